@@ -1,8 +1,8 @@
 #pragma once
 // What the signing benchmarks share: a company certificate of a test authority loaded into the project's signer
 // and the raw RSA-2048 signature with its key that they count in.
-#include "CertificadosTeste.h"
 #include "dfe/DFeSSL.h"
+#include "tests/support/CertificadosTeste.h"
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>

@@ -3,8 +3,8 @@
 // "servico/sql" is the ratio of the two times for 1,000 titles; "custo1000/custo100" the service's time per title
 // at 1,000 over that at 100 (flat: near 1). Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
-#include "EventosConsulta.h"
-#include "UnBaixaDocumentos.h"
+#include "finance/services/UnBaixaDocumentos.h"
+#include "framework/data/EventosConsulta.h"
 
 #include <chrono>
 

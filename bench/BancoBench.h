@@ -2,9 +2,9 @@
 // What the benchmarks that talk to the server share: a database cloned from the test template with dbkuo connected
 // to it (dropped when the run ends), and a main that gives them a QCoreApplication. Run by hand, the cluster is a
 // private one of the run's own.
-#include "DataSet.h"
-#include "DatabaseTest.h"
-#include "TestCluster.h"
+#include "framework/data/DataSet.h"
+#include "tests/support/DatabaseTest.h"
+#include "tests/support/TestCluster.h"
 
 #include <benchmark/benchmark.h>
 

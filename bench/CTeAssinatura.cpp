@@ -4,9 +4,9 @@
 // raw signatures ("assinatura/rsa"), the three together at most 7 ("leitura+assinatura/rsa"). All three are
 // measured in turn in one loop, so they see the same load.
 #include "AssinaturaBench.h"
-#include "CTeTeste.h"
-#include "xml/CTeR.h"
-#include "xml/CTeW.h"
+#include "cte/xml/CTeR.h"
+#include "cte/xml/CTeW.h"
+#include "tests/cte/CTeTeste.h"
 
 #include <benchmark/benchmark.h>
 

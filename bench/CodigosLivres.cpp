@@ -4,7 +4,7 @@
 // sequence's last value and stops at 50 free codes instead of reading every code. Run by hand, it starts a private
 // cluster of its own.
 #include "BancoBench.h"
-#include "UnDMProduto.h"
+#include "products/record/UnDMProduto.h"
 
 #include <chrono>
 

@@ -3,9 +3,9 @@
 // of the same invoices' rows, in the same run. "pesquisa/simples" must stay within 3. Run by hand, it starts a
 // private cluster of its own.
 #include "BancoBench.h"
-#include "ConsultaNF.h"
-#include "DataSet.h"
-#include "Sessao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/Sessao.h"
+#include "invoicing/outgoing/ConsultaNF.h"
 
 #include <chrono>
 

@@ -5,9 +5,9 @@
 // typed before any order) is timed on its own, "s_manha". Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "TelasBench.h"
-#include "DiaDistribuidora.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "tests/scenario/dia/DiaDistribuidora.h"
 
 #include <QApplication>
 

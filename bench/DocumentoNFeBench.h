@@ -1,8 +1,8 @@
 #pragma once
 // The NF-e the NF-e benchmarks write, sign and read: a sale of `itens` items, each with ICMS (with and without ST),
 // IPI, PIS and COFINS, texts to escape and additional information (50 items are about 57 KB).
-#include "model/NFe.h"
-#include "model/NFeW.h"
+#include "nfe/model/NFe.h"
+#include "nfe/model/NFeW.h"
 
 namespace tavoren::bench {
 

@@ -3,9 +3,9 @@
 // work at 100 and at 2,000 installments (two per invoice); "custo2000/custo100" is the time per installment at 2,000
 // over that at 100 (flat: near 1). Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
-#include "DataSet.h"
-#include "Sessao.h"
-#include "UnServicoEfetivacaoComContas.h"
+#include "finance/services/UnServicoEfetivacaoComContas.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/Sessao.h"
 
 #include <chrono>
 

@@ -3,8 +3,8 @@
 // for entry each, their stock rows in company 1 (PIS/COFINS CST "01", bought as "50"), supplier 60 with every
 // product linked to it (its own code "PRD00001".."PRD00500"), and the session of company 1 on dbkuo.
 #include "BancoBench.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
 
 namespace tavoren::bench {
 

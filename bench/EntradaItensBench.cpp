@@ -4,10 +4,10 @@
 // Enter. Run by hand, it starts a private cluster of its own.
 #include "EntradaBench.h"
 #include "TelasBench.h"
-#include "ScriptedAnswers.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
-#include "UnFormNF.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "goods/entry/UnFormNF.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
 #include <QApplication>

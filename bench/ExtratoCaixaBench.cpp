@@ -1,7 +1,7 @@
 // The cash movement statement over a desk's movements against a bare select of the same rows, in one run: the
 // statement's per-row cost at 1,000 and at 100,000 movements, and its cost over the bare select's at 100,000.
 #include "BancoBench.h"
-#include "UnExtratoCaixa.h"
+#include "finance/services/UnExtratoCaixa.h"
 
 #include <chrono>
 

@@ -6,13 +6,13 @@
 // 20-order one (flat: near 1). Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "TelasBench.h"
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "ScriptedAnswers.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
-#include "UnFaturarCarga.h"
-#include "UnFormFat.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "invoicing/billing/UnFaturarCarga.h"
+#include "invoicing/billing/UnFormFat.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 

@@ -3,9 +3,9 @@
 // line by its key under the sales restriction, sums the totals, checks credit and moves the reservation). Run by
 // hand, it starts a private cluster of its own.
 #include "BancoBench.h"
-#include "EventosConsulta.h"
-#include "Sessao.h"
-#include "UnGravacaoPedido.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "sales/rules/UnGravacaoPedido.h"
 
 #include <chrono>
 

@@ -3,15 +3,15 @@
 // transaction) - "importar+gravar/insercoes", at most 10 - and the import's time per line of the 500-line file
 // against that of a 50-line one ("linha500/linha50", about 1 when a line's check and filling do not grow with the
 // lines before it). Medians of three runs each. Run by hand, it starts a private cluster of its own.
-#include "AssinaturaTeste.h"
-#include "EntradaBench.h"
 #include "DocumentoNFeBench.h"
-#include "EventosConsulta.h"
-#include "ScriptedAnswers.h"
-#include "Sessao.h"
+#include "EntradaBench.h"
 #include "TelasBench.h"
-#include "UnControleTransacao.h"
-#include "UnFormNF.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "goods/entry/UnFormNF.h"
+#include "tests/support/AssinaturaTeste.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
 #include <QFile>

@@ -6,9 +6,9 @@
 // starts a private cluster of its own.
 #include "BancoBench.h"
 
-#include "EventosConsulta.h"
-#include "UnControleTransacao.h"
-#include "UnServicoAtualizarEntrada.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnControleTransacao.h"
+#include "stock/release/UnServicoAtualizarEntrada.h"
 
 #include <chrono>
 

@@ -3,8 +3,8 @@
 // client's available limit and main collection type inside its one statement; the ratio is what to watch.
 // Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
-#include "ClienteConsultas.h"
-#include "Sessao.h"
+#include "framework/data/Sessao.h"
+#include "registers/clients/ClienteConsultas.h"
 
 #include <chrono>
 

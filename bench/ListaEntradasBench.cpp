@@ -4,7 +4,7 @@
 // without the lot check), in the same run: "lista/nua". Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 
-#include "UnServicoAtualizarEntrada.h"
+#include "stock/release/UnServicoAtualizarEntrada.h"
 
 #include <chrono>
 

@@ -5,7 +5,7 @@
 // ("custo5000/custo500": flat near 1). Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 
-#include "UnListaProdutosCompra.h"
+#include "purchasing/UnListaProdutosCompra.h"
 
 #include <chrono>
 

@@ -2,8 +2,8 @@
 // the tree's order query read and the tree built from it, against the same query read bare, in turn (counter
 // "arvore/sql", at most 5 wanted). Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
-#include "Sessao.h"
-#include "UnArvoreCarga.h"
+#include "framework/data/Sessao.h"
+#include "logistics/loads/UnArvoreCarga.h"
 
 #include <chrono>
 

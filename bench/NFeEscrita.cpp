@@ -1,7 +1,7 @@
 // Writing a 50-item NF-e against one RSA-2048 signature, the step that follows it when a document is issued.
 // The document should cost at most 0.6 of the signature.
 #include "DocumentoNFeBench.h"
-#include "model/NFeW.h"
+#include "nfe/model/NFeW.h"
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>

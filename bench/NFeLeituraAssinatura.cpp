@@ -4,7 +4,7 @@
 // ("leitura+assinatura/rsa").
 #include "AssinaturaBench.h"
 #include "DocumentoNFeBench.h"
-#include "model/NFeR.h"
+#include "nfe/model/NFeR.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 // to the server's answer). Before measuring, the plan of each search is printed and must use an index (EXPLAIN); a
 // plan without one fails the benchmark. Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
-#include "EventosPesquisa.h"
-#include "FormL.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/search/FormL.h"
 
 #include <chrono>
 #include <iostream>

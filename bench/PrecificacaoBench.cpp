@@ -8,14 +8,14 @@
 // hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "TelasBench.h"
-#include "DBGrid.h"
-#include "EventosConsulta.h"
-#include "EventosDataSet.h"
-#include "ScriptedAnswers.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
-#include "UnFormPreco.h"
-#include "UnFrameFormPrecoFiltros.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosDataSet.h"
+#include "products/pricing/UnFormPreco.h"
+#include "products/pricing/UnFrameFormPrecoFiltros.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 // prices only what its search text names. Before measuring, the statement's plan is printed. Run by hand, it starts
 // a private cluster of its own.
 #include "BancoBench.h"
-#include "Sessao.h"
+#include "framework/data/Sessao.h"
 
 #include <chrono>
 #include <random>

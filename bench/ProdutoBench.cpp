@@ -3,11 +3,11 @@
 // mean times, which stays near 1 when nothing in a save grows with the register. Before measuring, the plans of
 // the statements that look across the register are printed. Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
-#include "ProdutoTeste.h"
-#include "UnControleTransacao.h"
-#include "UnDMProduto.h"
-#include "UnServicoProduto.h"
-#include "Sessao.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "products/record/UnDMProduto.h"
+#include "products/record/UnServicoProduto.h"
+#include "tests/products/ProdutoTeste.h"
 
 #include <chrono>
 

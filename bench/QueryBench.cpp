@@ -2,9 +2,9 @@
 // PQexecParams of the same statement on the same database, in turn, and the layer's own share without the server.
 // Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
-#include "ComandoSQL.h"
-#include "EventosConsulta.h"
-#include "ValoresPg.h"
+#include "framework/data/ComandoSQL.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/ValoresPg.h"
 
 #include <libpq-fe.h>
 

@@ -6,9 +6,9 @@
 // and timed on their own ("s_manha"). Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "TelasBench.h"
-#include "SemanaDistribuidora.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "tests/scenario/dia/SemanaDistribuidora.h"
 
 #include <chrono>
 #include <iostream>

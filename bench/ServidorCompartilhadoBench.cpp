@@ -7,10 +7,10 @@
 //   round typed after the invoicing: "durante/sem_faturamento" the ratio of their times per order, at most 2.
 // Every day must reconcile (books, numbers, deadlocks 0), or the benchmark fails.
 #include "TelasBench.h"
-#include "DiaDistribuidora.h"
-#include "ServidorCompartilhado.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "tests/scenario/dia/DiaDistribuidora.h"
+#include "tests/scenario/dia/ServidorCompartilhado.h"
 
 #include <benchmark/benchmark.h>
 

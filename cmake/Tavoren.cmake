@@ -85,13 +85,15 @@ function(tavoren_library name)
   if(NOT _srcs)
     # A folder prepared for a subsystem whose first unit has not landed yet.
     add_library(tavoren_${name} INTERFACE)
-    target_include_directories(tavoren_${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_include_directories(tavoren_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(tavoren_${name} INTERFACE ${ARG_DEPS})
     return()
   endif()
   add_library(tavoren_${name} STATIC ${_srcs})
   tavoren_autogen_follows_sources(tavoren_${name} "${_srcs}")
-  target_include_directories(tavoren_${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  # Every header is included by its path from src/ ("framework/data/DataSet.h"), a header of the same folder by its
+  # name: src/ is the one include folder, so a bare name of another folder's header does not compile.
+  target_include_directories(tavoren_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(tavoren_${name} PUBLIC ${ARG_DEPS})
   tavoren_links_widgets(_telas ${ARG_DEPS})
   if(_telas)

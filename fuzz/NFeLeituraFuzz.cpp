@@ -3,7 +3,7 @@
 // fiscal-document family; anything else that escapes, or a sanitizer's report, is a fault.
 
 #include "dfe/DFeException.h"
-#include "model/NFeR.h"
+#include "nfe/model/NFeR.h"
 
 #include <cstddef>
 #include <cstdint>

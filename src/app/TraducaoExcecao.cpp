@@ -1,6 +1,6 @@
 #include "TraducaoExcecao.h"
 
-#include "PgConnection.h"
+#include "platform/PgConnection.h"
 
 namespace tavoren {
 

@@ -1,10 +1,10 @@
 #include "UnAlterarSenha.h"
 
-#include "ConstrutorTela.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "EventosTela.h"
-#include "Sessao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
 
 #include <QLineEdit>
 #include <QPushButton>

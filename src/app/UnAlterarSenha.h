@@ -1,7 +1,7 @@
 #pragma once
 // The user's own password change (menu "Alterar Senha").
 
-#include "UnBase.h"
+#include "framework/widgets/UnBase.h"
 
 class QLineEdit;
 class QPushButton;

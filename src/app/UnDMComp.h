@@ -7,10 +7,10 @@
 // The party and register handlers act on screens of later parts (the party registers, TFormRep, TFormDepE,
 // TFormSecE). They reach them only through TGanchosDMComp; with nothing installed they do the datasets' part.
 
-#include "DataSet.h"
-#include "PapelParceiro.h"
-#include "DatabaseLocation.h"
 #include "TraducaoExcecao.h"
+#include "framework/crud/PapelParceiro.h"
+#include "framework/data/DataSet.h"
+#include "platform/DatabaseLocation.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "UnDMFeriado.h"
 
-#include "Database.h"
-#include "EventosConsulta.h"
-#include "Feriados.h"
-#include "UnValidacoesUtil.h"
-#include "VerificacoesDataSet.h"
+#include "framework/data/Database.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Feriados.h"
+#include "framework/widgets/UnValidacoesUtil.h"
+#include "framework/widgets/VerificacoesDataSet.h"
 
 #include <QPointer>
 #include <stdexcept>

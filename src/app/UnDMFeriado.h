@@ -3,7 +3,7 @@
 // feast is the program's and cannot be altered or removed. Created at start-up, when it refreshes the movable
 // feasts of the years around the current one, or by the calendar screen when missing.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QObject>
 

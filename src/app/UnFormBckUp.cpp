@@ -1,10 +1,10 @@
 #include "UnFormBckUp.h"
 
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "IniFile.h"
-#include "Sessao.h"
-#include "TrocaLinhas.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "platform/IniFile.h"
+#include "platform/TrocaLinhas.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

@@ -2,8 +2,8 @@
 // "Aplicativo de Backup": asks the backup service on the database server for a backup (connecting is the request)
 // and shows the log it sends back. Opened by the dispatcher key "formbckup".
 
-#include "ConstrutorTela.h"
-#include "UnBase.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 class QPlainTextEdit;
 

@@ -1,12 +1,12 @@
 #include "UnFormCalendarioFeriado.h"
 
-#include "AjustesCadastro.h"
-#include "CompCtrl.h"
-#include "ControlesDados.h"
-#include "EventosMensagem.h"
-#include "EventosTeclado.h"
-#include "FramePainelMeses.h"
 #include "UnDMFeriado.h"
+#include "framework/widgets/AjustesCadastro.h"
+#include "framework/widgets/CompCtrl.h"
+#include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTeclado.h"
+#include "framework/widgets/FramePainelMeses.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

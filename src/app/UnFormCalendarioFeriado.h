@@ -3,8 +3,8 @@
 // click on a day opens the holiday dialog (TFormFeriado) to add, change or remove that day's holiday. Opened by
 // the dispatcher key "formferiados".
 
-#include "ConstrutorTela.h"
-#include "UnBase.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QDate>
 #include <QLabel>

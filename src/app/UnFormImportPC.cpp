@@ -1,8 +1,8 @@
 #include "UnFormImportPC.h"
 
-#include "EventosTela.h"
-#include "TrocaLinhas.h"
 #include "UnFormBckUp.h"
+#include "framework/widgets/EventosTela.h"
+#include "platform/TrocaLinhas.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>

@@ -2,8 +2,8 @@
 // "Importadora PC": asks the import service of the local network (host and port from the settings
 // "ImportarPC/Host" and "ImportarPC/Porta") to import clients, products, prices or stock, and shows its log.
 
-#include "ConstrutorTela.h"
-#include "UnBase.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 class QPlainTextEdit;
 

@@ -1,9 +1,9 @@
 #include "UnFormValidaQuery.h"
 
-#include "EventosConsulta.h"
-#include "EventosExportacao.h"
-#include "EventosTela.h"
-#include "FormExportaArq.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/routines/EventosExportacao.h"
+#include "framework/routines/FormExportaArq.h"
+#include "framework/widgets/EventosTela.h"
 
 #include <QPlainTextEdit>
 

@@ -3,9 +3,9 @@
 // read-only reporting role inside a read-only transaction, and shows or exports the result. Opened by the
 // dispatcher key "formvalidaquery".
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 class QPlainTextEdit;
 

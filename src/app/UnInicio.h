@@ -4,8 +4,8 @@
 // The steps that belong to later parts of the program (the login, the long-lived data modules, the main window)
 // are reached through the hooks of TEtapasInicio, which those parts fill; see docs/startup.md.
 
-#include "DataSet.h"
-#include "PgConnection.h"
+#include "framework/data/DataSet.h"
+#include "platform/PgConnection.h"
 
 #include <QDateTime>
 #include <QPointer>

@@ -1,14 +1,14 @@
 #include "UnLogin.h"
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "EventosPermissao.h"
-#include "EventosSistema.h"
-#include "IPMaquina.h"
-#include "UnControleTransacao.h"
-#include "Sessao.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/IPMaquina.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosSistema.h"
 
 #include <QComboBox>
 #include <QDateTime>

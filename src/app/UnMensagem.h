@@ -2,9 +2,9 @@
 // Internal messages between users ("Mensagem": received, sent, new), the recipient picker ("Destinatários"), and
 // the news items of the main window ("Novidades").
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <functional>
 

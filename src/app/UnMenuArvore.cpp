@@ -1,11 +1,11 @@
 #include "UnMenuArvore.h"
 
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "EventosTexto.h"
-#include "UnDMConf.h"
-#include "UnDespacho.h"
-#include "Sessao.h"
+#include "config/UnDMConf.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/Sessao.h"
+#include "framework/dispatch/UnDespacho.h"
+#include "framework/widgets/EventosMensagem.h"
 
 #include <QTreeWidget>
 

@@ -4,7 +4,7 @@
 // QMenu; every opening from the panel (tree, shortcut box, recent screens) looks the routine up there, so a routine
 // the login may not see cannot be opened from the panel.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QString>
 

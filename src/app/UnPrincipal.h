@@ -3,10 +3,10 @@
 // information area (messages, support links, news, "Informações Gerais" panels, release) and the two 30-second
 // checks (unread messages; the login row, whose loss ends the program). See docs/mainwindow.md.
 
-#include "ConstrutorTela.h"
-#include "EventosSistema.h"
-#include "UnBase.h"
-#include "UnTelas.h"
+#include "framework/dispatch/UnTelas.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/EventosSistema.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QLabel>
 #include <QPointer>

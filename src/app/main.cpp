@@ -1,6 +1,6 @@
-#include "AplicacaoTela.h"
 #include "UnInicio.h"
 #include "UnPrincipal.h"
+#include "framework/widgets/AplicacaoTela.h"
 
 int main(int argc, char* argv[])
 {

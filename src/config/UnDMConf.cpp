@@ -1,12 +1,12 @@
 #include "UnDMConf.h"
 
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "EventosPermissao.h"
-#include "ImpressaoTexto.h"
-#include "UnControleTransacao.h"
-#include "Sessao.h"
-#include "VerificacoesDataSet.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/routines/ImpressaoTexto.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/VerificacoesDataSet.h"
 
 namespace tavoren {
 

@@ -4,7 +4,7 @@
 // start-up and alive until the program ends; its queries are opened by the configuration screen (the menu query
 // by the main window). See docs/config.md.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QObject>
 #include <QPointer>

@@ -6,9 +6,9 @@
 // (confdirlogoinicial), DBCheckBox6 (confmappv), DBCheckBox4 (conf_agrup_doc_baixa), DBCheckBox23
 // (conf_permite_agrup_cob_dist). See docs/config.md.
 
-#include "ConstrutorTela.h"
-#include "TextosLongos.h"
-#include "UnBase.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/TextosLongos.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QString>
 

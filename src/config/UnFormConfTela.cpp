@@ -3,8 +3,8 @@
 
 #include "UnFormConf.h"
 
-#include "CatalogoLookups.h"
-#include "UnPainelGRID.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/search/UnPainelGRID.h"
 
 namespace tavoren {
 

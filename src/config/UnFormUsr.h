@@ -6,10 +6,10 @@
 //
 // Opened by the dispatcher keys "formusr" and "formusu".
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "EventosFormulario.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "UnFormUsrCopiarPermissoes.h"
 
-#include "CatalogoLookups.h"
-#include "EventosMensagem.h"
-#include "UnCriadorLookup.h"
 #include "UnServicoUsrCopiarPermissoes.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/search/UnCriadorLookup.h"
+#include "framework/widgets/EventosMensagem.h"
 
 namespace tavoren {
 

@@ -3,8 +3,8 @@
 // and name). "Adicionar" keeps the destination's own rights, "Substituir" replaces them; each asks first. A
 // successful copy ends the dialog with Yes; Esc closes it. Owned by the caller: closing hides it.
 
-#include "ConstrutorTela.h"
-#include "UnBase.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 namespace tavoren {
 

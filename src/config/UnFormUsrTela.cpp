@@ -3,7 +3,7 @@
 
 #include "UnFormUsr.h"
 
-#include "CatalogoLookups.h"
+#include "framework/search/CatalogoLookups.h"
 
 #include <QListWidget>
 #include <QPainter>

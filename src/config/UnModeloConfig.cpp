@@ -1,7 +1,7 @@
 #include "UnModeloConfig.h"
 
-#include "Database.h"
-#include "EventosConsulta.h"
+#include "framework/data/Database.h"
+#include "framework/data/EventosConsulta.h"
 
 #include <QSet>
 #include <QStringList>

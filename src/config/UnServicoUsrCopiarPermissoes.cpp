@@ -1,8 +1,8 @@
 #include "UnServicoUsrCopiarPermissoes.h"
 
-#include "EventosConsulta.h"
-#include "EventosPermissao.h"
-#include "UnControleTransacao.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnControleTransacao.h"
 
 #include <stdexcept>
 

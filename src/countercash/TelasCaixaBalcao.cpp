@@ -2,7 +2,7 @@
 
 #include "UnFormCaixaBalcao.h"
 #include "UnFormCaixaBalcaoTEF.h"
-#include "UnTelas.h"
+#include "framework/dispatch/UnTelas.h"
 
 namespace tavoren {
 

@@ -1,11 +1,11 @@
 #include "UnCaixaBalcao.h"
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "UnControleTransacao.h"
-#include "UnFaturamentoBanco.h"
-#include "UnGravacaoPedido.h"
-#include "UnMovimentoEstoque.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnControleTransacao.h"
+#include "invoicing/billing/UnFaturamentoBanco.h"
+#include "sales/rules/UnGravacaoPedido.h"
+#include "stock/services/UnMovimentoEstoque.h"
 
 namespace tavoren {
 

@@ -4,8 +4,8 @@
 // plan, the overdue-titles check and invoicing an order. Writers take the order's row first and go on only while it
 // waits at the cash desk ("MP"), so two cashiers never act on one order twice. See docs/countercash.md.
 
-#include "Database.h"
-#include "Decimal.h"
+#include "framework/data/Database.h"
+#include "framework/data/Decimal.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "UnCaixaBalcaoTEF.h"
 
-#include "ConversionError.h"
-#include "EventosConsulta.h"
 #include "UnCaixaBalcao.h"
-#include "UnControleTransacao.h"
-#include "UnReservaEstoque.h"
+#include "framework/data/ConversionError.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnControleTransacao.h"
+#include "sales/rules/UnReservaEstoque.h"
 
 #include <QTcpSocket>
 

@@ -3,7 +3,7 @@
 // order to the point-of-sale station (TCP) for its fiscal coupon. An order is handed off only while it waits at the
 // cash desk ("MP"), and comes back to it when the station cannot be reached.
 
-#include "Database.h"
+#include "framework/data/Database.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,10 +5,10 @@
 // back to the seller, settles the installments on page 1 (a panel of its own) and prints the settlement summary on
 // page 2. See docs/countercash.md.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
 #include "IPainelDesdobramento.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 class QDateEdit;
 class QLineEdit;

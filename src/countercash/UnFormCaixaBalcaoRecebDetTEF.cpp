@@ -1,9 +1,9 @@
 #include "UnFormCaixaBalcaoRecebDetTEF.h"
 
-#include "CatalogoLookups.h"
-#include "Cmc7.h"
-#include "EventosControle.h"
-#include "EventosMensagem.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "platform/Cmc7.h"
 
 #include <QLineEdit>
 

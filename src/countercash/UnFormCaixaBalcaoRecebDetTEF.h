@@ -3,8 +3,8 @@
 // cheque number and account typed or read from the cheque's CMC7 line. Made on first use and kept by the receiving
 // screen; "&OK" hands the details back, "&Cancelar" nothing.
 
-#include "ConstrutorTela.h"
-#include "UnBase.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 class QLineEdit;
 

@@ -6,13 +6,13 @@
 // them. It drives the fiscal printer module (TDMEcf) and the NF-e module (TDMNFe) and observes both. See
 // docs/countercash.md.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "Decimal.h"
-#include "IObserverECF.h"
-#include "IObserverNFE.h"
-#include "UnBase.h"
 #include "UnCaixaBalcaoTEF.h"
+#include "devices/IObserverECF.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/Decimal.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
+#include "invoicing/nfe/IObserverNFE.h"
 
 #include <memory>
 

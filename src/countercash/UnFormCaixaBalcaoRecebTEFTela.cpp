@@ -3,7 +3,7 @@
 
 #include "UnFormCaixaBalcaoRecebTEF.h"
 
-#include "CatalogoLookups.h"
+#include "framework/search/CatalogoLookups.h"
 
 #include <QPlainTextEdit>
 #include <QTextBrowser>

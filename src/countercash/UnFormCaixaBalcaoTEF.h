@@ -3,9 +3,9 @@
 // "BR"); a double click opens the receiving screen on the order (TFormCaixaBalcaoRecebTEF). Nothing typed in the
 // list is written: a changed operation only recolours its row. See docs/countercash.md.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 namespace tavoren {
 

@@ -3,7 +3,7 @@
 
 #include "UnFormCaixaBalcao.h"
 
-#include "CatalogoLookups.h"
+#include "framework/search/CatalogoLookups.h"
 
 #include <QDateEdit>
 

@@ -1,18 +1,18 @@
 #include "UnDMEcf.h"
 
-#include "EventosConsulta.h"
-#include "EventosDocumento.h"
-#include "EventosMensagem.h"
-#include "FormatoNumero.h"
-#include "NumeroCartao.h"
-#include "PastaPrograma.h"
-#include "ProvedorRespostas.h"
 #include "RelogioDispositivo.h"
-#include "Sessao.h"
 #include "UnForm4.h"
 #include "UnForm5.h"
-#include "ValoresRegistro.h"
 #include "VUVuDevice.h"
+#include "framework/crud/EventosDocumento.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/NumeroCartao.h"
+#include "framework/data/PastaPrograma.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/ValoresRegistro.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <QCoreApplication>
 

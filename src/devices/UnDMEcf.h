@@ -11,9 +11,9 @@
 
 #include "IObserverECF.h"
 #include "VUVuECF.h"
-#include "VUVuTEFD.h"
+#include "tef/VUVuTEFD.h"
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #include "UnForm4.h"
 
-#include "ProvedorRespostas.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "UnForm5.h"
 
-#include "EventosMensagem.h"
-#include "FormatoNumero.h"
-#include "ProvedorRespostas.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <QEvent>
 #include <QKeyEvent>

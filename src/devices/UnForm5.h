@@ -3,7 +3,7 @@
 // Amounts and cheque lines take digits and the decimal comma only; the edit stops at the field's maximum; OK below
 // the field's minimum says so and keeps the dialog open.
 
-#include "VUVuTEFD.h"
+#include "tef/VUVuTEFD.h"
 
 #include "UnFormClienteTEF.h"
 

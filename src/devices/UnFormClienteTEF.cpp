@@ -1,6 +1,6 @@
 #include "UnFormClienteTEF.h"
 
-#include "ProvedorRespostas.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

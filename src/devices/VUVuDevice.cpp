@@ -1,7 +1,7 @@
 #include "VUVuDevice.h"
 
-#include "ImpressaoTexto.h"
 #include "RelogioDispositivo.h"
+#include "framework/routines/ImpressaoTexto.h"
 
 #include <QCoreApplication>
 #include <QFile>

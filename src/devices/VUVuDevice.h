@@ -5,7 +5,7 @@
 // Texts sent and read are byte strings held one character per byte. Waits are measured by the device layer's clock
 // (RelogioDispositivo.h). User-interface thread.
 
-#include "PortaDispositivo.h"
+#include "platform/PortaDispositivo.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "VUVuECF.h"
 
-#include "FormatoNumero.h"
 #include "RelogioDispositivo.h"
 #include "VUVuDevice.h"
 #include "VUVuUtil.h"
+#include "framework/data/FormatoNumero.h"
 
 #include <QApplication>
 #include <QPalette>

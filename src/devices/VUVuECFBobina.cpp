@@ -3,8 +3,8 @@
 
 #include "VUVuECF.h"
 
-#include "FormatoNumero.h"
 #include "VUVuUtil.h"
+#include "framework/data/FormatoNumero.h"
 
 #include <QPlainTextEdit>
 #include <QRegularExpression>

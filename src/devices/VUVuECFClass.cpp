@@ -1,16 +1,16 @@
 #include "VUVuECFClass.h"
 
-#include "EventosMensagem.h"
-#include "FileUtil.h"
-#include "NumeroCartao.h"
-#include "EventosTexto.h"
-#include "FormatoMensagem.h"
-#include "FormatoNumero.h"
 #include "RelogioDispositivo.h"
 #include "VUVuDevice.h"
 #include "VUVuECF.h"
 #include "VUVuFormMsg.h"
 #include "VUVuUtil.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoMensagem.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/NumeroCartao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "platform/FileUtil.h"
 
 #include <QApplication>
 #include <QDir>

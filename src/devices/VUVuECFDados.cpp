@@ -1,8 +1,8 @@
 #include "VUVuECFDados.h"
 
-#include "Arredondamento.h"
-#include "ConversionError.h"
-#include "FormatoNumero.h"
+#include "framework/data/Arredondamento.h"
+#include "framework/data/ConversionError.h"
+#include "framework/data/FormatoNumero.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 
 #include "VUVuECF.h"
 
-#include "FormatoNumero.h"
 #include "VUVuUtil.h"
+#include "framework/data/FormatoNumero.h"
 
 #include <QFile>
 #include <QTextStream>

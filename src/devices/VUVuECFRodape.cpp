@@ -2,10 +2,10 @@
 
 #include "VUVuECF.h"
 
-#include "EventosTexto.h"
-#include "FormatoMensagem.h"
-#include "FormatoNumero.h"
 #include "VUVuUtil.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoMensagem.h"
+#include "framework/data/FormatoNumero.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "VUVuUtil.h"
 
-#include "Acentos.h"
-#include "Arredondamento.h"
+#include "framework/data/Acentos.h"
+#include "framework/data/Arredondamento.h"
 
 #include <QRegularExpression>
 

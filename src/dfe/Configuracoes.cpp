@@ -1,9 +1,9 @@
-#include "dfe/Configuracoes.h"
+#include "Configuracoes.h"
 
-#include "IniFile.h"
-#include "dfe/DFeException.h"
-#include "dfe/DFeUtil.h"
-#include "dfe/VUVuDFe.h"
+#include "DFeException.h"
+#include "DFeUtil.h"
+#include "VUVuDFe.h"
+#include "platform/IniFile.h"
 
 #include <QDir>
 #include <QFile>

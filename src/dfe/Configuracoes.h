@@ -11,10 +11,10 @@
 // only. The passwords go through the file format's XOR cipher, which hides them from a glance and protects
 // nothing.
 
-#include "dfe/DFeConversao.h"
-#include "dfe/DFeFusoHorario.h"
-#include "dfe/DFeSSL.h"
-#include "dfe/DFeTipoEvento.h"
+#include "DFeConversao.h"
+#include "DFeFusoHorario.h"
+#include "DFeSSL.h"
+#include "DFeTipoEvento.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "DFeAuxiliar.h"
 
 #include "DFeDocumentos.h"
-#include "DocumentoFiscal.h"
+#include "platform/DocumentoFiscal.h"
 
 #include <algorithm>
 #include <array>

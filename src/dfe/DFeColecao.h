@@ -2,7 +2,7 @@
 // The repeated groups of the document models: owning lists of the platform (New, Items/[], Count, Clear, Delete,
 // range-for); the lists their callers fill most also offer Add, which is New.
 
-#include "VUVuObjectList.h"
+#include "platform/VUVuObjectList.h"
 
 namespace tavoren::dfe {
 

@@ -1,6 +1,6 @@
 #include "DFeConversao.h"
 
-#include "VUVuException.h"
+#include "platform/VUVuException.h"
 
 #include <array>
 

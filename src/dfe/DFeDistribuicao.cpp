@@ -1,9 +1,9 @@
-#include "dfe/DFeDistribuicao.h"
+#include "DFeDistribuicao.h"
 
-#include "dfe/DFeAuxiliar.h"
-#include "dfe/DFeException.h"
-#include "dfe/DFeGzip.h"
-#include "dfe/DFeLimites.h"
+#include "DFeAuxiliar.h"
+#include "DFeException.h"
+#include "DFeGzip.h"
+#include "DFeLimites.h"
 
 #include <algorithm>
 

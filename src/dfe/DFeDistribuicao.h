@@ -6,13 +6,13 @@
 // event (procEventoNFe, procEventoCTe). The family is named at construction ("NFe", "CTe"): it makes the tag names
 // and chooses the event-code converter (StrToTpEventoDFe); nothing else depends on it.
 
-#include "dfe/Currency.h"
-#include "dfe/DFeConversao.h"
-#include "dfe/DFeTipoEvento.h"
-#include "dfe/Gerador.h"
-#include "dfe/Leitor.h"
+#include "Currency.h"
+#include "DFeConversao.h"
+#include "DFeTipoEvento.h"
+#include "Gerador.h"
+#include "Leitor.h"
 
-#include "VUVuObjectList.h"
+#include "platform/VUVuObjectList.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "DFeDocumentos.h"
 
-#include "DocumentoFiscal.h"
-#include "InscricaoEstadual.h"
+#include "platform/DocumentoFiscal.h"
+#include "platform/InscricaoEstadual.h"
 
 namespace tavoren::dfe {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Exceptions of the fiscal-document layer; the NF-e and CT-e families derive their own from EVUVuDFeException.
 
-#include "VUVuException.h"
+#include "platform/VUVuException.h"
 
 namespace tavoren::dfe {
 

@@ -1,4 +1,4 @@
-#include "dfe/DFeGzip.h"
+#include "DFeGzip.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
-#include "dfe/DFeLimites.h"
+#include "DFeLimites.h"
 
-#include "dfe/DFeException.h"
+#include "DFeException.h"
 
 #include <QLocale>
 

@@ -1,10 +1,10 @@
-#include "dfe/DFeListaDocumentos.h"
+#include "DFeListaDocumentos.h"
 
-#include "dfe/DFeDocumentos.h"
-#include "dfe/DFeUtil.h"
-#include "dfe/Leitor.h"
+#include "DFeDocumentos.h"
+#include "DFeUtil.h"
+#include "Leitor.h"
 
-#include "DocumentoFiscal.h"
+#include "platform/DocumentoFiscal.h"
 
 #include <QRegularExpression>
 

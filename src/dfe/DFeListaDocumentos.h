@@ -3,8 +3,8 @@
 // document's text: the UTF-8 declaration it is kept with, the producer it names, the issuer checked against the
 // certificate before signing, and the signature's values taken back into the model.
 
-#include "dfe/DFeSSL.h"
-#include "dfe/Signature.h"
+#include "DFeSSL.h"
+#include "Signature.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "dfe/DFeMensagens.h"
+#include "DFeMensagens.h"
 
-#include "dfe/DFeAuxiliar.h"
-#include "dfe/DFeException.h"
-#include "dfe/DFeXml.h"
+#include "DFeAuxiliar.h"
+#include "DFeException.h"
+#include "DFeXml.h"
 
 namespace tavoren::dfe {
 

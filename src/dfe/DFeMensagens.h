@@ -5,10 +5,10 @@
 // namespace attribute and tag suffix; readers take the answer's text and read it safely (TDocumentoXML, TLeitor),
 // returning false for an empty answer, a missing root group or a text that is not XML.
 
-#include "dfe/DFeConversao.h"
-#include "dfe/Gerador.h"
-#include "dfe/Leitor.h"
-#include "VUVuObjectList.h"
+#include "DFeConversao.h"
+#include "Gerador.h"
+#include "Leitor.h"
+#include "platform/VUVuObjectList.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "dfe/DFeReport.h"
+#include "DFeReport.h"
 
-#include "dfe/DFeUtil.h"
+#include "DFeUtil.h"
 
-#include "FormatoNumero.h"
+#include "framework/data/FormatoNumero.h"
 
 #include <QFileInfo>
 

@@ -2,10 +2,10 @@
 // Small readers of the authorities' answers shared by the NF-e and CT-e requests: a child's text, number and
 // date-time, the environment code, and a text without its XML declaration.
 
-#include "dfe/DFeConversao.h"
-#include "dfe/DFeXml.h"
-#include "dfe/Gerador.h"
-#include "dfe/Leitor.h"
+#include "DFeConversao.h"
+#include "DFeXml.h"
+#include "Gerador.h"
+#include "Leitor.h"
 
 namespace tavoren::dfe::resposta {
 

@@ -1,10 +1,10 @@
-#include "dfe/DFeSSL.h"
+#include "DFeSSL.h"
 
-#include "ClienteHTTP.h"
-#include "dfe/DFeException.h"
-#include "dfe/DFeLimites.h"
-#include "dfe/DFeUtil.h"
-#include "dfe/DFeXml.h"
+#include "DFeException.h"
+#include "DFeLimites.h"
+#include "DFeUtil.h"
+#include "DFeXml.h"
+#include "platform/ClienteHTTP.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "dfe/DFeTipoEvento.h"
+#include "DFeTipoEvento.h"
 
 #include <QReadWriteLock>
 

@@ -4,7 +4,7 @@
 // converts an event code with that kind's converter (the same code means different events in different
 // families, so a converter belongs to one family).
 
-#include "dfe/DFeConversao.h"
+#include "DFeConversao.h"
 
 namespace tavoren::dfe {
 

@@ -1,12 +1,12 @@
-#include "dfe/DFeWebService.h"
+#include "DFeWebService.h"
 
-#include "dfe/Configuracoes.h"
-#include "dfe/DFeException.h"
-#include "dfe/DFeFusoHorario.h"
-#include "dfe/DFeUtil.h"
-#include "dfe/DFeXml.h"
-#include "dfe/VUVuDFe.h"
-#include "ClienteHTTP.h"
+#include "Configuracoes.h"
+#include "DFeException.h"
+#include "DFeFusoHorario.h"
+#include "DFeUtil.h"
+#include "DFeXml.h"
+#include "VUVuDFe.h"
+#include "platform/ClienteHTTP.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>

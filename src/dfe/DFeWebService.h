@@ -8,8 +8,8 @@
 // them). Descendants override the Definir... steps and TratarResposta, and name the saved files (ArqEnv,
 // ArqResp).
 
-#include "dfe/DFeConversao.h"
-#include "dfe/Gerador.h"
+#include "DFeConversao.h"
+#include "Gerador.h"
 
 #include <QString>
 

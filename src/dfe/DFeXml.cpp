@@ -1,7 +1,7 @@
-#include "dfe/DFeXml.h"
+#include "DFeXml.h"
 
-#include "dfe/DFeException.h"
-#include "dfe/DFeLimites.h"
+#include "DFeException.h"
+#include "DFeLimites.h"
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>

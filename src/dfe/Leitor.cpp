@@ -1,6 +1,6 @@
-#include "dfe/Leitor.h"
+#include "Leitor.h"
 
-#include "dfe/DFeException.h"
+#include "DFeException.h"
 
 #include <QFile>
 #include <QRegularExpression>

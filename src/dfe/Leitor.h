@@ -10,9 +10,9 @@
 //
 // A text that is not well-formed XML raises EVUVuDFeException from the first cut or read.
 
-#include "dfe/DFeLimites.h"
-#include "dfe/DFeXml.h"
-#include "dfe/Gerador.h"
+#include "DFeLimites.h"
+#include "DFeXml.h"
+#include "Gerador.h"
 
 #include <QDateTime>
 #include <QString>

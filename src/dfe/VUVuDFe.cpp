@@ -1,7 +1,7 @@
-#include "dfe/VUVuDFe.h"
+#include "VUVuDFe.h"
 
-#include "FileUtil.h"
-#include "dfe/DFeException.h"
+#include "DFeException.h"
+#include "platform/FileUtil.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,12 +11,12 @@
 // namespace and SOAP action. It is read from Arquivos.IniServicos when that file exists, else from the program's
 // resource (NomeRecurso).
 
-#include "dfe/Configuracoes.h"
-#include "dfe/DFeSSL.h"
-#include "dfe/VUVuIntegrador.h"
-#include "dfe/VUVuMail.h"
+#include "Configuracoes.h"
+#include "DFeSSL.h"
+#include "VUVuIntegrador.h"
+#include "VUVuMail.h"
 
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
 #include <QObject>
 #include <QPointer>

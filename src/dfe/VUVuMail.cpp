@@ -1,4 +1,4 @@
-#include "dfe/VUVuMail.h"
+#include "VUVuMail.h"
 
 #include <QFile>
 #include <QFileInfo>

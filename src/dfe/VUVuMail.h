@@ -3,7 +3,7 @@
 // its plain alternative, attachments from files or from memory, copies, blind copies and reply-to, sent through the
 // program's SMTP client (TLS and the server's certificate verified, bounded in time).
 
-#include "ClienteSMTP.h"
+#include "platform/ClienteSMTP.h"
 
 #include <QObject>
 #include <QStringList>

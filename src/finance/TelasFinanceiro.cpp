@@ -1,18 +1,18 @@
 #include "TelasFinanceiro.h"
 
-#include "TelasCaixa.h"
+#include "finance/cash/TelasCaixa.h"
 
-#include "UnFormBaiEst.h"
-#include "UnFormBaiRC.h"
-#include "UnFormCx.h"
-#include "UnFormRenDocCReceb.h"
-#include "UnCPRPag.h"
-#include "UnFormCpagAprov.h"
-#include "UnFormRenDocCPag.h"
-#include "UnCPRRec.h"
-#include "UnFormHistDoc.h"
-#include "EventosSistema.h"
-#include "UnTelas.h"
+#include "finance/cash/UnFormCx.h"
+#include "finance/payables/UnCPRPag.h"
+#include "finance/payables/UnFormCpagAprov.h"
+#include "finance/payables/UnFormRenDocCPag.h"
+#include "finance/receivables/UnCPRRec.h"
+#include "finance/receivables/UnFormRenDocCReceb.h"
+#include "finance/settlement/UnFormBaiEst.h"
+#include "finance/settlement/UnFormBaiRC.h"
+#include "finance/settlement/UnFormHistDoc.h"
+#include "framework/dispatch/UnTelas.h"
+#include "framework/widgets/EventosSistema.h"
 
 namespace tavoren {
 

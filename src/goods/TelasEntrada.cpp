@@ -1,8 +1,8 @@
 #include "TelasEntrada.h"
 
-#include "UnFormNF.h"
-#include "UnFormNFEntradaAguaEnergiaGas.h"
-#include "UnTelas.h"
+#include "framework/dispatch/UnTelas.h"
+#include "goods/entry/UnFormNF.h"
+#include "goods/utilitybills/UnFormNFEntradaAguaEnergiaGas.h"
 
 namespace tavoren {
 

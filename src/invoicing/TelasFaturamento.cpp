@@ -1,13 +1,13 @@
 #include "TelasFaturamento.h"
 
-#include "UnConsultaNF.h"
-#include "UnDevNF.h"
-#include "UnFormCancNF.h"
-#include "UnFormFat.h"
-#include "UnFormFatPed.h"
-#include "UnFormOpNF.h"
-#include "UnTDVNF.h"
-#include "UnTelas.h"
+#include "framework/dispatch/UnTelas.h"
+#include "invoicing/billing/UnFormFat.h"
+#include "invoicing/billing/UnFormFatPed.h"
+#include "invoicing/cancellation/UnFormCancNF.h"
+#include "invoicing/operations/UnFormOpNF.h"
+#include "invoicing/outgoing/UnConsultaNF.h"
+#include "invoicing/returns/UnDevNF.h"
+#include "invoicing/returns/UnTDVNF.h"
 
 namespace tavoren {
 

@@ -1,13 +1,13 @@
 #include "TelasLogistica.h"
 
-#include "UnFormCar.h"
-#include "UnFormCategFrota.h"
-#include "UnFormMapPed.h"
-#include "UnFormComissViagem.h"
-#include "UnFormMot.h"
-#include "UnFormRelComissaoViag.h"
-#include "UnFormVeiculos.h"
-#include "UnTelas.h"
+#include "framework/dispatch/UnTelas.h"
+#include "logistics/fleet/UnFormCategFrota.h"
+#include "logistics/fleet/UnFormComissViagem.h"
+#include "logistics/fleet/UnFormMot.h"
+#include "logistics/fleet/UnFormRelComissaoViag.h"
+#include "logistics/fleet/UnFormVeiculos.h"
+#include "logistics/loads/UnFormCar.h"
+#include "logistics/loads/UnFormMapPed.h"
 
 namespace tavoren {
 

@@ -1,16 +1,16 @@
 #include "TelasProdutos.h"
 
-#include "UnCadastrosProduto.h"
-#include "UnFormDescQtde.h"
-#include "UnFormLote.h"
-#include "UnFormLP.h"
-#include "UnFormProduto.h"
-#include "UnFormProdutoAlternativo.h"
-#include "UnFormProServ.h"
-#include "UnFormPromocao.h"
-#include "UnFormPreco.h"
-#include "UnFormRelLivroPreco.h"
-#include "UnTelas.h"
+#include "framework/dispatch/UnTelas.h"
+#include "products/pricebooks/UnFormLP.h"
+#include "products/pricing/UnFormPreco.h"
+#include "products/pricing/UnFormRelLivroPreco.h"
+#include "products/promotions/UnFormDescQtde.h"
+#include "products/promotions/UnFormPromocao.h"
+#include "products/record/UnFormProServ.h"
+#include "products/record/UnFormProduto.h"
+#include "products/record/UnFormProdutoAlternativo.h"
+#include "products/registers/UnCadastrosProduto.h"
+#include "products/registers/UnFormLote.h"
 
 namespace tavoren {
 

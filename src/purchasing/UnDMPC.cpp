@@ -1,11 +1,11 @@
 #include "UnDMPC.h"
 
-#include "CamposObrigatorios.h"
-#include "EventosConsulta.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
-#include "UnExcecaoDataSet.h"
-#include "UnMovimentoEstoque.h"
+#include "framework/data/CamposObrigatorios.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "stock/services/UnMovimentoEstoque.h"
 
 #include <stdexcept>
 

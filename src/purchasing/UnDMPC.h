@@ -6,7 +6,7 @@
 // installments take the order's company as they are made and its code at the save. Each screen makes its own; any
 // number live at once. See docs/purchasing.md.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QObject>
 

@@ -5,10 +5,10 @@
 // one transaction by TDMPC; an open order brought back, altered, excluded or printed ("PEDIDO_COMPRA"). Supplier and
 // operation stay fixed while the order has items. The components are declared in UnFormPedCompraTela.cpp.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
 #include "UnDMPC.h"
-#include "UnFormCRUD.h"
+#include "framework/crud/UnFormCRUD.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
 
 class QComboBox;
 class QCheckBox;

@@ -14,9 +14,9 @@
 // An item is the product's: writing a product already in the order replaces its row and its contribution to the
 // totals, whatever packaging it had.
 
-#include "ConstrutorTela.h"
-#include "EventosControle.h"
-#include "UnPoliticaPreco.h"
+#include "framework/data/UnPoliticaPreco.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/EventosControle.h"
 
 #include <QColor>
 #include <QDialog>

@@ -3,9 +3,9 @@
 
 #include "UnFormPedCompra.h"
 
-#include "CatalogoLookups.h"
-#include "FrameValorMinMax.h"
-#include "UnDespacho.h"
+#include "framework/dispatch/UnDespacho.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/FrameValorMinMax.h"
 
 namespace tavoren {
 

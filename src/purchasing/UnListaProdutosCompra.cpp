@@ -1,6 +1,6 @@
 #include "UnListaProdutosCompra.h"
 
-#include "ComandoSQL.h"
+#include "framework/data/ComandoSQL.h"
 
 #include <QHash>
 #include <QStringList>

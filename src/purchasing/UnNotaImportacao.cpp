@@ -1,9 +1,9 @@
 #include "UnNotaImportacao.h"
 
-#include "Arredondamento.h"
 #include "dfe/DFeException.h"
 #include "dfe/DFeLimites.h"
 #include "dfe/DFeXml.h"
+#include "framework/data/Arredondamento.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "UnTiposCompra.h"
 
-#include "UnTipos.h"
-#include "UnTiposEmissao.h"
+#include "framework/data/UnTipos.h"
+#include "framework/data/UnTiposEmissao.h"
 
 namespace tavoren {
 

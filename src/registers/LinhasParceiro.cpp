@@ -1,8 +1,8 @@
 #include "LinhasParceiro.h"
 
-#include "AjustesCadastro.h"
-#include "CatalogoLookups.h"
-#include "UnFormCadastroParceiro.h"
+#include "framework/crud/UnFormCadastroParceiro.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/AjustesCadastro.h"
 
 namespace tavoren {
 

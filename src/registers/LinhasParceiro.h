@@ -9,7 +9,7 @@
 //          BarraCadastroParceiro(),
 //          LinhasParceiro({.Obrigatorios = {"pardes", "parcnpjcpf", "parmuncod"}}), ...});
 
-#include "DeclaracaoTela.h"
+#include "framework/widgets/DeclaracaoTela.h"
 
 #include <QStringList>
 

@@ -9,7 +9,7 @@
 // on the grid brings the row's key back into the key edit and asks the same question; leaving the group box
 // clears the panel. Refusals are warnings that keep what was typed.
 
-#include "ConstrutorTela.h"
+#include "framework/widgets/ConstrutorTela.h"
 
 #include <QDate>
 #include <QGroupBox>

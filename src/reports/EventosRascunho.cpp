@@ -1,13 +1,13 @@
 #include "EventosRascunho.h"
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "EventosDocumento.h"
-#include "EventosMensagem.h"
-#include "EventosTexto.h"
-#include "FormatoNumero.h"
-#include "ImpressaoTexto.h"
-#include "Sessao.h"
+#include "framework/crud/EventosDocumento.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/routines/ImpressaoTexto.h"
+#include "framework/widgets/EventosMensagem.h"
 
 #include <QDateTime>
 #include <initializer_list>

@@ -1,14 +1,14 @@
 #include "ImpressaoNotaEntrada.h"
 
-#include "EventosConsulta.h"
-#include "EventosDocumento.h"
-#include "EventosMensagem.h"
 #include "EventosRascunho.h"
-#include "FormAguarde.h"
-#include "FormatoNumero.h"
 #include "PaginaRelatorio.h"
-#include "Sessao.h"
 #include "UnDMImpressao.h"
+#include "framework/crud/EventosDocumento.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/FormAguarde.h"
 
 #include <QAbstractButton>
 #include <QApplication>

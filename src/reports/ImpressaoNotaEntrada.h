@@ -4,9 +4,9 @@
 // supplier, items, installments, other documents, totals) or, on a dot-matrix printer, as the company's invoice
 // draft. Each screen gives its own lists and keys; the parameters and the draft's selection are the same.
 
-#include "DataSet.h"
 #include "EventosRascunho.h"
-#include "UnFormEscolheImpr.h"
+#include "framework/data/DataSet.h"
+#include "framework/routines/UnFormEscolheImpr.h"
 
 #include <QList>
 #include <QPair>

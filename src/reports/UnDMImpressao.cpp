@@ -1,11 +1,11 @@
 #include "UnDMImpressao.h"
 
-#include "EventosConsulta.h"
-#include "EventosDocumento.h"
-#include "EventosMensagem.h"
-#include "EventosTexto.h"
-#include "PastaPrograma.h"
-#include "Sessao.h"
+#include "framework/crud/EventosDocumento.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/PastaPrograma.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/EventosMensagem.h"
 
 #include <QDesktopServices>
 #include <QDir>

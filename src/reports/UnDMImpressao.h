@@ -5,7 +5,7 @@
 // a project prints as an A4 listing PDF: its title, the company's logo, the parameters and, when the caller hands
 // them, the rows of a dataset; the PDF is shown by the desktop's viewer. One module lives for the run (DMImpressao).
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QList>
 #include <QObject>

@@ -1,9 +1,9 @@
 #include "UnFormGerImpr.h"
 
-#include "ConstrutorTela.h"
-#include "EventosMensagem.h"
-#include "ProvedorRespostas.h"
 #include "UnRelatorioJasper.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <QComboBox>
 #include <QPushButton>

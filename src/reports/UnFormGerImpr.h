@@ -5,8 +5,8 @@
 // the operation it closes without printing. Opened by MostrarGerenciadorImpressao once InstalarGerenciadorImpressao
 // has run.
 
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/UnBase.h"
 
 class QComboBox;
 class QPushButton;

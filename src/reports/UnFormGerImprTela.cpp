@@ -1,8 +1,8 @@
 // The print manager: every component, its caption and place. The behaviour is in UnFormGerImpr.cpp; how to read
 // this: docs/screens.md.
 
-#include "ConstrutorTela.h"
 #include "UnFormGerImpr.h"
+#include "framework/widgets/ConstrutorTela.h"
 
 #include <QComboBox>
 

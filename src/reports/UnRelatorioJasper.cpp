@@ -1,10 +1,10 @@
 #include "UnRelatorioJasper.h"
 
-#include "Database.h"
-#include "EventosMensagem.h"
-#include "PastaPrograma.h"
-#include "Sessao.h"
-#include "ValoresRegistro.h"
+#include "framework/data/Database.h"
+#include "framework/data/PastaPrograma.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/ValoresRegistro.h"
+#include "framework/widgets/EventosMensagem.h"
 
 #include <QDir>
 #include <QProcess>

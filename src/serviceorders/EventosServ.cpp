@@ -1,11 +1,11 @@
 #include "EventosServ.h"
 
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "Sessao.h"
-#include "UnContaParcelas.h"
-#include "UnControleTransacao.h"
-#include "UnModeloPrivAcaoUsuario.h"
+#include "finance/services/UnContaParcelas.h"
+#include "framework/crud/UnModeloPrivAcaoUsuario.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/EventosMensagem.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,10 +1,10 @@
 #include "UnServicoPVServEfetivar.h"
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "UnControleTransacao.h"
-#include "UnServicoEfetivacaoComContas.h"
-#include "UnServicoMarcarComoEfetivada.h"
+#include "finance/services/UnServicoEfetivacaoComContas.h"
+#include "finance/services/UnServicoMarcarComoEfetivada.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnControleTransacao.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,10 @@
 #include "UnServicoPVServFaturar.h"
 
-#include "EventosConsulta.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
-#include "UnMovimentoEstoque.h"
 #include "UnServicoPVServEfetivar.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "stock/services/UnMovimentoEstoque.h"
 
 #include <stdexcept>
 

@@ -1,9 +1,9 @@
 #include "VUVuTEFD.h"
 
-#include "FileUtil.h"
-#include "FormatoNumero.h"
-#include "NumeroCartao.h"
-#include "PastaPrograma.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/NumeroCartao.h"
+#include "framework/data/PastaPrograma.h"
+#include "platform/FileUtil.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

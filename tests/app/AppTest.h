@@ -2,11 +2,11 @@
 // Fixture of the start-up and connection data module tests: a fresh database that the connection data module
 // connects through a stand-in for the data source lookup, the login values reset, a private program folder.
 
-#include "DataSet.h"
-#include "DatabaseTest.h"
-#include "EventosTela.h"
-#include "UnDMComp.h"
-#include "Sessao.h"
+#include "app/UnDMComp.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/EventosTela.h"
+#include "tests/support/DatabaseTest.h"
 
 #include <QTemporaryDir>
 

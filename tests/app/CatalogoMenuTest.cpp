@@ -3,11 +3,11 @@
 // lands; and no routine names a key the dispatcher does not know.
 
 #include "AppTest.h"
-#include "CatalogoTelas.h"
-#include "UnDespacho.h"
-#include "UnMenuPrincipal.h"
-#include "UnPrincipal.h"
-#include "UnTelas.h"
+#include "app/UnMenuPrincipal.h"
+#include "app/UnPrincipal.h"
+#include "framework/dispatch/CatalogoTelas.h"
+#include "framework/dispatch/UnDespacho.h"
+#include "framework/dispatch/UnTelas.h"
 
 #include <QSet>
 

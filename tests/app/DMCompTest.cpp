@@ -2,9 +2,9 @@
 // with the register screens stood in for by plain widgets carrying the controls' names.
 
 #include "AppTest.h"
-#include "EventosTexto.h"
-#include "FormatoNumero.h"
-#include "ScriptedAnswers.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QComboBox>
 #include <QLineEdit>

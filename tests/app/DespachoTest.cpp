@@ -1,8 +1,8 @@
 // The screen opener, the open-screen list and the dispatcher's key lists.
 
 #include "JanelaTest.h"
-#include "UnDespacho.h"
-#include "UnMenuArvore.h"
+#include "app/UnMenuArvore.h"
+#include "framework/dispatch/UnDespacho.h"
 
 #include <QFile>
 #include <QThread>

@@ -1,11 +1,11 @@
 // Holidays: the movable feasts, the yearly upkeep, the holiday test, working days and the calendar screen.
 
-#include "CadastroTest.h"
-#include "EventosConsulta.h"
-#include "Feriados.h"
-#include "ScriptedAnswers.h"
-#include "UnDMFeriado.h"
-#include "UnFormCalendarioFeriado.h"
+#include "app/UnDMFeriado.h"
+#include "app/UnFormCalendarioFeriado.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Feriados.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -2,14 +2,14 @@
 // viewer's settings file and the daily stock snapshot, step by step and as one sequence.
 
 #include "AppTest.h"
-#include "IniFile.h"
-#include "InstallSettings.h"
-#include "ScriptedAnswers.h"
-#include "UnInicio.h"
-#include "UnLogin.h"
-#include "UnMenuPrincipal.h"
-#include "UnPrincipal.h"
+#include "app/UnInicio.h"
+#include "app/UnLogin.h"
+#include "app/UnMenuPrincipal.h"
+#include "app/UnPrincipal.h"
 #include "dfe/DFeTipoEvento.h"
+#include "platform/IniFile.h"
+#include "platform/InstallSettings.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,12 +4,12 @@
 // left open by a test closed and forgotten afterwards.
 
 #include "AppTest.h"
-#include "CatalogoTelas.h"
-#include "UnBase.h"
-#include "ScriptedAnswers.h"
-#include "UnMenuPrincipal.h"
-#include "UnTelas.h"
-#include "Sessao.h"
+#include "app/UnMenuPrincipal.h"
+#include "framework/data/Sessao.h"
+#include "framework/dispatch/CatalogoTelas.h"
+#include "framework/dispatch/UnTelas.h"
+#include "framework/widgets/UnBase.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,12 +2,12 @@
 // take-over of a login recorded for another workstation, the support login, and the password change.
 
 #include "AppTest.h"
-#include "EventosPermissao.h"
-#include "EventosSistema.h"
-#include "IPMaquina.h"
-#include "ScriptedAnswers.h"
-#include "UnAlterarSenha.h"
-#include "UnLogin.h"
+#include "app/UnAlterarSenha.h"
+#include "app/UnLogin.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/IPMaquina.h"
+#include "framework/widgets/EventosSistema.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QComboBox>

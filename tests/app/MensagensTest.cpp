@@ -1,10 +1,10 @@
 // Internal messages between users, the recipient picker and the news of the main window.
 
-#include "CadastroTest.h"
-#include "DBGrid.h"
-#include "ScriptedAnswers.h"
-#include "UnMensagem.h"
-#include "UnMensagemServico.h"
+#include "app/UnMensagem.h"
+#include "framework/data/UnMensagemServico.h"
+#include "framework/widgets/DBGrid.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // The menu panel's tree, filtered by rights and by the search text, and the access history.
 
 #include "JanelaTest.h"
-#include "UnDespacho.h"
-#include "UnMenuArvore.h"
+#include "app/UnMenuArvore.h"
+#include "framework/dispatch/UnDespacho.h"
 
 #include <QTreeWidget>
 

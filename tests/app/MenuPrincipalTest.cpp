@@ -2,8 +2,8 @@
 // worksheet.
 
 #include "JanelaTest.h"
-#include "EventosPermissao.h"
-#include "UnDespacho.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/dispatch/UnDespacho.h"
 
 #include <QFile>
 

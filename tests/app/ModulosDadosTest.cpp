@@ -1,10 +1,10 @@
 // The long-lived data modules that start-up creates: the configuration module takes its place in the order.
 
 #include "AppTest.h"
-#include "UnDMConf.h"
-#include "UnFormConf.h"
-#include "UnInicio.h"
-#include "UnPrincipal.h"
+#include "app/UnInicio.h"
+#include "app/UnPrincipal.h"
+#include "config/UnDMConf.h"
+#include "config/UnFormConf.h"
 
 namespace tavoren::test {
 namespace {

@@ -1,14 +1,14 @@
 // The main window: menu bar or menu panel, the close refusal, the login and message checks, the information
 // panels, the recent screens, and a picture of the window for the documentation.
 
-#include "Digitacao.h"
 #include "JanelaTest.h"
-#include "UnDespacho.h"
-#include "UnPrincipal.h"
-#include "EventosConsulta.h"
-#include "EventosTela.h"
-#include "IniFile.h"
-#include "PgConnection.h"
+#include "app/UnPrincipal.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/dispatch/UnDespacho.h"
+#include "framework/widgets/EventosTela.h"
+#include "platform/IniFile.h"
+#include "platform/PgConnection.h"
+#include "tests/support/Digitacao.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
 // The CT-e entry screen opened from the new installation's menu panel by its routine, as the support login sees it.
-#include "Digitacao.h"
 #include "JanelaTest.h"
-#include "TelasCTe.h"
-#include "UnMenuArvore.h"
+#include "app/UnMenuArvore.h"
+#include "cte/issuing/TelasCTe.h"
+#include "tests/support/Digitacao.h"
 
 namespace tavoren::test {
 namespace {

@@ -1,8 +1,8 @@
 // The purchase order screen opened from the new installation's menu panel by its routine, as the support login sees
 // it.
 #include "JanelaTest.h"
-#include "UnFormPedCompra.h"
-#include "UnMenuArvore.h"
+#include "app/UnMenuArvore.h"
+#include "purchasing/UnFormPedCompra.h"
 
 namespace tavoren::test {
 namespace {

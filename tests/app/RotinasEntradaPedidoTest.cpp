@@ -1,8 +1,8 @@
 // The goods entry against purchase orders opened from the new installation's menu panel by its routine, as the
 // support login sees it.
 #include "JanelaTest.h"
-#include "UnMenuArvore.h"
-#include "UnNFPedCompra.h"
+#include "app/UnMenuArvore.h"
+#include "goods/orders/UnNFPedCompra.h"
 
 namespace tavoren::test {
 namespace {

@@ -1,8 +1,8 @@
 // The utility bill entry opened from the new installation's menu panel by its routine, as the support login sees it.
 #include "JanelaTest.h"
-#include "TelasEntrada.h"
-#include "UnFormNFEntradaAguaEnergiaGas.h"
-#include "UnMenuArvore.h"
+#include "app/UnMenuArvore.h"
+#include "goods/TelasEntrada.h"
+#include "goods/utilitybills/UnFormNFEntradaAguaEnergiaGas.h"
 
 namespace tavoren::test {
 namespace {

@@ -1,7 +1,7 @@
 // The entry update screen opened from the new installation's menu panel by its routine, as the support login sees it.
 #include "JanelaTest.h"
-#include "UnAtuEntr.h"
-#include "UnMenuArvore.h"
+#include "app/UnMenuArvore.h"
+#include "stock/release/UnAtuEntr.h"
 
 namespace tavoren::test {
 namespace {

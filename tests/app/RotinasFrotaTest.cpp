@@ -1,8 +1,8 @@
 // The load assembly, the fleet registers and the trip commission report opened from the new installation's menu panel by their
 // routines, as the support login sees them.
 #include "JanelaTest.h"
-#include "TelasLogistica.h"
-#include "UnMenuArvore.h"
+#include "app/UnMenuArvore.h"
+#include "logistics/TelasLogistica.h"
 
 namespace tavoren::test {
 namespace {

@@ -2,8 +2,8 @@
 // their meaning as the real server and libpq report them.
 
 #include "AppTest.h"
-#include "ScriptedAnswers.h"
-#include "TraducaoExcecao.h"
+#include "app/TraducaoExcecao.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <libpq-fe.h>
 

@@ -1,12 +1,12 @@
 // Backup and import requests against services on loopback, the query tool and the registry helper.
 
-#include "CadastroTest.h"
-#include "EventosConsulta.h"
-#include "ScriptedAnswers.h"
-#include "UnFormBckUp.h"
-#include "UnFormImportPC.h"
-#include "UnFormValidaQuery.h"
-#include "UnRegistroWindows.h"
+#include "app/UnFormBckUp.h"
+#include "app/UnFormImportPC.h"
+#include "app/UnFormValidaQuery.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnRegistroWindows.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
 #include <QDir>

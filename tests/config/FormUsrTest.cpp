@@ -1,19 +1,19 @@
 // The users screen driven as the user drives it: controls found by name, typed into, toolbar clicked, tree nodes
 // marked with the space bar; the database checked after each step.
 
-#include "CadastroTest.h"
-#include "CatalogoLookups.h"
-#include "DBGrid.h"
-#include "Digitacao.h"
-#include "EventosPermissao.h"
-#include "EventosTela.h"
-#include "FormL.h"
-#include "ScriptedAnswers.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
-#include "UnFormUsr.h"
-#include "UnFormUsrCopiarPermissoes.h"
-#include "UnTelas.h"
+#include "config/UnFormUsr.h"
+#include "config/UnFormUsrCopiarPermissoes.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/dispatch/UnTelas.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/search/FormL.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosTela.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -4,19 +4,19 @@
 // without a load through the finance services.
 #include "CaixaBalcaoTeste.h"
 
-#include "AmbienteNFeTeste.h"
-#include "DBGrid.h"
-#include "EventosMensagem.h"
-#include "Sessao.h"
-#include "TelasCaixaBalcao.h"
-#include "UnCaixaBalcao.h"
-#include "UnFormCaixaBalcaoRecebDetTEF.h"
-#include "UnFormCaixaBalcaoRecebTEF.h"
-#include "UnFormCaixaBalcaoTEF.h"
-#include "UnMenuArvore.h"
-#include "UnMenuPrincipal.h"
-#include "UnTelas.h"
-#include "ValoresRegistro.h"
+#include "app/UnMenuArvore.h"
+#include "app/UnMenuPrincipal.h"
+#include "countercash/TelasCaixaBalcao.h"
+#include "countercash/UnCaixaBalcao.h"
+#include "countercash/UnFormCaixaBalcaoRecebDetTEF.h"
+#include "countercash/UnFormCaixaBalcaoRecebTEF.h"
+#include "countercash/UnFormCaixaBalcaoTEF.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/ValoresRegistro.h"
+#include "framework/dispatch/UnTelas.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "tests/support/AmbienteNFeTeste.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -3,9 +3,9 @@
 // counter orders of channel "BL" waiting at the cash desk ("MP"), and the issuers of the program's folder stood in
 // for by scripts that write their arguments.
 
-#include "FaturamentoTeste.h"
-#include "ScriptedAnswers.h"
-#include "UnFormCaixaBalcao.h"
+#include "countercash/UnFormCaixaBalcao.h"
+#include "tests/invoicing/FaturamentoTeste.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QDir>
 #include <QTemporaryDir>

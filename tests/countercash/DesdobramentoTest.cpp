@@ -1,14 +1,14 @@
 // The counter cash desk's settlement page offscreen: which installments it lists, 150,00 paid by 50,00 in cash and
 // a cheque of 120,00 giving 20,00 change, a closed cash desk, a second workstation settling first, a card's number
 // read back as its last four digits, the invoices without receivables, and the desk's rounding.
-#include "../finance/EfetivacaoTest.h"
+#include "tests/finance/EfetivacaoTest.h"
 
-#include "CatalogoLookups.h"
-#include "DBGrid.h"
-#include "EventosConsulta.h"
-#include "ScriptedAnswers.h"
-#include "UnBase.h"
-#include "UnPainelDesdobramento.h"
+#include "countercash/settlement/UnPainelDesdobramento.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/UnBase.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QCheckBox>
 #include <QTabWidget>

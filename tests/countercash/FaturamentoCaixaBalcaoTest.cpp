@@ -4,9 +4,9 @@
 // number) and the database's own; the cashier's corrections, re-pricing the items for a new plan.
 #include "CaixaBalcaoTeste.h"
 
-#include "DBGrid.h"
-#include "EventosMensagem.h"
-#include "UnCaixaBalcao.h"
+#include "countercash/UnCaixaBalcao.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosMensagem.h"
 
 #include <QProcess>
 #include <QTabWidget>

@@ -2,10 +2,10 @@
 // an order back to the seller (only while it waits), the settlement summary's print and the pictures of the pages.
 #include "CaixaBalcaoTeste.h"
 
-#include "DBGrid.h"
-#include "EventosMensagem.h"
-#include "UnFormCaixaBalcao.h"
-#include "UnGravacaoPVBalcao.h"
+#include "countercash/UnFormCaixaBalcao.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "sales/counter/UnGravacaoPVBalcao.h"
 
 #include <QDateEdit>
 #include <QLineEdit>

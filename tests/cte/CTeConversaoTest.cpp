@@ -1,6 +1,6 @@
-#include "ConversaoCasos.h"
-#include "model/CTeConversao.h"
-#include "model/CTeServicos.h"
+#include "cte/model/CTeConversao.h"
+#include "cte/model/CTeServicos.h"
+#include "tests/support/ConversaoCasos.h"
 
 using namespace tavoren::cte;
 using tavoren::teste::ConferirTabela;

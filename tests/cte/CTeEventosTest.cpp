@@ -4,11 +4,11 @@
 // rules and its answers 102 and 682, and the status and registry requests as the stand-in receives them.
 #include "ComponenteCTeTeste.h"
 
+#include "cte/model/CTeException.h"
+#include "cte/model/RetEventoCTe.h"
+#include "cte/ws/CTeWebServices.h"
 #include "dfe/DFeAuxiliar.h"
 #include "dfe/DFeException.h"
-#include "model/CTeException.h"
-#include "model/RetEventoCTe.h"
-#include "ws/CTeWebServices.h"
 
 #include <gtest/gtest.h>
 

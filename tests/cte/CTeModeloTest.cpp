@@ -1,4 +1,4 @@
-#include "model/CTe.h"
+#include "cte/model/CTe.h"
 
 #include <gtest/gtest.h>
 

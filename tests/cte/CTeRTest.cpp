@@ -1,8 +1,8 @@
 #include "CTeTeste.h"
-#include "EscritaTeste.h"
+#include "cte/xml/CTeR.h"
+#include "cte/xml/CTeW.h"
 #include "dfe/DFeException.h"
-#include "xml/CTeR.h"
-#include "xml/CTeW.h"
+#include "tests/support/EscritaTeste.h"
 
 #include <gtest/gtest.h>
 

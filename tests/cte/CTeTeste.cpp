@@ -1,9 +1,9 @@
 #include "CTeTeste.h"
 
-#include "CaminhosTeste.h"
-#include "EscritaTeste.h"
 #include "dfe/DFeUtil.h"
 #include "dfe/Leitor.h"
+#include "tests/support/CaminhosTeste.h"
+#include "tests/support/EscritaTeste.h"
 
 #include <QDir>
 

@@ -3,10 +3,10 @@
 // schemas once written), schema validation of a written document and of its modal group, and the offsets by the
 // document's state for the run of a test.
 
+#include "cte/model/CTe.h"
+#include "cte/model/CTeServicos.h"
+#include "cte/model/EventoCTe.h"
 #include "dfe/DFeFusoHorario.h"
-#include "model/CTe.h"
-#include "model/EventoCTe.h"
-#include "model/CTeServicos.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "CTeTeste.h"
-#include "EscritaTeste.h"
+#include "cte/xml/CTeW.h"
 #include "dfe/DFeUtil.h"
 #include "dfe/DFeXml.h"
-#include "xml/CTeW.h"
+#include "tests/support/EscritaTeste.h"
 
 #include <gtest/gtest.h>
 

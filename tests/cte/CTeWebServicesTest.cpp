@@ -3,10 +3,10 @@
 // digest check, the refusals before anything is sent, and what the stand-in refuses in hand-written messages.
 #include "ComponenteCTeTeste.h"
 
+#include "cte/model/CTeException.h"
+#include "cte/ws/CTeWebServices.h"
 #include "dfe/DFeGzip.h"
 #include "dfe/DFeSSL.h"
-#include "model/CTeException.h"
-#include "ws/CTeWebServices.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // A CT-e component set up for a test: the run's company certificate, the layout's schemas, a folder of its own for
 // the files it saves and homologation in São Paulo; with a tax authority stand-in, its services file and authority.
 
-#include "AssinaturaTeste.h"
-#include "AutoridadeFiscalTeste.h"
 #include "CTeTeste.h"
+#include "tests/support/AssinaturaTeste.h"
+#include "tests/support/AutoridadeFiscalTeste.h"
 
+#include "cte/ws/Conhecimentos.h"
+#include "cte/ws/VUVuCTe.h"
 #include "dfe/DFeException.h"
-#include "ws/Conhecimentos.h"
-#include "ws/VUVuCTe.h"
 
 #include <QTemporaryDir>
 

@@ -1,13 +1,13 @@
 // The CT-e events: every type written, signed by the run's certificate, valid against eventoCTe and its detail
 // against the detail's own schema, then read back into the same event and written again to the same text; the
 // request's rules and alerts; and the authority's answers (events, situation, sending) read from hand-written texts.
-#include "AssinaturaTeste.h"
 #include "CTeTeste.h"
+#include "cte/model/EventoCTe.h"
+#include "cte/model/RetConsSitCTe.h"
+#include "cte/model/RetEnvCTe.h"
+#include "cte/model/RetEventoCTe.h"
 #include "dfe/DFeUtil.h"
-#include "model/EventoCTe.h"
-#include "model/RetConsSitCTe.h"
-#include "model/RetEnvCTe.h"
-#include "model/RetEventoCTe.h"
+#include "tests/support/AssinaturaTeste.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "cte/model/ProcCTe.h"
 #include "dfe/DFeFusoHorario.h"
-#include "model/ProcCTe.h"
 
 #include <QDir>
 #include <QFile>

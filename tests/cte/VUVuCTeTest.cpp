@@ -2,9 +2,9 @@
 // under contingency, checked by openssl), documents of every kind signed, verified by xmlsec1 and validated (the
 // modal group on its own), loading several documents from one text, and the refusals.
 #include "ComponenteCTeTeste.h"
-#include "model/CTeException.h"
-#include "ws/Conhecimentos.h"
-#include "ws/VUVuCTe.h"
+#include "cte/model/CTeException.h"
+#include "cte/ws/Conhecimentos.h"
+#include "cte/ws/VUVuCTe.h"
 
 #include <gtest/gtest.h>
 

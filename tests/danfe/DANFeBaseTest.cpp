@@ -2,10 +2,10 @@
 // to the NF-e component, and the texts the DANFE composes from several fields of the note.
 
 #include "DANFeTeste.h"
-#include "danfe/NFeDANFEClass.h"
 #include "dfe/Configuracoes.h"
 #include "dfe/DFeUtil.h"
-#include "model/NFeException.h"
+#include "nfe/danfe/NFeDANFEClass.h"
+#include "nfe/model/NFeException.h"
 
 #include <QDir>
 #include <QLocale>

@@ -2,11 +2,11 @@
 // zbarimg; the print job on a printer whose output is a file; the preview.
 
 #include "DANFeTeste.h"
-#include "danfe/layouts/NFeDANFeRL.h"
 #include "dfe/DFeUtil.h"
-#include "model/NFeException.h"
+#include "nfe/danfe/layouts/NFeDANFeRL.h"
+#include "nfe/model/NFeException.h"
 
-#include "VUVuException.h"
+#include "platform/VUVuException.h"
 
 #include <QFile>
 #include <QImage>

@@ -2,10 +2,10 @@
 // Support for the print tests: sample notes with their protocol for the NF-e component's list, and the PDF read back by the outside programs a
 // user's reader would be: pdftotext, pdfinfo, pdftoppm and zbarimg (scripts/install-deps installs them).
 
-#include "NFeTeste.h"
-#include "danfe/DANFeReport.h"
-#include "model/NotasFiscais.h"
-#include "ws/VUVuNFe.h"
+#include "nfe/danfe/DANFeReport.h"
+#include "nfe/model/NotasFiscais.h"
+#include "nfe/ws/VUVuNFe.h"
+#include "tests/nfe/NFeTeste.h"
 
 #include <QPointF>
 #include <QRectF>

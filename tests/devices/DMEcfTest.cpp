@@ -1,19 +1,19 @@
 // The fiscal printer and card-payment data module: the coupon of an invoice made at the counter's coupon operation,
 // printed on the simulated printer, closed and recorded in its nfecf row; the card client's events; its dialogs.
 
-#include "DriverECFTeste.h"
-#include "FaturamentoTeste.h"
-#include "ImpressoraSimulada.h"
-#include "RelogioDispositivo.h"
-#include "ScriptedAnswers.h"
-#include "UnDMEcf.h"
-#include "UnForm4.h"
-#include "UnForm5.h"
-#include "ValoresRegistro.h"
-#include "VUVuDevice.h"
+#include "devices/RelogioDispositivo.h"
+#include "devices/UnDMEcf.h"
+#include "devices/UnForm4.h"
+#include "devices/UnForm5.h"
+#include "devices/VUVuDevice.h"
+#include "framework/data/ValoresRegistro.h"
+#include "tests/invoicing/FaturamentoTeste.h"
+#include "tests/support/DriverECFTeste.h"
+#include "tests/support/ImpressoraSimulada.h"
+#include "tests/support/ScriptedAnswers.h"
 
-#include "Digitacao.h"
-#include "PastaPrograma.h"
+#include "framework/data/PastaPrograma.h"
+#include "tests/support/Digitacao.h"
 
 #include <QDialog>
 #include <QFileInfo>

@@ -2,11 +2,11 @@
 // A fiscal printer component on the simulated printer of a pseudo-terminal, with the devices' clock ten times
 // faster, so a time-out of 3 seconds passes in 0.3 s.
 
-#include "Digitacao.h"
-#include "DriverECFTeste.h"
-#include "ImpressoraSimulada.h"
-#include "RelogioDispositivo.h"
-#include "VUVuECF.h"
+#include "devices/RelogioDispositivo.h"
+#include "devices/VUVuECF.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/DriverECFTeste.h"
+#include "tests/support/ImpressoraSimulada.h"
 
 #include <QTemporaryDir>
 

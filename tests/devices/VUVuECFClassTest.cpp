@@ -3,8 +3,8 @@
 
 #include "ECFSimulado.h"
 
-#include "ScriptedAnswers.h"
-#include "VUVuUtil.h"
+#include "devices/VUVuUtil.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QFileInfo>
 #include <QWidget>

@@ -2,10 +2,10 @@
 // the paper-roll mirror (HTML and plain text against golden files), the footer composition, and what a refused
 // argument, a handled error, a block of report lines and a failed daily closing do.
 
-#include "CaminhosTeste.h"
 #include "ECFSimulado.h"
+#include "tests/support/CaminhosTeste.h"
 
-#include "ConversionError.h"
+#include "framework/data/ConversionError.h"
 
 #include <QDate>
 #include <QFile>

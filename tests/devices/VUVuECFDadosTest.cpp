@@ -1,8 +1,8 @@
 // The fiscal printer's tables, consumer, daily closing data and footer data.
 
-#include "VUVuECFDados.h"
+#include "devices/VUVuECFDados.h"
 
-#include "ConversionError.h"
+#include "framework/data/ConversionError.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "ECFSimulado.h"
 
-#include "VUVuDevice.h"
-#include "VUVuECFModelos.h"
+#include "devices/VUVuDevice.h"
+#include "devices/VUVuECFModelos.h"
 
 using namespace tavoren;
 using namespace tavoren::test;

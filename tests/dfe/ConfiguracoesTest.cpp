@@ -1,9 +1,9 @@
 // Settings of a fiscal-document component: rules of the setters, folders, the INI file and what reaches the
 // signing object.
-#include "IniFile.h"
 #include "dfe/Configuracoes.h"
 #include "dfe/DFeException.h"
 #include "dfe/VUVuDFe.h"
+#include "platform/IniFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "ConversaoCasos.h"
-#include "VUVuException.h"
 #include "dfe/DFeConversao.h"
+#include "platform/VUVuException.h"
+#include "tests/support/ConversaoCasos.h"
 
 using namespace tavoren::dfe;
 using tavoren::teste::ConferirTabela;

@@ -1,10 +1,10 @@
 // Approving pending payables: one title per installment however many workstations approve it, nothing of an
 // installment written when any of its steps fails, the entry authorised with its last installment.
-#include "CadastroTest.h"
-#include "DBGrid.h"
-#include "ScriptedAnswers.h"
-#include "UnFormCpagAprov.h"
-#include "UnTitulosContaPagar.h"
+#include "finance/payables/UnFormCpagAprov.h"
+#include "finance/services/UnTitulosContaPagar.h"
+#include "framework/widgets/DBGrid.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
 #include <QPointer>

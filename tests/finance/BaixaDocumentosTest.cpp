@@ -1,8 +1,8 @@
 // Settling titles against the database: all of a list or none, one settlement of a title however many
 // workstations try, the paid amount exact in the movement.
-#include "DatabaseTest.h"
-#include "Database.h"
-#include "UnBaixaDocumentos.h"
+#include "finance/services/UnBaixaDocumentos.h"
+#include "framework/data/Database.h"
+#include "tests/support/DatabaseTest.h"
 
 #include <thread>
 

@@ -1,9 +1,9 @@
 // The payables search dialog on the test's database: what it lists, the typed column search, and the entry it
 // hands to the payables screen.
-#include "CadastroTest.h"
-#include "DBGrid.h"
-#include "ScriptedAnswers.h"
-#include "UnFormCPagBusca.h"
+#include "finance/payables/UnFormCPagBusca.h"
+#include "framework/widgets/DBGrid.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
 #include <QPointer>

@@ -1,12 +1,12 @@
 // The payables screen on the test's database: a pending account waits without titles, authorised it gets one per
 // installment; the save's checks; the cancellation over the account's titles; the print.
-#include "CadastroTest.h"
-#include "DBGrid.h"
-#include "ScriptedAnswers.h"
-#include "UnCPRPag.h"
-#include "UnDMImpressao.h"
-#include "UnDivParc.h"
-#include "UnTitulosContaPagar.h"
+#include "finance/payables/UnCPRPag.h"
+#include "finance/services/UnTitulosContaPagar.h"
+#include "finance/settlement/UnDivParc.h"
+#include "framework/widgets/DBGrid.h"
+#include "reports/UnDMImpressao.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
 #include <QPointer>

@@ -1,11 +1,11 @@
 // The cash desk register and the reversal of cash movements, against the test's database.
-#include "CadastroTest.h"
-#include "Digitacao.h"
-#include "EventosPermissao.h"
-#include "ScriptedAnswers.h"
-#include "UnDMCaixa.h"
-#include "UnFormCx.h"
-#include "UnServicoEstornoLancamentoMovCaixa.h"
+#include "finance/cash/UnFormCx.h"
+#include "finance/services/UnDMCaixa.h"
+#include "finance/services/UnServicoEstornoLancamentoMovCaixa.h"
+#include "framework/crud/EventosPermissao.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QPointer>
 #include <QRadioButton>

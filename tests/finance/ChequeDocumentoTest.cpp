@@ -1,8 +1,8 @@
 // The cheque number typed into a document grid: six digits, or a CMC-7 band that fills bank, agency and account.
-#include "CadastroTest.h"
-#include "Database.h"
-#include "ScriptedAnswers.h"
-#include "UnChequeDocumento.h"
+#include "finance/settlement/UnChequeDocumento.h"
+#include "framework/data/Database.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 using namespace tavoren;
 using namespace tavoren::test;

@@ -1,18 +1,18 @@
 // Receivable accounts: the split into installments, cancelling an account, the receivables screen with its search
 // and print, the split dialog and the title history, driven as the clerk does on the test's database.
-#include "CadastroTest.h"
-#include "DBGrid.h"
 #include "DadosReceber.h"
-#include "Database.h"
-#include "ScriptedAnswers.h"
-#include "UnCPRRec.h"
-#include "UnCRecebBusca.h"
-#include "UnContaParcelas.h"
-#include "UnDMImpressao.h"
-#include "UnDivParc.h"
-#include "FormL.h"
-#include "UnFormHistDoc.h"
-#include "UnRenegociacaoTitulos.h"
+#include "finance/receivables/UnCPRRec.h"
+#include "finance/receivables/UnCRecebBusca.h"
+#include "finance/services/UnContaParcelas.h"
+#include "finance/services/UnRenegociacaoTitulos.h"
+#include "finance/settlement/UnDivParc.h"
+#include "finance/settlement/UnFormHistDoc.h"
+#include "framework/data/Database.h"
+#include "framework/search/FormL.h"
+#include "framework/widgets/DBGrid.h"
+#include "reports/UnDMImpressao.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,8 +1,8 @@
 // The finance registers' data module against the test's database.
-#include "CadastroTest.h"
-#include "Digitacao.h"
-#include "UnDMFin.h"
-#include "UnExcecaoDataSet.h"
+#include "finance/model/UnDMFin.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/Digitacao.h"
 
 using namespace tavoren;
 using namespace tavoren::test;

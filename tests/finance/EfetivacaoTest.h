@@ -2,9 +2,9 @@
 // Fixture of the finalisation tests: a cash desk closed on 10/01/2026, the collection types finalisation reads, a
 // client with a credit balance, a load, and invoices whose installments are built per test.
 
-#include "CadastroTest.h"
-#include "DataSet.h"
-#include "UnServicoEfetivacaoComContas.h"
+#include "finance/services/UnServicoEfetivacaoComContas.h"
+#include "framework/data/DataSet.h"
+#include "tests/support/CadastroTest.h"
 
 #include <memory>
 

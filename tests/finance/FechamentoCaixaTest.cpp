@@ -1,12 +1,12 @@
 // The daily closing of a cash desk and its reversal: the running balances, what stops a closing, the desk's lock
 // against a movement on the day being closed or a reconciliation of it, and the two screens.
-#include "CadastroTest.h"
-#include "Digitacao.h"
-#include "DBGrid.h"
-#include "ScriptedAnswers.h"
-#include "UnConciliacaoCaixa.h"
-#include "UnFechamentoCaixa.h"
-#include "UnFormFechCX.h"
+#include "finance/cash/UnFormFechCX.h"
+#include "finance/services/UnConciliacaoCaixa.h"
+#include "finance/services/UnFechamentoCaixa.h"
+#include "framework/widgets/DBGrid.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QPointer>
 

@@ -1,5 +1,5 @@
 // The finance functions and the rule that fixes a cash desk's closed days, against the database.
-#include "DatabaseTest.h"
+#include "tests/support/DatabaseTest.h"
 
 using namespace tavoren;
 using namespace tavoren::test;

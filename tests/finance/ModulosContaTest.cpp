@@ -1,14 +1,14 @@
 // The account entry data modules: an entry with its installments checked and numbered; an entry saved with its
 // installments in one transaction; an entry cancelled with its titles and the cancellation reversed, or refused once
 // a title moved between.
-#include "CadastroTest.h"
-#include "Database.h"
-#include "EventosConsulta.h"
-#include "UnBaixaDocumentos.h"
-#include "UnDMCPR.h"
-#include "UnDMCprCprpg.h"
-#include "UnDMDoc.h"
-#include "UnDMDocCDE.h"
+#include "finance/services/UnBaixaDocumentos.h"
+#include "finance/services/UnDMCPR.h"
+#include "finance/services/UnDMCprCprpg.h"
+#include "finance/services/UnDMDoc.h"
+#include "finance/services/UnDMDocCDE.h"
+#include "framework/data/Database.h"
+#include "framework/data/EventosConsulta.h"
+#include "tests/support/CadastroTest.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // The title and cash movement data modules: what their saves stamp and record, and amounts read exactly.
-#include "CadastroTest.h"
-#include "UnDMCaixa.h"
-#include "UnDMDoc.h"
+#include "finance/services/UnDMCaixa.h"
+#include "finance/services/UnDMDoc.h"
+#include "tests/support/CadastroTest.h"
 
 using namespace tavoren;
 using namespace tavoren::test;

@@ -1,10 +1,10 @@
 // The register of exclusion reasons and the cash desk kinds.
-#include "CadastroTest.h"
-#include "Digitacao.h"
-#include "EventosPermissao.h"
-#include "ScriptedAnswers.h"
-#include "UnFormTmex.h"
-#include "UnTiposCaixa.h"
+#include "finance/cash/UnFormTmex.h"
+#include "finance/model/UnTiposCaixa.h"
+#include "framework/crud/EventosPermissao.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QPointer>
 #include <QRadioButton>

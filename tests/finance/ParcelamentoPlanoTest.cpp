@@ -1,11 +1,11 @@
 // Installments proposed by a payment plan: the amount split to cents with the remainder on the first, due dates
 // from the server's clock by the plan's day counts, the session's shift days, and working days and holidays when
 // the company asks for them.
-#include "CadastroTest.h"
-#include "ConversionError.h"
-#include "EventosConsulta.h"
-#include "EventosTexto.h"
-#include "UnParcelamentoPlano.h"
+#include "finance/services/UnParcelamentoPlano.h"
+#include "framework/data/ConversionError.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "tests/support/CadastroTest.h"
 
 using namespace tavoren;
 using namespace tavoren::test;

@@ -1,9 +1,9 @@
 // The renegotiation of payable titles driven as the clerk does: advanced titles listed, the new row's installment
 // text from the ticked titles, the value stored as typed and the party's credit left alone.
-#include "CadastroTest.h"
-#include "DBGrid.h"
-#include "ScriptedAnswers.h"
-#include "UnFormRenDocCPag.h"
+#include "finance/payables/UnFormRenDocCPag.h"
+#include "framework/widgets/DBGrid.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QPointer>
 

@@ -1,11 +1,11 @@
 // Renegotiation of titles: the receivable screen driven as the clerk does, and the save against two workstations.
-#include "CadastroTest.h"
-#include "DBGrid.h"
 #include "DadosReceber.h"
-#include "Database.h"
-#include "ScriptedAnswers.h"
-#include "UnFormRenDocCReceb.h"
-#include "UnRenegociacaoTitulos.h"
+#include "finance/receivables/UnFormRenDocCReceb.h"
+#include "finance/services/UnRenegociacaoTitulos.h"
+#include "framework/data/Database.h"
+#include "framework/widgets/DBGrid.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
 #include <QPointer>

@@ -3,12 +3,12 @@
 // customer credit and return credit, and two workstations on one installment or one customer's credit.
 #include "EfetivacaoTest.h"
 
-#include "EventosCaixa.h"
-#include "EventosConsulta.h"
-#include "UnExcecaoCaixaFechado.h"
-#include "UnExcecaoDataSet.h"
-#include "UnServicoEfetivacaoSemContas.h"
-#include "UnServicoMarcarComoEfetivada.h"
+#include "finance/services/EventosCaixa.h"
+#include "finance/services/UnExcecaoCaixaFechado.h"
+#include "finance/services/UnServicoEfetivacaoSemContas.h"
+#include "finance/services/UnServicoMarcarComoEfetivada.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnExcecaoDataSet.h"
 
 #include <thread>
 

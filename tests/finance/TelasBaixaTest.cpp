@@ -1,12 +1,12 @@
 // The settlement screen and the settlement reversal screens, driven as the clerk does on the test's database.
-#include "CadastroTest.h"
-#include "DBGrid.h"
-#include "EventosControle.h"
-#include "FormL.h"
-#include "ScriptedAnswers.h"
-#include "UnBaixaDocumentos.h"
-#include "UnFormBaiEst.h"
-#include "UnFormBaiRC.h"
+#include "finance/services/UnBaixaDocumentos.h"
+#include "finance/settlement/UnFormBaiEst.h"
+#include "finance/settlement/UnFormBaiRC.h"
+#include "framework/search/FormL.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

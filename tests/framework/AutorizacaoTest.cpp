@@ -1,12 +1,12 @@
 // Special rights of actions and the password confirmation, against the server.
 
 #include "DbkuoTest.h"
-#include "Digitacao.h"
-#include "EventosAcesso.h"
-#include "EventosAutorizacao.h"
-#include "ScriptedAnswers.h"
-#include "UnMensSenha.h"
-#include "UnModeloPrivAcaoUsuario.h"
+#include "framework/crud/EventosAcesso.h"
+#include "framework/crud/UnModeloPrivAcaoUsuario.h"
+#include "framework/widgets/EventosAutorizacao.h"
+#include "framework/widgets/UnMensSenha.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QLineEdit>

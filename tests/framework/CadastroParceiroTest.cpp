@@ -1,9 +1,9 @@
-#include "CadastroParceiro.h"
+#include "framework/crud/CadastroParceiro.h"
 
 #include "DbkuoTest.h"
-#include "EventosDocumento.h"
-#include "ScriptedAnswers.h"
-#include "UnControleTransacao.h"
+#include "framework/crud/EventosDocumento.h"
+#include "framework/data/UnControleTransacao.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <gtest/gtest.h>
 

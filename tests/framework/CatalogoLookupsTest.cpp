@@ -1,13 +1,13 @@
 // The lookup catalogue against the server: every entry's statements run on the schema, descriptions come from the
 // keyed SELECT with the condition's values bound, and the search list is searched and sorted by the entry's columns.
 
-#include "CatalogoLookups.h"
-#include "ConsultaBusca.h"
 #include "DbkuoTest.h"
-#include "Digitacao.h"
-#include "FormL.h"
-#include "ScriptedAnswers.h"
-#include "UnCriadorLookup.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/search/ConsultaBusca.h"
+#include "framework/search/FormL.h"
+#include "framework/search/UnCriadorLookup.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,11 +2,11 @@
 // again, the user told what became of the work in hand, nothing of a lost transaction written on the new one, and
 // the login session carried over or asked again.
 #include "DbkuoTest.h"
-#include "EventosConsulta.h"
-#include "EventosPermissao.h"
-#include "ScriptedAnswers.h"
-#include "UnControleTransacao.h"
-#include "ValoresRegistro.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/data/ValoresRegistro.h"
+#include "tests/support/ScriptedAnswers.h"
 
 using namespace tavoren;
 using namespace tavoren::test;

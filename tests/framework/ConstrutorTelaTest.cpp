@@ -1,10 +1,10 @@
 // Declared screens: the field definitions a declaration gives, and what the builder makes of it (controls,
 // labels, places, bindings, members, handlers and lookups).
 
-#include "ConstrutorTela.h"
-#include "ControlesDados.h"
-#include "DBGrid.h"
-#include "EventosControle.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
 
 #include <QCheckBox>
 #include <QComboBox>

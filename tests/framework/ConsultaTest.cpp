@@ -1,11 +1,11 @@
 // The query routines against the real server: typed empty values, positional binding, the routines built on them.
 
-#include "ComandoSQL.h"
 #include "DbkuoTest.h"
-#include "EventosConsulta.h"
-#include "EventosEdicao.h"
-#include "EventosSistema.h"
-#include "ScriptedAnswers.h"
+#include "framework/data/ComandoSQL.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/widgets/EventosEdicao.h"
+#include "framework/widgets/EventosSistema.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
-#include "ControlesDados.h"
 #include "DbkuoTest.h"
-#include "DBGrid.h"
-#include "EventosConsulta.h"
-#include "EventosPesquisa.h"
-#include "FormL.h"
-#include "ScriptedAnswers.h"
-#include "UnControleTransacao.h"
-#include "VerificacoesDataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/search/FormL.h"
+#include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/VerificacoesDataSet.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QComboBox>

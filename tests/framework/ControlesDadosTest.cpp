@@ -1,10 +1,10 @@
-#include "ControlesDados.h"
-#include "DBGrid.h"
-#include "EventosControle.h"
-#include "Database.h"
-#include "EventosTela.h"
-#include "ScriptedAnswers.h"
-#include "UnBase.h"
+#include "framework/data/Database.h"
+#include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/UnBase.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
-#include "ControlesDados.h"
 #include "DbkuoTest.h"
-#include "Digitacao.h"
-#include "EventosMensagem.h"
-#include "ScriptedAnswers.h"
-#include "UnFormCRUD.h"
+#include "framework/crud/UnFormCRUD.h"
+#include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,12 +1,12 @@
 // The data module base through a small descendant on a table of its own: configuration read from its statements,
 // opening with a filter, new keys, saving alone or inside a caller's transaction, and two instances at once.
 
-#include "ComandoSQL.h"
 #include "DbkuoTest.h"
-#include "EventosConsulta.h"
-#include "UnControleTransacao.h"
-#include "UnDataModuleBase.h"
-#include "UnExcecaoDataSet.h"
+#include "framework/data/ComandoSQL.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/data/UnDataModuleBase.h"
+#include "framework/data/UnExcecaoDataSet.h"
 
 #include <functional>
 #include <stdexcept>

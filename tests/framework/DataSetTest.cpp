@@ -1,10 +1,10 @@
 // Datasets against the real server: states and the order of their events, fields, navigation, filters, calculated
 // fields, cached updates through update objects, and data sources.
 
-#include "Arredondamento.h"
 #include "DbkuoTest.h"
-#include "EventosConsulta.h"
-#include "EventosMembros.h"
+#include "framework/data/Arredondamento.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosMembros.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

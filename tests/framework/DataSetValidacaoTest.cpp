@@ -1,4 +1,4 @@
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <gtest/gtest.h>
 

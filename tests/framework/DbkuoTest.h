@@ -1,9 +1,9 @@
 #pragma once
 // Fixture of the dataset layer tests: dbkuo connected to the test's fresh database, the login values reset.
 
-#include "DataSet.h"
-#include "DatabaseTest.h"
-#include "Sessao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/Sessao.h"
+#include "tests/support/DatabaseTest.h"
 
 namespace tavoren::test {
 

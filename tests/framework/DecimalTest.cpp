@@ -1,5 +1,5 @@
 // Amounts read from text exactly, rounded to four places with ties to the even neighbour.
-#include "Decimal.h"
+#include "framework/data/Decimal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "EventosString.h"
-#include "UnTipos.h"
-#include "UnTiposEmissao.h"
-#include "UnTiposPedido.h"
-#include "UnTiposSimNao.h"
+#include "framework/data/EventosString.h"
+#include "framework/data/UnTipos.h"
+#include "framework/data/UnTiposEmissao.h"
+#include "framework/data/UnTiposPedido.h"
+#include "framework/data/UnTiposSimNao.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "DataSet.h"
-#include "EventosDataSet.h"
-#include "EventosFormulario.h"
-#include "PapelParceiro.h"
-#include "UnBase.h"
+#include "framework/crud/PapelParceiro.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/EventosDataSet.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,8 +1,8 @@
-#include "EventosDocumento.h"
+#include "framework/crud/EventosDocumento.h"
 
-#include "DataSet.h"
-#include "InscricaoEstadual.h"
-#include "ScriptedAnswers.h"
+#include "framework/data/DataSet.h"
+#include "platform/InscricaoEstadual.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 // status history, access keys, the received-XML folder and the promotion join.
 
 #include "DbkuoTest.h"
-#include "EventosConsulta.h"
-#include "EventosFiscais.h"
-#include "UnControleTransacao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/UnControleTransacao.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "ControlesDados.h"
-#include "DBGrid.h"
 #include "DbkuoTest.h"
-#include "EventosFormulario.h"
-#include "FormL.h"
-#include "ScriptedAnswers.h"
-#include "UnBase.h"
+#include "framework/search/FormL.h"
+#include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/UnBase.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
-#include "DBGrid.h"
 #include "DbkuoTest.h"
-#include "EventosDataSet.h"
-#include "EventosFormulario.h"
-#include "EventosMensagem.h"
-#include "EventosPermissao.h"
-#include "PapelParceiro.h"
-#include "ScriptedAnswers.h"
-#include "UnBase.h"
-#include "UnControleTransacao.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/crud/PapelParceiro.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosDataSet.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/UnBase.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QLineEdit>
 #include <QThread>

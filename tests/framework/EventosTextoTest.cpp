@@ -1,8 +1,8 @@
-#include "Arredondamento.h"
-#include "ConversionError.h"
-#include "EventosEdicao.h"
-#include "EventosTexto.h"
-#include "ProvedorRespostas.h"
+#include "framework/data/Arredondamento.h"
+#include "framework/data/ConversionError.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/widgets/EventosEdicao.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <QComboBox>
 

@@ -1,11 +1,11 @@
 // Dataset exports to text and .xlsx from real queries, and the export dialog driven by its component names.
 
 #include "DbkuoTest.h"
-#include "EventosExportacao.h"
-#include "FormAguarde.h"
-#include "FormExportaArq.h"
-#include "ScriptedAnswers.h"
-#include "Sessao.h"
+#include "framework/data/Sessao.h"
+#include "framework/routines/EventosExportacao.h"
+#include "framework/routines/FormExportaArq.h"
+#include "framework/widgets/FormAguarde.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QDir>
 #include <QFile>

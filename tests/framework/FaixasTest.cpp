@@ -1,7 +1,7 @@
 // Code ranges turned into SQL conditions, report parameters and shell addresses.
 
-#include "EventosFaixas.h"
-#include "ScriptedAnswers.h"
+#include "framework/routines/EventosFaixas.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QUrl>
 

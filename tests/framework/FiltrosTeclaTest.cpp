@@ -1,6 +1,6 @@
 // The shared key filters of the edits, one table of typed keys per filter.
 
-#include "EventosTeclado.h"
+#include "framework/widgets/EventosTeclado.h"
 
 #include <QList>
 #include <QString>

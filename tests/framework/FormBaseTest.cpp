@@ -1,11 +1,11 @@
 #include "DbkuoTest.h"
-#include "Digitacao.h"
-#include "EventosSistema.h"
-#include "EventosTela.h"
-#include "ProvedorRespostas.h"
-#include "ScriptedAnswers.h"
-#include "Sessao.h"
-#include "UnBase.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/EventosSistema.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/ProvedorRespostas.h"
+#include "framework/widgets/UnBase.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QClipboard>

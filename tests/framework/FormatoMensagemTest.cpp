@@ -1,8 +1,8 @@
 // Messages from settings filled by the program's own formatter, which refuses a placeholder that does not fit.
 
-#include "FormatoMensagem.h"
+#include "framework/data/FormatoMensagem.h"
 
-#include "ConversionError.h"
+#include "framework/data/ConversionError.h"
 
 #include <gtest/gtest.h>
 

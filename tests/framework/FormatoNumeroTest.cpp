@@ -1,4 +1,4 @@
-#include "FormatoNumero.h"
+#include "framework/data/FormatoNumero.h"
 
 #include <gtest/gtest.h>
 

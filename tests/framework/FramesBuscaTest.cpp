@@ -1,6 +1,6 @@
 #include "DbkuoTest.h"
-#include "FrameEditBusca.h"
-#include "FramePainelMeses.h"
+#include "framework/search/FrameEditBusca.h"
+#include "framework/widgets/FramePainelMeses.h"
 
 #include <QTest>
 

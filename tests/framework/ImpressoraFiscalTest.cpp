@@ -1,9 +1,9 @@
 // The fiscal printer routines against a double of the vendor's library, loaded by the program's own loader.
 
-#include "CaminhosTeste.h"
-#include "EventosImpressoraFiscal.h"
-#include "EventosTela.h"
-#include "ScriptedAnswers.h"
+#include "framework/routines/EventosImpressoraFiscal.h"
+#include "framework/widgets/EventosTela.h"
+#include "tests/support/CaminhosTeste.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QCoreApplication>
 #include <QLibrary>

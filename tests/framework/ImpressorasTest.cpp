@@ -1,15 +1,15 @@
 // The printer choice dialogs and the one road of a text print: the registered printers and the machine's queues
 // listed and chosen, and a print taken only by a device or a queue that the settings list.
 
-#include "CadastroTest.h"
-#include "Digitacao.h"
-#include "EventosMensagem.h"
-#include "FilaImpressaoDuplo.h"
-#include "ImpressaoTexto.h"
-#include "PortaDispositivo.h"
-#include "ScriptedAnswers.h"
-#include "UnFormEscolheImpr.h"
-#include "UnFormImpressoras.h"
+#include "framework/routines/ImpressaoTexto.h"
+#include "framework/routines/UnFormEscolheImpr.h"
+#include "framework/routines/UnFormImpressoras.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "platform/PortaDispositivo.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/FilaImpressaoDuplo.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

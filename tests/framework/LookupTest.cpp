@@ -1,9 +1,9 @@
 #include "DbkuoTest.h"
-#include "Digitacao.h"
-#include "FormL.h"
-#include "ScriptedAnswers.h"
-#include "UnBase.h"
-#include "UnCriadorLookup.h"
+#include "framework/search/FormL.h"
+#include "framework/search/UnCriadorLookup.h"
+#include "framework/widgets/UnBase.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QLineEdit>

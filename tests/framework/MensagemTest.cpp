@@ -1,8 +1,8 @@
-#include "EventosMensagem.h"
-#include "EventosTela.h"
-#include "FormMens.h"
-#include "ScriptedAnswers.h"
-#include "Sessao.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/FormMens.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
 #include "DbkuoTest.h"
-#include "Digitacao.h"
-#include "EventosPesquisa.h"
-#include "FormL.h"
-#include "ScriptedAnswers.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/search/FormL.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "DbkuoTest.h"
-#include "EventosFormulario.h"
-#include "FormL.h"
-#include "ProdutoEmbalagem.h"
-#include "ScriptedAnswers.h"
+#include "framework/search/FormL.h"
+#include "framework/search/ProdutoEmbalagem.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "DbkuoTest.h"
-#include "ScriptedAnswers.h"
-#include "UnMemoCRUDHelper.h"
-#include "UnValidacoesEditUtil.h"
-#include "UnValidacoesMemoUtil.h"
-#include "UnValidacoesUtil.h"
+#include "framework/widgets/UnMemoCRUDHelper.h"
+#include "framework/widgets/UnValidacoesEditUtil.h"
+#include "framework/widgets/UnValidacoesMemoUtil.h"
+#include "framework/widgets/UnValidacoesUtil.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

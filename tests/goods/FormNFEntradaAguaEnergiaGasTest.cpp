@@ -1,12 +1,12 @@
 // The utility bill entry offscreen on the test's database: a bill with its lines entered, altered and totalled,
 // saved with its payable (with and without the payables authorisation), the save's and the line panel's refusals as
 // tables, and the deletion with its guard against a title already moved.
-#include "CadastroTest.h"
-#include "DBGrid.h"
-#include "Digitacao.h"
-#include "FormL.h"
-#include "ScriptedAnswers.h"
-#include "UnFormNFEntradaAguaEnergiaGas.h"
+#include "framework/search/FormL.h"
+#include "framework/widgets/DBGrid.h"
+#include "goods/utilitybills/UnFormNFEntradaAguaEnergiaGas.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,22 +1,22 @@
 // The goods entry screen offscreen on the test's database: a new entry, its supplier by CNPJ, items by code,
 // reference and barcode with their running totals, the item checks, the expected cost per supplier, the header's
 // checks at the save as one table, and the save: what it posts, a failure undone, two workstations saving at once.
-#include "CadastroTest.h"
-#include "CatalogoLookups.h"
 #include "EntradaTeste.h"
-#include "DBGrid.h"
-#include "EventosFiscais.h"
-#include "EventosConsulta.h"
-#include "FormL.h"
-#include "FormatoNumero.h"
-#include "FilaImpressaoDuplo.h"
-#include "RespostasImpressao.h"
-#include "ScriptedAnswers.h"
-#include "UnDMImpressao.h"
-#include "UnFormPro.h"
-#include "UnFormNF.h"
-#include "UnMovimentoEstoque.h"
-#include "UnTelas.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/dispatch/UnTelas.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/search/FormL.h"
+#include "framework/widgets/DBGrid.h"
+#include "goods/entry/UnFormNF.h"
+#include "products/wholesale/UnFormPro.h"
+#include "reports/UnDMImpressao.h"
+#include "stock/services/UnMovimentoEstoque.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/FilaImpressaoDuplo.h"
+#include "tests/support/RespostasImpressao.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

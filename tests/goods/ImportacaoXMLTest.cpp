@@ -2,19 +2,19 @@
 // authority stand-in, fills the header, merged items and installments and is saved with its protocol and kept under
 // the entries folder; the critiques of the check as one table; hostile or broken files as another, each refused with
 // a message that says why and nothing filled or written.
-#include "CadastroTest.h"
 #include "EntradaTeste.h"
-#include "ComponenteNFeTeste.h"
-#include "EventosConsulta.h"
-#include "EventosFiscais.h"
-#include "EventosTexto.h"
-#include "ScriptedAnswers.h"
-#include "UnFormNF.h"
-#include "UnTelas.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/dispatch/UnTelas.h"
+#include "goods/entry/UnFormNF.h"
+#include "tests/nfe/ComponenteNFeTeste.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include "dfe/DFeAuxiliar.h"
-#include "model/NFeW.h"
-#include "ws/NFeWebServices.h"
+#include "nfe/model/NFeW.h"
+#include "nfe/ws/NFeWebServices.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

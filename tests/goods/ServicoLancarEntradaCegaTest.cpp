@@ -1,7 +1,7 @@
 // The blind check of an entry invoice inside the caller's transaction: one header, one row per item with nothing
 // counted yet, its action text; a rollback of the caller leaves none.
-#include "CadastroTest.h"
-#include "UnServicoLancarEntradaCega.h"
+#include "goods/services/UnServicoLancarEntradaCega.h"
+#include "tests/support/CadastroTest.h"
 
 using namespace tavoren;
 using namespace tavoren::test;

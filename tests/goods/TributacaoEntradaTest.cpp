@@ -1,8 +1,8 @@
 // The entry tax rules created by the save's routine: two workstations saving the first entry of one product,
 // supplier and operation at once end with one rule, created by the first; the second leaves it as it is.
-#include "CadastroTest.h"
-#include "Database.h"
-#include "UnTributacaoEntrada.h"
+#include "framework/data/Database.h"
+#include "goods/services/UnTributacaoEntrada.h"
+#include "tests/support/CadastroTest.h"
 
 #include <chrono>
 #include <thread>

@@ -2,7 +2,7 @@
 // installments, titles), the reason is kept; the refusals of both kinds as one table; the factories reach the kind
 // being built; a failing cancellation leaves nothing; two connections cancelling one invoice cancel it once.
 #include "FaturamentoTeste.h"
-#include "UnGerenteCancelamentoNotaFiscalEletronica.h"
+#include "invoicing/cancellation/UnGerenteCancelamentoNotaFiscalEletronica.h"
 
 #include <latch>
 #include <thread>

@@ -3,11 +3,11 @@
 // invoicing loses the invoice numbering to the server's idle limit, and one waiting for it is asked, not left silent.
 #include "CargaTeste.h"
 
-#include "EsperaBloqueio.h"
-#include "EventosConsulta.h"
-#include "UnFaturamentoBanco.h"
-#include "UnFaturarCarga.h"
-#include "ValoresRegistro.h"
+#include "framework/data/EsperaBloqueio.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/ValoresRegistro.h"
+#include "invoicing/billing/UnFaturamentoBanco.h"
+#include "invoicing/billing/UnFaturarCarga.h"
 
 #include <QElapsedTimer>
 

@@ -4,9 +4,9 @@
 // 18%, CFOP 5102) with 500 units in stock, 300 of them in two batches, and product 101 (no batches) taxed alike; load 10 ("MT") with orders 20 and 21 of the
 // client, approved, each with two loaded lines.
 
-#include "CadastroTest.h"
-#include "ScriptedAnswers.h"
-#include "UnDadosFaturamento.h"
+#include "invoicing/billing/UnDadosFaturamento.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 namespace tavoren::test {
 

@@ -3,14 +3,14 @@
 // its items match); the screen over invoices of both invoicing paths with their totals, the result tabs, and the two
 // reports' parameters as the viewer receives them.
 #include "CargaTeste.h"
-#include "CatalogoLookups.h"
-#include "ConsultaNF.h"
-#include "DBGrid.h"
 #include "FaturamentoTeste.h"
-#include "FormL.h"
-#include "ProgramaExterno.h"
-#include "UnConsultaNF.h"
-#include "UnFaturarCarga.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/search/FormL.h"
+#include "framework/widgets/DBGrid.h"
+#include "invoicing/billing/UnFaturarCarga.h"
+#include "invoicing/outgoing/ConsultaNF.h"
+#include "invoicing/outgoing/UnConsultaNF.h"
+#include "tests/support/ProgramaExterno.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,12 +3,12 @@
 // and the load numbering of the invoicing by order against the load assembly (one numbering, no collision).
 #include "FaturamentoTeste.h"
 
-#include "EventosConsulta.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
-#include "UnFaturamentoBanco.h"
-#include "UnGravacaoPedido.h"
-#include "UnServicoCarregamento.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "invoicing/billing/UnFaturamentoBanco.h"
+#include "sales/admin/UnServicoCarregamento.h"
+#include "sales/rules/UnGravacaoPedido.h"
 
 #include <latch>
 #include <thread>

@@ -4,7 +4,7 @@
 // makes receivables) numbered by layout 1 from 1000 in series "1", collection types and payment plans, and approved
 // orders built per test.
 
-#include "CadastroTest.h"
+#include "tests/support/CadastroTest.h"
 
 #include <QStringList>
 

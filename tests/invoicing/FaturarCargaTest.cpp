@@ -3,8 +3,8 @@
 // and receivable; a load invoiced whole with progress per order and the load recorded as invoiced; the batches drawn
 // locked until the commit; the limits of an invoice and the grouping; a refused load and a failed run.
 #include "CargaTeste.h"
-#include "EventosConsulta.h"
-#include "UnFaturarCarga.h"
+#include "framework/data/EventosConsulta.h"
+#include "invoicing/billing/UnFaturarCarga.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,15 +1,15 @@
 // The invoice cancellation screen driven by its components: the listing of cancellable invoices, the screen's
 // refusals and questions as one table, a cancellation that gives the stock back and keeps the reason, the order made
 // available again, and the receipt printed to a port against its golden file.
-#include "EventosExportacao.h"
-#include "FilaImpressaoDuplo.h"
-#include "UnFormImpressoras.h"
 #include "FaturamentoTeste.h"
-#include "CaminhosTeste.h"
-#include "ScriptedAnswers.h"
-#include "UnFormCancNF.h"
+#include "framework/routines/EventosExportacao.h"
+#include "framework/routines/UnFormImpressoras.h"
+#include "invoicing/cancellation/UnFormCancNF.h"
+#include "tests/support/CaminhosTeste.h"
+#include "tests/support/FilaImpressaoDuplo.h"
+#include "tests/support/ScriptedAnswers.h"
 
-#include "EventosMensagem.h"
+#include "framework/widgets/EventosMensagem.h"
 
 #include <QFile>
 #include <QGroupBox>

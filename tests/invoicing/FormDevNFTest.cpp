@@ -3,18 +3,18 @@
 // customer's key), a save that fails midway and gives its number back, two workstations returning the last units of
 // one item, and two cancelling one return.
 #include "DevolucaoTeste.h"
-#include "Digitacao.h"
-#include "ScriptedAnswers.h"
-#include "UnDevNF.h"
-#include "UnDevolucaoCliente.h"
-#include "UnLNF.h"
+#include "invoicing/returns/UnDevNF.h"
+#include "invoicing/returns/UnDevolucaoCliente.h"
+#include "invoicing/returns/UnLNF.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
 
-#include "DBGrid.h"
-#include "Database.h"
-#include "EventosConsulta.h"
-#include "EventosFiscais.h"
-#include "EventosPermissao.h"
-#include "UnControleTransacao.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/Database.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/DBGrid.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -3,12 +3,12 @@
 // slip, dates, overdue titles), the vehicle's driver, and the NF-e issuer started with the suite's command line.
 #include "FaturamentoTeste.h"
 
-#include "DBGrid.h"
-#include "Digitacao.h"
-#include "ScriptedAnswers.h"
-#include "UnFaturamentoBanco.h"
-#include "UnDMVen.h"
-#include "UnFormFatPed.h"
+#include "framework/widgets/DBGrid.h"
+#include "invoicing/billing/UnFaturamentoBanco.h"
+#include "invoicing/billing/UnFormFatPed.h"
+#include "sales/datamodule/UnDMVen.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QDateEdit>
 #include <QDir>

@@ -3,7 +3,7 @@
 // refused order (nothing invoiced, the issuer not started), a load whose last order fails (every invoice of the run
 // rolled back) and a load invoiced whole with the NF-e issuer started with the suite's command line.
 #include "CargaTeste.h"
-#include "UnFormFat.h"
+#include "invoicing/billing/UnFormFat.h"
 
 #include <QDateEdit>
 #include <QDir>

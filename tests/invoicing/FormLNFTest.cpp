@@ -2,12 +2,12 @@
 // highlighted one (cancelled returns give their quantities back), the refusals that keep it open, and the loads the
 // company's gatehouse setting allows as a filter.
 #include "DevolucaoTeste.h"
-#include "Digitacao.h"
-#include "ScriptedAnswers.h"
-#include "UnLNF.h"
+#include "invoicing/returns/UnLNF.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
 
-#include "CatalogoLookups.h"
-#include "DBGrid.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/DBGrid.h"
 
 #include <QPointer>
 #include <QRadioButton>

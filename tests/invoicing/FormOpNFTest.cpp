@@ -1,12 +1,12 @@
 // The fiscal operation register, driven by its component names: an operation saved with its company's layout and
 // observation, the save's refusals, what invoiced notes keep, the nature's question and the deletion.
 
-#include "CadastroTest.h"
-#include "ControlesDados.h"
-#include "Digitacao.h"
-#include "EventosPermissao.h"
-#include "ScriptedAnswers.h"
-#include "UnFormOpNF.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/widgets/ControlesDados.h"
+#include "invoicing/operations/UnFormOpNF.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

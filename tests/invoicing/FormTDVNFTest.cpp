@@ -1,10 +1,10 @@
 // The register of return reasons: a reason saved with its penalty and damage flag, the penalty's key filter, and a
 // reason an invoice names (a cancelled one too) kept from deletion.
-#include "CadastroTest.h"
-#include "Digitacao.h"
-#include "EventosPermissao.h"
-#include "ScriptedAnswers.h"
-#include "UnTDVNF.h"
+#include "framework/crud/EventosPermissao.h"
+#include "invoicing/returns/UnTDVNF.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QCheckBox>
 #include <QPointer>

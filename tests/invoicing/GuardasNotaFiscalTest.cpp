@@ -1,10 +1,10 @@
 // The invoice guards on the real server: the NF-e kind of an operation, the alteration guard by the protocols
 // stored, the return credit, the cancellation window and the active invoice.
-#include "CadastroTest.h"
-#include "ScriptedAnswers.h"
-#include "UnGuardasNotaFiscal.h"
+#include "invoicing/cancellation/UnGuardasNotaFiscal.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
-#include "EventosConsulta.h"
+#include "framework/data/EventosConsulta.h"
 
 using namespace tavoren;
 using namespace tavoren::test;

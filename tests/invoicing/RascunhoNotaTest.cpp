@@ -2,10 +2,10 @@
 // copy on the company's "AU" printer, without installments and prices; the page break after nine items.
 #include "FaturamentoTeste.h"
 
-#include "EventosExportacao.h"
-#include "EventosRascunho.h"
-#include "FilaImpressaoDuplo.h"
-#include "ScriptedAnswers.h"
+#include "framework/routines/EventosExportacao.h"
+#include "reports/EventosRascunho.h"
+#include "tests/support/FilaImpressaoDuplo.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 // The invoice tables: the two column families of one invoice kept in step, first-family items and batches finding
 // their header's code, and one number per own invoice of a series.
-#include "DatabaseTest.h"
+#include "tests/support/DatabaseTest.h"
 
 using namespace tavoren;
 using namespace tavoren::test;

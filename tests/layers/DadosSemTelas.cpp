@@ -1,6 +1,6 @@
 // Linked with the whole data layer and nothing of Qt but Core: a data unit that calls into widgets (even through a
 // declaration of its own, which the include check cannot see) leaves this program unlinkable.
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 int main()
 {

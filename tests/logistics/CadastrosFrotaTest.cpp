@@ -2,15 +2,15 @@
 // digits, the block box by the right, a failed save kept, deletions), vehicles (plates reduced and unique in their
 // state, the query page's bound filters), fleet categories and regions (kilometres, deletions of used ones) and the
 // trip commissions of a region (a value above zero, one row per category, one transaction).
-#include "RegistrosTest.h"
+#include "tests/registers/RegistrosTest.h"
 
-#include "ProgramaExterno.h"
-#include "UnDMImpressao.h"
-#include "UnFormCategFrota.h"
-#include "UnFormComissViagem.h"
-#include "UnFormMot.h"
-#include "UnFormRelComissaoViag.h"
-#include "UnFormVeiculos.h"
+#include "logistics/fleet/UnFormCategFrota.h"
+#include "logistics/fleet/UnFormComissViagem.h"
+#include "logistics/fleet/UnFormMot.h"
+#include "logistics/fleet/UnFormRelComissaoViag.h"
+#include "logistics/fleet/UnFormVeiculos.h"
+#include "reports/UnDMImpressao.h"
+#include "tests/support/ProgramaExterno.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The cut items confirmation on its own: which items count as cut, when the dialog is shown, and the answer.
-#include "CadastroTest.h"
-#include "ScriptedAnswers.h"
-#include "UnFormInfoPedidoCorte.h"
+#include "logistics/loads/UnFormInfoPedidoCorte.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QPushButton>
 

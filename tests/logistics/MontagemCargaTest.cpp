@@ -2,11 +2,11 @@
 // "A", "M" and "F" as one table, an alteration of a load mapped meanwhile; the order tree (groups, marking around an
 // unavailable order, a client split over two localities); the screen driven by its components ("Novo" with its
 // filters, the capacity questions as a table, drivers refused, a save that finds an order taken meanwhile).
-#include "RegistrosTest.h"
+#include "tests/registers/RegistrosTest.h"
 
-#include "UnArvoreCarga.h"
-#include "UnFormCar.h"
-#include "UnServicoMontagemCarga.h"
+#include "logistics/loads/UnArvoreCarga.h"
+#include "logistics/loads/UnFormCar.h"
+#include "sales/admin/UnServicoMontagemCarga.h"
 
 #include <QLineEdit>
 #include <QProgressBar>

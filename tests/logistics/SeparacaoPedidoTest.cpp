@@ -1,12 +1,12 @@
 // Separation by order: nothing for a company that does not separate by order; an order programmed for tomorrow not
 // offered; a cut item asked first; an order invoiced meanwhile neither mapped nor sent back, and named; the print
 // manager's parameter.
-#include "RegistrosTest.h"
+#include "tests/registers/RegistrosTest.h"
 
-#include "EventosMensagem.h"
-#include "UnFormInfoPedidoCorte.h"
-#include "UnFormMapPed.h"
-#include "UnServicoSeparacaoPedido.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "logistics/loads/UnFormInfoPedidoCorte.h"
+#include "logistics/loads/UnFormMapPed.h"
+#include "sales/admin/UnServicoSeparacaoPedido.h"
 
 #include <QCheckBox>
 #include <QTabWidget>

@@ -1,9 +1,9 @@
 // The tax authority stand-in (tests/support/autoridade) on its own, spoken to with hand-written messages over
 // the project's HTTPS transport: who it lets in, what it refuses in a document, the answers of every service
 // (each one checked here against its ret schema as well), and the faults a test can script.
-#include "AutoridadeFiscalTeste.h"
-#include "Digitacao.h"
 #include "NFeTeste.h"
+#include "tests/support/AutoridadeFiscalTeste.h"
+#include "tests/support/Digitacao.h"
 
 #include "dfe/DFeException.h"
 #include "dfe/DFeSSL.h"

@@ -3,11 +3,11 @@
 // for the files it saves, homologation in São Paulo, and an NFC-e CSC; with a tax authority stand-in, its services
 // file and authority.
 
-#include "AutoridadeFiscalTeste.h"
 #include "NFeTeste.h"
+#include "tests/support/AutoridadeFiscalTeste.h"
 
-#include "model/NotasFiscais.h"
-#include "ws/VUVuNFe.h"
+#include "nfe/model/NotasFiscais.h"
+#include "nfe/ws/VUVuNFe.h"
 
 #include <QTemporaryDir>
 

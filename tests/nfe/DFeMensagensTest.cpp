@@ -1,9 +1,9 @@
 // The common service messages (written ones validate against the layout) and the processed NF-e.
 #include "NFeTeste.h"
 
-#include "dfe/DFeMensagens.h"
 #include "dfe/DFeFusoHorario.h"
-#include "model/ProcNFe.h"
+#include "dfe/DFeMensagens.h"
+#include "nfe/model/ProcNFe.h"
 
 #include <QFile>
 #include <QTemporaryDir>

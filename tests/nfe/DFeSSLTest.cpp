@@ -2,8 +2,8 @@
 // signature goes into the text given, the certificate is read and described, and schemas are checked.
 #include "NFeTeste.h"
 
-#include "ServidorHTTPTeste.h"
 #include "dfe/DFeException.h"
+#include "tests/support/ServidorHTTPTeste.h"
 
 #include <QDir>
 #include <QRegularExpression>

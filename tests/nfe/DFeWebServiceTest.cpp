@@ -3,11 +3,11 @@
 // stalled server, the integrator and the transmit handler.
 #include "NFeTeste.h"
 
-#include "ServidorHTTPTeste.h"
 #include "dfe/DFeException.h"
 #include "dfe/DFeMensagens.h"
 #include "dfe/DFeWebService.h"
 #include "dfe/VUVuDFe.h"
+#include "tests/support/ServidorHTTPTeste.h"
 
 #include <QDir>
 #include <QRegularExpression>

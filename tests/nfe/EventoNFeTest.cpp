@@ -3,9 +3,9 @@
 // takes survives the trip); the writer's rules and alerts; stored event files and answers read.
 #include "NFeTeste.h"
 
-#include "dfe/DFeUtil.h"
-#include "ws/EventoNFe.h"
 #include "dfe/DFeResposta.h"
+#include "dfe/DFeUtil.h"
+#include "nfe/ws/EventoNFe.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // polled by receipt, the lost answer recovered by consultation, and the limits refused before anything is sent.
 #include "ComponenteNFeTeste.h"
 
-#include "model/NotasFiscais.h"
-#include "ws/NFeWebServices.h"
 #include "dfe/DFeUtil.h"
-#include "ws/NFeCadastro.h"
-#include "ws/NFeDistribuicao.h"
-#include "ws/NFeEvento.h"
-#include "ws/NFeInutilizacao.h"
+#include "nfe/model/NotasFiscais.h"
+#include "nfe/ws/NFeCadastro.h"
+#include "nfe/ws/NFeDistribuicao.h"
+#include "nfe/ws/NFeEvento.h"
+#include "nfe/ws/NFeInutilizacao.h"
+#include "nfe/ws/NFeWebServices.h"
 
 #include <QDir>
 #include <QFile>

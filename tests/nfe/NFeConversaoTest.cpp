@@ -1,6 +1,6 @@
-#include "ConversaoCasos.h"
-#include "VUVuException.h"
-#include "model/NFeConversao.h"
+#include "nfe/model/NFeConversao.h"
+#include "platform/VUVuException.h"
+#include "tests/support/ConversaoCasos.h"
 
 using namespace tavoren::nfe;
 using tavoren::teste::ConferirTabela;

@@ -1,4 +1,4 @@
-#include "model/NFe.h"
+#include "nfe/model/NFe.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // written, the bytes kept as they came and the signature verified on them.
 
 #include "NFeTeste.h"
-#include "CaminhosTeste.h"
+#include "tests/support/CaminhosTeste.h"
 
-#include "model/NFeR.h"
+#include "nfe/model/NFeR.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "NFeTeste.h"
 
 #include "dfe/DFeFusoHorario.h"
-#include "model/NFeR.h"
+#include "nfe/model/NFeR.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "NFeTeste.h"
 
-#include "CaminhosTeste.h"
-#include "EscritaTeste.h"
+#include "tests/support/CaminhosTeste.h"
+#include "tests/support/EscritaTeste.h"
 
 #include "dfe/DFeException.h"
 #include "dfe/DFeUtil.h"

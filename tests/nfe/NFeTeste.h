@@ -3,11 +3,11 @@
 // document against the published layout's schemas, and real enveloped signatures made by the project's signer
 // (TDFeSSL) with a company certificate made for the run, which xmlsec1 then verifies on its own.
 
-#include "AssinaturaTeste.h"
-#include "EscritaTeste.h"
 #include "dfe/DFeSSL.h"
-#include "model/NFe.h"
-#include "model/NFeW.h"
+#include "nfe/model/NFe.h"
+#include "nfe/model/NFeW.h"
+#include "tests/support/AssinaturaTeste.h"
+#include "tests/support/EscritaTeste.h"
 
 #include <QString>
 #include <QStringList>

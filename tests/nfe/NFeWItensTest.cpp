@@ -4,7 +4,7 @@
 #include "NFeTeste.h"
 
 #include "dfe/Gerador.h"
-#include "model/NFeW.h"
+#include "nfe/model/NFeW.h"
 
 #include <gtest/gtest.h>
 

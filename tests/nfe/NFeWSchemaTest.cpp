@@ -3,7 +3,7 @@
 #include "NFeTeste.h"
 
 #include "dfe/DFeUtil.h"
-#include "model/NFeW.h"
+#include "nfe/model/NFeW.h"
 
 #include <gtest/gtest.h>
 

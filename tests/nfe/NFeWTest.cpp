@@ -2,7 +2,7 @@
 
 #include "dfe/DFeFusoHorario.h"
 #include "dfe/DFeUtil.h"
-#include "model/NFeW.h"
+#include "nfe/model/NFeW.h"
 
 #include <QDir>
 #include <QFile>

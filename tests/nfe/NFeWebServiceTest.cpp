@@ -2,11 +2,11 @@
 // layout 4.00 and restored afterwards, the contingency authority's section chosen by the emission form, the
 // component's status while a request runs, and the integrator kept for NFC-e.
 #include "ComponenteNFeTeste.h"
-#include "Digitacao.h"
+#include "tests/support/Digitacao.h"
 
 #include "dfe/DFeMensagens.h"
 #include "dfe/Leitor.h"
-#include "ws/NFeWebServices.h"
+#include "nfe/ws/NFeWebServices.h"
 
 #include <gtest/gtest.h>
 

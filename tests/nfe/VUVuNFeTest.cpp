@@ -1,11 +1,11 @@
 // The NF-e component, its configuration and its document list: settings and folders, the authorisation layout,
 // the NFC-e QR code, and documents generated, signed (checked by xmlsec1), validated, saved and loaded.
 #include "ComponenteNFeTeste.h"
-#include "Digitacao.h"
+#include "tests/support/Digitacao.h"
 
-#include "IniFile.h"
 #include "dfe/DFeFusoHorario.h"
 #include "dfe/DFeUtil.h"
+#include "platform/IniFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #include "dfe/DFeException.h"
 #include "dfe/DFeLimites.h"
-#include "model/NFeR.h"
+#include "nfe/model/NFeR.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The SMTP client against a stand-in server on loopback that speaks just enough SMTP and records the session.
 
-#include "ClienteSMTP.h"
+#include "platform/ClienteSMTP.h"
 
 #include <QByteArray>
 

@@ -1,5 +1,5 @@
-#include "DatabaseTest.h"
-#include "EmbeddedDatabase.h"
+#include "platform/EmbeddedDatabase.h"
+#include "tests/support/DatabaseTest.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "Cmc7.h"
-#include "DocumentoFiscal.h"
-#include "InscricaoEstadual.h"
+#include "platform/Cmc7.h"
+#include "platform/DocumentoFiscal.h"
+#include "platform/InscricaoEstadual.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Gtin.h"
+#include "platform/Gtin.h"
 
 #include <gtest/gtest.h>
 

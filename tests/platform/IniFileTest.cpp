@@ -1,5 +1,5 @@
-#include "IniFile.h"
-#include "DatabaseLocation.h"
+#include "platform/DatabaseLocation.h"
+#include "platform/IniFile.h"
 
 #include <QFile>
 #include <QFileInfo>

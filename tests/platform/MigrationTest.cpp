@@ -1,7 +1,7 @@
-#include "DatabaseMigrator.h"
-#include "DatabaseTest.h"
-#include "EmbeddedDatabase.h"
-#include "InstallSettings.h"
+#include "platform/DatabaseMigrator.h"
+#include "platform/EmbeddedDatabase.h"
+#include "platform/InstallSettings.h"
+#include "tests/support/DatabaseTest.h"
 
 #include <QDir>
 #include <QDirIterator>

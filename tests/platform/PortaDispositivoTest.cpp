@@ -1,6 +1,6 @@
 // The one rule of the ports the program writes to: devices and print queues, never a plain file.
 
-#include "PortaDispositivo.h"
+#include "platform/PortaDispositivo.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,16 +1,16 @@
 // The separation map of a load: the text map (layout 0) byte for byte, the report map (layout 5), the "MP" mark
 // and its one history row under two workstations, and a failure of the run that leaves the load as it was.
-#include "CadastroTest.h"
-#include "CaminhosTeste.h"
-#include "EventosConsulta.h"
-#include "EventosExportacao.h"
-#include "EventosMensagem.h"
-#include "ScriptedAnswers.h"
-#include "Sessao.h"
-#include "UnDMImpressao.h"
-#include "UnDMMapa.h"
-#include "UnMapaSeparacao.h"
-#include "UnMapaSeparacaoTexto.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/routines/EventosExportacao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "printing/maps/UnDMMapa.h"
+#include "printing/maps/UnMapaSeparacao.h"
+#include "printing/maps/UnMapaSeparacaoTexto.h"
+#include "reports/UnDMImpressao.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/CaminhosTeste.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QDesktopServices>
 #include <QFile>

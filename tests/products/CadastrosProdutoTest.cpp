@@ -1,10 +1,10 @@
 // The product registers driven as the user drives them, one table of cases over every register: a new row saved
 // with its key from the register's sequence, a duplicate refused, a deletion refused while the row is in use (by a
 // guard, or by the database's foreign key where no guard looks).
-#include "EventosPermissao.h"
 #include "ProdutoTeste.h"
 #include "TelaTeste.h"
-#include "UnCadastrosProduto.h"
+#include "framework/crud/EventosPermissao.h"
+#include "products/registers/UnCadastrosProduto.h"
 
 #include <QToolButton>
 

@@ -1,12 +1,12 @@
 // The pricing row and the item dialogs: filled from the row (the benefit in the final ICMS credit), and the figures
 // written back only when OK accepted; a dialog cancelled, closed or simulated leaves the row as it was.
-#include "UnContratoPrecoItem.h"
+#include "products/pricing/UnContratoPrecoItem.h"
 
-#include "DataSet.h"
 #include "PrecoTeste.h"
-#include "ScriptedAnswers.h"
-#include "UnFormPrecoItem.h"
-#include "UnFormPrecoItemold.h"
+#include "framework/data/DataSet.h"
+#include "products/pricing/UnFormPrecoItem.h"
+#include "products/pricing/UnFormPrecoItemold.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 // The product data module's rules: what a product, packaging, supplier, cut and conversion row must meet before it
 // is posted, and what refuses or carries out a product's deletion.
 #include "ProdutoTeste.h"
-#include "UnExcecaoDataSet.h"
-#include "UnServicoProduto.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "products/record/UnServicoProduto.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 // The hierarchy lookup over plain edits and over the edits of a record: the lists limited by the levels above,
 // the cascade on a choice, typed codes checked without it.
-#include "ControlesDados.h"
 #include "ProdutoTeste.h"
 #include "TelaTeste.h"
-#include "UnCriadorLookUpDepartamentalizacao.h"
+#include "framework/widgets/ControlesDados.h"
+#include "products/record/UnCriadorLookUpDepartamentalizacao.h"
 
 #include <QGridLayout>
 #include <QToolButton>

@@ -1,9 +1,9 @@
 // The quantity discount policy screen driven offscreen: conflicts between active policies with and without a book,
 // the bands, the in-use test (also inside the save's transaction), duplicate and the status toggle.
-#include "EventosPermissao.h"
 #include "PrecoTeste.h"
 #include "TelaTeste.h"
-#include "UnFormDescQtde.h"
+#include "framework/crud/EventosPermissao.h"
+#include "products/promotions/UnFormDescQtde.h"
 
 #include <QToolButton>
 

@@ -1,9 +1,9 @@
 // The stock movement statement frame: the period's movements of species G and GC (one at 23:59 of the last day),
 // the balances, an empty period, no product, and the print manager's parameters.
-#include "EventosMensagem.h"
 #include "ProdutoTeste.h"
-#include "ScriptedAnswers.h"
-#include "UnFrameExtratoMovimentacao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "products/wholesale/UnFrameExtratoMovimentacao.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QDateEdit>
 #include <QLabel>

@@ -1,11 +1,11 @@
 // The price books register driven as the user drives it: controls found by name, typed into, toolbar clicked; the
 // database checked after each step.
-#include "EventosPermissao.h"
-#include "EventosTela.h"
-#include "FormL.h"
 #include "PrecoTeste.h"
-#include "ScriptedAnswers.h"
-#include "UnFormLP.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/search/FormL.h"
+#include "framework/widgets/EventosTela.h"
+#include "products/pricebooks/UnFormLP.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QCheckBox>

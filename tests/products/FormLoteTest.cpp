@@ -1,11 +1,11 @@
 // The lots register: the description composed from the lot's parts, the pickers' dates written into the record, and
 // the deletion refused while an invoice item names the lot.
-#include "EventosConsulta.h"
-#include "EventosPermissao.h"
 #include "PrecoTeste.h"
 #include "TelaTeste.h"
-#include "UnFormLote.h"
-#include "UnModelosProduto.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/EventosConsulta.h"
+#include "products/registers/UnFormLote.h"
+#include "products/registers/UnModelosProduto.h"
 
 using namespace tavoren;
 using namespace tavoren::test;

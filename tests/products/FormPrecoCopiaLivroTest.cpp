@@ -1,10 +1,10 @@
 // Choosing a book copy: the base never among the targets, the marked targets in list order, and the refusals
 // before anything is chosen.
-#include "UnFormPrecoCopiaLivro.h"
+#include "products/pricing/UnFormPrecoCopiaLivro.h"
 
-#include "DBGrid.h"
 #include "PrecoTeste.h"
-#include "ScriptedAnswers.h"
+#include "framework/widgets/DBGrid.h"
+#include "tests/support/ScriptedAnswers.h"
 
 namespace tavoren::test {
 namespace {

@@ -1,6 +1,6 @@
 // The item dialogs' shared outcome: only OK accepts. Keys, Esc, "&Cancelar" and the close box leave Confirmado
 // false; a simulation cannot be accepted and asks before being left after typing.
-#include "UnFormPrecoItemBase.h"
+#include "products/pricing/UnFormPrecoItemBase.h"
 
 #include "TelaTeste.h"
 

@@ -1,10 +1,10 @@
 // The item price formation dialog: the purchase and accounting cost from the entry, the ideal price over the STP
 // and margin, IRPJ and CSLL by the company's tax regime, the presentation price, the purchase value carrying the
 // entry costs kept as percentages, and the last entry read for the product.
-#include "UnFormPrecoItem.h"
+#include "products/pricing/UnFormPrecoItem.h"
 
 #include "PrecoTeste.h"
-#include "ScriptedAnswers.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

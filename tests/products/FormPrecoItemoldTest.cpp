@@ -1,6 +1,6 @@
 // The older item price formation dialog: the sale values over the chosen presentation price (IRPJ and CSLL too),
 // the zero-margin price, the distribution bar's row, and the PIS/COFINS switch left to the opener.
-#include "UnFormPrecoItemold.h"
+#include "products/pricing/UnFormPrecoItemold.h"
 
 #include "PrecoTeste.h"
 

@@ -1,9 +1,9 @@
 // The price simulation: each sales packaging's price for the base price, times each payment column's factor (1
 // for a factor of 0, none for a column without a plan), and the columns titled by their plans.
-#include "UnFormPrecoSimulacao.h"
+#include "products/pricing/UnFormPrecoSimulacao.h"
 
-#include "DBGrid.h"
 #include "PrecoTeste.h"
+#include "framework/widgets/DBGrid.h"
 
 namespace tavoren::test {
 namespace {

@@ -1,16 +1,16 @@
 // The pricing screen offscreen: the selection with bound filters, the keys F7 to F11 for one product and for
 // every listed product (and their instant forms), the save in one transaction writing only what changed on screen,
 // the book copy, the rights and the item dialog in simulation.
-#include "UnFormPreco.h"
+#include "products/pricing/UnFormPreco.h"
 
-#include "DBGrid.h"
-#include "EventosDataSet.h"
-#include "FrameValorMinMax.h"
 #include "PrecoTeste.h"
 #include "TelaTeste.h"
-#include "UnFormPrecoCopiaLivro.h"
-#include "UnFormPrecoItemBase.h"
-#include "UnFrameFormPrecoFiltros.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosDataSet.h"
+#include "framework/widgets/FrameValorMinMax.h"
+#include "products/pricing/UnFormPrecoCopiaLivro.h"
+#include "products/pricing/UnFormPrecoItemBase.h"
+#include "products/pricing/UnFrameFormPrecoFiltros.h"
 
 #include <QAction>
 #include <QComboBox>

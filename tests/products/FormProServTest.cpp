@@ -1,9 +1,9 @@
 // The service items register driven offscreen: the price and description checks, a save the database refuses that
 // keeps what was typed, the "Relação" of service items under its filter, and the deletion guard.
-#include "EventosPermissao.h"
 #include "ProdutoTeste.h"
 #include "TelaTeste.h"
-#include "UnFormProServ.h"
+#include "framework/crud/EventosPermissao.h"
+#include "products/record/UnFormProServ.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

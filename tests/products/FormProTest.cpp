@@ -2,13 +2,13 @@
 // disaggregation, conversion) and saved with its stock row in the other companies; a save that fails leaving
 // nothing; a stock row another connection makes during the save; the product rules, one table run against both
 // product registers; the costs shown only with their right; and its picture for the documentation.
-#include "EventosPermissao.h"
-#include "FormL.h"
 #include "ProdutoTeste.h"
 #include "TelaTeste.h"
-#include "UnFormPro.h"
-#include "UnFormProduto.h"
-#include "UnFormProdutoAlternativo.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/search/FormL.h"
+#include "products/record/UnFormProduto.h"
+#include "products/record/UnFormProdutoAlternativo.h"
+#include "products/wholesale/UnFormPro.h"
 
 #include <QComboBox>
 #include <QDir>

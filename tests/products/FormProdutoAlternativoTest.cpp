@@ -1,9 +1,9 @@
 // The alternative packagings and suppliers screens driven offscreen: rows typed in the panel under the grid, the
 // list checks (a barcode twice, a unit too long, the main supplier again) and the save of each list.
-#include "EventosPermissao.h"
 #include "ProdutoTeste.h"
 #include "TelaTeste.h"
-#include "UnFormProdutoAlternativo.h"
+#include "framework/crud/EventosPermissao.h"
+#include "products/record/UnFormProdutoAlternativo.h"
 
 #include <QComboBox>
 

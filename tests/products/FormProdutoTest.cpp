@@ -2,10 +2,10 @@
 // typed code that is used opening the free codes; the quick search (a barcode found, one holding a quote not found);
 // duplicate; the stock page's last entry, address and record data with the lots and basket items of each product;
 // and its picture for the documentation.
-#include "EventosPermissao.h"
 #include "ProdutoTeste.h"
 #include "TelaTeste.h"
-#include "UnFormProduto.h"
+#include "framework/crud/EventosPermissao.h"
+#include "products/record/UnFormProduto.h"
 
 #include <QComboBox>
 #include <QTabWidget>

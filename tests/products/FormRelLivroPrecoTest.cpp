@@ -1,10 +1,10 @@
 // The price table print: the filters as one parameter text (several books as their codes, a code that is not a
 // number sent as 0) under "LIVRO_PRECO", and nothing printed without a book.
-#include "UnFormRelLivroPreco.h"
+#include "products/pricing/UnFormRelLivroPreco.h"
 
-#include "EventosMensagem.h"
 #include "PrecoTeste.h"
-#include "ScriptedAnswers.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QCheckBox>
 #include <QPushButton>

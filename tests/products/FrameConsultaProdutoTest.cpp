@@ -1,12 +1,12 @@
 // The product registers' consultation tab on its own: the listing under each supplier type and filter, printed
 // through the report project (read back with pdftotext) and exported (read back), and the lot statement.
-#include "EventosExportacao.h"
-#include "EventosMensagem.h"
-#include "FormExportaArq.h"
 #include "ProdutoTeste.h"
 #include "TelaTeste.h"
-#include "UnDMImpressao.h"
-#include "UnFrameConsultaProduto.h"
+#include "framework/routines/EventosExportacao.h"
+#include "framework/routines/FormExportaArq.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "products/record/UnFrameConsultaProduto.h"
+#include "reports/UnDMImpressao.h"
 
 #include <QComboBox>
 #include <QDateEdit>

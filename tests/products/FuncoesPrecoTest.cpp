@@ -2,7 +2,7 @@
 // restricted by the search text; the policy's total percentage; the book of a client at each level; the rebuilding
 // of a derived book; the base prices.
 #include "PrecoTeste.h"
-#include "UnPoliticaPreco.h"
+#include "framework/data/UnPoliticaPreco.h"
 
 using namespace tavoren;
 using namespace tavoren::test;

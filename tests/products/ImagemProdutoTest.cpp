@@ -1,8 +1,8 @@
 // Product pictures: the service's folder checks and its copy (a failed copy keeps the stored picture and the
 // product's path), the frame's missing-file message, and the choice dialog's "&Limpar" then "&OK".
 #include "ProdutoTeste.h"
-#include "ScriptedAnswers.h"
-#include "UnImagemProduto.h"
+#include "products/record/UnImagemProduto.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QDir>
 #include <QFile>

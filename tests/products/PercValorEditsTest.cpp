@@ -1,10 +1,10 @@
 // The percentage and value edit pair: a conversion and one recalculation only when a text changed since the pair
 // was entered, the formats of the two figures, a base of 0, read-only edits keeping their colours and key filters
 // surviving the pair.
-#include "UnPercValorEdits.h"
+#include "products/pricing/UnPercValorEdits.h"
 
-#include "CompCtrl.h"
 #include "TelaTeste.h"
+#include "framework/widgets/CompCtrl.h"
 
 #include <QVBoxLayout>
 #include <QWidget>

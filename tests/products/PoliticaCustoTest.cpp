@@ -2,7 +2,7 @@
 // supplier's rule, rounded on the decimal value; the rule and switches read from the database; the cost of a stored
 // or open invoice item.
 #include "ProdutoTeste.h"
-#include "UnPoliticaCusto.h"
+#include "products/policies/UnPoliticaCusto.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // The sale price policy: the ideal price, the zero-margin amount and the margins over the price structure, the
 // rounding of the ideal price to four decimals with a tie to the even digit, and a total of 100 % or more refused
 // with a message instead of an infinite or negative price.
-#include "UnPoliticaPreco.h"
+#include "framework/data/UnPoliticaPreco.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The retail price policy: IRPJ and CSLL in the total, the unrounded ideal price, the margin derived from a markup
 // over the purchase cost (and the ideal price giving that markup's price back), and the total of 100 % refused.
-#include "UnPoliticaPrecoVarejo.h"
+#include "products/policies/UnPoliticaPrecoVarejo.h"
 
 #include <gtest/gtest.h>
 

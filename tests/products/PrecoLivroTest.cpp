@@ -2,7 +2,7 @@
 // one at the stored scale, the fixed expense stays the company's while it equals it, the book variant keeps the
 // previous price, and two workstations inserting one pair end with one row.
 #include "PrecoTeste.h"
-#include "UnPrecoLivro.h"
+#include "products/policies/UnPrecoLivro.h"
 
 
 #include <chrono>

@@ -5,8 +5,8 @@
 // 100's NCM in SP (ICMS 12 %, ST margin 40 % at 18 %), PIS/COFINS 1.65 + 7.6, and the price of 100 in book 1:
 // commission 3, commercial 1, margin 10, future 17.316, current 20 (101 has no price).
 
-#include "Digitacao.h"
 #include "ProdutoTeste.h"
+#include "tests/support/Digitacao.h"
 
 namespace tavoren::test {
 

@@ -3,11 +3,11 @@
 // company 1 logged in, three more companies in the group, one brand, department, application, commission category
 // and tax regime, and two suppliers (20 and 21).
 
-#include "DataSet.h"
-#include "DatabaseTest.h"
-#include "UnControleTransacao.h"
-#include "UnDMProduto.h"
-#include "Sessao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "products/record/UnDMProduto.h"
+#include "tests/support/DatabaseTest.h"
 
 #include <QStringList>
 

@@ -1,11 +1,11 @@
 // The promotions screen driven offscreen: a promotion by product priced against the book's sale price, a used
 // promotion replaced by a copy (the source made inactive, the representatives told), and the price function
 // applying today's promotions.
-#include "EventosFiscais.h"
-#include "EventosPermissao.h"
 #include "PrecoTeste.h"
 #include "TelaTeste.h"
-#include "UnFormPromocao.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/EventosFiscais.h"
+#include "products/promotions/UnFormPromocao.h"
 
 #include <QToolButton>
 

@@ -1,10 +1,10 @@
 // Saving a product on the real server: its code, the rows of the other companies, one transaction, the stock that
 // other workstations move meanwhile, the automatic barcodes, the duplicate and the search.
-#include "FormL.h"
 #include "ProdutoTeste.h"
-#include "ScriptedAnswers.h"
-#include "UnExcecaoDataSet.h"
-#include "UnServicoProduto.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "framework/search/FormL.h"
+#include "products/record/UnServicoProduto.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QTest>
 

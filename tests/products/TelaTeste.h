@@ -2,9 +2,9 @@
 // What the product screen tests share: a screen shown and active, its controls found by name, typing, clicking and
 // choosing a row of a search list.
 
-#include "Digitacao.h"
-#include "FormL.h"
-#include "ScriptedAnswers.h"
+#include "framework/search/FormL.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
 #include <QApplication>

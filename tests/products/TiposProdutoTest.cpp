@@ -1,5 +1,5 @@
 // The packaging and supplier type codes.
-#include "UnTiposProduto.h"
+#include "products/record/UnTiposProduto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The purchase order's data module: a new order's defaults, the checks of the header's post in their order, and a
 // save that writes header, items and installments under the code drawn at the first post, with the company's stock
 // on order recomputed.
-#include "FaturamentoTeste.h"
+#include "tests/invoicing/FaturamentoTeste.h"
 
-#include "Sessao.h"
-#include "UnControleTransacao.h"
-#include "UnDMPC.h"
-#include "UnExcecaoDataSet.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "purchasing/UnDMPC.h"
 
 #include <functional>
 

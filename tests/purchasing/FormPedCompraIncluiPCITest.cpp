@@ -1,13 +1,13 @@
 // The purchase order's item dialog: a percentage, a unit value and a package value of each component kept in step
 // over the purchase value, the costs and their comparison with the current ones, the simulation over the product's
 // pricing policy, and "&Incluir" writing one row per product into the order with its contribution to the totals.
-#include "FaturamentoTeste.h"
+#include "tests/invoicing/FaturamentoTeste.h"
 
-#include "Digitacao.h"
-#include "ScriptedAnswers.h"
-#include "UnControleTransacao.h"
-#include "UnDMPC.h"
-#include "UnFormPedCompraIncluiPCI.h"
+#include "framework/data/UnControleTransacao.h"
+#include "purchasing/UnDMPC.h"
+#include "purchasing/UnFormPedCompraIncluiPCI.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QCheckBox>
 #include <QPointer>

@@ -2,15 +2,15 @@
 // totals, locking of supplier and operation, installments from the plan and save, the orders bringing a product;
 // typed installments; the supplier's minimum; a save or an exclusion of an order another workstation changed since
 // it was loaded.
-#include "FaturamentoTeste.h"
+#include "tests/invoicing/FaturamentoTeste.h"
 
-#include "DBGrid.h"
-#include "EventosPermissao.h"
-#include "Sessao.h"
-#include "TelaTeste.h"
-#include "UnControleTransacao.h"
-#include "UnFormPedCompra.h"
-#include "UnFormPedCompraIncluiPCI.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/DBGrid.h"
+#include "purchasing/UnFormPedCompra.h"
+#include "purchasing/UnFormPedCompraIncluiPCI.h"
+#include "tests/products/TelaTeste.h"
 
 #include <QPushButton>
 #include <QTabWidget>

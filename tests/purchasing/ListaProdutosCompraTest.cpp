@@ -1,9 +1,9 @@
 // The supplier's product list of the purchase order: the suggestion and excess from turnover, lead time, margin,
 // available stock and the supplier's package; which products a supplier type lists; which invoices are sales.
-#include "FaturamentoTeste.h"
+#include "tests/invoicing/FaturamentoTeste.h"
 
-#include "DataSet.h"
-#include "UnListaProdutosCompra.h"
+#include "framework/data/DataSet.h"
+#include "purchasing/UnListaProdutosCompra.h"
 
 #include <functional>
 

@@ -2,8 +2,8 @@
 // text, its shares checked by hand; the small cases of the file as one table (dates, implied decimals, a good
 // without value in the currency, the "demonstrativo" layout, another root, a missing element); hostile files; and
 // the invoice code enumerations.
-#include "UnNotaImportacao.h"
-#include "UnTiposCompra.h"
+#include "purchasing/UnNotaImportacao.h"
+#include "purchasing/UnTiposCompra.h"
 
 #include <QFile>
 #include <QTemporaryDir>

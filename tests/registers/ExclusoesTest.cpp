@@ -3,17 +3,17 @@
 // nothing, a record without one goes (for a role, its party stays).
 
 #include "RegistrosTest.h"
-#include "UnFormCliente_Grupo.h"
-#include "UnFormConferente.h"
-#include "UnFormEmp.h"
-#include "UnFormLoc.h"
-#include "UnFormMun.h"
-#include "UnFormPCred.h"
-#include "UnFormPais.h"
-#include "UnFormProm.h"
-#include "UnFormRep.h"
-#include "UnFormSup.h"
-#include "UnFormUF.h"
+#include "registers/companies/UnFormEmp.h"
+#include "registers/places/UnFormLoc.h"
+#include "registers/places/UnFormMun.h"
+#include "registers/places/UnFormPais.h"
+#include "registers/places/UnFormUF.h"
+#include "registers/small/UnFormCliente_Grupo.h"
+#include "registers/small/UnFormPCred.h"
+#include "registers/staff/UnFormConferente.h"
+#include "registers/staff/UnFormProm.h"
+#include "registers/staff/UnFormSup.h"
+#include "registers/suppliers/UnFormRep.h"
 
 #include <functional>
 

@@ -1,15 +1,15 @@
 // The party-role registers (companies, promoters, supervisors, checkers) driven by their component names: a company
 // and its own sequences in one transaction, an existing party taken into a role, the checker's list and print.
 
-#include "CatalogoLookups.h"
-#include "ControlesDados.h"
-#include "EventosTexto.h"
 #include "RegistrosTest.h"
-#include "UnDMImpressao.h"
-#include "UnFormConferente.h"
-#include "UnFormEmp.h"
-#include "UnFormProm.h"
-#include "UnFormSup.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/ControlesDados.h"
+#include "registers/companies/UnFormEmp.h"
+#include "registers/staff/UnFormConferente.h"
+#include "registers/staff/UnFormProm.h"
+#include "registers/staff/UnFormSup.h"
+#include "reports/UnDMImpressao.h"
 
 #include <QFile>
 #include <QGroupBox>

@@ -2,10 +2,10 @@
 // Fixture of the small registers' tests: the support login on company 1, the screens opened on the harness's
 // database and freed after the test, typing and clicking by component name.
 
-#include "CadastroTest.h"
-#include "EventosPermissao.h"
-#include "EventosTela.h"
-#include "ScriptedAnswers.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/widgets/EventosTela.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QPointer>
 #include <QToolButton>

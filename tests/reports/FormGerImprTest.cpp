@@ -1,13 +1,13 @@
 // The print manager: the layouts of the operation, the chosen one printed with P_USU and the operation's pairs,
 // and an operation without layouts closing by itself.
 
-#include "Database.h"
-#include "DatabaseTest.h"
-#include "EventosMensagem.h"
-#include "ProgramaExterno.h"
-#include "ScriptedAnswers.h"
-#include "Sessao.h"
-#include "UnFormGerImpr.h"
+#include "framework/data/Database.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "reports/UnFormGerImpr.h"
+#include "tests/support/DatabaseTest.h"
+#include "tests/support/ProgramaExterno.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,12 +1,12 @@
 // The desktop report viewer's request and command line, the viewer stood in for by a program that records its
 // arguments.
 
-#include "Database.h"
-#include "Digitacao.h"
-#include "ProgramaExterno.h"
-#include "ScriptedAnswers.h"
-#include "Sessao.h"
-#include "UnRelatorioJasper.h"
+#include "framework/data/Database.h"
+#include "framework/data/Sessao.h"
+#include "reports/UnRelatorioJasper.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ProgramaExterno.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 // The approval's save inside its transaction: two approvers serving the same last units, and an approved order
 // approved again being served from what it already holds.
-#include "CadastroTest.h"
-#include "UnAprovacaoPedido.h"
+#include "sales/approval/UnAprovacaoPedido.h"
+#include "tests/support/CadastroTest.h"
 
 #include <chrono>
 #include <thread>

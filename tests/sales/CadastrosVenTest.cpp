@@ -1,9 +1,9 @@
 // The register screens over the sales data module, driven by their components' names: a row typed and saved, found
 // again, altered, and deleted unless something uses it; the region named after its supervisor.
-#include "EventosPermissao.h"
-#include "FormL.h"
-#include "UnCadastrosVen.h"
 #include "VendasTeste.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/search/FormL.h"
+#include "sales/registers/UnCadastrosVen.h"
 
 #include <QApplication>
 #include <QPointer>

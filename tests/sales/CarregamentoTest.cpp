@@ -2,14 +2,14 @@
 // loads, two numbers), a load deleted with a reason for each configured status of its orders, the remark's minimum,
 // origins the dialog does not know, the counter order's load, the reversal of an order and of a cash movement, and
 // the load screen driven by its components.
-#include "CadastroTest.h"
-#include "EventosPermissao.h"
-#include "ScriptedAnswers.h"
-#include "UnFormCarPV.h"
-#include "UnFormEstPed.h"
-#include "UnFormExc.h"
-#include "UnServicoCarregamento.h"
-#include "UnServicoEstornoLancamentoMovCaixa.h"
+#include "finance/services/UnServicoEstornoLancamentoMovCaixa.h"
+#include "framework/crud/EventosPermissao.h"
+#include "sales/admin/UnFormCarPV.h"
+#include "sales/admin/UnFormEstPed.h"
+#include "sales/admin/UnFormExc.h"
+#include "sales/admin/UnServicoCarregamento.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>

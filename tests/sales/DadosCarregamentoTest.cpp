@@ -1,11 +1,11 @@
 // The load record and the driver block on the real server: the load data module's numbering, required vehicle and
 // driver and its totals, two workstations inserting loads of one company at once, and the unsettled-load test of a
 // driver with its block.
-#include "CadastroTest.h"
-#include "ScriptedAnswers.h"
-#include "UnDMCarregamento.h"
-#include "UnExcecaoDataSet.h"
-#include "UnModeloMotorista.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "sales/admin/UnDMCarregamento.h"
+#include "sales/admin/UnModeloMotorista.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <chrono>
 #include <functional>

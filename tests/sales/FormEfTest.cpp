@@ -1,16 +1,16 @@
 // The load finalisation screen offscreen: a load chosen, its invoice marked, "&Efetivar" marking every installment
 // on "Desdobramento" and finalising them; a split into a cash document with change; an invoice not yet sent to
 // the tax authority refused by name; the demonstrative and the consultation printed.
-#include "../finance/EfetivacaoTest.h"
+#include "tests/finance/EfetivacaoTest.h"
 
-#include "DBGrid.h"
-#include "Digitacao.h"
-#include "EventosMensagem.h"
-#include "FormL.h"
-#include "ProgramaExterno.h"
-#include "ScriptedAnswers.h"
-#include "UnEf.h"
-#include "UnMensSenha.h"
+#include "framework/search/FormL.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/UnMensSenha.h"
+#include "sales/finalisation/UnEf.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ProgramaExterno.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QToolButton>
 

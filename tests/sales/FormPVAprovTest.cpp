@@ -1,12 +1,12 @@
 // The approval screen driven by its components' names: an order approved with and without stock and under an
 // operation of status "C", kept pending twice, refused when blocked, and its picture for the documentation.
-#include "CadastroTest.h"
-#include "CatalogoLookups.h"
-#include "EventosPermissao.h"
-#include "FormL.h"
-#include "ScriptedAnswers.h"
-#include "UnPVAprov.h"
-#include "UnPVBuscaPro.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/search/FormL.h"
+#include "sales/approval/UnPVAprov.h"
+#include "sales/orders/UnPVBuscaPro.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QPointer>

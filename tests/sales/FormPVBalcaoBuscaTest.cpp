@@ -1,8 +1,8 @@
 // The counter order search: the logged-in company's counter orders with a value, by the status, operation and
 // period filters, newest first; a choice re-opens the counter screen's order.
-#include "CadastroTest.h"
-#include "ScriptedAnswers.h"
-#include "UnPVBalcaoBusca.h"
+#include "sales/counter/UnPVBalcaoBusca.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QTest>
 

@@ -3,19 +3,19 @@
 // typing taken up or excluded, "Gravar" as a budget (no credit, load, hand-over or map) and as an approved order
 // (handed over with one load however often it is saved), the credit limit turned into a request, the rep's flexible
 // balance at saving, F12, and the sales restriction cutting a line.
-#include "CadastroTest.h"
-#include "ControlesDados.h"
-#include "EventosAutorizacao.h"
-#include "EventosMensagem.h"
-#include "EventosPermissao.h"
-#include "EventosSistema.h"
-#include "ScriptedAnswers.h"
-#include "UnPVBalcao.h"
-#include "UnBase.h"
-#include "UnTelas.h"
-#include "UnDMPVBalcaoBuscaPro.h"
-#include "UnPVBalcaoBuscaPro.h"
-#include "UnPVBuscaPro.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/dispatch/UnTelas.h"
+#include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/EventosAutorizacao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosSistema.h"
+#include "framework/widgets/UnBase.h"
+#include "sales/counter/UnDMPVBalcaoBuscaPro.h"
+#include "sales/counter/UnPVBalcao.h"
+#include "sales/counter/UnPVBalcaoBuscaPro.h"
+#include "sales/orders/UnPVBuscaPro.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QPointer>

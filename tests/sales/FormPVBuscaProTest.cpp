@@ -1,11 +1,11 @@
 // The order's product search driven offscreen: packagings priced in the client's book with free stock, the
 // description searched from its third letter, codes from their first digits, the stock and promotion boxes, the
 // colours, and the opener's filter taken as a value.
-#include "CadastroTest.h"
-#include "UnDMPVBuscaPro.h"
-#include "UnPVBuscaPro.h"
+#include "sales/orders/UnDMPVBuscaPro.h"
+#include "sales/orders/UnPVBuscaPro.h"
+#include "tests/support/CadastroTest.h"
 
-#include "ProvedorRespostas.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <QPointer>
 #include <QTest>

@@ -1,11 +1,11 @@
 // The payment plans register driven by its components' names: the condition normalised as it is typed and its
 // installments and average term derived from it; a plan used by a client or an order kept.
-#include "CadastroTest.h"
-#include "ControlesDados.h"
-#include "EventosPermissao.h"
-#include "EventosTexto.h"
-#include "ScriptedAnswers.h"
-#include "UnFormPlpg.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/widgets/ControlesDados.h"
+#include "sales/admin/UnFormPlpg.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QCheckBox>
 #include <QPointer>

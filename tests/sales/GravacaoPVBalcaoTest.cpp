@@ -1,9 +1,9 @@
 // The counter order's save in one transaction: two workstations taking the last units, the counter load made once,
 // the hand-over ("MP") skipped by a budget and an order blocked for separation, a failed hand-over leaving nothing,
 // lines of one product kept apart, and the credit skipped by the payment type's kind.
-#include "CadastroTest.h"
-#include "UnGravacaoPVBalcao.h"
-#include "UnPedidoBalcao.h"
+#include "sales/counter/UnGravacaoPVBalcao.h"
+#include "sales/counter/UnPedidoBalcao.h"
+#include "tests/support/CadastroTest.h"
 
 #include <chrono>
 #include <functional>

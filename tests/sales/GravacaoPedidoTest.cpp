@@ -1,9 +1,9 @@
 // The save of an order inside its transaction: two workstations taking the last units or the last credit of a
 // client, a sales restriction cutting a line, a refused save rolling everything back, an order moved on meanwhile,
 // and the splits of money in cents.
-#include "CadastroTest.h"
-#include "UnGravacaoPedido.h"
-#include "UnReservaEstoque.h"
+#include "sales/rules/UnGravacaoPedido.h"
+#include "sales/rules/UnReservaEstoque.h"
+#include "tests/support/CadastroTest.h"
 
 #include <chrono>
 #include <thread>

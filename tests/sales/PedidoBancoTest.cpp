@@ -1,7 +1,7 @@
 // The order records in the database: the twin columns of the two column sets, the one source of order codes, the
 // line key, and the order functions - the reservation refresh beside a saving workstation above all.
-#include "DatabaseTest.h"
-#include "Digitacao.h"
+#include "tests/support/DatabaseTest.h"
+#include "tests/support/Digitacao.h"
 
 #include <latch>
 #include <thread>

@@ -1,12 +1,12 @@
 // The order rules against the database: prices from the channel tables and promotions, discount limits, term and
 // credit checks, the bank-slip minimum, stock availability and reservation (two workstations taking the last units),
 // discount requests asked twice at once, and an order's exclusion freeing what it held.
-#include "CadastroTest.h"
-#include "UnAuxiliaresPedido.h"
-#include "UnRegrasCredito.h"
-#include "UnRegrasPreco.h"
-#include "UnReservaEstoque.h"
-#include "UnServicoAutorizacaoDesconto.h"
+#include "sales/discounts/UnServicoAutorizacaoDesconto.h"
+#include "sales/rules/UnAuxiliaresPedido.h"
+#include "sales/rules/UnRegrasCredito.h"
+#include "sales/rules/UnRegrasPreco.h"
+#include "sales/rules/UnReservaEstoque.h"
+#include "tests/support/CadastroTest.h"
 
 #include <chrono>
 #include <thread>

@@ -2,9 +2,9 @@
 // Fixture of the sales data module's tests: the support login (every right) and a sales data module of the test's
 // own.
 
-#include "CadastroTest.h"
-#include "ScriptedAnswers.h"
-#include "UnDMVen.h"
+#include "sales/datamodule/UnDMVen.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 // A day at the distributor, end to end and under concurrency, on the harness's database: every step through the
 // program's screens and services (tests/scenario/dia), then the evening's books reconciled to the cent. The day's
 // short report is printed with the test's output.
-#include "CadastroTest.h"
-#include "DiaDistribuidora.h"
+#include "tests/scenario/dia/DiaDistribuidora.h"
+#include "tests/support/CadastroTest.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 // A week on the main road, end to end: Monday's buying and goods entries, three days of selling, Friday's money,
 // and each evening's books reconciled to the cent (tests/scenario/dia/SemanaDistribuidora.h). The week's short
 // report is printed with the test's output and left beside the test for the test command to show.
-#include "CadastroTest.h"
-#include "SemanaDistribuidora.h"
+#include "tests/scenario/dia/SemanaDistribuidora.h"
+#include "tests/support/CadastroTest.h"
 
 #include <QFile>
 

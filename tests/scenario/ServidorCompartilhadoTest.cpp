@@ -4,13 +4,13 @@
 // day with the server restarted (fast shutdown, start) at different moments while they type and invoice: nothing
 // saved lost, nothing half saved, no number twice or missing, every workstation that worked on told what became of
 // its work, and all of them carry on without being started again.
-#include "DiaDistribuidora.h"
-#include "EventosConsulta.h"
-#include "EventosPermissao.h"
-#include "ScriptedAnswers.h"
-#include "ServidorCompartilhado.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "tests/scenario/dia/DiaDistribuidora.h"
+#include "tests/scenario/dia/ServidorCompartilhado.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QHash>
 #include <QSet>

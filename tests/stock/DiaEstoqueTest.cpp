@@ -1,16 +1,16 @@
 // A day of stock changes through the program's own paths - an entry held blocked and released, orders reserving,
 // one invoiced, part of it returned, one invoiced and cancelled, one deleted, one's lines left off a load - and at
 // the end every quantity of every product equals its opening plus its movements.
-#include "DevolucaoTeste.h"
+#include "tests/invoicing/DevolucaoTeste.h"
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "UnAuxiliaresPedido.h"
-#include "UnControleTransacao.h"
-#include "UnDevolucaoCliente.h"
-#include "UnFaturamentoBanco.h"
-#include "UnMovimentoEstoque.h"
-#include "UnReservaEstoque.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnControleTransacao.h"
+#include "invoicing/billing/UnFaturamentoBanco.h"
+#include "invoicing/returns/UnDevolucaoCliente.h"
+#include "sales/rules/UnAuxiliaresPedido.h"
+#include "sales/rules/UnReservaEstoque.h"
+#include "stock/services/UnMovimentoEstoque.h"
 
 using namespace tavoren;
 using namespace tavoren::test;

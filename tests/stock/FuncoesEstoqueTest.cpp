@@ -2,13 +2,13 @@
 // operation names, and the blocked stock recomputed from the entry invoices that hold it; free stock; the movement
 // row and the product's statement; the reservation recomputed; the stock on order recomputed from open purchase
 // orders, counting an order committed by another workstation meanwhile.
-#include "FaturamentoTeste.h"
+#include "tests/invoicing/FaturamentoTeste.h"
 
-#include "DataSet.h"
-#include "Sessao.h"
-#include "UnFrameExtratoMovimentacao.h"
-#include "UnMovimentoEstoque.h"
-#include "UnReservaEstoque.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/Sessao.h"
+#include "products/wholesale/UnFrameExtratoMovimentacao.h"
+#include "sales/rules/UnReservaEstoque.h"
+#include "stock/services/UnMovimentoEstoque.h"
 
 #include <QDateEdit>
 

@@ -5,14 +5,14 @@
 // call. Made on a database where dbkuo() is open; the program's folder is given back when it goes.
 
 #include "AutoridadeFiscalTeste.h"
-#include "NFeTeste.h"
+#include "tests/nfe/NFeTeste.h"
 
-#include "EventosConsulta.h"
-#include "IObserverNFE.h"
-#include "IniNFe.h"
-#include "UnDMNFe.h"
+#include "framework/data/EventosConsulta.h"
+#include "invoicing/nfe/IObserverNFE.h"
+#include "invoicing/nfe/IniNFe.h"
+#include "invoicing/nfe/UnDMNFe.h"
 
-#include "danfe/layouts/Relatorio.h"
+#include "nfe/danfe/layouts/Relatorio.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,12 +2,12 @@
 // Base fixture of the register screens' tests: dbkuo on the test's fresh database as the transaction controller's
 // database, company 1 logged in (each fixture names its user), and SQL run on the fixture's own connection.
 
-#include "DataSet.h"
 #include "DatabaseTest.h"
 #include "Digitacao.h"
-#include "FormL.h"
-#include "UnControleTransacao.h"
-#include "Sessao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/search/FormL.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "DatabaseTest.h"
 
-#include "ComandoSQL.h"
+#include "framework/data/ComandoSQL.h"
 
 #include <QAtomicInteger>
 #include <QStringList>

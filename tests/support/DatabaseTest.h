@@ -5,7 +5,7 @@
 
 #include "TestCluster.h"
 
-#include "ComandoSQL.h"
+#include "framework/data/ComandoSQL.h"
 
 #include <gtest/gtest.h>
 

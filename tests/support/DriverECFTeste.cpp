@@ -1,6 +1,6 @@
 #include "DriverECFTeste.h"
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QStringList>
 

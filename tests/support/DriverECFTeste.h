@@ -4,7 +4,7 @@
 // Registered in the component's model table as ecfTeste, so tests drive the component and its base over a
 // pseudo-terminal as the program would drive a printer.
 
-#include "VUVuECF.h"
+#include "devices/VUVuECF.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // A print queue of the machine stood in for: while an object lives, the machine's queue list is `fila` alone and
 // the "lp" the text prints start is a script that appends the file it is given to <folder>/<queue>.prn.
 
-#include "ImpressaoTexto.h"
+#include "framework/routines/ImpressaoTexto.h"
 
 #include <QFile>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // RegistraArgumentos.cpp): while an object lives, the viewer the program starts is that stand-in.
 
 #include "CaminhosTeste.h"
-#include "ValoresRegistro.h"
+#include "framework/data/ValoresRegistro.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,10 +1,10 @@
 #pragma once
 // The answers of the two print dialogs a screen's "&Imprimir" asks, for ScriptedAnswers::ResponderDialogo.
 
-#include "ProvedorRespostas.h"
-#include "UnBase.h"
-#include "UnFormEscolheImpr.h"
-#include "UnFormImpressoras.h"
+#include "framework/routines/UnFormEscolheImpr.h"
+#include "framework/routines/UnFormImpressoras.h"
+#include "framework/widgets/ProvedorRespostas.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 //   ... drive the screen ...
 //   EXPECT_EQ(respostas.Ultima().mensagem, "Deseja salvar alterações antes de sair?");
 
-#include "ProvedorRespostas.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <QList>
 #include <QString>

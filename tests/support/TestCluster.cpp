@@ -1,9 +1,9 @@
 #include "TestCluster.h"
 
-#include "DatabaseMigrator.h"
-#include "EmbeddedDatabase.h"
-#include "FileUtil.h"
-#include "IniFile.h"
+#include "platform/DatabaseMigrator.h"
+#include "platform/EmbeddedDatabase.h"
+#include "platform/FileUtil.h"
+#include "platform/IniFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 // stops and removes it, also after failures. A test binary run by hand starts a cluster of its own and removes it
 // at exit.
 
-#include "InstallSettings.h"
-#include "PgCluster.h"
+#include "platform/InstallSettings.h"
+#include "platform/PgCluster.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // $XDG_DATA_HOME, created on the first start) up to the login, where it stops. It prints "LOGIN" and exits with 0
 // when the start reached the login; otherwise the messages it showed go to stderr and it exits with 1.
 #include "ScriptedAnswers.h"
-#include "UnInicio.h"
+#include "app/UnInicio.h"
 
 #include <QApplication>
 

@@ -4,10 +4,10 @@
 // on a second tab, the invoices of operations without receivables. The logged-in company's only. The components
 // are declared in UnPainelDesdobramentoTela.cpp; see docs/countercash.md.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "Decimal.h"
-#include "../IPainelDesdobramento.h"
+#include "countercash/IPainelDesdobramento.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/Decimal.h"
+#include "framework/widgets/ConstrutorTela.h"
 
 #include <QDateTime>
 #include <QPointer>

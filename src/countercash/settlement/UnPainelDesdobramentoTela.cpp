@@ -3,9 +3,9 @@
 
 #include "UnPainelDesdobramento.h"
 
-#include "AjustesCadastro.h"
-#include "CatalogoLookups.h"
-#include "UnBase.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/AjustesCadastro.h"
+#include "framework/widgets/UnBase.h"
 
 namespace tavoren {
 

@@ -1,7 +1,7 @@
 #include "TelasCTe.h"
 
 #include "UnFormCTe.h"
-#include "UnTelas.h"
+#include "framework/dispatch/UnTelas.h"
 
 namespace tavoren {
 

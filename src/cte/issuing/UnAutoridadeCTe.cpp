@@ -1,7 +1,7 @@
 #include "UnAutoridadeCTe.h"
 
-#include "ws/CTeWebServices.h"
-#include "ws/VUVuCTe.h"
+#include "cte/ws/CTeWebServices.h"
+#include "cte/ws/VUVuCTe.h"
 
 namespace tavoren {
 

@@ -1,11 +1,11 @@
 #include "UnDMCTe.h"
 
-#include "CamposObrigatorios.h"
-#include "EventosConsulta.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
-#include "UnExcecaoDataSet.h"
-#include "UnParcelamentoPlano.h"
+#include "finance/services/UnParcelamentoPlano.h"
+#include "framework/data/CamposObrigatorios.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/data/UnExcecaoDataSet.h"
 
 #include <QDateTime>
 

@@ -5,7 +5,7 @@
 // cte_ctecod_seq with number 0, series "0" and status "AA"; an installment falling due before the CT-e's issue
 // date is refused. Any number of instances may live at once, on the session's connection. See docs/cte.md.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QObject>
 

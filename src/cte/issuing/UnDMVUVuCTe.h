@@ -3,7 +3,7 @@
 // the receipt query, "|" as line break, no CSRT); each issuing service makes its own and sets the rest at run time
 // from the company's CT-e settings. No DACTE layout is linked.
 
-#include "ws/VUVuCTe.h"
+#include "cte/ws/VUVuCTe.h"
 
 #include <QObject>
 

@@ -6,10 +6,10 @@
 // installments and the invoices' link in one transaction, refused when the CT-e left "AA" or was sent meanwhile.
 // A CT-e can be altered while it is "AA" without protocol. The components are declared in UnFormCTeTela.cpp.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "EventosFiscais.h"
-#include "UnFormCRUD.h"
+#include "framework/crud/UnFormCRUD.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/widgets/ConstrutorTela.h"
 
 #include <memory>
 

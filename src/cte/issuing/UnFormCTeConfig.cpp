@@ -1,11 +1,11 @@
 #include "UnFormCTeConfig.h"
 
-#include "CompCtrl.h"
-#include "EventosFormulario.h"
-#include "EventosMensagem.h"
-#include "ProvedorRespostas.h"
-#include "Sessao.h"
 #include "UnDMCTe.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/CompCtrl.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <stdexcept>
 

@@ -4,8 +4,8 @@
 // one when it is saved. "&Salvar" writes it and closes; "&Cancelar" and Esc close without saving. A plain dialog,
 // opened from the transmission screen; its components are declared in UnFormCTeConfigTela.cpp.
 
-#include "ConstrutorTela.h"
-#include "EventosControle.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/EventosControle.h"
 
 #include <QDialog>
 

@@ -1,12 +1,12 @@
 #include "UnFormCTeIncluirNF.h"
 
-#include "DBGrid.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "EventosPesquisa.h"
-#include "EventosTela.h"
-#include "Sessao.h"
-#include "UnGridCustomizado.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/UnGridCustomizado.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

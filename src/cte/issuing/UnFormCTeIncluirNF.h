@@ -6,9 +6,9 @@
 // green. Every filter reaches the statement as a bound value. The components are declared in
 // UnFormCTeIncluirNFTela.cpp.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 class QCheckBox;
 class QDateEdit;

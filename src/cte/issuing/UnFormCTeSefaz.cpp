@@ -1,9 +1,9 @@
 #include "UnFormCTeSefaz.h"
 
-#include "EventosMensagem.h"
-#include "FormProcesso.h"
-#include "ProvedorRespostas.h"
 #include "UnFormCTeConfig.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/FormProcesso.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

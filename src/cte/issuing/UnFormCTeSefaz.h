@@ -7,9 +7,9 @@
 // "&Config." opens the settings screen and loads the settings again. A plain dialog; its components are declared in
 // UnFormCTeSefazTela.cpp.
 
-#include "ConstrutorTela.h"
-#include "EventosControle.h"
 #include "UnServicoCTeEmissao.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/EventosControle.h"
 
 #include <QDialog>
 

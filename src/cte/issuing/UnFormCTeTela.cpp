@@ -3,7 +3,7 @@
 
 #include "UnFormCTe.h"
 
-#include "CatalogoLookups.h"
+#include "framework/search/CatalogoLookups.h"
 
 #include <QComboBox>
 #include <QTimeEdit>

@@ -1,12 +1,12 @@
 #include "UnServicoCTe.h"
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "EventosFiscais.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
 #include "UnDMCTe.h"
-#include "UnDMCprCprpg.h"
+#include "finance/services/UnDMCprCprpg.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
 
 #include <stdexcept>
 

@@ -1,11 +1,11 @@
 #include "UnServicoCTeCancelamento.h"
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "EventosFiscais.h"
-#include "UnControleTransacao.h"
-#include "UnDMCPR.h"
 #include "UnDMCTe.h"
+#include "finance/services/UnDMCPR.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/UnControleTransacao.h"
 
 #include <stdexcept>
 

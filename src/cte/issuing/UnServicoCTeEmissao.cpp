@@ -1,22 +1,22 @@
 #include "UnServicoCTeEmissao.h"
 
-#include "Arredondamento.h"
-#include "DataSet.h"
-#include "EventosTexto.h"
-#include "IniFile.h"
-#include "PastaPrograma.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
-#include "UnDMCTe.h"
 #include "UnAutoridadeCTe.h"
+#include "UnDMCTe.h"
 #include "UnDMVUVuCTe.h"
 #include "UnServicoCTe.h"
 #include "UnServicoCTeCancelamento.h"
+#include "framework/data/Arredondamento.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/PastaPrograma.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "platform/IniFile.h"
 
+#include "cte/model/CTeConversao.h"
+#include "cte/ws/CTeWebServices.h"
+#include "cte/ws/Conhecimentos.h"
 #include "dfe/DFeConversao.h"
-#include "model/CTeConversao.h"
-#include "ws/Conhecimentos.h"
-#include "ws/CTeWebServices.h"
 
 #include <QFileInfo>
 

@@ -15,11 +15,11 @@
 //
 // Two group fields are capitalised, the names of the tags being taken by the language (`Compl`, `Emit`).
 
+#include "CTeConversao.h"
+#include "ProcCTe.h"
 #include "dfe/Currency.h"
 #include "dfe/DFeColecao.h"
 #include "dfe/Signature.h"
-#include "model/CTeConversao.h"
-#include "model/ProcCTe.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "model/CTeConversao.h"
+#include "CTeConversao.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "model/CTeServicos.h"
+#include "CTeServicos.h"
 
 #include <array>
 

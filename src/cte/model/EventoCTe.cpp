@@ -1,8 +1,8 @@
-#include "model/EventoCTe.h"
+#include "EventoCTe.h"
 
+#include "ProcCTe.h"
 #include "dfe/DFeFusoHorario.h"
 #include "dfe/DFeUtil.h"
-#include "model/ProcCTe.h"
 
 #include <QRegularExpression>
 

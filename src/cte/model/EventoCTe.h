@@ -4,15 +4,15 @@
 // checked fields: every text the caller gives is escaped and cleaned like any document's, each failed check is one
 // alert, nothing is raised. Signing, validating and sending are the web service's.
 
+#include "CTeConversao.h"
+#include "CTeServicos.h"
 #include "dfe/Currency.h"
 #include "dfe/DFeConversao.h"
 #include "dfe/DFeTipoEvento.h"
 #include "dfe/Gerador.h"
 #include "dfe/Signature.h"
-#include "model/CTeConversao.h"
-#include "model/CTeServicos.h"
 
-#include "VUVuObjectList.h"
+#include "platform/VUVuObjectList.h"
 
 #include <QDateTime>
 #include <QString>

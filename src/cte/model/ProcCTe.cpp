@@ -1,6 +1,6 @@
-#include "model/ProcCTe.h"
+#include "ProcCTe.h"
 
-#include "model/CTeServicos.h"
+#include "CTeServicos.h"
 
 #include "dfe/DFeFusoHorario.h"
 #include "dfe/DFeLimites.h"

@@ -1,4 +1,4 @@
-#include "model/RetConsSitCTe.h"
+#include "RetConsSitCTe.h"
 
 #include "dfe/DFeXml.h"
 #include "dfe/Leitor.h"

@@ -3,8 +3,8 @@
 // the same rules): the document's status, its authorisation protocol, its cancellation data and every processed
 // event registered for it. Reading never raises: an empty or unreadable text gives false and changes nothing.
 
-#include "model/ProcCTe.h"
-#include "model/RetEventoCTe.h"
+#include "ProcCTe.h"
+#include "RetEventoCTe.h"
 
 #include <QString>
 

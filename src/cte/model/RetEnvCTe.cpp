@@ -1,4 +1,4 @@
-#include "model/RetEnvCTe.h"
+#include "RetEnvCTe.h"
 
 namespace tavoren::cte {
 

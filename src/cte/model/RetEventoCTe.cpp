@@ -1,4 +1,4 @@
-#include "model/RetEventoCTe.h"
+#include "RetEventoCTe.h"
 
 #include "dfe/DFeXml.h"
 #include "dfe/Leitor.h"

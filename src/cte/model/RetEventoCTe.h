@@ -4,7 +4,7 @@
 // parsed by libxml2 with entities and network off. Reading never raises: an empty or unreadable text gives false
 // and changes nothing.
 
-#include "model/EventoCTe.h"
+#include "EventoCTe.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ws/CTeCadastro.h"
+#include "CTeCadastro.h"
 
 #include "dfe/DFeResposta.h"
 #include "dfe/DFeUtil.h"

@@ -3,8 +3,8 @@
 // its own (no header; the request wrapped once more in nfeDadosMsg for MT after layout 2.00), the answer read by
 // the shared registry reader. True when one or more entries were found (111, 112).
 
+#include "CTeWebService.h"
 #include "dfe/DFeMensagens.h"
-#include "ws/CTeWebService.h"
 
 namespace tavoren::cte {
 

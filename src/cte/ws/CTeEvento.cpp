@@ -1,9 +1,9 @@
-#include "ws/CTeEvento.h"
+#include "CTeEvento.h"
 
+#include "cte/model/CTeException.h"
+#include "cte/model/ProcCTe.h"
 #include "dfe/DFeResposta.h"
 #include "dfe/DFeUtil.h"
-#include "model/CTeException.h"
-#include "model/ProcCTe.h"
 
 namespace tavoren::cte {
 

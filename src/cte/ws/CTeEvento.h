@@ -6,8 +6,8 @@
 // that event; a registered one (134 to 136) gets its processed event (procEventoCTe), saved under the digits of
 // its Id when those are "ID" + 53 digits, and nothing is written outside the events folder.
 
-#include "model/RetEventoCTe.h"
-#include "ws/CTeWebService.h"
+#include "CTeWebService.h"
+#include "cte/model/RetEventoCTe.h"
 
 namespace tavoren::cte {
 

@@ -1,10 +1,10 @@
-#include "ws/CTeInutilizacao.h"
+#include "CTeInutilizacao.h"
 
+#include "cte/model/CTeException.h"
+#include "cte/model/ProcCTe.h"
 #include "dfe/DFeAuxiliar.h"
 #include "dfe/DFeResposta.h"
 #include "dfe/DFeUtil.h"
-#include "model/CTeException.h"
-#include "model/ProcCTe.h"
 
 #include <QRegularExpression>
 

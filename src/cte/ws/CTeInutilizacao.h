@@ -4,9 +4,9 @@
 // a range disabled (102) or already asked for (682, filed but false) the processed document ProcInutCTe, saved
 // under the digits of its Id.
 
+#include "CTeWebService.h"
 #include "dfe/Gerador.h"
 #include "dfe/Leitor.h"
-#include "ws/CTeWebService.h"
 
 #include <QDateTime>
 

@@ -1,13 +1,13 @@
-#include "ws/CTeRecepcao.h"
+#include "CTeRecepcao.h"
 
+#include "Conhecimentos.h"
+#include "cte/model/CTeException.h"
+#include "cte/model/RetEnvCTe.h"
 #include "dfe/DFeAuxiliar.h"
 #include "dfe/DFeGzip.h"
 #include "dfe/DFeResposta.h"
 #include "dfe/DFeUtil.h"
 #include "dfe/DFeXml.h"
-#include "model/CTeException.h"
-#include "model/RetEnvCTe.h"
-#include "ws/Conhecimentos.h"
 
 #include <QFile>
 

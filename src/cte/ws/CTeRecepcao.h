@@ -8,9 +8,9 @@
 // out, or the connection dropped after the post) is an unknown answer, not a refusal: the document keeps its key and
 // signed XML, and the consultation by key tells what became of it.
 
+#include "CTeWebService.h"
+#include "cte/model/RetConsSitCTe.h"
 #include "dfe/DFeMensagens.h"
-#include "model/RetConsSitCTe.h"
-#include "ws/CTeWebService.h"
 
 namespace tavoren::cte {
 

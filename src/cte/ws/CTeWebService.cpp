@@ -1,11 +1,11 @@
-#include "ws/CTeWebService.h"
+#include "CTeWebService.h"
 
+#include "Conhecimentos.h"
+#include "cte/model/ProcCTe.h"
 #include "dfe/DFeMensagens.h"
 #include "dfe/DFeResposta.h"
 #include "dfe/DFeUtil.h"
 #include "dfe/DFeXml.h"
-#include "model/ProcCTe.h"
-#include "ws/Conhecimentos.h"
 
 namespace tavoren::cte {
 

@@ -8,9 +8,9 @@
 // TCTeStatusServico asks whether the authority's service runs; TCTeEnvioWebService posts any message the caller
 // gives to the address and SOAP action it gives, and answers the body of the reply as it came.
 
+#include "VUVuCTe.h"
+#include "cte/model/CTeServicos.h"
 #include "dfe/DFeWebService.h"
-#include "model/CTeServicos.h"
-#include "ws/VUVuCTe.h"
 
 #include <QDateTime>
 

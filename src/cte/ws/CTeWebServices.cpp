@@ -1,6 +1,6 @@
-#include "ws/CTeWebServices.h"
+#include "CTeWebServices.h"
 
-#include "ws/Conhecimentos.h"
+#include "Conhecimentos.h"
 
 namespace tavoren::cte {
 

@@ -3,11 +3,11 @@
 // calls its Executar, true when the authority answered the service's success status; the answer stays readable on
 // the request until its next run. EnviarLote and EnviarSemRetorno chain the sending and the receipt polling.
 
-#include "ws/CTeCadastro.h"
-#include "ws/CTeEvento.h"
-#include "ws/CTeInutilizacao.h"
-#include "ws/CTeRecepcao.h"
-#include "ws/CTeWebService.h"
+#include "CTeCadastro.h"
+#include "CTeEvento.h"
+#include "CTeInutilizacao.h"
+#include "CTeRecepcao.h"
+#include "CTeWebService.h"
 
 namespace tavoren::cte {
 

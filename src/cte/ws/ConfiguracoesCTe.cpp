@@ -1,8 +1,8 @@
-#include "ws/ConfiguracoesCTe.h"
+#include "ConfiguracoesCTe.h"
 
 #include "dfe/VUVuDFe.h"
 
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
 
 #include <algorithm>

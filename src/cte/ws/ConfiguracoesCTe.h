@@ -3,8 +3,8 @@
 // section ("CTe"), its services resource ("VUVuCTeServicos"), the general group extended with the document model
 // and layout version, and the files group with the folders of documents, disablements and events.
 
+#include "cte/model/CTeServicos.h"
 #include "dfe/Configuracoes.h"
-#include "model/CTeServicos.h"
 
 namespace tavoren::cte {
 

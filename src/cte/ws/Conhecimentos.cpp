@@ -1,12 +1,12 @@
-#include "ws/Conhecimentos.h"
+#include "Conhecimentos.h"
 
+#include "VUVuCTe.h"
+#include "cte/model/CTeException.h"
+#include "cte/model/ProcCTe.h"
 #include "dfe/DFeFusoHorario.h"
 #include "dfe/DFeListaDocumentos.h"
 #include "dfe/DFeUtil.h"
 #include "dfe/Leitor.h"
-#include "model/CTeException.h"
-#include "model/ProcCTe.h"
-#include "ws/VUVuCTe.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -8,9 +8,9 @@
 // key: generating it again never draws a new numeric code, so a sending whose answer was lost is found again by
 // its key instead of becoming a second document with the same number.
 
-#include "model/CTe.h"
-#include "xml/CTeR.h"
-#include "xml/CTeW.h"
+#include "cte/model/CTe.h"
+#include "cte/xml/CTeR.h"
+#include "cte/xml/CTeW.h"
 
 #include <QObject>
 #include <QString>

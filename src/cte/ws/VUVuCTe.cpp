@@ -1,10 +1,10 @@
-#include "ws/VUVuCTe.h"
+#include "VUVuCTe.h"
 
+#include "CTeWebServices.h"
+#include "Conhecimentos.h"
+#include "cte/model/ProcCTe.h"
 #include "dfe/DFeUtil.h"
 #include "dfe/DFeXml.h"
-#include "model/ProcCTe.h"
-#include "ws/CTeWebServices.h"
-#include "ws/Conhecimentos.h"
 
 namespace tavoren::cte {
 

@@ -15,11 +15,11 @@
 //
 // Everything runs on the caller's thread; one thread uses a component at a time.
 
+#include "ConfiguracoesCTe.h"
+#include "cte/model/CTeException.h"
+#include "cte/model/CTeServicos.h"
+#include "cte/model/EventoCTe.h"
 #include "dfe/VUVuDFe.h"
-#include "model/CTeException.h"
-#include "model/CTeServicos.h"
-#include "model/EventoCTe.h"
-#include "ws/ConfiguracoesCTe.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "xml/CTeR.h"
+#include "CTeR.h"
 
 #include "dfe/DFeException.h"
 

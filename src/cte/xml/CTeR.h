@@ -13,9 +13,9 @@
 //   r.Leitor.Arquivo = xml;
 //   r.LerXml();          // raises for a text that is not XML or whose infCte has no Id digits or version
 
+#include "cte/model/CTe.h"
+#include "cte/model/CTeServicos.h"
 #include "dfe/Leitor.h"
-#include "model/CTe.h"
-#include "model/CTeServicos.h"
 
 #include <QString>
 

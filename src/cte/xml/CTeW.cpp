@@ -1,9 +1,9 @@
 // CT-e writer: the document frame, identification, complement, issuer, parties, service value, taxes and the
 // closing groups.
 
-#include "xml/CTeW.h"
+#include "CTeW.h"
 
-#include "xml/CTeWComum.h"
+#include "CTeWComum.h"
 
 #include "dfe/DFeFusoHorario.h"
 #include "dfe/DFeUtil.h"

@@ -9,10 +9,10 @@
 // taxes, closing groups), CTeWNormal.cpp (normal CT-e and CT-e OS content, complement and annulment),
 // CTeWModais.cpp (the modal groups) and CTeWGTVe.cpp (GTV-e and simplified CT-e groups).
 
+#include "cte/model/CTe.h"
+#include "cte/model/CTeServicos.h"
 #include "dfe/DFeUtil.h"
 #include "dfe/Gerador.h"
-#include "model/CTe.h"
-#include "model/CTeServicos.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // CT-e writer: the groups only the GTV-e (origin, destination, valuables) and the simplified CT-e (deliveries,
 // its modal, totals) carry.
 
-#include "xml/CTeW.h"
+#include "CTeW.h"
 
-#include "xml/CTeWComum.h"
+#include "CTeWComum.h"
 
 #include "dfe/DFeUtil.h"
 

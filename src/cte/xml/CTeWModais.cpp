@@ -1,8 +1,8 @@
 // CT-e writer: the modal groups inside infModal (their ids restart at "#01").
 
-#include "xml/CTeW.h"
+#include "CTeW.h"
 
-#include "xml/CTeWComum.h"
+#include "CTeWComum.h"
 
 #include "dfe/DFeUtil.h"
 

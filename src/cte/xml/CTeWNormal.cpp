@@ -1,9 +1,9 @@
 // CT-e writer: the content of a normal or substitute CT-e and of a CT-e OS (infCTeNorm), the complement and the
 // annulment groups; the cargo, documents, billing and substitution groups the simplified CT-e shares.
 
-#include "xml/CTeW.h"
+#include "CTeW.h"
 
-#include "xml/CTeWComum.h"
+#include "CTeWComum.h"
 
 #include "dfe/DFeUtil.h"
 

@@ -6,10 +6,10 @@
 // differs: its direction (TDirecaoContaEntrada), its layout, its statements, its rights and its own steps (the
 // titles it makes, the installment label, the apportionment's totals, cancelling, the search).
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "EventosPermissao.h"
-#include "UnBase.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QDate>
 #include <QMap>

@@ -5,7 +5,7 @@
 #include "UnFormLancCXMV.h"
 #include "UnFormTmex.h"
 #include "UnFrmExtrMovCx.h"
-#include "UnTelas.h"
+#include "framework/dispatch/UnTelas.h"
 
 namespace tavoren {
 

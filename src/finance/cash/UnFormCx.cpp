@@ -1,10 +1,10 @@
 #include "UnFormCx.h"
 
-#include "AjustesCadastro.h"
-#include "CatalogoLookups.h"
-#include "EventosConsulta.h"
-#include "Sessao.h"
-#include "UnExcecaoDataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/AjustesCadastro.h"
 
 namespace tavoren {
 

@@ -5,8 +5,8 @@
 // first open day is the day it was created; altering a desk writes no closing. A desk with movements of the company is
 // never deleted.
 
-#include "UnBaseCadastro.h"
-#include "UnModeloBase.h"
+#include "framework/crud/UnBaseCadastro.h"
+#include "framework/data/UnModeloBase.h"
 
 namespace tavoren {
 

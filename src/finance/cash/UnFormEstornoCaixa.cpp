@@ -1,13 +1,13 @@
 #include "UnFormEstornoCaixa.h"
 
-#include "DBGrid.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "EventosTela.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
-#include "UnGridCustomizado.h"
-#include "UnServicoEstornoLancamentoMovCaixa.h"
+#include "finance/services/UnServicoEstornoLancamentoMovCaixa.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/UnGridCustomizado.h"
 
 #include <QApplication>
 #include <QSet>

@@ -5,9 +5,9 @@
 // the closed history row, a transfer's other leg - and the reverser and the time are stamped on the movement; a
 // refusal of any row (a closed day) reverses none.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QDateEdit>
 #include <QLineEdit>

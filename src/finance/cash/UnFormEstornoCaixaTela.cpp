@@ -1,9 +1,9 @@
 // The bulk reversal of cash movements: every component, its caption and place. The behaviour is in
 // UnFormEstornoCaixa.cpp; how to read this: docs/screens.md.
 
-#include "CatalogoLookups.h"
-#include "DBGrid.h"
 #include "UnFormEstornoCaixa.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/DBGrid.h"
 
 namespace tavoren {
 

@@ -1,14 +1,14 @@
 #include "UnFormExtOFX.h"
 
-#include "DBGrid.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "EventosTela.h"
-#include "FormatoNumero.h"
-#include "Sessao.h"
-#include "UnConciliacaoCaixa.h"
-#include "UnControleTransacao.h"
-#include "UnGridCustomizado.h"
+#include "finance/services/UnConciliacaoCaixa.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/UnGridCustomizado.h"
 
 #include <QPointer>
 

@@ -5,10 +5,10 @@
 // remaining amounts cover its value, moving its reconciliation day to the bank's posting day. A refusal keeps the
 // window open; the statement (TFrmExtrMovCx) opens it for each such movement it reconciles.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "Decimal.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/Decimal.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QDate>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The bank reconciliation window: every component, its caption and place. The behaviour is in UnFormExtOFX.cpp; how
 // to read this: docs/screens.md.
 
-#include "DBGrid.h"
 #include "UnFormExtOFX.h"
+#include "framework/widgets/DBGrid.h"
 
 namespace tavoren {
 

@@ -1,15 +1,15 @@
 #include "UnFormFechCX.h"
 
-#include "DBGrid.h"
-#include "EventosConsulta.h"
-#include "EventosExportacao.h"
-#include "EventosMensagem.h"
-#include "EventosTela.h"
-#include "FormExportaArq.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
-#include "UnDMImpressao.h"
-#include "UnFechamentoCaixa.h"
+#include "finance/services/UnFechamentoCaixa.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/routines/EventosExportacao.h"
+#include "framework/routines/FormExportaArq.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "reports/UnDMImpressao.h"
 
 namespace tavoren {
 

@@ -5,9 +5,9 @@
 // per day of a period (" CAIXA ABERTO " and red for a day without closing), prints it through the project
 // "RelFechamentos.RAV" and exports it. The reversal of closings is TFormEstFechCX ("Estorno de Fechamento de Caixa").
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,13 +1,13 @@
 #include "UnFormLancCXMV.h"
 
-#include "AjustesCadastro.h"
-#include "CatalogoLookups.h"
-#include "ControlesDados.h"
-#include "EventosAcesso.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "EventosSistema.h"
-#include "Sessao.h"
+#include "framework/crud/EventosAcesso.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/AjustesCadastro.h"
+#include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosSistema.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -7,8 +7,8 @@
 // opens the deletion dialog with a reason (origin "formlanccx"), which reverses through
 // TServicoEstornoLancamentoMovCaixa.
 
-#include "UnBaseCadastro.h"
-#include "UnModeloLancCXMV.h"
+#include "finance/services/UnModeloLancCXMV.h"
+#include "framework/crud/UnBaseCadastro.h"
 
 #include <QDateEdit>
 

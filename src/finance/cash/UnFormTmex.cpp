@@ -1,7 +1,7 @@
 #include "UnFormTmex.h"
 
-#include "ControlesDados.h"
-#include "CompCtrl.h"
+#include "framework/widgets/CompCtrl.h"
+#include "framework/widgets/ControlesDados.h"
 
 namespace tavoren {
 

@@ -3,8 +3,8 @@
 // to - orders ('P'), loads ('C') or cash movements ('L'). A reason an order, a load or a cash movement names is not
 // deleted.
 
-#include "UnBaseCadastro.h"
-#include "UnModeloBase.h"
+#include "framework/crud/UnBaseCadastro.h"
+#include "framework/data/UnModeloBase.h"
 
 namespace tavoren {
 

@@ -9,10 +9,10 @@
 // reconciled against its statement lines asks for them in TFormExtOFX, whose groups the panel "Extrato OFX" shows
 // for one bank account.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
-#include "UnExtratoCaixa.h"
+#include "finance/services/UnExtratoCaixa.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QDateEdit>
 #include <QGroupBox>

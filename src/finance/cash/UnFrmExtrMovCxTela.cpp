@@ -1,9 +1,9 @@
 // The cash movement statement: every component, its caption and place. The behaviour is in UnFrmExtrMovCx.cpp; how
 // to read this: docs/screens.md.
 
-#include "CatalogoLookups.h"
-#include "DBGrid.h"
 #include "UnFrmExtrMovCx.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/DBGrid.h"
 
 #include <QProgressBar>
 

@@ -1,12 +1,12 @@
 #include "UnDMFin.h"
 
-#include "EventosConsulta.h"
-#include "EventosPermissao.h"
-#include "Sessao.h"
-#include "UnDMCPR.h"
-#include "UnDMCaixa.h"
-#include "UnExcecaoDataSet.h"
-#include "VerificacoesDataSet.h"
+#include "finance/services/UnDMCPR.h"
+#include "finance/services/UnDMCaixa.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "framework/widgets/VerificacoesDataSet.h"
 
 namespace tavoren {
 

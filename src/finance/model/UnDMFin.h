@@ -6,7 +6,7 @@
 // its bank data ("Informe o banco.", "Informe a agência.", "Informe a conta corrente.", a refusal on the field). The
 // account groups take their keys from seq_gc, as their register does.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QObject>
 

@@ -7,7 +7,7 @@
 // An account with a live title is not altered here (renegotiation is offered); "&Excluir" cancels the account in
 // one transaction over its locked titles, refused while any of them is neither 'LA' nor 'EX'.
 
-#include "UnFormContaEntrada.h"
+#include "finance/accountentry/UnFormContaEntrada.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 // The payables screen: every component, its caption and place. The behaviour is in UnCPRPag.cpp; how to read
 // this: docs/screens.md.
 
-#include "CatalogoLookups.h"
-#include "DBGrid.h"
 #include "UnCPRPag.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/DBGrid.h"
 
 namespace tavoren {
 

@@ -1,16 +1,16 @@
 #include "UnFormCPagBusca.h"
 
-#include "DBGrid.h"
-#include "Decimal.h"
-#include "EventosConsulta.h"
-#include "EventosControle.h"
-#include "EventosEdicao.h"
-#include "EventosMensagem.h"
-#include "EventosTela.h"
-#include "EventosTeclado.h"
-#include "FormL.h"
-#include "Sessao.h"
-#include "UnCriadorLookup.h"
+#include "framework/data/Decimal.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/search/FormL.h"
+#include "framework/search/UnCriadorLookup.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosEdicao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTeclado.h"
+#include "framework/widgets/EventosTela.h"
 
 #include <QPainter>
 

@@ -3,9 +3,9 @@
 // company given is the logged-in one), narrowed by typing into a grid column; the chosen entry is loaded into the
 // caller's account query (parameters 0 and 1: entry and company). Entries pending approval are drawn in red.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // The payables search dialog: every component, its caption and place. The behaviour is in UnFormCPagBusca.cpp;
 // how to read this: docs/screens.md.
 
-#include "CatalogoLookups.h"
-#include "DBGrid.h"
 #include "UnFormCPagBusca.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/DBGrid.h"
 
 namespace tavoren {
 

@@ -5,10 +5,10 @@
 // title created once, whatever other workstations do, the due date typed in the grid taken by the title only.
 // Approving needs the right "PERMITIR_AUTORIZAR_CONTAS_A_PAGAR_PENDENTE". Every filter value is bound.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "Decimal.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/Decimal.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QCheckBox>
 #include <QComboBox>

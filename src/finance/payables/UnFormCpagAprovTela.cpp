@@ -1,9 +1,9 @@
 // The payables approval screen: every component, its caption and place. The behaviour is in UnFormCpagAprov.cpp;
 // how to read this: docs/screens.md.
 
-#include "CatalogoLookups.h"
-#include "DBGrid.h"
 #include "UnFormCpagAprov.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/DBGrid.h"
 
 namespace tavoren {
 

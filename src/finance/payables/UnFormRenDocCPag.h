@@ -4,7 +4,7 @@
 // on due dates). A new row's installment text is the ticked titles' ("2 / 3", or " 1 / 3, 2 / 3" of several);
 // "&Baixar" says so when nothing is listed and always opens a fresh settlement screen in its payable mode.
 
-#include "UnFormRenDoc.h"
+#include "finance/renegotiation/UnFormRenDoc.h"
 
 namespace tavoren {
 

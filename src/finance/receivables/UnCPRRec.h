@@ -5,7 +5,7 @@
 // only: it may be printed, cancelled ("Excluir": its titles locked and refused while any moved money), or handed to
 // the settlement or renegotiation screen.
 
-#include "UnFormContaEntrada.h"
+#include "finance/accountentry/UnFormContaEntrada.h"
 
 #include <QLineEdit>
 #include <QTabWidget>

@@ -1,9 +1,9 @@
 // The receivables screen: every component, its caption and place. The behaviour is in UnCPRRec.cpp; how to read
 // this: docs/screens.md.
 
-#include "CatalogoLookups.h"
-#include "DBGrid.h"
 #include "UnCPRRec.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/DBGrid.h"
 
 namespace tavoren {
 

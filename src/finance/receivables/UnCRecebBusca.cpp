@@ -1,13 +1,13 @@
 #include "UnCRecebBusca.h"
 
-#include "DBGrid.h"
-#include "EventosConsulta.h"
-#include "EventosControle.h"
-#include "EventosTeclado.h"
-#include "EventosTexto.h"
-#include "ProvedorRespostas.h"
-#include "Sessao.h"
-#include "UnCriadorLookup.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/Sessao.h"
+#include "framework/search/UnCriadorLookup.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosTeclado.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <QDateTime>
 

@@ -3,9 +3,9 @@
 // value bound; the logged-in company's unless another is typed), narrowed by typing into a grid column; the row
 // chosen is handed to the caller, which shows its entry.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // The receivables search dialog: every component, its caption and place. The behaviour is in UnCRecebBusca.cpp; how
 // to read this: docs/screens.md.
 
-#include "CatalogoLookups.h"
-#include "DBGrid.h"
 #include "UnCRecebBusca.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/DBGrid.h"
 
 namespace tavoren {
 

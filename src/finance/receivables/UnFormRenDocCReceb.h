@@ -3,7 +3,7 @@
 // 'CRO' not advanced; new titles 'CRC' numbered 1, 2, 3 ...; the client's credit moved; the value stored with its
 // discount and interest; due dates within the client's term unless the user may exceed it).
 
-#include "UnFormRenDoc.h"
+#include "finance/renegotiation/UnFormRenDoc.h"
 
 namespace tavoren {
 

@@ -5,11 +5,11 @@
 // and checked). The receivable and payable screens are this class with their policy (TPoliticaRenegociacao) and the
 // virtual steps below; nothing reaches the database before the save.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "Decimal.h"
-#include "UnBase.h"
-#include "UnRenegociacaoTitulos.h"
+#include "finance/services/UnRenegociacaoTitulos.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/Decimal.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // The renegotiation screens: every component, its caption and place. The behaviour is in UnFormRenDoc.cpp; how to
 // read this: docs/screens.md.
 
-#include "CatalogoLookups.h"
-#include "DBGrid.h"
 #include "UnFormRenDoc.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/DBGrid.h"
 
 namespace tavoren {
 

@@ -1,9 +1,9 @@
 #include "EventosCaixa.h"
 
-#include "Sessao.h"
-#include "UnControleTransacao.h"
 #include "UnExcecaoCaixaFechado.h"
 #include "UnMovimentoCaixa.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
 
 #include <stdexcept>
 

@@ -3,7 +3,7 @@
 // company and code) and of its installments (cprpg, by company, account and number). The screens keep the rows in
 // cached updates and apply them in their save's transaction; the statements that write them are these.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 namespace tavoren {
 

@@ -5,7 +5,7 @@
 // the connection, or in one of its own; any failure leaves nothing of it written and passes on. Every time written
 // is the transaction's. See docs/finance.md.
 
-#include "Decimal.h"
+#include "framework/data/Decimal.h"
 
 #include <QDate>
 #include <QList>

@@ -1,10 +1,10 @@
 #include "UnConciliacaoCaixa.h"
 
-#include "EventosConsulta.h"
 #include "UnBaixaDocumentos.h"
 #include "UnMovimentoCaixa.h"
-#include "UnTiposCaixa.h"
-#include "UnControleTransacao.h"
+#include "finance/model/UnTiposCaixa.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnControleTransacao.h"
 
 namespace tavoren {
 

@@ -6,9 +6,9 @@
 // what the reconciled, not reversed movements of that desk, day and direction add up to, its "restante" the lines'
 // amounts less that. Bank amounts count without their sign (banks give debits negative).
 
-#include "Database.h"
-#include "Decimal.h"
 #include "UnExtratoCaixa.h"
+#include "framework/data/Database.h"
+#include "framework/data/Decimal.h"
 
 #include <QDate>
 #include <QDateTime>

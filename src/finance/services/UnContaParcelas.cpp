@@ -1,8 +1,8 @@
 #include "UnContaParcelas.h"
 
-#include "UnControleTransacao.h"
 #include "UnLancamentoTitulo.h"
 #include "UnMovimentoCaixa.h"
+#include "framework/data/UnControleTransacao.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 // What the payable and receivable entry screens share: splitting an account's total into installments with their
 // due dates, the title (with its first history row and link) of a new installment, and cancelling an account.
 
-#include "Decimal.h"
+#include "framework/data/Decimal.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 #include "UnDMCPR.h"
 
-#include "EventosConsulta.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
 #include "UnDMDoc.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
 
 #include <stdexcept>
 

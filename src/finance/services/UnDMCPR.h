@@ -5,7 +5,7 @@
 // each of its titles cancelled by the title service) and its reversal. Other subsystems cancel entries through
 // TDMCPR::CancelarTitulo (invoice, transport-document and freight cancellations). See docs/finance.md.
 
-#include "UnDataModuleBase.h"
+#include "framework/data/UnDataModuleBase.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #include "UnDMCaixa.h"
 
-#include "EventosConsulta.h"
-#include "Sessao.h"
 #include "UnBaixaDocumentos.h"
-#include "UnControleTransacao.h"
 #include "UnMovimentoCaixa.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
 
 namespace tavoren {
 

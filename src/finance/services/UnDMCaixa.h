@@ -2,7 +2,7 @@
 // The cash side's data modules as the title services and screens use them: one cash desk (TDMCx) with the test of
 // its closed days, and one cash movement (TDMCxmv) whose every save records its status in the movement's history.
 
-#include "UnDataModuleBase.h"
+#include "framework/data/UnDataModuleBase.h"
 
 #include <QDate>
 

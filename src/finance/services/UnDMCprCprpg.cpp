@@ -1,12 +1,12 @@
 #include "UnDMCprCprpg.h"
 
-#include "CamposObrigatorios.h"
-#include "EventosConsulta.h"
-#include "FormatoNumero.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
 #include "UnDMCPR.h"
-#include "UnExcecaoDataSet.h"
+#include "framework/data/CamposObrigatorios.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/data/UnExcecaoDataSet.h"
 
 #include <QSet>
 

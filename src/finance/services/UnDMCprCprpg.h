@@ -6,7 +6,7 @@
 // n, no duplicate of the company's document, party and total), and a new entry draws its number from the
 // company's seq_cpr<company>. Nothing is written before Gravar. Any number of instances may live at once.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QObject>
 

@@ -1,10 +1,10 @@
 #include "UnDMDoc.h"
 
-#include "EventosConsulta.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
-#include "UnExcecaoDataSet.h"
 #include "UnLancamentoTitulo.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/data/UnExcecaoDataSet.h"
 
 namespace tavoren {
 

@@ -5,7 +5,7 @@
 // rows by the caller) - with amounts as exact decimals, and run in the caller's transaction or in one of their own.
 
 #include "UnBaixaDocumentos.h"
-#include "UnDataModuleBase.h"
+#include "framework/data/UnDataModuleBase.h"
 
 namespace tavoren {
 

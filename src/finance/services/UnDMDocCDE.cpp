@@ -1,11 +1,11 @@
 #include "UnDMDocCDE.h"
 
-#include "CamposObrigatorios.h"
-#include "EventosConsulta.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
 #include "UnDMDoc.h"
 #include "UnLancamentoTitulo.h"
+#include "framework/data/CamposObrigatorios.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
 
 #include <QMap>
 

@@ -5,7 +5,7 @@
 // cached for it, so titles have one way of being written. The module only creates titles. Any number of instances
 // may live at once. See docs/finance.md.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QObject>
 

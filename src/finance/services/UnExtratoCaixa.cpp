@@ -1,6 +1,6 @@
 #include "UnExtratoCaixa.h"
 
-#include "EventosConsulta.h"
+#include "framework/data/EventosConsulta.h"
 
 namespace tavoren {
 

@@ -5,7 +5,7 @@
 // codes go as arrays. What is counted is what the closing counts (sd.vw_cxmv_dados), so a closed day ends at its
 // cxfsaldo.
 
-#include "Decimal.h"
+#include "framework/data/Decimal.h"
 
 #include <QDate>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "UnFechamentoCaixa.h"
 
 #include "UnMovimentoCaixa.h"
-#include "UnControleTransacao.h"
+#include "framework/data/UnControleTransacao.h"
 
 #include <stdexcept>
 

@@ -3,7 +3,7 @@
 // first locks the desk's row for update: a movement being posted on the desk (whose closed-day trigger holds the row
 // for share) either commits before the closing reads the day, and is counted, or waits and meets the closed day.
 
-#include "Database.h"
+#include "framework/data/Database.h"
 
 #include <QDate>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "UnImpressaoConta.h"
 
-#include "CatalogoLookups.h"
-#include "EventosConsulta.h"
-#include "Sessao.h"
-#include "PaginaRelatorio.h"
-#include "UnDMImpressao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/search/CatalogoLookups.h"
+#include "reports/PaginaRelatorio.h"
+#include "reports/UnDMImpressao.h"
 
 #include <QLocale>
 #include <QPainter>

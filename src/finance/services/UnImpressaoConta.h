@@ -2,7 +2,7 @@
 // The print of one payable or receivable account through the report project runner, on a page of the program's
 // own: the account, its installments and its apportionment, headed by the company and the date of the city.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QString>
 

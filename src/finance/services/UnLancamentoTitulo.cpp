@@ -1,7 +1,7 @@
 #include "UnLancamentoTitulo.h"
 
-#include "EventosConsulta.h"
 #include "UnMovimentoCaixa.h"
+#include "framework/data/EventosConsulta.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "UnModeloLancCXMV.h"
 
-#include "EventosConsulta.h"
-#include "Sessao.h"
 #include "UnConciliacaoCaixa.h"
-#include "UnExcecaoDataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnExcecaoDataSet.h"
 
 namespace tavoren {
 

@@ -3,7 +3,7 @@
 // before it is posted (account, the closed day on its reconciliation date, the direction from the account) and the
 // status row every save writes in the save's transaction.
 
-#include "UnModeloBase.h"
+#include "framework/data/UnModeloBase.h"
 
 #include <QDate>
 

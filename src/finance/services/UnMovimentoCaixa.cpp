@@ -1,6 +1,6 @@
 #include "UnMovimentoCaixa.h"
 
-#include "ComandoSQL.h"
+#include "framework/data/ComandoSQL.h"
 
 #include <stdexcept>
 

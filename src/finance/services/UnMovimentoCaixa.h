@@ -2,8 +2,8 @@
 // Cash movements as the title services write them: one movement with its first history row, the type found by
 // acronym, a change of status with its history row.
 
-#include "Database.h"
-#include "Decimal.h"
+#include "framework/data/Database.h"
+#include "framework/data/Decimal.h"
 
 #include <QDate>
 #include <QDateTime>

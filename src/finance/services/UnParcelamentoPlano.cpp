@@ -1,8 +1,8 @@
 #include "UnParcelamentoPlano.h"
 
-#include "EventosConsulta.h"
-#include "EventosTexto.h"
-#include "Sessao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/Sessao.h"
 
 namespace tavoren {
 

@@ -4,7 +4,7 @@
 // it reads the plan and the clock, computes at construction and writes nothing; the CT-e entry and the purchase
 // order take its list as their installments.
 
-#include "Decimal.h"
+#include "framework/data/Decimal.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "UnRenegociacaoTitulos.h"
 
-#include "EventosConsulta.h"
 #include "UnLancamentoTitulo.h"
 #include "UnMovimentoCaixa.h"
-#include "UnControleTransacao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnControleTransacao.h"
 
 #include <QVariant>
 

@@ -7,7 +7,7 @@
 // history rows of its status and is linked to every installment the old titles came from. What differs between
 // receivables and payables is the policy (TPoliticaRenegociacao). See docs/finance.md.
 
-#include "Decimal.h"
+#include "framework/data/Decimal.h"
 
 #include <QChar>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "UnServicoEfetivacao.h"
 
-#include "UnControleTransacao.h"
 #include "UnMovimentoCaixa.h"
+#include "framework/data/UnControleTransacao.h"
 
 namespace tavoren {
 

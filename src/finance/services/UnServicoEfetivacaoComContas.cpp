@@ -1,14 +1,14 @@
 #include "UnServicoEfetivacaoComContas.h"
 
-#include "DataSet.h"
 #include "EventosCaixa.h"
-#include "FormatoNumero.h"
-#include "Sessao.h"
 #include "UnLancamentoTitulo.h"
 #include "UnMovimentoCaixa.h"
 #include "UnServicoMarcarComoEfetivada.h"
-#include "UnValidacoesUtil.h"
-#include "UnControleTransacao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/UnValidacoesUtil.h"
 
 #include <QRegularExpression>
 

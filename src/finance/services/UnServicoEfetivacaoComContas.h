@@ -6,8 +6,8 @@
 // The marked installments are locked and must still be open ('A'), so of two workstations finalising one
 // installment the second is refused.
 
-#include "Decimal.h"
 #include "UnServicoEfetivacao.h"
+#include "framework/data/Decimal.h"
 
 #include <QDate>
 #include <QList>

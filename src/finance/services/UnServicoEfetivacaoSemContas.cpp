@@ -1,9 +1,9 @@
 #include "UnServicoEfetivacaoSemContas.h"
 
-#include "DataSet.h"
 #include "UnMovimentoCaixa.h"
 #include "UnServicoMarcarComoEfetivada.h"
-#include "UnControleTransacao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/UnControleTransacao.h"
 
 namespace tavoren {
 

@@ -1,8 +1,8 @@
 #include "UnServicoEstornoLancamentoMovCaixa.h"
 
-#include "Sessao.h"
 #include "UnMovimentoCaixa.h"
-#include "UnControleTransacao.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
 
 #include <stdexcept>
 

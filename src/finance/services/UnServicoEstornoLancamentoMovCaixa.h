@@ -8,7 +8,7 @@
 // pelo estorno do movimento: " + the code. A reason of 0 is none (NULL). Returns the codes reversed; throws on
 // refusal or failure, leaving nothing written.
 
-#include "Database.h"
+#include "framework/data/Database.h"
 
 #include <QList>
 #include <QString>

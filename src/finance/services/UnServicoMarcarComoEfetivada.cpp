@@ -1,8 +1,8 @@
 #include "UnServicoMarcarComoEfetivada.h"
 
-#include "Sessao.h"
-#include "UnControleTransacao.h"
 #include "UnMovimentoCaixa.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
 
 namespace tavoren {
 

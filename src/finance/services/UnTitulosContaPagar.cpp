@@ -1,9 +1,9 @@
 #include "UnTitulosContaPagar.h"
 
-#include "UnLancamentoTitulo.h"
-#include "UnControleTransacao.h"
 #include "UnDMCPR.h"
+#include "UnLancamentoTitulo.h"
 #include "UnMovimentoCaixa.h"
+#include "framework/data/UnControleTransacao.h"
 
 #include <QVariant>
 

@@ -3,7 +3,7 @@
 // apportionment pointed at it, f_tratar_cpr called with it), and the approval of a pending installment, which
 // creates that title once however many workstations approve it.
 
-#include "Decimal.h"
+#include "framework/data/Decimal.h"
 
 #include <QDate>
 #include <QDateTime>

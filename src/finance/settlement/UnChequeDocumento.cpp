@@ -1,9 +1,9 @@
 #include "UnChequeDocumento.h"
 
-#include "EventosConsulta.h"
-#include "EventosDocumento.h"
-#include "EventosMensagem.h"
-#include "ProvedorRespostas.h"
+#include "framework/crud/EventosDocumento.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 namespace tavoren {
 

@@ -2,7 +2,7 @@
 // The cheque number typed into a document grid: six digits, or a CMC-7 band read by a band reader, whose bank,
 // agency, account and number fill the row. Only titles whose collection type is a cheque ("CH") are checked.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "UnDivParc.h"
 
-#include "EventosConsulta.h"
-#include "EventosControle.h"
-#include "EventosMensagem.h"
-#include "EventosTeclado.h"
-#include "ProvedorRespostas.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTeclado.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 namespace tavoren {
 

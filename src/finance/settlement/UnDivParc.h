@@ -3,8 +3,8 @@
 // interval in days or the same day of every month. It computes nothing: the caller reads its controls after it
 // closes (GerarParcelas), and it closes only with a collection type and an interval of 1 to 31.
 
-#include "ConstrutorTela.h"
-#include "UnBase.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

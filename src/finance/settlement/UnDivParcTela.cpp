@@ -1,8 +1,8 @@
 // The split dialog: every component, its caption and place. The behaviour is in UnDivParc.cpp; how to read this:
 // docs/screens.md.
 
-#include "CatalogoLookups.h"
 #include "UnDivParc.h"
+#include "framework/search/CatalogoLookups.h"
 
 namespace tavoren {
 

@@ -9,9 +9,9 @@
 // Every filter value is bound. Marking, the total of the marked rows and the search by a column title are the
 // grid helper's (TGridCustomizado).
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QCheckBox>
 #include <QComboBox>

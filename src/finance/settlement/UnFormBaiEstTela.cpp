@@ -1,9 +1,9 @@
 // The settlement reversal screens: every component, its caption and place. The behaviour is in UnFormBaiEst.cpp;
 // how to read this: docs/screens.md.
 
-#include "CatalogoLookups.h"
-#include "DBGrid.h"
 #include "UnFormBaiEst.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/DBGrid.h"
 
 namespace tavoren {
 

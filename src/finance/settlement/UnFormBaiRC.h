@@ -6,9 +6,9 @@
 // advance vouchers with it, without movement). The second tab lists settled titles, prints their receipts and
 // opens the reversal screens. Amounts are exact decimals; every filter value is bound.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QCheckBox>
 #include <QComboBox>

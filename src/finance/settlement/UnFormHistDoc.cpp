@@ -1,7 +1,7 @@
 #include "UnFormHistDoc.h"
 
-#include "EventosConsulta.h"
-#include "Sessao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
 
 namespace tavoren {
 

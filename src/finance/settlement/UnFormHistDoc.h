@@ -3,9 +3,9 @@
 // and for each moment the titles as they were before and after it. A renegotiation shows as one moment with the
 // replaced titles before and the new ones after.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 namespace tavoren {
 

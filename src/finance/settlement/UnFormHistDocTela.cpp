@@ -1,8 +1,8 @@
 // The title history screen: every component, its caption and place. The behaviour is in UnFormHistDoc.cpp; how to
 // read this: docs/screens.md.
 
-#include "DBGrid.h"
 #include "UnFormHistDoc.h"
+#include "framework/widgets/DBGrid.h"
 
 namespace tavoren {
 

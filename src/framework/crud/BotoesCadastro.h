@@ -2,7 +2,7 @@
 // The toolbar buttons of the register screens as a declaration line each, with the caption and hint every register
 // shows for that name: BotaoCadastro("tbNovo") is Botao("tbNovo", "&Novo").Dica("Insere novo registro").
 
-#include "DeclaracaoTela.h"
+#include "framework/widgets/DeclaracaoTela.h"
 
 namespace tavoren {
 

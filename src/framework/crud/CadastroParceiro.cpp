@@ -1,15 +1,15 @@
 #include "CadastroParceiro.h"
 
-#include "CatalogoLookups.h"
-#include "EventosConsulta.h"
 #include "EventosDocumento.h"
-#include "EventosMensagem.h"
-#include "EventosTexto.h"
-#include "FormAguarde.h"
-#include "UnControleTransacao.h"
-#include "UnExcecaoDataSet.h"
-#include "Sessao.h"
-#include "VerificacoesDataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/FormAguarde.h"
+#include "framework/widgets/VerificacoesDataSet.h"
 
 #include <utility>
 

@@ -13,11 +13,11 @@
 //
 // Everything runs on the user-interface thread.
 
-#include "DataSet.h"
 #include "EventosPermissao.h"
 #include "PapelParceiro.h"
-#include "ProvedorRespostas.h"
-#include "VerificacoesDataSet.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ProvedorRespostas.h"
+#include "framework/widgets/VerificacoesDataSet.h"
 
 #include <QList>
 #include <QPair>

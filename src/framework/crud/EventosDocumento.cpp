@@ -1,14 +1,14 @@
 #include "EventosDocumento.h"
 
-#include "Cmc7.h"
-#include "DataSet.h"
-#include "DocumentoFiscal.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "EventosTexto.h"
-#include "InscricaoEstadual.h"
 #include "PapelParceiro.h"
-#include "Sessao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "platform/Cmc7.h"
+#include "platform/DocumentoFiscal.h"
+#include "platform/InscricaoEstadual.h"
 
 #include <QApplication>
 #include <QLineEdit>

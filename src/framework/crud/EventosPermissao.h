@@ -4,8 +4,8 @@
 // of a party save, the record-edit marks of orders and clients, duplicating a record and the printable listing.
 // See docs/rights.md. User-interface thread only.
 
-#include "DataSet.h"
-#include "Sessao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/Sessao.h"
 
 #include <QList>
 #include <QString>

@@ -1,11 +1,11 @@
 #include "UnBaseCRUD.h"
 
-#include "ControlesDados.h"
-#include "EventosDataSet.h"
 #include "EventosPermissao.h"
-#include "EventosMensagem.h"
-#include "EventosTela.h"
-#include "ProvedorRespostas.h"
+#include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/EventosDataSet.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

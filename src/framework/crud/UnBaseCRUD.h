@@ -10,8 +10,8 @@
 // constructor.
 
 #include "EstadoCRUD.h"
-#include "UnControleCRUD.h"
 #include "UnBaseEstado.h"
+#include "UnControleCRUD.h"
 
 #include <memory>
 

@@ -1,17 +1,17 @@
 #include "UnBaseCadastro.h"
 
 #include "BotoesCadastro.h"
-#include "ComandoSQL.h"
-#include "EventosConsulta.h"
-#include "EventosDataSet.h"
-#include "EventosFormulario.h"
-#include "EventosMensagem.h"
 #include "EventosPermissao.h"
-#include "EventosPesquisa.h"
-#include "EventosTela.h"
-#include "UnControleTransacao.h"
-#include "UnExcecaoDataSet.h"
-#include "VerificacoesDataSet.h"
+#include "framework/data/ComandoSQL.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/EventosDataSet.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/VerificacoesDataSet.h"
 
 #include <QVBoxLayout>
 

@@ -20,12 +20,12 @@
 // and listing statements and its hooks. Each post and each delete is applied at once in a transaction of its own.
 // See docs/registers.md, "Registers over a model".
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "TextosLongos.h"
-#include "UnBase.h"
-#include "UnModeloBase.h"
-#include "VerificacoesDataSet.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/UnModeloBase.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/TextosLongos.h"
+#include "framework/widgets/UnBase.h"
+#include "framework/widgets/VerificacoesDataSet.h"
 
 #include <QGroupBox>
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 // The first link of the CRUD screen chain: a base screen that knows the screen states.
 
-#include "UnBase.h"
+#include "framework/widgets/UnBase.h"
 
 namespace tavoren {
 

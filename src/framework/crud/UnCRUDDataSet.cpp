@@ -1,6 +1,6 @@
 #include "UnCRUDDataSet.h"
 
-#include "FormatoNumero.h"
+#include "framework/data/FormatoNumero.h"
 
 #include <QLabel>
 

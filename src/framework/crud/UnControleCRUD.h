@@ -1,7 +1,7 @@
 #pragma once
 // The record controller of the CRUD screens: new, alter, save, cancel, open and close on the main dataset.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QPointer>
 

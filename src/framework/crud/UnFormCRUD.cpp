@@ -1,7 +1,7 @@
 #include "UnFormCRUD.h"
 
 #include "BotoesCadastro.h"
-#include "ConstrutorTela.h"
+#include "framework/widgets/ConstrutorTela.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

@@ -21,11 +21,11 @@
 // of its own datasets, first thing in its constructor (Montar). See docs/registers.md.
 
 #include "CadastroParceiro.h"
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "TextosLongos.h"
-#include "UnBase.h"
-#include "VerificacoesDataSet.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/TextosLongos.h"
+#include "framework/widgets/UnBase.h"
+#include "framework/widgets/VerificacoesDataSet.h"
 
 #include <QList>
 #include <QString>

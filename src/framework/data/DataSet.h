@@ -15,8 +15,8 @@
 //
 // Everything runs on the user-interface thread.
 
-#include "Database.h"
 #include "DadosTela.h"
+#include "Database.h"
 #include "Decimal.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "Database.h"
 
-#include "InstallSettings.h"
+#include "platform/InstallSettings.h"
 
 #include "ComandoSQL.h"
 #include "EsperaBloqueio.h"

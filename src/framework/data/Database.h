@@ -5,7 +5,7 @@
 // connection data module connects it at start-up; tests point it at their own database with Open(params).
 // Statements are sent with PQexecParams: values never enter the SQL text (see ComandoSQL.h for the markers).
 
-#include "PgConnection.h"
+#include "platform/PgConnection.h"
 
 #include <QString>
 #include <QVariant>

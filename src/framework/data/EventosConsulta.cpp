@@ -3,9 +3,9 @@
 #include "ComandoSQL.h"
 #include "DataSet.h"
 #include "FormatoNumero.h"
-#include "OdbcIni.h"
 #include "ValoresPg.h"
 #include "ValoresRegistro.h"
+#include "platform/OdbcIni.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -75,6 +75,15 @@ void CarregarOperacaoFiscal(int Operacao, RegistroOperacaoFiscal& Registro)
     LerOperacao(Operacao, Registro, true);
 }
 
+bool OperacaoEmiteNFe(const RegistroOperacaoFiscal& Operacao, int Empresa)
+{
+    return Operacao.Status.trimmed() != QLatin1String("G") && Operacao.Especie.trimmed() == QLatin1String("NF")
+           && ValorConf(QStringLiteral("conf_usa_nfe"), Empresa)
+                      .toString()
+                      .trimmed()
+                  == QLatin1String("S");
+}
+
 void CarregarOperacaoFiscalAtual(int Operacao)
 {
     RegistroOperacaoFiscal r;

@@ -52,6 +52,9 @@ RegistroOperacaoFiscal& OperacaoFiscalAtual();
 
 // Fills `Registro` from the opnf row of the code (every field empty when there is none).
 void CarregarOperacaoFiscal(int Operacao, RegistroOperacaoFiscal& Registro);
+// Whether invoices of the operation issue an NF-e in the company: not management-only, species "NF", in a company
+// with conf_usa_nfe 'S'.
+bool OperacaoEmiteNFe(const RegistroOperacaoFiscal& Operacao, int Empresa);
 // Fills OperacaoFiscalAtual() from the row, without the nature and the three stock flags, which stay empty: the
 // record is cleared first, so nothing of the previous operation is left in it.
 void CarregarOperacaoFiscalAtual(int Operacao);

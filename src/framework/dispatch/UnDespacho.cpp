@@ -1,15 +1,15 @@
 #include "UnDespacho.h"
 
 #include "CatalogoTelas.h"
-#include "DataSet.h"
-#include "Database.h"
-#include "EventosConsulta.h"
-#include "EventosPermissao.h"
-#include "IniFile.h"
-#include "OdbcIni.h"
-#include "PastaPrograma.h"
 #include "UnTelas.h"
-#include "Sessao.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/Database.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/PastaPrograma.h"
+#include "framework/data/Sessao.h"
+#include "platform/IniFile.h"
+#include "platform/OdbcIni.h"
 
 #include <QDir>
 #include <QFile>

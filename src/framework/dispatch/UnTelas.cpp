@@ -1,11 +1,11 @@
 #include "UnTelas.h"
 
 #include "CatalogoTelas.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "EventosSistema.h"
-#include "EventosTela.h"
-#include "UnBase.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosSistema.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QDir>
 #include <QFile>

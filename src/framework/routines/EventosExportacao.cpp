@@ -1,10 +1,10 @@
 #include "EventosExportacao.h"
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "FormAguarde.h"
-#include "FormatoNumero.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/FormAguarde.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

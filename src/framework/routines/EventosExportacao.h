@@ -2,7 +2,7 @@
 // Dataset exports: a ';'-separated text file and an .xlsx spreadsheet, and the user's desktop folder where the
 // screens put them. The export dialog that offers both is TFormExportaArq (FormExportaArq.h).
 
-#include "EInOutError.h"
+#include "framework/data/EInOutError.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "EventosFaixas.h"
 
-#include "ComandoSQL.h"
-#include "EventosMensagem.h"
-#include "EventosString.h"
+#include "framework/data/ComandoSQL.h"
+#include "framework/data/EventosString.h"
+#include "framework/widgets/EventosMensagem.h"
 
 #include <QDesktopServices>
 #include <QUrl>

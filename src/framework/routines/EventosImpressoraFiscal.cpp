@@ -1,9 +1,9 @@
 #include "EventosImpressoraFiscal.h"
 
-#include "EventosTela.h"
-#include "PastaPrograma.h"
-#include "ProvedorRespostas.h"
-#include "ValoresRegistro.h"
+#include "framework/data/PastaPrograma.h"
+#include "framework/data/ValoresRegistro.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <QMessageBox>
 #include <QPlainTextEdit>

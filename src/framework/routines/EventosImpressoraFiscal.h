@@ -3,7 +3,7 @@
 // cash drawer, the meaning of the library's return codes and the printer's status bytes. Messages are system
 // message boxes (caption and icon, one OK button) shown through the answer provider.
 
-#include "BibliotecaImpressoraFiscal.h"
+#include "platform/BibliotecaImpressoraFiscal.h"
 
 #include <QString>
 #include <QStringList>

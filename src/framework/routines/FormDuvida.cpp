@@ -1,8 +1,8 @@
 #include "FormDuvida.h"
 
-#include "ConstrutorTela.h"
-#include "EventosTela.h"
-#include "ProvedorRespostas.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 
 namespace tavoren {

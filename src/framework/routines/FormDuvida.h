@@ -2,7 +2,7 @@
 // "Informações sobre o Preço do Produto.": how an order item's price was formed (price book, promotion, column,
 // final price). The order screens fill the memos and show it; Esc or OK closes it.
 
-#include "UnBase.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

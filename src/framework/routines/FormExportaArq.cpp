@@ -1,11 +1,11 @@
 #include "FormExportaArq.h"
 
-#include "DataSet.h"
 #include "EventosExportacao.h"
-#include "EventosMensagem.h"
-#include "EventosTela.h"
-#include "PastaPrograma.h"
-#include "Sessao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/PastaPrograma.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
 
 #include <QButtonGroup>
 #include <QFileInfo>

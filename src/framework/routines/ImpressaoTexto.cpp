@@ -1,8 +1,8 @@
 #include "ImpressaoTexto.h"
 
-#include "DataSet.h"
 #include "EventosExportacao.h"
-#include "PortaDispositivo.h"
+#include "framework/data/DataSet.h"
+#include "platform/PortaDispositivo.h"
 
 #include <QDateTime>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #include "UnFormEscolheImpr.h"
 
-#include "ProvedorRespostas.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -3,8 +3,8 @@
 // it receives the answer through ITipoImpressora ("MATRICIAL" or "JATO") on OK only; Enter or Esc closes it and
 // leaves the screen's printer type as it was. EscolherTipoImpressora runs it for a screen.
 
-#include "ConstrutorTela.h"
-#include "UnBase.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 namespace tavoren {
 

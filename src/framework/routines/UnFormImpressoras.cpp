@@ -1,9 +1,9 @@
 #include "UnFormImpressoras.h"
 
-#include "EventosMensagem.h"
-#include "EventosTela.h"
 #include "ImpressaoTexto.h"
-#include "ProvedorRespostas.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,8 +5,8 @@
 // impressora." and stays open. The shared printer choice routine (MostrarEscolhaImpressora) opens it: start-up
 // registers it (RegistrarDialogoImpressoras).
 
-#include "ConstrutorTela.h"
-#include "UnBase.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QStringList>
 

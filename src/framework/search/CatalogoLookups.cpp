@@ -1,10 +1,10 @@
 #include "CatalogoLookups.h"
 
-#include "ComandoSQL.h"
-#include "EventosConsulta.h"
 #include "EventosPesquisa.h"
 #include "UnCriadorLookup.h"
-#include "Sessao.h"
+#include "framework/data/ComandoSQL.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
 
 namespace tavoren {
 

@@ -18,7 +18,7 @@
 // value wherever it stands: a listed column may use them too, though it comes before the pattern's filter.
 
 #include "ConsultaBusca.h"
-#include "DeclaracaoTela.h"
+#include "framework/widgets/DeclaracaoTela.h"
 
 #include <QHash>
 #include <QStringList>

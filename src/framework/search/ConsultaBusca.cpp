@@ -1,10 +1,10 @@
 #include "ConsultaBusca.h"
 
-#include "ComandoSQL.h"
-#include "DataSet.h"
-#include "EventosConsulta.h"
 #include "EventosPesquisa.h"
 #include "FormL.h"
+#include "framework/data/ComandoSQL.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
 
 namespace tavoren {
 

@@ -1,14 +1,14 @@
 #include "EventosPesquisa.h"
 
-#include "ComandoSQL.h"
-#include "EventosConsulta.h"
-#include "EventosFormulario.h"
-#include "EventosMensagem.h"
-#include "EventosTexto.h"
 #include "FormL.h"
-#include "FormatoNumero.h"
-#include "ProvedorRespostas.h"
-#include "UnValidacoesUtil.h"
+#include "framework/data/ComandoSQL.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/ProvedorRespostas.h"
+#include "framework/widgets/UnValidacoesUtil.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -10,8 +10,8 @@
 // EventosFormulario.h); an empty list, or one whose first element is null, stands for no controls.
 
 #include "ConsultaBusca.h"
-#include "ControlesDados.h"
-#include "DBGrid.h"
+#include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/DBGrid.h"
 
 #include <QAbstractButton>
 #include <QColor>

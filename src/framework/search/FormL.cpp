@@ -1,11 +1,11 @@
 #include "FormL.h"
 
-#include "ConstrutorTela.h"
-#include "EventosConsulta.h"
-#include "EventosFormulario.h"
-#include "EventosString.h"
-#include "EventosTela.h"
-#include "ProvedorRespostas.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosString.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <QApplication>
 #include <QFont>

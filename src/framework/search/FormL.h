@@ -11,8 +11,8 @@
 // user types is found literally; blanks between words match anything.
 
 #include "ConsultaBusca.h"
-#include "DBGrid.h"
-#include "UnBase.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QColor>
 #include <QLabel>

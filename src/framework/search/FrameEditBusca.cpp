@@ -1,8 +1,8 @@
 #include "FrameEditBusca.h"
 
-#include "EventosControle.h"
-#include "EventosTela.h"
 #include "FormL.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosTela.h"
 
 #include <QHBoxLayout>
 

@@ -3,7 +3,7 @@
 // screen appends to its WHERE. The text is written into the filter as a quoted literal with quotes doubled and
 // the LIKE wildcards escaped, so it is found literally and can never end the literal.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "ProdutoEmbalagem.h"
 
-#include "EventosConsulta.h"
-#include "EventosFormulario.h"
 #include "EventosPesquisa.h"
 #include "FormL.h"
-#include "UnValidacoesUtil.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/UnValidacoesUtil.h"
 
 #include <QAbstractButton>
 

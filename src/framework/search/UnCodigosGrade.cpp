@@ -1,10 +1,10 @@
 #include "UnCodigosGrade.h"
 
 #include "CatalogoLookups.h"
-#include "DBGrid.h"
-#include "EventosControle.h"
-#include "EventosFormulario.h"
 #include "EventosPesquisa.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosFormulario.h"
 
 namespace tavoren {
 

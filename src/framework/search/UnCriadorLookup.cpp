@@ -1,17 +1,17 @@
 #include "UnCriadorLookup.h"
 
 #include "CatalogoLookups.h"
-#include "ControlesDados.h"
-#include "EventosConsulta.h"
-#include "EventosControle.h"
-#include "EventosFormulario.h"
-#include "EventosMensagem.h"
-#include "EventosString.h"
-#include "EventosTeclado.h"
-#include "EventosTela.h"
-#include "EventosTexto.h"
 #include "FormL.h"
-#include "ProvedorRespostas.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosString.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTeclado.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "UnCriadorLookupGrid.h"
 
 #include "CatalogoLookups.h"
-#include "DBGrid.h"
-#include "EventosControle.h"
-#include "EventosFormulario.h"
 #include "EventosPesquisa.h"
 #include "FormL.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosFormulario.h"
 
 namespace tavoren {
 

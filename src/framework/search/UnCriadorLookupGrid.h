@@ -8,7 +8,7 @@
 // screen gives (read at each use) or else the entry's own.
 
 #include "ConsultaBusca.h"
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QObject>
 #include <QPointer>

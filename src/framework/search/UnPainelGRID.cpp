@@ -1,13 +1,13 @@
 #include "UnPainelGRID.h"
 
-#include "DBGrid.h"
-#include "EventosControle.h"
-#include "EventosFormulario.h"
-#include "EventosMensagem.h"
-#include "EventosTela.h"
-#include "EventosTexto.h"
 #include "UnCriadorLookup.h"
-#include "UnExcecaoDataSet.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 // key; a key typed that already exists asks whether to alter it (the panel is filled from the row) or delete it.
 // Totals over the written rows go to the screen as TGridCustomizado's do.
 
-#include "UnGerenciadorTotais.h"
+#include "framework/data/UnGerenciadorTotais.h"
 
 #include <QObject>
 #include <QPointer>

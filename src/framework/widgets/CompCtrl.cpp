@@ -2,8 +2,8 @@
 
 #include "ControlesDados.h"
 #include "EventosControle.h"
-#include "EventosTela.h"
 #include "EventosTeclado.h"
+#include "EventosTela.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "ControlesDados.h"
 #include "DBGrid.h"
-#include "EventosConsulta.h"
 #include "EventosControle.h"
+#include "framework/data/EventosConsulta.h"
 
 #include <QAction>
 #include <QCheckBox>

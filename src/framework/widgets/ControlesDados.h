@@ -12,7 +12,7 @@
 // The class names (TDBEdit, TDBCheckBox, TDBComboBox, TDBRadioGroup, TDBMemo) are what the screen routines test
 // for (Enter as Tab, read-only instead of disabled). Everything runs on the user-interface thread.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -13,7 +13,7 @@
 // members; the key handlers are the control's (TEventosControle). Helpers that attach to a grid take a handler
 // only when it is empty. An OnColExit that throws (EAbort) keeps the grid on the column it was leaving.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QAbstractTableModel>
 #include <QColor>

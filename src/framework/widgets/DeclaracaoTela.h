@@ -31,7 +31,7 @@
 // member function (or any callable, or a TAcaoItem that receives the screen and the control) on the control's
 // event, Marca() tags controls the screen treats alike.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QList>
 #include <QString>

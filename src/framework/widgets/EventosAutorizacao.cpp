@@ -2,8 +2,8 @@
 
 #include "EventosMensagem.h"
 #include "ProvedorRespostas.h"
-#include "Sessao.h"
 #include "UnMensSenha.h"
+#include "framework/data/Sessao.h"
 
 #include <QPlainTextEdit>
 

@@ -1,10 +1,10 @@
 #include "EventosDataSet.h"
 
-#include "DataSet.h"
 #include "EventosFormulario.h"
-#include "EventosString.h"
-#include "FormatoNumero.h"
 #include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosString.h"
+#include "framework/data/FormatoNumero.h"
 
 #include <QHash>
 #include <QLabel>

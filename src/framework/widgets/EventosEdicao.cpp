@@ -1,8 +1,8 @@
 #include "EventosEdicao.h"
 
-#include "EventosConsulta.h"
 #include "EventosMensagem.h"
-#include "EventosTexto.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
 
 #include <QComboBox>
 #include <QLineEdit>

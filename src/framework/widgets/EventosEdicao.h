@@ -2,7 +2,7 @@
 // The routines of the text and query libraries that work on edits and combo boxes or warn the user: a date typed
 // in a masked edit, a code among a combo box's items, the cash desk typed in an edit and the user's own.
 
-#include "Decimal.h"
+#include "framework/data/Decimal.h"
 
 #include <QDateTime>
 #include <QString>

@@ -2,18 +2,18 @@
 
 #include "ControlesDados.h"
 #include "DBGrid.h"
-#include "DataSet.h"
-#include "EventosConsulta.h"
 #include "EventosControle.h"
 #include "EventosDataSet.h"
 #include "EventosMensagem.h"
-#include "EventosString.h"
 #include "EventosTela.h"
-#include "EventosTexto.h"
 #include "ProvedorRespostas.h"
 #include "UnBase.h"
 #include "UnValidacoesUtil.h"
 #include "VerificacoesDataSet.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosString.h"
+#include "framework/data/EventosTexto.h"
 
 #include <QAbstractButton>
 #include <QApplication>

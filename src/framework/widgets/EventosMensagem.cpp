@@ -2,7 +2,7 @@
 
 #include "EventosTela.h"
 #include "FormMens.h"
-#include "Sessao.h"
+#include "framework/data/Sessao.h"
 
 #include <QLabel>
 #include <QPushButton>

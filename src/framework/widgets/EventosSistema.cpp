@@ -1,7 +1,7 @@
 #include "EventosSistema.h"
 
-#include "DataSet.h"
 #include "ProvedorRespostas.h"
+#include "framework/data/DataSet.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // browser control, file download, the user's stored values, a few text helpers, the Caps Lock state, the list of
 // the main window's dashboard panels and the document-history window.
 
-#include "ValoresRegistro.h"
+#include "framework/data/ValoresRegistro.h"
 
 #include <QBrush>
 #include <QColor>

@@ -2,14 +2,14 @@
 
 #include "ControlesDados.h"
 #include "DBGrid.h"
-#include "Database.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
 #include "EventosFormulario.h"
+#include "EventosMensagem.h"
 #include "EventosSistema.h"
 #include "ProvedorRespostas.h"
 #include "UnBase.h"
-#include "Sessao.h"
+#include "framework/data/Database.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

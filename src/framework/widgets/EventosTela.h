@@ -3,7 +3,7 @@
 // input controls, preparing and closing a screen, the older key handler, bringing an open dialog to the front and
 // the application's exception reporting. All run on the user-interface thread.
 
-#include "DadosTela.h"
+#include "framework/data/DadosTela.h"
 
 #include <QChar>
 #include <QString>

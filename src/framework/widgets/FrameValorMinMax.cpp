@@ -1,8 +1,8 @@
 #include "FrameValorMinMax.h"
 
 #include "CompCtrl.h"
-#include "EventosConsulta.h"
-#include "FormatoNumero.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/FormatoNumero.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

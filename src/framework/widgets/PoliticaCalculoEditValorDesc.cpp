@@ -1,7 +1,7 @@
 #include "PoliticaCalculoEditValorDesc.h"
 
 #include "EventosControle.h"
-#include "EventosTexto.h"
+#include "framework/data/EventosTexto.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -3,7 +3,7 @@
 // library (so a test's answer provider answers them), the busy cursor while the server is waited for, and the login
 // asked again through a routine the program gives.
 
-#include "Database.h"
+#include "framework/data/Database.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #include "TextosLongos.h"
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "EventosMembros.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosMembros.h"
 
 #include <QPlainTextEdit>
 

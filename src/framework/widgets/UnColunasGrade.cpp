@@ -1,8 +1,8 @@
 #include "UnColunasGrade.h"
 
 #include "DBGrid.h"
-#include "EInOutError.h"
-#include "Sessao.h"
+#include "framework/data/EInOutError.h"
+#include "framework/data/Sessao.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 // column title, and one value written into a whole column. Created by the screen over its grid; it takes the
 // grid's double click, title click and key press only when the grid has no handler for them.
 
-#include "UnGerenciadorTotais.h"
+#include "framework/data/UnGerenciadorTotais.h"
 
 #include <QObject>
 #include <QPointer>

@@ -3,7 +3,7 @@
 // above 0): the current cell navy with the window colour, the rest of those rows teal with yellow text. Other
 // cells are left to the screen's drawing handler, or to the grid.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QColor>
 #include <QObject>

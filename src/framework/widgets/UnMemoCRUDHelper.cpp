@@ -1,8 +1,8 @@
 #include "UnMemoCRUDHelper.h"
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
 #include "UnValidacoesUtil.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
 
 #include <QPlainTextEdit>
 #include <QTextEdit>

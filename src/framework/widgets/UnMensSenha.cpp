@@ -1,8 +1,8 @@
 #include "UnMensSenha.h"
 
-#include "EventosConsulta.h"
 #include "EventosTela.h"
 #include "ProvedorRespostas.h"
+#include "framework/data/EventosConsulta.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
 #include "UnValidacoesEditUtil.h"
 
-#include "EventosTexto.h"
+#include "framework/data/EventosTexto.h"
 
 namespace tavoren {
 

@@ -1,7 +1,7 @@
 #include "UnValidacoesUtil.h"
 
-#include "DataSet.h"
-#include "FormatoNumero.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/FormatoNumero.h"
 
 #include <QComboBox>
 #include <QLineEdit>

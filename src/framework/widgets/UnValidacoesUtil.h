@@ -12,7 +12,7 @@
 // value. The control and memo checks are in UnValidacoesEditUtil.cpp / UnValidacoesMemoUtil.cpp
 // (include UnValidacoesEditUtil.h / UnValidacoesMemoUtil.h for their exceptions).
 
-#include "UnExcecaoDataSet.h"
+#include "framework/data/UnExcecaoDataSet.h"
 
 #include <QString>
 

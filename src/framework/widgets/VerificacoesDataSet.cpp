@@ -1,13 +1,13 @@
 #include "VerificacoesDataSet.h"
 
-#include "CamposObrigatorios.h"
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "EventosFormulario.h"
 #include "ControlesDados.h"
+#include "EventosFormulario.h"
 #include "EventosMensagem.h"
-#include "FormatoNumero.h"
-#include "UnControleTransacao.h"
+#include "framework/data/CamposObrigatorios.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/UnControleTransacao.h"
 
 #include <QComboBox>
 #include <QDateTime>

@@ -3,8 +3,8 @@
 // query factory, the master key copied into detail rows, the older helpers that apply cached updates in a
 // transaction of their own, the deletion questions and the way a field's validation error is shown.
 
-#include "CamposObrigatorios.h"
-#include "UnExcecaoDataSet.h"
+#include "framework/data/CamposObrigatorios.h"
+#include "framework/data/UnExcecaoDataSet.h"
 
 #include <QList>
 #include <QString>

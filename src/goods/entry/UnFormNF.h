@@ -4,13 +4,13 @@
 // their running totals and expected cost, and the NF-e row with the supplier's access key - until the save. The
 // operation chosen lays the screen out (AplicarOperacao) and decides the checks. Layout: UnFormNFTela.cpp.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "EventosFiscais.h"
-#include "EventosPermissao.h"
-#include "ImpressaoNotaEntrada.h"
-#include "UnBase.h"
-#include "UnTributacaoEntrada.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
+#include "goods/services/UnTributacaoEntrada.h"
+#include "reports/ImpressaoNotaEntrada.h"
 
 #include <QDateTime>
 #include <QHash>

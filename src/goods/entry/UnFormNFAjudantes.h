@@ -2,13 +2,13 @@
 // What the goods entry screen's units share: numbers read from the panels' edits, money rounded and formatted,
 // and the refusals and questions of its adding and saving flows.
 
-#include "Arredondamento.h"
-#include "Database.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "EventosTexto.h"
-#include "FormatoNumero.h"
-#include "UnExcecaoEdit.h"
+#include "framework/data/Arredondamento.h"
+#include "framework/data/Database.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/UnExcecaoEdit.h"
 
 #include <QLineEdit>
 

@@ -3,11 +3,11 @@
 #include "UnFormNF.h"
 #include "UnFormNFAjudantes.h"
 
-#include "EventosConsulta.h"
-#include "EventosDataSet.h"
-#include "EventosEdicao.h"
-#include "EventosFormulario.h"
-#include "Sessao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/EventosDataSet.h"
+#include "framework/widgets/EventosEdicao.h"
+#include "framework/widgets/EventosFormulario.h"
 
 #include <QHash>
 #include <QLabel>

@@ -7,17 +7,17 @@
 #include "UnFormNF.h"
 #include "UnFormNFAjudantes.h"
 
-#include "ComandoSQL.h"
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "EventosFiscais.h"
-#include "EventosMensagem.h"
-#include "FormatoNumero.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
-#include "UnMovimentoEstoque.h"
-#include "UnPoliticaCusto.h"
-#include "UnTitulosContaPagar.h"
+#include "finance/services/UnTitulosContaPagar.h"
+#include "framework/data/ComandoSQL.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "products/policies/UnPoliticaCusto.h"
+#include "stock/services/UnMovimentoEstoque.h"
 
 #include <QSet>
 

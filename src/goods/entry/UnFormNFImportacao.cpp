@@ -10,20 +10,20 @@
 #include "UnFormNF.h"
 #include "UnFormNFAjudantes.h"
 
-#include "EventosConsulta.h"
-#include "EventosFiscais.h"
-#include "EventosFormulario.h"
-#include "EventosTexto.h"
-#include "Sessao.h"
-#include "UnCadastroProdutoFornecedor.h"
-#include "UnControleTransacao.h"
-#include "UnValidacoesUtil.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/UnValidacoesUtil.h"
+#include "products/record/UnCadastroProdutoFornecedor.h"
 
 #include "dfe/DFeConversao.h"
 #include "dfe/DFeException.h"
-#include "model/NFeConversao.h"
-#include "model/NFeR.h"
-#include "model/NFeRConferencia.h"
+#include "nfe/model/NFeConversao.h"
+#include "nfe/model/NFeR.h"
+#include "nfe/model/NFeRConferencia.h"
 
 #include <QScopeGuard>
 #include <QAbstractButton>

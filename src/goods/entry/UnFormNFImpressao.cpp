@@ -4,11 +4,11 @@
 
 #include "UnFormNF.h"
 
-#include "EventosPermissao.h"
-#include "FormatoNumero.h"
-#include "UnDMImpressao.h"
-#include "UnFormPro.h"
-#include "UnTelas.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/dispatch/UnTelas.h"
+#include "products/wholesale/UnFormPro.h"
+#include "reports/UnDMImpressao.h"
 
 #include <QPointer>
 

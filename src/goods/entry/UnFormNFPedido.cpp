@@ -4,12 +4,12 @@
 #include "UnFormNF.h"
 #include "UnFormNFAjudantes.h"
 
-#include "ConsultaBusca.h"
-#include "EventosConsulta.h"
-#include "EventosPesquisa.h"
-#include "EventosFormulario.h"
-#include "Sessao.h"
-#include "UnExcecaoDataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "framework/search/ConsultaBusca.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/EventosFormulario.h"
 
 #include <QDateTime>
 

@@ -1,9 +1,9 @@
 // The goods entry screen: every component, its caption and place. The behaviour is in UnFormNF.cpp; how to read
 // this: docs/screens.md.
 
-#include "CatalogoLookups.h"
-#include "DBGrid.h"
 #include "UnFormNF.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/DBGrid.h"
 
 #include <QProgressBar>
 #include <QTextEdit>

@@ -3,12 +3,12 @@
 #include "UnFormNF.h"
 #include "UnFormNFAjudantes.h"
 
-#include "EventosConsulta.h"
-#include "EventosEdicao.h"
-#include "EventosFormulario.h"
-#include "EventosTela.h"
-#include "Sessao.h"
-#include "UnTributacaoEntrada.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/EventosEdicao.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/EventosTela.h"
+#include "goods/services/UnTributacaoEntrada.h"
 
 #include <QPlainTextEdit>
 #include <QTabWidget>

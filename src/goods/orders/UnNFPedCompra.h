@@ -6,11 +6,11 @@
 // query until the save. Layout: UnNFPedCompraTela.cpp; values and checks: UnNFPedCompraValores.cpp. See
 // docs/entry.md.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "EventosFiscais.h"
-#include "UnBase.h"
-#include "ImpressaoNotaEntrada.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
+#include "reports/ImpressaoNotaEntrada.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -8,22 +8,22 @@
 
 #include "UnNFPedCompra.h"
 
-#include "Arredondamento.h"
-#include "Database.h"
-#include "EventosConsulta.h"
-#include "EventosDataSet.h"
-#include "EventosFiscais.h"
-#include "EventosFormulario.h"
-#include "EventosMensagem.h"
-#include "EventosTexto.h"
-#include "FormatoNumero.h"
-#include "Sessao.h"
+#include "framework/data/Arredondamento.h"
+#include "framework/data/Database.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/EventosDataSet.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/EventosMensagem.h"
 
 #include "dfe/DFeConversao.h"
-#include "model/NFe.h"
-#include "model/NFeConversao.h"
-#include "model/NFeR.h"
-#include "model/NFeRConferencia.h"
+#include "nfe/model/NFe.h"
+#include "nfe/model/NFeConversao.h"
+#include "nfe/model/NFeR.h"
+#include "nfe/model/NFeRConferencia.h"
 
 #include <QHash>
 #include <QProgressBar>

@@ -7,14 +7,14 @@
 
 #include "UnNFPedCompra.h"
 
-#include "EventosConsulta.h"
-#include "EventosFiscais.h"
-#include "EventosMensagem.h"
-#include "PgConnection.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
-#include "UnMovimentoEstoque.h"
-#include "UnTitulosContaPagar.h"
+#include "finance/services/UnTitulosContaPagar.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "platform/PgConnection.h"
+#include "stock/services/UnMovimentoEstoque.h"
 
 #include <algorithm>
 #include <stdexcept>

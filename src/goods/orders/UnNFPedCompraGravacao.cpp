@@ -6,17 +6,17 @@
 
 #include "UnNFPedCompra.h"
 
-#include "Arredondamento.h"
-#include "Database.h"
-#include "Decimal.h"
-#include "EventosConsulta.h"
-#include "EventosFiscais.h"
-#include "EventosMensagem.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
-#include "UnMovimentoEstoque.h"
-#include "UnPoliticaCusto.h"
-#include "UnTitulosContaPagar.h"
+#include "finance/services/UnTitulosContaPagar.h"
+#include "framework/data/Arredondamento.h"
+#include "framework/data/Database.h"
+#include "framework/data/Decimal.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "products/policies/UnPoliticaCusto.h"
+#include "stock/services/UnMovimentoEstoque.h"
 
 #include <QPlainTextEdit>
 

@@ -3,7 +3,7 @@
 
 #include "UnNFPedCompra.h"
 
-#include "FormatoNumero.h"
+#include "framework/data/FormatoNumero.h"
 
 namespace tavoren {
 

@@ -4,11 +4,11 @@
 
 #include "UnNFPedCompra.h"
 
-#include "Arredondamento.h"
-#include "DBGrid.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "Sessao.h"
+#include "framework/data/Arredondamento.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosMensagem.h"
 
 #include <QAbstractButton>
 #include <QDateEdit>

@@ -1,9 +1,9 @@
 // The goods entry against purchase orders: every component, its caption and place. The behaviour is in
 // UnNFPedCompra.cpp; how to read this: docs/screens.md.
 
-#include "CatalogoLookups.h"
-#include "DBGrid.h"
 #include "UnNFPedCompra.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/DBGrid.h"
 
 #include <QComboBox>
 #include <QDateEdit>

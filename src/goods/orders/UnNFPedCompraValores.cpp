@@ -4,17 +4,17 @@
 
 #include "UnNFPedCompra.h"
 
-#include "Arredondamento.h"
-#include "EventosConsulta.h"
-#include "EventosDataSet.h"
-#include "EventosEdicao.h"
-#include "EventosFiscais.h"
-#include "EventosFormulario.h"
-#include "EventosMensagem.h"
-#include "EventosTexto.h"
-#include "FormatoNumero.h"
-#include "Sessao.h"
-#include "UnMovimentoEstoque.h"
+#include "framework/data/Arredondamento.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/EventosDataSet.h"
+#include "framework/widgets/EventosEdicao.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "stock/services/UnMovimentoEstoque.h"
 
 #include <QComboBox>
 #include <QHash>

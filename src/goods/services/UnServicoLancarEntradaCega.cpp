@@ -1,7 +1,7 @@
 #include "UnServicoLancarEntradaCega.h"
 
-#include "EventosConsulta.h"
-#include "UnControleTransacao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnControleTransacao.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
 #include "UnTributacaoEntrada.h"
 
-#include "DataSet.h"
-#include "Database.h"
-#include "EventosConsulta.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/Database.h"
+#include "framework/data/EventosConsulta.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
 #include "UnDMServ.h"
 
-#include "EventosConsulta.h"
-#include "EventosPermissao.h"
-#include "Sessao.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
 
 #include <stdexcept>
 

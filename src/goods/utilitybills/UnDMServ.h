@@ -7,7 +7,7 @@
 //     save's transaction fails, so that saving again takes no new one) and the creation user and time, a later one
 //     the alteration user and time.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QObject>
 

@@ -5,10 +5,10 @@
 // wait for authorisation, one title. A saved bill is never altered, only deleted. The components are declared in
 // UnFormNFEntradaAguaEnergiaGasTela.cpp.
 
-#include "ConstrutorTela.h"
-#include "EventosFiscais.h"
 #include "UnDMServ.h"
-#include "UnFormCRUD.h"
+#include "framework/crud/UnFormCRUD.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/widgets/ConstrutorTela.h"
 
 class QComboBox;
 class QDateEdit;

@@ -2,16 +2,16 @@
 
 #include <QDateTime>
 
-#include "DataSet.h"
-#include "EsperaBloqueio.h"
-#include "EventosMensagem.h"
-#include "EventosConsulta.h"
-#include "Sessao.h"
-#include "UnDespacho.h"
-#include "UnControleTransacao.h"
-#include "UnMovimentoEstoque.h"
-#include "UnServicoCarregamento.h"
-#include "UnTelas.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EsperaBloqueio.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/dispatch/UnDespacho.h"
+#include "framework/dispatch/UnTelas.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "sales/admin/UnServicoCarregamento.h"
+#include "stock/services/UnMovimentoEstoque.h"
 
 #include <stdexcept>
 

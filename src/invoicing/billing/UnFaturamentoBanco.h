@@ -5,8 +5,8 @@
 // running. Every call runs on the transaction controller's database, inside the caller's transaction.
 // See docs/invoicing.md.
 
-#include "UnControleTransacao.h"
 #include "UnDadosFaturamento.h"
+#include "framework/data/UnControleTransacao.h"
 
 #include <QList>
 #include <QString>

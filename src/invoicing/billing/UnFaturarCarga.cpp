@@ -1,14 +1,14 @@
 #include "UnFaturarCarga.h"
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "EventosFiscais.h"
-#include "EventosMensagem.h"
-#include "FormAguarde.h"
-#include "Sessao.h"
 #include "UnFaturamentoBanco.h"
-#include "UnMovimentoEstoque.h"
-#include "UnServicoCarregamento.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/FormAguarde.h"
+#include "sales/admin/UnServicoCarregamento.h"
+#include "stock/services/UnMovimentoEstoque.h"
 
 #include <QSet>
 #include <QStringList>

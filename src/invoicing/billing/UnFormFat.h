@@ -4,10 +4,10 @@
 // (f_validar_faturamento); only when none is refused is each order invoiced by f_realizar_faturamento, all in one
 // transaction, and the suite's NF-e issuer started. The screen writes nothing itself. See docs/loadinvoicing.md.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
 #include "UnDadosFaturamento.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 class QDateEdit;
 class QTimeEdit;

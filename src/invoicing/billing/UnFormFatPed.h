@@ -5,9 +5,9 @@
 // afterwards. The overdue-titles questions are asked before the transaction starts, never while it holds the number
 // table. See docs/invoicing.md.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "UnFormFatPed.h"
 
-#include "CatalogoLookups.h"
+#include "framework/search/CatalogoLookups.h"
 
 #include <QDateEdit>
 #include <QTimeEdit>

@@ -2,7 +2,7 @@
 
 #include "UnFormFat.h"
 
-#include "CatalogoLookups.h"
+#include "framework/search/CatalogoLookups.h"
 
 #include <QDateEdit>
 #include <QTimeEdit>

@@ -4,9 +4,9 @@
 // typed reason through the cancellation manager of its kind (UnGerenteCancelamentoNotaFiscal.h), and the
 // cancellation receipt printed on a matrix printer. See docs/cancellation.md.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 class QGroupBox;
 class QPlainTextEdit;

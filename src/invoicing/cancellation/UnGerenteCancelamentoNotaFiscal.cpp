@@ -1,9 +1,9 @@
 #include "UnGerenteCancelamentoNotaFiscal.h"
 
-#include "EventosConsulta.h"
-#include "Sessao.h"
-#include "UnAuxiliaresPedido.h"
-#include "UnControleTransacao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "sales/rules/UnAuxiliaresPedido.h"
 
 #include <stdexcept>
 

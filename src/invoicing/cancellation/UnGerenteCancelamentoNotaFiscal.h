@@ -13,8 +13,8 @@
 // f_cancelar_nf (db/functions/nf_cancelamento.sql) receives the reason too: it is kept in the invoice's status
 // history and NF-e record.
 
-#include "UnPedido.h"
 #include "UnValidadorCancelamentoNotaFiscal.h"
+#include "sales/orders/UnPedido.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "UnGuardasNotaFiscal.h"
 
-#include "EventosConsulta.h"
-#include "EventosFiscais.h"
-#include "EventosMensagem.h"
-#include "UnDevolucaoCliente.h"
 #include "UnValidadorCancelamentoNotaFiscalEletronica.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "invoicing/returns/UnDevolucaoCliente.h"
 
 namespace tavoren {
 

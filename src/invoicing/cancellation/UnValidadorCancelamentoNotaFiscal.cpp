@@ -1,8 +1,8 @@
 #include "UnValidadorCancelamentoNotaFiscal.h"
 
-#include "EventosConsulta.h"
-#include "EventosFiscais.h"
-#include "UnModeloPrivAcaoUsuario.h"
+#include "framework/crud/UnModeloPrivAcaoUsuario.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
 
 #include <stdexcept>
 
@@ -79,17 +79,6 @@ void TValidadorCancelamentoNotaFiscal::ValidarNotasDevolucao()
                                "de devolução.\r\nNúmero  : ")
                 + devolucao.value(0).toString() + QStringLiteral("\r\nSérie   : ")
                 + devolucao.value(1).toString().trimmed());
-}
-
-// ---- the NF-e kind ----------------------------------------------------------------------------------------------
-
-bool OperacaoEmiteNFe(const RegistroOperacaoFiscal& Operacao, int Empresa)
-{
-    return Operacao.Status.trimmed() != QLatin1String("G") && Operacao.Especie.trimmed() == QLatin1String("NF")
-           && ValorConf(QStringLiteral("conf_usa_nfe"), Empresa)
-                      .toString()
-                      .trimmed()
-                  == QLatin1String("S");
 }
 
 } // namespace tavoren

@@ -4,7 +4,7 @@
 // std::runtime_error carrying the user's message. The checks read the database when they run; the manager runs them
 // again inside its transaction once the invoice row is locked (UnGerenteCancelamentoNotaFiscal.h).
 
-#include "EventosFiscais.h"
+#include "framework/data/EventosFiscais.h"
 
 namespace tavoren {
 

@@ -1,6 +1,6 @@
 #include "UnValidadorCancelamentoNotaFiscalEletronica.h"
 
-#include "EventosConsulta.h"
+#include "framework/data/EventosConsulta.h"
 
 #include <stdexcept>
 

@@ -8,9 +8,6 @@
 
 namespace tavoren {
 
-// Not management-only, species "NF", in a company with conf_usa_nfe 'S'.
-bool OperacaoEmiteNFe(const RegistroOperacaoFiscal& Operacao, int Empresa);
-
 // The protocols of the tax authority stored for an invoice's NF-e, in this order: authorisation, cancellation,
 // inutilisation, denial (empty without an NF-e row).
 QVariantList ProtocolosNFe(int CodigoNota);

@@ -1,6 +1,6 @@
 #include "EventosNFe.h"
 
-#include "EventosConsulta.h"
+#include "framework/data/EventosConsulta.h"
 
 #include "dfe/DFeConversao.h"
 #include "dfe/DFeMensagens.h"

@@ -1,13 +1,13 @@
 #include "IniNFe.h"
 
-#include "ConversionError.h"
-#include "EventosConsulta.h"
-#include "PastaPrograma.h"
-#include "Sessao.h"
+#include "framework/data/ConversionError.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/PastaPrograma.h"
+#include "framework/data/Sessao.h"
 
-#include "danfe/layouts/NFeDANFeRL.h"
-#include "IniFile.h"
-#include "ws/VUVuNFe.h"
+#include "nfe/danfe/layouts/NFeDANFeRL.h"
+#include "nfe/ws/VUVuNFe.h"
+#include "platform/IniFile.h"
 
 
 namespace tavoren {

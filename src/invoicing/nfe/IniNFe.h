@@ -8,7 +8,7 @@
 // file), read by TConfiguracoes::LerIni. It holds the certificate password, so the installation keeps it readable
 // by its owner only.
 
-#include "PastaPrograma.h"
+#include "framework/data/PastaPrograma.h"
 
 #include <QString>
 

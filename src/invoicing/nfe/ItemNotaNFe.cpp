@@ -1,10 +1,10 @@
 #include "ItemNotaNFe.h"
 
-#include "DataSet.h"
-#include "EventosTexto.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosTexto.h"
 
 #include "dfe/DFeConversao.h"
-#include "model/NFe.h"
+#include "nfe/model/NFe.h"
 
 namespace tavoren {
 

@@ -1,7 +1,7 @@
 #include "UnDMConfig.h"
 
-#include "Sessao.h"
-#include "VerificacoesDataSet.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/VerificacoesDataSet.h"
 
 namespace tavoren {
 

@@ -2,7 +2,7 @@
 // The company's fiscal-document settings (its conf row's NF-e folders, certificate, state, logo, XML storage and
 // install folder), read for the NF-e components the program drives itself and for the transport documents.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QObject>
 

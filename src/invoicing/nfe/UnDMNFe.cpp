@@ -1,20 +1,20 @@
 #include "UnDMNFe.h"
 
-#include "EventosConsulta.h"
-#include "EventosDocumento.h"
-#include "EventosFiscais.h"
-#include "EventosMensagem.h"
 #include "EventosNFe.h"
-#include "EventosTexto.h"
-#include "IniFile.h"
 #include "IniNFe.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
+#include "framework/crud/EventosDocumento.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "platform/IniFile.h"
 
 #include "dfe/DFeConversao.h"
-#include "model/NotasFiscais.h"
-#include "ws/NFeEvento.h"
-#include "ws/NFeWebServices.h"
+#include "nfe/model/NotasFiscais.h"
+#include "nfe/ws/NFeEvento.h"
+#include "nfe/ws/NFeWebServices.h"
 
 #include <QDir>
 #include <QFileInfo>

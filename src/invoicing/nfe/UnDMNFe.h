@@ -25,11 +25,11 @@
 
 #include "IObserverNFE.h"
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
-#include "danfe/layouts/NFeDANFeRL.h"
 #include "dfe/DFeMensagens.h"
-#include "ws/VUVuNFe.h"
+#include "nfe/danfe/layouts/NFeDANFeRL.h"
+#include "nfe/ws/VUVuNFe.h"
 
 #include <QDateTime>
 #include <QObject>

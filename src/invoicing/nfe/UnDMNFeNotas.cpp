@@ -2,16 +2,16 @@
 // one item per row.
 #include "UnDMNFe.h"
 
-#include "ConversionError.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "EventosTexto.h"
 #include "ItemNotaNFe.h"
-#include "Sessao.h"
+#include "framework/data/ConversionError.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/EventosMensagem.h"
 
 #include "dfe/DFeConversao.h"
-#include "model/NFeConversao.h"
-#include "model/NotasFiscais.h"
+#include "nfe/model/NFeConversao.h"
+#include "nfe/model/NotasFiscais.h"
 
 #include <stdexcept>
 

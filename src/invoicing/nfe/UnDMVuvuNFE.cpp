@@ -1,11 +1,11 @@
 #include "UnDMVuvuNFE.h"
 
-#include "EventosConsulta.h"
-#include "IniFile.h"
 #include "IniNFe.h"
-#include "PastaPrograma.h"
-#include "Sessao.h"
 #include "UnDMConfig.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/PastaPrograma.h"
+#include "framework/data/Sessao.h"
+#include "platform/IniFile.h"
 
 #include "dfe/DFeConversao.h"
 

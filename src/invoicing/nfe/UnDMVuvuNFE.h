@@ -6,8 +6,8 @@
 //   TDMVuvuNFE dm(config);
 //   dm.Configurar();            // again after the company's conf row changed
 
-#include "danfe/layouts/NFeDANFeRL.h"
-#include "ws/VUVuNFe.h"
+#include "nfe/danfe/layouts/NFeDANFeRL.h"
+#include "nfe/ws/VUVuNFe.h"
 
 #include <QObject>
 

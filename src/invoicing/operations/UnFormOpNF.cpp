@@ -1,13 +1,13 @@
 #include "UnFormOpNF.h"
 
-#include "CatalogoLookups.h"
-#include "ControlesDados.h"
-#include "EventosConsulta.h"
-#include "EventosFormulario.h"
-#include "EventosMensagem.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
-#include "UnExcecaoDataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/EventosMensagem.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 // names whether it is an entry or an exit, its type, species, account and cost centre, the CFOPs and tax groups it
 // imposes, its PIS/COFINS and IPI, and the switches the ordering, invoicing, stock and entry screens read. Its status
 // and layout are kept once notes of it are invoiced; it is never deleted while a note or another expense names it.
-#include "UnBaseCadastro.h"
-#include "UnModeloBase.h"
+#include "framework/crud/UnBaseCadastro.h"
+#include "framework/data/UnModeloBase.h"
 
 class QAbstractButton;
 class QLineEdit;

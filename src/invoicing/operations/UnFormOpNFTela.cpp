@@ -1,8 +1,8 @@
 #include "UnFormOpNF.h"
 
-#include "AjustesCadastro.h"
-#include "CatalogoLookups.h"
-#include "UnTelas.h"
+#include "framework/dispatch/UnTelas.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/AjustesCadastro.h"
 
 #include <QLineEdit>
 

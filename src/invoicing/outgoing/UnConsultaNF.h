@@ -6,9 +6,9 @@
 // new order, and the two reports through the report viewer. See docs/invoice-consultation.md.
 
 #include "ConsultaNF.h"
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 class QPlainTextEdit;
 class QTabWidget;

@@ -2,7 +2,7 @@
 
 #include "UnConsultaNF.h"
 
-#include "CatalogoLookups.h"
+#include "framework/search/CatalogoLookups.h"
 
 #include <QComboBox>
 #include <QDateEdit>

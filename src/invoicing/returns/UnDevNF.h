@@ -6,10 +6,10 @@
 // it (UnDevolucaoCliente.h); Buscar shows a stored return (mode 'L') for printing or cancelling (Excluir). A stored
 // return is never altered. See docs/returns.md.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "EventosFiscais.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 class QGroupBox;
 class QLineEdit;

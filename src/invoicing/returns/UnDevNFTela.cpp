@@ -1,8 +1,8 @@
 // The customer return screen's components in screen order; the behaviour is in UnDevNF.cpp.
 
-#include "CatalogoLookups.h"
-#include "DBGrid.h"
 #include "UnDevNF.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/DBGrid.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

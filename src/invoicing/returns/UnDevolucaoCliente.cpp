@@ -1,12 +1,12 @@
 #include "UnDevolucaoCliente.h"
 
-#include "Arredondamento.h"
-#include "DataSet.h"
-#include "Database.h"
-#include "EventosConsulta.h"
-#include "EventosFiscais.h"
-#include "FormatoNumero.h"
-#include "UnControleTransacao.h"
+#include "framework/data/Arredondamento.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/Database.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/UnControleTransacao.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -1,14 +1,14 @@
 #include "UnLNF.h"
 
-#include "CatalogoLookups.h"
-#include "DBGrid.h"
-#include "EventosConsulta.h"
-#include "EventosControle.h"
-#include "EventosMensagem.h"
-#include "FormL.h"
-#include "Sessao.h"
-#include "UnCriadorLookup.h"
-#include "UnGridCustomizado.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/search/FormL.h"
+#include "framework/search/UnCriadorLookup.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/UnGridCustomizado.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -5,9 +5,9 @@
 // highlighted invoice; an invoice whose items were all returned by returns not cancelled cannot be taken. In modes
 // 'N' and 'L' a load narrows the list; in mode 'N' the user chooses a "Total" or "Parcial" return.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 class QGroupBox;
 class QLineEdit;

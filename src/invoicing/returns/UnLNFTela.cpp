@@ -1,8 +1,8 @@
 // The invoice picker's components in screen order; the behaviour is in UnLNF.cpp.
 
-#include "CatalogoLookups.h"
-#include "DBGrid.h"
 #include "UnLNF.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/DBGrid.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

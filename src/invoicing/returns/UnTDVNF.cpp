@@ -1,6 +1,6 @@
 #include "UnTDVNF.h"
 
-#include "CompCtrl.h"
+#include "framework/widgets/CompCtrl.h"
 
 namespace tavoren {
 

@@ -4,8 +4,8 @@
 // reason and an operation that keeps pending stock sends its whole quantity to pending stock). A reason any invoice
 // names, cancelled ones included, is never deleted. Opened by the dispatcher key "formtdvnf".
 
-#include "UnBaseCadastro.h"
-#include "UnModeloBase.h"
+#include "framework/crud/UnBaseCadastro.h"
+#include "framework/data/UnModeloBase.h"
 
 namespace tavoren {
 

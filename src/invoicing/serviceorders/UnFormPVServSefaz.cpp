@@ -1,10 +1,10 @@
 #include "UnFormPVServSefaz.h"
 
-#include "EventosMensagem.h"
-#include "ProvedorRespostas.h"
-#include "FormProcesso.h"
-#include "PastaPrograma.h"
-#include "UnServicoPVServFaturar.h"
+#include "framework/data/PastaPrograma.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/FormProcesso.h"
+#include "framework/widgets/ProvedorRespostas.h"
+#include "serviceorders/UnServicoPVServFaturar.h"
 
 #include <QCloseEvent>
 #include <QDate>

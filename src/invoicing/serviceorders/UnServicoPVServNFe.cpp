@@ -1,20 +1,20 @@
 #include "UnServicoPVServNFe.h"
 
-#include "ConversionError.h"
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "EventosFiscais.h"
-#include "EventosServ.h"
-#include "EventosTexto.h"
-#include "ItemNotaNFe.h"
-#include "Sessao.h"
-#include "UnServicoPVServEfetivar.h"
+#include "framework/data/ConversionError.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/Sessao.h"
+#include "invoicing/nfe/ItemNotaNFe.h"
+#include "serviceorders/EventosServ.h"
+#include "serviceorders/UnServicoPVServEfetivar.h"
 
 #include "dfe/DFeConversao.h"
-#include "model/NFeConversao.h"
-#include "model/NotasFiscais.h"
-#include "ws/NFeEvento.h"
-#include "ws/NFeWebServices.h"
+#include "nfe/model/NFeConversao.h"
+#include "nfe/model/NotasFiscais.h"
+#include "nfe/ws/NFeEvento.h"
+#include "nfe/ws/NFeWebServices.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -17,8 +17,8 @@
 // request executor (inline when none is set; the transmission window runs them on a worker thread); everything
 // else, the database above all, runs on the calling thread.
 
-#include "UnDMConfig.h"
-#include "UnDMVuvuNFE.h"
+#include "invoicing/nfe/UnDMConfig.h"
+#include "invoicing/nfe/UnDMVuvuNFE.h"
 
 #include <QDateTime>
 #include <QString>

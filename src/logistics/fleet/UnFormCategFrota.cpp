@@ -1,7 +1,7 @@
 #include "UnFormCategFrota.h"
 
-#include "CompCtrl.h"
-#include "UnExcecaoDataSet.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "framework/widgets/CompCtrl.h"
 
 namespace tavoren {
 

@@ -4,8 +4,8 @@
 // cannot be deleted (a category used by vehicles can). Opened by the dispatcher keys "formcategfrota" and
 // "formcomissregiao".
 
-#include "UnBaseCadastro.h"
-#include "UnModeloBase.h"
+#include "framework/crud/UnBaseCadastro.h"
+#include "framework/data/UnModeloBase.h"
 
 namespace tavoren {
 

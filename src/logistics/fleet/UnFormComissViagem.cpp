@@ -1,15 +1,15 @@
 #include "UnFormComissViagem.h"
 
-#include "DBGrid.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "EventosControle.h"
-#include "EventosPesquisa.h"
-#include "EventosTeclado.h"
-#include "UnControleTransacao.h"
-#include "UnCriadorLookup.h"
-#include "UnExcecaoDataSet.h"
-#include "UnPainelGRID.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/search/UnCriadorLookup.h"
+#include "framework/search/UnPainelGRID.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTeclado.h"
 
 #include <QApplication>
 #include <QLabel>

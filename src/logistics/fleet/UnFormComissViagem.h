@@ -5,9 +5,9 @@
 // to alter or delete its row - a deletion is written at once); "Gravar" writes the region's rows in one transaction.
 // Two states, consulting and altering. Opened by the dispatcher key "formcomissviagem".
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <memory>
 

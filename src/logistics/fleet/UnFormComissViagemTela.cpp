@@ -2,8 +2,8 @@
 
 #include "UnFormComissViagem.h"
 
-#include "CatalogoLookups.h"
-#include "CompCtrl.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/CompCtrl.h"
 
 #include <QStatusBar>
 

@@ -1,6 +1,6 @@
 #include "UnFormMot.h"
 
-#include "UnModeloPrivAcaoUsuario.h"
+#include "framework/crud/UnModeloPrivAcaoUsuario.h"
 
 namespace tavoren {
 

@@ -6,7 +6,7 @@
 // The second page lists the drivers by category and situation, exports the list and prints it
 // (RelMotSintetico.RAV). Opened by the dispatcher key "formmot".
 
-#include "UnFormCadastroParceiroRelacao.h"
+#include "registers/staff/UnFormCadastroParceiroRelacao.h"
 
 namespace tavoren {
 

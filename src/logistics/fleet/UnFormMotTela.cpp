@@ -3,9 +3,9 @@
 
 #include "UnFormMot.h"
 
-#include "CatalogoLookups.h"
-#include "CompCtrl.h"
-#include "LinhasParceiro.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/CompCtrl.h"
+#include "registers/LinhasParceiro.h"
 
 namespace tavoren {
 

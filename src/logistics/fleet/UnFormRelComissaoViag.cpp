@@ -1,7 +1,7 @@
 #include "UnFormRelComissaoViag.h"
 
-#include "EventosConsulta.h"
-#include "UnRelatorioJasper.h"
+#include "framework/data/EventosConsulta.h"
+#include "reports/UnRelatorioJasper.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -3,8 +3,8 @@
 // "tv_comissao_motorista" (the desktop viewer), filtered by a date range, company and driver and ordered as chosen.
 // Opened by the dispatcher key "formrelcomissaoviag".
 
-#include "ConstrutorTela.h"
-#include "UnBase.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 class QComboBox;
 class QDateEdit;

@@ -2,7 +2,7 @@
 
 #include "UnFormRelComissaoViag.h"
 
-#include "CatalogoLookups.h"
+#include "framework/search/CatalogoLookups.h"
 
 namespace tavoren {
 

@@ -1,9 +1,9 @@
 #include "UnFormVeiculos.h"
 
-#include "DBGrid.h"
-#include "EventosConsulta.h"
-#include "EventosString.h"
-#include "UnExcecaoDataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosString.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "framework/widgets/DBGrid.h"
 
 #include <QLineEdit>
 

@@ -5,8 +5,8 @@
 // run in two states). A query page lists the vehicles by driver, fleet category, plate state, plate and company, each
 // filter bound. Opened by the dispatcher key "formvei".
 
-#include "UnBaseCadastro.h"
-#include "UnModeloBase.h"
+#include "framework/crud/UnBaseCadastro.h"
+#include "framework/data/UnModeloBase.h"
 
 class QLineEdit;
 

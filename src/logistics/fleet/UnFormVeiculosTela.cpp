@@ -3,8 +3,8 @@
 
 #include "UnFormVeiculos.h"
 
-#include "CatalogoLookups.h"
-#include "CompCtrl.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/CompCtrl.h"
 
 namespace tavoren {
 

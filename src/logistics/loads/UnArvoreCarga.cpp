@@ -1,7 +1,7 @@
 #include "UnArvoreCarga.h"
 
-#include "FormatoNumero.h"
-#include "UnServicoMontagemCarga.h"
+#include "framework/data/FormatoNumero.h"
+#include "sales/admin/UnServicoMontagemCarga.h"
 
 #include <functional>
 

@@ -8,7 +8,7 @@
 // localities, last of the first and first of the next, keeps one client node under the first locality while the
 // second locality's totals take those orders.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QChar>
 #include <QDateTime>

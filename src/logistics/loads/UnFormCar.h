@@ -6,13 +6,13 @@
 // open load; "Buscar" finds a load, "Excluir" deletes it with a reason, "Impr.Mapa" prints its separation map and
 // "Faturar Carregamento" opens the load invoicing. See docs/loads.md.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "EventosPermissao.h"
 #include "UnArvoreCarga.h"
-#include "UnBase.h"
-#include "UnDMCarregamento.h"
-#include "UnTelaMontagemCarga.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
+#include "sales/admin/UnDMCarregamento.h"
+#include "sales/datamodule/UnTelaMontagemCarga.h"
 
 class QLineEdit;
 class QProgressBar;

@@ -3,7 +3,7 @@
 
 #include "UnFormCar.h"
 
-#include "CatalogoLookups.h"
+#include "framework/search/CatalogoLookups.h"
 
 #include <QProgressBar>
 #include <QTreeWidget>

@@ -8,9 +8,9 @@
 //     if (corte.PossuiCorte()) corte.ShowModal();
 //     const bool seguir = !corte.PossuiCorte() || corte.Resposta;
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 namespace tavoren {
 

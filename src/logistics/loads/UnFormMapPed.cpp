@@ -1,15 +1,15 @@
 #include "UnFormMapPed.h"
 
-#include "DBGrid.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "EventosTela.h"
-#include "FormAguarde.h"
-#include "Sessao.h"
 #include "UnFormInfoPedidoCorte.h"
-#include "UnGridCustomizado.h"
-#include "UnServicoSeparacaoPedido.h"
-#include "UnTiposPedido.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnTiposPedido.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/FormAguarde.h"
+#include "framework/widgets/UnGridCustomizado.h"
+#include "sales/admin/UnServicoSeparacaoPedido.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

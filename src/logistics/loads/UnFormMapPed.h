@@ -4,9 +4,9 @@
 // ("MP"); mapped orders are printed again or sent back. The moves are MapearPedidos / DevolverPedidos: only orders
 // still in the status they leave move, the others are named. See docs/loads.md.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 class QCheckBox;
 class QDateEdit;

@@ -1,7 +1,7 @@
 // The separation by order's components in screen order; the behaviour is in UnFormMapPed.cpp (docs/screens.md).
 
-#include "DBGrid.h"
 #include "UnFormMapPed.h"
+#include "framework/widgets/DBGrid.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,11 +1,11 @@
-#include "danfe/DANFeReport.h"
+#include "DANFeReport.h"
 
 #include "dfe/Configuracoes.h"
 #include "dfe/DFeAuxiliar.h"
 #include "dfe/VUVuDFe.h"
-#include "model/NFeException.h"
+#include "nfe/model/NFeException.h"
 
-#include "DocumentoFiscal.h"
+#include "platform/DocumentoFiscal.h"
 
 namespace tavoren::nfe {
 

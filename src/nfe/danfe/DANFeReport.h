@@ -6,7 +6,7 @@
 // the layouts (src/nfe/danfe/rl) derive from it.
 
 #include "dfe/DFeReport.h"
-#include "model/NFe.h"
+#include "nfe/model/NFe.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "danfe/NFeDANFEClass.h"
+#include "NFeDANFEClass.h"
 
 #include "dfe/DFeUtil.h"
 

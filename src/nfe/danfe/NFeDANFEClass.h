@@ -5,7 +5,7 @@
 // item discount and tax percentage, and the options every layout reads. Item texts take the zero-based index of
 // the item; an index outside the list gives ''. Numbers are Brazilian (1.234,56), dates DD/MM/YYYY.
 
-#include "danfe/DANFeReport.h"
+#include "DANFeReport.h"
 
 #include <set>
 

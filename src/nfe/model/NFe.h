@@ -11,12 +11,12 @@
 // are TVUVuObjectList<Item> (New, Items/[], Count, Clear, Delete, range-for); the five lists the layout's
 // callers fill most (det, NFref, vol, dup, obsCont) also offer Add, which is New.
 
-#include "VUVuObjectList.h"
+#include "NFeConversao.h"
+#include "ProcNFe.h"
 #include "dfe/Currency.h"
 #include "dfe/DFeColecao.h"
 #include "dfe/Signature.h"
-#include "model/NFeConversao.h"
-#include "model/ProcNFe.h"
+#include "platform/VUVuObjectList.h"
 
 #include <QDateTime>
 #include <QString>

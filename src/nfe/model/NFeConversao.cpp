@@ -1,6 +1,6 @@
-#include "model/NFeConversao.h"
+#include "NFeConversao.h"
 
-#include "VUVuException.h"
+#include "platform/VUVuException.h"
 
 #include <array>
 

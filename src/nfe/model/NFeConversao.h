@@ -2,7 +2,7 @@
 // Enumerations used only by NF-e and NFC-e documents, their conversions to and from the layout's codes (one call
 // of the generic lookups over a table each) and the texts the DANFE prints for some codes. Pure, thread-safe.
 
-#include "model/NFeServicos.h"
+#include "NFeServicos.h"
 
 namespace tavoren::nfe {
 

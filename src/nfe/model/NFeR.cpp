@@ -1,7 +1,7 @@
 // NF-e reader: the document frame, the header and party groups, and the closing groups after the items. The
 // items are in NFeRItens.cpp.
 
-#include "model/NFeR.h"
+#include "NFeR.h"
 
 #include "dfe/DFeException.h"
 #include "dfe/DFeSSL.h"

@@ -16,8 +16,8 @@
 //   r.CarregarArquivo(arquivo);          // raises for a text that is not an NF-e
 //   if (r.Assinatura != saValida) ...    // r.MotivoAssinatura tells why
 
+#include "NFe.h"
 #include "dfe/Leitor.h"
-#include "model/NFe.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,9 +1,9 @@
-#include "model/NFeRConferencia.h"
+#include "NFeRConferencia.h"
 
+#include "NFeR.h"
 #include "dfe/DFeAuxiliar.h"
 #include "dfe/DFeException.h"
-#include "model/NFeR.h"
-#include "ws/VUVuNFe.h"
+#include "nfe/ws/VUVuNFe.h"
 
 namespace tavoren::nfe {
 

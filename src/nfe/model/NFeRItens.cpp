@@ -1,6 +1,6 @@
 // NF-e reader: the items, each read from its own det element, with the product, its details and the item's taxes.
 
-#include "model/NFeR.h"
+#include "NFeR.h"
 
 namespace tavoren::nfe {
 

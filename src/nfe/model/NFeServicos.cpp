@@ -1,4 +1,4 @@
-#include "model/NFeServicos.h"
+#include "NFeServicos.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 // NF-e writer: the document frame, the header groups and the closing groups after the items.
 
-#include "model/NFeW.h"
+#include "NFeW.h"
 
 #include "dfe/DFeFusoHorario.h"
 #include "dfe/DFeUtil.h"

@@ -6,8 +6,8 @@
 // The class is split over two sources: NFeW.cpp (the document, header and closing groups) and NFeWItens.cpp
 // (the items, their product details and their taxes).
 
+#include "NFe.h"
 #include "dfe/Gerador.h"
-#include "model/NFe.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // The item's ICMS group: one sub-group chosen by the situation code (CST for the normal regime, CSOSN for the
 // Simples Nacional, the single-phase fuel groups for either).
 
-#include "model/NFeW.h"
+#include "NFeW.h"
 
 #include "dfe/DFeConversao.h"
 

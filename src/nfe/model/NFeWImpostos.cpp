@@ -1,7 +1,7 @@
 // The item's taxes other than ICMS (IPI, II, PIS, COFINS and their substitution groups, ISSQN, the destination
 // state's share of ICMS) and, outside imposto, the returned taxes and the item's observations.
 
-#include "model/NFeW.h"
+#include "NFeW.h"
 
 #include "dfe/DFeAuxiliar.h"
 #include "dfe/DFeConversao.h"

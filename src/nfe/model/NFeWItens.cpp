@@ -1,12 +1,12 @@
 // Items of the NF-e writer: det, the product with its detail groups, and the frame of the item's taxes. The ICMS
 // group is in NFeWIcms.cpp, the other taxes in NFeWImpostos.cpp.
 
-#include "model/NFeW.h"
+#include "NFeW.h"
 
-#include "Gtin.h"
 #include "dfe/DFeAuxiliar.h"
 #include "dfe/DFeConversao.h"
 #include "dfe/DFeUtil.h"
+#include "platform/Gtin.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,12 +1,12 @@
-#include "model/NotasFiscais.h"
+#include "NotasFiscais.h"
 
+#include "NFeException.h"
 #include "dfe/DFeFusoHorario.h"
 #include "dfe/DFeListaDocumentos.h"
 #include "dfe/DFeMensagens.h"
 #include "dfe/DFeUtil.h"
 #include "dfe/Leitor.h"
-#include "model/NFeException.h"
-#include "ws/VUVuNFe.h"
+#include "nfe/ws/VUVuNFe.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

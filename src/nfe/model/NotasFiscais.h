@@ -8,9 +8,9 @@
 // access key: generating it again never draws a new numeric code, so a sending whose answer was lost is found
 // again by its key instead of becoming a second note with the same number.
 
-#include "model/NFe.h"
-#include "model/NFeR.h"
-#include "model/NFeW.h"
+#include "NFe.h"
+#include "NFeR.h"
+#include "NFeW.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "model/ProcNFe.h"
+#include "ProcNFe.h"
 
 #include "dfe/DFeAuxiliar.h"
 #include "dfe/DFeFusoHorario.h"

@@ -1,8 +1,8 @@
-#include "ws/ConfiguracoesNFe.h"
+#include "ConfiguracoesNFe.h"
 
 #include "dfe/VUVuDFe.h"
 
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
 
 namespace tavoren::nfe {

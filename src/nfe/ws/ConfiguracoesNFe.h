@@ -8,7 +8,7 @@
 // which is written readable by its owner only, and nowhere else.
 
 #include "dfe/Configuracoes.h"
-#include "model/NFeServicos.h"
+#include "nfe/model/NFeServicos.h"
 
 namespace tavoren::nfe {
 

@@ -1,4 +1,4 @@
-#include "ws/EventoNFe.h"
+#include "EventoNFe.h"
 
 #include "dfe/DFeAuxiliar.h"
 #include "dfe/DFeFusoHorario.h"

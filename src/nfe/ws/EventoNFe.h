@@ -10,10 +10,10 @@
 #include "dfe/DFeTipoEvento.h"
 #include "dfe/Gerador.h"
 #include "dfe/Signature.h"
-#include "model/NFe.h" // TautXMLCollection, the same group as the document's
-#include "model/NFeConversao.h"
+#include "nfe/model/NFe.h" // TautXMLCollection, the same group as the document's
+#include "nfe/model/NFeConversao.h"
 
-#include "VUVuObjectList.h"
+#include "platform/VUVuObjectList.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,15 +1,15 @@
-#include "ws/NFeAutorizacao.h"
+#include "NFeAutorizacao.h"
 
+#include "NFeWebServices.h"
 #include "dfe/DFeAuxiliar.h"
-#include "dfe/DFeUtil.h"
-#include "dfe/DFeTipoEvento.h"
-#include "dfe/DFeXml.h"
-#include "model/NFeException.h"
-#include "model/NotasFiscais.h"
-#include "model/ProcNFe.h"
 #include "dfe/DFeGzip.h"
 #include "dfe/DFeResposta.h"
-#include "ws/NFeWebServices.h"
+#include "dfe/DFeTipoEvento.h"
+#include "dfe/DFeUtil.h"
+#include "dfe/DFeXml.h"
+#include "nfe/model/NFeException.h"
+#include "nfe/model/NotasFiscais.h"
+#include "nfe/model/ProcNFe.h"
 
 #include <QFile>
 #include <QHash>

@@ -8,8 +8,8 @@
 // post) is an unknown answer, not a refusal: the document keeps its key and signed XML, and the consultation by key
 // tells what became of it.
 
+#include "NFeWebService.h"
 #include "dfe/DFeMensagens.h"
-#include "ws/NFeWebService.h"
 
 #include <QDateTime>
 

@@ -1,4 +1,4 @@
-#include "ws/NFeCadastro.h"
+#include "NFeCadastro.h"
 
 #include "dfe/DFeAuxiliar.h"
 #include "dfe/DFeResposta.h"

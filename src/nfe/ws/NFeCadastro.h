@@ -2,9 +2,9 @@
 // Requests that touch no document: a state's taxpayer registry, and the administration of the NFC-e security code
 // (CSC), whose request and answer files carry the secret and are written readable by their owner only.
 
+#include "NFeWebService.h"
 #include "dfe/DFeMensagens.h"
-#include "model/NFeConversao.h"
-#include "ws/NFeWebService.h"
+#include "nfe/model/NFeConversao.h"
 
 #include <QDateTime>
 

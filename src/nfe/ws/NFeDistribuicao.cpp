@@ -1,12 +1,12 @@
-#include "ws/NFeDistribuicao.h"
+#include "NFeDistribuicao.h"
 
 #include "dfe/DFeAuxiliar.h"
+#include "dfe/DFeGzip.h"
 #include "dfe/DFeLimites.h"
 #include "dfe/DFeMensagens.h"
+#include "dfe/DFeResposta.h"
 #include "dfe/DFeTipoEvento.h"
 #include "dfe/DFeUtil.h"
-#include "dfe/DFeGzip.h"
-#include "dfe/DFeResposta.h"
 
 #include <QDir>
 #include <QRegularExpression>

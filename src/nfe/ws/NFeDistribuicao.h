@@ -7,8 +7,8 @@
 // (dfe::TTipoXML::DocumentoDistribuido), and the answer's documents together to LimiteRespostaDistribuicao(); a
 // document past either is not filed and is listed in Recusados by its NSU, to be asked for again by that NSU.
 
+#include "NFeWebService.h"
 #include "dfe/DFeDistribuicao.h"
-#include "ws/NFeWebService.h"
 
 #include <QStringList>
 

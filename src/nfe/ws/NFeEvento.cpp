@@ -1,12 +1,12 @@
-#include "ws/NFeEvento.h"
+#include "NFeEvento.h"
 
 #include "dfe/DFeAuxiliar.h"
 #include "dfe/DFeFusoHorario.h"
-#include "dfe/DFeUtil.h"
-#include "dfe/DFeXml.h"
-#include "model/NFeException.h"
 #include "dfe/DFeMensagens.h"
 #include "dfe/DFeResposta.h"
+#include "dfe/DFeUtil.h"
+#include "dfe/DFeXml.h"
+#include "nfe/model/NFeException.h"
 
 #include <QDir>
 

@@ -4,8 +4,8 @@
 // their schemas, and the authority's result written back into each event together with its processed event
 // (procEventoNFe), saved under the digits of the event's Id.
 
-#include "ws/EventoNFe.h"
-#include "ws/NFeWebService.h"
+#include "EventoNFe.h"
+#include "NFeWebService.h"
 
 namespace tavoren::nfe {
 

@@ -1,10 +1,10 @@
-#include "ws/NFeInutilizacao.h"
+#include "NFeInutilizacao.h"
 
 #include "dfe/DFeAuxiliar.h"
 #include "dfe/DFeMensagens.h"
-#include "dfe/DFeUtil.h"
-#include "model/NFeException.h"
 #include "dfe/DFeResposta.h"
+#include "dfe/DFeUtil.h"
+#include "nfe/model/NFeException.h"
 
 #include <QDir>
 

@@ -2,7 +2,7 @@
 // Disabling a range of NF-e or NFC-e numbers of one series: the signed inutNFe, the authority's answer, and for a
 // range disabled the processed document (ProcInutNFe) saved under the digits of its Id.
 
-#include "ws/NFeWebService.h"
+#include "NFeWebService.h"
 
 #include <QDateTime>
 

@@ -1,9 +1,9 @@
-#include "ws/NFeWebService.h"
+#include "NFeWebService.h"
 
-#include "dfe/DFeUtil.h"
 #include "dfe/DFeMensagens.h"
-#include "dfe/DFeXml.h"
 #include "dfe/DFeResposta.h"
+#include "dfe/DFeUtil.h"
+#include "dfe/DFeXml.h"
 
 namespace tavoren::nfe {
 

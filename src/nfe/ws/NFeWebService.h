@@ -8,9 +8,9 @@
 // TNFeEnvioWebService posts any message the caller gives to the address and SOAP action it gives, and answers the
 // body of the reply as it came.
 
+#include "VUVuNFe.h"
 #include "dfe/DFeWebService.h"
-#include "model/NFeServicos.h"
-#include "ws/VUVuNFe.h"
+#include "nfe/model/NFeServicos.h"
 
 #include <initializer_list>
 #include <utility>

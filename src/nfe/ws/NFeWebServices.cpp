@@ -1,6 +1,6 @@
-#include "ws/NFeWebServices.h"
+#include "NFeWebServices.h"
 
-#include "model/NotasFiscais.h"
+#include "nfe/model/NotasFiscais.h"
 
 namespace tavoren::nfe {
 

@@ -3,12 +3,12 @@
 // and calls its Executar, true when the authority answered the service's success status; the answer stays
 // readable on the request until its next run.
 
-#include "ws/NFeAutorizacao.h"
-#include "ws/NFeCadastro.h"
-#include "ws/NFeDistribuicao.h"
-#include "ws/NFeEvento.h"
-#include "ws/NFeInutilizacao.h"
-#include "ws/NFeWebService.h"
+#include "NFeAutorizacao.h"
+#include "NFeCadastro.h"
+#include "NFeDistribuicao.h"
+#include "NFeEvento.h"
+#include "NFeInutilizacao.h"
+#include "NFeWebService.h"
 
 namespace tavoren::nfe {
 

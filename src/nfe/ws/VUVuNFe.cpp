@@ -1,10 +1,10 @@
-#include "ws/VUVuNFe.h"
+#include "VUVuNFe.h"
 
+#include "NFeWebServices.h"
 #include "dfe/DFeFusoHorario.h"
 #include "dfe/DFeMensagens.h"
 #include "dfe/DFeUtil.h"
-#include "model/NotasFiscais.h"
-#include "ws/NFeWebServices.h"
+#include "nfe/model/NotasFiscais.h"
 
 #include <QCryptographicHash>
 

@@ -13,12 +13,12 @@
 //
 // Everything runs on the caller's thread; one thread uses a component at a time.
 
-#include "danfe/DANFeReport.h"
+#include "ConfiguracoesNFe.h"
 #include "dfe/VUVuDFe.h"
-#include "model/NFe.h"
-#include "model/NFeException.h"
-#include "model/NFeServicos.h"
-#include "ws/ConfiguracoesNFe.h"
+#include "nfe/danfe/DANFeReport.h"
+#include "nfe/model/NFe.h"
+#include "nfe/model/NFeException.h"
+#include "nfe/model/NFeServicos.h"
 
 #include <QPointer>
 

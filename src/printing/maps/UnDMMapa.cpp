@@ -1,12 +1,12 @@
 #include "UnDMMapa.h"
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "EventosTexto.h"
-#include "FormatoNumero.h"
-#include "Sessao.h"
-#include "UnDMImpressao.h"
 #include "UnMapaSeparacao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "reports/UnDMImpressao.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

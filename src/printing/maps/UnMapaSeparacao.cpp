@@ -1,13 +1,13 @@
 #include "UnMapaSeparacao.h"
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "FormAguarde.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
 #include "UnDMMapa.h"
 #include "UnMapaSeparacaoTexto.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/FormAguarde.h"
 
 #include <QRegularExpression>
 

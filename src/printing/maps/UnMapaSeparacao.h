@@ -4,7 +4,7 @@
 // (UnMapaSeparacaoTexto.h), layout 5 the report map (UnDMMapa.h); the other layouts are refused with their number
 // until they are built. See docs/maps.md.
 
-#include "UnControleTransacao.h"
+#include "framework/data/UnControleTransacao.h"
 
 #include <QString>
 

@@ -1,14 +1,14 @@
 #include "UnMapaSeparacaoTexto.h"
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "EventosExportacao.h"
-#include "EventosMensagem.h"
-#include "EventosTexto.h"
-#include "FormatoNumero.h"
-#include "ImpressaoTexto.h"
-#include "Sessao.h"
 #include "UnMapaSeparacao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/routines/EventosExportacao.h"
+#include "framework/routines/ImpressaoTexto.h"
+#include "framework/widgets/EventosMensagem.h"
 
 #include <QDesktopServices>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "UnPoliticaCusto.h"
 
-#include "Arredondamento.h"
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "VerificacoesDataSet.h"
+#include "framework/data/Arredondamento.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/widgets/VerificacoesDataSet.h"
 
 namespace tavoren {
 

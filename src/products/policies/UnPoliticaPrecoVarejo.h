@@ -6,7 +6,7 @@
 //
 // A plain object: no screen, no database. Only DefinirMargemPorMarkup changes a field.
 
-#include "UnPoliticaPreco.h"
+#include "framework/data/UnPoliticaPreco.h"
 
 namespace tavoren {
 

@@ -1,8 +1,8 @@
 #include "UnPrecoLivro.h"
 
-#include "Arredondamento.h"
-#include "EventosConsulta.h"
-#include "Sessao.h"
+#include "framework/data/Arredondamento.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,15 +1,15 @@
 #include "UnFormLP.h"
 
-#include "EventosConsulta.h"
-#include "EventosControle.h"
-#include "EventosMensagem.h"
-#include "EventosPermissao.h"
-#include "EventosPesquisa.h"
-#include "EventosTeclado.h"
-#include "EventosTela.h"
-#include "FormAguarde.h"
-#include "UnControleTransacao.h"
-#include "VerificacoesDataSet.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTeclado.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/FormAguarde.h"
+#include "framework/widgets/VerificacoesDataSet.h"
 
 namespace tavoren {
 

@@ -6,10 +6,10 @@
 // price columns, client books per company, a company's default book, derived books) is refused by its foreign key
 // and named from it. The components are declared in UnFormLPTela.cpp.
 
-#include "ConstrutorTela.h"
-#include "ControlesDados.h"
-#include "DataSet.h"
-#include "UnFormCRUD.h"
+#include "framework/crud/UnFormCRUD.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/ControlesDados.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #include "UnContratoPrecoItem.h"
 
-#include "DataSet.h"
-#include "EventosControle.h"
-#include "EventosTexto.h"
-#include "FormatoNumero.h"
 #include "UnFormPrecoItemBase.h"
 #include "UnFormPrecoItemold.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/widgets/EventosControle.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -4,9 +4,9 @@
 // to preco, est and fpe in one transaction. The book rows of every listed product are held at once and a product's
 // rows are found through an index of them (TDataSet::SetFaixa), so moving between products scans nothing.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QList>
 #include <QPair>
@@ -118,7 +118,7 @@ private:
     bool m_consulta = true;
     bool m_podeAlterar = false;
     QVariantList m_antesEdicao;
-    QMenu* PopupMenu2 = nullptr;
+    ::QMenu* PopupMenu2 = nullptr;
     TGridCustomizado* m_buscaLivros = nullptr;
     TGridCustomizado* m_buscaPrecos = nullptr;
 };

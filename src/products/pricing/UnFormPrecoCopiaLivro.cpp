@@ -1,9 +1,9 @@
 #include "UnFormPrecoCopiaLivro.h"
 
-#include "CatalogoLookups.h"
-#include "DBGrid.h"
-#include "EventosMensagem.h"
-#include "ProvedorRespostas.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>

@@ -2,8 +2,8 @@
 // Choosing a price book copy: a base book and the target books (every other book, marked by a double click on
 // the first column or all at once by its title). The dialog only chooses; the pricing screen copies.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,16 +1,16 @@
 #include "UnFormPrecoItemBase.h"
 
-#include "EventosControle.h"
-#include "EventosMensagem.h"
-#include "EventosTexto.h"
-#include "FormatoNumero.h"
-#include "ProvedorRespostas.h"
-#include "CompCtrl.h"
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "EventosTela.h"
 #include "UnPercValorEdits.h"
-#include "UnPoliticaCusto.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/widgets/CompCtrl.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/ProvedorRespostas.h"
+#include "products/policies/UnPoliticaCusto.h"
 
 #include <QCheckBox>
 #include <QDate>

@@ -6,8 +6,8 @@
 // box leave it false and the opener applies nothing. In simulation (SetSimulacao(true)) OK is disabled, so such a
 // dialog can never be accepted; Esc after typing there asks "Deseja realmente desistir da operação?" first.
 
-#include "ConstrutorTela.h"
-#include "UnPoliticaPreco.h"
+#include "framework/data/UnPoliticaPreco.h"
+#include "framework/widgets/ConstrutorTela.h"
 
 #include <QDialog>
 

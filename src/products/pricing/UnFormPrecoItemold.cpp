@@ -2,7 +2,7 @@
 
 #include "UnPartesPrecoItem.h"
 #include "UnPercValorEdits.h"
-#include "UnPoliticaPreco.h"
+#include "framework/data/UnPoliticaPreco.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

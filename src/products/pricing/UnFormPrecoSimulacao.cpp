@@ -1,7 +1,7 @@
 #include "UnFormPrecoSimulacao.h"
 
-#include "CompCtrl.h"
-#include "EventosTexto.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/widgets/CompCtrl.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>

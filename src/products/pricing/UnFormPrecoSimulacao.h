@@ -3,8 +3,8 @@
 // packaging (base x multiplier x (1 + its difference / 100)) in each of the eight payment columns (times the
 // column's factor, 1 when it is not above 0; no factor when the column has no plan).
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
 #include "UnFormRelLivroPreco.h"
 
-#include "CatalogoLookups.h"
-#include "EventosMensagem.h"
-#include "EventosPesquisa.h"
-#include "ProvedorRespostas.h"
-#include "UnCriadorLookup.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/search/UnCriadorLookup.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 // products without stock, code or reference, promotion and grouping, handed to the print manager as one parameter
 // text under the report key "LIVRO_PRECO".
 
-#include "ConstrutorTela.h"
-#include "UnBase.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 class QCheckBox;
 class QComboBox;

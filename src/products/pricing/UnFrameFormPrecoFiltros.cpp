@@ -1,11 +1,11 @@
 #include "UnFrameFormPrecoFiltros.h"
 
-#include "CatalogoLookups.h"
-#include "EventosConsulta.h"
-#include "EventosPesquisa.h"
-#include "EventosTexto.h"
-#include "FrameValorMinMax.h"
-#include "UnCriadorLookup.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/search/UnCriadorLookup.h"
+#include "framework/widgets/FrameValorMinMax.h"
 
 #include <QCheckBox>
 #include <QComboBox>

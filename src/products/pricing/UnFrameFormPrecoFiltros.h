@@ -3,8 +3,8 @@
 // read it when they select; every value the user chose reaches the statements bound (code lists as arrays, the
 // state, the dates and the values), never written into their text.
 
-#include "ComandoSQL.h"
-#include "ConstrutorTela.h"
+#include "framework/data/ComandoSQL.h"
+#include "framework/widgets/ConstrutorTela.h"
 
 #include <QList>
 #include <QWidget>

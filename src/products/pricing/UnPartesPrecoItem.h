@@ -3,7 +3,7 @@
 // the product, book and last-entry groups, and the entry group (purchase value, entry costs, discount, credits,
 // purchase and accounting cost).
 
-#include "DeclaracaoTela.h"
+#include "framework/widgets/DeclaracaoTela.h"
 
 #include <initializer_list>
 #include <vector>

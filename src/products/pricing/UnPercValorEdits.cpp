@@ -1,9 +1,9 @@
 #include "UnPercValorEdits.h"
 
-#include "EventosControle.h"
-#include "EventosTela.h"
-#include "EventosTexto.h"
-#include "FormatoNumero.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosTela.h"
 
 #include <QLineEdit>
 

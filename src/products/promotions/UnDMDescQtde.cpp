@@ -1,9 +1,9 @@
 #include "UnDMDescQtde.h"
 
-#include "EventosConsulta.h"
-#include "EventosFormulario.h"
-#include "Sessao.h"
-#include "VerificacoesDataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/VerificacoesDataSet.h"
 
 namespace tavoren {
 

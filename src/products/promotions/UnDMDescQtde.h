@@ -5,7 +5,7 @@
 // index. A policy that an order not deleted names is in use: it is neither altered nor deleted. One data module per
 // screen. See docs/promotions.md.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
 #include "UnDMPromocao.h"
 
-#include "EventosConsulta.h"
-#include "EventosFormulario.h"
-#include "UnExcecaoDataSet.h"
-#include "VerificacoesDataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/VerificacoesDataSet.h"
 
 namespace tavoren {
 

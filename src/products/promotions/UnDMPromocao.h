@@ -4,7 +4,7 @@
 // applied percentage or a fixed price. A promotion an order not deleted names (pvi.pvipromcod) is in use, unless its
 // status is 'P'. One data module per screen. See docs/promotions.md.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QObject>
 

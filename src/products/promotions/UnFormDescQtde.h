@@ -4,9 +4,9 @@
 // "R$ Valor" adds one). Saving writes the policy and its bands in one transaction, in which a policy altered is
 // tested again for an order that uses it. The components are declared in UnFormDescQtdeTela.cpp.
 
-#include "ConstrutorTela.h"
 #include "UnDMDescQtde.h"
-#include "UnFormCRUD.h"
+#include "framework/crud/UnFormCRUD.h"
+#include "framework/widgets/ConstrutorTela.h"
 
 #include <QDateEdit>
 

@@ -5,9 +5,9 @@
 // the same transaction. Every save tells the active sales representatives by internal message. The components are
 // declared in UnFormPromocaoTela.cpp.
 
-#include "ConstrutorTela.h"
 #include "UnDMPromocao.h"
-#include "UnFormCRUD.h"
+#include "framework/crud/UnFormCRUD.h"
+#include "framework/widgets/ConstrutorTela.h"
 
 #include <QDateEdit>
 

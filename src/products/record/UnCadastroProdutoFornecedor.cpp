@@ -1,8 +1,8 @@
 #include "UnCadastroProdutoFornecedor.h"
 
-#include "ComandoSQL.h"
-#include "EventosConsulta.h"
-#include "Sessao.h"
+#include "framework/data/ComandoSQL.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
 
 namespace tavoren {
 

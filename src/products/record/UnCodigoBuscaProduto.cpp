@@ -1,9 +1,9 @@
 #include "UnCodigoBuscaProduto.h"
 
-#include "ControlesDados.h"
-#include "EventosMensagem.h"
-#include "EventosPesquisa.h"
 #include "UnDMProduto.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/EventosMensagem.h"
 
 #include <QLineEdit>
 

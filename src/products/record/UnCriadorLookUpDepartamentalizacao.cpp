@@ -1,10 +1,10 @@
 #include "UnCriadorLookUpDepartamentalizacao.h"
 
-#include "ControlesDados.h"
-#include "EventosConsulta.h"
-#include "EventosControle.h"
-#include "EventosFormulario.h"
-#include "EventosTela.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/EventosTela.h"
 
 namespace tavoren {
 

@@ -8,7 +8,7 @@
 //     new TCriadorLookUpDepartamentalizacao({DBEditDepp, EditDeppDes, bbDepp}, {DBEditSecp, EditSecpDes, bbSecp},
 //                                            {DBEditCat, EditCatDes, bbCat}, {DBEditSCat, EditSCatDes, bbSCat});
 
-#include "UnCriadorLookup.h"
+#include "framework/search/UnCriadorLookup.h"
 
 #include <array>
 

@@ -1,15 +1,15 @@
 #include "UnDMProduto.h"
 
-#include "Arredondamento.h"
-#include "EventosConsulta.h"
-#include "EventosTexto.h"
-#include "UnControleTransacao.h"
-#include "UnExcecaoDataSet.h"
-#include "UnMovimentoEstoque.h"
-#include "UnPoliticaCusto.h"
-#include "UnValidacoesUtil.h"
-#include "Sessao.h"
-#include "VerificacoesDataSet.h"
+#include "framework/data/Arredondamento.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "framework/widgets/UnValidacoesUtil.h"
+#include "framework/widgets/VerificacoesDataSet.h"
+#include "products/policies/UnPoliticaCusto.h"
+#include "stock/services/UnMovimentoEstoque.h"
 
 #include <vector>
 

@@ -6,9 +6,9 @@
 // Saving the record in one transaction, numbering packagings and copying rows to the other companies belong to
 // the product services (UnServicoProduto.h). Each screen creates its own instance. See docs/products.md.
 
-#include "ConsultaBusca.h"
-#include "DataSet.h"
 #include "UnTiposProduto.h"
+#include "framework/data/DataSet.h"
+#include "framework/search/ConsultaBusca.h"
 
 #include <QObject>
 

@@ -4,9 +4,9 @@
 // that match its filter, printed or exported. A save that fails keeps what was typed on screen, in alteration, so
 // it can be corrected and saved again. The components are declared in UnFormProServTela.cpp.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnFormCRUD.h"
+#include "framework/crud/UnFormCRUD.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
 
 class QLabel;
 class QTabWidget;

@@ -1,16 +1,16 @@
 #include "UnFormProdutoAlternativo.h"
 
-#include "CompCtrl.h"
-#include "DBGrid.h"
-#include "EventosConsulta.h"
-#include "EventosControle.h"
-#include "EventosMensagem.h"
-#include "Sessao.h"
-#include "UnCriadorLookup.h"
-#include "UnExcecaoDataSet.h"
-#include "UnExcecaoEdit.h"
-#include "UnPainelGRID.h"
-#include "VerificacoesDataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "framework/search/UnCriadorLookup.h"
+#include "framework/search/UnPainelGRID.h"
+#include "framework/widgets/CompCtrl.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/UnExcecaoEdit.h"
+#include "framework/widgets/VerificacoesDataSet.h"
 
 #include <QApplication>
 #include <QComboBox>

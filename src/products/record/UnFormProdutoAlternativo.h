@@ -6,10 +6,10 @@
 // changes one row at a time; "&Buscar", "&Alterar", "&Gravar" and "&Sair" run through its service. The components
 // are declared in UnFormProdutoAlternativoTela.cpp.
 
-#include "ConstrutorTela.h"
 #include "UnDMProduto.h"
-#include "UnFormCRUD.h"
 #include "UnServicoProduto.h"
+#include "framework/crud/UnFormCRUD.h"
+#include "framework/widgets/ConstrutorTela.h"
 
 #include <memory>
 

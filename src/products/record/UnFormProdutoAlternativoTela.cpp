@@ -3,7 +3,7 @@
 
 #include "UnFormProdutoAlternativo.h"
 
-#include "CatalogoLookups.h"
+#include "framework/search/CatalogoLookups.h"
 
 #include <QComboBox>
 

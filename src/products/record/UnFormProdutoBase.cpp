@@ -1,17 +1,17 @@
 #include "UnFormProdutoBase.h"
 
-#include "CompCtrl.h"
-#include "EventosConsulta.h"
-#include "EventosFormulario.h"
-#include "EventosMensagem.h"
-#include "EventosPermissao.h"
-#include "EventosPesquisa.h"
-#include "Sessao.h"
 #include "UnCodigoBuscaProduto.h"
 #include "UnCriadorLookUpDepartamentalizacao.h"
-#include "UnExcecaoDataSet.h"
 #include "UnFrameConsultaProduto.h"
-#include "VerificacoesDataSet.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/CompCtrl.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/VerificacoesDataSet.h"
 
 #include <QComboBox>
 #include <QTabWidget>

@@ -5,11 +5,11 @@
 // refresh, duplicate, delete and listing, the lots, basket items and tax rules of the product shown, and the warnings
 // of a refused save. Each register declares and builds its own components (the names below are found there).
 
-#include "ConstrutorTela.h"
-#include "ControlesDados.h"
 #include "UnDMProduto.h"
-#include "UnFormCRUD.h"
 #include "UnServicoProduto.h"
+#include "framework/crud/UnFormCRUD.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/ControlesDados.h"
 
 #include <QLabel>
 

@@ -3,9 +3,9 @@
 
 #include "UnFormProduto.h"
 
-#include "CatalogoLookups.h"
-#include "UnDespacho.h"
 #include "UnFrameConsultaProduto.h"
+#include "framework/dispatch/UnDespacho.h"
+#include "framework/search/CatalogoLookups.h"
 
 #include <QComboBox>
 

@@ -1,14 +1,14 @@
 #include "UnFrameConsultaProduto.h"
 
-#include "EventosConsulta.h"
-#include "EventosExportacao.h"
-#include "EventosMensagem.h"
-#include "EventosSistema.h"
-#include "FormExportaArq.h"
-#include "Sessao.h"
 #include "UnCriadorLookUpDepartamentalizacao.h"
-#include "UnDMImpressao.h"
-#include "UnFrameExtratoMovimentacao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/routines/EventosExportacao.h"
+#include "framework/routines/FormExportaArq.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosSistema.h"
+#include "products/wholesale/UnFrameExtratoMovimentacao.h"
+#include "reports/UnDMImpressao.h"
 
 #include <QComboBox>
 #include <QDateEdit>

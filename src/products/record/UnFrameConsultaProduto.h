@@ -5,8 +5,8 @@
 // movimentação de lote", the invoices of a period that moved the product with the lots of each item. Nothing here
 // changes data. The host writes the product whenever one is opened (DefinirProduto).
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
 
 #include <QFrame>
 

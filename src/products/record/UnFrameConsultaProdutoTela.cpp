@@ -3,8 +3,8 @@
 
 #include "UnFrameConsultaProduto.h"
 
-#include "CatalogoLookups.h"
-#include "UnFrameExtratoMovimentacao.h"
+#include "framework/search/CatalogoLookups.h"
+#include "products/wholesale/UnFrameExtratoMovimentacao.h"
 
 #include <QDateEdit>
 

@@ -1,9 +1,9 @@
 #include "UnImagemProduto.h"
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "EventosMensagem.h"
-#include "ProvedorRespostas.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 //     TServicoSalvarImagemProduto s(confdirinst, arquivoEscolhido, nomeImagem);   // checks the folders
 //     s.GravarEm(QPro["proarqfoto"]);   // copies, then stores the path; on a failure the field keeps its path
 
-#include "UnBase.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QFrame>
 

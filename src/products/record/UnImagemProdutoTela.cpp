@@ -1,8 +1,8 @@
 // The picture dialogs: every component, its caption and place. The behaviour is in UnImagemProduto.cpp; how to read
 // this: docs/screens.md.
 
-#include "ConstrutorTela.h"
 #include "UnImagemProduto.h"
+#include "framework/widgets/ConstrutorTela.h"
 
 namespace tavoren {
 

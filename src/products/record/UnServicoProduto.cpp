@@ -1,11 +1,11 @@
 #include "UnServicoProduto.h"
 
-#include "EventosConsulta.h"
-#include "EventosPesquisa.h"
-#include "UnControleTransacao.h"
 #include "UnDMProduto.h"
-#include "UnValidacoesUtil.h"
-#include "VerificacoesDataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/UnValidacoesUtil.h"
+#include "framework/widgets/VerificacoesDataSet.h"
 
 #include <stdexcept>
 

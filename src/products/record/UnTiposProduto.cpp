@@ -1,6 +1,6 @@
 #include "UnTiposProduto.h"
 
-#include "UnTipos.h"
+#include "framework/data/UnTipos.h"
 
 namespace tavoren {
 

@@ -3,11 +3,11 @@
 
 #include "UnCadastrosProduto.h"
 
-#include "CatalogoLookups.h"
-#include "CompCtrl.h"
-#include "UnDespacho.h"
 #include "UnModelosProduto.h"
-#include "UnTelas.h"
+#include "framework/dispatch/UnDespacho.h"
+#include "framework/dispatch/UnTelas.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/CompCtrl.h"
 
 #include <QLineEdit>
 

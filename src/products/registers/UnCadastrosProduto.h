@@ -4,7 +4,7 @@
 // register screen base TFormBaseCadastro and the uses that refuse a deletion; the screens are made by class name
 // (InstalarCadastrosProduto). See docs/registers.md, "Registers over a model".
 
-#include "UnBaseCadastro.h"
+#include "framework/crud/UnBaseCadastro.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #include "UnFormLote.h"
 
-#include "CatalogoLookups.h"
-#include "CompCtrl.h"
-#include "EventosConsulta.h"
-#include "EventosDataSet.h"
 #include "UnModelosProduto.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/CompCtrl.h"
+#include "framework/widgets/EventosDataSet.h"
 
 #include <QLineEdit>
 

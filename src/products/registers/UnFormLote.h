@@ -4,7 +4,7 @@
 // still be changed. A lot an invoice item names cannot be deleted. One open at a time. The model is ModeloLote
 // (UnModelosProduto.h).
 
-#include "UnBaseCadastro.h"
+#include "framework/crud/UnBaseCadastro.h"
 
 #include <QDateEdit>
 

@@ -4,7 +4,7 @@
 // and the uniqueness of its description. Their screens, with the uses that refuse a deletion, are in
 // UnCadastrosProduto.h.
 
-#include "UnModeloBase.h"
+#include "framework/data/UnModeloBase.h"
 
 namespace tavoren {
 

@@ -7,7 +7,7 @@
 // suppliers not). It is opened by the goods entry and purchasing screens (TFormPro::Abrir: one at a time). The
 // components are declared in UnFormProTela.cpp.
 
-#include "UnFormProdutoBase.h"
+#include "products/record/UnFormProdutoBase.h"
 
 #include <QPointer>
 

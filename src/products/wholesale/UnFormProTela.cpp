@@ -3,9 +3,9 @@
 
 #include "UnFormPro.h"
 
-#include "CatalogoLookups.h"
-#include "UnDespacho.h"
-#include "UnFrameConsultaProduto.h"
+#include "framework/dispatch/UnDespacho.h"
+#include "framework/search/CatalogoLookups.h"
+#include "products/record/UnFrameConsultaProduto.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

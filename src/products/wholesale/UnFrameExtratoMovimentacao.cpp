@@ -1,9 +1,9 @@
 #include "UnFrameExtratoMovimentacao.h"
 
-#include "DBGrid.h"
-#include "EventosMensagem.h"
-#include "FormatoNumero.h"
-#include "Sessao.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosMensagem.h"
 
 #include <QDateEdit>
 #include <QLabel>

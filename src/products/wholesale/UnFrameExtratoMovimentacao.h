@@ -4,8 +4,8 @@
 // resulting balance; printed through the print manager ("EXTRATO_PRODUTO"). Placed on both product registers as
 // FrameFormProConsultaExtratoMovimentacao1; the host writes the product code whenever a product is opened.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
 
 #include <QFrame>
 

@@ -1,16 +1,16 @@
 #include "ClienteConsultas.h"
 
-#include "DBGrid.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "EventosExportacao.h"
-#include "FormExportaArq.h"
-#include "FormatoNumero.h"
-#include "Sessao.h"
-#include "UnDBGridAutoEdit.h"
-#include "UnDMImpressao.h"
-#include "UnModeloPrivAcaoUsuario.h"
 #include "UnFormCli.h"
+#include "framework/crud/UnModeloPrivAcaoUsuario.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/routines/EventosExportacao.h"
+#include "framework/routines/FormExportaArq.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/UnDBGridAutoEdit.h"
+#include "reports/UnDMImpressao.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 // list ("Relação"). Everything is read only but the client stock marks, which the register's save writes into
 // estcli inside its own transaction (GravarEstoque).
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
 
 #include <QColor>
 #include <QVariantList>

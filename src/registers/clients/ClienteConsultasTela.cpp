@@ -1,11 +1,11 @@
 // The client register's "Consulta" page: every component, its field, caption and place, in screen order. The
 // behaviour is in ClienteConsultas.cpp; how to read this: docs/screens.md.
 
-#include "AjustesCadastro.h"
 #include "ClienteConsultas.h"
+#include "framework/widgets/AjustesCadastro.h"
 
-#include "CatalogoLookups.h"
-#include "CompCtrl.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/CompCtrl.h"
 
 #include <QDateEdit>
 #include <QRadioButton>

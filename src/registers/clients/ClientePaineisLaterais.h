@@ -6,8 +6,8 @@
 // The panels' protocol is TPainelEntrada's (PainelEntrada.h).
 
 #include "ClienteTabelasLaterais.h"
-#include "PainelEntrada.h"
-#include "ServicosConsulta.h"
+#include "registers/PainelEntrada.h"
+#include "registers/lookups/ServicosConsulta.h"
 
 #include <QGroupBox>
 #include <QHash>

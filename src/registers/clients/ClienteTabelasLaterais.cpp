@@ -1,11 +1,11 @@
 #include "ClienteTabelasLaterais.h"
 
-#include "CatalogoLookups.h"
+#include "framework/search/CatalogoLookups.h"
 
-#include "EventosConsulta.h"
-#include "EventosDataSet.h"
-#include "UnExcecaoDataSet.h"
-#include "Sessao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "framework/widgets/EventosDataSet.h"
 
 #include <algorithm>
 

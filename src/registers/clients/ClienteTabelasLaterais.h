@@ -4,8 +4,8 @@
 // owns the nine cached datasets, opens them on a client, keeps each table's rules and writes them inside the
 // client's save transaction. The entry panels over them are in ClientePaineisLaterais.h.
 
-#include "CatalogoLookups.h"
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
+#include "framework/search/CatalogoLookups.h"
 
 #include <QHash>
 #include <QObject>

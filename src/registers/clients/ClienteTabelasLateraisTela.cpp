@@ -2,8 +2,8 @@
 
 #include "ClientePaineisLaterais.h"
 #include "ClienteTabelasLaterais.h"
-#include "EventosDataSet.h"
 #include "UnFormCli.h"
+#include "framework/widgets/EventosDataSet.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -7,8 +7,8 @@
 //
 // One instance at a time (TelaGlobal("TFormCli")); opened by the dispatcher key "formcli".
 
-#include "UnFormCadastroParceiro.h"
-#include "ValoresGuardados.h"
+#include "framework/crud/UnFormCadastroParceiro.h"
+#include "framework/data/ValoresGuardados.h"
 
 #include <QList>
 #include <QString>

@@ -3,10 +3,10 @@
 
 #include "UnFormCli.h"
 
-#include "CatalogoLookups.h"
-#include "EnderecoCEP.h"
-#include "FormConsultaCNPJReceita2.h"
-#include "UnDespacho.h"
+#include "framework/dispatch/UnDespacho.h"
+#include "framework/search/CatalogoLookups.h"
+#include "registers/lookups/EnderecoCEP.h"
+#include "registers/lookups/FormConsultaCNPJReceita2.h"
 
 namespace tavoren {
 

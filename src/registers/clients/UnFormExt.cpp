@@ -1,12 +1,12 @@
 #include "UnFormExt.h"
 
-#include "EventosDataSet.h"
-#include "EventosDocumento.h"
-#include "EventosExportacao.h"
-#include "EventosMensagem.h"
-#include "EventosTexto.h"
-#include "FormAguarde.h"
-#include "ImpressaoTexto.h"
+#include "framework/crud/EventosDocumento.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/routines/EventosExportacao.h"
+#include "framework/routines/ImpressaoTexto.h"
+#include "framework/widgets/EventosDataSet.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/FormAguarde.h"
 
 #include <QDateTime>
 #include <QDesktopServices>

@@ -3,9 +3,9 @@
 // history, read only. Order screens open it modally after questioning an order for the client's finances:
 // create, CarregarCliente, ShowModal.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 namespace tavoren {
 

@@ -1,7 +1,7 @@
 #include "UnFormEmp.h"
 
-#include "EventosMensagem.h"
-#include "EventosPermissao.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/widgets/EventosMensagem.h"
 
 #include <QGroupBox>
 #include <QTabWidget>

@@ -5,7 +5,7 @@
 // by its code) in its save's transaction. A company still named by employees, supplier data, its configuration or
 // its users cannot be deleted. Opened by the dispatcher key "formemp".
 
-#include "UnFormCadastroParceiro.h"
+#include "framework/crud/UnFormCadastroParceiro.h"
 
 class QGroupBox;
 

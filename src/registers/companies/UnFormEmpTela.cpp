@@ -3,8 +3,8 @@
 
 #include "UnFormEmp.h"
 
-#include "AjustesCadastro.h"
-#include "CatalogoLookups.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/AjustesCadastro.h"
 
 namespace tavoren {
 

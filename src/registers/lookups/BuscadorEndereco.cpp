@@ -1,8 +1,8 @@
 #include "BuscadorEndereco.h"
 
-#include "CatalogoLookups.h"
 #include "ConsultaCEP.h"
-#include "EventosTela.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/EventosTela.h"
 
 #include <QCoreApplication>
 #include <QHash>

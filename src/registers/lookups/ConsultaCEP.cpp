@@ -1,6 +1,6 @@
 #include "ConsultaCEP.h"
 
-#include "EventosTexto.h"
+#include "framework/data/EventosTexto.h"
 
 #include <QList>
 #include <QPair>

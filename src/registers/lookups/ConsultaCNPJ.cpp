@@ -1,7 +1,7 @@
 #include "ConsultaCNPJ.h"
 
 #include "ConsultaCEP.h"
-#include "EventosTexto.h"
+#include "framework/data/EventosTexto.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

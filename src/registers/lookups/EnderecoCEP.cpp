@@ -1,11 +1,11 @@
 #include "EnderecoCEP.h"
 
 #include "ConsultaCEP.h"
-#include "ConstrutorTela.h"
-#include "ControlesDados.h"
-#include "EventosControle.h"
-#include "EventosTela.h"
-#include "FormAguarde.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/FormAguarde.h"
 
 #include <QLineEdit>
 

@@ -2,7 +2,7 @@
 // The address of a CEP typed on a register: what leaving a data-aware CEP edit does on every register with
 // addresses.
 
-#include "DeclaracaoTela.h"
+#include "framework/widgets/DeclaracaoTela.h"
 
 #include <QList>
 

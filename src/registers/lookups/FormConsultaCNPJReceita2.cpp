@@ -1,13 +1,13 @@
 #include "FormConsultaCNPJReceita2.h"
 
-#include "CatalogoLookups.h"
 #include "ConsultaCEP.h"
-#include "ConstrutorTela.h"
 #include "ConsultaCNPJ.h"
-#include "EventosFormulario.h"
-#include "EventosTela.h"
-#include "EventosTexto.h"
-#include "ProvedorRespostas.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <QApplication>
 #include <QDate>

@@ -8,10 +8,10 @@
 //
 // ConsultarCNPJReceita does all of that for a register screen.
 
-#include "DataSet.h"
-#include "DeclaracaoTela.h"
 #include "ServicosConsulta.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/DeclaracaoTela.h"
+#include "framework/widgets/UnBase.h"
 
 class QLineEdit;
 class QPushButton;

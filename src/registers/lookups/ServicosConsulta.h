@@ -3,7 +3,7 @@
 // the workstation (QSettings "Tavoren"/"Tavoren", group "ServicosConsulta", see docs/lookups.md), each a base
 // address "http(s)://host[:port][/prefix]" with a default.
 
-#include "ClienteHTTP.h"
+#include "platform/ClienteHTTP.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "UnFormLoc.h"
 
-#include "AjustesCadastro.h"
-#include "CatalogoLookups.h"
-#include "EventosConsulta.h"
-#include "UnExcecaoDataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/AjustesCadastro.h"
 
 namespace tavoren {
 

@@ -4,8 +4,8 @@
 // the save, and a unique key settles two workstations saving the same one at once. "&Copiar" starts a new locality
 // from the one shown. Opened by the dispatcher key "formloc".
 
-#include "UnBaseCadastro.h"
-#include "UnModeloBase.h"
+#include "framework/crud/UnBaseCadastro.h"
+#include "framework/data/UnModeloBase.h"
 
 namespace tavoren {
 

@@ -3,8 +3,8 @@
 // state (compared without regard to case and accents): checked before a new one is saved, and a unique key settles
 // two workstations saving the same name at once and a renamed one. Opened by the dispatcher key "formmun".
 
-#include "UnBaseCadastro.h"
-#include "UnModeloBase.h"
+#include "framework/crud/UnBaseCadastro.h"
+#include "framework/data/UnModeloBase.h"
 
 namespace tavoren {
 

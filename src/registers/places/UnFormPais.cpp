@@ -1,7 +1,7 @@
 #include "UnFormPais.h"
 
-#include "AjustesCadastro.h"
-#include "CatalogoLookups.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/AjustesCadastro.h"
 
 namespace tavoren {
 

@@ -2,8 +2,8 @@
 // The country register: a country's name, IBGE code, population, currency and continent. A country that a party
 // or a state names cannot be deleted. Opened by the dispatcher key "formpais".
 
-#include "UnBaseCadastro.h"
-#include "UnModeloBase.h"
+#include "framework/crud/UnBaseCadastro.h"
+#include "framework/data/UnModeloBase.h"
 
 namespace tavoren {
 

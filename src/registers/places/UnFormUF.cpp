@@ -1,8 +1,8 @@
 #include "UnFormUF.h"
 
-#include "AjustesCadastro.h"
-#include "CatalogoLookups.h"
-#include "UnExcecaoDataSet.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/AjustesCadastro.h"
 
 
 namespace tavoren {

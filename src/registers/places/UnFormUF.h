@@ -3,8 +3,8 @@
 // country and message. Brazil's states are all registered: new states are added here for other countries only.
 // Opened by the dispatcher key "formuf".
 
-#include "UnBaseCadastro.h"
-#include "UnModeloBase.h"
+#include "framework/crud/UnBaseCadastro.h"
+#include "framework/data/UnModeloBase.h"
 
 namespace tavoren {
 

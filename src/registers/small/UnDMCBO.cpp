@@ -1,8 +1,8 @@
 #include "UnDMCBO.h"
 
-#include "EventosConsulta.h"
-#include "PgConnection.h"
-#include "UnExcecaoDataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "platform/PgConnection.h"
 
 #include <stdexcept>
 

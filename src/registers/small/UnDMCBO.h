@@ -2,7 +2,7 @@
 // The Brazilian occupation codes (table cbo): a code typed by the user and its description. The table's key
 // decides whether a code is already registered; a code a job function names cannot be deleted.
 
-#include "UnDataModuleBase.h"
+#include "framework/data/UnDataModuleBase.h"
 
 #include <exception>
 

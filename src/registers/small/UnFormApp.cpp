@@ -1,6 +1,6 @@
 #include "UnFormApp.h"
 
-#include "CompCtrl.h"
+#include "framework/widgets/CompCtrl.h"
 
 namespace tavoren {
 

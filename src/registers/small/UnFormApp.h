@@ -3,8 +3,8 @@
 // declaration on TFormBaseCadastro. An application a stock row uses cannot be deleted. Opened by the dispatcher key
 // "formapp".
 
-#include "UnBaseCadastro.h"
-#include "UnModeloBase.h"
+#include "framework/crud/UnBaseCadastro.h"
+#include "framework/data/UnModeloBase.h"
 
 namespace tavoren {
 

@@ -1,12 +1,12 @@
 #include "UnFormCBO.h"
 
-#include "AjustesCadastro.h"
-#include "CompCtrl.h"
-#include "EventosMensagem.h"
-#include "EventosPermissao.h"
-#include "EventosPesquisa.h"
-#include "EventosTela.h"
-#include "VerificacoesDataSet.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/AjustesCadastro.h"
+#include "framework/widgets/CompCtrl.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/VerificacoesDataSet.h"
 
 namespace tavoren {
 

@@ -2,9 +2,9 @@
 // The Brazilian occupation codes register on the CRUD chain, over its data module TDMCBO. Opened by the
 // dispatcher key "formcbo".
 
-#include "ConstrutorTela.h"
 #include "UnDMCBO.h"
-#include "UnFormCRUD.h"
+#include "framework/crud/UnFormCRUD.h"
+#include "framework/widgets/ConstrutorTela.h"
 
 namespace tavoren {
 

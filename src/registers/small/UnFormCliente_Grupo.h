@@ -2,8 +2,8 @@
 // The client group register: a group's description and abbreviation. A group a client names cannot be deleted.
 // Opened from the sales menu (Grupo de Cliente).
 
-#include "UnBaseCadastro.h"
-#include "UnModeloBase.h"
+#include "framework/crud/UnBaseCadastro.h"
+#include "framework/data/UnModeloBase.h"
 
 namespace tavoren {
 

@@ -1,6 +1,6 @@
 #include "UnFormDepE.h"
 
-#include "CompCtrl.h"
+#include "framework/widgets/CompCtrl.h"
 
 namespace tavoren {
 

@@ -2,8 +2,8 @@
 // The departments of the companies (table depe, code from seq_depe). A department with a section cannot be
 // deleted. Opened by the dispatcher key "formdepe".
 
-#include "UnBaseCadastro.h"
-#include "UnModeloBase.h"
+#include "framework/crud/UnBaseCadastro.h"
+#include "framework/data/UnModeloBase.h"
 
 namespace tavoren {
 

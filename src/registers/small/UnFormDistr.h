@@ -2,8 +2,8 @@
 // The distributions register (table distri, code from seq_distri): the supplier lines a supplier belongs to. A
 // distribution a supplier names cannot be deleted. Opened from the menu item "Distribuições".
 
-#include "UnBaseCadastro.h"
-#include "UnModeloBase.h"
+#include "framework/crud/UnBaseCadastro.h"
+#include "framework/data/UnModeloBase.h"
 
 namespace tavoren {
 

@@ -1,8 +1,8 @@
 #include "UnFormFunc.h"
 
-#include "AjustesCadastro.h"
-#include "CatalogoLookups.h"
-#include "CompCtrl.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/AjustesCadastro.h"
+#include "framework/widgets/CompCtrl.h"
 
 namespace tavoren {
 

@@ -2,8 +2,8 @@
 // The job functions register (table func, code from seq_func): description, abbreviation, discount and the
 // function's Brazilian occupation code. Opened by the dispatcher key "formfunc".
 
-#include "UnBaseCadastro.h"
-#include "UnModeloBase.h"
+#include "framework/crud/UnBaseCadastro.h"
+#include "framework/data/UnModeloBase.h"
 
 namespace tavoren {
 

@@ -2,8 +2,8 @@
 // The credit-protection agency register: an agency's description and kind (governmental or private). An agency a
 // client names in its credit references cannot be deleted. Opened by the dispatcher key "formpcred".
 
-#include "UnBaseCadastro.h"
-#include "UnModeloBase.h"
+#include "framework/crud/UnBaseCadastro.h"
+#include "framework/data/UnModeloBase.h"
 
 namespace tavoren {
 

@@ -1,8 +1,8 @@
 #include "UnFormSecE.h"
 
-#include "CatalogoLookups.h"
-#include "CompCtrl.h"
-#include "EventosConsulta.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/CompCtrl.h"
 
 namespace tavoren {
 

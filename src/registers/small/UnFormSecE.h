@@ -4,8 +4,8 @@
 // saved at once on several workstations get distinct numbers. A section an employee works in cannot be deleted.
 // Opened by the dispatcher key "formsece".
 
-#include "UnBaseCadastro.h"
-#include "UnModeloBase.h"
+#include "framework/crud/UnBaseCadastro.h"
+#include "framework/data/UnModeloBase.h"
 
 namespace tavoren {
 

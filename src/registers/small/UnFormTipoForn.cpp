@@ -1,6 +1,6 @@
 #include "UnFormTipoForn.h"
 
-#include "CompCtrl.h"
+#include "framework/widgets/CompCtrl.h"
 
 namespace tavoren {
 

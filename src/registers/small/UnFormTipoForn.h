@@ -2,8 +2,8 @@
 // The supplier types register (table tforn): a code of two letters typed by the user and a description. A type
 // that suppliers name is kept by the database's reference. Opened by the dispatcher key "formtipoforn".
 
-#include "UnBaseCadastro.h"
-#include "UnModeloBase.h"
+#include "framework/crud/UnBaseCadastro.h"
+#include "framework/data/UnModeloBase.h"
 
 namespace tavoren {
 

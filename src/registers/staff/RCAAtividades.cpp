@@ -1,15 +1,15 @@
 #include "RCAAtividades.h"
 
-#include "DBGrid.h"
-#include "EventosConsulta.h"
-#include "EventosExportacao.h"
-#include "EventosMensagem.h"
-#include "EventosTexto.h"
-#include "FormExportaArq.h"
-#include "FormatoNumero.h"
-#include "Sessao.h"
-#include "UnDMImpressao.h"
 #include "UnFormRCA.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/routines/EventosExportacao.h"
+#include "framework/routines/FormExportaArq.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "reports/UnDMImpressao.h"
 
 #include <QCheckBox>
 #include <QComboBox>

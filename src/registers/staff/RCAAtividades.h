@@ -4,8 +4,8 @@
 // company. Each tab builds its statement from its filters at "&Selecionar"; every typed value is bound. Each tab
 // prints its last selection through its report project with the representative and the tab's count and values.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 // The representative screen's activity tabs: every component, caption and place. Behaviour: RCAAtividades.cpp.
 
-#include "AjustesCadastro.h"
 #include "RCAAtividades.h"
+#include "framework/widgets/AjustesCadastro.h"
 
-#include "CatalogoLookups.h"
-#include "CompCtrl.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/CompCtrl.h"
 
 #include <QDateEdit>
 

@@ -1,11 +1,11 @@
 #include "RelacaoParceiros.h"
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "EventosExportacao.h"
-#include "EventosMensagem.h"
-#include "FormExportaArq.h"
-#include "UnDMImpressao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/routines/EventosExportacao.h"
+#include "framework/routines/FormExportaArq.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "reports/UnDMImpressao.h"
 
 namespace tavoren {
 

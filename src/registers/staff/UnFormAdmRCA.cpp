@@ -1,13 +1,13 @@
 #include "UnFormAdmRCA.h"
 
-#include "DBGrid.h"
-#include "EventosConsulta.h"
-#include "EventosDataSet.h"
-#include "EventosMensagem.h"
-#include "EventosTexto.h"
-#include "FormatoNumero.h"
-#include "UnControleTransacao.h"
-#include "UnGridCustomizado.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosDataSet.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/UnGridCustomizado.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

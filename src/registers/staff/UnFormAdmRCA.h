@@ -4,9 +4,9 @@
 // its own, so a failure leaves it as it was and the earlier ones changed. Opened by the dispatcher key
 // "formadmrca".
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QDateTime>
 

@@ -1,10 +1,10 @@
 // "Administração de RCA": every component, its caption and place. Behaviour: UnFormAdmRCA.cpp.
 
-#include "AjustesCadastro.h"
 #include "UnFormAdmRCA.h"
+#include "framework/widgets/AjustesCadastro.h"
 
-#include "CatalogoLookups.h"
-#include "CompCtrl.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/CompCtrl.h"
 
 #include <QDateEdit>
 #include <QProgressBar>

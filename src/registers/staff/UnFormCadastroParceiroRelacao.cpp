@@ -1,9 +1,9 @@
 #include "UnFormCadastroParceiroRelacao.h"
 
-#include "CatalogoLookups.h"
-#include "DBGrid.h"
-#include "EventosConsulta.h"
 #include "RelacaoParceiros.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/DBGrid.h"
 
 #include <QGroupBox>
 #include <QLabel>

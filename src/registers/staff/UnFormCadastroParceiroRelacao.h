@@ -5,7 +5,7 @@
 // through the report project "RelMotSintetico.RAV". The register's declaration names the members below (Em) and the
 // list's source "relacao".
 
-#include "UnFormCadastroParceiro.h"
+#include "framework/crud/UnFormCadastroParceiro.h"
 
 class QGroupBox;
 class QLabel;

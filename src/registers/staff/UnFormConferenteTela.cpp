@@ -3,8 +3,8 @@
 
 #include "UnFormConferente.h"
 
-#include "CatalogoLookups.h"
-#include "LinhasParceiro.h"
+#include "framework/search/CatalogoLookups.h"
+#include "registers/LinhasParceiro.h"
 
 namespace tavoren {
 

@@ -1,14 +1,14 @@
 #include "UnFormFun.h"
 
-#include "CatalogoLookups.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "EventosPesquisa.h"
-#include "EventosTela.h"
-#include "Sessao.h"
-#include "UnModeloPrivAcaoUsuario.h"
-#include "UnRelatorioJasper.h"
-#include "UnTelas.h"
+#include "framework/crud/UnModeloPrivAcaoUsuario.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/dispatch/UnTelas.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "reports/UnRelatorioJasper.h"
 
 #include <QComboBox>
 #include <QLabel>

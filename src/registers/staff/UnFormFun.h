@@ -5,7 +5,7 @@
 // user, or whom purchase orders, invoices, titles or category managers name, cannot be deleted. Opened by the
 // dispatcher key "formfun". How a party register is built: docs/registers.md.
 
-#include "UnFormCadastroParceiro.h"
+#include "framework/crud/UnFormCadastroParceiro.h"
 
 namespace tavoren {
 

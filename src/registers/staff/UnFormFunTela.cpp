@@ -1,12 +1,12 @@
 // The employee register's screen: every component, its field, caption, place and lookup, in screen order. The
 // behaviour is in UnFormFun.cpp; how to read this: docs/screens.md.
 
-#include "AjustesCadastro.h"
 #include "UnFormFun.h"
+#include "framework/widgets/AjustesCadastro.h"
 
-#include "BotoesCadastro.h"
-#include "CatalogoLookups.h"
-#include "CompCtrl.h"
+#include "framework/crud/BotoesCadastro.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/CompCtrl.h"
 
 #include <vector>
 

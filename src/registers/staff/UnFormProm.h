@@ -2,7 +2,7 @@
 // The promoter register: a party with a `prom` row and its category. A promoter named on clients cannot be deleted.
 // Opened by the dispatcher key "formprom".
 
-#include "UnFormCadastroParceiro.h"
+#include "framework/crud/UnFormCadastroParceiro.h"
 
 namespace tavoren {
 

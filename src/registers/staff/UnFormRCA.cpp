@@ -2,15 +2,15 @@
 
 #include "RCAAtividades.h"
 
-#include "ControlesDados.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "EventosPesquisa.h"
-#include "EventosTela.h"
-#include "FormatoNumero.h"
-#include "Sessao.h"
-#include "UnTelas.h"
-#include "UnValidacoesUtil.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/dispatch/UnTelas.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/UnValidacoesUtil.h"
 
 #include <QColor>
 #include <QDateEdit>

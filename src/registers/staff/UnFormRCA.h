@@ -5,7 +5,7 @@
 // that a client names as main or alternative representative cannot be deleted. Opened by the dispatcher key
 // "formrca". How a party register is built: docs/registers.md.
 
-#include "UnFormCadastroParceiro.h"
+#include "framework/crud/UnFormCadastroParceiro.h"
 
 class QDateEdit;
 

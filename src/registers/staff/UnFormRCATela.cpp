@@ -1,14 +1,14 @@
 // The sales representative register's screen: every component, its field, caption, place and lookup, in screen
 // order. The behaviour is in UnFormRCA.cpp; how to read this: docs/screens.md.
 
-#include "AjustesCadastro.h"
 #include "UnFormRCA.h"
+#include "framework/widgets/AjustesCadastro.h"
 
-#include "BotoesCadastro.h"
-#include "CatalogoLookups.h"
-#include "CompCtrl.h"
-#include "EventosControle.h"
-#include "EventosTeclado.h"
+#include "framework/crud/BotoesCadastro.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/CompCtrl.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosTeclado.h"
 
 #include <QDateEdit>
 

@@ -1,7 +1,7 @@
 #include "UnFormSup.h"
 
-#include "CatalogoLookups.h"
-#include "LinhasParceiro.h"
+#include "framework/search/CatalogoLookups.h"
+#include "registers/LinhasParceiro.h"
 
 namespace tavoren {
 

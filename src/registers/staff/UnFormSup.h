@@ -3,7 +3,7 @@
 // and its commission category. A supervisor named on sales representatives, or on invoices or orders that are not
 // deleted ("EX"), cannot be deleted. Opened from the sales menu (Supervisor).
 
-#include "UnFormCadastroParceiro.h"
+#include "framework/crud/UnFormCadastroParceiro.h"
 
 namespace tavoren {
 

@@ -1,12 +1,12 @@
 #include "FornecedorListas.h"
 
-#include "CatalogoLookups.h"
-#include "DBGrid.h"
-#include "EventosControle.h"
-#include "EventosMensagem.h"
-#include "EventosTeclado.h"
-#include "Sessao.h"
-#include "UnExcecaoDataSet.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTeclado.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

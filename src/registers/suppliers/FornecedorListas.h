@@ -6,9 +6,9 @@
 // new supplier taking its code there. The entry panels and the representatives' grid rules are here too; the
 // supplier register places them (UnFormFornTela.cpp).
 
-#include "CadastroParceiro.h"
-#include "DataSet.h"
-#include "PainelEntrada.h"
+#include "framework/crud/CadastroParceiro.h"
+#include "framework/data/DataSet.h"
+#include "registers/PainelEntrada.h"
 
 #include <QObject>
 

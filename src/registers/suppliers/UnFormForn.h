@@ -8,7 +8,7 @@
 // "Fornecedores". How a party register is built: docs/registers.md.
 
 #include "FornecedorListas.h"
-#include "UnFormCadastroParceiro.h"
+#include "framework/crud/UnFormCadastroParceiro.h"
 
 #include <memory>
 #include <optional>

@@ -2,13 +2,13 @@
 // side lists' panels are placed on their pages by the register (UnFormForn.cpp); the behaviour is there too. How
 // to read this: docs/screens.md.
 
-#include "AjustesCadastro.h"
 #include "UnFormForn.h"
+#include "framework/widgets/AjustesCadastro.h"
 
-#include "BotoesCadastro.h"
-#include "CatalogoLookups.h"
-#include "CompCtrl.h"
-#include "EventosControle.h"
+#include "framework/crud/BotoesCadastro.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/CompCtrl.h"
+#include "framework/widgets/EventosControle.h"
 
 #include <QLineEdit>
 

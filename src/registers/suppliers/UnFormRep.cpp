@@ -1,6 +1,6 @@
 #include "UnFormRep.h"
 
-#include "LinhasParceiro.h"
+#include "registers/LinhasParceiro.h"
 
 namespace tavoren {
 

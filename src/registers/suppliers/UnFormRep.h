@@ -2,7 +2,7 @@
 // The supplier representative register: the person a buyer deals with, a party with a `rep` row. A representative
 // named in a supplier's categories or in purchase orders cannot be deleted. Opened by the dispatcher key "formrep".
 
-#include "UnFormCadastroParceiro.h"
+#include "framework/crud/UnFormCadastroParceiro.h"
 
 namespace tavoren {
 

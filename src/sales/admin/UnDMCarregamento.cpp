@@ -1,10 +1,10 @@
 #include "UnDMCarregamento.h"
 
-#include "CamposObrigatorios.h"
-#include "EventosConsulta.h"
-#include "Sessao.h"
-#include "UnExcecaoDataSet.h"
 #include "UnServicoCarregamento.h"
+#include "framework/data/CamposObrigatorios.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnExcecaoDataSet.h"
 
 #include <cmath>
 

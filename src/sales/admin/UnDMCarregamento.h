@@ -10,7 +10,7 @@
 // the load, under the numbering lock: two workstations inserting loads of one company get distinct numbers. A
 // deletion is applied and committed at once. See docs/loads.md.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QObject>
 

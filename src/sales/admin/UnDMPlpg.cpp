@@ -1,9 +1,9 @@
 #include "UnDMPlpg.h"
 
-#include "EventosConsulta.h"
-#include "EventosPermissao.h"
-#include "EventosTexto.h"
-#include "VerificacoesDataSet.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/widgets/VerificacoesDataSet.h"
 
 #include <stdexcept>
 

@@ -8,7 +8,7 @@
 //   - a plan that a client (cli_plano_pagamento) or an order (pvplpgcod) names cannot be deleted; a deletion is
 //     written at once.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QObject>
 

@@ -4,11 +4,11 @@
 // transaction); a saved load found by "Buscar" shows its orders, prints its separation map and is deleted with a
 // reason through the deletion dialog. The load's row is the data module's (TDMCarregamento). See docs/approval.md.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "EventosPermissao.h"
-#include "UnBase.h"
 #include "UnDMCarregamento.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 class QToolButton;
 

@@ -2,7 +2,7 @@
 
 #include "UnFormCarPV.h"
 
-#include "CatalogoLookups.h"
+#include "framework/search/CatalogoLookups.h"
 
 namespace tavoren {
 

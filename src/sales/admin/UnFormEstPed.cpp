@@ -1,16 +1,16 @@
 #include "UnFormEstPed.h"
 
-#include "EventosConsulta.h"
-#include "EventosDataSet.h"
-#include "EventosMensagem.h"
-#include "EventosPesquisa.h"
-#include "EventosTela.h"
-#include "FormatoNumero.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
-#include "UnMovimentoEstoque.h"
-#include "UnPedido.h"
-#include "UnReservaEstoque.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/EventosDataSet.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "sales/orders/UnPedido.h"
+#include "sales/rules/UnReservaEstoque.h"
+#include "stock/services/UnMovimentoEstoque.h"
 
 #include <QLabel>
 #include <QToolButton>

@@ -4,9 +4,9 @@
 // statements run in one transaction over the order's locked row; an order invoiced meanwhile is refused with a
 // message and nothing changes; an order that held stock frees it (its status no longer reserves).
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 class QToolButton;
 

@@ -1,15 +1,15 @@
 #include "UnFormExc.h"
 
-#include "CatalogoLookups.h"
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "EventosTela.h"
-#include "Sessao.h"
-#include "UnAuxiliaresPedido.h"
-#include "UnControleTransacao.h"
 #include "UnServicoCarregamento.h"
-#include "UnServicoEstornoLancamentoMovCaixa.h"
+#include "finance/services/UnServicoEstornoLancamentoMovCaixa.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "sales/rules/UnAuxiliaresPedido.h"
 
 #include <QLineEdit>
 #include <QToolButton>

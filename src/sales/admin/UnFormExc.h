@@ -12,8 +12,8 @@
 // Any other origin is refused with a message and nothing changes. On success the dialog closes with mrOk; the
 // caller refreshes what it shows.
 
-#include "ConstrutorTela.h"
-#include "UnBase.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "UnFormPlpg.h"
 
-#include "EventosControle.h"
-#include "EventosPermissao.h"
-#include "EventosPesquisa.h"
-#include "EventosTela.h"
-#include "VerificacoesDataSet.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/VerificacoesDataSet.h"
 
 namespace tavoren {
 

@@ -4,9 +4,9 @@
 // financial percentage, price column, type and the availability switches. The components are declared in
 // UnFormPlpgTela.cpp.
 
-#include "ConstrutorTela.h"
 #include "UnDMPlpg.h"
-#include "UnFormCRUD.h"
+#include "framework/crud/UnFormCRUD.h"
+#include "framework/widgets/ConstrutorTela.h"
 
 namespace tavoren {
 

@@ -1,6 +1,6 @@
 #include "UnModeloMotorista.h"
 
-#include "EventosConsulta.h"
+#include "framework/data/EventosConsulta.h"
 
 namespace tavoren {
 

@@ -4,7 +4,7 @@
 // are not settled, and blocks him when a load is saved for him while he has one. The block is lifted by hand on the
 // drivers register. One object per test of one driver.
 
-#include "Database.h"
+#include "framework/data/Database.h"
 
 #include <QString>
 

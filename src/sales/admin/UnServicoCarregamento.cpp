@@ -1,10 +1,10 @@
 #include "UnServicoCarregamento.h"
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
 #include "UnModeloMotorista.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
 
 #include <QStringList>
 

@@ -8,7 +8,7 @@
 // key car_numero (company, carnum) refuses a duplicate; each marked order is moved only while it is still "AA" on no
 // load with something loaded, else everything rolls back and the orders are named.
 
-#include "Database.h"
+#include "framework/data/Database.h"
 
 #include <QList>
 #include <QString>

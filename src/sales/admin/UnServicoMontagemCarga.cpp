@@ -1,10 +1,10 @@
 #include "UnServicoMontagemCarga.h"
 
-#include "EventosConsulta.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
 #include "UnModeloMotorista.h"
 #include "UnServicoCarregamento.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -6,8 +6,8 @@
 // it on both: the second moves no row, rolls everything back and names it. Locks in the shared order: the numbering
 // lock, the load, the orders in code order. See docs/loads.md.
 
-#include "Database.h"
 #include "UnServicoCarregamento.h"
+#include "framework/data/Database.h"
 
 #include <QList>
 #include <QString>

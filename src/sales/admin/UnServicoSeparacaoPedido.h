@@ -4,7 +4,7 @@
 // and in the status it leaves, all in one transaction: an order loaded, invoiced or mapped by another workstation
 // meanwhile is left as it is and named. See docs/loads.md.
 
-#include "Database.h"
+#include "framework/data/Database.h"
 
 #include <QList>
 #include <QString>

@@ -1,14 +1,14 @@
 #include "UnAprovacaoPedido.h"
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "Sessao.h"
-#include "UnAuxiliaresPedido.h"
-#include "UnGravacaoPedido.h"
-#include "UnMovimentoEstoque.h"
-#include "UnRegrasCredito.h"
-#include "UnTiposPedido.h"
-#include "UnReservaEstoque.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnTiposPedido.h"
+#include "sales/rules/UnAuxiliaresPedido.h"
+#include "sales/rules/UnGravacaoPedido.h"
+#include "sales/rules/UnRegrasCredito.h"
+#include "sales/rules/UnReservaEstoque.h"
+#include "stock/services/UnMovimentoEstoque.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 // difference. Two approvers serving the same last units are thereby served one after the other: the second reads
 // free stock only after the first one's reservation committed. See docs/approval.md.
 
-#include "Database.h"
+#include "framework/data/Database.h"
 
 #include <QList>
 #include <QMap>

@@ -4,13 +4,13 @@
 // also create an order, saved through the same decision. Telemarketing mode, channel "TL". The save's transaction
 // is TAprovacaoPedido (UnAprovacaoPedido.h); the components are declared in UnPVAprovTela.cpp. See docs/approval.md.
 
-#include "ConfiguracaoEmpresa.h"
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "EventosPermissao.h"
 #include "UnAprovacaoPedido.h"
-#include "UnBase.h"
-#include "UnReservaEstoque.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/ConfiguracaoEmpresa.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
+#include "sales/rules/UnReservaEstoque.h"
 
 #include <QPlainTextEdit>
 #include <QTabWidget>

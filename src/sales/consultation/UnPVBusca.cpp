@@ -1,13 +1,13 @@
 #include "UnPVBusca.h"
 
-#include "CatalogoLookups.h"
-#include "ConstrutorTela.h"
-#include "EventosConsulta.h"
-#include "EventosPesquisa.h"
-#include "EventosTela.h"
-#include "EventosTeclado.h"
-#include "EventosTexto.h"
-#include "ProvedorRespostas.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/EventosTeclado.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 namespace tavoren {
 

@@ -1,15 +1,15 @@
 #include "UnPVBuscaBase.h"
 
-#include "ConstrutorTela.h"
+#include "framework/widgets/ConstrutorTela.h"
 
-#include "EventosConsulta.h"
-#include "EventosControle.h"
-#include "EventosPesquisa.h"
-#include "EventosTela.h"
-#include "EventosTeclado.h"
-#include "EventosTexto.h"
-#include "ProvedorRespostas.h"
-#include "UnModeloPrivAcaoUsuario.h"
+#include "framework/crud/UnModeloPrivAcaoUsuario.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosTeclado.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 namespace tavoren {
 

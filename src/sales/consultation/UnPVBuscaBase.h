@@ -5,8 +5,8 @@
 // choosing a row re-opening the calling screen's QueryPV (:0 order, :1 company) on it. Each search keeps its own
 // statement, columns, defaults and further filters.
 
-#include "DeclaracaoTela.h"
-#include "FormL.h"
+#include "framework/search/FormL.h"
+#include "framework/widgets/DeclaracaoTela.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -3,7 +3,7 @@
 // the run, so the last list is shown again at the next search. Its query's statement is built by the search screen
 // (TFormPVBalcaoBuscaPro); the module remembers the grid column selected when the search last closed.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QObject>
 

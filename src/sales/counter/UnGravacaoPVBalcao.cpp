@@ -1,11 +1,11 @@
 #include "UnGravacaoPVBalcao.h"
 
-#include "EventosConsulta.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
-#include "UnGravacaoPedido.h"
-#include "UnReservaEstoque.h"
-#include "UnServicoCarregamento.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "sales/admin/UnServicoCarregamento.h"
+#include "sales/rules/UnGravacaoPedido.h"
+#include "sales/rules/UnReservaEstoque.h"
 
 namespace tavoren {
 

@@ -6,8 +6,8 @@
 // everything, so no order is left approved without its load or hand-over. Only the separation map is printed after
 // the commit, by the screen. See docs/counter.md.
 
-#include "Database.h"
-#include "UnGravacaoPedido.h"
+#include "framework/data/Database.h"
+#include "sales/rules/UnGravacaoPedido.h"
 
 #include <QString>
 #include <functional>

@@ -6,8 +6,8 @@
 // the user left in typing is offered again when the screen opens. The components are declared in
 // UnPVBalcaoTela.cpp; the rules are shared with the order entry (src/sales/rules). See docs/counter.md.
 
-#include "UnFormPedidoBase.h"
 #include "UnGravacaoPVBalcao.h"
+#include "sales/orders/UnFormPedidoBase.h"
 
 namespace tavoren {
 

@@ -1,14 +1,14 @@
 #include "UnPVBalcaoBusca.h"
 
-#include "UnAuxiliaresPedido.h"
-#include "ConstrutorTela.h"
-#include "EventosConsulta.h"
-#include "EventosPesquisa.h"
-#include "EventosTela.h"
-#include "EventosTeclado.h"
-#include "EventosTexto.h"
-#include "ProvedorRespostas.h"
-#include "Sessao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/Sessao.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/EventosTeclado.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/ProvedorRespostas.h"
+#include "sales/rules/UnAuxiliaresPedido.h"
 
 namespace tavoren {
 

@@ -4,7 +4,7 @@
 // typing in the grid (the text bound into a LIKE on the column under the cursor). Choosing a row re-opens the counter
 // screen's QueryPV (:0 order, :1 company) on it and ends with OK. See docs/counter.md.
 
-#include "UnPVBuscaBase.h"
+#include "sales/consultation/UnPVBuscaBase.h"
 
 namespace tavoren {
 

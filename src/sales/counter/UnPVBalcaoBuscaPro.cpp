@@ -1,9 +1,9 @@
 #include "UnPVBalcaoBuscaPro.h"
 
-#include "EventosTela.h"
-#include "FormatoNumero.h"
 #include "UnDMPVBalcaoBuscaPro.h"
 #include "UnPVBalcao.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/widgets/EventosTela.h"
 
 namespace tavoren {
 

@@ -6,7 +6,7 @@
 // one; Esc closes it. The list lives in TDMPVBalcaoBuscaPro and is shown again at the next opening. See
 // docs/counter.md.
 
-#include "UnPVBuscaPro.h"
+#include "sales/orders/UnPVBuscaPro.h"
 
 namespace tavoren {
 

@@ -1,15 +1,15 @@
 #include "UnPVBalcaoBuscaProInsert.h"
 
-#include "ConversionError.h"
-#include "EventosConsulta.h"
-#include "UnRegrasItemPedido.h"
-#include "EventosControle.h"
-#include "EventosMensagem.h"
-#include "EventosTeclado.h"
-#include "FormatoNumero.h"
-#include "UnGravacaoPedido.h"
 #include "UnPVBalcao.h"
-#include "UnPoliticaPVI.h"
+#include "framework/data/ConversionError.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTeclado.h"
+#include "sales/orders/UnPoliticaPVI.h"
+#include "sales/rules/UnGravacaoPedido.h"
+#include "sales/rules/UnRegrasItemPedido.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

@@ -6,9 +6,9 @@
 // quantity hands everything to the counter screen, which inserts the item. It refuses nothing itself: missing tax
 // data is only warned about. Esc closes it with nothing handed over. See docs/counter.md.
 
-#include "ConstrutorTela.h"
-#include "UnBase.h"
-#include "UnItemPedido.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
+#include "sales/rules/UnItemPedido.h"
 
 #include <QLabel>
 

@@ -1,10 +1,10 @@
 #include "UnPedidoBalcao.h"
 
-#include "EventosConsulta.h"
-#include "EventosDocumento.h"
-#include "UnAuxiliaresPedido.h"
-#include "UnItemPedido.h"
-#include "UnPedido.h"
+#include "framework/crud/EventosDocumento.h"
+#include "framework/data/EventosConsulta.h"
+#include "sales/orders/UnPedido.h"
+#include "sales/rules/UnAuxiliaresPedido.h"
+#include "sales/rules/UnItemPedido.h"
 
 namespace tavoren {
 

@@ -3,7 +3,7 @@
 // stays locked while the user reads a refusal), and the order left in typing by a user, found and discarded. See
 // docs/counter.md.
 
-#include "UnGravacaoPedido.h"
+#include "sales/rules/UnGravacaoPedido.h"
 
 #include <QString>
 #include <QVariant>

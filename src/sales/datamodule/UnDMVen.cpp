@@ -1,12 +1,12 @@
 #include "UnDMVen.h"
 
-#include "EventosConsulta.h"
-#include "EventosDataSet.h"
-#include "EventosFormulario.h"
-#include "EventosPermissao.h"
-#include "UnBaseCRUD.h"
 #include "UnTelaMontagemCarga.h"
-#include "VerificacoesDataSet.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/crud/UnBaseCRUD.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/widgets/EventosDataSet.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/VerificacoesDataSet.h"
 
 #include <QAbstractButton>
 #include <QPointer>

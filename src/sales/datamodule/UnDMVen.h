@@ -14,7 +14,7 @@
 // A handler that acts on a screen finds it through its global reference (RegistrarTelaGlobal, EventosDataSet.h): a
 // screen that is not open is left alone and the data is still saved. See docs/sales.md.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QObject>
 

@@ -1,10 +1,10 @@
 #include "UnServicoAutorizacaoDesconto.h"
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "EventosPermissao.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
 
 #include <QDateTime>
 

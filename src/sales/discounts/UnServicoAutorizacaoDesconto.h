@@ -12,8 +12,8 @@
 // whose credentials were checked in the database (TAutorizadorDesconto, made only by AutenticarAutorizadorDesconto)
 // and stamps the server's clock. See docs/orderrules.md.
 
-#include "Database.h"
 #include "UnTiposAutorizacaoDesconto.h"
+#include "framework/data/Database.h"
 
 #include <QString>
 

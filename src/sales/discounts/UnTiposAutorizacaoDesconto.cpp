@@ -1,6 +1,6 @@
 #include "UnTiposAutorizacaoDesconto.h"
 
-#include "UnTipos.h"
+#include "framework/data/UnTipos.h"
 
 namespace tavoren {
 

@@ -1,13 +1,13 @@
 #include "GradesDesdobramento.h"
 
-#include "CatalogoLookups.h"
-#include "DBGrid.h"
-#include "EventosConsulta.h"
-#include "EventosControle.h"
-#include "EventosMensagem.h"
-#include "Sessao.h"
-#include "UnCodigosGrade.h"
-#include "UnGridCustomizado.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/search/UnCodigosGrade.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/UnGridCustomizado.h"
 
 #include <stdexcept>
 

@@ -5,11 +5,11 @@
 // writes go through the finalisation services (UnServicoEfetivacaoComContas.h). One instance at a time; the
 // components are declared in UnEfTela.cpp; see docs/finalisation.md.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "Decimal.h"
-#include "EventosEfetivacao.h"
-#include "UnBase.h"
+#include "finance/services/EventosEfetivacao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/Decimal.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,8 +3,8 @@
 
 #include "UnEf.h"
 
-#include "AjustesCadastro.h"
-#include "CatalogoLookups.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/AjustesCadastro.h"
 
 #include <QDateEdit>
 

@@ -3,7 +3,7 @@
 // for the run, so that the last list stays open from one search to the next. Its query's statement is built by the
 // search screen (TFormPVBuscaPro); the module also remembers the grid column selected when the search last closed.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QObject>
 

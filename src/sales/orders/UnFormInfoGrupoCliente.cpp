@@ -1,9 +1,9 @@
 #include "UnFormInfoGrupoCliente.h"
 
-#include "DBGrid.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "Sessao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosMensagem.h"
 
 namespace tavoren {
 

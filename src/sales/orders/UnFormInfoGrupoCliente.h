@@ -7,9 +7,9 @@
 //     d->Carregar(cliente);
 //     if (d->TemPendencia()) { d->ShowModal(); ... d->GrupoBloqueado ... }
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 #include <QPlainTextEdit>
 

@@ -1,9 +1,9 @@
 #include "UnFormPVImgPro.h"
 
-#include "ConstrutorTela.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "UnImagemProduto.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "products/record/UnImagemProduto.h"
 
 namespace tavoren {
 

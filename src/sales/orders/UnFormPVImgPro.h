@@ -2,7 +2,7 @@
 // "Produto": a product's picture (pro.proarqfoto), shown modally from the order screens (F11). A product without a
 // picture, or a picture that cannot be read, is told as a warning and no window stays open.
 
-#include "UnBase.h"
+#include "framework/widgets/UnBase.h"
 
 namespace tavoren {
 

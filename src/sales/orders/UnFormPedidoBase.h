@@ -5,13 +5,13 @@
 // same on both (the supervisor's authorisation, the requests' state, the client checked for the status chosen, an
 // order left in typing taken up, Esc and F12, closing). Each screen keeps its own rules as the virtual steps.
 
-#include "ConfiguracaoEmpresa.h"
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "EventosPermissao.h"
-#include "UnBase.h"
-#include "UnItemPedido.h"
-#include "UnReservaEstoque.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/ConfiguracaoEmpresa.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
+#include "sales/rules/UnItemPedido.h"
+#include "sales/rules/UnReservaEstoque.h"
 
 #include <QPlainTextEdit>
 #include <QTabWidget>

@@ -3,8 +3,8 @@
 
 #include "UnFormPedidoBase.h"
 
-#include "CatalogoLookups.h"
-#include "ControlesDados.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/ControlesDados.h"
 
 namespace tavoren {
 

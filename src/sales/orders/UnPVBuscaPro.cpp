@@ -1,11 +1,11 @@
 #include "UnPVBuscaPro.h"
 
-#include "ConstrutorTela.h"
-#include "EventosConsulta.h"
-#include "EventosTela.h"
-#include "ProvedorRespostas.h"
-#include "Sessao.h"
 #include "UnDMPVBuscaPro.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <QLayout>
 

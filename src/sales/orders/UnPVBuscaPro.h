@@ -8,7 +8,7 @@
 // Every value is bound: the order's codes, the company, the typed pattern and the opener's filter value; the
 // filter's column is one of the columns a code is typed into (procod, proref, uvecodbar, uvecod).
 
-#include "FormL.h"
+#include "framework/search/FormL.h"
 
 #include <QCheckBox>
 

@@ -3,7 +3,7 @@
 
 #include "UnPV.h"
 
-#include "CatalogoLookups.h"
+#include "framework/search/CatalogoLookups.h"
 
 namespace tavoren {
 

@@ -3,7 +3,7 @@
 // type's fit to a plan, and the order object TPedido (its operation, its reference to another order, its copy
 // under a new code). The database functions they call are in db/functions/pedido.sql.
 
-#include "EventosFiscais.h"
+#include "framework/data/EventosFiscais.h"
 
 #include <QString>
 

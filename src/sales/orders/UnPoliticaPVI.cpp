@@ -1,9 +1,9 @@
 #include "UnPoliticaPVI.h"
 
-#include "DataSet.h"
-#include "EventosTexto.h"
-#include "FormatoNumero.h"
-#include "Sessao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
 
 namespace tavoren {
 

@@ -1,14 +1,14 @@
 #include "UnCadastrosVen.h"
 
-#include "CatalogoLookups.h"
-#include "EventosConsulta.h"
-#include "EventosDataSet.h"
-#include "EventosMensagem.h"
-#include "EventosPermissao.h"
-#include "EventosPesquisa.h"
-#include "EventosTela.h"
-#include "UnTelas.h"
-#include "VerificacoesDataSet.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/dispatch/UnTelas.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/EventosDataSet.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/VerificacoesDataSet.h"
 
 #include <QLineEdit>
 

@@ -9,9 +9,9 @@
 //
 // See docs/sales.md.
 
-#include "ConstrutorTela.h"
-#include "UnDMVen.h"
-#include "UnFormCRUD.h"
+#include "framework/crud/UnFormCRUD.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "sales/datamodule/UnDMVen.h"
 
 namespace tavoren {
 

@@ -1,15 +1,15 @@
 #include "UnAuxiliaresPedido.h"
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "EventosPermissao.h"
-#include "FormatoNumero.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
 #include "UnGravacaoPedido.h"
-#include "UnMovimentoEstoque.h"
 #include "UnReservaEstoque.h"
-#include "UnServicoAutorizacaoDesconto.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "sales/discounts/UnServicoAutorizacaoDesconto.h"
+#include "stock/services/UnMovimentoEstoque.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,10 @@
 #include "UnGravacaoPedido.h"
 
-#include "ConversionError.h"
-#include "DataSet.h"
-#include "EventosConsulta.h"
 #include "UnRegrasCredito.h"
-#include "UnServicoAutorizacaoDesconto.h"
+#include "framework/data/ConversionError.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "sales/discounts/UnServicoAutorizacaoDesconto.h"
 
 #include <QLocale>
 #include <QRegularExpression>

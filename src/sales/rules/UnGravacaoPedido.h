@@ -6,8 +6,8 @@
 // one after the other. Money never passes through a double: lines and totals are computed in numeric by the server,
 // and the installment and discount splits work in cents. See docs/orderentry.md.
 
-#include "Database.h"
 #include "UnReservaEstoque.h"
+#include "framework/data/Database.h"
 
 #include <QDate>
 #include <QList>

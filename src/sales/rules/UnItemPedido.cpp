@@ -1,9 +1,9 @@
 #include "UnItemPedido.h"
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "Sessao.h"
-#include "ValoresRegistro.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/ValoresRegistro.h"
 
 #include <QVariantList>
 

@@ -1,14 +1,14 @@
 #include "UnRegrasCredito.h"
 
-#include "ClienteConsultas.h"
-#include "ConversionError.h"
-#include "EventosConsulta.h"
 #include "UnAuxiliaresPedido.h"
-#include "EventosMensagem.h"
-#include "EventosTexto.h"
-#include "FormatoNumero.h"
-#include "ProvedorRespostas.h"
-#include "Sessao.h"
+#include "framework/data/ConversionError.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/ProvedorRespostas.h"
+#include "registers/clients/ClienteConsultas.h"
 
 namespace tavoren {
 

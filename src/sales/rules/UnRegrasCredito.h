@@ -9,7 +9,7 @@
 // before it reads the credit left, so a second save of the same client reads it only after the first one's order
 // has committed (and counts it) or rolled back.
 
-#include "Database.h"
+#include "framework/data/Database.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 #include "UnRegrasItemPedido.h"
 
-#include "EventosConsulta.h"
-#include "FormatoNumero.h"
-#include "Sessao.h"
-#include "UnServicoAutorizacaoDesconto.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "sales/discounts/UnServicoAutorizacaoDesconto.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include "UnRegrasPreco.h"
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
 #include "UnAuxiliaresPedido.h"
-#include "EventosFiscais.h"
-#include "Sessao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/Sessao.h"
 
 #include <stdexcept>
 

@@ -9,7 +9,7 @@
 // a channel is taken only from the order channels that have a table (a quote in it names nothing) and a column only
 // when the table has it: anything else prices 0. Every value of a statement is bound. See docs/orderrules.md.
 
-#include "ComandoSQL.h"
+#include "framework/data/ComandoSQL.h"
 
 #include <QString>
 

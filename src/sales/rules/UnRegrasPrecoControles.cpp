@@ -1,12 +1,12 @@
 #include "UnRegrasPrecoControles.h"
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "EventosFiscais.h"
-#include "FormDuvida.h"
-#include "FormatoNumero.h"
-#include "Sessao.h"
 #include "UnRegrasPreco.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/routines/FormDuvida.h"
 
 #include <QLineEdit>
 

@@ -1,9 +1,9 @@
 #include "UnReservaEstoque.h"
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "Sessao.h"
-#include "UnMovimentoEstoque.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "stock/services/UnMovimentoEstoque.h"
 
 #include <QSet>
 #include <QStringList>

@@ -13,7 +13,7 @@
 // the second column set (pviprocod, pviuvecod, pviuvessegcod, pviuvemult, pviqtde, pviqtdeate, pvivv). See
 // docs/orderrules.md.
 
-#include "Database.h"
+#include "framework/data/Database.h"
 
 #include <QList>
 #include <QMap>

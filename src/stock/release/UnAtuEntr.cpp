@@ -1,16 +1,16 @@
 #include "UnAtuEntr.h"
 
-#include "DBGrid.h"
-#include "EventosConsulta.h"
-#include "EventosMensagem.h"
-#include "EventosTela.h"
-#include "FormAguarde.h"
-#include "Sessao.h"
-#include "UnGridCustomizado.h"
-#include "UnModeloPrivAcaoUsuario.h"
-#include "UnRelatorioJasper.h"
 #include "UnServicoAtualizarEntrada.h"
-#include "UnTelas.h"
+#include "framework/crud/UnModeloPrivAcaoUsuario.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/dispatch/UnTelas.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/FormAguarde.h"
+#include "framework/widgets/UnGridCustomizado.h"
+#include "reports/UnRelatorioJasper.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -4,9 +4,9 @@
 // cost and the price suggestion; the marked ones are released through TServicoAtualizacaoEntrada. An invoice
 // whose lots are incomplete shows grey (checked in the statement that lists the invoices). See docs/stock.md.
 
-#include "ConstrutorTela.h"
-#include "DataSet.h"
-#include "UnBase.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
 
 class QCheckBox;
 class QDateEdit;

@@ -1,8 +1,8 @@
 // The entry update screen's components in screen order; the behaviour is in UnAtuEntr.cpp (docs/screens.md).
 
-#include "CatalogoLookups.h"
-#include "DBGrid.h"
 #include "UnAtuEntr.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/DBGrid.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

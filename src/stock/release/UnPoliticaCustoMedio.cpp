@@ -1,6 +1,6 @@
 #include "UnPoliticaCustoMedio.h"
 
-#include "Arredondamento.h"
+#include "framework/data/Arredondamento.h"
 
 namespace tavoren {
 

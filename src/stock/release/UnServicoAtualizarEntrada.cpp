@@ -1,17 +1,16 @@
 #include "UnServicoAtualizarEntrada.h"
 
-#include "Arredondamento.h"
-#include "ComandoSQL.h"
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "EventosFiscais.h"
-#include "Sessao.h"
-#include "UnControleTransacao.h"
-#include "UnModeloConfig.h"
-#include "UnMovimentoEstoque.h"
 #include "UnPoliticaCustoMedio.h"
-#include "UnPoliticaPreco.h"
-#include "UnValidadorCancelamentoNotaFiscalEletronica.h"
+#include "config/UnModeloConfig.h"
+#include "framework/data/Arredondamento.h"
+#include "framework/data/ComandoSQL.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/data/UnPoliticaPreco.h"
+#include "stock/services/UnMovimentoEstoque.h"
 
 #include <QHash>
 #include <QMap>

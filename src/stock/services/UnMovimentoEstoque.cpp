@@ -1,6 +1,6 @@
 #include "UnMovimentoEstoque.h"
 
-#include "EventosConsulta.h"
+#include "framework/data/EventosConsulta.h"
 
 #include <QHash>
 

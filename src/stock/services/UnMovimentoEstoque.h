@@ -6,7 +6,7 @@
 // (scripts/check-owners). The rest of an est row (costs, last entry, address, switches) belongs to the product and
 // pricing screens, which write it through AtualizacaoCadastroEstoque. See docs/architecture.md.
 
-#include "DataSet.h"
+#include "framework/data/DataSet.h"
 
 #include <QList>
 #include <QString>

@@ -1,12 +1,12 @@
 // The cancellation of a CT-e: the road taken by its state (never numbered, managerial, numbered and unsent under a
 // layout with and without disablement, authorised), the tax authority's refusals, a second cancellation, a CT-e
 // without receivable, and a title settled by another workstation between the check and the cancellation.
-#include "CadastroTest.h"
-#include "ComponenteCTeTeste.h"
-#include "UnAutoridadeCTe.h"
-#include "UnServicoCTeCancelamento.h"
+#include "cte/issuing/UnAutoridadeCTe.h"
+#include "cte/issuing/UnServicoCTeCancelamento.h"
+#include "tests/cte/ComponenteCTeTeste.h"
+#include "tests/support/CadastroTest.h"
 
-#include "ws/CTeWebServices.h"
+#include "cte/ws/CTeWebServices.h"
 
 #include <atomic>
 #include <chrono>

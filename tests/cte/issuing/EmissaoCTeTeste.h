@@ -4,13 +4,13 @@
 // certificate's CNPJ) in São Paulo with its CT-e settings in homologation, a client, an insurer, an operation
 // numbering from layout 57, products with their sale units' weights; CT-e and invoices added by each test.
 
-#include "AssinaturaTeste.h"
-#include "AutoridadeFiscalTeste.h"
-#include "CTeTeste.h"
-#include "CadastroTest.h"
-#include "EventosConsulta.h"
-#include "IniFile.h"
-#include "PastaPrograma.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/PastaPrograma.h"
+#include "platform/IniFile.h"
+#include "tests/cte/CTeTeste.h"
+#include "tests/support/AssinaturaTeste.h"
+#include "tests/support/AutoridadeFiscalTeste.h"
+#include "tests/support/CadastroTest.h"
 
 #include <QDir>
 #include <QFile>

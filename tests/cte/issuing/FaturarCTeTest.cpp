@@ -1,8 +1,8 @@
 // Numbering a CT-e and writing its receivable: numbered once however often it is generated, without installments no
 // receivable, an operation without numbering refused, and a CT-e numbered by another workstation while this one
 // waited for its row left as that one left it.
-#include "CadastroTest.h"
-#include "UnServicoCTe.h"
+#include "cte/issuing/UnServicoCTe.h"
+#include "tests/support/CadastroTest.h"
 
 #include <atomic>
 #include <chrono>

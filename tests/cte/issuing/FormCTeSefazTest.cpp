@@ -6,15 +6,15 @@
 // justification question given up leaves all as it was, "&Cancelar" cancels it at the stand-in; without settings
 // the screen says so in red and the settings screen mends it.
 #include "EmissaoCTeTeste.h"
-#include "RegistrosTest.h"
+#include "tests/registers/RegistrosTest.h"
 
-#include "ControlesDados.h"
-#include "UnDMCTe.h"
-#include "UnFormCTe.h"
-#include "UnFormCTeConfig.h"
-#include "UnFormCTeSefaz.h"
+#include "cte/issuing/UnDMCTe.h"
+#include "cte/issuing/UnFormCTe.h"
+#include "cte/issuing/UnFormCTeConfig.h"
+#include "cte/issuing/UnFormCTeSefaz.h"
+#include "framework/widgets/ControlesDados.h"
 
-#include "ws/VUVuCTe.h"
+#include "cte/ws/VUVuCTe.h"
 
 #include <QTextBlock>
 #include <QTextEdit>

@@ -2,12 +2,12 @@
 // picked and removed, the ICMS, the plan's installments and a save refused while they differ from the value, then
 // saved whole with the invoices' link; an operation without receivables keeps no installments, and a CT-e numbered
 // elsewhere since it was opened is not saved over.
-#include "RegistrosTest.h"
+#include "tests/registers/RegistrosTest.h"
 
-#include "DBGrid.h"
-#include "UnDMCTe.h"
-#include "UnFormCTe.h"
-#include "UnFormCTeIncluirNF.h"
+#include "cte/issuing/UnDMCTe.h"
+#include "cte/issuing/UnFormCTe.h"
+#include "cte/issuing/UnFormCTeIncluirNF.h"
+#include "framework/widgets/DBGrid.h"
 
 #include <QPushButton>
 #include <QTabWidget>

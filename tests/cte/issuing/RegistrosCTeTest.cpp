@@ -1,8 +1,8 @@
 // The program's CT-e records: a first save numbered from the sequence with its defaults, the installment due-date
 // rule, installments addressed by both keys, the protocol that makes a CT-e sent, one number per company and series,
 // the company's settings, and the installments proposed by the payment plan.
-#include "CadastroTest.h"
-#include "UnDMCTe.h"
+#include "cte/issuing/UnDMCTe.h"
+#include "tests/support/CadastroTest.h"
 
 #include <functional>
 

@@ -4,11 +4,11 @@
 // stored, an authorisation after the deadline (150) stored and a cancelled answer (101) not, the XML printed from
 // where signing filed it, and the day's log appended.
 #include "EmissaoCTeTeste.h"
-#include "UnServicoCTeEmissao.h"
+#include "cte/issuing/UnServicoCTeEmissao.h"
 
-#include "ws/CTeWebServices.h"
-#include "ws/Conhecimentos.h"
-#include "ws/VUVuCTe.h"
+#include "cte/ws/CTeWebServices.h"
+#include "cte/ws/Conhecimentos.h"
+#include "cte/ws/VUVuCTe.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,16 +2,16 @@
 // order's received quantities, the note is calculated and confronted with the file (merged items, CST 60, no exit
 // date, a product outside the order), nothing written until the save, which keeps the log, the protocol of an
 // authorised file and the file; the analysis's refusals and the hostile files as one table, each changing nothing.
-#include "FaturamentoTeste.h"
-#include "NFeTeste.h"
+#include "tests/invoicing/FaturamentoTeste.h"
+#include "tests/nfe/NFeTeste.h"
 
-#include "Digitacao.h"
-#include "EventosFiscais.h"
-#include "EventosTexto.h"
-#include "ScriptedAnswers.h"
-#include "UnNFPedCompra.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/EventosTexto.h"
+#include "goods/orders/UnNFPedCompra.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
 
-#include "model/NFeW.h"
+#include "nfe/model/NFeW.h"
 
 #include <QAbstractButton>
 #include <QDir>

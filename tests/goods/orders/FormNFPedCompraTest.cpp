@@ -1,21 +1,21 @@
 // The goods entry against a purchase order: an approved order's items received, "Calcular Nota" giving the note its
 // items, tax box and installments from the order, and the save's checks in their order (refusals, questions, and a
 // note that passes all of them reaching the save).
-#include "FaturamentoTeste.h"
+#include "tests/invoicing/FaturamentoTeste.h"
 
-#include "DBGrid.h"
-#include "Digitacao.h"
-#include "EventosDataSet.h"
-#include "EventosDocumento.h"
-#include "EventosFiscais.h"
-#include "EventosRascunho.h"
-#include "FilaImpressaoDuplo.h"
-#include "RespostasImpressao.h"
-#include "ScriptedAnswers.h"
-#include "UnDMImpressao.h"
-#include "UnFormEscolheImpr.h"
-#include "UnFormImpressoras.h"
-#include "UnNFPedCompra.h"
+#include "framework/crud/EventosDocumento.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/routines/UnFormEscolheImpr.h"
+#include "framework/routines/UnFormImpressoras.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosDataSet.h"
+#include "goods/orders/UnNFPedCompra.h"
+#include "reports/EventosRascunho.h"
+#include "reports/UnDMImpressao.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/FilaImpressaoDuplo.h"
+#include "tests/support/RespostasImpressao.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

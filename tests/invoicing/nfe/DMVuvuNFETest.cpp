@@ -1,14 +1,14 @@
 // The NF-e component set up from the company's conf row and the program's INI file (the service-order path), and the
 // counter NF-e module's reading of the same file.
-#include "CadastroTest.h"
-#include "ScriptedAnswers.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
-#include "ConversionError.h"
-#include "IniNFe.h"
-#include "PastaPrograma.h"
-#include "UnDMConfig.h"
-#include "UnDMNFe.h"
-#include "UnDMVuvuNFE.h"
+#include "framework/data/ConversionError.h"
+#include "framework/data/PastaPrograma.h"
+#include "invoicing/nfe/IniNFe.h"
+#include "invoicing/nfe/UnDMConfig.h"
+#include "invoicing/nfe/UnDMNFe.h"
+#include "invoicing/nfe/UnDMVuvuNFE.h"
 
 #include <QDir>
 #include <QFile>

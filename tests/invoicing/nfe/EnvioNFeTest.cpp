@@ -3,8 +3,8 @@
 // a lost answer recovered by key, and the consultation.
 #include "NFeBalcaoTeste.h"
 
-#include "model/NotasFiscais.h"
-#include "ws/NFeWebServices.h"
+#include "nfe/model/NotasFiscais.h"
+#include "nfe/ws/NFeWebServices.h"
 
 #include <gtest/gtest.h>
 

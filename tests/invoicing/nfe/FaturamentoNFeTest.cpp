@@ -1,11 +1,11 @@
 // Invoices made by the invoicing paths (the database's invoicing of an order, the workstation's of a load) become
 // counter NF-e: generated, sent to the tax authority stand-in and authorised.
-#include "../FaturamentoTeste.h"
 #include "NFeBalcaoTeste.h"
+#include "tests/invoicing/FaturamentoTeste.h"
 
-#include "UnFaturarCarga.h"
+#include "invoicing/billing/UnFaturarCarga.h"
 
-#include "model/NotasFiscais.h"
+#include "nfe/model/NotasFiscais.h"
 
 #include <gtest/gtest.h>
 

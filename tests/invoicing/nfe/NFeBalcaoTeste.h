@@ -3,9 +3,9 @@
 // tax authority stand-in, the company's folders and the DANFE printer writing into a file (AmbienteNFeTeste.h), and
 // an observer that records every call.
 
-#include "AmbienteNFeTeste.h"
-#include "CadastroTest.h"
-#include "ScriptedAnswers.h"
+#include "tests/support/AmbienteNFeTeste.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 // documents it becomes, the keys and the XML copies, the sending against the tax authority stand-in, the DANFE.
 #include "NFeBalcaoTeste.h"
 
-#include "EventosFiscais.h"
-#include "model/NotasFiscais.h"
+#include "framework/data/EventosFiscais.h"
+#include "nfe/model/NotasFiscais.h"
 
 #include <QDate>
 #include <QDirIterator>

@@ -2,7 +2,7 @@
 // thread, the day's log file, Esc, and its picture.
 #include "ServicoNFeTeste.h"
 
-#include "UnFormPVServSefaz.h"
+#include "invoicing/serviceorders/UnFormPVServSefaz.h"
 
 #include <QApplication>
 #include <QKeyEvent>

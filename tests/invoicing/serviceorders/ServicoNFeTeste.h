@@ -5,7 +5,7 @@
 // operation numbered from el (layout 7, series "1", from 500) that makes a receivable of two installments. The
 // company issues NF-e and finalises through cash desk 1; the schemas are in the program's folder.
 
-#include "NFeBalcaoTeste.h"
+#include "tests/invoicing/nfe/NFeBalcaoTeste.h"
 
 namespace tavoren::test {
 

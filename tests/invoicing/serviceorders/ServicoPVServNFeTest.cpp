@@ -2,11 +2,11 @@
 // sending, consultation, printing and cancellation, and what each answer records and finalises.
 #include "ServicoNFeTeste.h"
 
-#include "EventosFiscais.h"
-#include "UnServicoPVServFaturar.h"
-#include "UnServicoPVServNFe.h"
+#include "framework/data/EventosFiscais.h"
+#include "invoicing/serviceorders/UnServicoPVServNFe.h"
+#include "serviceorders/UnServicoPVServFaturar.h"
 
-#include "model/NotasFiscais.h"
+#include "nfe/model/NotasFiscais.h"
 
 #include <QDate>
 

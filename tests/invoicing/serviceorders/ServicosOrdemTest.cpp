@@ -2,9 +2,9 @@
 // with its checks.
 #include "ServicoNFeTeste.h"
 
-#include "EventosServ.h"
-#include "UnServicoPVServEfetivar.h"
-#include "UnServicoPVServFaturar.h"
+#include "serviceorders/EventosServ.h"
+#include "serviceorders/UnServicoPVServEfetivar.h"
+#include "serviceorders/UnServicoPVServFaturar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The client analysis window and the listing of invalid state registrations.
 
-#include "CadastroTest.h"
-#include "CaminhosTeste.h"
-#include "EventosExportacao.h"
-#include "EventosMensagem.h"
-#include "ScriptedAnswers.h"
-#include "UnFormExt.h"
+#include "framework/routines/EventosExportacao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "registers/clients/UnFormExt.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/CaminhosTeste.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QFile>
 #include <QLabel>

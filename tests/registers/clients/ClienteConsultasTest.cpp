@@ -1,14 +1,14 @@
 // The client register's "Consulta" page on the harness's database: the statement's colours and totals, the client
 // list's filters and the client stock marks written by the register's save.
 
-#include "CadastroTest.h"
-#include "ClienteConsultas.h"
-#include "DBGrid.h"
-#include "EventosPermissao.h"
-#include "EventosTela.h"
-#include "ScriptedAnswers.h"
-#include "UnDMImpressao.h"
-#include "UnFormCli.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosTela.h"
+#include "registers/clients/ClienteConsultas.h"
+#include "registers/clients/UnFormCli.h"
+#include "reports/UnDMImpressao.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "TabelasLateraisTest.h"
 
-#include "CatalogoLookups.h"
-#include "EventosConsulta.h"
-#include "UnExcecaoDataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "framework/search/CatalogoLookups.h"
 
 #include <QDate>
 

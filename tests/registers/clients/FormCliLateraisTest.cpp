@@ -1,16 +1,16 @@
 // The side tables on the client register: entered through their panels, written by the client's save in its
 // transaction, refused with it.
 
-#include "ClientePaineisLaterais.h"
-#include "ClienteTabelasLateraisTela.h"
-#include "ControlesDados.h"
-#include "DatabaseTest.h"
-#include "EventosPermissao.h"
-#include "EventosTela.h"
-#include "ScriptedAnswers.h"
-#include "UnControleTransacao.h"
-#include "UnFormCli.h"
-#include "Sessao.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/EventosTela.h"
+#include "registers/clients/ClientePaineisLaterais.h"
+#include "registers/clients/ClienteTabelasLateraisTela.h"
+#include "registers/clients/UnFormCli.h"
+#include "tests/support/DatabaseTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,19 +1,19 @@
 // The client register driven as the user drives it: controls found by name, typed into, toolbar clicked; the
 // database checked after each step.
 
-#include "CadastroTest.h"
-#include "CaminhosTeste.h"
-#include "ControlesDados.h"
-#include "DatabaseLocation.h"
-#include "EventosConsulta.h"
-#include "EventosPermissao.h"
-#include "EventosTela.h"
-#include "FormConsultaCNPJReceita2.h"
-#include "FormL.h"
-#include "ProgramaExterno.h"
-#include "ScriptedAnswers.h"
-#include "ServidorHTTPTeste.h"
-#include "UnFormCli.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/search/FormL.h"
+#include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/EventosTela.h"
+#include "platform/DatabaseLocation.h"
+#include "registers/clients/UnFormCli.h"
+#include "registers/lookups/FormConsultaCNPJReceita2.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/CaminhosTeste.h"
+#include "tests/support/ProgramaExterno.h"
+#include "tests/support/ScriptedAnswers.h"
+#include "tests/support/ServidorHTTPTeste.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,14 +1,14 @@
 #include "TabelasLateraisTest.h"
 
-#include "CatalogoLookups.h"
-#include "ClientePaineisLaterais.h"
-#include "DBGrid.h"
-#include "EventosControle.h"
-#include "EventosConsulta.h"
-#include "ProvedorRespostas.h"
-#include "ScriptedAnswers.h"
-#include "ServidorHTTPTeste.h"
-#include "UnBase.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/ProvedorRespostas.h"
+#include "framework/widgets/UnBase.h"
+#include "registers/clients/ClientePaineisLaterais.h"
+#include "tests/support/ScriptedAnswers.h"
+#include "tests/support/ServidorHTTPTeste.h"
 
 #include <QApplication>
 #include <QComboBox>

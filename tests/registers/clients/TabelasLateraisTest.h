@@ -2,8 +2,8 @@
 // Fixture of the client side-table tests: dbkuo on the test's fresh database, a client (100) with its party, two
 // companies (1 and 3) and the small tables the side tables look codes up in.
 
-#include "CadastroTest.h"
-#include "ClienteTabelasLaterais.h"
+#include "registers/clients/ClienteTabelasLaterais.h"
+#include "tests/support/CadastroTest.h"
 
 namespace tavoren::test {
 

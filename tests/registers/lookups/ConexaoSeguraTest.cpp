@@ -1,7 +1,7 @@
 // The lookups' HTTPS: the peer's certificate is verified against the system's store or the configured authorities.
-#include "CertificadosTeste.h"
-#include "ConsultaCEP.h"
-#include "ServidorHTTPTeste.h"
+#include "registers/lookups/ConsultaCEP.h"
+#include "tests/support/CertificadosTeste.h"
+#include "tests/support/ServidorHTTPTeste.h"
 
 #include <QTemporaryDir>
 

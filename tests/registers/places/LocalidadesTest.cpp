@@ -1,10 +1,10 @@
 // The geography registers driven by their component names: localities with their route positions (also against a
 // second workstation saving the same position), municipalities named once per state, states of other countries.
 
-#include "RegistrosTest.h"
-#include "UnFormLoc.h"
-#include "UnFormMun.h"
-#include "UnFormUF.h"
+#include "registers/places/UnFormLoc.h"
+#include "registers/places/UnFormMun.h"
+#include "registers/places/UnFormUF.h"
+#include "tests/registers/RegistrosTest.h"
 
 #include <QPlainTextEdit>
 

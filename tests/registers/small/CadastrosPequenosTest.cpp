@@ -1,15 +1,15 @@
 // The small registers of suppliers and staff - supplier types, distributions, departments, sections, job
 // functions and occupation codes - driven by their component names.
 
-#include "CadastroTest.h"
-#include "EventosPermissao.h"
-#include "ScriptedAnswers.h"
-#include "UnFormCBO.h"
-#include "UnFormDepE.h"
-#include "UnFormDistr.h"
-#include "UnFormFunc.h"
-#include "UnFormSecE.h"
-#include "UnFormTipoForn.h"
+#include "framework/crud/EventosPermissao.h"
+#include "registers/small/UnFormCBO.h"
+#include "registers/small/UnFormDepE.h"
+#include "registers/small/UnFormDistr.h"
+#include "registers/small/UnFormFunc.h"
+#include "registers/small/UnFormSecE.h"
+#include "registers/small/UnFormTipoForn.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,10 +1,10 @@
 // The product application register, a register over a model, driven by its component names.
 
-#include "CadastroTest.h"
-#include "EventosPermissao.h"
-#include "FormL.h"
-#include "ScriptedAnswers.h"
-#include "UnFormApp.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/search/FormL.h"
+#include "registers/small/UnFormApp.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QPointer>

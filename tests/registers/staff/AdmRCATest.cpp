@@ -1,9 +1,9 @@
 // The representatives' mass update: filters bound as values, one transaction per representative, and the
 // definition date written only when the user set it.
 
-#include "CadastroTest.h"
-#include "ScriptedAnswers.h"
-#include "UnFormAdmRCA.h"
+#include "registers/staff/UnFormAdmRCA.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QDateTimeEdit>
 #include <QGroupBox>

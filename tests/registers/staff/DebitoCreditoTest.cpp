@@ -1,7 +1,7 @@
 // The representatives' debit and credit as the database function gives it (docs/debcred.md).
 
-#include "DatabaseTest.h"
-#include "Digitacao.h"
+#include "tests/support/DatabaseTest.h"
+#include "tests/support/Digitacao.h"
 
 #include <gtest/gtest.h>
 

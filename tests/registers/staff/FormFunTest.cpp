@@ -1,10 +1,10 @@
 // The employee register driven as the user drives it.
 
-#include "CadastroTest.h"
-#include "EventosPermissao.h"
-#include "ProgramaExterno.h"
-#include "ScriptedAnswers.h"
-#include "UnFormFun.h"
+#include "framework/crud/EventosPermissao.h"
+#include "registers/staff/UnFormFun.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ProgramaExterno.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QComboBox>

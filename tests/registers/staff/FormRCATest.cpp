@@ -1,9 +1,9 @@
 // The sales representative register driven as the user drives it.
 
-#include "CadastroTest.h"
-#include "EventosPermissao.h"
-#include "ScriptedAnswers.h"
-#include "UnFormRCA.h"
+#include "framework/crud/EventosPermissao.h"
+#include "registers/staff/UnFormRCA.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QDateEdit>

@@ -1,9 +1,9 @@
 // The representative's activity tabs on the harness's database.
 
-#include "CadastroTest.h"
-#include "RCAAtividades.h"
-#include "ScriptedAnswers.h"
-#include "UnDMImpressao.h"
+#include "registers/staff/RCAAtividades.h"
+#include "reports/UnDMImpressao.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 // The supplier register driven as the user drives it, with its side lists.
 
-#include "CadastroTest.h"
-#include "EventosPermissao.h"
-#include "ScriptedAnswers.h"
-#include "CatalogoLookups.h"
-#include "UnFormForn.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/search/CatalogoLookups.h"
+#include "registers/suppliers/UnFormForn.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

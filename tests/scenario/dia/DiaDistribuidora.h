@@ -6,7 +6,7 @@
 // Every step goes through the program's screens (offscreen, by component names) or its services, on dbkuo()
 // connected to the day's database. Each step adds what went wrong to Falhas(); the reconciliation's checks too.
 
-#include "PgConnection.h"
+#include "platform/PgConnection.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -4,10 +4,10 @@
 // purchase order it delivers) and each item in the product's box of 12 (chosen in the packaging list) with its value
 // and ICMS.
 
-#include "DataSet.h"
-#include "EventosConsulta.h"
-#include "FormL.h"
-#include "UnFormNF.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/search/FormL.h"
+#include "goods/entry/UnFormNF.h"
 
 #include <QTest>
 

@@ -1,13 +1,13 @@
-#include "DiaDistribuidora.h"
 #include "DadosDia.h"
+#include "DiaDistribuidora.h"
 
-#include "ControlesDados.h"
 #include "OperadorDia.h"
-#include "TelasCadastros.h"
 #include "TelasDia.h"
-#include "UnCadastrosVen.h"
-#include "UnDMVen.h"
-#include "UnFormCli.h"
+#include "framework/widgets/ControlesDados.h"
+#include "registers/TelasCadastros.h"
+#include "registers/clients/UnFormCli.h"
+#include "sales/datamodule/UnDMVen.h"
+#include "sales/registers/UnCadastrosVen.h"
 
 #include <QHash>
 

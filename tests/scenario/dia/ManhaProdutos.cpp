@@ -1,17 +1,17 @@
-#include "DiaDistribuidora.h"
 #include "DadosDia.h"
+#include "DiaDistribuidora.h"
 
-#include "DataSet.h"
 #include "OperadorDia.h"
 #include "TelasDia.h"
-#include "UnCadastrosProduto.h"
-#include "UnFormApp.h"
-#include "UnFormForn.h"
-#include "UnFormLP.h"
-#include "UnFormPreco.h"
-#include "UnFormProduto.h"
-#include "UnFormProdutoAlternativo.h"
-#include "UnFormTipoForn.h"
+#include "framework/data/DataSet.h"
+#include "products/pricebooks/UnFormLP.h"
+#include "products/pricing/UnFormPreco.h"
+#include "products/record/UnFormProduto.h"
+#include "products/record/UnFormProdutoAlternativo.h"
+#include "products/registers/UnCadastrosProduto.h"
+#include "registers/small/UnFormApp.h"
+#include "registers/small/UnFormTipoForn.h"
+#include "registers/suppliers/UnFormForn.h"
 
 #include <stdexcept>
 

@@ -3,8 +3,8 @@
 // up, go on) but those it is told to refuse, OK to every notice; any other modal window is closed with Cancel unless
 // a handler for its name is given. Every message is kept, its line breaks as blanks.
 
-#include "FormMens.h"
-#include "ProvedorRespostas.h"
+#include "framework/widgets/FormMens.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <QHash>
 #include <QWidget>

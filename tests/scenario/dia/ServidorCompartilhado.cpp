@@ -1,7 +1,7 @@
 #include "ServidorCompartilhado.h"
 
-#include "DatabaseTest.h"
-#include "TestCluster.h"
+#include "tests/support/DatabaseTest.h"
+#include "tests/support/TestCluster.h"
 
 #include <QFile>
 #include <QHostAddress>

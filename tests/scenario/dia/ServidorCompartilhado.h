@@ -5,7 +5,7 @@
 // the README has a user write it. Everything is removed with the object (the server stopped, its folders and the
 // home deleted); a test process that dies leaves it to the next run's orphan removal.
 
-#include "PgConnection.h"
+#include "platform/PgConnection.h"
 
 #include <QTemporaryDir>
 

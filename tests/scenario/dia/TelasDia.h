@@ -3,16 +3,16 @@
 // page brought forward), typed into, clicked, marked, a key pressed, a list's item chosen, a memo or a grid's cell
 // typed, a search list or a text question answered, and "Gravar" clicked with the screen's messages kept.
 
-#include "CatalogoTelas.h"
-#include "DBGrid.h"
-#include "DataSet.h"
-#include "Digitacao.h"
-#include "EventosPermissao.h"
-#include "FormL.h"
 #include "OperadorDia.h"
-#include "Sessao.h"
-#include "UnBaseCadastro.h"
-#include "UnTelas.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/crud/UnBaseCadastro.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/Sessao.h"
+#include "framework/dispatch/CatalogoTelas.h"
+#include "framework/dispatch/UnTelas.h"
+#include "framework/search/FormL.h"
+#include "framework/widgets/DBGrid.h"
+#include "tests/support/Digitacao.h"
 
 #include <QAbstractButton>
 #include <QApplication>

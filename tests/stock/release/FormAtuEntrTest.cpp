@@ -1,13 +1,13 @@
 // The entry update screen: the pending list with an invoice whose lots are missing in grey, the refusals (none
 // marked, the grey one marked: named by its number, nothing released), a release, and "Atualizado" leaving only the
 // suggestion report.
-#include "FaturamentoTeste.h"
+#include "tests/invoicing/FaturamentoTeste.h"
 
-#include "DBGrid.h"
-#include "Digitacao.h"
-#include "ScriptedAnswers.h"
-#include "UnAtuEntr.h"
-#include "UnControleTransacao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/DBGrid.h"
+#include "stock/release/UnAtuEntr.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
 #include <QPointer>

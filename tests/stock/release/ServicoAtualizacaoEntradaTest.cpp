@@ -1,11 +1,11 @@
 // Releasing entry invoices: the blocked stock lowered through the stock function (one movement a line), the last
 // purchase and entry, the costs and their averages read under the stock row's lock, conf_atualiza_custo_empresas,
 // the lot check, an invoice released twice, the caller's transaction, and a transfer waiting for its outgoing NF-e.
-#include "FaturamentoTeste.h"
+#include "tests/invoicing/FaturamentoTeste.h"
 
-#include "UnControleTransacao.h"
-#include "UnPoliticaCustoMedio.h"
-#include "UnServicoAtualizarEntrada.h"
+#include "framework/data/UnControleTransacao.h"
+#include "stock/release/UnPoliticaCustoMedio.h"
+#include "stock/release/UnServicoAtualizarEntrada.h"
 
 #include <stdexcept>
 

@@ -3,7 +3,7 @@
 // vertical strip along the first page's edge, vertical box titles, the wider item list split in two panels (code,
 // EAN and description; the rest) and the instalments five a row.
 
-#include "danfe/layouts/DANFeRLRetrato.h"
+#include "DANFeRLRetrato.h"
 
 namespace tavoren::nfe {
 

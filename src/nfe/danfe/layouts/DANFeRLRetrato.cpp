@@ -1,6 +1,6 @@
-#include "danfe/layouts/DANFeRLRetrato.h"
+#include "DANFeRLRetrato.h"
 
-#include "danfe/layouts/NFeDANFeRL.h"
+#include "NFeDANFeRL.h"
 #include "dfe/DFeAuxiliar.h"
 #include "dfe/DFeUtil.h"
 

@@ -6,7 +6,7 @@
 // the last item when it does not fit. The landscape layout is the same form laid out across an A4 landscape page
 // (TfrlDANFeRLPaisagem), so both live here and differ where the landscape flag says.
 
-#include "danfe/layouts/DFeReportFortes.h"
+#include "DFeReportFortes.h"
 
 namespace tavoren::nfe {
 

@@ -1,6 +1,6 @@
-#include "danfe/layouts/DANFeRLSimplificado.h"
+#include "DANFeRLSimplificado.h"
 
-#include "danfe/layouts/NFeDANFeRL.h"
+#include "NFeDANFeRL.h"
 #include "dfe/DFeAuxiliar.h"
 #include "dfe/DFeUtil.h"
 

@@ -4,7 +4,7 @@
 // taxes, additional information). With the print component's Etiqueta it prints the label: no items, invoice,
 // instalments or tax line, and the note's total in their place.
 
-#include "danfe/layouts/DFeReportFortes.h"
+#include "DFeReportFortes.h"
 
 namespace tavoren::nfe {
 

@@ -1,9 +1,9 @@
-#include "danfe/layouts/DFeReportFortes.h"
+#include "DFeReportFortes.h"
 
-#include "danfe/layouts/NFeDANFeRL.h"
+#include "NFeDANFeRL.h"
 #include "dfe/DFeUtil.h"
 
-#include "VUVuException.h"
+#include "platform/VUVuException.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,9 +5,9 @@
 // lays its bands out and fills them when its report is prepared; each operation makes one form per note, drives
 // it and frees it, also when an error occurs.
 
-#include "danfe/layouts/Relatorio.h"
+#include "Relatorio.h"
 #include "dfe/DFeReport.h"
-#include "model/NFe.h"
+#include "nfe/model/NFe.h"
 
 #include <QHash>
 #include <QList>

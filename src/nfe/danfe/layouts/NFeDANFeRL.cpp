@@ -1,10 +1,10 @@
-#include "danfe/layouts/NFeDANFeRL.h"
+#include "NFeDANFeRL.h"
 
-#include "danfe/layouts/DANFeRLPaisagem.h"
-#include "danfe/layouts/DANFeRLRetrato.h"
-#include "danfe/layouts/DANFeRLSimplificado.h"
+#include "DANFeRLPaisagem.h"
+#include "DANFeRLRetrato.h"
+#include "DANFeRLSimplificado.h"
 #include "dfe/DFeAuxiliar.h"
-#include "model/NFeException.h"
+#include "nfe/model/NFeException.h"
 
 #include <QBuffer>
 #include <QFileDevice>

@@ -4,8 +4,8 @@
 // layer, names the PDF files and records them in ArquivoPDF. Without a note it prints every document of the
 // linked component's list.
 
-#include "danfe/NFeDANFEClass.h"
-#include "danfe/layouts/DFeReportFortes.h"
+#include "DFeReportFortes.h"
+#include "nfe/danfe/NFeDANFEClass.h"
 
 namespace tavoren::nfe {
 

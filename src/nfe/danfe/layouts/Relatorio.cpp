@@ -1,4 +1,4 @@
-#include "danfe/layouts/Relatorio.h"
+#include "Relatorio.h"
 
 #include <QBuffer>
 #include <QDateTime>
