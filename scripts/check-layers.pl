@@ -15,6 +15,9 @@ use warnings;
 use File::Find;
 use File::Basename qw(dirname basename);
 use Cwd qw(abs_path);
+use FindBin;
+use lib "$FindBin::RealBin/lib";
+use Bibliotecas;
 
 my $src = $ARGV[0] // abs_path(dirname(abs_path($0)) . '/../src');
 -d $src or die "check-layers: no folder $src\n";
@@ -28,29 +31,10 @@ unless (defined $qtcore) {
 -d $qtcore or die "check-layers: no QtCore headers at $qtcore\n";
 
 # ---- the libraries, their folders and what they stand on ----------------------------------------------------------
-my (%pasta_biblioteca, %deps, %pasta_de);
-my @listas;
-find({ no_chdir => 1, wanted => sub { push @listas, $File::Find::name if -f && basename($_) eq 'CMakeLists.txt' } },
-     $src);
-for my $lista (sort @listas) {
-    open my $fh, '<', $lista or die "check-layers: $lista: $!\n";
-    my $texto = do { local $/; <$fh> };
-    close $fh;
-    $texto =~ s/#[^\n]*//g;
-    (my $pasta = dirname($lista)) =~ s{^\Q$src\E/?}{};
-    while ($texto =~ /\b(tavoren_library|add_library|target_link_libraries)\s*\(([^)]*)\)/g) {
-        my ($comando, $args) = ($1, $2);
-        my @palavras = split ' ', $args;
-        my $nome = shift @palavras // next;
-        $nome =~ s/^tavoren_// if $comando ne 'tavoren_library';
-        next if $comando ne 'tavoren_library' && $args !~ /^\s*tavoren_/;
-        if ($comando ne 'target_link_libraries') {
-            $pasta_biblioteca{$pasta} = $nome;
-            $pasta_de{$nome} = $pasta;
-        }
-        push @{ $deps{$nome} }, map { s/^tavoren_//r } grep { /^tavoren_\w+$/ } @palavras;
-    }
-}
+my ($pb, $pd, $dp) = Bibliotecas::ler($src);
+my %pasta_biblioteca = %$pb;
+my %pasta_de = %$pd;
+my %deps = %$dp;
 
 my %fecho;
 sub fecho {

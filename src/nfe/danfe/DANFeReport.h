@@ -3,7 +3,7 @@
 // component implements (DANFE, DANFE as cancelled, summary DANFE, events, disablement; to the printer, to PDF
 // files and into a stream), the options deciding what a DANFE shows, and the small texts every DANFE layout
 // composes the same way. QtCore only: the NF-e component refers to its print component through this class, and
-// the layouts (src/nfe/danfe/rl) derive from it.
+// the layouts (src/nfe/danfe/layouts) derive from it.
 
 #include "dfe/DFeReport.h"
 #include "nfe/model/NFe.h"
