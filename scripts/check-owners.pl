@@ -24,7 +24,7 @@ docs             finance/services
 cde              finance/services
 cxmv             finance/services
 cxmvs            finance/services
-est              stock : estqtde estqtdecont estqtderes estqtdebloq estqtdepend estqtdediverg estqtdereprocesso
+est              stock : estqtde estqtdecont estqtderes estqtdebloq estqtdepend estqtdediverg estqtdereprocesso est_uenfnum est_uenfserie estqtdeue estdue
 estmv            -
 estpendmv        -
 estreprocessomv  -

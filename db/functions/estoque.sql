@@ -174,8 +174,10 @@ $$;
 -- The lines of entry invoices moved in one call (a JSON array, one object a line), each in the array's order as one
 -- call per line would: its sale and/or accounting movement (f_insert_estmv) unless "estoque" is false, then its
 -- pending movement (f_insert_estpendmv) when it holds "pendente" and its blocked one (f_insert_estbloqmv, in
--- "direcao_bloqueio") when it holds "bloqueada". The caller lists the lines in product order (the lock order). The
--- number of lines.
+-- "direcao_bloqueio") when it holds "bloqueada". A line that holds "ultima_numero" becomes the product's last entry
+-- (est_uenfnum, est_uenfserie from "ultima_serie", estqtdeue its base quantity, estdue "ultima_data"); one that
+-- holds "custo" makes it the product's entry cost (estcre), the cost it replaces kept in estcustoant. The caller
+-- lists the lines in product order (the lock order). The number of lines.
 create or replace function f_entrar_estoque_notas(p_linhas jsonb) returns integer
 language plpgsql volatile as $$
 declare
@@ -188,7 +190,8 @@ begin
                         multiplicador numeric, direcao text, status text, quantidade numeric, estoque boolean,
                         rotina text, historico text, documento integer, usuario integer, parceiro integer,
                         operacao integer, tipo_origem text, pendente numeric, historico_pendente text,
-                        bloqueada numeric, direcao_bloqueio text)) with ordinality as x
+                        bloqueada numeric, direcao_bloqueio text, ultima_numero integer, ultima_serie text,
+                        ultima_data date, custo numeric)) with ordinality as x
               order by x.ordinality
     loop
         if coalesce(l.estoque, true) then
@@ -206,9 +209,86 @@ begin
                                        l.direcao_bloqueio, l.status, l.bloqueada, l.rotina, l.historico, l.documento,
                                        l.usuario);
         end if;
+        if l.ultima_numero is not null or l.custo is not null then
+            perform f_est_travar(l.empresa, l.produto);
+            update est
+               set est_uenfnum = case when l.ultima_numero is null then est_uenfnum else l.ultima_numero end,
+                   est_uenfserie = case when l.ultima_numero is null then est_uenfserie else left(l.ultima_serie, 4) end,
+                   estqtdeue = case when l.ultima_numero is null then estqtdeue
+                                    else coalesce(l.quantidade, 0) * coalesce(nullif(l.multiplicador, 0), 1) end,
+                   estdue = case when l.ultima_numero is null then estdue else l.ultima_data end,
+                   estcustoant = case when l.custo is null then estcustoant else estcre end,
+                   estcre = coalesce(l.custo, estcre)
+             where estempparcod = l.empresa and estprocod = l.produto;
+        end if;
         n := n + 1;
     end loop;
     return n;
+end;
+$$;
+
+-- The last entry and entry cost of a product put back as an entry invoice (nf.nfcod p_nota) leaves it, read while
+-- that invoice is still among the company's entries: of the product's three latest entries that move cost (entry
+-- operations of status 'G' or 'GC' other than adjustments, not excluded; latest issue first), when the invoice is
+-- the latest, the next one becomes the last entry (est_uenfnum, est_uenfserie, estqtdeue, estdue) and, with
+-- p_custo, its cost the entry cost (estcre) and the one after it the cost before (estcustoant); with no other entry
+-- they are emptied. When the invoice is the second, only the cost before takes the third's. An older invoice
+-- changes nothing. An entry missing counts as none: the leaving invoice's own values are never put back.
+create or replace function f_est_estornar_ultima_entrada(p_empresa integer, p_produto integer, p_nota integer,
+                                                         p_custo boolean)
+returns void
+language plpgsql volatile as $$
+declare
+    e record;
+    n integer := 0;
+    v_nota integer[] := '{}';
+    v_numero integer[] := '{}';
+    v_serie text[] := '{}';
+    v_qtde numeric[] := '{}';
+    v_data date[] := '{}';
+    v_custo numeric[] := '{}';
+begin
+    for e in select nfcod, nfnum, nfserie,
+                    coalesce(nfiqtde, 0) * coalesce(nullif(nfipuvemult, 0), nullif(nfiuvemult, 0), 1) as qtde,
+                    cast(nfdemi as date) as emissao, coalesce(nficre, 0) as custo
+               from nf
+               join nfi on nfinfnum = nfnum and nfinfserie = nfserie and nfinfparcod = nfparcod
+                       and nfinfempparcod = nfempparcod
+               join opnf on opnfcod = nfopnfcod
+              where opnfnat = 'E' and opnfcv = 'S' and coalesce(trim(opnftopnfcod), '') <> 'AJ'
+                and trim(opnfsta) in ('G', 'GC') and coalesce(trim(nfsta), '') <> 'EX'
+                and nfipprocod = p_produto and nfempparcod = p_empresa
+              order by nfdemi desc, nfcod desc
+              limit 3
+    loop
+        n := n + 1;
+        v_nota := v_nota || e.nfcod;
+        v_numero := v_numero || e.nfnum;
+        v_serie := v_serie || cast(e.nfserie as text);
+        v_qtde := v_qtde || e.qtde;
+        v_data := v_data || e.emissao;
+        v_custo := v_custo || e.custo;
+    end loop;
+    perform f_est_travar(p_empresa, p_produto);
+    if n = 0 or v_nota[1] = p_nota then
+        if n > 1 then
+            update est
+               set est_uenfnum = v_numero[2], est_uenfserie = left(v_serie[2], 4), estqtdeue = v_qtde[2],
+                   estdue = v_data[2],
+                   estcre = case when p_custo then v_custo[2] else estcre end,
+                   estcustoant = case when p_custo then coalesce(v_custo[3], 0) else estcustoant end
+             where estempparcod = p_empresa and estprocod = p_produto;
+        else
+            update est
+               set est_uenfnum = null, est_uenfserie = null, estqtdeue = 0, estdue = null,
+                   estcre = case when p_custo then 0 else estcre end,
+                   estcustoant = case when p_custo then 0 else estcustoant end
+             where estempparcod = p_empresa and estprocod = p_produto;
+        end if;
+    elsif n > 1 and v_nota[2] = p_nota and p_custo then
+        update est set estcustoant = coalesce(v_custo[3], 0)
+         where estempparcod = p_empresa and estprocod = p_produto;
+    end if;
 end;
 $$;
 
@@ -258,10 +338,14 @@ end;
 $$;
 
 -- One movement of a batch's stock in a company (estlote) and of the batch's own count (lote.ltestoque, the batch of
--- that company); the pending flavour moves the batch's pending stock only.
-create or replace function f_mover_lote(p_empresa integer, p_produto integer, p_mult numeric, p_lote integer,
-                                        p_direcao text, p_qtde numeric, p_origem text, p_historico text,
-                                        p_documento integer, p_usuario integer, p_pendente boolean)
+-- that company); the pending flavour moves the batch's pending stock only. The movement names the document line's
+-- packaging.
+drop function if exists f_mover_lote(integer, integer, numeric, integer, text, numeric, text, text, integer, integer,
+                                     boolean);
+create or replace function f_mover_lote(p_empresa integer, p_produto integer, p_uvecod integer, p_uvedes text,
+                                        p_uveun text, p_mult numeric, p_lote integer, p_direcao text, p_qtde numeric,
+                                        p_origem text, p_historico text, p_documento integer, p_usuario integer,
+                                        p_pendente boolean)
 returns integer
 language plpgsql volatile as $$
 declare
@@ -287,11 +371,12 @@ begin
          where lotecod = p_lote and coalesce(ltempparcod, p_empresa) = p_empresa;
     end if;
     insert into estlotemv (estlotemvempparcod, estlotemvprocod, estlotemvlotecod, estlotemvcadhorario,
-                           estlotemvnatcod, estlotemvuvemult, estlotemvqtde, estlotemvqtdelote, estlotemvrotina,
-                           estlotemvhistorico, estlotemvdoccod, estlotemvcadusuparcod, estlotemvpendente)
-    values (p_empresa, p_produto, p_lote, now(), upper(trim(p_direcao)), coalesce(nullif(p_mult, 0), 1),
-            coalesce(p_qtde, 0), antes, p_origem, p_historico, p_documento, p_usuario,
-            case when p_pendente then 'S' else 'N' end)
+                           estlotemvnatcod, estlotemvuvecod, estlotemvuvedes, estlotemvuveun, estlotemvuvemult,
+                           estlotemvqtde, estlotemvqtdelote, estlotemvrotina, estlotemvhistorico, estlotemvdoccod,
+                           estlotemvcadusuparcod, estlotemvpendente)
+    values (p_empresa, p_produto, p_lote, now(), upper(trim(p_direcao)), p_uvecod, left(p_uvedes, 60),
+            left(p_uveun, 2), coalesce(nullif(p_mult, 0), 1), coalesce(p_qtde, 0), antes, p_origem, p_historico,
+            p_documento, p_usuario, case when p_pendente then 'S' else 'N' end)
     returning estlotemvcod into codigo;
     return codigo;
 end;
@@ -304,8 +389,8 @@ create or replace function f_insert_estlotemv(p_empresa integer, p_produto integ
 returns integer
 language plpgsql volatile as $$
 begin
-    return f_mover_lote(p_empresa, p_produto, p_mult, p_lote, p_direcao, p_qtde, p_origem, p_historico,
-                        p_documento, p_usuario, false);
+    return f_mover_lote(p_empresa, p_produto, p_uvecod, p_uvedes, p_uveun, p_mult, p_lote, p_direcao, p_qtde,
+                        p_origem, p_historico, p_documento, p_usuario, false);
 end;
 $$;
 
@@ -316,8 +401,8 @@ create or replace function f_insert_estlotependmv(p_empresa integer, p_produto i
 returns integer
 language plpgsql volatile as $$
 begin
-    return f_mover_lote(p_empresa, p_produto, p_mult, p_lote, p_direcao, p_qtde, p_origem, p_historico,
-                        p_documento, p_usuario, true);
+    return f_mover_lote(p_empresa, p_produto, p_uvecod, p_uvedes, p_uveun, p_mult, p_lote, p_direcao, p_qtde,
+                        p_origem, p_historico, p_documento, p_usuario, true);
 end;
 $$;
 

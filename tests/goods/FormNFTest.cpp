@@ -516,6 +516,42 @@ TEST_F(FormNFTest, DeletingAnEntryReversesItsSave)
     delete f;
 }
 
+// Two cost-moving entries of the rice: deleting the later one puts the earlier one back as the product's last entry
+// (this screen's own and the one an entry against an order keeps); deleting that one too leaves none.
+TEST_F(FormNFTest, DeletingTheLatestEntryPutsTheOneBeforeBack)
+{
+    sql("insert into tc (tccod, tcdes) values (1, 'BOLETO') on conflict do nothing;"
+        "update opnf set opnfcpr = 'S', opnfcv = 'S' where opnfcod = 500;"
+        "update conf set confusaratualizentrada = 'S'");
+    const auto ultima = [this] {
+        return valor("select coalesce(est_uenfnum::text, '-') || ',' || coalesce(trim(est_uenfserie), '-') || ',' ||"
+                     " estqtdeue::numeric(15,0) || ',' || coalesce((current_date - estdue)::text, '-') || ' ' ||"
+                     " coalesce(estnfultentr::text, '-') || ',' || estqtdeultentr::numeric(15,0) from est"
+                     " where estprocod = 100 and estempparcod = 1");
+    };
+    QPointer<TFormNF> f = abrir();
+    int notas[2] = {};
+    for (int n : {0, 1}) {
+        nova(f, 500, "11222333000181");
+        item(f, "100", "10", "100,00");
+        cabecalho(f, 3001 + n, {{1, "100,00"}});
+        Achar<QAbstractButton>(f, "tbGravar")->click();
+        ASSERT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota fiscal gravada com sucesso!"));
+        notas[n] = f->QueryNF[u"nfcod"].AsInteger();
+    }
+    respostas.Responder(mrYes);
+    Achar<QAbstractButton>(f, "tbExcluir")->click();
+    ASSERT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota Excluída."));
+    EXPECT_EQ(ultima(), QStringLiteral("3001,1,60,0 3001,60")) << "the first entry's number, series, quantity, date";
+    f->QueryNF.Open(notas[0]);
+    f->QueryNFE.Open(notas[0]);
+    respostas.Responder(mrYes);
+    Achar<QAbstractButton>(f, "tbExcluir")->click();
+    ASSERT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota Excluída."));
+    EXPECT_EQ(ultima(), QStringLiteral("-,-,0,- -,0")) << "the only entry gone";
+    delete f;
+}
+
 // The item's ICMS situation and Simples Nacional codes come with the installation: a code typed is known by its
 // description, and one outside the tables is not.
 TEST_F(FormNFTest, TheItemTaxCodesAreLookedUpInTheNationalTables)

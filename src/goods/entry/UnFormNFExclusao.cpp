@@ -1,5 +1,6 @@
 // The goods entry's deletion: the entry marked "EX" and what its save posted reversed in one transaction - its
-// stock given back through the stock functions, the product's last entry rebuilt from the entries that remain, its
+// stock given back through the stock functions, the product's last entry rebuilt from the entries that remain (and
+// the last entry of the entry against purchase orders put back to the one before, through the stock functions), its
 // batches reversed, its payables and titles removed through the finance services (refused while a title is
 // settled), its other documents and blind check removed. The entry's row is locked and its status and the free
 // stock read again under the locks, so a release or a sale that came in meanwhile is seen.
@@ -153,6 +154,11 @@ void TFormNF::EstornarEstoqueItens(const QString& Status, const QList<int>& Prod
     const int empresa = QueryNF[u"nfempparcod"].AsInteger();
     for (int produto : QSet<int>(Produtos.cbegin(), Produtos.cend()))
         RecomporUltimaEntrada(produto, empresa);
+    // The last entry an entry against a purchase order keeps goes back to the entry before this one as well (the
+    // entry cost stays: this screen's entries carry none).
+    if (m_operacao.CV)
+        EstornarUltimaEntradaEstoque(TControleTransacao::ObterDatabase(), empresa, Produtos,
+                                     QueryNF[u"nfcod"].AsInteger(), false);
 }
 
 // The product's last entry after this one is gone: the next of its three latest entries when this one was the

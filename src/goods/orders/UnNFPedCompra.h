@@ -179,6 +179,8 @@ private:
     // A row of the note's children keyed by the note: <prefix>nfempparcod, nfparcod, nfnum and nfserie.
     static void CarimbarChavesNota(TDataSet& Registro, const QString& Prefixo, const QVariant& Empresa,
                                    const QVariant& Parceiro, const QVariant& Numero, const QVariant& Serie);
+    // The price and margin (estpp, estmarg) of the items' products in the company, by product: one read.
+    QHash<int, QPair<double, double>> PrecosMargensEstoque(int Empresa);
     // The type and treatment (trimmed) of the other documents' operations, by code: one read for all of them.
     QHash<int, QPair<QString, QString>> OperacoesDocumentos();
 

@@ -3,7 +3,7 @@
 // (its status read again under it), the lots, then the stock rows in product order. A released note's goods must
 // still be free, read under those stock locks; the stock goes back through the stock functions, the lots with their
 // movements, the payables and titles through the finance services (refused while a title is settled), the cost
-// and last entry from the product's entries that remain, and the order is open ("AA") again.
+// and last entry back to the entry before this one through the stock functions, and the order is open ("AA") again.
 
 #include "UnNFPedCompra.h"
 
@@ -16,7 +16,6 @@
 #include "platform/PgConnection.h"
 #include "stock/services/UnMovimentoEstoque.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace tavoren {
@@ -48,76 +47,31 @@ QList<TItemExclusao> ItensNota(TDatabase& Banco, const QVariantList& Chaves)
     return itens;
 }
 
-// The product's cost and last entry once this note is gone, from its three latest cost-moving entries that are not
-// excluded: when the note is the latest, the next one gives the cost and the last entry and the one after it the
-// previous cost; when it is the second, the third gives the previous cost; when it is older, nothing changes. An
-// entry missing gives 0 (and no last entry), never the deleted note's own values.
-void RestaurarCustoEstoque(TDatabase& Banco, int Produto, int Empresa, int Nota)
-{
-    struct TEntrada {
-        int Nota = 0, Numero = 0, Parceiro = 0;
-        QString Serie;
-        double Custo = 0, Quantidade = 0;
-        QDate Emissao;
-    };
-    QList<TEntrada> e;
-    {
-        TQuery q;
-        q.SetDatabase(&Banco);
-        q.SetSQL(QStringLiteral("select nfcod, nfnum, nfparcod, nfserie, coalesce(nficre, 0), coalesce(nfiqtde, 0) * "
-                                "coalesce(nullif(nfipuvemult, 0), 1), nfdemi from nf join nfi on nfinfnum = nfnum and "
-                                "nfinfserie = nfserie and nfinfparcod = nfparcod and nfinfempparcod = nfempparcod join "
-                                "opnf on opnfcod = nfopnfcod where opnfnat = 'E' and opnfcv = 'S' and "
-                                "coalesce(trim(opnftopnfcod), '') <> 'AJ' and trim(opnfsta) in ('G', 'GC') and "
-                                "coalesce(trim(nfsta), '') <> 'EX' and nfipprocod = :0 and nfempparcod = :1 order by "
-                                "nfdemi desc, nfcod desc limit 3"));
-        q.Open(QVariantList{Produto, Empresa});
-        for (q.First(); !q.Eof(); q.Next())
-            e.append({q.Fields(0).AsInteger(), q.Fields(1).AsInteger(), q.Fields(2).AsInteger(), q.Fields(3).AsString(),
-                      q.Fields(4).AsFloat(), q.Fields(5).AsFloat(), q.Fields(6).AsDate()});
-    }
-    const auto custo = [&](int i) { return i < e.size() ? e[i].Custo : 0.0; };
-    if (e.isEmpty() || e[0].Nota == Nota) {
-        if (e.size() > 1) {
-            const TEntrada& u = e[1];
-            ExecutarComando(Banco,
-                            QStringLiteral("update est set estcre = :0, estcustoant = :1, estnfultentr = :2, "
-                                           "estserieultentr = :3, estforparcodultentr = :4, estqtdeultentr = :5, "
-                                           "estdtultentr = :6 where estprocod = :7 and estempparcod = :8"),
-                            QVariantList{u.Custo, custo(2), u.Numero, u.Serie, u.Parceiro, u.Quantidade, u.Emissao,
-                                         Produto, Empresa});
-        } else {
-            ExecutarComando(Banco,
-                            QStringLiteral("update est set estcre = 0, estcustoant = 0, estnfultentr = null, "
-                                           "estserieultentr = null, estforparcodultentr = 0, estqtdeultentr = 0, "
-                                           "estdtultentr = null where estprocod = :0 and estempparcod = :1"),
-                            QVariantList{Produto, Empresa});
-        }
-    } else if (e.size() > 1 && e[1].Nota == Nota) {
-        ExecutarComando(Banco, QStringLiteral("update est set estcustoant = :0 where estprocod = :1 and estempparcod = :2"),
-                        QVariantList{custo(2), Produto, Empresa});
-    }
-}
-
 // The note's lots: each lot loses the units the note brought (its stock with a movement, and its entered count);
 // the lots themselves stay, even at 0.
 void EstornarLotes(TDatabase& Banco, const QVariantList& Chaves, int Nota, const QString& Status, const QString& Historico)
 {
     TQuery q;
     q.SetDatabase(&Banco);
-    q.SetSQL(QStringLiteral("select nfiltprocod, nfiltid, coalesce(nullif(nfiltuvemult, 0), 1), coalesce(nfiltqtde, 0) "
-                            "from nfilote where nfiltnfnum = :0 and nfiltnfserie = :1 and nfiltnfparcod = :2 and "
-                            "nfiltnfempparcod = :3 order by nfiltid, nfiltprocod"));
+    // With the packaging of the product's item, which the lot movements name.
+    q.SetSQL(QStringLiteral("select nfiltprocod, nfiltid, coalesce(nullif(nfiltuvemult, 0), 1), coalesce(nfiltqtde, 0), "
+                            "i.nfiuvecod, i.uvedes, i.nfipuveun from nfilote left join lateral (select nfiuvecod, "
+                            "uvedes, nfipuveun from nfi left join uve on uvecod = nfiuvecod where nfinfnum = nfiltnfnum "
+                            "and nfinfserie = nfiltnfserie and nfinfparcod = nfiltnfparcod and nfinfempparcod = "
+                            "nfiltnfempparcod and nfipprocod = nfiltprocod limit 1) i on true where nfiltnfnum = :0 and "
+                            "nfiltnfserie = :1 and nfiltnfparcod = :2 and nfiltnfempparcod = :3 order by nfiltid, "
+                            "nfiltprocod"));
     q.Open(Chaves);
     const int empresa = Chaves.value(3).toInt();
     for (q.First(); !q.Eof(); q.Next()) {
         const int produto = q.Fields(0).AsInteger(), lote = q.Fields(1).AsInteger();
         const double mult = q.Fields(2).AsFloat(), qtde = q.Fields(3).AsFloat();
         ExecutarComando(Banco,
-                        QStringLiteral("select f_insert_estlotemv(:0, :1, null, null, null, cast(:2 as numeric), :3, "
-                                       "'S', :4, cast(:5 as numeric), :6, :7, :8, :9)"),
-                        QVariantList{empresa, produto, mult, lote, Status, qtde, QString::fromUtf8(kRotina), Historico,
-                                     Nota, Sessao().Usuario});
+                        QStringLiteral("select f_insert_estlotemv(:0, :1, :2, cast(:3 as text), cast(:4 as text), "
+                                       "cast(:5 as numeric), :6, 'S', :7, cast(:8 as numeric), :9, :10, :11, :12)"),
+                        QVariantList{empresa, produto, q.Fields(4).Value(), q.Fields(5).AsString(),
+                                     q.Fields(6).AsString(), mult, lote, Status, qtde, QString::fromUtf8(kRotina),
+                                     Historico, Nota, Sessao().Usuario});
         ExecutarComando(Banco,
                         QStringLiteral("update lote set ltqtdeentrada = coalesce(ltqtdeentrada, 0) - cast(:0 as numeric) "
                                        "where lotecod = :1"),
@@ -234,13 +188,9 @@ bool TFormNFPedCompra::ExcluirNota(const QString& StatusLido)
                 movimentos << e;
             }
             EntrarEstoqueNotas(db, movimentos);
-            // The cost from the entries that remain, read while this note is still among them.
-            if (op.CV) {
-                QList<int> distintos = produtos;
-                distintos.erase(std::unique(distintos.begin(), distintos.end()), distintos.end());
-                for (int produto : distintos)
-                    RestaurarCustoEstoque(db, produto, empresa, nota);
-            }
+            // The last entry and the cost back to the entry before this one, read while it is still among them.
+            if (op.CV)
+                EstornarUltimaEntradaEstoque(db, empresa, produtos, nota, true);
             // The payables of the note and of its other documents with their titles (a settled one refuses).
             ExcluirContasPagarNota(db, empresa, nota);
             for (const char* tabela : {"nfod", "nfpg", "nfi", "nfs"})

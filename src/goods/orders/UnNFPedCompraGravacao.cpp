@@ -87,6 +87,7 @@ bool TFormNFPedCompra::GravarNota()
                 double mult, qtde, custo;
             };
             QList<TLinha> linhas;
+            const QHash<int, QPair<double, double>> precos = PrecosMargensEstoque(empresa);
             for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next()) {
                 TDataSet& i = QueryNFI;
                 i.Edit();
@@ -117,8 +118,13 @@ bool TFormNFPedCompra::GravarNota()
                 i[u"nficustocompra"].SetAsFloat(custo);
                 i[u"nficustoreal"].SetAsFloat(ArredondarValor(real, 4));
                 i[u"nficre"].SetAsFloat(base > 0 ? ArredondarValor(custo / base, 4) : 0);
-                // Price suggestions are formed when the note is released (nfisugpr), from the costs then current.
-                i[u"nfivvsug"].SetAsFloat(0);
+                // The suggested price per base unit: the product's own price when it has one, else its entry cost
+                // with the product's margin; the release forms the book's suggestions (nfisugpr) later.
+                const QPair<double, double> pm = precos.value(i[u"nfipprocod"].AsInteger());
+                i[u"nfivvsug"].SetAsFloat(pm.first > 0   ? pm.first
+                                          : pm.second > 0 && base > 0
+                                              ? ArredondarValor(custo / base * (1 + pm.second / 100), 4)
+                                              : 0);
                 i[u"nfivlunit"].SetAsFloat(i[u"nfiqtde"].AsFloat() > 0
                                                ? ArredondarValor(i[u"nfivt"].AsFloat() / i[u"nfiqtde"].AsFloat(), 4)
                                                : 0);
@@ -237,16 +243,18 @@ bool TFormNFPedCompra::GravarNota()
                 e.Usuario = Sessao().Usuario;
                 e.Parceiro = parceiro;
                 e.Operacao = m_operacao.Codigo;
+                // An ordinary entry of the sale stock is the product's last entry; a cost-moving one gives its cost
+                // (the cost it replaces kept).
+                if (bloqueia) {
+                    e.UltimaEntradaNumero = numero;
+                    e.UltimaEntradaSerie = serie;
+                    e.UltimaEntradaData = agora.date();
+                }
+                if (m_operacao.CV)
+                    e.CustoEntrada = ArredondarValor(l.custo, 4);
                 movimentos << e;
             }
             EntrarEstoqueNotas(dbkuo(), movimentos);
-            // A cost-moving entry keeps the cost it replaces (the movements read no cost).
-            if (m_operacao.CV)
-                for (const TLinha& l : linhas)
-                    if (l.custo > 0)
-                        ExecutarComando(QStringLiteral("update est set estcustoant = estcre, estcre = :0 where "
-                                                       "estprocod = :1 and estempparcod = :2"),
-                                        QVariantList{ArredondarValor(l.custo, 4), l.produto, empresa});
         });
         gravou = true;
     } catch (const EAbort&) {
@@ -279,6 +287,20 @@ bool TFormNFPedCompra::GravarNota()
     m_calculada = false;
     AtualizarEstado();
     return true;
+}
+
+QHash<int, QPair<double, double>> TFormNFPedCompra::PrecosMargensEstoque(int Empresa)
+{
+    QList<int> produtos;
+    QueryNFI.VisitarRegistros([&](bool) { produtos << QueryNFI[u"nfipprocod"].AsInteger(); });
+    QHash<int, QPair<double, double>> precos;
+    TQuery q;
+    q.SetSQL(QStringLiteral("select estprocod, estpp, estmarg from est where estempparcod = :0 and estprocod = "
+                            "any(cast(:1 as integer[]))"));
+    q.Open(QVariantList{Empresa, ListaInteiros(produtos)});
+    for (q.First(); !q.Eof(); q.Next())
+        precos.insert(q.Fields(0).AsInteger(), {q.Fields(1).AsFloat(), q.Fields(2).AsFloat()});
+    return precos;
 }
 
 void TFormNFPedCompra::CarimbarChavesNota(TDataSet& Registro, const QString& Prefixo, const QVariant& Empresa,

@@ -265,6 +265,22 @@ void TFormNFPedCompra::GravarLotesNota(int Nota, const QString& Rotina, const QS
 {
     TDataSet& nf = QueryNF;
     const int empresa = nf[u"nfempparcod"].AsInteger();
+    // The packaging of each product's item, named by the lot movements.
+    struct TEmbalagem {
+        QVariant Codigo;
+        QString Descricao, Unidade;
+    };
+    QHash<int, TEmbalagem> embalagens;
+    QueryNFI.VisitarRegistros([&](bool) {
+        const int codigo = QueryNFI[u"nfiuvecod"].AsInteger();
+        embalagens.insert(QueryNFI[u"nfipprocod"].AsInteger(),
+                          {codigo > 0 ? QVariant(codigo) : QVariant(),
+                           codigo > 0 ? AbrirConsultaValor(QStringLiteral("select uvedes from uve where uvecod = :0"),
+                                                           codigo)
+                                            .toString()
+                                      : QString(),
+                           QueryNFI[u"nfipuveun"].AsString()});
+    });
     TFiltroDesligado todos(QNfiLote);
     for (QLote.First(); !QLote.Eof(); QLote.Next()) {
         const QString numero = QLote[u"ltnumero"].AsString();
@@ -301,9 +317,11 @@ void TFormNFPedCompra::GravarLotesNota(int Nota, const QString& Rotina, const QS
                                          id, numero, r[u"nfiltqtde"].AsFloat(), r[u"nfiltclassificacao"].AsString(),
                                          r[u"nfiltvalidade"].Value()});
             // The lot's stock in the company and its own count move together, with their movement.
-            ExecutarComando(QStringLiteral("select f_insert_estlotemv(:0, :1, null, null, null, cast(:2 as numeric), :3, "
-                                           "'E', :4, cast(:5 as numeric), :6, :7, :8, :9)"),
-                            QVariantList{empresa, produto, r[u"nfiltuvemult"].AsInteger(), id, m_operacao.Status,
+            const TEmbalagem e = embalagens.value(produto);
+            ExecutarComando(QStringLiteral("select f_insert_estlotemv(:0, :1, :2, cast(:3 as text), cast(:4 as text), "
+                                           "cast(:5 as numeric), :6, 'E', :7, cast(:8 as numeric), :9, :10, :11, :12)"),
+                            QVariantList{empresa, produto, e.Codigo, e.Descricao, e.Unidade,
+                                         r[u"nfiltuvemult"].AsInteger(), id, m_operacao.Status,
                                          r[u"nfiltqtde"].AsFloat(), Rotina, Historico, Nota, Sessao().Usuario});
             unidades += r[u"nfiltqtde"].AsFloat() * r[u"nfiltuvemult"].AsInteger();
         }

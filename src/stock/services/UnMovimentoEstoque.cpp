@@ -32,6 +32,13 @@ const QStringList& ColunasQuantidadeEstoque()
     return colunas;
 }
 
+const QStringList& ColunasUltimaEntradaEstoque()
+{
+    static const QStringList colunas{QStringLiteral("est_uenfnum"), QStringLiteral("est_uenfserie"),
+                                     QStringLiteral("estqtdeue"), QStringLiteral("estdue")};
+    return colunas;
+}
+
 QString SQLEstoqueDisponivel()
 {
     return QStringLiteral("((estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg)) ");
@@ -103,6 +110,13 @@ void EntrarEstoqueNotas(TDatabase& Banco, const QList<TEntradaEstoqueNota>& Linh
             l.insert(QStringLiteral("bloqueada"), e.QuantidadeBloqueada);
             l.insert(QStringLiteral("direcao_bloqueio"), e.DirecaoBloqueio);
         }
+        if (e.UltimaEntradaNumero > 0) {
+            l.insert(QStringLiteral("ultima_numero"), e.UltimaEntradaNumero);
+            l.insert(QStringLiteral("ultima_serie"), e.UltimaEntradaSerie);
+            l.insert(QStringLiteral("ultima_data"), e.UltimaEntradaData.toString(Qt::ISODate));
+        }
+        if (e.CustoEntrada > 0)
+            l.insert(QStringLiteral("custo"), e.CustoEntrada);
         linhas.append(l);
     }
     AbrirConsultaValor(Banco, QStringLiteral("select f_entrar_estoque_notas(cast(:0 as jsonb))"),
@@ -157,6 +171,16 @@ void ConferirEstoqueLivreExclusao(TDatabase& Banco, int Empresa, const QList<TIt
     }
 }
 
+void EstornarUltimaEntradaEstoque(TDatabase& Banco, int Empresa, QList<int> Produtos, int Nota, bool RestaurarCusto)
+{
+    if (Produtos.isEmpty())
+        return;
+    AbrirConsultaValor(Banco,
+                       QStringLiteral("select count(*) from unnest(cast(:0 as integer[])) as p(produto) "
+                                      "cross join lateral f_est_estornar_ultima_entrada(:1, p.produto, :2, :3) t"),
+                       QVariantList{ListaInteiros(EmOrdem(Produtos)), Empresa, Nota, RestaurarCusto});
+}
+
 void TravarEstoqueProdutos(TDatabase& Banco, int Empresa, QList<int> Produtos)
 {
     if (Produtos.isEmpty())
@@ -203,7 +227,7 @@ TUpdateSQL AtualizacaoCadastroEstoque()
 {
     TUpdateSQL u = TUpdateSQL::Table(QStringLiteral("est"), {QStringLiteral("estprocod"), QStringLiteral("estempparcod")},
                                      /*onlyChangedFields*/ true);
-    u.ExcludedFields = ColunasQuantidadeEstoque();
+    u.ExcludedFields = ColunasQuantidadeEstoque() + ColunasUltimaEntradaEstoque();
     u.DeleteSQL = QStringLiteral("delete from est where estprocod = :OLD_estprocod and estempparcod = "
                                  ":OLD_estempparcod and not (")
                   + AlgumaQuantidade() + u')';

@@ -2,12 +2,14 @@
 // The program's one door to the quantities of est (sale, accounting, reserved, blocked, pending, divergent and
 // reprocessing stock): the stock functions of the database (db/functions/estoque.sql), called by name inside the
 // caller's transaction on the connection handed in, each change leaving its movement row so that a product's stock
-// equals its opening plus its movements at any moment. No other library writes those columns
-// (scripts/check-owners). The rest of an est row (costs, last entry, address, switches) belongs to the product and
-// pricing screens, which write it through AtualizacaoCadastroEstoque. See docs/architecture.md.
+// equals its opening plus its movements at any moment. No other library writes those columns, nor the last entry
+// the goods entry against purchase orders keeps (scripts/check-owners). The rest of an est row (costs, the other
+// last-entry columns, address, switches) belongs to the product and pricing screens, which write it through
+// AtualizacaoCadastroEstoque. See docs/architecture.md.
 
 #include "framework/data/DataSet.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,6 +20,9 @@ class TDatabase;
 
 // The quantity columns of est that only the stock functions change.
 const QStringList& ColunasQuantidadeEstoque();
+// The last entry of est as the goods entry against purchase orders keeps it (est_uenfnum, est_uenfserie, estqtdeue,
+// estdue): written by the stock functions only, with an entry's lines and when an entry is deleted.
+const QStringList& ColunasUltimaEntradaEstoque();
 
 // Free stock over est in base units, and the same counting pending quantities as free.
 QString SQLEstoqueDisponivel();
@@ -62,7 +67,10 @@ bool BloqueiaEntradaAteLiberacao(const QString& StatusOperacao, const QString& T
 // only unblocks); `QuantidadePendente` packages the pending stock (f_insert_estpendmv) in the same direction, and
 // `QuantidadeBloqueada` packages the blocked stock (f_insert_estbloqmv) in `DirecaoBloqueio`: an entry blocks its
 // goods ('E') whatever its operation's nature, and its deletion or release gives them back ('S'). Each with its
-// movement row; the product's stock row is locked by the first.
+// movement row; the product's stock row is locked by the first. A line with `UltimaEntradaNumero` becomes the
+// product's last entry (number, series, its base quantity, date: ColunasUltimaEntradaEstoque), one with
+// `CustoEntrada` above zero the product's entry cost per base unit (estcre, the cost it replaces kept in
+// estcustoant); an empty cost never replaces one.
 struct TEntradaEstoqueNota {
     int Empresa = 0, Produto = 0, Embalagem = 0;
     QString DescricaoEmbalagem, Unidade;
@@ -76,10 +84,21 @@ struct TEntradaEstoqueNota {
     QString HistoricoPendente; // empty: Historico
     QString TipoOrigem = QStringLiteral("NF");
     int Documento = 0, Usuario = 0, Parceiro = 0, Operacao = 0;
+    int UltimaEntradaNumero = 0;
+    QString UltimaEntradaSerie;
+    QDate UltimaEntradaData;
+    double CustoEntrada = 0;
 };
 // The lines in one statement (f_entrar_estoque_notas), each moved in the list's order as a call per line would.
 // List them in product order (the lock order of every stock function); nothing for an empty list.
 void EntrarEstoqueNotas(TDatabase& Banco, const QList<TEntradaEstoqueNota>& Linhas);
+
+// What an entry invoice (nf.nfcod `Nota`) leaving the company's entries takes from these products' last entry, read
+// while it is still among them (f_est_estornar_ultima_entrada, product by product in product order): when it is a
+// product's latest cost-moving entry, the next one becomes the last entry and, with `RestaurarCusto`, gives the entry
+// cost, the one after it the cost before; with none left both are emptied; when it is the second, only the cost
+// before moves. The leaving invoice's own values are never put back.
+void EstornarUltimaEntradaEstoque(TDatabase& Banco, int Empresa, QList<int> Produtos, int Nota, bool RestaurarCusto);
 
 // The stock rows of these products of a company locked in product order (made when missing), as every stock
 // function takes them: documents of the same products in opposite orders wait for each other instead of

@@ -1070,6 +1070,10 @@ TEST_F(ExclusaoNFPedCompraTest, APendingNoteIsUndoneAndItsOrderOpenAgain)
     EXPECT_EQ(estoque(101), "100,0,0");
     EXPECT_EQ(valor("select count(*) from estmv where estmvnatcod = 'S' and estmvprocod in (100, 101)"), "2");
     EXPECT_EQ(lote(), "0,0,0") << "the lot stays, empty";
+    EXPECT_EQ(valor("select string_agg(estlotemvnatcod || ':' || estlotemvuvecod || ':' || estlotemvuvedes || ':' ||"
+                    " trim(estlotemvuveun), ' ' order by estlotemvcod) from estlotemv where estlotemvlotecod = 500"),
+              valor("select 'E:1000:' || uvedes || ':FD S:1000:' || uvedes || ':FD' from uve where uvecod = 1000"))
+        << "both lot movements name the item's packaging";
     // The note's rows, payables and titles gone; the order open again with the entry quantities typed.
     EXPECT_EQ(valor("select (select count(*) from nf) || ',' || (select count(*) from nfi) || ',' || (select count(*)"
                     " from nfpg) || ',' || (select count(*) from nfs) || ',' || (select count(*) from cpr) || ',' ||"
@@ -1109,8 +1113,8 @@ TEST_F(ExclusaoNFPedCompraTest, TheCostComesBackFromTheEntriesThatRemain)
     };
     const auto custo = [this] {
         return valor("select estcre::numeric(15,2) || ',' || estcustoant::numeric(15,2) || ',' ||"
-                     " coalesce(estnfultentr::text, '-') || ',' || coalesce(trim(estserieultentr), '-') || ',' ||"
-                     " estqtdeultentr::numeric(15,0) || ',' || coalesce((current_date - cast(estdtultentr as date))::text, '-')"
+                     " coalesce(est_uenfnum::text, '-') || ',' || coalesce(trim(est_uenfserie), '-') || ',' ||"
+                     " estqtdeue::numeric(15,0) || ',' || coalesce((current_date - estdue)::text, '-')"
                      " from est where estprocod = 100 and estempparcod = 1");
     };
     struct Caso {
@@ -1120,14 +1124,14 @@ TEST_F(ExclusaoNFPedCompraTest, TheCostComesBackFromTheEntriesThatRemain)
     };
     const Caso casos[] = {
         {"the newest of three", 0, "4.50,4.00,6002,1,10,10"},
-        {"the second of three: only the previous cost", 1, "9.00,4.50,-,-,0,-"},
+        {"the second of three: only the previous cost", 1, "9.00,4.50,7001,1,40,0"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         sql("delete from cde; delete from docs; delete from doc; delete from cprpg; delete from cpr; delete from nfi;"
             "delete from nfpg; delete from nfs; delete from nf; update pc set pcsta = 'AA' where pccod = 1;"
-            "update est set estqtde = 100, estqtdebloq = 0, estcre = 0, estcustoant = 0, estnfultentr = null,"
-            " estserieultentr = null, estqtdeultentr = 0, estdtultentr = null where estempparcod = 1;");
+            "update est set estqtde = 100, estqtdebloq = 0, estcre = 0, estcustoant = 0, est_uenfnum = null,"
+            " est_uenfserie = null, estqtdeue = 0, estdue = null where estempparcod = 1;");
         entrada(9001, 6001, 20, 4);
         entrada(9002, 6002, 10, 4.5);
         salvar();
@@ -1140,6 +1144,53 @@ TEST_F(ExclusaoNFPedCompraTest, TheCostComesBackFromTheEntriesThatRemain)
         EXPECT_EQ(excluir(), "Nota Excluída.");
         EXPECT_EQ(custo(), QString::fromLatin1(c.depois));
     }
+}
+
+// Two entries of product 100 against two orders: the later one saved is its last entry with its cost; deleted, the
+// earlier one is again, and deleting that one too leaves the product with no last entry and no cost.
+TEST_F(ExclusaoNFPedCompraTest, TheLastEntryGoesBackToTheEntryBefore)
+{
+    const auto ultima = [this] {
+        return valor("select coalesce(est_uenfnum::text, '-') || ',' || coalesce(trim(est_uenfserie), '-') || ',' ||"
+                     " estqtdeue::numeric(15,0) || ',' || coalesce((current_date - estdue)::text, '-') || ',' ||"
+                     " estcre::numeric(15,2) || ',' || estcustoant::numeric(15,2) from est where estprocod = 100"
+                     " and estempparcod = 1");
+    };
+    salvar();
+    EXPECT_EQ(ultima(), "7001,1,40,0,5.00,0.00") << "the save date; the order's price as the cost";
+    // Order 2: 20 of product 100 at 6,00, one installment.
+    sql("insert into pc (pccod, pcempparcod, pcforparcod, pcopnfcod, pcsta, pctipofrete, pcplpgcod, pctccod, pcdtprog,"
+        " pcvltotal, pccadhorario, pcea) values (2, 1, 60, 900, 'AA', 'C', 2, 2, current_date, 120, now() - interval"
+        " '20 days', 'N');"
+        "insert into pci (pcipccod, pcipcempparcod, pciprocod, pciuvecod, pciuvessegcod, pciuveun, pciuvemult, pciqtde,"
+        " pcivl) values (2, 1, 100, 1000, 1, 'FD', 1, 20, 6);"
+        "insert into pcpg (pcpgpccod, pcpgcod, pcpgpcempparcod, pcpgtccod, pcpgvl, pcpgdtvenc) values"
+        " (2, 1, 1, 2, 120, current_date + 10);");
+    abrir();
+    tela->CarregarPedidoCompra(2);
+    receber(100, 20);
+    Achar<QAbstractButton>(tela, "tbCalcular")->click();
+    tela->QueryNF[u"nfnum"].SetAsInteger(7002);
+    tela->QueryNF[u"nfserie"].SetAsString(QStringLiteral("2"));
+    tela->QueryNF[u"nfdemi"].SetValue(QDate::currentDate().addDays(-1));
+    tela->QueryNF[u"nfdsai"].SetValue(QDate::currentDate().addDays(-1));
+    tela->cbModelo->setCurrentIndex(1);
+    tela->QueryNFPg.First();
+    tela->QueryNFPg.Edit();
+    tela->QueryNFPg[u"nfpgdvenc"].SetValue(QDate::currentDate().addDays(29));
+    tela->QueryNFPg.Post();
+    {
+        ScriptedAnswers respostas;
+        respostas.AceitarAvisos();
+        ASSERT_TRUE(gravar(7002)) << respostas.TextosMensagens().join(u'|').toStdString();
+    }
+    EXPECT_EQ(ultima(), "7002,2,20,0,6.00,5.00");
+    EXPECT_EQ(excluir(), "Nota Excluída.");
+    EXPECT_EQ(ultima(), "7001,1,40,2,5.00,0.00") << "the first entry's number, series, quantity and issue date";
+    tela->QueryNF.Close();
+    tela->QueryNF.Open(QVariantList{7001, QStringLiteral("1"), 60, 1});
+    EXPECT_EQ(excluir(), "Nota Excluída.");
+    EXPECT_EQ(ultima(), "-,-,0,-,0.00,0.00") << "the only entry gone";
 }
 
 TEST_F(ExclusaoNFPedCompraTest, AReleasedNoteByAUserOfFunction16)
