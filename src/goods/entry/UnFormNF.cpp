@@ -202,27 +202,7 @@ TFormNF::TFormNF(QWidget* parent)
                                            "selecionada.\r\nTodos os produtos serão laçados com o estoque \"Pendente\"."),
                             tmInformacao);
     };
-    // A freight paid by the other party cannot be switched while a freight expense of type "CF" is lodged: the
-    // expense would then be paid twice or not at all.
-    QueryNF[u"nftipofrete"].OnChange = [this](TField& f) {
-        if (m_restaurandoFrete)
-            return;
-        const QString novo = f.AsString().trimmed();
-        if (QueryNF.IsEditing() && !novo.isEmpty() && novo != m_tipoFrete && QueryNFOD.Active() && !QueryNFOD.IsEmpty()
-            && ConfSim(QStringLiteral("conf_critica_tfrete")) && ExisteDespesaFreteCF()) {
-            MostrarMensagem(QStringLiteral("O Tipo de Frete não pode ser alterado quando existe uma despesa do tipo frete "
-                                           "em \"Outras Despesas.\""),
-                            tmInformacao);
-            m_restaurandoFrete = true;
-            if (m_tipoFrete.isEmpty())
-                f.Clear();
-            else
-                f.SetAsString(m_tipoFrete);
-            m_restaurandoFrete = false;
-            return;
-        }
-        m_tipoFrete = novo;
-    };
+    m_guardaFrete.Ligar(QueryNF, QStringLiteral("nftipofrete"), QueryNFOD, QStringLiteral("nfodopnfcod"));
     QueryNF.AfterScroll = [this](TDataSet&) { QueryNFAfterScroll(); };
     // A new entry given up takes its items and key with it.
     QueryNF.AfterCancel = [this](TDataSet&) {
@@ -392,7 +372,7 @@ void TFormNF::QueryNFNewRecord(TDataSet& d)
     d[u"nfdtsai"].SetAsDateTime(QDateTime(agora.date(), QTime(0, 0)));
     d[u"nfpccod"].Clear();
     d[u"nftipoemissao"].SetAsString(QStringLiteral("T"));
-    m_tipoFrete.clear();
+    m_guardaFrete.Lembrar();
 }
 
 void TFormNF::QueryNFAfterScroll()
@@ -412,7 +392,7 @@ void TFormNF::QueryNFAfterScroll()
                                           "from nf where nfcod = :0 "),
                            nota)
             .toList();
-    m_tipoFrete = QueryNF.Active() && !QueryNF.IsEmpty() ? QueryNF[u"nftipofrete"].AsString().trimmed() : QString();
+    m_guardaFrete.Lembrar();
     EditCNPJ->setText(consulta.value(0).toString().trimmed());
     EditForDes->setText(consulta.value(1).toString());
     EditForFan->setText(consulta.value(2).toString());

@@ -9,6 +9,7 @@
 #include "framework/data/EventosFiscais.h"
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"
+#include "goods/UnGuardaTipoFrete.h"
 #include "goods/services/UnTributacaoEntrada.h"
 #include "reports/ImpressaoNotaEntrada.h"
 
@@ -124,7 +125,6 @@ public:
     void DBGrid1DblClick();
     bool ExisteDespesaConhecimento();
     // An expense whose operation is a freight of type "CF".
-    bool ExisteDespesaFreteCF();
     // The header's freight, insurance and other expenses with the generally apportioned documents, spread over
     // the items by value; each share rounded on its own.
     void RatearDespesasItens();
@@ -297,8 +297,7 @@ private:
     double m_margemMinima = 0, m_margemMaxima = 0;
     bool m_vencimentoAnteriorAceito = false;
     QString m_observacao;
-    QString m_tipoFrete; // the freight type accepted last, put back when a change is refused
-    bool m_restaurandoFrete = false;
+    TGuardaTipoFrete m_guardaFrete; // the freight type kept while a freight expense is lodged
     int m_contaGravada = 0; // the payable of the entry just saved
     QString m_cnpjAoEntrar, m_produtoAoEntrar, m_descricaoProdutoAoEntrar;
     // The expected cost's policy of each product and supplier: the next supplier's item gets its own rule.

@@ -444,17 +444,6 @@ bool TFormNF::ExisteDespesaConhecimento()
     return false;
 }
 
-bool TFormNF::ExisteDespesaFreteCF()
-{
-    if (!QueryNFOD.Active())
-        return false;
-    TLeituraPorOperacao tipo(TipoOperacaoNota);
-    for (QueryNFOD.First(); !QueryNFOD.Eof(); QueryNFOD.Next())
-        if (tipo(QueryNFOD[u"nfodopnfcod"].AsInteger()) == QLatin1String("CF"))
-            return true;
-    return false;
-}
-
 double TFormNF::SomaDespesas(const char* Rateio)
 {
     double soma = 0;

@@ -169,6 +169,7 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget* parent)
         if (QueryNF.IsEditing())
             AtualizarCamposOperacao();
     };
+    m_guardaFrete.Ligar(QueryNF, QStringLiteral("nftf"), QueryNFOD, QStringLiteral("nfodopnfcod"));
     QueryNFI.OnCalcFields = [this](TDataSet& d) {
         const int codigo = d[u"nfipprocod"].AsInteger();
         auto p = m_produtos.constFind(codigo);
@@ -309,6 +310,7 @@ void TFormNFPedCompra::QueryNFNewRecord(TDataSet& d)
     d[u"nfhlan"].SetValue(agora.time());
     d[u"nfcadhorario"].SetAsDateTime(agora);
     d[u"nftf"].SetAsString(QStringLiteral("C"));
+    m_guardaFrete.Lembrar();
     d[u"nf_p_form"].SetAsString(QStringLiteral("N"));
     d[u"nftipoemissao"].SetAsString(QStringLiteral("T"));
     d[u"nfserie"].SetAsString(QString());
@@ -325,6 +327,7 @@ void TFormNFPedCompra::QueryNFAfterScroll()
 {
     if (QueryNF.IsEditing())
         return;
+    m_guardaFrete.Lembrar();
     CarregarOperacaoFiscal(QueryNF[u"nfopnfcod"].AsInteger(), m_operacao);
     if (QueryNF.IsEmpty()) {
         AbrirListasNota();

@@ -10,6 +10,7 @@
 #include "framework/data/EventosFiscais.h"
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"
+#include "goods/UnGuardaTipoFrete.h"
 #include "reports/ImpressaoNotaEntrada.h"
 
 #include <QDateTime>
@@ -185,6 +186,7 @@ private:
     QHash<int, QPair<QString, QString>> OperacoesDocumentos();
 
     RegistroOperacaoFiscal m_operacao;
+    TGuardaTipoFrete m_guardaFrete; // the freight type kept while a freight expense is lodged
     bool m_controleLote = false;
     bool m_permiteValor = false; // conf_nf_permite_lancar_valor_in, read at each save
     bool m_calculada = false;    // "Calcular Nota" ran since the last entry quantity changed

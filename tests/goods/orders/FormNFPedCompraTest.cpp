@@ -407,6 +407,39 @@ TEST_F(FormNFPedCompraTest, TheSaveChecksRunInTheirOrder)
     }
 }
 
+// A freight expense of type "CF" among the other documents holds the freight type while the company checks it.
+TEST_F(FormNFPedCompraTest, AFreightExpenseOfTypeCFHoldsTheFreightType)
+{
+    sql("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta) values"
+        " (912, 'FRETE CF', 'E', 'A', 'CF', 'G'); update conf set conf_critica_tfrete = 'S' where confempparcod = 1");
+    notaValida();
+    TDataSet& nf = tela->QueryNF;
+    ASSERT_EQ(nf[u"nftf"].AsString(), "C");
+    ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    // No expense yet: the change goes through, and back.
+    nf[u"nftf"].SetAsString(QStringLiteral("F"));
+    nf[u"nftf"].SetAsString(QStringLiteral("C"));
+    EXPECT_TRUE(respostas.Mensagens().isEmpty());
+    tela->QueryNFOD.Append();
+    tela->QueryNFOD[u"nfodopnfcod"].SetAsInteger(912);
+    tela->QueryNFOD[u"nfodforparcod"].SetAsInteger(60);
+    tela->QueryNFOD[u"nfodnum"].SetAsInteger(5);
+    tela->QueryNFOD[u"nfodserie"].SetAsString(QStringLiteral("1"));
+    tela->QueryNFOD.Post();
+    nf[u"nftf"].SetAsString(QStringLiteral("F"));
+    ASSERT_EQ(respostas.Mensagens().size(), 1);
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("O Tipo de Frete não pode ser alterado quando existe uma "
+                                                          "despesa do tipo frete em \"Outras Despesas.\""));
+    EXPECT_EQ(respostas.Ultima().tipo, tmInformacao);
+    EXPECT_EQ(nf[u"nftf"].AsString(), "C") << "the remembered value put back";
+    sql("update conf set conf_critica_tfrete = 'N' where confempparcod = 1");
+    nf[u"nftf"].SetAsString(QStringLiteral("F"));
+    EXPECT_EQ(nf[u"nftf"].AsString(), "F");
+    EXPECT_EQ(respostas.Mensagens().size(), 1);
+    nf.Cancel();
+}
+
 TEST_F(FormNFPedCompraTest, LateDaysAndTheDuplicateOnLeavingTheNumber)
 {
     // Entry 12 days after issue, lead time 5: 7 late days when the company prolongs due dates, 0 when it does not.
