@@ -233,6 +233,7 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget* parent)
     PanelLotes->setVisible(m_controleLote);
     DBGridLotes->SetReadOnly(true);
     DBGridLotes->OnDblClick = [this](TDBGrid&) { DBGridLotesDblClick(); };
+    AoSairDoGrupo(Componentes.Controle<QWidget>(QStringLiteral("GroupBoxDadosLote")), [this] { GroupBoxDadosLoteExit(); });
     EditLtQtde->setProperty("EnterComoTab", false);
     TEventosControle::De(EditLtQtde)->OnKeyPress = [this](QWidget*, QChar& Key) {
         if (Key == QChar(13)) {

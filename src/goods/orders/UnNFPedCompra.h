@@ -129,6 +129,9 @@ public:
     void bbGravarLoteClick();
     void bbCancelarLoteClick();
     void DBGridLotesDblClick();
+    // Leaving "Dados do lote" with a lot being inserted or edited: said from the second time on, the cursor back on
+    // its number.
+    void GroupBoxDadosLoteExit();
 
     // ---- the save's checks (each true when the save may go on)
     // The header's freight, insurance and other expenses, with the automatically apportioned other documents,
@@ -223,6 +226,7 @@ private:
         QDate Validade;
     } m_lote;
     QString m_numeroLoteEditado;
+    bool m_loteAvisado = false; // the lot being edited was left once already
 };
 
 void InstalarTelasEntradaPedido();

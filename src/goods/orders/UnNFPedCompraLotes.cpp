@@ -14,6 +14,8 @@
 #include <QDateEdit>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace tavoren {
 
 namespace {
@@ -42,6 +44,8 @@ void TFormNFPedCompra::SeguirItemLotes()
 
 void TFormNFPedCompra::HabilitarDadosLote(bool editando)
 {
+    if (editando)
+        m_loteAvisado = false;
     Componentes.Habilitar(QStringLiteral("dadoslote"), editando);
     DateValidade->setEnabled(editando);
     bbGravarLote->setEnabled(editando);
@@ -225,6 +229,17 @@ void TFormNFPedCompra::DBGridLotesDblClick()
     } else if (r != QLatin1String("mrAlterar")) {
         EditLtNumero->clear();
     }
+}
+
+void TFormNFPedCompra::GroupBoxDadosLoteExit()
+{
+    if (!QLote.IsEditing())
+        return;
+    if (!std::exchange(m_loteAvisado, true))
+        return;
+    MostrarMensagem(QStringLiteral("É necessário gravar ou cancelar as alterações nesse lote."), tmAdvertencia);
+    if (QWidget* w = Componentes.Controle<QWidget>(QStringLiteral("DBEditLtNumero")))
+        w->setFocus();
 }
 
 bool TFormNFPedCompra::ConferirLotesItens()

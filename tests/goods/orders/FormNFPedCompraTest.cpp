@@ -700,7 +700,20 @@ TEST_F(FormNFPedCompraTest, TheLotsOfAnItem)
     lote(tela, "a", "6");
     EXPECT_TRUE(tela->bbGravarLote->isEnabled());
     EXPECT_EQ(lotes(tela), "") << "attached only once its data are saved";
-    Redigitar(Achar<QLineEdit>(tela, "DBEditLtClassificacao"), QStringLiteral("BOA"));
+    // Leaving the lot's data unsaved: the first time nothing is said, then the clerk is told and sent back.
+    auto* classificacao = Achar<QLineEdit>(tela, "DBEditLtClassificacao");
+    auto* numero = Achar<QLineEdit>(tela, "DBEditLtNumero");
+    ASSERT_TRUE(classificacao->hasFocus());
+    const qsizetype avisos = respostas.Mensagens().size();
+    tela->DBGridNFI->setFocus();
+    EXPECT_EQ(respostas.Mensagens().size(), avisos);
+    classificacao->setFocus();
+    tela->DBGridNFI->setFocus();
+    ASSERT_EQ(respostas.Mensagens().size(), avisos + 1);
+    EXPECT_EQ(respostas.Ultima().mensagem, "É necessário gravar ou cancelar as alterações nesse lote.");
+    EXPECT_EQ(respostas.Ultima().tipo, tmAdvertencia);
+    EXPECT_TRUE(numero->hasFocus()) << "the cursor back on the lot's number";
+    Redigitar(classificacao, QStringLiteral("BOA"));
     tela->bbGravarLote->click();
     // A lot the company knows: taken as it is.
     lote(tela, "C", "3");
