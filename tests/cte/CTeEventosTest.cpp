@@ -9,6 +9,7 @@
 #include "cte/ws/CTeWebServices.h"
 #include "dfe/DFeAuxiliar.h"
 #include "dfe/DFeException.h"
+#include "tests/support/EscritaTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -312,6 +313,18 @@ TEST_F(CTeSefazEventos, StatusAndRegistryAsTheStandInReceivesThem)
 {
     TConfiguracoesCTe& cfg = t.cte.Configuracoes();
     ASSERT_EQ(sefaz().Comando(u"cadastro MT 131234567 11222333000181 1 TRANSPORTES DE TESTE"_s), QString());
+    ASSERT_EQ(sefaz().Comando(u"cadastro SP 110042490114 33000167000101 1 TRANSPORTADORA PAULISTA"_s), QString());
+    const QString nsCadastro = u"http://www.portalfiscal.inf.br/nfe/wsdl/CadConsultaCadastro4"_s;
+    // The body of the envelope sent, and its ConsCad checked against the NF-e registry schema.
+    const auto corpo = [](const TCTeConsultaCadastro& c) {
+        return QRegularExpression(u"<soap12:Body>(.*)</soap12:Body>"_s).match(c.EnvelopeSoap).captured(1);
+    };
+    const auto errosConsCad = [](const QString& corpo) {
+        const QString consCad = QRegularExpression(u"(<ConsCad .*</ConsCad>)"_s).match(corpo).captured(1);
+        return tavoren::teste::ErrosSchemaArquivo(
+            u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"_s + consCad,
+            QDir::cleanPath(PastaSchemasCTe() + u"/../../nfe/PL_009_V4/consCad_v2.00.xsd"_s));
+    };
     for (const TVersaoCTe versao : {ve300, ve400}) {
         cfg.Geral().VersaoDF = versao;
         EXPECT_TRUE(t.cte.WebServices().StatusServico.Executar());
@@ -320,12 +333,28 @@ TEST_F(CTeSefazEventos, StatusAndRegistryAsTheStandInReceivesThem)
         cad.IE = u"131234567"_s;
         EXPECT_TRUE(cad.Executar()) << qPrintable(cad.Msg);
         EXPECT_EQ(cad.RetConsCad.InfCad.Count(), 1);
+        // Mato Grosso's operation element around the request in nfeDadosMsg; the shared envelope, no header.
+        const QString mt = corpo(cad);
+        EXPECT_TRUE(mt.startsWith(u"<consultaCadastro xmlns=\""_s + nsCadastro + u"\"><nfeDadosMsg><ConsCad "_s))
+            << qPrintable(mt);
+        EXPECT_TRUE(mt.endsWith(u"</ConsCad></nfeDadosMsg></consultaCadastro>"_s)) << qPrintable(mt);
+        EXPECT_FALSE(cad.EnvelopeSoap.contains(u"Header"_s));
+        EXPECT_EQ(errosConsCad(mt), QString());
+        EXPECT_EQ(cad.EnvelopeSoap.count(u"<nfeDadosMsg"_s), 1);
+        // Another state: the request right in nfeDadosMsg, as before.
+        cad.UF = u"SP"_s;
+        cad.IE = u"110042490114"_s;
+        EXPECT_TRUE(cad.Executar()) << qPrintable(cad.Msg);
+        const QString sp = corpo(cad);
+        EXPECT_TRUE(sp.startsWith(u"<nfeDadosMsg xmlns=\""_s + nsCadastro + u"\"><ConsCad "_s)) << qPrintable(sp);
+        EXPECT_EQ(errosConsCad(sp), QString());
     }
     QStringList recebidos;
     for (const Registro& p : sefaz().Pedidos())
         recebidos << p.servico + (p.cabecalho ? u" cabecalho"_s : u" sem"_s) + u' ' + p.resultado + u' ' + p.detalhe;
     EXPECT_EQ(recebidos, (QStringList{u"CTeStatusServico cabecalho 107 "_s,
-                                      u"NfeConsultaCadastro sem 111 nfeDadosMsg duplo"_s,
-                                      u"CTeStatusServico sem 107 "_s,
-                                      u"NfeConsultaCadastro sem 111 nfeDadosMsg duplo"_s}));
+                                      u"NfeConsultaCadastro sem 111 consultaCadastro"_s,
+                                      u"NfeConsultaCadastro sem 111 "_s, u"CTeStatusServico sem 107 "_s,
+                                      u"NfeConsultaCadastro sem 111 consultaCadastro"_s,
+                                      u"NfeConsultaCadastro sem 111 "_s}));
 }

@@ -20,6 +20,26 @@ void TCTeConsultaCadastro::Limpar()
     RetConsCad = {};
 }
 
+bool TCTeConsultaCadastro::ServicoMT() const
+{
+    return ConfiguracoesCTe.Geral().VersaoDF != ve200 && m_uf == u"MT"_s;
+}
+
+void TCTeConsultaCadastro::InicializarServico()
+{
+    TCTeWebService::InicializarServico();
+    // The NF-e service: its own body element, no header whatever the layout.
+    ElementoCabecalho.clear();
+    m_elementoCorpo = ElementoCorpo;
+    ElementoCorpo = ServicoMT() ? u"consultaCadastro"_s : u"nfeDadosMsg"_s;
+}
+
+void TCTeConsultaCadastro::FinalizarServico()
+{
+    TCTeWebService::FinalizarServico();
+    ElementoCorpo = m_elementoCorpo;
+}
+
 void TCTeConsultaCadastro::DefinirURL()
 {
     m_uf = UF.trimmed().isEmpty() ? ConfiguracoesCTe.WebServices().UF() : UF.trimmed().toUpper();
@@ -57,17 +77,8 @@ void TCTeConsultaCadastro::DefinirDadosMsg()
     cons.CPF = CPF;
     cons.Versao = VersaoServico;
     DadosMsg = cons.GerarXML();
-    if (ConfiguracoesCTe.Geral().VersaoDF != ve200 && m_uf == u"MT"_s)
+    if (ServicoMT())
         DadosMsg = u"<nfeDadosMsg>"_s + DadosMsg + u"</nfeDadosMsg>"_s;
-}
-
-void TCTeConsultaCadastro::DefinirEnvelopeSoap()
-{
-    EnvelopeSoap = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap12:Envelope "
-                   u"xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                   u"xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
-                   u"xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\"><soap12:Body><nfeDadosMsg"_s +
-                   AtributoXML(u"xmlns"_s, Servico) + u'>' + DadosMsg + u"</nfeDadosMsg></soap12:Body></soap12:Envelope>"_s;
 }
 
 bool TCTeConsultaCadastro::TratarResposta()

@@ -1,7 +1,8 @@
 #pragma once
-// The taxpayer registry query of the CT-e component, through the NF-e registry service: ConsCad in an envelope of
-// its own (no header; the request wrapped once more in nfeDadosMsg for MT after layout 2.00), the answer read by
-// the shared registry reader. True when one or more entries were found (111, 112).
+// The taxpayer registry query of the CT-e component, through the NF-e registry service: ConsCad in the shared
+// envelope without header, in nfeDadosMsg; after layout 2.00 Mato Grosso's service takes the body element
+// consultaCadastro around the request wrapped in nfeDadosMsg. The answer is read by the shared registry reader.
+// True when one or more entries were found (111, 112).
 
 #include "CTeWebService.h"
 #include "dfe/DFeMensagens.h"
@@ -21,15 +22,19 @@ public:
 
 protected:
     void Limpar() override;
+    void InicializarServico() override;
+    void FinalizarServico() override;
     void DefinirURL() override;
     void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
-    void DefinirEnvelopeSoap() override;
     bool TratarResposta() override;
     QString GerarMsgLog() override;
 
 private:
+    // Mato Grosso after layout 2.00.
+    bool ServicoMT() const;
     QString m_uf;
+    QString m_elementoCorpo; // the body element before the call
 };
 
 } // namespace tavoren::cte

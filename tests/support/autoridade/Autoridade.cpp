@@ -335,6 +335,9 @@ Resposta Autoridade::Atender(const Pedido& pedido)
             m.raiz = PrimeiroElemento(dados);
             m.texto = pedido.corpo;
         }
+        // A body element of the operation's own around nfeDadosMsg (MT's registry) is logged by its name.
+        if (dados != operacao)
+            m.elementoCorpo = reinterpret_cast<const char*>(operacao->name);
         // The registry of MT takes the request wrapped once more in nfeDadosMsg.
         if (m.raiz && NomeLocal(m.raiz, "nfeDadosMsg")) {
             m.raiz = PrimeiroElemento(m.raiz);
@@ -389,8 +392,8 @@ Resposta Autoridade::Atender(const Pedido& pedido)
         resposta.modo = Resposta::Descartar;
         resultado = "descartada:" + resultado;
     }
-    Registrar(registro + "\t" + resultado + "\t" + r.detalhe + (m.embrulhoDuplo ? "nfeDadosMsg duplo" : "") + "\t" +
-              pedido.cnpjTLS);
+    Registrar(registro + "\t" + resultado + "\t" + r.detalhe + m.elementoCorpo +
+              (m.embrulhoDuplo ? "nfeDadosMsg duplo" : "") + "\t" + pedido.cnpjTLS);
     return resposta;
 }
 

@@ -86,6 +86,7 @@ private:
         std::string cnpjTLS;
         bool cte = false;
         bool embrulhoDuplo = false; // the request inside a second nfeDadosMsg
+        std::string elementoCorpo;  // the body's element around nfeDadosMsg, when it is not nfeDadosMsg itself
     };
     // One CT-e of the authority: as it was authorised (or denied), with its events.
     struct ConhecimentoCTe {
