@@ -57,7 +57,7 @@ struct CTeSefazEventos : ::testing::Test {
         Conhecimento& c = t.Novo(moCTe);
         c.CTe.ide.nCT = numero;
         EXPECT_TRUE(t.cte.Enviar(QString::number(numero)));
-        return {c.NumID(), c.Protocolo()};
+        return {c.GetNumID(), c.GetProtocolo()};
     }
 
     // The component's event request holding one event of `caso` for the key.
@@ -148,8 +148,8 @@ TEST_F(CTeSefazEventos, ConsultationOfTheDocumentsByTheirAnswers)
     const auto [chave, protocolo] = Autorizado(201);
     Conhecimento& c = t.cte.Conhecimentos()[0];
     EXPECT_TRUE(t.cte.Consultar());
-    EXPECT_TRUE(c.Confirmado());
-    EXPECT_EQ(c.Protocolo(), protocolo);
+    EXPECT_TRUE(c.GetConfirmado());
+    EXPECT_EQ(c.GetProtocolo(), protocolo);
 
     const TEventoTeste* cancelamento = nullptr;
     for (const TEventoTeste& e : EventosTeste())
@@ -160,8 +160,8 @@ TEST_F(CTeSefazEventos, ConsultationOfTheDocumentsByTheirAnswers)
     ASSERT_TRUE(t.cte.WebServices().EnvEvento.Executar());
     // The list still holds the document: cancelled, it never reads as authorised; its XML and events are saved.
     EXPECT_TRUE(t.cte.Consultar({}, true));
-    EXPECT_EQ(c.cStat(), 101);
-    EXPECT_FALSE(c.Confirmado());
+    EXPECT_EQ(c.GetcStat(), 101);
+    EXPECT_FALSE(c.GetConfirmado());
     EXPECT_TRUE(t.cte.WebServices().Consulta.XMLCTeDFe.startsWith(u"<CTeDFe><procCTe"_s));
     EXPECT_EQ(Arquivos(t.pasta.path(), chave + u"-CTeDFe.xml"_s).size(), 1);
     // Saved when sent and again from the answer, under the same name in the same folder.

@@ -5,6 +5,7 @@
 
 #include "cte/model/CTeException.h"
 #include "cte/ws/CTeWebServices.h"
+#include "cte/ws/VUVuCTeDACTEClass.h"
 #include "dfe/DFeGzip.h"
 #include "dfe/DFeSSL.h"
 
@@ -48,20 +49,20 @@ TEST_F(CTeSefaz, SendingUnder400IsSynchronousAndANumberIsAuthorisedOnce)
     // Asked asynchronously: layout 4.00 has only the synchronous service.
     EXPECT_TRUE(t.cte.Enviar(u"1"_s, false, false));
     EXPECT_EQ(estados, (QList<int>{stCTeRecepcao, stCTeIdle}));
-    EXPECT_TRUE(c.Confirmado());
-    EXPECT_EQ(c.Protocolo(), t.cte.WebServices().Recepcao.Protocolo);
-    EXPECT_EQ(c.CTe.procCTe.chCTe, c.NumID());
+    EXPECT_TRUE(c.GetConfirmado());
+    EXPECT_EQ(c.GetProtocolo(), t.cte.WebServices().Recepcao.Protocolo);
+    EXPECT_EQ(c.CTe.procCTe.chCTe, c.GetNumID());
     EXPECT_EQ(ErrosSchema(c.XMLOriginal(), SchemaDoDocumento(moCTe, true)), QString());
     EXPECT_FALSE(t.cte.WebServices().Recepcao.DadosSemCompactar.isEmpty());
 
     // The same document again, then another key with the same number: refused, never a second document.
     const QString repetido = Mensagem([&] { t.cte.Enviar(u"2"_s); });
-    EXPECT_TRUE(repetido.startsWith(u"Rejeição: Duplicidade de CT-e [nProt:"_s + c.Protocolo())) << qPrintable(repetido);
+    EXPECT_TRUE(repetido.startsWith(u"Rejeição: Duplicidade de CT-e [nProt:"_s + c.GetProtocolo())) << qPrintable(repetido);
     t.cte.Conhecimentos().Clear();
     Conhecimento& outra = t.Novo(moCTe);
     outra.CTe.ide.cCT = 87654321;
     EXPECT_TRUE(Mensagem([&] { t.cte.Enviar(u"3"_s); }).contains(u"com diferença na Chave de Acesso"_s));
-    EXPECT_FALSE(outra.Confirmado());
+    EXPECT_FALSE(outra.GetConfirmado());
 
     EXPECT_EQ(Resumo(sefaz().Pedidos()),
               (QStringList{u"CTeStatusServico 107"_s, u"CTeRecepcaoSinc 100"_s, u"CTeRecepcaoSinc 204"_s,
@@ -87,8 +88,8 @@ TEST_F(CTeSefaz, BatchUnder300IsPolledByItsReceipt)
     EXPECT_EQ(Resumo(sefaz().Pedidos()), (QStringList{u"CTeRecepcao+ 103"_s, u"CTeRetRecepcao+ 105"_s,
                                                       u"CTeRetRecepcao+ 105"_s, u"CTeRetRecepcao+ 104"_s}));
     EXPECT_EQ(esperas, (QList<int>{1000, 1000}));
-    EXPECT_TRUE(a.Confirmado());
-    EXPECT_EQ(b.cStat(), 539);
+    EXPECT_TRUE(a.GetConfirmado());
+    EXPECT_EQ(b.GetcStat(), 539);
     EXPECT_TRUE(b.XMLOriginal().indexOf(u"<cteProc"_s) < 0);
     EXPECT_EQ(ws.RetRecepcao.Msg, u"Conhecimento(s) não confirmados:\r\n123->539-"_s + b.CTe.procCTe.xMotivo + u"\r\n"_s);
     EXPECT_EQ(t.cte.Status(), stCTeIdle);
@@ -111,12 +112,12 @@ TEST_F(CTeSefaz, ALostAnswerIsRecoveredByTheConsultation)
     sefaz().Falhar(u"CTeRecepcaoSinc"_s, u"descartar"_s);
     EXPECT_TRUE(Mensagem([&] { t.cte.Enviar(u"1"_s); }).contains(u"Resposta desconhecida"_s));
     EXPECT_TRUE(t.cte.WebServices().Recepcao.RespostaDesconhecida);
-    EXPECT_FALSE(c.Confirmado());
+    EXPECT_FALSE(c.GetConfirmado());
 
     EXPECT_TRUE(t.cte.Consultar());
     EXPECT_EQ(t.cte.WebServices().Consulta.cStat, 100);
-    EXPECT_TRUE(c.Confirmado());
-    EXPECT_FALSE(c.Protocolo().isEmpty());
+    EXPECT_TRUE(c.GetConfirmado());
+    EXPECT_FALSE(c.GetProtocolo().isEmpty());
     EXPECT_EQ(ErrosSchema(c.XMLOriginal(), SchemaDoDocumento(moCTe, true)), QString());
 
     // A digest that differs from the authority's (here in letter case only) is refused and changes nothing.
@@ -126,8 +127,8 @@ TEST_F(CTeSefaz, ALostAnswerIsRecoveredByTheConsultation)
     sefaz().Falhar(u"CTeRecepcaoSinc"_s, u"descartar"_s);
     Mensagem([&] { t.cte.Enviar(u"2"_s); });
     e.CTe.signature.DigestValue = e.CTe.signature.DigestValue.toLower();
-    EXPECT_EQ(Mensagem([&] { t.cte.Consultar(); }), u"DigestValue do documento "_s + e.NumID() + u" não confere."_s);
-    EXPECT_FALSE(e.Confirmado());
+    EXPECT_EQ(Mensagem([&] { t.cte.Consultar(); }), u"DigestValue do documento "_s + e.GetNumID() + u" não confere."_s);
+    EXPECT_FALSE(e.GetConfirmado());
 
     // A key the authority does not know; a bad key is refused before any call.
     EXPECT_TRUE(t.cte.Consultar(ChaveTeste(57, 999, u"11222333000181"_s)));
@@ -192,7 +193,7 @@ TEST_F(CTeSefaz, StandInRefusesWhatAnAuthorityRefuses)
     };
     const QString cte = assinado.mid(assinado.indexOf(u"<CTe "_s));
     // Re-signed after the change: the signature holds, the key's check digit does not.
-    const QString chave = c.NumID();
+    const QString chave = c.GetNumID();
     const QChar digito = chave.back() == u'9' ? u'0' : QChar(chave.back().unicode() + 1);
     QString digitoErrado = cte;
     digitoErrado.replace(u"CTe"_s + chave, u"CTe"_s + chave.left(43) + digito)
@@ -216,4 +217,23 @@ TEST_F(CTeSefaz, StandInRefusesWhatAnAuthorityRefuses)
     EXPECT_EQ(r[3].resultado, u"100"_s);
     EXPECT_EQ(r[4].resultado, u"204"_s);
     EXPECT_EQ(r[4].cnpj, u"11222333000181"_s);
+}
+
+// Sent with printing asked and a layout linked, each authorised document goes to the layout; without the flag none.
+TEST_F(CTeSefaz, SendingPrintsTheAuthorisedDocumentsOnTheLinkedLayout)
+{
+    struct Layout : TVUVuCTeDACTEClass {
+        QStringList chaves;
+        void ImprimirDACTE(TCTe* cte) override { chaves << cte->procCTe.chCTe; }
+    } layout;
+    t.cte.setDACTE(&layout);
+    Conhecimento& c = t.Novo(moCTe);
+    EXPECT_TRUE(t.cte.Enviar(u"1"_s, true));
+    ASSERT_TRUE(c.GetConfirmado());
+    EXPECT_EQ(layout.chaves, QStringList{c.GetNumID()});
+    t.cte.Conhecimentos().Clear();
+    Conhecimento& outro = t.Novo(moCTe);
+    outro.CTe.ide.nCT = 2;
+    EXPECT_TRUE(t.cte.Enviar(u"2"_s, false));
+    EXPECT_EQ(layout.chaves.size(), 1);
 }

@@ -5,12 +5,14 @@
 #include "cte/model/CTeException.h"
 #include "cte/ws/Conhecimentos.h"
 #include "cte/ws/VUVuCTe.h"
+#include "cte/ws/VUVuCTeDACTEClass.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QDir>
 #include <QTemporaryDir>
 
 using namespace tavoren::cte;
@@ -111,15 +113,15 @@ TEST(VUVuCTe, EveryKindSignedVerifiedAndValidated)
         EXPECT_TRUE(c.XMLAssinado().startsWith(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
         QString erro;
         EXPECT_TRUE(AssinaturaTeste::Instancia().Verificar(c.XMLAssinado(), erro, u"infCte"_s)) << erro.toStdString();
-        EXPECT_TRUE(c.CTe.infCTeSupl.qrCodCTe.contains(u"chCTe="_s + c.NumID())) << c.CTe.infCTeSupl.qrCodCTe.toStdString();
+        EXPECT_TRUE(c.CTe.infCTeSupl.qrCodCTe.contains(u"chCTe="_s + c.GetNumID())) << c.CTe.infCTeSupl.qrCodCTe.toStdString();
         EXPECT_FALSE(c.CTe.infCTeSupl.qrCodCTe.contains(u"&sign="_s));
         EXPECT_NO_THROW(c.Validar()) << c.ErroValidacaoCompleto.toStdString();
         EXPECT_TRUE(QFile::exists(c.NomeArq)) << c.NomeArq.toStdString();
 
-        const QString chave = c.NumID();
+        const QString chave = c.GetNumID();
         c.CTe.ide.cCT = 0;
         c.GerarXML();
-        EXPECT_EQ(c.NumID(), chave);
+        EXPECT_EQ(c.GetNumID(), chave);
     }
 }
 
@@ -180,10 +182,10 @@ TEST(VUVuCTe, DocumentListLoadsSavesAndRefuses)
     ASSERT_TRUE(lista.LoadFromString(texto));
     ASSERT_EQ(lista.Count(), 2);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(lista[i].NumID(), chaves[i]);
+        EXPECT_EQ(lista[i].GetNumID(), chaves[i]);
         EXPECT_TRUE(lista[i].XMLOriginal().trimmed().endsWith(u"</cteProc>"));
         EXPECT_EQ(lista[i].CTe.procCTe.nProt, u"13524000000004"_s + QString::number((41 + i) % 10));
-        EXPECT_TRUE(lista[i].Confirmado());
+        EXPECT_TRUE(lista[i].GetConfirmado());
     }
 
     // Plain documents: one item per closing tag; a new item starts from the configuration.
@@ -211,4 +213,78 @@ TEST(VUVuCTe, DocumentListLoadsSavesAndRefuses)
     EXPECT_EQ(Mensagem([&] { outro.Assinar(); }), u"O CNPJ do Documento é diferente do CNPJ do Certificado Digital");
     EXPECT_TRUE(outro.XMLAssinado().isEmpty());
     EXPECT_EQ(Mensagem([&] { outro.Imprimir(); }), u"Componente DACTE não associado.");
+}
+
+namespace {
+
+// A layout that records the documents it is asked to print.
+struct LayoutTeste : TVUVuCTeDACTEClass {
+    QList<const TCTe*> impressos;
+    void ImprimirDACTE(TCTe* cte) override { impressos << cte; }
+};
+
+// The message of whatever `f` raises; '' when it raises nothing.
+QString Erro(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const tavoren::EVUVuException& e) {
+        return e.message();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(VUVuCTe, ThePrintLayoutLinkedBothWays)
+{
+    // The base prints nothing: each operation raises its own name.
+    TVUVuCTeDACTEClass base;
+    const std::pair<const char16_t*, std::function<void()>> operacoes[] = {
+        {u"ImprimirDACTE", [&] { base.ImprimirDACTE(); }},
+        {u"ImprimirDACTEPDF", [&] { base.ImprimirDACTEPDF(); }},
+        {u"ImprimirDACTEPDF", [&] { base.ImprimirDACTEPDF(static_cast<QIODevice*>(nullptr)); }},
+        {u"ImprimirEVENTO", [&] { base.ImprimirEVENTO(); }},
+        {u"ImprimirEVENTOPDF", [&] { base.ImprimirEVENTOPDF(); }},
+        {u"ImprimirEVENTOPDF", [&] { base.ImprimirEVENTOPDF(static_cast<QIODevice*>(nullptr)); }},
+        {u"ImprimirINUTILIZACAO", [&] { base.ImprimirINUTILIZACAO(); }},
+        {u"ImprimirINUTILIZACAOPDF", [&] { base.ImprimirINUTILIZACAOPDF(); }},
+    };
+    for (const auto& [nome, operacao] : operacoes)
+        EXPECT_EQ(Erro(operacao), QString::fromUtf16(nome));
+    EXPECT_EQ(base.TipoDACTE, tiRetrato);
+    EXPECT_EQ(base.PosCanhotoLayout, prlPadrao);
+    EXPECT_FALSE(base.Cancelada || base.ImprimirHoraSaida || base.EPECEnviado || base.ImprimeDescPorc);
+
+    ComponenteCTeTeste t;
+    // A linked layout gets the document to print, and gives new documents its kind of print.
+    LayoutTeste layout;
+    layout.TipoDACTE = tiPaisagem;
+    layout.setVUVuCTE(&t.cte);
+    EXPECT_EQ(t.cte.DACTE(), &layout);
+    Conhecimento& c = t.cte.Conhecimentos().Add();
+    EXPECT_EQ(c.CTe.ide.tpImp, tiPaisagem);
+    PreencherCTe(c.CTe, moCTe);
+    c.Imprimir();
+    EXPECT_EQ(layout.impressos, (QList<const TCTe*>{&c.CTe}));
+    // Anything but the CT-e component is refused, and the link stays.
+    QObject outro;
+    EXPECT_EQ(Erro([&] { layout.setVUVuCTE(&outro); }), u"DACTE deve ser do tipo TVUVuCTE");
+    EXPECT_EQ(layout.VUVuCTE(), &t.cte);
+    // The PDF sub-folder of the first document: its issuer and model.
+    t.cte.Configuracoes().Arquivos().SepararPorCNPJ = true;
+    t.cte.Configuracoes().Arquivos().AdicionarLiteral = true;
+    const QString pasta = t.pasta.filePath(u"pdf"_s);
+    EXPECT_EQ(QDir::cleanPath(layout.MontarPathPDF(pasta)), pasta + u"/"_s + c.CTe.Emit.CNPJ + u"/CTe"_s);
+    EXPECT_EQ(base.MontarPathPDF(pasta), pasta) << "no component linked";
+    {
+        // Another layout linked from the component's side replaces the first, whose back link goes.
+        LayoutTeste segundo;
+        t.cte.setDACTE(&segundo);
+        EXPECT_EQ(segundo.VUVuCTE(), &t.cte);
+        EXPECT_EQ(layout.VUVuCTE(), nullptr);
+    }
+    // A layout destroyed leaves the component without one.
+    EXPECT_EQ(t.cte.DACTE(), nullptr);
+    EXPECT_EQ(Mensagem([&] { c.Imprimir(); }), u"Componente DACTE não associado.");
 }

@@ -483,7 +483,7 @@ bool TServicoCTe::GerarXML()
             TDataSet& x = m_cte->QCTeXML;
             if (!x.IsEmpty() && !x[u"ctexmlchave"].AsString().trimmed().isEmpty())
                 continue;
-            GravarXML(*m_cte, c.CTe.ide.cCT, [&](TDataSet& xml) { xml[u"ctexmlchave"].SetAsString(c.NumID()); });
+            GravarXML(*m_cte, c.CTe.ide.cCT, [&](TDataSet& xml) { xml[u"ctexmlchave"].SetAsString(c.GetNumID()); });
         }
         Notificar(QStringLiteral("Arquivo Gerado"), tmSucesso);
         return true;

@@ -22,7 +22,7 @@ namespace {
 void SalvarConhecimento(TVUVuCTe& componente, Conhecimento& c)
 {
     TArquivosConfCTe& a = componente.Configuracoes().Arquivos();
-    if (!a.Salvar || (a.SalvarApenasCTeProcessados && !c.Processado()))
+    if (!a.Salvar || (a.SalvarApenasCTeProcessados && !c.GetProcessado()))
         return;
     if (!c.NomeArq.isEmpty() && QFile::exists(c.NomeArq))
         componente.Gravar(c.NomeArq, c.XMLOriginal(), {}, true);
@@ -57,7 +57,7 @@ void AplicarProtocolo(TVUVuCTe& componente, Conhecimento& c, const TProcCTe& p, 
     // The digest is a Base64 text: compared exactly, a different letter case is a different digest.
     if (componente.Configuracoes().Geral().ValidarDigest && !p.digVal.isEmpty() &&
         !c.CTe.signature.DigestValue.isEmpty() && p.digVal != c.CTe.signature.DigestValue)
-        throw EVUVuCTeException(u"DigestValue do documento "_s + c.NumID() + u" não confere."_s);
+        throw EVUVuCTeException(u"DigestValue do documento "_s + c.GetNumID() + u" não confere."_s);
     TProcCTe& proc = c.CTe.procCTe;
     proc.tpAmb = p.tpAmb;
     proc.verAplic = p.verAplic;
@@ -77,7 +77,7 @@ void AplicarProtocolo(TVUVuCTe& componente, Conhecimento& c, const TProcCTe& p, 
     processado.XMLProtocolo = xmlProtocolo;
     processado.versao = versao;
     if (!processado.GerarXML())
-        throw EVUVuCTeException(u"Documento processado de "_s + c.NumID() + u" não gerado: "_s +
+        throw EVUVuCTeException(u"Documento processado de "_s + c.GetNumID() + u" não gerado: "_s +
                                 processado.Gerador.ListaDeAlertas.join(u"; "_s));
     c.SetXMLOriginal(processado.Gerador.ArquivoFormatoXML);
     SalvarConhecimento(componente, c);
@@ -402,11 +402,11 @@ bool TCTeRetRecepcao::ProcessarProtocolos()
     QString naoConfirmados;
     for (int i = 0; i < Conhecimentos.Count(); ++i) {
         Conhecimento& c = Conhecimentos[i];
-        if (c.Confirmado()) {
+        if (c.GetConfirmado()) {
             algumConfirmado = true;
             continue;
         }
-        naoConfirmados += QString::number(c.CTe.ide.nCT) + u"->"_s + QString::number(c.cStat()) + u'-' +
+        naoConfirmados += QString::number(c.CTe.ide.nCT) + u"->"_s + QString::number(c.GetcStat()) + u'-' +
                           c.CTe.procCTe.xMotivo + u"\r\n"_s;
     }
     if (!naoConfirmados.isEmpty())
@@ -586,7 +586,7 @@ void TCTeConsulta::AtualizarDocumento(Conhecimento& c, const TRetConsSitCTe& r)
     // The digest is a Base64 text: compared exactly.
     if (ConfiguracoesCTe.Geral().ValidarDigest && !protCTe.digVal.isEmpty() &&
         !c.CTe.signature.DigestValue.isEmpty() && protCTe.digVal != c.CTe.signature.DigestValue)
-        throw EVUVuCTeException(u"DigestValue do documento "_s + c.NumID() + u" não confere."_s);
+        throw EVUVuCTeException(u"DigestValue do documento "_s + c.GetNumID() + u" não confere."_s);
     c.CTe.procCTe.cStat = protCTe.cStat;
     if (substituir) {
         TProcCTe& proc = c.CTe.procCTe;
@@ -604,7 +604,7 @@ void TCTeConsulta::AtualizarDocumento(Conhecimento& c, const TRetConsSitCTe& r)
         processado.XMLProtocolo = r.XMLprotCTe;
         processado.versao = VersaoServico;
         if (!processado.GerarXML())
-            throw EVUVuCTeException(u"Documento processado de "_s + c.NumID() + u" não gerado: "_s +
+            throw EVUVuCTeException(u"Documento processado de "_s + c.GetNumID() + u" não gerado: "_s +
                                     processado.Gerador.ListaDeAlertas.join(u"; "_s));
         c.SetXMLOriginal(processado.Gerador.ArquivoFormatoXML);
     }
@@ -628,7 +628,7 @@ void TCTeConsulta::AtualizarDocumento(Conhecimento& c, const TRetConsSitCTe& r)
         }
     }
     TArquivosConfCTe& a = ConfiguracoesCTe.Arquivos();
-    if (a.Salvar && (!a.SalvarApenasCTeProcessados || c.Processado())) {
+    if (a.Salvar && (!a.SalvarApenasCTeProcessados || c.GetProcessado())) {
         if (!XMLCTeDFe.isEmpty())
             VUVuCTe.Gravar(m_chave + u"-CTeDFe.xml"_s, XMLCTeDFe, c.CalcularPathArquivo(), true);
         SalvarConhecimento(VUVuCTe, c);

@@ -135,7 +135,7 @@ Conhecimento* ConhecimentoDaChave(TConhecimentos& conhecimentos, const QString& 
     if (digitos.isEmpty())
         return nullptr;
     for (int i = 0; i < conhecimentos.Count(); ++i)
-        if (conhecimentos[i].NumID() == digitos)
+        if (conhecimentos[i].GetNumID() == digitos)
             return &conhecimentos[i];
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "Conhecimentos.h"
 
 #include "VUVuCTe.h"
+#include "VUVuCTeDACTEClass.h"
 #include "cte/model/CTeException.h"
 #include "cte/model/ProcCTe.h"
 #include "dfe/DFeFusoHorario.h"
@@ -75,17 +76,17 @@ TConfiguracoesCTe& Conhecimento::Configuracoes() const
     return m_lista.Configuracoes();
 }
 
-bool Conhecimento::Confirmado() const
+bool Conhecimento::GetConfirmado() const
 {
-    return TVUVuCTe::CstatConfirmado(cStat());
+    return TVUVuCTe::CstatConfirmado(GetcStat());
 }
 
-bool Conhecimento::Processado() const
+bool Conhecimento::GetProcessado() const
 {
-    return TVUVuCTe::CstatProcessado(cStat());
+    return TVUVuCTe::CstatProcessado(GetcStat());
 }
 
-QString Conhecimento::NumID() const
+QString Conhecimento::GetNumID() const
 {
     return SomenteDigitos(CTe.infCTe.Id).trimmed();
 }
@@ -151,7 +152,7 @@ void Conhecimento::Assinar()
     // The document's own kind names the element signed, whatever model the component is set to.
     SetXMLOriginal(componente.SSL.Assinar(m_xmlOriginal, ModeloCTeToPrefixo(Modelo()), u"infCte"_s));
     LerValoresAssinatura(m_xmlAssinado, CTe.signature);
-    m_chaveAssinada = NumID();
+    m_chaveAssinada = GetNumID();
 
     // The QR code stands outside the signed element: the document is written again with the signature it has.
     CTe.infCTeSupl.qrCodCTe =
@@ -211,7 +212,7 @@ bool Conhecimento::LerXML(const QString& xml)
     CTeR.Leitor.Arquivo = xml;
     CTeR.LerXml();
     if (!m_xmlAssinado.isEmpty())
-        m_chaveAssinada = NumID();
+        m_chaveAssinada = GetNumID();
     return true;
 }
 
@@ -225,7 +226,7 @@ bool Conhecimento::GravarXML(const QString& nomeArquivo, const QString& pathArqu
 
 QString Conhecimento::CalcularNomeArquivo() const
 {
-    const QString id = NumID();
+    const QString id = GetNumID();
     if (id.isEmpty())
         throw EVUVuCTeException(u"ID Inválido. Impossível Salvar XML"_s);
     return id + u"-cte.xml"_s;
@@ -253,7 +254,10 @@ QString Conhecimento::CalcularNomeArquivoCompleto(const QString& nomeArquivo, co
 
 void Conhecimento::Imprimir()
 {
-    throw EVUVuCTeException(u"Componente DACTE não associado."_s);
+    TVUVuCTeDACTEClass* dacte = Componente().DACTE();
+    if (!dacte)
+        throw EVUVuCTeException(u"Componente DACTE não associado."_s);
+    dacte->ImprimirDACTE(&CTe);
 }
 
 // ---- the list ---------------------------------------------------------------------------------------------------
@@ -283,6 +287,8 @@ Conhecimento& TConhecimentos::Add()
     d.infCTeNorm.infCteSub.indAlteraToma = indNao;
     d.ide.tpAmb = c.WebServices().Ambiente;
     d.ide.tpEmis = c.Geral().FormaEmissao;
+    if (const TVUVuCTeDACTEClass* dacte = m_componente.DACTE())
+        d.ide.tpImp = dacte->TipoDACTE;
     return *m_itens.back();
 }
 

@@ -47,11 +47,11 @@ public:
     // The signed XML, signing first when there is none.
     QString GetXMLAssinado();
 
-    int cStat() const { return CTe.procCTe.cStat; }
-    QString Protocolo() const { return CTe.procCTe.nProt; }
-    bool Confirmado() const; // protocol 100 or 150
-    bool Processado() const;
-    QString NumID() const; // the access key: the digits of infCte's Id
+    int GetcStat() const { return CTe.procCTe.cStat; }
+    QString GetProtocolo() const { return CTe.procCTe.nProt; }
+    bool GetConfirmado() const; // protocol 100 or 150
+    bool GetProcessado() const;
+    QString GetNumID() const; // the access key: the digits of infCte's Id
     // The document's kind by its own fields: mod, and tpCTe 5 or 6 for the simplified CT-e.
     TModeloCTe Modelo() const;
 
@@ -69,7 +69,8 @@ public:
     QString CalcularNomeArquivo() const; // the key + "-cte.xml"
     QString CalcularPathArquivo();
     QString CalcularNomeArquivoCompleto(const QString& nomeArquivo = {}, const QString& pathArquivo = {});
-    // The program links no DACTE layout: EVUVuCTeException "Componente DACTE não associado.".
+    // The linked layout's ImprimirDACTE with this document; without one EVUVuCTeException "Componente DACTE não
+    // associado." (the program links none).
     void Imprimir();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "CTeWebServices.h"
 #include "Conhecimentos.h"
+#include "VUVuCTeDACTEClass.h"
 #include "cte/model/ProcCTe.h"
 #include "dfe/DFeUtil.h"
 #include "dfe/DFeXml.h"
@@ -39,8 +40,10 @@ bool TVUVuCTe::Enviar(const QString& lote, bool imprimir, bool sincrono)
     Conhecimentos().Validar();
     const bool enviado = Configuracoes().Geral().ModeloDF() == moCTeOS ? WebServices().EnviarSemRetorno(lote)
                                                                        : WebServices().EnviarLote(lote, sincrono);
-    // The program links no DACTE layout: printing belongs to the caller's print path.
-    Q_UNUSED(imprimir);
+    if (m_dacte && imprimir)
+        for (int i = 0; i < Conhecimentos().Count(); ++i)
+            if (Conhecimentos()[i].GetConfirmado())
+                Conhecimentos()[i].Imprimir();
     return enviado;
 }
 
@@ -59,13 +62,35 @@ bool TVUVuCTe::Consultar(const QString& chave, bool extrairEventos)
         return true;
     }
     for (int i = 0; i < Conhecimentos().Count(); ++i) {
-        consulta.SetCTeChave(Conhecimentos()[i].NumID());
+        consulta.SetCTeChave(Conhecimentos()[i].GetNumID());
         consulta.Executar();
     }
     return true;
 }
 
-TVUVuCTe::~TVUVuCTe() = default;
+TVUVuCTe::~TVUVuCTe()
+{
+    // The layout must not keep pointing at a component that is gone.
+    if (m_dacte && m_dacte->VUVuCTE() == this)
+        m_dacte->setVUVuCTE(nullptr);
+}
+
+TVUVuCTeDACTEClass* TVUVuCTe::DACTE() const
+{
+    return m_dacte.data();
+}
+
+void TVUVuCTe::setDACTE(TVUVuCTeDACTEClass* dacte)
+{
+    if (dacte == m_dacte.data())
+        return;
+    TVUVuCTeDACTEClass* anterior = m_dacte.data();
+    m_dacte = dacte;
+    if (anterior && anterior->VUVuCTE() == this)
+        anterior->setVUVuCTE(nullptr);
+    if (dacte && dacte->VUVuCTE() != this)
+        dacte->setVUVuCTE(this);
+}
 
 std::unique_ptr<dfe::TConfiguracoes> TVUVuCTe::CriarConfiguracoes()
 {

@@ -21,11 +21,14 @@
 #include "cte/model/EventoCTe.h"
 #include "dfe/VUVuDFe.h"
 
+#include <QPointer>
+
 #include <memory>
 
 namespace tavoren::cte {
 
 class TConhecimentos;
+class TVUVuCTeDACTEClass;
 class TWebServices;
 
 // What the component is doing: idle, a request running (its code), or mailing.
@@ -53,10 +56,15 @@ public:
     TConhecimentos& Conhecimentos() { return *m_conhecimentos; }
     TEventoCTe& EventoCTe() { return m_evento; }
     TWebServices& WebServices() { return *m_webServices; }
+    // The linked print layout, or nothing (the program links none). Setting it sets the layout's VUVuCTE back and
+    // clears the back link of the layout it replaces; a layout destroyed is unlinked.
+    TVUVuCTeDACTEClass* DACTE() const;
+    void setDACTE(TVUVuCTeDACTEClass* dacte);
 
     // Signs and validates every document, then sends them: a CT-e OS alone (EnviarSemRetorno), the others as batch
     // `lote` (EnviarLote; from layout 4.00 synchronously whatever `sincrono` says). Refused before anything is
-    // signed: no document, more than one synchronously, more than 50. True, or the component's error.
+    // signed: no document, more than one synchronously, more than 50. With `imprimir` and a layout linked, every
+    // confirmed document is printed. True, or the component's error.
     bool Enviar(const QString& lote, bool imprimir = false, bool sincrono = false);
     bool Enviar(qint64 lote, bool imprimir = false, bool sincrono = false);
     // The situation of `chave` (the list cleared first), or of every document of the list by its own key; each
@@ -115,6 +123,7 @@ private:
     std::unique_ptr<TConhecimentos> m_conhecimentos;
     TEventoCTe m_evento;
     std::unique_ptr<TWebServices> m_webServices;
+    QPointer<TVUVuCTeDACTEClass> m_dacte;
     TStatusVUVuCTe m_status = stCTeIdle;
 };
 

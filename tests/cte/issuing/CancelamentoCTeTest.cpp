@@ -264,7 +264,7 @@ TEST_F(CancelamentoCTeSefazTest, TheComponentCarriesEachRoadToTheStandIn)
     cte::Conhecimento& doc = t.Novo(cte::moCTe);
     doc.CTe.ide.nCT = 16;
     ASSERT_TRUE(t.cte.Enviar(QStringLiteral("16")));
-    const QString chave = doc.NumID(), protocolo = doc.Protocolo();
+    const QString chave = doc.GetNumID(), protocolo = doc.GetProtocolo();
     ASSERT_EQ(chave.size(), 44);
     ASSERT_FALSE(protocolo.isEmpty());
     Pedidos();

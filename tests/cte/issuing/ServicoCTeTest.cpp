@@ -195,7 +195,7 @@ TEST_F(ServicoCTeTest, TheDocumentIsBuiltFromTheCTeAndItsInvoices)
         ASSERT_NE(doc, nullptr);
         caso.conferir(doc->CTe);
         EXPECT_EQ(cte::teste::ErrosSchema(doc->XMLAssinado(), cte::teste::SchemaDoDocumento(cte::moCTe)), u""_s);
-        EXPECT_EQ(linhas("select ctexmlchave from ctexml where ctexmlctecod = 900"), doc->NumID());
+        EXPECT_EQ(linhas("select ctexmlchave from ctexml where ctexmlctecod = 900"), doc->GetNumID());
     }
     EXPECT_EQ(sefaz->Pedidos().size(), 0);
 
@@ -204,7 +204,7 @@ TEST_F(ServicoCTeTest, TheDocumentIsBuiltFromTheCTeAndItsInvoices)
     sql("update el set elnfnum = 40");
     EXPECT_TRUE(servico.GerarXML());
     EXPECT_EQ(linhas("select ctenum, ctexmlchave from cte join ctexml on ctexmlctecod = ctecod"), u"15,"_s + chave);
-    EXPECT_EQ(Documento()->NumID(), chave);
+    EXPECT_EQ(Documento()->GetNumID(), chave);
 
     // A sender with a CPF and no registration is "ISENTO" (the certificate then refuses to sign for it).
     sql("update par set parcnpjcpf = '12345678909', parierg = '' where parcod = 1");
