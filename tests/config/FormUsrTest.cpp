@@ -381,7 +381,7 @@ TEST_F(FormUsrTest, ScreenRenders)
     f->TreeView1->expandAll();
     selecionar(f, "1-Clientes");
     QApplication::processEvents();
-    FotografarTela(f);
+    FotografarTela(f, {nullptr, -1, {{"DBEdit2", QStringLiteral("BRUNO")}, {"TreeView1", QStringLiteral("1-Clientes")}}});
 }
 
 } // namespace

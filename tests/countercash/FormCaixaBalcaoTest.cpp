@@ -148,7 +148,8 @@ TEST_F(FormCaixaBalcaoTest, PictureSettlementSummary)
     auto* f = abrir();
     f->resize(1280, 760);
     f->PageControl1->setCurrentIndex(2);
-    FotografarTela(f);
+    FotografarTela(f, {"PageControl1", 2, {{"EditEmp", QStringLiteral("1")}, {"EditEmpDes", QStringLiteral("EMPRESA PADRÃO")},
+                                            {"bbImprimir", QStringLiteral("&Imprimir")}}});
     delete f;
 }
 

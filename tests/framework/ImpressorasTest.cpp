@@ -201,7 +201,10 @@ TEST_F(ImpressorasTest, PictureOfThePrinterTypeDialog)
     } tela;
     TFormEscolheImpr tipo(tela);
     tipo.show();
-    FotografarTela(&tipo);
+    EXPECT_TRUE(tipo.findChild<QRadioButton*>(QStringLiteral("RadioGroup1_0"))->isChecked()) << "the matrix printer";
+    FotografarTela(&tipo, {nullptr, -1, {{"RadioGroup1_0", QStringLiteral("Impressora Matricial")},
+                                         {"RadioGroup1_1", QStringLiteral("Impressora Jato de Tinta")},
+                                         {"bbOk", QStringLiteral("OK")}}});
 }
 
 } // namespace

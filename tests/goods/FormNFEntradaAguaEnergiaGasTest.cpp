@@ -281,19 +281,29 @@ TEST_F(FormNFEntradaAguaEnergiaGasTest, ADeletedBillCancelsItsTitleUnlessTheTitl
 // The screen as a user sees it with a bill being entered: its header, then its lines.
 class FormNFEntradaAguaEnergiaGasFotoTest : public FormNFEntradaAguaEnergiaGasTest {
 protected:
-    void fotografar(int pagina)
+    void fotografar(const TRetrato& retrato)
     {
         f->resize(980, 640);
         nova();
         linha("1", "1.234,56", "1.234,56", "12");
         linha("2", "25,90");
-        f->PageControl1->setCurrentIndex(pagina);
-        FotografarTela(f);
+        f->PageControl1->setCurrentIndex(retrato.Aba);
+        FotografarTela(f, retrato);
     }
 };
 
-TEST_F(FormNFEntradaAguaEnergiaGasFotoTest, PictureHeader) { fotografar(0); }
+// The bill's number, series and total of its two lines.
+TEST_F(FormNFEntradaAguaEnergiaGasFotoTest, PictureHeader)
+{
+    fotografar({"PageControl1", 0, {{"DBEditNum", QStringLiteral("4521")}, {"DBEditSerie", QStringLiteral("U")},
+                                    {"DBEditVlTotalNota", QStringLiteral("1.260,46")}}});
+}
 
-TEST_F(FormNFEntradaAguaEnergiaGasFotoTest, PictureLines) { fotografar(1); }
+// Both lines with their values.
+TEST_F(FormNFEntradaAguaEnergiaGasFotoTest, PictureLines)
+{
+    fotografar({"PageControl1", 1, {{"DBGridItens[0,2]", QStringLiteral("1.234,56")},
+                                    {"DBGridItens[1,2]", QStringLiteral("25,90")}}});
+}
 
 } // namespace

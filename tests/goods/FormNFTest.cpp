@@ -984,7 +984,9 @@ TEST_F(FormNFFotoTest, PictureHeader)
 {
     auto* f = entrada();
     f->PageControl1->setCurrentIndex(0);
-    FotografarTela(f);
+    FotografarTela(f, {"PageControl1", 0, {{"DBEditNFNum", QStringLiteral("1234")}, {"DBEditNFSerie", QStringLiteral("1")},
+                                           {"EditForDes", QStringLiteral("FORNECEDOR SUL LTDA")},
+                                           {"DBEdit2", QStringLiteral("100,00")}}});
     delete f;
 }
 
@@ -1036,24 +1038,26 @@ protected:
         EXPECT_EQ(f->QueryCPRPg.RecordCount(), 2);
         return f;
     }
-    void fotografar(int aba)
+    void fotografar(const TRetrato& retrato)
     {
         auto* f = entrada();
-        f->PageControl1->setCurrentIndex(aba);
-        FotografarTela(f);
+        f->PageControl1->setCurrentIndex(retrato.Aba);
+        FotografarTela(f, retrato);
         f->QueryNF.Cancel();
         delete f;
     }
 };
 
+// The freight bill among the documents, with the documents' total.
 TEST_F(FormNFAbasFotoTest, PictureExpenses)
 {
-    fotografar(1);
+    fotografar({"PageControl1", 1, {{"DBGrid1[0,0]", QStringLiteral("CONHECIMENTO DE FRETE")}, {"lbTotalNFOD", QStringLiteral("35,00")}}});
 }
 
+// Two installments of 50,00 and their total.
 TEST_F(FormNFAbasFotoTest, PictureInstallments)
 {
-    fotografar(3);
+    fotografar({"PageControl1", 3, {{"DBGridCP[1,0]", QStringLiteral("2")}, {"lbTotalParcelas", QStringLiteral("100,00")}, {"lbDifTotalNF", QStringLiteral("0,00")}}});
 }
 
 TEST_F(FormNFAbasFotoTest, PictureCheckAgainstTheOrder)

@@ -242,7 +242,8 @@ TEST_F(FormLPTest, RegisterRenders)
     preencherDerivado();
     clicar("tbGravar");
     QApplication::processEvents();
-    FotografarTela(f);
+    FotografarTela(f, {nullptr, -1, {{"PanelCodigo", QStringLiteral(" Código => 0003")}, {"DBEdit1", QStringLiteral("LIVRO ATACADO")},
+                                     {"DBEdit2", QStringLiteral("1,50")}, {"DBEdit4", QStringLiteral("10,00")}}});
 }
 
 } // namespace

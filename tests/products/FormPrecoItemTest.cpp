@@ -126,7 +126,12 @@ TEST_F(FormPrecoItemTest, DialogRenders)
     entrada();
     e("EditVlPrecoAtual")->setText("150,0000");
     f->Calcular();
-    FotografarTela(f);
+    f->show();
+    // The dialog is taller than the 1366x768 screen (810x1338): its size is not checked here.
+    FotografarTela(f, {nullptr, -1,
+                       {{"EditVlPrecoAtual", QStringLiteral("150,0000")}, {"EditCustoCompra", QStringLiteral("113,0000")},
+                        {"EditPIVl", QStringLiteral("152,9167")}},
+                       false});
 }
 
 } // namespace

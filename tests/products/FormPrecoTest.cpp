@@ -455,10 +455,11 @@ TEST_F(FormPrecoTest, ScreenRenders)
 {
     sql("update conf set confnumcasadecpreco = 2 where confempparcod = 1");
     abrir();
-    f->resize(1280, 800);
+    f->resize(1280, 720);
     selecionar();
     produto(100);
-    FotografarTela(f);
+    FotografarTela(f, {"PageControl1", 1, {{"lbQtdeProd", QStringLiteral("2 produto(s) seleionado(s)")},
+                                           {"DBGrid6[0,0]", QStringLiteral("100")}, {"DBGrid1[0,2]", QStringLiteral("LIVRO RJ")}}});
 }
 
 } // namespace

@@ -428,7 +428,7 @@ TEST_F(FormProTest, ScreenRenders)
 {
     abrir();
     f->DM->QPro.Open(1);
-    FotografarTela(f);
+    FotografarTela(f, {nullptr, -1, {{"DBEdit7", QStringLiteral("FEIJAO")}}});
 }
 
 TEST_F(FormProTest, AlternativePackagingsScreenRenders)
@@ -439,7 +439,8 @@ TEST_F(FormProTest, AlternativePackagingsScreenRenders)
     auto* u = new TFormProdutoUVE;
     Mostrar(u);
     u->DM->QPro.Open(1);
-    FotografarTela(u);
+    FotografarTela(u, {nullptr, -1, {{"DBGridUVE[0,1]", QStringLiteral("CAIXA 12")}, {"DBGridUVE[1,1]", QStringLiteral("FARDO 6")},
+                                      {"DBGridUVE[0,2]", QStringLiteral("CX")}}});
 }
 
 } // namespace

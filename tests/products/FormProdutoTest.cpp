@@ -214,7 +214,7 @@ TEST_F(FormProdutoTest, ATypedDepartmentIsCheckedByItsLookup)
 TEST_F(FormProdutoTest, ScreenRenders)
 {
     buscaRapida(QStringLiteral("7891234"));
-    FotografarTela(f);
+    FotografarTela(f, {nullptr, -1, {{"DBEditProdes", QStringLiteral("FEIJAO")}}});
 }
 
 } // namespace

@@ -138,7 +138,9 @@ TEST_F(PromocaoTest, ScreenRenders)
         "insert into promocaoi values (3, 100, 1000, 10, 30, 27), (3, 101, 1010, 5, 8.5, 8.08)");
     f->DM->QPro.Open(3);
     achar<QTabWidget>("PageControl1")->setCurrentIndex(1);
-    FotografarTela(f);
+    FotografarTela(f, {"PageControl1", 1, {{"DBGridProdutos[0,0]", QStringLiteral("100")},
+                                           {"DBGridProdutos[1,0]", QStringLiteral("101")},
+                                           {"DBGridProdutos[0,3]", QStringLiteral("UNIDADE")}}});
 }
 
 } // namespace

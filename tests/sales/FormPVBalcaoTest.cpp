@@ -625,7 +625,10 @@ TEST_F(FormPVBalcaoTest, CounterScreenRenders)
     f->EditProCodExit();
     Redigitar(Achar(f, "EditQtde"), QStringLiteral("3"));
     f->PageControl1->setCurrentIndex(1);
-    FotografarTela(f);
+    FotografarTela(f, {"PageControl1", 1, {{"EditProCod", QStringLiteral("102")}, {"EditQtde", QStringLiteral("3")},
+                                           {"DBGridItens[0,0]", QStringLiteral("100")}, {"DBGridItens[1,0]", QStringLiteral("101")},
+                                           {"DBGridItens[0,11]", QStringLiteral("60,00")},
+                                           {"DBGridItens[1,11]", QStringLiteral("16,00")}}});
 }
 
 // The counter product search narrows the list as the seller types in the column under the cursor: a description from

@@ -115,7 +115,8 @@ TEST_F(FormPlpgTest, PlanRegisterRenders)
     sql("insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgpzmedio, plpgcol, plpgtipo, plpgpercfin, "
         "plpgdisp, plpgnegociado, plpgdispfv) values (4, '30/60/90 DIAS', '30;60;90', 3, 60, 5, 'D', 1.5, 'S', 'N', 'S')");
     f->DM->QPlpg.Open(4);
-    FotografarTela(f);
+    FotografarTela(f, {nullptr, -1, {{"PanelCodigo", QStringLiteral(" Código => 4")}, {"DBEdit1", QStringLiteral("30/60/90 DIAS")},
+                                     {"DBEdit3", QStringLiteral("30;60;90")}, {"DBEdit2", QStringLiteral("1,50")}}});
 }
 
 } // namespace

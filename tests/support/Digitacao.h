@@ -2,9 +2,18 @@
 // What the screen tests share: typing as the user types, QString values printed readably when a check fails, and
 // the pictures of screens for the documentation.
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QPixmap>
 #include <QString>
 #include <QTest>
@@ -13,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
+#include <vector>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -78,6 +89,166 @@ inline void FotografarTela(QWidget* w)
     if (!destino.isEmpty()) {
         EXPECT_TRUE(foto.save(destino, "PNG"));
     }
+}
+
+// What a picture of the documentation is there to show: a page of a tab widget (by name), the texts of named
+// controls on the screen - a line edit, label, button, combo box or text box, a list's or tree's current row, or a
+// grid's cell as "Grade[row,col]" - each of them visible, and the window within the 1366x768 screen the pictures are made for.
+struct TRetrato {
+    const char* Abas = nullptr;
+    int Aba = -1;
+    std::vector<std::pair<const char*, QString>> Textos;
+    bool CabeNaTela = true; // false only for a screen known to be larger, said where it is set
+};
+
+namespace retrato {
+
+// A grid's cell named "Grade[row,col]": the grid's name, row and column; false for a plain name.
+inline bool Celula(const char* nome, QString& grade, int& linha, int& coluna)
+{
+    const QString n = QString::fromLatin1(nome);
+    const qsizetype a = n.indexOf(QLatin1Char('['));
+    if (a < 0 || !n.endsWith(QLatin1Char(']')))
+        return false;
+    grade = n.left(a);
+    const QStringList p = n.mid(a + 1, n.size() - a - 2).split(QLatin1Char(','));
+    linha = p.value(0).toInt();
+    coluna = p.value(1).toInt();
+    return true;
+}
+
+inline QWidget* Controle(QWidget* tela, const char* nome)
+{
+    QString grade;
+    int l = 0, c = 0;
+    return tela->findChild<QWidget*>(Celula(nome, grade, l, c) ? grade : QString::fromLatin1(nome));
+}
+
+// The text a control shows; a null string for a control without text.
+inline QString Texto(QWidget* w, const char* nome)
+{
+    QString grade;
+    int l = 0, c = 0;
+    if (Celula(nome, grade, l, c)) {
+        auto* v = qobject_cast<QAbstractItemView*>(w);
+        return v && v->model() ? v->model()->index(l, c).data(Qt::DisplayRole).toString() : QString();
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* e = qobject_cast<QLabel*>(w))
+        return e->text();
+    if (auto* e = qobject_cast<QAbstractButton*>(w))
+        return e->text();
+    if (auto* e = qobject_cast<QComboBox*>(w))
+        return e->currentText();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w))
+        return e->toPlainText();
+    if (auto* e = qobject_cast<QTextEdit*>(w))
+        return e->toPlainText();
+    if (auto* e = qobject_cast<QGroupBox*>(w))
+        return e->title();
+    // A list or tree: its current row's text.
+    if (auto* v = qobject_cast<QAbstractItemView*>(w))
+        return v->currentIndex().data(Qt::DisplayRole).toString();
+    return {};
+}
+
+// Sets what Texto reads (signals held, so no handler runs); false for a grid's cell.
+inline bool DefinirTexto(QWidget* w, const QString& t)
+{
+    const QSignalBlocker bloqueio(w);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(t);
+    else if (auto* e = qobject_cast<QLabel*>(w))
+        e->setText(t);
+    else if (auto* e = qobject_cast<QAbstractButton*>(w))
+        e->setText(t);
+    else if (auto* e = qobject_cast<QComboBox*>(w))
+        e->setCurrentText(t);
+    else if (auto* e = qobject_cast<QPlainTextEdit*>(w))
+        e->setPlainText(t);
+    else if (auto* e = qobject_cast<QTextEdit*>(w))
+        e->setPlainText(t);
+    else if (auto* e = qobject_cast<QGroupBox*>(w))
+        e->setTitle(t);
+    else
+        return false;
+    return true;
+}
+
+} // namespace retrato
+
+// Whether the screen shows what the picture is there to show, and what it shows otherwise.
+inline testing::AssertionResult MostraRetrato(QWidget* tela, const TRetrato& r)
+{
+    QStringList faltas;
+    if (r.Abas) {
+        auto* abas = tela->findChild<QTabWidget*>(QLatin1String(r.Abas));
+        if (!abas)
+            faltas << QStringLiteral("no tab widget %1").arg(QLatin1String(r.Abas));
+        else if (abas->currentIndex() != r.Aba || !abas->currentWidget() || !abas->currentWidget()->isVisible())
+            faltas << QStringLiteral("page %1 of %2 shown, not %3")
+                          .arg(abas->currentIndex())
+                          .arg(QLatin1String(r.Abas))
+                          .arg(r.Aba);
+    }
+    for (const auto& [nome, esperado] : r.Textos) {
+        QWidget* w = retrato::Controle(tela, nome);
+        if (!w) {
+            faltas << QStringLiteral("no control %1").arg(QLatin1String(nome));
+            continue;
+        }
+        const QString texto = retrato::Texto(w, nome);
+        if (!w->isVisible() || texto != esperado)
+            faltas << QStringLiteral("%1 %2 \"%3\", not \"%4\"")
+                          .arg(QLatin1String(nome), w->isVisible() ? QStringLiteral("shows") : QStringLiteral("hidden,"),
+                               texto, esperado);
+    }
+    const QSize tamanho = tela->frameGeometry().size().expandedTo(tela->size());
+    if (r.CabeNaTela && (tamanho.width() > 1366 || tamanho.height() > 768))
+        faltas << QStringLiteral("window %1x%2, beyond 1366x768").arg(tamanho.width()).arg(tamanho.height());
+    if (faltas.isEmpty())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << faltas.join(QStringLiteral("; ")).toStdString();
+}
+
+// The picture taken once the screen shows what it is there to show. Each thing it must show is then planted wrong
+// in turn (another page, a text emptied or a grid hidden, the window too large) and the check must see it, so that
+// a blank or wrong screen cannot pass; the screen is put back as it was after each.
+inline void FotografarTela(QWidget* tela, const TRetrato& r)
+{
+    ASSERT_TRUE(tela->isVisible()) << "a picture of a screen not shown";
+    EXPECT_TRUE(MostraRetrato(tela, r));
+    if (r.Abas) {
+        if (auto* abas = tela->findChild<QTabWidget*>(QLatin1String(r.Abas)); abas && abas->count() > 1) {
+            const QSignalBlocker bloqueio(abas);
+            const int aba = abas->currentIndex();
+            abas->setCurrentIndex(aba == 0 ? 1 : 0);
+            EXPECT_FALSE(MostraRetrato(tela, r)) << "another page shown passes";
+            abas->setCurrentIndex(aba);
+        }
+    }
+    for (const auto& [nome, esperado] : r.Textos) {
+        QWidget* w = retrato::Controle(tela, nome);
+        if (!w)
+            continue;
+        const QString antes = retrato::Texto(w, nome);
+        if (!esperado.isEmpty() && retrato::DefinirTexto(w, QString())) {
+            EXPECT_FALSE(MostraRetrato(tela, r)) << nome << " emptied passes";
+            retrato::DefinirTexto(w, antes);
+        }
+        w->hide();
+        EXPECT_FALSE(MostraRetrato(tela, r)) << nome << " hidden passes";
+        w->show();
+    }
+    const QSize tamanho = tela->size();
+    if (r.CabeNaTela) {
+        tela->resize(1400, 800);
+        EXPECT_FALSE(MostraRetrato(tela, r)) << "a window beyond the screen passes";
+        tela->resize(tamanho);
+    }
+    EXPECT_TRUE(MostraRetrato(tela, r)) << "the screen put back";
+    FotografarTela(tela);
 }
 
 } // namespace tavoren::test

@@ -592,7 +592,8 @@ TEST_F(FormCliTest, RegisterRenders)
     clicar(f, "tbGravar");
     f->PageControl1->setCurrentIndex(0);
     QApplication::processEvents();
-    FotografarTela(f);
+    FotografarTela(f, {"PageControl1", 0, {{"DBEditParDes", QStringLiteral("COMERCIAL SUL LTDA")},
+                                           {"DBEditParCNPJCPF", QStringLiteral("11222333000181")}}});
 }
 
 } // namespace
