@@ -8,8 +8,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 int main(int argc, char** argv)
 {
+    // The test cluster keeps the installation's time zone (America/Sao_Paulo, as the embedded database does): the
+    // tests' workstation runs on the same clock, so "today" is one day on both sides also around midnight UTC.
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Static: removed after the test cluster a run without CTest starts for itself has stopped.
