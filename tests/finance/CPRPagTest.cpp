@@ -79,14 +79,16 @@ protected:
     ScriptedAnswers respostas;
 };
 
-const QDate kVenc1 = QDate::currentDate().addDays(30), kVenc2 = QDate::currentDate().addDays(60);
+// Read when a test runs (after the test main has set the installation's time zone), not at start-up.
+QDate venc1() { return QDate::currentDate().addDays(30); }
+QDate venc2() { return QDate::currentDate().addDays(60); }
 
 // Saved pending, the account has 'P' installments and no title; chosen "Aprovado" and saved again, it gets one
 // 'LA' title per installment, f_tratar_cpr once for each, and its installments become 'E'.
 TEST_F(CPRPagTest, APendingAccountGetsItsTitlesWhenAuthorised)
 {
     QPointer<TFormCPRPag> f = abrir();
-    lancar(f, "150,00", {{"100,00", kVenc1}, {"50,00", kVenc2}});
+    lancar(f, "150,00", {{"100,00", venc1()}, {"50,00", venc2()}});
     EXPECT_EQ(f->QueryCPR[u"cprsta"].AsString(), QStringLiteral("P")) << "the company approves its payables";
     FotografarTela(f);
     Achar<QAbstractButton>(f, "tbGravar")->click();
@@ -120,7 +122,7 @@ TEST_F(CPRPagTest, APendingAccountGetsItsTitlesWhenAuthorised)
 TEST_F(CPRPagTest, AuthorisingAfterAnotherWorkstationApprovedMakesNoSecondTitle)
 {
     QPointer<TFormCPRPag> f = abrir();
-    lancar(f, "150,00", {{"100,00", kVenc1}, {"50,00", kVenc2}});
+    lancar(f, "150,00", {{"100,00", venc1()}, {"50,00", venc2()}});
     Achar<QAbstractButton>(f, "tbGravar")->click();
     Achar<QAbstractButton>(f, "tbAlterar")->click();
     Achar<QAbstractButton>(f, "rgSituacao_1")->click();
@@ -167,7 +169,7 @@ TEST_F(CPRPagTest, TheValueIsSplitThroughTheDialog)
 TEST_F(CPRPagTest, TypedInstallmentsFollowTheirDueDates)
 {
     QPointer<TFormCPRPag> f = abrir();
-    lancar(f, "100,00", {{"60,00", kVenc2}, {"40,00", kVenc1}});
+    lancar(f, "100,00", {{"60,00", venc2()}, {"40,00", venc1()}});
     Achar<QAbstractButton>(f, "tbGravar")->click();
     EXPECT_FALSE(f->QueryCPR.IsEditing()) << respostas.Ultima().mensagem.toStdString();
     EXPECT_EQ(linhas("select string_agg(cprpgcod || ':' || cprpgv || ':' || cprpgparc || ':' || "
@@ -181,7 +183,7 @@ TEST_F(CPRPagTest, TypedInstallmentsFollowTheirDueDates)
 TEST_F(CPRPagTest, InstallmentsMustAddUpToTheAccountsValue)
 {
     QPointer<TFormCPRPag> f = abrir();
-    lancar(f, "100,00", {{"60,00", kVenc1}, {"39,99", kVenc2}});
+    lancar(f, "100,00", {{"60,00", venc1()}, {"39,99", venc2()}});
     Achar<QAbstractButton>(f, "tbGravar")->click();
     EXPECT_EQ(respostas.Ultima().mensagem,
               QStringLiteral("Valor total da conta não confere com o valor total das parcelas."));
@@ -192,7 +194,7 @@ TEST_F(CPRPagTest, InstallmentsMustAddUpToTheAccountsValue)
     f->EditParcela->setText(QStringLiteral("2"));
     respostas.Responder(mrYes); // "Alterar"
     f->EditParcelaExit();
-    EXPECT_EQ(f->EditVenc->text(), kVenc2.toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(f->EditVenc->text(), venc2().toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(f->EditTCCod->text(), QStringLiteral("1"));
     f->EditValorParc->setText(QStringLiteral("40,00"));
     f->GravarParcela();
@@ -209,7 +211,7 @@ TEST_F(CPRPagTest, TheApportionmentMustAddUpAndPointsAtTheLastTitle)
 {
     sql("update conf set confusaautorizacaocpag = 'N' where confempparcod = 1");
     QPointer<TFormCPRPag> f = abrir();
-    lancar(f, "150,00", {{"100,00", kVenc1}, {"50,00", kVenc2}});
+    lancar(f, "150,00", {{"100,00", venc1()}, {"50,00", venc2()}});
     const auto ratear = [&](const char* valor) {
         f->EditRatCC->setText(QStringLiteral("3"));
         f->EditRatValor->setText(QString::fromLatin1(valor));
@@ -328,7 +330,7 @@ TEST_F(CPRPagTest, CancellingIsRefusedWhileATitleIsNeitherOpenNorCancelled)
 {
     sql("update conf set confusaautorizacaocpag = 'N' where confempparcod = 1");
     QPointer<TFormCPRPag> f = abrir();
-    lancar(f, "150,00", {{"100,00", kVenc1}, {"50,00", kVenc2}});
+    lancar(f, "150,00", {{"100,00", venc1()}, {"50,00", venc2()}});
     Achar<QAbstractButton>(f, "tbGravar")->click();
     ASSERT_EQ(titulos(), QStringLiteral("1LA:100.0000:1 / 2 2LA:50.0000:2 / 2"));
     sql("update doc set docsta = 'AN' where doccod = (select cdedoccod from cde where cdecprpgcod = 2)");
@@ -360,7 +362,7 @@ TEST_F(CPRPagTest, PrintsTheAccountWithItsInstallments)
     EXPECT_FALSE(Achar<QAbstractButton>(f, "tbImprimir")->isEnabled());
     f->tbImprimirClick();
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nestas condições não há o que ser impresso."));
-    lancar(f, "150,00", {{"100,00", kVenc1}, {"50,00", kVenc2}});
+    lancar(f, "150,00", {{"100,00", venc1()}, {"50,00", venc2()}});
     Achar<QAbstractButton>(f, "tbGravar")->click();
     Achar<QAbstractButton>(f, "tbImprimir")->click();
     const TDMImpressao::TExecucao& e = DMImpressao().UltimaExecucao();
