@@ -226,3 +226,26 @@ begin
     return n;
 end;
 $$;
+
+-- A price column's price in every channel column-price table (tp_cl_<code>, numeric as the others), so that no
+-- statement pricing by the column names a missing one. Run in the save of a new column; a table not made yet is
+-- skipped.
+create or replace function f_criar_coluna_preco(p_clpcod integer)
+returns void
+language plpgsql as $$
+declare
+    tabela text;
+begin
+    if p_clpcod is null or p_clpcod < 0 then
+        return;
+    end if;
+    foreach tabela in array array['tp_tl', 'tp_op', 'tp_bl', 'tp_fv', 'tp_av',
+                                  'tp_tl_ncontr', 'tp_op_ncontr', 'tp_bl_ncontr', 'tp_fv_ncontr', 'tp_av_ncontr']
+    loop
+        if to_regclass(tabela) is not null then
+            execute format('alter table %I add column if not exists %I numeric(15, 4)', tabela,
+                           'tp_cl_' || p_clpcod);
+        end if;
+    end loop;
+end;
+$$;

@@ -10,6 +10,7 @@
 #include "products/record/UnFormProduto.h"
 #include "products/record/UnFormProdutoAlternativo.h"
 #include "products/registers/UnCadastrosProduto.h"
+#include "products/registers/UnFormGCE.h"
 #include "products/registers/UnFormLote.h"
 
 namespace tavoren {
@@ -19,6 +20,7 @@ void InstalarTelasProdutos()
     RegistrarClasseTela(QStringLiteral("TFormLP"), [] { return new TFormLP; });
     RegistrarClasseTela(QStringLiteral("TFormDescQtde"), [] { return new TFormDescQtde; });
     RegistrarClasseTela(QStringLiteral("TFormLote"), [] { return new TFormLote; });
+    RegistrarClasseTela(QStringLiteral("TFormGCE"), [] { return new TFormGCE; });
     RegistrarClasseTela(QStringLiteral("TFormProduto"), [] { return new TFormProduto; });
     RegistrarClasseTela(QStringLiteral("TFormProdutoUVE"), [] { return new TFormProdutoUVE; });
     RegistrarClasseTela(QStringLiteral("TFormProdutoFPE"), [] { return new TFormProdutoFPE; });

@@ -12,6 +12,8 @@
 #include "sales/finalisation/UnEf.h"
 #include "sales/orders/UnPV.h"
 #include "sales/registers/UnCadastrosVen.h"
+#include "sales/registers/UnFormCLP.h"
+#include "sales/registers/UnFormCliPP.h"
 
 namespace tavoren {
 
@@ -24,6 +26,8 @@ void InstalarTelasVendas()
     RegistrarClasseTela(QStringLiteral("TFormCarPV"), [] { return new TFormCarPV; });
     RegistrarClasseTela(QStringLiteral("TFormEstPed"), [] { return new TFormEstPed; });
     RegistrarClasseTela(QStringLiteral("TFormEf"), [] { return new TFormEf; });
+    RegistrarClasseTela(QStringLiteral("TFormCLP"), [] { return new TFormCLP; });
+    RegistrarClasseTela(QStringLiteral("TFormCliPP"), [] { return new TFormCliPP; });
     InstalarCadastrosVen();
     DefinirFabricaExclusaoComMotivo([](const QString& origem, TDataSource* fonte) {
         auto dialogo = std::make_unique<TFormExc>();

@@ -403,6 +403,17 @@ const TLookup PlanoPagamentoCliente(
                  "cliparcod = :2), 0)",
      .ValoresRegistro = {"pvcliparcod", "pvcliparcod"},
      .MensagemSemRegistro = "Informe o cliente."});
+// A client's special plan: a plan whose price column is one of the columns of the book of the client's locality.
+const TLookup PlanoPagamentoLocalidade(
+    {.Origem = "pp join lpclp on lpclpclpcod = ppclpcod join loc on loclpcod = lpclplpcod join cli on cliloccod = "
+               "loccod",
+     .Chave = {"ppcod", "Código"}, .Descricoes = {{"ppdes", "Descrição"}}, .Condicao = "cliparcod = :1"});
+const TLookup ColunaLivroPreco({.Origem = "clp", .Chave = {"clpcod", "Código"},
+                                .Descricoes = {{"clpdes", "Descrição"}, {"clpqtdedias", "Dias"}}});
+const TLookup TipoCobrancaTitulosPagar(
+    {.Origem = "tc", .Chave = {"tccod", "codigo"}, .Descricoes = {{"tcdes", "descricao"}},
+     .Condicao = "exists (select 1 from doc where doctccod = tccod and doctipo in ('CPF','CPO') and docsta not in "
+                 "('BA','RN','EX'))"});
 const TLookup RepresentanteAvalista({.Origem = "par join rca on rcaparcod = parcod", .Chave = "rcaparcod",
                                      .Descricoes = {{"pardes", "Descrição"}},
                                      .Listagem = {{"parcnpjcpf", "CNPJCPF"}, {"parfan", "Fantasia"}}});

@@ -278,6 +278,9 @@ extern const TLookup EmbalagemProduto;
 extern const TLookup ProdutoVendaEmpresa;   // products for sale in the session's company, with their packaging
 extern const TLookup PlanoPagamentoPrazo;   // plans whose average term is at most :1 days
 extern const TLookup PlanoPagamentoCliente; // pp plans for sale in the record's client's book, within its term
+extern const TLookup PlanoPagamentoLocalidade; // pp plans whose column the book of the client's (:1) locality prices
+extern const TLookup ColunaLivroPreco;      // price columns: description and days
+extern const TLookup TipoCobrancaTitulosPagar; // collection types of open payable titles
 extern const TLookup RepresentanteAvalista; // every representative, as a guarantor
 extern const TLookup MotivoExclusaoPedido;  // exclusion reasons of orders ('P')
 extern const TLookup MotivoExclusaoCarga;   // of loads ('C')

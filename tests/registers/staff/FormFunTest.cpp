@@ -123,7 +123,8 @@ TEST_F(FormFunTest, ThePayrollPageIsHiddenWithoutTheRight)
 
 TEST_F(FormFunTest, DeletionGuards)
 {
-    sql("insert into gce values (41); insert into pc (pccod, pccadusuparcod) values (1, 41);"
+    sql("insert into gce (gceempparcod, gcefunparcod, gcecatcod) values (1, 41, 1);"
+        "insert into pc (pccod, pccadusuparcod) values (1, 41);"
         "insert into nf (nfcod, nfaltusuparcod) values (1, 41); insert into cpr (cprcod, cprfunparcod) values (1, 41)");
     TFormFun* f = abrir();
     f->Abrir(41);
