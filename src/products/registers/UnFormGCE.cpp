@@ -14,7 +14,8 @@ namespace tavoren {
 TFormGCE::TFormGCE(QWidget* parent) : TFormCRUD(parent), DMGCE(new TDMGCE(this))
 {
     Componentes.Construir(AreaCliente(), DeclaracaoFormGCE(), {{"", &DMGCE->DsGCE}});
-    Componentes.Controle<QAbstractButton>(QStringLiteral("bbFun"))->setToolTip(QStringLiteral("Listagem de Funcionários"));
+    Componentes.Controle<QAbstractButton>(QStringLiteral("bbFun"))
+        ->setToolTip(QStringLiteral("Listagem de Funcionários"));
     Componentes.Controle<QAbstractButton>(QStringLiteral("bbCat"))
         ->setToolTip(QStringLiteral("Listagem de Categorias dos Produtos"));
     // No deletion, no copy, no print; the help button does nothing.

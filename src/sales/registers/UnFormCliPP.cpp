@@ -12,11 +12,14 @@
 #include "framework/widgets/EventosTeclado.h"
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/VerificacoesDataSet.h"
+#include "reports/PaginaRelatorio.h"
 #include "reports/UnDMImpressao.h"
 #include "sales/datamodule/UnDMVen.h"
 #include "sales/rules/UnRegrasCredito.h"
 #include "sales/rules/UnRegrasPreco.h"
 
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTabWidget>
 
 namespace tavoren {
@@ -102,7 +105,8 @@ QString TPainelColunasEspeciais::ChaveDigitada()
 
 void TPainelColunasEspeciais::preencherColuna()
 {
-    const QStringList d = Lookups::ColunaLivroPreco.Descricoes(Edit2->text().trimmed());
+    const QString coluna = Edit2->text().trimmed();
+    const QStringList d = coluna.isEmpty() ? QStringList() : Lookups::ColunaLivroPreco.Descricoes(coluna);
     EditCLPDes->setText(d.value(0));
     EditQtdeDias->setText(d.value(1));
 }
@@ -217,15 +221,10 @@ TFormCliPP::TFormCliPP(QWidget* parent)
                       rotulo("clippparc", "Condições (Parc.)"),
                       rotulo("clipppercfin", "Perc. Fin.").DisplayFormat(dinheiro),
                       rotulo("clippdesc", "Desc.").DisplayFormat(dinheiro), rotulo("clippprorrog", "Prorrog.")});
-    // Narrow columns: the report prints as many as fit the page.
-    QRelCliPP.SetFieldDefs({rotulo("cliparcod", "Cliente").DisplayFormat(QStringLiteral("00000000")).DisplayWidth(8),
-                            rotulo("pardes", "Nome").DisplayWidth(22), rotulo("ppdes", "Plano").DisplayWidth(14),
-                            rotulo("clpdes", "Coluna").DisplayWidth(12), rotulo("clpqtdedias", "Dias").DisplayWidth(4),
-                            rotulo("clippparc", "Condições").DisplayWidth(12),
-                            rotulo("clipp_pp_pz_medio", "P.Médio").DisplayWidth(7),
-                            rotulo("clipppercfin", "% Fin.").DisplayFormat(dinheiro).DisplayWidth(6),
-                            rotulo("clippdesc", "% Desc.").DisplayFormat(dinheiro).DisplayWidth(6),
-                            rotulo("clippprorrog", "Prorr.").DisplayWidth(5)});
+    QRelCliPP.SetFieldDefs({TFieldDef("cliparcod"), TFieldDef("pardes"), TFieldDef("ppdes"), TFieldDef("clpdes"),
+                            TFieldDef("clpqtdedias"), TFieldDef("clippparc"), TFieldDef("clipp_pp_pz_medio"),
+                            TFieldDef("clipppercfin").DisplayFormat(dinheiro),
+                            TFieldDef("clippdesc").DisplayFormat(dinheiro), TFieldDef("clippprorrog")});
 
     Componentes.Construir(AreaCliente(), DeclaracaoFormCliPP(), {{"relcli", &DsRelCli}, {"pp", &DsPP}});
     TabPlanos = Componentes.Controle(QStringLiteral("TabPlanos"));
@@ -432,9 +431,49 @@ void TFormCliPP::bbImprCobClick()
                         QString::number(QRelCli.RecordCount())};
     if (!EditVen2->text().trimmed().isEmpty()) {
         nomes << QStringLiteral("Vendedor");
-        valores << QStringLiteral("Vendedor: ") + Componentes.Controle<QLineEdit>(QStringLiteral("EditVen2Des"))->text();
+        valores << QStringLiteral("Vendedor: ")
+                       + Componentes.Controle<QLineEdit>(QStringLiteral("EditVen2Des"))->text();
     }
-    DMImpressao().ExecutarProjetoRave(QStringLiteral("CliXCliPP.RAV"), nomes, valores, &QRelCliPP);
+    // Each listed client and, under it, its special plans; read before drawing.
+    struct TClienteImpresso {
+        QString Titulo;
+        QList<QStringList> Planos;
+    };
+    QList<TClienteImpresso> clientes;
+    int planos = 0;
+    QRelCliPP.VisitarRegistros([&](bool) {
+        const QString titulo = FormatFloat(QStringLiteral("00000000"), QRelCliPP[u"cliparcod"].AsInteger())
+                               + QStringLiteral(" - ") + QRelCliPP[u"pardes"].AsString();
+        if (clientes.isEmpty() || clientes.last().Titulo != titulo)
+            clientes.append({titulo, {}});
+        const auto texto = [this](const char16_t* campo) { return QRelCliPP[campo].DisplayText(); };
+        clientes.last().Planos << QStringList{texto(u"ppdes"), texto(u"clpdes"), texto(u"clpqtdedias"),
+                                              texto(u"clippparc").trimmed(), texto(u"clipp_pp_pz_medio"),
+                                              texto(u"clipppercfin"), texto(u"clippdesc"), texto(u"clippprorrog")};
+        ++planos;
+    });
+    const auto desenho = [&](QPdfWriter& pdf, QPainter& p, const TDMImpressao::TExecucao& e) {
+        TPaginaRelatorio pagina(pdf, p);
+        pagina.Linha(e.Parametro(QStringLiteral("EmpDes")), true, 11);
+        pagina.Linha(e.Parametro(QStringLiteral("EmpEndereco")));
+        pagina.Traco();
+        pagina.Linha(QStringLiteral("Planos de Pagamento Especiais do Cliente"), true, 13);
+        pagina.Linha(e.Parametro(QStringLiteral("Data")));
+        if (const QString vendedor = e.Parametro(QStringLiteral("Vendedor")); !vendedor.isEmpty())
+            pagina.Linha(vendedor);
+        pagina.Espaco(8);
+        for (const TClienteImpresso& c : clientes) {
+            pagina.Linha(c.Titulo, true, 10);
+            pagina.Tabela({120, 100, 35, 90, 50, 45, 45, 38},
+                          {QStringLiteral("Plano"), QStringLiteral("Coluna"), QStringLiteral("Dias"),
+                           QStringLiteral("Condições"), QStringLiteral("P.Médio"), QStringLiteral("% Fin."),
+                           QStringLiteral("% Desc."), QStringLiteral("Prorr.")},
+                          c.Planos, 4);
+        }
+        pagina.Traco();
+        pagina.Linha(QStringLiteral("Quantidade de Clientes: ") + e.Parametro(QStringLiteral("QtdeClientes")), true);
+    };
+    DMImpressao().ExecutarProjetoRave(QStringLiteral("CliXCliPP.RAV"), nomes, valores, desenho, planos);
 }
 
 } // namespace tavoren
