@@ -9,9 +9,6 @@
 
 #include <QToolButton>
 
-#include <chrono>
-#include <thread>
-
 using namespace tavoren;
 using namespace tavoren::test;
 
@@ -120,18 +117,7 @@ TEST_F(FormGCETest, TwoStationsSavingAManagerOfOneCategoryAtOnce)
     digitarGerente(40, 1, "30", "12");
     // The other station has inserted its manager of the category and not committed when this one checks.
     sql("begin; insert into gce (gceempparcod, gcefunparcod, gcecatcod) values (1, 41, 1)");
-    pg::Connection observador;
-    observador.open(params());
-    std::thread outra([&] {
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < limite
-               && observador.exec("select 1 from pg_stat_activity where datname = current_database() "
-                                  "and wait_event_type = 'Lock'")
-                          .rows()
-                      == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        sql("commit");
-    });
+    std::thread outra = QuandoBloquear([this] { sql("commit"); });
     respostas.Responder(mrOk);
     clicar("tbGravar");
     outra.join();

@@ -4,8 +4,6 @@
 #include "PrecoTeste.h"
 #include "products/policies/UnPrecoLivro.h"
 
-
-#include <chrono>
 #include <thread>
 
 using namespace tavoren;
@@ -116,18 +114,7 @@ TEST_F(PrecoLivroTest, TwoWorkstationsInsertingOnePairEndWithOneRow)
     // row, inserts, and waits on the other's row. The other commits only once this one waits.
     db().exec("begin; insert into preco (precolpcod, precoprocod, precovlvendaatual, acao) "
               "values (1, 101, 7, 'OUTRA ESTACAO')");
-    pg::Connection observador;
-    observador.open(params());
-    std::thread outra([&] {
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < limite
-               && observador.exec("select 1 from pg_stat_activity where datname = current_database() "
-                                  "and wait_event_type = 'Lock'")
-                          .rows()
-                      == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        db().exec("commit");
-    });
+    std::thread outra = QuandoBloquear([this] { db().exec("commit"); });
     TLinhaPrecoLivro l = Linha();
     l.Produto = 101;
     l.PrecoAtual = 8.5;

@@ -5,6 +5,8 @@
 #include <QAtomicInteger>
 #include <QStringList>
 
+#include <chrono>
+
 #include <unistd.h>
 
 namespace tavoren::test {
@@ -31,6 +33,22 @@ void dropDatabase(TestCluster& cluster, const QString& name)
 QString DatabaseTest::linhas(const QString& sql)
 {
     return texto(m_db.exec(sql.toUtf8().constData()));
+}
+
+std::thread DatabaseTest::QuandoBloquear(std::function<void()> depois)
+{
+    return std::thread([parametros = params(), depois = std::move(depois)] {
+        pg::Connection observador;
+        observador.open(parametros);
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < limite
+               && observador.exec("select 1 from pg_stat_activity where datname = current_database() "
+                                  "and wait_event_type = 'Lock'")
+                          .rows()
+                      == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        depois();
+    });
 }
 
 QString DatabaseTest::linhas(const TTrechoSQL& trecho)

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <thread>
+
 namespace tavoren::test {
 
 // Creates a database cloned from the template; returns its name.
@@ -29,6 +32,9 @@ protected:
     QString linhas(const QString& sql);
     // The same for a statement with its values (bound as the program binds them).
     QString linhas(const TTrechoSQL& trecho);
+    // A thread that runs `depois` once a session of this test's database waits on a lock (20 seconds at most):
+    // another station's commit taken only when this one is blocked on the row it holds. The caller joins it.
+    std::thread QuandoBloquear(std::function<void()> depois);
 
 private:
     static QString texto(const pg::Result& r);
