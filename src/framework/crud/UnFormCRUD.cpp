@@ -1,7 +1,11 @@
 #include "UnFormCRUD.h"
 
 #include "BotoesCadastro.h"
+#include "framework/data/UnExcecaoDataSet.h"
 #include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/VerificacoesDataSet.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -58,6 +62,30 @@ QToolButton* TFormCRUD::AdicionarBotao(const QString& Nome, const QStringList& T
     grade->setColumnStretch(coluna + 1, 0);
     grade->setColumnStretch(coluna + 2, 1);
     return botao;
+}
+
+void TFormCRUD::GravarPeloControle(const std::function<void()>& Antes,
+                                   const std::function<QString(const std::exception&)>& Mensagem)
+{
+    TDataSet* q = Controle() ? Controle()->DataSet() : nullptr;
+    if (!q || !q->IsEditing())
+        return;
+    try {
+        if (Antes)
+            Antes();
+        Controle()->Gravar();
+    } catch (const TExcecaoDataSet& e) {
+        MostrarExcecaoDataSet(e);
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        // Nothing was written: the record is back in edit as typed.
+        if (q->Active() && !q->IsEditing() && q->UpdatesPending())
+            q->Edit();
+        if (Mensagem)
+            MostrarMensagem(Mensagem(e), tmAdvertencia);
+        else
+            TratarExcecaoAplicacao(this, e);
+    }
 }
 
 } // namespace tavoren

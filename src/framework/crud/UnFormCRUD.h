@@ -6,6 +6,9 @@
 
 #include <QToolButton>
 
+#include <exception>
+#include <functional>
+
 namespace tavoren {
 
 class TFormCRUD : public TFormCRUDDataSet {
@@ -16,6 +19,13 @@ public:
     // A further button of the screen's own, before tbSair (the screen wires it). `Textos`: its captions, the first
     // shown; it is as wide as the longest, so that a changed caption is never cut.
     QToolButton* AdicionarBotao(const QString& Nome, const QStringList& Textos);
+
+    // "&Gravar" of a register on its controller, while the main dataset edits: `Antes` (the focused code edit's
+    // check), then TControleCRUD::Gravar. A field refused is shown on it; any other failure puts the record back in
+    // edit as typed, to be saved again, and is shown as `Mensagem` words it (a warning), or by the application's
+    // handler without one.
+    void GravarPeloControle(const std::function<void()>& Antes = {},
+                            const std::function<QString(const std::exception&)>& Mensagem = {});
 
     QWidget* ToolBar1 = nullptr;
     QToolButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr, *tbBuscar = nullptr,

@@ -3,9 +3,7 @@
 #include "framework/crud/EventosPermissao.h"
 #include "framework/data/Sessao.h"
 #include "framework/search/EventosPesquisa.h"
-#include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
-#include "framework/widgets/VerificacoesDataSet.h"
 
 #include <QAbstractButton>
 
@@ -65,21 +63,7 @@ void TFormGCE::tbAlterarClick()
 
 void TFormGCE::tbGravarClick()
 {
-    TQuery& q = DMGCE->QGCE;
-    if (!q.IsEditing())
-        return;
-    try {
-        Componentes.ValidarCodigoExistente(focusWidget());
-        Controle()->Gravar();
-    } catch (const TExcecaoDataSet& e) {
-        MostrarExcecaoDataSet(e);
-    } catch (const EAbort&) {
-    } catch (const std::exception& e) {
-        // Nothing was written: the row is back in edit as typed, to be corrected.
-        if (q.Active() && !q.IsEditing() && q.UpdatesPending())
-            q.Edit();
-        MostrarMensagem(TDMGCE::MensagemErroGravacao(e), tmAdvertencia);
-    }
+    GravarPeloControle([this] { Componentes.ValidarCodigoExistente(focusWidget()); }, &TDMGCE::MensagemErroGravacao);
 }
 
 void TFormGCE::tbBuscarClick()

@@ -64,20 +64,7 @@ void TFormCBO::tbAlterarClick()
 
 void TFormCBO::tbGravarClick()
 {
-    TQuery& q = DMCBO.Q;
-    if (!q.IsEditing())
-        return;
-    try {
-        Controle()->Gravar();
-    } catch (const TExcecaoDataSet& e) {
-        MostrarExcecaoDataSet(e);
-    } catch (const EAbort&) {
-    } catch (const std::exception& e) {
-        // Nothing was written: the code is back in edit as typed, to be corrected.
-        if (q.Active() && !q.IsEditing() && q.UpdatesPending())
-            q.Edit();
-        MostrarMensagem(TDMCBO::MensagemErroGravacao(e), tmAdvertencia);
-    }
+    GravarPeloControle({}, &TDMCBO::MensagemErroGravacao);
 }
 
 void TFormCBO::tbExcluirClick()

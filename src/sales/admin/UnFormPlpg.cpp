@@ -43,19 +43,7 @@ void TFormPlpg::tbAlterarClick()
 
 void TFormPlpg::tbGravarClick()
 {
-    if (!DM->QPlpg.IsEditing())
-        return;
-    try {
-        Controle()->Gravar();
-    } catch (const TExcecaoDataSet& e) {
-        MostrarExcecaoDataSet(e);
-    } catch (const EAbort&) {
-    } catch (const std::exception& e) {
-        // Nothing was written: the plan is back in edit as typed, to be saved again.
-        if (!DM->QPlpg.IsEditing() && DM->QPlpg.UpdatesPending())
-            DM->QPlpg.Edit();
-        TratarExcecaoAplicacao(this, e);
-    }
+    GravarPeloControle();
 }
 
 void TFormPlpg::tbExcluirClick()
