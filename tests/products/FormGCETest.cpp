@@ -22,7 +22,7 @@ protected:
         Sessao().Login = QStringLiteral("tavoren"); // the support login holds every right
         DefinirMenuAtual(QStringLiteral("formgce"));
         sql("insert into par (parcod, pardes, parcnpjcpf) values (40, 'ANA GERENTE', '11111111111'), "
-            "(41, 'BRUNO GERENTE', '22222222222'), (42, 'CLIENTE SEM VINCULO', '33333333333');"
+            "(41, 'BRUNO GERENTE', '22222222222');"
             "insert into fun (funparcod, funempparcod) values (40, 1), (41, 1);"
             "insert into secp (secpcod, secpdes, secpdeppcod) values (1, 'MERCEARIA', 1);"
             "insert into cat (catcod, catdes, catsecpcod) values (1, 'BEBIDAS', 1), (2, 'LIMPEZA', 1), "

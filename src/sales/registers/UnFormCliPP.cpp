@@ -257,7 +257,6 @@ void TFormCliPP::FormShow()
 {
     TFormBase::FormShow();
     PrepararTela(this, nullptr);
-    irParaConsulta();
 }
 
 void TFormCliPP::atualizarBarra()
