@@ -148,7 +148,11 @@ TEST_F(FormCliPPTest, AClientsPlansAreTypedAgainstItsBookAndSavedInOneGo)
     EXPECT_EQ(achar("Edit2")->text() + '|' + achar("Edit4")->text(), QStringLiteral("2|15;30;60"));
     Redigitar(achar("Edit6"), QStringLiteral("1,5"));
     enter(achar("Edit7"));
-    FotografarTela(f);
+    FotografarTela(f, {"PageControl1", 0, {{"PanelCodigo", QStringLiteral(" Código => 00000050")},
+                                           {"EditCliDes", QStringLiteral("MERCADO BOM PRECO")},
+                                           {"DBGridCol[0,0]", QStringLiteral("PRAZO 30")},
+                                           {"DBGridCol[0,4]", QStringLiteral("15;30;60")},
+                                           {"DBGridCol[0,6]", QStringLiteral("2,50")}}});
 
     clicar("tbGravar");
     EXPECT_EQ(planos(), QStringLiteral("50,1,2,1,15;30;60,35,2.5000,1.5000,3;50,2,2,1,30;60,45,0.0000,0.0000,0"));
