@@ -46,6 +46,12 @@ void TFrmAlterarSenha::bbSelAbClick()
         MostrarMensagem(QStringLiteral("Nova senha não confere com a confirmação"), tmAdvertencia);
         return;
     }
+    // An empty password would let anyone in with the login alone.
+    if (EditSenhaNova->text().isEmpty()) {
+        MostrarMensagem(QStringLiteral("Informe a nova senha: a senha não pode ficar vazia."), tmAdvertencia);
+        EditSenhaNova->setFocus();
+        return;
+    }
     ExecutarComando(QStringLiteral("update usu set ususenha=f_senha_hash(:0) where usuid=:1"),
                     QVariantList{EditSenhaNova->text(), usuid});
     MostrarMensagem(QStringLiteral("Senha alterada com sucesso."), tmInformacao);

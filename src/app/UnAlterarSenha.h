@@ -19,9 +19,10 @@ public:
     QPushButton* bbSelAb;         // "Alterar Senha"
     QPushButton* BitBtn1;         // "Sair"
 
-    // Checks the current password of Sessao().Login and the confirmation, then stores the new one (a salted slow
-    // hash made in the database, f_senha_hash). Messages: "Senha atual não confere", "Nova senha não confere com a confirmação" (warnings, nothing
-    // written), "Senha alterada com sucesso." (information). The screen stays open.
+    // Checks the current password of Sessao().Login, the confirmation and that the new one is not empty, then stores
+    // it (a salted slow hash made in the database, f_senha_hash). Messages: "Senha atual não confere", "Nova senha não
+    // confere com a confirmação", "Informe a nova senha: a senha não pode ficar vazia." (warnings, nothing written),
+    // "Senha alterada com sucesso." (information). The screen stays open.
     void bbSelAbClick();
     void BitBtn1Click() { close(); }
 

@@ -319,7 +319,8 @@ TEST_F(LoginTest, AlteracaoDaSenha)
         {"errada", "nova", "nova", "Senha atual não confere", "segredo"},
         {"segredo", "nova", "Nova", "Nova senha não confere com a confirmação", "segredo"},
         {"segredo", "nova 'x'", "nova 'x'", "Senha alterada com sucesso.", "nova 'x'"},
-        {"nova 'x'", "", "", "Senha alterada com sucesso.", ""},
+        // An empty password is refused: the old one stays.
+        {"nova 'x'", "", "", "Informe a nova senha: a senha não pode ficar vazia.", "nova 'x'"},
     };
     for (const Caso& c : casos) {
         tela->EditSenhaAnt->setText(QString::fromUtf8(c.atual));

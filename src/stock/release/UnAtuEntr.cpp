@@ -189,7 +189,8 @@ void TFormAtuEntr::tbLiberarClick()
     if (MostrarMensagem(QStringLiteral("Deseja realmente liberar o estoque dos produtos?"), tmConfirmacao) != mrYes)
         return;
     MarcarSomente(true);
-    bool liberou = false;
+    bool liberou = false, semLiberar = false;
+    QString aviso;
     try {
         if (QueryFornNF.IsEmpty())
             throw std::runtime_error("Marque as entradas que serão liberadas.");
@@ -209,8 +210,17 @@ void TFormAtuEntr::tbLiberarClick()
                 a->repaint();
             }
         };
-        servico.Atualizar(cbAtualizarCustos->isChecked(), true);
+        const int liberadas = servico.Atualizar(cbAtualizarCustos->isChecked(), true);
+        // An invoice another workstation released first is released once, and this one is told so.
+        QStringList outras;
+        for (const TNota& n : servico.LiberadasPorOutra())
+            outras << QString::number(n.Numero);
+        if (!outras.isEmpty())
+            aviso = (liberadas > 0 ? QString() : QStringLiteral("Nenhuma nota liberada.\r\n"))
+                    + QStringLiteral("Nota(s) já liberada(s) por outra estação: ") + outras.join(QStringLiteral(", "))
+                    + QLatin1Char('.');
         liberou = true;
+        semLiberar = liberadas == 0 && !outras.isEmpty();
     } catch (const std::exception& e) {
         FecharAguarde();
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
@@ -219,7 +229,11 @@ void TFormAtuEntr::tbLiberarClick()
     MarcarSomente(false);
     if (liberou) {
         FecharAguarde();
-        MostrarMensagem(QStringLiteral("Estoque liberado!"), tmInformacao);
+        if (semLiberar)
+            MostrarMensagem(aviso, tmAdvertencia);
+        else
+            MostrarMensagem(QStringLiteral("Estoque liberado!") + (aviso.isEmpty() ? QString() : QStringLiteral("\r\n") + aviso),
+                            tmInformacao);
         EditForCod->clear();
         Componentes.PreencherDescricoes();
         QNFI.Close();

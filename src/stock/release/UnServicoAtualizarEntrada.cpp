@@ -92,6 +92,7 @@ int TServicoAtualizacaoEntrada::Atualizar(bool AtualizarCustos, bool ExigirNFeTr
     if (ExigirNFeTransferencia)
         ValidarEnvioNFeTransferencia();
     int liberadas = 0;
+    m_liberadasPorOutra.clear();
     TControleTransacao::Executar(this, [&] {
         GravarDadosNFeTransferencia();
         for (int i = 0; i < m_notas.size(); ++i) {
@@ -99,6 +100,8 @@ int TServicoAtualizacaoEntrada::Atualizar(bool AtualizarCustos, bool ExigirNFeTr
                 AoAtualizarNota(m_notas[i], i + 1, m_notas.size());
             if (AtualizarEstoque(m_notas[i], AtualizarCustos))
                 ++liberadas;
+            else if (StatusNota(m_notas[i].Codigo).trimmed() == QLatin1String("SA"))
+                m_liberadasPorOutra << m_notas[i];
         }
         if (ModeloConfig::UsarAtualizacaoPrecoFuturo())
             for (const TNota& n : m_notas)

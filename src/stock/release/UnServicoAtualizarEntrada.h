@@ -56,6 +56,9 @@ public:
     // Releases every listed invoice (any number of them). Refusals (lots, transfers not sent) before anything is
     // written; a database error rolls the whole call back. The invoices this call took from "NA" to "SA".
     int Atualizar(bool AtualizarCustos, bool ExigirNFeTransferencia);
+    // The listed invoices the last Atualizar found already "SA" (another workstation released them first) and left
+    // alone, in list order.
+    const QList<TNota>& LiberadasPorOutra() const { return m_liberadasPorOutra; }
 
 private:
     void ValidarLotes() const;
@@ -63,6 +66,7 @@ private:
     void ValidarEnvioNFeTransferencia() const;
     void GravarDadosNFeTransferencia() const;
     bool AtualizarEstoque(const TNota& nota, bool atualizarCustos) const;
+    QList<TNota> m_liberadasPorOutra;
     void AtualizarPrecoFuturo(const TNota& nota) const;
     bool EmiteNFe(const TNota& nota) const;
 

@@ -96,3 +96,33 @@ TEST_F(FormAtuEntrTest, ListsRefusesAndReleases)
     EXPECT_FALSE(tela->tbLiberar->isEnabled());
     EXPECT_TRUE(tela->tbSugestao->isEnabled());
 }
+
+TEST_F(FormAtuEntrTest, TheSecondWorkstationIsToldAnotherReleasedTheEntry)
+{
+    // Both workstations list the pending entry; the other one releases it first.
+    ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    tela->tbSelecionar->click();
+    marcar(901);
+    QPointer<TFormAtuEntr> outra = new TFormAtuEntr;
+    MostrarAtiva(outra);
+    outra->tbSelecionar->click();
+    ASSERT_TRUE(outra->QueryFornNF.Locate(QStringLiteral("nfcod"), 901));
+    outra->DBGridFornNF->setFocus();
+    QTest::keyClick(outra->DBGridFornNF, Qt::Key_Space);
+    respostas.Responder(mrYes).Responder(mrOk);
+    outra->tbLiberar->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, "Estoque liberado!");
+    delete outra.data();
+
+    // This one's release finds it released: nothing moves again, and it says so.
+    MostrarAtiva(tela);
+    respostas.Responder(mrYes).Responder(mrOk);
+    tela->tbLiberar->click();
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              "Nenhuma nota liberada.\r\nNota(s) já liberada(s) por outra estação: 5001.");
+    EXPECT_EQ(respostas.Ultima().tipo, tmAdvertencia);
+    EXPECT_EQ(valor("select nfsta from nf where nfcod = 901"), "SA");
+    EXPECT_EQ(valor("select estqtdebloq from est where estprocod = 100 and estempparcod = 1"), "0.0000");
+    EXPECT_EQ(valor("select count(*) from estbloqmv where estmvprocod = 100"), "1") << "unblocked once";
+}
