@@ -1,9 +1,12 @@
 #include "UnFormValidaQuery.h"
 
+#include "framework/data/EsperaBloqueio.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/routines/EventosExportacao.h"
 #include "framework/routines/FormExportaArq.h"
+#include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
+#include "platform/PgConnection.h"
 
 #include <QPlainTextEdit>
 
@@ -46,6 +49,14 @@ void TFormValidaQuery::bbSelecionarClick()
     } catch (const std::exception& e) {
         BancoConsulta.Rollback();
         QExecutaQuery.Close();
+        // A statement the server cut at the reporting limit is said as such, not as a failure of the text.
+        if (const auto* pg = dynamic_cast<const pg::PgError*>(&e); pg && pg->sqlState() == QLatin1String("57014")) {
+            MostrarMensagem(QStringLiteral("A consulta passou do limite de %1 segundos e foi interrompida.\r\nRestrinja a "
+                                           "consulta ou peça ao suporte um limite maior (Conexao/LimiteConsulta).")
+                                .arg(LimiteConsultaSegundos()),
+                            tmAdvertencia);
+            return;
+        }
         TratarExcecaoAplicacao(this, e);
     }
 }

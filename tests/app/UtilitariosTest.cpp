@@ -4,15 +4,18 @@
 #include "app/UnFormImportPC.h"
 #include "app/UnFormValidaQuery.h"
 #include "framework/data/EventosConsulta.h"
+#include "framework/data/ValoresRegistro.h"
 #include "framework/data/UnRegistroWindows.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -104,6 +107,29 @@ TEST_F(UtilitariosTest, ImportSendsTheChosenCommand)
     EXPECT_EQ(s.recebido, "ImportarEstoque\r\n69\r\n");
     EXPECT_EQ(f.Memo1->toPlainText(), "importando\nok");
     QSettings(QStringLiteral("Tavoren"), QStringLiteral("Tavoren")).remove(QStringLiteral("ImportarPC"));
+}
+
+TEST_F(UtilitariosTest, QueryToolCutsAStatementOverTheReportingLimitAndSaysSo)
+{
+    DefinirSenhaConsulta([this] { return cluster().secrets().reportPassword; });
+    GravarValorRegistro(QStringLiteral("Conexao/LimiteConsulta"), QStringLiteral("1"));
+    const auto desfazer = qScopeGuard([] { GravarValorRegistro(QStringLiteral("Conexao/LimiteConsulta"), QString()); });
+    TFormValidaQuery f;
+    respostas.AceitarAvisos();
+    f.Memo1->setPlainText(QStringLiteral("select count(*) from generate_series(1, 50000000)"));
+    QElapsedTimer relogio;
+    relogio.start();
+    Achar<QAbstractButton>(&f, "bbSelecionar")->click();
+    EXPECT_LT(relogio.elapsed(), 20000);
+    EXPECT_FALSE(f.QExecutaQuery.Active());
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              "A consulta passou do limite de 1 segundos e foi interrompida.\r\nRestrinja a consulta ou peça ao suporte "
+              "um limite maior (Conexao/LimiteConsulta).");
+    // The connection goes on: the next text runs.
+    f.Memo1->setPlainText(QStringLiteral("select 7 as n"));
+    Achar<QAbstractButton>(&f, "bbSelecionar")->click();
+    ASSERT_TRUE(f.QExecutaQuery.Active());
+    EXPECT_EQ(f.QExecutaQuery[u"n"].AsInteger(), 7);
 }
 
 TEST_F(UtilitariosTest, QueryToolSendsTheTextAsTypedAndReadsOnly)

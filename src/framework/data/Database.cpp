@@ -78,6 +78,8 @@ void AbrirBancoConsulta(TDatabase& Banco)
     params.user = QLatin1String(kReportRole);
     params.password = senhaConsulta()();
     Banco.Open(params);
+    // Text a user types may run for ever: the server cuts it at the reporting limit (57014, said by the caller).
+    Banco.Exec("SET statement_timeout = " + QByteArray::number(qint64(LimiteConsultaSegundos()) * 1000));
 }
 
 void TDatabase::Open(const pg::ConnectionParams& params)

@@ -156,8 +156,9 @@ private:
 TDatabase& dbkuo();
 
 // The read-only reporting role (`consulta`), for text a user types: `AbrirBancoConsulta` opens `Banco` on dbkuo's
-// server and database as that role, with the password start-up hands over (the installation's settings); without
-// one it throws EDatabaseError.
+// server and database as that role, with the password start-up hands over (the installation's settings), and its
+// statements limited to LimiteConsultaSegundos() (the server cuts a longer one with SQLSTATE 57014); without a
+// password it throws EDatabaseError.
 void DefinirSenhaConsulta(std::function<QString()> Senha);
 void AbrirBancoConsulta(TDatabase& Banco);
 

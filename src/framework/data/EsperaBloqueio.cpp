@@ -28,6 +28,11 @@ int LimiteTransacaoOciosaSegundos()
     return lerInteiro("Conexao/LimiteTransacaoOciosa", 600);
 }
 
+int LimiteConsultaSegundos()
+{
+    return lerInteiro("Conexao/LimiteConsulta", 120);
+}
+
 int EsperaReconexaoMs()
 {
     return lerInteiro("Conexao/EsperaReconexao", 30) * 1000;

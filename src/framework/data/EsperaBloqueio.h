@@ -16,6 +16,9 @@ namespace tavoren {
 // transaction stays idle (default 600; 0 no limit).
 int EsperaNumeracaoMs();
 int LimiteTransacaoOciosaSegundos();
+// "Conexao/LimiteConsulta": the seconds a statement typed by a user may run on the reporting role's connection before
+// the server cuts it (default 120; 0 no limit).
+int LimiteConsultaSegundos();
 // "Conexao/EsperaReconexao": the seconds a lost connection is tried again before the user is asked whether to keep
 // trying (default 30).
 int EsperaReconexaoMs();
