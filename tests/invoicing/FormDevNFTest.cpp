@@ -267,8 +267,9 @@ TEST_F(FormDevNFTest, TwoWorkstationsReturnTheLastUnits)
     outra.StartTransaction();
     TDevolucaoCliente d;
     d.Cabecalho = {{"nfempparcod", 1}, {"nfparcod", 50}, {"nfopnfcod", 600}, {"nfmotivdevolnfcod", 40},
-                   {"nfdevolnfcod", venda}, {"nfsta", "FT"}, {"nfcadhorario", QDateTime::currentDateTime()}};
-    d.Itens = {{{"nfiprocod", 101}, {"nfiuvecod", 1010}, {"nfiqtde", 1}, {"nfiuvemult", 1}, {"nfiuvedes", "FARDO"},
+                   {"nfdevolnfcod", venda}, {"nfsta", "FT"}, {"nfcadhorario", QDateTime::currentDateTime()},
+                   {"nfdtemi", QDate::currentDate()}};
+    d.Itens = {{{"nfiprocod", 101}, {"nfiuvecod", 1010}, {"nficfopcod", 1202}, {"nficstcod", "000"}, {"nfiqtde", 1}, {"nfiuvemult", 1}, {"nfiuvedes", "FARDO"},
                 {"nfiuveun", "FD"}}};
     d.Usuario = 2;
     GravarDevolucaoCliente(d, &outra);
@@ -288,6 +289,50 @@ TEST_F(FormDevNFTest, TwoWorkstationsReturnTheLastUnits)
               QStringLiteral("5001,7.5000"));
     EXPECT_EQ(valor("select elnfnum from el where ellaycod = 2"), QStringLiteral("5001"));
     EXPECT_TRUE(f->QueryDev.IsEditing());
+}
+
+// A return saved through the service without what its NF-e needs is refused naming the field, before anything is
+// numbered or written; with it, it is saved.
+TEST_F(FormDevNFTest, TheServiceRefusesAReturnItsNFeCannotIssue)
+{
+    const int venda = notaVenda(1);
+    const QVariantMap cabecalho{{"nfempparcod", 1}, {"nfparcod", 50}, {"nfopnfcod", 600}, {"nfmotivdevolnfcod", 40},
+                                {"nfdevolnfcod", venda}, {"nfsta", "FT"}, {"nfcadhorario", QDateTime::currentDateTime()},
+                                {"nfdtemi", QDate::currentDate()}};
+    const QVariantMap item{{"nfiprocod", 101}, {"nfiuvecod", 1010}, {"nficfopcod", 1202}, {"nficstcod", "000"},
+                           {"nfiqtde", 1}, {"nfiuvemult", 1}, {"nfiuvedes", "FARDO"}, {"nfiuveun", "FD"}};
+    const QString fim = QStringLiteral(": sem ele a NF-e da devolução não pode ser emitida.");
+    const struct {
+        const char* falta;
+        bool noItem;
+        QString mensagem;
+    } casos[] = {
+        {"nfdtemi", false, QStringLiteral("É obrigatório o preenchimento do campo \"Dt.Emissão\"") + fim},
+        {"nficfopcod", true, QStringLiteral("É obrigatório o preenchimento do campo \"CFOP\" do produto 101") + fim},
+        {"nficstcod", true, QStringLiteral("É obrigatório o preenchimento do campo \"CST\" do produto 101") + fim},
+    };
+    for (const auto& c : casos) {
+        TDevolucaoCliente d;
+        d.Cabecalho = cabecalho;
+        d.Itens = {item};
+        (c.noItem ? d.Itens.first() : d.Cabecalho).remove(QString::fromLatin1(c.falta));
+        d.Usuario = 2;
+        try {
+            GravarDevolucaoCliente(d);
+            ADD_FAILURE() << c.falta << " missing, saved";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), c.mensagem);
+        }
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from nf where nfdevolnfcod = %1").arg(venda)), "0") << c.falta;
+        EXPECT_EQ(valor("select elnfnum from el where ellaycod = 2"), QStringLiteral("5000")) << c.falta;
+    }
+    TDevolucaoCliente d;
+    d.Cabecalho = cabecalho;
+    d.Itens = {item};
+    d.Usuario = 2;
+    EXPECT_GT(GravarDevolucaoCliente(d), 0);
+    EXPECT_EQ(linhas(QStringLiteral("select nfnum, nfdtemi = current_date from nf where nfdevolnfcod = %1").arg(venda)),
+              QStringLiteral("5001,t"));
 }
 
 // Two workstations cancel one return: the second waits for the first, then finds it cancelled; the stock leaves once

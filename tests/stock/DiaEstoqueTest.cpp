@@ -125,8 +125,9 @@ TEST_F(DiaEstoqueTest, EveryQuantityIsItsOpeningPlusItsMovements)
 
     TDevolucaoCliente d;
     d.Cabecalho = {{"nfempparcod", 1}, {"nfparcod", 50}, {"nfopnfcod", 600}, {"nfmotivdevolnfcod", 40},
-                   {"nfdevolnfcod", venda}, {"nfsta", "FT"}, {"nfcadhorario", QDateTime::currentDateTime()}};
-    d.Itens = {{{"nfiprocod", 101}, {"nfiuvecod", 1010}, {"nfiqtde", 2}, {"nfiuvemult", 1}, {"nfiuvedes", "FARDO"},
+                   {"nfdevolnfcod", venda}, {"nfsta", "FT"}, {"nfcadhorario", QDateTime::currentDateTime()},
+                   {"nfdtemi", QDate::currentDate()}};
+    d.Itens = {{{"nfiprocod", 101}, {"nfiuvecod", 1010}, {"nficfopcod", 1202}, {"nficstcod", "000"}, {"nfiqtde", 2}, {"nfiuvemult", 1}, {"nfiuvedes", "FARDO"},
                 {"nfiuveun", "FD"}}};
     d.Usuario = 2;
     GravarDevolucaoCliente(d);

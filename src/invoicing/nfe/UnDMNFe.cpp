@@ -307,10 +307,42 @@ bool TDMNFe::GerarNFes(TDataSet& Query, int TipoEmissao, bool MostrarSQL, const 
     TNotasFiscais& notas = VUVuNFe1.NotasFiscais();
     notas.GerarNFe();
     notas.Assinar();
-    notas.Validar();
+    ReterNotasInvalidas();
+    if (notas.Count() == 0)
+        return false;
     GravarChaves(Query, TipoEmissao);
     Mensagem(QStringLiteral("\r\nNúmero de NFs geradas: ") + QString::number(notas.Count()), 8, 7);
     return true;
+}
+
+void TDMNFe::ReterNotasInvalidas()
+{
+    // One document the authority would refuse must not stop the rest of the day's selection (nor every later day's,
+    // while it stays unauthorised): it is held with its reason, the others go on.
+    m_retidas.clear();
+    TNotasFiscais& notas = VUVuNFe1.NotasFiscais();
+    for (int i = 0; i < notas.Count();) {
+        try {
+            notas[i].Validar();
+            ++i;
+            continue;
+        } catch (const std::exception& e) {
+            const int nota = i < int(m_codigosNotas.size()) ? m_codigosNotas[size_t(i)] : 0;
+            m_retidas.append({nota, QString::fromUtf8(e.what())});
+        }
+        notas.Delete(i);
+        if (i < int(m_codigosNotas.size()))
+            m_codigosNotas.erase(m_codigosNotas.begin() + i);
+    }
+    if (m_retidas.isEmpty())
+        return;
+    QStringList motivos;
+    for (const TNotaRetida& r : m_retidas)
+        motivos << r.Motivo;
+    const QString texto = QStringLiteral("NF-e retida(s), não gerada(s) nem enviada(s) até a correção:\r\n")
+                          + motivos.join(QStringLiteral("\r\n"));
+    Progresso(QStringLiteral("RETIDA: ") + texto);
+    Mensagem(texto, 4, 10);
 }
 
 // The keys go to each invoice's nfe row (made when missing) first; the copies under the install folder and the XML
@@ -433,7 +465,9 @@ bool TDMNFe::EnviarNotasCarregadas(TDataSet& Query, int TipoEmissao)
         Progresso(QStringLiteral("Assinando..."));
         notas.Assinar();
         Progresso(QStringLiteral("Validando..."));
-        notas.Validar();
+        ReterNotasInvalidas();
+        if (notas.Count() == 0)
+            return false;
         Progresso(QStringLiteral("Enviando..."));
         if (TipoEmissao == 0)
             resultado = EnviarEmLotes(Query, kNotasPorLote, &TDMNFe::EnviarNormal);

@@ -87,6 +87,14 @@ public:
     int IndiceFormaEmissao() const { return m_formaEmissao; }
     QString NumCopias() const { return m_numCopias; }
 
+    // The documents the last generating or sending held back because they failed their validation, each with its
+    // invoice (nfcod) and the reason shown; the rest of the selection went on without them.
+    struct TNotaRetida {
+        int Nota = 0;
+        QString Motivo;
+    };
+    const QList<TNotaRetida>& NotasRetidas() const { return m_retidas; }
+
     // The invoice (nfcod) each loaded document was built from, in list order.
     const std::vector<int>& CodigosNotas() const { return m_codigosNotas; }
     // For documents put into the list by other means than CarregarNotas.
@@ -100,6 +108,9 @@ private:
     friend class TMontador;
 
     void GravarChaves(TDataSet& Query, int TipoEmissao);
+    // Validates each loaded document on its own: one that fails leaves the list (with its invoice code) for
+    // NotasRetidas(), its reason told; the others stay in order.
+    void ReterNotasInvalidas();
     void CopiarXMLAutomatico();
     void GravarXMLBanco();
     // Sends the loaded list through Enviar, in consecutive lots of at most Tamanho documents when it is longer:
@@ -128,6 +139,7 @@ private:
     QString m_numCopias;
     QString m_emailTexto;
     std::vector<int> m_codigosNotas;
+    QList<TNotaRetida> m_retidas;
     struct TFilaLog;
     std::unique_ptr<TFilaLog> m_filaLog;
 };

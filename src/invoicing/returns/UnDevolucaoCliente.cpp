@@ -291,6 +291,30 @@ double QuantidadeRestanteLote(TDatabase& Banco, int Venda, int Empresa, int Prod
         .toDouble();
 }
 
+void ConferirDadosNFeDevolucao(const TDevolucaoCliente& Devolucao)
+{
+    const auto obrigatorio = [](const QString& campo, const QString& onde = QString()) {
+        recusar(QStringLiteral("É obrigatório o preenchimento do campo \"") + campo + QStringLiteral("\"") + onde
+                + QStringLiteral(": sem ele a NF-e da devolução não pode ser emitida."));
+    };
+    const QVariant emissao = Devolucao.Cabecalho.value(QStringLiteral("nfdtemi"));
+    if (emissao.isNull() || (!emissao.toDateTime().isValid() && !emissao.toDate().isValid()))
+        obrigatorio(QStringLiteral("Dt.Emissão"));
+    // The customer's own NF-e carries its own codes; the company's needs them on every item it returns.
+    if (!Devolucao.EmissaoPropria)
+        return;
+    for (const QVariantMap& r : Devolucao.Itens) {
+        if (TLinhaDigitada::De(r, kItem).Qtde <= 0)
+            continue;
+        const QString produto = QStringLiteral(" do produto ") + r.value(QStringLiteral("nfiprocod")).toString();
+        if (r.value(QStringLiteral("nficfopcod")).toInt() <= 0)
+            obrigatorio(QStringLiteral("CFOP"), produto);
+        if (r.value(QStringLiteral("nficstcod")).toString().trimmed().isEmpty()
+            && r.value(QStringLiteral("nficsosncod")).toString().trimmed().isEmpty())
+            obrigatorio(QStringLiteral("CST"), produto);
+    }
+}
+
 int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
 {
     QVariantMap& nf = Devolucao.Cabecalho;
@@ -299,6 +323,7 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
     const int operacao = nf.value(QStringLiteral("nfopnfcod")).toInt();
     const int motivo = nf.value(QStringLiteral("nfmotivdevolnfcod")).toInt();
 
+    ConferirDadosNFeDevolucao(Devolucao);
     TTransacao t(Banco, &Devolucao);
     TDatabase& db = t.Banco();
 

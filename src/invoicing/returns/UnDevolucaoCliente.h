@@ -33,7 +33,12 @@ struct TDevolucaoCliente {
     int Usuario = 0;
 };
 
-// Saves the return; its nfcod. `Banco` null: the transaction controller's database and transaction (joined when
+// What the return's NF-e will need, refused before anything is numbered, naming the field ("É obrigatório o
+// preenchimento do campo \"Dt.Emissão\"..."): the issue date, and on a return the company issues each returned
+// item's CFOP and CST (or CSOSN).
+void ConferirDadosNFeDevolucao(const TDevolucaoCliente& Devolucao);
+
+// Saves the return (refused first by ConferirDadosNFeDevolucao); its nfcod. `Banco` null: the transaction controller's database and transaction (joined when
 // one runs); otherwise that connection (a second workstation), in a transaction of its own unless one runs there.
 // Throws with the user's message; nothing is written then.
 int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco = nullptr);

@@ -92,3 +92,40 @@ TEST_F(FaturamentoNFeTest, ALoadInvoicedOnTheWorkstationIsSentInOneBatch)
                                     "nfe_infprot_cstat = '100' and nfechave like 'NFe%'")),
               QStringLiteral("2"));
 }
+
+// One invoice of the selection whose NF-e fails its validation (no issue date, an item without CFOP: a return saved
+// before its save checked them) is held with its reason; the rest is generated, signed, sent and authorised.
+TEST_F(FaturamentoNFeTest, AnInvalidDocumentIsHeldAndTheRestOfTheSelectionIsSent)
+{
+    pedido(1, 50, {{100, "5", "10.00"}}, 1, 1);
+    pedido(2, 50, {{101, "3", "7.50"}}, 1, 1);
+    sql("insert into car (carcod, carempparcod, carnum, carsta) values (9, 1, 1, 'MT');"
+        "update pv set pvcarcod = 9 where pvcod in (1, 2)");
+    TDadosFaturamento dados;
+    dados.TipoFrete = QStringLiteral("C");
+    respostas.AceitarAvisos();
+    ASSERT_TRUE(FaturarCarga(9, 1, {}, dados, QString(), false)) << qPrintable(respostas.TextosMensagens().join(u'\n'));
+    const int invalida = valor("select nfcod from nf where nfpvcod = 1").toInt();
+    const QString numero = valor("select nfnum from nf where nfpvcod = 1");
+    sql(QStringLiteral("update nf set nfdtemi = null where nfcod = %1; update nfi set nficfopcod = null where "
+                       "nfinfcod = %1").arg(invalida).toUtf8().constData());
+    auto selecao = Selecao(QStringLiteral("nfpvcod in (1, 2)"));
+    ASSERT_TRUE(dm->GerarNFes(*selecao, 0, false, {}, {})) << qPrintable(observador->chamadas.join(u'\n'));
+    ASSERT_EQ(dm->NotasRetidas().size(), 1);
+    EXPECT_EQ(dm->NotasRetidas()[0].Nota, invalida);
+    EXPECT_TRUE(dm->NotasRetidas()[0].Motivo.startsWith(QStringLiteral("Falha na validação dos dados da nota: ") + numero))
+        << qPrintable(dm->NotasRetidas()[0].Motivo);
+    EXPECT_TRUE(observador->chamadas.join(u'\n').contains(QStringLiteral("NF-e retida(s)")))
+        << qPrintable(observador->chamadas.join(u'\n'));
+    ASSERT_EQ(dm->VUVuNFe1.NotasFiscais().Count(), 1);
+
+    observador->chamadas.clear();
+    ASSERT_TRUE(dm->EnviarNFes(*selecao, 0, false, {}, {})) << qPrintable(observador->chamadas.join(u'\n'));
+    EXPECT_EQ(dm->NotasRetidas().size(), 1);
+    const QStringList r = observador->De(QStringLiteral("ResultadoNota"));
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_TRUE(r[0].contains(QStringLiteral("|100|confirmada|"))) << qPrintable(r[0]);
+    EXPECT_EQ(linhas("select nfpvcod, coalesce(nfe_infprot_cstat, '-') from nf left join nfe on nfenfcod = nfcod "
+                     "where nfpvcod in (1, 2) order by nfpvcod"),
+              QStringLiteral("1,-;2,100"));
+}
