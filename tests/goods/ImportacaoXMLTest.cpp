@@ -29,6 +29,9 @@
 
 #include <functional>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace tavoren;
 using namespace tavoren::test;
 using namespace tavoren::nfe;
@@ -278,6 +281,66 @@ TEST_F(ImportacaoXMLTest, AnAuthorisedSupplierInvoiceFillsTheEntryAndIsKeptAtThe
     ASSERT_TRUE(guardado.open(QIODevice::ReadOnly)) << qPrintable(guardado.fileName());
     EXPECT_EQ(guardado.readAll(), arquivo);
     EXPECT_FALSE(f->XMLImportado());
+    delete f;
+}
+
+// The kept file is the committed entry's, whole: a save whose file is broken off half-way (the workstation's writing
+// cut short: here by a file-size limit) and a save rolled back at its commit leave neither the entry nor any file;
+// the next save of the same document keeps the supplier's file byte for byte.
+TEST_F(ImportacaoXMLTest, TheKeptFileIsWholeAndOnlyTheCommittedEntrys)
+{
+    QString protocolo;
+    const QByteArray arquivo = NotaAutorizada(protocolo);
+    ASSERT_GT(arquivo.size(), 2048);
+    QPointer<TFormNF> f = abrir();
+    const auto pastaEntradas = [] { return QDir(ObterPastaXMLEntradas(QDate::currentDate())); };
+    const auto arquivos = [&] { return pastaEntradas().entryList(QDir::Files | QDir::Hidden).join(u' '); };
+    const auto digitar = [&] {
+        nova(f);
+        importar(f, arquivo);
+        ASSERT_EQ(respostas.Ultima().mensagem, kImportado) << qPrintable(log(f));
+        f->QueryNF[u"nftipofrete"].SetAsString(QStringLiteral("C"));
+    };
+
+    // 1. The writing of the file broken off after 1 KiB.
+    digitar();
+    {
+        const auto anterior = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit antes{};
+        getrlimit(RLIMIT_FSIZE, &antes);
+        rlimit limite = antes;
+        limite.rlim_cur = 1024;
+        setrlimit(RLIMIT_FSIZE, &limite);
+        Achar<QAbstractButton>(f, "tbGravar")->click();
+        setrlimit(RLIMIT_FSIZE, &antes);
+        std::signal(SIGXFSZ, anterior);
+    }
+    EXPECT_EQ(contar("nf"), 0) << "an entry whose file could not be written whole is not saved";
+    EXPECT_EQ(arquivos(), QString()) << "no part of a file left";
+
+    // 2. Rolled back at its commit: the file written meanwhile goes with it.
+    sql("create function falhar_no_commit() returns trigger language plpgsql as $$ begin raise exception "
+        "'commit recusado'; end $$;"
+        "create constraint trigger falhar_no_commit after insert on nf deferrable initially deferred for each row "
+        "execute function falhar_no_commit()");
+    Achar<QAbstractButton>(f, "tbGravar")->click();
+    EXPECT_TRUE(respostas.Ultima().mensagem.contains(QStringLiteral("commit recusado")))
+        << qPrintable(respostas.Ultima().mensagem);
+    EXPECT_EQ(contar("nf"), 0);
+    EXPECT_EQ(arquivos(), QString());
+    sql("drop trigger falhar_no_commit on nf");
+
+    // 3. The next save of the same document: the entry and the supplier's file as it came, nothing else.
+    if (!f->QueryNF.IsEditing())
+        digitar();
+    Achar<QAbstractButton>(f, "tbGravar")->click();
+    ASSERT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota fiscal gravada com sucesso!"));
+    EXPECT_EQ(contar("nf"), 1);
+    const QString nome = ExtrairDigitos(f->QueryNFE[u"nfechave"].AsString()) + QStringLiteral("-nfe.xml");
+    EXPECT_EQ(arquivos(), nome);
+    QFile guardado(pastaEntradas().filePath(nome));
+    ASSERT_TRUE(guardado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(guardado.readAll(), arquivo);
     delete f;
 }
 

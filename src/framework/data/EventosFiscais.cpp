@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <stdexcept>
@@ -271,13 +272,47 @@ int TCFOPsEntrada::Obter(int Empresa, int Fornecedor, const QString& CFOP)
 
 QString GuardarXMLEntrada(const QDate& Emissao, const QString& IdNFe, const QByteArray& Bytes)
 {
-    const QString pasta = ObterPastaXMLEntradas(Emissao);
+    TXMLEntradaGuardado arquivo(Emissao, IdNFe, Bytes);
+    try {
+        arquivo.Preparar();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return arquivo.Confirmar();
+}
+
+TXMLEntradaGuardado::TXMLEntradaGuardado(const QDate& Emissao, const QString& IdNFe, const QByteArray& Bytes)
+    : m_emissao(Emissao), m_id(IdNFe), m_bytes(Bytes)
+{
+}
+
+// Not confirmed: QSaveFile removes its temporary file.
+TXMLEntradaGuardado::~TXMLEntradaGuardado() = default;
+
+void TXMLEntradaGuardado::Preparar()
+{
+    m_arquivo.reset();
+    const QString pasta = ObterPastaXMLEntradas(m_emissao);
     if (pasta.isEmpty())
+        return;
+    auto f = std::make_unique<QSaveFile>(QDir(pasta).filePath(ExtrairDigitos(m_id) + QStringLiteral("-nfe.xml")));
+    // The kept name is only ever reached by the rename: a save that dies half-way leaves no part of a file there.
+    f->setDirectWriteFallback(false);
+    if (!f->open(QIODevice::WriteOnly) || f->write(m_bytes) != m_bytes.size() || !f->flush())
+        throw std::runtime_error((QStringLiteral("O XML da nota não foi guardado em ") + f->fileName()
+                                  + QStringLiteral(": ") + f->errorString())
+                                     .toStdString());
+    m_arquivo = std::move(f);
+}
+
+QString TXMLEntradaGuardado::Confirmar()
+{
+    if (!m_arquivo)
         return QString();
-    QFile f(QDir(pasta).filePath(ExtrairDigitos(IdNFe) + QStringLiteral("-nfe.xml")));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(Bytes) == Bytes.size())
+    const std::unique_ptr<QSaveFile> f = std::move(m_arquivo);
+    if (f->commit())
         return QString();
-    return QStringLiteral("O XML da nota não foi guardado em ") + f.fileName() + QStringLiteral(": ") + f.errorString();
+    return QStringLiteral("O XML da nota não foi guardado em ") + f->fileName() + QStringLiteral(": ") + f->errorString();
 }
 
 TTrechoSQL MontarJoinPromocao(const QString& Canal, int PlanoPagamento, int Cliente, int Representante)

@@ -13,7 +13,10 @@
 #include <QVariant>
 
 #include <map>
+#include <memory>
 #include <tuple>
+
+class QSaveFile;
 
 namespace tavoren {
 
@@ -116,8 +119,30 @@ bool ConferirDigitoChaveAcesso(const QString& Chave);
 // when missing; '' when a level cannot be created or no install folder is configured.
 QString ObterPastaXMLEntradas(const QDate& Data);
 // A received NF-e kept as it came (the bytes its signature covers) under the entries folder of its issue date, as
-// "<digits of the infNFe Id>-nfe.xml"; '' when kept or when no folder is configured, else why it was not.
+// "<digits of the infNFe Id>-nfe.xml"; '' when kept or when no folder is configured, else why it was not. Written
+// whole under a temporary name and renamed over the kept one, so the kept name never holds part of a file.
 QString GuardarXMLEntrada(const QDate& Emissao, const QString& IdNFe, const QByteArray& Bytes);
+// The same file kept beside an entry's save: Preparar, inside the save's transaction once the entry is written, writes
+// the bytes whole under a temporary name in the entries folder (a failure throws, so the save rolls back); Confirmar,
+// after the commit, renames it over the kept name, so the kept file is the committed entry's and whole. Without
+// Confirmar (a save rolled back, or the object gone) the temporary file is removed: a save that rolled back never
+// leaves the kept file, and a later save of the same document writes it again whole.
+class TXMLEntradaGuardado {
+public:
+    TXMLEntradaGuardado(const QDate& Emissao, const QString& IdNFe, const QByteArray& Bytes);
+    ~TXMLEntradaGuardado();
+    TXMLEntradaGuardado(const TXMLEntradaGuardado&) = delete;
+    TXMLEntradaGuardado& operator=(const TXMLEntradaGuardado&) = delete;
+    void Preparar();
+    // '' when kept (or no folder is configured), else why it was not.
+    QString Confirmar();
+
+private:
+    QDate m_emissao;
+    QString m_id;
+    QByteArray m_bytes;
+    std::unique_ptr<QSaveFile> m_arquivo;
+};
 // The entry CFOP a company takes for a supplier's CFOP (cfop_reverso); 0 when none.
 int ObterCFOPEntrada(int Empresa, int Fornecedor, const QString& CFOP);
 // ObterCFOPEntrada remembered for one run: a file's items repeat a few CFOPs.

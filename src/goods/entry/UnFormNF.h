@@ -237,8 +237,11 @@ private:
     void PreencherCabecalho();
     void PreencherItens();
     void PreencherParcelas();
-    // After the commit: the imported file kept under the entries folder.
+    // Inside the save's transaction: the imported file written whole under a temporary name; after the commit it is
+    // kept under the entries folder (GuardarXMLEntrada), a rolled-back save removes it.
+    void PrepararXMLEntrada();
     void GuardarXMLEntrada();
+    std::unique_ptr<TXMLEntradaGuardado> m_xmlGuardado;
     void DescartarXMLImportado();
     // ---- the deletion (UnFormNFExclusao.cpp), in its transaction
     void ExcluirNota(int Nota, const QString& StatusLido);

@@ -144,8 +144,11 @@ void TFormNF::Gravar()
             if (m_operacao.Tipo == QLatin1String("DC"))
                 ExecutarComando(QStringLiteral("select f_atualizar_nfidet(:0)"), nota);
             m_contaGravada = conta;
+            // Last before the commit: the supplier's file written whole, kept only once the entry is committed.
+            PrepararXMLEntrada();
         });
     } catch (...) {
+        m_xmlGuardado.reset();
         // Nothing was written: the entry goes back to the clerk as typed, its rows still to be inserted (editing
         // the header again lays the operation's account and cost centre over the ones typed: those are kept).
         if (QueryNF.Active() && !QueryNF.IsEditing()) {

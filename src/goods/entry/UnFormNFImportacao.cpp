@@ -741,12 +741,22 @@ void TFormNF::PreencherParcelas()
 // ---- kept at the save -------------------------------------------------------------------------------------------
 
 // The imported file, as it came, under the entries folder of its issue date; the import is then done with.
-void TFormNF::GuardarXMLEntrada()
+void TFormNF::PrepararXMLEntrada()
 {
+    m_xmlGuardado.reset();
     if (!XMLImportado())
         return;
-    const std::shared_ptr<TImportacaoXML> x = std::exchange(m_importacao, {});
-    const QString falha = tavoren::GuardarXMLEntrada(x->NFe.Ide.dEmi.date(), x->NFe.infNFe.Id, x->Bytes);
+    auto arquivo = std::make_unique<TXMLEntradaGuardado>(m_importacao->NFe.Ide.dEmi.date(), m_importacao->NFe.infNFe.Id,
+                                                         m_importacao->Bytes);
+    arquivo->Preparar();
+    m_xmlGuardado = std::move(arquivo);
+}
+
+void TFormNF::GuardarXMLEntrada()
+{
+    m_importacao.reset();
+    const std::unique_ptr<TXMLEntradaGuardado> arquivo = std::move(m_xmlGuardado);
+    const QString falha = arquivo ? arquivo->Confirmar() : QString();
     if (!falha.isEmpty())
         MostrarMensagem(falha, tmAdvertencia);
 }

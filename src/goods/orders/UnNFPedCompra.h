@@ -216,8 +216,11 @@ private:
     void MostrarLogXML(const QStringList& Recusa = {});
     void AdicionarLogXML(const QString& Texto, bool Div = false);
     void LimparLogXML();
-    // After the commit: the captured file kept in the entries folder, the capture done with.
-    void GravarXMLCapturado();
+    // After the commit: the captured file, written by the save under a temporary name, kept in the entries folder; the
+    // capture done with.
+    void GravarXMLCapturado(TXMLEntradaGuardado* Arquivo);
+    // Inside the save's transaction: the captured file written whole under a temporary name (none without a capture).
+    std::unique_ptr<TXMLEntradaGuardado> PrepararXMLCapturado();
     std::shared_ptr<TCapturaXML> m_captura;
     QStringList m_logXML; // the log's HTML, a fragment a line
     struct TLoteLembrado {

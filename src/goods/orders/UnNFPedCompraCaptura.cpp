@@ -760,12 +760,20 @@ void TFormNFPedCompra::MostrarLogXML(const QStringList& Recusa)
 
 // ---- kept at the save ----------------------------------------------------------------------------------------------
 
-void TFormNFPedCompra::GravarXMLCapturado()
+std::unique_ptr<TXMLEntradaGuardado> TFormNFPedCompra::PrepararXMLCapturado()
 {
     if (!XMLCapturado())
-        return;
-    const std::shared_ptr<TCapturaXML> x = std::exchange(m_captura, {});
-    const QString falha = GuardarXMLEntrada(x->NFe.Ide.dEmi.date(), x->NFe.infNFe.Id, x->Bytes);
+        return {};
+    auto arquivo = std::make_unique<TXMLEntradaGuardado>(m_captura->NFe.Ide.dEmi.date(), m_captura->NFe.infNFe.Id,
+                                                         m_captura->Bytes);
+    arquivo->Preparar();
+    return arquivo;
+}
+
+void TFormNFPedCompra::GravarXMLCapturado(TXMLEntradaGuardado* Arquivo)
+{
+    m_captura.reset();
+    const QString falha = Arquivo ? Arquivo->Confirmar() : QString();
     if (!falha.isEmpty())
         MostrarMensagem(falha, tmAdvertencia);
 }

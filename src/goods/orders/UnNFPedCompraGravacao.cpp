@@ -45,6 +45,7 @@ bool TFormNFPedCompra::GravarNota()
     const QString observacao = MemoObs->toPlainText();
     QString recusa;
     bool gravou = false;
+    std::unique_ptr<TXMLEntradaGuardado> xml; // removed with its temporary file when the save rolls back
     try {
         TControleTransacao::Executar(this, [&] {
             const QDateTime agora = Agora();
@@ -255,6 +256,8 @@ bool TFormNFPedCompra::GravarNota()
                 movimentos << e;
             }
             EntrarEstoqueNotas(dbkuo(), movimentos);
+            // Last before the commit: the supplier's file written whole, kept only once the note is committed.
+            xml = PrepararXMLCapturado();
         });
         gravou = true;
     } catch (const EAbort&) {
@@ -280,7 +283,7 @@ bool TFormNFPedCompra::GravarNota()
         q->CommitUpdates();
     m_observacao = observacao;
     // The supplier's file is kept only once the note is in the database.
-    GravarXMLCapturado();
+    GravarXMLCapturado(xml.get());
     const QVariantList chaves = ChavesNota();
     QueryNF.Close();
     QueryNF.Open(chaves);
