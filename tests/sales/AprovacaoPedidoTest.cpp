@@ -1,6 +1,7 @@
 // The approval's save inside its transaction: two approvers serving the same last units, and an approved order
 // approved again being served from what it already holds.
 #include "sales/approval/UnAprovacaoPedido.h"
+#include "sales/rules/UnGravacaoPedido.h"
 #include "tests/support/CadastroTest.h"
 
 #include <chrono>
@@ -99,3 +100,23 @@ TEST_F(AprovacaoPedidoTest, AnApprovedOrderIsServedAgainFromWhatItHolds)
 }
 
 } // namespace
+
+// A quote whose workstation died while it was typed (its mark gone with the connection) is still in typing: the
+// approval refuses it under its lock and serves nothing; saved, it is approved.
+TEST_F(AprovacaoPedidoTest, AQuoteStillInTypingIsNotApproved)
+{
+    sql("update pv set pvsit = 'DIGITANDO' where pvcod = 1");
+    try {
+        TControleTransacao::Executar(this, [&] { aprovar(1, dbkuo()); });
+        ADD_FAILURE() << "approved in typing";
+    } catch (const EAprovacaoPedido& e) {
+        EXPECT_STREQ(e.what(), kRecusaPedidoEmDigitacao);
+    }
+    EXPECT_EQ(valor("select pvsta || ' ' || (select pviqtdeate from pvi where pvipvcod = 1) || ' ' || "
+                    "(select estqtderes from est) from pv where pvcod = 1"),
+              QStringLiteral("AP 0.0000 0.0000"));
+    sql("update pv set pvsit = 'BLOQUEADO' where pvcod = 1");
+    TResultadoAprovacao r;
+    TControleTransacao::Executar(this, [&] { r = aprovar(1, dbkuo()); });
+    EXPECT_EQ(r.Status, QStringLiteral("AA"));
+}

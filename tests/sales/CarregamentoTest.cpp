@@ -107,31 +107,39 @@ TEST_F(CarregamentoTest, TwoWorkstationsNeverPutOneOrderOnTwoLoads)
               QStringLiteral("1,2;2,2"));
 }
 
-// A workstation killed while an order was typed leaves its header "AA" with nothing loaded: the load screen does
-// not offer it and an assembly naming it is refused.
-TEST_F(CarregamentoTest, AnOrderLeftAtItsHeaderIsNeitherOfferedNorLoaded)
+// A workstation killed while an order was typed leaves it in typing: a new one at its header "AA" with nothing
+// loaded, an alteration of a saved one with the lines its earlier save served (a line set apart, another added and
+// not served). Neither is a finished order: the load screen offers neither and an assembly naming one is refused.
+TEST_F(CarregamentoTest, AnOrderLeftInTypingIsNeitherOfferedNorLoaded)
 {
     sql("insert into pv (pvcod, pvempparcod, pvsta, pvsit, pvopnfcod, pvcliparcod, pvbloq, pvvltotal) values "
-        "  (24, 1, 'AA', 'DIGITANDO', 1, 50, 'N', 0);"
+        "  (24, 1, 'AA', 'DIGITANDO', 1, 50, 'N', 0), (25, 1, 'AA', 'DIGITANDO', 1, 50, 'N', 30);"
         "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvessegcod, pviqtde, pviqtdeate, "
-        "  pviqtdeatecar) values (24, 1, 100, 1, 1, 3, 0, 0)");
+        "  pviqtdeatecar) values (24, 1, 100, 1, 1, 3, 0, 0), (25, 1, 100, 1, 1, 3, 3, 3), (25, 1, 100, 3, 1, 2, 0, 0)");
     QPointer<TFormCarPV> f = new TFormCarPV;
     MostrarAtiva(f);
     Achar<QToolButton>(f, "tbNovo")->click();
     EXPECT_EQ(f->QueryPV.RecordCount(), 3);
     EXPECT_FALSE(f->QueryPV.Locate(QStringLiteral("pvcod"), 24));
+    EXPECT_FALSE(f->QueryPV.Locate(QStringLiteral("pvcod"), 25));
     delete f.data();
-    EXPECT_THROW(
-        {
-            try {
-                MontarCarga(carga(), {20, 24});
-            } catch (const ECarregamento& e) {
-                EXPECT_STREQ(e.what(), "Os pedidos 24 não estão mais disponíveis para carregamento.");
-                throw;
-            }
-        },
-        ECarregamento);
+    for (int emDigitacao : {24, 25}) {
+        EXPECT_THROW(
+            {
+                try {
+                    MontarCarga(carga(), {20, emDigitacao});
+                } catch (const ECarregamento& e) {
+                    EXPECT_EQ(QString::fromUtf8(e.what()),
+                              QStringLiteral("Os pedidos %1 não estão mais disponíveis para carregamento.").arg(emDigitacao));
+                    throw;
+                }
+            },
+            ECarregamento);
+    }
     EXPECT_EQ(linhas("select count(*) from car"), QStringLiteral("0"));
+    // Saved (its typing over), the alteration's order is loaded.
+    sql("update pv set pvsit = 'APROVADO' where pvcod = 25");
+    EXPECT_EQ(MontarCarga(carga(), {25}).Pedidos, 1);
 }
 
 // A load deleted with a reason: "EX" with the reason; its orders back to the configured status, the old load kept

@@ -16,6 +16,7 @@
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/FormAguarde.h"
 #include "framework/widgets/VerificacoesDataSet.h"
+#include "sales/rules/UnGravacaoPedido.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -39,10 +40,12 @@ QString sqlPedidos(int modo, bool bloqueados)
                "pviuvessegcod, pvempparcod) join par cli on cli.parcod = pvcliparcod left join "
                "par ven on ven.parcod = coalesce(pvrcaparcod, pvparcod) left join plpg on plpgcod = pvplpgcod where "
                "pvempparcod = :0 ")
-        // A free order is offered only with something loaded: a workstation that died while an order was typed
-        // leaves its header "AA" with nothing on it.
-        + (modo == 0 ? QStringLiteral("and pvcarcod is null and pvsta = 'AA' and exists (select 1 from pvi l where "
-                                      "l.pvipvcod = pvcod and l.pvipvempparcod = pvempparcod and l.pviqtdeatecar > 0) ")
+        // A free order is offered only saved and with something loaded: one still in typing (new, or taken into
+        // alteration, also by a workstation that died meanwhile) is no finished order, whatever its earlier save
+        // served.
+        + (modo == 0 ? QStringLiteral("and pvcarcod is null and pvsta = 'AA' and ") + QLatin1String(kPedidoForaDeDigitacao)
+                           + QStringLiteral(" and exists (select 1 from pvi l where l.pvipvcod = pvcod and "
+                                            "l.pvipvempparcod = pvempparcod and l.pviqtdeatecar > 0) ")
                      : QStringLiteral("and pvcarcod = :1 "))
         + (bloqueados ? QStringLiteral("and coalesce(pvbloq,'N') = 'S' ") : QStringLiteral("and coalesce(pvbloq,'N') <> 'S' "))
         + QStringLiteral("group by pvcod, pvempparcod, opnftopnfcod, cli.parcod, cli.parfan, ven.parcod, ven.parfan, "

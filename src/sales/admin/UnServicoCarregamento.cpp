@@ -5,6 +5,7 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
+#include "sales/rules/UnGravacaoPedido.h"
 
 #include <QStringList>
 
@@ -68,9 +69,9 @@ TCargaMontada MontarCarga(const TNovaCarga& Carga, const QList<int>& Pedidos, TD
                                      Carga.Conferente > 0 ? QVariant(Carga.Conferente) : QVariant(),
                                      Carga.Observacao, Sessao().Usuario, agora});
         MarcarCargaMontada(Banco, Carga.Empresa, r.Carga, QStringLiteral("CARREGAMENTO VIA PEDIDO"), Sessao().Usuario);
-        // Each order moves only while it is still approved, on no load and has something loaded: an order another
-        // workstation loaded or altered meanwhile, or one left at the header by a workstation that died while it
-        // was typed, moves nothing, and the whole assembly is refused naming it.
+        // Each order moves only while it is still approved, on no load, saved (not in typing) and has something
+        // loaded: an order another workstation loaded or is altering meanwhile, or one a workstation that died
+        // while it was typed left behind, moves nothing, and the whole assembly is refused naming it.
         QStringList recusados;
         for (int pedido : Pedidos) {
             const int movidos =
@@ -78,8 +79,10 @@ TCargaMontada MontarCarga(const TNovaCarga& Carga, const QList<int>& Pedidos, TD
                                    QStringLiteral("with m as (update pv set pvsta = 'MT', pvaltusuparcod = :0, "
                                                   "pvalthorario = :1, pvcarcod = :2 where pvcod = :3 and pvempparcod = "
                                                   ":4 and pvsta = 'AA' and pvcarcod is null and coalesce(pvbloq,'N') <> "
-                                                  "'S' and exists (select 1 from pvi where pvipvcod = pvcod and pvipvempparcod = "
-                                                  "pvempparcod and pviqtdeatecar > 0) returning 1) select count(*) from m"),
+                                                  "'S' and ") + QLatin1String(kPedidoForaDeDigitacao)
+                                       + QStringLiteral(" and exists (select 1 from pvi where pvipvcod = pvcod and "
+                                                        "pvipvempparcod = pvempparcod and pviqtdeatecar > 0) returning 1) "
+                                                        "select count(*) from m"),
                                    QVariantList{Sessao().Usuario, agora, r.Carga, pedido, Carga.Empresa})
                     .toInt();
             if (movidos == 1)

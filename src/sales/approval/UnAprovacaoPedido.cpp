@@ -59,6 +59,10 @@ void TAprovacaoPedido::Bloquear()
         || (!m_opcoes.Novo && status != QLatin1String("AP") && status != QLatin1String("AA")
             && status != QLatin1String("MP")))
         throw EAprovacaoPedido("Este pedido não mais está disponível para alteração.");
+    // An order still being typed (or whose workstation died while it was typed, its mark gone with the connection) is
+    // not a finished order: approving it would serve and load what was never saved.
+    if (!m_opcoes.Novo && PedidoEmDigitacao(m_pedido, m_empresa, m_banco))
+        throw EAprovacaoPedido(kRecusaPedidoEmDigitacao);
     m_statusAnterior = m_opcoes.Novo ? QString() : status;
     m_statusOperacaoAnterior = pv.StatusOperacao;
     m_reservaAnterior.clear();

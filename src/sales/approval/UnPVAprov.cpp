@@ -408,6 +408,10 @@ void TFormPVAprov::tbAlterarClick()
     const int pedido = CodigoPedido();
     if (!m_permissoes.Alterar || pedido <= 0 || QueryPV.IsEditing())
         return;
+    if (PedidoEmDigitacao(pedido, QueryPV[u"pvempparcod"].AsInteger(), dbkuo())) {
+        MostrarMensagem(QString::fromUtf8(kRecusaPedidoEmDigitacao), tmInformacao);
+        return;
+    }
     const int dono = m_marca.Marcar(pedido);
     if (dono > 0) {
         MostrarMensagem(QStringLiteral("Este pedido não pode ser alterado pois já está sendo pelo usuário :")

@@ -282,6 +282,14 @@ void GravarSituacaoPedido(TDatabase& Banco, int Pedido, int Empresa, const QStri
                     QVariantList{Situacao, Pedido, Empresa});
 }
 
+bool PedidoEmDigitacao(int Pedido, int Empresa, TDatabase& Banco)
+{
+    return ExisteRegistro(Banco,
+                          QStringLiteral("select 1 from pv where pvcod = :0 and pvempparcod = :1 and not (")
+                              + QLatin1String(kPedidoForaDeDigitacao) + QLatin1Char(')'),
+                          QVariantList{Pedido, Empresa});
+}
+
 void FecharStatusAbertoPedido(TDatabase& Banco, int Empresa, int Pedido)
 {
     ExecutarComando(Banco,

@@ -92,6 +92,14 @@ void GravarUltimoPedidoCliente(TDatabase& Banco, int Cliente, int Pedido);
 void MarcarBloqueioAutomaticoCliente(TDatabase& Banco, int Cliente);
 // The order's typing situation (pvsit: "DIGITANDO", "APROVADO" ...) written to its row.
 void GravarSituacaoPedido(TDatabase& Banco, int Pedido, int Empresa, const QString& Situacao);
+// Whether the order is in typing (pvsit "DIGITANDO"): a new order not saved yet, or one taken into alteration and
+// neither saved nor given up since - also when the workstation typing it died and its edit mark went with the
+// connection. Such an order is not approved, nor offered to or taken by a load: what it holds was never saved whole.
+bool PedidoEmDigitacao(int Pedido, int Empresa, TDatabase& Banco);
+inline constexpr const char* kRecusaPedidoEmDigitacao =
+    "Este pedido ainda está em digitação: só pode ser aprovado depois de gravado.";
+// The condition of an order row (alias-free columns of pv) that is not in typing.
+inline constexpr const char* kPedidoForaDeDigitacao = "coalesce(pvsit, '') <> 'DIGITANDO'";
 
 // ---- the order's discount ------------------------------------------------------------------------------------------
 
