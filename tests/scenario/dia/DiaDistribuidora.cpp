@@ -40,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 
 #include <memory>
@@ -247,25 +248,98 @@ void TDiaDistribuidora::Vendas()
     QList<TEstacaoDia> estacoes;
     std::vector<std::unique_ptr<QProcess>> processos = iniciarVendas(0, Estacoes(), false, planos, estacoes);
     m_saidasEstacoes << aguardarEstacoes(processos, estacoes);
-    // Then the first operator's workstation, logged in on its own connection, is killed in the middle of an order: its
-    // header stays "AA" with nothing attended, which no load may take (she opens no order screen again today, where
-    // she would be offered to take it up).
-    QTemporaryFile planoMorto;
-    planoMorto.open();
-    planoMorto.write(QStringLiteral("MORRE %1 AA %2:2 %3:1\n").arg(cliente(3)).arg(produto(5)).arg(produto(6)).toUtf8());
-    planoMorto.close();
-    TEstacaoDia morta = operadora(0);
-    morta.sessao = -1;
-    std::unique_ptr<QProcess> estacaoMorta = iniciarEstacao(morta, {QStringLiteral("vendas"), planoMorto.fileName()});
-    QString saidaMorta;
-    while (!saidaMorta.contains(QStringLiteral("\n")) && estacaoMorta->waitForReadyRead(600000))
-        saidaMorta += QString::fromUtf8(estacaoMorta->readAllStandardOutput());
-    estacaoMorta->kill();
-    estacaoMorta->waitForFinished();
-    m_pedidoMorto = saidaMorta.section(u' ', 1, 1).trimmed().toInt();
-    if (!saidaMorta.startsWith(QStringLiteral("DIGITANDO ")) || m_pedidoMorto <= 0)
-        falha(QStringLiteral("estação morta no meio do pedido: %1 %2")
-                  .arg(saidaMorta, QString::fromUtf8(estacaoMorta->readAllStandardError())));
+    // Then three workstations, each logged in on its own connection, are killed while they save an order, the
+    // kill made to land on one side of the commit or the other by a lock the day holds: the first operator's order
+    // and the second's quote before it (the save waits for the client's row, inside its transaction), the third's
+    // order after it (the save committed, the reservations' correction that follows waits for a stock row of a
+    // product it does not hold). Which side each landed on is read from the database afterwards. An order killed
+    // before its commit stays in typing with nothing served, which neither the approval nor a load may take (the
+    // first two operators type no second round today, where they would be offered to take it up); one killed after
+    // it is saved whole and is loaded like any other.
+    m_pedidosMortos.clear();
+    matarGravando(0, QStringLiteral("%1 AA %2:2 %3:1").arg(cliente(3)).arg(produto(5)).arg(produto(6)),
+                  QStringLiteral("AA"), true, "select 1 from cli where cliparcod = $1 for update", cliente(3));
+    matarGravando(1, QStringLiteral("%1 AP %2:1 %3:1").arg(cliente(5)).arg(produto(10)).arg(produto(11)),
+                  QStringLiteral("AP"), true, "select 1 from cli where cliparcod = $1 for update", cliente(5));
+    matarGravando(2, QStringLiteral("%1 AA %2:1 %3:2").arg(cliente(4)).arg(produto(7)).arg(produto(8)),
+                  QStringLiteral("AA"), false,
+                  "select 1 from est where estempparcod = 1 and estprocod = $1 for update", produto(9));
+}
+
+void TDiaDistribuidora::matarGravando(int estacao, const QString& linha, const QString& status, bool antesDoCommit,
+                                      const QByteArray& trava, const QVariant& valorTrava)
+{
+    TPedidoMorto morto;
+    morto.operadora = QString::fromLatin1(operadora(estacao).login);
+    morto.status = status;
+    morto.antesDoCommit = antesDoCommit;
+    const QString onde = QStringLiteral("estação de %1 morta gravando").arg(morto.operadora);
+    QTemporaryFile plano;
+    plano.open();
+    plano.write((QStringLiteral("MORRE-GRAVANDO ") + linha + u'\n').toUtf8());
+    plano.close();
+    TEstacaoDia quem = operadora(estacao);
+    quem.sessao = -1;
+    std::unique_ptr<QProcess> p = iniciarEstacao(quem, {QStringLiteral("vendas"), plano.fileName()});
+    QString saida;
+    while (!saida.contains(u'\n') && p->waitForReadyRead(600000))
+        saida += QString::fromUtf8(p->readAllStandardOutput());
+    morto.pedido = saida.section(u' ', 1, 1).trimmed().toInt();
+    if (!saida.startsWith(QStringLiteral("GRAVANDO ")) || morto.pedido <= 0) {
+        p->kill();
+        p->waitForFinished();
+        falha(QStringLiteral("%1: %2 %3").arg(onde, saida, QString::fromUtf8(p->readAllStandardError())));
+        return;
+    }
+    // The lock held on a connection of the day's own, then the save let go; it stops at the lock.
+    pg::Connection travando;
+    travando.open(m_banco);
+    const QString pidTrava = travando.exec("select pg_backend_pid()").text(0, 0);
+    travando.exec("begin");
+    travando.execParams(trava, {pg::Param(valorTrava.toString().toUtf8())});
+    p->write("\n");
+    p->waitForBytesWritten(5000);
+    QString parado;
+    for (QElapsedTimer espera; parado.isEmpty();) {
+        if (!espera.isValid())
+            espera.start();
+        parado = valor(QStringLiteral("select min(pid) from pg_stat_activity where cast(:0 as integer) = "
+                                      "any(pg_blocking_pids(pid))"),
+                       pidTrava);
+        if (!parado.isEmpty() || espera.elapsed() > 120000 || p->state() == QProcess::NotRunning)
+            break;
+        QThread::msleep(20);
+    }
+    p->kill();
+    p->waitForFinished();
+    travando.exec("rollback");
+    travando.close();
+    if (parado.isEmpty())
+        falha(QStringLiteral("%1: a gravação do pedido %2 não parou na trava").arg(onde).arg(morto.pedido));
+    // The dead workstation's backend ends once it has its lock and finds no one at the other end.
+    for (int i = 0; i < 600 && !parado.isEmpty()
+                    && valor(QStringLiteral("select count(*) from pg_stat_activity where pid = cast(:0 as integer)"), parado)
+                           != QLatin1String("0");
+         ++i)
+        QThread::msleep(50);
+    // Which side of the commit it landed on, as the database tells: a committed save takes the order out of typing.
+    morto.lado = valor(QStringLiteral("select pvsit from pv where pvcod = :0"), morto.pedido) == QLatin1String("DIGITANDO")
+                     ? QStringLiteral("antes")
+                     : QStringLiteral("depois");
+    if ((morto.lado == QLatin1String("antes")) != antesDoCommit)
+        falha(QStringLiteral("%1: a morte devia cair %2 do commit e caiu %3 (pedido %4)")
+                  .arg(onde, antesDoCommit ? QStringLiteral("antes") : QStringLiteral("depois"), morto.lado)
+                  .arg(morto.pedido));
+    m_pedidosMortos << morto;
+}
+
+QList<int> TDiaDistribuidora::pedidosMortosAntesDoCommit() const
+{
+    QList<int> r;
+    for (const TPedidoMorto& m : m_pedidosMortos)
+        if (m.lado == QLatin1String("antes"))
+            r << m.pedido;
+    return r;
 }
 
 // ---- Both loads invoiced at once, each from its own workstation.
@@ -854,14 +928,30 @@ void TDiaDistribuidora::conciliarDocumentos()
              valor(QStringLiteral("select count(*) - count(distinct (carempparcod, carnum)) from car")), QStringLiteral("0"));
     conferir(QStringLiteral("números de título repetidos"),
              valor(QStringLiteral("select count(*) - count(distinct (docempparcod, doccod)) from doc")), QStringLiteral("0"));
-    // The order of the workstation killed while it was typed: left "AA" with nothing attended, on no load; and no
-    // load invoiced with an order left without its invoice.
-    if (m_pedidoMorto > 0)
-        conferir(QStringLiteral("pedido da estação morta"),
-             valor(QStringLiteral("select pvsta || ' ' || coalesce(pvvltotalate, 0)::numeric(15,2) || ' ' || "
-                                  "coalesce(pvcarcod, 0) from pv where pvcod = :0"),
-                   m_pedidoMorto),
-             QStringLiteral("AA 0.00 0"));
+    // The orders of the workstations killed while they were saved, each by the side of the commit the database says
+    // it landed on: before it nothing of it saved (in typing as typed, nothing served, on no load, not invoiced),
+    // after it saved whole (every line served, its served total its total) and then loaded like any other order.
+    for (const TPedidoMorto& m : m_pedidosMortos) {
+        const QString nome = QStringLiteral("pedido %1 da estação morta %2 do commit").arg(m.pedido).arg(m.lado);
+        if (m.lado == QLatin1String("antes"))
+            conferir(nome,
+                     valor(QStringLiteral("select pvsit || ' ' || pvsta || ' ' || coalesce(pvvltotalate, 0)::numeric(15,2) "
+                                          "|| ' ' || coalesce(pvcarcod, 0) || ' ' || (select count(*) from pvi where "
+                                          "pvipvcod = pvcod and pviqtdeate > 0) || ' ' || (select count(*) from nf where "
+                                          "nfpvcod = pvcod) from pv where pvcod = :0"),
+                           m.pedido),
+                     QStringLiteral("DIGITANDO %1 0.00 0 0 0").arg(m.status));
+        else
+            conferir(nome,
+                     valor(QStringLiteral("select case when pvsit <> 'DIGITANDO' and pvvltotal > 0 and pvvltotalate = "
+                                          "pvvltotal and not exists (select 1 from pvi where pvipvcod = pvcod and "
+                                          "pviqtdeate <> pviqtde) and (pvcarcod is null or (select count(*) from nf where "
+                                          "nfpvcod = pvcod) = 1) then 'inteiro' else pvsit || ' ' || pvsta || ' ' || "
+                                          "coalesce(pvvltotalate, 0)::numeric(15,2) || '/' || coalesce(pvvltotal, "
+                                          "0)::numeric(15,2) end from pv where pvcod = :0"),
+                           m.pedido),
+                     QStringLiteral("inteiro"));
+    }
     conferir(QStringLiteral("cargas faturadas com pedido sem nota"),
              valor(QStringLiteral("select count(*) from car where carsta = 'FT' and exists (select 1 from pv where "
                                   "pvcarcod = carcod and pvsta not in ('FT','EX'))")),
@@ -1056,9 +1146,14 @@ QString TDiaDistribuidora::Relatorio() const
         r << QStringLiteral("Segunda rodada durante o faturamento: %1 pedidos gravados por %2 estações")
                  .arg(m_saidasSegundaRodada.join(u'\n').count(QStringLiteral(" GRAVADO")))
                  .arg(m_saidasSegundaRodada.size());
-    r << QStringLiteral("Estação morta no meio do pedido %1: deixado em %2, fora das cargas")
-             .arg(m_pedidoMorto)
-             .arg(valor(QStringLiteral("select pvsta from pv where pvcod = :0"), m_pedidoMorto));
+    for (const TPedidoMorto& m : m_pedidosMortos)
+        r << QStringLiteral("Estação de %1 morta gravando o pedido %2: caiu %3 do commit (%4), deixado em %5")
+                 .arg(m.operadora)
+                 .arg(m.pedido)
+                 .arg(m.lado, valor(QStringLiteral("select pvsit from pv where pvcod = :0"), m.pedido),
+                      valor(QStringLiteral("select pvsta || coalesce(', carga ' || pvcarcod, ', fora das cargas') from pv "
+                                           "where pvcod = :0"),
+                            m.pedido));
     r << QStringLiteral("Aprovação: %1 descontos autorizados, %2 orçamentos aprovados; cargas %3")
              .arg(m_autorizados)
              .arg(m_aprovados)

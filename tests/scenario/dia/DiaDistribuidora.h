@@ -150,7 +150,23 @@ protected:
     QList<int> m_cargas;
     int m_nfeGeradas = 0, m_nfeAutorizadas = 0, m_danfes = 0, m_notaCancelada = 0, m_notaCheque = 0, m_baixados = 0;
     int m_notaBalcao = 0;
-    int m_pedidoMorto = 0; // the order typed on the workstation that was killed
+    // An order whose workstation was killed while it was saved: the side of the save's commit the day made the kill
+    // land on and, decided from the database afterwards, the side it landed on ("antes" or "depois").
+    struct TPedidoMorto {
+        int pedido = 0;
+        QString operadora, status;
+        bool antesDoCommit = true;
+        QString lado;
+    };
+    QList<TPedidoMorto> m_pedidosMortos;
+    // The workstation of operator `estacao` types the order of the plan line `linha` (client, status, lines) and
+    // saves it, and is killed while the save waits for the row lock `trava` (one "select ... for update" with its
+    // value) that the day holds on a connection of its own: a lock the save takes inside its transaction makes the
+    // kill land before the commit, one it takes after it, after. Then the side is read from the database.
+    void matarGravando(int estacao, const QString& linha, const QString& status, bool antesDoCommit,
+                       const QByteArray& trava, const QVariant& valorTrava);
+    // The orders killed before their commit: left in typing, nothing of them saved.
+    QList<int> pedidosMortosAntesDoCommit() const;
     QString m_troco, m_estornado;
     // A week runs the day's sales steps on several days: the day of the week (0 alone) varies the orders, the NF-e
     // step takes only the invoices not yet authorised, and the desk is closed by the week.

@@ -687,9 +687,9 @@ void TSemanaDistribuidora::separarPorPedido()
         .ExecSQL();
 }
 
-// The day's approved orders on "Separação por Pedido": every one the list offers marked (the order of the
-// workstation killed while typing is no approved order) and its separation map printed, which sends it to
-// separation; the cut items the screen asks about first are accepted.
+// The day's approved orders on "Separação por Pedido": every one the list offers marked (an order of a workstation
+// killed before its save's commit is still in typing, no approved order) and its separation map printed, which sends
+// it to separation; the cut items the screen asks about first are accepted.
 void TSemanaDistribuidora::separar()
 {
     if (m_diaSemana == 1)
@@ -708,8 +708,7 @@ void TSemanaDistribuidora::separar()
     QPointer<TFormMapPed> f = Abrir<TFormMapPed>("formmapped");
     const QList<int> oferecidos = codigos(
         QStringLiteral("select pvcod from pv where pvempparcod = 1 and pvsta = 'AA' and pvsit = 'APROVADO' and "
-                       "coalesce(pvbloq, 'N') = 'N' and pvcarcod is null and pvcod <> %1 order by pvcod")
-            .arg(m_pedidoMorto));
+                       "coalesce(pvbloq, 'N') = 'N' and pvcarcod is null order by pvcod"));
     int marcados = 0;
     for (int pedido : oferecidos) {
         if (!f->QueryPV.Active() || !f->QueryPV.Locate(QStringLiteral("pvcod"), pedido)) {

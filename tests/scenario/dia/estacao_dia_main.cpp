@@ -10,7 +10,10 @@
 //       value below the table's where the plan says so, "Gravar"); a save the screen refuses is given up. A plan
 //       line: "<client> <AA|AP> <product>:<quantity>[:<sale value>] ...". For each order it prints
 //       "PEDIDO <code> <GRAVADO|DESISTIU> <messages joined by ' / '>". A line starting with "MORRE" is typed but not
-//       saved: the workstation prints "DIGITANDO <code>" and waits to be killed in the middle of the order.
+//       saved: the workstation prints "DIGITANDO <code>" and waits to be killed in the middle of the order. One
+//       starting with "MORRE-GRAVANDO" is typed and "GRAVANDO <code>" printed; at the line the day then writes to its
+//       input, "Gravar" is clicked, and the workstation is killed while the save runs (the day holds a lock the save
+//       waits for, before or after its commit) or, the save done, while it waits.
 //       TAVOREN_DIA_SESSAO "nova": the workstation logs its own session in on its connection (RegistrarSessaoUsuario),
 //       as the login does. At the end it prints "TEMPO <milliseconds> <orders>", the time its orders took from
 //       "Novo" to the save.
@@ -141,6 +144,13 @@ int Faturar(const QStringList& args)
     return 0;
 }
 
+[[noreturn]] void EsperarMorte()
+{
+    std::fflush(stdout);
+    for (;;)
+        QThread::sleep(1);
+}
+
 int Vendas(const QString& arquivoPlano)
 {
     QFile arquivo(arquivoPlano);
@@ -170,7 +180,8 @@ int Vendas(const QString& arquivoPlano)
         relogio.start();
         QStringList partes = linha.split(u' ', Qt::SkipEmptyParts);
         const bool morre = partes.value(0) == QLatin1String("MORRE");
-        if (morre)
+        const bool morreGravando = partes.value(0) == QLatin1String("MORRE-GRAVANDO");
+        if (morre || morreGravando)
             partes.removeFirst();
         operador.mensagens.clear();
         const int avisosNovo = operador.avisosConexao;
@@ -216,9 +227,17 @@ int Vendas(const QString& arquivoPlano)
         }
         if (morre) {
             std::printf("DIGITANDO %d\n", codigo);
+            EsperarMorte();
+        }
+        if (morreGravando) {
+            // The day answers with a line once it holds the lock the save is to stop at.
+            std::printf("GRAVANDO %d\n", codigo);
             std::fflush(stdout);
-            for (;;)
-                QThread::sleep(1);
+            char resposta[16];
+            if (!std::fgets(resposta, sizeof resposta, stdin))
+                return 2;
+            clicar(f, "tbGravar");
+            EsperarMorte();
         }
         // A save the lost connection undid is done again, as the message says.
         for (int tentativa = 0; tentativa < kTentativas; ++tentativa) {
@@ -239,13 +258,6 @@ int Vendas(const QString& arquivoPlano)
     delete f.data();
     std::printf("TEMPO %lld %d\n", static_cast<long long>(msPedidos), pedidos);
     return 0;
-}
-
-[[noreturn]] void EsperarMorte()
-{
-    std::fflush(stdout);
-    for (;;)
-        QThread::sleep(1);
 }
 
 int Entrada(const QStringList& args)
