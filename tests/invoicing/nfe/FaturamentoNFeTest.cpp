@@ -29,6 +29,18 @@ protected:
             "BRASIL', parbai = 'CENTRO', parcep = '13010-000', parmuncod = 3509502 where parcod = 50;"
             "update cli set climuncodent = 3509502, cli_ie_ent = '244.123.457.116' where cliparcod = 50");
     }
+    // Orders 1 and 2 of client 50 on load 9, invoiced on the workstation.
+    void faturarCargaDeDoisPedidos()
+    {
+        pedido(1, 50, {{100, "5", "10.00"}}, 1, 1);
+        pedido(2, 50, {{101, "3", "7.50"}}, 1, 1);
+        sql("insert into car (carcod, carempparcod, carnum, carsta) values (9, 1, 1, 'MT');"
+            "update pv set pvcarcod = 9 where pvcod in (1, 2)");
+        TDadosFaturamento dados;
+        dados.TipoFrete = QStringLiteral("C");
+        respostas.AceitarAvisos();
+        ASSERT_TRUE(FaturarCarga(9, 1, {}, dados, QString(), false)) << qPrintable(respostas.TextosMensagens().join(u'\n'));
+    }
     std::unique_ptr<TQuery> Selecao(const QString& onde)
     {
         auto q = std::make_unique<TQuery>(QStringLiteral(
@@ -71,14 +83,7 @@ TEST_F(FaturamentoNFeTest, AnInvoicedOrderIsSentAndAuthorised)
 // The workstation's invoicing of a whole load: both invoices generated, sent in one batch and authorised.
 TEST_F(FaturamentoNFeTest, ALoadInvoicedOnTheWorkstationIsSentInOneBatch)
 {
-    pedido(1, 50, {{100, "5", "10.00"}}, 1, 1);
-    pedido(2, 50, {{101, "3", "7.50"}}, 1, 1);
-    sql("insert into car (carcod, carempparcod, carnum, carsta) values (9, 1, 1, 'MT');"
-        "update pv set pvcarcod = 9 where pvcod in (1, 2)");
-    TDadosFaturamento dados;
-    dados.TipoFrete = QStringLiteral("C");
-    respostas.AceitarAvisos();
-    ASSERT_TRUE(FaturarCarga(9, 1, {}, dados, QString(), false)) << qPrintable(respostas.TextosMensagens().join(u'\n'));
+    ASSERT_NO_FATAL_FAILURE(faturarCargaDeDoisPedidos());
     ASSERT_EQ(valor("select count(*) from nf where nfpvcod in (1, 2)"), QStringLiteral("2"));
     auto selecao = Selecao(QStringLiteral("nfpvcod in (1, 2)"));
     ASSERT_TRUE(dm->GerarNFes(*selecao, 0, false, {}, {})) << qPrintable(observador->chamadas.join(u'\n'));
@@ -97,14 +102,7 @@ TEST_F(FaturamentoNFeTest, ALoadInvoicedOnTheWorkstationIsSentInOneBatch)
 // before its save checked them) is held with its reason; the rest is generated, signed, sent and authorised.
 TEST_F(FaturamentoNFeTest, AnInvalidDocumentIsHeldAndTheRestOfTheSelectionIsSent)
 {
-    pedido(1, 50, {{100, "5", "10.00"}}, 1, 1);
-    pedido(2, 50, {{101, "3", "7.50"}}, 1, 1);
-    sql("insert into car (carcod, carempparcod, carnum, carsta) values (9, 1, 1, 'MT');"
-        "update pv set pvcarcod = 9 where pvcod in (1, 2)");
-    TDadosFaturamento dados;
-    dados.TipoFrete = QStringLiteral("C");
-    respostas.AceitarAvisos();
-    ASSERT_TRUE(FaturarCarga(9, 1, {}, dados, QString(), false)) << qPrintable(respostas.TextosMensagens().join(u'\n'));
+    ASSERT_NO_FATAL_FAILURE(faturarCargaDeDoisPedidos());
     const int invalida = valor("select nfcod from nf where nfpvcod = 1").toInt();
     const QString numero = valor("select nfnum from nf where nfpvcod = 1");
     sql(QStringLiteral("update nf set nfdtemi = null where nfcod = %1; update nfi set nficfopcod = null where "
