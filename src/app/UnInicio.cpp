@@ -12,6 +12,8 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosSistema.h"
 #include "framework/widgets/EventosTela.h"
+#include "nfe/model/NFeLayoutTXT.h"
+#include "nfe/model/NFeW.h"
 #include "platform/DatabaseLocation.h"
 #include "platform/IniFile.h"
 #include "platform/InstallSettings.h"
@@ -221,6 +223,8 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
     ApagarArquivosMB(pasta);
     // The shared event readers convert a CT-e event code through the family's converter.
     cte::RegistrarEventosCTe();
+    // The NF-e writer's text form, for writers that ask for it.
+    nfe::RegistrarLayoutTXTNFe(nfe::LayoutTXT);
 
     // 3. The connection data module: the connection and the formats.
     TDMComp::TOpcoes dm;

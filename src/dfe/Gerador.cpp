@@ -4,7 +4,6 @@
 #include "DFeException.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -361,7 +360,8 @@ void TGerador::GrupoTXT(QStringView nome, bool fechamento, QAnyStringView ID)
     if (igual >= 0 && (t.mid(igual + 1, 1) == QLatin1String("\"") || t.mid(igual + 1, 2) == QLatin1String(" \""))) {
         const int a1 = t.indexOf(QLatin1Char('"'));
         const int a2 = t.indexOf(QLatin1Char('"'), a1 + 1);
-        const QString valor = a2 > a1 ? t.mid(a1 + 1, a2 - a1 - 1) : QString();
+        // The value as written, escaped: the text form carries it as the document does.
+        const QString valor = a2 > a1 ? RestaurarTextoXML(t.mid(a1 + 1, a2 - a1 - 1)) : QString();
         const int branco = t.indexOf(QLatin1Char(' '));
         const int igualDepois = branco >= 0 ? t.indexOf(QLatin1Char('='), branco) : -1;
         const QString nomeCampo = (branco >= 0 && igualDepois > branco)
@@ -454,7 +454,17 @@ QStringView TGerador::AtributoAparado(QAnyStringView atributo)
 
 void TGerador::CampoTXT(QStringView tag, Texto t)
 {
-    PreencherCampoTXT(tag.toString(), t.vazio ? QString() : t.texto.toString());
+    if (!m_txt.TemRegistros())
+        return;
+    m_txt.UsarLayout(LayoutArquivoTXT);
+    if (t.vazio)
+        return m_txt.Preencher(IDNivel, tag, {});
+    if (!t.preparar)
+        return m_txt.Preencher(IDNivel, tag, t.texto);
+    // The text as the document carries it: accents, blanks and line breaks treated as for the XML, unescaped.
+    const QString texto = RestaurarTextoXML(TratarTextoXML(Opcoes.RetirarEspacos, t.texto.toString(),
+                                                           Opcoes.RetirarAcentos, true, Opcoes.QuebraLinha));
+    m_txt.Preencher(IDNivel, tag, texto);
 }
 
 void TGerador::AlertarConteudo(const TCampo& c)
@@ -614,21 +624,6 @@ void TGerador::GerarCampoCNPJ(const QString& ID, const QString& numero, int codi
 
 // ---- text form ---------------------------------------------------------------------------------------------
 
-namespace {
-
-QStringList Linhas(const QString& texto)
-{
-    static const QRegularExpression kQuebra(QStringLiteral("\r\n|\r|\n"));
-    QStringList l = texto.split(kQuebra);
-    if (!l.isEmpty() && l.last().isEmpty())
-        l.removeLast();
-    return l;
-}
-
-const QChar kMarca(0x00A8); // '¨': a field of the layout not filled yet
-
-} // namespace
-
 void TGerador::IniciarRegistroTXT(const QString& ID)
 {
     bool minusculas = false;
@@ -640,70 +635,30 @@ void TGerador::IniciarRegistroTXT(const QString& ID)
     IDNivel = minusculas ? ID.toUpper() : ID;
     if (LayoutArquivoTXT.isEmpty() || ID.isEmpty() || Opcoes.SomenteValidar)
         return;
-    const QString marca = QLatin1Char('<') + IDNivel + QLatin1Char('>');
-    for (const QString& linha : std::as_const(LayoutArquivoTXT))
-        if (linha.toUpper().contains(marca))
-            ArquivoFormatoTXT += linha + QLatin1Char('\r');
+    m_txt.UsarLayout(LayoutArquivoTXT);
+    m_txt.IniciarRegistro(IDNivel);
 }
 
 void TGerador::PreencherCampoTXT(const QString& tag, const QString& valor)
 {
-    if (LayoutArquivoTXT.isEmpty() || ArquivoFormatoTXT.isEmpty())
+    if (LayoutArquivoTXT.isEmpty())
         return;
-    const QString marca = QLatin1Char('<') + IDNivel + QLatin1Char('>');
-    const QString campo = QLatin1Char('|') + tag.trimmed().toUpper() + kMarca;
-    QStringList linhas = Linhas(ArquivoFormatoTXT);
-    for (QString& linha : linhas) {
-        if (!linha.contains(marca))
-            continue;
-        const int p = linha.toUpper().indexOf(campo);
-        if (p >= 0)
-            linha.replace(p, campo.size(), QLatin1Char('|') + valor);
-    }
-    ArquivoFormatoTXT = linhas.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
+    m_txt.UsarLayout(LayoutArquivoTXT);
+    m_txt.Preencher(IDNivel, tag, valor);
 }
 
 void TGerador::AjustarArquivoTXT(const QString& idDocumento)
 {
     if (LayoutArquivoTXT.isEmpty())
         return;
-    QStringList linhas;
-    for (const QString& linha : Linhas(ArquivoFormatoTXT))
-        if (!(linha.contains(kMarca) && LayoutArquivoTXT.contains(linha)))
-            linhas.append(linha);
+    m_txt.UsarLayout(LayoutArquivoTXT);
+    ArquivoFormatoTXT = m_txt.Concluir(idDocumento);
+}
 
-    static const QRegularExpression kCampoLayout(QStringLiteral("\\|[^|\\x{00A8}]*\\x{00A8}"));
-    QStringList marcas;
-    for (const QString& l : std::as_const(LayoutArquivoTXT)) {
-        auto it = kCampoLayout.globalMatch(l);
-        while (it.hasNext()) {
-            const QString m = it.next().captured();
-            if (!marcas.contains(m))
-                marcas.append(m);
-        }
-    }
-
-    for (QString& linha : linhas) {
-        const int id = linha.indexOf(QLatin1String("^ID^"), 1);
-        if (id >= 1)
-            linha.replace(id, 4, idDocumento);
-        for (const QString& m : std::as_const(marcas))
-            linha.replace(m, QStringLiteral("|"));
-        const int fim = linha.indexOf(QLatin1Char('>'));
-        if (fim >= 0) {
-            linha = linha.mid(fim + 1).trimmed();
-            const int barra = linha.indexOf(QLatin1Char('|'));
-            const QString registro = barra >= 0 ? linha.left(barra) : linha;
-            if (registro.size() > 2 && registro.compare(QLatin1String("NOTA FISCAL"), Qt::CaseInsensitive) != 0 &&
-                !registro.back().isDigit()) {
-                const QString novo = registro.left(registro.size() - 1) + registro.back().toLower();
-                const int p = linha.indexOf(registro, 0, Qt::CaseInsensitive);
-                if (p >= 0)
-                    linha.replace(p, registro.size(), novo);
-            }
-        }
-    }
-    ArquivoFormatoTXT = linhas.join(QLatin1String("\r\n"));
+void TGerador::LimparArquivoTXT()
+{
+    ArquivoFormatoTXT.clear();
+    m_txt.LimparRegistros();
 }
 
 } // namespace tavoren::dfe

@@ -15,6 +15,7 @@
 
 #include "Currency.h"
 #include "DFeAuxiliar.h"
+#include "FormatoTXT.h"
 
 #include <algorithm>
 #include <array>
@@ -289,7 +290,9 @@ public:
     TGerador() = default;
 
     QString ArquivoFormatoXML;
+    // The text form, made whole by AjustarArquivoTXT (its records are kept apart until then).
     QString ArquivoFormatoTXT;
+    // Record templates of the text form ("<KEY> LABEL|FIELD¨..."); empty: no text form.
     QStringList LayoutArquivoTXT;
     QStringList ListaDeAlertas;
     // Record ID of the text form's current level; kept only while a text layout is set.
@@ -374,9 +377,14 @@ public:
     // Ready XML appended as it is.
     void GerarTexto(const QString& texto) { ArquivoFormatoXML += texto; }
 
+    // Finishes the text form into ArquivoFormatoTXT (TFormatoTXT::Concluir says how).
     void AjustarArquivoTXT(const QString& idDocumento);
+    // Empties the text form and drops the records opened: a writer starts each document with it.
+    void LimparArquivoTXT();
 
+    // IDNivel becomes the upper-case ID, and the group's records are opened (none while only validating).
     void IniciarRegistroTXT(const QString& ID);
+    // The field `tag` of the newest records of IDNivel takes `valor`.
     void PreencherCampoTXT(const QString& tag, const QString& valor);
 
 private:
@@ -488,6 +496,7 @@ private:
     QString m_texto;    // scratch: a value's text padded with zeros
     QString m_valor;    // scratch: a value's text made from a QVariant
     QString m_atributo; // scratch: a field's attribute
+    TFormatoTXT m_txt;
 };
 
 // ---- the writing of groups and fields, made for each call's fixed values -----------------------------------------

@@ -325,8 +325,10 @@ TEST(Gerador, OnlyValidatingWritesNothingButAlertsTheSame)
     EXPECT_FALSE(normal.ListaDeAlertas.isEmpty());
     EXPECT_EQ(validar.ListaDeAlertas, normal.ListaDeAlertas);
     EXPECT_TRUE(validar.ArquivoFormatoXML.isEmpty());
+    validar.AjustarArquivoTXT({});
+    normal.AjustarArquivoTXT({});
     EXPECT_TRUE(validar.ArquivoFormatoTXT.isEmpty());
-    EXPECT_TRUE(normal.ArquivoFormatoTXT.contains(QLatin1String("A|abc")));
+    EXPECT_EQ(normal.ArquivoFormatoTXT, QLatin1String("A|abc"));
 }
 
 TEST(Gerador, CnpjOrCpf)
@@ -395,4 +397,25 @@ TEST(Gerador, TextFormFollowsTheLayout)
     g.GerarGrupo(QStringLiteral("/det"));
     g.AjustarArquivoTXT(QStringLiteral("NFe123"));
     EXPECT_EQ(g.ArquivoFormatoTXT, "NOTA FISCAL|1\r\nB|35||NFe123\r\nEMIt|ACME\r\nH01|1");
+}
+
+TEST(Gerador, TextFormFieldsFillTheirOwnRecordOnly)
+{
+    TGerador g;
+    const QChar m(0x00A8);
+    g.LayoutArquivoTXT = QStringList{QStringLiteral("<N02>N02|ORIG%1|PFCP%1|^ID^").arg(m)};
+    g.Opcoes.RetirarAcentos = false;
+    g.Opcoes.QuebraLinha = QStringLiteral("|");
+    // An earlier item's record left open keeps its field; values are never taken for placeholders or for the
+    // document's id, and a '|' or a line break in one cannot shift the record's fields.
+    g.GerarGrupo(QStringLiteral("ICMS00"), QStringLiteral("N02"));
+    g.GerarCampo(fcTexto, {}, QStringLiteral("orig"), 1, 9, 1, QStringLiteral("A%1B").arg(m));
+    g.GerarGrupo(QStringLiteral("/ICMS00"));
+    g.GerarGrupo(QStringLiteral("ICMS00"), QStringLiteral("N02"));
+    g.GerarCampo(fcTexto, {}, QStringLiteral("orig"), 1, 9, 1, QStringLiteral("^ID^"));
+    g.IDNivel = QStringLiteral("n02");
+    g.GerarCampo(fcTexto, {}, QStringLiteral("pFCP"), 1, 9, 1, QStringLiteral("x|y\nz"));
+    g.GerarGrupo(QStringLiteral("/ICMS00"));
+    g.AjustarArquivoTXT(QStringLiteral("NFe1"));
+    EXPECT_EQ(g.ArquivoFormatoTXT, QStringLiteral("N02|A%1B||NFe1\r\nN02|^ID^|x y z|NFe1").arg(m));
 }

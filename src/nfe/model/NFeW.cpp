@@ -79,6 +79,24 @@ QString ElementoTexto(const QString& tag, const QString& valor)
            QLatin1Char('>');
 }
 
+// A text as a string list takes it: one entry per line, a line ending at CR, LF or CR LF.
+QStringList LinhasDoTexto(const QString& texto)
+{
+    QStringList linhas;
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto[i] != u'\r' && texto[i] != u'\n')
+            continue;
+        linhas.append(texto.mid(inicio, i - inicio));
+        if (texto[i] == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n')
+            ++i;
+        inicio = i + 1;
+    }
+    if (inicio < texto.size())
+        linhas.append(texto.mid(inicio));
+    return linhas;
+}
+
 // The groups the writer keeps out of the open-group path (see the constructor).
 const QString kForaDoCaminho = QStringLiteral("|?xml version|NFe xmlns|infNFe versao|obsCont|obsFisco|");
 
@@ -137,11 +155,11 @@ bool TNFeW::GerarXml()
 
     Gerador.LayoutArquivoTXT.clear();
     if (Opcoes.GerarTXTSimultaneamente && g_layoutTXT)
-        Gerador.LayoutArquivoTXT = g_layoutTXT(VersaoDF);
+        Gerador.LayoutArquivoTXT = LinhasDoTexto(g_layoutTXT(VersaoDF));
     // The buffer of an earlier document is kept; a first one is sized for the items at once.
     Gerador.ArquivoFormatoXML.resize(0);
     Gerador.ArquivoFormatoXML.reserve(4096 + 1280 * qsizetype(NFe.Det.Count()));
-    Gerador.ArquivoFormatoTXT.clear();
+    Gerador.LimparArquivoTXT();
 
     const bool processada = !NFe.procNFe.nProt.isEmpty();
     if (processada) {
@@ -1229,6 +1247,7 @@ void TNFeW::GerarCana()
     Gerador.GerarCampo<fcTexto, u"ref", 4, 9>(u"ZC03"_v, 1, c.ref,
                                               u"Mês e ano de referência"_v);
     GerarForDia();
+    Gerador.IDNivel = u"ZC01"_s; // the totals go back to the sugar-cane record
     Gerador.GerarCampo<fcDec10, u"qTotMes", 1, 21>(u"ZC07"_v, 1, c.qTotMes,
                                                    u"Quantidade Total do Mês"_v);
     Gerador.GerarCampo<fcDec10, u"qTotAnt", 1, 21>(u"ZC08"_v, 1, c.qTotAnt,
@@ -1236,6 +1255,7 @@ void TNFeW::GerarCana()
     Gerador.GerarCampo<fcDec10, u"qTotGer", 1, 21>(u"ZC09"_v, 1, c.qTotGer,
                                                    u"Quantidade Total Geral"_v);
     GerarDeduc();
+    Gerador.IDNivel = u"ZC01"_s;
     Gerador.GerarCampo<fcDec2, u"vFor", 1, 15>(u"ZC13"_v, 1, double(c.vFor),
                                                u"Valor dos Fornecimentos"_v);
     Gerador.GerarCampo<fcDec2, u"vTotDed", 1, 15>(u"ZC14"_v, 1, double(c.vTotDed),

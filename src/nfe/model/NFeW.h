@@ -41,9 +41,9 @@ private:
     bool m_validarListaServicos = false;
 };
 
-// Gives the record layout of the text form for a layout version ("4.00"); used when GerarTXTSimultaneamente is
-// set. Registered once by the text-layout unit while the program initialises.
-using TLayoutTXTNFe = QStringList (*)(const QString& versao);
+// Gives the record layout of the text form for a layout version ("4.00") as one text, a template a line (LayoutTXT,
+// NFeLayoutTXT.h); used when GerarTXTSimultaneamente is set. Registered once while the program initialises.
+using TLayoutTXTNFe = QString (*)(const QString& versao);
 void RegistrarLayoutTXTNFe(TLayoutTXTNFe layout);
 
 class TNFeW {

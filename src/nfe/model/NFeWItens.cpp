@@ -115,8 +115,10 @@ void TNFeW::GerarDetProd(int i)
         }
         Gerador.GerarCampo<fcTexto, u"cBenef", 8, 10>(u"I05f"_v, 0, prod.cBenef,
                                                       u"Código de Benefício Fiscal na UF aplicado ao item"_v);
-        if (prod.CredPresumido.Count() > 0)
+        if (prod.CredPresumido.Count() > 0) {
             GerarDetProdgCred(i);
+            Gerador.IDNivel = u"I01"_s;
+        }
     } else {
         Gerador.GerarCampo<fcTexto, u"CEST", 7, 7>(u"I05w"_v, 0, SomenteDigitos(prod.CEST),
                                                    u"Código Identificador da Substitução Tributária"_v);
@@ -151,6 +153,7 @@ void TNFeW::GerarDetProd(int i)
         GerarDetProdDI(i);
     if (prod.detExport.Count() > 0)
         GerarDetProddetExport(i);
+    Gerador.IDNivel = u"I01"_s; // the order and FCI go back to the product's record
 
     Gerador.GerarCampo<fcTexto, u"xPed", 1, 15>(u"I30"_v, 0, prod.xPed, u"Pedido"_v);
     Gerador.GerarCampo<fcTexto, u"nItemPed", 1, 6>(u"I31"_v, 0, SomenteDigitos(prod.nItemPed),
