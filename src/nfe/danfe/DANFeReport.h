@@ -18,6 +18,8 @@ enum TdfeTributos : std::uint8_t { trbNenhum, trbNormal, trbSeparadamente };
 enum TinfAdcProd : std::uint8_t { infNenhum, infDescricao, infSeparadamente };
 
 class TVUVuDFeDANFeReport;
+class TEventoNFe;
+struct TinutNFe;
 
 // What a print component asks of the NF-e component it is linked to. The NF-e component (TVUVuNFe, a TVUVuDFe)
 // implements it: its configuration's line break and folders come from TVUVuDFe::Configuracoes, the rest from here.
@@ -34,6 +36,9 @@ public:
     virtual TNFe& NotaFiscalNFe(int indice) = 0;
     // The NF-e file configuration's EmissaoPathNFe: folders dated by the emission instead of today.
     virtual bool EmissaoPathNFe() const = 0;
+    // The events and the disablement the component holds, which the event and disablement prints print.
+    virtual TEventoNFe& EventoNFe() = 0;
+    virtual TinutNFe& InutNFe() = 0;
 };
 
 // The 36 digits of a contingency form's second barcode: state, emission form, recipient's CNPJ/CPF, vNF in cents,

@@ -135,11 +135,14 @@ void TEventoNFe::GerarEvento(TInfEvento& e)
         g.AdicionarAlerta(u"HP12", u"chNFe", u"", u"Chave de NFe inválida"_s);
     // The national authority (91) has no clock of its own: the key's state's.
     const int ufHora = orgao == 91 ? e.chNFe.left(2).toInt() : orgao;
-    const QDateTime quando = e.dhEvento.isValid() ? e.dhEvento : QDateTime::currentDateTime();
+    if (!e.dhEvento.isValid())
+        e.dhEvento = QDateTime::currentDateTime(); // the moment written stays with the event
+    const QDateTime& quando = e.dhEvento;
     g.GerarCampo(fcTexto, u"HP13", u"dhEvento", 1, 50, 1, HoraNaUF(quando, ufHora));
     g.GerarCampo(fcInteiro, u"HP14", u"tpEvento", 6, 6, 1, e.CodigoEvento().toInt());
     g.GerarCampo(fcInteiro, u"HP15", u"nSeqEvento", 1, 2, 1, e.nSeqEvento);
     g.GerarCampo(fcTexto, u"HP16", u"verEvento", 1, 4, 1, Versao);
+    e.verEvento = Versao; // as written, for the event's print
     if (!RemoveAcentos(e.tpEvento))
         g.Opcoes.RetirarAcentos = false; // stays off for the rest of the batch and later writes
     GerarDetalhe(e);

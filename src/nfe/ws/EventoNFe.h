@@ -111,10 +111,10 @@ public:
     int cOrgao() const;
     void setcOrgao(int v) { m_cOrgao = v; }
     QString chNFe;
-    QDateTime dhEvento; // null: now, when written
+    QDateTime dhEvento; // null: now, when written (and kept)
     TdfeTipoEvento tpEvento = dfe::teNaoMapeado;
     int nSeqEvento = 0;
-    QString verEvento; // filled by the reader
+    QString verEvento; // filled by the reader, and by the batch writer with the version it wrote
     TDetEvento detEvento;
 
     QString CodigoEvento() const { return nfe::CodigoEvento(tpEvento); }

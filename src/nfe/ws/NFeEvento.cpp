@@ -154,10 +154,16 @@ void TNFeEnvEvento::DefinirDadosMsg()
     }
     DadosMsg = (inicio < 0 ? m_xmlEscrito : m_xmlEscrito.left(inicio)) + assinados + u"</envEvento>"_s;
     Validar();
+    // What was written goes back to the caller's events, as their prints show it.
     for (qsizetype i = 0; i < Eventos.Evento.Count(); ++i) {
         TInfEvento& e = Eventos.Evento[i].InfEvento;
-        e.Id = escritor.Evento[i].InfEvento.Id;
-        e.nSeqEvento = escritor.Evento[i].InfEvento.nSeqEvento;
+        const TInfEvento& escrito = escritor.Evento[i].InfEvento;
+        e.Id = escrito.Id;
+        e.nSeqEvento = escrito.nSeqEvento;
+        e.dhEvento = escrito.dhEvento;
+        e.verEvento = escrito.verEvento;
+        if (e.tpEvento == dfe::teCCe)
+            e.detEvento.setxCondUso(escrito.detEvento.xCondUso());
     }
 }
 

@@ -34,6 +34,9 @@ bool TRetInutNFe::LerXml()
         Id = dfe::TDocumentoXML::Atributo(inf, "Id");
         LerCabecalho(*this, inf);
         xJust = Campo(inf, "xJust");
+        // The answer of a processed disablement carries no justification; the request beside it does.
+        if (const dfe::TNoXML pedido = dfe::TDocumentoXML::Filho(raiz, "inutNFe"); pedido && xJust.isEmpty())
+            xJust = Campo(dfe::TDocumentoXML::Filho(pedido, "infInut"), "xJust");
         ano = Inteiro(inf, "ano");
         CNPJ = Campo(inf, "CNPJ");
         if (CNPJ.isEmpty())

@@ -27,7 +27,8 @@ struct TRetInutNFe {
     int nNFFin = 0;
     QDateTime dhRecbto;
     QString nProt;
-    // False for an empty text or one that is not XML; a missing infInut leaves the fields empty.
+    // False for an empty text or one that is not XML; a missing infInut leaves the fields empty. Read from a
+    // processed disablement (ProcInutNFe), xJust is the request's.
     bool LerXml();
 };
 

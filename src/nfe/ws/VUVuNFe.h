@@ -66,9 +66,9 @@ public:
     TConfiguracoesNFe& Configuracoes() { return static_cast<TConfiguracoesNFe&>(dfe::TVUVuDFe::Configuracoes()); }
     TNotasFiscais& NotasFiscais() { return *m_notasFiscais; }
     TWebServices& WebServices() { return *m_webServices; }
-    TEventoNFe& EventoNFe();
+    TEventoNFe& EventoNFe() override;
     TCartaCorrecao& CartaCorrecao();
-    TinutNFe& InutNFe();
+    TinutNFe& InutNFe() override;
     // Sends the event list as one batch: each event's sequence 1 at least, the configured environment, and from
     // the document of its key (which must be in the list when the list has documents) its issuer and key, and a
     // cancellation's protocol (consulted by key when the document has none). True when the batch was processed

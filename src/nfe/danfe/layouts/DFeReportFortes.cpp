@@ -1,6 +1,7 @@
 #include "DFeReportFortes.h"
 
 #include "NFeDANFeRL.h"
+#include "dfe/DFeAuxiliar.h"
 #include "dfe/DFeUtil.h"
 
 #include "platform/VUVuException.h"
@@ -114,10 +115,55 @@ void TDFeReportFortes::GravarPDF(const QByteArray& pdf, const QString& arquivo)
                              QStringLiteral(" não pode ser gravado"));
 }
 
+void TDFeReportFortes::GravarPDF(const QByteArray& pdf, QIODevice& stream)
+{
+    if (stream.write(pdf) != pdf.size())
+        throw EVUVuException(QStringLiteral("Erro ao gerar PDF. O PDF não pôde ser gravado no stream"));
+}
+
+void TDFeReportFortes::ImprimirOuVisualizar(const std::vector<const rl::TDocumentoPreparado*>& documentos,
+                                            const rl::TInfoPDF& info, const QString& titulo,
+                                            const rl::TRelatorio& lider, const dfe::TVUVuDFeReport& componente)
+{
+    if (componente.MostraPreview) {
+        rl::Visualizar(rl::GerarPDF(documentos, info), titulo);
+        return;
+    }
+    QPrinter& impressora = rl::ImpressoraAtual();
+    if (lider.mostrarDialogo && !rl::MostrarDialogoImpressora(impressora))
+        return;
+    if (!rl::Imprimir(documentos, impressora))
+        throw EVUVuException(QStringLiteral("A impressora ") + impressora.printerName() +
+                             QStringLiteral(" não pôde iniciar a impressão"));
+}
+
+void TDFeReportFortes::InformacoesNota(rl::TInfoPDF& info, const QString& documento, const TNFe& nota,
+                                       const QString& numero, bool comValor)
+{
+    info.titulo = documento + QStringLiteral(" - Nota fiscal nº ") + numero;
+    info.palavrasChave = QStringLiteral("Número:") + numero + QStringLiteral("; Data de emissão: ") +
+                         FormatarDataBR(nota.Ide.dEmi) + QStringLiteral("; Destinatário: ") + nota.Dest.xNome +
+                         QStringLiteral("; CNPJ: ") + nota.Dest.CNPJCPF;
+    if (comValor)
+        info.palavrasChave += QStringLiteral("; Valor total: ") + dfe::FormatarNumeroBR(nota.Total.ICMSTot.vNF);
+}
+
 QString TDFeReportFortes::Autor()
 {
     return QStringLiteral("Tavoren");
 }
+
+namespace {
+
+// The note's number in the PDF information: "000.004.321", or the plain number when the component says so.
+QString NumeroNota(const TVUVuNFeDANFeRL& danfe, const TNFe& nota, bool sempreFormatado = false)
+{
+    return danfe.FormatarNumeroDocumento || sempreFormatado
+               ? dfe::FormatarNumeroBR(nota.Ide.nNF, QStringLiteral("000,000,000"))
+               : QString::number(nota.Ide.nNF);
+}
+
+} // namespace
 
 // ---- base form ------------------------------------------------------------------------------------------------
 
@@ -136,16 +182,8 @@ TfrlDANFeRL::TfrlDANFeRL()
 
 void TfrlDANFeRL::DefinirInformacoes()
 {
-    const TNFe& n = *fpNFe;
-    const QString numero = fpDANFe->FormatarNumeroDocumento
-                               ? dfe::FormatarNumeroBR(n.Ide.nNF, QStringLiteral("000,000,000"))
-                               : QString::number(n.Ide.nNF);
-    RLPDFFilter1.info.titulo = QStringLiteral("DANFE - Nota fiscal nº ") + numero;
-    RLPDFFilter1.info.palavrasChave = QStringLiteral("Número:") + numero + QStringLiteral("; Data de emissão: ") +
-                                      FormatarDataBR(n.Ide.dEmi) + QStringLiteral("; Destinatário: ") +
-                                      n.Dest.xNome + QStringLiteral("; CNPJ: ") + n.Dest.CNPJCPF +
-                                      QStringLiteral("; Valor total: ") +
-                                      dfe::FormatarNumeroBR(n.Total.ICMSTot.vNF);
+    TDFeReportFortes::InformacoesNota(RLPDFFilter1.info, QStringLiteral("DANFE"), *fpNFe,
+                                      NumeroNota(*fpDANFe, *fpNFe), true);
 }
 
 std::unique_ptr<TfrlDANFeRL> TfrlDANFeRL::Criar(const TFabrica& fabrica, TVUVuNFeDANFeRL& danfe, TNFe& nota,
@@ -177,16 +215,8 @@ void TfrlDANFeRL::ImprimirNotas(const TFabrica& fabrica, TVUVuNFeDANFeRL& danfe,
     for (const auto& p : preparados)
         cadeia.push_back(&p);
     const TfrlDANFeRL& primeiro = *formularios.front();
-    if (danfe.MostraPreview) {
-        rl::Visualizar(rl::GerarPDF(cadeia, formularios.back()->RLPDFFilter1.info), primeiro.RLNFe.titulo);
-        return;
-    }
-    QPrinter& impressora = rl::ImpressoraAtual();
-    if (primeiro.RLNFe.mostrarDialogo && !rl::MostrarDialogoImpressora(impressora))
-        return;
-    if (!rl::Imprimir(cadeia, impressora))
-        throw EVUVuException(QStringLiteral("A impressora ") + impressora.printerName() +
-                             QStringLiteral(" não pôde iniciar a impressão"));
+    TDFeReportFortes::ImprimirOuVisualizar(cadeia, formularios.back()->RLPDFFilter1.info, primeiro.RLNFe.titulo,
+                                           primeiro.RLNFe, danfe);
 }
 
 void TfrlDANFeRL::SalvarPDFNota(const TFabrica& fabrica, TVUVuNFeDANFeRL& danfe, TNFe& nota,
@@ -216,12 +246,136 @@ void TfrlDANFeRL::SalvarPDFNota(const TFabrica& fabrica, TVUVuNFeDANFeRL& danfe,
     for (const auto& p : preparados)
         cadeia.push_back(&p);
     const rl::TInfoPDF info = formularios.empty() ? rl::TInfoPDF{} : formularios.back()->RLPDFFilter1.info;
-    const QByteArray pdf = rl::GerarPDF(cadeia, info);
-    if (stream.write(pdf) != pdf.size())
-        throw EVUVuException(QStringLiteral("Erro ao gerar PDF. O PDF não pôde ser gravado no stream"));
+    TDFeReportFortes::GravarPDF(rl::GerarPDF(cadeia, info), stream);
 }
 
-void TfrlDANFeRL::Texto(const QString& nome, const QString& texto) const
+// ---- event form -----------------------------------------------------------------------------------------------
+
+TfrlDANFeEventoRL::TfrlDANFeEventoRL()
+{
+    RLEvento.titulo = QStringLiteral("DANFe");
+    RLEvento.AntesDeImprimir = [this](bool& imprimir) {
+        RLEventoBeforePrint(imprimir);
+        if (imprimir)
+            TDFeReportFortes::AplicarEscala(RLEvento, *fpDANFe);
+    };
+    RLPDFFilter1.info.autor = TDFeReportFortes::Autor();
+    RLPDFFilter1.info.criador = TDFeReportFortes::Autor() + QStringLiteral(" - Eventos da NF-e");
+}
+
+std::unique_ptr<TfrlDANFeEventoRL> TfrlDANFeEventoRL::Criar(const TFabrica& fabrica, TVUVuNFeDANFeRL& danfe,
+                                                          TInfEventoCollectionItem& evento, TNFe* nota)
+{
+    std::unique_ptr<TfrlDANFeEventoRL> f = fabrica();
+    f->fpDANFe = &danfe;
+    f->fpEvento = &evento;
+    TDFeReportFortes::AplicarImpressao(f->RLEvento, danfe);
+    f->fpNFe = nota;
+    if (nota)
+        TDFeReportFortes::InformacoesNota(f->RLPDFFilter1.info, QStringLiteral("Evento"), *nota,
+                                          NumeroNota(danfe, *nota), true);
+    return f;
+}
+
+void TfrlDANFeEventoRL::ImprimirEvento(const TFabrica& fabrica, TVUVuNFeDANFeRL& danfe,
+                                       TInfEventoCollectionItem& evento, TNFe* nota)
+{
+    std::unique_ptr<TfrlDANFeEventoRL> f = Criar(fabrica, danfe, evento, nota);
+    if (danfe.MostraPreview && nota)
+        f->RLEvento.titulo = SomenteDigitos(nota->infNFe.Id);
+    const rl::TDocumentoPreparado doc = f->RLEvento.Preparar();
+    TDFeReportFortes::ImprimirOuVisualizar({&doc}, f->RLPDFFilter1.info, f->RLEvento.titulo, f->RLEvento, danfe);
+}
+
+void TfrlDANFeEventoRL::SalvarPDFEvento(const TFabrica& fabrica, TVUVuNFeDANFeRL& danfe,
+                                        TInfEventoCollectionItem& evento, TNFe* nota, const QString& arquivo)
+{
+    std::unique_ptr<TfrlDANFeEventoRL> f = Criar(fabrica, danfe, evento, nota);
+    TDFeReportFortes::PrepararArquivoPDF(f->RLPDFFilter1, danfe, arquivo);
+    const rl::TDocumentoPreparado doc = f->RLEvento.Preparar();
+    TDFeReportFortes::GravarPDF(rl::GerarPDF({&doc}, f->RLPDFFilter1.info), f->RLPDFFilter1.arquivo);
+}
+
+void TfrlDANFeEventoRL::SalvarPDFEvento(const TFabrica& fabrica, TVUVuNFeDANFeRL& danfe,
+                                        const QList<TEventoComNota>& eventos, QIODevice& stream)
+{
+    std::vector<std::unique_ptr<TfrlDANFeEventoRL>> formularios;
+    std::vector<rl::TDocumentoPreparado> preparados;
+    preparados.reserve(eventos.size());
+    for (const TEventoComNota& e : eventos) {
+        formularios.push_back(Criar(fabrica, danfe, *e.evento, e.nota));
+        formularios.back()->RLPDFFilter1.mostrarProgresso = danfe.MostraStatus;
+        preparados.push_back(formularios.back()->RLEvento.Preparar());
+    }
+    std::vector<const rl::TDocumentoPreparado*> cadeia;
+    for (const auto& p : preparados)
+        cadeia.push_back(&p);
+    const rl::TInfoPDF info = formularios.empty() ? rl::TInfoPDF{} : formularios.back()->RLPDFFilter1.info;
+    TDFeReportFortes::GravarPDF(rl::GerarPDF(cadeia, info), stream);
+}
+
+// ---- disablement form -----------------------------------------------------------------------------------------
+
+TfrmNFeDAInutRL::TfrmNFeDAInutRL()
+{
+    RLNFeInut.AntesDeImprimir = [this](bool& imprimir) {
+        RLNFeInutBeforePrint(imprimir);
+        if (!imprimir)
+            return;
+        if (m_paraPDF)
+            for (rl::TControle* c : RLNFeInut.Controles())
+                if (auto* r = dynamic_cast<rl::TRetangulo*>(c))
+                    r->espessura = 1;
+        TDFeReportFortes::AplicarEscala(RLNFeInut, *fpDANFe);
+    };
+    RLPDFFilter1.info.autor = TDFeReportFortes::Autor();
+    RLPDFFilter1.info.criador = TDFeReportFortes::Autor() + QStringLiteral(" - Inutilização da NF-e");
+}
+
+std::unique_ptr<TfrmNFeDAInutRL> TfrmNFeDAInutRL::Criar(const TFabrica& fabrica, TVUVuNFeDANFeRL& danfe,
+                                                        TinutNFe& inutilizacao, TNFe* nota, bool paraPDF)
+{
+    std::unique_ptr<TfrmNFeDAInutRL> f = fabrica();
+    f->fpDANFe = &danfe;
+    f->fpInutNFe = &inutilizacao;
+    f->m_paraPDF = paraPDF;
+    TDFeReportFortes::AplicarImpressao(f->RLNFeInut, danfe);
+    f->fpNFe = nota;
+    if (nota && paraPDF)
+        TDFeReportFortes::InformacoesNota(f->RLPDFFilter1.info, QStringLiteral("Inutilização"), *nota,
+                                          NumeroNota(danfe, *nota, true), false);
+    return f;
+}
+
+void TfrmNFeDAInutRL::ImprimirInutilizacao(const TFabrica& fabrica, TVUVuNFeDANFeRL& danfe, TinutNFe& inutilizacao,
+                                           TNFe* nota)
+{
+    std::unique_ptr<TfrmNFeDAInutRL> f = Criar(fabrica, danfe, inutilizacao, nota, false);
+    const rl::TDocumentoPreparado doc = f->RLNFeInut.Preparar();
+    TDFeReportFortes::ImprimirOuVisualizar({&doc}, f->RLPDFFilter1.info, f->RLNFeInut.titulo, f->RLNFeInut, danfe);
+}
+
+void TfrmNFeDAInutRL::SalvarPDFInutilizacao(const TFabrica& fabrica, TVUVuNFeDANFeRL& danfe,
+                                            TinutNFe& inutilizacao, TNFe* nota, const QString& arquivo)
+{
+    std::unique_ptr<TfrmNFeDAInutRL> f = Criar(fabrica, danfe, inutilizacao, nota, true);
+    TDFeReportFortes::PrepararArquivoPDF(f->RLPDFFilter1, danfe, arquivo);
+    const rl::TDocumentoPreparado doc = f->RLNFeInut.Preparar();
+    TDFeReportFortes::GravarPDF(rl::GerarPDF({&doc}, f->RLPDFFilter1.info), f->RLPDFFilter1.arquivo);
+}
+
+void TfrmNFeDAInutRL::SalvarPDFInutilizacao(const TFabrica& fabrica, TVUVuNFeDANFeRL& danfe,
+                                            TinutNFe& inutilizacao, TNFe* nota, QIODevice& stream)
+{
+    std::unique_ptr<TfrmNFeDAInutRL> f = Criar(fabrica, danfe, inutilizacao, nota, true);
+    f->RLPDFFilter1.mostrarProgresso = danfe.MostraStatus;
+    const rl::TDocumentoPreparado doc = f->RLNFeInut.Preparar();
+    TDFeReportFortes::GravarPDF(rl::GerarPDF({&doc}, f->RLPDFFilter1.info), stream);
+}
+
+// ---- controls -------------------------------------------------------------------------------------------------
+
+void TFormularioRL::Texto(const QString& nome, const QString& texto) const
 {
     rl::TControle* c = m_controles.value(nome);
     if (auto* r = dynamic_cast<rl::TRotulo*>(c))
@@ -230,7 +384,7 @@ void TfrlDANFeRL::Texto(const QString& nome, const QString& texto) const
         m->texto = texto;
 }
 
-void TfrlDANFeRL::Mostrar(const QString& nome, bool visivel) const
+void TFormularioRL::Mostrar(const QString& nome, bool visivel) const
 {
     if (rl::TControle* c = m_controles.value(nome))
         c->visivel = visivel;
@@ -254,7 +408,7 @@ T* NovoTexto(rl::TBanda* b, const QString& nome, const QRectF& r, const QString&
 
 } // namespace
 
-rl::TRotulo* TfrlDANFeRL::Rotulo(rl::TBanda* b, const QString& nome, const QRectF& r, const QString& texto,
+rl::TRotulo* TFormularioRL::Rotulo(rl::TBanda* b, const QString& nome, const QRectF& r, const QString& texto,
                                  int tamanho, bool negrito, rl::TAlinhamento alinhamento, int tag)
 {
     auto* c = NovoTexto<rl::TRotulo>(b, nome, r, texto, tamanho, negrito, alinhamento, tag);
@@ -262,7 +416,7 @@ rl::TRotulo* TfrlDANFeRL::Rotulo(rl::TBanda* b, const QString& nome, const QRect
     return c;
 }
 
-rl::TMemo* TfrlDANFeRL::Memo(rl::TBanda* b, const QString& nome, const QRectF& r, const QString& texto,
+rl::TMemo* TFormularioRL::Memo(rl::TBanda* b, const QString& nome, const QRectF& r, const QString& texto,
                              int tamanho, bool negrito, rl::TAlinhamento alinhamento, int tag)
 {
     auto* c = NovoTexto<rl::TMemo>(b, nome, r, texto, tamanho, negrito, alinhamento, tag);
@@ -270,12 +424,21 @@ rl::TMemo* TfrlDANFeRL::Memo(rl::TBanda* b, const QString& nome, const QRectF& r
     return c;
 }
 
+rl::TFonteTexto* TFormularioRL::Fonte(rl::TControle* c)
+{
+    if (auto* r = dynamic_cast<rl::TRotulo*>(c))
+        return &r->fonte;
+    if (auto* m = dynamic_cast<rl::TMemo*>(c))
+        return &m->fonte;
+    return nullptr;
+}
+
 const TDetCollectionItem* TfrlDANFeRL::Item(int indice) const
 {
     return fpNFe && indice >= 0 && indice < fpNFe->Det.Count() ? &fpNFe->Det[indice] : nullptr;
 }
 
-rl::TLinha* TfrlDANFeRL::Linha(rl::TBanda* b, const QString& nome, const QRectF& r, double espessura)
+rl::TLinha* TFormularioRL::Linha(rl::TBanda* b, const QString& nome, const QRectF& r, double espessura)
 {
     auto* c = b->Adicionar<rl::TLinha>(nome, r);
     c->espessura = espessura;
@@ -283,7 +446,7 @@ rl::TLinha* TfrlDANFeRL::Linha(rl::TBanda* b, const QString& nome, const QRectF&
     return c;
 }
 
-rl::TRetangulo* TfrlDANFeRL::Quadro(rl::TBanda* b, const QString& nome, const QRectF& r, double espessura)
+rl::TRetangulo* TFormularioRL::Quadro(rl::TBanda* b, const QString& nome, const QRectF& r, double espessura)
 {
     auto* c = b->Adicionar<rl::TRetangulo>(nome, r);
     c->espessura = espessura;
