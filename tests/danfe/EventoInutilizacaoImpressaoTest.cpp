@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QPrinter>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -398,6 +399,23 @@ TEST_F(ImpressaoEventosTest, EntryPointsPairEventsWithTheirNotes)
     g.close();
     EXPECT_EQ(PaginasPDF(ambos), 1);
     EXPECT_TRUE(TextoPDF(ambos).contains(QStringLiteral("CANCELAMENTO DE NF-E")));
+
+    // To the printer, one job per event; the preview titled by the note's key when the event has its note.
+    const QString job = pdfs.filePath(QStringLiteral("job.pdf"));
+    rl::ImpressoraAtual().setOutputFileName(job);
+    danfe.ImprimirEVENTO();
+    EXPECT_EQ(PaginasPDF(job), 1);
+    EXPECT_TRUE(TextoPDF(job).contains(QStringLiteral("CIÊNCIA DA EMISSÃO/OPERAÇÃO")));
+    danfe.ImprimirINUTILIZACAO();
+    EXPECT_TRUE(TextoPDF(job).contains(QStringLiteral("INUTILIZAÇÃO DE NUMERAÇÃO DA NF-E")));
+    QStringList titulos;
+    const rl::TVisualizador anterior =
+        rl::DefinirVisualizador([&titulos](const QByteArray&, const QString& titulo) { titulos << titulo; });
+    danfe.MostraPreview = true;
+    danfe.ImprimirEVENTO();
+    rl::DefinirVisualizador(anterior);
+    danfe.MostraPreview = false;
+    EXPECT_EQ(titulos, (QStringList{chave, QStringLiteral("DANFe")}));
 
     eventos.Evento.Clear();
     EXPECT_EQ(MensagemDeErro([&] { danfe.ImprimirEVENTOPDF(); }), QStringLiteral("Nenhum evento para imprimir"));

@@ -9,14 +9,10 @@
 
 namespace tavoren::nfe {
 
-using rl::TAlinhamento;
 using rl::TTipoBanda;
 
 namespace {
 
-constexpr TAlinhamento Esq = TAlinhamento::Esquerda;
-constexpr TAlinhamento Cen = TAlinhamento::Centro;
-constexpr TAlinhamento Dir = TAlinhamento::Direita;
 
 constexpr double kLarguraMarca = 353;
 constexpr double kAlturaMarca = 245;

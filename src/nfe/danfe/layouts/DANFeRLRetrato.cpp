@@ -17,9 +17,6 @@ using rl::TTipoBanda;
 
 namespace {
 
-constexpr TAlinhamento Esq = TAlinhamento::Esquerda;
-constexpr TAlinhamento Cen = TAlinhamento::Centro;
-constexpr TAlinhamento Dir = TAlinhamento::Direita;
 
 const QString kRecebemos =
     QStringLiteral("RECEBEMOS DE %s OS PRODUTOS / SERVIÇOS CONSTANTES DA NOTA FISCAL INDICADO AO LADO");

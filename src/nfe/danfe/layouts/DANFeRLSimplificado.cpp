@@ -11,9 +11,6 @@ using rl::TTipoBanda;
 
 namespace {
 
-constexpr TAlinhamento Esq = TAlinhamento::Esquerda;
-constexpr TAlinhamento Cen = TAlinhamento::Centro;
-constexpr TAlinhamento Dir = TAlinhamento::Direita;
 
 QString Dec(double v)
 {

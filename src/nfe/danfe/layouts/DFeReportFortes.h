@@ -23,6 +23,11 @@ namespace tavoren::nfe {
 
 class TVUVuNFeDANFeRL;
 
+// The alignments the layouts place their texts with.
+inline constexpr rl::TAlinhamento Esq = rl::TAlinhamento::Esquerda;
+inline constexpr rl::TAlinhamento Cen = rl::TAlinhamento::Centro;
+inline constexpr rl::TAlinhamento Dir = rl::TAlinhamento::Direita;
+
 // The shared steps (a class without instances).
 class TDFeReportFortes {
 public:

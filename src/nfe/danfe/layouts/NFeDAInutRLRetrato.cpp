@@ -5,16 +5,7 @@
 
 namespace tavoren::nfe {
 
-using rl::TAlinhamento;
 using rl::TTipoBanda;
-
-namespace {
-
-constexpr TAlinhamento Esq = TAlinhamento::Esquerda;
-constexpr TAlinhamento Cen = TAlinhamento::Centro;
-constexpr TAlinhamento Dir = TAlinhamento::Direita;
-
-} // namespace
 
 TfrmNFeDAInutRLRetrato::TfrmNFeDAInutRLRetrato()
 {
