@@ -88,6 +88,9 @@ TMensagemExcecao TraduzirMensagemExcecao(const QString& mensagem)
     if (contem(m, u"must have a value") || contem(m, u"deve ser informado"))
         return {QStringLiteral("É obrigatório o preenchimento do campo \"%1\".").arg(entreAspas(mensagem, u'\'').toUpper()),
                 4};
+    // The datasets' own required-field check already speaks the clerk's words.
+    if (contem(m, u"É obrigatório o preenchimento do campo"))
+        return {mensagem, 4};
     if (contem(m, u"Invalid input value. Use escape key to abandon changes") || contem(m, kForaLimites))
         return {QStringLiteral("Preencha corretamente!"), 8};
     if (contem(m, kUsuarioSenha) || contem(m, u"A password is required"))

@@ -32,6 +32,8 @@ TEST(TraducaoExcecao, TabelaDeTextosNaOrdem)
         {"FIELD 'parfan' MUST HAVE A VALUE", kObrigatorioParfan, 4},
         // The first row that matches decides.
         {"Field 'pardcad' must have a value: '1' is not a valid date", data, 4},
+        // The datasets' own check is worded already: shown as it stands.
+        {"É obrigatório o preenchimento do campo \"Qt. Master\"", QStringLiteral("É obrigatório o preenchimento do campo \"Qt. Master\""), 4},
         {"Field without quotes must have a value", QStringLiteral("É obrigatório o preenchimento do campo \"\"."), 4},
         {"Invalid input value. Use escape key to abandon changes", preencha, 8},
         {"Value out of bounds", preencha, 8},

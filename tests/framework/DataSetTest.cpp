@@ -191,13 +191,13 @@ TEST_F(DataSetTest, CamposDeclaradosTiposEFormatos)
     EXPECT_TRUE(q["depedt"].IsNull());
     EXPECT_FALSE(q["depedt"].AsDateTime().isValid());
     EXPECT_EQ(q["depecod"].OldValue(), QVariant(1));
-    // A required text left empty stops the post with the classic message, naming the label.
+    // A required text left empty stops the post with the clerk's message, naming the label, whatever path shows it.
     q["depedes"].SetAsString(QString());
     try {
         q.Post();
         FAIL();
     } catch (const EDatabaseError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Field 'Descrição' must have a value"));
+        EXPECT_EQ(e.message(), QStringLiteral("É obrigatório o preenchimento do campo \"Descrição\""));
     }
     EXPECT_EQ(q.State(), TDataSetState::dsEdit);
     q.Cancel();

@@ -1,5 +1,6 @@
 #include "DataSet.h"
 
+#include "CamposObrigatorios.h"
 #include "ComandoSQL.h"
 #include "FormatoNumero.h"
 #include "ValoresPg.h"
@@ -1869,7 +1870,8 @@ void TDataSet::Post()
         const QVariant v = f->Value();
         if (!v.isValid() || (f->IsText() && v.toString().isEmpty())) {
             f->FocusControl();
-            throw EDatabaseError(QStringLiteral("Field '%1' must have a value").arg(f->DisplayName()));
+            // The clerk's own words, as every other required-field check says it.
+            throw EDatabaseError(MensagemCampoObrigatorio(*f));
         }
     }
     TRegistro* r = Atual();

@@ -501,9 +501,14 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
             e->setEchoMode(QLineEdit::Password);
         if (!item.m_indicativo.isEmpty())
             e->setPlaceholderText(item.m_indicativo);
-        // A plain edit's size is the most it takes (a bound one takes its field's).
-        if (item.m_tamanho > 0 && !qobject_cast<TDBEdit*>(e))
-            e->setMaxLength(item.m_tamanho);
+        // A plain edit's size is the most it takes, its mask what the typing follows (a bound one takes its
+        // field's).
+        if (!qobject_cast<TDBEdit*>(e)) {
+            if (item.m_tamanho > 0)
+                e->setMaxLength(item.m_tamanho);
+            if (!item.m_mascara.isEmpty())
+                e->setProperty("Mascara", item.m_mascara);
+        }
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(w); m && item.m_somenteLeitura) {
         m->setReadOnly(true);
     }

@@ -228,6 +228,12 @@ TDBEdit::TDBEdit(TDataSource* dataSource, const QString& dataField, QWidget* par
     m_lig.SetDataField(dataField);
 }
 
+QString TDBEdit::Mascara() const
+{
+    const TField* f = m_lig.Field();
+    return f ? f->EditMask() : QString();
+}
+
 void TDBEdit::GravarCampo()
 {
     if (!m_modificado)
@@ -251,9 +257,21 @@ void TDBEdit::GravarCampo()
 
 void TDBEdit::keyPressEvent(QKeyEvent* e)
 {
-    if (TeclaAltera(e) && !isReadOnly() && !m_lig.Editavel() && !m_lig.Editar()) {
-        e->accept();
-        return;
+    if (TeclaAltera(e) && !isReadOnly() && !m_lig.Editavel()) {
+        // Putting the dataset in edit state shows the field again: the key goes where the clerk put it, over
+        // the selection it had.
+        const QString texto = text();
+        const int inicio = selectionStart(), tamanho = int(selectedText().size()), cursor = cursorPosition();
+        if (!m_lig.Editar()) {
+            e->accept();
+            return;
+        }
+        if (text() == texto) {
+            if (tamanho > 0)
+                setSelection(inicio, tamanho);
+            else
+                setCursorPosition(cursor);
+        }
     }
     QLineEdit::keyPressEvent(e);
 }
@@ -261,8 +279,13 @@ void TDBEdit::keyPressEvent(QKeyEvent* e)
 void TDBEdit::focusInEvent(QFocusEvent* e)
 {
     m_focado = true;
+    // The text is shown in its typing form before the base selects it; a text selected on entering
+    // (InstalarDespachoTeclado) stays selected in that form.
+    const bool tudo = hasSelectedText() && selectedText() == text();
     if (!m_modificado)
-        m_lig.CarregarAgora(); // before the base selects the text entered by the tab key
+        m_lig.CarregarAgora();
+    if (tudo)
+        selectAll();
     QLineEdit::focusInEvent(e);
 }
 

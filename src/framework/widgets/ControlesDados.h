@@ -85,6 +85,8 @@ protected:
 // A single-line edit of a field's text (the field's edit text; its size limits the length).
 class TDBEdit : public QLineEdit, public TControleLigado {
     Q_OBJECT
+    // The field's edit mask, which the typing follows (InstalarDespachoTeclado).
+    Q_PROPERTY(QString Mascara READ Mascara)
 public:
     explicit TDBEdit(QWidget* parent = nullptr);
     TDBEdit(TDataSource* dataSource, const QString& dataField, QWidget* parent = nullptr);
@@ -95,6 +97,7 @@ public:
     void UpdateRecord() { GravarCampo(); }
     // Shows the field again, dropping what was typed.
     void Reset() { m_lig.CarregarAgora(); }
+    QString Mascara() const;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -114,7 +114,12 @@ public:
     TItem& Tamanho(int n) { m_def.Size(n); m_tamanho = n; return *this; }
     TItem& Fixo() { m_def.FixedChar(); return *this; }
     TItem& Obrigatorio() { m_def.Required(); return *this; }
-    TItem& Mascara(const char* m) { m_def.EditMask(QString::fromUtf8(m)); return *this; }
+    TItem& Mascara(const char* m)
+    {
+        m_mascara = QString::fromUtf8(m);
+        m_def.EditMask(m_mascara);
+        return *this;
+    }
     TItem& Exibicao(const char* f) { m_def.DisplayFormat(QString::fromUtf8(f)); return *this; }
     TItem& Edicao(const char* f) { m_def.EditFormat(QString::fromUtf8(f)); return *this; }
     // The field's display label when it differs from the caption (messages name the field by it).
@@ -223,7 +228,7 @@ private:
     }
 
     TTipoItem m_tipo;
-    QString m_nome, m_campo, m_legenda, m_fonte, m_tituloCampo, m_dica, m_estilo, m_indicativo, m_conf;
+    QString m_nome, m_campo, m_legenda, m_fonte, m_tituloCampo, m_dica, m_estilo, m_indicativo, m_conf, m_mascara;
     TFieldDef m_def;
     QVariant m_padrao;
     int m_colunas = 0; // 0: the line's default

@@ -6,6 +6,8 @@
 #include <QFocusEvent>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -29,6 +31,58 @@ int TeclaDoCaractere(QChar c)
     return Qt::Key_unknown;
 }
 
+// The mask's positions: a literal character, or QChar() where the user types one.
+QList<QChar> PosicoesMascara(const QString& mascara)
+{
+    QList<QChar> posicoes;
+    const QString forma = mascara.section(u';', 0, 0);
+    for (qsizetype i = 0; i < forma.size(); ++i) {
+        const QChar c = forma.at(i);
+        switch (c.unicode()) {
+        case u'!': case u'>': case u'<':
+            continue; // how the text is kept, not a position
+        case u'\\':
+            if (++i < forma.size())
+                posicoes << forma.at(i);
+            continue;
+        case u'L': case u'l': case u'A': case u'a': case u'C': case u'c': case u'0': case u'9': case u'#':
+            posicoes << QChar();
+            continue;
+        default:
+            posicoes << c;
+        }
+    }
+    return posicoes;
+}
+
+// A masked edit whose text keeps the mask's literals ("!99/99/0000;1;_"): the user types the characters only and
+// the literals come in by themselves where the typing reaches them ("24012027" -> "24/01/2027"). Typing the
+// literal itself is taken as it is. A mask whose text leaves the literals out (";0") types as a plain edit.
+void DigitarLiteraisMascara(QWidget* w, const QKeyEvent& ke)
+{
+    auto* edit = qobject_cast<QLineEdit*>(w);
+    if (!edit || edit->isReadOnly())
+        return;
+    const QString mascara = edit->property("Mascara").toString();
+    if (mascara.isEmpty() || mascara.section(u';', 1, 1) == QLatin1String("0"))
+        return;
+    const QChar c = CaractereDaTecla(ke);
+    if (c.isNull() || c.unicode() < 32)
+        return;
+    // Only where the typing goes on at the end of the text (the whole text replaced after the entry's selection).
+    const QString texto = edit->text();
+    const int inicio = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int fim = edit->hasSelectedText() ? inicio + int(edit->selectedText().size()) : inicio;
+    if (fim != texto.size())
+        return;
+    const QList<QChar> posicoes = PosicoesMascara(mascara);
+    QString literais;
+    for (int p = inicio; p < posicoes.size() && !posicoes[p].isNull() && posicoes[p] != c; ++p)
+        literais += posicoes[p];
+    if (!literais.isEmpty())
+        edit->insert(literais);
+}
+
 // Runs the key preview of the window and the control's own key handlers for each key press, once per key press
 // (not again while an ignored key travels up to the parents of the control that received it).
 class TDespachoTeclado : public QObject {
@@ -44,10 +98,14 @@ public:
         default:
             return false;
         }
-        if (m_reenviando || !obj->isWidgetType())
+        if (!obj->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(obj);
         auto* ke = static_cast<QKeyEvent*>(e);
+        if (m_reenviando) {
+            DigitarLiteraisMascara(w, *ke);
+            return false;
+        }
         if (e == m_ultimo && m_receptor && w != m_receptor && w->isAncestorOf(m_receptor)
             && ke->key() == m_tecla && ke->modifiers() == m_modificadores)
             return false;
@@ -55,7 +113,12 @@ public:
         m_receptor = w;
         m_tecla = ke->key();
         m_modificadores = ke->modifiers();
-        return Processar(w, ke);
+        QPointer<QWidget> vivo(w);
+        if (Processar(w, ke))
+            return true;
+        if (vivo)
+            DigitarLiteraisMascara(w, *ke); // the key reaches the control as it was pressed
+        return false;
     }
 
 private:
@@ -116,6 +179,51 @@ private:
     int m_tecla = 0;
     Qt::KeyboardModifiers m_modificadores;
     bool m_reenviando = false;
+};
+
+// An edit that takes the focus selects its whole text, so that typing replaces what it shows: entered by Tab, by
+// a shortcut, by the program or by a click (where a drag of the mouse chooses a part instead). A window brought
+// back to the front, a popup or a menu closed leave the selection as it was.
+class TSelecaoEntrada : public QObject {
+public:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            break;
+        case QEvent::MouseButtonRelease:
+            if (obj == m_clicada) {
+                QLineEdit* edit = m_clicada;
+                m_clicada = nullptr;
+                if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && !edit->hasSelectedText())
+                    edit->selectAll();
+            }
+            return false;
+        default:
+            return false;
+        }
+        auto* edit = qobject_cast<QLineEdit*>(obj);
+        if (!edit)
+            return false;
+        switch (static_cast<QFocusEvent*>(e)->reason()) {
+        case Qt::MouseFocusReason:
+            m_clicada = edit; // the press that follows places the cursor: selected when the button is let go
+            break;
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+        case Qt::OtherFocusReason:
+            m_clicada = nullptr;
+            edit->selectAll();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QLineEdit> m_clicada;
 };
 
 } // namespace
@@ -289,6 +397,9 @@ void InstalarDespachoTeclado()
     despacho = new TDespachoTeclado;
     despacho->setParent(qApp);
     qApp->installEventFilter(despacho);
+    auto* selecao = new TSelecaoEntrada;
+    selecao->setParent(despacho);
+    qApp->installEventFilter(selecao);
 }
 
 void DigitarTextoColado(QWidget* Controle, const QString& Texto, bool Multilinha)
@@ -298,8 +409,14 @@ void DigitarTextoColado(QWidget* Controle, const QString& Texto, bool Multilinha
     for (const char16_t quebra : {u'\r', u'\u2028', u'\u2029'})
         texto.replace(QChar(quebra), u'\n');
     // The window's key preview treats the keys as the focused control's (Enter moves on outside a memo).
-    if (!Controle->hasFocus())
+    if (!Controle->hasFocus()) {
+        // Entering selects the whole text: the pasted text still goes where it was put.
+        auto* edit = qobject_cast<QLineEdit*>(Controle);
+        const int posicao = edit ? edit->cursorPosition() : 0;
         Controle->setFocus(Qt::OtherFocusReason);
+        if (edit && edit->hasFocus())
+            edit->setCursorPosition(posicao);
+    }
     QPointer<QWidget> vivo(Controle);
     for (const char32_t c : texto.toUcs4()) {
         if (!vivo)

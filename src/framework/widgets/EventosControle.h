@@ -88,7 +88,11 @@ private:
 // The character a key press types, as the classic keyboard hands it to an edit; QChar() when it types none.
 QChar CaractereDaTecla(const QKeyEvent& evento);
 
-// Installs the keyboard dispatcher on the application (once; idempotent and cheap to call).
+// Installs the keyboard dispatcher on the application (once; idempotent and cheap to call), with the edits'
+// conventions of every window: an edit that takes the focus (Tab, shortcut, program, click) selects its whole text,
+// so typing replaces it; a masked edit whose text keeps the mask's literals (its property "Mascara", the field's
+// mask of a TDBEdit: "!99/99/0000;1;_") has them typed in as the typing reaches them, so the user types the
+// digits only.
 void InstalarDespachoTeclado();
 
 // Pasted or dropped text enters `Controle` as typed text does: each character is a key press of the control, so

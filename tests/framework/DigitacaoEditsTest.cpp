@@ -1,0 +1,153 @@
+// The edits as a clerk types into them: entering an edit (Tab, click, the program) selects what it shows, so the
+// digits typed replace it; a masked date takes its digits alone, the slashes coming in by themselves.
+
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/UnBase.h"
+#include "tests/support/Digitacao.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tavoren;
+
+namespace {
+
+struct TelaDigitacao : TFormBase {
+    TConstrutorTela Construtor{this};
+    TDataSet ds{TFieldDef("valor").DataType(TFieldType::ftFloat).DisplayFormat(QStringLiteral("#,##0.00")),
+                TFieldDef("prazo").DataType(TFieldType::ftInteger),
+                TFieldDef("venc").DataType(TFieldType::ftDate).DisplayFormat(QStringLiteral("dd/mm/yyyy"))
+                    .EditMask(QStringLiteral("!99/99/0000;1;_")),
+                TFieldDef("cpf").DataType(TFieldType::ftString).Size(14).EditMask(QStringLiteral("000.000.000-00;0;_"))};
+    TDataSource dsrc{&ds, true};
+
+    TelaDigitacao()
+    {
+        ds.Open();
+        ds.Append();
+        ds["valor"].SetAsFloat(0);
+        ds["prazo"].SetAsInteger(28);
+        ds.Post();
+        static const TDeclaracaoTela t{
+            Tela("FormDigitacao", "Digitação"),
+            Campo("DBEditValor", "valor", "Valor"), Linha(),
+            Campo("DBEditPrazo", "prazo", "Prazo médio"), Linha(),
+            Edit("EditLivre", "Livre"), Linha(),
+            Campo("DBEditVenc", "venc", "Vencimento"), Linha(),
+            Edit("EditDtVenc", "Dt.Venc").Mascara("!99/99/0000;1;_"), Linha(),
+            Campo("DBEditCPF", "cpf", "CPF"), Linha(),
+        };
+        Construtor.Construir(AreaCliente(), t, {{"", &dsrc}});
+    }
+    QLineEdit* E(const char* nome) { return test::Achar<QLineEdit>(this, nome); }
+};
+
+// Takes the focus as the clerk does: by Tab from the edit before, or by a click.
+void Entrar(TelaDigitacao& t, const char* nome, bool clique)
+{
+    QLineEdit* e = t.E(nome);
+    if (clique) {
+        QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, QPoint(e->width() - 4, e->height() / 2));
+    } else {
+        QWidget* antes = e->previousInFocusChain();
+        antes->setFocus();
+        QTest::keyClick(antes, Qt::Key_Tab);
+    }
+    ASSERT_TRUE(e->hasFocus()) << nome;
+}
+
+TEST(DigitacaoEdits, TypingReplacesWhatTheEditShowsOnEveryWayIn)
+{
+    for (const bool clique : {false, true}) {
+        SCOPED_TRACE(clique ? "clique" : "Tab");
+        TelaDigitacao t;
+        test::MostrarAtiva(&t);
+        t.E("EditLivre")->setText(QStringLiteral("0,00"));
+        t.E("DBEditValor")->clearFocus();
+        EXPECT_EQ(t.E("DBEditValor")->text(), "0,00");
+
+        Entrar(t, "DBEditValor", clique);
+        test::Digitar(t.E("DBEditValor"), QStringLiteral("12"));
+        EXPECT_EQ(t.E("DBEditValor")->text(), "12");
+
+        Entrar(t, "DBEditPrazo", clique); // leaving the amount writes it
+        EXPECT_DOUBLE_EQ(t.ds["valor"].AsFloat(), 12);
+        test::Digitar(t.E("DBEditPrazo"), QStringLiteral("28"));
+        EXPECT_EQ(t.E("DBEditPrazo")->text(), "28");
+
+        Entrar(t, "EditLivre", clique);
+        test::Digitar(t.E("EditLivre"), QStringLiteral("12"));
+        EXPECT_EQ(t.E("EditLivre")->text(), "12");
+
+        Entrar(t, "DBEditVenc", clique);
+        EXPECT_EQ(t.ds["prazo"].AsInteger(), 28); // not 2828
+    }
+}
+
+TEST(DigitacaoEdits, TheProgramsFocusSelectsTooButAWindowComingBackKeepsTheCursor)
+{
+    TelaDigitacao t;
+    test::MostrarAtiva(&t);
+    QLineEdit* e = t.E("EditLivre");
+    e->setText(QStringLiteral("0,00"));
+    e->setFocus();
+    EXPECT_EQ(e->selectedText(), "0,00");
+    e->setCursorPosition(2);
+    QWidget outra;
+    test::MostrarAtiva(&outra);
+    outra.close();
+    test::MostrarAtiva(&t);
+    EXPECT_TRUE(e->hasFocus());
+    EXPECT_FALSE(e->hasSelectedText());
+    EXPECT_EQ(e->cursorPosition(), 2);
+    // A drag of the mouse over the text chooses that part, not all of it.
+    t.E("DBEditPrazo")->setFocus();
+    const int y = e->height() / 2;
+    int x = 1;
+    while (x < e->width() && e->cursorPositionAt(QPoint(x, y)) < 2)
+        ++x;
+    QTest::mousePress(e, Qt::LeftButton, Qt::NoModifier, QPoint(1, y));
+    QMouseEvent mover(QEvent::MouseMove, QPointF(x, y), e->mapToGlobal(QPointF(x, y)), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(e, &mover);
+    QTest::mouseRelease(e, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    EXPECT_TRUE(e->hasSelectedText());
+    EXPECT_EQ(e->selectedText(), "0,");
+}
+
+TEST(DigitacaoEdits, AMaskedDateTakesItsDigitsAlone)
+{
+    for (const bool clique : {false, true}) {
+        SCOPED_TRACE(clique ? "clique" : "Tab");
+        TelaDigitacao t;
+        test::MostrarAtiva(&t);
+        t.ds.Edit();
+        t.ds["venc"].SetAsDateTime(QDateTime(QDate(2026, 12, 1), QTime()));
+
+        Entrar(t, "DBEditVenc", clique);
+        test::Digitar(t.E("DBEditVenc"), QStringLiteral("24012027"));
+        EXPECT_EQ(t.E("DBEditVenc")->text(), "24/01/2027");
+        Entrar(t, "EditDtVenc", clique);
+        EXPECT_EQ(t.ds["venc"].AsDateTime().date(), QDate(2027, 1, 24));
+
+        // The plain edit of the same mask; the slashes typed by the clerk are taken as they come.
+        test::Digitar(t.E("EditDtVenc"), QStringLiteral("0502"));
+        test::Digitar(t.E("EditDtVenc"), QStringLiteral("/2027"));
+        EXPECT_EQ(t.E("EditDtVenc")->text(), "05/02/2027");
+        t.E("EditDtVenc")->selectAll();
+        test::Digitar(t.E("EditDtVenc"), QStringLiteral("3"));
+        EXPECT_EQ(t.E("EditDtVenc")->text(), "3");
+
+        // A mask whose text keeps no literals (the documents) takes the digits as they are typed.
+        Entrar(t, "DBEditCPF", clique);
+        test::Digitar(t.E("DBEditCPF"), QStringLiteral("12345678909"));
+        EXPECT_EQ(t.E("DBEditCPF")->text(), "12345678909");
+        t.ds.Cancel();
+    }
+}
+
+} // namespace
