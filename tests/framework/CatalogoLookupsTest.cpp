@@ -3,6 +3,7 @@
 
 #include "DbkuoTest.h"
 #include "framework/search/CatalogoLookups.h"
+#include "framework/search/EventosPesquisa.h"
 #include "framework/search/ConsultaBusca.h"
 #include "framework/search/FormL.h"
 #include "framework/search/UnCriadorLookup.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -83,6 +85,56 @@ TEST_F(CatalogoLookupsTest, EveryEntryRunsAgainstTheSchema)
             ADD_FAILURE() << nome << ": " << e.what();
         }
     }
+}
+
+// Every lookup's search list, opened on the schema, titles its columns and its search by captions: none by the
+// name of its field ("Appcod", "Busca por APPCOD:").
+TEST_F(CatalogoLookupsTest, EveryLookupsSearchListTitlesItsColumnsByCaptions)
+{
+    Sessao().Empresa = 1;
+    static const QRegularExpression marcador(QStringLiteral(":(\\d+)"));
+    QStringList falhas;
+    ASSERT_GT(TLookup::Todos().size(), 100);
+    for (const TLookup* l : TLookup::Todos()) {
+        const TDefinicaoLookup& d = l->Definicao();
+        const QString nome = QString::fromUtf8(d.Origem) + u'.' + d.Chave.Expressao;
+        // The condition's and the listed columns' own values, as a screen would give them.
+        QString textos = QString::fromUtf8(d.Condicao);
+        for (const TColunaBusca& c : d.Listagem)
+            textos += c.Expressao;
+        int maior = 0;
+        for (const QRegularExpressionMatch& m : marcador.globalMatch(textos))
+            maior = qMax(maior, m.captured(1).toInt());
+        QVariantList valores;
+        if (!d.Valores)
+            for (int i = 0; i < maior; ++i)
+                valores << 0;
+        TFormL f;
+        try {
+            f.DefinirBusca(l->Listagem(valores));
+            DefinirPadraoBusca(f.QueryLoc, QStringLiteral("%"));
+            f.QueryLoc.Open();
+        } catch (const std::exception& e) {
+            falhas << nome + QStringLiteral(": ") + QString::fromUtf8(e.what());
+            continue;
+        }
+        MontarColunas(f, nullptr, true, false);
+        f.show();
+        // A column selected as a caption ("conta_id as Código") shows it; a column of the table shows no name of
+        // its own.
+        const QList<TColunaBusca>& colunas = f.Busca().Colunas();
+        ASSERT_EQ(colunas.size(), f.DBGridB->ColumnCount()) << nome.toStdString();
+        for (int c = 0; c < f.DBGridB->ColumnCount(); ++c) {
+            const QString titulo = f.DBGridB->Columns(c)->TitleCaption();
+            const QString coluna = colunas[c].Expressao;
+            if (titulo.trimmed().isEmpty() || titulo.compare(coluna, Qt::CaseInsensitive) == 0 || titulo.front().isLower())
+                falhas << nome + QStringLiteral(" coluna ") + coluna + QStringLiteral(": \"") + titulo + u'"';
+            if (f.StatusBar1->TextoPainel(0).compare(QStringLiteral("Busca por ") + coluna + u':', Qt::CaseInsensitive) == 0)
+                falhas << nome + QStringLiteral(": ") + f.StatusBar1->TextoPainel(0);
+        }
+        f.close();
+    }
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
 }
 
 TEST_F(CatalogoLookupsTest, DescriptionsComeFromTheKeyedSelectWithTheConditionBound)

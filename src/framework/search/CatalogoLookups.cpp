@@ -8,7 +8,30 @@
 
 namespace tavoren {
 
-TLookup::TLookup(TDefinicaoLookup definicao) : m_def(std::move(definicao)) {}
+namespace {
+
+QList<const TLookup*>& Registro()
+{
+    static QList<const TLookup*> registro;
+    return registro;
+}
+
+} // namespace
+
+TLookup::TLookup(TDefinicaoLookup definicao) : m_def(std::move(definicao))
+{
+    Registro() << this;
+}
+
+TLookup::~TLookup()
+{
+    Registro().removeOne(this);
+}
+
+const QList<const TLookup*>& TLookup::Todos()
+{
+    return Registro();
+}
 
 QString TLookup::SQLCodigo() const
 {
@@ -140,7 +163,7 @@ int CodigoMunicipioPorNome(const QString& nome, const QString& uf)
 namespace Lookups {
 
 const TLookup Municipio({.Origem = "mun", .Chave = "muncod",
-                         .Descricoes = {{"mundes", nullptr, bcInicio | bcSemAcento}, "munufsigla"}});
+                         .Descricoes = {{"mundes", nullptr, bcInicio | bcSemAcento}, {"munufsigla", nullptr, bcQualquerParte, "UF"}}});
 const TLookup Estado({.Origem = "uf", .Chave = "ufsigla", .Descricoes = {{"ufdes", nullptr, bcSemAcento}},
                       .CodigoTexto = true});
 const TLookup Pais({.Origem = "pais", .Chave = {"paiscod", "Codigo"},

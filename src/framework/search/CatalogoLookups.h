@@ -55,6 +55,11 @@ struct TDefinicaoLookup {
 class TLookup final : public TLookupTela {
 public:
     explicit TLookup(TDefinicaoLookup definicao);
+    ~TLookup() override;
+    TLookup(const TLookup&) = delete;
+    TLookup& operator=(const TLookup&) = delete;
+    // Every lookup of the program, in the order they were made (the catalogue's first).
+    static const QList<const TLookup*>& Todos();
 
     const TDefinicaoLookup& Definicao() const { return m_def; }
     // The keyed SELECT: the descriptions of the code :0.

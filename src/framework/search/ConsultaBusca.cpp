@@ -6,21 +6,33 @@
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 
+#include <algorithm>
+
 namespace tavoren {
 
-TColunaBusca::TColunaBusca(const char* expressao, const char* nome, unsigned busca)
-    : Expressao(QString::fromUtf8(expressao)), Nome(QString::fromUtf8(nome ? nome : "")), Busca(busca)
+TColunaBusca::TColunaBusca(const char* expressao, const char* nome, unsigned busca, const char* titulo)
+    : Expressao(QString::fromUtf8(expressao)), Nome(QString::fromUtf8(nome ? nome : "")), Busca(busca),
+      Titulo(QString::fromUtf8(titulo ? titulo : ""))
 {
 }
 
-TColunaBusca::TColunaBusca(QString expressao, QString nome, unsigned busca)
-    : Expressao(std::move(expressao)), Nome(std::move(nome)), Busca(busca)
+TColunaBusca::TColunaBusca(QString expressao, QString nome, unsigned busca, QString titulo)
+    : Expressao(std::move(expressao)), Nome(std::move(nome)), Busca(busca), Titulo(std::move(titulo))
 {
 }
 
 QString TColunaBusca::Selecao() const
 {
-    return Nome.isEmpty() ? Expressao : Expressao + QStringLiteral(" as ") + Nome;
+    if (Nome.isEmpty())
+        return Expressao;
+    // A caption that is no plain name ("CNPJ/CPF", "Cód. Grupo") is selected as a quoted one.
+    const bool simples = std::all_of(Nome.cbegin(), Nome.cend(), [](QChar c) { return c.isLetterOrNumber() || c == u'_'; })
+                         && !Nome.front().isDigit();
+    if (simples)
+        return Expressao + QStringLiteral(" as ") + Nome;
+    QString nome = Nome;
+    nome.replace(u'"', QLatin1String("\"\""));
+    return Expressao + QStringLiteral(" as \"") + nome + u'"';
 }
 
 TConsultaBusca::TConsultaBusca(QList<TColunaBusca> colunas, QString origem, QString condicao, QVariantList valores,

@@ -29,11 +29,13 @@ enum TBuscaColuna : unsigned { bcQualquerParte = 0, bcInicio = 1, bcSemAcento = 
 
 // A column of a statement in parts.
 struct TColunaBusca {
-    TColunaBusca(const char* expressao, const char* nome = nullptr, unsigned busca = bcQualquerParte);
-    TColunaBusca(QString expressao, QString nome = {}, unsigned busca = bcQualquerParte);
+    TColunaBusca(const char* expressao, const char* nome = nullptr, unsigned busca = bcQualquerParte,
+                 const char* titulo = nullptr);
+    TColunaBusca(QString expressao, QString nome = {}, unsigned busca = bcQualquerParte, QString titulo = {});
     QString Expressao; // what is selected ("opnfdes || ' - ' || opnfsta")
-    QString Nome;      // its name in the result ('': the expression, a plain column)
+    QString Nome;      // its name in the result ('': the expression, a plain column); a list's title too
     unsigned Busca;    // TBuscaColuna flags
+    QString Titulo;    // a list's title where the name is a column's own ('': the name, TituloColunaPesquisa)
     QString NomeResultado() const { return Nome.isEmpty() ? Expressao : Nome; }
     QString Selecao() const; // "expressao as Nome" or "expressao"
 };

@@ -79,10 +79,12 @@ QStringList Textos(const TControles& c)
     return t;
 }
 
-// Grid columns of a list: titles and widths from the caller's data source, else from the type; the last column
-// widened to fill the grid.
+} // namespace
+
+// Grid columns of a list: titles (TituloColunaPesquisa) and widths from the caller's data source, else from the
+// type; the last column widened to fill the grid.
 void MontarColunas(TFormPesquisa& form, TDataSource* fonte, bool regraTamanho, bool alinharEsquerda,
-                   int primeira = 0, const QStringList& largurasFixas60 = {})
+                   int primeira, const QStringList& largurasFixas60)
 {
     TDBGrid* grade = form.DBGridB;
     TQuery& q = form.Consulta();
@@ -90,7 +92,7 @@ void MontarColunas(TFormPesquisa& form, TDataSource* fonte, bool regraTamanho, b
     int soma = 0;
     for (int i = primeira; i < q.FieldCount(); ++i) {
         const TField& f = q.Fields(i);
-        TColumn& c = *grade->AdicionarColuna(f.FieldName(), ObterTituloCampo(fonte, f.FieldName()));
+        TColumn& c = *grade->AdicionarColuna(f.FieldName(), TituloColunaPesquisa(form.Busca(), i, fonte, f.FieldName()));
         int largura = ObterLarguraCampo(fonte, f.FieldName());
         if (largura == 0 && regraTamanho && f.Size() >= 1 && f.Size() <= 29)
             largura = f.Size();
@@ -113,6 +115,8 @@ void MontarColunas(TFormPesquisa& form, TDataSource* fonte, bool regraTamanho, b
             ultima.SetWidth(larguraGrade - soma - 22);
     }
 }
+
+namespace {
 
 // Shows a list modally and makes sure it went through its close handler.
 int Exibir(TFormPesquisa& form)
@@ -561,6 +565,32 @@ bool ValidarCodigoGrade(TDBGrid* grade, const QList<TField*>& alvos, const QStri
 }
 
 // ---- helpers -----------------------------------------------------------------------------------------------------
+
+QString TituloColunaPesquisa(const TConsultaBusca& busca, int coluna, TDataSource* fonte, const QString& campo)
+{
+    // A caption of the caller's field: its label when it is one (not the bare name).
+    if (fonte && fonte->DataSet())
+        if (const TField* f = fonte->DataSet()->FindField(campo);
+            f && f->DisplayLabel().compare(campo, Qt::CaseInsensitive) != 0)
+            return f->DisplayLabel();
+    if (busca.EmPartes() && coluna >= 0 && coluna < busca.Colunas().size()) {
+        const TColunaBusca& c = busca.Colunas()[coluna];
+        if (!c.Titulo.isEmpty())
+            return c.Titulo;
+        if (!c.Nome.isEmpty()) { // the caption it is selected as ("Código")
+            QString t = c.Nome;
+            t[0] = t[0].toUpper();
+            return t;
+        }
+        // A lookup's list: its code, then what the code names.
+        const int primeira = busca.Colunas().first().Nome == QLatin1String("check") ? 1 : 0;
+        if (coluna == primeira)
+            return QStringLiteral("Código");
+        if (coluna == primeira + 1)
+            return QStringLiteral("Descrição");
+    }
+    return ObterTituloCampo(fonte, campo);
+}
 
 QString ObterTituloCampo(TDataSource* fonte, const QString& campo)
 {

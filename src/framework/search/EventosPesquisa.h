@@ -23,6 +23,8 @@
 
 namespace tavoren {
 
+class TFormPesquisa;
+
 using TControles = QList<QWidget*>;
 
 // ---- the search state (TFormPesquisa::Memoria(), FormL.h) ----------------------------------------------------
@@ -104,6 +106,15 @@ bool ValidarCodigoGrade(TDBGrid* grade, const QList<TField*>& alvos, const QStri
 // Title of a list column: the display label of the data source's field of that name, else the name with its
 // first letter upper-cased and '_' as blanks.
 QString ObterTituloCampo(TDataSource* fonte, const QString& campo);
+// The title of a search list's column `coluna` (the field `campo` of its result): the caption of the caller's field
+// of that name, else the caption of the statement's column (its title, or the name it is selected as), else, in a
+// statement in parts such as a lookup's, "Código" for the first column and "Descrição" for the second; else
+// ObterTituloCampo.
+QString TituloColunaPesquisa(const TConsultaBusca& busca, int coluna, TDataSource* fonte, const QString& campo);
+// The grid columns of a list from its open query: titles by TituloColunaPesquisa, widths from the caller's data
+// source, else from the field's size (`regraTamanho`) or type; the last column widened to fill the grid.
+void MontarColunas(TFormPesquisa& form, TDataSource* fonte, bool regraTamanho, bool alinharEsquerda,
+                   int primeira = 0, const QStringList& largurasFixas60 = {});
 // Display width of the data source's field of that name; 0 when there is none.
 int ObterLarguraCampo(TDataSource* fonte, const QString& campo);
 // Default width (in characters) of a column type.

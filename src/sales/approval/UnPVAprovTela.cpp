@@ -15,11 +15,11 @@ const TDeclaracaoTela& DeclaracaoFormPVAprov()
     static const TDeclaracaoTela t{
         Tela("FormPVAprov", "Aprovação de Pedidos de Venda - Telemarketing").Dimensoes(1100, 760).Margens(4).Fonte("pv"),
         Dado("pvcod").TituloCampo("Código").Exibicao("00000000"),
-        Dado("pvempparcod").Exibicao("00000000"),
+        Dado("pvempparcod").TituloCampo("Empresa").Exibicao("00000000"),
         Dado("pvca").Tamanho(2).Fixo(),
         Dado("pvclpcod"), Dado("pvclpcodate"), Dado("pvclippprorrog"), Dado("pvqtdetitensate"), Dado("pv_qtde_cestas"),
         Dado("pvsupparcod"), Dado("pv_av_codigo"), Dado("pv_cg_codigo"), Dado("pvvtatecar"),
-        Dado("pvtccod").TituloCampo("pvtccod").Obrigatorio(),
+        Dado("pvtccod").TituloCampo("Tipo de Cobrança").Obrigatorio(),
         Dado("pvrcaparcod"),   // the twin of pvparcod the client lookup reads, kept in step while editing
 
         Painel("PanelBarra"),
