@@ -333,3 +333,38 @@ TEST_F(FormPedCompraTest, TypedInstallmentsAreCheckedAndRenumbered)
     f->Edit_pcpg_valor->setFocus();
     EXPECT_EQ(parcelas(), QStringLiteral("1=10.0000 2=33.3400 3=33.3300"));
 }
+
+// The header's codes are resolved when the clerk leaves them by Tab, as by Enter; leaving the order with
+// "Deseja salvar alterações antes de sair?" answered "Não" drops it and closes the window.
+TEST_F(FormPedCompraTest, CodesResolveOnTabAndNoClosesWithoutSaving)
+{
+    respostas.AceitarAvisos();
+    clicar("tbNovo");
+    QLineEdit* fornecedor = achar("DBEditFor");
+    fornecedor->setFocus();
+    Digitar(fornecedor, QStringLiteral("20"));
+    QTest::keyClick(fornecedor, Qt::Key_Tab);
+    EXPECT_EQ(achar("EditForDes")->text(), QStringLiteral("FORNECEDOR VINTE"));
+    EXPECT_EQ(pc()[u"pctccod"].AsInteger(), 2) << "the supplier's defaults";
+    QLineEdit* operacao = achar("DBEditOpnfCod");
+    QTest::mouseClick(operacao, Qt::LeftButton);
+    Digitar(operacao, QStringLiteral("700"));
+    QTest::keyClick(operacao, Qt::Key_Return);
+    EXPECT_EQ(achar("EditOPNFDes")->text(), QStringLiteral("COMPRA"));
+    QLineEdit* plano = achar("DBEditPlpg");
+    if (!plano->hasFocus())
+        QTest::mouseClick(plano, Qt::LeftButton);
+    Digitar(plano, QStringLiteral("3"));
+    EXPECT_EQ(plano->text(), "3");
+    QTest::keyClick(plano, Qt::Key_Tab);
+    EXPECT_EQ(achar("EditPPDes")->text(), QStringLiteral("30/60/90"));
+    comprar(100, QStringLiteral("10,00"));
+    ASSERT_EQ(f->DM->QueryPCI.RecordCount(), 1) << mensagens().toStdString();
+
+    respostas.Responder(mrNo); // "Deseja salvar alterações antes de sair?"
+    QPointer<TFormPedCompra> tela = f;
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(tela.isNull() || !tela->isVisible()) << mensagens().toStdString();
+    EXPECT_EQ(linhas("select count(*) from pc"), "0");
+}

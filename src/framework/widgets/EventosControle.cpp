@@ -146,6 +146,9 @@ private:
                 return true;
         }
 
+        // Tab moves between the controls before it could be typed: no key filter of an edit (digits only) stops it.
+        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)
+            return false;
         const QChar original = CaractereDaTecla(*ke);
         if (original.isNull())
             return false;

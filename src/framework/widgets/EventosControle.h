@@ -13,7 +13,8 @@
 //   3. window's key preview  - Caractere   (the typed character; QChar() swallows it; a changed character is
 //   4. control's OnKeyPress                  what the control receives)
 // Steps 3 and 4 run only for keys that type a character: printable text, Enter (13, Ctrl+Enter 10), Backspace
-// (8), Tab (9), Esc (27) and Ctrl+letter (the control codes 1 to 26). Delete, arrows and function keys type none.
+// (8), Esc (27) and Ctrl+letter (the control codes 1 to 26). Delete, arrows and function keys type none; Tab moves
+// to the next control without being typed, so a control left by Tab is left as by Enter (its exit handlers run).
 
 #include <QObject>
 #include <QChar>
