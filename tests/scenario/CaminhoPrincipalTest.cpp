@@ -25,6 +25,8 @@
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
 #include "goods/entry/UnFormNF.h"
+#include "purchasing/UnFormPedCompra.h"
+#include "purchasing/UnFormPedCompraIncluiPCI.h"
 #include "invoicing/billing/UnFormFatPed.h"
 #include "invoicing/operations/UnFormOpNF.h"
 #include "platform/DatabaseLocation.h"
@@ -506,6 +508,47 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
     EXPECT_EQ(valor(QStringLiteral("select opnfnat, opnftopnfcod, opnfsta, eollaycod from opnf join eol on eolopnfcod = "
                                    "opnfcod and eolempparcod = 1 where opnfcod = 20")),
               "E,CO,GC,55");
+
+    // The purchase order: the supplier's product bought on the purchase operation, on the plan at sight, paid by the
+    // bank slip the installation offers to purchases; each code left by Tab as the clerk leaves it. Saved, the
+    // product's stock on order shows it.
+    {
+        auto* f = Rotina<TFormPedCompra>("formpedcompra");
+        Clicar(f, "tbNovo");
+        for (const auto& [nome, texto] : std::initializer_list<std::pair<const char*, QString>>{
+                 {"DBEditFor", QString::number(fornecedor)}, {"DBEditOpnfCod", QStringLiteral("20")},
+                 {"DBEditPlpg", QString::number(plano)}, {"DBEditTcCod", QStringLiteral("13")}}) {
+            Digitar(f, nome, texto);
+            QTest::keyClick(Componente(f, nome), Qt::Key_Tab);
+        }
+        ASSERT_EQ(Componente<QLineEdit>(f, "EditTCDes")->text(), QStringLiteral("BOLETO"))
+            << operador.mensagens.join(" / ").toStdString();
+        f->PageControl1->setCurrentIndex(TFormPedCompra::AbaBusca);
+        Clicar(f, "bbSelPro");
+        ASSERT_TRUE(f->QProd.Locate(QStringLiteral("est_pro_cod"), produto)) << operador.mensagens.join(" / ").toStdString();
+        operador.janelas.insert(QStringLiteral("FormPedCompraIncluiPCI"), [](QWidget& w) {
+            auto& d = static_cast<TFormPedCompraIncluiPCI&>(w);
+            d.show();
+            Digitar(&d, "EditQtde", QStringLiteral("10"));
+            Digitar(&d, "EditQtdeUnit", QStringLiteral("1"));
+            Digitar(&d, "EditVlCompra", QStringLiteral("15,00"));
+            QTest::keyClick(Componente(&d, "EditVlCompra"), Qt::Key_Tab);
+            d.bbIncluirItem->click();
+            return d.result();
+        });
+        f->DBGrid_ListaProdutosDblClick();
+        operador.janelas.remove(QStringLiteral("FormPedCompraIncluiPCI"));
+        ASSERT_EQ(f->DM->QueryPCI.RecordCount(), 1) << operador.mensagens.join(" / ").toStdString();
+        operador.recusar << QStringLiteral("O campo \"Representante\" não foi preenchido.");
+        GRAVAR(f, f->DM->QueryPC, "pedido de compra");
+        operador.recusar.clear();
+        Fotografar(f, "instalacao-pedido-compra");
+        f->close();
+    }
+    EXPECT_EQ(valor(QStringLiteral("select pcforparcod, pcopnfcod, pctccod, pcvltotal from pc")),
+              QStringLiteral("%1,20,13,150.00").arg(fornecedor));
+    EXPECT_EQ(valor(QStringLiteral("select estqtdecompra from est where estprocod = %1 and estempparcod = 1").arg(produto)),
+              "10.0000");
 
     // The supplier's invoice typed on the goods entry screen: 10 units at 15,00 with ICMS at 18 %, paid by a bank
     // slip in 30 days; saved, its goods are in stock.
