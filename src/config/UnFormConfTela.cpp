@@ -337,6 +337,7 @@ const TDeclaracaoTela& DeclaracaoFormConf()
                 .Itens({"LayOut 1", "LayOut 2", "LayOut 3", "LayOut 4", "LayOut 5", "LayOut 6", "LayOut 7",
                     "LayOut 8"}, {"1", "2", "3", "4", "5", "6", "7", "8"}),
             Sim("conf_usa_nfe", "Usa Nota Fiscal Eletrônica"),
+            Texto("conf_cert_num_serie", "Nº de Série do Certificado Digital:"),
             Sim("confimprdescnf", "Imprimir desconto aplicado na venda no DANFE"),
             Sim("confenviarcodbarsefaz", "Envia Cod.Bar. para SEFAZ"),
             Sim("confnfenviaeanprincipal", "Imprimir Cod.Bar da Embalagem Principal no DANFE"),

@@ -45,6 +45,7 @@ protected:
         emissor.write("#!/bin/bash\nprintf '%s\\n' \"$@\" > \"$0.tmp\"\nmv \"$0.tmp\" \"$0.args\"\n");
         emissor.close();
         emissor.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        sql("update conf set conf_cert_num_serie = '4A1B2C' where confempparcod = 1"); // the company signs its NF-e
     }
     void TearDown() override
     {
@@ -159,6 +160,27 @@ TEST_F(FormFatPedTest, ARefusalBesideAnInvoicedOrderWithALoadPerOrder)
               QStringLiteral("1,AA,f;2,FT,t"));
     EXPECT_EQ(argumentosEmissor(),
               (QStringList{"db.local", "5433", "prog", "segredo", "tavoren", "1", "2", "tavoren"}));
+    delete f;
+}
+
+// A company without its digital certificate: the order is invoiced, and the clerk is told that its NF-e was neither
+// signed nor sent and where the certificate is given.
+TEST_F(FormFatPedTest, WithoutACertificateTheClerkIsToldTheNFeWasNotSent)
+{
+    sql("update conf set confcarregpvsta = null, conf_cert_num_serie = null where confempparcod = 1");
+    pedido(1, 50, {{100, "2", "10"}});
+    auto* f = abrir();
+    selecionarEMarcar(f, {1});
+    respostas.AceitarAvisos();
+    f->bbFaturarClick();
+    const QString aviso = AvisoNFeSemCertificado();
+    ASSERT_TRUE(aviso.startsWith(QStringLiteral("A NF-e não foi assinada nem enviada"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("certificado na Configuração da Empresa")));
+    EXPECT_EQ(log(f).value(0), QStringLiteral("Nota Fiscal: 1001 - Pedido 1 faturado - Nota Fiscal 1001/1"));
+    EXPECT_EQ(log(f).value(1), aviso);
+    EXPECT_EQ(respostas.Ultima().mensagem, aviso);
+    EXPECT_EQ(respostas.Ultima().tipo, tmAdvertencia);
+    EXPECT_EQ(linhas("select nfpvcod, nfnum from nf"), QStringLiteral("1,1001"));
     delete f;
 }
 

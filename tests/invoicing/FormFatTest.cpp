@@ -26,6 +26,7 @@ protected:
     void SetUp() override
     {
         CargaTeste::SetUp();
+        sql("update conf set conf_cert_num_serie = '4A1B2C' where confempparcod = 1"); // the company signs its NF-e
         m_home = qgetenv("TAVOREN_HOME");
         m_odbc = qgetenv("ODBCINI");
         qputenv("TAVOREN_HOME", QFile::encodeName(m_pasta.path()));

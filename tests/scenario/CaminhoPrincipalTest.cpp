@@ -25,8 +25,7 @@
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
 #include "goods/entry/UnFormNF.h"
-#include "purchasing/UnFormPedCompra.h"
-#include "purchasing/UnFormPedCompraIncluiPCI.h"
+#include "invoicing/billing/UnFaturamentoBanco.h"
 #include "invoicing/billing/UnFormFatPed.h"
 #include "invoicing/operations/UnFormOpNF.h"
 #include "platform/DatabaseLocation.h"
@@ -34,6 +33,8 @@
 #include "products/pricing/UnFormPreco.h"
 #include "products/record/UnDMProduto.h"
 #include "products/record/UnFormProduto.h"
+#include "purchasing/UnFormPedCompra.h"
+#include "purchasing/UnFormPedCompraIncluiPCI.h"
 #include "registers/clients/UnFormCli.h"
 #include "registers/companies/UnFormEmp.h"
 #include "registers/small/UnFormApp.h"
@@ -684,6 +685,9 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         Clicar(f, "bbFaturar");
         EXPECT_TRUE(f->MemoLog->toPlainText().contains(QStringLiteral("Pedido %1 faturado").arg(pedido)))
             << f->MemoLog->toPlainText().toStdString() << operador.mensagens.join(" / ").toStdString();
+        // The installation has no digital certificate yet: the clerk is told the NF-e was neither signed nor sent.
+        EXPECT_TRUE(operador.mensagens.contains(AvisoNFeSemCertificado())) << operador.mensagens.join(" / ").toStdString();
+        EXPECT_TRUE(f->MemoLog->toPlainText().contains(AvisoNFeSemCertificado()));
         f->close();
     }
     EXPECT_EQ(valor(QStringLiteral("select nfnum, nfvc, pvsta, pvcarcod is not null from nf join pv on pvcod = nfpvcod "

@@ -149,6 +149,24 @@ QString IniciarEmissorNFe()
     return IniciarEmissor(QStringLiteral("NFe.exe"));
 }
 
+QString AvisoNFeSemCertificado()
+{
+    if (!ValorConf(QStringLiteral("conf_cert_num_serie")).toString().trimmed().isEmpty())
+        return {};
+    return QStringLiteral("A NF-e não foi assinada nem enviada: a empresa não tem certificado digital. Informe o número "
+                          "de série do certificado na Configuração da Empresa (aba \"Notas Fiscais - Saída\") e emita "
+                          "a nota pelo emissor de NF-e; até lá ela não está autorizada e não pode ser cancelada.");
+}
+
+void AvisarNFeSemCertificado(const std::function<void(const QString&)>& registrar)
+{
+    const QString aviso = AvisoNFeSemCertificado();
+    if (aviso.isEmpty())
+        return;
+    registrar(aviso);
+    MostrarMensagem(aviso, tmAdvertencia);
+}
+
 QString IniciarEmissor(const QString& emissor)
 {
     if (VerificarProcessoExecucao(emissor))

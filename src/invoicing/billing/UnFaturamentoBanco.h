@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 namespace tavoren {
 
 struct TNotaFaturada {
@@ -79,5 +81,10 @@ int MotoristaVeiculo(int Veiculo);
 QString IniciarEmissor(const QString& Executavel);
 // The NF-e issuer, "NFe.exe".
 QString IniciarEmissorNFe();
+// What the clerk must be told after invoices were made when the company has no digital certificate: the NF-e is
+// neither signed nor sent, and where to give the certificate; '' when the company has one.
+QString AvisoNFeSemCertificado();
+// Logs that warning through `registrar` and shows it; nothing when the company has a certificate.
+void AvisarNFeSemCertificado(const std::function<void(const QString&)>& registrar);
 
 } // namespace tavoren

@@ -342,7 +342,8 @@ void TFormFat::tbFaturarClick()
                    != mrYes)
             throw EAbort();
 
-        if (faturar(codigo)) {
+        const bool faturado = faturar(codigo);
+        if (faturado) {
             // The issuer reads the new invoices from the database; a failure to start it leaves them invoiced.
             try {
                 if (!VerificarProcessoExecucao(QString::fromLatin1(kExecutavelNFe)))
@@ -353,6 +354,8 @@ void TFormFat::tbFaturarClick()
         }
         definirModo(false);
         PageControl1->setCurrentIndex(1);
+        if (faturado)
+            AvisarNFeSemCertificado([this](const QString& l) { log(l); });
     } catch (const TExcecaoEdit& e) {
         e.Mostrar();
     } catch (const std::exception& e) {

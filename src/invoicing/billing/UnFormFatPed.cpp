@@ -347,6 +347,7 @@ void TFormFatPed::faturar()
     };
     TControleTransacao::Iniciar(this);
     MemoLog->clear();
+    int faturados = 0;
     try {
         // The numberings first (invoices, and loads when each order gets one), then the orders and their clients:
         // the order every invoicing and every save takes its locks in.
@@ -372,6 +373,7 @@ void TFormFatPed::faturar()
                           + QStringLiteral(" gerado com sucesso."));
             }
             registrar(FaturarPedidoBanco(empresa, p.Codigo, dados).LinhaLog());
+            ++faturados;
             if (const int companheiro = PedidoIndice(empresa, p.Codigo); companheiro > 0) {
                 if (criarCarga)
                     LigarPedidoCarga(carga, companheiro, empresa);
@@ -386,6 +388,8 @@ void TFormFatPed::faturar()
     }
     iniciarEmissor();
     PageControl1->setCurrentIndex(1);
+    if (faturados > 0)
+        AvisarNFeSemCertificado([this](const QString& l) { registrar(l); });
 }
 
 } // namespace tavoren
