@@ -7,6 +7,7 @@
 #include "framework/widgets/EventosMensagem.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace tavoren {
@@ -29,6 +30,15 @@ bool AbrirRelatorioJasper(const QString& Relatorio, const QStringList& Parametro
                                                dbkuo().AliasName,
                                                pasta.filePath(QStringLiteral("relatorios/") + Relatorio), Formato, Opcao}
                                    + Parametros;
+    // A viewer that is not installed would only tell the terminal: the clerk is told what to install instead.
+    const QString visualizador = pasta.filePath(QStringLiteral("jasperviewer.jar"));
+    if (!QFileInfo::exists(visualizador)) {
+        MostrarMensagem(QStringLiteral("O relatório não foi aberto: o visualizador de relatórios não está instalado "
+                                       "(falta \"%1\"). Instale o visualizador e os relatórios na pasta do programa.")
+                            .arg(QDir::toNativeSeparators(visualizador)),
+                        tmAdvertencia);
+        return false;
+    }
     if (!QProcess::startDetached(java, argumentos, pasta.path())) {
         MostrarMensagem(QStringLiteral("Não foi possível iniciar o visualizador de relatórios (%1).").arg(java),
                         tmAdvertencia);

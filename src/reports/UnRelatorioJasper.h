@@ -21,7 +21,8 @@ namespace tavoren {
 QString ObterCodigoFormatoRelatorio(int Tipo);
 
 // Starts the desktop viewer on a report with its parameters (each "NAME=value", one argument each), the format
-// code and the option the viewer takes as it stands. Never throws: a failure to start is shown as a warning.
+// code and the option the viewer takes as it stands. Never throws: a viewer not installed in the program's folder,
+// or one that fails to start, is shown as a warning saying so.
 // For "PDF" and "XLS" the user is told the file lies on the desktop. True when the viewer started.
 bool AbrirRelatorioJasper(const QString& Relatorio, const QStringList& Parametros, const QString& Formato,
                           const QString& Opcao = QStringLiteral("N"));

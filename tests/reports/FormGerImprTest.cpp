@@ -26,6 +26,7 @@ protected:
     {
         DatabaseTest::SetUp();
         qputenv("TAVOREN_HOME", QFile::encodeName(m_pasta.path()));
+        viewer.InstalarVisualizador();
         dbkuo().Open(params());
         Sessao().Usuario = 12;
         InstalarGerenciadorImpressao();

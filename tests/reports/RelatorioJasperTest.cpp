@@ -20,6 +20,7 @@ protected:
     void SetUp() override
     {
         qputenv("TAVOREN_HOME", QFile::encodeName(m_pasta.path()));
+        viewer.InstalarVisualizador();
         Sessao().Usuario = 12;
         dbkuo().AliasName = QStringLiteral("Tavoren_Ext");
     }
@@ -79,6 +80,19 @@ TEST_F(RelatorioJasperTest, AViewerThatCannotStartIsReportedAndNoFileIsAnnounced
     EXPECT_EQ(respostas.TextosMensagens(),
               QStringList{QStringLiteral("Não foi possível iniciar o visualizador de relatórios (%1).").arg(pasta("sem-java"))});
     EXPECT_EQ(respostas.Ultima().tipo, tmAdvertencia);
+}
+
+TEST_F(RelatorioJasperTest, AViewerNotInstalledIsReportedAndNothingStarts)
+{
+    QFile::remove(pasta("jasperviewer.jar"));
+    respostas.Responder(mrOk);
+    EXPECT_FALSE(TRelatorioVisualizador(QStringLiteral("tv_extrato_caixa")).Executar(0));
+    EXPECT_EQ(respostas.TextosMensagens(),
+              QStringList{QStringLiteral("O relatório não foi aberto: o visualizador de relatórios não está instalado "
+                                         "(falta \"%1\"). Instale o visualizador e os relatórios na pasta do programa.")
+                              .arg(QDir::toNativeSeparators(pasta("jasperviewer.jar")))});
+    EXPECT_EQ(respostas.Ultima().tipo, tmAdvertencia);
+    EXPECT_TRUE(viewer.Argumentos(200).isEmpty());
 }
 
 } // namespace

@@ -802,6 +802,13 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         Clicar(f, "bbSelecionar");
         ASSERT_EQ(f->QueryMov.RecordCount(), 1);
         Fotografar(f, "instalacao-extrato");
+        // The installation has no report viewer yet: printing says so instead of starting nothing.
+        operador.mensagens.clear();
+        Clicar(f, "bbImprimir");
+        ASSERT_EQ(operador.mensagens.size(), 1);
+        EXPECT_TRUE(operador.mensagens[0].startsWith(
+            QStringLiteral("O relatório não foi aberto: o visualizador de relatórios não está instalado")))
+            << operador.mensagens[0].toStdString();
         Componente<TDBGrid>(f, "DBGridMov")->ClicarTitulo(0);
         operador.mensagens.clear();
         Clicar(f, "bbConciliar");

@@ -1,8 +1,10 @@
 #pragma once
 // The report viewer's Java runtime stood in for by a program that records its arguments (duplos/
-// RegistraArgumentos.cpp): while an object lives, the viewer the program starts is that stand-in.
+// RegistraArgumentos.cpp): while an object lives, the viewer the program starts is that stand-in, and the program's
+// folder holds a viewer file ("jasperviewer.jar", empty) so the viewer counts as installed.
 
 #include "CaminhosTeste.h"
+#include "framework/data/PastaPrograma.h"
 #include "framework/data/ValoresRegistro.h"
 
 #include <QDeadlineTimer>
@@ -19,17 +21,20 @@ public:
     {
         qputenv("TAVOREN_REGISTRO_ARGUMENTOS", QFile::encodeName(arquivo()));
         GravarValorRegistro(QStringLiteral("ProgramaJava"), CaminhoCompilacao(TAVOREN_REGISTRA_ARGUMENTOS));
+        InstalarVisualizador();
     }
     ~TProgramaExternoDuplo()
     {
+        for (const QString& v : m_visualizadores)
+            QFile::remove(v);
         GravarValorRegistro(QStringLiteral("ProgramaJava"), QString());
         qunsetenv("TAVOREN_REGISTRO_ARGUMENTOS");
     }
     // The arguments of the program's last start (waits for it up to five seconds; none: empty).
-    QStringList Argumentos()
+    QStringList Argumentos(int esperaMs = 5000)
     {
         QFile f(arquivo());
-        const QDeadlineTimer prazo(5000);
+        const QDeadlineTimer prazo(esperaMs);
         while (!f.exists() && !prazo.hasExpired())
             QTest::qWait(10);
         if (!f.open(QIODevice::ReadOnly))
@@ -41,7 +46,19 @@ public:
         return linhas;
     }
 
+    // The viewer file in the program's folder as it is now (a test that moves the folder after the stand-in was made).
+    void InstalarVisualizador()
+    {
+        const QString v = ArquivoPastaPrograma(QStringLiteral("jasperviewer.jar"));
+        if (QFile::exists(v))
+            return;
+        QFile f(v);
+        if (f.open(QIODevice::WriteOnly))
+            m_visualizadores << v;
+    }
+
 private:
+    QStringList m_visualizadores;
     QString arquivo() const { return m_pasta.filePath(QStringLiteral("argumentos.txt")); }
     QTemporaryDir m_pasta;
 };
