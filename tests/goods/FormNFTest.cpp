@@ -1639,3 +1639,53 @@ TEST_F(FormNFTest, ThePlusButtonsOpenTheRegisters)
 }
 
 } // namespace
+
+// The item being typed on the items' page stays while the clerk opens the product register ("+") and comes back,
+// and while "»" changes how the product is searched; Enter in the last edit still posts it.
+TEST_F(FormNFTest, TheItemBeingTypedStaysAcrossTheRegisterAndTheSearchMode)
+{
+    QPointer<TFormNF> f = abrir();
+    nova(f, 500, "11222333000181");
+    f->Edit10->setFocus();
+    Digitar(f->Edit10, QStringLiteral("100"));
+    QTest::keyClick(f->Edit10, Qt::Key_Tab);
+    f->EditQtde->setFocus();
+    Digitar(f->EditQtde, QStringLiteral("10"));
+    const QString produto = f->EditProDes->text();
+    ASSERT_FALSE(produto.isEmpty());
+
+    Achar<QAbstractButton>(f, "bbseta")->click();
+    EXPECT_EQ(f->Edit10->text(), QStringLiteral("100"));
+    EXPECT_EQ(f->EditQtde->text(), QStringLiteral("10"));
+    Achar<QAbstractButton>(f, "bbseta")->click();
+    Achar<QAbstractButton>(f, "bbseta")->click(); // back to the product's code
+
+    QSet<QWidget*> antes;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        antes << w;
+    Achar<QAbstractButton>(f, "sbaddpro")->click();
+    QWidget* cadastro = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!antes.contains(w) && w->isVisible())
+            cadastro = w;
+    ASSERT_NE(cadastro, nullptr);
+    MostrarAtiva(cadastro);
+    cadastro->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MostrarAtiva(f);
+    EXPECT_EQ(f->Edit10->text(), QStringLiteral("100"));
+    EXPECT_EQ(f->EditProDes->text(), produto);
+    EXPECT_EQ(f->EditQtde->text(), QStringLiteral("10"));
+    f->EditValor->setText(QStringLiteral("100,00"));
+    f->EditValorExit();
+    f->EditCST->setText(QStringLiteral("000"));
+    f->EditCFOP->setText(QStringLiteral("1102"));
+    f->EditBCICMS->setText(QStringLiteral("100,00"));
+    f->EditAliqICMS->setText(QStringLiteral("12"));
+    f->EditAliqICMSExit();
+    f->EditDespNRat->setFocus();
+    QTest::keyClick(f->EditDespNRat, Qt::Key_Return);
+    EXPECT_EQ(f->QueryNFI.RecordCount(), 1) << respostas.TextosMensagens().join(u'|').toStdString();
+    EXPECT_EQ(f->QueryNFI[u"nfiprocod"].AsInteger(), 100);
+    delete f;
+}
