@@ -1,6 +1,8 @@
 // The edits as a clerk types into them: entering an edit (Tab, click, the program) selects what it shows, so the
-// digits typed replace it; a masked date takes its digits alone, the slashes coming in by themselves.
+// digits typed replace it; a masked date takes its digits alone, the slashes coming in by themselves. And every
+// window shown fits the smallest display.
 
+#include "framework/widgets/AreaRolagem.h"
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/EventosControle.h"
@@ -8,6 +10,10 @@
 #include "tests/support/Digitacao.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -151,3 +157,36 @@ TEST(DigitacaoEdits, AMaskedDateTakesItsDigitsAlone)
 }
 
 } // namespace
+
+// A window or dialog larger than a 1366x768 display with its frame is cut to fit it; contents taller than that scroll
+// in a TAreaRolagem while the buttons below stay in reach; a maximised window is left as it is.
+TEST(JanelasTela, EveryWindowShownFitsTheSmallestDisplayWithItsFrame)
+{
+    TFormBase tela;
+    tela.resize(1100, 760);
+    tela.show();
+    EXPECT_EQ(tela.width(), 1100);
+    EXPECT_LE(tela.height() + kMolduraMinima.height(), kTelaMinima.height());
+
+    QDialog dialogo;
+    auto* conteudo = new QWidget;
+    auto* grade = new QVBoxLayout(conteudo);
+    for (int i = 0; i < 60; ++i)
+        grade->addWidget(new QLineEdit);
+    auto* l = new QVBoxLayout(&dialogo);
+    auto* rolagem = new TAreaRolagem(conteudo, &dialogo);
+    l->addWidget(rolagem, 1);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialogo);
+    l->addWidget(ok);
+    ASSERT_GT(dialogo.sizeHint().height(), kTelaMinima.height()); // it asks for its whole contents
+    dialogo.show();
+    QApplication::processEvents();
+    EXPECT_LE(dialogo.height() + kMolduraMinima.height(), kTelaMinima.height());
+    EXPECT_GT(rolagem->verticalScrollBar()->maximum(), 0);
+    EXPECT_LE(ok->geometry().bottom(), dialogo.height());
+
+    TFormBase maximizada;
+    maximizada.resize(1600, 1000);
+    maximizada.showMaximized();
+    EXPECT_TRUE(maximizada.isMaximized());
+}

@@ -32,10 +32,16 @@
 #include "products/pricebooks/UnFormLP.h"
 #include "products/pricing/UnFormPreco.h"
 #include "products/record/UnDMProduto.h"
+#include "products/pricing/UnFormPrecoCopiaLivro.h"
+#include "products/pricing/UnFormPrecoItem.h"
+#include "products/pricing/UnFormPrecoItemold.h"
+#include "products/pricing/UnFormPrecoSimulacao.h"
 #include "products/record/UnFormProduto.h"
+#include "products/wholesale/UnFormPro.h"
 #include "purchasing/UnFormPedCompra.h"
 #include "purchasing/UnFormPedCompraIncluiPCI.h"
 #include "registers/clients/UnFormCli.h"
+#include "registers/clients/UnFormExt.h"
 #include "registers/companies/UnFormEmp.h"
 #include "registers/small/UnFormApp.h"
 #include "registers/small/UnFormCBO.h"
@@ -47,12 +53,15 @@
 #include "sales/admin/UnFormPlpg.h"
 #include "sales/approval/UnPVAprov.h"
 #include "sales/finalisation/UnEf.h"
+#include "sales/orders/UnFormInfoGrupoCliente.h"
+#include "sales/orders/UnFormPVImgPro.h"
 #include "sales/orders/UnPV.h"
 #include "sales/registers/UnCadastrosVen.h"
 #include "stock/release/UnAtuEntr.h"
 #include "tests/scenario/dia/DadosDia.h"
 
 #include <QApplication>
+#include <iostream>
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
@@ -195,6 +204,19 @@ void Fotografar(QWidget* janela, const char* nome)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QApplication::processEvents();
     EXPECT_TRUE(janela->grab().save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")), "PNG"));
+}
+
+// How a window stands on a 1366x768 display with its frame: '' when it fits, else its size. A frame is counted at
+// least as the usual one (borders of 4 px and a title bar of 31 px), whatever the platform draws (offscreen: none).
+QString ForaDaTela(QWidget* janela)
+{
+    const QSize moldura = (janela->frameGeometry().size() - janela->size()).expandedTo(QSize(8, 35));
+    const QSize tamanho = (janela->isMaximized() ? janela->minimumSizeHint()
+                                                 : janela->size().expandedTo(janela->minimumSizeHint()))
+                          + moldura;
+    if (tamanho.width() <= 1366 && tamanho.height() <= 768)
+        return {};
+    return QStringLiteral("%1x%2 com a moldura, maior que 1366x768").arg(tamanho.width()).arg(tamanho.height());
 }
 
 // Components typed in order, each with its text.
@@ -833,7 +855,8 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
 
 // Every routine of the new installation's menu, chosen in the tree, opens the screen of its key or says that screen
 // is not built yet; none opens an empty window, the wrong screen or an error, and each screen has a caption for its
-// window and its grids' columns and fits a 1366x768 display.
+// window and its grids' columns and fits a 1366x768 display with its frame, as do the dialogs the pricing, goods
+// entry and order screens open.
 TEST_F(CaminhoPrincipalTest, EveryRoutineOpensItsScreenOrSaysItIsNotBuiltYet)
 {
     QHash<QString, QString> classes;
@@ -887,10 +910,8 @@ TEST_F(CaminhoPrincipalTest, EveryRoutineOpensItsScreenOrSaysItIsNotBuiltYet)
                 if (titulo.trimmed().isEmpty() || titulo == classe || titulo == chave)
                     falhas << rotina + QStringLiteral("título da janela \"") + titulo + u'"';
                 // (A maximised screen takes the display's size, whatever it is.)
-                const QSize tamanho = tela->isMaximized() ? tela->minimumSizeHint()
-                                                          : tela->frameGeometry().size().expandedTo(tela->minimumSizeHint());
-                if (tamanho.width() > 1366 || tamanho.height() > 768)
-                    falhas << rotina + QStringLiteral("%1x%2 maior que 1366x768").arg(tamanho.width()).arg(tamanho.height());
+                if (const QString f = ForaDaTela(tela); !f.isEmpty())
+                    falhas << rotina + f;
                 for (TDBGrid* grade : tela->findChildren<TDBGrid*>())
                     for (int c = 0; c < grade->ColumnCount(); ++c) {
                         const QString campo = grade->Columns(c)->FieldName;
@@ -918,6 +939,27 @@ TEST_F(CaminhoPrincipalTest, EveryRoutineOpensItsScreenOrSaysItIsNotBuiltYet)
         }
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     qputenv("HOME", home);
+
+    // The dialogs the pricing, goods entry and order screens open fit the same display.
+    const std::pair<const char*, std::function<QWidget*()>> dialogos[] = {
+        {"TFormPrecoItem", [] { return new TFormPrecoItem; }},
+        {"TFormPrecoItemDRE", [] { return new TFormPrecoItemDRE; }},
+        {"TFormPrecoItemold", [] { return new TFormPrecoItemold; }},
+        {"TFormPrecoSimulacao", [] { return new TFormPrecoSimulacao; }},
+        {"TFormPrecoCopiaLivro", [] { return new TFormPrecoCopiaLivro; }},
+        {"TFormPro", [] { return static_cast<QWidget*>(TFormPro::Abrir()); }},
+        {"TFormPVImgPro", [] { return new TFormPVImgPro; }},
+        {"TFormInfoGrupoCliente", [] { return new TFormInfoGrupoCliente; }},
+        {"TFormExt", [] { return new TFormExt; }},
+    };
+    for (const auto& [classe, criar] : dialogos) {
+        QPointer<QWidget> d = criar();
+        d->show();
+        QApplication::processEvents();
+        if (const QString f = ForaDaTela(d); !f.isEmpty())
+            falhas << QString::fromLatin1(classe) + QStringLiteral(": ") + f;
+        delete d.data();
+    }
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
     EXPECT_GT(telas, 0);
     EXPECT_GT(avisos, 0);

@@ -184,16 +184,22 @@ private:
     bool m_reenviando = false;
 };
 
-// An edit that takes the focus selects its whole text, so that typing replaces what it shows: entered by Tab, by
+// Every window shown fits the display (AjustarJanelaTela). An edit that takes the focus selects its whole text, so that typing replaces what it shows: entered by Tab, by
 // a shortcut, by the program or by a click (where a drag of the mouse chooses a part instead). A window brought
 // back to the front, a popup or a menu closed leave the selection as it was.
-class TSelecaoEntrada : public QObject {
+class TConvencoesJanela : public QObject {
 public:
     bool eventFilter(QObject* obj, QEvent* e) override
     {
         switch (e->type()) {
         case QEvent::FocusIn:
             break;
+        case QEvent::Show:
+        case QEvent::Resize: // also when the program or a layout grows it later; the user's own sizing is left
+            if (!e->spontaneous() && obj->isWidgetType() && static_cast<QWidget*>(obj)->isWindow()
+                && static_cast<QWidget*>(obj)->isVisible())
+                AjustarJanelaTela(static_cast<QWidget*>(obj));
+            return false;
         case QEvent::MouseButtonRelease:
             if (obj == m_clicada) {
                 QLineEdit* edit = m_clicada;
@@ -392,6 +398,18 @@ QChar CaractereDaTecla(const QKeyEvent& evento)
     return c;
 }
 
+void AjustarJanelaTela(QWidget* Janela)
+{
+    const Qt::WindowType tipo = Janela->windowType();
+    if ((tipo != Qt::Window && tipo != Qt::Dialog) || Janela->isMaximized() || Janela->isFullScreen())
+        return;
+    const QSize moldura = (Janela->frameGeometry().size() - Janela->size()).expandedTo(kMolduraMinima);
+    const QSize maximo = kTelaMinima - moldura;
+    const QSize atual = Janela->size();
+    if (atual.width() > maximo.width() || atual.height() > maximo.height())
+        Janela->resize(atual.boundedTo(maximo).expandedTo(Janela->minimumSizeHint()));
+}
+
 void InstalarDespachoTeclado()
 {
     static QPointer<TDespachoTeclado> despacho;
@@ -400,7 +418,7 @@ void InstalarDespachoTeclado()
     despacho = new TDespachoTeclado;
     despacho->setParent(qApp);
     qApp->installEventFilter(despacho);
-    auto* selecao = new TSelecaoEntrada;
+    auto* selecao = new TConvencoesJanela;
     selecao->setParent(despacho);
     qApp->installEventFilter(selecao);
 }

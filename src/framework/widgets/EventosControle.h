@@ -18,6 +18,7 @@
 
 #include <QObject>
 #include <QChar>
+#include <QSize>
 
 #include <functional>
 
@@ -89,8 +90,15 @@ private:
 // The character a key press types, as the classic keyboard hands it to an edit; QChar() when it types none.
 QChar CaractereDaTecla(const QKeyEvent& evento);
 
-// Installs the keyboard dispatcher on the application (once; idempotent and cheap to call), with the edits'
-// conventions of every window: an edit that takes the focus (Tab, shortcut, program, click) selects its whole text,
+// The smallest display the program is made for, and the least frame a window gets on it (borders and title bar).
+inline constexpr QSize kTelaMinima(1366, 768);
+inline constexpr QSize kMolduraMinima(8, 35);
+// A window (or dialog) larger than the smallest display with its frame is made to fit it: its width and height
+// bounded, down to its minimum size (contents that need more scroll: TAreaRolagem). Maximised windows are left.
+void AjustarJanelaTela(QWidget* Janela);
+
+// Installs the keyboard dispatcher on the application (once; idempotent and cheap to call), with the windows' fit to
+// the display (AjustarJanelaTela, on every window shown) and the edits' conventions of every window: an edit that takes the focus (Tab, shortcut, program, click) selects its whole text,
 // so typing replaces it; a masked edit whose text keeps the mask's literals (its property "Mascara", the field's
 // mask of a TDBEdit: "!99/99/0000;1;_") has them typed in as the typing reaches them, so the user types the
 // digits only.

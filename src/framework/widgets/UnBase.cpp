@@ -1,5 +1,6 @@
 #include "UnBase.h"
 
+#include "AreaRolagem.h"
 #include "EventosSistema.h"
 #include "EventosTela.h"
 #include "ProvedorRespostas.h"
@@ -123,6 +124,19 @@ void TFormBase::showEvent(QShowEvent* event)
         PrepararDicasBalao(this);
     }
     FormShow();
+    // A screen that sizes itself when shown still fits the display; one whose controls need more height than it
+    // has scrolls them above its status bar.
+    const QSize maximo = kTelaMinima - kMolduraMinima;
+    if (!m_rolagem && layout() && layout()->minimumSize().height() > maximo.height()) {
+        auto* l = static_cast<QVBoxLayout*>(layout());
+        l->removeWidget(m_areaCliente);
+        m_rolagem = new TAreaRolagem(m_areaCliente, this);
+        m_rolagem->setObjectName(QStringLiteral("RolagemAreaCliente"));
+        l->insertWidget(0, m_rolagem, 1);
+        setMinimumSize(0, 0);
+        l->activate();
+    }
+    AjustarJanelaTela(this);
 }
 
 void TFormBase::closeEvent(QCloseEvent* event)

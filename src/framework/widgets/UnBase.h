@@ -47,7 +47,8 @@ public:
 
     // Status bar at the bottom: panel 0 (300 px) free messages, panel 1 (100 px) record state, panel 2 (50 px).
     TBarraStatus* StatusBar1;
-    // Where a screen puts its controls (above the status bar).
+    // Where a screen puts its controls (above the status bar). A screen whose controls need more height than the
+    // smallest display gives shows them in a scroll area ("RolagemAreaCliente").
     QWidget* AreaCliente() const { return m_areaCliente; }
 
     // On by default: the form sees each key before the focused control (the key conventions need it).
@@ -79,6 +80,7 @@ protected:
 
 private:
     QWidget* m_areaCliente;
+    QWidget* m_rolagem = nullptr; // the area's scroll area, once the screen needed one to fit the display
     bool m_keyPreview = true;
     bool m_criada = false;
     bool m_dialogoFrentePendente = false;

@@ -5,6 +5,7 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
 #include "framework/data/FormatoNumero.h"
+#include "framework/widgets/AreaRolagem.h"
 #include "framework/widgets/CompCtrl.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosMensagem.h"
@@ -68,10 +69,11 @@ QWidget* TFormPrecoItemBase::PainelBotoes() { return m_painel; }
 
 void TFormPrecoItemBase::Montar(const TDeclaracaoTela& declaracao, bool paresEntrada)
 {
-    auto* area = new QWidget(this);
+    auto* area = new QWidget;
     Tela.Construir(area, declaracao);
     auto* l = new QVBoxLayout(this);
-    l->addWidget(area);
+    // Taller than a small display: the item's panels scroll, the buttons stay in reach below them.
+    l->addWidget(new TAreaRolagem(area, this), 1);
     l->addWidget(PainelBotoes());
     for (QCheckBox* c : {cbAproveitaCred, cbAproveitaCredPisCofins, cbAproveitaCredIPI}) {
         c->setChecked(true);
