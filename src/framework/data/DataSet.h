@@ -106,6 +106,8 @@ public:
     TFieldDef& DisplayFormat(const QString& v) { m_displayFormat = v; return *this; }
     TFieldDef& EditFormat(const QString& v) { m_editFormat = v; return *this; }
     TFieldDef& Format(const QString& v) { m_displayFormat = v; m_editFormat = v; return *this; } // both
+    // Money: shown as "1.234,50" (kFormatoDinheiro), typed as the clerk types it.
+    TFieldDef& Money() { m_displayFormat = QStringLiteral("#,##0.00"); return *this; }
     TFieldDef& EditMask(const QString& v) { m_editMask = v; return *this; }
     TFieldDef& Size(int v) { m_size = v; return *this; }
     TFieldDef& Required(bool v = true) { m_required = v; return *this; }

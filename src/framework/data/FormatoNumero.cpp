@@ -315,4 +315,16 @@ double StrToFloatDef(QStringView texto, double padrao)
     return TryStrToFloat(texto, v) ? v : padrao;
 }
 
+QString TextoDinheiro(const QString& texto)
+{
+    QString t = texto.trimmed();
+    if (t.contains(u',')) { // the Brazilian form: its points are thousands
+        t.remove(u'.');
+        t.replace(u',', u'.');
+    }
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok && !t.isEmpty() ? FormatFloat(QString::fromLatin1(kFormatoDinheiro), v) : texto;
+}
+
 } // namespace tavoren

@@ -17,6 +17,11 @@ inline constexpr QChar SeparadorMilhar = u'.';
 // negative;zero). The value is rounded to the mask's decimals, halves away from zero, on its 15-digit decimal
 // text. An empty mask gives FloatToStr(valor).
 QString FormatFloat(const QString& mascara, double valor);
+// How money is shown, everywhere: thousands and its two cents ("1.234,50", "25,90", "0,00").
+inline constexpr const char* kFormatoDinheiro = "#,##0.00";
+// A value in money's form from a text in either form a program writes ("25.9", "1234.5000") or the clerk's ("25,9",
+// "1.234,5"); the text as it is when it is no number (''), so nothing typed is lost.
+QString TextoDinheiro(const QString& texto);
 QString FormatFloat(const QString& mascara, double valor, QChar separadorDecimal, QChar separadorMilhar);
 
 // The value in general form with up to 15 significant digits: 1234,5  0,1  -3  1E20  1,5E-7.

@@ -4,6 +4,7 @@
 #include "DBGrid.h"
 #include "EventosControle.h"
 #include "framework/data/EventosConsulta.h"
+#include "framework/data/FormatoNumero.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -85,6 +86,22 @@ void LigarClique(QWidget* w, std::function<void()> acao)
     QObject::connect(w, w->metaObject()->method(sinal), gatilho,
                      gatilho->metaObject()->method(gatilho->metaObject()->indexOfSlot("trigger()")));
     QObject::connect(gatilho, &QAction::triggered, w, std::move(acao));
+}
+
+// A plain money edit: what the program writes into it shows as money; what the clerk types stays as typed until he
+// leaves it.
+void MostrarComoDinheiro(QLineEdit* e)
+{
+    e->setProperty("Dinheiro", true);
+    const auto formatar = [e] {
+        if (e->hasFocus() && !e->isReadOnly())
+            return;
+        const QString t = TextoDinheiro(e->text());
+        if (t != e->text())
+            e->setText(t);
+    };
+    QObject::connect(e, &QLineEdit::textChanged, e, formatar);
+    QObject::connect(e, &QLineEdit::editingFinished, e, formatar);
 }
 
 void DefinirGrade(QGridLayout* g, int margens, int espacamento)
@@ -471,7 +488,8 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
     case TTipoItem::Grade: {
         auto* g = new TDBGrid(fonte);
         for (const TColunaGrade& c : item.m_colunasGrade)
-            g->AdicionarColuna(QString::fromUtf8(c.campo), QString::fromUtf8(c.titulo), c.largura);
+            g->AdicionarColuna(QString::fromUtf8(c.campo), QString::fromUtf8(c.titulo), c.largura)
+                ->SetDinheiro(c.forma == TFormaColuna::Dinheiro);
         w = g;
         break;
     }
@@ -508,6 +526,8 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
                 e->setMaxLength(item.m_tamanho);
             if (!item.m_mascara.isEmpty())
                 e->setProperty("Mascara", item.m_mascara);
+            if (item.m_dinheiro)
+                MostrarComoDinheiro(e);
         }
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(w); m && item.m_somenteLeitura) {
         m->setReadOnly(true);

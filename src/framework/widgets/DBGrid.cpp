@@ -2,6 +2,7 @@
 
 #include "ControlesDados.h"
 #include "EventosTela.h"
+#include "framework/data/FormatoNumero.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -173,6 +174,8 @@ QVariant TModeloDataSet::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
+        if (coluna->Dinheiro() && f->IsNumeric())
+            return TextoDinheiro(ds->RecordDisplayText(index.row(), f->Index()));
         return ds->RecordDisplayText(index.row(), f->Index());
     case Qt::EditRole:
         if (index.row() == ds->RecNo() - 1)

@@ -56,6 +56,9 @@ public:
     void SetFontColor(const QColor& c);
     bool FontBold() const { return m_fontBold; }
     void SetFontBold(bool b);
+    // A money column shows a number as "1.234,50", whatever its field's own format.
+    bool Dinheiro() const { return m_dinheiro; }
+    void SetDinheiro(bool v) { m_dinheiro = v; }
 
 private:
     friend class TDBGrid;
@@ -65,6 +68,7 @@ private:
     bool m_readOnly = false;
     QColor m_color, m_fontColor;
     bool m_fontBold = false;
+    bool m_dinheiro = false;
 };
 
 // The table model of a grid (rows: the dataset's visible records; columns: the grid's columns).

@@ -76,12 +76,18 @@ struct TDescricaoLookup {
     int colunas = 1;
 };
 
-// A column of a grid: field, title and width in pixels (0: the grid's own).
+// How a grid's column shows its values: as its field does, or as money ("1.234,50") whatever the field declares.
+enum class TFormaColuna { Campo, Dinheiro };
+
+// A column of a grid: field, title, width in pixels (0: the grid's own) and form.
 struct TColunaGrade {
     const char* campo;
     const char* titulo;
     int largura = 0;
+    TFormaColuna forma = TFormaColuna::Campo;
 };
+// A money column: {"pvivltotal", "Total", 90, ColunaDinheiro}.
+inline constexpr TFormaColuna ColunaDinheiro = TFormaColuna::Dinheiro;
 
 // A handler of a line: receives the screen being built and the line's control.
 using TAcaoItem = std::function<void(QObject* tela, QWidget* controle)>;
@@ -121,6 +127,14 @@ public:
         return *this;
     }
     TItem& Exibicao(const char* f) { m_def.DisplayFormat(QString::fromUtf8(f)); return *this; }
+    // Money, shown as "1.234,50" wherever it stands: a field's display form; a plain edit shows in that form what
+    // the program writes into it ("25.9" -> "25,90") while the clerk is not typing there.
+    TItem& Dinheiro()
+    {
+        m_def.Money();
+        m_dinheiro = true;
+        return *this;
+    }
     TItem& Edicao(const char* f) { m_def.EditFormat(QString::fromUtf8(f)); return *this; }
     // The field's display label when it differs from the caption (messages name the field by it).
     TItem& TituloCampo(const char* t) { m_tituloCampo = QString::fromUtf8(t); return *this; }
@@ -235,7 +249,7 @@ private:
     int m_tamanho = 0;
     int m_margens = -2, m_espacamento = -2; // -2: the container's default
     int m_largura = 0, m_altura = 0, m_larguraMinima = 0, m_larguraMaxima = 0, m_alturaMaxima = 0, m_alturaMinima = 0;
-    bool m_somenteLeitura = false, m_oculto = false, m_senha = false, m_textoLongo = false;
+    bool m_somenteLeitura = false, m_oculto = false, m_senha = false, m_textoLongo = false, m_dinheiro = false;
     QStringList m_itens, m_valores, m_marcas, m_marcasBotoes;
     Qt::Alignment m_alinhamento;
     QList<std::function<void(QWidget*)>> m_ajustes;
