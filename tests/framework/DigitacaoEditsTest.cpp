@@ -4,7 +4,9 @@
 
 #include "framework/widgets/AreaRolagem.h"
 #include "framework/widgets/ConstrutorTela.h"
+#include "framework/data/FormatoNumero.h"
 #include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/UnBase.h"
 #include "tests/support/Digitacao.h"
@@ -189,4 +191,60 @@ TEST(JanelasTela, EveryWindowShownFitsTheSmallestDisplayWithItsFrame)
     maximizada.resize(1600, 1000);
     maximizada.showMaximized();
     EXPECT_TRUE(maximizada.isMaximized());
+}
+
+// Money declared once shows as "25,90" wherever it stands: a field declared money, a grid's money column over a
+// field of no format, and a plain money edit the program writes into; a quantity keeps its own form, and what the
+// clerk types stays as typed until he leaves it.
+TEST(DinheiroDeclarado, EveryMoneyFieldColumnAndEditShowsItsCents)
+{
+    const struct {
+        const char* texto;
+        const char* forma;
+    } casos[] = {{"25.9", "25,90"}, {"1234.5000", "1.234,50"}, {"25,9", "25,90"}, {"1.234,5", "1.234,50"},
+                 {"-0.5", "-0,50"}, {"150", "150,00"}, {"", ""}, {"abc", "abc"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(TextoDinheiro(QString::fromLatin1(c.texto)), QString::fromUtf8(c.forma)) << c.texto;
+
+    struct Tela : TFormBase {
+        TConstrutorTela Construtor{this};
+        TDataSet ds{TFieldDef("vlvenda").DataType(TFieldType::ftFloat).Money(),
+                    TFieldDef("vltotal").DataType(TFieldType::ftFloat),
+                    TFieldDef("qtde").DataType(TFieldType::ftFloat).DisplayFormat(QStringLiteral("#,##0.###"))};
+        TDataSource dsrc{&ds, true};
+        Tela()
+        {
+            ds.Open();
+            ds.Append();
+            ds["vlvenda"].SetAsFloat(1234.5);
+            ds["vltotal"].SetAsFloat(25.9);
+            ds["qtde"].SetAsFloat(2.5);
+            ds.Post();
+            static const TDeclaracaoTela t{
+                Campo("DBEditVenda", "vlvenda", "Vl.Venda"),
+                Edit("EditVlUnit", "Vl.Unit.").Dinheiro(), Edit("EditQtde", "Qtde"), Linha(),
+                Grade("DBGridItens", "", {{"vlvenda", "Venda"}, {"vltotal", "Total", 0, ColunaDinheiro}, {"qtde", "Qtde"}}),
+            };
+            Construtor.Construir(AreaCliente(), t, {{"", &dsrc}});
+        }
+    } tela;
+    test::MostrarAtiva(&tela);
+    test::Achar<QLineEdit>(&tela, "EditQtde")->setFocus();
+    EXPECT_EQ(test::Achar<QLineEdit>(&tela, "DBEditVenda")->text(), "1.234,50");
+    auto* grade = test::Achar<TDBGrid>(&tela, "DBGridItens");
+    QStringList linha;
+    for (int c = 0; c < grade->ColumnCount(); ++c)
+        linha << grade->model()->index(0, c).data().toString();
+    EXPECT_EQ(linha.join(u'|'), "1.234,50|25,90|2,5");
+
+    QLineEdit* unitario = test::Achar<QLineEdit>(&tela, "EditVlUnit");
+    unitario->setText(QStringLiteral("25.9"));
+    EXPECT_EQ(unitario->text(), "25,90");
+    unitario->setFocus();
+    test::Digitar(unitario, QStringLiteral("12,5"));
+    EXPECT_EQ(unitario->text(), "12,5");
+    test::Achar<QLineEdit>(&tela, "EditQtde")->setFocus();
+    EXPECT_EQ(unitario->text(), "12,50");
+    test::Achar<QLineEdit>(&tela, "EditQtde")->setText(QStringLiteral("2.5"));
+    EXPECT_EQ(test::Achar<QLineEdit>(&tela, "EditQtde")->text(), "2.5"); // no money: as written
 }

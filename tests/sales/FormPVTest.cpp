@@ -489,7 +489,7 @@ TEST_F(FormPVTest, ALineOverItsDiscountLimitRaisesARequest)
     const auto linha = [&](const char* venda) {
         Achar(f, "EditProCod")->setText(QStringLiteral("100"));
         ASSERT_TRUE(f->ValidarProduto());
-        EXPECT_EQ(Achar(f, "EditVlProduto")->text(), QStringLiteral("10.00"));
+        EXPECT_EQ(Achar(f, "EditVlProduto")->text(), QStringLiteral("10,00"));
         Achar(f, "EditQtde")->setText(QStringLiteral("2"));
         Achar(f, "EditVlVenda")->setText(QString::fromLatin1(venda));
         clicar("bbIncluir");
@@ -515,7 +515,7 @@ TEST_F(FormPVTest, ALineOverItsDiscountLimitRaisesARequest)
     Achar(f, "EditProCod")->setText(QStringLiteral("100"));
     ASSERT_TRUE(f->ValidarProduto());
     QTest::keyClicks(Achar(f, "EditPercDescAplicado"), QStringLiteral("3,5"));
-    EXPECT_EQ(Achar(f, "EditVlVenda")->text(), QStringLiteral("9.65"));
+    EXPECT_EQ(Achar(f, "EditVlVenda")->text(), QStringLiteral("9,65"));
     Achar(f, "EditVlVenda")->setText(QStringLiteral("9,33"));
     f->EditVlVendaExit();
     EXPECT_EQ(Achar(f, "EditPercDescAplicado")->text(), QStringLiteral("6.70"));
@@ -599,7 +599,7 @@ TEST_F(FormPVTest, AnExistingLineIsTakenAgainOrExcluded)
     respostas.Responder(mrYes); // Alterar
     digitar("100");
     EXPECT_EQ(Achar(f, "EditQtde")->text(), QStringLiteral("2"));
-    EXPECT_EQ(Achar(f, "EditVlVenda")->text(), QStringLiteral("9.00"));
+    EXPECT_EQ(Achar(f, "EditVlVenda")->text(), QStringLiteral("9,00"));
     EXPECT_EQ(Achar(f, "EditPercDescAplicado")->text(), QStringLiteral("10.00"));
     incluir("4", "9.50");
     EXPECT_EQ(linhas("select pviseq, pviprocod, pviqtde, pvivltotal from pvi order by pviseq"),
@@ -993,8 +993,8 @@ TEST_F(FormPVTest, TaxesFollowTheLineAndTheHeaderDiscount)
     QTest::keyClicks(Achar(f, "EditQtde"), QStringLiteral("10"));
     EXPECT_EQ(Achar(f, "EditPviVlST")->text(), QStringLiteral("13,20"));
     EXPECT_EQ(Achar(f, "EditPviVlIPI")->text(), QStringLiteral("10,00"));
-    EXPECT_EQ(Achar(f, "EditPviVlFinal")->text(), QStringLiteral("123,2000"));
-    EXPECT_EQ(Achar(f, "EditPviVlFinalUnit")->text(), QStringLiteral("33,2000")) << "the whole line's taxes on one unit";
+    EXPECT_EQ(Achar(f, "EditPviVlFinal")->text(), QStringLiteral("123,20"));
+    EXPECT_EQ(Achar(f, "EditPviVlFinalUnit")->text(), QStringLiteral("33,20")) << "the whole line's taxes on one unit";
     clicar("bbIncluir");
     EXPECT_EQ(linhas("select pvivltotal, pvivlst, pvivlipi from pvi"), QStringLiteral("100.0000,13.2000,10.0000"));
     EXPECT_EQ(Achar(f, "EditST")->text(), QStringLiteral("13,20"));
@@ -1089,15 +1089,15 @@ TEST_F(FormPVTest, QuantityBandsFollowTheQuantityAndBoundTheDiscount)
     };
     Achar(f, "EditProCod")->setText(QStringLiteral("100"));
     ASSERT_TRUE(f->ValidarProduto());
-    EXPECT_EQ(Achar(f, "EditVlVenda")->text(), QStringLiteral("9.20")) << "a quantity of 1 is in the first band";
-    EXPECT_EQ(quantidade("4"), QStringLiteral("8.50/15.00/1"));
-    EXPECT_EQ(quantidade("7"), QStringLiteral("10.00/0,00/"));
+    EXPECT_EQ(Achar(f, "EditVlVenda")->text(), QStringLiteral("9,20")) << "a quantity of 1 is in the first band";
+    EXPECT_EQ(quantidade("4"), QStringLiteral("8,50/15.00/1"));
+    EXPECT_EQ(quantidade("7"), QStringLiteral("10,00/0,00/"));
     respostas.Responder(mrOk);
     clicar("bbDescQtde");
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("\r\n de 1 à 2 quantidades => 0,00% de desconto \r\n de 3 à "
                                                           "5 quantidades => 15,00% de desconto "));
 
-    EXPECT_EQ(quantidade("2,5"), QStringLiteral("9.20/8.00/1")) << "the whole part is in the first band";
+    EXPECT_EQ(quantidade("2,5"), QStringLiteral("9,20/8.00/1")) << "the whole part is in the first band";
     respostas.Responder(mrOk);
     clicar("bbIncluir");
     EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(
@@ -1157,7 +1157,7 @@ TEST_F(FormPVTest, AnOrderLevelRequestHoldsEachLineAtItsStoredPrice)
     f->QueryPVI.First();
     respostas.Responder(mrYes); // Alterar
     f->DBGridItensDblClick();
-    EXPECT_EQ(Achar(f, "EditVlVenda")->text(), QStringLiteral("9.00"));
+    EXPECT_EQ(Achar(f, "EditVlVenda")->text(), QStringLiteral("9,00"));
     Achar(f, "EditVlVenda")->setText(QStringLiteral("8.90"));
     respostas.Responder(mrOk);
     clicar("bbIncluir");

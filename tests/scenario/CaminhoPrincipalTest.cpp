@@ -67,6 +67,7 @@
 #include <QUrl>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QLabel>
 #include <QPointer>
@@ -217,6 +218,43 @@ QString ForaDaTela(QWidget* janela)
     if (tamanho.width() <= 1366 && tamanho.height() <= 768)
         return {};
     return QStringLiteral("%1x%2 com a moldura, maior que 1366x768").arg(tamanho.width()).arg(tamanho.height());
+}
+
+// The money a screen shows, each in the form "25,90" (its sample 25,9 written where the program writes): its money
+// edits, and the columns of its grids whose field holds a value ("vl", "valor", "preco", "total" in its name;
+// neither a rate nor a quantity). A column whose dataset is not open shows nothing yet and is left.
+QStringList DinheiroForaDaForma(QWidget* tela)
+{
+    static const QRegularExpression dinheiro(QStringLiteral("(^|[^a-z])?(vl|valor|preco|total|vt$|saldo)"));
+    static const QRegularExpression outro(QStringLiteral("perc|aliq|qt|peso|mult|fator|indice|margem|dias|pz"));
+    QStringList falhas;
+    for (QLineEdit* e : tela->findChildren<QLineEdit*>())
+        if (e->property("Dinheiro").toBool()) {
+            const QString antes = e->text();
+            e->setText(QStringLiteral("25.9"));
+            if (e->text() != QStringLiteral("25,90"))
+                falhas << e->objectName() + QStringLiteral(" mostra 25.9 como ") + e->text();
+            e->setText(antes);
+        }
+    for (TDBGrid* grade : tela->findChildren<TDBGrid*>()) {
+        TDataSet* ds = grade->DataSet();
+        if (!ds || !ds->Active() || ds->IsEmpty())
+            continue;
+        for (int c = 0; c < grade->ColumnCount(); ++c) {
+            const TColumn& coluna = *grade->Columns(c);
+            const TField* f = coluna.Field();
+            const QString nome = coluna.FieldName.toLower();
+            if (!f || !f->IsNumeric() || f->DataType() == TFieldType::ftInteger || !nome.contains(dinheiro)
+                || nome.contains(outro))
+                continue;
+            const QString texto = grade->model()->index(0, c).data().toString();
+            // Cents; a unit cost its four places.
+            static const QRegularExpression forma(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d\\d(\\d\\d)?$"));
+            if (!texto.isEmpty() && !forma.match(texto).hasMatch())
+                falhas << grade->objectName() + u'.' + coluna.FieldName + QStringLiteral(" mostra ") + texto;
+        }
+    }
+    return falhas;
 }
 
 // Components typed in order, each with its text.
@@ -565,6 +603,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         operador.recusar << QStringLiteral("O campo \"Representante\" não foi preenchido.");
         GRAVAR(f, f->DM->QueryPC, "pedido de compra");
         operador.recusar.clear();
+        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "25,90"
         Fotografar(f, "instalacao-pedido-compra");
         f->close();
     }
@@ -621,6 +660,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         ASSERT_TRUE(operador.mensagens.contains(QStringLiteral("Nota fiscal gravada com sucesso!")))
             << operador.mensagens.join(" / ").toStdString();
         Componente(f, "Edit10"); // the items' page
+        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "25,90"
         Fotografar(f, "instalacao-entrada");
         f->close();
     }
@@ -662,6 +702,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         Clicar(f, "bbIncluir");
         ASSERT_EQ(f->QueryPVI.RecordCount(), 1) << operador.mensagens.join(" / ").toStdString();
         GRAVAR(f, f->QueryPV, "pedido");
+        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "25,90"
         Fotografar(f, "instalacao-pedido");
         pedido = f->CodigoPedido();
         ASSERT_GT(pedido, 0);
@@ -703,6 +744,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         Clicar(f, "bbImprimir");
         ASSERT_TRUE(f->QPv.Locate(QStringLiteral("pvcod"), pedido));
         f->DBGrid1->OnDblClick(*f->DBGrid1);
+        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "25,90"
         operador.mensagens.clear();
         Clicar(f, "bbFaturar");
         EXPECT_TRUE(f->MemoLog->toPlainText().contains(QStringLiteral("Pedido %1 faturado").arg(pedido)))
@@ -778,6 +820,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         ASSERT_TRUE(f->QueryCar.Locate(QStringLiteral("carcod"), carga)) << "carga fora da efetivação";
         f->DBGridCarDblClick();
         ASSERT_EQ(f->QueryNF.RecordCount(), 1);
+        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "25,90"
         f->QueryNF.Edit();
         f->QueryNF[u"chk"].SetAsString(QStringLiteral("X"));
         f->QueryNF.Post();
@@ -805,6 +848,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         f->QueryDoc.Edit();
         f->QueryDoc[u"valor_pag"].SetAsString(f->QueryDoc[u"docv"].AsString());
         f->QueryDoc.Post();
+        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "25,90"
         Fotografar(f, "instalacao-baixa");
         operador.mensagens.clear();
         Clicar(f, "tbGravar");
@@ -823,6 +867,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         Clicar(f, "rgVerificados_2");
         Clicar(f, "bbSelecionar");
         ASSERT_EQ(f->QueryMov.RecordCount(), 1);
+        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "25,90"
         Fotografar(f, "instalacao-extrato");
         // The installation has no report viewer yet: printing says so instead of starting nothing.
         operador.mensagens.clear();
@@ -911,6 +956,8 @@ TEST_F(CaminhoPrincipalTest, EveryRoutineOpensItsScreenOrSaysItIsNotBuiltYet)
                     falhas << rotina + QStringLiteral("título da janela \"") + titulo + u'"';
                 // (A maximised screen takes the display's size, whatever it is.)
                 if (const QString f = ForaDaTela(tela); !f.isEmpty())
+                    falhas << rotina + f;
+                for (const QString& f : DinheiroForaDaForma(tela))
                     falhas << rotina + f;
                 for (TDBGrid* grade : tela->findChildren<TDBGrid*>())
                     for (int c = 0; c < grade->ColumnCount(); ++c) {
