@@ -4,10 +4,13 @@
 #include "products/pricing/UnFormPrecoItem.h"
 
 #include "PrecoTeste.h"
+#include "framework/widgets/EventosControle.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 
 namespace tavoren::test {
 namespace {
@@ -126,12 +129,16 @@ TEST_F(FormPrecoItemTest, DialogRenders)
     entrada();
     e("EditVlPrecoAtual")->setText("150,0000");
     f->Calcular();
+    // Shown as the clerk sees it on a 1366x768 display: its panels scroll, its buttons in reach below them.
     f->show();
-    // The dialog is taller than the 1366x768 screen (810x1338): its size is not checked here.
+    QApplication::processEvents();
+    auto* ok = f->findChild<QPushButton*>(QStringLiteral("bbOK"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_LE(ok->mapTo(f, QPoint(0, ok->height())).y(), f->height());
+    EXPECT_LE(f->height() + kMolduraMinima.height(), kTelaMinima.height());
     FotografarTela(f, {nullptr, -1,
                        {{"EditVlPrecoAtual", QStringLiteral("150,0000")}, {"EditCustoCompra", QStringLiteral("113,0000")},
-                        {"EditPIVl", QStringLiteral("152,9167")}},
-                       false});
+                        {"EditPIVl", QStringLiteral("152,9167")}}});
 }
 
 } // namespace

@@ -604,6 +604,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         GRAVAR(f, f->DM->QueryPC, "pedido de compra");
         operador.recusar.clear();
         EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "25,90"
+        f->PageControl1->setCurrentIndex(TFormPedCompra::AbaInseridos); // its item, as money
         Fotografar(f, "instalacao-pedido-compra");
         f->close();
     }

@@ -195,9 +195,7 @@ public:
         case QEvent::FocusIn:
             break;
         case QEvent::Show:
-        case QEvent::Resize: // also when the program or a layout grows it later; the user's own sizing is left
-            if (!e->spontaneous() && obj->isWidgetType() && static_cast<QWidget*>(obj)->isWindow()
-                && static_cast<QWidget*>(obj)->isVisible())
+            if (!e->spontaneous() && obj->isWidgetType() && static_cast<QWidget*>(obj)->isWindow())
                 AjustarJanelaTela(static_cast<QWidget*>(obj));
             return false;
         case QEvent::MouseButtonRelease:

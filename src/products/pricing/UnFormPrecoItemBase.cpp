@@ -75,6 +75,7 @@ void TFormPrecoItemBase::Montar(const TDeclaracaoTela& declaracao, bool paresEnt
     // Taller than a small display: the item's panels scroll, the buttons stay in reach below them.
     l->addWidget(new TAreaRolagem(area, this), 1);
     l->addWidget(PainelBotoes());
+    resize(sizeHint()); // all it holds, cut to the display when shown
     for (QCheckBox* c : {cbAproveitaCred, cbAproveitaCredPisCofins, cbAproveitaCredIPI}) {
         c->setChecked(true);
         connect(c, &QCheckBox::clicked, this, [this] {
