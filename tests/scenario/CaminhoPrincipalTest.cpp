@@ -589,7 +589,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         ASSERT_TRUE(f->QProd.Locate(QStringLiteral("est_pro_cod"), produto)) << operador.mensagens.join(" / ").toStdString();
         operador.janelas.insert(QStringLiteral("FormPedCompraIncluiPCI"), [](QWidget& w) {
             auto& d = static_cast<TFormPedCompraIncluiPCI&>(w);
-            d.show();
+            cenario::Mostrar(&d); // the dialog in front, as the clerk types there
             Digitar(&d, "EditQtde", QStringLiteral("10"));
             Digitar(&d, "EditQtdeUnit", QStringLiteral("1"));
             Digitar(&d, "EditVlCompra", QStringLiteral("15,00"));
@@ -610,6 +610,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
     }
     EXPECT_EQ(valor(QStringLiteral("select pcforparcod, pcopnfcod, pctccod, pcvltotal from pc")),
               QStringLiteral("%1,20,13,150.00").arg(fornecedor));
+    EXPECT_EQ(valor(QStringLiteral("select pciqtde, pcivlun, pcivl from pci")), "10.0000,15.0000,15.0000");
     EXPECT_EQ(valor(QStringLiteral("select estqtdecompra from est where estprocod = %1 and estempparcod = 1").arg(produto)),
               "10.0000");
 
