@@ -8,6 +8,7 @@
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosTeclado.h"
 #include "framework/widgets/UnBase.h"
 #include "tests/support/Digitacao.h"
 
@@ -247,4 +248,24 @@ TEST(DinheiroDeclarado, EveryMoneyFieldColumnAndEditShowsItsCents)
     EXPECT_EQ(unitario->text(), "12,50");
     test::Achar<QLineEdit>(&tela, "EditQtde")->setText(QStringLiteral("2.5"));
     EXPECT_EQ(test::Achar<QLineEdit>(&tela, "EditQtde")->text(), "2.5"); // no money: as written
+}
+
+// A code edit whose key filter takes digits only is left by Tab as by Enter: its exit handler resolves the code and
+// the focus moves on; Shift+Tab goes back the same way.
+TEST(DigitacaoEdits, TabLeavesAFilteredCodeEditAsEnterDoes)
+{
+    TelaDigitacao t;
+    test::MostrarAtiva(&t);
+    QLineEdit* codigo = t.E("EditLivre");
+    int resolvidos = 0;
+    TEventosControle::De(codigo)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
+    TEventosControle::De(codigo)->OnExit = [&](QWidget*) { ++resolvidos; };
+    for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Backtab}) {
+        codigo->setFocus();
+        test::Digitar(codigo, QStringLiteral("20x"));
+        EXPECT_EQ(codigo->text(), "20") << tecla;
+        QTest::keyClick(codigo, tecla, tecla == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_FALSE(codigo->hasFocus()) << tecla;
+    }
+    EXPECT_EQ(resolvidos, 3);
 }
