@@ -606,7 +606,17 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "25,90"
         f->PageControl1->setCurrentIndex(TFormPedCompra::AbaInseridos); // its item, as money
         Fotografar(f, "instalacao-pedido-compra");
-        f->close();
+        // A second order begun and left with "Não" to saving it: the window closes and nothing is kept.
+        QPointer<TFormPedCompra> tela = f;
+        Clicar(f, "tbNovo");
+        Digitar(f, "DBEditFor", QString::number(fornecedor));
+        QTest::keyClick(Componente(f, "DBEditFor"), Qt::Key_Tab);
+        operador.recusar << QStringLiteral("Deseja salvar alterações antes de sair?");
+        operador.mensagens.clear();
+        f->close(); // the window's frame: "Sair" waits while an order is typed
+        operador.recusar.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(tela.isNull() || !tela->isVisible()) << operador.mensagens.join(" / ").toStdString();
     }
     EXPECT_EQ(valor(QStringLiteral("select pcforparcod, pcopnfcod, pctccod, pcvltotal from pc")),
               QStringLiteral("%1,20,13,150.00").arg(fornecedor));
