@@ -71,6 +71,45 @@ begin
 end;
 $$;
 
+-- A company's numbering of a print layout given the number and series its screen shows, under the row's lock as
+-- f_seqnf and f_elseqserie take it: p_novo makes the row (refused when the company has one for the layout already,
+-- or the layout does not exist); otherwise the row must still hold p_lido, the number the screen read, so that a
+-- number another workstation drew meanwhile is never silently given out again.
+create or replace function f_gravar_seqnf(p_empresa integer, p_layout integer, p_numero integer, p_serie text,
+                                          p_novo boolean, p_lido integer)
+returns void
+language plpgsql volatile as $$
+declare
+    atual integer;
+begin
+    if coalesce(p_numero, -1) < 0 then
+        raise exception 'Informe o número da sequência.';
+    end if;
+    if p_novo then
+        if not exists (select 1 from lay where laycod = p_layout) then
+            raise exception 'Layout % não cadastrado.', p_layout;
+        end if;
+        insert into el (elempparcod, ellaycod, elnfnum, elnfserie)
+        values (p_empresa, p_layout, p_numero, coalesce(trim(p_serie), ''))
+        on conflict do nothing;
+        if not found then
+            raise exception 'A empresa já possui a sequência do layout %.', p_layout;
+        end if;
+        return;
+    end if;
+    select elnfnum into atual from el where elempparcod = p_empresa and ellaycod = p_layout for update;
+    if not found then
+        raise exception 'Sequência do layout % não encontrada.', p_layout;
+    end if;
+    if atual is distinct from p_lido then
+        raise exception 'A sequência do layout % foi alterada por outra estação (número atual: %). Busque-a novamente.',
+            p_layout, atual;
+    end if;
+    update el set elnfnum = p_numero, elnfserie = coalesce(trim(p_serie), '')
+     where elempparcod = p_empresa and ellaycod = p_layout;
+end;
+$$;
+
 -- An invoice's freight type ("C" CIF, "F" FOB) from its order's freight mode, kept in the NF-e's codes (0 the
 -- issuer's: CIF; 1 the recipient's: FOB; 2 and 9 have no letter and stay as they are); an order without one takes
 -- the company's default (conf_tipo_frete_padrao 1 FOB, else CIF).

@@ -1,6 +1,7 @@
 #include "TelasFaturamento.h"
 
 #include "framework/dispatch/UnTelas.h"
+#include "invoicing/billing/UnFormEL.h"
 #include "invoicing/billing/UnFormFat.h"
 #include "invoicing/billing/UnFormFatPed.h"
 #include "invoicing/cancellation/UnFormCancNF.h"
@@ -20,6 +21,7 @@ void InstalarTelasFaturamento()
     RegistrarClasseTela(QStringLiteral("TFormOpNF"), [] { return new TFormOpNF; });
     RegistrarClasseTela(QStringLiteral("TFormTDVNF"), [] { return new TFormTDVNF; });
     RegistrarClasseTela(QStringLiteral("TFormDevNF"), [] { return new TFormDevNF; });
+    RegistrarClasseTela(QStringLiteral("TFormEL"), [] { return new TFormEL; });
 }
 
 } // namespace tavoren

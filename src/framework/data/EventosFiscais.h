@@ -96,6 +96,11 @@ struct NumeracaoLayoutNota {
     QString Serie; // trimmed by the function
 };
 NumeracaoLayoutNota ProximoNumeroLayoutNota(TDatabase& Banco, int Empresa, int Operacao);
+// A company's numbering of a layout set to the number and series a clerk typed (f_gravar_seqnf, the row locked as the
+// numbering takes it): `Novo` makes it (refused when the company has it already), otherwise the stored number must
+// still be `Lido`, the one the clerk saw. Throws the database's message.
+void GravarSequenciaLayoutNota(TDatabase& Banco, int Empresa, int Layout, int Numero, const QString& Serie, bool Novo,
+                               int Lido);
 
 // An invoice's status (nf.nfsta, trimmed; '' for an unknown invoice), on dbkuo unless a connection is named.
 QString StatusNota(const QVariant& Nota);

@@ -654,6 +654,7 @@ const TLookup GrupoTributacao({.Origem = "gt", .Chave = {"gtcod", "Código"}, .D
 const TLookup LayoutEmpresa({.Origem = "lay join el on ellaycod = laycod", .Chave = {"laycod", "Código"},
                              .Descricoes = {{"laydes", "Descrição"}}, .Condicao = "elempparcod = :1",
                              .Valores = ValoresEmpresa});
+const TLookup LayoutImpressao({.Origem = "lay", .Chave = {"laycod", "Código"}, .Descricoes = {{"laydes", "Descrição"}}});
 const TLookup CSTPisCofinsEmpresa(
     {.Origem = "cstpiscofins join emp on empregtribcod = cstpiscofins_regtribcod",
      .Chave = {"cstpiscofins_cod", "CST"}, .Descricoes = {{"cstpiscofins_descricao", "Descrição"}},
@@ -675,6 +676,11 @@ const TLookup OperacaoDevolucaoCliente(
                  "when 'DF' then array['SR'] when 'AR' then array['SR'] else array['DC','DO','SR','RM'] end) t)",
      // The sale's status and type are the screen's (ValoresTela); the record alone gives none.
      .ValoresRegistro = {"", ""}});
+// Typed or listed alike: "DF" returns to a supplier, "AR" and "SR" the other outgoing returns.
+const TLookup OperacaoDevolucaoFornecedor(
+    {.Origem = "opnf", .Chave = "opnfcod",
+     .Descricoes = {{"cast(opnfdes||' '||'-'||' '||cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},
+     .Condicao = "opnfnat = 'S' and opnftopnfcod in ('DF','AR','SR') and opnfsit <> 'I'"});
 const TLookup CarregamentoDevolucao(
     {.Origem = "car left join par on parcod = carmotparcod", .Chave = {"carcod", "Carregamento"},
      .Descricoes = {{"to_char(carcadhorario, 'DD/MM/YYYY')", "data"}, {"pardes", "motorista"}},

@@ -269,6 +269,7 @@ extern const TLookup ContaOperacaoFiscal;   // active accounts shown to fiscal o
 extern const TLookup CFOPNaturezaOperacao;  // CFOPs of the record's nature (opnfnat)
 extern const TLookup GrupoTributacao;
 extern const TLookup LayoutEmpresa;         // print layouts the session's company uses
+extern const TLookup LayoutImpressao;       // every print layout
 extern const TLookup CSTPisCofinsEmpresa;   // PIS/COFINS situations of the company's (:1) tax regime, either nature
 extern const TLookup Lote;
 extern const TLookup CarregamentoNota;
@@ -276,6 +277,7 @@ extern const TLookup CarregamentoNota;
 // type) and the loads carrying sale invoices (:1 the company, :2 the load status the company's gatehouse allows).
 extern const TLookup MotivoDevolucao;
 extern const TLookup OperacaoDevolucaoCliente;
+extern const TLookup OperacaoDevolucaoFornecedor; // outgoing operations not inactive returning goods to a supplier
 extern const TLookup CarregamentoDevolucao;
 // loads of outgoing invoices with open receivable installments or of operations without receivables: the driver
 extern const TLookup CarregamentoDesdobramento;

@@ -1,0 +1,179 @@
+#include "ImpressaoFormulario.h"
+
+#include "EventosRascunho.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/EventosMensagem.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+namespace tavoren {
+
+namespace {
+
+// The standard invoice list every layout routine reads.
+const char* const kColunas =
+    "Select distinct opnfnat,opnfdes,nfempparcod,nfnum,nfserie,nfparcod,nfopnfcod,nfdemi,nfdsai,nfbcicms,nfvicms,"
+    "nfbcicmssub,nfvicmssub,nfvp,nfvf,nfvs,nfvodesp,nfvipi,nfvc,nfpesol,nfpesob,nfpvcarcod,nfsta,eollaycod,nfobs,"
+    "nfvodesc,nfdevnum,nfdevserie,nf_qtde_cestas,opnftopnfcod,nfveicod,nfmotcod,nftranspcod,nf_tipo_venda,"
+    "nfrcaparcod,nftf,nfhsai,nfppcod,nf_cnpjcpf_ecf, case when nfnumvol is null or nfnumvol=0 then case when nfvol "
+    "is null or nfvol=0 then 1 else round(nfvol,0) end else round(nfnumvol,0) end  as nfvol ";
+
+QString Lista(const QList<int>& v)
+{
+    QStringList t;
+    for (int i : v)
+        t << QString::number(i);
+    return u'{' + t.join(u',') + u'}';
+}
+
+// The FROM and WHERE part, every value a marker of `p`.
+QString Filtro(const TSelecaoNotasFormulario& s, const TOpcoesImpressaoFormulario& o, QVariantList& p)
+{
+    const auto marcador = [&](const QVariant& v) {
+        p << v;
+        return QStringLiteral(":%1").arg(p.size() - 1);
+    };
+    QString f = QStringLiteral("From opnf join nf on opnfnat=") + marcador(QString(s.Natureza))
+                + QStringLiteral(" and opnfcod=nfopnfcod");
+    if (!s.Numeros.isEmpty())
+        f += QStringLiteral(" and nfnum = any(cast(%1 as integer[]))").arg(marcador(Lista(s.Numeros)));
+    if (s.NumeroInicial > 0)
+        f += QStringLiteral(" and nfnum >= ") + marcador(s.NumeroInicial);
+    if (s.NumeroFinal > 0)
+        f += QStringLiteral(" and nfnum <= ") + marcador(s.NumeroFinal);
+    if (!s.Serie.isEmpty())
+        f += QStringLiteral(" and nfserie = ") + marcador(s.Serie);
+    if (!s.Notas.isEmpty())
+        f += QStringLiteral(" and nfcod = any(cast(%1 as integer[]))").arg(marcador(Lista(s.Notas)));
+    if (!s.Cargas.isEmpty())
+        f += QStringLiteral(" and nfpvcarcod = any(cast(%1 as integer[]))").arg(marcador(Lista(s.Cargas)));
+    if (s.Parceiro > 0)
+        f += QStringLiteral(" and nfparcod = ") + marcador(s.Parceiro);
+    f += QStringLiteral(" and (nfsta <> 'EX') and nfempparcod=") + marcador(s.Empresa);
+    if (!s.Pedidos.isEmpty())
+        f += QStringLiteral(" join nfi on nfippcod = any(cast(%1 as integer[])) and nfinfnum = nfnum and nfinfserie = "
+                            "nfserie and nfinfparcod = nfparcod and nfinfempparcod = nfempparcod")
+                 .arg(marcador(Lista(s.Pedidos)));
+    f += QStringLiteral(" join eol on eolopnfcod = nfopnfcod and eolempparcod = nfempparcod");
+    QString ligacao = QStringLiteral(" where ");
+    if (!o.StatusCarga.isEmpty()) {
+        f += ligacao + QStringLiteral("((Select count (carscarsta) from cars where carscarcod = nfpvcarcod and "
+                                      "carscarempparcod = nfempparcod and (carscarsta = ")
+             + marcador(o.StatusCarga) + QStringLiteral(")) = 0)");
+        ligacao = QStringLiteral(" and ");
+    }
+    if (!o.FiltroImpressas.isEmpty())
+        f += ligacao + QStringLiteral("((Select Count(nfsnfsta) from nfs where nfsnfempparcod = nfempparcod and nfsnfnum = "
+                                      "nfnum and nfsnfserie = nfserie and nfsnfparcod = nfparcod and nfsnfsta = 'IM')")
+             + (o.FiltroImpressas == QLatin1String("N") ? QStringLiteral("=0)") : QStringLiteral(">0)"));
+    return f;
+}
+
+// The port of a layout: asked in the printer dialog; '' when the user cancels.
+QString Perguntar(int Layout, bool& Cancelado)
+{
+    const QVariant r = MostrarEscolhaImpressora(QStringLiteral("Prepare a impressora com o Layout : ") + QString::number(Layout));
+    Cancelado = r.typeId() != QMetaType::QVariantList || r.toList().isEmpty();
+    return Cancelado ? QString() : r.toList().first().toString();
+}
+
+} // namespace
+
+TSelecaoLayout MontarSelecaoLayout(const TSelecaoNotasFormulario& Selecao, const TOpcoesImpressaoFormulario& Opcoes,
+                                   int Layout)
+{
+    TSelecaoLayout s;
+    s.SQL = QString::fromLatin1(kColunas) + Filtro(Selecao, Opcoes, s.Parametros);
+    if (Layout > 0) {
+        s.Parametros << Layout;
+        s.SQL += QStringLiteral(" and eollaycod = :%1 Order by nfnum,nfpvcarcod").arg(s.Parametros.size() - 1);
+    }
+    return s;
+}
+
+void MarcarNotasImpressas(const TSelecaoLayout& Selecao, const QString& Observacao)
+{
+    TQuery q(Selecao.SQL);
+    q.Open(Selecao.Parametros);
+    static const char dono = 0;
+    TControleTransacao::Executar(&dono, [&] {
+        for (q.First(); !q.Eof(); q.Next()) {
+            const QVariantList chave{q[u"nfempparcod"].Value(), q[u"nfparcod"].Value(), q[u"nfnum"].Value(),
+                                     q[u"nfserie"].Value()};
+            if (Observacao.isEmpty())
+                ExecutarComando(QStringLiteral("update nf set nfsta = 'IM' where nfempparcod = :0 and nfparcod = :1 and "
+                                               "nfnum = :2 and nfserie = :3"),
+                                chave);
+            RegistrarStatusNotaFiscal(q[u"nfnum"].AsInteger(), q[u"nfserie"].AsString(), q[u"nfparcod"].AsInteger(),
+                                      ObterDataHoraServidor(), Observacao, QStringLiteral("IM"));
+        }
+    });
+}
+
+QList<TLayoutImpresso> ImprimirNotasFormulario(const TSelecaoNotasFormulario& Selecao,
+                                               const TOpcoesImpressaoFormulario& Opcoes)
+{
+    QVariantList p;
+    const QString filtro = Filtro(Selecao, Opcoes, p);
+    TQuery layouts(QStringLiteral("Select Distinct eollaycod,(Select elimp from el where elempparcod=eolempparcod and "
+                                  "ellaycod=eollaycod) as eolimp, (Select elserie from el where elempparcod=eolempparcod "
+                                  "and ellaycod=eollaycod) as elserie, (Select opnfnat from opnf where "
+                                  "opnfcod=eolopnfcod) as elopnf ")
+                   + filtro + QStringLiteral(" Order by eollaycod"));
+    layouts.Open(p);
+    QList<TLayoutImpresso> feitos;
+    if (layouts.IsEmpty()) {
+        MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
+        return feitos;
+    }
+    const bool serieGNoArquivo =
+        AbrirConsultaValor(QStringLiteral("select conf_ImprimeNotaG from conf where confempparcod =:0"), Sessao().Empresa)
+            .toString()
+            .trimmed()
+        == QLatin1String("N");
+    const QString escolhe = QStringLiteral("Escolhe");
+    bool primeiro = true;
+    for (layouts.First(); !layouts.Eof(); layouts.Next()) {
+        const int layout = layouts[u"eollaycod"].AsInteger();
+        const bool serieG = serieGNoArquivo && layouts[u"elserie"].AsString().trimmed().toUpper() == QLatin1String("G")
+                            && layouts[u"elopnf"].AsString().trimmed().toUpper() == QLatin1String("S");
+        QString impressora = Opcoes.Impressora;
+        bool perguntar = false;
+        if (serieG)
+            perguntar = impressora == escolhe;
+        else if (impressora.isEmpty())
+            impressora = layouts[u"eolimp"].AsString().trimmed();
+        else
+            perguntar = impressora == escolhe || (!primeiro && Opcoes.Interativo);
+        primeiro = false;
+        if (perguntar) {
+            bool cancelado = false;
+            impressora = Perguntar(layout, cancelado);
+            if (cancelado)
+                continue;
+        }
+        const TSelecaoLayout selecao = MontarSelecaoLayout(Selecao, Opcoes, layout);
+        TLayoutImpresso feito{layout, impressora, false};
+        if (layout == 6) {
+            feito.Rotina = true;
+            const bool imprimir = !serieG || Opcoes.ForcarRascunho;
+            if (serieG)
+                MarcarNotasImpressas(selecao, Opcoes.Observacao);
+            if (imprimir && impressora.isEmpty())
+                // Under the series-G rule no printer of the layout's own is taken: say so rather than guess one.
+                MostrarMensagem(QStringLiteral("Nenhuma impressora informada para o Layout : ") + QString::number(layout),
+                                tmInformacao);
+            else if (imprimir)
+                ImprimirRascunhoNota(selecao.SQL, selecao.Parametros, impressora, true, false, false);
+        }
+        feitos << feito;
+    }
+    return feitos;
+}
+
+} // namespace tavoren

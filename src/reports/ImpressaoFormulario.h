@@ -1,0 +1,66 @@
+#pragma once
+// Invoices printed on pre-printed forms: the one dispatcher the print screens call. The caller names the invoices by
+// values (company, loads, orders, numbers, series, party, invoice codes), never by SQL text: the dispatcher binds
+// them. It finds the print layouts those invoices need (the layout of each one's fiscal operation in its company,
+// eol), settles one printer per layout (el.elimp, the caller's, or asked), and hands every layout routine its own
+// selection of the invoices, bound: layout 6 is the invoice draft (EventosRascunho.h); a layout the program has no
+// routine for prints nothing. Cancelled invoices ('EX') are never selected. User-interface thread; no transaction
+// of its own but the printed marks'. See docs/printing.md.
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+namespace tavoren {
+
+// Which invoices: each empty list, 0 or '' is not given.
+struct TSelecaoNotasFormulario {
+    int Empresa = 0;
+    QChar Natureza = u'S';        // 'S' outgoing, 'E' incoming invoices (their operation's nature)
+    QList<int> Notas;             // nfcod
+    QList<int> Cargas;            // the invoices' loads (nfpvcarcod)
+    QList<int> Pedidos;           // orders of their items (nfippcod)
+    QList<int> Numeros;           // nfnum
+    int NumeroInicial = 0, NumeroFinal = 0; // nfnum from, to (0: open)
+    QString Serie;
+    int Parceiro = 0;
+};
+
+// How they print.
+struct TOpcoesImpressaoFormulario {
+    // '' each layout's own printer (el.elimp); "Escolhe" ask the user for every layout; otherwise a printer's port
+    // or "<Arquivo>" (a file on the desktop), asked again before each layout after the first when `Interativo`.
+    QString Impressora;
+    QString Observacao;           // a reprint's reason: written with the printed mark; the status stays as it is
+    QString FiltroImpressas;      // '' any; "N" only invoices never printed; any other text only printed ones
+    QString StatusCarga;          // '' any; otherwise invoices whose load has a status row of it are left out
+    bool Interativo = true;
+    bool ForcarRascunho = false;  // layout 6 under the series-G rule: the draft printed after the marks
+};
+
+// The per-layout selection the dispatcher hands a layout routine: the statement and its values.
+struct TSelecaoLayout {
+    QString SQL;
+    QVariantList Parametros;
+};
+// The invoices of `Selecao` printing with `Layout` (0: the layout list's filter part alone, for any layout).
+TSelecaoLayout MontarSelecaoLayout(const TSelecaoNotasFormulario& Selecao, const TOpcoesImpressaoFormulario& Opcoes,
+                                   int Layout);
+
+// What a run did with one layout, in layout order.
+struct TLayoutImpresso {
+    int Layout = 0;
+    QString Impressora;
+    bool Rotina = false;          // the program has a routine for it (and ran it)
+};
+
+// The dispatcher. "Não existe nada a ser impresso." (information) when no invoice matches. Cancel in a printer
+// question skips that layout. Errors of a layout routine reach the caller.
+QList<TLayoutImpresso> ImprimirNotasFormulario(const TSelecaoNotasFormulario& Selecao,
+                                               const TOpcoesImpressaoFormulario& Opcoes);
+
+// The invoices of a selection marked printed: each one's open status period closed and an 'IM' row written with
+// the observation; with no observation the invoice's status becomes 'IM'. One transaction.
+void MarcarNotasImpressas(const TSelecaoLayout& Selecao, const QString& Observacao);
+
+} // namespace tavoren
