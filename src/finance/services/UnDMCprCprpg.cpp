@@ -22,9 +22,9 @@ std::vector<TFieldDef> CamposConta()
          {"cprcod", "cprempparcod", "cprtipo", "cprmodg", "cprparcod", "cprdocnum", "cprdocserie", "cprprev",
           "cprdemi", "cprdlan", "cprvt", "cprvtpg", "cprobs", "cprfunparcod", "cprnat", "cprrcaparcod", "cprdevparcod",
           "cpr_cart_codigo", "cpr_conta_id", "cpr_cc_id", "cpr_notafiscal", "cprfolhacod", "cprctecod", "cprsta",
-          "cpr_d_competencia"})
+          "cpr_d_competencia", "cprnfcod"})
         campos.push_back(TFieldDef(nome));
-    for (const char* nome : {"cpr_ccc_id", "cprccpcgcccod", "cprccpcgpcgcod", "cprpcgcod", "cprnfcod", "cprservcod"})
+    for (const char* nome : {"cpr_ccc_id", "cprccpcgcccod", "cprccpcgpcgcod", "cprpcgcod", "cprservcod"})
         campos.push_back(TFieldDef(nome).NoUpdate());
     return campos;
 }

@@ -1,5 +1,7 @@
 #include "UnDevolucaoCliente.h"
 
+#include "UnGravacaoDevolucao.h"
+
 #include "framework/data/Arredondamento.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/Database.h"
@@ -26,65 +28,12 @@ const char* const kHistoricoCancelamento = "CANCELAMENTO DE DEVOLUÇÃO DE CLIEN
     throw std::runtime_error(mensagem.toStdString());
 }
 
-// One transaction on the given connection, or the controller's (joined when one runs).
-class TTransacao {
-public:
-    TTransacao(TDatabase* banco, const void* dono)
-        : m_banco(banco), m_proprio(banco && !banco->InTransaction() ? banco : nullptr), m_dono(dono)
-    {
-        if (m_proprio)
-            m_proprio->StartTransaction();
-        else if (!m_banco)
-            TControleTransacao::Iniciar(m_dono);
-    }
-    ~TTransacao()
-    {
-        if (m_aberta) {
-            try {
-                if (m_proprio)
-                    m_proprio->Rollback();
-                else if (!m_banco)
-                    TControleTransacao::Cancelar(m_dono);
-            } catch (...) {
-            }
-        }
-    }
-    TDatabase& Banco() const { return m_banco ? *m_banco : TControleTransacao::ObterDatabase(); }
-    void Confirmar()
-    {
-        m_aberta = false;
-        if (m_proprio)
-            m_proprio->Commit();
-        else if (!m_banco)
-            TControleTransacao::Confirmar(m_dono);
-    }
-
-private:
-    TDatabase* m_banco;
-    TDatabase* m_proprio; // a transaction of our own on the given connection
-    const void* m_dono;
-    bool m_aberta = true;
-};
 
 double num(const QVariant& v)
 {
     return v.isNull() ? 0.0 : v.toDouble();
 }
 
-QList<QVariantMap> linhas(TDatabase& banco, const QString& sql, const QVariant& parametros)
-{
-    TQuery q(sql);
-    q.SetDatabase(&banco);
-    q.Open(parametros);
-    QList<QVariantMap> r;
-    for (q.First(); !q.Eof(); q.Next()) {
-        QVariantMap m;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            m.insert(q.Fields(i).FieldName().toLower(), q.Fields(i).Value());
-        r << m;
-    }
-    return r;
-}
 
 // Refuses returning more than is still returnable: `mensagem` names the row, the quantity left is added.
 void conferirRestante(double qtde, double restante, const QString& mensagem)
@@ -150,25 +99,6 @@ const char* const kColunasLote =
 const char* const kColunasNFe =
     "nfenfcod,nfenfempparcod,nfenfnum,nfenfserie,nfenfparcod,nfecadhorario,nfecadusuparcod,nfechave";
 
-// "insert into <tabela> (<those of the comma-separated `colunas` that `valores` holds, not null>) values (:0, :1
-// ...)".
-void inserir(TDatabase& banco, const char* tabela, const char* colunas, const QVariantMap& valores)
-{
-    QStringList nomes, marcadores;
-    QVariantList parametros;
-    for (const QString& c : QString::fromLatin1(colunas).split(u',')) {
-        const QVariant v = valores.value(c);
-        if (v.isNull() || !v.isValid())
-            continue;
-        nomes << c;
-        marcadores << QStringLiteral(":%1").arg(parametros.size());
-        parametros << v;
-    }
-    ExecutarComando(banco,
-                    QStringLiteral("insert into %1 (%2) values (%3)")
-                        .arg(QLatin1String(tabela), nomes.join(u','), marcadores.join(u',')),
-                    parametros);
-}
 
 // The stock movements of a return's items and batches: "E" (in) when it is saved, "S" (out) when it is cancelled.
 struct TMovimentoEstoque {
@@ -324,7 +254,7 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
     const int motivo = nf.value(QStringLiteral("nfmotivdevolnfcod")).toInt();
 
     ConferirDadosNFeDevolucao(Devolucao);
-    TTransacao t(Banco, &Devolucao);
+    TTransacaoDevolucao t(Banco, &Devolucao);
     TDatabase& db = t.Banco();
 
     // The number first (the numbering row is the first lock of every invoicing path); a failure below gives it back.
@@ -351,7 +281,7 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
     if (statusVenda.isEmpty() || statusVenda == QLatin1String("EX"))
         recusar(QStringLiteral("A nota fiscal de venda não existe ou está cancelada."));
 
-    const QList<QVariantMap> itensVenda = linhas(db, QStringLiteral("select * from nfi where nfinfcod = :0 order by nfiprocod"), venda);
+    const QList<QVariantMap> itensVenda = LerLinhasDevolucao(db, QStringLiteral("select * from nfi where nfinfcod = :0 order by nfiprocod"), venda);
     const bool avaria =
         AbrirConsultaValor(db, QStringLiteral("select opnfestpend from opnf where opnfcod = :0"), operacao).toString().trimmed()
             == QLatin1String("S")
@@ -453,7 +383,7 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
         for (const auto& [cabecalho, item] : kSomas)
             somar(cabecalho, v(item));
         const QList<QVariantMap> pesos =
-            linhas(db, QStringLiteral("select uvepesobruto,uvepesoliq,uvevolume from uve where uveprocod = :0 and uvecod= :1"),
+            LerLinhasDevolucao(db, QStringLiteral("select uvepesobruto,uvepesoliq,uvevolume from uve where uveprocod = :0 and uvecod= :1"),
                    QVariantList{produto, embalagem});
         if (!pesos.isEmpty()) {
             somar("nfpesobruto", num(pesos.first().value(QStringLiteral("uvepesobruto"))) * qtde);
@@ -468,7 +398,7 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
                           "nfvlseguro", "nfvldesc", "nfvloutrasdesp", "nfvlipi", "nfvlisento", "nfvloutros"})
         nf[QLatin1String(c)] = ArredondarValor(num(nf.value(QLatin1String(c))), 2);
 
-    inserir(db, "nf", kColunasCabecalho, nf);
+    InserirLinhaDevolucao(db, "nf", kColunasCabecalho, nf);
     const int parceiro = nf.value(QStringLiteral("nfparcod")).toInt();
     const TMovimentoEstoque estoque{.Banco = db, .Empresa = empresa, .Sentido = QStringLiteral("E"),
                                     .Status = statusOperacao, .Historico = kHistoricoGravacao,
@@ -476,7 +406,7 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
                                     .Parceiro = parceiro, .Operacao = operacao,
                                     .Motivo = QStringLiteral("DEVOLUCAO CLIENTE")};
     for (const QVariantMap& r : itens) {
-        inserir(db, "nfi", kColunasItem, r);
+        InserirLinhaDevolucao(db, "nfi", kColunasItem, r);
         estoque.Item(r);
     }
 
@@ -488,7 +418,7 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
                     {QStringLiteral("nfecadhorario"), nf.value(QStringLiteral("nfcadhorario"))},
                     {QStringLiteral("nfecadusuparcod"), Devolucao.Usuario},
                     {QStringLiteral("nfechave"), Devolucao.EmissaoPropria ? QString() : Devolucao.Chave}};
-    inserir(db, "nfe", kColunasNFe, nfe);
+    InserirLinhaDevolucao(db, "nfe", kColunasNFe, nfe);
 
     for (QVariantMap l : Devolucao.Lotes) {
         const auto [qtde, produto, embalagem] = TLinhaDigitada::De(l, kLote);
@@ -501,7 +431,7 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
         TLinhaDigitada::Carimbar(l, kLote, nf, Devolucao.Usuario, qtde);
         l[QStringLiteral("nfilotenfempparcod")] = empresa;
         l[QStringLiteral("nfilotenfparcod")] = parceiro;
-        inserir(db, "nfilote", kColunasLote, l);
+        InserirLinhaDevolucao(db, "nfilote", kColunasLote, l);
         estoque.Lote(l, produto, embalagem, lote, qtde);
     }
 
@@ -518,12 +448,12 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
 void CancelarDevolucaoCliente(int Nota, int Empresa, int Usuario, TDatabase* Banco)
 {
     int dono = 0;
-    TTransacao t(Banco, &dono);
+    TTransacaoDevolucao t(Banco, &dono);
     TDatabase& db = t.Banco();
     // The return first, then the sale invoice it credited, then the stock: a second cancellation waits here and
     // then finds it cancelled.
     const QList<QVariantMap> nota =
-        linhas(db,
+        LerLinhasDevolucao(db,
                QStringLiteral("select nfsta, nfvl, nfdevolnfcod, nfopnfcod, nfnum, nfparcod from nf where nfcod = :0 "
                               "and nfempparcod = :1 for update"),
                QVariantList{Nota, Empresa});
@@ -552,10 +482,10 @@ void CancelarDevolucaoCliente(int Nota, int Empresa, int Usuario, TDatabase* Ban
                                     .Usuario = Usuario, .Parceiro = n.value(QStringLiteral("nfparcod")),
                                     .Operacao = n.value(QStringLiteral("nfopnfcod")), .Motivo = QStringLiteral("CANCELAMENTO")};
     for (const QVariantMap& r :
-         linhas(db, QStringLiteral("select * from nfi where nfinfcod = :0 order by nfiprocod, nfiseq"), Nota))
+         LerLinhasDevolucao(db, QStringLiteral("select * from nfi where nfinfcod = :0 order by nfiprocod, nfiseq"), Nota))
         estoque.Item(r);
     for (const QVariantMap& l :
-         linhas(db, QStringLiteral("select * from nfilote where nfilotenfcod = :0 order by nfiloteprocod, nfilotelotecod"),
+         LerLinhasDevolucao(db, QStringLiteral("select * from nfilote where nfilotenfcod = :0 order by nfiloteprocod, nfilotelotecod"),
                 Nota))
         estoque.Lote(l, l.value(QStringLiteral("nfiloteprocod")), l.value(QStringLiteral("nfiloteuvecod")),
                      l.value(QStringLiteral("nfilotelotecod")), l.value(QStringLiteral("nfiloteqtde")));

@@ -123,6 +123,23 @@ void EntrarEstoqueNotas(TDatabase& Banco, const QList<TEntradaEstoqueNota>& Linh
                        QVariantList{ListaRegistros(linhas)});
 }
 
+void MoverLotesNota(TDatabase& Banco, const QList<TLoteEstoqueNota>& Lotes)
+{
+    const QString argumentos = QStringLiteral("(:0, :1, :2, cast(:3 as text), cast(:4 as text), cast(:5 as numeric), :6, "
+                                              "cast(:7 as text), cast(:8 as text), cast(:9 as numeric), cast(:10 as text), "
+                                              "cast(:11 as text), :12, :13)");
+    for (const TLoteEstoqueNota& l : Lotes) {
+        QVariantList p{l.Empresa, l.Produto, l.Embalagem, l.DescricaoEmbalagem, l.Unidade, l.Multiplicador, l.Lote,
+                       l.Direcao, l.StatusOperacao, l.Quantidade, l.Rotina, l.Historico, l.Documento, l.Usuario};
+        if (l.Quantidade > 0)
+            AbrirConsultaValor(Banco, QStringLiteral("select f_insert_estlotemv") + argumentos, p);
+        if (l.QuantidadePendente > 0) {
+            p[9] = l.QuantidadePendente;
+            AbrirConsultaValor(Banco, QStringLiteral("select f_insert_estlotependmv") + argumentos, p);
+        }
+    }
+}
+
 namespace {
 
 QList<int> EmOrdem(QList<int> v)

@@ -93,6 +93,19 @@ struct TEntradaEstoqueNota {
 // List them in product order (the lock order of every stock function); nothing for an empty list.
 void EntrarEstoqueNotas(TDatabase& Banco, const QList<TEntradaEstoqueNota>& Linhas);
 
+// One batch row of a document: `Quantidade` packages of `Multiplicador` base units into ('E') or out of ('S') the
+// batch's stock in the company, the batch's own count with it (f_insert_estlotemv), and `QuantidadePendente`
+// packages of its pending stock the same way (f_insert_estlotependmv). Each with its movement row.
+struct TLoteEstoqueNota {
+    int Empresa = 0, Produto = 0, Embalagem = 0, Lote = 0;
+    QString DescricaoEmbalagem, Unidade;
+    double Multiplicador = 1, Quantidade = 0, QuantidadePendente = 0;
+    QString Direcao = QStringLiteral("E");
+    QString StatusOperacao, Rotina, Historico;
+    int Documento = 0, Usuario = 0;
+};
+void MoverLotesNota(TDatabase& Banco, const QList<TLoteEstoqueNota>& Lotes);
+
 // What an entry invoice (nf.nfcod `Nota`) leaving the company's entries takes from these products' last entry, read
 // while it is still among them (f_est_estornar_ultima_entrada, product by product in product order): when it is a
 // product's latest cost-moving entry, the next one becomes the last entry and, with `RestaurarCusto`, gives the entry

@@ -1,0 +1,81 @@
+#include "UnGravacaoDevolucao.h"
+
+#include "framework/data/DataSet.h"
+#include "framework/data/Database.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnControleTransacao.h"
+
+#include <QStringList>
+
+namespace tavoren {
+
+TTransacaoDevolucao::TTransacaoDevolucao(TDatabase* Banco, const void* Dono)
+    : m_banco(Banco), m_proprio(Banco && !Banco->InTransaction() ? Banco : nullptr), m_dono(Dono)
+{
+    if (m_proprio)
+        m_proprio->StartTransaction();
+    else if (!m_banco)
+        TControleTransacao::Iniciar(m_dono);
+}
+
+TTransacaoDevolucao::~TTransacaoDevolucao()
+{
+    if (!m_aberta)
+        return;
+    try {
+        if (m_proprio)
+            m_proprio->Rollback();
+        else if (!m_banco)
+            TControleTransacao::Cancelar(m_dono);
+    } catch (...) {
+    }
+}
+
+TDatabase& TTransacaoDevolucao::Banco() const
+{
+    return m_banco ? *m_banco : TControleTransacao::ObterDatabase();
+}
+
+void TTransacaoDevolucao::Confirmar()
+{
+    m_aberta = false;
+    if (m_proprio)
+        m_proprio->Commit();
+    else if (!m_banco)
+        TControleTransacao::Confirmar(m_dono);
+}
+
+QList<QVariantMap> LerLinhasDevolucao(TDatabase& Banco, const QString& SQL, const QVariant& Parametros)
+{
+    TQuery q(SQL);
+    q.SetDatabase(&Banco);
+    q.Open(Parametros);
+    QList<QVariantMap> r;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QVariantMap m;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            m.insert(q.Fields(i).FieldName().toLower(), q.Fields(i).Value());
+        r << m;
+    }
+    return r;
+}
+
+void InserirLinhaDevolucao(TDatabase& Banco, const char* Tabela, const char* Colunas, const QVariantMap& Valores)
+{
+    QStringList nomes, marcadores;
+    QVariantList parametros;
+    for (const QString& c : QString::fromLatin1(Colunas).split(u',')) {
+        const QVariant v = Valores.value(c);
+        if (v.isNull() || !v.isValid())
+            continue;
+        nomes << c;
+        marcadores << QStringLiteral(":%1").arg(parametros.size());
+        parametros << v;
+    }
+    ExecutarComando(Banco,
+                    QStringLiteral("insert into %1 (%2) values (%3)")
+                        .arg(QLatin1String(Tabela), nomes.join(u','), marcadores.join(u',')),
+                    parametros);
+}
+
+} // namespace tavoren

@@ -1,0 +1,40 @@
+#pragma once
+// What the saves of customer and supplier returns share: their transaction (the controller's, or one of a given
+// connection's, a second workstation's), the rows they read as maps and the inserts they write from them. Every
+// value is bound.
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+namespace tavoren {
+
+class TDatabase;
+
+// One transaction on the given connection, or the controller's (joined when one runs there). Rolled back when it
+// goes out of scope without Confirmar.
+class TTransacaoDevolucao {
+public:
+    TTransacaoDevolucao(TDatabase* Banco, const void* Dono);
+    ~TTransacaoDevolucao();
+    TTransacaoDevolucao(const TTransacaoDevolucao&) = delete;
+    TTransacaoDevolucao& operator=(const TTransacaoDevolucao&) = delete;
+    TDatabase& Banco() const;
+    void Confirmar();
+
+private:
+    TDatabase* m_banco;
+    TDatabase* m_proprio; // a transaction of our own on the given connection
+    const void* m_dono;
+    bool m_aberta = true;
+};
+
+// The rows of a statement, each column under its lower-case name.
+QList<QVariantMap> LerLinhasDevolucao(TDatabase& Banco, const QString& SQL, const QVariant& Parametros);
+
+// "insert into <Tabela> (<those of the comma-separated `Colunas` that `Valores` holds, not null>) values (:0, :1
+// ...)".
+void InserirLinhaDevolucao(TDatabase& Banco, const char* Tabela, const char* Colunas, const QVariantMap& Valores);
+
+} // namespace tavoren
