@@ -8,6 +8,7 @@
 #include "invoicing/operations/UnFormOpNF.h"
 #include "invoicing/outgoing/UnConsultaNF.h"
 #include "invoicing/returns/UnDevNF.h"
+#include "invoicing/returns/UnNFDev.h"
 #include "invoicing/returns/UnTDVNF.h"
 
 namespace tavoren {
@@ -22,6 +23,7 @@ void InstalarTelasFaturamento()
     RegistrarClasseTela(QStringLiteral("TFormTDVNF"), [] { return new TFormTDVNF; });
     RegistrarClasseTela(QStringLiteral("TFormDevNF"), [] { return new TFormDevNF; });
     RegistrarClasseTela(QStringLiteral("TFormEL"), [] { return new TFormEL; });
+    RegistrarClasseTela(QStringLiteral("TFormNFDev"), [] { return new TFormNFDev; });
 }
 
 } // namespace tavoren

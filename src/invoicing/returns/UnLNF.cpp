@@ -182,6 +182,10 @@ void TFormLNF::CarregarNotas()
         sql += QStringLiteral("and opnftopnfcod not in ('AJ')\nand opnfnat = 'S' \n");
     else
         sql += QStringLiteral("and opnftopnfcod not in ('DB','TR','AJ')\nand opnfnat = 'E' \n");
+    if (Parceiro > 0) {
+        sql += QStringLiteral(" and nfparcod = :%1\n").arg(valores.size());
+        valores << Parceiro;
+    }
     sql += FiltroExtra + u'\n';
     sql += QStringLiteral("order by nfnum desc, nfserie desc");
     QueryNF.SetSQL(sql);

@@ -28,6 +28,7 @@ public:
     QChar Modo = u'F';
     QString FiltroExtra;  // appended to the WHERE clause (the caller's own condition, never user text)
     QString JuncaoExtra;  // a join after the operation's, in mode 'N' only
+    int Parceiro = 0;     // only this party's invoices (bound), when above 0
 
     TQuery QueryNF, QueryNFItens;
     TDataSource DsNF, DsNFItens;
