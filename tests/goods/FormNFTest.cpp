@@ -34,14 +34,6 @@ using namespace tavoren::test;
 
 namespace {
 
-// An access key of a supplier's NF-e with that series and number (the check digit computed, or a wrong one).
-QString chave(const char* serie, const char* numero, bool digitoCerto = true)
-{
-    const QString base = QStringLiteral("52261211222333000181") + QStringLiteral("55") + QString::fromLatin1(serie) +
-                         QString::fromLatin1(numero) + QStringLiteral("1") + QStringLiteral("12345678");
-    const int dv = CalcularDigitoModulo11(base).toInt();
-    return base + QString::number(digitoCerto ? dv : (dv + 1) % 10);
-}
 
 // What a save writes: the rows of nf, nfi, nfe, cpr, cprpg, doc, estmv, estbloqmv, tribentr and entrcega, then the
 // rice's stock.
@@ -87,35 +79,11 @@ protected:
         MostrarAtiva(f);
         return f;
     }
-    // A new entry of the operation and supplier (typed by CNPJ).
-    void nova(TFormNF* f, int operacao, const char* cnpj)
-    {
-        if (f->QueryNF.IsEditing())
-            f->QueryNF.Cancel(); // Esc's answer
-        Achar<QAbstractButton>(f, "tbNovo")->click();
-        f->QueryNF[u"nfopnfcod"].SetAsInteger(operacao);
-        f->EditCNPJEnter();
-        f->EditCNPJ->setText(QString::fromLatin1(cnpj));
-        f->EditCNPJExit();
-    }
-    // An item typed in the panel: product by the current search mode, then quantity, value and ICMS; Enter in the
-    // last edit adds it.
+    void nova(TFormNF* f, int operacao, const char* cnpj) { NovaEntrada(f, operacao, cnpj); }
     void item(TFormNF* f, const char* produto, const char* qtde, const char* valor, const char* cst = "000",
               const char* st = "")
     {
-        f->Edit10->setText(QString::fromLatin1(produto));
-        f->Edit10Exit();
-        f->EditQtde->setText(QString::fromLatin1(qtde));
-        f->EditValor->setText(QString::fromLatin1(valor));
-        f->EditValorExit();
-        f->EditCST->setText(QString::fromLatin1(cst));
-        f->EditCFOP->setText(QStringLiteral("1102"));
-        f->EditBCICMS->setText(QString::fromLatin1(valor));
-        f->EditAliqICMS->setText(QStringLiteral("12"));
-        f->EditAliqICMSExit(); // leaving the rate: the ICMS value and "other"
-        f->EditVLICMSST->setText(QString::fromLatin1(st));
-        f->EditDespNRat->setFocus();
-        QTest::keyClick(f->EditDespNRat, Qt::Key_Return);
+        ItemEntrada(f, produto, qtde, valor, cst, st);
     }
     // An operation checked against its order (503).
     void operacaoComPedido()
@@ -133,29 +101,10 @@ protected:
             r << QString::number(d[k].toDouble() - a.value(k).toDouble());
         return r.join(QLatin1Char(' '));
     }
-    // The header of an entry of one item of 100,00 ready to save: its number in the supplier's key, series 1, CIF,
-    // the totals of its item, and its installments (number and value, a month apart).
+    // The header of an entry of one item of 100,00 ready to save.
     void cabecalho(TFormNF* f, int numero, const std::vector<std::pair<int, const char*>>& parcelas)
     {
-        TDataSet& nf = f->QueryNF;
-        nf[u"nfnum"].SetAsInteger(numero);
-        nf[u"nfserie"].SetAsString(QStringLiteral("1"));
-        nf[u"nftipofrete"].SetAsString(QStringLiteral("C"));
-        nf[u"nfvl"].SetAsFloat(100);
-        nf[u"nfvlpro"].SetAsFloat(100);
-        nf[u"nfbcicms"].SetAsFloat(100);
-        nf[u"nfvlicms"].SetAsFloat(12);
-        f->QueryNFE.Edit();
-        f->QueryNFE[u"nfechave"].SetAsString(
-            chave("001", QString::number(numero).rightJustified(9, QLatin1Char('0')).toLatin1().constData()));
-        const QDate dia = ObterDataHoraServidor().date();
-        for (const auto& [p, v] : parcelas) {
-            Achar<QLineEdit>(f, "EditCprpgCod")->setText(QString::number(p));
-            Achar<QLineEdit>(f, "EditTCCod")->setText(QStringLiteral("1"));
-            Achar<QLineEdit>(f, "EditCprpgValor")->setText(QString::fromLatin1(v));
-            Achar<QLineEdit>(f, "MkVenc")->setText(dia.addDays(30 * p).toString(QStringLiteral("dd/MM/yyyy")));
-            f->IncluiCondicoes();
-        }
+        CabecalhoEntrada(f, numero, parcelas);
     }
     ScriptedAnswers respostas;
 };
@@ -270,19 +219,19 @@ TEST_F(FormNFTest, TheHeaderIsCheckedAtTheSave)
         std::vector<int> respostas;
         const char* mensagem;  // the refusal; '' passes all the checks (the save's posting follows)
     } casos[] = {
-        {chave("001", "000001234"), "1234", "1", 0, {}, ""},
-        {chave("001", "000001234"), "1234", "01", 0, {},
+        {ChaveEntrada("001", "000001234"), "1234", "1", 0, {}, ""},
+        {ChaveEntrada("001", "000001234"), "1234", "01", 0, {},
          "Série da Nota na chave diferente da série informada.\r\nSérie na chave  :1\r\nSérie informada :01"},
-        {chave("001", "000001234"), "1235", "1", 0, {},
+        {ChaveEntrada("001", "000001234"), "1235", "1", 0, {},
          "Número de Nota na chave diferente do número de nota informado.\r\nNúmero da Nota na chave  :1234\r\nNúmero da "
          "Nota informado :1235"},
-        {chave("001", "000001234", false), "1234", "1", 0, {}, "Chave Inválida."},
+        {ChaveEntrada("001", "000001234", false), "1234", "1", 0, {}, "Chave Inválida."},
         {QString(), "1234", "1", 0, {}, "Informe a chave da nota fiscal."},
-        {chave("001", "000001234"), "1234", "1", 7, {}, ""},
-        {chave("001", "000001234"), "1234", "1", 8, {mrNo}, "Operation aborted"},
-        {chave("001", "000001234"), "1234", "1", 8, {mrYes}, ""},
-        {chave("001", "000001234"), "1234", "1", 11, {mrNo}, "Operation aborted"},
-        {chave("001", "000001234"), "1234", "1", 11, {mrYes}, ""},
+        {ChaveEntrada("001", "000001234"), "1234", "1", 7, {}, ""},
+        {ChaveEntrada("001", "000001234"), "1234", "1", 8, {mrNo}, "Operation aborted"},
+        {ChaveEntrada("001", "000001234"), "1234", "1", 8, {mrYes}, ""},
+        {ChaveEntrada("001", "000001234"), "1234", "1", 11, {mrNo}, "Operation aborted"},
+        {ChaveEntrada("001", "000001234"), "1234", "1", 11, {mrYes}, ""},
     };
     // Each entry that passes is saved; the next case types a new one (the saved one deleted, so its number is free).
     const auto preparar = [&] {

@@ -153,8 +153,8 @@ NumeracaoLayoutNota ProximoNumeroLayoutNota(TDatabase& Banco, int Empresa, int O
 void GravarSequenciaLayoutNota(TDatabase& Banco, int Empresa, int Layout, int Numero, const QString& Serie, bool Novo,
                                int Lido)
 {
-    AbrirConsultaValor(Banco, QStringLiteral("select f_gravar_seqnf(:0,:1,:2,cast(:3 as text),:4,:5)"),
-                       QVariantList{Empresa, Layout, Numero, Serie, Novo, Lido});
+    ExecutarComando(Banco, QStringLiteral("select f_gravar_seqnf(:0,:1,:2,cast(:3 as text),:4,:5)"),
+                    QVariantList{Empresa, Layout, Numero, Serie, Novo, Lido});
 }
 
 QString StatusNota(const QVariant& Nota) { return StatusNota(dbkuo(), Nota); }

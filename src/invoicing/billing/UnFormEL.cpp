@@ -14,6 +14,7 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/VerificacoesDataSet.h"
+#include "platform/PgConnection.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -362,7 +363,7 @@ void TFormEL::tbGravarClick()
     } catch (const TExcecaoDataSet& e) {
         MostrarExcecaoDataSet(e);
     } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        MostrarMensagem(pg::ServerSentences(QString::fromUtf8(e.what())), tmAdvertencia);
     }
     DsELStateChange();
 }

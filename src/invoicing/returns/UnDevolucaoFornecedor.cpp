@@ -82,7 +82,7 @@ const char* const kSqlLotes =
     "  select d.nfiloteprocod as devprocod, d.nfiloteuvecod as devuvecod, d.nfilotelotecod as devlotecod,\n"
     "         sum(d.nfiloteqtde) as qtde_devolvida\n"
     "    from nf join nfilote d on nfcod = d.nfilotenfcod and nfsta <> 'EX'\n"
-    "   where nfdevolnfcod = :0\n"
+    "   where nfdevolnfcod = :1\n"
     "   group by d.nfiloteprocod, d.nfiloteuvecod, d.nfilotelotecod)\n"
     "select ent.*, lotedes, ent.nfiloteqtde-coalesce(qtde_devolvida,0) as qtde_disp_devol,\n"
     "       cast(0 as numeric) as qtde_devol, cast(0 as numeric) as qtdepend_devol\n"
@@ -153,9 +153,9 @@ double restanteLote(TDatabase& db, int entrada, int produto, int embalagem, int 
                    "l.nfiloteprocod = :1 and l.nfilotelotecod = :3 and coalesce(l.nfiloteuvecod, (select i.nfiuvecod "
                    "from nfi i where i.nfinfcod = l.nfilotenfcod and i.nfiprocod = l.nfiloteprocod order by i.nfiseq "
                    "limit 1)) = :2), 0) - coalesce((select sum(d.nfiloteqtde) from nf join nfilote d on d.nfilotenfcod "
-                   "= nfcod where nfdevolnfcod = :0 and nfsta <> 'EX' and d.nfiloteprocod = :1 and d.nfiloteuvecod = :2 "
-                   "and d.nfilotelotecod = :3), 0)"),
-               QVariantList{entrada, produto, embalagem, lote})
+                   "= nfcod where nfdevolnfcod = :4 and nfsta <> 'EX' and d.nfiloteprocod = :5 and d.nfiloteuvecod = :6 "
+                   "and d.nfilotelotecod = :7), 0)"),
+               QVariantList{entrada, produto, embalagem, lote, entrada, produto, embalagem, lote})
         .toDouble();
 }
 
@@ -241,7 +241,7 @@ TItensDevolucaoFornecedor CarregarItensDevolucaoFornecedor(int Entrada, int Empr
     if (r.Itens.isEmpty())
         return r;
 
-    for (const QVariantMap& e : LerLinhasDevolucao(db, QString::fromLatin1(kSqlLotes), Entrada)) {
+    for (const QVariantMap& e : LerLinhasDevolucao(db, QString::fromLatin1(kSqlLotes), QVariantList{Entrada, Entrada})) {
         QVariantMap l;
         for (const char* c : {"nfiloteprocod", "nfiloteuvedes", "nfiloteuveun", "nfiloteuvemult", "nfilotelotecod",
                               "lotedes", "nfiloteqtde", "qtde_disp_devol", "qtde_devol", "qtdepend_devol"})

@@ -268,6 +268,14 @@ void TFormNFDev::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         TFormBase::FormKeyDown(Key, Shift);
 }
 
+void TFormNFDev::FormKeyPress(QChar& Key)
+{
+    // Enter in "Vencimento" lays the installment down instead of moving on.
+    if (Key == QChar(13) && focusWidget() == MkVenc)
+        return;
+    TFormBase::FormKeyPress(Key);
+}
+
 void TFormNFDev::DsNFStateChange()
 {
     const bool inserindo = QueryNF.State() == TDataSetState::dsInsert;

@@ -58,6 +58,7 @@ public:
     void FormShow() override;
     void FormClose(TCloseAction& Action) override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void FormKeyPress(QChar& Key) override;
 
     void tbNovoClick();
     void tbGravarClick();
