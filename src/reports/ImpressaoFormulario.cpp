@@ -19,7 +19,7 @@ namespace {
 const char* const kColunas =
     "Select distinct opnfnat,opnfdes,nfempparcod,nfnum,nfserie,nfparcod,nfopnfcod,nfdemi,nfdsai,nfbcicms,nfvicms,"
     "nfbcicmssub,nfvicmssub,nfvp,nfvf,nfvs,nfvodesp,nfvipi,nfvc,nfpesol,nfpesob,nfpvcarcod,nfsta,eollaycod,nfobs,"
-    "nfvodesc,nfdevnum,nfdevserie,nf_qtde_cestas,opnftopnfcod,nfveicod,nfmotcod,nftranspcod,nf_tipo_venda,"
+    "nfvodesc,nfdevolnum as nfdevnum,nfdevolserie as nfdevserie,nf_qtde_cestas,opnftopnfcod,nfveicod,nfmotcod,nftranspcod,nf_tipo_venda,"
     "nfrcaparcod,nftf,nfhsai,nfppcod,nf_cnpjcpf_ecf, case when nfnumvol is null or nfnumvol=0 then case when nfvol "
     "is null or nfvol=0 then 1 else round(nfvol,0) end else round(nfnumvol,0) end  as nfvol ";
 

@@ -1,0 +1,154 @@
+// The form print dispatcher over two invoices of two layouts: the printer of each layout (the caller's, the question
+// before a layout after the first, each layout's own), the selection's conditions bound as values, cancelled
+// invoices never selected, and the series-G rule marking the drafts printed without printing them.
+#include "FaturamentoTeste.h"
+
+#include "framework/routines/UnFormImpressoras.h"
+#include "reports/ImpressaoFormulario.h"
+#include "tests/support/FilaImpressaoDuplo.h"
+#include "tests/support/ScriptedAnswers.h"
+
+#include <QLabel>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class ImpressaoFormularioTest : public FaturamentoTeste {
+protected:
+    void SetUp() override
+    {
+        FaturamentoTeste::SetUp();
+        RegistrarDialogoImpressoras();
+        // Order 1 invoiced under 500 (layout 6, the draft), order 2 under 501 (layout 2: no routine of the program).
+        sql("update conf set conflayrascunho = 1, conf_imprimenotag = 'S' where confempparcod = 1;"
+            "insert into lay (laycod, laydes) values (2, 'FORMULARIO 2'), (6, 'RASCUNHO');"
+            "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfcpr) values"
+            " (501, 'VENDA FORMULARIO', 'S', 'A', 'VE', 'GC', 'NF', 'S');"
+            "update eol set eollaycod = 6 where eolopnfcod = 500;"
+            "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 501, 2);"
+            "insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp) values (1, 6, 2000, '1', 'fila_teste'),"
+            " (1, 2, 0, '1', 'MATRICIAL 2')");
+        pedido(1, 50, {{100, "5", "10.00"}});
+        faturar(1);
+        // The second invoice numbered by layout 1 as the first, then moved to operation 501.
+        sql("update eol set eollaycod = 1 where eolopnfcod = 500");
+        pedido(2, 50, {{101, "3", "7.50"}});
+        faturar(2);
+        sql("update nf set nfopnfcod = 501 where nfpvcod = 2; update eol set eollaycod = 6 where eolopnfcod = 500");
+    }
+    static QString resumo(const QList<TLayoutImpresso>& l)
+    {
+        QStringList r;
+        for (const TLayoutImpresso& i : l)
+            r << QStringLiteral("%1:%2:%3").arg(i.Layout).arg(i.Impressora).arg(i.Rotina ? QStringLiteral("S") : QStringLiteral("N"));
+        return r.join(u' ');
+    }
+    TSelecaoNotasFormulario selecao() const
+    {
+        TSelecaoNotasFormulario s;
+        s.Empresa = 1;
+        s.Pedidos = {1, 2};
+        return s;
+    }
+    TFilaImpressaoDuplo fila;
+    ScriptedAnswers respostas;
+};
+
+} // namespace
+
+TEST_F(ImpressaoFormularioTest, APrinterPerLayout)
+{
+    TOpcoesImpressaoFormulario o;
+    o.Impressora = fila.Fila();
+    // Interactive: the first layout on the given printer, the question before the next; cancelled, it is skipped.
+    QString pergunta;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        for (auto* l : w.findChildren<QLabel*>())
+            if (l->text().startsWith(QStringLiteral("Prepare")))
+                pergunta = l->text();
+        return int(mrCancel);
+    });
+    EXPECT_EQ(resumo(ImprimirNotasFormulario(selecao(), o)), QStringLiteral("2:fila_teste:N"));
+    EXPECT_EQ(pergunta, QStringLiteral("Prepare a impressora com o Layout : 6"));
+    EXPECT_TRUE(fila.Recebido().isEmpty());
+
+    // Not interactive: both on the given printer, the draft printed.
+    o.Interativo = false;
+    respostas.AceitarAvisos();
+    EXPECT_EQ(resumo(ImprimirNotasFormulario(selecao(), o)), QStringLiteral("2:fila_teste:N 6:fila_teste:S"));
+    EXPECT_TRUE(QString::fromLatin1(fila.Recebido()).contains(QStringLiteral("PEDIDO: 0000001")));
+
+    // No printer given: each layout's own.
+    o.Impressora.clear();
+    EXPECT_EQ(resumo(ImprimirNotasFormulario(selecao(), o)), QStringLiteral("2:MATRICIAL 2:N 6:fila_teste:S"));
+}
+
+TEST_F(ImpressaoFormularioTest, TheSelectionIsBound)
+{
+    respostas.AceitarAvisos();
+    TOpcoesImpressaoFormulario o;
+    o.Impressora = QStringLiteral("<Arquivo>");
+    o.Interativo = false;
+    const auto so = [&](auto ajuste) {
+        TSelecaoNotasFormulario s = selecao();
+        ajuste(s);
+        return s;
+    };
+    const struct {
+        const char* caso;
+        TSelecaoNotasFormulario selecao;
+        const char* layouts;
+    } casos[] = {
+        {"a series carrying SQL", so([](auto& s) { s.Serie = QStringLiteral("1' or '1'='1"); }), ""},
+        {"its series", so([](auto& s) { s.Serie = QStringLiteral("1"); }), "2 6"},
+        {"another company", so([](auto& s) { s.Empresa = 2; }), ""},
+        {"one order", so([](auto& s) { s.Pedidos = {2}; }), "2"},
+        {"numbers from", so([](auto& s) { s.NumeroInicial = 1500; }), "6"},
+    };
+    for (const auto& c : casos) {
+        TSelecaoLayout s = MontarSelecaoLayout(c.selecao, o, 0);
+        QStringList layouts;
+        TQuery q(QStringLiteral("select distinct eollaycod ") + s.SQL.mid(s.SQL.indexOf(QStringLiteral("From opnf")))
+                 + QStringLiteral(" order by 1"));
+        q.Open(s.Parametros);
+        for (q.First(); !q.Eof(); q.Next())
+            layouts << q.Fields(0).AsString();
+        EXPECT_EQ(layouts.join(u' '), QString::fromLatin1(c.layouts)) << c.caso;
+    }
+    // Nothing to print is said; a cancelled invoice is never selected.
+    sql("update nf set nfsta = 'EX' where nfpvcod = 2");
+    const qsizetype antes = respostas.Mensagens().size();
+    EXPECT_EQ(ImprimirNotasFormulario(so([](auto& s) { s.Pedidos = {2}; }), o).size(), 0);
+    ASSERT_EQ(respostas.Mensagens().size(), antes + 1);
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Não existe nada a ser impresso."));
+}
+
+// Layout 6 of series G while the company prints series G to a file only: the drafts are marked printed and not
+// printed unless forced; then the filter of printed invoices tells them apart.
+TEST_F(ImpressaoFormularioTest, TheSeriesGRuleMarksTheDrafts)
+{
+    sql("update conf set conf_imprimenotag = 'N'; update el set elserie = 'G' where ellaycod = 6");
+    respostas.AceitarAvisos();
+    TOpcoesImpressaoFormulario o;
+    o.Impressora = fila.Fila();
+    o.Interativo = false;
+    TSelecaoNotasFormulario s = selecao();
+    s.Pedidos = {1};
+    EXPECT_EQ(resumo(ImprimirNotasFormulario(s, o)), QStringLiteral("6:fila_teste:S"));
+    EXPECT_TRUE(fila.Recebido().isEmpty());
+    EXPECT_EQ(linhas("select nfsta, (select count(*) from nfs where nfsnfnum = nfnum and nfsnfsta = 'IM' and "
+                     "nfsdhf is null) from nf where nfpvcod = 1"),
+              QStringLiteral("IM,1"));
+    o.FiltroImpressas = QStringLiteral("N");
+    const qsizetype antes = respostas.Mensagens().size();
+    EXPECT_TRUE(ImprimirNotasFormulario(s, o).isEmpty());
+    EXPECT_EQ(respostas.Mensagens().size(), antes + 1);
+    o.FiltroImpressas = QStringLiteral("S");
+    o.ForcarRascunho = true;
+    o.Observacao = QStringLiteral("REIMPRESSAO");
+    EXPECT_EQ(resumo(ImprimirNotasFormulario(s, o)), QStringLiteral("6:fila_teste:S"));
+    EXPECT_FALSE(fila.Recebido().isEmpty());
+    EXPECT_EQ(valor("select count(*) from nfs where nfsobs = 'REIMPRESSAO'"), QStringLiteral("1"));
+}
