@@ -150,9 +150,9 @@ double restanteLote(TDatabase& db, int entrada, int produto, int embalagem, int 
                db,
                QStringLiteral(
                    "select coalesce((select sum(l.nfiloteqtde) from nfilote l where l.nfilotenfcod = :0 and "
-                   "l.nfiloteprocod = :1 and l.nfilotelotecod = :3 and coalesce(l.nfiloteuvecod, (select i.nfiuvecod "
-                   "from nfi i where i.nfinfcod = l.nfilotenfcod and i.nfiprocod = l.nfiloteprocod order by i.nfiseq "
-                   "limit 1)) = :2), 0) - coalesce((select sum(d.nfiloteqtde) from nf join nfilote d on d.nfilotenfcod "
+                   "l.nfiloteprocod = :1 and coalesce(l.nfiloteuvecod, (select i.nfiuvecod from nfi i where "
+                   "i.nfinfcod = l.nfilotenfcod and i.nfiprocod = l.nfiloteprocod order by i.nfiseq limit 1)) = :2 and "
+                   "l.nfilotelotecod = :3), 0) - coalesce((select sum(d.nfiloteqtde) from nf join nfilote d on d.nfilotenfcod "
                    "= nfcod where nfdevolnfcod = :4 and nfsta <> 'EX' and d.nfiloteprocod = :5 and d.nfiloteuvecod = :6 "
                    "and d.nfilotelotecod = :7), 0)"),
                QVariantList{entrada, produto, embalagem, lote, entrada, produto, embalagem, lote})
