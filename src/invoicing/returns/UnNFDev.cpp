@@ -22,6 +22,7 @@
 #include "reports/UnRelatorioJasper.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +112,10 @@ TFormNFDev::TFormNFDev(QWidget* parent)
         d[u"nfmodelo"].SetAsString(QStringLiteral("55"));
     };
     QueryNF.AfterScroll = [this](TDataSet&) { QueryNFAfterScroll(); };
+    QueryNF.AfterOpen = [](TDataSet& d) {
+        d[u"nfvl"].SetDisplayFormat(QStringLiteral("#,##0.00"));
+        d[u"nfdtsai"].SetDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    };
     QueryNF.AfterCancel = [this](TDataSet&) {
         QueryNFAfterScroll();
         DsNFStateChange();
@@ -504,7 +509,10 @@ void TFormNFDev::QueryNFIAfterScroll()
 
 void TFormNFDev::QueryNFICalcFields(TDataSet& d)
 {
-    const double qtde = d[u"qtde_devol"].AsFloat(), entrada = d[u"nfiqtde"].AsFloat();
+    // A saved return's items hold what was returned; a return being entered scales the entry's.
+    const bool salva = QueryNF.Active() && !QueryNF.IsEmpty() && QueryNF[u"nfnum"].AsInteger() > 0;
+    const double entrada = d[u"nfiqtde"].AsFloat();
+    const double qtde = salva ? entrada : d[u"qtde_devol"].AsFloat();
     if (qtde > 0 && entrada > 0) {
         d[u"preco_devol"].SetAsFloat(d[u"nfivl"].AsFloat() / entrada * qtde);
         d[u"vltotalitem"].SetAsFloat((d[u"nfivl"].AsFloat() + d[u"nfivlfrete"].AsFloat() + d[u"nfivlipi"].AsFloat()
@@ -710,10 +718,19 @@ void TFormNFDev::QueryNFAfterScroll()
         for (QLineEdit* e : {EditFornDes, EditOpNFDes, EditTDVNFDes, EditTDVNFPenalidade})
             e->clear();
     const bool entrando = !tem || QueryNF[u"nfnum"].AsInteger() <= 0;
-    DBGridNFEntr->setVisible(entrando);
-    DBGridNFILotesEntr->setVisible(entrando);
-    DBGridNFGerada->setVisible(!entrando);
-    DBGridNFILotesGerado->setVisible(!entrando);
+    // The grids of a return being entered, or of a saved one, take the page's space.
+    for (auto [grade, mostrar] : {std::pair{DBGridNFEntr, entrando}, {DBGridNFILotesEntr, entrando},
+                                  {DBGridNFGerada, !entrando}, {DBGridNFILotesGerado, !entrando}}) {
+        grade->setVisible(mostrar);
+        if (auto* grelha = qobject_cast<QGridLayout*>(grade->parentWidget()->layout())) {
+            const int i = grelha->indexOf(grade);
+            int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+            if (i >= 0) {
+                grelha->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+                grelha->setRowStretch(linha, mostrar && (grade == DBGridNFEntr || grade == DBGridNFGerada) ? 1 : 0);
+            }
+        }
+    }
     EdicaoUsuario = false;
     QueryNFILote.SetFiltered(false);
     QueryNFILote.Close();

@@ -42,9 +42,9 @@ const TDeclaracaoTela& DeclaracaoFormNFDev()
                 .ComBotao("bbLnf", "...", &F::bbLnfClick),
             Campo("DBEdit23", "nfdevolserie", "Série").SomenteLeitura().LarguraMaxima(60),
             Campo("DBEdit3", "nfnum", "NF.Gerada").SomenteLeitura(),
-            Campo("DBEdit8", "nfdtsai", "Dt.Saída").SomenteLeitura().Exibicao("dd/MM/yyyy").Em(&F::DBEdit8),
+            Campo("DBEdit8", "nfdtsai", "Dt.Saída").SomenteLeitura().Em(&F::DBEdit8),
             Linha(),
-            Campo("DBEdit4", "nfvl", "Valor").SomenteLeitura().Exibicao("#,##0.00"),
+            Campo("DBEdit4", "nfvl", "Valor").SomenteLeitura(),
             Opcoes("DBRadioGroupTf", "nftipofrete", "Tipo de Frete")
                 .Itens({QStringLiteral("CIF"), QStringLiteral("FOB")}, {QStringLiteral("C"), QStringLiteral("F")})
                 .Dica("CIF: Frete pago pelo fornecedor    FOB: Frete pago pela empresa")
@@ -52,7 +52,7 @@ const TDeclaracaoTela& DeclaracaoFormNFDev()
             Linha(),
             Campo("DBEdit24", "nfmotivdevolnfcod", "Motivo da Devolução").TituloCampo("Motivo da Devolução")
                 .Em(&F::DBEdit24)
-                .Lookup(MotivoDevolucao, "bbTDVNF", {{"EditTDVNFDes", 3}, {"EditTDVNFPenalidade", 1}}),
+                .Lookup(MotivoDevolucao, "bbTDVNF", {{"EditTDVNFDes", 4}, {"EditTDVNFPenalidade", 1}}),
             Linha(),
             Memo("Mnfobs", "", "Observação").Colunas(8).AlturaMaxima(90).Em(&F::Mnfobs),
           Fim(),

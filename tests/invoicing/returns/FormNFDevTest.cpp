@@ -394,6 +394,6 @@ TEST_F(FormNFDevTest, AFailedSaveLeavesNoRowAndTheNextTakesTheSameNumber)
                          .arg(nota)),
               QStringLiteral("301,4.0000,1.0000"));
     EXPECT_EQ(linhas("select count(*), sum(docv) from doc where doctipo = 'CRO'"), QStringLiteral("2,44.0000"));
-    f->PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(f->StatusBar1->TextoPainel(2), QStringLiteral("Total: 44,00")) << "the saved items' 40,00 and their ST";
     FotografarTela(f);
 }
