@@ -1,6 +1,7 @@
 #include "UnDevNF.h"
 
 #include "UnDevolucaoCliente.h"
+#include "UnGravacaoDevolucao.h"
 #include "UnLNF.h"
 #include "framework/crud/EventosPermissao.h"
 #include "framework/data/Database.h"
@@ -54,15 +55,6 @@ const char* const kMensagemCFOP =
     "é Contribuinte e Devolução Interestadual, então verificar se CFOP Interestadual foi informado.\r\n\r\n3- Se usa "
     "CFOP da Operação, Cliente Não Contribuinte então verificar se CFOP Não Contribuinte foi informado.\r\n\r\n4- Se "
     "Não usa CFOP da Operação então verificar se CFOP de Devolução foi informado no cadastro de CFOP.\r\n";
-
-QVariantMap registro(TDataSet& d)
-{
-    QVariantMap m;
-    for (int i = 0; i < d.FieldCount(); ++i)
-        if (!d.Fields(i).Calculated())
-            m.insert(d.Fields(i).FieldName().toLower(), d.Fields(i).Value());
-    return m;
-}
 
 void somenteLeitura(QLineEdit* e, bool somente)
 {
@@ -725,15 +717,15 @@ void TFormDevNF::tbGravarClick()
             throw EAbort();
         Componentes.ValidarCodigoExistente(focusWidget());
         TDevolucaoCliente d;
-        d.Cabecalho = registro(QueryDev);
+        d.Cabecalho = RegistroDevolucao(QueryDev);
         d.Cabecalho[QStringLiteral("nfempparcod")] = Sessao().Empresa;
         d.EmissaoPropria = OperacaoDevolucao.TipoEmissao != 1;
         d.Chave = d.EmissaoPropria ? QString() : EditChave->text().trimmed();
         d.Usuario = Sessao().Usuario;
         if (Mobs->toPlainText() != ObservacaoCarregada)
             d.Observacao = Mobs->toPlainText() + QStringLiteral(" ") + Mobs2->toPlainText();
-        QueryNFIDev.VisitarRegistros([&](bool) { d.Itens << registro(QueryNFIDev); });
-        QueryNfiLoteDev.VisitarRegistros([&](bool) { d.Lotes << registro(QueryNfiLoteDev); });
+        QueryNFIDev.VisitarRegistros([&](bool) { d.Itens << RegistroDevolucao(QueryNFIDev); });
+        QueryNfiLoteDev.VisitarRegistros([&](bool) { d.Lotes << RegistroDevolucao(QueryNfiLoteDev); });
         pBImportar->setRange(0, int(d.Itens.size()));
         const int nota = GravarDevolucaoCliente(d);
         pBImportar->setValue(int(d.Itens.size()));

@@ -60,6 +60,15 @@ QList<QVariantMap> LerLinhasDevolucao(TDatabase& Banco, const QString& SQL, cons
     return r;
 }
 
+QVariantMap RegistroDevolucao(TDataSet& DataSet)
+{
+    QVariantMap m;
+    for (int i = 0; i < DataSet.FieldCount(); ++i)
+        if (!DataSet.Fields(i).Calculated())
+            m.insert(DataSet.Fields(i).FieldName().toLower(), DataSet.Fields(i).Value());
+    return m;
+}
+
 void InserirLinhaDevolucao(TDatabase& Banco, const char* Tabela, const char* Colunas, const QVariantMap& Valores)
 {
     QStringList nomes, marcadores;

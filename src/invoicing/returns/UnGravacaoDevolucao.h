@@ -11,6 +11,7 @@
 namespace tavoren {
 
 class TDatabase;
+class TDataSet;
 
 // One transaction on the given connection, or the controller's (joined when one runs there). Rolled back when it
 // goes out of scope without Confirmar.
@@ -32,6 +33,10 @@ private:
 
 // The rows of a statement, each column under its lower-case name.
 QList<QVariantMap> LerLinhasDevolucao(TDatabase& Banco, const QString& SQL, const QVariant& Parametros);
+
+// The current row of a screen's data set as the saves take it: its columns but the calculated ones, by lower-case
+// name.
+QVariantMap RegistroDevolucao(TDataSet& DataSet);
 
 // "insert into <Tabela> (<those of the comma-separated `Colunas` that `Valores` holds, not null>) values (:0, :1
 // ...)".

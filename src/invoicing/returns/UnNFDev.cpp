@@ -1,6 +1,7 @@
 #include "UnNFDev.h"
 
 #include "UnDevolucaoFornecedor.h"
+#include "UnGravacaoDevolucao.h"
 #include "UnLNF.h"
 #include "framework/crud/EventosPermissao.h"
 #include "framework/data/Database.h"
@@ -51,15 +52,6 @@ const char* const kSqlItens =
     "  left join fpe on nfiprocod = fpeprocod and nfinfparcod = fpeforparcod and nfinfempparcod = fpeempparcod\n"
     "where nfinfcod = :0\n"
     "order by nfiseq";
-
-QVariantMap registro(TDataSet& d)
-{
-    QVariantMap m;
-    for (int i = 0; i < d.FieldCount(); ++i)
-        if (!d.Fields(i).Calculated())
-            m.insert(d.Fields(i).FieldName().toLower(), d.Fields(i).Value());
-    return m;
-}
 
 void preencher(TDataSet& d, const QVariantMap& valores)
 {
@@ -800,16 +792,16 @@ void TFormNFDev::tbGravarClick()
         if (QueryNF[u"nfmotivdevolnfcod"].AsInteger() <= 0)
             throw TExcecaoDataSet(QStringLiteral("Informe o Motivo da Devolução."), &QueryNF[u"nfmotivdevolnfcod"], true);
         TDevolucaoFornecedor d;
-        d.Cabecalho = registro(QueryNF);
+        d.Cabecalho = RegistroDevolucao(QueryNF);
         d.Usuario = Sessao().Usuario;
         {
             TControlesDesligados guarda(QueryNFI);
-            QueryNFI.VisitarRegistros([&](bool) { d.Itens << registro(QueryNFI); });
+            QueryNFI.VisitarRegistros([&](bool) { d.Itens << RegistroDevolucao(QueryNFI); });
         }
         {
             TControlesDesligados guarda(QueryNFILote);
             QueryNFILote.SetFiltered(false);
-            QueryNFILote.VisitarRegistros([&](bool) { d.Lotes << registro(QueryNFILote); });
+            QueryNFILote.VisitarRegistros([&](bool) { d.Lotes << RegistroDevolucao(QueryNFILote); });
             FiltrarLotes();
         }
         QueryCPRPg.VisitarRegistros([&](bool) {
