@@ -2,6 +2,7 @@
 // What the benchmarks that talk to the server share: a database cloned from the test template with dbkuo connected
 // to it (dropped when the run ends), and a main that gives them a QCoreApplication. Run by hand, the cluster is a
 // private one of the run's own.
+#include "ExecucaoBench.h"
 #include "framework/data/DataSet.h"
 #include "tests/support/DatabaseTest.h"
 #include "tests/support/TestCluster.h"
@@ -57,10 +58,7 @@ private:
 inline int ExecutarBenchmarks(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Executar(argc, argv);
 }
 
 } // namespace tavoren::bench

@@ -3,12 +3,11 @@
 // one raw RSA-2048 signature made in the same run with the same key. Aims, the NF-e figures: signing at most 3.5
 // raw signatures ("assinatura/rsa"), the three together at most 7 ("leitura+assinatura/rsa"). All three are
 // measured in turn in one loop, so they see the same load.
+#include "ExecucaoBench.h"
 #include "AssinaturaBench.h"
 #include "cte/xml/CTeR.h"
 #include "cte/xml/CTeW.h"
 #include "tests/cte/CTeTeste.h"
-
-#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
@@ -95,4 +94,4 @@ BENCHMARK(BM_AssinaturaCTeEmProporcao)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return tavoren::bench::Executar(argc, argv); }

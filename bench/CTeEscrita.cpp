@@ -2,12 +2,11 @@
 // 99-key one (the aim: at most 1.5, the writing grows with the keys and no faster); "escrita/assinatura" the
 // 990-key document (about the size of the NF-e benches' document) against one raw RSA-2048 signature, the step
 // that follows it (the aim: at most 0.6). Each pair is measured in turn in one loop, so both see the same load.
+#include "ExecucaoBench.h"
 #include "cte/xml/CTeW.h"
 #include "tests/cte/CTeTeste.h"
 
 #include "AssinaturaRSA.h"
-
-#include <benchmark/benchmark.h>
 
 #include <chrono>
 
@@ -93,4 +92,4 @@ BENCHMARK(BM_EscritaSobreAssinatura)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return tavoren::bench::Executar(argc, argv); }

@@ -15,13 +15,14 @@ namespace {
 struct Banco : bench::BancoClonado {
     Banco()
     {
-        Executar("insert into marcas values (1, 'MARCA'); insert into depp values (1, 'DEPARTAMENTO');"
-                 "insert into app (appcod, appdes) values (1, 'GERAL'); insert into ce values (1, 'COMISSAO');"
-                 "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) "
-                 "select g, 'PRODUTO ' || g, 1, 1, '19053100' from generate_series(1, 100000) g where g % 10 <> 0;"
-                 "insert into est (estempparcod, estprocod, estappcod, estcecod) "
-                 "select 1, procod, 1, 1 from pro;"
-                 "select setval('seq_pro', 100000); analyze pro; analyze est");
+        Executar(QStringLiteral("insert into marcas values (1, 'MARCA'); insert into depp values (1, 'DEPARTAMENTO');"
+                                "insert into app (appcod, appdes) values (1, 'GERAL'); insert into ce values (1, "
+                                "'COMISSAO'); insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) "
+                                "select g, 'PRODUTO ' || g, 1, 1, '19053100' from generate_series(1, %1) g "
+                                "where g % 10 <> 0; insert into est (estempparcod, estprocod, estappcod, estcecod) "
+                                "select 1, procod, 1, 1 from pro; select setval('seq_pro', %1); analyze pro; "
+                                "analyze est")
+                     .arg(bench::Tamanho(100000, 1000)));
     }
 };
 
@@ -44,11 +45,11 @@ void BM_CodigosLivres(benchmark::State& state)
     static Banco banco;
     const QString livres = TDMProduto::ListagemCodigosLivres().SQL();
     const QString bare = QStringLiteral("select procod from pro order by procod desc limit 50");
-    constexpr int kVezes = 200;
+    const int kVezes = bench::Tamanho(200, 1);
     double lista = 0, select50 = 0;
     for (auto _ : state) {
-        Medir(livres, QStringLiteral("%"), 20); // warm-up
-        Medir(bare, QVariant(), 20);
+        Medir(livres, QStringLiteral("%"), bench::Tamanho(20, 1)); // warm-up
+        Medir(bare, QVariant(), bench::Tamanho(20, 1));
         lista = Medir(livres, QStringLiteral("%"), kVezes);
         select50 = Medir(bare, QVariant(), kVezes);
     }

@@ -20,10 +20,12 @@ double ms(Relogio::time_point inicio)
     return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
 }
 
+const int kNotas = bench::Tamanho(100000, 1000);
+
 struct Banco : bench::BancoClonado {
     Banco()
     {
-        Executar("insert into par (parcod, pardes, parsit) select 1000 + g, 'CLIENTE ' || g, 'A' from "
+        Executar(QStringLiteral("insert into par (parcod, pardes, parsit) select 1000 + g, 'CLIENTE ' || g, 'A' from "
                  "generate_series(1, 500) g;"
                  "insert into cli (cliparcod, clicontricms) select 1000 + g, 'S' from generate_series(1, 500) g;"
                  "insert into opnf (opnfcod, opnfdes, opnfsta, opnftopnfcod, opnfesp, opnfnat, opnfsit) values "
@@ -43,7 +45,8 @@ struct Banco : bench::BancoClonado {
                  "generate_series(1, 100000) g;"
                  "insert into nfi (nfinfcod, nfiseq, nfiprocod, nfiuvecod, nfiqtde, nfivl, nficfopcod) select g, s,"
                  " 1 + (g + s) % 50, 1, 1, 10, 5102 from generate_series(1, 100000) g, generate_series(1, 10) s;"
-                 "analyze nf; analyze nfi; analyze nfe; analyze par; analyze cli");
+                 "analyze nf; analyze nfi; analyze nfe; analyze par; analyze cli")
+                 .replace(QStringLiteral("100000"), QString::number(kNotas)));
         Sessao().Empresa = 1;
         Sessao().Usuario = 2;
     }
@@ -75,14 +78,14 @@ void BM_ConsultaNF(benchmark::State& state)
             simples = ms(inicio);
         }
     }
-    if (notas != 100000)
+    if (notas != kNotas)
         state.SkipWithError("the search did not find every invoice");
     state.counters["notas"] = notas;
     state.counters["pesquisa_ms"] = pesquisa;
     state.counters["simples_ms"] = simples;
     state.counters["pesquisa/simples"] = pesquisa / simples;
 }
-BENCHMARK(BM_ConsultaNF)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ConsultaNF)->Unit(benchmark::kMillisecond)->Iterations(bench::Tamanho(3, 1));
 
 } // namespace
 

@@ -21,7 +21,7 @@ using namespace tavoren;
 
 namespace {
 
-constexpr int kItens = 500;
+const int kItens = bench::Tamanho(500, 50);
 
 struct Banco : bench::BancoClonado {
     Banco()
@@ -57,11 +57,12 @@ void BM_ItensEntrada(benchmark::State& state)
             f->EditCST->setText(QStringLiteral("000"));
             f->EditCFOP->setText(QStringLiteral("1102"));
             f->EditBCICMS->setText(QStringLiteral("10,00"));
+            f->EditAliqICMSExit(); // leaving the base: the "other" value follows it
             f->IncluirItem();
             const double ms = std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
             if (i > 40 && i <= 50)
                 ms50 += ms / 10;
-            if (i > 490)
+            if (i > kItens - 10)
                 ms500 += ms / 10;
         }
         if (f->QueryNFI.RecordCount() != kItens)
@@ -80,7 +81,7 @@ void BM_ItensEntrada(benchmark::State& state)
     state.counters["ms_item500"] = mediana(tempos500);
     state.counters["item500/item50"] = mediana(razoes);
 }
-BENCHMARK(BM_ItensEntrada)->Unit(benchmark::kSecond)->Iterations(5);
+BENCHMARK(BM_ItensEntrada)->Unit(benchmark::kSecond)->Iterations(bench::Tamanho(5, 1));
 
 } // namespace
 

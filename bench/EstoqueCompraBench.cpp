@@ -11,10 +11,13 @@ using namespace tavoren;
 
 namespace {
 
+// The products of the two companies: 100,000 and 10,000 when measuring.
+const int kGrande = bench::Tamanho(100000, 1000), kPequena = bench::Tamanho(10000, 100);
+
 struct Banco : bench::BancoClonado {
     Banco()
     {
-        Executar("insert into par (parcod, pardes) values (900, 'FORNECEDOR'), (902, 'EMPRESA DOIS');"
+        Executar(QStringLiteral("insert into par (parcod, pardes) values (900, 'FORNECEDOR'), (902, 'EMPRESA DOIS');"
                  "insert into emp (empparcod) values (902) on conflict do nothing;"
                  "insert into unidade (uncod, undes) values ('CX', 'CAIXA') on conflict do nothing;"
                  "insert into marcas (marcascod, marcasdes) values (1, 'MARCA') on conflict do nothing;"
@@ -22,9 +25,10 @@ struct Banco : bench::BancoClonado {
                  "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) "
                  "select g, 'PRODUTO ' || g, 1, 1, '10063021' from generate_series(1, 100000) g;"
                  "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult) "
-                 "select g, g, 'V', 'CAIXA', 'CX', 12 from generate_series(1, 100000) g");
-        Empresa(1, 100000, 2000, 1);
-        Empresa(902, 10000, 200, 100001);
+                 "select g, g, 'V', 'CAIXA', 'CX', 12 from generate_series(1, 100000) g")
+                 .replace(QStringLiteral("100000"), QString::number(kGrande)));
+        Empresa(1, kGrande, kGrande / 50, 1);
+        Empresa(902, kPequena, kPequena / 50, 100001);
         Executar("analyze est; analyze pc; analyze pci; analyze uve");
     }
     // A company's stock rows of products 1..produtos and its open orders of 50 items each (orders from `primeiro`).
@@ -75,7 +79,7 @@ void BM_EstoqueCompra(benchmark::State& state)
     state.counters["ms_update100k"] = update;
     state.counters["ms_funcao10k"] = funcao10k;
     state.counters["funcao/update"] = funcao / update;
-    state.counters["custo100k/custo10k"] = (funcao / 100000) / (funcao10k / 10000);
+    state.counters["custo100k/custo10k"] = (funcao / kGrande) / (funcao10k / kPequena);
 }
 BENCHMARK(BM_EstoqueCompra)->Unit(benchmark::kSecond)->Iterations(1);
 

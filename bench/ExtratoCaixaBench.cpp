@@ -53,7 +53,8 @@ void BM_ExtratoCaixa(benchmark::State& state)
         "insert into cx (cxcod, cxdes, cxempparcod) values (1, 'PEQUENO', 1), (2, 'GRANDE', 1);"
         "insert into conta (conta_id, conta_descricao, conta_tipo) values (900, 'VENDAS', 'R'), (901, 'DESPESAS', 'D')");
     Movimentos(1, 1, 1000);
-    Movimentos(2, 10001, 100000);
+    const int movimentos = bench::Tamanho(100000, 2000);
+    Movimentos(2, 10001, movimentos);
     double extrato1000 = 0, extrato100000 = 0, bare100000 = 0;
     for (auto _ : state) {
         int n = 0;
@@ -64,7 +65,7 @@ void BM_ExtratoCaixa(benchmark::State& state)
         if (n != 1000)
             state.SkipWithError("the small statement lost rows");
         extrato100000 = Ler(grande.SQL, grande.Parametros, n);
-        if (n != 100000)
+        if (n != movimentos)
             state.SkipWithError("the large statement lost rows");
         bare100000 = Ler(QStringLiteral("select * from cxmv where cxmvcxcod = :0 and cxmv_d_conc between :1 and :2 "
                                         "order by cxmv_d_conc, cxmvcod"),
@@ -74,7 +75,7 @@ void BM_ExtratoCaixa(benchmark::State& state)
     state.counters["ms_extrato100000"] = extrato100000;
     state.counters["ms_select100000"] = bare100000;
     state.counters["extrato/select"] = extrato100000 / bare100000;
-    state.counters["custo100000/custo1000"] = (extrato100000 / 100000) / (extrato1000 / 1000);
+    state.counters["custo100000/custo1000"] = (extrato100000 / movimentos) / (extrato1000 / 1000);
 }
 BENCHMARK(BM_ExtratoCaixa)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -75,10 +75,11 @@ void BM_GravarPedido(benchmark::State& state)
     };
     double inserir = 0, gravacao = 0;
     for (auto _ : state) {
-        Medir(5, inserirLinhas);
-        Medir(5, gravar); // warm-up
-        inserir = Medir(30, inserirLinhas);
-        gravacao = Medir(30, gravar);
+        const int aquecimento = bench::Tamanho(5, 1), vezes = bench::Tamanho(30, 1);
+        Medir(aquecimento, inserirLinhas);
+        Medir(aquecimento, gravar);
+        inserir = Medir(vezes, inserirLinhas);
+        gravacao = Medir(vezes, gravar);
     }
     state.counters["ms_inserir"] = inserir;
     state.counters["ms_gravar"] = gravacao;

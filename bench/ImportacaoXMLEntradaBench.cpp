@@ -193,7 +193,7 @@ void BM_ImportacaoXMLEntrada(benchmark::State& state)
     state.counters["importar+gravar/insercoes"] = Mediana(razoes);
     state.counters["linha500/linha50"] = Mediana(linhas);
 }
-BENCHMARK(BM_ImportacaoXMLEntrada)->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_ImportacaoXMLEntrada)->Unit(benchmark::kSecond)->Iterations(bench::Tamanho(3, 1));
 
 } // namespace
 

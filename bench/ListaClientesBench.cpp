@@ -15,13 +15,14 @@ namespace {
 struct Banco : bench::BancoClonado {
     Banco()
     {
+        const int ultimo = 999 + bench::Tamanho(100000, 1000);
         TQuery carga(QStringLiteral(
             "insert into tc (tccod, tcdes, tctdoc) values (1, 'BOLETO', 'BL') on conflict do nothing;"
             "insert into par (parcod, pardes, parfan, parsit) "
             "select g, 'CLIENTE ' || g, 'FANTASIA ' || g, 'A' from generate_series(1000, 100999) g;"
             "insert into cli (cliparcod, clibloq, clilim) select g, 'N', g % 1000 from generate_series(1000, 100999) g;"
             "insert into clitc (clitccliparcod, clitctccod, clitcseq) select g, 1, 1 from generate_series(1000, 100999) g;"
-            "analyze par; analyze cli; analyze clitc"));
+            "analyze par; analyze cli; analyze clitc").replace(QStringLiteral("100999"), QString::number(ultimo)));
         carga.ExecSQL();
         Sessao().Empresa = 1;
     }
@@ -67,7 +68,7 @@ void BM_ListaClientes(benchmark::State& state)
     state.counters["linhas"] = linhas;
     state.counters["lista/sql"] = double(tempoLista.count()) / double(tempoSimples.count());
 }
-BENCHMARK(BM_ListaClientes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ListaClientes)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(2.0, 0.000001));
 
 } // namespace
 

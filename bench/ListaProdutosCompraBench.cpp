@@ -13,6 +13,9 @@ using namespace tavoren;
 
 namespace {
 
+// The products of the two companies: 5,000 and 500 when measuring.
+const int kGrande = bench::Tamanho(5000, 100), kPequena = bench::Tamanho(500, 10);
+
 struct Banco : bench::BancoClonado {
     Banco()
     {
@@ -29,8 +32,8 @@ struct Banco : bench::BancoClonado {
                  "select g, 'PRODUTO ' || g, 1, 1, '10063021' from generate_series(1, 5500) g;"
                  "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult) "
                  "select g, g, 'V', 'CAIXA', 'CX', 1 from generate_series(1, 5500) g");
-        Empresa(1, 900, 1, 5000, 1);
-        Empresa(902, 901, 5001, 500, 50001);
+        Empresa(1, 900, 1, kGrande, 1);
+        Empresa(902, 901, 5001, kPequena, 50001);
         Executar("analyze est; analyze fpe; analyze nf; analyze nfi; analyze pro; analyze uve");
     }
     // A company's stock rows of `produtos` products from `primeiro`, the supplier's links to them and 100 sales lines
@@ -108,7 +111,7 @@ void BM_ListaProdutosCompra(benchmark::State& state)
     state.counters["linhas5000"] = linhas;
     state.counters["linhas500"] = linhas500;
     state.counters["lista/agregado"] = lista / agregado;
-    state.counters["custo5000/custo500"] = (lista / 5000) / (lista500 / 500);
+    state.counters["custo5000/custo500"] = (lista / kGrande) / (lista500 / kPequena);
 }
 BENCHMARK(BM_ListaProdutosCompra)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -75,7 +75,7 @@ void BM_ArvoreCarga(benchmark::State& state)
     state.counters["pedidos"] = double(arvore.Pedidos().size());
     state.counters["arvore/sql"] = double(tempoArvore.count()) / double(tempoSimples.count());
 }
-BENCHMARK(BM_ArvoreCarga)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ArvoreCarga)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(2.0, 0.000001));
 
 } // namespace
 

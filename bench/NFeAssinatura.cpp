@@ -2,10 +2,9 @@
 // signer, against one raw RSA-2048 signature made in the same run with the same key. Aims: the 50-item document at
 // most 3.5 raw signatures ("nfe50/rsa"), and the cost linear in the items: the 500-item one at most 12 times the
 // 50-item one ("nfe500/nfe50").
+#include "ExecucaoBench.h"
 #include "AssinaturaBench.h"
 #include "DocumentoNFeBench.h"
-
-#include <benchmark/benchmark.h>
 
 #include <chrono>
 
@@ -67,4 +66,4 @@ BENCHMARK(BM_AssinaturaEmProporcao)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return tavoren::bench::Executar(argc, argv); }

@@ -1,9 +1,9 @@
 // Writing a 50-item NF-e against one RSA-2048 signature, the step that follows it when a document is issued.
 // The document should cost at most 0.6 of the signature.
+#include "ExecucaoBench.h"
 #include "DocumentoNFeBench.h"
 #include "nfe/model/NFeW.h"
 
-#include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
 
@@ -114,4 +114,4 @@ BENCHMARK(BM_EscritaSobreAssinatura)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return tavoren::bench::Executar(argc, argv); }

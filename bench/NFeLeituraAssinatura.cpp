@@ -2,11 +2,10 @@
 // supplier's document is (read into a fresh model and its signature verified), against one raw RSA-2048 signature
 // made in the same run with the same key. Aim: the three together at most 7 raw signatures
 // ("leitura+assinatura/rsa").
+#include "ExecucaoBench.h"
 #include "AssinaturaBench.h"
 #include "DocumentoNFeBench.h"
 #include "nfe/model/NFeR.h"
-
-#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -67,4 +66,4 @@ BENCHMARK(BM_LeituraAssinaturaEmProporcao)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return tavoren::bench::Executar(argc, argv); }

@@ -152,8 +152,9 @@ double Mediana(std::vector<double> v)
 void BM_AumentoPrecoFuturo(benchmark::State& state)
 {
     static Banco banco;
-    Banco::Carregar(1, 1000, 1);
-    Banco::Carregar(1001, 11000, 2);
+    const int mil = bench::Tamanho(1000, 20), dezMil = bench::Tamanho(10000, 200);
+    Banco::Carregar(1, mil, 1);
+    Banco::Carregar(mil + 1, mil + dezMil, 2);
     std::vector<double> tela1, upd1, tela10, upd10, selecao10, ajuste10, gravacao10, razao1, razao10, crescimento;
     for (auto _ : state) {
         const TempoTela t1 = PelaTela(1);
@@ -170,7 +171,7 @@ void BM_AumentoPrecoFuturo(benchmark::State& state)
         gravacao10.push_back(t10.gravacao);
         razao1.push_back(t1.Total() / u1);
         razao10.push_back(t10.Total() / u10);
-        crescimento.push_back((t10.Total() / 10000) / (t1.Total() / 1000));
+        crescimento.push_back((t10.Total() / dezMil) / (t1.Total() / mil));
     }
     state.counters["tela_ms_1000"] = Mediana(tela1);
     state.counters["update_ms_1000"] = Mediana(upd1);
@@ -185,7 +186,7 @@ void BM_AumentoPrecoFuturo(benchmark::State& state)
     // The ratio to the UPDATE at 10,000 over the one at 1,000: above the screen's growth by the UPDATE's own.
     state.counters["crescimento/update"] = Mediana(razao10) / Mediana(razao1);
 }
-BENCHMARK(BM_AumentoPrecoFuturo)->Unit(benchmark::kSecond)->Iterations(5);
+BENCHMARK(BM_AumentoPrecoFuturo)->Unit(benchmark::kSecond)->Iterations(bench::Tamanho(5, 1));
 
 } // namespace
 

@@ -85,17 +85,17 @@ double Medir(int produtos, int vezes)
 void BM_PrecoEmbalagem(benchmark::State& state)
 {
     banco();
-    constexpr int kVezes = 500;
+    const int kVezes = bench::Tamanho(500, 5), kGrande = bench::Tamanho(100000, 2000);
     double pequeno = 0, grande = 0;
     for (auto _ : state) {
         Banco::Carregar(1, 1000);
-        Medir(1000, 50); // warm-up
+        Medir(1000, bench::Tamanho(50, 1)); // warm-up
         pequeno = Medir(1000, kVezes);
-        Banco::Carregar(1001, 100000);
+        Banco::Carregar(1001, kGrande);
         Banco::MostrarPlano(QString::fromUtf8(kPreco),
                             QVariantList{1, kNulo, kNulo, kNulo, kNulo, QStringLiteral("77"), 77, 155});
-        Medir(100000, 50);
-        grande = Medir(100000, kVezes);
+        Medir(kGrande, bench::Tamanho(50, 1));
+        grande = Medir(kGrande, kVezes);
     }
     state.counters["ms_1000"] = pequeno;
     state.counters["ms_100000"] = grande;

@@ -94,18 +94,18 @@ void MostrarPlanos()
 void BM_GravarProduto(benchmark::State& state)
 {
     banco();
-    constexpr int kVezes = 100;
+    const int kVezes = bench::Tamanho(100, 2);
     double pequeno = 0, grande = 0;
     for (auto _ : state) {
         TDMProduto dm;
         TServicoCRUDProduto servico(dm);
         dm.QPro.Open(0);
         Banco::Carregar(1, 1000);
-        Medir(dm, servico, 10); // warm-up
+        Medir(dm, servico, bench::Tamanho(10, 1)); // warm-up
         pequeno = Medir(dm, servico, kVezes);
-        Banco::Carregar(1001, 100000);
+        Banco::Carregar(1001, bench::Tamanho(100000, 2000));
         MostrarPlanos();
-        Medir(dm, servico, 10);
+        Medir(dm, servico, bench::Tamanho(10, 1));
         grande = Medir(dm, servico, kVezes);
     }
     state.counters["ms_1000"] = pequeno;

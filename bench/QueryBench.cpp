@@ -109,7 +109,7 @@ void BM_ConsultaSobreLibpq(benchmark::State& state)
     state.counters["TQuery/libpq"] = double(tquery.count()) / double(bruta.count());
     state.counters["camada/libpq"] = double(camada.count()) / double(bruta.count());
 }
-BENCHMARK(BM_ConsultaSobreLibpq)->MinTime(2.0);
+BENCHMARK(BM_ConsultaSobreLibpq)->MinTime(bench::Tamanho(2.0, 0.000001));
 
 } // namespace
 

@@ -21,7 +21,7 @@ using namespace tavoren::cenario;
 
 namespace {
 
-constexpr int kPedidos = 10;
+const int kPedidos = bench::Tamanho(10, 1);
 
 // The day on a new shared server; false when it did not reconcile.
 bool Dia(int estacoes, TOpcoesDia::TSegundaRodada segunda, double& primeira, double& segundaMs)
@@ -56,7 +56,7 @@ void BM_ServidorCompartilhado(benchmark::State& state)
     bool ok = true;
     for (auto _ : state) {
         ok = Dia(3, TSegunda::Nenhuma, tres, ignorado) && ok;
-        ok = Dia(16, TSegunda::Nenhuma, dezesseis, ignorado) && ok;
+        ok = Dia(bench::Tamanho(16, 3), TSegunda::Nenhuma, dezesseis, ignorado) && ok;
         ok = Dia(8, TSegunda::DuranteFaturamento, oito, durante) && ok;
         ok = Dia(8, TSegunda::DepoisFaturamento, ignorado, sem) && ok;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The main of the benchmarks that drive screens: an application of the offscreen platform around the run.
-#include <benchmark/benchmark.h>
+#include "ExecucaoBench.h"
 
 #include <QApplication>
 
@@ -10,10 +10,7 @@ inline int ExecutarBenchmarksTelas(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Executar(argc, argv);
 }
 
 } // namespace tavoren::bench

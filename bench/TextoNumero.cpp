@@ -3,10 +3,9 @@
 // operation). FormatFloat reads its mask on every call where QLocale formats a fixed form; TruncarDuasCasas
 // truncates the decimal digits the value is written with where the bare form truncates its binary value (1.13
 // becomes 1.12); RemoverAcentos maps each character through one table where Qt decomposes and drops the marks.
+#include "ExecucaoBench.h"
 #include "framework/data/EventosTexto.h"
 #include "framework/data/FormatoNumero.h"
-
-#include <benchmark/benchmark.h>
 
 #include <QLocale>
 
@@ -91,4 +90,4 @@ BENCHMARK(BM_RemoverAcentos);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return tavoren::bench::Executar(argc, argv); }

@@ -103,9 +103,21 @@ begin
         raise exception 'Direção do movimento de estoque inválida: %', p_direcao;
     end if;
     perform f_est_travar(p_empresa, p_produto);
-    execute format('update est set %1$I = coalesce(%1$I, 0) + $1 where estempparcod = $2 and estprocod = $3 '
-                   'returning %1$I - $1', p_coluna)
-       into antes using sinal * base, p_empresa, p_produto;
+    -- One static statement for the five quantities (only the named one moves): its plan is kept by the session,
+    -- where a statement built per call was parsed and planned again over the wide stock row every time.
+    update est
+       set estqtderes = coalesce(estqtderes, 0) + case when p_coluna = 'estqtderes' then sinal * base else 0 end,
+           estqtdebloq = coalesce(estqtdebloq, 0) + case when p_coluna = 'estqtdebloq' then sinal * base else 0 end,
+           estqtdepend = coalesce(estqtdepend, 0) + case when p_coluna = 'estqtdepend' then sinal * base else 0 end,
+           estqtdediverg = coalesce(estqtdediverg, 0)
+                           + case when p_coluna = 'estqtdediverg' then sinal * base else 0 end,
+           estqtdereprocesso = coalesce(estqtdereprocesso, 0)
+                               + case when p_coluna = 'estqtdereprocesso' then sinal * base else 0 end
+     where estempparcod = p_empresa and estprocod = p_produto
+    returning case p_coluna when 'estqtderes' then estqtderes when 'estqtdebloq' then estqtdebloq
+                            when 'estqtdepend' then estqtdepend when 'estqtdediverg' then estqtdediverg
+                            else estqtdereprocesso end - sinal * base
+         into antes;
     execute format('insert into %I (estmvempparcod, estmvprocod, estmvuvedes, estmvuveun, estmvuvemult, '
                    'estmvcadhorario, estmvestqtde, estmvqtde, estmvnatcod, estmvhistorico, estmvdoccod, '
                    'estmvcadusuparcod, estmvesp, estmvrotina) '

@@ -65,9 +65,10 @@ begin
     end if;
     select coalesce(sum(pviqtde * coalesce(pvivlven, 0)), 0) into total
       from pvi where pvipvcod = p_pvcod and pvipvempparcod = emp;
-    if total = 0 then
-        update pvi set pvivlfrete = 0 where pvipvcod = p_pvcod and pvipvempparcod = emp;
-        get diagnostics n = row_count;
+    if total = 0 or frete = 0 then
+        -- Nothing to spread: only the lines still carrying freight are written (most saves have none).
+        update pvi set pvivlfrete = 0 where pvipvcod = p_pvcod and pvipvempparcod = emp and pvivlfrete <> 0;
+        select count(*) into n from pvi where pvipvcod = p_pvcod and pvipvempparcod = emp;
         return n;
     end if;
     update pvi set pvivlfrete = round(frete * pviqtde * coalesce(pvivlven, 0) / total, 2)

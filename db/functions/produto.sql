@@ -72,23 +72,41 @@ $$;
 
 -- Product codes free for a typed code: from seq_pro's last value down to 1, those no product and no stock row of
 -- any company uses, the highest first, at most p_limite of them whose text is like p_padrao (null: any). The walk
--- stops once it has them, probing both tables' indexes per code, so the register's size does not matter.
+-- reads the products' codes downwards from the index and looks only at the gaps between them (and below the
+-- lowest), each code there against the stock rows and the pattern, and stops once it has them: the register's size
+-- does not matter, nor does a used code cost a probe.
 create or replace function f_codigos_livres_produto(p_padrao text, p_limite integer)
 returns setof integer
 language plpgsql stable as $$
 declare
-    codigo  bigint;
+    topo    integer;
+    de      integer;
+    ate     integer;
+    codigo  integer;
     achados integer := 0;
 begin
-    select coalesce(last_value, 0) into codigo from seq_pro;
-    while codigo >= 1 and achados < p_limite loop
-        if (p_padrao is null or cast(codigo as text) like p_padrao)
-           and not exists (select 1 from pro where procod = codigo)
-           and not exists (select 1 from est where estprocod = codigo) then
-            return next codigo;
-            achados := achados + 1;
-        end if;
-        codigo := codigo - 1;
+    if coalesce(p_limite, 0) <= 0 then
+        return;
+    end if;
+    select coalesce(last_value, 0) into topo from seq_pro;
+    for de, ate in select acima - 1, u + 1
+                     from (select procod as u, lag(procod, 1, topo + 1) over (order by procod desc) as acima
+                             from pro where procod <= topo) g
+                    where acima > u + 1
+                   union all
+                   select coalesce((select min(procod) from pro where procod <= topo), topo + 1) - 1, 1 loop
+        codigo := de;
+        while codigo >= ate loop
+            if (p_padrao is null or cast(codigo as text) like p_padrao)
+               and not exists (select 1 from est where estprocod = codigo) then
+                return next codigo;
+                achados := achados + 1;
+                if achados >= p_limite then
+                    return;
+                end if;
+            end if;
+            codigo := codigo - 1;
+        end loop;
     end loop;
 end;
 $$;

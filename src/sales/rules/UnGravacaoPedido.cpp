@@ -30,6 +30,27 @@ const char* const kSqlLinhasComSeparadas =
     "cross join jsonb_populate_record(null::pvi, pvirlinha) l where pvirempparcod = :emp and pvirpvcod = :ped "
     "order by 1";
 
+// The lines with what attending each reads (TGravacaoPedido::AtenderItens): free stock in the line's packaging (sale
+// and accounting), the packaging's sales restriction and the client's purchases of it in the restriction's days;
+// named markers, bound once in the order they first appear (:emp, :cli, :ped).
+const char* const kSqlAtendimento =
+    "select i.pviseq, i.pviprocod, i.pviuvessegcod, i.pviuvecod, i.pviqtde, "
+    "trunc((e.estqtde-e.estqtderes-e.estqtdebloq-e.estqtdepend-e.estqtdediverg)/m.m) as livre, "
+    "trunc(coalesce(e.estqtdecont,0)/m.m) as livre_contabil, r.restrito is not null as restrito, "
+    "coalesce(r.maximo,0) as maximo, coalesce(r.dias,0) as dias, c.comprado, c.desde "
+    "from pvi i "
+    "cross join lateral (select case when coalesce(i.pviuvemult,0) > 0 then i.pviuvemult else 1 end as m) m "
+    "left join est e on e.estempparcod = :emp and e.estprocod = i.pviprocod "
+    "left join lateral (select 1 as restrito, coalesce(restrvendaqtde,0) as maximo, coalesce(restrvendadias,0) as "
+    "dias from restrvenda where restrvendaempparcod = :emp and restrvendaprocod = i.pviprocod and restrvendauvecod is "
+    "not distinct from i.pviuvecod limit 1) r on true "
+    "left join lateral (select coalesce(sum(coalesce(p.pviqtde,0)),0) as comprado, "
+    "coalesce((current_date - min(pvcadhorario)::date),0) as desde from pvi p join pv on pvcod = p.pvipvcod and "
+    "pvempparcod = p.pvipvempparcod where r.maximo > 0 and pvsta not in ('EX','AP') and pvempparcod = :emp and "
+    "p.pviprocod = i.pviprocod and p.pviuvecod is not distinct from i.pviuvecod and pvcadhorario::date between "
+    "current_date - r.dias and current_date and pvcliparcod = :cli) c on true "
+    "where i.pvipvempparcod = :emp and i.pvipvcod = :ped order by i.pviseq";
+
 // Fixed kinds of the program, never typed: quoted into an "in" list.
 QString listaTipos(const QStringList& Tipos)
 {
@@ -118,22 +139,21 @@ bool TGravacaoPedido::AtenderItens()
     produtos.erase(std::unique(produtos.begin(), produtos.end()), produtos.end());
     BloquearEstoqueProdutos(m_empresa, produtos, m_banco);
 
+    // Each line with what attending it reads, in one statement under the stock lock: its free stock in its
+    // packaging, its sales restriction and what the client bought of the packaging in the restriction's days, this
+    // order as stored. Attending writes only pviqtdeate, which none of these reads.
+    TQuery atender;
+    atender.SetDatabase(&m_banco);
+    atender.SetSQL(QString::fromLatin1(kSqlAtendimento));
+    atender.Open(QVariantList{m_empresa, m_cliente, m_pedido});
+    QList<int> sequencias;
+    QList<double> atendidos;
     bool cortado = false;
-    itens.VisitarRegistros([&](bool) {
-        const int produto = itens[u"pviprocod"].AsInteger();
-        const double quantidade = itens[u"pviqtde"].AsFloat();
-        double multiplicador = itens[u"pviuvemult"].AsFloat();
-        if (multiplicador <= 0)
-            multiplicador = 1;
-        const QVariantList est =
-            AbrirConsultaValor(m_banco,
-                               QStringLiteral("select trunc((estqtde-estqtderes-estqtdebloq-estqtdepend-estqtdediverg)"
-                                              "/m), trunc(coalesce(estqtdecont,0)/m) from est, cast(:0 as numeric) m "
-                                              "where estempparcod = :1 and estprocod = :2"),
-                               QVariantList{multiplicador, m_empresa, produto})
-                .toList();
-        const double disponivel = (ehStatusC(m_statusOperacao) ? est.value(1) : est.value(0)).toDouble();
-        const double jaAtendido = ignorarAtendido ? 0 : m_atendidoAntes.value(ChaveEmbalagemItem(itens), 0.0);
+    atender.VisitarRegistros([&](bool) {
+        const double quantidade = atender[u"pviqtde"].AsFloat();
+        const double disponivel =
+            (ehStatusC(m_statusOperacao) ? atender[u"livre_contabil"] : atender[u"livre"]).AsFloat();
+        const double jaAtendido = ignorarAtendido ? 0 : m_atendidoAntes.value(ChaveEmbalagemItem(atender), 0.0);
 
         double atendido = jaAtendido;
         if (quantidade <= jaAtendido)
@@ -145,44 +165,26 @@ bool TGravacaoPedido::AtenderItens()
         else
             atendido = trava ? jaAtendido : quantidade;
 
-        // Sales restriction: what the client bought of the packaging in the last days, this order as stored.
-        const QVariantList restr = AbrirConsultaValor(m_banco,
-                                                      QStringLiteral("select coalesce(restrvendaqtde,0), "
-                                                                     "coalesce(restrvendadias,0), 1 from restrvenda "
-                                                                     "where restrvendaempparcod = :0 and "
-                                                                     "restrvendaprocod = :1 and restrvendauvecod is "
-                                                                     "not distinct from :2 limit 1"),
-                                                      QVariantList{m_empresa, produto,
-                                                                   itens[u"pviuvecod"].AsVariant()})
-                                       .toList();
-        if (restr.value(2).toInt() == 1 && restr.value(0).toDouble() > 0) {
-            const double maximo = restr.value(0).toDouble();
-            const int dias = restr.value(1).toInt();
-            const QVariantList comprado =
-                AbrirConsultaValor(m_banco,
-                                   QStringLiteral("select coalesce(sum(coalesce(pviqtde,0)),0), "
-                                                  "coalesce((current_date - min(pvcadhorario)::date),0) from pvi join "
-                                                  "pv on pvcod = pvipvcod and pvempparcod = pvipvempparcod where pvsta "
-                                                  "not in ('EX','AP') and pvempparcod = :0 and pviprocod = :1 and "
-                                                  "pviuvecod is not distinct from :2 and pvcadhorario::date between "
-                                                  "current_date - :3 and current_date and pvcliparcod = :4"),
-                                   QVariantList{m_empresa, produto, itens[u"pviuvecod"].AsVariant(), dias, m_cliente})
-                    .toList();
-            const double quantidadeComprada = comprado.value(0).toDouble();
-            if (dias >= comprado.value(1).toInt() && maximo <= quantidadeComprada) {
+        if (atender[u"restrito"].AsBoolean() && atender[u"maximo"].AsFloat() > 0) {
+            const double maximo = atender[u"maximo"].AsFloat();
+            const double quantidadeComprada = atender[u"comprado"].AsFloat();
+            if (atender[u"dias"].AsInteger() >= atender[u"desde"].AsInteger() && maximo <= quantidadeComprada) {
                 atendido = qMax(atendido - (quantidadeComprada - maximo), 0.0);
                 cortado = true;
             }
         }
-        // By the line's own key: another line of the same product keeps its quantities. The attended sale value
-        // is what invoicing bills the loaded quantity at.
+        sequencias << atender[u"pviseq"].AsInteger();
+        atendidos << atendido;
+    });
+    // By each line's own key: another line of the same product keeps its quantities. The attended sale value is
+    // what invoicing bills the loaded quantity at.
+    if (!sequencias.isEmpty())
         ExecutarComando(m_banco,
                         QStringLiteral("update pvi set pviqtdeate = a.q, pviqtdeatecar = a.q, pvivltotal = a.q * "
-                                       "coalesce(pvivv,0), pvivvate = coalesce(pvivv,0) from (select cast(:0 as "
-                                       "numeric) q) a where "
-                                       "pvipvempparcod = :1 and pvipvcod = :2 and pviseq = :3"),
-                        QVariantList{atendido, m_empresa, m_pedido, itens[u"pviseq"].AsInteger()});
-    });
+                                       "coalesce(pvivv,0), pvivvate = coalesce(pvivv,0) from unnest(cast(:0 as "
+                                       "integer[]), cast(:1 as numeric[])) a(seq, q) where pvipvempparcod = :2 and "
+                                       "pvipvcod = :3 and pviseq = a.seq"),
+                        QVariantList{ListaInteiros(sequencias), ListaNumeros(atendidos), m_empresa, m_pedido});
 
     ExecutarComando(m_banco,
                     QStringLiteral("update pv set "

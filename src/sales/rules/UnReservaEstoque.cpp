@@ -59,13 +59,13 @@ bool linhaPresente(const QSet<TChaveEmbalagem>& atuais, const TChaveEmbalagem& c
     });
 }
 
-// Adds a quantity to the product's reserved stock (a negative one releases it), through the stock functions, with
-// its movement row naming the order.
-void somarReservado(TDatabase& banco, int produto, int empresa, double quantidade, int pedido)
+// A quantity added to the product's reserved stock (a negative one releases it): the order's movements are made
+// together, through the stock functions, each movement row naming the order.
+void somarReservado(QList<TMovimentoReserva>& movimentos, int produto, int empresa, double quantidade)
 {
-    MoverReserva(banco, empresa, produto, quantidade, QStringLiteral("PEDIDO DE VENDA"),
-                 quantidade >= 0 ? QStringLiteral("RESERVA DO PEDIDO") : QStringLiteral("LIBERACAO DA RESERVA DO PEDIDO"),
-                 pedido, Sessao().Usuario);
+    movimentos << TMovimentoReserva{empresa, produto, quantidade,
+                                    quantidade >= 0 ? QStringLiteral("RESERVA DO PEDIDO")
+                                                    : QStringLiteral("LIBERACAO DA RESERVA DO PEDIDO")};
 }
 
 } // namespace
@@ -336,18 +336,24 @@ void AtualizarReservaEstoquePedido(const TListaReserva& Reserva, TDataSet& Pedid
     produtos.erase(std::unique(produtos.begin(), produtos.end()), produtos.end());
     BloquearEstoqueProdutos(empresa, produtos, Banco);
 
+    QList<TMovimentoReserva> movimentos;
+    const auto mover = [&] {
+        MoverReservas(Banco, movimentos, QStringLiteral("PEDIDO DE VENDA"), pedido, Sessao().Usuario);
+    };
     const auto liberarTudo = [&] {
         for (auto it = Reserva.Nos.begin(); it != Reserva.Nos.end(); ++it)
             if (it.value() > 0)
-                somarReservado(Banco, it.key().Produto, empresa, -it.value(), pedido);
+                somarReservado(movimentos, it.key().Produto, empresa, -it.value());
     };
     if (!operacaoAntesC && operacaoAgoraC) {
         liberarTudo();
+        mover();
         return;
     }
     const bool reservaAgora = StatusReservaEstoque(Pedido[u"pvsta"].AsString());
     if (StatusReservaEstoque(StatusAntes) && !reservaAgora) {
         liberarTudo();
+        mover();
         return;
     }
     TControlesDesligados controles(Itens);
@@ -362,15 +368,16 @@ void AtualizarReservaEstoquePedido(const TListaReserva& Reserva, TDataSet& Pedid
         for (auto it = agora.cbegin(); it != agora.cend(); ++it) {
             const double diferenca = it.value().first - ObterQuantidadeReservada(Reserva, it.key());
             if (std::round(diferenca * 100.0) != 0)
-                somarReservado(Banco, it.key().Produto, it.value().second, diferenca, pedido);
+                somarReservado(movimentos, it.key().Produto, it.value().second, diferenca);
         }
     }
     if (!operacaoAntesC) {
         const QSet<TChaveEmbalagem> atuais = chavesItens(Itens);
         for (auto it = Reserva.Nos.begin(); it != Reserva.Nos.end(); ++it)
             if (!atuais.contains(it.key()) && it.value() > 0)
-                somarReservado(Banco, it.key().Produto, empresa, -it.value(), pedido);
+                somarReservado(movimentos, it.key().Produto, empresa, -it.value());
     }
+    mover();
 }
 
 void RegistrarItensExcluidos(const TListaItensPedido& Lista, TDataSet& Itens, int Pedido, TDatabase& Banco)

@@ -66,6 +66,37 @@ int MoverReserva(TDatabase& Banco, int Empresa, int Produto, double QuantidadeBa
         .toInt();
 }
 
+int MoverReservas(TDatabase& Banco, const QList<TMovimentoReserva>& Movimentos, const QString& Rotina, int Documento,
+                  int Usuario)
+{
+    QList<int> empresas, produtos;
+    QList<double> quantidades;
+    QStringList direcoes, historicos;
+    for (const TMovimentoReserva& m : Movimentos) {
+        const double quantidade = std::round(std::abs(m.QuantidadeBase) * 10000.0) / 10000.0;
+        if (quantidade == 0)
+            continue;
+        empresas << m.Empresa;
+        produtos << m.Produto;
+        quantidades << quantidade;
+        direcoes << (m.QuantidadeBase > 0 ? QStringLiteral("E") : QStringLiteral("S"));
+        historicos << m.Historico;
+    }
+    if (produtos.isEmpty())
+        return 0;
+    // The one statement calls the stock function once a row, in the arrays' order.
+    return AbrirConsultaValor(Banco,
+                              QStringLiteral("select count(f_insert_estresmv(m.empresa, m.produto, null, null, null, 1, "
+                                             "m.direcao, null, m.quantidade, :0, m.historico, :1, :2)) from "
+                                             "unnest(cast(:3 as integer[]), cast(:4 as integer[]), cast(:5 as text[]), "
+                                             "cast(:6 as numeric[]), cast(:7 as text[])) as m(empresa, produto, "
+                                             "direcao, quantidade, historico)"),
+                              QVariantList{Rotina, Documento > 0 ? QVariant(Documento) : QVariant(), Usuario,
+                                           ListaInteiros(empresas), ListaInteiros(produtos), ListaTextos(direcoes),
+                                           ListaNumeros(quantidades), ListaTextos(historicos)})
+        .toInt();
+}
+
 bool MovimentaEstoqueVenda(const QString& StatusOperacao)
 {
     return StatusOperacao == QLatin1String("G") || StatusOperacao == QLatin1String("GC");

@@ -33,6 +33,16 @@ QString SQLEstoqueDisponivelComPendentes();
 // code (0 when none).
 int MoverReserva(TDatabase& Banco, int Empresa, int Produto, double QuantidadeBase, const QString& Rotina,
                  const QString& Historico, int Documento, int Usuario);
+// Several such movements in one statement, in the list's order (the caller's lock order), each as MoverReserva
+// makes it. The movements made.
+struct TMovimentoReserva {
+    int Empresa = 0;
+    int Produto = 0;
+    double QuantidadeBase = 0;
+    QString Historico;
+};
+int MoverReservas(TDatabase& Banco, const QList<TMovimentoReserva>& Movimentos, const QString& Rotina, int Documento,
+                  int Usuario);
 
 // The reservation of orders of a company released: each order's lines, product by product (their stock rows locked
 // in product order first), leave the reserved stock with a movement each; with `SoForaDaCarga` only the lines that

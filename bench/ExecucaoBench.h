@@ -1,0 +1,57 @@
+#pragma once
+// How every benchmark runs. By hand each measures at its full size. Under the test command (TAVOREN_BENCH_MINIMO set,
+// bench/CMakeLists.txt) each runs once at its smallest size: it must get to its end without an error, and no figure
+// it reports is asserted, so that a bench that breaks fails the run while the measuring stays outside it.
+#include <benchmark/benchmark.h>
+
+#include <QtGlobal>
+
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace tavoren::bench {
+
+inline bool Minimo()
+{
+    static const bool minimo = qEnvironmentVariableIsSet("TAVOREN_BENCH_MINIMO");
+    return minimo;
+}
+
+// `medida` when measuring, `minimo` under the test command (a count of rows, rounds, iterations or seconds).
+template <class T> T Tamanho(T medida, T minimo) { return Minimo() ? minimo : medida; }
+
+// The console's report, remembering whether a benchmark reported an error (SkipWithError).
+class RelatorioBench : public benchmark::ConsoleReporter {
+public:
+    RelatorioBench() : benchmark::ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (r.error_occurred)
+                falhou = true;
+        benchmark::ConsoleReporter::ReportRuns(runs);
+    }
+    bool falhou = false;
+};
+
+// Runs the benchmarks the command line selects; 1 when one of them reported an error or none ran. Under the test
+// command a benchmark without a count of its own runs one iteration.
+inline int Executar(int argc, char** argv)
+{
+    std::vector<char*> args(argv, argv + argc);
+    std::string umaVez = "--benchmark_min_time=0.000001";
+    if (Minimo())
+        args.insert(args.begin() + 1, umaVez.data());
+    int n = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&n, args.data());
+    if (benchmark::ReportUnrecognizedArguments(n, args.data()))
+        return 1;
+    RelatorioBench relatorio;
+    const size_t executados = benchmark::RunSpecifiedBenchmarks(&relatorio);
+    benchmark::Shutdown();
+    return relatorio.falhou || executados == 0 ? 1 : 0;
+}
+
+} // namespace tavoren::bench
