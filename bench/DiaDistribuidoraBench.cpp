@@ -48,7 +48,7 @@ void BM_DiaDistribuidora(benchmark::State& state)
 {
     double dez = 0, cem = 0, manha = 0;
     for (auto _ : state) {
-        dez = CustoPorPedido(bench::Tamanho(10, 1), manha);
+        dez = CustoPorPedido(10, manha);
         cem = bench::Minimo() ? dez : CustoPorPedido(100, manha);
     }
     if (dez <= 0 || cem <= 0) {

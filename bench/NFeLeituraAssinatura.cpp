@@ -31,16 +31,24 @@ struct Ambiente : bench::ChaveBench {
     }
 };
 
+// Made once, before any timing: the certificate made and loaded and a first document signed and read, so that no
+// round pays the set-up.
 Ambiente& Amb()
 {
-    static Ambiente a;
+    static Ambiente& a = []() -> Ambiente& {
+        static Ambiente pronto;
+        pronto.AssinaturaRSA();
+        pronto.LerAssinarVerificar();
+        return pronto;
+    }();
     return a;
 }
 
 void BM_LerAssinarVerificar(benchmark::State& state)
 {
+    Ambiente& a = Amb();
     for (auto _ : state)
-        Amb().LerAssinarVerificar();
+        a.LerAssinarVerificar();
     state.counters["caracteres"] = double(Amb().nfe50.size());
 }
 BENCHMARK(BM_LerAssinarVerificar)->Unit(benchmark::kMicrosecond);

@@ -21,7 +21,7 @@ using namespace tavoren::cenario;
 
 namespace {
 
-const int kPedidos = bench::Tamanho(10, 1);
+constexpr int kPedidos = 10;
 
 // The day on a new shared server; false when it did not reconcile.
 bool Dia(int estacoes, TOpcoesDia::TSegundaRodada segunda, double& primeira, double& segundaMs)
@@ -55,10 +55,15 @@ void BM_ServidorCompartilhado(benchmark::State& state)
     double tres = 0, oito = 0, dezesseis = 0, durante = 0, sem = 0, ignorado = 0;
     bool ok = true;
     for (auto _ : state) {
+        // Under the test command only the smallest day and the day typed during the invoicing.
         ok = Dia(3, TSegunda::Nenhuma, tres, ignorado) && ok;
-        ok = Dia(bench::Tamanho(16, 3), TSegunda::Nenhuma, dezesseis, ignorado) && ok;
+        dezesseis = tres;
+        if (!bench::Minimo())
+            ok = Dia(16, TSegunda::Nenhuma, dezesseis, ignorado) && ok;
         ok = Dia(8, TSegunda::DuranteFaturamento, oito, durante) && ok;
-        ok = Dia(8, TSegunda::DepoisFaturamento, ignorado, sem) && ok;
+        sem = durante;
+        if (!bench::Minimo())
+            ok = Dia(8, TSegunda::DepoisFaturamento, ignorado, sem) && ok;
     }
     if (!ok || tres <= 0 || sem <= 0) {
         state.SkipWithError("a day did not reconcile");

@@ -142,21 +142,26 @@ QString SQLListaClientes(const TFiltroListaClientes& f, QVariantList& p)
         p << v;
         return QStringLiteral(":%1").arg(p.size() - 1);
     };
+    // Set-based, for a list of every client: the references' first and last contacts and the available limit
+    // (f_clilimdisp_clientes, f_calc_clilimdisp's rule) are joined in one pass each instead of looked up client by
+    // client, and the main collection type is one row per client, so no row repeats.
     QString s = QStringLiteral(
-        "select distinct cliparcod, pardes, parfan, parfone, cliruaent, cliducomp,"
-        " (select clirfone from clir where clircliparcod = cliparcod order by clircod limit 1) as fone_ref1,"
-        " (select clircontato from clir where clircliparcod = cliparcod order by clircod limit 1) as contato_ref1,"
-        " (select clirfone from clir where clircliparcod = cliparcod order by clircod desc limit 1) as fone_ref2,"
-        " (select clircontato from clir where clircliparcod = cliparcod order by clircod desc limit 1) as contato_ref2,"
+        "select cliparcod, pardes, parfan, parfone, cliruaent, cliducomp,"
+        " r.fone_ref1, r.contato_ref1, r.fone_ref2, r.contato_ref2,"
         " clibaient, clicepent, mundes, munufsigla, locdes, parcel, clilimdvenc, parcnpjcpf, parierg, clilim,"
-        " cliracod, clibloq, clibloqd, rades, clipz, clicontato, clircaparcod,"
-        " f_calc_clilimdisp(");
-    s += par(f.Empresa) + QStringLiteral(", cliparcod) as limdisp,"
-                                         " cast(tcp.tctdoc || ' - ' || tcp.tcdes as varchar(50)) as tipocobranca"
-                                         " from cli join par on parcod = cliparcod"
-                                         " left join mun on muncod = climuncodent"
-                                         " left join loc on loccod = cliloccod"
-                                         " left join ra on racod = cliracod ");
+        " cliracod, clibloq, clibloqd, rades, clipz, clicontato, clircaparcod, l.limdisp,"
+        " cast(tcp.tctdoc || ' - ' || tcp.tcdes as varchar(50)) as tipocobranca"
+        " from cli join par on parcod = cliparcod"
+        " left join mun on muncod = climuncodent"
+        " left join loc on loccod = cliloccod"
+        " left join ra on racod = cliracod"
+        " left join (select clircliparcod, (array_agg(clirfone order by clircod))[1] as fone_ref1,"
+        " (array_agg(clircontato order by clircod))[1] as contato_ref1,"
+        " (array_agg(clirfone order by clircod desc))[1] as fone_ref2,"
+        " (array_agg(clircontato order by clircod desc))[1] as contato_ref2"
+        " from clir group by clircliparcod) r on r.clircliparcod = cliparcod"
+        " left join f_clilimdisp_clientes(");
+    s += par(f.Empresa) + QStringLiteral(") l on l.cliente = cliparcod ");
     if (f.Fornecedor > 0)
         s += QStringLiteral(" join (select distinct fat_par_cod from sd.vw_fat where fat_forn_cod = ") + par(f.Fornecedor)
              + QStringLiteral(") fat on fat_par_cod = cliparcod ");
@@ -165,7 +170,8 @@ QString SQLListaClientes(const TFiltroListaClientes& f, QVariantList& p)
                             " (not exists (select 1 from clitc where clitccliparcod = c.cliparcod)"
                             "  or (c.clilimd is null and coalesce(c.clilim, 0) <= 0)"
                             "  or coalesce(c.cli_plano_pagamento, 0) <= 0)) novos on novo = cliparcod ");
-    s += QStringLiteral(" left join clitc on clitccliparcod = cliparcod and clitcseq = 1"
+    s += QStringLiteral(" left join (select distinct on (clitccliparcod) clitccliparcod, clitctccod from clitc"
+                        " where clitcseq = 1 order by clitccliparcod, clitctccod) clitc on clitccliparcod = cliparcod"
                         " left join tc tcp on tcp.tccod = clitctccod where 1 = 1 ");
     const struct {
         int valor;
@@ -199,6 +205,8 @@ QString SQLListaClientes(const TFiltroListaClientes& f, QVariantList& p)
     static const char* const ordem[] = {"cliparcod", "pardes", "parfan", "clibaient", "mundes", "locdes", "rades",
                                         "parcnpjcpf"};
     s += QStringLiteral(" order by ") + QLatin1String(ordem[qBound(0, f.Ordem, 7)]);
+    if (qBound(0, f.Ordem, 7) != 0)
+        s += QStringLiteral(", cliparcod");
     return s;
 }
 
