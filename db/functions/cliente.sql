@@ -89,17 +89,18 @@ language sql stable as $$
            end::numeric
 $$;
 
--- f_calc_clilimdisp of every client at once, for a list of clients: the same rule, with the open titles and the
--- orders holding stock summed per client in one pass each instead of looked up client by client.
-create or replace function f_clilimdisp_clientes(p_empparcod integer)
-returns table (cliente integer, limdisp numeric)
+-- What takes each client's credit in a company, for a list of clients (its limit less this is f_calc_clilimdisp):
+-- the open titles and the attended value of the orders holding stock, summed per client in one pass each instead of
+-- looked up client by client. Only clients with such titles or orders have a row.
+create or replace function f_clilim_comprometido(p_empparcod integer)
+returns table (cliente integer, valor numeric)
 language sql stable as $$
-    select c.cliparcod, (coalesce(c.clilim, 0) - coalesce(d.soma, 0) - coalesce(p.soma, 0))::numeric
-      from cli c
-      left join (select docdevparcod, sum(docv) as soma from doc
-                  where docsta in ('LA', 'DD', 'DR', 'RE', 'EP', 'PT') group by docdevparcod) d
-             on d.docdevparcod = c.cliparcod
-      left join (select pvcliparcod, sum(pvvltotalate) as soma from pv
-                  where pvempparcod = p_empparcod and pvsta in ('AA', 'AB', 'MP', 'MT', 'FN') group by pvcliparcod) p
-             on p.pvcliparcod = c.cliparcod
+    select cliente, sum(valor)::numeric
+      from (select docdevparcod as cliente, docv as valor from doc
+             where docsta in ('LA', 'DD', 'DR', 'RE', 'EP', 'PT')
+            union all
+            select pvcliparcod, pvvltotalate from pv
+             where pvempparcod = p_empparcod and pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')) c
+     where cliente is not null
+     group by cliente
 $$;

@@ -238,7 +238,9 @@ TEST_F(FuncoesPedidoTest, InvoiceNumbersInterestAndCommissions)
     EXPECT_EQ(linhas("select f_calc_clilimdisp(1, 50), f_calc_clilimdisp(1, 7)"),
               QStringLiteral("3700.0000,-200.0000"))
         << "the budget (AP) holds no credit; the representative's approved order 1 takes it below its limit";
-    EXPECT_EQ(valor("select limdisp from f_clilimdisp_clientes(1) where cliente = 50"), QStringLiteral("3700.0000"))
+    EXPECT_EQ(valor("select clilim - valor from cli join f_clilim_comprometido(1) on cliente = cliparcod "
+                    "where cliparcod = 50"),
+              QStringLiteral("3700.0000"))
         << "a list's limits follow the same rule";
     EXPECT_EQ(linhas("select codigo from f_recalcular_comissao(1, current_date, current_date)"), QStringLiteral("1"));
     EXPECT_EQ(linhas("select pvipvcod, pviprocod, coalesce(pvicrceperccom, 0) from pvi where pvipvcod in (1, 2) "

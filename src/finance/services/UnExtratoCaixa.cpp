@@ -51,17 +51,21 @@ QString Condicoes(const TFiltroExtrato& f, QVariantList& p, bool porLancamento)
 TConsultaExtrato SQLExtratoMovimentos(const TFiltroExtrato& Filtro)
 {
     TConsultaExtrato c;
-    // The opening balance of each day of a desk: the running sum of its earlier days (of the chosen desks only).
+    // The opening balance of each day of a desk: the running sum of its earlier days (of the chosen desks only), from
+    // the movements' own signed values, summed by desk and day alone.
     QString saldo = QStringLiteral(
-        "with dias as (select caixa_id, dtmov, sum(vlmov) as vlmov from sd.vw_fech_caixa");
+        "with dias as (select caixa_id, dtconc as dtmov, sum(vlnat) as vlmov from sd.vw_cxmv_dados "
+        "where dtconc is not null");
     if (!Filtro.Caixas.isEmpty()) {
         c.Parametros << ListaInteiros(Filtro.Caixas);
-        saldo += QStringLiteral(" where caixa_id = any(cast(:0 as integer[]))");
+        saldo += QStringLiteral(" and caixa_id = any(cast(:0 as integer[]))");
     }
     saldo += QStringLiteral(
-        " group by caixa_id, dtmov), "
+        " group by caixa_id, dtconc), "
         "saldo as (select caixa_id, dtmov, sum(vlmov) over (partition by caixa_id order by dtmov rows between "
         "unbounded preceding and current row) - vlmov as vlsaldoinicial from dias) ");
+    // A day's running sum is partitioned by the day first, the statement's own order: its rows then need only a
+    // short sort within each day.
     c.SQL = saldo + QStringLiteral(
         "select cast(' ' as varchar(1)) as check, m.filial_id as cxmvempparcod, m.caixa_id as cxmv_cx_cod, "
         "       m.caixa as cxmv_cx_des, cast(m.caixa || ' (Cód:' || m.caixa_id || ')' as varchar(254)) as caixa, "
@@ -69,8 +73,8 @@ TConsultaExtrato SQLExtratoMovimentos(const TFiltroExtrato& Filtro)
         "       case when m.natureza = 'CREDITO' then m.vl else 0 end as credito, "
         "       case when m.natureza = 'DEBITO' then m.vl else 0 end as debito, "
         "       s.dtmov as fretsaldodt, s.vlsaldoinicial as fretsaldovlsaldo, m.vl as cxmv_vl, m.vlnat as cxmv_vlnat, "
-        "       coalesce(s.vlsaldoinicial, 0) + sum(m.vlnat) over (partition by m.caixa_id, m.dtconc "
-        "            order by m.dtconc, m.id) as acumulado, "
+        "       coalesce(s.vlsaldoinicial, 0) + sum(m.vlnat) over (partition by m.dtconc, m.caixa_id "
+        "            order by m.id) as acumulado, "
         "       coalesce(s.vlsaldoinicial, 0) + sum(m.vlnat) over () as t_acumulado, "
         "       sum(case when m.natureza = 'CREDITO' then m.vl else 0 end) over () as t_entrada, "
         "       sum(case when m.natureza = 'DEBITO' then m.vl else 0 end) over () as t_saida, "

@@ -2,8 +2,11 @@
 
 #include "framework/data/Arredondamento.h"
 #include "framework/data/EventosConsulta.h"
+#include "framework/data/DataSet.h"
 #include "framework/data/Sessao.h"
 
+#include <QHash>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -50,17 +53,20 @@ std::vector<TColuna> colunasDaLinha(const TLinhaPrecoLivro& l, TVariantePrecoLiv
     return c;
 }
 
+// The stored rows' columns, in the order compared below.
+const char* const kColunasGravadas =
+    "select precoprocod, precodisp, precomargideal, precovlvendafuturo, precovlvendaatual, "
+    "precodesc, precoaum, precoperccom, precoperccomercial, "
+    "coalesce(precopercdespfixa, emppercdespfixa, 0), precopercoutrasdespvenda, precopercncontr, "
+    "precomarkupideal, precolpcod "
+    "from preco join lp on lpcod = precolpcod left join emp on empparcod = lpempparcod ";
+
 // The stored row of the pair, in the order compared below; an empty list when there is none.
 QVariantList linhaGravada(int livro, int produto)
 {
-    const QVariant r = AbrirConsultaValor(
-        QStringLiteral("select precoprocod, precodisp, precomargideal, precovlvendafuturo, precovlvendaatual, "
-                       "precodesc, precoaum, precoperccom, precoperccomercial, "
-                       "coalesce(precopercdespfixa, emppercdespfixa, 0), precopercoutrasdespvenda, precopercncontr, "
-                       "precomarkupideal "
-                       "from preco join lp on lpcod = precolpcod left join emp on empparcod = lpempparcod "
-                       "where precolpcod = :0 and precoprocod = :1"),
-        QVariantList{livro, produto});
+    const QVariant r = AbrirConsultaValor(QString::fromLatin1(kColunasGravadas) +
+                                              QStringLiteral("where precolpcod = :0 and precoprocod = :1"),
+                                          QVariantList{livro, produto});
     const QVariantList linha = r.toList();
     return linha.value(0).toInt() == 0 ? QVariantList() : linha;
 }
@@ -82,68 +88,133 @@ bool mesmaLinha(const TLinhaPrecoLivro& l, TVariantePrecoLivro variante, const Q
 
 } // namespace
 
-bool GravarPrecoLivro(const TLinhaPrecoLivro& Linha, TVariantePrecoLivro Variante)
-{
-    const QVariantList gravada = linhaGravada(Linha.Livro, Linha.Produto);
-    if (!gravada.isEmpty() && mesmaLinha(Linha, Variante, gravada))
-        return false;
+namespace {
 
+// The row inserted (another workstation may store the pair between the read and this insert: then its row is
+// updated).
+void inserirLinha(const TLinhaPrecoLivro& Linha, TVariantePrecoLivro Variante)
+{
     const std::vector<TColuna> colunas = colunasDaLinha(Linha, Variante);
-    const bool livro = Variante == TVariantePrecoLivro::Livro;
     QVariantList valores;
     auto marcador = [&valores](const QVariant& v) {
         valores << v;
         return QStringLiteral(":%1").arg(valores.size() - 1);
     };
-
-    if (gravada.isEmpty()) {
-        // Another workstation may store the pair between the read and this insert: then its row is updated.
-        QStringList nomes{QStringLiteral("precolpcod"), QStringLiteral("precoprocod")};
-        QStringList marcadores{marcador(Linha.Livro), marcador(Linha.Produto)};
-        QStringList conflito;
-        for (const TColuna& c : colunas) {
-            nomes << QLatin1String(c.nome);
-            marcadores << marcador(c.valor);
-            conflito << QStringLiteral("%1 = excluded.%1").arg(QLatin1String(c.nome));
-        }
-        nomes << QStringLiteral("precocadusuparcod") << QStringLiteral("precocadhorario") << QStringLiteral("acao");
-        marcadores << marcador(Sessao().Usuario) << QStringLiteral("now()") << marcador(QString::fromUtf8(kAcaoInsercao));
-        conflito << QStringLiteral("precoaltusuparcod = excluded.precocadusuparcod")
-                 << QStringLiteral("precoalthorario = excluded.precocadhorario")
-                 << QStringLiteral("acao = ") + marcador(QString::fromUtf8(kAcaoAlteracao));
-        if (livro)
-            conflito << QStringLiteral("precoanthorario = case when preco.precovlvendaatual <> excluded.precovlvendaatual "
-                                       "then excluded.precocadhorario else preco.precoanthorario end")
-                     << QStringLiteral("precoantvlvenda = case when preco.precovlvendaatual <> excluded.precovlvendaatual "
-                                       "then preco.precovlvendaatual else preco.precoantvlvenda end");
-        ExecutarComando(QStringLiteral("insert into preco (") + nomes.join(QStringLiteral(", ")) + QStringLiteral(") values (")
-                            + marcadores.join(QStringLiteral(", "))
-                            + QStringLiteral(") on conflict (precolpcod, precoprocod) do update set ")
-                            + conflito.join(QStringLiteral(", ")),
-                        valores);
-        return true;
-    }
-
-    QStringList atribuicoes;
+    QStringList nomes{QStringLiteral("precolpcod"), QStringLiteral("precoprocod")};
+    QStringList marcadores{marcador(Linha.Livro), marcador(Linha.Produto)};
+    QStringList conflito;
     for (const TColuna& c : colunas) {
-        // The fixed expense is written only when it changed: an unchanged one keeps being the company's or the row's.
-        if (QLatin1String(c.nome) == QLatin1String("precopercdespfixa") && igual(Linha.PercDespFixa, gravada.value(9).toDouble()))
-            continue;
-        atribuicoes << QLatin1String(c.nome) + QStringLiteral(" = ") + marcador(c.valor);
+        nomes << QLatin1String(c.nome);
+        marcadores << marcador(c.valor);
+        conflito << QStringLiteral("%1 = excluded.%1").arg(QLatin1String(c.nome));
     }
-    atribuicoes << QStringLiteral("precoaltusuparcod = ") + marcador(Sessao().Usuario)
-                << QStringLiteral("precoalthorario = now()")
-                << QStringLiteral("acao = ") + marcador(QString::fromUtf8(kAcaoAlteracao));
-    if (livro && !igual(Linha.PrecoAtual, gravada.value(4).toDouble()))
-        atribuicoes << QStringLiteral("precoanthorario = now()")
-                    << QStringLiteral("precoantvlvenda = ") + marcador(Linha.PrecoAtualCarregado);
-    const QString livroCondicao = marcador(Linha.Livro);
-    const QString produtoCondicao = marcador(Linha.Produto);
-    ExecutarComando(QStringLiteral("update preco set ") + atribuicoes.join(QStringLiteral(", "))
-                        + QStringLiteral(" where precolpcod = ") + livroCondicao
-                        + QStringLiteral(" and precoprocod = ") + produtoCondicao,
+    nomes << QStringLiteral("precocadusuparcod") << QStringLiteral("precocadhorario") << QStringLiteral("acao");
+    marcadores << marcador(Sessao().Usuario) << QStringLiteral("now()") << marcador(QString::fromUtf8(kAcaoInsercao));
+    conflito << QStringLiteral("precoaltusuparcod = excluded.precocadusuparcod")
+             << QStringLiteral("precoalthorario = excluded.precocadhorario")
+             << QStringLiteral("acao = ") + marcador(QString::fromUtf8(kAcaoAlteracao));
+    if (Variante == TVariantePrecoLivro::Livro)
+        conflito << QStringLiteral("precoanthorario = case when preco.precovlvendaatual <> excluded.precovlvendaatual "
+                                   "then excluded.precocadhorario else preco.precoanthorario end")
+                 << QStringLiteral("precoantvlvenda = case when preco.precovlvendaatual <> excluded.precovlvendaatual "
+                                   "then preco.precovlvendaatual else preco.precoantvlvenda end");
+    ExecutarComando(QStringLiteral("insert into preco (") + nomes.join(QStringLiteral(", ")) + QStringLiteral(") values (")
+                        + marcadores.join(QStringLiteral(", "))
+                        + QStringLiteral(") on conflict (precolpcod, precoprocod) do update set ")
+                        + conflito.join(QStringLiteral(", ")),
                     valores);
+}
+
+// The stored rows updated, all in one statement (a row each of the jsonb array): every column of the row, the fixed
+// expense only where it changed, and in the book variant the previous price where the current one changed.
+void atualizarLinhas(const QList<QPair<TLinhaPrecoLivro, QVariantList>>& Linhas, TVariantePrecoLivro Variante)
+{
+    if (Linhas.isEmpty())
+        return;
+    const bool livro = Variante == TVariantePrecoLivro::Livro;
+    QList<QVariantMap> registros;
+    QStringList tipos{QStringLiteral("livro integer"), QStringLiteral("produto integer")}, atribuicoes;
+    for (const TColuna& c : colunasDaLinha(Linhas.front().first, Variante)) {
+        const QString nome = QLatin1String(c.nome);
+        tipos << nome + (nome == QLatin1String("precodisp") ? QStringLiteral(" text") : QStringLiteral(" numeric"));
+        atribuicoes << (nome == QLatin1String("precopercdespfixa")
+                            ? nome + QStringLiteral(" = case when v.despfixa_muda then v.") + nome +
+                                  QStringLiteral(" else preco.") + nome + QStringLiteral(" end")
+                            : nome + QStringLiteral(" = v.") + nome);
+    }
+    tipos << QStringLiteral("despfixa_muda boolean") << QStringLiteral("anterior boolean")
+          << QStringLiteral("anterior_valor numeric");
+    for (const auto& [l, gravada] : Linhas) {
+        QVariantMap r{{QStringLiteral("livro"), l.Livro}, {QStringLiteral("produto"), l.Produto}};
+        for (const TColuna& c : colunasDaLinha(l, Variante))
+            r.insert(QLatin1String(c.nome), c.valor);
+        r.insert(QStringLiteral("despfixa_muda"), !igual(l.PercDespFixa, gravada.value(9).toDouble()));
+        r.insert(QStringLiteral("anterior"), livro && !igual(l.PrecoAtual, gravada.value(4).toDouble()));
+        r.insert(QStringLiteral("anterior_valor"), l.PrecoAtualCarregado);
+        registros << r;
+    }
+    atribuicoes << QStringLiteral("precoaltusuparcod = :0") << QStringLiteral("precoalthorario = now()")
+                << QStringLiteral("acao = :1");
+    if (livro)
+        atribuicoes << QStringLiteral("precoanthorario = case when v.anterior then now() else preco.precoanthorario end")
+                    << QStringLiteral("precoantvlvenda = case when v.anterior then v.anterior_valor else "
+                                      "preco.precoantvlvenda end");
+    ExecutarComando(QStringLiteral("update preco set ") + atribuicoes.join(QStringLiteral(", ")) +
+                        QStringLiteral(" from jsonb_to_recordset(cast(:2 as jsonb)) as v(") +
+                        tipos.join(QStringLiteral(", ")) +
+                        QStringLiteral(") where precolpcod = v.livro and precoprocod = v.produto"),
+                    QVariantList{Sessao().Usuario, QString::fromUtf8(kAcaoAlteracao), ListaRegistros(registros)});
+}
+
+} // namespace
+
+bool GravarPrecoLivro(const TLinhaPrecoLivro& Linha, TVariantePrecoLivro Variante)
+{
+    const QVariantList gravada = linhaGravada(Linha.Livro, Linha.Produto);
+    if (!gravada.isEmpty() && mesmaLinha(Linha, Variante, gravada))
+        return false;
+    if (gravada.isEmpty())
+        inserirLinha(Linha, Variante);
+    else
+        atualizarLinhas({{Linha, gravada}}, Variante);
     return true;
+}
+
+int GravarPrecosLivro(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro Variante)
+{
+    if (Linhas.isEmpty())
+        return 0;
+    // The stored rows of every pair in one statement.
+    QList<int> livros, produtos;
+    for (const TLinhaPrecoLivro& l : Linhas) {
+        livros << l.Livro;
+        produtos << l.Produto;
+    }
+    QHash<QPair<int, int>, QVariantList> gravadas;
+    TQuery q(QString::fromLatin1(kColunasGravadas) +
+             QStringLiteral("where (precolpcod, precoprocod) in (select * from unnest(cast(:0 as integer[]), "
+                            "cast(:1 as integer[])))"));
+    q.Open(QVariantList{ListaInteiros(livros), ListaInteiros(produtos)});
+    for (q.First(); !q.Eof(); q.Next()) {
+        QVariantList linha;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            linha << q.Fields(i).AsVariant();
+        gravadas.insert({linha.value(13).toInt(), linha.value(0).toInt()}, linha);
+    }
+    QList<QPair<TLinhaPrecoLivro, QVariantList>> atualizar;
+    int escritas = 0;
+    for (const TLinhaPrecoLivro& l : Linhas) {
+        const auto g = gravadas.constFind({l.Livro, l.Produto});
+        if (g == gravadas.constEnd()) {
+            inserirLinha(l, Variante);
+            ++escritas;
+        } else if (!mesmaLinha(l, Variante, *g)) {
+            atualizar.append({l, *g});
+            ++escritas;
+        }
+    }
+    atualizarLinhas(atualizar, Variante);
+    return escritas;
 }
 
 } // namespace tavoren

@@ -4,6 +4,8 @@
 // row not yet stored is inserted, and when another workstation stores the same pair first, the insert becomes an
 // update of it (the last writer's values stay, as with any update).
 
+#include <QList>
+
 namespace tavoren {
 
 // Whose row: the pricing screen's, or the book pricing screen's, which also keeps the ideal markup and the
@@ -35,5 +37,8 @@ struct TLinhaPrecoLivro {
 // row. The book variant keeps the previous price (the current price as loaded, and the server time) when the
 // current price changes. True when a statement wrote the row; false when it equals the stored one.
 bool GravarPrecoLivro(const TLinhaPrecoLivro& Linha, TVariantePrecoLivro Variante);
+// The same for many rows at once (a screen's whole save): the stored rows read in one statement and the changed
+// ones updated in one, each row written as GravarPrecoLivro writes it. How many rows were written.
+int GravarPrecosLivro(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro Variante);
 
 } // namespace tavoren

@@ -1236,12 +1236,17 @@ void TFormPreco::Gravar()
     QHash<QString, QVariant> gravadas;
     try {
         TControleTransacao::Executar(this, [&] {
+            // The price records together (read and written in one statement each); then each row's stock and
+            // supplier-rule columns, each checked against what the screen loaded.
+            QList<TLinhaPrecoLivro> precos;
+            for (const TLinhaGravacao& l : linhas)
+                precos << l.preco;
+            GravarPrecosLivro(precos, TVariantePrecoLivro::Precificacao);
             for (const TLinhaGravacao& l : linhas) {
                 ProgressBar1->setValue(ProgressBar1->value() + 1);
                 lbPro->setText(QString::number(ProgressBar1->value() * 100 / std::max<qsizetype>(1, linhas.size())) +
                                QStringLiteral(" %  - Produto: ") + QString::number(l.produto) +
                                QStringLiteral(" -  Livro: ") + QString::number(l.preco.Livro));
-                GravarPrecoLivro(l.preco, TVariantePrecoLivro::Precificacao);
                 const QString produto = QString::number(l.produto);
                 gravarColunas(QStringLiteral("est"),
                               QStringLiteral("estprocod = ") + produto + QStringLiteral(" and estempparcod = ") +

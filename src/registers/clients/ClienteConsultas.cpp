@@ -142,14 +142,15 @@ QString SQLListaClientes(const TFiltroListaClientes& f, QVariantList& p)
         p << v;
         return QStringLiteral(":%1").arg(p.size() - 1);
     };
-    // Set-based, for a list of every client: the references' first and last contacts and the available limit
-    // (f_clilimdisp_clientes, f_calc_clilimdisp's rule) are joined in one pass each instead of looked up client by
-    // client, and the main collection type is one row per client, so no row repeats.
+    // Set-based, for a list of every client: the references' first and last contacts and what takes each client's
+    // credit (f_clilim_comprometido: the limit less it is f_calc_clilimdisp) are joined in one pass each instead of
+    // looked up client by client, and the main collection type is one row per client, so no row repeats.
     QString s = QStringLiteral(
         "select cliparcod, pardes, parfan, parfone, cliruaent, cliducomp,"
         " r.fone_ref1, r.contato_ref1, r.fone_ref2, r.contato_ref2,"
         " clibaient, clicepent, mundes, munufsigla, locdes, parcel, clilimdvenc, parcnpjcpf, parierg, clilim,"
-        " cliracod, clibloq, clibloqd, rades, clipz, clicontato, clircaparcod, l.limdisp,"
+        " cliracod, clibloq, clibloqd, rades, clipz, clicontato, clircaparcod,"
+        " coalesce(clilim, 0) - coalesce(l.valor, 0) as limdisp,"
         " cast(tcp.tctdoc || ' - ' || tcp.tcdes as varchar(50)) as tipocobranca"
         " from cli join par on parcod = cliparcod"
         " left join mun on muncod = climuncodent"
@@ -160,7 +161,7 @@ QString SQLListaClientes(const TFiltroListaClientes& f, QVariantList& p)
         " (array_agg(clirfone order by clircod desc))[1] as fone_ref2,"
         " (array_agg(clircontato order by clircod desc))[1] as contato_ref2"
         " from clir group by clircliparcod) r on r.clircliparcod = cliparcod"
-        " left join f_clilimdisp_clientes(");
+        " left join f_clilim_comprometido(");
     s += par(f.Empresa) + QStringLiteral(") l on l.cliente = cliparcod ");
     if (f.Fornecedor > 0)
         s += QStringLiteral(" join (select distinct fat_par_cod from sd.vw_fat where fat_forn_cod = ") + par(f.Fornecedor)
