@@ -221,4 +221,25 @@ TEST_F(DMProdutoTest, AvailableQuantityFunction)
               QStringLiteral("7.0833,85.0000,0"));
 }
 
+TEST_F(DMProdutoTest, FreeCodesWalkDownTheGapsBetweenUsedCodes)
+{
+    // Used: 100 (product and stock), 103 and 105 (products), 107 (a stock row left without its product); the
+    // sequence stands at 110. Walking down: 110..108, 106, 104, 102, 101, then 99..1.
+    sql("insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (103, 'A', 1, 1, '07133399'), "
+        "(105, 'B', 1, 1, '07133399');"
+        "insert into est (estempparcod, estprocod, estappcod, estcecod) values (1, 107, 1, 1);"
+        "select setval('seq_pro', 110)");
+    const auto livres = [&](const QString& padrao, int limite) {
+        return linhas(QStringLiteral("select string_agg(c::text, ' ') from f_codigos_livres_produto(%1, %2) c")
+                          .arg(padrao, QString::number(limite)));
+    };
+    EXPECT_EQ(livres(QStringLiteral("null"), 9), QStringLiteral("110 109 108 106 104 102 101 99 98"));
+    EXPECT_EQ(livres(QStringLiteral("'10%'"), 50), QStringLiteral("109 108 106 104 102 101 10"));
+    EXPECT_EQ(livres(QStringLiteral("'%'"), 0), QStringLiteral(""));
+    EXPECT_EQ(valor("select count(*) from f_codigos_livres_produto(null, 1000)"), QStringLiteral("106"))
+        << "every free code down to 1, each once";
+    sql("delete from est where estprocod in (100, 107); delete from fpe; delete from uve; delete from pro");
+    EXPECT_EQ(livres(QStringLiteral("null"), 3), QStringLiteral("110 109 108")) << "no product at all";
+}
+
 } // namespace

@@ -91,6 +91,28 @@ TEST_F(PrecoLivroTest, InsertsANewPairWithTheCompanysFixedExpenseAsNull)
     EXPECT_FALSE(GravarPrecoLivro(l, TVariantePrecoLivro::Precificacao)) << "written again as it is";
 }
 
+TEST_F(PrecoLivroTest, ManyRowsAtOnceAreWrittenAsOneByOne)
+{
+    // The stored row unchanged, the same row of book 2 not stored yet, and a changed copy: the first is left alone,
+    // the second inserted, the third updated with its own fixed expense.
+    TLinhaPrecoLivro igual = Linha(), nova = Linha(), mudada = Linha();
+    nova.Livro = 2;
+    mudada.PrecoAtual = 10.1239;
+    mudada.PercDespFixa = 4;
+    EXPECT_EQ(GravarPrecosLivro({igual}, TVariantePrecoLivro::Precificacao), 0);
+    EXPECT_EQ(GravarPrecosLivro({nova, mudada}, TVariantePrecoLivro::Precificacao), 2);
+    EXPECT_EQ(registro(), QStringLiteral("S,3.0000,1.0000,10.1239,0.0000,4.0000,ALTERAÇÃO DE PRECO NA TELA DE "
+                                         "PRECIFICAÇÃO,30"));
+    EXPECT_EQ(valor("select count(*) from preco where precolpcod = 2 and precoprocod = 100 and acao = 'INSERCAO DE "
+                    "PRECO NA TELA DE PRECIFICAÇÃO' and precopercdespfixa is null"),
+              QStringLiteral("1"));
+    mudada.PercDespFixa = 5;
+    EXPECT_EQ(GravarPrecosLivro({mudada}, TVariantePrecoLivro::Precificacao), 1) << "back to the company's";
+    EXPECT_EQ(valor("select coalesce(precopercdespfixa::text, 'null') from preco where precolpcod = 1 and "
+                    "precoprocod = 100"),
+              QStringLiteral("null"));
+}
+
 TEST_F(PrecoLivroTest, TheBookVariantKeepsThePreviousPriceWhenTheCurrentOneChanges)
 {
     TLinhaPrecoLivro l = Linha();
