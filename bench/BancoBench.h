@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+#include <ctime>
+
 #include <iostream>
 
 namespace tavoren::bench {
@@ -57,6 +59,9 @@ private:
 
 inline int ExecutarBenchmarks(int argc, char** argv)
 {
+    // The installation's time zone, as the test cluster's: "today" is one day on both sides around midnight UTC.
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
     QCoreApplication app(argc, argv);
     return Executar(argc, argv);
 }

@@ -4,10 +4,15 @@
 
 #include <QApplication>
 
+#include <ctime>
+
 namespace tavoren::bench {
 
 inline int ExecutarBenchmarksTelas(int argc, char** argv)
 {
+    // The installation's time zone, as the test cluster's: "today" is one day on both sides around midnight UTC.
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     return Executar(argc, argv);
