@@ -148,12 +148,11 @@ select d.docdvenc,
   left join tc on tc.tccod = d.doctccod
  where d.docsta in ('AC', 'DD', 'DR', 'EP', 'LA', 'NE', 'PT', 'RE');
 
--- The months a payroll may still be created for: last year to next year, 1 to 12 and the two 13th-salary
--- payrolls, less those that have one.
+-- The months a payroll may still be created for: from 2000 (a payroll of an earlier year typed late) to next year,
+-- 1 to 12 and the two 13th-salary payrolls, less those that have one.
 create or replace view vw_folhasdisponiveis as
 select a.ano, m.mescod, cast(m.mesdes as varchar(20)) as mesdes
-  from generate_series(extract(year from current_date)::integer - 1,
-                       extract(year from current_date)::integer + 1) as a (ano)
+  from generate_series(2000, extract(year from current_date)::integer + 1) as a (ano)
  cross join (values (1, 'Janeiro'), (2, 'Fevereiro'), (3, 'Março'), (4, 'Abril'), (5, 'Maio'), (6, 'Junho'),
                     (7, 'Julho'), (8, 'Agosto'), (9, 'Setembro'), (10, 'Outubro'), (11, 'Novembro'),
                     (12, 'Dezembro'), (13, '13º Novembro'), (14, '13º Dezembro')) as m (mescod, mesdes)

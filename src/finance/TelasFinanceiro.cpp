@@ -6,6 +6,8 @@
 #include "finance/payables/UnCPRPag.h"
 #include "finance/payables/UnFormCpagAprov.h"
 #include "finance/payables/UnFormRenDocCPag.h"
+#include "finance/payroll/UnFormFolhaPagamento.h"
+#include "finance/payroll/UnFormFolhaPagamentoCompleta.h"
 #include "finance/receivables/UnCPRRec.h"
 #include "finance/receivables/UnFormRenDocCReceb.h"
 #include "finance/settlement/UnFormBaiEst.h"
@@ -30,6 +32,8 @@ void InstalarTelasFinanceiro()
     RegistrarClasseTela(QStringLiteral("TFormRenDocCPag"), [] { return new TFormRenDocCPag; });
     RegistrarClasseTela(QStringLiteral("TFormCPRRec"), [] { return new TFormCPRRec; });
     RegistrarClasseTela(QStringLiteral("TFormHistDoc"), [] { return new TFormHistDoc(0); });
+    RegistrarClasseTela(QStringLiteral("TFormFolhaPagamento"), [] { return new TFormFolhaPagamento; });
+    RegistrarClasseTela(QStringLiteral("TFormFolhaPagamentoCompleta"), [] { return new TFormFolhaPagamentoCompleta; });
     DefinirFabricaHistoricoDocumento(
         [](const QVariant& documento) { return std::make_unique<TFormHistDoc>(documento.toInt()); });
 }

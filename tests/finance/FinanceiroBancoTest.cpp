@@ -70,9 +70,11 @@ TEST_F(FinanceiroBancoTest, CashFlowPayrollMonthsAndTheEntryOfANewTitle)
 
     sql("insert into folha (folhades, folhames, folhaano, folhatccod, folhadtvenc) "
         "values ('Março', 3, extract(year from current_date), 1, now())");
-    EXPECT_EQ(linhas("select count(*), count(*) filter (where ano = extract(year from current_date) and mescod = 3), "
-                     "max(mesdes) filter (where mescod = 14) from vw_folhasdisponiveis"),
-              QStringLiteral("41,0,13º Dezembro"));
+    EXPECT_EQ(linhas("select count(*) = (extract(year from current_date) - 1999 + 1) * 14 - 1, "
+                     "count(*) filter (where ano = extract(year from current_date) and mescod = 3), "
+                     "max(mesdes) filter (where mescod = 14), min(ano), max(ano) = extract(year from current_date) + 1 "
+                     "from vw_folhasdisponiveis"),
+              QStringLiteral("t,0,13º Dezembro,2000,t"));
 
     sql("insert into cpr (cprempparcod, cprcod, cprtipo, cprvt) values (1, 7, 'CPO', 1);"
         "insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgv, cprpgsta, cprpgtccod) values"

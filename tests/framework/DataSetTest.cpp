@@ -520,7 +520,8 @@ TEST_F(DataSetTest, CasasDasColunasNumericasEArredondamento)
     EXPECT_EQ(valor("select depevl from depe2 where depecod = 1"), QStringLiteral("100.0002"));
 }
 
-// Every record kept is visited whatever the filter, the one being inserted too, without moving.
+// Every record kept is visited whatever the filter, the one being inserted too, without moving; each visited
+// record tells its own update status.
 TEST_F(DataSetTest, VisitarRegistrosIgnoraOFiltro)
 {
     TQuery q(QStringLiteral("select * from depe2 order by depecod"));
@@ -532,8 +533,11 @@ TEST_F(DataSetTest, VisitarRegistrosIgnoraOFiltro)
     q["depecod"].SetAsInteger(9);
     q["depedes"].SetAsString(QStringLiteral("NOVO"));
     QStringList vistos;
-    q.VisitarRegistros([&](bool atual) { vistos << q["depedes"].AsString() + (atual ? QStringLiteral("*") : QString()); });
-    EXPECT_EQ(vistos, (QStringList{"VENDAS", "COMPRAS", "FISCAL", "NOVO*"}));
+    q.VisitarRegistros([&](bool atual) {
+        vistos << q["depedes"].AsString() + (atual ? QStringLiteral("*") : QString()) +
+                      (q.UpdateStatus() == TUpdateStatus::usInserted ? QStringLiteral("+") : QString());
+    });
+    EXPECT_EQ(vistos, (QStringList{"VENDAS", "COMPRAS", "FISCAL", "NOVO*+"}));
     EXPECT_EQ(q.State(), TDataSetState::dsInsert);
     EXPECT_EQ(q["depedes"].AsString(), QStringLiteral("NOVO"));
 }

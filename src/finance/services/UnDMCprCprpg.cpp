@@ -179,7 +179,8 @@ void TDMCprCprpg::AntesGravarConta(TDataSet& d)
                                      "parcelas.\r\nElas devem começar com 1 e ir aumentando de uma em uma.");
     const bool inserindo = d.State() == TDataSetState::dsInsert;
     const int empresa = d[u"cprempparcod"].AsInteger();
-    if (inserindo
+    // An entry without a document (a payroll's, one per employee and item) is no copy of another.
+    if (inserindo && !d[u"cprdocnum"].IsNull()
         && ExisteRegistro(QStringLiteral("select 1 from cpr where cprempparcod = :0 and cprdocnum is not distinct from "
                                          ":1 and cprdocserie is not distinct from :2 and cprparcod is not distinct from "
                                          ":3 and cprvt = :4 and exists (select 1 from cprpg where cprpgcprempparcod = "

@@ -3,8 +3,9 @@
 // the payroll services and the transport-document invoicing. A new entry and a new installment take their
 // defaults; an entry with a settled or open title refuses an edit; the installments are checked as they are posted
 // and the whole entry before its post (installments present, adding up to the total at two places, numbered 1 to
-// n, no duplicate of the company's document, party and total), and a new entry draws its number from the
-// company's seq_cpr<company>. Nothing is written before Gravar. Any number of instances may live at once.
+// n, no duplicate of the company's document, party and total - an entry without a document has none), and a new
+// entry draws its number from the company's seq_cpr<company>. Nothing is written before Gravar. Any number of
+// instances may live at once.
 
 #include "framework/data/DataSet.h"
 

@@ -2005,7 +2005,7 @@ bool TDataSet::UpdatesPending() const
 
 TUpdateStatus TDataSet::UpdateStatus() const
 {
-    const TRegistro* r = Atual();
+    const TRegistro* r = Ativo();
     return r ? r->status : TUpdateStatus::usUnmodified;
 }
 

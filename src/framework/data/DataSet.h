@@ -379,7 +379,7 @@ public:
     void SetDatabase(TDatabase* db) { m_database = db; }
 
     bool UpdatesPending() const;
-    TUpdateStatus UpdateStatus() const; // of the current record
+    TUpdateStatus UpdateStatus() const; // of the record the fields read (the current one, or the one visited)
     // Writes every pending record in record order (deleted ones included) with the update object. Inside a
     // running transaction the writes join it; otherwise they run in a transaction of their own, so a failure
     // writes nothing. The records stay pending until CommitUpdates: on failure the caller rolls back and the
