@@ -15,7 +15,7 @@ const TDeclaracaoTela& DeclaracaoFormFolhaPagamento()
             Grade("DBGridItens", "ifolha",
                   {{"chk", " ", 20}, {"funparcod", "Cód.Func", 60}, {"pardes", "Funcionário", 220},
                    {"funfolhasalario", "Salário Base", 90}, {"funfolhaadicional", "Adicional Fixo", 90},
-                   {"funfolhaajudacusto", "Adicional Variável", 105}, {"funfolhadesconto", "Desconto", 80},
+                   {"funfolhaajudacusto", "Adicional Variável", 120}, {"funfolhadesconto", "Desconto", 80},
                    {"adiantsalario", "Adiantamentos", 95}, {"salarioLiq", "Salário Liq.", 90},
                    {"folhaiobs", "Observação", 200}})
                 .Em(&F::DBGridItens).Esticada(),

@@ -87,10 +87,18 @@ void TServicoGerarFolhaPagamentoBase::Gerar()
             f.Post();
             f.ApplyUpdates();
             Informar(QStringLiteral("Gerando Folha de Pagamento"));
+            int escritos = 0;
             for (itens.First(); !itens.Eof(); itens.Next()) {
                 Informar(QStringLiteral("------------------------"));
                 Informar(itens[u"pardes"].AsString());
+                // Every so many employees the modules start afresh, so that the rows written before are not kept
+                // and walked again at each entry.
+                if (++escritos % 10 == 0) {
+                    m_contas->Abrir(0);
+                    m_titulos->Abrir(0);
+                }
                 GerarLancamentosFuncionario();
+                GravarTitulos();
             }
         });
     } catch (...) {
@@ -180,14 +188,13 @@ void TServicoGerarFolhaPagamentoBase::GerarTitulo()
 {
     const TDataSet& c = m_contas->QCPR;
     const TDataSet& p = m_contas->QCPRPg;
-    const int usuario = Sessao().Usuario;
     TDataSet& d = m_titulos->QDoc;
     d.Append();
     d[u"docempparcod"].SetAsInteger(c[u"cprempparcod"].AsInteger());
     d[u"doctipo"].SetAsString(QStringLiteral("CPO"));
     d[u"docdsta"].SetAsDateTime(m_agora);
     d[u"docsta"].SetAsString(QStringLiteral("LA"));
-    d[u"docfunparcod"].SetAsInteger(usuario);
+    d[u"docfunparcod"].SetAsInteger(Sessao().Usuario);
     d[u"docdvenc"].SetValue(p[u"cprpgdvenc"].Value());
     d[u"docdvenco"].SetValue(p[u"cprpgdvenco"].Value());
     d[u"docdevparcod"].SetValue(c[u"cprdevparcod"].Value());
@@ -208,24 +215,21 @@ void TServicoGerarFolhaPagamentoBase::GerarTitulo()
     d[u"docrcaparcod"].SetValue(c[u"cprrcaparcod"].Value());
     d[u"docparc"].SetValue(p[u"cprpgparc"].Value());
     d.Post();
-    const int titulo = d[u"doccod"].AsInteger();
-    TDataSet& s = m_titulos->QDocs;
-    s.Append();
-    s[u"docsdocempparcod"].SetValue(d[u"docempparcod"].Value());
-    s[u"docsdoccod"].SetAsInteger(titulo);
-    s[u"docsdocsta"].SetValue(d[u"docsta"].Value());
-    s[u"docsd"].SetValue(c[u"cprdlan"].Value());
-    s[u"docsfunparcod"].SetAsInteger(usuario);
-    s.Post();
     TDataSet& l = m_titulos->QCDE;
     l.Append();
     l[u"cdecprpgcprempparcod"].SetValue(p[u"cprpgcprempparcod"].Value());
     l[u"cdecprpgcprcod"].SetValue(p[u"cprpgcprcod"].Value());
     l[u"cdecprpgcod"].SetValue(p[u"cprpgcod"].Value());
-    l[u"cdedoccod"].SetAsInteger(titulo);
+    l[u"cdedoccod"].SetValue(d[u"doccod"].Value());
     l.Post();
+}
+
+void TServicoGerarFolhaPagamentoBase::GravarTitulos()
+{
+    // Laid down with their links; each one's first status row ('LA') is dated with its entry's launch (docdlan) and
+    // made by the user.
     m_titulos->AplicarAtualizacoes();
-    m_titulos->ConfirmarAtualizacoes(); // as the entry's, so the next title does not write this one again
+    m_titulos->ConfirmarAtualizacoes(); // as the entries', so the next employee's do not write these again
 }
 
 // ---- simple ----------------------------------------------------------------------------------------------------

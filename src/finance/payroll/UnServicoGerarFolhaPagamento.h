@@ -64,8 +64,10 @@ protected:
     // cprsta unset.
     void GerarContaPagar(int Funcionario, int CentroCusto, TDecimal Valor, int Cobranca, int Conta,
                          const QString& StatusConta, const QString& StatusParcela);
-    // The title of the installment just written, with its history row and link.
+    // The title of the installment just written with its link, laid down with the employee's others by
+    // GravarTitulos.
     void GerarTitulo();
+    void GravarTitulos();
 
 private:
     void Validar();

@@ -99,6 +99,12 @@ void TDMCprCprpg::Abrir(int Conta)
 
 void TDMCprCprpg::AbrirParcelas()
 {
+    // A new entry has no installments yet: the list starts empty without asking the server (entries written one
+    // after another, as the payroll writes them, cost their own rows only).
+    if (QCPR.State() == TDataSetState::dsInsert && QCPRPg.Active() && !QCPRPg.IsEditing() && !QCPRPg.UpdatesPending()) {
+        QCPRPg.Esvaziar();
+        return;
+    }
     const bool temConta = QCPR.Active() && !QCPR.IsEmpty();
     QCPRPg.Close();
     QCPRPg.Open(QVariantList{temConta ? QCPR[u"cprcod"].AsInteger() : 0,

@@ -116,6 +116,11 @@ void TDMDocCDE::Abrir(int Titulo)
 
 void TDMDocCDE::AbrirHistorico()
 {
+    // A new title has no history yet: the list starts empty without asking the server.
+    if (QDoc.State() == TDataSetState::dsInsert && QDocs.Active() && !QDocs.IsEditing() && !QDocs.UpdatesPending()) {
+        QDocs.Esvaziar();
+        return;
+    }
     const bool temTitulo = QDoc.Active() && !QDoc.IsEmpty();
     QDocs.Open(QVariantList{temTitulo ? QDoc[u"doccod"].AsInteger() : 0,
                             temTitulo ? QDoc[u"docempparcod"].AsInteger() : 0});

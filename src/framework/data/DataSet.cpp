@@ -2096,6 +2096,15 @@ void TDataSet::CancelUpdates()
     AvisarDados(nullptr);
 }
 
+void TDataSet::Esvaziar()
+{
+    ExigirAtivo();
+    if (IsEditing() || UpdatesPending())
+        Erro(QStringLiteral("Cannot empty a dataset with changes pending"));
+    LimparDados();
+    AvisarDados(nullptr);
+}
+
 void TDataSet::RevertRecord()
 {
     ExigirAtivo();

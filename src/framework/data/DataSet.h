@@ -387,6 +387,9 @@ public:
     void ApplyUpdates();
     void CommitUpdates(); // the pending records become the records as read
     void CancelUpdates(); // back to the records as read (inserted ones dropped, deleted ones back)
+    // Every record dropped, the dataset staying open with its fields and no event run: the empty list of a new
+    // master record, without asking the server. Refused while editing or with updates pending.
+    void Esvaziar();
     void RevertRecord();  // the current record back to its read values
 
     // ---- events
