@@ -1,6 +1,7 @@
 #include "UnFormFolhaPagamentoBase.h"
 
 #include "EventosFolha.h"
+#include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/UnExcecaoDataSet.h"
 #include "framework/search/EventosPesquisa.h"
@@ -79,6 +80,9 @@ void TFormFolhaPagamentoBase::FormShow()
     if (auto* faixa = Componentes.Controle<QLabel>(QStringLiteral("PanelTitulo")))
         faixa->setText(QStringLiteral("FOLHA DE PAGAMENTO [") + QLatin1String(kVersao) + u']');
     PrepararTela(this, nullptr);
+    // No payroll shown yet: the picker shows today.
+    if (Modulo().Codigo() <= 0 && !Editando())
+        DTPVencimento->setDate(ObterDataHoraServidor().date());
     AoMudarEstado();
 }
 
