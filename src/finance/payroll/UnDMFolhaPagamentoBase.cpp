@@ -83,15 +83,14 @@ QString TDMFolhaPagamentoBase::ColunaValor(const char* Coluna, const char* Padra
 
 TFieldDef TDMFolhaPagamentoBase::CampoValor(const char* Nome, const char* Rotulo)
 {
-    return TFieldDef(Nome).DisplayLabel(QString::fromUtf8(Rotulo)).Format(QStringLiteral("#,##0.00"));
+    // An amount shows as money; a rate (its caption starts with "%") with the places it has.
+    TFieldDef f = TFieldDef(Nome).DisplayLabel(QString::fromUtf8(Rotulo));
+    return Rotulo[0] == '%' ? f.DisplayFormat(QStringLiteral("#,##0.00##")) : f.Money();
 }
 
 TFieldDef TDMFolhaPagamentoBase::CampoCalculado(const char* Nome, const char* Rotulo)
 {
-    return TFieldDef(Nome)
-        .Calculated(TFieldType::ftFloat)
-        .DisplayLabel(QString::fromUtf8(Rotulo))
-        .DisplayFormat(QStringLiteral("#,##0.00"));
+    return TFieldDef(Nome).Calculated(TFieldType::ftFloat).DisplayLabel(QString::fromUtf8(Rotulo)).Money();
 }
 
 std::vector<TFieldDef> TDMFolhaPagamentoBase::CamposItensComuns()

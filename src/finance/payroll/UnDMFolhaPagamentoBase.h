@@ -73,6 +73,7 @@ protected:
     static QString ColunaValor(const char* Coluna, const char* Padrao, const char* Campo);
     // The fields of the list shared by both variants.
     static std::vector<TFieldDef> CamposItensComuns();
+    // A value of the list: money, or a rate when its caption starts with "%".
     static TFieldDef CampoValor(const char* Nome, const char* Rotulo);
     static TFieldDef CampoCalculado(const char* Nome, const char* Rotulo);
 

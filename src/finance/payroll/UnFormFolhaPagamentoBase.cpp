@@ -95,10 +95,8 @@ void TFormFolhaPagamentoBase::FormClose(TCloseAction& Action)
 
 void TFormFolhaPagamentoBase::MostrarTotais(const QList<TDecimal>& Totais)
 {
-    for (int i = 0; i < LabelsTotais.size(); ++i) {
-        const double valor = double(Totais.value(i).Decimilesimos()) / 10000.0;
-        LabelsTotais[i]->setText(m_totais[i].trimmed() + u' ' + FormatFloat(QStringLiteral("#,##0.00"), valor));
-    }
+    for (int i = 0; i < LabelsTotais.size(); ++i)
+        LabelsTotais[i]->setText(m_totais[i].trimmed() + u' ' + TextoDinheiro(Totais.value(i).Texto()));
 }
 
 void TFormFolhaPagamentoBase::InformarProcesso(const QString& Texto, int Tipo)
