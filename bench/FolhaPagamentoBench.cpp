@@ -29,7 +29,8 @@ struct Banco : bench::BancoClonado {
         Sessao().Usuario = 2;
         Sessao().Login = QStringLiteral("tavoren");
     }
-    // `n` employees entering the complete payroll, numbered from `primeiro`, the others leaving it.
+    // `n` employees entering the complete payroll, numbered from `primeiro`, the others leaving it; the tables' statistics
+    // brought up to date, as a live database keeps them, after the runs before wrote thousands of rows.
     static void Funcionarios(int primeiro, int n)
     {
         Executar(QStringLiteral("update fun set fungerarfolha = 'N';"
@@ -38,7 +39,7 @@ struct Banco : bench::BancoClonado {
                                 "insert into fun (funparcod, funempparcod, funcentrocustocod, fungerarfolha, "
                                 "funfolhavlsalario, funfolhapercinss, funfolhapercirrf, funfolhavldescirrf, "
                                 "funfolhapercfgts) select g, 1, 10, 'S', 2000 + g % 100, 8, 7.5, 100, 8 from "
-                                "generate_series(%1, %2) g; analyze fun; analyze par")
+                                "generate_series(%1, %2) g; analyze fun; analyze par; analyze cpr; analyze doc; analyze cde")
                      .arg(primeiro)
                      .arg(primeiro + n - 1));
     }
