@@ -3,7 +3,7 @@
 // and the payroll's status) statement by statement in one transaction, for payrolls of 50 and of 500 employees.
 // "servico/sql" is the ratio of the two times at 500 employees (target: at most 5); "custo500/custo50" the service's
 // time per employee at 500 over that at 50 (target: flat, near 1). Each is the fastest of three runs in turns. Run by
-// hand, it starts a private cluster of its own.
+// hand, it starts a private cluster of its own; under the test command it runs once at 20 and 5 employees.
 #include "BancoBench.h"
 #include "finance/payroll/EventosFolha.h"
 #include "finance/payroll/UnDMFolhaPagamentoCompleta.h"
@@ -127,22 +127,23 @@ double SQLDireto(int primeiro, int n, int mes)
 void BM_FolhaPagamentoCompleta(benchmark::State& state)
 {
     static Banco banco;
-    double servico50 = 1e12, servico500 = 1e12, sql500 = 1e12;
+    const int pequena = bench::Tamanho(50, 5), grande = bench::Tamanho(500, 20), vezes = bench::Tamanho(3, 1);
+    double servicoPequena = 1e12, servicoGrande = 1e12, sqlGrande = 1e12;
     for (auto _ : state) {
         Servico(10000, 20, 1); // warm-up
         // Each measured three times, in turns, the fastest kept: the machine's other work weighs on one run, not
         // on the ratio.
-        for (int vez = 0; vez < 3; ++vez) {
+        for (int vez = 0; vez < vezes; ++vez) {
             const int base = 100000 * (vez + 1);
-            servico50 = std::min(servico50, Servico(base, 50, 2 + vez * 3));
-            servico500 = std::min(servico500, Servico(base + 10000, 500, 3 + vez * 3));
-            sql500 = std::min(sql500, SQLDireto(base + 20000, 500, 4 + vez * 3));
+            servicoPequena = std::min(servicoPequena, Servico(base, pequena, 2 + vez * 3));
+            servicoGrande = std::min(servicoGrande, Servico(base + 10000, grande, 3 + vez * 3));
+            sqlGrande = std::min(sqlGrande, SQLDireto(base + 20000, grande, 4 + vez * 3));
         }
     }
-    state.counters["ms_servico500"] = servico500;
-    state.counters["ms_sql500"] = sql500;
-    state.counters["servico/sql"] = servico500 / sql500;
-    state.counters["custo500/custo50"] = (servico500 / 500) / (servico50 / 50);
+    state.counters["ms_servico500"] = servicoGrande;
+    state.counters["ms_sql500"] = sqlGrande;
+    state.counters["servico/sql"] = servicoGrande / sqlGrande;
+    state.counters["custo500/custo50"] = (servicoGrande / grande) / (servicoPequena / pequena);
 }
 BENCHMARK(BM_FolhaPagamentoCompleta)->Unit(benchmark::kSecond)->Iterations(1);
 
