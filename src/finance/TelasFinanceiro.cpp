@@ -9,6 +9,9 @@
 #include "finance/payroll/UnFormFolhaPagamento.h"
 #include "finance/payroll/UnFormFolhaPagamentoCompleta.h"
 #include "finance/receivables/UnCPRRec.h"
+#include "finance/receivables/UnFormBaixaCReceb.h"
+#include "finance/receivables/UnFormCReceb.h"
+#include "finance/receivables/UnFormCRecebCad.h"
 #include "finance/receivables/UnFormRenDocCReceb.h"
 #include "finance/settlement/UnFormBaiEst.h"
 #include "finance/settlement/UnFormBaiRC.h"
@@ -31,6 +34,9 @@ void InstalarTelasFinanceiro()
     RegistrarClasseTela(QStringLiteral("TFormCPRPag"), [] { return new TFormCPRPag; });
     RegistrarClasseTela(QStringLiteral("TFormRenDocCPag"), [] { return new TFormRenDocCPag; });
     RegistrarClasseTela(QStringLiteral("TFormCPRRec"), [] { return new TFormCPRRec; });
+    RegistrarClasseTela(QStringLiteral("TFormCReceb"), [] { return new TFormCReceb; });
+    RegistrarClasseTela(QStringLiteral("TFormCRecebCad"), [] { return new TFormCRecebCad; });
+    RegistrarClasseTela(QStringLiteral("TFormBaixaCReceb"), [] { return new TFormBaixaCReceb; });
     RegistrarClasseTela(QStringLiteral("TFormHistDoc"), [] { return new TFormHistDoc(0); });
     RegistrarClasseTela(QStringLiteral("TFormFolhaPagamento"), [] { return new TFormFolhaPagamento; });
     RegistrarClasseTela(QStringLiteral("TFormFolhaPagamentoCompleta"), [] { return new TFormFolhaPagamentoCompleta; });

@@ -13,6 +13,8 @@
 namespace tavoren {
 
 class TDatabase;
+class TDataSet;
+class TDMCprCprpg;
 
 struct TParcelaGerada {
     int Numero = 0;
@@ -44,5 +46,21 @@ int GerarTituloParcela(TDatabase& Banco, const TTituloParcela& T);
 // otherwise every title 'EX' with the note appended to its remark and its history row, and the installments 'X'.
 // Refusals throw std::runtime_error with the program's message; any failure leaves nothing of it written.
 void CancelarConta(TDatabase& Banco, int Empresa, int Conta, int Usuario);
+
+// Saves an account entry held by `Conta` (both datasets posted, on `Banco`) with its titles, in the caller's
+// transaction or one of its own, after which the caches (and those of `Outros`, applied after the installments:
+// the apportionment) are confirmed. An entry being altered is locked first, its titles after it in code order, and
+// everything below is read again under those locks, so two workstations saving one entry write one set of titles:
+// - an installment stored but no longer held has its live title retired ('EX', the note appended to its remark,
+//   its history row) and its links deleted, before the installments are applied;
+// - the titles take the entry's party and remark;
+// - each installment as stored keeps its live title (not 'RN' or 'EX') when value, due date, collection type,
+//   interest, discount and competence agree; otherwise that title becomes 'RN' and a new one is laid down through
+//   GerarTituloParcela - which is also what an installment of a new entry without a title gets.
+// A settled title that is retired or renegotiated first has its settlement reversed through
+// EstornarBaixaDocumentos (refused on a closed day; its history stays); an advanced or custody one refuses the save
+// (std::runtime_error). Any failure leaves nothing of it written and the caches pending.
+void GravarContaComTitulos(TDatabase& Banco, TDMCprCprpg& Conta, const QList<TDataSet*>& Outros, bool Nova,
+                           int Usuario);
 
 } // namespace tavoren

@@ -2204,8 +2204,26 @@ void TQuery::SetParams(const QVariant& values)
     }
 }
 
+void TQuery::AbrirComResultado(pg::Result Resultado)
+{
+    Close();
+    m_resultadoPronto.emplace(std::move(Resultado));
+    try {
+        TDataSet::Open();
+    } catch (...) {
+        m_resultadoPronto.reset();
+        throw;
+    }
+}
+
 void TQuery::InternalOpen()
 {
+    if (m_resultadoPronto) {
+        pg::Result res = std::move(*m_resultadoPronto);
+        m_resultadoPronto.reset();
+        LerResultado(res);
+        return;
+    }
     if (m_sql.isEmpty()) {
         TDataSet::InternalOpen();
         CriarCampos({}, false);
@@ -2223,6 +2241,11 @@ void TQuery::InternalOpen()
     // "commit; delete ..." cannot end the transaction it was given.
     pg::Result res = m_textual ? Database().Connection().execParams(texto, std::vector<pg::Param>{})
                                : Database().ExecTranslated(texto, valores.data(), int(valores.size()));
+    LerResultado(res);
+}
+
+void TQuery::LerResultado(const pg::Result& res)
+{
     const int ncol = res.columns();
     std::vector<TColuna> colunas;
     colunas.reserve(size_t(ncol));

@@ -30,6 +30,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -548,6 +549,9 @@ public:
     void Open(const QVariant& params) { Close(); SetParams(params); TDataSet::Open(); }
     // Runs a statement that returns no rows with the parameters. Throws pg::PgError.
     void ExecSQL();
+    // Opens on the rows of a result read elsewhere (a worker's, on a connection of its own) instead of running the
+    // statement: the fields, formats and events as if it had run.
+    void AbrirComResultado(pg::Result Resultado);
     int RowsAffected() const { return m_rowsAffected; }
     // Close and open again, staying on the same record number when it still exists.
     void Refresh();
@@ -558,10 +562,12 @@ protected:
     void InternalOpen() override;
 
 private:
+    void LerResultado(const pg::Result& res);
     QString m_sql;
     bool m_textual = false;
     std::vector<TParam> m_params;
     int m_rowsAffected = -1;
+    std::optional<pg::Result> m_resultadoPronto;
 };
 
 // ---- update objects ---------------------------------------------------------------------------------------------

@@ -257,6 +257,8 @@ const TTelaCatalogo kCatalogoTelas[] = {
     {"", "TFormPreco", "Precificação", TListaChave::Nenhuma},
     {"", "TFormBalanco_Gerencial", "Balanço Gerencial", TListaChave::Nenhuma},
     {"", "TFormBaiRC", "Baixa de Títulos a Receber", TListaChave::Nenhuma},
+    {"", "TFormCRecebCad", "Manutenção de Contas A Receber", TListaChave::Nenhuma},
+    {"", "TFormBaixaCReceb", "Baixa de Títulos a Receber", TListaChave::Nenhuma},
     {"", "TFrmPagCheque", "Pagamento com Cheque", TListaChave::Nenhuma},
     {"", "TFormPagDoc", "Pagamento com Cheque", TListaChave::Nenhuma},
     {"", "TFormBaiEst", "Estorno de baixas", TListaChave::Nenhuma},
