@@ -56,6 +56,8 @@ TEST_F(BaixaCRecebTest, InterestSuggestionAndThePaidValue)
     TDataSet& d = lista(f);
     ASSERT_TRUE(d.Locate(QStringLiteral("doccod"), 11));
     EXPECT_EQ(valores(f), QStringLiteral("0.0000/1.0000/101.0000")) << "3 % a month for ten days";
+    FotografarTela(f, {nullptr, -1, {{"LabelQtde", QStringLiteral("Qtde. 2")},
+                                     {"LabelTotalPago", QStringLiteral("Valor Total Pago 151,00")}}});
     for (const char* c : {"docdescb", "docjurosb", "valor_pag"})
         EXPECT_TRUE(f->DBGridDoc->ColumnByFieldName(QLatin1String(c))->ReadOnly()) << c;
     d.Edit();

@@ -314,6 +314,8 @@ TEST_F(CRecebCadTest, ASettledTitleIsReversedThroughTheService)
     EXPECT_EQ(linhas(movimentos), QStringLiteral("BRC100.00B ELD100.00B"));
     EXPECT_EQ(linhas("select string_agg(docsdocsta, ' ' order by docsdocsta) from docs where docsdoccod = 21"),
               QStringLiteral("BA DR DR LA RN")) << "the settlement's history stays";
+    FotografarTela(f, {"PageControl1", 0, {{"EditParDes", QStringLiteral("MERCADO BOM")},
+                                           {"EditQtdePar", QStringLiteral("2")}}});
     delete f;
 }
 

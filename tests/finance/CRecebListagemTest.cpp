@@ -128,6 +128,9 @@ TEST_F(CRecebListagemTest, SituationsAndTheirButtons)
         EXPECT_TRUE(f->btnNovo->isEnabled());
     }
     EXPECT_TRUE(Achar<QLabel>(f, "PanelResumo")->text().startsWith(QStringLiteral("Qt.Títulos: 1")));
+    f->cbStatus->setCurrentIndex(0);
+    EXPECT_EQ(selecionar(f), QStringLiteral("11 12 31 32"));
+    FotografarTela(f, {nullptr, -1, {{"PanelResumo", QStringLiteral("Qt.Títulos: 4              Total: 180,00")}}});
     delete f;
 }
 

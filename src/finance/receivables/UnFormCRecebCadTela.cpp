@@ -27,8 +27,8 @@ const TDeclaracaoTela& DeclaracaoFormCRecebCad()
         Campo("DBEditCCCod", "cpr_cc_id", "Centro de Custo").LarguraMaxima(80).MarcaBotoes("edicao")
             .Lookup(CentroCustoNivelMaximo, "bbCC", {{"EditCCDes", 5}}),
         Linha(),
-        Campo("DBEditDemi", "cprdemi", "Dt.Emissão").LarguraMaxima(160),
-        Campo("DBEditDlan", "cprdlan", "Dt.Lançamento").LarguraMaxima(160),
+        Campo("DBEditDemi", "cprdemi", "Dt.Emissão").LarguraMinima(150).LarguraMaxima(160),
+        Campo("DBEditDlan", "cprdlan", "Dt.Lançamento").LarguraMinima(150).LarguraMaxima(160),
         Campo("DBEditVT", "cprvt", "Valor Total").LarguraMaxima(110),
         Edit("EditQtdePar", "Qt.Parcelas").Tamanho(3).LarguraMaxima(60).Em(&F::EditQtdePar),
         Espaco(),

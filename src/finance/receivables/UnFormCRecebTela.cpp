@@ -79,7 +79,7 @@ const TDeclaracaoTela& DeclaracaoFormCReceb()
         Fim(), Linha(),
         tavoren::Grade("DBGridDocAb", "cr",
               {{"chk", " ", 22}, {"doccod", "Código", 70}, {"doctipo", "Tipo", 45}, {"docsta", "Status", 50},
-               {"docnum", "Documento", 110}, {"tctdoc", "Tipo Cobrança", 90}, {"doctccod", "Código Cobrança", 100},
+               {"docnum", "Documento", 110}, {"tctdoc", "Tipo Cobrança", 100}, {"doctccod", "Código Cobrança", 115},
                {"docdvenc", "Dt. Venc", 85}, {"docv", "Valor", 100}, {"pardes", "Razão", 260},
                {"docdpag", "Dt. Pag.", 85}})
             .Esticada(),
