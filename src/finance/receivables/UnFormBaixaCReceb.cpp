@@ -1,6 +1,7 @@
 #include "UnFormBaixaCReceb.h"
 
 #include "finance/services/UnDMDoc.h"
+#include "finance/settlement/UnCelulasBaixa.h"
 #include "framework/crud/EventosAcesso.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
@@ -47,17 +48,6 @@ QString SQLTitulos(bool sugereJuros)
         .arg(juros);
 }
 
-QColor CorStatus(const QString& status)
-{
-    if (status == QLatin1String("AN"))
-        return QColor(Qt::blue);
-    if (status == QLatin1String("DR"))
-        return QColor(Qt::red);
-    if (status == QLatin1String("AC"))
-        return QColor(Qt::darkGreen);
-    return QColor(Qt::black);
-}
-
 const char* const kEditaveis[] = {"doc_notafiscal", "docnum", "docdescb", "docjurosb", "valor_pag", "docdpag",
                                   "docbancod", "docag", "doccc", "doc_conta_id", "doctccod", "docobs"};
 const char* const kValores[] = {"docdescb", "docjurosb", "valor_pag"};
@@ -78,28 +68,8 @@ TFormBaixaCReceb::TFormBaixaCReceb(QWidget* parent) : TFormBase(parent), DsDoc(&
         d[u"docdescb"].OnChange = [this](TField&) { aoMudarDescontoJuros(); };
         d[u"docjurosb"].OnChange = [this](TField&) { aoMudarDescontoJuros(); };
         d[u"valor_pag"].OnChange = [this](TField&) { aoMudarValorPago(); };
-        for (const char* nome : {"docbancod", "doc_conta_id", "doctccod"})
-            d[QString::fromLatin1(nome)].OnChange = [this](TField& f) { aoMudarCodigo(f); };
-        d[u"doc_conta_id"].OnValidate = [](TField& f) {
-            if (!f.IsNull() && !Lookups::ContaDirecao.Existe(f.AsInteger(), QVariantList{QStringLiteral("RECEBER")}))
-                throw EDatabaseError(QStringLiteral("Código \"Cod.Conta\" inexistente!"));
-        };
-        d[u"docbancod"].OnValidate = [](TField& f) {
-            if (!f.IsNull() && f.AsInteger() > 0 && !Lookups::Banco.Existe(f.AsInteger()))
-                throw EDatabaseError(QStringLiteral("Código \"Cod.Banco\" inexistente!"));
-        };
-        d[u"doctccod"].OnValidate = [](TField& f) {
-            if (!f.IsNull() && !Lookups::TipoCobranca.Existe(f.AsInteger()))
-                throw EDatabaseError(QStringLiteral("Código \"Cod.Cob\" inexistente!"));
-        };
-        if (!m_celulasLigadas) {
-            m_celulasLigadas = true;
-            const auto coluna = [this](const char* c) { return DBGridDoc->ColumnByFieldName(QString::fromLatin1(c)); };
-            m_celulas->AdicionarColuna(coluna("docbancod"), {&d[u"banco"]}, Lookups::Banco);
-            m_celulas->AdicionarColuna(coluna("doc_conta_id"), {&d[u"conta"]}, Lookups::ContaDirecao,
-                                       [] { return QVariantList{QStringLiteral("RECEBER")}; });
-            m_celulas->AdicionarColuna(coluna("doctccod"), {&d[u"cobranca"]}, Lookups::TipoCobranca);
-        }
+        LigarCodigosBaixa(d, *DBGridDoc, *m_celulas, !m_celulasLigadas, [] { return QStringLiteral("RECEBER"); });
+        m_celulasLigadas = true;
         for (const char* nome : {"docv", "docdescb", "docjurosb", "valor_pag", "docdesc", "docjuros"})
             d[QString::fromLatin1(nome)].SetDisplayFormat(QStringLiteral("#,#00.00"));
     };
@@ -128,7 +98,7 @@ TFormBaixaCReceb::TFormBaixaCReceb(QWidget* parent) : TFormBase(parent), DsDoc(&
     DBGridDoc->OnDrawColumnCell = [this](TDBGrid& g, QPainter& p, const QRect& r, int linha, int, TColumn& c,
                                          bool selecionada) {
         const QString status = QueryDoc.RecordValue(linha, QueryDoc[u"docsta"].Index()).toString().trimmed();
-        g.DefaultDrawColumnCell(p, r, linha, c, selecionada, CorStatus(status));
+        g.DefaultDrawColumnCell(p, r, linha, c, selecionada, CorStatusTitulo(status));
     };
 }
 
@@ -241,19 +211,6 @@ void TFormBaixaCReceb::aoMudarValorPago()
         QueryDoc[u"docdescb"].SetAsDecimal({});
     }
     m_recalculando = false;
-}
-
-void TFormBaixaCReceb::aoMudarCodigo(TField& Campo)
-{
-    const QVariant codigo = Campo.AsInteger();
-    if (Campo.FieldName() == QLatin1String("docbancod"))
-        QueryDoc[u"banco"].SetAsString(Lookups::Banco.Descricao(codigo));
-    else if (Campo.FieldName() == QLatin1String("doc_conta_id"))
-        QueryDoc[u"conta"].SetAsString(Lookups::Conta.Descricao(codigo));
-    else {
-        QueryDoc[u"cobranca"].SetAsString(Lookups::TipoCobranca.Descricao(codigo));
-        QueryDoc[u"cob"].SetAsString(DocumentoTipoCobranca(codigo));
-    }
 }
 
 void TFormBaixaCReceb::CheckAgrupLancClick()

@@ -52,7 +52,6 @@ private:
     void aoMudarDataPagamento();
     void aoMudarDescontoJuros();
     void aoMudarValorPago();
-    void aoMudarCodigo(TField& Campo);
     void totalizar();
 
     TCriadorLookupGrid* m_celulas = nullptr;

@@ -1,5 +1,7 @@
 #include "UnFormBaiRC.h"
 
+#include "UnCelulasBaixa.h"
+
 #include "finance/services/UnDMDoc.h"
 #include "framework/crud/EventosAcesso.h"
 #include "framework/data/EventosConsulta.h"
@@ -32,18 +34,6 @@ QString Moeda(TDecimal v)
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.Texto().toDouble(), 'f', 2);
 }
 
-// The status colours of title lists.
-QColor CorStatus(const QString& status)
-{
-    if (status == QLatin1String("AN"))
-        return QColor(Qt::blue);
-    if (status == QLatin1String("DR"))
-        return QColor(Qt::red);
-    if (status == QLatin1String("AC"))
-        return QColor(Qt::darkGreen);
-    return QColor(Qt::black);
-}
-
 // The columns the clerk corrects; the others are read only.
 const char* const kEditaveis[] = {"docdescb", "docjurosb", "docmultab", "valor_pag", "docdpag", "docnum",
                                   "docbancod", "docag", "doccc", "doc_conta_id", "doctccod", "docobs"};
@@ -63,32 +53,9 @@ TFormBaiRC::TFormBaiRC(QWidget* parent) : TFormBase(parent), DsDoc(&QueryDoc, fa
             d[QString::fromLatin1(nome)].OnChange = [this](TField& f) { aoMudarValores(f); };
         d[u"valor_pag"].OnChange = [this](TField&) { aoMudarValorPago(); };
         d[u"docdpag"].OnChange = [this](TField&) { aoMudarDataPagamento(); };
-        for (const char* nome : {"docbancod", "doc_conta_id", "doctccod"})
-            d[QString::fromLatin1(nome)].OnChange = [this](TField& f) { aoMudarCodigos(f); };
-        // A typed account must be one the direction may use.
-        d[u"doc_conta_id"].OnValidate = [this](TField& f) {
-            if (!f.IsNull() && !Lookups::ContaDirecao.Existe(f.AsInteger(), QVariantList{Direcao()}))
-                throw EDatabaseError(QStringLiteral("Código \"Cod.Conta\" inexistente!"));
-        };
         // The code cells' lists (space bar) and checks on leaving; their descriptions follow.
-        if (!m_celulasLigadas) {
-            m_celulasLigadas = true;
-            const auto coluna = [this](const char* campo) {
-                return DBGridDoc->ColumnByFieldName(QString::fromLatin1(campo));
-            };
-            m_celulas->AdicionarColuna(coluna("docbancod"), {&d[u"banco"]}, Lookups::Banco);
-            m_celulas->AdicionarColuna(coluna("doc_conta_id"), {&d[u"conta"]}, Lookups::ContaDirecao,
-                                       [this] { return QVariantList{Direcao()}; });
-            m_celulas->AdicionarColuna(coluna("doctccod"), {&d[u"cobranca"]}, Lookups::TipoCobranca);
-        }
-        d[u"docbancod"].OnValidate = [](TField& f) {
-            if (!f.IsNull() && f.AsInteger() > 0 && !Lookups::Banco.Existe(f.AsInteger()))
-                throw EDatabaseError(QStringLiteral("Código \"Cod.Banco\" inexistente!"));
-        };
-        d[u"doctccod"].OnValidate = [](TField& f) {
-            if (!f.IsNull() && !Lookups::TipoCobranca.Existe(f.AsInteger()))
-                throw EDatabaseError(QStringLiteral("Código \"Cod.Cob\" inexistente!"));
-        };
+        LigarCodigosBaixa(d, *DBGridDoc, *m_celulas, !m_celulasLigadas, [this] { return Direcao(); });
+        m_celulasLigadas = true;
         for (const char* nome : {"docv", "docdescb", "docjurosb", "docmultab", "valor_pag", "docdesc", "docjuros"})
             d[QString::fromLatin1(nome)].SetDisplayFormat(QStringLiteral("#,#00.00"));
     };
@@ -124,7 +91,7 @@ TFormBaiRC::TFormBaiRC(QWidget* parent) : TFormBase(parent), DsDoc(&QueryDoc, fa
     DBGridDoc->OnDrawColumnCell = [this](TDBGrid& g, QPainter& p, const QRect& r, int linha, int, TColumn& c,
                                          bool selecionada) {
         const QString status = QueryDoc.RecordValue(linha, QueryDoc[u"docsta"].Index()).toString().trimmed();
-        g.DefaultDrawColumnCell(p, r, linha, c, selecionada, CorStatus(status));
+        g.DefaultDrawColumnCell(p, r, linha, c, selecionada, CorStatusTitulo(status));
     };
     DBGridDocQui->OnDblClick = [this](TDBGrid&) {
         if (!QueryDocQui.Active() || QueryDocQui.IsEmpty())
@@ -485,20 +452,6 @@ void TFormBaiRC::aoMudarDataPagamento()
     }
     m_recalculando = false;
     totalizar();
-}
-
-// A bank, account or payment type typed in the grid: its names follow.
-void TFormBaiRC::aoMudarCodigos(TField& Campo)
-{
-    const QVariant codigo = Campo.AsInteger();
-    if (Campo.FieldName() == QLatin1String("docbancod"))
-        QueryDoc[u"banco"].SetAsString(Lookups::Banco.Descricao(codigo));
-    else if (Campo.FieldName() == QLatin1String("doc_conta_id"))
-        QueryDoc[u"conta"].SetAsString(Lookups::Conta.Descricao(codigo));
-    else {
-        QueryDoc[u"cobranca"].SetAsString(Lookups::TipoCobranca.Descricao(codigo));
-        QueryDoc[u"cob"].SetAsString(DocumentoTipoCobranca(codigo));
-    }
 }
 
 // A column title clicked: the first row whose value starts with what the clerk types.

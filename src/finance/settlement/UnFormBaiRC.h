@@ -79,7 +79,6 @@ private:
     void aoMudarValores(TField& Campo);
     void aoMudarValorPago();
     void aoMudarDataPagamento();
-    void aoMudarCodigos(TField& Campo);
     void buscar(TDataSet& Lista, TColumn& Coluna);
     QList<int> vales();
 
