@@ -62,6 +62,8 @@ std::vector<TItem> BarraContaEntrada(int Largura, const char* Buscar, std::initi
 // The installments' grid (source "cprpg"): status, number, value, collection type and its description, due and
 // competence dates; read only, taking the free height.
 TItem GradeParcelasConta(const char* Nome);
+// The company, party, account and cost-centre codes of a receivable entry with their lookups, a row each.
+std::vector<TItem> CodigosContaReceber();
 
 class TFormContaEntrada : public TFormBase {
     Q_OBJECT

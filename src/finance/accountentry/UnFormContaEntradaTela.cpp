@@ -2,6 +2,7 @@
 // docs/screens.md.
 
 #include "UnFormContaEntrada.h"
+#include "framework/search/CatalogoLookups.h"
 
 #include <utility>
 
@@ -28,6 +29,23 @@ std::vector<TItem> BarraContaEntrada(int Largura, const char* Buscar, std::initi
                     Linha()})
         t.push_back(std::move(i));
     return t;
+}
+
+std::vector<TItem> CodigosContaReceber()
+{
+    using namespace Lookups;
+    return {Campo("DBEditEmpCod", "cprempparcod", "Empresa").LarguraMaxima(80).Marca("chave").MarcaBotoes("chave")
+                .Lookup(Empresa, "bbEmp", {{"EditEmpDes", 5}}),
+            Linha(),
+            Campo("DBEditParCod", "cprparcod", "Parceiro").LarguraMaxima(80).Marca("chave").MarcaBotoes("chave")
+                .Lookup(ParceiroFantasia, "bbPar", {{"EditParDes", 3}, {"EditParFan", 2}}),
+            Linha(),
+            Campo("DBEditContaCod", "cpr_conta_id", "Conta").LarguraMaxima(80).MarcaBotoes("edicao")
+                .Lookup(ContaTituloEntrada, "bbConta", {{"EditContaDes", 5}}),
+            Linha(),
+            Campo("DBEditCCCod", "cpr_cc_id", "Centro de Custo").LarguraMaxima(80).MarcaBotoes("edicao")
+                .Lookup(CentroCustoNivelMaximo, "bbCC", {{"EditCCDes", 5}}),
+            Linha()};
 }
 
 TItem GradeParcelasConta(const char* Nome)

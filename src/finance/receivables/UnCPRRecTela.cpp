@@ -16,20 +16,9 @@ const TDeclaracaoTela& DeclaracaoFormCPRRec()
          Faixa("PanelTitulo", "CONTAS A RECEBER [V22.05.06.01]"), Linha()},
         BarraContaEntrada(70, "ToolButton3", {}, " Código => "),
         {Abas("PageControl1").Em(&F::PageControl1).Esticada(),
-         Pagina("TabCadastro", "Cadastro"),
-           Campo("DBEditEmpCod", "cprempparcod", "Empresa").LarguraMaxima(80).Marca("chave").MarcaBotoes("chave")
-               .Lookup(Empresa, "bbEmp", {{"EditEmpDes", 5}}),
-           Linha(),
-           Campo("DBEditParCod", "cprparcod", "Parceiro").LarguraMaxima(80).Marca("chave").MarcaBotoes("chave")
-               .Lookup(ParceiroFantasia, "bbPar", {{"EditParDes", 3}, {"EditParFan", 2}}),
-           Linha(),
-           Campo("DBEditContaCod", "cpr_conta_id", "Conta").LarguraMaxima(80).MarcaBotoes("edicao")
-               .Lookup(ContaTituloEntrada, "bbConta", {{"EditContaDes", 5}}),
-           Linha(),
-           Campo("DBEditCCCod", "cpr_cc_id", "Centro de Custo").LarguraMaxima(80).MarcaBotoes("edicao")
-               .Lookup(CentroCustoNivelMaximo, "bbCC", {{"EditCCDes", 5}}),
-           Linha(),
-           Campo("DBEditCPRRcaCod", "cprrcaparcod", "R.C.A.").LarguraMaxima(80).Marca("chave").MarcaBotoes("chave")
+         Pagina("TabCadastro", "Cadastro")},
+        CodigosContaReceber(),
+        {Campo("DBEditCPRRcaCod", "cprrcaparcod", "R.C.A.").LarguraMaxima(80).Marca("chave").MarcaBotoes("chave")
                .Lookup(Vendedor, "bbCPRRCA", {{"EditCPRRCADes", 5}}),
            Linha(),
            Campo("DBEditCartCod", "cpr_cart_codigo", "Carteira").LarguraMaxima(80).Oculto()

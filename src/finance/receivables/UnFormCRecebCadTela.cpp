@@ -2,6 +2,7 @@
 // how to read this: docs/screens.md.
 
 #include "UnFormCRecebCad.h"
+#include "finance/accountentry/UnFormContaEntrada.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/DBGrid.h"
 
@@ -11,25 +12,14 @@ const TDeclaracaoTela& DeclaracaoFormCRecebCad()
 {
     using F = TFormCRecebCad;
     using namespace Lookups;
-    static const TDeclaracaoTela t{
-        Tela("FormCRecebCad", "Manutenção de Contas A Receber").Dimensoes(1000, 680).Margens(4).Fonte("cpr"),
-        Faixa("PanelTitulo", "CONTAS A RECEBER [v15.03.13.01]"), Linha(),
-        Rotulo("PanelCodigo", " Código => "), Linha(),
-        Campo("DBEditEmpCod", "cprempparcod", "Empresa").LarguraMaxima(80).Marca("chave").MarcaBotoes("chave")
-            .Lookup(Empresa, "bbEmp", {{"EditEmpDes", 5}}),
-        Linha(),
-        Campo("DBEditParCod", "cprparcod", "Parceiro").LarguraMaxima(80).Marca("chave").MarcaBotoes("chave")
-            .Lookup(ParceiroFantasia, "bbPar", {{"EditParDes", 3}, {"EditParFan", 2}}),
-        Linha(),
-        Campo("DBEditContaCod", "cpr_conta_id", "Conta").LarguraMaxima(80).MarcaBotoes("edicao")
-            .Lookup(ContaTituloEntrada, "bbConta", {{"EditContaDes", 5}}),
-        Linha(),
-        Campo("DBEditCCCod", "cpr_cc_id", "Centro de Custo").LarguraMaxima(80).MarcaBotoes("edicao")
-            .Lookup(CentroCustoNivelMaximo, "bbCC", {{"EditCCDes", 5}}),
-        Linha(),
-        Campo("DBEditDemi", "cprdemi", "Dt.Emissão").LarguraMinima(150).LarguraMaxima(160),
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({
+        {Tela("FormCRecebCad", "Manutenção de Contas A Receber").Dimensoes(1000, 680).Margens(4).Fonte("cpr"),
+         Faixa("PanelTitulo", "CONTAS A RECEBER [v15.03.13.01]"), Linha(),
+         Rotulo("PanelCodigo", " Código => "), Linha()},
+        CodigosContaReceber(),
+        {Campo("DBEditDemi", "cprdemi", "Dt.Emissão").LarguraMinima(150).LarguraMaxima(160),
         Campo("DBEditDlan", "cprdlan", "Dt.Lançamento").LarguraMinima(150).LarguraMaxima(160),
-        Campo("DBEditVT", "cprvt", "Valor Total").LarguraMaxima(110),
+        Campo("DBEditVT", "cprvt", "Valor Total").LarguraMinima(100).LarguraMaxima(110),
         Edit("EditQtdePar", "Qt.Parcelas").Tamanho(3).LarguraMaxima(60).Em(&F::EditQtdePar),
         Espaco(),
         Linha(),
@@ -60,11 +50,7 @@ const TDeclaracaoTela& DeclaracaoFormCRecebCad()
                 .Em(&F::MkEditComp),
             Espaco(),
           Fim(), Linha(),
-          tavoren::Grade("DBGridCP", "cprpg",
-                {{"cprpgsta", "Status", 50}, {"cprpgcod", "Parc", 45}, {"cprpgv", "Valor", 100},
-                 {"cprpgtccod", "ID.Cobrança", 80}, {"tcdes", "Cobrança", 200}, {"cprpgdvenc", "Dt.Venc", 90},
-                 {"cprpg_d_competencia", "Dt.Competência", 100}})
-              .Esticada(),
+          GradeParcelasConta("DBGridCP"),
         Fim(),
         Pagina("TabRateio", "Rateio"),
           tavoren::Grade("DBGridRateio", "rateio",
@@ -76,8 +62,7 @@ const TDeclaracaoTela& DeclaracaoFormCRecebCad()
             Rotulo("LabelTotal", "Total:"), Rotulo("LblRateio", "0,00"), Rotulo("LblValor", "0,00"), Espaco(),
           Fim(),
         Fim(),
-        Fim(),
-    };
+        Fim()}});
     return t;
 }
 
