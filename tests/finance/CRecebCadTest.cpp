@@ -67,16 +67,6 @@ protected:
                                      "cdedoccod) from cde where cdecprpgcprcod = %1")
                           .arg(conta));
     }
-    // Types the row editor of the installment `numero` and confirms it.
-    static void lancarParcela(TFormCRecebCad* f, const char* numero, const char* valor, int tipoCobranca, QDate venc)
-    {
-        f->Edit1->setText(QString::fromLatin1(numero));
-        f->Edit2->setText(QString::fromLatin1(valor));
-        f->EditTCCod->setText(QString::number(tipoCobranca));
-        f->MEditVenc->setText(venc.toString(QStringLiteral("dd/MM/yyyy")));
-        f->MkEditComp->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-        f->ConfirmarParcela();
-    }
     // Offers installment `numero` (as leaving its number does) and answers Alterar or Excluir.
     void oferecer(TFormCRecebCad* f, int numero, bool excluir)
     {
@@ -100,7 +90,6 @@ TEST_F(CRecebCadTest, EdgeCasesOfTheEntryAndItsTitles)
         std::function<void(TFormCRecebCad*)> agir;
         std::function<void()> verificar;
     };
-    const QDate venc = QDate::currentDate().addDays(10);
     const Caso casos[] = {
         {"200,00 in three: 66,68 66,66 66,66, each with its 'LA' title",
          [&](TFormCRecebCad* f) {
