@@ -162,7 +162,7 @@ void TFormBaiRC::FormShow()
     StatusBar1->DefinirTextoPainel(0, QStringLiteral("[F9] Atribuir mesmo valor para o campo"));
     PreencherCaixaUsuario(EditCxCod, EditCxDes);
     // The desk is the user's own unless he may choose it for this direction.
-    const bool escolhe = Sessao().Login.compare(QLatin1String("suporte"), Qt::CaseInsensitive) == 0 ||
+    const bool escolhe = Sessao().Suporte() ||
                          PossuiPrivilegioAcao(Direcao() == QLatin1String("PAGAR")
                                                   ? QStringLiteral("PERMITIR_SELECIONAR_CAIXA_BAIXA_CONTA_PAGAR")
                                                   : QStringLiteral("PERMITIR_SELECIONAR_CAIXA_BAIXA_CONTA_RECEBER"));
