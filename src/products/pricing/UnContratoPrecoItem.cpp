@@ -1,6 +1,7 @@
 #include "UnContratoPrecoItem.h"
 
 #include "UnFormPrecoItemBase.h"
+#include "UnFormPrecoItemLivro.h"
 #include "UnFormPrecoItemold.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosTexto.h"
@@ -98,21 +99,29 @@ void Preencher(TFormPrecoItemBase& d, const TDataSet& linha, const TCampoPrecoIt
 void PreencherPrecoItem(TFormPrecoItemBase& d, const TDataSet& linha, bool simulacao)
 {
     const bool antigo = qobject_cast<TFormPrecoItemold*>(&d) != nullptr;
+    // The book's dialog: the row's own fixed expense, the ideal margin and markup with four places.
+    const bool livro = qobject_cast<TFormPrecoItemLivro*>(&d) != nullptr;
     const bool semFuturo = d.findChild<QLineEdit*>("EditVlAduaneiro") != nullptr; // the import dialog
     for (const TCampoPrecoItem& c : kCampos)
         Preencher(d, linha, c);
     if (!antigo)
         for (const TCampoPrecoItem& c : kCamposNovos)
             Preencher(d, linha, c);
-    Preencher(d, linha, {"EditPercDespFixa", "emppercdespfixa", k2, Ida});
+    Preencher(d, linha, {"EditPercDespFixa", livro ? "precopercdespfixa" : "emppercdespfixa", k2, Ida});
+    if (livro) {
+        Preencher(d, linha, {"EditPercMargemIdeal", "precomargideal", k4, Ida});
+        Preencher(d, linha, {"EditPercMarkupIdeal", "precomarkupideal", k4, Ida});
+    }
     Preencher(d, linha, {semFuturo ? "EditPIVl" : "EditVlPrecoIdealMG", "vlvendaideal", k4, Ida});
     if (!semFuturo)
         Preencher(d, linha, {"EditVlPrecoFuturo", "precovlvendafuturo", k4, Ida});
     Preencher(d, linha, {"EditVlCredICMS", "estvlcredicmsultentr", antigo ? k4 : k2, Ida});
     Preencher(d, linha, {"EditPercCredICMS", antigo ? "estperccredicmsultentr" : "perccredicmsefet", k2, Ida});
     d.cbAproveitaCred->setChecked(Sim(linha, "estaprovcredicms"));
-    d.cbAproveitaCredPisCofins->setChecked(Sim(linha, "empaprovcredpiscofins"));
-    d.cbAproveitaCredIPI->setChecked(Sim(linha, "estaprovcredipi"));
+    if (!livro) // the book's dialog keeps its own PIS/COFINS switch
+        d.cbAproveitaCredPisCofins->setChecked(Sim(linha, "empaprovcredpiscofins"));
+    if (d.cbAproveitaCredIPI)
+        d.cbAproveitaCredIPI->setChecked(Sim(linha, "estaprovcredipi"));
     for (const TBotaoRegistro& b : kBotoes)
         d.findChild<QAbstractButton*>(b.botao)->setText(Sim(linha, b.coluna) ? "%" : "$");
 
@@ -138,8 +147,7 @@ void PreencherPrecoItem(TFormPrecoItemBase& d, const TDataSet& linha, bool simul
 
     d.SetSimulacao(simulacao);
     d.CarregarUltimaEntrada();
-    d.RecalcularPares();
-    d.Calcular();
+    d.CalcularAbertura();
 }
 
 bool AplicarPrecoItem(const TFormPrecoItemBase& d, TDataSet& linha)
@@ -162,13 +170,16 @@ bool AplicarPrecoItem(const TFormPrecoItemBase& d, TDataSet& linha)
     escrever("EditPercCredICMS", "estperccredicmsultentr");
     if (!d.findChild<QLineEdit*>("EditVlAduaneiro"))
         escrever("EditVlPrecoFuturo", "precovlvendafuturo");
+    if (qobject_cast<const TFormPrecoItemLivro*>(&d))
+        escrever("EditPercMarkupIdeal", "precomarkupideal");
     auto sn = [&linha](const char* coluna, bool sim) {
         if (TField* f = linha.FindField(QString::fromLatin1(coluna)))
             f->SetAsString(sim ? "S" : "N");
     };
     sn("estaprovcredicms", d.cbAproveitaCred->isChecked());
     sn("empaprovcredpiscofins", d.cbAproveitaCredPisCofins->isChecked());
-    sn("estaprovcredipi", d.cbAproveitaCredIPI->isChecked());
+    if (d.cbAproveitaCredIPI)
+        sn("estaprovcredipi", d.cbAproveitaCredIPI->isChecked());
     for (const TBotaoRegistro& b : kBotoes)
         sn(b.coluna, d.findChild<QAbstractButton*>(b.botao)->text() != QLatin1String("$"));
     return true;

@@ -77,6 +77,8 @@ void TFormPrecoItemBase::Montar(const TDeclaracaoTela& declaracao, bool paresEnt
     l->addWidget(PainelBotoes());
     resize(sizeHint()); // all it holds, cut to the display when shown
     for (QCheckBox* c : {cbAproveitaCred, cbAproveitaCredPisCofins, cbAproveitaCredIPI}) {
+        if (!c)
+            continue;
         c->setChecked(true);
         connect(c, &QCheckBox::clicked, this, [this] {
             HabilitarCreditos();
@@ -120,7 +122,8 @@ void TFormPrecoItemBase::AlternarRegistroPercentual(QAbstractButton* botao)
                        cbAproveitaCred->isChecked(), janela);
     HabilitarCamposCor({E("EditPercCredPisCofins"), E("EditVlCredPisCofins")}, cbAproveitaCredPisCofins->isChecked(),
                        janela);
-    HabilitarCamposCor({E("EditPercCredIPI"), E("EditVlCredIPI")}, cbAproveitaCredIPI->isChecked(), janela);
+    if (cbAproveitaCredIPI)
+        HabilitarCamposCor({E("EditPercCredIPI"), E("EditVlCredIPI")}, cbAproveitaCredIPI->isChecked(), janela);
     Calcular();
 }
 
@@ -130,7 +133,8 @@ void TFormPrecoItemBase::HabilitarCreditos()
     HabilitarCamposCor({E("EditFinalPercCredICMS"), E("EditFinalVlCredICMS")}, cbAproveitaCred->isChecked(), janela);
     HabilitarCamposCor({E("EditPercCredPisCofins"), E("EditVlCredPisCofins")}, cbAproveitaCredPisCofins->isChecked(),
                        janela);
-    HabilitarCamposCor({E("EditPercCredIPI"), E("EditVlCredIPI")}, cbAproveitaCredIPI->isChecked(), janela);
+    if (cbAproveitaCredIPI)
+        HabilitarCamposCor({E("EditPercCredIPI"), E("EditVlCredIPI")}, cbAproveitaCredIPI->isChecked(), janela);
 }
 
 void TFormPrecoItemBase::HabilitarCreditoICMSOculto()
@@ -161,39 +165,63 @@ double TFormPrecoItemBase::CalcularCustos(const char* editICMS, double encargos)
     custo.InformarValorICMS(N(editICMS));
     custo.InformarValorICMSEfetivo(N("EditVlBenefICMS"));
     custo.InformarValorPisCofins(N("EditVlCredPisCofins"));
-    custo.InformarValorIPI(N("EditVlCredIPI"));
     custo.InformarCreditaICMS(cbAproveitaCred->isChecked());
     custo.InformarCreditaPisCofins(cbAproveitaCredPisCofins->isChecked());
-    custo.InformarCreditaIPI(cbAproveitaCredIPI->isChecked());
+    if (cbAproveitaCredIPI) {
+        custo.InformarValorIPI(N("EditVlCredIPI"));
+        custo.InformarCreditaIPI(cbAproveitaCredIPI->isChecked());
+    }
     const double custoCompra = custo.CalcularCustoCompra();
     V("EditCustoCompra", custoCompra);
     V("EditCustoContabil", custo.CalcularCustoContabil());
     return custoCompra;
 }
 
+namespace {
+
+// The selling expenses, taxes, provisions and prices of a policy of either kind from the dialog's edits.
+template <class Politica> void preencherPolitica(const TFormPrecoItemBase& d, Politica& p, double custoCompra)
+{
+    p.Custo = d.N("EditCustoContabil");
+    p.CustoCompra = custoCompra;
+    p.Despesas.PercComissao = d.N("EditPercComissao");
+    p.Despesas.PercFrete = d.N("EditPercFreteSaida");
+    p.Despesas.PercComercial = d.N("EditPercComercial");
+    p.Despesas.PercOutrasDespVenda = d.N("EditPercOutrasDespVenda");
+    p.Impostos.PercICMS = d.N("EditPercICMS");
+    p.Impostos.PercPIS = d.N("EditPercPis");
+    p.Impostos.PercCOFINS = d.N("EditPercCofins");
+    p.Previsao.PercIRPJ = d.N("EditPercIRPJ");
+    p.Previsao.PercCSLL = d.N("EditPercCSLL");
+    p.Previsao.PercDespFixa = d.N("EditPercDespFixa");
+    p.MargemIdeal = d.N("EditPercMargemIdeal");
+    p.PrecoAtual = d.N("EditVlPrecoAtual");
+}
+
+} // namespace
+
 TPoliticaPreco TFormPrecoItemBase::PoliticaVenda(double custoCompra, const char* editIPI, bool comFuturo) const
 {
     TPoliticaPreco p;
-    p.Custo = N("EditCustoContabil");
-    p.CustoCompra = custoCompra;
-    p.Despesas.PercComissao = N("EditPercComissao");
-    p.Despesas.PercFrete = N("EditPercFreteSaida");
-    p.Despesas.PercComercial = N("EditPercComercial");
-    p.Despesas.PercOutrasDespVenda = N("EditPercOutrasDespVenda");
-    p.Impostos.PercICMS = N("EditPercICMS");
-    p.Impostos.PercPIS = N("EditPercPis");
-    p.Impostos.PercCOFINS = N("EditPercCofins");
+    preencherPolitica(*this, p, custoCompra);
     p.Impostos.PercIPI = N(editIPI);
-    p.Previsao.PercIRPJ = N("EditPercIRPJ");
-    p.Previsao.PercCSLL = N("EditPercCSLL");
-    p.Previsao.PercDespFixa = N("EditPercDespFixa");
-    p.MargemIdeal = N("EditPercMargemIdeal");
     p.PrecoFuturo = comFuturo ? N("EditVlPrecoFuturo") : 0;
-    p.PrecoAtual = N("EditVlPrecoAtual");
     return p;
 }
 
-bool TFormPrecoItemBase::EscreverPrecos(const TPoliticaPreco& p, const char* editDica) const
+TPoliticaPrecoVarejo TFormPrecoItemBase::PoliticaVarejo(double custoCompra) const
+{
+    TPoliticaPrecoVarejo p;
+    preencherPolitica(*this, p, custoCompra);
+    p.PrecoFuturo = N("EditVlPrecoFuturo");
+    return p;
+}
+
+namespace {
+
+// The ideal price with its markup and the future and current margins and markups of a policy of either kind.
+template <class Politica>
+bool escreverPrecos(const TFormPrecoItemBase& d, const Politica& p, const char* editDica, bool comMarkupIdeal)
 {
     double pi = 0;
     QString recusa;
@@ -202,20 +230,33 @@ bool TFormPrecoItemBase::EscreverPrecos(const TPoliticaPreco& p, const char* edi
     } catch (const EPoliticaPreco& e) {
         recusa = QString::fromStdString(e.what());
     }
-    E(editDica)->setToolTip(recusa);
+    d.E(editDica)->setToolTip(recusa);
     const bool formado = recusa.isEmpty();
-    V("EditVlPrecoIdealMG", pi);
-    P("EditPercMarkupIdeal", formado ? p.CalcularMarkupIdeal() : 0);
-    V("EditVlMarkupIdeal", formado ? p.CalcularValorMarkupIdeal() : 0);
-    P("EditPercMargemFuturo", p.CalcularMargemFutura());
-    V("EditVlMargemFuturo", p.CalcularValorMargemFutura());
-    P("EditPercMarkupFuturo", p.CalcularMarkupFuturo());
-    V("EditVlMarkupFuturo", p.CalcularValorMarkupFuturo());
-    P("EditPercMargemAtual", p.CalcularMargemAtual());
-    V("EditVlMargemAtual", p.CalcularValorMargemAtual());
-    P("EditPercMarkupAtual", p.CalcularMarkupAtual());
-    V("EditVlMarkupAtual", p.CalcularValorMarkupAtual());
+    d.V("EditVlPrecoIdealMG", pi);
+    if (comMarkupIdeal)
+        d.P("EditPercMarkupIdeal", formado ? p.CalcularMarkupIdeal() : 0);
+    d.V("EditVlMarkupIdeal", formado ? p.CalcularValorMarkupIdeal() : 0);
+    d.P("EditPercMargemFuturo", p.CalcularMargemFutura());
+    d.V("EditVlMargemFuturo", p.CalcularValorMargemFutura());
+    d.P("EditPercMarkupFuturo", p.CalcularMarkupFuturo());
+    d.V("EditVlMarkupFuturo", p.CalcularValorMarkupFuturo());
+    d.P("EditPercMargemAtual", p.CalcularMargemAtual());
+    d.V("EditVlMargemAtual", p.CalcularValorMargemAtual());
+    d.P("EditPercMarkupAtual", p.CalcularMarkupAtual());
+    d.V("EditVlMarkupAtual", p.CalcularValorMarkupAtual());
     return formado;
+}
+
+} // namespace
+
+bool TFormPrecoItemBase::EscreverPrecos(const TPoliticaPreco& p, const char* editDica) const
+{
+    return escreverPrecos(*this, p, editDica, true);
+}
+
+bool TFormPrecoItemBase::EscreverPrecos(const TPoliticaPrecoVarejo& p, const char* editDica, bool comMarkupIdeal) const
+{
+    return escreverPrecos(*this, p, editDica, comMarkupIdeal);
 }
 
 void TFormPrecoItemBase::MarcarAvisos(const char* precoIdeal) const
@@ -233,6 +274,12 @@ void TFormPrecoItemBase::RecalcularPares()
     DispararSaidas({E("EditVlFreteNFEntrada"), E("EditVlIPIEntrada"), E("EditVlST"), E("EditVlOutrasDespEntrada"),
                     E("EditVlOutrasDespCompra"), E("EditVlNFDesc"), E("EditPercComissao"), E("EditPercComercial"),
                     E("EditPercMargemIdeal"), E("EditPercOutrasDespVenda")});
+}
+
+void TFormPrecoItemBase::CalcularAbertura()
+{
+    RecalcularPares();
+    Calcular();
 }
 
 void TFormPrecoItemBase::CarregarUltimaEntrada()

@@ -8,6 +8,7 @@
 
 #include "framework/data/UnPoliticaPreco.h"
 #include "framework/widgets/ConstrutorTela.h"
+#include "products/policies/UnPoliticaPrecoVarejo.h"
 
 #include <QDialog>
 
@@ -31,7 +32,8 @@ public:
     QPushButton* bbOK;
     QPushButton* BitBtn1; // "&Cancelar"
     QLabel* lbSimulacao;
-    // The entry group's credit switches (LinhasEntradaPrecoItem), checked at start.
+    // The entry group's credit switches (LinhasEntradaPrecoItem), checked at start; a dialog without the IPI
+    // credit row has no IPI switch (null) and takes no IPI credit.
     QCheckBox* cbAproveitaCred = nullptr;
     QCheckBox* cbAproveitaCredPisCofins = nullptr;
     QCheckBox* cbAproveitaCredIPI = nullptr;
@@ -44,6 +46,8 @@ public:
     // The exits a dialog filled by program fires: the six entry values give their percentages, four sale
     // percentages their values, each followed by a recalculation.
     void RecalcularPares();
+    // What the opener runs once the dialog is filled: the pairs' exits, then the full recalculation.
+    virtual void CalcularAbertura();
 
     // "Apresentar valores para STP em relação:": the chosen item (0 the ideal price).
     int Apresentacao() const;
@@ -85,10 +89,14 @@ protected:
     // The sale price policy over the accounting cost and the sale percentages of the dialog; `editIPI`: the IPI on
     // sale; `comFuturo` false: no future price.
     TPoliticaPreco PoliticaVenda(double custoCompra, const char* editIPI, bool comFuturo = true) const;
+    // The retail price policy over the same edits (no IPI on sale; the caller sets the ideal margin).
+    TPoliticaPrecoVarejo PoliticaVarejo(double custoCompra) const;
     // The ideal price with its markup, and the future and current margins and markups, into the hidden price
     // edits. Expenses, taxes and margin of 100 % or more form no ideal price: its figures show 0 and the reason
     // goes to the hint of `editDica`. False then.
     bool EscreverPrecos(const TPoliticaPreco& p, const char* editDica) const;
+    // The same for the retail policy; `comMarkupIdeal` false leaves a typed ideal markup as it stands.
+    bool EscreverPrecos(const TPoliticaPrecoVarejo& p, const char* editDica, bool comMarkupIdeal) const;
     // Future and current margin, markup and price in red when below the ideal ones.
     void MarcarAvisos(const char* precoIdeal) const;
     // Enables the credit edits by their switches, in the window or button-face colour.

@@ -65,20 +65,7 @@ const TDeclaracaoTela& DeclaracaoFormPrecoItemold()
         t.push_back(Fim());
         t.push_back(Linha());
         t.push_back(Grupo("GroupBoxPrecos", "Preços").Colunas(1));
-        LinhasFiguras(t,
-                      {{"Preço Atual", "EditVlPrecoAtual", "", true},
-                       {"Markup Atual", "EditVlMarkupAtual", "EditPercMarkupAtual", false},
-                       {"Margem Atual", "EditVlMargemAtual", "EditPercMargemAtual", false},
-                       {"Preço Futuro", "EditVlPrecoFuturo", "", true},
-                       {"Mark. Futuro", "EditVlMarkupFuturo", "EditPercMarkupFuturo", false},
-                       {"Marg. Futuro", "EditVlMargemFuturo", "EditPercMargemFuturo", false},
-                       {"PMZ", "EditVlPMZ", "", false},
-                       {"Preço Ideal", "EditVlPrecoIdealMG", "", false},
-                       {"+ Marg. Ideal", "EditVlMargemIdeal", "EditPercMargemIdeal", true},
-                       {"+ Mark. Ideal", "EditVlMarkupIdeal", "EditPercMarkupIdeal", false},
-                       {"Desconto", "EditVlDesc", "EditPercDesc", true},
-                       {"Aumento", "EditVlAum", "EditPercAum", true}},
-                      true);
+        LinhasFiguras(t, FigurasPrecosApresentacao(false), true);
         t.push_back(Fim());
         t.push_back(Grupo("GroupBoxDistribuicao", "Distribuição").Colunas(1));
         t.push_back(Fim());
@@ -93,10 +80,18 @@ const TDeclaracaoTela& DeclaracaoFormPrecoItemold()
 
 } // namespace
 
-TFormPrecoItemold::TFormPrecoItemold(QWidget* parent) : TFormPrecoItemBase(parent)
+TFormPrecoItemold::TFormPrecoItemold(QWidget* parent) : TFormPrecoItemold(parent, DeclaracaoFormPrecoItemold())
+{
+    cbAproveitaCredPisCofins->setEnabled(false); // the pricing screen's state, not the user's
+    RecalcularAoSair({"EditPercICMS", "EditPercPis", "EditPercCofins", "EditPercIPISaida", "EditPercFreteSaida",
+                      "EditPercIRPJ", "EditPercCSLL", "EditPercDespFixa", "EditPercDesc", "EditPercAum",
+                      "EditVlPrecoAtual", "EditVlPrecoFuturo"});
+}
+
+TFormPrecoItemold::TFormPrecoItemold(QWidget* parent, const TDeclaracaoTela& declaracao) : TFormPrecoItemBase(parent)
 {
     setObjectName("FormPrecoItemold");
-    Montar(DeclaracaoFormPrecoItemold());
+    Montar(declaracao);
     setWindowTitle(QStringLiteral("Preficificar Item [v19.09.17.01]"));
     lbSimulacao->setText(QStringLiteral("**** SIMULAÇÃO ****"));
     auto* grupo = findChild<QWidget*>("GroupBoxDistribuicao");
@@ -106,10 +101,6 @@ TFormPrecoItemold::TFormPrecoItemold(QWidget* parent) : TFormPrecoItemBase(paren
         grade->addWidget(barra, 0, 0);
     else
         (new QVBoxLayout(grupo))->addWidget(barra);
-    cbAproveitaCredPisCofins->setEnabled(false); // the pricing screen's state, not the user's
-    RecalcularAoSair({"EditPercICMS", "EditPercPis", "EditPercCofins", "EditPercIPISaida", "EditPercFreteSaida",
-                      "EditPercIRPJ", "EditPercCSLL", "EditPercDespFixa", "EditPercDesc", "EditPercAum",
-                      "EditVlPrecoAtual", "EditVlPrecoFuturo"});
     CriarPares(E("EditVlPrecoIdealMG"), {{E("EditPercComissao"), E("EditVlComissao")},
                                          {E("EditPercComercial"), E("EditVlComercial")},
                                          {E("EditPercOutrasDespVenda"), E("EditVlOutrasDespVenda")},
@@ -135,16 +126,25 @@ void TFormPrecoItemold::Calcular()
     const bool formado = EscreverPrecos(p, "EditVlPrecoIdealMG");
     V("EditVlPMZ", formado ? p.CalcularCustoTotal() : 0);
 
+    ApresentarValores({"Comissao", "FreteSaida", "Comercial", "OutrasDespVenda", "ICMS", "IPISaida", "Pis", "Cofins",
+                       "IRPJ", "CSLL", "DespFixa", "STP", "MargemIdeal"});
+    Concluir(stp, p.MargemIdeal);
+}
+
+void TFormPrecoItemold::ApresentarValores(std::initializer_list<const char*> figuras)
+{
     const char* precos[] = {"EditVlPrecoIdealMG", "EditVlPrecoFuturo", "EditVlPrecoAtual"};
     const double b = N(precos[qBound(0, Apresentacao(), 2)]);
-    for (const char* x : {"Comissao", "FreteSaida", "Comercial", "OutrasDespVenda", "ICMS", "IPISaida", "Pis",
-                          "Cofins", "IRPJ", "CSLL", "DespFixa", "STP", "MargemIdeal"})
+    for (const char* x : figuras)
         Sobre(("EditPerc" + QByteArray(x)).constData(), ("EditVl" + QByteArray(x)).constData(), b);
     Sobre("EditPercDesc", "EditVlDesc", N("EditVlPrecoAtual"));
     Sobre("EditPercAum", "EditVlAum", N("EditVlPrecoAtual"));
+}
 
+void TFormPrecoItemold::Concluir(double stp, double margemIdeal)
+{
     MarcarAvisos("EditVlPrecoIdealMG");
-    AtualizarGrafico(stp, p.MargemIdeal);
+    AtualizarGrafico(stp, margemIdeal);
     HabilitarCreditoICMSOculto();
 }
 

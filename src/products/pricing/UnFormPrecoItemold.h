@@ -24,6 +24,16 @@ public:
     void Calcular() override;
     void AtualizarGrafico(double stp, double margemIdeal);
     TDistribuicaoPreco Distribuicao;
+
+protected:
+    // A dialog of the same layout family over its own declaration: the prices, the bar and the four sale pairs
+    // over the ideal price (commission, commercial, other selling expenses, ideal margin).
+    TFormPrecoItemold(QWidget* parent, const TDeclaracaoTela& declaracao);
+    // The sale side's values (EditVl<x> over EditPerc<x>) over the presentation price, the discount and increase
+    // over the current price.
+    void ApresentarValores(std::initializer_list<const char*> figuras);
+    // The warning colours, the distribution bar and the hidden ICMS credit edits.
+    void Concluir(double stp, double margemIdeal);
 };
 
 } // namespace tavoren

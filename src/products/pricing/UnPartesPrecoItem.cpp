@@ -72,7 +72,23 @@ std::vector<TItem> LinhasCabecalhoPrecoItem()
     };
 }
 
-std::vector<TItem> LinhasEntradaPrecoItem(bool antigo)
+std::vector<TFiguraPreco> FigurasPrecosApresentacao(bool markupDigitavel)
+{
+    return {{"Preço Atual", "EditVlPrecoAtual", "", true},
+            {"Markup Atual", "EditVlMarkupAtual", "EditPercMarkupAtual", false},
+            {"Margem Atual", "EditVlMargemAtual", "EditPercMargemAtual", false},
+            {"Preço Futuro", "EditVlPrecoFuturo", "", true},
+            {"Mark. Futuro", "EditVlMarkupFuturo", "EditPercMarkupFuturo", false},
+            {"Marg. Futuro", "EditVlMargemFuturo", "EditPercMargemFuturo", false},
+            {"PMZ", "EditVlPMZ", "", false},
+            {"Preço Ideal", "EditVlPrecoIdealMG", "", false},
+            {"+ Marg. Ideal", "EditVlMargemIdeal", "EditPercMargemIdeal", true},
+            {"+ Mark. Ideal", "EditVlMarkupIdeal", "EditPercMarkupIdeal", markupDigitavel},
+            {"Desconto", "EditVlDesc", "EditPercDesc", true},
+            {"Aumento", "EditVlAum", "EditPercAum", true}};
+}
+
+std::vector<TItem> LinhasEntradaPrecoItem(bool antigo, bool creditoIPI)
 {
     using B = TFormPrecoItemBase;
     std::vector<TItem> t{
@@ -108,8 +124,9 @@ std::vector<TItem> LinhasEntradaPrecoItem(bool antigo)
     comControle({"- Créd Pis/Cofins", "EditVlCredPisCofins", "EditPercCredPisCofins", true},
                 Check("cbAproveitaCredPisCofins", "", antigo ? "Aproveita Crédito Pis/Cofins" : "")
                     .Em(&B::cbAproveitaCredPisCofins));
-    comControle({"- Créd IPI", "EditVlCredIPI", "EditPercCredIPI", false},
-                Check("cbAproveitaCredIPI", "", antigo ? "Aproveita Crédito IPI" : "").Em(&B::cbAproveitaCredIPI));
+    if (creditoIPI)
+        comControle({"- Créd IPI", "EditVlCredIPI", "EditPercCredIPI", false},
+                    Check("cbAproveitaCredIPI", "", antigo ? "Aproveita Crédito IPI" : "").Em(&B::cbAproveitaCredIPI));
     LinhasFiguras(t,
                   {{antigo ? "Custo Compra" : "Custo Compra (CMV)", "EditCustoCompra", "", false},
                    {"Custo Contábil", "EditCustoContabil", "", false}},

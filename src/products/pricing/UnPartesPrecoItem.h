@@ -32,7 +32,12 @@ void EditsOcultos(std::vector<TItem>& t, std::initializer_list<const char*> nome
 std::vector<TItem> LinhasCabecalhoPrecoItem();
 
 // The entry group. `antigo`: the older dialog's captions of the switches, "Custo Compra", and no effective ICMS
-// credit row nor information button.
-std::vector<TItem> LinhasEntradaPrecoItem(bool antigo);
+// credit row nor information button; `creditoIPI` false: no IPI credit row (nor its switch).
+std::vector<TItem> LinhasEntradaPrecoItem(bool antigo, bool creditoIPI = true);
+
+// The visible prices of the dialogs that show them over a chosen presentation price: current and future price
+// with their markups and margins, PMZ, ideal price with its margin and markup, discount and increase.
+// `markupDigitavel`: the ideal markup is typed too.
+std::vector<TFiguraPreco> FigurasPrecosApresentacao(bool markupDigitavel);
 
 } // namespace tavoren
