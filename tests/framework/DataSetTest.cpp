@@ -257,6 +257,30 @@ TEST_F(DataSetTest, AtualizacoesEmCacheAplicadasNumaTransacao)
     EXPECT_FALSE(dbkuo().InTransaction());
 }
 
+// A row saved by statements of its own becomes as read while the other rows stay pending.
+TEST_F(DataSetTest, UmRegistroConfirmadoAPartePassaASerOLido)
+{
+    TQuery q("select depecod, depedes from depe2 order by depecod");
+    q.SetCachedUpdates(true);
+    q.Open();
+    for (const char* d : {"UM", "DOIS"}) {
+        q.Edit();
+        q["depedes"].SetAsString(QString::fromLatin1(d));
+        q.Post();
+        q.Next();
+    }
+    q.First();
+    q.Edit();
+    q["depedes"].SetAsString(QStringLiteral("UM SALVO")); // a pending edit is posted first
+    q.CommitRecord();
+    EXPECT_FALSE(q.IsEditing());
+    EXPECT_EQ(q.UpdateStatus(), TUpdateStatus::usUnmodified);
+    EXPECT_EQ(q["depedes"].OldValue().toString(), QStringLiteral("UM SALVO"));
+    q.Next();
+    EXPECT_EQ(q.UpdateStatus(), TUpdateStatus::usModified);
+    EXPECT_EQ(q["depedes"].OldValue().toString(), QStringLiteral("COMPRAS")) << "the other row is still pending";
+}
+
 TEST_F(DataSetTest, FalhaNaAplicacaoNaoGravaNadaEMantemPendente)
 {
     TUpdateSQL us = TUpdateSQL::Table(QStringLiteral("depe2"), {QStringLiteral("depecod")});

@@ -1,5 +1,5 @@
 // The pricing screen offscreen: the selection with bound filters, the keys F7 to F11 for one product and for
-// every listed product (and their instant forms), the save in one transaction writing only what changed on screen,
+// every listed product (and their instant forms), the save row by row writing only what changed on screen,
 // the book copy, the rights and the item dialog in simulation.
 #include "products/pricing/UnFormPreco.h"
 
@@ -248,7 +248,7 @@ TEST_F(FormPrecoTest, InstantFormsChangeTheSelectedPairsAtOnce)
     EXPECT_EQ(contar("preco where precodesc = 3.25"), 3);
 }
 
-TEST_F(FormPrecoTest, SaveWritesOnlyWhatChangedOnScreenInOneTransaction)
+TEST_F(FormPrecoTest, SaveWritesOnlyWhatChangedOnScreen)
 {
     abrir();
     selecionar();
@@ -299,10 +299,13 @@ TEST_F(FormPrecoTest, SaveWritesOnlyWhatChangedOnScreenInOneTransaction)
     EXPECT_EQ(livro(1)["atualizado"].AsString(), "N") << "the row stays changed";
 }
 
-TEST_F(FormPrecoTest, FailureMidSaveLeavesNothing)
+TEST_F(FormPrecoTest, FailureMidSaveKeepsTheRowsBeforeItAndASecondSaveContinues)
 {
-    sql("create function recusar_101() returns trigger language plpgsql as $$ begin "
-        "if new.precoprocod = 101 then raise exception 'recusado'; end if; return new; end $$;"
+    // Product 101's price refused once: its row's statements roll back together, 100's row stays saved.
+    sql("create table recusa (ligada boolean); insert into recusa values (true);"
+        "create function recusar_101() returns trigger language plpgsql as $$ begin "
+        "if new.precoprocod = 101 and (select ligada from recusa) then raise exception 'recusado'; end if; "
+        "return new; end $$;"
         "create trigger preco_recusar before insert or update on preco for each row execute function recusar_101()");
     abrir();
     selecionar();
@@ -312,14 +315,31 @@ TEST_F(FormPrecoTest, FailureMidSaveLeavesNothing)
         TDataSet& q = livro(1);
         q.Edit();
         q["precovlvendaatual"].SetAsFloat(50);
+        q["estvlfreteultentr"].SetAsFloat(6);
         q.Post();
     }
     respostas.Responder(mrYes).Responder(mrOk);
     f->tbGravarClick();
     EXPECT_NE(respostas.Ultima().mensagem.indexOf("recusado"), -1);
-    EXPECT_EQ(valor("select precovlvendaatual from preco where precoprocod = 100"), "20.0000");
+    EXPECT_EQ(valor("select precovlvendaatual||' '||estvlfreteultentr from preco join est on estprocod = precoprocod "
+                    "where precoprocod = 100 and precolpcod = 1"),
+              "50.0000 6.0000");
+    EXPECT_EQ(valor("select coalesce(estvlfreteultentr, 0) from est where estprocod = 101"), "0.0000")
+        << "the failing row's stock columns rolled back with its price";
+    EXPECT_EQ(contar("preco where precoprocod = 101"), 0);
     EXPECT_EQ(em(100, 1, "precovlvendaatual"), 50);
+    EXPECT_EQ(f->QueryPreco["atualizado"].AsString(), "S");
+    EXPECT_EQ(em(101, 1, "precovlvendaatual"), 50);
     EXPECT_EQ(f->QueryPreco["atualizado"].AsString(), "N");
+
+    sql("update recusa set ligada = false");
+    respostas.Responder(mrYes);
+    f->tbGravarClick();
+    EXPECT_TRUE(f->Consultando());
+    EXPECT_EQ(valor("select precovlvendaatual||' '||estvlfreteultentr from preco join est on estprocod = precoprocod "
+                    "where precoprocod = 101 and precolpcod = 1"),
+              "50.0000 6.0000");
+    EXPECT_EQ(valor("select fpefrete from fpe where fpeprocod = 100"), "6.0000") << "written once, by the first save";
 }
 
 TEST_F(FormPrecoTest, SimulationClosedChangesNothingAndRightsGateChanges)

@@ -2128,6 +2128,16 @@ void TDataSet::RevertRecord()
     AvisarDados(nullptr);
 }
 
+void TDataSet::CommitRecord()
+{
+    ExigirAtivo();
+    CheckBrowseMode();
+    if (TRegistro* r = Atual()) {
+        r->status = TUpdateStatus::usUnmodified;
+        r->originais.clear();
+    }
+}
+
 void TDatabase::ApplyUpdates(std::initializer_list<TDataSet*> dataSets)
 {
     StartTransaction();

@@ -392,6 +392,7 @@ public:
     // master record, without asking the server. Refused while editing or with updates pending.
     void Esvaziar();
     void RevertRecord();  // the current record back to its read values
+    void CommitRecord();  // the current record's pending change becomes its record as read (a row saved apart)
 
     // ---- events
     TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;

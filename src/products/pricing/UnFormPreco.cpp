@@ -59,43 +59,6 @@ const QStringList kExpressoesPreco{QStringLiteral("precovlvendaatual"), QStringL
                                    QStringLiteral("filtro_vlvendaideal"), QStringLiteral("filtro_margatual"),
                                    QStringLiteral("filtro_margfuturo"), QStringLiteral("precomargideal")};
 
-// Fields whose change marks a book row changed.
-const char* const kCamposAlteracao[] = {
-    "chk", "precomargideal", "precovlvendafuturo", "precodesc", "precovlvendaatual", "precoaum", "precoperccom",
-    "precoperccomercial", "precopercoutrasdespvenda", "precopercncontr", "estvlnfultentr", "estvlfreteultentr",
-    "estaprovcredicms", "estvlipiultentr", "estvlstultentr", "estvloutrosultentr", "estvloutrosdespfornultentr",
-    "estvldescultentr", "estcustocompra", "estvlcredicmsultentr", "estperccredicmsultentr",
-    "estvlcredpiscofinsultentr", "estperccredpiscofinsultentr", "estvlcredipiultentr", "estperccredipiultentr",
-    "precopercdespfixa", "estcustoreal"};
-
-// The stock row's columns the screen writes.
-const char* const kColunasEst[] = {
-    "estvlnfultentr", "estaprovcredicms", "estvlfreteultentr", "estvlipiultentr", "estvlstultentr",
-    "estvloutrosultentr", "estvloutrosdespfornultentr", "estcustocompra", "estvlcredicmsultentr",
-    "estperccredicmsultentr", "estvlcredpiscofinsultentr", "estperccredpiscofinsultentr", "estvldescultentr",
-    "estcustoreal", "estvlcredipiultentr", "estperccredipiultentr"};
-
-// The supplier rule's five entry-cost items: the row's item, the kind mark, the rule's value and kind columns.
-struct TItemRegra {
-    const char* item;
-    const char* marca;
-    const char* valor;
-    const char* tipo;
-};
-constexpr TItemRegra kItensRegra[] = {
-    {"estvlfreteultentr", "chkgravapercfrete", "fpefrete", "fpefretetipovalor"},
-    {"estvlipiultentr", "chkgravapercipi", "fpeipi", "fpeipitipovalor"},
-    {"estvlstultentr", "chkgravapercst", "fpest", "fpesttipovalor"},
-    {"estvloutrosultentr", "chkgravapercoutrasdesp", "fpeoutrasdesp", "fpeoutrasdesptipovalor"},
-    {"estvloutrosdespfornultentr", "chkgravapercoutrasdespforn", "fpeoutrasdespforn", "fpeoutrasdespforntipovalor"}};
-
-bool mesmoValor(const QVariant& a, const QVariant& b)
-{
-    if (VarianteNumerica(a) || VarianteNumerica(b))
-        return ArredondarValor(a.toDouble(), 4) == ArredondarValor(b.toDouble(), 4);
-    return a.toString().trimmed() == b.toString().trimmed();
-}
-
 // The statement's part that every product row and book row share: the stock row of a company with its regime's
 // PIS/COFINS, and the tax group of the product (its own rule, else its NCM's) from the company's state to `uf`.
 QString tributacao(const QString& uf)
@@ -401,6 +364,7 @@ void TFormPreco::bbSelClick()
     const TTrechoSQL livros = linhasLivros(*Filtros, produtos, preco);
 
     Processando = true;
+    m_gravacao.Esquecer();
     {
         TControlesDesligados p(QueryPro), l(QueryPreco);
         QueryPreco.Close();
@@ -597,21 +561,13 @@ void TFormPreco::DesenharCelula(TDBGrid& grade, QPainter& p, const QRect& r, int
 
 void TFormPreco::QueryPrecoBeforeEdit()
 {
-    m_antesEdicao.clear();
-    for (const char* c : kCamposAlteracao)
-        m_antesEdicao << QueryPreco[c].Value();
+    m_marca.AntesEditar(QueryPreco);
 }
 
 void TFormPreco::QueryPrecoBeforePost()
 {
-    if (!MarcarAlteracao || m_antesEdicao.isEmpty())
-        return;
-    int i = 0;
-    for (const char* c : kCamposAlteracao)
-        if (!mesmoValor(QueryPreco[c].Value(), m_antesEdicao.value(i++))) {
-            QueryPreco["atualizado"].SetAsString(QStringLiteral("N"));
-            break;
-        }
+    if (MarcarAlteracao && m_marca.Alterou(QueryPreco))
+        QueryPreco["atualizado"].SetAsString(QStringLiteral("N"));
 }
 
 void TFormPreco::QueryPrecoCalcFields()
@@ -1115,104 +1071,6 @@ void TFormPreco::tbGravarClick()
     Gravar();
 }
 
-namespace {
-
-// A changed book row as the save needs it: the price record, the stock row's columns changed on screen and the
-// supplier rule's columns that follow from them, each with its loaded value to check.
-struct TLinhaGravacao {
-    TLinhaPrecoLivro preco;
-    int produto = 0, empresa = 0, fornecedor = 0;
-    bool temRegra = false;
-    QList<std::tuple<QString, QVariant, QVariant>> est; // column, new, loaded
-    QList<std::tuple<QString, QVariant, QVariant>> fpe;
-};
-
-// The supplier rule's value and kind for one entry-cost item, from the row's values (`old`: as loaded).
-QPair<double, QString> valorRegra(const TDataSet& q, const TItemRegra& i, bool old)
-{
-    auto v = [&](const char* c) { return old ? q[c].OldValue() : q[c].Value(); };
-    const double entrada = v("estvlnfultentr").toDouble();
-    const double item = v(i.item).toDouble();
-    if (v(i.marca).toString() == QLatin1String("S"))
-        return {entrada > 0 ? ArredondarValor(item / entrada * 100, 4) : 0, QStringLiteral("P")};
-    return {ArredondarValor(item, 4), QStringLiteral("V")};
-}
-
-TLinhaGravacao linhaGravacao(const TDataSet& q)
-{
-    TLinhaGravacao l;
-    TLinhaPrecoLivro& p = l.preco;
-    p.Livro = q["lpcod"].AsInteger();
-    p.Produto = q["procod"].AsInteger();
-    p.Disponivel = q["chk"].AsString() == QLatin1String("X");
-    p.PercComissao = q["precoperccom"].AsFloat();
-    p.PercComercial = q["precoperccomercial"].AsFloat();
-    p.MargemIdeal = q["precomargideal"].AsFloat();
-    p.PrecoFuturo = q["precovlvendafuturo"].AsFloat();
-    p.PrecoAtual = q["precovlvendaatual"].AsFloat();
-    p.PercDesconto = q["precodesc"].AsFloat();
-    p.PercAumento = q["precoaum"].AsFloat();
-    p.PercDespFixa = q["precopercdespfixa"].AsFloat();
-    p.PercDespFixaEmpresa = q["emppercdespfixa"].AsFloat();
-    p.PercOutrasDespVenda = q["precopercoutrasdespvenda"].AsFloat();
-    p.PercNaoContribuinte = q["precopercncontr"].AsFloat();
-    l.produto = p.Produto;
-    l.empresa = q["lpempparcod"].AsInteger();
-    l.fornecedor = q["estforparcodultentr"].AsInteger();
-    // Only what changed on screen: a goods entry or another book's save meanwhile keeps the rest.
-    for (const char* c : kColunasEst)
-        if (!mesmoValor(q[c].Value(), q[c].OldValue()))
-            l.est << std::make_tuple(QString::fromLatin1(c), q[c].Value(), q[c].OldValue());
-    l.temRegra = !q["fpeforparcod"].IsNull() && q["estvlnfultentr"].AsFloat() > 0;
-    if (l.temRegra)
-        for (const TItemRegra& i : kItensRegra) {
-            const auto novo = valorRegra(q, i, false);
-            const auto antigo = valorRegra(q, i, true);
-            if (!mesmoValor(novo.first, antigo.first))
-                l.fpe << std::make_tuple(QString::fromLatin1(i.valor), QVariant(novo.first), q[i.valor].Value());
-            if (novo.second != antigo.second)
-                l.fpe << std::make_tuple(QString::fromLatin1(i.tipo), QVariant(novo.second), q[i.tipo].Value());
-        }
-    return l;
-}
-
-// Writes the changed columns of one row of `tabela` when each still holds what the screen loaded (or what this save
-// wrote before); otherwise the save stops with the conflict.
-void gravarColunas(const QString& tabela, const QString& chave, const QVariantList& valoresChave,
-                   const QList<std::tuple<QString, QVariant, QVariant>>& colunas,
-                   QHash<QString, QVariant>& gravadas, const QString& conflito)
-{
-    if (colunas.isEmpty())
-        return;
-    QStringList sets, checagens;
-    QVariantList valores;
-    for (const auto& [coluna, novo, carregado] : colunas) {
-        const QString nome = ExigirIdentificadorSQL(coluna);
-        sets << nome + QStringLiteral(" = :0");
-        valores << novo;
-    }
-    valores += valoresChave;
-    for (const auto& [coluna, novo, carregado] : colunas) {
-        const QString id = chave + u'/' + coluna;
-        const QVariant esperado = gravadas.contains(id) ? gravadas.value(id) : carregado;
-        if (VarianteNumerica(esperado) || VarianteNumerica(novo))
-            checagens << QStringLiteral("round(") + coluna + QStringLiteral(", 4) is not distinct from round(cast(:0 as numeric), 4)");
-        else
-            checagens << coluna + QStringLiteral(" is not distinct from cast(:0 as varchar)");
-        valores << (esperado.isNull() ? QVariant() : esperado);
-    }
-    TQuery q(QStringLiteral("update ") + tabela + QStringLiteral(" set ") + sets.join(QStringLiteral(", ")) +
-             QStringLiteral(" where ") + chave + QStringLiteral(" and ") + checagens.join(QStringLiteral(" and ")));
-    q.SetParams(valores);
-    q.ExecSQL();
-    if (q.RowsAffected() != 1)
-        throw std::runtime_error(conflito.toStdString());
-    for (const auto& [coluna, novo, carregado] : colunas)
-        gravadas.insert(chave + u'/' + coluna, novo);
-}
-
-} // namespace
-
 void TFormPreco::Gravar()
 {
     if (QueryPreco.IsEditing())
@@ -1221,89 +1079,17 @@ void TFormPreco::Gravar()
     const int livroAtual = QueryPreco.Active() && !QueryPreco.IsEmpty() ? QueryPreco["lpcod"].AsInteger() : 0;
     UltimoProdutoGravado = produtoAtual;
 
-    QList<TLinhaGravacao> linhas;
-    if (QueryPreco.Active())
-        QueryPreco.VisitarRegistros([&](bool) {
-            if (QueryPreco["atualizado"].AsString() == QLatin1String("N"))
-                linhas << linhaGravacao(QueryPreco);
-        });
-
-    // One transaction: every changed row is written or none, and the rows stay changed when it fails.
+    // Row by row, each in its own transaction: a failure keeps the rows saved before it, and the next save goes on.
+    QString falha;
     Processando = true;
-    PanelProgress->show();
-    ProgressBar1->setRange(0, int(linhas.size()));
-    ProgressBar1->setValue(0);
-    QHash<QString, QVariant> gravadas;
-    try {
-        TControleTransacao::Executar(this, [&] {
-            // The price records together (read and written in one statement each); then each row's stock and
-            // supplier-rule columns, each checked against what the screen loaded.
-            QList<TLinhaPrecoLivro> precos;
-            for (const TLinhaGravacao& l : linhas)
-                precos << l.preco;
-            GravarPrecosLivro(precos, TVariantePrecoLivro::Precificacao);
-            for (const TLinhaGravacao& l : linhas) {
-                ProgressBar1->setValue(ProgressBar1->value() + 1);
-                lbPro->setText(QString::number(ProgressBar1->value() * 100 / std::max<qsizetype>(1, linhas.size())) +
-                               QStringLiteral(" %  - Produto: ") + QString::number(l.produto) +
-                               QStringLiteral(" -  Livro: ") + QString::number(l.preco.Livro));
-                const QString produto = QString::number(l.produto);
-                gravarColunas(QStringLiteral("est"),
-                              QStringLiteral("estprocod = ") + produto + QStringLiteral(" and estempparcod = ") +
-                                  QString::number(l.empresa),
-                              {}, l.est, gravadas,
-                              QStringLiteral("O custo do produto ") + produto + QStringLiteral(" na empresa ") +
-                                  QString::number(l.empresa) +
-                                  QStringLiteral(" foi alterado por outra estação depois da seleção. Selecione novamente."));
-                if (l.temRegra)
-                    gravarColunas(QStringLiteral("fpe"),
-                                  QStringLiteral("fpeforparcod = ") + QString::number(l.fornecedor) +
-                                      QStringLiteral(" and fpeprocod = ") + produto +
-                                      QStringLiteral(" and fpeempparcod = ") + QString::number(l.empresa),
-                                  {}, l.fpe, gravadas,
-                                  QStringLiteral("A regra do fornecedor do produto ") + produto +
-                                      QStringLiteral(" foi alterada por outra estação depois da seleção. Selecione "
-                                                     "novamente."));
-            }
-        });
-    } catch (const std::exception& e) {
-        PanelProgress->hide();
-        Processando = false;
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-        return;
-    }
-    PanelProgress->hide();
-
-    // Saved: the rows are as stored now, and what they hold is what the next save checks against.
     {
         TControlesDesligados p(QueryPro), l(QueryPreco);
-        const bool marcar = MarcarAlteracao;
-        MarcarAlteracao = false;
         QueryPreco.CancelarFaixa();
-        for (QueryPreco.First(); !QueryPreco.Eof(); QueryPreco.Next()) {
-            // The other books of a company show the stock row's columns as this save left them.
-            const QString est = QStringLiteral("estprocod = ") + QString::number(QueryPreco["procod"].AsInteger()) +
-                                QStringLiteral(" and estempparcod = ") +
-                                QString::number(QueryPreco["lpempparcod"].AsInteger()) + u'/';
-            const bool salvo = QueryPreco["atualizado"].AsString() == QLatin1String("N");
-            bool editado = false;
-            for (const char* coluna : kColunasEst)
-                if (const auto v = gravadas.constFind(est + QLatin1String(coluna)); v != gravadas.constEnd()) {
-                    if (!editado)
-                        QueryPreco.Edit();
-                    editado = true;
-                    QueryPreco[coluna].SetValue(*v);
-                }
-            if (salvo || editado) {
-                if (!editado)
-                    QueryPreco.Edit();
-                if (salvo)
-                    QueryPreco["atualizado"].SetAsString(QStringLiteral("S"));
-                QueryPreco.Post();
-            }
+        try {
+            m_gravacao.Gravar(QueryPreco, MarcarAlteracao, {PanelProgress, lbPro, ProgressBar1});
+        } catch (const std::exception& e) {
+            falha = QString::fromUtf8(e.what());
         }
-        QueryPreco.CommitUpdates();
-        MarcarAlteracao = marcar;
         if (produtoAtual > 0)
             QueryPro.Locate(QStringLiteral("procod"), produtoAtual);
         QueryPreco.SetFaixa(QStringLiteral("procod"), produtoAtual);
@@ -1311,6 +1097,10 @@ void TFormPreco::Gravar()
             QueryPreco.Locate(QStringLiteral("lpcod"), livroAtual);
     }
     Processando = false;
+    if (!falha.isEmpty()) {
+        MostrarMensagem(falha, tmAdvertencia);
+        return;
+    }
     PageControl1->setCurrentIndex(1);
     DefinirEstadoConsulta(true);
     DBGrid6->setFocus();

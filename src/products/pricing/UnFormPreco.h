@@ -1,9 +1,11 @@
 #pragma once
 // The pricing screen: products selected with the filter page, one row per price book for the product under the
 // cursor with its whole price formation, edited one product at a time or every listed product at once, and saved
-// to preco, est and fpe in one transaction. The book rows of every listed product are held at once and a product's
-// rows are found through an index of them (TDataSet::SetFaixa), so moving between products scans nothing.
+// to preco, est and fpe row by row (TGravacaoPrecificacao). The book rows of every listed product are held at once
+// and a product's rows are found through an index of them (TDataSet::SetFaixa), so moving between products scans
+// nothing.
 
+#include "UnGravacaoPrecificacao.h"
 #include "framework/data/DataSet.h"
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"
@@ -117,6 +119,8 @@ private:
 
     bool m_consulta = true;
     bool m_podeAlterar = false;
+    TGravacaoPrecificacao m_gravacao{TVariantePrecoLivro::Precificacao};
+    TAlteracaoLinhaPreco m_marca;
     QVariantList m_antesEdicao;
     ::QMenu* PopupMenu2 = nullptr;
     TGridCustomizado* m_buscaLivros = nullptr;

@@ -1,0 +1,107 @@
+#pragma once
+// The save of the pricing screens (TFormPreco, TFormPrecificacaoLivro). Their changed rows (atualizado 'N') are
+// written one at a time, each in a transaction of its own (TControleTransacao::Executar) holding the row's three
+// writes: its price record (preco, GravarPrecoLivro), the stock row's last-entry values and costs that changed on
+// screen (est, never its quantities) and the supplier rule's items that follow from them (fpe, only when the rule
+// exists; none is created). A row is marked 'S' once its transaction commits. A failure therefore leaves the rows
+// before it saved and marked, the failing row unchanged in preco, est and fpe and still 'N' with the rows after
+// it, and a second save goes on from there.
+//
+// Every est and fpe column written is checked, in its UPDATE, to still hold what the screen loaded (or what this
+// screen wrote since the selection: the same stock row shown in another book). A column changed by another
+// station meanwhile stops the save at that row with EPrecificacaoAlterada, naming product and company; columns
+// the screen did not change keep what others wrote (a goods entry released meanwhile). Statements run on the
+// program's connection; every value is bound.
+
+#include "products/policies/UnPrecoLivro.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <stdexcept>
+
+class QLabel;
+class QProgressBar;
+class QWidget;
+
+namespace tavoren {
+
+class TDataSet;
+class TField;
+
+// A stock or supplier-rule column of a row to write, with the value it must still hold.
+struct TColunaPrecificacao {
+    QString Coluna;
+    QVariant Novo;
+    QVariant Esperado;
+};
+
+// One changed row as it is written.
+struct TLinhaPrecificacao {
+    TLinhaPrecoLivro Preco;
+    int Empresa = 0;                  // the book's company: the stock row's and the rule's
+    int Fornecedor = 0;               // the last entry's supplier: the rule's
+    bool TemRegra = false;            // a rule was loaded and the row has a purchase value
+    QList<TColunaPrecificacao> Est;   // est columns changed on screen
+    QList<TColunaPrecificacao> Fpe;   // fpe value and kind columns that follow from them
+};
+
+// Another station changed a column this save writes, after the selection.
+class EPrecificacaoAlterada : public std::runtime_error {
+public:
+    EPrecificacaoAlterada(const QString& Mensagem, int Produto, int Empresa);
+    const int Produto;
+    const int Empresa;
+};
+
+// Whether a row's post changed one of the values that make it unsaved (the price record's, the stock row's entry
+// values and costs, the mark), from its values when its edit began; numbers as stored, four decimals.
+class TAlteracaoLinhaPreco {
+public:
+    void AntesEditar(const TDataSet& Linha);
+    // The row whose edit began last, as it stands now.
+    bool Alterou(const TDataSet& Linha) const;
+
+private:
+    QList<const TField*> m_campos;
+    QVariantList m_antes;
+};
+
+// Writes one row in a transaction of its own (joining one already running). Throws EPrecificacaoAlterada for a
+// column changed elsewhere, or the database's error; either way nothing of the row stays written.
+void GravarLinhaPrecificacao(const TLinhaPrecificacao& Linha, TVariantePrecoLivro Variante);
+
+// The progress of a save on the screen (any of them may be null).
+struct TProgressoGravacao {
+    QWidget* Painel = nullptr;
+    QLabel* Rotulo = nullptr;
+    QProgressBar* Barra = nullptr;
+};
+
+// A screen's save over its rows: what it wrote since the selection (for the checks of later rows and saves).
+class TGravacaoPrecificacao {
+public:
+    explicit TGravacaoPrecificacao(TVariantePrecoLivro Variante) : m_variante(Variante) {}
+
+    // A new selection: its rows are as loaded.
+    void Esquecer() { m_gravadas.clear(); }
+
+    // The row of `Linhas` under the cursor as it would be written.
+    TLinhaPrecificacao Linha(const TDataSet& Linhas) const;
+
+    // Saves every row shown by `Linhas` (the caller lifts a range first) whose atualizado is 'N', in their order.
+    // A saved row is marked 'S' with `MarcarAlteracao` cleared and becomes as read; the other rows of the same
+    // product and company show the stock columns it wrote (where they were not changed on screen). Returns the rows
+    // saved; the first failure is thrown after the rows before it were saved and marked. The cursor is left where
+    // it was.
+    int Gravar(TDataSet& Linhas, bool& MarcarAlteracao, const TProgressoGravacao& Progresso = {});
+
+private:
+    QVariant Esperado(const QString& chave, const QVariant& carregado) const;
+    TVariantePrecoLivro m_variante;
+    QHash<QString, QVariant> m_gravadas; // "est/<product>/<company>/<column>", "fpe/<supplier>/..." -> value written
+};
+
+} // namespace tavoren
