@@ -5,6 +5,7 @@
 #include "UnFormPrecoItem.h"
 #include "UnFormPrecoItemold.h"
 #include "UnFormPrecoSimulacao.h"
+#include "UnGradePrecificacao.h"
 #include "UnFormRelLivroPreco.h"
 #include "UnFrameFormPrecoFiltros.h"
 #include "framework/crud/EventosPermissao.h"
@@ -52,54 +53,6 @@ namespace tavoren {
 
 const TDeclaracaoTela& DeclaracaoFormPreco();
 
-namespace {
-
-// The six price expressions of the filters, in the order of their lists.
-const QStringList kExpressoesPreco{QStringLiteral("precovlvendaatual"), QStringLiteral("precovlvendafuturo"),
-                                   QStringLiteral("filtro_vlvendaideal"), QStringLiteral("filtro_margatual"),
-                                   QStringLiteral("filtro_margfuturo"), QStringLiteral("precomargideal")};
-
-// The statement's part that every product row and book row share: the stock row of a company with its regime's
-// PIS/COFINS, and the tax group of the product (its own rule, else its NCM's) from the company's state to `uf`.
-QString tributacao(const QString& uf)
-{
-    return QStringLiteral(
-               " left join tribpro on tribproprocod = pro.procod and tribproregtribcod = coalesce(emp.empregtribcod, 1)"
-               " and tribprouforig = origem.munufsigla and tribproufdest = %1"
-               " left join trib on tribncm = pro.proncm and tribregtribcod = coalesce(emp.empregtribcod, 1)"
-               " and tribuforig = origem.munufsigla and tribufdest = %1"
-               " left join gt on gtcod = coalesce(tribprogtcod, tribgtcod) ")
-        .arg(uf);
-}
-
-// The sum of the selling percentages the filters' ideal price and margins use, with `despFixa` as fixed expense.
-QString somaPercentuais(const QString& despFixa)
-{
-    return QStringLiteral("(coalesce(p1.precoperccom, 0) + coalesce(lp.lppercfrete, 0) + coalesce(gt.gtaliqefet, 0)"
-                          " + coalesce(cstpiscofins_aliq_pis, 0) + coalesce(cstpiscofins_aliq_cofins, 0)"
-                          " + coalesce(est.estaliqipi, 0) + %1)")
-        .arg(despFixa);
-}
-
-// The three filter values over a price row p1, a book lp and a stock row est (an ideal price of 100 % or more of
-// expenses and margin is 0, never a division by zero).
-QString valoresFiltro(const QString& despFixa)
-{
-    const QString e = somaPercentuais(despFixa);
-    const QString c = QStringLiteral("coalesce(est.estcustoreal, 0)");
-    auto margem = [&](const char* preco) {
-        return QStringLiteral("case when coalesce(p1.%1, 0) > 0 then 100 - (%2 / p1.%1 * 100 + %3) else 0 end")
-            .arg(QLatin1String(preco), c, e);
-    };
-    return QStringLiteral("case when %1 + coalesce(p1.precomargideal, 0) < 100 then round(%2 / (1 - (%1 + "
-                          "coalesce(p1.precomargideal, 0)) / 100), 4) else 0 end as filtro_vlvendaideal, ")
-               .arg(e, c) +
-           margem("precovlvendafuturo") + QStringLiteral(" as filtro_margfuturo, ") + margem("precovlvendaatual") +
-           QStringLiteral(" as filtro_margatual");
-}
-
-} // namespace
-
 TFormPreco::TFormPreco(QWidget* parent)
     : TFormBase(parent), DsPro(&QueryPro, false), DsPreco(&QueryPreco, false), QuerySim(SQLSimulacaoEmbalagens()),
       DsSim(&QuerySim, false), Tela(this)
@@ -121,9 +74,9 @@ TFormPreco::TFormPreco(QWidget* parent)
     DBGridSim->SetReadOnly(true);
     findChild<QAbstractButton*>(QStringLiteral("rgPrecoBase_0"))->setChecked(true);
     Tela.Controle<QLabel>(QStringLiteral("lbLegNaoTrib"))->setStyleSheet(QStringLiteral("color: red"));
-    DBGrid1->OnDrawColumnCell = DBGrid2->OnDrawColumnCell = [this](TDBGrid& g, QPainter& p, const QRect& r, int linha,
-                                                                   int, TColumn& c, bool s) {
-        DesenharCelula(g, p, r, linha, c, s);
+    DBGrid1->OnDrawColumnCell = DBGrid2->OnDrawColumnCell = [](TDBGrid& g, QPainter& p, const QRect& r, int linha,
+                                                               int, TColumn& c, bool s) {
+        DesenharCelulaPrecificacao(g, p, r, linha, c, s);
     };
     // The pop-up menu of both book grids.
     PopupMenu2 = new QMenu(this);
@@ -151,27 +104,7 @@ TFormPreco::TFormPreco(QWidget* parent)
     };
     m_buscaLivros = new TGridCustomizado(DBGrid1);
     m_buscaPrecos = new TGridCustomizado(DBGrid2);
-    // Left on the price grid's first visible column goes to the book grid's last; right there comes back.
-    TEventosControle::De(DBGrid2)->OnKeyDown = [this](QWidget*, int& Key, Qt::KeyboardModifiers) {
-        if (Key != Qt::Key_Left)
-            return;
-        for (int i = 0; i < DBGrid2->ColumnCount(); ++i)
-            if (DBGrid2->Columns(i)->Visible()) {
-                if (DBGrid2->SelectedIndex() == i) {
-                    DBGrid1->setFocus();
-                    DBGrid1->SetSelectedIndex(DBGrid1->ColumnCount() - 1);
-                    Key = 0;
-                }
-                break;
-            }
-    };
-    TEventosControle::De(DBGrid1)->OnKeyDown = [this](QWidget*, int& Key, Qt::KeyboardModifiers) {
-        if (Key == Qt::Key_Right && DBGrid1->SelectedIndex() == DBGrid1->ColumnCount() - 1) {
-            DBGrid2->setFocus();
-            DBGrid2->SetSelectedIndex(DBGrid2->SelectedIndex() + 1);
-            Key = 0;
-        }
-    };
+    LigarGradesPrecificacao(DBGrid1, DBGrid2);
     DBGrid6->SetReadOnly(true);
     DBGrid1->SetReadOnly(true);
     StatusBar1->DefinirTextoPainel(0, QStringLiteral(" [F8->Pr.Futuro = Pr.V.Atual] [F9->Mesmo Valor] "
@@ -258,7 +191,7 @@ TTrechoSQL listaProdutos(const TFrameFormPrecoFiltros& f, bool apenasMarcados, c
         "coalesce(p1.precovlvendafuturo, 0) as precovlvendafuturo, coalesce(p1.precovlvendaatual, 0) as precovlvendaatual, "
         "coalesce(p1.precomargideal, 0) as precomargideal, p1.precoalthorario, p1.precocadhorario, "),
         {Sessao().Empresa});
-    t += valoresFiltro(QStringLiteral("coalesce(p1.precopercdespfixa, emp.emppercdespfixa, 0)")) +
+    t += ValoresFiltroPreco(QStringLiteral("coalesce(p1.precopercdespfixa, emp.emppercdespfixa, 0)"), true) +
          QStringLiteral(
              " from pro join marcas on marcascod = pro.promarcascod"
              " join uve on uve.uveprocod = pro.procod and uve.uvetipo = 'P'"
@@ -269,7 +202,7 @@ TTrechoSQL listaProdutos(const TFrameFormPrecoFiltros& f, bool apenasMarcados, c
              " and cstpiscofins_regtribcod = coalesce(emp.empregtribcod, 1)"
              " left join lp on lp.lpempparcod = est.estempparcod"
              " left join preco p1 on p1.precoprocod = pro.procod and p1.precolpcod = lp.lpcod") +
-         tributacao(QStringLiteral("lp.lpuf")) +
+         JuncaoTributacao(QStringLiteral("lp.lpuf")) +
          QStringLiteral(" left join fpe on fpe.fpeempparcod = est.estempparcod and fpe.fpeprocod = pro.procod"
                         " where true");
     t += f.CondicoesProduto(QStringLiteral("fpeforparcod"));
@@ -331,7 +264,7 @@ TTrechoSQL linhasLivros(const TFrameFormPrecoFiltros& f, const TTrechoSQL& produ
         "est.estvlcredpiscofinsultentr, est.estperccredpiscofinsultentr, est.estaprovcredipi, est.estvlcredipiultentr, "
         "est.estperccredipiultentr, est.estvlsiscomexultentr, est.estvlmarmercultentr, est.estvliiultentr, "
         "est.estvlcredpisultentr, est.estvlcredcofinsultentr, est.estvlicmsultentr, "));
-    t += valoresFiltro(despFixa);
+    t += ValoresFiltroPreco(despFixa, true);
     t += QStringLiteral(" from lp join emp on emp.empparcod = lp.lpempparcod"
                         " join par pe on pe.parcod = emp.empparcod left join mun origem on origem.muncod = pe.parmuncod"
                         " join (");
@@ -344,7 +277,7 @@ TTrechoSQL linhasLivros(const TFrameFormPrecoFiltros& f, const TTrechoSQL& produ
                         " left join fpe on fpe.fpeempparcod = est.estempparcod"
                         " and fpe.fpeforparcod = est.estforparcodultentr and fpe.fpeprocod = p.procod"
                         " left join preco p1 on p1.precolpcod = lp.lpcod and p1.precoprocod = p.procod") +
-         tributacao(QStringLiteral("lp.lpuf")) + QStringLiteral(" where p.procod > 0");
+         JuncaoTributacao(QStringLiteral("lp.lpuf")) + QStringLiteral(" where p.procod > 0");
     t += f.CondicoesLivro();
     t += TFrameFormPrecoFiltros::CondicaoCodigos(QStringLiteral("estempparcod"),
                                                  TFrameFormPrecoFiltros::Codigos(f.EditEmpCod, f.EditEmpDes));
@@ -359,7 +292,7 @@ TTrechoSQL linhasLivros(const TFrameFormPrecoFiltros& f, const TTrechoSQL& produ
 void TFormPreco::bbSelClick()
 {
     const bool marcados = Tela.Controle<QCheckBox>("cbPrecodisp")->isChecked();
-    const TTrechoSQL preco = Filtros->CondicoesPreco(kExpressoesPreco);
+    const TTrechoSQL preco = Filtros->CondicoesPreco(ExpressoesPrecoFiltro());
     const TTrechoSQL produtos = listaProdutos(*Filtros, marcados, preco);
     const TTrechoSQL livros = linhasLivros(*Filtros, produtos, preco);
 
@@ -489,14 +422,8 @@ void TFormPreco::AtualizarSimulacao()
         return;
     static const char* const kBases[] = {"precovlvendaatual", "precovlvendafuturo", "vlvendaideal"};
     const int escolha = std::clamp(Tela.Controle<QWidget>(QStringLiteral("rgPrecoBase"))->property("ItemIndex").toInt(), 0, 2);
-    QuerySim.Close();
-    QuerySim.SetParams(QVariantList{QueryPreco[kBases[escolha]].AsFloat(), QueryPreco["lpcod"].AsInteger(),
-                                    QueryPreco["procod"].AsInteger()});
-    QuerySim.Open();
-    if (QuerySim.IsEmpty())
-        return;
-    for (int n = 1; n <= 8; ++n)
-        DBGridSim->Columns(n + 4)->SetTitleCaption(QuerySim[QStringLiteral("coldes%1").arg(n)].AsString());
+    AbrirSimulacaoEmbalagens(QuerySim, *DBGridSim, QueryPreco[kBases[escolha]].AsFloat(), QueryPreco["lpcod"].AsInteger(),
+                             QueryPreco["procod"].AsInteger());
 }
 
 void TFormPreco::Detalhado1Click()
@@ -517,46 +444,6 @@ void TFormPreco::ExibirDadosdaUltimaEntrada1Click()
         DBGrid2->Columns(i)->SetVisible(exibir);
     findChild<QAction*>(QStringLiteral("ExibirDadosdaUltimaEntrada1"))
         ->setText(QString::fromLatin1(exibir ? "Ocultar" : "Exibir") + QStringLiteral(" dados da Última Entrada"));
-}
-
-void TFormPreco::DesenharCelula(TDBGrid& grade, QPainter& p, const QRect& r, int linha, TColumn& coluna,
-                                bool selecionada)
-{
-    auto valor = [&](const char* campo) { return QueryPreco.RecordValue(linha, QueryPreco[campo].Index()); };
-    const bool vinculado = valor("lplpcod").toInt() > 0;
-    const QString campo = coluna.FieldName.toLower();
-    const bool preco = campo == QLatin1String("precovlvendafuturo") || campo == QLatin1String("precovlvendaatual");
-    QColor cor = valor("tem_trib").toString() == QLatin1String("S") ? QColor(Qt::black) : QColor(Qt::red);
-    if (preco && vinculado)
-        cor = palette().color(QPalette::Inactive, QPalette::PlaceholderText);
-    grade.DefaultDrawColumnCell(p, r, linha, coluna, selecionada, cor);
-    const int lado = std::max(6, r.height() - 8);
-    const QRect icone(r.left() + 3, r.top() + (r.height() - lado) / 2, lado, lado);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    if (&grade == DBGrid1 && campo == QLatin1String("lpcod") && vinculado) {
-        // The link of a derived book.
-        p.setPen(QPen(QColor(0, 90, 160), 1.5));
-        p.drawEllipse(icone.adjusted(0, lado / 4, -lado / 3, -lado / 4));
-        p.drawEllipse(icone.adjusted(lado / 3, lado / 4, 0, -lado / 4));
-    } else if (preco) {
-        const double v = valor(campo.toLatin1().constData()).toDouble();
-        const double ideal = valor("vlvendaideal").toDouble();
-        const bool futuro = campo == QLatin1String("precovlvendafuturo");
-        if (futuro || std::abs(v - ideal) > 0.00005) {
-            // Above the ideal price an up arrow, otherwise (equal included) a down one.
-            const bool acima = v > ideal;
-            QPolygonF seta;
-            if (acima)
-                seta << QPointF(icone.center().x(), icone.top()) << icone.bottomLeft() << icone.bottomRight();
-            else
-                seta << icone.topLeft() << icone.topRight() << QPointF(icone.center().x(), icone.bottom());
-            p.setPen(Qt::NoPen);
-            p.setBrush(acima ? QColor(0, 140, 0) : QColor(200, 0, 0));
-            p.drawPolygon(seta);
-        }
-    }
-    p.restore();
 }
 
 void TFormPreco::QueryPrecoBeforeEdit()
@@ -1162,20 +1049,7 @@ void TFormPreco::ToolButton1Click()
 
 void TFormPreco::tbImprimirClick()
 {
-    auto* tela = qobject_cast<TFormRelLivroPreco*>(TelaGlobal(QStringLiteral("TFormRelLivroPreco")));
-    if (tela) {
-        TrazerDialogoFrente(tela);
-        return;
-    }
-    tela = qobject_cast<TFormRelLivroPreco*>(AbrirTela(QStringLiteral("TFormRelLivroPreco")));
-    if (!tela)
-        return;
-    if (Filtros->EditLPCod->text() != QStringLiteral("VÁRIOS")) {
-        tela->EditLivro->setText(Filtros->EditLPCod->text());
-    } else {
-        tela->EditLivro->setText(QStringLiteral("VÁRIOS"));
-        tela->EditLivroDes->setText(Filtros->EditLPDes->text());
-    }
+    AbrirImpressaoLivroPreco(Filtros->EditLPCod, Filtros->EditLPDes);
 }
 
 void TFormPreco::FormClose(TCloseAction& Action)

@@ -102,7 +102,6 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    void DesenharCelula(TDBGrid& grade, QPainter& p, const QRect& r, int linha, TColumn& coluna, bool selecionada);
     void QueryProAfterScroll();
     void QueryPrecoAfterScroll();
     void QueryPrecoBeforeEdit();

@@ -2,6 +2,7 @@
 
 #include "framework/data/EventosTexto.h"
 #include "framework/widgets/CompCtrl.h"
+#include "framework/widgets/DBGrid.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -92,9 +93,7 @@ TFormPrecoSimulacao::TFormPrecoSimulacao(QWidget* parent)
 
 void TFormPrecoSimulacao::AtualizarSimulacao()
 {
-    QuerySim.Close();
-    QuerySim.SetParams(QVariantList{ConverterTextoNumero(EditPrecoBase->text()), Livro, Produto});
-    QuerySim.Open();
+    AbrirSimulacaoEmbalagens(QuerySim, *DBGridSim, ConverterTextoNumero(EditPrecoBase->text()), Livro, Produto);
     const auto texto = [this](const char* nome, const char* campo) {
         if (auto* e = findChild<QLineEdit*>(QLatin1String(nome)))
             e->setText(QuerySim.IsEmpty() ? QString() : QuerySim[QString::fromLatin1(campo)].AsString());
@@ -103,10 +102,18 @@ void TFormPrecoSimulacao::AtualizarSimulacao()
     texto("EditLPDes", "lpdes");
     texto("EditProCod", "procod");
     texto("EditProDes", "prodes");
-    if (QuerySim.IsEmpty())
+}
+
+void AbrirSimulacaoEmbalagens(TQuery& Sim, TDBGrid& Grade, double Base, int Livro, int Produto)
+{
+    Sim.Close();
+    Sim.SetParams(QVariantList{Base, Livro, Produto});
+    Sim.Open();
+    if (Sim.IsEmpty())
         return; // the columns keep their titles
     for (int n = 1; n <= 8; ++n)
-        DBGridSim->Columns(n + 1)->SetTitleCaption(QuerySim[QStringLiteral("coldes%1").arg(n)].AsString());
+        if (TColumn* c = Grade.ColumnByFieldName(QStringLiteral("preco%1").arg(n)))
+            c->SetTitleCaption(Sim[QStringLiteral("coldes%1").arg(n)].AsString());
 }
 
 void TFormPrecoSimulacao::keyPressEvent(QKeyEvent* event)

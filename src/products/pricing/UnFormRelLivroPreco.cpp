@@ -1,9 +1,12 @@
 #include "UnFormRelLivroPreco.h"
 
+#include "framework/dispatch/UnTelas.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/search/EventosPesquisa.h"
 #include "framework/search/UnCriadorLookup.h"
+#include "framework/widgets/EventosDataSet.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
 #include "framework/widgets/ProvedorRespostas.h"
 
 #include <QCheckBox>
@@ -83,6 +86,21 @@ void TFormRelLivroPreco::bbImprimirClick()
         return;
     }
     MostrarGerenciadorImpressao(QStringLiteral("LIVRO_PRECO"), Parametros());
+}
+
+void AbrirImpressaoLivroPreco(const QLineEdit* Livro, const QLineEdit* Descricao)
+{
+    auto* tela = qobject_cast<TFormRelLivroPreco*>(TelaGlobal(QStringLiteral("TFormRelLivroPreco")));
+    if (tela) {
+        TrazerDialogoFrente(tela);
+        return;
+    }
+    tela = qobject_cast<TFormRelLivroPreco*>(AbrirTela(QStringLiteral("TFormRelLivroPreco")));
+    if (!tela)
+        return;
+    tela->EditLivro->setText(Livro->text());
+    if (Livro->text() == QStringLiteral("VÁRIOS"))
+        tela->EditLivroDes->setText(Descricao->text());
 }
 
 } // namespace tavoren

@@ -27,4 +27,8 @@ public:
     void bbImprimirClick();
 };
 
+// Opens the price table print (or brings it to the front) with the pricing screen's book filter: one book, or
+// "VÁRIOS" and the list of codes.
+void AbrirImpressaoLivroPreco(const QLineEdit* Livro, const QLineEdit* Descricao);
+
 } // namespace tavoren
