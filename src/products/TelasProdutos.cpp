@@ -2,6 +2,7 @@
 
 #include "framework/dispatch/UnTelas.h"
 #include "products/pricebooks/UnFormLP.h"
+#include "products/pricing/UnFormPrecificacaoLivro.h"
 #include "products/pricing/UnFormPreco.h"
 #include "products/pricing/UnFormRelLivroPreco.h"
 #include "products/promotions/UnFormDescQtde.h"
@@ -28,6 +29,7 @@ void InstalarTelasProdutos()
     RegistrarClasseTela(QStringLiteral("TFormPromocao"), [] { return new TFormPromocao; });
     RegistrarClasseTela(QStringLiteral("TFormRelLivroPreco"), [] { return new TFormRelLivroPreco; });
     RegistrarClasseTela(QStringLiteral("TFormPreco"), [] { return new TFormPreco; });
+    RegistrarClasseTela(QStringLiteral("TFormPrecificacaoLivro"), [] { return new TFormPrecificacaoLivro; });
     InstalarCadastrosProduto();
 }
 

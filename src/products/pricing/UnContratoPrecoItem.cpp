@@ -7,6 +7,8 @@
 #include "framework/data/EventosTexto.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/ProvedorRespostas.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -108,10 +110,6 @@ void PreencherPrecoItem(TFormPrecoItemBase& d, const TDataSet& linha, bool simul
         for (const TCampoPrecoItem& c : kCamposNovos)
             Preencher(d, linha, c);
     Preencher(d, linha, {"EditPercDespFixa", livro ? "precopercdespfixa" : "emppercdespfixa", k2, Ida});
-    if (livro) {
-        Preencher(d, linha, {"EditPercMargemIdeal", "precomargideal", k4, Ida});
-        Preencher(d, linha, {"EditPercMarkupIdeal", "precomarkupideal", k4, Ida});
-    }
     Preencher(d, linha, {semFuturo ? "EditPIVl" : "EditVlPrecoIdealMG", "vlvendaideal", k4, Ida});
     if (!semFuturo)
         Preencher(d, linha, {"EditVlPrecoFuturo", "precovlvendafuturo", k4, Ida});
@@ -145,6 +143,12 @@ void PreencherPrecoItem(TFormPrecoItemBase& d, const TDataSet& linha, bool simul
         Preencher(d, linha, {"EditFinalVlCredICMSEfet", beneficio ? "vlcredicmsefet" : "estvlcredicmsultentr", k4, Ida});
     }
 
+    // The book's dialog: its ideal margin and markup with four places, put after the benefit's recalculation so
+    // that the dialog opens on the stored markup.
+    if (livro) {
+        Preencher(d, linha, {"EditPercMargemIdeal", "precomargideal", k4, Ida});
+        Preencher(d, linha, {"EditPercMarkupIdeal", "precomarkupideal", k4, Ida});
+    }
     d.SetSimulacao(simulacao);
     d.CarregarUltimaEntrada();
     d.CalcularAbertura();
@@ -182,6 +186,24 @@ bool AplicarPrecoItem(const TFormPrecoItemBase& d, TDataSet& linha)
         sn("estaprovcredipi", d.cbAproveitaCredIPI->isChecked());
     for (const TBotaoRegistro& b : kBotoes)
         sn(b.coluna, d.findChild<QAbstractButton*>(b.botao)->text() != QLatin1String("$"));
+    return true;
+}
+
+bool ExecutarPrecoItem(TFormPrecoItemBase& d, TDataSet& linha, bool simulacao)
+{
+    PreencherPrecoItem(d, linha, simulacao);
+    ProvedorRespostas().ExecutarModal(d);
+    if (!d.Confirmado)
+        return false;
+    if (linha["tem_trib"].AsString() == QLatin1String("N")) {
+        MostrarMensagem(QStringLiteral("Não é possível aplicar alterações à esse livro pois esse produto não possui "
+                                       "tributação"),
+                        tmAdvertencia);
+        return false;
+    }
+    if (!AplicarPrecoItem(d, linha))
+        return false;
+    linha.Post();
     return true;
 }
 

@@ -16,4 +16,8 @@ void PreencherPrecoItem(TFormPrecoItemBase& dialogo, const TDataSet& linha, bool
 // it was not accepted or the row's product has no taxation (tem_trib 'N').
 bool AplicarPrecoItem(const TFormPrecoItemBase& dialogo, TDataSet& linha);
 
+// The whole round: filled, shown modally, and when accepted written into the row and posted; an accepted dialog on
+// a row without taxation changes nothing and says why (a warning). True when the row was written.
+bool ExecutarPrecoItem(TFormPrecoItemBase& dialogo, TDataSet& linha, bool simulacao);
+
 } // namespace tavoren

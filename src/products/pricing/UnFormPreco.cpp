@@ -603,18 +603,7 @@ void TFormPreco::AbrirPrecificacaoItem(bool SempreItem)
     case 2: dialogo = std::make_unique<TFormPrecoItemDRE>(this); break;
     default: return;
     }
-    PreencherPrecoItem(*dialogo, QueryPreco, m_consulta || !m_podeAlterar);
-    ProvedorRespostas().ExecutarModal(*dialogo);
-    if (!dialogo->Confirmado)
-        return;
-    if (QueryPreco["tem_trib"].AsString() == QLatin1String("N")) {
-        MostrarMensagem(QStringLiteral("Não é possível aplicar alterações à esse livro pois esse produto não possui "
-                                       "tributação"),
-                        tmAdvertencia);
-        return;
-    }
-    if (AplicarPrecoItem(*dialogo, QueryPreco))
-        QueryPreco.Post();
+    ExecutarPrecoItem(*dialogo, QueryPreco, m_consulta || !m_podeAlterar);
 }
 
 void TFormPreco::MarcarLivros(bool Marcar, bool Todos)
@@ -830,14 +819,8 @@ void TFormPreco::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         break;
     case Qt::Key_F1:
         Key = 0;
-        if (QueryPreco.Active() && !QueryPreco.IsEmpty() && QueryPreco["procod"].AsInteger() > 0) {
-            TFormPrecoSimulacao s(this);
-            s.EditPrecoBase->setText(FormatFloat("#,##0.00", QueryPreco["precovlvendaatual"].AsFloat()));
-            s.Livro = QueryPreco["lpcod"].AsInteger();
-            s.Produto = QueryPreco["procod"].AsInteger();
-            s.AtualizarSimulacao();
-            ProvedorRespostas().ExecutarModal(s);
-        }
+        if (QueryPreco.Active() && !QueryPreco.IsEmpty())
+            MostrarSimulacaoPreco(this, QueryPreco);
         return;
     case Qt::Key_F6:
         // The reference's search on the product list, then the fixed expense of the price grid.

@@ -1,6 +1,8 @@
 #include "UnFormPrecoSimulacao.h"
 
 #include "framework/data/EventosTexto.h"
+#include "framework/widgets/ProvedorRespostas.h"
+#include "framework/data/FormatoNumero.h"
 #include "framework/widgets/CompCtrl.h"
 #include "framework/widgets/DBGrid.h"
 
@@ -102,6 +104,18 @@ void TFormPrecoSimulacao::AtualizarSimulacao()
     texto("EditLPDes", "lpdes");
     texto("EditProCod", "procod");
     texto("EditProDes", "prodes");
+}
+
+void MostrarSimulacaoPreco(QWidget* Pai, const TDataSet& Linha)
+{
+    if (Linha["procod"].AsInteger() <= 0)
+        return;
+    TFormPrecoSimulacao s(Pai);
+    s.EditPrecoBase->setText(FormatFloat(QStringLiteral("#,##0.00"), Linha["precovlvendaatual"].AsFloat()));
+    s.Livro = Linha["lpcod"].AsInteger();
+    s.Produto = Linha["procod"].AsInteger();
+    s.AtualizarSimulacao();
+    ProvedorRespostas().ExecutarModal(s);
 }
 
 void AbrirSimulacaoEmbalagens(TQuery& Sim, TDBGrid& Grade, double Base, int Livro, int Produto)

@@ -17,6 +17,9 @@ QString SQLSimulacaoEmbalagens();
 // price columns (preco1..8) after the plans of the first row; with no row the titles stay.
 void AbrirSimulacaoEmbalagens(TQuery& Sim, TDBGrid& Grade, double Base, int Livro, int Produto);
 
+// The dialog for a pricing screen's row (its product above 0): its book and product over its current price.
+void MostrarSimulacaoPreco(QWidget* Pai, const TDataSet& Linha);
+
 class TFormPrecoSimulacao : public QDialog {
     Q_OBJECT
 public:

@@ -1,0 +1,97 @@
+#include "UnFormPrecificacaoLivro.h"
+#include "UnFrameFormPrecoFiltros.h"
+
+#include <QProgressBar>
+#include <QTabWidget>
+
+namespace tavoren {
+
+const TDeclaracaoTela& DeclaracaoFormPrecificacaoLivro()
+{
+    using F = TFormPrecificacaoLivro;
+    static const TDeclaracaoTela d{
+        Tela("FormPrecificacaoLivro", "Precificação Livro").Dimensoes(1280, 720).Margens(4),
+        Faixa("PanelTitulo", "PRECIFICAÇÃO VAREJO [v23.03.23.01]"), Linha(),
+        Painel("PanelBarra"),
+          Botao("bbSel", "&Selecionar").LarguraMinima(80).AoClicar(&F::bbSelClick),
+          Botao("tbAlterar", "&Alterar").LarguraMinima(70).AoClicar(&F::tbAlterarClick),
+          Botao("tbGravar", "&Gravar").LarguraMinima(70).AoClicar(&F::tbGravarClick),
+          Botao("bbLimpar", "&Limpar Filtros").LarguraMinima(90).AoClicar(&F::bbLimparClick),
+          Botao("tbImprimir", "&Impr.Livro").LarguraMinima(70).AoClicar(&F::tbImprimirClick),
+          Botao("tbSair", "&Sair").LarguraMinima(60).AoClicar(&F::tbSairClick),
+          Espaco(),
+        Fim(), Linha(),
+        Abas("PageControl1").Em(&F::PageControl1).Esticada(),
+        Pagina("TabFiltros", "Filtros"),
+          Controle<TFrameFormPrecoFiltros>("FrameFormPrecoFiltros1").Em(&F::Filtros), Linha(),
+          Check("cbPrecodisp", "", "Apenas produtos marcados no livro"),
+          Esticar(),
+        Fim(),
+        Pagina("TabPrecificacao", "Precificação").Fonte("preco"),
+          Grupo("GroupBoxPrecos",
+                "Tributação (Botão direito para mais detalhes) | Composição de Precificação (F2)").Esticada(),
+            Grade("DBGrid1", "preco",
+                  {{"chk", " ", 24}, {"proref", "Referência", 70}, {"uvecodbar", "Cód. Barras", 100},
+                   {"procod", "Código", 55}, {"prodes", "Descrição", 180}, {"famdes", "Família", 80},
+                   {"estqtde", "Estoque", 55}})
+                .Em(&F::DBGrid1).Largura(600),
+            Grade("DBGrid2", "preco",
+                  {{"chk", " ", 24}, {"lpcod", "Cód.Livro", 60}, {"lpdes", "Livro de Preço", 140}, {"lpuf", "UF", 30},
+                   {"estdtultentr", "Dt Ult Entrada", 80}, {"estvlnfultentr", "Valor NF", 75},
+                   {"estvlfreteultentr", "Frete", 65}, {"estvlipiultentr", "IPI", 65},
+                   {"estvlstultentr", "Subst Trib", 65}, {"estvloutrosultentr", "Vl Outros", 65},
+                   {"estvloutrosdespfornultentr", "Outras Desp. Compra", 75}, {"estvldescultentr", "Desconto", 65},
+                   {"estcustocompra", "Custo Compra", 80}, {"credicms", "Vl Cred. ICMS", 75},
+                   {"estvlcredpiscofinsultentr", "Vl. Cred PIS/COFINS", 80}, {"custocontabil", "Custo Contábil", 80},
+                   {"precoperccom", "% Comissão", 70}, {"lppercfrete", "% Frete", 60},
+                   {"precopercoutrasdespvenda", "Outras Desp. Ven", 70}, {"gtaliqefet", "% ICMS", 60},
+                   {"cstpiscofins_aliq_pis", "% PIS", 55}, {"cstpiscofins_aliq_cofins", "% COFINS", 60},
+                   {"percfederal", "% Federal", 60}, {"emppercirpj", "%IRPJ", 55}, {"empperccsll", "%CSLL", 55},
+                   {"precopercdespfixa", "% Desp. Fixa", 70}, {"pmz", "PMZ", 70},
+                   {"precomargideal", "% Marg. Ideal", 70}, {"precomarkupideal", "% Markup Ideal", 80},
+                   {"vlvendaideal", "Preço Ideal", 80}, {"precovlvendafuturo", "Preço Futuro", 85},
+                   {"margfuturo", "% Marg. Futuro", 70}, {"precovlvendaatual", "Preço Atual", 85},
+                   {"margatual", "% Marg. Atual", 70}, {"markupatual", "% MarkUp Atual", 80},
+                   {"precodesc", "% Desc", 55}, {"precoaum", "% Aum", 55}, {"precopercncontr", "% Não Contr.", 70}})
+                .Em(&F::DBGrid2).Esticada(Qt::Horizontal),
+          Fim(), Linha(),
+          Painel("PanelLegenda"),
+            Rotulo("lbLegTrib", "Produtos com NCM tributado"), Rotulo("lbLegNaoTrib", "Produtos com NCM não tributado"),
+            Rotulo("lbLegMenor", "\u25BC Preço Menor que o Preço ideal"),
+            Rotulo("lbLegMaior", "\u25B2 Preço Maior que o Preço ideal"),
+            Botao("bbSim", "Abrir Simulação (F1)").AoClicar(&F::bbSimClick),
+            Espaco(),
+            Opcoes("rgFormato", "", "Formato").Itens({"Visualização", "PDF", "Excel(XLS)"}),
+            Botao("bbImprLista", "&Impr.Lista").AoClicar(&F::bbImprListaClick),
+            Botao("bbImprimirAlteracaoPreco", "&Impr.Alteração").AoClicar(&F::bbImprimirAlteracaoPrecoClick),
+          Fim(), Linha(),
+          Grupo("gbSimulacao", "Simulação").Em(&F::gbSimulacao),
+            Opcoes("rgPrecoBase", "", "").Itens({"Preço Atual", "Preço Futuro", "Preço Ideal"}).AoMudar(&F::rgPrecoBaseClick),
+            Grade("DBGridSim", "sim",
+                  {{"uvedes", "Embalagem", 120}, {"uvemult", "Mult", 50}, {"preco", "Preço Base", 80},
+                   {"precounit", "Preço Unit", 80}, {"markup", "Markup", 70}, {"preco1", "Preço 1", 80},
+                   {"preco2", "Preço 2", 80}, {"preco3", "Preço 3", 80}, {"preco4", "Preço 4", 80},
+                   {"preco5", "Preço 5", 80}, {"preco6", "Preço 6", 80}, {"preco7", "Preço 7", 80},
+                   {"preco8", "Preço 8", 80}})
+                .Em(&F::DBGridSim).Esticada(Qt::Horizontal),
+          Fim(),
+        Fim(),
+        Pagina("TabConfiguracao", "Configuração"),
+          Opcoes("RGModImpr", "", "Imprimir Precificação por:").Itens({"Embalagem de Estoque", "Embalagens de Venda"}),
+          Linha(),
+          Opcoes("RGLay", "", "Layout de Impressão")
+              .Itens({"Layout 1 - Precificação Padrão", "Layout 2 - Data da Ultima Alteração"}),
+          Esticar(),
+        Fim(),
+        Fim(), Linha(),
+        Painel("PanelProgress").Em(&F::PanelProgress),
+          Rotulo("lbPro", "").Em(&F::lbPro), Controle<QProgressBar>("ProgressBar1").Em(&F::ProgressBar1),
+        Fim(), Linha(),
+        Rotulo("lbLegenda",
+               "[F1 -> Simulação][F2 -> Preficação][F3->Marcar][F4->Desmarcar][F5->Mudar de Grid]"
+               "[F7->Pr.Sugerido = Pr.Futuro]"),
+    };
+    return d;
+}
+
+} // namespace tavoren
