@@ -199,6 +199,17 @@ TEST_F(FormPrecificacaoLivroTest, KeysOverEveryRowAndTheSave)
     EXPECT_DOUBLE_EQ(em(100, "precovlvendaatual"), 173.25);
     EXPECT_DOUBLE_EQ(em(101, "precovlvendaatual"), 11);
 
+    // Esc back to consultation keeps the edited values on screen; closing while altering asks to save.
+    respostas.Responder(mrYes);
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(f->Consultando());
+    EXPECT_DOUBLE_EQ(em(100, "precovlvendaatual"), 173.25);
+    EXPECT_EQ(valor("select precovlvendaatual from preco where precoprocod = 100"), "20.0000");
+    alterar();
+    respostas.Responder(mrCancel);
+    f->close();
+    EXPECT_TRUE(f->isVisible());
+
     // The save writes both rows, 101's price row created; the freight rule keeps its percentage.
     gravar();
     EXPECT_TRUE(f->Consultando());
@@ -278,11 +289,7 @@ TEST_F(FormPrecificacaoLivroTest, MarkedRowItemDialogAndAConflictWithAnotherStat
 
 TEST_F(FormPrecificacaoLivroTest, FailureMidSaveKeepsTheRowsBeforeItAndASecondSaveContinues)
 {
-    sql("create table recusa (ligada boolean); insert into recusa values (true);"
-        "create function recusar_101() returns trigger language plpgsql as $$ begin "
-        "if new.precoprocod = 101 and (select ligada from recusa) then raise exception 'recusado'; end if; "
-        "return new; end $$;"
-        "create trigger preco_recusar before insert or update on preco for each row execute function recusar_101()");
+    RecusarPreco(101);
     abrir();
     selecionar();
     alterar();
@@ -310,7 +317,8 @@ TEST_F(FormPrecificacaoLivroTest, FailureMidSaveKeepsTheRowsBeforeItAndASecondSa
     EXPECT_EQ(produto(101)["atualizado"].AsString(), "N");
 
     // A second save goes on with it; 100 is not written again.
-    sql("update recusa set ligada = false; update est set estdtultentr = '2025-01-02' where estprocod = 100");
+    LiberarPreco();
+    sql("update est set estdtultentr = '2025-01-02' where estprocod = 100");
     alterar();
     gravar();
     EXPECT_EQ(valor("select string_agg(precoprocod||':'||precovlvendaatual||':'||estvlfreteultentr||':'||fpefrete, ' ' "

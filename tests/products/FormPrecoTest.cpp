@@ -302,11 +302,7 @@ TEST_F(FormPrecoTest, SaveWritesOnlyWhatChangedOnScreen)
 TEST_F(FormPrecoTest, FailureMidSaveKeepsTheRowsBeforeItAndASecondSaveContinues)
 {
     // Product 101's price refused once: its row's statements roll back together, 100's row stays saved.
-    sql("create table recusa (ligada boolean); insert into recusa values (true);"
-        "create function recusar_101() returns trigger language plpgsql as $$ begin "
-        "if new.precoprocod = 101 and (select ligada from recusa) then raise exception 'recusado'; end if; "
-        "return new; end $$;"
-        "create trigger preco_recusar before insert or update on preco for each row execute function recusar_101()");
+    RecusarPreco(101);
     abrir();
     selecionar();
     alterar();
@@ -332,7 +328,7 @@ TEST_F(FormPrecoTest, FailureMidSaveKeepsTheRowsBeforeItAndASecondSaveContinues)
     EXPECT_EQ(em(101, 1, "precovlvendaatual"), 50);
     EXPECT_EQ(f->QueryPreco["atualizado"].AsString(), "N");
 
-    sql("update recusa set ligada = false");
+    LiberarPreco();
     respostas.Responder(mrYes);
     f->tbGravarClick();
     EXPECT_TRUE(f->Consultando());

@@ -35,6 +35,19 @@ protected:
             "insert into preco (precolpcod, precoprocod, precoperccom, precoperccomercial, precomargideal, "
             "  precovlvendafuturo, precovlvendaatual) values (1, 100, 3, 1, 10, 17.316, 20)");
     }
+
+    // The database refuses to write the product's price row until LiberarPreco(): a failure in the middle of a save.
+    void RecusarPreco(int produto)
+    {
+        sql(QStringLiteral("create table recusa (ligada boolean); insert into recusa values (true);"
+                           "create function recusar_preco() returns trigger language plpgsql as $$ begin "
+                           "if new.precoprocod = %1 and (select ligada from recusa) then raise exception 'recusado'; "
+                           "end if; return new; end $$;"
+                           "create trigger preco_recusar before insert or update on preco for each row "
+                           "execute function recusar_preco()")
+                .arg(produto));
+    }
+    void LiberarPreco() { sql("update recusa set ligada = false"); }
 };
 
 } // namespace tavoren::test

@@ -338,10 +338,7 @@ void TFormPrecificacaoLivro::QueryPrecoCalcFields()
 
 void TFormPrecificacaoLivro::bbSimClick()
 {
-    const bool abrir = gbSimulacao->isHidden();
-    gbSimulacao->setVisible(abrir);
-    Tela.Controle<QAbstractButton>(QStringLiteral("bbSim"))
-        ->setText(QString::fromLatin1(abrir ? "Fechar" : "Abrir") + QStringLiteral(" Simulação (F1)"));
+    AlternarSimulacaoEmbalagens(gbSimulacao, Tela.Controle<QAbstractButton>(QStringLiteral("bbSim")));
     AtualizarSimulacao();
 }
 
@@ -352,12 +349,7 @@ void TFormPrecificacaoLivro::rgPrecoBaseClick()
 
 void TFormPrecificacaoLivro::AtualizarSimulacao()
 {
-    if (!gbSimulacao || gbSimulacao->isHidden() || !QueryPreco.Active() || QueryPreco.IsEmpty())
-        return;
-    static const char* const kBases[] = {"precovlvendaatual", "precovlvendafuturo", "vlvendaideal"};
-    const int escolha = std::clamp(Tela.Controle<QWidget>(QStringLiteral("rgPrecoBase"))->property("ItemIndex").toInt(), 0, 2);
-    AbrirSimulacaoEmbalagens(QuerySim, *DBGridSim, QueryPreco[kBases[escolha]].AsFloat(), QueryPreco["lpcod"].AsInteger(),
-                             QueryPreco["procod"].AsInteger());
+    AtualizarSimulacaoEmbalagens(gbSimulacao, QueryPreco, QuerySim, *DBGridSim);
 }
 
 // ---- editing ------------------------------------------------------------------------------------------------------
@@ -376,20 +368,7 @@ bool TFormPrecificacaoLivro::CampoPrecoEditavel(const QString& Campo)
 
 QString TFormPrecificacaoLivro::CampoSelecionado() const
 {
-    const TColumn* c = DBGrid2->SelectedColumn();
-    return c ? c->FieldName.toLower() : QString();
-}
-
-bool TFormPrecificacaoLivro::CampoSomenteLeitura(const QString& campo) const
-{
-    const TColumn* c = DBGrid2->ColumnByFieldName(campo);
-    return !c || c->ReadOnly() || QueryPreco[campo].ReadOnly();
-}
-
-QString TFormPrecificacaoLivro::TituloCampo(const QString& campo) const
-{
-    const TColumn* c = DBGrid2->ColumnByFieldName(campo);
-    return c ? c->TitleCaption() : campo;
+    return CampoGrade(*DBGrid2);
 }
 
 void TFormPrecificacaoLivro::AplicarNasLinhas(const std::function<void()>& acao)
@@ -431,63 +410,34 @@ void TFormPrecificacaoLivro::MarcarLivros(bool Marcar)
 
 void TFormPrecificacaoLivro::AtribuirPrecoSugerido()
 {
-    if (!PodeAlterar() ||
-        MostrarMensagem(QStringLiteral("Tem certeza que deseja atribuir o Preço Sugerido ao Preço Futuro?"),
-                        tmConfirmacao) != mrYes)
-        return;
-    AplicarNasLinhas([this] { QueryPreco["precovlvendafuturo"].SetAsFloat(QueryPreco["vlvendaideal"].AsFloat()); });
+    if (PodeAlterar() && ConfirmarPrecoSugerido())
+        AplicarNasLinhas([this] { AtribuirPrecoSugeridoLinha(QueryPreco); });
 }
 
 void TFormPrecificacaoLivro::AtribuirPrecoFuturoAtual()
 {
-    if (!PodeAlterar() ||
-        MostrarMensagem(QStringLiteral("Tem certeza que deseja atribuir o Preço futuro ao Preço Atual?"),
-                        tmConfirmacao) != mrYes)
+    if (!PodeAlterar() || !ConfirmarPrecoFuturoAtual())
         return;
-    // An empty future price never becomes the price in force: such rows keep theirs and are counted.
     FuturosVaziosIgnorados = 0;
-    AplicarNasLinhas([this] {
-        const double futuro = QueryPreco["precovlvendafuturo"].AsFloat();
-        if (futuro > 0)
-            QueryPreco["precovlvendaatual"].SetAsFloat(futuro);
-        else
-            ++FuturosVaziosIgnorados;
-    });
-    if (FuturosVaziosIgnorados > 0)
-        MostrarMensagem(QString::number(FuturosVaziosIgnorados) +
-                            QStringLiteral(" livro(s) sem Preço Futuro mantiveram o Preço Atual."),
-                        tmInformacao);
+    AplicarNasLinhas([this] { FuturosVaziosIgnorados += !AtribuirPrecoFuturoAtualLinha(QueryPreco); });
+    AvisarFuturosVazios(FuturosVaziosIgnorados);
 }
 
 void TFormPrecificacaoLivro::InformarMesmoValor()
 {
     const QString campo = CampoSelecionado();
-    if (!PodeAlterar() || !CampoPrecoEditavel(campo))
-        return;
-    QString texto;
-    if (!PerguntarTexto(QStringLiteral("Informar Valor"),
-                        QStringLiteral("Digite o valor a ser Informado para o campo ") + TituloCampo(campo) + ".", texto))
-        return;
-    const double valor = ConverterTextoNumero(texto);
-    AplicarNasLinhas([this, campo, valor] { QueryPreco[campo].SetAsFloat(valor); });
+    double valor = 0;
+    if (PodeAlterar() && CampoPrecoEditavel(campo) && PerguntarMesmoValor(TituloCampoGrade(*DBGrid2, campo), valor))
+        AplicarNasLinhas([this, campo, valor] { QueryPreco[campo].SetAsFloat(valor); });
 }
 
 void TFormPrecificacaoLivro::AjustarPercentual()
 {
     const QString campo = CampoSelecionado();
-    if (!PodeAlterar() || !CampoPrecoEditavel(campo) || CampoSomenteLeitura(campo))
-        return;
-    QString texto;
-    if (!PerguntarTexto(QStringLiteral("Ajuste em percentual"),
-                        QStringLiteral("Informe o valor do ajuste em percentual para o campo ") + TituloCampo(campo) + ".",
-                        texto))
-        return;
-    // Rounded to the stored scale as the database rounds (a tie to the even digit): what is shown is what is saved.
-    const double p = ConverterTextoNumero(texto);
-    AplicarNasLinhas([this, campo, p] {
-        const double v = QueryPreco[campo].AsFloat();
-        QueryPreco[campo].SetAsFloat(ArredondarValor(v + v * p / 100, 4));
-    });
+    double p = 0;
+    if (PodeAlterar() && CampoPrecoEditavel(campo) && !CampoGradeSomenteLeitura(*DBGrid2, campo) &&
+        PerguntarAjustePercentual(TituloCampoGrade(*DBGrid2, campo), p))
+        AplicarNasLinhas([this, campo, p] { AjustarPercentualLinha(QueryPreco, campo, p); });
 }
 
 void TFormPrecificacaoLivro::AbrirSimulacaoPreco()

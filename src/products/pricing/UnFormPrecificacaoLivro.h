@@ -87,8 +87,6 @@ private:
     void QueryPrecoCalcFields();
     void AplicarNasLinhas(const std::function<void()>& acao);
     bool PodeAlterar() const;
-    bool CampoSomenteLeitura(const QString& campo) const;
-    QString TituloCampo(const QString& campo) const;
     void AlternarMarca();
     // The report "tv_atualizacao_preco_produto" with the filters in the order it takes them; `Alteracao`: the price
     // changes ("&Impr.Alteração") rather than the list.

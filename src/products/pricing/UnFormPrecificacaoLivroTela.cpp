@@ -1,4 +1,5 @@
 #include "UnFormPrecificacaoLivro.h"
+#include "UnFormPrecoSimulacao.h"
 #include "UnFrameFormPrecoFiltros.h"
 
 #include <QProgressBar>
@@ -9,7 +10,7 @@ namespace tavoren {
 const TDeclaracaoTela& DeclaracaoFormPrecificacaoLivro()
 {
     using F = TFormPrecificacaoLivro;
-    static const TDeclaracaoTela d{
+    static const TDeclaracaoTela d = TDeclaracaoTela::Juntar({{
         Tela("FormPrecificacaoLivro", "Precificação Livro").Dimensoes(1280, 720).Margens(4),
         Faixa("PanelTitulo", "PRECIFICAÇÃO VAREJO [v23.03.23.01]"), Linha(),
         Painel("PanelBarra"),
@@ -22,11 +23,8 @@ const TDeclaracaoTela& DeclaracaoFormPrecificacaoLivro()
           Espaco(),
         Fim(), Linha(),
         Abas("PageControl1").Em(&F::PageControl1).Esticada(),
-        Pagina("TabFiltros", "Filtros"),
-          Controle<TFrameFormPrecoFiltros>("FrameFormPrecoFiltros1").Em(&F::Filtros), Linha(),
-          Check("cbPrecodisp", "", "Apenas produtos marcados no livro"),
-          Esticar(),
-        Fim(),
+        },
+        PaginaFiltrosPrecificacao<F>(), {
         Pagina("TabPrecificacao", "Precificação").Fonte("preco"),
           Grupo("GroupBoxPrecos",
                 "Tributação (Botão direito para mais detalhes) | Composição de Precificação (F2)").Esticada(),
@@ -65,16 +63,8 @@ const TDeclaracaoTela& DeclaracaoFormPrecificacaoLivro()
             Botao("bbImprLista", "&Impr.Lista").AoClicar(&F::bbImprListaClick),
             Botao("bbImprimirAlteracaoPreco", "&Impr.Alteração").AoClicar(&F::bbImprimirAlteracaoPrecoClick),
           Fim(), Linha(),
-          Grupo("gbSimulacao", "Simulação").Em(&F::gbSimulacao),
-            Opcoes("rgPrecoBase", "", "").Itens({"Preço Atual", "Preço Futuro", "Preço Ideal"}).AoMudar(&F::rgPrecoBaseClick),
-            Grade("DBGridSim", "sim",
-                  {{"uvedes", "Embalagem", 120}, {"uvemult", "Mult", 50}, {"preco", "Preço Base", 80},
-                   {"precounit", "Preço Unit", 80}, {"markup", "Markup", 70}, {"preco1", "Preço 1", 80},
-                   {"preco2", "Preço 2", 80}, {"preco3", "Preço 3", 80}, {"preco4", "Preço 4", 80},
-                   {"preco5", "Preço 5", 80}, {"preco6", "Preço 6", 80}, {"preco7", "Preço 7", 80},
-                   {"preco8", "Preço 8", 80}})
-                .Em(&F::DBGridSim).Esticada(Qt::Horizontal),
-          Fim(),
+        },
+        GrupoSimulacaoEmbalagens<F>(), {
         Fim(),
         Pagina("TabConfiguracao", "Configuração"),
           Opcoes("RGModImpr", "", "Imprimir Precificação por:").Itens({"Embalagem de Estoque", "Embalagens de Venda"}),
@@ -90,7 +80,7 @@ const TDeclaracaoTela& DeclaracaoFormPrecificacaoLivro()
         Rotulo("lbLegenda",
                "[F1 -> Simulação][F2 -> Preficação][F3->Marcar][F4->Desmarcar][F5->Mudar de Grid]"
                "[F7->Pr.Sugerido = Pr.Futuro]"),
-    };
+    }});
     return d;
 }
 

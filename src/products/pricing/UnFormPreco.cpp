@@ -404,10 +404,7 @@ void TFormPreco::QueryPrecoAfterScroll()
 
 void TFormPreco::bbSimClick()
 {
-    auto* botao = Tela.Controle<QAbstractButton>(QStringLiteral("bbSim"));
-    const bool abrir = gbSimulacao->isHidden();
-    gbSimulacao->setVisible(abrir);
-    botao->setText(QString::fromLatin1(abrir ? "Fechar" : "Abrir") + QStringLiteral(" Simulação (F1)"));
+    AlternarSimulacaoEmbalagens(gbSimulacao, Tela.Controle<QAbstractButton>(QStringLiteral("bbSim")));
     AtualizarSimulacao();
 }
 
@@ -418,12 +415,7 @@ void TFormPreco::rgPrecoBaseClick()
 
 void TFormPreco::AtualizarSimulacao()
 {
-    if (!gbSimulacao || gbSimulacao->isHidden() || !QueryPreco.Active() || QueryPreco.IsEmpty())
-        return;
-    static const char* const kBases[] = {"precovlvendaatual", "precovlvendafuturo", "vlvendaideal"};
-    const int escolha = std::clamp(Tela.Controle<QWidget>(QStringLiteral("rgPrecoBase"))->property("ItemIndex").toInt(), 0, 2);
-    AbrirSimulacaoEmbalagens(QuerySim, *DBGridSim, QueryPreco[kBases[escolha]].AsFloat(), QueryPreco["lpcod"].AsInteger(),
-                             QueryPreco["procod"].AsInteger());
+    AtualizarSimulacaoEmbalagens(gbSimulacao, QueryPreco, QuerySim, *DBGridSim);
 }
 
 void TFormPreco::Detalhado1Click()
@@ -521,20 +513,17 @@ bool TFormPreco::CampoPrecoEditavel(const QString& Campo)
 
 QString TFormPreco::CampoSelecionado() const
 {
-    const TColumn* c = DBGrid2->SelectedColumn();
-    return c ? c->FieldName.toLower() : QString();
+    return CampoGrade(*DBGrid2);
 }
 
 bool TFormPreco::CampoSomenteLeitura(const QString& campo) const
 {
-    const TColumn* c = DBGrid2->ColumnByFieldName(campo);
-    return !c || c->ReadOnly() || QueryPreco[campo].ReadOnly();
+    return CampoGradeSomenteLeitura(*DBGrid2, campo);
 }
 
 QString TFormPreco::TituloCampo(const QString& campo) const
 {
-    const TColumn* c = DBGrid2->ColumnByFieldName(campo);
-    return c ? c->TitleCaption() : campo;
+    return TituloCampoGrade(*DBGrid2, campo);
 }
 
 void TFormPreco::AplicarNasLinhas(const std::function<void()>& acao)
@@ -619,26 +608,18 @@ void TFormPreco::MarcarLivros(bool Marcar, bool Todos)
 
 void TFormPreco::AtribuirPrecoSugerido()
 {
-    if (!PodeAlterar())
-        return;
-    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja atribuir o Preço Sugerido ao Preço Futuro?"),
-                        tmConfirmacao) != mrYes)
+    if (!PodeAlterar() || !ConfirmarPrecoSugerido())
         return;
     const bool todos = TeclaCtrlPressionada();
     if (!ConfirmarTodos(todos, QStringLiteral("Tem certeza que deseja atribuir o Preço Sugerido ao Preço Futuro para "
                                               "todos os produtos e livros selecionados?")))
         return;
-    ExecutarPorProduto(
-        [this] { QueryPreco["precovlvendafuturo"].SetAsFloat(QueryPreco["vlvendaideal"].AsFloat()); },
-        todos);
+    ExecutarPorProduto([this] { AtribuirPrecoSugeridoLinha(QueryPreco); }, todos);
 }
 
 void TFormPreco::AtribuirPrecoFuturoAtual()
 {
-    if (!PodeAlterar())
-        return;
-    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja atribuir o Preço futuro ao Preço Atual?"),
-                        tmConfirmacao) != mrYes)
+    if (!PodeAlterar() || !ConfirmarPrecoFuturoAtual())
         return;
     const bool todos = TeclaCtrlPressionada();
     if (!ConfirmarTodos(todos, QStringLiteral("Tem certeza que deseja atribuir o Preço futuro ao Preço Atual para "
@@ -646,19 +627,8 @@ void TFormPreco::AtribuirPrecoFuturoAtual()
         return;
     // An empty future price never becomes the price in force: such rows keep theirs and are counted.
     FuturosVaziosIgnorados = 0;
-    ExecutarPorProduto(
-        [this] {
-            const double futuro = QueryPreco["precovlvendafuturo"].AsFloat();
-            if (futuro > 0)
-                QueryPreco["precovlvendaatual"].SetAsFloat(futuro);
-            else
-                ++FuturosVaziosIgnorados;
-        },
-        todos);
-    if (FuturosVaziosIgnorados > 0)
-        MostrarMensagem(QString::number(FuturosVaziosIgnorados) +
-                            QStringLiteral(" livro(s) sem Preço Futuro mantiveram o Preço Atual."),
-                        tmInformacao);
+    ExecutarPorProduto([this] { FuturosVaziosIgnorados += !AtribuirPrecoFuturoAtualLinha(QueryPreco); }, todos);
+    AvisarFuturosVazios(FuturosVaziosIgnorados);
 }
 
 namespace {
@@ -681,10 +651,7 @@ const QString kSelecao = QStringLiteral(
 
 void TFormPreco::AtribuirPrecoFuturoAtualInstantaneo()
 {
-    if (!PodeAlterar())
-        return;
-    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja atribuir o Preço futuro ao Preço Atual?"),
-                        tmConfirmacao) != mrYes)
+    if (!PodeAlterar() || !ConfirmarPrecoFuturoAtual())
         return;
     if (ConfirmarAcaoSenha(QStringLiteral("Tem certeza que deseja atribuir o Preço futuro ao Preço Atual para todos os "
                                           "produtos e livros selecionados?")) != mrYes)
@@ -699,10 +666,7 @@ void TFormPreco::AtribuirPrecoFuturoAtualInstantaneo()
                             QStringLiteral(" and coalesce(precovlvendafuturo, 0) > 0"),
                         pares);
     });
-    if (FuturosVaziosIgnorados > 0)
-        MostrarMensagem(QString::number(FuturosVaziosIgnorados) +
-                            QStringLiteral(" livro(s) sem Preço Futuro mantiveram o Preço Atual."),
-                        tmInformacao);
+    AvisarFuturosVazios(FuturosVaziosIgnorados);
     RecarregarSelecao();
 }
 
@@ -716,11 +680,9 @@ void TFormPreco::InformarMesmoValor()
                         tmAdvertencia);
         return;
     }
-    QString texto;
-    if (!PerguntarTexto(QStringLiteral("Informar Valor"),
-                        QStringLiteral("Digite o valor a ser Informado para o campo ") + TituloCampo(campo) + ".", texto))
+    double valor = 0;
+    if (!PerguntarMesmoValor(TituloCampo(campo), valor))
         return;
-    const double valor = ConverterTextoNumero(texto);
     const bool todos = TeclaCtrlPressionada();
     if (!ConfirmarTodos(todos, QStringLiteral("Tem certeza que deseja aplicar mesmo valor para todos os produtos e "
                                               "livros selecionados?")))
@@ -733,11 +695,9 @@ void TFormPreco::InformarMesmoValorInstantaneo()
     const QString campo = CampoSelecionado();
     if (!PodeAlterar() || !CampoPrecoEditavel(campo))
         return;
-    QString texto;
-    if (!PerguntarTexto(QStringLiteral("Informar Valor"),
-                        QStringLiteral("Digite o valor a ser Informado para o campo ") + TituloCampo(campo) + ".", texto))
+    double valor = 0;
+    if (!PerguntarMesmoValor(TituloCampo(campo), valor))
         return;
-    const double valor = ConverterTextoNumero(texto);
     if (ConfirmarAcaoSenha(QStringLiteral("Tem certeza que deseja aplicar mesmo valor para todos os produtos e livros "
                                           "selecionados?")) != mrYes)
         return;
@@ -752,23 +712,14 @@ void TFormPreco::AjustarPercentual()
     const QString campo = CampoSelecionado();
     if (!PodeAlterar() || !CampoPrecoEditavel(campo) || CampoSomenteLeitura(campo))
         return;
-    QString texto;
-    if (!PerguntarTexto(QStringLiteral("Ajuste em percentual"),
-                        QStringLiteral("Informe o valor do ajuste em percentual para o campo ") + TituloCampo(campo) + ".",
-                        texto))
+    double p = 0;
+    if (!PerguntarAjustePercentual(TituloCampo(campo), p))
         return;
-    const double p = ConverterTextoNumero(texto);
     const bool todos = TeclaCtrlPressionada();
     if (!ConfirmarTodos(todos, QStringLiteral("Tem certeza que deseja aplicar ") + FormatFloat("#,##0.00", p) +
                                    QStringLiteral(" à todos os produtos filtrados?")))
         return;
-    // Rounded to the stored scale as the database rounds (a tie to the even digit): what is shown is what is saved.
-    ExecutarPorProduto(
-        [this, campo, p] {
-            const double v = QueryPreco[campo].AsFloat();
-            QueryPreco[campo].SetAsFloat(ArredondarValor(v * p / 100 + v, 4));
-        },
-        todos);
+    ExecutarPorProduto([this, campo, p] { AjustarPercentualLinha(QueryPreco, campo, p); }, todos);
 }
 
 void TFormPreco::AjustarPercentualInstantaneo()
@@ -776,12 +727,9 @@ void TFormPreco::AjustarPercentualInstantaneo()
     const QString campo = CampoSelecionado();
     if (!PodeAlterar() || !CampoPrecoEditavel(campo) || CampoSomenteLeitura(campo))
         return;
-    QString texto;
-    if (!PerguntarTexto(QStringLiteral("Ajuste em percentual"),
-                        QStringLiteral("Informe o valor do ajuste em percentual para o campo ") + TituloCampo(campo) + ".",
-                        texto))
+    double p = 0;
+    if (!PerguntarAjustePercentual(TituloCampo(campo), p))
         return;
-    const double p = ConverterTextoNumero(texto);
     if (ConfirmarAcaoSenha(QStringLiteral("Tem certeza que deseja aplicar ") + FormatFloat("#,##0.00", p) +
                            QStringLiteral(" à todos os produtos filtrados?")) != mrYes)
         return;

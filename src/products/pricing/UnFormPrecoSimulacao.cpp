@@ -6,8 +6,11 @@
 #include "framework/widgets/CompCtrl.h"
 #include "framework/widgets/DBGrid.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tavoren {
 
@@ -104,6 +107,24 @@ void TFormPrecoSimulacao::AtualizarSimulacao()
     texto("EditLPDes", "lpdes");
     texto("EditProCod", "procod");
     texto("EditProDes", "prodes");
+}
+
+void AlternarSimulacaoEmbalagens(QWidget* Grupo, QAbstractButton* Botao)
+{
+    const bool abrir = Grupo->isHidden();
+    Grupo->setVisible(abrir);
+    Botao->setText(QString::fromLatin1(abrir ? "Fechar" : "Abrir") + QStringLiteral(" Simulação (F1)"));
+}
+
+void AtualizarSimulacaoEmbalagens(QWidget* Grupo, const TDataSet& Linha, TQuery& Sim, TDBGrid& Grade)
+{
+    if (!Grupo || Grupo->isHidden() || !Linha.Active() || Linha.IsEmpty())
+        return;
+    static const char* const kBases[] = {"precovlvendaatual", "precovlvendafuturo", "vlvendaideal"};
+    const auto* base = Grupo->findChild<QWidget*>(QStringLiteral("rgPrecoBase"));
+    const int escolha = std::clamp(base ? base->property("ItemIndex").toInt() : 0, 0, 2);
+    AbrirSimulacaoEmbalagens(Sim, Grade, Linha[kBases[escolha]].AsFloat(), Linha["lpcod"].AsInteger(),
+                             Linha["procod"].AsInteger());
 }
 
 void MostrarSimulacaoPreco(QWidget* Pai, const TDataSet& Linha)

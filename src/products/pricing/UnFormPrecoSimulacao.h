@@ -8,6 +8,10 @@
 
 #include <QDialog>
 
+class QAbstractButton;
+
+#include <vector>
+
 namespace tavoren {
 
 // Each sales packaging of a product (:2) in a book (:1) priced from a base price (:0): uvedes, uvemult, preco,
@@ -17,8 +21,34 @@ QString SQLSimulacaoEmbalagens();
 // price columns (preco1..8) after the plans of the first row; with no row the titles stay.
 void AbrirSimulacaoEmbalagens(TQuery& Sim, TDBGrid& Grade, double Base, int Livro, int Produto);
 
+// The box of GrupoSimulacaoEmbalagens shown or hidden, its button's caption following ("Fechar" / "Abrir" +
+// " Simulação (F1)").
+void AlternarSimulacaoEmbalagens(QWidget* Grupo, QAbstractButton* Botao);
+// The box, while it is shown, for a pricing screen's current row (book, product) over the base its `rgPrecoBase`
+// chooses: the current, the future or the ideal price.
+void AtualizarSimulacaoEmbalagens(QWidget* Grupo, const TDataSet& Linha, TQuery& Sim, TDBGrid& Grade);
+
 // The dialog for a pricing screen's row (its product above 0): its book and product over its current price.
 void MostrarSimulacaoPreco(QWidget* Pai, const TDataSet& Linha);
+
+// The packaging simulation box of the pricing screens (hidden until asked for): the base (`rgPrecoBase`: current,
+// future or ideal price, `rgPrecoBaseClick`) and the packagings' prices (`DBGridSim` over the source "sim").
+template <class Tela> std::vector<TItem> GrupoSimulacaoEmbalagens()
+{
+    return {Grupo("gbSimulacao", "Simulação").Em(&Tela::gbSimulacao),
+            Opcoes("rgPrecoBase", "", "")
+                .Itens({"Preço Atual", "Preço Futuro", "Preço Ideal"})
+                .AoMudar(&Tela::rgPrecoBaseClick),
+            tavoren::Grade("DBGridSim", "sim",
+                           {{"uvedes", "Embalagem", 120}, {"uvemult", "Mult", 50}, {"preco", "Preço Base", 80},
+                            {"precounit", "Preço Unit", 80}, {"markup", "Markup", 70}, {"preco1", "Preço 1", 80},
+                            {"preco2", "Preço 2", 80}, {"preco3", "Preço 3", 80}, {"preco4", "Preço 4", 80},
+                            {"preco5", "Preço 5", 80}, {"preco6", "Preço 6", 80}, {"preco7", "Preço 7", 80},
+                            {"preco8", "Preço 8", 80}})
+                .Em(&Tela::DBGridSim)
+                .Esticada(Qt::Horizontal),
+            Fim()};
+}
 
 class TFormPrecoSimulacao : public QDialog {
     Q_OBJECT

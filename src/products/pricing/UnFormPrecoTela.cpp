@@ -1,4 +1,5 @@
 #include "UnFormPreco.h"
+#include "UnFormPrecoSimulacao.h"
 #include "UnFrameFormPrecoFiltros.h"
 
 #include <QCheckBox>
@@ -10,7 +11,7 @@ namespace tavoren {
 const TDeclaracaoTela& DeclaracaoFormPreco()
 {
     using F = TFormPreco;
-    static const TDeclaracaoTela d{
+    static const TDeclaracaoTela d = TDeclaracaoTela::Juntar({{
         Tela("FormPreco", "Precificação").Dimensoes(1280, 720).Margens(4),
         Faixa("PanelTitulo", "PRECIFICAÇÃO [v23.12.04.01]"), Linha(),
         Painel("PanelBarra"),
@@ -26,11 +27,8 @@ const TDeclaracaoTela& DeclaracaoFormPreco()
           Espaco(),
         Fim(), Linha(),
         Abas("PageControl1").Em(&F::PageControl1).Esticada(),
-        Pagina("TabFiltros", "Filtros"),
-          Controle<TFrameFormPrecoFiltros>("FrameFormPrecoFiltros1").Em(&F::Filtros), Linha(),
-          Check("cbPrecodisp", "", "Apenas produtos marcados no livro"),
-          Esticar(),
-        Fim(),
+        },
+        PaginaFiltrosPrecificacao<F>(), {
         Pagina("TabPrecificacao", "Precificação").Fonte("pro"),
           Grupo("GroupBoxProdutos", "Produtos").Esticada(),
             Grade("DBGrid6", "pro",
@@ -71,16 +69,9 @@ const TDeclaracaoTela& DeclaracaoFormPreco()
             Botao("bbSim", "Abrir Simulação (F1)").AoClicar(&F::bbSimClick),
             Espaco(),
           Fim(), Linha(),
-          Grupo("gbSimulacao", "Simulação").Em(&F::gbSimulacao),
-            Opcoes("rgPrecoBase", "", "").Itens({"Preço Atual", "Preço Futuro", "Preço Ideal"}).AoMudar(&F::rgPrecoBaseClick),
-            Grade("DBGridSim", "sim",
-                  {{"uvedes", "Embalagem", 120}, {"uvemult", "Mult", 50}, {"preco", "Preço Base", 80},
-                   {"precounit", "Preço Unit", 80}, {"markup", "Markup", 70}, {"preco1", "Preço 1", 80},
-                   {"preco2", "Preço 2", 80}, {"preco3", "Preço 3", 80}, {"preco4", "Preço 4", 80},
-                   {"preco5", "Preço 5", 80}, {"preco6", "Preço 6", 80}, {"preco7", "Preço 7", 80},
-                   {"preco8", "Preço 8", 80}})
-                .Em(&F::DBGridSim).Esticada(Qt::Horizontal),
-          Fim(), Linha(),
+        },
+        GrupoSimulacaoEmbalagens<F>(), {
+          Linha(),
           Rotulo("lbLegenda",
                  "[F1 -> Simulação][F2 -> Preficação][F3->Marcar][F4->Desmarcar][F5->Mudar de Grid]"
                  "[F7->Pr.Sugerido = Pr.Futuro]"),
@@ -89,7 +80,7 @@ const TDeclaracaoTela& DeclaracaoFormPreco()
         Painel("PanelProgress").Em(&F::PanelProgress),
           Rotulo("lbPro", "").Em(&F::lbPro), Controle<QProgressBar>("ProgressBar1").Em(&F::ProgressBar1),
         Fim(),
-    };
+    }});
     return d;
 }
 

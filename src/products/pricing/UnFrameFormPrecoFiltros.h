@@ -9,6 +9,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -52,5 +54,16 @@ public:
     // change period, the value range and the comparison).
     TTrechoSQL CondicoesPreco(const QStringList& Expressoes) const;
 };
+
+// The filter page both pricing screens open on: the frame (`Filtros`) and "Apenas produtos marcados no livro".
+template <class Tela> std::vector<TItem> PaginaFiltrosPrecificacao()
+{
+    return {Pagina("TabFiltros", "Filtros"),
+            Controle<TFrameFormPrecoFiltros>("FrameFormPrecoFiltros1").Em(&Tela::Filtros),
+            Linha(),
+            Check("cbPrecodisp", "", "Apenas produtos marcados no livro"),
+            Esticar(),
+            Fim()};
+}
 
 } // namespace tavoren

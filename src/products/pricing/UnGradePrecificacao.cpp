@@ -1,8 +1,11 @@
 #include "UnGradePrecificacao.h"
 
+#include "framework/data/Arredondamento.h"
 #include "framework/data/DataSet.h"
+#include "framework/data/EventosTexto.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosMensagem.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -113,6 +116,84 @@ void LigarGradesPrecificacao(TDBGrid* Identidade, TDBGrid* Precos)
             Key = 0;
         }
     };
+}
+
+QString CampoGrade(const TDBGrid& Precos)
+{
+    const TColumn* c = Precos.SelectedColumn();
+    return c ? c->FieldName.toLower() : QString();
+}
+
+bool CampoGradeSomenteLeitura(const TDBGrid& Precos, const QString& Campo)
+{
+    const TColumn* c = Precos.ColumnByFieldName(Campo);
+    const TField* f = Precos.DataSet() ? Precos.DataSet()->FindField(Campo) : nullptr;
+    return !c || !f || c->ReadOnly() || f->ReadOnly();
+}
+
+QString TituloCampoGrade(const TDBGrid& Precos, const QString& Campo)
+{
+    const TColumn* c = Precos.ColumnByFieldName(Campo);
+    return c ? c->TitleCaption() : Campo;
+}
+
+bool ConfirmarPrecoSugerido()
+{
+    return MostrarMensagem(QStringLiteral("Tem certeza que deseja atribuir o Preço Sugerido ao Preço Futuro?"),
+                           tmConfirmacao) == mrYes;
+}
+
+bool ConfirmarPrecoFuturoAtual()
+{
+    return MostrarMensagem(QStringLiteral("Tem certeza que deseja atribuir o Preço futuro ao Preço Atual?"),
+                           tmConfirmacao) == mrYes;
+}
+
+void AtribuirPrecoSugeridoLinha(TDataSet& Linha)
+{
+    Linha["precovlvendafuturo"].SetAsFloat(Linha["vlvendaideal"].AsFloat());
+}
+
+bool AtribuirPrecoFuturoAtualLinha(TDataSet& Linha)
+{
+    const double futuro = Linha["precovlvendafuturo"].AsFloat();
+    if (futuro <= 0)
+        return false;
+    Linha["precovlvendaatual"].SetAsFloat(futuro);
+    return true;
+}
+
+void AvisarFuturosVazios(int Quantos)
+{
+    if (Quantos > 0)
+        MostrarMensagem(QString::number(Quantos) + QStringLiteral(" livro(s) sem Preço Futuro mantiveram o Preço Atual."),
+                        tmInformacao);
+}
+
+bool PerguntarMesmoValor(const QString& Titulo, double& Valor)
+{
+    QString texto;
+    if (!PerguntarTexto(QStringLiteral("Informar Valor"),
+                        QStringLiteral("Digite o valor a ser Informado para o campo ") + Titulo + u'.', texto))
+        return false;
+    Valor = ConverterTextoNumero(texto);
+    return true;
+}
+
+bool PerguntarAjustePercentual(const QString& Titulo, double& Percentual)
+{
+    QString texto;
+    if (!PerguntarTexto(QStringLiteral("Ajuste em percentual"),
+                        QStringLiteral("Informe o valor do ajuste em percentual para o campo ") + Titulo + u'.', texto))
+        return false;
+    Percentual = ConverterTextoNumero(texto);
+    return true;
+}
+
+void AjustarPercentualLinha(TDataSet& Linha, const QString& Campo, double Percentual)
+{
+    const double v = Linha[Campo].AsFloat();
+    Linha[Campo].SetAsFloat(ArredondarValor(v * Percentual / 100 + v, 4));
 }
 
 } // namespace tavoren

@@ -1,7 +1,7 @@
 #pragma once
-// What the two pricing screens' selections and grids share (TFormPreco, TFormPrecificacaoLivro): the tax group's
-// join of a product in a book's state, the filter columns of the price filters, the drawing of the price rows and
-// the arrows that cross from the identity grid into the price grid and back.
+// What the two pricing screens' selections, grids and keys share (TFormPreco, TFormPrecificacaoLivro): the tax
+// group's join of a product in a book's state, the filter columns of the price filters, the drawing of the price
+// rows, the arrows that cross from the identity grid into the price grid and back, and the keys F7 to F11.
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +12,7 @@ class QRect;
 namespace tavoren {
 
 class TColumn;
+class TDataSet;
 class TDBGrid;
 
 // The tax group `gt` of a product `pro` for the company `emp` (its regime, null read as 1) from its state
@@ -36,5 +37,26 @@ void DesenharCelulaPrecificacao(TDBGrid& Grade, QPainter& Pintor, const QRect& C
 // Right on the identity grid's last column moves into the price grid; left on the price grid's first visible column
 // comes back to the identity grid's last one.
 void LigarGradesPrecificacao(TDBGrid* Identidade, TDBGrid* Precos);
+
+// ---- the price grid's selected field
+QString CampoGrade(const TDBGrid& Precos); // lower case; '' without a column
+// No column of that field, or its column or field read-only.
+bool CampoGradeSomenteLeitura(const TDBGrid& Precos, const QString& Campo);
+QString TituloCampoGrade(const TDBGrid& Precos, const QString& Campo);
+
+// ---- the keys F7 to F11: their questions and what each does to one row (in edit); the screens choose the rows
+bool ConfirmarPrecoSugerido();    // F7
+bool ConfirmarPrecoFuturoAtual(); // F8
+void AtribuirPrecoSugeridoLinha(TDataSet& Linha); // future := ideal
+// Current := future; an empty future price (0) never becomes the price in force: false, the row untouched.
+bool AtribuirPrecoFuturoAtualLinha(TDataSet& Linha);
+// "N livro(s) sem Preço Futuro mantiveram o Preço Atual." when N > 0.
+void AvisarFuturosVazios(int Quantos);
+// F9's value and F11's percentage for the field of that title (typed with the decimal comma); false when cancelled.
+bool PerguntarMesmoValor(const QString& Titulo, double& Valor);
+bool PerguntarAjustePercentual(const QString& Titulo, double& Percentual);
+// The field raised by the percentage, rounded to the stored scale as the database rounds (a tie to the even
+// digit): what is shown is what is saved.
+void AjustarPercentualLinha(TDataSet& Linha, const QString& Campo, double Percentual);
 
 } // namespace tavoren
