@@ -7,7 +7,6 @@
 #include "UnFrameFormPrecoFiltros.h"
 #include "UnGradePrecificacao.h"
 #include "framework/crud/EventosPermissao.h"
-#include "framework/data/Arredondamento.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
 #include "framework/data/Sessao.h"

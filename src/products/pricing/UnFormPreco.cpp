@@ -5,11 +5,10 @@
 #include "UnFormPrecoItem.h"
 #include "UnFormPrecoItemold.h"
 #include "UnFormPrecoSimulacao.h"
-#include "UnGradePrecificacao.h"
 #include "UnFormRelLivroPreco.h"
 #include "UnFrameFormPrecoFiltros.h"
+#include "UnGradePrecificacao.h"
 #include "framework/crud/EventosPermissao.h"
-#include "framework/data/Arredondamento.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
 #include "framework/data/FormatoNumero.h"
@@ -31,13 +30,11 @@
 #include "framework/widgets/ProvedorRespostas.h"
 #include "framework/widgets/UnGridCustomizado.h"
 #include "products/policies/UnPoliticaCusto.h"
-#include "products/policies/UnPrecoLivro.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QPainter>
-#include <QPolygonF>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>

@@ -216,11 +216,12 @@ int TGravacaoPrecificacao::Gravar(TDataSet& q, bool& MarcarAlteracao, const TPro
 {
     if (q.IsEditing())
         q.Post();
+    // Rows by position: the save adds, removes and hides none, and a position is reached at once.
     const TBookmark atual = q.IsEmpty() ? TBookmark() : q.GetBookmark();
-    QList<TBookmark> pendentes;
+    QList<int> pendentes;
     for (q.First(); !q.Eof(); q.Next())
         if (q["atualizado"].AsString() == QLatin1String("N"))
-            pendentes << q.GetBookmark();
+            pendentes << q.RecNo();
     const int total = int(pendentes.size());
     auto texto = [&q](const QString& inicio) {
         return inicio + QStringLiteral("Produto: ") + QString::number(q["procod"].AsInteger()) +
@@ -234,11 +235,11 @@ int TGravacaoPrecificacao::Gravar(TDataSet& q, bool& MarcarAlteracao, const TPro
         Progresso.Painel->setVisible(total > 0);
 
     // The rows of each stock row, found once when a saved row wrote stock columns.
-    QMultiHash<QString, TBookmark> porEstoque;
+    QMultiHash<QString, int> porEstoque;
     auto mesmoEstoque = [&](const QString& chave) {
         if (porEstoque.isEmpty())
             for (q.First(); !q.Eof(); q.Next())
-                porEstoque.insert(chaveEst(q["procod"].AsInteger(), q["lpempparcod"].AsInteger()), q.GetBookmark());
+                porEstoque.insert(chaveEst(q["procod"].AsInteger(), q["lpempparcod"].AsInteger()), q.RecNo());
         return porEstoque.values(chave);
     };
 
@@ -250,8 +251,8 @@ int TGravacaoPrecificacao::Gravar(TDataSet& q, bool& MarcarAlteracao, const TPro
             q.GotoBookmark(atual);
     };
     try {
-        for (const TBookmark& b : pendentes) {
-            q.GotoBookmark(b);
+        for (int b : pendentes) {
+            q.SetRecNo(b);
             if (Progresso.Rotulo)
                 Progresso.Rotulo->setText(texto(QString::number(gravadas * 100 / std::max(1, total)) +
                                                 QStringLiteral(" %  - ")));
@@ -278,10 +279,10 @@ int TGravacaoPrecificacao::Gravar(TDataSet& q, bool& MarcarAlteracao, const TPro
                 m_gravadas.insert(fpe + c.Coluna, c.Novo);
             // The other books' rows of the stock row show what was written where they did not change it.
             if (!l.Est.isEmpty())
-                for (const TBookmark& outra : mesmoEstoque(est)) {
-                    if (outra.id == b.id)
+                for (int outra : mesmoEstoque(est)) {
+                    if (outra == b)
                         continue;
-                    q.GotoBookmark(outra);
+                    q.SetRecNo(outra);
                     q.Edit();
                     for (const TColunaPrecificacao& c : l.Est)
                         if (TField* f = q.FindField(c.Coluna); f && mesmoValor(f->Value(), f->OldValue()))

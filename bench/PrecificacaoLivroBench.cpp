@@ -1,0 +1,197 @@
+// The price book pricing screen over one book at 1,000 and at 10,000 products, in five rounds:
+// - the selection: "selecao_por_produto" = the selection's cost per product at 10,000 over its cost at 1,000, which
+//   stays near 1 (target: at most 1.5) when no step of the statement or of loading the grid grows with the count;
+// - a 5 % rise of every current price through the screen (selection, F11, "Gravar": each row in a transaction of
+//   its own) against one UPDATE doing the same to a twin book; the stored prices of the two books must come out
+//   equal. "tela/update" at each count, and "crescimento/update" = the 10,000 ratio over the 1,000 one, which stays
+//   near 1 when the screen's cost per saved row does not grow with the count (the UPDATE's own cost per row falls
+//   as the rows grow, so this figure carries that fall too); "gravacao_por_produto" = the save's cost per row at
+//   10,000 over its cost at 1,000.
+// Counters are medians over the rounds, a ratio's median taken over the ratios of each round. Run by hand, it starts
+// a private cluster of its own.
+#include "BancoBench.h"
+#include "TelasBench.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/DBGrid.h"
+#include "products/pricing/UnFormPrecificacaoLivro.h"
+#include "products/pricing/UnFrameFormPrecoFiltros.h"
+#include "tests/support/ScriptedAnswers.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+using namespace tavoren;
+
+namespace {
+
+struct Banco : bench::BancoClonado {
+    Banco()
+    {
+        // The installation's company is under regime 1 with its PIS/COFINS situation '01': the rates are set here.
+        Executar("update par set parmuncod = 3550308 where parcod = 1;"
+                 "update emp set emppercdespfixa = 5, emppercirpj = 1.2, empperccsll = 1.08 where empparcod = 1;"
+                 "insert into marcas values (1, 'MARCA'); insert into depp values (1, 'MIL'), (2, 'DEZ MIL');"
+                 "insert into app (appcod, appdes) values (1, 'GERAL'); insert into ce values (1, 'COMISSAO');"
+                 "insert into forn (forparcod) select parcod from par where parcod = 1;"
+                 "insert into gt (gtcod, gtdes, gtaliqicms, gtaliqefet) values (1, 'ICMS 12', 12, 12);"
+                 "insert into trib (tribncm, tribregtribcod, tribuforig, tribufdest, tribgtcod) "
+                 "values ('19053100', 1, 'SP', 'SP', 1);"
+                 "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_aliq_pis, "
+                 "cstpiscofins_aliq_cofins) values ('01', 1, 1.65, 7.6) on conflict (cstpiscofins_cod, "
+                 "cstpiscofins_regtribcod) do update set cstpiscofins_aliq_pis = excluded.cstpiscofins_aliq_pis, "
+                 "cstpiscofins_aliq_cofins = excluded.cstpiscofins_aliq_cofins;"
+                 "insert into lp (lpcod, lpdes, lpuf, lpempparcod, lppercfrete) values (1, 'TELA', 'SP', 1, 2), "
+                 "(2, 'UPDATE', 'SP', 1, 2)");
+        TControleTransacao::DefinirDatabase(&dbkuo());
+        Sessao().Empresa = 1;
+        Sessao().Usuario = 1;
+        Sessao().Login = QStringLiteral("tavoren");
+    }
+
+    // Products de..ate in a department, with a last entry and a supplier rule, priced alike in both books.
+    static void Carregar(int de, int ate, int departamento)
+    {
+        const QString faixa = QStringLiteral(" from generate_series(%1, %2) g").arg(de).arg(ate);
+        for (const QString& sql :
+             {QStringLiteral("insert into pro (procod, prodes, proref, promarcascod, prodeppcod, proncm) "
+                             "select g, 'PRODUTO ' || g, 'R' || g, 1, %1, '19053100'")
+                      .arg(departamento) +
+                  faixa,
+              QStringLiteral("insert into uve (uvecod, uveprocod, uvetipo, uvedes, uvemult) "
+                             "select g, g, 'P', 'UNIDADE', 1") +
+                  faixa,
+              QStringLiteral("insert into est (estempparcod, estprocod, estappcod, estcecod, estcstpiscofinscod, "
+                             "estvlnfultentr, estvlfreteultentr, estforparcodultentr, estcustocompra, estcustoreal, "
+                             "estvlcredicmsultentr, estaprovcredicms) "
+                             "select 1, g, 1, 1, '01', 5 + g % 11, 0.5, 1, 5.5 + g % 11, 5 + g % 11, 0.6, 'S'") +
+                  faixa,
+              QStringLiteral("insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpefrete, fpefretetipovalor) "
+                             "select 1, g, 1, 10, 'P'") +
+                  faixa,
+              QStringLiteral("insert into preco (precolpcod, precoprocod, precoperccom, precomargideal, "
+                             "precomarkupideal, precovlvendafuturo, precovlvendaatual, precodisp) select l, g, 3, 10, "
+                             "40, round(10 + (g % 997) / 7.0, 4), round(10 + (g % 331) / 3.0, 4), 'S'") +
+                  faixa + QStringLiteral(", generate_series(1, 2) l"),
+              QStringLiteral("analyze pro; analyze uve; analyze est; analyze fpe; analyze preco")})
+            Executar(sql);
+    }
+};
+
+using Relogio = std::chrono::steady_clock;
+
+double ms(Relogio::time_point inicio)
+{
+    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+}
+
+// Milliseconds of the rise through the screen for the department's products, by step.
+struct TempoTela {
+    double selecao = 0, ajuste = 0, gravacao = 0;
+    double Total() const { return selecao + ajuste + gravacao; }
+};
+
+TempoTela PelaTela(int departamento, int produtos)
+{
+    test::ScriptedAnswers respostas;
+    auto* f = new TFormPrecificacaoLivro;
+    f->Filtros->EditDepCod->setText(QString::number(departamento));
+    f->Filtros->EditLPCod->setText(QStringLiteral("1"));
+    TempoTela t;
+    auto inicio = Relogio::now();
+    f->bbSelClick();
+    t.selecao = ms(inicio);
+    if (f->QueryPreco.RecordCount() != produtos)
+        throw std::runtime_error("the selection listed " + std::to_string(f->QueryPreco.RecordCount()) + " rows");
+    inicio = Relogio::now();
+    f->tbAlterarClick();
+    for (int i = 0; i < f->DBGrid2->ColumnCount(); ++i)
+        if (f->DBGrid2->Columns(i)->FieldName == QLatin1String("precovlvendaatual"))
+            f->DBGrid2->SetSelectedIndex(i);
+    respostas.ResponderTexto(QStringLiteral("5"));
+    f->AjustarPercentual();
+    t.ajuste = ms(inicio);
+    inicio = Relogio::now();
+    respostas.Responder(mrYes);
+    f->tbGravarClick();
+    t.gravacao = ms(inicio);
+    if (!f->Consultando())
+        throw std::runtime_error("the screen did not save");
+    delete f;
+    return t;
+}
+
+double PorUpdate(int departamento)
+{
+    const auto inicio = Relogio::now();
+    ExecutarComando(QStringLiteral("update preco set precovlvendaatual = f_arredondar(precovlvendaatual + "
+                                   "precovlvendaatual * 5 / 100, 4) where precolpcod = 2 and precoprocod in "
+                                   "(select procod from pro where prodeppcod = :0)"),
+                    departamento);
+    return ms(inicio);
+}
+
+void ConferirIguais()
+{
+    const int diferentes = AbrirConsultaValor(QStringLiteral(
+                                                  "select count(*) from preco a join preco b on b.precoprocod = "
+                                                  "a.precoprocod and b.precolpcod = 2 where a.precolpcod = 1 and "
+                                                  "a.precovlvendaatual <> b.precovlvendaatual"))
+                               .toInt();
+    if (diferentes != 0)
+        throw std::runtime_error(std::to_string(diferentes) + " current prices differ between the screen and the UPDATE");
+}
+
+double Mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void BM_PrecificacaoLivro(benchmark::State& state)
+{
+    static Banco banco;
+    Banco::Carregar(1, 1000, 1);
+    Banco::Carregar(1001, 11000, 2);
+    std::vector<double> sel1, sel10, tela1, tela10, upd1, upd10, grav10, razao1, razao10, selecao, gravacao;
+    for (auto _ : state) {
+        const TempoTela t1 = PelaTela(1, 1000);
+        const double u1 = PorUpdate(1);
+        const TempoTela t10 = PelaTela(2, 10000);
+        const double u10 = PorUpdate(2);
+        ConferirIguais();
+        sel1.push_back(t1.selecao);
+        sel10.push_back(t10.selecao);
+        tela1.push_back(t1.Total());
+        tela10.push_back(t10.Total());
+        upd1.push_back(u1);
+        upd10.push_back(u10);
+        grav10.push_back(t10.gravacao);
+        razao1.push_back(t1.Total() / u1);
+        razao10.push_back(t10.Total() / u10);
+        selecao.push_back((t10.selecao / 10000) / (t1.selecao / 1000));
+        gravacao.push_back((t10.gravacao / 10000) / (t1.gravacao / 1000));
+    }
+    state.counters["selecao_ms_1000"] = Mediana(sel1);
+    state.counters["selecao_ms_10000"] = Mediana(sel10);
+    state.counters["selecao_por_produto"] = Mediana(selecao);
+    state.counters["tela_ms_1000"] = Mediana(tela1);
+    state.counters["tela_ms_10000"] = Mediana(tela10);
+    state.counters["gravacao_ms_10000"] = Mediana(grav10);
+    state.counters["gravacao_por_produto"] = Mediana(gravacao);
+    state.counters["update_ms_1000"] = Mediana(upd1);
+    state.counters["update_ms_10000"] = Mediana(upd10);
+    state.counters["tela/update_1000"] = Mediana(razao1);
+    state.counters["tela/update_10000"] = Mediana(razao10);
+    state.counters["crescimento/update"] = Mediana(razao10) / Mediana(razao1);
+}
+BENCHMARK(BM_PrecificacaoLivro)->Unit(benchmark::kSecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv) { return tavoren::bench::ExecutarBenchmarksTelas(argc, argv); }
