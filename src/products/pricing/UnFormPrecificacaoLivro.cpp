@@ -9,6 +9,7 @@
 #include "framework/crud/EventosPermissao.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnRegistroWindows.h"
 #include "framework/widgets/DBGrid.h"
@@ -203,7 +204,7 @@ TFormPrecificacaoLivro::TFormPrecificacaoLivro(QWidget* parent)
         const QString preco = casas > 0 ? QStringLiteral("#,##0.") + QString(casas, u'0') : QStringLiteral("#,##0");
         for (int i = 0; i < q.FieldCount(); ++i)
             if (q.Fields(i).DataType() == TFieldType::ftFloat)
-                q.Fields(i).SetDisplayFormat(QStringLiteral("#,##0.00"));
+                q.Fields(i).SetDisplayFormat(QString::fromLatin1(kFormatoDinheiro));
         for (const char* c : {"precovlvendafuturo", "precovlvendaatual", "vlvendaideal"}) {
             q[c].SetDisplayFormat(preco);
             q[c].SetEditFormat(preco);

@@ -5,6 +5,7 @@
 #include "framework/widgets/EventosTeclado.h"
 #include "framework/widgets/EventosTela.h"
 
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -16,9 +17,16 @@ const TDeclaracaoTela& DeclaracaoFormPrecoItemLivro();
 TFormPrecoItemLivro::TFormPrecoItemLivro(QWidget* parent) : TFormPrecoItemold(parent, DeclaracaoFormPrecoItemLivro())
 {
     setObjectName("FormPrecoItemLivro");
-    // Three columns of figures over the header: tight margins keep the dialog within a 1366x768 screen.
+    // Three columns of figures over the header: tight margins, a low bar and the presentation prices side by side
+    // keep the dialog within a 1366x768 screen.
     layout()->setContentsMargins(4, 4, 4, 4);
     PainelBotoes()->layout()->setContentsMargins(4, 0, 4, 0);
+    findChild<QWidget*>(QStringLiteral("BarraDistribuicao"))->setMinimumHeight(36);
+    auto* apresentacao = findChild<QWidget*>(QStringLiteral("rgAprValores"));
+    delete apresentacao->layout();
+    auto* itens = new QHBoxLayout(apresentacao);
+    for (QRadioButton* b : apresentacao->findChildren<QRadioButton*>())
+        itens->addWidget(b);
     // The percentages and prices outside the pairs recalculate margin-driven, and only when their text changed.
     for (const char* n : {"EditPercICMS", "EditPercPis", "EditPercCofins", "EditPercFreteSaida", "EditPercDespFixa",
                           "EditPercIRPJ", "EditPercCSLL", "EditPercDesc", "EditPercAum", "EditVlPrecoAtual",
