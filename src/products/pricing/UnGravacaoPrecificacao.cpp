@@ -258,7 +258,8 @@ int TGravacaoPrecificacao::Gravar(TDataSet& q, bool& MarcarAlteracao, const TPro
                                                 QStringLiteral(" %  - ")));
             if (Progresso.Barra)
                 Progresso.Barra->setValue(gravadas + 1);
-            QApplication::processEvents();
+            // The progress is painted; the clerk's keys and clicks wait until the save ends.
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             const TLinhaPrecificacao l = Linha(q);
             GravarLinhaPrecificacao(l, m_variante);
 
