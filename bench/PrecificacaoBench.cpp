@@ -6,11 +6,8 @@
 // every row per product or per saved row). The UPDATE is no yardstick for that growth: its own cost per row falls
 // as the rows grow ("crescimento/update", the 10,000 ratio over the 1,000 one, shows both growths together). Run by
 // hand, it starts a private cluster of its own.
-#include "BancoBench.h"
+#include "PrecificacaoTelasBench.h"
 #include "TelasBench.h"
-#include "framework/data/EventosConsulta.h"
-#include "framework/data/Sessao.h"
-#include "framework/data/UnControleTransacao.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosDataSet.h"
 #include "products/pricing/UnFormPreco.h"
@@ -20,37 +17,12 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
 
 using namespace tavoren;
 
 namespace {
 
-struct Banco : bench::BancoClonado {
-    Banco()
-    {
-        // The installation's company is under regime 1 with its PIS/COFINS situation '01': the rates are set here.
-        Executar("update par set parmuncod = 3550308 where parcod = 1;"
-                 "update emp set emppercdespfixa = 5 where empparcod = 1;"
-                 "insert into marcas values (1, 'MARCA'); insert into depp values (1, 'MIL'), (2, 'DEZ MIL');"
-                 "insert into app (appcod, appdes) values (1, 'GERAL'); insert into ce values (1, 'COMISSAO');"
-                 "insert into gt (gtcod, gtdes, gtaliqicms, gtaliqefet) values (1, 'ICMS 12', 12, 12);"
-                 "insert into trib (tribncm, tribregtribcod, tribuforig, tribufdest, tribgtcod) "
-                 "values ('19053100', 1, 'SP', 'SP', 1);"
-                 "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_aliq_pis, "
-                 "cstpiscofins_aliq_cofins) values ('01', 1, 1.65, 7.6) on conflict (cstpiscofins_cod, "
-                 "cstpiscofins_regtribcod) do update set cstpiscofins_aliq_pis = excluded.cstpiscofins_aliq_pis, "
-                 "cstpiscofins_aliq_cofins = excluded.cstpiscofins_aliq_cofins;"
-                 "insert into lp (lpcod, lpdes, lpuf, lpempparcod, lppercfrete) values (1, 'TELA', 'SP', 1, 2), "
-                 "(2, 'UPDATE', 'SP', 1, 2)");
-        TControleTransacao::DefinirDatabase(&dbkuo());
-        Sessao().Empresa = 1;
-        Sessao().Usuario = 1;
-        Sessao().Login = QStringLiteral("tavoren");
-    }
-
+struct Banco : bench::BancoPrecificacao {
     // Products de..ate in a department, priced alike in both books.
     static void Carregar(int de, int ate, int departamento)
     {
@@ -75,12 +47,9 @@ struct Banco : bench::BancoClonado {
     }
 };
 
-using Relogio = std::chrono::steady_clock;
-
-double ms(Relogio::time_point inicio)
-{
-    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
-}
+using bench::Mediana;
+using bench::ms;
+using bench::Relogio;
 
 // Milliseconds of the rise through the screen for the department's products, by step.
 struct TempoTela {
@@ -119,34 +88,6 @@ TempoTela PelaTela(int departamento)
     return t;
 }
 
-double PorUpdate(int departamento)
-{
-    const auto inicio = Relogio::now();
-    ExecutarComando(QStringLiteral("update preco set precovlvendafuturo = f_arredondar(precovlvendafuturo + "
-                                   "precovlvendafuturo * 5 / 100, 4) where precolpcod = 2 and precoprocod in "
-                                   "(select procod from pro where prodeppcod = :0)"),
-                    departamento);
-    return ms(inicio);
-}
-
-void ConferirIguais()
-{
-    const int diferentes = AbrirConsultaValor(QStringLiteral(
-                                                  "select count(*) from preco a join preco b on b.precoprocod = "
-                                                  "a.precoprocod and b.precolpcod = 2 where a.precolpcod = 1 and "
-                                                  "a.precovlvendafuturo <> b.precovlvendafuturo"))
-                               .toInt();
-    if (diferentes != 0)
-        throw std::runtime_error(std::to_string(diferentes) + " future prices differ between the screen and the UPDATE");
-}
-
-double Mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 // Each iteration is one round of the four measurements in turn; the counters are medians over the rounds, a
 // ratio's median taken over the ratios of each round (whose measurements saw the same load).
 void BM_AumentoPrecoFuturo(benchmark::State& state)
@@ -158,10 +99,10 @@ void BM_AumentoPrecoFuturo(benchmark::State& state)
     std::vector<double> tela1, upd1, tela10, upd10, selecao10, ajuste10, gravacao10, razao1, razao10, crescimento;
     for (auto _ : state) {
         const TempoTela t1 = PelaTela(1);
-        const double u1 = PorUpdate(1);
+        const double u1 = bench::PorUpdate("precovlvendafuturo", 1);
         const TempoTela t10 = PelaTela(2);
-        const double u10 = PorUpdate(2);
-        ConferirIguais();
+        const double u10 = bench::PorUpdate("precovlvendafuturo", 2);
+        bench::ConferirIguais("precovlvendafuturo");
         tela1.push_back(t1.Total());
         upd1.push_back(u1);
         tela10.push_back(t10.Total());

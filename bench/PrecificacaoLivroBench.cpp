@@ -9,11 +9,8 @@
 //   10,000 over its cost at 1,000.
 // Counters are medians over the rounds, a ratio's median taken over the ratios of each round. Run by hand, it starts
 // a private cluster of its own.
-#include "BancoBench.h"
+#include "PrecificacaoTelasBench.h"
 #include "TelasBench.h"
-#include "framework/data/EventosConsulta.h"
-#include "framework/data/Sessao.h"
-#include "framework/data/UnControleTransacao.h"
 #include "framework/widgets/DBGrid.h"
 #include "products/pricing/UnFormPrecificacaoLivro.h"
 #include "products/pricing/UnFrameFormPrecoFiltros.h"
@@ -21,36 +18,17 @@
 
 #include <QLineEdit>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
 
 using namespace tavoren;
 
 namespace {
 
-struct Banco : bench::BancoClonado {
+struct Banco : bench::BancoPrecificacao {
     Banco()
     {
-        // The installation's company is under regime 1 with its PIS/COFINS situation '01': the rates are set here.
-        Executar("update par set parmuncod = 3550308 where parcod = 1;"
-                 "update emp set emppercdespfixa = 5, emppercirpj = 1.2, empperccsll = 1.08 where empparcod = 1;"
-                 "insert into marcas values (1, 'MARCA'); insert into depp values (1, 'MIL'), (2, 'DEZ MIL');"
-                 "insert into app (appcod, appdes) values (1, 'GERAL'); insert into ce values (1, 'COMISSAO');"
-                 "insert into forn (forparcod) select parcod from par where parcod = 1;"
-                 "insert into gt (gtcod, gtdes, gtaliqicms, gtaliqefet) values (1, 'ICMS 12', 12, 12);"
-                 "insert into trib (tribncm, tribregtribcod, tribuforig, tribufdest, tribgtcod) "
-                 "values ('19053100', 1, 'SP', 'SP', 1);"
-                 "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_aliq_pis, "
-                 "cstpiscofins_aliq_cofins) values ('01', 1, 1.65, 7.6) on conflict (cstpiscofins_cod, "
-                 "cstpiscofins_regtribcod) do update set cstpiscofins_aliq_pis = excluded.cstpiscofins_aliq_pis, "
-                 "cstpiscofins_aliq_cofins = excluded.cstpiscofins_aliq_cofins;"
-                 "insert into lp (lpcod, lpdes, lpuf, lpempparcod, lppercfrete) values (1, 'TELA', 'SP', 1, 2), "
-                 "(2, 'UPDATE', 'SP', 1, 2)");
-        TControleTransacao::DefinirDatabase(&dbkuo());
-        Sessao().Empresa = 1;
-        Sessao().Usuario = 1;
-        Sessao().Login = QStringLiteral("tavoren");
+        // IRPJ and CSLL in the retail STP; the company is the products' supplier.
+        Executar("update emp set emppercirpj = 1.2, empperccsll = 1.08 where empparcod = 1;"
+                 "insert into forn (forparcod) values (1)");
     }
 
     // Products de..ate in a department, with a last entry and a supplier rule, priced alike in both books.
@@ -82,12 +60,9 @@ struct Banco : bench::BancoClonado {
     }
 };
 
-using Relogio = std::chrono::steady_clock;
-
-double ms(Relogio::time_point inicio)
-{
-    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
-}
+using bench::Mediana;
+using bench::ms;
+using bench::Relogio;
 
 // Milliseconds of the rise through the screen for the department's products, by step.
 struct TempoTela {
@@ -125,34 +100,6 @@ TempoTela PelaTela(int departamento, int produtos)
     return t;
 }
 
-double PorUpdate(int departamento)
-{
-    const auto inicio = Relogio::now();
-    ExecutarComando(QStringLiteral("update preco set precovlvendaatual = f_arredondar(precovlvendaatual + "
-                                   "precovlvendaatual * 5 / 100, 4) where precolpcod = 2 and precoprocod in "
-                                   "(select procod from pro where prodeppcod = :0)"),
-                    departamento);
-    return ms(inicio);
-}
-
-void ConferirIguais()
-{
-    const int diferentes = AbrirConsultaValor(QStringLiteral(
-                                                  "select count(*) from preco a join preco b on b.precoprocod = "
-                                                  "a.precoprocod and b.precolpcod = 2 where a.precolpcod = 1 and "
-                                                  "a.precovlvendaatual <> b.precovlvendaatual"))
-                               .toInt();
-    if (diferentes != 0)
-        throw std::runtime_error(std::to_string(diferentes) + " current prices differ between the screen and the UPDATE");
-}
-
-double Mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 void BM_PrecificacaoLivro(benchmark::State& state)
 {
     static Banco banco;
@@ -161,10 +108,10 @@ void BM_PrecificacaoLivro(benchmark::State& state)
     std::vector<double> sel1, sel10, tela1, tela10, upd1, upd10, grav10, razao1, razao10, selecao, gravacao;
     for (auto _ : state) {
         const TempoTela t1 = PelaTela(1, 1000);
-        const double u1 = PorUpdate(1);
+        const double u1 = bench::PorUpdate("precovlvendaatual", 1);
         const TempoTela t10 = PelaTela(2, 10000);
-        const double u10 = PorUpdate(2);
-        ConferirIguais();
+        const double u10 = bench::PorUpdate("precovlvendaatual", 2);
+        bench::ConferirIguais("precovlvendaatual");
         sel1.push_back(t1.selecao);
         sel10.push_back(t10.selecao);
         tela1.push_back(t1.Total());

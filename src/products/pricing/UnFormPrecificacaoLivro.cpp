@@ -67,16 +67,8 @@ TTrechoSQL selecao(const TFrameFormPrecoFiltros& f, int livro, bool apenasMarcad
         "est.estvlnfultentr, est.estvlfreteultentr, est.estvlipiultentr, est.estvlstultentr, est.estvloutrosultentr, "
         "est.estvloutrosdespfornultentr, est.estvldescultentr, est.estcustocompra, est.estaprovcredicms, "
         "est.estvlcredicmsultentr, est.estperccredicmsultentr, est.estvlcredpiscofinsultentr, "
-        "est.estperccredpiscofinsultentr, est.estcustoreal, "
-        "cast(case when fpe.fpefretetipovalor = 'P' then 'S' else 'N' end as varchar(1)) as chkgravapercfrete, "
-        "cast(case when fpe.fpeipitipovalor = 'P' then 'S' else 'N' end as varchar(1)) as chkgravapercipi, "
-        "cast(case when fpe.fpesttipovalor = 'P' then 'S' else 'N' end as varchar(1)) as chkgravapercst, "
-        "cast(case when fpe.fpeoutrasdesptipovalor = 'P' then 'S' else 'N' end as varchar(1)) as chkgravapercoutrasdesp, "
-        "cast(case when fpe.fpeoutrasdespforntipovalor = 'P' then 'S' else 'N' end as varchar(1)) "
-        "as chkgravapercoutrasdespforn, "
-        "fpe.fpeforparcod, fpe.fpefrete, fpe.fpeipi, fpe.fpest, fpe.fpeoutrasdesp, fpe.fpeoutrasdespforn, "
-        "fpe.fpefretetipovalor, fpe.fpeipitipovalor, fpe.fpesttipovalor, fpe.fpeoutrasdesptipovalor, "
-        "fpe.fpeoutrasdespforntipovalor, "
+        "est.estperccredpiscofinsultentr, est.estcustoreal, ") +
+        ColunasRegraFornecedor() + QStringLiteral(
         "coalesce(p1.precoperccom, 0) as precoperccom, coalesce(p1.precoperccomercial, 0) as precoperccomercial, "
         "coalesce(p1.precopercoutrasdespvenda, 0) as precopercoutrasdespvenda, coalesce(lp.lppercfrete, 0) as lppercfrete, "
         "coalesce(gt.gtaliqefet, 0) as gtaliqefet, coalesce(gt.gtperccredicmsbenef, 0) as gtperccredicmsbenef, "
@@ -306,21 +298,10 @@ void TFormPrecificacaoLivro::QueryPrecoCalcFields()
 
     // The ideal margin comes from the ideal markup, not from the row's stored margin.
     TPoliticaPrecoVarejo p;
+    PercentuaisDaLinha(p, q);
     p.CustoCompra = n("estcustocompra");
     p.Custo = custo;
-    p.Despesas.PercComissao = n("precoperccom");
-    p.Despesas.PercFrete = n("lppercfrete");
-    p.Despesas.PercComercial = n("precoperccomercial");
-    p.Despesas.PercOutrasDespVenda = n("precopercoutrasdespvenda");
-    p.Impostos.PercICMS = n("gtaliqefet");
-    p.Impostos.PercPIS = n("cstpiscofins_aliq_pis");
-    p.Impostos.PercCOFINS = n("cstpiscofins_aliq_cofins");
-    p.Previsao.PercIRPJ = n("emppercirpj");
-    p.Previsao.PercCSLL = n("empperccsll");
-    p.Previsao.PercDespFixa = n("precopercdespfixa");
     p.DefinirMargemPorMarkup(n("precomarkupideal"));
-    p.PrecoFuturo = n("precovlvendafuturo");
-    p.PrecoAtual = n("precovlvendaatual");
     q["percfederal"].SetAsFloat(p.Impostos.CalcularPercFederal());
     double pmz = 0, ideal = 0;
     try {

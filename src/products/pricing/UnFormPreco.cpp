@@ -222,16 +222,8 @@ TTrechoSQL linhasLivros(const TFrameFormPrecoFiltros& f, const TTrechoSQL& produ
         "cast(case when coalesce(gt.gtcod, 0) > 0 then 'S' else 'N' end as varchar(1)) as tem_trib, "
         "cast(case when coalesce(est.estcustoreal, 0) = 0 then 'N' else 'S' end as varchar(1)) as temcusto, "
         "cast('S' as varchar(1)) as atualizado, "
-        "case when coalesce(lp.lplpcod, 0) > 0 then 1 else 0 end as ordem, "
-        "cast(case when fpe.fpefretetipovalor = 'P' then 'S' else 'N' end as varchar(1)) as chkgravapercfrete, "
-        "cast(case when fpe.fpeipitipovalor = 'P' then 'S' else 'N' end as varchar(1)) as chkgravapercipi, "
-        "cast(case when fpe.fpesttipovalor = 'P' then 'S' else 'N' end as varchar(1)) as chkgravapercst, "
-        "cast(case when fpe.fpeoutrasdesptipovalor = 'P' then 'S' else 'N' end as varchar(1)) as chkgravapercoutrasdesp, "
-        "cast(case when fpe.fpeoutrasdespforntipovalor = 'P' then 'S' else 'N' end as varchar(1)) "
-        "as chkgravapercoutrasdespforn, "
-        "fpe.fpeforparcod, fpe.fpefrete, fpe.fpeipi, fpe.fpest, fpe.fpeoutrasdesp, fpe.fpeoutrasdespforn, "
-        "fpe.fpefretetipovalor, fpe.fpeipitipovalor, fpe.fpesttipovalor, fpe.fpeoutrasdesptipovalor, "
-        "fpe.fpeoutrasdespforntipovalor, "
+        "case when coalesce(lp.lplpcod, 0) > 0 then 1 else 0 end as ordem, ") +
+        ColunasRegraFornecedor() + QStringLiteral(
         "coalesce(p1.precoperccom, 0) as precoperccom, coalesce(p1.precoperccomercial, 0) as precoperccomercial, "
         "coalesce(p1.precopercoutrasdespvenda, 0) as precopercoutrasdespvenda, "
         "coalesce(p1.precopercdespfixa, emp.emppercdespfixa, 0) as precopercdespfixa, "
@@ -470,22 +462,11 @@ void TFormPreco::QueryPrecoCalcFields()
     q["custocontabil"].SetAsFloat(contabil);
 
     TPoliticaPreco p;
+    PercentuaisDaLinha(p, q);
     p.Custo = contabil;
-    p.Despesas.PercComissao = n("precoperccom");
-    p.Despesas.PercFrete = n("lppercfrete");
-    p.Despesas.PercComercial = n("precoperccomercial");
-    p.Despesas.PercOutrasDespVenda = n("precopercoutrasdespvenda");
-    p.Impostos.PercICMS = n("gtaliqefet");
-    p.Impostos.PercPIS = n("cstpiscofins_aliq_pis");
-    p.Impostos.PercCOFINS = n("cstpiscofins_aliq_cofins");
     p.Impostos.PercIPI = n("estaliqipi");
     p.Impostos.IndiceST = n("indicest");
-    p.Previsao.PercIRPJ = n("emppercirpj");
-    p.Previsao.PercCSLL = n("empperccsll");
-    p.Previsao.PercDespFixa = n("precopercdespfixa");
     p.MargemIdeal = n("precomargideal");
-    p.PrecoFuturo = n("precovlvendafuturo");
-    p.PrecoAtual = n("precovlvendaatual");
     q["percfederal"].SetAsFloat(p.Impostos.CalcularPercFederal());
     try {
         q["pmz"].SetAsFloat(p.CalcularCustoTotal());

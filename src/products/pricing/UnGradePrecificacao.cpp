@@ -45,6 +45,18 @@ QString ValoresFiltroPreco(const QString& DespFixa, bool ComIPI)
            QStringLiteral(" as filtro_margatual");
 }
 
+QString ColunasRegraFornecedor()
+{
+    QString t;
+    for (const char* item : {"frete", "ipi", "st", "outrasdesp", "outrasdespforn"})
+        t += QStringLiteral("cast(case when fpe.fpe%1tipovalor = 'P' then 'S' else 'N' end as varchar(1)) "
+                            "as chkgravaperc%1, ")
+                 .arg(QLatin1String(item));
+    return t + QStringLiteral("fpe.fpeforparcod, fpe.fpefrete, fpe.fpeipi, fpe.fpest, fpe.fpeoutrasdesp, "
+                              "fpe.fpeoutrasdespforn, fpe.fpefretetipovalor, fpe.fpeipitipovalor, fpe.fpesttipovalor, "
+                              "fpe.fpeoutrasdesptipovalor, fpe.fpeoutrasdespforntipovalor, ");
+}
+
 const QStringList& ExpressoesPrecoFiltro()
 {
     static const QStringList e{QStringLiteral("precovlvendaatual"),   QStringLiteral("precovlvendafuturo"),

@@ -3,6 +3,8 @@
 // group's join of a product in a book's state, the filter columns of the price filters, the drawing of the price
 // rows, the arrows that cross from the identity grid into the price grid and back, and the keys F7 to F11.
 
+#include "framework/data/DataSet.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +14,6 @@ class QRect;
 namespace tavoren {
 
 class TColumn;
-class TDataSet;
 class TDBGrid;
 
 // The tax group `gt` of a product `pro` for the company `emp` (its regime, null read as 1) from its state
@@ -24,6 +25,29 @@ QString JuncaoTributacao(const QString& Uf);
 // rate among the percentages. 100 % or more of expenses and margin gives an ideal price of 0, never a division by
 // zero.
 QString ValoresFiltroPreco(const QString& DespFixa, bool ComIPI);
+
+// The supplier rule of the stock row's last entry as a row shows it (`fpe`): the five record-as-percentage marks
+// (chkgravapercfrete ... 'S' when the rule keeps the item as a percentage) and the rule's columns as loaded.
+QString ColunasRegraFornecedor();
+
+// The selling expenses, taxes, provisions and the two prices of a price row into a policy of either kind (the sale
+// or the retail one); cost, purchase cost and margin are the caller's.
+template <class Politica> void PercentuaisDaLinha(Politica& p, const TDataSet& Linha)
+{
+    auto n = [&Linha](const char* c) { return Linha[c].AsFloat(); };
+    p.Despesas.PercComissao = n("precoperccom");
+    p.Despesas.PercFrete = n("lppercfrete");
+    p.Despesas.PercComercial = n("precoperccomercial");
+    p.Despesas.PercOutrasDespVenda = n("precopercoutrasdespvenda");
+    p.Impostos.PercICMS = n("gtaliqefet");
+    p.Impostos.PercPIS = n("cstpiscofins_aliq_pis");
+    p.Impostos.PercCOFINS = n("cstpiscofins_aliq_cofins");
+    p.Previsao.PercIRPJ = n("emppercirpj");
+    p.Previsao.PercCSLL = n("empperccsll");
+    p.Previsao.PercDespFixa = n("precopercdespfixa");
+    p.PrecoFuturo = n("precovlvendafuturo");
+    p.PrecoAtual = n("precovlvendaatual");
+}
 
 // The six price expressions of the filters (TFrameFormPrecoFiltros::CondicoesPreco), in the order of their lists.
 const QStringList& ExpressoesPrecoFiltro();

@@ -1,0 +1,83 @@
+#pragma once
+// What the pricing screens' benchmarks share: the installation's company with the taxes a price needs, two books
+// of it ("TELA" 1, priced through a screen, and "UPDATE" 2, its twin priced by one statement), the clock, the rise
+// of one price column of a department by one UPDATE, the check that both books came out equal, and the median.
+#include "BancoBench.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tavoren::bench {
+
+struct BancoPrecificacao : BancoClonado {
+    BancoPrecificacao()
+    {
+        // The installation's company is under regime 1 with its PIS/COFINS situation '01': the rates are set here.
+        Executar("update par set parmuncod = 3550308 where parcod = 1;"
+                 "update emp set emppercdespfixa = 5 where empparcod = 1;"
+                 "insert into marcas values (1, 'MARCA'); insert into depp values (1, 'MIL'), (2, 'DEZ MIL');"
+                 "insert into app (appcod, appdes) values (1, 'GERAL'); insert into ce values (1, 'COMISSAO');"
+                 "insert into gt (gtcod, gtdes, gtaliqicms, gtaliqefet) values (1, 'ICMS 12', 12, 12);"
+                 "insert into trib (tribncm, tribregtribcod, tribuforig, tribufdest, tribgtcod) "
+                 "values ('19053100', 1, 'SP', 'SP', 1);"
+                 "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_aliq_pis, "
+                 "cstpiscofins_aliq_cofins) values ('01', 1, 1.65, 7.6) on conflict (cstpiscofins_cod, "
+                 "cstpiscofins_regtribcod) do update set cstpiscofins_aliq_pis = excluded.cstpiscofins_aliq_pis, "
+                 "cstpiscofins_aliq_cofins = excluded.cstpiscofins_aliq_cofins;"
+                 "insert into lp (lpcod, lpdes, lpuf, lpempparcod, lppercfrete) values (1, 'TELA', 'SP', 1, 2), "
+                 "(2, 'UPDATE', 'SP', 1, 2)");
+        TControleTransacao::DefinirDatabase(&dbkuo());
+        Sessao().Empresa = 1;
+        Sessao().Usuario = 1;
+        Sessao().Login = QStringLiteral("tavoren");
+    }
+};
+
+using Relogio = std::chrono::steady_clock;
+
+inline double ms(Relogio::time_point inicio)
+{
+    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+}
+
+// The book "UPDATE"'s `coluna` of the department's products raised 5 % by one statement, rounded as stored;
+// milliseconds.
+inline double PorUpdate(const char* coluna, int departamento)
+{
+    const QString c = QString::fromLatin1(coluna);
+    const auto inicio = Relogio::now();
+    ExecutarComando(QStringLiteral("update preco set %1 = f_arredondar(%1 + %1 * 5 / 100, 4) where precolpcod = 2 "
+                                   "and precoprocod in (select procod from pro where prodeppcod = :0)")
+                        .arg(c),
+                    departamento);
+    return ms(inicio);
+}
+
+// The run fails when a stored `coluna` of the two books differs.
+inline void ConferirIguais(const char* coluna)
+{
+    const QString c = QString::fromLatin1(coluna);
+    const int diferentes = AbrirConsultaValor(QStringLiteral("select count(*) from preco a join preco b on "
+                                                             "b.precoprocod = a.precoprocod and b.precolpcod = 2 "
+                                                             "where a.precolpcod = 1 and a.%1 <> b.%1")
+                                                  .arg(c))
+                               .toInt();
+    if (diferentes != 0)
+        throw std::runtime_error(std::to_string(diferentes) + " prices (" + coluna +
+                                 ") differ between the screen and the UPDATE");
+}
+
+inline double Mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+} // namespace tavoren::bench
