@@ -103,13 +103,14 @@ TempoTela PelaTela(int departamento, int produtos)
 void BM_PrecificacaoLivro(benchmark::State& state)
 {
     static Banco banco;
-    Banco::Carregar(1, 1000, 1);
-    Banco::Carregar(1001, 11000, 2);
+    const int mil = bench::Tamanho(1000, 20), dezMil = bench::Tamanho(10000, 200);
+    Banco::Carregar(1, mil, 1);
+    Banco::Carregar(mil + 1, mil + dezMil, 2);
     std::vector<double> sel1, sel10, tela1, tela10, upd1, upd10, grav10, razao1, razao10, selecao, gravacao;
     for (auto _ : state) {
-        const TempoTela t1 = PelaTela(1, 1000);
+        const TempoTela t1 = PelaTela(1, mil);
         const double u1 = bench::PorUpdate("precovlvendaatual", 1);
-        const TempoTela t10 = PelaTela(2, 10000);
+        const TempoTela t10 = PelaTela(2, dezMil);
         const double u10 = bench::PorUpdate("precovlvendaatual", 2);
         bench::ConferirIguais("precovlvendaatual");
         sel1.push_back(t1.selecao);
@@ -121,8 +122,8 @@ void BM_PrecificacaoLivro(benchmark::State& state)
         grav10.push_back(t10.gravacao);
         razao1.push_back(t1.Total() / u1);
         razao10.push_back(t10.Total() / u10);
-        selecao.push_back((t10.selecao / 10000) / (t1.selecao / 1000));
-        gravacao.push_back((t10.gravacao / 10000) / (t1.gravacao / 1000));
+        selecao.push_back((t10.selecao / dezMil) / (t1.selecao / mil));
+        gravacao.push_back((t10.gravacao / dezMil) / (t1.gravacao / mil));
     }
     state.counters["selecao_ms_1000"] = Mediana(sel1);
     state.counters["selecao_ms_10000"] = Mediana(sel10);
@@ -137,7 +138,7 @@ void BM_PrecificacaoLivro(benchmark::State& state)
     state.counters["tela/update_10000"] = Mediana(razao10);
     state.counters["crescimento/update"] = Mediana(razao10) / Mediana(razao1);
 }
-BENCHMARK(BM_PrecificacaoLivro)->Unit(benchmark::kSecond)->Iterations(5);
+BENCHMARK(BM_PrecificacaoLivro)->Unit(benchmark::kSecond)->Iterations(bench::Tamanho(5, 1));
 
 } // namespace
 
