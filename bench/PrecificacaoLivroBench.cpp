@@ -106,7 +106,8 @@ void BM_PrecificacaoLivro(benchmark::State& state)
     const int mil = bench::Tamanho(1000, 20), dezMil = bench::Tamanho(10000, 200);
     Banco::Carregar(1, mil, 1);
     Banco::Carregar(mil + 1, mil + dezMil, 2);
-    std::vector<double> sel1, sel10, tela1, tela10, upd1, upd10, grav10, razao1, razao10, selecao, gravacao;
+    std::vector<double> sel1, sel10, tela1, tela10, upd1, upd10, grav1, grav10, ajuste1, ajuste10, razao1, razao10,
+        selecao, gravacao;
     for (auto _ : state) {
         const TempoTela t1 = PelaTela(1, mil);
         const double u1 = bench::PorUpdate("precovlvendaatual", 1);
@@ -119,7 +120,10 @@ void BM_PrecificacaoLivro(benchmark::State& state)
         tela10.push_back(t10.Total());
         upd1.push_back(u1);
         upd10.push_back(u10);
+        grav1.push_back(t1.gravacao);
         grav10.push_back(t10.gravacao);
+        ajuste1.push_back(t1.ajuste);
+        ajuste10.push_back(t10.ajuste);
         razao1.push_back(t1.Total() / u1);
         razao10.push_back(t10.Total() / u10);
         selecao.push_back((t10.selecao / dezMil) / (t1.selecao / mil));
@@ -130,6 +134,9 @@ void BM_PrecificacaoLivro(benchmark::State& state)
     state.counters["selecao_por_produto"] = Mediana(selecao);
     state.counters["tela_ms_1000"] = Mediana(tela1);
     state.counters["tela_ms_10000"] = Mediana(tela10);
+    state.counters["ajuste_ms_1000"] = Mediana(ajuste1);
+    state.counters["ajuste_ms_10000"] = Mediana(ajuste10);
+    state.counters["gravacao_ms_1000"] = Mediana(grav1);
     state.counters["gravacao_ms_10000"] = Mediana(grav10);
     state.counters["gravacao_por_produto"] = Mediana(gravacao);
     state.counters["update_ms_1000"] = Mediana(upd1);

@@ -15,6 +15,9 @@ namespace tavoren {
 
 namespace {
 
+// The rows a save writes together in one transaction while none fails.
+constexpr qsizetype kLote = 500;
+
 // The stock row's columns the pricing screens write (those a screen's rows have).
 const char* const kColunasEst[] = {
     "estvlnfultentr", "estaprovcredicms", "estvlfreteultentr", "estvlipiultentr", "estvlstultentr",
@@ -134,10 +137,17 @@ EPrecificacaoAlterada::EPrecificacaoAlterada(const QString& Mensagem, int Produt
 
 void GravarLinhaPrecificacao(const TLinhaPrecificacao& l, TVariantePrecoLivro Variante)
 {
-    const int produto = l.Preco.Produto;
-    const QString nomes = QStringLiteral(" do produto %1 na empresa %2 ").arg(produto).arg(l.Empresa);
     TControleTransacao::Executar(&l, [&] {
         GravarPrecoLivro(l.Preco, Variante);
+        GravarColunasPrecificacao(l);
+    });
+}
+
+void GravarColunasPrecificacao(const TLinhaPrecificacao& l)
+{
+    const int produto = l.Preco.Produto;
+    const QString nomes = QStringLiteral(" do produto %1 na empresa %2 ").arg(produto).arg(l.Empresa);
+    {
         gravarColunas(QStringLiteral("est"), {QStringLiteral("estprocod"), QStringLiteral("estempparcod")},
                       {produto, l.Empresa}, l.Est,
                       QStringLiteral("O custo") + nomes +
@@ -150,13 +160,23 @@ void GravarLinhaPrecificacao(const TLinhaPrecificacao& l, TVariantePrecoLivro Va
                           QStringLiteral("A regra do fornecedor") + nomes +
                               QStringLiteral("foi alterada por outra estação depois da seleção. Selecione novamente."),
                           produto, l.Empresa);
-    });
+    }
 }
 
 QVariant TGravacaoPrecificacao::Esperado(const QString& chave, const QVariant& carregado) const
 {
     const auto g = m_gravadas.constFind(chave);
     return g != m_gravadas.constEnd() ? *g : carregado;
+}
+
+void TGravacaoPrecificacao::Registrar(const TLinhaPrecificacao& l)
+{
+    const QString est = chaveEst(l.Preco.Produto, l.Empresa);
+    for (const TColunaPrecificacao& c : l.Est)
+        m_gravadas.insert(est + c.Coluna, c.Novo);
+    const QString fpe = chaveFpe(l.Fornecedor, l.Preco.Produto, l.Empresa);
+    for (const TColunaPrecificacao& c : l.Fpe)
+        m_gravadas.insert(fpe + c.Coluna, c.Novo);
 }
 
 TLinhaPrecificacao TGravacaoPrecificacao::Linha(const TDataSet& q) const
@@ -184,13 +204,15 @@ TLinhaPrecificacao TGravacaoPrecificacao::Linha(const TDataSet& q) const
     l.Empresa = q["lpempparcod"].AsInteger();
     l.Fornecedor = q["estforparcodultentr"].AsInteger();
 
-    // Only what changed on screen since the selection (or since this screen wrote it for another row).
+    // Only what changed on screen since the selection, and differs from what the stock row holds: as loaded, or as
+    // this screen wrote it since (another book's row of the same stock row).
     const QString est = chaveEst(p.Produto, l.Empresa);
     auto antes = [&](const char* coluna) {
         return Esperado(est + QLatin1String(coluna), q[coluna].OldValue());
     };
+    auto mudou = [&q](const char* coluna) { return !mesmoValor(q[coluna].Value(), q[coluna].OldValue()); };
     for (const char* c : kColunasEst)
-        if (const TField* f = q.FindField(QString::fromLatin1(c)))
+        if (const TField* f = q.FindField(QString::fromLatin1(c)); f && mudou(c))
             if (const QVariant esperado = antes(c); !mesmoValor(f->Value(), esperado))
                 l.Est << TColunaPrecificacao{QString::fromLatin1(c), f->Value(), esperado};
 
@@ -199,6 +221,9 @@ TLinhaPrecificacao TGravacaoPrecificacao::Linha(const TDataSet& q) const
         return l;
     const QString fpe = chaveFpe(l.Fornecedor, p.Produto, l.Empresa);
     for (const TItemRegra& i : kItensRegra) {
+        // A rule item follows the row only when its purchase value, the item or its mark changed on screen.
+        if (!mudou("estvlnfultentr") && !mudou(i.item) && q[i.marca].AsString() == q[i.marca].OldValue().toString())
+            continue;
         const auto novo = valorRegra(q["estvlnfultentr"].AsFloat(), q[i.item].AsFloat(), q[i.marca].AsString());
         const auto velho = valorRegra(antes("estvlnfultentr").toDouble(), antes(i.item).toDouble(),
                                       q[i.marca].OldValue().toString());
@@ -243,6 +268,41 @@ int TGravacaoPrecificacao::Gravar(TDataSet& q, bool& MarcarAlteracao, const TPro
         return porEstoque.values(chave);
     };
 
+    // A saved row marked 'S' and as read; the other books' rows of its stock row show what it wrote where they did
+    // not change it.
+    auto marcarGravada = [&](int posicao, const TLinhaPrecificacao& l) {
+        q.SetRecNo(posicao);
+        const bool marcar = MarcarAlteracao;
+        MarcarAlteracao = false;
+        q.Edit();
+        q["atualizado"].SetAsString(QStringLiteral("S"));
+        if (m_variante == TVariantePrecoLivro::Livro)
+            q["precoantvlvenda"].SetAsFloat(l.Preco.PrecoAtual);
+        q.Post();
+        q.CommitRecord();
+        if (!l.Est.isEmpty())
+            for (int outra : mesmoEstoque(chaveEst(l.Preco.Produto, l.Empresa))) {
+                if (outra == posicao)
+                    continue;
+                q.SetRecNo(outra);
+                q.Edit();
+                for (const TColunaPrecificacao& c : l.Est)
+                    if (TField* f = q.FindField(c.Coluna); f && mesmoValor(f->Value(), f->OldValue()))
+                        f->SetValue(c.Novo);
+                q.Post();
+            }
+        MarcarAlteracao = marcar;
+    };
+    auto progresso = [&](int feitas, int posicao) {
+        q.SetRecNo(posicao);
+        if (Progresso.Rotulo)
+            Progresso.Rotulo->setText(texto(QString::number(feitas * 100 / std::max(1, total)) + QStringLiteral(" %  - ")));
+        if (Progresso.Barra)
+            Progresso.Barra->setValue(feitas + 1);
+        // The progress is painted; the clerk's keys and clicks wait until the save ends.
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+
     int gravadas = 0;
     auto restaurar = [&] {
         if (Progresso.Painel)
@@ -251,47 +311,45 @@ int TGravacaoPrecificacao::Gravar(TDataSet& q, bool& MarcarAlteracao, const TPro
             q.GotoBookmark(atual);
     };
     try {
-        for (int b : pendentes) {
-            q.SetRecNo(b);
-            if (Progresso.Rotulo)
-                Progresso.Rotulo->setText(texto(QString::number(gravadas * 100 / std::max(1, total)) +
-                                                QStringLiteral(" %  - ")));
-            if (Progresso.Barra)
-                Progresso.Barra->setValue(gravadas + 1);
-            // The progress is painted; the clerk's keys and clicks wait until the save ends.
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            const TLinhaPrecificacao l = Linha(q);
-            GravarLinhaPrecificacao(l, m_variante);
-
-            // Committed: the row is saved and as read; what it wrote is what later rows and saves check against.
-            const bool marcar = MarcarAlteracao;
-            MarcarAlteracao = false;
-            q.Edit();
-            q["atualizado"].SetAsString(QStringLiteral("S"));
-            if (m_variante == TVariantePrecoLivro::Livro)
-                q["precoantvlvenda"].SetAsFloat(l.Preco.PrecoAtual);
-            q.Post();
-            q.CommitRecord();
-            const QString est = chaveEst(l.Preco.Produto, l.Empresa);
-            for (const TColunaPrecificacao& c : l.Est)
-                m_gravadas.insert(est + c.Coluna, c.Novo);
-            const QString fpe = chaveFpe(l.Fornecedor, l.Preco.Produto, l.Empresa);
-            for (const TColunaPrecificacao& c : l.Fpe)
-                m_gravadas.insert(fpe + c.Coluna, c.Novo);
-            // The other books' rows of the stock row show what was written where they did not change it.
-            if (!l.Est.isEmpty())
-                for (int outra : mesmoEstoque(est)) {
-                    if (outra == b)
-                        continue;
-                    q.SetRecNo(outra);
-                    q.Edit();
-                    for (const TColunaPrecificacao& c : l.Est)
-                        if (TField* f = q.FindField(c.Coluna); f && mesmoValor(f->Value(), f->OldValue()))
-                            f->SetValue(c.Novo);
-                    q.Post();
-                }
-            MarcarAlteracao = marcar;
-            ++gravadas;
+        for (qsizetype inicio = 0; inicio < pendentes.size(); inicio += kLote) {
+            const QList<int> lote = pendentes.mid(inicio, kLote);
+            progresso(gravadas, lote.front());
+            // The rows of a batch together: their price records in one statement each way (GravarPrecosLivro),
+            // each row's stock and rule columns checked as they go, one commit. When anything fails the batch
+            // rolls back and goes row by row, so that the rows before the failing one are saved and it is not.
+            const QHash<QString, QVariant> antes = m_gravadas;
+            QList<TLinhaPrecificacao> linhas;
+            try {
+                TControleTransacao::Executar(&linhas, [&] {
+                    QList<TLinhaPrecoLivro> precos;
+                    for (int b : lote) {
+                        q.SetRecNo(b);
+                        linhas << Linha(q);
+                        precos << linhas.back().Preco;
+                        Registrar(linhas.back());
+                    }
+                    GravarPrecosLivro(precos, m_variante);
+                    for (const TLinhaPrecificacao& l : linhas)
+                        GravarColunasPrecificacao(l);
+                });
+            } catch (...) {
+                m_gravadas = antes;
+                linhas.clear();
+            }
+            if (!linhas.isEmpty()) {
+                for (qsizetype i = 0; i < lote.size(); ++i)
+                    marcarGravada(lote[i], linhas[i]);
+                gravadas += int(lote.size());
+                continue;
+            }
+            for (int b : lote) {
+                progresso(gravadas, b);
+                const TLinhaPrecificacao l = Linha(q);
+                GravarLinhaPrecificacao(l, m_variante);
+                Registrar(l);
+                marcarGravada(b, l);
+                ++gravadas;
+            }
         }
     } catch (...) {
         restaurar();
