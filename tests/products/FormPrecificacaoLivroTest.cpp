@@ -289,11 +289,12 @@ TEST_F(FormPrecificacaoLivroTest, MarkedRowItemDialogAndAConflictWithAnotherStat
 
 TEST_F(FormPrecificacaoLivroTest, FailureMidSaveKeepsTheRowsBeforeItAndASecondSaveContinues)
 {
-    RecusarPreco(101);
+    // 101's supplier rule refused: the last of its row's three writes, after its price row and stock row.
+    RecusarGravacao("fpe", "fpeprocod", 101);
     abrir();
     selecionar();
     alterar();
-    // 100 (the first row) and 101 with a new price and freight; 101's price refused.
+    // 100 (the first row) and 101 with a new price and freight.
     for (int p : {100, 101}) {
         TDataSet& q = produto(p);
         q.Edit();
@@ -313,7 +314,7 @@ TEST_F(FormPrecificacaoLivroTest, FailureMidSaveKeepsTheRowsBeforeItAndASecondSa
     EXPECT_EQ(valor("select estvlfreteultentr||' '||fpefrete||fpefretetipovalor from est join fpe on fpeprocod = "
                     "estprocod where estprocod = 101"),
               "2.0000 2.0000V")
-        << "the failing row unchanged in preco, est and fpe";
+        << "the failing row unchanged in preco, est and fpe: its writes rolled back together";
     EXPECT_EQ(produto(101)["atualizado"].AsString(), "N");
 
     // A second save goes on with it; 100 is not written again.

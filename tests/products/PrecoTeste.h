@@ -36,17 +36,20 @@ protected:
             "  precovlvendafuturo, precovlvendaatual) values (1, 100, 3, 1, 10, 17.316, 20)");
     }
 
-    // The database refuses to write the product's price row until LiberarPreco(): a failure in the middle of a save.
-    void RecusarPreco(int produto)
+    // The database refuses to write the product's row of `tabela` (its product in `coluna`) until LiberarPreco(): a
+    // failure in the middle of a save.
+    void RecusarGravacao(const char* tabela, const char* coluna, int produto)
     {
         sql(QStringLiteral("create table recusa (ligada boolean); insert into recusa values (true);"
-                           "create function recusar_preco() returns trigger language plpgsql as $$ begin "
-                           "if new.precoprocod = %1 and (select ligada from recusa) then raise exception 'recusado'; "
+                           "create function recusar_gravacao() returns trigger language plpgsql as $$ begin "
+                           "if new.%2 = %3 and (select ligada from recusa) then raise exception 'recusado'; "
                            "end if; return new; end $$;"
-                           "create trigger preco_recusar before insert or update on preco for each row "
-                           "execute function recusar_preco()")
+                           "create trigger recusar_gravacao before insert or update on %1 for each row "
+                           "execute function recusar_gravacao()")
+                .arg(QLatin1String(tabela), QLatin1String(coluna))
                 .arg(produto));
     }
+    void RecusarPreco(int produto) { RecusarGravacao("preco", "precoprocod", produto); }
     void LiberarPreco() { sql("update recusa set ligada = false"); }
 };
 

@@ -15,9 +15,6 @@ namespace tavoren {
 
 namespace {
 
-// The rows a save writes together in one transaction while none fails.
-constexpr qsizetype kLote = 500;
-
 // The stock row's columns the pricing screens write (those a screen's rows have).
 const char* const kColunasEst[] = {
     "estvlnfultentr", "estaprovcredicms", "estvlfreteultentr", "estvlipiultentr", "estvlstultentr",
@@ -137,17 +134,10 @@ EPrecificacaoAlterada::EPrecificacaoAlterada(const QString& Mensagem, int Produt
 
 void GravarLinhaPrecificacao(const TLinhaPrecificacao& l, TVariantePrecoLivro Variante)
 {
-    TControleTransacao::Executar(&l, [&] {
-        GravarPrecoLivro(l.Preco, Variante);
-        GravarColunasPrecificacao(l);
-    });
-}
-
-void GravarColunasPrecificacao(const TLinhaPrecificacao& l)
-{
     const int produto = l.Preco.Produto;
     const QString nomes = QStringLiteral(" do produto %1 na empresa %2 ").arg(produto).arg(l.Empresa);
-    {
+    TControleTransacao::Executar(&l, [&] {
+        GravarPrecoLivro(l.Preco, Variante);
         gravarColunas(QStringLiteral("est"), {QStringLiteral("estprocod"), QStringLiteral("estempparcod")},
                       {produto, l.Empresa}, l.Est,
                       QStringLiteral("O custo") + nomes +
@@ -160,7 +150,7 @@ void GravarColunasPrecificacao(const TLinhaPrecificacao& l)
                           QStringLiteral("A regra do fornecedor") + nomes +
                               QStringLiteral("foi alterada por outra estação depois da seleção. Selecione novamente."),
                           produto, l.Empresa);
-    }
+    });
 }
 
 QVariant TGravacaoPrecificacao::Esperado(const QString& chave, const QVariant& carregado) const
@@ -311,45 +301,15 @@ int TGravacaoPrecificacao::Gravar(TDataSet& q, bool& MarcarAlteracao, const TPro
             q.GotoBookmark(atual);
     };
     try {
-        for (qsizetype inicio = 0; inicio < pendentes.size(); inicio += kLote) {
-            const QList<int> lote = pendentes.mid(inicio, kLote);
-            progresso(gravadas, lote.front());
-            // The rows of a batch together: their price records in one statement each way (GravarPrecosLivro),
-            // each row's stock and rule columns checked as they go, one commit. When anything fails the batch
-            // rolls back and goes row by row, so that the rows before the failing one are saved and it is not.
-            const QHash<QString, QVariant> antes = m_gravadas;
-            QList<TLinhaPrecificacao> linhas;
-            try {
-                TControleTransacao::Executar(&linhas, [&] {
-                    QList<TLinhaPrecoLivro> precos;
-                    for (int b : lote) {
-                        q.SetRecNo(b);
-                        linhas << Linha(q);
-                        precos << linhas.back().Preco;
-                        Registrar(linhas.back());
-                    }
-                    GravarPrecosLivro(precos, m_variante);
-                    for (const TLinhaPrecificacao& l : linhas)
-                        GravarColunasPrecificacao(l);
-                });
-            } catch (...) {
-                m_gravadas = antes;
-                linhas.clear();
-            }
-            if (!linhas.isEmpty()) {
-                for (qsizetype i = 0; i < lote.size(); ++i)
-                    marcarGravada(lote[i], linhas[i]);
-                gravadas += int(lote.size());
-                continue;
-            }
-            for (int b : lote) {
-                progresso(gravadas, b);
-                const TLinhaPrecificacao l = Linha(q);
-                GravarLinhaPrecificacao(l, m_variante);
-                Registrar(l);
-                marcarGravada(b, l);
-                ++gravadas;
-            }
+        // One row, one transaction: the row is marked saved only once its writes committed, so a failure keeps
+        // the rows before it and a second save starts at the failing row.
+        for (int b : pendentes) {
+            progresso(gravadas, b);
+            const TLinhaPrecificacao l = Linha(q);
+            GravarLinhaPrecificacao(l, m_variante);
+            Registrar(l);
+            marcarGravada(b, l);
+            ++gravadas;
         }
     } catch (...) {
         restaurar();

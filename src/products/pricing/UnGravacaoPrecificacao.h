@@ -1,12 +1,11 @@
 #pragma once
-// The save of the pricing screens (TFormPreco, TFormPrecificacaoLivro). Each changed row (atualizado 'N') is
-// written in one transaction (TControleTransacao::Executar) with its three writes: its price record (preco), the
-// stock row's last-entry values and costs that changed on screen (est, never its quantities) and the supplier rule's
-// items that follow from them (fpe, only when the rule exists; none is created). A row is marked 'S' once its
-// transaction commits. Rows go in batches of one transaction (their price records read and written in one
-// statement each, GravarPrecosLivro) while none fails; a batch with a failure rolls back and goes row by row, a
-// transaction each. A failure therefore leaves the rows before it saved and marked, the failing row unchanged in
-// preco, est and fpe and still 'N' with the rows after it, and a second save goes on from there.
+// The save of the pricing screens (TFormPreco, TFormPrecificacaoLivro). The changed rows (atualizado 'N') are
+// written one at a time, in their order, each in a transaction of its own (TControleTransacao::Executar) holding
+// the row's three writes: its price record (preco, GravarPrecoLivro), the stock row's last-entry values and costs
+// that changed on screen (est, never its quantities) and the supplier rule's items that follow from them (fpe, only
+// when the rule exists; none is created). A row is marked 'S' once its transaction commits. A failure therefore
+// leaves the rows before it saved and marked, the failing row unchanged in preco, est and fpe and still 'N' with
+// the rows after it, and a second save goes on from there.
 //
 // Every est and fpe column written is checked, in its UPDATE, to still hold what the screen loaded (or what this
 // screen wrote since the selection: the same stock row shown in another book). A column changed by another
@@ -73,8 +72,6 @@ private:
 // Writes one row in a transaction of its own (joining one already running). Throws EPrecificacaoAlterada for a
 // column changed elsewhere, or the database's error; either way nothing of the row stays written.
 void GravarLinhaPrecificacao(const TLinhaPrecificacao& Linha, TVariantePrecoLivro Variante);
-// Its stock and supplier-rule columns alone, checked the same way, in the running transaction.
-void GravarColunasPrecificacao(const TLinhaPrecificacao& Linha);
 
 // The progress of a save on the screen (any of them may be null).
 struct TProgressoGravacao {
