@@ -165,6 +165,17 @@ TEST_F(FormPrecificacaoLivroTest, SelectionOfOneBookWithTheRetailFigures)
     EXPECT_NEAR(f->QuerySim["preco"].AsFloat(), 157.5 * 5.7, 1e-4);
 }
 
+TEST_F(FormPrecificacaoLivroTest, AnInstallationWithoutBooksOpensWithNoBookChosen)
+{
+    sql("delete from preco; delete from lp");
+    abrir();
+    EXPECT_EQ(f->Filtros->EditLPCod->text(), "");
+    EXPECT_TRUE(respostas.Mensagens().isEmpty()) << "no lookup of a book 0 saying its listing is empty";
+    respostas.Responder(mrOk);
+    f->bbSelClick();
+    EXPECT_EQ(respostas.Ultima().mensagem, "Selecione o livro de preço base");
+}
+
 TEST_F(FormPrecificacaoLivroTest, KeysOverEveryRowAndTheSave)
 {
     abrir();

@@ -206,9 +206,13 @@ TFormPrecificacaoLivro::TFormPrecificacaoLivro(QWidget* parent)
     // Altering and saving need the alter right of the menu item.
     m_podeAlterar = ObterPermissoesTela().Alterar;
     DefinirEstadoConsulta(true);
-    // The lowest book to start with, described by its lookup.
-    Filtros->EditLPCod->setText(AbrirConsultaValor(QStringLiteral("select lpcod from lp order by lpcod limit 1 ")).toString());
-    TEventosControle::DispararExit(Filtros->EditLPCod);
+    // The lowest book to start with, described by its lookup; an installation without books starts empty (a
+    // book 0 would only make its lookup say the listing is empty).
+    const int primeiroLivro = AbrirConsultaValor(QStringLiteral("select lpcod from lp order by lpcod limit 1 ")).toInt();
+    if (primeiroLivro > 0) {
+        Filtros->EditLPCod->setText(QString::number(primeiroLivro));
+        TEventosControle::DispararExit(Filtros->EditLPCod);
+    }
 }
 
 TFormPrecificacaoLivro::~TFormPrecificacaoLivro() = default;
