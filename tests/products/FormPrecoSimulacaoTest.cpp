@@ -34,6 +34,10 @@ TEST_F(FormPrecoSimulacaoTest, PackagingPricesPerPaymentColumn)
         f.QuerySim.Next();
         EXPECT_NEAR(f.QuerySim[campo].AsFloat(), esperado[n].fardo, 1e-9);
     }
+    f.QuerySim.Last();
+    EXPECT_EQ(f.QuerySim["preco"].DisplayText(), "57,00") << "money as money";
+    EXPECT_EQ(f.QuerySim["preco1"].DisplayText(), "59,85");
+    EXPECT_EQ(f.QuerySim["uvemult"].DisplayText(), "6");
     EXPECT_EQ(f.DBGridSim->Columns(2)->TitleCaption(), "C1 - 07");
     EXPECT_EQ(f.DBGridSim->Columns(3)->TitleCaption(), "C2 - 30");
 

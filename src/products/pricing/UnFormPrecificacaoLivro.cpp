@@ -132,6 +132,7 @@ TFormPrecificacaoLivro::TFormPrecificacaoLivro(QWidget* parent)
     Tela.Controle<QLabel>(QStringLiteral("lbLegNaoTrib"))->setStyleSheet(QStringLiteral("color: red"));
     StatusBar1->DefinirTextoPainel(0, QStringLiteral(" [F8->Pr.Futuro = Pr.V.Atual] [F9->Mesmo Valor] "
                                                      "[F11->Ajuste em Percentual]"));
+    StatusBar1->DefinirLarguraPainel(0, 490); // the whole key legend
 
     DBGrid1->OnDrawColumnCell = DBGrid2->OnDrawColumnCell = [](TDBGrid& g, QPainter& p, const QRect& r, int linha,
                                                                int, TColumn& c, bool s) {

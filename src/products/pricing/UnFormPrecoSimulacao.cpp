@@ -144,6 +144,10 @@ void AbrirSimulacaoEmbalagens(TQuery& Sim, TDBGrid& Grade, double Base, int Livr
     Sim.Close();
     Sim.SetParams(QVariantList{Base, Livro, Produto});
     Sim.Open();
+    // Prices and the markup as money ("25,90"); the multiplier as it is.
+    for (int i = 0; i < Sim.FieldCount(); ++i)
+        if (TField& f = Sim.Fields(i); f.DataType() == TFieldType::ftFloat && f.FieldName() != QLatin1String("uvemult"))
+            f.SetDisplayFormat(QString::fromLatin1(kFormatoDinheiro));
     if (Sim.IsEmpty())
         return; // the columns keep their titles
     for (int n = 1; n <= 8; ++n)
