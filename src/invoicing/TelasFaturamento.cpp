@@ -7,6 +7,7 @@
 #include "invoicing/cancellation/UnFormCancNF.h"
 #include "invoicing/operations/UnFormOpNF.h"
 #include "invoicing/outgoing/UnConsultaNF.h"
+#include "invoicing/outgoing/UnOutrasNFEs.h"
 #include "invoicing/returns/UnDevNF.h"
 #include "invoicing/returns/UnNFDev.h"
 #include "invoicing/returns/UnTDVNF.h"
@@ -24,6 +25,7 @@ void InstalarTelasFaturamento()
     RegistrarClasseTela(QStringLiteral("TFormDevNF"), [] { return new TFormDevNF; });
     RegistrarClasseTela(QStringLiteral("TFormEL"), [] { return new TFormEL; });
     RegistrarClasseTela(QStringLiteral("TFormNFDev"), [] { return new TFormNFDev; });
+    RegistrarClasseTela(QStringLiteral("TFormOutrasNFEs"), [] { return new TFormOutrasNFEs; });
 }
 
 } // namespace tavoren

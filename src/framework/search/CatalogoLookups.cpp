@@ -701,6 +701,20 @@ const TLookup ProdutoVendaEmpresa(
                "marcascod = promarcascod",
      .Chave = "procod", .Descricoes = {{"prodes", "Descrição"}, {"uvedes", "Embalagem"}, {"proref", "Referência"}},
      .Condicao = "estempparcod = :1 and estdispven = 'S'", .Valores = ValoresEmpresa});
+const TLookup ClienteFantasia({.Origem = "cli join par on cliparcod = parcod", .Chave = {"parcod", "Código"},
+                               .Descricoes = {{"pardes", "RazaoSocial"}, {"parfan", "Fantasia"}},
+                               .Listagem = {{"parcnpjcpf", "CNPJ"}}});
+const TLookup TransportadoraNaoInativa({.Origem = "forn join par on forparcod = parcod", .Chave = {"forparcod", "Codigo"},
+                                        .Descricoes = {{"pardes", "Descrição"}},
+                                        .Condicao = "fortforcod = 'TR' and parsit <> 'I'",
+                                        .Listagem = {{"parcnpjcpf", "CNPJ"}}});
+const TLookup VeiculoPlaca({.Origem = "vei", .Chave = "veicod",
+                            .Descricoes = {{"veides", "Descricao"}, {"veiplaca", "Placa"}}});
+const TLookup MunicipioEstado({.Origem = "mun", .Chave = {"muncod", "código"},
+                               .Descricoes = {{"mundes", "Descrição", bcInicio | bcSemAcento},
+                                              {"munufsigla", "UF", bcQualquerParte}},
+                               .Condicao = "(cast(:1 as varchar) = '' or munufsigla = cast(:1 as varchar))",
+                               .Valores = [] { return QVariantList{QString()}; }});
 
 } // namespace Lookups
 

@@ -311,6 +311,12 @@ extern const TLookup OperacaoSaidaAtiva;    // outgoing operations not inactive,
 // values (company, client, status list " ('C','GC') ", types left out " ('DF','TF') "), only the operations of those
 // statuses and of none of those types.
 extern const TLookup OperacaoSaidaCliente;
+// What the other outgoing invoices name: a client with its name and trade name; a carrier not inactive; a vehicle
+// with its plate; the municipalities of a state when the screen gives one (:1, '' for every state).
+extern const TLookup ClienteFantasia;
+extern const TLookup TransportadoraNaoInativa;
+extern const TLookup VeiculoPlaca;
+extern const TLookup MunicipioEstado;
 } // namespace Lookups
 
 } // namespace tavoren

@@ -171,6 +171,29 @@ void MoverLotesNota(TDatabase& Banco, const QList<TLoteEstoqueNota>& Lotes)
     }
 }
 
+bool UsaControleLote(TDatabase& Banco, int Empresa, int Produto)
+{
+    return AbrirConsultaValor(Banco,
+                              QStringLiteral("select estusacontrolelote from est where estprocod = :0 and "
+                                             "estempparcod = :1"),
+                              QVariantList{Produto, Empresa})
+               .toString()
+               .trimmed()
+           == QLatin1String("S");
+}
+
+QList<TLoteApontado> ApontarLotes(TDatabase& Banco, int Empresa, int Produto, double QuantidadeBase)
+{
+    TQuery q(QStringLiteral("select faplotecod, faploteqtdeate from f_apontar_lote(:0, :1, cast(:2 as numeric(14,4))) "
+                            "where faploteqtdeate > 0"));
+    q.SetDatabase(&Banco);
+    q.Open(QVariantList{Empresa, Produto, QuantidadeBase});
+    QList<TLoteApontado> lotes;
+    for (q.First(); !q.Eof(); q.Next())
+        lotes << TLoteApontado{q.Fields(0).AsInteger(), q.Fields(1).AsFloat()};
+    return lotes;
+}
+
 namespace {
 
 QList<int> EmOrdem(QList<int> v)

@@ -116,6 +116,17 @@ struct TLoteEstoqueNota {
 };
 void MoverLotesNota(TDatabase& Banco, const QList<TLoteEstoqueNota>& Lotes);
 
+// Whether a company keeps a product's stock by batch (est.estusacontrolelote 'S').
+bool UsaControleLote(TDatabase& Banco, int Empresa, int Produto);
+// The batches a quantity of a product (base units) leaves from in a company, earliest expiry first (f_apontar_lote):
+// each batch that gives some of it, with the base units it gives. The batches stay locked until the caller's
+// transaction ends, so two documents drawing on one batch take turns. What no batch holds is not placed.
+struct TLoteApontado {
+    int Lote = 0;
+    double Quantidade = 0;
+};
+QList<TLoteApontado> ApontarLotes(TDatabase& Banco, int Empresa, int Produto, double QuantidadeBase);
+
 // What an entry invoice (nf.nfcod `Nota`) leaving the company's entries takes from these products' last entry, read
 // while it is still among them (f_est_estornar_ultima_entrada, product by product in product order): when it is a
 // product's latest cost-moving entry, the next one becomes the last entry and, with `RestaurarCusto`, gives the entry
