@@ -275,6 +275,9 @@ void TFormOutrasNFEs::LigarEventos()
         if (Key != QChar(13))
             return;
         Key = QChar();
+        // Only while the panel takes items (it is read-only outside an invoice being written).
+        if (EditInfAdc->isReadOnly())
+            return;
         if (QueryNF[u"nfopnfcod"].AsInteger() <= 0) {
             MostrarMensagem(QStringLiteral("Informe a operação da nota fiscal."), tmAdvertencia);
             return;
@@ -361,10 +364,15 @@ void TFormOutrasNFEs::DsNFStateChange()
         tbDuplicar->setEnabled(false);
     else if (comCodigo)
         tbDuplicar->setEnabled(true);
-    Componentes.Habilitar(QStringLiteral("item"), editando);
-    for (const char* nome : {"bbPar", "bbOpNF", "bbTransp", "bbVei", "bbPro", "bbCentroCusto", "bbConta", "bbseta"})
+    // A numbered invoice's items left the stock with it: editing it again changes its header only.
+    const bool itens = editando && !comCodigo;
+    Componentes.Habilitar(QStringLiteral("item"), itens);
+    for (const char* nome : {"bbPar", "bbOpNF", "bbTransp", "bbVei", "bbCentroCusto", "bbConta"})
         if (auto* b = Componentes.Controle<QToolButton>(QString::fromLatin1(nome)))
             b->setEnabled(editando);
+    for (const char* nome : {"bbPro", "bbseta"})
+        if (auto* b = Componentes.Controle<QToolButton>(QString::fromLatin1(nome)))
+            b->setEnabled(itens);
     HabilitarCamposCor(QList<QWidget*>{EditCentroCustoCod, EditContaCod}, editando, palette().color(QPalette::Base));
     MemoObs->setReadOnly(!editando);
     for (QLineEdit* e : {DBEditParCod, DBEditOpnfCod, Componentes.Controle<QLineEdit>(QStringLiteral("DBEditTranspCod")),
@@ -592,6 +600,14 @@ int TFormOutrasNFEs::gerarCodigoPendente()
     m_codigoEscrito =
         guardado < 0 ? guardado : -int(ObterProximoValorSequencia(banco(), QStringLiteral("nf_pendente_seq")));
     return m_codigoEscrito;
+}
+
+// An invoice already numbered keeps its code (an item added to it goes under it); any other waits under the clerk's
+// pending one.
+int TFormOutrasNFEs::codigoEscrito()
+{
+    const int codigo = QueryNF[u"nfcod"].AsInteger();
+    return codigo > 0 ? codigo : gerarCodigoPendente();
 }
 
 void TFormOutrasNFEs::carregarPendente(int Codigo)
@@ -1207,7 +1223,7 @@ void TFormOutrasNFEs::bbPro2Click()
 
 void TFormOutrasNFEs::DBGrid2DblClick()
 {
-    if (!QueryNF.Active() || !QueryNF.IsEditing() || QueryNFI.IsEmpty())
+    if (!QueryNF.Active() || !QueryNF.IsEditing() || Edit10->isReadOnly() || QueryNFI.IsEmpty())
         return;
     CopiarCamposParaEdits();
 }
@@ -1500,9 +1516,10 @@ void TFormOutrasNFEs::GravarItem()
     }
     const QDateTime agora = ObterDataHoraServidor();
     const TImpostosItemOutraNF t = lerImpostos();
-    i[u"nfinfcod"].SetAsInteger(gerarCodigoPendente());
-    i[u"nfinfnum"].SetAsInteger(0);
-    i[u"nfinfserie"].SetAsString(QString());
+    const int codigo = codigoEscrito();
+    i[u"nfinfcod"].SetAsInteger(codigo);
+    i[u"nfinfnum"].SetAsInteger(codigo > 0 ? QueryNF[u"nfnum"].AsInteger() : 0);
+    i[u"nfinfserie"].SetAsString(codigo > 0 ? QueryNF[u"nfserie"].AsString() : QString());
     i[u"nficadusuparcod"].SetAsInteger(m_usuario);
     i[u"nfialtusuparcod"].SetAsInteger(m_usuario);
     i[u"nficadhorario"].SetAsDateTime(agora);
@@ -1592,15 +1609,17 @@ void TFormOutrasNFEs::valorarItem(TDecimal Valor)
 // item writes the header again and the items' changes since the last one (a row removed included).
 void TFormOutrasNFEs::GravarPendente()
 {
-    const int codigo = gerarCodigoPendente();
+    const int codigo = codigoEscrito();
     TDataSet& d = QueryNF;
     if (!d.IsEditing())
         d.Edit();
-    d[u"nfcod"].SetAsInteger(codigo);
     d[u"nfdtemi"].SetValue(d[u"nfcadhorario"].Value());
     d[u"nfhrsai"].SetValue(d[u"nfcadhorario"].AsDateTime().time());
-    d[u"nfnum"].SetAsInteger(0);
-    d[u"nfserie"].SetAsString(QString());
+    if (codigo < 0) {
+        d[u"nfcod"].SetAsInteger(codigo);
+        d[u"nfnum"].SetAsInteger(0);
+        d[u"nfserie"].SetAsString(QString());
+    }
     try {
         d.Post();
         aplicarPendente();

@@ -143,6 +143,7 @@ private:
     // (true: it was, and the new one does not start) or deleted.
     bool oferecerPendente();
     int gerarCodigoPendente();
+    int codigoEscrito();
     void tirarDosTotais(TDataSet& item, int sinal);
     void limparPainel();
     void valorarItem(TDecimal Valor);
