@@ -70,6 +70,13 @@ TEST_F(OutrasNFEsTest, GoodsSentOutMoveTheStockOnce)
     EXPECT_EQ(f->QueryNFI.RecordCount(), 2);
     EXPECT_TRUE(f->tbDuplicar->isEnabled());
     EXPECT_TRUE(f->tbImprimir->isEnabled());
+    FotografarTela(f, {.Abas = "PageControl1",
+                       .Aba = 0,
+                       .Textos = {{"EditParDes", QStringLiteral("MERCADO CENTRAL LTDA")},
+                                  {"DBEditNFNum", QStringLiteral("801")},
+                                  {"DBGrid2[0,2]", QStringLiteral("ARROZ")},
+                                  {"DBGrid2[1,14]", QStringLiteral("1,80")},
+                                  {"LabelValorTotal", QStringLiteral("Valor Total: 510,00")}}});
 }
 
 // Two clerks type an invoice each at the same time, one on the program's connection and one on a workstation of

@@ -20,7 +20,7 @@ TItem EditItem(const char* nome, const char* legenda, QLineEdit* F::*membro, int
 // A tax edit of the panel: proposed from the tax rules, typed over by the clerk.
 TItem EditTributo(const char* nome, const char* legenda, QLineEdit* F::*membro, void (F::*aoSair)() = nullptr)
 {
-    TItem i = EditItem(nome, legenda, membro);
+    TItem i = EditItem(nome, legenda, membro).LarguraMinima(48);
     if (aoSair)
         i.AoSair(aoSair);
     return i;
@@ -34,7 +34,7 @@ TItem EditValorTributo(const char* nome, const char* legenda, QLineEdit* F::*mem
 // A code of the panel the proposal fills (CFOP, CST, CSOSN): digits only, at most `tamanho` of them.
 TItem EditCodigoTributo(const char* nome, const char* legenda, QLineEdit* F::*membro, int tamanho)
 {
-    return EditItem(nome, legenda, membro, 60).Tamanho(tamanho);
+    return EditItem(nome, legenda, membro, 60).LarguraMinima(36).Tamanho(tamanho);
 }
 
 } // namespace
@@ -43,7 +43,7 @@ const TDeclaracaoTela& DeclaracaoFormOutrasNFEs()
 {
     using namespace Lookups;
     static const TDeclaracaoTela t{
-        Tela("FormOutrasNFEs", "Saída de Outras NFs").Dimensoes(1180, 760).Margens(4).Fonte("nf"),
+        Tela("FormOutrasNFEs", "Saída de Outras NFs").Dimensoes(1340, 760).Margens(4).Fonte("nf"),
         Faixa("PanelTitulo", kTituloOutrasNFEs).Colunas(8),
         Linha(),
         Painel("ToolBar1").Colunas(8),
@@ -73,49 +73,45 @@ const TDeclaracaoTela& DeclaracaoFormOutrasNFEs()
         Pagina("TabNF", "Nota Fiscal"),
           Grupo("PanelCabecalho", "").Colunas(12),
             Campo("DBEditParCod", "nfparcod", "Parceiro").Obrigatorio().TituloCampo("Parceiro").LarguraMaxima(80)
-                .Em(&F::DBEditParCod).Lookup(ClienteFantasia, "bbPar", {{"EditParDes", 4}, {"EditParFan", 3}}),
+                .Em(&F::DBEditParCod).Lookup(ClienteFantasia, "bbPar", {{"EditParDes", 5}, {"EditParFan", 4}}),
             Linha(),
             Campo("DBEditOpnfCod", "nfopnfcod", "Operação").Obrigatorio().TituloCampo("Operação").LarguraMaxima(80)
-                .Em(&F::DBEditOpnfCod).Lookup(OperacaoSaidaEmpresa, "bbOpNF", {{"EditOpNFDes", 7}}),
-            Linha(),
-            Combo("cbModelo", "", "Modelo").Itens({"55 - NFe", "01 - Formulário"}).Colunas(2).Em(&F::cbModelo),
-            Combo("cbTipoFrete", "", "Tipo de Frete").Itens({"Emitente", "Destinatário", "Terceiros"}).Colunas(2)
-                .Em(&F::cbTipoFrete),
-            Espaco(),
+                .Em(&F::DBEditOpnfCod).Lookup(OperacaoSaidaEmpresa, "bbOpNF", {{"EditOpNFDes", 5}}),
+            Combo("cbModelo", "", "Modelo").Itens({"55 - NFe", "01 - Formulário"}).Colunas(3).Em(&F::cbModelo),
             Linha(),
             Edit("EditCentroCustoCod", "Centro de Custo").LarguraMaxima(80).Em(&F::EditCentroCustoCod)
                 .Lookup(CentroCustoNivelMaximo, "bbCentroCusto", {{"EditCentroCustoDes", 3}}),
             Edit("EditContaCod", "Conta").LarguraMaxima(80).Em(&F::EditContaCod)
-                .Lookup(ContaAtiva, "bbConta", {{"EditContaDes", 3}}),
+                .Lookup(ContaAtiva, "bbConta", {{"EditContaDes", 4}}),
             Linha(),
             Campo("DBEditTranspCod", "nftranspcod", "Transportadora").LarguraMaxima(80)
                 .Lookup(TransportadoraNaoInativa, "bbTransp", {{"EditTranspDes", 3}}),
             Campo("DBEditVeiCod", "nfveicod", "Veículo").LarguraMaxima(80)
-                .Lookup(VeiculoPlaca, "bbVei", {{"EditVeiDes", 2}, {"EditVeiPlaca", 1}}),
+                .Lookup(VeiculoPlaca, "bbVei", {{"EditVeiDes", 3}, {"EditVeiPlaca", 1}}),
             Linha(),
-            Grupo("GroupBox1", "Local de Saída").Colunas(12).Em(&F::GroupBox1),
+            Combo("cbTipoFrete", "", "Tipo de Frete").Itens({"Emitente", "Destinatário", "Terceiros"}).Colunas(2)
+                .Em(&F::cbTipoFrete),
+            Grupo("GroupBox1", "Local de Saída").Colunas(9).Em(&F::GroupBox1),
               Rotulo("Label19", "UF"),
-              Edit("EditUF").Tamanho(2).LarguraMaxima(50).Em(&F::EditUF).Lookup(Estado, "bbUF", {{"EditUFDes", 3}}),
+              Edit("EditUF").Tamanho(2).LarguraMaxima(50).Em(&F::EditUF).Lookup(Estado, "bbUF", {{"EditUFDes", 2}}),
               Rotulo("Label18", "Município"),
-              Edit("EditMun").LarguraMaxima(80).Em(&F::EditMun).Lookup(MunicipioEstado, "bbMun", {{"EditMunDes", 4}}),
+              Edit("EditMun").LarguraMaxima(80).Em(&F::EditMun).Lookup(MunicipioEstado, "bbMun", {{"EditMunDes", 3}}),
             Fim(),
             Linha(),
-            Memo("MemoObs", "", "Observação").Colunas(11).AlturaMaxima(60).Em(&F::MemoObs),
-            Linha(),
+            Memo("MemoObs", "", "Observação").Colunas(5).AlturaMaxima(44).Em(&F::MemoObs),
             Campo("DBEditNFVol", "nfvol", "Volume").LarguraMaxima(80),
             Campo("DBEditNFNum", "nfnum", "Número").Tamanho(8).SomenteLeitura().LarguraMaxima(90),
             Campo("DBEditNFSerie", "nfserie", "Série").Tamanho(4).SomenteLeitura().LarguraMaxima(60),
-            Espaco(),
           Fim(),
           Linha(),
           Grupo("ScrollBoxItens", "Itens").Colunas(12).Esticada().Em(&F::ScrollBoxItens),
-            Grupo("PanelProduto", "").Colunas(16).Em(&F::PanelProduto),
+            Grupo("PanelProduto", "").Colunas(18).Em(&F::PanelProduto),
               Botao("bbPro", "Pro.").AoClicar(&F::bbProClick).Em(&F::bbPro),
               Botao("bbseta", "»").AoClicar(&F::bbsetaClick),
               Botao("bbPro2", "...").Oculto().AoClicar(&F::bbPro2Click),
               EditItem("Edit10", "Produto", &F::Edit10, 100).AoEntrar(&F::Edit10Enter).AoSair(&F::Edit10Exit),
               Edit("EditUveCod").Oculto().Em(&F::EditUveCod),
-              Descricao("EditProDes").Colunas(4).Em(&F::EditProDes),
+              Descricao("EditProDes").Colunas(5).Em(&F::EditProDes),
               Edit("EditUveDes", "Embalagem").SomenteLeitura().Colunas(2).Em(&F::EditUveDes),
               Edit("EditUN", "UN").SomenteLeitura().LarguraMaxima(40).Em(&F::EditUN),
               Edit("EditMult", "Mult").SomenteLeitura().LarguraMaxima(60).Em(&F::EditMult),
@@ -126,7 +122,7 @@ const TDeclaracaoTela& DeclaracaoFormOutrasNFEs()
               EditCodigoTributo("EditCFOP", "CFOP", &F::EditCFOP, 4),
               Espaco(),
               Linha(),
-              Grupo("gbicms", "ICMS").Colunas(16),
+              Grupo("gbicms", "ICMS").Colunas(9),
                 EditCodigoTributo("EditCST", "CST", &F::EditCST, 3),
                 EditTributo("EditAliqICMS", "Alíq.", &F::EditAliqICMS, &F::EditAliqICMSExit),
                 EditTributo("EditPautaICMS", "Pauta", &F::EditPautaICMS, &F::EditAliqICMSExit),
@@ -139,7 +135,7 @@ const TDeclaracaoTela& DeclaracaoFormOutrasNFEs()
                 EditTributo("EditAliqFCP", "% FCP", &F::EditAliqFCP),
                 EditValorTributo("EditVlFCP", "Vl. FCP", &F::EditVlFCP),
               Fim(),
-              Grupo("gbicmsst", "Substituição Tributária").Colunas(12),
+              Grupo("gbicmsst", "Substituição Tributária").Colunas(5),
                 EditTributo("EditAliqICMSST", "Alíq.", &F::EditAliqICMSST, &F::EditAliqICMSSTExit),
                 EditTributo("EditPautaICMSST", "Pauta", &F::EditPautaICMSST, &F::EditAliqICMSSTExit),
                 EditValorTributo("EditBCST", "BC ST", &F::EditBCST, &F::EditAliqICMSSTExit),
@@ -148,7 +144,7 @@ const TDeclaracaoTela& DeclaracaoFormOutrasNFEs()
                 EditTributo("EditAliqFCPST", "% FCP ST", &F::EditAliqFCPST),
                 EditValorTributo("EditVlFCPST", "Vl. FCP ST", &F::EditVlFCPST),
               Fim(),
-              Grupo("gbipi", "IPI").Colunas(8),
+              Grupo("gbipi", "IPI").Colunas(4),
                 EditCodigoTributo("EditCSTIPI", "CST", &F::EditCSTIPI, 3),
                 EditTributo("EditAliqIPI", "Alíq.", &F::EditAliqIPI, &F::EditAliqIPIExit),
                 Linha(),
@@ -156,7 +152,7 @@ const TDeclaracaoTela& DeclaracaoFormOutrasNFEs()
                 EditValorTributo("EditVLIPI", "Vl. IPI", &F::EditVLIPI),
               Fim(),
               Linha(),
-              EditItem("EditInfAdc", "Informações Adicinionais", &F::EditInfAdc, 1000).Tamanho(254).Colunas(14)
+              EditItem("EditInfAdc", "Informações Adicinionais", &F::EditInfAdc, 1000).Tamanho(254).Colunas(16)
                   .AoEntrar(&F::EditInfAdcEnter).AoSair(&F::EditInfAdcExit),
             Fim(),
             Linha(),
@@ -173,7 +169,7 @@ const TDeclaracaoTela& DeclaracaoFormOutrasNFEs()
                             {"nficstipicod", "CST IPI", 55}, {"nfialiqipi", "Aliq.IPI", 60},
                             {"nfivlpautaipi", "Pauta IPI", 65}, {"nfivlipi", "Vl.IPI", 70, ColunaDinheiro},
                             {"nfiinfadprod", "Inf. Adicionais", 200}})
-                .SomenteLeitura().Colunas(12).Esticada().Em(&F::DBGrid2),
+                .SomenteLeitura().Colunas(18).Esticada().Em(&F::DBGrid2),
           Fim(),
         Fim(),
         Fim(),
