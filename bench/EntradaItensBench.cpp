@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -73,13 +72,9 @@ void BM_ItensEntrada(benchmark::State& state)
         tempos500.push_back(ms500);
         razoes.push_back(ms500 / ms50);
     }
-    const auto mediana = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v.empty() ? 0.0 : v[v.size() / 2];
-    };
-    state.counters["ms_item50"] = mediana(tempos50);
-    state.counters["ms_item500"] = mediana(tempos500);
-    state.counters["item500/item50"] = mediana(razoes);
+    state.counters["ms_item50"] = bench::Mediana(tempos50);
+    state.counters["ms_item500"] = bench::Mediana(tempos500);
+    state.counters["item500/item50"] = bench::Mediana(razoes);
 }
 BENCHMARK(BM_ItensEntrada)->Unit(benchmark::kSecond)->Iterations(bench::Tamanho(5, 1));
 

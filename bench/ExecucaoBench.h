@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -20,6 +21,13 @@ inline bool Minimo()
 
 // `medida` when measuring, `minimo` under the test command (a count of rows, rounds, iterations or seconds).
 template <class T> T Tamanho(T medida, T minimo) { return Minimo() ? minimo : medida; }
+
+// The median of a run's figures (the upper one of an even count), 0 for none.
+inline double Mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
 
 // The console's report, remembering whether a benchmark reported an error (SkipWithError).
 class RelatorioBench : public benchmark::ConsoleReporter {

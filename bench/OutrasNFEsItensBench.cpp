@@ -11,7 +11,6 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -83,13 +82,9 @@ void BM_ItensOutrasNFEs(benchmark::State& state)
         tempos200.push_back(ms200);
         razoes.push_back(ms200 / ms20);
     }
-    const auto mediana = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v.empty() ? 0.0 : v[v.size() / 2];
-    };
-    state.counters["ms_item20"] = mediana(tempos20);
-    state.counters["ms_item200"] = mediana(tempos200);
-    state.counters["item200/item20"] = mediana(razoes);
+    state.counters["ms_item20"] = bench::Mediana(tempos20);
+    state.counters["ms_item200"] = bench::Mediana(tempos200);
+    state.counters["item200/item20"] = bench::Mediana(razoes);
 }
 BENCHMARK(BM_ItensOutrasNFEs)->Unit(benchmark::kSecond)->Iterations(bench::Tamanho(5, 1));
 
