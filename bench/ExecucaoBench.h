@@ -25,8 +25,11 @@ template <class T> T Tamanho(T medida, T minimo) { return Minimo() ? minimo : me
 // The median of a run's figures (the upper one of an even count), 0 for none.
 inline double Mediana(std::vector<double> v)
 {
+    if (v.empty())
+        return 0.0;
     std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // The console's report, remembering whether a benchmark reported an error (SkipWithError).

@@ -73,11 +73,4 @@ inline void ConferirIguais(const char* coluna)
                                  ") differ between the screen and the UPDATE");
 }
 
-inline double Mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 } // namespace tavoren::bench
