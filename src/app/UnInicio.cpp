@@ -12,9 +12,11 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosSistema.h"
 #include "framework/widgets/EventosTela.h"
+#include "framework/widgets/FormAguarde.h"
 #include "nfe/model/NFeLayoutTXT.h"
 #include "nfe/model/NFeW.h"
 #include "platform/DatabaseLocation.h"
+#include "platform/DatabaseMigrator.h"
 #include "platform/IniFile.h"
 #include "platform/InstallSettings.h"
 
@@ -63,19 +65,6 @@ bool ExisteMarcadorInicio(const QString& pasta)
                 .isEmpty();
 }
 
-int ObterReleasePrograma(const QString& legenda)
-{
-    const qsizetype ponto = legenda.indexOf(u'.');
-    const QString a = ponto > 0 ? legenda.mid(1, ponto - 1) : QString();
-    const qsizetype v = legenda.indexOf(u'v');
-    const QString versao = legenda.mid(v + 1); // without a 'v': the whole caption
-    const qsizetype pontoV = versao.indexOf(u'.');
-    const QString b = pontoV > 0 ? versao.left(pontoV) : QString();
-    bool ok = false;
-    const int release = (a + b).toInt(&ok);
-    return ok ? release : 0;
-}
-
 int ObterReleaseBanco()
 {
     return AbrirConsultaValor(QStringLiteral("select confrelease from conf limit 1")).toInt();
@@ -86,19 +75,11 @@ bool VerificarRelease(int releasePrograma, int releaseBanco, const QString& logi
     const bool suporte = login == QLatin1String(kLoginSuporte);
     bool continuar = true;
     if (releasePrograma < releaseBanco) {
-        MostrarMensagem(QStringLiteral("Versão do banco de dados (%1) superior à versão da aplicação (%2). "
-                                       "Para continuar atualize o Tavoren.")
-                            .arg(releaseBanco)
-                            .arg(releasePrograma),
-                        tmInformacao);
+        MostrarMensagem(MensagemBancoSuperior(releaseBanco, releasePrograma), tmInformacao);
         continuar = continuar && suporte;
     }
     if (releaseBanco < releasePrograma) {
-        MostrarMensagem(QStringLiteral("Versão do Tavoren (%1) superior à versão do banco de dados (%2). "
-                                       "Para continuar atualize o banco.")
-                            .arg(releasePrograma)
-                            .arg(releaseBanco),
-                        tmInformacao);
+        MostrarMensagem(MensagemProgramaSuperior(releasePrograma, releaseBanco), tmInformacao);
         continuar = continuar && suporte;
     }
     return continuar;
@@ -242,6 +223,17 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
         progresso(QStringLiteral("embedded database at %1 (%2 migrations applied now)")
                       .arg(r.dmComp->Localizacao().params.host)
                       .arg(r.dmComp->Localizacao().migrations.applied.size()));
+
+    // A shared server being brought to a new release by the upgrade command: the start waits for it to end, so the
+    // release check reads the release it leaves.
+    const bool esperou = waitForMigrations(dbkuo().Connection(), [&progresso](const QString& linha) {
+        progresso(linha);
+        MostrarAguarde(2);
+        if (TFormAguarde* aguarde = FormAguarde())
+            aguarde->Label1->setText(QStringLiteral("Atualizando o banco de dados"));
+    });
+    if (esperou)
+        FecharAguarde();
 
     // 4. Every controller transaction runs on the program's connection.
     TControleTransacao::DefinirDatabase(&dbkuo());

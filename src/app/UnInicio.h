@@ -6,6 +6,7 @@
 
 #include "framework/data/DataSet.h"
 #include "platform/PgConnection.h"
+#include "platform/ReleasePrograma.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -21,8 +22,6 @@ namespace tavoren {
 class TDMComp;
 struct DatabaseLocation;
 
-// The caption of the main window's release label; the program's release is formed from it.
-inline constexpr const char* kLegendaRelease = "r133.v02.25.02.20";
 // The support login: passes the release check with any release.
 inline constexpr const char* kLoginSuporte = "tavoren";
 // The start-up marker: its presence in the program's folder stops the start.
@@ -38,10 +37,6 @@ int ApagarArquivosMB(const QString& pasta);
 
 // True when `pasta` holds the start-up marker (its name compared without regard to letter case).
 bool ExisteMarcadorInicio(const QString& pasta);
-
-// The release formed from a release caption: the characters from the second up to the first '.', followed by the
-// characters after the first 'v' up to the next '.'; "r133.v02.25.02.20" gives 13302. 0 when that is no number.
-int ObterReleasePrograma(const QString& legenda);
 
 // "select confrelease from conf limit 1" as an integer, 0 without a row.
 int ObterReleaseBanco();

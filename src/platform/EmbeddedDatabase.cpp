@@ -1,6 +1,5 @@
 #include "EmbeddedDatabase.h"
 
-#include <QMap>
 #include <QStandardPaths>
 
 #include <libpq-fe.h>
@@ -39,39 +38,6 @@ void ensureRoles(pg::Connection& super, const InstallSecrets& secrets)
 {
     ensureRole(super, QLatin1String(kAppRole), secrets.appPassword);
     ensureRole(super, QLatin1String(kReportRole), secrets.reportPassword);
-}
-
-// Columns holding secrets: those the program must read back in clear (it logs in to outside services with them)
-// and the users' password hashes. The read-only report role sees every other column of these tables, never these.
-const std::pair<const char*, const char*> kColunasSecretas[] = {
-    {"conf", "conf_regua_email_senha"},
-    {"usu", "ususenha"},
-};
-
-void grantReportAccess(pg::Connection& owner)
-{
-    const QByteArray rep = pg::Connection::quoteIdentifier(QLatin1String(kReportRole));
-    owner.exec("grant usage on schema public to " + rep + ";"
-               "grant select on all tables in schema public to " + rep + ";"
-               "alter default privileges in schema public grant select on tables to " + rep + ";");
-    QMap<QByteArray, QByteArrayList> secretas;
-    for (const auto& [tabela, coluna] : kColunasSecretas)
-        secretas[tabela] << coluna;
-    for (auto it = secretas.cbegin(); it != secretas.cend(); ++it) {
-        // A table-wide grant overrides column grants, so the table's grant is replaced by one per column.
-        const pg::Result cols = owner.execParams(
-            QByteArrayLiteral("select column_name from information_schema.columns where table_schema = 'public' "
-                              "and table_name = $1 and not (column_name = any($2::text[])) order by ordinal_position"),
-            {it.key(), "{" + it.value().join(',') + "}"});
-        if (cols.rows() == 0)
-            continue; // table not created yet
-        QByteArrayList lista;
-        for (int i = 0; i < cols.rows(); ++i)
-            lista << pg::Connection::quoteIdentifier(cols.text(i, 0));
-        const QByteArray tabela = "public." + pg::Connection::quoteIdentifier(QString::fromLatin1(it.key()));
-        owner.exec("revoke select on " + tabela + " from " + rep + ";"
-                   "grant select (" + lista.join(',') + ") on " + tabela + " to " + rep + ";");
-    }
 }
 
 void ensureDatabase(pg::Connection& super, const QString& database)
@@ -118,8 +84,15 @@ pg::ConnectionParams EmbeddedDatabase::ensure(const QString& root, const std::fu
     MigrationOptions opt;
     opt.seedSettings.insert(QStringLiteral("senha_suporte"), secrets.supportPassword);
     opt.progress = progress;
-    const MigrationReport r = migrateDatabase(owner, opt);
-    grantReportAccess(owner);
+    MigrationReport r;
+    try {
+        r = migrateDatabase(owner, opt);
+    } catch (const NewerDatabaseError& e) {
+        // The program was put back to an older release: nothing is changed, and the start's release check says so.
+        if (progress)
+            progress(e.message());
+        r.releaseBefore = r.release = e.databaseRelease();
+    }
     if (report)
         *report = r;
     return params;

@@ -12,9 +12,6 @@ namespace tavoren {
 // sent already SCRAM-hashed, so the server never sees or logs them. `super` is a superuser connection.
 void ensureRoles(pg::Connection& super, const InstallSecrets& secrets);
 
-// Gives the report role read access to everything the program's role owns, now and later.
-void grantReportAccess(pg::Connection& owner);
-
 // Creates `database` owned by the program's role when it does not exist.
 void ensureDatabase(pg::Connection& super, const QString& database);
 

@@ -2,37 +2,14 @@
 #include "platform/EmbeddedDatabase.h"
 #include "platform/InstallSettings.h"
 #include "tests/support/DatabaseTest.h"
+#include "tests/support/ScriptsTeste.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QTemporaryDir>
 
 using namespace tavoren;
 
 namespace {
-// A copy of the program's scripts on disk, so a test can add a migration the way a later release would.
-QString copyScripts(const QTemporaryDir& dir)
-{
-    QDirIterator it(":/db", QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = dir.path() + src.mid(1);
-        QDir().mkpath(QFileInfo(dst).absolutePath());
-        QFile::copy(src, dst);
-    }
-    for (const char* sub : {"migrations", "functions", "seed"})
-        QDir().mkpath(dir.path() + "/db/" + sub);
-    return dir.path() + "/db";
-}
-
-void addScript(const QString& root, const QString& name, const QByteArray& sql)
-{
-    QFile f(root + "/" + name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(sql);
-}
-
 class Migration : public test::DatabaseTest {};
 } // namespace
 
@@ -43,19 +20,21 @@ TEST_F(Migration, TemplateIsCurrentSoASecondRunAppliesNothing)
     EXPECT_TRUE(before.contains("0001_frame.sql"));
     const MigrationReport r = migrateDatabase(db());
     EXPECT_TRUE(r.applied.isEmpty());
-    EXPECT_FALSE(r.seeded); // the seed belongs to a new installation only
+    EXPECT_EQ(r.functionFiles, 0); // unchanged since the template applied them
+    EXPECT_FALSE(r.seeded);        // the seed belongs to a new installation only
+    EXPECT_EQ(r.release, ReleasePrograma());
     EXPECT_EQ(appliedMigrations(db()), before);
     EXPECT_EQ(db().exec("select count(*) from usu").text(0, 0), "1");
 }
 
-TEST_F(Migration, ALaterMigrationUpgradesInPlaceAndFunctionsAreReapplied)
+TEST_F(Migration, ALaterMigrationUpgradesInPlaceAndFunctionsAreReappliedWhenTheyChange)
 {
     QTemporaryDir dir;
-    const QString root = copyScripts(dir);
-    db().exec("insert into par (parcod, pardes) values (77, 'KEEP ME')");
-    addScript(root, "migrations/9001_later.sql", "alter table par add column parnovo integer default 5;");
-    addScript(root, "functions/f_teste.sql",
-              "create or replace function f_teste() returns integer language sql as 'select 41';");
+    const QString root = test::CopiarScripts(dir);
+    db().exec("insert into par (parcod, pardes) values (77, 'KEEP ME'); update conf set confrelease = 13301");
+    test::GravarScript(root, "migrations/9001_later.sql", "alter table par add column parnovo integer default 5;");
+    test::GravarScript(root, "functions/f_teste.sql",
+                       "create or replace function f_teste() returns integer language sql as 'select 41';");
     MigrationOptions opt;
     opt.scriptRoot = root;
     QStringList steps;
@@ -63,41 +42,97 @@ TEST_F(Migration, ALaterMigrationUpgradesInPlaceAndFunctionsAreReapplied)
     MigrationReport r = migrateDatabase(db(), opt);
     EXPECT_EQ(r.applied, QStringList{"9001_later.sql"});
     EXPECT_EQ(r.functionFiles, QDir(root + "/functions").entryList({"*.sql"}, QDir::Files).size()); // ours too
-    EXPECT_TRUE(steps.contains("9001_later.sql"));
+    EXPECT_EQ(steps.first(), "migração 9001_later.sql");
+    // the release moves last, once everything is in
+    EXPECT_EQ(steps.last(), QStringLiteral("versão do banco de dados 13301 -> %1").arg(ReleasePrograma()));
+    EXPECT_EQ(r.releaseBefore, 13301);
+    EXPECT_EQ(db().exec("select confrelease from conf").text(0, 0), QString::number(ReleasePrograma()));
     EXPECT_EQ(db().exec("select pardes || parnovo from par where parcod = 77").text(0, 0), "KEEP ME5");
 
-    // functions are re-applied on every upgrade, migrations only once
-    addScript(root, "functions/f_teste.sql",
-              "create or replace function f_teste() returns integer language sql as 'select 42';");
+    // migrations are applied once; functions again only when a file of them changed
+    EXPECT_EQ(migrateDatabase(db(), opt).functionFiles, 0);
+    test::GravarScript(root, "functions/f_teste.sql",
+                       "create or replace function f_teste() returns integer language sql as 'select 42';");
     r = migrateDatabase(db(), opt);
     EXPECT_TRUE(r.applied.isEmpty());
+    EXPECT_GT(r.functionFiles, 0);
     EXPECT_EQ(db().exec("select f_teste()").text(0, 0), "42");
 }
 
-TEST_F(Migration, AFailingMigrationIsRolledBackAndNamed)
+TEST_F(Migration, AFailingMigrationIsRolledBackAndNamedAndThePreviousOnesStay)
 {
     QTemporaryDir dir;
-    const QString root = copyScripts(dir);
-    addScript(root, "migrations/9002_broken.sql", "create table half_done (x int); select * from no_such_table;");
+    const QString root = test::CopiarScripts(dir);
+    db().exec("update conf set confrelease = 13301");
+    test::GravarScript(root, "migrations/9001_good.sql", "create table done_before (x int);");
+    test::GravarScript(root, "migrations/9002_broken.sql", "create table half_done (x int); select * from no_such_table;");
+    test::GravarScript(root, "migrations/9003_after.sql", "create table never_reached (x int);");
     MigrationOptions opt;
     opt.scriptRoot = root;
     try {
         migrateDatabase(db(), opt);
         FAIL() << "a broken migration must fail";
-    } catch (const pg::PgError& e) {
+    } catch (const MigrationError& e) {
         EXPECT_TRUE(e.message().startsWith("9002_broken.sql: ")) << e.message().toStdString();
+        EXPECT_EQ(e.folder(), "migrations");
+        EXPECT_EQ(e.script(), "9002_broken.sql");
+        EXPECT_TRUE(e.reason().contains("no_such_table")) << e.reason().toStdString();
         EXPECT_EQ(e.sqlState(), "42P01");
     }
-    EXPECT_EQ(db().exec("select to_regclass('half_done') is null").text(0, 0), "t");
+    EXPECT_EQ(db().exec("select concat(to_regclass('done_before') is null, to_regclass('half_done') is null, "
+                        "to_regclass('never_reached') is null)")
+                  .text(0, 0),
+              "ftt");
+    EXPECT_EQ(lastAppliedMigration(db()), "9001_good.sql");
     EXPECT_FALSE(appliedMigrations(db()).contains("9002_broken.sql"));
+    EXPECT_EQ(databaseRelease(db()), 13301); // the release is not moved over a half-done upgrade
     EXPECT_FALSE(db().inTransaction());
+}
+
+// A database of a later release is left as it is; the scripts run as the database's owner whoever connects, and
+// a role that is neither the owner nor may act as it is refused.
+TEST_F(Migration, ANewerDatabaseIsRefusedAndTheScriptsRunAsTheOwner)
+{
+    QTemporaryDir dir;
+    const QString root = test::CopiarScripts(dir);
+    test::GravarScript(root, "migrations/9001_later.sql", "create table tabela_nova (x int);");
+    MigrationOptions opt;
+    opt.scriptRoot = root;
+    db().exec("update conf set confrelease = 13303");
+    try {
+        migrateDatabase(db(), opt);
+        FAIL() << "a newer database must be refused";
+    } catch (const NewerDatabaseError& e) {
+        EXPECT_EQ(e.databaseRelease(), 13303);
+        EXPECT_EQ(e.message(), MensagemBancoSuperior(13303, ReleasePrograma()));
+    }
+    EXPECT_FALSE(appliedMigrations(db()).contains("9001_later.sql"));
+    EXPECT_EQ(databaseRelease(db()), 13303);
+
+    db().exec("update conf set confrelease = 13302");
+    pg::ConnectionParams rep = params();
+    rep.user = QLatin1String(kReportRole);
+    rep.password = cluster().secrets().reportPassword;
+    pg::Connection consulta;
+    consulta.open(rep);
+    try {
+        migrateDatabase(consulta, opt);
+        FAIL() << "the report role may not migrate";
+    } catch (const pg::PgError& e) {
+        EXPECT_TRUE(e.message().startsWith("O papel consulta não é o dono do banco de dados")) << qPrintable(e.message());
+    }
+    pg::Connection super;
+    super.open(cluster().superuser(databaseName()));
+    EXPECT_EQ(migrateDatabase(super, opt).applied, QStringList{"9001_later.sql"});
+    EXPECT_EQ(db().exec("select tableowner from pg_tables where tablename = 'tabela_nova'").text(0, 0), "tavoren");
+    EXPECT_NE(super.exec("select current_user").text(0, 0), "tavoren"); // its own role again afterwards
 }
 
 TEST_F(Migration, BadlyNamedMigrationIsRefused)
 {
     QTemporaryDir dir;
-    const QString root = copyScripts(dir);
-    addScript(root, "migrations/later.sql", "select 1;");
+    const QString root = test::CopiarScripts(dir);
+    test::GravarScript(root, "migrations/later.sql", "select 1;");
     MigrationOptions opt;
     opt.scriptRoot = root;
     EXPECT_THROW(migrateDatabase(db(), opt), pg::PgError);
@@ -210,7 +245,7 @@ TEST_F(Migration, ReferencePlacesKeepTheirNamesAsGiven)
 TEST_F(Migration, PackagingWeightsOfTheOlderLayoutMoveWhereTheRegistersWriteThem)
 {
     QTemporaryDir dir;
-    const QString root = copyScripts(dir);
+    const QString root = test::CopiarScripts(dir);
     db().exec("delete from schema_migrations where name = '0400_packaging_weights.sql';"
               "insert into marcas (marcascod, marcasdes) values (1, 'MARCA');"
               "insert into depp (deppcod, deppdes) values (1, 'MERCEARIA');"
@@ -232,7 +267,7 @@ TEST_F(Migration, PackagingWeightsOfTheOlderLayoutMoveWhereTheRegistersWriteThem
 TEST_F(Migration, ReferenceNamesMigrationKeepsAnInstallationsOwnNames)
 {
     QTemporaryDir dir;
-    const QString root = copyScripts(dir);
+    const QString root = test::CopiarScripts(dir);
     db().exec("delete from schema_migrations where name = '0013_reference_names_as_given.sql';"
               "update mun set mundes = 'SAMPA' where muncod = 3550308;"
               "update mun set mundes = 'ITAU DE MINAS' where muncod = 3133758;"

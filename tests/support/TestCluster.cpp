@@ -89,7 +89,6 @@ void TestCluster::buildTemplate()
     MigrationOptions opt;
     opt.seedSettings.insert(QStringLiteral("senha_suporte"), m_secrets.supportPassword);
     migrateDatabase(owner, opt);
-    grantReportAccess(owner);
 }
 
 std::unique_ptr<TestCluster> TestCluster::attach(const QString& stateFile)

@@ -1,0 +1,22 @@
+#pragma once
+// The database scripts on disk, for tests that run the migrator over other scripts than the program's: a copy of
+// the program's own to plant a migration in (the way a later release adds one), and those of a past commit of the
+// repository (an installation set up by an older release).
+
+#include <QByteArray>
+#include <QString>
+
+class QTemporaryDir;
+
+namespace tavoren::test {
+
+// Copies the program's scripts (migrations/, functions/, seed/) under `pasta`; their root for
+// MigrationOptions::scriptRoot.
+QString CopiarScripts(const QTemporaryDir& pasta);
+// The scripts of commit `commit` of the source tree's repository, under `pasta` (git archive); their root. Throws
+// std::runtime_error when git or the commit is not there.
+QString ScriptsDoCommit(const QTemporaryDir& pasta, const char* commit);
+// Writes `sql` as `raiz`/`nome` ("migrations/9001_x.sql").
+void GravarScript(const QString& raiz, const QString& nome, const QByteArray& sql);
+
+} // namespace tavoren::test
