@@ -28,8 +28,6 @@ NewerDatabaseError::NewerDatabaseError(int databaseRelease, int programRelease)
 
 namespace {
 
-// Every run on a database takes it, so two never overlap; a starting program waits on its shared form.
-constexpr qint64 kMigrationLock = 0x7461766f72656e; // "tavoren"
 const QByteArray kLockKey = QByteArray::number(kMigrationLock);
 
 struct Script {

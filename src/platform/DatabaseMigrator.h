@@ -17,6 +17,9 @@
 
 namespace tavoren {
 
+// The advisory lock every run holds on its database for the whole run; a starting program waits on its shared form.
+inline constexpr qint64 kMigrationLock = 0x7461766f72656e; // "tavoren"
+
 struct MigrationOptions {
     QString scriptRoot = QStringLiteral(":/db"); // folder holding migrations/, functions/ and seed/
     // Values the seed reads as current_setting('tavoren.<key>'), e.g. the support login's password. They are

@@ -1,5 +1,6 @@
 #include "ServidorCompartilhado.h"
 
+#include "platform/EmbeddedDatabase.h"
 #include "tests/support/DatabaseTest.h"
 #include "tests/support/TestCluster.h"
 
@@ -26,7 +27,7 @@ int PortaLivre()
 
 } // namespace
 
-TServidorCompartilhado::TServidorCompartilhado()
+TServidorCompartilhado::TServidorCompartilhado(TBancoInicial inicial)
     : m_cluster(test::TestCluster::create(PortaLivre(), QStringLiteral("127.0.0.1")))
 {
     // The orphan removal of a later run stops and removes it should this process die.
@@ -34,9 +35,16 @@ TServidorCompartilhado::TServidorCompartilhado()
     if (dono.open(QIODevice::WriteOnly))
         dono.write(QByteArray::number(::getpid()));
     dono.close();
-    m_banco = test::cloneTemplate(*m_cluster);
+    if (inicial == TBancoInicial::Modelo) {
+        m_banco = test::cloneTemplate(*m_cluster);
+    } else {
+        m_banco = QStringLiteral("tavoren");
+        pg::Connection super;
+        super.open(m_cluster->superuser());
+        ensureDatabase(super, m_banco);
+    }
     const pg::ConnectionParams p = Parametros();
-    QFile ini(m_home.filePath(QStringLiteral(".odbc.ini")));
+    QFile ini(OdbcIni());
     if (!ini.open(QIODevice::WriteOnly) || !ini.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
         throw std::runtime_error("cannot write the workstation's odbc.ini");
     ini.write(QStringLiteral("[Tavoren]\nServername=%1\nPort=%2\nDatabase=%3\nUsername=%4\nPassword=%5\n")
@@ -49,6 +57,13 @@ TServidorCompartilhado::TServidorCompartilhado()
 TServidorCompartilhado::~TServidorCompartilhado() { m_cluster->destroy(); }
 
 pg::ConnectionParams TServidorCompartilhado::Parametros() const { return m_cluster->appRoleTcp(m_banco); }
+
+pg::ConnectionParams TServidorCompartilhado::Consulta() const
+{
+    pg::ConnectionParams p = m_cluster->cluster().tcpConnectionParams(m_banco, QLatin1String(kReportRole));
+    p.password = m_cluster->secrets().reportPassword;
+    return p;
+}
 
 pg::ConnectionParams TServidorCompartilhado::Administrador() const { return m_cluster->superuser(m_banco); }
 
