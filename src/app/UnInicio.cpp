@@ -227,10 +227,10 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
     // A shared server being brought to a new release by the upgrade command: the start waits for it to end, so the
     // release check reads the release it leaves.
     const bool esperou = waitForMigrations(dbkuo().Connection(), [&progresso](const QString& linha) {
-        progresso(linha);
         MostrarAguarde(2);
         if (TFormAguarde* aguarde = FormAguarde())
             aguarde->Label1->setText(QStringLiteral("Atualizando o banco de dados"));
+        progresso(linha);
     });
     if (esperou)
         FecharAguarde();

@@ -10,7 +10,21 @@
 using namespace tavoren;
 
 namespace {
-class Migration : public test::DatabaseTest {};
+class Migration : public test::DatabaseTest {
+protected:
+    // A run over the program's scripts with `planted` added, as a later release adds them.
+    MigrationOptions withScripts(std::initializer_list<std::pair<const char*, const char*>> planted)
+    {
+        root = test::CopiarScripts(dir);
+        for (const auto& [name, sql] : planted)
+            test::GravarScript(root, name, sql);
+        MigrationOptions opt;
+        opt.scriptRoot = root;
+        return opt;
+    }
+    QTemporaryDir dir;
+    QString root;
+};
 } // namespace
 
 TEST_F(Migration, TemplateIsCurrentSoASecondRunAppliesNothing)
@@ -61,14 +75,11 @@ TEST_F(Migration, ALaterMigrationUpgradesInPlaceAndFunctionsAreReappliedWhenThey
 
 TEST_F(Migration, AFailingMigrationIsRolledBackAndNamedAndThePreviousOnesStay)
 {
-    QTemporaryDir dir;
-    const QString root = test::CopiarScripts(dir);
     db().exec("update conf set confrelease = 13301");
-    test::GravarScript(root, "migrations/9001_good.sql", "create table done_before (x int);");
-    test::GravarScript(root, "migrations/9002_broken.sql", "create table half_done (x int); select * from no_such_table;");
-    test::GravarScript(root, "migrations/9003_after.sql", "create table never_reached (x int);");
-    MigrationOptions opt;
-    opt.scriptRoot = root;
+    const MigrationOptions opt =
+        withScripts({{"migrations/9001_good.sql", "create table done_before (x int);"},
+                     {"migrations/9002_broken.sql", "create table half_done (x int); select * from no_such_table;"},
+                     {"migrations/9003_after.sql", "create table never_reached (x int);"}});
     try {
         migrateDatabase(db(), opt);
         FAIL() << "a broken migration must fail";
@@ -93,11 +104,7 @@ TEST_F(Migration, AFailingMigrationIsRolledBackAndNamedAndThePreviousOnesStay)
 // a role that is neither the owner nor may act as it is refused.
 TEST_F(Migration, ANewerDatabaseIsRefusedAndTheScriptsRunAsTheOwner)
 {
-    QTemporaryDir dir;
-    const QString root = test::CopiarScripts(dir);
-    test::GravarScript(root, "migrations/9001_later.sql", "create table tabela_nova (x int);");
-    MigrationOptions opt;
-    opt.scriptRoot = root;
+    const MigrationOptions opt = withScripts({{"migrations/9001_later.sql", "create table tabela_nova (x int);"}});
     db().exec("update conf set confrelease = 13303");
     try {
         migrateDatabase(db(), opt);
@@ -130,12 +137,7 @@ TEST_F(Migration, ANewerDatabaseIsRefusedAndTheScriptsRunAsTheOwner)
 
 TEST_F(Migration, BadlyNamedMigrationIsRefused)
 {
-    QTemporaryDir dir;
-    const QString root = test::CopiarScripts(dir);
-    test::GravarScript(root, "migrations/later.sql", "select 1;");
-    MigrationOptions opt;
-    opt.scriptRoot = root;
-    EXPECT_THROW(migrateDatabase(db(), opt), pg::PgError);
+    EXPECT_THROW(migrateDatabase(db(), withScripts({{"migrations/later.sql", "select 1;"}})), pg::PgError);
 }
 
 TEST_F(Migration, SeedHoldsACompanyAndTheSupportLoginWithTheInstallationPassword)

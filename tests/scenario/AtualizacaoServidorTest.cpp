@@ -8,10 +8,12 @@
 #include "app/UnInicio.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/FormAguarde.h"
 #include "platform/DatabaseMigrator.h"
 #include "tests/scenario/dia/DiaDistribuidora.h"
 #include "tests/scenario/dia/ServidorCompartilhado.h"
 #include "tests/support/CaminhosTeste.h"
+#include "tests/support/Digitacao.h"
 #include "tests/support/ScriptedAnswers.h"
 #include "tests/support/ScriptsTeste.h"
 
@@ -381,15 +383,24 @@ TEST_F(AtualizacaoServidorTest, AWorkstationStartingWhileTheCommandRunsWaitsAndS
         QTest::qWait(50);
     }
     QStringList progresso;
+    QString janela;
     const TResultadoInicio r = iniciarEstacao(kLegendaRelease, [&](const QString& linha) {
         progresso << linha;
-        if (linha.contains(QStringLiteral("aguardando o fim da atualização")))
+        if (linha.contains(QStringLiteral("aguardando o fim da atualização"))) {
+            // The user sees the wait window while the start waits.
+            if (TFormAguarde* aguarde = FormAguarde()) {
+                janela = aguarde->Label1->text();
+                test::FotografarTela(aguarde);
+            }
             portao.execParams("select pg_advisory_unlock($1)", {QByteArray::number(kPortao)});
+        }
     });
     atualizacao.join();
     EXPECT_TRUE(progresso.contains(QStringLiteral(
         "O banco de dados está sendo atualizado para uma nova versão: aguardando o fim da atualização...")))
         << progresso.join(u'\n').toStdString();
+    EXPECT_EQ(janela, QStringLiteral("Atualizando o banco de dados"));
+    EXPECT_EQ(FormAguarde(), nullptr); // closed once the start went on
     ASSERT_EQ(e.codigo, 0) << e.texto().toStdString();
     EXPECT_TRUE(e.saida.contains(QStringLiteral("  migração 9001_tabela_nova.sql")));
     EXPECT_EQ(r.estado, TResultadoInicio::Executar);
