@@ -11,11 +11,20 @@
 
 #include <QCoreApplication>
 
+#include <chrono>
 #include <ctime>
 
 #include <iostream>
 
 namespace tavoren::bench {
+
+using Relogio = std::chrono::steady_clock;
+
+// The milliseconds since `inicio`.
+inline double Milissegundos(Relogio::time_point inicio)
+{
+    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+}
 
 class BancoClonado {
 public:

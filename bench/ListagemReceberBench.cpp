@@ -5,18 +5,12 @@
 #include "BancoBench.h"
 #include "finance/receivables/UnFormCReceb.h"
 
-#include <chrono>
-
 using namespace tavoren;
 
 namespace {
 
-using Relogio = std::chrono::steady_clock;
-
-double Milissegundos(Relogio::time_point inicio)
-{
-    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
-}
+using bench::Milissegundos;
+using bench::Relogio;
 
 void BM_ListagemReceber(benchmark::State& state)
 {

@@ -89,17 +89,31 @@ language sql immutable as $$
     select date_trunc('month', p_data)::date, (date_trunc('month', p_data) + interval '1 month - 1 day')::date
 $$;
 
--- Fee of anticipating `p_valor` from `p_antecip` to its due date `p_venc` at `p_taxa` % a month, per day,
--- compound ('C') or simple (otherwise); rounded to the cent.
+-- Anticipating `p_valor` from `p_antecip` to its due date `p_venc` at `p_taxa` % a month: the days gained (none when
+-- not before the due date) and the fee for them, compound ('C') or simple (otherwise), rounded once to the cent.
+-- Both are single expressions, so a list that selects them for every row has them inlined into its statement
+-- (a call per row of a function returning a row costs a hundred times more); the compound power is taken in double
+-- precision, whose digits are far more than a fee rounded to the cent needs.
+create or replace function f_dias_antecipacao(p_antecip date, p_venc date)
+returns integer language sql immutable as $$
+    select greatest(p_venc - p_antecip, 0)
+$$;
+
+create or replace function f_taxa_antecipacao(p_valor numeric, p_taxa numeric, p_antecip date, p_venc date,
+                                              p_tipo text)
+returns numeric language sql immutable as $$
+    select case when p_venc - p_antecip <= 0 then cast(0 as numeric)
+                when upper(p_tipo) = 'C'
+                    then round(p_valor * cast(power(1 + cast(p_taxa as double precision) / 100,
+                                                    (p_venc - p_antecip) / 30.0::double precision) - 1 as numeric), 2)
+                else round(p_valor * p_taxa / 100 / 30 * (p_venc - p_antecip), 2) end
+$$;
+
+-- The two as one row, as the anticipation's callers of old read them.
 create or replace function f_calcular_juros(p_valor numeric, p_taxa numeric, p_antecip date, p_venc date, p_tipo text,
                                             out fcalcjurosnumdias integer, out fcalcjurosvljuros numeric)
 language sql immutable as $$
-    select dias,
-           case when dias <= 0 then 0
-                when upper(p_tipo) = 'C'
-                    then round(p_valor * (power(1 + p_taxa / 100, dias / 30.0) - 1), 2)
-                else round(p_valor * p_taxa / 100 / 30 * dias, 2) end
-      from (select greatest(p_venc - p_antecip, 0) as dias) d
+    select f_dias_antecipacao(p_antecip, p_venc), f_taxa_antecipacao(p_valor, p_taxa, p_antecip, p_venc, p_tipo)
 $$;
 
 -- Called with each payable title just created (the payables screen's save, the approval of a pending installment),

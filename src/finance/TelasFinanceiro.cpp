@@ -9,9 +9,11 @@
 #include "finance/payroll/UnFormFolhaPagamento.h"
 #include "finance/payroll/UnFormFolhaPagamentoCompleta.h"
 #include "finance/receivables/UnCPRRec.h"
+#include "finance/receivables/UnFormAntTit.h"
 #include "finance/receivables/UnFormBaixaCReceb.h"
 #include "finance/receivables/UnFormCReceb.h"
 #include "finance/receivables/UnFormCRecebCad.h"
+#include "finance/receivables/UnFormEstAnt.h"
 #include "finance/receivables/UnFormRenDocCReceb.h"
 #include "finance/settlement/UnFormBaiEst.h"
 #include "finance/settlement/UnFormBaiRC.h"
@@ -37,6 +39,8 @@ void InstalarTelasFinanceiro()
     RegistrarClasseTela(QStringLiteral("TFormCReceb"), [] { return new TFormCReceb; });
     RegistrarClasseTela(QStringLiteral("TFormCRecebCad"), [] { return new TFormCRecebCad; });
     RegistrarClasseTela(QStringLiteral("TFormBaixaCReceb"), [] { return new TFormBaixaCReceb; });
+    RegistrarClasseTela(QStringLiteral("TFormAntTit"), [] { return new TFormAntTit; });
+    RegistrarClasseTela(QStringLiteral("TFormEstAnt"), [] { return new TFormEstAnt; });
     RegistrarClasseTela(QStringLiteral("TFormHistDoc"), [] { return new TFormHistDoc(0); });
     RegistrarClasseTela(QStringLiteral("TFormFolhaPagamento"), [] { return new TFormFolhaPagamento; });
     RegistrarClasseTela(QStringLiteral("TFormFolhaPagamentoCompleta"), [] { return new TFormFolhaPagamentoCompleta; });

@@ -49,6 +49,32 @@ TEST_F(FinanceiroBancoTest, InterestAndFeeOfATitle)
 
 // The cash flow counts what moved by its day and what is due by its due date, overdue receivables apart; the payroll
 // months exclude the ones taken; f_tratar_cpr brings the title's entry total to its live installments.
+// An anticipation's days and fee: compound or simple at the monthly rate over the days to the due date, rounded to
+// the cent; none on or after the due date. The row form gives the same two.
+TEST_F(FinanceiroBancoTest, TheFeeOfAnAnticipation)
+{
+    const struct {
+        const char* argumentos;
+        const char* esperado;
+    } casos[] = {
+        {"1000, 3, date '2026-01-01', date '2026-03-02', 'C'", "60,60.90"},  // 1000 * (1.03^2 - 1)
+        {"1000, 3, date '2026-01-01', date '2026-03-02', 'S'", "60,60.00"},
+        {"1000, 3, date '2026-01-01', date '2026-01-16', 'C'", "15,14.89"},  // half a month compounded
+        {"100, 2.5, date '2026-01-01', date '2026-01-02', 's'", "1,0.08"},   // 0.0833..., either letter case
+        {"1000, 3, date '2026-03-02', date '2026-03-02', 'C'", "0,0"},       // due that day
+        {"1000, 3, date '2026-03-10', date '2026-03-02', 'C'", "0,0"},       // after its due date
+    };
+    for (const auto& c : casos) {
+        const QString a = QLatin1String(c.argumentos);
+        EXPECT_EQ(linhas(QStringLiteral("select * from f_calcular_juros(%1)").arg(a)), QLatin1String(c.esperado))
+            << c.argumentos;
+        EXPECT_EQ(linhas(QStringLiteral("select f_dias_antecipacao(%1), f_taxa_antecipacao(%2)")
+                             .arg(a.section(u',', 2, 3), a)),
+                  QLatin1String(c.esperado))
+            << c.argumentos;
+    }
+}
+
 TEST_F(FinanceiroBancoTest, CashFlowPayrollMonthsAndTheEntryOfANewTitle)
 {
     sql("insert into tc (tccod, tcdes) values (1, 'BOLETO');"

@@ -52,8 +52,6 @@ const TColunaListagemCR kBusca[] = {{"docempparcod", TColunaListagemCR::Texto}, 
                                {"docv", TColunaListagemCR::Numero},       {"docsta", TColunaListagemCR::Texto},
                                {"pardes", TColunaListagemCR::Texto},      {"docdpag", TColunaListagemCR::Data}};
 
-QString Contendo(const QString& texto) { return QLatin1Char('%') + EscaparLike(texto) + QLatin1Char('%'); }
-
 // A range typed in a frame: none unless its first value (or, for "Entre:", its second) is filled in.
 std::optional<TFaixaValor> Faixa(const TFrameValorMinMax* f, bool inteiros)
 {
@@ -105,7 +103,7 @@ TTrechoSQL SQLTitulosReceber(const TFiltrosCReceb& f)
     s += QString::fromLatin1(kSituacoes[qBound(0, f.Situacao, 5)]);
     const auto contendo = [&s](const QString& texto, const char* expressao) {
         if (!texto.isEmpty())
-            s += TTrechoSQL(QStringLiteral(" and %1 like :0").arg(QLatin1String(expressao)), {Contendo(texto)});
+            s += TTrechoSQL(QStringLiteral(" and %1 like :0").arg(QLatin1String(expressao)), {PadraoContendo(texto)});
     };
     contendo(f.NotaFiscal, "cast(doc_notafiscal as varchar(254))");
     contendo(f.Documento, "docnum");

@@ -2,9 +2,11 @@
 
 #include "UnLancamentoTitulo.h"
 #include "UnMovimentoCaixa.h"
+#include "UnTravaTitulos.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/UnControleTransacao.h"
 
+#include <QHash>
 #include <QVariant>
 
 #include <algorithm>
@@ -23,13 +25,13 @@ bool Movimentado(const QString& Status)
     return Status == QLatin1String("BA") || Status == QLatin1String("AN") || Status == QLatin1String("CS");
 }
 
-// The titles' rows locked in code order whatever the list's order, so two lists sharing titles never deadlock.
-void TravarTitulos(TDatabase& Banco, QList<std::pair<int, int>> Chaves)
+// Refusals of the reversals, by the title's number.
+TCondicaoTitulos Exigindo(const char* Status, const char* Recusa)
 {
-    std::sort(Chaves.begin(), Chaves.end());
-    for (const auto& [empresa, codigo] : Chaves)
-        ExecutarSQL(Banco, QStringLiteral("select 1 from doc where docempparcod = :0 and doccod = :1 for update"),
-                    {empresa, codigo});
+    TCondicaoTitulos c;
+    c.Status = {QString::fromLatin1(Status)};
+    c.Mensagem = [Recusa](const TTituloTravado& t) { return QString::fromUtf8(Recusa).arg(t.Numero); };
+    return c;
 }
 
 struct TTituloAtual {
@@ -74,11 +76,12 @@ bool LancaNoCaixa(TDatabase& Banco, int TipoCobranca)
 int BaixarDocumento(TDatabase& Banco, const TTituloBaixa& T, const TOpcoesBaixa& O, int Agrupamento)
 {
     const TTituloAtual atual = LerTitulo(Banco, T.Empresa, T.Codigo);
-    if (atual.Status == QLatin1String("BA"))
-        Recusar(QStringLiteral("O Documento: %1 já foi baixado anteriormente").arg(T.Numero));
-    if (atual.Status == QLatin1String("EX") || atual.Status == QLatin1String("RN") ||
-        atual.Status == QLatin1String("DD"))
-        Recusar(QStringLiteral("O Documento: %1 não pode ser baixado na situação %2.").arg(T.Numero, atual.Status));
+    // The list saw it in another status: another workstation moved it meanwhile (advanced it, say), and what the
+    // clerk settles is not what he saw.
+    if (!T.Status.isEmpty() && atual.Status != T.Status)
+        Recusar(QStringLiteral("O Documento: %1 mudou de situação em outra estação (%2 para %3). Selecione-o "
+                               "novamente.")
+                    .arg(T.Numero, T.Status, atual.Status));
     if (T.ValorPago <= TDecimal())
         Recusar(QStringLiteral("Informe o valor pago do documento %1.").arg(T.Numero));
     if (T.Conta <= 0)
@@ -341,9 +344,20 @@ QList<int> BaixarDocumentos(TDatabase& Banco, const QList<TTituloBaixa>& Titulos
 {
     return TControleTransacao::Executar(Banco, [&] {
         QList<std::pair<int, int>> chaves;
-        for (const TTituloBaixa& t : Titulos)
+        QHash<std::pair<int, int>, QString> numeros;
+        for (const TTituloBaixa& t : Titulos) {
             chaves.append({t.Empresa, t.Codigo});
-        TravarTitulos(Banco, chaves);
+            numeros.insert({t.Empresa, t.Codigo}, t.Numero);
+        }
+        TCondicaoTitulos condicao;
+        condicao.Status = StatusTitulosBaixaveis();
+        condicao.Mensagem = [&numeros](const TTituloTravado& t) {
+            const QString numero = numeros.value({t.Empresa, t.Codigo});
+            return t.Status == QLatin1String("BA")
+                       ? QStringLiteral("O Documento: %1 já foi baixado anteriormente").arg(numero)
+                       : QStringLiteral("O Documento: %1 não pode ser baixado na situação %2.").arg(numero, t.Status);
+        };
+        TravarTitulos(Banco, chaves, condicao);
         // One number per call, drawn even when no title of the list posts.
         const int agrupamento =
             O.Agrupar ? ExecutarSQL(Banco, QStringLiteral("select nextval('seq_agrupdoc')")).text(0, 0).toInt() : 0;
@@ -370,12 +384,10 @@ void EstornarBaixaDocumentos(TDatabase& Banco, const QList<TEstornoBaixa>& Titul
         QList<std::pair<int, int>> chaves;
         for (const TEstornoBaixa& t : Titulos)
             chaves.append({t.Empresa, t.Codigo});
-        TravarTitulos(Banco, chaves);
+        TravarTitulos(Banco, chaves, Exigindo("BA", "O Documento: %1 não está baixado."));
         for (const TEstornoBaixa& t : Titulos) {
             const int empresa = t.Empresa, codigo = t.Codigo;
             const TTituloAtual atual = LerTitulo(Banco, empresa, codigo);
-            if (atual.Status != QLatin1String("BA"))
-                Recusar(QStringLiteral("O Documento: %1 não está baixado.").arg(atual.Numero));
             LancarMovimentoEstorno(Banco, empresa, codigo, atual, TEstorno::Baixa, t.Conciliacao, Usuario);
             RestaurarDadosAnteriores(Banco, empresa, codigo);
             RestaurarStatusAnterior(Banco, empresa, codigo, Usuario);
@@ -386,10 +398,7 @@ void EstornarBaixaDocumentos(TDatabase& Banco, const QList<TEstornoBaixa>& Titul
 void EstornarBaixaRestaurando(TDatabase& Banco, int Empresa, int Codigo, QChar Tipo, bool AnularOutros, int Usuario)
 {
     TControleTransacao::Executar(Banco, [&] {
-        TravarTitulos(Banco, {{Empresa, Codigo}});
-        const TTituloAtual atual = LerTitulo(Banco, Empresa, Codigo);
-        if (atual.Status != QLatin1String("BA"))
-            Recusar(QStringLiteral("O Documento: %1 não está baixado.").arg(atual.Numero));
+        TravarTitulos(Banco, {{Empresa, Codigo}}, Exigindo("BA", "O Documento: %1 não está baixado."));
         const pg::Result mv = ExecutarSQL(Banco, QStringLiteral("select cxmvcod, cxmvcxcod from cxmv "
                                                                 "where cxmvdoccod = :0 and cxmvempparcod = :1 "
                                                                 "and cxmvtipo = :2 order by cxmvcod desc limit 1"),
@@ -443,11 +452,9 @@ void EstornarAntecipacaoDocumentos(TDatabase& Banco, const QList<TEstornoAntecip
         QList<std::pair<int, int>> chaves;
         for (const TEstornoAntecipacao& t : Titulos)
             chaves.append({t.Empresa, t.Codigo});
-        TravarTitulos(Banco, chaves);
+        TravarTitulos(Banco, chaves, Exigindo("AN", "O Documento: %1 não está antecipado."));
         for (const TEstornoAntecipacao& t : Titulos) {
             const TTituloAtual atual = LerTitulo(Banco, t.Empresa, t.Codigo);
-            if (atual.Status != QLatin1String("AN"))
-                Recusar(QStringLiteral("O Documento: %1 não está antecipado.").arg(atual.Numero));
             if (t.Valor <= TDecimal())
                 Recusar(QStringLiteral("O valor do Estorno deve ser maior que zero."));
             LancarMovimentoEstorno(Banco, t.Empresa, t.Codigo, atual, TEstorno::Antecipacao,

@@ -34,6 +34,8 @@ struct TTituloBaixa {
     int TipoCobranca = 0;     // doctccod
     int Banco = 0;            // docbancod, written only when greater than zero
     QString Agencia, ContaCorrente, Observacao;
+    QString Status;           // docsta as the list read it; empty: not looked at. A title found in another status once
+                              // locked is refused instead of settled.
     // Read by the check before settling only.
     TDecimal Valor;           // docv
     QString Parceiro;         // pardes, named by its questions
@@ -83,8 +85,10 @@ QString MensagemCaixaFechado(QDate Data);
 QString DirecaoDocumento(const QString& Tipo);
 
 // Settles `Titulos` on `Banco` (inside its running transaction, or in one of its own). The titles are locked in
-// code order and checked once locked, so two workstations settling one title never both pass: the second is refused
-// with "O Documento: <docnum> já foi baixado anteriormente". Any failure leaves nothing of the list written (own
+// code order and checked once locked (TravarTitulos, UnTravaTitulos.h), so two workstations settling one title never
+// both pass: the second is refused with "O Documento: <docnum> já foi baixado anteriormente"; a title in a status no
+// settlement takes ('EX', 'RN', 'DD') is refused, and so is one whose status differs from the one the list read
+// (advanced by another workstation meanwhile). Any failure leaves nothing of the list written (own
 // transaction rolled back; a caller's is the caller's to roll back) and passes on. Returns the new movements' codes.
 QList<int> BaixarDocumentos(TDatabase& Banco, const QList<TTituloBaixa>& Titulos, const TOpcoesBaixa& Opcoes);
 

@@ -92,6 +92,7 @@ QList<TTituloBaixa> TDMDoc::LerLista(TDataSet& Lista)
         t.Empresa = Inteiro(Lista, "docempparcod");
         t.Codigo = Inteiro(Lista, "doccod");
         t.Numero = Texto(Lista, "docnum");
+        t.Status = Texto(Lista, "docsta").trimmed();
         t.ValorPago = Decimal(Lista, "valor_pag");
         t.DescontoB = Decimal(Lista, "docdescb");
         t.JurosB = Decimal(Lista, "docjurosb");

@@ -24,7 +24,8 @@ public:
     // doc_conta_id, doctccod, docv, pardes). A refusal moves the list to the row and throws TExcecaoDataSet on
     // its field.
     bool ValidarBaixaDocumentos(TDataSet& Lista, int Caixa, bool Agrupar, bool CobrancasDistintas);
-    // Settles every row of the list (the check's fields and docbancod, docag, doccc, doc_cc_id, docobs).
+    // Settles every row of the list (the check's fields and docbancod, docag, doccc, doc_cc_id, docobs; docsta, when
+    // the list has it, as the status each title must still be in).
     bool BaixarDocumentos(TDataSet& Lista, int Caixa, const QString& Direcao, bool DescontoCheque, bool Agrupar,
                           bool SemMovimento);
     // Reverses the settlement of every row (doccod, docempparcod, dtconciliacao: the counter-movement's day).

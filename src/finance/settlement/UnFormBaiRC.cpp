@@ -19,6 +19,7 @@
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/FormAguarde.h"
 #include "framework/widgets/ProvedorRespostas.h"
+#include "framework/widgets/UnGridCustomizado.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -469,26 +470,10 @@ void TFormBaiRC::buscar(TDataSet& Lista, TColumn& Coluna)
 
 void TFormBaiRC::AtribuirMesmoValor()
 {
-    TColumn* coluna = DBGridDoc->SelectedColumn();
-    if (!coluna || coluna->ReadOnly() || !QueryDoc.Active() || QueryDoc.IsEmpty())
-        return;
-    QString valor;
-    if (!PerguntarTexto(QStringLiteral("Mesmo valor"),
-                        QStringLiteral("Atribuir para ") + coluna->TitleCaption() + QStringLiteral(" o Valor: "), valor))
-        return;
-    StatusBar1->DefinirTextoPainel(0, QStringLiteral("Atribuindo para ") + coluna->TitleCaption() +
-                                          QStringLiteral(" o Valor: ") + valor);
-    {
-        TControlesDesligados guarda(QueryDoc);
-        for (QueryDoc.First(); !QueryDoc.Eof(); QueryDoc.Next())
-            if (QueryDoc[u"check"].AsString() == QLatin1String("X")) {
-                QueryDoc.Edit();
-                QueryDoc.FieldByName(coluna->FieldName).SetAsString(valor);
-                QueryDoc.Post();
-            }
-        QueryDoc.First();
-    }
-    StatusBar1->DefinirTextoPainel(0, QStringLiteral("[F9] Atribuir mesmo valor para o campo"));
+    AtribuirValorMarcados(*DBGridDoc, QStringLiteral("check"), [this](const QString& aviso) {
+        StatusBar1->DefinirTextoPainel(0, aviso.isEmpty() ? QStringLiteral("[F9] Atribuir mesmo valor para o campo")
+                                                          : aviso);
+    });
 }
 
 void TFormBaiRC::CheckAgrupaClick()

@@ -164,6 +164,14 @@ QDateTime ObterDataHoraServidor(TDatabase& Banco)
     return LerValorPg(res.rawValue(0, 0), res.rawLength(0, 0), TFieldType::ftDateTime).toDateTime();
 }
 
+bool ReabrirDataSet(TQuery& Query, const TTrechoSQL& Consulta)
+{
+    Query.Close();
+    Query.SetSQL(Consulta.Texto);
+    Query.SetParams(Consulta.Valores);
+    return AbrirDataSet(Query);
+}
+
 bool AbrirDataSet(TDataSet& DataSet)
 {
     if (DataSet.Active())

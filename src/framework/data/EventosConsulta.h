@@ -19,6 +19,8 @@ namespace tavoren {
 
 class TDataSet;
 class TDatabase;
+class TQuery;
+struct TTrechoSQL;
 
 // The busy indicator shown while a routine waits on the server (the screens install the hourglass); none until
 // one is installed.
@@ -122,6 +124,8 @@ QDateTime ObterDataHoraServidor(TDatabase& Banco);
 // Opens a dataset that is not open under the wait cursor; a failure throws pg::PgError (or EDatabaseError)
 // "Erro na abertura da tabela" + "\r\r" + message + "\r\r" + the SQL text. An open dataset is left alone.
 bool AbrirDataSet(TDataSet& DataSet);
+// The query closed, given the statement with its values and opened again (AbrirDataSet): a list selected anew.
+bool ReabrirDataSet(TQuery& Query, const TTrechoSQL& Consulta);
 
 // When `e` is the server refusing a statement by a foreign key (a deletion of a row others still point at, say):
 // the referring table, from which a register names the use; '' for any other error.

@@ -198,6 +198,9 @@ const TLookup ParceiroAtivoPapel(
      .Listagem = {{"parcnpjcpf", "CNPJ/CPF"}}});
 const TLookup ParceiroFantasia({.Origem = "par", .Chave = "parcod",
                                 .Descricoes = {{"pardes", "Descrição"}, {"parfan", "Fantasia"}}});
+// Any party by its name, listed with its trade name and document (the title lists' debtor).
+const TLookup ParceiroDocumento({.Origem = "par", .Chave = {"parcod", "Código"}, .Descricoes = {{"pardes", "Razão"}},
+                                 .Listagem = {{"parfan", "Fantasia"}, {"parcnpjcpf", "CNPJCPF"}}});
 const TLookup Usuario({.Origem = "par join usu on usufunparcod = parcod", .Chave = "usufunparcod",
                        .Descricoes = {{"pardes", "Descrição"}}});
 const TLookup OutroUsuario({.Origem = "usu join par on parcod = usufunparcod", .Chave = {"usuid", "Cod"},
@@ -212,6 +215,10 @@ const TLookup FuncionarioLivre(
      .ValoresRegistro = {"usuid"}});
 const TLookup Cliente({.Origem = "par join cli on cliparcod = parcod", .Chave = "cliparcod",
                        .Descricoes = {{"pardes", "Descrição"}}});
+// Clients, active or not: name and trade name, listed with the document.
+const TLookup ClienteFantasia({.Origem = "par join cli on cliparcod = parcod", .Chave = {"parcod", "Código"},
+                               .Descricoes = {{"pardes", "Razão"}, {"parfan", "Fantasia"}},
+                               .Listagem = {{"parcnpjcpf", "CNPJCPF"}}});
 const TLookup ClienteAtivo({.Origem = "par join cli on cliparcod = parcod", .Chave = "cliparcod",
                             .Descricoes = {{"pardes", "Descrição"}, {"parfan", "Fantasia"}},
                             .Condicao = "parsit = 'A'"});

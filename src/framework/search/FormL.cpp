@@ -142,6 +142,8 @@ QString EscaparLike(const QString& texto)
     return r;
 }
 
+QString PadraoContendo(const QString& texto) { return QLatin1Char('%') + EscaparLike(texto) + QLatin1Char('%'); }
+
 namespace {
 
 QHash<QString, unsigned>& buscasColunas()

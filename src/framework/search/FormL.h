@@ -69,6 +69,8 @@ void DefinirBuscaColuna(const QString& coluna, unsigned busca);
 unsigned BuscaColuna(const QString& coluna);
 // '\', '%' and '_' preceded by '\' (LIKE's escape character), so that the text matches itself.
 QString EscaparLike(const QString& texto);
+// The pattern of a filter "contains the text" (its '%', '_' and '\' found as themselves): '%' + escaped + '%'.
+QString PadraoContendo(const QString& texto);
 
 // Closes a search query, sets :0 to the pattern and opens it again (AbrirDataSet), its controls disabled
 // meanwhile.

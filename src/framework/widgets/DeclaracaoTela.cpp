@@ -149,9 +149,14 @@ TItem Dado(const char* campo) { return TItem(TTipoItem::Dado, "", campo); }
 
 TItem Grade(const char* nome, const char* fonte, std::initializer_list<TColunaGrade> colunas)
 {
+    return Grade(nome, fonte, std::vector<TColunaGrade>(colunas));
+}
+
+TItem Grade(const char* nome, const char* fonte, std::vector<TColunaGrade> colunas)
+{
     TItem i(TTipoItem::Grade, nome);
     i.Fonte(fonte);
-    i.m_colunasGrade = colunas;
+    i.m_colunasGrade = std::move(colunas);
     return i;
 }
 

@@ -270,6 +270,7 @@ private:
     TAcaoItem m_em, m_aoClicar, m_aoEntrar, m_aoSair, m_aoMudar;
 
     friend TItem Grade(const char*, const char*, std::initializer_list<TColunaGrade>);
+    friend TItem Grade(const char*, const char*, std::vector<TColunaGrade>);
     friend TItem Divisao(const char*, Qt::Orientation);
     template <class W> friend TItem Controle(const char*);
     friend TItem Controle(const char*, std::function<QWidget*()>);
@@ -321,6 +322,8 @@ TItem Rotulo(const char* nome, const char* texto);
 TItem Faixa(const char* nome, const char* texto);
 // A grid (TDBGrid) of a data source with its columns.
 TItem Grade(const char* nome, const char* fonte, std::initializer_list<TColunaGrade> colunas);
+// The same with columns a function composes (grids of one list that show it with columns of their own).
+TItem Grade(const char* nome, const char* fonte, std::vector<TColunaGrade> colunas);
 // A field of the dataset without a control.
 TItem Dado(const char* campo);
 // Any other widget, made by its default constructor or by a function.

@@ -19,6 +19,42 @@ struct ControlesDesligados {
 
 } // namespace
 
+void AtribuirValorMarcados(TDBGrid& Grade, const QString& CampoMarca, const std::function<void(const QString&)>& Aviso)
+{
+    TColumn* coluna = Grade.SelectedColumn();
+    TDataSet* ds = Grade.DataSet();
+    if (!coluna || coluna->ReadOnly() || !coluna->Field() || coluna->Field()->ReadOnly() || !ds || !ds->Active() ||
+        ds->IsEmpty())
+        return;
+    QString valor;
+    if (!PerguntarTexto(QStringLiteral("Mesmo valor"),
+                        QStringLiteral("Atribuir para ") + coluna->TitleCaption() + QStringLiteral(" o Valor: "), valor))
+        return;
+    if (Aviso)
+        Aviso(QStringLiteral("Atribuindo para ") + coluna->TitleCaption() + QStringLiteral(" o Valor: ") + valor);
+    const QString campo = coluna->FieldName;
+    {
+        ControlesDesligados desligados(*ds);
+        try {
+            for (ds->First(); !ds->Eof(); ds->Next())
+                if (ds->FieldByName(CampoMarca).AsString() == kMarca) {
+                    ds->Edit();
+                    ds->FieldByName(campo).SetAsString(valor);
+                    ds->Post();
+                }
+        } catch (...) {
+            if (ds->IsEditing())
+                ds->Cancel();
+            if (Aviso)
+                Aviso(QString());
+            throw;
+        }
+        ds->First();
+    }
+    if (Aviso)
+        Aviso(QString());
+}
+
 TGridCustomizado::TGridCustomizado(TDBGrid* Grid) : QObject(Grid), m_grid(Grid)
 {
     if (!Grid->OnDblClick)

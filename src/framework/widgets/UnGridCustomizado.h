@@ -9,10 +9,19 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 namespace tavoren {
 
 class TColumn;
 class TDBGrid;
+
+// F9 of the lists that act on marked rows: asks "Atribuir para <column> o Valor: " (box "Mesmo valor") and writes the
+// answer, as text, into the selected column's field of every row whose `CampoMarca` holds "X", posting each; then
+// the list is on its first row. `Aviso` shows "Atribuindo para <column> o Valor: <value>" meanwhile and gets '' at the
+// end. Nothing on a read-only column, an empty list or a cancelled answer.
+void AtribuirValorMarcados(TDBGrid& Grade, const QString& CampoMarca,
+                           const std::function<void(const QString&)>& Aviso = {});
 
 class TGridCustomizado : public QObject {
     Q_OBJECT
