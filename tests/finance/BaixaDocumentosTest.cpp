@@ -1,6 +1,8 @@
 // Settling titles against the database: all of a list or none, one settlement of a title however many
 // workstations try, the paid amount exact in the movement.
 #include "finance/services/UnBaixaDocumentos.h"
+#include "finance/services/UnTravaTitulos.h"
+#include "framework/data/UnControleTransacao.h"
 #include "framework/data/Database.h"
 #include "tests/support/DatabaseTest.h"
 
@@ -255,6 +257,37 @@ TEST_F(BaixaDocumentosTest, RestoringASettlementKeepsAnAdvancesMoney)
               QStringLiteral("900B"));
     EXPECT_THROW(EstornarBaixaRestaurando(banco, 1, 11, QLatin1Char('D'), false, 5), std::exception)
         << "no longer settled";
+}
+
+// The one lock of titles: only inside a transaction; the titles in code order whatever the list's order, a title
+// listed twice once; the first (in code order) that is gone or not in a state the caller allows is refused by name.
+TEST_F(BaixaDocumentosTest, TitlesLockedInCodeOrderAndCheckedAsTheCallerAllows)
+{
+    EXPECT_THROW(TravarTitulos(banco, {{1, 11}}), std::logic_error);
+    const auto travar = [&](const QList<std::pair<int, int>>& chaves, const TCondicaoTitulos& condicao) {
+        QStringList lidos;
+        try {
+            TControleTransacao::Executar(banco, [&] {
+                for (const TTituloTravado& t : TravarTitulos(banco, chaves, condicao))
+                    lidos << QString::number(t.Codigo) + t.Status + t.Tipo;
+            });
+        } catch (const TRecusaTitulo& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return lidos.join(u' ');
+    };
+    EXPECT_EQ(travar({{1, 13}, {1, 11}, {1, 12}, {1, 11}}, {}), QStringLiteral("11LACRC 12LACRO 13LACPO"));
+    db().exec("update doc set docsta = 'BA', docdbai = current_date where doccod in (12, 13)");
+    TCondicaoTitulos abertos;
+    abertos.Status = {QStringLiteral("LA")};
+    EXPECT_EQ(travar({{1, 13}, {1, 12}, {1, 11}}, abertos),
+              QStringLiteral("O Documento: 000012 (Cod.Lanc 12) está na situação BA e não pode ser alterado."));
+    TCondicaoTitulos semBaixa;
+    semBaixa.SemBaixa = true;
+    semBaixa.Mensagem = [](const TTituloTravado& t) { return QStringLiteral("baixado: %1").arg(t.Codigo); };
+    EXPECT_EQ(travar({{1, 13}, {1, 11}}, semBaixa), QStringLiteral("baixado: 13"));
+    EXPECT_EQ(travar({{1, 11}, {1, 99}}, {}), QStringLiteral("O Documento de código 99 não existe."));
+    EXPECT_EQ(travar({{2, 11}}, {}), QStringLiteral("O Documento de código 11 não existe.")) << "another company's key";
 }
 
 // Two workstations settle one title at once: the title's lock lets one through; the other, let in after it

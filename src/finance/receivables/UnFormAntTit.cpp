@@ -185,8 +185,9 @@ void TFormAntTit::ligarFiltro(TFiltroAntTit& f, const QString& s, TDataSource&)
     TEventosControle::De(f.EditDoc)->OnKeyPress = [](QWidget*, QChar& k) { ConverterTeclaMaiuscula(k); };
     // A click on a kind shows its grid and selects.
     const bool antecipados = &f == &Antecipados;
+    const QString opcoes = f.RGTipoTitulo->objectName() + u'_';
     for (int i = 0; i < 3; ++i)
-        if (auto* b = f.RGTipoTitulo->findChild<QRadioButton*>(f.RGTipoTitulo->objectName() + u'_' + QString::number(i)))
+        if (auto* b = f.RGTipoTitulo->findChild<QRadioButton*>(opcoes + QString::number(i)))
             connect(b, &QRadioButton::toggled, this, [this, antecipados](bool marcado) {
                 if (!marcado || !m_mostrada)
                     return;
@@ -195,7 +196,7 @@ void TFormAntTit::ligarFiltro(TFiltroAntTit& f, const QString& s, TDataSource&)
                 else
                     Selecionar();
             });
-    if (auto* b = f.RGTipoTitulo->findChild<QRadioButton*>(f.RGTipoTitulo->objectName() + QStringLiteral("_0")))
+    if (auto* b = f.RGTipoTitulo->findChild<QRadioButton*>(opcoes + u'0'))
         b->setChecked(true);
     f.CBData->setCurrentIndex(antecipados ? 2 : 1);
 }
@@ -263,11 +264,11 @@ void TFormAntTit::mostrarTotais()
         const TCatalogoCampo totais(m_marcas[i]->Totais().Campos());
         const int marcados = QueryAnt.Active() ? int(totais.ObterTotal(QStringLiteral("doccod"))) : 0;
         const double valor = QueryAnt.Active() ? totais.ObterTotal(QStringLiteral("docv")) : 0;
-        Antecipar.Status[i]->setText(QStringLiteral("Nº títulos selecionados: %1     Total títulos selecionados: %2     "
-                                                    "Nº de Títulos: %3")
-                                         .arg(marcados)
-                                         .arg(Dinheiro(valor))
-                                         .arg(linhas));
+        Antecipar.Status[i]->setText(
+            QStringLiteral("Nº títulos selecionados: %1     Total títulos selecionados: %2     Nº de Títulos: %3")
+                .arg(marcados)
+                .arg(Dinheiro(valor))
+                .arg(linhas));
     }
 }
 
@@ -385,8 +386,8 @@ void TFormAntTit::imprimir(const TFiltroAntTit& f, bool antecipados)
 {
     const char* const tipos[] = {"cheque", "boleto", "cartao"};
     const TFiltrosAntecipacao filtros = Filtros(f);
-    TRelatorioVisualizador r((antecipados ? QStringLiteral("tv_ant_tit_antecipado_") : QStringLiteral("tv_ant_tit_antecipar_")) +
-                             QLatin1String(tipos[int(filtros.Tipo)]));
+    const QString prefixo = antecipados ? QStringLiteral("tv_ant_tit_antecipado_") : QStringLiteral("tv_ant_tit_antecipar_");
+    TRelatorioVisualizador r(prefixo + QLatin1String(tipos[int(filtros.Tipo)]));
     r.AdicionarParametro(QStringLiteral("P_DTQD"), filtros.QualquerData ? QStringLiteral("S") : QStringLiteral("N"));
     r.AdicionarParametroInteiro(QStringLiteral("P_TPDT"), filtros.TipoData + 1);
     r.AdicionarParametroData(QStringLiteral("P_DTDE"), false, filtros.Inicio.startOfDay());

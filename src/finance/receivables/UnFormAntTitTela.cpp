@@ -35,7 +35,8 @@ std::vector<TColunaGrade> Colunas(TTipoTituloAntecipacao tipo, bool antecipados)
     c.insert(c.end(), {{"docempparcod", "Filial", 45}, {"docdlan", "Dt.Emissão", 80},
                        {"doc_notafiscal", "Nota Fiscal", 80}, {"docparc", "Parc.", 40},
                        {"docdvenc", "Dt.Vencimento", 85}, {"docantecipdt", "Dt.Antecipação", 95},
-                       {antecipados ? "numdiasantecip" : "numdias", "Nº.Dias", 55}, {"docv", "Valor", 85, ColunaDinheiro},
+                       {antecipados ? "numdiasantecip" : "numdias", "Nº.Dias", 55},
+                       {"docv", "Valor", 85, ColunaDinheiro},
                        {"doctaxaantecip", "%Taxa.Antecip", 90}, {"vltaxa", "Vl.Taxa.Antecip", 95, ColunaDinheiro}});
     if (cartao)
         c.insert(c.end(), {{"doctaxacartao", "%Taxa.Oper", 80}, {"vltaxacartao", "Vl.Taxa.Oper", 90, ColunaDinheiro}});

@@ -77,9 +77,11 @@ TTrechoSQL SQLTaxasAntecipacao(const QVariant& Taxa, const QVariant& Data, bool 
 TTaxasAntecipacao CalcularTaxasAntecipacao(TDatabase& Banco, TDecimal Valor, QDate Vencimento, TDecimal Taxa,
                                            QDate Data, bool Compostos, TDecimal TaxaCartao)
 {
+    const TTrechoSQL taxaCartao(QStringLiteral("cast(:0 as numeric)"), {TaxaCartao.Texto()});
     const TTrechoSQL s =
-        TTrechoSQL(QStringLiteral("select numdias, vltaxa, vltaxacartao, docv - vltaxa - vltaxacartao from (select docv, ")) +
-        SQLTaxasAntecipacao(Taxa.Texto(), Data, Compostos, TTrechoSQL(QStringLiteral("cast(:0 as numeric)"), {TaxaCartao.Texto()})) +
+        TTrechoSQL(QStringLiteral("select numdias, vltaxa, vltaxacartao, docv - vltaxa - vltaxacartao from (select "
+                                  "docv, ")) +
+        SQLTaxasAntecipacao(Taxa.Texto(), Data, Compostos, taxaCartao) +
         TTrechoSQL(QStringLiteral(" from (select cast(:0 as numeric) as docv, cast(:1 as date) as docdvenc) d) a"),
                    {Valor.Texto(), Vencimento});
     const pg::Result r = ExecutarSQL(Banco, s.Texto, s.Valores);

@@ -42,7 +42,8 @@ QList<TTituloTravado> TravarTitulos(TDatabase& Banco, QList<std::pair<int, int>>
     QList<TTituloTravado> titulos;
     int linha = 0;
     for (const auto& [empresa, codigo] : Chaves) {
-        const bool existe = linha < r.rows() && r.text(linha, 0).toInt() == empresa && r.text(linha, 1).toInt() == codigo;
+        const bool existe =
+            linha < r.rows() && r.text(linha, 0).toInt() == empresa && r.text(linha, 1).toInt() == codigo;
         if (!existe) {
             TTituloTravado t;
             t.Empresa = empresa;
