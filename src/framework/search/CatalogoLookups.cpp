@@ -215,10 +215,6 @@ const TLookup FuncionarioLivre(
      .ValoresRegistro = {"usuid"}});
 const TLookup Cliente({.Origem = "par join cli on cliparcod = parcod", .Chave = "cliparcod",
                        .Descricoes = {{"pardes", "Descrição"}}});
-// Clients, active or not: name and trade name, listed with the document.
-const TLookup ClienteFantasia({.Origem = "par join cli on cliparcod = parcod", .Chave = {"parcod", "Código"},
-                               .Descricoes = {{"pardes", "Razão"}, {"parfan", "Fantasia"}},
-                               .Listagem = {{"parcnpjcpf", "CNPJCPF"}}});
 const TLookup ClienteAtivo({.Origem = "par join cli on cliparcod = parcod", .Chave = "cliparcod",
                             .Descricoes = {{"pardes", "Descrição"}, {"parfan", "Fantasia"}},
                             .Condicao = "parsit = 'A'"});

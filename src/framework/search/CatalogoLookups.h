@@ -139,7 +139,6 @@ extern const TLookup Usuario;               // users, by their employee's party
 extern const TLookup OutroUsuario;          // users but one (:1), by usuid: name and login
 extern const TLookup FuncionarioLivre;      // employees who are no other user's than the record's usuid
 extern const TLookup Cliente;
-extern const TLookup ClienteFantasia;       // clients: name and trade name, listed with the document
 extern const TLookup ClienteAtivo;          // active clients: name and trade name, listed by name
 extern const TLookup ClienteMatriz;         // head offices
 extern const TLookup Vendedor;              // active reps
