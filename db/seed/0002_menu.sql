@@ -1,12 +1,13 @@
 -- The routines of the menu panel: one row per group (menugrupo = menucod) and one per routine, with the screen
 -- key the dispatcher opens and the shortcut number. Every key of the screen catalogue and every key of a menu
 -- handler is a routine here, under the group a distributor looks for it in, named as its screen; a routine whose
--- screen is not built yet says so when chosen. A new installation shows the menu panel.
+-- screen is not built yet says so when chosen.
+-- The menu is the program's: the runner applies this file again to every database whose menu it has not applied
+-- yet in this form, so an upgraded server gets the release's routines. Add a routine as a row below.
 
--- The users routine that a migration adds to older installations takes its place among the others.
-delete from menu;
+create temporary table menu_versao (like menu including defaults) on commit drop;
 
-insert into menu (menucod, menudes, menugrupo, menuatalho, menuform) values
+insert into menu_versao (menucod, menudes, menugrupo, menuatalho, menuform) values
     (1000, 'Cadastros', 1000, '', ''),
     (1001, 'C.B.O.s - Códigos Brasileiros de Ocupações', 1000, '1', 'formcbo'),
     (1002, 'Configurações do Sistema', 1000, '2', 'formconf'),
@@ -431,4 +432,16 @@ insert into menu (menucod, menudes, menugrupo, menuatalho, menuform) values
     (24000, 'Gerencial', 24000, '', ''),
     (24001, 'Gerencial', 24000, '399', 'formgerencial');
 
-update conf set confmenu = 1;
+-- The database's menu becomes the release's, matched by code. The rights (priv) and the access history go by screen
+-- key, so a routine moved to another code or group keeps them; whether a routine is active or secret stays as the
+-- database has it. A routine the release no longer has goes, unless a user-defined report is placed under it.
+insert into menu (menucod, menudes, menugrupo, menuatalho, menuform)
+select menucod, menudes, menugrupo, menuatalho, menuform from menu_versao
+on conflict (menucod) do update
+   set menudes = excluded.menudes, menugrupo = excluded.menugrupo, menuatalho = excluded.menuatalho,
+       menuform = excluded.menuform
+ where (menu.menudes, menu.menugrupo, menu.menuatalho, menu.menuform)
+       is distinct from (excluded.menudes, excluded.menugrupo, excluded.menuatalho, excluded.menuform);
+delete from menu m
+ where not exists (select 1 from menu_versao v where v.menucod = m.menucod)
+   and not exists (select 1 from menurel r where r.menugrupo = m.menucod);

@@ -22,9 +22,8 @@ QString motivoFalha(const MigrationError& e)
     const QString motivo = pg::ServerSentences(e.reason());
     if (e.folder() == QLatin1String("functions"))
         return QStringLiteral("O arquivo de funções %1 falhou, e nenhuma função foi trocada: %2").arg(e.script(), motivo);
-    if (e.folder() == QLatin1String("seed"))
-        return QStringLiteral("Os dados iniciais %1 falharam, e nenhum dado inicial foi gravado: %2")
-            .arg(e.script(), motivo);
+    if (e.folder() == QLatin1String("seed") || e.folder() == QLatin1String("installation"))
+        return QStringLiteral("Os dados iniciais %1 falharam, e nada deles ficou gravado: %2").arg(e.script(), motivo);
     return QStringLiteral("A migração %1 falhou, e nada dela ficou gravado: %2").arg(e.script(), motivo);
 }
 
@@ -98,7 +97,8 @@ int AtualizarBanco(const TOpcoesAtualizacao& opcoes)
                                  "troque-a no primeiro acesso.")
                       .arg(QLatin1String(kLoginSuporte),
                            opcoes.arquivoSegredos.isEmpty() ? installSettingsPath() : opcoes.arquivoSegredos));
-        if (r.applied.isEmpty() && r.functionFiles == 0 && !r.seeded && r.releaseBefore == r.release)
+        if (r.applied.isEmpty() && r.functionFiles == 0 && r.seedFiles.isEmpty() && !r.seeded
+            && r.releaseBefore == r.release)
             saida(QStringLiteral("Nada a aplicar: o banco de dados já está na versão %1.").arg(r.release));
         else
             saida(QStringLiteral("Banco de dados na versão %1: %2 migrações aplicadas.")

@@ -75,7 +75,7 @@ void inTransaction(pg::Connection& db, F&& work)
 }
 
 // The function files as they are now: applied again only when this changed (or a migration ran, which may have
-// dropped what they define).
+// dropped what they define). A seed file's is its own, so it runs again where it changed.
 QString digest(const std::vector<Script>& files)
 {
     QCryptographicHash h(QCryptographicHash::Sha256);
@@ -86,6 +86,23 @@ QString digest(const std::vector<Script>& files)
         h.addData(QByteArrayView("\0", 1));
     }
     return QString::fromLatin1(h.result().toHex());
+}
+
+// The seed files this database has, by name, with the digest of the text each ran in.
+QMap<QString, QString> seedFilesRun(pg::Connection& db)
+{
+    QMap<QString, QString> out;
+    const pg::Result r = db.exec(QByteArrayLiteral("select name, digest from schema_seed_files"));
+    for (int i = 0; i < r.rows(); ++i)
+        out.insert(r.text(i, 0), r.text(i, 1));
+    return out;
+}
+
+void recordSeedFile(pg::Connection& db, const Script& s)
+{
+    db.execParams(QByteArrayLiteral("insert into schema_seed_files(name, digest) values ($1, $2) "
+                                    "on conflict (name) do update set digest = excluded.digest, applied_at = now()"),
+                  {s.name.toUtf8(), digest({s}).toUtf8()});
 }
 
 // What the scripts create must belong to the database's owner, whoever runs them, or the program could not
@@ -213,6 +230,10 @@ MigrationReport migrateDatabase(pg::Connection& db, const MigrationOptions& opti
                               " applied_at timestamptz not null default now());"
                               "create table if not exists schema_seed ("
                               " applied_at timestamptz not null default now());"
+                              "create table if not exists schema_seed_files ("
+                              " name text primary key,"
+                              " digest text not null,"
+                              " applied_at timestamptz not null default now());"
                               "create table if not exists schema_functions ("
                               " digest text not null,"
                               " applied_at timestamptz not null default now())"));
@@ -252,19 +273,37 @@ MigrationReport migrateDatabase(pg::Connection& db, const MigrationOptions& opti
         report.functionFiles = int(functions.size());
     }
 
+    // A new database: the installation's files and then the seed, all in one transaction, so a set-up that fails
+    // leaves nothing and the next run sets it up again. An existing one: each seed file it has not run in its
+    // present text, each in its own transaction; a database of before these records runs them all once, as they
+    // are written to run on a database that already has their rows or the distributor's own.
+    const std::vector<Script> seed = scripts(options.scriptRoot + QStringLiteral("/seed"));
+    const auto runSeed = [&](const Script& s) {
+        progress(QStringLiteral("dados iniciais %1").arg(s.name));
+        runScript(db, QStringLiteral("seed"), s);
+        recordSeedFile(db, s);
+        report.seedFiles << s.name;
+    };
     if (fresh) {
-        const std::vector<Script> seed = scripts(options.scriptRoot + QStringLiteral("/seed"));
+        const std::vector<Script> installation = scripts(options.scriptRoot + QStringLiteral("/installation"));
         inTransaction(db, [&] {
             for (auto it = options.seedSettings.cbegin(); it != options.seedSettings.cend(); ++it)
                 db.execParams(QByteArrayLiteral("select set_config($1, $2, true)"),
                               {QStringLiteral("tavoren.%1").arg(it.key()).toUtf8(), it.value().toUtf8()});
-            for (const Script& s : seed) {
+            for (const Script& s : installation) {
                 progress(QStringLiteral("dados iniciais %1").arg(s.name));
-                runScript(db, QStringLiteral("seed"), s);
+                runScript(db, QStringLiteral("installation"), s);
             }
+            for (const Script& s : seed)
+                runSeed(s);
             db.exec(QByteArrayLiteral("insert into schema_seed default values"));
         });
         report.seeded = true;
+    } else {
+        const QMap<QString, QString> run = seedFilesRun(db);
+        for (const Script& s : seed)
+            if (run.value(s.name) != digest({s}))
+                inTransaction(db, [&] { runSeed(s); });
     }
 
     // Every run: a table a migration added is readable by the report role from the release that adds it, and a

@@ -2,9 +2,11 @@
 // Brings a database to the program's release, the one road for the embedded database at start, the upgrade
 // command on a shared server and the tests' template: db/migrations/NNNN_*.sql in order, each once and in its own
 // transaction (recorded in table schema_migrations); then db/functions/*.sql, in one transaction, when they changed
-// or a migration ran; then, for a database that had no schema yet, db/seed/*.sql; then the report role's rights;
-// and last conf.confrelease moved to the program's release. All of it under one advisory lock, so two runs never
-// overlap, and as the role that owns the database. The scripts are compiled into the program.
+// or a migration ran; then, for a database that had no schema yet, db/installation/*.sql; then each db/seed/*.sql
+// the database has not run in its present text (recorded by name and digest in schema_seed_files: the menu and the
+// defaults reach an upgraded database too); then the report role's rights; and last conf.confrelease moved to the
+// program's release. All of it under one advisory lock, so two runs never overlap, and as the role that owns the
+// database. The scripts are compiled into the program.
 
 #include "PgConnection.h"
 #include "ReleasePrograma.h"
@@ -21,9 +23,9 @@ namespace tavoren {
 inline constexpr qint64 kMigrationLock = 0x7461766f72656e; // "tavoren"
 
 struct MigrationOptions {
-    QString scriptRoot = QStringLiteral(":/db"); // folder holding migrations/, functions/ and seed/
-    // Values the seed reads as current_setting('tavoren.<key>'), e.g. the support login's password. They are
-    // bound as parameters, never written into SQL text.
+    QString scriptRoot = QStringLiteral(":/db"); // folder holding migrations/, functions/, installation/ and seed/
+    // Values a new installation's files read as current_setting('tavoren.<key>'), e.g. the support login's
+    // password. They are bound as parameters, never written into SQL text, and set for a new database only.
     QMap<QString, QString> seedSettings;
     // The release conf.confrelease is moved to once everything else is in; a database of a later one is refused.
     int release = ReleasePrograma();
@@ -35,7 +37,8 @@ struct MigrationOptions {
 struct MigrationReport {
     QStringList applied;   // migrations applied by this run, by file name
     int functionFiles = 0; // function files applied (0: unchanged since the last run and no migration ran)
-    bool seeded = false;
+    bool seeded = false;   // a new installation was set up
+    QStringList seedFiles; // seed files run by this run, by file name
     bool waited = false;   // another run held the lock first
     int releaseBefore = 0; // conf.confrelease as found (0: none yet)
     int release = 0;       // conf.confrelease as left
@@ -46,7 +49,7 @@ struct MigrationReport {
 class MigrationError : public pg::PgError {
 public:
     MigrationError(const QString& folder, const QString& script, const pg::PgError& cause);
-    QString folder() const { return m_folder; } // "migrations", "functions" or "seed"
+    QString folder() const { return m_folder; } // "migrations", "functions", "installation" or "seed"
     QString script() const { return m_script; }
     QString reason() const { return m_reason; } // the server's text
 private:

@@ -35,7 +35,8 @@ TEST_F(Migration, TemplateIsCurrentSoASecondRunAppliesNothing)
     const MigrationReport r = migrateDatabase(db());
     EXPECT_TRUE(r.applied.isEmpty());
     EXPECT_EQ(r.functionFiles, 0); // unchanged since the template applied them
-    EXPECT_FALSE(r.seeded);        // the seed belongs to a new installation only
+    EXPECT_FALSE(r.seeded);        // the installation's files belong to a new installation only
+    EXPECT_TRUE(r.seedFiles.isEmpty()) << r.seedFiles.join(u' ').toStdString(); // run in their present text
     EXPECT_EQ(r.release, ReleasePrograma());
     EXPECT_EQ(appliedMigrations(db()), before);
     EXPECT_EQ(db().exec("select count(*) from usu").text(0, 0), "1");
@@ -287,4 +288,139 @@ TEST_F(Migration, ReferenceNamesMigrationKeepsAnInstallationsOwnNames)
                         "in (9946, 9950)")
                   .text(0, 0),
               "9946=MEU PAIS|9950=");
+}
+
+// The menu of a later release on an installation: routines matched by code, a new one added and a changed one
+// rewritten, one the release no longer has removed unless a user-defined report is placed under it; the users'
+// rights and access history (by screen key) and a routine the installation switched off stay. Once applied, the
+// same menu is not applied again.
+TEST_F(Migration, ALaterReleasesMenuReachesAnInstallationAndKeepsItsRights)
+{
+    db().exec("insert into priv (privusulogin, privmenuform, priva, privi, prive) values "
+              "  ('joao', 'formgerencial', 'S', 'S', 'N'), ('joao', 'formcli', 'S', 'N', 'N'), "
+              "  ('joao', 'formantiga', 'S', 'S', 'S');"
+              "insert into hist_acesso values (2, 'formgerencial', '2026-12-01 10:00');"
+              "update menu set menuativo = 'N' where menuform = 'formcbo';"
+              "insert into menu (menucod, menudes, menugrupo, menuatalho, menuform) values "
+              "  (99000, 'Grupo Antigo', 99000, '', ''), (99001, 'Rotina Antiga', 99000, '998', 'formantiga'), "
+              "  (99100, 'Outro Grupo Antigo', 99100, '', '');"
+              "insert into menurel (menucod, menudes, menugrupo, menuatalho, menuform) values "
+              "  (1, 'Vendas do Mês', 99000, '', 'rel1')");
+    const int rotinas = db().exec("select count(*) from menu where menucod < 99000").text(0, 0).toInt();
+    const QString direitos = test::ConteudoTabelas(db(), {"priv", "hist_acesso", "menurel"});
+
+    const MigrationOptions opt = withScripts({});
+    test::EditarScript(root, "seed/0002_menu.sql", "    (24001, 'Gerencial', 24000, '399', 'formgerencial');",
+                       "    (24001, 'Painel Gerencial', 24000, '399', 'formgerencial'),\n"
+                       "    (24002, 'Rotina Nova', 24000, '400', 'formnova');");
+    const MigrationReport r = migrateDatabase(db(), opt);
+    EXPECT_EQ(r.seedFiles, QStringList{"0002_menu.sql"});
+    EXPECT_EQ(linhas("select menucod, menudes, menugrupo, menuatalho, menuform, menuativo from menu "
+                     "where menucod in (1001, 24001, 24002) or menucod >= 99000 order by menucod"),
+              "1001,C.B.O.s - Códigos Brasileiros de Ocupações,1000,1,formcbo,N;"
+              "24001,Painel Gerencial,24000,399,formgerencial,S;24002,Rotina Nova,24000,400,formnova,S;"
+              "99000,Grupo Antigo,99000,,,S");
+    EXPECT_EQ(db().exec("select count(*) from menu where menucod < 99000").text(0, 0).toInt(), rotinas + 1);
+    EXPECT_EQ(test::ConteudoTabelas(db(), {"priv", "hist_acesso", "menurel"}), direitos);
+
+    const QString menu = test::ConteudoTabelas(db(), {"menu"});
+    EXPECT_TRUE(migrateDatabase(db(), opt).seedFiles.isEmpty());
+    EXPECT_EQ(test::ConteudoTabelas(db(), {"menu"}), menu);
+}
+
+// A database set up before the seed files were recorded one by one runs them all once: each is written for a
+// database that already has its rows, so on a new installation's own nothing changes, and the installation's
+// files (the company, the support login) are not among them.
+TEST_F(Migration, SeedFilesRunOnADatabaseThatHasTheirRowsChangeNothing)
+{
+    const QString antes = test::ConteudoTabelas(db());
+    db().exec("drop table schema_seed_files");
+    const MigrationReport r = migrateDatabase(db());
+    EXPECT_EQ(r.seedFiles, QDir(":/db/seed").entryList({"*.sql"}, QDir::Files, QDir::Name));
+    EXPECT_FALSE(r.seeded);
+    EXPECT_EQ(test::ConteudoTabelas(db()), antes);
+    EXPECT_TRUE(migrateDatabase(db()).seedFiles.isEmpty());
+}
+
+// The payroll's accounts and the purchases' collection types reach an existing database for what it has not
+// configured itself; what it has is kept.
+TEST_F(Migration, PayrollAndPurchaseDefaultsFillOnlyWhatAnInstallationLacks)
+{
+    const char* folha = "select concat_ws(',', confcontafolhacontacod, cfcfolhasalariocontacod, "
+                        "cfcfolhainssfuncionariocontacod, cfcfolhainssempregadorcontacod, cfcfolhavtempregadorcontacod, "
+                        "cfcfolhavrempregadorcontacod, cfcfolhavaempregadorcontacod, cfcfolhafgtscontacod, cfcfolhatccod) "
+                        "|| ' ' || (select string_agg(conta_id || '=' || conta_descricao, ',' order by conta_id) from "
+                        "conta where conta_id >= 760) from confconta";
+    const char* compras = "select string_agg(tccod::text, ',' order by tccod) from tc where tcdispcompra = 'S'";
+    const char* semFolha = "delete from confconta; delete from conta where conta_id >= 760;";
+    const struct {
+        const char* caso;
+        const char* antes;
+        const char* consulta;
+        const char* esperado;
+    } casos[] = {
+        {"no payroll configured", semFolha, folha,
+         "760,760,761,762,763,764,765,766,11 760=SALÁRIOS,761=INSS DO FUNCIONÁRIO,762=INSS EMPREGADOR,763=VALE "
+         "TRANSPORTE EMPREGADOR,764=VALE REFEIÇÃO EMPREGADOR,765=VALE ALIMENTAÇÃO EMPREGADOR,766=FGTS"},
+        {"an account of the distributor's under a code of the defaults",
+         "delete from confconta; delete from conta where conta_id >= 760;"
+         "insert into conta (conta_id, conta_descricao, conta_tipo) values (760, 'ALUGUEL', 'D'), (900, 'FRETES', 'D')",
+         folha,
+         "901,901,761,762,763,764,765,766,11 760=ALUGUEL,761=INSS DO FUNCIONÁRIO,762=INSS EMPREGADOR,763=VALE "
+         "TRANSPORTE EMPREGADOR,764=VALE REFEIÇÃO EMPREGADOR,765=VALE ALIMENTAÇÃO EMPREGADOR,766=FGTS,900=FRETES,"
+         "901=SALÁRIOS"},
+        {"the distributor's payroll configuration, part of it",
+         "delete from confconta; delete from conta where conta_id >= 760;"
+         "insert into confconta (confcontacod, confcontafolhacontacod, cfcfolhainssempregadorcontacod, cfcfolhatccod) "
+         "values (1, 20, 23, 12)",
+         folha,
+         "20,760,761,23,763,764,765,766,12 760=SALÁRIOS,761=INSS DO FUNCIONÁRIO,763=VALE TRANSPORTE EMPREGADOR,"
+         "764=VALE REFEIÇÃO EMPREGADOR,765=VALE ALIMENTAÇÃO EMPREGADOR,766=FGTS"},
+        {"no portfolio type", "delete from confconta; update tc set tctdoc = 'DH' where tccod = 11", folha,
+         "760,760,761,762,763,764,765,766 760=SALÁRIOS,761=INSS DO FUNCIONÁRIO,762=INSS EMPREGADOR,763=VALE "
+         "TRANSPORTE EMPREGADOR,764=VALE REFEIÇÃO EMPREGADOR,765=VALE ALIMENTAÇÃO EMPREGADOR,766=FGTS"},
+        {"no type offered to purchases", "update tc set tcdispcompra = 'N'", compras, "10,13"},
+        {"the distributor's choice of types for purchases",
+         "update tc set tcdispcompra = case when tccod = 12 then 'S' else 'N' end", compras, "12"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        db().exec(c.antes);
+        db().exec("delete from schema_seed_files where name in ('0720_purchase_collection_types.sql', "
+                  "'0760_payroll_accounts.sql')");
+        EXPECT_EQ(migrateDatabase(db()).seedFiles,
+                  (QStringList{"0720_purchase_collection_types.sql", "0760_payroll_accounts.sql"}));
+        EXPECT_EQ(db().exec(c.consulta).text(0, 0), QString::fromUtf8(c.esperado));
+    }
+}
+
+// A seed file a later release adds runs once on an existing database, each in its own transaction: one that fails
+// leaves nothing of itself, the one before it stays recorded, and once mended the next run goes on from it. The
+// installation's values are not there for it: a seed file cannot reach the support login's password.
+TEST_F(Migration, ALaterSeedFileRunsOnceAndOneThatFailsLeavesTheOnesBeforeIt)
+{
+    db().exec("update conf set confrelease = 13301");
+    MigrationOptions opt = withScripts(
+        {{"seed/9001_bom.sql", "insert into conta (conta_id, conta_descricao) values (9001, 'BOM') on conflict do nothing;"},
+         {"seed/9002_ruim.sql", "insert into conta (conta_id, conta_descricao) values (9002, 'RUIM');"
+                                "select current_setting('tavoren.senha_suporte');"}});
+    opt.seedSettings.insert(QStringLiteral("senha_suporte"), cluster().secrets().supportPassword);
+    try {
+        migrateDatabase(db(), opt);
+        FAIL() << "a broken seed file must fail";
+    } catch (const MigrationError& e) {
+        EXPECT_EQ(e.folder(), "seed");
+        EXPECT_EQ(e.script(), "9002_ruim.sql");
+        EXPECT_TRUE(e.reason().contains("tavoren.senha_suporte")) << e.reason().toStdString();
+    }
+    EXPECT_EQ(linhas("select string_agg(conta_id::text, ',' order by conta_id) from conta where conta_id > 9000"), "9001");
+    EXPECT_EQ(linhas("select string_agg(name, ',' order by name) from schema_seed_files where name like '9%'"),
+              "9001_bom.sql");
+    EXPECT_EQ(databaseRelease(db()), 13301);
+
+    test::GravarScript(root, "seed/9002_ruim.sql", "insert into conta (conta_id, conta_descricao) values (9002, 'RUIM');");
+    EXPECT_EQ(migrateDatabase(db(), opt).seedFiles, QStringList{"9002_ruim.sql"});
+    EXPECT_EQ(linhas("select string_agg(conta_id::text, ',' order by conta_id) from conta where conta_id > 9000"),
+              "9001,9002");
+    EXPECT_TRUE(migrateDatabase(db(), opt).seedFiles.isEmpty());
 }

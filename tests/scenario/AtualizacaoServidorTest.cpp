@@ -20,6 +20,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,7 +36,7 @@ using namespace tavoren::cenario;
 namespace {
 
 // An installation of the previous release: the repository as it stood when 0535 landed, before 0700, 0740 and 0760
-// (0760 adds the tables folhai and confconta).
+// (0760 adds the tables folhai and confconta), and before the seed files 0720 and 0760.
 constexpr const char* kCommitAnterior = "4b71032beb6535619353a6c711a059bc5bf28172";
 constexpr int kReleaseAnterior = 13301;
 constexpr const char* kLegendaAnterior = "r133.v01.25.02.20";
@@ -55,6 +56,16 @@ QStringList linhas(const QByteArray& texto)
 }
 
 int migracoesDoPrograma() { return int(QDir(QStringLiteral(":/db/migrations")).entryList({"*.sql"}, QDir::Files).size()); }
+
+// The routines and groups of the program's menu, as its seed file lists them.
+int rotinasDoMenu()
+{
+    QFile f(QStringLiteral(":/db/seed/0002_menu.sql"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return int(QString::fromUtf8(f.readAll()).count(QRegularExpression(QStringLiteral("^    \\(\\d+, '"),
+                                                                          QRegularExpression::MultilineOption)));
+}
 
 class AtualizacaoServidorTest : public ::testing::Test {
 protected:
@@ -236,15 +247,29 @@ TEST_F(AtualizacaoServidorTest, AnInstallationOfAPastCommitIsBroughtToTodaysWith
         // A checkout without the history (a shallow clone) has no past release to install.
         GTEST_SKIP() << e.what();
     }
+    // The complete payroll's routine as a routine added since (its screen came after that commit).
+    const QByteArray rotinaNova = "    (13007, 'Folhas de Pagamento - Completa', 13000, '222', 'formfolhapagcompleta'),\n";
+    test::EditarScript(anterior, QStringLiteral("seed/0002_menu.sql"), rotinaNova, {});
     instalarVersaoAnterior(anterior);
+    QString direitos;
     {
         pg::Connection c;
         c.open(servidor->Parametros());
+        // That release's runner kept no record of the seed files one by one.
+        c.exec("drop table schema_seed_files");
         ASSERT_EQ(c.exec("select to_regclass('folhai') is null").text(0, 0), "t");
+        ASSERT_EQ(c.exec("select count(*) from menu where menuform = 'formfolhapagcompleta'").text(0, 0), "0");
         c.exec("insert into par (parcod, pardes, parcnpjcpf, parierg, parfan, parsit, pardcad, pardua) "
                "values (nextval('seq_par'), 'CLIENTE DA VERSAO ANTERIOR', '*', '', 'ANTERIOR', 'A', now(), now());"
                "insert into est (estempparcod, estprocod, estqtde, estqtdecont, estcustocompra, estcustoreal) "
-               "values (1, 999, 0, 7, 2.5, 3.25)"); // counted but not in stock: the day's stock checks hold
+               "values (1, 999, 0, 7, 2.5, 3.25);" // counted but not in stock: the day's stock checks hold
+               // a user's rights and recent screens, and an account of the distributor's under a default's code
+               "insert into priv (privusulogin, privmenuform, priva, privi, prive) values "
+               "  ('joao', 'formcli', 'S', 'S', 'N'), ('joao', 'formpv', 'S', 'S', 'S'), "
+               "  ('joao', 'formfolhapagcompleta', 'S', 'N', 'N');"
+               "insert into hist_acesso values (2, 'formcli', now());"
+               "insert into conta (conta_id, conta_descricao, conta_tipo) values (760, 'ALUGUEL', 'D')");
+        direitos = test::ConteudoTabelas(c, {QStringLiteral("priv"), QStringLiteral("hist_acesso")});
     }
     // A workstation of today's release is refused by the previous release's database.
     {
@@ -261,7 +286,14 @@ TEST_F(AtualizacaoServidorTest, AnInstallationOfAPastCommitIsBroughtToTodaysWith
                              "0760_payroll_employees_accounts.sql"})
         EXPECT_TRUE(e.saida.contains(QStringLiteral("  migração ") + QLatin1String(nova))) << nova;
     EXPECT_FALSE(e.saida.contains(QStringLiteral("  migração 0535_utility_bills.sql")));
-    EXPECT_FALSE(e.texto().contains(QStringLiteral("dados iniciais"))); // an installation keeps its own data
+    // The menu and the defaults the seed brings, written for a database that has its rows; never the files of a
+    // new installation (the company, the support login).
+    for (const char* semente : {"0002_menu.sql", "0424_national_cfop.sql", "0720_purchase_collection_types.sql",
+                                "0760_payroll_accounts.sql"})
+        EXPECT_TRUE(e.saida.contains(QStringLiteral("  dados iniciais ") + QLatin1String(semente))) << semente;
+    for (const char* instalacao : {"0001_installation.sql", "0003_company_sequences.sql", "0004_main_road_defaults.sql",
+                                   "0005_card_payment_desk.sql"})
+        EXPECT_FALSE(e.texto().contains(QLatin1String(instalacao))) << instalacao;
     EXPECT_TRUE(e.saida.contains(
         QStringLiteral("  versão do banco de dados %1 -> %2").arg(kReleaseAnterior).arg(ReleasePrograma())));
     EXPECT_EQ(valor("select count(*) from schema_migrations"), QString::number(migracoesDoPrograma()));
@@ -269,6 +301,37 @@ TEST_F(AtualizacaoServidorTest, AnInstallationOfAPastCommitIsBroughtToTodaysWith
     EXPECT_EQ(valor("select concat_ws('/', estqtdecont, estcustoreal, estqtdeue) from est where estprocod = 999"),
               "7.0000/3.2500/0.0000");
     conferirConsulta({QStringLiteral("folhai"), QStringLiteral("confconta")});
+
+    // The release's menu with the routine added since; the users' rights and recent screens as they were.
+    EXPECT_EQ(valor("select count(*) from menu"), QString::number(rotinasDoMenu()));
+    EXPECT_EQ(valor("select concat_ws(',', menucod, menudes, menugrupo, menuform) from menu "
+                    "where menuform = 'formfolhapagcompleta'"),
+              "13007,Folhas de Pagamento - Completa,13000,formfolhapagcompleta");
+    {
+        pg::Connection c;
+        c.open(servidor->Parametros());
+        EXPECT_EQ(test::ConteudoTabelas(c, {QStringLiteral("priv"), QStringLiteral("hist_acesso")}), direitos);
+    }
+    // The payroll's accounts and the purchases' collection types; the distributor's account kept.
+    EXPECT_EQ(valor("select conta_descricao from conta where conta_id = 760"), "ALUGUEL");
+    EXPECT_EQ(valor("select concat_ws(',', s.conta_descricao, f.conta_descricao, c.cfcfolhatccod) from confconta c "
+                    "join conta s on s.conta_id = c.cfcfolhasalariocontacod "
+                    "join conta f on f.conta_id = c.cfcfolhafgtscontacod"),
+              "SALÁRIOS,FGTS,11");
+    EXPECT_EQ(valor("select string_agg(tccod::text, ',' order by tccod) from tc where tcdispcompra = 'S'"), "10,13");
+
+    // Run again, it finds nothing to do and changes nothing.
+    {
+        pg::Connection c;
+        c.open(servidor->Parametros());
+        const QString antes = test::ConteudoTabelas(c);
+        const TExecucao outra = comando();
+        ASSERT_EQ(outra.codigo, 0) << outra.texto().toStdString();
+        EXPECT_EQ(outra.saida.last(),
+                  QStringLiteral("Nada a aplicar: o banco de dados já está na versão %1.").arg(ReleasePrograma()))
+            << outra.texto().toStdString();
+        EXPECT_EQ(test::ConteudoTabelas(c), antes);
+    }
 
     // Today's workstation starts; one of the previous release is refused now, as the support login is not.
     {

@@ -2,6 +2,8 @@
 
 #include "CaminhosTeste.h"
 
+#include "platform/PgConnection.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -21,7 +23,7 @@ QString CopiarScripts(const QTemporaryDir& pasta)
         QDir().mkpath(QFileInfo(destino).absolutePath());
         QFile::copy(origem, destino);
     }
-    for (const char* sub : {"migrations", "functions", "seed"})
+    for (const char* sub : {"migrations", "functions", "installation", "seed"})
         QDir().mkpath(pasta.path() + QStringLiteral("/db/") + QLatin1String(sub));
     return pasta.path() + QStringLiteral("/db");
 }
@@ -50,6 +52,39 @@ void GravarScript(const QString& raiz, const QString& nome, const QByteArray& sq
     QFile f(raiz + u'/' + nome);
     if (!f.open(QIODevice::WriteOnly) || f.write(sql) != sql.size())
         throw std::runtime_error(("cannot write " + f.fileName()).toStdString());
+}
+
+void EditarScript(const QString& raiz, const QString& nome, const QByteArray& antes, const QByteArray& depois)
+{
+    QFile f(raiz + u'/' + nome);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(("cannot read " + f.fileName()).toStdString());
+    QByteArray sql = f.readAll();
+    f.close();
+    if (!sql.contains(antes))
+        throw std::runtime_error(("not in " + f.fileName() + ": ").toStdString() + antes.toStdString());
+    GravarScript(raiz, nome, sql.replace(antes, depois));
+}
+
+QString ConteudoTabelas(pg::Connection& c, const QStringList& tabelas)
+{
+    QStringList nomes = tabelas;
+    if (nomes.isEmpty()) {
+        const pg::Result r = c.exec("select tablename from pg_tables where schemaname = 'public' "
+                                    "and tablename not like 'schema\\_%' order by tablename");
+        for (int i = 0; i < r.rows(); ++i)
+            nomes << r.text(i, 0);
+    }
+    QByteArrayList partes;
+    for (int i = 0; i < nomes.size(); ++i)
+        partes << "select " + QByteArray::number(i) + " as n, md5(coalesce(string_agg(x::text, '|' order by "
+                                                       "x::text), '')) as v from public."
+                      + pg::Connection::quoteIdentifier(nomes[i]) + " x";
+    const pg::Result r = c.exec(partes.join(" union all ") + " order by n");
+    QStringList conteudo;
+    for (int i = 0; i < r.rows(); ++i)
+        conteudo << nomes[i] + u'=' + r.text(i, 1);
+    return conteudo.join(u';');
 }
 
 } // namespace tavoren::test

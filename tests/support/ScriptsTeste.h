@@ -5,12 +5,17 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QTemporaryDir;
 
+namespace tavoren::pg {
+class Connection;
+}
+
 namespace tavoren::test {
 
-// Copies the program's scripts (migrations/, functions/, seed/) under `pasta`; their root for
+// Copies the program's scripts (migrations/, functions/, installation/, seed/) under `pasta`; their root for
 // MigrationOptions::scriptRoot.
 QString CopiarScripts(const QTemporaryDir& pasta);
 // The scripts of commit `commit` of the source tree's repository, under `pasta` (git archive); their root. Throws
@@ -18,5 +23,11 @@ QString CopiarScripts(const QTemporaryDir& pasta);
 QString ScriptsDoCommit(const QTemporaryDir& pasta, const char* commit);
 // Writes `sql` as `raiz`/`nome` ("migrations/9001_x.sql").
 void GravarScript(const QString& raiz, const QString& nome, const QByteArray& sql);
+// Replaces `antes` by `depois` in the script `raiz`/`nome`; throws when `antes` is not in it.
+void EditarScript(const QString& raiz, const QString& nome, const QByteArray& antes, const QByteArray& depois);
+
+// What the tables hold, one digest of its rows per table ("menu=<md5>;priv=<md5>"), to show that a run changed
+// nothing in them; no tables named: every table of the schema public but the runner's own records (schema_*).
+QString ConteudoTabelas(pg::Connection& c, const QStringList& tabelas = {});
 
 } // namespace tavoren::test
