@@ -171,3 +171,25 @@ select a.ano, m.mescod, cast(m.mesdes as varchar(20)) as mesdes
                     (7, 'Julho'), (8, 'Agosto'), (9, 'Setembro'), (10, 'Outubro'), (11, 'Novembro'),
                     (12, 'Dezembro'), (13, '13º Novembro'), (14, '13º Dezembro')) as m (mescod, mesdes)
  where not exists (select 1 from folha f where f.folhaano = a.ano and f.folhames = m.mescod);
+
+-- The account a default of the data files (db/seed) books on, on a database that may hold the distributor's own
+-- accounts under the default's code: the account p_codigo when it is the default's (its description), else an
+-- active account of that description; else the default made at p_codigo when that is free, or after the last
+-- account and the file's last code p_ultimo when a different account has it.
+create or replace function f_conta_padrao(p_codigo integer, p_descricao varchar, p_tipo char, p_ultimo integer)
+returns integer
+language plpgsql as $$
+declare
+    v_conta integer;
+begin
+    select conta_id into v_conta from conta where conta_id = p_codigo and conta_descricao = p_descricao;
+    if v_conta is null then
+        select min(conta_id) into v_conta from conta where conta_descricao = p_descricao and conta_status = 'A';
+    end if;
+    if v_conta is null then
+        v_conta := case when exists (select 1 from conta where conta_id = p_codigo)
+                        then (select greatest(max(conta_id), p_ultimo) + 1 from conta) else p_codigo end;
+        insert into conta (conta_id, conta_descricao, conta_tipo) values (v_conta, p_descricao, p_tipo);
+    end if;
+    return v_conta;
+end $$;

@@ -1,13 +1,11 @@
--- The anticipation of receivables in a new installation: the accounts its fees are booked on (the anticipation fee
--- and the card operation fee, named by the account configuration's row) and the account of an anticipation's
--- reversal (the company's configuration). Codes of their own, clear of the distributor's low numbers; an account
--- already holding one of them is left as it is, and so is a configuration that names another.
-insert into conta (conta_id, conta_descricao, conta_tipo) values
-    (840, 'TAXA DE ANTECIPAÇÃO DE TÍTULOS', 'D'), (841, 'TAXA DE OPERAÇÃO DE CARTÃO', 'D'),
-    (842, 'ESTORNO DE ANTECIPAÇÃO', 'D')
-on conflict do nothing;
-insert into confconta (confcontacod, confcontaanteciptittaxa, confcontataxacartao) values (1, 840, 841)
-on conflict (confcontacod) do update
-   set confcontaanteciptittaxa = coalesce(confconta.confcontaanteciptittaxa, excluded.confcontaanteciptittaxa),
-       confcontataxacartao = coalesce(confconta.confcontataxacartao, excluded.confcontataxacartao);
-update conf set confcontaestornoantecip = 842 where confempparcod = 1 and confcontaestornoantecip is null;
+-- The anticipation of receivables: the accounts its fees are booked on (the anticipation fee and the card operation
+-- fee, named by the account configuration's row) and the account of an anticipation's reversal (the company's
+-- configuration). Only what the configuration does not name yet is set, on the distributor's account of that name
+-- when it has one (f_conta_padrao); codes of their own, clear of the distributor's low numbers.
+insert into confconta (confcontacod) values (1) on conflict (confcontacod) do nothing;
+update confconta set confcontaanteciptittaxa = f_conta_padrao(840, 'TAXA DE ANTECIPAÇÃO DE TÍTULOS', 'D', 842)
+ where confcontacod = 1 and coalesce(confcontaanteciptittaxa, 0) <= 0;
+update confconta set confcontataxacartao = f_conta_padrao(841, 'TAXA DE OPERAÇÃO DE CARTÃO', 'D', 842)
+ where confcontacod = 1 and coalesce(confcontataxacartao, 0) <= 0;
+update conf set confcontaestornoantecip = f_conta_padrao(842, 'ESTORNO DE ANTECIPAÇÃO', 'D', 842)
+ where confempparcod = 1 and coalesce(confcontaestornoantecip, 0) <= 0;

@@ -342,16 +342,20 @@ TEST_F(Migration, SeedFilesRunOnADatabaseThatHasTheirRowsChangeNothing)
     EXPECT_TRUE(migrateDatabase(db()).seedFiles.isEmpty());
 }
 
-// The payroll's accounts and the purchases' collection types reach an existing database for what it has not
-// configured itself; what it has is kept.
-TEST_F(Migration, PayrollAndPurchaseDefaultsFillOnlyWhatAnInstallationLacks)
+// The payroll's and the anticipation's accounts and the purchases' collection types reach an existing database for
+// what it has not configured itself; what it has is kept, an account of its own under a default's code too.
+TEST_F(Migration, AccountAndPurchaseDefaultsFillOnlyWhatAnInstallationLacks)
 {
     const char* folha = "select concat_ws(',', confcontafolhacontacod, cfcfolhasalariocontacod, "
                         "cfcfolhainssfuncionariocontacod, cfcfolhainssempregadorcontacod, cfcfolhavtempregadorcontacod, "
                         "cfcfolhavrempregadorcontacod, cfcfolhavaempregadorcontacod, cfcfolhafgtscontacod, cfcfolhatccod) "
                         "|| ' ' || (select string_agg(conta_id || '=' || conta_descricao, ',' order by conta_id) from "
-                        "conta where conta_id >= 760) from confconta";
+                        "conta where conta_id between 760 and 799 or conta_id >= 900) from confconta";
     const char* compras = "select string_agg(tccod::text, ',' order by tccod) from tc where tcdispcompra = 'S'";
+    const char* antecipacao = "select concat_ws(',', confcontaanteciptittaxa, confcontataxacartao, (select "
+                              "confcontaestornoantecip from conf where confempparcod = 1)) || ' ' || (select "
+                              "string_agg(conta_id || '=' || conta_descricao, ',' order by conta_id) from conta where "
+                              "conta_id between 840 and 842 or conta_id = 5) from confconta";
     const char* semFolha = "delete from confconta; delete from conta where conta_id >= 760;";
     const struct {
         const char* caso;
@@ -382,15 +386,21 @@ TEST_F(Migration, PayrollAndPurchaseDefaultsFillOnlyWhatAnInstallationLacks)
         {"no type offered to purchases", "update tc set tcdispcompra = 'N'", compras, "10,13"},
         {"the distributor's choice of types for purchases",
          "update tc set tcdispcompra = case when tccod = 12 then 'S' else 'N' end", compras, "12"},
+        {"an anticipation fee configured, an account of the distributor's of a default's name",
+         "delete from conta where conta_id between 840 and 842;"
+         "insert into conta (conta_id, conta_descricao, conta_tipo) values (5, 'TAXA DE OPERAÇÃO DE CARTÃO', 'D');"
+         "update confconta set confcontaanteciptittaxa = 23, confcontataxacartao = null;"
+         "update conf set confcontaestornoantecip = null",
+         antecipacao, "23,5,842 5=TAXA DE OPERAÇÃO DE CARTÃO,842=ESTORNO DE ANTECIPAÇÃO"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         db().exec(c.antes);
-        db().exec("delete from schema_seed_files where name in ('0720_purchase_collection_types.sql', "
-                  "'0760_payroll_accounts.sql')");
-        EXPECT_EQ(migrateDatabase(db()).seedFiles,
-                  (QStringList{"0720_purchase_collection_types.sql", "0760_payroll_accounts.sql"}));
-        EXPECT_EQ(db().exec(c.consulta).text(0, 0), QString::fromUtf8(c.esperado));
+        const QStringList arquivos{"0720_purchase_collection_types.sql", "0760_payroll_accounts.sql",
+                                   "0840_anticipation_accounts.sql"};
+        db().exec("delete from schema_seed_files where name like any ('{0720%,0760%,0840%}')");
+        EXPECT_EQ(migrateDatabase(db()).seedFiles, arquivos);
+        EXPECT_EQ(db().exec(c.consulta).text(0, 0).toStdString(), c.esperado);
     }
 }
 

@@ -289,7 +289,7 @@ TEST_F(AtualizacaoServidorTest, AnInstallationOfAPastCommitIsBroughtToTodaysWith
     // The menu and the defaults the seed brings, written for a database that has its rows; never the files of a
     // new installation (the company, the support login).
     for (const char* semente : {"0002_menu.sql", "0424_national_cfop.sql", "0720_purchase_collection_types.sql",
-                                "0760_payroll_accounts.sql"})
+                                "0760_payroll_accounts.sql", "0840_anticipation_accounts.sql"})
         EXPECT_TRUE(e.saida.contains(QStringLiteral("  dados iniciais ") + QLatin1String(semente))) << semente;
     for (const char* instalacao : {"0001_installation.sql", "0003_company_sequences.sql", "0004_main_road_defaults.sql",
                                    "0005_card_payment_desk.sql"})
