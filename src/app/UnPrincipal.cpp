@@ -51,6 +51,7 @@
 #include "sales/counter/UnDMPVBalcaoBuscaPro.h"
 #include "sales/datamodule/UnDMVen.h"
 #include "sales/orders/UnDMPVBuscaPro.h"
+#include "stock/lots/UnEntrLote.h"
 #include "stock/release/UnAtuEntr.h"
 
 #include <QApplication>
@@ -1159,6 +1160,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasCTe();
     InstalarTelasEntrada();
     InstalarTelasEstoqueEntrada();
+    InstalarTelasEntradaLote();
     InstalarTelasCompras();
     InstalarTelasEntradaPedido();
     InstalarGerenciadorImpressao();

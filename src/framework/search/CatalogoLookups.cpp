@@ -189,6 +189,7 @@ const TLookup EmpresaMatriz({.Origem = "par join emp on parcod = empparcod left 
                              .Busca = 0,
                              .ValoresRegistro = {"empparcod"}});
 const TLookup Parceiro({.Origem = "par", .Chave = "parcod", .Descricoes = {"pardes"}});
+const TLookup ParceiroCNPJ({.Origem = "par", .Chave = "parcod", .Descricoes = {{"pardes", "Razão"}, {"parcnpjcpf", "CNPJ"}}});
 // Active parties in some role (client, supplier, representative, employee, promoter): the ones a bill may be owed to.
 const TLookup ParceiroAtivoPapel(
     {.Origem = "par", .Chave = {"parcod", "Código"}, .Descricoes = {{"pardes", "Descrição"}, {"parfan", "Fantasia"}},
@@ -663,6 +664,10 @@ const TLookup CSTPisCofinsEmpresa(
      .Chave = {"cstpiscofins_cod", "CST"}, .Descricoes = {{"cstpiscofins_descricao", "Descrição"}},
      .Condicao = "empparcod = :1", .Valores = ValoresEmpresa, .CodigoTexto = true});
 const TLookup Lote({.Origem = "lote", .Chave = {"lotecod", "Codigo"}, .Descricoes = {{"lotedes", "Descricao"}}});
+const TLookup LoteProduto({.Origem = "lote", .Chave = {"lotecod", "Código"}, .Descricoes = {{"lotedes", "Descrição"}},
+                           .Condicao = "loteprocod = :1",
+                           .Listagem = {{"lotepartida", "Partida"}, {"lotedtfab", "Fabricacao"}, {"lotedtvenc", "Vencimento"}},
+                           .ValoresRegistro = {"nfiprocod"}, .MensagemSemRegistro = "Escolha o item da nota."});
 const TLookup CarregamentoNota({.Origem = "car left join par on carparcod = parcod", .Chave = {"carcod", "Carregamento"},
                                 .Descricoes = {{"carnum", "Numero"}},
                                 .Condicao = "exists (select 1 from nf where nfcarcod = carcod)",

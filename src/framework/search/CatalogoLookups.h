@@ -132,6 +132,7 @@ extern const TLookup AreaVenda;
 extern const TLookup Empresa;               // the companies of the group
 extern const TLookup EmpresaMatriz;         // the companies but the record's (empparcod), by code
 extern const TLookup Parceiro;              // any party by its code
+extern const TLookup ParceiroCNPJ;          // any party: name and CNPJ/CPF
 extern const TLookup ParceiroAtivoPapel;    // active parties in a role a bill may be owed to
 extern const TLookup ParceiroFantasia;      // any party: name and trade name
 extern const TLookup ParceiroDocumento;     // any party by its name, listed with trade name and document
@@ -273,6 +274,8 @@ extern const TLookup LayoutEmpresa;         // print layouts the session's compa
 extern const TLookup LayoutImpressao;       // every print layout
 extern const TLookup CSTPisCofinsEmpresa;   // PIS/COFINS situations of the company's (:1) tax regime, either nature
 extern const TLookup Lote;
+// The lots of the product of the record's line (nfiprocod): description; listed with batch, manufacture and expiry.
+extern const TLookup LoteProduto;
 extern const TLookup CarregamentoNota;
 // Customer returns: the reasons, the return operations matching a sale invoice's operation (:1 its status, :2 its
 // type) and the loads carrying sale invoices (:1 the company, :2 the load status the company's gatehouse allows).
