@@ -211,16 +211,26 @@ void TFormAtuEntr::tbLiberarClick()
             }
         };
         const int liberadas = servico.Atualizar(cbAtualizarCustos->isChecked(), true);
-        // An invoice another workstation released first is released once, and this one is told so.
-        QStringList outras;
-        for (const TNota& n : servico.LiberadasPorOutra())
-            outras << QString::number(n.Numero);
-        if (!outras.isEmpty())
+        // An invoice another workstation released first is released once, one it deleted meanwhile not at all, and
+        // this one is told so.
+        const auto numeros = [](const QList<TNota>& notas) {
+            QStringList n;
+            for (const TNota& nota : notas)
+                n << QString::number(nota.Numero);
+            return n.join(QStringLiteral(", "));
+        };
+        QStringList avisos;
+        if (!servico.LiberadasPorOutra().isEmpty())
+            avisos << QStringLiteral("Nota(s) já liberada(s) por outra estação: ") + numeros(servico.LiberadasPorOutra())
+                          + QLatin1Char('.');
+        if (!servico.ExcluidasPorOutra().isEmpty())
+            avisos << QStringLiteral("Nota(s) excluída(s) por outra estação: ") + numeros(servico.ExcluidasPorOutra())
+                          + QLatin1Char('.');
+        if (!avisos.isEmpty())
             aviso = (liberadas > 0 ? QString() : QStringLiteral("Nenhuma nota liberada.\r\n"))
-                    + QStringLiteral("Nota(s) já liberada(s) por outra estação: ") + outras.join(QStringLiteral(", "))
-                    + QLatin1Char('.');
+                    + avisos.join(QStringLiteral("\r\n"));
         liberou = true;
-        semLiberar = liberadas == 0 && !outras.isEmpty();
+        semLiberar = liberadas == 0 && !avisos.isEmpty();
     } catch (const std::exception& e) {
         FecharAguarde();
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);

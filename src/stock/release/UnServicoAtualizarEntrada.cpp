@@ -93,6 +93,7 @@ int TServicoAtualizacaoEntrada::Atualizar(bool AtualizarCustos, bool ExigirNFeTr
         ValidarEnvioNFeTransferencia();
     int liberadas = 0;
     m_liberadasPorOutra.clear();
+    m_excluidasPorOutra.clear();
     TControleTransacao::Executar(this, [&] {
         GravarDadosNFeTransferencia();
         for (int i = 0; i < m_notas.size(); ++i) {
@@ -102,6 +103,8 @@ int TServicoAtualizacaoEntrada::Atualizar(bool AtualizarCustos, bool ExigirNFeTr
                 ++liberadas;
             else if (StatusNota(m_notas[i].Codigo).trimmed() == QLatin1String("SA"))
                 m_liberadasPorOutra << m_notas[i];
+            else
+                m_excluidasPorOutra << m_notas[i];
         }
         if (ModeloConfig::UsarAtualizacaoPrecoFuturo())
             for (const TNota& n : m_notas)

@@ -59,6 +59,8 @@ public:
     // The listed invoices the last Atualizar found already "SA" (another workstation released them first) and left
     // alone, in list order.
     const QList<TNota>& LiberadasPorOutra() const { return m_liberadasPorOutra; }
+    // Those it found no longer pending in any other way - deleted at another workstation meanwhile - and left alone.
+    const QList<TNota>& ExcluidasPorOutra() const { return m_excluidasPorOutra; }
 
 private:
     void ValidarLotes() const;
@@ -66,7 +68,7 @@ private:
     void ValidarEnvioNFeTransferencia() const;
     void GravarDadosNFeTransferencia() const;
     bool AtualizarEstoque(const TNota& nota, bool atualizarCustos) const;
-    QList<TNota> m_liberadasPorOutra;
+    QList<TNota> m_liberadasPorOutra, m_excluidasPorOutra;
     void AtualizarPrecoFuturo(const TNota& nota) const;
     bool EmiteNFe(const TNota& nota) const;
 

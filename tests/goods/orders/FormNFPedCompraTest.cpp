@@ -4,6 +4,7 @@
 #include "tests/invoicing/FaturamentoTeste.h"
 
 #include "framework/crud/EventosDocumento.h"
+#include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosFiscais.h"
 #include "framework/routines/UnFormEscolheImpr.h"
 #include "framework/routines/UnFormImpressoras.h"
@@ -15,6 +16,7 @@
 #include "tests/support/Digitacao.h"
 #include "tests/support/FilaImpressaoDuplo.h"
 #include "tests/support/RespostasImpressao.h"
+#include "tests/support/CaminhosTeste.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
@@ -23,8 +25,11 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QPointer>
+#include <QProcess>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 using namespace tavoren;
 using namespace tavoren::test;
@@ -1253,4 +1258,98 @@ TEST_F(ExclusaoNFPedCompraTest, AReleasedNoteByAUserOfFunction16)
     EXPECT_EQ(estoque(100), "100,0,0");
     EXPECT_EQ(estoque(101), "100,0,0");
     EXPECT_EQ(valor("select (select count(*) from nf) || ',' || pcsta from pc where pccod = 1"), "0,AA");
+}
+
+// A deletion here and a release of the same pending note at once on another workstation (the day's workstation
+// program: its own process and connection, the entry update screen): a third connection holds product 100's stock
+// row so that whichever took the note's row first waits there holding it, and is then let go. The one that took the
+// note wins; the other is refused, or finds nothing left and says so; the stock is what the winner left.
+TEST_F(ExclusaoNFPedCompraTest, ADeletionAndAReleaseOfOneNoteAtOnce)
+{
+    struct Caso {
+        const char* nome;
+        bool exclusaoPrimeiro;
+        const char* exclusao;  // the start of the deletion's last message
+        const char* liberacao; // the release's last message, its line breaks as blanks
+        const char* nota;      // what is left of the note
+        const char* estoque;   // products 100 and 101: quantity, blocked
+    };
+    const Caso casos[] = {
+        {"the deletion takes the note first", true, "Nota Excluída.",
+         "Nenhuma nota liberada. Nota(s) excluída(s) por outra estação: 7001.", "", "100:100:0 101:100:0"},
+        {"the release takes the note first", false, "A situação desta nota fiscal mudou", "Estoque liberado!", "SA",
+         "100:140:0 101:130:0"},
+    };
+    const auto esperando = [](TDatabase& banco, int quantos) {
+        for (int i = 0; i < 600; ++i) {
+            if (AbrirConsultaValor(banco, QStringLiteral("select count(*) from pg_stat_activity where datname = "
+                                                         "current_database() and wait_event_type = 'Lock'"))
+                    .toInt() >= quantos)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("delete from cde; delete from docs; delete from doc; delete from cprpg; delete from cpr; delete from nfi;"
+            "delete from nfpg; delete from nfs; delete from nf; update pc set pcsta = 'AA' where pccod = 1;"
+            "update est set estqtde = 100, estqtdebloq = 0, estqtderes = 0 where estempparcod = 1; delete from estbloqmv;");
+        salvar();
+        const QString nota = valor("select nfcod from nf where nfnum = 7001");
+        TDatabase trava, olho;
+        trava.Open(params());
+        olho.Open(params());
+        trava.StartTransaction();
+        if (c.exclusaoPrimeiro) // the release waits to be let go
+            ExecutarComando(trava, QStringLiteral("select pg_advisory_xact_lock(139)"));
+        ExecutarComando(trava, QStringLiteral("select 1 from est where estempparcod = 1 and estprocod = 100 for update"));
+        QProcess estacao;
+        QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+        const pg::ConnectionParams p = params();
+        amb.insert(QStringLiteral("TAVOREN_DIA_HOST"), p.host);
+        amb.insert(QStringLiteral("TAVOREN_DIA_PORT"), QString::number(p.port));
+        amb.insert(QStringLiteral("TAVOREN_DIA_BANCO"), p.database);
+        amb.insert(QStringLiteral("TAVOREN_DIA_USUARIO"), p.user);
+        amb.insert(QStringLiteral("TAVOREN_DIA_SENHA"), p.password);
+        amb.insert(QStringLiteral("TAVOREN_DIA_LOGIN"), QStringLiteral("tavoren"));
+        amb.insert(QStringLiteral("TAVOREN_DIA_FUNCIONARIO"), QStringLiteral("2"));
+        amb.insert(QStringLiteral("TAVOREN_DIA_SESSAO"), QStringLiteral("0"));
+        amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        estacao.setProcessEnvironment(amb);
+        QStringList argumentos{QStringLiteral("liberar"), nota};
+        if (c.exclusaoPrimeiro)
+            argumentos << QStringLiteral("139");
+        estacao.start(CaminhoCompilacao(TAVOREN_ESTACAO_DIA), argumentos);
+        QByteArray saida;
+        while (!saida.contains("LISTADA") && estacao.waitForReadyRead(60000))
+            saida += estacao.readAllStandardOutput();
+        ASSERT_TRUE(saida.contains("LISTADA " + nota.toLatin1())) << saida.toStdString();
+        // Released first: it took the note and waits on the stock row.
+        ASSERT_TRUE(esperando(olho, 1));
+        // The deletion waits too - on the stock row holding the note, or on the note the release holds: both are let go.
+        std::thread soltar([&] {
+            if (esperando(olho, 2))
+                trava.Commit();
+        });
+        const QString mensagem = excluir();
+        soltar.join();
+        if (trava.InTransaction())
+            trava.Rollback();
+        ASSERT_TRUE(estacao.waitForFinished(60000));
+        saida += estacao.readAllStandardOutput();
+        EXPECT_TRUE(mensagem.startsWith(QString::fromUtf8(c.exclusao))) << mensagem.toStdString();
+        EXPECT_TRUE(saida.contains(QByteArray("LIBERACAO Deseja realmente liberar o estoque dos produtos? | ") +
+                                   c.liberacao + " | "))
+            << saida.toStdString();
+        EXPECT_EQ(valor("select coalesce((select nfsta from nf where nfnum = 7001), '')"), c.nota);
+        EXPECT_EQ(valor("select string_agg(estprocod || ':' || estqtde::numeric(15,0) || ':' || estqtdebloq::numeric(15,0),"
+                        " ' ' order by estprocod) from est where estprocod in (100, 101)"),
+                  c.estoque);
+        // Every quantity is its opening plus its movements.
+        EXPECT_EQ(valor("select count(*) from est where estprocod in (100, 101) and estqtdebloq <> coalesce((select"
+                        " sum(case estmvnatcod when 'E' then 1 else -1 end * estmvqtde * estmvuvemult) from estbloqmv"
+                        " where estmvprocod = estprocod and estmvempparcod = estempparcod), 0)"),
+                  "0");
+    }
 }

@@ -28,6 +28,10 @@
 //       "DIGITANDO CARGA <orders marked>" and waits to be killed.
 //   tavoren_estacao_dia montagem <vehicle> <driver>
 //       the same on the load assembly screen (a company that separates by order: its orders in separation).
+//   tavoren_estacao_dia liberar <nfcod> [<advisory lock>]
+//       lists the pending entries on the entry update screen, marks the invoice and prints "LISTADA <nfcod>"; with a
+//       lock number it first waits for that advisory lock (the test holds it to choose the moment), then clicks
+//       "&Liberar" and prints "LIBERACAO <the messages shown from then on, joined by ' | '>".
 #include "EntradaDia.h"
 #include "OperadorDia.h"
 #include "framework/crud/EventosPermissao.h"
@@ -38,6 +42,7 @@
 #include "framework/data/UnControleTransacao.h"
 #include "framework/search/FormL.h"
 #include "framework/widgets/AplicacaoTela.h"
+#include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosTela.h"
 #include "goods/entry/UnFormNF.h"
 #include "invoicing/billing/UnFaturarCarga.h"
@@ -45,6 +50,7 @@
 #include "platform/OdbcIni.h"
 #include "sales/admin/UnFormCarPV.h"
 #include "sales/orders/UnPV.h"
+#include "stock/release/UnAtuEntr.h"
 #include "tests/support/Digitacao.h"
 
 #include <QApplication>
@@ -313,6 +319,30 @@ int Carga(const QStringList& args)
 }
 
 // A load on "Montagem de Carregamento" (a company that separates by order): every free order marked on the tree.
+int Liberar(const QStringList& args)
+{
+    TOperadorEstacao operador;
+    const int nota = args.value(0).toInt();
+    QPointer<TFormAtuEntr> f = new TFormAtuEntr;
+    test::MostrarAtiva(f);
+    clicar(f, "tbSelecionar");
+    if (!f->QueryFornNF.Locate(QStringLiteral("nfcod"), nota)) {
+        std::printf("NAO LISTADA %d\n", nota);
+        return 1;
+    }
+    f->DBGridFornNF->setFocus();
+    QTest::keyClick(f->DBGridFornNF, Qt::Key_Space);
+    std::printf("LISTADA %d\n", nota);
+    std::fflush(stdout);
+    if (args.size() > 1)
+        AbrirConsultaValor(QStringLiteral("select pg_advisory_lock(:0)"), args.value(1).toInt());
+    const qsizetype antes = operador.mensagens.size();
+    clicar(f, "tbLiberar");
+    std::printf("LIBERACAO %s\n", qPrintable(operador.mensagens.mid(antes).join(QStringLiteral(" | "))));
+    delete f.data();
+    return 0;
+}
+
 int Montagem(const QStringList& args)
 {
     TOperadorEstacao operador;
@@ -387,6 +417,7 @@ int main(int argc, char* argv[])
                   : args[0] == QLatin1String("entrada") ? Entrada(args.mid(1))
                   : args[0] == QLatin1String("carga")   ? Carga(args.mid(1))
                   : args[0] == QLatin1String("montagem") ? Montagem(args.mid(1))
+                  : args[0] == QLatin1String("liberar")  ? Liberar(args.mid(1))
                                                         : Vendas(args[1]);
     std::puts("FIM");
     return r;
