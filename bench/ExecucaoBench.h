@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -21,6 +22,14 @@ inline bool Minimo()
 
 // `medida` when measuring, `minimo` under the test command (a count of rows, rounds, iterations or seconds).
 template <class T> T Tamanho(T medida, T minimo) { return Minimo() ? minimo : medida; }
+
+using Relogio = std::chrono::steady_clock;
+
+// Milliseconds since `desde`.
+inline double Ms(Relogio::time_point desde)
+{
+    return std::chrono::duration<double, std::milli>(Relogio::now() - desde).count();
+}
 
 // The median of a run's figures (the upper one of an even count), 0 for none.
 inline double Mediana(std::vector<double> v)

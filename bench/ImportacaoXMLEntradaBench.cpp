@@ -3,47 +3,30 @@
 // transaction) - "importar+gravar/insercoes", at most 10 - and the import's time per line of the 500-line file
 // against that of a 50-line one ("linha500/linha50", about 1 when a line's check and filling do not grow with the
 // lines before it). Medians of three runs each. Run by hand, it starts a private cluster of its own.
-#include "DocumentoNFeBench.h"
 #include "EntradaBench.h"
+#include "NotaFornecedorBench.h"
 #include "TelasBench.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
 #include "goods/entry/UnFormNF.h"
-#include "tests/support/AssinaturaTeste.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <chrono>
 #include <vector>
 
 using namespace tavoren;
 
 namespace {
 
-using Relogio = std::chrono::steady_clock;
+using bench::Mediana;
+using bench::Ms;
+using bench::Relogio;
 
 constexpr int kLinhas = 500;
-
-double Ms(Relogio::time_point desde)
-{
-    return std::chrono::duration<double, std::milli>(Relogio::now() - desde).count();
-}
-
-double Mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-}
-
-double Duas(double v)
-{
-    return std::round(v * 100) / 100;
-}
 
 struct Banco : bench::BancoClonado {
     Banco()
@@ -60,54 +43,6 @@ struct Banco : bench::BancoClonado {
         Sessao().Configuracao.NivelMaximoCentroCusto = 1;
     }
 };
-
-// The supplier's signed file of `linhas` lines, invoice `numero`: taxed at 18 % with IPI, totals adding up.
-QByteArray Arquivo(int linhas, int numero)
-{
-    nfe::TNFe n;
-    bench::PreencherNFe(n, linhas);
-    n.Ide.nNF = numero;
-    n.Ide.cNF = 20000000 + numero;
-    n.Ide.dEmi = QDateTime::currentDateTime().addSecs(-600);
-    n.Ide.dSaiEnt = n.Ide.dEmi;
-    n.Ide.indFinal = nfe::cfNao;
-    n.Dest.CNPJCPF = QStringLiteral("11444777000161");
-    n.Dest.indIEDest = nfe::inContribuinte;
-    n.Dest.IE = QStringLiteral("244123457116");
-    nfe::TICMSTot& t = n.Total.ICMSTot;
-    t = {};
-    for (int i = 0; i < n.Det.Count(); ++i) {
-        nfe::TDetCollectionItem& d = n.Det[i];
-        d.Prod.vUnCom = d.Prod.vUnTrib = 23.45;
-        const double vProd = Duas(double(d.Prod.qCom) * 23.45);
-        d.Prod.vProd = vProd;
-        d.Prod.vDesc = 0;
-        nfe::TICMS& icms = d.Imposto.ICMS;
-        icms.CST = nfe::cst00;
-        icms.vBC = vProd;
-        icms.vICMS = Duas(vProd * 0.18);
-        icms.vBCST = icms.pICMSST = icms.vICMSST = icms.pMVAST = 0;
-        d.Imposto.IPI.vBC = vProd;
-        d.Imposto.IPI.vIPI = Duas(vProd * 0.05);
-        d.Imposto.PIS.vBC = d.Imposto.COFINS.vBC = vProd;
-        d.Imposto.PIS.vPIS = Duas(vProd * 0.0165);
-        d.Imposto.COFINS.vCOFINS = Duas(vProd * 0.076);
-        t.vProd = double(t.vProd) + vProd;
-        t.vBC = double(t.vBC) + vProd;
-        t.vICMS = double(t.vICMS) + double(icms.vICMS);
-        t.vIPI = double(t.vIPI) + double(d.Imposto.IPI.vIPI);
-        t.vPIS = double(t.vPIS) + double(d.Imposto.PIS.vPIS);
-        t.vCOFINS = double(t.vCOFINS) + double(d.Imposto.COFINS.vCOFINS);
-    }
-    t.vNF = double(t.vProd) + double(t.vIPI);
-    n.pag[0].vPag = t.vNF;
-    nfe::TNFeW w(n);
-    w.Opcoes.GerarTagAssinatura = nfe::taSempre;
-    if (!w.GerarXml())
-        return {};
-    QString erro;
-    return test::AssinaturaTeste::Instancia().Assinar(w.Gerador.ArquivoFormatoXML, erro).toUtf8();
-}
 
 // The same rows written bare: the header, each item and the NF-e row, one insert each, in one transaction.
 double Insercoes(int linhas, int numero)
@@ -142,7 +77,7 @@ void BM_ImportacaoXMLEntrada(benchmark::State& state)
     static int numero = 7000;
     std::vector<double> razoes, linhas, importar500, gravar500, insercoes500;
     const auto importar = [&](TFormNF* f, int n, double& ms) {
-        const QByteArray bytes = Arquivo(n, ++numero);
+        const QByteArray bytes = bench::ArquivoNotaFornecedor(n, ++numero);
         const QString arquivo = pasta.filePath(QStringLiteral("nfe-%1.xml").arg(numero));
         QFile a(arquivo);
         if (bytes.isEmpty() || !a.open(QIODevice::WriteOnly) || a.write(bytes) != bytes.size())

@@ -403,7 +403,14 @@ void TFormNFPedCompra::PreencherQuantidadesPedidoXML()
     TDataSet& pci = QueryPCI;
     if (pci.IsEditing())
         pci.Post();
+    // The order's items by product and sub-segment (the first of a key), read once: each file line goes straight to
+    // its item.
+    TControlesDesligados pausa(pci);
+    QHash<QPair<int, int>, int> itens;
     for (pci.First(); !pci.Eof(); pci.Next()) {
+        const QPair<int, int> chave{pci[u"pciprocod"].AsInteger(), pci[u"pciuvessegcod"].AsInteger()};
+        if (!itens.contains(chave))
+            itens.insert(chave, pci.RecNo());
         pci.Edit();
         pci[u"pciqtdeent"].SetAsFloat(0);
         pci.Post();
@@ -420,19 +427,15 @@ void TFormNFPedCompra::PreencherQuantidadesPedidoXML()
         const TDetCollectionItem& d = x.NFe.Det[k];
         if (p.Codigo <= 0)
             continue;
-        bool achou = false;
-        for (pci.First(); !pci.Eof(); pci.Next()) {
-            if (pci[u"pciprocod"].AsInteger() != p.Codigo || pci[u"pciuvessegcod"].AsInteger() != p.SSeg)
-                continue;
-            achou = true;
+        const auto item = itens.constFind({p.Codigo, p.SSeg});
+        if (item != itens.constEnd()) {
+            pci.SetRecNo(*item);
             pci.Edit();
             pci[u"pciqtdeent"].SetAsFloat(pci[u"pciqtdeent"].AsFloat() + double(d.Prod.qCom));
             pci.Post();
             AdicionarLogXML(LinhaTabela({QString::number(p.Codigo), H(pci[u"prodes"].AsString()),
                                          Numero(pci[u"pciqtde"].AsFloat()), Numero(d.Prod.qCom)}));
-            break;
-        }
-        if (!achou) {
+        } else {
             AdicionarLogXML(LinhaTabela({H(d.Prod.cProd),
                                          H(d.Prod.xProd) + QStringLiteral("<br> não está presente nesse pedido de compra."),
                                          QStringLiteral("0"), Numero(d.Prod.qCom)},
@@ -655,16 +658,21 @@ void TFormNFPedCompra::ConfrontarNotaPedido()
     AdicionarLogXML(QStringLiteral("CONFRONTANDO ITENS DA NOTA"));
     AdicionarLogXML(QStringLiteral("<hr>"));
     const int pedido = QueryPC.Active() && !QueryPC.IsEmpty() ? QueryPC[u"pccod"].AsInteger() : 0;
+    // The file's items by product and sub-segment (the first of a key, as a search from the start finds it).
+    QHash<QPair<int, int>, const TCapturaXML::TItem*> doArquivo;
+    for (const TCapturaXML::TItem& i : x.Itens)
+        if (!doArquivo.contains({i.Produto, i.SSeg}))
+            doArquivo.insert({i.Produto, i.SSeg}, &i);
     TDataSet& nfi = QueryNFI;
+    TControlesDesligados pausa(nfi);
     for (nfi.First(); !nfi.Eof(); nfi.Next()) {
         AdicionarLogXML(Tabela(600, QStringLiteral("<tr>") + Celula(nfi[u"nfipprocod"].AsString(), 100) +
                                         Celula(H(nfi[u"prodes"].AsString()), 500) + QStringLiteral("</tr>"),
                                true));
-        const auto item = std::find_if(x.Itens.cbegin(), x.Itens.cend(), [&](const TCapturaXML::TItem& i) {
-            return i.Produto == nfi[u"nfipprocod"].AsInteger() && i.SSeg == nfi[u"nfipuvessegcod"].AsInteger();
-        });
+        const TCapturaXML::TItem* item =
+            doArquivo.value({nfi[u"nfipprocod"].AsInteger(), nfi[u"nfipuvessegcod"].AsInteger()});
         // An item the file does not carry keeps the order's values.
-        if (item == x.Itens.cend())
+        if (!item)
             continue;
         const QVariantHash& v = item->Valores;
         nfi.Edit();

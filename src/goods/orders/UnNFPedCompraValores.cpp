@@ -88,7 +88,7 @@ void TFormNFPedCompra::GerarItensPedido()
         q->Close();
         q->Open(QVariantList{0, QString(), 0, 0});
     }
-    TControlesDesligados pausa(QueryPCI);
+    TControlesDesligados pausa(QueryPCI), pausaItens(QueryNFI);
     const TBookmark onde = QueryPCI.GetBookmark();
     for (QueryPCI.First(); !QueryPCI.Eof(); QueryPCI.Next()) {
         const TDataSet& p = QueryPCI;

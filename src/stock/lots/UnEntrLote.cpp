@@ -109,6 +109,8 @@ TFormEntrLote::TFormEntrLote(QWidget* parent)
                           {{"nf", &DsNF}, {"nfi", &DsNFI}, {"nfilote", &DsNFILote}});
     setWindowTitle(QStringLiteral("Manutenção de Entrada de Lote"));
     EditLoteDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditLoteDes"));
+    // The header only shows the invoice: its lookups fill the descriptions, their buttons choose nothing.
+    Componentes.Habilitar(QStringLiteral("cabecalho"), false);
     DBGridNFI->SetReadOnly(true);
     DBGridNFILote->SetReadOnly(true);
     DBGridNFILote->OnDblClick = [this](TDBGrid&) { DBGridNFILoteDblClick(); };
@@ -172,7 +174,7 @@ void TFormEntrLote::MostrarPendentes()
     if (QWidget* rotulo = Componentes.Controle(QStringLiteral("Label_EditQtdePend")))
         rotulo->setVisible(d);
     // Without the pending quantity the lot's description takes its room.
-    EditLoteDes->setMaximumWidth(d ? 260 : 360);
+    EditLoteDes->setMinimumWidth(d ? 220 : 320);
 }
 
 void TFormEntrLote::QueryNFAfterScroll()

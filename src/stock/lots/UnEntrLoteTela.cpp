@@ -37,7 +37,7 @@ const TDeclaracaoTela& DeclaracaoFormEntrLote()
         Dado("nfcod"), Dado("nfempparcod"), Dado("nfsta"), Dado("nfcadhorario"),
         Grupo("GroupBoxNota", "Nota Fiscal"),
           Campo("DBEdit1", "nfopnfcod", "Operação").LarguraMaxima(70).SomenteLeitura()
-              .Lookup(OperacaoFiscal, "sbOperacao", {{"EditOperacaoDes", 3}}),
+              .Lookup(OperacaoFiscal, "sbOperacao", {{"EditOperacaoDes", 3}}).MarcaBotoes("cabecalho"),
           Linha(),
           Campo("DBEdit2", "nfnum", "Número").LarguraMaxima(90).SomenteLeitura(),
           Campo("DBEdit3", "nfserie", "Série").LarguraMaxima(50).SomenteLeitura(),
@@ -47,7 +47,8 @@ const TDeclaracaoTela& DeclaracaoFormEntrLote()
           Espaco(),
           Linha(),
           Campo("DBEdit8", "nfparcod", "Fornecedor").LarguraMaxima(70).SomenteLeitura()
-              .Lookup(ParceiroCNPJ, "sbFornecedor", {{"EditFornecedorDes", 3}, {"EditFornecedorCNPJ", 2}}),
+              .Lookup(ParceiroCNPJ, "sbFornecedor", {{"EditFornecedorDes", 3}, {"EditFornecedorCNPJ", 2}})
+              .MarcaBotoes("cabecalho"),
         Fim(),
         Linha(),
         Grupo("GroupBoxItens", "Itens da Nota").Esticada(),

@@ -136,6 +136,8 @@ TEST_F(FormEntrLoteTest, TheLotsOfALineAddUpToItBeforeTheyAreSaved)
     Redigitar(tela->EditQtde, QStringLiteral("4"));
     QTest::keyClick(tela->EditQtde, Qt::Key_Return);
     EXPECT_EQ(tela->DBGridNFILote->model()->rowCount(), 2);
+    // The picture of docs/stock.md (TAVOREN_CAPTURA): the line's lots typed, before the save.
+    FotografarTela(tela);
     tela->tbGravar->click();
     EXPECT_EQ(respostas.Ultima().mensagem, "Lotes gravados com sucesso!");
     EXPECT_FALSE(tela->QueryNF.IsEditing());
@@ -148,7 +150,6 @@ TEST_F(FormEntrLoteTest, TheLotsOfALineAddUpToItBeforeTheyAreSaved)
     EXPECT_EQ(valor("select string_agg(distinct estlotemvrotina || '|' || estlotemvhistorico || '|' || estlotemvdoccod,"
                     " ',') from estlotemv"),
               "ENTRADA DE LOTE [v15.02.06.01]|ALIMENTANDO LOTE - LANCAMENTO DE ENTRADA DE LOTE|5001");
-    FotografarTela(tela);
 
     // Saved again unchanged: each lot out and in again, its stock where it was.
     escolher(tela, 901);
