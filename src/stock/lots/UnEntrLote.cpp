@@ -222,9 +222,11 @@ void TFormEntrLote::tbBuscarClick()
 {
     if (QueryNF.IsEditing())
         return;
-    TConsultaBusca lista({{"nf.nfcod", "nfcod"}, {"nf.nfnum", "nfnum"}, {"nf.nfserie", "nfserie"},
-                          {"nf.nfparcod", "Parceiro"}, {"par.pardes", "Razao"}, {"nf.nfdtlan", "Dt_Lanc"},
-                          {"nf.nfvl", "valor"}},
+    // The value in money's form ("1.234,50"): the list shows its columns as the statement gives them.
+    TConsultaBusca lista({{"nf.nfcod", "nfcod", bcQualquerParte, "Código"}, {"nf.nfnum", "nfnum"},
+                          {"nf.nfserie", "nfserie"}, {"nf.nfparcod", "Parceiro"}, {"par.pardes", "Razao"},
+                          {"nf.nfdtlan", "Dt_Lanc"},
+                          {"translate(to_char(nf.nfvl, 'FM999,999,999,990.00'), ',.', '.,')", "valor"}},
                          QStringLiteral("nf join par on par.parcod = nf.nfparcod join opnf on opnf.opnfcod = nf.nfopnfcod"),
                          QString::fromLatin1(kNotasComLote), {Sessao().Empresa}, 0);
     lista.BuscarPor(0, TOrdemBusca::obDescendente);
@@ -363,7 +365,10 @@ void TFormEntrLote::ConferirLoteExistente()
     if (r == QLatin1String("mrAlterar")) {
         EditQtde->setText(FormatFloat(QStringLiteral("0.####"), QueryNFILote[u"nfiloteqtde"].AsFloat()));
         EditQtdePend->setText(FormatFloat(QStringLiteral("0.####"), QueryNFILote[u"nfiloteqtdedevolpend"].AsFloat()));
-        (Devolucao() ? EditQtdePend : EditQtde)->setFocus();
+        // What the clerk types next replaces the quantity loaded, even if the edit took the focus before it.
+        QLineEdit* proximo = Devolucao() ? EditQtdePend : EditQtde;
+        proximo->setFocus();
+        proximo->selectAll();
         return;
     }
     if (r == QLatin1String("mrExcluir"))

@@ -131,9 +131,11 @@ TEST_F(FormEntrLoteTest, TheLotsOfALineAddUpToItBeforeTheyAreSaved)
     // The lot typed again is the line's row altered, not a second one: 6 and 4 save.
     respostas.Responder(mrYes); // "Alterar"
     Redigitar(tela->EditLoteCod, QStringLiteral("501"));
-    tela->EditQtde->setFocus();
+    QTest::keyClick(tela->EditLoteCod, Qt::Key_Tab);
+    ASSERT_TRUE(tela->EditQtde->hasFocus());
     EXPECT_EQ(tela->EditQtde->text(), "3");
-    Redigitar(tela->EditQtde, QStringLiteral("4"));
+    Digitar(tela->EditQtde, QStringLiteral("4"));
+    EXPECT_EQ(tela->EditQtde->text(), "4") << "what is typed replaces the quantity loaded";
     QTest::keyClick(tela->EditQtde, Qt::Key_Return);
     EXPECT_EQ(tela->DBGridNFILote->model()->rowCount(), 2);
     // The picture of docs/stock.md (TAVOREN_CAPTURA): the line's lots typed, before the save.
