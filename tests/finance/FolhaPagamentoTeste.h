@@ -142,15 +142,7 @@ protected:
     // "RECUSADA <message>".
     void iniciarEstacao(QProcess& p, int folha)
     {
-        QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
-        const pg::ConnectionParams c = params();
-        amb.insert(QStringLiteral("TAVOREN_FOLHA_HOST"), c.host);
-        amb.insert(QStringLiteral("TAVOREN_FOLHA_PORT"), QString::number(c.port));
-        amb.insert(QStringLiteral("TAVOREN_FOLHA_BANCO"), c.database);
-        amb.insert(QStringLiteral("TAVOREN_FOLHA_USUARIO"), c.user);
-        amb.insert(QStringLiteral("TAVOREN_FOLHA_SENHA"), c.password);
-        amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(amb);
+        p.setProcessEnvironment(AmbienteEstacao(QStringLiteral("TAVOREN_FOLHA_")));
         p.start(CaminhoCompilacao(TAVOREN_FOLHA_ESTACAO), {QString::number(folha)});
         ASSERT_TRUE(p.waitForStarted());
     }

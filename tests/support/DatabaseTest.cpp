@@ -35,20 +35,46 @@ QString DatabaseTest::linhas(const QString& sql)
     return texto(m_db.exec(sql.toUtf8().constData()));
 }
 
-std::thread DatabaseTest::QuandoBloquear(std::function<void()> depois)
+namespace {
+
+bool EsperarBloqueados(const pg::ConnectionParams& parametros, int sessoes)
 {
-    return std::thread([parametros = params(), depois = std::move(depois)] {
-        pg::Connection observador;
-        observador.open(parametros);
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < limite
-               && observador.exec("select 1 from pg_stat_activity where datname = current_database() "
-                                  "and wait_event_type = 'Lock'")
-                          .rows()
-                      == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    pg::Connection observador;
+    observador.open(parametros);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (observador.exec("select 1 from pg_stat_activity where datname = current_database() and wait_event_type = "
+                           "'Lock'")
+               .rows()
+           < sessoes) {
+        if (std::chrono::steady_clock::now() >= limite)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+} // namespace
+
+std::thread DatabaseTest::QuandoBloquear(std::function<void()> depois, int sessoes)
+{
+    return std::thread([parametros = params(), depois = std::move(depois), sessoes] {
+        EsperarBloqueados(parametros, sessoes);
         depois();
     });
+}
+
+bool DatabaseTest::AguardarBloqueio(int sessoes) const { return EsperarBloqueados(m_params, sessoes); }
+
+QProcessEnvironment DatabaseTest::AmbienteEstacao(const QString& prefixo) const
+{
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert(prefixo + QStringLiteral("HOST"), m_params.host);
+    amb.insert(prefixo + QStringLiteral("PORT"), QString::number(m_params.port));
+    amb.insert(prefixo + QStringLiteral("BANCO"), m_params.database);
+    amb.insert(prefixo + QStringLiteral("USUARIO"), m_params.user);
+    amb.insert(prefixo + QStringLiteral("SENHA"), m_params.password);
+    amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return amb;
 }
 
 QString DatabaseTest::linhas(const TTrechoSQL& trecho)

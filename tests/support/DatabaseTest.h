@@ -7,6 +7,8 @@
 
 #include "framework/data/ComandoSQL.h"
 
+#include <QProcessEnvironment>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -32,9 +34,15 @@ protected:
     QString linhas(const QString& sql);
     // The same for a statement with its values (bound as the program binds them).
     QString linhas(const TTrechoSQL& trecho);
-    // A thread that runs `depois` once a session of this test's database waits on a lock (20 seconds at most):
-    // another station's commit taken only when this one is blocked on the row it holds. The caller joins it.
-    std::thread QuandoBloquear(std::function<void()> depois);
+    // A thread that runs `depois` once `sessoes` sessions of this test's database wait on a lock (20 seconds at
+    // most): another station's commit taken only when this one is blocked on the row it holds. The caller joins it.
+    std::thread QuandoBloquear(std::function<void()> depois, int sessoes = 1);
+    // Waits, watching on a connection of its own, until `sessoes` sessions of this test's database wait on a lock
+    // (20 seconds at most); false when they never did.
+    bool AguardarBloqueio(int sessoes = 1) const;
+    // The environment of a workstation program of the tests on this test's database: the system's, the connection
+    // in <prefixo>HOST, PORT, BANCO, USUARIO and SENHA, and the offscreen platform.
+    QProcessEnvironment AmbienteEstacao(const QString& prefixo) const;
 
 private:
     static QString texto(const pg::Result& r);

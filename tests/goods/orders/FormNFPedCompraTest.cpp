@@ -1280,16 +1280,6 @@ TEST_F(ExclusaoNFPedCompraTest, ADeletionAndAReleaseOfOneNoteAtOnce)
         {"the release takes the note first", false, "A situação desta nota fiscal mudou", "Estoque liberado!", "SA",
          "100:140:0 101:130:0"},
     };
-    const auto esperando = [](TDatabase& banco, int quantos) {
-        for (int i = 0; i < 600; ++i) {
-            if (AbrirConsultaValor(banco, QStringLiteral("select count(*) from pg_stat_activity where datname = "
-                                                         "current_database() and wait_event_type = 'Lock'"))
-                    .toInt() >= quantos)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         sql("delete from cde; delete from docs; delete from doc; delete from cprpg; delete from cpr; delete from nfi;"
@@ -1297,25 +1287,17 @@ TEST_F(ExclusaoNFPedCompraTest, ADeletionAndAReleaseOfOneNoteAtOnce)
             "update est set estqtde = 100, estqtdebloq = 0, estqtderes = 0 where estempparcod = 1; delete from estbloqmv;");
         salvar();
         const QString nota = valor("select nfcod from nf where nfnum = 7001");
-        TDatabase trava, olho;
+        TDatabase trava;
         trava.Open(params());
-        olho.Open(params());
         trava.StartTransaction();
         if (c.exclusaoPrimeiro) // the release waits to be let go
             ExecutarComando(trava, QStringLiteral("select pg_advisory_xact_lock(139)"));
         ExecutarComando(trava, QStringLiteral("select 1 from est where estempparcod = 1 and estprocod = 100 for update"));
         QProcess estacao;
-        QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
-        const pg::ConnectionParams p = params();
-        amb.insert(QStringLiteral("TAVOREN_DIA_HOST"), p.host);
-        amb.insert(QStringLiteral("TAVOREN_DIA_PORT"), QString::number(p.port));
-        amb.insert(QStringLiteral("TAVOREN_DIA_BANCO"), p.database);
-        amb.insert(QStringLiteral("TAVOREN_DIA_USUARIO"), p.user);
-        amb.insert(QStringLiteral("TAVOREN_DIA_SENHA"), p.password);
+        QProcessEnvironment amb = AmbienteEstacao(QStringLiteral("TAVOREN_DIA_"));
         amb.insert(QStringLiteral("TAVOREN_DIA_LOGIN"), QStringLiteral("tavoren"));
         amb.insert(QStringLiteral("TAVOREN_DIA_FUNCIONARIO"), QStringLiteral("2"));
         amb.insert(QStringLiteral("TAVOREN_DIA_SESSAO"), QStringLiteral("0"));
-        amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         estacao.setProcessEnvironment(amb);
         QStringList argumentos{QStringLiteral("liberar"), nota};
         if (c.exclusaoPrimeiro)
@@ -1325,17 +1307,12 @@ TEST_F(ExclusaoNFPedCompraTest, ADeletionAndAReleaseOfOneNoteAtOnce)
         while (!saida.contains("LISTADA") && estacao.waitForReadyRead(60000))
             saida += estacao.readAllStandardOutput();
         ASSERT_TRUE(saida.contains("LISTADA " + nota.toLatin1())) << saida.toStdString();
-        // Released first: it took the note and waits on the stock row.
-        ASSERT_TRUE(esperando(olho, 1));
+        // The release waits: to be let go, or on the stock row holding the note it took.
+        ASSERT_TRUE(AguardarBloqueio(1));
         // The deletion waits too - on the stock row holding the note, or on the note the release holds: both are let go.
-        std::thread soltar([&] {
-            if (esperando(olho, 2))
-                trava.Commit();
-        });
+        std::thread soltar = QuandoBloquear([&] { trava.Commit(); }, 2);
         const QString mensagem = excluir();
         soltar.join();
-        if (trava.InTransaction())
-            trava.Rollback();
         ASSERT_TRUE(estacao.waitForFinished(60000));
         saida += estacao.readAllStandardOutput();
         EXPECT_TRUE(mensagem.startsWith(QString::fromUtf8(c.exclusao))) << mensagem.toStdString();
