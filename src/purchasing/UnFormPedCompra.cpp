@@ -97,9 +97,8 @@ TFormPedCompra::TFormPedCompra(QWidget* parent) : TFormCRUD(parent), DM(new TDMP
         grade.DefaultDrawColumnCell(canvas, rect, linha, coluna, selecionada,
                                     presente ? QColor(0x00, 0x80, 0x00) : QColor());
     };
+    QProd.DeclararDinheiro({"for_est_vlultentr", "for_est_custocompra"});
     QProd.AfterOpen = [](TDataSet& d) {
-        for (const char16_t* c : {u"for_est_vlultentr", u"for_est_custocompra"})
-            d[c].SetDisplayFormat(QStringLiteral("#,##0.00"));
         for (const char16_t* c : {u"for_qtsug", u"for_est_qtultentr"})
             d[c].SetDisplayFormat(QStringLiteral("#,##0"));
         d[u"est_dtultentr"].SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));

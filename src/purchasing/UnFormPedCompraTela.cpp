@@ -137,7 +137,7 @@ const TDeclaracaoTela& DeclaracaoFormPedCompra()
             Edit("Edit_pcpg_tccod", "Cobrança").LarguraMaxima(70).Marca("parcela").Em(&F::Edit_pcpg_tccod),
             Botao("bb_pcpg_tc", "...").Marca("parcela"),
             Descricao("Edit_pcpg_tcdes").Colunas(2).Em(&F::Edit_pcpg_tcdes),
-            Edit("Edit_pcpg_valor", "Valor").LarguraMaxima(100).Marca("parcela").Em(&F::Edit_pcpg_valor),
+            Edit("Edit_pcpg_valor", "Valor").Dinheiro().LarguraMaxima(100).Marca("parcela").Em(&F::Edit_pcpg_valor),
             Edit("Edit_pcpg_venc", "Vencimento").LarguraMaxima(100).Mascara("!99/99/9999;1;_").Marca("parcela")
                 .Em(&F::Edit_pcpg_venc),
           Fim(),

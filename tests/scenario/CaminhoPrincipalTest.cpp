@@ -5,6 +5,7 @@
 #include "tests/scenario/dia/OperadorDia.h"
 #include "tests/scenario/dia/TelasDia.h"
 #include "tests/support/DatabaseTest.h"
+#include "tests/support/DinheiroTela.h"
 
 #include "app/UnInicio.h"
 #include "app/UnMenuArvore.h"
@@ -67,7 +68,6 @@
 #include <QUrl>
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QTest>
 #include <QLabel>
 #include <QPointer>
@@ -172,6 +172,40 @@ protected:
                                  operador.mensagens.join(QStringLiteral(" / ")).toStdString());
     }
 
+    // Every routine of the tree chosen in turn (double click): `visitar` gets its key, its name for a message
+    // ("formcli (Clientes): ") and the screens it opened (none when it only said something); they are closed
+    // afterwards.
+    void PercorrerRotinas(
+        const std::function<void(const QString& chave, const QString& rotina, const QList<QPointer<QWidget>>& abertas)>&
+            visitar)
+    {
+        for (int g = 0; g < arvore->topLevelItemCount(); ++g)
+            for (int r = 0; r < arvore->topLevelItem(g)->childCount(); ++r) {
+                QTreeWidgetItem* item = arvore->topLevelItem(g)->child(r);
+                QString chave;
+                TQuery& menu = QMenu();
+                for (menu.First(); !menu.Eof(); menu.Next())
+                    if (menu["menucod"].AsInteger() == item->data(0, Qt::UserRole).toInt())
+                        chave = menu["menuform"].AsString();
+                QSet<QWidget*> antes;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    antes << w;
+                operador.mensagens.clear();
+                arvore->setCurrentItem(item);
+                emit arvore->itemDoubleClicked(item, 0);
+                QApplication::processEvents();
+                QList<QPointer<QWidget>> abertas;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (!antes.contains(w) && w->isVisible() && w->property("ClasseTela").isValid())
+                        abertas << w;
+                visitar(chave, chave + QStringLiteral(" (") + item->text(0) + QStringLiteral("): "), abertas);
+                for (const QPointer<QWidget>& w : abertas)
+                    delete w.data();
+                LimparTelasAbertas(ListaTelasAbertas());
+                QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+    }
+
     // What the database holds after the screens wrote it.
     QString valor(const QString& sql) { return linhas(sql); }
     // The program's folder (TAVOREN_HOME).
@@ -220,41 +254,20 @@ QString ForaDaTela(QWidget* janela)
     return QStringLiteral("%1x%2 com a moldura, maior que 1366x768").arg(tamanho.width()).arg(tamanho.height());
 }
 
-// The money a screen shows, each in the form "25,90" (its sample 25,9 written where the program writes): its money
-// edits, and the columns of its grids whose field holds a value ("vl", "valor", "preco", "total" in its name;
-// neither a rate nor a quantity). A column whose dataset is not open shows nothing yet and is left.
-QStringList DinheiroForaDaForma(QWidget* tela)
+// The dialogs the pricing, goods entry and order screens open, each made as its screen makes it.
+std::vector<std::pair<const char*, std::function<QWidget*()>>> DialogosDasTelas()
 {
-    static const QRegularExpression dinheiro(QStringLiteral("(^|[^a-z])?(vl|valor|preco|total|vt$|saldo)"));
-    static const QRegularExpression outro(QStringLiteral("perc|aliq|qt|peso|mult|fator|indice|margem|dias|pz"));
-    QStringList falhas;
-    for (QLineEdit* e : tela->findChildren<QLineEdit*>())
-        if (e->property("Dinheiro").toBool()) {
-            const QString antes = e->text();
-            e->setText(QStringLiteral("25.9"));
-            if (e->text() != QStringLiteral("25,90"))
-                falhas << e->objectName() + QStringLiteral(" mostra 25.9 como ") + e->text();
-            e->setText(antes);
-        }
-    for (TDBGrid* grade : tela->findChildren<TDBGrid*>()) {
-        TDataSet* ds = grade->DataSet();
-        if (!ds || !ds->Active() || ds->IsEmpty())
-            continue;
-        for (int c = 0; c < grade->ColumnCount(); ++c) {
-            const TColumn& coluna = *grade->Columns(c);
-            const TField* f = coluna.Field();
-            const QString nome = coluna.FieldName.toLower();
-            if (!f || !f->IsNumeric() || f->DataType() == TFieldType::ftInteger || !nome.contains(dinheiro)
-                || nome.contains(outro))
-                continue;
-            const QString texto = grade->model()->index(0, c).data().toString();
-            // Cents; a unit cost its four places.
-            static const QRegularExpression forma(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d\\d(\\d\\d)?$"));
-            if (!texto.isEmpty() && !forma.match(texto).hasMatch())
-                falhas << grade->objectName() + u'.' + coluna.FieldName + QStringLiteral(" mostra ") + texto;
-        }
-    }
-    return falhas;
+    return {
+        {"TFormPrecoItem", [] { return new TFormPrecoItem; }},
+        {"TFormPrecoItemDRE", [] { return new TFormPrecoItemDRE; }},
+        {"TFormPrecoItemold", [] { return new TFormPrecoItemold; }},
+        {"TFormPrecoSimulacao", [] { return new TFormPrecoSimulacao; }},
+        {"TFormPrecoCopiaLivro", [] { return new TFormPrecoCopiaLivro; }},
+        {"TFormPro", [] { return static_cast<QWidget*>(TFormPro::Abrir()); }},
+        {"TFormPVImgPro", [] { return new TFormPVImgPro; }},
+        {"TFormInfoGrupoCliente", [] { return new TFormInfoGrupoCliente; }},
+        {"TFormExt", [] { return new TFormExt; }},
+    };
 }
 
 // Components typed in order, each with its text.
@@ -603,7 +616,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         operador.recusar << QStringLiteral("O campo \"Representante\" não foi preenchido.");
         GRAVAR(f, f->DM->QueryPC, "pedido de compra");
         operador.recusar.clear();
-        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "25,90"
+        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "1.234,50"
         f->PageControl1->setCurrentIndex(TFormPedCompra::AbaInseridos); // its item, as money
         Fotografar(f, "instalacao-pedido-compra");
         // A second order begun and left with "Não" to saving it: the window closes and nothing is kept.
@@ -672,7 +685,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         ASSERT_TRUE(operador.mensagens.contains(QStringLiteral("Nota fiscal gravada com sucesso!")))
             << operador.mensagens.join(" / ").toStdString();
         Componente(f, "Edit10"); // the items' page
-        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "25,90"
+        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "1.234,50"
         Fotografar(f, "instalacao-entrada");
         f->close();
     }
@@ -714,7 +727,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         Clicar(f, "bbIncluir");
         ASSERT_EQ(f->QueryPVI.RecordCount(), 1) << operador.mensagens.join(" / ").toStdString();
         GRAVAR(f, f->QueryPV, "pedido");
-        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "25,90"
+        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "1.234,50"
         Fotografar(f, "instalacao-pedido");
         pedido = f->CodigoPedido();
         ASSERT_GT(pedido, 0);
@@ -756,7 +769,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         Clicar(f, "bbImprimir");
         ASSERT_TRUE(f->QPv.Locate(QStringLiteral("pvcod"), pedido));
         f->DBGrid1->OnDblClick(*f->DBGrid1);
-        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "25,90"
+        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "1.234,50"
         operador.mensagens.clear();
         Clicar(f, "bbFaturar");
         EXPECT_TRUE(f->MemoLog->toPlainText().contains(QStringLiteral("Pedido %1 faturado").arg(pedido)))
@@ -832,7 +845,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         ASSERT_TRUE(f->QueryCar.Locate(QStringLiteral("carcod"), carga)) << "carga fora da efetivação";
         f->DBGridCarDblClick();
         ASSERT_EQ(f->QueryNF.RecordCount(), 1);
-        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "25,90"
+        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "1.234,50"
         f->QueryNF.Edit();
         f->QueryNF[u"chk"].SetAsString(QStringLiteral("X"));
         f->QueryNF.Post();
@@ -860,7 +873,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         f->QueryDoc.Edit();
         f->QueryDoc[u"valor_pag"].SetAsString(f->QueryDoc[u"docv"].AsString());
         f->QueryDoc.Post();
-        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "25,90"
+        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "1.234,50"
         Fotografar(f, "instalacao-baixa");
         operador.mensagens.clear();
         Clicar(f, "tbGravar");
@@ -879,7 +892,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         Clicar(f, "rgVerificados_2");
         Clicar(f, "bbSelecionar");
         ASSERT_EQ(f->QueryMov.RecordCount(), 1);
-        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "25,90"
+        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "1.234,50"
         Fotografar(f, "instalacao-extrato");
         // The installation has no report viewer yet: printing says so instead of starting nothing.
         operador.mensagens.clear();
@@ -936,82 +949,46 @@ TEST_F(CaminhoPrincipalTest, EveryRoutineOpensItsScreenOrSaysItIsNotBuiltYet)
     const QString inicio = naoConstruida.section(QChar(1), 0, 0), fim = naoConstruida.section(QChar(1), 1);
     QStringList falhas;
     int telas = 0, avisos = 0;
-    for (int g = 0; g < arvore->topLevelItemCount(); ++g)
-        for (int r = 0; r < arvore->topLevelItem(g)->childCount(); ++r) {
-            QTreeWidgetItem* item = arvore->topLevelItem(g)->child(r);
-            QString chave;
-            TQuery& menu = QMenu();
-            for (menu.First(); !menu.Eof(); menu.Next())
-                if (menu["menucod"].AsInteger() == item->data(0, Qt::UserRole).toInt())
-                    chave = menu["menuform"].AsString();
-            QSet<QWidget*> antes;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                antes << w;
-            operador.mensagens.clear();
-            arvore->setCurrentItem(item);
-            emit arvore->itemDoubleClicked(item, 0);
-            QApplication::processEvents();
-            QList<QPointer<QWidget>> abertas;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (!antes.contains(w) && w->isVisible() && w->property("ClasseTela").isValid())
-                    abertas << w;
-            const QString rotina = chave + QStringLiteral(" (") + item->text(0) + QStringLiteral("): ");
-            if (!abertas.isEmpty()) {
-                ++telas;
-                QWidget* tela = abertas.first();
-                const QString classe = tela->property("ClasseTela").toString();
-                if (classes.contains(chave) && classes.value(chave) != classe)
-                    falhas << rotina + QStringLiteral("abriu ") + classe;
-                // What the clerk reads: a caption for the window and for each grid column, on a 1366x768 display.
-                const QString titulo = tela->windowTitle();
-                if (titulo.trimmed().isEmpty() || titulo == classe || titulo == chave)
-                    falhas << rotina + QStringLiteral("título da janela \"") + titulo + u'"';
-                // (A maximised screen takes the display's size, whatever it is.)
-                if (const QString f = ForaDaTela(tela); !f.isEmpty())
-                    falhas << rotina + f;
-                for (const QString& f : DinheiroForaDaForma(tela))
-                    falhas << rotina + f;
-                for (TDBGrid* grade : tela->findChildren<TDBGrid*>())
-                    for (int c = 0; c < grade->ColumnCount(); ++c) {
-                        const QString campo = grade->Columns(c)->FieldName;
-                        if (!campo.isEmpty() && grade->Columns(c)->TitleCaption() == campo && campo == campo.toLower())
-                            falhas << rotina + grade->objectName() + QStringLiteral(" título de coluna ") + campo;
-                    }
-            } else if (!enderecos.abertos.isEmpty()) {
-                ++telas;
-                enderecos.abertos.clear();
-            } else if (operador.mensagens.size() == 1 && operador.mensagens[0].startsWith(planilha)) {
-                if (!QFile::exists(operador.mensagens[0].mid(planilha.size()).chopped(1)))
-                    falhas << rotina + QStringLiteral("sem o arquivo; ") + operador.mensagens[0];
-            } else if (operador.mensagens.size() == 1 && operador.mensagens[0].startsWith(inicio)
-                       && operador.mensagens[0].endsWith(fim)) {
-                ++avisos;
-            } else if (operador.mensagens.isEmpty() || !operador.mensagens[0].startsWith(u'[')) {
-                falhas << rotina + QStringLiteral("nenhuma tela; ") + operador.mensagens.join(QStringLiteral(" / "));
-            } else {
-                ++telas; // a window of its own, shown modal
-            }
-            for (const QPointer<QWidget>& w : abertas)
-                delete w.data();
-            LimparTelasAbertas(ListaTelasAbertas());
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    PercorrerRotinas([&](const QString& chave, const QString& rotina, const QList<QPointer<QWidget>>& abertas) {
+        if (!abertas.isEmpty()) {
+            ++telas;
+            QWidget* tela = abertas.first();
+            const QString classe = tela->property("ClasseTela").toString();
+            if (classes.contains(chave) && classes.value(chave) != classe)
+                falhas << rotina + QStringLiteral("abriu ") + classe;
+            // What the clerk reads: a caption for the window and for each grid column, on a 1366x768 display.
+            const QString titulo = tela->windowTitle();
+            if (titulo.trimmed().isEmpty() || titulo == classe || titulo == chave)
+                falhas << rotina + QStringLiteral("título da janela \"") + titulo + u'"';
+            // (A maximised screen takes the display's size, whatever it is.)
+            if (const QString f = ForaDaTela(tela); !f.isEmpty())
+                falhas << rotina + f;
+            for (TDBGrid* grade : tela->findChildren<TDBGrid*>())
+                for (int c = 0; c < grade->ColumnCount(); ++c) {
+                    const QString campo = grade->Columns(c)->FieldName;
+                    if (!campo.isEmpty() && grade->Columns(c)->TitleCaption() == campo && campo == campo.toLower())
+                        falhas << rotina + grade->objectName() + QStringLiteral(" título de coluna ") + campo;
+                }
+        } else if (!enderecos.abertos.isEmpty()) {
+            ++telas;
+            enderecos.abertos.clear();
+        } else if (operador.mensagens.size() == 1 && operador.mensagens[0].startsWith(planilha)) {
+            if (!QFile::exists(operador.mensagens[0].mid(planilha.size()).chopped(1)))
+                falhas << rotina + QStringLiteral("sem o arquivo; ") + operador.mensagens[0];
+        } else if (operador.mensagens.size() == 1 && operador.mensagens[0].startsWith(inicio)
+                   && operador.mensagens[0].endsWith(fim)) {
+            ++avisos;
+        } else if (operador.mensagens.isEmpty() || !operador.mensagens[0].startsWith(u'[')) {
+            falhas << rotina + QStringLiteral("nenhuma tela; ") + operador.mensagens.join(QStringLiteral(" / "));
+        } else {
+            ++telas; // a window of its own, shown modal
         }
+    });
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     qputenv("HOME", home);
 
     // The dialogs the pricing, goods entry and order screens open fit the same display.
-    const std::pair<const char*, std::function<QWidget*()>> dialogos[] = {
-        {"TFormPrecoItem", [] { return new TFormPrecoItem; }},
-        {"TFormPrecoItemDRE", [] { return new TFormPrecoItemDRE; }},
-        {"TFormPrecoItemold", [] { return new TFormPrecoItemold; }},
-        {"TFormPrecoSimulacao", [] { return new TFormPrecoSimulacao; }},
-        {"TFormPrecoCopiaLivro", [] { return new TFormPrecoCopiaLivro; }},
-        {"TFormPro", [] { return static_cast<QWidget*>(TFormPro::Abrir()); }},
-        {"TFormPVImgPro", [] { return new TFormPVImgPro; }},
-        {"TFormInfoGrupoCliente", [] { return new TFormInfoGrupoCliente; }},
-        {"TFormExt", [] { return new TFormExt; }},
-    };
-    for (const auto& [classe, criar] : dialogos) {
+    for (const auto& [classe, criar] : DialogosDasTelas()) {
         QPointer<QWidget> d = criar();
         d->show();
         QApplication::processEvents();
@@ -1022,6 +999,47 @@ TEST_F(CaminhoPrincipalTest, EveryRoutineOpensItsScreenOrSaysItIsNotBuiltYet)
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
     EXPECT_GT(telas, 0);
     EXPECT_GT(avisos, 0);
+}
+
+// Money declared once, on every built screen: each screen the menu opens, each other screen the program registers
+// (opened from another screen) and the dialogs the pricing, goods entry and order screens open, given a sample row,
+// shows every money field, column and edit with its cents ("1.234,50"); quantities and rates keep their forms.
+class DinheiroDeclarado : public CaminhoPrincipalTest {};
+
+TEST_F(DinheiroDeclarado, EveryBuiltScreenShowsItsMoneyWithItsCentsOnASampleRow)
+{
+    QStringList falhas;
+    QSet<QString> vistas;
+    const auto verificar = [&](QWidget* tela, const QString& nome) {
+        vistas << tela->property("ClasseTela").toString();
+        for (const QString& f : DinheiroForaDaForma(tela))
+            falhas << nome + f;
+    };
+    PercorrerRotinas([&](const QString&, const QString& rotina, const QList<QPointer<QWidget>>& abertas) {
+        for (const QPointer<QWidget>& tela : abertas)
+            if (tela)
+                verificar(tela, rotina);
+    });
+    for (const QString& classe : ClassesTelaRegistradas())
+        if (!vistas.contains(classe)) {
+            QPointer<QWidget> tela = CriarTelaClasse(classe);
+            tela->show();
+            QApplication::processEvents();
+            verificar(tela, classe + QStringLiteral(": "));
+            delete tela.data();
+        }
+    for (const auto& [classe, criar] : DialogosDasTelas()) {
+        if (vistas.contains(QString::fromLatin1(classe)))
+            continue;
+        QPointer<QWidget> d = criar();
+        d->show();
+        QApplication::processEvents();
+        verificar(d, QString::fromLatin1(classe) + QStringLiteral(": "));
+        delete d.data();
+    }
+    LimparTelasAbertas(ListaTelasAbertas());
+    EXPECT_GT(vistas.size(), 90);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << " fora da forma:\n" << falhas.join(u'\n').toStdString();
 }
 
 } // namespace

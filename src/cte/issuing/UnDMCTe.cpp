@@ -28,9 +28,11 @@ std::vector<TFieldDef> CamposCTe()
         TFieldDef("cterespseguro").DisplayLabel(QStringLiteral("Responsável pelo Seguro")).Required()};
     for (const char* nome :
          {"ctecadusuparcod", "ctecadhorario", "ctealtusuparcod", "ctealthorario", "ctenum", "cteserie", "ctesta",
-          "ctehrsai", "ctetipoemissao", "ctemodelo", "ctevl", "cteobs", "ctepercredbcicms", "ctevlicms", "ctebcicms",
-          "ctealiqicms", "cteplpgcod", "ctetccod", "ctesegparcod", "ctevlmerc", "cteefetusuparcod", "cteefetdt"})
+          "ctehrsai", "ctetipoemissao", "ctemodelo", "cteobs", "ctepercredbcicms", "ctealiqicms", "cteplpgcod",
+          "ctetccod", "ctesegparcod", "cteefetusuparcod", "cteefetdt"})
         campos.push_back(TFieldDef(nome));
+    for (const char* nome : {"ctevl", "ctevlicms", "ctebcicms", "ctevlmerc"})
+        campos.push_back(TFieldDef(nome).Money());
     return campos;
 }
 
@@ -85,7 +87,7 @@ TDMCTe::TDMCTe(QObject* Dono)
                                    "cteplpgctecod = :0 order by cteplpgparc"));
     QCTePlpg.SetFieldDefs({TFieldDef("cteplpgctecod"), TFieldDef("cteplpgparc").DisplayLabel(QStringLiteral("Parcela")),
                            TFieldDef("cteplpgtccod").DisplayLabel(QStringLiteral("Cobrança")),
-                           TFieldDef("cteplpgv").DisplayLabel(QStringLiteral("Valor")),
+                           TFieldDef("cteplpgv").DisplayLabel(QStringLiteral("Valor")).Money(),
                            TFieldDef("cteplpgdtvenc").DisplayLabel(QStringLiteral("Vencimento")),
                            TFieldDef("tcdes").NoUpdate()});
     QCTePlpg.SetUpdateObject(&UsCTePlpg);

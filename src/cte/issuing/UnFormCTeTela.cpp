@@ -76,7 +76,7 @@ const TDeclaracaoTela& DeclaracaoFormCTe()
               Edit("EditParcela", "Parcela").LarguraMaxima(60).Marca("manual").Em(&F::EditParcela),
               Edit("EditTCParc", "Cobrança").LarguraMaxima(70).Marca("manual").Em(&F::EditTCParc)
                   .Lookup(TipoCobranca, "bbTCParc", {{"EditTCParcDes", 2}}).MarcaBotoes("manual"),
-              Edit("EditValorParc", "Valor").LarguraMaxima(100).Marca("manual").Em(&F::EditValorParc),
+              Edit("EditValorParc", "Valor").Dinheiro().LarguraMaxima(100).Marca("manual").Em(&F::EditValorParc),
               Edit("EditVencimento", "Vencimento").LarguraMaxima(100).Marca("manual").Em(&F::EditVencimento),
             Fim(), Linha(),
             tavoren::Grade("DBGridCP", "plpg",

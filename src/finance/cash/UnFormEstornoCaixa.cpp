@@ -20,10 +20,8 @@ TFormEstornoCaixa::TFormEstornoCaixa(QWidget* parent) : TFormBase(parent), DsCxm
     // The marks live in memory only: the reversal is written by the service.
     QueryCxmv.SetCachedUpdates(true);
     QueryCxmv.BeforeInsert = [](TDataSet&) { Abort(); };
-    QueryCxmv.AfterOpen = [](TDataSet& d) {
-        d[u"cxmvv"].SetDisplayFormat(QStringLiteral("#,##0.00"));
-        d[u"cxmvcod"].SetDisplayFormat(QStringLiteral("00000"));
-    };
+    QueryCxmv.DeclararDinheiro({"cxmvv"});
+    QueryCxmv.AfterOpen = [](TDataSet& d) { d[u"cxmvcod"].SetDisplayFormat(QStringLiteral("00000")); };
     Componentes.Construir(AreaCliente(), DeclaracaoFormEstornoCaixa(), {{"cxmv", &DsCxmv}});
     for (int i = 1; i < DBGridCxmv->ColumnCount(); ++i)
         DBGridCxmv->Columns(i)->SetReadOnly(true);

@@ -33,7 +33,7 @@ template <class F> void Protegido(F&& acao)
 TFormFechCX::TFormFechCX(QWidget* parent) : TFormBase(parent), DsFech(&QueryFech, false)
 {
     QueryFech.Name = QStringLiteral("QueryFech");
-    QueryFech.AfterOpen = [](TDataSet& d) { d[u"cxfsaldo"].SetDisplayFormat(QStringLiteral("#,##0.00")); };
+    QueryFech.DeclararDinheiro({"cxfsaldo"});
     Componentes.Construir(AreaCliente(), DeclaracaoFormFechCX(), {{"fech", &DsFech}});
     EditCxDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditCxDes"));
     DBGridFech->SetReadOnly(true);

@@ -78,21 +78,12 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget* parent)
     QueryMov.Name = QStringLiteral("QueryMov");
     QueryMov.SetCachedUpdates(true); // the marks live in memory
     QueryMov.BeforeInsert = [](TDataSet&) { Abort(); };
-    QueryMov.AfterOpen = [](TDataSet& d) {
-        for (const char* c : {"credito", "debito", "acumulado", "cxmv_vl"})
-            d[c].SetDisplayFormat(QStringLiteral("#,##0.00"));
-    };
+    QueryMov.DeclararDinheiro({"credito", "debito", "acumulado", "cxmv_vl"});
     for (TQuery* q : {&QueryContas, &QueryGrupos, &QueryCC, &QueryCaixas})
-        q->AfterOpen = [](TDataSet& d) {
-            for (const char* c : {"credito", "debito", "diferenca"})
-                d[c].SetDisplayFormat(QStringLiteral("#,##0.00"));
-        };
-    QueryOFX.AfterOpen = [](TDataSet& d) {
-        for (const char* c : {"valor", "conciliado", "restante"})
-            d[c].SetDisplayFormat(QStringLiteral("#,##0.00"));
-    };
+        q->DeclararDinheiro({"credito", "debito", "diferenca"});
+    QueryOFX.DeclararDinheiro({"valor", "conciliado", "restante"});
     QueryOFX.AfterScroll = [this](TDataSet&) { abrirLinhasExtratoBancario(); };
-    QueryOFXLinhas.AfterOpen = [](TDataSet& d) { d[u"cxmvofxtrnamt"].SetDisplayFormat(QStringLiteral("#,##0.00")); };
+    QueryOFXLinhas.DeclararDinheiro({"cxmvofxtrnamt"});
     Componentes.Construir(AreaCliente(), DeclaracaoFrmExtrMovCx(),
                           {{"mov", &DsMov}, {"contas", &DsContas}, {"grupos", &DsGrupos}, {"cc", &DsCC},
                            {"caixas", &DsCaixas}, {"ofx", &DsOFX}, {"ofxlinhas", &DsOFXLinhas}});

@@ -23,7 +23,7 @@ TItem Resumo(const char* grade, const char* fonte)
 
 TItem Total(const char* nome, const char* legenda)
 {
-    return Edit(nome, legenda).SomenteLeitura().LarguraMaxima(120).Alinhamento(Qt::AlignRight);
+    return Edit(nome, legenda).Dinheiro().SomenteLeitura().LarguraMaxima(120).Alinhamento(Qt::AlignRight);
 }
 
 } // namespace

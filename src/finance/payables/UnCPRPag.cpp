@@ -459,7 +459,7 @@ void TFormCPRPag::LancarRateio()
         else
             QueryRateio.Append();
         QueryRateio[u"rc_cc_id"].SetAsInteger(centro);
-        QueryRateio[u"rc_vl"].SetAsString(EditRatValor->text().trimmed());
+        QueryRateio[u"rc_vl"].SetText(EditRatValor->text().trimmed()); // "1.234,50" as shown
         const double total = QueryCPR[u"cprvt"].AsFloat();
         QueryRateio[u"rc_perc"].SetAsFloat(total > 0 ? QueryRateio[u"rc_vl"].AsFloat() * 100 / total : 0);
         QueryRateio[u"rc_obs"].SetAsString(MemoRatObs->toPlainText());

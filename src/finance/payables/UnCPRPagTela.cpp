@@ -62,7 +62,7 @@ const TDeclaracaoTela& DeclaracaoFormCPRPag()
            Abas("PageControl2").Em(&F::PageControl2).Esticada(),
            Pagina("TabParcelas", "Parcelas").Fonte("cprpg"),
              Edit("EditParcela", "Parcela").Tamanho(2).LarguraMaxima(40).Em(&F::EditParcela).Marca("entrada"),
-             Edit("EditValorParc", "Valor").LarguraMaxima(90).Em(&F::EditValorParc).Marca("entrada"),
+             Edit("EditValorParc", "Valor").Dinheiro().LarguraMaxima(90).Em(&F::EditValorParc).Marca("entrada"),
              Edit("EditTCCod", "Tipo de Cobrança").Tamanho(3).LarguraMaxima(50).Em(&F::EditTCCod).Marca("entrada")
                  .Lookup(TipoCobranca, "sbTC", {{"EditTCDes", 2}}).MarcaBotoes("entrada"),
              Edit("EditVenc", "Dt.Vencimento").LarguraMinima(90).LarguraMaxima(90).Em(&F::EditVenc).Marca("entrada"),
@@ -74,7 +74,7 @@ const TDeclaracaoTela& DeclaracaoFormCPRPag()
            Pagina("TabRateio", "Rateio").Fonte("rateio"),
              Edit("EditRatCC", "Centro de Custo").LarguraMaxima(80).Em(&F::EditRatCC).Marca("entrada")
                  .Lookup(CentroCustoNivelMaximo, "sbRatCC", {{"EditRatCCDes", 2}}).MarcaBotoes("entrada"),
-             Edit("EditRatValor", "Valor").LarguraMaxima(90).Em(&F::EditRatValor).Marca("entrada"),
+             Edit("EditRatValor", "Valor").Dinheiro().LarguraMaxima(90).Em(&F::EditRatValor).Marca("entrada"),
              Linha(),
              Memo("MemoRatObs", "", "Observação").Colunas(4).AlturaMaxima(50).Em(&F::MemoRatObs).Marca("entrada"),
              Linha(),

@@ -43,10 +43,8 @@ TFormCpagAprov::TFormCpagAprov(QWidget* parent) : TFormBase(parent), DsCPRPG(&Qu
     // Marks and due dates live in the list only: approving writes through its own statements.
     QueryCPRPG.SetCachedUpdates(true);
     QueryCPRPG.BeforeInsert = [](TDataSet&) { Abort(); };
-    QueryCPRPG.AfterOpen = [](TDataSet& d) {
-        d[u"cprpgv"].SetDisplayFormat(QStringLiteral("#,##0.00"));
-        d[u"cprpgdvenc"].SetEditMask(QStringLiteral("!99/99/0000;1;_"));
-    };
+    QueryCPRPG.DeclararDinheiro({"cprpgv"});
+    QueryCPRPG.AfterOpen = [](TDataSet& d) { d[u"cprpgdvenc"].SetEditMask(QStringLiteral("!99/99/0000;1;_")); };
     Componentes.Construir(AreaCliente(), DeclaracaoFormCpagAprov(), {{"cprpg", &DsCPRPG}});
     DBGridCPRPG = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridCPRPG"));
     for (int i = 0; i < DBGridCPRPG->ColumnCount(); ++i) {

@@ -42,7 +42,7 @@ const TDeclaracaoTela& DeclaracaoFormCPRRec()
            Pagina("TabParcelas", "Parcelas"),
              Painel("Panel1"),
                Edit("EditParcela", "Parcela").Tamanho(2).LarguraMaxima(50).Marca("parcela").Em(&F::EditParcela),
-               Edit("Edit2", "Valor").LarguraMaxima(100).Marca("parcela").Em(&F::Edit2),
+               Edit("Edit2", "Valor").Dinheiro().LarguraMaxima(100).Marca("parcela").Em(&F::Edit2),
                Edit("EditTCCod", "Tipo de Cobrança").Tamanho(3).LarguraMaxima(60).Marca("parcela").MarcaBotoes("parcela")
                    .Em(&F::EditTCCod).Lookup(TipoCobrancaBaixa, "bbTC", {{"EditTCDes", 2}}),
                Edit("MEditVenc", "Dt.Vencimento").LarguraMaxima(100).Marca("parcela").Em(&F::MEditVenc),

@@ -64,13 +64,9 @@ TFormRenDoc::TFormRenDoc(const TPoliticaRenegociacao& Politica, TTextosRenegocia
             ->setEnabled(QueryDoc.Active() && !QueryDoc.IsEmpty());
         totalizarLancados();
     };
-    QueryDoc.AfterOpen = [](TDataSet& d) {
-        for (const char* nome : {"docv", "docdesc", "docjuros", "docdescb", "docjurosb"})
-            d[QString::fromLatin1(nome)].SetDisplayFormat(QStringLiteral("#,##0.00"));
-    };
+    QueryDoc.DeclararDinheiro({"docv", "docdesc", "docjuros", "docdescb", "docjurosb"});
+    QueryDocRen.DeclararDinheiro({std::begin(kValores), std::end(kValores)});
     QueryDocRen.AfterOpen = [this](TDataSet& d) {
-        for (const char* nome : kValores)
-            d[QString::fromLatin1(nome)].SetDisplayFormat(QStringLiteral("#,##0.00"));
         for (const char* nome : {"doc_d_competencia", "doc_cart_codigo", "doc_cc_id"})
             d[QString::fromLatin1(nome)].SetRequired(true);
         for (const char* nome : {"docdvenc", "docdemi"})

@@ -50,10 +50,7 @@ TFormEstornoBaixa::TFormEstornoBaixa(TModo Modo, const TDeclaracaoTela& Declarac
     // Marks and "Dt. Estorno" live in memory only: the reversal is written by its own statements.
     QueryDoc.SetCachedUpdates(true);
     QueryDoc.BeforeInsert = [](TDataSet&) { Abort(); };
-    QueryDoc.AfterOpen = [](TDataSet& d) {
-        for (const char* nome : {"docv", "docdescb", "docjurosb", "valor_pag"})
-            d[QString::fromLatin1(nome)].SetDisplayFormat(QStringLiteral("#,#00.00"));
-    };
+    QueryDoc.DeclararDinheiro({"docv", "docdescb", "docjurosb", "valor_pag"});
     Componentes.Construir(AreaCliente(), Declaracao, {{"doc", &DsDoc}});
     DBGridDoc = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridDoc"));
     for (int i = 0; i < DBGridDoc->ColumnCount(); ++i) {

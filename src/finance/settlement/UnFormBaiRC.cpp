@@ -57,13 +57,9 @@ TFormBaiRC::TFormBaiRC(QWidget* parent) : TFormBase(parent), DsDoc(&QueryDoc, fa
         // The code cells' lists (space bar) and checks on leaving; their descriptions follow.
         LigarCodigosBaixa(d, *DBGridDoc, *m_celulas, !m_celulasLigadas, [this] { return Direcao(); });
         m_celulasLigadas = true;
-        for (const char* nome : {"docv", "docdescb", "docjurosb", "docmultab", "valor_pag", "docdesc", "docjuros"})
-            d[QString::fromLatin1(nome)].SetDisplayFormat(QStringLiteral("#,#00.00"));
     };
-    QueryDocQui.AfterOpen = [](TDataSet& d) {
-        for (const char* nome : {"docv", "docdescb", "docjurosb", "montante"})
-            d[QString::fromLatin1(nome)].SetDisplayFormat(QStringLiteral("#,#00.00"));
-    };
+    QueryDoc.DeclararDinheiro({"docv", "docdescb", "docjurosb", "docmultab", "valor_pag", "docdesc", "docjuros"});
+    QueryDocQui.DeclararDinheiro({"docv", "docdescb", "docjurosb", "montante"});
     Componentes.Construir(AreaCliente(), DeclaracaoFormBaiRC(), {{"doc", &DsDoc}, {"qui", &DsDocQui}});
     DBGridDoc = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridDoc"));
     DBGridDocQui = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridDocQui"));

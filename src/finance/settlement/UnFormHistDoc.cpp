@@ -52,7 +52,7 @@ TFormHistDoc::TFormHistDoc(int Documento, QWidget* parent)
     QueryNotas.AfterScroll = [this](TDataSet&) { abrirEtapas(); };
     QueryEtapas.AfterScroll = [this](TDataSet&) { abrirMomento(); };
     for (TQuery* q : {&QueryAntes, &QueryDepois})
-        q->AfterOpen = [](TDataSet& d) { d[u"docv"].SetDisplayFormat(QStringLiteral("#,##0.00")); };
+        q->DeclararDinheiro({"docv"});
     Componentes.Construir(AreaCliente(), DeclaracaoFormHistDoc(),
                           {{"notas", &DsNotas}, {"etapas", &DsEtapas}, {"antes", &DsAntes}, {"depois", &DsDepois}});
 }

@@ -1233,6 +1233,7 @@ void TDataSet::CriarCampos(const std::vector<TColuna>& colunas, bool comResultad
             }
             ajustar(*f, colunas[size_t(achada)], achada);
         }
+        MostrarDinheiro();
         return;
     }
     // Every column, then the declared calculated fields; fields of an earlier open are reused by name so that
@@ -1262,6 +1263,20 @@ void TDataSet::CriarCampos(const std::vector<TColuna>& colunas, bool comResultad
             a->m_index = int(m_fields.size());
             m_fields.push_back(std::move(a));
         }
+    MostrarDinheiro();
+}
+
+void TDataSet::DeclararDinheiro(const QStringList& campos)
+{
+    m_dinheiro = campos;
+    MostrarDinheiro();
+}
+
+void TDataSet::MostrarDinheiro()
+{
+    for (const QString& nome : m_dinheiro)
+        if (TField* f = FindField(nome))
+            f->m_displayFormat = QString::fromLatin1(kFormatoDinheiro);
 }
 
 void TDataSet::InternalOpen()

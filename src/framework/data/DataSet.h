@@ -107,7 +107,7 @@ public:
     TFieldDef& DisplayFormat(const QString& v) { m_displayFormat = v; return *this; }
     TFieldDef& EditFormat(const QString& v) { m_editFormat = v; return *this; }
     TFieldDef& Format(const QString& v) { m_displayFormat = v; m_editFormat = v; return *this; } // both
-    // Money: shown as "1.234,50" (kFormatoDinheiro), typed as the clerk types it.
+    // Money: shown as "1.234,50" (kFormatoDinheiro, FormatoNumero.h), typed as the clerk types it.
     TFieldDef& Money() { m_displayFormat = QStringLiteral("#,##0.00"); return *this; }
     TFieldDef& EditMask(const QString& v) { m_editMask = v; return *this; }
     TFieldDef& Size(int v) { m_size = v; return *this; }
@@ -281,6 +281,10 @@ public:
     // the result makes Open throw).
     void SetFieldDefs(std::vector<TFieldDef> fields);
     const std::vector<TFieldDef>& FieldDefs() const { return m_defs; }
+    // Money among the fields a statement made at run time gives, declared before they exist: each field so named
+    // shows as money (TFieldDef::Money) whenever the dataset opens. Declared fields say it on their definition.
+    void DeclararDinheiro(const QStringList& campos);
+    bool Dinheiro(QStringView campo) const { return m_dinheiro.contains(campo.toString(), Qt::CaseInsensitive); }
 
     // ---- fields
     int FieldCount() const { return int(m_fields.size()); }
@@ -459,8 +463,10 @@ private:
     bool Combina(TRegistro* r, const std::vector<TField*>& campos, const QVariantList& valores,
                  TLocateOptions opcoes) const;
     void LimparDados();
+    void MostrarDinheiro(); // the fields DeclararDinheiro names, as money
 
     std::vector<TFieldDef> m_defs;
+    QStringList m_dinheiro; // DeclararDinheiro
     std::vector<std::unique_ptr<TField>> m_fields;
     std::vector<std::unique_ptr<TRegistro>> m_registros; // every record, deleted ones (cached) included
     std::vector<TRegistro*> m_visiveis;                  // records seen through the filter, in order

@@ -315,7 +315,7 @@ double StrToFloatDef(QStringView texto, double padrao)
     return TryStrToFloat(texto, v) ? v : padrao;
 }
 
-QString TextoDinheiro(const QString& texto)
+QString TextoDinheiro(const QString& texto, int casas)
 {
     QString t = texto.trimmed();
     if (t.contains(u',')) { // the Brazilian form: its points are thousands
@@ -324,7 +324,10 @@ QString TextoDinheiro(const QString& texto)
     }
     bool ok = false;
     const double v = t.toDouble(&ok);
-    return ok && !t.isEmpty() ? FormatFloat(QString::fromLatin1(kFormatoDinheiro), v) : texto;
+    if (!ok || t.isEmpty())
+        return texto;
+    return FormatFloat(casas == 2 ? QString::fromLatin1(kFormatoDinheiro) : QStringLiteral("#,##0.") + QString(casas, u'0'),
+                       v);
 }
 
 } // namespace tavoren

@@ -20,8 +20,9 @@ QString FormatFloat(const QString& mascara, double valor);
 // How money is shown, everywhere: thousands and its two cents ("1.234,50", "25,90", "0,00").
 inline constexpr const char* kFormatoDinheiro = "#,##0.00";
 // A value in money's form from a text in either form a program writes ("25.9", "1234.5000") or the clerk's ("25,9",
-// "1.234,5"); the text as it is when it is no number (''), so nothing typed is lost.
-QString TextoDinheiro(const QString& texto);
+// "1.234,5"); the text as it is when it is no number (''), so nothing typed is lost. A unit value may keep four
+// places ("1.234,5000").
+QString TextoDinheiro(const QString& texto, int casas = 2);
 QString FormatFloat(const QString& mascara, double valor, QChar separadorDecimal, QChar separadorMilhar);
 
 // The value in general form with up to 15 significant digits: 1234,5  0,1  -3  1E20  1,5E-7.

@@ -128,11 +128,15 @@ public:
     }
     TItem& Exibicao(const char* f) { m_def.DisplayFormat(QString::fromUtf8(f)); return *this; }
     // Money, shown as "1.234,50" wherever it stands: a field's display form; a plain edit shows in that form what
-    // the program writes into it ("25.9" -> "25,90") while the clerk is not typing there.
-    TItem& Dinheiro()
+    // the program writes into it ("25.9" -> "25,90") while the clerk is not typing there. A unit value of a screen
+    // whose values carry four places: `.Dinheiro(4)` ("1.234,5000").
+    TItem& Dinheiro(int casas = 2)
     {
-        m_def.Money();
-        m_dinheiro = true;
+        if (casas == 2)
+            m_def.Money();
+        else
+            m_def.DisplayFormat(QStringLiteral("#,##0.") + QString(casas, u'0'));
+        m_dinheiro = casas;
         return *this;
     }
     TItem& Edicao(const char* f) { m_def.EditFormat(QString::fromUtf8(f)); return *this; }
@@ -249,7 +253,8 @@ private:
     int m_tamanho = 0;
     int m_margens = -2, m_espacamento = -2; // -2: the container's default
     int m_largura = 0, m_altura = 0, m_larguraMinima = 0, m_larguraMaxima = 0, m_alturaMaxima = 0, m_alturaMinima = 0;
-    bool m_somenteLeitura = false, m_oculto = false, m_senha = false, m_textoLongo = false, m_dinheiro = false;
+    bool m_somenteLeitura = false, m_oculto = false, m_senha = false, m_textoLongo = false;
+    int m_dinheiro = 0; // money's places, 0: no money
     QStringList m_itens, m_valores, m_marcas, m_marcasBotoes;
     Qt::Alignment m_alinhamento;
     QList<std::function<void(QWidget*)>> m_ajustes;

@@ -133,7 +133,7 @@ TFormNF::TFormNF(QWidget* parent)
     for (const char* c : kColunasItem) {
         itens.emplace_back(c);
         if (dinheiro.contains(QLatin1String(c)))
-            itens.back().DisplayFormat(QStringLiteral("#,##0.00"));
+            itens.back().Money();
     }
     itens.push_back(TFieldDef("prodes").Calculated(TFieldType::ftString, 254));
     itens.push_back(TFieldDef("uvedes").Calculated(TFieldType::ftString, 254));
@@ -151,6 +151,8 @@ TFormNF::TFormNF(QWidget* parent)
     QueryNFOD.Name = QStringLiteral("QueryNFOD");
     QueryCPRPg.Name = QStringLiteral("QueryCPRPg");
     QueryNFIUE.Name = QStringLiteral("QueryNFIUE");
+    QueryCPRPg.DeclararDinheiro({"cprpgv"});
+    QueryNFIUE.DeclararDinheiro({"nfivl"});
     {
         std::vector<TFieldDef> despesas;
         for (const char* c : {"nfodnfcod", "nfodnfempparcod", "nfodnfnum", "nfodnfserie", "nfodnfparcod", "nfodopnfcod",
@@ -160,7 +162,7 @@ TFormNF::TFormNF(QWidget* parent)
         for (const char* c : {"nfodbcicms", "nfodvicms", "nfodvc"})
             for (TFieldDef& d : despesas)
                 if (d.FieldName() == QLatin1String(c))
-                    d.DisplayFormat(QStringLiteral("#,##0.00"));
+                    d.Money();
         for (const char* c : {"OpNFDes", "FornDes", "TCDes"})
             despesas.push_back(TFieldDef(c).Calculated(TFieldType::ftString, 40));
         QueryNFOD.SetFieldDefs(despesas);

@@ -169,7 +169,7 @@ const TDeclaracaoTela& DeclaracaoFormNFPedCompra()
           Edit("EditTipoCobranca", "Tipo de Cobrança").Em(&F::EditTipoCobranca).LarguraMaxima(60)
               .Lookup(TipoCobranca, "bbTipoCobranca", {{"EditTipoCobrancaDes", 2}}).Marca("pagamento")
               .MarcaBotoes("pagamento"),
-          Edit("EditValorParcela", "Valor").Em(&F::EditValorParcela).LarguraMaxima(100).Marca("pagamento"),
+          Edit("EditValorParcela", "Valor").Dinheiro().Em(&F::EditValorParcela).LarguraMaxima(100).Marca("pagamento"),
           Edit("EditVencimento", "Vencimento").Em(&F::EditVencimento).LarguraMaxima(100).Marca("pagamento"),
           Espaco(),
           Linha(),

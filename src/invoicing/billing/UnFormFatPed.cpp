@@ -66,9 +66,8 @@ TFormFatPed::TFormFatPed(QWidget* parent)
 {
     QPv.Name = QStringLiteral("QPv");
     QPv.SetFieldDefs({TFieldDef("check").InternalCalc(TFieldType::ftString, 1)});
+    QPv.DeclararDinheiro({"pvvltotal", "pvvltotalate"});
     QPv.AfterOpen = [](TDataSet& d) {
-        d[u"pvvltotal"].SetDisplayFormat(QStringLiteral("#,##0.00"));
-        d[u"pvvltotalate"].SetDisplayFormat(QStringLiteral("#,##0.00"));
         d[u"pvcadhorario"].SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
         d[u"pvdtprog"].SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
         for (const auto& [campo, rotulo] :

@@ -152,6 +152,7 @@ TFormCancNF::TFormCancNF(QWidget* parent)
     QueryNF.Name = QStringLiteral("QueryNF");
     QueryNFI.Name = QStringLiteral("QueryNFI");
     QueryNFILote.Name = QStringLiteral("QueryNFILote");
+    QueryNFI.DeclararDinheiro({"nfivl"});
     QueryNF.SetFieldDefs(DeclaracaoFormCancNF().Campos(QStringLiteral("nf")));
     QueryNF.AfterScroll = [this](TDataSet&) { QueryNFAfterScroll(); };
     QueryNFI.AfterScroll = [this](TDataSet&) { QueryNFIAfterScroll(); };

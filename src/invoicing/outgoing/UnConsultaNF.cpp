@@ -70,6 +70,14 @@ TFormConsultaNF::TFormConsultaNF(QWidget* parent)
     for (auto [q, nome] : {std::pair{&QueryNF, "QueryNF"}, {&QueryNFI, "QueryNFI"}, {&QueryHistorico, "QueryHistorico"},
                            {&QnEf, "QnEf"}, {&QEf, "QEf"}, {&QNFcce, "QNFcce"}, {&QueryNFILote, "QueryNFILote"}})
         q->Name = QString::fromLatin1(nome);
+    QueryNF.DeclararDinheiro({"nfvl", "bcicms", "vlicms", "bcicmsst", "vlicmsst", "nfvlpro", "desc", "frete", "seguro",
+                              "outrasdesp", "vlipi", "isento", "outros"});
+    QueryNFI.DeclararDinheiro({"nfivltabunit", "nfivltab", "nfivlunit", "nfivl", "desconto", "nfibcicms", "nfivlicms",
+                               "nfibcicmsst", "nfivlicmsst", "nfivlcredicmssn", "nfivlipi", "nfivlfrete", "nfivlseguro",
+                               "nfivldesc", "nfivloutrasdesp", "nfivldespnrat", "nfivlisento", "nfivloutros",
+                               "nficustoreal", "nficustocompra"});
+    QnEf.DeclararDinheiro({"cprpgv"});
+    QEf.DeclararDinheiro({"docv"});
     QueryNF.AfterScroll = [this](TDataSet&) { QueryNFAfterScroll(); };
     QueryNFI.AfterScroll = [this](TDataSet&) { QueryNFIAfterScroll(); };
     QNFcce.AfterScroll = [this](TDataSet&) { QNFcceAfterScroll(); };
@@ -261,9 +269,8 @@ void TFormConsultaNF::tbSelecionarClick()
         QueryNF.Close();
         QueryNF.SetSQL(sql);
         QueryNF.Open(parametros);
-        for (const char* valor : {"nfvl", "bcicms", "vlicms", "bcicmsst", "vlicmsst", "nfvlpro", "desc", "frete", "seguro",
-                                  "outrasdesp", "vlipi", "isento", "outros", "nfpesobruto", "nfpesoliq"})
-            QueryNF[valor].SetDisplayFormat(QStringLiteral("#,##0.00"));
+        for (const char* peso : {"nfpesobruto", "nfpesoliq"})
+            QueryNF[peso].SetDisplayFormat(QStringLiteral("#,##0.00"));
         // The totals of the rows read, without running the statement again.
         const TTotaisConsultaNF t = TotalizarConsultaNF(QueryNF);
         m_totais = t;

@@ -36,7 +36,7 @@ const TDeclaracaoTela& DeclaracaoFormCar()
           Campo("DBEditData", "carcadhorario", "Data").SomenteLeitura().LarguraMinima(120),
           Edit("EditQtde", "Qt.Pedidos").SomenteLeitura(),
           Edit("EditEntregas", "Qt.Entregas").SomenteLeitura(),
-          Edit("EditValor", "Valor").SomenteLeitura(),
+          Edit("EditValor", "Valor").Dinheiro().SomenteLeitura(),
           Edit("EditPeso", "Peso Bruto").SomenteLeitura(),
           Edit("EditVolume", "Volume").SomenteLeitura(),
           Campo("DBEditSta", "carsta", "Sta").Tamanho(2).Fixo().SomenteLeitura(),

@@ -48,10 +48,8 @@ TFormMapPed::TFormMapPed(QWidget* parent)
         // The grids carry only the marks: never written.
         q->SetCachedUpdates(true);
         q->BeforeInsert = [](TDataSet&) { Abort(); };
-        q->AfterOpen = [](TDataSet& d) {
-            d[u"pvvltotalate"].SetDisplayFormat(QStringLiteral("#,##0.00"));
-            d[u"pvdtlan"].SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
-        };
+        q->DeclararDinheiro({"pvvltotalate"});
+        q->AfterOpen = [](TDataSet& d) { d[u"pvdtlan"].SetDisplayFormat(QStringLiteral("dd/mm/yyyy")); };
     }
     Componentes.Construir(AreaCliente(), DeclaracaoFormMapPed(), {{"pv", &DsPV}, {"pvmap", &DsPVMap}});
     setWindowTitle(QStringLiteral("Separação por Pedido"));

@@ -59,6 +59,12 @@ TFormPreco::TFormPreco(QWidget* parent)
     QueryPro.Name = QStringLiteral("QueryPro");
     QueryPreco.Name = QStringLiteral("QueryPreco");
     QueryPreco.SetCachedUpdates(true);
+    QueryPreco.DeclararDinheiro({"estvlnfultentr", "estvlfreteultentr", "estvlipiultentr", "estvlstultentr",
+                                 "estvloutrosultentr", "estvloutrosdespfornultentr", "estvldescultentr",
+                                 "estcustocompra", "estvlcredpiscofinsultentr", "precovlvendafuturo",
+                                 "precovlvendaatual"});
+    QuerySim.DeclararDinheiro({"preco", "precounit", "preco1", "preco2", "preco3", "preco4", "preco5", "preco6",
+                               "preco7", "preco8"});
     QueryPreco.SetFieldDefs({TFieldDef("custocontabil").Calculated(TFieldType::ftFloat, 0),
                              TFieldDef("percfederal").Calculated(TFieldType::ftFloat, 0),
                              TFieldDef("pmz").Calculated(TFieldType::ftFloat, 0),

@@ -88,6 +88,8 @@ TFormPrecoSimulacao::TFormPrecoSimulacao(QWidget* parent)
       DsSim(&QuerySim, false), Tela(this)
 {
     setObjectName("FormPrecoSimulacao");
+    QuerySim.DeclararDinheiro({"preco", "precounit", "preco1", "preco2", "preco3", "preco4", "preco5", "preco6",
+                               "preco7", "preco8"});
     setWindowTitle(QStringLiteral("Simulação de Preço [v15.03.10.01]"));
     auto* area = new QWidget(this);
     Tela.Construir(area, DeclaracaoFormPrecoSimulacao(), {{"sim", &DsSim}});

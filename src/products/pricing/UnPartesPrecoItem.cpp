@@ -34,17 +34,19 @@ void LinhasFiguras(std::vector<TItem>& t, const std::vector<TFiguraPreco>& figur
 {
     for (const TFiguraPreco& f : figuras) {
         t.push_back(Rotulo("", f.legenda));
-        auto edit = [&](const char* nome) {
+        auto edit = [&](const char* nome, int dinheiro) {
             TItem e = Edit(nome).LarguraMinima(90).Alinhamento(Qt::AlignRight);
             if (!f.digitavel)
                 e.SomenteLeitura();
+            if (dinheiro)
+                e.Dinheiro(dinheiro);
             t.push_back(e);
         };
         if (percentualPrimeiro && *f.percentual)
-            edit(f.percentual);
-        edit(f.valor);
+            edit(f.percentual, 0);
+        edit(f.valor, 4); // the "R$" column, its values to four places
         if (!percentualPrimeiro && *f.percentual)
-            edit(f.percentual);
+            edit(f.percentual, 0);
         t.push_back(Linha());
     }
 }

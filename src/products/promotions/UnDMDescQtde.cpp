@@ -25,6 +25,7 @@ TDMDescQtde::TDMDescQtde(QObject* parent)
 {
     QDescQtde.Name = QStringLiteral("QDescQtde");
     QIDescQtde.Name = QStringLiteral("QIDescQtde");
+    QIDescQtde.DeclararDinheiro({"dqivl"});
     QDescQtde.SetCachedUpdates(true);
     QIDescQtde.SetCachedUpdates(true);
     QDescQtde.OnNewRecord = [this](TDataSet& d) { QDescQtdeNewRecord(d); };

@@ -28,6 +28,8 @@ TDMPromocao::TDMPromocao(QObject* parent)
 {
     QPro.Name = QStringLiteral("QPro");
     QIPromocao.Name = QStringLiteral("QIPromocao");
+    // (An item's own value is a percentage or a fixed value by the promotion's kind.)
+    QIPromocao.DeclararDinheiro({"promivalortab", "promivalorfinal"});
     QPro.SetCachedUpdates(true);
     QIPromocao.SetCachedUpdates(true);
     QPro.OnNewRecord = [this](TDataSet& d) { QProNewRecord(d); };

@@ -36,12 +36,12 @@ std::vector<TFieldDef> CamposEst()
         TFieldDef("estqtdepontoped").DisplayLabel(QStringLiteral("Ponto de Pedido")).DisplayFormat(kValor),
         TFieldDef("estaliqipi").DisplayLabel(QStringLiteral("Alíq. IPI")).DisplayFormat(kPercentual),
         // only read: the last entry's figures the real cost is shown from
-        TFieldDef("estvldescultentr").NoUpdate(),
+        TFieldDef("estvldescultentr").Money().NoUpdate(),
         TFieldDef("estperccredpiscofinsultentr").NoUpdate(),
-        TFieldDef("estvlcredpiscofinsultentr").NoUpdate(),
-        TFieldDef("estvloutrosdespfornultentr").NoUpdate(),
+        TFieldDef("estvlcredpiscofinsultentr").Money().NoUpdate(),
+        TFieldDef("estvloutrosdespfornultentr").Money().NoUpdate(),
         TFieldDef("qtdedisp").DisplayLabel(QStringLiteral("Qtde. Disponível")).DisplayFormat(kValor).NoUpdate().ReadOnly(),
-        TFieldDef("custorealCalculado").Calculated(TFieldType::ftFloat).DisplayFormat(kPeso),
+        TFieldDef("custorealCalculado").Calculated(TFieldType::ftFloat).Money(),
     };
     static const char* const outras[] = {
         "estqtde", "estqtdecont", "estqtderes", "estqtdebloq", "estqtdepend", "estqtdediverg", "estqtdecompra",
@@ -50,21 +50,26 @@ std::vector<TFieldDef> CamposEst()
         "estaprovcredicms", "estaprovcredipi", "estcalcdebcred",
         "estendresumido", "estenddeposito", "estendrua", "estendpredio", "estendnivel", "estendapto",
         "estnatreceita", "estcstipicod", "estvlpautaicms", "estvlpautast", "estvlpautaicmsncontrib",
-        "estvlpautapis", "estvlpautacofins", "estvlpautaipi",
-        "estcustocompra", "estcustoreal", "estcustocompramedio", "estcre",
+        "estvlpautapis", "estvlpautacofins", "estvlpautaipi", "estcre",
         "estdtultentr", "estqtdeultentr", "estnfultentr", "estserieultentr", "estforparcodultentr",
-        "estvlnfultentr", "estvlfreteultentr", "estvlipiultentr", "estvlstultentr", "estvloutrosultentr",
-        "estvlcredicmsultentr", "estperccredicmsultentr", "estvlcredicmsefetultentr",
-        "estperccredicmsefetultentr", "estvlcredipiultentr", "estperccredipiultentr",
-        "estvlsiscomexultentr", "estvlmarmercultentr", "estvliiultentr", "estvlcredpisultentr",
-        "estvlcredcofinsultentr", "estvlicmsultentr", "estvlfreteportoultentr", "estvlfreteclienteultentr",
-        "estvlseguroultentr", "estvlarmazenagemultentr", "estvlassessoriaultentr", "estvltaxadestbrultentr",
+        "estperccredicmsultentr", "estperccredicmsefetultentr", "estperccredipiultentr",
         "estvltaxadestusdultentr", "estvltaxabancultentr", "estvltaxanimmbtriultentr",
         "estvltaxanimmbmenultentr",
         "estdtultcompra", "estqtdeultcompra", "estforparcodultcompra",
     };
     for (const char* nome : outras)
         campos.emplace_back(nome);
+    // Money: the costs and the last entry's values.
+    static const char* const dinheiro[] = {
+        "estcustocompra", "estcustoreal", "estcustocompramedio",
+        "estvlnfultentr", "estvlfreteultentr", "estvlipiultentr", "estvlstultentr", "estvloutrosultentr",
+        "estvlcredicmsultentr", "estvlcredicmsefetultentr", "estvlcredipiultentr",
+        "estvlsiscomexultentr", "estvlmarmercultentr", "estvliiultentr", "estvlcredpisultentr",
+        "estvlcredcofinsultentr", "estvlicmsultentr", "estvlfreteportoultentr", "estvlfreteclienteultentr",
+        "estvlseguroultentr", "estvlarmazenagemultentr", "estvlassessoriaultentr", "estvltaxadestbrultentr",
+    };
+    for (const char* nome : dinheiro)
+        campos.emplace_back(TFieldDef(nome).Money());
     // The dates of the last entry and the last purchase, as the stock page shows them.
     for (TFieldDef& d : campos)
         if (d.FieldName().startsWith(u"estdtult"))

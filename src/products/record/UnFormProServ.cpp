@@ -37,7 +37,7 @@ TFormProServ::TFormProServ(QWidget* parent)
                 TFieldDef("proservun").DisplayLabel(QStringLiteral("UN")),
                 TFieldDef("proservref").DisplayLabel(QStringLiteral("Referência")),
                 TFieldDef("proservncm").DisplayLabel(QStringLiteral("NCM")),
-                TFieldDef("proservvl").DisplayLabel(QStringLiteral("Valor")).DisplayFormat(QStringLiteral("#,##0.00")).Required(),
+                TFieldDef("proservvl").DisplayLabel(QStringLiteral("Valor")).Money().Required(),
                 TFieldDef("proservobs").DisplayLabel(QStringLiteral("Observação")),
                 TFieldDef("proservcadusuparcod"),
                 TFieldDef("proservcadhorario").DisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn")),
@@ -49,6 +49,7 @@ TFormProServ::TFormProServ(QWidget* parent)
 {
     QProServ.Name = QStringLiteral("QProServ");
     QRelServ.Name = QStringLiteral("QRelServ");
+    QRelServ.DeclararDinheiro({"proservvl"});
     QProServ.SetCachedUpdates(true);
     QProServ.OnNewRecord = [this](TDataSet& d) { QProServNewRecord(d); };
     QProServ.BeforePost = [this](TDataSet& d) { QProServBeforePost(d); };

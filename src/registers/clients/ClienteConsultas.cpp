@@ -261,6 +261,17 @@ TClienteConsultas::TClienteConsultas(TFormCli& Form, QWidget* parent)
                            {&QHistPVI, "QHistPVI"}, {&QiPV, "QiPV"}, {&QiPVI, "QiPVI"},
                            {&QueryEstCli, "QueryEstCli"}, {&QCliCred, "QCliCred"}, {&QRelCli, "QRelCli"}})
         q->Name = QString::fromLatin1(nome);
+    QueryExt.DeclararDinheiro({"creceb_vlcomdesc", "creceb_vljuros", "creceb_vlmulta", "creceb_vlatual"});
+    QueryNF.DeclararDinheiro({"nfvl", "nfvlfrete", "nfvlseguro"});
+    QueryNFI.DeclararDinheiro({"nfivlunit", "nfivl"});
+    QHistPvItem.DeclararDinheiro(
+        {"vltab_media", "vlven_media", "vltab_min", "vltab_max", "vlven_min", "vlven_max", "vltotal"});
+    for (TQuery* q : {&QHistPV, &QiPV})
+        q->DeclararDinheiro({"total"});
+    for (TQuery* q : {&QHistPVI, &QiPVI})
+        q->DeclararDinheiro({"pvivltab", "pvivlven", "valor_total"});
+    QCliCred.DeclararDinheiro({"clicredv"});
+    QRelCli.DeclararDinheiro({"clilim", "limdisp"});
     QDados.SetFieldDefs(DeclaracaoConsultasCliente().Campos(QStringLiteral("dados")));
     auto* area = new QWidget(this);
     auto* l = new QVBoxLayout(this);

@@ -257,7 +257,7 @@ const TDeclaracaoTela& DeclaracaoFormCli()
             Campo("DBEditLimite", "clilim", "Valor").Exibicao("#,##0.00").Padrao(0.0).Marca("gerencial"),
             Campo("DBEditLimiteD", "clilimd", "Dt.Registro"),
             Campo("DBEditLimiteVenc", "clilimdvenc", "Dt.Venc").Marca("gerencial"),
-            Descricao("EditLimiteDisp").Em(&F::EditLimiteDisp),
+            Descricao("EditLimiteDisp").Dinheiro().Em(&F::EditLimiteDisp),
           Fim(),
           Linha(),
           Campo("DBEditVlMinPed", "cli_valorminped", "Vl.Mín Pedido").Exibicao("#,##0.00").Marca("gerencial"),

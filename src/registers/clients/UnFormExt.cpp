@@ -46,6 +46,9 @@ TFormExt::TFormExt(QWidget* parent)
     QueryExt.Name = QStringLiteral("QueryExt");
     QueryNF.Name = QStringLiteral("QueryNF");
     QueryNFI.Name = QStringLiteral("QueryNFI");
+    QueryExt.DeclararDinheiro({"maior_compra", "vencido", "docv", "juros", "montante"});
+    QueryNF.DeclararDinheiro({"nfvl"});
+    QueryNFI.DeclararDinheiro({"v_un", "nfivl"});
     Componentes.Construir(AreaCliente(), DeclaracaoFormExt(), {{"ext", &DsExt}, {"nf", &DsNF}, {"nfi", &DsNFI}});
     // The invoice's items follow the invoice (its code names the party, number, series and company at once).
     QueryNF.AfterScroll = [this](TDataSet& d) {

@@ -64,6 +64,12 @@ TRCAAtividades::TRCAAtividades(std::function<TRepresentanteMostrado()> Represent
                            {&QueryNFDev, "QueryNFDev"}, {&QueryDevMot, "QueryDevMot"}, {&QueryTroca, "QueryTroca"},
                            {&QueryCart, "QueryCart"}, {&QueryBon, "QueryBon"}})
         q->Name = QString::fromLatin1(nome);
+    QueryTit.DeclararDinheiro({"docv", "juros"});
+    QueryTitCob.DeclararDinheiro({"valor", "juros"});
+    QueryNFDev.DeclararDinheiro({"valor"});
+    QueryTroca.DeclararDinheiro({"fat_vl"});
+    QueryBon.DeclararDinheiro({"fat_vl"});
+    QueryCart.DeclararDinheiro({"creceb_vl", "juros", "creceb_vlatual"});
     auto* l = new QVBoxLayout(this);
     auto* area = new QWidget(this);
     l->addWidget(area);

@@ -28,6 +28,7 @@ TFormAdmRCA::TFormAdmRCA(QWidget* parent)
       DSRCA(&QueryRCA, false)
 {
     QueryRCA.Name = QStringLiteral("QueryRCA");
+    QueryRCA.DeclararDinheiro({"rcadclimite"});
     QueryRCA.SetCachedUpdates(true);
     Componentes.Construir(AreaCliente(), DeclaracaoFormAdmRCA(), {{"rca", &DSRCA}});
     auto* grade = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridRCA"));

@@ -35,19 +35,20 @@ void FigurasDebitoCredito(std::vector<TItem>& t)
     for (const auto& g : grupos) {
         t.push_back(Linha());
         t.push_back(Rotulo("", g[1]));
-        for (const char* parte : {"VlTab", "Vl", "VlDebCred", "Perc"})
-            t.push_back(Descricao((std::string("EditDC") + g[0] + parte).c_str()).Marca("debcred"));
+        for (const char* parte : {"VlTab", "Vl", "VlDebCred"})
+            t.push_back(Descricao((std::string("EditDC") + g[0] + parte).c_str()).Dinheiro().Marca("debcred"));
+        t.push_back(Descricao((std::string("EditDC") + g[0] + "Perc").c_str()).Marca("debcred"));
     }
     t.push_back(Espaco());
     t.push_back(Linha());
     t.push_back(Painel("PanelResumoDebCred").Colunas(6));
     for (const auto& g : grupos)
-        t.push_back(Edit((std::string("EditDCRes") + g[0]).c_str(), g[1]).SomenteLeitura().Marca("debcred"));
+        t.push_back(Edit((std::string("EditDCRes") + g[0]).c_str(), g[1]).Dinheiro().SomenteLeitura().Marca("debcred"));
     t.push_back(Linha());
     for (const auto& [nome, legenda] : {std::pair{"EditDCSaldo", "Saldo"}, std::pair{"EditDCVlExtra", "Déb/Créd C.Corrente"},
                                         std::pair{"EditDCBonusPV", "Déb/Créd Bonus PV"},
                                         std::pair{"EditDCBonusNF", "Déb/Créd Bonus NF"}})
-        t.push_back(Edit(nome, legenda).SomenteLeitura().Marca("debcred"));
+        t.push_back(Edit(nome, legenda).Dinheiro().SomenteLeitura().Marca("debcred"));
     t.push_back(Fim());
 }
 

@@ -68,11 +68,10 @@ TFormCarPV::TFormCarPV(QWidget* parent)
     QueryPVBloq.Name = QStringLiteral("QueryPVBloq");
     // The mark is the screen's: kept with the row, never read from the database.
     QueryPV.SetFieldDefs({TFieldDef("check").InternalCalc(TFieldType::ftString, 1)});
-    for (TQuery* q : {&QueryPV, &QueryPVBloq})
-        q->AfterOpen = [](TDataSet& d) {
-            d[u"pvvltotal"].SetDisplayFormat(QStringLiteral("#,##0.00"));
-            d[u"pvcadhorario"].SetDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn"));
-        };
+    for (TQuery* q : {&QueryPV, &QueryPVBloq}) {
+        q->DeclararDinheiro({"pvvltotal"});
+        q->AfterOpen = [](TDataSet& d) { d[u"pvcadhorario"].SetDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn")); };
+    }
     // No order row is inserted in the grid.
     QueryPV.BeforeInsert = [](TDataSet&) { throw EAbort(); };
     QueryPVBloq.BeforeInsert = [](TDataSet&) { throw EAbort(); };

@@ -30,7 +30,7 @@ const TDeclaracaoTela& DeclaracaoFormCarPV()
           Campo("DBEditSta", "carsta", "Sta").Tamanho(2).Fixo().SomenteLeitura(),
           Campo("DBEditData", "carcadhorario", "Data").SomenteLeitura().Exibicao("dd/mm/yyyy hh:nn"),
           Edit("EditQtde", "Qt.Pedidos").SomenteLeitura(),
-          Edit("EditValor", "Valor").SomenteLeitura(),
+          Edit("EditValor", "Valor").Dinheiro().SomenteLeitura(),
           Edit("EditPeso", "Peso").SomenteLeitura(),
           Edit("EditVolume", "Volume").SomenteLeitura(),
           Edit("EditEntregas", "Qt.Entregas").SomenteLeitura(),

@@ -91,6 +91,9 @@ TFormPVBalcao::TFormPVBalcao(QWidget* parent)
     QueryExt.Name = QStringLiteral("QueryExt");
     QueryNF.Name = QStringLiteral("QueryNF");
     QueryNFI.Name = QStringLiteral("QueryNFI");
+    QueryExt.DeclararDinheiro({"docv", "juros", "valorcomjuros"});
+    QueryNF.DeclararDinheiro({"nfvl"});
+    QueryNFI.DeclararDinheiro({"vlunit", "nfivl"});
 
     Componentes.Construir(AreaCliente(), DeclaracaoFormPVBalcao(),
                           {{"pv", &DsPV}, {"pvi", &DsPVI}, {"ext", &DsExt}, {"nf", &DsNF}, {"nfi", &DsNFI}});

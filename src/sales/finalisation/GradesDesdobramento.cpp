@@ -56,7 +56,7 @@ void PrepararParcelas(TDataSet& Parcelas)
 {
     Parcelas.BeforeInsert = [](TDataSet&) { Abort(); };
     Parcelas.BeforeDelete = [](TDataSet&) { Abort(); };
-    Parcelas.AfterOpen = [](TDataSet& d) { FormatarMoeda(d, {"cprpgv", "cprpgdescv"}); };
+    Parcelas.DeclararDinheiro({"cprpgv", "cprpgdescv"});
 }
 
 void MostrarMarcadasAoDigitarDocumentos(TDBGrid* Documentos, TDataSet& Parcelas)

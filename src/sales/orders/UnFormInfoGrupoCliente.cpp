@@ -28,10 +28,7 @@ TFormInfoGrupoCliente::TFormInfoGrupoCliente(QWidget* parent)
 {
     QueryExt.Name = QStringLiteral("QueryExt");
     Componentes.Construir(AreaCliente(), DeclaracaoFormInfoGrupoCliente(), {{"ext", &DsExt}});
-    QueryExt.AfterOpen = [](TDataSet& d) {
-        for (const char* c : {"docv", "juros", "montante"})
-            d[c].SetDisplayFormat(QStringLiteral("#,##0.00"));
-    };
+    QueryExt.DeclararDinheiro({"maior_compra", "vencido", "docv", "juros", "montante"});
     bbBloquear->setEnabled(ConfSim(QStringLiteral("confbloqgrupocliente")));
     // Blocked clients in red.
     if (auto* grade = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridRota")))

@@ -109,12 +109,12 @@ TItem DocumentoClientePedido()
 
 TItem LimiteClientePedido()
 {
-    return Edit("EditLimite", "Limite").SomenteLeitura();
+    return Edit("EditLimite", "Limite").Dinheiro().SomenteLeitura();
 }
 
 TItem LimiteDisponivelPedido()
 {
-    return Edit("EditLimiteDisp", "Limite Disponível").SomenteLeitura();
+    return Edit("EditLimiteDisp", "Limite Disponível").Dinheiro().SomenteLeitura();
 }
 
 TItem PrazoMedioPedido()

@@ -125,6 +125,10 @@ TFormPV::TFormPV(QWidget* parent)
     QueryExt.Name = QStringLiteral("QueryExt");
     QueryNF.Name = QStringLiteral("QueryNF");
     QueryNFI.Name = QStringLiteral("QueryNFI");
+    QPvPlpg.DeclararDinheiro({"pvplpgv"});
+    QueryExt.DeclararDinheiro({"docv", "juros", "valorcomjuros"});
+    QueryNF.DeclararDinheiro({"nfvl"});
+    QueryNFI.DeclararDinheiro({"vltabela", "vlvendido", "vldesconto"});
 
     Componentes.Construir(AreaCliente(), DeclaracaoFormPV(),
                           {{"pv", &DsPV}, {"pvi", &DsPVI}, {"pvplpg", &DsPvPlpg}, {"ext", &DsExt}, {"nf", &DsNF},

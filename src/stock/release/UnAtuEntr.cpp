@@ -67,10 +67,8 @@ TFormAtuEntr::TFormAtuEntr(QWidget* parent)
     QNFI.Name = QStringLiteral("QNFI");
     QueryFornNF.SetCachedUpdates(true); // the marks only: never written
     QueryFornNF.BeforeInsert = [](TDataSet&) { Abort(); };
-    QueryFornNF.AfterOpen = [](TDataSet& d) {
-        d[u"nfvl"].SetDisplayFormat(QStringLiteral("#,##0.00"));
-        d[u"nfdtemi"].SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
-    };
+    QueryFornNF.DeclararDinheiro({"nfvl"});
+    QueryFornNF.AfterOpen = [](TDataSet& d) { d[u"nfdtemi"].SetDisplayFormat(QStringLiteral("dd/mm/yyyy")); };
     QueryFornNF.AfterScroll = [this](TDataSet& d) {
         QNFI.Close();
         if (d.Active() && !d.IsEmpty()) {
@@ -78,6 +76,11 @@ TFormAtuEntr::TFormAtuEntr(QWidget* parent)
             QNFI.Open(d[u"nfcod"].AsInteger());
         }
     };
+    QNFI.DeclararDinheiro({"nfivl", "vlnf", "vlfrete", "vlfreteconhecfrete", "vlipi", "vlst", "vloutrasdesp",
+                           "vloutrasdespforn", "nfivldesc", "nficustocompra", "nfisugprcustocompraant",
+                           "vlcredicmsunit", "vlcredpiscofinsunit", "nficustoreal", "nfisugprvlvendasug",
+                           "nfisugprvlvendaatual"});
+    // Its quantities and rates with two places too.
     QNFI.AfterOpen = [](TDataSet& d) {
         for (int i = 0; i < d.FieldCount(); ++i)
             if (TField& f = d.Fields(i); f.IsNumeric() && f.FieldName() != QLatin1String("nfiprocod"))

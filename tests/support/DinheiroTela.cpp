@@ -1,0 +1,285 @@
+#include "DinheiroTela.h"
+
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/DBGrid.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace tavoren::test {
+
+bool NomeDeDinheiro(const QString& nome, const QString& titulo, bool campo)
+{
+    static const QRegularExpression dinheiro(QStringLiteral(
+        "vl|valor|pre[cç]o|prc|total|saldo|custo|juros|multa|frete|seguro|troco|montante|limite|^lim|lim$|cr[eé]dito|"
+        "d[eé]bito|d[eé]b\\b|cr[eé]d\\b|debcred|desp|pmz|sal[aá]rio|comiss|adiant|gratific|pens[aã]o|"
+        "mensalid|quinqu[eê]nio|adicional|ajuda|vale|base|isento|outros|\\bst\\b|\\bipi\\b|icms|\\bpis\\b|cofins|"
+        "r\\$|fixo|maior.?compra|m[eé]dia.?compra|vencido"));
+    // A column's short names: "docv", "cprpgv", "pvvt", "pvvtate", "nfibcicms".
+    static const QRegularExpression abreviado(QStringLiteral("v$|vt$|vtate$|^bc|bc(icms|st|pis|cofins|ipi|sub)"));
+    static const QRegularExpression outro(QStringLiteral(
+        "perc|%|aliq|alíq|pauta|qt|quant|peso|mult(?!a)|fator|[ií]ndice|margem|marg|dias|prazo|markup|volume|litro|km|"
+        "capacidade|taxa|tx_|divisor|embalag|atraso|mora|pop|(^|_)vol|pz|bonus|livro|largura|altura|comprimento|centro.?de.?custo|centro_?custo|"
+        "c\\.custo|cc_id|^cc|^promi?valor$|tabela de pre[cç]o|mg|des$|des\\.|cst|vencimento|tipo|usa|^dt|dt\\.|_d_|cod\\b|cód"));
+    static const QRegularExpression marca(QStringLiteral("^(st|ipi|icms)$")); // a flag: "S" or "N"
+    const QString n = nome.toLower(), t = titulo.toLower();
+    return !n.contains(outro) && !t.contains(outro) && !n.contains(marca)
+           && (n.contains(dinheiro) || (campo && n.contains(abreviado)) || t.contains(dinheiro));
+}
+
+namespace {
+
+constexpr double kAmostra = 1234.5;
+
+// Named as money but none: a promotion item's value is a percentage or a fixed value by the promotion's kind; the
+// configuration's invoice closing margins are percentages.
+const QStringList kNaoDinheiro{QStringLiteral("FormPromocao.EditValor"), QStringLiteral("FormConf.confmfnfanf")};
+
+bool Excecao(const QWidget* tela, const QString& nome)
+{
+    return kNaoDinheiro.contains(tela->objectName() + u'.' + nome);
+}
+
+// Money as the clerk reads it: thousands grouped, its cents; a unit value its four places.
+bool NaForma(const QString& texto)
+{
+    static const QRegularExpression forma(QStringLiteral("^1\\.234,50(00)?$"));
+    return forma.match(texto).hasMatch();
+}
+
+bool Fracionario(const TField* f)
+{
+    return f->DataType() == TFieldType::ftFloat || f->DataType() == TFieldType::ftCurrency;
+}
+
+// A field of a dataset not open shows as money by its declaration: the dataset's money names, or its definition
+// (shown here on a row of its own).
+bool DeclaradoDinheiro(const TDataSet& ds, const QString& nome)
+{
+    if (ds.Dinheiro(nome))
+        return true;
+    for (const TFieldDef& d : ds.FieldDefs())
+        if (d.FieldName().compare(nome, Qt::CaseInsensitive) == 0) {
+            TDataSet linha{TFieldDef(d).DataType(TFieldType::ftFloat)};
+            linha.Open();
+            linha.Append();
+            linha.Fields(0).SetAsFloat(kAmostra);
+            return NaForma(linha.Fields(0).DisplayText());
+        }
+    return false;
+}
+
+QString Rotulo(QWidget* tela, const QWidget* controle)
+{
+    const auto* l = tela->findChild<QLabel*>(QStringLiteral("Label_") + controle->objectName());
+    return l ? l->text() : QString();
+}
+
+// What a dataset shows on the screen: its edits and its grids' columns.
+struct TExibicoes {
+    std::vector<TDBEdit*> edits;
+    std::vector<std::pair<TDBGrid*, int>> colunas;
+    std::vector<TDataSource*> fontes;
+};
+
+// A dataset's events and its fields' handlers held off while the sample row stands (showing a text stays on).
+class TEventosSuspensos {
+public:
+    TEventosSuspensos(TDataSet& ds, const std::vector<TDataSource*>& fontes) : m_ds(ds), m_fontes(fontes)
+    {
+        for (TDataSetNotifyEvent* e : eventos())
+            m_eventos.push_back(std::exchange(*e, nullptr));
+        for (TDataSource* f : m_fontes)
+            m_fonte.push_back({std::exchange(f->OnStateChange, nullptr), std::exchange(f->OnDataChange, nullptr),
+                               std::exchange(f->OnUpdateData, nullptr)});
+        for (int i = 0; i < ds.FieldCount(); ++i) {
+            TField& f = ds.Fields(i);
+            m_campos.push_back({std::exchange(f.OnChange, nullptr), std::exchange(f.OnValidate, nullptr),
+                                std::exchange(f.OnSetText, nullptr), f.ReadOnly()});
+        }
+    }
+    ~TEventosSuspensos()
+    {
+        size_t i = 0;
+        for (TDataSetNotifyEvent* e : eventos())
+            *e = std::move(m_eventos[i++]);
+        for (size_t j = 0; j < m_fontes.size(); ++j) {
+            m_fontes[j]->OnStateChange = std::move(m_fonte[j].estado);
+            m_fontes[j]->OnDataChange = std::move(m_fonte[j].dados);
+            m_fontes[j]->OnUpdateData = std::move(m_fonte[j].atualizar);
+        }
+        for (int k = 0; k < m_ds.FieldCount() && size_t(k) < m_campos.size(); ++k) {
+            TField& f = m_ds.Fields(k);
+            f.OnChange = std::move(m_campos[size_t(k)].mudar);
+            f.OnValidate = std::move(m_campos[size_t(k)].validar);
+            f.OnSetText = std::move(m_campos[size_t(k)].texto);
+            f.SetReadOnly(m_campos[size_t(k)].somenteLeitura);
+        }
+    }
+    TEventosSuspensos(const TEventosSuspensos&) = delete;
+    TEventosSuspensos& operator=(const TEventosSuspensos&) = delete;
+
+private:
+    std::vector<TDataSetNotifyEvent*> eventos()
+    {
+        TDataSet& d = m_ds;
+        return {&d.BeforeOpen,   &d.AfterOpen,   &d.BeforeClose, &d.AfterClose,  &d.BeforeInsert, &d.AfterInsert,
+                &d.OnNewRecord,  &d.BeforeEdit,  &d.AfterEdit,   &d.BeforePost,  &d.AfterPost,    &d.BeforeCancel,
+                &d.AfterCancel,  &d.BeforeDelete, &d.AfterDelete, &d.BeforeScroll, &d.AfterScroll, &d.OnCalcFields};
+    }
+    struct TFonte {
+        std::function<void(TDataSource&)> estado;
+        std::function<void(TDataSource&, TField*)> dados;
+        std::function<void(TDataSource&)> atualizar;
+    };
+    struct TCampo {
+        std::function<void(TField&)> mudar, validar;
+        std::function<void(TField&, const QString&)> texto;
+        bool somenteLeitura;
+    };
+    TDataSet& m_ds;
+    const std::vector<TDataSource*>& m_fontes;
+    std::vector<TDataSetNotifyEvent> m_eventos;
+    std::vector<TFonte> m_fonte;
+    std::vector<TCampo> m_campos;
+};
+
+void Acrescentar(std::vector<TDataSource*>& fontes, TDataSource* f)
+{
+    if (f && std::find(fontes.begin(), fontes.end(), f) == fontes.end())
+        fontes.push_back(f);
+}
+
+} // namespace
+
+QStringList DinheiroForaDaForma(QWidget* tela)
+{
+    QStringList falhas;
+    if (QWidget* f = tela->focusWidget())
+        f->clearFocus(); // an edit being typed in shows its typing form
+
+    // Plain edits: a money one shows what the program writes into it as money; one the clerk only reads, named as
+    // money, must be declared so.
+    for (QLineEdit* e : tela->findChildren<QLineEdit*>()) {
+        if (qobject_cast<TDBEdit*>(e) || e->objectName().isEmpty() || e->objectName().startsWith(u"qt_")
+            || Excecao(tela, e->objectName())
+            || qobject_cast<QAbstractSpinBox*>(e->parentWidget()) || qobject_cast<QComboBox*>(e->parentWidget()))
+            continue;
+        if (e->property("Dinheiro").toBool()) {
+            const QString antes = e->text();
+            e->setText(QStringLiteral("1234.5"));
+            if (!NaForma(e->text()))
+                falhas << e->objectName() + QStringLiteral(" mostra 1234.5 como ") + e->text();
+            e->setText(antes);
+        } else if (e->isReadOnly() && !e->isHidden()
+                   && NomeDeDinheiro(e->objectName().mid(e->objectName().indexOf(QStringLiteral("Edit")) + 4),
+                                     Rotulo(tela, e), false)) {
+            falhas << e->objectName() + QStringLiteral(" (\"") + Rotulo(tela, e)
+                          + QStringLiteral("\") não declarado dinheiro");
+        }
+    }
+
+    // What each dataset shows.
+    std::map<TDataSet*, TExibicoes> exibicoes;
+    for (TDBEdit* e : tela->findChildren<TDBEdit*>())
+        if (TDataSource* f = e->DataSource(); f && f->DataSet() && !e->isHidden()) {
+            exibicoes[f->DataSet()].edits.push_back(e);
+            Acrescentar(exibicoes[f->DataSet()].fontes, f);
+        }
+    for (TDBGrid* g : tela->findChildren<TDBGrid*>())
+        if (TDataSet* ds = g->DataSet(); ds && !g->isHidden()) {
+            for (int c = 0; c < g->ColumnCount(); ++c)
+                if (g->Columns(c)->Visible())
+                    exibicoes[ds].colunas.push_back({g, c});
+            Acrescentar(exibicoes[ds].fontes, g->DataSource());
+        }
+
+    for (auto& [ds, mostra] : exibicoes) {
+        if (!ds->Active()) {
+            try {
+                ds->ReabrirComParametrosZerados();
+            } catch (...) { // its statement is made by a search: its columns are checked by their declarations
+            }
+        }
+        // The money it shows, and the sample row.
+        std::vector<TField*> campos;
+        const auto dinheiro = [&](TField* f, const QString& titulo) {
+            if (!f || !Fracionario(f) || !NomeDeDinheiro(f->FieldName(), titulo) || Excecao(tela, f->FieldName()))
+                return false;
+            if (std::find(campos.begin(), campos.end(), f) == campos.end())
+                campos.push_back(f);
+            return true;
+        };
+        std::vector<std::pair<TDBEdit*, TField*>> edits;
+        std::vector<std::pair<std::pair<TDBGrid*, int>, TField*>> colunas;
+        for (TDBEdit* e : mostra.edits) {
+            TField* f = ds->Active() ? e->Field() : nullptr;
+            if (dinheiro(f, Rotulo(tela, e)))
+                edits.push_back({e, f});
+            else if (!f && !DeclaradoDinheiro(*ds, e->DataField()) && NomeDeDinheiro(e->DataField(), Rotulo(tela, e)))
+                falhas << e->objectName() + u'.' + e->DataField() + QStringLiteral(" (\"") + Rotulo(tela, e)
+                              + QStringLiteral("\") não declarado dinheiro");
+        }
+        for (const auto& [g, c] : mostra.colunas) {
+            TColumn& coluna = *g->Columns(c);
+            TField* f = coluna.Field();
+            if (dinheiro(f, coluna.TitleCaption())) {
+                colunas.push_back({{g, c}, f});
+            } else if (!f && !coluna.Dinheiro() && !DeclaradoDinheiro(*ds, coluna.FieldName)
+                       && NomeDeDinheiro(coluna.FieldName, coluna.TitleCaption())) {
+                falhas << g->objectName() + u'.' + coluna.FieldName + QStringLiteral(" (\"") + coluna.TitleCaption()
+                              + QStringLiteral("\") não declarada dinheiro");
+            }
+        }
+        if (campos.empty())
+            continue;
+        const QString nome = !ds->Name.isEmpty()      ? ds->Name
+                             : !mostra.edits.empty()  ? mostra.edits.front()->objectName()
+                                                      : mostra.colunas.front().first->objectName();
+        try {
+            TEventosSuspensos suspensos(*ds, mostra.fontes);
+            // A record the screen is editing keeps its values; any other is given up.
+            const bool editando = ds->IsEditing();
+            std::vector<QVariant> valores;
+            if (!editando)
+                ds->IsEmpty() ? ds->Append() : ds->Edit();
+            for (TField* f : campos)
+                valores.push_back(f->Value());
+            for (TField* f : campos) {
+                f->SetReadOnly(false);
+                f->SetAsFloat(kAmostra);
+            }
+            for (const auto& [e, f] : edits)
+                if (!NaForma(e->text()))
+                    falhas << e->objectName() + u'.' + f->FieldName() + QStringLiteral(" mostra ") + e->text();
+            const int linha = ds->RecNo() - 1;
+            for (const auto& [gc, f] : colunas) {
+                const QString texto = gc.first->model()->index(linha, gc.second).data().toString();
+                if (!NaForma(texto))
+                    falhas << gc.first->objectName() + u'.' + f->FieldName() + QStringLiteral(" mostra ") + texto;
+            }
+            if (!editando)
+                ds->Cancel();
+            else
+                for (size_t i = 0; i < campos.size(); ++i)
+                    campos[i]->SetValue(valores[i]);
+        } catch (const std::exception& e) {
+            falhas << nome + QStringLiteral(": sem linha de amostra: ") + QString::fromUtf8(e.what());
+        }
+    }
+    falhas.removeDuplicates();
+    return falhas;
+}
+
+} // namespace tavoren::test

@@ -1,0 +1,25 @@
+#pragma once
+// The money a screen shows, read as the clerk reads it: every money field, column and edit in the form "1.234,50".
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace tavoren::test {
+
+// Whether a value named so (a field's or control's name) under that caption (its label or column title) is money:
+// an amount, price, value, total, balance or cost; never a quantity, a rate, a percentage, a weight or a factor, a
+// code, a date or a description. A field's name may be short ("docv", "pvvt"); a control's is not.
+bool NomeDeDinheiro(const QString& nome, const QString& titulo, bool campo = true);
+
+// The money of a screen out of its form, one line each ("DBGridItens.pvivltotal mostra 1234,5"). Every dataset
+// behind the screen's edits and grids gets a sample row: its own current row in edit, or a row appended to it while
+// it is empty (opened first with its parameters at 0 when closed), its money fields at 1234.5, its events held off
+// and the row given up afterwards. Each money field's edit and column must show it as "1.234,50" (a unit value may
+// show four places, "1.234,5000"); a column whose dataset cannot be opened alone (its statement is made by a search)
+// is checked by its declaration, as a money column. A plain edit declared money shows 1234.5 written into it as
+// "1.234,50"; a read-only plain edit named as money must be declared so.
+QStringList DinheiroForaDaForma(QWidget* tela);
+
+} // namespace tavoren::test
