@@ -103,6 +103,7 @@ TDMConf::TDMConf(QObject* parent)
         q->SetCachedUpdates(true);
     }
     QMenu.SetCachedUpdates(false);
+    QConfCliPadrao.DeclararDinheiro({"ccpvllim", "ccpvlminped", "ccpvlminbol", "ccpdespbol"});
 
     // Keys the server assigns are left out of the inserts.
     for (TUpdateSQL* u : {&UsImpressora, &UsConfReguaCob, &UsPDV, &UsPDVi})

@@ -67,12 +67,9 @@ TFormCaixaBalcaoRecebTEF::TFormCaixaBalcaoRecebTEF(TFormCaixaBalcaoTEF& Lista, i
     QueryCPRPG.BeforeInsert = [](TDataSet&) { throw EAbort(); };
     QueryDoc.SetCachedUpdates(true);
     QueryDoc.SetSQL(SQLDocumentosEfetivacao());
-    for (TQuery* q : {&QueryCPRPG, &QueryDoc, &QueryDocEF})
-        q->AfterOpen = [](TDataSet& d) {
-            for (const char16_t* c : {u"cprpgv", u"docv"})
-                if (TField* f = d.FindField(QString::fromUtf16(c)))
-                    f->SetDisplayFormat(kDinheiro);
-        };
+    QueryCPRPG.DeclararDinheiro({"cprpgv"});
+    for (TQuery* q : {&QueryDoc, &QueryDocEF})
+        q->DeclararDinheiro({"docv"});
 
     Componentes.Construir(AreaCliente(), DeclaracaoFormCaixaBalcaoRecebTEF(),
                           {{"cprpg", &DsCPRPG}, {"doc", &DsDoc}, {"docef", &DsDocEF}});

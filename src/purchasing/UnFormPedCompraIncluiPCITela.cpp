@@ -27,22 +27,31 @@ const std::array<TComponentePCI, 8>& ComponentesPCI()
 
 namespace {
 
-TItem Numero(const char* nome, bool digitavel = true)
+// A figure; money with its places (0: a rate or a quantity).
+TItem Numero(const char* nome, bool digitavel = true, int dinheiro = 0)
 {
     TItem e = Edit(nome).LarguraMinima(90).Alinhamento(Qt::AlignRight);
     if (!digitavel)
         e.SomenteLeitura();
+    if (dinheiro)
+        e.Dinheiro(dinheiro);
     return e;
 }
+
+struct TFigura {
+    const char* nome;
+    bool digitavel;
+    int dinheiro = 0; // money's places: unit values and the composition's values carry four
+};
 
 TItem Leitura(const char* nome, const char* legenda = "") { return Edit(nome, legenda).SomenteLeitura(); }
 
 // Caption, then the edits of one row of figures.
-void Figuras(std::vector<TItem>& t, const char* legenda, std::initializer_list<std::pair<const char*, bool>> edits)
+void Figuras(std::vector<TItem>& t, const char* legenda, std::initializer_list<TFigura> edits)
 {
     t.push_back(Rotulo("", legenda));
-    for (const auto& [nome, digitavel] : edits)
-        t.push_back(*nome ? Numero(nome, digitavel) : Rotulo("", ""));
+    for (const TFigura& f : edits)
+        t.push_back(*f.nome ? Numero(f.nome, f.digitavel, f.dinheiro) : Rotulo("", ""));
     t.push_back(Linha());
 }
 
@@ -62,18 +71,19 @@ std::vector<TItem> Linhas()
           Rotulo("", ""), Rotulo("", "Qtde. Unit."), Numero("EditQtdeUnit", false), Linha(),
           Rotulo("", ""), Rotulo("", "%"), Rotulo("", "R$ (Embal.)"), Rotulo("", "R$ (Fornec)"), Linha(),
     };
-    Figuras(t, "Pr.Compra", {{"", false}, {"EditVlUnCompra", true}, {"EditVlCompra", true}});
+    // The packaging's price keeps what the clerk types (the item's four places); the dialog writes it with cents.
+    Figuras(t, "Pr.Compra", {{"", false}, {"EditVlUnCompra", true, 4}, {"EditVlCompra", true}});
     for (const TComponentePCI& c : ComponentesPCI())
-        Figuras(t, c.Legenda, {{c.EditPerc, true}, {c.EditVlUn, true}, {c.EditVl, true}});
-    Figuras(t, "=Custo Compra", {{"", false}, {"EditCustoCompra", false}, {"EditTotCustoCompra", false}});
-    Figuras(t, "=Custo Contábil", {{"", false}, {"EditCustoContabil", false}, {"EditTotCustoContabil", false}});
+        Figuras(t, c.Legenda, {{c.EditPerc, true}, {c.EditVlUn, true, 4}, {c.EditVl, true, 4}});
+    Figuras(t, "=Custo Compra", {{"", false}, {"EditCustoCompra", false, 4}, {"EditTotCustoCompra", false, 2}});
+    Figuras(t, "=Custo Contábil", {{"", false}, {"EditCustoContabil", false, 4}, {"EditTotCustoContabil", false, 2}});
     t.insert(t.end(), {Check("cbAproveitaCred", "", "Aproveita Crédito ICMS").Colunas(3), Fim()});
     // Beside the composition: the last entry and the stock, then the comparison and the simulation.
     t.push_back(Painel("PanelInformacoes").Colunas(1));
     t.insert(t.end(), {
         Grupo("GroupBoxUltEntr", "Última Entrada").Colunas(1),
           Leitura("EditUEData", "Data"), Leitura("EditUEQtde", "Quantidade"), Linha(),
-          Leitura("EditUEValor", "Valor"), Leitura("EditUECusto", "Custo de Compra"),
+          Leitura("EditUEValor", "Valor").Dinheiro(), Leitura("EditUECusto", "Custo de Compra").Dinheiro(),
         Fim(),
         Grupo("GroupBoxEstoque", "Estoque").Colunas(1),
           Leitura("EditEstFisico", "Físico"), Leitura("EditEstDias", "Dias"), Linha(),
@@ -84,19 +94,20 @@ std::vector<TItem> Linhas()
     t.insert(t.end(), {Grupo("GroupBoxComparativo", "Comparativo").Colunas(2),
                        Rotulo("", ""), Rotulo("", "Compra"), Rotulo("", "Atual"), Rotulo("", "Dif. (%)"), Linha()});
     Figuras(t, "Custo Compra",
-            {{"EditcpCustoCompra", false}, {"EditcpCustoCompraAtual", false}, {"EditcpCustoCompraDifer", false}});
+            {{"EditcpCustoCompra", false, 4}, {"EditcpCustoCompraAtual", false, 4}, {"EditcpCustoCompraDifer", false}});
     Figuras(t, "Custo Contábil",
-            {{"EditcpCustoContabil", false}, {"EditcpCustoContabilAtual", false}, {"EditcpCustoContabilDifer", false}});
+            {{"EditcpCustoContabil", false, 4}, {"EditcpCustoContabilAtual", false, 4},
+             {"EditcpCustoContabilDifer", false}});
     t.insert(t.end(), {Esticar(), Fim(), Linha()});
 
     t.insert(t.end(), {Grupo("GroupBoxSimulacao", "Simulação").Colunas(2),
                        Rotulo("", ""), Rotulo("", "Compra"), Rotulo("", "Atual"), Rotulo("", "Dif. (%)"),
                        Rotulo("", "Ideal"), Linha()});
-    Figuras(t, "PMZ", {{"EditPMZ", false}, {"EditPMZAtual", false}, {"EditPMZDifer", false}});
+    Figuras(t, "PMZ", {{"EditPMZ", false, 2}, {"EditPMZAtual", false, 2}, {"EditPMZDifer", false}});
     Figuras(t, "Marg.", {{"EditMarg", false}, {"EditMargAtual", false}, {"EditMargDifer", false},
                          {"EditMargIdeal", false}});
-    Figuras(t, "Preço", {{"EditPreco", false}, {"EditPrecoAtual", false}, {"EditPrecoDifer", false},
-                         {"EditPrecoIdeal", false}});
+    Figuras(t, "Preço", {{"EditPreco", false, 2}, {"EditPrecoAtual", false, 2}, {"EditPrecoDifer", false},
+                         {"EditPrecoIdeal", false, 2}});
     t.insert(t.end(), {Rotulo("", "STP"), Numero("EditSTP", false), Linha(),
                        Rotulo("", "Livro"), Leitura("EditLPCod"), Leitura("EditLPDes").Colunas(3), Linha(),
                        Esticar(), Fim(), Fim(), Linha(),

@@ -206,6 +206,20 @@ TEST(DinheiroDeclarado, EveryMoneyFieldColumnAndEditShowsItsCents)
                  {"-0.5", "-0,50"}, {"150", "150,00"}, {"", ""}, {"abc", "abc"}};
     for (const auto& c : casos)
         EXPECT_EQ(TextoDinheiro(QString::fromLatin1(c.texto)), QString::fromUtf8(c.forma)) << c.texto;
+    EXPECT_EQ(TextoDinheiro(QStringLiteral("1234.5"), 4), "1.234,5000"); // a unit value's four places
+
+    // Fields a statement makes at run time, named as money before they exist, show so on every opening.
+    TDataSet dinamico{TFieldDef("vltotal").DataType(TFieldType::ftFloat), TFieldDef("qtde").DataType(TFieldType::ftFloat)};
+    dinamico.DeclararDinheiro({QStringLiteral("VLTOTAL")});
+    for (int vez = 0; vez < 2; ++vez) {
+        dinamico.Open();
+        dinamico.Append();
+        dinamico["vltotal"].SetAsFloat(1234.5);
+        dinamico["qtde"].SetAsFloat(2.5);
+        EXPECT_EQ(dinamico["vltotal"].DisplayText() + u'|' + dinamico["qtde"].DisplayText(), "1.234,50|2,5") << vez;
+        dinamico.Cancel();
+        dinamico.Close();
+    }
 
     struct Tela : TFormBase {
         TConstrutorTela Construtor{this};
@@ -223,7 +237,8 @@ TEST(DinheiroDeclarado, EveryMoneyFieldColumnAndEditShowsItsCents)
             ds.Post();
             static const TDeclaracaoTela t{
                 Campo("DBEditVenda", "vlvenda", "Vl.Venda"),
-                Edit("EditVlUnit", "Vl.Unit.").Dinheiro(), Edit("EditQtde", "Qtde"), Linha(),
+                Edit("EditVlUnit", "Vl.Unit.").Dinheiro(), Edit("EditCusto", "Custo").Dinheiro(4), Edit("EditQtde", "Qtde"),
+                Linha(),
                 Grade("DBGridItens", "", {{"vlvenda", "Venda"}, {"vltotal", "Total", 0, ColunaDinheiro}, {"qtde", "Qtde"}}),
             };
             Construtor.Construir(AreaCliente(), t, {{"", &dsrc}});
@@ -241,6 +256,8 @@ TEST(DinheiroDeclarado, EveryMoneyFieldColumnAndEditShowsItsCents)
     QLineEdit* unitario = test::Achar<QLineEdit>(&tela, "EditVlUnit");
     unitario->setText(QStringLiteral("25.9"));
     EXPECT_EQ(unitario->text(), "25,90");
+    test::Achar<QLineEdit>(&tela, "EditCusto")->setText(QStringLiteral("1234.5"));
+    EXPECT_EQ(test::Achar<QLineEdit>(&tela, "EditCusto")->text(), "1.234,5000");
     unitario->setFocus();
     test::Digitar(unitario, QStringLiteral("12,5"));
     EXPECT_EQ(unitario->text(), "12,5");

@@ -41,6 +41,22 @@
 #include "products/wholesale/UnFormPro.h"
 #include "purchasing/UnFormPedCompra.h"
 #include "purchasing/UnFormPedCompraIncluiPCI.h"
+#include "countercash/UnFormCaixaBalcaoRecebDetTEF.h"
+#include "countercash/UnFormCaixaBalcaoRecebTEF.h"
+#include "countercash/UnFormCaixaBalcaoTEF.h"
+#include "cte/issuing/UnFormCTeIncluirNF.h"
+#include "finance/cash/UnFormExtOFX.h"
+#include "finance/payables/UnFormCPagBusca.h"
+#include "finance/receivables/UnCRecebBusca.h"
+#include "finance/settlement/UnDivParc.h"
+#include "invoicing/returns/UnLNF.h"
+#include "logistics/loads/UnFormCar.h"
+#include "logistics/loads/UnFormInfoPedidoCorte.h"
+#include "sales/consultation/UnPVBusca.h"
+#include "sales/counter/UnPVBalcao.h"
+#include "sales/counter/UnPVBalcaoBusca.h"
+#include "sales/counter/UnPVBalcaoBuscaPro.h"
+#include "sales/counter/UnPVBalcaoBuscaProInsert.h"
 #include "registers/clients/UnFormCli.h"
 #include "registers/clients/UnFormExt.h"
 #include "registers/companies/UnFormEmp.h"
@@ -254,7 +270,16 @@ QString ForaDaTela(QWidget* janela)
     return QStringLiteral("%1x%2 com a moldura, maior que 1366x768").arg(tamanho.width()).arg(tamanho.height());
 }
 
-// The dialogs the pricing, goods entry and order screens open, each made as its screen makes it.
+// A dialog made over an object of its screen, which goes with it.
+template <class T>
+QWidget* Com(T* dono, QWidget* dialogo)
+{
+    QObject::connect(dialogo, &QObject::destroyed, [dono] { delete dono; });
+    return dialogo;
+}
+
+// The dialogs the screens open (the pricing, goods entry and order screens' among them), each made as its screen
+// makes it.
 std::vector<std::pair<const char*, std::function<QWidget*()>>> DialogosDasTelas()
 {
     return {
@@ -267,6 +292,32 @@ std::vector<std::pair<const char*, std::function<QWidget*()>>> DialogosDasTelas(
         {"TFormPVImgPro", [] { return new TFormPVImgPro; }},
         {"TFormInfoGrupoCliente", [] { return new TFormInfoGrupoCliente; }},
         {"TFormExt", [] { return new TFormExt; }},
+        {"TFormPedCompraIncluiPCI",
+         [] {
+             auto* tela = new TFormPedCompra;
+             auto* d = new TFormPedCompraIncluiPCI(*tela->DM);
+             d->LimparCamposItem();
+             return Com(tela, d);
+         }},
+        {"TFormPVBusca", [] { auto* tela = new TFormPV; return Com(tela, new TFormPVBusca(tela->QueryPV)); }},
+        {"TFormPVBalcaoBusca",
+         [] { auto* tela = new TFormPVBalcao; return Com(tela, new TFormPVBalcaoBusca(tela->QueryPV)); }},
+        {"TFormPVBuscaPro", [] { return new TFormPVBuscaPro({}); }},
+        {"TFormPVBalcaoBuscaPro",
+         [] { auto* tela = new TFormPVBalcao; return Com(tela, new TFormPVBalcaoBuscaPro(*tela, {})); }},
+        {"TFormPVBalcaoBuscaProInsert",
+         [] { auto* tela = new TFormPVBalcao; return Com(tela, new TFormPVBalcaoBuscaProInsert(*tela)); }},
+        {"TFormCaixaBalcaoRecebTEF",
+         [] { auto* tela = new TFormCaixaBalcaoTEF; return Com(tela, new TFormCaixaBalcaoRecebTEF(*tela, 0, 0)); }},
+        {"TFormCaixaBalcaoRecebDetTEF", [] { return new TFormCaixaBalcaoRecebDetTEF; }},
+        {"TFormCPagBusca", [] { auto* contas = new TQuery; return Com(contas, new TFormCPagBusca(*contas)); }},
+        {"TFormCRecebBusca", [] { return new TFormCRecebBusca([](int, int) {}); }},
+        {"TFormDivParc", [] { return new TFormDivParc; }},
+        {"TFormExtOFX", [] { return new TFormExtOFX; }},
+        {"TFormCarNovo", [] { return new TFormCarNovo; }},
+        {"TFormInfoPedidoCorte", [] { return new TFormInfoPedidoCorte; }},
+        {"TFormCTeIncluirNF", [] { return new TFormCTeIncluirNF(QString(), {}, 0); }},
+        {"TFormLNF", [] { return new TFormLNF; }},
     };
 }
 
@@ -1002,7 +1053,7 @@ TEST_F(CaminhoPrincipalTest, EveryRoutineOpensItsScreenOrSaysItIsNotBuiltYet)
 }
 
 // Money declared once, on every built screen: each screen the menu opens, each other screen the program registers
-// (opened from another screen) and the dialogs the pricing, goods entry and order screens open, given a sample row,
+// (opened from another screen) and the dialogs the screens open, given a sample row,
 // shows every money field, column and edit with its cents ("1.234,50"); quantities and rates keep their forms.
 class DinheiroDeclarado : public CaminhoPrincipalTest {};
 

@@ -25,13 +25,13 @@ bool NomeDeDinheiro(const QString& nome, const QString& titulo, bool campo)
         "vl|valor|pre[cç]o|prc|total|saldo|custo|juros|multa|frete|seguro|troco|montante|limite|^lim|lim$|cr[eé]dito|"
         "d[eé]bito|d[eé]b\\b|cr[eé]d\\b|debcred|desp|pmz|sal[aá]rio|comiss|adiant|gratific|pens[aã]o|"
         "mensalid|quinqu[eê]nio|adicional|ajuda|vale|base|isento|outros|\\bst\\b|\\bipi\\b|icms|\\bpis\\b|cofins|"
-        "r\\$|fixo|maior.?compra|m[eé]dia.?compra|vencido"));
+        "r\\$|fixo|maior.?compra|m[eé]dia.?compra|vencido|resta"));
     // A column's short names: "docv", "cprpgv", "pvvt", "pvvtate", "nfibcicms".
     static const QRegularExpression abreviado(QStringLiteral("v$|vt$|vtate$|^bc|bc(icms|st|pis|cofins|ipi|sub)"));
     static const QRegularExpression outro(QStringLiteral(
         "perc|%|aliq|alíq|pauta|qt|quant|peso|mult(?!a)|fator|[ií]ndice|margem|marg|dias|prazo|markup|volume|litro|km|"
         "capacidade|taxa|tx_|divisor|embalag|atraso|mora|pop|(^|_)vol|pz|bonus|livro|largura|altura|comprimento|centro.?de.?custo|centro_?custo|"
-        "c\\.custo|cc_id|^cc|^promi?valor$|tabela de pre[cç]o|mg|des$|des\\.|cst|vencimento|tipo|usa|^dt|dt\\.|_d_|cod\\b|cód"));
+        "c\\.custo|cc_id|^cc(cod|des|_|$)|difer$|^promi?valor$|tabela de pre[cç]o|mg|des$|des\\.|cst|vencimento|tipo|usa|^dt|dt\\.|_d_|cod\\b|cód"));
     static const QRegularExpression marca(QStringLiteral("^(st|ipi|icms)$")); // a flag: "S" or "N"
     const QString n = nome.toLower(), t = titulo.toLower();
     return !n.contains(outro) && !t.contains(outro) && !n.contains(marca)

@@ -16,7 +16,7 @@ const TDeclaracaoTela& DeclaracaoFormExtOFX()
           Edit("EditParceiro", "Parceiro").SomenteLeitura().Colunas(3).Em(&F::EditParceiro),
           Linha(),
           Edit("EditTipo", "Tipo").SomenteLeitura().LarguraMaxima(80).Em(&F::EditTipo),
-          Edit("EditValor", "Valor").SomenteLeitura().LarguraMaxima(110).Alinhamento(Qt::AlignRight)
+          Edit("EditValor", "Valor").SomenteLeitura().Dinheiro().LarguraMaxima(110).Alinhamento(Qt::AlignRight)
               .Em(&F::EditValor),
           Edit("EditDtComp", "Dt.Comp.").SomenteLeitura().LarguraMaxima(90).Em(&F::EditDtComp),
           Edit("EditTipoCob", "Tipo Cob.").SomenteLeitura().LarguraMaxima(60).Em(&F::EditTipoCob),

@@ -47,10 +47,7 @@ TFormCPagBusca::TFormCPagBusca(TQuery& Contas, QWidget* parent)
     : TFormBase(parent), DsLoc(&QueryLoc, false), m_contas(Contas)
 {
     QueryLoc.Name = QStringLiteral("QueryLoc");
-    QueryLoc.AfterOpen = [](TDataSet& d) {
-        for (const char* nome : {"valor_total", "valor_parcela"})
-            d[QString::fromLatin1(nome)].SetDisplayFormat(QStringLiteral("#,##0.00"));
-    };
+    QueryLoc.DeclararDinheiro({"valor_total", "valor_parcela"});
     Componentes.Construir(AreaCliente(), DeclaracaoFormCPagBusca(), {{"loc", &DsLoc}});
     setWindowTitle(QStringLiteral("Busca [") + QLatin1String(kVersao) + QLatin1Char(']'));
     DBGridLoc = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridLoc"));

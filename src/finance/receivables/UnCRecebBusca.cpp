@@ -53,10 +53,7 @@ TFormCRecebBusca::TFormCRecebBusca(std::function<void(int, int)> Escolher, QWidg
     : TFormBase(parent), DsLoc(&QueryLoc, false), m_escolher(std::move(Escolher))
 {
     QueryLoc.Name = QStringLiteral("QueryLoc");
-    QueryLoc.AfterOpen = [](TDataSet& d) {
-        d[u"valor_parcela"].SetDisplayFormat(QStringLiteral("#,##0.00"));
-        d[u"valor_total"].SetDisplayFormat(QStringLiteral("#,##0.00"));
-    };
+    QueryLoc.DeclararDinheiro({"valor_parcela", "valor_total"});
     Componentes.Construir(AreaCliente(), DeclaracaoFormCRecebBusca(), {{"loc", &DsLoc}});
     DBGridB = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridB"));
     EditCobDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditCobDes"));

@@ -70,9 +70,8 @@ TFormBaixaCReceb::TFormBaixaCReceb(QWidget* parent) : TFormBase(parent), DsDoc(&
         d[u"valor_pag"].OnChange = [this](TField&) { aoMudarValorPago(); };
         LigarCodigosBaixa(d, *DBGridDoc, *m_celulas, !m_celulasLigadas, [] { return QStringLiteral("RECEBER"); });
         m_celulasLigadas = true;
-        for (const char* nome : {"docv", "docdescb", "docjurosb", "valor_pag", "docdesc", "docjuros"})
-            d[QString::fromLatin1(nome)].SetDisplayFormat(QStringLiteral("#,#00.00"));
     };
+    QueryDoc.DeclararDinheiro({"docv", "docdescb", "docjurosb", "valor_pag", "docdesc", "docjuros"});
     Componentes.Construir(AreaCliente(), DeclaracaoFormBaixaCReceb(), {{"doc", &DsDoc}});
     DBGridDoc = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridDoc"));
     sbCx = Componentes.Controle<QAbstractButton>(QStringLiteral("sbCx"));

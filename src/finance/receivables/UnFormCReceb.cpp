@@ -189,7 +189,7 @@ TFormCReceb::TFormCReceb(QWidget* parent) : TFormBase(parent), DsCR(&QueryCR, fa
     // Marks only: the listing is never written back.
     QueryCR.SetCachedUpdates(true);
     QueryCR.BeforeInsert = [](TDataSet&) { Abort(); };
-    QueryCR.AfterOpen = [](TDataSet& d) { d[u"docv"].SetDisplayFormat(QStringLiteral("#,##0.00")); };
+    QueryCR.DeclararDinheiro({"docv"});
     Componentes.Construir(AreaCliente(), DeclaracaoFormCReceb(), {{"cr", &DsCR}});
     DBGridDocAb = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridDocAb"));
     DBGridDocAb->SetReadOnly(true);

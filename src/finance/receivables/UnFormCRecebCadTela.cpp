@@ -41,7 +41,7 @@ const TDeclaracaoTela& DeclaracaoFormCRecebCad()
         Pagina("TabParcelas", "Parcelas"),
           Painel("PanelParcela"),
             Edit("Edit1", "Parcela").Tamanho(2).LarguraMaxima(50).Marca("parcela").Em(&F::Edit1),
-            Edit("Edit2", "Valor").LarguraMaxima(100).Marca("parcela").Em(&F::Edit2),
+            Edit("Edit2", "Valor").Dinheiro().LarguraMaxima(100).Marca("parcela").Em(&F::Edit2),
             Edit("EditTCCod", "Tipo de Cobrança").Tamanho(3).LarguraMaxima(60).Marca("parcela").MarcaBotoes("parcela")
                 .Em(&F::EditTCCod).Lookup(TipoCobrancaBaixa, "bbTC", {{"EditTCDes", 2}}),
             Edit("MEditVenc", "Dt.Vencimento").Mascara("!99/99/9999;1;_").LarguraMaxima(100).Marca("parcela")

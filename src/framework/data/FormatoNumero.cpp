@@ -326,8 +326,7 @@ QString TextoDinheiro(const QString& texto, int casas)
     const double v = t.toDouble(&ok);
     if (!ok || t.isEmpty())
         return texto;
-    return FormatFloat(casas == 2 ? QString::fromLatin1(kFormatoDinheiro) : QStringLiteral("#,##0.") + QString(casas, u'0'),
-                       v);
+    return FormatFloat(FormatoDinheiro(casas), v);
 }
 
 } // namespace tavoren

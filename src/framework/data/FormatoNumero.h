@@ -17,8 +17,10 @@ inline constexpr QChar SeparadorMilhar = u'.';
 // negative;zero). The value is rounded to the mask's decimals, halves away from zero, on its 15-digit decimal
 // text. An empty mask gives FloatToStr(valor).
 QString FormatFloat(const QString& mascara, double valor);
-// How money is shown, everywhere: thousands and its two cents ("1.234,50", "25,90", "0,00").
+// How money is shown, everywhere: thousands and its two cents ("1.234,50", "25,90", "0,00"); a unit value of a screen
+// whose values carry four places, its four ("1.234,5000").
 inline constexpr const char* kFormatoDinheiro = "#,##0.00";
+inline QString FormatoDinheiro(int casas = 2) { return QStringLiteral("#,##0.") + QString(casas, u'0'); }
 // A value in money's form from a text in either form a program writes ("25.9", "1234.5000") or the clerk's ("25,9",
 // "1.234,5"); the text as it is when it is no number (''), so nothing typed is lost. A unit value may keep four
 // places ("1.234,5000").

@@ -132,10 +132,7 @@ public:
     // whose values carry four places: `.Dinheiro(4)` ("1.234,5000").
     TItem& Dinheiro(int casas = 2)
     {
-        if (casas == 2)
-            m_def.Money();
-        else
-            m_def.DisplayFormat(QStringLiteral("#,##0.") + QString(casas, u'0'));
+        m_def.Money(casas);
         m_dinheiro = casas;
         return *this;
     }

@@ -32,6 +32,9 @@ public:
     QString TextoPainel(int indice) const;
     void DefinirTextoPainel(int indice, const QString& texto);
     void DefinirLarguraPainel(int indice, int largura);
+    // Panels wider than the window are cut at its edge instead of widening it (a search's panel sized to its
+    // column's width).
+    QSize minimumSizeHint() const override { return {0, QStatusBar::minimumSizeHint().height()}; }
 
 private:
     QList<QLabel*> m_paineis;

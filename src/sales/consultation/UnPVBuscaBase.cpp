@@ -34,6 +34,7 @@ TFormPVBuscaBase::TFormPVBuscaBase(const QString& titulo, TQuery& QueryPV, TMemo
       m_vendedorLista(vendedorLista)
 {
     QueryLoc.Name = QStringLiteral("QueryLoc");
+    QueryLoc.DeclararDinheiro({QLatin1String(ColunasPVBusca::Total.nome), QLatin1String(ColunasPVBusca::Atendido.nome)});
     DsLoc->SetDataSet(&QueryLoc);
     DBGridB->SetDataSource(DsLoc);
 }

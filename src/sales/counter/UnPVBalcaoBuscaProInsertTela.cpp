@@ -8,6 +8,7 @@ namespace tavoren {
 const TDeclaracaoTela& DeclaracaoFormPVBalcaoBuscaProInsert()
 {
     using F = TFormPVBalcaoBuscaProInsert;
+    // The counter's values carry four places.
     static const TDeclaracaoTela t{
         Tela("FormPVBalcaoBuscaProInsert", "FormPVBalcaoBuscaProInsert").Dimensoes(760, 360).Margens(6),
         Edit("EditProCod", "Produto").SomenteLeitura().LarguraMaxima(90),
@@ -25,14 +26,14 @@ const TDeclaracaoTela& DeclaracaoFormPVBalcaoBuscaProInsert()
         Linha(),
         Edit("EditPercDesc", "%Desc").SomenteLeitura(),
         Edit("EditPercAum", "%Aum").SomenteLeitura(),
-        Edit("EditVlUnit", "Vl.Unit").SomenteLeitura(),
-        Edit("EditVlProduto", "Vl.Produto").SomenteLeitura(),
+        Edit("EditVlUnit", "Vl.Unit").SomenteLeitura().Dinheiro(4),
+        Edit("EditVlProduto", "Vl.Produto").SomenteLeitura().Dinheiro(4),
         Botao("bbOrigemPreco", "Origem").AoClicar(&F::bbOrigemPrecoClick),
         Linha(),
         Edit("EditPercDescAplicado", "%Desc.Apl").AoSair(&F::EditPercDescAplicadoExit),
-        Edit("EditVlVenda", "Vl.Venda").AoSair(&F::EditVlVendaExit),
+        Edit("EditVlVenda", "Vl.Venda").Dinheiro(4).AoSair(&F::EditVlVendaExit),
         Edit("EditQtde", "Quantidade"),
-        Edit("EditPviVlFinal", "Vl.Final").SomenteLeitura(),
+        Edit("EditPviVlFinal", "Vl.Final").SomenteLeitura().Dinheiro(4),
         Edit("EditEstoqueReservado").Oculto(),
         Comando("Button1", "Incluir").Oculto().AoClicar(&F::Button1Click),
         Linha(),
