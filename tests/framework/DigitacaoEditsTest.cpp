@@ -206,7 +206,10 @@ TEST(DinheiroDeclarado, EveryMoneyFieldColumnAndEditShowsItsCents)
                  {"-0.5", "-0,50"}, {"150", "150,00"}, {"", ""}, {"abc", "abc"}};
     for (const auto& c : casos)
         EXPECT_EQ(TextoDinheiro(QString::fromLatin1(c.texto)), QString::fromUtf8(c.forma)) << c.texto;
-    EXPECT_EQ(TextoDinheiro(QStringLiteral("1234.5"), 4), "1.234,5000"); // a unit value's four places
+    // A unit value's four places, or its cents and up to four.
+    EXPECT_EQ(TextoDinheiro(QStringLiteral("1234.5"), 4) + u'|' + TextoDinheiro(QStringLiteral("1234.5"), 2, 4) + u'|'
+                  + TextoDinheiro(QStringLiteral("1234.56789"), 2, 4),
+              "1.234,5000|1.234,50|1.234,5679");
 
     // Fields a statement makes at run time, named as money before they exist, show so on every opening.
     TDataSet dinamico{TFieldDef("vltotal").DataType(TFieldType::ftFloat), TFieldDef("qtde").DataType(TFieldType::ftFloat)};
@@ -237,7 +240,7 @@ TEST(DinheiroDeclarado, EveryMoneyFieldColumnAndEditShowsItsCents)
             ds.Post();
             static const TDeclaracaoTela t{
                 Campo("DBEditVenda", "vlvenda", "Vl.Venda"),
-                Edit("EditVlUnit", "Vl.Unit.").Dinheiro(), Edit("EditCusto", "Custo").Dinheiro(4), Edit("EditQtde", "Qtde"),
+                Edit("EditVlUnit", "Vl.Unit.").Dinheiro(), Edit("EditCusto", "Custo").Dinheiro(2, 4), Edit("EditQtde", "Qtde"),
                 Linha(),
                 Grade("DBGridItens", "", {{"vlvenda", "Venda"}, {"vltotal", "Total", 0, ColunaDinheiro}, {"qtde", "Qtde"}}),
             };
@@ -256,8 +259,8 @@ TEST(DinheiroDeclarado, EveryMoneyFieldColumnAndEditShowsItsCents)
     QLineEdit* unitario = test::Achar<QLineEdit>(&tela, "EditVlUnit");
     unitario->setText(QStringLiteral("25.9"));
     EXPECT_EQ(unitario->text(), "25,90");
-    test::Achar<QLineEdit>(&tela, "EditCusto")->setText(QStringLiteral("1234.5"));
-    EXPECT_EQ(test::Achar<QLineEdit>(&tela, "EditCusto")->text(), "1.234,5000");
+    test::Achar<QLineEdit>(&tela, "EditCusto")->setText(QStringLiteral("1234.5678"));
+    EXPECT_EQ(test::Achar<QLineEdit>(&tela, "EditCusto")->text(), "1.234,5678");
     unitario->setFocus();
     test::Digitar(unitario, QStringLiteral("12,5"));
     EXPECT_EQ(unitario->text(), "12,5");

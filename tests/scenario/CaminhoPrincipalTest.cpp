@@ -36,6 +36,7 @@
 #include "products/pricing/UnFormPrecoCopiaLivro.h"
 #include "products/pricing/UnFormPrecoItem.h"
 #include "products/pricing/UnFormPrecoItemold.h"
+#include "products/pricing/UnFormPrecoItemLivro.h"
 #include "products/pricing/UnFormPrecoSimulacao.h"
 #include "products/record/UnFormProduto.h"
 #include "products/wholesale/UnFormPro.h"
@@ -286,6 +287,7 @@ std::vector<std::pair<const char*, std::function<QWidget*()>>> DialogosDasTelas(
         {"TFormPrecoItem", [] { return new TFormPrecoItem; }},
         {"TFormPrecoItemDRE", [] { return new TFormPrecoItemDRE; }},
         {"TFormPrecoItemold", [] { return new TFormPrecoItemold; }},
+        {"TFormPrecoItemLivro", [] { return new TFormPrecoItemLivro; }},
         {"TFormPrecoSimulacao", [] { return new TFormPrecoSimulacao; }},
         {"TFormPrecoCopiaLivro", [] { return new TFormPrecoCopiaLivro; }},
         {"TFormPro", [] { return static_cast<QWidget*>(TFormPro::Abrir()); }},

@@ -108,9 +108,9 @@ public:
     TFieldDef& DisplayFormat(const QString& v) { m_displayFormat = v; return *this; }
     TFieldDef& EditFormat(const QString& v) { m_editFormat = v; return *this; }
     TFieldDef& Format(const QString& v) { m_displayFormat = v; m_editFormat = v; return *this; } // both
-    // Money: shown as "1.234,50" (FormatoDinheiro, FormatoNumero.h; a unit value may keep four places), typed as the
-    // clerk types it.
-    TFieldDef& Money(int casas = 2) { m_displayFormat = FormatoDinheiro(casas); return *this; }
+    // Money: shown as "1.234,50" (FormatoDinheiro, FormatoNumero.h, for a unit value's places), typed as the clerk
+    // types it.
+    TFieldDef& Money(int casas = 2, int ate = 0) { m_displayFormat = FormatoDinheiro(casas, ate); return *this; }
     TFieldDef& EditMask(const QString& v) { m_editMask = v; return *this; }
     TFieldDef& Size(int v) { m_size = v; return *this; }
     TFieldDef& Required(bool v = true) { m_required = v; return *this; }

@@ -315,7 +315,7 @@ double StrToFloatDef(QStringView texto, double padrao)
     return TryStrToFloat(texto, v) ? v : padrao;
 }
 
-QString TextoDinheiro(const QString& texto, int casas)
+QString TextoDinheiro(const QString& texto, int casas, int ate)
 {
     QString t = texto.trimmed();
     if (t.contains(u',')) { // the Brazilian form: its points are thousands
@@ -326,7 +326,7 @@ QString TextoDinheiro(const QString& texto, int casas)
     const double v = t.toDouble(&ok);
     if (!ok || t.isEmpty())
         return texto;
-    return FormatFloat(FormatoDinheiro(casas), v);
+    return FormatFloat(FormatoDinheiro(casas, ate), v);
 }
 
 } // namespace tavoren

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
+
 namespace tavoren {
 
 inline constexpr QChar SeparadorDecimal = u',';
@@ -17,14 +19,17 @@ inline constexpr QChar SeparadorMilhar = u'.';
 // negative;zero). The value is rounded to the mask's decimals, halves away from zero, on its 15-digit decimal
 // text. An empty mask gives FloatToStr(valor).
 QString FormatFloat(const QString& mascara, double valor);
-// How money is shown, everywhere: thousands and its two cents ("1.234,50", "25,90", "0,00"); a unit value of a screen
-// whose values carry four places, its four ("1.234,5000").
+// How money is shown, everywhere: thousands and its two cents ("1.234,50", "25,90", "0,00"). A unit value of a screen
+// whose values carry four places shows them (casas 4: "1.234,5000"), or its cents and the places it carries up to
+// `ate` (casas 2, ate 4: "1.234,5678", "25,90").
 inline constexpr const char* kFormatoDinheiro = "#,##0.00";
-inline QString FormatoDinheiro(int casas = 2) { return QStringLiteral("#,##0.") + QString(casas, u'0'); }
+inline QString FormatoDinheiro(int casas = 2, int ate = 0)
+{
+    return QStringLiteral("#,##0.") + QString(casas, u'0') + QString(std::max(ate - casas, 0), u'#');
+}
 // A value in money's form from a text in either form a program writes ("25.9", "1234.5000") or the clerk's ("25,9",
-// "1.234,5"); the text as it is when it is no number (''), so nothing typed is lost. A unit value may keep four
-// places ("1.234,5000").
-QString TextoDinheiro(const QString& texto, int casas = 2);
+// "1.234,5"); the text as it is when it is no number (''), so nothing typed is lost. Places as FormatoDinheiro's.
+QString TextoDinheiro(const QString& texto, int casas = 2, int ate = 0);
 QString FormatFloat(const QString& mascara, double valor, QChar separadorDecimal, QChar separadorMilhar);
 
 // The value in general form with up to 15 significant digits: 1234,5  0,1  -3  1E20  1,5E-7.

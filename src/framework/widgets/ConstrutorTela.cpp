@@ -90,13 +90,13 @@ void LigarClique(QWidget* w, std::function<void()> acao)
 
 // A plain money edit: what the program writes into it shows as money; what the clerk types stays as typed until he
 // leaves it.
-void MostrarComoDinheiro(QLineEdit* e, int casas)
+void MostrarComoDinheiro(QLineEdit* e, int casas, int ate)
 {
     e->setProperty("Dinheiro", true);
-    const auto formatar = [e, casas] {
+    const auto formatar = [e, casas, ate] {
         if (e->hasFocus() && !e->isReadOnly())
             return;
-        const QString t = TextoDinheiro(e->text(), casas);
+        const QString t = TextoDinheiro(e->text(), casas, ate);
         if (t != e->text())
             e->setText(t);
     };
@@ -527,7 +527,7 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
             if (!item.m_mascara.isEmpty())
                 e->setProperty("Mascara", item.m_mascara);
             if (item.m_dinheiro)
-                MostrarComoDinheiro(e, item.m_dinheiro);
+                MostrarComoDinheiro(e, item.m_dinheiro, item.m_dinheiroAte);
         }
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(w); m && item.m_somenteLeitura) {
         m->setReadOnly(true);

@@ -129,11 +129,13 @@ public:
     TItem& Exibicao(const char* f) { m_def.DisplayFormat(QString::fromUtf8(f)); return *this; }
     // Money, shown as "1.234,50" wherever it stands: a field's display form; a plain edit shows in that form what
     // the program writes into it ("25.9" -> "25,90") while the clerk is not typing there. A unit value of a screen
-    // whose values carry four places: `.Dinheiro(4)` ("1.234,5000").
-    TItem& Dinheiro(int casas = 2)
+    // whose values carry four places: `.Dinheiro(4)` ("1.234,5000"); one that shows its cents and the places it
+    // carries: `.Dinheiro(2, 4)` ("25,90", "25,1234").
+    TItem& Dinheiro(int casas = 2, int ate = 0)
     {
-        m_def.Money(casas);
+        m_def.Money(casas, ate);
         m_dinheiro = casas;
+        m_dinheiroAte = ate;
         return *this;
     }
     TItem& Edicao(const char* f) { m_def.EditFormat(QString::fromUtf8(f)); return *this; }
@@ -251,7 +253,7 @@ private:
     int m_margens = -2, m_espacamento = -2; // -2: the container's default
     int m_largura = 0, m_altura = 0, m_larguraMinima = 0, m_larguraMaxima = 0, m_alturaMaxima = 0, m_alturaMinima = 0;
     bool m_somenteLeitura = false, m_oculto = false, m_senha = false, m_textoLongo = false;
-    int m_dinheiro = 0; // money's places, 0: no money
+    int m_dinheiro = 0, m_dinheiroAte = 0; // money's places (0: no money) and up to how many it shows
     QStringList m_itens, m_valores, m_marcas, m_marcasBotoes;
     Qt::Alignment m_alinhamento;
     QList<std::function<void(QWidget*)>> m_ajustes;

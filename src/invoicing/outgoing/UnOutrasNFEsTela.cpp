@@ -117,7 +117,7 @@ const TDeclaracaoTela& DeclaracaoFormOutrasNFEs()
               Edit("EditMult", "Mult").SomenteLeitura().LarguraMaxima(60).Em(&F::EditMult),
               Edit("EditQtdeDisp", "Qtde. Disp.").SomenteLeitura().LarguraMaxima(80).Em(&F::EditQtdeDisp),
               Linha(),
-              EditItem("EditValor", "Valor", &F::EditValor),
+              EditItem("EditValor", "Valor", &F::EditValor).Dinheiro(2, 4),
               EditItem("EditQtde", "Qtde.", &F::EditQtde).AoEntrar(&F::EditQtdeEnter).AoSair(&F::EditQtdeExit),
               EditCodigoTributo("EditCFOP", "CFOP", &F::EditCFOP, 4),
               Espaco(),

@@ -123,6 +123,9 @@ TFormPrecificacaoLivro::TFormPrecificacaoLivro(QWidget* parent)
                           "markupatual"})
         calculados.push_back(TFieldDef(c).Calculated(TFieldType::ftFloat, 0));
     QueryPreco.SetFieldDefs(std::move(calculados));
+    // Money shown so from its opening; the prices then take the company's places (AfterOpen).
+    QueryPreco.DeclararDinheiro({"estcustocompra", "precovlvendafuturo", "precovlvendaatual", "vlvendaideal"});
+    QuerySim.DeclararDinheiro(DinheiroSimulacaoEmbalagens());
     Tela.Construir(AreaCliente(), DeclaracaoFormPrecificacaoLivro(), {{"preco", &DsPreco}, {"sim", &DsSim}});
     PanelProgress->hide();
     gbSimulacao->hide();

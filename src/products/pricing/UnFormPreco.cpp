@@ -63,8 +63,7 @@ TFormPreco::TFormPreco(QWidget* parent)
                                  "estvloutrosultentr", "estvloutrosdespfornultentr", "estvldescultentr",
                                  "estcustocompra", "estvlcredpiscofinsultentr", "precovlvendafuturo",
                                  "precovlvendaatual"});
-    QuerySim.DeclararDinheiro({"preco", "precounit", "preco1", "preco2", "preco3", "preco4", "preco5", "preco6",
-                               "preco7", "preco8"});
+    QuerySim.DeclararDinheiro(DinheiroSimulacaoEmbalagens());
     QueryPreco.SetFieldDefs({TFieldDef("custocontabil").Calculated(TFieldType::ftFloat, 0),
                              TFieldDef("percfederal").Calculated(TFieldType::ftFloat, 0),
                              TFieldDef("pmz").Calculated(TFieldType::ftFloat, 0),

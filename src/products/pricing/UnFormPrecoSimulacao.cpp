@@ -82,14 +82,21 @@ QString SQLSimulacaoEmbalagens()
         .arg(Precos(), ColunasPagamento());
 }
 
+QStringList DinheiroSimulacaoEmbalagens()
+{
+    QStringList precos{QStringLiteral("preco"), QStringLiteral("precounit")};
+    for (int n = 1; n <= 8; ++n)
+        precos << QStringLiteral("preco%1").arg(n);
+    return precos;
+}
+
 TFormPrecoSimulacao::TFormPrecoSimulacao(QWidget* parent)
     : QDialog(parent),
       QuerySim(SQLSimulacaoEmbalagens()),
       DsSim(&QuerySim, false), Tela(this)
 {
     setObjectName("FormPrecoSimulacao");
-    QuerySim.DeclararDinheiro({"preco", "precounit", "preco1", "preco2", "preco3", "preco4", "preco5", "preco6",
-                               "preco7", "preco8"});
+    QuerySim.DeclararDinheiro(DinheiroSimulacaoEmbalagens());
     setWindowTitle(QStringLiteral("Simulação de Preço [v15.03.10.01]"));
     auto* area = new QWidget(this);
     Tela.Construir(area, DeclaracaoFormPrecoSimulacao(), {{"sim", &DsSim}});
@@ -146,10 +153,9 @@ void AbrirSimulacaoEmbalagens(TQuery& Sim, TDBGrid& Grade, double Base, int Livr
     Sim.Close();
     Sim.SetParams(QVariantList{Base, Livro, Produto});
     Sim.Open();
-    // Prices and the markup as money ("25,90"); the multiplier as it is.
-    for (int i = 0; i < Sim.FieldCount(); ++i)
-        if (TField& f = Sim.Fields(i); f.DataType() == TFieldType::ftFloat && f.FieldName() != QLatin1String("uvemult"))
-            f.SetDisplayFormat(QString::fromLatin1(kFormatoDinheiro));
+    // The markup with two places beside the prices (declared money, DinheiroSimulacaoEmbalagens); the multiplier as
+    // it is.
+    Sim["markup"].SetDisplayFormat(QStringLiteral("#,##0.00"));
     if (Sim.IsEmpty())
         return; // the columns keep their titles
     for (int n = 1; n <= 8; ++n)

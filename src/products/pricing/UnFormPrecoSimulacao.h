@@ -17,6 +17,8 @@ namespace tavoren {
 // Each sales packaging of a product (:2) in a book (:1) priced from a base price (:0): uvedes, uvemult, preco,
 // precounit, markup over the purchase cost, and coldes1..8 / preco1..8 for the eight payment columns.
 QString SQLSimulacaoEmbalagens();
+// Its prices, declared money on each query over it.
+QStringList DinheiroSimulacaoEmbalagens();
 // Opens `Sim` (over SQLSimulacaoEmbalagens) for the base price, book and product, and titles the grid's eight
 // price columns (preco1..8) after the plans of the first row; with no row the titles stay.
 void AbrirSimulacaoEmbalagens(TQuery& Sim, TDBGrid& Grade, double Base, int Livro, int Produto);
