@@ -168,7 +168,7 @@ TEST_F(FormProdutoTest, StockPageShowsTheLastEntryAddressAndRecordDataAndTheLots
 
     const QList<std::pair<const char*, QString>> esperados{
         {"DBEditEstDtUltEntr", "02/03/2026"}, {"DBEditEstNFUltEntr", "4512"},
-        {"DBEditEstVlNFUltEntr", "99,5"},  {"EditForUltEntrDes", "FORNECEDOR B"},
+        {"DBEditEstVlNFUltEntr", "99,50"}, {"EditForUltEntrDes", "FORNECEDOR B"},
         {"DBEditEstCustoReal", "8,25"},     {"DBEditEstEndRua", "7"},
         {"EditForUltCompraDes", "FORNECEDOR A"}, {"DBEditProCadHorario", "05/01/2026 08:30"},
         {"EditCadUsuDes", "VENDEDOR"},        {"EditAltUsuDes", ""}};
