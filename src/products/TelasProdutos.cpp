@@ -1,7 +1,13 @@
 #include "TelasProdutos.h"
 
 #include "framework/dispatch/UnTelas.h"
+#include "products/pricebooks/UnFormAtuCReal.h"
+#include "products/pricebooks/UnFormAtuPre.h"
+#include "products/pricebooks/UnFormConsultaPreco.h"
+#include "products/pricebooks/UnFormLLP.h"
 #include "products/pricebooks/UnFormLP.h"
+#include "products/pricebooks/UnFormListaPrecoProduto.h"
+#include "products/pricing/UnFormConsultaPrecoProduto.h"
 #include "products/pricing/UnFormPrecificacaoLivro.h"
 #include "products/pricing/UnFormPreco.h"
 #include "products/pricing/UnFormRelLivroPreco.h"
@@ -30,6 +36,12 @@ void InstalarTelasProdutos()
     RegistrarClasseTela(QStringLiteral("TFormRelLivroPreco"), [] { return new TFormRelLivroPreco; });
     RegistrarClasseTela(QStringLiteral("TFormPreco"), [] { return new TFormPreco; });
     RegistrarClasseTela(QStringLiteral("TFormPrecificacaoLivro"), [] { return new TFormPrecificacaoLivro; });
+    RegistrarClasseTela(QStringLiteral("TFormListaPrecoProduto"), [] { return new TFormListaPrecoProduto; });
+    RegistrarClasseTela(QStringLiteral("TFormConsultaPrecoProduto"), [] { return new TFormConsultaPrecoProduto; });
+    RegistrarClasseTela(QStringLiteral("TFormLLP"), [] { return new TFormLLP; });
+    RegistrarClasseTela(QStringLiteral("TFormConsultaPreco"), [] { return new TFormConsultaPreco; });
+    RegistrarClasseTela(QStringLiteral("TFormAtuCReal"), [] { return new TFormAtuCReal; });
+    RegistrarClasseTela(QStringLiteral("TFormAtuPre"), [] { return new TFormAtuPre; });
     InstalarCadastrosProduto();
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/dispatch/UnTelas.h"
 #include "framework/widgets/EventosSistema.h"
+#include "sales/admin/UnFormAtuPrecPed.h"
 #include "sales/admin/UnFormCarPV.h"
 #include "sales/admin/UnFormEstPed.h"
 #include "sales/admin/UnFormExc.h"
@@ -28,6 +29,7 @@ void InstalarTelasVendas()
     RegistrarClasseTela(QStringLiteral("TFormEf"), [] { return new TFormEf; });
     RegistrarClasseTela(QStringLiteral("TFormCLP"), [] { return new TFormCLP; });
     RegistrarClasseTela(QStringLiteral("TFormCliPP"), [] { return new TFormCliPP; });
+    RegistrarClasseTela(QStringLiteral("TFormAtuPrecPed"), [] { return new TFormAtuPrecPed; });
     InstalarCadastrosVen();
     DefinirFabricaExclusaoComMotivo([](const QString& origem, TDataSource* fonte) {
         auto dialogo = std::make_unique<TFormExc>();

@@ -14,7 +14,7 @@ using tavoren::test::ScriptedAnswers;
 
 namespace {
 
-const char* const kListaCaller = "select procod, prodes from pro where prodes like :0 order by prodes";
+const char* const kListaCaller = "select procod, prosegcod, prodes from pro where prodes like :0 order by prodes";
 
 class ProdutoEmbalagemTest : public test::DbkuoTest {
 protected:
@@ -101,7 +101,10 @@ TEST_F(ProdutoEmbalagemTest, RefusalsOpenTheCallersListOrChangeNothing)
     for (const auto& [texto, tipo] : {std::pair{"603", "Pro."}, std::pair{"R-999", "Ref."}, std::pair{"6O1", "Pro."},
                                       std::pair{"x' or 1=1 --", "Cód."}}) {
         const auto antes = respostas.Dialogos().size();
-        respostas.ResponderDialogo([](QWidget&) { return int(mrCancel); });
+        respostas.ResponderDialogo([](QWidget& w) { // Esc on the list
+            static_cast<TFormL&>(w).QueryLoc.Close();
+            return int(mrCancel);
+        });
         EXPECT_FALSE(Validar(QString::fromUtf8(texto), QString::fromUtf8(tipo))) << texto;
         EXPECT_EQ(respostas.Dialogos().size(), antes + 1) << texto;
         EXPECT_EQ(embalagem.text(), QString()) << texto;

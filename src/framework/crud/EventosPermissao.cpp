@@ -435,10 +435,10 @@ void MarcarRegistroEmAlteracao(bool Marcar, const QString& Tipo, int Chave, int 
                     QVariantList{Marcar ? Usuario : 0, Marcar ? Sessao().Numero : qint64(0), Chave});
 }
 
-int ObterUsuarioEmAlteracao(const QString& Tipo, int Chave)
+int ObterUsuarioEmAlteracao(const QString& Tipo, int Chave, TDatabase& Banco)
 {
     const ColunasMarca c = Colunas(Tipo);
-    return AbrirConsultaValor(QStringLiteral("select %1 from %2 where %3 = :0 and f_marca_ativa(%1, %4)")
+    return AbrirConsultaValor(Banco, QStringLiteral("select %1 from %2 where %3 = :0 and f_marca_ativa(%1, %4)")
                                   .arg(QLatin1String(c.usuario), QLatin1String(c.tabela), QLatin1String(c.chave),
                                        QLatin1String(c.sessao)),
                               Chave)

@@ -119,7 +119,7 @@ void AtivarRecuperacaoConexao(TDatabase& Banco, std::function<bool()> Entrar = {
 // Sets (Marcar, for this session) or clears the mark at once, whoever holds it.
 void MarcarRegistroEmAlteracao(bool Marcar, const QString& Tipo, int Chave, int Usuario = 0);
 // The user code holding the row; 0 when none (or the holder's session is gone).
-int ObterUsuarioEmAlteracao(const QString& Tipo, int Chave);
+int ObterUsuarioEmAlteracao(const QString& Tipo, int Chave, TDatabase& Banco = dbkuo());
 // Test and mark in one statement: marks the row for `Usuario` and `NumeroSessao` when nobody holds it, when the
 // holder's session is gone or when the holder is `Usuario` itself (a user takes back his own mark), and returns 0;
 // otherwise returns the user who holds it and changes nothing. A missing row returns -1. Two stations asking at

@@ -704,6 +704,26 @@ const TLookup CarregamentoDesdobramento(
      .Chave = {"nfcarcod", "Carregamento"}, .Descricoes = {{"pardes", "Motorista"}}, .Busca = 0});
 const TLookup EmbalagemProduto({.Origem = "uve", .Chave = {"uvecod", "Codigo"}, .Descricoes = {{"uvedes", "Descrição"}},
                                 .Condicao = "(:1 = 0 or uveprocod = :2)", .Listagem = {{"uveprocod", "Produto"}}});
+// Packagings of the older layout (a sub-segment) sold by the session's company, with the product's stock there.
+const TLookup EmbalagemVendaEmpresa(
+    {.Origem = "pro join seg on segcod = prosegcod join marcas on marcascod = promarcascod join est on estprocod = "
+               "procod join uve on uveprocod = procod join sseg on ssegcod = uvessegcod",
+     .Chave = {"procod", "Código"},
+     .Descricoes = {{"uvessegcod", "Embalagem"},
+                    {"cast(segdes||' '||marcasdes||' '||ssegdes as varchar(254))", "Descrição"}},
+     .Condicao = "estempparcod = :1 and uveestempparcod = :1 and uvecom = 'S'",
+     .Listagem = {{"proref", "Referencia"}, {"estqtde", "Qtde"}}, .Valores = ValoresEmpresa, .Busca = 2});
+// Products with their main packaging and a stock row in the session's company: description, packaging, its code.
+const TLookup ProdutoEmbalagemPrincipalEmpresa(
+    {.Origem = "pro join uve on uveprocod = procod and uvetipo = 'P' join est on estprocod = procod",
+     .Chave = {"procod", "Código"},
+     .Descricoes = {{"prodes", "Descrição"}, {"uvedes", "Embalagem"}, {"uvecod", "Cod_Embalagem"}},
+     .Condicao = "estempparcod = :1", .Listagem = {{"proref", "Referência"}}, .Valores = ValoresEmpresa});
+// Payment plans of sales (pp) and loads still open (not deleted nor invoiced), by their driver.
+const TLookup PlanoPagamentoVenda({.Origem = "pp", .Chave = "ppcod", .Descricoes = {{"ppdes", "Descrição"}},
+                                   .Condicao = "ppcom = 'S'"});
+const TLookup CarregamentoAberto({.Origem = "car left join par on carmotparcod = parcod", .Chave = "carcod",
+                                  .Descricoes = {{"pardes", "Motorista"}}, .Condicao = "carsta not in ('EX','FT')"});
 const TLookup ProdutoVendaEmpresa(
     {.Origem = "pro join est on estprocod = procod join uve on uveprocod = procod and uvetipo = 'P' join marcas on "
                "marcascod = promarcascod",

@@ -286,6 +286,10 @@ extern const TLookup CarregamentoDevolucao;
 // loads of outgoing invoices with open receivable installments or of operations without receivables: the driver
 extern const TLookup CarregamentoDesdobramento;
 extern const TLookup EmbalagemProduto;
+extern const TLookup EmbalagemVendaEmpresa; // the company's older-layout packagings for sale: sub-segment, description
+extern const TLookup ProdutoEmbalagemPrincipalEmpresa; // with a stock row in the company: its main packaging
+extern const TLookup PlanoPagamentoVenda;   // pp plans usable in sales
+extern const TLookup CarregamentoAberto;    // loads neither deleted nor invoiced: the driver
 extern const TLookup ProdutoVendaEmpresa;   // products for sale in the session's company, with their packaging
 extern const TLookup PlanoPagamentoPrazo;   // plans whose average term is at most :1 days
 extern const TLookup PlanoPagamentoCliente; // pp plans for sale in the record's client's book, within its term

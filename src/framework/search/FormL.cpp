@@ -357,14 +357,14 @@ QColor TFormPesquisa::DBGridBDrawColumnCell(int linha, int /*coluna*/)
     return {};
 }
 
-bool TFormPesquisa::AceitaTecla(QChar c) const
+bool AceitaTeclaBusca(QChar c, TTipoBusca tipo, bool numeroAceitaLetras)
 {
     const char16_t u = c.unicode();
     if (u == 8 || u == 13 || u == 27 || c.isDigit() || u == u',' || u == u'.')
         return true;
     const bool letra = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
-    if (TipoBusca == TTipoBusca::tbNumero)
-        return letra && NumeroAceitaLetras();
+    if (tipo == TTipoBusca::tbNumero)
+        return letra && numeroAceitaLetras;
     if (letra)
         return true;
     switch (u) {
@@ -377,22 +377,32 @@ bool TFormPesquisa::AceitaTecla(QChar c) const
     }
 }
 
+bool EditarTextoBusca(QString& texto, QChar c, TTipoBusca tipo)
+{
+    if (c == QChar(8)) {
+        texto.chop(1);
+        return true;
+    }
+    if (c == QChar(13) || c == QChar(27) || (c == u' ' && texto.isEmpty()))
+        return false;
+    texto += tipo == TTipoBusca::tbNumero && c == u',' ? QChar(u'.') : c.toUpper();
+    return true;
+}
+
+bool TFormPesquisa::AceitaTecla(QChar c) const
+{
+    return AceitaTeclaBusca(c, TipoBusca, NumeroAceitaLetras());
+}
+
 void TFormPesquisa::DBGridBKeyPress(QChar& Key)
 {
-    QChar c = Key;
+    const QChar c = Key;
     Key = QChar(); // the grid itself types nothing
     if (!AceitaTecla(c))
         return;
-    if (TipoBusca == TTipoBusca::tbNumero && c == u',')
-        c = u'.';
     QString texto = TextoBusca();
-    if (c == QChar(8))
-        texto.chop(1);
-    else if (c == QChar(13) || c == QChar(27)) {
-    } else if (c == u' ' && texto.isEmpty())
+    if (!EditarTextoBusca(texto, c, TipoBusca) && c != QChar(13) && c != QChar(27))
         return;
-    else
-        texto += c.toUpper();
     StatusBar1->DefinirTextoPainel(1, texto);
 
     if (c == QChar(13)) {
@@ -796,7 +806,11 @@ void OrdenarPesquisaColuna(const QString& Coluna, QWidget* Form)
 
 void MostrarColunaBusca(const TColumn& Column, QWidget* Form)
 {
-    auto* barra = Form ? Form->findChild<TBarraStatus*>(QStringLiteral("StatusBar1")) : nullptr;
+    MostrarColunaBusca(Column, Form ? Form->findChild<TBarraStatus*>(QStringLiteral("StatusBar1")) : nullptr);
+}
+
+void MostrarColunaBusca(const TColumn& Column, TBarraStatus* barra)
+{
     if (!barra)
         return;
     barra->DefinirTextoPainel(0, QLatin1String("Busca por ") + Column.TitleCaption().toUpper() + QLatin1Char(':'));

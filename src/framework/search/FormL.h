@@ -80,6 +80,14 @@ void ReabrirPesquisa(TQuery& q, const QString& padrao);
 // times, booleans.
 bool TipoBuscaCampo(TFieldType tipo, TTipoBusca& tipoBusca);
 
+// The keys a typed search takes: Backspace, Enter and Esc always; digits, ',' and '.'; on a text column letters and
+// the signs " & - / \ _ % ' and the blank; on a number column letters only when `numeroAceitaLetras`.
+bool AceitaTeclaBusca(QChar c, TTipoBusca tipo, bool numeroAceitaLetras = false);
+// An accepted key applied to the typed text: Backspace removes the last character, a blank is dropped while the text
+// is empty, any other character is appended upper-cased (',' as '.' on a number column). False when the text did
+// not change (Enter, Esc, that first blank).
+bool EditarTextoBusca(QString& texto, QChar c, TTipoBusca tipo);
+
 // ---- the lists ---------------------------------------------------------------------------------------------------
 
 class TFormPesquisa : public TFormBase {
@@ -280,6 +288,7 @@ void SelecionarColunaBusca(TColumn& Column, QWidget* Form);
 // "Busca por <TITLE>:" in panel 0 of the form's "StatusBar1"; panel 1 cleared and sized to the field's display
 // width x 14 px (at least 20).
 void MostrarColunaBusca(const TColumn& Column, QWidget* Form);
+void MostrarColunaBusca(const TColumn& Column, TBarraStatus* Barra);
 // Re-sorts the search query of the form by a column (ReordenarSQLPesquisa) and reopens it with :0 = '%'.
 void OrdenarPesquisaColuna(const QString& Coluna, QWidget* Form);
 // The rewrite of ReescreverSQLBusca (FormL.h) for a title click: descending when it is the remembered column and

@@ -80,6 +80,12 @@ TProdutoEncontrado BuscarProduto(const QString& texto, const QString& tipo, int 
 bool ValidarProdutoEmbalagem(QWidget* Codigo, QWidget* Embalagem, QAbstractButton* Botao,
                              const TConsultaBusca& SQLPesquisa, const QList<QWidget*>& Descricoes)
 {
+    return ValidarProdutoEmbalagem(Codigo, Embalagem, Botao ? Botao->text() : QString(), SQLPesquisa, Descricoes);
+}
+
+bool ValidarProdutoEmbalagem(QWidget* Codigo, QWidget* Embalagem, const QString& Modo,
+                             const TConsultaBusca& SQLPesquisa, const QList<QWidget*>& Descricoes)
+{
     if (TFormPesquisa::Memoria().PesquisaAberta)
         return false;
     const QString codigo = TextoControle(Codigo).trimmed();
@@ -104,9 +110,9 @@ bool ValidarProdutoEmbalagem(QWidget* Codigo, QWidget* Embalagem, QAbstractButto
     }
 
     const int empresa = ObterCodigoEmpresa().toInt();
-    const TProdutoEncontrado p = BuscarProduto(codigo, Botao ? Botao->text() : QString(), empresa);
+    const TProdutoEncontrado p = BuscarProduto(codigo, Modo, empresa);
     if (p.Produto <= 0) {
-        MostrarPesquisa(nullptr, {Codigo}, Descricoes, SQLPesquisa, false, true, true);
+        MostrarPesquisa(nullptr, {Codigo, Embalagem}, Descricoes, SQLPesquisa, false, true, true);
         return false;
     }
     DefinirTextoControle(Codigo, QString::number(p.Produto));

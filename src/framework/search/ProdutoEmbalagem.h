@@ -18,8 +18,12 @@ namespace tavoren {
 // caption ("Pro." code, "Ref." reference, anything else bar code) among those with a saleable packaging of the
 // logged-in company and a stock row open to sale: the code edit takes the product code and the first description
 // its segment and brand; with one saleable packaging it is filled in and its name appended (true), with several
-// the list of the product's packagings decides. Not found: the caller's list opens and the result is false.
+// the list of the product's packagings decides. Not found: the caller's list opens (its row fills the code, the
+// packaging and the descriptions, in that order of columns) and the result is false.
 bool ValidarProdutoEmbalagem(QWidget* Codigo, QWidget* Embalagem, QAbstractButton* Botao,
+                             const TConsultaBusca& SQLPesquisa, const QList<QWidget*>& Descricoes);
+// The same with the search mode given ("Pro.", "Ref.", anything else bar code) instead of a button's caption.
+bool ValidarProdutoEmbalagem(QWidget* Codigo, QWidget* Embalagem, const QString& Modo,
                              const TConsultaBusca& SQLPesquisa, const QList<QWidget*>& Descricoes);
 
 } // namespace tavoren

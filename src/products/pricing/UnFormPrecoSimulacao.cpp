@@ -67,7 +67,7 @@ const TDeclaracaoTela& DeclaracaoFormPrecoSimulacao()
 
 } // namespace
 
-QString SQLSimulacaoEmbalagens()
+QString SQLPrecosColunasPagamento(const QString& Preco, const QString& Origem)
 {
     return QStringLiteral("select lpcod, lpdes, procod, prodes, uvecod, uvedes, uvemult, preco, precounit, markup, %1 "
                           "from (select lpcod, lpdes, procod, prodes, uvecod, uvedes, uvemult, preco, "
@@ -75,11 +75,16 @@ QString SQLSimulacaoEmbalagens()
                           "case when estcustocompra > 0 then round((preco - estcustocompra) / estcustocompra * 100, 2) "
                           "else 0 end as markup, %2 "
                           "from (select lpcod, lpdes, procod, prodes, uvecod, uvedes, uvemult, uvedivunit, estcustocompra, "
-                          "f_arredondar((:0 * uvemult) * (1 + uvepercdifpreco / 100), 4) as preco "
-                          "from pro join uve on uveprocod = procod and uvedispven = 'S' "
-                          "join lp on lpcod = :1 join est on procod = estprocod and lpempparcod = estempparcod "
-                          "where procod = :2) e) s order by procod, uvemult")
-        .arg(Precos(), ColunasPagamento());
+                          "%3 as preco from %4) e) s order by procod, uvemult")
+        .arg(Precos(), ColunasPagamento(), Preco, Origem);
+}
+
+QString SQLSimulacaoEmbalagens()
+{
+    return SQLPrecosColunasPagamento(QStringLiteral("f_arredondar((:0 * uvemult) * (1 + uvepercdifpreco / 100), 4)"),
+                                     QStringLiteral("pro join uve on uveprocod = procod and uvedispven = 'S' "
+                                                    "join lp on lpcod = :1 join est on procod = estprocod and "
+                                                    "lpempparcod = estempparcod where procod = :2"));
 }
 
 QStringList DinheiroSimulacaoEmbalagens()
@@ -156,11 +161,16 @@ void AbrirSimulacaoEmbalagens(TQuery& Sim, TDBGrid& Grade, double Base, int Livr
     // The markup with two places beside the prices (declared money, DinheiroSimulacaoEmbalagens); the multiplier as
     // it is.
     Sim["markup"].SetDisplayFormat(QStringLiteral("#,##0.00"));
-    if (Sim.IsEmpty())
+    TitularColunasPagamento(Sim, Grade);
+}
+
+void TitularColunasPagamento(const TDataSet& Precos, TDBGrid& Grade)
+{
+    if (!Precos.Active() || Precos.IsEmpty())
         return; // the columns keep their titles
     for (int n = 1; n <= 8; ++n)
         if (TColumn* c = Grade.ColumnByFieldName(QStringLiteral("preco%1").arg(n)))
-            c->SetTitleCaption(Sim[QStringLiteral("coldes%1").arg(n)].AsString());
+            c->SetTitleCaption(Precos[QStringLiteral("coldes%1").arg(n)].AsString());
 }
 
 void TFormPrecoSimulacao::keyPressEvent(QKeyEvent* event)

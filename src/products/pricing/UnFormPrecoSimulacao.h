@@ -14,11 +14,18 @@ class QAbstractButton;
 
 namespace tavoren {
 
-// Each sales packaging of a product (:2) in a book (:1) priced from a base price (:0): uvedes, uvemult, preco,
-// precounit, markup over the purchase cost, and coldes1..8 / preco1..8 for the eight payment columns.
+// Packagings priced in the eight payment columns: over the rows of `Origem` (a FROM with its WHERE giving lpcod, lpdes,
+// procod, prodes, uvecod, uvedes, uvemult, uvedivunit and estcustocompra) and each packaging's base price `Preco`:
+// those columns, preco, precounit (preco / uvedivunit), markup over the purchase cost (0 without one), and per column
+// k coldes<k> ("C<k> - <average term>", of the first plan of kind 'P' in that column) and preco<k> (preco times the
+// plan's factor, 1 when it is not above 0; empty when no plan stands there), ordered by product and multiplier.
+QString SQLPrecosColunasPagamento(const QString& Preco, const QString& Origem);
+// Each sales packaging of a product (:2) in a book (:1) priced from a base price (:0).
 QString SQLSimulacaoEmbalagens();
 // Its prices, declared money on each query over it.
 QStringList DinheiroSimulacaoEmbalagens();
+// The grid's columns preco1..8 titled after the first row's coldes1..8; with no row the titles stay.
+void TitularColunasPagamento(const TDataSet& Precos, TDBGrid& Grade);
 // Opens `Sim` (over SQLSimulacaoEmbalagens) for the base price, book and product, and titles the grid's eight
 // price columns (preco1..8) after the plans of the first row; with no row the titles stay.
 void AbrirSimulacaoEmbalagens(TQuery& Sim, TDBGrid& Grade, double Base, int Livro, int Produto);

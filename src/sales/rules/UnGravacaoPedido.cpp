@@ -186,18 +186,7 @@ bool TGravacaoPedido::AtenderItens()
                                        "pvipvcod = :3 and pviseq = a.seq"),
                         QVariantList{ListaInteiros(sequencias), ListaNumeros(atendidos), m_empresa, m_pedido});
 
-    ExecutarComando(m_banco,
-                    QStringLiteral("update pv set "
-                                   "pvvltotal = t.pedido + coalesce(pvvlfrete,0), "
-                                   "pvvltotalate = t.atendido + coalesce(pvvlfrete,0), "
-                                   "pvvltotalatecar = t.carga + coalesce(pvvlfrete,0) + coalesce(pvvlseguro,0), "
-                                   "pvvt = t.pedido, pvvtate = t.atendido, pvvtatecar = t.carga "
-                                   "from (select coalesce(sum(pviqtde*coalesce(pvivv,0)),0) as pedido, "
-                                   "coalesce(sum(pviqtdeate*coalesce(pvivv,0)),0) as atendido, "
-                                   "coalesce(sum(pviqtdeatecar*coalesce(pvivv,0)),0) as carga from pvi "
-                                   "where pvipvempparcod = :0 and pvipvcod = :1) t "
-                                   "where pvcod = :2 and pvempparcod = :3"),
-                    QVariantList{m_empresa, m_pedido, m_pedido, m_empresa});
+    RecalcularTotaisPedido(m_banco, m_empresa, m_pedido);
     if (produtos.isEmpty())
         throw EGravacaoPedido("Um Pedido deve ter ao menos um Item lançado.");
     if (!ExisteRegistro(m_banco,
@@ -316,6 +305,35 @@ QString TGravacaoPedido::AtualizarBloqueioESupervisor()
                      : QString();
 }
 
+void RecalcularTotaisPedido(TDatabase& Banco, int Empresa, int Pedido)
+{
+    ExecutarComando(Banco,
+                    QStringLiteral("update pv set "
+                                   "pvvltotal = t.pedido + coalesce(pvvlfrete,0), "
+                                   "pvvltotalate = t.atendido + coalesce(pvvlfrete,0), "
+                                   "pvvltotalatecar = t.carga + coalesce(pvvlfrete,0) + coalesce(pvvlseguro,0), "
+                                   "pvvt = t.pedido, pvvtate = t.atendido, pvvtatecar = t.carga "
+                                   "from (select coalesce(sum(pviqtde*coalesce(pvivv,0)),0) as pedido, "
+                                   "coalesce(sum(pviqtdeate*coalesce(pvivv,0)),0) as atendido, "
+                                   "coalesce(sum(pviqtdeatecar*coalesce(pvivv,0)),0) as carga from pvi "
+                                   "where pvipvempparcod = :0 and pvipvcod = :1) t "
+                                   "where pvcod = :2 and pvempparcod = :3"),
+                    QVariantList{Empresa, Pedido, Pedido, Empresa});
+}
+
+void AtualizarImpostosItensPedido(TDatabase& Banco, int Empresa, int Pedido)
+{
+    ExecutarComando(Banco,
+                    QStringLiteral("update pvi set pvivlst = coalesce((select frrstvlst from f_retornar_st(pvipvempparcod, "
+                                   "c.lp, pviprocod, pviqtde * pvivlven, pviqtde)), 0), pvivlipi = round(pviqtde * pvivlven "
+                                   "* coalesce((select fprindiceipi from f_preco(c.lp, c.rca, c.cli, c.plpg, c.tc, "
+                                   "pviprocod::text, null) where fprprocod = pviprocod and fprembcod = pviuvecod limit 1), "
+                                   "0), 2) from (select f_livro_do_cliente(pvcliparcod, pvempparcod) as lp, pvrcaparcod as "
+                                   "rca, pvcliparcod as cli, pvplpgcod as plpg, pvtccod as tc from pv where pvcod = :0 and "
+                                   "pvempparcod = :1) c where pvipvempparcod = :2 and pvipvcod = :3"),
+                    QVariantList{Pedido, Empresa, Empresa, Pedido});
+}
+
 void AplicarDescontoCabecalho(int Pedido, int Empresa, const QString& Desconto, TDatabase& Banco)
 {
     const QVariantList t = AbrirConsultaValor(Banco,
@@ -337,15 +355,7 @@ void AplicarDescontoCabecalho(int Pedido, int Empresa, const QString& Desconto, 
                     QVariantList{Desconto, Empresa, Pedido, Empresa, Pedido});
     // Each line's tax-substitution and IPI values follow its new sale value (the book, the IPI index of the price
     // row); the first line's rounding below leaves them as computed here.
-    ExecutarComando(Banco,
-                    QStringLiteral("update pvi set pvivlst = coalesce((select frrstvlst from f_retornar_st(pvipvempparcod, "
-                                   "c.lp, pviprocod, pviqtde * pvivlven, pviqtde)), 0), pvivlipi = round(pviqtde * pvivlven "
-                                   "* coalesce((select fprindiceipi from f_preco(c.lp, c.rca, c.cli, c.plpg, c.tc, "
-                                   "pviprocod::text, null) where fprprocod = pviprocod and fprembcod = pviuvecod limit 1), "
-                                   "0), 2) from (select f_livro_do_cliente(pvcliparcod, pvempparcod) as lp, pvrcaparcod as "
-                                   "rca, pvcliparcod as cli, pvplpgcod as plpg, pvtccod as tc from pv where pvcod = :0 and "
-                                   "pvempparcod = :1) c where pvipvempparcod = :2 and pvipvcod = :3"),
-                    QVariantList{Pedido, Empresa, Empresa, Pedido});
+    AtualizarImpostosItensPedido(Banco, Empresa, Pedido);
     // What the lines miss of the net value goes to the first line. The sale values keep the column's four places, so
     // that a save recomputing each total as quantity times sale value finds the same sum.
     ExecutarComando(Banco,

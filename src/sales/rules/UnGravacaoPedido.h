@@ -85,6 +85,13 @@ void AtribuirSupervisorPedido(TDatabase& Banco, int Pedido, int Empresa);
 void FecharStatusAbertoPedido(TDatabase& Banco, int Empresa, int Pedido);
 // The order's freight spread over its lines (f_ratear_frete_pedido).
 void RatearFretePedido(TDatabase& Banco, int Pedido);
+// The order's totals from its lines, in numeric by the server: pvvt, pvvtate and pvvtatecar the lines' ordered,
+// attended and loaded quantities times pvivv; pvvltotal and pvvltotalate those plus the freight, pvvltotalatecar
+// plus the freight and the insurance.
+void RecalcularTotaisPedido(TDatabase& Banco, int Empresa, int Pedido);
+// Each line's tax-substitution (f_retornar_st) and IPI values following its sale value (pvivlven), in the client's
+// book in the company, the IPI index of its price row.
+void AtualizarImpostosItensPedido(TDatabase& Banco, int Empresa, int Pedido);
 // The client's latest order (cli.cliultpvcod).
 void GravarUltimoPedidoCliente(TDatabase& Banco, int Cliente, int Pedido);
 // The automatic block (a returned cheque, an overdue installment) switched on for the client (cli.clibloqauto "S"),

@@ -12,54 +12,20 @@ namespace tavoren {
 
 namespace {
 
-// The channels whose column-price tables exist (migration 0165); their names are the only table names built here.
-const QStringList& canaisComTabela()
-{
-    static const QStringList canais{QStringLiteral("TL"), QStringLiteral("OP"), QStringLiteral("BL"),
-                                    QStringLiteral("FV"), QStringLiteral("AV")};
-    return canais;
-}
-
 // The packaging of a product in the logged-in company: packagings are shared by the companies; one of the older
 // per-company layout counts only in its company.
 const char* const kEmbalagemEmpresa = "coalesce(uveestempparcod, cast(:0 as integer)) = cast(:0 as integer)";
 
 } // namespace
 
-bool CanalComTabelaPreco(const QString& Canal)
-{
-    return canaisComTabela().contains(Canal);
-}
-
 QString ObterTabelaPrecoCanal(const QString& Canal, int Cliente)
 {
     if (!CanalComTabelaPreco(Canal))
         return QString();
-    const bool naoContribuinte =
-        AbrirConsultaValor(QStringLiteral("select clicontricms from cli where cliparcod =:0"), Cliente).toString()
-        == QLatin1String("N");
-    return QStringLiteral("tp_") + Canal.toLower() + (naoContribuinte ? QStringLiteral("_ncontr") : QString());
-}
-
-bool TabelaPrecoCanalValida(const QString& Tabela)
-{
-    for (const QString& canal : canaisComTabela()) {
-        const QString base = QStringLiteral("tp_") + canal.toLower();
-        if (Tabela == base || Tabela == base + QStringLiteral("_ncontr"))
-            return true;
-    }
-    return false;
-}
-
-QString ObterColunaPrecoTabela(const QString& Tabela, int Coluna)
-{
-    if (Coluna < 0 || !TabelaPrecoCanalValida(Tabela))
-        return QString();
-    const QString coluna = QStringLiteral("tp_cl_") + QString::number(Coluna);
-    const bool existe = ExisteRegistro(QStringLiteral("select 1 from pg_attribute where attrelid = to_regclass(:0) and "
-                                                      "attname = :1 and attnum > 0 and not attisdropped"),
-                                       QVariantList{Tabela, coluna});
-    return existe ? coluna : QString();
+    return TabelaPrecoCanal(Canal, AbrirConsultaValor(QStringLiteral("select clicontricms from cli where cliparcod =:0"),
+                                                      Cliente)
+                                           .toString()
+                                       == QLatin1String("N"));
 }
 
 QString ColunaPrecoCanal(const QString& Canal)

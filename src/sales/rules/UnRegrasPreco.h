@@ -10,6 +10,7 @@
 // when the table has it: anything else prices 0. Every value of a statement is bound. See docs/orderrules.md.
 
 #include "framework/data/ComandoSQL.h"
+#include "products/policies/UnTabelasPrecoCanal.h"
 
 #include <QString>
 
@@ -17,15 +18,9 @@ namespace tavoren {
 
 class TDataSet;
 
-// The channels that have a column-price table.
-bool CanalComTabelaPreco(const QString& Canal);
-// The column-price table of a channel for a client: "tp_<channel>" in lower case, with "_ncontr" when the client's
-// clicontricms is "N"; '' for a channel that has none.
+// The column-price table of a channel for a client (TabelaPrecoCanal): "tp_<channel>" in lower case, with "_ncontr"
+// when the client's clicontricms is "N"; '' for a channel that has none.
 QString ObterTabelaPrecoCanal(const QString& Canal, int Cliente);
-// True for the name of a channel column-price table (the only table names the rules write into SQL).
-bool TabelaPrecoCanalValida(const QString& Tabela);
-// "tp_cl_<n>" when the table has that price column; '' when it has not (or the table is not a channel's).
-QString ObterColunaPrecoTabela(const QString& Tabela, int Coluna);
 // The channel's price of the stock unit in tabelas_preco: tp_preco_venda_telem on "TL", tp_preco_venda_balcao on
 // any other channel.
 QString ColunaPrecoCanal(const QString& Canal);
