@@ -148,6 +148,45 @@ language sql stable as $$
      where precodisp = 'S'
 $$;
 
+-- The price checker's answer (TFormConsultaPrecoProduto): the base prices, in each company's default book, of the
+-- packaging whose bar code is p_codigo; when no packaging carries it, of the packagings of the products whose code,
+-- reference or description matches p_padrao (the typed text escaped for LIKE between two '%'), case ignored. At most
+-- 50 rows, in no stated order. PL/pgSQL keeps the two statements' plans for the session: a scan plans nothing.
+create or replace function f_consulta_preco_produto(p_codigo text, p_padrao text)
+returns table (procod integer, proref varchar, prodes varchar, prodesreduzida varchar, uvecodbar varchar,
+               uvedes varchar, uveun varchar, uvemult numeric, uvedispven varchar, vlbase numeric, vlunit numeric)
+language plpgsql stable as $$
+begin
+    return query
+    select p.procod, p.proref::varchar, p.prodes::varchar, p.prodesreduzida::varchar, u.uvecodbar::varchar,
+           u.uvedes::varchar, u.uveun::varchar, u.uvemult, u.uvedispven::varchar, b.fprbasevl1,
+           b.fprbasevl1 / coalesce(nullif(u.uvemult, 0), 1)
+      from uve u
+      join f_preco_base() b on b.fprbaseembcod = u.uvecod
+      join lp on lp.lpcod = b.fprbaselpcod
+      join conf on conf.confempparcod = lp.lpempparcod and conf.conflpcod = b.fprbaselpcod
+      join pro p on p.procod = b.fprbaseprocod
+     where u.uvecodbar = p_codigo
+     limit 50;
+    if found then
+        return;
+    end if;
+    return query
+    select p.procod, p.proref::varchar, p.prodes::varchar, p.prodesreduzida::varchar, u.uvecodbar::varchar,
+           u.uvedes::varchar, u.uveun::varchar, u.uvemult, u.uvedispven::varchar, b.fprbasevl1,
+           b.fprbasevl1 / coalesce(nullif(u.uvemult, 0), 1)
+      from f_preco_base() b
+      join lp on lp.lpcod = b.fprbaselpcod
+      join conf on conf.confempparcod = lp.lpempparcod and conf.conflpcod = b.fprbaselpcod
+      join pro p on p.procod = b.fprbaseprocod
+      join uve u on u.uveprocod = p.procod and u.uvecod = b.fprbaseembcod
+     where p.procod in (select x.procod from pro x
+                         where cast(x.procod as text) like p_padrao or x.proref ilike p_padrao
+                            or x.prodes ilike p_padrao)
+     limit 50;
+end;
+$$;
+
 -- The book a client buys from, 0 when none. In a company: the client's book in that company (clilp), else the
 -- client's own book, else its locality's (each only when the book belongs to that company or to none), else the
 -- company's default book. Without a company: the client's own book, else its locality's.

@@ -15,7 +15,7 @@ TBuscaIncrementalGrade::TBuscaIncrementalGrade(TDBGrid* Grade, TQuery& Consulta,
     if (m_opcoes.EntrarSelecionaColuna)
         Grade->OnColEnter = [this](TDBGrid& g) {
             if (g.SelectedIndex() != m_coluna)
-                Buscar(g.SelectedIndex());
+                SelecionarColuna(g.SelectedIndex());
         };
 }
 
@@ -59,7 +59,7 @@ void TBuscaIncrementalGrade::SelecionarColuna(int Coluna)
     try {
         if (Buscar(Coluna))
             Reabrir(QStringLiteral("%"));
-        if (m_grade)
+        if (m_grade && m_grade->SelectedIndex() != Coluna)
             m_grade->SetSelectedIndex(Coluna);
     } catch (const std::exception& e) {
         TratarExcecaoAplicacao(m_grade, e);

@@ -180,7 +180,23 @@ void TGridCustomizado::BuscarRegistroColuna(TField* Campo)
     if (!PerguntarTexto(TituloBusca, QStringLiteral("Informe (o/a) ") + Campo->DisplayLabel() + QStringLiteral("."),
                         valor))
         return;
-    if (!Campo->DataSet().Locate(Campo->FieldName(), valor, loCaseInsensitive | loPartialKey))
+    TDataSet& ds = Campo->DataSet();
+    bool achou = false;
+    if (Campo->IsText()) {
+        achou = ds.Locate(Campo->FieldName(), valor, loCaseInsensitive | loPartialKey);
+    } else {
+        // A number or a date is found by the start of its text, as typed ("12" finds 12,50).
+        const TBookmark posicao = ds.GetBookmark();
+        {
+            ControlesDesligados desligados(ds);
+            for (ds.First(); !ds.Eof(); ds.Next())
+                if ((achou = Campo->AsString().startsWith(valor.trimmed(), Qt::CaseInsensitive)))
+                    break;
+        }
+        if (!achou && ds.BookmarkValid(posicao))
+            ds.GotoBookmark(posicao);
+    }
+    if (!achou)
         MostrarMensagem(MensagemNaoEncontrado, tmInformacao);
 }
 

@@ -35,7 +35,8 @@ public:
     // Asks a value and writes it into the selected column's field of every row (screens call it on F9).
     void AtribuirValorColuna();
     void ZerarTotais();
-    // Asks the start of a value and goes to the first row whose field starts with it (case ignored).
+    // Asks the start of a value and goes to the first row whose field starts with it (case ignored; a number or
+    // a date by the start of its text).
     void BuscarRegistroColuna(TField* Campo);
 
     bool MarcacaoAtiva() const { return m_marcacao; }

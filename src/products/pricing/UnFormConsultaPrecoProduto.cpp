@@ -9,23 +9,10 @@
 
 namespace tavoren {
 
-namespace {
-
-// The price rows of the packagings that `%1` finds, each in its company's default book.
-const char* const kSQLPrecoPro =
-    "select procod, proref, prodes, prodesreduzida, uvecodbar, uvedes, uveun, uvemult, uvedispven, "
-    "fprbasevl1 as vlbase, fprbasevl1 / coalesce(nullif(uvemult, 0), 1) as vlunit "
-    "from f_preco_base() b "
-    "join lp on lpcod = b.fprbaselpcod "
-    "join conf on confempparcod = lpempparcod and conflpcod = b.fprbaselpcod "
-    "join pro on procod = b.fprbaseprocod "
-    "join uve on uveprocod = procod and uvecod = b.fprbaseembcod "
-    "where %1 limit 50";
-
-} // namespace
 
 TFormConsultaPrecoProduto::TFormConsultaPrecoProduto(QWidget* parent)
-    : TFormBase(parent), DsPrecoPro(&QueryPrecoPro, false), Tela(this)
+    : TFormBase(parent), QueryPrecoPro("select * from f_consulta_preco_produto(:0, :1)"),
+      DsPrecoPro(&QueryPrecoPro, false), Tela(this)
 {
     setObjectName("FormConsultaPrecoProduto");
     setWindowTitle(QStringLiteral("Consulta de Preço por Produto [v17.08.28.01]"));
@@ -43,19 +30,12 @@ bool TFormConsultaPrecoProduto::Pesquisar()
     EditParametro->clear();
     if (texto.isEmpty())
         return false;
-    const auto abrir = [this](const char* condicao, const QVariantList& valores) {
-        QueryPrecoPro.Close();
-        QueryPrecoPro.SetSQL(QString::fromLatin1(kSQLPrecoPro).arg(QLatin1String(condicao)));
-        QueryPrecoPro.SetParams(valores);
-        AbrirDataSet(QueryPrecoPro);
-        return !QueryPrecoPro.IsEmpty();
-    };
     // A scan: the packaging of that bar code; otherwise the products whose code, reference or description holds the
-    // text (so "12" finds 120).
-    if (!abrir("uvecodbar = :codbar", {texto})
-        && !abrir("procod in (select procod from pro where cast(procod as text) like :padrao or proref ilike :padrao "
-                  "or prodes ilike :padrao)",
-                  {QStringLiteral("%") + EscaparLike(texto) + QStringLiteral("%")})) {
+    // text (so "12" finds 120): one call of the database's answer (f_consulta_preco_produto).
+    QueryPrecoPro.Close();
+    QueryPrecoPro.SetParams(QVariantList{texto, QStringLiteral("%") + EscaparLike(texto) + QStringLiteral("%")});
+    AbrirDataSet(QueryPrecoPro);
+    if (QueryPrecoPro.IsEmpty()) {
         QueryPrecoPro.Close();
         MostrarMensagem(QStringLiteral("Produto não cadastrado."), tmAdvertencia);
         return false;

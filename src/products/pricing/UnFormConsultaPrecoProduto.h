@@ -3,11 +3,12 @@
 // window where a bar code is scanned, or a product's code, reference or description typed, and the product's short
 // description, packaging and unit price in its company's default book are shown in large type.
 //
-// A scan is answered through the packagings' bar code index: the packaging whose uvecodbar equals the text is the
-// row shown. Only when no packaging carries that code is the text looked for inside the product codes, references
-// and descriptions (their trigram indexes, migration 0870), at most 50 rows; the first is shown. Every company's
-// default book takes part (f_preco_base, restricted to the packagings found, never evaluated whole). The text is
-// bound, escaped for LIKE.
+// One call of the database's answer f_consulta_preco_produto (db/functions/preco.sql), the text bound as it stands
+// and escaped for LIKE: a scan is answered through the packagings' bar code index, the packaging whose uvecodbar
+// equals the text being the row shown; only when no packaging carries that code is the text looked for inside the
+// product codes, references and descriptions (their trigram indexes, migration 0870). At most 50 rows; the first is
+// shown. Every company's default book takes part (f_preco_base, restricted to the packagings found, never evaluated
+// whole), and the function keeps its plans for the session, so a scan costs the server no planning.
 
 #include "framework/data/DataSet.h"
 #include "framework/widgets/ConstrutorTela.h"
