@@ -402,7 +402,8 @@ void TDBGrid::DefaultDrawColumnCell(QPainter& Canvas, const QRect& Rect, int Row
     fn.setBold(Column.FontBold() || Negrito);
     Canvas.setFont(fn);
     Canvas.setPen(fonte);
-    const QString texto = ds->RecordDisplayText(Row, f->Index());
+    // What the model shows: a money column as money, whatever its field's own format.
+    const QString texto = m_modelo->index(Row, Column.Index()).data(Qt::DisplayRole).toString();
     const QRect area = Rect.adjusted(2, 0, -2, 0);
     Canvas.drawText(area, int((f->IsNumeric() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter), texto);
 }

@@ -1,5 +1,6 @@
 #include "UnFormConsultaPreco.h"
 
+#include "UnPartesListasPreco.h"
 #include "framework/search/CatalogoLookups.h"
 
 #include <QCheckBox>
@@ -11,16 +12,11 @@ const TDeclaracaoTela& DeclaracaoFormConsultaPreco()
 {
     using F = TFormConsultaPreco;
     using namespace Lookups;
-    static const TDeclaracaoTela d{
+    static const TDeclaracaoTela d = TDeclaracaoTela::Juntar({{
         Tela("FormConsultaPreco", "Cotação de Preço").Dimensoes(1200, 680).Margens(4),
         Faixa("PanelTitulo", "CONSULTA DE PREÇOS [v16.09.29.01]"), Linha(),
-        Painel("PanelBarra"),
-          Botao("bbSel", "Selecionar").LarguraMinima(80).AoClicar(&F::bbSelClick),
-          Botao("ToolButton1", "Exportar").LarguraMinima(70).AoClicar(&F::ToolButton1Click),
-          Botao("tbAjuda", "A&juda").LarguraMinima(60),
-          Botao("tbSair", "Sair").LarguraMinima(60).AoClicar(&F::tbSairClick),
-          Espaco(),
-        Fim(), Linha(),
+        },
+        BarraListaPreco<F>(), {
         Grupo("GroupBoxLivro", "Livro Base"),
           Edit("EditLP").LarguraMaxima(80).Em(&F::EditLP).Lookup(LivroPreco, "bbLP", {{"EditLPDes", 3}}),
         Fim(), Linha(),
@@ -50,7 +46,7 @@ const TDeclaracaoTela& DeclaracaoFormConsultaPreco()
                {"preco6", "Preço 6", 75, ColunaDinheiro}, {"preco7", "Preço 7", 75, ColunaDinheiro},
                {"preco8", "Preço 8", 75, ColunaDinheiro}})
             .Em(&F::DBGridPrecos).Esticada(),
-    };
+    }});
     return d;
 }
 

@@ -49,6 +49,8 @@ TFormListaPrecoProduto::TFormListaPrecoProduto(QWidget* parent)
     m_exibeCodigoBarras = Exibir("conf_exibe_ean_tabela_preco");
     m_exibeIPI = Exibir("conf_exibe_ipi_tabela_preco");
     TCompCtrl::Create(EditParametro);
+    // Enter in the search field is the search, not a move to the next field.
+    EditParametro->setProperty("EnterComoTab", false);
     TEventosControle::De(EditParametro)->OnKeyPress = [this](QWidget* w, QChar& k) { EditParametroKeyPress(w, k); };
     Busca = new TBuscaIncrementalGrade(DBGridPreco, QueryListaPreco, StatusBar1);
 }
@@ -87,23 +89,13 @@ void TFormListaPrecoProduto::EditParametroKeyPress(QWidget*, QChar& Key)
     if (Key == QChar(13)) {
         Key = QChar();
         AtualizarLista();
-        return;
     }
-    Key = Key.toUpper();
 }
 
 void TFormListaPrecoProduto::rgEstoqueClick()
 {
     if (Busca) // not while the screen is built
         AtualizarLista();
-}
-
-void TFormListaPrecoProduto::FormKeyPress(QChar& Key)
-{
-    // Enter in the search field refreshes the list instead of moving on.
-    if (focusWidget() == EditParametro)
-        return;
-    TFormBase::FormKeyPress(Key);
 }
 
 } // namespace tavoren

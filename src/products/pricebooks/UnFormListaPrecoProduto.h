@@ -34,7 +34,6 @@ public:
 
     void EditParametroKeyPress(QWidget* Sender, QChar& Key);
     void rgEstoqueClick();
-    void FormKeyPress(QChar& Key) override;
 
 private:
     // The company's settings (null read as "S"): the barcode and the IPI rate columns shown.

@@ -20,6 +20,8 @@ TFormConsultaPrecoProduto::TFormConsultaPrecoProduto(QWidget* parent)
     QueryPrecoPro.SetFieldDefs(DeclaracaoFormConsultaPrecoProduto().Campos(QStringLiteral("preco")));
     Tela.Construir(AreaCliente(), DeclaracaoFormConsultaPrecoProduto(), {{"preco", &DsPrecoPro}});
     TCompCtrl::Create(EditParametro);
+    // Enter in the search field is the search, not a move to the next field.
+    EditParametro->setProperty("EnterComoTab", false);
     TEventosControle::De(EditParametro)->OnKeyPress = [this](QWidget* w, QChar& k) { EditParametroKeyPress(w, k); };
     setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -49,17 +51,7 @@ void TFormConsultaPrecoProduto::EditParametroKeyPress(QWidget*, QChar& Key)
     if (Key == QChar(13)) {
         Key = QChar();
         Pesquisar();
-        return;
     }
-    Key = Key.toUpper();
-}
-
-void TFormConsultaPrecoProduto::FormKeyPress(QChar& Key)
-{
-    // The search field takes Enter itself: the focus stays there for the next scan.
-    if (focusWidget() == EditParametro)
-        return;
-    TFormBase::FormKeyPress(Key);
 }
 
 } // namespace tavoren

@@ -33,7 +33,6 @@ public:
     bool Pesquisar();
 
     void EditParametroKeyPress(QWidget* Sender, QChar& Key);
-    void FormKeyPress(QChar& Key) override;
 };
 
 const TDeclaracaoTela& DeclaracaoFormConsultaPrecoProduto();
