@@ -9,7 +9,7 @@ const TDeclaracaoTela& DeclaracaoFormAtuPre()
     using F = TFormAtuPre;
     static const TDeclaracaoTela d{
         Tela("FormAtuPre", "Atualização de Preços").Dimensoes(560, 200).Margens(4),
-        Faixa("PanelTitulo", "Atualização de preços"), Linha(),
+        Faixa("PanelTitulo", "Atualização de preços").Colunas(4), Linha(),
         Painel("PanelBarra"),
           Botao("tbAtualizar", "&Atualizar").LarguraMinima(80)
               .Dica("Atualiza Valores de Venda (Força de Vendas e Telemarketing)").AoClicar(&F::tbAtualizarClick),

@@ -21,7 +21,7 @@ const TDeclaracaoTela& DeclaracaoFormConsultaPreco()
           Edit("EditLP").LarguraMaxima(80).Em(&F::EditLP).Lookup(LivroPreco, "bbLP", {{"EditLPDes", 3}}),
         Fim(), Linha(),
         Grupo("GroupBoxFiltros", "Filtros"),
-          Edit("EditFornCod", "Fornecedor").Lookup(Fornecedor, "bbForn", {{"EditFornDes", 3}}), Linha(),
+          Edit("EditFornCod", "Fornecedor").LarguraMaxima(90).Lookup(Fornecedor, "bbForn", {{"EditFornDes", 3}}), Linha(),
           Grupo("GroupBoxDepartamentalizacao", "Departamentalização").Colunas(6),
             Edit("EditDep", "Departamento").LarguraMaxima(70), Botao("bbDep", "..."), Descricao("EditDepDes"),
             Edit("EditSec", "Seção").LarguraMaxima(70), Botao("bbSec", "..."), Descricao("EditSecpDes"), Linha(),
@@ -29,9 +29,9 @@ const TDeclaracaoTela& DeclaracaoFormConsultaPreco()
             Edit("EditSubCat", "Subcategoria").LarguraMaxima(70), Botao("bbSubCat", "..."),
             Descricao("EditSubcatDes"),
           Fim(), Linha(),
-          Edit("EditMarcasCod", "Marcas").Lookup(Marca, "bbMarcas", {{"EditMarcasDes", 3}}), Linha(),
-          Edit("EditFam", "Família").Lookup(Familia, "bbFam", {{"EditFamDes", 3}}), Linha(),
-          Edit("EditProCod", "Produto")
+          Edit("EditMarcasCod", "Marcas").LarguraMaxima(90).Lookup(Marca, "bbMarcas", {{"EditMarcasDes", 3}}), Linha(),
+          Edit("EditFam", "Família").LarguraMaxima(90).Lookup(Familia, "bbFam", {{"EditFamDes", 3}}), Linha(),
+          Edit("EditProCod", "Produto").LarguraMaxima(90)
               .Lookup(ProdutoEmbalagemPrincipalEmpresa, "bbPro", {{"EditProDes", 2}, {"EditEmbDes"}, {"Edit1"}}),
           Linha(),
           Combo("cbEstoque", "", "Estoque").Itens({"Todos", "Com Estoque", "Sem Estoque"}).Em(&F::cbEstoque),
