@@ -7,8 +7,6 @@
 #include "framework/data/Sessao.h"
 #include "sales/rules/UnAtualizacaoPrecoPedido.h"
 
-#include <algorithm>
-#include <chrono>
 
 using namespace tavoren;
 
@@ -61,10 +59,9 @@ double Medir(int pedidos)
         codigos << p;
     TAtualizacaoPrecoPedido atualizacao(1);
     dbkuo().StartTransaction();
-    using Relogio = std::chrono::steady_clock;
-    const auto inicio = Relogio::now();
+    const auto inicio = bench::Relogio::now();
     const TResultadoAtualizacaoPreco r = atualizacao.Atualizar(codigos);
-    const double ms = std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+    const double ms = bench::Ms(inicio);
     dbkuo().Rollback();
     if (r.Atualizados.size() != pedidos)
         throw std::runtime_error("orders left as they were");
@@ -84,11 +81,7 @@ void BM_AtualizacaoPrecoPedido(benchmark::State& state)
             muitos.push_back(Medir(kMuitos));
         }
     }
-    const auto mediana = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    const double p = mediana(poucos), m = mediana(muitos);
+    const double p = bench::Mediana(poucos), m = bench::Mediana(muitos);
     state.counters["ms_100"] = p;
     state.counters["ms_1000"] = m;
     state.counters["ms_pedido_100"] = p / kPoucos;

@@ -10,7 +10,6 @@
 
 #include <QLineEdit>
 
-#include <chrono>
 #include <random>
 
 using namespace tavoren;
@@ -62,7 +61,6 @@ void BM_ConsultaPrecoProduto(benchmark::State& state)
     }
     auto* tela = new TFormConsultaPrecoProduto;
     TQuery bare(QStringLiteral("select uvecod from uve where uvecodbar = :0"));
-    using Relogio = std::chrono::steady_clock;
     double scan = 0, select = 0;
     for (auto _ : state) {
         // The scan's plan, and a warm-up of both.
@@ -77,20 +75,20 @@ void BM_ConsultaPrecoProduto(benchmark::State& state)
             tela->EditParametro->setText(c);
             tela->Pesquisar();
         }
-        auto inicio = Relogio::now();
+        auto inicio = bench::Relogio::now();
         for (const QString& c : codigos) {
             tela->EditParametro->setText(c);
             if (!tela->Pesquisar())
                 throw std::runtime_error("no price for " + c.toStdString());
         }
-        scan = std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count() / kVezes;
-        inicio = Relogio::now();
+        scan = bench::Ms(inicio) / kVezes;
+        inicio = bench::Relogio::now();
         for (const QString& c : codigos) {
             bare.Open(c);
             if (bare.IsEmpty())
                 throw std::runtime_error("no packaging for " + c.toStdString());
         }
-        select = std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count() / kVezes;
+        select = bench::Ms(inicio) / kVezes;
     }
     delete tela;
     state.counters["ms_scan"] = scan;
