@@ -52,9 +52,10 @@ bool Excecao(const QWidget* tela, const QString& nome)
 }
 
 // Money as the clerk reads it: thousands grouped, its cents; a unit value its four places.
+// The currency sign may stand before the amount, as the price checker shows it.
 bool NaForma(const QString& texto)
 {
-    static const QRegularExpression forma(QStringLiteral("^1\\.234,50(00)?$"));
+    static const QRegularExpression forma(QStringLiteral("^(R\\$ )?1\\.234,50(00)?$"));
     return forma.match(texto).hasMatch();
 }
 

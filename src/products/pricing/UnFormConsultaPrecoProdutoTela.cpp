@@ -20,7 +20,7 @@ const TDeclaracaoTela& DeclaracaoFormConsultaPrecoProduto()
         Campo("DBEditUveDes", "uvedes").SomenteLeitura().Estilo(kGrande), Linha(),
         Grupo("GroupBoxPreco", ""),
           Rotulo("Label4", "Preço Unit.:").Estilo(kGrande),
-          Campo("DBEditPreco", "vlunit").Exibicao("R$ #,##0.00").SomenteLeitura().Estilo(kGrande).Colunas(3),
+          Campo("DBEditPreco", "vlunit").Dinheiro().Exibicao("R$ #,##0.00").SomenteLeitura().Estilo(kGrande).Colunas(3),
         Fim(),
         Esticar(),
     };
