@@ -15,6 +15,7 @@
 #include "finance/receivables/UnFormCRecebCad.h"
 #include "finance/receivables/UnFormEstAnt.h"
 #include "finance/receivables/UnFormRenDocCReceb.h"
+#include "finance/registers/UnFormConfConta.h"
 #include "finance/settlement/UnFormBaiEst.h"
 #include "finance/settlement/UnFormBaiRC.h"
 #include "finance/settlement/UnFormHistDoc.h"
@@ -43,6 +44,7 @@ void InstalarTelasFinanceiro()
     RegistrarClasseTela(QStringLiteral("TFormEstAnt"), [] { return new TFormEstAnt; });
     RegistrarClasseTela(QStringLiteral("TFormHistDoc"), [] { return new TFormHistDoc(0); });
     RegistrarClasseTela(QStringLiteral("TFormFolhaPagamento"), [] { return new TFormFolhaPagamento; });
+    RegistrarClasseTela(QStringLiteral("TFormConfConta"), [] { return new TFormConfConta; });
     RegistrarClasseTela(QStringLiteral("TFormFolhaPagamentoCompleta"), [] { return new TFormFolhaPagamentoCompleta; });
     DefinirFabricaHistoricoDocumento(
         [](const QVariant& documento) { return std::make_unique<TFormHistDoc>(documento.toInt()); });
