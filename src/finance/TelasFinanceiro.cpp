@@ -3,6 +3,7 @@
 #include "finance/cash/TelasCaixa.h"
 
 #include "finance/cash/UnFormCx.h"
+#include "finance/cheques/UnFormDevDoc.h"
 #include "finance/payables/UnCPRPag.h"
 #include "finance/payables/UnFormCpagAprov.h"
 #include "finance/payables/UnFormRenDocCPag.h"
@@ -44,6 +45,7 @@ void InstalarTelasFinanceiro()
     RegistrarClasseTela(QStringLiteral("TFormEstAnt"), [] { return new TFormEstAnt; });
     RegistrarClasseTela(QStringLiteral("TFormHistDoc"), [] { return new TFormHistDoc(0); });
     RegistrarClasseTela(QStringLiteral("TFormFolhaPagamento"), [] { return new TFormFolhaPagamento; });
+    RegistrarClasseTela(QStringLiteral("TFormDevDoc"), [] { return new TFormDevDoc; });
     RegistrarClasseTela(QStringLiteral("TFormConfConta"), [] { return new TFormConfConta; });
     RegistrarClasseTela(QStringLiteral("TFormFolhaPagamentoCompleta"), [] { return new TFormFolhaPagamentoCompleta; });
     DefinirFabricaHistoricoDocumento(

@@ -363,6 +363,9 @@ const TLookup CentroCustoNivelMaximo({.Origem = "centro_custo", .Chave = {"cc_id
 const TLookup Zona({.Origem = "zona", .Chave = {"zonacod", "Codigo"}, .Descricoes = {{"zonades", "Descricao"}}});
 const TLookup CategoriaComissao({.Origem = "cr", .Chave = "crcod", .Descricoes = {{"crdes", "descricao"}}});
 const TLookup Banco({.Origem = "ban", .Chave = "bancod", .Descricoes = {"bandes"}});
+const TLookup TipoDevolucaoCheque({.Origem = "tdvch", .Chave = {"tdvchcod", "Código"},
+                                   .Descricoes = {{"tdvchdes", "Descrição"}}, .Listagem = {{"tdvchmotivo", "Motivo"}},
+                                   .Busca = 0});
 const TLookup ProtecaoCredito({.Origem = "pcred", .Chave = "pcredcod", .Descricoes = {"pcreddes"}});
 const TLookup Beneficio({.Origem = "benef", .Chave = {"benefcod", "Codigo"}, .Descricoes = {{"benefdes", "Descricao"}}});
 const TLookup RegimeTributario({.Origem = "regtrib", .Chave = "regtribcod", .Descricoes = {"regtribdes"}});

@@ -188,6 +188,7 @@ extern const TLookup CentroCustoNivelMaximo; // cost centres of the company's de
 extern const TLookup Zona;
 extern const TLookup CategoriaComissao;
 extern const TLookup Banco;
+extern const TLookup TipoDevolucaoCheque;   // reasons a cheque comes back (alíneas), by code
 extern const TLookup ProtecaoCredito;
 extern const TLookup Beneficio;
 extern const TLookup RegimeTributario;
