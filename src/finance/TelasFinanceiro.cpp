@@ -20,6 +20,7 @@
 #include "finance/settlement/UnFormBaiEst.h"
 #include "finance/settlement/UnFormBaiRC.h"
 #include "finance/settlement/UnFormHistDoc.h"
+#include "finance/vouchers/UnFormLancVale.h"
 #include "framework/dispatch/UnTelas.h"
 #include "framework/widgets/EventosSistema.h"
 
@@ -46,6 +47,7 @@ void InstalarTelasFinanceiro()
     RegistrarClasseTela(QStringLiteral("TFormHistDoc"), [] { return new TFormHistDoc(0); });
     RegistrarClasseTela(QStringLiteral("TFormFolhaPagamento"), [] { return new TFormFolhaPagamento; });
     RegistrarClasseTela(QStringLiteral("TFormDevDoc"), [] { return new TFormDevDoc; });
+    RegistrarClasseTela(QStringLiteral("TFormLancVale"), [] { return new TFormLancVale; });
     RegistrarClasseTela(QStringLiteral("TFormConfConta"), [] { return new TFormConfConta; });
     RegistrarClasseTela(QStringLiteral("TFormFolhaPagamentoCompleta"), [] { return new TFormFolhaPagamentoCompleta; });
     DefinirFabricaHistoricoDocumento(

@@ -187,6 +187,8 @@ int GerarTituloParcela(TDatabase& Banco, const TTituloParcela& T)
                  {QStringLiteral("doc_cc_id"), T.CentroCusto},
                  {QStringLiteral("docrcaparcod"), T.Vendedor},
                  {QStringLiteral("docparc"), T.Rotulo}};
+    if (!T.Vale.isEmpty())
+        t.Colunas.insert(QStringLiteral("doc_vale"), T.Vale);
     return LancarTitulo(Banco, t);
 }
 

@@ -38,6 +38,7 @@ struct TTituloParcela {
     int TipoCobranca = 0, Parceiro = 0, Carteira = 0, ContaFinanceira = 0;
     QVariant CentroCusto, Vendedor;  // NULL when none
     QString Observacao, Documento, Rotulo; // cprobs, cprdocnum as text, cprpgparc
+    QString Vale;                    // doc_vale, a voucher's party group ("FUN", "RCA", "MOT"); empty: none
 };
 int GerarTituloParcela(TDatabase& Banco, const TTituloParcela& T);
 

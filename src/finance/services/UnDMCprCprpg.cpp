@@ -126,6 +126,10 @@ void TDMCprCprpg::NovaConta(TDataSet& d)
 
 void TDMCprCprpg::AntesEditarConta(TDataSet& d)
 {
+    if (VerificarEdicao) {
+        VerificarEdicao(d);
+        return;
+    }
     if (ExisteRegistro(QStringLiteral("select 1 from cde join doc on docempparcod = cdecprpgcprempparcod and doccod = "
                                       "cdedoccod where cdecprpgcprcod = :0 and cdecprpgcprempparcod = :1 and docsta in "
                                       "('BA','LA')"),
@@ -185,8 +189,9 @@ void TDMCprCprpg::AntesGravarConta(TDataSet& d)
                                      "parcelas.\r\nElas devem começar com 1 e ir aumentando de uma em uma.");
     const bool inserindo = d.State() == TDataSetState::dsInsert;
     const int empresa = d[u"cprempparcod"].AsInteger();
-    // An entry without a document (a payroll's, one per employee and item) is no copy of another.
-    if (inserindo && !d[u"cprdocnum"].IsNull()
+    // An entry without a document (a payroll's, one per employee and item; a voucher's, document 0) is no copy of
+    // another.
+    if (inserindo && !d[u"cprdocnum"].IsNull() && d[u"cprdocnum"].AsInteger() != 0
         && ExisteRegistro(QStringLiteral("select 1 from cpr where cprempparcod = :0 and cprdocnum is not distinct from "
                                          ":1 and cprdocserie is not distinct from :2 and cprparcod is not distinct from "
                                          ":3 and cprvt = :4 and exists (select 1 from cprpg where cprpgcprempparcod = "

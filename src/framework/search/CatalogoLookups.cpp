@@ -360,6 +360,26 @@ const TLookup CentroCustoAnalitico({.Origem = "centro_custo", .Chave = {"cc_id",
 const TLookup CentroCustoNivelMaximo({.Origem = "centro_custo", .Chave = {"cc_id", "codigo"},
                                       .Descricoes = {{"cc_descricao", "descricao"}}, .Condicao = "cc_nivel = :1",
                                       .Valores = ValoresNivelCentroCusto});
+const TLookup ContaVale(
+    {.Origem = "conta left join grupo_conta on gc_id = conta_gc_id", .Chave = {"conta_id", "ID"},
+     .Descricoes = {{"conta_descricao || coalesce(' (' || gc_descricao || ')', '') || ' - Debito'", "Descrição"}},
+     .Condicao = "conta_status <> 'I' and contaclassif in ('DESPESA_VENDA', 'FUNCIONARIO') and conta_tipo not in "
+                 "('R', 'E')",
+     .Listagem = {{"conta_codigo", "Codigo"}, {"gc_descricao", "Descricao_Grupo"}, {"gc_codigo", "Codigo_Grupo"}}});
+const TLookup TipoCobrancaVale(
+    {.Origem = "tc", .Chave = {"tccod", "Codigo"}, .Descricoes = {{"tcdes", "Descricao"}}, .Condicao = "tctdoc = 'VL'",
+     .Listagem = {{"cast(case when tcbaidoc = 'S' then 'BAIXA AUTOMATICA' else '-' end as char(20))", "tipo_Baixa"},
+                  {"cast(case when tclancx = 'S' then 'LANC NO CAIXA' else '-' end as char(20))", "Tipo_Lanc_Caixa"}}});
+const TLookup ParceiroVale(
+    {.Origem = "par", .Chave = {"parcod", "Codigo"}, .Descricoes = {{"pardes", "Razão"}},
+     .Condicao = "parsit = 'A' and case cast(:1 as text) when 'FUN' then exists (select 1 from fun where funparcod = "
+                 "parcod) when 'RCA' then exists (select 1 from rca where rcaparcod = parcod) when 'MOT' then exists "
+                 "(select 1 from mot where motparcod = parcod) else exists (select 1 from fun where funparcod = parcod) "
+                 "or exists (select 1 from rca where rcaparcod = parcod) or exists (select 1 from mot where motparcod = "
+                 "parcod) end",
+     .Listagem = {{"parfan", "Fantasia"}, {"parcnpjcpf", "CNPJCPF"}},
+     // The group is the screen's (ValoresTela); the record alone gives none: any of the three.
+     .ValoresRegistro = {""}});
 const TLookup Zona({.Origem = "zona", .Chave = {"zonacod", "Codigo"}, .Descricoes = {{"zonades", "Descricao"}}});
 const TLookup CategoriaComissao({.Origem = "cr", .Chave = "crcod", .Descricoes = {{"crdes", "descricao"}}});
 const TLookup Banco({.Origem = "ban", .Chave = "bancod", .Descricoes = {"bandes"}});

@@ -185,6 +185,9 @@ extern const TLookup ContaTituloEntrada;    // the same, of the direction of the
 extern const TLookup ContaDirecao;          // active accounts a title of one direction (:1) may take, by code
 extern const TLookup CentroCustoAnalitico;  // cost centres of levels 2 and 3
 extern const TLookup CentroCustoNivelMaximo; // cost centres of the company's deepest level
+extern const TLookup ContaVale;             // accounts a voucher may take: debit accounts of sales expenses or staff
+extern const TLookup TipoCobrancaVale;      // collection types of vouchers (kind 'VL'), with how they settle and post
+extern const TLookup ParceiroVale;          // active employees (:1 "FUN"), reps ("RCA") or drivers ("MOT") a voucher is for
 extern const TLookup Zona;
 extern const TLookup CategoriaComissao;
 extern const TLookup Banco;
