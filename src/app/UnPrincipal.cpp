@@ -17,6 +17,7 @@
 #include "config/UnFormConf.h"
 #include "config/UnFormUsr.h"
 #include "countercash/TelasCaixaBalcao.h"
+#include "retail/TelasVarejo.h"
 #include "cte/issuing/TelasCTe.h"
 #include "finance/TelasFinanceiro.h"
 #include "framework/crud/EventosPermissao.h"
@@ -1156,6 +1157,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasFinanceiro();
     InstalarTelasFaturamento();
     InstalarTelasCaixaBalcao();
+    InstalarTelasVarejo();
     InstalarTelasLogistica();
     InstalarTelasCTe();
     InstalarTelasEntrada();

@@ -239,7 +239,7 @@ void TFormPedidoBase::tbBuscarClick()
     if (QueryPV.IsEditing())
         return;
     const std::unique_ptr<TFormPVBuscaBase> busca = criarBuscaPedido();
-    if (busca->ShowModal() == mrOk) {
+    if (busca && busca->ShowModal() == mrOk) {
         m_statusLembrado = QueryPV[u"pvsta"].AsString().trimmed();
         m_pedidoNovo = false;
     }
@@ -279,7 +279,7 @@ void TFormPedidoBase::tbSairClick()
 void TFormPedidoBase::tbAutorizacaoClick()
 {
     const int pedido = CodigoPedido();
-    if (pedido <= 0 || !tbAutorizacao->isEnabled())
+    if (pedido <= 0 || !tbAutorizacao || !tbAutorizacao->isEnabled())
         return;
     QString login, senha;
     while (PedirCredenciaisSupervisor(login, senha)) {
@@ -697,7 +697,7 @@ void TFormPedidoBase::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
             close();
         return;
     }
-    if (Key == Qt::Key_F12 && tbAutorizacao->isEnabled()) {
+    if (Key == Qt::Key_F12 && tbAutorizacao && tbAutorizacao->isEnabled()) {
         Key = 0;
         tbAutorizacaoClick();
         return;

@@ -1,9 +1,10 @@
 #pragma once
-// What the two order screens share, the order entry TFormPV and the counter order TFormPVBalcao: the header and
-// lines data sets, the components both declare (their declaration parts are in UnFormPedidoBaseTela.cpp), the
-// company's settings, the edit mark, the product search mode, the item being typed, and the behaviour that is the
-// same on both (the supervisor's authorisation, the requests' state, the client checked for the status chosen, an
-// order left in typing taken up, Esc and F12, closing). Each screen keeps its own rules as the virtual steps.
+// What the order screens share - the order entry TFormPV, the counter order TFormPVBalcao and the retail order
+// TFormPVvarejo (src/retail): the header and lines data sets, the components the first two declare alike (their
+// declaration parts are in UnFormPedidoBaseTela.cpp), the company's settings, the edit mark, the product search mode,
+// the item being typed, and the behaviour that is the same on each (the supervisor's authorisation, the requests'
+// state, the client checked for the status chosen, an order left in typing taken up, Esc and F12, closing). Each
+// screen keeps its own rules as the virtual steps.
 
 #include "framework/crud/EventosPermissao.h"
 #include "framework/data/ConfiguracaoEmpresa.h"
@@ -145,7 +146,7 @@ protected:
     // The steps of tbNovoClick, tbBuscarClick and Desistir that are each screen's own.
     virtual void gravarNovoPedido() = 0;
     virtual void aposNovoPedido() = 0;
-    // The search dialog on the header (the found order becomes its row).
+    // The search dialog on the header (the found order becomes its row); none: the screen searches otherwise.
     virtual std::unique_ptr<TFormPVBuscaBase> criarBuscaPedido() = 0;
     virtual void aposBuscarPedido() {}
     virtual void desistirPedido(int Pedido, int Empresa) = 0;
