@@ -304,10 +304,12 @@ void TFormPVvarejo::MostrarPedido()
                               : QString());
     QueryPVI.Close();
     QueryPVI.Open(QVariantList{pedido, Empresa()});
+    if (QueryPV.State() == TDataSetState::dsInsert)
+        return;
     StatusBar1->DefinirTextoPainel(
         2, linha ? QStringLiteral("PESO TOTAL: ") + FormatFloat(QStringLiteral("#,##0.000"), QueryPV[u"pvpesobruto"].AsFloat())
                  : QString());
-    if (linha && QueryPV.State() != TDataSetState::dsInsert)
+    if (linha)
         DefinirSituacao(StatusReservaEstoque(QueryPV[u"pvsta"].AsString()) ? 0 : 1);
 }
 

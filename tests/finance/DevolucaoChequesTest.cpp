@@ -3,6 +3,7 @@
 #include "finance/cheques/UnFormDevDoc.h"
 #include "finance/services/UnDevolucaoCheques.h"
 #include "framework/data/Database.h"
+#include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/DBGrid.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/Digitacao.h"
@@ -29,8 +30,6 @@ protected:
             "insert into cli (cliparcod, clibloq) values (300, 'N'), (301, 'N');"
             "insert into cx (cxcod, cxdes, cxempparcod) values (1, 'CAIXA', 1), (2, 'COFRE', 1), (3, 'BANCO', 2000);"
             "insert into cxf (cxfcxempparcod, cxfcxcod, cxfdfech, cxfsaldo) values (1, 2, '2026-03-01', 0);"
-            "insert into tc (tccod, tcdes, tctdoc) values (20, 'CHEQUE DEVOLVIDO', 'CHDV');"
-            "insert into tdvch (tdvchcod, tdvchdes, tdvchsigla) values (11, 'SEM FUNDOS', 'RE'), (21, 'SUSTADO', 'DR');"
             "insert into doc (docempparcod, doccod, doctipo, docsta, docv, docnum, doctccod, docdvenc, docdevparcod, "
             "                 docdonocxcod, docdpag, docdbai, doc_conta_id, doc_notafiscal) values "
             "  (1, 71, 'CRC', 'BA', 150, '000071', 12, '2026-03-10', 300, 1, '2026-03-05', '2026-03-05', 20, '500'),"
@@ -57,6 +56,7 @@ protected:
         f->QueryDoc.Edit();
         f->QueryDoc[u"check"].SetAsString(QStringLiteral("X"));
         f->QueryDoc[u"doctdvchcod"].SetAsInteger(motivo);
+        f->QueryDoc[u"linha"].SetAsString(Lookups::TipoDevolucaoCheque.Descricao(motivo));
         f->QueryDoc.Post();
     }
     QString escrito()
@@ -82,6 +82,7 @@ TEST_F(DevolucaoChequesTest, MarkedChequesOfTwoCompaniesAreReturnedUnderTheirOwn
     f->QueryDoc.Edit();
     f->QueryDoc[u"doccheqdevdt"].SetAsDateTime(QDateTime(QDate(2026, 3, 18), QTime()));
     f->QueryDoc.Post();
+    FotografarTela(f, {.Textos = {{"DBGrid1[0,6]", "000071"}, {"PanelTitulo", "DEVOLUCÃO DE CHEQUE [v19.07.05.1]"}}});
     respostas.Responder(mrYes).Responder(mrOk).Responder(mrOk).Responder(mrOk);
     f->tbGravarClick();
     EXPECT_EQ(respostas.TextosMensagens(),
@@ -91,8 +92,8 @@ TEST_F(DevolucaoChequesTest, MarkedChequesOfTwoCompaniesAreReturnedUnderTheirOwn
     EXPECT_EQ(linhas("select docempparcod, doccod, docsta, doctccod, doccheqdevdt::date, doctdvchcod, doccheqdevusuparcod, "
                      "docdpag is null and docdbai is null, docdonocxcod, docdonousuparcod from doc where doccod in "
                      "(71, 72, 73) order by doccod"),
-              QStringLiteral("1,71,LA,20,2026-03-20,11,2,t,1,2;1,72,LA,20,2026-03-18,11,2,t,1,2;"
-                             "2000,73,LA,20,2026-03-20,11,2,t,1,2"));
+              QStringLiteral("1,71,LA,14,2026-03-20,11,2,t,1,2;1,72,LA,14,2026-03-18,11,2,t,1,2;"
+                             "2000,73,LA,14,2026-03-20,11,2,t,1,2"));
     EXPECT_EQ(linhas("select docsdocempparcod, docsdoccod, docsdocsta, docsfunparcod from docs order by docsdoccod"),
               QStringLiteral("1,71,LA,2;1,72,LA,2;2000,73,LA,2"));
     EXPECT_EQ(linhas("select cxmvempparcod, cxmvdoccod, cxmvcxcod, cxmvtipo, cxmvv, cxmvsta, cxmv_d_conc, "
@@ -148,6 +149,21 @@ TEST_F(DevolucaoChequesTest, ARefusedReturnLeavesNothing)
               QStringLiteral("Data de Lançamento não permitida. Caixa fechado."));
     EXPECT_EQ(escrito(), antes);
 
+    // Without a returned-cheque collection type no return is recorded.
+    sql("update tc set tctdoc = 'CH' where tctdoc = 'CHDV'");
+    f->EditCxCod->setText(QStringLiteral("1"));
+    f->DTPConc->setDate(QDate(2026, 3, 20));
+    f->QueryDoc.SetFiltered(false);
+    ASSERT_TRUE(f->QueryDoc.Locate(QStringLiteral("doccod"), 73));
+    f->QueryDoc.Edit();
+    f->QueryDoc[u"doctdvchcod"].SetAsInteger(11);
+    f->QueryDoc.Post();
+    respostas.Responder(mrYes).Responder(mrOk);
+    f->tbGravarClick();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Para essa operação é necessário cadastrar cobrança \"CHDV\" "
+                                                          "para cheque devolvido."));
+    EXPECT_EQ(escrito(), antes);
+
     // Re-presenting needs a reason that allows it.
     f->QueryDoc.SetFiltered(false);
     ASSERT_TRUE(f->QueryDoc.Locate(QStringLiteral("doccod"), 73));
@@ -158,7 +174,7 @@ TEST_F(DevolucaoChequesTest, ARefusedReturnLeavesNothing)
     f->DBGrid1->SetSelectedIndex(f->DBGrid1->ColumnByFieldName(QStringLiteral("doctdvchcod"))->Index());
     respostas.Responder(mrOk);
     f->DBGrid1DblClick();
-    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Alínea SUSTADO não permite a reapresentação de cheques."));
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Alínea SUSTADO OU REVOGADO não permite a reapresentação de cheques."));
     EXPECT_NE(f->QueryDoc[u"check"].AsString(), QStringLiteral("X"));
     delete f;
 }

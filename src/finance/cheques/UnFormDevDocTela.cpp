@@ -50,7 +50,7 @@ const TDeclaracaoTela& DeclaracaoFormDevDoc()
           Linha(),
           Edit("EditBanCod", "Cód.Banco").Tamanho(4).LarguraMaxima(70).Em(&F::EditBanCod),
           Edit("EditAgencia", "Agência").Tamanho(10).LarguraMaxima(90).Em(&F::EditAgencia),
-          Edit("EditContaCorrente", "Conta Corrente").Tamanho(10).LarguraMaxima(110).Em(&F::EditContaCorrente),
+          Edit("EditContaCorrente", "Conta Corrente").Tamanho(10).LarguraMinima(100).LarguraMaxima(110).Em(&F::EditContaCorrente),
           Combo("cbOrdem", "", "Ordenação")
               .Itens({QStringLiteral("Nº Cheque"), QStringLiteral("Dt.Vencimento"), QStringLiteral("Dt.Emissão"),
                       QStringLiteral("Cliente")})

@@ -21,7 +21,8 @@ const TDeclaracaoTela& DeclaracaoFormLancVale()
           Botao("tbAlterar", "&Alterar").LarguraMinima(64).AoClicar(&F::tbAlterarClick).Em(&F::tbAlterar),
           Botao("tbGravar", "&Gravar").LarguraMinima(64).AoClicar(&F::tbGravarClick).Em(&F::tbGravar),
           Botao("tbExcluir", "&Excluir").LarguraMinima(64).AoClicar(&F::tbExcluirClick).Em(&F::tbExcluir),
-          Botao("tbImprimir", "&Imprimir").LarguraMinima(64).Em(&F::tbImprimir),
+          // The voucher's prints come with its lists.
+          Botao("tbImprimir", "&Imprimir").LarguraMinima(64).Oculto().Em(&F::tbImprimir),
           Botao("ToolButton3", "&Buscar").LarguraMinima(64).AoClicar(&F::ToolButton3Click).Em(&F::ToolButton3),
           Botao("tbAjuda", "A&juda").LarguraMinima(64).AoClicar(&F::tbAjudaClick),
           Botao("tbSair", "&Sair").LarguraMinima(64).AoClicar(&F::tbSairClick).Em(&F::tbSair),
