@@ -199,9 +199,7 @@ TEST_F(DevolucaoChequesTest, TwoWorkstationsReturnOneChequeOnce)
     };
     std::thread ta(devolver, std::ref(a), std::ref(erros[0]));
     std::thread tb(devolver, std::ref(b), std::ref(erros[1]));
-    for (int i = 0; i < 500 && linhas("select count(*) from pg_stat_activity where datname = current_database() "
-                                      "and wait_event_type = 'Lock'").toInt() < 2; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(AguardarBloqueio(2));
     porteiro.exec("rollback");
     ta.join();
     tb.join();

@@ -134,30 +134,23 @@ TEST_F(FormPVvarejoTest, ANewOrderTakesItsDefaultsAndTheOrdersCode)
 // a user who is no rep, every one of them.
 TEST_F(FormPVvarejoTest, ARepFindsHisOwnOrdersOnly)
 {
-    QPointer<TFormPVvarejo> f = new TFormPVvarejo;
-    MostrarAtiva(f);
-    QStringList codigos;
-    respostas.ResponderDialogo(listar(codigos));
-    f->tbBuscar->click();
-    EXPECT_EQ(codigos, QStringList{QStringLiteral("901/DA ANA")});
-
+    QPointer<TFormPVvarejo> f;
+    // A screen opened on the company's settings as they stand, and what its search lists.
+    const auto buscar = [&] {
+        delete f;
+        f = new TFormPVvarejo;
+        MostrarAtiva(f);
+        QStringList codigos;
+        respostas.ResponderDialogo(listar(codigos));
+        f->tbBuscar->click();
+        return codigos;
+    };
+    EXPECT_EQ(buscar(), QStringList{QStringLiteral("901/DA ANA")});
     sql("update conf set confvenvispedoutven = 'S' where confempparcod = 1");
-    delete f;
-    f = new TFormPVvarejo;
-    MostrarAtiva(f);
-    codigos.clear();
-    respostas.ResponderDialogo(listar(codigos));
-    f->tbBuscar->click();
-    EXPECT_EQ(codigos, (QStringList{QStringLiteral("901/DA ANA"), QStringLiteral("902/DO CARLOS")}));
-
+    EXPECT_EQ(buscar(), (QStringList{QStringLiteral("901/DA ANA"), QStringLiteral("902/DO CARLOS")}));
     sql("update conf set confvenvispedoutven = 'N' where confempparcod = 1; delete from rca where rcaparcod = 7");
-    delete f;
-    f = new TFormPVvarejo;
-    MostrarAtiva(f);
-    codigos.clear();
-    respostas.ResponderDialogo(listar(codigos));
-    f->tbBuscar->click();
-    EXPECT_EQ(codigos, (QStringList{QStringLiteral("901/DA ANA"), QStringLiteral("902/DO CARLOS")}));
+    EXPECT_EQ(buscar(), (QStringList{QStringLiteral("901/DA ANA"), QStringLiteral("902/DO CARLOS")}))
+        << "a user who is no rep";
 
     // The order chosen is shown.
     respostas.ResponderDialogo(escolherNaLista("pvcod", 902));

@@ -336,30 +336,7 @@ void TFormCPRRec::GerarTitulos()
 {
     TControlesDesligados guarda(QueryCPRPg);
     for (QueryCPRPg.First(); !QueryCPRPg.Eof(); QueryCPRPg.Next()) {
-        TTituloParcela t;
-        t.Empresa = QueryCPR[u"cprempparcod"].AsInteger();
-        t.Conta = QueryCPR[u"cprcod"].AsInteger();
-        t.Parcela = QueryCPRPg[u"cprpgcod"].AsInteger();
-        t.Usuario = Sessao().Usuario;
-        t.Tipo = QueryCPR[u"cprtipo"].AsString();
-        t.Lancamento = QueryCPR[u"cprdlan"].AsDateTime();
-        t.Vencimento = QueryCPRPg[u"cprpgdvenc"].AsDate();
-        t.VencimentoOriginal = QueryCPRPg[u"cprpgdvenco"].AsDate();
-        t.Competencia = QueryCPRPg[u"cprpg_d_competencia"].AsDate();
-        t.Emissao = QueryCPR[u"cprdemi"].AsDate();
-        t.Valor = QueryCPRPg[u"cprpgv"].AsDecimal();
-        t.Desconto = QueryCPRPg[u"cprpgdescv"].AsDecimal();
-        t.Juros = QueryCPRPg[u"cprpgmoradiav"].AsDecimal();
-        t.TipoCobranca = QueryCPRPg[u"cprpgtccod"].AsInteger();
-        t.Parceiro = QueryCPR[u"cprparcod"].AsInteger();
-        t.Carteira = QueryCPR[u"cpr_cart_codigo"].AsInteger();
-        t.ContaFinanceira = QueryCPR[u"cpr_conta_id"].AsInteger();
-        t.CentroCusto = QueryCPR[u"cpr_cc_id"].IsNull() ? QVariant() : QVariant(QueryCPR[u"cpr_cc_id"].AsInteger());
-        t.Vendedor = QueryCPR[u"cprrcaparcod"].IsNull() ? QVariant() : QVariant(QueryCPR[u"cprrcaparcod"].AsInteger());
-        t.Observacao = QueryCPR[u"cprobs"].AsString();
-        t.Documento = QueryCPR[u"cprdocnum"].AsString();
-        t.Rotulo = QueryCPRPg[u"cprpgparc"].AsString();
-        GerarTituloParcela(dbkuo(), t);
+        GerarTituloParcela(dbkuo(), TituloParcelaDados(QueryCPR, QueryCPRPg, Sessao().Usuario));
     }
 }
 

@@ -192,6 +192,36 @@ int GerarTituloParcela(TDatabase& Banco, const TTituloParcela& T)
     return LancarTitulo(Banco, t);
 }
 
+TTituloParcela TituloParcelaDados(const TDataSet& Conta, const TDataSet& Parcela, int Usuario)
+{
+    const auto dia = [](const TField& f) { return f.IsNull() ? QDate() : f.AsDate(); };
+    const auto codigo = [](const TField& f) { return f.IsNull() ? QVariant() : QVariant(f.AsInteger()); };
+    TTituloParcela t;
+    t.Empresa = Conta[u"cprempparcod"].AsInteger();
+    t.Conta = Conta[u"cprcod"].AsInteger();
+    t.Parcela = Parcela[u"cprpgcod"].AsInteger();
+    t.Usuario = Usuario;
+    t.Tipo = Conta[u"cprtipo"].AsString().trimmed();
+    t.Lancamento = Conta[u"cprdlan"].AsDateTime();
+    t.Vencimento = dia(Parcela[u"cprpgdvenc"]);
+    t.VencimentoOriginal = dia(Parcela[u"cprpgdvenco"]);
+    t.Competencia = dia(Parcela[u"cprpg_d_competencia"]);
+    t.Emissao = dia(Conta[u"cprdemi"]);
+    t.Valor = Parcela[u"cprpgv"].AsDecimal();
+    t.Desconto = Parcela[u"cprpgdescv"].AsDecimal();
+    t.Juros = Parcela[u"cprpgmoradiav"].AsDecimal();
+    t.TipoCobranca = Parcela[u"cprpgtccod"].AsInteger();
+    t.Parceiro = Conta[u"cprparcod"].AsInteger();
+    t.Carteira = Conta[u"cpr_cart_codigo"].AsInteger();
+    t.ContaFinanceira = Conta[u"cpr_conta_id"].AsInteger();
+    t.CentroCusto = codigo(Conta[u"cpr_cc_id"]);
+    t.Vendedor = codigo(Conta[u"cprrcaparcod"]);
+    t.Observacao = Conta[u"cprobs"].AsString();
+    t.Documento = Conta[u"cprdocnum"].AsString();
+    t.Rotulo = Parcela[u"cprpgparc"].AsString();
+    return t;
+}
+
 void CancelarConta(TDatabase& Banco, int Empresa, int Conta, int Usuario)
 {
     TControleTransacao::Executar(Banco, [&] {

@@ -41,6 +41,9 @@ struct TTituloParcela {
     QString Vale;                    // doc_vale, a voucher's party group ("FUN", "RCA", "MOT"); empty: none
 };
 int GerarTituloParcela(TDatabase& Banco, const TTituloParcela& T);
+// The title of an installment as a screen holds the entry (`Conta`, a cpr row) and the installment (`Parcela`, a
+// cprpg row) in its datasets, laid down for `Usuario`.
+TTituloParcela TituloParcelaDados(const TDataSet& Conta, const TDataSet& Parcela, int Usuario);
 
 // Cancels an account in one transaction (the caller's or its own): its titles locked, then refused while any of
 // them is settled ('BA'), advanced ('AN') or in custody ('CS') - their money moved and only a reversal may undo it;

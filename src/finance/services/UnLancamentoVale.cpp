@@ -64,11 +64,6 @@ bool Movimentado(const QString& Status)
     return Status == QLatin1String("AN") || Status == QLatin1String("BA") || Status == QLatin1String("CS");
 }
 
-QDate Dia(const TField& f)
-{
-    return f.IsNull() ? QDate() : f.AsDateTime().date();
-}
-
 } // namespace
 
 QString RecusaAlteracaoVale(TDatabase& Banco, int Empresa, int Conta)
@@ -118,28 +113,7 @@ void GravarVale(TDatabase& Banco, TDMCprCprpg& Vale, const TDadosVale& D, bool N
         cpr.ApplyUpdates();
         parcelas.ApplyUpdates();
         parcelas.VisitarRegistros([&](bool) {
-            TTituloParcela t;
-            t.Empresa = empresa;
-            t.Conta = conta;
-            t.Parcela = parcelas[u"cprpgcod"].AsInteger();
-            t.Usuario = D.Usuario;
-            t.Tipo = cpr[u"cprtipo"].AsString().trimmed();
-            t.Lancamento = cpr[u"cprdlan"].AsDateTime();
-            t.Vencimento = Dia(parcelas[u"cprpgdvenc"]);
-            t.VencimentoOriginal = Dia(parcelas[u"cprpgdvenco"]);
-            t.Competencia = Dia(parcelas[u"cprpg_d_competencia"]);
-            t.Emissao = Dia(cpr[u"cprdemi"]);
-            t.Valor = parcelas[u"cprpgv"].AsDecimal();
-            t.Desconto = parcelas[u"cprpgdescv"].AsDecimal();
-            t.Juros = parcelas[u"cprpgmoradiav"].AsDecimal();
-            t.TipoCobranca = parcelas[u"cprpgtccod"].AsInteger();
-            t.Parceiro = cpr[u"cprparcod"].AsInteger();
-            t.Carteira = cpr[u"cpr_cart_codigo"].AsInteger();
-            t.ContaFinanceira = cpr[u"cpr_conta_id"].AsInteger();
-            t.CentroCusto = cpr[u"cpr_cc_id"].IsNull() ? QVariant() : QVariant(cpr[u"cpr_cc_id"].AsInteger());
-            t.Observacao = cpr[u"cprobs"].AsString();
-            t.Documento = cpr[u"cprdocnum"].AsString();
-            t.Rotulo = parcelas[u"cprpgparc"].AsString();
+            TTituloParcela t = TituloParcelaDados(cpr, parcelas, D.Usuario);
             t.Vale = D.Grupo;
             const int titulo = GerarTituloParcela(Banco, t);
 
