@@ -9,7 +9,7 @@ declare
     v_motivo record;
     v_conta integer;
 begin
-    for v_tipo in select * from (values (14, 'CHEQUE DEVOLVIDO', 'CHDV'), (15, 'VALE', 'VL')) as t (codigo, descricao, tipo)
+    for v_tipo in select * from (values (830, 'CHEQUE DEVOLVIDO', 'CHDV'), (831, 'VALE', 'VL')) as t (codigo, descricao, tipo)
     loop
         if not exists (select 1 from tc where tctdoc = v_tipo.tipo) then
             insert into tc (tccod, tcdes, tctdoc, tccom, tcpzmediomin, tcpzmediomax, tcbaidoc, tccancdoc, tclancx)

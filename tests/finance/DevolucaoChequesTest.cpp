@@ -92,8 +92,8 @@ TEST_F(DevolucaoChequesTest, MarkedChequesOfTwoCompaniesAreReturnedUnderTheirOwn
     EXPECT_EQ(linhas("select docempparcod, doccod, docsta, doctccod, doccheqdevdt::date, doctdvchcod, doccheqdevusuparcod, "
                      "docdpag is null and docdbai is null, docdonocxcod, docdonousuparcod from doc where doccod in "
                      "(71, 72, 73) order by doccod"),
-              QStringLiteral("1,71,LA,14,2026-03-20,11,2,t,1,2;1,72,LA,14,2026-03-18,11,2,t,1,2;"
-                             "2000,73,LA,14,2026-03-20,11,2,t,1,2"));
+              QStringLiteral("1,71,LA,830,2026-03-20,11,2,t,1,2;1,72,LA,830,2026-03-18,11,2,t,1,2;"
+                             "2000,73,LA,830,2026-03-20,11,2,t,1,2"));
     EXPECT_EQ(linhas("select docsdocempparcod, docsdoccod, docsdocsta, docsfunparcod from docs order by docsdoccod"),
               QStringLiteral("1,71,LA,2;1,72,LA,2;2000,73,LA,2"));
     EXPECT_EQ(linhas("select cxmvempparcod, cxmvdoccod, cxmvcxcod, cxmvtipo, cxmvv, cxmvsta, cxmv_d_conc, "
