@@ -33,6 +33,11 @@ begin
         end if;
     end loop;
 
+    -- The reasons' register draws its codes from seq_tdvch: past the codes written here.
+    if (select max(tdvchcod) from tdvch) > (select last_value from seq_tdvch) then
+        perform setval('seq_tdvch', (select max(tdvchcod) from tdvch));
+    end if;
+
     insert into confconta (confcontacod) values (1) on conflict (confcontacod) do nothing;
     if exists (select 1 from confconta where confcontacod = 1 and coalesce(confcontavalecontacod, 0) <= 0) then
         v_conta := f_conta_padrao(830, 'VALES A FUNCIONÁRIOS', 'D', 830);

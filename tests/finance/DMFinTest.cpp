@@ -25,7 +25,8 @@ TEST_F(DMFinTest, RegistersTakeTheirDefaultsKeysAndChecks)
     dm.QueryTC[u"tcdes"].SetAsString(QStringLiteral("PIX"));
     dm.QueryTC[u"tctdoc"].SetAsString(QStringLiteral("CHDV"));
     dm.QueryTC.Post();
-    EXPECT_EQ(linhas("select tccod, tcdes, tctdoc, tclancx from tc where tccod > 30"), QStringLiteral("31,PIX,CHDV,N"));
+    EXPECT_EQ(linhas("select tccod, tcdes, tctdoc, tclancx from tc where tcdes = 'PIX'"),
+              QStringLiteral("31,PIX,CHDV,N"));
 
     dm.QueryCx.Open(QVariantList{0, 1});
     dm.QueryCx.Insert();
