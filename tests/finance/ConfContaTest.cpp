@@ -33,7 +33,7 @@ TEST_F(ConfContaTest, AnEmptyTableSavesTheRowUnderKeyOne)
     QPointer<TFormConfConta> f = new TFormConfConta;
     MostrarAtiva(f);
     EXPECT_FALSE(f->bbGravar->isEnabled());
-    EXPECT_TRUE(Achar(f, "des_confcontaboltaxa")->text().isEmpty());
+    EXPECT_TRUE(Achar(f, "confcontaboltaxa_des")->text().isEmpty());
     f->bbAlterar->click();
     EXPECT_EQ(f->QConfConta.State(), TDataSetState::dsInsert);
     EXPECT_TRUE(f->bbGravar->isEnabled());
@@ -46,7 +46,7 @@ TEST_F(ConfContaTest, AnEmptyTableSavesTheRowUnderKeyOne)
               QStringLiteral("1,901,902,"));
     EXPECT_EQ(linhas("select confempparcod, confcontadebtransfcx from conf where confempparcod in (1, 50) order by 1"),
               QStringLiteral("1,901;50,"));
-    EXPECT_EQ(Achar(f, "des_confcontaboltaxa")->text(), QStringLiteral("TARIFAS"));
+    EXPECT_EQ(Achar(f, "confcontaboltaxa_des")->text(), QStringLiteral("TARIFAS"));
     EXPECT_TRUE(f->bbAlterar->isEnabled());
     FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"PanelTitulo", "CONFIGURAÇÕES DE CONTAS [v24.09.27.01]"}}});
     delete f;

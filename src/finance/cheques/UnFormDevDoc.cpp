@@ -50,6 +50,9 @@ std::vector<TFieldDef> CamposLista()
           "docdesc", "docjuros", "docdpag", "docdbai", "docdonocxcod", "docfunparcod", "docdepositdt",
           "docdepositusuparcod", "doccustoddt", "doccustodusuparcod", "docantecipdt", "docantecipusuparcod", "docobs"})
         campos.push_back(TFieldDef(nome));
+    for (TFieldDef& c : campos)
+        if (QStringList{QStringLiteral("docv"), QStringLiteral("docdesc"), QStringLiteral("docjuros")}.contains(c.FieldName()))
+            c.Money();
     return campos;
 }
 
@@ -62,10 +65,6 @@ TFormDevDoc::TFormDevDoc(QWidget* parent) : TFormBase(parent), DsDoc(&QueryDoc, 
     QueryDoc.SetCachedUpdates(true);
     QueryDoc.SetFieldDefs(CamposLista());
     QueryDoc.BeforeInsert = [](TDataSet&) { Abort(); };
-    QueryDoc.AfterOpen = [](TDataSet& d) {
-        for (const char* nome : {"docv", "docdesc", "docjuros"})
-            d[QString::fromLatin1(nome)].SetDisplayFormat(QStringLiteral("#,#00.00"));
-    };
     QueryDoc.AfterScroll = [this](TDataSet& d) { tbGravar->setEnabled(d.Active() && !d.IsEmpty()); };
 
     Componentes.Construir(AreaCliente(), DeclaracaoFormDevDoc(), {{"doc", &DsDoc}});

@@ -12,10 +12,10 @@ namespace tavoren {
 namespace {
 
 // One code edit with its search button and description: an account, or (`Cobranca`) a collection type. The edit
-// is named after its column; its companions are "sb_" and "des_" followed by the column.
+// is named after its column; its companions are "sb_" followed by the column and the column followed by "_des".
 std::vector<TItem> CodigoConta(const char* Coluna, const char* Legenda, const char* Fonte = "cc", bool Cobranca = false)
 {
-    const std::string botao = std::string("sb_") + Coluna, descricao = std::string("des_") + Coluna;
+    const std::string botao = std::string("sb_") + Coluna, descricao = std::string(Coluna) + "_des";
     return {Campo(Coluna, Coluna, Legenda).Fonte(Fonte).Tamanho(6).LarguraMaxima(80)
                 .Lookup(Cobranca ? Lookups::TipoCobranca : Lookups::ContaAtiva, botao.c_str(), {{descricao.c_str(), 3}})
                 .MarcaBotoes("edicao"),
