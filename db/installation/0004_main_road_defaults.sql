@@ -16,7 +16,9 @@ insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofin
 insert into ce (cecod, cedes) values (10, 'GERAL');
 insert into cr (crcod, crdes) values (10, 'GERAL');
 
--- Two tax groups: the sale inside the company's state and the sale to another state.
+-- Two tax groups: the sale inside the company's state and the sale to another state. Their CFOPs come with the
+-- national table's seed, later in this transaction.
+set constraints gt_cfop_fk, gt_cfop_ncontrib_fk deferred;
 insert into gt (gtcod, gtdes, gtcst, gtcstncontricms, gtaliqicms, gtaliqicmsncontricms, gtcfopcod, gtcfopncontricms)
 values (30, 'TRIBUTADO 18% NO ESTADO', '000', '000', 18, 18, 5102, 5102),
        (31, 'TRIBUTADO 12% INTERESTADUAL', '000', '000', 12, 12, 6102, 6102);

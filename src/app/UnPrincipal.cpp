@@ -20,6 +20,7 @@
 #include "retail/TelasVarejo.h"
 #include "cte/issuing/TelasCTe.h"
 #include "finance/TelasFinanceiro.h"
+#include "fiscalbooks/TelasLivrosFiscais.h"
 #include "framework/crud/EventosPermissao.h"
 #include "framework/crud/UnModeloPrivAcaoUsuario.h"
 #include "framework/data/DataSet.h"
@@ -1165,6 +1166,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasEntradaLote();
     InstalarTelasCompras();
     InstalarTelasEntradaPedido();
+    InstalarTelasLivrosFiscais();
     InstalarGerenciadorImpressao();
     RegistrarModuloDados(QStringLiteral("TDMVen"), [](QObject* dono) -> QObject* { return new TDMVen(dono); });
     RegistrarModuloDados(QStringLiteral("TDMPVBuscaPro"),

@@ -34,7 +34,9 @@ protected:
 
 TEST_F(EventosFiscaisTest, OperationsLoadEveryColumnAndTheCurrentOneKeepsNothingOfThePrevious)
 {
-    sql("insert into opnf (opnfcod, opnfsta, opnftopnfcod, opnfcpr, opnf_conta_id, opnfgt, opnfgtcode, opnfgtcodi, "
+    sql("insert into gt (gtcod, gtdes) values (3, 'ESTADUAL'), (4, 'INTERESTADUAL');"
+        "insert into centro_custo (cc_id, cc_descricao, cc_nivel) values (7, 'VENDAS', 1);"
+        "insert into opnf (opnfcod, opnfsta, opnftopnfcod, opnfcpr, opnf_conta_id, opnfgt, opnfgtcode, opnfgtcodi, "
         "opnfcfop, opnfcfopcode, opnfcfopcodi, opnfcfopcodincontricms, opnfesp, opnfcv, opnftrat, opnfcped, "
         "opnfpiscofins, opnf_cc_id, opnfnat, opnftipoemissaonf, opnfestpend, opnf_nao_mov_est, opnfbloqest) values "
         "(1, 'GC ', 'VE', 'S', 11, 'S', 3, 4, 'S', 5102, 6102, 6108, 'NF', 'S', 'TR', 'N', 'S', 7, 'S', 'T', "

@@ -87,9 +87,9 @@ TEST_F(ImpostosItemTest, GroupCfopAndTareByRoute)
     EXPECT_EQ(linhas("select f_uf_destino(1, 51, 500, null), f_uf_destino(1, 50, 500, null)"),
               QStringLiteral("GO,DF"));
 
-    sql("update opnf set opnfcfop = 'S', opnfcfopcode = 5405, opnfcfopcodi = 6405, opnfcfopcodincontricms = 6108");
+    sql("update opnf set opnfcfop = 'S', opnfcfopcode = 5405, opnfcfopcodi = 6404, opnfcfopcodincontricms = 6108");
     EXPECT_EQ(escolha(50, "DF"), QStringLiteral("10,5405"));
-    EXPECT_EQ(escolha(51, "GO"), QStringLiteral("11,6405"));
+    EXPECT_EQ(escolha(51, "GO"), QStringLiteral("11,6404"));
     sql("update cli set clicontricms = 'N' where cliparcod = 51");
     EXPECT_EQ(escolha(51, "GO"), QStringLiteral("11,6108")) << "a non-contributor's interstate CFOP";
 

@@ -110,7 +110,7 @@ public:
     void tbGravarClick();
     virtual void tbExcluirClick();
     void tbBuscarClick();
-    void tbListagemClick();
+    virtual void tbListagemClick();
     void tbAtualizarClick();
     virtual void tbCopiarClick();
     void tbAjudaClick();

@@ -62,6 +62,9 @@ QVariantList TLookup::ValoresDe(const TDataSet* registro) const
         const TField* f = registro && registro->Active() ? registro->FindField(QString::fromLatin1(nome)) : nullptr;
         v << (f && !f->IsNull() ? f->Value() : QVariant(0));
     }
+    // The entry's own values follow the record's.
+    if (m_def.Valores)
+        v << m_def.Valores();
     return v;
 }
 
@@ -678,6 +681,25 @@ const TLookup CFOPNaturezaOperacao({.Origem = "cfop", .Chave = {"cfopcod", "Cód
                                     .Descricoes = {{"cast(cfopdes as varchar(200))", "Descrição"}},
                                     .Condicao = "cfopnat = cast(:1 as varchar)", .ValoresRegistro = {"opnfnat"}});
 const TLookup GrupoTributacao({.Origem = "gt", .Chave = {"gtcod", "Código"}, .Descricoes = {{"gtdes", "Descrição"}}});
+// Another CFOP than the record's own (cfopcod), listed and searched by code.
+const TLookup CFOPDevolucao({.Origem = "cfop", .Chave = {"cfopcod", "Código"},
+                             .Descricoes = {{"cast(cfopdes as varchar(254))", "Descrição"}}, .Condicao = "cfopcod <> :1",
+                             .Busca = 0, .ValoresRegistro = {"cfopcod"}});
+const TLookup BeneficioFiscal({.Origem = "beneficios", .Chave = {"ben_id", "Código"},
+                               .Descricoes = {{"cast(ben_des as varchar(200))", "Descrição"}},
+                               .Listagem = {{"ben_cbenef", "Código"}}});
+// A parent for the record's cost centre (cc_id): neither itself nor one below it, above the company's deepest level.
+const TLookup CentroCustoSuperior(
+    {.Origem = "centro_custo", .Chave = {"cc_id", "Codigo"}, .Descricoes = {{"cc_descricao", "Descrição"}},
+     .Condicao = "cc_nivel < :2 and cc_id not in (with recursive abaixo as (select cast(:1 as integer) as id union all "
+                 "select c.cc_id from centro_custo c join abaixo on c.cc_pai_id = abaixo.id and abaixo.id <> 0) select id "
+                 "from abaixo)",
+     .Listagem = {{"cc_codigo", "Código"}}, .Valores = ValoresNivelCentroCusto, .ValoresRegistro = {"cc_id"}});
+// Products with a principal packaging and a stock row in the session's company.
+const TLookup ProdutoEstoqueEmpresa(
+    {.Origem = "pro join uve on uveprocod = procod and uvetipo = 'P' join est on estprocod = procod",
+     .Chave = {"procod", "Código"}, .Descricoes = {{"prodes", "Descrição"}, {"uvedes", "Embalagem"}},
+     .Condicao = "estempparcod = :1", .Listagem = {{"proref", "Referência"}}, .Valores = ValoresEmpresa});
 const TLookup LayoutEmpresa({.Origem = "lay join el on ellaycod = laycod", .Chave = {"laycod", "Código"},
                              .Descricoes = {{"laydes", "Descrição"}}, .Condicao = "elempparcod = :1",
                              .Valores = ValoresEmpresa});

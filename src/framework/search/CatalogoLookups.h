@@ -44,7 +44,8 @@ struct TDefinicaoLookup {
     int Busca = 1;                           // column the list is searched and sorted by first (0 the key)
     bool CodigoTexto = false;                // the code is text (letters): the edit takes any key
     // Values of the condition's :1, :2 ... read from these fields of the record the code edit is bound to, such as
-    // the record's own key to leave it out of its own lookup (no record, or a NULL field: 0).
+    // the record's own key to leave it out of its own lookup (no record, or a NULL field: 0); Valores, when set,
+    // gives the ones after them.
     std::vector<const char*> ValoresRegistro = {};
     // The lookup needs its record's values: while one of them is missing (NULL or 0) the list is not opened and no
     // code is looked for; this message is shown (a warning), the code cleared and the missing field focused.
@@ -274,6 +275,10 @@ extern const TLookup TipoOperacaoFiscal;
 extern const TLookup ContaOperacaoFiscal;   // active accounts shown to fiscal operations, listed with their group
 extern const TLookup CFOPNaturezaOperacao;  // CFOPs of the record's nature (opnfnat)
 extern const TLookup GrupoTributacao;
+extern const TLookup CFOPDevolucao;         // another CFOP than the record's own (cfopcod)
+extern const TLookup BeneficioFiscal;       // the tax benefits (beneficios) of the tax groups
+extern const TLookup CentroCustoSuperior;   // a parent of the record's cost centre: not below it, above the deepest level
+extern const TLookup ProdutoEstoqueEmpresa; // products with a principal packaging stocked by the session's company
 extern const TLookup LayoutEmpresa;         // print layouts the session's company uses
 extern const TLookup LayoutImpressao;       // every print layout
 extern const TLookup CSTPisCofinsEmpresa;   // PIS/COFINS situations of the company's (:1) tax regime, either nature

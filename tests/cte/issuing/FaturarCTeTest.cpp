@@ -21,6 +21,7 @@ protected:
         Entrar(2, QStringLiteral("tavoren"));
         // Operation 7 numbers from layout 57 (next number 15, series 3); operation 8 has no layout.
         sql("insert into par (parcod, pardes) values (50, 'MERCADO');"
+            "insert into centro_custo (cc_id, cc_descricao, cc_nivel) values (4, 'FRETES', 1);"
             "insert into opnf (opnfcod, opnfdes, opnfsta, opnfesp, opnfcpr, opnf_conta_id, opnf_cc_id) values "
             "(7, 'FRETE', 'C', 'CT', 'S', 31, 4), (8, 'FRETE SEM LAYOUT', 'C', 'CT', 'S', null, null);"
             "insert into lay (laycod, laydes, laymodelo) values (57, 'CTE', '57');"

@@ -1,0 +1,23 @@
+#include "TelasLivrosFiscais.h"
+
+#include "fiscalbooks/taxrules/UnFormBenf.h"
+#include "fiscalbooks/taxrules/UnFormCEST.h"
+#include "fiscalbooks/taxrules/UnFormCFOP.h"
+#include "fiscalbooks/taxrules/UnFormGT.h"
+#include "fiscalbooks/taxrules/UnFormTribPro.h"
+#include "fiscalbooks/taxrules/UnFrmCentro_Custo.h"
+#include "framework/dispatch/UnTelas.h"
+
+namespace tavoren {
+
+void InstalarTelasLivrosFiscais()
+{
+    RegistrarClasseTela(QStringLiteral("TFormCFOP"), [] { return new TFormCFOP; });
+    RegistrarClasseTela(QStringLiteral("TFormBenf"), [] { return new TFormBenf; });
+    RegistrarClasseTela(QStringLiteral("TFormCEST"), [] { return new TFormCEST; });
+    RegistrarClasseTela(QStringLiteral("TFormGT"), [] { return new TFormGT; });
+    RegistrarClasseTela(QStringLiteral("TFrmCentro_Custo"), [] { return new TFrmCentro_Custo; });
+    RegistrarClasseTela(QStringLiteral("TFormTribPro"), [] { return new TFormTribPro; });
+}
+
+} // namespace tavoren

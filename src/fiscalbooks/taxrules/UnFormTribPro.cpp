@@ -1,0 +1,302 @@
+#include "UnFormTribPro.h"
+
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/search/UnCriadorLookupGrid.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/FormAguarde.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace tavoren {
+
+namespace {
+
+// The rows of a selection: products stocked by a company, crossed with that company's price books, each with the
+// rule of its regime and states (the same combination of several companies once).
+const char* const kOrigem =
+    " from pro p"
+    " join est e on e.estprocod = p.procod"
+    " join emp em on em.empparcod = e.estempparcod"
+    " join regtrib r on r.regtribcod = em.empregtribcod"
+    " join par pe on pe.parcod = em.empparcod"
+    " join mun mo on mo.muncod = pe.parmuncod"
+    " join lp on lp.lpempparcod = em.empparcod"
+    " left join tribpro t on t.tribproregtribcod = r.regtribcod and t.tribprouforig = mo.munufsigla"
+    "  and t.tribproufdest = lp.lpuf and t.tribproprocod = p.procod"
+    " left join gt g on g.gtcod = t.tribprogtcod"
+    " where 1=1";
+
+} // namespace
+
+TConsultaTribPro MontarConsultaTribPro(const TFiltroTribPro& f)
+{
+    QString condicoes;
+    QVariantList valores;
+    const auto condicao = [&](const QString& texto, const QString& valor, const QString& forma = QString()) {
+        if (valor.trimmed().isEmpty())
+            return;
+        const QString marcador = QStringLiteral(":%1").arg(valores.size());
+        condicoes += QStringLiteral(" and ") + QString(texto).replace(QStringLiteral("?"),
+                                                                       forma.isEmpty() ? marcador : forma.arg(marcador));
+        valores << valor.trimmed();
+    };
+    const QString inteiro = QStringLiteral("cast(%1 as integer)");
+    if (f.Situacao == 0)
+        condicoes += QStringLiteral(" and (t.tribprogtcod is null or t.tribprogtcod = 0)");
+    else if (f.Situacao == 1)
+        condicoes += QStringLiteral(" and t.tribprogtcod > 0");
+    if (f.Situacao != 0)
+        condicao(QStringLiteral("t.tribprogtcod = ?"), f.Grupo, inteiro);
+    condicao(QStringLiteral("exists (select 1 from fpe where fpeprocod = p.procod and fpeempparcod = e.estempparcod and "
+                            "fpeforparcod = ?)"),
+             f.Fornecedor, inteiro);
+    condicao(QStringLiteral("p.proscatcod = ?"), f.SubCategoria, inteiro);
+    condicao(QStringLiteral("p.procatcod = ?"), f.Categoria, inteiro);
+    condicao(QStringLiteral("p.prosecpcod = ?"), f.Secao, inteiro);
+    condicao(QStringLiteral("p.prodeppcod = ?"), f.Departamento, inteiro);
+    condicao(QStringLiteral("p.procod = ?"), f.Produto, inteiro);
+    condicao(QStringLiteral("e.estcecod = ?"), f.CategoriaComissao, inteiro);
+    condicao(QStringLiteral("p.profamcod = ?"), f.Familia, inteiro);
+    condicao(QStringLiteral("e.estappcod = ?"), f.Aplicacao, inteiro);
+    condicao(QStringLiteral("p.proncm = ?"), f.NCM);
+    condicao(QStringLiteral("r.regtribcod = ?"), f.Regime, inteiro);
+    condicao(QStringLiteral("mo.munufsigla = upper(?)"), f.UFOrigem);
+    condicao(QStringLiteral("lp.lpuf = upper(?)"), f.UFDestino);
+    const QString origem = QString::fromLatin1(kOrigem) + condicoes;
+    return {QStringLiteral("select distinct r.regtribcod, r.regtribdes, cast(mo.munufsigla as varchar(2)) as uforig,"
+                           " cast(lp.lpuf as varchar(2)) as ufdest, t.tribprogtcod as gtcod, g.gtdes,"
+                           " cast(case when t.tribproufdest is not null then 'S' else 'N' end as varchar(1)) as presente,"
+                           " p.procod, cast('N' as varchar(1)) as alterado")
+                + origem + QStringLiteral(" order by procod, regtribcod, uforig, ufdest"),
+            QStringLiteral("select distinct p.procod, p.prodes, p.proncm") + origem + QStringLiteral(" order by prodes"),
+            valores};
+}
+
+TFormTribPro::TFormTribPro(QWidget* parent)
+    : TFormBase(parent), DsProdutos(&QueryProdutos, false), DsRegras(&QueryRegras, false)
+{
+    QueryProdutos.Name = QStringLiteral("QueryProdutos");
+    QueryRegras.Name = QStringLiteral("QueryRegras");
+    // The combinations live in memory: the save writes the changed ones itself.
+    QueryRegras.SetCachedUpdates(true);
+    QueryRegras.BeforeInsert = [](TDataSet&) { Abort(); };
+    QueryRegras.BeforeDelete = [](TDataSet&) { Abort(); };
+    Componentes.Construir(AreaCliente(), DeclaracaoFormTribPro(), {{"produtos", &DsProdutos}, {"regras", &DsRegras}});
+    EditGrupo = Componentes.Controle<QLineEdit>(QStringLiteral("EditGrupo"));
+    StatusBar1->DefinirLarguraPainel(0, 520);
+    StatusBar1->DefinirTextoPainel(0, QStringLiteral("F7 -> Repetir Valores Sobrescrevendo | F8 -> Repetir Valores ( "
+                                                     "somente os não informados)"));
+    StatusBar1->DefinirLarguraPainel(1, 420);
+    StatusBar1->DefinirTextoPainel(1, QStringLiteral("Ctrl pressionado executa para todos os Produtos selecionados"));
+
+    m_grade = new TGradeRegras(
+        DBGridRegras, QueryRegras,
+        {.CampoChave = QStringLiteral("procod"),
+         .CampoValor = QStringLiteral("gtcod"),
+         .CampoDescricao = QStringLiteral("gtdes"),
+         .CampoPresente = QStringLiteral("presente"),
+         .CampoAlterado = QStringLiteral("alterado"),
+         .CamposLinha = {QStringLiteral("regtribcod"), QStringLiteral("uforig"), QStringLiteral("ufdest")},
+         .PerguntaChave = QStringLiteral("Tem certeza que deseja repetir os valores desse estado para os demais estados?"),
+         .PerguntaTodas = QStringLiteral("Tem certeza que deseja repetir os valores desse Produto para os demais Produtos?")});
+    QueryRegras.BeforePost = [this](TDataSet& d) { m_grade->AntesGravarLinha(d); };
+    QueryProdutos.AfterScroll = [this](TDataSet& d) {
+        if (d.Active() && !d.IsEmpty() && QueryRegras.Active())
+            m_grade->FiltrarChave(d[u"procod"].Value());
+    };
+    m_lookupGrupo = new TCriadorLookupGrid(DBGridRegras);
+    QueryRegras.AfterOpen = [this](TDataSet& d) {
+        for (int i = 0; i < DBGridRegras->ColumnCount(); ++i)
+            DBGridRegras->Columns(i)->SetReadOnly(true);
+        if (TColumn* c = DBGridRegras->ColumnByFieldName(QStringLiteral("gtcod")); c && !m_lookupColunaLigada) {
+            m_lookupGrupo->AdicionarColuna(c, {&d[u"gtdes"]}, Lookups::GrupoTributacao);
+            m_lookupColunaLigada = true;
+        }
+    };
+    DBGridProdutos->SetReadOnly(true);
+    EscolherSituacao(2);
+    MudarEstado(false);
+}
+
+TFormTribPro::~TFormTribPro() = default;
+
+QString TFormTribPro::TextoEdit(const char* Nome) const
+{
+    const auto* e = Componentes.Controle<QLineEdit>(QString::fromLatin1(Nome));
+    return e ? e->text().trimmed() : QString();
+}
+
+TFiltroTribPro TFormTribPro::Filtro() const
+{
+    TFiltroTribPro f;
+    f.Situacao = RGSituacao()->property("ItemIndex").toInt();
+    f.Fornecedor = TextoEdit("EditFornecedor");
+    f.NCM = TextoEdit("EditNCM");
+    f.Familia = TextoEdit("EditFamilia");
+    f.CategoriaComissao = TextoEdit("EditCatComissao");
+    f.Aplicacao = TextoEdit("EditAplicacao");
+    f.Departamento = TextoEdit("EditDepartamento");
+    f.Secao = TextoEdit("EditSecao");
+    f.Categoria = TextoEdit("EditCategoria");
+    f.SubCategoria = TextoEdit("EditSubCategoria");
+    f.Produto = TextoEdit("EditProduto");
+    f.Regime = TextoEdit("EditRegime");
+    f.UFOrigem = TextoEdit("EditUFOrigem");
+    f.UFDestino = TextoEdit("EditUFDestino");
+    f.Grupo = TextoEdit("EditGrupo");
+    return f;
+}
+
+QWidget* TFormTribPro::RGSituacao() const { return Componentes.Controle<QWidget>(QStringLiteral("RGSituacao")); }
+
+void TFormTribPro::EscolherSituacao(int Indice)
+{
+    if (auto* b = RGSituacao()->findChild<QAbstractButton*>(QStringLiteral("RGSituacao_%1").arg(Indice)))
+        b->click();
+}
+
+void TFormTribPro::SituacaoClick()
+{
+    // The group filter reads the rules: none under "Não tributado".
+    EditGrupo->clear();
+    const bool comGrupo = RGSituacao()->property("ItemIndex").toInt() != 0;
+    Componentes.Habilitar(QStringLiteral("grupo"), comGrupo);
+}
+
+void TFormTribPro::Selecionar()
+{
+    const TConsultaTribPro c = MontarConsultaTribPro(Filtro());
+    TControlesDesligados regrasDesligadas(QueryRegras);
+    QueryRegras.Close();
+    QueryRegras.SetFiltered(false);
+    QueryRegras.SetSQL(c.Regras);
+    QueryRegras.SetParams(c.Valores);
+    QueryRegras.Open();
+    m_grade->GuardarValoresLidos();
+    QueryProdutos.Close();
+    QueryProdutos.SetSQL(c.Produtos);
+    QueryProdutos.SetParams(c.Valores);
+    QueryProdutos.Open();
+    if (!QueryProdutos.IsEmpty())
+        m_grade->FiltrarChave(QueryProdutos[u"procod"].Value());
+    LabelRegistros->setText(QStringLiteral("Número de registros: %1").arg(QueryProdutos.RecordCount()));
+}
+
+void TFormTribPro::tbSelecionarClick()
+{
+    Selecionar();
+    PageControl1->setCurrentIndex(1);
+    MudarEstado(false);
+}
+
+void TFormTribPro::MudarEstado(bool Editando)
+{
+    m_grade->DefinirEdicao(Editando);
+    DsRegras.AutoEdit = Editando;
+    DBGridRegras->SetReadOnly(!Editando);
+    Componentes.Habilitar(QStringLiteral("filtro"), !Editando);
+    RGSituacao()->setEnabled(!Editando);
+    if (!Editando && RGSituacao()->property("ItemIndex").toInt() == 0)
+        Componentes.Habilitar(QStringLiteral("grupo"), false);
+    tbSelecionar->setEnabled(!Editando);
+    tbSair->setEnabled(!Editando);
+    tbGravar->setEnabled(Editando);
+    tbAlterar->setEnabled(!Editando && QueryProdutos.Active() && !QueryProdutos.IsEmpty());
+}
+
+void TFormTribPro::tbAlterarClick()
+{
+    if (!QueryProdutos.Active() || QueryProdutos.IsEmpty())
+        return;
+    MudarEstado(true);
+    PageControl1->setCurrentIndex(1);
+    DBGridRegras->setFocus();
+}
+
+bool TFormTribPro::tbGravarClick()
+{
+    if (!m_grade->Editando())
+        return false;
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja prosseguir?"), tmConfirmacao) != mrYes)
+        return false;
+    try {
+        if (QueryRegras.IsEditing())
+            QueryRegras.Post();
+        QList<int> regimes, produtos, grupos;
+        QStringList origens, destinos;
+        {
+            TControlesDesligados desligados(QueryRegras);
+            TFiltroDesligado semFiltro(QueryRegras);
+            const TBookmark marca = QueryRegras.GetBookmark();
+            for (QueryRegras.First(); !QueryRegras.Eof(); QueryRegras.Next()) {
+                if (QueryRegras[u"alterado"].AsString() != QLatin1String("S"))
+                    continue;
+                regimes << QueryRegras[u"regtribcod"].AsInteger();
+                origens << QueryRegras[u"uforig"].AsString();
+                destinos << QueryRegras[u"ufdest"].AsString();
+                produtos << QueryRegras[u"procod"].AsInteger();
+                grupos << (QueryRegras[u"gtcod"].IsNull() ? 0 : QueryRegras[u"gtcod"].AsInteger());
+            }
+            if (QueryRegras.BookmarkValid(marca))
+                QueryRegras.GotoBookmark(marca);
+        }
+        const QVariantList linhas{ListaInteiros(regimes), ListaTextos(origens), ListaTextos(destinos),
+                                  ListaInteiros(produtos), ListaInteiros(grupos)};
+        const QString tabela = QStringLiteral("unnest(cast(:0 as integer[]), cast(:1 as text[]), cast(:2 as text[]), "
+                                              "cast(:3 as integer[]), cast(:4 as integer[])) as l(reg, orig, dest, pro, gt)");
+        TAguarde aguarde(2);
+        TControleTransacao::Executar(this, [&] {
+            ExecutarComando(QStringLiteral("delete from tribpro t using ") + tabela
+                                + QStringLiteral(" where t.tribproregtribcod = l.reg and t.tribprouforig = l.orig and "
+                                                 "t.tribproufdest = l.dest and t.tribproprocod = l.pro"),
+                            linhas);
+            ExecutarComando(QStringLiteral("insert into tribpro (tribproregtribcod,tribprouforig,tribproufdest,"
+                                           "tribprogtcod,tribproprocod) select reg, orig, dest, gt, pro from ")
+                                + tabela + QStringLiteral(" where gt > 0"),
+                            linhas);
+        });
+    } catch (const EAbort&) {
+        return false;
+    } catch (const std::exception& e) {
+        FecharAguarde();
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return false;
+    }
+    MudarEstado(false);
+    Selecionar();
+    MostrarMensagem(QStringLiteral("Tributação por Produto atualizada com sucesso!"), tmInformacao);
+    return true;
+}
+
+void TFormTribPro::tbSairClick() { close(); }
+
+void TFormTribPro::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key == Qt::Key_Escape && m_grade->Editando()) {
+        Key = 0;
+        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) {
+            if (QueryRegras.IsEditing())
+                QueryRegras.Cancel();
+            MudarEstado(false);
+        }
+        return;
+    }
+    TFormBase::FormKeyDown(Key, Shift);
+}
+
+void TFormTribPro::FormClose(TCloseAction& Action)
+{
+    QueryRegras.Close();
+    QueryProdutos.Close();
+    TFormBase::FormClose(Action);
+}
+
+} // namespace tavoren
