@@ -80,6 +80,8 @@ TEST_F(FormTribProTest, F7AndF8RepeatAGroupAndTheSaveWritesWhatChanged)
     EXPECT_EQ(regras(), "SP>RJ::N:N SP>SP:1:S:N");
     produto(101);
     EXPECT_EQ(regras(), "SP>RJ::N:N SP>SP::N:N");
+    produto(100);
+    FotografarTela(f);
 
     f->tbAlterar->click();
     EXPECT_TRUE(f->tbGravar->isEnabled());
@@ -121,7 +123,6 @@ TEST_F(FormTribProTest, F7AndF8RepeatAGroupAndTheSaveWritesWhatChanged)
     EXPECT_TRUE(f->tbGravarClick());
     EXPECT_EQ(valor("select count(*) from tribpro where tribproprocod = 101"), "1");
     EXPECT_EQ(valor("select f_grupo_tributacao_produto(1, 0, 101, 'RJ')"), "3");
-    FotografarTela(f);
 }
 
 TEST_F(FormTribProTest, TheSituationAndTheFiltersChooseTheRows)
