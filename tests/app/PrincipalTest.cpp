@@ -276,6 +276,32 @@ TEST_F(PrincipalTest, ErrorsAreShownWithTheirKindAndTheDailyBlockMarksTheDay)
     delete j;
 }
 
+// The tax-rule registers and the cost-centre tree open from the new installation's menu, by their shortcuts.
+TEST_F(PrincipalTest, TheTaxRuleScreensOpenFromTheMenu)
+{
+    InstalarJanelaPrincipal();
+    sql("update conf set confmenu = 1");
+    TFormPrincipal* j = janela();
+    const struct {
+        const char* rotina;
+        const char* classe;
+    } telas[] = {{"formcfop", "TFormCFOP"}, {"formbenf", "TFormBenf"}, {"formcest", "TFormCEST"},
+                 {"formgt", "TFormGT"}, {"formtribpro", "TFormTribPro"}, {"frmcentro_custo", "TFrmCentro_Custo"}};
+    for (const auto& t : telas) {
+        j->EditAtalho->setText(valor(QStringLiteral("select menuatalho from menu where menuform = '%1'")
+                                         .arg(QLatin1String(t.rotina))
+                                         .toUtf8()
+                                         .constData()));
+        j->EditAtalhoEnter();
+        QWidget* tela = TelaAberta(QString::fromLatin1(t.classe));
+        ASSERT_NE(tela, nullptr) << t.rotina;
+        EXPECT_TRUE(tela->inherits(QStringLiteral("tavoren::%1").arg(QLatin1String(t.classe)).toLatin1().constData()))
+            << t.rotina;
+        tela->close();
+    }
+    delete j;
+}
+
 // A picture of the main window in menu-panel mode (saved where TAVOREN_CAPTURA names, for the documentation).
 TEST_F(PrincipalTest, WindowRendersWithItsAreas)
 {
