@@ -159,16 +159,11 @@ update gt set gtecfcfopcod = null where gtecfcfopcod = 0;
 update gt set gt_ben_id = null where gt_ben_id = 0;
 update gt set gt_ben_id_nao_contr = null where gt_ben_id_nao_contr = 0;
 update cli set clibeneficio = null where clibeneficio = 0;
-update ben_trib set ben_trib_gtest = null where ben_trib_gtest = 0;
-update ben_trib set ben_trib_gtinter = null where ben_trib_gtinter = 0;
 
 -- Not validated on what a database already holds: a row that names a code long gone stays as it is.
 alter table estgt add constraint estgt_gt_fk foreign key (estgtgtcod) references gt (gtcod) not valid;
 alter table opnf add constraint opnf_gt_estadual_fk foreign key (opnfgtcode) references gt (gtcod) not valid;
 alter table opnf add constraint opnf_gt_interestadual_fk foreign key (opnfgtcodi) references gt (gtcod) not valid;
-alter table ben_trib add constraint ben_trib_gt_estadual_fk foreign key (ben_trib_gtest) references gt (gtcod) not valid;
-alter table ben_trib add constraint ben_trib_gt_interestadual_fk foreign key (ben_trib_gtinter) references gt (gtcod)
-    not valid;
 -- The groups' CFOPs may be checked at the end of a transaction that brings both (a new installation's groups come
 -- before the national table's seed).
 alter table gt add constraint gt_cfop_fk foreign key (gtcfopcod) references cfop (cfopcod) deferrable not valid;

@@ -106,7 +106,9 @@ TEST_F(CatalogoLookupsTest, EveryLookupsSearchListTitlesItsColumnsByCaptions)
         for (const QRegularExpressionMatch& m : marcador.globalMatch(textos))
             maior = qMax(maior, m.captured(1).toInt());
         QVariantList valores;
-        if (!d.Valores)
+        if (!d.ValoresRegistro.empty())
+            valores = l->ValoresDe(nullptr); // the record's (none here: 0) and then the entry's own
+        else if (!d.Valores)
             for (int i = 0; i < maior; ++i)
                 valores << 0;
         TFormL f;

@@ -94,6 +94,7 @@ TEST_F(ImpostosItemTest, GroupCfopAndTareByRoute)
     EXPECT_EQ(escolha(51, "GO"), QStringLiteral("11,6108")) << "a non-contributor's interstate CFOP";
 
     sql("insert into gt (gtcod) values (20), (21), (22), (23);"
+        "insert into beneficios (ben_id, ben_des) values (4, 'CESTA BASICA');"
         "insert into estgt (estgtestempparcod, estgtestprocod, estgtufsiglaorig, estgtufsigladest, estgtgtcod)"
         " values (1, 100, 'DF', 'GO', 20);"
         "insert into ben_trib (ben_trib_pro_id, ben_trib_ben_id, ben_trib_gtest, ben_trib_gtinter)"

@@ -62,9 +62,6 @@ TFormGT::TFormGT(QWidget* parent)
     ProtegerExclusao(QString(), QStringLiteral("Exclusão Rejeitada. Grupo de Tributação está sendo utilizado em "
                                                "Operações da Nota Fiscal!"),
                      QStringLiteral("opnf"));
-    ProtegerExclusao(QString(), QStringLiteral("Exclusão Rejeitada. Grupo de Tributação está sendo utilizado em "
-                                               "Benefícios Fiscais de Produto!"),
-                     QStringLiteral("ben_trib"));
     DsCadastroStateChange(DsCadastro);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
