@@ -24,6 +24,8 @@ docs             finance/services
 cde              finance/services
 cxmv             finance/services
 cxmvs            finance/services
+cheque           finance/services
+pagdoc           finance/services
 est              stock : estqtde estqtdecont estqtderes estqtdebloq estqtdepend estqtdediverg estqtdereprocesso est_uenfnum est_uenfserie estqtdeue estdue
 estmv            -
 estpendmv        -

@@ -5,8 +5,11 @@
 #include "finance/cash/UnFormCx.h"
 #include "finance/cheques/UnFormDevDoc.h"
 #include "finance/payables/UnCPRPag.h"
+#include "finance/payables/UnCanCheque.h"
 #include "finance/payables/UnFormCpagAprov.h"
 #include "finance/payables/UnFormRenDocCPag.h"
+#include "finance/payables/UnPagCheque.h"
+#include "finance/payables/UnPagDoc.h"
 #include "finance/payroll/UnFormFolhaPagamento.h"
 #include "finance/payroll/UnFormFolhaPagamentoCompleta.h"
 #include "finance/receivables/UnCPRRec.h"
@@ -44,6 +47,9 @@ void InstalarTelasFinanceiro()
     RegistrarClasseTela(QStringLiteral("TFormBaixaCReceb"), [] { return new TFormBaixaCReceb; });
     RegistrarClasseTela(QStringLiteral("TFormAntTit"), [] { return new TFormAntTit; });
     RegistrarClasseTela(QStringLiteral("TFormEstAnt"), [] { return new TFormEstAnt; });
+    RegistrarClasseTela(QStringLiteral("TFormPagDoc"), [] { return new TFormPagDoc; });
+    RegistrarClasseTela(QStringLiteral("TFrmPagCheque"), [] { return new TFrmPagCheque; });
+    RegistrarClasseTela(QStringLiteral("TFrmCanCheque"), [] { return new TFrmCanCheque; });
     RegistrarClasseTela(QStringLiteral("TFormHistDoc"), [] { return new TFormHistDoc(0); });
     RegistrarClasseTela(QStringLiteral("TFormFolhaPagamento"), [] { return new TFormFolhaPagamento; });
     RegistrarClasseTela(QStringLiteral("TFormDevDoc"), [] { return new TFormDevDoc; });

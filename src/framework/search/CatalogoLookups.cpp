@@ -402,6 +402,11 @@ const TLookup CaixaEmpresa({.Origem = "cx", .Chave = "cxcod",
                             .Condicao = "cxempparcod = :1", .Valores = ValoresEmpresa});
 const TLookup CaixaAtivo({.Origem = "cx", .Chave = {"cxcod", "Código"}, .Descricoes = {{"cxdes", "Descrição"}},
                           .Condicao = "cxsta = 'A'"});
+// The account a cheque is drawn on: its name, the number after its last cheque (six digits), agency and account.
+const TLookup CaixaCheque({.Origem = "cx", .Chave = {"cxcod", "Código"},
+                           .Descricoes = {{"cxdes", "Descrição"},
+                                          {"lpad(cast(coalesce(cxcheque, 0) + 1 as varchar), 6, '0')", "N.Cheque"},
+                                          {"cxag", "Agência"}, {"cxcc", "C.Corr"}}});
 const TLookup TipoMovimentoCaixa({.Origem = "tcxmv", .Chave = "tcxmvcod", .Descricoes = {"tcxmvdes"}});
 // Accounts offered on the manual cash movements, with their purpose and direction; a saved movement (cxmvtipo
 // 'C' or 'D') keeps its direction.

@@ -200,6 +200,7 @@ extern const TLookup Caixa;
 extern const TLookup CarteiraTitulo;        // portfolios of titles (carteiras)
 extern const TLookup CaixaEmpresa;          // cash desks of the session's company, with their bank data
 extern const TLookup CaixaAtivo;            // active cash desks
+extern const TLookup CaixaCheque;           // desks a cheque is drawn on: name, the next number, agency, account
 extern const TLookup TipoMovimentoCaixa;    // cash movement types
 extern const TLookup ContaMovimentoCaixa;   // accounts of manual cash movements, of the record's direction (cxmvtipo)
 extern const TLookup ParceiroMovimentoCaixa; // active clients, suppliers, reps, employees and promoters
