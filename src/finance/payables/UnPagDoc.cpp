@@ -254,7 +254,8 @@ void TFormPagDoc::recalcularValorPagar(int i, const QString& campo)
         if (valor > pago) {
             q[u"docdescb"].SetAsDecimal(valor - pago);
             q[u"docjurosb"].SetAsDecimal({});
-        } else if (valor < pago) {
+        } else {
+            // Equal: neither discount nor interest, so what is shown is what is paid.
             q[u"docjurosb"].SetAsDecimal(pago - valor);
             q[u"docdescb"].SetAsDecimal({});
         }
