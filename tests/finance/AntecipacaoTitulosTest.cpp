@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 
 #include <functional>
-#include <thread>
 
 using namespace tavoren;
 using namespace tavoren::test;
@@ -230,9 +229,6 @@ TEST_F(AntecipacaoTitulosTest, OneWorkstationAnticipatesWhileAnotherSettles)
     for (int volta = 0; volta < 2; ++volta) {
         sql("delete from cxmvs; delete from cxmv; delete from docs; delete from doc_baixa_anterior;"
             "update doc set docsta = 'LA', docdbai = null, docdpag = null, doccxmvcod = null");
-        pg::Connection porteiro;
-        porteiro.open(params());
-        porteiro.exec("begin; select 1 from doc where doccod = 11 for update");
         TDatabase antecipa, baixa;
         antecipa.Open(params());
         baixa.Open(params());
@@ -266,20 +262,11 @@ TEST_F(AntecipacaoTitulosTest, OneWorkstationAnticipatesWhileAnotherSettles)
                 erros[1] = e.what();
             }
         };
-        const auto esperando = [&](int n) {
-            for (int i = 0; i < 500 && linhas("select count(*) from pg_stat_activity where datname = "
-                                              "current_database() and wait_event_type = 'Lock'").toInt() < n; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        };
         // The first to wait on the title is the first let in: the anticipation in the first round, the settlement
         // in the second.
-        std::thread primeiro(volta == 0 ? std::function<void()>(antecipar) : std::function<void()>(baixar));
-        esperando(1);
-        std::thread segundo(volta == 0 ? std::function<void()>(baixar) : std::function<void()>(antecipar));
-        esperando(2);
-        porteiro.exec("rollback");
-        primeiro.join();
-        segundo.join();
+        CorrerBloqueados("select 1 from doc where doccod = 11 for update",
+                         volta == 0 ? std::function<void()>(antecipar) : std::function<void()>(baixar),
+                         volta == 0 ? std::function<void()>(baixar) : std::function<void()>(antecipar));
         antecipa.Close();
         baixa.Close();
 

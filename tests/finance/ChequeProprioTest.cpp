@@ -13,35 +13,23 @@
 #include "reports/UnDMImpressao.h"
 #include "framework/routines/UnFormImpressoras.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "tests/support/AbridorArquivos.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/FilaImpressaoDuplo.h"
+#include "tests/support/RespostasImpressao.h"
 #include "tests/support/ScriptedAnswers.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QUrl>
 
-#include <thread>
 
 using namespace tavoren;
 using namespace tavoren::test;
 
 namespace {
-
-// Files the program opens on the desktop, noted instead of opened.
-class AbridorArquivos : public QObject {
-    Q_OBJECT
-public:
-    AbridorArquivos() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "abrir"); }
-    ~AbridorArquivos() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QStringList abertos;
-public slots:
-    void abrir(const QUrl& url) { abertos << url.toLocalFile(); }
-};
 
 class ChequeProprioTest : public CadastroTest {
 protected:
@@ -56,19 +44,6 @@ protected:
     {
         DefinirFabricaEscolhaImpressora({});
         CadastroTest::TearDown();
-    }
-    // The printer dialog answered with `escolha` ("<Arquivo>": the desktop file).
-    static std::function<int(QWidget&)> impressora(const QString& escolha)
-    {
-        return [escolha](QWidget& janela) {
-            auto& d = dynamic_cast<TFormImpressoras&>(janela);
-            if (escolha == QLatin1String("<Arquivo>"))
-                d.CheckArquivo->setChecked(true);
-            else
-                d.ComboImpressoras->setCurrentIndex(d.Portas.indexOf(escolha));
-            d.bbOk->click();
-            return d.ModalResult();
-        };
     }
     QPointer<TFrmPagCheque> abrir()
     {
@@ -181,9 +156,6 @@ TEST_F(ChequeProprioTest, TwoTitlesPaidWithOneCheque)
 // one never takes the last number back.
 TEST_F(ChequeProprioTest, TwoWorkstationsIssueDistinctNumbers)
 {
-    pg::Connection porteiro;
-    porteiro.open(params());
-    porteiro.exec("begin; select 1 from cx where cxcod = 2 for update");
     TDatabase a, b;
     a.Open(params());
     b.Open(params());
@@ -196,14 +168,7 @@ TEST_F(ChequeProprioTest, TwoWorkstationsIssueDistinctNumbers)
             erros[i] = e.what();
         }
     };
-    std::thread primeiro(emitir, std::ref(a), 0);
-    std::thread segundo(emitir, std::ref(b), 1);
-    for (int i = 0; i < 500 && linhas("select count(*) from pg_stat_activity where datname = current_database() "
-                                      "and wait_event_type = 'Lock'").toInt() < 2; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    porteiro.exec("rollback");
-    primeiro.join();
-    segundo.join();
+    CorrerBloqueados("select 1 from cx where cxcod = 2 for update", [&] { emitir(a, 0); }, [&] { emitir(b, 1); });
     a.Close();
     b.Close();
     EXPECT_EQ(erros[0] + erros[1], "");
@@ -434,4 +399,3 @@ TEST_F(ChequeProprioTest, OneNumberOnTwoBanks)
 
 } // namespace
 
-#include "ChequeProprioTest.moc"

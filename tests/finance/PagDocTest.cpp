@@ -16,7 +16,6 @@
 #include <QTest>
 
 #include <functional>
-#include <thread>
 
 using namespace tavoren;
 using namespace tavoren::test;
@@ -264,9 +263,6 @@ TEST_F(PagDocTest, TwoWorkstationsPayOnePayable)
             "  where doccod = 71;"
             "update doc set docsta = 'LA', docdbai = null, docdpag = null, doc_pagdoc_id = null where doccod = 81;"
             "update cx set cxcheque = 1234 where cxcod = 2");
-        pg::Connection porteiro;
-        porteiro.open(params());
-        porteiro.exec("begin; select 1 from doc where doccod = 71 for update");
         TDatabase recebido, proprio;
         recebido.Open(params());
         proprio.Open(params());
@@ -310,19 +306,10 @@ TEST_F(PagDocTest, TwoWorkstationsPayOnePayable)
                 erros[1] = e.what();
             }
         };
-        const auto esperando = [&](int n) {
-            for (int i = 0; i < 500 && linhas("select count(*) from pg_stat_activity where datname = "
-                                              "current_database() and wait_event_type = 'Lock'").toInt() < n; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        };
         // The first to wait on the title is the first let in.
-        std::thread primeiro(volta == 0 ? std::function<void()>(comCheques) : std::function<void()>(comChequeProprio));
-        esperando(1);
-        std::thread segundo(volta == 0 ? std::function<void()>(comChequeProprio) : std::function<void()>(comCheques));
-        esperando(2);
-        porteiro.exec("rollback");
-        primeiro.join();
-        segundo.join();
+        CorrerBloqueados("select 1 from doc where doccod = 71 for update",
+                         volta == 0 ? std::function<void()>(comCheques) : std::function<void()>(comChequeProprio),
+                         volta == 0 ? std::function<void()>(comChequeProprio) : std::function<void()>(comCheques));
         recebido.Close();
         proprio.Close();
 

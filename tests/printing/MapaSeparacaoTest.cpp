@@ -8,16 +8,15 @@
 #include "printing/maps/UnMapaSeparacao.h"
 #include "printing/maps/UnMapaSeparacaoTexto.h"
 #include "reports/UnDMImpressao.h"
+#include "tests/support/AbridorArquivos.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/ScriptedAnswers.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSpinBox>
-#include <QUrl>
 
 #include <chrono>
 #include <thread>
@@ -26,17 +25,6 @@ using namespace tavoren;
 using namespace tavoren::test;
 
 namespace {
-
-// Opens nothing: records the files the program asks the desktop to open.
-class AbridorArquivos : public QObject {
-    Q_OBJECT
-public:
-    AbridorArquivos() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "abrir"); }
-    ~AbridorArquivos() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QStringList abertos;
-public slots:
-    void abrir(const QUrl& url) { abertos << url.toLocalFile(); }
-};
 
 class MapaSeparacaoTest : public CadastroTest {
 protected:
@@ -218,4 +206,3 @@ TEST_F(MapaSeparacaoTest, TwoConnectionsMappingOneLoadWriteOneRow)
 
 } // namespace
 
-#include "MapaSeparacaoTest.moc"

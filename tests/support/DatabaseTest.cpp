@@ -77,6 +77,22 @@ QProcessEnvironment DatabaseTest::AmbienteEstacao(const QString& prefixo) const
     return amb;
 }
 
+void DatabaseTest::CorrerBloqueados(const char* trava, const std::function<void()>& primeiro,
+                                    const std::function<void()>& segundo)
+{
+    pg::Connection porteiro;
+    porteiro.open(params());
+    porteiro.exec("begin");
+    porteiro.exec(trava);
+    std::thread a(primeiro);
+    AguardarBloqueio(1);
+    std::thread b(segundo);
+    AguardarBloqueio(2);
+    porteiro.exec("rollback");
+    a.join();
+    b.join();
+}
+
 QString DatabaseTest::linhas(const TTrechoSQL& trecho)
 {
     const auto t = TraduzirSQL(trecho.Texto);

@@ -43,6 +43,11 @@ protected:
     // The environment of a workstation program of the tests on this test's database: the system's, the connection
     // in <prefixo>HOST, PORT, BANCO, USUARIO and SENHA, and the offscreen platform.
     QProcessEnvironment AmbienteEstacao(const QString& prefixo) const;
+    // Two workstations let in one after the other on a row: a third session holds `trava` (a "select ... for update"
+    // of the row), `primeiro` starts and waits on it, then `segundo` waits behind it, then the row is let go; returns
+    // once both are done. The first to wait is the first let in.
+    void CorrerBloqueados(const char* trava, const std::function<void()>& primeiro,
+                          const std::function<void()>& segundo);
 
 private:
     static QString texto(const pg::Result& r);

@@ -7,6 +7,7 @@
 #include "framework/widgets/UnBase.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -28,14 +29,17 @@ inline std::function<int(QWidget&)> tipoImpressora(int opcao)
     };
 }
 
-// The printer dialog answered with this port (empty: Cancel); `mensagem` gets the text it showed.
+// The printer dialog answered with this port ("<Arquivo>": the desktop file; empty: Cancel); `mensagem` gets the
+// text it showed.
 inline std::function<int(QWidget&)> impressora(const QString& porta, QString* mensagem = nullptr)
 {
     return [porta, mensagem](QWidget& janela) {
         auto& d = dynamic_cast<TFormImpressoras&>(janela);
         if (mensagem)
             *mensagem = d.PanelMensagem->text();
-        if (!porta.isEmpty())
+        if (porta == QLatin1String("<Arquivo>"))
+            d.CheckArquivo->setChecked(true);
+        else if (!porta.isEmpty())
             d.ComboImpressoras->setCurrentIndex(d.Portas.indexOf(porta));
         (porta.isEmpty() ? d.bbCancelar : d.bbOk)->click();
         return d.ModalResult();

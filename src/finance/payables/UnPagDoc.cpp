@@ -85,17 +85,8 @@ void TFormPagDoc::ligarLista(int i)
                           [i] { return i == 0 ? QStringLiteral("PAGAR") : QStringLiteral("RECEBER"); });
         m_celulasLigadas[i] = true;
     };
-    for (int c = 0; c < g->ColumnCount(); ++c) {
-        TColumn* coluna = g->Columns(c);
-        bool editavel = false;
-        for (const char* nome : kEditaveis)
-            editavel = editavel || coluna->FieldName == QLatin1String(nome);
-        coluna->SetReadOnly(!editavel);
-        if (editavel)
-            coluna->SetColor(Qt::white);
-        if (coluna->FieldName == QLatin1String("valor_pag"))
-            coluna->SetFontBold(true);
-    }
+    DefinirColunasEditaveis(*g, kEditaveis, Qt::white);
+    g->ColumnByFieldName(QStringLiteral("valor_pag"))->SetFontBold(true);
     m_celulas[i] = new TCriadorLookupGrid(g);
     g->OnDblClick = [this, i](TDBGrid&) { MarcarDocumento(i); };
     g->OnTitleClick = [this, i](TDBGrid&, TColumn& c) { MarcarTodosOuLocalizar(i, c); };

@@ -134,15 +134,7 @@ TFormAntTit::TFormAntTit(QWidget* parent) : TFormBase(parent), DsAnt(&QueryAnt, 
     ligarFiltro(Antecipados, QStringLiteral("Ant"), DsAntd);
     for (int i = 0; i < 3; ++i) {
         TDBGrid* g = Antecipar.Grades[i];
-        for (int c = 0; c < g->ColumnCount(); ++c) {
-            TColumn* coluna = g->Columns(c);
-            bool editavel = false;
-            for (const char* nome : kEditaveis)
-                editavel = editavel || coluna->FieldName == QLatin1String(nome);
-            coluna->SetReadOnly(!editavel);
-            if (editavel)
-                coluna->SetColor(Qt::white);
-        }
+        DefinirColunasEditaveis(*g, kEditaveis, Qt::white);
         m_marcas[i] = new TGridCustomizado(g);
         m_marcas[i]->DefinirColunaMarcacao(g->Columns(0));
         m_marcas[i]->TituloBusca = QStringLiteral("Busca de Documentos");

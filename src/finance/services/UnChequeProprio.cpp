@@ -130,18 +130,7 @@ TChequeEmitido PagarComChequeProprio(TDatabase& Banco, const TNovoCheque& Cheque
 
         // The numbering lock first, then the titles.
         const TChequeEmitido e = EmitirCheque(Banco, Cheque);
-        TCondicaoTitulos condicao;
-        for (const QString& s : StatusTitulosBaixaveis())
-            if (s != QLatin1String("AC"))
-                condicao.Status << s;
-        condicao.SemBaixa = true;
-        condicao.Mensagem = [](const TTituloTravado& t) {
-            return QStringLiteral("O Documento: %1 (Cod.Lanc %2) não está mais em aberto (situação %3): foi alterado "
-                                  "em outra estação. Pagamento cancelado.")
-                .arg(t.Numero)
-                .arg(t.Codigo)
-                .arg(t.Status);
-        };
+        const TCondicaoTitulos condicao = CondicaoTitulosPagamento(QStringLiteral("AC"));
         for (const TTituloTravado& t : TravarTitulos(Banco, Titulos, condicao))
             if (DirecaoDocumento(t.Tipo) != QLatin1String("PAGAR") || t.Tipo == QLatin1String("CPC"))
                 Recusar(QStringLiteral("O Documento: %1 (Cod.Lanc %2) não é um título a pagar.").arg(t.Numero).arg(t.Codigo));

@@ -128,18 +128,7 @@ private:
         for (const TListaPagamento* l : {&P.Pagar, &P.Receber})
             for (const TDocumentoPagamento& t : l->Titulos)
                 chaves.append({t.Empresa, t.Codigo});
-        TCondicaoTitulos condicao;
-        for (const QString& s : StatusTitulosBaixaveis())
-            if (s != QLatin1String("DR"))
-                condicao.Status << s;
-        condicao.SemBaixa = true;
-        condicao.Mensagem = [](const TTituloTravado& t) {
-            return QStringLiteral("O Documento: %1 (Cod.Lanc %2) não está mais em aberto (situação %3): foi alterado "
-                                  "em outra estação. Pagamento cancelado.")
-                .arg(t.Numero)
-                .arg(t.Codigo)
-                .arg(t.Status);
-        };
+        const TCondicaoTitulos condicao = CondicaoTitulosPagamento(QStringLiteral("DR"));
         QHash<TChave, TTituloTravado> travados;
         for (const TTituloTravado& t : TravarTitulos(B, chaves, condicao))
             travados.insert({t.Empresa, t.Codigo}, t);

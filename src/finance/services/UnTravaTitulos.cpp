@@ -15,6 +15,23 @@ const QStringList& StatusTitulosBaixaveis()
     return status;
 }
 
+TCondicaoTitulos CondicaoTitulosPagamento(const QString& Exceto)
+{
+    TCondicaoTitulos c;
+    for (const QString& s : StatusTitulosBaixaveis())
+        if (s != Exceto)
+            c.Status << s;
+    c.SemBaixa = true;
+    c.Mensagem = [](const TTituloTravado& t) {
+        return QStringLiteral("O Documento: %1 (Cod.Lanc %2) não está mais em aberto (situação %3): foi alterado em "
+                              "outra estação. Pagamento cancelado.")
+            .arg(t.Numero)
+            .arg(t.Codigo)
+            .arg(t.Status);
+    };
+    return c;
+}
+
 QList<TTituloTravado> TravarTitulos(TDatabase& Banco, QList<std::pair<int, int>> Chaves,
                                     const TCondicaoTitulos& Condicao)
 {

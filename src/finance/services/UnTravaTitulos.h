@@ -47,6 +47,12 @@ public:
 // The states a title may still be settled in: every open one but returned for good ('DD').
 const QStringList& StatusTitulosBaixaveis();
 
+// The titles a payment takes: still open - one of the settleable states but `Exceto` ('AC' for a payment with an
+// own cheque, 'DR' for one with received documents) - and without a settlement date; another is refused with "O
+// Documento: <docnum> (Cod.Lanc <doccod>) não está mais em aberto (situação XX): foi alterado em outra estação.
+// Pagamento cancelado."
+TCondicaoTitulos CondicaoTitulosPagamento(const QString& Exceto);
+
 // Locks the titles (company, code) `for update` to the end of the transaction running on `Banco` (outside one it
 // throws std::logic_error: a lock that ends with its statement holds nothing), in code order, and checks them in
 // that order: the first that no longer exists ("O Documento de código <doccod> não existe.") or fails `Condicao`

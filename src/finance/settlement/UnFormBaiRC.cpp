@@ -65,15 +65,8 @@ TFormBaiRC::TFormBaiRC(QWidget* parent) : TFormBase(parent), DsDoc(&QueryDoc, fa
     DBGridDocQui = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridDocQui"));
     sbCx = Componentes.Controle<QAbstractButton>(QStringLiteral("sbCx"));
     EditCxDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditCxDes"));
-    for (int i = 0; i < DBGridDoc->ColumnCount(); ++i) {
-        TColumn* c = DBGridDoc->Columns(i);
-        bool editavel = false;
-        for (const char* nome : kEditaveis)
-            editavel = editavel || c->FieldName == QLatin1String(nome);
-        c->SetReadOnly(!editavel);
-        if (c->FieldName == QLatin1String("valor_pag"))
-            c->SetFontBold(true);
-    }
+    DefinirColunasEditaveis(*DBGridDoc, kEditaveis);
+    DBGridDoc->ColumnByFieldName(QStringLiteral("valor_pag"))->SetFontBold(true);
     m_celulas = new TCriadorLookupGrid(DBGridDoc);
     // The filter lists the accounts of the screen's direction only.
     if (auto* conta = EditConta->findChild<TCriadorLookup*>())

@@ -516,4 +516,17 @@ void TDBGrid::focusOutEvent(QFocusEvent* e)
     viewport()->update();
 }
 
+void DefinirColunasEditaveis(TDBGrid& Grade, std::span<const char* const> Campos, const QColor& Cor)
+{
+    for (int c = 0; c < Grade.ColumnCount(); ++c) {
+        TColumn* coluna = Grade.Columns(c);
+        bool editavel = false;
+        for (const char* nome : Campos)
+            editavel = editavel || coluna->FieldName == QLatin1String(nome);
+        coluna->SetReadOnly(!editavel);
+        if (editavel && Cor.isValid())
+            coluna->SetColor(Cor);
+    }
+}
+
 } // namespace tavoren

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace tavoren {
@@ -169,5 +170,9 @@ private:
     int m_colunaAtual = 0;
     TDataSet* m_dataSetColunas = nullptr; // the dataset whose fields made the default columns
 };
+
+// The lists whose clerk corrects some cells: the columns of those fields editable (painted `Cor` when valid, white
+// say), every other column read only.
+void DefinirColunasEditaveis(TDBGrid& Grade, std::span<const char* const> Campos, const QColor& Cor = QColor());
 
 } // namespace tavoren

@@ -1,0 +1,21 @@
+#pragma once
+// Opens nothing: while an instance lives, the files the program asks the desktop to open are recorded instead.
+
+#include <QDesktopServices>
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+
+namespace tavoren::test {
+
+class AbridorArquivos : public QObject {
+    Q_OBJECT
+public:
+    AbridorArquivos() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "abrir"); }
+    ~AbridorArquivos() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QStringList abertos;
+public slots:
+    void abrir(const QUrl& url) { abertos << url.toLocalFile(); }
+};
+
+} // namespace tavoren::test
