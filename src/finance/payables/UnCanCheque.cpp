@@ -36,10 +36,9 @@ TFrmCanCheque::TFrmCanCheque(QWidget* parent) : TFormBase(parent), DsDoc(&QueryD
     QueryDoc.Name = QStringLiteral("QueryDoc");
     QueryCheque.Name = QStringLiteral("QueryCheque");
     QueryDoc.BeforeInsert = [](TDataSet&) { Abort(); };
-    QueryDoc.AfterOpen = [](TDataSet& d) {
-        for (const char* nome : {"docv", "docdesc", "docjuros", "docdescb", "docjurosb"})
-            d[QString::fromLatin1(nome)].SetDisplayFormat(QString::fromLatin1(kFormatoDinheiro));
-    };
+    QueryDoc.DeclararDinheiro({QStringLiteral("docv"), QStringLiteral("docdesc"), QStringLiteral("docjuros"),
+                               QStringLiteral("docdescb"), QStringLiteral("docjurosb")});
+    QueryCheque.DeclararDinheiro({QStringLiteral("cheq_valor"), QStringLiteral("cheq_juros")});
     QueryCheque.SetSQL(QStringLiteral(
         "select cheq_id, cheq_dlanc, cheq_funparcod, cast(cheq_numero as integer) as cheq_numero, cheq_valor, "
         "cheq_ban_id, cheq_agencia, cheq_ccorr, cheq_emitente, cheq_nominal, cheq_juros from cheque "

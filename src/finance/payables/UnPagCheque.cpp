@@ -73,11 +73,10 @@ TFrmPagCheque::TFrmPagCheque(QWidget* parent) : TFormBase(parent), DsDoc(&QueryD
     // Marks live in the list only: the payment is the title service's.
     QueryDoc.SetCachedUpdates(true);
     QueryDoc.BeforeInsert = [](TDataSet&) { Abort(); };
-    QueryDoc.AfterOpen = [this](TDataSet& d) {
-        for (const char* nome : {"docv", "docdesc", "docjuros", "docdescb", "docjurosb"})
-            d[QString::fromLatin1(nome)].SetDisplayFormat(QString::fromLatin1(kFormatoDinheiro));
-        d[u"check"].SetReadOnly(m_estado != TEstado::Emissao);
-    };
+    QueryDoc.DeclararDinheiro({QStringLiteral("docv"), QStringLiteral("docdesc"), QStringLiteral("docjuros"),
+                               QStringLiteral("docdescb"), QStringLiteral("docjurosb")});
+    QueryDoc.AfterOpen = [this](TDataSet& d) { d[u"check"].SetReadOnly(m_estado != TEstado::Emissao); };
+    QueryCheque.DeclararDinheiro({QStringLiteral("cheq_valor"), QStringLiteral("cheq_juros")});
     QueryCheque.SetSQL(QStringLiteral(
         "select cheq_id, cheq_dlanc, cheq_funparcod, cast(cheq_numero as integer) as cheq_numero, cheq_valor, "
         "cheq_ban_id, cheq_agencia, cheq_ccorr, cheq_emitente, cheq_nominal, cheq_juros from cheque "

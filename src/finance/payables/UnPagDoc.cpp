@@ -37,8 +37,6 @@ int Inteiro(const QLineEdit* e)
 const char* const kEditaveis[] = {"docnum",  "docdescb", "docjurosb",    "valor_pag", "docdpag",
                                   "docbancod", "docag",  "doccc", "doc_conta_id", "doctccod"};
 
-const char* const kDinheiro[] = {"docv", "docdescb", "docjurosb", "valor_pag", "docdesc", "docjuros"};
-
 } // namespace
 
 TFormPagDoc::TFormPagDoc(QWidget* parent) : TFormBase(parent), DsDocPag(&QDocPag, false), DsDocRec(&QDocRec, false)
@@ -73,9 +71,9 @@ void TFormPagDoc::ligarLista(int i)
     // The lists are never applied: the payment is the title services'.
     q.SetCachedUpdates(true);
     q.BeforeInsert = [](TDataSet&) { Abort(); };
+    q.DeclararDinheiro({QStringLiteral("docv"), QStringLiteral("docdescb"), QStringLiteral("docjurosb"),
+                        QStringLiteral("valor_pag"), QStringLiteral("docdesc"), QStringLiteral("docjuros")});
     q.AfterOpen = [this, i, g](TDataSet& d) {
-        for (const char* nome : kDinheiro)
-            d[QString::fromLatin1(nome)].SetDisplayFormat(QString::fromLatin1(kFormatoDinheiro));
         for (const char* nome : {"docdescb", "docjurosb", "valor_pag"}) {
             const QString campo = QString::fromLatin1(nome);
             d[campo].OnChange = [this, i, campo](TField&) { recalcularValorPagar(i, campo); };
