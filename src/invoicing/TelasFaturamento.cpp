@@ -7,6 +7,9 @@
 #include "invoicing/cancellation/UnFormCancNF.h"
 #include "invoicing/operations/UnFormOpNF.h"
 #include "invoicing/outgoing/UnConsultaNF.h"
+#include "invoicing/outgoing/UnManNFSai.h"
+#include "invoicing/outgoing/UnNFCCe.h"
+#include "invoicing/outgoing/UnNFCCeServ.h"
 #include "invoicing/outgoing/UnOutrasNFEs.h"
 #include "invoicing/returns/UnDevNF.h"
 #include "invoicing/returns/UnNFDev.h"
@@ -26,6 +29,9 @@ void InstalarTelasFaturamento()
     RegistrarClasseTela(QStringLiteral("TFormEL"), [] { return new TFormEL; });
     RegistrarClasseTela(QStringLiteral("TFormNFDev"), [] { return new TFormNFDev; });
     RegistrarClasseTela(QStringLiteral("TFormOutrasNFEs"), [] { return new TFormOutrasNFEs; });
+    RegistrarClasseTela(QStringLiteral("TFormManNFSai"), [] { return new TFormManNFSai; });
+    RegistrarClasseTela(QStringLiteral("TFormNFCCe"), [] { return new TFormNFCCe; });
+    RegistrarClasseTela(QStringLiteral("TFormNFCCeServ"), [] { return new TFormNFCCeServ; });
 }
 
 } // namespace tavoren

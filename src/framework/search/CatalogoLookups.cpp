@@ -391,6 +391,8 @@ const TLookup TipoDevolucaoCheque({.Origem = "tdvch", .Chave = {"tdvchcod", "Có
                                    .Busca = 0});
 const TLookup ProtecaoCredito({.Origem = "pcred", .Chave = "pcredcod", .Descricoes = {"pcreddes"}});
 const TLookup Beneficio({.Origem = "benef", .Chave = {"benefcod", "Codigo"}, .Descricoes = {{"benefdes", "Descricao"}}});
+const TLookup BeneficioFiscal({.Origem = "beneficios", .Chave = {"ben_id", "Cod"},
+                               .Descricoes = {{"ben_des", "DESCRICAO"}}});
 const TLookup RegimeTributario({.Origem = "regtrib", .Chave = "regtribcod", .Descricoes = {"regtribdes"}});
 const TLookup Caixa({.Origem = "cx", .Chave = "cxcod", .Descricoes = {"cxdes"}});
 const TLookup CarteiraTitulo({.Origem = "carteiras", .Chave = {"cart_codigo", "Código"},
@@ -546,6 +548,17 @@ const TLookup OperacaoServicoEntrada(
     {.Origem = "opnf", .Chave = "opnfcod",
      .Descricoes = {{"cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},
      .Condicao = "opnftopnfcod = 'SE' and opnfnat = 'E' and opnfsit = 'A'"});
+// The complement screens' operations and parties: the nature (:1, 'S' outgoing or 'E' incoming) is the screen's mode.
+const TLookup OperacaoComplemento(
+    {.Origem = "opnf", .Chave = "opnfcod",
+     .Descricoes = {{"cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},
+     .Condicao = "opnfnat = cast(:1 as varchar) and opnftopnfcod in ('IC') and opnfsit <> 'I'"});
+const TLookup ParceiroComplemento(
+    {.Origem = "par", .Chave = {"parcod", "Código"},
+     .Descricoes = {{"pardes", "Descrição"}, {"parfan", "Fantasia"}},
+     .Condicao = "case cast(:1 as varchar) when 'S' then exists (select 1 from cli where cliparcod = parcod) "
+                 "else exists (select 1 from forn where forparcod = parcod) end",
+     .Listagem = {{"parcnpjcpf", "CNPJ"}}});
 const TLookup ServicoItem({.Origem = "proserv", .Chave = "proservcod",
                            .Descricoes = {{"cast(proservdes as varchar(100))", "Descrição"}},
                            .Listagem = {{"proservvl", "Valor"}}});
@@ -564,6 +577,10 @@ const TLookup CFOPEntradaFornecedor(
      .Condicao = "cfopnat = 'E' and cfoporig = f_origem_cfop(cast(:1 as integer), cast(:2 as integer))", .Busca = 0,
      .ValoresRegistro = {"nfparcod", "nfempparcod"},
      .MensagemSemRegistro = "Informe o fornecedor desta nota fiscal."});
+// The exit CFOPs of an invoice's origin (:1, f_origem_cfop of its party and company), listed and searched by code.
+const TLookup CFOPSaidaOrigem(
+    {.Origem = "cfop", .Chave = {"cfopcod", "Código"}, .Descricoes = {{"cast(cfopdes as varchar(200))", "Descrição"}},
+     .Condicao = "cfopnat = 'S' and cfoporig = cast(:1 as varchar)", .Busca = 0});
 const TLookup CSTPisCofins({.Origem = "cstpiscofins", .Chave = "cstpiscofins_cod",
                             .Descricoes = {"cstpiscofins_descricao"}, .CodigoTexto = true});
 const TLookup CSTPisCofinsSaida(

@@ -195,6 +195,7 @@ extern const TLookup Banco;
 extern const TLookup TipoDevolucaoCheque;   // reasons a cheque comes back (alíneas), by code
 extern const TLookup ProtecaoCredito;
 extern const TLookup Beneficio;
+extern const TLookup BeneficioFiscal;       // the fiscal benefit codes an invoice item may name (beneficios)
 extern const TLookup RegimeTributario;
 extern const TLookup Caixa;
 extern const TLookup CarteiraTitulo;        // portfolios of titles (carteiras)
@@ -217,6 +218,8 @@ extern const TLookup OperacaoPedidoCompra;    // entry operations of purchase or
 extern const TLookup OperacaoEntradaPedido;   // active entry operations a note against a purchase order may take
 extern const TLookup OperacaoDespesaEntrada;  // operations of an entry's other documents (services, freight bills)
 extern const TLookup OperacaoServicoEntrada;  // active entry operations of service bills (type 'SE')
+extern const TLookup OperacaoComplemento;     // complement operations (type 'IC') of a nature (:1 'S' or 'E'), not inactive
+extern const TLookup ParceiroComplemento;     // clients (:1 'S') or suppliers (:1 'E') a complement is of
 extern const TLookup ServicoItem;             // service items (proserv) with their value
 // Taxes
 extern const TLookup GrupoTributacaoEntrada;
@@ -225,6 +228,7 @@ extern const TLookup CFOPSaida;
 extern const TLookup CFOPEntrada;
 extern const TLookup CFOPEntradaServico;    // entry codes of a service bill's supplier's origin (servcliparcod, servempparcod)
 extern const TLookup CFOPEntradaFornecedor; // entry codes of an invoice's supplier's origin (nfparcod, nfempparcod)
+extern const TLookup CFOPSaidaOrigem;       // exit codes of an origin (:1 'E', 'I' or 'F'), listed and searched by code
 extern const TLookup CSTPisCofins;
 extern const TLookup CSTPisCofinsSaida;     // of the company's (:1) tax regime
 extern const TLookup CSTPisCofinsEntrada;

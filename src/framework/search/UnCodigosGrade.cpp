@@ -18,9 +18,15 @@ TCodigosGrade::TCodigosGrade(TDBGrid* Grade) : QObject(Grade), m_grade(Grade)
         TEventosControle::De(Grade)->OnKeyPress = [this](QWidget*, QChar& k) { TeclarGrade(k); };
 }
 
-void TCodigosGrade::AdicionarColuna(const QString& Campo, const TLookup& Lookup, const QStringList& Descricoes)
+void TCodigosGrade::AdicionarColuna(const QString& Campo, const TLookup& Lookup, const QStringList& Descricoes,
+                                    std::function<QVariantList()> ValoresTela)
 {
-    m_colunas.push_back({Campo, &Lookup, Descricoes});
+    m_colunas.push_back({Campo, &Lookup, Descricoes, std::move(ValoresTela)});
+}
+
+QVariantList TCodigosGrade::TColuna::Valores() const
+{
+    return Lookup->Valores(ValoresTela ? ValoresTela() : QVariantList());
 }
 
 const TCodigosGrade::TColuna* TCodigosGrade::Coluna(const QString& campo) const
@@ -75,7 +81,7 @@ void TCodigosGrade::ValidarCodigo(TField& Campo)
     const TColuna* c = m_grade ? Coluna(Campo.FieldName()) : nullptr;
     if (!c)
         return;
-    const QVariantList valores = c->Lookup->Valores();
+    const QVariantList valores = c->Valores();
     ValidarCodigoGrade(m_grade, Descricoes(*c), c->Lookup->SQLCodigo(), c->Lookup->Listagem(valores), true, valores);
 }
 
@@ -93,7 +99,7 @@ void TCodigosGrade::TeclarGrade(QChar& Key)
     if (const TColuna* c = f ? Coluna(f->FieldName()) : nullptr) {
         Key = QChar();
         try {
-            MostrarPesquisaGrade(m_grade, Descricoes(*c), c->Lookup->Listagem(c->Lookup->Valores()), false, true);
+            MostrarPesquisaGrade(m_grade, Descricoes(*c), c->Lookup->Listagem(c->Valores()), false, true);
         } catch (const EAbort&) {
         }
     } else if (AoEspaco) {

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <vector>
@@ -27,8 +28,10 @@ public:
     explicit TCodigosGrade(TDBGrid* Grade);
 
     // The column of field `Campo` takes its codes from `Lookup`; its descriptions go to the row's fields named, in
-    // the order of the entry's descriptions.
-    void AdicionarColuna(const QString& Campo, const TLookup& Lookup, const QStringList& Descricoes);
+    // the order of the entry's descriptions. `ValoresTela`, when given, hands the entry's condition the screen's
+    // values at each use (a CFOP's origin, say); otherwise the entry's own.
+    void AdicionarColuna(const QString& Campo, const TLookup& Lookup, const QStringList& Descricoes,
+                         std::function<QVariantList()> ValoresTela = {});
     // The entry bound to a field of the grid's dataset, or nullptr.
     const TLookup* LookupDoCampo(const QString& Campo) const;
 
@@ -53,6 +56,8 @@ private:
         QString Campo;
         const TLookup* Lookup;
         QStringList Descricoes;
+        std::function<QVariantList()> ValoresTela;
+        QVariantList Valores() const;
     };
     const TColuna* Coluna(const QString& campo) const;
     QList<TField*> Descricoes(const TColuna& c) const;

@@ -15,26 +15,31 @@ bool OperacaoEmiteNFePorCodigo(int Operacao)
     return OperacaoEmiteNFe(r, Sessao().Empresa);
 }
 
-bool ValidarAlteracaoNota(int CodigoNota)
+QString RecusaAlteracaoNota(int CodigoNota)
 {
     const QVariantList nota =
         AbrirConsultaValor(QStringLiteral("select nfopnfcod,nfempparcod from nf where nfcod =:0"), CodigoNota).toList();
     RegistroOperacaoFiscal operacao;
     CarregarOperacaoFiscal(nota.value(0).toInt(), operacao);
     if (!OperacaoEmiteNFe(operacao, nota.value(1).toInt()))
-        return true;
+        return QString();
     const QVariantList protocolos = ProtocolosNFe(CodigoNota);
     static const char* const motivos[] = {"enviada para receita", "cancelada na receita", "inutilizada na receita",
                                           "denegada receita"};
-    for (int i = 0; i < 4; ++i) {
-        if (protocolos.value(i).toString().trimmed().isEmpty())
-            continue;
-        MostrarMensagem(QStringLiteral("Não é possível alterar a nota.\r\nEssa nota já foi ") + QString::fromUtf8(motivos[i])
-                            + QLatin1Char('.'),
-                        tmAdvertencia);
-        return false;
-    }
-    return true;
+    for (int i = 0; i < 4; ++i)
+        if (!protocolos.value(i).toString().trimmed().isEmpty())
+            return QStringLiteral("Não é possível alterar a nota.\r\nEssa nota já foi ") + QString::fromUtf8(motivos[i])
+                   + QLatin1Char('.');
+    return QString();
+}
+
+bool ValidarAlteracaoNota(int CodigoNota)
+{
+    const QString recusa = RecusaAlteracaoNota(CodigoNota);
+    if (recusa.isEmpty())
+        return true;
+    MostrarMensagem(recusa, tmAdvertencia);
+    return false;
 }
 
 bool ValidarCreditoDevolucaoDisponivel(int CodigoNota, double Valor)

@@ -16,6 +16,9 @@ bool OperacaoEmiteNFePorCodigo(int Operacao);
 // An invoice whose operation issues an NF-e may be altered only while no protocol of the tax authority is stored:
 // the first of authorisation, cancellation, inutilisation and denial refuses with its warning.
 bool ValidarAlteracaoNota(int CodigoNota);
+// The same refusal's text without showing it ('' when the invoice may be altered): for a save that asks again inside
+// its transaction, once the invoice's rows are locked, and shows it after the rollback.
+QString RecusaAlteracaoNota(int CodigoNota);
 
 // The invoice's unused return credit (nfvlcreddevol) covers `Valor`; otherwise the warning naming both.
 bool ValidarCreditoDevolucaoDisponivel(int CodigoNota, double Valor);
