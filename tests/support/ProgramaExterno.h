@@ -1,7 +1,9 @@
 #pragma once
 // The report viewer's Java runtime stood in for by a program that records its arguments (duplos/
 // RegistraArgumentos.cpp): while an object lives, the viewer the program starts is that stand-in, and the program's
-// folder holds a viewer file ("jasperviewer.jar", empty) so the viewer counts as installed.
+// folder holds a viewer file ("jasperviewer.jar", empty) so the viewer counts as installed. The file stays: the tests
+// of one executable run as parallel processes over the same program folder, and one removing it at its end left
+// another's print between its own start and its click without a viewer.
 
 #include "CaminhosTeste.h"
 #include "framework/data/PastaPrograma.h"
@@ -25,8 +27,6 @@ public:
     }
     ~TProgramaExternoDuplo()
     {
-        for (const QString& v : m_visualizadores)
-            QFile::remove(v);
         GravarValorRegistro(QStringLiteral("ProgramaJava"), QString());
         qunsetenv("TAVOREN_REGISTRO_ARGUMENTOS");
     }
@@ -53,12 +53,10 @@ public:
         if (QFile::exists(v))
             return;
         QFile f(v);
-        if (f.open(QIODevice::WriteOnly))
-            m_visualizadores << v;
+        f.open(QIODevice::WriteOnly);
     }
 
 private:
-    QStringList m_visualizadores;
     QString arquivo() const { return m_pasta.filePath(QStringLiteral("argumentos.txt")); }
     QTemporaryDir m_pasta;
 };

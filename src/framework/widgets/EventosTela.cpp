@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGuiApplication>
+#include <QThread>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -387,8 +388,10 @@ namespace {
 
 void cursorEspera(bool ativo)
 {
-    // Nothing to show in a process without windows.
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    // Nothing to show in a process without windows, nor from a worker's queries (a station's service run on a thread
+    // of its own): the cursor belongs to the user-interface thread.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+        || QThread::currentThread() != QCoreApplication::instance()->thread())
         return;
     if (ativo)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
