@@ -40,6 +40,10 @@ const TDeclaracaoTela& DeclaracaoFormManNFSai()
         // The header's columns without a control of their own.
         Dado("nfcod"), Dado("nfempparcod"), Dado("nfparcod"), Dado("nftipoemissao"), Dado("nfmodelo"),
         Dado("nfaltusuparcod"), Dado("nfalthorario"), Dado("nfrcaparcod"), Dado("nfsupparcod"),
+        // The NF-e row's: its invoice's key, number and series, who made and who last changed it.
+        Dado("nfenfcod").Fonte("nfe"), Dado("nfenfempparcod").Fonte("nfe"), Dado("nfenfparcod").Fonte("nfe"),
+        Dado("nfenfnum").Fonte("nfe"), Dado("nfenfserie").Fonte("nfe"), Dado("nfecadusuparcod").Fonte("nfe"),
+        Dado("nfecadhorario").Fonte("nfe"), Dado("nfealtusuparcod").Fonte("nfe"), Dado("nfealthorario").Fonte("nfe"),
         Abas("PageControl1").Colunas(8).Esticada().Em(&F::PageControl1),
         Pagina("TabNota", "Nota Fiscal"),
           Grupo("GroupBoxCabecalho", "Cabeçalho").Colunas(1).Esticada(Qt::Horizontal),
