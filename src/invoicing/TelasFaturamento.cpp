@@ -6,6 +6,7 @@
 #include "invoicing/billing/UnFormFatPed.h"
 #include "invoicing/cancellation/UnFormCancNF.h"
 #include "invoicing/operations/UnFormOpNF.h"
+#include "invoicing/outgoing/UnComplICMS.h"
 #include "invoicing/outgoing/UnConsultaNF.h"
 #include "invoicing/outgoing/UnManNFSai.h"
 #include "invoicing/outgoing/UnNFCCe.h"
@@ -29,6 +30,7 @@ void InstalarTelasFaturamento()
     RegistrarClasseTela(QStringLiteral("TFormEL"), [] { return new TFormEL; });
     RegistrarClasseTela(QStringLiteral("TFormNFDev"), [] { return new TFormNFDev; });
     RegistrarClasseTela(QStringLiteral("TFormOutrasNFEs"), [] { return new TFormOutrasNFEs; });
+    RegistrarClasseTela(QStringLiteral("TFormComplICMS"), [] { return new TFormComplICMS; });
     RegistrarClasseTela(QStringLiteral("TFormManNFSai"), [] { return new TFormManNFSai; });
     RegistrarClasseTela(QStringLiteral("TFormNFCCe"), [] { return new TFormNFCCe; });
     RegistrarClasseTela(QStringLiteral("TFormNFCCeServ"), [] { return new TFormNFCCeServ; });

@@ -21,7 +21,7 @@ protected:
         sql("update conf set conf_usa_nfe = 'S' where confempparcod = 1;"
             "update par set parcnpjcpf = '11444777000161' where parcod = 1;"
             "update par set parrua = 'RUA DO PARCEIRO', parbai = 'CENTRO', parcep = '70000000', parfone = '6130000000',"
-            " parfan = 'CENTRAL', parcnpjcpf = '11222333000181' where parcod = 50;"
+            " parfan = 'CENTRAL', parcnpjcpf = '33000167000101' where parcod = 50;"
             "update cli set cliruaent = 'RUA DA ENTREGA 1', clibaient = 'ASA NORTE', clicepent = '70700000',"
             " clifoneent = '6133334444' where cliparcod = 50;"
             "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nftipoemissao, nfmodelo,"

@@ -548,17 +548,11 @@ const TLookup OperacaoServicoEntrada(
     {.Origem = "opnf", .Chave = "opnfcod",
      .Descricoes = {{"cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},
      .Condicao = "opnftopnfcod = 'SE' and opnfnat = 'E' and opnfsit = 'A'"});
-// The complement screens' operations and parties: the nature (:1, 'S' outgoing or 'E' incoming) is the screen's mode.
+// The complement screen's operations: the nature (:1, 'S' outgoing or 'E' incoming) is the screen's mode.
 const TLookup OperacaoComplemento(
     {.Origem = "opnf", .Chave = "opnfcod",
      .Descricoes = {{"cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},
      .Condicao = "opnfnat = cast(:1 as varchar) and opnftopnfcod in ('IC') and opnfsit <> 'I'"});
-const TLookup ParceiroComplemento(
-    {.Origem = "par", .Chave = {"parcod", "Código"},
-     .Descricoes = {{"pardes", "Descrição"}, {"parfan", "Fantasia"}},
-     .Condicao = "case cast(:1 as varchar) when 'S' then exists (select 1 from cli where cliparcod = parcod) "
-                 "else exists (select 1 from forn where forparcod = parcod) end",
-     .Listagem = {{"parcnpjcpf", "CNPJ"}}});
 const TLookup ServicoItem({.Origem = "proserv", .Chave = "proservcod",
                            .Descricoes = {{"cast(proservdes as varchar(100))", "Descrição"}},
                            .Listagem = {{"proservvl", "Valor"}}});

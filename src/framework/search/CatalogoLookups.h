@@ -219,7 +219,6 @@ extern const TLookup OperacaoEntradaPedido;   // active entry operations a note 
 extern const TLookup OperacaoDespesaEntrada;  // operations of an entry's other documents (services, freight bills)
 extern const TLookup OperacaoServicoEntrada;  // active entry operations of service bills (type 'SE')
 extern const TLookup OperacaoComplemento;     // complement operations (type 'IC') of a nature (:1 'S' or 'E'), not inactive
-extern const TLookup ParceiroComplemento;     // clients (:1 'S') or suppliers (:1 'E') a complement is of
 extern const TLookup ServicoItem;             // service items (proserv) with their value
 // Taxes
 extern const TLookup GrupoTributacaoEntrada;

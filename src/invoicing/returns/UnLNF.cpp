@@ -42,18 +42,23 @@ double QuantidadeRestanteNota(int Nota)
         .toDouble();
 }
 
+QString SQLItensRestantesNota()
+{
+    return QStringLiteral("select nfiprocod, proref, prodes, nfiuvedes, nficstcod, nficfopcod, nfiqtde as qtde, "
+                          "nfiqtde - coalesce(dev.devqtde, 0) as qtde_disp_devol, nfivl as valor "
+                          "from nfi join pro on procod = nfiprocod "
+                          "left join marcas on marcascod = promarcascod "
+                          "left join uve on uveprocod = nfiprocod and uvecod = nfiuvecod "
+                          "left join (")
+           + QLatin1String(kDevolvido)
+           + QStringLiteral(") dev on dev.devprocod = nfiprocod and dev.devuvecod = nfiuvecod "
+                            "where nfinfcod = :1 order by proref, prodes");
+}
+
 TFormLNF::TFormLNF(QWidget* parent)
     : TFormBase(parent),
       QueryNF(QString(), {TFieldDef("ParDes").Calculated(TFieldType::ftString, 254).DisplayLabel("Descrição")}),
-      QueryNFItens(QStringLiteral("select nfiprocod, proref, prodes, nfiuvedes, nficstcod, nficfopcod, nfiqtde as qtde, "
-                                  "nfiqtde - coalesce(dev.devqtde, 0) as qtde_disp_devol, nfivl as valor "
-                                  "from nfi join pro on procod = nfiprocod "
-                                  "left join marcas on marcascod = promarcascod "
-                                  "left join uve on uveprocod = nfiprocod and uvecod = nfiuvecod "
-                                  "left join (")
-                   + QLatin1String(kDevolvido)
-                   + QStringLiteral(") dev on dev.devprocod = nfiprocod and dev.devuvecod = nfiuvecod "
-                                    "where nfinfcod = :1 order by proref, prodes")),
+      QueryNFItens(SQLItensRestantesNota()),
       DsNF(&QueryNF, false), DsNFItens(&QueryNFItens, false)
 {
     QueryNF.Name = QStringLiteral("QueryNF");

@@ -67,5 +67,8 @@ const TDeclaracaoTela& DeclaracaoFormLNF();
 // The quantity of an invoice's items still returnable: each item's quantity less what returns not cancelled took of
 // its product and packaging (an invoice without items has none).
 double QuantidadeRestanteNota(int Nota);
+// The lines of an invoice as the invoice pickers list them, both markers :0 and :1 its code: nfiprocod, proref,
+// prodes, nfiuvedes, nficstcod, nficfopcod, qtde, what is still returnable (qtde_disp_devol) and valor.
+QString SQLItensRestantesNota();
 
 } // namespace tavoren
