@@ -195,6 +195,7 @@ TEST_F(ComplICMSTest, AnOutgoingICMSComplementIsNumberedAndReadBackFromItsTables
     EXPECT_EQ(f->QueryNFI[u"nfivlicms"].AsFloat(), 10.8);
     celula(f, 1, "nfivloutrasdesp", QStringLiteral("5"));
     f->QueryNFI.Post();
+    f->DBGridNFEntr->scrollTo(f->DBGridNFEntr->model()->index(0, 0));
     FotografarTela(f, {.Abas = "PageControl1",
                        .Aba = 1,
                        .Textos = {{"EditParDes", QStringLiteral("MERCADO CENTRAL LTDA")},

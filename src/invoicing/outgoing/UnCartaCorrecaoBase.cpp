@@ -71,6 +71,7 @@ void TFormCartaCorrecaoBase::Montar(const TDeclaracaoTela& Declaracao, const QSt
         ev->OnExit = [](QWidget* w) { RestaurarCorCampo(w); };
     }
     m_inserir = ObterPermissoesTela().Inserir;
+    cbTipoFreteAtual->setCurrentIndex(-1); // no document shown yet
     PageControl1->setCurrentIndex(0);
     QueryDocumento.Open(0);
     QueryItens.Open(0);

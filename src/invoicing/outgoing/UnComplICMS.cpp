@@ -84,8 +84,8 @@ TFormComplICMS::TFormComplICMS(QWidget* parent, TDatabase* Banco)
         d[u"nfempparcod"].SetAsInteger(m_empresa);
         d[u"nfcadusuparcod"].SetAsInteger(m_usuario);
         d[u"nfcadhorario"].SetAsDateTime(agora);
-        d[u"nfdtemi"].SetAsDateTime(agora);
-        d[u"nfdtsai"].SetAsDateTime(agora);
+        d[u"nfdtemi"].SetAsDate(agora.date());
+        d[u"nfdtsai"].SetAsDate(agora.date());
         d[u"nftipofrete"].SetAsString(u"C"_s);
         d[u"nfvldesc"].SetAsInteger(0);
         d[u"nfmodelo"].SetAsString(u"55"_s);

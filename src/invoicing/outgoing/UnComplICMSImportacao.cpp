@@ -195,8 +195,8 @@ void TFormComplICMS::importar(const QString& Arquivo)
     TDataSet& nf = QueryNF;
     nf[u"nfnum"].SetAsInteger(n.Ide.nNF);
     nf[u"nfserie"].SetAsString(serie);
-    nf[u"nfdtemi"].SetAsDateTime(n.Ide.dEmi);
-    nf[u"nfdtsai"].SetAsDateTime(n.Ide.dSaiEnt.isValid() ? n.Ide.dSaiEnt : n.Ide.dEmi);
+    nf[u"nfdtemi"].SetAsDate(n.Ide.dEmi.date());
+    nf[u"nfdtsai"].SetAsDate(n.Ide.dSaiEnt.isValid() ? n.Ide.dSaiEnt.date() : n.Ide.dEmi.date());
     if (!QueryNFE.IsEditing())
         QueryNFE.Edit();
     TDataSet& e = QueryNFE;

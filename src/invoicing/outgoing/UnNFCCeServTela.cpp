@@ -26,7 +26,7 @@ const TDeclaracaoTela& DeclaracaoFormNFCCeServ()
            Campo("DBEdit3", "servnfnum", "Número").SomenteLeitura().LarguraMaxima(90),
            Campo("DBEdit4", "servnfserie", "Série").SomenteLeitura().LarguraMaxima(50),
            Linha(),
-           Campo("DBEdit8", "servcadhorario", "Dt. Lanc.").SomenteLeitura().Colunas(2),
+           Campo("DBEdit8", "servcadhorario", "Dt. Lanc.").SomenteLeitura().LarguraMinima(150).Colunas(2),
            Espaco(),
            Linha(),
            Edit("EditForDes", "Cliente").SomenteLeitura().Colunas(6).Em(&B::EditForDes),

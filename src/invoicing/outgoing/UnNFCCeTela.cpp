@@ -28,7 +28,7 @@ const TDeclaracaoTela& DeclaracaoFormNFCCe()
            Campo("DBEdit6", "nfdtemi", "Dt. Emissão").Mascara("99/99/9999").SomenteLeitura().LarguraMaxima(100),
            Campo("DBEdit7", "nfdtsai", "Dt. Saída").Mascara("99/99/9999").SomenteLeitura().LarguraMaxima(100)
                .AoSair(&F::DBEdit7Exit),
-           Campo("DBEdit8", "nfcadhorario", "Dt. Lanc.").SomenteLeitura().Colunas(2),
+           Campo("DBEdit8", "nfcadhorario", "Dt. Lanc.").SomenteLeitura().LarguraMinima(150).Colunas(2),
            Linha(),
            Edit("EditForDes", "Destinatário").SomenteLeitura().Colunas(6).Em(&B::EditForDes),
            Edit("EditCNPJ", "CNPJ/CPF").SomenteLeitura().Colunas(3).Em(&B::EditCNPJ),
