@@ -12,6 +12,7 @@
 #include "tests/support/ProgramaExterno.h"
 
 #include <QComboBox>
+#include <QSet>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -159,29 +160,14 @@ TEST_F(NFCCeTest, TwoStationsSavingALetterOfOneInvoiceAtOnceNumberThemOneAndTwo)
         }
     });
     // Let go once both stations wait at the invoice.
-    std::thread liberar([parametros = params()] {
-        pg::Connection observador;
-        observador.open(parametros);
-        for (int i = 0; i < 1000 && observador.exec("select count(*) from pg_stat_activity where datname = "
-                                                    "current_database() and wait_event_type = 'Lock'")
-                                            .text(0, 0)
-                                            .toInt()
-                                        < 2;
-             ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    });
-    std::thread soltar([&] {
-        liberar.join();
-        db().exec("commit");
-    });
+    std::thread soltar = QuandoBloquear([&] { db().exec("commit"); }, 2);
     gravar(f);
     soltar.join();
     estacao.join();
     ASSERT_TRUE(erroOutra.isEmpty()) << erroOutra.toStdString();
     ASSERT_EQ(ultima(), QStringLiteral("Carta de Correção salva com sucesso."))
         << respostas.TextosMensagens().join(u'|').toStdString();
-    EXPECT_EQ(QList<int>({f->UltimaCarta().Numero, numeroOutra}).toVector().count(1), 1);
-    EXPECT_EQ(f->UltimaCarta().Numero + numeroOutra, 3);
+    EXPECT_EQ(QSet<int>({f->UltimaCarta().Numero, numeroOutra}), QSet<int>({1, 2}));
     EXPECT_EQ(texto("select nfcceseq, nfccecadusuparcod, (select string_agg(nfcceiitem, '/') from nfccei where "
                     "nfcceinfccecod = nfccecod) from nfcce order by nfccecadusuparcod"),
               QStringLiteral("%1,2,FONE_DESTINATARIO;%2,3,BAIRRO_DESTINATARIO")
