@@ -586,16 +586,8 @@ void TFormNF::PreencherCabecalho()
         QueryNFE.Edit();
     TDataSet& e = QueryNFE;
     e[u"nfechave"].SetAsString(n.infNFe.Id);
-    const nfe::TProcNFe& p = n.procNFe;
-    if (!p.nProt.isEmpty()) {
-        e[u"nfe_infprot_nprot"].SetAsString(p.nProt);
-        e[u"nfe_infprot_dhrecbto"].SetAsString(p.dhRecbto.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
-        e[u"nfe_infprot_msg"].SetAsString(p.xMotivo);
-        e[u"nfe_infprot_tpamb"].SetAsString(dfe::TpAmbToStr(p.tpAmb));
-        e[u"nfe_infprot_veraplic"].SetAsString(p.verAplic);
-        e[u"nfe_infprot_digval"].SetAsString(p.digVal);
-        e[u"nfe_infprot_cstat"].SetAsString(QString::number(p.cStat));
-    }
+    if (!n.procNFe.nProt.isEmpty())
+        nfe::PreencherProtocoloRecebido(e, n.procNFe);
     const nfe::TICMSTot& t = n.Total.ICMSTot;
     nf[u"nfvl"].SetAsFloat(t.vNF);
     nf[u"nfvlpro"].SetAsFloat(t.vProd);

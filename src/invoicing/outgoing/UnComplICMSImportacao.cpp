@@ -202,16 +202,8 @@ void TFormComplICMS::importar(const QString& Arquivo)
     TDataSet& e = QueryNFE;
     e[u"nfechave"].SetAsString(n.infNFe.Id);
     // The protocol goes in only when it is the authority's authorisation of this very document.
-    if (conferencia.Autorizada) {
-        const nfe::TProcNFe& p = n.procNFe;
-        e[u"nfe_infprot_nprot"].SetAsString(p.nProt);
-        e[u"nfe_infprot_dhrecbto"].SetAsString(p.dhRecbto.toString(u"dd/MM/yyyy hh:mm:ss"_s));
-        e[u"nfe_infprot_msg"].SetAsString(p.xMotivo);
-        e[u"nfe_infprot_tpamb"].SetAsString(dfe::TpAmbToStr(p.tpAmb));
-        e[u"nfe_infprot_veraplic"].SetAsString(p.verAplic);
-        e[u"nfe_infprot_digval"].SetAsString(p.digVal);
-        e[u"nfe_infprot_cstat"].SetAsString(QString::number(p.cStat));
-    }
+    if (conferencia.Autorizada)
+        nfe::PreencherProtocoloRecebido(e, n.procNFe);
     const nfe::TICMSTot& t = n.Total.ICMSTot;
     for (auto [campo, valor] : {std::pair{u"nfvl", t.vNF}, {u"nfvlpro", t.vProd}, {u"nfbcicms", t.vBC},
                                 {u"nfvlicms", t.vICMS}, {u"nfbcicmsst", t.vBCST}, {u"nfvlicmsst", t.vST},

@@ -294,19 +294,7 @@ void TFormManNFSai::mostrarSomas()
 
 void TFormManNFSai::QueryNFICalcFields(TDataSet& d)
 {
-    if (d[u"nfiprocod"].IsNull())
-        return;
-    const QString chave = d[u"nfiprocod"].AsString() + u'/' + d[u"nfiuvecod"].AsString();
-    auto it = m_produtos.find(chave);
-    if (it == m_produtos.end()) {
-        const QVariantList r = AbrirConsultaValor(u"select prodes,proref from pro      join uve on uveprocod = procod and "
-                                                  "                 procod = :0 and uvecod =  :1 "_s,
-                                                  QVariantList{d[u"nfiprocod"].AsInteger(), d[u"nfiuvecod"].AsInteger()})
-                                   .toList();
-        it = m_produtos.insert(chave, {r.value(0).toString(), r.value(1).toString()});
-    }
-    d[u"ProDes"].SetAsString(it->value(0));
-    d[u"ProRef"].SetAsString(it->value(1));
+    m_produtos.Preencher(dbkuo(), d);
 }
 
 // ---- toolbar ------------------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 // was. The freight typed in the header is apportioned over the lines by their value, the cent remainder on the last,
 // so the lines add up to it. Menu key "formmannfsai". See docs/outgoing-maintenance.md.
 
+#include "UnDescricoesItensNota.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosFiscais.h"
 #include "framework/widgets/ConstrutorTela.h"
@@ -88,7 +89,7 @@ private:
     QString m_serieLida;
     bool m_alterar = false;
     TCodigosGrade* m_codigos = nullptr;
-    QHash<QString, QStringList> m_produtos; // "product/packaging" -> description, reference
+    TDescricoesItensNota m_produtos;
 };
 
 const TDeclaracaoTela& DeclaracaoFormManNFSai();

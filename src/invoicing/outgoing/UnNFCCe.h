@@ -5,6 +5,7 @@
 // lines (UnCartaCorrecaoBase.h, UnCartaCorrecao.h); the invoice consultation lists the letters. Menu key "formnfcce".
 
 #include "UnCartaCorrecaoBase.h"
+#include "UnDescricoesItensNota.h"
 
 #include <QHash>
 #include <QStringList>
@@ -44,7 +45,7 @@ protected:
 
 private:
     void QueryNFICalcFields(TDataSet& d);
-    QHash<QString, QStringList> m_produtos; // "product/packaging" -> description, reference
+    TDescricoesItensNota m_produtos;
 };
 
 const TDeclaracaoTela& DeclaracaoFormNFCCe();

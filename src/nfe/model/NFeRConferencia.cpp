@@ -2,7 +2,9 @@
 
 #include "NFeR.h"
 #include "dfe/DFeAuxiliar.h"
+#include "dfe/DFeConversao.h"
 #include "dfe/DFeException.h"
+#include "framework/data/DataSet.h"
 #include "nfe/ws/VUVuNFe.h"
 
 namespace tavoren::nfe {
@@ -61,6 +63,18 @@ TConferenciaNFe ConferirNFeRecebida(const TNFeR& leitor)
     }
     r.Autorizada = true;
     return r;
+}
+
+void PreencherProtocoloRecebido(TDataSet& linhaNFe, const TProcNFe& protocolo)
+{
+    TDataSet& e = linhaNFe;
+    e[u"nfe_infprot_nprot"].SetAsString(protocolo.nProt);
+    e[u"nfe_infprot_dhrecbto"].SetAsString(protocolo.dhRecbto.toString(u"dd/MM/yyyy hh:mm:ss"_s));
+    e[u"nfe_infprot_msg"].SetAsString(protocolo.xMotivo);
+    e[u"nfe_infprot_tpamb"].SetAsString(dfe::TpAmbToStr(protocolo.tpAmb));
+    e[u"nfe_infprot_veraplic"].SetAsString(protocolo.verAplic);
+    e[u"nfe_infprot_digval"].SetAsString(protocolo.digVal);
+    e[u"nfe_infprot_cstat"].SetAsString(QString::number(protocolo.cStat));
 }
 
 } // namespace tavoren::nfe

@@ -13,9 +13,14 @@
 
 #include <QString>
 
+namespace tavoren {
+class TDataSet;
+}
+
 namespace tavoren::nfe {
 
 class TNFeR;
+class TProcNFe;
 
 struct TConferenciaNFe {
     QString Critica;         // '' when the document may be taken; otherwise why not
@@ -27,5 +32,10 @@ TConferenciaNFe ConferirNFeRecebida(const TNFeR& leitor);
 // A supplier's file loaded by the reader, which refuses what is no document to read (larger than an NF-e can be, a
 // DOCTYPE, so no entity is ever expanded, not well-formed, no NF-e): '' when loaded, else why not.
 QString CarregarNFeRecebida(TNFeR& leitor, const QString& arquivo);
+
+// The protocol of a received document as the invoice's NF-e row (nfe) keeps it: nfe_infprot_nprot, _dhrecbto
+// ("dd/MM/yyyy hh:mm:ss"), _msg, _tpamb, _veraplic, _digval and _cstat of the record being edited. For a protocol
+// ConferirNFeRecebida found authorising the document.
+void PreencherProtocoloRecebido(TDataSet& linhaNFe, const TProcNFe& protocolo);
 
 } // namespace tavoren::nfe
