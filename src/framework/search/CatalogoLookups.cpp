@@ -391,8 +391,6 @@ const TLookup TipoDevolucaoCheque({.Origem = "tdvch", .Chave = {"tdvchcod", "Có
                                    .Busca = 0});
 const TLookup ProtecaoCredito({.Origem = "pcred", .Chave = "pcredcod", .Descricoes = {"pcreddes"}});
 const TLookup Beneficio({.Origem = "benef", .Chave = {"benefcod", "Codigo"}, .Descricoes = {{"benefdes", "Descricao"}}});
-const TLookup BeneficioFiscal({.Origem = "beneficios", .Chave = {"ben_id", "Cod"},
-                               .Descricoes = {{"ben_des", "DESCRICAO"}}});
 const TLookup RegimeTributario({.Origem = "regtrib", .Chave = "regtribcod", .Descricoes = {"regtribdes"}});
 const TLookup Caixa({.Origem = "cx", .Chave = "cxcod", .Descricoes = {"cxdes"}});
 const TLookup CarteiraTitulo({.Origem = "carteiras", .Chave = {"cart_codigo", "Código"},

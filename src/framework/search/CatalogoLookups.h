@@ -195,7 +195,6 @@ extern const TLookup Banco;
 extern const TLookup TipoDevolucaoCheque;   // reasons a cheque comes back (alíneas), by code
 extern const TLookup ProtecaoCredito;
 extern const TLookup Beneficio;
-extern const TLookup BeneficioFiscal;       // the fiscal benefit codes an invoice item may name (beneficios)
 extern const TLookup RegimeTributario;
 extern const TLookup Caixa;
 extern const TLookup CarteiraTitulo;        // portfolios of titles (carteiras)
@@ -280,7 +279,7 @@ extern const TLookup ContaOperacaoFiscal;   // active accounts shown to fiscal o
 extern const TLookup CFOPNaturezaOperacao;  // CFOPs of the record's nature (opnfnat)
 extern const TLookup GrupoTributacao;
 extern const TLookup CFOPDevolucao;         // another CFOP than the record's own (cfopcod)
-extern const TLookup BeneficioFiscal;       // the tax benefits (beneficios) of the tax groups
+extern const TLookup BeneficioFiscal;       // the tax benefits (beneficios) of the tax groups and of an invoice's lines
 extern const TLookup CentroCustoSuperior;   // a parent of the record's cost centre: not below it, above the deepest level
 extern const TLookup ProdutoEstoqueEmpresa; // products with a principal packaging stocked by the session's company
 extern const TLookup LayoutEmpresa;         // print layouts the session's company uses
