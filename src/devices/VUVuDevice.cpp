@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace tavoren {
@@ -168,6 +169,20 @@ void TVUVuDevice::EnviaString(const QString& Bytes)
     if (!m_conexao)
         throw EVUVuDeviceErro(QStringLiteral("Porta %1 não está aberta").arg(m_porta));
     const QByteArray dados = Bytes.toLatin1();
+    if (SendBytesInterval <= 0 || m_conexao->porta.Tipo == TTipoPorta::Fila) {
+        enviarBloco(dados);
+        return;
+    }
+    const qsizetype bloco = std::max(SendBytesCount, 1);
+    for (qsizetype p = 0; p < dados.size(); p += bloco) {
+        if (p > 0)
+            RelogioDispositivo().Pausar(SendBytesInterval);
+        enviarBloco(dados.mid(p, bloco));
+    }
+}
+
+void TVUVuDevice::enviarBloco(const QByteArray& dados)
+{
     switch (m_conexao->porta.Tipo) {
     case TTipoPorta::Serial: {
         QSerialPort& s = *m_conexao->serial;
@@ -295,6 +310,81 @@ QString TVUVuDevice::DeviceToString() const
         .arg(Stop == s2 ? QStringLiteral("2") : Stop == s1eMeio ? QStringLiteral("1,5") : QStringLiteral("1"))
         .arg(QLatin1String(apertos[HandShake]))
         .arg(m_timeOutMs / 1000);
+}
+
+namespace {
+
+std::function<QString(const QString&)>& leitorDeviceID()
+{
+    static std::function<QString(const QString&)> leitor;
+    return leitor;
+}
+
+// The IEEE 1284 device ID of a USB printer's device file (the printer class driver's LPIOC_GET_DEVICE_ID: two
+// bytes of length, big-endian and counting themselves, then the text); empty for any other device.
+QString lerDeviceIDArquivo(const QString& caminho)
+{
+    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    unsigned char buffer[1024] = {};
+    const unsigned long pedido = _IOC(_IOC_READ, 'P', 1, sizeof buffer);
+    const int r = ::ioctl(fd, pedido, buffer);
+    ::close(fd);
+    if (r < 0)
+        return {};
+    const int tamanho = std::clamp((buffer[0] << 8 | buffer[1]) - 2, 0, int(sizeof buffer) - 2);
+    return QString::fromLatin1(reinterpret_cast<const char*>(buffer + 2), qstrnlen(reinterpret_cast<const char*>(buffer + 2), size_t(tamanho)));
+}
+
+} // namespace
+
+void TVUVuDevice::DefinirLeitorDeviceID(std::function<QString(const QString&)> Leitor)
+{
+    leitorDeviceID() = std::move(Leitor);
+}
+
+TVUVuIdentificacaoUSB TVUVuDevice::IdentificarDeviceID(const QString& DeviceID)
+{
+    QStringList comandos;
+    for (const QString& campo : DeviceID.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype dois = campo.indexOf(QLatin1Char(':'));
+        if (dois < 0)
+            continue;
+        const QString chave = campo.left(dois).trimmed().toUpper();
+        if (chave == QLatin1String("CMD") || chave == QLatin1String("COMMAND SET"))
+            comandos += campo.mid(dois + 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    }
+    TVUVuIdentificacaoUSB r;
+    for (QString c : comandos) {
+        c = c.toUpper().remove(QLatin1Char(' ')).remove(QLatin1Char('/')).remove(QLatin1Char('-'));
+        if (c.isEmpty())
+            continue;
+        static const struct {
+            const char* prefixo;
+            int protocolo;
+        } linguagens[] = {{"PPLA", 1}, {"PPLB", 2}, {"ZPL", 3}, {"EPL", 4}, {"ESCLABEL", 5}};
+        for (const auto& l : linguagens)
+            if (c.startsWith(QLatin1String(l.prefixo)))
+                return {2, l.protocolo};
+        r.Tipo = 1;
+    }
+    return r;
+}
+
+TVUVuIdentificacaoUSB TVUVuDevice::IdentificarUSB() const
+{
+    TPortaResolvida porta;
+    try {
+        porta = ResolverPorta(m_porta);
+    } catch (const EPortaRecusada&) {
+        return {};
+    }
+    if (leitorDeviceID())
+        return IdentificarDeviceID(leitorDeviceID()(porta.Caminho));
+    if (porta.Tipo != TTipoPorta::Dispositivo)
+        return {};
+    return IdentificarDeviceID(lerDeviceIDArquivo(porta.Caminho));
 }
 
 namespace {

@@ -34,6 +34,13 @@ enum TVUVuDeviceHandShake { hsNenhum, hsXON_XOFF, hsRTS_CTS, hsDTR_DSR };
 enum TVUVuDeviceParity { pNone, pOdd, pEven, pMark, pSpace };
 enum TVUVuDeviceStop { s1, s1eMeio, s2 };
 
+// What a USB printer says it is. `Tipo`: 0 not identified, 1 a printer of another kind, 2 a label printer.
+// `Protocolo`: the label language, 0 unknown, 1 PPLA, 2 PPLB, 3 ZPL II, 4 EPL2, 5 ESC/Label.
+struct TVUVuIdentificacaoUSB {
+    int Tipo = 0;
+    int Protocolo = 0;
+};
+
 class TVUVuDevice {
 public:
     TVUVuDevice();
@@ -69,8 +76,12 @@ public:
     // The device can take bytes within `Segundos`: open, and on a serial line with hardware flow control the
     // other side ready (a line that cannot tell its pins counts as ready).
     bool EmLinha(int Segundos) const;
-    // Writes the bytes; throws EVUVuDeviceErro when they could not all be written in TimeOut.
+    // Writes the bytes; throws EVUVuDeviceErro when they could not all be written in TimeOut. With
+    // SendBytesInterval above 0 they go in blocks of SendBytesCount bytes with that many milliseconds between two
+    // blocks (a print queue takes the whole text as one job).
     void EnviaString(const QString& Bytes);
+    int SendBytesCount = 1024;
+    int SendBytesInterval = 0;
     // What arrives within `Ms`: with `NumBytes` above 0 that many bytes, with a terminator up to and including it,
     // otherwise whatever has arrived once anything has. Throws EVUVuDeviceTimeOut when that did not come in time
     // (bytes already read stay for the next read).
@@ -79,6 +90,15 @@ public:
     void Limpar();
 
     bool IsSerialPort() const;
+    // What the printer on the port says it is: a USB printer's device file (/dev/usb/lp0) reports its IEEE 1284
+    // device ID; a serial line, a parallel port, a print queue or a port the rule refuses is not identified.
+    TVUVuIdentificacaoUSB IdentificarUSB() const;
+    // A device ID ("MFG:Zebra;CMD:ZPL;CLS:PRINTER;") read: a label language in its command sets makes a label
+    // printer of that language, other command sets a printer of another kind, none at all is not identified.
+    static TVUVuIdentificacaoUSB IdentificarDeviceID(const QString& DeviceID);
+    // Replaces how a port's device ID is read (tests make a pseudo-terminal a USB printer); an empty function
+    // restores the device files' own.
+    static void DefinirLeitorDeviceID(std::function<QString(const QString& Caminho)> Leitor);
     // The settings as one line ("Porta=/dev/ttyS0 Baud=9600 Data=8 Parity=N Stop=1 HandShake=RTS/CTS").
     QString DeviceToString() const;
     // The machine's serial ports, at most `Maximo`.
@@ -89,6 +109,7 @@ public:
 private:
     struct Conexao;
     bool lerDisponivel(int realMs);
+    void enviarBloco(const QByteArray& Dados);
 
     QString m_porta;
     int m_timeOutMs = 3000;

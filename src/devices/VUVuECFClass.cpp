@@ -10,7 +10,6 @@
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/NumeroCartao.h"
 #include "framework/widgets/EventosMensagem.h"
-#include "platform/FileUtil.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,12 +50,6 @@ TBloqueioEntrada& bloqueio()
 {
     static TBloqueioEntrada b;
     return b;
-}
-
-// The time of a log line: "dd/mm hh:nn:ss:zzz".
-QString agoraLog()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM hh:mm:ss:zzz"));
 }
 
 QString semAcentosMaiusculo(const QString& t, bool acentos, bool caixa)
@@ -378,12 +371,8 @@ void TVUVuECFClass::GravaLog(const QString& AString, bool Traduz)
         if (tratado)
             return;
     }
-    if (ArqLOG.isEmpty())
-        return;
-    // The log holds consumers' documents and names: its owner's only; card numbers never whole.
-    appendOwnerOnly(ArqLOG, (QStringLiteral("-- ") + agoraLog() + QLatin1Char(' ') + MascararCartoesTexto(texto)
-                             + QStringLiteral("\r\n"))
-                                .toUtf8());
+    // Card numbers never whole.
+    GravarLinhaLog(ArqLOG, MascararCartoesTexto(texto));
 }
 
 // ---- notifications and questions -------------------------------------------------------------------------------

@@ -2,6 +2,9 @@
 
 #include "framework/data/Acentos.h"
 #include "framework/data/Arredondamento.h"
+#include "platform/FileUtil.h"
+
+#include <QDateTime>
 
 #include <QRegularExpression>
 
@@ -46,6 +49,14 @@ QString TraduzirBytesLog(const QString& Bytes)
             out += QLatin1Char('[') + QString::number(b) + QLatin1Char(']');
     }
     return out;
+}
+
+void GravarLinhaLog(const QString& Arquivo, const QString& Texto)
+{
+    if (Arquivo.isEmpty())
+        return;
+    const QString agora = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM hh:mm:ss:zzz"));
+    appendOwnerOnly(Arquivo, (QStringLiteral("-- ") + agora + QLatin1Char(' ') + Texto + QStringLiteral("\r\n")).toUtf8());
 }
 
 QString TiraAcentos(const QString& Texto)

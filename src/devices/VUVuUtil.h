@@ -12,6 +12,10 @@ namespace tavoren {
 // 32 to 126 as themselves, any other as its decimal value in brackets ("[200]").
 QString TraduzirBytesLog(const QString& Bytes);
 
+// Appends "-- dd/mm hh:nn:ss:zzz " + `Texto` + CR LF to the printers' log `Arquivo` (nothing when it is empty). The
+// log holds consumers' documents and names, so the file is its owner's only; a failed write is ignored.
+void GravarLinhaLog(const QString& Arquivo, const QString& Texto);
+
 // Accented letters become plain letters; other characters outside the printable range, except backspace, line feed
 // and carriage return, become blanks.
 QString TiraAcentos(const QString& Texto);
