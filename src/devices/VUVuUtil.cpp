@@ -59,20 +59,59 @@ void GravarLinhaLog(const QString& Arquivo, const QString& Texto)
     appendOwnerOnly(Arquivo, (QStringLiteral("-- ") + agora + QLatin1Char(' ') + Texto + QStringLiteral("\r\n")).toUtf8());
 }
 
-QString TiraAcentos(const QString& Texto)
+namespace {
+
+// `Texto` with the letters `plana` folds replaced by their plain letter, and anything else outside the printable
+// range but backspace, line feed and carriage return as a blank.
+template <class Dobra> QString trocarAcentos(const QString& Texto, Dobra plana)
 {
     QString out;
     out.reserve(Texto.size());
     for (QChar ch : Texto) {
         const char16_t c = ch.unicode();
-        if (const char16_t plana = detail::LetraSemAcento(c))
-            out += QChar(plana);
+        if (const char16_t p = plana(c))
+            out += QChar(p);
         else if ((c >= 32 && c <= 126) || c == 8 || c == 10 || c == 13)
             out += ch;
         else
             out += QLatin1Char(' ');
     }
     return out;
+}
+
+char16_t letraLatin1SemAcento(char16_t c)
+{
+    if (c >= 0xC0 && c <= 0xC6) return u'A';
+    if (c >= 0xE0 && c <= 0xE6) return u'a';
+    if (c >= 0xC8 && c <= 0xCB) return u'E';
+    if (c >= 0xE8 && c <= 0xEB) return u'e';
+    if (c >= 0xCC && c <= 0xCF) return u'I';
+    if (c >= 0xEC && c <= 0xEF) return u'i';
+    if (c >= 0xD2 && c <= 0xD6) return u'O';
+    if (c >= 0xF2 && c <= 0xF6) return u'o';
+    if (c >= 0xD9 && c <= 0xDC) return u'U';
+    if (c >= 0xF9 && c <= 0xFC) return u'u';
+    switch (c) {
+    case 0xC7: return u'C';
+    case 0xE7: return u'c';
+    case 0xD1: return u'N';
+    case 0xF1: return u'n';
+    case 0xDD: return u'Y';
+    case 0xFD: return u'y';
+    default: return 0;
+    }
+}
+
+} // namespace
+
+QString TiraAcentos(const QString& Texto)
+{
+    return trocarAcentos(Texto, [](char16_t c) { return detail::LetraSemAcento(c); });
+}
+
+QString TiraAcentosLatin1(const QString& Texto)
+{
+    return trocarAcentos(Texto, letraLatin1SemAcento);
 }
 
 namespace {

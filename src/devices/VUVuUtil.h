@@ -19,6 +19,9 @@ void GravarLinhaLog(const QString& Arquivo, const QString& Texto);
 // Accented letters become plain letters; other characters outside the printable range, except backspace, line feed
 // and carriage return, become blanks.
 QString TiraAcentos(const QString& Texto);
+// The same with every accented letter of Latin-1 folded (À to Æ as A, È to Ë as E, Ý as Y, and in lower case), as
+// the label printers without a code page take their texts.
+QString TiraAcentosLatin1(const QString& Texto);
 
 // Program text to the printer's code page (850, 1252, 28591 or any other the system converts), as bytes held one
 // character per byte; characters the page lacks are approximated. Page 0: accents removed. An unknown page throws

@@ -30,30 +30,6 @@ QString simNao(bool v)
     return v ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-// The accented letters of Latin-1 and the plain letter each folds to on a printer without a code page.
-char16_t letraSemAcento(char16_t c)
-{
-    if (c >= 0xC0 && c <= 0xC6) return u'A';
-    if (c >= 0xE0 && c <= 0xE6) return u'a';
-    if (c >= 0xC8 && c <= 0xCB) return u'E';
-    if (c >= 0xE8 && c <= 0xEB) return u'e';
-    if (c >= 0xCC && c <= 0xCF) return u'I';
-    if (c >= 0xEC && c <= 0xEF) return u'i';
-    if (c >= 0xD2 && c <= 0xD6) return u'O';
-    if (c >= 0xF2 && c <= 0xF6) return u'o';
-    if (c >= 0xD9 && c <= 0xDC) return u'U';
-    if (c >= 0xF9 && c <= 0xFC) return u'u';
-    switch (c) {
-    case 0xC7: return u'C';
-    case 0xE7: return u'c';
-    case 0xD1: return u'N';
-    case 0xF1: return u'n';
-    case 0xDD: return u'Y';
-    case 0xFD: return u'y';
-    default: return 0;
-    }
-}
-
 } // namespace
 
 TVUVuETQ::TVUVuETQ() : m_driver(criarDriver(etqNenhum, this))
@@ -221,18 +197,7 @@ QString TVUVuETQ::ConverterTexto(const QString& Texto, TVUVuETQPaginaCodigo Pagi
     static const int paginas[] = {0, 437, 850, 852, 860, 1250, 1252};
     if (Pagina != pceNone)
         return CodificarPagina(Texto, paginas[int(Pagina)]);
-    QString r;
-    r.reserve(Texto.size());
-    for (QChar ch : Texto) {
-        const char16_t c = ch.unicode();
-        if (const char16_t plana = letraSemAcento(c))
-            r += QChar(plana);
-        else if ((c >= 32 && c <= 126) || c == 8 || c == 10 || c == 13)
-            r += ch;
-        else
-            r += QLatin1Char(' ');
-    }
-    return r;
+    return TiraAcentosLatin1(Texto);
 }
 
 int TVUVuETQ::ConverterLarguraBarra(const QString& Largura)
