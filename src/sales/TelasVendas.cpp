@@ -10,6 +10,8 @@
 #include "sales/approval/UnPVAprov.h"
 #include "sales/counter/UnPVBalcao.h"
 #include "sales/datamodule/UnDMVen.h"
+#include "sales/discounts/UnFormAutorizDescEspecial.h"
+#include "sales/discounts/UnFormDescPV.h"
 #include "sales/finalisation/UnEf.h"
 #include "sales/orders/UnPV.h"
 #include "sales/registers/UnCadastrosVen.h"
@@ -30,6 +32,8 @@ void InstalarTelasVendas()
     RegistrarClasseTela(QStringLiteral("TFormCLP"), [] { return new TFormCLP; });
     RegistrarClasseTela(QStringLiteral("TFormCliPP"), [] { return new TFormCliPP; });
     RegistrarClasseTela(QStringLiteral("TFormAtuPrecPed"), [] { return new TFormAtuPrecPed; });
+    RegistrarClasseTela(QStringLiteral("TFormAutorizDescEspecial"), [] { return new TFormAutorizDescEspecial; });
+    RegistrarClasseTela(QStringLiteral("TFormDescPV"), [] { return new TFormDescPV; });
     InstalarCadastrosVen();
     DefinirFabricaExclusaoComMotivo([](const QString& origem, TDataSource* fonte) {
         auto dialogo = std::make_unique<TFormExc>();
