@@ -1,6 +1,8 @@
 // The sales order screen driven by its components' names: an order left in typing taken up or given up, "Novo"
 // writing the header at once, "Alterar" under the edit mark and the status gates, a save, the search by column.
 #include "framework/crud/EventosPermissao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosSistema.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/EventosAutorizacao.h"
@@ -1652,6 +1654,115 @@ TEST_F(FormPVTest, TheLineArithmeticAndTheCounterLines)
     EXPECT_FALSE(controle.ValidarSaldoFlexivel(10, 99.99));
     controle.ExcluirItem(100, 5000);
     EXPECT_DOUBLE_EQ(pedido->desconto, 0);
+}
+
+// "Excluir" refuses from the stored status (the rights for mapped and loaded orders) and for an order another one
+// refers to, before anything is asked; otherwise confirmed, it hands the order to the deletion dialog as "formpv"
+// and treats the reservations even when the dialog is cancelled.
+TEST_F(FormPVTest, ExclusionRefusalsAndTheDeletionDialog)
+{
+    struct Caso {
+        const char* status;
+        const char* direito; // special right of Ana's, or ""
+        int referente;       // a non-excluded order referring to this one
+        const char* recusa;  // "" : handed to the dialog
+    };
+    const Caso casos[] = {
+        {"MP", "", 0, "Pedido já foi Separado. Solicite ao supervisor a exclusão do pedido."},
+        {"MT", "", 0, "Pedido já foi Carregado. Solicite ao supervisor a exclusão do pedido."},
+        {"FT", "", 0, "Pedido já foi Faturado."},
+        {"AA", "", 601, "Este pedido esta referenciado ao pedido: 601\r\nÉ necessário primeiro excluir o pedido referenciado."},
+        {"MP", "ALTERAR_PEDIDO_MAPEADO", 0, ""},
+        {"MT", "ALTERAR_PEDIDO_MONTADO", 0, ""},
+        {"SP", "", 0, ""},
+    };
+    QString origem;
+    DefinirFabricaExclusaoComMotivo([&](const QString& o, TDataSource*) {
+        origem = o;
+        return std::make_unique<QWidget>();
+    });
+    respostas.AceitarAvisos();
+    abrir();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.status + std::string(" ") + c.direito);
+        sql("delete from pv; delete from privesp");
+        pedido(600, "AA");
+        if (c.referente > 0) {
+            pedido(c.referente, "AA");
+            sql("update pv set pvrefpvcod = 600 where pvcod = 601");
+        }
+        if (*c.direito)
+            sql(QStringLiteral("insert into privesp (privespusucod, privespacao) values (7, '%1')")
+                    .arg(QLatin1String(c.direito)).toUtf8().constData());
+        f->QueryPV.Open(QVariantList{600, 1});
+        f->AtualizarEstadoControles();
+        // The order moved on another workstation after it was shown.
+        sql(QStringLiteral("update pv set pvsta = '%1' where pvcod = 600").arg(QLatin1String(c.status)).toUtf8().constData());
+        origem.clear();
+        respostas.Limpar();
+        const QString recusa = QString::fromUtf8(c.recusa);
+        if (recusa.isEmpty())
+            respostas.Responder(mrYes).ResponderDialogo(mrCancel);
+        f->tbExcluirClick();
+        if (recusa.isEmpty()) {
+            EXPECT_EQ(origem, QStringLiteral("formpv"));
+            EXPECT_FALSE(f->tbExcluir->isEnabled());
+        } else {
+            EXPECT_EQ(respostas.Mensagens().size(), 1) << "nothing asked after the refusal";
+            EXPECT_EQ(respostas.Ultima().mensagem, recusa);
+            EXPECT_TRUE(origem.isEmpty());
+        }
+        EXPECT_EQ(valor("select pvsta from pv where pvcod = 600"), QString::fromLatin1(c.status));
+    }
+    DefinirFabricaExclusaoComMotivo(nullptr);
+}
+
+// "Mapear": a blocked or pending order, or one loaded on another workstation meanwhile, changes nothing and prints
+// nothing; an approved one goes to "MP" with its history row, and its map is printed.
+TEST_F(FormPVTest, MapearMovesOnlyAnApprovedOrderAndPrintsItsMap)
+{
+    QStringList impressos;
+    DefinirFabricaGerenciadorImpressao([&](const QString& o, const QString& p) {
+        impressos << o + u' ' + p;
+        return std::make_unique<QWidget>();
+    });
+    respostas.AceitarAvisos();
+    abrir();
+    struct Caso {
+        const char* antes;   // SQL after the order was shown
+        const char* aviso;
+    };
+    const Caso casos[] = {
+        {"update pv set pvbloq = 'S' where pvcod = 600", "Pedido pendente de autorização de desconto!"},
+        {"update pv set pvsta = 'AP' where pvcod = 600",
+         "Pedido com status PENDENTE, por favor mudar o status para APROVADO primeiro."},
+        {"update pv set pvsta = 'MT' where pvcod = 600", "O pedido 600 não está mais disponível e não foi mapeado."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.aviso);
+        sql("delete from pvs; delete from pv");
+        pedido(600, "AA");
+        f->QueryPV.Open(QVariantList{600, 1});
+        sql(c.antes);
+        const QString antes = valor("select pvsta || coalesce(pvbloq, '') || (select count(*) from pvs) from pv");
+        f->tbMapearClick();
+        EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(c.aviso));
+        EXPECT_EQ(valor("select pvsta || coalesce(pvbloq, '') || (select count(*) from pvs) from pv"), antes);
+        EXPECT_TRUE(impressos.isEmpty());
+    }
+    sql("delete from pvs; delete from pv");
+    pedido(600, "AA");
+    sql("insert into pvs (pvspvempparcod, pvspvcod, pvsparcod, pvspvsta, pvsdhi) values (1, 600, 7, 'AA', now())");
+    f->QueryPV.Open(QVariantList{600, 1});
+    respostas.ResponderDialogo(mrOk);
+    f->tbMapearClick();
+    EXPECT_EQ(impressos, QStringList{QStringLiteral("MAPA_SEP_PED P_PVCOD=600")});
+    EXPECT_EQ(valor("select pvsta from pv where pvcod = 600"), "MP");
+    EXPECT_EQ(valor("select string_agg(pvspvsta || pvsparcod || (pvsdhf is null), ' ' order by pvsdhi, pvspvsta) "
+                    "from pvs"),
+              "AA7false MP7true");
+    EXPECT_EQ(f->QueryPV[u"pvsta"].AsString(), "MP") << "the order shown again";
+    DefinirFabricaGerenciadorImpressao(nullptr);
 }
 
 } // namespace

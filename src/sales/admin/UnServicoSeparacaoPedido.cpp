@@ -10,7 +10,8 @@ namespace tavoren {
 
 namespace {
 
-TSeparacaoPedidos mover(const QString& sql, const QVariant& status, int Empresa, QList<int> Pedidos, TDatabase& Banco)
+TSeparacaoPedidos mover(const QString& sql, const QVariant& status, int Empresa, QList<int> Pedidos, TDatabase& Banco,
+                        const QVariant& extra = QVariant())
 {
     std::sort(Pedidos.begin(), Pedidos.end());
     TSeparacaoPedidos r;
@@ -23,6 +24,8 @@ TSeparacaoPedidos mover(const QString& sql, const QVariant& status, int Empresa,
             if (status.isValid())
                 p << status;
             p << Empresa << pedido;
+            if (extra.isValid())
+                p << extra;
             if (AbrirConsultaValor(Banco, sql, p).toInt() == 1)
                 r.Movidos << pedido;
             else
@@ -36,9 +39,15 @@ TSeparacaoPedidos mover(const QString& sql, const QVariant& status, int Empresa,
 
 TSeparacaoPedidos MapearPedidos(int Empresa, const QList<int>& Pedidos, TDatabase& Banco)
 {
+    // The order's history follows: its open row closed and one "MP" row by the user, only for an order moved.
     return mover(QStringLiteral("with m as (update pv set pvsta = 'MP' where pvempparcod = :0 and pvcod = :1 and pvsta "
-                                "= 'AA' returning 1) select count(*) from m"),
-                 QVariant(), Empresa, Pedidos, Banco);
+                                "= 'AA' returning pvempparcod, pvcod, pvtccod, pvppcod), "
+                                "f as (update pvs set pvsdhf = now() where (pvspvempparcod, pvspvcod) in (select "
+                                "pvempparcod, pvcod from m) and pvsdhf is null), "
+                                "h as (insert into pvs (pvspvempparcod, pvspvcod, pvsparcod, pvspvsta, pvsdhi, pvsobs, "
+                                "pvspvtccod, pvspvppcod) select pvempparcod, pvcod, :2, 'MP', now(), 'Pedido em "
+                                "separação.', pvtccod, pvppcod from m) select count(*) from m"),
+                 QVariant(), Empresa, Pedidos, Banco, ObterCodigoUsuario());
 }
 
 TSeparacaoPedidos DevolverPedidos(int Empresa, const QList<int>& Pedidos, TDatabase& Banco)

@@ -16,7 +16,7 @@ struct TSeparacaoPedidos {
     QList<int> Recusados; // no longer in the status they leave
 };
 
-// "AA" to "MP" for the company's orders still "AA".
+// "AA" to "MP" for the company's orders still "AA", each with its history row ("MP" by the logged-in user).
 TSeparacaoPedidos MapearPedidos(int Empresa, const QList<int>& Pedidos, TDatabase& Banco = dbkuo());
 // "MP" back to "AA" ("AB" when the company's conf_usa_bloq_pv is "S") and off their load, for the company's orders
 // still "MP".

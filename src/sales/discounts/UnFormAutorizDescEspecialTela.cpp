@@ -26,14 +26,14 @@ std::vector<TItem> detalhe(const char* fonte, bool Requisicao)
         campo("DBEditCli", "pvcliparcod", "Cliente"), campo("DBEditCliDes", "clides", "").Colunas(3), Linha(),
         campo("DBEditOp", "opnfdes", "Operação"), campo("DBEditPlpg", "plpgdes", "Plano"),
         campo("DBEditTc", "tcdes", "Cobrança"), Linha(),
-        campo("DBEditVlSemDesc", "valorsemdesconto", " Vl total s/desc"),
-        campo("DBEditVlPermitido", "valordescpermitido", "Vl Desc/Permitido"),
-        campo("DBEditVlSolicitado", "valordescsolicitado", "Vl desc/solicitado"),
-        campo("DBEditVlComDesc", "pvvltotal", "Vl total c/desc "), Linha(),
-        campo("DBEditPercDif", "percdiferenca", "%.Diferença"), campo("DBEditCanal", "canal_descr", "Canal")};
+        campo("DBEditVlSemDesc", "valorsemdesconto", " Vl total s/desc").Exibicao("#,##0.00"),
+        campo("DBEditVlPermitido", "valordescpermitido", "Vl Desc/Permitido").Exibicao("#,##0.00"),
+        campo("DBEditVlSolicitado", "valordescsolicitado", "Vl desc/solicitado").Exibicao("#,##0.00"),
+        campo("DBEditVlComDesc", "pvvltotal", "Vl total c/desc ").Exibicao("#,##0.00"), Linha(),
+        campo("DBEditPercDif", "percdiferenca", "%.Diferença").Exibicao("#,##0.00"), campo("DBEditCanal", "canal_descr", "Canal")};
     if (Requisicao) {
-        d.push_back(campo("DBEditVlMin", "descpvvlmin", "Vl.Min. p/ Pedido"));
-        d.push_back(campo("DBEditVlMinSol", "descpvvlminsolicitado", "Vl solicitado"));
+        d.push_back(campo("DBEditVlMin", "descpvvlmin", "Vl.Min. p/ Pedido").Exibicao("#,##0.00"));
+        d.push_back(campo("DBEditVlMinSol", "descpvvlminsolicitado", "Vl solicitado").Exibicao("#,##0.00"));
         d.push_back(Linha());
         d.push_back(Memo("DBMemoAcao", "descpvacao", "Ação").Fonte(fonte).SomenteLeitura().Colunas(4));
     }

@@ -39,6 +39,9 @@
 #include "framework/dispatch/UnTelas.h"
 #include "framework/widgets/VerificacoesDataSet.h"
 #include "sales/admin/UnServicoCarregamento.h"
+#include "sales/admin/UnServicoSeparacaoPedido.h"
+#include "framework/dispatch/UnDespacho.h"
+#include "framework/widgets/EventosSistema.h"
 #include "sales/consultation/UnPVBusca.h"
 #include "sales/discounts/UnServicoAutorizacaoDesconto.h"
 
@@ -884,6 +887,111 @@ void TFormPV::AtualizarEstadoControles()
     RGSituacao->setEnabled(editando
                            && (status == QLatin1String("AA") || status == QLatin1String("AB")
                                || status == QLatin1String("AP") || status == QLatin1String("EX")));
+}
+
+// ---- the order's actions ------------------------------------------------------------------------------------------
+
+void TFormPV::tbExcluirClick()
+{
+    const int pedido = CodigoPedido();
+    if (pedido <= 0)
+        return;
+    const int empresa = QueryPV[u"pvempparcod"].AsInteger();
+    try {
+        // The stored status, not the one shown: another workstation may have moved the order meanwhile.
+        const QString status =
+            AbrirConsultaValor(QStringLiteral("select pvsta from pv where pvcod=:0"), pedido).toString().trimmed();
+        if (status == QLatin1String("MP") && !ModeloPrivAcaoUsuario::AlterarPedidoMapeado())
+            throw std::runtime_error("Pedido já foi Separado. Solicite ao supervisor a exclusão do pedido.");
+        if (status == QLatin1String("MT") && !ModeloPrivAcaoUsuario::AlterarPedidoMontado())
+            throw std::runtime_error("Pedido já foi Carregado. Solicite ao supervisor a exclusão do pedido.");
+        if (status == QLatin1String("FT"))
+            throw std::runtime_error("Pedido já foi Faturado.");
+        const int referente =
+            AbrirConsultaValor(QStringLiteral("select pvcod from pv where pvsta <> 'EX' and pvrefpvcod = :0 limit 1"),
+                               pedido)
+                .toInt();
+        if (referente > 0)
+            throw std::runtime_error((QStringLiteral("Este pedido esta referenciado ao pedido: ")
+                                      + QString::number(referente) + QStringLiteral("\r\n")
+                                      + QStringLiteral("É necessário primeiro excluir o pedido referenciado."))
+                                         .toStdString());
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir esse pedido?"), tmConfirmacao) != mrYes)
+        return;
+    MostrarExclusaoComMotivo(QStringLiteral("formpv"), &DsPV);
+    // Whatever the dialog did, the company's reservations follow the orders as they now stand.
+    ExecutarComando(QStringLiteral("select f_tratar_reserva(:0)"), empresa);
+    QueryPV.Close();
+    QueryPV.Open(QVariantList{pedido, empresa});
+    MostrarPedido();
+    tbExcluir->setEnabled(false);
+}
+
+void TFormPV::tbImprimirClick()
+{
+    if (QueryPV.IsEditing()) {
+        MostrarMensagem(QStringLiteral("É necessário gravar os dados antes de imprimir."), tmAdvertencia);
+        return;
+    }
+    if (CodigoPedido() <= 0) {
+        MostrarMensagem(QStringLiteral("Busque um pedido!"), tmAdvertencia);
+        return;
+    }
+    MostrarGerenciadorImpressao(QStringLiteral("PEDIDO_VENDA"),
+                                QStringLiteral("P_PVCOD=") + QString::number(CodigoPedido())
+                                    + QStringLiteral("&P_USU=") + ObterCodigoUsuario().toString()
+                                    + QStringLiteral("&P_EMP=") + QString::number(Sessao().Empresa));
+}
+
+void TFormPV::tbMapearClick()
+{
+    const int pedido = CodigoPedido();
+    if (pedido <= 0) {
+        MostrarMensagem(QStringLiteral("Selecione pelo menos um pedido"), tmAdvertencia);
+        return;
+    }
+    const int empresa = QueryPV[u"pvempparcod"].AsInteger();
+    // Read again: a block or a status set elsewhere since the order was shown counts.
+    TQuery atual(QStringLiteral("select coalesce(pvbloq, 'N'), pvsta from pv where pvcod = :0 and pvempparcod = :1"));
+    atual.Open(QVariantList{pedido, empresa});
+    if (!atual.IsEmpty() && atual.Fields(0).AsString().trimmed() == QLatin1String("S")) {
+        MostrarMensagem(QStringLiteral("Pedido pendente de autorização de desconto!"), tmAdvertencia);
+        return;
+    }
+    if (!atual.IsEmpty() && atual.Fields(1).AsString().trimmed() == QLatin1String("AP")) {
+        MostrarMensagem(QStringLiteral("Pedido com status PENDENTE, por favor mudar o status para APROVADO primeiro."),
+                        tmAdvertencia);
+        return;
+    }
+    atual.Close();
+    // Only an order still approved moves; the map is printed for an order that really goes to separation.
+    const TSeparacaoPedidos r = MapearPedidos(empresa, {pedido});
+    if (!r.Recusados.isEmpty())
+        MostrarMensagem(AvisoPedidosRecusados(r.Recusados, QStringLiteral("mapeado")), tmAdvertencia);
+    else
+        MostrarGerenciadorImpressao(QStringLiteral("MAPA_SEP_PED"), QStringLiteral("P_PVCOD=") + QString::number(pedido));
+    QueryPV.Close();
+    QueryPV.Open(QVariantList{pedido, empresa});
+    MostrarPedido();
+}
+
+void TFormPV::tbCarRotaClick()
+{
+    AbrirMenuForm(QStringLiteral("formcar"));
+}
+
+void TFormPV::tbCarPedClick()
+{
+    AbrirMenuForm(QStringLiteral("formcarpv"));
+}
+
+void TFormPV::tbFatPedClick()
+{
+    AbrirMenuForm(QStringLiteral("formfatped"));
 }
 
 void TFormPV::PageControl1Change(int pagina)

@@ -141,6 +141,22 @@ public:
     void GravarCabecalho();
     void MostrarPedido() override;
 
+    // ---- the order's actions (docs/orderentry.md)
+    // "Excluir": refused for an order mapped or loaded without the right, invoiced, or referred to by another
+    // order; otherwise confirmed and handed to the deletion dialog ("formpv"), the company's reservations treated
+    // whatever its outcome, the order shown again.
+    void tbExcluirClick();
+    // "Impr.&Ped": the order's print ("PEDIDO_VENDA") once saved.
+    void tbImprimirClick();
+    // "Mapear": an order neither blocked for discount authorisation nor pending goes to separation
+    // (MapearPedidos: only while it is still "AA", with its history row), then its map is printed
+    // ("MAPA_SEP_PED"); an order loaded or invoiced meanwhile is left as it is and named.
+    void tbMapearClick();
+    // The load and invoicing screens, brought to the front when open.
+    void tbCarRotaClick();
+    void tbCarPedClick();
+    void tbFatPedClick();
+
     void FormShow() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
 
