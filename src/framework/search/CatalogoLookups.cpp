@@ -180,6 +180,7 @@ const TLookup Continente({.Origem = "cont", .Chave = "contcod", .Descricoes = {"
 const TLookup Localidade({.Origem = "loc", .Chave = "loccod", .Descricoes = {"locdes"}});
 const TLookup Rota({.Origem = "rota", .Chave = "rotacod", .Descricoes = {"rotades"}});
 const TLookup AreaVenda({.Origem = "area_venda", .Chave = "av_codigo", .Descricoes = {"av_descricao"}});
+const TLookup Cesta({.Origem = "cesta", .Chave = "cesta_id", .Descricoes = {"cesta_descricao"}});
 const TLookup Empresa({.Origem = "par join emp on parcod = empparcod", .Chave = {"parcod", "Código"},
                        .Descricoes = {{"pardes", "Empresa"}}});
 // A company is never its own head office.

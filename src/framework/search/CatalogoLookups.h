@@ -130,6 +130,7 @@ extern const TLookup Continente;
 extern const TLookup Localidade;
 extern const TLookup Rota;
 extern const TLookup AreaVenda;
+extern const TLookup Cesta;                 // food basket models
 extern const TLookup Empresa;               // the companies of the group
 extern const TLookup EmpresaMatriz;         // the companies but the record's (empparcod), by code
 extern const TLookup Parceiro;              // any party by its code
