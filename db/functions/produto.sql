@@ -119,3 +119,46 @@ language sql stable as $$
        and not exists (select 1 from pro where procod = p_codigo)
        and not exists (select 1 from est where estprocod = p_codigo);
 $$;
+
+-- The cost of one product over a period (the screen "Atualizar Custo"): the company's sale items of the product
+-- (nfi of the company's outgoing invoices not deleted, issued from p_inicio to p_fim, both days included) take
+-- p_custo as their real and purchase cost (nficustoreal, nficustocompra), so the margins and commissions of those
+-- sales are read on it; the stock row keeps its costs. Answers one row: codigo 1 and the message of what was
+-- written, or codigo 0 and the refusal (an unknown user, a product without a stock row in the company, a cost of 0
+-- or less, a period whose start is after its end), with nothing written.
+create or replace function f_atualizar_custo(p_usuario integer, p_empresa integer, p_produto integer,
+                                             p_custo numeric, p_inicio date, p_fim date,
+                                             out codigo integer, out mens text)
+language plpgsql as $$
+declare
+    itens integer;
+begin
+    codigo := 0;
+    if not exists (select 1 from usu where usufunparcod = p_usuario) then
+        mens := 'Usuário ' || coalesce(p_usuario::text, '') || ' não encontrado.';
+        return;
+    end if;
+    if not exists (select 1 from est where estprocod = p_produto and estempparcod = p_empresa) then
+        mens := 'Produto ' || coalesce(p_produto::text, '') || ' não encontrado na empresa '
+                || coalesce(p_empresa::text, '') || '.';
+        return;
+    end if;
+    if p_custo is null or p_custo <= 0 then
+        mens := 'Informe um custo maior que zero.';
+        return;
+    end if;
+    if p_inicio is null or p_fim is null or p_inicio > p_fim then
+        mens := 'A data inicial deve ser igual ou anterior à data final.';
+        return;
+    end if;
+    update nfi set nficustoreal = p_custo, nficustocompra = p_custo
+      from nf join opnf on opnfcod = nf.nfopnfcod
+     where nfi.nfinfcod = nf.nfcod and nfi.nfiprocod = p_produto and nf.nfempparcod = p_empresa
+       and opnf.opnfnat = 'S' and coalesce(nf.nfsta, '') <> 'EX'
+       and nf.nfdtemi >= p_inicio and nf.nfdtemi < p_fim + 1;
+    get diagnostics itens = row_count;
+    codigo := 1;
+    mens := 'Custo ' || p_custo::text || ' gravado em ' || itens || ' item(ns) de venda do produto ' || p_produto
+            || ' de ' || to_char(p_inicio, 'DD/MM/YYYY') || ' a ' || to_char(p_fim, 'DD/MM/YYYY') || '.';
+end;
+$$;

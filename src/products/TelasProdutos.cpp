@@ -1,6 +1,9 @@
 #include "TelasProdutos.h"
 
 #include "framework/dispatch/UnTelas.h"
+#include "products/costs/UnFormAjusteCusto.h"
+#include "products/costs/UnFormAtualCusto.h"
+#include "products/costs/UnFormSugestao_Preco.h"
 #include "products/pricebooks/UnFormAtuCReal.h"
 #include "products/pricebooks/UnFormAtuPre.h"
 #include "products/pricebooks/UnFormConsultaPreco.h"
@@ -11,6 +14,7 @@
 #include "products/pricing/UnFormPrecificacaoLivro.h"
 #include "products/pricing/UnFormPreco.h"
 #include "products/pricing/UnFormRelLivroPreco.h"
+#include "products/pricing/UnFormTabPreco.h"
 #include "products/promotions/UnFormDescQtde.h"
 #include "products/promotions/UnFormPromocao.h"
 #include "products/record/UnFormProServ.h"
@@ -42,6 +46,10 @@ void InstalarTelasProdutos()
     RegistrarClasseTela(QStringLiteral("TFormConsultaPreco"), [] { return new TFormConsultaPreco; });
     RegistrarClasseTela(QStringLiteral("TFormAtuCReal"), [] { return new TFormAtuCReal; });
     RegistrarClasseTela(QStringLiteral("TFormAtuPre"), [] { return new TFormAtuPre; });
+    RegistrarClasseTela(QStringLiteral("TFormTabPreco"), [] { return new TFormTabPreco; });
+    RegistrarClasseTela(QStringLiteral("TFormAtualCusto"), [] { return new TFormAtualCusto; });
+    RegistrarClasseTela(QStringLiteral("TFormAjusteCusto"), [] { return new TFormAjusteCusto; });
+    RegistrarClasseTela(QStringLiteral("TFormSugestao_Preco"), [] { return new TFormSugestao_Preco; });
     InstalarCadastrosProduto();
 }
 

@@ -172,10 +172,15 @@ void AbrirEnderecoInternet(const QString& Endereco, const QString& Tipo)
     }
     if (!url.isValid())
         return;
+    AbrirEndereco(url);
+}
+
+void AbrirEndereco(const QUrl& Endereco)
+{
     if (g_abridorEndereco)
-        g_abridorEndereco(url);
+        g_abridorEndereco(Endereco);
     else
-        QDesktopServices::openUrl(url);
+        QDesktopServices::openUrl(Endereco);
 }
 
 TAbridorEndereco DefinirAbridorEndereco(TAbridorEndereco Abridor)

@@ -40,6 +40,8 @@ QString MontarParametroURL(const QString& Nome, const QString& Valor);
 // an empty subject and body). The address goes into the URL as data (a '?' or '&' in it adds no header). Opened by
 // the desktop; nothing for an address that makes no valid URL.
 void AbrirEnderecoInternet(const QString& Endereco, const QString& Tipo);
+// Any address opened by the desktop's browser or program for it, through the opener below.
+void AbrirEndereco(const QUrl& Endereco);
 // How addresses are opened: by default the desktop (QDesktopServices). Returns the opener it replaces; an empty
 // function restores the default.
 using TAbridorEndereco = std::function<void(const QUrl& endereco)>;

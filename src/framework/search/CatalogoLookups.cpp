@@ -615,6 +615,8 @@ const TLookup ComissaoProduto({.Origem = "ce", .Chave = "cecod", .Descricoes = {
 const TLookup OutroProduto({.Origem = "pro", .Chave = {"procod", "Codigo"}, .Descricoes = {{"prodes", "Descrição"}},
                             .Condicao = "procod <> :1"});
 const TLookup NCM({.Origem = "ncm", .Chave = "ncmnum", .Descricoes = {{"ncmdes", "Descrição"}}, .CodigoTexto = true});
+const TLookup NCMDeProduto({.Origem = "ncm", .Chave = "ncmnum", .Descricoes = {{"ncmdes", "Descrição"}},
+                            .Condicao = "exists (select 1 from pro where proncm = ncmnum)", .CodigoTexto = true});
 const TLookup Cest({.Origem = "cest", .Chave = {"cestnum", "CEST"}, .Descricoes = {{"cestdes", "Descricao"}},
                     .CodigoTexto = true});
 const TLookup Genero({.Origem = "genero", .Chave = "gencod", .Descricoes = {{"gendes", "Descricao"}}, .CodigoTexto = true});

@@ -3,6 +3,7 @@
 #include "framework/data/Arredondamento.h"
 #include "framework/data/ComandoSQL.h"
 #include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
 #include "framework/data/UnControleTransacao.h"
 
 #include <QApplication>
@@ -73,39 +74,6 @@ QPair<double, QString> valorRegra(double entrada, double item, const QString& ma
     return {ArredondarValor(item, 4), QStringLiteral("V")};
 }
 
-// One UPDATE of the changed columns of the row with the key, each checked to hold its expected value; no row
-// updated is the conflict.
-void gravarColunas(const QString& tabela, const QStringList& chave, const QVariantList& valoresChave,
-                   const QList<TColunaPrecificacao>& colunas, const QString& conflito, int produto, int empresa)
-{
-    if (colunas.isEmpty())
-        return;
-    QStringList sets, condicoes;
-    QVariantList valores;
-    for (const TColunaPrecificacao& c : colunas) {
-        sets << ExigirIdentificadorSQL(c.Coluna) + QStringLiteral(" = :0");
-        valores << c.Novo;
-    }
-    for (int i = 0; i < chave.size(); ++i) {
-        condicoes << ExigirIdentificadorSQL(chave[i]) + QStringLiteral(" = :0");
-        valores << valoresChave[i];
-    }
-    for (const TColunaPrecificacao& c : colunas) {
-        if (VarianteNumerica(c.Esperado) || VarianteNumerica(c.Novo))
-            condicoes << QStringLiteral("round(") + c.Coluna +
-                             QStringLiteral(", 4) is not distinct from round(cast(:0 as numeric), 4)");
-        else
-            condicoes << c.Coluna + QStringLiteral(" is not distinct from cast(:0 as varchar)");
-        valores << (c.Esperado.isNull() ? QVariant() : c.Esperado);
-    }
-    TQuery q(QStringLiteral("update ") + tabela + QStringLiteral(" set ") + sets.join(QStringLiteral(", ")) +
-             QStringLiteral(" where ") + condicoes.join(QStringLiteral(" and ")));
-    q.SetParams(valores);
-    q.ExecSQL();
-    if (q.RowsAffected() != 1)
-        throw EPrecificacaoAlterada(conflito, produto, empresa);
-}
-
 } // namespace
 
 void TAlteracaoLinhaPreco::AntesEditar(const TDataSet& q)
@@ -127,6 +95,99 @@ bool TAlteracaoLinhaPreco::Alterou(const TDataSet&) const
     return false;
 }
 
+void GravarColunasConferidas(const QString& tabela, const QStringList& chave, const QList<TLinhaConferida>& linhas,
+                             const QString& conflito)
+{
+    // The columns any line writes, each numeric or text as its values are.
+    QStringList colunas;
+    QList<bool> numericas;
+    for (const TLinhaConferida& l : linhas)
+        for (const TColunaPrecificacao& c : l.Colunas) {
+            const bool numerica = VarianteNumerica(c.Esperado) || VarianteNumerica(c.Novo);
+            const qsizetype i = colunas.indexOf(c.Coluna);
+            if (i < 0) {
+                colunas << ExigirIdentificadorSQL(c.Coluna);
+                numericas << numerica;
+            } else if (numerica) {
+                numericas[i] = true;
+            }
+        }
+    if (colunas.isEmpty())
+        return;
+    const QString t = ExigirIdentificadorSQL(tabela);
+    // The lines as one bound set: their order, key, and per column whether it is written, its new and its
+    // expected value.
+    QList<QVariantMap> registros;
+    int ordem = 0;
+    for (const TLinhaConferida& l : linhas) {
+        QVariantMap r{{QStringLiteral("ord"), ordem++}};
+        for (int k = 0; k < chave.size(); ++k)
+            r.insert(QStringLiteral("k%1").arg(k), l.Chave.value(k));
+        for (int i = 0; i < colunas.size(); ++i)
+            r.insert(QStringLiteral("f%1").arg(i), false);
+        for (const TColunaPrecificacao& c : l.Colunas) {
+            const int i = int(colunas.indexOf(c.Coluna));
+            r.insert(QStringLiteral("f%1").arg(i), true);
+            r.insert(QStringLiteral("n%1").arg(i), c.Novo);
+            r.insert(QStringLiteral("e%1").arg(i), c.Esperado);
+        }
+        registros << r;
+    }
+    QStringList tipos{QStringLiteral("ord integer")}, juncao, sets, checagens;
+    for (int k = 0; k < chave.size(); ++k) {
+        tipos << QStringLiteral("k%1 integer").arg(k);
+        juncao << t + u'.' + ExigirIdentificadorSQL(chave[k]) + QStringLiteral(" = t.k%1").arg(k);
+    }
+    for (int i = 0; i < colunas.size(); ++i) {
+        const QString tipo = numericas[i] ? QStringLiteral("numeric") : QStringLiteral("varchar");
+        tipos << QStringLiteral("f%1 boolean, n%1 %2, e%1 %2").arg(i).arg(tipo);
+        sets << colunas[i] + QStringLiteral(" = case when t.f%1 then t.n%1 else %2.%3 end").arg(i).arg(t, colunas[i]);
+        checagens << (numericas[i] ? QStringLiteral("(not t.f%1 or round(%2.%3, 4) is not distinct from round(t.e%1, 4))")
+                                   : QStringLiteral("(not t.f%1 or %2.%3 is not distinct from t.e%1)"))
+                         .arg(i)
+                         .arg(t, colunas[i]);
+    }
+    const QString conjunto =
+        QStringLiteral(" jsonb_to_recordset(cast(:0 as jsonb)) as t(") + tipos.join(QStringLiteral(", ")) + u')';
+    const QString lista = ListaRegistros(registros);
+    if (linhas.size() > 1) {
+        // The rows locked in their key's order first, as every path takes them.
+        QStringList ordem;
+        for (const QString& k : chave)
+            ordem << t + u'.' + ExigirIdentificadorSQL(k);
+        TQuery trava(QStringLiteral("select 1 from ") + t + QStringLiteral(" join") + conjunto + QStringLiteral(" on ") +
+                     juncao.join(QStringLiteral(" and ")) + QStringLiteral(" order by ") + ordem.join(QStringLiteral(", ")) +
+                     QStringLiteral(" for update of ") + t);
+        trava.SetParams(QVariantList{lista});
+        trava.Open();
+    }
+    TQuery q(QStringLiteral("update ") + t + QStringLiteral(" set ") + sets.join(QStringLiteral(", ")) +
+             QStringLiteral(" from") + conjunto + QStringLiteral(" where ") + juncao.join(QStringLiteral(" and ")) +
+             QStringLiteral(" and ") + checagens.join(QStringLiteral(" and ")) + QStringLiteral(" returning t.ord"));
+    q.SetParams(QVariantList{lista});
+    q.Open();
+    QList<bool> gravada(linhas.size(), false);
+    for (q.First(); !q.Eof(); q.Next())
+        gravada[q.Fields(0).AsInteger()] = true;
+    // The first line not written: another station changed one of its columns (or its row is gone).
+    for (int i = 0; i < linhas.size(); ++i)
+        if (!gravada[i])
+            throw EPrecificacaoAlterada(conflito.arg(linhas[i].Produto).arg(linhas[i].Empresa), linhas[i].Produto,
+                                        linhas[i].Empresa);
+}
+
+void GravarEstoqueConferido(const QList<TLinhaConferida>& Linhas)
+{
+    GravarColunasConferidas(QStringLiteral("est"), {QStringLiteral("estempparcod"), QStringLiteral("estprocod")}, Linhas,
+                            QStringLiteral("O custo do produto %1 na empresa %2 foi alterado por outra estação depois "
+                                           "da seleção. Selecione novamente."));
+}
+
+void GravarEstoqueConferido(int Produto, int Empresa, const QList<TColunaPrecificacao>& Colunas)
+{
+    GravarEstoqueConferido({TLinhaConferida{{Empresa, Produto}, Colunas, Produto, Empresa}});
+}
+
 EPrecificacaoAlterada::EPrecificacaoAlterada(const QString& Mensagem, int Produto, int Empresa)
     : std::runtime_error(Mensagem.toStdString()), Produto(Produto), Empresa(Empresa)
 {
@@ -135,21 +196,16 @@ EPrecificacaoAlterada::EPrecificacaoAlterada(const QString& Mensagem, int Produt
 void GravarLinhaPrecificacao(const TLinhaPrecificacao& l, TVariantePrecoLivro Variante)
 {
     const int produto = l.Preco.Produto;
-    const QString nomes = QStringLiteral(" do produto %1 na empresa %2 ").arg(produto).arg(l.Empresa);
     TControleTransacao::Executar(&l, [&] {
         GravarPrecoLivro(l.Preco, Variante);
-        gravarColunas(QStringLiteral("est"), {QStringLiteral("estprocod"), QStringLiteral("estempparcod")},
-                      {produto, l.Empresa}, l.Est,
-                      QStringLiteral("O custo") + nomes +
-                          QStringLiteral("foi alterado por outra estação depois da seleção. Selecione novamente."),
-                      produto, l.Empresa);
+        GravarEstoqueConferido(produto, l.Empresa, l.Est);
         if (l.TemRegra)
-            gravarColunas(QStringLiteral("fpe"),
-                          {QStringLiteral("fpeforparcod"), QStringLiteral("fpeprocod"), QStringLiteral("fpeempparcod")},
-                          {l.Fornecedor, produto, l.Empresa}, l.Fpe,
-                          QStringLiteral("A regra do fornecedor") + nomes +
-                              QStringLiteral("foi alterada por outra estação depois da seleção. Selecione novamente."),
-                          produto, l.Empresa);
+            GravarColunasConferidas(
+                QStringLiteral("fpe"),
+                {QStringLiteral("fpeforparcod"), QStringLiteral("fpeprocod"), QStringLiteral("fpeempparcod")},
+                {TLinhaConferida{{l.Fornecedor, produto, l.Empresa}, l.Fpe, produto, l.Empresa}},
+                QStringLiteral("A regra do fornecedor do produto %1 na empresa %2 foi alterada por outra estação "
+                               "depois da seleção. Selecione novamente."));
     });
 }
 

@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <stdexcept>
@@ -55,6 +56,29 @@ public:
     const int Produto;
     const int Empresa;
 };
+
+// A row of a table to write: its key's values and the columns it writes, with the product and company a conflict
+// names.
+struct TLinhaConferida {
+    QVariantList Chave;
+    QList<TColunaPrecificacao> Colunas;
+    int Produto = 0;
+    int Empresa = 0;
+};
+
+// One UPDATE of the lines' columns on `tabela` (integer key columns `chave`), each column written only while it
+// still holds its expected value (numbers at four decimals). Several lines' rows are locked first, in the key's
+// order. A line not written is another station's change: EPrecificacaoAlterada with `conflito` (%1 the product,
+// %2 the company) of the first such line, the caller's transaction to be rolled back. Nothing for no column. On
+// the program's connection, in the caller's transaction; every value bound, every name checked. The pricing save
+// and the cost adjustment write the stock row through it.
+void GravarColunasConferidas(const QString& tabela, const QStringList& chave, const QList<TLinhaConferida>& linhas,
+                             const QString& conflito);
+
+// Stock rows (key: company, product) through GravarColunasConferidas: "O custo do produto P na empresa E foi
+// alterado por outra estação depois da seleção. Selecione novamente." when another station changed one of them.
+void GravarEstoqueConferido(const QList<TLinhaConferida>& Linhas);
+void GravarEstoqueConferido(int Produto, int Empresa, const QList<TColunaPrecificacao>& Colunas);
 
 // Whether a row's post changed one of the values that make it unsaved (the price record's, the stock row's entry
 // values and costs, the mark), from its values when its edit began; numbers as stored, four decimals.
