@@ -70,6 +70,7 @@ TFormAjusteCusto::TFormAjusteCusto(QWidget* parent)
     QueryPro.DeclararDinheiro({QStringLiteral("estcustoreal"), QStringLiteral("estcustocompra"),
                                QStringLiteral("ncustoreal"), QStringLiteral("ncustocompra")});
     Tela.Construir(AreaCliente(), DeclaracaoFormAjusteCusto(), {{"pro", &DSPro}});
+    EditEmpDes = Tela.Controle<QLineEdit>(QStringLiteral("EditEmpDes"));
     EditNumRegistros->setText(QStringLiteral("1000"));
     TEventosControle::De(EditNumRegistros)->OnKeyPress = [](QWidget*, QChar& Key) { FiltrarTeclaNumerica(Key); };
     // The rows are the selection's: none added or removed; only the new costs are typed.

@@ -18,6 +18,7 @@ TFormAtualCusto::TFormAtualCusto(QWidget* parent) : TFormBase(parent), Tela(this
     setObjectName("FormAtualCusto");
     setWindowTitle(QStringLiteral("Atualizar Custo"));
     Tela.Construir(AreaCliente(), DeclaracaoFormAtualCusto(), {});
+    EditProDes = Tela.Controle<QLineEdit>(QStringLiteral("EditProDes"));
     const QDate hoje = ObterDataHoraServidor().date();
     for (QDateEdit* d : {Dtinicio, Dtfim}) {
         d->setCalendarPopup(true);

@@ -114,6 +114,8 @@ TFormSugestao_Preco::TFormSugestao_Preco(QWidget* parent)
                                QStringLiteral("nficustoreal"), QStringLiteral("pmz"), QStringLiteral("vlvendaideal"),
                                QStringLiteral("precovlvendafuturo"), QStringLiteral("precovlvendaatual")});
     Tela.Construir(AreaCliente(), DeclaracaoFormSugestao_Preco(), {{"nf", &DsNF}, {"nfi", &DsNFI}});
+    EditForDes = Tela.Controle<QLineEdit>(QStringLiteral("EditForDes"));
+    EditLPDes = Tela.Controle<QLineEdit>(QStringLiteral("EditLPDes"));
     for (QDateEdit* d : {Dinicio, Dfim}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
