@@ -164,6 +164,7 @@ TEST_F(SugestaoPrecoTelaTest, TheSavedEntriesOfThePeriodAndTheirItemsSuggestions
     EXPECT_NEAR(i["vlvendaideal"].AsFloat(), *s.PrecoIdeal, 1e-9);
     EXPECT_NEAR(i["margatual"].AsFloat(), s.MargemAtual, 1e-9);
     EXPECT_EQ(i["destacar"].AsString(), QStringLiteral("S"));
+    FotografarTela(f);
 
     // The entries already released come too when asked, and the screen wrote nothing.
     sql(QStringLiteral("update nf set nfsta = 'SA' where nfcod = %1").arg(ultima).toUtf8().constData());

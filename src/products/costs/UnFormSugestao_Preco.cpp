@@ -134,6 +134,11 @@ TFormSugestao_Preco::TFormSugestao_Preco(QWidget* parent)
     QueryNF.AfterOpen = [imprimir](TDataSet& q) { imprimir->setEnabled(!q.IsEmpty()); };
     QueryNF.AfterClose = [imprimir](TDataSet&) { imprimir->setEnabled(false); };
     QueryNF.AfterScroll = [this](TDataSet&) { AbrirItens(); };
+    QueryNFI.AfterOpen = [](TDataSet& q) {
+        for (const char* c : {"lppercfrete", "precoperccom", "gtaliqefet", "estaliqipi", "cstpiscofins_aliq_pis",
+                              "cstpiscofins_aliq_cofins", "emppercdespfixa", "precomargideal"})
+            q[c].SetDisplayFormat(QStringLiteral("#,##0.00"));
+    };
     QueryNFI.OnCalcFields = [this](TDataSet& q) {
         TEntradaSugestaoPreco e;
         e.CustoEntrada = q["nficustoreal"].AsFloat();
