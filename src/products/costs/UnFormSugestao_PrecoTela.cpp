@@ -39,10 +39,10 @@ const TDeclaracaoTela& DeclaracaoFormSugestao_Preco()
                   {{"check", " ", 24}, {"nfnum", "N.Fiscal", 70}, {"nfserie", "Série", 40},
                    {"nfcadhorario", "Dt.Lanc", 130}, {"nfparcod", "Cód.Forn", 60}, {"fornecedor", "Fornecedor", 220},
                    {"opnftopnfcod", "Opnf", 40}, {"opnfcod", "Cód.Op", 50}, {"opnfdes", "Operação", 160},
-                   {"nfvl", "Valor", 90, ColunaDinheiro}, {"nfvlfrete", "nfvlfrete", 80, ColunaDinheiro},
-                   {"nfvlseguro", "nfvlseguro", 80, ColunaDinheiro},
-                   {"nfvloutrasdesp", "nfvloutrasdesp", 90, ColunaDinheiro},
-                   {"nfvlisento", "nfvlisento", 80, ColunaDinheiro}, {"nfvloutros", "nfvloutros", 80, ColunaDinheiro}})
+                   {"nfvl", "Valor", 90, ColunaDinheiro}, {"nfvlfrete", "Frete", 80, ColunaDinheiro},
+                   {"nfvlseguro", "Seguro", 80, ColunaDinheiro},
+                   {"nfvloutrasdesp", "Outras Desp.", 90, ColunaDinheiro},
+                   {"nfvlisento", "Isento", 80, ColunaDinheiro}, {"nfvloutros", "Outros", 80, ColunaDinheiro}})
                 .Em(&F::DBGridNF).Esticada(),
           Fim(), Linha(),
           Grupo("GroupBoxItens", "Itens").Colunas(6).Esticada(),
