@@ -214,3 +214,18 @@ begin
     return numero || ';' || coalesce(trim(serie), '');
 end;
 $$;
+
+-- The price book an order of a representative for a client is priced in: the representative's own book when he has
+-- one, else the client's (f_livro_do_cliente, in the company when one is given); 0 when none.
+create or replace function f_retorna_livro(p_rcaparcod integer, p_cliparcod integer, p_empparcod integer default null)
+returns integer
+language plpgsql stable as $$
+begin
+    return coalesce(
+        (select lpcod from rca join lp on lpcod = rcalpcod
+          where rcaparcod = p_rcaparcod and (p_empparcod is null or coalesce(lpempparcod, p_empparcod) = p_empparcod)),
+        case when p_empparcod is null then f_livro_do_cliente(coalesce(p_cliparcod, 0))
+             else f_livro_do_cliente(coalesce(p_cliparcod, 0), p_empparcod) end,
+        0);
+end;
+$$;

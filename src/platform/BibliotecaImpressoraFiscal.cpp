@@ -24,6 +24,9 @@ TBibliotecaImpressoraFiscal::TBibliotecaImpressoraFiscal(const QString& Arquivo)
     m_verificaGaveta = Resolver<int (*)(int*)>(m_biblioteca, "Bematech_FI_VerificaEstadoGaveta", m_erro);
     m_acionaGaveta = Resolver<int (*)()>(m_biblioteca, "Bematech_FI_AcionaGaveta", m_erro);
     m_retorno = Resolver<int (*)(int*, int*, int*, int*)>(m_biblioteca, "Bematech_FI_RetornoImpressoraMFD", m_erro);
+    // Older libraries lack it: the serial number then reads as a communication error, the rest still works.
+    QString semSerie;
+    m_numeroSerie = Resolver<int (*)(char*)>(m_biblioteca, "Bematech_FI_NumeroSerie", semSerie);
 }
 
 TBibliotecaImpressoraFiscal::~TBibliotecaImpressoraFiscal()
@@ -45,6 +48,18 @@ int TBibliotecaImpressoraFiscal::AcionaGaveta()
 int TBibliotecaImpressoraFiscal::RetornoImpressoraMFD(int& Ack, int& St1, int& St2, int& St3)
 {
     return m_retorno ? m_retorno(&Ack, &St1, &St2, &St3) : 0;
+}
+
+int TBibliotecaImpressoraFiscal::NumeroSerie(QString& Serie)
+{
+    if (!m_numeroSerie)
+        return 0;
+    // The library writes 15 characters; the buffer starts as 15 blanks with room for its terminator.
+    char buffer[16] = "               ";
+    const int r = m_numeroSerie(buffer);
+    buffer[15] = '\0';
+    Serie = QString::fromLatin1(buffer).trimmed();
+    return r;
 }
 
 } // namespace tavoren

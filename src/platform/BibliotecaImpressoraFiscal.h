@@ -20,6 +20,13 @@ public:
     virtual int AcionaGaveta() = 0;
     // The acknowledgement (6 ACK, 21 NAK) and status bytes 1, 2 and 3 of the last command.
     virtual int RetornoImpressoraMFD(int& Ack, int& St1, int& St2, int& St3) = 0;
+    // The printer's serial number (Bematech_FI_NumeroSerie, into a buffer of 15 characters), trailing blanks
+    // dropped. A library without the call answers 0, the communication error.
+    virtual int NumeroSerie(QString& Serie)
+    {
+        Q_UNUSED(Serie);
+        return 0;
+    }
 };
 
 // The library file loaded with QLibrary. Without it (or without one of its functions) every call returns 0, the
@@ -37,6 +44,7 @@ public:
     int VerificaEstadoGaveta(int& Estado) override;
     int AcionaGaveta() override;
     int RetornoImpressoraMFD(int& Ack, int& St1, int& St2, int& St3) override;
+    int NumeroSerie(QString& Serie) override;
 
 private:
     QLibrary m_biblioteca;
@@ -44,6 +52,7 @@ private:
     int (*m_verificaGaveta)(int*) = nullptr;
     int (*m_acionaGaveta)() = nullptr;
     int (*m_retorno)(int*, int*, int*, int*) = nullptr;
+    int (*m_numeroSerie)(char*) = nullptr;
 };
 
 } // namespace tavoren

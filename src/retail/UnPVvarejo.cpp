@@ -15,6 +15,14 @@
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/VerificacoesDataSet.h"
 #include "sales/consultation/UnPVBuscaBase.h"
+#include "UnGravacaoPVvarejo.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/EventosControle.h"
+#include "sales/orders/UnDMPVBuscaPro.h"
+#include "sales/orders/UnPVBuscaPro.h"
+#include "sales/rules/UnRegrasCredito.h"
+#include "sales/rules/UnRegrasPreco.h"
+#include "sales/rules/UnRegrasPrecoControles.h"
 
 #include <QAbstractButton>
 #include <QRadioButton>
@@ -37,7 +45,12 @@ TFormPVvarejo::TFormPVvarejo(QWidget* parent)
                        .TitulosComAvalista = false},
                       parent)
 {
-    QueryPVI.AfterOpen = [](TDataSet& d) { FormatarLinhasPedido(d, {}); };
+    // The lines stay in the screen until "&Gravar" writes them with the header in one transaction.
+    QueryPVI.SetCachedUpdates(true);
+    QueryPVI.AfterOpen = [](TDataSet& d) {
+        FormatarLinhasPedido(d, {"pvivvate", "pvivt", "pvivunit"});
+        FormatarColunasQuantidade(d);
+    };
     Componentes.Construir(AreaCliente(), DeclaracaoFormPVvarejo(), {{"pv", &DsPV}, {"pvi", &DsPVI}});
     setWindowTitle(QStringLiteral("Manutenção de Pedidos de Venda - Dirudaro"));
 
@@ -62,6 +75,19 @@ TFormPVvarejo::TFormPVvarejo(QWidget* parent)
     GrupoSituacao->setEnabled(false);
     MemoCortes->hide();
     StatusBar1->DefinirLarguraPainel(2, 250);
+    // The basket controls only where the company sells baskets.
+    for (const char* nome : {"LabelCesta", "EditCesta"})
+        if (QWidget* w = Componentes.Controle<QWidget>(QString::fromLatin1(nome)))
+            w->setVisible(confSim("conf_cestabasica"));
+    // Enter in the quantity adds the item.
+    if (QLineEdit* qtde = editItem("EditQtde"))
+        TEventosControle::De(qtde)->OnKeyDown = [this](QWidget*, int& Key, Qt::KeyboardModifiers) {
+            if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+                Key = 0;
+                InserirItem();
+            }
+        };
+    MostrarModoBusca();
     RegistrarTelaGlobal(QStringLiteral("TFormPVvarejo"), this);
 }
 
@@ -70,7 +96,9 @@ void TFormPVvarejo::lerConfiguracao()
     lerConfiguracaoEmpresa({"conf_ecf_usa_gaveta", "conftravaprodutosemestoque", "conf_cestabasica", "conf_sug_desc_pvi",
                             "conf_lay_col_disp_pvi", "conf_pv_altera_rca", "conf_pvvarejo_tc_disp", "conf_usa_qtde_frac",
                             "conf_pv_permite_alterar_caixa", "confsubpvap", "conf_efetiva_pvvarejo", "confmappv",
-                            "confvenvispedoutven"});
+                            "confvenvispedoutven", "conf_cli_pvvarejo", "conf_rca_pvvarejo", "conf_opnf_pvvarejo",
+                            "conf_tc_pvvarejo", "conf_pp_pvvarejo", "conf_cx_pvvarejo", "conf_apel_obrig_pvvarejo",
+                            "conf_critica_deb_cred"});
 }
 
 QString TFormPVvarejo::Canal() const
@@ -101,8 +129,8 @@ void TFormPVvarejo::FormShow()
 {
     TFormBase::FormShow();
     PrepararTela(this, &QueryPV);
-    edit(Componentes, "EditPercDesc")->setText(QStringLiteral("0"));
-    edit(Componentes, "EditSubTotal")->setText(QStringLiteral("0"));
+    edit(Componentes, "Edit10")->setText(QStringLiteral("0"));
+    edit(Componentes, "Edit11")->setText(QStringLiteral("0"));
     AtualizarEstadoControles();
 }
 
@@ -118,15 +146,21 @@ void TFormPVvarejo::tbNovoClick()
     }
     try {
         PageControl1->setCurrentIndex(0);
-        edit(Componentes, "EditPercDesc")->setText(QStringLiteral("0"));
-        edit(Componentes, "EditSubTotal")->setText(QStringLiteral("0"));
+        edit(Componentes, "Edit10")->setText(QStringLiteral("0"));
+        edit(Componentes, "Edit11")->setText(QStringLiteral("0"));
         if (!QueryPV.Active())
             QueryPV.Open(QVariantList{0, 0});
         QueryPV.Insert();
         m_pedidoNovo = true;
         m_statusLembrado = QueryPV[u"pvsta"].AsString().trimmed();
         m_atendidoAntesEdicao = 0;
+        m_clienteCarregado = -1;
+        m_livro = 0;
+        LiberarListaReserva(m_reservaCapturada);
+        LiberarListaDisponibilidade(m_disponibilidade);
+        LiberarListaItensPedido(m_itensCapturados);
         MostrarPedido();
+        AplicarPadroesVarejo();
         // The first code missing takes the focus, else the nickname.
         QWidget* foco = DBEdit3;
         for (QWidget* w : std::initializer_list<QWidget*>{DBEditRcaCod, DBEditCliCod, DBEdit6, DBEdit7, DBEdit8})
@@ -137,7 +171,6 @@ void TFormPVvarejo::tbNovoClick()
         foco->setFocus();
         MemoCortes->hide();
         MemoCortes->clear();
-        m_somenteCPF = true;
     } catch (const TExcecaoDataSet& e) {
         MostrarExcecaoDataSet(e, PageControl1);
     } catch (const EAbort&) {
@@ -180,7 +213,18 @@ bool TFormPVvarejo::colocarEmAlteracao()
     try {
         m_statusLembrado = QueryPV[u"pvsta"].AsString().trimmed();
         m_atendidoAntesEdicao = QueryPV[u"pvvtate"].AsFloat();
+        // What the order holds as it goes into edit: its lines (logged at the save when removed), its reservation
+        // and each line's availability counting it back.
+        capturarItensPedido();
+        LiberarListaReserva(m_reservaCapturada);
+        CapturarReservaPedido(m_reservaCapturada, QueryPV, QueryPVI, m_opnfsta);
+        LiberarListaDisponibilidade(m_disponibilidade);
+        CalcularDisponibilidadeItens(m_reservaCapturada, m_disponibilidade, pedido, lerOperacaoPedido(
+                                         QueryPV[u"pvopnfcod"].AsInteger()), m_opnfsta);
         QueryPV.Edit();
+        m_clienteCarregado = -1;
+        CarregarCliente(Cliente());
+        m_clienteCarregado = Cliente();
     } catch (...) {
         m_marca.Liberar();
         throw;
@@ -190,6 +234,9 @@ bool TFormPVvarejo::colocarEmAlteracao()
 
 void TFormPVvarejo::desistirPedido(int Pedido, int Empresa)
 {
+    QueryPVI.CancelUpdates();
+    LiberarListaReserva(m_reservaCapturada);
+    LiberarListaDisponibilidade(m_disponibilidade);
     QueryPV.Cancel();
     QueryPV.Open(QVariantList{Pedido, Pedido > 0 ? Empresa : 0});
 }
@@ -209,14 +256,6 @@ void TFormPVvarejo::tbExcluirClick()
     QueryPV.Close();
     QueryPV.Open(QVariantList{0, 0});
     tbExcluir->setEnabled(false);
-}
-
-void TFormPVvarejo::tbGravarClick()
-{
-    if (!QueryPV.IsEditing())
-        return;
-    MostrarMensagem(QStringLiteral("A gravação do pedido de varejo ainda não está disponível nesta versão do Tavoren."),
-                    tmInformacao);
 }
 
 // ---- search ---------------------------------------------------------------------------------------------------------
@@ -270,9 +309,9 @@ void TFormPVvarejo::mostrarSubTotal()
                                         QVariantList{pedido, Empresa()})
                          .toDouble()
                    : 0;
-    edit(Componentes, "EditSubTotal")->setText(FormatFloat(QStringLiteral("#,##0.00"), subtotal));
+    edit(Componentes, "Edit11")->setText(FormatFloat(QStringLiteral("#,##0.00"), subtotal));
     const double atendido = QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvvtate"].AsFloat() : 0;
-    edit(Componentes, "EditPercDesc")
+    edit(Componentes, "Edit10")
         ->setText(FormatFloat(QStringLiteral("#,##0"), subtotal > 0 ? 100 - atendido / subtotal * 100 : 0));
 }
 
@@ -293,6 +332,7 @@ void TFormPVvarejo::MostrarPedido()
                                                          QVariantList{pedido, Empresa()})
                                            .toString()
                                      : QString());
+    m_obsMostrada = MemoObs->toPlainText();
     MostrarCodigoPedido();
     Componentes.PreencherDescricoes(&DsPV);
     const int cliente = Cliente();
@@ -304,6 +344,7 @@ void TFormPVvarejo::MostrarPedido()
                               : QString());
     QueryPVI.Close();
     QueryPVI.Open(QVariantList{pedido, Empresa()});
+    StatusBar1->DefinirTextoPainel(3, QStringLiteral("Qtde de Ítens: ") + QString::number(QueryPVI.RecordCount()));
     if (QueryPV.State() == TDataSetState::dsInsert)
         return;
     StatusBar1->DefinirTextoPainel(
@@ -324,6 +365,7 @@ void TFormPVvarejo::AtualizarEstadoControles()
     GrupoSituacao->setEnabled(insercao || (alteracao && !StatusReservaEstoque(m_statusLembrado)));
     Componentes.Habilitar(QStringLiteral("cabecalho"), edicao);
     Componentes.Habilitar(QStringLiteral("edicao"), edicao);
+    Componentes.Habilitar(QStringLiteral("item"), edicao);
     const bool alteraRca = confSim("conf_pv_altera_rca");
     DBEditRcaCod->setReadOnly(alteracao || !alteraRca);
     DBEditCliCod->setReadOnly(alteracao);

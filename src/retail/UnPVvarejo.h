@@ -5,6 +5,7 @@
 // mark (taken in one statement, MarcarRegistroSeLivre, so of two users only one alters an order), the keys and the
 // closing. One instance at a time (the screen opener). See docs/retail.md.
 
+#include "framework/data/Decimal.h"
 #include "sales/orders/UnFormPedidoBase.h"
 
 #include <QGroupBox>
@@ -48,22 +49,51 @@ public:
     void FormShow() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
 
-    // The header's and the items' handlers, none on this screen yet.
+    // ---- the header
+    // The company's retail defaults on a new order: client, rep, operation, collection type, plan and cash desk.
+    void AplicarPadroesVarejo();
+    // The client chosen: its document, the order's price book (f_retorna_livro; the lines re-priced on Yes when it
+    // changes), the CPF filter of the operations and the client's discount. 0 clears client, type and plan.
+    void CarregarCliente(int Cliente);
+    // The header complete for items: rep, client, collection type, programmed date, plan (and its term), operation,
+    // the state of a manifest sale; the first missing told and focused.
+    bool ValidarCabecalho();
+    void DBEditCliCodExit() override;
+    void DBEditPlpgCodExit() override;
+    void DBEditTcCodExit() override;
+    void DBEditOpnfCodExit() override;
     void bbDetalhesBloqClick() override {}
     void bbCadCliClick() override {}
-    void DBEditCliCodExit() override {}
-    void DBEditPlpgCodExit() override {}
-    void DBEditTcCodExit() override {}
-    void DBEditOpnfCodExit() override {}
-    void EditProCodExit() override {}
-    void bbProClick() override {}
-    void bbOrigemPrecoClick() override {}
-    void EditVlVendaExit() override {}
+
+    // ---- the items
+    void EditProCodExit() override;
+    void bbProClick() override;
+    // "?": the price's explanation (rep, client, plan, product and packaging first).
+    void bbOrigemPrecoClick() override;
+    // Unit data, stock and price of the packaging in the entry.
+    void CarregarPrecoProduto();
+    void EditDescontoChange();
+    void EditVunvendChange();
+    void EditVlVendaExit() override;
     void EditQtdeChange() override {}
-    void EditTotalPercDescEnter() override {}
-    void EditTotalPercDescExit() override {}
-    void DBEditVlDescEnter() override {}
-    void DBEditVlDescExit() override {}
+    // Enter in the quantity: the entry checked and added (or the line of its packaging taken again).
+    void InserirItem();
+    bool ValidarItem();
+    // A packaging the order already holds, typed again: "Registro já existente. O que deseja fazer?".
+    void VerificarItemExistente();
+    // Sub-total (table value x quantity), total (sale value x quantity) and the order's discount.
+    void CalcularTotais();
+    // An order discount (value and rate) spread over the lines' sale values, the first line taking what the lines
+    // miss of the total, so the total is the sub-total less the discount.
+    void DistribuirDescontoItens(TDecimal Valor, TDecimal Percentual);
+    void EditTotalPercDescEnter() override;
+    void EditTotalPercDescExit() override;
+    void DBEditVlDescEnter() override;
+    void DBEditVlDescExit() override;
+    // Whether a save is running or just failed (tests and the finalisation to come read it).
+    bool UltimaGravacaoFalhou() const { return m_gravacaoFalhou; }
+    int Livro() const { return m_livro; }
+    bool SomenteCPF() const { return m_somenteCPF; }
 
 private:
     void gravarNovoPedido() override {}
@@ -85,6 +115,35 @@ private:
     bool m_somenteCPF = false;
     // The attended value of the order when its edit began.
     double m_atendidoAntesEdicao = 0;
+
+    // ---- the save's steps
+    // The checks before the transaction; false (told and focused) stops the save.
+    bool verificarGravacao();
+    // The lines as the save writes them.
+    QList<QVariantMap> linhasGravacao() const;
+    void mostrarResultadoGravacao(const QString& Status);
+    void limparEntrada();
+    void definirDinheiro(QLineEdit* Edit, TDecimal Valor, const char* Formato = "#,##0.00");
+    TDecimal decimalEdit(const char* Nome) const;
+    TDecimal subTotal() const;
+    QString statusEscolhido() const;
+
+    int m_livro = 0;
+    int m_clienteCarregado = -1;
+    bool m_usaJurosDesc = false;
+    double m_descontoCliente = 0;
+    double m_limiteColuna = 0, m_limitePlanoEspecial = 0;
+    bool m_vendaManifesto = false;
+    QString m_tipoOperacao, m_especieOperacao;
+    // The product in the entry: multiplier, divisor, gross weight and its sub-segment.
+    double m_uvemult = 1, m_uvediv = 0, m_uvepesob = 0;
+    int m_subSegmento = 0;
+    bool m_carregarPreco = true;
+    QString m_obsMostrada;
+    QString m_descontoValorEntrada;
+    TListaReserva m_reservaCapturada;
+    TListaDisponibilidade m_disponibilidade;
+    bool m_gravacaoFalhou = false;
 };
 
 const TDeclaracaoTela& DeclaracaoFormPVvarejo();

@@ -16,7 +16,7 @@ const TDeclaracaoTela& DeclaracaoFormPVvarejo()
     using namespace Lookups;
     // Tags: "cabecalho" the header's codes and their searches, usable while editing; "edicao" controls usable while
     // editing; "pagamento" the payment page's controls.
-    static const TDeclaracaoTela t{
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
         Tela("FormPVvarejo", "Manutenção de Pedidos de Venda - Dirudaro").Dimensoes(1100, 720).Margens(4).Fonte("pv"),
         // The header's columns without a control of their own.
         Dado("pvcod").TituloCampo("Código").Exibicao("00000000"), Dado("pvempparcod"), Dado("pvsta"),
@@ -54,19 +54,23 @@ const TDeclaracaoTela& DeclaracaoFormPVvarejo()
               .Lookup(Vendedor, "bbRCA", {{"EditRCADes", 4}}),
           Linha(),
           Campo("DBEdit4", "pvcliparcod", "Cliente").Tamanho(9).LarguraMaxima(90).Obrigatorio().Em(&B::DBEditCliCod)
-             .Lookup(Cliente, "bbCli", {{"EditCliDes", 3}}),
+             .Lookup(Cliente, "bbCli", {{"EditCliDes", 3}}).AoSair(&B::DBEditCliCodExit),
           Edit("EditCNPJCPFDes").SomenteLeitura(),
           Linha(),
           Campo("DBEdit6", "pvtccod", "Cob.").Tamanho(9).LarguraMaxima(90).Obrigatorio().Em(&F::DBEdit6)
-              .Marca("cabecalho").Lookup(TipoCobrancaComercial, "bbTC", {{"EditTCDes", 4}}).MarcaBotoes("cabecalho"),
+              .Marca("cabecalho").Lookup(TipoCobrancaVarejo, "bbTC", {{"EditTCDes", 4}}).MarcaBotoes("cabecalho")
+              .AoSair(&B::DBEditTcCodExit),
           Linha(),
           Campo("DBEdit7", "pvppcod", "Plano Pag.").Tamanho(9).LarguraMaxima(90).Em(&F::DBEdit7).Marca("cabecalho")
-              .Lookup(PlanoPagamentoCliente, "bbPP", {{"EditCPDes", 4}}).MarcaBotoes("cabecalho"),
+              .Lookup(PlanoPagamentoVarejo, "bbPP", {{"EditCPDes", 4}}).MarcaBotoes("cabecalho")
+              .AoSair(&B::DBEditPlpgCodExit),
           Linha(),
           Campo("DBEdit8", "pvopnfcod", "Operação").Tamanho(9).LarguraMaxima(90).Obrigatorio().Em(&F::DBEdit8)
-              .Marca("cabecalho").Lookup(OperacaoSaidaEmpresa, "bbOPNF", {{"EditOPNFDes", 4}}).MarcaBotoes("cabecalho"),
+              .Marca("cabecalho").Lookup(OperacaoSaidaVarejo, "bbOPNF", {{"EditOPNFDes", 4}}).MarcaBotoes("cabecalho")
+              .AoSair(&B::DBEditOpnfCodExit),
           Linha(),
           Campo("DBEdit3", "pv_apelido", "Apelido").Tamanho(254).Colunas(5).Em(&F::DBEdit3),
+          Campo("DBEditUFMF", "pvufmf", "UF").Tamanho(2).LarguraMaxima(50).Marca("edicao"),
           Linha(),
           Memo("MemoObs", "", "Observação para Nota Fiscal").Colunas(5).AlturaMaxima(90).Em(&F::MemoObs),
           Linha(),
@@ -75,11 +79,32 @@ const TDeclaracaoTela& DeclaracaoFormPVvarejo()
         Fim(),
 
         Pagina("TabItens", "Itens"),
+          Grupo("GroupBoxProduto", "Produto").Colunas(8)},
+        ProdutoItemPedido("item"), {
+            Edit("EditPromocao").Oculto(),
+            Rotulo("LabelCesta", "Cesta"),
+            Edit("EditCesta").Tamanho(6).LarguraMaxima(60).Marca("item"),
+          Fim(),
+          Linha(),
+          Grupo("GroupBoxDados", "Dados do produto").Colunas(10),
+            Edit("EditValor", "Valor").SomenteLeitura(),
+            Edit("EditDesconto", "Desconto (%)").AoMudar(&F::EditDescontoChange).Marca("item"),
+            Edit("EditVunvend", "Valor Venda").AoMudar(&F::EditVunvendChange).AoSair(&F::EditVlVendaExit)
+                .Marca("item"),
+            Edit("EditVUn", "Vl. Un.").SomenteLeitura(),
+            Edit("Edit_Vl_Unidade_div", "Vl. Unidade").SomenteLeitura(),
+            Edit("EditEstoque", "Estoque").SomenteLeitura(),
+            Edit("EditQtde", "Quantidade").Marca("item"),
+            Botao("bbJustificar", "?").AoClicar(&F::bbOrigemPrecoClick).Marca("item"),
+            Edit("EditDesc", "% desc.").Oculto(),
+            Edit("Editaum", "% aum.").Oculto(),
+          Fim(),
+          Linha(),
           tavoren::Grade("DBGrid2", "pvi",
-                         {{"pviprocod", "Código", 70}, {"prodes", "Descrição", 300}, {"pviuvedes", "Embalagem", 110},
-                          {"pviqtde", "Qtde", 70}, {"pviqtdeate", "Qtde.Atend.", 80},
-                          {"pvivltab", "Vl.Tabela", 85, ColunaDinheiro}, {"pvivlven", "Vl.Venda", 85, ColunaDinheiro},
-                          {"pvivltotal", "Total", 90, ColunaDinheiro}})
+                         {{"pviprocod", "Código", 70}, {"pviqtde", "Qtde", 70}, {"pviprodes", "Descrição", 320},
+                          {"pvivunit", "Vl. Un.", 85, ColunaDinheiro}, {"pvivltab", "Valor", 85, ColunaDinheiro},
+                          {"pvivvate", "Valor Venda", 85, ColunaDinheiro}, {"pviqtdeate", "Qtde.Atend.", 80},
+                          {"pvivt", "Total", 90, ColunaDinheiro}})
               .Esticada().Em(&B::DBGridItens),
         Fim(),
 
@@ -106,12 +131,14 @@ const TDeclaracaoTela& DeclaracaoFormPVvarejo()
         Grupo("PanelTotais", ""),
           Campo("DBEdit5", "pvfrete", "(+)Frete").Tamanho(8).Dinheiro().Obrigatorio().Marca("edicao"),
           Campo("DBEdit18", "pv_seguro", "(+)Seguro").Tamanho(8).Dinheiro().Obrigatorio().Marca("edicao"),
-          Campo("DBEditDesc", "pvdesc", "(R$)Desc").Dinheiro().SomenteLeitura(),
-          Edit("EditPercDesc", "%Desc").SomenteLeitura(),
+          Campo("DBEdit19", "pvdesc", "R$ Desc.").Dinheiro().Marca("edicao").AoEntrar(&F::DBEditVlDescEnter)
+              .AoSair(&F::DBEditVlDescExit),
+          Edit("Edit10", "% Desc").Marca("edicao").AoEntrar(&F::EditTotalPercDescEnter)
+              .AoSair(&F::EditTotalPercDescExit),
           Campo("DBEdit17", "pv_indice", "Índice").Tamanho(8).Marca("edicao"),
-          Campo("DBEditTotal", "pvvt", "Total").Dinheiro().SomenteLeitura(),
-          Edit("EditSubTotal", "Sub-Total").Dinheiro().SomenteLeitura(),
-          Campo("DBEditAtendido", "pvvtate", "Vl.Atendido").Dinheiro().SomenteLeitura(),
+          Campo("DBEditValor", "pvvt", "Total").Dinheiro().SomenteLeitura(),
+          Edit("Edit11", "Sub.Total").Dinheiro().SomenteLeitura(),
+          Campo("DBEdit2", "pvvtate", "Valor Atendido").Dinheiro().SomenteLeitura(),
           Espaco(),
         Fim(),
         Linha(),
@@ -124,7 +151,7 @@ const TDeclaracaoTela& DeclaracaoFormPVvarejo()
           Campo("DBEdit9", "pv_cnpjcpf_ecf", "Cnpj/CPF ECF").Tamanho(14).Marca("edicao"),
           Espaco(),
         Fim(),
-    };
+    }});
     return t;
 }
 

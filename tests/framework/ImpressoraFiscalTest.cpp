@@ -136,6 +136,22 @@ TEST_F(ImpressoraFiscalTest, DrawerStateAndOpening)
     EXPECT_EQ(acionamentos(), 1);
 }
 
+// The serial number comes through the library's buffer of 15 characters with the call's return code; a library
+// without the call (or none at all) answers the communication error and leaves the number empty.
+TEST_F(ImpressoraFiscalTest, SerialNumberThroughTheLibrarysBuffer)
+{
+    definir(1, 1, 6, 0, 0);
+    QString serie;
+    EXPECT_EQ(biblioteca.NumeroSerie(serie), 1);
+    EXPECT_EQ(serie, QStringLiteral("BE0912345678901"));
+    definir(-5, 1, 6, 0, 0);
+    EXPECT_EQ(biblioteca.NumeroSerie(serie), -5);
+    TBibliotecaImpressoraFiscal ausente(QStringLiteral("/nao/existe/BEMAFI32"));
+    QString nenhuma;
+    EXPECT_EQ(ausente.NumeroSerie(nenhuma), 0);
+    EXPECT_TRUE(nenhuma.isEmpty());
+}
+
 TEST_F(ImpressoraFiscalTest, AMissingLibraryAnswersTheCommunicationError)
 {
     TBibliotecaImpressoraFiscal ausente(QStringLiteral("/nao/existe/BEMAFI32"));

@@ -116,7 +116,8 @@ TEST_F(FormPVvarejoTest, ANewOrderTakesItsDefaultsAndTheOrdersCode)
     EXPECT_EQ(pv[u"pvacompanhamento"].AsString(), QStringLiteral("N"));
     EXPECT_EQ(f->Situacao(), 1) << "the company starts orders as budgets";
     EXPECT_TRUE(f->GrupoSituacao->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), f->DBEditRcaCod) << "the rep is the first code missing";
+    EXPECT_EQ(pv[u"pvparcod"].AsInteger(), 7) << "a user who is a rep sells for himself";
+    EXPECT_EQ(QApplication::focusWidget(), f->DBEditCliCod) << "without a default client, the first code missing";
     EXPECT_FALSE(f->tbExcluir->isEnabled());
     pv[u"pvparcod"].SetAsInteger(7);
     pv[u"pvcliparcod"].SetAsInteger(50);

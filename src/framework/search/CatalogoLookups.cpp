@@ -462,6 +462,29 @@ const TLookup PlanoPagamentoCliente(
                  "cliparcod = :2), 0)",
      .ValoresRegistro = {"pvcliparcod", "pvcliparcod"},
      .MensagemSemRegistro = "Informe o cliente."});
+const TLookup PlanoPagamentoVarejo(
+    {.Origem = "pp", .Chave = "ppcod", .Descricoes = {{"ppdes", "Descrição"}},
+     .Condicao = "ppcom = 'S' and ppclpcod in (select lpclpclpcod from lpclp where lpclplpcod = "
+                 "f_retorna_livro(:1, :2, :3)) and coalesce(pp_pz_medio, 0) <= coalesce((select clipz from cli where "
+                 "cliparcod = :4), 0)",
+     .ValoresRegistro = {"pvparcod", "pvcliparcod", "pvempparcod", "pvcliparcod"},
+     .MensagemSemRegistro = "Informe o cliente."});
+const TLookup TipoCobrancaVarejo(
+    {.Origem = "tc", .Chave = "tccod", .Descricoes = {{"tcdes", "Descrição"}},
+     .Condicao = "tccom = 'S' and (coalesce(tctdoc, '') <> 'BO' or coalesce((select tbebolcod from tbe where tbetccod "
+                 "= tccod and tbeempparcod = :1 limit 1), 0) > 0) and (coalesce((select conf_pvvarejo_tc_disp from "
+                 "conf where confempparcod = :2), 0) = 0 or exists (select 1 from clitc where clitccliparcod = :3 and "
+                 "clitctccod = tccod))",
+     .ValoresRegistro = {"pvempparcod", "pvempparcod", "pvcliparcod"},
+     .MensagemSemRegistro = "Informe o cliente."});
+const TLookup OperacaoSaidaVarejo(
+    {.Origem = "opnf join eol on eolopnfcod = opnfcod", .Chave = {"opnfcod", "Codigo"},
+     .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descricao"}},
+     .Condicao = "eolempparcod = :1 and opnfsit = 'A' and opnfnat = 'S' and opnfsta in ('G','GC','C') and "
+                 "(coalesce((select length(regexp_replace(coalesce(parcnpjcpf, ''), '[^0-9]', '', 'g')) from par "
+                 "where parcod = :2), 0) > 11 or eol_vende_cpf = 'S') and (opnfsta in ('C','GC') or coalesce(:4, 0) = "
+                 "0 or coalesce((select trim(o.opnfsta) from opnf o where o.opnfcod = :3), '') <> 'C')",
+     .ValoresRegistro = {"pvempparcod", "pvcliparcod", "pvopnfcod", "pvqtdetitens"}});
 // A client's special plan: a plan whose price column is one of the columns of the book of the client's locality.
 const TLookup PlanoPagamentoLocalidade(
     {.Origem = "pp join lpclp on lpclpclpcod = ppclpcod join loc on loclpcod = lpclplpcod join cli on cliloccod = "

@@ -307,6 +307,13 @@ extern const TLookup CarregamentoAberto;    // loads neither deleted nor invoice
 extern const TLookup ProdutoVendaEmpresa;   // products for sale in the session's company, with their packaging
 extern const TLookup PlanoPagamentoPrazo;   // plans whose average term is at most :1 days
 extern const TLookup PlanoPagamentoCliente; // pp plans for sale in the record's client's book, within its term
+// The retail order's header (pv): plans for sale in the order's book (f_retorna_livro of rep and client) within the
+// client's term; collection types for sale, a bank slip only with the company's slip setting, only the client's own
+// when the company limits them (conf_pvvarejo_tc_disp); the company's active outgoing operations, to a client with a
+// CPF only those sold to individuals, and only 'C' or 'GC' ones once an order of a 'C' operation has items.
+extern const TLookup PlanoPagamentoVarejo;
+extern const TLookup TipoCobrancaVarejo;
+extern const TLookup OperacaoSaidaVarejo;
 extern const TLookup PlanoPagamentoLocalidade; // pp plans whose column the book of the client's (:1) locality prices
 extern const TLookup ColunaLivroPreco;      // price columns: description and days
 extern const TLookup TipoCobrancaTitulosPagar; // collection types of open payable titles

@@ -201,7 +201,8 @@ void TGravacaoPedido::VerificarCredito()
     const QString escolhido = m_opcoes.StatusEscolhido.trimmed();
     if (escolhido == QLatin1String("AP") || !PedidoReservaEstoque(m_statusOperacao, escolhido))
         return;
-    // Compared by the server in numeric, under the client's lock. The available credit counts this order as it now
+    // Compared by the server in numeric, under the client's lock. An order on a price plan (pp, the retail order's)
+    // and no payment plan takes the price plan's term. The available credit counts this order as it now
     // stands when it holds stock: that value is given back, or the order would be charged against itself.
     const QVariantList r =
         AbrirConsultaValor(m_banco,
@@ -209,7 +210,8 @@ void TGravacaoPedido::VerificarCredito()
                                           "select pvvltotalate - coalesce(pvvlfrete,0) as valor, "
                                           "f_calc_clilimdisp(pvempparcod, pvcliparcod) + case when pvsta in %1 then "
                                           "pvvltotalate else 0 end as disponivel, "
-                                          "coalesce((select plpgpzmedio from plpg where plpgcod = pvplpgcod),0) > 0 "
+                                          "coalesce((select plpgpzmedio from plpg where plpgcod = pvplpgcod),"
+                                          "(select pp_pz_medio from pp where ppcod = pvppcod),0) > 0 "
                                           "and coalesce((select trim(tctdoc) from tc where tccod = pvtccod),'') "
                                           "not in %2 as aplica from pv where pvcod = :0 and pvempparcod = :1) t")
                                .arg(SQLStatusReservaEstoque(), listaTipos(m_opcoes.TiposSemCredito)),

@@ -47,3 +47,12 @@ EXPORTAR int Bematech_FI_RetornoImpressoraMFD(int* ack, int* st1, int* st2, int*
     *st3 = g_st3;
     return g_retorno;
 }
+
+// The printer's serial number: 15 characters written over the caller's buffer of 15 blanks.
+EXPORTAR int Bematech_FI_NumeroSerie(char* serie)
+{
+    const char numero[] = "BE0912345678901";
+    for (int i = 0; i < 15; ++i)
+        serie[i] = numero[i];
+    return g_retorno;
+}

@@ -1,0 +1,435 @@
+// The retail order's header, items and save, driven by component names: the defaults of a company without retail
+// settings, the operations a CPF client is offered, a client of another price book asking before re-pricing, the
+// item checks, an order discount spread to the cent, the save's outcomes (cut, refused, budget, nickname, coupon), a
+// save failing inside leaving nothing, and two workstations saving for the last units or one client's credit.
+#include "framework/data/EventosConsulta.h"
+#include "framework/dispatch/UnTelas.h"
+#include "framework/routines/EventosImpressoraFiscal.h"
+#include "framework/search/CatalogoLookups.h"
+#include "retail/TelasVarejo.h"
+#include "retail/UnGravacaoPVvarejo.h"
+#include "retail/UnPVvarejo.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
+
+#include <QPointer>
+
+#include <chrono>
+#include <thread>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+// The fiscal printer as the coupon's save reads it: its serial number.
+class SerieTeste : public IBibliotecaImpressoraFiscal {
+public:
+    int Chamadas = 0;
+    int VerificaEstadoGaveta(int& e) override
+    {
+        e = 1;
+        return 1;
+    }
+    int AcionaGaveta() override { return 1; }
+    int RetornoImpressoraMFD(int& a, int&, int&, int&) override
+    {
+        a = 6;
+        return 1;
+    }
+    int NumeroSerie(QString& s) override
+    {
+        ++Chamadas;
+        s = QStringLiteral("BE0912345678901");
+        return 1;
+    }
+};
+
+class PedidoVarejoTest : public CadastroTest {
+protected:
+    void SetUp() override
+    {
+        CadastroTest::SetUp();
+        // Ana (7) sells as a rep (commission table 1, 5 % of discount). Clients: 50 a company (CNPJ) buying from book
+        // 1 with 1000,00 of credit and 30 days of term, 60 a person (CPF) on book 1, 80 a company on book 2.
+        // Products 100, 101, 102 (category 1, tax group 1) at 3,3300 / 6,6700 / 1,9900 in book 1 (4,0000 ... in
+        // book 2), 10, 5 and 10 in stock; 103 without price, 104 of a category without commission, 105 without tax
+        // group. Operation 301 for companies, 302 also for individuals, 303 a coupon; plans 1 cash (column 3) and 2 of 30 days.
+        sql("insert into par (parcod, pardes, parfan, parcnpjcpf) values (7, 'ANA VENDAS', 'ANA', ''), "
+            "  (50, 'MERCADO AZUL', 'AZUL', '11222333000181'), (60, 'JOAO DA SILVA', 'JOAO', '12345678909'), "
+            "  (80, 'MERCADO VERDE', 'VERDE', '11444777000161');"
+            "insert into usu (usulogin, usufunparcod) values ('ana', 7);"
+            "insert into priv values ('ana', 'venpedvarejo', 'S', 'S', 'S');"
+            "insert into usuonline (usuonlineempparcod, usuonlineusuparcod, usuonlinesessao) values (1, 7, 1001);"
+            "insert into cr (crcod, crdes, crdesc) values (1, 'TABELA', 5);"
+            "insert into ce (cecod, cedes) values (1, 'GERAL'), (2, 'SEM COMISSAO');"
+            "insert into crce (crceempparcod, crcecrcod, crcececod, crceperccom) values (1, 1, 1, 2.5);"
+            "insert into rca (rcaparcod, rcacrcod) values (7, 1);"
+            "insert into lp (lpcod, lpdes, lpempparcod) values (1, 'LIVRO 1', 1), (2, 'LIVRO 2', 1);"
+            "insert into cli (cliparcod, clicontricms, clilpcod, clipz, clilim) values (50, 'S', 1, 30, 1000), "
+            "  (60, 'S', 1, 30, 1000), (80, 'S', 2, 30, 1000);"
+            "insert into clp (clpcod, clpdes, clpqtdedias) values (3, 'COLUNA 3', 0), (4, 'COLUNA 4', 30);"
+            "insert into lpclp (lpclplpcod, lpclpclpcod) values (1, 3), (2, 3), (1, 4), (2, 4);"
+            "insert into pp (ppcod, ppdes, ppclpcod, pp_pz_medio, ppcom) values (1, 'A VISTA', 3, 0, 'S'), "
+            "  (2, '30 DIAS', 4, 30, 'S');"
+            "insert into tc (tccod, tcdes, tctdoc, tccom) values (1, 'DINHEIRO', 'DH', 'S'), (2, 'BOLETO', 'BO', 'S');"
+            "insert into opnf (opnfcod, opnfdes, opnfsta, opnftopnfcod, opnfsit, opnfnat, opnfesp) values "
+            "  (301, 'VENDA', 'G', 'VE', 'A', 'S', 'NF'), (302, 'VENDA CONSUMIDOR', 'G', 'VE', 'A', 'S', 'NF'), "
+            "  (303, 'CUPOM', 'G', 'VE', 'A', 'S', 'CF');"
+            "insert into eol (eolopnfcod, eolempparcod, eol_vende_cpf) values (301, 1, 'N'), (302, 1, 'S'), "
+            "  (303, 1, 'S');"
+            "update conf set conf_opnf_pvvarejo = null, conf_tc_pvvarejo = null where confempparcod = 1;"
+            "insert into marcas (marcascod, marcasdes) values (1, 'MARCA');"
+            "insert into depp (deppcod, deppdes) values (1, 'MERCEARIA');"
+            "insert into pro (procod, prodes, promarcascod, prodeppcod, proref, proncm) select c, d, 1, 1, r, '10063021' from (values (100, 'ARROZ', 'R100'), "
+            "  (101, 'FEIJAO', 'R101'), (102, 'SAL', 'R102'), (103, 'SEM PRECO', ''), "
+            "  (104, 'SEM COMISSAO', ''), (105, 'SEM TRIBUTACAO', '')) v(c, d, r);"
+            "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, uvedispven, uvepesob) "
+            "  select 5000 + procod, procod, 'A', 'UN', 'UN', 1, 1, 'S', 0.5 from pro;"
+            "insert into est (estempparcod, estprocod, estqtde, estqtderes, estcecod, estgtcode, estgtcodi) values "
+            "  (1, 100, 10, 0, 1, 1, 1), (1, 101, 5, 0, 1, 1, 1), (1, 102, 10, 0, 1, 1, 1), (1, 103, 10, 0, 1, 1, 1), "
+            "  (1, 104, 10, 0, 2, 1, 1), (1, 105, 10, 0, 1, 0, 1);"
+            "insert into tabelas_preco (tp_lp_codigo, tp_pro_codigo, tp_preco_venda_balcao, tp_disp) select l, procod, "
+            "  1, 'S' from pro cross join (values (1), (2)) b(l);"
+            "alter table tp_bl add column if not exists tp_cl_3 numeric(15, 4);"
+            "alter table tp_bl add column if not exists tp_cl_4 numeric(15, 4);"
+            "insert into tp_bl (tp_cl_lpcod, tp_cl_procod, tp_cl_ssegcod, tp_cl_3, tp_cl_4) values "
+            "  (1, 100, 1, 3.33, 3.33), (1, 101, 1, 6.67, 6.67), (1, 102, 1, 1.99, 1.99), (1, 104, 1, 5, 5), "
+            "  (1, 105, 1, 5, 5), (2, 100, 1, 4, 4), (2, 101, 1, 7, 7), (2, 102, 1, 2, 2)");
+        Entrar(7, QStringLiteral("ana"));
+        Sessao().Numero = 1001;
+        DefinirMenuAtual(QStringLiteral("venpedvarejo"));
+        InstalarTelasVarejo();
+        anterior = InstalarBibliotecaImpressoraFiscal(&impressora);
+    }
+    void TearDown() override
+    {
+        delete f;
+        InstalarBibliotecaImpressoraFiscal(anterior);
+        Sessao().Numero = 0;
+        CadastroTest::TearDown();
+    }
+    // A new order on a fresh screen for the client, with the company's defaults for the rest.
+    void novo(int cliente = 50, int operacao = 301)
+    {
+        delete f;
+        f = new TFormPVvarejo;
+        MostrarAtiva(f);
+        f->tbNovo->click();
+        ASSERT_EQ(f->QueryPV.State(), TDataSetState::dsInsert);
+        f->QueryPV[u"pvcliparcod"].SetAsInteger(cliente);
+        f->DBEditCliCodExit();
+        f->QueryPV[u"pvopnfcod"].SetAsInteger(operacao);
+        f->DBEditOpnfCodExit();
+        f->DefinirSituacao(0);
+    }
+    // A product keyed in the entry with its quantity and Enter.
+    void item(int produto, const QString& quantidade, const QString& venda = {})
+    {
+        Achar(f, "EditProCod")->setText(QString::number(produto));
+        f->EditProCodExit();
+        if (!venda.isEmpty())
+            Achar(f, "EditVunvend")->setText(venda);
+        Achar(f, "EditQtde")->setText(quantidade);
+        f->InserirItem();
+    }
+    QString linhas()
+    {
+        return valor("select string_agg(concat_ws(':', pviprocod, trim_scale(pviqtde), trim_scale(pviqtdeate), "
+                     "trim_scale(pvivvate)), ' ' order by pviseq) from pvi");
+    }
+
+    ScriptedAnswers respostas;
+    SerieTeste impressora;
+    IBibliotecaImpressoraFiscal* anterior = nullptr;
+    QPointer<TFormPVvarejo> f;
+};
+
+// A company without retail settings: no client, the user (a rep) sells, operation 211, the first sellable cash type,
+// the sellable plan of fewest days; the client code is the first missing. A CPF client is offered the operations
+// sold to individuals only, a CNPJ client every one.
+TEST_F(PedidoVarejoTest, HeaderDefaultsWithoutSettingsAndTheOperationsOfACPFClient)
+{
+    f = new TFormPVvarejo;
+    MostrarAtiva(f);
+    f->tbNovo->click();
+    TQuery& pv = f->QueryPV;
+    EXPECT_EQ(pv[u"pvcliparcod"].AsInteger(), 0);
+    EXPECT_EQ(pv[u"pvparcod"].AsInteger(), 7);
+    EXPECT_EQ(pv[u"pvopnfcod"].AsInteger(), 211);
+    EXPECT_EQ(pv[u"pvtccod"].AsInteger(), 1);
+    EXPECT_EQ(pv[u"pvppcod"].AsInteger(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), f->DBEditCliCod);
+
+    struct Caso {
+        int cliente, operacao;
+        bool oferecida;
+    } casos[] = {{60, 301, false}, {60, 302, true}, {50, 301, true}, {50, 302, true}, {0, 301, false}};
+    for (const Caso& c : casos) {
+        pv[u"pvcliparcod"].SetAsInteger(c.cliente);
+        f->DBEditCliCodExit();
+        EXPECT_EQ(Lookups::OperacaoSaidaVarejo.Existe(c.operacao, &pv), c.oferecida) << c.cliente << "/" << c.operacao;
+        EXPECT_EQ(f->SomenteCPF(), c.cliente != 50);
+    }
+    pv.Cancel();
+}
+
+// Another client on an order with items: its book differs, so the seller is asked; No keeps the prices, Yes takes
+// the new book's.
+TEST_F(PedidoVarejoTest, AClientOfAnotherBookAsksBeforeRepricing)
+{
+    novo();
+    item(100, QStringLiteral("2"));
+    EXPECT_EQ(f->Livro(), 1);
+    const QString pergunta = QStringLiteral("Esse cliente utiliza um outro livro de preço, os preços podem ser "
+                                            "diferenciados.\r\nDeseja recalcular os preços dos itens?");
+    respostas.Responder(mrNo);
+    f->QueryPV[u"pvcliparcod"].SetAsInteger(80);
+    f->DBEditCliCodExit();
+    EXPECT_EQ(respostas.Ultima().mensagem, pergunta);
+    EXPECT_EQ(f->QueryPVI[u"pvivvate"].AsDecimal().Texto(), QStringLiteral("3.3300"));
+    EXPECT_EQ(f->Livro(), 2);
+
+    respostas.Responder(mrYes);
+    f->QueryPV[u"pvcliparcod"].SetAsInteger(50);
+    f->DBEditCliCodExit();
+    respostas.Responder(mrYes);
+    f->QueryPV[u"pvcliparcod"].SetAsInteger(80);
+    f->DBEditCliCodExit();
+    EXPECT_EQ(f->QueryPVI[u"pvivvate"].AsDecimal().Texto(), QStringLiteral("4.0000"));
+    EXPECT_EQ(Achar(f, "Edit11")->text(), QStringLiteral("8,00"));
+    f->QueryPV.Cancel();
+}
+
+// Each check of an item refuses with its message and adds nothing.
+TEST_F(PedidoVarejoTest, ItemChecks)
+{
+    struct Caso {
+        int produto;
+        const char* quantidade;
+        const char* venda;
+        const char* conf;
+        const char* mensagem;
+    } casos[] = {
+        {103, "1", nullptr, nullptr, "Este produto está sem valor para venda. Escolha outro produto."},
+        {100, "1", "2,0000", nullptr, "Desconto não permitido."},
+        {100, "1,5", nullptr, nullptr,
+         "O sistema está configurado para utilizar somente quantidades inteiras.\r\nNão é permitido inserir valores "
+         "fracionados!\r\nSe você deseja trabalhar com quantidades fracionadas vá em: \r\nParâmetros -> Parâmetros, na "
+         "aba Pedidos de venda e marque a opção \"usar quantidade fracionada.\" "},
+        {101, "6", nullptr, "conftravaprodutosemestoque", "Estoque insuficiente!"},
+        {104, "1", nullptr, nullptr,
+         "Este produto não pode ser vendido enquanto não se configurar a comissão para a categoria deste R.C.A. e deste "
+         "produto!"},
+        {105, "1", nullptr, nullptr, "Este produto não pode ser vendido enquanto não se configurar sua TRIBUTAÇÃO!"},
+    };
+    for (const Caso& c : casos) {
+        sql("update conf set conftravaprodutosemestoque = 'N', conf_usa_qtde_frac = 'N' where confempparcod = 1");
+        if (c.conf)
+            db().exec(QStringLiteral("update conf set %1 = 'S' where confempparcod = 1")
+                          .arg(QLatin1String(c.conf))
+                          .toUtf8()
+                          .constData());
+        novo();
+        respostas.Responder(mrOk);
+        item(c.produto, QString::fromLatin1(c.quantidade), c.venda ? QString::fromUtf8(c.venda) : QString());
+        EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(c.mensagem)) << c.produto;
+        EXPECT_EQ(f->QueryPVI.RecordCount(), 0) << c.produto;
+        f->QueryPV.Cancel();
+    }
+    // With fractions allowed "1,5" is taken as 1.5.
+    sql("update conf set conf_usa_qtde_frac = 'S' where confempparcod = 1");
+    novo();
+    item(100, QStringLiteral("1,5"));
+    EXPECT_EQ(f->QueryPVI[u"pviqtde"].AsDecimal().Texto(), QStringLiteral("1.5000"));
+    f->QueryPV.Cancel();
+}
+
+// 10 % over three lines whose prices do not add up: the first line takes what the rounded prices miss, so the total
+// is the sub-total less the discount, to the cent, as saved.
+TEST_F(PedidoVarejoTest, TenPercentOverThreeItemsAddsUpToTheCent)
+{
+    novo();
+    item(100, QStringLiteral("1"));
+    item(101, QStringLiteral("1"));
+    item(102, QStringLiteral("3"));
+    EXPECT_EQ(Achar(f, "Edit11")->text(), QStringLiteral("15,97"));
+    Achar(f, "Edit10")->setText(QStringLiteral("10"));
+    f->EditTotalPercDescExit();
+    EXPECT_EQ(f->QueryPV[u"pvdesc"].AsDecimal().Texto(), QStringLiteral("1.6000"));
+    EXPECT_EQ(f->QueryPV[u"pvvt"].AsDecimal().Texto(), QStringLiteral("14.3700"));
+    EXPECT_EQ(Achar(f, "DBEditValor")->text(), QStringLiteral("14,37"));
+    f->tbGravar->click();
+    EXPECT_EQ(valor("select pvvt from pv"), QStringLiteral("14.3700"));
+    EXPECT_EQ(linhas(), QStringLiteral("100:1:1:2.994 101:1:1:6.003 102:3:3:1.791"));
+}
+
+// What a save stores: an approved order with a cut, one with nothing in stock refused, a budget, the default client
+// without its nickname, a coupon asking once for the buyer's document.
+TEST_F(PedidoVarejoTest, WhatASaveStores)
+{
+    sql("update conf set conftravaprodutosemestoque = 'S' where confempparcod = 1");
+    // Approved with the lock: product 101 has 5 of the 8 ordered.
+    novo();
+    item(100, QStringLiteral("2"));
+    sql("update est set estqtde = 3 where estprocod = 101");
+    item(101, QStringLiteral("3"));
+    sql("update est set estqtde = 2 where estprocod = 101");
+    f->tbGravar->click();
+    EXPECT_EQ(valor("select pvsta || ':' || trim_scale(pvvtate) from pv"), QStringLiteral("AA:20"));
+    EXPECT_EQ(linhas(), QStringLiteral("100:2:2:3.33 101:3:2:6.67"));
+    EXPECT_EQ(valor("select string_agg(trim_scale(estqtderes)::text, ',' order by estprocod) from est where estprocod in "
+                    "(100, 101)"),
+              QStringLiteral("2,2"));
+    EXPECT_TRUE(f->MemoCortes->isVisible());
+    EXPECT_TRUE(f->MemoCortes->toPlainText().contains(QStringLiteral("Este pedido apresentou o(s) seguinte(s) corte(s) :")));
+    EXPECT_TRUE(f->MemoCortes->toPlainText().contains(QStringLiteral("101       ")));
+    EXPECT_EQ(valor("select string_agg(pvspvsta || '/' || pvsobs, ',') from pvs"),
+              QStringLiteral("AA/Pedido Aceito e Aprovado"));
+    EXPECT_EQ(valor("select clibloqauto || cliultpvcod from cli where cliparcod = 50"),
+              QStringLiteral("S") + valor("select pvcod from pv"));
+    EXPECT_EQ(valor("select string_agg(trim_scale(pvicrceperccom)::text, ',') from pvi"), QStringLiteral("2.5,2.5"));
+    sql("delete from pvs; delete from pvi; delete from pv; update est set estqtderes = 0");
+
+    // Nothing left in stock when saved: refused, nothing reserved.
+    novo();
+    item(100, QStringLiteral("2"));
+    sql("update est set estqtde = 0 where estprocod = 100");
+    respostas.Responder(mrOk);
+    f->tbGravar->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nenhum Item foi atendido. Pedido Recusado."));
+    EXPECT_EQ(valor("select pvsta || ':' || trim_scale(pvvtate) from pv"), QStringLiteral("RE:0"));
+    EXPECT_EQ(valor("select trim_scale(sum(estqtderes)) from est"), QStringLiteral("0"));
+    EXPECT_EQ(valor("select pvspvsta from pvs"), QStringLiteral("RE"));
+    sql("delete from pvs; delete from pvi; delete from pv; update est set estqtde = 10 where estprocod = 100");
+
+    // A budget: nothing attended, nothing reserved.
+    novo();
+    item(100, QStringLiteral("2"));
+    f->DefinirSituacao(1);
+    f->tbGravar->click();
+    EXPECT_EQ(valor("select pvsta || ':' || trim_scale(pvvtate) || ':' || trim_scale(pvvt) from pv"),
+              QStringLiteral("AP:0:6.66"));
+    EXPECT_EQ(valor("select trim_scale(sum(estqtderes)) from est"), QStringLiteral("0"));
+    EXPECT_EQ(valor("select pvsobs from pvs"), QStringLiteral("Pedido Aceito e Pendente"));
+    EXPECT_EQ(f->StatusBar1->TextoPainel(0), QStringLiteral("Pedido gravado com sucesso."));
+    sql("delete from pvs; delete from pvi; delete from pv");
+
+    // The default client without the nickname the company requires.
+    sql("update conf set conf_cli_pvvarejo = 60, conf_apel_obrig_pvvarejo = 'S' where confempparcod = 1");
+    novo(60, 302);
+    item(100, QStringLiteral("1"));
+    respostas.Responder(mrOk);
+    f->tbGravar->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("É necessário informar o apelido do cliente."));
+    EXPECT_EQ(f->PageControl1->currentIndex(), 0);
+    EXPECT_EQ(valor("select count(*) from pv"), QStringLiteral("0"));
+    f->QueryPV[u"pv_apelido"].SetAsString(QStringLiteral("DONA MARIA"));
+
+    // A coupon without the buyer's document: asked once; No saves it with the printer's serial number.
+    f->QueryPV[u"pvopnfcod"].SetAsInteger(303);
+    respostas.Responder(mrNo);
+    f->tbGravar->click();
+    EXPECT_EQ(respostas.TextosMensagens().count(QStringLiteral("Deseja informar o CNPJ/CPF do cliente.")), 1);
+    EXPECT_EQ(impressora.Chamadas, 1);
+    EXPECT_EQ(valor("select pv_numserieecf || ':' || pvecfnumserie || ':' || pv_apelido from pv"),
+              QStringLiteral("BE0912345678901:BE0912345678901:DONA MARIA"));
+}
+
+// A save refused inside its transaction (the client's credit, read under its lock) leaves every table as it was,
+// bills nothing, and keeps the order in edit with what was typed; the next save after the credit grows stores it.
+TEST_F(PedidoVarejoTest, ASaveFailingInsideLeavesNothing)
+{
+    sql("update cli set clilim = 5 where cliparcod = 50");
+    const auto tabelas = [this] {
+        return valor("select (select count(*) from pv) || '/' || (select count(*) from pvi) || '/' || (select count(*) "
+                     "from pvs) || '/' || (select trim_scale(sum(estqtderes)) from est) || '/' || (select "
+                     "coalesce(clibloqauto, '-') from cli where cliparcod = 50) || '/' || (select count(*) from nf) || "
+                     "'/' || (select count(*) from aux_info_est) || '/' || (select count(*) from estresmv)");
+    };
+    const QString antes = tabelas();
+    novo();
+    f->QueryPV[u"pvppcod"].SetAsInteger(2);
+    item(100, QStringLiteral("2"));
+    respostas.Responder(mrOk);
+    f->tbGravar->click();
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("Valor ultrapassa o limite de crédito")));
+    EXPECT_TRUE(f->UltimaGravacaoFalhou());
+    EXPECT_EQ(tabelas(), antes);
+    EXPECT_TRUE(f->QueryPV.IsEditing());
+    EXPECT_EQ(f->QueryPVI.RecordCount(), 1);
+
+    sql("update cli set clilim = 1000 where cliparcod = 50");
+    f->tbGravar->click();
+    EXPECT_FALSE(f->UltimaGravacaoFalhou());
+    EXPECT_EQ(valor("select pvsta || ':' || trim_scale(pvvtate) from pv"), QStringLiteral("AA:6.66"));
+}
+
+// Two workstations: orders for the last 5 units with the lock on attend 5 in all; two orders of one client beyond
+// its credit, the second refused. Each save runs on its connection, the second waiting for the first's locks.
+TEST_F(PedidoVarejoTest, TwoWorkstationsTheLastUnitsAndOneClientsCredit)
+{
+    sql("update conf set conftravaprodutosemestoque = 'S' where confempparcod = 1;"
+        "update est set estqtde = 5 where estprocod = 100; update cli set clilim = 30 where cliparcod = 50");
+    const auto gravar = [](TDatabase& banco, int pedido, int plano) {
+        TOpcoesGravacaoVarejo o;
+        o.StatusEscolhido = QStringLiteral("AA");
+        o.Novo = true;
+        o.Operacao = 301;
+        QVariantMap linha{{"pviprocod", 100}, {"pviuvecod", 5100}, {"pviuvessegcod", 1}, {"pviuvemult", "1"},
+                          {"pviqtde", "3"}, {"pviqtdeate", "3"}, {"pviqtdeatecar", "0"}, {"pvivltab", "3.3300"},
+                          {"pvivv", "3.3300"}, {"pvivvate", "3.3300"}};
+        if (plano == 2)
+            linha[QStringLiteral("pviqtde")] = linha[QStringLiteral("pviqtdeate")] = QStringLiteral("2");
+        return TGravacaoPVvarejo(pedido, 1, o, banco)
+            .Gravar(
+                [&] {
+                    ExecutarComando(banco,
+                                    QStringLiteral("insert into pv (pvcod, pvempparcod, pvca, pvsta, pvparcod, "
+                                                   "pvcliparcod, pvopnfcod, pvtccod, pvppcod, pvdprog) values (:0, 1, "
+                                                   "'BL', 'AA', 7, 50, 301, 1, :1, now())"),
+                                    QVariantList{pedido, plano});
+                },
+                {linha});
+    };
+    TDatabase primeira, segunda;
+    primeira.Open(params());
+    segunda.Open(params());
+    primeira.StartTransaction();
+    EXPECT_EQ(gravar(primeira, 1, 1).Status, QStringLiteral("AA"));
+    QString erro;
+    std::thread outra([&] {
+        try {
+            gravar(segunda, 2, 1);
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    primeira.Commit();
+    outra.join();
+    ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_EQ(valor("select string_agg(trim_scale(pviqtdeate)::text, ',' order by pvipvcod) from pvi"), QStringLiteral("3,2"));
+    EXPECT_EQ(valor("select trim_scale(estqtderes) from est where estprocod = 100"), QStringLiteral("5"));
+
+    // The credit: 30,00 left, orders of 6,66 on 30 days (the cash plan skips it) until the limit.
+    sql("delete from pvs; delete from pvi; delete from pv; update est set estqtde = 100, estqtderes = 0;"
+        "update cli set clilim = 10 where cliparcod = 50");
+    primeira.StartTransaction();
+    EXPECT_EQ(gravar(primeira, 3, 2).Status, QStringLiteral("AA"));
+    std::thread terceira([&] {
+        try {
+            gravar(segunda, 4, 2);
+        } catch (const EGravacaoPedido& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    primeira.Commit();
+    terceira.join();
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Valor ultrapassa o limite de crédito"))) << erro.toStdString();
+    EXPECT_EQ(valor("select string_agg(pvcod::text, ',') from pv"), QStringLiteral("3"));
+}
+
+} // namespace
