@@ -61,6 +61,16 @@ TDecimal percentual(TDecimal parte, TDecimal todo)
         return {};
     return TDecimal::DeDecimilesimos(MultiplicarDividir(parte.Decimilesimos(), 100 * 100, todo.Decimilesimos()) * 100);
 }
+// A line's sale value changed: its unit value (the sale value over the packaging's divisor) follows in proportion.
+void definirVenda(TDataSet& Linha, TDecimal Venda)
+{
+    const TDecimal antes = Linha[u"pvivvate"].AsDecimal();
+    if (antes.Decimilesimos() != 0)
+        Linha[u"pvivunit"].SetAsDecimal(TDecimal::DeDecimilesimos(MultiplicarDividir(
+            Linha[u"pvivunit"].AsDecimal().Decimilesimos(), Venda.Decimilesimos(), antes.Decimilesimos())));
+    for (const char16_t* c : {u"pvivv", u"pvivvate", u"pvi_val_vendido"})
+        Linha[c].SetAsDecimal(Venda);
+}
 QString formatar(TDecimal d, const char* formato)
 {
     return FormatFloat(QString::fromLatin1(formato), real(d));
@@ -686,8 +696,7 @@ void TFormPVvarejo::DistribuirDescontoItens(TDecimal Valor, TDecimal Percentual)
             const TDecimal venda = tabela - TDecimal::DeDecimilesimos(MultiplicarDividir(
                                                 tabela.Decimilesimos(), Percentual.Decimilesimos(), 100 * kUm));
             QueryPVI.Edit();
-            for (const char16_t* c : {u"pvivv", u"pvivvate", u"pvi_val_vendido"})
-                QueryPVI[c].SetAsDecimal(venda);
+            definirVenda(QueryPVI, venda);
             QueryPVI.Post();
             soma = soma + venda * QueryPVI[u"pviqtde"].AsDecimal();
         }
@@ -697,11 +706,9 @@ void TFormPVvarejo::DistribuirDescontoItens(TDecimal Valor, TDecimal Percentual)
             const TDecimal quantidade = QueryPVI[u"pviqtde"].AsDecimal();
             const TDecimal venda = QueryPVI[u"pvivvate"].AsDecimal() + dividir(total - soma, quantidade);
             QueryPVI.Edit();
-            for (const char16_t* c : {u"pvivv", u"pvivvate", u"pvi_val_vendido"})
-                QueryPVI[c].SetAsDecimal(venda);
+            definirVenda(QueryPVI, venda);
             QueryPVI.Post();
         }
-        QueryPVI.VisitarRegistros([&](bool) {});
     }
     // The lines' own values follow their new sale value.
     for (QueryPVI.First(); !QueryPVI.Eof(); QueryPVI.Next()) {

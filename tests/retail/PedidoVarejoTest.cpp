@@ -260,6 +260,8 @@ TEST_F(PedidoVarejoTest, TenPercentOverThreeItemsAddsUpToTheCent)
     EXPECT_EQ(f->QueryPV[u"pvdesc"].AsDecimal().Texto(), QStringLiteral("1.6000"));
     EXPECT_EQ(f->QueryPV[u"pvvt"].AsDecimal().Texto(), QStringLiteral("14.3700"));
     EXPECT_EQ(Achar(f, "DBEditValor")->text(), QStringLiteral("14,37"));
+    f->PageControl1->setCurrentIndex(1);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"Edit11", "15,97"}, {"DBEditValor", "14,37"}}});
     f->tbGravar->click();
     EXPECT_EQ(valor("select pvvt from pv"), QStringLiteral("14.3700"));
     EXPECT_EQ(linhas(), QStringLiteral("100:1:1:2.994 101:1:1:6.003 102:3:3:1.791"));
@@ -335,6 +337,44 @@ TEST_F(PedidoVarejoTest, WhatASaveStores)
     EXPECT_EQ(impressora.Chamadas, 1);
     EXPECT_EQ(valor("select pv_numserieecf || ':' || pvecfnumserie || ':' || pv_apelido from pv"),
               QStringLiteral("BE0912345678901:BE0912345678901:DONA MARIA"));
+}
+
+// A budget taken up again, a line removed and approved: the history closes the budget's row and opens the approval's,
+// the removed line is logged, only the lines kept reserve; saved again unchanged, no further history.
+TEST_F(PedidoVarejoTest, ABudgetApprovedLaterWritesItsHistory)
+{
+    novo();
+    item(100, QStringLiteral("2"));
+    item(101, QStringLiteral("1"));
+    f->DefinirSituacao(1);
+    f->tbGravar->click();
+    ASSERT_EQ(valor("select pvsta from pv"), QStringLiteral("AP"));
+    const int pedido = f->CodigoPedido();
+
+    f->tbAlterar->click();
+    ASSERT_TRUE(f->QueryPV.IsEditing());
+    EXPECT_TRUE(f->GrupoSituacao->isEnabled()) << "a budget's status may be chosen again";
+    respostas.Responder(mrNo).Responder(mrYes); // "Registro já existente": Excluir, and sure
+    Achar(f, "EditProCod")->setText(QStringLiteral("101"));
+    f->EditProCodExit();
+    EXPECT_EQ(f->QueryPVI.RecordCount(), 1);
+    f->DefinirSituacao(0);
+    f->tbGravar->click();
+    EXPECT_EQ(valor("select pvsta || ':' || trim_scale(pvvtate) from pv"), QStringLiteral("AA:6.66"));
+    EXPECT_EQ(valor("select string_agg(pvspvsta || '/' || (pvsdhf is not null), ',' order by pvsdhi, pvspvsta) from pvs"),
+              QStringLiteral("AP/true,AA/false"));
+    EXPECT_EQ(valor("select string_agg(pvixprocod::text, ',') from pvix"), QStringLiteral("101"));
+    EXPECT_EQ(valor("select string_agg(trim_scale(estqtderes)::text, ',' order by estprocod) from est where estprocod "
+                    "in (100, 101)"),
+              QStringLiteral("2,0"));
+    EXPECT_EQ(valor("select pvusuparcodalterando from pv"), QStringLiteral("0"));
+
+    f->tbAlterar->click();
+    f->tbGravar->click();
+    EXPECT_EQ(valor("select count(*) from pvs"), QStringLiteral("2"));
+    EXPECT_EQ(valor("select trim_scale(estqtderes) from est where estprocod = 100"), QStringLiteral("2"))
+        << "an approved order saved again keeps its reservation";
+    EXPECT_EQ(f->CodigoPedido(), pedido);
 }
 
 // A save refused inside its transaction (the client's credit, read under its lock) leaves every table as it was,
