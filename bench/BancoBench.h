@@ -26,6 +26,18 @@ inline double Milissegundos(Relogio::time_point inicio)
     return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
 }
 
+// Mean milliseconds of one transaction on dbkuo doing `trabalho`, rolled back so every round starts alike.
+template <class F> double MedirTransacao(int vezes, F trabalho)
+{
+    const auto inicio = Relogio::now();
+    for (int i = 0; i < vezes; ++i) {
+        dbkuo().StartTransaction();
+        trabalho();
+        dbkuo().Rollback();
+    }
+    return Milissegundos(inicio) / vezes;
+}
+
 class BancoClonado {
 public:
     BancoClonado()

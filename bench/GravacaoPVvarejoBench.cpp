@@ -8,8 +8,6 @@
 #include "framework/data/Sessao.h"
 #include "retail/UnGravacaoPVvarejo.h"
 
-#include <chrono>
-
 using namespace tavoren;
 
 namespace {
@@ -65,20 +63,6 @@ void inserir()
                         QVariantList{i, i, i});
 }
 
-// Mean milliseconds of one transaction doing `trabalho`, rolled back so every round starts alike.
-template <class F>
-double Medir(int vezes, F trabalho)
-{
-    using Relogio = std::chrono::steady_clock;
-    const auto inicio = Relogio::now();
-    for (int i = 0; i < vezes; ++i) {
-        dbkuo().StartTransaction();
-        trabalho();
-        dbkuo().Rollback();
-    }
-    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count() / vezes;
-}
-
 void BM_GravarPedidoVarejo(benchmark::State& state)
 {
     static Banco banco;
@@ -93,10 +77,10 @@ void BM_GravarPedidoVarejo(benchmark::State& state)
     double bruto = 0, gravacao = 0;
     for (auto _ : state) {
         const int aquecimento = bench::Tamanho(5, 1), vezes = bench::Tamanho(30, 1);
-        Medir(aquecimento, inserir);
-        Medir(aquecimento, gravar);
-        bruto = Medir(vezes, inserir);
-        gravacao = Medir(vezes, gravar);
+        bench::MedirTransacao(aquecimento, inserir);
+        bench::MedirTransacao(aquecimento, gravar);
+        bruto = bench::MedirTransacao(vezes, inserir);
+        gravacao = bench::MedirTransacao(vezes, gravar);
     }
     state.counters["ms_inserir"] = bruto;
     state.counters["ms_gravar"] = gravacao;

@@ -7,8 +7,6 @@
 #include "framework/data/Sessao.h"
 #include "sales/rules/UnGravacaoPedido.h"
 
-#include <chrono>
-
 using namespace tavoren;
 
 namespace {
@@ -46,20 +44,6 @@ void inserirLinhas()
                         QVariantList{i, i, i});
 }
 
-// Mean milliseconds of one transaction doing `trabalho`, rolled back so every round starts alike.
-template <class F>
-double Medir(int vezes, F trabalho)
-{
-    using Relogio = std::chrono::steady_clock;
-    const auto inicio = Relogio::now();
-    for (int i = 0; i < vezes; ++i) {
-        dbkuo().StartTransaction();
-        trabalho();
-        dbkuo().Rollback();
-    }
-    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count() / vezes;
-}
-
 void BM_GravarPedido(benchmark::State& state)
 {
     static Banco banco;
@@ -76,10 +60,10 @@ void BM_GravarPedido(benchmark::State& state)
     double inserir = 0, gravacao = 0;
     for (auto _ : state) {
         const int aquecimento = bench::Tamanho(5, 1), vezes = bench::Tamanho(30, 1);
-        Medir(aquecimento, inserirLinhas);
-        Medir(aquecimento, gravar);
-        inserir = Medir(vezes, inserirLinhas);
-        gravacao = Medir(vezes, gravar);
+        bench::MedirTransacao(aquecimento, inserirLinhas);
+        bench::MedirTransacao(aquecimento, gravar);
+        inserir = bench::MedirTransacao(vezes, inserirLinhas);
+        gravacao = bench::MedirTransacao(vezes, gravar);
     }
     state.counters["ms_inserir"] = inserir;
     state.counters["ms_gravar"] = gravacao;

@@ -90,7 +90,7 @@ public:
     void EditTotalPercDescExit() override;
     void DBEditVlDescEnter() override;
     void DBEditVlDescExit() override;
-    // Whether a save is running or just failed (tests and the finalisation to come read it).
+    // Whether the last "&Gravar" failed: nothing follows a failed save (the finalisation to come reads it).
     bool UltimaGravacaoFalhou() const { return m_gravacaoFalhou; }
     int Livro() const { return m_livro; }
     bool SomenteCPF() const { return m_somenteCPF; }

@@ -87,12 +87,12 @@ const TDeclaracaoTela& DeclaracaoFormPVvarejo()
           Fim(),
           Linha(),
           Grupo("GroupBoxDados", "Dados do produto").Colunas(10),
-            Edit("EditValor", "Valor").SomenteLeitura(),
+            Edit("EditValor", "Valor").Dinheiro(4).SomenteLeitura(),
             Edit("EditDesconto", "Desconto (%)").AoMudar(&F::EditDescontoChange).Marca("item"),
-            Edit("EditVunvend", "Valor Venda").AoMudar(&F::EditVunvendChange).AoSair(&F::EditVlVendaExit)
+            Edit("EditVunvend", "Valor Venda").Dinheiro(4).AoMudar(&F::EditVunvendChange).AoSair(&F::EditVlVendaExit)
                 .Marca("item"),
-            Edit("EditVUn", "Vl. Un.").SomenteLeitura(),
-            Edit("Edit_Vl_Unidade_div", "Vl. Unidade").SomenteLeitura(),
+            Edit("EditVUn", "Vl. Un.").Dinheiro(4).SomenteLeitura(),
+            Edit("Edit_Vl_Unidade_div", "Vl. Unidade").Dinheiro(4).SomenteLeitura(),
             Edit("EditEstoque", "Estoque").SomenteLeitura(),
             Edit("EditQtde", "Quantidade").Marca("item"),
             Botao("bbJustificar", "?").AoClicar(&F::bbOrigemPrecoClick).Marca("item"),

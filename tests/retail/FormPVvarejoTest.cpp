@@ -9,6 +9,7 @@
 #include "retail/UnPVvarejo.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/Digitacao.h"
+#include "tests/support/ImpressoraFiscalTeste.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QPointer>
@@ -17,23 +18,6 @@ using namespace tavoren;
 using namespace tavoren::test;
 
 namespace {
-
-// The drawer as the fiscal printer reports it.
-class GavetaTeste : public IBibliotecaImpressoraFiscal {
-public:
-    int Estado = 1;
-    int VerificaEstadoGaveta(int& e) override
-    {
-        e = Estado;
-        return 1;
-    }
-    int AcionaGaveta() override { return 1; }
-    int RetornoImpressoraMFD(int& a, int&, int&, int&) override
-    {
-        a = 6;
-        return 1;
-    }
-};
 
 class FormPVvarejoTest : public CadastroTest {
 protected:
@@ -95,18 +79,18 @@ TEST_F(FormPVvarejoTest, TheScreenExistsOnce)
 // and, when first stored, a code of the one order sequence.
 TEST_F(FormPVvarejoTest, ANewOrderTakesItsDefaultsAndTheOrdersCode)
 {
-    GavetaTeste gaveta;
+    ImpressoraFiscalTeste gaveta;
     IBibliotecaImpressoraFiscal* antes = InstalarBibliotecaImpressoraFiscal(&gaveta);
     sql("update conf set conf_ecf_usa_gaveta = 'S', confsubpvap = 'S' where confempparcod = 1");
     QPointer<TFormPVvarejo> f = new TFormPVvarejo;
     MostrarAtiva(f);
-    gaveta.Estado = 0;
+    gaveta.Gaveta = 0;
     respostas.Responder(mrOk);
     f->tbNovo->click();
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("A gaveta está aberta, feche a gaveta e tenta novamente."));
     EXPECT_FALSE(f->QueryPV.IsEditing());
 
-    gaveta.Estado = 1;
+    gaveta.Gaveta = 1;
     f->tbNovo->click();
     TQuery& pv = f->QueryPV;
     ASSERT_EQ(pv.State(), TDataSetState::dsInsert);

@@ -11,6 +11,7 @@
 #include "retail/UnPVvarejo.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/Digitacao.h"
+#include "tests/support/ImpressoraFiscalTeste.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QPointer>
@@ -22,29 +23,6 @@ using namespace tavoren;
 using namespace tavoren::test;
 
 namespace {
-
-// The fiscal printer as the coupon's save reads it: its serial number.
-class SerieTeste : public IBibliotecaImpressoraFiscal {
-public:
-    int Chamadas = 0;
-    int VerificaEstadoGaveta(int& e) override
-    {
-        e = 1;
-        return 1;
-    }
-    int AcionaGaveta() override { return 1; }
-    int RetornoImpressoraMFD(int& a, int&, int&, int&) override
-    {
-        a = 6;
-        return 1;
-    }
-    int NumeroSerie(QString& s) override
-    {
-        ++Chamadas;
-        s = QStringLiteral("BE0912345678901");
-        return 1;
-    }
-};
 
 class PedidoVarejoTest : public CadastroTest {
 protected:
@@ -141,7 +119,7 @@ protected:
     }
 
     ScriptedAnswers respostas;
-    SerieTeste impressora;
+    ImpressoraFiscalTeste impressora;
     IBibliotecaImpressoraFiscal* anterior = nullptr;
     QPointer<TFormPVvarejo> f;
 };
@@ -334,7 +312,7 @@ TEST_F(PedidoVarejoTest, WhatASaveStores)
     respostas.Responder(mrNo);
     f->tbGravar->click();
     EXPECT_EQ(respostas.TextosMensagens().count(QStringLiteral("Deseja informar o CNPJ/CPF do cliente.")), 1);
-    EXPECT_EQ(impressora.Chamadas, 1);
+    EXPECT_EQ(impressora.ChamadasSerie, 1);
     EXPECT_EQ(valor("select pv_numserieecf || ':' || pvecfnumserie || ':' || pv_apelido from pv"),
               QStringLiteral("BE0912345678901:BE0912345678901:DONA MARIA"));
 }
