@@ -87,6 +87,13 @@ TFormPVvarejo::TFormPVvarejo(QWidget* parent)
                 InserirItem();
             }
         };
+    // A line picked in the grid comes back to the entry, which offers to alter or remove it.
+    DBGridItens->OnDblClick = [this](TDBGrid&) {
+        if (!QueryPV.IsEditing() || QueryPVI.IsEmpty())
+            return;
+        preencherProdutoDaLinha();
+        VerificarItemExistente();
+    };
     MostrarModoBusca();
     RegistrarTelaGlobal(QStringLiteral("TFormPVvarejo"), this);
 }

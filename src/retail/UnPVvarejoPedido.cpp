@@ -863,6 +863,13 @@ bool TFormPVvarejo::verificarGravacao()
         if (diferenca.Decimilesimos() < 0 && confSim("conf_critica_deb_cred")
             && real(diferenca) + SaldoFlexivelRepresentante(Empresa(), d[u"pvparcod"].AsInteger()) < 0)
             return recusar(QStringLiteral("Valor ultrapassa o limite de débito/crédito disponível do vendedor."), nullptr);
+        // The company's share of sales to individuals (it warns by itself).
+        try {
+            if (!ValidarFaturamentoCPF(m_opnfsta, Cliente(), Empresa(), d[u"pvvt"].AsFloat()))
+                return false;
+        } catch (const EAbort&) {
+            return false;
+        }
         const QString documento =
             AbrirConsultaValor(QStringLiteral("select parcnpjcpf from par where parcod = :0"), Cliente()).toString();
         if (!OperacaoAceitaDocumentoCliente(documento, d[u"pvopnfcod"].AsInteger()))

@@ -9,6 +9,7 @@
 #include "retail/TelasVarejo.h"
 #include "retail/UnGravacaoPVvarejo.h"
 #include "retail/UnPVvarejo.h"
+#include "framework/widgets/DBGrid.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/Digitacao.h"
 #include "tests/support/ImpressoraFiscalTeste.h"
@@ -333,8 +334,10 @@ TEST_F(PedidoVarejoTest, ABudgetApprovedLaterWritesItsHistory)
     ASSERT_TRUE(f->QueryPV.IsEditing());
     EXPECT_TRUE(f->GrupoSituacao->isEnabled()) << "a budget's status may be chosen again";
     respostas.Responder(mrNo).Responder(mrYes); // "Registro já existente": Excluir, and sure
-    Achar(f, "EditProCod")->setText(QStringLiteral("101"));
-    f->EditProCodExit();
+    ASSERT_TRUE(f->QueryPVI.Locate(QStringLiteral("pviprocod"), 101));
+    f->DBGridItens->OnDblClick(*f->DBGridItens); // the line picked in the grid
+    EXPECT_EQ(respostas.Mensagens().at(respostas.Mensagens().size() - 2).mensagem,
+              QStringLiteral("Registro já existente. O que deseja fazer?"));
     EXPECT_EQ(f->QueryPVI.RecordCount(), 1);
     f->DefinirSituacao(0);
     f->tbGravar->click();
