@@ -149,19 +149,106 @@ bool TVUVuDevice::EmLinha(int Segundos) const
     const IRelogioDispositivo& relogio = RelogioDispositivo();
     const qint64 limite = relogio.AgoraMs() + qint64(std::max(Segundos, 0)) * 1000;
     for (;;) {
-        QSerialPort& s = *m_conexao->serial;
-        const QSerialPort::PinoutSignals sinais = s.pinoutSignals();
-        if (s.error() != QSerialPort::NoError) {
-            s.clearError();
-            return true;
-        }
-        const auto pino = HandShake == hsDTR_DSR ? QSerialPort::DataSetReadySignal : QSerialPort::ClearToSendSignal;
-        if (sinais.testFlag(pino))
+        if (HandShake == hsDTR_DSR ? DSR() : CTS())
             return true;
         if (relogio.AgoraMs() >= limite)
             return false;
         relogio.Pausar(50);
     }
+}
+
+namespace {
+// A pin of the line; true when the line cannot tell its pins (a pseudo-terminal).
+bool pinoPronto(QSerialPort& s, QSerialPort::PinoutSignal pino)
+{
+    const QSerialPort::PinoutSignals sinais = s.pinoutSignals();
+    if (s.error() != QSerialPort::NoError) {
+        s.clearError();
+        return true;
+    }
+    return sinais.testFlag(pino);
+}
+} // namespace
+
+bool TVUVuDevice::CTS() const
+{
+    if (m_linhas)
+        return m_linhas->CTS();
+    return !m_conexao || !m_conexao->serial || pinoPronto(*m_conexao->serial, QSerialPort::ClearToSendSignal);
+}
+
+bool TVUVuDevice::DSR() const
+{
+    if (m_linhas)
+        return m_linhas->DSR();
+    return !m_conexao || !m_conexao->serial || pinoPronto(*m_conexao->serial, QSerialPort::DataSetReadySignal);
+}
+
+void TVUVuDevice::SetDTR(bool Valor)
+{
+    if (m_linhas)
+        m_linhas->SetDTR(Valor);
+    else if (m_conexao && m_conexao->serial) {
+        m_conexao->serial->setDataTerminalReady(Valor);
+        m_conexao->serial->clearError();
+    }
+}
+
+void TVUVuDevice::SetRTS(bool Valor)
+{
+    if (m_linhas)
+        m_linhas->SetRTS(Valor);
+    else if (m_conexao && m_conexao->serial && m_conexao->serial->flowControl() != QSerialPort::HardwareControl) {
+        m_conexao->serial->setRequestToSend(Valor);
+        m_conexao->serial->clearError();
+    }
+}
+
+TVUVuDeviceType TVUVuDevice::DeviceType() const
+{
+    const QString p = m_porta.trimmed();
+    if (p.isEmpty())
+        return dtNenhum;
+    if (p.compare(QLatin1String("USB"), Qt::CaseInsensitive) == 0)
+        return dtHook;
+    TPortaResolvida r;
+    try {
+        r = ResolverPorta(p);
+    } catch (const EPortaRecusada&) {
+        return dtNenhum;
+    }
+    switch (r.Tipo) {
+    case TTipoPorta::Serial:
+        return dtSerial;
+    case TTipoPorta::Fila:
+        return dtRawPrinter;
+    case TTipoPorta::Dispositivo:
+        break;
+    }
+    if (r.Caminho.startsWith(QLatin1String("/dev/usb/")))
+        return dtUSB;
+    if (r.Caminho.startsWith(QLatin1String("/dev/lp")) || r.Caminho.startsWith(QLatin1String("/dev/parport")))
+        return dtParallel;
+    return dtFile;
+}
+
+int TVUVuDevice::BytesEsperando()
+{
+    if (!m_conexao)
+        return 0;
+    lerDisponivel(0);
+    return int(m_buffer.size());
+}
+
+int TVUVuDevice::LeByte(int Ms)
+{
+    const QString b = LeString(Ms, 1);
+    return b.isEmpty() ? 0 : b[0].unicode() & 0xFF;
+}
+
+void TVUVuDevice::EnviaByte(int Byte)
+{
+    EnviaString(QString(QChar(Byte & 0xFF)));
 }
 
 void TVUVuDevice::EnviaString(const QString& Bytes)
@@ -188,7 +275,7 @@ void TVUVuDevice::enviarBloco(const QByteArray& dados)
         QSerialPort& s = *m_conexao->serial;
         if (s.write(dados) != dados.size())
             throw EVUVuDeviceErro(QStringLiteral("Erro ao escrever na porta %1: %2").arg(m_porta, s.errorString()));
-        const qint64 limite = RelogioDispositivo().AgoraMs() + m_timeOutMs;
+        const qint64 limite = RelogioDispositivo().AgoraMs() + (DeadLockTimeOut > 0 ? DeadLockTimeOut : m_timeOutMs);
         while (s.bytesToWrite() > 0) {
             if (!s.waitForBytesWritten(RelogioDispositivo().EmTempoReal(100)) && s.bytesToWrite() > 0
                 && RelogioDispositivo().AgoraMs() >= limite)

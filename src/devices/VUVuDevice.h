@@ -31,6 +31,18 @@ private:
 class EVUVuDeviceTimeOut : public EVUVuDeviceErro { using EVUVuDeviceErro::EVUVuDeviceErro; };
 
 enum TVUVuDeviceHandShake { hsNenhum, hsXON_XOFF, hsRTS_CTS, hsDTR_DSR };
+// What a port is. dtHook: a port the maker's library holds ("USB"), which the program does not open itself.
+enum TVUVuDeviceType { dtNenhum, dtFile, dtSerial, dtParallel, dtTCP, dtRawPrinter, dtHook, dtUSB, dtBlueTooth };
+
+// The modem lines of a serial line. A pseudo-terminal has none, so tests give a double of their own.
+class IVUVuLinhasModem {
+public:
+    virtual ~IVUVuLinhasModem() = default;
+    virtual void SetDTR(bool Valor) = 0;
+    virtual void SetRTS(bool Valor) = 0;
+    virtual bool CTS() const = 0;
+    virtual bool DSR() const = 0;
+};
 enum TVUVuDeviceParity { pNone, pOdd, pEven, pMark, pSpace };
 enum TVUVuDeviceStop { s1, s1eMeio, s2 };
 
@@ -86,8 +98,27 @@ public:
     // otherwise whatever has arrived once anything has. Throws EVUVuDeviceTimeOut when that did not come in time
     // (bytes already read stay for the next read).
     QString LeString(int Ms, int NumBytes = 0, const QString& Terminador = {});
-    // Drops what was received and not read, and what waits to be sent.
+    // Drops what was received and not read, and what waits to be sent (the purge of both buffers).
     void Limpar();
+    // Bytes received and not yet read (without waiting for more).
+    int BytesEsperando();
+    // One byte within `Ms`; EVUVuDeviceTimeOut when none came.
+    int LeByte(int Ms);
+    void EnviaByte(int Byte);
+
+    // The modem lines of a serial line: the line's own, or the double given (nullptr: the line's own again). The
+    // device does not own the double. A line that cannot tell its pins reads CTS and DSR as ready.
+    void SetLinhasModem(IVUVuLinhasModem* Linhas) { m_linhas = Linhas; }
+    void SetDTR(bool Valor);
+    void SetRTS(bool Valor);
+    bool CTS() const;
+    bool DSR() const;
+    // Milliseconds a write may stay blocked (the other side holding the line) before it fails; 0: TimeOut.
+    int DeadLockTimeOut = 0;
+
+    // What the port is: "USB" is the maker's library's (dtHook); COMn and terminal lines dtSerial; LPTn and
+    // /dev/lp* dtParallel; /dev/usb/* dtUSB; another device dtFile; a print queue dtRawPrinter; none dtNenhum.
+    TVUVuDeviceType DeviceType() const;
 
     bool IsSerialPort() const;
     // What the printer on the port says it is: a USB printer's device file (/dev/usb/lp0) reports its IEEE 1284
@@ -113,6 +144,7 @@ private:
 
     QString m_porta;
     int m_timeOutMs = 3000;
+    IVUVuLinhasModem* m_linhas = nullptr;
     std::unique_ptr<Conexao> m_conexao;
     QByteArray m_buffer;
 };

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <algorithm>
 #include <vector>
 
 namespace tavoren {
@@ -54,6 +55,12 @@ public:
     virtual T* Add(T* Item)
     {
         m_itens.push_back(Item);
+        return Item;
+    }
+    // Inserts `Item` at `i`, moving the later items up; the list takes it when it owns its items.
+    T* Insert(int i, T* Item)
+    {
+        m_itens.insert(m_itens.begin() + std::clamp<std::ptrdiff_t>(i, 0, std::ptrdiff_t(m_itens.size())), Item);
         return Item;
     }
     // Puts `Item` at `i` (freeing the one there when the list owns it).

@@ -32,11 +32,6 @@ void aplicar(TVUVuECFClass& d, const Modelo& m)
 
 } // namespace
 
-TVUVuECFBematech::TVUVuECFBematech(TVUVuECF* o) : TVUVuECFClass(o)
-{
-    aplicar(*this, {"Bematech", "BE", 850, 48, false, false, true, hsRTS_CTS});
-}
-
 TVUVuECFDaruma::TVUVuECFDaruma(TVUVuECF* o) : TVUVuECFClass(o)
 {
     aplicar(*this, {"Daruma", "DR", 28591, 48, false, false, true, hsRTS_CTS});

@@ -3,6 +3,7 @@
 // code page, columns, capabilities and port settings; until a driver brings its printer's protocol it keeps the
 // base's behaviour, so its operations refuse with the not-implemented message naming the printer.
 
+#include "VUVuECFBematech.h"
 #include "VUVuECFClass.h"
 
 namespace tavoren {
@@ -13,7 +14,6 @@ namespace tavoren {
         explicit Classe(TVUVuECF* Owner);                                                                          \
     };
 
-TAVOREN_DRIVER_ECF(TVUVuECFBematech)
 TAVOREN_DRIVER_ECF(TVUVuECFDaruma)
 TAVOREN_DRIVER_ECF(TVUVuECFEpson)
 TAVOREN_DRIVER_ECF(TVUVuECFEscECF)

@@ -1,6 +1,8 @@
 #include "IniFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include "FileUtil.h"
 #include <QStringDecoder>
 
@@ -26,6 +28,17 @@ QString unquote(const QString& v)
     return v;
 }
 } // namespace
+
+QString AcharArquivoSemCaixa(const QString& pasta, const QString& nome)
+{
+    const QDir dir(pasta);
+    if (QFileInfo::exists(dir.filePath(nome)))
+        return dir.filePath(nome);
+    for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden))
+        if (same(f, nome))
+            return dir.filePath(f);
+    return dir.filePath(nome);
+}
 
 IniFile::IniFile(const QString& path) : m_path(path)
 {

@@ -12,6 +12,10 @@
 
 namespace tavoren {
 
+// The path of the file `nome` in `pasta` whatever the case of its name on disk (a Windows program's INI files,
+// "BemaFI32.INI" or "bemafi32.ini"); pasta + nome when none is there. An exact match wins over another case.
+QString AcharArquivoSemCaixa(const QString& pasta, const QString& nome);
+
 class IniFile {
 public:
     explicit IniFile(const QString& path);

@@ -20,10 +20,49 @@ QByteArray numero(double v)
 {
     return QByteArray::number(v, 'f', 2);
 }
+
+// The scripted driver's protocol: STX, two letters and fields separated by '|', ETX.
+class TProtocoloTeste : public IProtocoloImpressoraSimulada {
+public:
+    std::optional<Comando> Extrair(QByteArray& recebido) override
+    {
+        const qsizetype inicio = recebido.indexOf(STX);
+        if (inicio < 0) {
+            recebido.clear();
+            return std::nullopt;
+        }
+        const qsizetype fim = recebido.indexOf(ETX, inicio + 1);
+        if (fim < 0)
+            return std::nullopt;
+        Comando c;
+        c.comando = recebido.mid(inicio + 1, fim - inicio - 1);
+        c.quadro = recebido.mid(inicio, fim - inicio + 1);
+        recebido.remove(0, fim + 1);
+        return c;
+    }
+    std::vector<Trecho> Responder(const QByteArray& comando, TEstadoImpressoraSimulada& e) override
+    {
+        return {{Enquadrar(responderPadrao(comando, e)), 0}};
+    }
+    QByteArray Enquadrar(const QByteArray& dados) override { return STX + dados + ETX; }
+    QByteArray Recusar() override { return QByteArray(1, kNAK); }
+
+private:
+    static QByteArray responderPadrao(const QByteArray& comando, TEstadoImpressoraSimulada& e);
+};
+
 } // namespace
 
-TImpressoraSimulada::TImpressoraSimulada(int FatorRelogio) : m_fator(std::max(FatorRelogio, 1))
+TImpressoraSimulada::TImpressoraSimulada(int FatorRelogio)
+    : TImpressoraSimulada(std::make_unique<TProtocoloTeste>(), FatorRelogio)
 {
+}
+
+TImpressoraSimulada::TImpressoraSimulada(std::unique_ptr<IProtocoloImpressoraSimulada> Protocolo, int FatorRelogio)
+    : m_protocolo(std::move(Protocolo)), m_fator(std::max(FatorRelogio, 1))
+{
+    m_protocolo->FatorRelogio = m_fator;
+    m_protocolo->Iniciar(m_estado);
     int escravo = -1;
     char nome[256] = {};
     termios modo {};
@@ -66,10 +105,17 @@ QStringList TImpressoraSimulada::Comandos() const
     return m_comandos;
 }
 
+QList<QByteArray> TImpressoraSimulada::Quadros() const
+{
+    std::lock_guard l(m_mutex);
+    return m_quadros;
+}
+
 void TImpressoraSimulada::LimparComandos()
 {
     std::lock_guard l(m_mutex);
     m_comandos.clear();
+    m_quadros.clear();
 }
 
 void TImpressoraSimulada::Alterar(const std::function<void(TEstadoImpressoraSimulada&)>& f)
@@ -96,6 +142,17 @@ void TImpressoraSimulada::escrever(const QByteArray& bytes)
     }
 }
 
+void TImpressoraSimulada::escreverTrechos(const std::vector<IProtocoloImpressoraSimulada::Trecho>& trechos)
+{
+    for (const auto& t : trechos) {
+        if (m_parar)
+            return;
+        if (t.pausaMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::max(1, t.pausaMs / m_fator)));
+        escrever(t.bytes);
+    }
+}
+
 void TImpressoraSimulada::executar()
 {
     QByteArray recebido;
@@ -107,69 +164,67 @@ void TImpressoraSimulada::executar()
             break;
         if (!(fds[0].revents & POLLIN))
             continue;
-        char bloco[1024];
+        char bloco[4096];
         const ssize_t n = ::read(m_mestre, bloco, sizeof bloco);
         if (n <= 0)
             continue;
         recebido.append(bloco, n);
         for (;;) {
-            const qsizetype inicio = recebido.indexOf(STX);
-            if (inicio < 0) {
-                recebido.clear();
-                break;
-            }
-            const qsizetype fim = recebido.indexOf(ETX, inicio + 1);
-            if (fim < 0)
-                break;
-            const QByteArray comando = recebido.mid(inicio + 1, fim - inicio - 1);
-            recebido.remove(0, fim + 1);
-
-            Resposta r;
-            bool roteiro = false;
+            std::optional<IProtocoloImpressoraSimulada::Comando> c;
             {
                 std::lock_guard l(m_mutex);
-                m_comandos << QString::fromLatin1(comando);
-                if (!m_roteiro.empty()
-                    && (m_roteiro.front().paraComando.isEmpty() || comando.startsWith(m_roteiro.front().paraComando))) {
-                    r = m_roteiro.front();
-                    m_roteiro.pop_front();
-                    roteiro = true;
-                    if (r.efeito)
-                        r.efeito(m_estado);
-                }
+                c = m_protocolo->Extrair(recebido);
             }
-            if (!roteiro) {
-                r.dados = responderPadrao(comando);
-            }
-            switch (r.tipo) {
-            case Resposta::Responder:
-                escrever(STX + r.dados + ETX);
+            if (!c)
                 break;
-            case Resposta::Silencio:
-                break;
-            case Resposta::NAK:
-                escrever(QByteArray(1, kNAK));
-                break;
-            case Resposta::ByteAByte: {
-                const QByteArray tudo = STX + r.dados + ETX;
-                for (char c : tudo) {
-                    if (m_parar)
+            Resposta r;
+            r.tipo = Resposta::Padrao;
+            std::vector<IProtocoloImpressoraSimulada::Trecho> trechos;
+            {
+                std::lock_guard l(m_mutex);
+                m_comandos << QString::fromLatin1(c->comando);
+                m_quadros << c->quadro;
+                if (!c->valido) {
+                    trechos.push_back({m_protocolo->Recusar(), 0});
+                    r.tipo = Resposta::Partes;
+                } else {
+                    if (!m_roteiro.empty()
+                        && (m_roteiro.front().paraComando.isEmpty() || c->comando.startsWith(m_roteiro.front().paraComando))) {
+                        r = m_roteiro.front();
+                        m_roteiro.pop_front();
+                        if (r.efeito)
+                            r.efeito(m_estado);
+                    }
+                    switch (r.tipo) {
+                    case Resposta::Padrao:
+                        trechos = m_protocolo->Responder(c->comando, m_estado);
                         break;
-                    escrever(QByteArray(1, c));
-                    std::this_thread::sleep_for(std::chrono::milliseconds(std::max(1, r.intervaloMs / m_fator)));
+                    case Resposta::Responder:
+                        trechos.push_back({m_protocolo->Enquadrar(r.dados), 0});
+                        break;
+                    case Resposta::NAK:
+                        trechos.push_back({m_protocolo->Recusar(), 0});
+                        break;
+                    case Resposta::ByteAByte:
+                        for (char b : m_protocolo->Enquadrar(r.dados))
+                            trechos.push_back({QByteArray(1, b), r.intervaloMs});
+                        break;
+                    case Resposta::Partes:
+                        trechos = r.partes;
+                        break;
+                    case Resposta::Silencio:
+                        break;
+                    }
                 }
-                break;
             }
-            }
+            escreverTrechos(trechos);
         }
     }
 }
 
 // The printer's own answers to the scripted driver's commands: two letters, then fields separated by '|'.
-QByteArray TImpressoraSimulada::responderPadrao(const QByteArray& comando)
+QByteArray TProtocoloTeste::responderPadrao(const QByteArray& comando, TEstadoImpressoraSimulada& e)
 {
-    std::lock_guard l(m_mutex);
-    TEstadoImpressoraSimulada& e = m_estado;
     const QList<QByteArray> f = comando.split('|');
     const QByteArray c = f.value(0);
     auto erro = [](const char* texto) { return QByteArray("ERRO:") + texto; };

@@ -1,22 +1,32 @@
 #pragma once
 // A fiscal printer on a pseudo-terminal: the program opens the slave side as its port (Porta()); a thread on the
-// master side reads each command framed as STX, command, ETX and answers STX, data, ETX - from the script when an
-// answer is queued (a reply, silence, a reply one byte at a time, a NAK), otherwise from a small printer of its own
-// (state, coupon number, totals, tables), the counterpart of the scripted driver of DriverECFTeste.h.
+// master side takes each command in the frame of the printer's protocol and answers it - from the script when an
+// answer is queued (a reply, silence, a reply one byte at a time or in pieces, a refusal), otherwise from the
+// printer's own answer to it, kept in the printer's state (day, coupon, counters, totals, tables). One protocol per
+// model: by default the scripted driver's of DriverECFTeste.h (STX, command, ETX); BematechSimulada.h gives the
+// Bematech printers'.
 //
 //   tavoren::test::TImpressoraSimulada impressora;
 //   impressora.Silenciar();                    // the next command gets no answer
 //   ecf.SetPorta(impressora.Porta());
 
+#include "devices/VUVuDevice.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <QDateTime>
+
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace tavoren::test {
 
@@ -34,23 +44,72 @@ struct TEstadoImpressoraSimulada {
     QString Aliquotas = QStringLiteral("01T18.00;02T07.00;03S05.00");
     QStringList Formas = {QStringLiteral("DINHEIRO"), QStringLiteral("CARTAO")};
     QStringList CNFs = {QStringLiteral("SANGRIA"), QStringLiteral("SUPRIMENTO")};
+    QStringList Relatorios;
+    // The printer's clock (null: the machine's) and the day its movement belongs to (null: the clock's day).
+    QDateTime DataHora;
+    QDate DataMovimento;
+    QDateTime DataUltimaZ;
+    int CRZ = 0;
+    int CRO = 1;
+    bool PoucoPapel = false;
+    bool SemPapel = false;
+    // How long a command that prints keeps the printer busy, in milliseconds of the devices' clock.
+    int ImpressaoMs = 0;
+    // Totals and counters of the day by name (a tax rate's index, "DESCONTOS", a payment form "FP01" ...), and
+    // those of the last daily closing.
+    std::map<QString, double> Totais, TotaisUltimaZ;
+    std::map<QString, int> Contadores, ContadoresUltimaZ;
+    // What the printer printed of the documents: the closing texts, report and linked-receipt lines, cheques.
+    QStringList Impresso;
+
+    QDateTime Agora() const { return DataHora.isValid() ? DataHora : QDateTime::currentDateTime(); }
+};
+
+// The frame and the answers of one printer family.
+class IProtocoloImpressoraSimulada {
+public:
+    struct Trecho {
+        QByteArray bytes;
+        int pausaMs = 0;  // before the bytes, in milliseconds of the devices' clock
+    };
+    struct Comando {
+        QByteArray comando;  // without its framing
+        QByteArray quadro;   // as it came on the line
+        bool valido = true;  // a frame that fails its check is refused
+    };
+    virtual ~IProtocoloImpressoraSimulada() = default;
+    // How much faster the devices' clock of the test runs (set by the printer).
+    int FatorRelogio = 1;
+    // The printer's state when it is switched on.
+    virtual void Iniciar(TEstadoImpressoraSimulada&) {}
+    // The next whole command at the start of `recebido`, taken out of it (bytes that start none are dropped);
+    // nothing while none is whole.
+    virtual std::optional<Comando> Extrair(QByteArray& recebido) = 0;
+    // The printer's own answer to a command.
+    virtual std::vector<Trecho> Responder(const QByteArray& comando, TEstadoImpressoraSimulada& e) = 0;
+    // A scripted answer's data as they go on the line, and the refusal of a frame.
+    virtual QByteArray Enquadrar(const QByteArray& dados) = 0;
+    virtual QByteArray Recusar() = 0;
 };
 
 class TImpressoraSimulada {
 public:
     struct Resposta {
-        enum Tipo { Responder, Silencio, ByteAByte, NAK } tipo = Responder;
-        QByteArray dados;          // the data between STX and ETX (Responder, ByteAByte)
+        // Padrao: the printer's own answer, after `efeito`; Partes: `partes` written in turn after their pauses.
+        enum Tipo { Responder, Silencio, ByteAByte, NAK, Padrao, Partes } tipo = Responder;
+        QByteArray dados;          // the answer's data, framed by the protocol (Responder, ByteAByte)
         int intervaloMs = 0;       // ByteAByte: the pause between bytes, in milliseconds of the devices' clock
         // Run on the printer's state before answering (the printer did the work and then answers this).
         std::function<void(TEstadoImpressoraSimulada&)> efeito;
         // The answer waits for the next command that starts with this (empty: the next command); the commands
         // before it get the printer's own answers.
         QByteArray paraComando;
+        std::vector<IProtocoloImpressoraSimulada::Trecho> partes;
     };
 
-    // `FatorRelogio`: how much faster the devices' clock of the test runs, for the pauses of ByteAByte.
+    // `FatorRelogio`: how much faster the devices' clock of the test runs, for the printer's pauses.
     explicit TImpressoraSimulada(int FatorRelogio = 1);
+    explicit TImpressoraSimulada(std::unique_ptr<IProtocoloImpressoraSimulada> Protocolo, int FatorRelogio = 1);
     ~TImpressoraSimulada();
     TImpressoraSimulada(const TImpressoraSimulada&) = delete;
     TImpressoraSimulada& operator=(const TImpressoraSimulada&) = delete;
@@ -65,18 +124,27 @@ public:
     void NAK() { Roteiro({Resposta::NAK, {}, 0, {}}); }
     bool RoteiroVazio() const;
 
-    // The commands received, in order, without their framing (bytes one character each).
+    // The commands received, in order, without their framing (bytes one character each), and as they came.
     QStringList Comandos() const;
+    QList<QByteArray> Quadros() const;
     void LimparComandos();
     // The state under the printer's lock.
     void Alterar(const std::function<void(TEstadoImpressoraSimulada&)>& f);
     TEstadoImpressoraSimulada Estado() const;
+    // The protocol's own settings under the printer's lock.
+    template <typename P>
+    void AlterarProtocolo(const std::function<void(P&)>& f)
+    {
+        std::lock_guard l(m_mutex);
+        f(static_cast<P&>(*m_protocolo));
+    }
 
 private:
     void executar();
-    QByteArray responderPadrao(const QByteArray& comando);
     void escrever(const QByteArray& bytes);
+    void escreverTrechos(const std::vector<IProtocoloImpressoraSimulada::Trecho>& trechos);
 
+    std::unique_ptr<IProtocoloImpressoraSimulada> m_protocolo;
     int m_fator;
     int m_mestre = -1;
     int m_escravoAberto = -1;  // kept open so the line never hangs up between the program's openings
@@ -85,9 +153,25 @@ private:
     mutable std::mutex m_mutex;
     std::deque<Resposta> m_roteiro;
     QStringList m_comandos;
+    QList<QByteArray> m_quadros;
     TEstadoImpressoraSimulada m_estado;
     std::atomic<bool> m_parar{false};
     std::thread m_thread;
+};
+
+} // namespace tavoren::test
+
+namespace tavoren::test {
+
+// The modem lines a pseudo-terminal lacks: the test says whether the printer holds CTS and DSR, and reads what the
+// program set on DTR and RTS.
+class TLinhasModemSimuladas : public IVUVuLinhasModem {
+public:
+    std::atomic<bool> Cts{true}, Dsr{true}, Dtr{false}, Rts{false};
+    void SetDTR(bool Valor) override { Dtr = Valor; }
+    void SetRTS(bool Valor) override { Rts = Valor; }
+    bool CTS() const override { return Cts; }
+    bool DSR() const override { return Dsr; }
 };
 
 } // namespace tavoren::test

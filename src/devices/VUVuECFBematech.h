@@ -1,0 +1,236 @@
+#pragma once
+// The Bematech fiscal printers over a serial line: every command in a frame of STX, a little-endian length, the
+// command (after its ESC or FS prefix) and a 16-bit checksum; the printer acknowledges the frame with one byte and
+// answers the data with its status bytes ST1 and ST2 and, on printers with extended status, the error code ST3.
+// Coupons, non-fiscal receipts, reports, readings, the printer's tables and cheques (VUVuECFBematechOperacoes.cpp)
+// travel the same frames; the texts of the status bits and codes and the width of each register are tables of
+// VUVuECFBematechTabelas.cpp. Every pause and deadline is measured by the devices' clock.
+
+#include "VUVuCHQClass.h"
+#include "VUVuECFClass.h"
+
+#include <memory>
+
+namespace tavoren {
+
+class TVUVuECFBematech : public TVUVuECFClass {
+public:
+    explicit TVUVuECFBematech(TVUVuECF* Owner);
+    ~TVUVuECFBematech() override;
+
+    // ---- the driver's state ----
+    int ACK = 0;
+    quint8 ST1 = 0;
+    quint8 ST2 = 0;
+    quint16 ST3 = 0;
+    bool StatusEstendido = false;
+    // Data bytes the next answer carries before its status bytes; -1: variable, ended by ETX.
+    int TamanhoResposta = 0;
+    int FalhasFimImpressao = 0;
+    QString CacheNumVersao, CacheNumECF, CacheNumLoja, CacheNumCRO, CacheSubModelo, CacheUsuarioAtual, CacheCOOInicial;
+    QChar CacheArredonda = u' ';
+    QString CacheTotalizadores;
+    QString TextoPAF;
+    double TotalPagoAcumulado = 0;
+    QString CNFPendente, FormaPagtoPendente;
+    double ValorNaoFiscalPendente = 0;
+    TVUVuCHQModelos& Modelos() { return *m_modelos; }
+
+    // ---- the driver's own operations ----
+    // The frame of one command (an empty command gives an empty frame).
+    QString MontaFrame(const QString& cmd) const;
+    static bool AckValido(int Byte) { return Byte == 6 || Byte == 255; }
+    // The raw totalizers record, read once and kept until a sale, subtotal, cancellation or receipt.
+    QString LerTotalizadores();
+    QString UsuarioAtual();
+    // The status texts of ST1 and ST2 (bits 0 to 7) and of the ST3 codes 0 to 218.
+    static QString TextoST1(int Bit);
+    static QString TextoST2(int Bit);
+    static QString TextoST3(int Codigo);
+    // Data bytes of a register's answer and whether they are BCD.
+    static int TamanhoRegistrador(int Registrador, bool* BCD = nullptr);
+    // Each byte as two hexadecimal digits, high nibble first.
+    static QString BCDParaTexto(const QString& Bytes);
+    // "ddmmyy" or "ddmmyyhhnnss" as the printer gives them; invalid when not a date.
+    static QDateTime DataHoraImpressora(const QString& Texto);
+
+    // ---- exchange, activation, state ----
+    QString EnviaComando_ECF(const QString& cmd) override;
+    bool VerificaFimLeitura(QString& Retorno, qint64& TempoLimite) override;
+    bool VerificaFimImpressao(qint64& TempoLimite) override;
+    void Ativar() override;
+    TVUVuECFEstado GetEstado() override;
+    QString RetornaInfoECF(const QString& Registrador) override;
+    QString TraduzirTag(const QString& Tag) override;
+    QString TraduzirTagBloco(const QString& Tag, const QString& Conteudo) override;
+
+    // ---- getters ----
+    QDateTime GetDataHora() override;
+    QString GetNumCupom() override;
+    QString GetNumECF() override;
+    QString GetNumLoja() override;
+    QString GetNumCRO() override;
+    QString GetNumSerie() override;
+    QString GetNumSerieMFD() override;
+    QString GetNumVersao() override;
+    double GetSubTotal() override;
+    double GetTotalPago() override;
+    QString GetNumReducoesZRestantes() override;
+    QString GetCNPJ() override;
+    QString GetIE() override;
+    QString GetIM() override;
+    QString GetCliche() override;
+    QString GetUsuarioAtual() override;
+    QDateTime GetDataHoraSB() override;
+    QString GetSubModeloECF() override;
+    QString GetPAF() override;
+    QDateTime GetDataMovimento() override;
+    QDateTime GetDataHoraUltimaReducaoZ() override;
+    double GetGrandeTotal() override;
+    QString GetNumCCF() override;
+    QString GetNumGNF() override;
+    QString GetNumCFC() override;
+    QString GetNumGNFC() override;
+    QString GetNumCRZ() override;
+    QString GetNumCFD() override;
+    QString GetNumNCN() override;
+    QString GetNumGRG() override;
+    QString GetNumCDC() override;
+    QString GetNumCCDC() override;
+    double GetVendaBruta() override;
+    double GetTotalTroco() override;
+    double GetTotalAcrescimos() override;
+    double GetTotalCancelamentos() override;
+    double GetTotalDescontos() override;
+    double GetTotalIsencao() override;
+    double GetTotalNaoTributado() override;
+    double GetTotalSubstituicaoTributaria() override;
+    double GetTotalIsencaoISSQN() override;
+    double GetTotalNaoTributadoISSQN() override;
+    double GetTotalSubstituicaoTributariaISSQN() override;
+    double GetTotalDescontosISSQN() override;
+    double GetTotalAcrescimosISSQN() override;
+    double GetTotalCancelamentosISSQN() override;
+    double GetTotalDescontosOPNF() override;
+    double GetTotalAcrescimosOPNF() override;
+    double GetTotalCancelamentosOPNF() override;
+    QString GetNumCOOInicial() override;
+    int GetNumUltimoItem() override;
+    bool GetGavetaAberta() override;
+    bool GetPoucoPapel() override;
+    bool GetHorarioVerao() override;
+    bool GetArredonda() override;
+    bool GetChequePronto() override;
+    bool GetPermiteISS() override;
+    QString GetDadosUltimaReducaoZ() override;
+
+    // ---- fiscal coupon ----
+    void AbreCupom() override;
+    void AbreBilhetePassagem(const QString& Origem, const QString& Destino, const QString& Linha,
+                             const QString& Agencia, const QDateTime& DataHora, const QString& Poltrona,
+                             const QString& Plataforma, TVUVuECFTipoBilhete Tipo, const QString& UFDestino,
+                             const QString& PassageiroRG, const QString& PassageiroNome,
+                             const QString& PassageiroEnd) override;
+    void VendeItem(const QString& Codigo, const QString& Descricao, const QString& AliquotaECF, double Qtd,
+                   double ValorUnitario, double ValorDescontoAcrescimo, const QString& Unidade,
+                   const QString& TipoDescontoAcrescimo, const QString& DescontoAcrescimo, int CodDepartamento) override;
+    void VendeItemEx(const QString& Codigo, const QString& Descricao, const QString& AliquotaECF, double Qtd,
+                     double ValorUnitario, double ValorDescontoAcrescimo, const QString& Unidade,
+                     const QString& TipoDescontoAcrescimo, const QString& DescontoAcrescimo,
+                     int CodDepartamento) override;
+    void DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const QString& DescontoAcrescimo,
+                                       const QString& TipoDescontoAcrescimo, int NumItem) override;
+    void CancelaDescontoAcrescimoItem(int NumItem, const QString& TipoAcrescimoDesconto) override;
+    void CancelaItemVendido(int NumItem) override;
+    void SubtotalizaCupom(double DescontoAcrescimo, const QString& MensagemRodape) override;
+    void EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao, bool ImprimeVinculado,
+                         int MeioPagamento) override;
+    void FechaCupom(const QString& Observacao, int IndiceBMP) override;
+    void CancelaCupom(int NumCOO) override;
+
+    // ---- non-fiscal receipts ----
+    void NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto, const QString& Obs,
+                           int IndiceBMP) override;
+    void AbreNaoFiscal(const QString& CPF_CNPJ, const QString& Nome, const QString& Endereco) override;
+    void RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString& Obs) override;
+    void SubtotalizaNaoFiscal(double DescontoAcrescimo, const QString& MensagemRodape) override;
+    void EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, double Valor, const QString& Observacao,
+                                  bool ImprimeVinculado) override;
+    void FechaNaoFiscal(const QString& Observacao, int IndiceBMP) override;
+    void CancelaNaoFiscal() override;
+
+    // ---- reports, linked receipts, readings ----
+    void AbreRelatorioGerencial(int Indice) override;
+    void LinhaRelatorioGerencial(const QString& Linha, int IndiceBMP) override;
+    void AbreCupomVinculado(const QString& COO, const QString& CodFormaPagto, const QString& CodComprovanteNaoFiscal,
+                            double Valor) override;
+    void LinhaCupomVinculado(const QString& Linha) override;
+    void FechaRelatorio() override;
+    void CortaPapel(bool CorteParcial) override;
+    void LeituraX() override;
+    void LeituraXSerial(QStringList& Linhas) override;
+    void ReducaoZ(const QDateTime& DataHora) override;
+    void LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                     bool Simplificada) override;
+    void LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool Simplificada) override;
+    void LeituraMemoriaFiscalSerialPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                           QStringList& Linhas, bool Simplificada) override;
+    void LeituraMemoriaFiscalSerialPorReducao(int ReducaoInicial, int ReducaoFinal, QStringList& Linhas,
+                                              bool Simplificada) override;
+    void LeituraMFDSerialPorData(const QDateTime& DataInicial, const QDateTime& DataFinal, QStringList& Linhas,
+                                 const TVUVuECFTipoDocumentoSet& Documentos) override;
+    void LeituraMFDSerialPorCOO(int COOInicial, int COOFinal, QStringList& Linhas,
+                                const TVUVuECFTipoDocumentoSet& Documentos) override;
+
+    // ---- tables ----
+    void CarregaAliquotas() override;
+    void LerTotaisAliquota() override;
+    void ProgramaAliquota(double Aliquota, QChar Tipo, const QString& Posicao) override;
+    TVUVuECFAliquota* AchaICMSAliquotaPorTexto(QString& AliquotaICMS) override;
+    void CarregaFormasPagamento() override;
+    void LerTotaisFormaPagamento() override;
+    TVUVuECFFormaPagamento* AchaFPGDescricao(const QString& Descricao, bool BuscaExata, bool IgnorarCase,
+                                             bool IgnorarAcentos) override;
+    void ProgramaFormaPagamento(QString& Descricao, bool PermiteVinculado, const QString& Posicao) override;
+    void CarregaRelatoriosGerenciais() override;
+    void LerTotaisRelatoriosGerenciais() override;
+    void ProgramaRelatorioGerencial(QString& Descricao, const QString& Posicao) override;
+    void CarregaComprovantesNaoFiscais() override;
+    void LerTotaisComprovanteNaoFiscal() override;
+    void ProgramaComprovanteNaoFiscal(QString& Descricao, const QString& Tipo, const QString& Posicao) override;
+
+    // ---- other operations ----
+    void AbreGaveta() override;
+    void MudaHorarioVerao() override;
+    void MudaHorarioVeraoPara(bool EHorarioVerao) override;
+    void MudaArredondamento(bool Arredondar) override;
+    void AjustaImpactoAgulhas(int NivelForca) override;
+    void IdentificaPAF(const QString& NomeVersao, const QString& MD5) override;
+    void CorrigeEstadoErro(bool ReducaoZ) override;
+    void ImprimeCheque(const QString& Banco, double Valor, const QString& Favorecido, const QString& Cidade,
+                       const QDateTime& Data, const QString& Observacao) override;
+    void CancelaImpressaoCheque() override;
+
+private:
+    void limparCaches();
+    // A command with `Tamanho` data bytes (-1 variable) and a time-out of at least `Segundos` (0: the port's);
+    // `Imprime` waits for the end of printing.
+    QString enviar(const QString& cmd, int Tamanho = 0, int Segundos = 0, bool Imprime = false);
+    // A register's byte (the first of its answer; 0 when it holds none).
+    int byteRegistrador(int Registrador);
+    // `ReTentar` off for one read.
+    template <typename F>
+    auto semRetentar(F&& f) -> decltype(f());
+    // The BCD value of digits `De` to `Ate` (from 1) of a BCD text divided by `Divisor`; 0 beyond its end.
+    static double valorBCD(const QString& Digitos, int De, int Ate, double Divisor = 100);
+    // 7 bytes of BCD at byte `Posicao` (from 1) of the totalizers record, divided by 100.
+    double totalizador(int Posicao);
+    double firmware();
+    void linhas(const QString& Texto, const QString& Prefixo, bool Relatorio);
+    QString consumidorAbertura();
+
+    std::unique_ptr<TVUVuCHQModelos> m_modelos;
+    bool m_comandoStatus = false;
+};
+
+} // namespace tavoren

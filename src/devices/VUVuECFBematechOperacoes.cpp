@@ -1,0 +1,954 @@
+// The Bematech printers' documents: coupons, non-fiscal and linked receipts, reports, readings and the Reducao Z,
+// the printer's tables and cheques, each one or more commands of the frame of VUVuECFBematech.cpp.
+
+#include "VUVuECFBematech.h"
+
+#include "RelogioDispositivo.h"
+#include "VUVuECF.h"
+#include "VUVuUtil.h"
+
+#include <cmath>
+
+namespace tavoren {
+
+namespace {
+
+const QChar NUL(0), LF(10);
+
+// A number field: decimal digits padded on the left with '0' to `largura`.
+QString num(qint64 v, int largura)
+{
+    return QString::number(v).rightJustified(largura, u'0');
+}
+
+// A text field: padded on the right with blanks to `largura` and cut to it.
+QString txt(const QString& t, int largura)
+{
+    return t.leftJustified(largura, u' ', true);
+}
+
+qint64 centavos(double v)
+{
+    return std::llround(v * 100);
+}
+
+qint64 milesimos(double v)
+{
+    return std::llround(v * 1000);
+}
+
+QString ddmmyy(const QDateTime& d)
+{
+    return d.toString(QStringLiteral("ddMMyy"));
+}
+
+} // namespace
+
+QString TVUVuECFBematech::consumidorAbertura()
+{
+    TVUVuECFConsumidor& c = Consumidor();
+    const QString documento = c.Documento().trimmed();
+    if (documento.isEmpty())
+        return {};
+    QString r = txt(documento, 29);
+    if (StatusEstendido && !c.Nome().trimmed().isEmpty()) {
+        r += txt(c.Nome().trimmed(), 30);
+        if (!c.Endereco().trimmed().isEmpty())
+            r += txt(c.Endereco().trimmed(), 80);
+    }
+    return r;
+}
+
+// ---- fiscal coupon ---------------------------------------------------------------------------------------------
+
+void TVUVuECFBematech::AbreCupom()
+{
+    const QString consumidor = consumidorAbertura();
+    TotalPagoAcumulado = 0;
+    UltimoAvisoPoucoPapel = 0;
+    enviar(QString(QChar(0)) + consumidor, 0, 10, true);
+    if (!consumidor.isEmpty())
+        Consumidor().SetEnviado(true);
+}
+
+void TVUVuECFBematech::AbreBilhetePassagem(const QString& Origem, const QString& Destino, const QString& Linha,
+                                           const QString& Agencia, const QDateTime& DataHora, const QString& Poltrona,
+                                           const QString& Plataforma, TVUVuECFTipoBilhete Tipo,
+                                           const QString& UFDestino, const QString& PassageiroRG,
+                                           const QString& PassageiroNome, const QString& PassageiroEnd)
+{
+    if (int(Tipo) > 8)
+        throw EVUVuECFErro(QStringLiteral("Tipo de Bilhete de passagem desconhecido!"));
+    const QString cmd = QStringLiteral("%011") + txt(Origem, 40) + txt(Destino, 40) + txt(Linha, 40)
+                        + QString(80, u' ') + txt(Agencia, 40) + DataHora.toString(QStringLiteral("ddMMyy"))
+                        + DataHora.toString(QStringLiteral("hhmmss")) + txt(Poltrona, 2) + txt(Plataforma, 3)
+                        + QString::number(int(Tipo)) + txt(UFDestino, 2) + txt(PassageiroRG, 29)
+                        + txt(PassageiroNome, 30) + txt(PassageiroEnd, 80);
+    TotalPagoAcumulado = 0;
+    UltimoAvisoPoucoPapel = 0;
+    Consumidor().SetEnviado(false);
+    enviar(cmd, 0, 10, true);
+}
+
+void TVUVuECFBematech::VendeItem(const QString& Codigo, const QString& Descricao, const QString& AliquotaECF,
+                                 double Qtd, double ValorUnitario, double ValorDescontoAcrescimo,
+                                 const QString& Unidade, const QString& TipoDescontoAcrescimo,
+                                 const QString& DescontoAcrescimo, int CodDepartamento)
+{
+    Q_UNUSED(CodDepartamento);
+    if (Qtd > 9999)
+        throw EVUVuECFCMDInvalido(QStringLiteral("Quantidade deve ser inferior a 9999."));
+    const QString descricao = Descricao.trimmed();
+    const QString unidade = txt(Unidade, 2);
+    const bool percentual = TipoDescontoAcrescimo == QLatin1String("%");
+    const bool acrescimo = DescontoAcrescimo == QLatin1String("A");
+
+    if (MFD && ArredondaItemMFD) {
+        QString desconto = QStringLiteral("0000") + NUL, acres = QStringLiteral("0000") + NUL;
+        if (ValorDescontoAcrescimo != 0) {
+            const QString campo = num(centavos(ValorDescontoAcrescimo), percentual ? 4 : 8) + NUL;
+            (acrescimo ? acres : desconto) = campo;
+        }
+        try {
+            enviar(QStringLiteral(">I") + txt(Codigo, 14) + AliquotaECF + unidade + num(milesimos(Qtd), 7)
+                   + num(milesimos(ValorUnitario), 8) + desconto + acres + descricao + NUL);
+        } catch (const EVUVuECFSemResposta&) {
+            if (!(ST1 & 0x04))
+                throw;
+            ArredondaItemMFD = false;
+            VendeItem(Codigo, Descricao, AliquotaECF, Qtd, ValorUnitario, ValorDescontoAcrescimo, Unidade,
+                      TipoDescontoAcrescimo, DescontoAcrescimo, -1);
+        }
+        return;
+    }
+
+    if (StatusEstendido || (DescontoAcrescimo != QLatin1String("D") && ValorDescontoAcrescimo > 0)) {
+        ArredondaItemMFD = false;
+        qint64 valor = 0;
+        if (!percentual)
+            valor = centavos(ValorDescontoAcrescimo);
+        else if (GetArredonda())
+            valor = std::llround(ValorDescontoAcrescimo * ArredondaABNT(Qtd * ValorUnitario, 2));
+        else
+            valor = qint64(TruncaCasas(ValorDescontoAcrescimo * ArredondaMeio(Qtd * ValorUnitario, 2), 0));
+        const QString zeros(10, u'0');
+        const QString campo = num(valor, 10);
+        const bool desconto = DescontoAcrescimo == QLatin1String("D");
+        enviar(QStringLiteral("?") + AliquotaECF + num(milesimos(ValorUnitario), 9) + num(milesimos(Qtd), 7)
+               + (desconto ? campo : zeros) + (desconto ? zeros : campo) + QStringLiteral("01") + QString(20, u'0')
+               + unidade + Codigo.trimmed() + NUL + descricao.left(200) + NUL);
+    } else {
+        ArredondaItemMFD = false;
+        const bool inteira = std::abs(Qtd - std::round(Qtd)) < 1e-9;
+        const QString quantidade = inteira ? num(std::llround(Qtd), 4) : num(milesimos(Qtd), 7);
+        const bool duasCasas = milesimos(ValorUnitario) % 10 == 0;
+        const QString preco = duasCasas ? num(centavos(ValorUnitario), 8) : num(milesimos(ValorUnitario), 8);
+        const QString desconto = num(centavos(ValorDescontoAcrescimo), percentual ? 4 : 8);
+        if (firmware() >= 300) {
+            if (!Unidade.trimmed().isEmpty())
+                enviar(QStringLiteral(">3") + unidade);
+            if (DescricaoGrande && descricao.size() > 29)
+                enviar(QStringLiteral(">4") + descricao.left(200));
+        }
+        enviar(QString(duasCasas ? QChar(9) : QChar(56)) + txt(Codigo, 13) + txt(descricao, 29) + AliquotaECF
+               + quantidade + preco + desconto);
+    }
+    TotalPagoAcumulado = 0;
+    CacheTotalizadores.clear();
+}
+
+void TVUVuECFBematech::VendeItemEx(const QString& Codigo, const QString& Descricao, const QString& AliquotaECF,
+                                   double Qtd, double ValorUnitario, double ValorDescontoAcrescimo,
+                                   const QString& Unidade, const QString& TipoDescontoAcrescimo,
+                                   const QString& DescontoAcrescimo, int)
+{
+    // The extended sale: the item's fields in fixed widths, the quantity and price with three decimals.
+    const QString cmd = QString(QChar(10)) + txt(Codigo, 14) + txt(Descricao.trimmed(), 120) + txt(AliquotaECF, 2)
+                        + txt(Unidade, 2) + num(milesimos(Qtd), 7) + num(milesimos(ValorUnitario), 8)
+                        + txt(DescontoAcrescimo, 1) + txt(TipoDescontoAcrescimo, 1)
+                        + num(centavos(ValorDescontoAcrescimo), 8);
+    enviar(cmd);
+    bool numerico = false;
+    const qint64 codigo = Codigo.trimmed().toLongLong(&numerico);
+    if (numerico)
+        enviar(QStringLiteral(">_C") + num(GetNumUltimoItem(), 3) + QString::number(codigo));
+    TotalPagoAcumulado = 0;
+    CacheTotalizadores.clear();
+}
+
+void TVUVuECFBematech::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const QString& DescontoAcrescimo,
+                                                     const QString& TipoDescontoAcrescimo, int NumItem)
+{
+    if (!StatusEstendido)
+        return;
+    const int item = NumItem == 0 ? GetNumUltimoItem() : NumItem;
+    enviar(QStringLiteral("]") + (DescontoAcrescimo == QLatin1String("A") ? u'A' : u'D') + num(item, 3)
+           + num(centavos(ValorDescontoAcrescimo), TipoDescontoAcrescimo == QLatin1String("%") ? 4 : 8));
+}
+
+void TVUVuECFBematech::CancelaDescontoAcrescimoItem(int NumItem, const QString& TipoAcrescimoDesconto)
+{
+    if (!StatusEstendido)
+        return;
+    const int item = NumItem == 0 ? GetNumUltimoItem() : NumItem;
+    enviar(QStringLiteral("r") + (TipoAcrescimoDesconto == QLatin1String("A") ? u'A' : u'D') + num(item, 3));
+}
+
+void TVUVuECFBematech::CancelaItemVendido(int NumItem)
+{
+    enviar(QString(QChar(31)) + num(NumItem, 4));
+}
+
+void TVUVuECFBematech::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
+{
+    enviar(QStringLiteral(" ") + (DescontoAcrescimo >= 0 ? u'a' : u'd') + num(centavos(std::abs(DescontoAcrescimo)), 14));
+    TotalPagoAcumulado = 0;
+    CacheTotalizadores.clear();
+}
+
+void TVUVuECFBematech::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao, bool,
+                                       int)
+{
+    enviar(QStringLiteral("H") + CodFormaPagto + num(centavos(Valor), 14) + Observacao.left(80));
+    TotalPagoAcumulado += ArredondaMeio(Valor, 2);
+}
+
+void TVUVuECFBematech::FechaCupom(const QString& Observacao, int)
+{
+    TVUVuECFConsumidor& c = Consumidor();
+    QString texto;
+    if (!c.Enviado() && !c.Documento().trimmed().isEmpty()) {
+        texto = QStringLiteral("CNPJ/CPF: ") + c.Documento().trimmed() + LF;
+        if (!c.Nome().trimmed().isEmpty()) {
+            texto += QStringLiteral("Nome: ") + c.Nome().trimmed() + LF;
+            if (!c.Endereco().trimmed().isEmpty())
+                texto += QStringLiteral("Endereco: ") + c.Endereco().trimmed() + LF;
+        }
+    }
+    texto += Observacao;
+    if (!Operador.isEmpty())
+        texto += (texto.isEmpty() || texto.endsWith(LF) ? QString() : QString(LF)) + QStringLiteral("Operador: ") + Operador;
+    if (!texto.endsWith(LF))
+        texto += LF;
+    TotalPagoAcumulado = 0;
+    enviar(QString(QChar(34)) + texto.left(492), 0, 15, true);
+}
+
+void TVUVuECFBematech::CancelaCupom(int)
+{
+    const int b = byteRegistrador(17);
+    if (!(b & 0x20)) {
+        if (StatusEstendido) {
+            int c = 0;
+            try {
+                c = byteRegistrador(65);
+            } catch (const std::exception&) {
+                c = 0;
+            }
+            if (c & 0x40) {
+                try {
+                    enviar(QStringLiteral("f"), 0, 5, true);
+                } catch (const std::exception&) {
+                }
+            }
+        } else if (b & 0x01) {
+            // A coupon without items cannot be cancelled: one item of 0,01 first.
+            VendeItem(QStringLiteral("00000"), QStringLiteral("CUPOM SERA CANCELADO"), QStringLiteral("NN"), 1, 0.01, 0,
+                      {}, QStringLiteral("%"), QStringLiteral("D"), -1);
+        }
+    }
+    enviar(QString(QChar(14)), 0, 15, true);
+    TotalPagoAcumulado = 0;
+    CacheTotalizadores.clear();
+    if (!MFD || GetEstado() == estRelatorio) {
+        try {
+            FechaRelatorio();
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+// ---- non-fiscal receipts ---------------------------------------------------------------------------------------
+
+void TVUVuECFBematech::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
+                                         const QString& Obs, int IndiceBMP)
+{
+    CacheTotalizadores.clear();
+    if (StatusEstendido) {
+        TVUVuECFClass::NaoFiscalCompleto(CodCNF, Valor, CodFormaPagto, Obs, IndiceBMP);
+        return;
+    }
+    TVUVuECFFormaPagamento* forma = AchaFPGIndice(CodFormaPagto);
+    if (!forma)
+        throw EVUVuECFErro(QStringLiteral("Forma de pagamento: ") + CodFormaPagto + QStringLiteral(" não encontrada"));
+    enviar(QString(QChar(25)) + CodCNF + num(centavos(Valor), 14) + txt(forma->Descricao, 16), 0, 13, true);
+}
+
+void TVUVuECFBematech::AbreNaoFiscal(const QString& CPF_CNPJ, const QString& Nome, const QString& Endereco)
+{
+    CacheTotalizadores.clear();
+    if (!StatusEstendido) {
+        CNFPendente.clear();
+        FormaPagtoPendente.clear();
+        ValorNaoFiscalPendente = 0;
+        return;
+    }
+    QString cmd = QStringLiteral("M");
+    const QString documento = QString(CPF_CNPJ).replace(QRegularExpression(QStringLiteral("\\s+$")), QString());
+    if (!documento.isEmpty()) {
+        cmd += txt(documento, 29);
+        if (!Nome.trimmed().isEmpty()) {
+            cmd += txt(Nome.trimmed(), 30);
+            if (!Endereco.trimmed().isEmpty())
+                cmd += txt(Endereco.trimmed(), 80);
+        }
+    }
+    enviar(cmd, 0, 5, true);
+}
+
+void TVUVuECFBematech::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString&)
+{
+    CacheTotalizadores.clear();
+    if (!StatusEstendido) {
+        if (!CNFPendente.isEmpty())
+            throw EVUVuECFErro(QStringLiteral("Essa versão de ECF apenas permite o registro de 1 Item não Fiscal"));
+        CNFPendente = CodCNF;
+        ValorNaoFiscalPendente = Valor;
+        return;
+    }
+    const QString indice = CodCNF == QLatin1String("SA") ? QStringLiteral("29")
+                           : CodCNF == QLatin1String("SU") ? QStringLiteral("30") : CodCNF;
+    enviar(QStringLiteral("N") + indice + num(centavos(Valor), 14));
+}
+
+void TVUVuECFBematech::SubtotalizaNaoFiscal(double DescontoAcrescimo, const QString&)
+{
+    CacheTotalizadores.clear();
+    if (!StatusEstendido) {
+        ValorNaoFiscalPendente = std::max(ValorNaoFiscalPendente + DescontoAcrescimo, 0.0);
+        return;
+    }
+    enviar(QStringLiteral("O") + (DescontoAcrescimo >= 0 ? u'a' : u'd') + num(centavos(std::abs(DescontoAcrescimo)), 14));
+}
+
+void TVUVuECFBematech::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, double Valor, const QString& Observacao,
+                                                bool ImprimeVinculado)
+{
+    CacheTotalizadores.clear();
+    if (!StatusEstendido) {
+        FormaPagtoPendente = CodFormaPagto;
+        return;
+    }
+    EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado, 0);
+}
+
+void TVUVuECFBematech::FechaNaoFiscal(const QString& Observacao, int IndiceBMP)
+{
+    CacheTotalizadores.clear();
+    if (!StatusEstendido) {
+        if (!FormaPagtoPendente.isEmpty() && !CNFPendente.isEmpty() && ValorNaoFiscalPendente > 0)
+            NaoFiscalCompleto(CNFPendente, ValorNaoFiscalPendente, FormaPagtoPendente, Observacao, IndiceBMP);
+        CNFPendente.clear();
+        FormaPagtoPendente.clear();
+        ValorNaoFiscalPendente = 0;
+        return;
+    }
+    FechaCupom(Observacao, IndiceBMP);
+}
+
+void TVUVuECFBematech::CancelaNaoFiscal()
+{
+    CacheTotalizadores.clear();
+    if (!StatusEstendido) {
+        CNFPendente.clear();
+        FormaPagtoPendente.clear();
+        ValorNaoFiscalPendente = 0;
+        return;
+    }
+    enviar(QStringLiteral("Q"));
+}
+
+// ---- reports and linked receipts -------------------------------------------------------------------------------
+
+void TVUVuECFBematech::AbreRelatorioGerencial(int Indice)
+{
+    if (MFD && Indice > 0) {
+        if (!AchaRGIndice(num(Indice, 2)))
+            throw EVUVuECFErro(QStringLiteral("Relatório Gerencial: ") + num(Indice, 2) + QStringLiteral(" não foi cadastrado."));
+        enviar(QStringLiteral("S") + num(Indice, 2), 0, 10, true);
+    } else {
+        enviar(QString(QChar(20)), 0, 30, true);
+    }
+}
+
+void TVUVuECFBematech::linhas(const QString& Texto, const QString& Prefixo, bool Relatorio)
+{
+    const QString texto = AjustaLinhas(Texto, Colunas);
+    if (!Termica) {
+        ImprimirLinhaALinha(texto, Prefixo);
+        return;
+    }
+    int p = 0;
+    const int n = int(texto.size());
+    while (p < n) {
+        QString bloco = texto.mid(p);
+        if (bloco.size() > 620) {
+            const int lf = int(bloco.left(620).lastIndexOf(LF));
+            bloco = lf >= 0 ? bloco.left(lf + 1) : bloco.left(Colunas);
+        }
+        p += int(bloco.size());
+        if (Relatorio && bloco.size() == Colunas && !bloco.endsWith(LF) && p < n && texto[p] == LF)
+            ++p;
+        const int segundos = int(bloco.count(LF)) / 4;
+        enviar(Prefixo + bloco, 0, segundos, segundos > 3);
+    }
+}
+
+void TVUVuECFBematech::LinhaRelatorioGerencial(const QString& Linha, int)
+{
+    linhas(Linha, QString(QChar(20)), true);
+}
+
+void TVUVuECFBematech::LinhaCupomVinculado(const QString& Linha)
+{
+    linhas(Linha, QStringLiteral("C"), false);
+}
+
+void TVUVuECFBematech::AbreCupomVinculado(const QString& COO, const QString& CodFormaPagto, const QString&,
+                                          double Valor)
+{
+    TVUVuECFFormaPagamento* forma = AchaFPGIndice(CodFormaPagto);
+    if (!forma)
+        throw EVUVuECFErro(QStringLiteral("Forma de Pagamento: ") + CodFormaPagto + QStringLiteral(" não foi cadastrada."));
+    const QString coo = COO.trimmed().rightJustified(6, u'0');
+    const QString descricao = txt(CodificarPaginaDeCodigo(forma->Descricao), 16);
+    if (Valor > 0 && (StatusEstendido || firmware() > 309)) {
+        try {
+            enviar(QStringLiteral("B") + descricao + num(centavos(Valor), 14) + coo, 0, 10, true);
+            return;
+        } catch (const EVUVuECFErro&) {
+        }
+    }
+    enviar(QStringLiteral("B") + descricao, 0, 10, true);
+}
+
+void TVUVuECFBematech::FechaRelatorio()
+{
+    enviar(QString(QChar(21)), 0, 10, true);
+}
+
+void TVUVuECFBematech::CortaPapel(bool CorteParcial)
+{
+    if (!MFD) {
+        TVUVuECFClass::CortaPapel(CorteParcial);
+        return;
+    }
+    if (GetEstado() != estRelatorio)
+        return;
+    try {
+        enviar(QString(QChar(20)) + QChar(27) + (CorteParcial ? u'm' : u'w'));
+        RelogioDispositivo().Pausar(100);
+    } catch (const EVUVuECFSemResposta&) {
+        if (!(ST1 & 0x04))
+            throw;
+        TVUVuECFClass::CortaPapel(CorteParcial);
+    }
+}
+
+// ---- readings --------------------------------------------------------------------------------------------------
+
+void TVUVuECFBematech::LeituraX()
+{
+    enviar(QString(QChar(6)), 0, MFD ? 20 : 40, true);
+}
+
+void TVUVuECFBematech::LeituraXSerial(QStringList& Linhas)
+{
+    const QString dados = enviar(QStringLiteral("E"), -1, 10);
+    Linhas.clear();
+    Linhas = dados.split(LF);
+}
+
+void TVUVuECFBematech::ReducaoZ(const QDateTime& DataHora)
+{
+    QString cmd(QChar(5));
+    if (DataHora.isValid())
+        cmd += DataHora.toString(QStringLiteral("ddMMyyhhmmss"));
+    enviar(cmd, 0, MFD ? 30 : 40, true);
+}
+
+void TVUVuECFBematech::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                                   bool Simplificada)
+{
+    const int dias = int(DataInicial.date().daysTo(DataFinal.date()));
+    enviar(QString(QChar(8)) + ddmmyy(DataInicial) + ddmmyy(DataFinal) + (Simplificada ? u'i' : u'I'), 0, dias + 80, true);
+}
+
+void TVUVuECFBematech::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool Simplificada)
+{
+    enviar(QString(QChar(8)) + num(ReducaoInicial, 6) + num(ReducaoFinal, 6) + (Simplificada ? u'i' : u'I'), 0,
+           ReducaoFinal - ReducaoInicial + 80, true);
+}
+
+void TVUVuECFBematech::LeituraMemoriaFiscalSerialPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                                         QStringList& Linhas, bool Simplificada)
+{
+    const int dias = int(DataInicial.date().daysTo(DataFinal.date()));
+    const QString d = enviar(QString(QChar(8)) + ddmmyy(DataInicial) + ddmmyy(DataFinal) + (Simplificada ? u'r' : u'R'),
+                             -1, dias / 2 + 30);
+    Linhas = d.split(LF);
+}
+
+void TVUVuECFBematech::LeituraMemoriaFiscalSerialPorReducao(int ReducaoInicial, int ReducaoFinal, QStringList& Linhas,
+                                                            bool Simplificada)
+{
+    const QString d = enviar(QString(QChar(8)) + num(ReducaoInicial, 6) + num(ReducaoFinal, 6)
+                                 + (Simplificada ? u'r' : u'R'),
+                             -1, (ReducaoFinal - ReducaoInicial) / 2 + 30);
+    Linhas = d.split(LF);
+}
+
+void TVUVuECFBematech::LeituraMFDSerialPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                               QStringList& Linhas, const TVUVuECFTipoDocumentoSet&)
+{
+    const int dias = int(DataInicial.date().daysTo(DataFinal.date()));
+    Linhas = enviar(QStringLiteral(">ED") + ddmmyy(DataInicial) + ddmmyy(DataFinal), -1, dias / 2 + 30).split(LF);
+}
+
+void TVUVuECFBematech::LeituraMFDSerialPorCOO(int COOInicial, int COOFinal, QStringList& Linhas,
+                                              const TVUVuECFTipoDocumentoSet&)
+{
+    Linhas = enviar(QStringLiteral(">EC") + num(COOInicial, 6) + num(COOFinal, 6) + UsuarioAtual(), -1,
+                    2 * (COOFinal - COOInicial) + 30)
+                 .split(LF);
+}
+
+// ---- tables ----------------------------------------------------------------------------------------------------
+
+void TVUVuECFBematech::CarregaAliquotas()
+{
+    const QString mapa = RetornaInfoECF(QStringLiteral("29"));
+    const QString taxas = BCDParaTexto(enviar(QString(QChar(26)), 33).mid(1));
+    TVUVuECFClass::CarregaAliquotas();
+    int ultima = 0;
+    for (int k = 1; k * 4 <= taxas.size(); ++k)
+        if (taxas.mid((k - 1) * 4, 4).toInt() != 0)
+            ultima = k;
+    const int m1 = mapa.size() > 0 ? mapa[0].unicode() & 0xFF : 0, m2 = mapa.size() > 1 ? mapa[1].unicode() & 0xFF : 0;
+    for (int k = 1; k <= ultima; ++k) {
+        auto* a = new TVUVuECFAliquota;
+        a->Indice = num(k, 2);
+        a->Aliquota = ArredondaMeio(taxas.mid((k - 1) * 4, 4).toInt() / 100.0, 2);
+        const bool iss = k <= 8 ? (m1 >> (8 - k)) & 1 : (m2 >> (16 - k)) & 1;
+        a->SetTipo(iss ? u'S' : u'T');
+        ListaAliquotas()->Add(a);
+    }
+}
+
+void TVUVuECFBematech::LerTotaisAliquota()
+{
+    if (!ListaAliquotas())
+        CarregaAliquotas();
+    CacheTotalizadores.clear();
+    int i = 0;
+    for (auto* a : *ListaAliquotas())
+        a->Total = ArredondaMeio(totalizador(1 + 7 * i++), 2);
+}
+
+void TVUVuECFBematech::ProgramaAliquota(double Aliquota, QChar Tipo, const QString&)
+{
+    enviar(QString(QChar(7)) + num(centavos(Aliquota), 4) + (Tipo.toUpper() == u'S' ? u'1' : u'0'));
+    CarregaAliquotas();
+}
+
+TVUVuECFAliquota* TVUVuECFBematech::AchaICMSAliquotaPorTexto(QString& AliquotaICMS)
+{
+    if (AliquotaICMS.startsWith(u'T') || AliquotaICMS.startsWith(u't'))
+        AliquotaICMS = QStringLiteral("T") + AliquotaICMS.mid(1, 2).rightJustified(2, u'0');
+    TVUVuECFAliquota* a = TVUVuECFClass::AchaICMSAliquotaPorTexto(AliquotaICMS);
+    const QChar c = AliquotaICMS.isEmpty() ? QChar() : AliquotaICMS[0];
+    if (c == u'F' || c == u'I' || c == u'N')
+        AliquotaICMS = AliquotaICMS.size() > 1 && AliquotaICMS[1] == u'S' ? QStringLiteral("S") + c : QString(c) + c;
+    return a;
+}
+
+void TVUVuECFBematech::CarregaFormasPagamento()
+{
+    TVUVuECFClass::CarregaFormasPagamento();
+    auto bytes = [](const QString& r, int de, int ate) { return r.mid(de - 1, ate - de + 1); };
+    if (StatusEstendido) {
+        const QString r = RetornaInfoECF(QStringLiteral("49"));
+        for (int i = 1; i <= 20; ++i) {
+            const QString descricao = bytes(r, 16 * i - 15, 16 * i).trimmed();
+            if (descricao.isEmpty())
+                continue;
+            auto* f = new TVUVuECFFormaPagamento;
+            f->Indice = num(i, 2);
+            f->Descricao = descricao;
+            f->PermiteVinculado = i >= 2 && bytes(r, 600 + i, 600 + i) == QLatin1String("U");
+            f->Total = ArredondaMeio(BCDParaTexto(bytes(r, 7 * i + 314, 7 * i + 320)).toDouble() / 100, 4);
+            ListaFormasPagamento()->Add(f);
+        }
+    } else {
+        const QString r = RetornaInfoECF(QStringLiteral("32"));
+        for (int i = 1; i <= 50; ++i) {
+            const QString descricao = bytes(r, 16 * i - 14, 16 * i + 1).trimmed();
+            if (descricao.isEmpty())
+                continue;
+            auto* f = new TVUVuECFFormaPagamento;
+            f->Indice = num(i, 2);
+            f->Descricao = descricao;
+            f->PermiteVinculado = i > 1;
+            f->Total = ArredondaMeio(BCDParaTexto(bytes(r, 10 * i + 824, 10 * i + 833)).toDouble() / 10000, 4);
+            ListaFormasPagamento()->Add(f);
+        }
+    }
+}
+
+void TVUVuECFBematech::LerTotaisFormaPagamento() { CarregaFormasPagamento(); }
+
+TVUVuECFFormaPagamento* TVUVuECFBematech::AchaFPGDescricao(const QString& Descricao, bool BuscaExata,
+                                                           bool IgnorarCase, bool IgnorarAcentos)
+{
+    if (!StatusEstendido) {
+        // The older printers tell a form's index only when it is programmed.
+        QString descricao = Descricao;
+        ProgramaFormaPagamento(descricao, true, {});
+    }
+    return TVUVuECFClass::AchaFPGDescricao(Descricao, BuscaExata, IgnorarCase, IgnorarAcentos);
+}
+
+void TVUVuECFBematech::ProgramaFormaPagamento(QString& Descricao, bool PermiteVinculado, const QString&)
+{
+    QString cmd = QStringLiteral("G") + txt(Descricao, 16);
+    if (StatusEstendido)
+        cmd += PermiteVinculado ? u'1' : u'2';
+    else
+        PermiteVinculado = true;
+    const int indice = enviar(cmd, 2).toInt();
+    if (indice > 0 && ListaFormasPagamento()) {
+        TVUVuECFFormaPagamento* forma = TVUVuECFClass::AchaFPGIndice(num(indice, 2));
+        if (!forma) {
+            forma = new TVUVuECFFormaPagamento;
+            forma->Indice = num(indice, 2);
+            forma->Descricao = Descricao.trimmed();
+            forma->PermiteVinculado = PermiteVinculado;
+            ListaFormasPagamento()->Add(forma);
+        }
+        Descricao = forma->Descricao;
+    }
+}
+
+void TVUVuECFBematech::CarregaRelatoriosGerenciais()
+{
+    TVUVuECFClass::CarregaRelatoriosGerenciais();
+    if (!MFD)
+        return;
+    try {
+        const QString r = RetornaInfoECF(QStringLiteral("51"));
+        for (int i = 0; i < 30; ++i) {
+            const QString registro = r.mid(i * 19, 19);
+            const QString descricao = registro.mid(2).trimmed();
+            if (descricao.isEmpty() || (registro.size() > 1 && (registro[1].unicode() & 0xFF) == 255))
+                continue;
+            auto* rg = new TVUVuECFRelatorioGerencial;
+            rg->Indice = num(i + 1, 2);
+            rg->Descricao = descricao;
+            rg->Contador = BCDParaTexto(registro.left(2)).toInt();
+            ListaRelatoriosGerenciais()->Add(rg);
+        }
+    } catch (...) {
+        ListaRelatoriosGerenciais().reset();
+        throw;
+    }
+}
+
+void TVUVuECFBematech::LerTotaisRelatoriosGerenciais() { CarregaRelatoriosGerenciais(); }
+
+void TVUVuECFBematech::ProgramaRelatorioGerencial(QString& Descricao, const QString& Posicao)
+{
+    CarregaRelatoriosGerenciais();
+    Descricao = Descricao.trimmed();
+    if (!MFD)
+        throw EVUVuECFErro(QStringLiteral("Impressoras sem MFD não suportam Programação de Relatórios Gerenciais"));
+    for (auto* rg : *ListaRelatoriosGerenciais())
+        if (rg->Descricao.compare(Descricao, Qt::CaseInsensitive) == 0)
+            throw EVUVuECFErro(QStringLiteral("Relatório Gerencial (") + Descricao + QStringLiteral(") já existe."));
+    int posicao = Posicao.trimmed().toInt();
+    if (posicao < 2 || posicao > 30) {
+        posicao = 0;
+        for (int i = 2; i <= 30 && posicao == 0; ++i)
+            if (!TVUVuECFClass::AchaRGIndice(num(i, 2)))
+                posicao = i;
+        if (posicao == 0)
+            throw EVUVuECFErro(QStringLiteral("Não há espaço para programar novos RGs"));
+    }
+    enviar(QStringLiteral("R") + num(posicao, 2) + txt(Descricao, 17));
+    CarregaRelatoriosGerenciais();
+}
+
+void TVUVuECFBematech::CarregaComprovantesNaoFiscais()
+{
+    TVUVuECFClass::CarregaComprovantesNaoFiscais();
+    try {
+        const QString r = RetornaInfoECF(QStringLiteral("33"));
+        for (int i = 0; (i + 1) * 31 <= r.size(); ++i) {
+            const QString registro = r.mid(i * 31, 31);
+            const QString descricao = registro.mid(12, 19).trimmed();
+            if (descricao.isEmpty())
+                continue;
+            auto* c = new TVUVuECFComprovanteNaoFiscal;
+            c->Indice = num(i + 1, 2);
+            c->Descricao = descricao;
+            c->Contador = BCDParaTexto(registro.left(2)).toInt();
+            c->Total = ArredondaMeio(BCDParaTexto(registro.mid(2, 10)).toDouble() / 10000, 4);
+            ListaComprovantesNaoFiscais()->Add(c);
+        }
+        QString contadores;
+        if (StatusEstendido)
+            contadores = RetornaInfoECF(QStringLiteral("47"));
+        const bool estendido = StatusEstendido;
+        auto especial = [&](const char* indice, const char* descricao, double total, int de) {
+            auto* c = new TVUVuECFComprovanteNaoFiscal;
+            c->Indice = QLatin1String(indice);
+            c->Descricao = QLatin1String(descricao);
+            c->Total = total;
+            c->Contador = estendido ? contadores.mid(de - 1, 4).toInt() : 0;
+            return c;
+        };
+        auto* lista = ListaComprovantesNaoFiscais().get();
+        lista->Insert(0, especial("SA", "Sangria", totalizador(estendido ? 393 : 197), 113));
+        lista->Insert(1, especial("SU", "Suprimento", totalizador(estendido ? 400 : 204), 117));
+    } catch (...) {
+        ListaComprovantesNaoFiscais().reset();
+        throw;
+    }
+}
+
+void TVUVuECFBematech::LerTotaisComprovanteNaoFiscal() { CarregaComprovantesNaoFiscais(); }
+
+void TVUVuECFBematech::ProgramaComprovanteNaoFiscal(QString& Descricao, const QString&, const QString& Posicao)
+{
+    const QString descricao = txt(Descricao, 19);
+    CarregaComprovantesNaoFiscais();
+    int posicao = Posicao.trimmed().toInt();
+    if (posicao < 1 || posicao > 50)
+        posicao = ListaComprovantesNaoFiscais()->Count() + 1;
+    if (posicao > 50)
+        throw EVUVuECFErro(QStringLiteral("Não há espaço para programar novos Comprovantes não Fiscais"));
+    enviar(QStringLiteral("(") + num(posicao, 2) + descricao);
+    auto* c = new TVUVuECFComprovanteNaoFiscal;
+    c->Indice = num(posicao, 2);
+    c->Descricao = Descricao.trimmed();
+    ListaComprovantesNaoFiscais()->Add(c);
+}
+
+// ---- the last Reducao Z ----------------------------------------------------------------------------------------
+
+QString TVUVuECFBematech::GetDadosUltimaReducaoZ()
+{
+    IniciaDadosRZ();
+    TVUVuECFDadosRZ& rz = DadosReducaoZClass();
+    if (!ListaAliquotas())
+        CarregaAliquotas();
+    if (!ListaComprovantesNaoFiscais())
+        CarregaComprovantesNaoFiscais();
+    auto total = [](const QString& d, int de) { return ArredondaMeio(valorBCD(d, de, de + 13), 2); };
+    auto inteiro = [](const QString& d, int de, int ate) { return d.mid(de - 1, ate - de + 1).toInt(); };
+    QString d;
+    QList<double> totaisAliquotas, totaisCNF;
+    QList<int> contadoresCNF;
+    if (!MFD) {
+        ComandoLOG = QStringLiteral("GetDadosUltimaReducaoZ");
+        d = BCDParaTexto(enviar(QStringLiteral(">7"), 308, 5));
+        rz.CRO = Owner()->NumCRO().toInt();
+        rz.CRZ = Owner()->NumCRZ().toInt();
+        rz.SetDataDoMovimento(DataHoraImpressora(d.mid(582, 6)));
+        rz.COO = inteiro(d, 569, 574);
+        rz.GrandeTotal = ArredondaMeio(valorBCD(d, 3, 20), 2);
+        rz.TotalCancelamentos = total(d, 21);
+        rz.TotalDescontos = total(d, 35);
+        for (int i = 0; i < ListaAliquotas()->Count(); ++i)
+            totaisAliquotas << (113 + 14 * i + 13 <= 336 ? total(d, 113 + 14 * i) : 0);
+        rz.TotalIsencao = total(d, 337);
+        rz.TotalNaoTributado = total(d, 351);
+        rz.TotalSubstituicaoTributaria = total(d, 365);
+        int i = 0;
+        for (auto* c : *ListaComprovantesNaoFiscais()) {
+            Q_UNUSED(c);
+            totaisCNF << (379 + 14 * i + 13 <= 532 ? total(d, 379 + 14 * i) : 0);
+            contadoresCNF << -1;
+            ++i;
+        }
+        rz.TotalAcrescimos = total(d, 589);
+    } else {
+        if (!ListaRelatoriosGerenciais())
+            CarregaRelatoriosGerenciais();
+        rz.DataHoraEmissao = Owner()->DataHoraUltimaReducaoZ();
+        ComandoLOG = QStringLiteral("GetDadosUltimaReducaoZ_MFD");
+        d = BCDParaTexto(enviar(QStringLiteral("X"), 621, 5));
+        rz.CRO = inteiro(d, 3, 6);
+        rz.CRZ = inteiro(d, 7, 10);
+        rz.COO = inteiro(d, 11, 16);
+        rz.GNF = inteiro(d, 17, 22);
+        rz.CCF = inteiro(d, 23, 28);
+        rz.GRG = inteiro(d, 29, 34);
+        rz.CFD = inteiro(d, 35, 40);
+        rz.GNFC = inteiro(d, 41, 44);
+        rz.CFC = inteiro(d, 45, 48);
+        rz.CDC = inteiro(d, 289, 292);
+        rz.NCN = inteiro(d, 293, 296);
+        rz.CCDC = inteiro(d, 297, 300);
+        rz.GrandeTotal = ArredondaMeio(valorBCD(d, 301, 318), 2);
+        for (int i = 0; i < ListaAliquotas()->Count(); ++i)
+            totaisAliquotas << (319 + 14 * i + 13 <= 542 ? total(d, 319 + 14 * i) : 0);
+        rz.TotalIsencao = total(d, 543);
+        rz.TotalNaoTributado = total(d, 557);
+        rz.TotalSubstituicaoTributaria = total(d, 571);
+        rz.TotalIsencaoISSQN = total(d, 585);
+        rz.TotalNaoTributadoISSQN = total(d, 599);
+        rz.TotalSubstituicaoTributariaISSQN = total(d, 613);
+        rz.TotalDescontos = total(d, 627);
+        rz.TotalDescontosISSQN = total(d, 641);
+        rz.TotalAcrescimos = total(d, 655);
+        rz.TotalAcrescimosISSQN = total(d, 669);
+        rz.TotalCancelamentos = total(d, 683);
+        rz.TotalCancelamentosISSQN = total(d, 697);
+        rz.TotalDescontosOPNF = total(d, 1131);
+        rz.TotalAcrescimosOPNF = total(d, 1145);
+        rz.TotalCancelamentosOPNF = total(d, 1159);
+        rz.SetDataDoMovimento(DataHoraImpressora(d.mid(1236, 6)));
+        // Totals and counters of the non-fiscal receipts: withdrawal and supply first, then the 28 programmable.
+        QList<double> totais;
+        QList<int> contadores;
+        for (int k = 0; k < 2; ++k) {
+            totais << total(d, 1103 + 14 * k);
+            contadores << inteiro(d, 161 + 4 * k, 164 + 4 * k);
+        }
+        for (int k = 0; k < 28; ++k) {
+            totais << total(d, 711 + 14 * k);
+            contadores << inteiro(d, 49 + 4 * k, 52 + 4 * k);
+        }
+        int i = 0;
+        for (auto* c : *ListaComprovantesNaoFiscais()) {
+            bool numerico = false;
+            const int x = c->Indice.toInt(&numerico);
+            const int n = numerico ? x + 1 : i;
+            totaisCNF << totais.value(n);
+            contadoresCNF << contadores.value(n);
+            ++i;
+        }
+        i = 0;
+        for (auto* rg : *ListaRelatoriosGerenciais()) {
+            auto* copia = new TVUVuECFRelatorioGerencial;
+            copia->Assign(*rg);
+            copia->Contador = inteiro(d, 169 + 4 * i, 172 + 4 * i);
+            rz.RelatoriosGerenciais.Add(copia);
+            ++i;
+        }
+    }
+    int i = 0;
+    for (auto* a : *ListaAliquotas()) {
+        auto* copia = new TVUVuECFAliquota;
+        copia->Assign(*a);
+        copia->Total = totaisAliquotas.value(i++);
+        rz.AdicionaAliquota(copia);
+    }
+    i = 0;
+    for (auto* c : *ListaComprovantesNaoFiscais()) {
+        auto* copia = new TVUVuECFComprovanteNaoFiscal;
+        copia->Assign(*c);
+        copia->Total = totaisCNF.value(i);
+        if (contadoresCNF.value(i) >= 0)
+            copia->Contador = contadoresCNF.value(i);
+        rz.TotalizadoresNaoFiscais.Add(copia);
+        ++i;
+    }
+    rz.CalculaValoresVirtuais();
+    return rz.MontaDadosReducaoZ();
+}
+
+// ---- other operations ------------------------------------------------------------------------------------------
+
+void TVUVuECFBematech::AbreGaveta()
+{
+    enviar(QString(QChar(22)) + QChar(100));
+    RelogioDispositivo().Pausar(100);
+}
+
+void TVUVuECFBematech::MudaHorarioVerao() { enviar(QString(QChar(18))); }
+
+void TVUVuECFBematech::MudaHorarioVeraoPara(bool EHorarioVerao)
+{
+    if (EHorarioVerao != GetHorarioVerao())
+        MudaHorarioVerao();
+}
+
+void TVUVuECFBematech::MudaArredondamento(bool Arredondar)
+{
+    enviar(QStringLiteral("'") + QChar(Arredondar ? 1 : 0));
+    CacheArredonda = u' ';
+}
+
+void TVUVuECFBematech::AjustaImpactoAgulhas(int NivelForca)
+{
+    if (StatusEstendido || firmware() < 310)
+        throw EVUVuECFErro(
+            QStringLiteral("Comando para aumentar o impacto das agulhas não disponível neste modelo de ECF."));
+    enviar(QStringLiteral("|") + QString::number(std::clamp(NivelForca, 1, 3)));
+}
+
+void TVUVuECFBematech::IdentificaPAF(const QString& NomeVersao, const QString& MD5)
+{
+    const QString texto = txt(MD5, 42) + txt(NomeVersao, 42);
+    enviar(QStringLiteral(">@") + texto);
+    TextoPAF = texto;
+}
+
+void TVUVuECFBematech::CorrigeEstadoErro(bool ReducaoZ)
+{
+    try {
+        enviar(QStringLiteral("F"));
+        RelogioDispositivo().Pausar(200);
+    } catch (const std::exception&) {
+    }
+    TVUVuECFClass::CorrigeEstadoErro(ReducaoZ);
+    TVUVuECFEstado estado = estDesconhecido;
+    try {
+        estado = GetEstado();
+    } catch (const std::exception&) {
+    }
+    if (estado == estVenda || estado == estPagamento) {
+        try {
+            AbreCupom();
+        } catch (const std::exception&) {
+        }
+        try {
+            CancelaCupom(0);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+void TVUVuECFBematech::ImprimeCheque(const QString& Banco, double Valor, const QString& Favorecido,
+                                     const QString& Cidade, const QDateTime& Data, const QString& Observacao)
+{
+    bool ok = false;
+    const int banco = Banco.trimmed().toInt(&ok);
+    if (!ok)
+        throw EVUVuECFErro(QStringLiteral("'%1' não é um valor inteiro válido").arg(Banco));
+    const QString codigo = num(banco, 3);
+    TVUVuCHQModelo* modelo = m_modelos->AchaModeloBanco(codigo);
+    if (!modelo)
+        throw EVUVuECFErro(QStringLiteral("Modelo de cheque do Banco: ") + codigo + QStringLiteral(" não encontrado"));
+    QString cmd = QStringLiteral("9") + num(centavos(std::abs(Valor)), 14) + txt(Favorecido, 45)
+                  + Cidade.trimmed().rightJustified(27, u' ', true) + Data.toString(QStringLiteral("ddMMyyyy"));
+    for (int n : modelo->Numeros)
+        cmd += QChar(n & 0xFF);
+    cmd += Observacao.left(120);
+    enviar(cmd);
+}
+
+void TVUVuECFBematech::CancelaImpressaoCheque() { enviar(QStringLiteral(">1")); }
+
+} // namespace tavoren
