@@ -111,11 +111,18 @@ QList<QByteArray> TImpressoraSimulada::Quadros() const
     return m_quadros;
 }
 
+QList<QByteArray> TImpressoraSimulada::Respostas() const
+{
+    std::lock_guard l(m_mutex);
+    return m_respostas;
+}
+
 void TImpressoraSimulada::LimparComandos()
 {
     std::lock_guard l(m_mutex);
     m_comandos.clear();
     m_quadros.clear();
+    m_respostas.clear();
 }
 
 void TImpressoraSimulada::Alterar(const std::function<void(TEstadoImpressoraSimulada&)>& f)
@@ -216,6 +223,10 @@ void TImpressoraSimulada::executar()
                         break;
                     }
                 }
+                QByteArray escrito;
+                for (const auto& t : trechos)
+                    escrito += t.bytes;
+                m_respostas << escrito;
             }
             escreverTrechos(trechos);
         }

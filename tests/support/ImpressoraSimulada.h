@@ -127,6 +127,8 @@ public:
     // The commands received, in order, without their framing (bytes one character each), and as they came.
     QStringList Comandos() const;
     QList<QByteArray> Quadros() const;
+    // What the printer wrote back to each of them, in the same order.
+    QList<QByteArray> Respostas() const;
     void LimparComandos();
     // The state under the printer's lock.
     void Alterar(const std::function<void(TEstadoImpressoraSimulada&)>& f);
@@ -154,6 +156,7 @@ private:
     std::deque<Resposta> m_roteiro;
     QStringList m_comandos;
     QList<QByteArray> m_quadros;
+    QList<QByteArray> m_respostas;
     TEstadoImpressoraSimulada m_estado;
     std::atomic<bool> m_parar{false};
     std::thread m_thread;

@@ -36,6 +36,7 @@
 #include "tests/nfe/NFeTeste.h"
 #include "tests/support/AutoridadeFiscalTeste.h"
 #include "tests/support/Digitacao.h"
+#include "tests/support/BematechSimulada.h"
 #include "tests/support/DriverECFTeste.h"
 #include "tests/support/ImpressoraSimulada.h"
 
@@ -796,7 +797,7 @@ void TSemanaDistribuidora::cargaInterrompida()
 void TSemanaDistribuidora::balcaoCupom()
 {
     if (!m_impressora) {
-        m_impressora = std::make_unique<test::TImpressoraSimulada>(10);
+        m_impressora = std::make_unique<test::TImpressoraSimulada>(std::make_unique<test::TProtocoloBematechSimulado>(), 10);
         // The coupon's numbering (the point-of-sale station's, not built) and its tax group on the products.
         TQuery{QStringLiteral("insert into lay (laycod, laydes) values (60, 'CUPOM FISCAL');"
                               "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 60, 1, 'ECF');"
@@ -809,13 +810,13 @@ void TSemanaDistribuidora::balcaoCupom()
         return;
     Como("tavoren", 2);
     TOperadorDia operador;
-    // The workstation's fiscal printer: the simulated one on its pseudo-terminal, the devices' clock ten times faster.
+    // The workstation's fiscal printer: a Bematech, the simulated one on its pseudo-terminal, the devices' clock ten
+    // times faster.
     const TRelogioAcelerado relogio(10);
     const IRelogioDispositivo* anterior = InstalarRelogioDispositivo(&relogio);
-    test::RegistrarDriverECFTeste();
     TVUVuDevice::DefinirListaPortasSeriais([] { return QStringList(); });
     GravarValorRegistro(QStringLiteral("ecf_porta"), m_impressora->Porta());
-    GravarValorRegistro(QStringLiteral("ecf_tipo"), QStringLiteral("9")); // the module's model: the test driver's
+    GravarValorRegistro(QStringLiteral("ecf_tipo"), QStringLiteral("1")); // the module's Bematech
     GravarValorRegistro(QStringLiteral("ecf_velocidade"), QStringLiteral("9600"));
     QPointer<TFormCaixaBalcaoTEF> lista = Abrir<TFormCaixaBalcaoTEF>("finreccaixabalcaotef");
     if (!lista->QueryPV.Locate(QStringLiteral("pvcod"), pedido)) {
@@ -823,7 +824,6 @@ void TSemanaDistribuidora::balcaoCupom()
     } else {
         auto r = std::make_unique<TFormCaixaBalcaoRecebTEF>(*lista, 1, pedido);
         Mostrar(r.get());
-        r->DMEcf->VUVuECF1.SetModelo(test::ecfTeste);
         r->DMEcf->VUVuECF1.SetTimeOut(3);
         try {
             if (!r->FaturarPedido(214))
