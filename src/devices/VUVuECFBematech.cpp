@@ -70,9 +70,7 @@ void TVUVuECFBematech::limparCaches()
     CacheCOOInicial.clear();
     CacheArredonda = u' ';
     TotalPagoAcumulado = 0;
-    CNFPendente.clear();
-    FormaPagtoPendente.clear();
-    ValorNaoFiscalPendente = 0;
+    esquecerNaoFiscal();
 }
 
 template <typename F>
@@ -542,12 +540,14 @@ QDateTime TVUVuECFBematech::GetDataHoraUltimaReducaoZ()
 
 double TVUVuECFBematech::GetGrandeTotal() { return ArredondaMeio(RetornaInfoECF(QStringLiteral("3")).toDouble() / 100, 2); }
 
-QString TVUVuECFBematech::GetNumCCF()
+QString TVUVuECFBematech::GetNumCCF() { return registradorMFD(55); }
+
+QString TVUVuECFBematech::registradorMFD(int Registrador)
 {
     if (!MFD)
         return {};
     try {
-        return RetornaInfoECF(QStringLiteral("55"));
+        return RetornaInfoECF(QString::number(Registrador));
     } catch (const std::exception&) {
         return {};
     }
@@ -560,27 +560,9 @@ QString TVUVuECFBematech::GetNumCRZ() { return RetornaInfoECF(QStringLiteral("9"
 QString TVUVuECFBematech::GetNumCFD() { return RetornaInfoECF(QStringLiteral("56")); }
 QString TVUVuECFBematech::GetNumNCN() { return RetornaInfoECF(QStringLiteral("57")); }
 
-QString TVUVuECFBematech::GetNumGRG()
-{
-    if (!MFD)
-        return {};
-    try {
-        return RetornaInfoECF(QStringLiteral("54"));
-    } catch (const std::exception&) {
-        return {};
-    }
-}
+QString TVUVuECFBematech::GetNumGRG() { return registradorMFD(54); }
 
-QString TVUVuECFBematech::GetNumCDC()
-{
-    if (!MFD)
-        return {};
-    try {
-        return RetornaInfoECF(QStringLiteral("52"));
-    } catch (const std::exception&) {
-        return {};
-    }
-}
+QString TVUVuECFBematech::GetNumCDC() { return registradorMFD(52); }
 
 QString TVUVuECFBematech::GetNumCCDC() { return QStringLiteral("0000"); }
 

@@ -216,6 +216,8 @@ private:
     // A command with `Tamanho` data bytes (-1 variable) and a time-out of at least `Segundos` (0: the port's);
     // `Imprime` waits for the end of printing.
     QString enviar(const QString& cmd, int Tamanho = 0, int Segundos = 0, bool Imprime = false);
+    // A detail-memory printer's register; empty without detail memory or when the read fails.
+    QString registradorMFD(int Registrador);
     // A register's byte (the first of its answer; 0 when it holds none).
     int byteRegistrador(int Registrador);
     // `ReTentar` off for one read.
@@ -228,6 +230,8 @@ private:
     double firmware();
     void linhas(const QString& Texto, const QString& Prefixo, bool Relatorio);
     QString consumidorAbertura();
+    // The non-fiscal receipt collected on an older printer, emptied.
+    void esquecerNaoFiscal();
 
     std::unique_ptr<TVUVuCHQModelos> m_modelos;
     bool m_comandoStatus = false;

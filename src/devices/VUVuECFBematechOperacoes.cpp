@@ -270,6 +270,13 @@ void TVUVuECFBematech::CancelaCupom(int)
 
 // ---- non-fiscal receipts ---------------------------------------------------------------------------------------
 
+void TVUVuECFBematech::esquecerNaoFiscal()
+{
+    CNFPendente.clear();
+    FormaPagtoPendente.clear();
+    ValorNaoFiscalPendente = 0;
+}
+
 void TVUVuECFBematech::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
                                          const QString& Obs, int IndiceBMP)
 {
@@ -288,9 +295,7 @@ void TVUVuECFBematech::AbreNaoFiscal(const QString& CPF_CNPJ, const QString& Nom
 {
     CacheTotalizadores.clear();
     if (!StatusEstendido) {
-        CNFPendente.clear();
-        FormaPagtoPendente.clear();
-        ValorNaoFiscalPendente = 0;
+        esquecerNaoFiscal();
         return;
     }
     QString cmd = QStringLiteral("M");
@@ -348,9 +353,7 @@ void TVUVuECFBematech::FechaNaoFiscal(const QString& Observacao, int IndiceBMP)
     if (!StatusEstendido) {
         if (!FormaPagtoPendente.isEmpty() && !CNFPendente.isEmpty() && ValorNaoFiscalPendente > 0)
             NaoFiscalCompleto(CNFPendente, ValorNaoFiscalPendente, FormaPagtoPendente, Observacao, IndiceBMP);
-        CNFPendente.clear();
-        FormaPagtoPendente.clear();
-        ValorNaoFiscalPendente = 0;
+        esquecerNaoFiscal();
         return;
     }
     FechaCupom(Observacao, IndiceBMP);
@@ -360,9 +363,7 @@ void TVUVuECFBematech::CancelaNaoFiscal()
 {
     CacheTotalizadores.clear();
     if (!StatusEstendido) {
-        CNFPendente.clear();
-        FormaPagtoPendente.clear();
-        ValorNaoFiscalPendente = 0;
+        esquecerNaoFiscal();
         return;
     }
     enviar(QStringLiteral("Q"));
