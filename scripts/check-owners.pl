@@ -26,6 +26,7 @@ cxmv             finance/services
 cxmvs            finance/services
 cheque           finance/services
 pagdoc           finance/services
+bordero          finance/services
 est              stock : estqtde estqtdecont estqtderes estqtdebloq estqtdepend estqtdediverg estqtdereprocesso est_uenfnum est_uenfserie estqtdeue estdue
 estmv            -
 estpendmv        -

@@ -4,6 +4,8 @@
 
 #include "finance/cash/UnFormCx.h"
 #include "finance/cheques/UnFormDevDoc.h"
+#include "finance/collection/UnBorDoc.h"
+#include "finance/collection/UnContrCob.h"
 #include "finance/payables/UnCPRPag.h"
 #include "finance/payables/UnCanCheque.h"
 #include "finance/payables/UnFormCpagAprov.h"
@@ -55,6 +57,8 @@ void InstalarTelasFinanceiro()
     RegistrarClasseTela(QStringLiteral("TFormDevDoc"), [] { return new TFormDevDoc; });
     RegistrarClasseTela(QStringLiteral("TFormLancVale"), [] { return new TFormLancVale; });
     RegistrarClasseTela(QStringLiteral("TFormConfConta"), [] { return new TFormConfConta; });
+    RegistrarClasseTela(QStringLiteral("TFormContrCob"), [] { return new TFormContrCob; });
+    RegistrarClasseTela(QStringLiteral("TFormBorDoc"), [] { return new TFormBorDoc; });
     RegistrarClasseTela(QStringLiteral("TFormFolhaPagamentoCompleta"), [] { return new TFormFolhaPagamentoCompleta; });
     DefinirFabricaHistoricoDocumento(
         [](const QVariant& documento) { return std::make_unique<TFormHistDoc>(documento.toInt()); });

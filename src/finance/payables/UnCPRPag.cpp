@@ -2,6 +2,7 @@
 
 #include "UnFormCPagBusca.h"
 #include "finance/renegotiation/UnFormRenDoc.h"
+#include "finance/accountentry/UnFrameFormCPRPagResumo.h"
 #include "finance/services/UnContaParcelas.h"
 #include "finance/services/UnDMCPR.h"
 #include "finance/services/UnImpressaoConta.h"
@@ -188,6 +189,7 @@ TFormCPRPag::TFormCPRPag(QWidget* parent)
         for (int i = 0; g->Botao(i); ++i)
             connect(g->Botao(i), &QRadioButton::clicked, this, [this] { rgSituacaoClick(); });
     PageControl1->setCurrentIndex(0);
+    FrameFormCPRPagResumo1->DefinirDirecao(QStringLiteral("PAGAR"));
 }
 
 // ---- showing, loading ----------------------------------------------------------------------------------------------

@@ -18,6 +18,8 @@
 
 namespace tavoren {
 
+class TFrameFormCPRPagResumo;
+
 class TDBGrid;
 
 // The approval status of a payable.
@@ -33,6 +35,7 @@ public:
     explicit TFormCPRPag(QWidget* parent = nullptr);
 
     QTabWidget *PageControl1 = nullptr, *PageControl2 = nullptr;
+    TFrameFormCPRPagResumo* FrameFormCPRPagResumo1 = nullptr; // "Resumo de Títulos"
     QLineEdit *EditQtParc = nullptr, *EditParcela = nullptr, *EditValorParc = nullptr, *EditTCCod = nullptr,
               *EditVenc = nullptr, *EditComp = nullptr, *EditRatCC = nullptr, *EditRatValor = nullptr;
     QPlainTextEdit* MemoRatObs = nullptr;

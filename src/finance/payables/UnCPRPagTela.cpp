@@ -2,6 +2,7 @@
 // this: docs/screens.md.
 
 #include "UnCPRPag.h"
+#include "finance/accountentry/UnFrameFormCPRPagResumo.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/DBGrid.h"
 
@@ -90,6 +91,9 @@ const TDeclaracaoTela& DeclaracaoFormCPRPag()
              Fim(),
            Fim(),
            Fim(),
+         Fim(),
+         Pagina("TabResumo", "Resumo de Títulos"),
+           Controle<TFrameFormCPRPagResumo>("FrameFormCPRPagResumo1").Em(&F::FrameFormCPRPagResumo1).Esticada(),
          Fim(),
          Fim()}});
     return t;

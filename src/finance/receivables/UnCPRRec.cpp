@@ -2,6 +2,7 @@
 
 #include "UnCRecebBusca.h"
 #include "UnFormRenDocCReceb.h"
+#include "finance/accountentry/UnFrameFormCPRPagResumo.h"
 #include "finance/services/UnContaParcelas.h"
 #include "finance/services/UnDMCPR.h"
 #include "finance/services/UnImpressaoConta.h"
@@ -156,6 +157,7 @@ TFormCPRRec::TFormCPRRec(QWidget* parent)
         };
     connect(&DsCPR, &TDataSource::stateChanged, this, [this] { aoMudarEstado(); });
     PageControl1->setCurrentIndex(0);
+    FrameFormCPRPagResumo1->DefinirDirecao(QStringLiteral("RECEBER"));
 }
 
 void TFormCPRRec::FormShow()

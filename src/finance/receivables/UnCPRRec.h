@@ -12,6 +12,8 @@
 
 namespace tavoren {
 
+class TFrameFormCPRPagResumo;
+
 class TCriadorLookupGrid;
 class TDBGrid;
 
@@ -21,6 +23,7 @@ public:
     explicit TFormCPRRec(QWidget* parent = nullptr);
 
     QTabWidget* PageControl1 = nullptr;
+    TFrameFormCPRPagResumo* FrameFormCPRPagResumo1 = nullptr; // "Resumo de Títulos"
     QLineEdit *EditQtdePar = nullptr, *EditParcela = nullptr, *Edit2 = nullptr, *EditTCCod = nullptr,
               *EditTCDes = nullptr, *MEditVenc = nullptr, *MkEditComp = nullptr;
     TDBGrid *DBGridCP = nullptr, *DBGrid1 = nullptr;

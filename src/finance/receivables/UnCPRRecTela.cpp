@@ -2,6 +2,7 @@
 // this: docs/screens.md.
 
 #include "UnCPRRec.h"
+#include "finance/accountentry/UnFrameFormCPRPagResumo.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/DBGrid.h"
 
@@ -62,6 +63,9 @@ const TDeclaracaoTela& DeclaracaoFormCPRRec()
              Fim(),
            Fim(),
            Fim(),
+         Fim(),
+         Pagina("TabResumo", "Resumo de Títulos"),
+           Controle<TFrameFormCPRPagResumo>("FrameFormCPRPagResumo1").Em(&F::FrameFormCPRPagResumo1).Esticada(),
          Fim(),
          Fim()}});
     return t;

@@ -203,6 +203,9 @@ const TLookup ParceiroAtivoPapel(
      .Listagem = {{"parcnpjcpf", "CNPJ/CPF"}}});
 const TLookup ParceiroFantasia({.Origem = "par", .Chave = "parcod",
                                 .Descricoes = {{"pardes", "Descrição"}, {"parfan", "Fantasia"}}});
+const TLookup ParceiroRazaoFantasia({.Origem = "par", .Chave = "parcod",
+                                     .Descricoes = {{"pardes", "Razão"}, {"parfan", "Fantasia"}},
+                                     .Listagem = {{"parcnpjcpf", "CNPJCPF"}}});
 // Any party by its name, listed with its trade name and document (the title lists' debtor).
 const TLookup ParceiroDocumento({.Origem = "par", .Chave = {"parcod", "Código"}, .Descricoes = {{"pardes", "Razão"}},
                                  .Listagem = {{"parfan", "Fantasia"}, {"parcnpjcpf", "CNPJCPF"}}});
@@ -223,6 +226,20 @@ const TLookup Cliente({.Origem = "par join cli on cliparcod = parcod", .Chave = 
 const TLookup ClienteAtivo({.Origem = "par join cli on cliparcod = parcod", .Chave = "cliparcod",
                             .Descricoes = {{"pardes", "Descrição"}, {"parfan", "Fantasia"}},
                             .Condicao = "parsit = 'A'"});
+const TLookup ClienteNaoInativo({.Origem = "par join cli on cliparcod = parcod", .Chave = "cliparcod",
+                                 .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "coalesce(parsit, '') <> 'I'",
+                                 .Listagem = {{"parcnpjcpf", "CPF"}}});
+const TLookup ParceiroNaturezaNota(
+    {.Origem = "par", .Chave = "parcod", .Descricoes = {{"pardes", "Descrição"}},
+     .Condicao = "case when cast(:1 as text) = 'S' then coalesce(parsit, '') <> 'I' and exists (select 1 from cli where "
+                 "cliparcod = parcod) else exists (select 1 from fpe where fpeforparcod = parcod) end",
+     .Listagem = {{"parcnpjcpf", "CPF"}},
+     // The nature is the screen's (ValoresTela); the record alone gives none: suppliers.
+     .ValoresRegistro = {""}});
+const TLookup DestinatarioBordero(
+    {.Origem = "par", .Chave = "parcod", .Descricoes = {{"pardes", "Descrição"}},
+     .Condicao = "(exists (select 1 from rca where rcaparcod = parcod) or exists (select 1 from mot where motparcod = "
+                 "parcod))"});
 const TLookup ClienteMatriz({.Origem = "cli join par on parcod = cliparcod", .Chave = "cliparcod",
                              .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "clista = 'M'",
                              .Listagem = {{"parcnpjcpf", "CNPJCPF"}, {"parfan", "Fantasia"}}});
@@ -711,6 +728,13 @@ const TLookup EmpresaUsuario(
 const TLookup OperacaoFiscal({.Origem = "opnf", .Chave = "opnfcod",
                               .Descricoes = {{"cast(opnfdes || ' - ' || coalesce(opnfsta, '') as varchar(254))",
                                               "Descrição"}}});
+const TLookup OperacaoFiscalAtiva({.Origem = "opnf", .Chave = "opnfcod",
+                                   .Descricoes = {{"cast(opnfdes||' '||'-'||' '||coalesce(opnfsta, '') as varchar(254))",
+                                                   "Descrição"}},
+                                   .Condicao = "coalesce(opnfsit, '') <> 'I'"});
+const TLookup CarregamentoComNota({.Origem = "car left join par on carparcod = parcod",
+                                   .Chave = {"carcod", "Carregamento"}, .Descricoes = {{"pardes", "Motorista"}},
+                                   .Condicao = "exists (select 1 from nf where nfpvcarcod = carcod)", .Busca = 0});
 const TLookup TipoOperacaoFiscal({.Origem = "topnf", .Chave = {"topnfcod", "Codigo"},
                                   .Descricoes = {{"topnfdes", "Descrição"}}, .CodigoTexto = true});
 const TLookup ContaOperacaoFiscal({.Origem = "conta left join grupo_conta on conta_gc_id = gc_id",

@@ -138,11 +138,15 @@ extern const TLookup ParceiroCNPJ;          // any party: name and CNPJ/CPF
 extern const TLookup ParceiroAtivoPapel;    // active parties in a role a bill may be owed to
 extern const TLookup ParceiroFantasia;      // any party: name and trade name
 extern const TLookup ParceiroDocumento;     // any party by its name, listed with trade name and document
+extern const TLookup ParceiroRazaoFantasia; // any party: name and trade name, listed with its document
 extern const TLookup Usuario;               // users, by their employee's party
 extern const TLookup OutroUsuario;          // users but one (:1), by usuid: name and login
 extern const TLookup FuncionarioLivre;      // employees who are no other user's than the record's usuid
 extern const TLookup Cliente;
 extern const TLookup ClienteAtivo;          // active clients: name and trade name, listed by name
+extern const TLookup ClienteNaoInativo;     // clients not inactive, listed with their document
+extern const TLookup ParceiroNaturezaNota;  // the partners of invoices of a nature (:1): 'E' suppliers with products, 'S' clients not inactive
+extern const TLookup DestinatarioBordero;   // the parties a bordereau may go to: representatives and drivers
 extern const TLookup ClienteMatriz;         // head offices
 extern const TLookup Vendedor;              // active reps
 extern const TLookup VendedorNaoInativo;    // reps not inactive, by the rep's code
@@ -276,6 +280,8 @@ extern const TLookup NotaFiscalCliente;     // invoiced notes of the record's cl
 // product (:1) when one is given.
 extern const TLookup EmpresaUsuario;
 extern const TLookup OperacaoFiscal;
+extern const TLookup OperacaoFiscalAtiva;   // operations not inactive: "description - status"
+extern const TLookup CarregamentoComNota;   // loads some invoice is on (nfpvcarcod), with their driver
 extern const TLookup TipoOperacaoFiscal;
 extern const TLookup ContaOperacaoFiscal;   // active accounts shown to fiscal operations, listed with their group
 extern const TLookup CFOPNaturezaOperacao;  // CFOPs of the record's nature (opnfnat)

@@ -1,0 +1,315 @@
+#include "UnFrameFormCPRPagResumo.h"
+
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/routines/EventosExportacao.h"
+#include "framework/routines/FormExportaArq.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTeclado.h"
+#include "reports/UnDMCPRRel.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <vector>
+
+namespace tavoren {
+
+namespace {
+
+const char* const kAbertos = "('AC','AN','CS','DD','DR','EP','LA','NE','PT','RE')";
+
+// One column of a grouping's key: its name in the result, its expression over the date column (%1) and whether the
+// sums are joined on it (the collection type's description is not).
+struct TChave {
+    const char* Nome;
+    const char* Expressao;
+    bool Liga = true;
+};
+
+std::vector<TChave> Chaves(TAgrupamentoResumo a)
+{
+    static const TChave ano{"Ano", "cast(date_part('year',%1) as integer)"};
+    static const TChave mes{"Mes", "cast(date_part('month',%1) as integer)"};
+    static const TChave dia{"dia", "cast(date_part('day',%1) as integer)"};
+    switch (a) {
+    case TAgrupamentoResumo::TipoCobranca: return {{"tipoCob", "doctccod"}, {"tcdes", "tcdes", false}};
+    case TAgrupamentoResumo::Dia: return {ano, mes, dia};
+    case TAgrupamentoResumo::Mes: return {ano, mes};
+    case TAgrupamentoResumo::Ano: return {ano};
+    }
+    return {};
+}
+
+// The titles of one side: open and due in the period, or settled in it; of the direction, collection type and
+// partner asked for.
+TTrechoSQL Condicao(const TFiltroResumoTitulos& f, bool abertos)
+{
+    TTrechoSQL s(abertos ? QStringLiteral(" where docsta in ") + QLatin1String(kAbertos)
+                         : QStringLiteral(" where docsta ='BA'"));
+    s += f.Pagar ? QStringLiteral(" and doctipo in ('CPF','CPO','CPV') ")
+                 : QStringLiteral(" and doctipo in ('CRC','CRO','CRV') ");
+    if (f.Cobranca)
+        s += TTrechoSQL(QStringLiteral(" and tccod = :0"), {*f.Cobranca});
+    if (f.Parceiro)
+        s += TTrechoSQL(QStringLiteral(" and docdevparcod = :0"), {*f.Parceiro});
+    s += TTrechoSQL(QStringLiteral(" and %1 between :0 and :1").arg(abertos ? u"docdvenc" : u"docdbai"),
+                    {QDateTime(f.Inicio, QTime(0, 0)), QDateTime(f.Fim, QTime(23, 59, 59))});
+    return s;
+}
+
+QString Origem() { return QStringLiteral(" from doc join tc on tccod = doctccod"); }
+
+QString Expressao(const TChave& c, bool abertos)
+{
+    return QString::fromLatin1(c.Expressao).arg(abertos ? u"docdvenc" : u"docdbai");
+}
+
+// The distinct keys of one side.
+TTrechoSQL ConjuntoChaves(const TFiltroResumoTitulos& f, bool abertos)
+{
+    QStringList colunas;
+    for (const TChave& c : Chaves(f.Agrupamento))
+        colunas << Expressao(c, abertos) + QStringLiteral(" as ") + QLatin1String(c.Nome);
+    return QStringLiteral("select distinct ") + colunas.join(u',') + Origem() + Condicao(f, abertos);
+}
+
+// One side's sums by the key, its key columns named with the side's suffix ("AB", "PG").
+TTrechoSQL Somas(const TFiltroResumoTitulos& f, bool abertos)
+{
+    QStringList colunas, grupo;
+    const QString sufixo = abertos ? QStringLiteral("AB") : QStringLiteral("PG");
+    for (const TChave& c : Chaves(f.Agrupamento))
+        if (c.Liga) {
+            colunas << Expressao(c, abertos) + QStringLiteral(" as ") + QLatin1String(c.Nome) + sufixo;
+            grupo << Expressao(c, abertos);
+        }
+    colunas << (abertos ? QStringLiteral("sum(docv) as valor_aberto")
+                        : QStringLiteral("sum(docv+docjurosb-docdescb) as valor_recebido"));
+    return QStringLiteral("select ") + colunas.join(u',') + Origem() + Condicao(f, abertos) +
+           QStringLiteral(" group by ") + grupo.join(u',');
+}
+
+QString Juncao(const TFiltroResumoTitulos& f, const QString& tabela, const QString& sufixo)
+{
+    QStringList c;
+    for (const TChave& k : Chaves(f.Agrupamento))
+        if (k.Liga)
+            c << QStringLiteral("%1.%2%3 = Tabano.%2").arg(tabela, QLatin1String(k.Nome), sufixo);
+    return c.join(QStringLiteral(" and "));
+}
+
+const QLocale& Brasil()
+{
+    static const QLocale l(QLocale::Portuguese, QLocale::Brazil);
+    return l;
+}
+
+QString Dinheiro(double v) { return FormatFloat(QString::fromLatin1(kFormatoDinheiro), v); }
+
+// A code typed in a filter: none when empty; false when it is no number.
+bool LerCodigo(const QLineEdit* e, std::optional<int>& codigo)
+{
+    const QString t = e->text().trimmed();
+    codigo.reset();
+    if (t.isEmpty())
+        return true;
+    for (QChar c : t)
+        if (!c.isDigit())
+            return false;
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    if (ok)
+        codigo = n;
+    return ok;
+}
+
+// The frame whose selection QRes holds: its frame closes it.
+QPointer<QObject>& DonoResumo()
+{
+    static QPointer<QObject> dono;
+    return dono;
+}
+
+} // namespace
+
+TTrechoSQL SQLResumoTitulos(const TFiltroResumoTitulos& f)
+{
+    QStringList saida, ordem;
+    for (const TChave& c : Chaves(f.Agrupamento)) {
+        saida << QStringLiteral("Tabano.") + QLatin1String(c.Nome);
+        if (c.Liga)
+            ordem << QLatin1String(c.Nome);
+    }
+    saida << QStringLiteral("cast(case when valor_aberto is null then 0 else valor_aberto end as numeric(14,4)) "
+                            "as valor_aberto")
+          << QStringLiteral("cast(case when valor_recebido is null then 0 else valor_recebido end as numeric(14,4)) "
+                            "as valor_recebido");
+    return QStringLiteral("select ") + saida.join(u',') + QStringLiteral(" from (") + ConjuntoChaves(f, true) +
+           QStringLiteral(" union ") + ConjuntoChaves(f, false) + QStringLiteral(") as Tabano left join (") +
+           Somas(f, true) + QStringLiteral(") as TabR on ") + Juncao(f, QStringLiteral("TabR"), QStringLiteral("AB")) +
+           QStringLiteral(" left join (") + Somas(f, false) + QStringLiteral(") as TabPg on ") +
+           Juncao(f, QStringLiteral("TabPg"), QStringLiteral("PG")) + QStringLiteral(" ORDER BY ") + ordem.join(u',');
+}
+
+TTrechoSQL SQLGraficoResumoTitulos(const TFiltroResumoTitulos& f)
+{
+    // Every title once: a title is open or settled, never both, and titles of two companies may share a code and
+    // their values, so no row may be taken for another's double.
+    const QString linha = QStringLiteral("select doccod,docv,docjurosb,docdescb,(case when docsta in ") +
+                          QLatin1String(kAbertos) + QStringLiteral(" then 'ABERTOS' else 'QUITADOS' end) as docsta") +
+                          Origem();
+    return QStringLiteral(" select cast(docsta as varchar(254)) as docsta,sum(docv + docjurosb - docdescb) AS TOTAL "
+                          "from (") +
+           linha + Condicao(f, true) + QStringLiteral(" union all ") + linha + Condicao(f, false) +
+           QStringLiteral(") as j group by docsta order by docsta ");
+}
+
+TFrameFormCPRPagResumo::TFrameFormCPRPagResumo(QWidget* parent) : QFrame(parent), DsResGrafico(&QResGrafico, false)
+{
+    setObjectName(QStringLiteral("FrameFormCPRPagResumo"));
+    QResGrafico.Name = QStringLiteral("QResGrafico");
+    QResGrafico.DeclararDinheiro({QStringLiteral("total")});
+    Componentes.Construir(this, DeclaracaoFrameFormCPRPagResumo(), {{"res", &DMCPRRel().DsRes}});
+    DBGrid2->SetReadOnly(true);
+    DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (QLineEdit* e : {EditResParCod, EditResCobCod})
+        TEventosControle::De(e)->OnKeyPress = [](QWidget*, QChar& k) {
+            if (k != QChar(8) && k != QChar(13) && !k.isDigit())
+                k = QChar();
+        };
+    auto* grafico = new QChart;
+    grafico->setTitle(QStringLiteral("Total do Resumo"));
+    DBChart1->setChart(grafico);
+    const QDate hoje = ObterDataHoraServidor().date();
+    DtiResI->setDate(hoje);
+    DtiResF->setDate(hoje);
+}
+
+TFrameFormCPRPagResumo::~TFrameFormCPRPagResumo()
+{
+    if (DonoResumo() == this || !DonoResumo())
+        DMCPRRel().QRes.Close();
+}
+
+void TFrameFormCPRPagResumo::DefinirDirecao(const QString& Direcao)
+{
+    m_pagar = Direcao.trimmed().toUpper() == QLatin1String("PAGAR");
+}
+
+bool TFrameFormCPRPagResumo::lerFiltro(TFiltroResumoTitulos& f)
+{
+    f.Pagar = m_pagar;
+    f.Inicio = DtiResI->date();
+    f.Fim = DtiResF->date();
+    f.Agrupamento = TAgrupamentoResumo(qBound(0, ComboResAgrupar->currentIndex(), 3));
+    if (!LerCodigo(EditResParCod, f.Parceiro)) {
+        MostrarMensagem(QStringLiteral("Código do parceiro inválido: \"%1\".").arg(EditResParCod->text().trimmed()),
+                        tmAdvertencia);
+        EditResParCod->setFocus();
+        return false;
+    }
+    if (!LerCodigo(EditResCobCod, f.Cobranca)) {
+        MostrarMensagem(
+            QStringLiteral("Código do tipo de cobrança inválido: \"%1\".").arg(EditResCobCod->text().trimmed()),
+            tmAdvertencia);
+        EditResCobCod->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TFrameFormCPRPagResumo::bbResSelClick()
+{
+    TFiltroResumoTitulos f;
+    if (!lerFiltro(f))
+        return;
+    TQuery& q = DMCPRRel().QRes;
+    q.Close();
+    DonoResumo() = this;
+    const TTrechoSQL s = SQLResumoTitulos(f);
+    if (f.Agrupamento == TAgrupamentoResumo::Mes)
+        MostrarMensagem(s.Texto, tmInformacao);
+    q.DeclararDinheiro({QStringLiteral("valor_aberto"), QStringLiteral("valor_recebido")});
+    try {
+        ReabrirDataSet(q, s);
+        ReabrirDataSet(QResGrafico, SQLGraficoResumoTitulos(f));
+    } catch (const std::exception& e) {
+        q.Close();
+        QResGrafico.Close();
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
+    struct TTitulo {
+        const char* Campo;
+        const char* Titulo;
+        int Largura; // characters
+    };
+    std::vector<TTitulo> titulos;
+    if (f.Agrupamento == TAgrupamentoResumo::TipoCobranca)
+        titulos = {{"tipocob", "Cob", 5}, {"tcdes", ".", 30}};
+    else
+        titulos = {{"ano", "Ano", 5}, {"mes", "Mês", 4}, {"dia", "Dia", 4}};
+    titulos.push_back({"valor_aberto", "Valor em Aberto", 15});
+    titulos.push_back({"valor_recebido", "Valor Pago", 15});
+    const int letra = DBGrid2->fontMetrics().averageCharWidth() + 1;
+    for (const TTitulo& t : titulos)
+        if (TColumn* c = DBGrid2->ColumnByFieldName(QString::fromLatin1(t.Campo))) {
+            c->SetTitleCaption(QString::fromUtf8(t.Titulo));
+            c->SetWidth(t.Largura * letra + 8);
+        }
+    mostrarGrafico();
+}
+
+void TFrameFormCPRPagResumo::mostrarGrafico()
+{
+    QList<std::pair<QString, double>> barras;
+    QResGrafico.VisitarRegistros(
+        [&](bool) { barras.append({QResGrafico[u"docsta"].AsString().trimmed(), QResGrafico[u"total"].AsFloat()}); });
+    m_aberto = m_pago = 0;
+    if (barras.size() >= 2) {
+        m_aberto = barras.first().second;
+        m_pago = barras.last().second;
+    } else if (barras.size() == 1) {
+        (barras.first().first == QLatin1String("ABERTOS") ? m_aberto : m_pago) = barras.first().second;
+    }
+    static const QColor cores[] = {QColor(0x1f, 0x5f, 0xbf), QColor(0x2e, 0x9e, 0x44)};
+    auto* serie = new QBarSeries;
+    for (int i = 0; i < barras.size(); ++i) {
+        auto* barra = new QBarSet(barras[i].first);
+        barra->append(barras[i].second);
+        barra->setColor(cores[i % 2]);
+        serie->append(barra);
+    }
+    serie->setLabelsVisible(true);
+    serie->setLabelsFormat(QStringLiteral("@value"));
+    serie->setLabelsPrecision(15);
+    auto* grafico = new QChart;
+    grafico->setTitle(QStringLiteral("Total do Resumo"));
+    grafico->setLocalizeNumbers(true);
+    grafico->setLocale(Brasil());
+    grafico->addSeries(serie);
+    grafico->createDefaultAxes();
+    QChart* antigo = DBChart1->chart();
+    DBChart1->setChart(grafico);
+    delete antigo;
+    Label30->setText(QStringLiteral("Total de Resgistros: %1         Total em Aberto: %2        Total Pago: %3")
+                         .arg(DMCPRRel().QRes.Active() ? DMCPRRel().QRes.RecordCount() : 0)
+                         .arg(Dinheiro(m_aberto), Dinheiro(m_pago)));
+}
+
+void TFrameFormCPRPagResumo::BitBtn5Click()
+{
+    MostrarExportacaoArquivo(DMCPRRel().QRes, ObterPastaDesktop() + QStringLiteral("\\Resumo de títulos"));
+}
+
+} // namespace tavoren
