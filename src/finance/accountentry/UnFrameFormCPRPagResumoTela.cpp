@@ -47,7 +47,7 @@ const TDeclaracaoTela& DeclaracaoFrameFormCPRPagResumo()
         Linha(),
         Rotulo("Label30", "").Em(&F::Label30).Colunas(2),
         Linha(),
-        tavoren::Grade("DBGrid2", "res", {}).Em(&F::DBGrid2).Esticada(),
+        tavoren::Grade("DBGrid2", "res", {}).Em(&F::DBGrid2).LarguraMinima(560).Esticada(),
         Grupo("GroupBoxGrafico", "Gráfico").LarguraMinima(380),
           Controle<QChartView>("DBChart1").Em(&F::DBChart1).Esticada(),
         Fim(),
