@@ -43,8 +43,10 @@ namespace {
 constexpr double kAmostra = 1234.5;
 
 // Named as money but none: a promotion item's value is a percentage or a fixed value by the promotion's kind; the
-// configuration's invoice closing margins are percentages.
-const QStringList kNaoDinheiro{QStringLiteral("FormPromocao.EditValor"), QStringLiteral("FormConf.confmfnfanf")};
+// configuration's invoice closing margins are percentages; the bordereau's value filter is a text the value's
+// digits must contain.
+const QStringList kNaoDinheiro{QStringLiteral("FormPromocao.EditValor"), QStringLiteral("FormConf.confmfnfanf"),
+                               QStringLiteral("FormBorDoc.EditValor")};
 
 bool Excecao(const QWidget* tela, const QString& nome)
 {
