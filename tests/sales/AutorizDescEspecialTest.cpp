@@ -13,7 +13,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include <chrono>
 #include <thread>
 
 using namespace tavoren;
@@ -146,19 +145,11 @@ TEST_F(AutorizDescEspecialTest, TheLastOfTwoSimultaneousDecisionsStands)
     // A third workstation holds the order while both decide, so the queue on its row fixes who commits last.
     trava.StartTransaction();
     ExecutarComando(trava, QStringLiteral("select 1 from pv where pvcod = 500 for update"));
-    const auto esperando = [&](int n) {
-        for (int i = 0; i < 500; ++i) {
-            if (valor("select count(*) from pg_locks where not granted").toInt() >= n)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    };
     TParecerDesconto ra, rb;
     std::thread a([&] { ra = RegistrarParecer({1}, u'N', QStringLiteral("SEM MARGEM"), 7, ana); });
-    ASSERT_TRUE(esperando(1));
+    ASSERT_TRUE(AguardarBloqueio(1));
     std::thread b([&] { rb = RegistrarParecer({1}, u'A', QString(), 8, beto); });
-    ASSERT_TRUE(esperando(2));
+    ASSERT_TRUE(AguardarBloqueio(2));
     trava.Rollback();
     a.join();
     b.join();
