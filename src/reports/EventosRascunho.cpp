@@ -12,6 +12,8 @@
 #include <QDateTime>
 #include <initializer_list>
 
+#include <optional>
+
 namespace tavoren {
 
 namespace {
@@ -21,7 +23,7 @@ const QString kArquivo = QStringLiteral("<Arquivo>");
 // A matrix printer takes plain letters: accents folded, one byte a character.
 QByteArray Texto(const QString& t)
 {
-    return RemoverAcentos(t).toLatin1();
+    return TextoWindows1252(RemoverAcentos(t));
 }
 
 // A value of the selection's row under the first of its names the selection has: the dispatcher's selection and
@@ -71,32 +73,32 @@ QString D(const QString& t, int w, bool cortar = false)
 // of 44 or more starts the text at once after a form feed (printer only), the counter going on.
 class TEscritorRascunho {
 public:
-    TEscritorRascunho(QByteArray& Saida, bool Impressora) : m_saida(Saida), m_impressora(Impressora) {}
+    explicit TEscritorRascunho(TImpressaoTexto& Saida) : m_saida(Saida), m_impressora(!Saida.Arquivo()) {}
     void Linha(const QByteArray& t, int alvo = 0)
     {
         if (alvo >= 44) {
             if (m_impressora)
-                m_saida += "\x0c\r\n";
+                m_saida.Bytes("\x0c\r\n");
         } else if (alvo > 0) {
             while (m_contador < alvo - 1) {
-                m_saida += " \r\n";
+                m_saida.Bytes(" \r\n");
                 ++m_contador;
             }
         }
-        m_saida += QByteArray(8, ' ') + t + "\r\n";
+        m_saida.Bytes(QByteArray(8, ' ') + t + "\r\n");
         ++m_contador;
     }
     void Linha(const QString& t, int alvo = 0) { Linha(Texto(t), alvo); }
     void Saltar()
     {
         if (m_impressora)
-            m_saida += '\x0c';
+            m_saida.Bytes("\x0c");
     }
     int Contador() const { return m_contador; }
     void Reiniciar() { m_contador = 0; }
 
 private:
-    QByteArray& m_saida;
+    TImpressaoTexto& m_saida;
     bool m_impressora;
     int m_contador = 0;
 };
@@ -105,7 +107,7 @@ const QByteArray kCodigosInicio = QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\
 const QString kIgual = QString(129, u'=');
 
 // One pass of layout 1 over the selection into `Saida`; the drafts it wrote.
-int PassagemLay0001(TQuery& Selecao, QByteArray& Saida, bool Impressora, bool Copia, const QString& Hora)
+int PassagemLay0001(TQuery& Selecao, TImpressaoTexto& Saida, bool Copia, const QString& Hora)
 {
     TQuery cliente(QStringLiteral(
         "select cliparcod,pardes,parcnpjcpf,parierg,parfan,cliruaent,clibaient,clicepent,clinroent,mundes,clifoneent,"
@@ -127,14 +129,14 @@ int PassagemLay0001(TQuery& Selecao, QByteArray& Saida, bool Impressora, bool Co
         "prodes"));
     const bool abastecimento = ConfSim(QStringLiteral("conf_usa_abastecimento"));
 
-    TEscritorRascunho w(Saida, Impressora);
-    if (Impressora)
-        Saida += kCodigosInicio;
+    const bool Impressora = !Saida.Arquivo();
+    TEscritorRascunho w(Saida);
+    Saida.Preparar(kCodigosInicio);
     int rascunhos = 0;
     int clienteAberto = -1;
     for (Selecao.First(); !Selecao.Eof(); Selecao.Next()) {
         if (rascunhos > 0)
-            Saida += '\x0c';
+            Saida.Bytes("\x0c");
         const int numero = Inteiro(Selecao, {"nfnum"});
         const QString serie = Textual(Selecao, {"nfserie"});
         const int parceiro = Inteiro(Selecao, {"nfparcod"});
@@ -325,7 +327,7 @@ int PassagemLay0001(TQuery& Selecao, QByteArray& Saida, bool Impressora, bool Co
         ++rascunhos;
     }
     if (Impressora)
-        Saida += '\x0c';
+        Saida.Bytes("\x0c");
     return rascunhos;
 }
 
@@ -359,16 +361,17 @@ void ImprimirRascunhoLay0001(const QString& Selecao, const QVariant& Parametros,
     TQuery selecao(Selecao);
     selecao.Open(Parametros);
 
-    QByteArray arquivo;
-    bool escreveuArquivo = false;
+    // Both passes that go to the desktop write one file, opened once.
+    std::optional<TImpressaoTexto> arquivo;
     const auto passagem = [&](const QString& porta, bool copia) {
         if (porta == kArquivo) {
-            escreveuArquivo = true;
-            return PassagemLay0001(selecao, arquivo, false, copia, hora);
+            if (!arquivo)
+                arquivo.emplace(kArquivo, QStringLiteral("Rascunho.txt"));
+            return PassagemLay0001(selecao, *arquivo, copia, hora);
         }
-        QByteArray saida;
-        const int n = PassagemLay0001(selecao, saida, true, copia, hora);
-        ImprimirTextoPorta(porta, saida);
+        TImpressaoTexto saida(porta, QString());
+        const int n = PassagemLay0001(selecao, saida, copia, hora);
+        saida.Fechar();
         return n;
     };
     int rascunhos = passagem(Porta, false);
@@ -381,8 +384,8 @@ void ImprimirRascunhoLay0001(const QString& Selecao, const QVariant& Parametros,
         if (!au.isEmpty())
             rascunhos += passagem(au, true);
     }
-    if (escreveuArquivo)
-        ImprimirTextoEscolhido(kArquivo, arquivo, QStringLiteral("Rascunho.txt"));
+    if (arquivo)
+        arquivo->Fechar();
     if (MostrarContagem)
         MostrarMensagem(rascunhos == 1 ? QStringLiteral("Foi impresso um rascunho.")
                                        : QStringLiteral("Foram impressos ") + QString::number(rascunhos) +

@@ -83,15 +83,23 @@ QString ArquivoSpoolImpressao(const QString& Porta)
            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmsszzz")) + QStringLiteral(".prn");
 }
 
-QString ImprimirTextoPorta(const QString& Porta, const QByteArray& Texto)
+namespace {
+// Only a port the settings list, and only when it is a device or a queue: checked before anything is written.
+TPortaResolvida portaAceita(const QString& Porta)
 {
-    // Only a port the settings list, and only when it is a device or a queue: checked before anything is written.
     const QString porta = Porta.trimmed();
     if (!PortasImpressaoTexto().contains(porta))
         throw EPortaRecusada(QStringLiteral("A porta \"%1\" não está entre as impressoras cadastradas nem entre as "
                                             "filas de impressão desta máquina.")
                                  .arg(Porta));
-    const TPortaResolvida destino = ResolverPorta(porta);
+    return ResolverPorta(porta);
+}
+} // namespace
+
+QString ImprimirTextoPorta(const QString& Porta, const QByteArray& Texto)
+{
+    const QString porta = Porta.trimmed();
+    const TPortaResolvida destino = portaAceita(porta);
     const QString spool = ArquivoSpoolImpressao(porta);
     gravar(spool, Texto, true);
     if (destino.Tipo != TTipoPorta::Fila) {
@@ -120,6 +128,83 @@ void ImprimirTextoEscolhido(const QString& Porta, const QByteArray& Texto, const
             ImprimirTextoPorta(Porta, Texto);
         }
     }
+}
+
+QByteArray TextoWindows1252(const QString& Texto)
+{
+    // 0x80 to 0x9F of the code page; the rest of 0x00 to 0xFF is Latin-1's.
+    static const char16_t k80[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    QByteArray saida;
+    saida.reserve(Texto.size());
+    for (const QChar c : Texto) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            saida += char(u);
+            continue;
+        }
+        char b = '?';
+        for (int i = 0; i < 32; ++i)
+            if (k80[i] && k80[i] == u)
+                b = char(0x80 + i);
+        saida += b;
+    }
+    return saida;
+}
+
+TImpressaoTexto::TImpressaoTexto(const QString& Porta, const QString& ArquivoDesktop, int Copias)
+    : m_porta(Porta.trimmed()), m_arquivoDesktop(ArquivoDesktop), m_copias(std::max(Copias, 1)),
+      m_arquivo(m_porta == QLatin1String(kPortaArquivo))
+{
+    if (!m_arquivo)
+        portaAceita(m_porta);
+}
+
+TImpressaoTexto::~TImpressaoTexto()
+{
+    if (m_fechada)
+        return;
+    try {
+        Fechar();
+    } catch (const std::exception&) {
+        // The error that left the run open is the one the caller sees.
+    }
+}
+
+void TImpressaoTexto::Preparar(const QByteArray& Sequencia, bool TambemArquivo)
+{
+    if (m_preparada)
+        return;
+    m_preparada = true;
+    if (!m_arquivo || TambemArquivo)
+        m_texto += Sequencia;
+}
+
+void TImpressaoTexto::Linha(const QString& Texto)
+{
+    if (m_linhasPagina > 0 && m_linhas + 1 > m_linhasPagina)
+        SaltarPagina();
+    m_texto += TextoWindows1252(Texto);
+    m_texto += "\r\n";
+    ++m_linhas;
+}
+
+void TImpressaoTexto::Bytes(const QByteArray& Dados) { m_texto += Dados; }
+
+void TImpressaoTexto::SaltarPagina()
+{
+    m_texto += '\x0c';
+    m_linhas = 0;
+}
+
+void TImpressaoTexto::Fechar()
+{
+    if (m_fechada)
+        return;
+    m_fechada = true;
+    ImprimirTextoEscolhido(m_porta, m_texto, m_arquivoDesktop, m_copias);
 }
 
 } // namespace tavoren

@@ -45,4 +45,60 @@ QString ImprimirTextoPorta(const QString& Porta, const QByteArray& Texto);
 void ImprimirTextoEscolhido(const QString& Porta, const QByteArray& Texto, const QString& ArquivoDesktop,
                             int Copias = 1);
 
+// The port the printer dialog gives for a file on the desktop.
+inline constexpr const char* kPortaArquivo = "<Arquivo>";
+
+// Program text as a matrix printer's bytes, Windows-1252: ASCII and control bytes as they are, the letters of the
+// code page as its bytes, any other character '?'.
+QByteArray TextoWindows1252(const QString& Texto);
+
+// One run of a text print: what the layouts write, in Windows-1252 with CR LF after each line, to the port the
+// printer dialog gave ("<Arquivo>": the file `ArquivoDesktop` on the user's desktop). The port is checked when the
+// run opens (EPortaRecusada, nothing written); the printer's set-up bytes go once a run, before the first
+// document, and never into the desktop file; with a page length, a line that would pass the page starts a new one
+// after a form feed. Fechar sends the run `Copias` times (the file written anew each copy, then opened in the text
+// editor). A run left open - a layout threw - is closed by the destructor with what was written (the documents
+// printed so far reach the printer, the file is opened), so an error never leaves a channel half open; the error
+// itself goes on to the caller. User-interface thread.
+class TImpressaoTexto {
+public:
+    TImpressaoTexto(const QString& Porta, const QString& ArquivoDesktop, int Copias = 1);
+    ~TImpressaoTexto();
+    TImpressaoTexto(const TImpressaoTexto&) = delete;
+    TImpressaoTexto& operator=(const TImpressaoTexto&) = delete;
+
+    const QString& Porta() const { return m_porta; }
+    // The run writes the desktop file.
+    bool Arquivo() const { return m_arquivo; }
+
+    // The printer's set-up bytes: the first call of the run writes them (not into the desktop file unless
+    // `TambemArquivo`); later calls write nothing.
+    void Preparar(const QByteArray& Sequencia, bool TambemArquivo = false);
+    bool Preparada() const { return m_preparada; }
+    // Lines of `Linhas` a page (0: the run does not count pages).
+    void DefinirPagina(int Linhas) { m_linhasPagina = Linhas; }
+    // A line and its CR LF; control characters in it (ESC, SO ...) pass as they are.
+    void Linha(const QString& Texto);
+    // A blank line.
+    void Linha() { Linha(QString()); }
+    // Bytes as they are, no line ended (codes between lines, a line already encoded).
+    void Bytes(const QByteArray& Dados);
+    // A form feed: the document ends, the next starts on a new page (the line count back to 0).
+    void SaltarPagina();
+    int LinhasNaPagina() const { return m_linhas; }
+
+    // What the run has written so far.
+    const QByteArray& Texto() const { return m_texto; }
+    // Sends the run (once; later calls do nothing). Throws what ImprimirTextoEscolhido throws.
+    void Fechar();
+
+private:
+    QString m_porta, m_arquivoDesktop;
+    int m_copias;
+    bool m_arquivo;
+    bool m_preparada = false, m_fechada = false;
+    int m_linhasPagina = 0, m_linhas = 0;
+    QByteArray m_texto;
+};
+
 } // namespace tavoren

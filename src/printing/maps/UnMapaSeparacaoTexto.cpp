@@ -10,9 +10,6 @@
 #include "framework/routines/ImpressaoTexto.h"
 #include "framework/widgets/EventosMensagem.h"
 
-#include <QDesktopServices>
-#include <QFile>
-#include <QUrl>
 
 #include <memory>
 #include <stdexcept>
@@ -52,14 +49,11 @@ public:
         corpo();
         m_totalPaginas = m_pagina;
     }
+    // The pages, without the printer's opening.
     QByteArray Imprimir()
     {
         m_imprimindo = true;
         m_saida.clear();
-        // The printer's opening: draft quality, 12 cpi, condensed, 1/6" and then 66/360" line spacing, no bottom
-        // margin.
-        if (!m_porta)
-            m_saida.append("\x1bx\x00\x1bM\x1b\x0f\x1b" "2\x1bO\x1b+B", 14);
         corpo();
         return m_saida;
     }
@@ -84,7 +78,7 @@ private:
     void escrever(const QString& linha)
     {
         if (m_imprimindo)
-            m_saida += linha.toLatin1() + "\r\n";
+            m_saida += TextoWindows1252(linha) + "\r\n";
     }
     void linha(const QString& texto, int conta = 1)
     {
@@ -433,12 +427,15 @@ void TMapaTexto::cabecalhoResumo()
 
 } // namespace
 
+// The printer's opening: draft quality, 12 cpi, condensed, 1/6" and then 66/360" line spacing, no bottom margin.
+static const QByteArray kAberturaMapa("\x1bx\x00\x1bM\x1b\x0f\x1b" "2\x1bO\x1b+B", 14);
+
 QByteArray TextoMapaSeparacaoPadrao(int EmpresaCarga, int Carga, const QString& Pedidos, const QString& Porta)
 {
     TMapaTexto mapa(EmpresaCarga, Carga, Pedidos, Porta);
     mapa.Preparar();
     mapa.Contar();
-    return mapa.Imprimir();
+    return (Porta == QLatin1String(kPorta) ? QByteArray() : kAberturaMapa) + mapa.Imprimir();
 }
 
 void ImprimirMapaSeparacaoPadrao(int EmpresaCarga, int Carga, const QString& Pedidos, const QString& Porta,
@@ -453,17 +450,10 @@ void ImprimirMapaSeparacaoPadrao(int EmpresaCarga, int Carga, const QString& Ped
         return;
     }
     try {
-        const QByteArray texto = mapa.Imprimir();
-        if (Porta == QLatin1String(kPorta)) {
-            const QString caminho = ObterPastaDesktop() + QStringLiteral("/Mapa.txt");
-            QFile arquivo(caminho);
-            if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(texto) != texto.size())
-                throw std::runtime_error(("Não foi possível gravar " + caminho).toStdString());
-            arquivo.close();
-            QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
-        } else {
-            ImprimirTextoPorta(Porta, texto);
-        }
+        TImpressaoTexto saida(Porta, QStringLiteral("Mapa.txt"));
+        saida.Preparar(kAberturaMapa);
+        saida.Bytes(mapa.Imprimir());
+        saida.Fechar();
     } catch (const std::exception&) {
         if (MostrarMensagens)
             MostrarMensagem(QStringLiteral("Erro na Impressão!\r\n1 - Verifique se a impressora está on-line.\r\n2 - "
