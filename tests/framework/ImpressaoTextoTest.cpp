@@ -1,0 +1,88 @@
+// The one run of a text print: a queue receives the set-up once, the lines in Windows-1252 with CR LF, pages and
+// copies; the desktop file gets neither set-up nor anything but the text; a refused port writes nothing; a run an
+// error leaves open is closed with what it wrote.
+
+#include "framework/routines/EventosExportacao.h"
+#include "framework/routines/ImpressaoTexto.h"
+#include "platform/PortaDispositivo.h"
+#include "tests/support/AbridorArquivos.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/FilaImpressaoDuplo.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace tavoren::test {
+namespace {
+
+class ImpressaoTextoTest : public CadastroTest {
+protected:
+    void SetUp() override
+    {
+        CadastroTest::SetUp();
+        Entrar(2, QStringLiteral("tavoren"));
+    }
+    static QByteArray arquivo(const QString& nome)
+    {
+        QFile f(ObterPastaDesktop() + u'/' + nome);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(ausente)");
+    }
+    TFilaImpressaoDuplo fila{QStringLiteral("MATRICIAL")};
+    AbridorArquivos abridor;
+};
+
+TEST_F(ImpressaoTextoTest, ARunWritesSetUpOncePagesAndCopies)
+{
+    // "AÇÃO €" in Windows-1252, a line of control bytes, and the third line of a two-line page after a form feed.
+    const QByteArray kTexto = QByteArray("A\xc7\xc3O \x80\r\n") + "\x1bGB\x1bH\r\n" + "\x0c" "C\r\n" + "\x0c";
+    const struct {
+        const char* caso;
+        QString porta;
+        int copias, pagina;
+        QByteArray fila, arquivo; // what the queue received and what the desktop file holds
+    } casos[] = {
+        {"queue, two copies, pages of two lines", QStringLiteral("MATRICIAL"), 2, 2,
+         (QByteArray("\x1b@\x1b" "C\x02", 5) + kTexto).repeated(2), "(ausente)"},
+        {"desktop file: no set-up", QString::fromLatin1(kPortaArquivo), 1, 2, QByteArray(), kTexto},
+    };
+    for (const auto& c : casos) {
+        QFile::remove(ObterPastaDesktop() + QStringLiteral("/Teste.txt"));
+        const qsizetype antes = fila.Recebido().size();
+        {
+            TImpressaoTexto run(c.porta, QStringLiteral("Teste.txt"), c.copias);
+            run.DefinirPagina(c.pagina);
+            run.Preparar(QByteArray("\x1b@\x1b" "C\x02", 5));
+            run.Preparar("NUNCA"); // once a run
+            run.Linha(QStringLiteral("AÇÃO €"));
+            run.Linha(QStringLiteral("\x1bGB\x1bH"));
+            run.Linha(QStringLiteral("C")); // the third line of a two-line page
+            run.SaltarPagina();
+            run.Fechar();
+            run.Fechar(); // sends once
+        }
+        EXPECT_EQ(fila.Recebido().mid(antes), c.fila) << c.caso;
+        EXPECT_EQ(arquivo(QStringLiteral("Teste.txt")), c.arquivo) << c.caso;
+    }
+    EXPECT_EQ(abridor.abertos, QStringList{ObterPastaDesktop() + QStringLiteral("/Teste.txt")});
+}
+
+TEST_F(ImpressaoTextoTest, ARefusedPortWritesNothingAndAnErrorClosesTheRunWithWhatItWrote)
+{
+    EXPECT_THROW(TImpressaoTexto(QStringLiteral("/tmp/qualquer.txt"), QStringLiteral("x.txt")), EPortaRecusada);
+    for (const QString& porta : {QStringLiteral("MATRICIAL"), QString::fromLatin1(kPortaArquivo)}) {
+        try {
+            TImpressaoTexto run(porta, QStringLiteral("Erro.txt"));
+            run.Linha(QStringLiteral("PRIMEIRO"));
+            throw std::runtime_error("coluna ausente");
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "coluna ausente");
+        }
+    }
+    EXPECT_EQ(fila.Recebido(), "PRIMEIRO\r\n");
+    EXPECT_EQ(arquivo(QStringLiteral("Erro.txt")), "PRIMEIRO\r\n");
+    EXPECT_EQ(abridor.abertos, QStringList{ObterPastaDesktop() + QStringLiteral("/Erro.txt")});
+}
+
+} // namespace
+} // namespace tavoren::test
