@@ -130,6 +130,8 @@ bool actAsOwner(pg::Connection& db, const std::function<void(const QString&)>& p
 const std::pair<const char*, const char*> kColunasSecretas[] = {
     {"conf", "conf_regua_email_senha"},
     {"usu", "ususenha"},
+    {"boleto", "bolclientsecret"},
+    {"boleto", "bol_email_senha"},
 };
 
 } // namespace
