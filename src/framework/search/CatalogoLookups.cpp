@@ -549,6 +549,20 @@ const TLookup CobrancaBoleto(
      .Condicao = "tctdoc = 'BO' and tccom = 'S' and exists (select 1 from tbe where tbetccod = tccod and "
                  "tbeempparcod = :1 and tbebolcod > 0)",
      .Valores = ValoresEmpresa});
+const TLookup TipoCobrancaBoleto({.Origem = "tc", .Chave = "tccod", .Descricoes = {{"tcdes", "Descrição"}},
+                                  .Condicao = "tctdoc = 'BO'"});
+const TLookup CarregamentoFaturadoBoleto(
+    {.Origem = "car", .Chave = {"carcod", "Carregamento"},
+     .Descricoes = {{"to_char((select max(carsdhi) from cars where carscarsta = 'MT' and carscarcod = carcod and "
+                     "carscarempparcod = carempparcod), 'DD/MM/YYYY')", "Data"},
+                    {"translate(to_char(coalesce((select sum(pvvtatecar) from pv where pvcarcod = carcod and pvempparcod = "
+                     "carempparcod and pvvtatecar > 0), 0), 'FM999,999,999,990.00'), ',.', '.,')", "Valor"},
+                    {"carsta", "Status"},
+                    {"(select count(pvcod) from pv where pvcarcod = carcod and pvempparcod = carempparcod and "
+                     "pvvtatecar > 0)", "Qtde"}},
+     .Condicao = "carempparcod = :1 and carsta not in ('EX','AT','ET','AE','EF') and exists (select 1 from cars where "
+                 "carscarcod = carcod and carscarempparcod = carempparcod and carscarsta = 'FT')",
+     .Valores = ValoresEmpresa, .Busca = 0});
 const TLookup OperacaoSaidaAtiva({.Origem = "opnf", .Chave = "opnfcod",
                                   .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
                                   .Condicao = "opnfnat = 'S' and opnfsit <> 'I'"});

@@ -340,6 +340,10 @@ extern const TLookup Transportadora;
 extern const TLookup TransportadoraAtiva;  // active carriers, by trade name
 extern const TLookup MotoristaAtivo;
 extern const TLookup CobrancaBoleto;
+// Collection types of kind bank slip, any company; the invoiced loads of the session's company not deleted or
+// expedited, with the date of their assembly, their orders' value, status and number of orders (the slips' print).
+extern const TLookup TipoCobrancaBoleto;
+extern const TLookup CarregamentoFaturadoBoleto;
 extern const TLookup OperacaoSaidaAtiva;    // outgoing operations not inactive, any company
 // Active outgoing operations of the record's company (pvempparcod) that may be sold to the record's client
 // (pvcliparcod): one with a CPF of 11 digits or fewer only gets those with eol_vende_cpf 'S'. Given the screen's
