@@ -1,6 +1,7 @@
 #include "UnDMConf.h"
 
 #include "framework/crud/EventosPermissao.h"
+#include "framework/data/CampoSegredo.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
@@ -28,15 +29,6 @@ bool Editando(const TDataSet& ds)
 TDMConf* DMConf()
 {
     return Atual().data();
-}
-
-void ProtegerCampoSegredo(TField& campo)
-{
-    campo.OnGetText = [](TField&, QString& texto, bool) { texto.clear(); };
-    campo.OnSetText = [](TField& f, const QString& texto) {
-        if (!texto.isEmpty())
-            f.SetAsString(texto);
-    };
 }
 
 TDMConf::TDMConf(QObject* parent)

@@ -89,8 +89,5 @@ private:
 // The program's configuration data module while it exists, else nullptr.
 TDMConf* DMConf();
 
-// A secret column (passwords): controls and grids show it as '', and a '' typed into it keeps the stored value,
-// so the stored secret never reaches a control and is only replaced by a new one.
-void ProtegerCampoSegredo(TField& campo);
 
 } // namespace tavoren

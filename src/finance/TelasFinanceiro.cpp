@@ -25,6 +25,7 @@
 #include "finance/settlement/UnFormBaiEst.h"
 #include "finance/settlement/UnFormBaiRC.h"
 #include "finance/settlement/UnFormHistDoc.h"
+#include "finance/slips/UnFormBoleto.h"
 #include "finance/slips/UnFormImprBol.h"
 #include "finance/vouchers/UnFormLancVale.h"
 #include "framework/dispatch/UnTelas.h"
@@ -61,6 +62,7 @@ void InstalarTelasFinanceiro()
     RegistrarClasseTela(QStringLiteral("TFormContrCob"), [] { return new TFormContrCob; });
     RegistrarClasseTela(QStringLiteral("TFormBorDoc"), [] { return new TFormBorDoc; });
     RegistrarClasseTela(QStringLiteral("TFormImprBol"), [] { return new TFormImprBol; });
+    RegistrarClasseTela(QStringLiteral("TFormBoleto"), [] { return new TFormBoleto; });
     RegistrarClasseTela(QStringLiteral("TFormFolhaPagamentoCompleta"), [] { return new TFormFolhaPagamentoCompleta; });
     DefinirFabricaHistoricoDocumento(
         [](const QVariant& documento) { return std::make_unique<TFormHistDoc>(documento.toInt()); });
