@@ -7,12 +7,17 @@
 #include "countercash/settlement/UnPainelDesdobramento.h"
 #include "finance/cash/UnFormFechCX.h"
 #include "finance/cash/UnFrmExtrMovCx.h"
+#include "finance/TelasFinanceiro.h"
+#include "finance/slips/UnFormBoleto.h"
+#include "finance/slips/UnFormImprBol.h"
 #include "finance/settlement/UnFormBaiEst.h"
 #include "finance/settlement/UnFormBaiRC.h"
 #include "framework/crud/EventosPermissao.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
+#include "framework/routines/EventosExportacao.h"
+#include "framework/routines/UnFormImpressoras.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosAutorizacao.h"
 #include "framework/widgets/EventosMensagem.h"
@@ -81,6 +86,7 @@ void TDiaDistribuidora::Executar()
         {"balcão", &TDiaDistribuidora::Balcao},
         {"faturamento", &TDiaDistribuidora::Faturamento},
         {"NF-e", &TDiaDistribuidora::NotasEletronicas},
+        {"boletos", &TDiaDistribuidora::Boletos},
         {"financeiro", &TDiaDistribuidora::Financeiro},
         {"conciliação", &TDiaDistribuidora::Conciliar},
     };
@@ -746,6 +752,65 @@ void TDiaDistribuidora::NotasEletronicas()
 // ---- Money: the installments of each load's invoices finalised into titles on the load finalisation screen, one
 // invoice paid at once by a cheque above its value with the change given in cash; titles settled on the settlement
 // screen; the cash desk closed for the day.
+// ---- The bank slips: the finance clerk sets Bradesco up on the settings screen with an occurrence that settles,
+// then prints the first invoiced load's slips to a file on the printing screen; the file holds one slip per open
+// bank-slip installment of the load.
+void TDiaDistribuidora::Boletos()
+{
+    EntrarComo("tavoren", 2, 0);
+    TOperadorDia operador;
+    InstalarTelasFinanceiro();
+    RegistrarDialogoImpressoras();
+    {
+        auto f = TelaDoMenu<TFormBoleto>("frmboleto");
+        Clicar(f.get(), "tbNovo");
+        Digitar(f.get(), "bolcodban", QStringLiteral("237"));
+        Digitar(f.get(), "boldesban", QStringLiteral("BRADESCO"));
+        Digitar(f.get(), "boldes", QStringLiteral("BRADESCO AG 1234 CC 56789"));
+        Digitar(f.get(), "bolagced", QStringLiteral("1234"));
+        Digitar(f.get(), "bolccced", QStringLiteral("56789"));
+        Digitar(f.get(), "EditOcorrencia", QStringLiteral("06"));
+        Digitar(f.get(), "EditCarteira", QStringLiteral("09"));
+        Digitar(f.get(), "EditDescricao", QStringLiteral("LIQUIDACAO"));
+        Digitar(f.get(), "EditCarteiraBanco", QStringLiteral("1"));
+        Digitar(f.get(), "EditBaixaDoc", QStringLiteral("S"));
+        Digitar(f.get(), "EditLancaCaixa", QStringLiteral("S"));
+        Tecla(f.get(), "EditLancaCaixa", Qt::Key_Return);
+        Clicar(f.get(), "tbGravar");
+    }
+    conferir(QStringLiteral("boleto configurado"),
+             valor(QStringLiteral("select bolcodban || ':' || (select string_agg(bo_ocorrencia || bo_sta, ',') from "
+                                  "boleto_ocorrencia where bo_ban_codigo = bolcodban) from boleto")),
+             QStringLiteral("237:06BA"));
+    if (!operador.mensagens.isEmpty())
+        falha(QStringLiteral("configuração de boletos: ") + operador.mensagens.join(QStringLiteral(" / ")));
+
+    const int carga = m_cargas.value(0);
+    const QString esperados = valor(QStringLiteral(
+        "select count(*) from nf join cpr on cprempparcod = nfempparcod and cprdocnum = nfnum and cprdocserie = nfserie "
+        "and cprparcod = nfparcod join cprpg on cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod and "
+        "cprpgsta not in ('D','X') join tc on tccod = cprpgtccod and tctdoc = 'BO' where nfpvcarcod = :0 and "
+        "nfempparcod = 1"), carga);
+    operador.janelas.insert(QStringLiteral("FormImpressoras"), [](QWidget& janela) {
+        auto& d = dynamic_cast<TFormImpressoras&>(janela);
+        d.CheckArquivo->setChecked(true);
+        d.bbOk->click();
+        return d.ModalResult();
+    });
+    QFile::remove(ObterPastaDesktop() + QStringLiteral("/Boleto.txt"));
+    {
+        auto f = TelaDoMenu<TFormImprBol>("formimprbol");
+        Digitar(f.get(), "EditCar", QString::number(carga));
+        Clicar(f.get(), "btnSelecionar");
+        Clicar(f.get(), "btnImprimir");
+    }
+    QFile boletos(ObterPastaDesktop() + QStringLiteral("/Boleto.txt"));
+    m_boletos = boletos.open(QIODevice::ReadOnly) ? int(boletos.readAll().count('\x0c')) : -1;
+    conferir(QStringLiteral("boletos da carga no arquivo"), QString::number(m_boletos), esperados);
+    if (esperados.toInt() == 0)
+        falha(QStringLiteral("a carga %1 sem parcelas em boleto").arg(carga));
+}
+
 void TDiaDistribuidora::Financeiro()
 {
     EntrarComo("tavoren", 2, 0);
@@ -1170,6 +1235,7 @@ QString TDiaDistribuidora::Relatorio() const
              .arg(m_nfeAutorizadas)
              .arg(m_danfes)
              .arg(valor(QStringLiteral("select nfnum from nf where nfcod = %1").arg(m_notaCancelada)));
+    r << QStringLiteral("Boletos: %1 da primeira carga impressos em arquivo no layout 237").arg(m_boletos);
     r << QStringLiteral("Dinheiro: %1 títulos (total %2), %3 baixados, cheque da nota %4 com troco %5, baixa de %7 "
                         "estornada; caixa de 500,00 fechado com %6")
              .arg(valor(QStringLiteral("select count(*) from doc where doctipo = 'CRC'")),

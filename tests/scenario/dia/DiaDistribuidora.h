@@ -59,6 +59,8 @@ public:
     void Balcao();
     void Faturamento();
     void NotasEletronicas();
+    // A bank set up for its slips and the first load's slips printed to a file.
+    void Boletos();
     void Financeiro();
     // Runs every step of the day in order.
     void Executar();
@@ -150,6 +152,7 @@ protected:
     QList<int> m_cargas;
     int m_nfeGeradas = 0, m_nfeAutorizadas = 0, m_danfes = 0, m_notaCancelada = 0, m_notaCheque = 0, m_baixados = 0;
     int m_notaBalcao = 0;
+    int m_boletos = 0; // slips printed of the first load
     // An order whose workstation was killed while it was saved: the side of the save's commit the day made the kill
     // land on and, decided from the database afterwards, the side it landed on ("antes" or "depois").
     struct TPedidoMorto {

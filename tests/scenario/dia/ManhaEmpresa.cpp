@@ -97,10 +97,11 @@ void TDiaDistribuidora::empresa()
         "insert into lay (laycod, laydes) values (1, 'NF-E') on conflict do nothing;"
         "insert into eol (eolempparcod, eolopnfcod, eollaycod, eol_vende_cpf) values (1, 500, 1, 'S');"
         "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 1, 1000, '1');"
-        // Collection: cash, bank slip (also offered to purchases), cheque.
+        // Collection: cash, bank slip on Bradesco's form (also offered to purchases), cheque.
         "insert into tc (tccod, tcdes, tctdoc, tccom, tcpzmediomin, tcpzmediomax, tcbaidoc, tccancdoc, tclancx, "
-        "  tcdispcompra) values (1, 'DINHEIRO', 'DH', 'S', 0, 90, 'S', 'N', 'S', 'N'), "
-        "  (2, 'BOLETO', 'BO', 'S', 0, 90, 'N', 'N', 'S', 'S'), (3, 'CHEQUE', 'CH', 'S', 0, 90, 'S', 'N', 'S', 'N');"
+        "  tcdispcompra, tcban) values (1, 'DINHEIRO', 'DH', 'S', 0, 90, 'S', 'N', 'S', 'N', null), "
+        "  (2, 'BOLETO', 'BO', 'S', 0, 90, 'N', 'N', 'S', 'S', 237), (3, 'CHEQUE', 'CH', 'S', 0, 90, 'S', 'N', 'S', 'N', "
+        "  null);"
         // The drivers and their trucks.
         "insert into par (parcod, pardes, parfan, parcnpjcpf, parsit, parmuncod) values "
         "  (nextval('seq_par'), 'JOSE MOTORISTA', 'JOSE', '', 'A', 3550308);"
