@@ -135,7 +135,7 @@ const TDeclaracaoTela& DeclaracaoFormBoleto()
             tavoren::Grade("DBGridOcorrencia", "ocor",
                            {{"bo_ocorrencia", "Ocorrência", 70}, {"bo_carteira", "Carteira", 60},
                             {"bo_descricao", "Descrição", 220}, {"bo_cartvardel", "Carteira Vardel", 95},
-                            {"cart_descricao", "", 150}, {"bo_baixa", "Baixa Doc", 65}, {"bo_sta", "Status", 50},
+                            {"cart_descricao", "Descrição da Carteira", 150}, {"bo_baixa", "Baixa Doc", 65}, {"bo_sta", "Status", 50},
                             {"bo_lanc_caixa", "Lanc Caixa", 70}})
                 .Esticada(),
           Fim(),

@@ -70,6 +70,7 @@ TFormImprBol::TFormImprBol(QWidget* parent) : TFormBase(parent), DsBol(&QBol, fa
     };
     Componentes.Construir(AreaCliente(), DeclaracaoFormImprBol(), {{"bol", &DsBol}});
     bbCar = Componentes.Controle<QAbstractButton>(QStringLiteral("bbCar"));
+    MostrarComoDinheiro(Componentes.Controle<QLineEdit>(QStringLiteral("EditCarValor")));
     for (QLineEdit* e : {EditTCCod, EditCli, EditNf})
         TEventosControle::De(e)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
     m_marcas = new TGridCustomizado(DBGridBol);

@@ -555,8 +555,8 @@ const TLookup CarregamentoFaturadoBoleto(
     {.Origem = "car", .Chave = {"carcod", "Carregamento"},
      .Descricoes = {{"to_char((select max(carsdhi) from cars where carscarsta = 'MT' and carscarcod = carcod and "
                      "carscarempparcod = carempparcod), 'DD/MM/YYYY')", "Data"},
-                    {"translate(to_char(coalesce((select sum(pvvtatecar) from pv where pvcarcod = carcod and pvempparcod = "
-                     "carempparcod and pvvtatecar > 0), 0), 'FM999,999,999,990.00'), ',.', '.,')", "Valor"},
+                    {"coalesce((select sum(pvvtatecar) from pv where pvcarcod = carcod and pvempparcod = carempparcod and "
+                     "pvvtatecar > 0), 0)", "Valor"},
                     {"carsta", "Status"},
                     {"(select count(pvcod) from pv where pvcarcod = carcod and pvempparcod = carempparcod and "
                      "pvvtatecar > 0)", "Qtde"}},

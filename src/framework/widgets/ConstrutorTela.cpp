@@ -88,6 +88,16 @@ void LigarClique(QWidget* w, std::function<void()> acao)
     QObject::connect(gatilho, &QAction::triggered, w, std::move(acao));
 }
 
+void DefinirGrade(QGridLayout* g, int margens, int espacamento)
+{
+    if (margens >= 0)
+        g->setContentsMargins(margens, margens, margens, margens);
+    if (espacamento >= 0)
+        g->setSpacing(espacamento);
+}
+
+} // namespace
+
 // A plain money edit: what the program writes into it shows as money; what the clerk types stays as typed until he
 // leaves it.
 void MostrarComoDinheiro(QLineEdit* e, int casas, int ate)
@@ -103,16 +113,6 @@ void MostrarComoDinheiro(QLineEdit* e, int casas, int ate)
     QObject::connect(e, &QLineEdit::textChanged, e, formatar);
     QObject::connect(e, &QLineEdit::editingFinished, e, formatar);
 }
-
-void DefinirGrade(QGridLayout* g, int margens, int espacamento)
-{
-    if (margens >= 0)
-        g->setContentsMargins(margens, margens, margens, margens);
-    if (espacamento >= 0)
-        g->setSpacing(espacamento);
-}
-
-} // namespace
 
 // One open container while building: its grid and the cell the next component takes.
 struct TConstrutorTela::TNivel {

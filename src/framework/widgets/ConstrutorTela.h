@@ -31,6 +31,11 @@ class QAbstractButton;
 
 namespace tavoren {
 
+// A plain edit shown as money (what `.Dinheiro()` makes of a declared edit): what the program writes into it shows as
+// money; what the clerk types stays as typed until he leaves it. For edits the builder makes itself, a lookup's
+// description of an amount.
+void MostrarComoDinheiro(QLineEdit* e, int casas = 2, int ate = 0);
+
 class TDataSource;
 
 class TConstrutorTela {
