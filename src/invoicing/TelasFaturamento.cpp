@@ -4,6 +4,7 @@
 #include "invoicing/billing/UnFormEL.h"
 #include "invoicing/billing/UnFormFat.h"
 #include "invoicing/billing/UnFormFatPed.h"
+#include "invoicing/cancellation/UnEstCancNF.h"
 #include "invoicing/cancellation/UnFormCancNF.h"
 #include "invoicing/operations/UnFormOpNF.h"
 #include "invoicing/outgoing/UnComplICMS.h"
@@ -23,6 +24,7 @@ void InstalarTelasFaturamento()
     RegistrarClasseTela(QStringLiteral("TFormFat"), [] { return new TFormFat; });
     RegistrarClasseTela(QStringLiteral("TFormFatPed"), [] { return new TFormFatPed; });
     RegistrarClasseTela(QStringLiteral("TFormCancNF"), [] { return new TFormCancNF; });
+    RegistrarClasseTela(QStringLiteral("TFormEstCancNF"), [] { return new TFormEstCancNF; });
     RegistrarClasseTela(QStringLiteral("TFormConsultaNF"), [] { return new TFormConsultaNF; });
     RegistrarClasseTela(QStringLiteral("TFormOpNF"), [] { return new TFormOpNF; });
     RegistrarClasseTela(QStringLiteral("TFormTDVNF"), [] { return new TFormTDVNF; });

@@ -190,18 +190,26 @@ void GravarObservacaoNota(TDatabase& Banco, const QVariant& Nota, const QString&
 void RegistrarStatusNotaFiscal(int Numero, const QString& Serie, int Parceiro, const QDateTime& DataHora,
                                const QString& Observacao, const QString& Status)
 {
-    static const char dono = 0;
-    const int empresa = Sessao().Empresa;
-    TControleTransacao::Executar(&dono, [&] {
+    RegistrarStatusNotaFiscal(TControleTransacao::ObterDatabase(), Sessao().Empresa, Sessao().Usuario, Numero, Serie,
+                              Parceiro, DataHora, Observacao, Status);
+}
+
+void RegistrarStatusNotaFiscal(TDatabase& Banco, int Empresa, int Usuario, int Numero, const QString& Serie,
+                               int Parceiro, const QDateTime& DataHora, const QString& Observacao,
+                               const QString& Status)
+{
+    TControleTransacao::Executar(Banco, [&] {
         // Stations recording the same invoice take turns, so each one ends the entry the other opened.
-        ExecutarComando(QStringLiteral("select pg_advisory_xact_lock(hashtext('nfs'), hashtext(:0))"),
-                        QStringLiteral("%1/%2/%3/%4").arg(empresa).arg(Parceiro).arg(Numero).arg(Serie));
-        ExecutarComando(QStringLiteral("update nfs set nfsdhf =:0 where nfsnfempparcod =:1 and nfsnfparcod =:2 and "
+        ExecutarComando(Banco, QStringLiteral("select pg_advisory_xact_lock(hashtext('nfs'), hashtext(:0))"),
+                        QStringLiteral("%1/%2/%3/%4").arg(Empresa).arg(Parceiro).arg(Numero).arg(Serie));
+        ExecutarComando(Banco,
+                        QStringLiteral("update nfs set nfsdhf =:0 where nfsnfempparcod =:1 and nfsnfparcod =:2 and "
                                        "nfsnfnum = :3 and nfsnfserie =:4 and nfsdhf is null "),
-                        QVariantList{DataHora, empresa, Parceiro, Numero, Serie});
-        ExecutarComando(QStringLiteral("Insert into nfs (nfsnfempparcod,nfsnfparcod,nfsnfnum,nfsnfserie,nfsnfsta,nfsdhi,"
+                        QVariantList{DataHora, Empresa, Parceiro, Numero, Serie});
+        ExecutarComando(Banco,
+                        QStringLiteral("Insert into nfs (nfsnfempparcod,nfsnfparcod,nfsnfnum,nfsnfserie,nfsnfsta,nfsdhi,"
                                        "nfsobs,nfsparcod) values (:0,:1,:2,:3,:4,:5,:6,:7)"),
-                        QVariantList{empresa, Parceiro, Numero, Serie, Status, DataHora, Observacao, Sessao().Usuario});
+                        QVariantList{Empresa, Parceiro, Numero, Serie, Status, DataHora, Observacao, Usuario});
     });
 }
 

@@ -76,6 +76,10 @@ bool NCMValido(const QString& NCM);
 // when two stations record at once.
 void RegistrarStatusNotaFiscal(int Numero, const QString& Serie, int Parceiro, const QDateTime& DataHora,
                                const QString& Observacao, const QString& Status);
+// The same on a connection for a company and user, joining the caller's transaction on it (or in one of its own).
+void RegistrarStatusNotaFiscal(TDatabase& Banco, int Empresa, int Usuario, int Numero, const QString& Serie,
+                               int Parceiro, const QDateTime& DataHora, const QString& Observacao,
+                               const QString& Status);
 
 // The next number and series of a company's invoices of an operation (f_elseqserie: its numbering row advanced, so
 // inside the caller's transaction a failed save gives the number back). The function throws for an operation
