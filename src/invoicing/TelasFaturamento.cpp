@@ -12,6 +12,7 @@
 #include "invoicing/outgoing/UnManNFSai.h"
 #include "invoicing/outgoing/UnNFCCe.h"
 #include "invoicing/outgoing/UnNFCCeServ.h"
+#include "invoicing/outgoing/UnNFMF.h"
 #include "invoicing/outgoing/UnOutrasNFEs.h"
 #include "invoicing/returns/UnDevNF.h"
 #include "invoicing/returns/UnNFDev.h"
@@ -36,6 +37,7 @@ void InstalarTelasFaturamento()
     RegistrarClasseTela(QStringLiteral("TFormManNFSai"), [] { return new TFormManNFSai; });
     RegistrarClasseTela(QStringLiteral("TFormNFCCe"), [] { return new TFormNFCCe; });
     RegistrarClasseTela(QStringLiteral("TFormNFCCeServ"), [] { return new TFormNFCCeServ; });
+    RegistrarClasseTela(QStringLiteral("TFormNFMF"), [] { return new TFormNFMF; });
 }
 
 } // namespace tavoren
