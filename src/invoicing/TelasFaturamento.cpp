@@ -14,6 +14,7 @@
 #include "invoicing/outgoing/UnNFCCeServ.h"
 #include "invoicing/outgoing/UnNFMF.h"
 #include "invoicing/outgoing/UnOutrasNFEs.h"
+#include "invoicing/printing/UnImprNF.h"
 #include "invoicing/returns/UnDevNF.h"
 #include "invoicing/returns/UnNFDev.h"
 #include "invoicing/returns/UnTDVNF.h"
@@ -38,6 +39,7 @@ void InstalarTelasFaturamento()
     RegistrarClasseTela(QStringLiteral("TFormNFCCe"), [] { return new TFormNFCCe; });
     RegistrarClasseTela(QStringLiteral("TFormNFCCeServ"), [] { return new TFormNFCCeServ; });
     RegistrarClasseTela(QStringLiteral("TFormNFMF"), [] { return new TFormNFMF; });
+    RegistrarClasseTela(QStringLiteral("TFormImprNF"), [] { return new TFormImprNF; });
 }
 
 } // namespace tavoren

@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <functional>
+
 namespace tavoren {
 
 namespace {
@@ -31,6 +33,29 @@ QString Lista(const QList<int>& v)
     return u'{' + t.join(u',') + u'}';
 }
 
+// A column within the ranges of a formula: "(col = any(:n) or col between :a and :b or col < :c or col > :d)".
+QString Faixas(const char* Coluna, const TFaixasFormula& f, const std::function<QString(const QVariant&)>& marcador)
+{
+    const QString c = QString::fromLatin1(Coluna);
+    QStringList partes;
+    if (!f.Valores.isEmpty()) {
+        QStringList v;
+        for (qint64 i : f.Valores)
+            v << QString::number(i);
+        partes << c + QStringLiteral(" = any(cast(%1 as bigint[]))").arg(marcador(u'{' + v.join(u',') + u'}'));
+    }
+    for (const auto& [de, ate] : f.Entre) {
+        // Markers bind in the order they stand: the first bound first.
+        const QString inicio = marcador(de);
+        partes << c + QStringLiteral(" between ") + inicio + QStringLiteral(" and ") + marcador(ate);
+    }
+    for (qint64 b : f.Abaixo)
+        partes << c + QStringLiteral(" < ") + marcador(b);
+    for (qint64 a : f.Acima)
+        partes << c + QStringLiteral(" > ") + marcador(a);
+    return u'(' + partes.join(QStringLiteral(" or ")) + u')';
+}
+
 // The FROM and WHERE part, every value a marker of `p`.
 QString Filtro(const TSelecaoNotasFormulario& s, const TOpcoesImpressaoFormulario& o, QVariantList& p)
 {
@@ -46,19 +71,29 @@ QString Filtro(const TSelecaoNotasFormulario& s, const TOpcoesImpressaoFormulari
         f += QStringLiteral(" and nfnum >= ") + marcador(s.NumeroInicial);
     if (s.NumeroFinal > 0)
         f += QStringLiteral(" and nfnum <= ") + marcador(s.NumeroFinal);
+    if (!s.FaixasNumeros.Vazia())
+        f += QStringLiteral(" and ") + Faixas("nfnum", s.FaixasNumeros, marcador);
     if (!s.Serie.isEmpty())
         f += QStringLiteral(" and nfserie = ") + marcador(s.Serie);
     if (!s.Notas.isEmpty())
         f += QStringLiteral(" and nfcod = any(cast(%1 as integer[]))").arg(marcador(Lista(s.Notas)));
     if (!s.Cargas.isEmpty())
         f += QStringLiteral(" and nfpvcarcod = any(cast(%1 as integer[]))").arg(marcador(Lista(s.Cargas)));
+    if (!s.FaixasCargas.Vazia())
+        f += QStringLiteral(" and ") + Faixas("nfpvcarcod", s.FaixasCargas, marcador);
     if (s.Parceiro > 0)
         f += QStringLiteral(" and nfparcod = ") + marcador(s.Parceiro);
     f += QStringLiteral(" and (nfsta <> 'EX') and nfempparcod=") + marcador(s.Empresa);
+    // The orders are their items': one join for the list and the ranges alike.
+    QStringList pedidos;
     if (!s.Pedidos.isEmpty())
-        f += QStringLiteral(" join nfi on nfippcod = any(cast(%1 as integer[])) and nfinfnum = nfnum and nfinfserie = "
-                            "nfserie and nfinfparcod = nfparcod and nfinfempparcod = nfempparcod")
-                 .arg(marcador(Lista(s.Pedidos)));
+        pedidos << QStringLiteral("nfippcod = any(cast(%1 as integer[]))").arg(marcador(Lista(s.Pedidos)));
+    if (!s.FaixasPedidos.Vazia())
+        pedidos << Faixas("nfippcod", s.FaixasPedidos, marcador);
+    if (!pedidos.isEmpty())
+        f += QStringLiteral(" join nfi on ") + pedidos.join(QStringLiteral(" and "))
+             + QStringLiteral(" and nfinfnum = nfnum and nfinfserie = nfserie and nfinfparcod = nfparcod and "
+                              "nfinfempparcod = nfempparcod");
     f += QStringLiteral(" join eol on eolopnfcod = nfopnfcod and eolempparcod = nfempparcod");
     QString ligacao = QStringLiteral(" where ");
     if (!o.StatusCarga.isEmpty()) {
@@ -83,6 +118,13 @@ QString Perguntar(int Layout, bool& Cancelado)
 }
 
 } // namespace
+
+TSelecaoLayout FiltroNotasFormulario(const TSelecaoNotasFormulario& Selecao, const TOpcoesImpressaoFormulario& Opcoes)
+{
+    TSelecaoLayout s;
+    s.SQL = Filtro(Selecao, Opcoes, s.Parametros);
+    return s;
+}
 
 TSelecaoLayout MontarSelecaoLayout(const TSelecaoNotasFormulario& Selecao, const TOpcoesImpressaoFormulario& Opcoes,
                                    int Layout)

@@ -7,6 +7,8 @@
 // routine for prints nothing. Cancelled invoices ('EX') are never selected. User-interface thread; no transaction
 // of its own but the printed marks'. See docs/printing.md.
 
+#include "framework/routines/EventosFaixas.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -24,6 +26,8 @@ struct TSelecaoNotasFormulario {
     int NumeroInicial = 0, NumeroFinal = 0; // nfnum from, to (0: open)
     QString Serie;
     int Parceiro = 0;
+    // Range formulas a user typed (EventosFaixas.h), each bound: loads, orders of the items, numbers.
+    TFaixasFormula FaixasCargas, FaixasPedidos, FaixasNumeros;
 };
 
 // How they print.
@@ -43,6 +47,9 @@ struct TSelecaoLayout {
     QString SQL;
     QVariantList Parametros;
 };
+// The FROM and WHERE part of a selection, every value a marker: "Select Min(eollaycod) " + it gives the layout a
+// selection starts with.
+TSelecaoLayout FiltroNotasFormulario(const TSelecaoNotasFormulario& Selecao, const TOpcoesImpressaoFormulario& Opcoes);
 // The invoices of `Selecao` printing with `Layout` (0: the layout list's filter part alone, for any layout).
 TSelecaoLayout MontarSelecaoLayout(const TSelecaoNotasFormulario& Selecao, const TOpcoesImpressaoFormulario& Opcoes,
                                    int Layout);

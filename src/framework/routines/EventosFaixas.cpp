@@ -139,6 +139,33 @@ void MontarFiltroFaixas(const QString& Coluna, const QStringList& Itens, QString
         : QLatin1Char('(') + valores + QStringLiteral(" or ") + EntreParenteses(p.faixas) + QStringLiteral(") ");
 }
 
+TFaixasFormula LerFaixasFormula(const QStringList& Itens)
+{
+    TFaixasFormula r;
+    const auto numero = [](const QString& t) {
+        bool ok = false;
+        const qint64 v = t.size() <= 18 ? t.toLongLong(&ok) : 0;
+        if (!ok)
+            throw std::invalid_argument(kSintaxeIncorreta);
+        return v;
+    };
+    for (const QString& item : Itens) {
+        const QString forma = FormaItemFaixa(item);
+        const QStringList partes = item.split(QLatin1Char('-'));
+        if (forma == QLatin1String("n"))
+            r.Valores << numero(item);
+        else if (forma == QLatin1String("ntn") && partes.size() == 2)
+            r.Entre << qMakePair(numero(partes[0]), numero(partes[1]));
+        else if (forma == QLatin1String("ctn") && partes.size() == 2)
+            r.Abaixo << numero(partes[1]);
+        else if (forma == QLatin1String("ntc") && partes.size() == 2)
+            r.Acima << numero(partes[0]);
+        else
+            throw std::invalid_argument(kSintaxeIncorreta);
+    }
+    return r;
+}
+
 void MontarFiltroFaixasLista(const QString& Coluna, const QStringList& Itens, QString& Filtro)
 {
     const TPartesFaixa p = SepararFaixas(Coluna, Itens);

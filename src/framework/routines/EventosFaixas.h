@@ -2,6 +2,8 @@
 // Code ranges typed by the user (1-10;15;20-?) checked and turned into SQL conditions, the name=value pairs of
 // report and print parameters, and web and e-mail addresses opened by the desktop.
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +33,18 @@ void MontarFiltroFaixas(const QString& Coluna, const QStringList& Itens, QString
 // The same range text with the single values as a bare list (" 7,9"), for a caller that writes "in (...)" itself:
 // "(<list> or <ranges>) ", "<list> " or the ranges alone.
 void MontarFiltroFaixasLista(const QString& Coluna, const QStringList& Itens, QString& Filtro);
+
+// The same items as values, for a caller that binds them: single values, closed ranges (inclusive), values below
+// and above a bound (strict). Every item is checked as MontarFiltroFaixas checks it; a number past 18 digits is
+// refused the same way (std::invalid_argument "Sintaxe da fórmula incorreta.").
+struct TFaixasFormula {
+    QList<qint64> Valores;
+    QList<QPair<qint64, qint64>> Entre;
+    QList<qint64> Abaixo;
+    QList<qint64> Acima;
+    bool Vazia() const { return Valores.isEmpty() && Entre.isEmpty() && Abaixo.isEmpty() && Acima.isEmpty(); }
+};
+TFaixasFormula LerFaixasFormula(const QStringList& Itens);
 
 // A report or print parameter: "<name>=<value>&" with the value percent-encoded, '' for an empty value (the
 // parameter is left out).
