@@ -15,6 +15,7 @@
 #include "invoicing/outgoing/UnNFMF.h"
 #include "invoicing/outgoing/UnOutrasNFEs.h"
 #include "invoicing/printing/UnImprNF.h"
+#include "invoicing/printing/UnRelFatDia.h"
 #include "invoicing/returns/UnDevNF.h"
 #include "invoicing/returns/UnNFDev.h"
 #include "invoicing/returns/UnTDVNF.h"
@@ -40,6 +41,7 @@ void InstalarTelasFaturamento()
     RegistrarClasseTela(QStringLiteral("TFormNFCCeServ"), [] { return new TFormNFCCeServ; });
     RegistrarClasseTela(QStringLiteral("TFormNFMF"), [] { return new TFormNFMF; });
     RegistrarClasseTela(QStringLiteral("TFormImprNF"), [] { return new TFormImprNF; });
+    RegistrarClasseTela(QStringLiteral("TFormRelFatDia"), [] { return new TFormRelFatDia; });
 }
 
 } // namespace tavoren

@@ -97,15 +97,17 @@ QString Filtro(const TSelecaoNotasFormulario& s, const TOpcoesImpressaoFormulari
     f += QStringLiteral(" join eol on eolopnfcod = nfopnfcod and eolempparcod = nfempparcod");
     QString ligacao = QStringLiteral(" where ");
     if (!o.StatusCarga.isEmpty()) {
-        f += ligacao + QStringLiteral("((Select count (carscarsta) from cars where carscarcod = nfpvcarcod and "
+        // "not exists" rather than a count compared with 0: the planner then joins the histories once instead of
+        // asking them invoice by invoice.
+        f += ligacao + QStringLiteral("not exists (Select 1 from cars where carscarcod = nfpvcarcod and "
                                       "carscarempparcod = nfempparcod and (carscarsta = ")
-             + marcador(o.StatusCarga) + QStringLiteral(")) = 0)");
+             + marcador(o.StatusCarga) + QStringLiteral("))");
         ligacao = QStringLiteral(" and ");
     }
     if (!o.FiltroImpressas.isEmpty())
-        f += ligacao + QStringLiteral("((Select Count(nfsnfsta) from nfs where nfsnfempparcod = nfempparcod and nfsnfnum = "
-                                      "nfnum and nfsnfserie = nfserie and nfsnfparcod = nfparcod and nfsnfsta = 'IM')")
-             + (o.FiltroImpressas == QLatin1String("N") ? QStringLiteral("=0)") : QStringLiteral(">0)"));
+        f += ligacao + (o.FiltroImpressas == QLatin1String("N") ? QStringLiteral("not exists") : QStringLiteral("exists"))
+             + QStringLiteral(" (Select 1 from nfs where nfsnfempparcod = nfempparcod and nfsnfnum = nfnum and nfsnfserie "
+                              "= nfserie and nfsnfparcod = nfparcod and nfsnfsta = 'IM')");
     return f;
 }
 

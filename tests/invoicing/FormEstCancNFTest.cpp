@@ -156,6 +156,8 @@ TEST_F(FormEstCancNFTest, AReversalBringsBackInvoiceOrderStockAndInstallments)
     EXPECT_EQ(f->MemoObs->toPlainText(), QStringLiteral("ENTREGAR PELA MANHA"));
     EXPECT_TRUE(f->MemoObs->isReadOnly());
     EXPECT_EQ(f->QueryNFI.RecordCount(), 2);
+    FotografarTela(f, {.Textos = {{"DBEdit9", QStringLiteral("MERCADO CENTRAL LTDA")},
+                                  {"DBGrid1[0,1]", QStringLiteral("ARROZ")}}});
     const QString antes = valor("select max(estmvcod) from estmv");
     EXPECT_EQ(estornar(), QStringLiteral("Nota Fiscal Estornada."));
     EXPECT_EQ(situacao(nota), QStringLiteral("SA,FT|100,95.0000;101,97.0000"));

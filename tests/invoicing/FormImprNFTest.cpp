@@ -198,6 +198,7 @@ TEST_F(FormImprNFTest, PrintAndReprintToTheQueue)
     EXPECT_EQ(respostas.Ultima().mensagem,
               QStringLiteral("Para reimprimir as notas fiscais pelo nº é necessário informar a série"));
     f->EditSerie->setText(QStringLiteral("1"));
+    FotografarTela(f, {.Textos = {{"EditNum", QStringLiteral("2002")}, {"Memo1", QStringLiteral("PAPEL ATOLOU")}}});
     respostas.ResponderDialogo(impressora(fila.Fila()));
     f->tbImprimir->click();
     conferir("reimpressao_nf.prn");

@@ -142,6 +142,8 @@ TEST_F(FormNFMFTest, AnInterstateManifestIsRecordedAndFound)
     Redigitar(f->Edit3, QStringLiteral("12,50"));
     QTest::keyClick(f->Edit3, Qt::Key_Return);
     EXPECT_EQ(f->QueryNFIMF.RecordCount(), 1);
+    FotografarTela(f, {.Textos = {{"EditCFOP", QStringLiteral("6104")}, {"EditCliDes", QStringLiteral("SUPORTE TAVOREN")},
+                                  {"DBGrid2[0,1]", QStringLiteral("ARROZ TIO FARDO 5KG")}}});
     f->tbGravar->click();
     EXPECT_EQ(f->QueryNFMF.State(), TDataSetState::dsBrowse);
     EXPECT_EQ(nota(), QStringLiteral("4321,3,2,IM,212,50.0000,50.0000,6.0000,0.0000,50.0000,20.0000,18.0000,4.0000"));

@@ -1,0 +1,106 @@
+// The invoice print screen's selection over 100,000 invoices (each with its status history, a third printed, on
+// loads with their history, some delivered): the statement the form dispatcher runs for the formulas "?-100001" on
+// the numbers and the series, its printed and load conditions as the screen hands them, against a bare select of
+// the same invoices' codes, in the same run. "selecao/simples" must stay within 3. Run by hand, it starts a private
+// cluster of its own.
+#include "BancoBench.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/Sessao.h"
+#include "reports/ImpressaoFormulario.h"
+
+#include <chrono>
+
+using namespace tavoren;
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+
+double ms(Relogio::time_point inicio)
+{
+    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+}
+
+const int kNotas = bench::Tamanho(100000, 1000);
+
+struct Banco : bench::BancoClonado {
+    Banco()
+    {
+        Executar(QStringLiteral("insert into par (parcod, pardes, parsit) select 1000 + g, 'CLIENTE ' || g, 'A' from "
+                 "generate_series(1, 500) g;"
+                 "insert into opnf (opnfcod, opnfdes, opnfsta, opnftopnfcod, opnfesp, opnfnat, opnfsit) values "
+                 "(1, 'VENDA', 'GC', 'VE', 'NF', 'S', 'A');"
+                 "insert into lay (laycod, laydes) values (6, 'RASCUNHO');"
+                 "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 1, 6);"
+                 "insert into car (carcod, carempparcod, carnum, carsta) select g, 1, g, 'FT' from "
+                 "generate_series(1, 1000) g;"
+                 "insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi, carsdhf) select 1, g, 'FT', now(), "
+                 "case when g % 10 = 0 then now() end from generate_series(1, 1000) g;"
+                 "insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi) select 1, g, 'EF', now() from "
+                 "generate_series(10, 1000, 10) g;"
+                 "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfpvcarcod, nfvl, "
+                 " nfcadhorario, nfdtemi, nftipoemissao) select g, 1, 1001 + g % 500, g, '1', 1, 'FT', 1 + g % 1000, "
+                 " 100, now(), now(), 'T' from generate_series(1, 100000) g;"
+                 "insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsdhf) select 1, "
+                 " 1001 + g % 500, g, '1', 'FT', now(), case when g % 3 = 0 then now() end from "
+                 " generate_series(1, 100000) g;"
+                 "insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi) select 1, "
+                 " 1001 + g % 500, g, '1', 'IM', now() from generate_series(3, 100000, 3) g;"
+                 "analyze nf; analyze nfs; analyze cars; analyze car; analyze opnf; analyze eol; analyze lay")
+                     .replace(QStringLiteral("100000"), QString::number(kNotas)));
+        Sessao().Empresa = 1;
+        Sessao().Usuario = 2;
+    }
+};
+
+void BM_SelecaoImpressaoNF(benchmark::State& state)
+{
+    static Banco banco;
+    TSelecaoNotasFormulario s;
+    s.Empresa = 1;
+    s.Serie = QStringLiteral("1");
+    s.FaixasNumeros = LerFaixasFormula({QStringLiteral("?-%1").arg(kNotas + 1)});
+    TOpcoesImpressaoFormulario o;
+    o.FiltroImpressas = QStringLiteral("N");
+    o.StatusCarga = QStringLiteral("EF");
+    const TSelecaoLayout selecao = MontarSelecaoLayout(s, o, 6);
+    if (qEnvironmentVariableIsSet("TAVOREN_EXPLICAR")) {
+        TQuery e(QStringLiteral("explain (analyze, buffers) ") + selecao.SQL);
+        e.Open(selecao.Parametros);
+        for (e.First(); !e.Eof(); e.Next())
+            fprintf(stderr, "%s\n", qPrintable(e.Fields(0).AsString()));
+    }
+    double tempoSelecao = 0, simples = 0;
+    int notas = 0, esperadas = 0;
+    for (auto _ : state) {
+        {
+            const auto inicio = Relogio::now();
+            TQuery q(selecao.SQL);
+            q.Open(selecao.Parametros);
+            notas = q.RecordCount();
+            tempoSelecao = ms(inicio);
+        }
+        {
+            const auto inicio = Relogio::now();
+            TQuery q(QStringLiteral("select nfcod, nfnum from nf where nfempparcod = :0 and nfnum % 3 <> 0 and "
+                                    "nfpvcarcod % 10 <> 0 order by nfnum"));
+            q.Open(1);
+            esperadas = q.RecordCount();
+            simples = ms(inicio);
+        }
+    }
+    if (notas != esperadas)
+        state.SkipWithError("the selection did not find the invoices it should");
+    state.counters["notas"] = notas;
+    state.counters["selecao_ms"] = tempoSelecao;
+    state.counters["simples_ms"] = simples;
+    state.counters["selecao/simples"] = tempoSelecao / simples;
+}
+BENCHMARK(BM_SelecaoImpressaoNF)->Unit(benchmark::kMillisecond)->Iterations(bench::Tamanho(3, 1));
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return bench::ExecutarBenchmarks(argc, argv);
+}

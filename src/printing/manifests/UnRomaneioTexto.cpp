@@ -1,0 +1,356 @@
+#include "UnRomaneioTexto.h"
+
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/routines/ImpressaoTexto.h"
+#include "framework/widgets/EventosMensagem.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <functional>
+
+namespace tavoren {
+
+namespace {
+
+constexpr char ESC = 27, SO = 14, DC4 = 20, FF = 12;
+
+QString Esq(const QString& t, int n, bool cortar = false)
+{
+    return AlinharTexto(t, n, u'e', cortar);
+}
+QString Dir(const QString& t, int n, bool cortar = false)
+{
+    return AlinharTexto(t, n, u'd', cortar);
+}
+QString Dinheiro(double v)
+{
+    return FormatFloat(QStringLiteral("#,##0.00"), v);
+}
+
+// The codes as one array value: the loads are bound, never written into the statement.
+QString Lista(const QList<int>& v)
+{
+    QStringList t;
+    for (int i : v)
+        t << QString::number(i);
+    return u'{' + t.join(u',') + u'}';
+}
+
+// One run of a layout: its page, its counts and what its blocks write.
+class TRomaneio {
+public:
+    TRomaneio(int Layout, const QList<int>& Cargas, const QString& Porta, const QString& Titulo)
+        : m_layout(Layout), m_cargas(Lista(Cargas)), m_porta(Porta != QLatin1String("<Arquivo>")), m_titulo(Titulo),
+          m_linhasPagina(Layout == 1 ? 55 : 61)
+    {
+        const QDateTime agora = ObterDataHoraServidor();
+        m_data = agora.date().toString(QStringLiteral("dd/MM/yyyy"));
+        m_hora = agora.time().toString(QStringLiteral("hh:mm:ss"));
+        m_empresa = Sessao().Empresa;
+    }
+
+    QByteArray Executar()
+    {
+        if (m_porta) {
+            // Draft, 10 cpi, condensed, 1/6" (layout 1: no skip over perforation), 66/360".
+            static const char inicio[] = {ESC, 'x', '\0', ESC, 'P', ESC, 0x0f, ESC, '2'};
+            m_saida += QByteArray(inicio, sizeof inicio);
+            if (m_layout == 1)
+                m_saida += QByteArray("\x1bO", 2);
+            m_saida += QByteArray("\x1b+B", 3);
+        }
+        bool algum = false;
+        const struct {
+            const char* condicao;
+            QChar marca;
+        } passos[] = {{"opnfsta in ('GC','C') ", m_layout == 1 ? QChar(0) : QChar(u' ')}, {"opnfsta = 'G' ", u'*'}};
+        for (int p = 0; p < 2; ++p) {
+            TQuery notas(QStringLiteral("select Distinct nfnum,nfserie,nfparcod,nfempparcod,nfopnfcod,nfvc,nfpvcarcod,"
+                                        "cliloccod from nf join opnf on nfpvcarcod = any(cast(:0 as integer[])) and "
+                                        "nfempparcod=:1 and nfsta <> 'EX' and nfopnfcod = opnfcod and ")
+                         + QString::fromLatin1(passos[p].condicao)
+                         + QStringLiteral("join cli on nfparcod=cliparcod join par on nfparcod=parcod order by "
+                                          "nfpvcarcod,cliloccod,nfparcod,nfnum,nfserie"));
+            notas.Open(QVariantList{m_cargas, m_empresa});
+            if (notas.IsEmpty())
+                continue;
+            algum = true;
+            m_passo = QString::fromLatin1(passos[p].condicao);
+            if (m_layout == 2 && p == 1) {
+                texto(QStringLiteral(" "));
+                texto(QString(137, u'*'));
+            }
+            passo(notas);
+        }
+        return algum ? m_saida : QByteArray();
+    }
+
+private:
+    void texto(const QString& linha) { m_saida += linha.toLatin1() + "\r\n"; }
+    QString so() const { return m_porta ? QString(QChar(SO)) : QString(); }
+    QString dc4() const { return m_porta ? QString(QChar(DC4)) : QString(); }
+
+    // A counted line: a full page breaks first (an empty line at the foot of a page is dropped instead).
+    void linha(const QString& l)
+    {
+        if (m_contagem + 1 > m_linhasPagina) {
+            if (l.trimmed().isEmpty())
+                return;
+            quebrarPagina();
+        }
+        texto(l);
+        ++m_contagem;
+    }
+    void quebrarPagina()
+    {
+        if (m_porta)
+            m_saida += QByteArray(1, FF);
+        cabecalhoPagina();
+        cabecalhoCarga();
+    }
+
+    void cabecalhoPagina()
+    {
+        m_contagem = 0;
+        ++m_pagina;
+        texto(so() + Esq(ObterNomeEmpresa(), 35) + Dir(QStringLiteral("Pagina: ") + FormatFloat(QStringLiteral("0000"), m_pagina), 14)
+              + QStringLiteral(" Emissao:") + Dir(m_data, 10));
+        texto(so() + Esq(m_titulo, 44) + Dir(QStringLiteral("Hora...:"), 14) + Dir(m_hora, 10));
+        texto(so() + QString(48, u' ') + Dir(QStringLiteral("Usuario:"), 10) + Dir(Sessao().Login.toUpper(), 10));
+        texto(QString(137, u'='));
+        m_contagem = 4;
+    }
+
+    void cabecalhoCarga()
+    {
+        const QString data = m_dataCarga.isValid() ? m_dataCarga.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
+        texto(Esq(so() + QStringLiteral("CARREGAMENTO : ") + FormatFloat(QStringLiteral("0000000"), m_carga), 28)
+              + QStringLiteral("DATA DO FATURAMENTO: ") + data + (m_layout == 2 ? dc4() : QString()));
+        if (m_layout == 1) {
+            texto(QStringLiteral("MOTORISTA : ") + FormatFloat(QStringLiteral("000000"), m_motorista.first) + QStringLiteral(" - ")
+                  + m_motorista.second + dc4());
+            texto(QString(137, u'-'));
+        } else {
+            texto(Esq(QStringLiteral("MOTORISTA : ") + QString::number(m_motorista.first) + QStringLiteral(" - ")
+                          + m_motorista.second,
+                      56, true));
+            texto(Esq(QStringLiteral("TRANSPORTADORA: ") + QString::number(m_transportadora.first) + QStringLiteral(" - ")
+                          + m_transportadora.second,
+                      100, true));
+        }
+        m_contagem += 3;
+    }
+
+    QPair<int, QString> parceiro(const QString& sql) const
+    {
+        const QVariantList r = AbrirConsultaValor(sql, QVariantList{m_carga, m_empresa}).toList();
+        return {r.value(0).toInt(), r.value(1).toString().trimmed()};
+    }
+
+    void novaCarga(int carga)
+    {
+        m_carga = carga;
+        m_pagina = 0;
+        m_dataCarga = AbrirConsultaValor(QStringLiteral("select carsdhi from cars where carscarcod=:0 and "
+                                                        "carscarempparcod=:1 order by (carscarsta = 'FT') desc, carsdhi "
+                                                        "limit 1"),
+                                         QVariantList{carga, m_empresa})
+                          .toDateTime();
+        if (m_layout == 1) {
+            m_motorista = parceiro(QStringLiteral("Select parcod,pardes from par join car on carcod = :0 and carempparcod "
+                                                  "= :1 and carparcod = parcod"));
+        } else {
+            const auto nome = [&](const char* coluna) {
+                const QVariantList r =
+                    AbrirConsultaValor(QStringLiteral("select pardes,parcod from par join nf on parcod = %1 and "
+                                                      "nfpvcarcod=:0 and nfempparcod=:1 order by nfnum limit 1")
+                                           .arg(QLatin1String(coluna)),
+                                       QVariantList{m_carga, m_empresa})
+                        .toList();
+                return QPair<int, QString>{r.value(1).toInt(), r.value(0).toString().trimmed()};
+            };
+            m_motorista = nome("nfmotcod");
+            m_transportadora = nome("nftranspcod");
+        }
+        cabecalhoPagina();
+        cabecalhoCarga();
+    }
+
+    void passo(TQuery& notas)
+    {
+        int carga = 0, localidade = -1, cliente = -1;
+        bool primeira = true;
+        for (notas.First(); !notas.Eof();) {
+            const int c = notas[u"nfpvcarcod"].AsInteger(), l = notas[u"cliloccod"].AsInteger(),
+                      p = notas[u"nfparcod"].AsInteger();
+            const bool nova = primeira || c != carga;
+            if (nova || l != localidade)
+                ++m_localidades;
+            if (nova || l != localidade || p != cliente)
+                ++m_entregas;
+            if (nova)
+                novaCarga(c);
+            carga = c;
+            localidade = l;
+            cliente = p;
+            primeira = false;
+            if (m_layout == 1)
+                contarParcelas(notas);
+            ++m_notas;
+            m_total += notas[u"nfvc"].AsFloat();
+            notas.Next();
+            if (notas.Eof() || notas[u"nfpvcarcod"].AsInteger() != carga) {
+                fecharCarga();
+                if (m_porta)
+                    m_saida += QByteArray(1, FF);
+            }
+        }
+    }
+
+    void contarParcelas(TQuery& notas)
+    {
+        TQuery parcelas(QStringLiteral("Select tctdoc From cprpg join cpr on cprtipo='CRC' and cprdocnum = :0 and "
+                                       "cprdocserie = :1 and cprparcod = :2 and cprempparcod = :3 and cprpgcprcod = "
+                                       "cprcod and cprpgcprempparcod = cprempparcod join tc on cprpgtccod = tccod"));
+        parcelas.Open(QVariantList{notas[u"nfnum"].AsInteger(), notas[u"nfserie"].AsString(),
+                                   notas[u"nfparcod"].AsInteger(), m_empresa});
+        for (parcelas.First(); !parcelas.Eof(); parcelas.Next()) {
+            const QString doc = parcelas[u"tctdoc"].AsString().trimmed();
+            m_boletos += doc == QLatin1String("BO");
+            m_duplicatas += doc == QLatin1String("DP");
+        }
+    }
+
+    double pesoBruto() const
+    {
+        return AbrirConsultaValor(QStringLiteral("select coalesce(sum(nfiqtde * coalesce(a.uvepesobruto, b.uvepesobruto, 0)), "
+                                                 "0) from nf join nfi on nfpvcarcod=:0 and nfempparcod=:1 and nfinfnum=nfnum "
+                                                 "and nfinfserie=nfserie and nfinfparcod=nfparcod and nfinfempparcod="
+                                                 "nfempparcod and nfsta <> 'EX' join opnf on nfopnfcod = opnfcod and ")
+                                      + m_passo
+                                      + QStringLiteral("left join uve a on a.uvecod = nfiuvecod left join uve b on "
+                                                       "nfiuvecod is null and b.uveestprocod=nfipprocod and "
+                                                       "b.uvessegcod=nfipuvessegcod and b.uveestempparcod=nfinfempparcod"),
+                                  QVariantList{m_carga, m_empresa})
+            .toDouble();
+    }
+
+    // The load's installments by collection type: of its valid invoices of the company (layout 2: of the pass's
+    // operations only).
+    void cobrancas(const std::function<void(const QString&, double)>& escrever) const
+    {
+        TQuery q(QStringLiteral("select tctdoc,tcdes, Sum(cprpgv) as cprpgv,count(cprpg) as cprpg from nf join cpr on "
+                                "nfpvcarcod=:0 and nfempparcod = :1 and nfsta <> 'EX' and cprdocnum = nfnum and "
+                                "cprdocserie=nfserie and cprparcod=nfparcod and cprempparcod=nfempparcod join cprpg on "
+                                "cprpgcprcod = cprcod and cprpgcprempparcod=cprempparcod join tc on tccod = cprpgtccod ")
+                 + (m_layout == 2 ? QStringLiteral("join opnf on nfopnfcod = opnfcod and ") + m_passo : QString())
+                 + QStringLiteral("group by tctdoc,tcdes order by tcdes"));
+        q.Open(QVariantList{m_carga, m_empresa});
+        for (q.First(); !q.Eof(); q.Next())
+            escrever(q[u"tcdes"].AsString().trimmed(), q[u"cprpgv"].AsFloat());
+    }
+
+    void fecharCarga()
+    {
+        const double peso = pesoBruto();
+        linha(QString(137, u'='));
+        linha(Esq(QStringLiteral("TOTAL GERAL :"), 30) + Dir(Dinheiro(m_total), 20));
+        linha(QStringLiteral(" "));
+        if (m_layout == 1) {
+            cobrancas([&](const QString& des, double v) {
+                linha(Esq(QStringLiteral("TOTAL EM "), 9) + Esq(des + u':', 15) + Dir(Dinheiro(v), 26));
+            });
+            const struct {
+                const char* rotulo;
+                int valor;
+            } contas[] = {{"NUM. NOTAS FISCAIS :", m_notas},     {"NUM. BOLETAS BANCARIAS :", m_boletos},
+                          {"NUM. DUPLICATAS :", m_duplicatas},   {"NUM. LOCALIDADES :", m_localidades},
+                          {"NUM. ENTREGAS :", m_entregas}};
+            for (const auto& c : contas)
+                linha(Esq(QString::fromLatin1(c.rotulo), 30) + Dir(QString::number(c.valor), 20));
+            linha(Esq(QStringLiteral("PESO BRUTO DA CARGA :"), 30) + Dir(Dinheiro(peso), 20));
+        } else {
+            const QString regua = QStringLiteral("   ") + QString(48, u'-');
+            linha(regua);
+            linha(QStringLiteral("  | TOTAL DOS TIPO DE COBRANCA ") + Dir(QStringLiteral("|"), 21));
+            cobrancas([&](const QString& des, double v) {
+                linha(Esq(QStringLiteral("  | ") + des + u':', 30) + Dir(Dinheiro(v) + QStringLiteral(" |"), 22));
+            });
+            linha(regua);
+            linha(Esq(QStringLiteral("  | NUM. LOCALIDADES :"), 30) + Dir(QString::number(m_localidades) + QStringLiteral(" |"), 22));
+            linha(Esq(QStringLiteral("  | NUM. ENTREGAS :"), 30) + Dir(QString::number(m_entregas) + QStringLiteral(" |"), 22));
+            linha(Esq(QStringLiteral("  | PESO BRUTO DA CARGA :"), 30) + Dir(Dinheiro(peso) + QStringLiteral(" |"), 22));
+            linha(regua);
+            texto(QStringLiteral(" "));
+            TQuery obs(QStringLiteral("select distinct pvobsmapa,pvcod from nf join opnf on nfpvcarcod = any(cast(:0 as "
+                                      "integer[])) and nfempparcod= :1 and nfsta <> 'EX'  and nfopnfcod = opnfcod and ")
+                       + m_passo
+                       + QStringLiteral("join nfi on nfnum = nfinfnum and nfserie = nfinfserie and nfempparcod = "
+                                        "nfinfempparcod and nfparcod = nfinfparcod join pv on pvcod = nfippcod and "
+                                        "pvempparcod=nfinfempparcod join cli on nfparcod=cliparcod order by pvcod"));
+            obs.Open(QVariantList{m_cargas, m_empresa});
+            if (!obs.IsEmpty()) {
+                texto(QStringLiteral("OBS:"));
+                for (obs.First(); !obs.Eof(); obs.Next())
+                    texto(Esq(QStringLiteral("Ped:") + obs[u"pvcod"].AsString() + u'-'
+                                  + obs[u"pvobsmapa"].AsString().simplified(),
+                              51, true));
+            }
+            texto(QString(137, u'='));
+        }
+        m_notas = m_boletos = m_duplicatas = m_localidades = m_entregas = 0;
+        m_total = 0;
+    }
+
+    const int m_layout;
+    const QString m_cargas;
+    const bool m_porta;
+    const QString m_titulo;
+    const int m_linhasPagina;
+    QString m_data, m_hora, m_passo;
+    int m_empresa = 0, m_carga = 0, m_pagina = 0, m_contagem = 0;
+    QDateTime m_dataCarga;
+    QPair<int, QString> m_motorista, m_transportadora;
+    int m_notas = 0, m_boletos = 0, m_duplicatas = 0, m_localidades = 0, m_entregas = 0;
+    double m_total = 0;
+    QByteArray m_saida;
+};
+
+void Imprimir(int Layout, const QList<int>& Cargas, const QString& Porta, const QString& Titulo)
+{
+    const QByteArray texto = TRomaneio(Layout, Cargas, Porta, Titulo).Executar();
+    if (texto.isEmpty()) {
+        MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
+        return;
+    }
+    ImprimirTextoEscolhido(Porta, texto, QStringLiteral("Romaneio.txt"));
+}
+
+} // namespace
+
+QByteArray TextoRomaneioLayout1(const QList<int>& Cargas, const QString& Porta, const QString& Titulo)
+{
+    return TRomaneio(1, Cargas, Porta, Titulo).Executar();
+}
+
+QByteArray TextoRomaneioLayout2(const QList<int>& Cargas, const QString& Porta, const QString& Titulo)
+{
+    return TRomaneio(2, Cargas, Porta, Titulo).Executar();
+}
+
+void ImprimirRomaneioLayout1(const QList<int>& Cargas, const QString& Porta, const QString& Titulo)
+{
+    Imprimir(1, Cargas, Porta, Titulo);
+}
+
+void ImprimirRomaneioLayout2(const QList<int>& Cargas, const QString& Porta, const QString& Titulo)
+{
+    Imprimir(2, Cargas, Porta, Titulo);
+}
+
+} // namespace tavoren

@@ -1,0 +1,29 @@
+#pragma once
+// The daily invoicing report, which is also the loads' delivery manifest, in its two text layouts, in summary form:
+// per load a page header, the load's header and its closing block (totals, collection types, counts of invoices,
+// bank slips and trade bills, localities, deliveries, the gross weight), the fiscal operations in a first pass and
+// the management-only ones (marked "*") in a second. For a matrix printer (its ESC/P codes, form feeds, double width)
+// or, for the port "<Arquivo>", the file "Romaneio.txt" on the desktop without them. A run only reads the database;
+// the loads are bound as values. See docs/printing.md.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace tavoren {
+
+// The title the page header carries: the daily report's, or the manifest's when printed on its own.
+inline constexpr const char* kTituloFaturamentoDiario = "Relatorio de faturamento diario";
+inline constexpr const char* kTituloRomaneioEntrega = "Romaneio de entrega";
+
+// The bytes of a layout for the loads of the logged-in company, to `Porta`; empty when no invoice of those loads is
+// found. Throws what the queries throw.
+QByteArray TextoRomaneioLayout1(const QList<int>& Cargas, const QString& Porta, const QString& Titulo);
+QByteArray TextoRomaneioLayout2(const QList<int>& Cargas, const QString& Porta, const QString& Titulo);
+
+// Printed through the port the printer dialog gave (ImprimirTextoEscolhido); "Não existe nada a ser impresso."
+// (information) when nothing is found.
+void ImprimirRomaneioLayout1(const QList<int>& Cargas, const QString& Porta, const QString& Titulo);
+void ImprimirRomaneioLayout2(const QList<int>& Cargas, const QString& Porta, const QString& Titulo);
+
+} // namespace tavoren

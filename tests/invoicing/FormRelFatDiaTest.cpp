@@ -1,0 +1,163 @@
+// The daily invoicing report: which loads a period selects, as one table (the same day, a closed load with and
+// without the gatehouse, an excluded load, another company's); the screen's refusal of a start after the end; a
+// period without loads; and the two manifest layouts printed for an invoiced load, against golden files.
+#include "CargaTeste.h"
+#include "framework/routines/UnFormImpressoras.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "invoicing/billing/UnFaturarCarga.h"
+#include "invoicing/printing/UnRelFatDia.h"
+#include "printing/manifests/UnRomaneioTexto.h"
+#include "tests/support/CaminhosTeste.h"
+#include "tests/support/FilaImpressaoDuplo.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QToolButton>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class FormRelFatDiaTest : public CargaTeste {
+protected:
+    void SetUp() override
+    {
+        CargaTeste::SetUp();
+        RegistrarDialogoImpressoras();
+        sql("update conf set confportaria = 'N' where confempparcod = 1");
+    }
+    void TearDown() override
+    {
+        delete f.data();
+        DefinirFabricaEscolhaImpressora({});
+        CargaTeste::TearDown();
+    }
+    void abrir()
+    {
+        f = new TFormRelFatDia;
+        MostrarAtiva(f);
+        f->FormShow();
+    }
+    static std::function<int(QWidget&)> impressora(const QString& escolha)
+    {
+        return [escolha](QWidget& janela) {
+            auto& d = dynamic_cast<TFormImpressoras&>(janela);
+            d.ComboImpressoras->setCurrentIndex(d.Portas.indexOf(escolha));
+            d.bbOk->click();
+            return d.ModalResult();
+        };
+    }
+    static QByteArray normalizado(QByteArray b)
+    {
+        return QString::fromLatin1(b)
+            .replace(QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d\\d\\d\\d")), QStringLiteral("<DATA>"))
+            .replace(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d:\\d\\d")), QStringLiteral("<HORA>"))
+            .toLatin1();
+    }
+    void conferir(const QByteArray& recebido, const char* arquivo)
+    {
+        const QByteArray obtido = normalizado(recebido);
+        QFile golden(CaminhoFonte(TAVOREN_GOLDEN "/") + QString::fromLatin1(arquivo));
+        if (qEnvironmentVariableIsSet("TAVOREN_GRAVAR_GOLDEN") && golden.open(QIODevice::WriteOnly))
+            golden.write(obtido);
+        golden.close();
+        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << arquivo;
+        EXPECT_EQ(obtido, golden.readAll()) << arquivo;
+    }
+
+    TFilaImpressaoDuplo fila;
+    QPointer<TFormRelFatDia> f;
+};
+
+// Loads 11 to 16 with their history: which a period selects.
+TEST_F(FormRelFatDiaTest, APeriodSelectsTheLoadsInvoicedInItAndStillOpen)
+{
+    sql("insert into par (parcod, pardes, parsit) values (3, 'OUTRA EMPRESA', 'A') on conflict do nothing;"
+        "insert into emp (empparcod) values (3) on conflict do nothing;"
+        "insert into car (carcod, carempparcod, carnum, carsta) values (11, 1, 11, 'FT'), (12, 1, 12, 'EF'),"
+        " (13, 1, 13, 'AT'), (14, 1, 14, 'EX'), (15, 1, 15, 'FT'), (16, 3, 16, 'FT');"
+        "insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi) values"
+        " (1, 11, 'FT', '2026-03-10 23:59'), (1, 12, 'FT', '2026-03-10 08:00'), (1, 12, 'EF', '2026-03-10 18:00'),"
+        " (1, 13, 'FT', '2026-03-10 08:00'), (1, 13, 'AT', '2026-03-10 12:00'), (1, 14, 'FT', '2026-03-10 09:00'),"
+        " (1, 15, 'FT', '2026-03-09 09:00'), (3, 16, 'FT', '2026-03-10 09:00')");
+    const struct {
+        const char *inicio, *fim, *portaria;
+        QList<int> esperadas;
+    } casos[] = {
+        {"2026-03-10", "2026-03-10", "N", {11, 13}},
+        {"2026-03-10", "2026-03-10", "S", {11, 12}},
+        {"2026-03-09", "2026-03-10", "N", {11, 13, 15}},
+        {"2026-03-11", "2026-03-12", "N", {}},
+    };
+    for (const auto& c : casos) {
+        db().exec(QStringLiteral("update conf set confportaria = '%1'").arg(QLatin1String(c.portaria)).toUtf8().constData());
+        EXPECT_EQ(CargasFaturadasPeriodo(QDate::fromString(QLatin1String(c.inicio), Qt::ISODate),
+                                         QDate::fromString(QLatin1String(c.fim), Qt::ISODate)),
+                  c.esperadas)
+            << c.inicio << " " << c.portaria;
+    }
+}
+
+// A start after the end is refused before the printer is asked; a period without loads still runs the layout,
+// which finds nothing.
+TEST_F(FormRelFatDiaTest, AStartAfterTheEndAndAnEmptyPeriod)
+{
+    respostas.AceitarAvisos();
+    abrir();
+    EXPECT_EQ(f->Dinicio->date(), QDate::currentDate());
+    FotografarTela(f, {.Textos = {{"tbImprimir", QStringLiteral("&Imprimir")}}});
+    f->Dinicio->setDate(QDate::currentDate().addDays(1));
+    f->tbImprimir->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("A data inicial deve ser anterior a data final."));
+    EXPECT_TRUE(respostas.Dialogos().isEmpty());
+    f->Dinicio->setDate(QDate::currentDate());
+    respostas.ResponderDialogo(impressora(fila.Fila()));
+    f->tbImprimir->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Não existe nada a ser impresso."));
+    EXPECT_TRUE(fila.Recebido().isEmpty());
+    EXPECT_TRUE(f->tbImprimir->isEnabled());
+}
+
+// Load 10 invoiced today (its two orders, a fiscal operation) and a management-only invoice of order 22 on it: the
+// company's layout printed to the queue, each against its golden file; printed to "<Arquivo>", the same text without
+// the printer's codes.
+TEST_F(FormRelFatDiaTest, TheLoadInvoicedTodayInEitherLayout)
+{
+    respostas.AceitarAvisos();
+    sql("insert into loc (loccod, locdes, locrotacod, locseq) values (2, 'NORTE', 1, 2);"
+        "insert into par (parcod, pardes, parfan, parcnpjcpf, parsit, parmuncod) values (51, 'MERCADO NORTE LTDA', "
+        " 'NORTE', '11444777000161', 'A', 4314902);"
+        "insert into cli (cliparcod, clicontricms, climuncodent, cliloccod) values (51, 'S', 4314902, 2);"
+        "insert into tc (tccod, tcdes, tctdoc) values (2, 'BOLETO', 'BO');");
+    ASSERT_TRUE(FaturarCarga(10, 1, {}, dados(), QString(), false));
+    // A management-only sale of client 51 on the same load, paid by bank slip.
+    sql("insert into opnf (opnfcod, opnfdes, opnfsta, opnftopnfcod, opnfesp, opnfnat, opnfsit) values"
+        " (2, 'VENDA GERENCIAL', 'G', 'VE', 'NF', 'S', 'A');"
+        "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfpvcarcod, nfvl, nftipoemissao)"
+        " values (900, 1, 51, 5000, 'G', 2, 'FT', 10, 80.5, 'T');"
+        "insert into cpr (cprcod, cprempparcod, cprtipo, cprdocnum, cprdocserie, cprparcod, cprnfcod) values"
+        " (900, 1, 'CRC', 5000, 'G', 51, 900);"
+        "insert into cprpg (cprpgcprcod, cprpgcprempparcod, cprpgcod, cprpgv, cprpgtccod, cprpgsta) values"
+        " (900, 1, 1, 40.25, 2, 'A'), (900, 1, 2, 40.25, 2, 'A');"
+        "update pv set pvobsmapa = 'ENTREGAR ATE AS 10H' where pvcod = 20");
+    for (const auto& [layout, golden] : {std::pair{1, "romaneio_layout1.prn"}, std::pair{2, "romaneio_layout2.prn"}}) {
+        db().exec(QStringLiteral("update conf set conflayoutrom = %1").arg(layout).toUtf8().constData());
+        const qsizetype antes = fila.Recebido().size();
+        abrir();
+        respostas.ResponderDialogo(impressora(fila.Fila()));
+        f->tbImprimir->click();
+        conferir(fila.Recebido().mid(antes), golden);
+        delete f.data();
+        // The file has the same lines, without the printer's codes.
+        const QByteArray arquivo = (layout == 1 ? TextoRomaneioLayout1 : TextoRomaneioLayout2)(
+            {10}, QStringLiteral("<Arquivo>"), QString::fromLatin1(kTituloFaturamentoDiario));
+        for (char c : {'\x1b', '\x0e', '\x14', '\x0c'})
+            EXPECT_FALSE(arquivo.contains(c)) << layout << ": code " << int(c);
+    }
+}
+
+} // namespace
