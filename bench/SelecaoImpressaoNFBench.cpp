@@ -1,10 +1,12 @@
 // The invoice print screen's selection over 100,000 invoices (each with its status history, a third printed, on
-// loads with their history, some delivered): the statement the form dispatcher runs for the formulas "?-100001" on
-// the numbers and the series, its printed and load conditions as the screen hands them, against a bare select of
-// the same invoices' codes, in the same run. "selecao/simples" must stay within 3. Run by hand, it starts a private
-// cluster of its own.
+// loads with their history, some delivered), for the formula "?-100001" on the numbers, the series, and the printed
+// and load conditions as the screen hands them to the form dispatcher: the codes of the invoices the dispatcher's
+// filter selects (the one the screen takes its first layout from, "Select Min(eollaycod) " + it, checked once per
+// run), against a bare select of the same invoices' codes, in the same run. "selecao/simples" must stay within 3. Run by hand, it
+// starts a private cluster of its own.
 #include "BancoBench.h"
 #include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "reports/ImpressaoFormulario.h"
 
@@ -63,27 +65,23 @@ void BM_SelecaoImpressaoNF(benchmark::State& state)
     TOpcoesImpressaoFormulario o;
     o.FiltroImpressas = QStringLiteral("N");
     o.StatusCarga = QStringLiteral("EF");
-    const TSelecaoLayout selecao = MontarSelecaoLayout(s, o, 6);
-    if (qEnvironmentVariableIsSet("TAVOREN_EXPLICAR")) {
-        TQuery e(QStringLiteral("explain (analyze, buffers) ") + selecao.SQL);
-        e.Open(selecao.Parametros);
-        for (e.First(); !e.Eof(); e.Next())
-            fprintf(stderr, "%s\n", qPrintable(e.Fields(0).AsString()));
-    }
+    const TSelecaoLayout selecao = FiltroNotasFormulario(s, o);
     double tempoSelecao = 0, simples = 0;
     int notas = 0, esperadas = 0;
     for (auto _ : state) {
         {
+            if (AbrirConsultaValor(QStringLiteral("Select Min(eollaycod) ") + selecao.SQL, selecao.Parametros).toInt() != 6)
+                state.SkipWithError("the selection's layout is not the draft's");
             const auto inicio = Relogio::now();
-            TQuery q(selecao.SQL);
+            TQuery q(QStringLiteral("select nfcod ") + selecao.SQL);
             q.Open(selecao.Parametros);
             notas = q.RecordCount();
             tempoSelecao = ms(inicio);
         }
         {
             const auto inicio = Relogio::now();
-            TQuery q(QStringLiteral("select nfcod, nfnum from nf where nfempparcod = :0 and nfnum % 3 <> 0 and "
-                                    "nfpvcarcod % 10 <> 0 order by nfnum"));
+            TQuery q(QStringLiteral("select nfcod from nf where nfempparcod = :0 and nfnum % 3 <> 0 and "
+                                    "nfpvcarcod % 10 <> 0"));
             q.Open(1);
             esperadas = q.RecordCount();
             simples = ms(inicio);

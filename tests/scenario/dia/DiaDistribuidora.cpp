@@ -87,6 +87,7 @@ void TDiaDistribuidora::Executar()
         {"faturamento", &TDiaDistribuidora::Faturamento},
         {"NF-e", &TDiaDistribuidora::NotasEletronicas},
         {"boletos", &TDiaDistribuidora::Boletos},
+        {"impressão", &TDiaDistribuidora::Impressao},
         {"financeiro", &TDiaDistribuidora::Financeiro},
         {"conciliação", &TDiaDistribuidora::Conciliar},
     };

@@ -61,6 +61,8 @@ public:
     void NotasEletronicas();
     // A bank set up for its slips and the first load's slips printed to a file.
     void Boletos();
+    // The evening at the invoicing desk: the loads' invoices to their forms and the daily invoicing report.
+    void Impressao();
     void Financeiro();
     // Runs every step of the day in order.
     void Executar();
