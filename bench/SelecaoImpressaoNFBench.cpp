@@ -5,23 +5,18 @@
 // run), against a bare select of the same invoices' codes, in the same run. "selecao/simples" must stay within 3. Run by hand, it
 // starts a private cluster of its own.
 #include "BancoBench.h"
+#include "ExecucaoBench.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "reports/ImpressaoFormulario.h"
 
-#include <chrono>
-
 using namespace tavoren;
 
 namespace {
 
-using Relogio = std::chrono::steady_clock;
-
-double ms(Relogio::time_point inicio)
-{
-    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
-}
+using bench::Ms;
+using bench::Relogio;
 
 const int kNotas = bench::Tamanho(100000, 1000);
 
@@ -76,7 +71,7 @@ void BM_SelecaoImpressaoNF(benchmark::State& state)
             TQuery q(QStringLiteral("select nfcod ") + selecao.SQL);
             q.Open(selecao.Parametros);
             notas = q.RecordCount();
-            tempoSelecao = ms(inicio);
+            tempoSelecao = Ms(inicio);
         }
         {
             const auto inicio = Relogio::now();
@@ -84,7 +79,7 @@ void BM_SelecaoImpressaoNF(benchmark::State& state)
                                     "nfpvcarcod % 10 <> 0"));
             q.Open(1);
             esperadas = q.RecordCount();
-            simples = ms(inicio);
+            simples = Ms(inicio);
         }
     }
     if (notas != esperadas)

@@ -9,6 +9,8 @@
 #include "reports/ImpressaoFormulario.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/FilaImpressaoDuplo.h"
+#include "tests/support/GoldenTeste.h"
+#include "tests/support/RespostasImpressao.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QCheckBox>
@@ -64,17 +66,6 @@ protected:
                                                 "n ") + filtro.SQL + QStringLiteral(") x"),
                                  filtro.Parametros});
     }
-    static std::function<int(QWidget&)> impressora(const QString& escolha)
-    {
-        return [escolha](QWidget& janela) {
-            auto& d = dynamic_cast<TFormImpressoras&>(janela);
-            if (escolha.isEmpty())
-                return int(mrCancel);
-            d.ComboImpressoras->setCurrentIndex(d.Portas.indexOf(escolha));
-            d.bbOk->click();
-            return d.ModalResult();
-        };
-    }
     // What the queue received since the last call, against its golden file (the day's date written as <DATA>).
     void conferir(const char* arquivo)
     {
@@ -85,12 +76,7 @@ protected:
         obtido = QString::fromLatin1(obtido)
                      .replace(QRegularExpression(QStringLiteral("\\b\\d\\d:\\d\\d:\\d\\d\\b")), QStringLiteral("<HORA>"))
                      .toLatin1();
-        QFile golden(CaminhoFonte(TAVOREN_GOLDEN "/") + QString::fromLatin1(arquivo));
-        if (qEnvironmentVariableIsSet("TAVOREN_GRAVAR_GOLDEN") && golden.open(QIODevice::WriteOnly))
-            golden.write(obtido);
-        golden.close();
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << arquivo;
-        EXPECT_EQ(obtido, golden.readAll()) << arquivo;
+        ConferirGolden(obtido, CaminhoFonte(TAVOREN_GOLDEN "/") + QString::fromLatin1(arquivo));
     }
 
     TFilaImpressaoDuplo fila;
@@ -169,10 +155,7 @@ TEST_F(FormImprNFTest, PrintAndReprintToTheQueue)
     EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << respostas.TextosMensagens().join(u'|').toStdString()
         << linhas("select nfnum, nfserie, nfopnfcod, nfsta, nfpvcarcod from nf").toStdString();
     QString pergunta;
-    respostas.ResponderDialogo([&](QWidget& w) {
-        pergunta = dynamic_cast<TFormImpressoras&>(w).PanelMensagem->text();
-        return impressora(fila.Fila())(w);
-    });
+    respostas.ResponderDialogo(impressora(fila.Fila(), &pergunta));
     f->tbImprimir->click();
     EXPECT_EQ(pergunta, QStringLiteral("TAVOREN, prepare a impressora com o formulário: 6-RASCUNHO"));
     conferir("impressao_nf.prn");

@@ -9,6 +9,8 @@
 #include "printing/manifests/UnRomaneioTexto.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/FilaImpressaoDuplo.h"
+#include "tests/support/GoldenTeste.h"
+#include "tests/support/RespostasImpressao.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -42,15 +44,6 @@ protected:
         MostrarAtiva(f);
         f->FormShow();
     }
-    static std::function<int(QWidget&)> impressora(const QString& escolha)
-    {
-        return [escolha](QWidget& janela) {
-            auto& d = dynamic_cast<TFormImpressoras&>(janela);
-            d.ComboImpressoras->setCurrentIndex(d.Portas.indexOf(escolha));
-            d.bbOk->click();
-            return d.ModalResult();
-        };
-    }
     static QByteArray normalizado(QByteArray b)
     {
         return QString::fromLatin1(b)
@@ -60,13 +53,7 @@ protected:
     }
     void conferir(const QByteArray& recebido, const char* arquivo)
     {
-        const QByteArray obtido = normalizado(recebido);
-        QFile golden(CaminhoFonte(TAVOREN_GOLDEN "/") + QString::fromLatin1(arquivo));
-        if (qEnvironmentVariableIsSet("TAVOREN_GRAVAR_GOLDEN") && golden.open(QIODevice::WriteOnly))
-            golden.write(obtido);
-        golden.close();
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << arquivo;
-        EXPECT_EQ(obtido, golden.readAll()) << arquivo;
+        ConferirGolden(normalizado(recebido), CaminhoFonte(TAVOREN_GOLDEN "/") + QString::fromLatin1(arquivo));
     }
 
     TFilaImpressaoDuplo fila;

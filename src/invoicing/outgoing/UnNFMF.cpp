@@ -98,6 +98,17 @@ TFormNFMF::TFormNFMF(QWidget* parent)
 
 TFormNFMF::~TFormNFMF() = default;
 
+bool TFormNFMF::configuracao(TConfiguracaoManifesto& c) const
+{
+    try {
+        c = LerConfiguracaoManifesto(dbkuo(), Sessao().Empresa);
+        return true;
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return false;
+    }
+}
+
 bool TFormNFMF::inserindo() const
 {
     return QueryNFMF.State() == TDataSetState::dsInsert;
@@ -161,12 +172,8 @@ void TFormNFMF::QueryNFMFAfterScroll()
 void TFormNFMF::tbNovoClick()
 {
     TConfiguracaoManifesto c;
-    try {
-        c = LerConfiguracaoManifesto(dbkuo(), Sessao().Empresa);
-    } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    if (!configuracao(c))
         return;
-    }
     QueryNFIMF.Close();
     QueryNFIMF.Open(QVariantList{0, QString(), 0, 0});
     QueryNFMF.Insert();
@@ -182,12 +189,8 @@ void TFormNFMF::tbNovoClick()
 void TFormNFMF::AplicarTipoVenda()
 {
     TConfiguracaoManifesto c;
-    try {
-        c = LerConfiguracaoManifesto(dbkuo(), Sessao().Empresa);
-    } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    if (!configuracao(c))
         return;
-    }
     const bool inter = TipoVenda() == 1;
     EditCFOP->setText(inter ? QStringLiteral("6104") : QStringLiteral("5104"));
     if (QueryNFMF.IsEditing())
@@ -466,12 +469,8 @@ void TFormNFMF::tbBuscarClick()
     if (inserindo())
         return;
     TConfiguracaoManifesto c;
-    try {
-        c = LerConfiguracaoManifesto(dbkuo(), Sessao().Empresa);
-    } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    if (!configuracao(c))
         return;
-    }
     const QString sql =
         QStringLiteral("select nfnum,nfserie,nfempparcod,nfparcod,pardes as cliente from nf join par on cast(nfnum as "
                        "varchar(254)) like :0 and nfparcod in (%1,%2) and nfempparcod=%3 and parcod=nfparcod join opnf "

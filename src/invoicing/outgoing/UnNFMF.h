@@ -14,6 +14,8 @@ class QToolButton;
 
 namespace tavoren {
 
+struct TConfiguracaoManifesto;
+
 class TFormNFMF : public TFormBase {
     Q_OBJECT
 public:
@@ -65,6 +67,8 @@ public:
     void FormClose(TCloseAction& Action) override;
 
 private:
+    // The company's manifest settings; false, with the setting named, when one names nothing registered.
+    bool configuracao(TConfiguracaoManifesto& c) const;
     void limparItem();
     void escolherTipo(int Indice);
     bool inserindo() const;
