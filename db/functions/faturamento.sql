@@ -230,9 +230,97 @@ begin
 end;
 $$;
 
+-- The payment term (pp) of a client: the client's own plan of that code (clipp) when it has one, else the plan's;
+-- its type and its ';'-separated list of days. No row when the code names no plan.
+create or replace function f_plano_cliente(p_cliente integer, p_ppcod integer, out tipo integer, out parcelas text)
+returns record
+language plpgsql stable as $$
+begin
+    select clipptipo, clippparc into tipo, parcelas from clipp
+     where clippcliparcod = p_cliente and clippppcod = p_ppcod;
+    if not found then
+        select pptipo, ppparc into tipo, parcelas from pp where ppcod = p_ppcod;
+        if not found then
+            tipo := null;
+            parcelas := null;
+        end if;
+    end if;
+end;
+$$;
+
+-- The days of the installments of a client's invoice under a payment term (pp, the client's own plan first) or, when
+-- it has none, a payment plan (plpg): a term of type 1 one installment per entry of its list, any other type none;
+-- a plan its condition's days; neither, one installment at sight.
+create or replace function f_dias_parcelas(p_cliente integer, p_ppcod integer, p_plpgcod integer)
+returns integer[]
+language plpgsql stable as $$
+declare
+    t    record;
+    dias integer[];
+begin
+    if coalesce(p_ppcod, 0) > 0 then
+        select * into t from f_plano_cliente(p_cliente, p_ppcod);
+        if t.tipo is not null then
+            if t.tipo <> 1 then
+                return '{}';
+            end if;
+            return array(select cast(d as integer)
+                           from regexp_split_to_table(coalesce(t.parcelas, ''), '[^0-9]+') with ordinality x(d, i)
+                          where d <> '' order by i);
+        end if;
+    end if;
+    select array_agg(cast(d as integer) order by cast(d as integer)) into dias
+      from plpg, regexp_split_to_table(coalesce(plpgcondicao, ''), '[^0-9]+') d
+     where plpgcod = p_plpgcod and d <> '';
+    return coalesce(dias, array[0]);
+end;
+$$;
+
+-- How many installments an order's receivable has: its negotiated installments, else those of its payment term,
+-- else its plan's number of installments (at least one).
+create or replace function f_qtde_parcelas_pedido(p_pedido integer, p_empresa integer)
+returns integer
+language plpgsql stable as $$
+declare
+    p pv;
+    n integer;
+begin
+    select * into p from pv where pvcod = p_pedido and pvempparcod = p_empresa;
+    select count(*) into n from pvplpg where pvplpgpvcod = p_pedido;
+    if n > 0 then
+        return n;
+    end if;
+    if coalesce(p.pvppcod, 0) > 0 and (select tipo from f_plano_cliente(p.pvcliparcod, p.pvppcod)) is not null then
+        return coalesce(array_length(f_dias_parcelas(p.pvcliparcod, p.pvppcod, p.pvplpgcod), 1), 0);
+    end if;
+    return greatest(coalesce((select plpgnumparc from plpg where plpgcod = p.pvplpgcod), 1), 1);
+end;
+$$;
+
+-- The client's expenses charged on an order's first invoice: the bank-slip expense when the invoice's collection
+-- type is a bank slip and the other expense, each per installment, on operations that make a receivable.
+create or replace function f_despesas_cliente_nota(p_pedido integer, p_empresa integer, p_tccod integer)
+returns numeric
+language plpgsql stable as $$
+declare
+    p pv;
+begin
+    select * into p from pv where pvcod = p_pedido and pvempparcod = p_empresa;
+    if coalesce((select opnfcpr from opnf where opnfcod = p.pvopnfcod), 'N') <> 'S' then
+        return 0;
+    end if;
+    return (select (case when (select tctdoc from tc where tccod = p_tccod) = 'BO' then coalesce(clidespbol, 0)
+                         else 0 end + coalesce(cliodesp, 0)) * f_qtde_parcelas_pedido(p_pedido, p_empresa)
+              from cli where cliparcod = p.pvcliparcod);
+end;
+$$;
+
 -- The installments of an invoice's receivable, as (number, due date, value, collection type): the order's own
--- installments scaled to the invoice total when it has them, else the payment plan's days from the issue date, else
--- one installment on the issue date; the first installment takes what rounding leaves.
+-- installments scaled to the invoice total when it has them; else the days of its payment term or plan
+-- (f_dias_parcelas) counted from the issue date, or from the exit date when the company counts from it
+-- (conffatdsaid), plus the invoice's extension days, each moved to the next working day when the company asks
+-- (conf_parcdiasemana, holidays too with conf_parcferiado). The value cut to cents in equal parts, the first taking
+-- what is left. A term of a type without installments gives none.
 create or replace function f_parcelas_nota(p_nfcod integer)
 returns table (parcela integer, vencimento date, valor numeric, tccod integer)
 language plpgsql stable as $$
@@ -243,6 +331,8 @@ declare
     pedidos numeric;
     dias    integer[];
     qtde    integer;
+    cf      conf;
+    base    date;
 begin
     select * into n from nf where nfcod = p_nfcod;
     total := coalesce(n.nfvl, 0);
@@ -260,15 +350,19 @@ begin
           from p order by p.i;
         return;
     end if;
-    select array_agg(cast(d as integer) order by cast(d as integer)) into dias
-      from plpg, regexp_split_to_table(coalesce(plpgcondicao, ''), '[^0-9]+') d
-     where plpgcod = n.nfplpgcod and d <> '';
-    if dias is null then
-        dias := array[0];
+    dias := f_dias_parcelas(n.nfparcod, n.nfppcod, n.nfplpgcod);
+    qtde := coalesce(array_length(dias, 1), 0);
+    if qtde = 0 then
+        return;
     end if;
-    qtde := array_length(dias, 1);
+    select * into cf from conf where confempparcod = n.nfempparcod;
+    base := case when cf.conffatdsaid = 'S' then cast(coalesce(n.nfdtsai, n.nfdtemi) as date)
+                 else cast(n.nfdtemi as date) end;
     return query
-    select i, cast(n.nfdtemi as date) + dias[i],
+    select i,
+           case when cf.conf_parcdiasemana = 'S'
+                then f_proximo_dia_util(base + dias[i] + coalesce(n.nfqtdediasp, 0), cf.conf_parcferiado = 'S')
+                else base + dias[i] + coalesce(n.nfqtdediasp, 0) end,
            trunc(total / qtde, 2) + case when i = 1 then total - trunc(total / qtde, 2) * qtde else 0 end,
            n.nftccod
       from generate_series(1, qtde) i;
@@ -290,7 +384,9 @@ declare
 begin
     select * into n from nf where nfcod = p_nfcod;
     select * into o from opnf where opnfcod = n.nfopnfcod;
-    if coalesce(o.opnfcpr, 'N') <> 'S' or coalesce(n.nfvl, 0) <= 0 then
+    select count(*) into qtde from f_parcelas_nota(p_nfcod);
+    -- a receivable without installments would be an open amount nothing can settle
+    if coalesce(o.opnfcpr, 'N') <> 'S' or coalesce(n.nfvl, 0) <= 0 or qtde = 0 then
         return 0;
     end if;
     seq := 'seq_cpr' || n.nfempparcod;
@@ -304,7 +400,6 @@ begin
     values (n.nfempparcod, conta, 'CRC', 'NF', n.nfparcod, n.nfparcod, n.nfnum, n.nfserie, n.nfcod, 'N',
             n.nfdtemi, now(), n.nfvl, 0, 'Nota Fiscal ' || n.nfnum || '/' || coalesce(n.nfserie, ''), p_usuario,
             'C', n.nfrcaparcod, n.nf_conta_id, n.nf_cc_id, cast(n.nfdtemi as date), cast(n.nfnum as text));
-    select count(*) into qtde from f_parcelas_nota(p_nfcod);
     insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgparc, cprpgdvenc, cprpgdvenco, cprpgv,
                        cprpgdescv, cprpgtccod, cprpgtccodo, cprpgsta, cprpgcodo, cprpgfunparcod, cprpgnumdoc,
                        cprpg_d_lanc, cprpg_d_competencia)
@@ -398,6 +493,22 @@ begin
                                        1, l.nfilotelotecod, 'S', o.opnfsta, l.nfiloteqtde, 'Faturamento', hist,
                                        n.nfnum, p_usuario);
         end loop;
+        -- what the order served of a loaded line and the invoice did not take stays apart as divergent stock
+        -- (operations that hold stock for their orders)
+        if trim(coalesce(o.opnfsta, '')) in ('G', 'GC') then
+            for l in select x.pviprocod, x.pvipvcod,
+                            sum((x.pviqtdeate - x.pviqtdeatecar) * coalesce(nullif(x.pviuvemult, 0), 1)) as qtde
+                       from pvi x
+                      where x.pvipvempparcod = n.nfempparcod and x.pviqtdeatecar > 0
+                        and (x.pvipvcod, x.pviprocod) in (select nfippcod, nfiprocod from nfi where nfinfcod = p_nfcod)
+                      group by x.pviprocod, x.pvipvcod
+                     having sum((x.pviqtdeate - x.pviqtdeatecar) * coalesce(nullif(x.pviuvemult, 0), 1)) > 0
+                      order by x.pviprocod
+            loop
+                perform f_mover_quantidade_est('estqtdediverg', n.nfempparcod, l.pviprocod, null, null, 1, 'E',
+                                               o.opnfsta, l.qtde, 'Faturamento', hist, l.pvipvcod, p_usuario);
+            end loop;
+        end if;
     end if;
 
     perform f_lancar_receber_nota(p_nfcod, p_usuario, p_tcbol);
@@ -419,7 +530,367 @@ begin
         update cli set cliducomp = now(), cliultnfnum = n.nfnum, cliultnfserie = n.nfserie
          where cliparcod = n.nfparcod;
     end if;
+
+    -- an order that ships with an accompanying invoice gets its simple shipment with the sale
+    if trim(coalesce(o.opnftopnfcod, '')) <> 'AC'
+       and exists (select 1 from pv
+                    where pvempparcod = n.nfempparcod and pvacompanhamento = 'S'
+                      and pvcod = coalesce(nullif(n.nfpvcod, 0), (select nfippcod from nfi where nfinfcod = p_nfcod
+                                                                   order by nfiseq nulls last, nfiprocod limit 1)))
+    then
+        perform f_gerar_nota_simples_remessa(p_nfcod, p_usuario);
+    end if;
     return p_nfcod;
+end;
+$$;
+
+-- The simple-shipment invoice that accompanies a sale (orders with pvacompanhamento 'S'): operation 216 after a sale
+-- of operation 214, 270 after any other, both of type 'AC'; numbered by its operation inside the caller's
+-- transaction (under the lock of the numbers); the sale's header and items with the ICMS left out, the tax group
+-- and CFOP of the shipment's operation for the client's state, and the text that names the sale. It moves no stock
+-- and makes no receivable. Its code.
+create or replace function f_gerar_nota_simples_remessa(p_nfcod integer, p_usuario integer)
+returns integer
+language plpgsql volatile as $$
+declare
+    n      nf;
+    o      opnf;
+    codop  integer;
+    numero text;
+    cod    integer;
+    inter  boolean;
+    g      record;
+    cfop   integer;
+    obs    text;
+    valor  numeric;
+begin
+    select * into n from nf where nfcod = p_nfcod;
+    codop := case when n.nfopnfcod = 214 then 216 else 270 end;
+    select * into o from opnf where opnfcod = codop and trim(opnftopnfcod) = 'AC';
+    if not found then
+        raise exception 'Operação % de simples remessa (tipo AC) não cadastrada: a nota fiscal % não pode ser acompanhada.',
+            codop, n.nfnum;
+    end if;
+    numero := f_elseqserie(n.nfempparcod, codop);
+    if coalesce(numero, '') = '' then
+        raise exception 'Operação % sem sequência de notas fiscais na empresa %.', codop, n.nfempparcod;
+    end if;
+    inter := f_uf_destino(n.nfempparcod, n.nfparcod, codop, null) is distinct from f_uf_empresa(n.nfempparcod);
+    select gtcod, gtcst, gtcfopcod into g from gt
+     where gtcod = case when inter then o.opnfgtcodi else o.opnfgtcode end;
+    -- the operation's CFOP for the client's state, else its tax group's
+    cfop := coalesce(case when not inter then o.opnfcfopcode
+                          when (select clicontricms from cli where cliparcod = n.nfparcod) = 'S' then o.opnfcfopcodi
+                          else o.opnfcfopcodincontricms end, g.gtcfopcod);
+    obs := 'Nota Fiscal de Simples Remessa Referente a Nota Fiscal Tributada de Venda ' || E'\r\n' || 'No.: '
+           || n.nfnum || ' Data: ' || to_char(n.nfdtemi, 'DD/MM/YYYY');
+    valor := coalesce(n.nfvlpro, 0) + coalesce(n.nfvlfrete, 0) + coalesce(n.nfvlseguro, 0) - coalesce(n.nfvldesc, 0);
+    cod := nextval('nf_nfcod_seq');
+    perform f_inserir_json('nf', (select jsonb_strip_nulls(to_jsonb(x)) from (select
+        cod as nfcod, n.nfempparcod as nfempparcod, n.nfparcod as nfparcod,
+        cast(split_part(numero, ';', 1) as integer) as nfnum, split_part(numero, ';', 2) as nfserie, 'FT' as nfsta,
+        n.nfdtemi as nfdtemi, n.nfdtemi as nfdtsai, n.nfdtemi as nfdtlan, n.nfhlan as nfhlan, codop as nfopnfcod,
+        valor as nfvl, 0 as nfbcicms, 0 as nfvlicms, n.nfbcicmsst as nfbcicmsst, n.nfvlicmsst as nfvlicmsst,
+        n.nfvlpro as nfvlpro, n.nfvlfrete as nfvlfrete, n.nfvlseguro as nfvlseguro,
+        n.nfvloutrasdesp as nfvloutrasdesp, n.nfvlipi as nfvlipi, n.nfvlisento as nfvlisento, valor as nfvloutros,
+        n.nftipofrete as nftipofrete, n.nfpesobruto as nfpesobruto, n.nfpesoliq as nfpesoliq, n.nfvol as nfvol,
+        p_usuario as nfcadusuparcod, now() as nfcadhorario, n.nfvldesc as nfvldesc, 'NF' as nfespecie,
+        n.nfcarcod as nfcarcod, obs as nfobs, n.nfrcaparcod as nfrcaparcod, n.nfrcaauxparcod as nfrcaauxparcod,
+        n.nftranspcod as nftranspcod, n.nf_tipo_venda as nf_tipo_venda, n.nfconhecfretecod as nfconhecfretecod,
+        n.nf_qtde_cestas as nf_qtde_cestas, n.nfppcod as nfppcod, n.nfveicod as nfveicod,
+        n.nfmotparcod as nfmotparcod, 'S' as nf_p_form, n.nfsupparcod as nfsupparcod, n.nf_av_codigo as nf_av_codigo,
+        n.nf_cg_codigo as nf_cg_codigo, n.nfhrsai as nfhrsai, '55' as nfmodelo, 'P' as nftipoemissao,
+        o.opnf_conta_id as nf_conta_id, o.opnf_cc_id as nf_cc_id, n.nfufsigla as nfufsigla,
+        n.nfmuncod as nfmuncod) x));
+    -- the sale's items, both names of each twin column written
+    perform f_inserir_json('nfi', (select coalesce(jsonb_agg(to_jsonb(i) || jsonb_build_object(
+                'nfinfcod', cod, 'nfinfnum', cast(split_part(numero, ';', 1) as integer),
+                'nfinfserie', split_part(numero, ';', 2), 'nfibcicms', 0, 'nfivbcicms', 0, 'nfialiqicms', 0,
+                'nfivlicms', 0, 'nfivlisento', 0, 'nfivisento', 0, 'nfivloutros', i.nfivl, 'nfivoutros', i.nfivl,
+                'nficstcod', g.gtcst, 'nfigtcst', g.gtcst, 'nfigtcod', g.gtcod, 'nficfopcod', cfop,
+                'nfigtcfopcod', cfop, 'nfigtmens', obs, 'nficadusuparcod', p_usuario, 'nficadhorario', now())
+                order by i.nfiseq nulls last, i.nfiprocod), '[]')
+              from nfi i where i.nfinfcod = p_nfcod));
+    insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsparcod)
+    select nfempparcod, nfparcod, nfnum, coalesce(nfserie, ''), 'FT', now(), n.nfcadusuparcod from nf where nfcod = cod;
+    -- the NF-e issuer sends what has its record
+    if coalesce(trim(o.opnfsta), '') <> 'G' then
+        insert into nfe (nfe_nfcod, nfecadusuparcod, nfecadhorario, nfenfempparcod, nfenfparcod, nfenfnum, nfenfserie)
+        select nfcod, p_usuario, now(), nfempparcod, nfparcod, nfnum, nfserie from nf where nfcod = cod;
+    end if;
+    return cod;
+end;
+$$;
+
+-- A load invoiced once every order on it is: an order left without its invoice keeps the load open.
+create or replace function f_fechar_carga_faturada(p_empresa integer, p_carga integer, p_usuario integer)
+returns void
+language plpgsql volatile as $$
+begin
+    if coalesce(p_carga, 0) > 0
+       and not exists (select 1 from pv where pvcarcod = p_carga and pvempparcod = p_empresa
+                                          and pvsta not in ('FT', 'EX')) then
+        perform f_mudar_status_carga(p_empresa, p_carga, 'FT', 'Carregamento Faturado.', p_usuario);
+    end if;
+end;
+$$;
+
+-- The header of an order's invoice as the database's invoicing writes it, one object of nf's columns: from the
+-- order, its fiscal operation and client, the number and series drawn (p_numero, "number;series"); the collection
+-- type the run's bank-slip type replaces where the order's allows it. With p_despesas, the order's freight and
+-- insurance and the client's expenses per installment on its first invoice (p_primeira); without, the workstation's
+-- posting adds them itself. Both invoicing paths write their headers from it.
+create or replace function f_nota_pedido_cabecalho(p_usuario integer, p_empresa integer, p_pedido integer,
+                                                   p_tcbol integer, p_demi timestamp, p_dsai timestamp,
+                                                   p_transp integer, p_veiculo integer, p_motorista integer,
+                                                   p_numero text, p_primeira boolean, p_despesas boolean)
+returns jsonb
+language plpgsql stable as $$
+declare
+    p       pv;
+    o       opnf;
+    tc_nota integer;
+    r       jsonb;
+begin
+    select * into p from pv where pvcod = p_pedido and pvempparcod = p_empresa;
+    select * into o from opnf where opnfcod = p.pvopnfcod;
+    tc_nota := p.pvtccod;
+    if coalesce(p_tcbol, 0) > 0 and exists (select 1 from tc where tccod = p.pvtccod
+                                               and (tc_per_alt_fat = 'S'
+                                                    or (tctdoc = 'BO' and coalesce(tcban, 0) = 0))) then
+        tc_nota := p_tcbol;
+    end if;
+    select to_jsonb(x) into r from (select
+        p_empresa as nfempparcod,
+        p.pvcliparcod as nfparcod,
+        cast(split_part(p_numero, ';', 1) as integer) as nfnum,
+        split_part(p_numero, ';', 2) as nfserie,
+        'FT' as nfsta,
+        p.pvopnfcod as nfopnfcod,
+        o.opnfesp as nfespecie,
+        '55' as nfmodelo,
+        'P' as nftipoemissao,
+        p_demi as nfdtemi,
+        p_dsai as nfdtsai,
+        cast(p_dsai as time) as nfhrsai,
+        now() as nfdtlan,
+        localtime as nfhlan,
+        p_usuario as nfcadusuparcod,
+        now() as nfcadhorario,
+        p.pvrcaparcod as nfrcaparcod,
+        p.pvrcaauxparcod as nfrcaauxparcod,
+        p.pvsupparcod as nfsupparcod,
+        p.pv_av_codigo as nf_av_codigo,
+        p.pv_cg_codigo as nf_cg_codigo,
+        nullif(p_transp, 0) as nftranspcod,
+        nullif(p_veiculo, 0) as nfveicod,
+        nullif(p_motorista, 0) as nfmotparcod,
+        p_pedido as nfpvcod,
+        p.pvplpgcod as nfplpgcod,
+        p.pvppcod as nfppcod,
+        tc_nota as nftccod,
+        f_tipo_frete_pedido(p.pvtipofrete, p_empresa) as nftipofrete,
+        nullif(p.pvcarcod, 0) as nfcarcod,
+        nullif(coalesce(p.pvcarcodorig, p.pvcarcod), 0) as nfcarcodorig,
+        case when p_primeira and p_despesas then coalesce(p.pvvlfrete, 0) else 0 end as nfvlfrete,
+        case when p_primeira and p_despesas then coalesce(p.pvvlseguro, 0) else 0 end as nfvlseguro,
+        case when p_primeira and p_despesas then f_despesas_cliente_nota(p.pvcod, p.pvempparcod, tc_nota) else 0 end as nfvloutrasdesp,
+        p.pv_tipo_venda as nf_tipo_venda,
+        p.pv_qtde_cestas as nf_qtde_cestas,
+        p.pv_cnpjcpf_ecf as nf_cnpjcpf_ecf,
+        p.pv_apelido as nf_apelido,
+        p.pv_numserieecf as nf_numserieecf,
+        case when trim(o.opnfsta) in ('C', 'GC') then 'S' else 'N' end as nf_p_form,
+        0 as nfqtdediasp,
+        o.opnf_conta_id as nf_conta_id,
+        o.opnf_cc_id as nf_cc_id,
+        f_uf_empresa(p_empresa) as nfufsigla,
+        (select parmuncod from par where parcod = p_empresa) as nfmuncod) x;
+    return r;
+end;
+$$;
+
+-- The items of an order's invoice (block p_bloco of 990 lines, in product and line order) as the database's
+-- invoicing writes them: an array of objects of nfi's columns, each line taxed by the tax rules
+-- (f_grupo_tributacao_item, f_calcular_impostos_item). The invoice is named by its natural key; nfinfcod is the
+-- caller's. Both invoicing paths write their items from it.
+create or replace function f_nota_pedido_itens(p_empresa integer, p_pedido integer, p_usuario integer,
+                                               p_numero text, p_bloco integer)
+returns jsonb
+language plpgsql stable as $$
+declare
+    p      pv;
+    ufdest text;
+    livro  integer;
+    r      jsonb;
+begin
+    select * into p from pv where pvcod = p_pedido and pvempparcod = p_empresa;
+    ufdest := f_uf_destino(p_empresa, p.pvcliparcod, p.pvopnfcod, p.pvufmf);
+    livro := f_livro_do_cliente(p.pvcliparcod);
+    select coalesce(jsonb_agg(to_jsonb(x) order by x.nfiseq), '[]') into r from (select
+           p_empresa as nfinfempparcod,
+           p.pvcliparcod as nfinfparcod,
+           cast(split_part(p_numero, ';', 1) as integer) as nfinfnum,
+           split_part(p_numero, ';', 2) as nfinfserie,
+           p_usuario as nficadusuparcod,
+           now() as nficadhorario,
+           l.seq as nfiseq,
+           p_pedido as nfippcod,
+           l.pviprocod as nfiprocod,
+           l.pviuvecod as nfiuvecod,
+           l.pviuvedes as nfiuvedes,
+           l.pviuveun as nfiuveun,
+           l.pviuvemult as nfiuvemult,
+           l.pviuvessegcod as nfipuvessegcod,
+           l.pviuveun as nfipuveun,
+           l.pviuvemult as nfipuvemult,
+           l.pviqtdeatecar as nfiqtde,
+           l.pvi_qtde_bon as nfi_qtde_bon,
+           l.pvivvate as nfivlunit,
+           l.pvivltab as nfivltabunit,
+           t.nfivt as nfivl,
+           t.nfivdesc as nfivldesc,
+           l.pvicustocompra as nficustocompra,
+           coalesce(l.pvicustoreal, l.estcustoreal) as nficustoreal,
+           l.fornecedor as nfiforparcod,
+           l.pvivv as nfivv,
+           l.pvivcre as nficre,
+           l.pvivcfi as nfipvcfi,
+           l.pvivcme as nfipvcme,
+           l.pvivcmf as nfipvcmf,
+           l.pvivccb as nfipvccb,
+           l.pvicecod as nficecod,
+           l.pvi_val_vendido as nfi_val_vendido,
+           f_arredondar_par(l.pviqtde * coalesce(l.pvi_vvinculado, 0)) as nfi_vvinculado,
+           l.pvicrcecrcod as nfipcrcecrcod,
+           l.pvicrceperccom as nfipcrceperccom,
+           l.pvicrcepercdesc as nfipcrcepercdesc,
+           l.pvicrcepercded as nfipcrcepercded,
+           l.pvicrcepercinter as nfipcrcepercinter,
+           l.pvicrcepercmin as nfipcrcepercmin,
+           l.pvicrcecarencia as nfipcrcecarencia,
+           l.pvialtcrcecrcod as nfipaltcrcecrcod,
+           l.pvialtcrceperccom as nfipaltcrceperccom,
+           l.pvialtcrcepercdesc as nfipaltcrcepercdesc,
+           l.pvialtcrcepercded as nfipaltcrcepercded,
+           l.pvialtcrcepercinter as nfipaltcrcepercinter,
+           l.pvialtcrcepercmin as nfipaltcrcepercmin,
+           l.pvialtcrcecarencia as nfipaltcrcecarencia,
+           l.pvicrtcperccom as nfipcrtcperccom,
+           l.pvicrtcpercdesc as nfipcrtcpercdesc,
+           l.pvicrtcpercded as nfipcrtcpercded,
+           l.pvi_lpclp_perc_com as nfi_lpclp_perc_com,
+           (select tp_perc_cred_extra from tabelas_preco
+                     where tp_lp_codigo = livro and tp_pro_codigo = l.pviprocod) as nfi_tp_perc_cred_extra,
+           l.pvi_orig_uvessegcod as nfi_orig_uvessegcod,
+           l.pvi_orig_uveun as nfi_orig_uveun,
+           l.pvi_orig_uvemult as nfi_orig_uvemult,
+           l.pvi_orig_qtde as nfi_orig_qtde,
+           l.pvi_orig_qtdeate as nfi_orig_qtdeate,
+           l.pvi_orig_qtdeatecar as nfi_orig_qtdeatecar,
+           l.pvi_orig_vv as nfi_orig_vv,
+           l.pvi_orig_vvate as nfi_orig_vvate,
+           l.pvi_cesta_id as nfi_cesta_id,
+           'V' as nfiuvenf,
+           t.nfigtcod as nfigtcod,
+           t.nfigtcfopcod as nficfopcod,
+           t.nfigtcst as nficstcod,
+           t.nfigtcsosncod as nficsosncod,
+           t.nfigtmens as nfigtmens,
+           t.nfimodbcicms as nfimodbcicms,
+           t.nfigtpercrbcicms as nfipercredbcicms,
+           t.nfigtpauta as nfivlpautaicms,
+           t.nfivbcicms as nfibcicms,
+           t.nfialiqicms as nfialiqicms,
+           t.nfivlicms as nfivlicms,
+           t.nfivisento as nfivlisento,
+           t.nfivoutros as nfivloutros,
+           t.nfivipi as nfivlipi,
+           t.nfiipi_cst as nficstipicod,
+           t.nfipercipi as nfialiqipi,
+           t.nfipcredsn as nfialiqcredsn,
+           t.nfivcredicmssn as nfivlcredicmssn,
+           t.nfimodbcicmsret as nfimodbcicmsret,
+           t.nfigtpautaret as nfivlpautaicmsst,
+           t.nfigtaliqiva as nfialiqiva,
+           t.nfigtpercrbcicmsret as nfipercredbcicmsst,
+           t.nfigtaliqicmsret as nfialiqicmsst,
+           t.nfivbcicmsret as nfibcicmsst,
+           t.nfivret as nfivlicmsst,
+           t.nfipis as nfipis,
+           t.nfipis_cst as nfipis_cst,
+           t.nfipis_aliqvalor as nfipis_aliqvalor,
+           t.nfipis_percred as nfipis_percred,
+           t.nficofins as nficofins,
+           t.nficofins_cst as nficofins_cst,
+           t.nficofins_aliqvalor as nficofins_aliqvalor,
+           t.nficofins_percred as nficofins_percred,
+           left(coalesce(t.nfipis_cst, t.nficofins_cst), 3) as nficstpiscofinscod,
+           t.nfibcpis as nfibcpis,
+           t.nfivlpis as nfivlpis,
+           t.nfibccofins as nfibccofins,
+           t.nfivlcofins as nfivlcofins,
+           t.nficcsa as nficcsa,
+           t.nfiitem as nfiitem,
+           t.nfialiqtare as nfialiqtare
+            from (select i.*, e.estcustoreal,
+                           (select fpeforparcod from fpe where fpeempparcod = p_empresa and fpeprocod = i.pviprocod
+                             order by fpetipo <> 'P', fpeforparcod limit 1) as fornecedor,
+                           cast(row_number() over (order by i.pviprocod, i.pviseq) as integer) as seq
+                      from pvi i
+                      left join est e on e.estempparcod = i.pvipvempparcod and e.estprocod = i.pviprocod
+                     where i.pvipvcod = p_pedido and i.pvipvempparcod = p_empresa and i.pviqtdeatecar > 0
+                     order by i.pviprocod, i.pviseq
+                     offset p_bloco * 990 limit 990) l
+             cross join lateral f_grupo_tributacao_item(p_empresa, p.pvcliparcod, p.pvopnfcod, l.pviprocod,
+                                                        ufdest) g
+             cross join lateral f_calcular_impostos_item(p_empresa, p.pvcliparcod, p.pvopnfcod, l.pviprocod, ufdest,
+                                                         g.nfigtcod, g.nfigtcfopcod,
+                                                         l.pviqtdeatecar * coalesce(l.pvivvate, 0),
+                                                         l.pviqtdeatecar) t) x;
+    return r;
+end;
+$$;
+
+-- Rows of a table from objects of its columns (one object or an array of them, in order): only the columns the
+-- objects name are written, so the others take their defaults. The table is the caller's own (a regclass).
+create or replace function f_inserir_json(p_tabela regclass, p_linhas jsonb)
+returns void
+language plpgsql volatile as $$
+declare
+    linhas  jsonb := case when jsonb_typeof(p_linhas) = 'array' then p_linhas else jsonb_build_array(p_linhas) end;
+    colunas text;
+begin
+    if jsonb_array_length(linhas) = 0 then
+        return;
+    end if;
+    select string_agg(quote_ident(k), ', ' order by k) into colunas
+      from (select distinct jsonb_object_keys(e) as k from jsonb_array_elements(linhas) e) c;
+    execute format('insert into %s (%s) select %s from jsonb_populate_recordset(null::%s, $1)', p_tabela, colunas,
+                   colunas, p_tabela)
+      using linhas;
+end;
+$$;
+
+-- The observation of an invoice of an order: its tax groups' messages, then the order's observation on the order's
+-- first invoice.
+create or replace function f_observacao_nota(p_nfcod integer, p_empresa integer, p_pedido integer,
+                                             p_primeira boolean)
+returns void
+language plpgsql volatile as $$
+declare
+    obs text;
+    o   text;
+begin
+    select string_agg(m, E'\r\n') into obs
+      from (select distinct nfigtmens as m from nfi where nfinfcod = p_nfcod and coalesce(nfigtmens, '') <> '') x;
+    select pvobs into o from pv where pvcod = p_pedido and pvempparcod = p_empresa;
+    if p_primeira and coalesce(o, '') <> '' then
+        obs := coalesce(obs || E'\r\n', '') || o;
+    end if;
+    if obs is not null then
+        update nf set nfobs = obs where nf.nfcod = p_nfcod;
+    end if;
 end;
 $$;
 
@@ -436,11 +907,8 @@ language plpgsql volatile as $$
 #variable_conflict use_column
 declare
     p       pv;
-    o       opnf;
-    c       record;
     recusa  text;
     ufdest  text;
-    tc_nota integer;
     itens   integer;
     blocos  integer;
     numero  text;
@@ -448,10 +916,6 @@ declare
     prim    integer;
     primnum integer;
     primser varchar;
-    desp    numeric;
-    parcs   integer;
-    obs     text;
-    livro   integer;
 begin
     lock table el in exclusive mode;
     select * into p from pv where pvcod = p_pedido and pvempparcod = p_empresa for update;
@@ -467,124 +931,24 @@ begin
         return;
     end if;
     begin
-        select * into o from opnf where opnfcod = p.pvopnfcod;
-        select * into c from cli join par on parcod = cliparcod where cliparcod = p.pvcliparcod;
         ufdest := f_uf_destino(p_empresa, p.pvcliparcod, p.pvopnfcod, p.pvufmf);
-        livro := f_livro_do_cliente(p.pvcliparcod);
-        tc_nota := p.pvtccod;
-        if coalesce(p_tcbol, 0) > 0 and exists (select 1 from tc where tccod = p.pvtccod
-                                                   and (tc_per_alt_fat = 'S'
-                                                        or (tctdoc = 'BO' and coalesce(tcban, 0) = 0))) then
-            tc_nota := p_tcbol;
-        end if;
-        -- bank-slip and other expenses of the client, per installment, on invoices that make a receivable
-        desp := 0;
-        if o.opnfcpr = 'S' then
-            parcs := greatest(coalesce((select count(*) from pvplpg where pvplpgpvcod = p_pedido), 0), 0);
-            if parcs = 0 then
-                parcs := greatest(coalesce((select plpgnumparc from plpg where plpgcod = p.pvplpgcod), 1), 1);
-            end if;
-            desp := (case when (select tctdoc from tc where tccod = tc_nota) = 'BO'
-                          then coalesce(c.clidespbol, 0) else 0 end + coalesce(c.cliodesp, 0)) * parcs;
-        end if;
         select count(*) into itens from pvi
          where pvipvcod = p_pedido and pvipvempparcod = p_empresa and pviqtdeatecar > 0;
         blocos := greatest(ceil(itens / 990.0), 1);
         for b in 0 .. blocos - 1 loop
             numero := f_elseqserie(p_empresa, p.pvopnfcod);
-            insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfespecie, nfmodelo,
-                            nftipoemissao, nfdtemi, nfdtsai, nfhrsai, nfdtlan, nfhlan, nfcadusuparcod, nfcadhorario,
-                            nfrcaparcod, nfrcaauxparcod, nfsupparcod, nf_av_codigo, nf_cg_codigo, nftranspcod,
-                            nfveicod, nfmotparcod, nfpvcod, nfplpgcod, nfppcod, nftccod, nftipofrete, nfcarcod,
-                            nfcarcodorig, nfvlfrete, nfvlseguro, nfvloutrasdesp, nf_tipo_venda, nf_qtde_cestas,
-                            nf_cnpjcpf_ecf, nf_apelido, nf_numserieecf, nf_p_form, nfqtdediasp, nf_conta_id,
-                            nf_cc_id, nfufsigla, nfmuncod)
-            values (p_empresa, p.pvcliparcod, cast(split_part(numero, ';', 1) as integer),
-                    split_part(numero, ';', 2), 'FT', p.pvopnfcod, o.opnfesp, '55', 'P', p_demi, p_dsai,
-                    cast(p_dsai as time), now(), localtime, p_usuario, now(), p.pvrcaparcod, p.pvrcaauxparcod,
-                    p.pvsupparcod, p.pv_av_codigo, p.pv_cg_codigo, nullif(p_transp, 0), nullif(p_veiculo, 0),
-                    nullif(p_motorista, 0), p_pedido, p.pvplpgcod, p.pvppcod, tc_nota,
-                    f_tipo_frete_pedido(p.pvtipofrete, p_empresa),
-                    nullif(p.pvcarcod, 0), nullif(coalesce(p.pvcarcodorig, p.pvcarcod), 0),
-                    case when b = 0 then coalesce(p.pvvlfrete, 0) else 0 end,
-                    case when b = 0 then coalesce(p.pvvlseguro, 0) else 0 end,
-                    case when b = 0 then desp else 0 end, p.pv_tipo_venda, p.pv_qtde_cestas, p.pv_cnpjcpf_ecf,
-                    p.pv_apelido, p.pv_numserieecf,
-                    case when trim(o.opnfsta) in ('C', 'GC') then 'S' else 'N' end, 0, o.opnf_conta_id, o.opnf_cc_id,
-                    f_uf_empresa(p_empresa),
-                    (select parmuncod from par where parcod = p_empresa))
-            returning nf.nfcod into cod;
-
-            insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nficadusuparcod,
-                             nficadhorario, nfiseq, nfippcod, nfiprocod, nfiuvecod, nfiuvedes, nfiuveun, nfiuvemult,
-                             nfipuvessegcod, nfipuveun, nfipuvemult, nfiqtde, nfi_qtde_bon, nfivlunit, nfivltabunit,
-                             nfivl, nfivldesc, nficustocompra, nficustoreal, nfiforparcod, nfivv, nficre, nfipvcfi,
-                             nfipvcme, nfipvcmf, nfipvccb, nficecod, nfi_val_vendido, nfi_vvinculado,
-                             nfipcrcecrcod, nfipcrceperccom, nfipcrcepercdesc, nfipcrcepercded, nfipcrcepercinter,
-                             nfipcrcepercmin, nfipcrcecarencia, nfipaltcrcecrcod, nfipaltcrceperccom,
-                             nfipaltcrcepercdesc, nfipaltcrcepercded, nfipaltcrcepercinter, nfipaltcrcepercmin,
-                             nfipaltcrcecarencia, nfipcrtcperccom, nfipcrtcpercdesc, nfipcrtcpercded,
-                             nfi_lpclp_perc_com, nfi_tp_perc_cred_extra, nfi_orig_uvessegcod, nfi_orig_uveun,
-                             nfi_orig_uvemult, nfi_orig_qtde, nfi_orig_qtdeate, nfi_orig_qtdeatecar, nfi_orig_vv,
-                             nfi_orig_vvate, nfi_cesta_id, nfiuvenf,
-                             nfigtcod, nficfopcod, nficstcod, nficsosncod, nfigtmens, nfimodbcicms,
-                             nfipercredbcicms, nfivlpautaicms, nfibcicms, nfialiqicms, nfivlicms, nfivlisento,
-                             nfivloutros, nfivlipi, nficstipicod, nfialiqipi, nfialiqcredsn, nfivlcredicmssn,
-                             nfimodbcicmsret, nfivlpautaicmsst, nfialiqiva, nfipercredbcicmsst, nfialiqicmsst,
-                             nfibcicmsst, nfivlicmsst, nfipis, nfipis_cst, nfipis_aliqvalor, nfipis_percred,
-                             nficofins, nficofins_cst, nficofins_aliqvalor, nficofins_percred, nficstpiscofinscod,
-                             nfibcpis, nfivlpis, nfibccofins, nfivlcofins, nficcsa, nfiitem, nfialiqtare)
-            select cod, p_empresa, p.pvcliparcod, cast(split_part(numero, ';', 1) as integer),
-                   split_part(numero, ';', 2), p_usuario, now(), l.seq, p_pedido, l.pviprocod, l.pviuvecod,
-                   l.pviuvedes, l.pviuveun, l.pviuvemult, l.pviuvessegcod, l.pviuveun, l.pviuvemult,
-                   l.pviqtdeatecar, l.pvi_qtde_bon, l.pvivvate, l.pvivltab, t.nfivt, t.nfivdesc, l.pvicustocompra,
-                   coalesce(l.pvicustoreal, l.estcustoreal), l.fornecedor, l.pvivv, l.pvivcre, l.pvivcfi,
-                   l.pvivcme, l.pvivcmf, l.pvivccb, l.pvicecod, l.pvi_val_vendido,
-                   f_arredondar_par(l.pviqtde * coalesce(l.pvi_vvinculado, 0)),
-                   l.pvicrcecrcod, l.pvicrceperccom, l.pvicrcepercdesc, l.pvicrcepercded, l.pvicrcepercinter,
-                   l.pvicrcepercmin, l.pvicrcecarencia, l.pvialtcrcecrcod, l.pvialtcrceperccom,
-                   l.pvialtcrcepercdesc, l.pvialtcrcepercded, l.pvialtcrcepercinter, l.pvialtcrcepercmin,
-                   l.pvialtcrcecarencia, l.pvicrtcperccom, l.pvicrtcpercdesc, l.pvicrtcpercded,
-                   l.pvi_lpclp_perc_com,
-                   (select tp_perc_cred_extra from tabelas_preco
-                     where tp_lp_codigo = livro and tp_pro_codigo = l.pviprocod),
-                   l.pvi_orig_uvessegcod, l.pvi_orig_uveun, l.pvi_orig_uvemult, l.pvi_orig_qtde,
-                   l.pvi_orig_qtdeate, l.pvi_orig_qtdeatecar, l.pvi_orig_vv, l.pvi_orig_vvate, l.pvi_cesta_id,
-                   'V',
-                   t.nfigtcod, t.nfigtcfopcod, t.nfigtcst, t.nfigtcsosncod, t.nfigtmens, t.nfimodbcicms,
-                   t.nfigtpercrbcicms, t.nfigtpauta, t.nfivbcicms, t.nfialiqicms, t.nfivlicms, t.nfivisento,
-                   t.nfivoutros, t.nfivipi, t.nfiipi_cst, t.nfipercipi, t.nfipcredsn, t.nfivcredicmssn,
-                   t.nfimodbcicmsret, t.nfigtpautaret, t.nfigtaliqiva, t.nfigtpercrbcicmsret, t.nfigtaliqicmsret,
-                   t.nfivbcicmsret, t.nfivret, t.nfipis, t.nfipis_cst, t.nfipis_aliqvalor, t.nfipis_percred,
-                   t.nficofins, t.nficofins_cst, t.nficofins_aliqvalor, t.nficofins_percred,
-                   left(coalesce(t.nfipis_cst, t.nficofins_cst), 3), t.nfibcpis, t.nfivlpis, t.nfibccofins,
-                   t.nfivlcofins, t.nficcsa, t.nfiitem, t.nfialiqtare
-              from (select i.*, e.estcustoreal,
-                           (select fpeforparcod from fpe where fpeempparcod = p_empresa and fpeprocod = i.pviprocod
-                             order by fpetipo <> 'P', fpeforparcod limit 1) as fornecedor,
-                           cast(row_number() over (order by i.pviprocod, i.pviseq) as integer) as seq
-                      from pvi i
-                      left join est e on e.estempparcod = i.pvipvempparcod and e.estprocod = i.pviprocod
-                     where i.pvipvcod = p_pedido and i.pvipvempparcod = p_empresa and i.pviqtdeatecar > 0
-                     order by i.pviprocod, i.pviseq
-                     offset b * 990 limit 990) l
-             cross join lateral f_grupo_tributacao_item(p_empresa, p.pvcliparcod, p.pvopnfcod, l.pviprocod,
-                                                        ufdest) g
-             cross join lateral f_calcular_impostos_item(p_empresa, p.pvcliparcod, p.pvopnfcod, l.pviprocod, ufdest,
-                                                         g.nfigtcod, g.nfigtcfopcod,
-                                                         l.pviqtdeatecar * coalesce(l.pvivvate, 0),
-                                                         l.pviqtdeatecar) t;
-
+            cod := nextval('nf_nfcod_seq');
+            perform f_inserir_json('nf', f_nota_pedido_cabecalho(p_usuario, p_empresa, p_pedido, p_tcbol, p_demi,
+                                                                 p_dsai, p_transp, p_veiculo, p_motorista, numero,
+                                                                 b = 0, true)
+                                         || jsonb_build_object('nfcod', cod));
+            perform f_inserir_json('nfi', (select coalesce(jsonb_agg(e || jsonb_build_object('nfinfcod', cod)
+                                                               order by i), '[]')
+                                             from jsonb_array_elements(f_nota_pedido_itens(p_empresa, p_pedido,
+                                                                                           p_usuario, numero, b))
+                                                  with ordinality a(e, i)));
             -- the tax groups' messages, then the order's observation (first invoice only)
-            select string_agg(m, E'\r\n') into obs
-              from (select distinct nfigtmens as m from nfi where nfinfcod = cod and coalesce(nfigtmens, '') <> '') x;
-            if b = 0 and coalesce(p.pvobs, '') <> '' then
-                obs := coalesce(obs || E'\r\n', '') || p.pvobs;
-            end if;
-            if obs is not null then
-                update nf set nfobs = obs where nf.nfcod = cod;
-            end if;
-
+            perform f_observacao_nota(cod, p_empresa, p_pedido, b = 0);
             perform f_totalizar_nota(cod, ufdest);
             perform f_lancar_nota(cod, p_usuario, p_tcbol);
             if prim is null then
@@ -595,11 +959,7 @@ begin
 
         -- the load is invoiced once every order on it is: an order left without its invoice (one with nothing
         -- loaded is taken off the load by the load invoicing first) keeps the load open
-        if coalesce(p.pvcarcod, 0) > 0
-           and not exists (select 1 from pv where pvcarcod = p.pvcarcod and pvempparcod = p_empresa
-                                              and pvsta not in ('FT', 'EX')) then
-            perform f_mudar_status_carga(p_empresa, p.pvcarcod, 'FT', 'Carregamento Faturado.', p_usuario);
-        end if;
+        perform f_fechar_carga_faturada(p_empresa, p.pvcarcod, p_usuario);
     exception when others then
         return query select 0, 0, cast('' as varchar), 'Pedido ' || p_pedido || ': ' || sqlerrm;
         return;

@@ -170,7 +170,7 @@ protected:
 } // namespace
 
 // The main road of the fiscal books: an outgoing ICMS complement of invoice 9001 on the new installation's operation
-// 216. Its lines start as the base invoice's; the rice's ICMS base and rate typed work its ICMS out, the beans' other
+// 218. Its lines start as the base invoice's; the rice's ICMS base and rate typed work its ICMS out, the beans' other
 // expenses alone leave that line out. Saved, it takes the next number of the operation's layout and a code in its
 // transaction, points at the base invoice, and its line, header sums and NF-e row are read back as the books read them.
 TEST_F(ComplICMSTest, AnOutgoingICMSComplementIsNumberedAndReadBackFromItsTables)
@@ -178,7 +178,7 @@ TEST_F(ComplICMSTest, AnOutgoingICMSComplementIsNumberedAndReadBackFromItsTables
     TFormComplICMS* f = abrir();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Complemento de Nota Fiscal de Saída"));
     EXPECT_EQ(Achar<QLabel>(f, "Label_DBEditParCod")->text(), QStringLiteral("Cliente"));
-    novo(f, 216);
+    novo(f, 218);
     EXPECT_EQ(Achar<QLineEdit>(f, "EditOpNFDes")->text(), QStringLiteral("COMPLEMENTO DE ICMS - GC"));
     QStringList listadas;
     base(f, 9001, &listadas);
@@ -210,7 +210,7 @@ TEST_F(ComplICMSTest, AnOutgoingICMSComplementIsNumberedAndReadBackFromItsTables
                                    "nfparcod, nfdevolnfcod, nfdevolnum, nfdevolserie, nfbcicms, nfvlicms, nfvl, nfvlpro "
                                    "from nf where nfcod = %1")
                         .arg(nota)),
-              QStringLiteral("1,1,FT,P,55,NF,216,50,9001,7001,1,60.0000,10.8000,0.0000,0.0000"));
+              QStringLiteral("1,1,FT,P,55,NF,218,50,9001,7001,1,60.0000,10.8000,0.0000,0.0000"));
     EXPECT_EQ(texto(QStringLiteral("select nfiseq, nfiprocod, nfiuvecod, nfinfnum, nfinfserie, nfinfparcod, nfibcicms, "
                                    "nfialiqicms, nfivlicms, nficstcod, nficfopcod, nfiqtde is null from nfi where "
                                    "nfinfcod = %1")
@@ -233,7 +233,7 @@ TEST_F(ComplICMSTest, ASaveFailingInsideTakesNoNumberAndLeavesTheComplementTyped
     sql("create function f_falhar() returns trigger language plpgsql as $$ begin raise exception 'disco cheio'; end $$;"
         "create trigger falhar before insert on nfe for each row when (new.nfenfnum = 1) execute function f_falhar()");
     TFormComplICMS* f = abrir();
-    novo(f, 216);
+    novo(f, 218);
     base(f, 9001);
     celula(f, 0, "nfivlicmsst", QStringLiteral("7,50"));
     gravar(f);
@@ -368,7 +368,7 @@ const CasoComplICMS kCasos[] = {
     {"LinesCopiedButNoneEditedAreRefused",
      [](T& t) {
          auto* f = t.abrir();
-         T::novo(f, 216);
+         T::novo(f, 218);
          t.base(f, 9001);
          T::celula(f, 1, "nfivloutrasdesp", QStringLiteral("5"));
          t.gravar(f);
@@ -392,9 +392,9 @@ const CasoComplICMS kCasos[] = {
                " nfcadhorario) values (9002, 1, 51, 7002, '1', 500, 'FT', 'T', now()), (9003, 1, 51, 7003, '1', 500,"
                " 'EX', 'P', now()), (9004, 1, 51, 7004, '1', 500, 'NA', 'P', now()), (9005, 1, 51, 7005, '1', 502,"
                " 'FT', 'P', now()), (9006, 1, 51, 7006, '1', 503, 'FT', 'P', now()), (9007, 2, 51, 7007, '1', 500,"
-               " 'FT', 'P', now()), (9008, 1, 51, 7008, '1', 216, 'FT', 'P', now())");
+               " 'FT', 'P', now()), (9008, 1, 51, 7008, '1', 218, 'FT', 'P', now())");
          auto* f = t.abrir();
-         T::novo(f, 216);
+         T::novo(f, 218);
          QStringList listadas;
          t.base(f, 0, &listadas);
          EXPECT_EQ(listadas, QStringList{QStringLiteral("9001")});
@@ -405,17 +405,17 @@ const CasoComplICMS kCasos[] = {
          t.sql("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnftipoemissaonf)"
                " values (218, 'OUTRO COMPLEMENTO', 'S', 'A', 'IC', 'GC', 'NF', 'P')");
          auto* f = t.abrir();
-         T::novo(f, 216);
+         T::novo(f, 218);
          t.base(f, 9001);
          f->bbOpNF->click();
          EXPECT_EQ(t.ultima(), QStringLiteral("A operação da nota não pode ser alterada quando se tem item lançado!"));
-         EXPECT_EQ(f->QueryNF[u"nfopnfcod"].AsInteger(), 216);
+         EXPECT_EQ(f->QueryNF[u"nfopnfcod"].AsInteger(), 218);
          EXPECT_TRUE(f->DBEdit1->isReadOnly());
      }},
     {"ARateLeftWorksItsAmountOutToTheEvenCent",
      [](T& t) {
          auto* f = t.abrir();
-         T::novo(f, 216);
+         T::novo(f, 218);
          t.base(f, 9001);
          T::celula(f, 0, "nfibcicmsst", QStringLiteral("100,5"));
          T::celula(f, 0, "nfialiqicmsst", QStringLiteral("1"));
@@ -426,7 +426,7 @@ const CasoComplICMS kCasos[] = {
     {"ALineEditedTwiceStaysInTheComplement",
      [](T& t) {
          auto* f = t.abrir();
-         T::novo(f, 216);
+         T::novo(f, 218);
          t.base(f, 9001);
          T::celula(f, 0, "nfivlicms", QStringLiteral("3"));
          f->QueryNFI.Post();
@@ -439,14 +439,14 @@ const CasoComplICMS kCasos[] = {
      }},
     {"AnOperationWithoutANumberingIsRefusedAtTheSave",
      [](T& t) {
-         t.sql("delete from eol where eolopnfcod = 216");
+         t.sql("delete from eol where eolopnfcod = 218");
          auto* f = t.abrir();
-         T::novo(f, 216);
+         T::novo(f, 218);
          t.base(f, 9001);
          T::celula(f, 0, "nfivlicms", QStringLiteral("3"));
          t.gravar(f);
          EXPECT_EQ(t.ultima(),
-                   QStringLiteral("Não foi possível encontrar um layout de numeração de nota para a operação: 216"));
+                   QStringLiteral("Não foi possível encontrar um layout de numeração de nota para a operação: 218"));
          EXPECT_TRUE(f->QueryNF.IsEditing());
      }},
     {"TheImportAsksForTheBaseAndAFiscalOperationFirst",
@@ -479,7 +479,7 @@ const CasoComplICMS kCasos[] = {
     {"BuscarShowsTheComplementsOfTheMode",
      [](T& t) {
          auto* f = t.abrir();
-         T::novo(f, 216);
+         T::novo(f, 218);
          t.base(f, 9001);
          T::celula(f, 0, "nfivlicms", QStringLiteral("3"));
          t.gravar(f);

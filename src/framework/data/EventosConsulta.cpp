@@ -501,41 +501,19 @@ QString ObterDescricaoConexao()
 
 bool VerificarFeriado(const QDate& Data)
 {
-    const QString dia = QString::number(Data.day()), mes = QString::number(Data.month()),
-                  ano = QString::number(Data.year());
-    // A holiday entered for one year, and a movable feast, count in their year only.
-    if (ExisteRegistro(QStringLiteral("select fer_id from feriados where (fer_dia = :0) and "
-                                      "(fer_mes = :1) and (fer_ano is null or fer_ano = '' or fer_ano = :2) limit 1"),
-                       QVariantList{dia, mes, ano}))
-        return true;
-    if (ExisteRegistro(QStringLiteral("select fermv_id from feriadosmv where fermv_data >= :0 and fermv_data < :1 "
-                                      "limit 1"),
-                       QVariantList{QDateTime(Data, QTime(0, 0)), QDateTime(Data.addDays(1), QTime(0, 0))}))
-        return true;
-    // '2D': the second Sunday of the month.
-    const bool segundoDomingo = Data.dayOfWeek() == 7
-                                && Data.day() == 15 - QDate(Data.year(), Data.month(), 1).dayOfWeek();
-    return segundoDomingo
-           && ExisteRegistro(QStringLiteral("select fer_id from feriados where (fer_fixo='S') and (fer_dia='2D') and "
-                                            "(fer_mes = :0) and (fer_ano is null or fer_ano = '' or fer_ano = :1) "
-                                            "limit 1"),
-                             QVariantList{mes, ano});
+    // The database's rule (f_feriado), which the due dates of the invoices' installments follow as well.
+    return AbrirConsultaValor(QStringLiteral("select f_feriado(:0)"), Data).toBool();
 }
 
 bool VerificarDiaUtil(bool Feriados, const QDate& Data)
 {
-    if (Data.dayOfWeek() > 5)
-        return false;
-    return !Feriados || !VerificarFeriado(Data);
+    return AbrirConsultaValor(QStringLiteral("select f_dia_util(:0, :1)"), QVariantList{Data, Feriados}).toBool();
 }
 
 QDate ObterProximoDiaUtil(bool Feriados, const QDate& Data)
 {
-    QDate d = Data;
-    // Ten years of holidays in a row would be a broken calendar; stop there instead of looping for ever.
-    for (int i = 0; i < 3660 && !VerificarDiaUtil(Feriados, d); ++i)
-        d = d.addDays(1);
-    return d;
+    return AbrirConsultaValor(QStringLiteral("select f_proximo_dia_util(:0, :1)"), QVariantList{Data, Feriados})
+        .toDate();
 }
 
 } // namespace tavoren

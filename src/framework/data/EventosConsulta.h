@@ -183,7 +183,8 @@ QString ObterDescricaoConexao();
 // ---- holidays and working days --------------------------------------------------------------------------------
 
 // A fixed holiday of that day and month (every year, or bound to the date's year), a dated holiday of feriadosmv,
-// or the second Sunday of a month marked '2D'.
+// or the second Sunday of a month marked '2D'. The database's rule (db/functions/feriados.sql), one with the due
+// dates its postings compute.
 bool VerificarFeriado(const QDate& Data);
 // Monday to Friday, and not a holiday when `Feriados` is set.
 bool VerificarDiaUtil(bool Feriados, const QDate& Data);

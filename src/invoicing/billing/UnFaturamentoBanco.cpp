@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "finance/services/UnTitulosNota.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EsperaBloqueio.h"
 #include "framework/data/EventosConsulta.h"
@@ -34,6 +35,18 @@ QStringList RecusasFaturamento(int Empresa, int Pedido)
     return recusas;
 }
 
+QList<int> NotasPedido(TDatabase& Banco, int Empresa, int Pedido)
+{
+    TQuery q(QStringLiteral("select nfcod from nf where nfpvcod = :0 and nfempparcod = :1 and nfsta <> 'EX' "
+                            "order by nfcod"));
+    q.SetDatabase(&Banco);
+    q.Open(QVariantList{Pedido, Empresa});
+    QList<int> notas;
+    for (; !q.Eof(); q.Next())
+        notas << q[u"nfcod"].AsInteger();
+    return notas;
+}
+
 TNotaFaturada RealizarFaturamento(TDatabase& Banco, int Empresa, int Pedido, const TArgumentosFaturamento& A)
 {
     TQuery q(QStringLiteral("select nfcod, nfnum, mensagem from f_realizar_faturamento(:0,:1,:2,:3,:4,:5,:6,:7,:8) "
@@ -47,6 +60,9 @@ TNotaFaturada RealizarFaturamento(TDatabase& Banco, int Empresa, int Pedido, con
         nota.Numero = q[u"nfnum"].AsInteger();
         nota.Texto = q[u"mensagem"].AsString();
     }
+    // The titles of the order's invoices at once, for a company that finalises automatically.
+    if (nota.Codigo > 0)
+        LancarTitulosNotas(Banco, NotasPedido(Banco, Empresa, Pedido), A.Usuario.toInt());
     return nota;
 }
 

@@ -40,8 +40,12 @@ struct TArgumentosFaturamento {
     int Motorista = 0;
 };
 
+// The invoices (nfcod) of an order that are not cancelled, in code order.
+QList<int> NotasPedido(TDatabase& Banco, int Empresa, int Pedido);
+
 // The one call of f_realizar_faturamento, on `Banco` inside its transaction: the invoice it made (its columns read by
-// name), or a code of 0 or less with the refusal's text. The reservations are the caller's (once per run).
+// name), or a code of 0 or less with the refusal's text; the titles of its receivables at once when the company
+// finalises automatically (LancarTitulosNotas). The reservations are the caller's (once per run).
 TNotaFaturada RealizarFaturamento(TDatabase& Banco, int Empresa, int Pedido, const TArgumentosFaturamento& Argumentos);
 
 // Invoices an order through RealizarFaturamento (the user, the run's bank-slip type, the server's clock as the issue,

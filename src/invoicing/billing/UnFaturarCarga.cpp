@@ -6,6 +6,7 @@
 #include "framework/data/EventosFiscais.h"
 #include "framework/data/Sessao.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "finance/services/UnTitulosNota.h"
 #include "framework/widgets/FormAguarde.h"
 #include "sales/admin/UnServicoCarregamento.h"
 #include "stock/services/UnMovimentoEstoque.h"
@@ -263,11 +264,8 @@ void TExecucao::abrirNota(const TLinha& l)
                 "with p as (select pv.*, case when :0 > 0 and exists (select 1 from tc where tccod = pvtccod and "
                 "(tc_per_alt_fat = 'S' or (tctdoc = 'BO' and coalesce(tcban, 0) = 0))) then :1 else pvtccod end as "
                 "tc_nota from pv where pvcod = :2 and pvempparcod = :3), "
-                "d as (select case when o.opnfcpr = 'S' and :4 then (case when (select tctdoc from tc where tccod = "
-                "p.tc_nota) = 'BO' then coalesce(c.clidespbol, 0) else 0 end + coalesce(c.cliodesp, 0)) * "
-                "greatest(coalesce(nullif((select count(*) from pvplpg where pvplpgpvcod = p.pvcod), 0), (select "
-                "plpgnumparc from plpg where plpgcod = p.pvplpgcod), 1), 1) else 0 end as desp from p join opnf o on "
-                "o.opnfcod = p.pvopnfcod left join cli c on c.cliparcod = p.pvcliparcod) "
+                "d as (select case when :4 then f_despesas_cliente_nota(p.pvcod, p.pvempparcod, p.tc_nota) else 0 end "
+                "as desp from p) "
                 "insert into nf (nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfopnfcod, nfespecie, nfmodelo, "
                 "nftipoemissao, nfdtemi, nfdtsai, nfhrsai, nfdtlan, nfhlan, nfcadusuparcod, nfcadhorario, nfrcaparcod, "
                 "nfrcaauxparcod, nfsupparcod, nf_av_codigo, nf_cg_codigo, nftranspcod, nfveicod, nfmotparcod, nfpvcod, "
@@ -398,6 +396,7 @@ void TExecucao::fecharNota()
     ExecutarComando(QStringLiteral("select f_totalizar_nota(:0, :1)"), QVariantList{m_nota, m_destino});
     ExecutarComando(QStringLiteral("select f_lancar_nota(:0, :1, :2)"),
                     QVariantList{m_nota, m_usuario, m_dados.CobrancaBoleto});
+    LancarTitulosNotas(dbkuo(), {m_nota}, m_usuario.toInt());
     m_pedidosFeitos.insert(m_pedido);
     if (m_progresso)
         m_progresso(int(m_pedidosFeitos.size()), m_totalPedidos,

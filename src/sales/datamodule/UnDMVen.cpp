@@ -204,17 +204,31 @@ TDMVen::TDMVen(QObject* parent)
            TFieldDef("Valor").DisplayFormat(QStringLiteral("#,##0.00")).Calculated(TF::ftFloat),
            TFieldDef("Peso").DisplayFormat(QStringLiteral("#,##0.00")).Calculated(TF::ftFloat),
            TFieldDef("Volume").DisplayFormat(QStringLiteral("#,##0.00")).Calculated(TF::ftFloat)}),
+      NF("QueryNF", "select * from nf where nfnum = :0 and nfserie = :1 and nfparcod = :2 and nfempparcod = :3", {},
+         tabela("nf", {"nfempparcod", "nfparcod", "nfnum", "nfserie"})),
+      NFI("QueryNFI",
+          "select * from nfi where (nfinfnum=:0) and (nfinfserie=:1) and (nfinfparcod=:2) and (nfinfempparcod=:3)", {},
+          tabela("nfi", {"nfinfempparcod", "nfinfparcod", "nfinfnum", "nfinfserie", "nfipprocod", "nfipuvessegcod"}),
+          /*autoEdit*/ true),
+      NFILote("QueryNFILote",
+              "select * from nfilote where  nfiltnfnum =:0 and nfiltnfserie =:1 and nfiltnfparcod =:2 and "
+              "nfiltnfempparcod =:3 and nfiltprocod=:4 and nfiltuvessegcod=:5",
+              {},
+              tabela("nfilote", {"nfiltnfempparcod", "nfiltnfparcod", "nfiltnfnum", "nfiltnfserie", "nfiltprocod",
+                                 "nfiltuvessegcod", "nfiltid"}),
+              /*autoEdit*/ true),
       QueryReg(Reg.Query), QueryRota(Rota.Query), QueryPrac(Prac.Query), QueryRA(RA.Query),
       QueryArea_Venda(Area_Venda.Query), QCanal_Atendimento(Canal_Atendimento.Query), QueryCamp(Camp.Query),
       QueryCR(CR.Query), QueryCE(CE.Query), QueryCliPP(CliPP.Query), QueryCRTC(CRTC.Query), QueryEstGT(EstGT.Query),
       QueryLoc(Loc.Query), QueryCliente_Grupo(Cliente_Grupo.Query), QueryCli(Cli.Query), QueryCliTC(CliTC.Query),
       QueryRCA(RCA.Query), QueryMot(Mot.Query), QueryVei(Vei.Query), QueryPP(PP.Query), QueryCLP(CLP.Query),
-      QueryLP(LP.Query), QueryGT(GT.Query), QueryTME(TME.Query), QueryCar(Car.Query),
+      QueryLP(LP.Query), QueryGT(GT.Query), QueryTME(TME.Query), QueryCar(Car.Query), QueryNF(NF.Query),
+      QueryNFI(NFI.Query), QueryNFILote(NFILote.Query),
       DsReg(Reg.Ds), DsRota(Rota.Ds), dsPrac(Prac.Ds), DsRA(RA.Ds), DsArea_Venda(Area_Venda.Ds),
       DSCanal_Atendimento(Canal_Atendimento.Ds), DsCamp(Camp.Ds), DsCR(CR.Ds), DsCE(CE.Ds), DsCliPP(CliPP.Ds),
       DsCRTC(CRTC.Ds), DsEstGT(EstGT.Ds), DsLoc(Loc.Ds), DsCliente_Grupo(Cliente_Grupo.Ds), DsCli(Cli.Ds),
       DsCliTC(CliTC.Ds), DsRCA(RCA.Ds), DsMot(Mot.Ds), DsVei(Vei.Ds), DsPP(PP.Ds), DSCLP(CLP.Ds), DSLP(LP.Ds),
-      DsGT(GT.Ds), DsTME(TME.Ds), DsCar(Car.Ds)
+      DsGT(GT.Ds), DsTME(TME.Ds), DsCar(Car.Ds), DsNF(NF.Ds), DsNFI(NFI.Ds), DsNFILote(NFILote.Ds)
 {
     setObjectName(QStringLiteral("DMVen"));
     atual() = this;
@@ -224,6 +238,7 @@ TDMVen::TDMVen(QObject* parent)
     LigarRegiao();
     LigarCalculados();
     LigarCarga();
+    LigarNotas();
 }
 
 TDMVen::~TDMVen()

@@ -10,13 +10,18 @@
 //     whose handlers only compute descriptions and fill defaults;
 //   - the search data sets the lookups of many screens position on the chosen row (localities, client groups,
 //     clients, representatives, drivers, vehicles, plans, price columns and books, tax groups, exclusion reasons,
-//     loads).
+//     loads);
+//   - the invoice data sets (header, items, lots) a billing routine fills and posts inside its own transaction:
+//     their handlers complete the header from the invoicing context and post the invoice through the postings every
+//     invoicing path shares (UnNotasDMVen.cpp).
 // A handler that acts on a screen finds it through its global reference (RegistrarTelaGlobal, EventosDataSet.h): a
 // screen that is not open is left alone and the data is still saved. See docs/sales.md.
 
 #include "framework/data/DataSet.h"
+#include "framework/data/Decimal.h"
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <vector>
@@ -48,6 +53,27 @@ struct TRegraCadastroVen {
     const char* Tela;
 };
 
+// What the billing routine tells the invoice data sets about the invoice it posts next.
+struct TContextoFaturamento {
+    // The current fiscal operation (loaded again when the header names another): its stock behaviour ("C", "G",
+    // "GC"), type, whether it makes a receivable ('S'), account and cost centre.
+    int Operacao = 0;
+    QString OperacaoStatus, OperacaoTipo, GeraReceber;
+    int Conta = 0, CentroCusto = 0;
+    // Per group of collection type: the plan (pp), collection type, representative and days added to every due date.
+    int Plano = 0, Cobranca = 0, Representante = 0, DiasAcrescimo = 0;
+    // Added to the invoice when above 0.
+    TDecimal Frete, Seguro;
+    // Set by the header's before-post: the plan's type and its ';'-separated days (the client's own plan first).
+    int TipoPlano = 0;
+    QString Parcelas;
+    // The run's bank-slip type (0: none), which replaces a collection type that allows it.
+    int CobrancaBoleto = 0;
+    // The order's first invoice (its observation goes on it) and the destination state of its items.
+    bool PrimeiraNotaPedido = true;
+    QString UfDestino;
+};
+
 class TDMVen : public QObject {
     Q_OBJECT
 public:
@@ -60,14 +86,18 @@ public:
     TConjuntoVen CliPP, CRTC, EstGT;
     // ---- search data sets
     TConjuntoVen Loc, Cliente_Grupo, Cli, CliTC, RCA, Mot, Vei, PP, CLP, LP, GT, TME, Car;
+    // ---- the invoice data sets
+    TConjuntoVen NF, NFI, NFILote;
+    TContextoFaturamento ContextoFaturamento;
 
     // The names the screens know them by.
     TQuery &QueryReg, &QueryRota, &QueryPrac, &QueryRA, &QueryArea_Venda, &QCanal_Atendimento, &QueryCamp,
         &QueryCR, &QueryCE, &QueryCliPP, &QueryCRTC, &QueryEstGT, &QueryLoc, &QueryCliente_Grupo, &QueryCli,
-        &QueryCliTC, &QueryRCA, &QueryMot, &QueryVei, &QueryPP, &QueryCLP, &QueryLP, &QueryGT, &QueryTME, &QueryCar;
+        &QueryCliTC, &QueryRCA, &QueryMot, &QueryVei, &QueryPP, &QueryCLP, &QueryLP, &QueryGT, &QueryTME, &QueryCar,
+        &QueryNF, &QueryNFI, &QueryNFILote;
     TDataSource &DsReg, &DsRota, &dsPrac, &DsRA, &DsArea_Venda, &DSCanal_Atendimento, &DsCamp, &DsCR, &DsCE,
         &DsCliPP, &DsCRTC, &DsEstGT, &DsLoc, &DsCliente_Grupo, &DsCli, &DsCliTC, &DsRCA, &DsMot, &DsVei, &DsPP,
-        &DSCLP, &DSLP, &DsGT, &DsTME, &DsCar;
+        &DSCLP, &DSLP, &DsGT, &DsTME, &DsCar, &DsNF, &DsNFI, &DsNFILote;
 
     // The register rule of a data set of the common pattern (nullptr for the others).
     const TRegraCadastroVen* Regra(const TDataSet& DataSet) const;
@@ -78,6 +108,9 @@ private:
     void LigarRegiao();
     void LigarCalculados();
     void LigarCarga();
+    void LigarNotas();
+    // The invoice's postings once its header is posted (the header's after-post), inside the caller's transaction.
+    void LancarNota();
 
     std::vector<std::pair<const TDataSet*, const TRegraCadastroVen*>> m_regras;
 };
