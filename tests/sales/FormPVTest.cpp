@@ -10,6 +10,7 @@
 #include "sales/consultation/UnPVBusca.h"
 #include "sales/orders/UnFormInfoGrupoCliente.h"
 #include "sales/orders/UnPV.h"
+#include "sales/rules/UnAddCesta.h"
 #include "sales/orders/UnPoliticaPVI.h"
 #include "sales/rules/UnItemPedido.h"
 #include "tests/support/CadastroTest.h"
@@ -635,6 +636,54 @@ TEST_F(FormPVTest, AnExistingLineIsTakenAgainOrExcluded)
     f->DBGridItensDblClick();
     incluir("5", "10.00");
     EXPECT_EQ(linhas("select pviseq, pviqtde from pvi order by pviseq"), QStringLiteral("1,4.0000;2,3.0000;3,5.0000"));
+}
+
+// "Cesta" on the items tab: the basket dialog over the order under alteration; its lines go in through the screen's
+// line routines beside a line typed by hand, and a replacement takes the earlier basket's lines out, keeping the
+// typed one. Outside an alteration the button only says so.
+TEST_F(FormPVTest, ABasketIsAddedAndReplacedOnTheItemsTab)
+{
+    produtos();
+    sql("update uve set uveestempparcod = 1, uveestprocod = uveprocod, uvepesob = 2;"
+        "insert into seg (segcod, segdes) values (2, 'FEIJAO'); update pro set prosegcod = 2 where procod = 101;"
+        "insert into sseg (ssegcod, ssegdes) values (1, 'SACO') on conflict (ssegcod) do nothing;"
+        "insert into cesta (cesta_id, cesta_descricao) values (1, 'CESTA BASICA');"
+        "insert into cesta_item values (1, 101, 1, 3)");
+    pedido(600, "AA");
+    abrir();
+    f->QueryPV.Open(QVariantList{600, 1});
+    respostas.Responder(mrOk);
+    clicar("sbCesta");
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Inclua ou altere o pedido para lançar uma cesta."));
+    delete f.data();
+    alterar(600);
+    while (f->ModoBuscaProduto() != QLatin1String("Pro."))
+        clicar("bbseta");
+    Achar(f, "EditProCod")->setText(QStringLiteral("100"));
+    f->EditProCodExit();
+    Achar(f, "EditQtde")->setText(QStringLiteral("3"));
+    Achar(f, "EditVlVenda")->setText(QStringLiteral("10.00"));
+    clicar("bbIncluir");
+    const auto cesta = [&](const char* qtde) {
+        respostas.ResponderDialogo([qtde](QWidget& w) {
+            auto& d = dynamic_cast<TFrmAddCesta&>(w);
+            d.EditCesta->setText(QStringLiteral("1"));
+            d.AbrirItensCesta();
+            d.EditQtde->setText(QString::fromLatin1(qtde));
+            Achar<QToolButton>(&d, "SbIncluir")->click();
+            return int(mrOk);
+        });
+        clicar("sbCesta");
+    };
+    cesta("2");
+    EXPECT_EQ(linhas("select pviprocod, pviqtde, pvivv, coalesce(pvi_cesta_id, 0) from pvi order by pviseq"),
+              QStringLiteral("100,3.0000,10.0000,0;101,6.0000,0.0000,1"));
+    EXPECT_EQ(f->QueryPVI.RecordCount(), 2);
+    respostas.Responder(mrYes); // the earlier basket replaced
+    cesta("1");
+    EXPECT_EQ(linhas("select pviprocod, pviqtde, coalesce(pvi_cesta_id, 0) from pvi order by pviseq"),
+              QStringLiteral("100,3.0000,0;101,3.0000,1"));
+    EXPECT_EQ(f->QueryPV[u"pv_qtde_cestas"].AsInteger(), 1);
 }
 
 // The lines removed from an altered order leave its lines at once but are deleted by the save, inside its

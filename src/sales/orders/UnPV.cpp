@@ -30,6 +30,8 @@
 #include "stock/services/UnMovimentoEstoque.h"
 
 #include <QLocale>
+#include <QMap>
+#include <QSet>
 #include <cmath>
 #include <memory>
 #include <QAbstractButton>
@@ -1677,6 +1679,82 @@ double TFormPV::validarQuantidade(int Produto, int Embalagem)
             recusar(QStringLiteral("Estoque insuficiente!"));
     }
     return quantidade;
+}
+
+void TFormPV::DefinirPesoTotalCesta(double Peso)
+{
+    m_pesoBruto = Peso;
+    StatusBar1->DefinirTextoPainel(0, QStringLiteral("Peso Bruto: ") + FormatFloat(QStringLiteral("#,##0.0000"), m_pesoBruto));
+}
+
+void TFormPV::sbCestaClick()
+{
+    const int pedido = CodigoPedido();
+    const int empresa = QueryPV[u"pvempparcod"].AsInteger();
+    if (!QueryPV.IsEditing() || pedido <= 0) {
+        MostrarMensagem(QStringLiteral("Inclua ou altere o pedido para lançar uma cesta."), tmInformacao);
+        return;
+    }
+    // The lines as they stand, and the basket an order read again already carries.
+    QMap<int, int> antes; // sequence -> product
+    QueryPVI.VisitarRegistros([&](bool) {
+        antes.insert(QueryPVI[u"pviseq"].AsInteger(), QueryPVI[u"pviprocod"].AsInteger());
+        if (m_cesta < 1)
+            m_cesta = std::max(m_cesta, QueryPVI[u"pvi_cesta_id"].AsInteger());
+    });
+    const double peso = m_pesoBruto;
+    {
+        TFrmAddCesta dialogo(*this, this);
+        dialogo.ShowModal();
+    }
+    struct TNova {
+        int produto, subsegmento, cesta;
+        QString qtde;
+        QVariantList custos;
+    };
+    QList<TNova> novas;
+    QSet<int> ficaram;
+    QueryPVI.VisitarRegistros([&](bool) {
+        if (QueryPVI[u"pviseq"].AsInteger() > 0) {
+            ficaram.insert(QueryPVI[u"pviseq"].AsInteger());
+            return;
+        }
+        novas.append({QueryPVI[u"pviprocod"].AsInteger(), QueryPVI[u"pviuvessegcod"].AsInteger(),
+                      QueryPVI[u"pvi_cesta_id"].AsInteger(), QueryPVI[u"pviqtde"].AsDecimal().Texto(),
+                      {QueryPVI[u"pvivcre"].Value(), QueryPVI[u"pvivcfi"].Value(), QueryPVI[u"pvivcme"].Value(),
+                       QueryPVI[u"pvivcmf"].Value(), QueryPVI[u"pvivccb"].Value()}});
+    });
+    if (novas.isEmpty() && ficaram.size() == antes.size()) {
+        m_pesoBruto = peso; // nothing included: the dialog was closed
+        QueryPVI.CancelUpdates();
+        return;
+    }
+    QueryPVI.CancelUpdates();
+    try {
+        for (auto l = antes.constBegin(); l != antes.constEnd(); ++l)
+            if (!ficaram.contains(l.key()))
+                excluirLinha(l.value(), l.key());
+        TControleTransacao::Executar(this, [&] {
+            for (const TNova& n : novas) {
+                const int embalagem =
+                    AbrirConsultaValor(QStringLiteral("select uvecod from uve where uveestempparcod = :0 and "
+                                                      "uveestprocod = :1 and uvessegcod = :2 order by uvecod limit 1"),
+                                       QVariantList{empresa, n.produto, n.subsegmento})
+                        .toInt();
+                const int seq = IncluirItemPedido(pedido, empresa, n.produto, embalagem, n.qtde, QStringLiteral("0"),
+                                                  QStringLiteral("0"));
+                QVariantList v{n.cesta};
+                v << n.custos << empresa << pedido << seq;
+                ExecutarComando(QStringLiteral("update pvi set pvi_cesta_id = :0, pvivcre = :1, pvivcfi = :2, "
+                                               "pvivcme = :3, pvivcmf = :4, pvivccb = :5 where pvipvempparcod = :6 "
+                                               "and pvipvcod = :7 and pviseq = :8"),
+                                v);
+            }
+        });
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+    seguirLinhas();
 }
 
 void TFormPV::somarPesoBruto(int Produto, int Embalagem, double Quantidade)

@@ -9,13 +9,14 @@
 // "Flag" before the screen is shown.
 
 #include "UnFormPedidoBase.h"
+#include "sales/rules/UnAddCesta.h"
 
 #include <QGroupBox>
 #include <QLabel>
 
 namespace tavoren {
 
-class TFormPV : public TFormPedidoBase {
+class TFormPV : public TFormPedidoBase, public IPedidoCesta {
     Q_OBJECT
 public:
     explicit TFormPV(QWidget* parent = nullptr);
@@ -49,8 +50,19 @@ public:
     QString StatusOperacao() const { return m_opnfsta; }
     QString TipoOperacao() const { return m_opnftipo; }
 
+    // ---- the basket dialog's view of the order (IPedidoCesta): its header and lines, the running gross weight
+    TDataSet& CabecalhoCesta() override { return QueryPV; }
+    TDataSet& ItensCesta() override { return QueryPVI; }
+    double PesoTotalCesta() const override { return m_pesoBruto; }
+    void DefinirPesoTotalCesta(double Peso) override;
+    int CestaPedido() const override { return m_cesta; }
+    void DefinirCestaPedido(int Cesta) override { m_cesta = Cesta; }
+
     // ---- handlers
     void tbGravarClick() override;
+    // "Cesta" (items tab), while the order is typed: the basket dialog over the order's lines; the lines it added go
+    // in and the basket lines it removed go out through the screen's own line routines, as lines typed by hand do.
+    void sbCestaClick();
     // The state of the order's discount requests: released clears pvbloq, denied shows why, pending says so.
     void bbDetalhesBloqClick() override;
     // The negotiated installments generated from a count, an interval and a first due date over the order total:
@@ -224,6 +236,7 @@ private:
     double m_valorParcelaEditada = 0;
     // The gross weight of the lines taken since the screen was created, in the status bar.
     double m_pesoBruto = 0;
+    int m_cesta = 0; // the basket model added to the order (below 1: none)
     void somarPesoBruto(int Produto, int Embalagem, double Quantidade);
 };
 

@@ -20,7 +20,9 @@ const TDeclaracaoTela& DeclaracaoFormPV()
     static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
         Tela("FormPV", "Pedido de Venda").Dimensoes(1100, 760).Margens(4).Fonte("pv"),
         // The header's columns without a control of their own.
-        Dado("pvpropcod"), Dado("pvmetrocubico")},
+        Dado("pvpropcod"), Dado("pvmetrocubico"),
+        // what the basket dialog changes in the header
+        Dado("pvvt"), Dado("pvqtdetitens"), Dado("pv_qtde_cestas")},
         DadosCabecalhoPedido(),
         InicioBarraPedido(), {
           Botao("tbExcluir", "&Excluir").LarguraMinima(60).AoClicar(&F::tbExcluirClick).Em(&F::tbExcluir),
@@ -114,6 +116,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
             Botao("bbDescQtde", "Desc.Qtde").AoClicar(&F::bbDescQtdeClick),
             Botao("bbOrigemPreco", "Origem").AoClicar(&F::bbOrigemPrecoClick),
             Botao("bbIncluir", "Incluir").AoClicar(&F::bbIncluirClick),
+            Botao("sbCesta", "Cesta").AoClicar(&F::sbCestaClick),
             Linha(),
             Edit("EditVlUnit", "Vl.Unit.").Dinheiro().SomenteLeitura(),
             Edit("EditEstoqueGerencial", "Estoque").SomenteLeitura(),
