@@ -93,6 +93,17 @@ protected:
         a.Motorista = 60;
         return a;
     }
+    // Order `a` invoiced through the data sets and order `b` by the database, each committed.
+    static std::pair<TNotaFaturada, TNotaFaturada> faturarAmbos(int a, int b)
+    {
+        dbkuo().StartTransaction();
+        const TNotaFaturada x = FaturarPedidoConjuntos(1, a, argumentos());
+        dbkuo().Commit();
+        dbkuo().StartTransaction();
+        const TNotaFaturada y = RealizarFaturamento(dbkuo(), 1, b, argumentos());
+        dbkuo().Commit();
+        return {x, y};
+    }
     // The columns that differ between two texts of nota(), row by row.
     static QStringList diferencas(const QString& a, const QString& b)
     {
@@ -172,12 +183,7 @@ TEST_F(ConjuntosNotaTest, DataSetsAndDatabasePostTheSame)
         pedido(a, 0, {{100, 1, 10, 10}});
         pedido(b, 0, {{100, 1, 10, 10}});
         sql(QString::fromUtf8(c.preparo).arg(a).arg(b).toUtf8().constData());
-        dbkuo().StartTransaction();
-        const TNotaFaturada x = FaturarPedidoConjuntos(1, a, argumentos());
-        dbkuo().Commit();
-        dbkuo().StartTransaction();
-        const TNotaFaturada y = RealizarFaturamento(dbkuo(), 1, b, argumentos());
-        dbkuo().Commit();
+        const auto [x, y] = faturarAmbos(a, b);
         ASSERT_GT(x.Codigo, 0) << x.Texto.toStdString();
         ASSERT_GT(y.Codigo, 0) << y.Texto.toStdString();
         EXPECT_EQ(diferencas(nota(QString::number(x.Codigo)), nota(QString::number(y.Codigo))), QStringList());
@@ -201,12 +207,7 @@ TEST_F(ConjuntosNotaTest, TheSimpleShipmentFollowsItsSale)
         pedido(b, 0, {{100, 1, 10, 10}, {101, 2, 2, 5}});
         sql(QStringLiteral("update pv set pvacompanhamento = 'S', pvopnfcod = %1 where pvcod in (%2, %3)")
                 .arg(operacao).arg(a).arg(b).toUtf8().constData());
-        dbkuo().StartTransaction();
-        const TNotaFaturada x = FaturarPedidoConjuntos(1, a, argumentos());
-        dbkuo().Commit();
-        dbkuo().StartTransaction();
-        const TNotaFaturada y = RealizarFaturamento(dbkuo(), 1, b, argumentos());
-        dbkuo().Commit();
+        const auto [x, y] = faturarAmbos(a, b);
         ASSERT_GT(x.Codigo, 0) << x.Texto.toStdString();
         const QString remessa = QStringLiteral("(select nfcod from nf where nfcod > %1 and nfopnfcod in (216, 270) "
                                                "order by nfcod limit 1)");
