@@ -403,7 +403,7 @@ const CasoComplICMS kCasos[] = {
     {"TheOperationStaysOnceLinesAreCopied",
      [](T& t) {
          t.sql("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnftipoemissaonf)"
-               " values (218, 'OUTRO COMPLEMENTO', 'S', 'A', 'IC', 'GC', 'NF', 'P')");
+               " values (219, 'OUTRO COMPLEMENTO', 'S', 'A', 'IC', 'GC', 'NF', 'P')");
          auto* f = t.abrir();
          T::novo(f, 218);
          t.base(f, 9001);
