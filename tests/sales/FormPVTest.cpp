@@ -11,6 +11,8 @@
 #include "sales/orders/UnFormInfoGrupoCliente.h"
 #include "sales/orders/UnPV.h"
 #include "sales/rules/UnAddCesta.h"
+
+#include <QTabWidget>
 #include "sales/orders/UnPoliticaPVI.h"
 #include "sales/rules/UnItemPedido.h"
 #include "tests/support/CadastroTest.h"
@@ -20,6 +22,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -679,6 +682,13 @@ TEST_F(FormPVTest, ABasketIsAddedAndReplacedOnTheItemsTab)
     EXPECT_EQ(linhas("select pviprocod, pviqtde, pvivv, coalesce(pvi_cesta_id, 0) from pvi order by pviseq"),
               QStringLiteral("100,3.0000,10.0000,0;101,6.0000,0.0000,1"));
     EXPECT_EQ(f->QueryPVI.RecordCount(), 2);
+    EXPECT_EQ(f->StatusBar1->TextoPainel(0), QStringLiteral("Peso Bruto: 12,0000")) << "the basket's 6 x 2 added";
+    // The items tab with its basket button and the lines.
+    for (QTabWidget* abas : f->findChildren<QTabWidget*>())
+        for (int i = 0; i < abas->count(); ++i)
+            if (abas->tabText(i) == QStringLiteral("Itens do Pedido"))
+                abas->setCurrentIndex(i);
+    FotografarTela(f);
     respostas.Responder(mrYes); // the earlier basket replaced
     cesta("1");
     EXPECT_EQ(linhas("select pviprocod, pviqtde, coalesce(pvi_cesta_id, 0) from pvi order by pviseq"),
