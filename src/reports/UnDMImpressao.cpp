@@ -99,7 +99,7 @@ void TDMImpressao::ExecutarProjetoRave(const QString& Arquivo, const QStringList
         [Linhas] { return Linhas; });
 }
 
-void TDMImpressao::ExecutarRelatorioA4(const QString& Relatorio, const TDesenhoRelatorio& Desenho)
+void TDMImpressao::ExecutarRelatorioA4(const QString& Relatorio, const TDesenhoRelatorio& Desenho, bool Paisagem)
 {
     TExecucao execucao;
     execucao.Projeto = Relatorio;
@@ -109,6 +109,7 @@ void TDMImpressao::ExecutarRelatorioA4(const QString& Relatorio, const TDesenhoR
     {
         QPdfWriter pdf(execucao.Pdf);
         pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(Paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(kResolucao);
         pdf.setTitle(Relatorio);

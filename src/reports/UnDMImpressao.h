@@ -46,10 +46,11 @@ public:
     void ExecutarProjetoRave(const QString& Arquivo, const QStringList& Nomes, const QStringList& Valores,
                              const TDesenhoProjeto& Desenho, int Linhas);
 
-    // A report the program draws on A4 pages itself (portrait, no margins, positions measured from the paper's top-left
-    // corner), shown by the viewer like the projects; `Relatorio` names the PDF. No header parameters are read.
+    // A report the program draws on A4 pages itself (portrait unless `Paisagem`, no margins, positions measured from
+    // the paper's top-left corner), shown by the viewer like the projects; `Relatorio` names the PDF. No header
+    // parameters are read.
     using TDesenhoRelatorio = std::function<void(QPdfWriter& Pdf, QPainter& Pintor)>;
-    void ExecutarRelatorioA4(const QString& Relatorio, const TDesenhoRelatorio& Desenho);
+    void ExecutarRelatorioA4(const QString& Relatorio, const TDesenhoRelatorio& Desenho, bool Paisagem = false);
 
     const TExecucao& UltimaExecucao() const { return m_ultima; }
 

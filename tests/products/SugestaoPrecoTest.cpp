@@ -1,17 +1,32 @@
 // The price suggestions: the highlight and price cases as one table; then offscreen, over entry invoices saved by
 // the goods entry screen, the period's last second included and the next day left out, an item whose stock row
 // lacks a PIS/COFINS situation listed at rate 0, the suggestion of each item as the table computes it, and nothing
-// written by the screen.
+// written by the screen. The printouts: the text's bytes against golden files (a port and the file, an invoice over a
+// page, a total pushed to the next page), two copies on a port that is a pseudo-terminal, a port that fails, the
+// landscape report read back with its highlighted item in bold, and the printer type reaching this screen while an
+// order screen is open.
 #include "products/costs/UnFormSugestao_Preco.h"
 
 #include "TelaTeste.h"
 #include "framework/data/EventosConsulta.h"
+#include "framework/routines/EventosExportacao.h"
+#include "framework/routines/UnFormEscolheImpr.h"
+#include "framework/routines/UnFormImpressoras.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "reports/UnDMImpressao.h"
+#include "sales/orders/UnPV.h"
+#include "tests/devices/labels/ImpressoraEtiquetaSimulada.h"
 #include "tests/goods/EntradaTeste.h"
 #include "tests/support/CadastroTest.h"
+#include "tests/support/CaminhosTeste.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSpinBox>
 
 #include <cmath>
 
@@ -63,6 +78,62 @@ TEST(SugestaoPreco, HighlightAndPricesAsTheCostsMove)
     EXPECT_FALSE(CalcularSugestaoPreco(e).PrecoMargemZero.has_value());
 }
 
+// A fixed run of invoices: the first with two installments, a freight document and a highlighted item, the second
+// with `itens` items.
+QList<TNotaSugestaoImpressao> notasExemplo(int itens, bool comSecoes = true)
+{
+    TNotaSugestaoImpressao a{"501-1", "31/03/2026 23:59:59", "60", "FORNECEDOR SUL LTDA", "500", "COMPRA", "1.250,00"};
+    a.Parcelas = {{"1", "1 - BOLETO", "625,00", "30/04/2026"}, {"2", "1 - BOLETO", "625,00", "30/05/2026"}};
+    a.Documentos = {{"TRANSPORTES NORTE", "510 - FRETE", "80,00", "15/04/2026"}};
+    a.Itens = {{{"ARZ5", "100", "ARROZ", "FARDO 5KG", "0", "6", "10", "2,50", "10,00", "10,00", "28,00", "15,38"}, true},
+               {{"FJ1", "101", "FEIJAO", "CAIXA", "12", "12", "5", "4,00", "4,10", "8,00", "9,00", "6,10"}, false}};
+    TNotaSugestaoImpressao b{"502-1", "31/03/2026 10:00:00", "60", "FORNECEDOR SUL LTDA", "500", "COMPRA", "99,00"};
+    if (comSecoes)
+        b.Parcelas = {{"1", "1 - BOLETO", "99,00", "30/04/2026"}};
+    for (int i = 1; i <= itens; ++i)
+        b.Itens.append({{"R" + QString::number(i), QString::number(1000 + i), "PRODUTO " + QString::number(i), "UN",
+                         "1", "1", "1", "1,00", "1,00", "10,00", "2,00", "2,00"},
+                        false});
+    return comSecoes ? QList<TNotaSugestaoImpressao>{a, b} : QList<TNotaSugestaoImpressao>{b};
+}
+
+const TCabecalhoSugestaoImpressao kCabecalho{"DISTRIBUIDORA ORVANE LTDA", "LIVRO SP", "01/03/2026", "31/03/2026",
+                                             "ana", "01/04/2026", "08:30:00"};
+
+TEST(SugestaoPreco, TheTextPrintoutAgainstItsGoldenFiles)
+{
+    const struct {
+        const char* arquivo;
+        int itens;
+        bool secoes, porta;
+    } casos[] = {
+        {"sugestao_porta.prn", 2, true, true},    // set-up codes, a form feed after each invoice
+        {"sugestao_arquivo.txt", 2, true, false}, // neither
+        {"sugestao_longa.prn", 70, true, true},   // the second invoice over three pages, its heading repeated
+        {"sugestao_total.prn", 49, false, true},  // the total alone on a second page (line count 59)
+    };
+    for (const auto& c : casos) {
+        const QByteArray texto = TextoSugestaoPreco(kCabecalho, notasExemplo(c.itens, c.secoes), c.porta);
+        QFile golden(CaminhoFonte(TAVOREN_GOLDEN) + QLatin1Char('/') + QLatin1String(c.arquivo));
+        if (qEnvironmentVariableIsSet("TAVOREN_GRAVAR_GOLDEN") && golden.open(QIODevice::WriteOnly))
+            golden.write(texto);
+        golden.close();
+        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << c.arquivo;
+        EXPECT_EQ(texto, golden.readAll()) << c.arquivo;
+        EXPECT_EQ(texto.startsWith("\x1bx"), c.porta) << c.arquivo;
+        EXPECT_EQ(texto.count("\x0c\r\n"), c.porta ? (c.secoes ? 2 : 1) : 0) << c.arquivo;
+    }
+    // The file keeps the form feeds of the page breaks inside an invoice, and each page its heading.
+    const QByteArray longa = TextoSugestaoPreco(kCabecalho, notasExemplo(70), false);
+    EXPECT_EQ(longa.count('\x0c'), 1);
+    EXPECT_EQ(longa.count("Pagina: 0003"), 1);
+    EXPECT_EQ(longa.count("N.Fiscal"), 3) << "the invoice's block on every page";
+    EXPECT_EQ(longa.count("Tipo de Cobran" "\xe7" "a"), 3) << "the installments repeated with it, Windows-1252";
+    const QByteArray total = TextoSugestaoPreco(kCabecalho, notasExemplo(49, false), true);
+    const qsizetype quebra = total.lastIndexOf('\x0c', total.indexOf("Total da Nota"));
+    EXPECT_GT(quebra, total.indexOf("PRODUTO 49")) << "the total starts the new page";
+}
+
 class SugestaoPrecoTelaTest : public CadastroTest, public TelaTeste {
 protected:
     void SetUp() override
@@ -93,7 +164,49 @@ protected:
     void TearDown() override
     {
         Fechar();
+        DMImpressao().Visualizador = {};
+        DefinirFabricaEscolhaImpressora({});
         CadastroTest::TearDown();
+    }
+    // The screen over one saved entry of the day, its invoice marked, the rice's cost far below the entry's.
+    TFormSugestao_Preco* telaComNotaMarcada()
+    {
+        salvarEntrada(501);
+        sql("update est set estcustoreal = 0.5 where estprocod = 100 and estempparcod = 1");
+        auto* f = new TFormSugestao_Preco;
+        Mostrar(f);
+        f->EditLPCod->setText(QStringLiteral("1"));
+        f->EditLPDes->setText(QStringLiteral("LIVRO SP")); // as the book's lookup leaves it
+        clicar("tbSelecionar");
+        EXPECT_EQ(f->QueryNF.RecordCount(), 1);
+        f->QueryNF.Edit();
+        f->QueryNF["check"].SetAsString(QStringLiteral("X"));
+        f->QueryNF.Post();
+        return f;
+    }
+    // The printer type dialog answered with an item (0 matrix, 1 inkjet) and OK.
+    static std::function<int(QWidget&)> tipo(int item)
+    {
+        return [item](QWidget& janela) {
+            auto& d = dynamic_cast<TFormEscolheImpr&>(janela);
+            janela.findChild<QRadioButton*>(item == 0 ? QStringLiteral("RadioGroup1_0") : QStringLiteral("RadioGroup1_1"))
+                ->setChecked(true);
+            d.bbOk->click();
+            return d.ModalResult();
+        };
+    }
+    static std::function<int(QWidget&)> impressora(const QString& porta, int copias)
+    {
+        return [porta, copias](QWidget& janela) {
+            auto& d = dynamic_cast<TFormImpressoras&>(janela);
+            if (porta == QLatin1String("<Arquivo>"))
+                d.CheckArquivo->setChecked(true);
+            else
+                d.ComboImpressoras->setCurrentIndex(d.Portas.indexOf(porta));
+            d.SpinEdit1->setValue(copias);
+            d.bbOk->click();
+            return d.ModalResult();
+        };
     }
     // An entry of the rice saved by the goods entry screen; its key.
     int salvarEntrada(int numero)
@@ -176,6 +289,91 @@ TEST_F(SugestaoPrecoTelaTest, TheSavedEntriesOfThePeriodAndTheirItemsSuggestions
     EXPECT_EQ(f->QueryNF.RecordCount(), 1);
     EXPECT_EQ(banco(), liberada);
     EXPECT_NE(antes, liberada);
+}
+
+TEST_F(SugestaoPrecoTelaTest, TwoCopiesToAPortTheFileAndAPortThatFails)
+{
+    RegistrarDialogoImpressoras();
+    TImpressoraEtiquetaSimulada matricial;
+    QTemporaryDir pasta;
+    const QString comum = pasta.filePath(QStringLiteral("comum.txt"));
+    sql(QStringLiteral("insert into impressora (impr_nome, impr_porta) values ('MATRICIAL', '%1'), ('ARQUIVO', '%2')")
+            .arg(matricial.Porta(), comum)
+            .toUtf8()
+            .constData());
+    TFormSugestao_Preco* f = telaComNotaMarcada();
+
+    respostas.ResponderDialogo(tipo(0)).ResponderDialogo(impressora(matricial.Porta(), 2));
+    clicar("tbImprimir");
+    const QByteArray recebido = matricial.Recebido();
+    ASSERT_EQ(recebido.size() % 2, 0);
+    const QByteArray copia = recebido.left(recebido.size() / 2);
+    EXPECT_EQ(recebido, copia + copia) << "each copy the whole run from page 0001";
+    EXPECT_TRUE(copia.startsWith(QByteArray("\x1bx\x00\x1bP\x1b\x0f\x1b" "2\x1bO\x1b+B", 14)));
+    EXPECT_EQ(copia.count("Pagina: 0001"), 1);
+    EXPECT_TRUE(copia.contains("Sugestao de Preco: LIVRO SP"));
+    EXPECT_TRUE(copia.contains("ARZ5    100      ARROZ"));
+    EXPECT_TRUE(copia.endsWith("\x0c\r\n"));
+    EXPECT_EQ(f->TipoImpressora, QStringLiteral("MATRICIAL"));
+
+    // The type stays chosen; "<Arquivo>" writes sugestao.txt on the desktop without the printer's codes.
+    respostas.ResponderDialogo(tipo(0)).ResponderDialogo(impressora(QStringLiteral("<Arquivo>"), 1));
+    clicar("tbImprimir");
+    QFile arquivo(ObterPastaDesktop() + QStringLiteral("/sugestao.txt"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray texto = arquivo.readAll();
+    EXPECT_FALSE(texto.contains('\x1b'));
+    EXPECT_FALSE(texto.contains('\x0c'));
+    EXPECT_EQ(texto.count("Pagina: 0001"), 1);
+    EXPECT_TRUE(texto.contains("ARZ5    100      ARROZ"));
+
+    // A port that cannot be printed to is said, and the buttons come back.
+    respostas.ResponderDialogo(tipo(0)).ResponderDialogo(impressora(comum, 1)).Responder(mrOk);
+    clicar("tbImprimir");
+    EXPECT_TRUE(respostas.Ultima().mensagem.contains(QStringLiteral("não é um dispositivo nem uma fila")))
+        << qPrintable(respostas.Ultima().mensagem);
+    EXPECT_FALSE(QFile::exists(comum));
+    EXPECT_TRUE(achar<QAbstractButton>("tbImprimir")->isEnabled());
+    EXPECT_TRUE(achar<QAbstractButton>("tbSair")->isEnabled());
+    EXPECT_EQ(f->QueryNF.RecordCount(), 1);
+    EXPECT_FALSE(f->QueryNF.Filtered());
+
+    // Nothing marked: nothing printed, no dialog.
+    f->QueryNF.Edit();
+    f->QueryNF["check"].SetAsString(QStringLiteral(" "));
+    f->QueryNF.Post();
+    clicar("tbImprimir");
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Marque as notas que serão impressas."));
+}
+
+TEST_F(SugestaoPrecoTelaTest, TheLandscapeReportHighlightsInBoldAndTheTypeReachesThisScreenBesideAnOrderScreen)
+{
+    QString pdf;
+    DMImpressao().Visualizador = [&](const QString& p) { pdf = p; };
+    QPointer<TFormPV> pedido = new TFormPV; // an order screen open at the same time
+    pedido->show();
+    TFormSugestao_Preco* f = telaComNotaMarcada();
+    ASSERT_EQ(f->QueryNFI["destacar"].AsString(), QStringLiteral("S"));
+    respostas.ResponderDialogo(tipo(1));
+    clicar("tbImprimir");
+    EXPECT_EQ(f->TipoImpressora, QStringLiteral("JATO"));
+    ASSERT_FALSE(pdf.isEmpty());
+    const auto ler = [](const QStringList& argumentos) {
+        QProcess p;
+        p.start(argumentos.first(), argumentos.mid(1));
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const QString texto = ler({"pdftotext", "-layout", pdf, "-"});
+    for (const char* esperado : {"Sugestao de Preco: LIVRO SP", "Pagina: 0001", "N.Fiscal", "Total da Nota : 100,00",
+                                 "Nº Parcela", "ARROZ", "Pr. Ideal"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << qPrintable(texto);
+    EXPECT_TRUE(ler({"pdfinfo", pdf}).contains(QStringLiteral("842 x 595"))) << "landscape A4";
+    // The highlighted rice in bold, with its price cut to nine characters.
+    const QString xml = ler({"pdftohtml", "-xml", "-i", "-stdout", pdf});
+    EXPECT_TRUE(xml.contains(QStringLiteral("<b>ARROZ</b>"))) << qPrintable(xml);
+    EXPECT_FALSE(xml.contains(QStringLiteral("<b>N.Fiscal</b>")));
+    delete pedido.data();
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 #include "framework/data/Arredondamento.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
+#include "framework/routines/ImpressaoTexto.h"
+#include "platform/PortaDispositivo.h"
+#include "reports/UnDMImpressao.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
@@ -209,7 +213,96 @@ void TFormSugestao_Preco::tbAjudaClick()
 
 void TFormSugestao_Preco::tbImprimirClick()
 {
-    MostrarMensagem(QStringLiteral("A impressão da sugestão de preço ainda não está disponível."), tmInformacao);
+    // The buttons and grids come back however the printout ends, a port that fails included.
+    QList<QWidget*> parados{Tela.Controle<QWidget>(QStringLiteral("tbImprimir")),
+                            Tela.Controle<QWidget>(QStringLiteral("tbSair")), DBGridNF, DBGridNFI};
+    for (QWidget* w : parados)
+        w->setEnabled(false);
+    struct TRetomar {
+        TFormSugestao_Preco* f;
+        QList<QWidget*> w;
+        ~TRetomar()
+        {
+            f->QueryNF.SetFiltered(false);
+            for (QWidget* c : w)
+                c->setEnabled(true);
+        }
+    } retomar{this, parados};
+    QueryNF.SetFilter(QStringLiteral("check= 'X'"));
+    QueryNF.SetFiltered(true);
+    if (!QueryNF.Active() || QueryNF.IsEmpty()) {
+        MostrarMensagem(QStringLiteral("Marque as notas que serão impressas."), tmInformacao);
+        return;
+    }
+    EscolherTipoImpressora(*this);
+    try {
+        if (TipoImpressora != QLatin1String("MATRICIAL")) {
+            const TCabecalhoSugestaoImpressao cabecalho = CabecalhoImpressao();
+            const QList<TNotaSugestaoImpressao> notas = NotasImpressao();
+            DMImpressao().ExecutarRelatorioA4(
+                QStringLiteral("RvSystemSugPre"),
+                [&](QPdfWriter& pdf, QPainter& p) { DesenharSugestaoPreco(pdf, p, cabecalho, notas); }, true);
+            return;
+        }
+        const QVariant escolha = MostrarEscolhaImpressora(QString());
+        if (!escolha.isValid())
+            return;
+        const QString porta = escolha.toList().value(0).toString();
+        const TAguarde aguarde(1);
+        const QByteArray texto =
+            TextoSugestaoPreco(CabecalhoImpressao(), NotasImpressao(), porta != QLatin1String("<Arquivo>"));
+        ImprimirTextoEscolhido(porta, texto, QStringLiteral("sugestao.txt"), escolha.toList().value(3).toInt());
+    } catch (const EPortaRecusada& e) {
+        MostrarMensagem(e.Mensagem(), tmAdvertencia);
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+}
+
+TCabecalhoSugestaoImpressao TFormSugestao_Preco::CabecalhoImpressao() const
+{
+    const QDateTime agora = ObterDataHoraServidor();
+    return {ObterNomeEmpresa(), EditLPDes->text(), DataInicial.toString(QStringLiteral("dd/MM/yyyy")),
+            DataFinal.toString(QStringLiteral("dd/MM/yyyy")), Sessao().Login,
+            agora.date().toString(QStringLiteral("dd/MM/yyyy")), agora.time().toString(QStringLiteral("hh:mm:ss"))};
+}
+
+QList<TNotaSugestaoImpressao> TFormSugestao_Preco::NotasImpressao()
+{
+    const auto numero = [](const TField& f) { return FormatFloat(QStringLiteral("#,##0.00"), f.AsFloat()); };
+    const auto dia = [](const TField& f) { return f.AsDate().toString(QStringLiteral("dd/MM/yyyy")); };
+    QList<TNotaSugestaoImpressao> notas;
+    for (QueryNF.First(); !QueryNF.Eof(); QueryNF.Next()) {
+        TNotaSugestaoImpressao n;
+        n.Numero = QueryNF[u"nfnum"].AsString() + QLatin1Char('-') + QueryNF[u"nfserie"].AsString().trimmed();
+        n.Lancamento = QueryNF[u"nfcadhorario"].DisplayText();
+        n.Fornecedor = QueryNF[u"nfparcod"].AsString();
+        n.NomeFornecedor = QueryNF[u"fornecedor"].AsString();
+        n.Operacao = QueryNF[u"opnfcod"].AsString();
+        n.DescricaoOperacao = QueryNF[u"opnfdes"].AsString();
+        n.Valor = numero(QueryNF[u"nfvl"]);
+        for (QueryParcelas.First(); !QueryParcelas.Eof(); QueryParcelas.Next())
+            n.Parcelas << QStringList{QueryParcelas[u"cprpgcod"].AsString(),
+                                      QueryParcelas[u"cprpgtccod"].AsString() + QStringLiteral(" - ")
+                                          + QueryParcelas[u"tcdes"].AsString(),
+                                      numero(QueryParcelas[u"cprpgv"]), dia(QueryParcelas[u"cprpgdvenc"])};
+        for (QueryNFOD.First(); !QueryNFOD.Eof(); QueryNFOD.Next())
+            n.Documentos << QStringList{QueryNFOD[u"pardes"].AsString(),
+                                        QueryNFOD[u"nfodopnfcod"].AsString() + QStringLiteral(" - ")
+                                            + QueryNFOD[u"opnfdes"].AsString(),
+                                        numero(QueryNFOD[u"nfodvc"]), dia(QueryNFOD[u"nfoddvenc"])};
+        for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next())
+            n.Itens << TItemSugestaoImpressao{
+                {QueryNFI[u"proref"].AsString(), QueryNFI[u"nfiprocod"].AsString(), QueryNFI[u"prodes"].AsString(),
+                 QueryNFI[u"nfiuvedes"].AsString(), QueryNFI[u"proembmaster"].DisplayText(),
+                 QueryNFI[u"nfiuvemult"].DisplayText(), QueryNFI[u"nfiqtde"].DisplayText(),
+                 numero(QueryNFI[u"estcustoreal"]), numero(QueryNFI[u"nficustoreal"]),
+                 numero(QueryNFI[u"precomargideal"]), numero(QueryNFI[u"precovlvendaatual"]),
+                 numero(QueryNFI[u"vlvendaideal"])},
+                QueryNFI[u"destacar"].AsString() == QLatin1String("S")};
+        notas << n;
+    }
+    return notas;
 }
 
 bool TFormSugestao_Preco::ValidarFiltros()

@@ -5,8 +5,10 @@
 // the items whose entry cost moved by at least the percentage typed are drawn red. The screen only reads: nothing is
 // written and no invoice changes status (the invoices' marks stay in the screen's cache).
 
+#include "UnImpressaoSugestaoPreco.h"
 #include "framework/data/ComandoSQL.h"
 #include "framework/data/DataSet.h"
+#include "framework/routines/UnFormEscolheImpr.h"
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"
 
@@ -46,7 +48,7 @@ struct TSugestaoPreco {
 // one; equal cents never highlight.
 TSugestaoPreco CalcularSugestaoPreco(const TEntradaSugestaoPreco& e);
 
-class TFormSugestao_Preco : public TFormBase {
+class TFormSugestao_Preco : public TFormBase, public ITipoImpressora {
     Q_OBJECT
 public:
     explicit TFormSugestao_Preco(QWidget* parent = nullptr);
@@ -59,8 +61,9 @@ public:
     QDateEdit *Dinicio = nullptr, *Dfim = nullptr;
     QLineEdit *EditForCod = nullptr, *EditForDes = nullptr, *EditLPCod = nullptr, *EditLPDes = nullptr;
     QLineEdit* EditPerc = nullptr;
-    // The printer type the printer dialog writes for the printouts.
+    // The printer type the printer dialog writes for the printouts ("MATRICIAL" or "JATO"; empty until chosen).
     QString TipoImpressora;
+    void DefinirTipoImpressora(const QString& Tipo) override { TipoImpressora = Tipo; }
     // The period of the last selection, for the printouts.
     QDate DataInicial, DataFinal;
 
@@ -73,6 +76,10 @@ public:
     void FormClose(TCloseAction& Action) override;
 
     bool ValidarFiltros();
+    // The marked invoices as the printouts show them, walked in the list's order (each one's items, installments
+    // and other documents read as the screen shows them), and the heading of the run.
+    QList<TNotaSugestaoImpressao> NotasImpressao();
+    TCabecalhoSugestaoImpressao CabecalhoImpressao() const;
     TTrechoSQL SQLNotas() const;
 
 private:
