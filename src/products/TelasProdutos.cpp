@@ -15,6 +15,8 @@
 #include "products/pricing/UnFormPreco.h"
 #include "products/pricing/UnFormRelLivroPreco.h"
 #include "products/pricing/UnFormTabPreco.h"
+#include "products/promotions/UnFormAdmProduto.h"
+#include "products/promotions/UnFormBrinde.h"
 #include "products/promotions/UnFormDescQtde.h"
 #include "products/promotions/UnFormPromocao.h"
 #include "products/record/UnFormProServ.h"
@@ -37,6 +39,8 @@ void InstalarTelasProdutos()
     RegistrarClasseTela(QStringLiteral("TFormProdutoFPE"), [] { return new TFormProdutoFPE; });
     RegistrarClasseTela(QStringLiteral("TFormProServ"), [] { return new TFormProServ; });
     RegistrarClasseTela(QStringLiteral("TFormPromocao"), [] { return new TFormPromocao; });
+    RegistrarClasseTela(QStringLiteral("TFormBrinde"), [] { return new TFormBrinde; });
+    RegistrarClasseTela(QStringLiteral("TFormAdmProduto"), [] { return new TFormAdmProduto; });
     RegistrarClasseTela(QStringLiteral("TFormRelLivroPreco"), [] { return new TFormRelLivroPreco; });
     RegistrarClasseTela(QStringLiteral("TFormPreco"), [] { return new TFormPreco; });
     RegistrarClasseTela(QStringLiteral("TFormPrecificacaoLivro"), [] { return new TFormPrecificacaoLivro; });
