@@ -372,7 +372,7 @@ void TFormAdmProduto::bbAplicarClick()
         });
     } catch (const std::exception& e) {
         QueryPro.SetFiltered(false);
-        TratarExcecaoAplicacao(this, e);
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         return;
     }
     Prgss->setValue(Prgss->maximum());

@@ -50,14 +50,15 @@ TFormBrinde::TFormBrinde(QWidget* parent)
     QueryPromob.Name = QStringLiteral("QueryPromob");
     for (TQuery* q : {&QueryPromo, &QueryPromoi, &QueryPromob})
         q->SetCachedUpdates(true);
-    // The campaign writes only the columns that changed; a list's row is one product of one campaign.
-    PrepararSQLGravacao(QueryPromo, QStringLiteral("promo"), {QStringLiteral("promo_id")});
-    static TUpdateSQL requeridos = TUpdateSQL::Table(QStringLiteral("promoi"),
-                                                     {QStringLiteral("promoi_promo_id"), QStringLiteral("promoi_procod")});
-    static TUpdateSQL bonificados = TUpdateSQL::Table(QStringLiteral("promob"),
-                                                      {QStringLiteral("promob_promo_id"), QStringLiteral("promob_procod")});
-    QueryPromoi.SetUpdateObject(&requeridos);
-    QueryPromob.SetUpdateObject(&bonificados);
+    // The campaign writes the columns that changed, by its old key; a list's row is one product of one campaign.
+    m_gravacaoPromo = TUpdateSQL::Table(QStringLiteral("promo"), {QStringLiteral("promo_id")}, true);
+    QueryPromo.SetUpdateObject(&m_gravacaoPromo);
+    m_gravacaoPromoi = TUpdateSQL::Table(QStringLiteral("promoi"),
+                                         {QStringLiteral("promoi_promo_id"), QStringLiteral("promoi_procod")});
+    m_gravacaoPromob = TUpdateSQL::Table(QStringLiteral("promob"),
+                                         {QStringLiteral("promob_promo_id"), QStringLiteral("promob_procod")});
+    QueryPromoi.SetUpdateObject(&m_gravacaoPromoi);
+    QueryPromob.SetUpdateObject(&m_gravacaoPromob);
     QueryPromoi.OnCalcFields = [](TDataSet& d) { d[u"Descri"].SetAsString(descricaoProduto(d[u"promoi_procod"].AsInteger())); };
     QueryPromob.OnCalcFields = [](TDataSet& d) { d[u"Des"].SetAsString(descricaoProduto(d[u"promob_procod"].AsInteger())); };
 
@@ -177,7 +178,6 @@ void TFormBrinde::TratarRegistroExistente(TListaProdutos& l)
     } else {
         l.Codigo->setText(codigo);
         l.Embalagem->clear();
-        ConferirProduto(l);
         l.Codigo->setFocus();
     }
 }
@@ -315,7 +315,7 @@ void TFormBrinde::tbGravarClick()
         TControleTransacao::AplicarAtualizacoes(this, {&QueryPromo, &QueryPromoi, &QueryPromob});
     } catch (const std::exception& e) {
         QueryPromo.Edit();
-        TratarExcecaoAplicacao(this, e);
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         return;
     }
     MostrarCampanha();
@@ -334,7 +334,7 @@ void TFormBrinde::tbExcluirClick()
                 ExecutarComando(QStringLiteral("delete from promo where promo_id=:0"), campanha);
             });
         } catch (const std::exception& e) {
-            TratarExcecaoAplicacao(this, e);
+            MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         }
     }
     LimparTela();

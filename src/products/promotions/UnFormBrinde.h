@@ -75,6 +75,7 @@ private:
     void DefinirEstado(TEstado e);
     void LimparTela();
 
+    TUpdateSQL m_gravacaoPromo, m_gravacaoPromoi, m_gravacaoPromob;
     TEstado m_estado = TEstado::Consulta;
     TPermissoesTela m_direitos;
 };
