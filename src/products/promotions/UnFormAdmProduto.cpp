@@ -60,7 +60,7 @@ const char* const kSelecao =
 const char* const kCamposBusca[] = {"prodes", "uvedes", "proncm", "estnatreceita", "proref"};
 const char* const kOrdem[] = {"prodes", "procod", "proref", "proncm"};
 
-// The marked products of a statement, bound as one text.
+// The marked products of a statement, bound as one text (the statement's last marker).
 const char* const kMarcados = "any(cast(string_to_array(:0, ',') as integer[]))";
 
 enum class TTipoValor { Codigo, Numero, Texto, TextoNumerico };
@@ -117,20 +117,23 @@ struct TAtualizacao {
     {
         if (Colunas.isEmpty())
             return;
-        // pro is shared by the companies; est and fpe are the logged-in company's rows (:1).
-        const bool produto = Tabela == QLatin1String("pro");
-        QVariantList valores{marcados};
-        if (!produto)
-            valores << Sessao().Empresa;
+        // pro is shared by the companies; est and fpe are the logged-in company's rows. Markers go by their order.
         QStringList sets;
-        for (qsizetype i = 0; i < Colunas.size(); ++i)
-            sets << Colunas[i] + QStringLiteral(" = :") + QString::number(valores.size() + i);
-        const QString chave = produto                          ? QStringLiteral("procod = ")
-                              : Tabela == QLatin1String("est") ? QStringLiteral("estempparcod = :1 and estprocod = ")
-                                                               : QStringLiteral("fpeempparcod = :1 and fpeprocod = ");
+        for (const QString& c : Colunas)
+            sets << c + QStringLiteral(" = :0");
+        QVariantList valores = Valores;
+        QString chave;
+        if (Tabela == QLatin1String("pro")) {
+            chave = QStringLiteral("procod = ");
+        } else {
+            chave = Tabela == QLatin1String("est") ? QStringLiteral("estempparcod = :0 and estprocod = ")
+                                                   : QStringLiteral("fpeempparcod = :0 and fpeprocod = ");
+            valores << Sessao().Empresa;
+        }
+        valores << marcados;
         ExecutarComando(QStringLiteral("update ") + Tabela + QStringLiteral(" set ") + sets.join(QStringLiteral(", "))
                             + QStringLiteral(" where ") + chave + QLatin1String(kMarcados),
-                        valores + Valores);
+                        valores);
     }
 };
 
@@ -349,20 +352,21 @@ void TFormAdmProduto::bbAplicarClick()
             if (fornecedor > 0) {
                 const QString tipo = principal ? QStringLiteral("P") : QStringLiteral("A");
                 // Every other supplier becomes alternative first: one main supplier per product and company.
+                const int empresa = Sessao().Empresa;
                 if (principal)
-                    ExecutarComando(QStringLiteral("update fpe set fpetipo = 'A' where fpeempparcod = :1 and "
-                                                   "fpeforparcod <> :2 and fpeprocod = ")
+                    ExecutarComando(QStringLiteral("update fpe set fpetipo = 'A' where fpeempparcod = :0 and "
+                                                   "fpeforparcod <> :1 and fpeprocod = ")
                                         + QLatin1String(kMarcados),
-                                    QVariantList{marcados, Sessao().Empresa, fornecedor});
-                ExecutarComando(QStringLiteral("update fpe set fpetipo = :3 where fpeempparcod = :1 and fpeforparcod = "
+                                    QVariantList{empresa, fornecedor, marcados});
+                ExecutarComando(QStringLiteral("update fpe set fpetipo = :0 where fpeempparcod = :1 and fpeforparcod = "
                                                ":2 and fpeprocod = ")
                                     + QLatin1String(kMarcados),
-                                QVariantList{marcados, Sessao().Empresa, fornecedor, tipo});
+                                QVariantList{tipo, empresa, fornecedor, marcados});
                 ExecutarComando(QStringLiteral("insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo, fpemult) "
-                                               "select :1, p, :2, :3, 1 from unnest(cast(string_to_array(:0, ',') as "
+                                               "select :0, p, :1, :2, 1 from unnest(cast(string_to_array(:3, ',') as "
                                                "integer[])) p where not exists (select 1 from fpe where fpeempparcod = "
-                                               ":1 and fpeprocod = p and fpeforparcod = :2)"),
-                                QVariantList{marcados, Sessao().Empresa, fornecedor, tipo});
+                                               ":4 and fpeprocod = p and fpeforparcod = :5)"),
+                                QVariantList{empresa, fornecedor, tipo, marcados, empresa, fornecedor});
             }
             Prgss->setValue(1);
             for (const TAtualizacao* a : {&pro, &est, &fpe}) {
