@@ -1,0 +1,128 @@
+// A brand applied to 10,000 marked products through the product administration ("&Aplicar" over the marked list, one
+// transaction) against one UPDATE giving the brand to 10,000 twin products, in the same run; target: "tela/update"
+// at most 10. The run also writes what the page shows (the address of the row shown, the other-expense type, both
+// credit flags), as the screen does. Counters: each side's milliseconds, the selection apart, and the ratio's median
+// over the rounds. Run by hand, it starts a private cluster of its own.
+#include "PrecificacaoTelasBench.h"
+#include "TelasBench.h"
+#include "products/promotions/UnFormAdmProduto.h"
+#include "tests/support/ScriptedAnswers.h"
+
+#include <QLineEdit>
+
+using namespace tavoren;
+
+namespace {
+
+struct Banco : bench::BancoPrecificacao {
+    // Products 1..n in department 1 (the screen's) and n+1..2n in department 2 (the UPDATE's), each with its main
+    // packaging, main supplier and stock row; a second brand.
+    static void Carregar(int n)
+    {
+        const QString faixa = QStringLiteral(" from generate_series(1, %1) g").arg(2 * n);
+        for (const QString& sql :
+             {QStringLiteral("insert into par (parcod, pardes) values (90, 'FORNECEDOR'); "
+                             "insert into forn (forparcod) values (90); insert into marcas values (2, 'OUTRA')"),
+              QStringLiteral("insert into pro (procod, prodes, proref, promarcascod, prodeppcod, proncm) "
+                             "select g, 'PRODUTO ' || lpad(g::text, 6, '0'), 'R' || g, 1, case when g <= %1 then 1 "
+                             "else 2 end, '19053100'")
+                      .arg(n) +
+                  faixa,
+              QStringLiteral("insert into uve (uvecod, uveprocod, uvetipo, uvedes, uvemult) select g, g, 'P', "
+                             "'UNIDADE', 1") +
+                  faixa,
+              QStringLiteral("insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo) select 1, g, 90, 'P'") +
+                  faixa,
+              QStringLiteral("insert into est (estempparcod, estprocod, estappcod, estcecod, estcstpiscofinscod) "
+                             "select 1, g, 1, 1, '01'") +
+                  faixa,
+              QStringLiteral("analyze pro; analyze uve; analyze fpe; analyze est")})
+            Executar(sql);
+    }
+};
+
+using bench::Mediana;
+using bench::ms;
+using bench::Relogio;
+
+struct Tempo {
+    double selecao = 0, aplicacao = 0;
+};
+
+// Brands alternate between the rounds: 2, 1, 2 ...
+int Marca(int rodada) { return rodada % 2 == 1 ? 2 : 1; }
+
+Tempo PelaTela(int rodada, int n)
+{
+    test::ScriptedAnswers respostas;
+    auto* f = new TFormAdmProduto;
+    f->Edit("EditFDepCod")->setText(QStringLiteral("1"));
+    f->Edit("EditNumRegistros")->clear();
+    Tempo t;
+    auto inicio = Relogio::now();
+    f->tbSelecionarClick();
+    t.selecao = ms(inicio);
+    if (f->QueryPro.RecordCount() != n)
+        throw std::runtime_error("the screen did not select every product");
+    for (f->QueryPro.First(); !f->QueryPro.Eof(); f->QueryPro.Next()) {
+        f->QueryPro.Edit();
+        f->QueryPro["chk"].SetAsString(QStringLiteral("X"));
+        f->QueryPro.Post();
+    }
+    f->QueryPro.First();
+    f->Edit("EditAMarcaCod")->setText(QString::number(Marca(rodada)));
+    respostas.Responder(mrYes).Responder(mrOk);
+    inicio = Relogio::now();
+    f->bbAplicarClick();
+    t.aplicacao = ms(inicio);
+    if (!respostas.Ultima().mensagem.startsWith(QStringLiteral("Número de Produtos alterados: ")))
+        throw std::runtime_error("the screen did not apply: " + respostas.Ultima().mensagem.toStdString());
+    delete f;
+    return t;
+}
+
+double PorUpdate(int rodada)
+{
+    const auto inicio = Relogio::now();
+    ExecutarComando(QStringLiteral("update pro set promarcascod = :0 where prodeppcod = 2"), Marca(rodada));
+    return ms(inicio);
+}
+
+void Conferir(int n)
+{
+    const int diferentes =
+        AbrirConsultaValor(QStringLiteral("select count(*) from pro a join pro b on b.procod = a.procod + :0 "
+                                          "where a.procod <= :1 and a.promarcascod <> b.promarcascod"),
+                           QVariantList{n, n})
+            .toInt();
+    if (diferentes != 0)
+        throw std::runtime_error(std::to_string(diferentes) + " brands differ between the screen and the UPDATE");
+}
+
+void BM_AdmProduto(benchmark::State& state)
+{
+    static Banco banco;
+    const int n = bench::Tamanho(10000, 100);
+    Banco::Carregar(n);
+    std::vector<double> selecao, tela, update, razao;
+    int rodada = 0;
+    for (auto _ : state) {
+        ++rodada;
+        const Tempo t = PelaTela(rodada, n);
+        const double u = PorUpdate(rodada);
+        Conferir(n);
+        selecao.push_back(t.selecao);
+        tela.push_back(t.aplicacao);
+        update.push_back(u);
+        razao.push_back(t.aplicacao / u);
+    }
+    state.counters["selecao_ms"] = Mediana(selecao);
+    state.counters["tela_ms"] = Mediana(tela);
+    state.counters["update_ms"] = Mediana(update);
+    state.counters["tela/update"] = Mediana(razao);
+}
+BENCHMARK(BM_AdmProduto)->Unit(benchmark::kMillisecond)->Iterations(bench::Tamanho(5, 1));
+
+} // namespace
+
+int main(int argc, char** argv) { return tavoren::bench::ExecutarBenchmarksTelas(argc, argv); }
