@@ -15,29 +15,11 @@ using namespace tavoren;
 namespace {
 
 struct Banco : bench::BancoPrecificacao {
-    // Products 1..n in department 1 (the screen's) and n+1..2n in department 2 (the UPDATE's), each with its main
-    // packaging, main supplier and stock row; a second brand.
+    // The twins and a second brand.
     static void Carregar(int n)
     {
-        const QString faixa = QStringLiteral(" from generate_series(1, %1) g").arg(2 * n);
-        for (const QString& sql :
-             {QStringLiteral("insert into par (parcod, pardes) values (90, 'FORNECEDOR'); "
-                             "insert into forn (forparcod) values (90); insert into marcas values (2, 'OUTRA')"),
-              QStringLiteral("insert into pro (procod, prodes, proref, promarcascod, prodeppcod, proncm) "
-                             "select g, 'PRODUTO ' || lpad(g::text, 6, '0'), 'R' || g, 1, case when g <= %1 then 1 "
-                             "else 2 end, '19053100'")
-                      .arg(n) +
-                  faixa,
-              QStringLiteral("insert into uve (uvecod, uveprocod, uvetipo, uvedes, uvemult) select g, g, 'P', "
-                             "'UNIDADE', 1") +
-                  faixa,
-              QStringLiteral("insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo) select 1, g, 90, 'P'") +
-                  faixa,
-              QStringLiteral("insert into est (estempparcod, estprocod, estappcod, estcecod, estcstpiscofinscod) "
-                             "select 1, g, 1, 1, '01'") +
-                  faixa,
-              QStringLiteral("analyze pro; analyze uve; analyze fpe; analyze est")})
-            Executar(sql);
+        CarregarProdutosGemeos(n);
+        Executar("insert into marcas values (2, 'OUTRA')");
     }
 };
 

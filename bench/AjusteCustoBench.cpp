@@ -15,32 +15,13 @@ using namespace tavoren;
 namespace {
 
 struct Banco : bench::BancoPrecificacao {
-    // Products 1..n in department 1 (the screen's) and n+1..2n in department 2 (the UPDATE's), with their stock
-    // rows at the same costs and a main supplier.
+    // The twins' stock rows at the same costs.
     static void Carregar(int n)
     {
-        const QString faixa = QStringLiteral(" from generate_series(1, %1) g").arg(2 * n);
-        for (const QString& sql :
-             {QStringLiteral("insert into par (parcod, pardes) values (90, 'FORNECEDOR'); "
-                             "insert into forn (forparcod) values (90)"),
-              QStringLiteral("insert into pro (procod, prodes, proref, promarcascod, prodeppcod, proncm) "
-                             "select g, 'PRODUTO ' || lpad(g::text, 6, '0'), 'R' || g, 1, case when g <= %1 then 1 "
-                             "else 2 end, '19053100'")
-                      .arg(n) +
-                  faixa,
-              QStringLiteral("insert into uve (uvecod, uveprocod, uvetipo, uvedes, uvemult) select g, g, 'P', "
-                             "'UNIDADE', 1") +
-                  faixa,
-              QStringLiteral("insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo) select 1, g, 90, 'P'") +
-                  faixa,
-              QStringLiteral("insert into est (estempparcod, estprocod, estappcod, estcecod, estcstpiscofinscod, "
-                             "estcustoreal, estcustocompra) select 1, g, 1, 1, '01', 5 + (g %% %1) %% 11, "
-                             "6 + (g %% %1) %% 7")
-                      .arg(n)
-                      .replace(QStringLiteral("%%"), QStringLiteral("%")) +
-                  faixa,
-              QStringLiteral("analyze pro; analyze uve; analyze fpe; analyze est")})
-            Executar(sql);
+        CarregarProdutosGemeos(n, QStringLiteral("estcustoreal, estcustocompra"),
+                               QStringLiteral("5 + (g %% %1) %% 11, 6 + (g %% %1) %% 7")
+                                   .arg(n)
+                                   .replace(QStringLiteral("%%"), QStringLiteral("%")));
     }
 };
 

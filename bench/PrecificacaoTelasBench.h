@@ -37,6 +37,34 @@ struct BancoPrecificacao : BancoClonado {
         Sessao().Usuario = 1;
         Sessao().Login = QStringLiteral("tavoren");
     }
+
+    // Products 1..n in department 1 (a screen's) and their twins n+1..2n in department 2 (the UPDATE's), each with
+    // its main packaging, supplier 90 as main and a stock row of company 1 (application 1, commission 1, PIS/COFINS
+    // '01') whose further columns and their values for product g are `ColunasEstoque` and `ValoresEstoque`.
+    static void CarregarProdutosGemeos(int n, const QString& ColunasEstoque = {}, const QString& ValoresEstoque = {})
+    {
+        const QString faixa = QStringLiteral(" from generate_series(1, %1) g").arg(2 * n);
+        for (const QString& sql :
+             {QStringLiteral("insert into par (parcod, pardes) values (90, 'FORNECEDOR'); "
+                             "insert into forn (forparcod) values (90)"),
+              QStringLiteral("insert into pro (procod, prodes, proref, promarcascod, prodeppcod, proncm) "
+                             "select g, 'PRODUTO ' || lpad(g::text, 6, '0'), 'R' || g, 1, case when g <= %1 then 1 "
+                             "else 2 end, '19053100'")
+                      .arg(n) +
+                  faixa,
+              QStringLiteral("insert into uve (uvecod, uveprocod, uvetipo, uvedes, uvemult) select g, g, 'P', "
+                             "'UNIDADE', 1") +
+                  faixa,
+              QStringLiteral("insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo) select 1, g, 90, 'P'") +
+                  faixa,
+              QStringLiteral("insert into est (estempparcod, estprocod, estappcod, estcecod, estcstpiscofinscod%1) "
+                             "select 1, g, 1, 1, '01'%2")
+                      .arg(ColunasEstoque.isEmpty() ? QString() : QStringLiteral(", ") + ColunasEstoque,
+                           ValoresEstoque.isEmpty() ? QString() : QStringLiteral(", ") + ValoresEstoque) +
+                  faixa,
+              QStringLiteral("analyze pro; analyze uve; analyze fpe; analyze est")})
+            Executar(sql);
+    }
 };
 
 using Relogio = std::chrono::steady_clock;
