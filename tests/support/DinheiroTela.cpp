@@ -44,9 +44,9 @@ constexpr double kAmostra = 1234.5;
 
 // Named as money but none: a promotion item's value is a percentage or a fixed value by the promotion's kind; the
 // configuration's invoice closing margins are percentages; the bordereau's value filter is a text the value's
-// digits must contain.
+// digits must contain; the product administration's ICMS base reduction is a percentage.
 const QStringList kNaoDinheiro{QStringLiteral("FormPromocao.EditValor"), QStringLiteral("FormConf.confmfnfanf"),
-                               QStringLiteral("FormBorDoc.EditValor")};
+                               QStringLiteral("FormBorDoc.EditValor"), QStringLiteral("FormAdmProduto.reducaoicms")};
 
 bool Excecao(const QWidget* tela, const QString& nome)
 {
