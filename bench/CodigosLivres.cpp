@@ -1,12 +1,14 @@
 // The free product codes the register offers for a typed code, with 100,000 products registered (one code in ten
 // free, as deletions leave them): the list of 50 against a bare select of 50 codes from the product table.
-// "livres/select50" is the ratio of the two mean times; it stays small because the list walks down from the
-// sequence's last value and stops at 50 free codes instead of reading every code. Run by hand, it starts a private
-// cluster of its own.
+// "livres/select50" is the median over rounds of the ratio of the two mean times in a round; it stays small because
+// the list walks down from the sequence's last value and stops at 50 free codes instead of reading every code. The
+// tables are vacuumed as the server's autovacuum leaves them, so both statements read their codes from the index
+// alone. Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "products/record/UnDMProduto.h"
 
 #include <chrono>
+#include <vector>
 
 using namespace tavoren;
 
@@ -20,9 +22,10 @@ struct Banco : bench::BancoClonado {
                                 "'COMISSAO'); insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) "
                                 "select g, 'PRODUTO ' || g, 1, 1, '19053100' from generate_series(1, %1) g "
                                 "where g % 10 <> 0; insert into est (estempparcod, estprocod, estappcod, estcecod) "
-                                "select 1, procod, 1, 1 from pro; select setval('seq_pro', %1); analyze pro; "
-                                "analyze est")
+                                "select 1, procod, 1, 1 from pro; select setval('seq_pro', %1)")
                      .arg(bench::Tamanho(100000, 1000)));
+        Executar(QStringLiteral("vacuum analyze pro"));
+        Executar(QStringLiteral("vacuum analyze est"));
     }
 };
 
@@ -40,22 +43,27 @@ double Medir(const QString& sql, const QVariant& parametros, int vezes)
     return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count() / vezes;
 }
 
+// Rounds of both statements in turn, the ratio taken in each round (its two measurements saw the same load of the
+// shared machine) and its median reported.
 void BM_CodigosLivres(benchmark::State& state)
 {
     static Banco banco;
     const QString livres = TDMProduto::ListagemCodigosLivres().SQL();
     const QString bare = QStringLiteral("select procod from pro order by procod desc limit 50");
-    const int kVezes = bench::Tamanho(200, 1);
-    double lista = 0, select50 = 0;
+    const int kVezes = bench::Tamanho(20, 1);
+    std::vector<double> lista, select50, razao;
     for (auto _ : state) {
-        Medir(livres, QStringLiteral("%"), bench::Tamanho(20, 1)); // warm-up
-        Medir(bare, QVariant(), bench::Tamanho(20, 1));
-        lista = Medir(livres, QStringLiteral("%"), kVezes);
-        select50 = Medir(bare, QVariant(), kVezes);
+        Medir(livres, QStringLiteral("%"), kVezes); // warm-up
+        Medir(bare, QVariant(), kVezes);
+        for (int rodada = 0; rodada < bench::Tamanho(15, 1); ++rodada) {
+            lista.push_back(Medir(livres, QStringLiteral("%"), kVezes));
+            select50.push_back(Medir(bare, QVariant(), kVezes));
+            razao.push_back(lista.back() / select50.back());
+        }
     }
-    state.counters["ms_livres"] = lista;
-    state.counters["ms_select50"] = select50;
-    state.counters["livres/select50"] = lista / select50;
+    state.counters["ms_livres"] = bench::Mediana(lista);
+    state.counters["ms_select50"] = bench::Mediana(select50);
+    state.counters["livres/select50"] = bench::Mediana(razao);
 }
 BENCHMARK(BM_CodigosLivres)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -242,4 +242,30 @@ TEST_F(DMProdutoTest, FreeCodesWalkDownTheGapsBetweenUsedCodes)
     EXPECT_EQ(livres(QStringLiteral("null"), 3), QStringLiteral("110 109 108")) << "no product at all";
 }
 
+TEST_F(DMProdutoTest, FreeCodesOverManyBatchesAreTheCodesNeitherTableUses)
+{
+    // 3,000 codes, the sequence at 3,400: one in seven free, a run of 300 free, stock rows without their product
+    // (in two companies) on some free codes, so the walk reads several batches, ends some inside a gap and looks
+    // again below where stock took what it had found.
+    sql("insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) select g, 'P' || g, 1, 1, '07133399' "
+        "from generate_series(1, 3000) g where g % 7 <> 0 and g not between 1201 and 1500 and g <> 100;"
+        "insert into est (estempparcod, estprocod, estappcod, estcecod) select 1, g, 1, 1 from generate_series(1, "
+        "3000) g where g % 7 <> 0 and g not between 1201 and 1500 and g <> 100;"
+        "insert into est (estempparcod, estprocod, estappcod, estcecod) select case when g % 2 = 0 then 1 else 10 end, g, 1, 1 "
+        "from generate_series(2800, 3000) g where g % 7 = 0 and g % 3 <> 0;"
+        "insert into est (estempparcod, estprocod, estappcod, estcecod) select 1, g, 1, 1 "
+        "from generate_series(1201, 1500, 11) g;"
+        "select setval('seq_pro', 3400)");
+    const QString livres = QStringLiteral("select string_agg(c::text, ' ') from f_codigos_livres_produto(%1, %2) c");
+    const QString todos = QStringLiteral(
+        "select string_agg(c::text, ' ' order by c desc) from (select c from generate_series(3400, 1, -1) c "
+        "where (%1 is null or c::text like %1) and not exists (select 1 from pro where procod = c) "
+        "and not exists (select 1 from est where estprocod = c) order by c desc limit %2) l");
+    for (const char* padrao : {"null", "'%'", "'1%'", "'%5'", "'29%'"})
+        for (int limite : {1, 50, 137, 400, 5000}) {
+            const QString p = QString::fromLatin1(padrao), n = QString::number(limite);
+            EXPECT_EQ(valor(livres.arg(p, n)), valor(todos.arg(p, n))) << padrao << " " << limite;
+        }
+}
+
 } // namespace
