@@ -1,9 +1,11 @@
 // The cash movement statement over a desk's movements against a bare select of the same rows, in one run: the
-// statement's per-row cost at 1,000 and at 100,000 movements, and its cost over the bare select's at 100,000.
+// statement's per-row cost at 1,000 and at 100,000 movements, and its cost over the bare select's at 100,000, each the
+// median over rounds of the three readings.
 #include "BancoBench.h"
 #include "finance/services/UnExtratoCaixa.h"
 
 #include <chrono>
+#include <vector>
 
 using namespace tavoren;
 
@@ -55,27 +57,33 @@ void BM_ExtratoCaixa(benchmark::State& state)
     Movimentos(1, 1, 1000);
     const int movimentos = bench::Tamanho(100000, 2000);
     Movimentos(2, 10001, movimentos);
-    double extrato1000 = 0, extrato100000 = 0, bare100000 = 0;
+    // Rounds of the three readings in turn; a ratio is taken within each round (its readings saw the same load of the
+    // shared machine) and the medians are reported.
+    std::vector<double> extrato1000, extrato100000, bare100000, razao, custo;
     for (auto _ : state) {
         int n = 0;
         const TConsultaExtrato pequeno = SQLExtratoMovimentos(Filtro(1));
         const TConsultaExtrato grande = SQLExtratoMovimentos(Filtro(2));
         Ler(pequeno.SQL, pequeno.Parametros, n); // warm-up
-        extrato1000 = Ler(pequeno.SQL, pequeno.Parametros, n);
-        if (n != 1000)
-            state.SkipWithError("the small statement lost rows");
-        extrato100000 = Ler(grande.SQL, grande.Parametros, n);
-        if (n != movimentos)
-            state.SkipWithError("the large statement lost rows");
-        bare100000 = Ler(QStringLiteral("select * from cxmv where cxmvcxcod = :0 and cxmv_d_conc between :1 and :2 "
-                                        "order by cxmv_d_conc, cxmvcod"),
-                         QVariantList{2, QDate(2020, 1, 1), QDate(2100, 1, 1)}, n);
+        for (int rodada = 0; rodada < bench::Tamanho(5, 1); ++rodada) {
+            extrato1000.push_back(Ler(pequeno.SQL, pequeno.Parametros, n));
+            if (n != 1000)
+                state.SkipWithError("the small statement lost rows");
+            extrato100000.push_back(Ler(grande.SQL, grande.Parametros, n));
+            if (n != movimentos)
+                state.SkipWithError("the large statement lost rows");
+            bare100000.push_back(Ler(QStringLiteral("select * from cxmv where cxmvcxcod = :0 and cxmv_d_conc between :1 "
+                                                    "and :2 order by cxmv_d_conc, cxmvcod"),
+                                     QVariantList{2, QDate(2020, 1, 1), QDate(2100, 1, 1)}, n));
+            razao.push_back(extrato100000.back() / bare100000.back());
+            custo.push_back((extrato100000.back() / movimentos) / (extrato1000.back() / 1000));
+        }
     }
-    state.counters["ms_extrato1000"] = extrato1000;
-    state.counters["ms_extrato100000"] = extrato100000;
-    state.counters["ms_select100000"] = bare100000;
-    state.counters["extrato/select"] = extrato100000 / bare100000;
-    state.counters["custo100000/custo1000"] = (extrato100000 / movimentos) / (extrato1000 / 1000);
+    state.counters["ms_extrato1000"] = bench::Mediana(extrato1000);
+    state.counters["ms_extrato100000"] = bench::Mediana(extrato100000);
+    state.counters["ms_select100000"] = bench::Mediana(bare100000);
+    state.counters["extrato/select"] = bench::Mediana(razao);
+    state.counters["custo100000/custo1000"] = bench::Mediana(custo);
 }
 BENCHMARK(BM_ExtratoCaixa)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -63,7 +63,13 @@ TConsultaExtrato SQLExtratoMovimentos(const TFiltroExtrato& Filtro)
     saldo += QStringLiteral(
         " group by caixa_id, dtconc), "
         "saldo as (select caixa_id, dtmov, sum(vlmov) over (partition by caixa_id order by dtmov rows between "
-        "unbounded preceding and current row) - vlmov as vlsaldoinicial from dias) ");
+        "unbounded preceding and current row) - vlmov as vlsaldoinicial from dias), ");
+    // The totals of the listed movements in one aggregate over the same filters, instead of windows over every row
+    // (which hold the whole wide list to give each row the same figures).
+    saldo += QStringLiteral("totais as (select sum(m.vlnat) as vlnat, "
+                            "sum(case when m.natureza = 'CREDITO' then m.vl else 0 end) as entrada, "
+                            "sum(case when m.natureza = 'DEBITO' then m.vl else 0 end) as saida from sd.vw_cxmv_dados m");
+    saldo += Condicoes(Filtro, c.Parametros, Filtro.PorLancamento) + QStringLiteral(") ");
     // A day's running sum is partitioned by the day first, the statement's own order: its rows then need only a
     // short sort within each day.
     c.SQL = saldo + QStringLiteral(
@@ -75,14 +81,13 @@ TConsultaExtrato SQLExtratoMovimentos(const TFiltroExtrato& Filtro)
         "       s.dtmov as fretsaldodt, s.vlsaldoinicial as fretsaldovlsaldo, m.vl as cxmv_vl, m.vlnat as cxmv_vlnat, "
         "       coalesce(s.vlsaldoinicial, 0) + sum(m.vlnat) over (partition by m.dtconc, m.caixa_id "
         "            order by m.id) as acumulado, "
-        "       coalesce(s.vlsaldoinicial, 0) + sum(m.vlnat) over () as t_acumulado, "
-        "       sum(case when m.natureza = 'CREDITO' then m.vl else 0 end) over () as t_entrada, "
-        "       sum(case when m.natureza = 'DEBITO' then m.vl else 0 end) over () as t_saida, "
+        "       coalesce(s.vlsaldoinicial, 0) + t.vlnat as t_acumulado, t.entrada as t_entrada, t.saida as t_saida, "
         "       m.conta_id as cxmv_conta_id, m.conta, m.tipodocumento as tipodoc, m.notafiscal as doc_notafiscal, "
         "       m.parc, m.parceiro_id as cxmv_par_cod, m.parceiro, m.cc_id as cxmv_cc_id, m.cc, m.observacao, "
         "       m.funcionario, m.tipo_movimento as historico, m.natureza, m.checkdt as cxmvcheckdt, "
         "       m.chack_funcionario_id "
-        "  from sd.vw_cxmv_dados m left join saldo s on s.caixa_id = m.caixa_id and s.dtmov = m.dtconc");
+        "  from sd.vw_cxmv_dados m cross join totais t "
+        "  left join saldo s on s.caixa_id = m.caixa_id and s.dtmov = m.dtconc");
     c.SQL += Condicoes(Filtro, c.Parametros, Filtro.PorLancamento);
     c.SQL += QStringLiteral(" order by m.dtconc, m.id");
     return c;
