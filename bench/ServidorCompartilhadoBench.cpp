@@ -4,8 +4,10 @@
 // - with 3, 8 and 16 sales workstations typing at once: "ms_pedido_N" is a workstation's time per order (from
 //   "Novo" to the save); "custo16/custo3" their ratio, at most 2;
 // - with 8 workstations, a second round typed by six of them while the other two invoice the loads, and the same
-//   round typed after the invoicing: "durante/sem_faturamento" the ratio of their times per order, at most 2.
-// Every day must reconcile (books, numbers, deadlocks 0), or the benchmark fails.
+//   round typed after the invoicing: "durante/sem_faturamento" the ratio of their times per order, at most 1.5.
+// Every day must reconcile (books, numbers, deadlocks 0), or the benchmark fails. With TAVOREN_BENCH_ESPERAS set, each
+// day's server logs the lock waits past 5 ms and the run prints them by lock and statement (count, milliseconds
+// waited), what the typing waits on.
 #include "TelasBench.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
@@ -13,6 +15,9 @@
 #include "tests/scenario/dia/ServidorCompartilhado.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QMap>
+#include <QStringList>
 
 #include <iostream>
 
@@ -23,10 +28,43 @@ namespace {
 
 constexpr int kPedidos = 10;
 
+// The lock waits of a day's server by lock and statement: each wait past the threshold ends in the log with
+// "acquired ... after N ms", its statement a few lines below.
+void MostrarEsperas(const TServidorCompartilhado& servidor, int estacoes)
+{
+    const QStringList linhas = servidor.Log(QStringLiteral(" acquired ")).split(u'\n');
+    QMap<QString, QPair<int, double>> esperas;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const qsizetype a = linhas[i].indexOf(QStringLiteral(" acquired "));
+        if (a < 0)
+            continue;
+        QString comando;
+        for (qsizetype j = i + 1; j < linhas.size() && j < i + 6 && comando.isEmpty(); ++j)
+            if (linhas[j].contains(QStringLiteral("STATEMENT:")))
+                comando = linhas[j].section(QStringLiteral("STATEMENT:"), 1).trimmed().left(100);
+        const QString trava = linhas[i].mid(a + 10).section(QStringLiteral(" on "), 0, 0);
+        auto& e = esperas[trava + QStringLiteral(" | ") + comando];
+        ++e.first;
+        e.second += linhas[i].section(QStringLiteral(" after "), 1).section(u' ', 0, 0).toDouble();
+    }
+    std::cerr << "Esperas por travas, " << estacoes << " estações:\n";
+    for (auto it = esperas.cbegin(); it != esperas.cend(); ++it)
+        std::cerr << "  " << it.value().first << " x " << qRound(it.value().second) << " ms  "
+                  << it.key().toStdString() << "\n";
+}
+
 // The day on a new shared server; false when it did not reconcile.
 bool Dia(int estacoes, TOpcoesDia::TSegundaRodada segunda, double& primeira, double& segundaMs)
 {
     TServidorCompartilhado servidor;
+    const bool esperas = qEnvironmentVariableIsSet("TAVOREN_BENCH_ESPERAS");
+    if (esperas) {
+        pg::Connection adm;
+        adm.open(servidor.Administrador());
+        adm.exec("alter system set log_lock_waits = on");
+        adm.exec("alter system set deadlock_timeout = '5ms'");
+        adm.exec("select pg_reload_conf()");
+    }
     dbkuo().Open(servidor.Parametros());
     TControleTransacao::DefinirDatabase(&dbkuo());
     Sessao().Empresa = 1;
@@ -46,6 +84,8 @@ bool Dia(int estacoes, TOpcoesDia::TSegundaRodada segunda, double& primeira, dou
     segundaMs = dia.MsPorPedido(true);
     TControleTransacao::DefinirDatabase(nullptr);
     dbkuo().Close();
+    if (esperas)
+        MostrarEsperas(servidor, estacoes);
     return ok;
 }
 

@@ -453,7 +453,7 @@ end;
 $$;
 
 -- ---- recomputations ------------------------------------------------------------------------------------------------
--- Each locks the company's stock rows first, in product order as every movement takes them, and then totals its
+-- Each locks the stock rows it corrects first, in product order as every movement takes them, and then totals its
 -- documents in a statement of its own: a save that committed while the lock was awaited is counted.
 
 -- A quantity of a company's stock rows brought to what its documents hold: `p_produtos` and `p_quantidades` pair

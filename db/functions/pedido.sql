@@ -8,42 +8,60 @@ language sql immutable as $$
     select p_pvsta in ('AA', 'FN', 'MT', 'MP', 'AB')
 $$;
 
--- Brings est.estqtderes of a company's products back to what its reserving orders hold: per product, the attended
--- quantity of each line in base units (pviqtdeate x pviuvemult), the lines set apart by an alteration not yet saved
--- (pvir) included, as they hold their stock until the save deletes them. Saves change estqtderes only by adding to it or
--- subtracting from it; this correction writes a value computed from the orders, so it takes the stock rows first:
--- a save still running holds the rows it changed, and once it commits the orders read below include its lines; a
--- save that starts later waits for these rows and adds its change to the corrected value. Each row corrected gets its
--- movement row (estresmv). The number of rows corrected.
-create or replace function f_tratar_reserva(p_empparcod integer) returns integer
-language plpgsql volatile as $$
-declare
-    n integer;
-begin
-    perform 1 from est where estempparcod = p_empparcod order by estprocod for update;
+-- What a company's reserving orders hold per product: the attended quantity of each line in base units
+-- (pviqtdeate x pviuvemult), the lines set apart by an alteration not yet saved (pvir) included, as they hold their
+-- stock until the save deletes them.
+create or replace function f_reserva_pedidos(p_empparcod integer)
+returns table (procod integer, qtde numeric)
+language sql stable as $$
     with pedidos as (
         select pvcod, pvempparcod
           from pv
           left join opnf on opnfcod = pvopnfcod
          where pvempparcod = p_empparcod
            and f_status_reserva(pvsta)
-           and coalesce(trim(opnfsta), '') <> 'C'),
-    reservado as (
-        select procod, sum(qtde) as qtde
-          from (select pviprocod as procod, pviqtdeate * pviuvemult as qtde
-                  from pedidos
-                  join pvi on pvipvcod = pvcod and pvipvempparcod = pvempparcod
-                union all
-                select l.pviprocod, l.pviqtdeate * l.pviuvemult
-                  from pedidos
-                  join pvir on pvirpvcod = pvcod and pvirempparcod = pvempparcod
-                 cross join jsonb_populate_record(null::pvi, pvirlinha) l) linhas
-         group by procod)
+           and coalesce(trim(opnfsta), '') <> 'C')
+    select procod, sum(qtde)
+      from (select pviprocod as procod, pviqtdeate * pviuvemult as qtde
+              from pedidos
+              join pvi on pvipvcod = pvcod and pvipvempparcod = pvempparcod
+            union all
+            select l.pviprocod, l.pviqtdeate * l.pviuvemult
+              from pedidos
+              join pvir on pvirpvcod = pvcod and pvirempparcod = pvempparcod
+             cross join jsonb_populate_record(null::pvi, pvirlinha) l) linhas
+     group by procod
+$$;
+
+-- Brings est.estqtderes of a company's products back to what its reserving orders hold (f_reserva_pedidos). Saves
+-- change estqtderes only by adding to it or subtracting from it, in the transaction that changes the lines, so a
+-- committed state agrees with the orders but where something went wrong. One reading without locks finds the rows
+-- that disagree (one statement: the stock rows and the orders as one commit left them); only those are locked, in
+-- product order, and corrected from their orders totalled again in a statement of its own: a save still running
+-- holds the rows it changed, and once it commits the orders read then include its lines; a save that starts later
+-- waits for these rows and adds its change to the corrected value. The rows that agree are left alone, so the
+-- refresh after a save waits on no other workstation's stock (an invoicing run holds every stock row of the
+-- company to its commit). Each row corrected gets its movement row (estresmv). The number of rows corrected.
+create or replace function f_tratar_reserva(p_empparcod integer) returns integer
+language plpgsql volatile as $$
+declare
+    n       integer;
+    diferem integer[];
+begin
+    select array_agg(e.estprocod order by e.estprocod)
+      into diferem
+      from est e
+      left join f_reserva_pedidos(p_empparcod) r on r.procod = e.estprocod
+     where e.estempparcod = p_empparcod and coalesce(e.estqtderes, 0) <> coalesce(r.qtde, 0);
+    if diferem is null then
+        return 0;
+    end if;
+    perform 1 from est where estempparcod = p_empparcod and estprocod = any(diferem) order by estprocod for update;
     -- Each correction is a movement of the reserved stock, so the reservation still equals its movements.
     select f_corrigir_quantidade_est('estqtderes', p_empparcod, array_agg(procod), array_agg(qtde),
-                                     'CORRECAO DA RESERVA PELOS PEDIDOS', 'f_tratar_reserva')
+                                     'CORRECAO DA RESERVA PELOS PEDIDOS', 'f_tratar_reserva', diferem)
       into n
-      from reservado;
+      from f_reserva_pedidos(p_empparcod);
     return n;
 end;
 $$;

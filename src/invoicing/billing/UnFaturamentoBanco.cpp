@@ -138,9 +138,9 @@ void TravarPedidosFaturamento(int Empresa, const QList<int>& Pedidos, TDatabase&
                     QVariantList{Empresa, lista});
     ExecutarComando(Banco, QStringLiteral("select f_travar_clientes_pedidos(:0, string_to_array(:1, ',')::integer[])"),
                     QVariantList{Empresa, lista});
-    // Then every stock row of the company, in product order: the reservation correction after each invoice takes
-    // them all anyway, and taken only after the first invoice's own rows it waited for a save of another client's
-    // order that in turn waited for those rows (a deadlock).
+    // Then every stock row of the company, in product order: the reservation correction after each invoice locks
+    // whichever row it finds off its orders, and one taken then, after the first invoice's own rows, could wait for
+    // a save of another client's order that in turn waits for those rows (a deadlock).
     ExecutarComando(Banco,
                     QStringLiteral("select count(*) from (select estprocod from est where estempparcod = :0 order by "
                                    "estprocod for update) t"),

@@ -60,8 +60,9 @@ private:
     void gerarNotas(const TLinha& grupo, const std::vector<TLinha>& linhas);
     void abrirNota(const TLinha& l);
     void incluirItem(const TLinha& l);
+    void gravarItens();
     void fecharNota();
-    void distribuirLotes(const TLinha& l);
+    void distribuirLotes(const TLinha& l, int item);
     void liberarReservaNaoCarregados();
 
     int m_carga, m_empresa;
@@ -79,9 +80,11 @@ private:
     int m_totalPedidos = 0;
     QSet<int> m_pedidosFeitos;
 
-    // The open invoice: its code, number and series, the order and destination, its items.
+    // The open invoice: its code, number and series, the order and destination, its items; the lines taken and
+    // not written yet, each with its item number.
     int m_nota = 0, m_numero = 0, m_pedido = 0, m_itens = 0;
     QString m_serie, m_destino;
+    std::vector<std::pair<TLinha, int>> m_pendentes;
 };
 
 QString texto(int n)
@@ -293,7 +296,23 @@ void TExecucao::abrirNota(const TLinha& l)
 void TExecucao::incluirItem(const TLinha& l)
 {
     ++m_itens;
-    // The item from its order line, taxed by the database's rules for the line's tax group and CFOP.
+    m_pendentes.emplace_back(l, m_itens);
+    if (!m_observados.contains(l.pedido))
+        m_observados.insert(l.pedido);
+}
+
+void TExecucao::gravarItens()
+{
+    if (m_pendentes.empty())
+        return;
+    // The invoice's items from their order lines in one statement (planned once an invoice, not once an item), taxed
+    // by the database's rules for the line's tax group and CFOP; each line keeps the item number it was taken with.
+    QList<int> pedidos, linhas, itens;
+    for (const auto& [l, item] : m_pendentes) {
+        pedidos << l.pedido;
+        linhas << l.seq;
+        itens << item;
+    }
     ExecutarComando(
         QStringLiteral(
             "insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nficadusuparcod, "
@@ -312,7 +331,7 @@ void TExecucao::incluirItem(const TLinha& l)
             "nfivlicmsst, nfipis, nfipis_cst, nfipis_aliqvalor, nfipis_percred, nficofins, nficofins_cst, "
             "nficofins_aliqvalor, nficofins_percred, nficstpiscofinscod, nfibcpis, nfivlpis, nfibccofins, nfivlcofins, "
             "nficcsa, nfiitem, nfialiqtare) "
-            "select :0, p.pvempparcod, p.pvcliparcod, :1, :2, :3, now(), :4, l.pvipvcod, l.pviprocod, l.pviuvecod, "
+            "select :0, p.pvempparcod, p.pvcliparcod, :1, :2, :3, now(), s.item, l.pvipvcod, l.pviprocod, l.pviuvecod, "
             "l.pviuvedes, l.pviuveun, l.pviuvemult, l.pviuvessegcod, l.pviuveun, l.pviuvemult, l.pviqtdeatecar, "
             "l.pvi_qtde_bon, l.pvivvate, l.pvivltab, t.nfivt, t.nfivdesc, l.pvicustocompra, coalesce(l.pvicustoreal, "
             "e.estcustoreal), (select fpeforparcod from fpe where fpeempparcod = p.pvempparcod and fpeprocod = "
@@ -333,19 +352,22 @@ void TExecucao::incluirItem(const TLinha& l)
             "t.nficofins_cst, t.nficofins_aliqvalor, t.nficofins_percred, left(coalesce(t.nfipis_cst, "
             "t.nficofins_cst), 3), t.nfibcpis, t.nfivlpis, t.nfibccofins, t.nfivlcofins, t.nficcsa, t.nfiitem, "
             "t.nfialiqtare "
-            "from pvi l join pv p on p.pvcod = l.pvipvcod and p.pvempparcod = l.pvipvempparcod "
+            "from unnest(cast(:4 as integer[]), cast(:5 as integer[]), cast(:6 as integer[])) "
+            "as s(pedido, seq, item) "
+            "join pvi l on l.pvipvcod = s.pedido and l.pvipvempparcod = :7 and l.pviseq = s.seq "
+            "join pv p on p.pvcod = l.pvipvcod and p.pvempparcod = l.pvipvempparcod "
             "left join est e on e.estempparcod = l.pvipvempparcod and e.estprocod = l.pviprocod "
-            "cross join lateral f_grupo_tributacao_item(p.pvempparcod, p.pvcliparcod, p.pvopnfcod, l.pviprocod, :5) g "
-            "cross join lateral f_calcular_impostos_item(p.pvempparcod, p.pvcliparcod, p.pvopnfcod, l.pviprocod, :6, "
-            "g.nfigtcod, g.nfigtcfopcod, l.pviqtdeatecar * coalesce(l.pvivvate, 0), l.pviqtdeatecar) t "
-            "where l.pvipvcod = :7 and l.pvipvempparcod = :8 and l.pviseq = :9"),
-        QVariantList{m_nota, m_numero, m_serie, m_usuario, m_itens, m_destino, m_destino, l.pedido, m_empresa, l.seq});
-    if (!m_observados.contains(l.pedido))
-        m_observados.insert(l.pedido);
-    distribuirLotes(l);
+            "cross join lateral f_grupo_tributacao_item(p.pvempparcod, p.pvcliparcod, p.pvopnfcod, l.pviprocod, :8) g "
+            "cross join lateral f_calcular_impostos_item(p.pvempparcod, p.pvcliparcod, p.pvopnfcod, l.pviprocod, :9, "
+            "g.nfigtcod, g.nfigtcfopcod, l.pviqtdeatecar * coalesce(l.pvivvate, 0), l.pviqtdeatecar) t"),
+        QVariantList{m_nota, m_numero, m_serie, m_usuario, ListaInteiros(pedidos), ListaInteiros(linhas),
+                     ListaInteiros(itens), m_empresa, m_destino, m_destino});
+    for (const auto& [l, item] : m_pendentes)
+        distribuirLotes(l, item);
+    m_pendentes.clear();
 }
 
-void TExecucao::distribuirLotes(const TLinha& l)
+void TExecucao::distribuirLotes(const TLinha& l, int item)
 {
     // The item's quantity in base units from the product's batches, earliest expiry first; batches taken earlier
     // in the run count what was taken. The batch rows stay locked to the commit.
@@ -377,7 +399,7 @@ void TExecucao::distribuirLotes(const TLinha& l)
                 "select nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nfiprocod, nfiuvecod, coalesce(nfiuvedes, "
                 "''), coalesce(nfiuveun, nfipuveun), coalesce(nfiuvemult, nfipuvemult, 1), ltid, :0, :1, now(), nfipuvessegcod, 1, ltnumero, ltvalidade, "
                 "ltclassificacao from nfi, lote where nfinfcod = :2 and nfiseq = :3 and ltid = :4"),
-            QVariantList{tomado, m_usuario, m_nota, m_itens, lote.id});
+            QVariantList{tomado, m_usuario, m_nota, item, lote.id});
     }
 }
 
@@ -385,6 +407,7 @@ void TExecucao::fecharNota()
 {
     if (m_nota == 0)
         return;
+    gravarItens();
     // The tax groups' messages, then the order's observation on its first invoice; the totals from the items; the
     // postings (status, stock, batches, receivable, the order "FT", the client's purchase dates).
     ExecutarComando(QStringLiteral("update nf set nfobs = x.obs from (select nullif(concat_ws(E'\\r\\n', (select "

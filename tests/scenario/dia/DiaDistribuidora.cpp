@@ -258,8 +258,9 @@ void TDiaDistribuidora::Vendas()
     // Then three workstations, each logged in on its own connection, are killed while they save an order, the
     // kill made to land on one side of the commit or the other by a lock the day holds: the first operator's order
     // and the second's quote before it (the save waits for the client's row, inside its transaction), the third's
-    // order after it (the save committed, the reservations' correction that follows waits for a stock row of a
-    // product it does not hold). Which side each landed on is read from the database afterwards. An order killed
+    // order after it (the save committed, the reservations' correction that follows waits for the stock row it has
+    // to correct: a product it does not hold, whose reservation was moved off its orders first, by a movement of
+    // its own, as a fault would leave it). Which side each landed on is read from the database afterwards. An order killed
     // before its commit stays in typing with nothing served, which neither the approval nor a load may take (the
     // first two operators type no second round today, where they would be offered to take it up); one killed after
     // it is saved whole and is loaded like any other.
@@ -270,11 +271,13 @@ void TDiaDistribuidora::Vendas()
                   QStringLiteral("AP"), true, "select 1 from cli where cliparcod = $1 for update", cliente(5));
     matarGravando(2, QStringLiteral("%1 AA %2:1 %3:2").arg(cliente(4)).arg(produto(7)).arg(produto(8)),
                   QStringLiteral("AA"), false,
-                  "select 1 from est where estempparcod = 1 and estprocod = $1 for update", produto(9));
+                  "select 1 from est where estempparcod = 1 and estprocod = $1 for update", produto(9),
+                  "select f_insert_estresmv(1, $1, null, 'UNIDADE', 'UN', 1, 'E', 'G', 1, 'DIA', "
+                  "'RESERVA FORA DOS PEDIDOS', 0, 0)");
 }
 
 void TDiaDistribuidora::matarGravando(int estacao, const QString& linha, const QString& status, bool antesDoCommit,
-                                      const QByteArray& trava, const QVariant& valorTrava)
+                                      const QByteArray& trava, const QVariant& valorTrava, const QByteArray& preparo)
 {
     TPedidoMorto morto;
     morto.operadora = QString::fromLatin1(operadora(estacao).login);
@@ -302,6 +305,8 @@ void TDiaDistribuidora::matarGravando(int estacao, const QString& linha, const Q
     pg::Connection travando;
     travando.open(m_banco);
     const QString pidTrava = travando.exec("select pg_backend_pid()").text(0, 0);
+    if (!preparo.isEmpty())
+        travando.execParams(preparo, {pg::Param(valorTrava.toString().toUtf8())});
     travando.exec("begin");
     travando.execParams(trava, {pg::Param(valorTrava.toString().toUtf8())});
     p->write("\n");

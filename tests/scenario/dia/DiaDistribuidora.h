@@ -167,9 +167,10 @@ protected:
     // The workstation of operator `estacao` types the order of the plan line `linha` (client, status, lines) and
     // saves it, and is killed while the save waits for the row lock `trava` (one "select ... for update" with its
     // value) that the day holds on a connection of its own: a lock the save takes inside its transaction makes the
-    // kill land before the commit, one it takes after it, after. Then the side is read from the database.
+    // kill land before the commit, one it takes after it, after. `preparo` (with the same value), when given, runs
+    // and commits first. Then the side is read from the database.
     void matarGravando(int estacao, const QString& linha, const QString& status, bool antesDoCommit,
-                       const QByteArray& trava, const QVariant& valorTrava);
+                       const QByteArray& trava, const QVariant& valorTrava, const QByteArray& preparo = {});
     // The orders killed before their commit: left in typing, nothing of them saved.
     QList<int> pedidosMortosAntesDoCommit() const;
     QString m_troco, m_estornado;
