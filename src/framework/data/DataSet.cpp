@@ -999,16 +999,23 @@ void TDataSet::SetFieldDefs(std::vector<TFieldDef> fields)
     Close();
     m_defs = std::move(fields);
     m_fields.clear();
+    m_porNomeFeito = false;
     for (const TFieldDef& d : m_defs)
         m_fields.push_back(std::unique_ptr<TField>(new TField(this, d, int(m_fields.size()))));
 }
 
 TField* TDataSet::FindField(QStringView name) const
 {
-    // Names are nearly always written as the columns are: the exact comparison is tried first, it is cheaper.
-    for (const auto& f : m_fields)
-        if (f->m_name == name)
-            return f.get();
+    // Names are nearly always written as the columns are: the exact name is looked up first, it is cheaper.
+    if (!m_porNomeFeito) {
+        m_porNome.clear();
+        for (const auto& f : m_fields)
+            if (!m_porNome.contains(QStringView(f->m_name))) // the first of a name, as the scan finds it
+                m_porNome.insert(QStringView(f->m_name), f.get());
+        m_porNomeFeito = true;
+    }
+    if (TField* f = m_porNome.value(name))
+        return f;
     for (const auto& f : m_fields)
         if (f->m_name.compare(name, Qt::CaseInsensitive) == 0)
             return f.get();
@@ -1240,6 +1247,7 @@ void TDataSet::CriarCampos(const std::vector<TColuna>& colunas, bool comResultad
     // their handlers stay.
     std::vector<std::unique_ptr<TField>> antigos = std::move(m_fields);
     m_fields.clear();
+    m_porNomeFeito = false;
     for (size_t i = 0; i < colunas.size(); ++i) {
         std::unique_ptr<TField> f;
         for (auto& a : antigos)

@@ -470,6 +470,10 @@ private:
     std::vector<TFieldDef> m_defs;
     QStringList m_dinheiro; // DeclararDinheiro
     std::vector<std::unique_ptr<TField>> m_fields;
+    // The fields by their exact names (views of the fields' own names), made again when the fields change: a
+    // screen reads many fields by name for every row.
+    mutable QHash<QStringView, TField*> m_porNome;
+    mutable bool m_porNomeFeito = false;
     std::vector<std::unique_ptr<TRegistro>> m_registros; // every record, deleted ones (cached) included
     std::vector<TRegistro*> m_visiveis;                  // records seen through the filter, in order
     int m_atual = -1;                                    // index into m_visiveis

@@ -6,6 +6,7 @@
 #include "framework/data/Sessao.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -125,34 +126,67 @@ void inserirLinha(const TLinhaPrecoLivro& Linha, TVariantePrecoLivro Variante)
                     valores);
 }
 
-// The stored rows updated, all in one statement (a row each of the jsonb array): every column of the row, the fixed
-// expense only where it changed, and in the book variant the previous price where the current one changed.
+// A column of values bound as one array parameter ("{1.5,NULL,2}"): numbers written as a single bound value is, a
+// null value as NULL.
+QString listaValores(const QVariantList& valores)
+{
+    QStringList t;
+    for (const QVariant& v : valores)
+        t << (v.isNull() ? QStringLiteral("NULL") : QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest));
+    return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+// The stored rows updated, all in one statement (a row each of the arrays, one array a column, unnested side by
+// side): every column of the row, the fixed expense only where it changed, and in the book variant the previous
+// price where the current one changed.
 void atualizarLinhas(const QList<QPair<TLinhaPrecoLivro, QVariantList>>& Linhas, TVariantePrecoLivro Variante)
 {
     if (Linhas.isEmpty())
         return;
     const bool livro = Variante == TVariantePrecoLivro::Livro;
-    QList<QVariantMap> registros;
-    QStringList tipos{QStringLiteral("livro integer"), QStringLiteral("produto integer")}, atribuicoes;
-    for (const TColuna& c : colunasDaLinha(Linhas.front().first, Variante)) {
-        const QString nome = QLatin1String(c.nome);
-        tipos << nome + (nome == QLatin1String("precodisp") ? QStringLiteral(" text") : QStringLiteral(" numeric"));
+    const std::vector<TColuna> modelo = colunasDaLinha(Linhas.front().first, Variante);
+    QList<int> livros, produtos;
+    std::vector<QVariantList> colunas(modelo.size());
+    QStringList despFixaMuda, anterior;
+    QVariantList anteriorValor;
+    for (const auto& [l, gravada] : Linhas) {
+        livros << l.Livro;
+        produtos << l.Produto;
+        const std::vector<TColuna> c = colunasDaLinha(l, Variante);
+        for (size_t i = 0; i < c.size(); ++i)
+            colunas[i] << c[i].valor;
+        despFixaMuda << QString::fromLatin1(igual(l.PercDespFixa, gravada.value(9).toDouble()) ? "f" : "t");
+        anterior << QString::fromLatin1(livro && !igual(l.PrecoAtual, gravada.value(4).toDouble()) ? "t" : "f");
+        anteriorValor << l.PrecoAtualCarregado;
+    }
+    QVariantList valores{Sessao().Usuario, QString::fromUtf8(kAcaoAlteracao), ListaInteiros(livros),
+                         ListaInteiros(produtos)};
+    QStringList arrays{QStringLiteral("cast(:2 as integer[])"), QStringLiteral("cast(:3 as integer[])")};
+    QStringList nomes{QStringLiteral("livro"), QStringLiteral("produto")}, atribuicoes;
+    auto array = [&](const QString& valor, const char* tipo) {
+        valores << valor;
+        arrays << QStringLiteral("cast(:%1 as %2[])").arg(valores.size() - 1).arg(QLatin1String(tipo));
+    };
+    for (size_t i = 0; i < modelo.size(); ++i) {
+        const QString nome = QLatin1String(modelo[i].nome);
+        nomes << nome;
+        if (nome == QLatin1String("precodisp")) {
+            QStringList t;
+            for (const QVariant& v : colunas[i])
+                t << v.toString();
+            array(ListaTextos(t), "text");
+        } else {
+            array(listaValores(colunas[i]), "numeric");
+        }
         atribuicoes << (nome == QLatin1String("precopercdespfixa")
                             ? nome + QStringLiteral(" = case when v.despfixa_muda then v.") + nome +
                                   QStringLiteral(" else preco.") + nome + QStringLiteral(" end")
                             : nome + QStringLiteral(" = v.") + nome);
     }
-    tipos << QStringLiteral("despfixa_muda boolean") << QStringLiteral("anterior boolean")
-          << QStringLiteral("anterior_valor numeric");
-    for (const auto& [l, gravada] : Linhas) {
-        QVariantMap r{{QStringLiteral("livro"), l.Livro}, {QStringLiteral("produto"), l.Produto}};
-        for (const TColuna& c : colunasDaLinha(l, Variante))
-            r.insert(QLatin1String(c.nome), c.valor);
-        r.insert(QStringLiteral("despfixa_muda"), !igual(l.PercDespFixa, gravada.value(9).toDouble()));
-        r.insert(QStringLiteral("anterior"), livro && !igual(l.PrecoAtual, gravada.value(4).toDouble()));
-        r.insert(QStringLiteral("anterior_valor"), l.PrecoAtualCarregado);
-        registros << r;
-    }
+    array(QLatin1Char('{') + despFixaMuda.join(u',') + QLatin1Char('}'), "boolean");
+    array(QLatin1Char('{') + anterior.join(u',') + QLatin1Char('}'), "boolean");
+    array(listaValores(anteriorValor), "numeric");
+    nomes << QStringLiteral("despfixa_muda") << QStringLiteral("anterior") << QStringLiteral("anterior_valor");
     atribuicoes << QStringLiteral("precoaltusuparcod = :0") << QStringLiteral("precoalthorario = now()")
                 << QStringLiteral("acao = :1");
     if (livro)
@@ -160,10 +194,10 @@ void atualizarLinhas(const QList<QPair<TLinhaPrecoLivro, QVariantList>>& Linhas,
                     << QStringLiteral("precoantvlvenda = case when v.anterior then v.anterior_valor else "
                                       "preco.precoantvlvenda end");
     ExecutarComando(QStringLiteral("update preco set ") + atribuicoes.join(QStringLiteral(", ")) +
-                        QStringLiteral(" from jsonb_to_recordset(cast(:2 as jsonb)) as v(") +
-                        tipos.join(QStringLiteral(", ")) +
+                        QStringLiteral(" from unnest(") + arrays.join(QStringLiteral(", ")) + QStringLiteral(") as v(") +
+                        nomes.join(QStringLiteral(", ")) +
                         QStringLiteral(") where precolpcod = v.livro and precoprocod = v.produto"),
-                    QVariantList{Sessao().Usuario, QString::fromUtf8(kAcaoAlteracao), ListaRegistros(registros)});
+                    valores);
 }
 
 } // namespace
@@ -184,7 +218,8 @@ int GravarPrecosLivro(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro
 {
     if (Linhas.isEmpty())
         return 0;
-    // The stored rows of every pair in one statement.
+    // The stored rows of every pair in one statement, locked in key order (two saves over the same rows take
+    // turns instead of each holding some).
     QList<int> livros, produtos;
     for (const TLinhaPrecoLivro& l : Linhas) {
         livros << l.Livro;
@@ -193,7 +228,7 @@ int GravarPrecosLivro(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro
     QHash<QPair<int, int>, QVariantList> gravadas;
     TQuery q(QString::fromLatin1(kColunasGravadas) +
              QStringLiteral("where (precolpcod, precoprocod) in (select * from unnest(cast(:0 as integer[]), "
-                            "cast(:1 as integer[])))"));
+                            "cast(:1 as integer[]))) order by precolpcod, precoprocod for update of preco"));
     q.Open(QVariantList{ListaInteiros(livros), ListaInteiros(produtos)});
     for (q.First(); !q.Eof(); q.Next()) {
         QVariantList linha;

@@ -12,6 +12,8 @@
 #include <QProgressBar>
 #include <QStringList>
 
+#include <functional>
+
 namespace tavoren {
 
 namespace {
@@ -55,6 +57,9 @@ const char* const kCamposAlteracao[] = {
     "estperccredicmsultentr", "estvlcredpiscofinsultentr", "estperccredpiscofinsultentr", "estvlcredipiultentr",
     "estperccredipiultentr", "precopercdespfixa", "estcustoreal"};
 
+// The rows written together: few statements for them all, and the progress painted between them.
+constexpr qsizetype kLinhasPorTransacao = 1000;
+
 QString chaveEst(int produto, int empresa)
 {
     return QStringLiteral("est/%1/%2/").arg(produto).arg(empresa);
@@ -78,13 +83,21 @@ QPair<double, QString> valorRegra(double entrada, double item, const QString& ma
 
 void TAlteracaoLinhaPreco::AntesEditar(const TDataSet& q)
 {
-    m_campos.clear();
-    m_antes.clear();
-    for (const char* c : kCamposAlteracao)
-        if (const TField* f = q.FindField(QString::fromLatin1(c))) {
+    // Every edit of every row passes here (F11 over a whole selection, the save's marks): the lists keep their
+    // room from one edit to the next.
+    static const QStringList nomes = [] {
+        QStringList n;
+        for (const char* c : kCamposAlteracao)
+            n << QString::fromLatin1(c);
+        return n;
+    }();
+    m_campos.resize(0);
+    for (const QString& c : nomes)
+        if (const TField* f = q.FindField(c))
             m_campos << f;
-            m_antes << f->Value();
-        }
+    m_antes.resize(m_campos.size());
+    for (qsizetype i = 0; i < m_campos.size(); ++i)
+        m_antes[i] = m_campos[i]->Value();
 }
 
 bool TAlteracaoLinhaPreco::Alterou(const TDataSet&) const
@@ -193,17 +206,53 @@ EPrecificacaoAlterada::EPrecificacaoAlterada(const QString& Mensagem, int Produt
 {
 }
 
-void GravarLinhaPrecificacao(const TLinhaPrecificacao& l, TVariantePrecoLivro Variante)
+void GravarLinhasPrecificacao(const QList<TLinhaPrecificacao>& Linhas, TVariantePrecoLivro Variante)
 {
-    const int produto = l.Preco.Produto;
-    TControleTransacao::Executar(&l, [&] {
-        GravarPrecoLivro(l.Preco, Variante);
-        GravarEstoqueConferido(produto, l.Empresa, l.Est);
-        if (l.TemRegra)
+    TControleTransacao::Executar(&Linhas, [&] {
+        // The stock rows and rules the rows change locked first, in (company, product) order as every path takes
+        // stock rows, so that rows of several companies wait for no order save the other way round.
+        QList<int> empresas, produtos, fornecedores, empresasRegra, produtosRegra;
+        QList<TLinhaPrecoLivro> precos;
+        for (const TLinhaPrecificacao& l : Linhas) {
+            precos << l.Preco;
+            if (!l.Est.isEmpty()) {
+                empresas << l.Empresa;
+                produtos << l.Preco.Produto;
+            }
+            if (l.TemRegra && !l.Fpe.isEmpty()) {
+                fornecedores << l.Fornecedor;
+                empresasRegra << l.Empresa;
+                produtosRegra << l.Preco.Produto;
+            }
+        }
+        if (!produtos.isEmpty())
+            ExecutarComando(QStringLiteral("select count(*) from (select 1 from est where (estempparcod, estprocod) in "
+                                           "(select * from unnest(cast(:0 as integer[]), cast(:1 as integer[]))) "
+                                           "order by estempparcod, estprocod for update) t"),
+                            QVariantList{ListaInteiros(empresas), ListaInteiros(produtos)});
+        if (!produtosRegra.isEmpty())
+            ExecutarComando(QStringLiteral("select count(*) from (select 1 from fpe where (fpeforparcod, fpeprocod, "
+                                           "fpeempparcod) in (select * from unnest(cast(:0 as integer[]), cast(:1 as "
+                                           "integer[]), cast(:2 as integer[]))) order by fpeempparcod, fpeprocod, "
+                                           "fpeforparcod for update) t"),
+                            QVariantList{ListaInteiros(fornecedores), ListaInteiros(produtosRegra),
+                                         ListaInteiros(empresasRegra)});
+        GravarPrecosLivro(precos, Variante);
+        // Then the rows' stock and rule columns, each checked to hold what the screen read, one statement a table.
+        QList<TLinhaConferida> est, fpe;
+        for (const TLinhaPrecificacao& l : Linhas) {
+            const int produto = l.Preco.Produto;
+            if (!l.Est.isEmpty())
+                est << TLinhaConferida{{l.Empresa, produto}, l.Est, produto, l.Empresa};
+            if (l.TemRegra && !l.Fpe.isEmpty())
+                fpe << TLinhaConferida{{l.Fornecedor, produto, l.Empresa}, l.Fpe, produto, l.Empresa};
+        }
+        if (!est.isEmpty())
+            GravarEstoqueConferido(est);
+        if (!fpe.isEmpty())
             GravarColunasConferidas(
                 QStringLiteral("fpe"),
-                {QStringLiteral("fpeforparcod"), QStringLiteral("fpeprocod"), QStringLiteral("fpeempparcod")},
-                {TLinhaConferida{{l.Fornecedor, produto, l.Empresa}, l.Fpe, produto, l.Empresa}},
+                {QStringLiteral("fpeforparcod"), QStringLiteral("fpeprocod"), QStringLiteral("fpeempparcod")}, fpe,
                 QStringLiteral("A regra do fornecedor do produto %1 na empresa %2 foi alterada por outra estação "
                                "depois da seleção. Selecione novamente."));
     });
@@ -356,16 +405,37 @@ int TGravacaoPrecificacao::Gravar(TDataSet& q, bool& MarcarAlteracao, const TPro
         if (q.BookmarkValid(atual))
             q.GotoBookmark(atual);
     };
+    // The rows pendentes[de, ate) in one transaction, a few statements for all of them; they are marked saved once
+    // it commits. When it fails, nothing of it stays written and each half is written the same way in turn, so the
+    // rows before the failing one end up saved and marked, and the failing row's own failure is thrown with it and
+    // the rows after it still changed.
+    std::function<void(qsizetype, qsizetype)> gravarFaixa = [&](qsizetype de, qsizetype ate) {
+        const QHash<QString, QVariant> antes = m_gravadas;
+        QList<TLinhaPrecificacao> linhas;
+        try {
+            for (qsizetype i = de; i < ate; ++i) {
+                q.SetRecNo(pendentes[i]);
+                linhas << Linha(q);
+                Registrar(linhas.back()); // a later row of the same stock row checks against this one
+            }
+            GravarLinhasPrecificacao(linhas, m_variante);
+        } catch (...) {
+            m_gravadas = antes;
+            if (ate - de <= 1)
+                throw;
+            const qsizetype meio = de + (ate - de) / 2;
+            gravarFaixa(de, meio);
+            gravarFaixa(meio, ate);
+            return;
+        }
+        for (qsizetype i = 0; i < linhas.size(); ++i)
+            marcarGravada(pendentes[de + i], linhas[i]);
+        gravadas += int(linhas.size());
+    };
     try {
-        // One row, one transaction: the row is marked saved only once its writes committed, so a failure keeps
-        // the rows before it and a second save starts at the failing row.
-        for (int b : pendentes) {
-            progresso(gravadas, b);
-            const TLinhaPrecificacao l = Linha(q);
-            GravarLinhaPrecificacao(l, m_variante);
-            Registrar(l);
-            marcarGravada(b, l);
-            ++gravadas;
+        for (qsizetype inicio = 0; inicio < pendentes.size(); inicio += kLinhasPorTransacao) {
+            progresso(gravadas, pendentes[inicio]);
+            gravarFaixa(inicio, std::min(pendentes.size(), inicio + kLinhasPorTransacao));
         }
     } catch (...) {
         restaurar();

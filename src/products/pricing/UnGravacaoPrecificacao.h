@@ -1,11 +1,13 @@
 #pragma once
 // The save of the pricing screens (TFormPreco, TFormPrecificacaoLivro). The changed rows (atualizado 'N') are
-// written one at a time, in their order, each in a transaction of its own (TControleTransacao::Executar) holding
-// the row's three writes: its price record (preco, GravarPrecoLivro), the stock row's last-entry values and costs
-// that changed on screen (est, never its quantities) and the supplier rule's items that follow from them (fpe, only
-// when the rule exists; none is created). A row is marked 'S' once its transaction commits. A failure therefore
-// leaves the rows before it saved and marked, the failing row unchanged in preco, est and fpe and still 'N' with
-// the rows after it, and a second save goes on from there.
+// written in their order, up to a thousand to a transaction (TControleTransacao::Executar) holding their three
+// writes: the price records (preco, GravarPrecosLivro: the stored rows read in one statement, the changed ones
+// updated in one), the stock rows' last-entry values and costs that changed on screen (est, never its quantities)
+// and the supplier rules' items that follow from them (fpe, only when the rule exists; none is created). The rows
+// are marked 'S' once their transaction commits. A transaction that fails leaves nothing written and its rows are
+// written again in halves, the same way, down to the failing row: a failure therefore leaves the rows before it
+// saved and marked, the failing row unchanged in preco, est and fpe and still 'N' with the rows after it, and a
+// second save goes on from there.
 //
 // Every est and fpe column written is checked, in its UPDATE, to still hold what the screen loaded (or what this
 // screen wrote since the selection: the same stock row shown in another book). A column changed by another
@@ -93,9 +95,11 @@ private:
     QVariantList m_antes;
 };
 
-// Writes one row in a transaction of its own (joining one already running). Throws EPrecificacaoAlterada for a
-// column changed elsewhere, or the database's error; either way nothing of the row stays written.
-void GravarLinhaPrecificacao(const TLinhaPrecificacao& Linha, TVariantePrecoLivro Variante);
+// Writes the rows in one transaction (joining one already running): the stock rows and rules they change locked
+// first, in key order, then their price records, then each row's stock and rule columns. Throws
+// EPrecificacaoAlterada for a column changed elsewhere, or the database's error; either way nothing of the rows
+// stays written.
+void GravarLinhasPrecificacao(const QList<TLinhaPrecificacao>& Linhas, TVariantePrecoLivro Variante);
 
 // The progress of a save on the screen (any of them may be null).
 struct TProgressoGravacao {
