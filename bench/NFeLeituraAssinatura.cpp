@@ -1,14 +1,14 @@
 // The 50-item NF-e that bench_NFeEscrita writes (about 57 KB) signed by the project's signer, then loaded as a
 // supplier's document is (read into a fresh model and its signature verified), against one raw RSA-2048 signature
-// made in the same run with the same key. Aim: the three together at most 7 raw signatures
-// ("leitura+assinatura/rsa").
+// made in the same run with the same key, each side in the processor time of its thread. Aim: the three together at
+// most 6 raw signatures ("leitura+assinatura/rsa").
 #include "ExecucaoBench.h"
 #include "AssinaturaBench.h"
 #include "DocumentoNFeBench.h"
 #include "nfe/model/NFeR.h"
 
-#include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 using namespace tavoren;
 using namespace tavoren::nfe;
@@ -53,22 +53,30 @@ void BM_LerAssinarVerificar(benchmark::State& state)
 }
 BENCHMARK(BM_LerAssinarVerificar)->Unit(benchmark::kMicrosecond);
 
+// The thread's processor time: both sides are pure computation, and on a shared machine the wall clock also counts
+// the time the thread waited for a processor, which falls on either side at random.
+double CpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+}
+
 // The two in turn, so that both see the same load on a shared machine.
 void BM_LeituraAssinaturaEmProporcao(benchmark::State& state)
 {
     Ambiente& a = Amb();
-    using Relogio = std::chrono::steady_clock;
-    Relogio::duration rsa{}, documento{};
+    double rsa = 0, documento = 0;
     for (auto _ : state) {
-        const auto t0 = Relogio::now();
+        const double t0 = CpuNs();
         a.AssinaturaRSA();
-        const auto t1 = Relogio::now();
+        const double t1 = CpuNs();
         a.LerAssinarVerificar();
-        const auto t2 = Relogio::now();
+        const double t2 = CpuNs();
         rsa += t1 - t0;
         documento += t2 - t1;
     }
-    state.counters["leitura+assinatura/rsa"] = double(documento.count()) / double(rsa.count());
+    state.counters["leitura+assinatura/rsa"] = documento / rsa;
 }
 BENCHMARK(BM_LeituraAssinaturaEmProporcao)->Unit(benchmark::kMillisecond);
 
