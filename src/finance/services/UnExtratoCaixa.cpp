@@ -71,7 +71,8 @@ TConsultaExtrato SQLExtratoMovimentos(const TFiltroExtrato& Filtro)
                             "sum(case when m.natureza = 'DEBITO' then m.vl else 0 end) as saida from sd.vw_cxmv_dados m");
     saldo += Condicoes(Filtro, c.Parametros, Filtro.PorLancamento) + QStringLiteral(") ");
     // A day's running sum is partitioned by the day first, the statement's own order: its rows then need only a
-    // short sort within each day.
+    // short sort within each day. Its frame is counted in rows (ordered by the movement's key, no row has
+    // peers), which spares the window looking for them.
     c.SQL = saldo + QStringLiteral(
         "select cast(' ' as varchar(1)) as check, m.filial_id as cxmvempparcod, m.caixa_id as cxmv_cx_cod, "
         "       m.caixa as cxmv_cx_des, cast(m.caixa || ' (Cód:' || m.caixa_id || ')' as varchar(254)) as caixa, "
@@ -80,7 +81,7 @@ TConsultaExtrato SQLExtratoMovimentos(const TFiltroExtrato& Filtro)
         "       case when m.natureza = 'DEBITO' then m.vl else 0 end as debito, "
         "       s.dtmov as fretsaldodt, s.vlsaldoinicial as fretsaldovlsaldo, m.vl as cxmv_vl, m.vlnat as cxmv_vlnat, "
         "       coalesce(s.vlsaldoinicial, 0) + sum(m.vlnat) over (partition by m.dtconc, m.caixa_id "
-        "            order by m.id) as acumulado, "
+        "            order by m.id, m.filial_id rows between unbounded preceding and current row) as acumulado, "
         "       coalesce(s.vlsaldoinicial, 0) + t.vlnat as t_acumulado, t.entrada as t_entrada, t.saida as t_saida, "
         "       m.conta_id as cxmv_conta_id, m.conta, m.tipodocumento as tipodoc, m.notafiscal as doc_notafiscal, "
         "       m.parc, m.parceiro_id as cxmv_par_cod, m.parceiro, m.cc_id as cxmv_cc_id, m.cc, m.observacao, "

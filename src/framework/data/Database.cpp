@@ -97,6 +97,9 @@ void TDatabase::abrirSessao(const pg::ConnectionParams& params)
     m_conn.exec("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL READ COMMITTED");
     const int limite = LimiteTransacaoOciosa >= 0 ? LimiteTransacaoOciosa : LimiteTransacaoOciosaSegundos();
     m_conn.exec("SET idle_in_transaction_session_timeout = " + QByteArray::number(qint64(limite) * 1000));
+    // A workstation's statements are planned for one run each: compiling the plan of one the server costs high (a
+    // list over a hundred thousand rows) took longer than it saved.
+    m_conn.exec("SET jit = off");
 }
 
 void TDatabase::Close()
