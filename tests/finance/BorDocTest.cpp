@@ -3,6 +3,7 @@
 // one title put on two bordereaux by two workstations at once.
 #include "finance/collection/UnBorDoc.h"
 #include "finance/services/UnBorderoDocumentos.h"
+#include "framework/crud/EventosPermissao.h"
 #include "framework/data/Database.h"
 #include "framework/widgets/DBGrid.h"
 #include "reports/UnDMImpressao.h"
@@ -75,6 +76,14 @@ protected:
     {
         ASSERT_TRUE(f->QueryDoc.Locate(QStringLiteral("doccod"), codigo)) << codigo;
         f->AlternarMarca();
+    }
+    // The toolbar as "Novo Gravar Excluir Buscar Imprimir Sair", 1 enabled.
+    static QString botoes(TFormBorDoc* f)
+    {
+        QString r;
+        for (const char* b : {"tbNovo", "tbGravar", "tbExcluir", "tbBuscar", "tbImprimir", "tbSair"})
+            r += f->findChild<QAbstractButton*>(QLatin1String(b))->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return r;
     }
     ScriptedAnswers respostas;
 };
@@ -186,6 +195,72 @@ TEST_F(BorDocTest, RecipientAndEsc)
     EXPECT_FALSE(f->Inserindo());
     EXPECT_TRUE(f->isVisible());
     delete f;
+}
+
+// The toolbar follows the bordereau's state and the user's rights on the screen (its menu key): without insert no
+// new bordereau, without delete a saved one is only printed, and the handlers themselves refuse what the buttons
+// would not allow. A deleted bordereau cannot be deleted again from the screen.
+TEST_F(BorDocTest, TheToolbarFollowsTheRightsOnTheScreen)
+{
+    QPointer<TFormBorDoc> f = abrir();
+    EXPECT_EQ(botoes(f), "100101") << "support, nothing shown";
+    novo(f, 70);
+    EXPECT_EQ(botoes(f), "010000") << "inserting";
+    marcar(f, 1);
+    f->tbGravarClick();
+    const int codigo = linhas("select max(bordcod) from bordero").toInt();
+    EXPECT_EQ(botoes(f), "101111") << "a saved bordereau";
+    delete f;
+
+    sql("insert into par (parcod, pardes) values (7, 'ANA'); insert into usu (usulogin, usufunparcod) values ('ana', 7)");
+    DefinirMenuAtual(QStringLiteral("formbordero"));
+    Entrar(7, QStringLiteral("ana"));
+    const struct {
+        const char* direitos; // priva, privi, prive; "" no row
+        const char *vazia, *salva;
+    } casos[] = {
+        {"", "000101", "000111"},
+        {"NNN", "000101", "000111"},
+        {"SNN", "000101", "000111"},
+        {"NSN", "100101", "100111"},
+        {"NNS", "000101", "001111"},
+        {"SSS", "100101", "101111"},
+    };
+    for (const auto& c : casos) {
+        const QString d = QString::fromLatin1(c.direitos);
+        sql("delete from priv");
+        if (!d.isEmpty())
+            sql(QStringLiteral("insert into priv values ('ana', 'formbordero', '%1', '%2', '%3')")
+                    .arg(d.mid(0, 1), d.mid(1, 1), d.mid(2, 1)).toUtf8().constData());
+        QPointer<TFormBorDoc> g = abrir();
+        EXPECT_EQ(botoes(g), QString::fromLatin1(c.vazia)) << c.direitos;
+        g->tbNovoClick();
+        EXPECT_EQ(g->Inserindo(), d.size() == 3 && d[1] == u'S') << c.direitos;
+        if (g->Inserindo()) {
+            int tecla = Qt::Key_Escape;
+            respostas.Responder(mrYes);
+            g->FormKeyDown(tecla, Qt::NoModifier);
+        }
+        g->MostrarBordero(codigo);
+        EXPECT_EQ(botoes(g), QString::fromLatin1(c.salva)) << c.direitos;
+        if (d.size() < 3 || d[2] != u'S') {
+            g->tbExcluirClick();
+            EXPECT_EQ(linhas("select bordsta from bordero where bordcod = " + QString::number(codigo)),
+                      QStringLiteral("AA")) << c.direitos;
+        }
+        delete g;
+    }
+
+    // Deleted: printed still, not deleted again.
+    QPointer<TFormBorDoc> g = abrir();
+    g->MostrarBordero(codigo);
+    respostas.AceitarAvisos();
+    respostas.Responder(mrYes);
+    g->tbExcluirClick();
+    EXPECT_EQ(linhas("select bordsta from bordero"), QStringLiteral("EX"));
+    EXPECT_EQ(botoes(g), "100111");
+    delete g;
+    DefinirMenuAtual(QString());
 }
 
 // Two workstations put title 1 on two bordereaux: the first let in wins, the second is refused by the title's number

@@ -28,12 +28,12 @@ namespace {
 
 const char* const kAbertos = "('AC','AN','CS','DD','DR','EP','LA','NE','PT','RE')";
 
-// One column of a grouping's key: its name in the result, its expression over the date column (%1) and whether the
-// sums are joined on it (the collection type's description is not).
+// One column of a grouping's key: its name in the result, its expression over the title's date (%1) and whether
+// the rows are ordered by it (the collection type's description is not).
 struct TChave {
     const char* Nome;
     const char* Expressao;
-    bool Liga = true;
+    bool Ordena = true;
 };
 
 std::vector<TChave> Chaves(TAgrupamentoResumo a)
@@ -50,12 +50,17 @@ std::vector<TChave> Chaves(TAgrupamentoResumo a)
     return {};
 }
 
+const QString& Aberto()
+{
+    static const QString a = QStringLiteral("docsta in ") + QLatin1String(kAbertos);
+    return a;
+}
+
 // The titles of one side: open and due in the period, or settled in it; of the direction, collection type and
 // partner asked for.
 TTrechoSQL Condicao(const TFiltroResumoTitulos& f, bool abertos)
 {
-    TTrechoSQL s(abertos ? QStringLiteral(" where docsta in ") + QLatin1String(kAbertos)
-                         : QStringLiteral(" where docsta ='BA'"));
+    TTrechoSQL s(abertos ? Aberto() : QStringLiteral("docsta ='BA'"));
     s += f.Pagar ? QStringLiteral(" and doctipo in ('CPF','CPO','CPV') ")
                  : QStringLiteral(" and doctipo in ('CRC','CRO','CRV') ");
     if (f.Cobranca)
@@ -67,45 +72,12 @@ TTrechoSQL Condicao(const TFiltroResumoTitulos& f, bool abertos)
     return s;
 }
 
-QString Origem() { return QStringLiteral(" from doc join tc on tccod = doctccod"); }
-
-QString Expressao(const TChave& c, bool abertos)
+// Both sides' titles in one pass over doc (a title is open or settled, never both): the summary's cost is that of
+// reading the titles once.
+TTrechoSQL Titulos(const TFiltroResumoTitulos& f)
 {
-    return QString::fromLatin1(c.Expressao).arg(abertos ? u"docdvenc" : u"docdbai");
-}
-
-// The distinct keys of one side.
-TTrechoSQL ConjuntoChaves(const TFiltroResumoTitulos& f, bool abertos)
-{
-    QStringList colunas;
-    for (const TChave& c : Chaves(f.Agrupamento))
-        colunas << Expressao(c, abertos) + QStringLiteral(" as ") + QLatin1String(c.Nome);
-    return QStringLiteral("select distinct ") + colunas.join(u',') + Origem() + Condicao(f, abertos);
-}
-
-// One side's sums by the key, its key columns named with the side's suffix ("AB", "PG").
-TTrechoSQL Somas(const TFiltroResumoTitulos& f, bool abertos)
-{
-    QStringList colunas, grupo;
-    const QString sufixo = abertos ? QStringLiteral("AB") : QStringLiteral("PG");
-    for (const TChave& c : Chaves(f.Agrupamento))
-        if (c.Liga) {
-            colunas << Expressao(c, abertos) + QStringLiteral(" as ") + QLatin1String(c.Nome) + sufixo;
-            grupo << Expressao(c, abertos);
-        }
-    colunas << (abertos ? QStringLiteral("sum(docv) as valor_aberto")
-                        : QStringLiteral("sum(docv+docjurosb-docdescb) as valor_recebido"));
-    return QStringLiteral("select ") + colunas.join(u',') + Origem() + Condicao(f, abertos) +
-           QStringLiteral(" group by ") + grupo.join(u',');
-}
-
-QString Juncao(const TFiltroResumoTitulos& f, const QString& tabela, const QString& sufixo)
-{
-    QStringList c;
-    for (const TChave& k : Chaves(f.Agrupamento))
-        if (k.Liga)
-            c << QStringLiteral("%1.%2%3 = Tabano.%2").arg(tabela, QLatin1String(k.Nome), sufixo);
-    return c.join(QStringLiteral(" and "));
+    return QStringLiteral(" from doc join tc on tccod = doctccod where (") + Condicao(f, true) +
+           QStringLiteral(") or (") + Condicao(f, false) + QStringLiteral(")");
 }
 
 const QLocale& Brasil()
@@ -144,33 +116,32 @@ QPointer<QObject>& DonoResumo()
 
 TTrechoSQL SQLResumoTitulos(const TFiltroResumoTitulos& f)
 {
-    QStringList saida, ordem;
+    // An open title is keyed by its due date, a settled one by its settlement date.
+    const QString data = QStringLiteral("(case when ") + Aberto() + QStringLiteral(" then docdvenc else docdbai end)");
+    QStringList saida, grupo, ordem;
     for (const TChave& c : Chaves(f.Agrupamento)) {
-        saida << QStringLiteral("Tabano.") + QLatin1String(c.Nome);
-        if (c.Liga)
+        const QString e = QString::fromLatin1(c.Expressao);
+        const QString expressao = e.contains(QLatin1String("%1")) ? e.arg(data) : e;
+        saida << expressao + QStringLiteral(" as ") + QLatin1String(c.Nome);
+        grupo << expressao;
+        if (c.Ordena)
             ordem << QLatin1String(c.Nome);
     }
-    saida << QStringLiteral("cast(case when valor_aberto is null then 0 else valor_aberto end as numeric(14,4)) "
-                            "as valor_aberto")
-          << QStringLiteral("cast(case when valor_recebido is null then 0 else valor_recebido end as numeric(14,4)) "
-                            "as valor_recebido");
-    return QStringLiteral("select ") + saida.join(u',') + QStringLiteral(" from (") + ConjuntoChaves(f, true) +
-           QStringLiteral(" union ") + ConjuntoChaves(f, false) + QStringLiteral(") as Tabano left join (") +
-           Somas(f, true) + QStringLiteral(") as TabR on ") + Juncao(f, QStringLiteral("TabR"), QStringLiteral("AB")) +
-           QStringLiteral(" left join (") + Somas(f, false) + QStringLiteral(") as TabPg on ") +
-           Juncao(f, QStringLiteral("TabPg"), QStringLiteral("PG")) + QStringLiteral(" ORDER BY ") + ordem.join(u',');
+    saida << QStringLiteral("cast(coalesce(sum(case when ") + Aberto() +
+                 QStringLiteral(" then docv end), 0) as numeric(14,4)) as valor_aberto")
+          << QStringLiteral("cast(coalesce(sum(case when docsta = 'BA' then docv+docjurosb-docdescb end), 0) as "
+                            "numeric(14,4)) as valor_recebido");
+    return QStringLiteral("select ") + saida.join(u',') + Titulos(f) + QStringLiteral(" group by ") +
+           grupo.join(u',') + QStringLiteral(" ORDER BY ") + ordem.join(u',');
 }
 
 TTrechoSQL SQLGraficoResumoTitulos(const TFiltroResumoTitulos& f)
 {
-    // Every title once: a title is open or settled, never both, and titles of two companies may share a code and
-    // their values, so no row may be taken for another's double.
-    const QString linha = QStringLiteral("select doccod,docv,docjurosb,docdescb,(case when docsta in ") +
-                          QLatin1String(kAbertos) + QStringLiteral(" then 'ABERTOS' else 'QUITADOS' end) as docsta") +
-                          Origem();
+    // Every title once, classed by its side: titles of two companies may share a code and their values, so no row
+    // may be taken for another's double.
     return QStringLiteral(" select cast(docsta as varchar(254)) as docsta,sum(docv + docjurosb - docdescb) AS TOTAL "
-                          "from (") +
-           linha + Condicao(f, true) + QStringLiteral(" union all ") + linha + Condicao(f, false) +
+                          "from (select doccod,docv,docjurosb,docdescb,(case when ") +
+           Aberto() + QStringLiteral(" then 'ABERTOS' else 'QUITADOS' end) as docsta") + Titulos(f) +
            QStringLiteral(") as j group by docsta order by docsta ");
 }
 

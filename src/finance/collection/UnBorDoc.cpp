@@ -117,6 +117,7 @@ TFormBorDoc::TFormBorDoc(QWidget* parent)
     // The bordereau and its titles are written by the title service; these only hold what the screen shows.
     QBordero.SetCachedUpdates(true);
     QueryDoc.SetCachedUpdates(true);
+    m_permissoes = ObterPermissoesTela();
     QueryDoc.BeforeInsert = [](TDataSet&) { Abort(); };
     QueryDoc.DeclararDinheiro({QStringLiteral("docv"), QStringLiteral("valor_pag"), QStringLiteral("docdesc"),
                                QStringLiteral("docjuros")});
@@ -156,7 +157,7 @@ TFormBorDoc::TFormBorDoc(QWidget* parent)
     StatusBar1->DefinirLarguraPainel(0, 200);
     StatusBar1->DefinirLarguraPainel(1, 280);
     StatusBar1->DefinirLarguraPainel(2, 320);
-    mostrarTotais();
+    mostrarEstado();
 }
 
 bool TFormBorDoc::Receber() const
@@ -188,12 +189,14 @@ void TFormBorDoc::mostrarEstado()
     Componentes.Habilitar(QStringLiteral("insercao"), inserindo);
     for (const char* nome : {"DBEdit1", "DBEditObs"})
         Componentes.Controle<QWidget>(QLatin1String(nome))->setEnabled(inserindo);
+    // A saved bordereau is never altered: only printed or deleted.
+    AtualizarBarraFerramentas(&DsBordero, this, m_permissoes.Inserir, false, m_permissoes.Excluir);
     const auto botao = [this](const char* nome) { return Componentes.Controle<QAbstractButton>(QLatin1String(nome)); };
-    botao("tbNovo")->setEnabled(!inserindo);
-    botao("tbGravar")->setEnabled(inserindo);
-    botao("tbBuscar")->setEnabled(!inserindo);
-    botao("tbExcluir")->setEnabled(salvo && QBordero[u"bordsta"].AsString().trimmed() != QLatin1String("EX"));
+    botao("tbExcluir")->setEnabled(salvo && m_permissoes.Excluir &&
+                                   QBordero[u"bordsta"].AsString().trimmed() != QLatin1String("EX"));
     botao("tbImprimir")->setEnabled(salvo);
+    // The toolbar's state text would take the panel of the selected titles' value.
+    mostrarTotais();
 }
 
 TFiltroTitulosBordero TFormBorDoc::Filtro() const
@@ -215,12 +218,13 @@ TFiltroTitulosBordero TFormBorDoc::Filtro() const
 
 void TFormBorDoc::tbNovoClick()
 {
+    if (!m_permissoes.Inserir)
+        return;
     QueryDoc.Close();
     QBordero.Close();
     QBordero.SetParams(QVariantList{0});
     AbrirDataSet(QBordero);
     QBordero.Append();
-    mostrarTotais();
     mostrarEstado();
     Componentes.Controle<QWidget>(QStringLiteral("DBEdit1"))->setFocus();
 }
@@ -366,13 +370,13 @@ void TFormBorDoc::aposRolar()
         ReabrirDataSet(QueryDoc, SQLTitulosBordero(codigo));
     else
         QueryDoc.Close();
-    mostrarTotais();
     mostrarEstado();
 }
 
 void TFormBorDoc::tbExcluirClick()
 {
-    if (Inserindo() || !QBordero.Active() || QBordero.IsEmpty() || QBordero[u"bordcod"].AsInteger() <= 0)
+    if (!m_permissoes.Excluir || Inserindo() || !QBordero.Active() || QBordero.IsEmpty() ||
+        QBordero[u"bordcod"].AsInteger() <= 0)
         return;
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir esse borderô?"), tmConfirmacao) != mrYes)
         return;
@@ -504,7 +508,6 @@ void TFormBorDoc::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
             QueryDoc.Close();
             Componentes.Controle<QLabel>(QStringLiteral("PanelCodigo"))->setText(QStringLiteral(" Código => "));
             EditRCADes->clear();
-            mostrarTotais();
             mostrarEstado();
         }
         return;

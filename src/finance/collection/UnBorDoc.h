@@ -4,8 +4,9 @@
 // filters; the marked ones are written with it by the title service (GravarBordero, UnBorderoDocumentos.h), which
 // takes each title only while it is still free, so a title another workstation put on a bordereau meanwhile refuses
 // the save by its number. A saved bordereau lists exactly its titles and can only be printed or deleted; deleting
-// it releases them. Every filter value is bound.
+// it releases them. Every filter value is bound. "&Novo" and "&Excluir" follow the user's rights on the screen.
 
+#include "framework/crud/EventosPermissao.h"
 #include "framework/data/ComandoSQL.h"
 #include "framework/data/DataSet.h"
 #include "framework/widgets/ConstrutorTela.h"
@@ -84,6 +85,8 @@ private:
     void aposRolar();
 
     TGridCustomizado* m_busca = nullptr;
+    // The user's rights on the screen, read as it opens: insert gates "&Novo", delete gates "&Excluir".
+    TPermissoesTela m_permissoes;
     bool m_mostrada = false;
 };
 
