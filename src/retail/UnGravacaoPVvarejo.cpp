@@ -3,6 +3,7 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
+#include "sales/rules/UnAuxiliaresPedido.h"
 
 namespace tavoren {
 
@@ -88,6 +89,8 @@ TResultadoGravacaoVarejo TGravacaoPVvarejo::Gravar(const std::function<void()>& 
             r.Status = escolhido;
         else
             r.Status = r.Atendidos > 0 ? QStringLiteral("AA") : QStringLiteral("RE");
+        if (!orcamento)
+            verificarBoleto();
         if (r.Status == QLatin1String("AA"))
             gravacao.VerificarCredito();
 
@@ -141,6 +144,28 @@ TResultadoGravacaoVarejo TGravacaoPVvarejo::Gravar(const std::function<void()>& 
                             QVariantList{*m_opcoes.Observacao, m_pedido, m_empresa});
     });
     return r;
+}
+
+void TGravacaoPVvarejo::verificarBoleto()
+{
+    // Over what was attended, read back under the order's lock; the order's plan is a price plan.
+    const QVariantList pv =
+        AbrirConsultaValor(m_banco,
+                           QStringLiteral("select pvtccod, pvcliparcod, pvvtate, pvvt, pvppcod from pv where pvcod = :0 "
+                                          "and pvempparcod = :1"),
+                           QVariantList{m_pedido, m_empresa})
+            .toList();
+    if (DocumentoTipoCobranca(pv.value(0).toInt()) != QLatin1String("BO"))
+        return;
+    try {
+        ValidarValorMinimoBoleto(true, pv.value(0).toInt(), pv.value(1).toInt(), pv.value(2).toDouble(),
+                                 pv.value(3).toDouble(), pv.value(4).toInt(), TTabelaPlano::Preco);
+    } catch (const EDatabaseError&) {
+        throw;
+    } catch (const std::runtime_error& e) {
+        // The check's refusal, told as the save's other refusals are.
+        throw EGravacaoPedido(e.what());
+    }
 }
 
 void TGravacaoPVvarejo::gravarLinhas(const QList<QVariantMap>& Linhas)

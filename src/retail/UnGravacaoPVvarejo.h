@@ -53,6 +53,8 @@ private:
     void gravarLinhas(const QList<QVariantMap>& Linhas);
     void gravarHistorico(const QString& Status);
     void gravarComissoes();
+    // An order paid by bank slip: its installments and what was attended within the client's slip minimums.
+    void verificarBoleto();
 
     int m_pedido, m_empresa;
     TOpcoesGravacaoVarejo m_opcoes;

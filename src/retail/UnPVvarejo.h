@@ -6,6 +6,7 @@
 // closing. One instance at a time (the screen opener). See docs/retail.md.
 
 #include "framework/data/Decimal.h"
+#include "framework/search/ConsultaBusca.h"
 #include "sales/orders/UnFormPedidoBase.h"
 
 #include <QGroupBox>
@@ -70,7 +71,12 @@ public:
     void bbProClick() override;
     // "?": the price's explanation (rep, client, plan, product and packaging first).
     void bbOrigemPrecoClick() override;
-    // Unit data, stock and price of the packaging in the entry.
+    // The entry's product listing (`Produto` 0; its columns by conf_lay_col_disp_pvi: 0 the stock as it stands, 1 the
+    // plan's price for the client) or one product's packagings; both over what the company sells in the order's book,
+    // promoted rows marked (Tem_Promocao 'S'), every value bound.
+    TConsultaBusca ListagemProdutos(int Produto) const;
+    // Unit data, stock and price of the packaging in the entry. A promoted product's sale value and discount are
+    // read-only.
     void CarregarPrecoProduto();
     void EditDescontoChange();
     void EditVunvendChange();
@@ -103,6 +109,10 @@ private:
     void desistirPedido(int Pedido, int Empresa) override;
     bool colocarEmAlteracao() override;
     void lerConfiguracao();
+    // The rep and the client an item needs; the first missing told and focused.
+    bool exigirRepresentanteECliente();
+    // The listing chosen from: the entry takes product, packaging and description, then its price.
+    void listarProdutos(int Produto);
     // The sub-total of the order's lines (attended ones when its status holds stock) and the discount percentage.
     void mostrarSubTotal();
     static bool StatusReservaEstoque(const QString& Status);

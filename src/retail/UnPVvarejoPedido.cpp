@@ -6,25 +6,29 @@
 #include "UnPVvarejo.h"
 
 #include "framework/crud/EventosDocumento.h"
+#include "framework/data/ComandoSQL.h"
 #include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
 #include "framework/routines/EventosImpressoraFiscal.h"
+#include "framework/search/EventosPesquisa.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosSistema.h"
 #include "framework/widgets/EventosTela.h"
-#include "sales/orders/UnDMPVBuscaPro.h"
-#include "sales/orders/UnPVBuscaPro.h"
 #include "sales/rules/UnGravacaoPedido.h"
 #include "sales/rules/UnItemPedido.h"
 #include "sales/rules/UnRegrasCredito.h"
 #include "sales/rules/UnRegrasItemPedido.h"
 #include "sales/rules/UnRegrasPreco.h"
 #include "sales/rules/UnRegrasPrecoControles.h"
+#include "sales/rules/UnReservaEstoque.h"
 
 #include <QRegularExpression>
+
+#include <cmath>
 
 namespace tavoren {
 
@@ -75,6 +79,39 @@ QString formatar(TDecimal d, const char* formato)
 {
     return FormatFloat(QString::fromLatin1(formato), real(d));
 }
+// A piece whose markers are numbered by appearance (TTrechoSQL) for a search list's statement, whose markers name
+// their value (:0 the typed pattern): each marker becomes the number its value takes at the end of `Valores`.
+QString numerarMarcadores(const TTrechoSQL& Trecho, QVariantList& Valores)
+{
+    const QString& t = Trecho.Texto;
+    QString r;
+    int proximo = 0;
+    for (qsizetype i = 0; i < t.size();) {
+        if (const qsizetype fim = FimTrechoInerteSQL(t, i); fim > i) {
+            r += t.mid(i, fim - i);
+            i = fim;
+        } else if (t[i] == u':' && i + 1 < t.size() && t[i + 1] == u':') {
+            r += QLatin1String("::");
+            i += 2;
+        } else if (t[i] == u':' && i + 1 < t.size() && t[i + 1].isDigit()) {
+            for (++i; i < t.size() && t[i].isDigit(); ++i) {
+            }
+            Valores << Trecho.Valores.value(proximo++);
+            r += u':' + QString::number(Valores.size());
+        } else {
+            r += t[i++];
+        }
+    }
+    return r;
+}
+
+// Sale value and discount of a promoted product are the promotion's: shown, not typed.
+void bloquearPreco(QLineEdit* Edit, bool Bloquear)
+{
+    Edit->setReadOnly(Bloquear);
+    Edit->setStyleSheet(Bloquear ? QStringLiteral("QLineEdit { background: #FFFFE1; }") : QString());
+}
+
 bool soDigitos(const QString& t)
 {
     static const QRegularExpression digito(QStringLiteral("\\d"));
@@ -255,7 +292,7 @@ void TFormPVvarejo::DBEditTcCodExit()
         return;
     const double minimo =
         AbrirConsultaValor(QStringLiteral("select clidespbol from cli where cliparcod=:0"), Cliente()).toDouble()
-        * qMax(1, ContarParcelasPlanoPagamento(QueryPV[u"pvppcod"].AsInteger()));
+        * ContarParcelasPlanoPagamento(QueryPV[u"pvppcod"].AsInteger(), TTabelaPlano::Preco);
     if (minimo > 0)
         MostrarMensagem(QStringLiteral("Valor mínimo para boleto: ") + FormatFloat(QStringLiteral("#,#00.00"), minimo),
                         tmInformacao);
@@ -319,6 +356,8 @@ void TFormPVvarejo::limparEntrada()
                              "Edit_Vl_Unidade_div", "EditEstoque", "EditQtde", "EditDesc", "Editaum"})
         if (QLineEdit* e = editItem(nome))
             e->clear();
+    for (const char* nome : {"EditVunvend", "EditDesconto"})
+        bloquearPreco(editItem(nome), false);
     m_carregarPreco = true;
 }
 
@@ -332,6 +371,23 @@ void TFormPVvarejo::definirDinheiro(QLineEdit* Edit, TDecimal Valor, const char*
     Edit->setText(formatar(Valor, Formato));
 }
 
+bool TFormPVvarejo::exigirRepresentanteECliente()
+{
+    if (Representante() <= 0 && QueryPV[u"pvparcod"].AsInteger() <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o R.C.A. deste pedido"), tmAdvertencia);
+        limparEntrada();
+        DBEditRcaCod->setFocus();
+        return false;
+    }
+    if (Cliente() <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o cliente deste pedido"), tmAdvertencia);
+        limparEntrada();
+        DBEditCliCod->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void TFormPVvarejo::EditProCodExit()
 {
     if (!QueryPV.IsEditing())
@@ -341,22 +397,12 @@ void TFormPVvarejo::EditProCodExit()
         limparEntrada();
         return;
     }
-    if (Representante() <= 0 && QueryPV[u"pvparcod"].AsInteger() <= 0) {
-        MostrarMensagem(QStringLiteral("Informe o R.C.A. deste pedido"), tmAdvertencia);
-        limparEntrada();
-        DBEditRcaCod->setFocus();
+    if (!exigirRepresentanteECliente())
         return;
-    }
-    if (Cliente() <= 0) {
-        MostrarMensagem(QStringLiteral("Informe o cliente deste pedido"), tmAdvertencia);
-        limparEntrada();
-        DBEditCliCod->setFocus();
-        return;
-    }
     const TProdutoItem p = LocalizarProdutoItem(ModoBuscaProduto(), texto, Empresa(), QueryPV[u"pvparcod"].AsInteger());
     if (p.Produto <= 0 || p.Embalagens != 1) {
-        // No product, or several packagings: the product search chooses.
-        bbProClick();
+        // No product: the product listing; several packagings: the product's packagings.
+        listarProdutos(p.Produto);
         return;
     }
     editItem("EditProCod")->setText(QString::number(p.Produto));
@@ -370,19 +416,83 @@ void TFormPVvarejo::EditProCodExit()
 
 void TFormPVvarejo::bbProClick()
 {
-    if (!QueryPV.IsEditing())
+    if (!QueryPV.IsEditing() || !exigirRepresentanteECliente())
         return;
-    const QString texto = editItem("EditProCod")->text().trimmed();
-    TContextoBuscaPro contexto;
-    contexto.Cliente = Cliente();
-    contexto.Representante = QueryPV[u"pvparcod"].AsInteger();
-    contexto.TipoCobranca = QueryPV[u"pvtccod"].AsInteger();
-    auto busca = std::make_unique<TFormPVBuscaPro>(contexto, texto, texto.isEmpty() ? QString()
-                                                                                    : ColunaBuscaProduto(ModoBuscaProduto()),
-                                                   Empresa());
-    busca->ShowModal();
-    if (preencherProdutoEscolhido(busca->Escolhido, texto))
-        VerificarItemExistente();
+    listarProdutos(0);
+}
+
+TConsultaBusca TFormPVvarejo::ListagemProdutos(int Produto) const
+{
+    const int rep = QueryPV[u"pvparcod"].AsInteger();
+    const int plano = QueryPV[u"pvppcod"].AsInteger();
+    // :1 the company, :2 the order's book, :3 the rep; the pieces' own values after them.
+    QVariantList valores{Empresa(), m_livro, rep};
+    QString origem = QStringLiteral(
+        "pro join uve on uveprocod = procod and uvedispven = 'S' and coalesce(uveestempparcod, :1) = :1 join est on "
+        "estprocod = procod and estempparcod = :1 and estdispven = 'S' join tabelas_preco on tp_lp_codigo = :2 and "
+        "tp_pro_codigo = procod and tp_disp = 'S'");
+    origem += numerarMarcadores(MontarJoinPromocao(Canal(), plano, Cliente(), rep), valores);
+    // A rep with a product restriction lists only his products, as he finds them by code.
+    QString condicao = QStringLiteral("(not exists (select 1 from rcapro where rcaprorcaparcod = :3) or exists (select "
+                                      "1 from rcapro where rcaprorcaparcod = :3 and rcaproprocod = procod))");
+    const auto coluna = [](const char* expressao, const char* nome, const char* titulo) {
+        return TColunaBusca(QString::fromUtf8(expressao), QString::fromUtf8(nome), bcQualquerParte,
+                            QString::fromUtf8(titulo));
+    };
+    QList<TColunaBusca> colunas{coluna("procod", "procod", "Código"), coluna("uvecod", "Embalagem", "Embalagem"),
+                                coluna("cast(prodes || ' ' || coalesce(uvedes, '') as varchar(254))", "Descricao",
+                                       "Descrição"),
+                                coluna("proref", "Referencia", "Referência")};
+    const QString livre = QStringLiteral("trunc(") + SQLEstoqueDisponivelEmbalagem() + QLatin1Char(')');
+    const TColunaBusca promocao =
+        coluna("cast(case when popcod > 0 then 'S' else 'N' end as varchar(1))", "Tem_Promocao", "Promoção");
+    if (Produto > 0) {
+        // The packagings of one product.
+        valores << Produto;
+        condicao += QStringLiteral(" and procod = :") + QString::number(valores.size());
+        colunas << coluna("uvecodbar", "Codigo_Barras", "Código Barras")
+                << coluna("f_qtdedisp_embalagem(uvecod, estempparcod, 'GC', 'VE')", "Estoque", "Estoque");
+    } else if (m_conf.Inteiro("conf_lay_col_disp_pvi") == 1) {
+        // The price of the plan's column for the client, with the promotion, and the free stock.
+        QString preco = SQLValorPromocao(QStringLiteral("tp_preco_venda_balcao"), ObterColunaPrecoPlano(Cliente(), plano));
+        preco.truncate(preco.lastIndexOf(QLatin1String(" as valor")));
+        origem += QStringLiteral(" join (")
+            + numerarMarcadores(MontarSQLPrecoColuna(Canal(), Cliente(), m_livro, ObterColunaPrecoPlano(Cliente(), plano)),
+                                valores)
+            + QStringLiteral(") as t on t.tp_cL_lpcod = tp_lp_codigo and t.tp_cL_procod = estprocod and t.tp_cL_ssegcod "
+                             "= uvessegcod");
+        colunas << TColunaBusca(preco, QStringLiteral("Preco"), bcQualquerParte, QStringLiteral("Preço"))
+                << TColunaBusca(livre, QStringLiteral("Estoque"), bcQualquerParte, QStringLiteral("Estoque"));
+    } else {
+        // The stock as it stands and the free stock.
+        colunas << coluna("estqtde", "qtde", "Qtde") << coluna("estqtderes", "qtderes", "Reservado")
+                << coluna("estqtdebloq", "qtdebloq", "Bloqueado") << coluna("estqtdediverg", "qtdediverg", "Divergente")
+                << TColunaBusca(livre, QStringLiteral("Estoque"), bcQualquerParte, QStringLiteral("Estoque"));
+    }
+    colunas << promocao;
+    return TConsultaBusca(colunas, origem, condicao, valores, 2);
+}
+
+void TFormPVvarejo::listarProdutos(int Produto)
+{
+    QLineEdit* codigo = editItem("EditProCod");
+    QLineEdit* embalagem = editItem("EditUVECod");
+    embalagem->clear();
+    MostrarPesquisaFiltro(nullptr, {codigo, embalagem}, {editItem("EditProDes")}, ListagemProdutos(Produto), false, true,
+                          QStringLiteral("Tem_Promocao"), QStringLiteral("S"), QColor(Qt::red), true);
+    if (embalagem->text().toInt() <= 0) {
+        limparEntrada();
+        codigo->setFocus();
+        return;
+    }
+    const QVariantList u = AbrirConsultaValor(QStringLiteral("select uvedes, uveun, coalesce(proembmaster, 0) from uve "
+                                                             "join pro on procod = uveprocod where uvecod = :0"),
+                                              embalagem->text().toInt())
+                               .toList();
+    editItem("EditEmbDes")->setText(u.value(0).toString());
+    editItem("EditUn")->setText(u.value(1).toString());
+    editItem("EditMaster")->setText(u.value(2).toString());
+    VerificarItemExistente();
 }
 
 void TFormPVvarejo::VerificarItemExistente()
@@ -410,6 +520,10 @@ void TFormPVvarejo::VerificarItemExistente()
         definirDinheiro(editItem("EditVunvend"), venda, "#,##0.0000");
         definirDinheiro(editItem("EditDesconto"), percentual(tabela - venda, tabela), "#0.00");
         FormatarQuantidade(editItem("EditQtde"), QueryPVI[u"pviqtde"].AsFloat());
+        const int promocao = QueryPVI[u"pvipopcod"].AsInteger();
+        editItem("EditPromocao")->setText(promocao > 0 ? QString::number(promocao) : QString());
+        for (const char* nome : {"EditVunvend", "EditDesconto"})
+            bloquearPreco(editItem(nome), promocao > 0);
         if (m_uvediv > 0)
             definirDinheiro(editItem("Edit_Vl_Unidade_div"), dividir(venda, decimal(m_uvediv)), "#,##0.0000");
         m_carregarPreco = false;
@@ -449,13 +563,25 @@ void TFormPVvarejo::CarregarPrecoProduto()
     const double livre = qMax(0.0, ObterQuantidadeDisponivelEmbalagem(m_opnfsta, m_tipoOperacao, embalagem));
     const double estoque = qMax(0.0, CalcularDisponivelItem(m_opnfsta, m_statusLembrado, m_reservaCapturada,
                                                             m_disponibilidade, chave, m_uvemult, livre));
-    FormatarQuantidade(editItem("EditEstoque"), estoque);
-    if (m_opnfsta != QLatin1String("C") && Situacao() == 0 && estoque <= 0) {
-        MostrarMensagem(QStringLiteral("Não existe estoque deste produto."), tmAdvertencia);
-        if (confSim("conftravaprodutosemestoque")) {
-            limparEntrada();
-            editItem("EditProCod")->setFocus();
-            return;
+    // Whole packagings (hundredths with fractions): a packaging not all in stock is not shown as there, and the
+    // stock lock holds the quantity to what is shown.
+    const double passo = confSim("conf_usa_qtde_frac") ? 100 : 1;
+    const double mostrado = std::floor(estoque * passo + 1e-6) / passo;
+    FormatarQuantidade(editItem("EditEstoque"), mostrado);
+    if (m_opnfsta != QLatin1String("C") && Situacao() == 0 && mostrado <= 0) {
+        // Less than one packaging: the units there are are told.
+        const double unidades = livre * m_uvemult;
+        if (unidades > 0) {
+            MostrarMensagem(QStringLiteral("Existe no estoque! ") + FormatFloat(QStringLiteral("#,##0"), unidades)
+                                + QStringLiteral(" unidades deste produto."),
+                            tmInformacao);
+        } else {
+            MostrarMensagem(QStringLiteral("Não existe estoque deste produto."), tmAdvertencia);
+            if (confSim("conftravaprodutosemestoque")) {
+                limparEntrada();
+                editItem("EditProCod")->setFocus();
+                return;
+            }
         }
     }
     if (m_carregarPreco) {
@@ -473,7 +599,21 @@ void TFormPVvarejo::CarregarPrecoProduto()
         definirDinheiro(editItem("EditDesconto"), percentual(preco - venda, preco), "#0.00");
         if (editItem("EditQtde")->text().trimmed().isEmpty())
             editItem("EditQtde")->setText(QStringLiteral("0"));
-        definirDinheiro(editItem("EditDesc"), decimal(DescontoTabelaProduto(m_livro, produto)), "#0.0000");
+        // The book's product discount and increase, and the product's promotion for this sale.
+        const TTrechoSQL sql = TTrechoSQL(QStringLiteral("select coalesce(tp_desconto_produto, 0), "
+                                                         "coalesce(tp_acrescimo_produto, 0), coalesce(popcod, 0) from "
+                                                         "pro left join tabelas_preco on tp_lp_codigo = :0 and "
+                                                         "tp_pro_codigo = procod"),
+                                          {m_livro})
+            + MontarJoinPromocao(Canal(), plano, Cliente(), QueryPV[u"pvparcod"].AsInteger())
+            + TTrechoSQL(QStringLiteral(" where procod = :0"), {produto});
+        const QVariantList livro = AbrirConsultaValor(sql.Texto, sql.Parametros()).toList();
+        definirDinheiro(editItem("EditDesc"), decimal(livro.value(0).toDouble()), "#0.0000");
+        definirDinheiro(editItem("Editaum"), decimal(livro.value(1).toDouble()), "#0.0000");
+        const int promocao = livro.value(2).toInt();
+        editItem("EditPromocao")->setText(promocao > 0 ? QString::number(promocao) : QString());
+        for (const char* nome : {"EditVunvend", "EditDesconto"})
+            bloquearPreco(editItem(nome), promocao > 0);
     }
     m_carregarPreco = true;
     EditVunvendChange();

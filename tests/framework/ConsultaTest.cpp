@@ -335,6 +335,14 @@ TEST_F(ConsultaTest, CargaAbertaEParcelasDoPlano)
     const std::pair<int, int> casos[] = {{1, 1}, {2, 2}, {3, 1}, {5, 1}, {7, 3}, {99, 1}};
     for (const auto& [plano, parcelas] : casos)
         EXPECT_EQ(ContarParcelasPlanoPagamento(plano), parcelas) << plano;
+
+    // A price plan's code names a pp row: its list of days, else the count kept with it. Plan 7 of each register
+    // differs, so reading the other register shows.
+    sql("insert into pp (ppcod, ppdes, ppparc, ppnumparc) values (1, 'A VISTA', '0', null), (2, '30/60', '30;60;', 5),"
+        " (4, 'SEM LISTA', '', 4), (5, 'VAZIO', '', null), (7, '30/60/90/120', ' 30;60;90;120 ', null)");
+    const std::pair<int, int> precos[] = {{1, 1}, {2, 2}, {4, 4}, {5, 1}, {7, 4}, {99, 1}};
+    for (const auto& [plano, parcelas] : precos)
+        EXPECT_EQ(ContarParcelasPlanoPagamento(plano, TTabelaPlano::Preco), parcelas) << plano;
 }
 
 TEST_F(ConsultaTest, InscricaoEstadualDoParceiroNoDocumento)

@@ -6,6 +6,7 @@
 #include "framework/dispatch/UnTelas.h"
 #include "framework/routines/EventosImpressoraFiscal.h"
 #include "framework/search/CatalogoLookups.h"
+#include "framework/search/FormL.h"
 #include "retail/TelasVarejo.h"
 #include "retail/UnGravacaoPVvarejo.h"
 #include "retail/UnPVvarejo.h"
@@ -117,6 +118,29 @@ protected:
     {
         return valor("select string_agg(concat_ws(':', pviprocod, trim_scale(pviqtde), trim_scale(pviqtdeate), "
                      "trim_scale(pvivvate)), ' ' order by pviseq) from pvi");
+    }
+
+    // The next listing: its rows as the named columns joined by ':', and the row of packaging `embalagem` chosen
+    // with Enter (0: Esc).
+    void listagem(QStringList& vistas, QStringList colunas, int embalagem)
+    {
+        respostas.ResponderDialogo([&vistas, colunas, embalagem](QWidget& w) {
+            auto& l = static_cast<TFormL&>(w);
+            l.show();
+            TQuery& q = l.Consulta();
+            vistas.clear();
+            for (q.First(); !q.Eof(); q.Next()) {
+                QStringList v;
+                for (const QString& c : colunas)
+                    v << q.FindField(c)->AsString();
+                vistas << v.join(u':');
+            }
+            if (embalagem > 0 && q.Locate(QStringLiteral("Embalagem"), embalagem))
+                QTest::keyClick(l.DBGridB, Qt::Key_Return);
+            else
+                QTest::keyClick(l.DBGridB, Qt::Key_Escape);
+            return l.ModalResult();
+        });
     }
 
     ScriptedAnswers respostas;
@@ -454,3 +478,177 @@ TEST_F(PedidoVarejoTest, TwoWorkstationsTheLastUnitsAndOneClientsCredit)
 }
 
 } // namespace
+
+// The product listing by the company's layout: over the packagings for sale with stock for sale in the order's book
+// (102 out of the book, 104 not for sale in stock, 105's packaging not for sale), layout 0 with the stock as it
+// stands, layout 1 with the plan's price for the client (103 has none) and the promotion's; a promoted product marked.
+// The row chosen is the entry's product, priced.
+TEST_F(PedidoVarejoTest, TheProductListingsOfBothLayouts)
+{
+    sql("update tabelas_preco set tp_disp = 'N' where tp_pro_codigo = 102; update est set estdispven = 'N' where "
+        "estprocod = 104; update uve set uvedispven = 'N' where uveprocod = 105;"
+        "update est set estqtderes = 3, estqtdebloq = 1 where estprocod = 100;"
+        "insert into preco (precolpcod, precoprocod, precovlvendaatual) values (1, 101, 6.67);"
+        "insert into promocao (promcod, promdes, promsta, promdtini, promdtfim, promtipo, promtipovalor, promvalor) "
+        "  values (7, 'FEIJAO', 'A', current_date, current_date, 'P', 'P', 0);"
+        "insert into promocaoi (promipromcod, promiprocod, promiuvecod, promivalor) values (7, 101, 0, 10)");
+    struct Caso {
+        int layout;
+        QStringList colunas, linhas;
+    } casos[] = {
+        {0, {"procod", "qtde", "qtderes", "qtdebloq", "estoque", "tem_promocao"},
+         {"100:10:3:1:6:N", "101:5:0:0:5:S", "103:10:0:0:10:N"}},
+        {1, {"procod", "preco", "estoque", "tem_promocao"}, {"100:3,33:6:N", "101:0,9:5:S"}},
+    };
+    for (const Caso& c : casos) {
+        sql(QStringLiteral("update conf set conf_lay_col_disp_pvi = %1 where confempparcod = 1").arg(c.layout).toUtf8().constData());
+        novo();
+        QStringList vistas;
+        listagem(vistas, c.colunas, 5101);
+        if (c.layout == 0) {
+            // A code of no product opens the listing.
+            Achar(f, "EditProCod")->setText(QStringLiteral("999"));
+            f->EditProCodExit();
+        } else {
+            f->bbProClick();
+        }
+        vistas.sort();
+        EXPECT_EQ(vistas, c.linhas) << c.layout;
+        EXPECT_EQ(Achar(f, "EditProCod")->text(), QStringLiteral("101"));
+        EXPECT_EQ(Achar(f, "EditProDes")->text(), QStringLiteral("FEIJAO UN"));
+        EXPECT_EQ(Achar(f, "EditValor")->text(), QStringLiteral("0,9000")) << "the promotion's price";
+        EXPECT_EQ(QApplication::focusWidget(), Achar(f, "EditQtde"));
+        f->QueryPV.Cancel();
+    }
+}
+
+// A promoted product's sale value and discount are the promotion's: read-only while it is in the entry, its code
+// kept with the line, typed again once another product is entered.
+TEST_F(PedidoVarejoTest, APromotedProductsPriceIsNotTyped)
+{
+    sql("insert into preco (precolpcod, precoprocod, precovlvendaatual) values (1, 101, 6.67);"
+        "insert into promocao (promcod, promdes, promsta, promdtini, promdtfim, promtipo, promtipovalor, promvalor) "
+        "  values (7, 'FEIJAO', 'A', current_date, current_date, 'P', 'P', 0);"
+        "insert into promocaoi (promipromcod, promiprocod, promiuvecod, promivalor) values (7, 101, 0, 10)");
+    novo();
+    const auto bloqueados = [this] {
+        return QStringLiteral("%1/%2").arg(Achar(f, "EditVunvend")->isReadOnly()).arg(Achar(f, "EditDesconto")->isReadOnly());
+    };
+    Achar(f, "EditProCod")->setText(QStringLiteral("101"));
+    f->EditProCodExit();
+    EXPECT_EQ(Achar(f, "EditPromocao")->text(), QStringLiteral("7"));
+    EXPECT_EQ(bloqueados(), QStringLiteral("1/1"));
+    Achar(f, "EditQtde")->setText(QStringLiteral("2"));
+    f->InserirItem();
+    EXPECT_EQ(bloqueados(), QStringLiteral("0/0")) << "the entry cleared";
+    EXPECT_EQ(f->QueryPVI[u"pvipopcod"].AsInteger(), 7);
+    item(100, QStringLiteral("1"));
+    EXPECT_EQ(f->QueryPVI.RecordCount(), 2);
+
+    // The line taken again (Alterar) keeps its promotion.
+    Achar(f, "EditQtde")->setFocus(); // the code left, as typing it and Tab would
+    respostas.Responder(mrYes);       // "Registro já existente": Alterar
+    Achar(f, "EditProCod")->setText(QStringLiteral("101"));
+    f->EditProCodExit();
+    EXPECT_EQ(bloqueados(), QStringLiteral("1/1"));
+    f->tbGravar->click();
+    EXPECT_EQ(valor("select string_agg(pviprocod || ':' || coalesce(pvipopcod, 0), ',' order by pviseq) from pvi"),
+              QStringLiteral("101:7,100:0"));
+}
+
+// Stock short of one packaging (a box of 12 with 10 units): "Estoque" shows none, and the units there are are told;
+// with none at all the warning, the stock lock clearing the entry; a budget is not told. The product has two
+// packagings, so its packagings are listed first.
+TEST_F(PedidoVarejoTest, LessThanOnePackagingInStock)
+{
+    sql("insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, uvedispven, uvecodbar) "
+        "values (5200, 100, 'A', 'CX 12', 'UN', 12, 2, 'S', '7890000000002')");
+    struct Caso {
+        int estoque;
+        const char* trava;
+        int situacao;
+        const char* mensagem;
+        bool limpa;
+    } casos[] = {
+        {10, "N", 0, "Existe no estoque! 10 unidades deste produto.", false},
+        {10, "S", 0, "Existe no estoque! 10 unidades deste produto.", false},
+        {0, "N", 0, "Não existe estoque deste produto.", false},
+        {0, "S", 0, "Não existe estoque deste produto.", true},
+        {10, "N", 1, nullptr, false},
+        {24, "S", 0, nullptr, false},
+    };
+    for (const Caso& c : casos) {
+        sql(QStringLiteral("update est set estqtde = %1 where estprocod = 100; update conf set "
+                           "conftravaprodutosemestoque = '%2' where confempparcod = 1")
+                .arg(c.estoque)
+                .arg(QLatin1String(c.trava))
+                .toUtf8().constData());
+        novo();
+        f->DefinirSituacao(c.situacao);
+        QStringList vistas;
+        listagem(vistas, {"Embalagem", "Codigo_Barras"}, 5200);
+        respostas.AceitarAvisos();
+        respostas.Limpar();
+        Achar(f, "EditProCod")->setText(QStringLiteral("100"));
+        f->EditProCodExit();
+        vistas.sort();
+        EXPECT_EQ(vistas, (QStringList{QStringLiteral("5100:"), QStringLiteral("5200:7890000000002")}));
+        EXPECT_EQ(respostas.TextosMensagens(), c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList())
+            << c.estoque << c.trava << c.situacao;
+        EXPECT_EQ(Achar(f, "EditUVECod")->text(), c.limpa ? QString() : QStringLiteral("5200")) << c.estoque << c.trava;
+        if (!c.limpa)
+            EXPECT_EQ(Achar(f, "EditEstoque")->text(), QString::number(c.estoque / 12)) << c.estoque;
+        respostas.AceitarAvisos(false);
+        f->QueryPV.Cancel();
+    }
+}
+
+// The bank slip's minimums count the installments of the order's price plan (plan 2: "30;60;90"), not of the payment
+// plan of the same code (one installment): told when the type is typed, checked at saving over what was attended.
+TEST_F(PedidoVarejoTest, TheBankSlipMinimumCountsThePricePlansInstallments)
+{
+    sql("update pp set ppparc = '30;60;90' where ppcod = 2;"
+        "insert into plpg (plpgcod, plpgdes, plpgnumparc) values (2, 'A VISTA', 1);"
+        "insert into tbe (tbetccod, tbeempparcod, tbebolcod) values (2, 1, 1);"
+        "update cli set clidespbol = 2.5 where cliparcod = 50");
+    novo();
+    f->QueryPV[u"pvppcod"].SetAsInteger(2);
+    respostas.Responder(mrOk);
+    f->QueryPV[u"pvtccod"].SetAsInteger(2);
+    f->DBEditTcCodExit();
+    EXPECT_EQ(respostas.TextosMensagens(), QStringList{QStringLiteral("Valor mínimo para boleto: 07,50")});
+    f->QueryPV.Cancel();
+
+    struct Caso {
+        int produto;
+        const char* quantidade;
+        int minimoParcela;
+        const char* recusa;
+    } casos[] = {
+        {100, "10", 12, "As parcelas deste pedido estão abaixo do valor mínimo para boleto!\r\nNúmero de Parcelas:3\r\n"
+                        "Valor das Parcelas: 11,10\r\nValor Mínimo para Boleto: 12,00"},
+        {102, "3", 0, "O valor atendido neste pedido é insuficiente para pagamento boleto."},
+        {100, "10", 11, nullptr},
+    };
+    for (const Caso& c : casos) {
+        sql(QStringLiteral("update cli set cli_valorminbol = %1 where cliparcod = 50").arg(c.minimoParcela).toUtf8().constData());
+        novo();
+        f->QueryPV[u"pvppcod"].SetAsInteger(2);
+        f->QueryPV[u"pvtccod"].SetAsInteger(2);
+        item(c.produto, QString::fromLatin1(c.quantidade));
+        respostas.Limpar();
+        if (c.recusa)
+            respostas.Responder(mrOk);
+        f->tbGravar->click();
+        if (c.recusa) {
+            EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(c.recusa)) << c.produto;
+            EXPECT_EQ(valor("select (select count(*) from pv) || '/' || (select trim_scale(sum(estqtderes)) from "
+                            "est)"),
+                      QStringLiteral("0/0"));
+            EXPECT_TRUE(f->QueryPV.IsEditing());
+            f->QueryPV.Cancel();
+        } else {
+            EXPECT_EQ(valor("select pvsta || ':' || trim_scale(pvvtate) from pv"), QStringLiteral("AA:33.3"));
+        }
+    }
+}

@@ -449,10 +449,16 @@ QString ObterInscricaoEstadualParceiro(const QString& TipoOperacao, int Parceiro
     return AbrirConsultaValor(QStringLiteral("select parierg from par where parcod =:0"), Parceiro).toString();
 }
 
-int ContarParcelasPlanoPagamento(int Plano)
+int ContarParcelasPlanoPagamento(int Plano, TTabelaPlano Tabela)
 {
-    // The count is kept with the plan, derived from its condition when the plan is saved.
-    const int parcelas = NumeroParcelasPlano(Plano);
+    // A payment plan's count is kept with it, derived from its condition when the plan is saved.
+    const int parcelas = Tabela == TTabelaPlano::Pagamento
+        ? NumeroParcelasPlano(Plano)
+        : AbrirConsultaValor(QStringLiteral("select case when coalesce(trim(ppparc), '') <> '' then array_length("
+                                            "regexp_split_to_array(regexp_replace(trim(ppparc), ';+$', ''), ';'), 1) "
+                                            "else ppnumparc end from pp where ppcod = :0"),
+                             Plano)
+              .toInt();
     return parcelas > 0 ? parcelas : 1;
 }
 

@@ -161,8 +161,12 @@ void DefinirLeitorLoginTela(std::function<std::optional<QString>()> leitor);
 // True when the load is not in a closed status ('FT', and 'MP' unless conf.confexccarmap = 'S'); a load that
 // does not exist counts as open.
 bool VerificarCargaAberta(int Carga, int Empresa);
-// Installments of a payment plan (plpgnumparc, kept with the plan; 1 when the plan is missing or has none).
-int ContarParcelasPlanoPagamento(int Plano);
+// The register a plan's code names: a payment plan (plpg) or a price plan (pp, the orders' pvppcod).
+enum class TTabelaPlano { Pagamento, Preco };
+// Installments of a plan, 1 when the plan is missing or has none: a payment plan's count kept with it
+// (plpgnumparc); a price plan's entries of its list of days (ppparc "30;60;90", a final ';' no separator), as its
+// invoice bills them, else the count kept with it (ppnumparc).
+int ContarParcelasPlanoPagamento(int Plano, TTabelaPlano Tabela = TTabelaPlano::Pagamento);
 // The state registration printed for a party on a document: a client's delivery registration (`cli_ie_ent`), any
 // other party's own (`parierg`); the party's own always when the company invoices at the registered address,
 // except for the operation type "AC".

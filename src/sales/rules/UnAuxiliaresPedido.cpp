@@ -60,7 +60,7 @@ void ExcluirPedido(int Pedido, int Empresa, int Motivo, const QString& Texto)
 }
 
 bool ValidarValorMinimoBoleto(bool Verificar, int TipoCobranca, int Cliente, double ValorAtendido, double ValorPedido,
-                              int Plano)
+                              int Plano, TTabelaPlano Tabela)
 {
     if (!Verificar)
         return true;
@@ -68,7 +68,7 @@ bool ValidarValorMinimoBoleto(bool Verificar, int TipoCobranca, int Cliente, dou
         return true;
     const double minimo =
         AbrirConsultaValor(QStringLiteral("select cli_valorminbol from cli where cliparcod = :0"), Cliente).toDouble();
-    const int parcelas = ContarParcelasPlanoPagamento(Plano);
+    const int parcelas = ContarParcelasPlanoPagamento(Plano, Tabela);
     const double parcela = ValorPedido / qMax(parcelas, 1);
     if (parcela < minimo)
         throw std::runtime_error(

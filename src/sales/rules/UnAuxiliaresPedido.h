@@ -5,6 +5,8 @@
 // a load's lines to their conversion packaging before it is invoiced. None starts a transaction of its own when
 // the caller runs one: the caller's covers them.
 
+#include "framework/data/EventosConsulta.h"
+
 #include <QString>
 
 namespace tavoren {
@@ -22,9 +24,10 @@ void ExcluirPedido(int Pedido, int Empresa, int Motivo, const QString& Texto);
 
 // An order paid by bank slip ("BO") on the plan: each installment (order value / installments) not below the
 // client's minimum for a slip, and an attended value above 0 not below installments x the client's cost per slip.
-// True, or std::runtime_error with the message for the user.
+// `Tabela`: the register the plan's code names (ContarParcelasPlanoPagamento). True, or std::runtime_error with the
+// message for the user.
 bool ValidarValorMinimoBoleto(bool Verificar, int TipoCobranca, int Cliente, double ValorAtendido, double ValorPedido,
-                              int Plano);
+                              int Plano, TTabelaPlano Tabela = TTabelaPlano::Pagamento);
 
 // The operation statuses an order may take, for "opnfsta in ...": " ('C','GC') " for an order with lines under a
 // "C" operation, " ('G','GC','C') " otherwise.
