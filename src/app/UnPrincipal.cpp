@@ -21,6 +21,7 @@
 #include "cte/issuing/TelasCTe.h"
 #include "finance/TelasFinanceiro.h"
 #include "fiscalbooks/TelasLivrosFiscais.h"
+#include "devices/ecfutilities/TelasUtilitariosECF.h"
 #include "framework/crud/EventosPermissao.h"
 #include "framework/crud/UnModeloPrivAcaoUsuario.h"
 #include "framework/data/DataSet.h"
@@ -1167,6 +1168,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasCompras();
     InstalarTelasEntradaPedido();
     InstalarTelasLivrosFiscais();
+    InstalarTelasUtilitariosECF();
     InstalarGerenciadorImpressao();
     RegistrarModuloDados(QStringLiteral("TDMVen"), [](QObject* dono) -> QObject* { return new TDMVen(dono); });
     RegistrarModuloDados(QStringLiteral("TDMPVBuscaPro"),

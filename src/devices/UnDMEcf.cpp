@@ -149,11 +149,16 @@ bool TDMEcf::CancelaCupomAberto()
 
 QString TDMEcf::GarantirFormaPagamento(const QString& DescricaoCobranca)
 {
+    return GarantirFormaPagamento(VUVuECF1, DescricaoCobranca);
+}
+
+QString TDMEcf::GarantirFormaPagamento(TVUVuECF& ECF, const QString& DescricaoCobranca)
+{
     QString descricao = DescricaoCobranca.left(15);
-    TVUVuECFFormaPagamento* forma = VUVuECF1.AchaFPGDescricao(descricao, false, true, false);
+    TVUVuECFFormaPagamento* forma = ECF.AchaFPGDescricao(descricao, false, true, false);
     if (!forma || forma->Indice.isEmpty()) {
-        VUVuECF1.ProgramaFormaPagamento(descricao, true, QString());
-        forma = VUVuECF1.AchaFPGDescricao(descricao, false, true, false);
+        ECF.ProgramaFormaPagamento(descricao, true, QString());
+        forma = ECF.AchaFPGDescricao(descricao, false, true, false);
     }
     return forma ? forma->Indice : QString();
 }

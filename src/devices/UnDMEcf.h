@@ -59,6 +59,8 @@ public:
     // The printer's payment form of a charge type: its description cut to 15 characters, programmed when the
     // printer lacks it (or holds it without an index). Its index.
     QString GarantirFormaPagamento(const QString& DescricaoCobranca);
+    // The same on any printer component (the ECF utilities screen has its own).
+    static QString GarantirFormaPagamento(TVUVuECF& ECF, const QString& DescricaoCobranca);
     // The tax rate text an invoice item is sold at: its ICMS rate ("17,00"), else by its CST "II" (exempt: 040,
     // 041, 140, 141, 240, 241) or "FF" (substitution: 060, 160, 260); empty for any other (refused by the printer
     // component before anything is printed).

@@ -62,4 +62,135 @@ int TBibliotecaImpressoraFiscal::NumeroSerie(QString& Serie)
     return r;
 }
 
+void* TBibliotecaImpressoraFiscal::Funcao(const char* Nome)
+{
+    return m_biblioteca.isLoaded() ? reinterpret_cast<void*>(m_biblioteca.resolve(Nome)) : nullptr;
+}
+
+namespace {
+
+// The library takes ANSI texts; the printer's code page is Latin-1 for what the program sends.
+QByteArray Ansi(const QString& Texto)
+{
+    return Texto.toLatin1();
+}
+
+// A text of `Tamanho` blanks the library writes over, read back without its terminator.
+struct TBuffer {
+    explicit TBuffer(int Tamanho) : dados(Tamanho, ' ') {}
+    char* ponteiro() { return dados.data(); }
+    QString texto() const { return QString::fromLatin1(dados.constData(), qstrnlen(dados.constData(), dados.size())); }
+    QByteArray dados;
+};
+
+} // namespace
+
+int TBibliotecaImpressoraFiscal::NumeroCupom(QString& Numero)
+{
+    auto f = reinterpret_cast<int (*)(char*)>(Funcao("Bematech_FI_NumeroCupom"));
+    if (!f)
+        return 0;
+    TBuffer b(6);
+    const int r = f(b.ponteiro());
+    Numero = b.texto().trimmed();
+    return r;
+}
+
+int TBibliotecaImpressoraFiscal::VerificaTotalizadoresParciais(QString& Totais)
+{
+    auto f = reinterpret_cast<int (*)(char*)>(Funcao("Bematech_FI_VerificaTotalizadoresParciais"));
+    if (!f)
+        return 0;
+    TBuffer b(445);
+    const int r = f(b.ponteiro());
+    Totais = b.texto();
+    return r;
+}
+
+int TBibliotecaImpressoraFiscal::LeituraX()
+{
+    auto f = reinterpret_cast<int (*)()>(Funcao("Bematech_FI_LeituraX"));
+    return f ? f() : 0;
+}
+
+int TBibliotecaImpressoraFiscal::ReducaoZ()
+{
+    auto f = reinterpret_cast<int (*)(const char*, const char*)>(Funcao("Bematech_FI_ReducaoZ"));
+    return f ? f(nullptr, nullptr) : 0;
+}
+
+int TBibliotecaImpressoraFiscal::CancelaCupom()
+{
+    auto f = reinterpret_cast<int (*)()>(Funcao("Bematech_FI_CancelaCupom"));
+    return f ? f() : 0;
+}
+
+int TBibliotecaImpressoraFiscal::LeituraMemoriaFiscalData(const QString& Inicio, const QString& Fim)
+{
+    auto f = reinterpret_cast<int (*)(const char*, const char*)>(Funcao("Bematech_FI_LeituraMemoriaFiscalData"));
+    return f ? f(Ansi(Inicio).constData(), Ansi(Fim).constData()) : 0;
+}
+
+int TBibliotecaImpressoraFiscal::DownloadMFD(const QString& Arquivo, const QString& Tipo, const QString& Inicio,
+                                             const QString& Fim, const QString& Usuario)
+{
+    using F = int (*)(const char*, const char*, const char*, const char*, const char*);
+    auto f = reinterpret_cast<F>(Funcao("Bematech_FI_DownloadMFD"));
+    return f ? f(Ansi(Arquivo).constData(), Ansi(Tipo).constData(), Ansi(Inicio).constData(),
+                 Ansi(Fim).constData(), Ansi(Usuario).constData())
+             : 0;
+}
+
+int TBibliotecaImpressoraFiscal::FormatoDadosMFD(const QString& ArquivoMFD, const QString& Destino,
+                                                 const QString& Formato, const QString& TipoDownload,
+                                                 const QString& Inicio, const QString& Fim, const QString& Usuario)
+{
+    using F = int (*)(const char*, const char*, const char*, const char*, const char*, const char*, const char*);
+    auto f = reinterpret_cast<F>(Funcao("Bematech_FI_FormatoDadosMFD"));
+    return f ? f(Ansi(ArquivoMFD).constData(), Ansi(Destino).constData(), Ansi(Formato).constData(),
+                 Ansi(TipoDownload).constData(), Ansi(Inicio).constData(), Ansi(Fim).constData(),
+                 Ansi(Usuario).constData())
+             : 0;
+}
+
+int TBibliotecaImpressoraFiscal::GeraRegistrosCAT52MFDEx(const QString& ArquivoMFD, const QString& Dia,
+                                                         const QString& Destino)
+{
+    using F = int (*)(const char*, const char*, const char*);
+    auto f = reinterpret_cast<F>(Funcao("Bematech_FI_GeraRegistrosCAT52MFDEx"));
+    const QByteArray destino = Ansi(Destino);
+    return f ? f(Ansi(ArquivoMFD).constData(), Ansi(Dia).constData(), Destino.isEmpty() ? nullptr : destino.constData())
+             : 0;
+}
+
+int TBibliotecaImpressoraFiscal::GeraRegistrosSpedCompleto(const TParametrosSped& p)
+{
+    using F = int (*)(const char*, const char*, const char*, const char*, const char*, const char*, const char*,
+                      const char*, const char*, const char*, const char*);
+    auto f = reinterpret_cast<F>(Funcao("Bematech_FI_GeraRegistrosSpedCompleto"));
+    if (!f)
+        return 0;
+    const QByteArray a[] = {Ansi(p.Origem),      Ansi(p.Destino),       Ansi(p.Inicio),      Ansi(p.Fim),
+                            Ansi(p.Perfil),      Ansi(p.CFOP),          Ansi(p.CodigoObs),   Ansi(p.AliquotaPIS),
+                            Ansi(p.AliquotaCOFINS), Ansi(p.Empresa),    Ansi(p.Municipio)};
+    return f(a[0].constData(), a[1].constData(), a[2].constData(), a[3].constData(), a[4].constData(),
+             a[5].constData(), a[6].constData(), a[7].constData(), a[8].constData(), a[9].constData(),
+             a[10].constData());
+}
+
+int TBibliotecaImpressoraFiscal::RelatorioSintegraMFD(const TParametrosSintegra& p)
+{
+    using F = int (*)(int, const char*, const char*, const char*, const char*, const char*, const char*, const char*,
+                      const char*, const char*, const char*, const char*, const char*, const char*);
+    auto f = reinterpret_cast<F>(Funcao("Bematech_FI_RelatorioSintegraMFD"));
+    if (!f)
+        return 0;
+    const QByteArray a[] = {Ansi(p.Arquivo), Ansi(p.Mes),    Ansi(p.Ano),    Ansi(p.RazaoSocial), Ansi(p.Endereco),
+                            Ansi(p.Numero),  Ansi(p.Complemento), Ansi(p.Bairro), Ansi(p.Cidade), Ansi(p.CEP),
+                            Ansi(p.Telefone), Ansi(p.Fax),   Ansi(p.Contato)};
+    return f(p.Relatorios, a[0].constData(), a[1].constData(), a[2].constData(), a[3].constData(), a[4].constData(),
+             a[5].constData(), a[6].constData(), a[7].constData(), a[8].constData(), a[9].constData(),
+             a[10].constData(), a[11].constData(), a[12].constData());
+}
+
 } // namespace tavoren

@@ -307,6 +307,7 @@ const TTelaCatalogo kCatalogoTelas[] = {
     {"", "TFormMaqECF", "Manutenção de Impressoras ECF", TListaChave::Nenhuma},
     {"", "TFormCancelaCupomECF", "Cancelameto de Cupom Fiscal", TListaChave::Nenhuma},
     {"", "TFormECFUtil", "Utilitário ECF", TListaChave::Nenhuma},
+    {"", "TFormCat52", "Salvar Arquivo CAT-52", TListaChave::Nenhuma},
     {"", "TFormPVBalcao", "Pedido de Venda Balcão", TListaChave::Nenhuma},
     {"", "TFormPVCB", "Pedido de Venda Cesta Básica", TListaChave::Nenhuma},
     {"", "TFormCestaPropAprov", "Aprovação de Proposta Cesta Básica", TListaChave::Nenhuma},

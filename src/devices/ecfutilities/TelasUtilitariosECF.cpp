@@ -1,0 +1,17 @@
+#include "TelasUtilitariosECF.h"
+
+#include "UnFormCancelaCupomECF.h"
+#include "UnFormCat52.h"
+#include "UnFormECFUtil.h"
+#include "framework/dispatch/UnTelas.h"
+
+namespace tavoren {
+
+void InstalarTelasUtilitariosECF()
+{
+    RegistrarClasseTela(QStringLiteral("TFormECFUtil"), [] { return new TFormECFUtil; });
+    RegistrarClasseTela(QStringLiteral("TFormCancelaCupomECF"), [] { return new TFormCancelaCupomECF; });
+    RegistrarClasseTela(QStringLiteral("TFormCat52"), [] { return new TFormCat52; });
+}
+
+} // namespace tavoren
