@@ -477,8 +477,8 @@ void TFormECFUtil::ImportarArquivoPagina(bool Sped)
         int mes = 0, ano = 0;
         Periodo(Sped ? cbMesSPED : cbMesSintegra, Sped ? EditAnoSPED : EditAnoSintegra, mes, ano);
         const TProgressoImportacao progresso = [this](qint64 lidos, qint64 total) {
-            ProgressImportacao->setMaximum(int(qMax<qint64>(total / 1024, 1)));
-            ProgressImportacao->setValue(int(lidos / 1024));
+            ProgressImportacao->setMaximum(100);
+            ProgressImportacao->setValue(total > 0 ? int(lidos * 100 / total) : 100);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         };
         auto importar = [&](const QString& f, const QString& serie) {
