@@ -85,6 +85,8 @@ TFormECFUtil::TFormECFUtil(QWidget* parent)
     setWindowTitle(QStringLiteral("Utilitário ECF"));
     QueryNF.Name = QStringLiteral("QueryNF");
     QueryNF.SetCachedUpdates(true);
+    QueryNF.DeclararDinheiro({"nfvl", "bcicms", "vlicms", "bcicmsst", "vlicmsst", "frete", "seguro", "outrasdesp",
+                              "vlipi", "isento", "outros", "desc", "nfvlpro"});
 
     // The screen's stored settings of its printer.
     VUVuECF1.SetModelo(ecfBematech);

@@ -93,7 +93,7 @@ const TDeclaracaoTela& DeclaracaoFormECFUtil()
               Edit("EditParCodCanc", "Cliente").SomenteLeitura().Em(&F::EditParCodCanc),
               Edit("EditParDesCanc", "").SomenteLeitura().Colunas(3).LarguraMinima(240).Em(&F::EditParDesCanc),
               Linha(),
-              Edit("EditValorCanc", "Valor").SomenteLeitura().Em(&F::EditValorCanc),
+              Edit("EditValorCanc", "Valor").SomenteLeitura().Dinheiro().Em(&F::EditValorCanc),
               Botao("Button6", "Cancelar Cupom").LarguraMinima(120).AoClicar(&F::Button6Click),
             Fim(),
             Linha(), Esticar(),

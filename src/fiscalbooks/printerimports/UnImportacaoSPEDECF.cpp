@@ -6,6 +6,7 @@
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
 #include "framework/routines/EventosImpressoraFiscal.h"
+#include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/FormAguarde.h"
 
@@ -114,9 +115,6 @@ const QString kSQLCFOPs = QStringLiteral(
     "select distinct nficfopcod from nf join nfi on nfcod = nfinfcod join opnf on nfopnfcod = opnfcod "
     "where nfempparcod = :0 and opnfesp = 'CF' and opnfsta in ('GC','C') and opnftopnfcod <> 'AJ' "
     "and cast(nfcadhorario as date) between :1 and :2 order by nficfopcod");
-
-const char* const kMeses[] = {"janeiro", "fevereiro", "marco",    "abril",   "maio",     "junho",
-                              "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
 
 void MostrarErroLeitura(const std::exception& e)
 {
@@ -269,7 +267,7 @@ void ImportarSPEDImpressora(int Mes, int Ano, const TProgressoImportacao& Progre
             for (const QString& cfop : cfops) {
                 const QString arquivo = pasta.Arquivo(QStringLiteral("%1_%2_%3.txt")
                                                           .arg(Ano)
-                                                          .arg(QLatin1String(kMeses[Mes - 1]), cfop));
+                                                          .arg(ObterNomeMes(Mes), cfop));
                 QFile::remove(arquivo);
                 IBibliotecaImpressoraFiscal::TParametrosSped p{QString(),
                                                                arquivo,
