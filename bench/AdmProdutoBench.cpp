@@ -23,27 +23,22 @@ struct Banco : bench::BancoPrecificacao {
     }
 };
 
-using bench::Mediana;
-using bench::ms;
+using bench::Ms;
 using bench::Relogio;
-
-struct Tempo {
-    double selecao = 0, aplicacao = 0;
-};
 
 // Brands alternate between the rounds: 2, 1, 2 ...
 int Marca(int rodada) { return rodada % 2 == 1 ? 2 : 1; }
 
-Tempo PelaTela(int rodada, int n)
+bench::TempoTela PelaTela(int rodada, int n)
 {
     test::ScriptedAnswers respostas;
     auto* f = new TFormAdmProduto;
     f->Edit("EditFDepCod")->setText(QStringLiteral("1"));
     f->Edit("EditNumRegistros")->clear();
-    Tempo t;
+    bench::TempoTela t;
     auto inicio = Relogio::now();
     f->tbSelecionarClick();
-    t.selecao = ms(inicio);
+    t.selecao = Ms(inicio);
     if (f->QueryPro.RecordCount() != n)
         throw std::runtime_error("the screen did not select every product");
     for (f->QueryPro.First(); !f->QueryPro.Eof(); f->QueryPro.Next()) {
@@ -56,7 +51,7 @@ Tempo PelaTela(int rodada, int n)
     respostas.Responder(mrYes).Responder(mrOk);
     inicio = Relogio::now();
     f->bbAplicarClick();
-    t.aplicacao = ms(inicio);
+    t.aplicacao = Ms(inicio);
     if (!respostas.Ultima().mensagem.startsWith(QStringLiteral("Número de Produtos alterados: ")))
         throw std::runtime_error("the screen did not apply: " + respostas.Ultima().mensagem.toStdString());
     delete f;
@@ -67,7 +62,7 @@ double PorUpdate(int rodada)
 {
     const auto inicio = Relogio::now();
     ExecutarComando(QStringLiteral("update pro set promarcascod = :0 where prodeppcod = 2"), Marca(rodada));
-    return ms(inicio);
+    return Ms(inicio);
 }
 
 void Conferir(int n)
@@ -86,22 +81,8 @@ void BM_AdmProduto(benchmark::State& state)
     static Banco banco;
     const int n = bench::Tamanho(10000, 100);
     Banco::Carregar(n);
-    std::vector<double> selecao, tela, update, razao;
-    int rodada = 0;
-    for (auto _ : state) {
-        ++rodada;
-        const Tempo t = PelaTela(rodada, n);
-        const double u = PorUpdate(rodada);
-        Conferir(n);
-        selecao.push_back(t.selecao);
-        tela.push_back(t.aplicacao);
-        update.push_back(u);
-        razao.push_back(t.aplicacao / u);
-    }
-    state.counters["selecao_ms"] = Mediana(selecao);
-    state.counters["tela_ms"] = Mediana(tela);
-    state.counters["update_ms"] = Mediana(update);
-    state.counters["tela/update"] = Mediana(razao);
+    bench::MedirTelaContraUpdate(
+        state, [n](int r) { return PelaTela(r, n); }, [](int r) { return PorUpdate(r); }, [n] { Conferir(n); });
 }
 BENCHMARK(BM_AdmProduto)->Unit(benchmark::kMillisecond)->Iterations(bench::Tamanho(5, 1));
 

@@ -25,28 +25,23 @@ struct Banco : bench::BancoPrecificacao {
     }
 };
 
-using bench::Mediana;
-using bench::ms;
+using bench::Ms;
 using bench::Relogio;
 
 // The new costs of a product of the round: its twin in the other department gets the same.
 double NovoReal(int produto, int rodada, int n) { return 10 + ((produto - 1) % n) % 13 + rodada; }
 double NovaCompra(int produto, int rodada, int n) { return 11 + ((produto - 1) % n) % 17 + rodada; }
 
-struct Tempo {
-    double selecao = 0, aplicacao = 0;
-};
-
-Tempo PelaTela(int rodada, int n)
+bench::TempoTela PelaTela(int rodada, int n)
 {
     test::ScriptedAnswers respostas;
     auto* f = new TFormAjusteCusto;
     f->EditFDepCod->setText(QStringLiteral("1"));
     f->EditNumRegistros->clear();
-    Tempo t;
+    bench::TempoTela t;
     auto inicio = Relogio::now();
     f->tbSelecionarClick();
-    t.selecao = ms(inicio);
+    t.selecao = Ms(inicio);
     if (f->QueryPro.RecordCount() != n)
         throw std::runtime_error("the screen did not select every product");
     // The costs typed in the grid.
@@ -60,7 +55,7 @@ Tempo PelaTela(int rodada, int n)
     respostas.Responder(mrYes).Responder(mrOk);
     inicio = Relogio::now();
     f->bbAplicarClick();
-    t.aplicacao = ms(inicio);
+    t.aplicacao = Ms(inicio);
     if (respostas.Ultima().mensagem != QStringLiteral("Custo aplicado com sucesso."))
         throw std::runtime_error("the screen did not apply: " + respostas.Ultima().mensagem.toStdString());
     delete f;
@@ -74,7 +69,7 @@ double PorUpdate(int rodada, int n)
                                    "estcustocompra = 11 + ((estprocod - 1) % :0) % 17 + :1 where estempparcod = 1 "
                                    "and estprocod in (select procod from pro where prodeppcod = 2)"),
                     QVariantList{n, rodada, n, rodada});
-    return ms(inicio);
+    return Ms(inicio);
 }
 
 void Conferir(int n)
@@ -95,22 +90,8 @@ void BM_AjusteCusto(benchmark::State& state)
     static Banco banco;
     const int n = bench::Tamanho(10000, 100);
     Banco::Carregar(n);
-    std::vector<double> selecao, tela, update, razao;
-    int rodada = 0;
-    for (auto _ : state) {
-        ++rodada;
-        const Tempo t = PelaTela(rodada, n);
-        const double u = PorUpdate(rodada, n);
-        Conferir(n);
-        selecao.push_back(t.selecao);
-        tela.push_back(t.aplicacao);
-        update.push_back(u);
-        razao.push_back(t.aplicacao / u);
-    }
-    state.counters["selecao_ms"] = Mediana(selecao);
-    state.counters["tela_ms"] = Mediana(tela);
-    state.counters["update_ms"] = Mediana(update);
-    state.counters["tela/update"] = Mediana(razao);
+    bench::MedirTelaContraUpdate(
+        state, [n](int r) { return PelaTela(r, n); }, [n](int r) { return PorUpdate(r, n); }, [n] { Conferir(n); });
 }
 BENCHMARK(BM_AjusteCusto)->Unit(benchmark::kMillisecond)->Iterations(bench::Tamanho(5, 1));
 

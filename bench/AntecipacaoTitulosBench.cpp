@@ -9,7 +9,7 @@ using namespace tavoren;
 
 namespace {
 
-using bench::Milissegundos;
+using bench::Ms;
 using bench::Relogio;
 
 void BM_ListaAntecipacao(benchmark::State& state)
@@ -42,7 +42,7 @@ void BM_ListaAntecipacao(benchmark::State& state)
             q.Open();
             if (q.RecordCount() != titulos || q[u"vltaxa"].IsNull())
                 state.SkipWithError("the list lost rows");
-            antecipar = Milissegundos(inicio);
+            antecipar = Ms(inicio);
 
             inicio = Relogio::now();
             TQuery simples(QStringLiteral("select cast('' as varchar(1)) as check, docempparcod, doccod, docsta, "
@@ -53,7 +53,7 @@ void BM_ListaAntecipacao(benchmark::State& state)
             simples.Open(1);
             if (simples.RecordCount() != titulos)
                 state.SkipWithError("the bare select lost rows");
-            bare = Milissegundos(inicio);
+            bare = Ms(inicio);
         }
     }
     state.counters["ms_antecipar"] = antecipar;

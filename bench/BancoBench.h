@@ -18,14 +18,6 @@
 
 namespace tavoren::bench {
 
-using Relogio = std::chrono::steady_clock;
-
-// The milliseconds since `inicio`.
-inline double Milissegundos(Relogio::time_point inicio)
-{
-    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
-}
-
 // Mean milliseconds of one transaction on dbkuo doing `trabalho`, rolled back so every round starts alike.
 template <class F> double MedirTransacao(int vezes, F trabalho)
 {
@@ -35,7 +27,24 @@ template <class F> double MedirTransacao(int vezes, F trabalho)
         trabalho();
         dbkuo().Rollback();
     }
-    return Milissegundos(inicio) / vezes;
+    return Ms(inicio) / vezes;
+}
+
+// A saving routine (`gravar`) against its bare statements (`inserir`), one transaction each, warmed first; counters:
+// each side's mean milliseconds and "gravar/inserir".
+template <class I, class G> void MedirGravarContraInserir(benchmark::State& state, I inserir, G gravar)
+{
+    double bruto = 0, gravacao = 0;
+    for (auto _ : state) {
+        const int aquecimento = Tamanho(5, 1), vezes = Tamanho(30, 1);
+        MedirTransacao(aquecimento, inserir);
+        MedirTransacao(aquecimento, gravar);
+        bruto = MedirTransacao(vezes, inserir);
+        gravacao = MedirTransacao(vezes, gravar);
+    }
+    state.counters["ms_inserir"] = bruto;
+    state.counters["ms_gravar"] = gravacao;
+    state.counters["gravar/inserir"] = gravacao / bruto;
 }
 
 class BancoClonado {

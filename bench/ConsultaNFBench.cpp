@@ -13,12 +13,8 @@ using namespace tavoren;
 
 namespace {
 
-using Relogio = std::chrono::steady_clock;
-
-double ms(Relogio::time_point inicio)
-{
-    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
-}
+using bench::Ms;
+using bench::Relogio;
 
 const int kNotas = bench::Tamanho(100000, 1000);
 
@@ -68,14 +64,14 @@ void BM_ConsultaNF(benchmark::State& state)
             TQuery q(sql);
             q.Open(parametros);
             notas = TotalizarConsultaNF(q).Notas;
-            pesquisa = ms(inicio);
+            pesquisa = Ms(inicio);
         }
         {
             const auto inicio = Relogio::now();
             TQuery q(QStringLiteral("select * from nf where nfempparcod = :0 and nfsta <> 'EX' order by nfcadhorario"));
             q.Open(1);
             benchmark::DoNotOptimize(q.RecordCount());
-            simples = ms(inicio);
+            simples = Ms(inicio);
         }
     }
     if (notas != kNotas)

@@ -22,12 +22,8 @@ using namespace tavoren;
 
 namespace {
 
-using Relogio = std::chrono::steady_clock;
-
-double ms(Relogio::time_point inicio)
-{
-    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
-}
+using bench::Ms;
+using bench::Relogio;
 
 struct Banco : bench::BancoClonado {
     Banco()
@@ -143,7 +139,7 @@ double Insercoes(int carga)
         for (const QVariantList& v : t.valores)
             ExecutarComando(t.insercao, v);
     dbkuo().Commit();
-    return ms(inicio);
+    return Ms(inicio);
 }
 
 double PelaTela(int carga)
@@ -153,7 +149,7 @@ double PelaTela(int carga)
     f.EditT->setText(QStringLiteral("0"));
     const auto inicio = Relogio::now();
     f.tbFaturarClick();
-    const double t = ms(inicio);
+    const double t = Ms(inicio);
     if (AbrirConsultaValor(QStringLiteral("select count(*) from nf where nfcarcod = :0"), carga).toInt() == 0)
         std::cerr << f.MemoMensagem->toPlainText().toStdString() << "\n";
     return t;
@@ -164,7 +160,7 @@ double PeloCliente(int carga)
     const auto inicio = Relogio::now();
     if (!FaturarCarga(carga, 1, {}, Banco::Dados(), QString(), false))
         std::cerr << "FaturarCarga failed\n";
-    return ms(inicio);
+    return Ms(inicio);
 }
 
 void BM_FaturamentoCarga(benchmark::State& state)

@@ -74,17 +74,7 @@ void BM_GravarPedidoVarejo(benchmark::State& state)
         o.Operacao = 1;
         TGravacaoPVvarejo(1, 1, o).Gravar([] { ExecutarComando(QString::fromLatin1(kCabecalho)); }, itens);
     };
-    double bruto = 0, gravacao = 0;
-    for (auto _ : state) {
-        const int aquecimento = bench::Tamanho(5, 1), vezes = bench::Tamanho(30, 1);
-        bench::MedirTransacao(aquecimento, inserir);
-        bench::MedirTransacao(aquecimento, gravar);
-        bruto = bench::MedirTransacao(vezes, inserir);
-        gravacao = bench::MedirTransacao(vezes, gravar);
-    }
-    state.counters["ms_inserir"] = bruto;
-    state.counters["ms_gravar"] = gravacao;
-    state.counters["gravar/inserir"] = gravacao / bruto;
+    bench::MedirGravarContraInserir(state, inserir, gravar);
 }
 BENCHMARK(BM_GravarPedidoVarejo)->Unit(benchmark::kSecond)->Iterations(1);
 

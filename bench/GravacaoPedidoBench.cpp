@@ -57,17 +57,7 @@ void BM_GravarPedido(benchmark::State& state)
         ExecutarComando(QStringLiteral("select f_ratear_frete_pedido(:0)"), 1);
         g.AtualizarReserva();
     };
-    double inserir = 0, gravacao = 0;
-    for (auto _ : state) {
-        const int aquecimento = bench::Tamanho(5, 1), vezes = bench::Tamanho(30, 1);
-        bench::MedirTransacao(aquecimento, inserirLinhas);
-        bench::MedirTransacao(aquecimento, gravar);
-        inserir = bench::MedirTransacao(vezes, inserirLinhas);
-        gravacao = bench::MedirTransacao(vezes, gravar);
-    }
-    state.counters["ms_inserir"] = inserir;
-    state.counters["ms_gravar"] = gravacao;
-    state.counters["gravar/inserir"] = gravacao / inserir;
+    bench::MedirGravarContraInserir(state, inserirLinhas, gravar);
 }
 BENCHMARK(BM_GravarPedido)->Unit(benchmark::kSecond)->Iterations(1);
 

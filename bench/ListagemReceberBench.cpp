@@ -9,7 +9,7 @@ using namespace tavoren;
 
 namespace {
 
-using bench::Milissegundos;
+using bench::Ms;
 using bench::Relogio;
 
 void BM_ListagemReceber(benchmark::State& state)
@@ -38,7 +38,7 @@ void BM_ListagemReceber(benchmark::State& state)
             lista.AbrirComResultado(std::move(trabalho.Linhas()));
             if (lista.RecordCount() != 100000 || trabalho.Quantidade() != 100000 || !trabalho.Erro().isEmpty())
                 state.SkipWithError("the listing lost rows");
-            listagem = Milissegundos(inicio);
+            listagem = Ms(inicio);
 
             inicio = Relogio::now();
             TQuery simples(QStringLiteral("select cast('' as varchar(1)) as chk, docempparcod, doccod, doctipo, "
@@ -47,7 +47,7 @@ void BM_ListagemReceber(benchmark::State& state)
             simples.Open(1);
             if (simples.RecordCount() != 100000)
                 state.SkipWithError("the bare select lost rows");
-            bare = Milissegundos(inicio);
+            bare = Ms(inicio);
         }
     }
     state.counters["ms_listagem"] = listagem;

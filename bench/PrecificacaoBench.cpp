@@ -48,7 +48,7 @@ struct Banco : bench::BancoPrecificacao {
 };
 
 using bench::Mediana;
-using bench::ms;
+using bench::Ms;
 using bench::Relogio;
 
 // Milliseconds of the rise through the screen for the department's products, by step.
@@ -66,7 +66,7 @@ TempoTela PelaTela(int departamento)
     TempoTela t;
     auto inicio = Relogio::now();
     f->bbSelClick();
-    t.selecao = ms(inicio);
+    t.selecao = Ms(inicio);
     inicio = Relogio::now();
     f->tbAlterarClick();
     for (int i = 0; i < f->DBGrid2->ColumnCount(); ++i)
@@ -77,11 +77,11 @@ TempoTela PelaTela(int departamento)
     PressionarTeclaCtrl(Qt::Key_Control);
     f->AjustarPercentual();
     SoltarTeclaCtrl(Qt::Key_Control);
-    t.ajuste = ms(inicio);
+    t.ajuste = Ms(inicio);
     inicio = Relogio::now();
     respostas.Responder(mrYes);
     f->tbGravarClick();
-    t.gravacao = ms(inicio);
+    t.gravacao = Ms(inicio);
     if (!f->Consultando())
         throw std::runtime_error("the screen did not save");
     delete f;

@@ -61,7 +61,7 @@ struct Banco : bench::BancoPrecificacao {
 };
 
 using bench::Mediana;
-using bench::ms;
+using bench::Ms;
 using bench::Relogio;
 
 // Milliseconds of the rise through the screen for the department's products, by step.
@@ -79,7 +79,7 @@ TempoTela PelaTela(int departamento, int produtos)
     TempoTela t;
     auto inicio = Relogio::now();
     f->bbSelClick();
-    t.selecao = ms(inicio);
+    t.selecao = Ms(inicio);
     if (f->QueryPreco.RecordCount() != produtos)
         throw std::runtime_error("the selection listed " + std::to_string(f->QueryPreco.RecordCount()) + " rows");
     inicio = Relogio::now();
@@ -89,11 +89,11 @@ TempoTela PelaTela(int departamento, int produtos)
             f->DBGrid2->SetSelectedIndex(i);
     respostas.ResponderTexto(QStringLiteral("5"));
     f->AjustarPercentual();
-    t.ajuste = ms(inicio);
+    t.ajuste = Ms(inicio);
     inicio = Relogio::now();
     respostas.Responder(mrYes);
     f->tbGravarClick();
-    t.gravacao = ms(inicio);
+    t.gravacao = Ms(inicio);
     if (!f->Consultando())
         throw std::runtime_error("the screen did not save");
     delete f;

@@ -7,8 +7,11 @@
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -67,13 +70,6 @@ struct BancoPrecificacao : BancoClonado {
     }
 };
 
-using Relogio = std::chrono::steady_clock;
-
-inline double ms(Relogio::time_point inicio)
-{
-    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
-}
-
 // The book "UPDATE"'s `coluna` of the department's products raised 5 % by one statement, rounded as stored;
 // milliseconds.
 inline double PorUpdate(const char* coluna, int departamento)
@@ -84,7 +80,7 @@ inline double PorUpdate(const char* coluna, int departamento)
                                    "and precoprocod in (select procod from pro where prodeppcod = :0)")
                         .arg(c),
                     departamento);
-    return ms(inicio);
+    return Ms(inicio);
 }
 
 // The run fails when a stored `coluna` of the two books differs.
@@ -99,6 +95,35 @@ inline void ConferirIguais(const char* coluna)
     if (diferentes != 0)
         throw std::runtime_error(std::to_string(diferentes) + " prices (" + coluna +
                                  ") differ between the screen and the UPDATE");
+}
+
+// A screen's milliseconds: selecting the rows apart from applying them.
+struct TempoTela {
+    double selecao = 0, aplicacao = 0;
+};
+
+// Rounds of a screen (`PelaTela`) against the UPDATE giving the twins the same values (`PorUpdate`), each round
+// checked by `Conferir`; counters: the medians of each side's milliseconds and of "tela/update".
+inline void MedirTelaContraUpdate(benchmark::State& state, const std::function<TempoTela(int Rodada)>& PelaTela,
+                                  const std::function<double(int Rodada)>& PorUpdate,
+                                  const std::function<void()>& Conferir)
+{
+    std::vector<double> selecao, tela, update, razao;
+    int rodada = 0;
+    for (auto _ : state) {
+        ++rodada;
+        const TempoTela t = PelaTela(rodada);
+        const double u = PorUpdate(rodada);
+        Conferir();
+        selecao.push_back(t.selecao);
+        tela.push_back(t.aplicacao);
+        update.push_back(u);
+        razao.push_back(t.aplicacao / u);
+    }
+    state.counters["selecao_ms"] = Mediana(selecao);
+    state.counters["tela_ms"] = Mediana(tela);
+    state.counters["update_ms"] = Mediana(update);
+    state.counters["tela/update"] = Mediana(razao);
 }
 
 } // namespace tavoren::bench

@@ -11,7 +11,7 @@ using namespace tavoren;
 
 namespace {
 
-using bench::Milissegundos;
+using bench::Ms;
 using bench::Relogio;
 
 void BM_ResumoTitulos(benchmark::State& state)
@@ -47,7 +47,7 @@ void BM_ResumoTitulos(benchmark::State& state)
                         state.SkipWithError("the summary lost its rows");
                     ++vezes;
                 }
-            resumo = Milissegundos(inicio) / vezes;
+            resumo = Ms(inicio) / vezes;
 
             inicio = Relogio::now();
             TQuery simples(QStringLiteral("select doccod, docsta, doctccod, docdvenc, docdbai, docv, docjurosb, "
@@ -55,7 +55,7 @@ void BM_ResumoTitulos(benchmark::State& state)
             simples.Open();
             if (simples.RecordCount() != titulos / 2)
                 state.SkipWithError("the bare select lost rows");
-            bare = Milissegundos(inicio);
+            bare = Ms(inicio);
         }
     }
     state.counters["ms_resumo"] = resumo;

@@ -76,7 +76,7 @@ double Tela(int n)
     QTest::keyClick(f->DBGridRegras, Qt::Key_F7, Qt::ControlModifier);
     respostas.Responder(mrYes).Responder(mrOk);
     f->tbGravarClick();
-    const double ms = bench::Milissegundos(inicio);
+    const double ms = bench::Ms(inicio);
     delete f;
     if (AbrirConsultaValor(QStringLiteral("select count(*) from tribpro")).toInt() != 5 * n)
         throw std::runtime_error("not every combination was written");
@@ -99,7 +99,7 @@ double Insercoes(int n)
                 q.ExecSQL();
             }
     });
-    return bench::Milissegundos(inicio);
+    return bench::Ms(inicio);
 }
 
 void BM_TribPro(benchmark::State& state)

@@ -1,5 +1,7 @@
 #include "LeituraArquivoImpressora.h"
 
+#include "framework/widgets/EventosMensagem.h"
+
 #include <QDate>
 #include <QDir>
 
@@ -60,6 +62,22 @@ QString DecimalImplicito(const QString& Texto, int Casas)
         return QStringLiteral("0");
     const QString digitos = t.rightJustified(Casas + 1, u'0');
     return digitos.left(digitos.size() - Casas) + u'.' + digitos.right(Casas);
+}
+
+bool ConfirmarImportacaoPeriodo(const QDate& Inicio, const QDate& Fim, const std::function<bool()>& JaImportado)
+{
+    if (MostrarMensagem(QStringLiteral("Deseja prosseguir com a importação dos dados da Impressora Fiscal?"),
+                        tmConfirmacao)
+        != 6)
+        return false;
+    if (!JaImportado())
+        return true;
+    return MostrarMensagem(QStringLiteral("Já existem dados referentes ao período de: ")
+                               + Inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" até ")
+                               + Fim.toString(QStringLiteral("dd/MM/yyyy"))
+                               + QStringLiteral("\r\nTem certeza que deseja sobrescrevê-los?"),
+                           tmConfirmacao)
+           == 6;
 }
 
 TPastaTrabalho::TPastaTrabalho() : m_pasta(QDir::tempPath() + QStringLiteral("/tavoren-ecf-XXXXXX"))

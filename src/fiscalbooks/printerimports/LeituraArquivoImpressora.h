@@ -30,6 +30,10 @@ QDate DataImportacao(int Ano, int Mes, int Dia, const QString& Texto);
 // Digits with `Casas` implied decimals as a decimal text ("30050", 2 -> "300.50"); "0" when empty or malformed.
 QString DecimalImplicito(const QString& Texto, int Casas);
 
+// Asks whether to import the printer's data and, when `JaImportado` finds the period in the database, whether to
+// overwrite it. False: the user declined one of them.
+bool ConfirmarImportacaoPeriodo(const QDate& Inicio, const QDate& Fim, const std::function<bool()>& JaImportado);
+
 // A work folder of this run, readable by its owner only, removed when it goes.
 class TPastaTrabalho {
 public:

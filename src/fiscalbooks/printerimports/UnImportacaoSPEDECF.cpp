@@ -82,21 +82,12 @@ QString CPFCNPJ(const QString& Texto, bool ArquivoExistente)
 bool ConfirmarSubstituicaoSPED(const QDate& Inicio, const QDate& Fim, const QString& Serie, bool& Existe)
 {
     Existe = false;
-    if (MostrarMensagem(QStringLiteral("Deseja prosseguir com a importação dos dados da Impressora Fiscal?"),
-                        tmConfirmacao)
-        != 6)
-        return false;
-    Existe = ExisteRegistro(QStringLiteral("select * from sped_c400 where sped_c400_dti = :0 and sped_c400_dtf = :1 "
-                                           "and sped_c400_ecf_fab = :2 limit 1"),
-                            QVariantList{Inicio, Fim, Serie});
-    if (!Existe)
-        return true;
-    return MostrarMensagem(QStringLiteral("Já existem dados referentes ao período de: ")
-                               + Inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" até ")
-                               + Fim.toString(QStringLiteral("dd/MM/yyyy"))
-                               + QStringLiteral("\r\nTem certeza que deseja sobrescrevê-los?"),
-                           tmConfirmacao)
-           == 6;
+    return ConfirmarImportacaoPeriodo(Inicio, Fim, [&] {
+        Existe = ExisteRegistro(QStringLiteral("select * from sped_c400 where sped_c400_dti = :0 and "
+                                               "sped_c400_dtf = :1 and sped_c400_ecf_fab = :2 limit 1"),
+                                QVariantList{Inicio, Fim, Serie});
+        return Existe;
+    });
 }
 
 void ExcluirPeriodoSPED(TDatabase& Banco, const QDate& Inicio, const QDate& Fim, const QString& Serie)

@@ -171,23 +171,15 @@ QDate FimDoMes(const QDate& d)
 bool ConfirmarSubstituicaoSintegra(const QDate& Inicio, const QDate& Fim, const QString& Serie, int& ArqIdAnterior)
 {
     ArqIdAnterior = 0;
-    if (MostrarMensagem(QStringLiteral("Deseja prosseguir com a importação dos dados da Impressora Fiscal?"),
-                        tmConfirmacao)
-        != 6)
-        return false;
-    ArqIdAnterior = AbrirConsultaValor(QStringLiteral("select sint60m_arqid from sint60m where sint60m_dtemi between "
-                                                      ":0 and :1 and trim(sint60m_numserie) = trim(:2) limit 1"),
-                                       QVariantList{QDateTime(Inicio, QTime(0, 0)),
-                                                    QDateTime(Fim, QTime(23, 59, 59)), Serie})
-                        .toInt();
-    if (ArqIdAnterior <= 0)
-        return true;
-    return MostrarMensagem(QStringLiteral("Já existem dados referentes ao período de: ")
-                               + Inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" até ")
-                               + Fim.toString(QStringLiteral("dd/MM/yyyy"))
-                               + QStringLiteral("\r\nTem certeza que deseja sobrescrevê-los?"),
-                           tmConfirmacao)
-           == 6;
+    return ConfirmarImportacaoPeriodo(Inicio, Fim, [&] {
+        ArqIdAnterior = AbrirConsultaValor(QStringLiteral("select sint60m_arqid from sint60m where sint60m_dtemi "
+                                                          "between :0 and :1 and trim(sint60m_numserie) = trim(:2) "
+                                                          "limit 1"),
+                                           QVariantList{QDateTime(Inicio, QTime(0, 0)),
+                                                        QDateTime(Fim, QTime(23, 59, 59)), Serie})
+                            .toInt();
+        return ArqIdAnterior > 0;
+    });
 }
 
 void ExcluirImportacaoSintegra(TDatabase& Banco, int ArqId)
