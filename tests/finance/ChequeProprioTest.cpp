@@ -9,6 +9,7 @@
 #include "finance/services/UnChequeProprio.h"
 #include "framework/data/Database.h"
 #include "framework/routines/EventosExportacao.h"
+#include "framework/routines/ImpressaoTexto.h"
 #include "framework/widgets/DBGrid.h"
 #include "reports/UnDMImpressao.h"
 #include "framework/routines/UnFormImpressoras.h"
@@ -44,6 +45,12 @@ protected:
     {
         DefinirFabricaEscolhaImpressora({});
         CadastroTest::TearDown();
+    }
+    // What a run to `porta` wrote of the cheque, sent.
+    static QByteArray escrito(const TDadosImpressaoCheque& c, const QString& porta)
+    {
+        return TextoImpressao(porta, QStringLiteral("cheque.txt"),
+                              [&](TImpressaoTexto& run) { EXPECT_TRUE(ImprimirChequeBanco(run, c)) << c.Banco; });
     }
     QPointer<TFrmPagCheque> abrir()
     {
@@ -221,6 +228,10 @@ TEST_F(ChequeProprioTest, InterestSharesAndTheAmountInWords)
 // the initialisation, bank 104 without a layout.
 TEST_F(ChequeProprioTest, TheBankLayoutsAgainstGoldenFiles)
 {
+    QTemporaryDir casa;
+    qputenv("TAVOREN_HOME", QFile::encodeName(casa.path()));
+    TFilaImpressaoDuplo fila;
+    AbridorArquivos abridor;
     TDadosImpressaoCheque c;
     c.Valor = *TDecimal::DeTexto("1234.56");
     c.Nominal = QStringLiteral("ATACADO NORTE LTDA");
@@ -234,20 +245,21 @@ TEST_F(ChequeProprioTest, TheBankLayoutsAgainstGoldenFiles)
                  {399, "cheque-layout-b.prn", 12}, {70, "cheque-layout-c.prn", 12}, {341, "cheque-layout-d.prn", 12}};
     for (const auto& caso : casos) {
         c.Banco = caso.banco;
-        const std::optional<QByteArray> porta = TextoChequeBanco(c, true), arquivo = TextoChequeBanco(c, false);
-        ASSERT_TRUE(porta && arquivo) << caso.banco;
+        const QByteArray porta = escrito(c, fila.Fila()), arquivo = escrito(c, QString::fromLatin1(kPortaArquivo));
         QFile golden(CaminhoFonte(TAVOREN_GOLDEN "/") + QString::fromLatin1(caso.arquivo));
         if (qEnvironmentVariableIsSet("TAVOREN_GRAVAR_GOLDEN") && golden.open(QIODevice::WriteOnly))
-            golden.write(*porta);
+            golden.write(porta);
         golden.close();
         ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << caso.arquivo;
-        EXPECT_EQ(*porta, golden.readAll()) << caso.banco;
-        EXPECT_TRUE(porta->startsWith(QByteArray("\x1bJ", 2)));
-        EXPECT_EQ(*arquivo, porta->mid(caso.inicio)) << caso.banco;
-        EXPECT_TRUE(porta->endsWith("\x0c\r\n"));
+        EXPECT_EQ(porta, golden.readAll()) << caso.banco;
+        EXPECT_TRUE(porta.startsWith(QByteArray("\x1bJ", 2)));
+        EXPECT_EQ(arquivo, porta.mid(caso.inicio)) << caso.banco;
+        EXPECT_TRUE(porta.endsWith("\x0c\r\n"));
     }
     c.Banco = 104;
-    EXPECT_FALSE(TextoChequeBanco(c, true));
+    TImpressaoTexto run(QString::fromLatin1(kPortaArquivo), QStringLiteral("cheque.txt"));
+    EXPECT_FALSE(ImprimirChequeBanco(run, c));
+    EXPECT_TRUE(run.Texto().isEmpty());
     EXPECT_FALSE(LayoutChequeConfigurado(104));
 }
 
@@ -277,11 +289,12 @@ TEST_F(ChequeProprioTest, PrintingASavedCheque)
     EXPECT_EQ(abridor.abertos, QStringList{caminho});
     QFile arquivo(caminho);
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    EXPECT_EQ(arquivo.readAll(), *TextoChequeBanco(esperado, false));
+    EXPECT_EQ(arquivo.readAll(), escrito(esperado, QString::fromLatin1(kPortaArquivo)));
 
     respostas.ResponderDialogo(impressora(fila.Fila()));
     f->sbImprimirChequeClick();
-    EXPECT_EQ(fila.Recebido(), *TextoChequeBanco(esperado, true));
+    const QByteArray impresso = fila.Recebido();
+    EXPECT_EQ(impresso, escrito(esperado, fila.Fila()));
 
     DMImpressao().Visualizador = [](const QString&) {};
     f->sbCopiaClick();

@@ -10,6 +10,7 @@
 #include "TelaTeste.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/routines/EventosExportacao.h"
+#include "framework/routines/ImpressaoTexto.h"
 #include "framework/routines/UnFormEscolheImpr.h"
 #include "framework/routines/UnFormImpressoras.h"
 #include "framework/widgets/DBGrid.h"
@@ -19,7 +20,9 @@
 #include "tests/devices/labels/ImpressoraEtiquetaSimulada.h"
 #include "tests/goods/EntradaTeste.h"
 #include "tests/support/CadastroTest.h"
+#include "tests/support/AbridorArquivos.h"
 #include "tests/support/CaminhosTeste.h"
+#include "tests/support/FilaImpressaoDuplo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,8 +103,17 @@ QList<TNotaSugestaoImpressao> notasExemplo(int itens, bool comSecoes = true)
 const TCabecalhoSugestaoImpressao kCabecalho{"DISTRIBUIDORA ORVANE LTDA", "LIVRO SP", "01/03/2026", "31/03/2026",
                                              "ana", "01/04/2026", "08:30:00"};
 
-TEST(SugestaoPreco, TheTextPrintoutAgainstItsGoldenFiles)
+// The run checks its port against the settings' printers: a database of its own.
+class SugestaoPrecoTextoTest : public CadastroTest {};
+
+TEST_F(SugestaoPrecoTextoTest, TheTextPrintoutAgainstItsGoldenFiles)
 {
+    TFilaImpressaoDuplo fila;
+    AbridorArquivos abridor;
+    const auto imprimir = [&](const QList<TNotaSugestaoImpressao>& notas, bool porta) {
+        return TextoImpressao(porta ? fila.Fila() : QString::fromLatin1(kPortaArquivo), QStringLiteral("sugestao.txt"),
+                              [&](TImpressaoTexto& run) { ImprimirSugestaoPreco(run, kCabecalho, notas); });
+    };
     const struct {
         const char* arquivo;
         int itens;
@@ -113,7 +125,7 @@ TEST(SugestaoPreco, TheTextPrintoutAgainstItsGoldenFiles)
         {"sugestao_total.prn", 49, false, true},  // the total alone on a second page (line count 59)
     };
     for (const auto& c : casos) {
-        const QByteArray texto = TextoSugestaoPreco(kCabecalho, notasExemplo(c.itens, c.secoes), c.porta);
+        const QByteArray texto = imprimir(notasExemplo(c.itens, c.secoes), c.porta);
         QFile golden(CaminhoFonte(TAVOREN_GOLDEN) + QLatin1Char('/') + QLatin1String(c.arquivo));
         if (qEnvironmentVariableIsSet("TAVOREN_GRAVAR_GOLDEN") && golden.open(QIODevice::WriteOnly))
             golden.write(texto);
@@ -124,12 +136,12 @@ TEST(SugestaoPreco, TheTextPrintoutAgainstItsGoldenFiles)
         EXPECT_EQ(texto.count("\x0c\r\n"), c.porta ? (c.secoes ? 2 : 1) : 0) << c.arquivo;
     }
     // The file keeps the form feeds of the page breaks inside an invoice, and each page its heading.
-    const QByteArray longa = TextoSugestaoPreco(kCabecalho, notasExemplo(70), false);
+    const QByteArray longa = imprimir(notasExemplo(70), false);
     EXPECT_EQ(longa.count('\x0c'), 1);
     EXPECT_EQ(longa.count("Pagina: 0003"), 1);
     EXPECT_EQ(longa.count("N.Fiscal"), 3) << "the invoice's block on every page";
     EXPECT_EQ(longa.count("Tipo de Cobran" "\xe7" "a"), 3) << "the installments repeated with it, Windows-1252";
-    const QByteArray total = TextoSugestaoPreco(kCabecalho, notasExemplo(49, false), true);
+    const QByteArray total = imprimir(notasExemplo(49, false), true);
     const qsizetype quebra = total.lastIndexOf('\x0c', total.indexOf("Total da Nota"));
     EXPECT_GT(quebra, total.indexOf("PRODUTO 49")) << "the total starts the new page";
 }

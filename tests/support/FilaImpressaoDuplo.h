@@ -1,12 +1,15 @@
 #pragma once
 // A print queue of the machine stood in for: while an object lives, the machine's queue list is `fila` alone and
-// the "lp" the text prints start is a script that appends the file it is given to <folder>/<queue>.prn.
+// the "lp" the text prints start is a script that appends the file it is given to <folder>/<queue>.prn. Also what a
+// run of a text print wrote.
 
 #include "framework/routines/ImpressaoTexto.h"
 
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace tavoren::test {
 
@@ -43,5 +46,17 @@ private:
     QTemporaryDir m_pasta;
     QByteArray m_path;
 };
+
+// What a text run to `Porta` wrote of what `Escrever` put into it, the run sent (to a double's queue, or the desktop
+// file `Arquivo` when the port is "<Arquivo>").
+inline QByteArray TextoImpressao(const QString& Porta, const QString& Arquivo,
+                                 const std::function<void(TImpressaoTexto&)>& Escrever)
+{
+    TImpressaoTexto run(Porta, Arquivo);
+    Escrever(run);
+    const QByteArray texto = run.Texto();
+    run.Fechar();
+    return texto;
+}
 
 } // namespace tavoren::test

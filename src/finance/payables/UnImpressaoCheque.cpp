@@ -2,6 +2,7 @@
 
 #include "framework/data/EventosTexto.h"
 #include "framework/data/FormatoNumero.h"
+#include "framework/routines/ImpressaoTexto.h"
 #include "framework/widgets/EventosFormulario.h"
 
 namespace tavoren {
@@ -71,15 +72,14 @@ QStringList MontarExtensoCheque(TDecimal Valor, int Recuo, int Largura, int Linh
 
 bool LayoutChequeConfigurado(int Banco) { return Layout(Banco) != nullptr; }
 
-std::optional<QByteArray> TextoChequeBanco(const TDadosImpressaoCheque& C, bool Porta)
+bool ImprimirChequeBanco(TImpressaoTexto& Impressao, const TDadosImpressaoCheque& C)
 {
     const TLayoutCheque* l = Layout(C.Banco);
     if (!l)
-        return std::nullopt;
+        return false;
+    Impressao.Preparar(Esc('J') + l->Avanco + Esc('x') + '\0' + Esc('P') + Esc(SI) + Esc('0'));
     QByteArray s;
     const QByteArray branca = QByteArrayLiteral(" ") + kFim;
-    if (Porta)
-        s += Esc('J') + l->Avanco + Esc('x') + '\0' + Esc('P') + Esc(SI) + Esc('0');
     if (l->Espacamento)
         s += Esc('1');
 
@@ -121,7 +121,8 @@ std::optional<QByteArray> TextoChequeBanco(const TDadosImpressaoCheque& C, bool 
     for (int i = 0; i < l->LinhasFinais; ++i)
         s += branca;
     s += QByteArray(1, FF) + kFim;
-    return s;
+    Impressao.Bytes(s);
+    return true;
 }
 
 } // namespace tavoren

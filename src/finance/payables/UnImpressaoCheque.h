@@ -10,9 +10,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 namespace tavoren {
+
+class TImpressaoTexto;
 
 struct TDadosImpressaoCheque {
     int Banco = 0;            // cheq_ban_id: chooses the layout
@@ -30,8 +30,8 @@ QStringList MontarExtensoCheque(TDecimal Valor, int Recuo, int Largura, int Linh
 // Whether the bank has a cheque layout.
 bool LayoutChequeConfigurado(int Banco);
 
-// The cheque's bytes in its bank's layout, lines ended by CR LF; `Porta`: the printer's initialisation first (a
-// file gets none). Nothing for a bank without a layout.
-std::optional<QByteArray> TextoChequeBanco(const TDadosImpressaoCheque& Cheque, bool Porta);
+// The cheque in its bank's layout written into the run, lines ended by CR LF, the printer's initialisation as the
+// run's set-up (a desktop file gets none). False for a bank without a layout: nothing written.
+bool ImprimirChequeBanco(TImpressaoTexto& Impressao, const TDadosImpressaoCheque& Cheque);
 
 } // namespace tavoren

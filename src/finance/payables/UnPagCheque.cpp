@@ -332,13 +332,13 @@ void TFrmPagCheque::sbImprimirChequeClick()
     d.Nominal = QueryCheque[u"cheq_nominal"].AsString();
     d.Municipio = municipioEmpresa();
     d.Data = ObterDataHoraServidor().date();
-    const bool arquivo = porta == QLatin1String("<Arquivo>");
-    const std::optional<QByteArray> texto = TextoChequeBanco(d, !arquivo);
-    if (!texto) {
+    if (!LayoutChequeConfigurado(d.Banco)) {
         MostrarMensagem(QStringLiteral("O Layout de cheque para este banco Não está configurado!"), tmAdvertencia);
         return;
     }
-    ImprimirTextoEscolhido(porta, *texto, QStringLiteral("cheque.txt"));
+    TImpressaoTexto impressao(porta, QStringLiteral("cheque.txt"));
+    ImprimirChequeBanco(impressao, d);
+    impressao.Fechar();
 }
 
 void TFrmPagCheque::sbCopiaClick()

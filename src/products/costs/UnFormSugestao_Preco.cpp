@@ -249,9 +249,11 @@ void TFormSugestao_Preco::tbImprimirClick()
             return;
         const QString porta = escolha.toList().value(0).toString();
         const TAguarde aguarde(1);
-        const QByteArray texto =
-            TextoSugestaoPreco(CabecalhoImpressao(), NotasImpressao(), porta != QLatin1String("<Arquivo>"));
-        ImprimirTextoEscolhido(porta, texto, QStringLiteral("sugestao.txt"), escolha.toList().value(3).toInt());
+        const TCabecalhoSugestaoImpressao cabecalho = CabecalhoImpressao();
+        const QList<TNotaSugestaoImpressao> notas = NotasImpressao();
+        TImpressaoTexto impressao(porta, QStringLiteral("sugestao.txt"), escolha.toList().value(3).toInt());
+        ImprimirSugestaoPreco(impressao, cabecalho, notas);
+        impressao.Fechar();
     } catch (const EPortaRecusada& e) {
         MostrarMensagem(e.Mensagem(), tmAdvertencia);
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "UnImpressaoSugestaoPreco.h"
 
 #include "framework/data/EventosTexto.h"
+#include "framework/routines/ImpressaoTexto.h"
 
 #include <QFont>
 #include <QPainter>
@@ -21,13 +22,15 @@ constexpr int kLinhasPagina = 62;
 
 class TTextoSugestao {
 public:
-    TTextoSugestao(const TCabecalhoSugestaoImpressao& c, bool porta) : m_c(c), m_porta(porta) {}
-
-    QByteArray Montar(const QList<TNotaSugestaoImpressao>& notas)
+    TTextoSugestao(TImpressaoTexto& impressao, const TCabecalhoSugestaoImpressao& c)
+        : m_impressao(impressao), m_c(c), m_porta(!impressao.Arquivo())
     {
-        if (m_porta)
-            // Fast draft without letter quality, 10 cpi, condensed, 1/6" spacing, no skip over perforation, 66/360".
-            m_saida += QByteArray("\x1b\x78\x00\x1bP\x1b\x0f\x1b" "2\x1bO\x1b+B", 14);
+    }
+
+    void Escrever(const QList<TNotaSugestaoImpressao>& notas)
+    {
+        // Fast draft without letter quality, 10 cpi, condensed, 1/6" spacing, no skip over perforation, 66/360".
+        m_impressao.Preparar(QByteArray("\x1b\x78\x00\x1bP\x1b\x0f\x1b" "2\x1bO\x1b+B", 14));
         for (const TNotaSugestaoImpressao& n : notas) {
             cabecalho();
             bloco(n);
@@ -45,11 +48,10 @@ public:
             if (m_porta)
                 linha(QStringLiteral("\x0c")); // each invoice on a sheet of its own
         }
-        return m_saida;
     }
 
 private:
-    void linha(const QString& t) { m_saida += t.toLatin1() + "\r\n"; }
+    void linha(const QString& t) { m_impressao.Linha(t); }
 
     void cabecalho()
     {
@@ -69,7 +71,7 @@ private:
     {
         if (m_linhas + n <= kLinhasPagina)
             return false;
-        m_saida += '\x0c';
+        m_impressao.SaltarPagina();
         cabecalho();
         return true;
     }
@@ -128,9 +130,9 @@ private:
         ++m_linhas;
     }
 
+    TImpressaoTexto& m_impressao;
     const TCabecalhoSugestaoImpressao& m_c;
     const bool m_porta;
-    QByteArray m_saida;
     int m_linhas = 0, m_pagina = 0;
 };
 
@@ -314,10 +316,10 @@ private:
 
 } // namespace
 
-QByteArray TextoSugestaoPreco(const TCabecalhoSugestaoImpressao& Cabecalho,
-                              const QList<TNotaSugestaoImpressao>& Notas, bool Porta)
+void ImprimirSugestaoPreco(TImpressaoTexto& Impressao, const TCabecalhoSugestaoImpressao& Cabecalho,
+                           const QList<TNotaSugestaoImpressao>& Notas)
 {
-    return TTextoSugestao(Cabecalho, Porta).Montar(Notas);
+    TTextoSugestao(Impressao, Cabecalho).Escrever(Notas);
 }
 
 int DesenharSugestaoPreco(QPdfWriter& Pdf, QPainter& Pintor, const TCabecalhoSugestaoImpressao& Cabecalho,

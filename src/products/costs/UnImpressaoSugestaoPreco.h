@@ -13,6 +13,8 @@ class QPdfWriter;
 
 namespace tavoren {
 
+class TImpressaoTexto;
+
 // The heading of every page: company, price book, period, user, and the server's date and time of the run.
 struct TCabecalhoSugestaoImpressao {
     QString Empresa, Livro, Inicio, Fim, Usuario, Data, Hora;
@@ -35,11 +37,11 @@ struct TNotaSugestaoImpressao {
     QList<TItemSugestaoImpressao> Itens;
 };
 
-// The lines of the text printout, the one place they are built; the bytes a printer (`Porta`: with its set-up
-// codes and a form feed after each invoice) or the file receives, CR LF line ends, Windows-1252. A page holds 62
-// counted lines; each run starts at page 0001.
-QByteArray TextoSugestaoPreco(const TCabecalhoSugestaoImpressao& Cabecalho,
-                              const QList<TNotaSugestaoImpressao>& Notas, bool Porta);
+// The text printout written into the run, the one place its lines are built: a printer gets the set-up codes and a
+// form feed after each invoice, the desktop file neither. A page holds 62 counted lines; each run starts at page
+// 0001.
+void ImprimirSugestaoPreco(TImpressaoTexto& Impressao, const TCabecalhoSugestaoImpressao& Cabecalho,
+                           const QList<TNotaSugestaoImpressao>& Notas);
 
 // The landscape report on the PDF's pages, positions in inches from the page's top-left corner; the pages drawn.
 int DesenharSugestaoPreco(QPdfWriter& Pdf, QPainter& Pintor, const TCabecalhoSugestaoImpressao& Cabecalho,
