@@ -45,6 +45,10 @@ insert into tc (tccod, tcdes, tctdoc, tccom, tcpzmediomin, tcpzmediomax, tcbaido
     (11, 'CARTEIRA', 'CA', 'S', 0, 180, 'N', 'N', 'S'),
     (12, 'CHEQUE', 'CH', 'S', 0, 180, 'S', 'N', 'S'),
     (13, 'BOLETO', 'BO', 'S', 0, 180, 'N', 'N', 'S');
+-- The titles' portfolio: a new entry takes the lowest code, and a settled title goes to portfolio 1. There is no
+-- register screen for portfolios.
+insert into carteiras (cart_codigo, cart_descricao) values (1, 'CARTEIRA PRÓPRIA');
+
 -- The cash desk's own movements.
 insert into tcxmv (tcxmvdes, tcxmvsigla) values ('SUPRIMENTO DE CAIXA', 'SU'), ('SANGRIA DE CAIXA', 'SA');
 

@@ -89,6 +89,8 @@ const TDeclaracaoTela& DeclaracaoFormBoleto()
             Campo("bol_cnab_modalidade", "bol_cnab_modalidade", "Modalidade").Tamanho(2),
             Campo("bol_cnab_cadas_titulo_banco", "bol_cnab_cadas_titulo_banco", "Cadastramento do Título no Banco")
                 .Tamanho(2),
+            // The agency's description column also holds the bank's transmission code: one column, two edits.
+            Campo("EditCodTransmissao", "bolagceddes", "Código de transmissão").Tamanho(254).Colunas(2),
           Fim(), Linha(),
           Grupo("GroupBoxCNAB400", "Remessa (CNAB 400)"),
             Campo("bol_cnab_ocorrencia", "bol_cnab_ocorrencia", "Ocorrência").Tamanho(2),

@@ -72,8 +72,11 @@ TEST_F(FormBoletoTest, OccurrencesTypedBeforeTheBankCodeAreSavedUnderItWithTheSe
     Redigitar(campo(f, "boldes"), QStringLiteral("BRADESCO AG 1234"));
     Redigitar(campo(f, "bolclientsecret"), QStringLiteral("Segredo1"));
     Redigitar(campo(f, "bol_email_senha"), QStringLiteral("SenhaMail"));
+    Redigitar(campo(f, "EditCodTransmissao"), QStringLiteral("TRANSM01"));
     f->tbGravar->click();
-    EXPECT_EQ(valor("select bolcodban || ':' || boldes from boleto"), QStringLiteral("237:BRADESCO AG 1234"));
+    EXPECT_EQ(valor("select bolcodban || ':' || boldes || ':' || bolagceddes from boleto"),
+              QStringLiteral("237:BRADESCO AG 1234:TRANSM01"));
+    EXPECT_EQ(campo(f, "bolagceddes")->text(), QStringLiteral("TRANSM01")) << "the other edit of the column";
     EXPECT_EQ(ocorrencias(), QStringLiteral("237:02/09:NLAN:1 237:06/09:SBAS:5"));
     EXPECT_EQ(valor("select trim(bolclientsecret) || bol_email_senha from boleto"), QStringLiteral("Segredo1SenhaMail"));
     // Never shown again; a save with them left blank keeps them.
