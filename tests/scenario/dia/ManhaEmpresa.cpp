@@ -97,8 +97,9 @@ void TDiaDistribuidora::empresa()
         "insert into lay (laycod, laydes) values (1, 'NF-E') on conflict do nothing;"
         "insert into eol (eolempparcod, eolopnfcod, eollaycod, eol_vende_cpf) values (1, 500, 1, 'S');"
         "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 1, 1000, '1');"
-        // The titles' portfolio, which the bank slips' occurrences name.
-        "insert into carteiras (cart_codigo, cart_descricao) values (1, 'CARTEIRA SIMPLES');"
+        // The titles' portfolio the installation brings, under the name the day's bank slips show.
+        "insert into carteiras (cart_codigo, cart_descricao) values (1, 'CARTEIRA SIMPLES') "
+        "on conflict (cart_codigo) do update set cart_descricao = excluded.cart_descricao;"
         // Collection: cash, bank slip on Bradesco's form (also offered to purchases), cheque.
         "insert into tc (tccod, tcdes, tctdoc, tccom, tcpzmediomin, tcpzmediomax, tcbaidoc, tccancdoc, tclancx, "
         "  tcdispcompra, tcban) values (1, 'DINHEIRO', 'DH', 'S', 0, 90, 'S', 'N', 'S', 'N', null), "
