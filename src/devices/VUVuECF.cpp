@@ -2,6 +2,7 @@
 
 #include "RelogioDispositivo.h"
 #include "VUVuDevice.h"
+#include "VUVuECFVirtual.h"
 #include "VUVuUtil.h"
 #include "framework/data/FormatoNumero.h"
 
@@ -13,7 +14,8 @@ namespace tavoren {
 TVUVuECF::TVUVuECF(QObject* parent) : QObject(parent), m_device(std::make_unique<TVUVuDevice>())
 {
     m_device->SetPorta(QStringLiteral("COM1"));
-    m_ecf = std::make_unique<TVUVuECFClass>(this);
+    m_driverProprio = std::make_unique<TVUVuECFClass>(this);
+    m_ecf = m_driverProprio.get();
     m_memoParams = MemoParamsPadrao();
     m_tags.AdicionaTags({QStringLiteral("<e>"), QStringLiteral("</e>"), QStringLiteral("<a>"), QStringLiteral("</a>"),
                          QStringLiteral("<n>"), QStringLiteral("</n>"), QStringLiteral("<s>"), QStringLiteral("</s>"),
@@ -39,7 +41,10 @@ TVUVuECF::~TVUVuECF()
         Desativar();
     } catch (...) {
     }
-    m_ecf.reset();
+    if (m_ecfVirtual)
+        m_ecfVirtual->EsquecerECF();
+    m_ecf = nullptr;
+    m_driverProprio.reset();
 }
 
 // ---- configuration ---------------------------------------------------------------------------------------------
@@ -104,15 +109,62 @@ void TVUVuECF::SetAAC(IVUVuAAC* Valor)
     m_aac = Valor;
 }
 
+void TVUVuECF::SetECFVirtual(TVUVuECFVirtual* Valor)
+{
+    if (m_ativo)
+        throw EVUVuECFErro(QStringLiteral("Não é possível mudar VUVuECF.ECFVirtual com o componente ativo"));
+    if (Valor == m_ecfVirtual)
+        return;
+    TVUVuECFVirtual* anterior = m_ecfVirtual;
+    m_ecfVirtual = Valor;
+    if (anterior && anterior->ECF() == this)
+        anterior->SetECF(nullptr);
+    if (m_modelo == ecfECFVirtual) {
+        if (Valor) {
+            TrocarDriver({}, &Valor->Driver());
+        } else {
+            TrocarDriver([this] { return CriarDriverECF(ecfNenhum, this); }, nullptr);
+            m_modelo = ecfNenhum;
+        }
+    }
+    if (Valor && Valor->ECF() != this)
+        Valor->SetECF(this);
+}
+
+void TVUVuECF::EsquecerECFVirtual()
+{
+    if (m_ativo && m_modelo == ecfECFVirtual) {
+        try {
+            Desativar();
+        } catch (...) {
+        }
+        m_ativo = false;
+    }
+    if (m_modelo == ecfECFVirtual) {
+        TrocarDriver([this] { return CriarDriverECF(ecfNenhum, this); }, nullptr);
+        m_modelo = ecfNenhum;
+    }
+    m_ecfVirtual = nullptr;
+}
+
 void TVUVuECF::SetModelo(TVUVuECFModelo Valor)
 {
     if (Valor == m_modelo)
         return;
     if (m_ativo)
         throw EVUVuECFErro(QStringLiteral("Não é possível mudar o Modelo com o ECF Ativo"));
-    if (Valor == ecfECFVirtual)
-        throw EVUVuECFErro(QStringLiteral("VUVuECF.ECFVirtual não foi atribuido"));
+    if (Valor == ecfECFVirtual) {
+        if (!m_ecfVirtual)
+            throw EVUVuECFErro(QStringLiteral("VUVuECF.ECFVirtual não foi atribuido"));
+        TrocarDriver({}, &m_ecfVirtual->Driver());
+    } else {
+        TrocarDriver([this, Valor] { return CriarDriverECF(Valor, this); }, nullptr);
+    }
+    m_modelo = Valor;
+}
 
+void TVUVuECF::TrocarDriver(const std::function<std::unique_ptr<TVUVuECFClass>()>& Criar, TVUVuECFClass* Alheio)
+{
     TVUVuECFClass& a = *m_ecf;
     const TVUVuECFRodape& ra = a.InfoRodapeCupom();
     const bool reTentar = a.ReTentar, controlePorta = a.ControlePorta;
@@ -136,8 +188,17 @@ void TVUVuECF::SetModelo(TVUVuECFModelo Valor)
     const bool notaLegal = ra.NotaLegalDF.Imprimir, programaCredito = ra.NotaLegalDF.ProgramaDeCredito,
                restaurante = ra.Restaurante.Imprimir;
 
-    m_ecf.reset();
-    m_ecf = CriarDriverECF(Valor, this);
+    // A virtual printer's driver is never freed here; the owned one goes before its successor is made, as both
+    // reset the one device.
+    m_ecf = nullptr;
+    m_driverProprio.reset();
+    if (Criar) {
+        m_driverProprio = Criar();
+        m_ecf = m_driverProprio.get();
+    } else {
+        m_ecf = Alheio;
+        m_ecfVirtual->Driver().AtribuiDispositivo(m_device.get());
+    }
 
     TVUVuECFClass& n = *m_ecf;
     n.ReTentar = reTentar;
@@ -175,7 +236,6 @@ void TVUVuECF::SetModelo(TVUVuECFModelo Valor)
     rn.NotaLegalDF.Imprimir = notaLegal;
     rn.NotaLegalDF.ProgramaDeCredito = programaCredito;
     rn.Restaurante.Imprimir = restaurante;
-    m_modelo = Valor;
 }
 
 // ---- activation ------------------------------------------------------------------------------------------------
@@ -187,8 +247,11 @@ void TVUVuECF::Ativar()
     if (m_modelo == ecfNenhum)
         throw EVUVuECFErro(QStringLiteral("Modelo não definido"));
     const QString porta = Porta().trimmed();
-    if (porta.isEmpty() || porta.compare(QLatin1String("procurar"), Qt::CaseInsensitive) == 0)
+    if (porta.isEmpty() || porta.compare(QLatin1String("procurar"), Qt::CaseInsensitive) == 0) {
+        if (m_modelo == ecfECFVirtual)
+            throw EVUVuECFErro(QStringLiteral("Porta não definida"));
         AcharPorta(3);
+    }
     m_ecf->Ativar();
     m_ativo = true;
     m_numSerieCache.clear();

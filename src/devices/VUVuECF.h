@@ -21,6 +21,7 @@
 namespace tavoren {
 
 class TVUVuDevice;
+class TVUVuECFVirtual;
 
 enum TVUVuECFModelo {
     ecfNenhum, ecfNaoFiscal, ecfBematech, ecfSweda, ecfDaruma, ecfSchalter, ecfMecaf, ecfYanco, ecfDataRegis,
@@ -140,6 +141,10 @@ public:
     void SetRFD(IVUVuRFD* Valor);
     IVUVuAAC* AAC() const { return m_aac; }
     void SetAAC(IVUVuAAC* Valor);
+    // The virtual printer whose driver serves ecfECFVirtual; a two-way link (its ECF is this component). Refused
+    // while active. Set while Modelo is ecfECFVirtual, its driver takes over at once.
+    TVUVuECFVirtual* ECFVirtual() const { return m_ecfVirtual; }
+    void SetECFVirtual(TVUVuECFVirtual* Valor);
     QString ArqLOG() const { return m_ecf->ArqLOG; }
     void SetArqLOG(const QString& v) { m_ecf->ArqLOG = v; }
     TVUVuECFConfigBarras ConfigBarras;
@@ -225,6 +230,7 @@ public:
 
     // ---- the driver ----
     TVUVuECFClass& ECF() const { return *m_ecf; }
+    bool UsaDriver(const TVUVuECFClass* Driver) const { return m_ecf == Driver; }
 
     // ---- activation ----
     bool Ativo() const { return m_ativo; }
@@ -401,6 +407,12 @@ private:
         std::vector<std::function<void()>> Concluir;
     };
     void Executar(const TOperacao& Operacao);
+    // Replaces the driver by the one `Criar` makes (owned) or, without it, by `Alheio` (a virtual printer's, never
+    // freed here), carrying the settings that live in the driver over.
+    void TrocarDriver(const std::function<std::unique_ptr<TVUVuECFClass>()>& Criar, TVUVuECFClass* Alheio);
+    friend class TVUVuECFVirtual;
+    // The virtual printer goes: forgotten, and its driver no longer used.
+    void EsquecerECFVirtual();
 
     void NomearComando(const QString& Comando, bool SempreNomear = true);
     bool RFDAtivo() const;
@@ -424,7 +436,9 @@ private:
 
     TVUVuECFModelo m_modelo = ecfNenhum;
     std::unique_ptr<TVUVuDevice> m_device;
-    std::unique_ptr<TVUVuECFClass> m_ecf;
+    std::unique_ptr<TVUVuECFClass> m_driverProprio;
+    TVUVuECFClass* m_ecf = nullptr;  // the owned driver, or the virtual printer's
+    TVUVuECFVirtual* m_ecfVirtual = nullptr;
     TVUVuTagProcessor m_tags;
     QPointer<QWidget> m_memoBobina;
     QStringList m_memoParams;

@@ -3,6 +3,7 @@
 
 #include "VUVuECF.h"
 
+#include "RelogioDispositivo.h"
 #include "VUVuUtil.h"
 #include "framework/data/FormatoNumero.h"
 
@@ -234,9 +235,9 @@ QString TVUVuECF::BobinaTrocaCodigos(const QString& Texto)
         const QString nome = minusculo.mid(inicio + 6, fim - inicio - 6);
         QString v;
         if (nome == QLatin1String("data"))
-            v = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+            v = AgoraDispositivo().toString(QStringLiteral("dd/MM/yyyy"));
         else if (nome == QLatin1String("hora"))
-            v = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+            v = AgoraDispositivo().toString(QStringLiteral("hh:mm:ss"));
         else if (nome == QLatin1String("numcupom") || nome == QLatin1String("numcoo"))
             v = NumCupom();
         else if (nome == QLatin1String("numserie"))

@@ -85,6 +85,36 @@ TVUVuECFClass::TVUVuECFClass(TVUVuECF* Owner) : m_owner(Owner), m_device(nullptr
     m_device->SetDefaultValues();
 }
 
+TVUVuECFClass::TVUVuECFClass(TSemComponente) : m_owner(nullptr), m_device(nullptr) {}
+
+TVUVuECF* TVUVuECFClass::Componente() const
+{
+    return m_owner;
+}
+
+TVUVuECF& TVUVuECFClass::Dono() const
+{
+    TVUVuECF* c = Componente();
+    if (!c)
+        throw EVUVuECFErro(QStringLiteral("Essa Classe deve ser instanciada por TVUVuECF"));
+    return *c;
+}
+
+void TVUVuECFClass::CarregarPeloComponente(void (TVUVuECF::*PeloComponente)(), void (TVUVuECFClass::*Direto)())
+{
+    // Through the component when it drives this driver, so the load is named for the log and converted there.
+    TVUVuECF* c = Componente();
+    if (c && c->UsaDriver(this))
+        (c->*PeloComponente)();
+    else
+        (this->*Direto)();
+}
+
+void TVUVuECFClass::AtribuirDispositivo(TVUVuDevice* Dispositivo)
+{
+    m_device = Dispositivo;
+}
+
 TVUVuECFClass::~TVUVuECFClass()
 {
     try {
@@ -460,7 +490,7 @@ bool TVUVuECFClass::FormMsgDoProcedure(const std::function<void()>& Procedure, Q
 {
     if (m_formMsg)
         throw EVUVuECFErro(QStringLiteral("Erro. Chamada recurssiva de FormMsgDoProcedure"));
-    m_formMsg = new TVUVuFormMsg(*this, m_owner->FonteMsg, m_owner->CorMsg);
+    m_formMsg = new TVUVuFormMsg(*this, Dono().FonteMsg, Dono().CorMsg);
     m_teclaParaSair = TeclaParaSair;
     m_estadoFormMsg = 1;
     m_falhaFormMsg.clear();
@@ -552,24 +582,26 @@ QString TVUVuECFClass::GetPathDLL() const
 
 const TVUVuECFConfigBarras& TVUVuECFClass::GetConfigBarras() const
 {
-    return m_owner->ConfigBarras;
+    static const TVUVuECFConfigBarras padrao;
+    const TVUVuECF* c = Componente();
+    return c ? c->ConfigBarras : padrao;
 }
 
 void TVUVuECFClass::IniciaDadosRZ()
 {
     m_dadosRZ.Clear();
-    try { m_dadosRZ.DataDaImpressora = m_owner->DataHora(); } catch (...) {}
-    try { m_dadosRZ.NumSerie = m_owner->NumSerie(); } catch (...) {}
-    try { m_dadosRZ.NumSerieMFD = m_owner->NumSerieMFD(); } catch (...) {}
-    try { m_dadosRZ.NumECF = m_owner->NumECF(); } catch (...) {}
-    try { m_dadosRZ.NumLoja = m_owner->NumLoja(); } catch (...) {}
+    try { m_dadosRZ.DataDaImpressora = Dono().DataHora(); } catch (...) {}
+    try { m_dadosRZ.NumSerie = Dono().NumSerie(); } catch (...) {}
+    try { m_dadosRZ.NumSerieMFD = Dono().NumSerieMFD(); } catch (...) {}
+    try { m_dadosRZ.NumECF = Dono().NumECF(); } catch (...) {}
+    try { m_dadosRZ.NumLoja = Dono().NumLoja(); } catch (...) {}
 }
 
 void TVUVuECFClass::CupomVinculadoCompleto(const QString& COO, const QString& CodFormaPagto,
                                            const QString& CodComprovanteNaoFiscal, double Valor,
                                            const QStringList& Relatorio, int Vias)
 {
-    m_owner->AbreCupomVinculado(COO, CodFormaPagto, CodComprovanteNaoFiscal, Valor);
+    Dono().AbreCupomVinculado(COO, CodFormaPagto, CodComprovanteNaoFiscal, Valor);
     const bool retentar = ReTentar;
     struct Volta {
         TVUVuECFClass& d;
@@ -608,42 +640,42 @@ double TVUVuECFClass::SomaTotalizadorNaoTributadoIndice(const QString& Indice)
 TVUVuECFAliquotas* TVUVuECFClass::Aliquotas()
 {
     if (!m_aliquotas)
-        m_owner->CarregaAliquotas();
+        CarregarPeloComponente(&TVUVuECF::CarregaAliquotas, &TVUVuECFClass::CarregaAliquotas);
     return m_aliquotas.get();
 }
 
 TVUVuECFTotalizadoresNaoTributados* TVUVuECFClass::TotalizadoresNaoTributados()
 {
     if (!m_totalizadores)
-        m_owner->CarregaTotalizadoresNaoTributados();
+        CarregarPeloComponente(&TVUVuECF::CarregaTotalizadoresNaoTributados, &TVUVuECFClass::CarregaTotalizadoresNaoTributados);
     return m_totalizadores.get();
 }
 
 TVUVuECFFormasPagamento* TVUVuECFClass::FormasPagamento()
 {
     if (!m_formasPagamento)
-        m_owner->CarregaFormasPagamento();
+        CarregarPeloComponente(&TVUVuECF::CarregaFormasPagamento, &TVUVuECFClass::CarregaFormasPagamento);
     return m_formasPagamento.get();
 }
 
 TVUVuECFRelatoriosGerenciais* TVUVuECFClass::RelatoriosGerenciais()
 {
     if (!m_relatorios)
-        m_owner->CarregaRelatoriosGerenciais();
+        CarregarPeloComponente(&TVUVuECF::CarregaRelatoriosGerenciais, &TVUVuECFClass::CarregaRelatoriosGerenciais);
     return m_relatorios.get();
 }
 
 TVUVuECFComprovantesNaoFiscais* TVUVuECFClass::ComprovantesNaoFiscais()
 {
     if (!m_cnfs)
-        m_owner->CarregaComprovantesNaoFiscais();
+        CarregarPeloComponente(&TVUVuECF::CarregaComprovantesNaoFiscais, &TVUVuECFClass::CarregaComprovantesNaoFiscais);
     return m_cnfs.get();
 }
 
 TVUVuECFUnidadesMedida* TVUVuECFClass::UnidadesMedida()
 {
     if (!m_unidades)
-        m_owner->CarregaUnidadesMedida();
+        CarregarPeloComponente(&TVUVuECF::CarregaUnidadesMedida, &TVUVuECFClass::CarregaUnidadesMedida);
     return m_unidades.get();
 }
 
@@ -765,7 +797,7 @@ QString TVUVuECFClass::GetDadosUltimaReducaoZ() { ErroAbstract(QStringLiteral("D
 
 QString TVUVuECFClass::GetDadosReducaoZ()
 {
-    TVUVuECF& c = *m_owner;
+    TVUVuECF& c = Dono();
     TVUVuECFDadosRZ& rz = m_dadosRZ;
     auto passo = [](const std::function<void()>& f) {
         try {
@@ -871,30 +903,30 @@ void TVUVuECFClass::RelatorioGerencial(const QStringList& Relatorio, int Vias, i
 {
     for (int via = 1; via <= Vias; ++via) {
         MostraMsgAguarde(FormatarMensagemOuTexto(MsgRelatorio, {QStringLiteral("Relatório Gerencial"), via}));
-        m_owner->LinhaRelatorioGerencial(Relatorio.join(QLatin1Char('\n')), 0);
+        Dono().LinhaRelatorioGerencial(Relatorio.join(QLatin1Char('\n')), 0);
         if (via < Vias) {
-            m_owner->PulaLinhas(0);
-            m_owner->CortaPapel(false);
+            Dono().PulaLinhas(0);
+            Dono().CortaPapel(false);
             PausarRelatorio(via);
         }
     }
     MostraMsgAguarde(QStringLiteral("Fechando Relatório Gerencial"));
-    m_owner->FechaRelatorio();
+    Dono().FechaRelatorio();
 }
 
 void TVUVuECFClass::CupomVinculado(const QStringList& Relatorio, int Vias)
 {
     for (int via = 1; via <= Vias; ++via) {
         MostraMsgAguarde(FormatarMensagemOuTexto(MsgRelatorio, {QStringLiteral("Cupom Vinculado"), via}));
-        m_owner->LinhaCupomVinculado(Relatorio.join(QLatin1Char('\n')));
+        Dono().LinhaCupomVinculado(Relatorio.join(QLatin1Char('\n')));
         if (via < Vias) {
-            m_owner->PulaLinhas(0);
-            m_owner->CortaPapel(false);
+            Dono().PulaLinhas(0);
+            Dono().CortaPapel(false);
             PausarRelatorio(via);
         }
     }
     MostraMsgAguarde(QStringLiteral("Fechando Cupom Vinculado"));
-    m_owner->FechaRelatorio();
+    Dono().FechaRelatorio();
 }
 
 // ---- tables ----------------------------------------------------------------------------------------------------
@@ -1178,15 +1210,15 @@ void TVUVuECFClass::CancelaDescontoAcrescimoItem(int, const QString&)
 void TVUVuECFClass::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
                                       const QString& Obs, int IndiceBMP)
 {
-    m_owner->AbreNaoFiscal({}, {}, {});
+    Dono().AbreNaoFiscal({}, {}, {});
     try {
-        m_owner->RegistraItemNaoFiscal(CodCNF, Valor, {});
-        m_owner->SubtotalizaNaoFiscal(0, {});
-        m_owner->EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, {}, false);
-        m_owner->FechaNaoFiscal(Obs, IndiceBMP);
+        Dono().RegistraItemNaoFiscal(CodCNF, Valor, {});
+        Dono().SubtotalizaNaoFiscal(0, {});
+        Dono().EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, {}, false);
+        Dono().FechaNaoFiscal(Obs, IndiceBMP);
     } catch (...) {
         try {
-            m_owner->CancelaNaoFiscal();
+            Dono().CancelaNaoFiscal();
         } catch (...) {
         }
         throw;
@@ -1298,12 +1330,12 @@ void TVUVuECFClass::MudaArredondamento(bool) { ErroAbstract(QStringLiteral("Muda
 void TVUVuECFClass::RecarregaTabelas()
 {
     try {
-        m_owner->FechaRelatorio();
+        Dono().FechaRelatorio();
     } catch (...) {
     }
-    m_owner->CarregaAliquotas();
-    m_owner->CarregaFormasPagamento();
-    m_owner->CarregaComprovantesNaoFiscais();
+    Dono().CarregaAliquotas();
+    Dono().CarregaFormasPagamento();
+    Dono().CarregaComprovantesNaoFiscais();
 }
 
 void TVUVuECFClass::CorrigeEstadoErro(bool ReducaoZ)

@@ -431,6 +431,20 @@ public:
     virtual QString DecodificarPaginaDeCodigo(const QString& Texto);
 
 protected:
+    // A driver that belongs to another object than the fiscal printer component (the virtual printer): no
+    // component, no device until one is given.
+    struct TSemComponente {};
+    explicit TVUVuECFClass(TSemComponente);
+    // The fiscal printer component this driver serves: its owner, or for a driver another object owns, the
+    // component linked to that object (none while unlinked).
+    virtual TVUVuECF* Componente() const;
+    // The component; EVUVuECFErro when there is none.
+    TVUVuECF& Dono() const;
+    // Loads a table through the component when it drives this driver, else directly.
+    void CarregarPeloComponente(void (TVUVuECF::*PeloComponente)(), void (TVUVuECFClass::*Direto)());
+    void AtribuirDispositivo(TVUVuDevice* Dispositivo);
+    void MarcarAtivo(bool Valor) { m_ativo = Valor; }
+
     // The not-implemented message for an operation of this printer.
     QString MensagemNaoImplementada(const QString& NomeProcedure) const;
     // Formats a "reports" message with ModeloStr and hands it to DoException as EVUVuECFCMDInvalido.

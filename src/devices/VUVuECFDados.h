@@ -70,6 +70,13 @@ public:
             delete m_itens.at(size_t(i));
         m_itens.at(size_t(i)) = Item;
     }
+    // Removes the item at `i` (freeing it when the list owns it).
+    void Delete(int i)
+    {
+        if constexpr (Dona)
+            delete m_itens.at(size_t(i));
+        m_itens.erase(m_itens.begin() + i);
+    }
     void Clear()
     {
         if constexpr (Dona)

@@ -10,7 +10,8 @@
 
 namespace tavoren {
 
-bool writeFileAtomically(const QString& path, const QByteArray& data, bool ownerOnly, QString* error)
+bool writeFileAtomically(const QString& path, const QByteArray& data, bool ownerOnly, QString* error,
+                         const std::function<void(const QString& temporary)>& beforeRename)
 {
     const QByteArray target = QFile::encodeName(path);
     const QByteArray tmp = target + ".tmp" + QByteArray::number(::getpid());
@@ -39,7 +40,21 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, bool owner
     }
     if (ownerOnly)
         ::fchmod(fd, 0600); // umask cannot widen it, but an inherited file mode could
-    if (::close(fd) != 0 || ::rename(tmp.constData(), target.constData()) != 0) {
+    if (::close(fd) != 0) {
+        const int e = errno;
+        ::unlink(tmp.constData());
+        errno = e;
+        return fail("cannot write");
+    }
+    if (beforeRename) {
+        try {
+            beforeRename(QFile::decodeName(tmp));
+        } catch (...) {
+            ::unlink(tmp.constData());
+            throw;
+        }
+    }
+    if (::rename(tmp.constData(), target.constData()) != 0) {
         const int e = errno;
         ::unlink(tmp.constData());
         errno = e;

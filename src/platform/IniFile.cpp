@@ -224,13 +224,17 @@ void IniFile::changed()
         save();
 }
 
+QString IniFile::text() const
+{
+    QString out;
+    for (const Line& l : m_lines)
+        out += l.text + QStringLiteral("\r\n");
+    return out;
+}
+
 bool IniFile::save()
 {
-    QByteArray out;
-    for (const Line& l : m_lines) {
-        out += l.text.toUtf8();
-        out += "\r\n";
-    }
+    const QByteArray out = text().toUtf8();
     QString error;
     if (!writeFileAtomically(m_path, out, m_ownerOnly, &error)) {
         m_error = error;

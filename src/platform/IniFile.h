@@ -45,6 +45,8 @@ public:
     // Files that hold secrets are created readable by their owner only.
     void setOwnerOnly(bool on) { m_ownerOnly = on; }
     bool save(); // false (and errorString()) when the file cannot be written
+    // The lines as save() writes them, each ended by CR LF.
+    QString text() const;
     QString errorString() const { return m_error; }
 
 private:
