@@ -12,14 +12,7 @@ namespace {
 
 const QString kMsgTipo = QStringLiteral("Valores válidos para TVUVuECFAliquota.Tipo: \"T\" - ICMS ou \"S\" - ISS");
 
-// The fields of a text form: every bar ends a field; an empty trailing piece gives none.
-QStringList campos(const QString& texto)
-{
-    QStringList partes = texto.split(QLatin1Char('|'));
-    if (!partes.isEmpty() && partes.last().isEmpty())
-        partes.removeLast();
-    return partes;
-}
+QStringList campos(const QString& texto) { return CamposTextoECF(texto); }
 
 double lerNumero(const QString& texto)
 {
@@ -74,6 +67,14 @@ QDateTime lerData(const QString& texto)
 bool conhecido(double v) { return v > -1; }
 
 } // namespace
+
+QStringList CamposTextoECF(const QString& Texto)
+{
+    QStringList partes = Texto.split(QLatin1Char('|'));
+    if (!partes.isEmpty() && partes.last().isEmpty())
+        partes.removeLast();
+    return partes;
+}
 
 // ---- tables ----------------------------------------------------------------------------------------------------
 

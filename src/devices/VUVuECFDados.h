@@ -91,6 +91,9 @@ private:
     std::vector<T*> m_itens;
 };
 
+// The fields of a text form ("1|01|18|T|0|"): every bar ends a field; an empty trailing piece gives none.
+QStringList CamposTextoECF(const QString& Texto);
+
 // ---- tables ----------------------------------------------------------------------------------------------------
 
 class TVUVuECFAliquota {

@@ -618,19 +618,11 @@ void TVUVuECFVirtualClass::LerTotaisFormaPagamento()
 
 void TVUVuECFVirtualClass::ProgramaFormaPagamento(QString& Descricao, bool PermiteVinculado, const QString&)
 {
-    Descricao = Descricao.trimmed().left(20);
     if (!ListaFormasPagamento())
         CarregaFormasPagamento();
-    for (TVUVuECFFormaPagamento* f : *ListaFormasPagamento())
-        if (f->Descricao.trimmed().toUpper() == Descricao.toUpper())
-            return;
-    auto nova = std::make_unique<TVUVuECFFormaPagamento>();
-    nova->Indice = chave(ListaFormasPagamento()->Count());
-    nova->Descricao = Descricao;
-    nova->PermiteVinculado = PermiteVinculado;
-    Protegido([&] {
-        ListaFormasPagamento()->Add(nova.release());
-        GravaArqINI();
+    // The forms are numbered by their position: the first programmed after "00" and "01" is "02".
+    ProgramarEntrada(*ListaFormasPagamento(), Descricao, 0, [&](TVUVuECFFormaPagamento& f) {
+        f.PermiteVinculado = PermiteVinculado;
     });
 }
 
@@ -648,19 +640,9 @@ void TVUVuECFVirtualClass::LerTotaisRelatoriosGerenciais()
 
 void TVUVuECFVirtualClass::ProgramaRelatorioGerencial(QString& Descricao, const QString&)
 {
-    Descricao = Descricao.trimmed().left(20);
     if (!ListaRelatoriosGerenciais())
         CarregaRelatoriosGerenciais();
-    for (TVUVuECFRelatorioGerencial* r : *ListaRelatoriosGerenciais())
-        if (r->Descricao.trimmed().toUpper() == Descricao.toUpper())
-            return;
-    auto novo = std::make_unique<TVUVuECFRelatorioGerencial>();
-    novo->Indice = chave(ListaRelatoriosGerenciais()->Count() + 1);
-    novo->Descricao = Descricao;
-    Protegido([&] {
-        ListaRelatoriosGerenciais()->Add(novo.release());
-        GravaArqINI();
-    });
+    ProgramarEntrada(*ListaRelatoriosGerenciais(), Descricao, 1, [](TVUVuECFRelatorioGerencial&) {});
 }
 
 void TVUVuECFVirtualClass::CarregaComprovantesNaoFiscais()
@@ -679,19 +661,26 @@ void TVUVuECFVirtualClass::ProgramaComprovanteNaoFiscal(QString& Descricao, cons
 {
     if (!ListaComprovantesNaoFiscais())
         CarregaComprovantesNaoFiscais();
+    const QString tipo = Tipo.toUpper();
+    ProgramarEntrada(*ListaComprovantesNaoFiscais(), Descricao, 1, [&](TVUVuECFComprovanteNaoFiscal& c) {
+        c.PermiteVinculado = tipo.isEmpty() || tipo == QLatin1String("V");
+    });
+}
+
+template <class Lista, class Completar>
+void TVUVuECFVirtualClass::ProgramarEntrada(Lista& Tabela, QString& Descricao, int Deslocamento, Completar&& Completa)
+{
+    // The description handed back as the table keeps it; one already there is not programmed again.
     Descricao = Descricao.trimmed().left(20);
-    QString tipo = Tipo.toUpper();
-    if (tipo.isEmpty())
-        tipo = QStringLiteral("V");
-    for (TVUVuECFComprovanteNaoFiscal* c : *ListaComprovantesNaoFiscais())
-        if (c->Descricao.trimmed().toUpper() == Descricao.toUpper())
+    for (const auto* e : Tabela)
+        if (e->Descricao.trimmed().toUpper() == Descricao.toUpper())
             return;
-    auto novo = std::make_unique<TVUVuECFComprovanteNaoFiscal>();
-    novo->Indice = chave(ListaComprovantesNaoFiscais()->Count() + 1);
-    novo->Descricao = Descricao;
-    novo->PermiteVinculado = tipo == QLatin1String("V");
+    auto nova = std::make_unique<std::remove_pointer_t<decltype(Tabela[0])>>();
+    nova->Indice = chave(Tabela.Count() + Deslocamento);
+    nova->Descricao = Descricao;
+    Completa(*nova);
     Protegido([&] {
-        ListaComprovantesNaoFiscais()->Add(novo.release());
+        Tabela.Add(nova.release());
         GravaArqINI();
     });
 }

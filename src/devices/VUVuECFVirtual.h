@@ -390,6 +390,11 @@ private:
     template <class T>
     T LogValor(const char* Nome, T Valor);
     void LogComando() { GravaLog(ComandoLOG); }
+    // A new entry of a programmable table: index = count + Deslocamento, unless the description is there already.
+    template <class Lista, class Completar>
+    void ProgramarEntrada(Lista& Tabela, QString& Descricao, int Deslocamento, Completar&& Completa);
+    // The closing step of a coupon or a non-fiscal receipt.
+    void FecharDocumento(const QString& Observacao, int IndiceBMP);
 
     TVUVuECFVirtual* m_virtual;
     TVUVuECFVirtualClassCupom m_cupom;

@@ -16,14 +16,7 @@ namespace {
 
 const QString kFim = QStringLiteral("*FIM*");
 
-// Every field of a text form ends in a bar; an empty trailing piece is no field.
-QStringList campos(const QString& texto)
-{
-    QStringList partes = texto.split(QLatin1Char('|'));
-    if (!partes.isEmpty() && partes.last().isEmpty())
-        partes.removeLast();
-    return partes;
-}
+QStringList campos(const QString& texto) { return CamposTextoECF(texto); }
 
 double numero(const QString& t) { return StrToFloatDef(t.trimmed(), 0); }
 int inteiro(const QString& t) { return t.trimmed().toInt(); }

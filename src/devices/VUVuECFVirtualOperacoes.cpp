@@ -271,8 +271,13 @@ void TVUVuECFVirtualClass::FechaCupom(const QString& Observacao, int IndiceBMP)
         throw EVUVuECFErro(QStringLiteral("O Estado nao é \"PAGAMENTO\", não houve SubTotal"));
     if (GetSubTotal() - GetTotalPago() > 0.001)
         throw EVUVuECFErro(QStringLiteral("Total Pago é inferior ao Total do Cupom"));
-    const QString observacao = crlf(Observacao);
     // The coupon stays as the last one: the cancellation and the linked receipts use it.
+    FecharDocumento(Observacao, IndiceBMP);
+}
+
+void TVUVuECFVirtualClass::FecharDocumento(const QString& Observacao, int IndiceBMP)
+{
+    const QString observacao = crlf(Observacao);
     Protegido([&] {
         MarcaConsumidorEnviado();
         AoFecharCupom(observacao, IndiceBMP);
@@ -417,13 +422,7 @@ void TVUVuECFVirtualClass::CancelaItemNaoFiscal(int NumItem)
 void TVUVuECFVirtualClass::FechaNaoFiscal(const QString& Observacao, int IndiceBMP)
 {
     LogComando();
-    const QString observacao = crlf(Observacao);
-    Protegido([&] {
-        MarcaConsumidorEnviado();
-        AoFecharCupom(observacao, IndiceBMP);
-        SetEstadoECFVirtual(estLivre);
-        GravaArqINI();
-    });
+    FecharDocumento(Observacao, IndiceBMP);
 }
 
 void TVUVuECFVirtualClass::Sangria(double Valor, const QString& Obs, const QString& DescricaoCNF, const QString&,
