@@ -220,4 +220,19 @@ QList<TLayoutImpresso> ImprimirNotasFormulario(const TSelecaoNotasFormulario& Se
     return feitos;
 }
 
+void ImprimirNotasPedido(TSelecaoNotasFormulario Notas, const TDespachanteFormulario& Despachante)
+{
+    // The setting is the logged-in company's, whatever company the invoices are of.
+    const bool escolhe = ValorConf(QStringLiteral("conf_balcao_nf_escolhe_impr")).toString().trimmed() == QLatin1String("S");
+    TOpcoesImpressaoFormulario o;
+    o.Impressora = escolhe ? QStringLiteral("Escolhe") : QString();
+    o.Interativo = escolhe;
+    o.ForcarRascunho = true;
+    Notas.Natureza = u'S';
+    if (Despachante)
+        Despachante(Notas, o);
+    else
+        ImprimirNotasFormulario(Notas, o);
+}
+
 } // namespace tavoren

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 namespace tavoren {
 
 // Which invoices: each empty list, 0 or '' is not given.
@@ -65,6 +67,15 @@ struct TLayoutImpresso {
 // question skips that layout. Errors of a layout routine reach the caller.
 QList<TLayoutImpresso> ImprimirNotasFormulario(const TSelecaoNotasFormulario& Selecao,
                                                const TOpcoesImpressaoFormulario& Opcoes);
+
+// The invoices just issued for an order printed on their forms, through the dispatcher: `Notas` names them by their
+// keys (Empresa, the invoice or the order). With the logged-in company's conf_balcao_nf_escolhe_impr 'S' the user
+// picks the printer for every layout and the count messages show; otherwise every layout prints silently on its
+// own printer. No observation, so the printed invoices become 'IM'; a layout 6 under the series-G rule prints its
+// draft after the marks. Errors reach the caller. `Despachante` is the dispatcher (tests hand a double).
+using TDespachanteFormulario =
+    std::function<QList<TLayoutImpresso>(const TSelecaoNotasFormulario&, const TOpcoesImpressaoFormulario&)>;
+void ImprimirNotasPedido(TSelecaoNotasFormulario Notas, const TDespachanteFormulario& Despachante = {});
 
 // The invoices of a selection marked printed: each one's open status period closed and an 'IM' row written with
 // the observation; with no observation the invoice's status becomes 'IM'. One transaction.

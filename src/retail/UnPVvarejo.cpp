@@ -23,6 +23,7 @@
 #include "sales/rules/UnRegrasCredito.h"
 #include "sales/rules/UnRegrasPreco.h"
 #include "sales/rules/UnRegrasPrecoControles.h"
+#include "finance/services/UnServicoEfetivacaoComContas.h"
 
 #include <QAbstractButton>
 #include <QRadioButton>
@@ -43,7 +44,9 @@ TFormPVvarejo::TFormPVvarejo(QWidget* parent)
                       // Of the two statuses the radio offers, item 0 approves.
                       {.UltimaEscolhivel = 1, .Aprovado = 0, .SemLembrado = QStringLiteral("AA"),
                        .TitulosComAvalista = false},
-                      parent)
+                      parent),
+      QueryCPRPG(SQLParcelasVarejo()), DsCPRPG(&QueryCPRPG, true), QueryDoc(SQLDocumentosEfetivacao()),
+      DsDoc(&QueryDoc, true)
 {
     // The lines stay in the screen until "&Gravar" writes them with the header in one transaction.
     QueryPVI.SetCachedUpdates(true);
@@ -51,7 +54,8 @@ TFormPVvarejo::TFormPVvarejo(QWidget* parent)
         FormatarLinhasPedido(d, {"pvivvate", "pvivt", "pvivunit"});
         FormatarColunasQuantidade(d);
     };
-    Componentes.Construir(AreaCliente(), DeclaracaoFormPVvarejo(), {{"pv", &DsPV}, {"pvi", &DsPVI}});
+    Componentes.Construir(AreaCliente(), DeclaracaoFormPVvarejo(),
+                          {{"pv", &DsPV}, {"pvi", &DsPVI}, {"cprpg", &DsCPRPG}, {"doc", &DsDoc}});
     setWindowTitle(QStringLiteral("Manutenção de Pedidos de Venda - Dirudaro"));
 
     QueryPV.OnNewRecord = [this](TDataSet& d) { QueryPVNewRecord(d); };
@@ -69,7 +73,7 @@ TFormPVvarejo::TFormPVvarejo(QWidget* parent)
         AbrirConsultaValor(QStringLiteral("select funcxcod from fun where funparcod =:0 "), Sessao().Usuario).toInt() <= 0
         || confSim("conf_pv_permite_alterar_caixa");
     // The payment page's controls wait for an invoiced order.
-    Componentes.Habilitar(QStringLiteral("pagamento"), false);
+    prepararEfetivacao();
     PageControl1->setTabVisible(2, confSim("conf_efetiva_pvvarejo"));
     PageControl1->setCurrentIndex(0);
     GrupoSituacao->setEnabled(false);
@@ -97,6 +101,8 @@ TFormPVvarejo::TFormPVvarejo(QWidget* parent)
     MostrarModoBusca();
     RegistrarTelaGlobal(QStringLiteral("TFormPVvarejo"), this);
 }
+
+TFormPVvarejo::~TFormPVvarejo() = default;
 
 void TFormPVvarejo::lerConfiguracao()
 {

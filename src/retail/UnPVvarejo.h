@@ -6,18 +6,29 @@
 // closing. One instance at a time (the screen opener). See docs/retail.md.
 
 #include "framework/data/Decimal.h"
+#include "framework/routines/UnFormEscolheImpr.h"
 #include "framework/search/ConsultaBusca.h"
 #include "sales/orders/UnFormPedidoBase.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace tavoren {
 
-class TFormPVvarejo : public TFormPedidoBase {
+class TBarraStatus;
+class TCodigosGrade;
+class TDBGrid;
+class TGridCustomizado;
+struct TNotaPedidoVarejo;
+
+class TFormPVvarejo : public TFormPedidoBase, public ITipoImpressora {
     Q_OBJECT
 public:
     explicit TFormPVvarejo(QWidget* parent = nullptr);
+    ~TFormPVvarejo() override;
 
     QToolButton *tbImprimir = nullptr, *tbGravarEf = nullptr;
     QGroupBox* GrupoSituacao = nullptr; // "RGSituacao": item 0 "Pedido(Aprovado)", 1 "Orçamento(Pendente)"
@@ -96,8 +107,59 @@ public:
     void EditTotalPercDescExit() override;
     void DBEditVlDescEnter() override;
     void DBEditVlDescExit() override;
-    // Whether the last "&Gravar" failed: nothing follows a failed save (the finalisation to come reads it).
+    // Whether the last "&Gravar" failed: nothing follows a failed save.
     bool UltimaGravacaoFalhou() const { return m_gravacaoFalhou; }
+
+    // ---- finalisation and invoicing (UnPVvarejoFaturamento.cpp)
+    // After a save that left the order "AA": finalised, billed (a coupon operation in the coupon mode), then by the
+    // company's settings the payment page loaded, the invoice printed on its form (or, for an operation of status
+    // "G" with automatic drafts, marked printed), the separation map, the new invoice's bank slips and the draft,
+    // and the client marked for the automatic block. A failed billing stops after its message; a print's error is
+    // told and the rest goes on. The screen then shows no order.
+    void FinalizarPedido();
+    // The order whose invoice the payment page shows (0: none yet).
+    int PedidoEfetivacao() const { return m_pedidoEfetivacao; }
+
+    // ---- payment on the spot, page "Efetivação" (UnPVvarejoEfetivacao.cpp)
+    TQuery QueryCPRPG;
+    TDataSource DsCPRPG;
+    TQuery QueryDoc;
+    TDataSource DsDoc;
+    TDBGrid *DBGridCPRPG = nullptr, *DBGridDoc = nullptr;
+    TBarraStatus *StatusBar2 = nullptr, *StatusBar3 = nullptr, *StatusBar4 = nullptr;
+    QLineEdit *EditCxCod = nullptr, *EditCxDes = nullptr, *Edit_uti_valorPago = nullptr,
+              *Edit_uti_valorAtendido = nullptr, *Edit_uti_troco = nullptr;
+    // The open installments of the remembered order's invoice; the page inert when there are none.
+    void CarregarParcelasEfetivacao();
+    // "&Gravar" of the page: the marked installments settled on the cash desk, one title each or against the
+    // documents typed; then the drawer opened (when the company uses it) and the page loaded again.
+    void tbGravarEfClick();
+    void DBGridCPRPGDblClick();
+    void DBGridCPRPGTitleClick(int Coluna);
+    // Insert on the installments: a document from the current installment, posted, the documents focused.
+    void InserirDocumentoParcela();
+    void SomarDocumentos();
+    void AtualizarDiferencas();
+    // The debtor's credit less what the documents use.
+    TDecimal CalcularCreditoRestante();
+    // "Valor Troco" = "Valor Pago" - "Valor Atendido"; for the cashier only.
+    void EditValorPagoChange();
+    int QuantidadeMarcada() const { return m_qtdeMarcada; }
+    TDecimal TotalMarcado() const { return m_totalMarcado; }
+    // What the documents still have to cover ("Diferença dos Totais").
+    TDecimal DiferencaTotais() const;
+
+    // ---- prints and the fiscal printer (UnPVvarejoImpressao.cpp)
+    // "&Imprimir": the order on screen, as the report project "PV.RAV" or, on a matrix printer, as text.
+    void tbImprimirClick();
+    void DefinirTipoImpressora(const QString& Tipo) override { m_tipoImpressora = Tipo; }
+    // The text print of the order `Pedido` to `Porta`: a printer gets its set-up and a form feed between pages of
+    // 28 items, "<Arquivo>" ("Pedido.txt" on the desktop, opened in the text editor) neither.
+    void ImprimirPedidoTexto(int Pedido, const QString& Porta);
+    // "Red. Z" (after its confirmation), "Leit.X", "Cat52".
+    void ToolButton2Click();
+    void ToolButton6Click();
+    void tbCat52Click();
     int Livro() const { return m_livro; }
     bool SomenteCPF() const { return m_somenteCPF; }
 
@@ -154,8 +216,30 @@ private:
     TListaReserva m_reservaCapturada;
     TListaDisponibilidade m_disponibilidade;
     bool m_gravacaoFalhou = false;
+
+    // ---- finalisation, payment and prints
+    void imprimirDocumentosNota(const TNotaPedidoVarejo& Nota, const QString& StatusOperacao);
+    void prepararEfetivacao();
+    void habilitarEfetivacao(bool Ativa);
+    void marcarLinha(bool Marcar);
+    void atualizarTotaisMarcados();
+    void QueryCPRPGBeforePost(TDataSet& D);
+    void QueryDocNewRecord(TDataSet& D);
+    void QueryDocBeforePost(TDataSet& D);
+    void DBGridDocColExit();
+    // "Pedido de Venda" and the city and date of the company (also the report's "Data").
+    QString cidadeData() const;
+    int m_pedidoEfetivacao = 0;
+    int m_qtdeMarcada = 0;
+    TDecimal m_totalMarcado;
+    bool m_novoDaParcela = false, m_somando = false;
+    QPointer<TCodigosGrade> m_codigosParcelas, m_codigosDocumentos;
+    QPointer<TGridCustomizado> m_buscaParcelas;
+    QString m_tipoImpressora;
 };
 
 const TDeclaracaoTela& DeclaracaoFormPVvarejo();
+// The open installments of one invoice (number, series, issuer and company bound), for the payment page.
+QString SQLParcelasVarejo();
 
 } // namespace tavoren

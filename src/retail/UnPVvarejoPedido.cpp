@@ -1106,6 +1106,8 @@ void TFormPVvarejo::tbGravarClick()
     tbGravar->setEnabled(false);
     if (!confSim("conf_efetiva_pvvarejo"))
         PageControl1->setCurrentIndex(0);
+    if (r.Status == QLatin1String("AA"))
+        FinalizarPedido();
 }
 
 void TFormPVvarejo::mostrarResultadoGravacao(const QString& Status)

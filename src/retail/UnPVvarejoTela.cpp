@@ -5,7 +5,9 @@
 
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/AjustesCadastro.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/UnBase.h"
 
 namespace tavoren {
 
@@ -35,11 +37,10 @@ const TDeclaracaoTela& DeclaracaoFormPVvarejo()
           Botao("tbGravar", "&Gravar").LarguraMinima(60).AoClicar(&F::tbGravarClick).Em(&B::tbGravar),
           Botao("tbExcluir", "&Excluir").LarguraMinima(60).AoClicar(&F::tbExcluirClick).Em(&B::tbExcluir),
           Botao("tbBuscar", "&Buscar").LarguraMinima(60).AoClicar(&F::tbBuscarClick).Em(&B::tbBuscar),
-          // The print and the fiscal printer's commands come with the order's invoicing.
-          Botao("tbImprimir", "&Imprimir").LarguraMinima(60).Oculto().Em(&F::tbImprimir),
-          Botao("tbReducaoZ", "Red. Z").Oculto(),
-          Botao("tbLeituraX", "Leit.X").Oculto(),
-          Botao("tbCat52", "Cat52").Oculto(),
+          Botao("tbImprimir", "&Imprimir").LarguraMinima(60).AoClicar(&F::tbImprimirClick).Em(&F::tbImprimir),
+          Botao("ToolButton2", "Red. Z").LarguraMinima(60).AoClicar(&F::ToolButton2Click),
+          Botao("ToolButton6", "Leit.X").LarguraMinima(60).AoClicar(&F::ToolButton6Click),
+          Botao("tbCat52", "Cat52").LarguraMinima(60).AoClicar(&F::tbCat52Click),
           Botao("tbAjuda", "A&juda").LarguraMinima(60).AoClicar(&F::tbAjudaClick),
           Botao("tbSair", "&Sair").LarguraMinima(60).AoClicar(&B::tbSairClick).Em(&B::tbSair),
           Espaco(),
@@ -110,16 +111,53 @@ const TDeclaracaoTela& DeclaracaoFormPVvarejo()
 
         Pagina("TabEfetivacao", "Efetivação"),
           Painel("PanelBarraEf"),
-            Botao("tbGravarEf", "&Gravar").LarguraMinima(60).Marca("pagamento").Em(&F::tbGravarEf),
+            Botao("tbGravarEf", "&Gravar").LarguraMinima(60).Dica("Grava as alterações").Marca("pagamento")
+                .AoClicar(&F::tbGravarEfClick).Em(&F::tbGravarEf),
             Espaco(),
           Fim(),
           Linha(),
-          Edit("EditCxCod", "Caixa").Tamanho(3).LarguraMaxima(70).Marca("pagamento")
-              .Lookup(Caixa, "bbCx", {{"EditCxDes", 3}}).MarcaBotoes("pagamento"),
+          Grupo("GroupBoxCaixa", "Caixa").Colunas(3),
+            Edit("EditCxCod").Tamanho(3).LarguraMaxima(70).Ajuste(SoDigitos).Marca("pagamento").Em(&F::EditCxCod)
+                .Lookup(Caixa, "bbCx", {{"EditCxDes", 2}}).MarcaBotoes("pagamento"),
+          Fim(),
+          Edit("Edit_uti_valorPago", "Valor Pago").Dinheiro().LarguraMaxima(120).Marca("pagamento")
+              .AoMudar(&F::EditValorPagoChange).Em(&F::Edit_uti_valorPago),
+          Rotulo("LabelMenos", " - "),
+          Edit("Edit_uti_valorAtendido", "Valor Atendido").LarguraMaxima(120).SomenteLeitura()
+              .Em(&F::Edit_uti_valorAtendido),
+          Rotulo("LabelIgual", " = "),
+          Edit("Edit_uti_troco", "Valor Troco").LarguraMaxima(120).SomenteLeitura().Em(&F::Edit_uti_troco),
+          Espaco(),
           Linha(),
-          Edit("EditValorPago", "Valor Pago").Dinheiro().LarguraMaxima(120).Marca("pagamento"),
-          Edit("EditTroco", "Troco").Dinheiro().LarguraMaxima(120).SomenteLeitura(),
-          Esticar(),
+          Grupo("GroupBoxParcelas", "Parcelas a Efetivar").Colunas(8).Esticada(Qt::Vertical | Qt::Horizontal),
+            tavoren::Grade("DBGridCPRPG", "cprpg",
+                  {{"check", " ", 22}, {"cprpgdvenc", "D.Venc", 80}, {"cprdocnum", "Nota Fiscal", 80},
+                   {"devdes", "Parceiro", 180}, {"devfan", "Fantasia", 130}, {"cprpgtccod", "Cob.", 50},
+                   {"tcdes", "Cobrança", 110}, {"cprpgdpag", "Dt. Pag.", 120}, {"cprpgv", "Valor", 85},
+                   {"cprpgnumdoc", "Núm. Doc", 100}, {"cprpgbancod", "Banco", 55}, {"cprpgag", "Agência", 60},
+                   {"cprpgcc", "Conta. Corr.", 80}, {"cpr_conta_id", "Conta", 60}, {"contades", ".", 130},
+                   {"cprpgnn", "Nosso Num.", 90}, {"cprdevparcod", "Cod.Parceiro", 70}, {"cprtipo", "Tipo", 40},
+                   {"cprrcaparcod", "Cod. Rca", 60}, {"cpr_cc_id", "Cód.CC", 50}, {"ccdes", "Centro Custo", 130}})
+                .Esticada(Qt::Vertical | Qt::Horizontal).Em(&F::DBGridCPRPG),
+            Linha(),
+            Controle("StatusBar2", [] { return new TBarraStatus(nullptr, {140, 90, 160, 110}); }).Colunas(8),
+          Fim(),
+          Linha(),
+          Grupo("GroupBoxDocumentos", "Documentos").Colunas(8).Esticada(Qt::Vertical | Qt::Horizontal),
+            tavoren::Grade("DBGridDoc", "doc",
+                  {{"docdvenc", "D.Venc", 80}, {"doctccod", "Cod.Cob", 50}, {"cobranca", "Cobrança", 110},
+                   {"docv", "Valor", 85}, {"doclanccredcli", "Lanc. Crédito", 85}, {"docbaicredcli", "Bai. Crédito", 85},
+                   {"doc_notafiscal", "N.Fiscal", 70}, {"docnum", "Doc/Cheque", 110}, {"docbancod", "Cod.Banco", 55},
+                   {"banco", "Banco", 120}, {"docag", "Agência", 60}, {"doccc", "C.Corr", 70}, {"docnn", "N.Número", 90},
+                   {"doc_cart_codigo", "Carteira", 55}, {"doc_conta_id", "Cod.Conta", 60}, {"conta", "Des.Conta", 130},
+                   {"doc_cc_id", "Cód.CC", 50}, {"centro_custo", "Centro Custo", 130},
+                   {"doc_arq_remessa", "Arq.Remessa", 120}})
+                .Esticada(Qt::Vertical | Qt::Horizontal).Em(&F::DBGridDoc),
+            Linha(),
+            Controle("StatusBar3", [] { return new TBarraStatus(nullptr, {140, 90, 110, 110, 70, 110}); }).Colunas(8),
+          Fim(),
+          Linha(),
+          Controle("StatusBar4", [] { return new TBarraStatus(nullptr, {140, 90, 160, 110}); }).Colunas(8),
         Fim(),
 
         Pagina("TabRetornoECF", "Retorno da impressora ECF"),

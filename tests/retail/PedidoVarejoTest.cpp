@@ -82,6 +82,9 @@ protected:
         DefinirMenuAtual(QStringLiteral("venpedvarejo"));
         InstalarTelasVarejo();
         anterior = InstalarBibliotecaImpressoraFiscal(&impressora);
+        // The company has no invoice number sequence: an approved order's billing fails (its warning taken) and puts
+        // the order back to "AA", so these tests see what the save itself stores. The billing: FaturamentoVarejoTest.
+        respostas.AceitarAvisos();
     }
     void TearDown() override
     {
@@ -290,8 +293,9 @@ TEST_F(PedidoVarejoTest, WhatASaveStores)
     EXPECT_TRUE(f->MemoCortes->isVisible());
     EXPECT_TRUE(f->MemoCortes->toPlainText().contains(QStringLiteral("Este pedido apresentou o(s) seguinte(s) corte(s) :")));
     EXPECT_TRUE(f->MemoCortes->toPlainText().contains(QStringLiteral("101       ")));
-    EXPECT_EQ(valor("select string_agg(pvspvsta || '/' || pvsobs, ',') from pvs"),
-              QStringLiteral("AA/Pedido Aceito e Aprovado"));
+    EXPECT_EQ(valor("select string_agg(pvspvsta || '/' || pvsobs, ',' order by pvsdhi, pvspvsta desc) from pvs"),
+              QStringLiteral("AA/Pedido Aceito e Aprovado,FN/Pedido Finalizado,AA/Pedido retornado AA devido a um erro "
+                             "no faturamento"));
     EXPECT_EQ(valor("select clibloqauto || cliultpvcod from cli where cliparcod = 50"),
               QStringLiteral("S") + valor("select pvcod from pv"));
     EXPECT_EQ(valor("select string_agg(trim_scale(pvicrceperccom)::text, ',') from pvi"), QStringLiteral("2.5,2.5"));
@@ -366,8 +370,9 @@ TEST_F(PedidoVarejoTest, ABudgetApprovedLaterWritesItsHistory)
     f->DefinirSituacao(0);
     f->tbGravar->click();
     EXPECT_EQ(valor("select pvsta || ':' || trim_scale(pvvtate) from pv"), QStringLiteral("AA:6.66"));
-    EXPECT_EQ(valor("select string_agg(pvspvsta || '/' || (pvsdhf is not null), ',' order by pvsdhi, pvspvsta) from pvs"),
-              QStringLiteral("AP/true,AA/false"));
+    EXPECT_EQ(valor("select string_agg(pvspvsta || '/' || (pvsdhf is not null), ',' order by pvsdhi, pvsdhf nulls "
+                    "last) from pvs"),
+              QStringLiteral("AP/true,AA/true,FN/true,AA/false"));
     EXPECT_EQ(valor("select string_agg(pvixprocod::text, ',') from pvix"), QStringLiteral("101"));
     EXPECT_EQ(valor("select string_agg(trim_scale(estqtderes)::text, ',' order by estprocod) from est where estprocod "
                     "in (100, 101)"),
@@ -376,7 +381,7 @@ TEST_F(PedidoVarejoTest, ABudgetApprovedLaterWritesItsHistory)
 
     f->tbAlterar->click();
     f->tbGravar->click();
-    EXPECT_EQ(valor("select count(*) from pvs"), QStringLiteral("2"));
+    EXPECT_EQ(valor("select count(*) from pvs"), QStringLiteral("6")) << "the save none, the billing's two again";
     EXPECT_EQ(valor("select trim_scale(estqtderes) from est where estprocod = 100"), QStringLiteral("2"))
         << "an approved order saved again keeps its reservation";
     EXPECT_EQ(f->CodigoPedido(), pedido);

@@ -1,0 +1,81 @@
+#include "UnFaturamentoPVvarejo.h"
+
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "invoicing/billing/UnFaturarCarga.h"
+#include "sales/rules/UnGravacaoPedido.h"
+#include "sales/rules/UnReservaEstoque.h"
+
+namespace tavoren {
+
+TFaturamentoPVvarejo::TFaturamentoPVvarejo(int Pedido, int Empresa, TDatabase& Banco)
+    : m_pedido(Pedido), m_empresa(Empresa), m_banco(Banco)
+{
+}
+
+bool TFaturamentoPVvarejo::mudarStatus(const QString& De, const QString& Para, const QString& Observacao,
+                                       bool AtendidoCarga)
+{
+    bool feito = false;
+    TControleTransacao::Executar(m_banco, this, [&] {
+        const TStatusPedidoTravado s = TravarStatusPedido(m_pedido, m_empresa, m_banco);
+        if (!s.Encontrado || s.Status != De)
+            return;
+        ExecutarComando(m_banco,
+                        AtendidoCarga ? QStringLiteral("update pv set pvvtatecar = pvvtate, pvsta = :0 where "
+                                                       "pvempparcod = :1 and pvcod = :2")
+                                      : QStringLiteral("update pv set pvsta = :0 where pvempparcod = :1 and pvcod = :2"),
+                        QVariantList{Para, m_empresa, m_pedido});
+        ExecutarComando(m_banco,
+                        QStringLiteral("update pvs set pvsdhf = now() where pvspvempparcod = :0 and pvspvcod = :1 and "
+                                       "pvspvsta = :2 and pvsdhf is null"),
+                        QVariantList{m_empresa, m_pedido, De});
+        ExecutarComando(m_banco,
+                        QStringLiteral("insert into pvs (pvspvempparcod, pvspvcod, pvsparcod, pvspvsta, pvsdhi, pvsobs, "
+                                       "pvspvtccod, pvspvppcod) select pvempparcod, pvcod, :0, :1, now(), :2, pvtccod, "
+                                       "pvppcod from pv where pvempparcod = :3 and pvcod = :4"),
+                        QVariantList{Sessao().Usuario, Para, Observacao, m_empresa, m_pedido});
+        feito = true;
+    });
+    return feito;
+}
+
+bool TFaturamentoPVvarejo::Finalizar()
+{
+    return mudarStatus(QStringLiteral("AA"), QStringLiteral("FN"), QStringLiteral("Pedido Finalizado"), true);
+}
+
+QString TFaturamentoPVvarejo::ModoFaturamento(const QString& Especie)
+{
+    return Especie.trimmed().toUpper() == QLatin1String("CF") ? QStringLiteral("balcao_ecf")
+                                                               : QStringLiteral("balcao_pvvarejo");
+}
+
+bool TFaturamentoPVvarejo::Faturar(const QString& Especie)
+{
+    // The invoicing leaves the installments open: the payment page settles them.
+    if (FaturarCarga(0, m_empresa, {m_pedido}, TDadosFaturamento{}, ModoFaturamento(Especie), false)
+        && Nota().has_value())
+        return true;
+    mudarStatus(QStringLiteral("FN"), QStringLiteral("AA"),
+                QStringLiteral("Pedido retornado AA devido a um erro no faturamento"), false);
+    return false;
+}
+
+std::optional<TNotaPedidoVarejo> TFaturamentoPVvarejo::Nota() const
+{
+    const QVariantList n =
+        AbrirConsultaValor(m_banco,
+                           QStringLiteral("select nfcod, nfnum, nfserie, nfparcod, nfempparcod from nf where nfempparcod "
+                                          "= :0 and nfsta <> 'EX' and (nfpvcod = :1 or exists (select 1 from nfi where "
+                                          "nfinfcod = nfcod and nfippcod = :2)) order by nfdlan, nfhlan desc limit 1"),
+                           QVariantList{m_empresa, m_pedido, m_pedido})
+            .toList();
+    if (n.value(0).toInt() <= 0)
+        return std::nullopt;
+    return TNotaPedidoVarejo{n.value(0).toInt(), n.value(1).toInt(), n.value(2).toString().trimmed(),
+                             n.value(3).toInt(), n.value(4).toInt()};
+}
+
+} // namespace tavoren
