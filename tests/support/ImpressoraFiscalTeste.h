@@ -34,7 +34,12 @@ public:
         Estado = Gaveta;
         return 1;
     }
-    int AcionaGaveta() override { return 1; }
+    int GavetaAcionada = 0; // times the drawer was opened
+    int AcionaGaveta() override
+    {
+        ++GavetaAcionada;
+        return 1;
+    }
     int RetornoImpressoraMFD(int& Ack, int&, int&, int&) override
     {
         Ack = 6;
