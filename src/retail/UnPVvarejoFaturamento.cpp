@@ -125,6 +125,8 @@ void TFormPVvarejo::imprimirDocumentosNota(const TNotaPedidoVarejo& Nota, const 
         QueryPV.Close();
         QueryPV.Open(QVariantList{0, 0});
     }
+    MostrarPedido();
+    mostrarSubTotal();
     // Each of the prints below is told when it fails, and the next one still runs.
     const auto imprimir = [this](const std::function<void()>& impressao) {
         try {
