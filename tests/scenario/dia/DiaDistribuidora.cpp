@@ -5,6 +5,7 @@
 #include "TelasDia.h"
 #include "countercash/UnFormCaixaBalcao.h"
 #include "countercash/settlement/UnPainelDesdobramento.h"
+#include "retail/UnPVvarejo.h"
 #include "finance/cash/UnFormFechCX.h"
 #include "finance/cash/UnFrmExtrMovCx.h"
 #include "finance/TelasFinanceiro.h"
@@ -84,6 +85,7 @@ void TDiaDistribuidora::Executar()
         {"aprovação", &TDiaDistribuidora::Aprovacao},
         {"cargas", &TDiaDistribuidora::Cargas},
         {"balcão", &TDiaDistribuidora::Balcao},
+        {"varejo", &TDiaDistribuidora::Varejo},
         {"faturamento", &TDiaDistribuidora::Faturamento},
         {"NF-e", &TDiaDistribuidora::NotasEletronicas},
         {"boletos", &TDiaDistribuidora::Boletos},
@@ -639,6 +641,64 @@ void TDiaDistribuidora::Balcao()
     dbkuo().AliasName = alias;
 }
 
+void TDiaDistribuidora::Varejo()
+{
+    // What the retail order asks of registers the program has no screen for yet: the representative's commission rate
+    // for the products' categories, and the price plan at sight (the counter's plan is a payment plan) in the column
+    // of the books that plan prices in.
+    TQuery{QStringLiteral("insert into crce (crceempparcod, crcecrcod, crcececod, crceperccom) select distinct 1, "
+                          "rcacrcod, estcecod, 1 from rca, est where rcaparcod = %1 and estempparcod = 1 and estcecod is "
+                          "not null and not exists (select 1 from crce where crceempparcod = 1 and crcecrcod = rcacrcod "
+                          "and crcececod = estcecod);"
+                          "insert into pp (ppcod, ppdes, pptipo, ppparc, ppclpcod, ppcom, pp_pz_medio) select plpgcod, "
+                          "plpgdes, 1, '0', coalesce(nullif(plpgcol, 0), 1), 'S', 0 from plpg where plpgcod = %2 on "
+                          "conflict (ppcod) do nothing;"
+                          "insert into clp (clpcod, clpdes, clpqtdedias) select ppclpcod, 'COLUNA ' || ppclpcod, 0 from "
+                          "pp where ppcod = %2 and not exists (select 1 from clp where clpcod = ppclpcod);"
+                          "insert into lpclp (lpclplpcod, lpclpclpcod) select lpcod, ppclpcod from lp, pp where ppcod = %2 "
+                          "and not exists (select 1 from lpclp where lpclplpcod = lpcod and lpclpclpcod = ppclpcod)")
+               .arg(representante())
+               .arg(plano(1))}
+        .ExecSQL();
+    EntrarComo(operadora(0));
+    TOperadorDia operador;
+    QPointer<TFormPVvarejo> v = Abrir<TFormPVvarejo>("venpedvarejo");
+    Clicar(v, "tbNovo");
+    for (const auto& [p, quantidade] : {std::pair{produto(12), 2}, std::pair{produto(23), 1}}) {
+        test::Achar(v, "EditProCod")->setText(QString::number(p));
+        v->EditProCodExit();
+        test::Achar(v, "EditQtde")->setText(QString::number(quantidade));
+        v->InserirItem();
+    }
+    const int pedido = v->CodigoPedido();
+    Clicar(v, "tbGravar");
+    m_notaVarejo = valor(QStringLiteral("select max(nfcod) from nf join nfi on nfinfcod = nfcod where nfippcod = :0"),
+                         v->PedidoEfetivacao())
+                       .toInt();
+    if (m_notaVarejo == 0 || v->QueryCPRPG.IsEmpty()) {
+        falha(QStringLiteral("pedido de varejo %1 não faturado: ").arg(pedido) + operador.mensagens.join(QStringLiteral(" / ")));
+        delete v.data();
+        return;
+    }
+    // Every installment marked and paid by one document in cash.
+    v->EditCxCod->setText(QString::number(caixa()));
+    v->DBGridCPRPGTitleClick(0);
+    v->DBGridCPRPG->setFocus();
+    QTest::keyClick(v->DBGridCPRPG, Qt::Key_Insert);
+    v->QueryDoc.Edit();
+    v->QueryDoc[u"doctccod"].SetAsInteger(1);
+    try {
+        v->QueryDoc.Post();
+    } catch (const EAbort&) {
+        falha(QStringLiteral("dinheiro recusado no varejo: ") + operador.mensagens.join(QStringLiteral(" / ")));
+        v->QueryDoc.Cancel();
+    }
+    Clicar(v, "tbGravarEf");
+    if (!v->QueryCPRPG.IsEmpty())
+        falha(QStringLiteral("pedido de varejo %1 não quitado: ").arg(pedido) + operador.mensagens.join(QStringLiteral(" / ")));
+    delete v.data();
+}
+
 // A signed NF-e: valid against the schemas, verified by xmlsec1, holding its invoice's totals.
 void TDiaDistribuidora::conferirNFe(nfe::NotaFiscal& n)
 {
@@ -1149,6 +1209,20 @@ void TDiaDistribuidora::conciliarDocumentos()
                  "(select cdecprpgcprempparcod, cdedoccod from cde join cpr on cprempparcod = cdecprpgcprempparcod and "
                  "cprcod = cdecprpgcprcod where cprnfcod = n.nfcod))")),
              QStringLiteral("0"));
+    // The retail sale: its order invoiced once, and every installment settled into the day's cash desk.
+    if (m_notaVarejo > 0)
+        conferir(QStringLiteral("venda de varejo faturada e quitada no caixa (nota/parcelas/no caixa)"),
+             valor(QStringLiteral(
+                 "select concat_ws('/', (select count(*) from nf join pv on pvcod = nfpvcod where pvca = 'BL' and "
+                 "nfcod = %1), count(*), count(*) filter (where cprpgsta = 'E' and exists (select 1 from cde join cxmv "
+                 "on cxmvempparcod = cdecprpgcprempparcod and cxmvdoccod = cdedoccod where cdecprpgcprempparcod = "
+                 "cprpgcprempparcod and cdecprpgcprcod = cprpgcprcod and cdecprpgcod = cprpgcod and cxmvcxcod = %2))) "
+                 "from cprpg join cpr on cprempparcod = cprpgcprempparcod and cprcod = cprpgcprcod where cprnfcod = %1")
+                       .arg(m_notaVarejo)
+                       .arg(caixa())),
+             valor(QStringLiteral("select concat_ws('/', 1, count(*), count(*)) from cprpg join cpr on cprempparcod = "
+                                  "cprpgcprempparcod and cprcod = cprpgcprcod where cprnfcod = %1 having count(*) > 0")
+                       .arg(m_notaVarejo)));
     // The counter sale: its order invoiced once, and every installment settled into the day's cash desk.
     if (m_notaBalcao > 0)
         conferir(QStringLiteral("venda de balcão faturada e quitada no caixa (nota/parcelas/no caixa)"),
@@ -1254,6 +1328,9 @@ QString TDiaDistribuidora::Relatorio() const
     r << QStringLiteral("Balcão: nota %1 de %2, paga em dinheiro no caixa")
              .arg(valor(QStringLiteral("select nfnum from nf where nfcod = %1").arg(m_notaBalcao)),
                   reais(QStringLiteral("select nfvl from nf where nfcod = %1").arg(m_notaBalcao)));
+    r << QStringLiteral("Varejo: nota %1 de %2, paga na hora em dinheiro no caixa")
+             .arg(valor(QStringLiteral("select nfnum from nf where nfcod = %1").arg(m_notaVarejo)),
+                  reais(QStringLiteral("select coalesce(nfvl, 0) from nf where nfcod = %1").arg(m_notaVarejo)));
     for (const QString& saida : m_saidasEstacoes)
         for (const QString& l : saida.split(u'\n', Qt::SkipEmptyParts))
             if (l.contains(QStringLiteral(" DESISTIU")))

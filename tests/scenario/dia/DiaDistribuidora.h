@@ -1,8 +1,8 @@
 #pragma once
 // A day at the distributor, the same for the scenario test and its benchmark: the morning's data, three sales
 // workstations typing orders at once (each its own process, connection and login, tavoren_estacao_vendas), the
-// approval, the loads, a counter sale invoiced and paid at the counter cash desk, the loads' invoicing, the NF-e, the
-// money and the cash desk, then the evening's reconciliation.
+// approval, the loads, a counter sale invoiced and paid at the counter cash desk, a retail order billed and paid on the
+// spot, the loads' invoicing, the NF-e, the money and the cash desk, then the evening's reconciliation.
 // Every step goes through the program's screens (offscreen, by component names) or its services, on dbkuo()
 // connected to the day's database. Each step adds what went wrong to Falhas(); the reconciliation's checks too.
 
@@ -57,6 +57,9 @@ public:
     void Aprovacao();
     void Cargas();
     void Balcao();
+    // A retail order typed by the first operator on the retail order screen, billed on its save and paid on the spot
+    // into the day's cash desk by one document in cash.
+    void Varejo();
     void Faturamento();
     void NotasEletronicas();
     // A bank set up for its slips and the first load's slips printed to a file.
@@ -154,6 +157,7 @@ protected:
     QList<int> m_cargas;
     int m_nfeGeradas = 0, m_nfeAutorizadas = 0, m_danfes = 0, m_notaCancelada = 0, m_notaCheque = 0, m_baixados = 0;
     int m_notaBalcao = 0;
+    int m_notaVarejo = 0;
     int m_boletos = 0; // slips printed of the first load
     // An order whose workstation was killed while it was saved: the side of the save's commit the day made the kill
     // land on and, decided from the database afterwards, the side it landed on ("antes" or "depois").

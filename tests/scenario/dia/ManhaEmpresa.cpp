@@ -339,11 +339,15 @@ void TDiaDistribuidora::configurarBalcao()
         Digitar(f.get(), "conf_opnf_pvvarejo", QStringLiteral("500"));
         Digitar(f.get(), "conf_pp_pvvarejo", QString::number(plano(1)));
         Digitar(f.get(), "conf_tc_pvvarejo", QStringLiteral("2"));
+        // The retail order pays on the spot into the day's cash desk.
+        Digitar(f.get(), "conf_cx_pvvarejo", QString::number(caixa()));
+        Marcar(f.get(), "conf_efetiva_pvvarejo", true);
         Marcar(f.get(), "conf_usa_pv_orc", false);
         Gravar(f.get(), dm.QueryConf, operador, QStringLiteral("padrões do balcão"));
     }
     // The counter order routine is not on the menu panel the users screen marks.
-    TQuery{QStringLiteral("insert into priv values ('%1', 'venpvbalcao', 'S', 'S', 'S');")
+    TQuery{QStringLiteral("insert into priv values ('%1', 'venpvbalcao', 'S', 'S', 'S'), ('%1', 'venpedvarejo', 'S', "
+                          "'S', 'S');")
                .arg(QString::fromLatin1(operadora(0).login))}
         .ExecSQL();
 }
