@@ -45,13 +45,6 @@ double ParaDouble(TDecimal v)
     return double(v.Decimilesimos()) / 10000.0;
 }
 
-// What a document covers: its value less the credit it launches plus the credit it uses.
-TDecimal CoberturaDocumento(const TDataSet& d)
-{
-    return DecimalCampo(d, QStringLiteral("docv")) - DecimalCampo(d, QStringLiteral("doclanccredcli")) +
-           DecimalCampo(d, QStringLiteral("docbaicredcli"));
-}
-
 } // namespace
 
 // The open installments of one invoice (number, series, issuer, company), with the invoice's load.
@@ -275,10 +268,7 @@ void TFormPVvarejo::EditValorPagoChange()
 
 TDecimal TFormPVvarejo::DiferencaTotais() const
 {
-    TDecimal documentos;
-    if (QueryDoc.Active())
-        const_cast<TQuery&>(QueryDoc).VisitarRegistros([&](bool) { documentos = documentos + CoberturaDocumento(QueryDoc); });
-    return ArredondarCentavos(m_totalMarcado - documentos);
+    return ArredondarCentavos(m_totalMarcado - CoberturaDocumentos(const_cast<TQuery&>(QueryDoc)));
 }
 
 void TFormPVvarejo::AtualizarDiferencas()
@@ -294,12 +284,7 @@ void TFormPVvarejo::SomarDocumentos()
         return;
     m_somando = true;
     int documentos = 0;
-    TDecimal total;
-    if (QueryDoc.Active())
-        QueryDoc.VisitarRegistros([&](bool) {
-            ++documentos;
-            total = total + CoberturaDocumento(QueryDoc);
-        });
+    const TDecimal total = CoberturaDocumentos(QueryDoc, &documentos);
     StatusBar3->DefinirTextoPainel(1, QString::number(documentos));
     StatusBar3->DefinirTextoPainel(3, FormatarDecimal(total));
     StatusBar3->DefinirTextoPainel(5, FormatarDecimal(CalcularCreditoRestante()));
@@ -309,20 +294,7 @@ void TFormPVvarejo::SomarDocumentos()
 
 TDecimal TFormPVvarejo::CalcularCreditoRestante()
 {
-    int devedor = 0;
-    TDecimal usado;
-    if (QueryDoc.Active())
-        QueryDoc.VisitarRegistros([&](bool) {
-            if (!devedor)
-                devedor = QueryDoc[u"docdevparcod"].AsInteger();
-            usado = usado + DecimalCampo(QueryDoc, QStringLiteral("docbaicredcli"));
-        });
-    if (!devedor && QueryCPRPG.Active() && !QueryCPRPG.IsEmpty())
-        devedor = QueryCPRPG[u"cprdevparcod"].AsInteger();
-    if (!devedor)
-        return {};
-    return DecimalVariante(AbrirConsultaValor(QStringLiteral("select clicred from cli where cliparcod = :0"), devedor)) -
-           usado;
+    return CreditoRestanteDocumentos(QueryDoc, QueryCPRPG);
 }
 
 void TFormPVvarejo::InserirDocumentoParcela()

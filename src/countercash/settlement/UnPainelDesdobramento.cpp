@@ -20,7 +20,6 @@
 #include "framework/widgets/UnGridCustomizado.h"
 #include "framework/widgets/UnValidacoesUtil.h"
 #include "framework/widgets/VerificacoesDataSet.h"
-#include "registers/clients/ClienteConsultas.h"
 #include "sales/finalisation/GradesDesdobramento.h"
 
 #include <QCheckBox>
@@ -498,15 +497,7 @@ void TPainelDesdobramento::QueryCPRPGBeforePost(TDataSet& D)
 
 TDecimal TPainelDesdobramento::Diferenca() const
 {
-    TDecimal documentos;
-    if (QueryDoc.Active())
-        const_cast<TQuery&>(QueryDoc).VisitarRegistros([&](bool) {
-            documentos = documentos + DecimalCampo(QueryDoc, QStringLiteral("docv")) -
-                         DecimalCampo(QueryDoc, QStringLiteral("doctroco")) -
-                         DecimalCampo(QueryDoc, QStringLiteral("doclanccredcli")) +
-                         DecimalCampo(QueryDoc, QStringLiteral("docbaicredcli"));
-        });
-    return ArredondarCentavosBalcao(m_soma - documentos);
+    return ArredondarCentavosBalcao(m_soma - CoberturaDocumentos(const_cast<TQuery&>(QueryDoc)));
 }
 
 void TPainelDesdobramento::AtualizarDiferencas()
@@ -522,15 +513,7 @@ void TPainelDesdobramento::TotalizarDocumentos()
         return;
     m_totalizando = true;
     int documentos = 0;
-    TDecimal total;
-    if (QueryDoc.Active())
-        QueryDoc.VisitarRegistros([&](bool) {
-            ++documentos;
-            total = total + DecimalCampo(QueryDoc, QStringLiteral("docv")) -
-                    DecimalCampo(QueryDoc, QStringLiteral("doctroco")) -
-                    DecimalCampo(QueryDoc, QStringLiteral("doclanccredcli")) +
-                    DecimalCampo(QueryDoc, QStringLiteral("docbaicredcli"));
-        });
+    const TDecimal total = CoberturaDocumentos(QueryDoc, &documentos);
     StatusBar3->DefinirTextoPainel(1, QString::number(documentos));
     StatusBar3->DefinirTextoPainel(3, Moeda(total));
     StatusBar3->DefinirTextoPainel(5, Moeda(CalcularCreditoDisponivel()));
@@ -540,21 +523,7 @@ void TPainelDesdobramento::TotalizarDocumentos()
 
 TDecimal TPainelDesdobramento::CalcularCreditoDisponivel()
 {
-    // The debtor of the documents: all normally carry the checked installments' debtor.
-    int devedor = 0;
-    TDecimal usado;
-    if (QueryDoc.Active())
-        QueryDoc.VisitarRegistros([&](bool) {
-            if (!devedor)
-                devedor = QueryDoc[u"docdevparcod"].AsInteger();
-            usado = usado + DecimalCampo(QueryDoc, QStringLiteral("docbaicredcli"));
-        });
-    if (!devedor && QueryCPRPG.Active() && !QueryCPRPG.IsEmpty())
-        devedor = QueryCPRPG[u"cprdevparcod"].AsInteger();
-    if (!devedor)
-        return {};
-    return ParaDecimal(CreditoCliente(devedor)) -
-           usado;
+    return CreditoRestanteDocumentos(QueryDoc, QueryCPRPG);
 }
 
 bool TPainelDesdobramento::VerificarCreditoCliente(TField& Celula)

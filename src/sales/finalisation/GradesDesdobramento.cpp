@@ -8,6 +8,8 @@
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/UnGridCustomizado.h"
+#include "finance/services/UnServicoEfetivacaoComContas.h"
+#include "registers/clients/ClienteConsultas.h"
 
 #include <stdexcept>
 
@@ -133,6 +135,41 @@ bool VencimentoConfirmado(TField& Vencimento, const QDate& Hoje, const QString& 
         return true;
     Vencimento.SetAsString(Anterior);
     return false;
+}
+
+TDecimal CoberturaDocumentos(TDataSet& Documentos, int* Quantidade)
+{
+    int quantidade = 0;
+    TDecimal total;
+    if (Documentos.Active())
+        Documentos.VisitarRegistros([&](bool) {
+            ++quantidade;
+            total = total + DecimalCampo(Documentos, QStringLiteral("docv")) -
+                    DecimalCampo(Documentos, QStringLiteral("doctroco")) -
+                    DecimalCampo(Documentos, QStringLiteral("doclanccredcli")) +
+                    DecimalCampo(Documentos, QStringLiteral("docbaicredcli"));
+        });
+    if (Quantidade)
+        *Quantidade = quantidade;
+    return total;
+}
+
+TDecimal CreditoRestanteDocumentos(TDataSet& Documentos, TDataSet& Parcelas)
+{
+    int devedor = 0;
+    TDecimal usado;
+    if (Documentos.Active())
+        Documentos.VisitarRegistros([&](bool) {
+            if (!devedor)
+                devedor = Documentos[u"docdevparcod"].AsInteger();
+            usado = usado + DecimalCampo(Documentos, QStringLiteral("docbaicredcli"));
+        });
+    if (!devedor && Parcelas.Active() && !Parcelas.IsEmpty())
+        devedor = Parcelas[u"cprdevparcod"].AsInteger();
+    if (!devedor)
+        return {};
+    const QVariant credito = CreditoCliente(devedor);
+    return (credito.isNull() ? TDecimal() : TDecimal::DeTexto(credito.toString()).value_or(TDecimal())) - usado;
 }
 
 } // namespace tavoren

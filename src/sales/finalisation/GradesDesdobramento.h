@@ -4,6 +4,8 @@
 // (SQLParcelasEfetivacao's columns and the panel's alike, marked in "check") and the payment documents
 // (SQLDocumentosEfetivacao).
 
+#include "framework/data/Decimal.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -43,6 +45,11 @@ void ExigirParcelaMarcada(TDataSet& Parcelas);
 void PreencherDocumentoDaParcela(TDataSet& Documento, TDataSet& Parcela, const QDateTime& Agora);
 // The description and document kind of the document's collection type; the kind is returned.
 QString PreencherCobrancaDocumento(TDataSet& Documento);
+// What the payment documents cover (value less change less credit launched plus credit used), and how many they are.
+TDecimal CoberturaDocumentos(TDataSet& Documentos, int* Quantidade = nullptr);
+// The debtor's credit balance less the credit the documents use; the debtor is the documents', else the current
+// installment's (0 without either).
+TDecimal CreditoRestanteDocumentos(TDataSet& Documentos, TDataSet& Parcelas);
 // A due date left before `Hoje` is confirmed; No puts `Anterior` back (false).
 bool VencimentoConfirmado(TField& Vencimento, const QDate& Hoje, const QString& Anterior);
 
