@@ -123,10 +123,10 @@ const TDeclaracaoTela& DeclaracaoFormPVvarejo()
           Edit("Edit_uti_valorPago", "Valor Pago").Dinheiro().LarguraMaxima(120).Marca("pagamento")
               .AoMudar(&F::EditValorPagoChange).Em(&F::Edit_uti_valorPago),
           Rotulo("LabelMenos", " - "),
-          Edit("Edit_uti_valorAtendido", "Valor Atendido").LarguraMaxima(120).SomenteLeitura()
+          Edit("Edit_uti_valorAtendido", "Valor Atendido").Dinheiro(4).LarguraMaxima(120).SomenteLeitura()
               .Em(&F::Edit_uti_valorAtendido),
           Rotulo("LabelIgual", " = "),
-          Edit("Edit_uti_troco", "Valor Troco").LarguraMaxima(120).SomenteLeitura().Em(&F::Edit_uti_troco),
+          Edit("Edit_uti_troco", "Valor Troco").Dinheiro().LarguraMaxima(120).SomenteLeitura().Em(&F::Edit_uti_troco),
           Espaco(),
           Linha(),
           Grupo("GroupBoxParcelas", "Parcelas a Efetivar").Esticada(Qt::Vertical | Qt::Horizontal),

@@ -16,6 +16,7 @@
 #include "retail/UnFaturamentoPVvarejo.h"
 #include "tests/support/AbridorArquivos.h"
 #include "tests/support/CaminhosTeste.h"
+#include "tests/support/DinheiroTela.h"
 #include "tests/support/FilaImpressaoDuplo.h"
 #include "tests/support/GoldenTeste.h"
 #include "tests/support/RespostasImpressao.h"
@@ -120,6 +121,7 @@ TEST_F(FaturamentoVarejoTest, AnApprovedOrderIsBilledAndItsInstallmentsListed)
         sql("delete from pvs");
     }
     FotografarTela(f, {.Abas = "PageControl1", .Aba = 2, .Textos = {{"Edit_uti_valorAtendido", "9,9900"}}});
+    EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "1.234,50"
 }
 
 // A billing error (no number sequence for the operation): the order back to "AA" with "Pedido Finalizado" and the
