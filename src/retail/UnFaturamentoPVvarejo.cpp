@@ -1,8 +1,13 @@
 #include "UnFaturamentoPVvarejo.h"
 
+#include "finance/slips/UnImpressaoBoleto.h"
+#include "framework/data/ComandoSQL.h"
+#include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
+#include "framework/routines/ImpressaoTexto.h"
+#include "framework/widgets/EventosMensagem.h"
 #include "invoicing/billing/UnFaturarCarga.h"
 #include "sales/rules/UnGravacaoPedido.h"
 #include "sales/rules/UnReservaEstoque.h"
@@ -76,6 +81,41 @@ std::optional<TNotaPedidoVarejo> TFaturamentoPVvarejo::Nota() const
         return std::nullopt;
     return TNotaPedidoVarejo{n.value(0).toInt(), n.value(1).toInt(), n.value(2).toString().trimmed(),
                              n.value(3).toInt(), n.value(4).toInt()};
+}
+
+void ImprimirBoletosNota(const TNotaPedidoVarejo& Nota)
+{
+    TFiltrosBoleto f;
+    f.Empresa = Nota.Empresa;
+    f.Cliente = Nota.Parceiro;
+    f.NotaFiscal = QString::number(Nota.Numero);
+    // The installment's document starts with the invoice's number and series.
+    const QString prefixo = QString::number(Nota.Numero) + u'-' + Nota.Serie + u'/';
+    const TTrechoSQL selecao = TTrechoSQL(QStringLiteral("select * from (")) + SQLSelecaoBoletos(f) +
+                               TTrechoSQL(QStringLiteral(") s where left(s.documento, :0) = :0"),
+                                          {int(prefixo.size()), prefixo});
+    TQuery parcelas(selecao.Texto);
+    parcelas.Open(selecao.Parametros());
+    QList<int> bancos;
+    for (parcelas.First(); !parcelas.Eof(); parcelas.Next())
+        if (const int b = parcelas[u"tcban"].AsInteger(); !bancos.contains(b))
+            bancos << b;
+    for (int banco : bancos) {
+        QString porta = AbrirConsultaValor(QStringLiteral("select max(esiimp) from esi where esilay = :0 and esiserv = "
+                                                          "'BO' and esiempparcod = :1"),
+                                           QVariantList{banco, Nota.Empresa})
+                            .toString()
+                            .trimmed();
+        if (porta.isEmpty())
+            porta = ObterPortaImpressora();
+        if (porta.isEmpty())
+            continue;
+        TImpressaoTexto saida(porta, QStringLiteral("Boleto.txt"));
+        saida.Preparar(SequenciaBoleto(), true);
+        parcelas.First();
+        ImprimirBoletos(saida, parcelas, QString(), banco);
+        saida.Fechar();
+    }
 }
 
 } // namespace tavoren

@@ -22,6 +22,11 @@ struct TNotaPedidoVarejo {
     int Empresa = 0;
 };
 
+// The bank slips of one invoice, not of every invoice of the company on no load: its installments (by number, series,
+// client and company) in one run per bank layout, on the company's printer of the layout or the one chosen (a
+// cancelled choice prints nothing for that bank).
+void ImprimirBoletosNota(const TNotaPedidoVarejo& Nota);
+
 class TFaturamentoPVvarejo {
 public:
     TFaturamentoPVvarejo(int Pedido, int Empresa, TDatabase& Banco = dbkuo());

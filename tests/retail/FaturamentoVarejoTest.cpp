@@ -452,4 +452,30 @@ TEST_F(FaturamentoVarejoTest, ImprimirNotasPedidoAsksThePrinterByTheLoggedInComp
     EXPECT_EQ(fila.Recebido(), QByteArray());
 }
 
+// The bank slips after the billing are the new invoice's only: another invoice of the company on no load, with a
+// slip installment of its own, is not printed.
+TEST_F(FaturamentoVarejoTest, TheSlipsOfTheNewInvoiceOnly)
+{
+    venda();
+    TFilaImpressaoDuplo fila;
+    sql(QStringLiteral("insert into tc (tccod, tcdes, tctdoc, tcban) values (9, 'BOLETO BRADESCO', 'BO', 237);"
+                       "update cprpg set cprpgtccod = 9;"
+                       "insert into esi (esiempparcod, esiserv, esilay, esiimp) values (1, 'BO', 237, '%1');"
+                       // Invoice 555 of the same client, on no load, with a slip installment.
+                       "insert into nf (nfcod, nfempparcod, nfnum, nfserie, nfparcod, nfsta, nfvl, nfopnfcod, nfdtemi) "
+                       "  values (555, 1, 555, '1', 50, 'FT', 70, 301, now());"
+                       "insert into cpr (cprempparcod, cprcod, cprtipo, cprnfcod, cprparcod, cprdevparcod, cprdocnum, "
+                       "  cprdocserie, cprdlan) values (1, 555, 'CRC', 555, 50, 50, 555, '1', now());"
+                       "insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgsta, cprpgv, cprpgtccod, "
+                       "  cprpgdvenc) values (1, 555, 1, 'A', 70, 9, current_date + 30)")
+            .arg(fila.Fila()).toUtf8().constData());
+    const std::optional<TNotaPedidoVarejo> nota = TFaturamentoPVvarejo(pedido(), 1).Nota();
+    ASSERT_TRUE(nota.has_value());
+    ImprimirBoletosNota(*nota);
+    const QByteArray impresso = fila.Recebido();
+    EXPECT_TRUE(impresso.contains("100-1/1")) << impresso.toStdString();
+    EXPECT_FALSE(impresso.contains("555-1/1"));
+    EXPECT_EQ(impresso.count('\x0c'), 1) << "one slip";
+}
+
 } // namespace
