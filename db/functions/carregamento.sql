@@ -30,15 +30,25 @@ create or replace function f_mudar_status_carga(p_empresa integer, p_carga integ
 returns void
 language plpgsql volatile as $$
 begin
+    perform f_mudar_status_carga(p_empresa, p_carga, p_status, p_obs, p_usuario, now()::timestamp);
+end;
+$$;
+
+-- The same at a given moment: a load built from invoices dates its first rows by the load's date the clerk gave.
+create or replace function f_mudar_status_carga(p_empresa integer, p_carga integer, p_status text, p_obs text,
+                                                p_usuario integer, p_momento timestamp)
+returns void
+language plpgsql volatile as $$
+begin
     if exists (select 1 from cars where carscarempparcod = p_empresa and carscarcod = p_carga
                                     and carsdhf is null and carscarsta = p_status) then
         update car set carsta = p_status where carempparcod = p_empresa and carcod = p_carga;
         return;
     end if;
-    update cars set carsdhf = now()
+    update cars set carsdhf = p_momento
      where carscarempparcod = p_empresa and carscarcod = p_carga and carsdhf is null;
     insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi, carsobs, carsparcod)
-    values (p_empresa, p_carga, p_status, now(), p_obs, p_usuario);
+    values (p_empresa, p_carga, p_status, p_momento, p_obs, p_usuario);
     update car set carsta = p_status where carempparcod = p_empresa and carcod = p_carga;
 end;
 $$;

@@ -7,6 +7,10 @@
 #include "logistics/fleet/UnFormRelComissaoViag.h"
 #include "logistics/fleet/UnFormVeiculos.h"
 #include "logistics/loads/UnFormCar.h"
+#include "logistics/loads/UnFormCarNf.h"
+#include "logistics/loads/UnFormExped.h"
+#include "logistics/loads/UnFormImprMapas.h"
+#include "logistics/loads/UnFormRetCar.h"
 #include "logistics/loads/UnFormMapPed.h"
 
 namespace tavoren {
@@ -15,6 +19,14 @@ void InstalarTelasLogistica()
 {
     RegistrarClasseTela(QStringLiteral("TFormCar"), [] { return new TFormCar; });
     RegistrarClasseTela(QStringLiteral("TFormMapPed"), [] { return new TFormMapPed; });
+    RegistrarClasseTela(QStringLiteral("TFormCarNf"), [] { return new TFormCarNf; });
+    RegistrarClasseTela(QStringLiteral("TFormExped"), [] { return new TFormExped; });
+    RegistrarClasseTela(QStringLiteral("TFormRetPedCar"), [] { return new TFormRetPedCar; });
+    RegistrarClasseTela(QStringLiteral("TFormRetNFCar"), [] { return new TFormRetNFCar; });
+    RegistrarClasseTela(QStringLiteral("TFormImprRom"), [] { return new TFormImprRom; });
+    RegistrarClasseTela(QStringLiteral("TFormImprMapaNF"), [] { return new TFormImprMapaNF; });
+    RegistrarClasseTela(QStringLiteral("TFormReImprMapa"), [] { return new TFormReImprMapa; });
+    RegistrarClasseTela(QStringLiteral("TFormImprMapaColeta"), [] { return new TFormImprMapaColeta; });
     RegistrarClasseTela(QStringLiteral("TFormMot"), [] { return new TFormMot; });
     RegistrarClasseTela(QStringLiteral("TFormVeiculos"), [] { return new TFormVeiculos; });
     RegistrarClasseTela(QStringLiteral("TFormCategFrota"), [] { return new TFormCategFrota; });

@@ -866,6 +866,28 @@ const TLookup MunicipioEstado({.Origem = "mun", .Chave = {"muncod", "código"},
                                               {"munufsigla", "UF", bcQualquerParte}},
                                .Condicao = "(cast(:1 as varchar) = '' or munufsigla = cast(:1 as varchar))",
                                .Valores = [] { return QVariantList{QString()}; }});
+const TLookup VeiculoCapacidade({.Origem = "vei", .Chave = "veicod",
+                                 .Descricoes = {{"veides", "Descricao"}, {"vei_capacidade", "Capacidade"},
+                                                {"vei_volume", "Volume"}}});
+const TLookup CarregamentoRomaneio({.Origem = "car", .Chave = {"carcod", "Carregamento"},
+                                    .Descricoes = {{"carnum", "Numero"}, {"carsta", "Status"}},
+                                    .Condicao = "carempparcod = :1 and carsta not in ('EX','EF')",
+                                    .Valores = ValoresEmpresa, .Busca = 0});
+const TLookup PedidoFaturado({.Origem = "par join pv on pvcliparcod = parcod", .Chave = {"pvcod", "Pedido"},
+                              .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "pvsta = 'FT'"});
+const TLookup PedidoMapeavelCarga({.Origem = "par join pv on pvcliparcod = parcod", .Chave = {"pvcod", "Pedido"},
+                                   .Descricoes = {{"pardes", "Descrição"}},
+                                   .Condicao = "pvsta in ('MP','AA') and (cast(:1 as integer) < 1 or pvcarcod = "
+                                               "cast(:1 as integer))",
+                                   .Valores = [] { return QVariantList{0}; }});
+const TLookup CarregamentoColeta(
+    {.Origem = "car", .Chave = {"carcod", "Carregamento"}, .Descricoes = {{"carnum", "Numero"}, {"carsta", "Status"}},
+     .Condicao = "carempparcod = :1 and carsta <> 'EX' and exists (select 1 from cars where carscarcod = carcod and "
+                 "carscarempparcod = carempparcod and carscarsta = 'FT') and not exists (select 1 from cars where "
+                 "carscarcod = carcod and carscarempparcod = carempparcod and carscarsta = (select case when "
+                 "coalesce(confportaria, 'N') = 'S' then 'AT' else 'EF' end from conf where confempparcod = "
+                 "carempparcod))",
+     .Valores = ValoresEmpresa, .Busca = 0});
 
 } // namespace Lookups
 

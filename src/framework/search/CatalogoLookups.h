@@ -356,6 +356,15 @@ extern const TLookup ClienteFantasia;
 extern const TLookup TransportadoraNaoInativa;
 extern const TLookup VeiculoPlaca;
 extern const TLookup MunicipioEstado;
+// The loads' prints and the assembly by invoices: a vehicle with its capacity and volume; the session company's loads
+// neither deleted nor settled (the delivery manifest); orders invoiced ("FT"); orders approved or mapped, of the
+// screen's load (:1) when it gives one above 0; the session company's invoiced loads not deleted that have no
+// history row of "AT" (a company with a gatehouse, confportaria "S") or "EF" (the others).
+extern const TLookup VeiculoCapacidade;
+extern const TLookup CarregamentoRomaneio;
+extern const TLookup PedidoFaturado;
+extern const TLookup PedidoMapeavelCarga;
+extern const TLookup CarregamentoColeta;
 } // namespace Lookups
 
 } // namespace tavoren

@@ -138,6 +138,17 @@ void TDMMapa::ImprimirMapaSeparacaoLayout5()
         "pvempparcod join marcas on marcascod = promarcascod join seg on segcod = prosegcod join sseg on ssegcod = "
         "pviuvessegcod group by pviprocod, segdes, ssegdes, estend, proref, pviuveun, proqem, pviuvemult, marcasdes "
         "order by estend, prodes");
+    if (ItensNotas)
+        // A load built from invoices: what its invoices of the company carry, per product and packaging.
+        SQLMapa = QStringLiteral(
+            "select sum(nfiqtde) as qtde, nfipuveun as proun, cast(segdes as varchar(254)) as prodes, cast(ssegdes as "
+            "varchar(254)) as embalagem, nfipprocod as procod, proref, estend from nf join nfi on nfsta <> 'EX' and "
+            "nfempparcod = :0 and nfpvcarcod = any(cast(string_to_array(:1, ',') as integer[])) and nfinfnum = nfnum "
+            "and nfinfserie = nfserie and nfinfempparcod = nfempparcod and nfinfparcod = nfparcod join opnf on opnfcod "
+            "= nfopnfcod and opnfnat = 'S' and opnfsta in ('GC','G') join pro on nfipprocod = procod join est on "
+            "estprocod = procod and estempparcod = nfempparcod join marcas on marcascod = promarcascod join seg on "
+            "segcod = prosegcod join sseg on ssegcod = nfipuvessegcod group by nfipprocod, segdes, ssegdes, estend, "
+            "proref, nfipuveun, proqem, nfipuvemult, marcasdes order by estend, prodes");
     ValoresMapa = QVariantList{Sessao().Empresa, ListaCodigos(CargasMapa)};
     m_itens = 0;
     DMImpressao().ExecutarRelatorioA4(

@@ -14,10 +14,12 @@ class TDMMapa {
 public:
     QString CargasMapa;  // the dispatcher's loads text
     QString PedidosMapa; // the dispatcher's orders text, printed after "Pedidos: " when not empty
+    bool ItensNotas = false; // the items of the loads' invoices instead of their orders' loaded items
     QString SQLMapa;     // the item query of the last layout step, its values in ValoresMapa
     QVariantList ValoresMapa;
 
-    // Layout 5: the item query of the loads in CargasMapa, then the report `RvSysMapa` through the report runner.
+    // Layout 5: the item query of the loads in CargasMapa (their orders' or, with ItensNotas, their invoices'), then
+    // the report `RvSysMapa` through the report runner.
     void ImprimirMapaSeparacaoLayout5();
     // Item lines drawn by the last run.
     int ItensImpressos() const { return m_itens; }

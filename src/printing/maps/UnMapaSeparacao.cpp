@@ -32,14 +32,23 @@ QString ListaCodigos(const QString& Lista)
 
 namespace {
 
-// The loads text as one integer, as the text layouts take it.
-int cargaUnica(const QString& Cargas)
+// The loads of the text as the text layouts take them, one a run: a single code as it stands (a wrong text fails
+// the run), a list as the company's loads in it, in code order.
+QList<int> cargasTexto(const QString& Cargas)
 {
     bool ok = false;
     const int carga = Cargas.trimmed().toInt(&ok);
-    if (!ok)
+    if (ok)
+        return {carga};
+    TQuery q(QStringLiteral("select carcod from car where carempparcod = :0 and carcod = any(cast(string_to_array(:1, "
+                            "',') as integer[])) order by carcod"));
+    q.Open(QVariantList{Sessao().Empresa, ListaCodigos(Cargas)});
+    QList<int> r;
+    for (; !q.Eof(); q.Next())
+        r << q[u"carcod"].AsInteger();
+    if (r.isEmpty())
         throw std::invalid_argument(("'" + Cargas + "' is not a valid integer value").toStdString());
-    return carga;
+    return r;
 }
 
 } // namespace
@@ -77,7 +86,7 @@ void MarcarCarregamentoMapeado(const QString& Cargas, const QString& Pedidos, TD
                     QVariantList{lista, empresa});
 }
 
-void ImprimirMapaSeparacao(const QString& Cargas, const QString& Pedidos)
+void ImprimirMapaSeparacao(const QString& Cargas, const QString& Pedidos, TItensMapa Itens)
 {
     static const char dono = 0;
     try {
@@ -92,6 +101,7 @@ void ImprimirMapaSeparacao(const QString& Cargas, const QString& Pedidos)
                         QStringLiteral("O layout %1 do mapa de separação não está disponível.").arg(layout).toStdString());
                 DMMapa().CargasMapa = Cargas;
                 DMMapa().PedidosMapa = Pedidos;
+                DMMapa().ItensNotas = Itens == TItensMapa::Notas;
                 DMMapa().ImprimirMapaSeparacaoLayout5();
             } else {
                 if ((layout >= 1 && layout <= 4) || layout == 11)
@@ -100,9 +110,10 @@ void ImprimirMapaSeparacao(const QString& Cargas, const QString& Pedidos)
                 const QVariant escolha = MostrarEscolhaImpressora(QString());
                 if (escolha.isValid() && layout == 0) {
                     const TAguarde aguarde(1);
-                    ImprimirMapaSeparacaoPadrao(Sessao().Empresa, cargaUnica(Cargas),
-                                                QStringLiteral("(") + Pedidos + QStringLiteral(")"),
-                                                escolha.toList().value(0).toString(), true);
+                    for (int carga : cargasTexto(Cargas))
+                        ImprimirMapaSeparacaoPadrao(Sessao().Empresa, carga,
+                                                    QStringLiteral("(") + Pedidos + QStringLiteral(")"),
+                                                    escolha.toList().value(0).toString(), true);
                 }
             }
             MarcarCarregamentoMapeado(Cargas, Pedidos);

@@ -10,11 +10,17 @@
 
 namespace tavoren {
 
+// What the report map lists: the loaded items of the loads' orders, or the items of the loads' invoices (a load
+// built from invoices).
+enum class TItensMapa { Pedidos, Notas };
+
 // Prints the map of `Cargas` (a load code, or codes separated by commas, of the logged-in company) or, with no
 // load, of `Pedidos` (order codes separated by commas, with or without surrounding parentheses), then marks them,
-// in one transaction. Any failure rolls everything back and is shown: "Problema no mapeamento! Contate o suporte
-// técnico." + line break + the error's text (warning). Codes reach SQL only as bound arrays.
-void ImprimirMapaSeparacao(const QString& Cargas, const QString& Pedidos);
+// in one transaction. A text layout prints one load a run: a list prints each load of the company in it in turn,
+// in code order, to the one printer chosen. Any failure rolls everything back and is shown: "Problema no
+// mapeamento! Contate o suporte técnico." + line break + the error's text (warning). Codes reach SQL only as bound
+// arrays.
+void ImprimirMapaSeparacao(const QString& Cargas, const QString& Pedidos, TItensMapa Itens = TItensMapa::Pedidos);
 
 // The mark, inside the caller's transaction: the given loads locked (code order); when none of them has an "MP"
 // history row yet, each becomes "MP" with its row "Carregamento Mapeado." (f_mudar_status_carga); then every order

@@ -1,0 +1,37 @@
+#pragma once
+// "Expedição de Carregamentos" (screen key "formexped"): a load invoiced and mapped, not yet expedited, is chosen on
+// the sales data module's shared load record and expedited ("AT", ExpedirCarga: the test for an earlier expedition
+// under the load's row lock, in the one transaction). See docs/loads.md.
+
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
+
+class QToolButton;
+
+namespace tavoren {
+
+class TFormExped : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormExped(QWidget* parent = nullptr);
+
+    TConstrutorTela Componentes{this};
+    QToolButton* tbExpedir = nullptr;
+
+    void tbBuscarClick();
+    void tbExpedirClick() { Expedir(); }
+    // The shown load expedited; false (with its message shown) when refused or failed.
+    bool Expedir();
+    void tbAjudaClick();
+    void tbSairClick();
+
+    void FormShow() override;
+    void FormClose(TCloseAction& Action) override;
+
+private:
+    bool cargaMostrada() const;
+};
+
+const TDeclaracaoTela& DeclaracaoFormExped();
+
+} // namespace tavoren
