@@ -1,8 +1,9 @@
-// The load assembly, the fleet registers and the trip commission report opened from the new installation's menu panel by their
+// The load assembly (by orders and by invoices), the expedition, the removals and the loads' prints, the fleet registers and the trip commission report opened from the new installation's menu panel by their
 // routines, as the support login sees them.
 #include "JanelaTest.h"
 #include "app/UnMenuArvore.h"
 #include "logistics/TelasLogistica.h"
+#include "sales/datamodule/UnDMVen.h"
 
 namespace tavoren::test {
 namespace {
@@ -12,6 +13,7 @@ class RotinasFrotaTest : public JanelaTest {};
 TEST_F(RotinasFrotaTest, EachFleetScreenOpensFromItsRoutine)
 {
     InstalarTelasLogistica();
+    TDMVen vendas; // the expedition and the reprint show its load record
     MontarMenuArvore(QStringLiteral("tavoren"), nullptr, QString());
     const struct {
         const char* descricao;
@@ -19,6 +21,14 @@ TEST_F(RotinasFrotaTest, EachFleetScreenOpensFromItsRoutine)
         const char* classe;
     } rotinas[] = {{"Montagem de Carregamento", "155", "TFormCar"},
                    {"Separação por Pedido", "161", "TFormMapPed"},
+                   {"Montagem de Carregamento por Notas Fiscais", "156", "TFormCarNf"},
+                   {"Expedição de Carregamentos", "149", "TFormExped"},
+                   {"Exclusão de Pedido de Carregamento", "148", "TFormRetPedCar"},
+                   {"Exclusão de Nota Fiscal de Carregamento", "147", "TFormRetNFCar"},
+                   {"Imprimir Romaneios de Entrega", "150", "TFormImprRom"},
+                   {"Mapa de Separação por Notas Fiscais", "154", "TFormImprMapaNF"},
+                   {"Reimprimir Mapa de Separação", "160", "TFormReImprMapa"},
+                   {"Mapa de Coleta", "153", "TFormImprMapaColeta"},
                    {"Motoristas", "157", "TFormMot"},
                    {"Veículos", "165", "TFormVeiculos"},
                    {"Categorias de Frota", "380", "TFormCategFrota"},

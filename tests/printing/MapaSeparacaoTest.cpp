@@ -161,8 +161,8 @@ TEST_F(MapaSeparacaoTest, TheDispatcherPrintsAndMarksInOneTransaction)
     sql("update conf set confmapcarlay = 0 where confempparcod = 1");
     respostas.Limpar();
     respostas.ResponderDialogo(int(mrOk));
-    ImprimirMapaSeparacao(QStringLiteral("10,11"), QString());
-    EXPECT_EQ(estado(), QStringLiteral("MT:MT:MT,MT")) << "a list for a text layout";
+    ImprimirMapaSeparacao(QStringLiteral("11,12"), QString());
+    EXPECT_EQ(estado(), QStringLiteral("MT:MT:MT,MT")) << "a list naming no load of the company";
     EXPECT_TRUE(respostas.TextosMensagens().value(0).startsWith(QStringLiteral("Problema no mapeamento!")));
 
     respostas.ResponderDialogo(int(mrOk));

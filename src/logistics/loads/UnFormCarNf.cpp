@@ -189,13 +189,14 @@ void TFormCarNf::mostrarTotais(int Qtde, double Valor, double Peso, double Volum
 
 void TFormCarNf::mostrarCarga(int Carga, int Empresa)
 {
+    CarregarNotas();
     // The date of its "MT" row and the count and sums of its invoices of the load's company.
     const QVariantList r =
         AbrirConsultaValor(QStringLiteral("select (select min(carsdhi) from cars where carscarsta = 'MT' and carscarcod "
                                           "= :0 and carscarempparcod = :1), count(nfnum), coalesce(sum(nfvc), 0), "
                                           "coalesce(sum(nfpesob), 0), coalesce(sum(nfvol), 0) from nf where nfpvcarcod = "
-                                          ":0 and nfempparcod = :1"),
-                           QVariantList{Carga, Empresa})
+                                          ":2 and nfempparcod = :3"),
+                           QVariantList{Carga, Empresa, Carga, Empresa})
             .toList();
     if (auto* e = findChild<QLineEdit*>(QStringLiteral("EditData")))
         e->setText(Carga > 0 ? r.value(0).toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString());
@@ -204,7 +205,6 @@ void TFormCarNf::mostrarCarga(int Carga, int Empresa)
         p->setText(Carga > 0 ? QStringLiteral(" Código => ") + FormatFloat(QStringLiteral("0000000000"), Carga)
                              : QString());
     Componentes.PreencherDescricoes();
-    CarregarNotas();
     DBGridNotas->Columns(0)->SetTitleCaption(Carga > 0 ? kMarca : QString());
     atualizarEstado();
 }

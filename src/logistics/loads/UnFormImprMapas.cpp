@@ -167,6 +167,8 @@ TFormImprMapaNF::TFormImprMapaNF(QWidget* parent)
     QueryCar.DeclararDinheiro({"Valor"});
     Componentes.Construir(AreaCliente(), DeclaracaoFormImprMapaNF(), {{"car", &DsCar}});
     setWindowTitle(QStringLiteral("ReImprimir Mapa de Separação"));
+    DsCar.OnStateChange = [this](TDataSource&) { tbImprimir->setEnabled(cargaMostrada()); };
+    QueryCar.AfterScroll = [this](TDataSet& d) { MostrarCodigoRegistro(this, d); };
 }
 
 QString TFormImprMapaNF::CondicaoBusca() const
@@ -224,16 +226,20 @@ QList<int> CargasDaFormula(const QStringList& Itens)
     for (qint64 v : f.Valores)
         valores << int(v);
     QVariantList p{Sessao().Empresa, ListaInteiros(valores)};
-    const auto marcador = [&p](qint64 v) {
-        p << v;
-        return QStringLiteral(":") + QString::number(p.size() - 1);
+    const auto condicao = [&](const char* texto, std::initializer_list<qint64> valores) {
+        QString c = QString::fromLatin1(texto);
+        for (qint64 v : valores) {
+            c = c.arg(p.size());
+            p << v;
+        }
+        sql += c;
     };
     for (const auto& [de, ate] : f.Entre)
-        sql += QStringLiteral(" or carcod between ") + marcador(de) + QStringLiteral(" and ") + marcador(ate);
+        condicao(" or carcod between :%1 and :%2", {de, ate});
     for (qint64 v : f.Abaixo)
-        sql += QStringLiteral(" or carcod < ") + marcador(v);
+        condicao(" or carcod < :%1", {v});
     for (qint64 v : f.Acima)
-        sql += QStringLiteral(" or carcod > ") + marcador(v);
+        condicao(" or carcod > :%1", {v});
     TQuery q(sql + QStringLiteral(") order by carcod"));
     q.Open(p);
     QList<int> r;

@@ -13,9 +13,10 @@ namespace tavoren {
 
 namespace {
 
+// A code, or a typed NULL for none.
 QVariant codigo(int c)
 {
-    return c > 0 ? QVariant(c) : QVariant();
+    return c > 0 ? QVariant(c) : QVariant(QMetaType::fromType<int>());
 }
 
 QVariantList chave(const TNotaCarga& n)
