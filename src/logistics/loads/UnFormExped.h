@@ -33,5 +33,8 @@ private:
 };
 
 const TDeclaracaoTela& DeclaracaoFormExped();
+// The load's data as the screens over a load record show it (code, assembly time, count, value, weight, volume and
+// status), read-only: the expedition's and the map reprints'.
+std::vector<TItem> GrupoDadosCarga();
 
 } // namespace tavoren

@@ -5,20 +5,9 @@
 
 namespace tavoren {
 
-const TDeclaracaoTela& DeclaracaoFormExped()
+std::vector<TItem> GrupoDadosCarga()
 {
-    using F = TFormExped;
-    static const TDeclaracaoTela t{
-        Tela("FormExped", "Expedição de Carregamentos").Dimensoes(640, 260).Margens(4).Fonte("car"),
-        Painel("PanelBarra"),
-          Botao("tbBuscar", "&Buscar").LarguraMinima(70).AoClicar(&F::tbBuscarClick),
-          Botao("tbExpedir", "&Expedir").LarguraMinima(70).AoClicar(&F::tbExpedirClick).Em(&F::tbExpedir),
-          Botao("tbAjuda", "A&juda").LarguraMinima(70).AoClicar(&F::tbAjudaClick),
-          Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick),
-          Espaco(),
-          Rotulo("PanelCodigo", "").LarguraMinima(160),
-        Fim(),
-        Linha(),
+    return {
         Grupo("GroupBoxCarga", "Carregamento").Colunas(6),
           Campo("DBEditCarga", "carcod", "Carregamento").SomenteLeitura(),
           Campo("DBEditData", "CarsDataHora", "Data").SomenteLeitura().LarguraMinima(130),
@@ -30,8 +19,24 @@ const TDeclaracaoTela& DeclaracaoFormExped()
           Linha(),
           Campo("DBEditSta", "carsta", "Status").SomenteLeitura(),
         Fim(),
-        Esticar(),
     };
+}
+
+const TDeclaracaoTela& DeclaracaoFormExped()
+{
+    using F = TFormExped;
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
+        Tela("FormExped", "Expedição de Carregamentos").Dimensoes(640, 260).Margens(4).Fonte("car"),
+        Painel("PanelBarra"),
+          Botao("tbBuscar", "&Buscar").LarguraMinima(70).AoClicar(&F::tbBuscarClick),
+          Botao("tbExpedir", "&Expedir").LarguraMinima(70).AoClicar(&F::tbExpedirClick).Em(&F::tbExpedir),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70).AoClicar(&F::tbAjudaClick),
+          Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick),
+          Espaco(),
+          Rotulo("PanelCodigo", "").LarguraMinima(160),
+        Fim(),
+        Linha(),
+    }, GrupoDadosCarga(), {Esticar()}});
     return t;
 }
 

@@ -2,6 +2,8 @@
 
 #include "UnFormImprMapas.h"
 
+#include "UnFormExped.h"
+
 #include "framework/search/CatalogoLookups.h"
 
 #include <QPushButton>
@@ -28,7 +30,7 @@ namespace {
 std::vector<TItem> reimpressao(const char* nome, const char* botao, const char* texto, const TLookup& pedidos)
 {
     using F = TFormReImprMapaBase;
-    return {
+    std::vector<TItem> itens{
         Tela(nome, "ReImprimir Mapa de Separação").Dimensoes(640, 260).Margens(4).Fonte("car"),
         Painel("PanelBarra"),
           Botao("tbBuscar", "&Buscar").LarguraMinima(70).AoClicar(&F::tbBuscarClick).Em(&F::tbBuscar),
@@ -39,22 +41,14 @@ std::vector<TItem> reimpressao(const char* nome, const char* botao, const char* 
           Rotulo("PanelCodigo", "").LarguraMinima(160),
         Fim(),
         Linha(),
-        Grupo("GroupBoxCarga", "Carregamento").Colunas(6),
-          Campo("DBEditCarga", "carcod", "Carregamento").SomenteLeitura(),
-          Campo("DBEditData", "CarsDataHora", "Data").SomenteLeitura().LarguraMinima(130),
-          Campo("DBEditQtde", "Qtde", "Qtde Pedidos").SomenteLeitura(),
-          Linha(),
-          Campo("DBEditValor", "Valor", "Valor").SomenteLeitura(),
-          Campo("DBEditPeso", "Peso", "Peso").SomenteLeitura(),
-          Campo("DBEditVolume", "Volume", "Volume").SomenteLeitura(),
-          Linha(),
-          Campo("DBEditSta", "carsta", "Status").SomenteLeitura(),
-        Fim(),
-        Linha(),
-        Edit("EditPedido", "Pedido").LarguraMaxima(90).Em(&F::EditPedido)
-            .Lookup(pedidos, "bbPedido", {{"EditPedidoDes", 3}}),
-        Esticar(),
     };
+    for (TItem& i : GrupoDadosCarga())
+        itens.push_back(i);
+    for (TItem i : {Linha(), Edit("EditPedido", "Pedido").LarguraMaxima(90).Em(&F::EditPedido)
+            .Lookup(pedidos, "bbPedido", {{"EditPedidoDes", 3}}),
+                    Esticar()})
+        itens.push_back(i);
+    return itens;
 }
 
 } // namespace
