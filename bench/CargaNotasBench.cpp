@@ -1,0 +1,80 @@
+// The invoice list of the load assembly by invoices over 50,000 free exit invoices (one item each, of 1,000 orders
+// by telesales, 200 clients in two municipalities): the screen's list rebuilt for a new load (CarregarNotas: the
+// statement, the grid's data set, its totals and field states) against the same statement read bare, in turn, in one
+// run (counter "lista/sql", at most 3 wanted). Run by hand, it starts a private cluster of its own.
+#include "BancoBench.h"
+#include "TelasBench.h"
+#include "framework/data/Sessao.h"
+#include "logistics/loads/UnFormCarNf.h"
+#include "tests/support/ScriptedAnswers.h"
+
+#include <chrono>
+
+using namespace tavoren;
+
+namespace {
+
+const int kNotas = bench::Tamanho(50000, 500);
+
+struct Banco : bench::BancoClonado {
+    Banco()
+    {
+        Executar(QStringLiteral(
+                     "insert into mun (muncod, mundes, munufsigla) values (4314902, 'PORTO ALEGRE', 'RS'), (4304606, "
+                     "  'CANOAS', 'RS') on conflict do nothing;"
+                     "insert into par (parcod, pardes, parfan, parsit) select g, 'CLIENTE ' || g, 'FANTASIA ' || g, 'A' "
+                     "  from generate_series(1000, 1199) g;"
+                     "insert into cli (cliparcod, climuncodent, cliruaent, clibaient) select g, case when g % 2 = 0 "
+                     "  then 4314902 else 4304606 end, 'RUA ' || g, 'CENTRO' from generate_series(1000, 1199) g;"
+                     "insert into opnf (opnfcod, opnfdes, opnfsta, opnftopnfcod, opnfnat) values (1, 'VENDA', 'G', "
+                     "  'VE', 'S') on conflict do nothing;"
+                     "insert into pv (pvcod, pvempparcod, pvsta, pvopnfcod, pvcliparcod, pvca) select g, 1, 'FT', 1, "
+                     "  1000 + g % 200, 'TA' from generate_series(1, 1000) g;"
+                     "insert into nf (nfcod, nfempparcod, nfnum, nfserie, nfparcod, nfopnfcod, nfsta, nfvc, nfpesob, "
+                     "  nfvol, nfdemi) select g, 1, g, '1', 1000 + g % 200, 1, 'N', 10, 1, 1, current_date from "
+                     "  generate_series(1, %1) g;"
+                     "insert into nfi (nfinfcod, nfinfempparcod, nfinfnum, nfinfserie, nfinfparcod, nfippcod, "
+                     "  nfipprocod, nfiqtde) select g, 1, g, '1', 1000 + g % 200, 1 + g % 1000, 100, 1 from "
+                     "  generate_series(1, %1) g;"
+                     "analyze nf; analyze nfi; analyze pv; analyze cli; analyze par")
+                     .arg(kNotas));
+        Sessao().Empresa = 1;
+    }
+};
+
+void BM_ListaNotasCarga(benchmark::State& state)
+{
+    static Banco banco;
+    test::ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    auto* f = new TFormCarNf;
+    f->show();
+    f->QueryCar.Append();
+    TQuery simples(SQLNotasCarga(false, true, false, false));
+    using Relogio = std::chrono::steady_clock;
+    Relogio::duration tempoLista{}, tempoSimples{};
+    for (auto _ : state) {
+        const auto t0 = Relogio::now();
+        f->CarregarNotas();
+        const auto t1 = Relogio::now();
+        simples.Close();
+        simples.Open();
+        benchmark::DoNotOptimize(simples.Fields(0).AsString());
+        const auto t2 = Relogio::now();
+        if (f->QNotas.RecordCount() != simples.RecordCount() || simples.RecordCount() != kNotas) {
+            state.SkipWithError("the screen and the bare statement read other invoices");
+            break;
+        }
+        tempoLista += t1 - t0;
+        tempoSimples += t2 - t1;
+    }
+    f->QueryCar.Cancel();
+    delete f;
+    state.counters["notas"] = kNotas;
+    state.counters["lista/sql"] = double(tempoLista.count()) / double(tempoSimples.count());
+}
+BENCHMARK(BM_ListaNotasCarga)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(2.0, 0.000001));
+
+} // namespace
+
+int main(int argc, char** argv) { return tavoren::bench::ExecutarBenchmarksTelas(argc, argv); }
