@@ -195,6 +195,36 @@ TEST_F(CargaNotasTest, TheAssemblyScreenBuildsAlterAndMapsALoadOfInvoices)
     EXPECT_EQ(linhas("select count(*) from cars where carscarsta = 'MP'"), QStringLiteral("1"));
 }
 
+TEST_F(CargaNotasTest, OtherInvoicesAreTakenOverFromTheSearchOnce)
+{
+    const TCargaGravada outra = GravarCargaNotas(novaCarga({nota(102, 0, 51)}));
+    respostas.AceitarAvisos();
+    auto* f = abrir<TFormCarNf>("formcarnf");
+    clicar(f, "tbNovo");
+    EXPECT_EQ(listadas(f), QStringLiteral("101"));
+    // The search by load finds 102 on the other load; taken twice, it is listed once, at the top, marked.
+    for (int vez = 0; vez < 2; ++vez) {
+        respostas.ResponderDialogo([&outra](QWidget& w) {
+            auto& b = dynamic_cast<TFormBuscaNotasCar&>(w);
+            b.CheckQualquerData->setChecked(true);
+            b.EditCarga->setText(QString::number(outra.Carga));
+            b.bbSelecionarClick();
+            b.Marcas->ClicarTitulo(*b.DBGridBusca->Columns(0));
+            b.bbIncluirClick();
+            return 1;
+        });
+        f->bbOutrasNotasClick();
+    }
+    EXPECT_EQ(listadas(f), QStringLiteral("102X,101"));
+    EXPECT_EQ(texto(f, "EditValor"), QStringLiteral("50,00"));
+    EXPECT_TRUE(f->QNotas[u"nfnum"].ReadOnly()) << "the list's columns are read-only again";
+    digitar(f, "DBEditVei", "1");
+    digitar(f, "DBEditMot", "60");
+    clicar(f, "tbGravar");
+    EXPECT_EQ(linhas("select count(*) from nf where nfnum = 102 and nfpvcarcod <> " + QString::number(outra.Carga)),
+              QStringLiteral("1"));
+}
+
 TEST_F(CargaNotasTest, TwoWorkstationsTakingOneInvoicePutItOnOneLoad)
 {
     TDatabase a, b;

@@ -462,7 +462,19 @@ bool TFormCarNf::IncluirNota(const QVariantMap& Linha)
         if (igual)
             return false;
     }
+    // Only during this step rows may be inserted and their columns written; the list's own states come back after.
     m_incluindo = true;
+    QList<TField*> fixos;
+    for (int i = 0; i < QNotas.FieldCount(); ++i)
+        if (QNotas.Fields(i).ReadOnly()) {
+            fixos << &QNotas.Fields(i);
+            QNotas.Fields(i).SetReadOnly(false);
+        }
+    const auto restaurar = [&] {
+        m_incluindo = false;
+        for (TField* f : fixos)
+            f->SetReadOnly(true);
+    };
     try {
         QNotas.First();
         QNotas.Insert();
@@ -472,12 +484,12 @@ bool TFormCarNf::IncluirNota(const QVariantMap& Linha)
         QNotas[u"check"].SetAsString(QString());
         QNotas.Post();
     } catch (...) {
-        m_incluindo = false;
         if (QNotas.IsEditing())
             QNotas.Cancel();
+        restaurar();
         throw;
     }
-    m_incluindo = false;
+    restaurar();
     // Marked as by a double click: its value, weight and volume go into the totals.
     Marcas->AlternarMarcacao();
     return true;

@@ -26,11 +26,17 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "goods/entry/UnFormNF.h"
 #include "invoicing/operations/UnFormOpNF.h"
+#include "framework/routines/UnFormImpressoras.h"
+#include "framework/widgets/UnGridCustomizado.h"
 #include "logistics/loads/UnFormCar.h"
+#include "logistics/loads/UnFormCarNf.h"
+#include "logistics/loads/UnFormExped.h"
+#include "logistics/loads/UnFormImprMapas.h"
 #include "logistics/loads/UnFormMapPed.h"
 #include "products/record/UnFormProdutoAlternativo.h"
 #include "purchasing/UnFormPedCompra.h"
 #include "purchasing/UnFormPedCompraIncluiPCI.h"
+#include "sales/datamodule/UnDMVen.h"
 #include "stock/release/UnAtuEntr.h"
 #include "tests/cte/CTeTeste.h"
 #include "tests/nfe/NFeTeste.h"
@@ -38,6 +44,7 @@
 #include "tests/support/Digitacao.h"
 #include "tests/support/BematechSimulada.h"
 #include "tests/support/DriverECFTeste.h"
+#include "tests/support/FilaImpressaoDuplo.h"
 #include "tests/support/ImpressoraSimulada.h"
 
 #include "dfe/DFeSSL.h"
@@ -1081,9 +1088,116 @@ void TSemanaDistribuidora::cancelarConhecimento()
 // closed.
 void TSemanaDistribuidora::Sexta()
 {
+    expedirCargas();
     pagarFornecedores();
     conciliarExtrato();
     fecharCaixa();
+}
+
+// Friday morning at the expedition desk: one invoice of Thursday's last load goes on a truck of its own, a load built
+// from invoices on "Montagem de Carregamento" by invoices ("Outras Notas" finds it by its load); the separation maps
+// of Thursday's loads printed again to the warehouse's printer from "Mapa de Separação por Notas Fiscais" (which
+// marks them mapped), every one expedited on "Expedição de Carregamentos", and its delivery manifest asked of
+// "Imprimir Romaneios de Entrega".
+void TSemanaDistribuidora::expedirCargas()
+{
+    if (m_cargas.isEmpty()) {
+        falha(QStringLiteral("expedição: nenhuma carga do dia"));
+        return;
+    }
+    Como("tavoren", 2);
+    TOperadorDia operador;
+    test::TFilaImpressaoDuplo fila(QStringLiteral("fila_expedicao"));
+    RegistrarDialogoImpressoras();
+    operador.janelas.insert(QStringLiteral("FormImpressoras"), [&fila](QWidget& w) {
+        auto& d = dynamic_cast<TFormImpressoras&>(w);
+        d.ComboImpressoras->setCurrentIndex(d.Portas.indexOf(fila.Fila()));
+        d.bbOk->click();
+        return d.ModalResult();
+    });
+    const int origem = m_cargas.last();
+    operador.janelas.insert(QStringLiteral("FormBuscaNotasCar"), [origem](QWidget& w) {
+        auto& b = dynamic_cast<TFormBuscaNotasCar&>(w);
+        b.CheckQualquerData->setChecked(true);
+        b.EditCarga->setText(QString::number(origem));
+        b.bbSelecionarClick();
+        if (b.QBusca.Active() && !b.QBusca.IsEmpty()) {
+            b.QBusca.First();
+            b.Marcas->AlternarMarcacao();
+        }
+        b.bbIncluirClick();
+        return 1;
+    });
+    {
+        QPointer<TFormCarNf> f = Abrir<TFormCarNf>("formcarnf");
+        Clicar(f, "tbNovo");
+        Clicar(f, "bbOutrasNotas");
+        f->QueryCar[u"carveicod"].SetAsInteger(veiculo(1));
+        f->QueryCar[u"carmotparcod"].SetAsInteger(motorista(1));
+        Clicar(f, "tbGravar");
+        m_cargaNotas = f->QueryCar.IsEmpty() ? 0 : f->QueryCar[u"carcod"].AsInteger();
+        delete f.data();
+    }
+    if (m_cargaNotas <= 0) {
+        falha(QStringLiteral("carga por notas não gravada: ") + operador.mensagens.join(QStringLiteral(" / ")));
+        return;
+    }
+    conferir(QStringLiteral("carga por notas"),
+             valor(QStringLiteral("select carsta || ':' || (select count(*) from nf where nfpvcarcod = carcod and "
+                                  "nf_trocacar = 'S') || ':' || (select string_agg(carscarsta, ',' order by "
+                                  "carscarsta) from cars where carscarcod = carcod) from car where carcod = %1")
+                       .arg(m_cargaNotas)),
+             QStringLiteral("FT:1:FT,MT"));
+    QList<int> cargas = m_cargas;
+    cargas << m_cargaNotas;
+    QStringList lista;
+    for (int c : cargas)
+        lista << QString::number(c);
+    const QString emCargas = QStringLiteral(" in (") + lista.join(u',') + u')';
+    for (int carga : cargas) {
+        QPointer<TFormImprMapaNF> n = Abrir<TFormImprMapaNF>("formimprmapanf");
+        n->QueryCar.Open(QVariantList{carga, 1});
+        Clicar(n, "tbImprimir");
+        n->QueryCar.Close();
+        delete n.data();
+    }
+    conferir(QStringLiteral("mapas das cargas impressos"),
+             QString::number(QString::fromLatin1(fila.Recebido()).count(QStringLiteral("Carregamento : "))),
+             QString::number(cargas.size()));
+    std::unique_ptr<TDMVen> vendas;
+    if (!DMVen())
+        vendas = std::make_unique<TDMVen>();
+    {
+        QPointer<TFormExped> e = Abrir<TFormExped>("formexped");
+        for (int carga : cargas) {
+            DMVen()->QueryCar.Close();
+            DMVen()->QueryCar.Open(QVariantList{carga, 1});
+            if (e->tbExpedir->isEnabled() && e->Expedir())
+                ++m_expedidas;
+        }
+        delete e.data();
+    }
+    conferir(QStringLiteral("cargas expedidas"),
+             valor(QStringLiteral("select count(*) || ':' || count(distinct carscarcod) from cars where carscarsta = "
+                                  "'AT' and carscarcod") + emCargas),
+             QStringLiteral("%1:%1").arg(cargas.size()));
+    QStringList romaneios;
+    DefinirFabricaGerenciadorImpressao([&romaneios](const QString& operacao, const QString& parametros) {
+        romaneios << operacao + u' ' + parametros;
+        return std::make_unique<QWidget>();
+    });
+    {
+        QPointer<TFormImprRom> r = Abrir<TFormImprRom>("formimprrom");
+        for (int carga : cargas) {
+            r->EditCarga->setText(QString::number(carga));
+            Clicar(r, "bbImprimir");
+        }
+        delete r.data();
+    }
+    DefinirFabricaGerenciadorImpressao(nullptr);
+    m_romaneios = romaneios.size();
+    conferir(QStringLiteral("romaneios das cargas"), romaneios.value(0),
+             QStringLiteral("ROMANEIO P_CARCOD=") + QString::number(cargas.value(0)));
 }
 
 void TSemanaDistribuidora::pagarFornecedores()
@@ -1335,6 +1449,10 @@ QString TSemanaDistribuidora::Relatorio() const
              .arg(m_eventosVerificados)
              .arg(m_ctesAutorizados)
              .arg(m_cteCancelado ? 1 : 0);
+    r << QStringLiteral("Expedição: carga %1 montada por notas; %2 cargas mapeadas e expedidas, %3 romaneios pedidos")
+             .arg(m_cargaNotas)
+             .arg(m_expedidas)
+             .arg(m_romaneios);
     r << QStringLiteral("Sexta: %1 títulos a pagar pagos (%2); caixa fechado com %3")
              .arg(m_titulosPagos)
              .arg(m_valorPago,

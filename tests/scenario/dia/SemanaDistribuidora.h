@@ -76,6 +76,7 @@ private:
     void separarPorPedido();
     void separar();
     void montarCargas();
+    void expedirCargas();
     void cargaInterrompida();
     // A counter sale at the card-payment cash desk: invoiced on the coupon operation, its coupon printed on the
     // simulated fiscal printer (a pseudo-terminal) and closed with its payment, settled in cash on the desk.
@@ -99,6 +100,7 @@ private:
     int m_sugeridos = 0; // products the purchase suggestion listed
     int m_separados = 0, m_mapas = 0; // orders sent to separation, their maps printed
     int m_titulosPagos = 0;
+    int m_cargaNotas = 0, m_expedidas = 0, m_romaneios = 0; // the load built from invoices, loads expedited, manifests
     QString m_valorPago;
     QHash<QString, qint64> m_diasMs;
     std::unique_ptr<test::TImpressoraSimulada> m_impressora;
