@@ -19,12 +19,11 @@
 #include "sales/datamodule/UnDMVen.h"
 #include "tests/support/AbridorArquivos.h"
 #include "tests/support/Digitacao.h"
+#include "tests/support/RespostasImpressao.h"
 
 #include <QDateTimeEdit>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 
 #include <thread>
 
@@ -91,19 +90,6 @@ protected:
             r << f->QNotas.RecordValue(i, f->QNotas[u"nfnum"].Index()).toString()
                      + f->QNotas.RecordValue(i, f->QNotas[u"check"].Index()).toString().trimmed();
         return r.join(u',');
-    }
-    // The printer dialog answered with the desktop file.
-    static void impressoraArquivo()
-    {
-        DefinirFabricaEscolhaImpressora([] {
-            auto w = std::make_unique<QWidget>();
-            (new QLabel(w.get()))->setObjectName(QStringLiteral("PanelMensagem"));
-            (new QLabel(QStringLiteral("<Arquivo>"), w.get()))->setObjectName(QStringLiteral("LabelPorta"));
-            auto* copias = new QSpinBox(w.get());
-            copias->setObjectName(QStringLiteral("SpinEdit1"));
-            copias->setValue(1);
-            return w;
-        });
     }
 };
 
@@ -186,7 +172,7 @@ TEST_F(CargaNotasTest, TheAssemblyScreenBuildsAlterAndMapsALoadOfInvoices)
     EXPECT_EQ(DMMapa().ItensImpressos(), 1);
     EXPECT_EQ(linhas("select carsta from car"), QStringLiteral("MP"));
     AbridorArquivos abridor;
-    impressoraArquivo();
+    EscolherImpressoraArquivo();
     sql("update conf set confmapcarlay = 0 where confempparcod = 1");
     respostas.ResponderDialogo(int(mrOk));
     clicar(f, "tbMapa");
@@ -456,7 +442,7 @@ TEST_F(CargaNotasTest, ThePrintsPassTheirOrdersRefuseExpeditedLoadsAndTakeLists)
     }
     // On a text layout each load of the list is printed in turn, to the one printer chosen.
     AbridorArquivos abridor;
-    impressoraArquivo();
+    EscolherImpressoraArquivo();
     sql("update conf set confmapcarlay = 0 where confempparcod = 1; update car set carsta = 'FT' where carcod <> 11");
     respostas.Limpar();
     respostas.ResponderDialogo(int(mrOk));

@@ -11,6 +11,7 @@
 #include "tests/support/AbridorArquivos.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/CaminhosTeste.h"
+#include "tests/support/RespostasImpressao.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QFile>
@@ -136,15 +137,7 @@ TEST_F(MapaSeparacaoTest, ALoadNoLongerMappableIsRefused)
 TEST_F(MapaSeparacaoTest, TheDispatcherPrintsAndMarksInOneTransaction)
 {
     AbridorArquivos abridor;
-    DefinirFabricaEscolhaImpressora([] {
-        auto w = std::make_unique<QWidget>();
-        (new QLabel(w.get()))->setObjectName(QStringLiteral("PanelMensagem"));
-        (new QLabel(QStringLiteral("<Arquivo>"), w.get()))->setObjectName(QStringLiteral("LabelPorta"));
-        auto* copias = new QSpinBox(w.get());
-        copias->setObjectName(QStringLiteral("SpinEdit1"));
-        copias->setValue(1);
-        return w;
-    });
+    EscolherImpressoraArquivo();
     respostas.AceitarAvisos();
     const auto estado = [this] {
         return linhas("select carsta || ':' || (select string_agg(carscarsta, ',' order by carsdhi) from cars) || ':' "

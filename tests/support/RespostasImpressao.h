@@ -3,6 +3,7 @@
 
 #include "framework/routines/UnFormEscolheImpr.h"
 #include "framework/routines/UnFormImpressoras.h"
+#include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/ProvedorRespostas.h"
 #include "framework/widgets/UnBase.h"
 
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSpinBox>
 
 #include <functional>
 
@@ -44,6 +46,22 @@ inline std::function<int(QWidget&)> impressora(const QString& porta, QString* me
         (porta.isEmpty() ? d.bbCancelar : d.bbOk)->click();
         return d.ModalResult();
     };
+}
+
+// A printer dialog of its own that chooses the desktop file ("<Arquivo>", one copy), for the routines that ask
+// MostrarEscolhaImpressora; the modal run is still answered (ScriptedAnswers::ResponderDialogo(mrOk)). Undone with
+// DefinirFabricaEscolhaImpressora(nullptr).
+inline void EscolherImpressoraArquivo()
+{
+    DefinirFabricaEscolhaImpressora([] {
+        auto w = std::make_unique<QWidget>();
+        (new QLabel(w.get()))->setObjectName(QStringLiteral("PanelMensagem"));
+        (new QLabel(QStringLiteral("<Arquivo>"), w.get()))->setObjectName(QStringLiteral("LabelPorta"));
+        auto* copias = new QSpinBox(w.get());
+        copias->setObjectName(QStringLiteral("SpinEdit1"));
+        copias->setValue(1);
+        return w;
+    });
 }
 
 } // namespace tavoren::test
