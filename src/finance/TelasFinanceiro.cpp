@@ -6,6 +6,7 @@
 #include "finance/cheques/UnFormDevDoc.h"
 #include "finance/collection/UnBorDoc.h"
 #include "finance/collection/UnContrCob.h"
+#include "finance/collection/UnGerCartDoc.h"
 #include "finance/payables/UnCPRPag.h"
 #include "finance/payables/UnCanCheque.h"
 #include "finance/payables/UnFormCpagAprov.h"
@@ -22,6 +23,7 @@
 #include "finance/receivables/UnFormEstAnt.h"
 #include "finance/receivables/UnFormRenDocCReceb.h"
 #include "finance/registers/UnFormConfConta.h"
+#include "finance/registers/UnGrupo_Princ.h"
 #include "finance/settlement/UnFormBaiEst.h"
 #include "finance/settlement/UnFormBaiRC.h"
 #include "finance/settlement/UnFormHistDoc.h"
@@ -61,6 +63,8 @@ void InstalarTelasFinanceiro()
     RegistrarClasseTela(QStringLiteral("TFormConfConta"), [] { return new TFormConfConta; });
     RegistrarClasseTela(QStringLiteral("TFormContrCob"), [] { return new TFormContrCob; });
     RegistrarClasseTela(QStringLiteral("TFormBorDoc"), [] { return new TFormBorDoc; });
+    RegistrarClasseTela(QStringLiteral("TFormGerCartDoc"), [] { return new TFormGerCartDoc; });
+    RegistrarClasseTela(QStringLiteral("TFormGrupoPrinc"), [] { return new TFormGrupoPrinc; });
     RegistrarClasseTela(QStringLiteral("TFormImprBol"), [] { return new TFormImprBol; });
     RegistrarClasseTela(QStringLiteral("TFormBoleto"), [] { return new TFormBoleto; });
     RegistrarClasseTela(QStringLiteral("TFormFolhaPagamentoCompleta"), [] { return new TFormFolhaPagamentoCompleta; });

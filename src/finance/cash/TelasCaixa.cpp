@@ -1,5 +1,7 @@
 #include "TelasCaixa.h"
 
+#include "UnDemContas.h"
+#include "UnFluxoCaixa.h"
 #include "UnFormEstornoCaixa.h"
 #include "UnFormFechCX.h"
 #include "UnFormLancCXMV.h"
@@ -17,6 +19,8 @@ void InstalarTelasCaixa()
     RegistrarClasseTela(QStringLiteral("TFormLancCXMV"), [] { return new TFormLancCXMV; });
     RegistrarClasseTela(QStringLiteral("TFrmExtrMovCx"), [] { return new TFrmExtrMovCx; });
     RegistrarClasseTela(QStringLiteral("TFormTmex"), [] { return new TFormTmex; });
+    RegistrarClasseTela(QStringLiteral("TFormDemContas"), [] { return new TFormDemContas; });
+    RegistrarClasseTela(QStringLiteral("TFormFluxoCaixa"), [] { return new TFormFluxoCaixa; });
 }
 
 } // namespace tavoren

@@ -31,37 +31,6 @@ namespace tavoren {
 
 namespace {
 
-// The columns of both lists of titles.
-const char* const kColunas =
-    "select docdevparcod,pardes,doccod,docempparcod,cast('' as char(1)) as check,doctipo,docsta,docdvenc,docv,docnum,"
-    "doctccod,docbancod,docdescb,docjurosb,docnn,docdesc,docjuros,docdpag,docdbai,docag,doccc,"
-    "cast(docobs as varchar(254)) as docobs,cast(docdlan as date) as docdlan,docdsta,docfunparcod,doc_conta_id,parfone,"
-    "doc_notafiscal,cast((docv-docdescb+docjurosb) as float) as valor_pag,tctdoc as cob, tcdes as cobranca,"
-    "bandes as banco,conta_descricao as conta,"
-    "(case when docdpag is null then case when cast(now() as date)-cast(docdvenc as date) <0 then 0 else "
-    "cast(now() as date)-cast(docdvenc as date) end else cast(docdpag as date)-cast(docdvenc as date) end) as "
-    "dias_atraso,docobsbol,cast((select pardes from par where parcod = docrcaparcod) as varchar(254)) as vend "
-    // A title without an account is listed, so that marking it says why it cannot go.
-    "from doc join tc on doctccod=tccod left join conta on doc_conta_id = conta_id left join ban on docbancod=bancod "
-    "left join par on docdevparcod=parcod where ";
-
-const char* const kSituacoes[] = {"and docsta not in ('EX','RN','BA','DD')", "and docsta in ('LA')",
-                                  "and docsta in ('AC')", "and docsta in ('AN')", "and docsta in ('DR')"};
-
-bool LerCodigo(const QLineEdit* e, std::optional<int>& codigo)
-{
-    const QString t = e->text().trimmed();
-    codigo.reset();
-    bool ok = true;
-    for (QChar c : t)
-        ok = ok && c.isDigit();
-    if (!ok)
-        return false;
-    if (!t.isEmpty())
-        codigo = t.toInt();
-    return true;
-}
-
 QString Dinheiro(double v) { return FormatFloat(QString::fromLatin1(kFormatoDinheiro), v); }
 
 // The days late of a title: to its payment date, or to today when it has none (never below 0 then).
@@ -76,35 +45,14 @@ int DiasAtraso(const QDate& vencimento, const QDateTime& pagamento)
 
 TTrechoSQL SQLTitulosLivresBordero(const TFiltroTitulosBordero& f)
 {
-    TTrechoSQL s(QString::fromLatin1(kColunas) +
-                 (f.Receber ? QStringLiteral("doctipo in ('CRC','CRO')") : QStringLiteral("doctipo in ('CPF','CPO')")));
-    s += TTrechoSQL(QStringLiteral(" and docempparcod = :0"), {f.Empresa});
-    s += QStringLiteral(" and docdbai is null and docbordcod = 0  ");
-    s += QLatin1String(kSituacoes[qBound(0, f.Situacao, 4)]);
-    if (!f.QualquerData)
-        s += TTrechoSQL(QStringLiteral(" and (Cast(%1 as date) between :0 and :1) ")
-                            .arg(f.TipoData == 0 ? u"docdlan" : u"docdvenc"),
-                        {f.Inicio, f.Fim});
-    if (f.Cobranca)
-        s += TTrechoSQL(QStringLiteral(" and doctccod=:0 "), {*f.Cobranca});
-    if (f.Cliente)
-        s += TTrechoSQL(QStringLiteral(" and docdevparcod=:0 "), {*f.Cliente});
-    if (!f.Documento.isEmpty())
-        s += TTrechoSQL(QStringLiteral(" and (docnum like :0) "), {PadraoContendo(f.Documento)});
-    if (!f.NotaFiscal.isEmpty())
-        s += TTrechoSQL(QStringLiteral(" and (doc_notafiscal like :0) "), {PadraoContendo(f.NotaFiscal)});
-    if (!f.NossoNumero.isEmpty())
-        s += TTrechoSQL(QStringLiteral(" and (docnn like :0) "), {PadraoContendo(f.NossoNumero)});
-    // The value as its shortest text (210.5, not 210.5000): "10" finds 100 and 210.50, not 5.10.
-    if (!f.Valor.isEmpty())
-        s += TTrechoSQL(QStringLiteral(" and cast(cast(docv as float8) as varchar(254)) like :0"),
-                        {PadraoContendo(f.Valor)});
-    return s + QStringLiteral(" order by docdvenc,docnum");
+    TTrechoSQL s(SQLColunasTitulosCobranca(false));
+    s += SQLCondicoesTitulosCobranca(f);
+    return s + QStringLiteral(" and docbordcod = 0 order by docdvenc,docnum");
 }
 
 TTrechoSQL SQLTitulosBordero(int Bordero)
 {
-    return TTrechoSQL(QString::fromLatin1(kColunas) + QStringLiteral("docbordcod = :0 order by docdvenc,docnum"),
+    return TTrechoSQL(SQLColunasTitulosCobranca(false) + QStringLiteral("docbordcod = :0 order by docdvenc,docnum"),
                       {Bordero});
 }
 
@@ -234,7 +182,7 @@ void TFormBorDoc::btnSelecionarClick()
     if (!Inserindo())
         return;
     TFiltroTitulosBordero f = Filtro();
-    if (!LerCodigo(EditTC, f.Cobranca) || !LerCodigo(EditCli, f.Cliente)) {
+    if (!LerCodigoFiltro(EditTC, f.Cobranca) || !LerCodigoFiltro(EditCli, f.Cliente)) {
         MostrarMensagem(QStringLiteral("Os códigos de cobrança e de cliente aceitam apenas números."), tmAdvertencia);
         return;
     }

@@ -6,6 +6,7 @@
 // the save by its number. A saved bordereau lists exactly its titles and can only be printed or deleted; deleting
 // it releases them. Every filter value is bound. "&Novo" and "&Excluir" follow the user's rights on the screen.
 
+#include "UnTitulosCobranca.h"
 #include "framework/crud/EventosPermissao.h"
 #include "framework/data/ComandoSQL.h"
 #include "framework/data/DataSet.h"
@@ -24,18 +25,8 @@ namespace tavoren {
 class TDBGrid;
 class TGridCustomizado;
 
-// The free titles a new bordereau may take.
-struct TFiltroTitulosBordero {
-    bool Receber = true;       // 'CRC','CRO'; else 'CPF','CPO'
-    int Empresa = 0;
-    int Situacao = 0;          // "Todos os Títulos", "Aguardando Baixa", "Aguardando Compensação", "Antecipados",
-                               // "Devolvidos Reapresentáveis"
-    bool QualquerData = false;
-    int TipoData = 1;          // "Dt. Lançamento", "Dt. Vencimento"
-    QDate Inicio, Fim;
-    std::optional<int> Cobranca, Cliente;
-    QString Documento, NotaFiscal, NossoNumero, Valor; // contained in the column's text
-};
+// The free titles a new bordereau may take (Situacao up to "Devolvidos Reapresentáveis").
+using TFiltroTitulosBordero = TFiltroTitulosCobranca;
 
 TTrechoSQL SQLTitulosLivresBordero(const TFiltroTitulosBordero& Filtro);
 // The titles of a bordereau, whatever their status or company.

@@ -66,6 +66,14 @@ void GravarHistoricoTitulo(TDatabase& Banco, int Empresa, int Titulo, int Usuari
                 {Usuario, Empresa, Titulo});
 }
 
+void GravarHistoricoTituloAgora(TDatabase& Banco, int Empresa, int Titulo, int Usuario)
+{
+    ExecutarSQL(Banco, QStringLiteral("insert into docs (docsdocempparcod, docsdoccod, docsdocsta, docsd, "
+                                      "docsfunparcod) select docempparcod, doccod, docsta, now(), :0 from doc "
+                                      "where docempparcod = :1 and doccod = :2"),
+                {Usuario, Empresa, Titulo});
+}
+
 void CancelarParcelasConta(TDatabase& Banco, int Empresa, int Conta)
 {
     ExecutarSQL(Banco, QStringLiteral("update cprpg set cprpgsta = 'X' where cprpgcprcod = :0 and cprpgcprempparcod = :1"),

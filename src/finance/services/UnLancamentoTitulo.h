@@ -41,6 +41,9 @@ int LancarTitulo(TDatabase& Banco, const TNovoTitulo& Titulo);
 // The title's status as it stands now (docsta, at docdsta) into its history, by `Usuario`: what every change of a
 // title's status leaves behind.
 void GravarHistoricoTitulo(TDatabase& Banco, int Empresa, int Titulo, int Usuario);
+// The same row at the transaction's time: what a change that leaves the status as it was (a move to another
+// portfolio) leaves behind, after the status's own row.
+void GravarHistoricoTituloAgora(TDatabase& Banco, int Empresa, int Titulo, int Usuario);
 
 // The account's installments marked cancelled ("X").
 void CancelarParcelasConta(TDatabase& Banco, int Empresa, int Conta);

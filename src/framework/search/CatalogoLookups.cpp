@@ -344,6 +344,8 @@ const TLookup TipoCobrancaComercial({.Origem = "tc", .Chave = "tccod", .Descrico
 const TLookup TipoCobrancaCompra({.Origem = "tc", .Chave = "tccod", .Descricoes = {"tcdes"},
                                   .Condicao = "tcdispcompra = 'S'"});
 const TLookup Conta({.Origem = "conta", .Chave = {"conta_id", "Código"}, .Descricoes = {{"conta_descricao", "Descrição"}}});
+const TLookup GrupoConta({.Origem = "grupo_conta", .Chave = {"gc_id", "Código"},
+                         .Descricoes = {{"gc_descricao", "Descrição"}}});
 const TLookup ContaTituloFinanceiro(
     {.Origem = "conta left join grupo_conta on gc_id = conta_gc_id", .Chave = {"conta_id", "Código"},
      .Descricoes = {{"conta_descricao || coalesce(' (' || gc_descricao || ')', '') || ' - ' || case when conta_tipo "

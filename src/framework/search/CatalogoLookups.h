@@ -185,6 +185,7 @@ extern const TLookup TipoCobrancaBaixa;     // listed with whether it settles at
 extern const TLookup TipoCobrancaComercial;
 extern const TLookup TipoCobrancaCompra;    // collection types offered for purchases
 extern const TLookup Conta;
+extern const TLookup GrupoConta;            // groups of accounts (grupo_conta)
 extern const TLookup ContaTituloFinanceiro; // accounts offered on titles: "description (group) - Credito|Debito"
 extern const TLookup ContaTituloDirecao;    // the same, of one direction (:1 "RECEBER" or "PAGAR")
 extern const TLookup ContaTituloEntrada;    // the same, of the direction of the record's entry kind (cprtipo)

@@ -1,0 +1,81 @@
+#include "UnTitulosCobranca.h"
+
+#include "framework/search/FormL.h"
+
+#include <QLineEdit>
+
+namespace tavoren {
+
+namespace {
+
+const char* const kSituacoes[] = {" and docsta not in ('EX','RN','BA','DD')", " and docsta in ('LA')",
+                                  " and docsta in ('AC')",                     " and docsta in ('AN')",
+                                  " and docsta in ('DR')",                     " and docsta in ('CS')"};
+
+} // namespace
+
+QString SQLColunasTitulosCobranca(bool JurosDoDia)
+{
+    return QStringLiteral(
+        "select docdevparcod,pardes,doccod,docempparcod,cast('' as char(1)) as check,doctipo,docsta,docdvenc,docv,"
+        "docnum,doctccod,docbancod,docdescb,docjurosb,docnn,docdesc,docjuros,docdpag,docdbai,docag,doccc,"
+        "doc_cart_codigo,docsit,docdsit,cast(docobs as varchar(254)) as docobs,cast(docdlan as date) as docdlan,"
+        "docdsta,docfunparcod,doc_conta_id,parfone,doc_notafiscal,cast((docv-docdescb+%1) as float) as valor_pag,"
+        "tctdoc as cob, tcdes as cobranca,bandes as banco,conta_descricao as conta,"
+        "(case when docdpag is null then case when cast(now() as date)-cast(docdvenc as date) <0 then 0 else "
+        "cast(now() as date)-cast(docdvenc as date) end else cast(docdpag as date)-cast(docdvenc as date) end) as "
+        "dias_atraso,docobsbol,cast((select pardes from par where parcod = docrcaparcod) as varchar(254)) as vend "
+        "from doc join tc on doctccod=tccod left join conta on doc_conta_id = conta_id left join ban on "
+        "docbancod=bancod left join par on docdevparcod=parcod where ")
+        .arg(JurosDoDia ? u"f_calc_juros(docempparcod,docdvenc,docv,'J')" : u"docjurosb");
+}
+
+TTrechoSQL SQLCondicoesTitulosCobranca(const TFiltroTitulosCobranca& f)
+{
+    TTrechoSQL s(f.Receber ? QStringLiteral("doctipo in ('CRC','CRO')") : QStringLiteral("doctipo in ('CPF','CPO')"));
+    s += TTrechoSQL(QStringLiteral(" and docempparcod = :0"), {f.Empresa});
+    s += QStringLiteral(" and docdbai is null");
+    s += QLatin1String(kSituacoes[qBound(0, f.Situacao, 5)]);
+    if (!f.QualquerData)
+        s += TTrechoSQL(QStringLiteral(" and (Cast(%1 as date) between :0 and :1) ")
+                            .arg(f.TipoData == 0 ? u"docdlan" : u"docdvenc"),
+                        {f.Inicio, f.Fim});
+    if (f.Cobranca)
+        s += TTrechoSQL(QStringLiteral(" and doctccod=:0 "), {*f.Cobranca});
+    if (f.Carteira)
+        s += TTrechoSQL(QStringLiteral(" and doc_cart_codigo=:0 "), {*f.Carteira});
+    if (f.Cliente)
+        s += TTrechoSQL(QStringLiteral(" and docdevparcod=:0 "), {*f.Cliente});
+    if (!f.Documento.isEmpty())
+        s += TTrechoSQL(QStringLiteral(" and (docnum like :0) "), {PadraoContendo(f.Documento)});
+    if (!f.NotaFiscal.isEmpty())
+        s += TTrechoSQL(QStringLiteral(" and (doc_notafiscal like :0) "), {PadraoContendo(f.NotaFiscal)});
+    if (!f.NossoNumero.isEmpty())
+        s += TTrechoSQL(QStringLiteral(" and (docnn like :0) "), {PadraoContendo(f.NossoNumero)});
+    // The value as its shortest text (210.5, not 210.5000): "10" finds 100 and 210.50, not 5.10.
+    if (!f.Valor.isEmpty())
+        s += TTrechoSQL(QStringLiteral(" and cast(cast(docv as float8) as varchar(254)) like :0"),
+                        {PadraoContendo(f.Valor)});
+    if (!f.Observacao.isEmpty())
+        s += TTrechoSQL(QStringLiteral(" and (upper(docobs) like :0)"), {PadraoContendo(f.Observacao.toUpper())});
+    if (!f.ObservacaoBoleto.isEmpty())
+        s += TTrechoSQL(QStringLiteral(" and upper(docobsbol) like :0"), {PadraoContendo(f.ObservacaoBoleto.toUpper())});
+    return s;
+}
+
+bool LerCodigoFiltro(const QLineEdit* e, std::optional<int>& codigo)
+{
+    const QString t = e->text().trimmed();
+    codigo.reset();
+    if (t.isEmpty())
+        return true;
+    bool ok = true;
+    for (QChar c : t)
+        ok = ok && c.isDigit();
+    const int n = ok ? t.toInt(&ok) : 0;
+    if (ok)
+        codigo = n;
+    return ok;
+}
+
+} // namespace tavoren

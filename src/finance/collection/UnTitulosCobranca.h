@@ -1,0 +1,40 @@
+#pragma once
+// What the screens that hand open titles on to someone else (the bordereau, the portfolio move) share: the list's
+// columns and the filters of their "Filtro" group, every value bound; and the reading of a code typed in a filter.
+
+#include "framework/data/ComandoSQL.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+class QLineEdit;
+
+namespace tavoren {
+
+struct TFiltroTitulosCobranca {
+    bool Receber = true;       // 'CRC','CRO'; else 'CPF','CPO'
+    int Empresa = 0;
+    int Situacao = 0;          // "Todos os Títulos", "Aguardando Baixa", "Aguardando Compensação", "Antecipados",
+                               // "Devolvidos Reapresentáveis", "Em Custódia"
+    bool QualquerData = false;
+    int TipoData = 1;          // "Dt. Lançamento", "Dt. Vencimento"
+    QDate Inicio, Fim;
+    std::optional<int> Cobranca, Cliente, Carteira;
+    QString Documento, NotaFiscal, NossoNumero, Valor; // contained in the column's text
+    QString Observacao, ObservacaoBoleto;              // contained, upper case
+};
+
+// The columns of the lists, up to and including "where ": a title without an account is listed, so that marking
+// it says why it cannot go. `valor_pag` is the value less the settlement discount plus, with `JurosDoDia`, the
+// interest the title owes today (f_calc_juros), else its settlement interest (docjurosb).
+QString SQLColunasTitulosCobranca(bool JurosDoDia);
+// The open titles (no settlement date) of the direction and company under the filters, after "where ", without
+// the order.
+TTrechoSQL SQLCondicoesTitulosCobranca(const TFiltroTitulosCobranca& Filtro);
+
+// A code typed in a filter: unset when empty; false when it is no number.
+bool LerCodigoFiltro(const QLineEdit* Edit, std::optional<int>& Codigo);
+
+} // namespace tavoren
