@@ -14,7 +14,8 @@ namespace tavoren {
 
 namespace {
 
-// `Fonte`: tipo, descricao, the column k and vl of the period's rows; `Saldo`: the date of the balance before it.
+// `Fonte`: tipo, descricao, the column k and vl of the period's rows; `Saldo`: the date of the balance before it. Both
+// name the day as :hoje, one parameter wherever it stands.
 TTrechoSQL SQLFluxoCaixa(const QString& Fonte, const QString& Saldo, int Colunas, const QDate& Hoje)
 {
     QString pivo;
@@ -83,19 +84,19 @@ TAparencia AparenciaLinha(const QString& tipo)
 TTrechoSQL SQLFluxoCaixaDiario(const QDate& Hoje)
 {
     return SQLFluxoCaixa(QStringLiteral("select tipo, descricao, cast(date_part('day', dt) as integer) as k, vl "
-                                        "from sd.vw_fluxo_caixa, f_data(cast(:0 as date)) f "
+                                        "from sd.vw_fluxo_caixa, f_data(cast(:hoje as date)) f "
                                         "where dt between f.fdtprimeirodiames and f.fdtultimodiames"),
-                         QStringLiteral("cast(date_trunc('month', cast(:0 as date)) as date)"), 31, Hoje);
+                         QStringLiteral("cast(date_trunc('month', cast(:hoje as date)) as date)"), 31, Hoje);
 }
 
 TTrechoSQL SQLFluxoCaixaMensal(const QDate& Hoje)
 {
     return SQLFluxoCaixa(QStringLiteral("select tipo, descricao, cast(date_part('month', dt) as integer) as k, vl "
                                         "from sd.vw_fluxo_caixa "
-                                        "where dt between cast(date_trunc('year', cast(:0 as date)) as date) "
-                                        "and cast(date_trunc('year', cast(:0 as date)) + interval '1 year - 1 day' "
+                                        "where dt between cast(date_trunc('year', cast(:hoje as date)) as date) "
+                                        "and cast(date_trunc('year', cast(:hoje as date)) + interval '1 year - 1 day' "
                                         "as date)"),
-                         QStringLiteral("cast(date_trunc('year', cast(:0 as date)) as date)"), 12, Hoje);
+                         QStringLiteral("cast(date_trunc('year', cast(:hoje as date)) as date)"), 12, Hoje);
 }
 
 TFormFluxoCaixa::TFormFluxoCaixa(QWidget* parent)
