@@ -190,6 +190,19 @@ TEST_F(FluxoCaixaTest, TheScreenOnAnEmptyDatabase)
         QDir(ObterPastaDesktop()).entryList({QStringLiteral("Fluxo de Caixa Mensal *.txt")}, QDir::Files);
     ASSERT_EQ(arquivos.size(), 1) << ObterPastaDesktop().toStdString();
     QFile::remove(QDir(ObterPastaDesktop()).filePath(arquivos[0]));
+
+    // Today's movements, selected again: money as the clerk reads it.
+    sql("insert into conta (conta_id, conta_descricao, conta_tipo) values (900, 'VENDAS', 'R'), (901, 'LUZ', 'D');"
+        "insert into cx (cxcod, cxdes) values (81, 'CAIXA FLUXO');"
+        "insert into cxmv (cxmvempparcod, cxmvcod, cxmvcxcod, cxmvtipo, cxmvv, cxmvdlanc, cxmv_d_conc, cxmvsta, "
+        "  cxmv_conta_id) values (1, 1, 81, 'C', 1234.5, now(), current_date, 'B', 900),"
+        "  (1, 2, 81, 'D', 25.9, now(), current_date, 'B', 901)");
+    f->PageControl1->setCurrentIndex(0);
+    f->bbSelClick();
+    ASSERT_TRUE(f->QDiaria.Locate(QStringLiteral("descricao"), QStringLiteral("VENDAS")));
+    const int linha = f->QDiaria.RecNo() - 1;
+    EXPECT_EQ(f->DBGridDias->model()->index(linha, hoje.day() - 1).data().toString(), QStringLiteral("1.234,50"));
+    FotografarTela(f);
     delete f;
 }
 

@@ -42,10 +42,11 @@ const TDeclaracaoTela& DeclaracaoFormDemContas()
         Linha(),
         Grupo("GroupBoxDetalhes", "Detalhes").Esticada(),
           tavoren::Grade("DBGrid3", "cxmv",
-                         {{"cxmvcod", "Código Mov.", 75}, {"parcod", "Parceiro", 65}, {"pardes", "", 200},
+                         {{"cxmvcod", "Código Mov.", 75}, {"parcod", "Parceiro", 65}, {"pardes", "Nome", 200},
                           {"doc_notafiscal", "Nota Fiscal", 75}, {"cxmvv", "Valor", 90, ColunaDinheiro},
                           {"docnum", "Doc/Cheque", 85}, {"docobs", "Obs:", 160}, {"conta_id", "Conta", 55},
-                          {"conta_descricao", "", 160}, {"conta_gc_id", "Grupo", 55}, {"gc_descricao", "", 150}})
+                          {"conta_descricao", "Descrição", 160}, {"conta_gc_id", "Grupo", 55},
+                          {"gc_descricao", "Descrição do Grupo", 150}})
               .Em(&F::DBGrid3).Esticada(),
         Fim(),
         Linha(),
