@@ -172,8 +172,9 @@ TEST_F(FluxoCaixaTest, TheScreenOnAnEmptyDatabase)
     f->resize(1280, 640);
     QApplication::processEvents();
     const QImage img = f->DBGridDias->viewport()->grab().toImage();
-    const QRect primeira = f->DBGridDias->visualRect(f->DBGridDias->model()->index(0, 1));
-    const QRect segunda = f->DBGridDias->visualRect(f->DBGridDias->model()->index(1, 1));
+    // Today's column, which the sheet scrolls to.
+    const QRect primeira = f->DBGridDias->visualRect(f->DBGridDias->model()->index(0, hoje.day() - 1));
+    const QRect segunda = f->DBGridDias->visualRect(f->DBGridDias->model()->index(1, hoje.day() - 1));
     EXPECT_EQ(QColor(img.pixel(primeira.left() + 3, primeira.center().y())), QColor(0, 128, 0));
     EXPECT_EQ(QColor(img.pixel(segunda.left() + 3, segunda.center().y())), QColor(187, 238, 187));
 
@@ -202,6 +203,7 @@ TEST_F(FluxoCaixaTest, TheScreenOnAnEmptyDatabase)
     ASSERT_TRUE(f->QDiaria.Locate(QStringLiteral("descricao"), QStringLiteral("VENDAS")));
     const int linha = f->QDiaria.RecNo() - 1;
     EXPECT_EQ(f->DBGridDias->model()->index(linha, hoje.day() - 1).data().toString(), QStringLiteral("1.234,50"));
+    QApplication::processEvents();
     FotografarTela(f);
     delete f;
 }

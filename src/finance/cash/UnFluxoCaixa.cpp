@@ -9,6 +9,7 @@
 
 #include <QPainter>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace tavoren {
 
@@ -23,8 +24,7 @@ TTrechoSQL SQLFluxoCaixa(const QString& Fonte, const QString& Saldo, int Colunas
         pivo += QStringLiteral(", sum(v) filter (where k = %1) as vl_%2").arg(k).arg(k, 2, 10, QLatin1Char('0'));
     const QString texto =
         QStringLiteral(
-            "with fonte as materialized (%1), "
-            "grupo as (select tipo, descricao, k, sum(vl) as vl from fonte group by tipo, descricao, k), "
+            "with grupo as (select tipo, descricao, k, sum(vl) as vl from (%1) fonte group by tipo, descricao, k), "
             "colunas as (select k, sum(case when tipo = 'ENTRADA' then vl else 0 end) as ent, "
             "  sum(case when tipo not in ('ENTRADA', 'ENTRADA_INADIMPLENTE') then vl else 0 end) as sai, "
             "  sum(case when tipo = 'ENTRADA_INADIMPLENTE' then vl else 0 end) as inad, "
@@ -167,6 +167,11 @@ void TFormFluxoCaixa::bbSelClick()
 {
     ReabrirDataSet(QDiaria, SQLFluxoCaixaDiario(m_hoje));
     ReabrirDataSet(QMensal, SQLFluxoCaixaMensal(m_hoje));
+    // Today's column in sight, once the grids show the new rows.
+    QTimer::singleShot(0, this, [this] {
+        DBGridDias->scrollTo(DBGridDias->model()->index(0, m_hoje.day() - 1), QAbstractItemView::PositionAtCenter);
+        DBGridMeses->scrollTo(DBGridMeses->model()->index(0, m_hoje.month() - 1), QAbstractItemView::PositionAtCenter);
+    });
 }
 
 void TFormFluxoCaixa::tbExportarClick()

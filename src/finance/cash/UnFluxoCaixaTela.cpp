@@ -53,9 +53,9 @@ const TDeclaracaoTela& DeclaracaoFormFluxoCaixa()
         Linha(),
         Abas("PageControl1").Em(&F::PageControl1).Esticada(),
         Pagina("TabDiario", "Diário"),
-          Divisao("DivisaoDias"),
-            Painel("PanelDescricaoDias"),
-              tavoren::Grade("DBGridDescricaoDias", "diaria", {{"descricao", "Descrição", 230}})
+          Divisao("DivisaoDias", Qt::Horizontal),
+            Painel("PanelDescricaoDias").LarguraMaxima(300),
+              tavoren::Grade("DBGridDescricaoDias", "diaria", {{"descricao", "Descrição", 250}})
                   .Em(&F::DBGridDescricaoDias).Esticada(),
             Fim(),
             Painel("PanelDias").Esticada(),
@@ -64,9 +64,9 @@ const TDeclaracaoTela& DeclaracaoFormFluxoCaixa()
           Fim(),
         Fim(),
         Pagina("TabMensal", "Mensal"),
-          Divisao("DivisaoMeses"),
-            Painel("PanelDescricaoMeses"),
-              tavoren::Grade("DBGridDescricaoMeses", "mensal", {{"descricao", "Descrição", 230}})
+          Divisao("DivisaoMeses", Qt::Horizontal),
+            Painel("PanelDescricaoMeses").LarguraMaxima(300),
+              tavoren::Grade("DBGridDescricaoMeses", "mensal", {{"descricao", "Descrição", 250}})
                   .Em(&F::DBGridDescricaoMeses).Esticada(),
             Fim(),
             Painel("PanelMeses").Esticada(),

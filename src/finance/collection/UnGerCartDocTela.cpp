@@ -39,16 +39,17 @@ const TDeclaracaoTela& DeclaracaoFormGerCartDoc()
           Edit("EditNF", "N.Fiscal").LarguraMaxima(100).Em(&F::EditNF),
           Edit("EditNN", "N.Número").LarguraMaxima(110).Em(&F::EditNN),
           Edit("EditValor", "Valor").LarguraMaxima(90).Em(&F::EditValor),
-          Edit("EditObs", "Obs.").LarguraMaxima(160).Em(&F::EditObs),
-          Edit("EditObsBol", "Obs. Boleto").LarguraMaxima(160).Em(&F::EditObsBol),
           Espaco(),
           Linha(),
           Edit("EditTC", "Tipo de cobrança").LarguraMaxima(80).Em(&F::EditTC)
               .Lookup(TipoCobranca, "sbTC", {{"EditTCDes", 2}}),
           Edit("EditDev", "Devedor").LarguraMaxima(80).Em(&F::EditDev)
-              .Lookup(ParceiroRazaoFantasia, "sbDev", {{"EditDevDes", 2}, {"EditDevFan", 2}}),
+              .Lookup(ParceiroRazaoFantasia, "sbDev", {{"EditDevDes", 2}, {"EditDevFan", 1}}),
+          Linha(),
           Edit("EditCart", "Carteira").LarguraMaxima(80).Em(&F::EditCart)
               .Lookup(CarteiraTitulo, "sbCart", {{"EditCartDes", 2}}),
+          Edit("EditObs", "Obs.").Colunas(2).Em(&F::EditObs),
+          Edit("EditObsBol", "Obs. Boleto").Colunas(2).Em(&F::EditObsBol),
           Linha(),
           Combo("ComboSituacao", "", "Situação")
               .Itens({"Todos os Títulos", "Aguardando Baixa", "Aguardando Compensação", "Antecipados",
