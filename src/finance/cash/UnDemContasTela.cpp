@@ -32,7 +32,8 @@ const TDeclaracaoTela& DeclaracaoFormDemContas()
           Edit("EditConta", "Conta").LarguraMaxima(80).Em(&F::EditConta)
               .Lookup(Conta, "bbConta", {{"EditContaDes", 3}}),
           Linha(),
-          SeletorData("Dti").Em(&F::Dti), Rotulo("LabelA", "a"), SeletorData("Dtf").Em(&F::Dtf),
+          Rotulo("LabelPeriodo", "Período"), SeletorData("Dti").Em(&F::Dti), Rotulo("LabelA", "a"),
+          SeletorData("Dtf").Em(&F::Dtf),
           Check("CBQData", "", "Qualquer Data").Em(&F::CBQData),
           Combo("ComboBoxOrdenar", "", "Ordenar").Itens({"Grupo", "Conta", "Parceiro", "Valor", "Data"})
               .Em(&F::ComboBoxOrdenar),
