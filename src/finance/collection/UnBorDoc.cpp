@@ -149,18 +149,9 @@ void TFormBorDoc::mostrarEstado()
 
 TFiltroTitulosBordero TFormBorDoc::Filtro() const
 {
-    TFiltroTitulosBordero f;
+    TFiltroTitulosBordero f = LerFiltroTitulosCobranca(this);
     f.Receber = Receber();
     f.Empresa = Sessao().Empresa;
-    f.Situacao = ComboSituacao->currentIndex();
-    f.QualquerData = CBQData->isChecked();
-    f.TipoData = ComboData->currentIndex();
-    f.Inicio = DTPVenc1->date();
-    f.Fim = DTPVenc2->date();
-    f.Documento = EditDoc->text().trimmed();
-    f.NotaFiscal = EditNF->text().trimmed();
-    f.NossoNumero = EditNN->text().trimmed();
-    f.Valor = EditValor->text().trimmed();
     return f;
 }
 

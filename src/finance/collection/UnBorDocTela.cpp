@@ -16,7 +16,7 @@ const TDeclaracaoTela& DeclaracaoFormBorDoc()
 {
     using F = TFormBorDoc;
     using namespace Lookups;
-    static const TDeclaracaoTela t{
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
         Tela("FormBorDoc", "Borderô de Documentos").Dimensoes(1180, 720).Margens(4).Fonte("bordero"),
         Faixa("PanelTitulo", "BORDERÔ DE DOCUMENTOS[v14.07.01.01]"), Linha(),
         Painel("PanelBarra"),
@@ -73,14 +73,10 @@ const TDeclaracaoTela& DeclaracaoFormBorDoc()
             .Em(&F::DBGrid1).Esticada(),
         Linha(),
         Painel("PanelLegenda"),
-          Rotulo("LabelLegenda", "Legenda - Situação:"),
-          Rotulo("LabelAguardandoBaixa", "Aguardando Baixa"),
-          Rotulo("LabelAguardandoCompensacao", "Aguardando Compensação").Estilo("color: green"),
-          Rotulo("LabelDevolvidos", "Devolvidos Reapresentáveis").Estilo("color: red"),
-          Rotulo("LabelAntecipados", "Antecipados").Estilo("color: blue"),
+    }, LegendaSituacaoTitulos(), {
           Espaco(),
         Fim(),
-    };
+    }});
     return t;
 }
 

@@ -1,5 +1,6 @@
 #include "UnContrCob.h"
 
+#include "UnTitulosCobranca.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
 #include "framework/data/FormatoNumero.h"
@@ -35,22 +36,6 @@ const char* const kCabeca =
 const char* const kColunasData[] = {"nfdlan", "nfdemi", "nfdsai"};
 const char* const kOrdens[] = {" order by nfdlan ", " order by nfdemi ", " order by nfdsai ", " order by nfparcod ",
                                " order by nfpvcarcod "};
-
-// A code typed in a filter: unset when empty; false when it is no number.
-bool LerCodigo(const QLineEdit* e, std::optional<int>& codigo)
-{
-    const QString t = e->text().trimmed();
-    codigo.reset();
-    if (t.isEmpty())
-        return true;
-    bool ok = !t.isEmpty();
-    for (QChar c : t)
-        ok = ok && c.isDigit();
-    const int n = ok ? t.toInt(&ok) : 0;
-    if (ok)
-        codigo = n;
-    return ok;
-}
 
 int Escolha(const QGroupBox* g) { return g->property("ItemIndex").toInt(); }
 
@@ -200,7 +185,7 @@ bool TFormContrCob::SelecionarNotas()
                    {EditCarCod, &f.Carregamento, "Carregamento"},
                    {EditOpnfCod, &f.Operacao, "Operação de NF"}};
     for (const auto& c : codigos)
-        if (!LerCodigo(c.Edit, *c.Codigo)) {
+        if (!LerCodigoFiltro(c.Edit, *c.Codigo)) {
             MostrarMensagem(QStringLiteral("O filtro \"%1\" aceita apenas números.").arg(QString::fromUtf8(c.Nome)),
                             tmAdvertencia);
             c.Edit->setFocus();

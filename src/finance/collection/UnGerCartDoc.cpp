@@ -94,20 +94,9 @@ void TFormGerCartDoc::preencherCarteiras()
 
 TFiltroTitulosCobranca TFormGerCartDoc::Filtro() const
 {
-    TFiltroTitulosCobranca f;
+    TFiltroTitulosCobranca f = LerFiltroTitulosCobranca(this);
     f.Receber = Receber();
     f.Empresa = Sessao().Empresa;
-    f.Situacao = ComboSituacao->currentIndex();
-    f.QualquerData = CBQData->isChecked();
-    f.TipoData = ComboData->currentIndex();
-    f.Inicio = DTPVenc1->date();
-    f.Fim = DTPVenc2->date();
-    f.Documento = EditDoc->text().trimmed();
-    f.NotaFiscal = EditNF->text().trimmed();
-    f.NossoNumero = EditNN->text().trimmed();
-    f.Valor = EditValor->text().trimmed();
-    f.Observacao = EditObs->text().trimmed();
-    f.ObservacaoBoleto = EditObsBol->text().trimmed();
     return f;
 }
 

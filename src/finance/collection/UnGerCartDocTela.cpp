@@ -17,7 +17,7 @@ const TDeclaracaoTela& DeclaracaoFormGerCartDoc()
 {
     using F = TFormGerCartDoc;
     using namespace Lookups;
-    static const TDeclaracaoTela t{
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
         Tela("FormGerCartDoc", "Gerenciamento de Carteira de Documentos").Dimensoes(1180, 720).Margens(4)
             .Fonte("doc"),
         Faixa("PanelTitulo", "GERENCIAMENTO DE CARTEIRA DE DOCUMENTOS"), Linha(),
@@ -80,15 +80,11 @@ const TDeclaracaoTela& DeclaracaoFormGerCartDoc()
             .Em(&F::DBGrid1).Esticada(),
         Linha(),
         Painel("PanelLegenda"),
-          Rotulo("LabelLegenda", "Legenda - Situação:"),
-          Rotulo("LabelAguardandoBaixa", "Aguardando Baixa"),
-          Rotulo("LabelAguardandoCompensacao", "Aguardando Compensação").Estilo("color: green"),
-          Rotulo("LabelDevolvidos", "Devolvidos Reapresentáveis").Estilo("color: red"),
-          Rotulo("LabelAntecipados", "Antecipados").Estilo("color: blue"),
+    }, LegendaSituacaoTitulos(), {
           Espaco(),
           Controle<QProgressBar>("ProgressBar1").LarguraMinima(200).Em(&F::ProgressBar1),
         Fim(),
-    };
+    }});
     return t;
 }
 

@@ -2,6 +2,9 @@
 
 #include "framework/search/FormL.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 
 namespace tavoren {
@@ -61,6 +64,35 @@ TTrechoSQL SQLCondicoesTitulosCobranca(const TFiltroTitulosCobranca& f)
     if (!f.ObservacaoBoleto.isEmpty())
         s += TTrechoSQL(QStringLiteral(" and upper(docobsbol) like :0"), {PadraoContendo(f.ObservacaoBoleto.toUpper())});
     return s;
+}
+
+TFiltroTitulosCobranca LerFiltroTitulosCobranca(const QWidget* t)
+{
+    const auto texto = [t](const char* nome) {
+        const auto* e = t->findChild<QLineEdit*>(QLatin1String(nome));
+        return e ? e->text().trimmed() : QString();
+    };
+    TFiltroTitulosCobranca f;
+    f.Situacao = t->findChild<QComboBox*>(QStringLiteral("ComboSituacao"))->currentIndex();
+    f.QualquerData = t->findChild<QCheckBox*>(QStringLiteral("CBQData"))->isChecked();
+    f.TipoData = t->findChild<QComboBox*>(QStringLiteral("ComboData"))->currentIndex();
+    f.Inicio = t->findChild<QDateEdit*>(QStringLiteral("DTPVenc1"))->date();
+    f.Fim = t->findChild<QDateEdit*>(QStringLiteral("DTPVenc2"))->date();
+    f.Documento = texto("EditDoc");
+    f.NotaFiscal = texto("EditNF");
+    f.NossoNumero = texto("EditNN");
+    f.Valor = texto("EditValor");
+    f.Observacao = texto("EditObs");
+    f.ObservacaoBoleto = texto("EditObsBol");
+    return f;
+}
+
+std::vector<TItem> LegendaSituacaoTitulos()
+{
+    return {Rotulo("LabelLegenda", "Legenda - Situação:"), Rotulo("LabelAguardandoBaixa", "Aguardando Baixa"),
+            Rotulo("LabelAguardandoCompensacao", "Aguardando Compensação").Estilo("color: green"),
+            Rotulo("LabelDevolvidos", "Devolvidos Reapresentáveis").Estilo("color: red"),
+            Rotulo("LabelAntecipados", "Antecipados").Estilo("color: blue")};
 }
 
 bool LerCodigoFiltro(const QLineEdit* e, std::optional<int>& codigo)

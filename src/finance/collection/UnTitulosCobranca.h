@@ -3,6 +3,7 @@
 // columns and the filters of their "Filtro" group, every value bound; and the reading of a code typed in a filter.
 
 #include "framework/data/ComandoSQL.h"
+#include "framework/widgets/DeclaracaoTela.h"
 
 #include <QDate>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <optional>
 
 class QLineEdit;
+class QWidget;
 
 namespace tavoren {
 
@@ -33,6 +35,14 @@ QString SQLColunasTitulosCobranca(bool JurosDoDia);
 // The open titles (no settlement date) of the direction and company under the filters, after "where ", without
 // the order.
 TTrechoSQL SQLCondicoesTitulosCobranca(const TFiltroTitulosCobranca& Filtro);
+
+// The filters as the screen's "Filtro" group shows them (EditDoc, EditNF, EditNN, EditValor, ComboSituacao,
+// CBQData, ComboData, DTPVenc1, DTPVenc2 and, where there, EditObs and EditObsBol); direction, company and the
+// codes are the caller's.
+TFiltroTitulosCobranca LerFiltroTitulosCobranca(const QWidget* Tela);
+
+// The legend of the title colours ("Legenda - Situação:"), the lines of a panel.
+std::vector<TItem> LegendaSituacaoTitulos();
 
 // A code typed in a filter: unset when empty; false when it is no number.
 bool LerCodigoFiltro(const QLineEdit* Edit, std::optional<int>& Codigo);
