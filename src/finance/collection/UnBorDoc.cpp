@@ -79,28 +79,7 @@ TFormBorDoc::TFormBorDoc(QWidget* parent)
     };
     Componentes.Construir(AreaCliente(), DeclaracaoFormBorDoc(), {{"bordero", &DsBordero}, {"doc", &DsDoc}});
     EditRCADes = Componentes.Controle<QLineEdit>(QStringLiteral("EditRCADes"));
-    DBGrid1->SetReadOnly(true);
-    DBGrid1->OnDblClick = [this](TDBGrid&) { AlternarMarca(); };
-    DBGrid1->OnTitleClick = [this](TDBGrid&, TColumn& c) {
-        if (c.Index() == 0)
-            MarcarTodos();
-        else if (QueryDoc.Active() && QueryDoc.FindField(c.FieldName))
-            m_busca->BuscarRegistroColuna(&QueryDoc[c.FieldName]);
-    };
-    DBGrid1->OnDrawColumnCell = [this](TDBGrid& g, QPainter& p, const QRect& r, int linha, int, TColumn& c,
-                                       bool selecionada) {
-        const QString status = QueryDoc.RecordValue(linha, QueryDoc[u"docsta"].Index()).toString().trimmed();
-        g.DefaultDrawColumnCell(p, r, linha, c, selecionada, CorStatusTitulo(status));
-    };
-    TEventosControle::De(DBGrid1)->OnKeyPress = [this](QWidget*, QChar& k) {
-        if (k == QLatin1Char(' ')) {
-            k = QChar();
-            AlternarMarca();
-        }
-    };
-    m_busca = new TGridCustomizado(DBGrid1);
-    m_busca->TituloBusca = QStringLiteral("Busca de Documentos");
-    m_busca->MensagemNaoEncontrado = QStringLiteral("Documento não encontrado.");
+    m_busca = LigarGradeTitulosCobranca(DBGrid1, QueryDoc, [this] { AlternarMarca(); }, [this] { MarcarTodos(); });
     ComboData->setCurrentIndex(1);
     StatusBar1->DefinirLarguraPainel(0, 200);
     StatusBar1->DefinirLarguraPainel(1, 280);

@@ -38,23 +38,8 @@ TFormGerCartDoc::TFormGerCartDoc(QWidget* parent) : TFormBase(parent), DsDoc(&Qu
     QueryDoc.DeclararDinheiro({QStringLiteral("docv"), QStringLiteral("docdescb"), QStringLiteral("docjurosb"),
                                QStringLiteral("valor_pag"), QStringLiteral("docdesc"), QStringLiteral("docjuros")});
     Componentes.Construir(AreaCliente(), DeclaracaoFormGerCartDoc(), {{"doc", &DsDoc}});
-    DBGrid1->SetReadOnly(true);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->OnDblClick = [this](TDBGrid&) { AlternarMarca(); };
-    DBGrid1->OnTitleClick = [this](TDBGrid&, TColumn& c) {
-        if (c.Index() == 0)
-            MarcarTodos();
-        else if (QueryDoc.Active() && QueryDoc.FindField(c.FieldName))
-            m_busca->BuscarRegistroColuna(&QueryDoc[c.FieldName]);
-    };
-    DBGrid1->OnDrawColumnCell = [this](TDBGrid& g, QPainter& p, const QRect& r, int linha, int, TColumn& c,
-                                       bool selecionada) {
-        const QString status = QueryDoc.RecordValue(linha, QueryDoc[u"docsta"].Index()).toString().trimmed();
-        g.DefaultDrawColumnCell(p, r, linha, c, selecionada, CorStatusTitulo(status));
-    };
-    m_busca = new TGridCustomizado(DBGrid1);
-    m_busca->TituloBusca = QStringLiteral("Busca de Documentos");
-    m_busca->MensagemNaoEncontrado = QStringLiteral("Documento não encontrado.");
+    m_busca = LigarGradeTitulosCobranca(DBGrid1, QueryDoc, [this] { AlternarMarca(); }, [this] { MarcarTodos(); });
     ComboData->setCurrentIndex(1);
     ProgressBar1->setVisible(false);
     StatusBar1->DefinirLarguraPainel(0, 260);

@@ -1,6 +1,10 @@
 #include "UnTitulosCobranca.h"
 
+#include "finance/settlement/UnCelulasBaixa.h"
 #include "framework/search/FormL.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/UnGridCustomizado.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,6 +97,34 @@ std::vector<TItem> LegendaSituacaoTitulos()
             Rotulo("LabelAguardandoCompensacao", "Aguardando Compensação").Estilo("color: green"),
             Rotulo("LabelDevolvidos", "Devolvidos Reapresentáveis").Estilo("color: red"),
             Rotulo("LabelAntecipados", "Antecipados").Estilo("color: blue")};
+}
+
+TGridCustomizado* LigarGradeTitulosCobranca(TDBGrid* grade, TQuery& lista, std::function<void()> alternar,
+                                            std::function<void()> marcarTodos)
+{
+    grade->SetReadOnly(true);
+    auto* busca = new TGridCustomizado(grade);
+    busca->TituloBusca = QStringLiteral("Busca de Documentos");
+    busca->MensagemNaoEncontrado = QStringLiteral("Documento não encontrado.");
+    grade->OnDblClick = [alternar](TDBGrid&) { alternar(); };
+    grade->OnTitleClick = [&lista, busca, marcarTodos](TDBGrid&, TColumn& c) {
+        if (c.Index() == 0)
+            marcarTodos();
+        else if (lista.Active() && lista.FindField(c.FieldName))
+            busca->BuscarRegistroColuna(&lista[c.FieldName]);
+    };
+    grade->OnDrawColumnCell = [&lista](TDBGrid& g, QPainter& p, const QRect& r, int linha, int, TColumn& c,
+                                       bool selecionada) {
+        const QString status = lista.RecordValue(linha, lista[u"docsta"].Index()).toString().trimmed();
+        g.DefaultDrawColumnCell(p, r, linha, c, selecionada, CorStatusTitulo(status));
+    };
+    TEventosControle::De(grade)->OnKeyPress = [alternar](QWidget*, QChar& k) {
+        if (k == QLatin1Char(' ')) {
+            k = QChar();
+            alternar();
+        }
+    };
+    return busca;
 }
 
 bool LerCodigoFiltro(const QLineEdit* e, std::optional<int>& codigo)

@@ -13,7 +13,13 @@
 class QLineEdit;
 class QWidget;
 
+#include <functional>
+
 namespace tavoren {
+
+class TDBGrid;
+class TGridCustomizado;
+class TQuery;
 
 struct TFiltroTitulosCobranca {
     bool Receber = true;       // 'CRC','CRO'; else 'CPF','CPO'
@@ -43,6 +49,12 @@ TFiltroTitulosCobranca LerFiltroTitulosCobranca(const QWidget* Tela);
 
 // The legend of the title colours ("Legenda - Situação:"), the lines of a panel.
 std::vector<TItem> LegendaSituacaoTitulos();
+
+// The list's grid: read only, rows coloured by status, a double click or the space bar toggles the current title
+// (`Alternar`), the check column's title marks all (`MarcarTodos`), another title searches its column ("Busca de
+// Documentos"). Returns the search helper, owned by the grid.
+TGridCustomizado* LigarGradeTitulosCobranca(TDBGrid* Grade, TQuery& Lista, std::function<void()> Alternar,
+                                            std::function<void()> MarcarTodos);
 
 // A code typed in a filter: unset when empty; false when it is no number.
 bool LerCodigoFiltro(const QLineEdit* Edit, std::optional<int>& Codigo);
