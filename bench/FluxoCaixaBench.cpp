@@ -11,7 +11,7 @@ using namespace tavoren;
 
 namespace {
 
-using bench::Milissegundos;
+using bench::Ms;
 using bench::Relogio;
 
 void BM_FluxoCaixa(benchmark::State& state)
@@ -45,7 +45,7 @@ void BM_FluxoCaixa(benchmark::State& state)
             ReabrirDataSet(mensal, SQLFluxoCaixaMensal(hoje));
             if (diaria.RecordCount() < 7 + 4 || mensal.RecordCount() < 7 + 4)
                 state.SkipWithError("a sheet lost its rows");
-            folhas = Milissegundos(inicio);
+            folhas = Ms(inicio);
 
             inicio = Relogio::now();
             TQuery simples(QStringLiteral("select dt, tipo, descricao, vl from sd.vw_fluxo_caixa "
@@ -53,7 +53,7 @@ void BM_FluxoCaixa(benchmark::State& state)
             simples.Open();
             if (simples.RecordCount() < linhas * 3 / 5 * 9 / 10)
                 state.SkipWithError("the bare select lost rows");
-            bare = Milissegundos(inicio);
+            bare = Ms(inicio);
         }
     }
     state.counters["ms_folhas"] = folhas;
