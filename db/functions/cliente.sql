@@ -71,8 +71,9 @@ begin
 end;
 $$;
 
--- The credit still available to a party in a company: a client's limit less its open titles and the attended value of
--- its orders not yet invoiced (approved, blocked for separation, separating, on a load, finalised); for a
+-- The credit still available to a party in a company: a client's limit less its open titles, the attended value of
+-- its orders not yet invoiced (approved, blocked for separation, separating, on a load, finalised) and its open
+-- service orders; for a
 -- representative that is no client, its own limit less the orders it sold so.
 create or replace function f_calc_clilimdisp(p_empparcod integer, p_cliparcod integer)
 returns numeric
@@ -83,6 +84,8 @@ language sql stable as $$
                                     and docsta in ('LA', 'DD', 'DR', 'RE', 'EP', 'PT')), 0)
                      - coalesce((select sum(pvvltotalate) from pv where pvcliparcod = p_cliparcod
                                     and pvempparcod = p_empparcod and pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')), 0)
+                     - coalesce((select sum(servvltotal) from serv where servcliparcod = p_cliparcod
+                                    and servempparcod = p_empparcod and servsta = 'AA'), 0)
                 else coalesce((select rcalim from rca where rcaparcod = p_cliparcod), 0)
                      - coalesce((select sum(pvvltotalate) from pv where pvrcaparcod = p_cliparcod
                                     and pvempparcod = p_empparcod and pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')), 0)
@@ -100,7 +103,10 @@ language sql stable as $$
              where docsta in ('LA', 'DD', 'DR', 'RE', 'EP', 'PT')
             union all
             select pvcliparcod, pvvltotalate from pv
-             where pvempparcod = p_empparcod and pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')) c
+             where pvempparcod = p_empparcod and pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')
+            union all
+            select servcliparcod, servvltotal from serv
+             where servempparcod = p_empparcod and servsta = 'AA') c
      where cliente is not null
      group by cliente
 $$;

@@ -25,27 +25,38 @@ QString Numero(double valor)
     return pt.toString(std::round(valor), 'f', 0);
 }
 
+bool StatusSemFaturamento(const QString& status)
+{
+    return status == QLatin1String("AA") || status == QLatin1String("SA") || status == QLatin1String("NA");
+}
+
+// Titles already finalised keep an invoiced order unless the user holds the right to cancel invoices.
+void ValidarTitulosEfetivados(int Codigo)
+{
+    if (ModeloPrivAcaoUsuario::PermitirCancelarNF())
+        return;
+    const int empresa =
+        AbrirConsultaValor(QStringLiteral("select servempparcod from serv where servcod =:0"), Codigo).toInt();
+    const int efetivados =
+        AbrirConsultaValor(QStringLiteral("select count(*) from cpr join cprpg on cprpgcprcod = cprcod and "
+                                          "cprpgcprempparcod = cprempparcod where cprservcod = :0 and "
+                                          "cprpgsta = 'E' and cprempparcod = :1"),
+                           QVariantList{Codigo, empresa})
+            .toInt();
+    if (efetivados > 0)
+        throw std::runtime_error("Essa nota já possui Títulos que foram efetivados.\r\n"
+                                 "Não é possível realizar o cancelamento.");
+}
+
 } // namespace
 
 void ValidarCancelamentoServico(int Codigo)
 {
     const QString status =
         AbrirConsultaValor(QStringLiteral("select servsta from serv where servcod = :0"), Codigo).toString().trimmed();
-    if (status == QLatin1String("AA") || status == QLatin1String("SA") || status == QLatin1String("NA"))
+    if (StatusSemFaturamento(status))
         return;
-    if (!ModeloPrivAcaoUsuario::PermitirCancelarNF()) {
-        const int empresa =
-            AbrirConsultaValor(QStringLiteral("select servempparcod from serv where servcod =:0"), Codigo).toInt();
-        const int efetivados =
-            AbrirConsultaValor(QStringLiteral("select count(*) from cpr join cprpg on cprpgcprcod = cprcod and "
-                                              "cprpgcprempparcod = cprempparcod where cprservcod = :0 and "
-                                              "cprpgsta = 'E' and cprempparcod = :1"),
-                               QVariantList{Codigo, empresa})
-                .toInt();
-        if (efetivados > 0)
-            throw std::runtime_error("Essa nota já possui Títulos que foram efetivados.\r\n"
-                                     "Não é possível realizar o cancelamento.");
-    }
+    ValidarTitulosEfetivados(Codigo);
     const QVariantList nfe =
         AbrirConsultaValor(QStringLiteral("select nfeserv_infprot_nprot,nfeserv_infinut_nprot,nfeserv_infdeneg_nprot,"
                                           "nfeserv_infprot_dhrecbto from nfeserv join serv on servcod = nfeservservcod "
@@ -88,8 +99,11 @@ void CancelarServico(int Codigo)
     if (status == QLatin1String("EX"))
         throw std::runtime_error("Esta nota já está cancelada");
     const int empresa = s.value(1).toInt();
+    // A management-only order has no NF-e to check, but invoicing finalised its titles all the same.
     if (s.value(2).toString().trimmed() != QLatin1String("G"))
         ValidarCancelamentoServico(Codigo);
+    else if (!StatusSemFaturamento(status))
+        ValidarTitulosEfetivados(Codigo);
     const int dono = 0;
     try {
         TControleTransacao::Executar(&dono, [&] {

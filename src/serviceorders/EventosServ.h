@@ -10,7 +10,8 @@ void ValidarCancelamentoServico(int Codigo);
 
 // Cancels service order `Codigo` ("EX"), releases the product invoices attached to it and, for an invoiced order,
 // cancels its receivable and gives the client back its last note number; shows "Nota Fiscal cancelada.". An order
-// already "EX" raises "Esta nota já está cancelada". One transaction (the caller's when one is open): a failure
+// already "EX" raises "Esta nota já está cancelada". An order of a management-only operation ("G") has no NF-e
+// checks, but once invoiced its finalised titles keep it as they keep any other, unless PERMITIR_CANCELAR_NF. One transaction (the caller's when one is open): a failure
 // leaves nothing of it and raises "Erro ao cancelar Nota Fiscal: <cause>".
 void CancelarServico(int Codigo);
 

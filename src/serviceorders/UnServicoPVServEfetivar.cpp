@@ -35,14 +35,17 @@ void TServicoPVServEfetivar::Efetivar()
     InformarProgresso(QStringLiteral("Tratando efetivação"));
     const QVariantList c =
         AbrirConsultaValor(QStringLiteral("select conf_usa_nfe,opnfsta,opnfesp,nfeserv_infprot_nprot,"
-                                          "confcxefetautomatica from serv "
+                                          "confcxefetautomatica,nfeservservcod is not null from serv "
                                           "join conf on confempparcod = servempparcod "
                                           "join opnf on opnfcod = servopnfcod "
-                                          "join nfeserv on nfeservservcod = servcod and "
+                                          "left join nfeserv on nfeservservcod = servcod and "
                                           "nfeservnfempparcod = servempparcod "
                                           "where servcod = :0"),
                            m_codigo)
             .toList();
+    // Invoicing makes the record: without it the order was never invoiced, whatever the cash desk.
+    if (!c.value(5).toBool())
+        throw std::runtime_error("Esse serviço não possui o registro da nota de serviço: fature-o antes de efetivá-lo.");
     if (c.value(0).toString().trimmed() == QLatin1String("S") && c.value(1).toString().trimmed() != QLatin1String("G") &&
         c.value(2).toString().trimmed() == QLatin1String("SE") && c.value(3).toString().trimmed().isEmpty())
         throw std::runtime_error("Esse serviço não pode ser efetivado pois não foi enviado para receita");

@@ -17,7 +17,8 @@ public:
 
     std::function<void(const QString& Texto, int Tipo)> AoProgresso;
 
-    // Refusals: "Esse serviço não pode ser efetivado pois não foi enviado para receita", "O caixa para efetivação
+    // Refusals: "Esse serviço não possui o registro da nota de serviço: fature-o antes de efetivá-lo." (no nfeserv
+    // row), "Esse serviço não pode ser efetivado pois não foi enviado para receita", "O caixa para efetivação
     // automática não está configurado"; those of the finalisation service pass on.
     void Efetivar();
     void InformarProgresso(const QString& Texto);

@@ -133,3 +133,28 @@ TEST_F(ServicosOrdemTest, CancellingAnInvoicedOrderCancelsItsReceivableOnce)
     EXPECT_EQ(linhas("select cliultnfnum from cli where cliparcod = 50"), QStringLiteral("501"));
     EXPECT_EQ(Erro([] { CancelarServico(900); }), QStringLiteral("Esta nota já está cancelada"));
 }
+
+TEST_F(ServicosOrdemTest, AManagementOnlyOrderWithFinalisedTitlesIsCancelledOnlyUnderTheRight)
+{
+    // Invoicing a management-only order finalises it at once: its titles are laid down.
+    sql("update opnf set opnfsta = 'G' where opnfcod = 7");
+    TServicoPVServFaturar(900).Faturar();
+    ASSERT_EQ(linhas("select string_agg(cprpgsta, '' order by cprpgcod) from cprpg join cpr on cprcod = cprpgcprcod "
+                     "where cprservcod = 900"),
+              QStringLiteral("EE"));
+    respostas.AceitarAvisos();
+    Entrar(5, QStringLiteral("vendas"));
+    EXPECT_EQ(Erro([] { CancelarServico(900); }),
+              QStringLiteral("Essa nota já possui Títulos que foram efetivados.\r\nNão é possível realizar o cancelamento."));
+    EXPECT_EQ(linhas("select servsta from serv where servcod = 900"), QStringLiteral("FT"));
+    // No NF-e check for it: the support login, holding the right, cancels it though no note was ever sent.
+    Entrar(2, QStringLiteral("tavoren"));
+    CancelarServico(900);
+    EXPECT_EQ(linhas("select servsta from serv where servcod = 900"), QStringLiteral("EX"));
+}
+
+TEST_F(ServicosOrdemTest, FinalisingAnOrderNeverInvoicedSaysSo)
+{
+    EXPECT_EQ(Erro([] { TServicoPVServEfetivar(900).Efetivar(); }),
+              QStringLiteral("Esse serviço não possui o registro da nota de serviço: fature-o antes de efetivá-lo."));
+}
