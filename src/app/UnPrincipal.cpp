@@ -18,6 +18,7 @@
 #include "config/UnFormUsr.h"
 #include "countercash/TelasCaixaBalcao.h"
 #include "retail/TelasVarejo.h"
+#include "serviceorders/TelasServicos.h"
 #include "cte/issuing/TelasCTe.h"
 #include "finance/TelasFinanceiro.h"
 #include "fiscalbooks/TelasLivrosFiscais.h"
@@ -1169,6 +1170,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasEntradaPedido();
     InstalarTelasLivrosFiscais();
     InstalarTelasUtilitariosECF();
+    InstalarTelasServicos();
     InstalarGerenciadorImpressao();
     RegistrarModuloDados(QStringLiteral("TDMVen"), [](QObject* dono) -> QObject* { return new TDMVen(dono); });
     RegistrarModuloDados(QStringLiteral("TDMPVBuscaPro"),

@@ -891,6 +891,29 @@ const TLookup CarregamentoColeta(
                  "carempparcod))",
      .Valores = ValoresEmpresa, .Busca = 0});
 
+const TLookup ClienteServico(
+    {.Origem = "par join cli on cliparcod = parcod left join mun on muncod = parmuncod", .Chave = {"cliparcod", "Cod_Cli"},
+     .Descricoes = {{"pardes", "Descrição"}},
+     .Listagem = {{"parcnpjcpf", "CNPJCPF"}, {"parfan", "Fantasia"}, {"mundes", "Municipio"}, {"parrua", "Logradouro"},
+                  {"parbai", "Bairro"}, {"clibloq", "clibloq"}},
+     .Destaque = {"clibloq", "S"}});
+const TLookup OperacaoServico(
+    {.Origem = "opnf", .Chave = {"opnfcod", "Cod_Operacao"},
+     .Descricoes = {{"cast(opnfdes || ' - ' || coalesce(opnfsta, '') as varchar(254))", "Descrição"},
+                    {"opnfsta", "Status"}},
+     .Condicao = "opnftopnfcod = 'SE' and opnfsit = 'A' and exists (select 1 from eol where eolopnfcod = opnfcod and "
+                 "eolempparcod = :1)",
+     .Valores = ValoresEmpresa});
+const TLookup PrestadorServico({.Origem = "par join forn on forparcod = parcod", .Chave = {"parcod", "Prestador"},
+                                .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "coalesce(parsit, '') <> 'I'",
+                                .Listagem = {{"parcnpjcpf", "CNPJ"}}});
+const TLookup CNAE({.Origem = "cnae", .Chave = {"cnaecod", "Cod"}, .Descricoes = {{"cnaedes", "Descrição"}},
+                    .CodigoTexto = true});
+const TLookup ItemListaServico({.Origem = "itemlistaserv", .Chave = {"itemlistaservcod", "Cod"},
+                                .Descricoes = {{"itemlistaservdes", "Descrição"}}, .CodigoTexto = true});
+const TLookup TributacaoMunicipal({.Origem = "tribmun", .Chave = {"tribmuncod", "Cod"},
+                                   .Descricoes = {{"tribmundes", "Descrição"}}, .CodigoTexto = true});
+
 } // namespace Lookups
 
 } // namespace tavoren

@@ -366,6 +366,15 @@ extern const TLookup CarregamentoRomaneio;
 extern const TLookup PedidoFaturado;
 extern const TLookup PedidoMapeavelCarga;
 extern const TLookup CarregamentoColeta;
+// The service orders: clients listed with document, trade name, city and address (blocked ones in red); active
+// service operations of the session's company as "description - status" and status; suppliers not inactive as
+// providers; the CNAE, service-list and municipal tax codes (text codes).
+extern const TLookup ClienteServico;
+extern const TLookup OperacaoServico;
+extern const TLookup PrestadorServico;
+extern const TLookup CNAE;
+extern const TLookup ItemListaServico;
+extern const TLookup TributacaoMunicipal;
 } // namespace Lookups
 
 } // namespace tavoren

@@ -1,0 +1,330 @@
+// The service-order screen driven by its component names: items one per service, installments split and re-split,
+// the save's refusals and what it writes, the client's automatic block and credit, the typed note of an emission
+// type "E" operation invoiced at once; and two workstations: an order altered here while another invoices it, two
+// orders spending one client's credit.
+#include "tests/registers/RegistrosTest.h"
+
+#include "framework/data/EventosConsulta.h"
+#include "framework/widgets/DBGrid.h"
+#include "serviceorders/UnPVServ.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include <thread>
+
+namespace tavoren::test {
+namespace {
+
+class FormPVServTest : public RegistrosTest {
+protected:
+    void SetUp() override
+    {
+        RegistrosTest::SetUp();
+        // Client 50 (limit 1000, plan 3 of 30 days, charge type 1 first), 51 and 52 automatically blocked with a
+        // title 40 days overdue, 52 taking orders all the same; operation 7 for services, 8 with the note typed by
+        // the clerk (emission type "E"), 9 issuing an NF-e, all numbered from layout 7.
+        sql("update conf set confdiasatraso = 5 where confempparcod = 1;"
+            "insert into tc (tccod, tcdes, tctdoc) values (1, 'CARTEIRA', 'CA'), (2, 'CHEQUE', 'DH'), (3, 'BOLETO', 'BO');"
+            "insert into plpg (plpgcod, plpgdes, plpgpzmedio) values (3, '30 DIAS', 30), (4, 'A VISTA', 0);"
+            "insert into par (parcod, pardes, parfan, parcnpjcpf, parsit) values "
+            "(50, 'CLIENTE EXEMPLO LTDA', 'EXEMPLO', '11444777000161', 'A'),"
+            "(51, 'CLIENTE ATRASADO', 'ATRASADO', '11222333000181', 'A'),"
+            "(52, 'CLIENTE NEGOCIADO', 'NEGOCIADO', '11222333000181', 'A');"
+            "insert into cli (cliparcod, clilim, clibloqauto, clinegociacao, cli_plano_pagamento, cliruaent, clibaient) "
+            "values (50, 1000, 'N', 'N', 3, 'RUA A', 'CENTRO'), (51, 1000, 'S', 'N', 3, 'RUA B', 'CENTRO'), "
+            "(52, 1000, 'S', 'S', 3, 'RUA C', 'CENTRO');"
+            "insert into clitc (clitccliparcod, clitctccod, clitcseq) values (50, 1, 1), (51, 1, 1), (52, 1, 1);"
+            "insert into doc (docempparcod, doccod, docdevparcod, docsta, doctipo, docdvenc, docv) values "
+            "(1, 1, 51, 'LA', 'CRC', current_date - 40, 10), (1, 2, 52, 'LA', 'CRC', current_date - 40, 10);"
+            "insert into opnf (opnfcod, opnfdes, opnfesp, opnfsta, opnftopnfcod, opnfnat, opnfsit, opnfcpr, "
+            "opnftipoemissaonf) values (7, 'PRESTACAO DE SERVICO', 'SE', 'GC', 'SE', 'S', 'A', 'S', 'P'), "
+            "(8, 'SERVICO NOTA DIGITADA', 'SE', 'GC', 'SE', 'S', 'A', 'S', 'E'), "
+            "(9, 'SERVICO COM NF-E', 'NF', 'GC', 'SE', 'S', 'A', 'S', 'P');"
+            "insert into lay (laycod, laydes) values (7, 'NF SERVICO');"
+            "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 7, 7), (1, 8, 7), (1, 9, 7);"
+            "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 7, 500, '1');"
+            "insert into proserv (proservcod, proservdes, proservvl) values (11, 'MANUTENCAO', 60), (12, 'INSTALACAO', 40)");
+        respostas.AceitarAvisos();
+    }
+
+    TFormPVServ* abrirTela() { return abrir<TFormPVServ>("formpvserv"); }
+
+    // Types a code and leaves the edit, as the user does.
+    static void codigo(TFormPVServ* f, const char* nome, const QString& texto)
+    {
+        digitar(f, nome, texto);
+        Achar<QWidget>(f, "DBEditArea")->setFocus();
+    }
+    // A new order of that client under that operation.
+    void novo(TFormPVServ* f, int cliente, int operacao = 7)
+    {
+        clicar(f, "tbNovo");
+        codigo(f, "DBEditOPNFCod", QString::number(operacao));
+        codigo(f, "DBEditCliCod", QString::number(cliente));
+    }
+    // A service typed with its quantity (and total, else the service's value), committed with Enter.
+    static void item(TFormPVServ* f, int servico, const QString& total = {}, const QString& quantidade = "1")
+    {
+        f->PageControl1->setCurrentIndex(1);
+        Redigitar(f->EditProServCod, QString::number(servico));
+        f->EditObs->setFocus();
+        if (!total.isEmpty())
+            Redigitar(f->EditVlTotal, total);
+        Redigitar(f->EditQtde, quantidade);
+        QTest::keyClick(f->EditQtde, Qt::Key_Return);
+    }
+    // The installment panel: count, charge type and first due date, generated with Enter.
+    static void parcelas(TFormPVServ* f, int quantidade, int cobranca, const QDate& primeiro)
+    {
+        f->PageControl1->setCurrentIndex(0);
+        Redigitar(f->EditCobCod, QString::number(cobranca));
+        Redigitar(f->EditQtParc, QString::number(quantidade));
+        Redigitar(f->EditIntervalo, QString());
+        Redigitar(f->EditDtVenc, primeiro.toString(QStringLiteral("dd/MM/yyyy")));
+        QTest::keyClick(f->EditDtVenc, Qt::Key_Return);
+    }
+    static QString Parcelas(TFormPVServ* f)
+    {
+        QStringList r;
+        TQuery& p = f->QServPlpg;
+        for (p.First(); !p.Eof(); p.Next())
+            r << p[u"servplpgparc"].AsString() + u':' + QString::number(p[u"servplpgv"].AsFloat(), 'f', 2);
+        return r.join(u' ');
+    }
+    // A value typed over an installment in the grid.
+    static void valorParcela(TFormPVServ* f, int numero, double valor)
+    {
+        TQuery& p = f->QServPlpg;
+        ASSERT_TRUE(p.Locate(QStringLiteral("servplpgparc"), numero));
+        p.Edit();
+        p[u"servplpgv"].SetAsFloat(valor);
+        p.Post();
+    }
+    QString mensagens() { return respostas.TextosMensagens().join(u'|'); }
+};
+
+TEST_F(FormPVServTest, AnOrderHoldsOneItemPerServiceAndItsInstallmentsFollowTheTotal)
+{
+    TFormPVServ* f = abrirTela();
+    novo(f, 50);
+    EXPECT_EQ(f->EditTCDes->text(), u"CARTEIRA");
+    EXPECT_EQ(f->EditPlPgDes->text(), u"30 DIAS");
+    EXPECT_EQ(f->EditLimiteDisp->text(), u"1.000,00");
+
+    clicar(f, "tbGravar");
+    EXPECT_EQ(respostas.TextosMensagens().value(0), u"Um Pedido deve ter ao menos um Item lançado.");
+    item(f, 11);
+    item(f, 12);
+    EXPECT_EQ(f->QServ[u"servvltotal"].AsFloat(), 100.0);
+    // The same service again: altered in place, never a second item; then put back.
+    respostas.Responder(mrYes); // "Alterar"
+    item(f, 11, QStringLiteral("70,00"));
+    EXPECT_EQ(f->QServI.RecordCount(), 2);
+    EXPECT_EQ(f->QServ[u"servvltotal"].AsFloat(), 110.0);
+    respostas.Responder(mrYes);
+    item(f, 11, QStringLiteral("60,00"));
+    EXPECT_EQ(f->QServ[u"servvltotal"].AsFloat(), 100.0);
+    respostas.Limpar();
+    respostas.AceitarAvisos();
+    clicar(f, "tbGravar");
+    EXPECT_EQ(respostas.TextosMensagens().value(0), u"Um Pedido deve ter ao menos um plano de pagamento lançado.");
+
+    // 100,00 in three, every 30 days; the first typed over re-splits the rest, or leaves it when it takes it all.
+    const QDate primeiro = QDate::currentDate().addDays(10);
+    parcelas(f, 3, 1, primeiro);
+    EXPECT_EQ(Parcelas(f), u"1:33.34 2:33.33 3:33.33");
+    EXPECT_EQ(linhas("select 1"), u"1");
+    TQuery& p = f->QServPlpg;
+    p.Last();
+    EXPECT_EQ(p[u"servplpgdtvenc"].AsDate(), primeiro.addDays(60));
+    EXPECT_EQ(p[u"tcdes"].AsString(), u"CARTEIRA");
+    valorParcela(f, 1, 50);
+    EXPECT_EQ(Parcelas(f), u"1:50.00 2:25.00 3:25.00");
+    valorParcela(f, 1, 120);
+    EXPECT_EQ(Parcelas(f), u"1:120.00 2:25.00 3:25.00");
+    EXPECT_EQ(f->LabelDiferenca->text(), u"-70,00");
+    // Deleting one renumbers the rest and splits the total evenly.
+    ASSERT_TRUE(p.Locate(QStringLiteral("servplpgparc"), 2));
+    respostas.Responder(mrYes);
+    f->ExcluirParcela();
+    EXPECT_EQ(Parcelas(f), u"1:50.00 2:50.00");
+    EXPECT_EQ(f->LabelDiferenca->text(), u"0,00");
+
+    f->MemoObs->setPlainText(QStringLiteral("SERVICO NO LOCAL"));
+    respostas.Limpar();
+    respostas.AceitarAvisos();
+    clicar(f, "tbGravar");
+    EXPECT_FALSE(f->QServ.IsEditing()) << qPrintable(mensagens());
+    const QString chave = linhas("select servcod from serv");
+    EXPECT_EQ(linhas("select servsta, servcliparcod, servopnfcod, servplpgcod, servtccod, servvltotal, servtipofrete, "
+                     "servnumped, servobs, servcadusuparcod from serv"),
+              u"AA,50,7,3,1,100.0000,0,0,SERVICO NO LOCAL,2");
+    EXPECT_EQ(linhas("select serviproservcod, serviqtde, servivltotal, serviservempparcod, servicadusuparcod from servi "
+                     "order by 1"),
+              u"11,1.0000,60.0000,1,2;12,1.0000,40.0000,1,2");
+    EXPECT_EQ(linhas("select servplpgparc, servplpgtccod, servplpgv, servplpgdtvenc - current_date from servplpg "
+                     "order by 1"),
+              u"1,1,50.0000,10;2,1,50.0000,70");
+    EXPECT_EQ(linhas("select clibloqauto from cli where cliparcod = 50"), u"S");
+    // The open order takes the client's credit; shown again, it is the one saved.
+    EXPECT_EQ(f->EditLimiteDisp->text(), u"900,00");
+    EXPECT_TRUE(f->tbAlterar->isEnabled());
+    EXPECT_TRUE(f->tbFaturar->isEnabled());
+    EXPECT_EQ(f->QServ[u"servcod"].AsString(), chave);
+    FotografarTela(f);
+}
+
+TEST_F(FormPVServTest, TheSaveRulesAsATable)
+{
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        int cliente, operacao;
+        std::vector<int> respostas; // message boxes before the save's (the blocked client's question)
+        bool analise;               // the client analysis is shown (the client refused)
+        const char* mensagem;       // of the save or the client; '' none
+        const char* gravado;        // status, number, series of the order saved; '' none
+    } casos[] = {
+        {"overdue, not negotiating", "", 51, 7, {}, true,
+         "Lançamento de Serviços bloqueado automaticamente devido parcela em atraso. Verifique a movimentação do "
+         "cliente.",
+         ""},
+        {"overdue, negotiating and taken", "", 52, 7, {mrYes}, false, "", "AA,,"},
+        {"overdue, negotiating but not taken", "", 52, 7, {mrNo}, true,
+         "Lançamento de Serviços bloqueado automaticamente devido parcela em atraso. Verifique a movimentação do "
+         "cliente.",
+         ""},
+        {"beyond the credit", "update cli set clilim = 50 where cliparcod = 50", 50, 7, {}, false,
+         "Valor ultrapassa o limite de crédito disponível do cliente ou o cliente não possui nenhum limite "
+         "disponível.\r\nValor:  100,00\r\nLimite: 50,00",
+         ""},
+        {"beyond the credit, by cheque", "update cli set clilim = 50 where cliparcod = 50; update clitc set clitctccod = 2",
+         50, 7, {}, false, "", "AA,,"},
+        {"beyond the credit, cash plan", "update cli set clilim = 50, cli_plano_pagamento = 4 where cliparcod = 50", 50, 7,
+         {}, false, "", "AA,,"},
+        {"beyond the credit, typed note", "update cli set clilim = 50 where cliparcod = 50", 50, 8, {}, false, "",
+         "FT,777,9"},
+        {"an NF-e operation, the client without a delivery street", "update cli set cliruaent = '' where cliparcod = 50",
+         50, 9, {}, false,
+         "Cliente não possui Endereço de Entrega.", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("delete from servplpg; delete from servi; delete from serv; delete from cpr; delete from nfeserv;"
+            "update cli set clilim = 1000, cli_plano_pagamento = 3, cliruaent = 'RUA A' where cliparcod = 50;"
+            "update clitc set clitctccod = 1");
+        sql(c.preparo);
+        sql("update conf set conf_usa_nfe = 'S' where confempparcod = 1");
+        respostas.Limpar();
+        respostas.AceitarAvisos();
+        for (int r : c.respostas)
+            respostas.Responder(r);
+        if (c.analise)
+            respostas.ResponderDialogo(mrCancel);
+        TFormPVServ* f = abrirTela();
+        novo(f, c.cliente, c.operacao);
+        if (c.analise) {
+            EXPECT_EQ(respostas.TextosMensagens().value(int(c.respostas.size())), QString::fromUtf8(c.mensagem));
+            EXPECT_TRUE(f->QServ[u"servcliparcod"].IsNull());
+            EXPECT_EQ(respostas.Dialogos().size(), 1);
+            delete f;
+            continue;
+        }
+        EXPECT_EQ(f->QServ[u"servcliparcod"].AsInteger(), c.cliente);
+        item(f, 11);
+        item(f, 12);
+        parcelas(f, 2, 1, QDate::currentDate().addDays(30));
+        if (c.operacao == 8) {
+            EXPECT_TRUE(f->DBEditNFNum->isEnabled());
+            codigo(f, "DBEditNFNum", QStringLiteral("777"));
+            codigo(f, "DBEditNFSerie", QStringLiteral("9"));
+        }
+        const qsizetype antes = respostas.TextosMensagens().size();
+        clicar(f, "tbGravar");
+        const QStringList depois = respostas.TextosMensagens().mid(antes);
+        EXPECT_EQ(depois.join(u'|'), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(linhas("select servsta, servnfnum, trim(servnfserie) from serv"), QString::fromUtf8(c.gravado));
+        EXPECT_EQ(f->QServ.IsEditing(), *c.gravado == '\0');
+        delete f;
+    }
+}
+
+TEST_F(FormPVServTest, AnAlterationLosesToAnInvoicingOfAnotherWorkstation)
+{
+    TFormPVServ* f = abrirTela();
+    novo(f, 50);
+    item(f, 11);
+    item(f, 12);
+    parcelas(f, 1, 1, QDate::currentDate().addDays(30));
+    clicar(f, "tbGravar");
+    ASSERT_FALSE(f->QServ.IsEditing()) << qPrintable(mensagens());
+    const int ordem = f->QServ[u"servcod"].AsInteger();
+    clicar(f, "tbAlterar");
+    ASSERT_TRUE(f->QServ.IsEditing());
+    codigo(f, "DBEditArea", QStringLiteral("15"));
+
+    // Another workstation invoices it and commits while this save waits on the order.
+    TDatabase outra;
+    outra.Open(params());
+    outra.StartTransaction();
+    EXPECT_EQ(AbrirConsultaValor(outra, QStringLiteral("select codigo from f_realizar_faturamento_nfs(5, 1, :0, 0, "
+                                                       "current_date, now())"),
+                                 ordem)
+                  .toInt(),
+              ordem);
+    std::thread faturamento = QuandoBloquear([&] { outra.Commit(); });
+    respostas.Limpar();
+    respostas.AceitarAvisos();
+    clicar(f, "tbGravar");
+    faturamento.join();
+    EXPECT_EQ(mensagens(), QStringLiteral("A nota de serviço %1 foi alterada, faturada ou cancelada em outra estação e "
+                                          "não pode mais ser gravada.")
+                               .arg(ordem));
+    EXPECT_TRUE(f->QServ.IsEditing());
+    EXPECT_EQ(linhas("select servsta, coalesce(servareatrabalhada, 0) from serv"), u"FT,0");
+
+    // Saved elsewhere since it was read here: refused too.
+    f->Abrir(0);
+    sql("update serv set servsta = 'AA'");
+    f->Abrir(ordem);
+    clicar(f, "tbAlterar");
+    sql("update serv set servalthorario = now()");
+    respostas.Limpar();
+    respostas.AceitarAvisos();
+    clicar(f, "tbGravar");
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("em outra estação"))) << qPrintable(mensagens());
+}
+
+TEST_F(FormPVServTest, TwoOrdersBeyondOneClientsCreditTheSecondIsRefused)
+{
+    sql("update cli set clilim = 150 where cliparcod = 50");
+    TFormPVServ* f = abrirTela();
+    novo(f, 50);
+    item(f, 11);
+    item(f, 12);
+    parcelas(f, 1, 1, QDate::currentDate().addDays(30));
+
+    // Another workstation's order of 100,00 for the same client, saving while this one is.
+    TDatabase outra;
+    outra.Open(params());
+    outra.StartTransaction();
+    ExecutarComando(outra, QStringLiteral("select cliparcod from cli where cliparcod = 50 for update"));
+    ExecutarComando(outra, QStringLiteral("insert into serv (servcod, servempparcod, servsta, servcliparcod, "
+                                          "servopnfcod, servvltotal, servtipofrete) values (nextval('serv_servcod_seq'), "
+                                          "1, 'AA', 50, 7, 100, '0')"));
+    std::thread gravacao = QuandoBloquear([&] { outra.Commit(); });
+    respostas.Limpar();
+    respostas.AceitarAvisos();
+    clicar(f, "tbGravar");
+    gravacao.join();
+    EXPECT_EQ(mensagens(), u"Valor ultrapassa o limite de crédito disponível do cliente ou o cliente não possui nenhum "
+                           u"limite disponível.\r\nValor:  100,00\r\nLimite: 50,00");
+    EXPECT_EQ(linhas("select count(*) from serv"), u"1");
+    EXPECT_TRUE(f->QServ.IsEditing());
+}
+
+} // namespace
+} // namespace tavoren::test
