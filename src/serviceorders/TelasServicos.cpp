@@ -1,6 +1,7 @@
 #include "TelasServicos.h"
 
 #include "UnPVServ.h"
+#include "desk/UnFrmApoio.h"
 #include "framework/dispatch/UnTelas.h"
 
 namespace tavoren {
@@ -8,6 +9,7 @@ namespace tavoren {
 void InstalarTelasServicos()
 {
     RegistrarClasseTela(QStringLiteral("TFormPVServ"), [] { return new TFormPVServ; });
+    RegistrarClasseTela(QStringLiteral("TFrmApoio"), [] { return new TFrmApoio; });
 }
 
 } // namespace tavoren

@@ -300,10 +300,10 @@ void TFormPVServ::QServAfterScroll()
     const int cliente = tem ? QServ[u"servcliparcod"].AsInteger() : 0;
     const QVariantList c =
         AbrirConsultaValor(QStringLiteral("select pardes, parfan, parcnpjcpf, clilim, (select tcdes from tc where tccod "
-                                          "= :1), (select plpgdes from plpg where plpgcod = :2) from par left join cli "
-                                          "on cliparcod = parcod where parcod = :0"),
-                           QVariantList{cliente, tem ? QServ[u"servtccod"].AsInteger() : 0,
-                                        tem ? QServ[u"servplpgcod"].AsInteger() : 0})
+                                          "= :0), (select plpgdes from plpg where plpgcod = :1) from par left join cli "
+                                          "on cliparcod = parcod where parcod = :2"),
+                           QVariantList{tem ? QServ[u"servtccod"].AsInteger() : 0,
+                                        tem ? QServ[u"servplpgcod"].AsInteger() : 0, cliente})
             .toList();
     EditCliDesCab->setText(Texto(c.value(0)));
     EditFantasia->setText(Texto(c.value(1)));

@@ -171,6 +171,9 @@ TEST_F(FormPVServTest, AnOrderHoldsOneItemPerServiceAndItsInstallmentsFollowTheT
     EXPECT_EQ(linhas("select clibloqauto from cli where cliparcod = 50"), u"S");
     // The open order takes the client's credit; shown again, it is the one saved.
     EXPECT_EQ(f->EditLimiteDisp->text(), u"900,00");
+    EXPECT_EQ(f->EditCliDesCab->text(), u"CLIENTE EXEMPLO LTDA");
+    EXPECT_EQ(f->EditTCDes->text(), u"CARTEIRA");
+    EXPECT_EQ(f->EditPlPgDes->text(), u"30 DIAS");
     EXPECT_TRUE(f->tbAlterar->isEnabled());
     EXPECT_TRUE(f->tbFaturar->isEnabled());
     EXPECT_EQ(f->QServ[u"servcod"].AsString(), chave);

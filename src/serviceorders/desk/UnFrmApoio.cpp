@@ -1,0 +1,429 @@
+#include "UnFrmApoio.h"
+
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/EventosEdicao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "sales/rules/UnRegrasCredito.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace tavoren {
+
+namespace {
+
+QString Texto(const QVariant& v)
+{
+    return v.toString().trimmed();
+}
+
+// The two statuses each desk profile takes an order through, in the order the combo offers them.
+struct TPerfil {
+    const char* perfil;
+    const char* situacoes[2];
+};
+constexpr TPerfil kPerfis[] = {
+    {"OR", {"NC - Orçamento", "AP - Aceito Pendente"}},
+    {"AC", {"AP - Aceito Pendente", "CA - Crédito Analisado"}},
+    {"AP", {"CA - Crédito Analisado", "AA - Aceito Aprovado"}},
+};
+
+} // namespace
+
+QStringList TFrmApoio::SituacoesPerfil(const QString& Perfil)
+{
+    for (const TPerfil& p : kPerfis)
+        if (Perfil == QLatin1String(p.perfil))
+            return {QString::fromUtf8(p.situacoes[0]), QString::fromUtf8(p.situacoes[1])};
+    return {};
+}
+
+TFrmApoio::TFrmApoio(QWidget* parent)
+    : TFormBase(parent), DsPar(&QueryPar, false), DsCli(&QueryCli, false), DsPV(&QueryPV, false),
+      DsPVI(&QueryPVI, false)
+{
+    setObjectName(QStringLiteral("FrmApoio"));
+    QueryPar.Name = QStringLiteral("QueryPar");
+    QueryPar.SetSQL(QStringLiteral("select * from par where parcod = :0"));
+    QueryPar.SetFieldDefs({TFieldDef("parcod").DisplayLabel(QStringLiteral("Código")).DisplayFormat(QStringLiteral("00000000")),
+                           TFieldDef("pardes"), TFieldDef("parfan"), TFieldDef("parcnpjcpf"), TFieldDef("parfone"),
+                           TFieldDef("parsit")});
+    QueryPar.SetCachedUpdates(true);
+    QueryCli.Name = QStringLiteral("QueryCli");
+    QueryCli.SetSQL(QStringLiteral("select * from cli where cliparcod = :0"));
+    QueryCli.SetFieldDefs({TFieldDef("cliparcod"), TFieldDef("clircaparcod"), TFieldDef("clibeneficio"),
+                           TFieldDef("cli_satisfacao"), TFieldDef("cli_cabecas_gado")});
+    QueryCli.SetCachedUpdates(true);
+    QueryPV.Name = QStringLiteral("QueryPV");
+    QueryPV.SetSQL(QStringLiteral("select * from pv where pvcod=:0  and pvempparcod=:1 and pvsta<>'EX'"));
+    QueryPV.SetFieldDefs({TFieldDef("pvcod").DisplayFormat(QStringLiteral("00000000")), TFieldDef("pvempparcod"),
+                          TFieldDef("pvsta"), TFieldDef("pvcliparcod"), TFieldDef("pvparcod").DisplayLabel(QStringLiteral("Vendedor")),
+                          TFieldDef("pvppcod"), TFieldDef("pvvt"), TFieldDef("pvvtate")});
+    QueryPV.SetCachedUpdates(true);
+    QueryPVI.Name = QStringLiteral("QueryPVI");
+    QueryPVI.SetSQL(QStringLiteral("select * from pvi where pvipvcod=:0 and pvipvempparcod=:1"));
+    QueryPVI.SetCachedUpdates(true);
+
+    Componentes.Construir(AreaCliente(), DeclaracaoFrmApoio(), {{"pv", &DsPV}, {"par", &DsPar}, {"cli", &DsCli}});
+    setWindowTitle(QStringLiteral("Apoio - Vardel Gestão"));
+    setWindowState(windowState() | Qt::WindowMaximized);
+    StatusBar1->DefinirLarguraPainel(0, 450);
+    connect(tbSair, &QToolButton::clicked, this, &QWidget::close);
+    for (QToolButton* b : {tbAlterar, tbGravar, tbExcluir})
+        b->setEnabled(false);
+
+    // Creation, in the order the desk has always done it.
+    ObterPermissoesTela(PodeInserir, PodeAlterar, PodeExcluir);
+    const int usuario = Sessao().Usuario;
+    CarregarCombo(CBBeneficio, QStringLiteral("select ben_id, ben_des from beneficios order by ben_id"), 4);
+    CarregarCombo(CBCanal, QStringLiteral("select ca_cod, ca_des from canal_atendimento where ca_ativo = 'S' order by "
+                                          "ca_cod"),
+                  4);
+    CarregarCombo(CBVendedorProspect, QStringLiteral("Select rcaparcod,pardes from rca join par on rcaparcod=parcod and "
+                                                     "parsit<>'I' order by pardes"),
+                  10);
+    CBVendedorProspect->setCurrentIndex(0);
+    VisitaEmAtendimento = 0;
+    DescontoRegiaoUsuario =
+        AbrirConsultaValor(QStringLiteral("select crdesc from cr join rca on crcod=rcacrcod where rcaparcod=:0"), usuario)
+            .toDouble();
+    LabelCabecasGado->setText(Texto(AbrirConsultaValor(QStringLiteral("select conf_usa_clicabecas_gado from conf where "
+                                                                      "confempparcod =:0"),
+                                                       Sessao().Empresa))
+                                      == u"S"
+                                  ? QStringLiteral("Qtde. de animais")
+                                  : QStringLiteral("Qtde. de Funcionarios"));
+    // The profile is the user's own setting; none leaves the desk without statuses to offer or search.
+    PerfilAcesso = Texto(AbrirConsultaValor(QStringLiteral("select usu_perfil_apoio from usu where usulogin = :0"),
+                                            Sessao().Login));
+    DsCli.OnStateChange = [this](TDataSource&) { DsCliStateChange(); };
+    DsPV.OnStateChange = [this](TDataSource&) { DsCliStateChange(); };
+}
+
+TFrmApoio::~TFrmApoio() = default;
+
+void TFrmApoio::CarregarCombo(QComboBox* Combo, const QString& SQL, int LarguraCodigo)
+{
+    Combo->clear();
+    Combo->addItem(QString());
+    TQuery q(SQL);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        Combo->addItem(AlinharTexto(q.Fields(0).AsString().trimmed(), LarguraCodigo, u'e', false) + QStringLiteral("  ")
+                       + AlinharTexto(q.Fields(1).AsString().trimmed(), 60, u'e', false));
+}
+
+bool TFrmApoio::PedidoEditando() const
+{
+    return QueryPV.IsEditing();
+}
+
+int TFrmApoio::CodigoPedido() const
+{
+    return QueryPV.Active() && !QueryPV.IsEmpty() ? const_cast<TQuery&>(QueryPV)[u"pvcod"].AsInteger() : 0;
+}
+
+int TFrmApoio::CodigoCliente() const
+{
+    return QueryPar.Active() && !QueryPar.IsEmpty() ? const_cast<TQuery&>(QueryPar)[u"parcod"].AsInteger() : 0;
+}
+
+QString TFrmApoio::ObterCodigoSituacao() const
+{
+    return CBSituacao->currentText().section(u'-', 0, 0).trimmed();
+}
+
+int TFrmApoio::LocalizarSituacao(const QString& Codigo) const
+{
+    for (int i = 0; i < CBSituacao->count(); ++i)
+        if (CBSituacao->itemText(i).section(u'-', 0, 0).trimmed() == Codigo)
+            return i;
+    return -1;
+}
+
+void TFrmApoio::FormShow()
+{
+    TFormBase::FormShow();
+    PrepararTela(this);
+    setWindowTitle(QStringLiteral("Apoio - Vardel Gestão"));
+    QueryPV.Close();
+    QueryPV.Open(QVariantList{0, 0});
+    QueryPar.Close();
+    QueryPar.Open(0);
+    QueryParAfterScroll();
+    CBSituacao->clear();
+    CBSituacao->addItems(SituacoesPerfil(PerfilAcesso));
+    const QVariantList rca = AbrirConsultaValor(QStringLiteral("select rcaparcod,rca_cva_id from rca where rcaparcod=:0"),
+                                                Sessao().Usuario)
+                                 .toList();
+    UsuarioVendedor = rca.value(0).toInt() > 0;
+    ClasseAgendamento = rca.value(1).toInt();
+    if (UsuarioVendedor)
+        CBVendedorProspect->setCurrentIndex(qMax(0, LocalizarCodigoCombo(CBVendedorProspect, QString::number(Sessao().Usuario))));
+    for (QTabWidget* p : {PageControlPrincipal, PageControlCliente, PageControlExtrato})
+        p->setCurrentIndex(0);
+    DsCliStateChange();
+}
+
+// ---- the client side -----------------------------------------------------------------------------------------
+
+void TFrmApoio::QueryParAfterScroll()
+{
+    PanelCodigoCliente->setText(QStringLiteral(" Código => ") + QStringLiteral("%1").arg(CodigoCliente(), 8, 10, QLatin1Char('0')));
+    if (!QueryCli.IsEditing()) {
+        QueryCli.Close();
+        QueryCli.Open(CodigoCliente());
+        QueryCliAfterScroll();
+    }
+    if (PedidoEditando())
+        DefinirVendedorDoCliente();
+    DsCliStateChange();
+}
+
+void TFrmApoio::QueryCliAfterScroll()
+{
+    const int cliente = QueryCli.IsEmpty() ? 0 : QueryCli[u"cliparcod"].AsInteger();
+    EditLimiteDisponivel->setText(cliente > 0 ? FormatFloat(QStringLiteral("#,##0.00"),
+                                                            ObterLimiteCreditoDisponivel(cliente, 0))
+                                              : QString());
+    CBBeneficio->setCurrentIndex(
+        cliente > 0 ? qMax(0, LocalizarCodigoCombo(CBBeneficio, QueryCli[u"clibeneficio"].AsString().trimmed())) : 0);
+}
+
+void TFrmApoio::DsCliStateChange()
+{
+    const bool clienteEditando = QueryCli.IsEditing() || QueryPar.IsEditing();
+    const bool pedido = PedidoEditando();
+    tbclinovo->setEnabled(!clienteEditando && pedido && PodeInserir);
+    tbclialterar->setEnabled(!clienteEditando && pedido && CodigoCliente() > 0 && PodeAlterar);
+    tbclibuscar->setEnabled(!clienteEditando && pedido && CodigoPedido() == 0);
+    tbNovo->setEnabled(!pedido && PodeInserir);
+}
+
+bool TFrmApoio::ClienteComCompraAnterior()
+{
+    const QDate hoje = ObterDataHoraServidor().date();
+    return ExisteRegistro(QStringLiteral("select nfnum from nf join opnf on opnftopnfcod='VE' and opnfcod=nfopnfcod and "
+                                         "(nfsta<>'EX') and nfparcod=:0 and nfdemi<:1 and nfempparcod =:2 limit 1"),
+                          QVariantList{CodigoCliente(), QDate(hoje.year(), hoje.month(), 1), Sessao().Empresa});
+}
+
+void TFrmApoio::DefinirVendedorDoCliente()
+{
+    const bool compraAnterior = ClienteComCompraAnterior();
+    if (!UsuarioVendedor)
+        return;
+    const int candidato = compraAnterior && !QueryCli.IsEmpty() ? QueryCli[u"clircaparcod"].AsInteger() : Sessao().Usuario;
+    const QVariantList v =
+        AbrirConsultaValor(QStringLiteral("select parcod,pardes from par join rca on parcod=:0 and rcaparcod=parcod"),
+                           candidato)
+            .toList();
+    QueryPV[u"pvparcod"].SetAsInteger(v.value(0).toInt());
+    EditVendedorDes->setText(Texto(v.value(1)));
+    CarregarDescontoRegiaoVendedor();
+}
+
+void TFrmApoio::CarregarDescontoRegiaoVendedor()
+{
+    DescontoRegiaoVendedor =
+        AbrirConsultaValor(QStringLiteral("select crdesc from cr join rca on crcod=rcacrcod where rcaparcod=:0"),
+                           QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvparcod"].AsInteger() : 0)
+            .toDouble();
+}
+
+void TFrmApoio::CarregarLivroCliente()
+{
+    LivroPrecoCliente = AbrirConsultaValor(QStringLiteral("select f_livro_do_cliente(:0)"), CodigoCliente()).toInt();
+}
+
+bool TFrmApoio::ClienteComTituloVencido()
+{
+    return CodigoCliente() > 0
+           && ExisteRegistro(QStringLiteral("select 1 from doc where docdevparcod = :0 and docsta not in ('BA','EX','RN') "
+                                            "and doctipo in ('CRC','CRO') and docdvenc < current_date limit 1"),
+                             CodigoCliente());
+}
+
+void TFrmApoio::tbclibuscarClick()
+{
+    if (!tbclibuscar->isEnabled())
+        return;
+    const bool escolhido = MostrarPesquisaDataSource(
+        TConsultaBusca({{"parcod", "parcod"}, {"parcnpjcpf", "parcnpjcpf"}, {"pardes", "Razao"}, {"parfan", "Fantasia"},
+                        {"parfone", "parfone"}, {"mundes", "Municipio"}, {"munufsigla", "UF"}},
+                       QStringLiteral("cli join par on cliparcod=parcod and parsit<>'I' left join mun on "
+                                      "climuncodent=muncod"),
+                       {}, {}, 2),
+        &DsPar, nullptr, true);
+    QueryParAfterScroll();
+    if (escolhido)
+        CarregarLivroCliente();
+    if (ClienteComTituloVencido())
+        MostrarMensagem(QStringLiteral("Este cliente possui pendência financeira."), tmAdvertencia);
+}
+
+void TFrmApoio::tbclialterarClick()
+{
+    if (!tbclialterar->isEnabled())
+        return;
+    const int cliente = CodigoCliente();
+    if (const int outro = ObterUsuarioEmAlteracao(QStringLiteral("cliente"), cliente); outro > 0) {
+        MostrarMensagem(QStringLiteral("Este cliente não pode ser alterado pois já está sendo pelo usuário :")
+                            + Texto(AbrirConsultaValor(QStringLiteral("select pardes from par where parcod = :0"), outro))
+                            + QStringLiteral("!"),
+                        tmInformacao);
+        return;
+    }
+    QueryPar.Edit();
+    if (!QueryCli.IsEmpty())
+        QueryCli.Edit();
+    MarcarRegistroEmAlteracao(true, QStringLiteral("cliente"), cliente, ObterCodigoUsuario().toInt());
+    DsCliStateChange();
+}
+
+void TFrmApoio::tbclinovoClick()
+{
+    if (!tbclinovo->isEnabled())
+        return;
+    QueryPar.Append();
+    QueryCli.Append();
+    PageControlCliente->setCurrentIndex(0);
+    DsCliStateChange();
+}
+
+// ---- the order side ------------------------------------------------------------------------------------------
+
+void TFrmApoio::tbNovoClick()
+{
+    if (PedidoEditando() || !PodeInserir)
+        return;
+    QueryPV.Close();
+    QueryPV.Open(QVariantList{0, 0});
+    QueryPV.Append();
+    QueryPV[u"pvcod"].SetAsInteger(0);
+    QueryPV[u"pvempparcod"].SetAsInteger(Sessao().Empresa);
+    if (CBSituacao->count() > 0)
+        CBSituacao->setCurrentIndex(0);
+    QueryPV[u"pvsta"].SetAsString(ObterCodigoSituacao());
+    PanelCodigoPedido->setText(QStringLiteral(" Código => 00000000"));
+    EditVendedorDes->clear();
+    QueryPar.Close();
+    QueryPar.Open(0);
+    QueryParAfterScroll();
+    PageControlPrincipal->setCurrentIndex(0);
+}
+
+void TFrmApoio::tbBuscarClick()
+{
+    const QStringList situacoes = SituacoesPerfil(PerfilAcesso);
+    if (situacoes.isEmpty()) {
+        MostrarMensagem(QStringLiteral("O perfil de acesso do usuário ao Apoio não está definido."), tmAdvertencia);
+        return;
+    }
+    if (PedidoEditando())
+        return;
+    QVariantList valores{Sessao().Empresa};
+    for (const QString& s : situacoes)
+        valores << s.left(2);
+    MostrarPesquisaCampos(
+        TConsultaBusca({{"pvcod", "pvcod"}, {"pvempparcod", "pvempparcod"}, {"cli.pardes", "Cliente"},
+                        {"cli.parfan", "Fantasia"}, {"ven.pardes", "RCA"}, {"pvsta", "pvsta"}, {"pvvt", "Valor"},
+                        {"pvdlanc", "Lancamento"}},
+                       QStringLiteral("pv join par as ven on pvparcod=ven.parcod join par as cli on pvcliparcod=cli.parcod"),
+                       QStringLiteral("pvempparcod = :1 and pvsta in (:2, :3)"), valores, 0),
+        &DsPV, QStringLiteral("pvsta"), {QStringLiteral("NC"), QStringLiteral("AP"), QStringLiteral("CA"), QStringLiteral("AA")},
+        {QColor(0, 0, 0xFF), QColor(0xFF, 0, 0), QColor(0, 0, 0), QColor(0, 0x80, 0)}, nullptr, true, false);
+    const int pedido = CodigoPedido();
+    PanelCodigoPedido->setText(QStringLiteral(" Código => ") + QStringLiteral("%1").arg(pedido, 8, 10, QLatin1Char('0')));
+    QueryPar.Close();
+    QueryPar.Open(QueryPV.IsEmpty() ? 0 : QueryPV[u"pvcliparcod"].AsInteger());
+    QueryParAfterScroll();
+    if (pedido > 0) {
+        CBSituacao->setCurrentIndex(LocalizarSituacao(QueryPV[u"pvsta"].AsString().trimmed()));
+        LivroPrecoCliente =
+            AbrirConsultaValor(QStringLiteral("select f_livro_do_cliente(:0)"), QueryPV[u"pvcliparcod"].AsInteger()).toInt();
+        ColunaPrecoPlano =
+            AbrirConsultaValor(QStringLiteral("select ppclpcod from pp where ppcod=:0"), QueryPV[u"pvppcod"].AsInteger()).toInt();
+        const QString status = QueryPV[u"pvsta"].AsString().trimmed();
+        const bool reserva = QStringList{"AA", "AB", "MP", "MT", "FN"}.contains(status);
+        const double tabela =
+            AbrirConsultaValor(QStringLiteral("select coalesce(sum(pvivv * case when cast(:0 as boolean) then pviqtdeate "
+                                              "else pviqtde end), 0) from pvi where pvipvcod = :1 and pvipvempparcod = :2"),
+                               QVariantList{reserva, pedido, QueryPV[u"pvempparcod"].AsInteger()})
+                .toDouble();
+        EditValorTabela->setText(FormatFloat(QStringLiteral("#,##0.00"), tabela));
+        const bool atendido = QStringList{"AA", "MP", "MT", "FN"}.contains(status);
+        const double v = atendido ? QueryPV[u"pvvtate"].AsFloat() : QueryPV[u"pvvt"].AsFloat();
+        EditPercDesconto->setText(tabela > 0 ? FormatFloat(QStringLiteral("#,##0"), 100 - 100 * v / tabela)
+                                             : QStringLiteral("0,00"));
+    }
+    DsCliStateChange();
+}
+
+// ---- keys and closing ----------------------------------------------------------------------------------------
+
+void TFrmApoio::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key != Qt::Key_Escape) {
+        TFormBase::FormKeyDown(Key, Shift);
+        return;
+    }
+    Key = 0;
+    const bool cliente = PageControlPrincipal->currentIndex() == 0;
+    if (!cliente) {
+        if (!PedidoEditando())
+            close();
+        else if (MostrarMensagem(QStringLiteral("DESEJA CANCELAR ALTERAÇÕES NESTE PEDIDO?"), tmConfirmacao) == mrYes)
+            QueryPV.Cancel();
+        DsCliStateChange();
+        return;
+    }
+    if (QueryPar.IsEditing() || QueryCli.IsEditing()) {
+        if (MostrarMensagem(QStringLiteral("DESEJA CANCELAR ALTERAÇÃO DESTE CLIENTE?"), tmConfirmacao) == mrYes) {
+            const int codigo = CodigoCliente();
+            QueryCli.Cancel();
+            QueryPar.Cancel();
+            if (codigo > 0)
+                MarcarRegistroEmAlteracao(false, QStringLiteral("cliente"), codigo);
+        }
+    } else if (PedidoEditando()) {
+        if (MostrarMensagem(QStringLiteral("DESEJA CANCELAR ALTERAÇÕES DESTE ATENDIMENTO?"), tmConfirmacao) == mrYes) {
+            VisitaEmAtendimento = 0;
+            QueryPV.Cancel();
+        }
+    } else {
+        close();
+    }
+    DsCliStateChange();
+}
+
+void TFrmApoio::FormClose(TCloseAction& Action)
+{
+    // The order's mark is another user's when it is not this one's: it stays for its owner.
+    if (const int pedido = CodigoPedido(); pedido > 0
+        && ObterUsuarioEmAlteracao(QStringLiteral("pedido"), pedido) == ObterCodigoUsuario().toInt())
+        MarcarRegistroEmAlteracao(false, QStringLiteral("pedido"), pedido);
+    // The desk saves no order of its own yet: an order being typed is given up with the window.
+    if (PedidoEditando())
+        QueryPV.Cancel();
+    if (const int cliente = CodigoCliente(); cliente > 0 && (QueryPar.IsEditing() || QueryCli.IsEditing())) {
+        QueryCli.Cancel();
+        QueryPar.Cancel();
+        MarcarRegistroEmAlteracao(false, QStringLiteral("cliente"), cliente);
+    }
+    for (TQuery* q : {&QueryPVI, &QueryCli, &QueryPar})
+        q->Close();
+    TFormBase::FormClose(Action);
+}
+
+} // namespace tavoren

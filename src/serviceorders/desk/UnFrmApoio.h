@@ -1,0 +1,87 @@
+#pragma once
+// "Apoio - Vardel Gestão" (dispatcher key "frmapoio"): the telesales and desk staff's attendance window, a window of
+// its own with its own taskbar entry. One window holds the client side (a client found or taken from the order,
+// its register pages) and the order side (the telesales order of that client); the order's client drives the party,
+// the party the client row, the client row every client page. The user's desk profile (usu_perfil_apoio: "OR",
+// "AC" or "AP") decides the two order statuses offered and the statuses the order search lists; a user who is a
+// sales representative becomes the seller of a new order, or the client's portfolio seller when the client bought
+// before this month. Closing clears the order's edit mark only when the mark is the user's own. The components
+// are declared in UnFrmApoioTela.cpp.
+
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QToolButton;
+
+namespace tavoren {
+
+class TDBEdit;
+
+const TDeclaracaoTela& DeclaracaoFrmApoio();
+
+class TFrmApoio : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFrmApoio(QWidget* parent = nullptr);
+    ~TFrmApoio() override;
+
+    TQuery QueryPar, QueryCli, QueryPV, QueryPVI;
+    TDataSource DsPar, DsCli, DsPV, DsPVI;
+    TConstrutorTela Componentes{this};
+
+    QTabWidget *PageControlPrincipal = nullptr, *PageControlCliente = nullptr, *PageControlExtrato = nullptr;
+    QToolButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr,
+                *tbBuscar = nullptr, *tbSair = nullptr, *tbclinovo = nullptr, *tbclialterar = nullptr,
+                *tbclibuscar = nullptr;
+    QLabel *PanelCodigoCliente = nullptr, *PanelCodigoPedido = nullptr, *LabelCabecasGado = nullptr;
+    QComboBox *CBSituacao = nullptr, *CBBeneficio = nullptr, *CBCanal = nullptr, *CBVendedorProspect = nullptr;
+    TDBEdit* DBEditVendedor = nullptr;
+    QLineEdit *EditVendedorDes = nullptr, *EditValorTabela = nullptr, *EditPercDesconto = nullptr,
+              *EditLimiteDisponivel = nullptr;
+
+    // The desk's state (see the top of this file).
+    QString PerfilAcesso;
+    bool UsuarioVendedor = false;
+    int ClasseAgendamento = 0;
+    double DescontoRegiaoUsuario = 0, DescontoRegiaoVendedor = 0;
+    int VisitaEmAtendimento = 0, LivroPrecoCliente = 0, ColunaPrecoPlano = 0;
+    bool PodeInserir = false, PodeAlterar = false, PodeExcluir = false;
+
+    void FormShow() override;
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void FormClose(TCloseAction& Action) override;
+
+    void tbNovoClick();
+    void tbBuscarClick();
+    void tbclinovoClick();
+    void tbclialterarClick();
+    void tbclibuscarClick();
+    void QueryParAfterScroll();
+    void QueryCliAfterScroll();
+    void DsCliStateChange();
+    void DefinirVendedorDoCliente();
+    bool ClienteComCompraAnterior();
+    void CarregarLivroCliente();
+    bool ClienteComTituloVencido();
+    void CarregarDescontoRegiaoVendedor();
+
+    // The leading code of the status combo's text ("CA - Crédito Analisado" -> "CA"); '' when none.
+    QString ObterCodigoSituacao() const;
+    // The index of the status item of that code; -1 when none.
+    int LocalizarSituacao(const QString& Codigo) const;
+    // The statuses a profile offers and searches; none for an unknown profile.
+    static QStringList SituacoesPerfil(const QString& Perfil);
+
+private:
+    void CarregarCombo(QComboBox* Combo, const QString& SQL, int LarguraCodigo);
+    bool PedidoEditando() const;
+    int CodigoPedido() const;
+    int CodigoCliente() const;
+};
+
+} // namespace tavoren
