@@ -26,6 +26,7 @@
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
 #include "goods/entry/UnFormNF.h"
+#include "serviceorders/UnPVServ.h"
 #include "invoicing/billing/UnFaturamentoBanco.h"
 #include "invoicing/billing/UnFormFatPed.h"
 #include "invoicing/operations/UnFormOpNF.h"
@@ -38,6 +39,7 @@
 #include "products/pricing/UnFormPrecoItemold.h"
 #include "products/pricing/UnFormPrecoItemLivro.h"
 #include "products/pricing/UnFormPrecoSimulacao.h"
+#include "products/record/UnFormProServ.h"
 #include "products/record/UnFormProduto.h"
 #include "products/wholesale/UnFormPro.h"
 #include "purchasing/UnFormPedCompra.h"
@@ -972,6 +974,72 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
     }
     EXPECT_EQ(valor(QStringLiteral("select cxfsaldo from cxf where cxfcxcod = %1 and cxfdfech::date = current_date").arg(caixa)),
               "103.6000");
+    // A service sold to the same client: the service registered, its fiscal operation on the operations' screen
+    // (numbered with the NF-e), the service order entered with one installment on the portfolio and invoiced.
+    int servico = 0;
+    {
+        auto* f = Rotina<TFormProServ>("formproserv");
+        Clicar(f, "tbNovo");
+        Preencher(f, {{"DBEditDescricao", QStringLiteral("MANUTENCAO DE EQUIPAMENTO")},
+                      {"DBEditValor", QStringLiteral("150,00")}});
+        GRAVAR(f, f->QProServ, "serviço");
+        servico = f->QProServ[u"proservcod"].AsInteger();
+        f->close();
+    }
+    {
+        auto* f = Rotina<TFormOpNF>("formopnf");
+        Clicar(f, "tbNovo");
+        Preencher(f, {
+            {"DBEditCod", QStringLiteral("30")},
+            {"DBEditDes", QStringLiteral("PRESTACAO DE SERVICO")},
+            {"DBEditTipo", QStringLiteral("SE")},
+            {"DBEditEsp", QStringLiteral("SE")},
+            {"DBEditConta", QStringLiteral("20")},
+            {"DBEditCentroCusto", QStringLiteral("10")},
+            {"EditLayout", QStringLiteral("55")},
+        });
+        Componente<TDBRadioGroup>(f, "DBRGStatus")->Escolher(2);
+        Componente<TDBRadioGroup>(f, "DBRGRateio")->Escolher(0);
+        Marcar(f, "DBCheckCpr", true);
+        GRAVAR(f, f->QueryCadastro, "operação de serviço");
+        f->close();
+    }
+    int ordem = 0;
+    {
+        auto* f = Rotina<TFormPVServ>("formpvserv");
+        Clicar(f, "tbNovo");
+        Digitar(f, "DBEditOPNFCod", QStringLiteral("30"));
+        cenario::Tecla(f, "DBEditOPNFCod", Qt::Key_Tab);
+        Digitar(f, "DBEditCliCod", QString::number(cliente));
+        cenario::Tecla(f, "DBEditCliCod", Qt::Key_Tab);
+        f->PageControl1->setCurrentIndex(1);
+        Digitar(f, "EditProServCod", QString::number(servico));
+        cenario::Tecla(f, "EditProServCod", Qt::Key_Tab);
+        Digitar(f, "EditQtde", QStringLiteral("1"));
+        operador.mensagens.clear();
+        cenario::Tecla(f, "EditQtde", Qt::Key_Return);
+        ASSERT_EQ(f->QServI.RecordCount(), 1) << operador.mensagens.join(" / ").toStdString();
+        f->PageControl1->setCurrentIndex(0);
+        Preencher(f, {{"EditCobCod", QStringLiteral("11")}, {"EditQtParc", QStringLiteral("1")},
+                      {"EditDtVenc", hoje.addDays(30).toString(QStringLiteral("dd/MM/yyyy"))}});
+        cenario::Tecla(f, "EditDtVenc", Qt::Key_Return);
+        ASSERT_EQ(f->QServPlpg.RecordCount(), 1) << operador.mensagens.join(" / ").toStdString();
+        GRAVAR(f, f->QServ, "nota de serviço");
+        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "1.234,50"
+        ordem = f->QServ[u"servcod"].AsInteger();
+        operador.mensagens.clear();
+        Clicar(f, "tbFaturar");
+        EXPECT_TRUE(operador.mensagens.contains(QStringLiteral("Serviço Faturado com Sucesso.")))
+            << operador.mensagens.join(" / ").toStdString();
+        Fotografar(f, "instalacao-servico");
+        f->close();
+    }
+    EXPECT_EQ(valor(QStringLiteral("select servsta, servvltotal, servnfnum > 0 from serv where servcod = %1").arg(ordem)),
+              "FT,150.0000,t");
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from cpr join cprpg on cprpgcprcod = cprcod where cprservcod = %1")
+                        .arg(ordem)),
+              "1");
+
     janela->activateWindow();
     Fotografar(janela, "instalacao-menu");
 }
