@@ -150,7 +150,7 @@ TFormPVServ::TFormPVServ(QWidget* parent)
                             TFieldDef("tcdes").DisplayLabel(QStringLiteral("Cobrança")).NoUpdate(),
                             TFieldDef("servplpgdtvenc").DisplayLabel(QStringLiteral("Dt.Venc")),
                             TFieldDef("servplpgv").DisplayLabel(QStringLiteral("Valor")).Money(),
-                            TFieldDef("botaoDelete").NoUpdate()});
+                            TFieldDef("botaoDelete").DisplayLabel(QStringLiteral(" ")).NoUpdate()});
     QServPlpg.SetCachedUpdates(true);
     QNFeServ.Name = QStringLiteral("QNFeServ");
     QNFeServ.SetSQL(QStringLiteral("select * from nfeserv where nfeservservcod = :0 and nfeservnfempparcod = :1"));

@@ -45,7 +45,7 @@ const TDeclaracaoTela& DeclaracaoFormPVServ()
                 .Cadastro("bbCadCli", AcaoAbrirMenuForm("formcli")),
             Linha(),
             Edit("EditFantasia", "Nome Fantasia").Colunas(2).SomenteLeitura().Em(&F::EditFantasia),
-            Edit("EditCNPJCPF", "CNPJ/CPF").Colunas(2).SomenteLeitura().Em(&F::EditCNPJCPF),
+            Edit("EditCNPJCPF", "CNPJ/CPF").Colunas(2).LarguraMinima(150).SomenteLeitura().Em(&F::EditCNPJCPF),
             Edit("EditLimite", "Limite").Dinheiro().SomenteLeitura().LarguraMaxima(110).Em(&F::EditLimite),
             Edit("EditLimiteDisp", "Limite Disponível").Dinheiro().SomenteLeitura().LarguraMaxima(110).Em(&F::EditLimiteDisp),
             Linha(),
@@ -59,18 +59,19 @@ const TDeclaracaoTela& DeclaracaoFormPVServ()
             Linha(),
             Campo("DBEditArea", "servareatrabalhada", "Área Trabalhada").LarguraMaxima(100).Marca("edicao"),
             Campo("DBEditHoras", "servhoratrabalhada", "Horas Trabalhadas").LarguraMaxima(100).Marca("edicao"),
+            Linha(),
             Opcoes("RadioGroupFrete", "servtipofrete", "Tipo de Frete")
                 .Itens({QStringLiteral("Emitente"), QStringLiteral("Destinatário"), QStringLiteral("Terceiros"),
                         QStringLiteral("Sem Frete")},
                        {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("9")})
                 .Colunas(4).ColunasItens(4).Marca("edicao"),
             Linha(),
-            Abas("PageControlObs").Colunas(4).Em(&F::PageControlObs),
+            Abas("PageControlObs").Colunas(3).Em(&F::PageControlObs),
               Pagina("TabObservacao", "Observação"),
-                Memo("MemoObs", "", "").Colunas(4).AlturaMaxima(90).Marca("edicao").Em(&F::MemoObs),
+                Memo("MemoObs", "", "").Colunas(3).Marca("edicao").Em(&F::MemoObs),
               Fim(),
             Fim(),
-            Grupo("GroupBoxCobranca", "Cobrança").Colunas(6).Esticada(),
+            Grupo("GroupBoxCobranca", "Cobrança").Colunas(7).Esticada(),
               Edit("EditCobCod", "Cobrança").LarguraMaxima(60).Em(&F::EditCobCod)
                   .Lookup(TipoCobranca, "sbCob", {{"EditCobDes", 2}}),
               Edit("EditDtVenc", "Dt. Venc.").LarguraMaxima(100).Em(&F::EditDtVenc),
@@ -79,8 +80,8 @@ const TDeclaracaoTela& DeclaracaoFormPVServ()
               Linha(),
               tavoren::Grade("DBGridServPlpg", "plpg",
                              {{"servplpgparc", "Parc", 40}, {"servplpgtccod", "Cod.", 50}, {"tcdes", "Cobrança", 160},
-                              {"servplpgdtvenc", "Dt.Venc", 90}, {"servplpgv", "Valor", 90}, {"botaoDelete", "", 30}})
-                  .Colunas(6).Esticada().Em(&F::DBGridServPlpg),
+                              {"servplpgdtvenc", "Dt.Venc", 90}, {"servplpgv", "Valor", 90}, {"botaoDelete", " ", 30}})
+                  .Colunas(8).Esticada().Em(&F::DBGridServPlpg),
               Linha(),
               Rotulo("LabelTotalLancadoTitulo", "Total Lançado"),
               Rotulo("LabelTotalLancado", "0,00").Em(&F::LabelTotalLancado),

@@ -166,7 +166,7 @@ TEST_F(FrmApoioTest, EachProfileOffersAndSearchesItsStatuses)
         EXPECT_EQ(f->ObterCodigoSituacao(), c.situacoes.value(1).left(2));
         EXPECT_EQ(f->QueryPar[u"parcod"].AsInteger(), ultimo == u"804" || ultimo == u"803" ? 51 : 50);
         if (c.usuario == 2) {
-            f->PageControlPrincipal->setCurrentIndex(1);
+            EXPECT_EQ(f->EditVendedorDes->text(), u"VENDEDOR CARTEIRA");
             FotografarTela(f);
         }
         delete f;

@@ -350,6 +350,9 @@ void TFrmApoio::tbBuscarClick()
     QueryParAfterScroll();
     if (pedido > 0) {
         CBSituacao->setCurrentIndex(LocalizarSituacao(QueryPV[u"pvsta"].AsString().trimmed()));
+        EditVendedorDes->setText(Texto(AbrirConsultaValor(QStringLiteral("select pardes from par where parcod = :0"),
+                                                          QueryPV[u"pvparcod"].AsInteger())));
+        CarregarDescontoRegiaoVendedor();
         LivroPrecoCliente =
             AbrirConsultaValor(QStringLiteral("select f_livro_do_cliente(:0)"), QueryPV[u"pvcliparcod"].AsInteger()).toInt();
         ColunaPrecoPlano =

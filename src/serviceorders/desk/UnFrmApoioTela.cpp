@@ -30,7 +30,7 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
         Grupo("GroupBoxAtendimento", "Atendimento").Colunas(10).Esticada(),
           Abas("PageControlPrincipal").Colunas(10).Esticada().Em(&F::PageControlPrincipal),
             Pagina("TabCliente", "Cliente").Fonte("par"),
-              Painel("ToolBarCliente"),
+              Painel("ToolBarCliente").Colunas(1),
                 Botao("tbclinovo", "&Novo").LarguraMinima(70).Em(&F::tbclinovo).AoClicar(&F::tbclinovoClick),
                 Linha(),
                 Botao("tbclialterar", "&Alterar").LarguraMinima(70).Em(&F::tbclialterar)
