@@ -47,7 +47,7 @@ const TDeclaracaoTela& DeclaracaoFormPVServ()
             Edit("EditFantasia", "Nome Fantasia").Colunas(2).SomenteLeitura().Em(&F::EditFantasia),
             Edit("EditCNPJCPF", "CNPJ/CPF").Colunas(2).LarguraMinima(150).SomenteLeitura().Em(&F::EditCNPJCPF),
             Edit("EditLimite", "Limite").Dinheiro().SomenteLeitura().LarguraMaxima(110).Em(&F::EditLimite),
-            Edit("EditLimiteDisp", "Limite Disponível").Dinheiro().SomenteLeitura().LarguraMaxima(110).Em(&F::EditLimiteDisp),
+            Edit("EditLimiteDisp", "Limite Disponível").Dinheiro().SomenteLeitura().LarguraMinima(100).LarguraMaxima(120).Em(&F::EditLimiteDisp),
             Linha(),
             Edit("EditTCDes", "Cobrança").Colunas(2).SomenteLeitura().Em(&F::EditTCDes),
             Edit("EditPlPgDes", "Plano de Pagamento").Colunas(2).SomenteLeitura().Em(&F::EditPlPgDes),
