@@ -13,9 +13,19 @@ alter table servi add column if not exists servicoditemlistaserv varchar(10);
 alter table servi add column if not exists servicodtribmun       varchar(20);
 alter table servi add column if not exists servdtlanc            date;
 alter table servi add column if not exists serviarea             numeric(15, 4);
--- The screen and the utility bills both key an item by its order and service.
-create unique index if not exists servi_servico_unico on servi (serviservcod, serviproservcod)
-    where serviservcod is not null;
+-- The screen and the utility bills both key an item by its order and service. A database that already holds an
+-- order with a service twice (the key was never enforced before) keeps its rows and upgrades without the index.
+do $$
+begin
+    if exists (select 1 from servi where serviservcod is not null
+                group by serviservcod, serviproservcod having count(*) > 1) then
+        raise notice 'servi: orders with a service twice; servi_servico_unico not created';
+    else
+        create unique index if not exists servi_servico_unico on servi (serviservcod, serviproservcod)
+            where serviservcod is not null;
+    end if;
+end
+$$;
 
 create table if not exists cnae (
     cnaecod varchar(10) primary key,

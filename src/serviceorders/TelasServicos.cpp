@@ -1,7 +1,7 @@
 #include "TelasServicos.h"
 
 #include "UnPVServ.h"
-#include "desk/UnFrmApoio.h"
+#include "serviceorders/desk/UnFrmApoio.h"
 #include "framework/dispatch/UnTelas.h"
 
 namespace tavoren {

@@ -321,6 +321,7 @@ void TFormPVServ::QServAfterScroll()
     QServPlpg.Close();
     QServPlpg.Open(codigo);
     // What another workstation's save would change: the order is saved over only as it was read here.
+    m_codigoLido = codigo;
     m_versao = codigo > 0 ? Texto(AbrirConsultaValor(QStringLiteral("select coalesce(to_char(servalthorario, "
                                                                     "'YYYY-MM-DD HH24:MI:SS.US'), '') from serv where "
                                                                     "servcod = :0"),
@@ -950,8 +951,9 @@ bool TFormPVServ::Gravar()
     TQuery& s = QServ;
     if (!s.IsEditing())
         return false;
-    const bool inserindo = s.State() == TDataSetState::dsInsert;
-    const int existente = Codigo();
+    // An order never stored (a first save that failed is in edit by now) has no row to hold.
+    const int existente = m_codigoLido;
+    const bool inserindo = existente <= 0;
     const QString versao = m_versao;
     const auto voltarEdicao = [&s] {
         if (!s.IsEditing() && s.UpdatesPending())

@@ -114,6 +114,7 @@ private:
     bool m_operacaoCPR = false;
     QString m_observacao;
     int m_clienteCarregado = 0;
+    int m_codigoLido = 0; // the order as stored when shown; 0 for a new one
     bool m_gerando = false, m_redistribuindo = false, m_valorEditado = false, m_carregando = false;
     double m_valorAntes = 0;
 };

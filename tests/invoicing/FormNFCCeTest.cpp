@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         NotasSaidaTeste::SetUp();
-        // Service order 8001 of client 50, invoiced: twice the service item 1 and once item 2, CFOP 5933.
+        // Service order 8001 of client 50, invoiced: the service item 1 twice over and item 2 once, CFOP 5933.
         sql("insert into proserv (proservcod, proservdes, proservvl, proservref) values (1, 'INSTALACAO', 100, 'INS'),"
             " (2, 'MANUTENCAO', 50, 'MAN');"
             "insert into serv (servcod, servempparcod, servnfnum, servnfserie, servsta, servcadhorario, servvltotal,"
@@ -38,7 +38,7 @@ protected:
             " 'C', 'SERVICO NO LOCAL'), (8002, 1, 302, '1', 'AP', now(), 10, 500, 51, 'C', ''),"
             " (8003, 1, 303, '1', 'EX', now(), 10, 500, 51, 'C', '');"
             "insert into servi (serviservcod, serviservempparcod, serviproservcod, serviqtde, servivltotal, servicfopcod)"
-            " values (8001, 1, 1, 1, 100, 5933), (8001, 1, 1, 1, 100, 5933), (8001, 1, 2, 1, 50, 5933);");
+            " values (8001, 1, 1, 2, 200, 5933), (8001, 1, 2, 1, 50, 5933);");
     }
     // Novo with the document of that code picked from its list.
     template <class T> void novo(T* f, const char* campo, int codigo)
@@ -216,7 +216,7 @@ TEST_F(NFCCeTest, AServiceLetterCorrectsTheServiceOrderAndItsItems)
     ASSERT_TRUE(f->QueryServ.IsEditing()) << respostas.TextosMensagens().join(u'|').toStdString();
     EXPECT_EQ(f->EditBairroAtual->text(), QStringLiteral("ASA NORTE"));
     EXPECT_EQ(f->EditOpNFDes->text(), QStringLiteral("VENDA - GC"));
-    EXPECT_EQ(f->QueryServI.RecordCount(), 3);
+    EXPECT_EQ(f->QueryServI.RecordCount(), 2);
     Redigitar(f->EditBairroNovo, QStringLiteral("LAGO SUL"));
     f->cbTipoFreteNovo->setCurrentIndex(2);
     f->MemoObsNova->setPlainText(QStringLiteral("SERVICO NA OFICINA"));
@@ -233,7 +233,7 @@ TEST_F(NFCCeTest, AServiceLetterCorrectsTheServiceOrderAndItsItems)
     EXPECT_EQ(texto("select servtipofrete, servobs from serv where servcod = 8001"),
               QStringLiteral("F,SERVICO NA OFICINA"));
     EXPECT_EQ(texto("select serviproservcod, servicfopcod from servi where serviservcod = 8001 order by 1, 2"),
-              QStringLiteral("1,5949;1,5949;2,5933"));
+              QStringLiteral("1,5949;2,5933"));
     EXPECT_EQ(texto("select nfcceseq, nfcceservcod, coalesce(nfccenfcod, 0) from nfcce"), QStringLiteral("1,8001,0"));
     EXPECT_EQ(letras("nfcceservcod = 8001"),
               QStringLiteral("1,1,BAIRRO_DESTINATARIO,cliente,50,ASA NORTE,LAGO SUL;1,2,TIPO_FRETE,nf,8001,C,F;"

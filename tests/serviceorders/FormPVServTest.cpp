@@ -327,6 +327,14 @@ TEST_F(FormPVServTest, TwoOrdersBeyondOneClientsCreditTheSecondIsRefused)
                            u"limite disponível.\r\nValor:  100,00\r\nLimite: 50,00");
     EXPECT_EQ(linhas("select count(*) from serv"), u"1");
     EXPECT_TRUE(f->QServ.IsEditing());
+    // With the credit raised the same order is saved, new as it still is.
+    sql("update cli set clilim = 250 where cliparcod = 50");
+    respostas.Limpar();
+    respostas.AceitarAvisos();
+    clicar(f, "tbGravar");
+    EXPECT_FALSE(f->QServ.IsEditing()) << qPrintable(mensagens());
+    EXPECT_EQ(linhas("select count(*), sum(servvltotal) from serv where servsta = 'AA'"), u"2,200.0000");
+    EXPECT_EQ(linhas("select count(*) from servi"), u"2");
 }
 
 } // namespace

@@ -895,8 +895,8 @@ const TLookup ClienteServico(
     {.Origem = "par join cli on cliparcod = parcod left join mun on muncod = parmuncod", .Chave = {"cliparcod", "Cod_Cli"},
      .Descricoes = {{"pardes", "Descrição"}},
      .Listagem = {{"parcnpjcpf", "CNPJCPF"}, {"parfan", "Fantasia"}, {"mundes", "Municipio"}, {"parrua", "Logradouro"},
-                  {"parbai", "Bairro"}, {"clibloq", "clibloq"}},
-     .Destaque = {"clibloq", "S"}});
+                  {"parbai", "Bairro"}, {"clibloq", "Bloqueado"}},
+     .Destaque = {"Bloqueado", "S"}});
 const TLookup OperacaoServico(
     {.Origem = "opnf", .Chave = {"opnfcod", "Cod_Operacao"},
      .Descricoes = {{"cast(opnfdes || ' - ' || coalesce(opnfsta, '') as varchar(254))", "Descrição"},
