@@ -8,6 +8,9 @@
 #include "sales/admin/UnFormExc.h"
 #include "sales/admin/UnFormPlpg.h"
 #include "sales/approval/UnPVAprov.h"
+#include "sales/consultation/UnConsultaPV.h"
+#include "sales/consultation/UnConsultaPVCar.h"
+#include "sales/consultation/UnVenAcumulada.h"
 #include "sales/counter/UnPVBalcao.h"
 #include "sales/datamodule/UnDMVen.h"
 #include "sales/discounts/UnFormAutorizDescEspecial.h"
@@ -34,6 +37,9 @@ void InstalarTelasVendas()
     RegistrarClasseTela(QStringLiteral("TFormAtuPrecPed"), [] { return new TFormAtuPrecPed; });
     RegistrarClasseTela(QStringLiteral("TFormAutorizDescEspecial"), [] { return new TFormAutorizDescEspecial; });
     RegistrarClasseTela(QStringLiteral("TFormDescPV"), [] { return new TFormDescPV; });
+    RegistrarClasseTela(QStringLiteral("TFormConsultaPV"), [] { return new TFormConsultaPV; });
+    RegistrarClasseTela(QStringLiteral("TFormConsultaPVCar"), [] { return new TFormConsultaPVCar; });
+    RegistrarClasseTela(QStringLiteral("TFormVenAcumulada"), [] { return new TFormVenAcumulada; });
     InstalarCadastrosVen();
     DefinirFabricaExclusaoComMotivo([](const QString& origem, TDataSource* fonte) {
         auto dialogo = std::make_unique<TFormExc>();

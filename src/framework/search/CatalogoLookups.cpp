@@ -245,6 +245,9 @@ const TLookup ClienteMatriz({.Origem = "cli join par on parcod = cliparcod", .Ch
                              .Listagem = {{"parcnpjcpf", "CNPJCPF"}, {"parfan", "Fantasia"}}});
 const TLookup Vendedor({.Origem = "rca join par on rcaparcod = parcod", .Chave = "parcod", .Descricoes = {"pardes"},
                         .Condicao = "parsit = 'A'", .Listagem = {{"parcnpjcpf", "CPF"}}});
+// Representatives of one situation (:1 'A' active, 'I' inactive), as the screen chooses.
+const TLookup VendedorSituacao({.Origem = "rca join par on rcaparcod = parcod", .Chave = "parcod", .Descricoes = {"pardes"},
+                                .Condicao = "parsit = :1", .Listagem = {{"parcnpjcpf", "CPF"}}});
 const TLookup VendedorNaoInativo({.Origem = "rca join par on rcaparcod = parcod", .Chave = "rcaparcod",
                                   .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "parsit <> 'I'"});
 const TLookup VendedorAlternativo({.Origem = "rca join par on rcaparcod = parcod", .Chave = "parcod",
@@ -797,6 +800,10 @@ const TLookup CarregamentoNota({.Origem = "car left join par on carparcod = parc
                                 .Descricoes = {{"carnum", "Numero"}},
                                 .Condicao = "exists (select 1 from nf where nfcarcod = carcod)",
                                 .Listagem = {{"carempparcod", "Empresa"}, {"pardes", "Motorista"}}, .Busca = 0});
+// Every load, with its company and driver.
+const TLookup Carregamento({.Origem = "car left join par on carparcod = parcod", .Chave = {"carcod", "Carregamento"},
+                            .Descricoes = {{"carnum", "Numero"}},
+                            .Listagem = {{"carempparcod", "Empresa"}, {"pardes", "Motorista"}}, .Busca = 0});
 const TLookup MotivoDevolucao({.Origem = "tdvnf", .Chave = "tdvnf_id",
                                .Descricoes = {{"tdvnf_descricao", "Descrição"}, {"tdvnf_penalidade", "Penalidade"}}});
 // Active entry operations of the sale operation's status; after a bonus ("BO") only bonus returns ("DB"), after a

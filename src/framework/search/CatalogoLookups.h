@@ -149,6 +149,7 @@ extern const TLookup ParceiroNaturezaNota;  // the partners of invoices of a nat
 extern const TLookup DestinatarioBordero;   // the parties a bordereau may go to: representatives and drivers
 extern const TLookup ClienteMatriz;         // head offices
 extern const TLookup Vendedor;              // active reps
+extern const TLookup VendedorSituacao;      // reps of the situation :1 ('A' or 'I') the screen gives
 extern const TLookup VendedorNaoInativo;    // reps not inactive, by the rep's code
 extern const TLookup VendedorAlternativo;   // active reps but one (:1)
 extern const TLookup Promotor;              // active promoters
@@ -298,6 +299,7 @@ extern const TLookup Lote;
 // The lots of the product of the record's line (nfiprocod): description; listed with batch, manufacture and expiry.
 extern const TLookup LoteProduto;
 extern const TLookup CarregamentoNota;
+extern const TLookup Carregamento;          // every load: its number, listed with company and driver
 // Customer returns: the reasons, the return operations matching a sale invoice's operation (:1 its status, :2 its
 // type) and the loads carrying sale invoices (:1 the company, :2 the load status the company's gatehouse allows).
 extern const TLookup MotivoDevolucao;

@@ -1,0 +1,111 @@
+// The order consultation by route and locality: its components in screen order; the behaviour is in
+// UnConsultaPVCar.cpp.
+
+#include "UnConsultaPVCar.h"
+
+#include "framework/search/CatalogoLookups.h"
+
+namespace tavoren {
+
+const TDeclaracaoTela& DeclaracaoFormConsultaPVCar()
+{
+    using F = TFormConsultaPVCar;
+    using namespace Lookups;
+    static const TDeclaracaoTela t{
+            Tela("FormConsultaPVCar", "Consulta Pedido de Venda Carregamento").Dimensoes(1100, 720).Margens(4),
+            Painel("PanelBarra").Colunas(10),
+              Botao("ToolButton3", "&Selecionar").LarguraMinima(80).AoClicar(&F::ToolButton3Click),
+              Botao("ToolButton5", "Exportar").LarguraMinima(70).AoClicar(&F::ToolButton5Click),
+              Botao("ToolButton4", "Imprimir").LarguraMinima(70).AoClicar(&F::ToolButton4Click),
+              Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick),
+              Espaco(),
+            Fim(),
+            Linha(),
+            Grupo("GroupBoxFiltros", "Filtros").Colunas(10),
+              Edit("Editcli", "Cliente").LarguraMaxima(80).Lookup(ClienteNaoInativo, "bbCli", {{"EditcliDes", 3}}),
+              Edit("EditRotaCod", "Rota").LarguraMaxima(80).Lookup(Rota, "bbRota", {{"EditRotaDes", 2}}),
+              Comando("BitBtn3", "&Mais Filtros").AoClicar(&F::BitBtn3Click),
+              Linha(),
+              Painel("PanelMaisFiltros").Colunas(10),
+                Edit("EditApelido", "Apelido").Colunas(2),
+                Edit("EditCarCod", "Carregamento").LarguraMaxima(90).Lookup(Carregamento, "bbCar", {}),
+                Linha(),
+                Edit("EditRcaCod", "R.C.A.").LarguraMaxima(80)
+                    .Lookup(RepresentanteAvalista, "bbRca", {{"EditRcaDes", 3}}),
+                Edit("EditRcaAltCod", "R.C.A. Alt.").LarguraMaxima(80)
+                    .Lookup(RepresentanteAvalista, "bbRcaAlt", {{"EditRcaAltDes", 3}}),
+                Linha(),
+                Edit("EditOpnfCod", "Operação").LarguraMaxima(80)
+                    .Lookup(OperacaoFiscal, "bbOpnf", {{"EditOPNFDes", 3}}),
+                Edit("EditProCod", "Produto").LarguraMaxima(80)
+                    .Lookup(EmbalagemVendaEmpresa, "bbPro", {{"Edit2"}, {"EditProDes", 3}}),
+                Linha(),
+                Check("CheckQData", "", "Qualquer Data"),
+                SeletorData("Dti"),
+                SeletorData("Dtf"),
+                Grupo("gbValor", "Valor do Pedido").Colunas(4),
+                  Combo("ComboFlagV", "").Itens({"Maior ou igual a :", "Inferior a   :", "Entre :"})
+                      .AoMudar(&F::ComboFlagVChange),
+                  Edit("Edit1").LarguraMaxima(90),
+                  Rotulo("LabelE", "e"),
+                  Edit("Edit3").LarguraMaxima(90),
+                Fim(),
+                Linha(),
+                Grupo("GroupBoxOperacoes", "Operações"),
+                  Combo("ComboSta", "").Itens({"Todas", "GC e C", "GC e G", "G e C", "G", "GC", "C"}),
+                Fim(),
+                Grupo("GroupBoxStatus", "Status"),
+                  Combo("ComboStaPed", "").Itens({"Todos", "AA Aceito/Aprovado", "AP Aceito/Pendente",
+                                                  "CA Crédito/Analisado", "EX Excluido", "FN Finalizado",
+                                                  "FT Faturado", "RE Recusado", "RJ Rejeitado"}),
+                Fim(),
+                Grupo("GroupBoxStaEmb", "Sta. Embalagens"),
+                  Combo("ComboBoxStaEmb", "").Itens({"Todos", "Original", "Convertida"}),
+                Fim(),
+                Grupo("GroupBoxOrdem", "Ordenar por").Colunas(2),
+                  Combo("ComboBox1", "").Itens({"Dt. Lançamento", "Dt. Emissão", "Dt. Saída", "Parceiro",
+                                                "Carregamento"}),
+                  Check("CheckBox1", "", "Crescente"),
+                Fim(),
+              Fim(),
+            Fim(),
+            Linha(),
+            Divisao("Divisao"),
+              Grupo("GroupBoxRotas", "Rotas").Esticada(),
+                tavoren::Grade("DBGrid2", "rota", {{"rotacod", "Cod.Rota", 60}, {"rotades", "...", 160}}).Esticada(),
+              Fim(),
+              Grupo("GroupBoxLocalidades", "Localidades").Esticada(),
+                tavoren::Grade("DBGrid3", "loc", {{"loccod", "Cod.Local", 60}, {"locdes", "...", 160}}).Esticada(),
+              Fim(),
+              Grupo("GroupBoxPedidos", "Pedidos").Esticada(),
+                tavoren::Grade("DBGrid1", "pv",
+                               {{"pvcod", "Cod Pd.", 60}, {"parcod", "Cliente", 60}, {"pardes", "...", 200},
+                                {"pvvt", "Volor Total", 90, ColunaDinheiro},
+                                {"pvvtate", "Valor Aten.", 90, ColunaDinheiro},
+                                {"pvvtatecar", "Valor Ate. Car.", 90, ColunaDinheiro}, {"tcdes", "Tipo Cob.", 100},
+                                {"pvdlanc", "Data Lanc", 120}, {"vendedor", "Vendedor", 150}, {"pvsta", "Sta", 40},
+                                {"parcnpjcpf", "CNPJ/CPF", 120}, {"opnfdes", "OPNF", 150}})
+                    .Esticada(),
+              Fim(),
+            Fim(),
+            Linha(),
+            // The totals of the route and of the locality under the cursor.
+            Grupo("GroupBoxTotaisRota", "Totais por Rota").Colunas(5),
+              Rotulo("LabelRotaPedidos", "Qtd pedidos:"), Descricao("EditRotaPedidos"),
+              Rotulo("LabelRotaValor", "Valor Total:"), Descricao("EditRotaValor").Dinheiro(),
+              Rotulo("LabelRotaPeso", "Peso:"), Descricao("EditRotaPeso"),
+              Rotulo("LabelRotaClientes", "Qtd Clientes:"), Descricao("EditRotaClientes"),
+              Rotulo("LabelRotaItens", "Qtd Itens:"), Descricao("EditRotaItens"),
+            Fim(),
+            Grupo("GroupBoxTotaisLocalidade", "Totais por Localidade").Colunas(5),
+              Rotulo("LabelLocPedidos", "Qtd pedidos:"), Descricao("EditLocPedidos"),
+              Rotulo("LabelLocValor", "Valor Total:"), Descricao("EditLocValor").Dinheiro(),
+              Rotulo("LabelLocPeso", "Peso:"), Descricao("EditLocPeso"),
+              Rotulo("LabelLocClientes", "Qtd Clientes:"), Descricao("EditLocClientes"),
+              Rotulo("LabelLocItens", "Qtd Itens:"), Descricao("EditLocItens"),
+            Fim(),
+    };
+    return t;
+}
+
+} // namespace tavoren
