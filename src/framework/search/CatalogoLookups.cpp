@@ -247,7 +247,7 @@ const TLookup Vendedor({.Origem = "rca join par on rcaparcod = parcod", .Chave =
                         .Condicao = "parsit = 'A'", .Listagem = {{"parcnpjcpf", "CPF"}}});
 // Representatives of one situation (:1 'A' active, 'I' inactive), as the screen chooses.
 const TLookup VendedorSituacao({.Origem = "rca join par on rcaparcod = parcod", .Chave = "parcod", .Descricoes = {"pardes"},
-                                .Condicao = "parsit = :1", .Listagem = {{"parcnpjcpf", "CPF"}}});
+                                .Condicao = "parsit = cast(:1 as varchar)", .Listagem = {{"parcnpjcpf", "CPF"}}});
 const TLookup VendedorNaoInativo({.Origem = "rca join par on rcaparcod = parcod", .Chave = "rcaparcod",
                                   .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "parsit <> 'I'"});
 const TLookup VendedorAlternativo({.Origem = "rca join par on rcaparcod = parcod", .Chave = "parcod",
