@@ -5,7 +5,10 @@
 #include <QDateEdit>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSet>
 #include <QUrl>
 #include <QWidget>
@@ -72,8 +75,18 @@ TItem& TItem::Ajuste(std::function<void(QWidget*)> ajuste)
 TItem& TItem::ColunasItens(int n)
 {
     return Ajuste([n](QWidget* w) {
-        if (auto* grupo = dynamic_cast<TDBRadioGroup*>(w))
+        if (auto* grupo = dynamic_cast<TDBRadioGroup*>(w)) {
             grupo->DefinirColunas(n);
+            return;
+        }
+        // A plain option group: its buttons laid again in n columns.
+        if (auto* grupo = qobject_cast<QGroupBox*>(w); grupo && n > 0) {
+            const QList<QRadioButton*> botoes = grupo->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+            delete grupo->layout();
+            auto* l = new QGridLayout(grupo);
+            for (int i = 0; i < botoes.size(); ++i)
+                l->addWidget(botoes[i], i / n, i % n);
+        }
     });
 }
 
