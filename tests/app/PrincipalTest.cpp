@@ -302,6 +302,35 @@ TEST_F(PrincipalTest, TheTaxRuleScreensOpenFromTheMenu)
     delete j;
 }
 
+// The order consultations and the daily sales summary open from the menu panel by their shortcuts (the dispatcher runs
+// their menu items); the consultation's filters page is pictured (TAVOREN_CAPTURA).
+TEST_F(PrincipalTest, TheOrderConsultationsOpenFromTheMenu)
+{
+    InstalarJanelaPrincipal();
+    sql("update conf set confmenu = 1");
+    TFormPrincipal* j = janela();
+    const struct {
+        const char* rotina;
+        const char* classe;
+    } telas[] = {{"formconpv", "TFormConsultaPV"}, {"formconsultapvcar", "TFormConsultaPVCar"},
+                 {"formvenacumulada", "TFormVenAcumulada"}};
+    for (const auto& t : telas) {
+        j->EditAtalho->setText(valor(QStringLiteral("select menuatalho from menu where menuform = '%1'")
+                                         .arg(QLatin1String(t.rotina))
+                                         .toUtf8()
+                                         .constData()));
+        j->EditAtalhoEnter();
+        QWidget* tela = TelaAberta(QString::fromLatin1(t.classe));
+        ASSERT_NE(tela, nullptr) << t.rotina;
+        if (t.rotina == std::string("formconpv"))
+            FotografarTela(tela);
+        EXPECT_TRUE(tela->inherits(QStringLiteral("tavoren::%1").arg(QLatin1String(t.classe)).toLatin1().constData()))
+            << t.rotina;
+        tela->close();
+    }
+    delete j;
+}
+
 // A picture of the main window in menu-panel mode (saved where TAVOREN_CAPTURA names, for the documentation).
 TEST_F(PrincipalTest, WindowRendersWithItsAreas)
 {
