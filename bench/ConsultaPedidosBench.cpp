@@ -68,7 +68,7 @@ double medir(const QString& sql, const QVariant& parametros, int* linhas = nullp
     if (linhas)
         *linhas = n;
     benchmark::DoNotOptimize(n);
-    return bench::Milissegundos(inicio);
+    return bench::Ms(inicio);
 }
 
 void BM_ConsultaPV(benchmark::State& state)
@@ -87,7 +87,7 @@ void BM_ConsultaPV(benchmark::State& state)
             TQuery q(sql.Texto);
             q.Open(sql.Valores);
             pedidos = ResumirConsultaPV(q).Pedidos;
-            pesquisa = bench::Milissegundos(inicio);
+            pesquisa = bench::Ms(inicio);
         }
         simples = medir(QStringLiteral("select * from pv where pvempparcod = :0 order by pvcadhorario"), 1);
     }

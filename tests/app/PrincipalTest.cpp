@@ -41,6 +41,19 @@ protected:
         j->show();
         return j;
     }
+    // The screen of a menu routine opened by typing its shortcut in the menu panel: the screen, of its class.
+    QWidget* abrirPeloAtalho(TFormPrincipal* j, const char* rotina, const char* classe)
+    {
+        j->EditAtalho->setText(
+            valor(QStringLiteral("select menuatalho from menu where menuform = '%1'").arg(QLatin1String(rotina)).toUtf8().constData()));
+        j->EditAtalhoEnter();
+        QWidget* tela = TelaAberta(QString::fromLatin1(classe));
+        EXPECT_NE(tela, nullptr) << rotina;
+        if (tela)
+            EXPECT_TRUE(tela->inherits(QStringLiteral("tavoren::%1").arg(QLatin1String(classe)).toLatin1().constData()))
+                << rotina;
+        return tela;
+    }
     int terminou = 0;
 };
 
@@ -288,15 +301,8 @@ TEST_F(PrincipalTest, TheTaxRuleScreensOpenFromTheMenu)
     } telas[] = {{"formcfop", "TFormCFOP"}, {"formbenf", "TFormBenf"}, {"formcest", "TFormCEST"},
                  {"formgt", "TFormGT"}, {"formtribpro", "TFormTribPro"}, {"frmcentro_custo", "TFrmCentro_Custo"}};
     for (const auto& t : telas) {
-        j->EditAtalho->setText(valor(QStringLiteral("select menuatalho from menu where menuform = '%1'")
-                                         .arg(QLatin1String(t.rotina))
-                                         .toUtf8()
-                                         .constData()));
-        j->EditAtalhoEnter();
-        QWidget* tela = TelaAberta(QString::fromLatin1(t.classe));
-        ASSERT_NE(tela, nullptr) << t.rotina;
-        EXPECT_TRUE(tela->inherits(QStringLiteral("tavoren::%1").arg(QLatin1String(t.classe)).toLatin1().constData()))
-            << t.rotina;
+        QWidget* tela = abrirPeloAtalho(j, t.rotina, t.classe);
+        ASSERT_NE(tela, nullptr);
         tela->close();
     }
     delete j;
@@ -315,17 +321,10 @@ TEST_F(PrincipalTest, TheOrderConsultationsOpenFromTheMenu)
     } telas[] = {{"formconpv", "TFormConsultaPV"}, {"formconsultapvcar", "TFormConsultaPVCar"},
                  {"formvenacumulada", "TFormVenAcumulada"}};
     for (const auto& t : telas) {
-        j->EditAtalho->setText(valor(QStringLiteral("select menuatalho from menu where menuform = '%1'")
-                                         .arg(QLatin1String(t.rotina))
-                                         .toUtf8()
-                                         .constData()));
-        j->EditAtalhoEnter();
-        QWidget* tela = TelaAberta(QString::fromLatin1(t.classe));
-        ASSERT_NE(tela, nullptr) << t.rotina;
+        QWidget* tela = abrirPeloAtalho(j, t.rotina, t.classe);
+        ASSERT_NE(tela, nullptr);
         if (t.rotina == std::string("formconpv"))
             FotografarTela(tela);
-        EXPECT_TRUE(tela->inherits(QStringLiteral("tavoren::%1").arg(QLatin1String(t.classe)).toLatin1().constData()))
-            << t.rotina;
         tela->close();
     }
     delete j;

@@ -1,6 +1,7 @@
 #include "UnConsultaPV.h"
 
 #include "framework/crud/UnModeloPrivAcaoUsuario.h"
+#include "FaixaValorTela.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/search/UnCriadorLookup.h"
@@ -113,8 +114,6 @@ TFormConsultaPV::TFormConsultaPV(QWidget* parent)
         };
     for (const char* e : {"Editpvcod", "EditpvCodRem"})
         TCompCtrl::Create(Componentes.Controle<QLineEdit>(QLatin1String(e)))->FiltrarNumerico();
-    for (const char* e : {"Edit1", "Edit3"})
-        TCompCtrl::Create(Componentes.Controle<QLineEdit>(QLatin1String(e)))->FiltrarDecimal();
     TCompCtrl::Create(Componentes.Controle<QLineEdit>(QStringLiteral("EditApelido")))->FiltrarMaiuscula();
 
     // The operation types as the database has them, after "Todos".
@@ -134,7 +133,7 @@ TFormConsultaPV::TFormConsultaPV(QWidget* parent)
         Componentes.Controle<QCheckBox>(QLatin1String(c))->setChecked(true);
     escolher(this, "rgFormato", 0);
     escolher(this, "rgFormatoAgrupPro", 0);
-    ComboFlagVChange();
+    MostrarSegundoValor(Componentes);
     PageControl1->setCurrentIndex(0);
     PageControl2->setCurrentIndex(0);
     PageControl3->setCurrentIndex(0);
@@ -238,12 +237,6 @@ bool TFormConsultaPV::marcado(const char* controle) const
 
 // ---- filters ------------------------------------------------------------------------------------------------------
 
-void TFormConsultaPV::ComboFlagVChange()
-{
-    const bool entre = indice("ComboFlagV") == 2;
-    Componentes.Controle<QWidget>(QStringLiteral("Edit3"))->setVisible(entre);
-    Componentes.Controle<QWidget>(QStringLiteral("LabelE"))->setVisible(entre);
-}
 
 void TFormConsultaPV::cbMarcarTodosClick()
 {

@@ -50,7 +50,6 @@ public:
     void tbSelecionarClick();
     void tbSairClick();
     void ToolButton3Click();
-    void ComboFlagVChange();
     void cbMarcarTodosClick();
     void QueryPVAfterScroll();
     void QueryFVPedAfterScroll();

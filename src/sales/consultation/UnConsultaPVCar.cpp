@@ -1,5 +1,6 @@
 #include "UnConsultaPVCar.h"
 
+#include "FaixaValorTela.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
 #include "framework/data/FormatoNumero.h"
@@ -91,15 +92,13 @@ TFormConsultaPVCar::TFormConsultaPVCar(QWidget* parent)
 
     for (const char* e : {"Editcli", "EditRcaCod", "EditRcaAltCod", "EditRotaCod", "EditCarCod", "EditProCod"})
         TCompCtrl::Create(Componentes.Controle<QLineEdit>(QLatin1String(e)))->FiltrarNumerico();
-    for (const char* e : {"Edit1", "Edit3"})
-        TCompCtrl::Create(Componentes.Controle<QLineEdit>(QLatin1String(e)))->FiltrarDecimal();
     TCompCtrl::Create(Componentes.Controle<QLineEdit>(QStringLiteral("EditApelido")))->FiltrarMaiuscula();
     Componentes.Controle<QWidget>(QStringLiteral("Edit2"))->setVisible(false);
     Componentes.Controle<QWidget>(QStringLiteral("PanelMaisFiltros"))->setVisible(false);
     Componentes.Controle<QCheckBox>(QStringLiteral("CheckQData"))->setChecked(true);
     Componentes.Controle<QCheckBox>(QStringLiteral("CheckBox1"))->setChecked(true);
     Componentes.Controle<QComboBox>(QStringLiteral("ComboStaPed"))->setCurrentIndex(1); // "AA Aceito/Aprovado"
-    ComboFlagVChange();
+    MostrarSegundoValor(Componentes);
 
     auto* rotas = new TGridCustomizado(Componentes.Controle<TDBGrid>(QStringLiteral("DBGrid2")));
     rotas->TituloBusca = QStringLiteral("Busca de NF");
@@ -144,12 +143,6 @@ void TFormConsultaPVCar::BitBtn3Click()
     mais->setVisible(!mais->isVisible());
 }
 
-void TFormConsultaPVCar::ComboFlagVChange()
-{
-    const bool entre = indice("ComboFlagV") == 2;
-    Componentes.Controle<QWidget>(QStringLiteral("Edit3"))->setVisible(entre);
-    Componentes.Controle<QWidget>(QStringLiteral("LabelE"))->setVisible(entre);
-}
 
 TFiltroConsultaPVCar TFormConsultaPVCar::Filtro() const
 {

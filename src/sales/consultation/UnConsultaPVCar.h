@@ -32,7 +32,6 @@ public:
     void ToolButton4Click();    // "Imprimir"
     void tbSairClick();
     void BitBtn3Click();        // "&Mais Filtros"
-    void ComboFlagVChange();
     void QueryRotaAfterScroll();
     void QueryLocAfterScroll();
 

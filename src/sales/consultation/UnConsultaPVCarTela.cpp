@@ -3,6 +3,7 @@
 
 #include "UnConsultaPVCar.h"
 
+#include "FaixaValorTela.h"
 #include "framework/search/CatalogoLookups.h"
 
 namespace tavoren {
@@ -11,7 +12,7 @@ const TDeclaracaoTela& DeclaracaoFormConsultaPVCar()
 {
     using F = TFormConsultaPVCar;
     using namespace Lookups;
-    static const TDeclaracaoTela t{
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
             Tela("FormConsultaPVCar", "Consulta Pedido de Venda Carregamento").Dimensoes(1100, 720).Margens(4),
             Painel("PanelBarra").Colunas(10),
               Botao("ToolButton3", "&Selecionar").LarguraMinima(80).AoClicar(&F::ToolButton3Click),
@@ -43,13 +44,7 @@ const TDeclaracaoTela& DeclaracaoFormConsultaPVCar()
                 Check("CheckQData", "", "Qualquer Data"),
                 SeletorData("Dti"),
                 SeletorData("Dtf"),
-                Grupo("gbValor", "Valor do Pedido").Colunas(4),
-                  Combo("ComboFlagV", "").Itens({"Maior ou igual a :", "Inferior a   :", "Entre :"})
-                      .AoMudar(&F::ComboFlagVChange),
-                  Edit("Edit1").LarguraMaxima(90),
-                  Rotulo("LabelE", "e"),
-                  Edit("Edit3").LarguraMaxima(90),
-                Fim(),
+                }, GrupoFaixaValor("gbValor", "Valor do Pedido"), {
                 Linha(),
                 Grupo("GroupBoxOperacoes", "Operações"),
                   Combo("ComboSta", "").Itens({"Todas", "GC e C", "GC e G", "G e C", "G", "GC", "C"}),
@@ -101,6 +96,7 @@ const TDeclaracaoTela& DeclaracaoFormConsultaPVCar()
               Rotulo("LabelRotaClientes", "Qtd Clientes:"), Descricao("EditRotaClientes").LarguraMinima(60),
               Rotulo("LabelRotaItens", "Qtd Itens:"), Descricao("EditRotaItens").LarguraMinima(60),
             Fim(),
+            Linha(),
             Grupo("GroupBoxTotaisLocalidade", "Totais por Localidade").Colunas(5),
               Rotulo("LabelLocPedidos", "Qtd pedidos:"), Descricao("EditLocPedidos").LarguraMinima(60),
               Rotulo("LabelLocValor", "Valor Total:"), Descricao("EditLocValor").LarguraMinima(100).Dinheiro(),
@@ -108,7 +104,7 @@ const TDeclaracaoTela& DeclaracaoFormConsultaPVCar()
               Rotulo("LabelLocClientes", "Qtd Clientes:"), Descricao("EditLocClientes").LarguraMinima(60),
               Rotulo("LabelLocItens", "Qtd Itens:"), Descricao("EditLocItens").LarguraMinima(60),
             Fim(),
-    };
+    }});
     return t;
 }
 

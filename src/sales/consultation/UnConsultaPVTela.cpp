@@ -2,6 +2,7 @@
 
 #include "UnConsultaPV.h"
 
+#include "FaixaValorTela.h"
 #include "framework/search/CatalogoLookups.h"
 
 #include <QPlainTextEdit>
@@ -13,7 +14,7 @@ const TDeclaracaoTela& DeclaracaoFormConsultaPV()
 {
     using F = TFormConsultaPV;
     using namespace Lookups;
-    static const TDeclaracaoTela t{
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
         Tela("FormConsultaPV", "Consulta Pedido de Venda").Dimensoes(1100, 720).Margens(4).Fonte("pv"),
         Faixa("PanelTitulo", "CONSULTA PEDIDO DE VENDA [v23.10.10.01]").Colunas(10),
         Linha(),
@@ -55,13 +56,7 @@ const TDeclaracaoTela& DeclaracaoFormConsultaPV()
             Edit("EditCarCod").LarguraMaxima(90).Lookup(Carregamento, "bbCar", {}),
           Fim(),
           Linha(),
-          Grupo("gbValor", "Valor do Pedido").Colunas(4),
-            Combo("ComboFlagV", "").Itens({"Maior ou igual a :", "Inferior a   :", "Entre :"})
-                .AoMudar(&F::ComboFlagVChange),
-            Edit("Edit1").LarguraMaxima(90),
-            Rotulo("LabelE", "e"),
-            Edit("Edit3").LarguraMaxima(90),
-          Fim(),
+          }, GrupoFaixaValor("gbValor", "Valor do Pedido"), {
           Grupo("GroupBoxOperacoes", "Operações").Colunas(2),
             Combo("ComboSta", "").Itens({"Todas", "GC e C", "GC e G", "G e C", "G", "GC", "C"}),
           Fim(),
@@ -232,7 +227,7 @@ const TDeclaracaoTela& DeclaracaoFormConsultaPV()
           Fim(),
         Fim(),
         Fim(),
-    };
+    }});
     return t;
 }
 

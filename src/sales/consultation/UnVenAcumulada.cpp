@@ -1,5 +1,6 @@
 #include "UnVenAcumulada.h"
 
+#include "FaixaValorTela.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/search/UnCriadorLookup.h"
@@ -30,14 +31,12 @@ TFormVenAcumulada::TFormVenAcumulada(QWidget* parent)
                                                                                           : QStringLiteral("E")}; };
     for (const char* e : {"Editnfnum", "Editpar", "EditOpnfCod"})
         TCompCtrl::Create(Componentes.Controle<QLineEdit>(QLatin1String(e)))->FiltrarNumerico();
-    for (const char* e : {"Edit1", "Edit3"})
-        TCompCtrl::Create(Componentes.Controle<QLineEdit>(QLatin1String(e)))->FiltrarDecimal();
     for (const char* e : {"EditSerie", "Edit2", "EditContrato"})
         TCompCtrl::Create(Componentes.Controle<QLineEdit>(QLatin1String(e)))->FiltrarMaiuscula();
     Componentes.Controle<QLineEdit>(QStringLiteral("Edit2"))->setText(QStringLiteral("NF"));
     Componentes.Controle<QComboBox>(QStringLiteral("ComboData"))->setCurrentIndex(1); // the invoices' issue day
     Componentes.Controle<QCheckBox>(QStringLiteral("CheckBox1"))->setChecked(true);
-    ComboFlagVChange();
+    MostrarSegundoValor(Componentes);
 
     auto* grade = new TGridCustomizado(Componentes.Controle<TDBGrid>(QStringLiteral("DBGrid2")));
     grade->TituloBusca = QStringLiteral("Busca de NF");
@@ -78,12 +77,6 @@ int TFormVenAcumulada::indice(const char* controle) const
     return Componentes.Controle<QComboBox>(QLatin1String(controle))->currentIndex();
 }
 
-void TFormVenAcumulada::ComboFlagVChange()
-{
-    const bool entre = indice("ComboFlagV") == 2;
-    Componentes.Controle<QWidget>(QStringLiteral("Edit3"))->setVisible(entre);
-    Componentes.Controle<QWidget>(QStringLiteral("LabelE"))->setVisible(entre);
-}
 
 TFiltroVenAcumulada TFormVenAcumulada::Filtro() const
 {

@@ -25,7 +25,6 @@ public:
 
     void ToolButton3Click(); // "&Selecionar"
     void tbSairClick();
-    void ComboFlagVChange();
 
     void FormShow() override;
     void FormClose(TCloseAction& Action) override;

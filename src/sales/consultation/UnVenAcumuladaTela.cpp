@@ -2,6 +2,7 @@
 
 #include "UnVenAcumulada.h"
 
+#include "FaixaValorTela.h"
 #include "framework/search/CatalogoLookups.h"
 
 namespace tavoren {
@@ -10,7 +11,7 @@ const TDeclaracaoTela& DeclaracaoFormVenAcumulada()
 {
     using F = TFormVenAcumulada;
     using namespace Lookups;
-    static const TDeclaracaoTela t{
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
         Tela("FormVenAcumulada", "Consultar Nota Fiscal").Dimensoes(1000, 640).Margens(4).Fonte("pai"),
         Painel("PanelBarra").Colunas(10),
           Botao("ToolButton3", "&Selecionar").LarguraMinima(80).AoClicar(&F::ToolButton3Click),
@@ -40,19 +41,13 @@ const TDeclaracaoTela& DeclaracaoFormVenAcumulada()
           Edit("EditOpnfCod", "Operação de NF").LarguraMaxima(80)
               .Lookup(OperacaoFiscal, "bbOpnf", {{"EditOPNFDes", 3}}),
           Linha(),
-          Grupo("GroupBoxValor", "Valor da Nota Fiscal").Colunas(4),
-            Combo("ComboFlagV", "").Itens({"Maior ou igual a :", "Inferior a   :", "Entre :"})
-                .AoMudar(&F::ComboFlagVChange),
-            Edit("Edit1").LarguraMaxima(90),
-            Rotulo("LabelE", "e"),
-            Edit("Edit3").LarguraMaxima(90),
-          Fim(),
+          }, GrupoFaixaValor("GroupBoxValor", "Valor da Nota Fiscal"), {
         Fim(),
         Linha(),
         Grupo("GroupBoxResultados", "Resultados").Colunas(10).Esticada(),
           tavoren::Grade("DBGrid2", "pai", {}).Esticada(),
         Fim(),
-    };
+    }});
     return t;
 }
 
