@@ -36,7 +36,7 @@ std::unique_ptr<TVUVuECFClass> CriarDriverECF(int Modelo, TVUVuECF* Owner);
 // "ecfBematech" and so on ("ecf<valor>" for a value outside the enumeration).
 QString NomeModeloECF(int Modelo);
 
-// The RFD tape writer and the PAF auxiliary file, as the component calls them; a later module fills them.
+// The RFD tape writer and the PAF auxiliary file, as the component calls them (devices/paf: TVUVuRFD, TVUVuAAC).
 class IVUVuRFD {
 public:
     virtual ~IVUVuRFD() = default;
@@ -62,13 +62,15 @@ public:
     virtual void VerificarReCarregarArquivo() = 0;
     // The printer's position in the file, -1 when absent.
     virtual int AchaIndiceECF(const QString& NumSerie) = 0;
-    // 0 found and equal, -1 serial number not found, -2 grand total differs.
-    virtual int VerificarGTECF(const QString& NumSerie, double GrandeTotal) = 0;
+    // 0 found and equal, -1 serial number not found, -2 grand total differs (GrandeTotal gets the stored one).
+    virtual int VerificarGTECF(const QString& NumSerie, double& GrandeTotal) = 0;
     virtual void AtualizarGTECF(const QString& NumSerie, double GrandeTotal) = 0;
 };
 
-class EVUVuAAC_NumSerieNaoEncontrado : public EVUVuECFErro { using EVUVuECFErro::EVUVuECFErro; };
-class EVUVuAAC_ValorGTInvalido : public EVUVuECFErro { using EVUVuECFErro::EVUVuECFErro; };
+// The auxiliary file's failures (devices/paf/VUVuAAC.h raises the others of the family).
+class EVUVuAAC : public EVUVuECFErro { using EVUVuECFErro::EVUVuECFErro; };
+class EVUVuAAC_NumSerieNaoEncontrado : public EVUVuAAC { using EVUVuAAC::EVUVuAAC; };
+class EVUVuAAC_ValorGTInvalido : public EVUVuAAC { using EVUVuAAC::EVUVuAAC; };
 
 class TVUVuECF : public QObject {
     Q_OBJECT

@@ -64,8 +64,10 @@ void TVUVuECF::VerificaAAC()
     int resultado = 0;
     if (VerificarApenasNumeroSerieNoAAC)
         resultado = m_aac->AchaIndiceECF(m_numSerieCache);
-    else
-        resultado = m_aac->VerificarGTECF(m_numSerieCache, GrandeTotal());
+    else {
+        double grandeTotal = GrandeTotal();
+        resultado = m_aac->VerificarGTECF(m_numSerieCache, grandeTotal);
+    }
     if (resultado == -1)
         throw EVUVuAAC_NumSerieNaoEncontrado(
             QStringLiteral("ECF de Número de série %1 não encontrado no Arquivo Auxiliar Criptografado.").arg(m_numSerieCache));

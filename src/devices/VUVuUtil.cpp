@@ -273,6 +273,17 @@ QString NomeArqCAT52(const QString& Prefixo, const QString& NumSerie, const QDat
     return prefixo + serie + QLatin1Char('.') + base36(Data.day()) + base36(Data.month()) + base36(Data.year() % 100);
 }
 
+quint16 CRC16ARC(const QByteArray& Bytes)
+{
+    quint16 crc = 0;
+    for (const char c : Bytes) {
+        crc ^= quint8(c);
+        for (int i = 0; i < 8; ++i)
+            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
+    }
+    return crc;
+}
+
 double ArredondaMeio(double Valor, int Casas)
 {
     const double p = std::pow(10.0, Casas);

@@ -45,6 +45,10 @@ QString PreencherMascara(const QString& Linha, const QString& Mascara, QChar Let
 // (left-padded with zeros), '.', then day, month and two-digit year each as one base-36 digit: SW112345.PCD.
 QString NomeArqCAT52(const QString& Prefixo, const QString& NumSerie, const QDate& Data);
 
+// CRC-16/ARC (reflected polynomial 0xA001, initial value 0, no final XOR) of the bytes: the seal of the PAF files,
+// of their check section and of each journal line. "123456789" gives 0xBB3D.
+quint16 CRC16ARC(const QByteArray& Bytes);
+
 // `Valor` rounded to `Casas` decimals, halves away from zero.
 double ArredondaMeio(double Valor, int Casas);
 // `Valor` rounded to `Casas` decimals by the ABNT NBR 5891 rule (a tie to the even digit).
