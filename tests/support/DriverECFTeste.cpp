@@ -100,6 +100,17 @@ QString TVUVuECFTeste::GetNumVersao() { return EnviaComando(QStringLiteral("VE")
 double TVUVuECFTeste::GetSubTotal() { return EnviaComando(QStringLiteral("ST")).toDouble(); }
 double TVUVuECFTeste::GetTotalPago() { return EnviaComando(QStringLiteral("TP")).toDouble(); }
 int TVUVuECFTeste::GetNumUltimoItem() { return EnviaComando(QStringLiteral("UI")).toInt(); }
+QDateTime TVUVuECFTeste::GetDataMovimento()
+{
+    return QDateTime(QDate::fromString(EnviaComando(QStringLiteral("DM")), QStringLiteral("ddMMyyyy")), QTime(0, 0));
+}
+QString TVUVuECFTeste::GetNumCCF() { return EnviaComando(QStringLiteral("CF")); }
+QString TVUVuECFTeste::GetNumCRZ() { return EnviaComando(QStringLiteral("CZ")); }
+QString TVUVuECFTeste::GetNumCRO() { return EnviaComando(QStringLiteral("CR")); }
+QString TVUVuECFTeste::GetCNPJ() { return EnviaComando(QStringLiteral("CJ")); }
+QString TVUVuECFTeste::GetIE() { return EnviaComando(QStringLiteral("IE")); }
+double TVUVuECFTeste::GetGrandeTotal() { return EnviaComando(QStringLiteral("GT")).toDouble(); }
+double TVUVuECFTeste::GetVendaBruta() { return EnviaComando(QStringLiteral("VB")).toDouble(); }
 
 void TVUVuECFTeste::CarregaAliquotas()
 {

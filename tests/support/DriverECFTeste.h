@@ -41,6 +41,15 @@ public:
     double GetSubTotal() override;
     double GetTotalPago() override;
     int GetNumUltimoItem() override;
+    // The printer's books, as the RFD writer and the daily closing read them.
+    QDateTime GetDataMovimento() override;
+    QString GetNumCCF() override;
+    QString GetNumCRZ() override;
+    QString GetNumCRO() override;
+    QString GetCNPJ() override;
+    QString GetIE() override;
+    double GetGrandeTotal() override;
+    double GetVendaBruta() override;
     void CarregaAliquotas() override;
     void CarregaFormasPagamento() override;
     void CarregaComprovantesNaoFiscais() override;

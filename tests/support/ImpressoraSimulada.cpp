@@ -256,6 +256,22 @@ QByteArray TProtocoloTeste::responderPadrao(const QByteArray& comando, TEstadoIm
         return QByteArray::number(e.Itens);
     if (c == "AL")
         return e.Aliquotas.toLatin1();
+    if (c == "DM")
+        return (e.DataMovimento.isValid() ? e.DataMovimento : e.Agora().date()).toString(u"ddMMyyyy").toLatin1();
+    if (c == "CF")
+        return QByteArray::number(e.CCF).rightJustified(6, '0');
+    if (c == "CZ")
+        return QByteArray::number(e.CRZ).rightJustified(4, '0');
+    if (c == "CR")
+        return QByteArray::number(e.CRO).rightJustified(4, '0');
+    if (c == "CJ")
+        return e.CNPJ.toLatin1();
+    if (c == "IE")
+        return e.IE.toLatin1();
+    if (c == "GT")
+        return numero(e.GrandeTotal);
+    if (c == "VB")
+        return numero(e.VendaBruta);
     if (c == "FP" || c == "CN") {
         const QStringList& lista = c == "FP" ? e.Formas : e.CNFs;
         QByteArray out;
@@ -272,6 +288,7 @@ QByteArray TProtocoloTeste::responderPadrao(const QByteArray& comando, TEstadoIm
             return erro("Cupom aberto");
         e.Estado = 'V';
         ++e.COO;
+        ++e.CCF;
         e.Itens = 0;
         e.Subtotal = e.TotalPago = 0;
         return {};
@@ -306,6 +323,7 @@ QByteArray TProtocoloTeste::responderPadrao(const QByteArray& comando, TEstadoIm
         e.Estado = 'L';
         ++e.CuponsFechados;
         e.GrandeTotal += e.Subtotal;
+        e.VendaBruta += e.Subtotal;
         return {};
     }
     if (c == "CC") {
@@ -341,6 +359,7 @@ QByteArray TProtocoloTeste::responderPadrao(const QByteArray& comando, TEstadoIm
     if (c == "RZ") {
         e.Estado = 'B';
         ++e.COO;
+        ++e.CRZ;
         return {};
     }
     if (c == "LX") {

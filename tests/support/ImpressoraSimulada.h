@@ -40,6 +40,11 @@ struct TEstadoImpressoraSimulada {
     // The printer's own books: every coupon closed and the sum of their subtotals (its grand total).
     int CuponsFechados = 0;
     double GrandeTotal = 0;
+    // The coupons opened (CCF) and the day's gross sales; the taxpayer the printer was registered to.
+    int CCF = 0;
+    double VendaBruta = 0;
+    QString CNPJ = QStringLiteral("11222333000181");
+    QString IE = QStringLiteral("0734567890012");
     QString NumSerie = QStringLiteral("SIM0012345");
     QString Aliquotas = QStringLiteral("01T18.00;02T07.00;03S05.00");
     QStringList Formas = {QStringLiteral("DINHEIRO"), QStringLiteral("CARTAO")};

@@ -37,6 +37,36 @@ inline bool OpenSSL(const QStringList& argumentos, QByteArray* saida = nullptr)
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// The public PEM of a private key text, written in `pasta`.
+inline QString ChavePublica(const QString& pasta, const QByteArray& privada)
+{
+    static int n = 0;
+    const QString entrada = pasta + QStringLiteral("/p-%1.pem").arg(++n);
+    const QString saida = entrada + QStringLiteral(".pub");
+    GravarArquivo(entrada, privada);
+    EXPECT_TRUE(OpenSSL({QStringLiteral("pkey"), QStringLiteral("-in"), entrada, QStringLiteral("-pubout"),
+                         QStringLiteral("-out"), saida}));
+    return saida;
+}
+
+// Whether the file's last line, "EAD" + hex, is the MD5/RSA signature of every byte before it, by openssl.
+inline bool EADConfere(const QString& pasta, const QByteArray& arquivo, const QString& publica)
+{
+    // The line is the file's last 259 bytes (the hexadecimal digits may hold "EAD" themselves).
+    const qsizetype p = arquivo.size() - 259;
+    if (p < 0 || arquivo.mid(p, 3) != "EAD")
+        return false;
+    const QString dados = pasta + QStringLiteral("/dados.bin");
+    const QString assinatura = pasta + QStringLiteral("/assinatura.bin");
+    GravarArquivo(dados, arquivo.left(p));
+    GravarArquivo(assinatura, QByteArray::fromHex(arquivo.mid(p + 3)));
+    QByteArray saida;
+    const bool ok = OpenSSL({QStringLiteral("dgst"), QStringLiteral("-md5"), QStringLiteral("-verify"), publica,
+                             QStringLiteral("-signature"), assinatura, dados},
+                            &saida);
+    return ok && saida.contains("Verified OK");
+}
+
 class PastaDadosPAF : public ::testing::Test {
 protected:
     void SetUp() override
@@ -56,33 +86,8 @@ protected:
                              QStringLiteral("-out"), publica}));
         return LerArquivo(privada);
     }
-    // The public PEM of a private key text.
-    QString Publica(const QByteArray& privada)
-    {
-        const QString entrada = pasta.filePath(QStringLiteral("p-%1.pem").arg(++chaves));
-        const QString saida = entrada + QStringLiteral(".pub");
-        GravarArquivo(entrada, privada);
-        EXPECT_TRUE(OpenSSL({QStringLiteral("pkey"), QStringLiteral("-in"), entrada, QStringLiteral("-pubout"),
-                             QStringLiteral("-out"), saida}));
-        return saida;
-    }
-    // Whether the file's last line, "EAD" + hex, is the MD5/RSA signature of every byte before it, by openssl.
-    bool EADConfere(const QByteArray& arquivo, const QString& publica)
-    {
-        // The line is the file's last 259 bytes (the hexadecimal digits may hold "EAD" themselves).
-        const qsizetype p = arquivo.size() - 259;
-        if (p < 0 || arquivo.mid(p, 3) != "EAD")
-            return false;
-        const QString dados = pasta.filePath(QStringLiteral("dados.bin"));
-        const QString assinatura = pasta.filePath(QStringLiteral("assinatura.bin"));
-        GravarArquivo(dados, arquivo.left(p));
-        GravarArquivo(assinatura, QByteArray::fromHex(arquivo.mid(p + 3)));
-        QByteArray saida;
-        const bool ok = OpenSSL({QStringLiteral("dgst"), QStringLiteral("-md5"), QStringLiteral("-verify"), publica,
-                                 QStringLiteral("-signature"), assinatura, dados},
-                                &saida);
-        return ok && saida.contains("Verified OK");
-    }
+    QString Publica(const QByteArray& privada) { return ChavePublica(pasta.path(), privada); }
+    bool EADConfere(const QByteArray& arquivo, const QString& publica) { return tavoren::test::EADConfere(pasta.path(), arquivo, publica); }
 
     QTemporaryDir pasta;
     QByteArray anterior;
