@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <unistd.h>
 
 namespace tavoren {
 namespace {
@@ -360,7 +361,12 @@ void TVUVuAAC::GravarArqRegistro()
     const QString nome = NomeCompletoArquivo();
     QString erro;
     // The new file replaces the old one whole; the old one is kept as ".bak" just before.
-    const bool gravou = writeFileAtomically(nome, dados, false, &erro, [&](const QString&) {
+    const bool gravou = writeFileAtomically(nome, dados, false, &erro, [&](const QString& temporario) {
+        if (EfetuarFlush) {
+            QFile t(temporario);
+            if (!t.open(QIODevice::ReadOnly) || ::fsync(t.handle()) != 0)
+                throw EVUVuAAC(QStringLiteral("Erro ao gravar o arquivo: ") + nome);
+        }
         if (CriarBAK && QFile::exists(nome)) {
             const QString bak = caminhoBak(nome);
             QFile::remove(bak);

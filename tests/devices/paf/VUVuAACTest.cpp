@@ -3,6 +3,7 @@
 #include "devices/paf/ChavesPAF.h"
 #include "devices/paf/VUVuAAC.h"
 #include "platform/IniFile.h"
+#include "tests/devices/ECFSimulado.h"
 #include "tests/devices/paf/PAFTeste.h"
 
 #include <QDir>
@@ -187,6 +188,67 @@ TEST_F(AAC, CifraDuasVezesDevolveOTextoESemChaveRecusa)
     aac.OnGetChave = [](QString& k) { k = QStringLiteral("do evento"); };
     aac.GravarArqRegistro();
     EXPECT_TRUE(QString::fromLatin1(TVUVuAAC::Cifrar(LerArquivo(aac.NomeArquivoAux), "do evento")).startsWith(QLatin1String("[SH]")));
+}
+
+} // namespace
+} // namespace tavoren::test
+
+namespace tavoren::test {
+namespace {
+
+// The component on the simulated printer checks its printer against the file before a coupon and keeps the file's
+// grand total with the printer's.
+class AACNoComponente : public ECFSimulado {
+protected:
+    void SetUp() override
+    {
+        ECFSimulado::SetUp();
+        aac.NomeArquivoAux = pasta.filePath(QStringLiteral("paf.aac"));
+        aac.OnGetChave = [](QString& k) { k = QStringLiteral("chave"); };
+        aac.IdentPAF.Empresa.RazaoSocial = QStringLiteral("ORVANE");
+        aac.IdentPAF.Empresa.SetCNPJ(QStringLiteral("12345678000195"));
+        aac.IdentPAF.Paf.Nome = QStringLiteral("Tavoren");
+        aac.IdentPAF.Paf.SetVersao(QStringLiteral("13"));
+        TVUVuAACECF& e = aac.IdentPAF.NovoECF();
+        e.NumSerie = QStringLiteral("SIM0012345");
+        e.SetValorGT(0);
+        aac.GravarArqRegistro();
+        ecf.SetAAC(&aac);
+    }
+    QString mensagem(const std::function<void()>& f)
+    {
+        try {
+            f();
+        } catch (const EVUVuECFErro& e) {
+            return e.Mensagem();
+        }
+        return {};
+    }
+    TVUVuAAC aac;
+};
+
+TEST_F(AACNoComponente, ImpressoraConferidaAntesDoCupomEGrandeTotalAcompanhado)
+{
+    ecf.Ativar();
+    ecf.AbreCupom();
+    ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("18"), 2, 5.5);
+    ecf.SubtotalizaCupom();
+    ecf.EfetuaPagamento(QStringLiteral("01"), 11);
+    ecf.FechaCupom();
+    ecf.CancelaCupom();  // a step that changes the grand total: the file follows the printer
+    TVUVuAAC lido;
+    lido.NomeArquivoAux = aac.NomeArquivoAux;
+    lido.OnGetChave = aac.OnGetChave;
+    lido.AbrirArquivo();
+    ASSERT_EQ(lido.IdentPAF.ECFs.size(), 1u);
+    EXPECT_DOUBLE_EQ(lido.IdentPAF.ECFs[0].ValorGT, 11);
+
+    impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.GrandeTotal = 50; });
+    EXPECT_EQ(mensagem([&] { ecf.AbreCupom(); }), QStringLiteral("Divergência no Valor do Grande Total."));
+    impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.NumSerie = QStringLiteral("OUTRA"); });
+    EXPECT_EQ(mensagem([&] { ecf.AbreCupom(); }),
+              QStringLiteral("ECF de Número de série OUTRA não encontrado no Arquivo Auxiliar Criptografado."));
+    EXPECT_EQ(impressora.Estado().Estado, 'L') << "refused before the printer opened anything";
 }
 
 } // namespace
