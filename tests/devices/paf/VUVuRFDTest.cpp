@@ -237,6 +237,14 @@ TEST_F(RFD, CancelarOUltimoCupomDepoisDeUmRelatorioReselaAE14)
     ASSERT_EQ(linhas.size(), 2);
     EXPECT_EQ(linhas[1].mid(76, 1), QStringLiteral("S"));
     EXPECT_FALSE(QFile::exists(pastaECF + QStringLiteral("/log/cupom.ini")));
+
+    // With no coupon in cupom.ini a payment is a non-fiscal receipt's: journalled at once, with the printer's COO.
+    const qsizetype antesPagamento = diario("e21.txt").count(QStringLiteral("\r\n"));
+    rfd.EfetuaPagamento(QStringLiteral("DINHEIRO DO CAIXA 01"), 5);
+    const QStringList pagamentos = diario("e21.txt").trimmed().split(QStringLiteral("\r\n"));
+    EXPECT_EQ(pagamentos.size(), antesPagamento + 1);
+    EXPECT_TRUE(pagamentos.last().startsWith(QStringLiteral("000103000002000000DINHEIRO DO CAI0000000000500N")))
+        << pagamentos.last().toStdString();
 }
 
 TEST_F(RFD, SemIniOAtivarCriaEAVerificacaoPedeOQueFalta)
