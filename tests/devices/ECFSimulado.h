@@ -16,6 +16,19 @@ namespace tavoren::test {
 
 inline constexpr int kFatorRelogio = 10;
 
+// The devices' clock with a calendar the test moves (its milliseconds run fast, for the printer's waits): the
+// fiscal day ends when the test says so.
+class TRelogioCalendario : public IRelogioDispositivo {
+public:
+    QDateTime agora{QDate(2026, 3, 2), QTime(9, 30, 15)};
+    qint64 AgoraMs() const override { return m_base.AgoraMs(); }
+    int EmTempoReal(int Ms) const override { return m_base.EmTempoReal(Ms); }
+    QDateTime DataHora() const override { return agora; }
+
+private:
+    TRelogioAcelerado m_base{kFatorRelogio};
+};
+
 class ECFSimulado : public ::testing::Test {
 protected:
     void SetUp() override

@@ -9,6 +9,7 @@
 #include "framework/data/PastaPrograma.h"
 #include "platform/IniFile.h"
 #include "platform/VUVuException.h"
+#include "tests/devices/ECFSimulado.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/GoldenTeste.h"
 
@@ -21,18 +22,6 @@
 
 namespace tavoren::test {
 namespace {
-
-// The devices' clock with a calendar the test moves: the fiscal day ends when the test says so.
-class TRelogioCalendario : public IRelogioDispositivo {
-public:
-    QDateTime agora{QDate(2026, 3, 2), QTime(9, 30, 15)};
-    qint64 AgoraMs() const override { return m_base.AgoraMs(); }
-    int EmTempoReal(int Ms) const override { return m_base.EmTempoReal(Ms); }
-    QDateTime DataHora() const override { return agora; }
-
-private:
-    TRelogioAcelerado m_base{10};
-};
 
 QString mensagem(const std::function<void()>& f)
 {

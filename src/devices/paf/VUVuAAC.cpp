@@ -159,18 +159,25 @@ QString TVUVuAAC::decifrar(const QByteArray& Dados) const
     return QString::fromLatin1(Cifrar(Dados, chave()));
 }
 
-void TVUVuAAC::AbrirArquivo()
+bool TVUVuAAC::Iniciar(const QString& Operacao, const TVUVuAACAntesArquivo& Antes) const
 {
-    GravarLog(QStringLiteral("AbrirArquivo"));
+    GravarLog(Operacao);
     bool continua = true;
-    if (OnAntesAbrirArquivo)
-        OnAntesAbrirArquivo(continua);
+    if (Antes)
+        Antes(continua);
     if (!continua) {
-        GravarLog(QStringLiteral("AbrirArquivo abortado"));
-        return;
+        GravarLog(Operacao + QStringLiteral(" abortado"));
+        return false;
     }
     if (NomeArquivoAux.isEmpty())
         throw EVUVuAAC_SemNomeArquivo(QStringLiteral("Nome do Arquivo não Informado em: VUVuAAC.NomeArquivoAux"));
+    return true;
+}
+
+void TVUVuAAC::AbrirArquivo()
+{
+    if (!Iniciar(QStringLiteral("AbrirArquivo"), OnAntesAbrirArquivo))
+        return;
     const QString nome = NomeCompletoArquivo();
     QFile f(nome);
     if (!f.exists())
@@ -261,22 +268,21 @@ void TVUVuAAC::AbrirArquivo()
         throw EVUVuAAC_ArquivoInvalido(QStringLiteral("Arquivo: ") + NomeArquivoAux + QStringLiteral(" inválido"));
     }
     id.ArquivoAutenticado.SetMD5(ler("PAF", "MD5"));
+    // The numbered keys of a section up to the first missing one.
+    auto lista = [&ini](const QString& secao, const QString& prefixo) {
+        QStringList valores;
+        for (int i = 0;; ++i) {
+            const QString v = ini.readString(secao, prefixo + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')),
+                                             QStringLiteral("*FIM*"));
+            if (v == QLatin1String("*FIM*"))
+                return valores;
+            valores << v;
+        }
+    };
     id.ECFs.clear();
-    for (int i = 0;; ++i) {
-        const QString v = ini.readString(QStringLiteral("ECFs"), QStringLiteral("ECF_%1").arg(i, 4, 10, QLatin1Char('0')),
-                                         QStringLiteral("*FIM*"));
-        if (v == QLatin1String("*FIM*"))
-            break;
+    for (const QString& v : lista(QStringLiteral("ECFs"), QStringLiteral("ECF_")))
         id.NovoECF().SetAsString(v);
-    }
-    Params.clear();
-    for (int i = 0;; ++i) {
-        const QString v = ini.readString(QStringLiteral("Params"), QStringLiteral("L_%1").arg(i, 4, 10, QLatin1Char('0')),
-                                         QStringLiteral("*FIM*"));
-        if (v == QLatin1String("*FIM*"))
-            break;
-        Params << v;
-    }
+    Params = lista(QStringLiteral("Params"), QStringLiteral("L_"));
     if (OnDepoisAbrirArquivo)
         OnDepoisAbrirArquivo(this);
 }
@@ -343,16 +349,8 @@ QString TVUVuAAC::MontarTexto() const
 
 void TVUVuAAC::GravarArqRegistro()
 {
-    GravarLog(QStringLiteral("GravarArqRegistro"));
-    bool continua = true;
-    if (OnAntesGravarArquivo)
-        OnAntesGravarArquivo(continua);
-    if (!continua) {
-        GravarLog(QStringLiteral("GravarArqRegistro abortado"));
+    if (!Iniciar(QStringLiteral("GravarArqRegistro"), OnAntesGravarArquivo))
         return;
-    }
-    if (NomeArquivoAux.isEmpty())
-        throw EVUVuAAC_SemNomeArquivo(QStringLiteral("Nome do Arquivo não Informado em: VUVuAAC.NomeArquivoAux"));
     if (GravarDadosSH && (IdentPAF.Empresa.RazaoSocial.isEmpty() || IdentPAF.Empresa.CNPJ.isEmpty()))
         throw EVUVuAAC_ArquivoInvalido(QStringLiteral("SH_RazaoSocial e/ou SH_CNPJ não informados"));
     if (GravarDadosPAF && (IdentPAF.Paf.Nome.isEmpty() || IdentPAF.Paf.Versao.isEmpty()))

@@ -129,6 +129,8 @@ public:
     QString MontarTexto() const;
 
 private:
+    // The log line, the before event and the name check that open a read and a save; false when the event cancels.
+    bool Iniciar(const QString& Operacao, const TVUVuAACAntesArquivo& Antes) const;
     QByteArray chave() const;
     QByteArray cifrar(const QString& Texto) const;
     QString decifrar(const QByteArray& Dados) const;

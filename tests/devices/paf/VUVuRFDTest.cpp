@@ -16,18 +16,6 @@
 namespace tavoren::test {
 namespace {
 
-// The devices' clock stopped at a moment the test chooses (its milliseconds run fast, for the printer's waits).
-class TRelogioParado : public IRelogioDispositivo {
-public:
-    QDateTime agora{QDate(2026, 3, 2), QTime(9, 30, 15)};
-    qint64 AgoraMs() const override { return m_base.AgoraMs(); }
-    int EmTempoReal(int Ms) const override { return m_base.EmTempoReal(Ms); }
-    QDateTime DataHora() const override { return agora; }
-
-private:
-    TRelogioAcelerado m_base{kFatorRelogio};
-};
-
 const char* const kIniRFD = "[ECF]\r\n"
                             "DiaMov=20260302\r\n"
                             "CROAtual=1\r\n"
@@ -107,7 +95,7 @@ protected:
     }
     QString arquivoDia() const { return pastaECF + QStringLiteral("/202603/") + NomeArqCAT52(QStringLiteral("BE6"), QStringLiteral("SIM0012345"), QDate(2026, 3, 2)); }
 
-    TRelogioParado relogio;
+    TRelogioCalendario relogio;
     const IRelogioDispositivo* acelerado = nullptr;
     QByteArray dadosAnterior;
     QString dirRFD, pastaECF;
