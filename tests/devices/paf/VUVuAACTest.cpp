@@ -168,6 +168,51 @@ TEST_F(AAC, AtualizacaoComGravarTodosDesligadoDeixaUmECFEGuardaOBak)
     }
 }
 
+TEST_F(AAC, RecomposicaoDoGrandeTotalEDaSerieQuandoOPerfilPermite)
+{
+    struct Caso {
+        const char* nome;
+        bool recompoe;
+        const char* serie;
+        double gtOferecido;  // the handler's answer (GT) or CRO (serial)
+        int resultado;
+        size_t ecfs;
+        double gtGravado;
+    };
+    const Caso casos[] = {
+        {"GT divergente recomposto", true, "BE0912345678901", 1500, 0, 1, 1500},
+        {"GT oferecido igual ao gravado", true, "BE0912345678901", 1000, -2, 1, 1000},
+        {"GT sem o perfil", false, "BE0912345678901", 1500, -2, 1, 1000},
+        {"série nova recomposta", true, "NOVA", 3, 0, 2, 1000},
+        {"série nova sem CRO", true, "NOVA", 0, -1, 1, 1000},
+    };
+    for (const Caso& c : casos) {
+        aac.IdentPAF.ECFs.resize(1);
+        aac.IdentPAF.ECFs[0].SetValorGT(1000);
+        aac.IdentPAF.Paf.Flag("RecompoeGT") = c.recompoe;
+        aac.IdentPAF.Paf.Flag("RecompoeNumSerie") = c.recompoe;
+        aac.GravarArqRegistro();
+        aac.VerificarRecomporValorGT = [&](const QString&, double& gt) { gt = c.gtOferecido; };
+        aac.VerificarRecomporNumSerie = [&](const QString&, double, int& cro, int& cni) {
+            cro = int(c.gtOferecido);
+            cni = 7;
+        };
+        double gt = 1200;
+        EXPECT_EQ(aac.VerificarGTECF(QLatin1String(c.serie), gt), c.resultado) << c.nome;
+        TVUVuAAC lido;
+        lido.NomeArquivoAux = aac.NomeArquivoAux;
+        lido.AbrirArquivo();
+        ASSERT_EQ(lido.IdentPAF.ECFs.size(), c.ecfs) << c.nome;
+        EXPECT_DOUBLE_EQ(lido.IdentPAF.ECFs[0].ValorGT, c.gtGravado) << c.nome;
+        if (c.ecfs == 2) {
+            EXPECT_EQ(lido.IdentPAF.ECFs[1].NumSerie, QStringLiteral("NOVA"));
+            EXPECT_EQ(lido.IdentPAF.ECFs[1].CRO, 3);
+            EXPECT_EQ(lido.IdentPAF.ECFs[1].CNI, 7);
+            EXPECT_DOUBLE_EQ(lido.IdentPAF.ECFs[1].ValorGT, 1200) << "the GT the printer reported";
+        }
+    }
+}
+
 TEST_F(AAC, CifraDuasVezesDevolveOTextoESemChaveRecusa)
 {
     const QByteArray t = "[SH]\r\nNome=Café & Cia\r\nCRC:1\r\n";
