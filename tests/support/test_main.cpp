@@ -2,9 +2,12 @@
 // desktop folder and the temporary folder are redirected to a folder of the run, removed at its end, so tests never
 // touch the user's own and leave nothing behind (a report's PDF, for one, goes to the temporary folder as it does
 // for a user).
+#include "tests/support/CaminhosTeste.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -34,5 +37,8 @@ int main(int argc, char** argv)
     qputenv("TMPDIR", QFile::encodeName(home.path() + "/tmp"));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The workstation's card client: the CliSiTef library's double (the program's folder has none).
+    QSettings(QStringLiteral("Tavoren"), QStringLiteral("Tavoren"))
+        .setValue(QStringLiteral("TEF/CliSiTef"), tavoren::test::CaminhoCompilacao(TAVOREN_CLISITEF_DUPLO));
     return RUN_ALL_TESTS();
 }

@@ -130,13 +130,27 @@ void ImprimirTextoEscolhido(const QString& Porta, const QByteArray& Texto, const
     }
 }
 
+namespace {
+// 0x80 to 0x9F of the code page; the rest of 0x00 to 0xFF is Latin-1's.
+const char16_t k80[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                          0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+} // namespace
+
+QString TextoDeWindows1252(const QByteArray& Bytes)
+{
+    QString saida;
+    saida.reserve(Bytes.size());
+    for (const char c : Bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        saida += b >= 0x80 && b < 0xA0 && k80[b - 0x80] ? QChar(k80[b - 0x80]) : QChar(b);
+    }
+    return saida;
+}
+
 QByteArray TextoWindows1252(const QString& Texto)
 {
-    // 0x80 to 0x9F of the code page; the rest of 0x00 to 0xFF is Latin-1's.
-    static const char16_t k80[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
     QByteArray saida;
     saida.reserve(Texto.size());
     for (const QChar c : Texto) {

@@ -51,6 +51,8 @@ inline constexpr const char* kPortaArquivo = "<Arquivo>";
 // Program text as a matrix printer's bytes, Windows-1252: ASCII and control bytes as they are, the letters of the
 // code page as its bytes, any other character '?'.
 QByteArray TextoWindows1252(const QString& Texto);
+// The other way: a byte undefined in the code page reads as its Latin-1 character.
+QString TextoDeWindows1252(const QByteArray& Bytes);
 
 // One run of a text print: what the layouts write, in Windows-1252 with CR LF after each line, to the port the
 // printer dialog gave ("<Arquivo>": the file `ArquivoDesktop` on the user's desktop). The port is checked when the
