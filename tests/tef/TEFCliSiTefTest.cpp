@@ -47,12 +47,14 @@ protected:
         c.NumeroTerminal = QStringLiteral("00000001");
         c.OnExibeMenu = [this](const QString& titulo, const QStringList& opcoes, int& item, bool&) {
             menus << titulo + u'|' + opcoes.join(u';');
-            item = escolha;
+            item = escolhas.isEmpty() ? -1 : escolhas.takeFirst();
         };
         c.OnObtemCampo = [this](const QString& titulo, int, int, int, TVUVuTEFDCliSiTefOperacaoCampo, QString& resposta,
                                 bool&, bool&) {
             campos << titulo;
-            resposta = digitado;
+            // An empty entry keeps what the operation prepared.
+            if (const QString d = digitados.isEmpty() ? QString() : digitados.takeFirst(); !d.isEmpty())
+                resposta = d;
         };
     }
     void Roteiro(const QString& texto) { roteiro(TextoWindows1252(texto).constData()); }
@@ -81,8 +83,8 @@ protected:
     TVUVuTEFD tef;
     ImpressoraTEF impressora;
     QStringList menus, campos;
-    int escolha = -1;
-    QString digitado;
+    QList<int> escolhas;
+    QStringList digitados;
 };
 
 TEST_F(TEFCliSiTefTest, ACardPaymentDialogueWithMenuFieldAndMessagesPaysPrintsAndConfirms)
@@ -99,8 +101,8 @@ TEST_F(TEFCliSiTefTest, ACardPaymentDialogueWithMenuFieldAndMessagesPaysPrintsAn
                            "passo|0|122|0|0|VIA LOJA\\nLINHA 2\n"
                            "passo|0|133|0|0|ID1\n"
                            "fim|0\n"));
-    escolha = 2;
-    digitado = QStringLiteral("4111111111111111");
+    escolhas = {2};
+    digitados = {QStringLiteral("4111111111111111")};
     tef.Identificacao.SoftwareHouse = QStringLiteral("Velmaris");
     tef.TEFCliSiTef.LogDebug = true;
     tef.Inicializar(gpCliSiTef);
@@ -133,6 +135,34 @@ TEST_F(TEFCliSiTefTest, ACardPaymentDialogueWithMenuFieldAndMessagesPaysPrintsAn
     for (const char* segredo : {"4111111111111111", "411111", "EXP0931", "JOSE DA SILVA"})
         EXPECT_FALSE(texto.contains(QLatin1String(segredo))) << segredo;
     EXPECT_EQ(QFileInfo(pasta.filePath(QStringLiteral("logtef.txt"))).permissions() & 0x0077, 0);
+}
+
+TEST_F(TEFCliSiTefTest, PreparedTypedAndChosenAnswersReachTheLibraryInItsForms)
+{
+    Roteiro(QStringLiteral("inicia|10000\n"
+                           "passo|30|517|0|0|Cheque\n"
+                           "passo|34|0|0|0|Valor\n"
+                           "passo|34|0|0|0|Valor\n"
+                           "passo|21|0|0|0|Sem codigo;2:Outro\n"
+                           "passo|21|0|0|0|1:A;2:B\n"
+                           "fim|-2\n"));
+    tef.Inicializar(gpCliSiTef);
+    digitados = {QString(), QStringLiteral("12,5"), QStringLiteral("doze")};
+    escolhas = {0, -1};
+    TVUVuTEFDCheque cheque;
+    cheque.Banco = QStringLiteral("1");
+    cheque.Agencia = QStringLiteral("234");
+    cheque.Conta = QStringLiteral("56789-0");
+    cheque.Cheque = QStringLiteral("12");
+    EXPECT_FALSE(tef.TEFCliSiTef.CHQ(50, QStringLiteral("01"), {}, cheque));
+    EXPECT_EQ(Registro(QStringLiteral("Inicia|")).value(0).section(u'|', 5), QStringLiteral("[15;25]"));
+    EXPECT_EQ(Registro(QStringLiteral("Continua|")),
+              (QStringList{"Continua|0|",
+                           "Continua|0|0:00000102340000056789000000120",  // compensation, bank ... cheque digit
+                           "Continua|0|12,50", "Continua|0|0,00",
+                           "Continua|0|",     // an option without a code answers nothing
+                           "Continua|-1|"})); // no option chosen: the step is cancelled
+    EXPECT_TRUE(Registro(QStringLiteral("Finaliza|")).isEmpty());
 }
 
 TEST_F(TEFCliSiTefTest, StoredFieldsAndTheirConversion)

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -181,7 +182,9 @@ TEST_F(TEFClienteArquivosTest, ARefusedSecondCardForTheRestUndoesTheFirst)
     tef.Inicializar(gpTefDial);
     impressora.AbrirCupom(100);
     ASSERT_TRUE(tef.TEFDial.CRT(40, QStringLiteral("01"), QStringLiteral("123")));
-    EXPECT_EQ(backups().size(), 1);
+    ASSERT_EQ(backups().size(), 1);
+    const QFileInfo backup(pasta.filePath(QStringLiteral("backup/") + backups().first()));
+    EXPECT_EQ(backup.permissions() & 0x0077, 0);  // the owner's only
     EXPECT_FALSE(tef.TEFDial.CRT(60, QStringLiteral("01"), QStringLiteral("123")));
 
     // The first card was confirmed before the second started (one unconfirmed transaction per client), so it is
