@@ -34,14 +34,6 @@ double ArredondarABNT(double Valor)
 namespace InformacaoTEF {
 
 namespace {
-QString digitos(const QString& t)
-{
-    QString d;
-    for (QChar c : t)
-        if (c.isDigit())
-            d += c;
-    return d;
-}
 int parte(const QString& d, int inicio, int tamanho)
 {
     return d.mid(inicio, tamanho).toInt();
@@ -88,7 +80,7 @@ QString DeData(const QDate& Data) { return Data.isValid() ? Data.toString(QStrin
 
 QDate ComoData(const QString& Texto)
 {
-    QString d = digitos(Texto);
+    QString d = DigitosTEF(Texto);
     if (d.size() == 6)
         d.insert(4, QString::number(QDate::currentDate().year()).left(2));
     const QDate data(parte(d, 4, 4), parte(d, 2, 2), parte(d, 0, 2));
@@ -102,14 +94,14 @@ QString DeHora(const QTime& Hora)
 
 QTime ComoHora(const QString& Texto)
 {
-    const QString d = digitos(Texto);
+    const QString d = DigitosTEF(Texto);
     const QTime t(parte(d, 0, 2), parte(d, 2, 2), parte(d, 4, 2));
     return t.isValid() ? t : QTime(0, 0);
 }
 
 QDateTime ComoTimeStampCurto(const QString& Texto)
 {
-    const QString d = digitos(Texto);
+    const QString d = DigitosTEF(Texto);
     const QDate data(QDate::currentDate().year(), parte(d, 2, 2), parte(d, 0, 2));
     const QTime hora(parte(d, 4, 2), parte(d, 6, 2), parte(d, 8, 2));
     return data.isValid() && hora.isValid() ? QDateTime(data, hora) : QDateTime();
@@ -117,7 +109,7 @@ QDateTime ComoTimeStampCurto(const QString& Texto)
 
 QDateTime ComoTimeStamp(const QString& Texto)
 {
-    const QString d = digitos(Texto);
+    const QString d = DigitosTEF(Texto);
     const QDate data(parte(d, 0, 4), parte(d, 4, 2), parte(d, 6, 2));
     const QTime hora(parte(d, 8, 2), parte(d, 10, 2), parte(d, 12, 2));
     return data.isValid() && hora.isValid() ? QDateTime(data, hora) : QDateTime();
@@ -128,6 +120,15 @@ QString DeBoolean(bool Valor) { return Valor ? QStringLiteral("S") : QStringLite
 bool ComoBoolean(const QString& Texto) { return Texto.trimmed().toUpper() == QLatin1String("S"); }
 
 } // namespace InformacaoTEF
+
+QString DigitosTEF(const QString& Texto)
+{
+    QString d;
+    for (QChar c : Texto)
+        if (c.isDigit())
+            d += c;
+    return d;
+}
 
 void ApagarArquivoTEF(const QString& Arquivo)
 {

@@ -46,6 +46,9 @@ QString DeBoolean(bool Valor);
 bool ComoBoolean(const QString& Texto);
 } // namespace InformacaoTEF
 
+// The digits of a text, in order (documents, cheque parts).
+QString DigitosTEF(const QString& Texto);
+
 // Deletes a file, raising EVUVuTEFArquivo "Erro ao apagar o arquivo:\r\n" + name when it stays; an empty name does
 // nothing.
 void ApagarArquivoTEF(const QString& Arquivo);

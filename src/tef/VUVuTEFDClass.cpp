@@ -22,15 +22,6 @@ QString nome(const char* const (&nomes)[N], int i)
 
 QString valor(double v) { return FormatFloat(QStringLiteral("0.00"), v); }
 
-QString digitos(const QString& t)
-{
-    QString d;
-    for (QChar c : t)
-        if (c.isDigit())
-            d += c;
-    return d;
-}
-
 bool existe(const QString& arquivo) { return !arquivo.isEmpty() && QFile::exists(arquivo); }
 
 qint64 agoraMs() { return QDateTime::currentMSecsSinceEpoch(); }
@@ -164,7 +155,7 @@ void TVUVuTEFDReq::SetValorTotal(double V)
 
 void TVUVuTEFDReq::SetDocumentoVinculado(const QString& V)
 {
-    DocumentoVinculado = digitos(V);
+    DocumentoVinculado = DigitosTEF(V);
     Conteudo.GravaInformacao(2, 0, DocumentoVinculado);
 }
 
@@ -811,40 +802,41 @@ bool TVUVuTEFDClass::CDP(const QString& EntidadeCliente, QString& Resposta)
 void TVUVuTEFDClass::CNF()
 {
     // Copies: the request about to start clears the answer these come from.
-    const QString rede = m_resp->Rede, nsu = m_resp->NSU, finalizacao = m_resp->Finalizacao,
+    const QString rede = m_resp->Rede, nsu = m_resp->NSU, fim = m_resp->Finalizacao,
                   documento = m_resp->DocumentoVinculado;
-    CNF(rede, nsu, finalizacao, documento);
+    CNF(rede, nsu, fim, documento);
 }
 
 void TVUVuTEFDClass::CNF(const QString& Rede, const QString& NSU, const QString& Finalizacao,
                          const QString& DocumentoVinculado)
 {
-    const QString rede = Rede, nsu = NSU, finalizacao = Finalizacao, documento = DocumentoVinculado;
-    IniciarRequisicao(QStringLiteral("CNF"));
-    m_req.SetDocumentoVinculado(documento);
-    m_req.SetRede(rede);
-    m_req.SetNSU(nsu);
-    m_req.SetFinalizacao(finalizacao);
+    finalizacao(QStringLiteral("CNF"), Rede, NSU, Finalizacao, DocumentoVinculado);
+}
+
+void TVUVuTEFDClass::finalizacao(const QString& Header, QString Rede, QString NSU, QString Finalizacao,
+                                 QString DocumentoVinculado)
+{
+    // Taken by value: the request about to start clears the answer they may come from.
+    IniciarRequisicao(Header);
+    m_req.SetDocumentoVinculado(DocumentoVinculado);
+    m_req.SetRede(Rede);
+    m_req.SetNSU(NSU);
+    m_req.SetFinalizacao(Finalizacao);
     FinalizarRequisicao();
 }
 
 void TVUVuTEFDClass::NCN()
 {
-    const QString rede = m_resp->Rede, nsu = m_resp->NSU, finalizacao = m_resp->Finalizacao,
+    const QString rede = m_resp->Rede, nsu = m_resp->NSU, fim = m_resp->Finalizacao,
                   documento = m_resp->DocumentoVinculado;
-    NCN(rede, nsu, finalizacao, m_resp->ValorTotal, documento);
+    NCN(rede, nsu, fim, m_resp->ValorTotal, documento);
 }
 
 void TVUVuTEFDClass::NCN(const QString& Rede, const QString& NSU, const QString& Finalizacao, double Valor,
                          const QString& DocumentoVinculado)
 {
-    const QString rede = Rede, nsu = NSU, finalizacao = Finalizacao, documento = DocumentoVinculado;
-    IniciarRequisicao(QStringLiteral("NCN"));
-    m_req.SetDocumentoVinculado(documento);
-    m_req.SetRede(rede);
-    m_req.SetNSU(nsu);
-    m_req.SetFinalizacao(finalizacao);
-    FinalizarRequisicao();
+    const QString rede = Rede, nsu = NSU;
+    finalizacao(QStringLiteral("NCN"), Rede, NSU, Finalizacao, DocumentoVinculado);
     if (m_tipo == gpTefAuttar)
         return;
     QString detalhes;

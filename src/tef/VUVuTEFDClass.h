@@ -254,6 +254,9 @@ protected:
     // "Request" and "answer" of the plain operations: the answer's approval, its processing, and always its end.
     bool requisicaoResposta();
     void setEmAndamento(bool v) { m_emAndamento = v; }
+    // CNF and NCN: the transaction's keys, no answer awaited.
+    void finalizacao(const QString& Header, QString Rede, QString NSU, QString Finalizacao,
+                     QString DocumentoVinculado);
     int proximoID() { return ++m_ultimoID; }
     // Registers a pending payment at the printer, as the operator's retries allow; false when given up.
     bool efetuarPagamentoECF(TVUVuTEFDResp& Copia, const QString& IndiceECF, double Valor, bool ContarCheque);

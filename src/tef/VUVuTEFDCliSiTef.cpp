@@ -13,19 +13,10 @@ namespace tavoren {
 
 namespace {
 
-QString digitos(const QString& t)
-{
-    QString d;
-    for (QChar c : t.trimmed())
-        if (c.isDigit())
-            d += c;
-    return d;
-}
-
 // The digits of a cheque's part, zero-padded to its width or cut to its first characters.
 QString parteCheque(const QString& t, int largura)
 {
-    return digitos(t).rightJustified(largura, QLatin1Char('0'), true);
+    return DigitosTEF(t).rightJustified(largura, QLatin1Char('0'), true);
 }
 
 QString valorBrasileiro(double v)
@@ -498,7 +489,7 @@ bool TVUVuTEFDCliSiTef::CHQ(double Valor, const QString& IndiceECF, const QStrin
     m_respostas.clear();
     m_respostas.insert(501, Cheque.TipoPessoa == QLatin1Char('J') ? QStringLiteral("1") : QStringLiteral("0"));
     if (!Cheque.DocumentoPessoa.trimmed().isEmpty())
-        m_respostas.insert(502, digitos(Cheque.DocumentoPessoa));
+        m_respostas.insert(502, DigitosTEF(Cheque.DocumentoPessoa));
     if (Cheque.DataCheque.isValid())
         m_respostas.insert(506, Cheque.DataCheque.toString(QStringLiteral("ddMMyyyy")));
     if (!Cheque.CMC7.isEmpty())
