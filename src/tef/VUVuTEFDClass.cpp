@@ -927,8 +927,9 @@ bool TVUVuTEFDClass::ProcessarRespostaPagamento(const QString& IndiceECF, double
         m_resp->ViaClienteReduzida = m_owner.ImprimirViaClienteReduzida;
         TVUVuTEFDResp* copia = p.Add(m_resp->Clonar());
         if (m_owner.AutoEfetuarPagamento && !efetuarPagamentoECF(*copia, IndiceECF, Valor, true)) {
+            // Undone: the sale must not count this card as paid.
             m_owner.CancelarTransacoesPendentes();
-            return aprovada;
+            return false;
         }
         // The client's answer file stays until the transaction is confirmed or the next request starts.
         FinalizarResposta(false);

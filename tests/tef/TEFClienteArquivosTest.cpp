@@ -201,6 +201,24 @@ TEST_F(TEFClienteArquivosTest, ARefusedSecondCardForTheRestUndoesTheFirst)
     EXPECT_EQ(tef.RespostasPendentes().Count(), 0);
 }
 
+TEST_F(TEFClienteArquivosTest, APaymentThePrinterRefusesIsUndoneAndNotReportedPaid)
+{
+    tef.AutoEfetuarPagamento = true;
+    tef.Inicializar(gpTefDial);
+    impressora.AbrirCupom(100);
+    impressora.falhar = [](const QString& e) { return e.startsWith(QLatin1String("Pagamento:")); };
+    EXPECT_FALSE(tef.TEFDial.CRT(100, QStringLiteral("01"), QStringLiteral("123")));
+    EXPECT_EQ(impressora.Mensagens(QStringLiteral("opmYesNo")),
+              QStringList{QStringLiteral("Erro na impressão.\r\nDeseja tentar novamente ?")});
+    EXPECT_TRUE(impressora.eventos.contains(QStringLiteral("opeCancelaCupom")));
+    // Undone once: the client's answer file of the same transaction is no second undo.
+    EXPECT_EQ(cliente.Headers().count(QStringLiteral("NCN")), 1);
+    EXPECT_EQ(cliente.Headers().last(), QStringLiteral("NCN"));
+    EXPECT_TRUE(backups().isEmpty());
+    EXPECT_FALSE(QFile::exists(cliente.ArqResp));
+    EXPECT_EQ(tef.RespostasPendentes().Count(), 0);
+}
+
 TEST_F(TEFClienteArquivosTest, AfterACrashTheStartConfirmsWhenTheCouponClosedAndUndoesWhenItIsOpen)
 {
     tef.ConfirmarAntesDosComprovantes = true;

@@ -38,9 +38,11 @@
 #include "purchasing/UnFormPedCompraIncluiPCI.h"
 #include "sales/datamodule/UnDMVen.h"
 #include "stock/release/UnAtuEntr.h"
+#include "tef/VUVuTEFCliSiTefComum.h"
 #include "tests/cte/CTeTeste.h"
 #include "tests/nfe/NFeTeste.h"
 #include "tests/support/AutoridadeFiscalTeste.h"
+#include "tests/support/CaminhosTeste.h"
 #include "tests/support/Digitacao.h"
 #include "tests/support/BematechSimulada.h"
 #include "tests/support/DriverECFTeste.h"
@@ -825,6 +827,8 @@ void TSemanaDistribuidora::balcaoCupom()
     GravarValorRegistro(QStringLiteral("ecf_porta"), m_impressora->Porta());
     GravarValorRegistro(QStringLiteral("ecf_tipo"), QStringLiteral("1")); // the module's Bematech
     GravarValorRegistro(QStringLiteral("ecf_velocidade"), QStringLiteral("9600"));
+    // Its card client: the CliSiTef library's double, which the coupon's start initialises.
+    GravarValorRegistro(QLatin1String(kConfiguracaoBibliotecaCliSiTef), test::CaminhoCompilacao(TAVOREN_CLISITEF_DUPLO));
     QPointer<TFormCaixaBalcaoTEF> lista = Abrir<TFormCaixaBalcaoTEF>("finreccaixabalcaotef");
     if (!lista->QueryPV.Locate(QStringLiteral("pvcod"), pedido)) {
         falha(QStringLiteral("pedido de balcão %1 fora do caixa TEF").arg(pedido));
