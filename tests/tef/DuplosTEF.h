@@ -129,6 +129,8 @@ public:
     std::function<QStringList(const Requisicao&)> Responder;
     // An answer file of another request, written (and awaited gone) before the real answer.
     bool RespostaAlheia = false;
+    // A status file of another request, once.
+    std::atomic<bool> StatusAlheio{false};
     // ATV requests left without a status file.
     std::atomic<int> AtvIgnorados{0};
 
@@ -205,7 +207,7 @@ private:
                 --AtvIgnorados;
                 continue;
             }
-            gravar(ArqSTS, r.Header, r.ID, {});
+            gravar(ArqSTS, r.Header, StatusAlheio.exchange(false) ? r.ID + 1000 : r.ID, {});
             if (r.Header == QLatin1String("ATV") || r.Header == QLatin1String("CNF") || r.Header == QLatin1String("NCN"))
                 continue;
             const QStringList linhas = Responder ? Responder(r) : QStringList();

@@ -97,7 +97,7 @@ TEST_F(TEFClienteArquivosTest, ACardPaysTheCouponPrintsItsVouchersAndIsConfirmed
     EXPECT_TRUE(log().contains(QStringLiteral("Arquivo inválido desprezado")));
 }
 
-TEST_F(TEFClienteArquivosTest, AClientThatDoesNotAnswerIsStartedAndAskedOnceMore)
+TEST_F(TEFClienteArquivosTest, AClientThatDoesNotAnswerIsStartedAndOneThatAnswersAnotherRequestFails)
 {
     // Without starting it: the client's silence is the failure.
     tef.AutoAtivarGP = false;
@@ -122,6 +122,16 @@ TEST_F(TEFClienteArquivosTest, AClientThatDoesNotAnswerIsStartedAndAskedOnceMore
     EXPECT_TRUE(QFile::exists(iniciado));
     EXPECT_EQ(cliente.Headers(), (QStringList{"ATV", "ATV", "ATV"}));
     qunsetenv("TAVOREN_REGISTRO_ARGUMENTOS");
+
+    // A status file that belongs to another request is a failure of the exchange, and its answer goes with it.
+    cliente.StatusAlheio = true;
+    try {
+        tef.TEFDial.ATV();
+        ADD_FAILURE();
+    } catch (const EVUVuTEFDSTSInvalido& e) {
+        EXPECT_EQ(e.Mensagem(), QStringLiteral("Falha na comunicação com o Gereciador Padrão: TEFDial"));
+    }
+    EXPECT_NO_THROW(tef.TEFDial.ATV());
 }
 
 TEST_F(TEFClienteArquivosTest, AmountsAreCheckedAgainstTheBalanceTheChangeAndTheCardLimit)
