@@ -663,6 +663,12 @@ bool TVUVuTEFDClass::requisicaoResposta()
 {
     LerRespostaRequisicao();
     const bool aprovada = m_resp->GetTransacaoAprovada();
+    processarEFinalizarResposta();
+    return aprovada;
+}
+
+void TVUVuTEFDClass::processarEFinalizarResposta()
+{
     try {
         ProcessarResposta();
     } catch (...) {
@@ -670,7 +676,6 @@ bool TVUVuTEFDClass::requisicaoResposta()
         throw;
     }
     FinalizarResposta(true);
-    return aprovada;
 }
 
 // ---- the operations ------------------------------------------------------------------------------------------------
@@ -939,13 +944,7 @@ bool TVUVuTEFDClass::ProcessarRespostaPagamento(const QString& IndiceECF, double
         }
         return aprovada;
     }
-    try {
-        ProcessarResposta();
-    } catch (...) {
-        FinalizarResposta(true);
-        throw;
-    }
-    FinalizarResposta(true);
+    processarEFinalizarResposta();
     if (Valor >= saldoAntes && p.Count() > 0
         && m_owner.DoExibeMsg(opmYesNo,
                               QStringLiteral("Gostaria de continuar a transação com outra(s) forma(s) de pagamento ?"))

@@ -253,6 +253,8 @@ protected:
     void SetResp(std::unique_ptr<TVUVuTEFDResp> Resp);
     // "Request" and "answer" of the plain operations: the answer's approval, its processing, and always its end.
     bool requisicaoResposta();
+    // The answer processed, and its end (the client's file deleted) also when processing fails.
+    void processarEFinalizarResposta();
     void setEmAndamento(bool v) { m_emAndamento = v; }
     // CNF and NCN: the transaction's keys, no answer awaited.
     void finalizacao(const QString& Header, QString Rede, QString NSU, QString Finalizacao,
