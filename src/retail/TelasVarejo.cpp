@@ -1,5 +1,6 @@
 #include "TelasVarejo.h"
 
+#include "UnFormECF.h"
 #include "UnPVvarejo.h"
 #include "framework/dispatch/UnTelas.h"
 
@@ -8,6 +9,7 @@ namespace tavoren {
 void InstalarTelasVarejo()
 {
     RegistrarClasseTela(QStringLiteral("TFormPVvarejo"), [] { return new TFormPVvarejo; });
+    RegistrarClasseTela(QStringLiteral("TFormECF"), [] { return new TFormECF; });
 }
 
 } // namespace tavoren

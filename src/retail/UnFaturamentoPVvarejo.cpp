@@ -59,8 +59,13 @@ QString TFaturamentoPVvarejo::ModoFaturamento(const QString& Especie)
 
 bool TFaturamentoPVvarejo::Faturar(const QString& Especie)
 {
+    return FaturarNoModo(ModoFaturamento(Especie));
+}
+
+bool TFaturamentoPVvarejo::FaturarNoModo(const QString& Modo)
+{
     // The invoicing leaves the installments open: the payment page settles them.
-    if (FaturarCarga(0, m_empresa, {m_pedido}, TDadosFaturamento{}, ModoFaturamento(Especie), false)
+    if (FaturarCarga(0, m_empresa, {m_pedido}, TDadosFaturamento{}, Modo, false)
         && Nota().has_value())
         return true;
     mudarStatus(QStringLiteral("FN"), QStringLiteral("AA"),
@@ -70,17 +75,24 @@ bool TFaturamentoPVvarejo::Faturar(const QString& Especie)
 
 std::optional<TNotaPedidoVarejo> TFaturamentoPVvarejo::Nota() const
 {
-    const QVariantList n =
-        AbrirConsultaValor(m_banco,
-                           QStringLiteral("select nfcod, nfnum, nfserie, nfparcod, nfempparcod from nf where nfempparcod "
-                                          "= :0 and nfsta <> 'EX' and (nfpvcod = :1 or exists (select 1 from nfi where "
-                                          "nfinfcod = nfcod and nfippcod = :2)) order by nfdlan, nfhlan desc limit 1"),
-                           QVariantList{m_empresa, m_pedido, m_pedido})
-            .toList();
-    if (n.value(0).toInt() <= 0)
+    const QList<TNotaPedidoVarejo> notas = Notas();
+    if (notas.isEmpty())
         return std::nullopt;
-    return TNotaPedidoVarejo{n.value(0).toInt(), n.value(1).toInt(), n.value(2).toString().trimmed(),
-                             n.value(3).toInt(), n.value(4).toInt()};
+    return notas.first();
+}
+
+QList<TNotaPedidoVarejo> TFaturamentoPVvarejo::Notas() const
+{
+    TQuery q(QStringLiteral("select nfcod, nfnum, nfserie, nfparcod, nfempparcod from nf where nfempparcod = :0 "
+                                     "and nfsta <> 'EX' and (nfpvcod = :1 or exists (select 1 from nfi where nfinfcod = "
+                                     "nfcod and nfippcod = :2)) order by nfdlan, nfhlan desc, nfcod"));
+    q.SetDatabase(&m_banco);
+    q.Open(QVariantList{m_empresa, m_pedido, m_pedido});
+    QList<TNotaPedidoVarejo> notas;
+    for (q.First(); !q.Eof(); q.Next())
+        notas << TNotaPedidoVarejo{q[u"nfcod"].AsInteger(), q[u"nfnum"].AsInteger(), q[u"nfserie"].AsString().trimmed(),
+                                   q[u"nfparcod"].AsInteger(), q[u"nfempparcod"].AsInteger()};
+    return notas;
 }
 
 void ImprimirBoletosNota(const TNotaPedidoVarejo& Nota)

@@ -7,6 +7,7 @@
 
 #include "framework/data/Database.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -40,8 +41,12 @@ public:
     // Bills the order (the invoicing shows its own error). On failure the order goes back to "AA" with "Pedido
     // retornado AA devido a um erro no faturamento", and false is returned.
     bool Faturar(const QString& Especie);
+    // The same in the billing mode given ("balcao_ecf", "balcao_pvvarejo").
+    bool FaturarNoModo(const QString& Modo);
     // The order's latest invoice not cancelled, by launch.
     std::optional<TNotaPedidoVarejo> Nota() const;
+    // Every invoice of the order not cancelled, by launch (a billing may split an order over several).
+    QList<TNotaPedidoVarejo> Notas() const;
 
 private:
     // From `De` to `Para` with its history row, under the order's lock; false when the order is not in `De`.

@@ -49,7 +49,7 @@ TResultadoGravacaoVarejo TGravacaoPVvarejo::Gravar(const std::function<void()>& 
         regras.Novo = m_opcoes.Novo;
         // With the stock lock a line takes what free stock covers; without it the whole quantity, a reservation
         // beyond free stock noted below.
-        regras.AtenderParcial = TravaEstoqueEmpresa(m_empresa, statusOperacao, m_banco);
+        regras.AtenderParcial = m_opcoes.AtenderDisponivel || TravaEstoqueEmpresa(m_empresa, statusOperacao, m_banco);
         // A plan on term is checked against the client's credit whatever the collection type.
         regras.TiposSemCredito = {};
         TGravacaoPedido gravacao(m_pedido, m_empresa, regras, m_banco);
@@ -104,8 +104,9 @@ TResultadoGravacaoVarejo TGravacaoPVvarejo::Gravar(const std::function<void()>& 
                         QStringLiteral("update pv set pvsta = :0, pvusuparcodalterando = 0, pvdesc = coalesce(pvdesc, "
                                        "0), pvqtdetitensate = :1 where pvcod = :2 and pvempparcod = :3"),
                         QVariantList{r.Status, r.Atendidos, m_pedido, m_empresa});
-        if (m_opcoes.Novo && r.Status == QLatin1String("AA") && !regras.AtenderParcial)
-            // Each line reserved beyond the free stock it found (the stock rows are locked since the attendance).
+        if (m_opcoes.Novo && r.Status == QLatin1String("AA"))
+            // Each line reserved beyond the free stock it found (the stock rows are locked since the attendance; a
+            // line that took what free stock covers finds none).
             ExecutarComando(m_banco,
                             QStringLiteral("insert into aux_info_est select 'Erro: qtde disp = ' || trunc((estqtde - "
                                            "estqtderes - estqtdebloq - estqtdepend - estqtdediverg) / case when "

@@ -31,6 +31,9 @@ struct TOpcoesGravacaoVarejo {
     TListaItensPedido ItensCapturados;
     // The invoice's observation when it changed since it was shown (nothing: left as stored).
     std::optional<QString> Observacao;
+    // Each line takes what free stock covers whatever the company's stock lock (the coupon sale serves what there
+    // is and cuts the rest).
+    bool AtenderDisponivel = false;
 };
 
 struct TResultadoGravacaoVarejo {

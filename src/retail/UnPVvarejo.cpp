@@ -40,7 +40,14 @@ QLineEdit* edit(const TConstrutorTela& c, const char* nome)
 } // namespace
 
 TFormPVvarejo::TFormPVvarejo(QWidget* parent)
-    : TFormPedidoBase(DeclaracaoFormPVvarejo(), SQLItensPedido(QStringLiteral("pvivv")),
+    : TFormPVvarejo(DeclaracaoFormPVvarejo(), QStringLiteral("Manutenção de Pedidos de Venda - Dirudaro"),
+                    QStringLiteral("TFormPVvarejo"), parent)
+{
+}
+
+TFormPVvarejo::TFormPVvarejo(const TDeclaracaoTela& Declaracao, const QString& Titulo, const QString& Classe,
+                             QWidget* parent)
+    : TFormPedidoBase(Declaracao, SQLItensPedido(QStringLiteral("pvivv")),
                       // Of the two statuses the radio offers, item 0 approves.
                       {.UltimaEscolhivel = 1, .Aprovado = 0, .SemLembrado = QStringLiteral("AA"),
                        .TitulosComAvalista = false},
@@ -54,9 +61,9 @@ TFormPVvarejo::TFormPVvarejo(QWidget* parent)
         FormatarLinhasPedido(d, {"pvivvate", "pvivt", "pvivunit"});
         FormatarColunasQuantidade(d);
     };
-    Componentes.Construir(AreaCliente(), DeclaracaoFormPVvarejo(),
+    Componentes.Construir(AreaCliente(), Declaracao,
                           {{"pv", &DsPV}, {"pvi", &DsPVI}, {"cprpg", &DsCPRPG}, {"doc", &DsDoc}});
-    setWindowTitle(QStringLiteral("Manutenção de Pedidos de Venda - Dirudaro"));
+    setWindowTitle(Titulo);
 
     QueryPV.OnNewRecord = [this](TDataSet& d) { QueryPVNewRecord(d); };
     QueryPV.BeforePost = [this](TDataSet& d) { QueryPVBeforePost(d); };
@@ -73,10 +80,13 @@ TFormPVvarejo::TFormPVvarejo(QWidget* parent)
         AbrirConsultaValor(QStringLiteral("select funcxcod from fun where funparcod =:0 "), Sessao().Usuario).toInt() <= 0
         || confSim("conf_pv_permite_alterar_caixa");
     // The payment page's controls wait for an invoiced order.
-    prepararEfetivacao();
-    PageControl1->setTabVisible(2, confSim("conf_efetiva_pvvarejo"));
+    if (DBGridCPRPG) {
+        prepararEfetivacao();
+        PageControl1->setTabVisible(2, confSim("conf_efetiva_pvvarejo"));
+    }
     PageControl1->setCurrentIndex(0);
-    GrupoSituacao->setEnabled(false);
+    if (GrupoSituacao)
+        GrupoSituacao->setEnabled(false);
     MemoCortes->hide();
     StatusBar1->DefinirLarguraPainel(2, 250);
     // The basket controls only where the company sells baskets.
@@ -99,7 +109,7 @@ TFormPVvarejo::TFormPVvarejo(QWidget* parent)
         VerificarItemExistente();
     };
     MostrarModoBusca();
-    RegistrarTelaGlobal(QStringLiteral("TFormPVvarejo"), this);
+    RegistrarTelaGlobal(Classe, this);
 }
 
 TFormPVvarejo::~TFormPVvarejo() = default;
@@ -122,11 +132,14 @@ QString TFormPVvarejo::Canal() const
 
 int TFormPVvarejo::Situacao() const
 {
-    return GrupoSituacao->property("ItemIndex").toInt();
+    // Without the radio an order is always approved.
+    return GrupoSituacao ? GrupoSituacao->property("ItemIndex").toInt() : 0;
 }
 
 void TFormPVvarejo::DefinirSituacao(int Item)
 {
+    if (!GrupoSituacao)
+        return;
     if (auto* b = GrupoSituacao->findChild<QRadioButton*>(QStringLiteral("RGSituacao_%1").arg(Item)))
         b->setChecked(true);
 }
@@ -181,7 +194,8 @@ void TFormPVvarejo::tbNovoClick()
                 foco = w;
                 break;
             }
-        foco->setFocus();
+        if (foco)
+            foco->setFocus();
         MemoCortes->hide();
         MemoCortes->clear();
     } catch (const TExcecaoDataSet& e) {
@@ -277,9 +291,9 @@ void TFormPVvarejo::tbBuscarClick()
 {
     if (QueryPV.IsEditing())
         return;
-    QString condicao = QStringLiteral("pvempparcod = :1 and pvsta in ") +
-                       (confSim("confmappv") ? QStringLiteral("('AP','AA','MP','EP')") : QStringLiteral("('AP','AA','EP')")) +
-                       QStringLiteral(" and pvca = :2");
+    // The statuses are the screen's own constants.
+    QString condicao = QStringLiteral("pvempparcod = :1 and pvsta in ('") + statusBusca().join(QStringLiteral("','"))
+                       + QStringLiteral("') and pvca = :2");
     QVariantList valores{Sessao().Empresa, Canal()};
     // A rep who may not see the other reps' orders finds his own.
     if (m_conf.Valor("confvenvispedoutven").toString().trimmed() == QLatin1String("N")
@@ -303,6 +317,15 @@ void TFormPVvarejo::tbBuscarClick()
     }
     if (QWidget* w = focusWidget())
         w->setFocus();
+}
+
+QStringList TFormPVvarejo::statusBusca() const
+{
+    QStringList s{QStringLiteral("AP"), QStringLiteral("AA")};
+    if (confSim("confmappv"))
+        s << QStringLiteral("MP");
+    s << QStringLiteral("EP");
+    return s;
 }
 
 std::unique_ptr<TFormPVBuscaBase> TFormPVvarejo::criarBuscaPedido()
@@ -375,7 +398,8 @@ void TFormPVvarejo::AtualizarEstadoControles()
     const bool edicao = insercao || alteracao;
     AtualizarBarraFerramentas(&DsPV, this, m_permissoes.Inserir, m_permissoes.Alterar, m_permissoes.Excluir);
     tbExcluir->setEnabled(!edicao && CodigoPedido() > 0 && m_permissoes.Excluir);
-    GrupoSituacao->setEnabled(insercao || (alteracao && !StatusReservaEstoque(m_statusLembrado)));
+    if (GrupoSituacao)
+        GrupoSituacao->setEnabled(insercao || (alteracao && !StatusReservaEstoque(m_statusLembrado)));
     Componentes.Habilitar(QStringLiteral("cabecalho"), edicao);
     Componentes.Habilitar(QStringLiteral("edicao"), edicao);
     Componentes.Habilitar(QStringLiteral("item"), edicao);

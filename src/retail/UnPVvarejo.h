@@ -47,7 +47,7 @@ public:
     // "&Buscar": the company's orders of the channel in the statuses the search lists; a rep who may not see other
     // reps' orders finds his own only.
     void tbBuscarClick();
-    void tbExcluirClick();
+    virtual void tbExcluirClick();
     void tbAjudaClick();
     void tbGravarClick() override;
 
@@ -63,10 +63,10 @@ public:
 
     // ---- the header
     // The company's retail defaults on a new order: client, rep, operation, collection type, plan and cash desk.
-    void AplicarPadroesVarejo();
+    virtual void AplicarPadroesVarejo();
     // The client chosen: its document, the order's price book (f_retorna_livro; the lines re-priced on Yes when it
     // changes), the CPF filter of the operations and the client's discount. 0 clears client, type and plan.
-    void CarregarCliente(int Cliente);
+    virtual void CarregarCliente(int Cliente);
     // The header complete for items: rep, client, collection type, programmed date, plan (and its term), operation,
     // the state of a manifest sale; the first missing told and focused.
     bool ValidarCabecalho();
@@ -116,7 +116,7 @@ public:
     // "G" with automatic drafts, marked printed), the separation map, the new invoice's bank slips and the draft,
     // and the client marked for the automatic block. A failed billing stops after its message; a print's error is
     // told and the rest goes on. The screen then shows no order.
-    void FinalizarPedido();
+    virtual void FinalizarPedido();
     // The order whose invoice the payment page shows (0: none yet).
     int PedidoEfetivacao() const { return m_pedidoEfetivacao; }
 
@@ -163,6 +163,24 @@ public:
     int Livro() const { return m_livro; }
     bool SomenteCPF() const { return m_somenteCPF; }
 
+protected:
+    // A screen of the retail order's family with its own declaration (its class `Classe` registered as the one open
+    // instance): the coupon sale TFormECF. A declaration without the payment page, the status radio or the nickname
+    // leaves them out.
+    TFormPVvarejo(const TDeclaracaoTela& Declaracao, const QString& Titulo, const QString& Classe, QWidget* parent);
+    // The statuses "&Buscar" lists.
+    virtual QStringList statusBusca() const;
+    // The retail order's own checks of the save (minimum order, nickname, individuals' share and operation, the
+    // fiscal coupon's buyer document and printer): off on a screen that has none of them.
+    bool m_regrasVarejo = true;
+    // Each line saved takes what free stock covers whatever the company's stock lock.
+    bool m_atenderDisponivel = false;
+    // The sub-total of the order's lines (attended ones when its status holds stock) and the discount percentage.
+    void mostrarSubTotal();
+    QString m_obsMostrada;
+    TListaReserva m_reservaCapturada;
+    TListaDisponibilidade m_disponibilidade;
+
 private:
     void gravarNovoPedido() override {}
     void aposNovoPedido() override {}
@@ -175,8 +193,6 @@ private:
     bool exigirRepresentanteECliente();
     // The listing chosen from: the entry takes product, packaging and description, then its price.
     void listarProdutos(int Produto);
-    // The sub-total of the order's lines (attended ones when its status holds stock) and the discount percentage.
-    void mostrarSubTotal();
     static bool StatusReservaEstoque(const QString& Status);
 
     // The rep's commission discount limit (cr.crdesc of the user), kept for the items.
@@ -211,10 +227,7 @@ private:
     double m_uvemult = 1, m_uvediv = 0, m_uvepesob = 0;
     int m_subSegmento = 0;
     bool m_carregarPreco = true;
-    QString m_obsMostrada;
     QString m_descontoValorEntrada;
-    TListaReserva m_reservaCapturada;
-    TListaDisponibilidade m_disponibilidade;
     bool m_gravacaoFalhou = false;
 
     // ---- finalisation, payment and prints
@@ -239,6 +252,11 @@ private:
 };
 
 const TDeclaracaoTela& DeclaracaoFormPVvarejo();
+// Parts of the declaration the retail family's screens show alike: the header's columns without a control of their
+// own, the item entry with its grid, the totals.
+std::vector<TItem> DadosCabecalhoVarejo();
+std::vector<TItem> ItensVarejo();
+std::vector<TItem> TotaisVarejo();
 // The open installments of one invoice (number, series, issuer and company bound), for the payment page.
 QString SQLParcelasVarejo();
 

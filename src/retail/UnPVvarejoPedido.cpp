@@ -973,8 +973,11 @@ bool TFormPVvarejo::verificarGravacao()
         return false;
     if (QueryPVI.RecordCount() == 0)
         return recusar(QStringLiteral("Um Pedido deve ter ao menos um Item lançado."), editItem("EditProCod"));
-    const double minimo =
-        AbrirConsultaValor(QStringLiteral("select cli_valorminped from cli where cliparcod =:0"), Cliente()).toDouble();
+    const double minimo = m_regrasVarejo ? AbrirConsultaValor(QStringLiteral("select cli_valorminped from cli where "
+                                                                           "cliparcod =:0"),
+                                                            Cliente())
+                                               .toDouble()
+                                         : 0;
     if (d[u"pvvt"].AsFloat() < minimo)
         return recusar(QStringLiteral("Esse pedido deve ter o valor total maior ou igual ao valor mínimo para pedido , "
                                       "definido nos Dados Gerenciais desse cliente .\r\nValor Mínimo para Pedido atual:")
@@ -985,7 +988,7 @@ bool TFormPVvarejo::verificarGravacao()
                        nullptr);
     if (m_vendaManifesto && d[u"pvufmf"].AsString().trimmed().isEmpty())
         return recusar(QStringLiteral("Na Venda Manifesto deve ser informado a UF."), nullptr);
-    if (Cliente() == m_conf.Inteiro("conf_cli_pvvarejo") && confSim("conf_apel_obrig_pvvarejo")
+    if (m_regrasVarejo && Cliente() == m_conf.Inteiro("conf_cli_pvvarejo") && confSim("conf_apel_obrig_pvvarejo")
         && d[u"pv_apelido"].AsString().trimmed().isEmpty()) {
         PageControl1->setCurrentIndex(0);
         return recusar(QStringLiteral("É necessário informar o apelido do cliente."), DBEdit3);
@@ -1003,6 +1006,11 @@ bool TFormPVvarejo::verificarGravacao()
         if (diferenca.Decimilesimos() < 0 && confSim("conf_critica_deb_cred")
             && real(diferenca) + SaldoFlexivelRepresentante(Empresa(), d[u"pvparcod"].AsInteger()) < 0)
             return recusar(QStringLiteral("Valor ultrapassa o limite de débito/crédito disponível do vendedor."), nullptr);
+        if (!m_regrasVarejo) {
+            if (d[u"pvdesc"].IsNull())
+                d[u"pvdesc"].SetAsDecimal({});
+            return true;
+        }
         // The company's share of sales to individuals (it warns by itself).
         try {
             if (!ValidarFaturamentoCPF(m_opnfsta, Cliente(), Empresa(), d[u"pvvt"].AsFloat()))
@@ -1070,6 +1078,7 @@ void TFormPVvarejo::tbGravarClick()
     opcoes.Novo = novo;
     opcoes.Operacao = QueryPV[u"pvopnfcod"].AsInteger();
     opcoes.ItensCapturados = m_itensCapturados;
+    opcoes.AtenderDisponivel = m_atenderDisponivel;
     if (MemoObs->toPlainText() != m_obsMostrada)
         opcoes.Observacao = MemoObs->toPlainText();
     TResultadoGravacaoVarejo r;

@@ -11,15 +11,9 @@
 
 namespace tavoren {
 
-const TDeclaracaoTela& DeclaracaoFormPVvarejo()
+std::vector<TItem> DadosCabecalhoVarejo()
 {
-    using F = TFormPVvarejo;
-    using B = TFormPedidoBase;
-    using namespace Lookups;
-    // Tags: "cabecalho" the header's codes and their searches, usable while editing; "edicao" controls usable while
-    // editing; "pagamento" the payment page's controls.
-    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
-        Tela("FormPVvarejo", "Manutenção de Pedidos de Venda - Dirudaro").Dimensoes(1100, 720).Margens(4).Fonte("pv"),
+    return {
         // The header's columns without a control of their own.
         Dado("pvcod").TituloCampo("Código").Exibicao("00000000"), Dado("pvempparcod"), Dado("pvsta"),
         Dado("pvca").Tamanho(2).Fixo(), Dado("pvtmecod"), Dado("pvclpcod"), Dado("pvclpcodate"), Dado("pvcodrem"),
@@ -30,7 +24,77 @@ const TDeclaracaoTela& DeclaracaoFormPVvarejo()
         Dado("pvcadusuparcod"), Dado("pvcadhorario"), Dado("pvusuparcodalterando"),
         // What the order screens' base reads of the header.
         Dado("pvrcaparcod"), Dado("pvplpgcod"), Dado("pvbloq"), Dado("pvsit"),
+    };
+}
 
+std::vector<TItem> ItensVarejo()
+{
+    using F = TFormPVvarejo;
+    using B = TFormPedidoBase;
+    std::vector<TItem> itens{Grupo("GroupBoxProduto", "Produto").Colunas(8)};
+    for (TItem& i : ProdutoItemPedido("item"))
+        itens.push_back(std::move(i));
+    for (TItem& i : std::vector<TItem>{
+            Edit("EditPromocao").Oculto(),
+            Rotulo("LabelCesta", "Cesta"),
+            Edit("EditCesta").Tamanho(6).LarguraMaxima(60).Marca("item"),
+          Fim(),
+          Linha(),
+          Grupo("GroupBoxDados", "Dados do produto").Colunas(10),
+            Edit("EditValor", "Valor").Dinheiro(4).SomenteLeitura(),
+            Edit("EditDesconto", "Desconto (%)").AoMudar(&F::EditDescontoChange).Marca("item"),
+            Edit("EditVunvend", "Valor Venda").Dinheiro(4).AoMudar(&F::EditVunvendChange).AoSair(&F::EditVlVendaExit)
+                .Marca("item"),
+            Edit("EditVUn", "Vl. Un.").Dinheiro(4).SomenteLeitura(),
+            Edit("Edit_Vl_Unidade_div", "Vl. Unidade").Dinheiro(4).SomenteLeitura(),
+            Edit("EditEstoque", "Estoque").SomenteLeitura(),
+            Edit("EditQtde", "Quantidade").Marca("item"),
+            Botao("bbJustificar", "?").AoClicar(&F::bbOrigemPrecoClick).Marca("item"),
+            Edit("EditDesc", "% desc.").Oculto(),
+            Edit("Editaum", "% aum.").Oculto(),
+          Fim(),
+          Linha(),
+          tavoren::Grade("DBGrid2", "pvi",
+                         {{"pviprocod", "Código", 70}, {"pviqtde", "Qtde", 70}, {"pviprodes", "Descrição", 320},
+                          {"pvivunit", "Vl. Un.", 85, ColunaDinheiro}, {"pvivltab", "Valor", 85, ColunaDinheiro},
+                          {"pvivvate", "Valor Venda", 85, ColunaDinheiro}, {"pviqtdeate", "Qtde.Atend.", 80},
+                          {"pvivt", "Total", 90, ColunaDinheiro}})
+              .Esticada().Em(&B::DBGridItens),
+        })
+        itens.push_back(std::move(i));
+    return itens;
+}
+
+std::vector<TItem> TotaisVarejo()
+{
+    using F = TFormPVvarejo;
+    return {
+        Grupo("PanelTotais", ""),
+          Campo("DBEdit5", "pvfrete", "(+)Frete").Tamanho(8).Dinheiro().Obrigatorio().Marca("edicao"),
+          Campo("DBEdit18", "pv_seguro", "(+)Seguro").Tamanho(8).Dinheiro().Obrigatorio().Marca("edicao"),
+          Campo("DBEdit19", "pvdesc", "R$ Desc.").Dinheiro().Marca("edicao").AoEntrar(&F::DBEditVlDescEnter)
+              .AoSair(&F::DBEditVlDescExit),
+          Edit("Edit10", "% Desc").Marca("edicao").AoEntrar(&F::EditTotalPercDescEnter)
+              .AoSair(&F::EditTotalPercDescExit),
+          Campo("DBEdit17", "pv_indice", "Índice").Tamanho(8).Marca("edicao"),
+          Campo("DBEditValor", "pvvt", "Total").Dinheiro().SomenteLeitura(),
+          Edit("Edit11", "Sub.Total").Dinheiro().SomenteLeitura(),
+          Campo("DBEdit2", "pvvtate", "Valor Atendido").Dinheiro().SomenteLeitura(),
+          Espaco(),
+        Fim(),
+    };
+}
+
+const TDeclaracaoTela& DeclaracaoFormPVvarejo()
+{
+    using F = TFormPVvarejo;
+    using B = TFormPedidoBase;
+    using namespace Lookups;
+    // Tags: "cabecalho" the header's codes and their searches, usable while editing; "edicao" controls usable while
+    // editing; "pagamento" the payment page's controls.
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
+        Tela("FormPVvarejo", "Manutenção de Pedidos de Venda - Dirudaro").Dimensoes(1100, 720).Margens(4).Fonte("pv"),
+    }, DadosCabecalhoVarejo(), {
         Painel("PanelBarra"),
           Botao("tbNovo", "&Novo").LarguraMinima(60).AoClicar(&F::tbNovoClick).Em(&B::tbNovo),
           Botao("tbAlterar", "&Alterar").LarguraMinima(60).AoClicar(&B::tbAlterarClick).Em(&B::tbAlterar),
@@ -80,33 +144,7 @@ const TDeclaracaoTela& DeclaracaoFormPVvarejo()
         Fim(),
 
         Pagina("TabItens", "Itens"),
-          Grupo("GroupBoxProduto", "Produto").Colunas(8)},
-        ProdutoItemPedido("item"), {
-            Edit("EditPromocao").Oculto(),
-            Rotulo("LabelCesta", "Cesta"),
-            Edit("EditCesta").Tamanho(6).LarguraMaxima(60).Marca("item"),
-          Fim(),
-          Linha(),
-          Grupo("GroupBoxDados", "Dados do produto").Colunas(10),
-            Edit("EditValor", "Valor").Dinheiro(4).SomenteLeitura(),
-            Edit("EditDesconto", "Desconto (%)").AoMudar(&F::EditDescontoChange).Marca("item"),
-            Edit("EditVunvend", "Valor Venda").Dinheiro(4).AoMudar(&F::EditVunvendChange).AoSair(&F::EditVlVendaExit)
-                .Marca("item"),
-            Edit("EditVUn", "Vl. Un.").Dinheiro(4).SomenteLeitura(),
-            Edit("Edit_Vl_Unidade_div", "Vl. Unidade").Dinheiro(4).SomenteLeitura(),
-            Edit("EditEstoque", "Estoque").SomenteLeitura(),
-            Edit("EditQtde", "Quantidade").Marca("item"),
-            Botao("bbJustificar", "?").AoClicar(&F::bbOrigemPrecoClick).Marca("item"),
-            Edit("EditDesc", "% desc.").Oculto(),
-            Edit("Editaum", "% aum.").Oculto(),
-          Fim(),
-          Linha(),
-          tavoren::Grade("DBGrid2", "pvi",
-                         {{"pviprocod", "Código", 70}, {"pviqtde", "Qtde", 70}, {"pviprodes", "Descrição", 320},
-                          {"pvivunit", "Vl. Un.", 85, ColunaDinheiro}, {"pvivltab", "Valor", 85, ColunaDinheiro},
-                          {"pvivvate", "Valor Venda", 85, ColunaDinheiro}, {"pviqtdeate", "Qtde.Atend.", 80},
-                          {"pvivt", "Total", 90, ColunaDinheiro}})
-              .Esticada().Em(&B::DBGridItens),
+    }, ItensVarejo(), {
         Fim(),
 
         Pagina("TabEfetivacao", "Efetivação"),
@@ -166,19 +204,7 @@ const TDeclaracaoTela& DeclaracaoFormPVvarejo()
         Fim(),
         Linha(),
 
-        Grupo("PanelTotais", ""),
-          Campo("DBEdit5", "pvfrete", "(+)Frete").Tamanho(8).Dinheiro().Obrigatorio().Marca("edicao"),
-          Campo("DBEdit18", "pv_seguro", "(+)Seguro").Tamanho(8).Dinheiro().Obrigatorio().Marca("edicao"),
-          Campo("DBEdit19", "pvdesc", "R$ Desc.").Dinheiro().Marca("edicao").AoEntrar(&F::DBEditVlDescEnter)
-              .AoSair(&F::DBEditVlDescExit),
-          Edit("Edit10", "% Desc").Marca("edicao").AoEntrar(&F::EditTotalPercDescEnter)
-              .AoSair(&F::EditTotalPercDescExit),
-          Campo("DBEdit17", "pv_indice", "Índice").Tamanho(8).Marca("edicao"),
-          Campo("DBEditValor", "pvvt", "Total").Dinheiro().SomenteLeitura(),
-          Edit("Edit11", "Sub.Total").Dinheiro().SomenteLeitura(),
-          Campo("DBEdit2", "pvvtate", "Valor Atendido").Dinheiro().SomenteLeitura(),
-          Espaco(),
-        Fim(),
+    }, TotaisVarejo(), {
         Linha(),
         Painel("PanelStatus"),
           Rotulo("PanelCodigo", " Código => ").LarguraMinima(160),

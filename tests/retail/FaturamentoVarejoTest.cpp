@@ -34,26 +34,7 @@ protected:
     void SetUp() override
     {
         VarejoTeste::SetUp();
-        // The company bills its operations from invoice 100 of series "1" (layout 99, which has no form routine:
-        // the form print finds the invoice and prints nothing), makes receivables, and pays them on cash desk 1.
-        sql("insert into mun (muncod, mundes, munufsigla) values (4314902, 'Porto Alegre', 'RS') on conflict do nothing;"
-            "update par set parmuncod = 4314902 where parcod in (1, 50, 60, 80);"
-            "update cli set climuncodent = 4314902, clicred = 0 where cliparcod in (50, 60, 80);"
-            "insert into gt (gtcod, gtdes, gtaliqicms, gtcst, gtcfopcod, gtaliqicmsncontricms, gtcstncontricms,"
-            "  gtcfopncontricms) values (1, 'TRIBUTADO 18', 18, '000', 5102, 18, '000', 5102) on conflict do nothing;"
-            "update eol set eollaycod = 99; update opnf set opnfcpr = 'S';"
-            "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 99, 99, '1');"
-            "insert into cx (cxcod, cxdes) values (1, 'CAIXA LOJA');"
-            "update tc set tcbaidoc = 'N', tccancdoc = 'N', tclancx = 'S';"
-            "insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tccancdoc, tclancx, tccom) values "
-            "  (3, 'CHEQUE', 'CH', 'N', 'N', 'S', 'S');"
-            "insert into ban (bancod, bandes) values (341, 'ITAU') on conflict do nothing;"
-            "update conf set conf_efetiva_pvvarejo = 'S', conf_cx_pvvarejo = 1, confimprascauto = 'N', "
-            "  confimpmapauto = 'N', confimpbolauto = 'N', conf_ecf_usa_gaveta = 'N' where confempparcod = 1;"
-            "insert into centro_custo (cc_id, cc_descricao) values (4, 'LOJA') on conflict do nothing;"
-            "update opnf set opnf_conta_id = (select min(conta_id) from conta), opnf_cc_id = 4;"
-            // Cash in one installment; a coupon's items taxed by the coupon's group.
-            "update pp set pptipo = 1, ppparc = '0' where ppcod = 1; update est set estgtcodecf = 1");
+        prepararFaturamento();
     }
     // An approved order of the client on the operation, saved on the screen (and so billed).
     void venda(int operacao = 301, const QString& quantidade = QStringLiteral("3"))

@@ -507,6 +507,19 @@ const TLookup OperacaoSaidaVarejo(
                  "where parcod = :2), 0) > 11 or eol_vende_cpf = 'S') and (opnfsta in ('C','GC') or coalesce(:4, 0) = "
                  "0 or coalesce((select trim(o.opnfsta) from opnf o where o.opnfcod = :3), '') <> 'C')",
      .ValoresRegistro = {"pvempparcod", "pvcliparcod", "pvopnfcod", "pvqtdetitens"}});
+const TLookup ClientePessoaFisica(
+    {.Origem = "par join cli on cliparcod = parcod left join mun on muncod = parmuncod", .Chave = "cliparcod",
+     .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "length(coalesce(parcnpjcpf, '')) <= 11",
+     .Listagem = {{"parcnpjcpf", "CNPJCPF"}, {"parfan", "Fantasia"}, {"mundes", "Municipio"}, {"clibloq", "clibloq"}},
+     .Destaque = {"clibloq", "S"}});
+const TLookup TipoCobrancaVendaCliente(
+    {.Origem = "clitc join tc on clitctccod = tccod", .Chave = "tccod", .Descricoes = {{"tcdes", "Descrição"}},
+     .Condicao = "clitccliparcod = :1 and tccom = 'S'", .Listagem = {{"clitcseq", "Seq"}},
+     .ValoresRegistro = {"pvcliparcod"}, .MensagemSemRegistro = "Informe o cliente"});
+const TLookup OperacaoVendaCupom(
+    {.Origem = "opnf", .Chave = "opnfcod",
+     .Descricoes = {{"cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},
+     .Condicao = "opnfnat = 'S' and opnftopnfcod in ('VE', 'VV') and coalesce(opnfsit, '') <> 'I'"});
 // A client's special plan: a plan whose price column is one of the columns of the book of the client's locality.
 const TLookup PlanoPagamentoLocalidade(
     {.Origem = "pp join lpclp on lpclpclpcod = ppclpcod join loc on loclpcod = lpclplpcod join cli on cliloccod = "

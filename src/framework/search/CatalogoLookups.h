@@ -323,6 +323,12 @@ extern const TLookup PlanoPagamentoCliente; // pp plans for sale in the record's
 extern const TLookup PlanoPagamentoVarejo;
 extern const TLookup TipoCobrancaVarejo;
 extern const TLookup OperacaoSaidaVarejo;
+// The coupon sale's header (pv): clients who are natural persons (a CNPJ/CPF of at most 11 characters, the blocked
+// ones drawn in red), the record's client's collection types for sale in the client's order, and the outgoing sale
+// operations ('VE', 'VV') not inactive.
+extern const TLookup ClientePessoaFisica;
+extern const TLookup TipoCobrancaVendaCliente;
+extern const TLookup OperacaoVendaCupom;
 extern const TLookup PlanoPagamentoLocalidade; // pp plans whose column the book of the client's (:1) locality prices
 extern const TLookup ColunaLivroPreco;      // price columns: description and days
 extern const TLookup TipoCobrancaTitulosPagar; // collection types of open payable titles

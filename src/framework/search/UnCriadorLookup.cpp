@@ -271,7 +271,7 @@ void TCriadorLookup::TeclarCodigo(QChar& Key)
 void TCriadorLookup::SairCodigo()
 {
     RestaurarCorCampo(m_codigo);
-    if (m_codigo->text().isEmpty())
+    if (m_codigo->text().isEmpty() || !ValidarAoSair)
         return;
     try {
         ClicarBotao(m_codigo);

@@ -82,6 +82,7 @@ public:
     bool FiltroNumerico = true;   // the edit takes digits, ',', Backspace and Enter only
     bool EscolhaMultipla = false; // the button opens the multiple-choice list
     bool ValidarPeloCodigo = true; // false: a typed code is looked up in the listing alone
+    bool ValidarAoSair = true;     // false: a typed code is taken as typed; only the button's list checks a choice
     // A catalogue entry's condition takes the screen's values from here when set, read at each use (for an edit
     // bound to no record, such as a dialog's).
     std::function<QVariantList()> ValoresTela;

@@ -1,0 +1,397 @@
+// The coupon sale screen, opened from the menu panel and driven offscreen by its components' names: a new sale's
+// header (natural persons only, the client's collection type and principal rep, a typed rep taken as typed), the
+// client's blocks, a bar code two packagings share, an order discount leaving the total exact, the save with its
+// cuts, finalisation, billing and print (a recording double), nothing served, a management invoice only marked
+// printed, a failing save and a failing billing, the exclusion of the order shown; and two connections selling the
+// last units.
+#include "tests/retail/VarejoTeste.h"
+
+#include "app/UnMenuArvore.h"
+#include "app/UnMenuPrincipal.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/EventosSistema.h"
+#include "retail/UnFormECF.h"
+#include "retail/UnGravacaoPVvarejo.h"
+#include "sales/TelasVendas.h"
+#include "tests/support/DinheiroTela.h"
+
+#include <chrono>
+#include <thread>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class FormECFTest : public VarejoTeste {
+protected:
+    void SetUp() override
+    {
+        VarejoTeste::SetUp();
+        prepararFaturamento();
+        // The coupon sale's right; 302 the first operation of type "VV". Clients who are persons: 60 (rep 7, cash
+        // first), 61 (rep 7, blocked automatically by its titles), 62 (no principal rep).
+        sql("insert into priv values ('ana', 'VenPedECF', 'S', 'S', 'S'), ('ana', 'formecf', 'S', 'S', 'S');"
+            "update opnf set opnftopnfcod = 'VV' where opnfcod in (302, 303);"
+            "insert into par (parcod, pardes, parfan, parcnpjcpf, parsit) values "
+            "  (61, 'MARIA SOUZA', 'MARIA', '98765432100', 'A'), (62, 'PEDRO LIMA', 'PEDRO', '11144477735', 'A');"
+            "update par set parsit = 'A' where parcod in (7, 60);"
+            "insert into cli (cliparcod, clicontricms, clilpcod, clipz, clilim) values (61, 'S', 1, 30, 1000), "
+            "  (62, 'S', 1, 30, 1000);"
+            "update cli set clircaparcod = 7, clibloqauto = 'N' where cliparcod in (60, 61);"
+            "insert into clitc (clitccliparcod, clitctccod, clitcseq) values (60, 1, 1), (61, 1, 1), (62, 2, 1);"
+            "update conf set confdiasatraso = 5, confimprascauto = 'N' where confempparcod = 1");
+        DefinirMenuAtual(QStringLiteral("VenPedECF"));
+    }
+    void TearDown() override
+    {
+        menu.reset();
+        VarejoTeste::TearDown();
+    }
+    TFormPVvarejo* criarTela() override
+    {
+        auto* e = new TFormECF;
+        e->Despachante = [this](const TSelecaoNotasFormulario& s, const TOpcoesImpressaoFormulario&) {
+            for (int n : s.Notas)
+                impressas << n;
+            return QList<TLayoutImpresso>{};
+        };
+        return e;
+    }
+    TFormECF* ecf() { return qobject_cast<TFormECF*>(f.data()); }
+    // A new sale for the client on the cash plan.
+    void venda(int cliente = 60)
+    {
+        novo(cliente, 302);
+        f->QueryPV[u"pvppcod"].SetAsInteger(1);
+        f->DBEditPlpgCodExit();
+        f->Componentes.PreencherDescricoes(&f->DsPV);
+    }
+    QString historico()
+    {
+        return valor("select string_agg(pvspvsta || '/' || (pvsdhf is not null), ',' order by pvsdhi, pvsdhf nulls "
+                     "last) from pvs");
+    }
+    QList<int> impressas;
+    std::unique_ptr<TMenuPrincipal> menu;
+};
+
+// From the menu panel, once; a new sale's header: the user as rep, the first "VV" operation, status "AA"; the
+// client lookup finds persons only; a client brings its document, fantasy name, first collection type and principal
+// rep (none: told, rep 0); a rep typed is taken as typed.
+TEST_F(FormECFTest, OpenedFromTheMenuPanelAndANewSalesHeader)
+{
+    menu = std::make_unique<TMenuPrincipal>();
+    MontarMenuArvore(QStringLiteral("tavoren"), nullptr, QString());
+    ASSERT_TRUE(AbrirRotinaMenu(QStringLiteral("ECF - Emissor de Cupom Fiscal"), QStringLiteral("124")));
+    f = qobject_cast<TFormECF*>(TelaAberta(QStringLiteral("TFormECF")));
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(AbrirRotinaMenu(QStringLiteral("ECF - Emissor de Cupom Fiscal"), QStringLiteral("124")));
+    EXPECT_EQ(TelaAberta(QStringLiteral("TFormECF")), f.data()) << "one instance";
+    EXPECT_TRUE(f->windowTitle().startsWith(QStringLiteral("ECF - Emissor de Cupom Fiscal")));
+    MostrarAtiva(f);
+    f->tbNovo->click();
+    TQuery& pv = f->QueryPV;
+    ASSERT_EQ(pv.State(), TDataSetState::dsInsert);
+    EXPECT_EQ(QStringLiteral("%1/%2/%3/%4/%5").arg(pv[u"pvparcod"].AsInteger()).arg(pv[u"pvopnfcod"].AsInteger())
+                  .arg(pv[u"pvsta"].AsString(), pv[u"pvca"].AsString()).arg(pv[u"pvfrete"].AsFloat()),
+              QStringLiteral("7/302/AA/BL/0"));
+
+    EXPECT_FALSE(Lookups::ClientePessoaFisica.Existe(50, &pv)) << "a 14-digit client is not found";
+    EXPECT_TRUE(Lookups::ClientePessoaFisica.Existe(60, &pv));
+    struct Caso {
+        int cliente;
+        const char* esperado; // client/rep/collection type/document/fantasy
+        const char* mensagem;
+    } casos[] = {
+        {50, "0/7/0//", ""},
+        {60, "60/7/1/123.456.789-09/JOAO", ""},
+        {62, "62/0/2/111.444.777-35/PEDRO", "Não existe RCA configurado para este cliente. Informe um!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cliente);
+        pv[u"pvparcod"].SetAsInteger(7);
+        pv[u"pvcliparcod"].SetAsInteger(c.cliente);
+        const int antes = int(respostas.Mensagens().size());
+        if (*c.mensagem)
+            respostas.Responder(mrOk);
+        f->DBEditCliCodExit();
+        EXPECT_EQ(QStringLiteral("%1/%2/%3/%4/%5").arg(pv[u"pvcliparcod"].AsInteger()).arg(pv[u"pvparcod"].AsInteger())
+                      .arg(pv[u"pvtccod"].AsInteger()).arg(Achar(f, "EditCNPJCPFDes")->text(),
+                                                           Achar(f, "EditFantDes")->text()),
+                  QString::fromLatin1(c.esperado));
+        EXPECT_EQ(int(respostas.Mensagens().size()) - antes, *c.mensagem ? 1 : 0);
+        if (*c.mensagem) {
+            EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(c.mensagem));
+        }
+    }
+    // A rep typed is kept as typed: only the list checks it.
+    pv[u"pvcliparcod"].SetAsInteger(60);
+    f->DBEditCliCodExit();
+    Redigitar(Achar(f, "DBEdit1"), QStringLiteral("80"));
+    Achar(f, "DBEdit7")->setFocus();
+    EXPECT_EQ(pv[u"pvparcod"].AsInteger(), 80);
+    EXPECT_EQ(respostas.Dialogos().size(), 0u);
+    pv.Cancel();
+}
+
+// A client blocked automatically: a returned cheque wins over an overdue installment and opens the client's
+// analysis; an installment not yet 5 days overdue blocks nothing; a client blocked by hand is told so. Each refused
+// client is cleared.
+TEST_F(FormECFTest, TheClientsBlocks)
+{
+    struct Caso {
+        const char* titulos;
+        const char* bloqueio;
+        const char* mensagem; // '' accepted
+        bool analise;
+    } casos[] = {
+        {"(1, 1, 61, 'LA', 'CRC', current_date - 10, 10), (1, 2, 61, 'DD', 'CRC', current_date, 10)", "N",
+         "Recepção de Pedido bloqueada automaticamente devido devolução de cheque. Verifique a movimentação do cliente.",
+         true},
+        {"(1, 1, 61, 'LA', 'CRC', current_date - 10, 10)", "N",
+         "Recepção de Pedido bloqueada automaticamente devido parcela em atraso. Verifique a movimentação do cliente.",
+         true},
+        {"(1, 1, 61, 'LA', 'CRC', current_date - 4, 10), (1, 2, 61, 'BA', 'CRC', current_date - 30, 10)", "N", "",
+         false},
+        {"(1, 1, 61, 'LA', 'CRC', current_date - 4, 10)", "S", "Cliente Bloqueado.", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        sql(QStringLiteral("delete from doc; insert into doc (docempparcod, doccod, docdevparcod, docsta, doctipo, "
+                           "docdvenc, docv) values %1; update cli set clibloqauto = 'S', clibloq = '%2' where cliparcod "
+                           "= 61")
+                .arg(QLatin1String(c.titulos), QLatin1String(c.bloqueio))
+                .toUtf8()
+                .constData());
+        novo(0, 302);
+        QString analise;
+        if (*c.mensagem)
+            respostas.Responder(mrOk);
+        if (c.analise)
+            respostas.ResponderDialogo([&analise](QWidget& w) {
+                analise = QString::fromLatin1(w.metaObject()->className());
+                return int(mrOk);
+            });
+        const int antes = int(respostas.Mensagens().size());
+        f->QueryPV[u"pvcliparcod"].SetAsInteger(61);
+        f->DBEditCliCodExit();
+        EXPECT_EQ(int(respostas.Mensagens().size()) - antes, *c.mensagem ? 1 : 0);
+        if (*c.mensagem) {
+            EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(c.mensagem));
+        }
+        EXPECT_EQ(analise, c.analise ? QStringLiteral("tavoren::TFormExt") : QString());
+        EXPECT_EQ(f->QueryPV[u"pvcliparcod"].AsInteger(), *c.mensagem ? 0 : 61);
+        f->QueryPV.Cancel();
+    }
+}
+
+// In the bar-code mode a code two packagings of product 100 share lists that product's packagings; the one chosen is
+// the entry's.
+TEST_F(FormECFTest, ABarCodeTwoPackagingsShare)
+{
+    sql("update uve set uvecodbar = '7891000100103' where uvecod = 5100;"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, uvedispven, uvepesob, "
+        "  uvecodbar) values (5300, 100, 'A', 'FD', 'UN', 6, 1, 'S', 3, '7891000100103')");
+    venda();
+    while (f->ModoBuscaProduto() != QLatin1String("C.B."))
+        f->bbsetaClick();
+    QStringList vistas;
+    listagem(vistas, {QStringLiteral("procod"), QStringLiteral("Embalagem")}, 5300);
+    Achar(f, "EditProCod")->setText(QStringLiteral("7891000100103"));
+    f->EditProCodExit();
+    EXPECT_EQ(vistas, (QStringList{QStringLiteral("100:5300"), QStringLiteral("100:5100")})) << "by description";
+    EXPECT_EQ(Achar(f, "EditProCod")->text(), QStringLiteral("100"));
+    EXPECT_EQ(Achar(f, "EditUVECod")->text(), QStringLiteral("5300"));
+    f->QueryPV.Cancel();
+}
+
+// An order discount of 1,00 on three items leaves the total at the sub-total less the discount, to the cent, the
+// first line taking the residue; the screen shows money as "25,90". The picture of docs/ is taken here.
+TEST_F(FormECFTest, AnOrderDiscountLeavesTheTotalExact)
+{
+    venda();
+    item(100, QStringLiteral("1"));
+    item(101, QStringLiteral("1"));
+    item(102, QStringLiteral("3"));
+    EXPECT_EQ(Achar(f, "Edit11")->text(), QStringLiteral("15,97"));
+    f->DBEditVlDescEnter();
+    Redigitar(Achar(f, "DBEdit19"), QStringLiteral("1,00"));
+    f->DBEditVlDescExit();
+    EXPECT_EQ(f->QueryPV[u"pvvt"].AsDecimal().Texto(), QStringLiteral("14.9700"));
+    TDecimal soma;
+    f->QueryPVI.VisitarRegistros(
+        [&](bool) { soma = soma + f->QueryPVI[u"pvivvate"].AsDecimal() * f->QueryPVI[u"pviqtde"].AsDecimal(); });
+    EXPECT_EQ(soma.Texto(), QStringLiteral("14.9700"));
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"Edit11", "15,97"}, {"DBEditValor", "14,97"}}});
+    EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString());
+    f->QueryPV.Cancel();
+}
+
+// The save by what stock serves: partly served (cuts, "FN", invoiced, every invoice printed by key), nothing served
+// ("RE", no invoice), a management operation with automatic drafts (marked "IM", not printed).
+TEST_F(FormECFTest, SavedFinalisedInvoicedAndPrinted)
+{
+    struct Caso {
+        const char* preparo;
+        const char* quantidade;
+        const char* pedido;    // status, attended
+        const char* historico;
+        const char* notas;     // invoices: count and status
+        bool impressa;
+        const char* cortes;
+    } casos[] = {
+        {"update opnf set opnfsta = 'GC' where opnfcod = 302", "8", "FT:5", "AA/true,FN/true,FT/false", "1:FT", true,
+         "Este pedido apresentou o(s) seguinte(s) corte(s) :"},
+        {"update opnf set opnfsta = 'GC' where opnfcod = 302; update est set estqtde = 0 where estprocod = 101", "2",
+         "RE:0", "RE/false", "0:", false, "Pedido Recusado."},
+        {"update conf set confimprascauto = 'S'", "2", "FT:2", "AA/true,FN/true,FT/false", "1:IM", false, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.preparo);
+        sql("delete from nfs; delete from nfi; delete from nf; delete from pvs; delete from pvi; delete from pv; "
+            "update est set estqtde = 5, estqtderes = 0 where estprocod = 101; update conf set confimprascauto = 'N';"
+            "update opnf set opnfsta = 'G' where opnfcod = 302");
+        impressas.clear();
+        venda();
+        item(101, QString::fromLatin1(c.quantidade));
+        sql(c.preparo);
+        if (QString::fromLatin1(c.pedido).startsWith(u"RE"))
+            respostas.Responder(mrOk);
+        f->tbGravar->click();
+        EXPECT_FALSE(f->UltimaGravacaoFalhou());
+        EXPECT_EQ(valor("select pvsta || ':' || trim_scale(coalesce(sum(pviqtdeate), 0)) from pv left join pvi on "
+                        "pvipvcod = pvcod group by pvsta"),
+                  QString::fromLatin1(c.pedido));
+        EXPECT_EQ(historico(), QString::fromLatin1(c.historico));
+        EXPECT_EQ(valor("select count(*) || ':' || coalesce(min(nfsta), '') from nf"), QString::fromLatin1(c.notas));
+        const QList<int> notas = valor("select coalesce(min(nfcod), 0) from nf").toInt() > 0
+                                     ? QList<int>{valor("select min(nfcod) from nf").toInt()}
+                                     : QList<int>{};
+        EXPECT_EQ(impressas, c.impressa ? notas : QList<int>{});
+        EXPECT_TRUE(f->MemoCortes->toPlainText().contains(QString::fromUtf8(c.cortes)));
+        if (*c.cortes == 'E') {
+            EXPECT_TRUE(f->MemoCortes->toPlainText().contains(QStringLiteral("Valor Atendido : ")));
+        }
+        EXPECT_EQ(valor("select trim_scale(estqtderes) from est where estprocod = 101"), QStringLiteral("0"))
+            << "nothing held: refused, or invoiced";
+        if (!QString::fromLatin1(c.pedido).startsWith(u"RE")) {
+            EXPECT_EQ(f->CodigoPedido(), 0) << "after a sale the screen is empty";
+        }
+    }
+}
+
+// A save failing in its transaction (the credit, read under the client's lock) leaves every table as before and
+// nothing after it runs; a billing failing (no invoice number) puts the sale back to "AA" with its history.
+TEST_F(FormECFTest, AFailingSaveAndAFailingBilling)
+{
+    const auto tabelas = [this] {
+        return valor("select (select count(*) from pv) || '/' || (select count(*) from pvi) || '/' || (select count(*) "
+                     "from pvs) || '/' || (select trim_scale(sum(estqtderes)) from est) || '/' || (select "
+                     "coalesce(clibloqauto, '-') from cli where cliparcod = 60) || '/' || (select count(*) from nf) || "
+                     "'/' || (select count(*) from aux_info_est)");
+    };
+    sql("update cli set clilim = 5 where cliparcod = 60");
+    const QString antes = tabelas();
+    venda();
+    f->QueryPV[u"pvppcod"].SetAsInteger(2);
+    item(100, QStringLiteral("2"));
+    respostas.Responder(mrOk);
+    f->tbGravar->click();
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("Valor ultrapassa o limite de crédito")));
+    EXPECT_TRUE(f->UltimaGravacaoFalhou());
+    EXPECT_EQ(tabelas(), antes);
+    EXPECT_TRUE(f->QueryPV.IsEditing());
+    EXPECT_TRUE(impressas.isEmpty());
+
+    sql("update cli set clilim = 1000 where cliparcod = 60; delete from el");
+    respostas.Responder(mrOk);
+    f->tbGravar->click();
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("Problema no faturamento! Contate o suporte técnico.")));
+    EXPECT_EQ(valor("select pvsta from pv"), QStringLiteral("AA"));
+    EXPECT_EQ(valor("select string_agg(pvspvsta || '/' || pvsobs || '/' || (pvsdhf is not null), ',' order by pvsdhi, "
+                    "pvsdhf nulls last) from pvs"),
+              QStringLiteral("AA/Pedido Aceito e Aprovado/true,FN/Pedido Finalizado/true,AA/Pedido retornado AA devido "
+                             "a um erro no faturamento/false"));
+    EXPECT_EQ(valor("select count(*) from nf"), QStringLiteral("0"));
+    EXPECT_TRUE(impressas.isEmpty());
+}
+
+// "Excluir" excludes the order shown as a counter order, its reservation freed.
+TEST_F(FormECFTest, ExcluirExcludesTheOrderShownAndFreesItsStock)
+{
+    InstalarTelasVendas();
+    sql("delete from el; insert into tme (tmecod, tmedes, tmettme) values (1, 'DESISTIU', 'P')");
+    venda();
+    item(100, QStringLiteral("4"));
+    respostas.Responder(mrOk); // the billing fails: the sale stays "AA", holding 4
+    f->tbGravar->click();
+    const int pedido = valor("select pvcod from pv").toInt();
+    EXPECT_EQ(valor("select pvsta || ':' || (select trim_scale(estqtderes) from est where estprocod = 100) from pv"),
+              QStringLiteral("AA:4"));
+    f->QueryPV.Close();
+    f->QueryPV.Open(QVariantList{pedido, 1});
+    ASSERT_TRUE(f->tbExcluir->isEnabled());
+    respostas.ResponderDialogo([](QWidget& w) {
+        w.findChild<QLineEdit*>(QStringLiteral("EditMot"))->setText(QStringLiteral("1"));
+        w.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->setPlainText(QStringLiteral("O CLIENTE DESISTIU DA COMPRA"));
+        if (auto* b = w.findChild<QAbstractButton*>(QStringLiteral("ToolButton5")))
+            b->click();
+        return int(mrOk);
+    });
+    respostas.Responder(mrOk); // "Exclusão efetuada."
+    f->tbExcluir->click();
+    EXPECT_EQ(valor("select pvsta || ':' || (select trim_scale(estqtderes) from est where estprocod = 100) from pv"),
+              QStringLiteral("EX:0"));
+    EXPECT_EQ(f->CodigoPedido(), 0);
+    DefinirFabricaExclusaoComMotivo(nullptr);
+}
+
+// Two connections sell the last 5 units of product 101 as the coupon sale saves (what free stock covers): 5 served
+// in all and estqtderes right.
+TEST_F(FormECFTest, TwoConnectionsSellTheLastFiveUnits)
+{
+    const auto gravar = [](TDatabase& banco, int pedido) {
+        TOpcoesGravacaoVarejo o;
+        o.StatusEscolhido = QStringLiteral("AA");
+        o.Novo = true;
+        o.Operacao = 302;
+        o.AtenderDisponivel = true;
+        QVariantMap linha{{"pviprocod", 101}, {"pviuvecod", 5101}, {"pviuvessegcod", 1}, {"pviuvemult", "1"},
+                          {"pviqtde", "3"}, {"pviqtdeate", "3"}, {"pviqtdeatecar", "0"}, {"pvivltab", "6.6700"},
+                          {"pvivv", "6.6700"}, {"pvivvate", "6.6700"}};
+        return TGravacaoPVvarejo(pedido, 1, o, banco)
+            .Gravar(
+                [&] {
+                    ExecutarComando(banco,
+                                    QStringLiteral("insert into pv (pvcod, pvempparcod, pvca, pvsta, pvparcod, "
+                                                   "pvcliparcod, pvopnfcod, pvtccod, pvppcod, pvdprog) values (:0, 1, "
+                                                   "'BL', 'AA', 7, 60, 302, 1, 1, now())"),
+                                    pedido);
+                },
+                {linha});
+    };
+    TDatabase primeira, segunda;
+    primeira.Open(params());
+    segunda.Open(params());
+    primeira.StartTransaction();
+    EXPECT_EQ(gravar(primeira, 1).Status, QStringLiteral("AA"));
+    QString erro;
+    std::thread outra([&] {
+        try {
+            gravar(segunda, 2);
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    primeira.Commit();
+    outra.join();
+    ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_EQ(valor("select string_agg(trim_scale(pviqtdeate)::text, ',' order by pvipvcod) from pvi"),
+              QStringLiteral("3,2"));
+    EXPECT_EQ(valor("select trim_scale(estqtderes) from est where estprocod = 101"), QStringLiteral("5"));
+    EXPECT_EQ(valor("select count(*) from aux_info_est"), QStringLiteral("0"));
+}
+
+} // namespace
