@@ -21,14 +21,7 @@ const TDeclaracaoTela& DeclaracaoFormECF()
     static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
         Tela("FormECF", "ECF - Emissor de Cupom Fiscal").Dimensoes(1100, 720).Margens(4).Fonte("pv"),
         Dado("pvdprog"), Dado("pv_apelido"), Dado("pv_cnpjcpf_ecf"),
-    }, DadosCabecalhoVarejo(), {
-        Painel("PanelBarra"),
-          Botao("tbNovo", "&Novo").LarguraMinima(60).AoClicar(&F::tbNovoClick).Em(&B::tbNovo),
-          Botao("tbAlterar", "&Alterar").LarguraMinima(60).AoClicar(&B::tbAlterarClick).Em(&B::tbAlterar),
-          Botao("tbGravar", "&Gravar").LarguraMinima(60).AoClicar(&F::tbGravarClick).Em(&B::tbGravar),
-          Botao("tbExcluir", "&Excluir").LarguraMinima(60).AoClicar(&E::tbExcluirClick).Em(&B::tbExcluir),
-          Botao("tbBuscar", "&Buscar").LarguraMinima(60).AoClicar(&F::tbBuscarClick).Em(&B::tbBuscar),
-          Botao("tbImprimir", "&Imprimir").LarguraMinima(60).AoClicar(&F::tbImprimirClick).Em(&F::tbImprimir),
+    }, DadosCabecalhoVarejo(), InicioBarraVarejo(), {
           Botao("tbAjuda", "A&juda").LarguraMinima(60).AoClicar(&F::tbAjudaClick),
           Botao("tbRedZ", "Red.Z").LarguraMinima(60).AoClicar(&F::ToolButton2Click),
           Botao("tbLeitX", "Leit. X").LarguraMinima(60).AoClicar(&F::ToolButton6Click),

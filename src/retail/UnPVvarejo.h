@@ -253,8 +253,9 @@ private:
 
 const TDeclaracaoTela& DeclaracaoFormPVvarejo();
 // Parts of the declaration the retail family's screens show alike: the header's columns without a control of their
-// own, the item entry with its grid, the totals.
+// own, the toolbar's opening ("PanelBarra" with "&Novo" to "&Imprimir"), the item entry with its grid, the totals.
 std::vector<TItem> DadosCabecalhoVarejo();
+std::vector<TItem> InicioBarraVarejo();
 std::vector<TItem> ItensVarejo();
 std::vector<TItem> TotaisVarejo();
 // The open installments of one invoice (number, series, issuer and company bound), for the payment page.

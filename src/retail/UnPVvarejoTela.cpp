@@ -65,6 +65,21 @@ std::vector<TItem> ItensVarejo()
     return itens;
 }
 
+std::vector<TItem> InicioBarraVarejo()
+{
+    using F = TFormPVvarejo;
+    using B = TFormPedidoBase;
+    return {
+        Painel("PanelBarra"),
+          Botao("tbNovo", "&Novo").LarguraMinima(60).AoClicar(&F::tbNovoClick).Em(&B::tbNovo),
+          Botao("tbAlterar", "&Alterar").LarguraMinima(60).AoClicar(&B::tbAlterarClick).Em(&B::tbAlterar),
+          Botao("tbGravar", "&Gravar").LarguraMinima(60).AoClicar(&F::tbGravarClick).Em(&B::tbGravar),
+          Botao("tbExcluir", "&Excluir").LarguraMinima(60).AoClicar(&F::tbExcluirClick).Em(&B::tbExcluir),
+          Botao("tbBuscar", "&Buscar").LarguraMinima(60).AoClicar(&F::tbBuscarClick).Em(&B::tbBuscar),
+          Botao("tbImprimir", "&Imprimir").LarguraMinima(60).AoClicar(&F::tbImprimirClick).Em(&F::tbImprimir),
+    };
+}
+
 std::vector<TItem> TotaisVarejo()
 {
     using F = TFormPVvarejo;
@@ -94,14 +109,7 @@ const TDeclaracaoTela& DeclaracaoFormPVvarejo()
     // editing; "pagamento" the payment page's controls.
     static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
         Tela("FormPVvarejo", "Manutenção de Pedidos de Venda - Dirudaro").Dimensoes(1100, 720).Margens(4).Fonte("pv"),
-    }, DadosCabecalhoVarejo(), {
-        Painel("PanelBarra"),
-          Botao("tbNovo", "&Novo").LarguraMinima(60).AoClicar(&F::tbNovoClick).Em(&B::tbNovo),
-          Botao("tbAlterar", "&Alterar").LarguraMinima(60).AoClicar(&B::tbAlterarClick).Em(&B::tbAlterar),
-          Botao("tbGravar", "&Gravar").LarguraMinima(60).AoClicar(&F::tbGravarClick).Em(&B::tbGravar),
-          Botao("tbExcluir", "&Excluir").LarguraMinima(60).AoClicar(&F::tbExcluirClick).Em(&B::tbExcluir),
-          Botao("tbBuscar", "&Buscar").LarguraMinima(60).AoClicar(&F::tbBuscarClick).Em(&B::tbBuscar),
-          Botao("tbImprimir", "&Imprimir").LarguraMinima(60).AoClicar(&F::tbImprimirClick).Em(&F::tbImprimir),
+    }, DadosCabecalhoVarejo(), InicioBarraVarejo(), {
           Botao("ToolButton2", "Red. Z").LarguraMinima(60).AoClicar(&F::ToolButton2Click),
           Botao("ToolButton6", "Leit.X").LarguraMinima(60).AoClicar(&F::ToolButton6Click),
           Botao("tbCat52", "Cat52").LarguraMinima(60).AoClicar(&F::tbCat52Click),

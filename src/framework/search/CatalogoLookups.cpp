@@ -510,8 +510,8 @@ const TLookup OperacaoSaidaVarejo(
 const TLookup ClientePessoaFisica(
     {.Origem = "par join cli on cliparcod = parcod left join mun on muncod = parmuncod", .Chave = "cliparcod",
      .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "length(coalesce(parcnpjcpf, '')) <= 11",
-     .Listagem = {{"parcnpjcpf", "CNPJCPF"}, {"parfan", "Fantasia"}, {"mundes", "Municipio"}, {"clibloq", "clibloq"}},
-     .Destaque = {"clibloq", "S"}});
+     .Listagem = {{"parcnpjcpf", "CNPJCPF"}, {"parfan", "Fantasia"}, {"mundes", "Municipio"}, {"clibloq", "Bloqueado"}},
+     .Destaque = {"Bloqueado", "S"}});
 const TLookup TipoCobrancaVendaCliente(
     {.Origem = "clitc join tc on clitctccod = tccod", .Chave = "tccod", .Descricoes = {{"tcdes", "Descrição"}},
      .Condicao = "clitccliparcod = :1 and tccom = 'S'", .Listagem = {{"clitcseq", "Seq"}},
