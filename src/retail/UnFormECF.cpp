@@ -27,6 +27,8 @@ TFormECF::TFormECF(QWidget* parent)
     // A sale serves what there is and shows the cuts.
     m_atenderDisponivel = true;
     // Only the rep's list checks a rep; a typed code stays as typed.
+    if (QWidget* cesta = Componentes.Controle<QWidget>(QStringLiteral("sbCesta")))
+        cesta->setVisible(confSim("conf_cestabasica"));
     if (DBEditRcaCod)
         if (auto* lookup = DBEditRcaCod->findChild<TCriadorLookup*>())
             lookup->ValidarAoSair = false;
@@ -204,6 +206,41 @@ void TFormECF::sbCliClick()
     DefinirMenuAtual(menu);
     if (QueryPV.State() == TDataSetState::dsInsert)
         LimparCliente();
+}
+
+void TFormECF::DefinirPesoTotalCesta(double Peso)
+{
+    m_pesoCesta = Peso;
+    StatusBar1->DefinirTextoPainel(2, QStringLiteral("PESO TOTAL: ") + FormatFloat(QStringLiteral("#,##0.000"), Peso));
+}
+
+void TFormECF::sbCestaClick()
+{
+    if (!QueryPV.IsEditing()) {
+        MostrarMensagem(QStringLiteral("Inclua ou altere o pedido para lançar uma cesta."), tmInformacao);
+        return;
+    }
+    {
+        TFrmAddCesta dialogo(*this, this);
+        dialogo.ShowModal();
+    }
+    // The basket's lines (value 0) with the company's packaging of their sub-segment, asked in full as typed ones.
+    for (QueryPVI.First(); !QueryPVI.Eof(); QueryPVI.Next()) {
+        if (QueryPVI[u"pviuvecod"].AsInteger() > 0)
+            continue;
+        QueryPVI.Edit();
+        QueryPVI[u"pviuvecod"].SetAsInteger(
+            AbrirConsultaValor(QStringLiteral("select uvecod from uve where coalesce(uveestempparcod, :0) = :1 and "
+                                              "uveprocod = :2 and uvessegcod = :3 order by uvecod limit 1"),
+                               QVariantList{Empresa(), Empresa(), QueryPVI[u"pviprocod"].AsInteger(),
+                                            QueryPVI[u"pviuvessegcod"].AsInteger()})
+                .toInt());
+        QueryPVI[u"pviqtdeate"].SetAsDecimal(QueryPVI[u"pviqtde"].AsDecimal());
+        for (const char16_t* c : {u"pviqtdeatecar", u"pvivltab", u"pvi_val_vendido"})
+            QueryPVI[c].SetAsDecimal({});
+        QueryPVI.Post();
+    }
+    CalcularTotais();
 }
 
 void TFormECF::tbExcluirClick()

@@ -10,10 +10,11 @@
 
 #include "UnPVvarejo.h"
 #include "reports/ImpressaoFormulario.h"
+#include "sales/rules/UnAddCesta.h"
 
 namespace tavoren {
 
-class TFormECF : public TFormPVvarejo {
+class TFormECF : public TFormPVvarejo, public IPedidoCesta {
     Q_OBJECT
 public:
     explicit TFormECF(QWidget* parent = nullptr);
@@ -37,6 +38,14 @@ public:
     void sbCliClick();
     void MostrarPedido() override;
     void AtualizarEstadoControles() override;
+    // "Cesta": the basket dialog on the sale being typed; its lines take their packaging and are served as typed.
+    void sbCestaClick();
+    TDataSet& CabecalhoCesta() override { return QueryPV; }
+    TDataSet& ItensCesta() override { return QueryPVI; }
+    double PesoTotalCesta() const override { return m_pesoCesta; }
+    void DefinirPesoTotalCesta(double Peso) override;
+    int CestaPedido() const override { return m_cesta; }
+    void DefinirCestaPedido(int Cesta) override { m_cesta = Cesta; }
     // How the invoices are printed on their forms (empty: by their layouts; tests hand a double).
     TDespachanteFormulario Despachante;
 
@@ -47,6 +56,8 @@ private:
     void recusarCliente();
     // A client being loaded: the focus its messages move leaves the client's edit, which must not load it again.
     bool m_carregandoCliente = false;
+    double m_pesoCesta = 0;
+    int m_cesta = 0;
 };
 
 const TDeclaracaoTela& DeclaracaoFormECF();

@@ -61,6 +61,8 @@ const TDeclaracaoTela& DeclaracaoFormECF()
           Linha(),
     }, ItensVarejo(), {
           Linha(),
+          Botao("sbCesta", "Incluir Cesta").Dica("Incluir Cesta").AoClicar(&E::sbCestaClick).Marca("item"),
+          Linha(),
           Memo("MemoCortes", "").AlturaMaxima(110).SomenteLeitura().Em(&F::MemoCortes),
           Linha(),
           Grupo("GroupBoxObs", "Observação para Nota Fiscal"),

@@ -13,6 +13,9 @@
 #include "retail/UnFormECF.h"
 #include "retail/UnGravacaoPVvarejo.h"
 #include "sales/TelasVendas.h"
+#include "sales/rules/UnAddCesta.h"
+
+#include <QToolButton>
 #include "tests/support/DinheiroTela.h"
 
 #include <chrono>
@@ -392,6 +395,44 @@ TEST_F(FormECFTest, TwoConnectionsSellTheLastFiveUnits)
               QStringLiteral("3,2"));
     EXPECT_EQ(valor("select trim_scale(estqtderes) from est where estprocod = 101"), QStringLiteral("5"));
     EXPECT_EQ(valor("select count(*) from aux_info_est"), QStringLiteral("0"));
+}
+
+} // namespace
+
+namespace {
+
+// A basket launched on the sale (the company sells baskets): its lines at value 0, with their packaging, saved and
+// served beside the typed one; outside an edit the button is off.
+TEST_F(FormECFTest, ABasketIsLaunchedOnTheSale)
+{
+    sql("update conf set conf_cestabasica = 'S' where confempparcod = 1;"
+        "update uve set uveestempparcod = 1, uveestprocod = uveprocod;"
+        "insert into seg (segcod, segdes) values (2, 'SAL') on conflict (segcod) do nothing;"
+        "insert into sseg (ssegcod, ssegdes) values (1, 'PACOTE') on conflict (ssegcod) do nothing;"
+        "update pro set prosegcod = 2 where procod = 102;"
+        "insert into cesta (cesta_id, cesta_descricao) values (1, 'CESTA BASICA');"
+        "insert into cesta_item values (1, 102, 1, 2)");
+    venda();
+    ASSERT_TRUE(Achar<QWidget>(f, "sbCesta")->isVisible());
+    item(100, QStringLiteral("1"));
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& d = dynamic_cast<TFrmAddCesta&>(w);
+        d.EditCesta->setText(QStringLiteral("1"));
+        d.AbrirItensCesta();
+        d.EditQtde->setText(QStringLiteral("1"));
+        Achar<QToolButton>(&d, "SbIncluir")->click();
+        return int(mrOk);
+    });
+    Achar<QToolButton>(f, "sbCesta")->click();
+    EXPECT_EQ(f->QueryPVI.RecordCount(), 2);
+    sql("delete from el"); // the billing fails: the sale stays as saved
+    respostas.Responder(mrOk);
+    f->tbGravar->click();
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("Problema no faturamento!")));
+    EXPECT_EQ(valor("select string_agg(pviprocod || ':' || trim_scale(pviqtdeate) || ':' || coalesce(pvi_cesta_id, 0) "
+                    "|| ':' || trim_scale(coalesce(pvivvate, 0)), ' ' order by pviprocod) from pvi"),
+              QStringLiteral("100:1:0:3.33 102:2:1:0"));
+    EXPECT_FALSE(Achar<QToolButton>(f, "sbCesta")->isEnabled()) << "outside an edit";
 }
 
 } // namespace
