@@ -151,10 +151,11 @@ void TFormECF::CarregarCliente(int Cliente)
 void TFormECF::MostrarPedido()
 {
     TFormPVvarejo::MostrarPedido();
-    const bool linha = QueryPV.Active() && !QueryPV.IsEmpty();
-    const int cliente = linha && QueryPV.State() != TDataSetState::dsInsert ? Cliente() : 0;
+    // A new sale's client fills these as it is chosen.
     if (QueryPV.State() == TDataSetState::dsInsert)
         return;
+    const bool linha = QueryPV.Active() && !QueryPV.IsEmpty();
+    const int cliente = linha ? Cliente() : 0;
     const QVariantList c =
         cliente > 0 ? AbrirConsultaValor(QStringLiteral("select parfan, clilim from par join cli on cliparcod = parcod "
                                                         "where parcod = :0"),
