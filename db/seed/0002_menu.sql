@@ -163,7 +163,7 @@ insert into menu_versao (menucod, menudes, menugrupo, menuatalho, menuform) valu
     (10005, 'Confirmar Separação de Pedido', 10000, '143', 'formconfirmseppv'),
     (10006, 'Consulta Pedido de Venda Carregamento', 10000, '144', 'formconsultapvcar'),
     (10007, 'Divergência do Pedido', 10000, '145', 'formdivped'),
-    (10008, 'Divergência do Pedido', 10000, '146', 'formdivpv'),
+    (10008, 'Divergências', 10000, '146', 'formdivpv'),
     (10009, 'Exclusão de Nota Fiscal de Carregamento', 10000, '147', 'formretnfcar'),
     (10010, 'Exclusão de Pedido de Carregamento', 10000, '148', 'formretpedcar'),
     (10011, 'Expedição de Carregamentos', 10000, '149', 'formexped'),

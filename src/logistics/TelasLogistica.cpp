@@ -12,6 +12,9 @@
 #include "logistics/loads/UnFormImprMapas.h"
 #include "logistics/loads/UnFormRetCar.h"
 #include "logistics/loads/UnFormMapPed.h"
+#include "logistics/loads/UnFormConfirmSepPV.h"
+#include "logistics/loads/UnFormDivCar.h"
+#include "logistics/loads/UnFormDivPV.h"
 
 namespace tavoren {
 
@@ -27,6 +30,10 @@ void InstalarTelasLogistica()
     RegistrarClasseTela(QStringLiteral("TFormImprMapaNF"), [] { return new TFormImprMapaNF; });
     RegistrarClasseTela(QStringLiteral("TFormReImprMapa"), [] { return new TFormReImprMapa; });
     RegistrarClasseTela(QStringLiteral("TFormImprMapaColeta"), [] { return new TFormImprMapaColeta; });
+    // One menu item for both divergence screens: the company's way of separating chooses.
+    RegistrarClasseTela(QStringLiteral("TFormDivPV"), [] { return CriarTelaDivergencias(); });
+    RegistrarClasseTela(QStringLiteral("TFormDivCar"), [] { return new TFormDivCar; });
+    RegistrarClasseTela(QStringLiteral("TFormConfirmSepPV"), [] { return new TFormConfirmSepPV; });
     RegistrarClasseTela(QStringLiteral("TFormMot"), [] { return new TFormMot; });
     RegistrarClasseTela(QStringLiteral("TFormVeiculos"), [] { return new TFormVeiculos; });
     RegistrarClasseTela(QStringLiteral("TFormCategFrota"), [] { return new TFormCategFrota; });

@@ -5,7 +5,18 @@
 // free.
 #include "tests/registers/RegistrosTest.h"
 
+#include "framework/dispatch/UnTelas.h"
+#include "framework/search/FormL.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "logistics/TelasLogistica.h"
+#include "logistics/loads/UnFormConfirmSepPV.h"
+#include "logistics/loads/UnFormDivCar.h"
+#include "logistics/loads/UnFormDivPV.h"
 #include "logistics/loads/UnServicoDivergencias.h"
+
+#include <QCheckBox>
+#include <QToolButton>
 
 #include <thread>
 
@@ -199,6 +210,138 @@ TEST_F(DivergenciasTest, TwoWorkstationsExchangingTheLastUnitsNeverReserveMoreTh
     EXPECT_EQ(erros[0] + erros[1], QStringLiteral("Estoque insuficiente do produto 101: disponível 0, pedido 5."));
     EXPECT_EQ(linhas("select estqtderes::float from est where estprocod = 101"), QStringLiteral("9"));
     EXPECT_EQ(linhas("select count(*) from pvi where pviprocod = 101"), QStringLiteral("1"));
+}
+
+TEST_F(DivergenciasTest, TheMenuItemOpensTheDivergencesOfTheCompanysWayOfSeparating)
+{
+    InstalarTelasLogistica();
+    EXPECT_EQ(linhas("select menuform from menu where menudes = 'Divergências'"), QStringLiteral("formdivpv"));
+    for (const char* conf : {"N", "S"}) {
+        sql(QByteArray("update conf set confmappv = '") + conf + "' where confempparcod = 1");
+        std::unique_ptr<QWidget> w(CriarTelaClasse(QStringLiteral("TFormDivPV")));
+        EXPECT_EQ(bool(qobject_cast<TFormDivCar*>(w.get())), conf[0] == 'N') << conf;
+        EXPECT_EQ(bool(qobject_cast<TFormDivPV*>(w.get())), conf[0] == 'S') << conf;
+    }
+    for (const char* classe : {"TFormConfirmSepPV", "TFormTrocaItem"})
+        EXPECT_TRUE(TelaConstruida(QString::fromLatin1(classe))) << classe;
+}
+
+TEST_F(DivergenciasTest, LoadDivergencesScreenSpreadsATypedQuantityAndSavesIt)
+{
+    auto* f = abrir<TFormDivCar>("formdivpv");
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& l = static_cast<TFormL2&>(w);
+        EXPECT_TRUE(l.QueryLoc.Locate(l.QueryLoc.Fields(0).FieldName(), 900));
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+    clicar(f, "tbNovo");
+    ASSERT_EQ(f->Carga(), 900);
+    clicar(f, "tbAlterar");
+    ASSERT_TRUE(f->Alterando());
+    ASSERT_TRUE(f->QueryItens.Locate(QStringLiteral("procod;uvecod"), QVariantList{100, 5002}));
+    respostas.AceitarAvisos();
+    // Above the attended total: refused.
+    EXPECT_FALSE(f->AplicarQuantidade(46));
+    EXPECT_EQ(respostas.TextosMensagens().last(),
+              QStringLiteral("A qtde. atendida no carregamento não pode ser maior que a qtde atendida no pedido."));
+    // 45 attended (10, 30, 5) to 20: shares 5, 14, 3, then two whole units off the first lines.
+    EXPECT_TRUE(f->AplicarQuantidade(20));
+    QList<double> carregadas;
+    for (f->QueryIPV.First(); !f->QueryIPV.Eof(); f->QueryIPV.Next())
+        carregadas << f->QueryIPV[u"pviqtdeatecar"].AsFloat();
+    EXPECT_EQ(carregadas, (QList<double>{4, 13, 3}));
+    if (const QByteArray destino = qgetenv("TAVOREN_CAPTURA"); !destino.isEmpty())
+        f->grab().save(QString::fromLocal8Bit(destino) + QStringLiteral("/divergencias-carregamento.png"));
+    respostas.Responder(mrYes);
+    clicar(f, "tbGravar");
+    EXPECT_FALSE(f->Alterando()) << respostas.TextosMensagens().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(linhas("select pvipvcod, pviuvecod, pviqtdeatecar::float from pvi where pviprocod = 100 and pvipvcod < 23 "
+                     "order by 1, 2"),
+              QStringLiteral("20,5002,4;20,5003,1;21,5002,13;22,5002,3"));
+    EXPECT_EQ(linhas("select pvvltotalatecar::float from pv where pvcod = 20"), QStringLiteral("32"));
+    EXPECT_TRUE(f->Digitadas().isEmpty());
+}
+
+TEST_F(DivergenciasTest, OrderDivergencesScreenTouchesNoOtherPackagingAndAFailedSaveChangesNothing)
+{
+    sql("update conf set confmappv = 'S' where confempparcod = 1");
+    auto* f = abrir<TFormDivPV>("formdivpv");
+    f->AbrirPedido(20);
+    clicar(f, "tbAlterar");
+    ASSERT_TRUE(f->Alterando());
+    ASSERT_TRUE(f->QueryPVI.Locate(QStringLiteral("pviuvecod"), 5002));
+    respostas.AceitarAvisos();
+    f->QueryPVI.Edit();
+    f->QueryPVI[u"pviqtdeatecar"].SetAsFloat(11);
+    EXPECT_THROW(f->QueryPVI.Post(), EAbort);
+    EXPECT_EQ(respostas.TextosMensagens().last(),
+              QStringLiteral("A quantidade atendida no carregamento não pode ser maior que a qtde. atendida no pedido."));
+    f->QueryPVI[u"pviqtdeatecar"].SetAsFloat(7);
+    f->QueryPVI.Post();
+    EXPECT_EQ(f->QueryPVI[u"pvivltotal"].AsFloat(), 14);
+
+    // The order's update refused by the server: shown, the order "MP" with its old quantities.
+    sql("create function f_recusar() returns trigger language plpgsql as $$ begin raise exception 'gravação "
+        "recusada'; end $$;"
+        "create trigger recusar before update of pvvltotalatecar on pv for each row execute function f_recusar();");
+    respostas.Responder(mrYes);
+    clicar(f, "tbGravar");
+    EXPECT_TRUE(f->Alterando());
+    EXPECT_TRUE(respostas.TextosMensagens().last().contains(QStringLiteral("gravação recusada")));
+    EXPECT_EQ(linhas("select pvsta, pviuvecod, pviqtdeatecar::float from pv join pvi on pvipvcod = pvcod where pvcod = "
+                     "20 order by 2"),
+              QStringLiteral("MP,5002,10;MP,5003,1"));
+
+    sql("drop trigger recusar on pv");
+    respostas.Responder(mrYes);
+    clicar(f, "tbGravar");
+    EXPECT_FALSE(f->Alterando());
+    EXPECT_EQ(linhas("select pviuvecod, pviqtdeatecar::float, pvivltotal::float from pvi where pvipvcod = 20 order by 1"),
+              QStringLiteral("5002,7,14;5003,1,24"));
+    EXPECT_EQ(linhas("select pvsta, pvcarcod, pvvltotalatecar::float from pv where pvcod = 20"), QStringLiteral("MP,900,38"));
+}
+
+TEST_F(DivergenciasTest, PickingConfirmationScreenOffersOnlyOrdersInSeparationAndSavesAllOrNothing)
+{
+    auto* f = abrir<TFormConfirmSepPV>("formconfirmseppv");
+    QList<int> oferecidos;
+    respostas.ResponderDialogo([&oferecidos](QWidget& w) {
+        auto& l = static_cast<TFormL2&>(w);
+        for (int i = 0; i < l.QueryLoc.RecordCount(); ++i)
+            oferecidos << l.QueryLoc.RecordValue(i, 0).toInt();
+        EXPECT_TRUE(l.QueryLoc.Locate(l.QueryLoc.Fields(0).FieldName(), 20));
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+    clicar(f, "tbBuscar");
+    std::sort(oferecidos.begin(), oferecidos.end());
+    EXPECT_EQ(oferecidos, (QList<int>{20, 21, 23})) << "22 is invoiced";
+    ASSERT_EQ(f->Pedido(), 20);
+    clicar(f, "tbAlterar");
+    ASSERT_TRUE(f->QueryPVI.Locate(QStringLiteral("pviuvecod"), 5002));
+    f->QueryPVI.Edit();
+    f->QueryPVI[u"pviqtdeatecar"].SetAsFloat(9);
+    f->QueryPVI.Post();
+
+    sql("create function f_recusar() returns trigger language plpgsql as $$ begin raise exception 'gravação "
+        "recusada'; end $$;"
+        "create trigger recusar before update of pvsta on pv for each row execute function f_recusar();");
+    respostas.AceitarAvisos();
+    clicar(f, "tbGravar");
+    EXPECT_TRUE(f->Alterando());
+    EXPECT_TRUE(respostas.TextosMensagens().last().contains(QStringLiteral("gravação recusada")));
+    EXPECT_EQ(linhas("select pvsta, pviuvecod, pviqtdeatecar::float from pv join pvi on pvipvcod = pvcod where pvcod = "
+                     "20 order by 2"),
+              QStringLiteral("MP,5002,10;MP,5003,1"));
+
+    sql("drop trigger recusar on pv");
+    clicar(f, "tbGravar");
+    EXPECT_FALSE(f->Alterando());
+    EXPECT_EQ(linhas("select pvsta, pvvtatecar::float from pv where pvcod = 20"), QStringLiteral("MT,42"));
+    EXPECT_EQ(linhas("select pviuvecod, pviqtdeatecar::float from pvi where pvipvcod = 20 order by 1"),
+              QStringLiteral("5002,9;5003,1"));
+    EXPECT_FALSE(Achar<QToolButton>(f, "tbAlterar")->isEnabled());
 }
 
 } // namespace

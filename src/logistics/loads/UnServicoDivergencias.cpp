@@ -103,7 +103,8 @@ void gravarLinhas(TDatabase& Banco, int Empresa, const QList<TLinhaCarga>& Linha
 {
     QList<QVariantMap> ls;
     for (const TLinhaCarga& l : Linhas)
-        ls << QVariantMap{{"pv", l.Pedido}, {"pro", l.Produto}, {"uve", l.Embalagem}, {"nova", quatroCasas(l.Nova)}};
+        if (std::abs(l.Nova - l.Lida) >= kTolerancia)
+            ls << QVariantMap{{"pv", l.Pedido}, {"pro", l.Produto}, {"uve", l.Embalagem}, {"nova", quatroCasas(l.Nova)}};
     if (ls.isEmpty())
         return;
     ExecutarComando(

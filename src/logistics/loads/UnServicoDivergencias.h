@@ -31,7 +31,8 @@ void RatearQuantidade(QList<TItemRateio>& Itens, double Q);
 
 // ---- the writes --------------------------------------------------------------------------------------------------
 
-// The key of an order line and the load quantity it was read with (`Lida`) and is to carry (`Nova`).
+// The key of an order line and the load quantity it was read with (`Lida`) and is to carry (`Nova`). The screens
+// hand every line and lot they show: all are checked against what the database holds, the changed ones written.
 struct TLinhaCarga {
     int Pedido = 0;
     int Produto = 0;
