@@ -15,6 +15,7 @@
 #include "logistics/loads/UnFormConfirmSepPV.h"
 #include "logistics/loads/UnFormDivCar.h"
 #include "logistics/loads/UnFormDivPV.h"
+#include "logistics/loads/UnFormTrocaItem.h"
 
 namespace tavoren {
 
@@ -34,6 +35,7 @@ void InstalarTelasLogistica()
     RegistrarClasseTela(QStringLiteral("TFormDivPV"), [] { return CriarTelaDivergencias(); });
     RegistrarClasseTela(QStringLiteral("TFormDivCar"), [] { return new TFormDivCar; });
     RegistrarClasseTela(QStringLiteral("TFormConfirmSepPV"), [] { return new TFormConfirmSepPV; });
+    RegistrarClasseTela(QStringLiteral("TFormTrocaItem"), [] { return new TFormTrocaItem; });
     RegistrarClasseTela(QStringLiteral("TFormMot"), [] { return new TFormMot; });
     RegistrarClasseTela(QStringLiteral("TFormVeiculos"), [] { return new TFormVeiculos; });
     RegistrarClasseTela(QStringLiteral("TFormCategFrota"), [] { return new TFormCategFrota; });

@@ -13,9 +13,11 @@
 #include "logistics/loads/UnFormConfirmSepPV.h"
 #include "logistics/loads/UnFormDivCar.h"
 #include "logistics/loads/UnFormDivPV.h"
+#include "logistics/loads/UnFormTrocaItem.h"
 #include "logistics/loads/UnServicoDivergencias.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include <thread>
@@ -342,6 +344,68 @@ TEST_F(DivergenciasTest, PickingConfirmationScreenOffersOnlyOrdersInSeparationAn
     EXPECT_EQ(linhas("select pviuvecod, pviqtdeatecar::float from pvi where pvipvcod = 20 order by 1"),
               QStringLiteral("5002,9;5003,1"));
     EXPECT_FALSE(Achar<QToolButton>(f, "tbAlterar")->isEnabled());
+}
+
+TEST_F(DivergenciasTest, ExchangeScreenKeepsToTheFreeStockAndShowsAFailedSave)
+{
+    // 902 invoiced once, 903 never mapped: neither offered.
+    sql("insert into car (carcod, carempparcod, carsta) values (902, 1, 'MP'), (903, 1, 'MT');"
+        "insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi) values (1, 902, 'MP', now()), "
+        "  (1, 902, 'FT', now()), (1, 903, 'MT', now());");
+    auto* f = abrir<TFormTrocaItem>("formtrocaitem");
+    // Opening brought the reservations to what the orders hold (none here): 5 of 101 made free again.
+    EXPECT_EQ(linhas("select estqtderes::float from est where estprocod = 101"), QStringLiteral("0"));
+    sql("update est set estqtde = 5 where estprocod = 101");
+    QList<int> oferecidas;
+    respostas.ResponderDialogo([&oferecidas](QWidget& w) {
+        auto& l = static_cast<TFormL2&>(w);
+        for (int i = 0; i < l.QueryLoc.RecordCount(); ++i)
+            oferecidas << l.QueryLoc.RecordValue(i, 0).toInt();
+        EXPECT_TRUE(l.QueryLoc.Locate(l.QueryLoc.Fields(0).FieldName(), 900));
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+    clicar(f, "tbBuscar");
+    EXPECT_EQ(oferecidas, (QList<int>{901, 900}));
+    ASSERT_EQ(f->Carga(), 900);
+    clicar(f, "tbAlterar");
+    ASSERT_TRUE(f->QueryItens.Locate(QStringLiteral("procod;ssegcod"), QVariantList{100, 1}));
+    ASSERT_TRUE(f->QueryIPV.Locate(QStringLiteral("pvipvcod"), 20));
+    respostas.AceitarAvisos();
+    const auto substituto = [&](const char* quantidade) {
+        f->EditProduto->setText(QStringLiteral("101"));
+        if (!f->LocalizarSubstituto())
+            return false;
+        f->EditQuantidade->setText(QString::fromLatin1(quantidade));
+        return f->AdicionarSubstituto();
+    };
+    // 5 free: one more refused, the shown stock accepted.
+    EXPECT_FALSE(substituto("6"));
+    EXPECT_EQ(respostas.TextosMensagens().last(), QStringLiteral("Essa quantidade é maior que a quantidade disponivel."));
+    EXPECT_TRUE(substituto("5"));
+    // Another item of the same product: the first substitute took the stock shown.
+    ASSERT_TRUE(f->QueryIPV.Locate(QStringLiteral("pvipvcod"), 21));
+    EXPECT_FALSE(substituto("1"));
+    EXPECT_EQ(respostas.TextosMensagens().last(), QStringLiteral("Não existe estoque deste produto."));
+    ASSERT_TRUE(f->QueryIPV.Locate(QStringLiteral("pvipvcod"), 20));
+    EXPECT_EQ(f->GridSubstitutos->rowCount(), 1);
+    if (const QByteArray destino = qgetenv("TAVOREN_CAPTURA"); !destino.isEmpty())
+        f->grab().save(QString::fromLocal8Bit(destino) + QStringLiteral("/troca-itens.png"));
+
+    // Another workstation reserved 2 meanwhile: the save is refused, shown, and the substitute kept.
+    sql("update est set estqtderes = 2 where estprocod = 101");
+    clicar(f, "tbGravar");
+    EXPECT_TRUE(f->Alterando());
+    EXPECT_EQ(respostas.TextosMensagens().last(),
+              QStringLiteral("Estoque insuficiente do produto 101: disponível 3, pedido 5."));
+    EXPECT_EQ(f->Substitutos().size(), 1);
+    EXPECT_EQ(linhas("select count(*) from pvi where pviprocod = 101"), QStringLiteral("0"));
+    sql("update est set estqtderes = 0 where estprocod = 101");
+    clicar(f, "tbGravar");
+    EXPECT_FALSE(f->Alterando());
+    EXPECT_EQ(linhas("select pvipvcod, pviqtde::float, pviprocodst from pvi where pviprocod = 101"),
+              QStringLiteral("20,5,100"));
+    EXPECT_EQ(linhas("select estqtderes::float from est where estprocod = 101"), QStringLiteral("5"));
 }
 
 } // namespace
