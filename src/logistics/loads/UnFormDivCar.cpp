@@ -29,19 +29,22 @@ TFormDivCar::TFormDivCar(QWidget* parent)
     : TFormBase(parent),
       QueryItens(QStringLiteral(
           "select pviprocod as procod, prodes, sum(pviqtdeate) as pviqtdeate, sum(pviqtdeatecar) as qtde, "
-          "coalesce(uvedes, '') as proemb, coalesce(estendresumido, '') as estendresumido, pviuvecod as uvecod from "
+          "coalesce(uvedes, '') as proemb, coalesce(estendresumido, '') as estendresumido, pviuvecod as uvecod, "
+          "pviprocod || '/' || pviuvecod as chave from "
           "pv join pvi on pvipvcod = pvcod and pvipvempparcod = pvempparcod join pro on procod = pviprocod left join "
           "uve on uvecod = pviuvecod left join est on estprocod = pviprocod and estempparcod = pvempparcod where "
           "pvcarcod = :0 and pvempparcod = :1 and pviqtdeate > 0 group by pviprocod, prodes, uvedes, "
           "estendresumido, pviuvecod order by 6, prodes, pviprocod")),
       QueryIPV(QStringLiteral(
           "select pvipvcod, pvsta, pvcadhorario, pviqtde, pviqtdeate, pviqtdeatecar, pviprocod, pviuvecod, prodes, "
-          "pvivltotal, pvivlven, pvialtusuparcod, pvialthorario, cast(pviacao as varchar(60)) as pviacao from pv "
+          "pvivltotal, pvivlven, pvialtusuparcod, pvialthorario, cast(pviacao as varchar(60)) as pviacao, pviprocod "
+          "|| '/' || pviuvecod as chave, pvipvcod || '/' || pviprocod || '/' || pviuvecod as chavelote from pv "
           "join pvi on pvipvcod = pvcod and pvipvempparcod = pvempparcod join pro on procod = pviprocod where "
           "pvcarcod = :0 and pvempparcod = :1 and pviqtdeate > 0 order by pvipvcod, pviprocod, pviuvecod")),
       QPviLote(QStringLiteral(
           "select pvilotepvipvcod, pviloteprocod, pviloteuvecod, pvilotelotecod, lotedes, pviloteqtde, "
-          "pviloteqtdeatecar from pv join pvilote on pvilotepvipvcod = pvcod and pvilotepvempparcod = pvempparcod "
+          "pviloteqtdeatecar, pvilotepvipvcod || '/' || pviloteprocod || '/' || pviloteuvecod as chave from pv join "
+          "pvilote on pvilotepvipvcod = pvcod and pvilotepvempparcod = pvempparcod "
           "join lote on lotecod = pvilotelotecod where pvcarcod = :0 and pvempparcod = :1 order by pvilotepvipvcod, "
           "pviloteprocod, pviloteuvecod, pvilotelotecod")),
       DsItens(&QueryItens, false),
@@ -56,29 +59,21 @@ TFormDivCar::TFormDivCar(QWidget* parent)
         q->BeforeInsert = [](TDataSet&) { Abort(); };
         q->BeforeDelete = [](TDataSet&) { Abort(); };
     }
-    // The items and lots of the current product, packaging and item only.
-    QueryIPV.OnFilterRecord = [this](TDataSet& d, bool& aceitar) {
-        aceitar = QueryItens.Active() && !QueryItens.IsEmpty()
-                  && d[u"pviprocod"].AsInteger() == QueryItens[u"procod"].AsInteger()
-                  && d[u"pviuvecod"].AsInteger() == QueryItens[u"uvecod"].AsInteger();
-    };
-    QueryIPV.SetFiltered(true);
-    QPviLote.OnFilterRecord = [this](TDataSet& d, bool& aceitar) {
-        aceitar = QueryIPV.Active() && !QueryIPV.IsEmpty()
-                  && d[u"pvilotepvipvcod"].AsInteger() == QueryIPV[u"pvipvcod"].AsInteger()
-                  && d[u"pviloteprocod"].AsInteger() == QueryIPV[u"pviprocod"].AsInteger()
-                  && d[u"pviloteuvecod"].AsInteger() == QueryIPV[u"pviuvecod"].AsInteger();
-    };
-    QPviLote.SetFiltered(true);
+    // The items of the current product and packaging, the lots of the current item: ranges over a key column, so
+    // moving and posting cost the rows shown, not the load's.
     QueryItens.AfterScroll = [this](TDataSet&) {
         if (QueryIPV.Active())
-            QueryIPV.Refilter();
+            QueryIPV.SetFaixa(QStringLiteral("chave"), QueryItens.Active() && !QueryItens.IsEmpty()
+                                                           ? QueryItens[u"chave"].AsString()
+                                                           : QString());
         mostrarProduto();
     };
     QueryIPV.AfterScroll = [this](TDataSet&) {
-        if (!QPviLote.Active())
+        // Passes over the lines with the controls off (the spreading) leave the lots until they are back on.
+        if (!QPviLote.Active() || QueryIPV.ControlsDisabled())
             return;
-        QPviLote.Refilter();
+        QPviLote.SetFaixa(QStringLiteral("chave"),
+                          QueryIPV.Active() && !QueryIPV.IsEmpty() ? QueryIPV[u"chavelote"].AsString() : QString());
         GroupBoxLotes->setVisible(!QPviLote.IsEmpty());
     };
     // The item check: never above the attended quantity; the value, user, time and action follow the quantity.
@@ -178,10 +173,7 @@ void TFormDivCar::lerListas()
     QPviLote.Open(p);
     QueryIPV.Open(p);
     QueryItens.Open(p);
-    QueryIPV.Refilter();
-    QPviLote.Refilter();
-    GroupBoxLotes->setVisible(!QPviLote.IsEmpty());
-    mostrarProduto();
+    QueryItens.AfterScroll(QueryItens);
 }
 
 void TFormDivCar::AbrirCarga(int Carga)
@@ -245,13 +237,14 @@ bool TFormDivCar::AplicarQuantidade(double Q)
     if (!CheckRatear->isChecked())
         return true;
     // The product's lines in the list's order.
+    // The grids follow once, after the spreading.
+    QueryIPV.DisableControls();
     QList<TItemRateio> itens;
     for (QueryIPV.First(); !QueryIPV.Eof(); QueryIPV.Next())
         itens << TItemRateio{QueryIPV[u"pviqtdeate"].AsFloat(), QueryIPV[u"pviqtdeatecar"].AsFloat()};
     RatearQuantidade(itens, Q);
     m_espalhando = true;
     int i = 0;
-    QueryIPV.DisableControls();
     try {
         for (QueryIPV.First(); !QueryIPV.Eof(); QueryIPV.Next()) {
             const double nova = itens.value(i++).Carregada;
@@ -269,6 +262,7 @@ bool TFormDivCar::AplicarQuantidade(double Q)
     }
     m_espalhando = false;
     QueryIPV.EnableControls();
+    QueryIPV.AfterScroll(QueryIPV);
     return true;
 }
 

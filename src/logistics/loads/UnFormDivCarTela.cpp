@@ -37,15 +37,15 @@ const TDeclaracaoTela& DeclaracaoFormDivCar()
               {{"procod", "Código", 70}, {"prodes", "Descrição", 300}, {"pviqtdeate", "Qtde. Atendida", 90},
                {"qtde", "Qtde. Carregamento", 110}, {"proemb", "Embalagem", 100},
                {"estendresumido", "Endereçamento", 120}})
-            .Colunas(8).Esticada().Em(&F::DBGridItens),
+            .Colunas(16).Esticada().Em(&F::DBGridItens),
         Linha(),
         Grade("DBGridIPV", "ipv",
               {{"pvipvcod", "Pedido", 70}, {"pvsta", "Status", 50}, {"pvcadhorario", "Data e Hora", 130},
                {"pviqtde", "Qtde. Pedida", 90}, {"pviqtdeate", "Qtde. Atend. Pedido", 120},
                {"pviqtdeatecar", "Qtde. Atend. Carregamento", 160}, {"pviacao", "Ação", 260}})
-            .Colunas(8).AlturaMinima(150).Em(&F::DBGridIPV),
+            .Colunas(16).AlturaMinima(150).Em(&F::DBGridIPV),
         Linha(),
-        Grupo("GroupBoxLotes", "Lotes").Colunas(8).Em(&F::GroupBoxLotes),
+        Grupo("GroupBoxLotes", "Lotes").Colunas(16).Em(&F::GroupBoxLotes),
           Grade("DBGridLotes", "lote",
                 {{"pvilotelotecod", "Lote", 60}, {"lotedes", "Descrição", 250}, {"pviloteqtde", "Qtde.", 70},
                  {"pviloteqtdeatecar", "Qtde. Atendida Car.", 120}})

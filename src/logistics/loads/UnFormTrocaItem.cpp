@@ -63,6 +63,8 @@ TFormTrocaItem::TFormTrocaItem(QWidget* parent)
     GridSubstitutos->setColumnCount(3);
     GridSubstitutos->setHorizontalHeaderLabels({QStringLiteral("Produto"), QStringLiteral("."), QStringLiteral("Qtde.")});
     GridSubstitutos->horizontalHeader()->setStretchLastSection(true);
+    GridSubstitutos->setColumnWidth(0, 70);
+    GridSubstitutos->setColumnWidth(1, 220);
     GridSubstitutos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridSubstitutos->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(GridSubstitutos, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
