@@ -59,6 +59,18 @@ protected:
             "  (21, 1, 100, 5002, 1, 1, 30, 30, 30, 2, 2, 60), (22, 1, 100, 5002, 1, 1, 5, 5, 5, 2, 2, 10), "
             "  (23, 1, 100, 5002, 1, 1, 3, 3, 3, 2, 2, 6);");
     }
+    // The next listing (TFormL2) answered with the row of that code; the codes it offered gathered.
+    void escolher(int codigo, QList<int>* oferecidos = nullptr)
+    {
+        respostas.ResponderDialogo([codigo, oferecidos](QWidget& w) {
+            auto& l = static_cast<TFormL2&>(w);
+            for (int i = 0; oferecidos && i < l.QueryLoc.RecordCount(); ++i)
+                *oferecidos << l.QueryLoc.RecordValue(i, 0).toInt();
+            EXPECT_TRUE(l.QueryLoc.Locate(l.QueryLoc.Fields(0).FieldName(), codigo));
+            l.DBGridBDblClick();
+            return l.ModalResult();
+        });
+    }
     static TLinhaCarga linha(int pedido, int embalagem, double lida, double nova)
     {
         return TLinhaCarga{pedido, 100, embalagem, lida, nova, QStringLiteral("ARROZ")};
@@ -231,12 +243,7 @@ TEST_F(DivergenciasTest, TheMenuItemOpensTheDivergencesOfTheCompanysWayOfSeparat
 TEST_F(DivergenciasTest, LoadDivergencesScreenSpreadsATypedQuantityAndSavesIt)
 {
     auto* f = abrir<TFormDivCar>("formdivpv");
-    respostas.ResponderDialogo([](QWidget& w) {
-        auto& l = static_cast<TFormL2&>(w);
-        EXPECT_TRUE(l.QueryLoc.Locate(l.QueryLoc.Fields(0).FieldName(), 900));
-        l.DBGridBDblClick();
-        return l.ModalResult();
-    });
+    escolher(900);
     clicar(f, "tbNovo");
     ASSERT_EQ(f->Carga(), 900);
     clicar(f, "tbAlterar");
@@ -308,14 +315,7 @@ TEST_F(DivergenciasTest, PickingConfirmationScreenOffersOnlyOrdersInSeparationAn
 {
     auto* f = abrir<TFormConfirmSepPV>("formconfirmseppv");
     QList<int> oferecidos;
-    respostas.ResponderDialogo([&oferecidos](QWidget& w) {
-        auto& l = static_cast<TFormL2&>(w);
-        for (int i = 0; i < l.QueryLoc.RecordCount(); ++i)
-            oferecidos << l.QueryLoc.RecordValue(i, 0).toInt();
-        EXPECT_TRUE(l.QueryLoc.Locate(l.QueryLoc.Fields(0).FieldName(), 20));
-        l.DBGridBDblClick();
-        return l.ModalResult();
-    });
+    escolher(20, &oferecidos);
     clicar(f, "tbBuscar");
     std::sort(oferecidos.begin(), oferecidos.end());
     EXPECT_EQ(oferecidos, (QList<int>{20, 21, 23})) << "22 is invoiced";
@@ -357,14 +357,7 @@ TEST_F(DivergenciasTest, ExchangeScreenKeepsToTheFreeStockAndShowsAFailedSave)
     EXPECT_EQ(linhas("select estqtderes::float from est where estprocod = 101"), QStringLiteral("0"));
     sql("update est set estqtde = 5 where estprocod = 101");
     QList<int> oferecidas;
-    respostas.ResponderDialogo([&oferecidas](QWidget& w) {
-        auto& l = static_cast<TFormL2&>(w);
-        for (int i = 0; i < l.QueryLoc.RecordCount(); ++i)
-            oferecidas << l.QueryLoc.RecordValue(i, 0).toInt();
-        EXPECT_TRUE(l.QueryLoc.Locate(l.QueryLoc.Fields(0).FieldName(), 900));
-        l.DBGridBDblClick();
-        return l.ModalResult();
-    });
+    escolher(900, &oferecidas);
     clicar(f, "tbBuscar");
     EXPECT_EQ(oferecidas, (QList<int>{901, 900}));
     ASSERT_EQ(f->Carga(), 900);

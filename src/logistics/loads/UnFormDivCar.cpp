@@ -1,5 +1,7 @@
 #include "UnFormDivCar.h"
 
+#include "UnFormPedidoCarga.h"
+
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
@@ -150,16 +152,7 @@ void TFormDivCar::mudarEstado(bool Alterando)
     habilitar("tbAlterar", !Alterando && Carga() > 0);
     habilitar("tbNovo", !Alterando);
     habilitar("tbSair", !Alterando);
-    for (TDBGrid* g : {DBGridIPV, DBGridLotes}) {
-        g->SetReadOnly(!Alterando);
-        for (int i = 0; i < g->ColumnCount(); ++i) {
-            const bool editavel = g->Columns(i)->FieldName == QLatin1String("pviqtdeatecar")
-                                  || g->Columns(i)->FieldName == QLatin1String("pviloteqtdeatecar");
-            g->Columns(i)->SetReadOnly(!editavel);
-            if (editavel)
-                g->Columns(i)->SetColor(Alterando ? QColor(Qt::white) : QColor(0xec, 0xe9, 0xd8));
-        }
-    }
+    LiberarColunasCarga({DBGridIPV, DBGridLotes}, Alterando);
     EditQtde->setReadOnly(!Alterando);
     StatusBar1->DefinirTextoPainel(0, Alterando ? QStringLiteral("Alterando") : QString());
 }
@@ -377,7 +370,7 @@ void TFormDivCar::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
     if (Key == Qt::Key_Escape && m_alterando) {
         Key = 0;
-        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) {
+        if (DesistirAlteracao()) {
             m_digitadas.clear();
             lerListas();
             mudarEstado(false);
@@ -393,12 +386,9 @@ void TFormDivCar::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 
 void TFormDivCar::FormClose(TCloseAction& Action)
 {
-    if (m_alterando) {
-        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmConfirmaGravacao);
-        if (r == mrCancel || (r == mrYes && !Gravar())) {
-            Action = TCloseAction::caNone;
-            return;
-        }
+    if (!FecharComAlteracao(m_alterando, [this] { return Gravar(); })) {
+        Action = TCloseAction::caNone;
+        return;
     }
     TFormBase::FormClose(Action);
 }

@@ -93,18 +93,7 @@ void TFormPedidoCarga::mudarEstado(bool Alterando)
                                && QueryPV[u"pvsta"].AsString().trimmed() == QLatin1String("MP"));
     habilitar("tbBuscar", !Alterando);
     habilitar("tbSair", !Alterando);
-    for (TDBGrid* g : {DBGridItens, DBGridLotes}) {
-        if (!g)
-            continue;
-        g->SetReadOnly(!Alterando);
-        for (int i = 0; i < g->ColumnCount(); ++i) {
-            const bool editavel = g->Columns(i)->FieldName == QLatin1String("pviqtdeatecar")
-                                  || g->Columns(i)->FieldName == QLatin1String("pviloteqtdeatecar");
-            g->Columns(i)->SetReadOnly(!editavel);
-            if (editavel)
-                g->Columns(i)->SetColor(Alterando ? QColor(Qt::white) : QColor(0xec, 0xe9, 0xd8));
-        }
-    }
+    LiberarColunasCarga({DBGridItens, DBGridLotes}, Alterando);
     StatusBar1->DefinirTextoPainel(0, Alterando ? QStringLiteral("Alterando") : QString());
 }
 
@@ -206,7 +195,7 @@ void TFormPedidoCarga::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
     if (Key == Qt::Key_Escape && m_alterando) {
         Key = 0;
-        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes)
+        if (DesistirAlteracao())
             AbrirPedido(Pedido());
         return;
     }
@@ -219,14 +208,40 @@ void TFormPedidoCarga::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 
 void TFormPedidoCarga::FormClose(TCloseAction& Action)
 {
-    if (m_alterando) {
-        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmConfirmaGravacao);
-        if (r == mrCancel || (r == mrYes && !Gravar())) {
-            Action = TCloseAction::caNone;
-            return;
-        }
+    if (!FecharComAlteracao(m_alterando, [this] { return Gravar(); })) {
+        Action = TCloseAction::caNone;
+        return;
     }
     TFormBase::FormClose(Action);
+}
+
+void LiberarColunasCarga(std::initializer_list<TDBGrid*> Grades, bool Alterando)
+{
+    for (TDBGrid* g : Grades) {
+        if (!g)
+            continue;
+        g->SetReadOnly(!Alterando);
+        for (int i = 0; i < g->ColumnCount(); ++i) {
+            const bool editavel = g->Columns(i)->FieldName == QLatin1String("pviqtdeatecar")
+                                  || g->Columns(i)->FieldName == QLatin1String("pviloteqtdeatecar");
+            g->Columns(i)->SetReadOnly(!editavel);
+            if (editavel)
+                g->Columns(i)->SetColor(Alterando ? QColor(Qt::white) : QColor(0xec, 0xe9, 0xd8));
+        }
+    }
+}
+
+bool DesistirAlteracao()
+{
+    return MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes;
+}
+
+bool FecharComAlteracao(bool Alterando, const std::function<bool()>& Gravar)
+{
+    if (!Alterando)
+        return true;
+    const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmConfirmaGravacao);
+    return r != mrCancel && (r != mrYes || Gravar());
 }
 
 } // namespace tavoren

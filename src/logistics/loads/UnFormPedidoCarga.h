@@ -10,11 +10,20 @@
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"
 
+#include <functional>
+
 class QGroupBox;
 
 namespace tavoren {
 
 class TDBGrid;
+
+// What the load-correction screens share: the load quantity columns ("pviqtdeatecar", "pviloteqtdeatecar") the only
+// editable ones, on white while altering; Esc while altering asking to give up (true: given up); closing while
+// altering asking to save (false: the screen stays open).
+void LiberarColunasCarga(std::initializer_list<TDBGrid*> Grades, bool Alterando);
+bool DesistirAlteracao();
+bool FecharComAlteracao(bool Alterando, const std::function<bool()>& Gravar);
 
 class TFormPedidoCarga : public TFormBase {
     Q_OBJECT

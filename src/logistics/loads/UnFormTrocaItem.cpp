@@ -1,5 +1,7 @@
 #include "UnFormTrocaItem.h"
 
+#include "UnFormPedidoCarga.h"
+
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
@@ -373,7 +375,7 @@ void TFormTrocaItem::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
     if (Key == Qt::Key_Escape && m_alterando) {
         Key = 0;
-        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes)
+        if (DesistirAlteracao())
             mudarEstado(false);
         return;
     }
