@@ -200,7 +200,8 @@ void TMenuPrincipal::Sair1Click()
 
 void TMenuPrincipal::vencardivClick()
 {
-    AbrirTela(ConfSim(QStringLiteral("confmappv")) ? QStringLiteral("TFormDivCar") : QStringLiteral("TFormDivPV"));
+    // A company that separates order by order records divergences per order; the others per load.
+    AbrirTela(ConfSim(QStringLiteral("confmappv")) ? QStringLiteral("TFormDivPV") : QStringLiteral("TFormDivCar"));
 }
 
 void TMenuPrincipal::venfatfatClick()

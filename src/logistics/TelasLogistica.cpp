@@ -31,8 +31,7 @@ void InstalarTelasLogistica()
     RegistrarClasseTela(QStringLiteral("TFormImprMapaNF"), [] { return new TFormImprMapaNF; });
     RegistrarClasseTela(QStringLiteral("TFormReImprMapa"), [] { return new TFormReImprMapa; });
     RegistrarClasseTela(QStringLiteral("TFormImprMapaColeta"), [] { return new TFormImprMapaColeta; });
-    // One menu item for both divergence screens: the company's way of separating chooses.
-    RegistrarClasseTela(QStringLiteral("TFormDivPV"), [] { return CriarTelaDivergencias(); });
+    RegistrarClasseTela(QStringLiteral("TFormDivPV"), [] { return new TFormDivPV; });
     RegistrarClasseTela(QStringLiteral("TFormDivCar"), [] { return new TFormDivCar; });
     RegistrarClasseTela(QStringLiteral("TFormConfirmSepPV"), [] { return new TFormConfirmSepPV; });
     RegistrarClasseTela(QStringLiteral("TFormTrocaItem"), [] { return new TFormTrocaItem; });

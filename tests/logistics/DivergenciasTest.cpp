@@ -226,18 +226,16 @@ TEST_F(DivergenciasTest, TwoWorkstationsExchangingTheLastUnitsNeverReserveMoreTh
     EXPECT_EQ(linhas("select count(*) from pvi where pviprocod = 101"), QStringLiteral("1"));
 }
 
-TEST_F(DivergenciasTest, TheMenuItemOpensTheDivergencesOfTheCompanysWayOfSeparating)
+// The main menu's items open them by class (the divergences' item choosing by conf.confmappv: the routine test of
+// the main window opens every routine of the new installation's menu).
+TEST_F(DivergenciasTest, TheScreensAreRegisteredForTheirMenuItems)
 {
     InstalarTelasLogistica();
     EXPECT_EQ(linhas("select menuform from menu where menudes = 'Divergências'"), QStringLiteral("formdivpv"));
-    for (const char* conf : {"N", "S"}) {
-        sql(QByteArray("update conf set confmappv = '") + conf + "' where confempparcod = 1");
-        std::unique_ptr<QWidget> w(CriarTelaClasse(QStringLiteral("TFormDivPV")));
-        EXPECT_EQ(bool(qobject_cast<TFormDivCar*>(w.get())), conf[0] == 'N') << conf;
-        EXPECT_EQ(bool(qobject_cast<TFormDivPV*>(w.get())), conf[0] == 'S') << conf;
+    for (const char* classe : {"TFormDivCar", "TFormDivPV", "TFormConfirmSepPV", "TFormTrocaItem"}) {
+        std::unique_ptr<QWidget> w(CriarTelaClasse(QString::fromLatin1(classe)));
+        EXPECT_EQ(QString::fromLatin1(w->metaObject()->className()), QStringLiteral("tavoren::") + classe);
     }
-    for (const char* classe : {"TFormConfirmSepPV", "TFormTrocaItem"})
-        EXPECT_TRUE(TelaConstruida(QString::fromLatin1(classe))) << classe;
 }
 
 TEST_F(DivergenciasTest, LoadDivergencesScreenSpreadsATypedQuantityAndSavesIt)

@@ -1,6 +1,6 @@
 #pragma once
-// "Lançamento de Divergências - Carregamento" (menu "Divergências", key "formdivpv", for a company that separates by
-// load - conf.confmappv not "S"): for a load in separation or assembled, the quantity loaded per product and
+// "Lançamento de Divergências - Carregamento" (the main menu's "Divergências", keys "formdivpv" and "formdivped", for
+// a company that separates by load - conf.confmappv not "S"): for a load in separation or assembled, the quantity loaded per product and
 // packaging, spread over its orders' lines ("Ratear nos Itens") or typed line by line, with the lots' shares.
 // Saving (GravarDivergenciasCarga) locks the load's orders in code order and names a line changed elsewhere since it
 // was read; every order left with nothing loaded leaves the load.

@@ -1,7 +1,5 @@
 #include "UnFormDivPV.h"
 
-#include "UnFormDivCar.h"
-#include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 
 #include <cmath>
@@ -47,13 +45,6 @@ void TFormDivPV::ItemPostado(TDataSet& d)
 void TFormDivPV::Salvar(int Pedido)
 {
     GravarDivergenciasPedido(Sessao().Empresa, Pedido, Linhas(), Lotes(), Sessao().Usuario);
-}
-
-QWidget* CriarTelaDivergencias()
-{
-    if (ConfSim(QStringLiteral("confmappv")))
-        return new TFormDivPV;
-    return new TFormDivCar;
 }
 
 } // namespace tavoren

@@ -1,6 +1,6 @@
 #pragma once
-// "Divergência do Pedido" (menu "Divergências", key "formdivpv", for a company that separates order by order -
-// conf.confmappv "S"; otherwise that key opens TFormDivCar): the quantity of each line of an order in separation
+// "Divergência do Pedido" (the main menu's "Divergências", keys "formdivpv" and "formdivped", for a company that
+// separates order by order - conf.confmappv "S"; otherwise that item opens TFormDivCar): the quantity of each line of an order in separation
 // that travels, and each lot's share; saving writes lines and lots and the order's value on the load
 // (GravarDivergenciasPedido). The order stays on its load.
 
@@ -22,9 +22,5 @@ protected:
 };
 
 const TDeclaracaoTela& DeclaracaoFormDivPV();
-
-// The screen the divergences' menu item opens for the logged-in company: TFormDivPV when it separates order by
-// order, TFormDivCar otherwise.
-QWidget* CriarTelaDivergencias();
 
 } // namespace tavoren
