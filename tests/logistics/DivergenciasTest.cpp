@@ -370,6 +370,22 @@ TEST_F(DivergenciasTest, ExchangeScreenKeepsToTheFreeStockAndShowsAFailedSave)
         f->EditQuantidade->setText(QString::fromLatin1(quantidade));
         return f->AdicionarSubstituto();
     };
+    // A code the company does not sell lists its products to choose one; leaving the group clears the entry.
+    f->EditProduto->setText(QStringLiteral("999"));
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        l.show();
+        EXPECT_TRUE(l.QueryLoc.Locate(QStringLiteral("Código"), 101));
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+    EXPECT_TRUE(f->LocalizarSubstituto());
+    EXPECT_EQ(f->EditProduto->text(), QStringLiteral("101"));
+    EXPECT_FALSE(f->EditProdutoDes->text().isEmpty());
+    f->EditQuantidade->setFocus();
+    f->DBGridIPV->setFocus();
+    EXPECT_EQ(f->EditProduto->text(), QString());
+    EXPECT_EQ(f->EditProdutoDes->text(), QString());
     // 5 free: one more refused, the shown stock accepted.
     EXPECT_FALSE(substituto("6"));
     EXPECT_EQ(respostas.TextosMensagens().last(), QStringLiteral("Essa quantidade é maior que a quantidade disponivel."));

@@ -60,6 +60,7 @@ TFormTrocaItem::TFormTrocaItem(QWidget* parent)
     QueryIPV.AfterScroll = [this](TDataSet&) { mostrarSubstitutos(); };
     Componentes.Construir(AreaCliente(), DeclaracaoFormTrocaItem(),
                           {{"car", &DsCar}, {"itens", &DsItens}, {"ipv", &DsIPV}});
+    m_grupoSubstitutos = findChild<QWidget*>(QStringLiteral("GroupBoxSubstitutos"));
     setWindowTitle(QStringLiteral("Trocar Itens do Carregamento"));
     resize(910, 660);
     GridSubstitutos->setColumnCount(3);
@@ -77,6 +78,12 @@ TFormTrocaItem::TFormTrocaItem(QWidget* parent)
         m_ultimoProduto.clear();
         LocalizarSubstituto();
         EditProduto->setFocus();
+    });
+    // Leaving the substitutes group clears its entry fields.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
+        if (m_grupoSubstitutos && antes && m_grupoSubstitutos->isAncestorOf(antes)
+            && !(depois && m_grupoSubstitutos->isAncestorOf(depois)) && !(depois && depois->window() != window()))
+            limparEntrada();
     });
     TEventosControle::De(EditProduto)->OnExit = [this](QWidget*) {
         if (m_alterando && EditProduto->text() != m_ultimoProduto)
@@ -205,7 +212,7 @@ void TFormTrocaItem::mostrarSubstitutos()
 
 bool TFormTrocaItem::LocalizarSubstituto()
 {
-    const int produto = EditProduto->text().toInt();
+    int produto = EditProduto->text().toInt();
     m_ultimoProduto = EditProduto->text();
     if (produto == 0) {
         EditEmbalagem->clear();
@@ -221,6 +228,29 @@ bool TFormTrocaItem::LocalizarSubstituto()
         "segcod = prosegcod left join marcas on marcascod = promarcascod where uveprocod = :1 and uvecom = 'S' order "
         "by uvecod"));
     q.Open(QVariantList{Sessao().Empresa, produto});
+    if (q.IsEmpty()) {
+        // A code the company does not sell: its products with a sale packaging listed to choose one.
+        m_embalagem = 0;
+        if (!MostrarPesquisaControles(
+                {EditProduto, EditEmbalagem}, {EditProdutoDes},
+                TConsultaBusca({{"procod", "Código"},
+                                {"uvecod", "Embalagem"},
+                                {"trim(coalesce(segdes, prodes) || ' ' || coalesce(marcasdes, '') || ' ' || "
+                                 "coalesce(uvedes, ''))",
+                                 "Descrição"}},
+                               QStringLiteral("uve join pro on procod = uveprocod join est on estprocod = procod "
+                                              "left join seg on segcod = prosegcod left join marcas on marcascod = "
+                                              "promarcascod"),
+                               QStringLiteral("uvecom = 'S' and estempparcod = :1"), {Sessao().Empresa}, 2),
+                false, true, true)) {
+            limparEntrada();
+            return false;
+        }
+        produto = EditProduto->text().toInt();
+        m_ultimoProduto = EditProduto->text();
+        m_embalagem = EditEmbalagem->text().toInt();
+        q.Open(QVariantList{Sessao().Empresa, produto});
+    }
     if (q.RecordCount() != 1 || m_embalagem != 0) {
         if (!(m_embalagem != 0 && q.Locate(QStringLiteral("uvecod"), m_embalagem))) {
             // None or several: the product's sale packagings listed to choose one.

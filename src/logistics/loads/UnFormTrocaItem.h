@@ -71,6 +71,7 @@ private:
     QString m_unidade, m_ultimoProduto;
     bool m_alterando = false, m_corrigido = false;
     QList<TLinhaSubstituto> m_substitutos;
+    QWidget* m_grupoSubstitutos = nullptr;
 };
 
 const TDeclaracaoTela& DeclaracaoFormTrocaItem();
