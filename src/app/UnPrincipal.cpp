@@ -55,6 +55,8 @@
 #include "sales/counter/UnDMPVBalcaoBuscaPro.h"
 #include "sales/datamodule/UnDMVen.h"
 #include "sales/orders/UnDMPVBuscaPro.h"
+#include "stock/adjustments/UnFormAjusteEst.h"
+#include "stock/counts/UnCtrlContagemEst.h"
 #include "stock/lots/UnEntrLote.h"
 #include "stock/release/UnAtuEntr.h"
 
@@ -1166,6 +1168,8 @@ void InstalarJanelaPrincipal()
     InstalarTelasEntrada();
     InstalarTelasEstoqueEntrada();
     InstalarTelasEntradaLote();
+    InstalarTelasContagemEstoque();
+    InstalarTelasAjusteEstoque();
     InstalarTelasCompras();
     InstalarTelasEntradaPedido();
     InstalarTelasLivrosFiscais();

@@ -522,4 +522,29 @@ QDate ObterProximoDiaUtil(bool Feriados, const QDate& Data)
         .toDate();
 }
 
+namespace {
+
+QVariantList valoresPorNumero(const QString& SQL, const QVariant& Valores)
+{
+    return ValoresPorNumeroMarcador(SQL, Valores.typeId() == QMetaType::QVariantList ? Valores.toList()
+                                                                                      : QVariantList{Valores});
+}
+
+} // namespace
+
+QVariant AbrirConsultaValorPorNumero(TDatabase& Banco, const QString& SQL, const QVariant& Valores)
+{
+    return AbrirConsultaValor(Banco, SQL, valoresPorNumero(SQL, Valores));
+}
+
+bool ExisteRegistroPorNumero(TDatabase& Banco, const QString& SQL, const QVariant& Valores)
+{
+    return ExisteRegistro(Banco, SQL, valoresPorNumero(SQL, Valores));
+}
+
+void ExecutarComandoPorNumero(TDatabase& Banco, const QString& SQL, const QVariant& Valores)
+{
+    ExecutarComando(Banco, SQL, valoresPorNumero(SQL, Valores));
+}
+
 } // namespace tavoren

@@ -44,6 +44,11 @@ void ExecutarComando(const QString& SQL, const QVariant& Parametros = QVariant()
 QVariant AbrirConsultaValor(TDatabase& Banco, const QString& SQL, const QVariant& Parametros = QVariant());
 bool ExisteRegistro(TDatabase& Banco, const QString& SQL, const QVariant& Parametros = QVariant());
 void ExecutarComando(TDatabase& Banco, const QString& SQL, const QVariant& Parametros = QVariant());
+// The same three for a statement whose markers name their value by number wherever and however often they stand
+// (":2 ... :0 ... :2"), `Valores` one value or a QVariantList indexed by marker number (ValoresPorNumeroMarcador).
+QVariant AbrirConsultaValorPorNumero(TDatabase& Banco, const QString& SQL, const QVariant& Valores);
+bool ExisteRegistroPorNumero(TDatabase& Banco, const QString& SQL, const QVariant& Valores);
+void ExecutarComandoPorNumero(TDatabase& Banco, const QString& SQL, const QVariant& Valores);
 // The next value of a sequence ("select nextval ('<name>')"), on dbkuo unless a connection is named; the name must
 // be a plain identifier (ExigirIdentificadorSQL).
 qint64 ObterProximoValorSequencia(const QString& Sequencia);

@@ -154,6 +154,53 @@ void EntrarEstoqueNotas(TDatabase& Banco, const QList<TEntradaEstoqueNota>& Linh
                        QVariantList{ListaRegistros(linhas)});
 }
 
+int MoverEstoque(TDatabase& Banco, const QList<TMovimentoEstoque>& Movimentos, const QString& Rotina)
+{
+    QList<int> empresas, produtos, embalagens, documentos, usuarios, parceiros, operacoes;
+    QList<double> multiplicadores, quantidades;
+    QStringList descricoes, unidades, direcoes, especies, historicos, origens;
+    for (const TMovimentoEstoque& m : Movimentos) {
+        if (std::round(std::abs(m.Quantidade) * 10000.0) == 0)
+            continue;
+        empresas << m.Empresa;
+        produtos << m.Produto;
+        embalagens << m.Embalagem;
+        descricoes << m.DescricaoEmbalagem;
+        unidades << m.Unidade;
+        multiplicadores << m.Multiplicador;
+        direcoes << m.Direcao;
+        especies << m.Especie;
+        quantidades << std::abs(m.Quantidade);
+        historicos << m.Historico;
+        documentos << m.Documento;
+        usuarios << m.Usuario;
+        parceiros << m.Parceiro;
+        operacoes << m.Operacao;
+        origens << m.TipoOrigem;
+    }
+    if (produtos.isEmpty())
+        return 0;
+    // One statement: the function runs once a row, in the arrays' order (ordinality).
+    return AbrirConsultaValor(
+               Banco,
+               QStringLiteral(
+                   "select count(f_insert_estmv(m.empresa, m.produto, nullif(m.embalagem, 0), m.descricao, m.unidade, "
+                   "m.mult, m.direcao, m.especie, m.qtde, :0, m.historico, nullif(m.documento, 0), m.usuario, "
+                   "nullif(m.parceiro, 0), nullif(m.operacao, -1), nullif(m.origem, ''))) "
+                   "from unnest(cast(:1 as integer[]), cast(:2 as integer[]), cast(:3 as integer[]), "
+                   "cast(:4 as text[]), cast(:5 as text[]), cast(:6 as numeric[]), cast(:7 as text[]), "
+                   "cast(:8 as text[]), cast(:9 as numeric[]), cast(:10 as text[]), cast(:11 as integer[]), "
+                   "cast(:12 as integer[]), cast(:13 as integer[]), cast(:14 as integer[]), cast(:15 as text[])) "
+                   "with ordinality as m(empresa, produto, embalagem, descricao, unidade, mult, direcao, especie, "
+                   "qtde, historico, documento, usuario, parceiro, operacao, origem, n)"),
+               QVariantList{Rotina, ListaInteiros(empresas), ListaInteiros(produtos), ListaInteiros(embalagens),
+                            ListaTextos(descricoes), ListaTextos(unidades), ListaNumeros(multiplicadores),
+                            ListaTextos(direcoes), ListaTextos(especies), ListaNumeros(quantidades),
+                            ListaTextos(historicos), ListaInteiros(documentos), ListaInteiros(usuarios),
+                            ListaInteiros(parceiros), ListaInteiros(operacoes), ListaTextos(origens)})
+        .toInt();
+}
+
 void MoverLotesNota(TDatabase& Banco, const QList<TLoteEstoqueNota>& Lotes)
 {
     const QString argumentos = QStringLiteral("(:0, :1, :2, cast(:3 as text), cast(:4 as text), cast(:5 as numeric), :6, "

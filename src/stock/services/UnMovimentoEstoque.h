@@ -103,6 +103,25 @@ struct TEntradaEstoqueNota {
 // List them in product order (the lock order of every stock function); nothing for an empty list.
 void EntrarEstoqueNotas(TDatabase& Banco, const QList<TEntradaEstoqueNota>& Linhas);
 
+// One movement of the sale and/or accounting stock of a product by its kind (`Especie`: "G" the sale stock, "C" the
+// accounting stock, "GC" both): `Quantidade` packages of `Multiplicador` base units in `Direcao` ('E' adds, 'S'
+// takes), with its packaging, history text, document and user; `Parceiro`, `Operacao` and `TipoOrigem` are recorded
+// when given (0, -1 and empty: none). A quantity of zero moves nothing.
+struct TMovimentoEstoque {
+    int Empresa = 0, Produto = 0, Embalagem = 0;
+    QString DescricaoEmbalagem, Unidade;
+    double Multiplicador = 1, Quantidade = 0;
+    QString Direcao = QStringLiteral("E");
+    QString Especie = QStringLiteral("G");
+    QString Historico;
+    int Documento = 0, Usuario = 0, Parceiro = 0, Operacao = -1;
+    QString TipoOrigem;
+};
+// The movements in one statement (f_insert_estmv once a movement, in the list's order), each with its movement row
+// and the routine text. The caller locks the products' stock rows first (TravarEstoqueProdutos) when it moves
+// several. The movements made.
+int MoverEstoque(TDatabase& Banco, const QList<TMovimentoEstoque>& Movimentos, const QString& Rotina);
+
 // One batch row of a document: `Quantidade` packages of `Multiplicador` base units into ('E') or out of ('S') the
 // batch's stock in the company, the batch's own count with it (f_insert_estlotemv), and `QuantidadePendente`
 // packages of its pending stock the same way (f_insert_estlotependmv). Each with its movement row.

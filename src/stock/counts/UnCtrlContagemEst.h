@@ -1,0 +1,70 @@
+#pragma once
+// "Controle da Contagem de Estoque" (TFrmCtrlContagemEst, routine "frmctrlcontagemest"): a company's stock count
+// opened (full, or rotating over the filtered products), its product and lot rows typed (count 1 and the
+// accounting count, each row written as it is posted) and finalised: closed without effect ("FN") or applied ("FA")
+// through TServicoContagemEstoque's FinalizarContagemEstoque, which applies every row of the count whatever the
+// filters loaded. Layout: UnCtrlContagemEstTela.cpp. See docs/stock.md.
+
+#include "UnServicoContagemEstoque.h"
+
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
+
+class QAbstractButton;
+class QCheckBox;
+
+namespace tavoren {
+
+class TDBGrid;
+
+const TDeclaracaoTela& DeclaracaoFrmCtrlContagemEst();
+
+class TFrmCtrlContagemEst : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFrmCtrlContagemEst(QWidget* parent = nullptr);
+
+    TQuery QCtrl, QItemInv, QLoteInv;
+    TDataSource DsCtrl, DsItemInv, DsLoteInv;
+    TConstrutorTela Componentes{this};
+    TDBGrid *DBGridItens = nullptr, *DBGridLotes = nullptr;
+    QAbstractButton *tbAbrir = nullptr, *tbGravar = nullptr, *tbBuscar = nullptr, *tbImpListaProdutos = nullptr,
+                    *tbImprInventario = nullptr;
+    QCheckBox *cbParcial = nullptr, *cbDispVen = nullptr;
+    QWidget *rgCamposVazios = nullptr, *rgCondicao = nullptr, *GroupBoxFiltros = nullptr;
+
+    void tbAbrirClick();
+    void tbGravarClick();
+    void tbBuscarClick();
+    void tbImpListaProdutosClick();
+    void tbImprInventarioClick();
+    void tbSairClick();
+    void cbParcialClick();
+
+    // The loaded count (0 when none).
+    int Contagem() const;
+    // The filters as the screen shows them.
+    TFiltroContagem Filtro() const;
+    // The rows of the loaded count under the filters and the stock condition.
+    void CarregarContagem();
+    // 1 ready to open or search, 0 a count loaded.
+    int Modo() const { return m_modo; }
+
+    void FormShow() override;
+
+private:
+    void AbrirCabecalho(int Contagem);
+    void AtualizarModoTela();
+    void QItemInvBeforePost();
+    void QItemInvAfterPost();
+    void QLoteInvBeforePost();
+    void QLoteInvAfterPost();
+    void FiltrarLotes();
+    void ImprimirRelatorio(const QString& Nome);
+    int m_modo = 1;
+};
+
+void InstalarTelasContagemEstoque();
+
+} // namespace tavoren
