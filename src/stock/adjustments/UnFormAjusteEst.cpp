@@ -97,7 +97,7 @@ TFormAjusteEst::TFormAjusteEst(QWidget* parent)
 void TFormAjusteEst::FormShow()
 {
     TFormBase::FormShow();
-    PrepararTela(this, &QAjuste);
+    PrepararTela(this);
     if (!QAjuste.Active())
         CarregarAjuste(0);
 }
@@ -199,7 +199,7 @@ bool TFormAjusteEst::LocalizarProduto()
     if (m_modo == 0 && texto.toInt() <= 0)
         return false;
     const QVariantList r =
-        AbrirConsultaValor(QString::fromLatin1(kLocalizar)
+        AbrirConsultaValorPorNumero(dbkuo(), QString::fromLatin1(kLocalizar)
                                .arg(QLatin1String(condicoes[m_modo]),
                                     m_modo == 2 ? QStringLiteral(" and x.uvecodbar = cast(:0 as varchar(254))")
                                                 : QString()),

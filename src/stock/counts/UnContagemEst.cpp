@@ -64,7 +64,7 @@ TFrmContagemEst::TFrmContagemEst(QWidget* parent) : TFormBase(parent), DsEst(&Qu
 void TFrmContagemEst::FormShow()
 {
     TFormBase::FormShow();
-    PrepararTela(this, &QueryEst);
+    PrepararTela(this);
     if (!windowTitle().contains(QLatin1String(" - [")))
         setWindowTitle(windowTitle() + QStringLiteral(" - [") + Sessao().Login.toUpper() + QStringLiteral("]"));
 }

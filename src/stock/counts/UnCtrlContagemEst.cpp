@@ -106,7 +106,7 @@ TFrmCtrlContagemEst::TFrmCtrlContagemEst(QWidget* parent)
 void TFrmCtrlContagemEst::FormShow()
 {
     TFormBase::FormShow();
-    PrepararTela(this, &QCtrl);
+    PrepararTela(this);
     if (!QCtrl.Active())
         AbrirCabecalho(ContagemAberta(dbkuo(), Sessao().Empresa));
 }

@@ -1,0 +1,66 @@
+// The stock adjustment screen: a line of a box of 12 forecast and checked in base units (3 refused of 30 free, 2
+// taken), saved with its movement and then shown read-only.
+#include "tests/stock/counts/ContagemTeste.h"
+
+#include "stock/adjustments/UnFormAjusteEst.h"
+#include "tests/support/ScriptedAnswers.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class FormAjusteEstTest : public ContagemTeste {};
+
+TEST_F(FormAjusteEstTest, ABoxOfTwelveIsForecastAndCheckedInBaseUnits)
+{
+    ScriptedAnswers respostas;
+    sql("update est set estqtderes = 20 where estprocod = 100");
+    QPointer<TFormAjusteEst> tela = new TFormAjusteEst;
+    MostrarAtiva(tela);
+    EXPECT_FALSE(tela->tbGravar->isEnabled());
+    EXPECT_FALSE(tela->tbAlterar->isEnabled());
+    tela->tbNovo->click();
+    ASSERT_TRUE(tela->Inserindo());
+    FocarEDigitar(tela->DBEditMotivo, QStringLiteral("quebra"));
+    FocarEDigitar(tela->EditProCod, QStringLiteral("100"));
+    tela->EditUveCod->setFocus();
+    EXPECT_EQ(tela->EditUveCod->text(), "1000") << "the product's main packaging";
+    Redigitar(tela->EditUveCod, QStringLiteral("1001"));
+    tela->cbNatureza->setFocus();
+    EXPECT_EQ(tela->EditMult->text(), "12");
+    tela->cbNatureza->setCurrentIndex(1);
+    FocarEDigitar(tela->EditQtde, QStringLiteral("3"));
+    EXPECT_EQ(tela->EditAtual->text(), "50");
+    EXPECT_EQ(tela->EditUtilizado->text(), "20");
+    EXPECT_EQ(tela->EditDisponivel->text(), "30");
+    EXPECT_EQ(tela->EditPrevisto->text(), "-6");
+
+    respostas.Responder(mrOk);
+    QTest::keyClick(tela->EditQtde, Qt::Key_Return);
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith("A quantidade informada resulta em estoque menor"));
+    EXPECT_EQ(tela->QAjusteItem.RecordCount(), 0);
+    Redigitar(tela->EditQtde, QStringLiteral("2"));
+    EXPECT_EQ(tela->EditPrevisto->text(), "6");
+    QTest::keyClick(tela->EditQtde, Qt::Key_Return);
+    ASSERT_EQ(tela->QAjusteItem.RecordCount(), 1);
+    FotografarTela(tela, {.Textos = {{"EditProCod", QString()}}});
+
+    tela->tbGravar->click();
+    EXPECT_FALSE(tela->Inserindo());
+    EXPECT_EQ(estoques().section(QLatin1Char(' '), 0, 0), "100:26/50");
+    const int codigo = tela->QAjuste[u"ajusteestcod"].AsInteger();
+    EXPECT_GT(codigo, 0);
+    EXPECT_EQ(movimentos(codigo), "100 G S 2");
+    EXPECT_EQ(tela->QAjusteItem.RecordCount(), 1);
+    EXPECT_FALSE(tela->tbGravar->isEnabled());
+    EXPECT_TRUE(tela->tbImprimir->isEnabled());
+    delete tela.data();
+}
+
+} // namespace
