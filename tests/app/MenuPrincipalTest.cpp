@@ -33,7 +33,7 @@ TEST_F(MenuPrincipalTest, StockCountGateRefusesTheGatedScreens)
     EXPECT_EQ(TelaAberta(QStringLiteral("TFormPV")), nullptr);
 
     // A full count: information for the gated items, a warning for the invoicing by order.
-    sql("insert into inventario (inv_empparcod, inv_parcial, inv_sta) values (1, 'N', 'AB')");
+    sql("update inventario set inv_parcial = 'N' where inv_empparcod = 1");
     const struct {
         const char* item;
         const char* classe;

@@ -1,7 +1,11 @@
 // The stock screens opened from the new installation's menu panel by their routines, as the support login sees them:
-// the entry update, and the entry lots (held back while a full stock count of the company is open).
+// the entry update, the entry lots (held back while a full stock count of the company is open), the stock count
+// control, the count entry and the adjustments; and the menu's stock-count gates by the kind of count open.
 #include "JanelaTest.h"
 #include "app/UnMenuArvore.h"
+#include "stock/adjustments/UnFormAjusteEst.h"
+#include "stock/counts/UnContagemEst.h"
+#include "stock/counts/UnCtrlContagemEst.h"
 #include "stock/lots/UnEntrLote.h"
 #include "stock/release/UnAtuEntr.h"
 
@@ -37,6 +41,68 @@ TEST_F(RotinasEstoqueTest, TheEntryLotsOpenFromTheirRoutineUnlessACountIsOpen)
     EXPECT_EQ(tela->windowTitle().section(QStringLiteral(" - "), 0, 0), "Manutenção de Entrada de Lote");
     EXPECT_TRUE(tela->tbBuscar->isEnabled());
     EXPECT_FALSE(tela->tbGravar->isEnabled()) << "nothing to save before an invoice is chosen";
+}
+
+TEST_F(RotinasEstoqueTest, TheCountAndAdjustmentScreensOpenFromTheirRoutines)
+{
+    InstalarTelasContagemEstoque();
+    InstalarTelasAjusteEstoque();
+    MontarMenuArvore(QStringLiteral("tavoren"), nullptr, QString());
+    const struct {
+        const char* rotina;
+        const char* atalho;
+        const char* classe;
+        const char* titulo;
+    } rotinas[] = {{"Controle da Contagem de Estoque", "91", "TFrmCtrlContagemEst", "Controle da Contagem de Estoque"},
+                   {"Contagem de Estoque", "89", "TFrmContagemEst", "Contagem de Estoque"},
+                   {"Ajustes de Estoque", "85", "TFormAjusteEst", "Manutenção de Ajustes de Estoque"}};
+    for (const auto& r : rotinas) {
+        SCOPED_TRACE(r.rotina);
+        EXPECT_TRUE(AbrirRotinaMenu(QString::fromUtf8(r.rotina), QString::fromLatin1(r.atalho)));
+        QWidget* tela = TelaAberta(QString::fromLatin1(r.classe));
+        ASSERT_NE(tela, nullptr);
+        EXPECT_NE(qobject_cast<TFormBase*>(tela)->metaObject()->className(), QByteArray("tavoren::TFormBase"))
+            << "the screen itself, not the not-yet-built stand-in";
+        EXPECT_EQ(tela->windowTitle().section(QStringLiteral(" - "), 0, 0), QString::fromUtf8(r.titulo));
+    }
+    auto* controle = qobject_cast<TFrmCtrlContagemEst*>(TelaAberta(QStringLiteral("TFrmCtrlContagemEst")));
+    ASSERT_NE(controle, nullptr);
+    EXPECT_TRUE(controle->tbAbrir->isEnabled()) << "no open count: ready to open one";
+}
+
+TEST_F(RotinasEstoqueTest, TheMenuGatesHoldBackTheirScreensByTheKindOfCountOpen)
+{
+    // The menu items that a full count of the company holds back, and the one that any count does.
+    const char* const completa[] = {"venfatfat", "venfatfatPed", "venfatcancnf", "VenFatEstCanNF",
+                                    "ManutenoNotaFiscaldeSada1", "transfernciaentreFiliais1", "vendevnf", "venpvpvoa",
+                                    "venpedvarejo", "VenPedpvAdmin", "venpvbalcao", "venpvcb", "codevfor",
+                                    "codevforncar", "confnf", "confmf", "ComEnLote", "CompEntrNfProd", "ComEntrLote"};
+    const char* const qualquer = "venpvpvop";
+    for (const char* parcial : {"N", "S"}) {
+        sql(QStringLiteral("delete from inventario; insert into inventario (inv_empparcod, inv_parcial, inv_sta) "
+                           "values (1, '%1', 'AB')").arg(QLatin1String(parcial)).toUtf8().constData());
+        const bool cheia = *parcial == 'N';
+        for (const char* item : completa) {
+            SCOPED_TRACE(QStringLiteral("%1 with a count '%2'").arg(QLatin1String(item), QLatin1String(parcial))
+                             .toStdString());
+            const TItemMenuPrincipal* definicao = ItemMenuPrincipal(QString::fromLatin1(item));
+            ASSERT_NE(definicao, nullptr);
+            if (cheia) {
+                respostas.Responder(mrOk);
+                MainMenu1()->Executar(QString::fromLatin1(item));
+                EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(kMensagemContagemAberta));
+                EXPECT_EQ(respostas.Ultima().tipo,
+                          QLatin1String(item) == QLatin1String("venfatfatPed") ? tmAdvertencia : tmInformacao);
+                EXPECT_EQ(TelaAberta(QString::fromLatin1(definicao->classe)), nullptr);
+            } else {
+                EXPECT_FALSE(TMenuPrincipal::ContagemEstoqueAberta(definicao->portao)) << "a rotating count lets it open";
+            }
+        }
+        respostas.Responder(mrOk);
+        MainMenu1()->Executar(QString::fromLatin1(qualquer));
+        EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(kMensagemContagemAberta)) << parcial;
+        EXPECT_EQ(TelaAberta(QStringLiteral("TFormPV")), nullptr);
+    }
 }
 
 } // namespace
