@@ -26,42 +26,92 @@ begin
 end;
 $$;
 
--- One movement of the sale (and/or accounting) stock: direction 'E' adds, 'S' takes the quantity in packages times
--- the multiplier. The movement's code.
+-- Movements of the sale (and/or accounting) stock, given as parallel arrays, one element a movement: direction 'E'
+-- adds, 'S' takes the quantity in packages times the multiplier. The products' stock rows are made when missing and
+-- locked in (company, product) order before any is read; each movement records the stock before it, the earlier
+-- movements of the list counted, so a list moves the stock exactly as one call per movement in the list's order
+-- would. The movements' codes, in the list's order. Every movement of the program goes through here.
+create or replace function f_insert_estmv_lista(p_empresas integer[], p_produtos integer[], p_uvecods integer[],
+                                                p_uvedes text[], p_uveuns text[], p_mults numeric[],
+                                                p_direcoes text[], p_opnfstas text[], p_qtdes numeric[],
+                                                p_origem text, p_historicos text[], p_documentos integer[],
+                                                p_usuarios integer[], p_parceiros integer[], p_opnfcods integer[],
+                                                p_tipos_origem text[])
+returns setof integer
+language plpgsql volatile as $$
+declare
+    invalida text;
+begin
+    select d into invalida from unnest(p_direcoes) d where upper(trim(coalesce(d, ''))) not in ('E', 'S') limit 1;
+    if found then
+        raise exception 'Direção do movimento de estoque inválida: %', invalida;
+    end if;
+    insert into est (estempparcod, estprocod, estqtde, estqtdecont, estqtderes, estqtdebloq, estqtdepend,
+                     estqtdediverg)
+    select distinct m.empresa, m.produto, 0, 0, 0, 0, 0, 0
+      from unnest(p_empresas, p_produtos) as m(empresa, produto)
+     where not exists (select 1 from est where estempparcod = m.empresa and estprocod = m.produto)
+    on conflict do nothing;
+    perform 1
+       from est
+      where (estempparcod, estprocod) in (select * from unnest(p_empresas, p_produtos))
+      order by estempparcod, estprocod
+        for update;
+    return query
+    with m as (
+        select x.*, upper(trim(x.direcao)) as natureza,
+               case when upper(trim(x.direcao)) = 'E' then 1 else -1 end
+                   * coalesce(x.qtde, 0) * coalesce(nullif(x.mult, 0), 1) as base,
+               upper(coalesce(trim(x.status), '')) in ('', 'G', 'GC') as venda,
+               upper(coalesce(trim(x.status), '')) in ('C', 'GC') as contab
+          from unnest(p_empresas, p_produtos, p_uvedes, p_uveuns, p_mults, p_direcoes, p_opnfstas, p_qtdes,
+                      p_historicos, p_documentos, p_usuarios, p_parceiros, p_opnfcods, p_tipos_origem)
+               with ordinality as x(empresa, produto, uvedes, uveun, mult, direcao, status, qtde, historico,
+                                    documento, usuario, parceiro, opnfcod, tipo_origem, n)
+    ), antes as (
+        select m.*,
+               coalesce(sum(case when venda then base else 0 end) over w, 0) as antes_venda,
+               coalesce(sum(case when contab then base else 0 end) over w, 0) as antes_contab
+          from m
+        window w as (partition by empresa, produto order by n rows between unbounded preceding and 1 preceding)
+    ), movido as (
+        update est e
+           set estqtde = e.estqtde + t.venda, estqtdecont = coalesce(e.estqtdecont, 0) + t.contab
+          from (select empresa, produto, sum(case when venda then base else 0 end) as venda,
+                       sum(case when contab then base else 0 end) as contab
+                  from m group by empresa, produto) t
+         where e.estempparcod = t.empresa and e.estprocod = t.produto
+        returning e.estempparcod, e.estprocod, coalesce(e.estqtde - t.venda, 0) as qtde,
+                  coalesce(e.estqtdecont, 0) - t.contab as qtdecont
+    ), gravado as (
+        insert into estmv (estmvempparcod, estmvprocod, estmvuvedes, estmvuveun, estmvuvemult, estmvcadhorario,
+                           estmvestqtde, estmvqtde, estmvnatcod, estmvhistorico, estmvdoccod, estmvcadusuparcod,
+                           estmvesp, estmvorigem, estmvopnfcod, estmvrotina)
+        select a.empresa, a.produto, left(a.uvedes, 60), left(a.uveun, 2), coalesce(nullif(a.mult, 0), 1), now(),
+               case when a.venda then d.qtde + a.antes_venda else d.qtdecont + a.antes_contab end,
+               coalesce(a.qtde, 0), a.natureza, left(a.historico, 120), a.documento, a.usuario,
+               case when a.venda and a.contab then 'GC' when a.contab then 'C' when a.venda then 'G' end,
+               left(a.tipo_origem, 60), a.opnfcod, left(p_origem, 120)
+          from antes a join movido d on d.estempparcod = a.empresa and d.estprocod = a.produto
+         order by a.n
+        returning estmvcod
+    )
+    select estmvcod from gravado order by estmvcod;
+end;
+$$;
+
+-- One movement (f_insert_estmv_lista of one element). The movement's code.
 create or replace function f_insert_estmv(p_empresa integer, p_produto integer, p_uvecod integer, p_uvedes text,
                                           p_uveun text, p_mult numeric, p_direcao text, p_opnfsta text,
                                           p_qtde numeric, p_origem text, p_historico text, p_documento integer,
                                           p_usuario integer, p_parceiro integer, p_opnfcod integer,
                                           p_tipo_origem text)
 returns integer
-language plpgsql volatile as $$
-declare
-    e       est := f_est_travar(p_empresa, p_produto);
-    sinal   numeric := case when upper(trim(p_direcao)) = 'E' then 1 else -1 end;
-    base    numeric := coalesce(p_qtde, 0) * coalesce(nullif(p_mult, 0), 1);
-    status  text := upper(coalesce(trim(p_opnfsta), ''));
-    venda   boolean := status in ('', 'G', 'GC');
-    contab  boolean := status in ('C', 'GC');
-    codigo  integer;
-begin
-    if upper(trim(p_direcao)) not in ('E', 'S') then
-        raise exception 'Direção do movimento de estoque inválida: %', p_direcao;
-    end if;
-    update est
-       set estqtde = estqtde + case when venda then sinal * base else 0 end,
-           estqtdecont = coalesce(estqtdecont, 0) + case when contab then sinal * base else 0 end
-     where estempparcod = p_empresa and estprocod = p_produto;
-    insert into estmv (estmvempparcod, estmvprocod, estmvuvedes, estmvuveun, estmvuvemult, estmvcadhorario,
-                       estmvestqtde, estmvqtde, estmvnatcod, estmvhistorico, estmvdoccod, estmvcadusuparcod,
-                       estmvesp, estmvorigem, estmvopnfcod, estmvrotina)
-    values (p_empresa, p_produto, left(p_uvedes, 60), left(p_uveun, 2), coalesce(nullif(p_mult, 0), 1), now(),
-            case when venda then coalesce(e.estqtde, 0) else coalesce(e.estqtdecont, 0) end, coalesce(p_qtde, 0),
-            upper(trim(p_direcao)), left(p_historico, 120), p_documento, p_usuario,
-            case when venda and contab then 'GC' when contab then 'C' when venda then 'G' end,
-            left(p_tipo_origem, 60), p_opnfcod, left(p_origem, 120))
-    returning estmvcod into codigo;
-    return codigo;
-end;
+language sql volatile as $$
+    select f_insert_estmv_lista(array[p_empresa], array[p_produto], array[p_uvecod], array[p_uvedes],
+                                array[p_uveun], array[p_mult], array[p_direcao], array[p_opnfsta], array[p_qtde],
+                                p_origem, array[p_historico], array[p_documento], array[p_usuario],
+                                array[p_parceiro], array[p_opnfcod], array[p_tipo_origem]);
 $$;
 
 create or replace function f_insert_estmv(p_empresa integer, p_produto integer, p_uvecod integer, p_uvedes text,

@@ -44,10 +44,10 @@ const TDeclaracaoTela& DeclaracaoFrmCtrlContagemEst()
         Linha(),
         Grupo("GroupBoxContagem", ""),
           Campo("DBEditContagem", "inv_id", "Contagem").LarguraMaxima(80).SomenteLeitura(),
-          Campo("DBEditAbertura", "inv_dt", "Data de Abertura").Exibicao("dd/mm/yyyy hh:nn:ss").LarguraMaxima(150)
+          Campo("DBEditAbertura", "inv_dt", "Data de Abertura").Exibicao("dd/mm/yyyy hh:nn:ss").Largura(150)
               .SomenteLeitura(),
           Campo("DBEditUsuario", "pardes", "Usuário que Liberou").Tamanho(60).SomenteLeitura(),
-          Campo("DBEditSituacao", "situacao", "Situação").Tamanho(60).SomenteLeitura(),
+          Campo("DBEditSituacao", "situacao", "Situação").Tamanho(60).LarguraMinima(240).SomenteLeitura(),
           Campo("DBEditUltima", "inv_ultcont", "Ultima Contagem").LarguraMaxima(60).SomenteLeitura(),
           Dado("inv_sta"), Dado("inv_parcial"), Dado("inv_empparcod"),
           Espaco(),

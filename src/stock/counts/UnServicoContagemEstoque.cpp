@@ -8,7 +8,9 @@
 
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tavoren {
 
@@ -361,28 +363,36 @@ int FinalizarContagemEstoque(TDatabase& Banco, const TFinalizacaoContagem& f)
                         QStringLiteral("update inventario set inv_sta = 'FA', inv_usrfinid = :0, inv_dt = :1 where "
                                        "inv_id = :2 and inv_empparcod = :3"),
                         QVariantList{f.Usuario, f.DataHora, f.Contagem, f.Empresa});
-        // The snapshot of the rows that move, read under the locks.
-        ExecutarComandoPorNumero(Banco,
-                        QStringLiteral("update itens_inventario set i_estqtde = estqtde, i_estqtderes = estqtderes, "
-                                       "i_estqtdebloq = estqtdebloq, i_estqtdepend = estqtdepend, i_estqtdiverg = "
-                                       "estqtdediverg, i_estqtdecont = estqtdecont from est where estprocod = i_proid "
-                                       "and estempparcod = i_estempparcod and i_inv_id = :0 and "
-                                       "coalesce(estforalinha, 'N') <> 'S' and (i_dif_estoque is not null or "
-                                       "i_dif_estoque_cont is not null)"),
-                        f.Contagem);
-
+        // The snapshot of the rows that move, read under the locks; the rows it writes give their movements.
         QList<TMovimentoEstoque> movimentos;
         {
             TQuery q;
             q.SetDatabase(&Banco);
-            q.SetSQL(QStringLiteral("select i_proid, coalesce(uvecod, 0), coalesce(uvedes, ''), coalesce(uveun, ''), "
-                                    "coalesce(i_dif_estoque, 0), i_dif_estoque_cont ") +
-                     ItensEmLinha("left join lateral (select uvecod, uvedes, uveun from uve where uveprocod = i_proid "
-                                  "and uvetipo = 'P' order by uvecod limit 1) u on true") +
-                     QStringLiteral(" and (coalesce(i_dif_estoque, 0) <> 0 or coalesce(i_dif_estoque_cont, 0) <> 0) "
-                                    "order by i_proid"));
+            q.SetSQL(QStringLiteral(
+                "update itens_inventario i set i_estqtde = e.estqtde, i_estqtderes = e.estqtderes, i_estqtdebloq = "
+                "e.estqtdebloq, i_estqtdepend = e.estqtdepend, i_estqtdiverg = e.estqtdediverg, i_estqtdecont = "
+                "e.estqtdecont from est e left join lateral (select uvecod, uvedes, uveun from uve where uveprocod = "
+                "e.estprocod and uvetipo = 'P' order by uvecod limit 1) u on true where e.estprocod = i.i_proid and "
+                "e.estempparcod = i.i_estempparcod and i.i_inv_id = :0 and coalesce(e.estforalinha, 'N') <> 'S' and "
+                "(i.i_dif_estoque is not null or i.i_dif_estoque_cont is not null) returning i.i_proid, "
+                "coalesce(u.uvecod, 0), coalesce(u.uvedes, ''), coalesce(u.uveun, ''), coalesce(i.i_dif_estoque, 0), "
+                "i.i_dif_estoque_cont"));
             q.Open(f.Contagem);
-            movimentos.reserve(2 * q.RecordCount());
+            struct TLinha {
+                int Produto, Embalagem;
+                QString Descricao, Unidade;
+                double Fisica;
+                std::optional<double> Contabil;
+            };
+            std::vector<TLinha> linhas;
+            linhas.reserve(size_t(q.RecordCount()));
+            for (q.First(); !q.Eof(); q.Next())
+                linhas.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsInteger(), q.Fields(2).AsString(),
+                                  q.Fields(3).AsString(), q.Fields(4).AsFloat(),
+                                  q.Fields(5).IsNull() ? std::nullopt : std::optional<double>(q.Fields(5).AsFloat())});
+            // In product order, the order the stock rows were locked in.
+            std::sort(linhas.begin(), linhas.end(), [](const TLinha& a, const TLinha& b) { return a.Produto < b.Produto; });
+            movimentos.reserve(2 * qsizetype(linhas.size()));
             TMovimentoEstoque m;
             m.Empresa = f.Empresa;
             m.Multiplicador = 1;
@@ -392,23 +402,18 @@ int FinalizarContagemEstoque(TDatabase& Banco, const TFinalizacaoContagem& f)
             m.Parceiro = f.Empresa;
             m.Operacao = 0;
             m.TipoOrigem = QStringLiteral("CONTAGEM ESTOQUE");
-            for (q.First(); !q.Eof(); q.Next()) {
-                m.Produto = q.Fields(0).AsInteger();
-                m.Embalagem = q.Fields(1).AsInteger();
-                m.DescricaoEmbalagem = q.Fields(2).AsString();
-                m.Unidade = q.Fields(3).AsString();
-                const double fisica = q.Fields(4).AsFloat();
-                if (fisica != 0) {
-                    m.Direcao = fisica > 0 ? QStringLiteral("E") : QStringLiteral("S");
-                    m.Especie = QStringLiteral("G");
-                    m.Quantidade = std::abs(fisica);
-                    movimentos << m;
-                }
-                if (!q.Fields(5).IsNull() && q.Fields(5).AsFloat() != 0) {
-                    const double contabil = q.Fields(5).AsFloat();
-                    m.Direcao = contabil > 0 ? QStringLiteral("E") : QStringLiteral("S");
-                    m.Especie = QStringLiteral("C");
-                    m.Quantidade = std::abs(contabil);
+            for (const TLinha& l : linhas) {
+                m.Produto = l.Produto;
+                m.Embalagem = l.Embalagem;
+                m.DescricaoEmbalagem = l.Descricao;
+                m.Unidade = l.Unidade;
+                for (const auto& [diferenca, especie] : {std::pair{std::optional<double>(l.Fisica), "G"},
+                                                          std::pair{l.Contabil, "C"}}) {
+                    if (!diferenca || *diferenca == 0)
+                        continue;
+                    m.Direcao = *diferenca > 0 ? QStringLiteral("E") : QStringLiteral("S");
+                    m.Especie = QLatin1String(especie);
+                    m.Quantidade = std::abs(*diferenca);
                     movimentos << m;
                 }
             }

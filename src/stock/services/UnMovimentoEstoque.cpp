@@ -180,19 +180,20 @@ int MoverEstoque(TDatabase& Banco, const QList<TMovimentoEstoque>& Movimentos, c
     }
     if (produtos.isEmpty())
         return 0;
-    // One statement: the function runs once a row, in the arrays' order (ordinality).
-    return AbrirConsultaValor(
+    // One call for the list: empty codes, documents and partners and no operation (-1) go as NULL.
+    const auto nulo = [](int marcador, const char* vazio) {
+        return QStringLiteral("(select array_agg(nullif(v, %2) order by o) from unnest(cast(:%1 as %3[])) with "
+                              "ordinality as u(v, o))")
+            .arg(marcador)
+            .arg(QLatin1String(vazio), QLatin1String(*vazio == '\'' ? "text" : "integer"));
+    };
+    return AbrirConsultaValorPorNumero(
                Banco,
-               QStringLiteral(
-                   "select count(f_insert_estmv(m.empresa, m.produto, nullif(m.embalagem, 0), m.descricao, m.unidade, "
-                   "m.mult, m.direcao, m.especie, m.qtde, :0, m.historico, nullif(m.documento, 0), m.usuario, "
-                   "nullif(m.parceiro, 0), nullif(m.operacao, -1), nullif(m.origem, ''))) "
-                   "from unnest(cast(:1 as integer[]), cast(:2 as integer[]), cast(:3 as integer[]), "
-                   "cast(:4 as text[]), cast(:5 as text[]), cast(:6 as numeric[]), cast(:7 as text[]), "
-                   "cast(:8 as text[]), cast(:9 as numeric[]), cast(:10 as text[]), cast(:11 as integer[]), "
-                   "cast(:12 as integer[]), cast(:13 as integer[]), cast(:14 as integer[]), cast(:15 as text[])) "
-                   "with ordinality as m(empresa, produto, embalagem, descricao, unidade, mult, direcao, especie, "
-                   "qtde, historico, documento, usuario, parceiro, operacao, origem, n)"),
+               QStringLiteral("select count(*) from f_insert_estmv_lista(cast(:1 as integer[]), cast(:2 as integer[]), "
+                              "%1, cast(:4 as text[]), cast(:5 as text[]), cast(:6 as numeric[]), cast(:7 as text[]), "
+                              "cast(:8 as text[]), cast(:9 as numeric[]), :0, cast(:10 as text[]), %2, "
+                              "cast(:12 as integer[]), %3, %4, %5)")
+                   .arg(nulo(3, "0"), nulo(11, "0"), nulo(13, "0"), nulo(14, "-1"), nulo(15, "''")),
                QVariantList{Rotina, ListaInteiros(empresas), ListaInteiros(produtos), ListaInteiros(embalagens),
                             ListaTextos(descricoes), ListaTextos(unidades), ListaNumeros(multiplicadores),
                             ListaTextos(direcoes), ListaTextos(especies), ListaNumeros(quantidades),
@@ -303,11 +304,20 @@ void TravarEstoqueProdutos(TDatabase& Banco, int Empresa, QList<int> Produtos)
 {
     if (Produtos.isEmpty())
         return;
-    // One statement: the function runs for the array's products in their order (sorted here).
+    // The rows missing made first, then every row locked in one statement, in product order, as f_est_travar takes
+    // them one by one.
+    const QVariantList valores{ListaInteiros(EmOrdem(Produtos)), Empresa};
+    ExecutarComandoPorNumero(Banco,
+                             QStringLiteral("insert into est (estempparcod, estprocod, estqtde, estqtdecont, estqtderes, "
+                                            "estqtdebloq, estqtdepend, estqtdediverg) select :1, p.produto, 0, 0, 0, 0, "
+                                            "0, 0 from unnest(cast(:0 as integer[])) as p(produto) where not exists "
+                                            "(select 1 from est where estempparcod = :1 and estprocod = p.produto) on "
+                                            "conflict do nothing"),
+                             valores);
     AbrirConsultaValor(Banco,
-                       QStringLiteral("select count(*) from unnest(cast(:0 as integer[])) as p(produto) "
-                                      "cross join lateral f_est_travar(:1, p.produto) t"),
-                       QVariantList{ListaInteiros(EmOrdem(Produtos)), Empresa});
+                       QStringLiteral("select count(*) from (select 1 from est where estprocod = any(cast(:0 as "
+                                      "integer[])) and estempparcod = :1 order by estprocod for update) l"),
+                       valores);
 }
 
 void CorrigirEstoqueBloqueado(TDatabase& Banco, int Empresa, QList<int> Produtos)

@@ -1,0 +1,106 @@
+// A full stock count opened and applied through the count's service (the company's lock, the checks, the header and
+// one row per product by INSERT ... SELECT; then every stock row locked in product order, the snapshot, and one
+// movement per counted product through the stock function f_insert_estmv) against bare statements over the same
+// rows in the same run (an INSERT ... SELECT of the count's rows and one UPDATE of the stock they move), over 50,000
+// products each counted one unit above its stock; and the service's time per product at 5,000 products (a second
+// company) over that at 50,000 (flat: near 1). "servico/bare" is the first ratio (target: at most 3),
+// "custo50000/custo5000" the second. Run by hand, it starts a private cluster of its own.
+#include "BancoBench.h"
+
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnControleTransacao.h"
+#include "stock/counts/UnServicoContagemEstoque.h"
+
+using namespace tavoren;
+
+namespace {
+
+const int kGrande = bench::Tamanho(50000, 500);
+const int kPequeno = bench::Tamanho(5000, 50);
+
+struct Banco : bench::BancoClonado {
+    Banco()
+    {
+        TControleTransacao::DefinirDatabase(&dbkuo());
+        Executar(QStringLiteral(
+                     "insert into par (parcod, pardes) values (900, 'FORNECEDOR'), (2000, 'FILIAL') on conflict do "
+                     "nothing; insert into emp (empparcod) values (2000) on conflict do nothing;"
+                     "insert into forn (forparcod) values (900);"
+                     "insert into unidade (uncod, undes) values ('UN', 'UNIDADE') on conflict do nothing;"
+                     "insert into marcas (marcascod, marcasdes) values (1, 'MARCA') on conflict do nothing;"
+                     "insert into depp (deppcod, deppdes) values (1, 'DEPTO') on conflict do nothing;"
+                     "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) select g, 'PRODUTO ' || g, 1, 1, "
+                     "'10063021' from generate_series(1, %1) g;"
+                     "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult) select g, g, 'P', "
+                     "'UNIDADE', 'UN', 1 from generate_series(1, %1) g;"
+                     "insert into est (estempparcod, estprocod, estqtde, estqtdecont, estqtderes, estqtdebloq, "
+                     "estqtdepend, estqtdediverg) select 1, g, 100, 100, 0, 0, 0, 0 from generate_series(1, %1) g "
+                     "union all select 2000, g, 100, 100, 0, 0, 0, 0 from generate_series(1, %2) g;"
+                     "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo) select 1, g, 900, 'P' from "
+                     "generate_series(1, %1) g union all select 2000, g, 900, 'P' from generate_series(1, %2) g;"
+                     "analyze est; analyze fpe; analyze pro; analyze uve")
+                     .arg(kGrande)
+                     .arg(kPequeno));
+    }
+    static void Repor()
+    {
+        Executar(QStringLiteral("delete from ilotes_inventario; delete from itens_inventario; delete from inventario; "
+                                "update est set estqtde = 100, estqtdecont = 100"));
+    }
+};
+
+// Opens a full count of the company, every product counted one above its stock (typed apart), and applies it.
+double Servico(int empresa)
+{
+    double ms = 0;
+    auto inicio = bench::Relogio::now();
+    const int contagem = AbrirContagemEstoque(dbkuo(), empresa, 2, false, {});
+    ms += bench::Ms(inicio);
+    ExecutarComando(QStringLiteral("update itens_inventario set i_qtde1 = 101, i_dif_estoque = 1 where i_inv_id = :0"),
+                    contagem);
+    inicio = bench::Relogio::now();
+    FinalizarContagemEstoque(dbkuo(), {contagem, empresa, 2, true, false, ObterDataHoraServidor()});
+    return ms + bench::Ms(inicio);
+}
+
+// The same rows by bare statements, in one transaction: the count's rows, then the stock they move.
+double Bare(int empresa)
+{
+    const auto inicio = bench::Relogio::now();
+    TControleTransacao::Executar(&inicio, [&] {
+        ExecutarComando(QStringLiteral("insert into inventario (inv_empparcod, inv_sta, inv_parcial) values (:0, 'FN', "
+                                       "'N')"),
+                        empresa);
+        ExecutarComando(QStringLiteral("insert into itens_inventario (i_inv_id, i_proid, i_estempparcod, i_qtde1) "
+                                       "select (select max(inv_id) from inventario), estprocod, estempparcod, 101 from "
+                                       "est where estempparcod = :0"),
+                        empresa);
+        ExecutarComando(QStringLiteral("update est set estqtde = estqtde + 1 where estempparcod = :0"), empresa);
+    });
+    return bench::Ms(inicio);
+}
+
+void BM_ContagemEstoque(benchmark::State& state)
+{
+    static Banco banco;
+    double servico = 0, bare = 0, pequeno = 0;
+    for (auto _ : state) {
+        Banco::Repor();
+        Servico(1); // warm-up
+        Banco::Repor();
+        bare = Bare(1);
+        Banco::Repor();
+        servico = Servico(1);
+        pequeno = Servico(2000);
+    }
+    state.counters["ms_servico"] = servico;
+    state.counters["ms_bare"] = bare;
+    state.counters["ms_servico_pequeno"] = pequeno;
+    state.counters["servico/bare"] = servico / bare;
+    state.counters["custo50000/custo5000"] = (servico / kGrande) / (pequeno / kPequeno);
+}
+BENCHMARK(BM_ContagemEstoque)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) { return tavoren::bench::ExecutarBenchmarks(argc, argv); }
