@@ -87,18 +87,8 @@ void TFrmContagemEst::AtualizarModoTela(int Modo)
 
 void TFrmContagemEst::CarregarProdutos(int Contagem)
 {
-    const auto codigo = [this](const char* nome) {
-        return Componentes.Controle<QLineEdit>(QLatin1String(nome))->text().trimmed().toInt();
-    };
-    TFiltroContagem f;
+    TFiltroContagem f = LerFiltroContagem(Componentes);
     f.Listagem = true;
-    f.Fornecedor = codigo("EditFornCod");
-    f.Departamento = codigo("EditDepCod");
-    f.Secao = codigo("EditSecCod");
-    f.Categoria = codigo("EditCatCod");
-    f.SubCategoria = codigo("EditSCatCod");
-    f.Marca = codigo("EditMarcaCod");
-    f.Familia = codigo("EditFamCod");
     f.SoDisponiveis = cbDispVen->isChecked();
     QVariantList valores{Contagem, Sessao().Empresa};
     QString sql = QString::fromLatin1(kProdutos)

@@ -2,6 +2,7 @@
 // (docs/screens.md).
 
 #include "UnContagemEst.h"
+#include "UnCtrlContagemEst.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/DBGrid.h"
 
@@ -14,12 +15,6 @@ namespace tavoren {
 namespace {
 
 using F = TFrmContagemEst;
-
-TItem Filtro(const char* nome, const char* legenda, const TLookup& lookup, const char* botao, const char* descricao)
-{
-    return Edit(nome, legenda).LarguraMaxima(70).Lookup(lookup, botao, {{descricao, 2}}).Marca("filtros")
-        .MarcaBotoes("filtros");
-}
 
 } // namespace
 
@@ -40,15 +35,15 @@ const TDeclaracaoTela& DeclaracaoFrmContagemEst()
         Fim(),
         Linha(),
         Grupo("GroupBoxFiltros", "Filtros"),
-          Filtro("EditFornCod", "Fornecedor", Fornecedor, "sbForn", "EditFornDes"),
-          Filtro("EditDepCod", "Departamento", DepartamentoProduto, "sbDep", "EditDepDes"),
-          Filtro("EditSecCod", "Seção", SecaoDepartamento, "sbSec", "EditSecDes"),
+          FiltroContagem("EditFornCod", "Fornecedor", Fornecedor, "sbForn", "EditFornDes"),
+          FiltroContagem("EditDepCod", "Departamento", DepartamentoProduto, "sbDep", "EditDepDes"),
+          FiltroContagem("EditSecCod", "Seção", SecaoDepartamento, "sbSec", "EditSecDes"),
           Linha(),
-          Filtro("EditCatCod", "Categoria", CategoriaHierarquia, "sbCat", "EditCatDes"),
-          Filtro("EditSCatCod", "SubCategoria", SubCategoria, "sbSCat", "EditSCatDes"),
-          Filtro("EditMarcaCod", "Marcas", Marca, "sbMarca", "EditMarcaDes"),
+          FiltroContagem("EditCatCod", "Categoria", CategoriaHierarquia, "sbCat", "EditCatDes"),
+          FiltroContagem("EditSCatCod", "SubCategoria", SubCategoria, "sbSCat", "EditSCatDes"),
+          FiltroContagem("EditMarcaCod", "Marcas", Marca, "sbMarca", "EditMarcaDes"),
           Linha(),
-          Filtro("EditFamCod", "Família", Familia, "sbFam", "EditFamDes"),
+          FiltroContagem("EditFamCod", "Família", Familia, "sbFam", "EditFamDes"),
           Check("cbDispVen", "", "Somente os disponíveis para venda.").Em(&F::cbDispVen).Marca("filtros"),
           Check("cbImprimeEstoque", "", "Imprime Estoque").Em(&F::cbImprimeEstoque).Marca("filtros"),
           Linha(),

@@ -124,10 +124,11 @@ void TFrmCtrlContagemEst::AbrirCabecalho(int Contagem)
         CarregarContagem();
 }
 
-TFiltroContagem TFrmCtrlContagemEst::Filtro() const
+TFiltroContagem LerFiltroContagem(const TConstrutorTela& Componentes)
 {
-    const auto codigo = [this](const char* nome) {
-        return Componentes.Controle<QLineEdit>(QLatin1String(nome))->text().trimmed().toInt();
+    const auto codigo = [&](const char* nome) {
+        const auto* e = Componentes.Controle<QLineEdit>(QLatin1String(nome));
+        return e ? e->text().trimmed().toInt() : 0;
     };
     TFiltroContagem f;
     f.Fornecedor = codigo("EditFornCod");
@@ -138,6 +139,12 @@ TFiltroContagem TFrmCtrlContagemEst::Filtro() const
     f.SubCategoria = codigo("EditSCatCod");
     f.Marca = codigo("EditMarcaCod");
     f.Familia = codigo("EditFamCod");
+    return f;
+}
+
+TFiltroContagem TFrmCtrlContagemEst::Filtro() const
+{
+    TFiltroContagem f = LerFiltroContagem(Componentes);
     const QString produto = Componentes.Controle<QLineEdit>(QStringLiteral("EditProCod"))->text().trimmed();
     if (produto == QStringLiteral("VÁRIOS")) {
         // Several chosen: their codes stand in the description, comma-separated.

@@ -20,6 +20,13 @@ class TDBGrid;
 
 const TDeclaracaoTela& DeclaracaoFrmCtrlContagemEst();
 
+// A code filter of the count screens (tagged "filtros", its lookup's button and description tagged alike).
+TItem FiltroContagem(const char* nome, const char* legenda, const TLookupTela& lookup, const char* botao,
+                     const char* descricao);
+// The code filters the screens show, read from their edits by their shared names (EditFornCod, EditAppCod,
+// EditDepCod, EditSecCod, EditCatCod, EditSCatCod, EditMarcaCod, EditFamCod; a missing one reads 0).
+TFiltroContagem LerFiltroContagem(const TConstrutorTela& Componentes);
+
 class TFrmCtrlContagemEst : public TFormBase {
     Q_OBJECT
 public:

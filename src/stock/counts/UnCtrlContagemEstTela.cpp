@@ -15,13 +15,14 @@ namespace {
 
 using F = TFrmCtrlContagemEst;
 
-TItem Filtro(const char* nome, const char* legenda, const TLookup& lookup, const char* botao, const char* descricao)
+} // namespace
+
+TItem FiltroContagem(const char* nome, const char* legenda, const TLookupTela& lookup, const char* botao,
+                     const char* descricao)
 {
     return Edit(nome, legenda).LarguraMaxima(70).Lookup(lookup, botao, {{descricao, 2}}).Marca("filtros")
         .MarcaBotoes("filtros");
 }
-
-} // namespace
 
 const TDeclaracaoTela& DeclaracaoFrmCtrlContagemEst()
 {
@@ -58,17 +59,17 @@ const TDeclaracaoTela& DeclaracaoFrmCtrlContagemEst()
         Espaco(),
         Linha(),
         Grupo("GroupBoxFiltros", "Filtros").Em(&F::GroupBoxFiltros),
-          Filtro("EditFornCod", "Forn. Principal", Fornecedor, "sbForn", "EditFornDes"),
-          Filtro("EditAppCod", "Aplicação", Aplicacao, "sbApp", "EditAppDes"),
-          Filtro("EditDepCod", "Departamento", DepartamentoProduto, "sbDep", "EditDepDes"),
+          FiltroContagem("EditFornCod", "Forn. Principal", Fornecedor, "sbForn", "EditFornDes"),
+          FiltroContagem("EditAppCod", "Aplicação", Aplicacao, "sbApp", "EditAppDes"),
+          FiltroContagem("EditDepCod", "Departamento", DepartamentoProduto, "sbDep", "EditDepDes"),
           Linha(),
-          Filtro("EditSecCod", "Seção", SecaoDepartamento, "sbSec", "EditSecDes"),
-          Filtro("EditCatCod", "Categoria", CategoriaHierarquia, "sbCat", "EditCatDes"),
-          Filtro("EditSCatCod", "SubCategoria", SubCategoria, "sbSCat", "EditSCatDes"),
+          FiltroContagem("EditSecCod", "Seção", SecaoDepartamento, "sbSec", "EditSecDes"),
+          FiltroContagem("EditCatCod", "Categoria", CategoriaHierarquia, "sbCat", "EditCatDes"),
+          FiltroContagem("EditSCatCod", "SubCategoria", SubCategoria, "sbSCat", "EditSCatDes"),
           Linha(),
-          Filtro("EditMarcaCod", "Marcas", Marca, "sbMarca", "EditMarcaDes"),
-          Filtro("EditFamCod", "Família", Familia, "sbFam", "EditFamDes"),
-          Filtro("EditProCod", "Produto", ProdutoEstoqueEmpresa, "sbPro", "EditProDes"),
+          FiltroContagem("EditMarcaCod", "Marcas", Marca, "sbMarca", "EditMarcaDes"),
+          FiltroContagem("EditFamCod", "Família", Familia, "sbFam", "EditFamDes"),
+          FiltroContagem("EditProCod", "Produto", ProdutoEstoqueEmpresa, "sbPro", "EditProDes"),
           Linha(),
           Check("cbDispVen", "", "Somente os disponíveis para venda.").Em(&F::cbDispVen).Marca("filtros"),
           Opcoes("rgCondicao", "", "Condição do estoque").Itens({"Todos", "Estoque Positivo", "Estoque Zero/Negativo"})

@@ -41,32 +41,27 @@ QString CondicoesFiltroContagem(const TFiltroContagem& f, int Primeiro, QVariant
 {
     QString sql;
     int marcador = Primeiro;
-    const auto condicao = [&](const char* texto, const QVariant& valor) {
-        sql += QStringLiteral(" and ") + QString::fromLatin1(texto).arg(marcador++);
+    const auto condicao = [&](const QString& texto, const QVariant& valor) {
+        sql += QStringLiteral(" and ") + texto.arg(marcador++);
         Valores << valor;
     };
     if (f.Fornecedor > 0 && f.Listagem)
-        condicao("exists (select 1 from fpe where fpeprocod = p.procod and fpeforparcod = :%1)", f.Fornecedor);
-    else if (f.Fornecedor > 0)
-        condicao("exists (select 1 from fpe where fpeprocod = p.procod and fpeempparcod = e.estempparcod and "
-                 "fpetipo = 'P' and fpeforparcod = :%1)",
+        condicao(QStringLiteral("exists (select 1 from fpe where fpeprocod = p.procod and fpeforparcod = :%1)"),
                  f.Fornecedor);
-    if (f.Aplicacao > 0)
-        condicao("e.estappcod = :%1", f.Aplicacao);
-    if (f.Departamento > 0)
-        condicao("p.prodeppcod = :%1", f.Departamento);
-    if (f.Secao > 0)
-        condicao("p.prosecpcod = :%1", f.Secao);
-    if (f.Categoria > 0)
-        condicao("p.procatcod = :%1", f.Categoria);
-    if (f.SubCategoria > 0)
-        condicao("p.proscatcod = :%1", f.SubCategoria);
-    if (f.Marca > 0)
-        condicao("p.promarcascod = :%1", f.Marca);
-    if (f.Familia > 0)
-        condicao("p.profamcod = :%1", f.Familia);
+    else if (f.Fornecedor > 0)
+        condicao(QStringLiteral("exists (select 1 from fpe where fpeprocod = p.procod and fpeempparcod = "
+                                "e.estempparcod and fpetipo = 'P' and fpeforparcod = :%1)"),
+                 f.Fornecedor);
+    // The code filters: the column each one compares.
+    const std::pair<int, const char*> codigos[] = {
+        {f.Aplicacao, "e.estappcod"},  {f.Departamento, "p.prodeppcod"}, {f.Secao, "p.prosecpcod"},
+        {f.Categoria, "p.procatcod"},  {f.SubCategoria, "p.proscatcod"},  {f.Marca, "p.promarcascod"},
+        {f.Familia, "p.profamcod"}};
+    for (const auto& [codigo, coluna] : codigos)
+        if (codigo > 0)
+            condicao(QLatin1String(coluna) + QStringLiteral(" = :%1"), codigo);
     if (!f.Produtos.isEmpty())
-        condicao("p.procod = any(cast(:%1 as integer[]))", ListaInteiros(f.Produtos));
+        condicao(QStringLiteral("p.procod = any(cast(:%1 as integer[]))"), ListaInteiros(f.Produtos));
     if (f.SoDisponiveis)
         sql += f.Listagem ? QStringLiteral(" and e.estdispven = 'S' and exists (select 1 from uve where uveprocod = "
                                            "p.procod and uvetipo = 'P' and uvedispven = 'S')")
