@@ -238,7 +238,26 @@ void TFormAjusteEst::CarregarEmbalagemEstoque()
     m_estoque = LerEstoqueAjuste(dbkuo(), Sessao().Empresa, produto);
     EditAtual->setText(FormatFloat(kInteiro, m_estoque.Atual));
     EditUtilizado->setText(FormatFloat(kInteiro, m_estoque.Utilizado));
+    TratarItemExistente();
     CalcularPrevisao();
+}
+
+void TFormAjusteEst::TratarItemExistente()
+{
+    TDataSet& d = QAjusteItem;
+    if (!d.Active() || !d.Locate(QStringLiteral("ajusteestiprocod;ajusteestiuvecod"),
+                                 QVariantList{EditProCod->text().toInt(), EditUveCod->text().toInt()}))
+        return;
+    const QString resposta = PerguntarRegistroExistente();
+    if (resposta == QLatin1String("mrAlterar")) {
+        cbNatureza->setCurrentText(d[u"ajusteestinatureza"].AsString().trimmed());
+        EditQtde->setText(FloatToStr(d[u"ajusteestiqtde"].AsFloat()));
+        EditQtde->setFocus();
+    } else if (resposta == QLatin1String("mrExcluir")) {
+        d.Delete();
+        LimparPainel();
+        EditProCod->setFocus();
+    }
 }
 
 void TFormAjusteEst::cbNaturezaChange() { CalcularPrevisao(); }

@@ -65,6 +65,8 @@ public:
 private:
     bool LocalizarProduto();
     void CarregarEmbalagemEstoque();
+    // A line of the product and packaging already there: altered in the panel or deleted, as the user answers.
+    void TratarItemExistente();
     void LimparPainel();
     void AtualizarEstado();
     TEstoqueAjuste m_estoque;

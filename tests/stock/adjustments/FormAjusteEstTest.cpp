@@ -1,5 +1,6 @@
 // The stock adjustment screen: a line of a box of 12 forecast and checked in base units (3 refused of 30 free, 2
-// taken), saved with its movement and then shown read-only.
+// taken), the same product and packaging typed again altering its line, saved with its movement and then shown
+// read-only.
 #include "tests/stock/counts/ContagemTeste.h"
 
 #include "stock/adjustments/UnFormAjusteEst.h"
@@ -49,6 +50,18 @@ TEST_F(FormAjusteEstTest, ABoxOfTwelveIsForecastAndCheckedInBaseUnits)
     EXPECT_EQ(tela->EditPrevisto->text(), "6");
     QTest::keyClick(tela->EditQtde, Qt::Key_Return);
     ASSERT_EQ(tela->QAjusteItem.RecordCount(), 1);
+
+    // The same product and packaging again: the line is altered in the panel, not added twice.
+    FocarEDigitar(tela->EditProCod, QStringLiteral("100"));
+    tela->EditUveCod->setFocus();
+    Redigitar(tela->EditUveCod, QStringLiteral("1001"));
+    respostas.Responder(mrYes); // "&Alterar"
+    tela->cbNatureza->setFocus();
+    EXPECT_EQ(respostas.Ultima().mensagem, "Registro já existente. O que deseja fazer?");
+    EXPECT_EQ(tela->EditQtde->text(), "2");
+    EXPECT_EQ(tela->cbNatureza->currentText(), "S");
+    QTest::keyClick(tela->EditQtde, Qt::Key_Return);
+    EXPECT_EQ(tela->QAjusteItem.RecordCount(), 1);
     FotografarTela(tela, {.Textos = {{"EditProCod", QString()}}});
 
     tela->tbGravar->click();
