@@ -6,6 +6,7 @@
 #include "UnFormFechCX.h"
 #include "UnFormLancCXMV.h"
 #include "UnFormTmex.h"
+#include "UnFormTransfCaixa.h"
 #include "UnFrmExtrMovCx.h"
 #include "framework/dispatch/UnTelas.h"
 
@@ -19,6 +20,7 @@ void InstalarTelasCaixa()
     RegistrarClasseTela(QStringLiteral("TFormLancCXMV"), [] { return new TFormLancCXMV; });
     RegistrarClasseTela(QStringLiteral("TFrmExtrMovCx"), [] { return new TFrmExtrMovCx; });
     RegistrarClasseTela(QStringLiteral("TFormTmex"), [] { return new TFormTmex; });
+    RegistrarClasseTela(QStringLiteral("TFormTransfCaixa"), [] { return new TFormTransfCaixa; });
     RegistrarClasseTela(QStringLiteral("TFormDemContas"), [] { return new TFormDemContas; });
     RegistrarClasseTela(QStringLiteral("TFormFluxoCaixa"), [] { return new TFormFluxoCaixa; });
 }

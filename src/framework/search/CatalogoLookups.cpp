@@ -430,6 +430,20 @@ const TLookup CaixaCheque({.Origem = "cx", .Chave = {"cxcod", "Código"},
                            .Descricoes = {{"cxdes", "Descrição"},
                                           {"lpad(cast(coalesce(cxcheque, 0) + 1 as varchar), 6, '0')", "N.Cheque"},
                                           {"cxag", "Agência"}, {"cxcc", "C.Corr"}}});
+// The transfers between desks: the receiving desk is never the sending one.
+const TLookup CaixaDestinoTransferencia({.Origem = "cx", .Chave = {"cxcod", "Código"},
+                                         .Descricoes = {{"cxdes", "Descrição"}},
+                                         .Condicao = "cxcod <> coalesce(cast(:1 as integer), 0)"});
+const TLookup ContaDebitoTransferencia({.Origem = "conta left join grupo_conta on gc_id = conta_gc_id",
+                                        .Chave = {"conta_id", "Código"}, .Descricoes = {{"conta_descricao", "Descrição"}},
+                                        .Condicao = "conta_status <> 'I' and conta_tipo = 'S'",
+                                        .Listagem = {{"gc_descricao", "Grupo"}}});
+const TLookup ContaCreditoTransferencia({.Origem = "conta left join grupo_conta on gc_id = conta_gc_id",
+                                         .Chave = {"conta_id", "Código"}, .Descricoes = {{"conta_descricao", "Descrição"}},
+                                         .Condicao = "conta_status <> 'I' and conta_tipo = 'E'",
+                                         .Listagem = {{"gc_descricao", "Grupo"}}});
+const TLookup TipoCobrancaTransferencia({.Origem = "tc", .Chave = {"tccod", "Código"},
+                                         .Descricoes = {{"tcdes", "Descrição"}}, .Condicao = "tctransf = 'S'"});
 const TLookup TipoMovimentoCaixa({.Origem = "tcxmv", .Chave = "tcxmvcod", .Descricoes = {"tcxmvdes"}});
 // Accounts offered on the manual cash movements, with their purpose and direction; a saved movement (cxmvtipo
 // 'C' or 'D') keeps its direction.

@@ -208,6 +208,10 @@ extern const TLookup CarteiraTitulo;        // portfolios of titles (carteiras)
 extern const TLookup CaixaEmpresa;          // cash desks of the session's company, with their bank data
 extern const TLookup CaixaAtivo;            // active cash desks
 extern const TLookup CaixaCheque;           // desks a cheque is drawn on: name, the next number, agency, account
+extern const TLookup CaixaDestinoTransferencia; // desks a transfer may go to: any but the sending one (:1)
+extern const TLookup ContaDebitoTransferencia;  // active accounts of debit movements ('S')
+extern const TLookup ContaCreditoTransferencia; // active accounts of credit movements ('E')
+extern const TLookup TipoCobrancaTransferencia; // collection types of transfers (tctransf 'S')
 extern const TLookup TipoMovimentoCaixa;    // cash movement types
 extern const TLookup ContaMovimentoCaixa;   // accounts of manual cash movements, of the record's direction (cxmvtipo)
 extern const TLookup ParceiroMovimentoCaixa; // active clients, suppliers, reps, employees and promoters
