@@ -101,6 +101,8 @@ TEST_F(TransfCaixaTest, TheTransfersOfTheScreen)
         QPointer<TFormTransfCaixa> f = new TFormTransfCaixa;
         MostrarAtiva(f);
         digitar(*f, c.origem, c.destino, c.valor, c.cobranca, c.debito, c.credito, c.cheque);
+        if (c.cobranca == 41)
+            FotografarTela(f); // the documentation's picture: a cheque transfer typed
         if (c.mensagem)
             respostas.Responder(mrOk);
         const bool gravou = f->Gravar();
