@@ -9,12 +9,15 @@
 #include "framework/widgets/EventosAutorizacao.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosSistema.h"
+#include "framework/widgets/EventosTela.h"
 #include "framework/widgets/UnBase.h"
 #include "sales/counter/UnDMPVBalcaoBuscaPro.h"
 #include "sales/counter/UnPVBalcao.h"
 #include "sales/counter/UnPVBalcaoBuscaPro.h"
+#include "sales/counter/UnPVBalcaoBuscaProInsert.h"
 #include "sales/orders/UnPVBuscaPro.h"
 #include "tests/support/CadastroTest.h"
+#include "tests/support/Digitacao.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
@@ -458,6 +461,81 @@ TEST_F(FormPVBalcaoTest, TheItemDialogFollowsTheQuantityBandAndHandsTheItemOver)
                                    QStringLiteral("5,0000 9,5000 114,0000")}));
     EXPECT_EQ(linhas("select pviprocod, pviqtde, pvivltab, pvivlven, pvidescqtdecod from pvi"),
               QStringLiteral("100,12.0000,10.0000,9.5000,1"));
+}
+
+// The dialog's figures and warnings as one table, each product chosen in the counter product search (its rows are
+// the start-up module's QueryPro): a packaging of 12 units at 24,00 with its sale value left as the product's, a rate
+// typed over 50,00, Esc (nothing handed over), a product without tax data (warned, left out); F1 its own help.
+TEST_F(FormPVBalcaoTest, TheItemDialogsFiguresAndWarnings)
+{
+    sql("update uve set uvedivunit = 12 where uvecod = 5000; update preco set precovlvendaatual = 24, precodesc = 0 "
+        "where precoprocod = 100; update preco set precovlvendaatual = 50, precodesc = 10 where precoprocod = 101;"
+        "update pro set proncm = '17019900' where procod = 102");
+    struct Caso {
+        int produto;
+        const char* campo;     // typed in this edit and left for the quantity; nullptr: nothing typed
+        const char* digitado;
+        int tecla;             // Enter hands the item over, Esc closes; 0: no dialog
+        const char* aviso;     // the start of the warning shown; nullptr: none
+        const char* mostra;    // "Vl.Unit / %Desc.Apl / Vl.Venda" when handed over
+        int itens;             // lines of the product in the order afterwards
+    };
+    const Caso casos[] = {
+        {100, "EditVlVenda", "24", Qt::Key_Return, nullptr, "2,0000 0,0000 24,0000", 1},
+        {101, nullptr, "", Qt::Key_Escape, nullptr, "", 0},
+        {101, "EditPercDescAplicado", "10", Qt::Key_Return, nullptr, "45,0000 10 45,0000", 1},
+        // The counter entry warns before the dialog and leaves the product out.
+        {102, nullptr, "", 0, "Produto sem Tributação ICMS.\r\nEstado :SP\r\nNCM:    17019900", "", 0},
+    };
+    abrir();
+    clicar("tbNovo");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.produto);
+        respostas.ResponderDialogo([&](QWidget& w) {
+            auto& busca = static_cast<TFormPVBuscaPro&>(w);
+            w.show();
+            EXPECT_EQ(&busca.Consulta(), &DMPVBalcaoBuscaPro().QueryPro);
+            EXPECT_TRUE(busca.Consulta().Locate(QStringLiteral("procod"), c.produto));
+            busca.DBGridBDblClick();
+            return int(mrOk);
+        });
+        if (c.aviso)
+            respostas.Responder(mrOk);
+        QString mostrado;
+        if (c.tecla)
+            respostas.ResponderDialogo([&](QWidget& w) {
+            EXPECT_EQ(w.objectName().toStdString(), "FormPVBalcaoBuscaProInsert");
+            MostrarAtiva(&w);
+            if (c.campo) {
+                Redigitar(Achar(&w, c.campo), QString::fromLatin1(c.digitado));
+            }
+            auto* qtde = Achar(&w, "EditQtde");
+            qtde->setFocus();
+            if (c.produto == 100)
+                FotografarTela(&w); // the documentation's picture
+            mostrado = Achar(&w, "EditVlUnit")->text() + u' ' + Achar(&w, "EditPercDescAplicado")->text() + u' ' +
+                       Achar(&w, "EditVlVenda")->text();
+            QTest::keyClick(qtde, Qt::Key(c.tecla));
+            return static_cast<TFormBase&>(w).ModalResult();
+        });
+        clicar("bbPro");
+        if (c.aviso) {
+            EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QString::fromUtf8(c.aviso)))
+                << respostas.Ultima().mensagem.toStdString();
+        }
+        if (c.tecla == Qt::Key_Return)
+            EXPECT_EQ(mostrado, QString::fromUtf8(c.mostra));
+        EXPECT_EQ(linhas(QStringLiteral("select count(*) from pvi where pviprocod = %1").arg(c.produto)),
+                  QString::number(c.itens));
+    }
+
+    QList<int> ajuda;
+    DefinirAjudaAplicacao([&](int contexto) { ajuda << contexto; });
+    auto* dialogo = new TFormPVBalcaoBuscaProInsert(*f);
+    QTest::keyClick(dialogo, Qt::Key_F1);
+    DefinirAjudaAplicacao({});
+    delete dialogo;
+    EXPECT_EQ(ajuda, QList<int>{52});
 }
 
 // The header discount typed as a rate: 100 % is refused; a rate within the lines' mean allowed rate is spread over

@@ -7,6 +7,7 @@
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTeclado.h"
+#include "framework/widgets/EventosTela.h"
 #include "sales/orders/UnPoliticaPVI.h"
 #include "sales/rules/UnGravacaoPedido.h"
 #include "sales/rules/UnRegrasItemPedido.h"
@@ -67,6 +68,16 @@ void TFormPVBalcaoBuscaProInsert::FormShow()
 {
     TFormBase::FormShow();
     CarregarDadosDoItem();
+}
+
+void TFormPVBalcaoBuscaProInsert::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key == Qt::Key_F1) {
+        Key = 0;
+        AbrirAjuda(52);
+        return;
+    }
+    TFormBase::FormKeyDown(Key, Shift);
 }
 
 void TFormPVBalcaoBuscaProInsert::CarregarDadosDoItem()

@@ -40,6 +40,8 @@ public:
     void Button1Click();
 
     void FormShow() override;
+    // F1 opens the dialog's own help context; Esc closes it with nothing handed over (the base's).
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
 
 private:
     QLineEdit* edit(const char* Nome) const;
