@@ -48,16 +48,30 @@ protected:
                 Redigitar(e, QString::number(c));
             proximo->setFocus();
         };
-        codigo(f.EditCxOrigem, origem, f.EditContaDeb);
-        codigo(f.EditContaDeb, 903, f.EditTC);
+        codigo(f.EditCxOrigem, origem, f.EditContaDebCod);
+        codigo(f.EditContaDebCod, 903, f.EditTC);
         codigo(f.EditTC, cobranca, f.EditCxDestino);
-        codigo(f.EditCxDestino, destino, f.EditContaCred);
-        codigo(f.EditContaCred, 902, f.EditValor);
+        codigo(f.EditCxDestino, destino, f.EditContaCredCod);
+        codigo(f.EditContaCredCod, 902, f.EditValor);
         if (*cheque)
             Redigitar(f.EditNumCheque, QString::fromUtf8(cheque));
         f.EditValor->setText(QString::fromUtf8(valor));
         f.DTPConcDeb->setDate(debito);
         f.DTPConcCred->setDate(credito);
+    }
+    // A transfer of the value from one desk to the other, both legs reconciled on the day.
+    static TTransferenciaCaixa transferencia(int origem, int destino, QDate dia, const char* valor)
+    {
+        TTransferenciaCaixa t;
+        t.Empresa = 1;
+        t.Usuario = 2;
+        t.CaixaOrigem = origem;
+        t.CaixaDestino = destino;
+        t.ContaDebito = 903;
+        t.ContaCredito = 902;
+        t.ConciliacaoDebito = t.ConciliacaoCredito = dia;
+        t.Valor = *TDecimal::DeTexto(QString::fromLatin1(valor));
+        return t;
     }
     QString movimentos()
     {
@@ -164,16 +178,8 @@ TEST_F(TransfCaixaTest, AFailingSaveIsToldAndWritesNothing)
 // Reversing one leg on the bulk reversal screen reverses both.
 TEST_F(TransfCaixaTest, ReversingOneLegReversesBoth)
 {
-    TTransferenciaCaixa t;
-    t.Empresa = 1;
-    t.Usuario = 2;
-    t.CaixaOrigem = 2;
-    t.CaixaDestino = 3;
-    t.ContaDebito = 903;
-    t.ContaCredito = 902;
-    t.ConciliacaoDebito = t.ConciliacaoCredito = QDate::currentDate();
-    t.Valor = *TDecimal::DeTexto(QStringLiteral("75"));
-    const TTransferenciaFeita feita = TransferirEntreCaixas(dbkuo(), t);
+    const TTransferenciaFeita feita =
+        TransferirEntreCaixas(dbkuo(), transferencia(2, 3, QDate::currentDate(), "75"));
 
     QPointer<TFormEstornoCaixa> f = new TFormEstornoCaixa;
     MostrarAtiva(f);
@@ -191,15 +197,7 @@ TEST_F(TransfCaixaTest, ReversingOneLegReversesBoth)
 TEST_F(TransfCaixaTest, ATransferRacingTheClosingOfItsDay)
 {
     const QDate dia(2026, 1, 11);
-    TTransferenciaCaixa t;
-    t.Empresa = 1;
-    t.Usuario = 2;
-    t.CaixaOrigem = 3;
-    t.CaixaDestino = 1;
-    t.ContaDebito = 903;
-    t.ContaCredito = 902;
-    t.ConciliacaoDebito = t.ConciliacaoCredito = dia;
-    t.Valor = *TDecimal::DeTexto(QStringLiteral("40"));
+    TTransferenciaCaixa t = transferencia(3, 1, dia, "40");
     TDatabase fechando;
     fechando.Open(params());
     const auto esperarBloqueio = [this] {

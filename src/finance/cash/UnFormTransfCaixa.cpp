@@ -52,13 +52,13 @@ TFormTransfCaixa::TFormTransfCaixa(QWidget* parent)
     connect(EditCxDestinoDes, &QLineEdit::textChanged, this, [this](const QString& des) {
         if (des.isEmpty())
             return;
-        if (EditObsDeb->text().isEmpty())
-            EditObsDeb->setText(QStringLiteral("Deb.Transf-Cx.Dest:") + EditCxDestino->text());
-        if (EditObsCred->text().isEmpty())
-            EditObsCred->setText(QStringLiteral("Cred.Transf-Cx.Orig:") + EditCxOrigem->text());
+        if (EditObsEnvio->text().isEmpty())
+            EditObsEnvio->setText(QStringLiteral("Deb.Transf-Cx.Dest:") + EditCxDestino->text());
+        if (EditObsDestino->text().isEmpty())
+            EditObsDestino->setText(QStringLiteral("Cred.Transf-Cx.Orig:") + EditCxOrigem->text());
     });
-    new TCriadorLookup(EditContaDeb, {EditContaDebDes}, botao("sbContaDeb"), Lookups::ContaDebitoTransferencia);
-    new TCriadorLookup(EditContaCred, {EditContaCredDes}, botao("sbContaCred"), Lookups::ContaCreditoTransferencia);
+    new TCriadorLookup(EditContaDebCod, {EditContaDebDes}, botao("sbContaDeb"), Lookups::ContaDebitoTransferencia);
+    new TCriadorLookup(EditContaCredCod, {EditContaCredDes}, botao("sbContaCred"), Lookups::ContaCreditoTransferencia);
     new TCriadorLookup(EditTC, {EditTCDes}, botao("sbTC"), Lookups::TipoCobrancaTransferencia);
     connect(EditTCDes, &QLineEdit::textChanged, this, [this] { aplicarCheque(); });
     mudarEstado(false);
@@ -139,12 +139,12 @@ bool TFormTransfCaixa::Gravar()
     t.Usuario = Sessao().Usuario;
     t.CaixaOrigem = EditCxOrigem->text().toInt();
     t.CaixaDestino = EditCxDestino->text().toInt();
-    t.ContaDebito = EditContaDeb->text().toInt();
-    t.ContaCredito = EditContaCred->text().toInt();
+    t.ContaDebito = EditContaDebCod->text().toInt();
+    t.ContaCredito = EditContaCredCod->text().toInt();
     t.ConciliacaoDebito = DTPConcDeb->date();
     t.ConciliacaoCredito = DTPConcCred->date();
-    t.ObservacaoDebito = EditObsDeb->text();
-    t.ObservacaoCredito = EditObsCred->text();
+    t.ObservacaoDebito = EditObsEnvio->text();
+    t.ObservacaoCredito = EditObsDestino->text();
     // A value that is no amount is none: refused as "Informe o valor.".
     t.Valor = TDecimal::DeTextoDigitado(EditValor->text()).value_or(TDecimal());
     t.PorCheque = m_cheque;
@@ -164,8 +164,8 @@ bool TFormTransfCaixa::Gravar()
         case R::DataOrigem: foco = DTPConcDeb; break;
         case R::CaixaDestino: foco = EditCxDestino; break;
         case R::DataDestino: foco = DTPConcCred; break;
-        case R::ContaCredito: foco = EditContaCred; break;
-        case R::ContaDebito: foco = EditContaDeb; break;
+        case R::ContaCredito: foco = EditContaCredCod; break;
+        case R::ContaDebito: foco = EditContaDebCod; break;
         case R::Valor: foco = EditValor; break;
         case R::Cheque: foco = EditNumCheque; break;
         }

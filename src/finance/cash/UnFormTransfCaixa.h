@@ -24,11 +24,11 @@ public:
 
     TConstrutorTela Componentes{this};
     QAbstractButton *tbNovo = nullptr, *tbGravar = nullptr, *tbAjuda = nullptr;
-    QLineEdit *EditCxOrigem = nullptr, *EditCxOrigemDes = nullptr, *EditContaDeb = nullptr,
+    QLineEdit *EditCxOrigem = nullptr, *EditCxOrigemDes = nullptr, *EditContaDebCod = nullptr,
               *EditContaDebDes = nullptr, *EditTC = nullptr, *EditTCDes = nullptr, *EditNumCheque = nullptr,
-              *EditAgencia = nullptr, *EditCC = nullptr, *EditEmitente = nullptr, *EditObsDeb = nullptr,
-              *EditCxDestino = nullptr, *EditCxDestinoDes = nullptr, *EditContaCred = nullptr,
-              *EditContaCredDes = nullptr, *EditObsCred = nullptr, *EditValor = nullptr;
+              *EditAgencia = nullptr, *EditCC = nullptr, *EditEmitente = nullptr, *EditObsEnvio = nullptr,
+              *EditCxDestino = nullptr, *EditCxDestinoDes = nullptr, *EditContaCredCod = nullptr,
+              *EditContaCredDes = nullptr, *EditObsDestino = nullptr, *EditValor = nullptr;
     QDateEdit *DTPConcDeb = nullptr, *DTPConcCred = nullptr;
 
     bool Editando() const { return m_editando; }

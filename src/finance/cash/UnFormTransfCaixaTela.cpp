@@ -23,8 +23,8 @@ const TDeclaracaoTela& DeclaracaoFormTransfCaixa()
           Botao("sbCxOrigem", "...").Marca("edicao"),
           Descricao("EditCxOrigemDes").Colunas(3).Em(&F::EditCxOrigemDes),
           Linha(),
-          Edit("EditContaDeb", "Conta Débito Transf.").Tamanho(6).LarguraMaxima(80).Marca("edicao")
-              .Em(&F::EditContaDeb),
+          Edit("EditContaDebCod", "Conta Débito Transf.").Tamanho(6).LarguraMaxima(80).Marca("edicao")
+              .Em(&F::EditContaDebCod),
           Botao("sbContaDeb", "...").Marca("edicao"),
           Descricao("EditContaDebDes").Colunas(3).Em(&F::EditContaDebDes),
           Linha(),
@@ -42,7 +42,7 @@ const TDeclaracaoTela& DeclaracaoFormTransfCaixa()
           SeletorData("DTPConcDeb").Marca("edicao"),
           Espaco(),
           Linha(),
-          Edit("EditObsDeb", "Observação").Tamanho(100).Colunas(5).Marca("edicao").Em(&F::EditObsDeb),
+          Edit("EditObsEnvio", "Observação").Tamanho(100).Colunas(5).Marca("edicao").Em(&F::EditObsEnvio),
         Fim(),
         Linha(),
         Grupo("GroupCredito", "Caixa Crédito"),
@@ -50,8 +50,8 @@ const TDeclaracaoTela& DeclaracaoFormTransfCaixa()
           Botao("sbCxDestino", "...").Marca("edicao").AoClicar(&F::sbCxDestinoClick),
           Descricao("EditCxDestinoDes").Colunas(3).Em(&F::EditCxDestinoDes),
           Linha(),
-          Edit("EditContaCred", "Conta Crédito Transferência").Tamanho(6).LarguraMaxima(80).Marca("edicao")
-              .Em(&F::EditContaCred),
+          Edit("EditContaCredCod", "Conta Crédito Transferência").Tamanho(6).LarguraMaxima(80).Marca("edicao")
+              .Em(&F::EditContaCredCod),
           Botao("sbContaCred", "...").Marca("edicao"),
           Descricao("EditContaCredDes").Colunas(3).Em(&F::EditContaCredDes),
           Linha(),
@@ -59,7 +59,7 @@ const TDeclaracaoTela& DeclaracaoFormTransfCaixa()
           SeletorData("DTPConcCred").Marca("edicao"),
           Espaco(),
           Linha(),
-          Edit("EditObsCred", "Observação").Tamanho(100).Colunas(5).Marca("edicao").Em(&F::EditObsCred),
+          Edit("EditObsDestino", "Observação").Tamanho(100).Colunas(5).Marca("edicao").Em(&F::EditObsDestino),
           Linha(),
           Edit("EditValor", "Valor").Tamanho(15).LarguraMaxima(120).Dinheiro().Ajuste(SoDecimal).Marca("edicao")
               .Em(&F::EditValor),
