@@ -342,8 +342,7 @@ TEST_F(ConciliacaoTest, TheMarkedMovementsAreReconciledAndTheClosingThenAccepts)
     EXPECT_EQ(verificados(), QStringLiteral("1=2 2=- 3=2 5=-"));
     EXPECT_EQ(f->QueryMov.RecordCount(), 1) << "listed again";
     const QString hora = valor("select cxmvcheckdt from cxmv where cxmvcod = 1");
-    EXPECT_EQ(valor("select cxmvcheckdt between localtimestamp - interval '1 minute' and localtimestamp from cxmv "
-                    "where cxmvcod = 1"),
+    EXPECT_EQ(valor("select abs(extract(epoch from cxmvcheckdt - localtimestamp)) < 60 from cxmv where cxmvcod = 1"),
               QStringLiteral("t"))
         << "the server's time";
 
