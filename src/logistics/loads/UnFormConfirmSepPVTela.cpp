@@ -8,22 +8,9 @@ namespace tavoren {
 const TDeclaracaoTela& DeclaracaoFormConfirmSepPV()
 {
     using F = TFormConfirmSepPV;
-    static const TDeclaracaoTela t{
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
         Tela("FormConfirmSepPV", "Confirmar Separação de Pedido").Dimensoes(860, 560).Margens(4).Fonte("pv"),
-        Painel("ToolBar1"),
-          Botao("tbAlterar", "&Alterar").LarguraMinima(70).AoClicar(&F::tbAlterarClick),
-          Botao("tbGravar", "&Gravar").LarguraMinima(70).AoClicar(&F::tbGravarClick),
-          Botao("tbBuscar", "&Buscar").LarguraMinima(70).AoClicar(&F::tbBuscarClick),
-          Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick),
-          Espaco(),
-        Fim(),
-        Linha(),
-        Campo("DBEditPedido", "pvcod", "Pedido").SomenteLeitura().Exibicao("000000"),
-        Campo("DBEditCliente", "pvcliparcod", "Cliente").SomenteLeitura(),
-        Campo("DBEditClienteDes", "cli", "").Fonte("nomes").SomenteLeitura().Colunas(3),
-        Edit("EditCNPJ", "CNPJ/CPF").SomenteLeitura(),
-        Linha(),
-        Campo("DBEditRCA", "rca", "Representante").Fonte("nomes").SomenteLeitura().Colunas(2),
+    }, BarraCabecalhoPedidoCarga(), {
         Campo("DBEditOperacao", "pvopnfcod", "Operação").SomenteLeitura(),
         Campo("DBEditOperacaoDes", "opnfdes", "").Fonte("nomes").SomenteLeitura().Colunas(2),
         Linha(),
@@ -36,7 +23,7 @@ const TDeclaracaoTela& DeclaracaoFormConfirmSepPV()
                {"pviuveun", "Un", 40}, {"pviuvemult", "Mult", 50}, {"pviqtdeate", "Qtde", 70},
                {"pviqtdeatecar", "Qtde.Atend", 80}})
             .Colunas(7).Esticada().Em(&F::DBGridItens),
-    };
+    }});
     return t;
 }
 

@@ -8,22 +8,9 @@ namespace tavoren {
 const TDeclaracaoTela& DeclaracaoFormDivPV()
 {
     using F = TFormDivPV;
-    static const TDeclaracaoTela t{
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
         Tela("FormDivPV", "Divergência do Pedido").Dimensoes(900, 600).Margens(4).Fonte("pv"),
-        Painel("ToolBar1"),
-          Botao("tbAlterar", "&Alterar").LarguraMinima(70).AoClicar(&F::tbAlterarClick),
-          Botao("tbGravar", "&Gravar").LarguraMinima(70).AoClicar(&F::tbGravarClick),
-          Botao("tbBuscar", "&Buscar").LarguraMinima(70).AoClicar(&F::tbBuscarClick),
-          Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick),
-          Espaco(),
-        Fim(),
-        Linha(),
-        Campo("DBEditPedido", "pvcod", "Pedido").SomenteLeitura().Exibicao("000000"),
-        Campo("DBEditCliente", "pvcliparcod", "Cliente").SomenteLeitura(),
-        Campo("DBEditClienteDes", "cli", "").Fonte("nomes").SomenteLeitura().Colunas(3),
-        Edit("EditCNPJ", "CNPJ/CPF").SomenteLeitura(),
-        Linha(),
-        Campo("DBEditRCA", "rca", "Representante").Fonte("nomes").SomenteLeitura().Colunas(2),
+    }, BarraCabecalhoPedidoCarga(), {
         Campo("DBEditOperacaoDes", "opnfdes", "Operação").Fonte("nomes").SomenteLeitura().Colunas(2),
         Campo("DBEditCanal", "pvcanal", "Canal de Atend.").SomenteLeitura(),
         Linha(),
@@ -42,7 +29,7 @@ const TDeclaracaoTela& DeclaracaoFormDivPV()
                  {"pviloteqtdeatecar", "Qtde. Atendida Car.", 120}})
               .AlturaMaxima(140).Em(&F::DBGridLotes),
         Fim(),
-    };
+    }});
     return t;
 }
 

@@ -11,6 +11,7 @@
 #include "framework/widgets/UnBase.h"
 
 #include <functional>
+#include <vector>
 
 class QGroupBox;
 
@@ -24,6 +25,10 @@ class TDBGrid;
 void LiberarColunasCarga(std::initializer_list<TDBGrid*> Grades, bool Alterando);
 bool DesistirAlteracao();
 bool FecharComAlteracao(bool Alterando, const std::function<bool()>& Gravar);
+
+// The toolbar and the order's first rows (code, client and document, representative) of both load-correction
+// screens of an order; UnFormPedidoCargaTela.cpp.
+std::vector<TItem> BarraCabecalhoPedidoCarga();
 
 class TFormPedidoCarga : public TFormBase {
     Q_OBJECT
