@@ -138,7 +138,7 @@ void TGridCustomizado::ClicarTitulo(TColumn& Coluna)
     }
     TField* f = Coluna.Field();
     if (f && f->FieldKind() == TFieldKind::fkData)
-        BuscarRegistroColuna(f);
+        BuscarRegistroColuna(f, PerguntarPeloTitulo ? Coluna.TitleCaption() : QString());
 }
 
 void TGridCustomizado::MarcarTodos(TColumn& Coluna)
@@ -174,10 +174,12 @@ void TGridCustomizado::MarcarTodos(TColumn& Coluna)
     }
 }
 
-void TGridCustomizado::BuscarRegistroColuna(TField* Campo)
+void TGridCustomizado::BuscarRegistroColuna(TField* Campo, const QString& Rotulo)
 {
     QString valor;
-    if (!PerguntarTexto(TituloBusca, QStringLiteral("Informe (o/a) ") + Campo->DisplayLabel() + QStringLiteral("."),
+    if (!PerguntarTexto(TituloBusca,
+                        QStringLiteral("Informe (o/a) ") + (Rotulo.isEmpty() ? Campo->DisplayLabel() : Rotulo)
+                            + QStringLiteral("."),
                         valor))
         return;
     TDataSet& ds = Campo->DataSet();

@@ -36,8 +36,8 @@ public:
     void AtribuirValorColuna();
     void ZerarTotais();
     // Asks the start of a value and goes to the first row whose field starts with it (case ignored; a number or
-    // a date by the start of its text).
-    void BuscarRegistroColuna(TField* Campo);
+    // a date by the start of its text). The question names the field by `Rotulo`, or by its display label.
+    void BuscarRegistroColuna(TField* Campo, const QString& Rotulo = {});
 
     bool MarcacaoAtiva() const { return m_marcacao; }
     TField* CampoMarcacao() const;
@@ -48,6 +48,8 @@ public:
     // the answer.
     QString TituloBusca = QStringLiteral("Busca");
     QString MensagemNaoEncontrado = QStringLiteral("Registro não encontrado.");
+    // The question names the column by its title instead of its field's display label.
+    bool PerguntarPeloTitulo = false;
 
     // Handlers installed on the grid.
     void TeclarGrade(QChar& Key);

@@ -6,6 +6,7 @@
 #include "framework/data/Sessao.h"
 #include "framework/dispatch/UnTelas.h"
 #include "framework/search/EventosPesquisa.h"
+#include "framework/search/FormL.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosMensagem.h"
@@ -39,6 +40,27 @@ const char* const kLocalizar =
     "where %1 order by (u.uvetipo = 'P') desc, u.uvecod limit 1";
 
 const QString kInteiro = QStringLiteral("#,##0");
+
+// Every packaging of the products whose description holds the typed text; the row fills the product, the
+// packaging and the description.
+TConsultaBusca ListaProdutos()
+{
+    return TConsultaBusca({TColunaBusca("procod", "codigo"), TColunaBusca("uvecod", "EmbCod"),
+                           TColunaBusca("prodes", "descricao"), TColunaBusca("uvedes", "Embalagem"),
+                           TColunaBusca("cast(proref as varchar(15))", "Referencia"),
+                           TColunaBusca("cast(uvecodbar as varchar(20))", "Codigo_Barra")},
+                          QStringLiteral("pro join uve on uveprocod = procod"), {}, {}, 2);
+}
+
+// The product's sale-available packagings with a sale-available stock row of the company, searched by code.
+TConsultaBusca ListaEmbalagens(int Produto, int Empresa)
+{
+    return TConsultaBusca({TColunaBusca("procod"), TColunaBusca("uvecod"), TColunaBusca("prodes"),
+                           TColunaBusca("uvedes"), TColunaBusca("uveun"), TColunaBusca("uvemult")},
+                          QStringLiteral("pro join uve on uveprocod = procod and uvedispven = 'S' join est on "
+                                         "estprocod = procod and estempparcod = :2 and estdispven = 'S'"),
+                          QStringLiteral("procod = :1"), QVariantList{Produto, Empresa}, 1);
+}
 
 double Numero(const QLineEdit* e) { return StrToFloatDef(e->text().trimmed().remove(QLatin1Char('.')), 0); }
 
@@ -161,8 +183,18 @@ void TFormAjusteEst::bbsetaClick()
 
 void TFormAjusteEst::bbProClick()
 {
-    if (!LocalizarProduto())
-        MostrarMensagem(QStringLiteral("Produto não encontrado."), tmInformacao);
+    if (m_inserindo)
+        PesquisarProduto();
+}
+
+bool TFormAjusteEst::PesquisarProduto()
+{
+    EditUveCod->clear();
+    if (!MostrarPesquisa(nullptr, {EditProCod, EditUveCod}, {EditProDes}, ListaProdutos(), false, true, true)
+        || EditUveCod->text().trimmed().isEmpty())
+        return false;
+    CarregarEmbalagemEstoque();
+    return true;
 }
 
 void TFormAjusteEst::LimparPainel()
@@ -172,18 +204,20 @@ void TFormAjusteEst::LimparPainel()
         e->clear();
     cbNatureza->setCurrentIndex(0);
     m_estoque = {};
+    m_referencia.clear();
+    m_codigoBarras.clear();
 }
 
 void TFormAjusteEst::EditProCodExit()
 {
-    if (!m_inserindo)
+    if (!m_inserindo || TFormPesquisa::Memoria().PesquisaAberta)
         return;
     if (EditProCod->text().trimmed().isEmpty()) {
         LimparPainel();
         return;
     }
-    if (EditUveCod->text().trimmed().isEmpty() && !LocalizarProduto())
-        MostrarMensagem(QStringLiteral("Produto não encontrado."), tmInformacao);
+    if (EditUveCod->text().trimmed().isEmpty())
+        LocalizarProduto();
 }
 
 bool TFormAjusteEst::LocalizarProduto()
@@ -196,9 +230,8 @@ bool TFormAjusteEst::LocalizarProduto()
     static const char* const condicoes[] = {"p.procod = cast(:0 as integer)",
                                             "p.proref = cast(:0 as varchar(254))",
                                             "u.uvecodbar = cast(:0 as varchar(254))"};
-    if (m_modo == 0 && texto.toInt() <= 0)
-        return false;
     const QVariantList r =
+        m_modo == 0 && texto.toInt() <= 0 ? QVariantList() :
         AbrirConsultaValorPorNumero(dbkuo(), QString::fromLatin1(kLocalizar)
                                .arg(QLatin1String(condicoes[m_modo]),
                                     m_modo == 2 ? QStringLiteral(" and x.uvecodbar = cast(:0 as varchar(254))")
@@ -206,10 +239,20 @@ bool TFormAjusteEst::LocalizarProduto()
                            QVariantList{texto, Sessao().Empresa})
             .toList();
     if (r.value(0).toInt() <= 0)
-        return false;
+        return PesquisarProduto();
     EditProCod->setText(r.value(0).toString());
-    EditUveCod->setText(r.value(2).toString());
-    EditProDes->setText(r.value(1).toString() + QLatin1Char(' ') + r.value(3).toString());
+    if (r.value(6).toInt() > 1) {
+        EditProDes->setText(r.value(1).toString());
+        if (!MostrarPesquisa(nullptr, {EditProCod, EditUveCod},
+                             {EditProDes, EditEmbalagem, EditUn, EditMult},
+                             ListaEmbalagens(r.value(0).toInt(), Sessao().Empresa), false, true, true)
+            || EditUveCod->text().trimmed().isEmpty())
+            return false;
+        EditProDes->setText(EditProDes->text() + QLatin1Char(' ') + EditEmbalagem->text());
+    } else {
+        EditUveCod->setText(r.value(2).toString());
+        EditProDes->setText(r.value(1).toString() + QLatin1Char(' ') + r.value(3).toString());
+    }
     CarregarEmbalagemEstoque();
     return true;
 }
@@ -223,7 +266,8 @@ void TFormAjusteEst::EditUveCodExit()
 void TFormAjusteEst::CarregarEmbalagemEstoque()
 {
     const int produto = EditProCod->text().toInt();
-    const QVariantList u = AbrirConsultaValor(QStringLiteral("select uvedes, uvemult, uveun from uve where uvecod = :0 "
+    const QVariantList u = AbrirConsultaValor(QStringLiteral("select uvedes, uvemult, uveun, uvecodbar, proref from uve "
+                                                             "join pro on procod = uveprocod where uvecod = :0 "
                                                              "and uveprocod = :1"),
                                               QVariantList{EditUveCod->text().toInt(), produto})
                                .toList();
@@ -235,6 +279,8 @@ void TFormAjusteEst::CarregarEmbalagemEstoque()
     EditEmbalagem->setText(u.value(0).toString());
     EditMult->setText(FloatToStr(u.value(1).toDouble() > 0 ? u.value(1).toDouble() : 1));
     EditUn->setText(u.value(2).toString());
+    m_codigoBarras = u.value(3).toString();
+    m_referencia = u.value(4).toString();
     m_estoque = LerEstoqueAjuste(dbkuo(), Sessao().Empresa, produto);
     EditAtual->setText(FormatFloat(kInteiro, m_estoque.Atual));
     EditUtilizado->setText(FormatFloat(kInteiro, m_estoque.Utilizado));
@@ -318,6 +364,8 @@ void TFormAjusteEst::AdicionarItem()
     d[u"ajusteestinatureza"].SetAsString(i.Natureza);
     d[u"ajusteestiqtde"].SetAsFloat(i.Quantidade);
     d[u"prodes"].SetAsString(EditProDes->text());
+    d[u"proref"].SetAsString(m_referencia);
+    d[u"uvecodbar"].SetAsString(m_codigoBarras);
     d[u"qtdeest"].SetAsFloat(m_estoque.Atual / i.Multiplicador);
     d[u"qtdeestdisp"].SetAsFloat((m_estoque.Atual - m_estoque.Utilizado) / i.Multiplicador);
     d.Post();

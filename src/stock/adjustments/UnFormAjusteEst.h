@@ -63,13 +63,18 @@ public:
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
 
 private:
+    // The product of the code typed, by the lookup mode: one packaging taken, several chosen from a list, none
+    // found the list by description.
     bool LocalizarProduto();
+    // The list of products by description ("Pro." button, or a code no product has).
+    bool PesquisarProduto();
     void CarregarEmbalagemEstoque();
     // A line of the product and packaging already there: altered in the panel or deleted, as the user answers.
     void TratarItemExistente();
     void LimparPainel();
     void AtualizarEstado();
     TEstoqueAjuste m_estoque;
+    QString m_referencia, m_codigoBarras; // of the panel's product and packaging, for its line
     bool m_inserindo = false;
     int m_modo = 0; // 0 Pro., 1 Ref., 2 C.B.
 };

@@ -8,6 +8,7 @@
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
+#include "framework/widgets/UnGridCustomizado.h"
 #include "reports/UnDMImpressao.h"
 
 #include <QAbstractButton>
@@ -53,6 +54,11 @@ TFrmContagemEst::TFrmContagemEst(QWidget* parent) : TFormBase(parent), DsEst(&Qu
     };
     Componentes.Construir(AreaCliente(), DeclaracaoFrmContagemEst(), {{"est", &DsEst}});
     setWindowTitle(QStringLiteral("Contagem de Estoque"));
+    // A click on a column's title finds the first product whose value there starts with the typed text.
+    auto* busca = new TGridCustomizado(DBGrid1);
+    busca->TituloBusca = QStringLiteral("Busca de Produto");
+    busca->MensagemNaoEncontrado = QStringLiteral("Produto não encontrado.");
+    busca->PerguntarPeloTitulo = true;
     cbOrdem->setCurrentIndex(1);
     cbCrescente->setChecked(true);
     findChild<QAbstractButton*>(QStringLiteral("rgCondicao_0"))->click();
@@ -184,6 +190,11 @@ void TFrmContagemEst::Liberar()
 
 void TFrmContagemEst::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
+    if (Key == Qt::Key_F1) {
+        Key = 0;
+        AbrirAjuda(108);
+        return;
+    }
     if (Key == Qt::Key_Escape && tbGravar->isEnabled()) {
         Key = 0;
         if (QueryEst.IsEditing()) {

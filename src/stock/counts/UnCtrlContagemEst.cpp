@@ -5,6 +5,7 @@
 #include "framework/data/Sessao.h"
 #include "framework/dispatch/UnTelas.h"
 #include "framework/search/EventosPesquisa.h"
+#include "framework/search/UnCriadorLookup.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
@@ -99,6 +100,9 @@ TFrmCtrlContagemEst::TFrmCtrlContagemEst(QWidget* parent)
     for (const char* n : {"rgCamposVazios_0", "rgCondicao_0"})
         findChild<QAbstractButton*>(QLatin1String(n))->click();
     GroupBoxFiltros->setVisible(false);
+    // Several products may be chosen: the edit shows "VÁRIOS" and the description their codes.
+    if (auto* l = Componentes.Controle<QLineEdit>(QStringLiteral("EditProCod"))->findChild<TCriadorLookup*>())
+        l->EscolhaMultipla = true;
     connect(&DsItemInv, &TDataSource::stateChanged, this, [this] { AtualizarModoTela(); });
     AtualizarModoTela();
 }

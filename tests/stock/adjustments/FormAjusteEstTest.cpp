@@ -1,8 +1,9 @@
-// The stock adjustment screen: a line of a box of 12 forecast and checked in base units (3 refused of 30 free, 2
-// taken), the same product and packaging typed again altering its line, saved with its movement and then shown
-// read-only.
+// The stock adjustment screen: a product of two packagings taking the one chosen from its list, a line of a box of 12
+// forecast and checked in base units (3 refused of 30 free, 2 taken), the same product and packaging typed again
+// altering its line, products found by description, saved with its movement and then shown read-only.
 #include "tests/stock/counts/ContagemTeste.h"
 
+#include "framework/search/FormL.h"
 #include "stock/adjustments/UnFormAjusteEst.h"
 #include "tests/support/ScriptedAnswers.h"
 
@@ -18,6 +19,18 @@ namespace {
 
 class FormAjusteEstTest : public ContagemTeste {};
 
+// The answer of a search list: the row whose fields hold the values is taken.
+std::function<int(QWidget&)> escolher(const char* campos, const QVariantList& valores)
+{
+    return [campos, valores](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        l.show();
+        EXPECT_TRUE(l.QueryLoc.Locate(QString::fromLatin1(campos), valores)) << campos;
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    };
+}
+
 TEST_F(FormAjusteEstTest, ABoxOfTwelveIsForecastAndCheckedInBaseUnits)
 {
     ScriptedAnswers respostas;
@@ -29,10 +42,13 @@ TEST_F(FormAjusteEstTest, ABoxOfTwelveIsForecastAndCheckedInBaseUnits)
     tela->tbNovo->click();
     ASSERT_TRUE(tela->Inserindo());
     FocarEDigitar(tela->DBEditMotivo, QStringLiteral("quebra"));
+    // Two sale-available packagings: the box is chosen from the product's list.
     FocarEDigitar(tela->EditProCod, QStringLiteral("100"));
+    respostas.ResponderDialogo(escolher("uvecod", {1001}));
     tela->EditUveCod->setFocus();
-    EXPECT_EQ(tela->EditUveCod->text(), "1000") << "the product's main packaging";
-    Redigitar(tela->EditUveCod, QStringLiteral("1001"));
+    EXPECT_EQ(respostas.Dialogos().size(), 1);
+    EXPECT_EQ(tela->EditUveCod->text(), "1001");
+    EXPECT_EQ(tela->EditProDes->text(), "ARROZ CAIXA");
     tela->cbNatureza->setFocus();
     EXPECT_EQ(tela->EditMult->text(), "12");
     tela->cbNatureza->setCurrentIndex(1);
@@ -53,16 +69,30 @@ TEST_F(FormAjusteEstTest, ABoxOfTwelveIsForecastAndCheckedInBaseUnits)
 
     // The same product and packaging again: the line is altered in the panel, not added twice.
     FocarEDigitar(tela->EditProCod, QStringLiteral("100"));
+    respostas.ResponderDialogo(escolher("uvecod", {1001})).Responder(mrYes); // "&Alterar"
     tela->EditUveCod->setFocus();
-    Redigitar(tela->EditUveCod, QStringLiteral("1001"));
-    respostas.Responder(mrYes); // "&Alterar"
-    tela->cbNatureza->setFocus();
     EXPECT_EQ(respostas.Ultima().mensagem, "Registro já existente. O que deseja fazer?");
+    EXPECT_TRUE(tela->EditQtde->hasFocus());
     EXPECT_EQ(tela->EditQtde->text(), "2");
     EXPECT_EQ(tela->cbNatureza->currentText(), "S");
     QTest::keyClick(tela->EditQtde, Qt::Key_Return);
     EXPECT_EQ(tela->QAjusteItem.RecordCount(), 1);
     FotografarTela(tela, {.Textos = {{"EditProCod", QString()}}});
+
+    // Found by description: from the "Pro." button, and for a code that is no product's.
+    respostas.ResponderDialogo(escolher("codigo;EmbCod", {101, 1010}));
+    tela->bbPro->click();
+    EXPECT_EQ(tela->EditProCod->text(), "101");
+    EXPECT_EQ(tela->EditUveCod->text(), "1010");
+    EXPECT_EQ(tela->EditProDes->text(), "FEIJAO");
+    EXPECT_EQ(tela->EditAtual->text(), "20");
+    FocarEDigitar(tela->EditProCod, QStringLiteral("arroz"));
+    respostas.ResponderDialogo(escolher("codigo;EmbCod", {100, 1000}));
+    tela->EditUveCod->setFocus();
+    EXPECT_EQ(tela->EditUveCod->text(), "1000");
+    EXPECT_EQ(tela->EditMult->text(), "1");
+    EXPECT_EQ(tela->EditAtual->text(), "50");
+    EXPECT_FALSE(respostas.Pendentes());
 
     tela->tbGravar->click();
     EXPECT_FALSE(tela->Inserindo());

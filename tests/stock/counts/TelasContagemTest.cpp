@@ -1,9 +1,12 @@
 // The count screens: the control screen loading an open count under its filters, refusing a count below the used
 // stock, and finalising it with every row applied (also one its filters hide); the entry screen where one user holds
-// count 1 and the other sees him, and whose save writes every listed row.
+// count 1 and the other sees him, and whose save writes every listed row, searched by a column's title; a rotating
+// count opened over several chosen products.
 #include "ContagemTeste.h"
 
+#include "framework/search/FormL.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosTela.h"
 #include "stock/counts/UnContagemEst.h"
 #include "stock/counts/UnCtrlContagemEst.h"
 #include "tests/support/ScriptedAnswers.h"
@@ -100,6 +103,27 @@ TEST_F(TelasContagemTest, EntryScreenHoldsCountOneForOneUserAndSavesEveryListedR
     EXPECT_EQ(segunda->Modo(), 1);
     delete segunda.data();
 
+    // A click on a column's title finds the first row starting with the answer; F1 opens the screen's help.
+    TColumn* descricao = nullptr;
+    for (int i = 0; i < primeira->DBGrid1->ColumnCount(); ++i)
+        if (primeira->DBGrid1->Columns(i)->FieldName == QLatin1String("prodes"))
+            descricao = primeira->DBGrid1->Columns(i);
+    ASSERT_TRUE(descricao);
+    respostas.ResponderTexto(QStringLiteral("feij")).ResponderTexto(QStringLiteral("MILHO")).Responder(mrOk);
+    primeira->DBGrid1->OnTitleClick(*primeira->DBGrid1, *descricao);
+    EXPECT_EQ(primeira->QueryEst[u"estprocod"].AsInteger(), 101);
+    ASSERT_FALSE(respostas.Entradas().isEmpty());
+    EXPECT_EQ(respostas.Entradas().last().titulo, "Busca de Produto");
+    EXPECT_EQ(respostas.Entradas().last().nome, "Informe (o/a) Descrição.");
+    primeira->DBGrid1->OnTitleClick(*primeira->DBGrid1, *descricao);
+    EXPECT_EQ(respostas.Ultima().mensagem, "Produto não encontrado.");
+    EXPECT_EQ(primeira->QueryEst[u"estprocod"].AsInteger(), 101);
+    QList<int> ajuda;
+    DefinirAjudaAplicacao([&](int contexto) { ajuda << contexto; });
+    QTest::keyClick(primeira, Qt::Key_F1);
+    DefinirAjudaAplicacao({});
+    EXPECT_EQ(ajuda, QList<int>{108});
+
     // Typed on the control screen after the list was loaded: overwritten by the save, as every listed row is.
     Entrar(2, QStringLiteral("tavoren"));
     GravarItemContagem(dbkuo(), c, {101, 99, std::nullopt, 20, 20});
@@ -118,6 +142,33 @@ TEST_F(TelasContagemTest, EntryScreenHoldsCountOneForOneUserAndSavesEveryListedR
               "1:0");
     FotografarTela(primeira, {.Textos = {{"tbNovo", QStringLiteral("&Nova")}}});
     delete primeira.data();
+}
+
+TEST_F(TelasContagemTest, RotatingCountOpensOverTheProductsChosenTogether)
+{
+    ScriptedAnswers respostas;
+    QPointer<TFrmCtrlContagemEst> tela = new TFrmCtrlContagemEst;
+    MostrarAtiva(tela);
+    tela->cbParcial->click();
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& l = static_cast<TFormLAvanc&>(w);
+        l.show();
+        TQuery& q = l.Consulta();
+        for (int produto : {100, 102}) {
+            EXPECT_TRUE(q.Locate(q.Fields(1).FieldName(), produto)) << produto;
+            l.DBGridB->OnDblClick(*l.DBGridB);
+        }
+        QTest::keyClick(l.DBGridB, Qt::Key_Return);
+        return l.ModalResult();
+    });
+    Achar<QAbstractButton>(tela, "sbPro")->click();
+    EXPECT_EQ(Achar(tela, "EditProCod")->text(), QStringLiteral("VÁRIOS"));
+    tela->tbAbrir->click();
+    ASSERT_GT(tela->Contagem(), 0) << respostas.TextosMensagens().join(u'|').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("select string_agg(i_proid::text, ' ' order by i_proid) from itens_inventario "
+                                   "where i_inv_id = %1").arg(tela->Contagem())),
+              "100 102");
+    delete tela.data();
 }
 
 } // namespace
