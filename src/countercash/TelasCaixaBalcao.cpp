@@ -3,6 +3,7 @@
 #include "UnFormCaixaBalcao.h"
 #include "UnFormCaixaBalcaoTEF.h"
 #include "framework/dispatch/UnTelas.h"
+#include "countercash/retail/UnFrmCxVarejo.h"
 
 namespace tavoren {
 
@@ -10,6 +11,7 @@ void InstalarTelasCaixaBalcao()
 {
     RegistrarClasseTela(QStringLiteral("TFormCaixaBalcao"), [] { return new TFormCaixaBalcao; });
     RegistrarClasseTela(QStringLiteral("TFormCaixaBalcaoTEF"), [] { return new TFormCaixaBalcaoTEF; });
+    RegistrarClasseTela(QStringLiteral("TFrmCxVarejo"), [] { return new TFrmCxVarejo; });
 }
 
 } // namespace tavoren

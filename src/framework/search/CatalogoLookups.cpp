@@ -273,6 +273,8 @@ const TLookup Representante(
                     {"paremail", "Email"}}});
 const TLookup Funcionario({.Origem = "par", .Chave = {"parcod", "Código"}, .Descricoes = {{"pardes", "Descrição"}},
                            .Condicao = "exists (select 1 from fun where funparcod = parcod)"});
+const TLookup FuncionarioNaoInativo({.Origem = "fun join par on funparcod = parcod", .Chave = "parcod",
+                                    .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "parsit <> 'I'"});
 
 const TLookup TipoFornecedor({.Origem = "tforn", .Chave = "tforcod", .Descricoes = {"tfordes"}, .CodigoTexto = true});
 const TLookup Distribuicao({.Origem = "distri", .Chave = {"distri_cod", "codigo"},

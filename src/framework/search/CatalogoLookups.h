@@ -160,6 +160,7 @@ extern const TLookup CarteiraCliente;
 extern const TLookup Supervisor;
 extern const TLookup Representante;         // the suppliers' representatives: name, trade name, phones, e-mail
 extern const TLookup Funcionario;           // parties with an employment row
+extern const TLookup FuncionarioNaoInativo; // employees whose party is not inactive
 // Suppliers
 extern const TLookup TipoFornecedor;        // by its letters
 extern const TLookup Distribuicao;
