@@ -6,6 +6,7 @@
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
 #include "framework/dispatch/UnTelas.h"
+#include "framework/routines/EventosImpressoraFiscal.h"
 #include "framework/search/UnCriadorLookup.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosSistema.h"
@@ -46,6 +47,44 @@ QStringList TFormECF::statusBusca() const
         == QLatin1String("S"))
         s << QStringLiteral("MP");
     return s;
+}
+
+QString TFormECF::sqlItensImpressao() const
+{
+    // A line once: its own packaging (the product's others would repeat it), of its own company.
+    return QStringLiteral(
+        "select pviprocod, cast(trim(coalesce(segdes, '') || ' ' || coalesce(marcasdes, '') || ' ' || "
+        "coalesce(ssegdes, '')) as varchar(254)) as pviprodes, coalesce(uveun, pviuveun) as pviuveun, pviqtde, "
+        "pvivvate / nullif(pviuvemult, 0) as pvivunit, pvivvate * pviqtde as pvivt "
+        "from pvi join pro on procod = pviprocod "
+        "left join seg on segcod = prosegcod left join marcas on marcascod = promarcascod "
+        "left join sseg on ssegcod = prossegcod left join uve on uvecod = pviuvecod "
+        "where pvipvcod = :0 and pvipvempparcod = :1 order by pviseq, pviprocod");
+}
+
+QString MensagemLeituraMemoriaFiscal(int Codigo)
+{
+    switch (Codigo) {
+    case 0: return QStringLiteral("O Retorno foi: Erro de comunicação.");
+    case 1: return QStringLiteral("O Retorno foi: OK.");
+    case -2: return QStringLiteral("O Retorno foi: Parâmetro inválido na função.");
+    case -4:
+        return QStringLiteral("O Retorno foi: O arquivo de inicialização BemaFI32.ini não foi encontrado no diretório "
+                              "de sistema do Windows.");
+    case -5: return QStringLiteral("O Retorno foi: Erro ao abrir a porta de comunicação.");
+    case -27: return QStringLiteral("O Retorno foi: Status da impressora diferente de 6,0,0 (ACK, ST1 e ST2).");
+    default: return QStringLiteral("Nao foi possivel obter o retorno");
+    }
+}
+
+void TFormECF::tbLeiFiscalClick()
+{
+    const QDate hoje = ObterDataHoraServidor().date();
+    const QDate inicio(hoje.year(), hoje.month(), 1);
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    const int codigo = BibliotecaImpressoraFiscal().LeituraMemoriaFiscalData(
+        inicio.toString(formato), inicio.addMonths(1).addDays(-1).toString(formato));
+    MostrarMensagem(MensagemLeituraMemoriaFiscal(codigo), tmInformacao);
 }
 
 void TFormECF::AplicarPadroesVarejo()

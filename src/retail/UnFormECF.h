@@ -48,9 +48,15 @@ public:
     void DefinirCestaPedido(int Cesta) override { m_cesta = Cesta; }
     // How the invoices are printed on their forms (empty: by their layouts; tests hand a double).
     TDespachanteFormulario Despachante;
+    // "Lei. Fiscal": the fiscal memory read for the current month of the server's clock, its return code told.
+    void tbLeiFiscalClick();
 
 protected:
     QStringList statusBusca() const override;
+    // The lines with the product's segment, brand and sub-segment and the unit of their own packaging, at the unit
+    // value of the packaging's unit.
+    QString sqlItensImpressao() const override;
+    QString mascaraValorUnitario() const override { return QStringLiteral("#,##0.00"); }
 
 private:
     void recusarCliente();
@@ -61,5 +67,8 @@ private:
 };
 
 const TDeclaracaoTela& DeclaracaoFormECF();
+
+// The message of the fiscal memory reading's return code.
+QString MensagemLeituraMemoriaFiscal(int Codigo);
 
 } // namespace tavoren

@@ -25,6 +25,7 @@ const TDeclaracaoTela& DeclaracaoFormECF()
           Botao("tbAjuda", "A&juda").LarguraMinima(60).AoClicar(&F::tbAjudaClick),
           Botao("tbRedZ", "Red.Z").LarguraMinima(60).AoClicar(&F::ToolButton2Click),
           Botao("tbLeitX", "Leit. X").LarguraMinima(60).AoClicar(&F::ToolButton6Click),
+          Botao("ToolButton2", "Lei. Fiscal").LarguraMinima(60).AoClicar(&E::tbLeiFiscalClick),
           Botao("tbSair", "&Sair").LarguraMinima(60).AoClicar(&B::tbSairClick).Em(&B::tbSair),
           Espaco(),
         Fim(),

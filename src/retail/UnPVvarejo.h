@@ -170,6 +170,10 @@ protected:
     TFormPVvarejo(const TDeclaracaoTela& Declaracao, const QString& Titulo, const QString& Classe, QWidget* parent);
     // The statuses "&Buscar" lists.
     virtual QStringList statusBusca() const;
+    // The order's lines as the prints read them (pviprocod, pviprodes, pviuveun, pviqtde, pvivunit, pvivt; :0 the
+    // order, :1 the company), and the mask of their unit value.
+    virtual QString sqlItensImpressao() const;
+    virtual QString mascaraValorUnitario() const { return QStringLiteral("#,##0.0000"); }
     // The retail order's own checks of the save (minimum order, nickname, individuals' share and operation, the
     // fiscal coupon's buyer document and printer): off on a screen that has none of them.
     bool m_regrasVarejo = true;

@@ -48,6 +48,11 @@ QString Esq(const QString& Texto, int Largura)
 
 } // namespace
 
+QString TFormPVvarejo::sqlItensImpressao() const
+{
+    return QString::fromLatin1(kItens);
+}
+
 QString TFormPVvarejo::cidadeData() const
 {
     const QString cidade = AbrirConsultaValor(QStringLiteral("select mundes from par join mun on parcod = :0 and "
@@ -78,7 +83,7 @@ void TFormPVvarejo::tbImprimirClick()
     QCoreApplication::processEvents();
     try {
         if (m_tipoImpressora != QLatin1String("MATRICIAL")) {
-            TQuery itens(QString::fromLatin1(kItens));
+            TQuery itens(sqlItensImpressao());
             itens.Open(QVariantList{pedido, Sessao().Empresa});
             DMImpressao().ExecutarProjetoRave(QStringLiteral("PV.RAV"), {QStringLiteral("Data"), QStringLiteral("FormaPag")},
                                               {cidadeData(), cabecalho[u"ppdes"].AsString()}, &itens);
@@ -102,7 +107,7 @@ void TFormPVvarejo::ImprimirPedidoTexto(int Pedido, const QString& Porta)
 {
     TQuery pv(QString::fromLatin1(kCabecalho));
     pv.Open(QVariantList{Pedido, Sessao().Empresa});
-    TQuery itens(QString::fromLatin1(kItens));
+    TQuery itens(sqlItensImpressao());
     itens.Open(QVariantList{Pedido, Sessao().Empresa});
     TImpressaoTexto saida(Porta, QStringLiteral("Pedido.txt"));
     saida.Preparar(kPreparacao);
@@ -141,7 +146,7 @@ void TFormPVvarejo::ImprimirPedidoTexto(int Pedido, const QString& Porta)
         }
         saida.Linha(Esq(itens[u"pviprocod"].AsString(), 10) + Esq(itens[u"pviprodes"].AsString(), 55) +
                     Esq(itens[u"pviuveun"].AsString(), 10) +
-                    Esq(FormatFloat(QStringLiteral("#,##0.0000"), itens[u"pvivunit"].AsFloat()), 25) +
+                    Esq(FormatFloat(mascaraValorUnitario(), itens[u"pvivunit"].AsFloat()), 25) +
                     Esq(FormatFloat(QStringLiteral("0.##########"), itens[u"pviqtde"].AsFloat()), 20) +
                     Esq(FormatFloat(QStringLiteral("#,##0.00"), itens[u"pvivt"].AsFloat()), 30));
         ++linhas;

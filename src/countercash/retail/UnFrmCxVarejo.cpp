@@ -132,6 +132,9 @@ TFrmCxVarejo::TFrmCxVarejo(QWidget* parent)
         FiltrarTeclaDecimal(k, EditValorPago->text());
     };
 
+    // Enter (or leaving the box) recomputes; the form's Enter-as-Tab may take the key before the box sees it.
+    for (QLineEdit* e : {EditDesc, EditValorPago})
+        connect(e, &QLineEdit::editingFinished, this, &TFrmCxVarejo::RecalcularDiferencas);
     const QDate hoje = ObterDataHoraServidor().date();
     DTPI->setDate(hoje);
     DTPF->setDate(hoje);
@@ -285,7 +288,8 @@ void TFrmCxVarejo::MontarPagamentos()
             QDocEf[u"doctccod"].SetValue(QCPRPG[u"cprpgtccod"].Value());
             QDocEf[u"docv"].SetAsDecimal(QCPRPG[u"cprpgv"].AsDecimal());
             QDocEf[u"docdvenc"].SetValue(QCPRPG[u"cprpgdvenc"].Value());
-            PreencherCobrancaDocumento(QDocEf);
+            QDocEf[u"cobranca"].SetValue(
+                AbrirConsultaValor(QStringLiteral("select tcdes from tc where tccod = :0"), QDocEf[u"doctccod"].Value()));
             QDocEf.Post();
             soma = soma + QCPRPG[u"cprpgv"].AsDecimal();
         }
