@@ -36,8 +36,6 @@ protected:
         sql("insert into cx (cxcod, cxdes, cxempparcod) values (5, 'CAIXA VAREJO', 1);"
             "delete from fun where funparcod = 2; insert into fun (funparcod, funempparcod, funcxcod) values (2, 1, 5);"
             "insert into conta (conta_id, conta_descricao) values (21, 'VENDAS') on conflict do nothing;"
-            "insert into tcxmv (tcxmvdes, tcxmvsigla) select 'EFETIVACAO', 'EF' where not exists (select 1 from tcxmv "
-            "  where tcxmvsigla = 'EF');"
             "update tc set tcbaidoc = 'S', tclancx = 'S', tccancdoc = 'N' where tccod = 1;"
             "update tc set tcbaidoc = 'N', tclancx = 'N', tccancdoc = 'N' where tccod = 2;"
             "insert into tc (tccod, tcdes, tctdoc, tccom, tcbaidoc, tccancdoc, tclancx) values "

@@ -15,7 +15,18 @@
 #include "sales/TelasVendas.h"
 #include "sales/rules/UnAddCesta.h"
 
+#include <QMessageBox>
 #include <QToolButton>
+#include "framework/data/EventosFiscais.h"
+#include "framework/routines/EventosExportacao.h"
+#include "tests/support/AbridorArquivos.h"
+#include "tests/support/CaminhosTeste.h"
+#include "tests/support/GoldenTeste.h"
+
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
 #include "tests/support/DinheiroTela.h"
 
 #include <chrono>
@@ -433,6 +444,118 @@ TEST_F(FormECFTest, ABasketIsLaunchedOnTheSale)
                     "|| ':' || trim_scale(coalesce(pvivvate, 0)), ' ' order by pviprocod) from pvi"),
               QStringLiteral("100:1:0:3.33 102:2:1:0"));
     EXPECT_FALSE(Achar<QToolButton>(f, "sbCesta")->isEnabled()) << "outside an edit";
+}
+
+// The order's text print to a printer on a pseudo-terminal and to the desktop file, byte for byte against their golden
+// files: each line once (the product's other packaging adds none), the
+// product named by its segment, brand and sub-segment, the unit value of its own packaging; 28 items a page, the 29th
+// after a form feed with the header again; the desktop file without the printer's set-up or form feeds.
+TEST_F(FormECFTest, TheOrdersTextPrintToAPseudoTerminalAndToTheDesktopFile)
+{
+    sql("insert into unidade (uncod, undes) values ('FD', 'FARDO'), ('UN', 'UNIDADE') on conflict do nothing;"
+        "insert into seg (segcod, segdes) values (2, 'SAL') on conflict (segcod) do nothing;"
+        "insert into sseg (ssegcod, ssegdes) values (1, 'PACOTE') on conflict (ssegcod) do nothing;"
+        "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, prosegcod, prossegcod) select 200 + n, "
+        "  'PRODUTO ' || n, 1, 1, '10063021', 2, 1 from generate_series(1, 29) n;"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, uvedispven, uveestprocod, "
+        "  uveestempparcod) select u + n, 200 + n, 'V', d, d, m, 1, 'S', 200 + n, 1 from generate_series(1, 29) n, "
+        "  (values (6000, 'FD', 12), (7000, 'UN', 1)) v(u, d, m);"
+        "insert into pv (pvcod, pvempparcod, pvsta, pvca, pvparcod, pvcliparcod, pvtccod, pvppcod, pvopnfcod, pvvt, "
+        "  pvdlanc) values (901, 1, 'AP', 'BL', 7, 60, 1, 1, 303, 1380, '2026-12-20');"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviprodes, pviuveun, pviuvecod, pviuvemult, "
+        "  pviqtde, pvivvate, pvivunit, pvivt) select 901, 1, 200 + n, n, 'PRODUTO ' || n, 'FD', 6000 + n, 12, "
+        "  case when n = 1 then 1.5 else 2 end, 24, 2, 48 from generate_series(1, 29) n");
+    f = criarTela();
+    MostrarAtiva(f);
+    const QByteArray hoje = valor("select to_char(current_date, 'DD')").toLatin1() + " de " +
+                            NomeMes(QDate::currentDate().month()).toLower().toLatin1() + " de " +
+                            QByteArray::number(QDate::currentDate().year());
+    const auto normalizado = [&](QByteArray b) { return b.replace(hoje, "28 de dezembro de 2026"); };
+
+    int mestre = -1, escravo = -1;
+    char nome[256] = {};
+    ASSERT_EQ(::openpty(&mestre, &escravo, nome, nullptr, nullptr), 0);
+    termios modo{};
+    ::tcgetattr(escravo, &modo);
+    ::cfmakeraw(&modo);
+    ::tcsetattr(escravo, TCSANOW, &modo);
+    // The matrix printer on the line, registered as the program's printers are.
+    db().exec(QStringLiteral("insert into impressora (impr_nome, impr_porta) values ('MATRICIAL', '%1')")
+                  .arg(QString::fromLocal8Bit(nome)).toUtf8().constData());
+    f->ImprimirPedidoTexto(901, QString::fromLocal8Bit(nome));
+    QByteArray impresso;
+    for (pollfd p{mestre, POLLIN, 0}; ::poll(&p, 1, 300) > 0;) {
+        char bloco[4096];
+        const ssize_t n = ::read(mestre, bloco, sizeof bloco);
+        if (n <= 0)
+            break;
+        impresso.append(bloco, n);
+    }
+    ::close(escravo);
+    ::close(mestre);
+    EXPECT_TRUE(impresso.startsWith(QByteArray("\x1bx\x00\x1bM\x1b\x0f\x1b\x32\x1bO\x1b+B", 14)));
+    EXPECT_EQ(impresso.count('\x0c'), 1);
+    EXPECT_EQ(impresso.count("Pedido de Venda"), 2) << "the header again on the second page";
+    ConferirGolden(normalizado(impresso), CaminhoFonte(TAVOREN_GOLDEN "/cupom-pedido-29-itens.prn"));
+
+    AbridorArquivos abridor;
+    f->ImprimirPedidoTexto(901, QStringLiteral("<Arquivo>"));
+    QFile arquivo(ObterPastaDesktop() + QStringLiteral("/Pedido.txt"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray texto = arquivo.readAll();
+    EXPECT_FALSE(texto.contains('\x1b'));
+    EXPECT_FALSE(texto.contains('\x0c'));
+    EXPECT_EQ(abridor.abertos, QStringList{arquivo.fileName()});
+    ConferirGolden(normalizado(texto), CaminhoFonte(TAVOREN_GOLDEN "/cupom-pedido-29-itens.txt"));
+}
+
+// The printer's readings: "Red.Z" declined sends nothing and a failing one is told; "Leit. X" told likewise; "Lei.
+// Fiscal" reads the current month of the server's clock and tells each return code by its message.
+TEST_F(FormECFTest, TheFiscalPrintersReadingsTellTheirCodes)
+{
+    f = criarTela();
+    MostrarAtiva(f);
+    respostas.Responder(mrNo);
+    Achar<QToolButton>(f, "tbRedZ")->click();
+    EXPECT_TRUE(impressora.Chamadas.isEmpty());
+    impressora.Retornos[QStringLiteral("ReducaoZ")] = -5;
+    impressora.Retornos[QStringLiteral("LeituraX")] = 0;
+    QStringList contados;
+    const auto contar = [&](QWidget& w) {
+        contados << qobject_cast<QMessageBox*>(&w)->text();
+        return int(QMessageBox::Ok);
+    };
+    respostas.Responder(mrYes).ResponderDialogo(contar).ResponderDialogo(contar);
+    Achar<QToolButton>(f, "tbRedZ")->click();
+    Achar<QToolButton>(f, "tbLeitX")->click();
+    EXPECT_EQ(contados, (QStringList{QStringLiteral("Erro ao Abrir a Porta de Comunicação"),
+                                     QStringLiteral("Erro de Comunicação !")}));
+
+    const QDate hoje = QDate::fromString(valor("select current_date::text"), Qt::ISODate);
+    const QString mes = QStringLiteral("LeituraMemoriaFiscalData(%1|%2)")
+                            .arg(QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("dd/MM/yyyy")),
+                                 QDate(hoje.year(), hoje.month(), hoje.daysInMonth()).toString(QStringLiteral("dd/MM/yyyy")));
+    const struct {
+        int codigo;
+        const char* mensagem;
+    } casos[] = {
+        {1, "O Retorno foi: OK."},
+        {0, "O Retorno foi: Erro de comunicação."},
+        {-2, "O Retorno foi: Parâmetro inválido na função."},
+        {-4, "O Retorno foi: O arquivo de inicialização BemaFI32.ini não foi encontrado no diretório de sistema do "
+             "Windows."},
+        {-5, "O Retorno foi: Erro ao abrir a porta de comunicação."},
+        {-27, "O Retorno foi: Status da impressora diferente de 6,0,0 (ACK, ST1 e ST2)."},
+        {-3, "Nao foi possivel obter o retorno"},
+    };
+    for (const auto& c : casos) {
+        impressora.Chamadas.clear();
+        impressora.Retornos[QStringLiteral("LeituraMemoriaFiscalData")] = c.codigo;
+        respostas.Responder(mrOk);
+        Achar<QToolButton>(f, "ToolButton2")->click();
+        EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(c.mensagem)) << c.codigo;
+        EXPECT_EQ(impressora.Chamadas, QStringList{mes}) << c.codigo;
+    }
 }
 
 } // namespace
