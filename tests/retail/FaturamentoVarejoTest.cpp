@@ -310,29 +310,16 @@ TEST_F(FaturamentoVarejoTest, TheOrdersTextPrint)
         "  else 3 end, 1.2345, 3 from generate_series(1, 29) n, (values (900), (901)) v(p) where p = 901 or n <= 28");
     f = new TFormPVvarejo;
     MostrarAtiva(f);
-    // Today's date in the header's line is the server's: replaced before comparing.
-    const QByteArray hoje = valor("select to_char(current_date, 'DD')").toLatin1() + " de " +
-                            NomeMes(QDate::currentDate().month()).toLower().toLatin1() + " de " +
-                            QByteArray::number(QDate::currentDate().year());
-    const auto normalizado = [&](QByteArray b) { return b.replace(hoje, "28 de dezembro de 2026"); };
     TFilaImpressaoDuplo fila;
-    AbridorArquivos abridor;
     for (const auto& [pedido, golden] : {std::pair{900, "pedido-28-itens.prn"}, std::pair{901, "pedido-29-itens.prn"}}) {
         TFilaImpressaoDuplo uma(QStringLiteral("fila_%1").arg(pedido));
         f->ImprimirPedidoTexto(pedido, uma.Fila());
         const QByteArray impresso = uma.Recebido();
         EXPECT_TRUE(impresso.startsWith(QByteArray("\x1bx\x00\x1bM\x1b\x0f\x1b\x32\x1bO\x1b+B", 14)));
         EXPECT_EQ(impresso.count('\x0c'), pedido == 900 ? 0 : 1);
-        ConferirGolden(normalizado(impresso), CaminhoFonte(TAVOREN_GOLDEN "/") + QString::fromLatin1(golden));
+        ConferirGolden(dataFixa(impresso), CaminhoFonte(TAVOREN_GOLDEN "/") + QString::fromLatin1(golden));
     }
-    f->ImprimirPedidoTexto(901, QStringLiteral("<Arquivo>"));
-    QFile arquivo(ObterPastaDesktop() + QStringLiteral("/Pedido.txt"));
-    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    const QByteArray texto = arquivo.readAll();
-    EXPECT_FALSE(texto.contains('\x1b'));
-    EXPECT_FALSE(texto.contains('\x0c'));
-    EXPECT_EQ(abridor.abertos, QStringList{arquivo.fileName()});
-    ConferirGolden(normalizado(texto), CaminhoFonte(TAVOREN_GOLDEN "/pedido-29-itens.txt"));
+    conferirArquivoPedido(901, CaminhoFonte(TAVOREN_GOLDEN "/pedido-29-itens.txt"));
 }
 
 // "&Imprimir" with no order only says so; the printer-type dialog closed prints nothing and gives "&Imprimir" back.

@@ -467,10 +467,6 @@ TEST_F(FormECFTest, TheOrdersTextPrintToAPseudoTerminalAndToTheDesktopFile)
         "  case when n = 1 then 1.5 else 2 end, 24, 2, 48 from generate_series(1, 29) n");
     f = criarTela();
     MostrarAtiva(f);
-    const QByteArray hoje = valor("select to_char(current_date, 'DD')").toLatin1() + " de " +
-                            NomeMes(QDate::currentDate().month()).toLower().toLatin1() + " de " +
-                            QByteArray::number(QDate::currentDate().year());
-    const auto normalizado = [&](QByteArray b) { return b.replace(hoje, "28 de dezembro de 2026"); };
 
     int mestre = -1, escravo = -1;
     char nome[256] = {};
@@ -496,17 +492,9 @@ TEST_F(FormECFTest, TheOrdersTextPrintToAPseudoTerminalAndToTheDesktopFile)
     EXPECT_TRUE(impresso.startsWith(QByteArray("\x1bx\x00\x1bM\x1b\x0f\x1b\x32\x1bO\x1b+B", 14)));
     EXPECT_EQ(impresso.count('\x0c'), 1);
     EXPECT_EQ(impresso.count("Pedido de Venda"), 2) << "the header again on the second page";
-    ConferirGolden(normalizado(impresso), CaminhoFonte(TAVOREN_GOLDEN "/cupom-pedido-29-itens.prn"));
+    ConferirGolden(dataFixa(impresso), CaminhoFonte(TAVOREN_GOLDEN "/cupom-pedido-29-itens.prn"));
 
-    AbridorArquivos abridor;
-    f->ImprimirPedidoTexto(901, QStringLiteral("<Arquivo>"));
-    QFile arquivo(ObterPastaDesktop() + QStringLiteral("/Pedido.txt"));
-    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    const QByteArray texto = arquivo.readAll();
-    EXPECT_FALSE(texto.contains('\x1b'));
-    EXPECT_FALSE(texto.contains('\x0c'));
-    EXPECT_EQ(abridor.abertos, QStringList{arquivo.fileName()});
-    ConferirGolden(normalizado(texto), CaminhoFonte(TAVOREN_GOLDEN "/cupom-pedido-29-itens.txt"));
+    conferirArquivoPedido(901, CaminhoFonte(TAVOREN_GOLDEN "/cupom-pedido-29-itens.txt"));
 }
 
 // The printer's readings: "Red.Z" declined sends nothing and a failing one is told; "Leit. X" told likewise; "Lei.

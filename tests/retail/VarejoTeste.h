@@ -4,16 +4,21 @@
 // and the helpers that key an order on the screen by component names.
 
 #include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/routines/EventosExportacao.h"
 #include "framework/dispatch/UnTelas.h"
 #include "framework/routines/EventosImpressoraFiscal.h"
 #include "framework/search/FormL.h"
 #include "retail/TelasVarejo.h"
 #include "retail/UnPVvarejo.h"
+#include "tests/support/AbridorArquivos.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/Digitacao.h"
+#include "tests/support/GoldenTeste.h"
 #include "tests/support/ImpressoraFiscalTeste.h"
 #include "tests/support/ScriptedAnswers.h"
 
+#include <QFile>
 #include <QPointer>
 
 namespace tavoren::test {
@@ -159,6 +164,29 @@ protected:
                 QTest::keyClick(l.DBGridB, Qt::Key_Escape);
             return l.ModalResult();
         });
+    }
+
+    // A text print with the server's date of today written as a fixed one, as the golden files hold it.
+    QByteArray dataFixa(QByteArray Texto)
+    {
+        const QByteArray hoje = valor("select to_char(current_date, 'DD')").toLatin1() + " de " +
+                                NomeMes(QDate::currentDate().month()).toLower().toLatin1() + " de " +
+                                QByteArray::number(QDate::currentDate().year());
+        return Texto.replace(hoje, "28 de dezembro de 2026");
+    }
+    // The order's text print to "<Arquivo>": the desktop's "Pedido.txt", without a printer's set-up or form feeds,
+    // opened in the text editor, against its golden file.
+    void conferirArquivoPedido(int Pedido, const QString& Golden)
+    {
+        AbridorArquivos abridor;
+        f->ImprimirPedidoTexto(Pedido, QStringLiteral("<Arquivo>"));
+        QFile arquivo(ObterPastaDesktop() + QStringLiteral("/Pedido.txt"));
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        const QByteArray texto = arquivo.readAll();
+        EXPECT_FALSE(texto.contains('\x1b'));
+        EXPECT_FALSE(texto.contains('\x0c'));
+        EXPECT_EQ(abridor.abertos, QStringList{arquivo.fileName()});
+        ConferirGolden(dataFixa(texto), Golden);
     }
 
     ScriptedAnswers respostas;
