@@ -231,6 +231,40 @@ TEST_F(CxVarejoTest, TwoConnectionsReceiveOneInvoice)
     EXPECT_TRUE(f->Recebendo());
 }
 
+// The receipt checks again, under the installments' locks, what the screen checked: each refusal writes nothing.
+TEST_F(CxVarejoTest, TheReceiptIsCheckedAgainUnderItsLocks)
+{
+    const int conta = valor("select cprcod from cpr where cprdocnum = (select max(cprdocnum) from cpr)").toInt();
+    const struct {
+        const char* caso;
+        const char* antes;    // what changed since the list was read
+        const char* desconto;
+        bool parcela;
+        const char* recusa;
+    } casos[] = {
+        {"a discount over 0,99", "", "1.00", true, "O Desconto não pode ser maior que R$ 0,99"},
+        {"the installment's value changed", "update cprpg set cprpgv = 6", "0", true, "não confere com o das parcelas"},
+        {"no installment", "", "0", false, "Nenhuma parcela a receber."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        sql("update cprpg set cprpgv = 5.25 where cprpgcprcod = (select max(cprcod) from cpr)");
+        if (*c.antes)
+            sql(c.antes);
+        TRecebimentoVarejo r;
+        r.Empresa = 1;
+        r.Caixa = 5;
+        r.Usuario = 2;
+        r.Desconto = *TDecimal::DeTexto(QString::fromLatin1(c.desconto));
+        if (c.parcela)
+            r.Parcelas.append({1, conta, 1});
+        r.Titulos.append({{QStringLiteral("docv"), QStringLiteral("5.25")}, {QStringLiteral("doctccod"), 1},
+                          {QStringLiteral("docdvenc"), QDate::currentDate()}, {QStringLiteral("doc_conta_id"), 21}});
+        EXPECT_TRUE(Recusa([&] { ReceberParcelasVarejo(dbkuo(), r); }).contains(QString::fromUtf8(c.recusa)));
+        EXPECT_EQ(escrito(), QStringLiteral("cde 0 | AAA"));
+    }
+}
+
 // A desk closed while the screen stood open: the save is dated when it runs, so it goes in after a closing of an
 // earlier day and is refused after one of today.
 TEST_F(CxVarejoTest, ADeskClosedWhileTheScreenWasOpen)

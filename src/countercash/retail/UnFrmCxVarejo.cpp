@@ -245,7 +245,7 @@ void TFrmCxVarejo::DBGridCliTitleClick(int Coluna)
             m_busca->BuscarRegistroColuna(f);
         return;
     }
-    TAguarde aguarde(0);
+    TAguarde aguarde(2); // "Processando Dados"
     TColumn* marca = DBGridCli->Columns(ColMarca);
     const QString novo = marca->TitleCaption() == QLatin1String("X") ? QStringLiteral(" ") : QStringLiteral("X");
     marca->SetTitleCaption(novo);

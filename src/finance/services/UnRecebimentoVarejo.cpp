@@ -3,6 +3,7 @@
 #include "EventosCaixa.h"
 #include "UnLancamentoTitulo.h"
 #include "UnMovimentoCaixa.h"
+#include "UnServicoEfetivacaoComContas.h"
 #include "framework/data/UnControleTransacao.h"
 
 #include <QDateTime>
@@ -21,10 +22,7 @@ TDecimal Decimal(const QVariant& v)
 
 QString Reais(TDecimal v)
 {
-    // "0,50": the amounts of the refusals as the cashier typed them.
-    QString t = TDecimal::DeDecimilesimos((v.Decimilesimos() / 100) * 100).Texto();
-    t.chop(2);
-    return t.replace(u'.', u',');
+    return FormatarDecimal(v);
 }
 
 } // namespace
@@ -61,7 +59,8 @@ QList<int> ReceberParcelasVarejo(TDatabase& Banco, const TRecebimentoVarejo& R)
         for (const QVariantHash& t : R.Titulos)
             titulos = titulos + Decimal(t.value(QStringLiteral("docv")));
         // What the installments are worth now, under their locks, against what the cashier prepared.
-        if (parcelas - titulos != R.Desconto)
+        // To the cent, as the cashier sees them.
+        if (ArredondarCentavos(parcelas - titulos) != ArredondarCentavos(R.Desconto))
             throw TRecusaRecebimento(QStringLiteral("O valor lançado (%1) mais o desconto (%2) não confere com o das "
                                                     "parcelas (%3).")
                                          .arg(Reais(titulos), Reais(R.Desconto), Reais(parcelas))
