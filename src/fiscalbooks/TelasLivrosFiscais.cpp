@@ -1,5 +1,6 @@
 #include "TelasLivrosFiscais.h"
 
+#include "fiscalbooks/electronicbook/UnLivro_Eletronico.h"
 #include "fiscalbooks/taxrules/UnFormBenf.h"
 #include "fiscalbooks/taxrules/UnFormCEST.h"
 #include "fiscalbooks/taxrules/UnFormCFOP.h"
@@ -18,6 +19,7 @@ void InstalarTelasLivrosFiscais()
     RegistrarClasseTela(QStringLiteral("TFormGT"), [] { return new TFormGT; });
     RegistrarClasseTela(QStringLiteral("TFrmCentro_Custo"), [] { return new TFrmCentro_Custo; });
     RegistrarClasseTela(QStringLiteral("TFormTribPro"), [] { return new TFormTribPro; });
+    InstalarTelaLivroEletronico();
 }
 
 } // namespace tavoren

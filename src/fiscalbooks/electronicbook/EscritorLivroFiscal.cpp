@@ -1,0 +1,113 @@
+#include "EscritorLivroFiscal.h"
+
+#include "framework/routines/ImpressaoTexto.h"
+
+#include <QIODevice>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace tavoren {
+
+QString CampoTexto(const QVariant& Valor)
+{
+    QString t = Valor.isNull() ? QString() : Valor.toString();
+    for (QChar& c : t)
+        if (c == u'|' || c == u'\r' || c == u'\n')
+            c = u' ';
+    return t;
+}
+
+namespace {
+
+QString Decimal(double Valor, int Casas)
+{
+    const double escala = std::pow(10.0, Casas);
+    double v = std::round(Valor * escala) / escala;
+    if (v == 0)
+        v = 0; // no "-0,00"
+    return QString::number(v, 'f', Casas).replace(u'.', u',');
+}
+
+} // namespace
+
+QString CampoValor(double Valor) { return Decimal(Valor, 2); }
+QString CampoQuantidade(double Valor) { return Decimal(Valor, 3); }
+QString CampoData(const QDate& Data) { return Data.isValid() ? Data.toString(QStringLiteral("ddMMyyyy")) : QString(); }
+QString CampoCodigo(qint64 Codigo, int Digitos) { return QStringLiteral("%1").arg(Codigo, Digitos, 10, QLatin1Char('0')); }
+
+TEscritorLivroFiscal::TEscritorLivroFiscal(QIODevice& Saida) : m_saida(Saida) {}
+
+void TEscritorLivroFiscal::Contar(QChar Bloco, const QString& Registro)
+{
+    for (TContadorRegistro& c : m_contadores)
+        if (c.Registro == Registro) {
+            ++c.Quantidade;
+            return;
+        }
+    m_contadores.push_back({Bloco, Registro, 1});
+}
+
+void TEscritorLivroFiscal::Gravar(const QStringList& Campos)
+{
+    QString linha = QStringLiteral("|");
+    for (const QString& c : Campos)
+        linha += c + u'|';
+    linha += QStringLiteral("\r\n");
+    const QByteArray bytes = TextoWindows1252(linha);
+    if (m_saida.write(bytes) != bytes.size())
+        throw std::runtime_error(("Não foi possível gravar o arquivo: " + m_saida.errorString()).toStdString());
+}
+
+void TEscritorLivroFiscal::Escrever(QChar Bloco, const QStringList& Campos)
+{
+    Contar(Bloco, Campos.value(0));
+    Gravar(Campos);
+}
+
+void TEscritorLivroFiscal::Encerrar(QChar Bloco)
+{
+    const QString registro = QString(Bloco) + QStringLiteral("990");
+    Contar(Bloco, registro);
+    Gravar({registro, QString::number(TotalBloco(Bloco))});
+}
+
+void TEscritorLivroFiscal::EscreverBloco9()
+{
+    const QChar nove = u'9';
+    Escrever(nove, {QStringLiteral("9001"), QStringLiteral("0")});
+    // The two 9900 lines of 9990 and 9999 are counted ahead, so the 9900 line of "9900" gives them too.
+    Contar(nove, QStringLiteral("9900"));
+    Contar(nove, QStringLiteral("9900"));
+    const std::vector<TContadorRegistro> ate = m_contadores;
+    for (size_t i = 0; i < ate.size(); ++i) {
+        Contar(nove, QStringLiteral("9900"));
+        Gravar({QStringLiteral("9900"), ate[i].Registro, QString::number(m_contadores[i].Quantidade)});
+    }
+    Gravar({QStringLiteral("9900"), QStringLiteral("9990"), QStringLiteral("1")});
+    Contar(nove, QStringLiteral("9990"));
+    Gravar({QStringLiteral("9900"), QStringLiteral("9999"), QStringLiteral("1")});
+    // The second 9990 stands for the 9999 line, so that 9990 gives every line of the block.
+    Contar(nove, QStringLiteral("9990"));
+    Gravar({QStringLiteral("9990"), QString::number(TotalBloco(nove))});
+    Gravar({QStringLiteral("9999"), QString::number(TotalRegistros())});
+}
+
+int TEscritorLivroFiscal::TotalBloco(QChar Bloco) const
+{
+    int n = 0;
+    for (const TContadorRegistro& c : m_contadores)
+        if (c.Bloco == Bloco)
+            n += c.Quantidade;
+    return n;
+}
+
+int TEscritorLivroFiscal::TotalRegistros() const
+{
+    int n = 0;
+    for (const TContadorRegistro& c : m_contadores)
+        n += c.Quantidade;
+    return n;
+}
+
+} // namespace tavoren

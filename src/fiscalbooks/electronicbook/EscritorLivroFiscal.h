@@ -1,0 +1,58 @@
+#pragma once
+// The line writer of the fiscal text files of one register a line ("|0000|LFPD|...|", CR LF, Windows-1252): the
+// field formats, the counter of every register written (in the order each code first appeared), the blocks' x990
+// closings and block 9. The electronic fiscal book writes through it; another book of this layout extends it
+// with its own registers.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+class QIODevice;
+
+namespace tavoren {
+
+// One register code and how many of its lines were written.
+struct TContadorRegistro {
+    QChar Bloco;
+    QString Registro;
+    int Quantidade = 0;
+};
+
+// A text field: as stored, but a "|" or a line break (which would split the line for the reader) becomes a blank.
+QString CampoTexto(const QVariant& Valor);
+// Money, bases and rates: two decimals, decimal comma, no thousands separator ("1234,50", "-3,00").
+QString CampoValor(double Valor);
+// Quantities and unit values: three decimals ("12,000").
+QString CampoQuantidade(double Valor);
+// "ddmmyyyy"; an invalid date gives an empty field.
+QString CampoData(const QDate& Data);
+// A code in `Digitos` digits with leading zeros ("0000004711"); more digits than that are all written.
+QString CampoCodigo(qint64 Codigo, int Digitos);
+
+class TEscritorLivroFiscal {
+public:
+    explicit TEscritorLivroFiscal(QIODevice& Saida);
+
+    // Counts the line under its block and writes it: the register code first, every field followed by "|".
+    void Escrever(QChar Bloco, const QStringList& Campos);
+    // The block's closing register ("C990"): counted first, then written with the block's line count.
+    void Encerrar(QChar Bloco);
+    // Block 9: 9001, a 9900 line per register written (and for 9990 and 9999), 9990 and 9999.
+    void EscreverBloco9();
+
+    int TotalBloco(QChar Bloco) const;
+    int TotalRegistros() const;
+    const std::vector<TContadorRegistro>& Contadores() const { return m_contadores; }
+
+private:
+    void Contar(QChar Bloco, const QString& Registro);
+    void Gravar(const QStringList& Campos);
+    QIODevice& m_saida;
+    std::vector<TContadorRegistro> m_contadores;
+};
+
+} // namespace tavoren
