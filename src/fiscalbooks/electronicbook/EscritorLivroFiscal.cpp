@@ -22,7 +22,7 @@ namespace {
 
 QString Decimal(double Valor, int Casas)
 {
-    const double escala = std::pow(10.0, Casas);
+    const double escala = Casas == 2 ? 100.0 : 1000.0;
     double v = std::round(Valor * escala) / escala;
     if (v == 0)
         v = 0; // no "-0,00"

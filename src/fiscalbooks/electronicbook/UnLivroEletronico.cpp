@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace tavoren {
@@ -54,21 +55,41 @@ const char* const kDocumento =
     "documento, case when opnfnat='E' then '0' else '1' end as tipo_op";
 // Documents, their items and their partial values come in this one order, so each walk meets a document's rows
 // together.
-const char* const kOrdemDocumentos = " order by documento, tipo_op, nfnum, nfcod";
+const char* const kOrdemDocumentos =
+    " order by cast(nfempparcod as varchar)||cast(nfparcod as varchar)||cast(nfnum as varchar)||coalesce(nfserie,''), "
+    "case when opnfnat='E' then '0' else '1' end, nfnum, nfcod";
 
 double Real(const TField& f) { return f.IsNull() ? 0 : f.AsFloat(); }
 QString V(const TField& f) { return CampoValor(Real(f)); }
 QString T(const TField& f) { return CampoTexto(f.IsNull() ? QVariant() : f.Value()); }
 QString D(const TField& f) { return f.IsNull() ? QString() : CampoData(f.Value().toDate()); }
 
-// An adjustment code of 0450 or E340: the amount of each item (`expressao`, summed rounded per item) over the items
-// of `lista`; `estoque` also asks the product's stock row in the item's company.
+// What an adjustment code of 0450 or E340 sums, each item's amount rounded to the cent: its ICMS, its ST, the TARE
+// debit (value times the item's TARE rate), ICMS and ST together, or the value typed on the screen.
+enum class TMontante { Icms, St, Tare, IcmsSt, Digitado };
+
+// An adjustment code: its amount over the items of `Lista`; `Estoque` also asks the product's stock row in the
+// item's company.
 struct TCodigoAjuste {
     const char* Codigo;
-    const char* Expressao;
+    TMontante Montante;
     QList<int> Lista;
     const char* Descricao;
     bool Estoque = false;
+};
+
+// An ICMS obligation of E350.
+struct TObrigacao {
+    QString Codigo, Receita, Uf;
+    double Valor = 0;
+};
+
+// The period's item amounts in cents per CFOP, species ("NF" or another) and whether the product has a stock row in
+// the item's company: every sum of 0450, E340, E350 and E360 is added from these, one reading of the period.
+struct TTotalCfop {
+    int Cfop = 0;
+    bool EspecieNF = false, Estoque = false;
+    qint64 Icms = 0, St = 0, Tare = 0;
 };
 
 } // namespace
@@ -150,9 +171,8 @@ protected:
     virtual QString ItensC300() const;
     virtual void CamposTareC300(QStringList&, TQuery&) const {}
     virtual QList<TCodigoAjuste> CodigosE340() const;
-    virtual QString ObrigacoesE350() const;
-    virtual QString ApuracaoE360() const;
-    virtual QList<double> ValoresE360(TQuery& q) const;
+    virtual QList<TObrigacao> ObrigacoesE350() const;
+    virtual QList<double> ValoresE360() const;
 
     // ---- shared ----
     // The document filter: the operation's species, status and kind, the nature chosen, cancelled invoices left
@@ -161,7 +181,15 @@ protected:
     static QString Periodo() { return QStringLiteral(" where nfcadhorario between :0 and :1 and nfempparcod = :2"); }
     TQuery& Abrir(TQuery& q, const QString& sql, const QVariantList& extras = {}) const;
     QString Lista(const QList<int>& l) const { return ListaInteiros(l); }
-    QString UniaoCodigos(const QList<TCodigoAjuste>& codigos, QVariantList& valores) const;
+    // The period's amounts per CFOP (m_totais), read once.
+    void LerTotais();
+    // The amount of the items of `lista` in money; `especie`: of invoices of species "NF" only; `estoque`: of
+    // products with a stock row only.
+    double Somar(TMontante montante, const QList<int>& lista, bool especie = true, bool estoque = false) const;
+    double Valor(const TCodigoAjuste& c) const
+    {
+        return c.Montante == TMontante::Digitado ? m_p.OutrosCreditos : Somar(c.Montante, c.Lista, true, c.Estoque);
+    }
     void Aviso(const QString& t) const
     {
         if (m_ev.Aviso)
@@ -175,6 +203,9 @@ protected:
     TDatabase& m_banco;
     const TParametrosLivroEletronico& m_p;
     const TEventosLivroEletronico& m_ev;
+    QList<TTotalCfop> m_totais;
+    // The documents of C020, walked again for E020.
+    TQuery m_documentos;
 };
 
 QString TLivroEletronico::De(const QString& marcaLista, bool cancelados, const char* especie) const
@@ -205,30 +236,35 @@ TQuery& TLivroEletronico::Abrir(TQuery& q, const QString& sql, const QVariantLis
     return q;
 }
 
-QString TLivroEletronico::UniaoCodigos(const QList<TCodigoAjuste>& codigos, QVariantList& valores) const
+void TLivroEletronico::LerTotais()
 {
-    QStringList partes;
-    for (const TCodigoAjuste& c : codigos) {
-        QString soma;
-        if (!c.Expressao) {
-            // "Outros créditos", typed on the screen.
-            valores << m_p.OutrosCreditos;
-            soma = QStringLiteral("cast(:%1 as numeric)").arg(valores.size() + 3);
-        } else {
-            valores << Lista(c.Lista);
-            soma = QStringLiteral("coalesce((select sum(round(%1,2)) %2%3%4),0)")
-                       .arg(QLatin1String(c.Expressao), De(QStringLiteral(":%1").arg(valores.size() + 3)),
-                            c.Estoque ? QStringLiteral(" join est on nfiprocod = estprocod and nfinfempparcod = "
-                                                       "estempparcod")
-                                      : QString(),
-                            Periodo());
+    TQuery q;
+    Abrir(q, QStringLiteral("select nficfopcod, coalesce(nfespecie = 'NF', false), exists(select 1 from est where "
+                            "estprocod = nfiprocod and estempparcod = nfinfempparcod), sum(round(coalesce(nfivlicms,0),2)*"
+                            "100), sum(round(coalesce(nfivlicmsst,0),2)*100), sum(round(coalesce(nfivl*nfialiqtare/100,"
+                            "0),2)*100) ") +
+                 De(QString(), false, "") + Periodo() + QStringLiteral(" group by 1, 2, 3"));
+    for (q.First(); !q.Eof(); q.Next())
+        m_totais << TTotalCfop{q.Fields(0).AsInteger(),       q.Fields(1).AsBoolean(),
+                               q.Fields(2).AsBoolean(),       std::llround(Real(q.Fields(3))),
+                               std::llround(Real(q.Fields(4))),     std::llround(Real(q.Fields(5)))};
+}
+
+double TLivroEletronico::Somar(TMontante montante, const QList<int>& lista, bool especie, bool estoque) const
+{
+    qint64 centavos = 0;
+    for (const TTotalCfop& t : m_totais) {
+        if ((especie && !t.EspecieNF) || (estoque && !t.Estoque) || !lista.contains(t.Cfop))
+            continue;
+        switch (montante) {
+        case TMontante::Icms: centavos += t.Icms; break;
+        case TMontante::St: centavos += t.St; break;
+        case TMontante::Tare: centavos += t.Tare; break;
+        case TMontante::IcmsSt: centavos += t.Icms + t.St; break;
+        case TMontante::Digitado: break;
         }
-        partes << QStringLiteral("select cast('%1' as varchar(3)) as codigo, %2 as valor, cast('%3' as varchar(100)) "
-                                 "as descricao")
-                      .arg(QLatin1String(c.Codigo), soma, QString::fromUtf8(c.Descricao));
     }
-    return QStringLiteral("select * from (") + partes.join(QStringLiteral(" union all ")) +
-           QStringLiteral(") as t order by codigo");
+    return double(centavos) / 100;
 }
 
 QString TLivroEletronico::Gerar()
@@ -265,6 +301,7 @@ QString TLivroEletronico::Gerar()
             throw std::runtime_error(
                 QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(caminho, arquivo.errorString()).toStdString());
         TEscritorLivroFiscal e(arquivo);
+        LerTotais();
         Bloco0(e);
         BlocosAD(e);
         BlocoE(e);
@@ -321,12 +358,12 @@ QList<TCodigoAjuste> TLivroEletronico::Codigos0450() const
 {
     using L = TListasCfopLivro;
     return {
-        {"000", "nfivlicms", L::SaidaInterna(), "Debito: saidas internas"},
-        {"001", "nfivlicms", L::SaidaInterestadual(), "Debito: saidas interestaduais"},
-        {"002", "nfivlicmsst", L::STInterna(), "Debito: saidas internas com ICMS da substituicao tributaria"},
-        {"003", "nfivlicmsst", L::STInterestadual(), "Debito: saidas interestaduais com ICMS da substituicao tributaria"},
-        {"300", "nfivlicms", L::EntradaInterna(), "Credito: entradas internas"},
-        {"301", "nfivlicms", L::EntradaInterestadual(), "Credito: entradas interestaduais"},
+        {"000", TMontante::Icms, L::SaidaInterna(), "Debito: saidas internas"},
+        {"001", TMontante::Icms, L::SaidaInterestadual(), "Debito: saidas interestaduais"},
+        {"002", TMontante::St, L::STInterna(), "Debito: saidas internas com ICMS da substituicao tributaria"},
+        {"003", TMontante::St, L::STInterestadual(), "Debito: saidas interestaduais com ICMS da substituicao tributaria"},
+        {"300", TMontante::Icms, L::EntradaInterna(), "Credito: entradas internas"},
+        {"301", TMontante::Icms, L::EntradaInterestadual(), "Credito: entradas interestaduais"},
     };
 }
 
@@ -406,15 +443,9 @@ void TLivroEletronico::Bloco0(TEscritorLivroFiscal& e)
             e.Escrever(u'0', {QStringLiteral("0400"), T(q.Fields(0)), T(q.Fields(1))});
     }
     Aviso(QStringLiteral("REGISTRO 0450: TABELA DE INFORMAÇÃO COMPLEMENTAR/OBSERVAÇÃO"));
-    {
-        QVariantList valores;
-        const QString sql = UniaoCodigos(Codigos0450(), valores);
-        TQuery q;
-        Abrir(q, sql, valores);
-        for (q.First(); !q.Eof(); q.Next())
-            if (Real(q[u"valor"]) > 0)
-                e.Escrever(u'0', {QStringLiteral("0450"), T(q[u"codigo"]), T(q[u"descricao"])});
-    }
+    for (const TCodigoAjuste& c : Codigos0450())
+        if (Valor(c) > 0)
+            e.Escrever(u'0', {QStringLiteral("0450"), QLatin1String(c.Codigo), QString::fromUtf8(c.Descricao)});
     Aviso(QStringLiteral("REGISTRO 0990: ENCERRAMENTO DO BLOCO 0"));
     e.Encerrar(u'0');
 }
@@ -432,8 +463,8 @@ QString TLivroEletronico::DocumentosC020() const
            QLatin1String(kVcont) +
            QStringLiteral(" as i_vcont, round(nfvldesc,2) as vdesc, case when nftipofrete = 'C' then '0' else '1' end "
                           "as tipo_frete, nfvlfrete as vfrete, nfvlseguro as vseguro, nfvloutrasdesp as vodesp, ") +
-           QLatin1String(kIcmsCredito) + QStringLiteral(" as vicms, ") + QLatin1String(kSomas) + QLatin1Char(' ') +
-           De(QStringLiteral(":3"), true) +
+           QLatin1String(kIcmsCredito) + QStringLiteral(" as vicms, ") + QLatin1String(kIcmsCredito) +
+           QStringLiteral(" as i_vicms, ") + QLatin1String(kSomas) + QLatin1Char(' ') + De(QStringLiteral(":3"), true) +
            QStringLiteral(" left join pv on pvcod = nfpvcod and pvempparcod = nfempparcod left join plpg on pvplpgcod "
                           "= plpgcod join par on nfparcod = parcod") +
            Periodo() + QStringLiteral(" group by nfcod, opnfnat, parcnpjcpf") + QLatin1String(kOrdemDocumentos);
@@ -442,13 +473,12 @@ QString TLivroEletronico::DocumentosC020() const
 QString TLivroEletronico::ItensC300() const
 {
     // Each item once: the taxation rules of its NCM are no part of the item.
-    return QStringLiteral("select ") + QLatin1String(kDocumento) +
-           QStringLiteral(", nfcod, cast(nfiprocod as varchar(100)) as procod, round(nfivlunit/coalesce(nullif("
+    return QStringLiteral("select nfcod, cast(nfiprocod as varchar(100)) as procod, round(nfivlunit/coalesce(nullif("
                           "nfiuvemult,0),1),4) as i_vun, nfiqtde as i_qtde, uveun as i_un, nfivl as i_vt, nfivldesc as "
                           "i_vdesc, nficstcod as i_cst, nficfopcod as i_cfop, nfibcicms as i_vbcicms, nfialiqicms as "
                           "i_aliqicms, round(case when opnfnat='E' and nfiaprovcredicms='N' then 0 else nfivlicms end,2) "
                           "as i_vicms, nfibcicmsst as i_vbcicmsret, nfivlicmsst as i_vicmsret, nfialiqicmsst as "
-                          "i_aliqicmsret, nfivl as i_vbcipi, nfialiqipi as i_aliqipi, nfivlipi as i_vipi ") +
+                          "i_aliqicmsret, nfialiqipi as i_aliqipi, nfivlipi as i_vipi ") +
            De(QStringLiteral(":3")) +
            QStringLiteral(" join pro on procod = nfiprocod join uve on nfiprocod = uveprocod and nfiuvecod = uvecod "
                           "join est on estprocod = nfiprocod and estempparcod = nfinfempparcod") +
@@ -479,11 +509,16 @@ void TLivroEletronico::BlocosAD(TEscritorLivroFiscal& e)
     Aviso(QStringLiteral("REGISTRO C020: DOCUMENTO - NOTA FISCAL (CODIGO 01) E NOTA FISCAL DE PRODUTOR (CODIGO 04)"));
     Aviso(QStringLiteral("REGISTRO C300: ITENS DO DOCUMENTO"));
     {
-        TQuery d, i;
+        TQuery& d = m_documentos;
+        TQuery i;
         Abrir(d, DocumentosC020());
         Abrir(i, ItensC300());
         i.First();
-        TField& itemNota = i[u"nfcod"];
+        TField &itemNota = i[u"nfcod"], &iProduto = i[u"procod"], &iUnitario = i[u"i_vun"], &iQtde = i[u"i_qtde"],
+               &iUn = i[u"i_un"], &iValor = i[u"i_vt"], &iDesconto = i[u"i_vdesc"], &iCst = i[u"i_cst"],
+               &iCfop = i[u"i_cfop"], &iBase = i[u"i_vbcicms"], &iAliq = i[u"i_aliqicms"], &iIcms = i[u"i_vicms"],
+               &iBaseSt = i[u"i_vbcicmsret"], &iAliqSt = i[u"i_aliqicmsret"], &iSt = i[u"i_vicmsret"],
+               &iAliqIpi = i[u"i_aliqipi"], &iIpi = i[u"i_vipi"];
         const QString zero = CampoValor(0);
         for (d.First(); !d.Eof(); d.Next()) {
             QStringList c;
@@ -503,14 +538,14 @@ void TLivroEletronico::BlocosAD(TEscritorLivroFiscal& e)
             const int nota = d[u"nfcod"].AsInteger();
             int item = 0;
             for (; !i.Eof() && itemNota.AsInteger() == nota; i.Next()) {
+                // The IPI base written is the item's value.
                 QStringList l;
+                l.reserve(27);
                 l << QStringLiteral("C300") << QString::number(++item)
-                  << CampoCodigo(i[u"procod"].AsString().toLongLong(), 10) << CampoQuantidade(Real(i[u"i_vun"]))
-                  << CampoQuantidade(Real(i[u"i_qtde"])) << T(i[u"i_un"]) << V(i[u"i_vt"]) << V(i[u"i_vdesc"])
-                  << QStringLiteral("0") << QString() << QString() << QString() << T(i[u"i_cst"]) << T(i[u"i_cfop"])
-                  << V(i[u"i_vbcicms"]) << V(i[u"i_aliqicms"]) << V(i[u"i_vicms"]) << V(i[u"i_vbcicmsret"])
-                  << V(i[u"i_aliqicmsret"]) << V(i[u"i_vicmsret"]) << QString() << V(i[u"i_vbcipi"])
-                  << V(i[u"i_aliqipi"]) << V(i[u"i_vipi"]);
+                  << CampoCodigo(iProduto.AsString().toLongLong(), 10) << CampoQuantidade(Real(iUnitario))
+                  << CampoQuantidade(Real(iQtde)) << T(iUn) << V(iValor) << V(iDesconto) << QStringLiteral("0")
+                  << QString() << QString() << QString() << T(iCst) << T(iCfop) << V(iBase) << V(iAliq) << V(iIcms)
+                  << V(iBaseSt) << V(iAliqSt) << V(iSt) << QString() << V(iValor) << V(iAliqIpi) << V(iIpi);
                 CamposTareC300(l, i);
                 e.Escrever(u'C', l);
             }
@@ -530,55 +565,36 @@ QList<TCodigoAjuste> TLivroEletronico::CodigosE340() const
 {
     using L = TListasCfopLivro;
     return {
-        {"000", "nfivlicms", L::SaidaInterna(), "Debito: saídas internas"},
-        {"001", "nfivlicms", L::SaidaInterestadual(), "Debito: saídas interestaduais"},
-        {"002", "nfivlicmsst", L::STInterna(), "Debito: saidas internas com ICMS da substituicao tributaria"},
-        {"003", "nfivlicmsst", L::STInterestadual(), "Debito: saidas interestaduais com ICMS da substituicao tributaria"},
-        {"300", "nfivlicms", L::EntradaInterna(), "Credito: entradas internas"},
-        {"301", "nfivlicms", L::EntradaInterestadual(), "Credito: entradas interestaduais"},
-        {"499", nullptr, {}, "Outros créditos"},
+        {"000", TMontante::Icms, L::SaidaInterna(), "Debito: saídas internas"},
+        {"001", TMontante::Icms, L::SaidaInterestadual(), "Debito: saídas interestaduais"},
+        {"002", TMontante::St, L::STInterna(), "Debito: saidas internas com ICMS da substituicao tributaria"},
+        {"003", TMontante::St, L::STInterestadual(), "Debito: saidas interestaduais com ICMS da substituicao tributaria"},
+        {"300", TMontante::Icms, L::EntradaInterna(), "Credito: entradas internas"},
+        {"301", TMontante::Icms, L::EntradaInterestadual(), "Credito: entradas interestaduais"},
+        {"499", TMontante::Digitado, {}, "Outros créditos"},
     };
 }
 
-QString TLivroEletronico::ObrigacoesE350() const
+QList<TObrigacao> TLivroEletronico::ObrigacoesE350() const
 {
-    // :4 and :5 the two ST lists; the due date the 21st of the month after the period, bound as :6.
-    QStringList partes;
-    int marca = 4;
-    for (const auto& [codigo, receita] : {std::pair{"002", "1350"}, std::pair{"999", "100048"}})
-        partes << QStringLiteral("select cast('%1' as varchar(3)) as codigo, cast('000' as varchar(3)) as aj_codigo, "
-                                 "coalesce((select sum(round(nfivlicmsst,2)) %2%3),0) as valor, cast('ICMS da "
-                                 "substituição tributária pelas saídas para o Estado' as varchar(100)) as descricao, "
-                                 "cast(:6 as date) as dvenc, cast('%4' as varchar(10)) as codigo_receita, '' as "
-                                 "munufsigla")
-                      .arg(QLatin1String(codigo), De(QStringLiteral(":%1").arg(marca++)), Periodo(),
-                           QLatin1String(receita));
-    return QStringLiteral("select * from (") + partes.join(QStringLiteral(" union all ")) +
-           QStringLiteral(") as t order by codigo, munufsigla");
+    using L = TListasCfopLivro;
+    return {{QStringLiteral("002"), QStringLiteral("1350"), QString(), Somar(TMontante::St, L::STInterna())},
+            {QStringLiteral("999"), QStringLiteral("100048"), QString(), Somar(TMontante::St, L::STInterestadual())}};
 }
 
-QString TLivroEletronico::ApuracaoE360() const
+QList<double> TLivroEletronico::ValoresE360() const
 {
-    // :4 exits, :5 entries, :6 internal exits, :7 interstate exits.
-    const auto soma = [&](const char* coluna, const char* marca, const char* especie) {
-        return QStringLiteral("coalesce((select sum(round(%1,2)) %2%3),0)")
-            .arg(QLatin1String(coluna), De(QLatin1String(marca), false, especie), Periodo());
-    };
-    return QStringLiteral("select %1 as saida, %2 as entrada, %3 as saida_st_e, %4 as saida_st_i")
-        .arg(soma("nfivlicms", ":4", ""), soma("nfivlicms", ":5", " and nfespecie = 'NF'"),
-             soma("nfivlicmsst", ":6", ""), soma("nfivlicmsst", ":7", ""));
-}
-
-QList<double> TLivroEletronico::ValoresE360(TQuery& q) const
-{
-    const double saida = Real(q[u"saida"]), entrada = Real(q[u"entrada"]);
+    using L = TListasCfopLivro;
+    // The exits and their ST whatever the invoice's species; the entries of species "NF".
+    const double saida = Somar(TMontante::Icms, L::Saida(), false), entrada = Somar(TMontante::Icms, L::Entrada());
     const double debitos = saida;
     const double creditos = entrada + m_p.OutrosCreditos;
     const double total = creditos + m_p.SaldoCredorAnterior;
     const double credor = total - debitos > 0 ? total - debitos : 0;
     const double devedor = debitos - total > 0 ? debitos - total : 0;
     return {saida, 0, 0, debitos, entrada, m_p.OutrosCreditos, 0, creditos, m_p.SaldoCredorAnterior, total, credor,
-            devedor, 0, devedor, 0, Real(q[u"saida_st_e"]), 0, 0, 0, 0, Real(q[u"saida_st_i"])};
+            devedor, 0, devedor, 0, Somar(TMontante::St, L::SaidaInterna(), false), 0, 0, 0, 0,
+            Somar(TMontante::St, L::SaidaInterestadual(), false)};
 }
 
 void TLivroEletronico::BlocoE(TEscritorLivroFiscal& e)
@@ -589,25 +605,23 @@ void TLivroEletronico::BlocoE(TEscritorLivroFiscal& e)
     Aviso(QStringLiteral("REGISTRO E020: LANCAMENTO - NOTA FISCAL (CODIGO 01) E NOTA FISCAL DE PRODUTOR (CODIGO 04)"));
     Aviso(QStringLiteral("REGISTRO E025: VALORES PARCIAIS DO LANCAMENTO"));
     {
-        TQuery d, p;
-        Abrir(d, QStringLiteral("select ") + QLatin1String(kDocumento) +
-                     QStringLiteral(", nfcod, nfparcod, case when nfsta='EX' then '02' else '00' end as cod_sit, "
-                                    "nfserie, nfnum, nfdtemi, nfcadhorario as nf_ent_sai, ") +
-                     QLatin1String(kVcont) + QStringLiteral(" as i_vcont, ") + QLatin1String(kIcmsCredito) +
-                     QStringLiteral(" as i_vicms, ") + QLatin1String(kSomas) + QLatin1Char(' ') + De(QStringLiteral(":3")) +
-                     QStringLiteral(" join par on nfparcod = parcod") + Periodo() +
-                     QStringLiteral(" group by nfcod, opnfnat") + QLatin1String(kOrdemDocumentos));
-        Abrir(p, QStringLiteral("select ") + QLatin1String(kDocumento) +
-                     QStringLiteral(", nfcod, nficfopcod as i_cfop, nfialiqicms as i_aliqicms, ") + QLatin1String(kVcont) +
+        // The documents of C020 but the cancelled ones.
+        TQuery& d = m_documentos;
+        TQuery p;
+        Abrir(p, QStringLiteral("select nfcod, nficfopcod as i_cfop, nfialiqicms as i_aliqicms, ") + QLatin1String(kVcont) +
                      QStringLiteral(" as i_vcont, ") + QLatin1String(kIcmsCredito) + QStringLiteral(" as i_vicms, ") +
                      QLatin1String(kSomas) + QLatin1Char(' ') + De(QStringLiteral(":3")) +
                      QStringLiteral(" join par on nfparcod = parcod") + Periodo() +
                      QStringLiteral(" group by nfcod, opnfnat, nficfopcod, nfialiqicms") +
                      QLatin1String(kOrdemDocumentos) + QStringLiteral(", nficfopcod, nfialiqicms"));
         p.First();
-        TField& parcialNota = p[u"nfcod"];
+        TField &parcialNota = p[u"nfcod"], &pCfop = p[u"i_cfop"], &pVcont = p[u"i_vcont"], &pBase = p[u"i_vbcicms"],
+               &pAliq = p[u"i_aliqicms"], &pIcms = p[u"i_vicms"], &pSt = p[u"i_vicmsret"], &pIsento = p[u"i_visento"],
+               &pVpro = p[u"i_vpro"], &pIpi = p[u"i_vipi"];
         const QString zero = CampoValor(0);
         for (d.First(); !d.Eof(); d.Next()) {
+            if (d[u"cod_sit"].AsString() != QLatin1String("00"))
+                continue;
             e.Escrever(u'E', {QStringLiteral("E020"), T(d[u"tipo_op"]), QStringLiteral("0"), T(d[u"nfparcod"]),
                               QStringLiteral("01"), T(d[u"cod_sit"]), T(d[u"nfserie"]), T(d[u"nfnum"]), D(d[u"nfdtemi"]),
                               QString(), D(d[u"nf_ent_sai"]), V(d[u"i_vcont"]), V(d[u"i_vbcicms"]), V(d[u"i_vicms"]),
@@ -615,10 +629,8 @@ void TLivroEletronico::BlocoE(TEscritorLivroFiscal& e)
                               V(d[u"i_vpro"]), V(d[u"i_vipi"]), zero, zero, QString()});
             const int nota = d[u"nfcod"].AsInteger();
             for (; !p.Eof() && parcialNota.AsInteger() == nota; p.Next())
-                e.Escrever(u'E', {QStringLiteral("E025"), T(p[u"i_cfop"]), V(p[u"i_vcont"]), V(p[u"i_vbcicms"]),
-                                  V(p[u"i_aliqicms"]), V(p[u"i_vicms"]), V(p[u"i_vicmsret"]), QString(),
-                                  V(p[u"i_visento"]), QString(), V(p[u"i_vpro"]), V(p[u"i_vipi"]), QString(),
-                                  QString()});
+                e.Escrever(u'E', {QStringLiteral("E025"), T(pCfop), V(pVcont), V(pBase), V(pAliq), V(pIcms), V(pSt),
+                                  QString(), V(pIsento), QString(), V(pVpro), V(pIpi), QString(), QString()});
         }
     }
     Aviso(QStringLiteral("REGISTRO E300: PERIODO DA APURACAO DO ICMS"));
@@ -636,42 +648,25 @@ void TLivroEletronico::BlocoE(TEscritorLivroFiscal& e)
                               CampoValor(0)});
     }
     Aviso(QStringLiteral("REGISTRO E340: AJUSTES DA APURAÇÃO DO ICMS"));
-    {
-        QVariantList valores;
-        const QString sql = UniaoCodigos(CodigosE340(), valores);
-        TQuery q;
-        Abrir(q, sql, valores);
-        for (q.First(); !q.Eof(); q.Next())
-            if (Real(q[u"valor"]) > 0)
-                e.Escrever(u'E', {QStringLiteral("E340"), T(q[u"codigo"]), V(q[u"valor"]), QString(), QString(),
-                                  QStringLiteral("0"), T(q[u"descricao"]), T(q[u"codigo"])});
-    }
+    for (const TCodigoAjuste& c : CodigosE340())
+        if (Valor(c) > 0)
+            e.Escrever(u'E', {QStringLiteral("E340"), QLatin1String(c.Codigo), CampoValor(Valor(c)), QString(),
+                              QString(), QStringLiteral("0"), QString::fromUtf8(c.Descricao), QLatin1String(c.Codigo)});
     Aviso(QStringLiteral("REGISTRO E350: OBRIGAÇÕES DO ICMS A RECOLHER"));
     {
-        TQuery q;
-        const QDate vencimento = QDate(m_p.Fim.year(), m_p.Fim.month(), 1).addMonths(1).addDays(20);
-        Abrir(q, ObrigacoesE350(),
-              {Tare() ? Lista({5403}) : Lista(L::STInterna()), Tare() ? Lista({6403}) : Lista(L::STInterestadual()),
-               vencimento});
-        for (q.First(); !q.Eof(); q.Next())
-            if (Real(q[u"valor"]) > 0)
-                e.Escrever(u'E', {QStringLiteral("E350"), T(q[u"codigo"]), V(q[u"valor"]), D(q[u"dvenc"]),
-                                  T(q[u"codigo_receita"]), Tare() ? T(q[u"munufsigla"]) : QString(), QString(),
-                                  QStringLiteral("0"), T(q[u"descricao"]), T(q[u"aj_codigo"])});
+        // Due the 21st of the month after the period, whenever the book is made.
+        const QString vencimento = CampoData(QDate(m_p.Fim.year(), m_p.Fim.month(), 1).addMonths(1).addDays(20));
+        for (const TObrigacao& o : ObrigacoesE350())
+            if (o.Valor > 0)
+                e.Escrever(u'E', {QStringLiteral("E350"), o.Codigo, CampoValor(o.Valor), vencimento, o.Receita, o.Uf,
+                                  QString(), QStringLiteral("0"),
+                                  QStringLiteral("ICMS da substituição tributária pelas saídas para o Estado"),
+                                  QStringLiteral("000")});
     }
     Aviso(QStringLiteral("REGISTRO E360: APURAÇÃO DO ICMS"));
     {
-        TQuery q;
-        const QVariantList listas =
-            Tare() ? QVariantList{Lista(Unir({kTareSaidaInterna, kTareSaidaInterestadual})),
-                                  Lista(Unir({kTareEntradaInterna, kTareEntradaInterestadual})), Lista({5403}),
-                                  Lista({6403}), Lista(kTare102)}
-                   : QVariantList{Lista(L::Saida()), Lista(L::Entrada()), Lista(L::SaidaInterna()),
-                                  Lista(L::SaidaInterestadual())};
-        Abrir(q, ApuracaoE360(), listas);
-        q.First();
         QStringList c{QStringLiteral("E360")};
-        for (double v : ValoresE360(q))
+        for (double v : ValoresE360())
             c << CampoValor(v);
         e.Escrever(u'E', c);
     }
@@ -719,16 +714,16 @@ protected:
     QList<TCodigoAjuste> Codigos0450() const override
     {
         return {
-            {"000", "nfivlicms", kTareSaidaInterna, "Debito: saidas internas"},
-            {"001", "nfivlicms", kTareSaidaInterestadual0450, "Debito: saidas interestaduais"},
-            {"002", "nfivlicmsst", {5403}, "Debito: saidas internas com ICMS da substituicao tributaria"},
-            {"003", "nfivlicmsst", {6403}, "Debito: saidas interestaduais com ICMS da substituicao tributaria"},
-            {"102", "nfivl*nfialiqtare/100", kTare102Registro0450, "Outro debito: pagamento de debito proprio - TARE"},
-            {"299", "nfivlicms", Unir({kTareEntradaInterna, kTareEntradaInterestadual}),
+            {"000", TMontante::Icms, kTareSaidaInterna, "Debito: saidas internas"},
+            {"001", TMontante::Icms, kTareSaidaInterestadual0450, "Debito: saidas interestaduais"},
+            {"002", TMontante::St, {5403}, "Debito: saidas internas com ICMS da substituicao tributaria"},
+            {"003", TMontante::St, {6403}, "Debito: saidas interestaduais com ICMS da substituicao tributaria"},
+            {"102", TMontante::Tare, kTare102Registro0450, "Outro debito: pagamento de debito proprio - TARE"},
+            {"299", TMontante::Icms, Unir({kTareEntradaInterna, kTareEntradaInterestadual}),
              "Outros estornos de creditos - Estorno das Entradas"},
-            {"300", "nfivlicms", kTareEntradaInterna, "Credito: entradas internas"},
-            {"301", "nfivlicms", kTareEntradaInterestadual, "Credito: entradas interestaduais"},
-            {"599", "round(coalesce(nfivlicms,0),2)+round(coalesce(nfivlicmsst,0),2)",
+            {"300", TMontante::Icms, kTareEntradaInterna, "Credito: entradas internas"},
+            {"301", TMontante::Icms, kTareEntradaInterestadual, "Credito: entradas interestaduais"},
+            {"599", TMontante::IcmsSt,
              Unir({kTareSaidaInterna, kTareSaidaInterestadual}), "Outros estornos de debitos - Estorno das Saidas"},
         };
     }
@@ -744,20 +739,20 @@ protected:
                QStringLiteral(" as i_vcont, round(nfvldesc,2) as vdesc, case when nftipofrete = 'C' then '0' else '1' "
                               "end as tipo_frete, nfvlfrete as vfrete, nfvlseguro as vseguro, nfvloutrasdesp as vodesp, "
                               "nfvicms as vicms, ") +
-               QLatin1String(kSomas) + QLatin1Char(' ') + De(QStringLiteral(":3"), true) +
+               QLatin1String(kIcmsCredito) + QStringLiteral(" as i_vicms, ") + QLatin1String(kSomas) + QLatin1Char(' ') +
+               De(QStringLiteral(":3"), true) +
                QStringLiteral(" join par on nfparcod = parcod") + Periodo() +
                QStringLiteral(" group by nfcod, opnfnat, parcnpjcpf") + QLatin1String(kOrdemDocumentos);
     }
 
     QString ItensC300() const override
     {
-        return QStringLiteral("select ") + QLatin1String(kDocumento) +
-               QStringLiteral(", nfcod, cast(nfiprocod as varchar(100)) as procod, round(nfivlunit/coalesce(nullif("
+        return QStringLiteral("select nfcod, cast(nfiprocod as varchar(100)) as procod, round(nfivlunit/coalesce(nullif("
                               "nfiuvemult,0),1),4) as i_vun, nfiqtde as i_qtde, uveun as i_un, nfivl as i_vt, nfivldesc "
                               "as i_vdesc, nficstcod as i_cst, nficfopcod as i_cfop, nfibcicms as i_vbcicms, nfialiqicms "
                               "as i_aliqicms, round(case when opnfnat='E' and nfiaprovcredicms='N' then 0 else nfivlicms "
                               "end,2) as i_vicms, nfibcicmsst as i_vbcicmsret, nfivlicmsst as i_vicmsret, nfialiqicmsst "
-                              "as i_aliqicmsret, nfivl as i_vbcipi, nfialiqipi as i_aliqipi, nfivlipi as i_vipi, nfiitem "
+                              "as i_aliqicmsret, nfialiqipi as i_aliqipi, nfivlipi as i_vipi, nfiitem "
                               "as item_tare, gtpercrbcicms as percrbcicms ") +
                De(QStringLiteral(":3")) +
                QStringLiteral(" join uve on nfiprocod = uveprocod and nfiuvecod = uvecod join est on nfiprocod = "
@@ -773,69 +768,57 @@ protected:
     QList<TCodigoAjuste> CodigosE340() const override
     {
         return {
-            {"000", "nfivlicms", kTareSaidaInterna, "Debito: saídas internas"},
-            {"001", "nfivlicms", kTareSaidaInterestadual, "Debito: saídas interestaduais"},
-            {"002", "nfivlicmsst", {5403}, "Debito: saidas internas com ICMS da substituicao tributaria"},
-            {"003", "nfivlicmsst", {6403}, "Debito: saidas interestaduais com ICMS da substituicao tributaria"},
-            {"102", "nfivl*nfialiqtare/100", kTare102, "Outro debito: pagamento de debito proprio - TARE", true},
-            {"299", "nfivlicms", Unir({kTareEntradaInterna, kTareEntradaInterestadual}),
+            {"000", TMontante::Icms, kTareSaidaInterna, "Debito: saídas internas"},
+            {"001", TMontante::Icms, kTareSaidaInterestadual, "Debito: saídas interestaduais"},
+            {"002", TMontante::St, {5403}, "Debito: saidas internas com ICMS da substituicao tributaria"},
+            {"003", TMontante::St, {6403}, "Debito: saidas interestaduais com ICMS da substituicao tributaria"},
+            {"102", TMontante::Tare, kTare102, "Outro debito: pagamento de debito proprio - TARE", true},
+            {"299", TMontante::Icms, Unir({kTareEntradaInterna, kTareEntradaInterestadual}),
              "Outros estornos de creditos - Estorno das Entradas"},
-            {"300", "nfivlicms", kTareEntradaInterna, "Credito: entradas internas"},
-            {"301", "nfivlicms", kTareEntradaInterestadual, "Credito: entradas interestaduais"},
-            {"499", nullptr, {}, "Outros créditos"},
-            {"599", "nfivlicms", Unir({kTareSaidaInterna, kTareSaidaInterestadual}),
+            {"300", TMontante::Icms, kTareEntradaInterna, "Credito: entradas internas"},
+            {"301", TMontante::Icms, kTareEntradaInterestadual, "Credito: entradas interestaduais"},
+            {"499", TMontante::Digitado, {}, "Outros créditos"},
+            {"599", TMontante::Icms, Unir({kTareSaidaInterna, kTareSaidaInterestadual}),
              "Outros estornos de debitos - Estorno das Saidas"},
         };
     }
 
-    QString ObrigacoesE350() const override
+    QList<TObrigacao> ObrigacoesE350() const override
     {
-        // One row per destination state: a client's delivery municipality, any other party's own.
+        // One row per destination state: a client's delivery municipality, any other party's own; the internal
+        // one's state field left empty.
         const QString estado =
             QStringLiteral(" join (select munufsigla, cliparcod from mun join cli on climuncodent = muncod union "
                            "(select munufsigla, p.parcod from mun join par as p on p.parmuncod = muncod join (select "
                            "parcod from par except select cliparcod from cli) as p2 on p.parcod = p2.parcod)) as m on "
                            "m.cliparcod = nfparcod");
-        QStringList partes;
-        int marca = 4;
-        for (const auto& [codigo, receita, uf] :
-             {std::tuple{"002", "1350", "cast('' as varchar(2))"}, std::tuple{"999", "100048", "munufsigla"}})
-            partes << QStringLiteral("select cast('%1' as varchar(3)) as codigo, cast('000' as varchar(3)) as aj_codigo, "
-                                     "sum(round(nfivlicmsst,2)) as valor, cast('ICMS da substituição tributária pelas "
-                                     "saídas para o Estado' as varchar(100)) as descricao, cast(:6 as date) as dvenc, "
-                                     "cast('%2' as varchar(10)) as codigo_receita, %3 as munufsigla %4%5%6 group by "
-                                     "m.munufsigla")
-                          .arg(QLatin1String(codigo), QLatin1String(receita), QLatin1String(uf),
-                               De(QStringLiteral(":%1").arg(marca++)), estado, Periodo());
-        return QStringLiteral("select * from (") + partes.join(QStringLiteral(" union all ")) +
-               QStringLiteral(") as t order by codigo, munufsigla");
+        QList<TObrigacao> r;
+        for (const auto& [codigo, receita, cfop] : {std::tuple{"002", "1350", 5403}, std::tuple{"999", "100048", 6403}}) {
+            TQuery q;
+            Abrir(q,
+                  QStringLiteral("select m.munufsigla, sum(round(nfivlicmsst,2)) ") + De(QStringLiteral(":4")) + estado +
+                      Periodo() + QStringLiteral(" group by m.munufsigla order by m.munufsigla"),
+                  {Lista({cfop})});
+            for (q.First(); !q.Eof(); q.Next())
+                r << TObrigacao{QLatin1String(codigo), QLatin1String(receita),
+                                cfop == 5403 ? QString() : T(q.Fields(0)), Real(q.Fields(1))};
+        }
+        return r;
     }
 
-    QString ApuracaoE360() const override
+    QList<double> ValoresE360() const override
     {
-        // :4 exits, :5 entries, :6 internal ST, :7 interstate ST, :8 the TARE debit's list.
-        const auto soma = [&](const char* coluna, const char* marca, const char* especie, const char* junta = "") {
-            return QStringLiteral("coalesce((select sum(round(%1,2)) %2%3%4),0)")
-                .arg(QLatin1String(coluna), De(QLatin1String(marca), false, especie), QLatin1String(junta), Periodo());
-        };
-        return QStringLiteral("select %1 as saida, %2 as tare, %3 as entrada, %4 as saida_st_e, %5 as saida_st_i")
-            .arg(soma("nfivlicms", ":4", ""),
-                 soma("nfivl*nfialiqtare/100", ":8", " and nfespecie = 'NF'",
-                      " join est on nfiprocod = estprocod and nfinfempparcod = estempparcod"),
-                 soma("nfivlicms", ":5", " and nfespecie = 'NF'"), soma("nfivlicmsst", ":6", ""),
-                 soma("nfivlicmsst", ":7", ""));
-    }
-
-    QList<double> ValoresE360(TQuery& q) const override
-    {
-        const double saida = Real(q[u"saida"]), tare = Real(q[u"tare"]), entrada = Real(q[u"entrada"]);
+        const double saida = Somar(TMontante::Icms, Unir({kTareSaidaInterna, kTareSaidaInterestadual}), false);
+        const double tare = Somar(TMontante::Tare, kTare102, true, true);
+        const double entrada = Somar(TMontante::Icms, Unir({kTareEntradaInterna, kTareEntradaInterestadual}));
         const double debitos = saida + tare + entrada;
         const double creditos = entrada + m_p.OutrosCreditos + saida;
         const double total = creditos + m_p.SaldoCredorAnterior;
         const double credor = total - debitos > 0 ? total - debitos : 0;
         const double devedor = debitos - total > 0 ? debitos - total : 0;
         return {saida, tare, entrada, debitos, entrada, m_p.OutrosCreditos, saida, creditos, m_p.SaldoCredorAnterior,
-                total, credor, devedor, 0, devedor, 0, Real(q[u"saida_st_e"]), 0, 0, 0, 0, Real(q[u"saida_st_i"])};
+                total, credor, devedor, 0, devedor, 0, Somar(TMontante::St, {5403}, false), 0, 0, 0, 0,
+                Somar(TMontante::St, {6403}, false)};
     }
 };
 
