@@ -6,10 +6,13 @@
 #include "logistics/fleet/UnFormMot.h"
 #include "logistics/fleet/UnFormRelComissaoViag.h"
 #include "logistics/fleet/UnFormVeiculos.h"
+#include "logistics/loads/UnFormAdmCarreg.h"
 #include "logistics/loads/UnFormCar.h"
 #include "logistics/loads/UnFormCarNf.h"
 #include "logistics/loads/UnFormExped.h"
 #include "logistics/loads/UnFormImprMapas.h"
+#include "logistics/loads/UnFormLCar.h"
+#include "logistics/loads/UnFormRelFechCarga.h"
 #include "logistics/loads/UnFormRetCar.h"
 #include "logistics/loads/UnFormMapPed.h"
 #include "logistics/loads/UnFormConfirmSepPV.h"
@@ -35,6 +38,9 @@ void InstalarTelasLogistica()
     RegistrarClasseTela(QStringLiteral("TFormDivCar"), [] { return new TFormDivCar; });
     RegistrarClasseTela(QStringLiteral("TFormConfirmSepPV"), [] { return new TFormConfirmSepPV; });
     RegistrarClasseTela(QStringLiteral("TFormTrocaItem"), [] { return new TFormTrocaItem; });
+    RegistrarClasseTela(QStringLiteral("TFormAdmCarreg"), [] { return new TFormAdmCarreg; });
+    RegistrarClasseTela(QStringLiteral("TFormRelFechCarga"), [] { return new TFormRelFechCarga; });
+    RegistrarClasseTela(QStringLiteral("TFormLCar"), [] { return new TFormLCar; });
     RegistrarClasseTela(QStringLiteral("TFormMot"), [] { return new TFormMot; });
     RegistrarClasseTela(QStringLiteral("TFormVeiculos"), [] { return new TFormVeiculos; });
     RegistrarClasseTela(QStringLiteral("TFormCategFrota"), [] { return new TFormCategFrota; });

@@ -1,4 +1,4 @@
-// The load assembly (by orders and by invoices), the expedition, the removals and the loads' prints, the fleet registers and the trip commission report opened from the new installation's menu panel by their
+// The load assembly (by orders and by invoices), the expedition, the removals, the loads' prints, administration and listing, the fleet registers and the trip commission report opened from the new installation's menu panel by their
 // routines, as the support login sees them.
 #include "JanelaTest.h"
 #include "app/UnMenuArvore.h"
@@ -29,6 +29,9 @@ TEST_F(RotinasFrotaTest, EachFleetScreenOpensFromItsRoutine)
                    {"Mapa de Separação por Notas Fiscais", "154", "TFormImprMapaNF"},
                    {"Reimprimir Mapa de Separação", "160", "TFormReImprMapa"},
                    {"Mapa de Coleta", "153", "TFormImprMapaColeta"},
+                   {"Administração de Carregamentos", "139", "TFormAdmCarreg"},
+                   {"Listagem de Carregamentos", "152", "TFormLCar"},
+                   {"Relatório de Fechamento de Carga", "343", "TFormRelFechCarga"},
                    {"Motoristas", "157", "TFormMot"},
                    {"Veículos", "165", "TFormVeiculos"},
                    {"Categorias de Frota", "380", "TFormCategFrota"},

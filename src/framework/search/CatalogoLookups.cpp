@@ -484,6 +484,10 @@ const TLookup OperacaoSaidaEmpresa(
      .Condicao = "eolempparcod = :1 and opnftopnfcod not in ('DF','TF','CT','SE','ST') and opnfsit = 'A' and "
                  "opnfnat = 'S'",
      .Valores = ValoresEmpresa});
+const TLookup OperacaoNotaEmpresa({.Origem = "opnf join eol on eolopnfcod = opnfcod", .Chave = {"opnfcod", "Codigo"},
+                                   .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descricao"}},
+                                   .Condicao = "eolempparcod = :1 and opnfsit = 'A' and opnfnat = 'S'",
+                                   .Valores = ValoresEmpresa});
 const TLookup OperacaoCTe(
     {.Origem = "opnf join eol on eolopnfcod = opnfcod", .Chave = {"opnfcod", "Codigo"},
      .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descricao"}, {"opnfsta", "Status"}},
@@ -925,6 +929,12 @@ const TLookup CarregamentoColeta(
                  "carscarcod = carcod and carscarempparcod = carempparcod and carscarsta = (select case when "
                  "coalesce(confportaria, 'N') = 'S' then 'AT' else 'EF' end from conf where confempparcod = "
                  "carempparcod))",
+     .Valores = ValoresEmpresa, .Busca = 0});
+
+const TLookup CarregamentoMapeado(
+    {.Origem = "car", .Chave = {"carcod", "Carregamento"}, .Descricoes = {{"carnum", "Numero"}, {"carsta", "Status"}},
+     .Condicao = "carempparcod = :1 and carsta not in ('EX','EF') and exists (select 1 from cars where carscarcod = "
+                 "carcod and carscarempparcod = carempparcod and carscarsta = 'MP')",
      .Valores = ValoresEmpresa, .Busca = 0});
 
 const TLookup ClienteServico(

@@ -221,6 +221,7 @@ extern const TLookup TipoCobrancaDocumento; // collection types with their docum
 extern const TLookup TipoCobrancaPublica;   // the same, those every user may choose
 extern const TLookup ContaAtiva;            // management accounts not inactive
 extern const TLookup OperacaoSaidaEmpresa;  // outgoing operations of the session's company
+extern const TLookup OperacaoNotaEmpresa;   // active outgoing operations of the session's company, any type: "description - status"
 extern const TLookup OperacaoCTe;           // active outgoing CT-e operations of the record's company, once it has its client
 extern const TLookup OperacaoVenda;
 // Active entry operations of the kinds an entry invoice may carry.
@@ -379,6 +380,7 @@ extern const TLookup CarregamentoRomaneio;
 extern const TLookup PedidoFaturado;
 extern const TLookup PedidoMapeavelCarga;
 extern const TLookup CarregamentoColeta;
+extern const TLookup CarregamentoMapeado;    // loads of the session's company that were mapped, neither deleted nor 'EF'
 // The service orders: clients listed with document, trade name, city and address (blocked ones in red); active
 // service operations of the session's company as "description - status" and status; suppliers not inactive as
 // providers; the CNAE, service-list and municipal tax codes (text codes).
