@@ -136,7 +136,8 @@ public:
                 QFont f(familia);
                 f.setPointSizeF(tamanho);
                 f.setBold(negrito);
-                f.setStyleHint(QFont::SansSerif);
+                // Plain text of a form: no shaping needed, which keeps thousands of cells quick to lay out.
+                f.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
                 m_fontes.insert(tamanho * 2 + negrito, {f, QFontMetricsF(f, &m_pdf)});
             }
     }
@@ -151,15 +152,17 @@ private:
     double cm(double v) const { return v * m_pdf.resolution() / 2.54; }
     void fonte(int tamanho, bool negrito)
     {
-        m_fonte = &m_fontes.find(tamanho * 2 + negrito).value();
-        m_p.setFont(m_fonte->Fonte);
+        const TFonte* f = &m_fontes.find(tamanho * 2 + negrito).value();
+        if (f != m_fonte)
+            m_p.setFont((m_fonte = f)->Fonte);
     }
     double alturaLinha() const { return m_fonte->Metricas.height() * 2.54 / m_pdf.resolution(); }
     void texto(double x, const QString& t)
     {
         if (m_y >= kLimite)
             novaPagina();
-        m_p.drawText(QPointF(cm(x), cm(m_y) + m_fonte->Metricas.ascent()), t);
+        if (!t.isEmpty())
+            m_p.drawText(QPointF(cm(x), cm(m_y) + m_fonte->Metricas.ascent()), t);
     }
     void texto(double x, const QString& t, int tamanho, bool negrito)
     {
@@ -181,8 +184,8 @@ private:
         m_pdf.newPage();
         ++m_paginas;
         cabecalhoCarga();
-        if ((m_fonte = atual))
-            m_p.setFont(m_fonte->Fonte);
+        if (atual && atual != m_fonte)
+            m_p.setFont((m_fonte = atual)->Fonte);
     }
     // A block that needs the position above `limite` starts on a new page otherwise.
     void garantir(double limite)
