@@ -23,6 +23,7 @@
 #include "finance/TelasFinanceiro.h"
 #include "fiscalbooks/TelasLivrosFiscais.h"
 #include "devices/ecfutilities/TelasUtilitariosECF.h"
+#include "devices/labelprinting/TelasEtiquetas.h"
 #include "framework/crud/EventosPermissao.h"
 #include "framework/crud/UnModeloPrivAcaoUsuario.h"
 #include "framework/data/DataSet.h"
@@ -1174,6 +1175,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasEntradaPedido();
     InstalarTelasLivrosFiscais();
     InstalarTelasUtilitariosECF();
+    InstalarTelasEtiquetas();
     InstalarTelasServicos();
     InstalarGerenciadorImpressao();
     RegistrarModuloDados(QStringLiteral("TDMVen"), [](QObject* dono) -> QObject* { return new TDMVen(dono); });

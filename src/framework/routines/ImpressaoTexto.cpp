@@ -83,9 +83,7 @@ QString ArquivoSpoolImpressao(const QString& Porta)
            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmsszzz")) + QStringLiteral(".prn");
 }
 
-namespace {
-// Only a port the settings list, and only when it is a device or a queue: checked before anything is written.
-TPortaResolvida portaAceita(const QString& Porta)
+TPortaResolvida VerificarPortaImpressao(const QString& Porta)
 {
     const QString porta = Porta.trimmed();
     if (!PortasImpressaoTexto().contains(porta))
@@ -94,12 +92,11 @@ TPortaResolvida portaAceita(const QString& Porta)
                                  .arg(Porta));
     return ResolverPorta(porta);
 }
-} // namespace
 
 QString ImprimirTextoPorta(const QString& Porta, const QByteArray& Texto)
 {
     const QString porta = Porta.trimmed();
-    const TPortaResolvida destino = portaAceita(porta);
+    const TPortaResolvida destino = VerificarPortaImpressao(porta);
     const QString spool = ArquivoSpoolImpressao(porta);
     gravar(spool, Texto, true);
     if (destino.Tipo != TTipoPorta::Fila) {
@@ -173,7 +170,7 @@ TImpressaoTexto::TImpressaoTexto(const QString& Porta, const QString& ArquivoDes
       m_arquivo(m_porta == QLatin1String(kPortaArquivo))
 {
     if (!m_arquivo)
-        portaAceita(m_porta);
+        VerificarPortaImpressao(m_porta);
 }
 
 TImpressaoTexto::~TImpressaoTexto()

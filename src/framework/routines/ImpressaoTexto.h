@@ -6,6 +6,8 @@
 // argument vector, never a command interpreter). Any other port, a plain file's path included, is refused naming
 // it before anything is written, so no row can make a print overwrite a file. User-interface thread.
 
+#include "platform/PortaDispositivo.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -31,6 +33,10 @@ QStringList PortasImpressaoTexto();
 // The machine's print queues; by default the system's printers as Qt lists them (CUPS). Tests set their own;
 // an empty function restores the default.
 void DefinirFilasImpressao(std::function<QStringList()> Fonte);
+
+// Only a port the settings list (PortasImpressaoTexto), and only when the port rule takes it: the device or queue it
+// names; EPortaRecusada naming it otherwise. Checked before anything is written (the label printers' runs too).
+TPortaResolvida VerificarPortaImpressao(const QString& Porta);
 
 // The spool file of a print to `Porta`: <app data>/spool/<port with only letters, digits, '_' and '-'>-<time>.prn.
 QString ArquivoSpoolImpressao(const QString& Porta);

@@ -820,6 +820,22 @@ const TLookup LayoutEmpresa({.Origem = "lay join el on ellaycod = laycod", .Chav
                              .Descricoes = {{"laydes", "Descrição"}}, .Condicao = "elempparcod = :1",
                              .Valores = ValoresEmpresa});
 const TLookup LayoutImpressao({.Origem = "lay", .Chave = {"laycod", "Código"}, .Descricoes = {{"laydes", "Descrição"}}});
+const TLookup LayoutEtiqueta({.Origem = "layetiq", .Chave = {"lecod", "Codigo"}, .Descricoes = {{"ledes", "Descrição"}},
+                              .Condicao = "leempparcod = :1", .Valores = ValoresEmpresa});
+const TLookup ProdutoEtiqueta(
+    {.Origem = "pro join uve on uveprocod = procod and uvedispven = 'S' join est on estprocod = procod "
+               "join marcas on marcascod = promarcascod",
+     .Chave = {"procod", "Código"}, .Descricoes = {{"prodes", "Descrição"}},
+     .Condicao = "estempparcod = :1",
+     .Listagem = {{"uvecod", "Embalagem"}, {"uvedes", "Emb."}, {"uvecodbar", "Cod_Barras"}, {"proref", "ref"},
+                  {"uveun", "UN"}, {"uvemult", "Mult"}},
+     .Valores = ValoresEmpresa});
+const TLookup EmbalagemEtiqueta(
+    {.Origem = "uve join pro on procod = uveprocod join est on estprocod = procod", .Chave = {"uvecod", "EmbCod"},
+     .Descricoes = {{"uvedes", "Embalagem"}},
+     .Condicao = "uvedispven = 'S' and estempparcod = :1 and estdispven = 'S' and uveprocod = :2",
+     .Listagem = {{"prodes", "Descrição"}, {"proref", "Referência"}, {"uvecodbar", "Código_Barras"}},
+     .Valores = ValoresEmpresa});
 const TLookup CSTPisCofinsEmpresa(
     {.Origem = "cstpiscofins join emp on empregtribcod = cstpiscofins_regtribcod",
      .Chave = {"cstpiscofins_cod", "CST"}, .Descricoes = {{"cstpiscofins_descricao", "Descrição"}},

@@ -1,0 +1,43 @@
+#include "ViewEtiqueta.h"
+
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+
+#include <QRegularExpression>
+
+namespace tavoren {
+
+QString ViewEtiqueta(const QString& Nome)
+{
+    static const QRegularExpression simples(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    const QString nome = Nome.trimmed();
+    if (!simples.match(nome).hasMatch())
+        return QString();
+    const QString real =
+        AbrirConsultaValor(QStringLiteral("select c.table_name from information_schema.columns c where "
+                                          "c.table_schema = any(current_schemas(false)) and "
+                                          "lower(c.table_name) = lower(:0) and c.column_name = 'procod' "
+                                          "order by (c.table_name = :1) desc, array_position(current_schemas(false), "
+                                          "c.table_schema::name) limit 1"),
+                           QVariantList{nome, nome})
+            .toString();
+    if (real.isEmpty())
+        return QString();
+    QString citado = real;
+    citado.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + citado + QLatin1Char('"');
+}
+
+QStringList ColunasViewEtiqueta(const QString& ViewCitada)
+{
+    if (ViewCitada.isEmpty())
+        return {};
+    TQuery q(QStringLiteral("select * from ") + ViewCitada + QStringLiteral(" where 0 = 1 "));
+    q.Open();
+    QStringList colunas;
+    for (int i = 0; i < q.FieldCount(); ++i)
+        colunas << q.Fields(i).FieldName();
+    return colunas;
+}
+
+} // namespace tavoren

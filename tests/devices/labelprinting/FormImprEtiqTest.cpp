@@ -1,0 +1,132 @@
+// The product label screen opened from the menu panel, printing to a label printer on a pseudo-terminal: three
+// columns against golden bytes, the copies of each product, a product missing from the view, and a PPLA layout run
+// with the interval the other screens pass.
+
+#include "EtiquetasTeste.h"
+#include "devices/labelprinting/UnDMEtiqueta.h"
+#include "devices/labelprinting/UnFormImprEtiq.h"
+#include "tests/support/CaminhosTeste.h"
+#include "tests/support/GoldenTeste.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace tavoren::test {
+namespace {
+
+class FormImprEtiqTest : public EtiquetasTeste {
+protected:
+    void SetUp() override
+    {
+        EtiquetasTeste::SetUp();
+        // Texts, a bar code and a box on each label.
+        layout(1, 50, 4, 3, impressora.Porta());
+        sql("insert into layetiq_it (itempparcod, itlecod, itcampo, itorientacao, itfonte, itmultiplicadorh, "
+            "itmultiplicadorv, itvertical, ithorizontal, itsubfonte, itimprimirreverso) values"
+            " (1, 50, 'prodes', 0, 2, 1, 1, 20, 10, 0, 'N'), (1, 50, 'proref', 0, 1, 1, 1, 60, 10, 0, 's');"
+            "insert into layetiq_icb (icbempparcod, icblecod, icbcampo, icborientacao, icbtipobarras, "
+            "icblargurabarralarga, icblargurabarrafina, icbvertical, icbhorizontal, icbalturacodbarras, icbexibecodigo)"
+            " values (1, 50, 'uvecodbar', 0, 'E30', 3, 2, 100, 10, 80, 'S');"
+            "insert into layetiq_icx (icxempparcod, icxlecod, icxnum, icxvertical, icxhorizontal, icxlargura, "
+            "icxaltura, icxespessuravertical, icxespessurahorizontal) values (1, 50, 1, 5, 5, 280, 240, 2, 2)");
+    }
+    TFormImprEtiq* abrir()
+    {
+        return rotina<TFormImprEtiq>("Impressão de Etiquetas Zebra", "25", "TFormImprEtiq");
+    }
+    // A product typed by its code with its number of labels.
+    void adicionar(TFormImprEtiq* f, const char* produto, const char* copias)
+    {
+        while (f->ModoBusca() != QLatin1String("Pro."))
+            f->bbsetaClick();
+        FocarEDigitar(f->EditProCod, QString::fromLatin1(produto));
+        FocarEDigitar(f->EditNumCopias, QString());
+        f->EditNumCopias->setText(QString::fromLatin1(copias));
+        QTest::keyClick(f->EditNumCopias, Qt::Key_Return);
+    }
+    // The labels a run drew: one line per label drawn, from the EPL2 text of its first column (A... commands).
+    static int etiquetas(const QByteArray& bytes, const char* produto)
+    {
+        return int(bytes.count(QByteArray(",\"") + produto + "\""));
+    }
+};
+
+TEST_F(FormImprEtiqTest, ThreeColumnsWithFiveLabelsOfAProductMatchTheGoldenBytes)
+{
+    TFormImprEtiq* f = abrir();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->EditIntervalo->text(), QStringLiteral("1"));
+    FocarEDigitar(f->EditLayCod, QStringLiteral("50"));
+    f->EditIntervalo->setFocus();
+    EXPECT_EQ(Achar(f, "EditLayDes")->text(), QStringLiteral("GONDOLA 50"));
+    EXPECT_EQ(f->ViewLayout(), QStringLiteral("vw_etiqueta"));
+    adicionar(f, "100", "5");
+    respostas.Responder(mrOk);
+    adicionar(f, "101", "0");
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Informe uma quantidade válida."));
+    adicionar(f, "101", "1");
+    adicionar(f, "102", "2");
+    ASSERT_EQ(f->QLista.RecordCount(), 3);
+    // OLEO is not in the view: red, and no label of it comes out.
+    EXPECT_EQ(f->CorLinha(0), QColor(0x00, 0x80, 0x00));
+    EXPECT_EQ(f->CorLinha(2), QColor(Qt::red));
+    QApplication::processEvents();
+    FotografarTela(f);
+
+    f->EditIntervalo->setText(QStringLiteral("0"));
+    f->tbImprimirClick();
+    const QByteArray bytes = impressora.Recebido();
+    ConferirGolden(bytes, CaminhoFonte(TAVOREN_GOLDEN_ETIQUETAS "/produtos_3colunas.prn"));
+    // Two rows of labels: ARROZ three times, then ARROZ twice and FEIJAO once.
+    EXPECT_EQ(bytes.count("\nP1"), 2);
+    EXPECT_EQ(etiquetas(bytes, "ARROZ"), 5);
+    EXPECT_EQ(etiquetas(bytes, "FEIJAO"), 1);
+    EXPECT_EQ(etiquetas(bytes, "OLEO"), 0);
+    const QString memo = f->MemoComandos->toPlainText();
+    EXPECT_TRUE(memo.startsWith(QStringLiteral("Item: 100\nNum. Cópias: 5\n")));
+    EXPECT_EQ(memo.count(QStringLiteral("enviando comando para impressora")), 2);
+}
+
+TEST_F(FormImprEtiqTest, APplaLayoutPrintsWithTheIntervalOfTheVolumesAndRefusalsSendNothing)
+{
+    layout(1, 60, 1, 1, impressora.Porta());
+    sql("insert into layetiq_it (itempparcod, itlecod, itcampo, itfonte, itmultiplicadorh, itmultiplicadorv, "
+        "itvertical, ithorizontal) values (1, 60, 'prodes', 2, 1, 1, 20, 10)");
+    TZebraItem arroz{QStringLiteral("100"), 1};
+    TDMEtiqueta dm;
+    TZebraItem feijao{QStringLiteral("101"), 0};
+    dm.ImprimirEtiquetas(60, {&arroz, &feijao}, 1000, nullptr);
+    // One label each: a quantity of 0 still gives one.
+    const QByteArray ppla = impressora.Recebido();
+    EXPECT_EQ(ppla.count("ARROZ"), 1) << ppla.toStdString();
+    EXPECT_EQ(ppla.count("FEIJAO"), 1) << ppla.toStdString();
+    EXPECT_EQ(dm.VUVuETQ1.Device().SendBytesInterval, 0);
+    EXPECT_FALSE(dm.VUVuETQ1.Ativo());
+
+    // Each refusal is a message and nothing reaches the printer.
+    layout(1, 61, 4, 1, QStringLiteral("/tmp"));
+    layout(1, 62, 4, 1, impressora.Porta(), "vw_nenhuma");
+    TZebraItem oleo{QStringLiteral("102"), 1};
+    const struct {
+        int layout;
+        QList<TZebraItem*> lista;
+        const char* mensagem;
+    } casos[] = {{0, {&arroz}, "Selecione um Layout de Etiqueta."},
+                 {60, {}, "Informe os registros que serão impressos."},
+                 {62, {&arroz}, "View vw_nenhuma não existe."},
+                 {60, {&oleo}, "A view: vw_etiqueta não trouxe nenhum dos produtos selecionados."}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        respostas.Responder(mrOk);
+        dm.ImprimirEtiquetas(c.layout, c.lista, 0, nullptr);
+        EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(c.mensagem));
+    }
+    // A port the settings do not list is refused naming it.
+    EXPECT_EQ(Recusa([&] { dm.ImprimirEtiquetas(61, {&arroz}, 0, nullptr); }),
+              QStringLiteral("A porta \"/tmp\" não está entre as impressoras cadastradas nem entre as filas de "
+                             "impressão desta máquina."));
+    EXPECT_TRUE(impressora.Recebido().isEmpty());
+}
+
+} // namespace
+} // namespace tavoren::test
