@@ -236,10 +236,11 @@ void TFormImprEtiq::AdicionarProduto()
                                             produto)
                              .toString();
     const QVariantList dados =
-        AbrirConsultaValor(QStringLiteral("select proref,uvecodbar,prodes,uvedes from pro join uve on procod = "
-                                          "uveprocod join est on estprocod = procod and estempparcod = :2 where  "
-                                          "procod = :0 and uvecod = :1"),
-                           QVariantList{produto, embalagem, Sessao().Empresa})
+        AbrirConsultaValorPorNumero(dbkuo(),
+                                    QStringLiteral("select proref,uvecodbar,prodes,uvedes from pro join uve on "
+                                                   "procod = uveprocod join est on estprocod = procod and "
+                                                   "estempparcod = :2 where  procod = :0 and uvecod = :1"),
+                                    QVariantList{produto, embalagem, Sessao().Empresa})
             .toList();
     if (QLista.Locate(QStringLiteral("procod;uvecod"), QVariantList{produto, embalagem}))
         QLista.Edit();

@@ -66,6 +66,8 @@ void ModeloLayEtiq::AoNovoRegistro(TDataSet& DataSet)
     DataSet[u"leempparcod"].SetAsInteger(Sessao().Empresa);
     DataSet[u"letipo"].SetAsInteger(0);
     DataSet[u"lemodelo"].SetAsInteger(0);
+    DataSet[u"lecolunas"].SetAsInteger(1);
+    DataSet[u"le_dif_colunas"].SetAsInteger(0);
     m_tela.cbModelo->setCurrentIndex(0);
 }
 

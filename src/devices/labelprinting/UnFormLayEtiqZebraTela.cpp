@@ -31,7 +31,7 @@ const TDeclaracaoTela& DeclaracaoFormLayEtiqZebra()
         Campo("DBEditDifColunas", "le_dif_colunas", "Espaço entre Colunas").LarguraMaxima(70).Ajuste(numerico),
         Espaco(),
         Linha(),
-        Abas("PageControl1").Colunas(6).Esticada(),
+        Abas("PageControl1").Colunas(7).Esticada(),
         Pagina("TabTextos", "Textos"),
           Painel("PanelTextos"),
             Combo("cbOrientacaoTexto", "", "Orientação").Itens(orientacoes),

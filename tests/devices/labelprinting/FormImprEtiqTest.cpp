@@ -67,14 +67,16 @@ TEST_F(FormImprEtiqTest, ThreeColumnsWithFiveLabelsOfAProductMatchTheGoldenBytes
     adicionar(f, "101", "1");
     adicionar(f, "102", "2");
     ASSERT_EQ(f->QLista.RecordCount(), 3);
+    f->QLista.First();
+    EXPECT_EQ(f->QLista[u"prodes"].AsString() + u'|' + f->QLista[u"uvecodbar"].AsString(),
+              QStringLiteral("ARROZ|7891000100103"));
     // OLEO is not in the view: red, and no label of it comes out.
     EXPECT_EQ(f->CorLinha(0), QColor(0x00, 0x80, 0x00));
     EXPECT_EQ(f->CorLinha(2), QColor(Qt::red));
-    QApplication::processEvents();
-    FotografarTela(f);
-
     f->EditIntervalo->setText(QStringLiteral("0"));
     f->tbImprimirClick();
+    QApplication::processEvents();
+    FotografarTela(f);
     const QByteArray bytes = impressora.Recebido();
     ConferirGolden(bytes, CaminhoFonte(TAVOREN_GOLDEN_ETIQUETAS "/produtos_3colunas.prn"));
     // Two rows of labels: ARROZ three times, then ARROZ twice and FEIJAO once.
