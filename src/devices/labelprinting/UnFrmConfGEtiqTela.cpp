@@ -1,6 +1,7 @@
 // The label sheet layouts' components in screen order; the behaviour is in UnFrmConfGEtiq.cpp.
 
 #include "UnFrmConfGEtiq.h"
+#include "framework/crud/BotoesCadastro.h"
 
 namespace tavoren {
 
@@ -10,16 +11,16 @@ const TDeclaracaoTela& DeclaracaoFrmConfGEtiq()
     static const TDeclaracaoTela t{
         Tela("FrmConfGEtiq", "Cadastro Geral de Layouts de Etiquetas").Dimensoes(760, 520).Margens(4).Fonte("conf"),
         Painel("PanelBarra"),
-          Botao("tbNovo", "&Novo").LarguraMinima(70).AoClicar(&F::tbNovoClick),
-          Botao("tbAlterar", "&Alterar").LarguraMinima(70).AoClicar(&F::tbAlterarClick),
-          Botao("tbGravar", "&Gravar").LarguraMinima(70).AoClicar(&F::tbGravarClick),
-          Botao("tbExcluir", "&Excluir").LarguraMinima(70).AoClicar(&F::tbExcluirClick),
-          Botao("tbBuscar", "&Buscar").LarguraMinima(70).AoClicar(&F::tbBuscarClick),
+          BotaoCadastro("tbNovo").LarguraMinima(70).AoClicar(&F::tbNovoClick),
+          BotaoCadastro("tbAlterar").LarguraMinima(70).AoClicar(&F::tbAlterarClick),
+          BotaoCadastro("tbGravar").LarguraMinima(70).AoClicar(&F::tbGravarClick),
+          BotaoCadastro("tbExcluir").LarguraMinima(70).AoClicar(&F::tbExcluirClick),
+          BotaoCadastro("tbBuscar").LarguraMinima(70).AoClicar(&F::tbBuscarClick),
           Botao("tbTestar", "&Testar").LarguraMinima(70).AoClicar([](QObject* t, QWidget*) {
               static_cast<F*>(t)->tbTestarClick();
           }),
-          Botao("tbAjuda", "A&juda").LarguraMinima(70),
-          Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick),
+          BotaoCadastro("tbAjuda").LarguraMinima(70),
+          BotaoCadastro("tbSair").LarguraMinima(70).AoClicar(&F::tbSairClick),
           Espaco(),
         Fim(),
         Linha(),

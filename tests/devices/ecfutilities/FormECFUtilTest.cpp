@@ -13,6 +13,7 @@
 #include "framework/dispatch/UnTelas.h"
 #include "framework/widgets/DBGrid.h"
 #include "tests/support/Digitacao.h"
+#include "tests/support/MenuTeste.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -36,10 +37,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->property("ClasseTela").isValid())
-                delete w;
-        LimparTelasAbertas(ListaTelasAbertas());
+        FecharTelasDoTeste();
         menu.reset();
         UtilitarioECFTeste::TearDown();
     }

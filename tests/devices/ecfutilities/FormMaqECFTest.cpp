@@ -3,13 +3,12 @@
 // printer moved to another company refused.
 
 #include "UtilitarioECFTeste.h"
-#include "app/UnMenuArvore.h"
-#include "app/UnMenuPrincipal.h"
 #include "devices/ecfutilities/TelasUtilitariosECF.h"
 #include "devices/ecfutilities/UnFormECFUtil.h"
 #include "devices/ecfutilities/UnFormMaqECF.h"
 #include "framework/dispatch/UnTelas.h"
 #include "tests/support/Digitacao.h"
+#include "tests/support/MenuTeste.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -24,25 +23,16 @@ protected:
         UtilitarioECFTeste::SetUp();
         InstalarTelasUtilitariosECF();
         sql("insert into par (parcod, pardes) values (9, 'FILIAL NORTE'); insert into emp (empparcod) values (9);");
-        menu = std::make_unique<TMenuPrincipal>();
-        MontarMenuArvore(QStringLiteral("tavoren"), nullptr, QString());
+        menu = std::make_unique<TMenuTeste>();
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->property("ClasseTela").isValid())
-                delete w;
-        LimparTelasAbertas(ListaTelasAbertas());
         menu.reset();
         UtilitarioECFTeste::TearDown();
     }
     template <class T> T* rotina(const char* descricao, const char* atalho, const char* classe)
     {
-        EXPECT_TRUE(AbrirRotinaMenu(QString::fromUtf8(descricao), QString::fromLatin1(atalho)));
-        auto* f = qobject_cast<T*>(TelaAberta(QString::fromLatin1(classe)));
-        if (f)
-            MostrarAtiva(f);
-        return f;
+        return menu->Rotina<T>(descricao, atalho, classe);
     }
     TFormMaqECF* registro() { return rotina<TFormMaqECF>("Impressoras ECF", "126", "TFormMaqECF"); }
     // The utilities' printing of the waiting coupons; true when the printer was accepted.
@@ -58,7 +48,7 @@ protected:
         u->bbImprimirClick();
         return comandos(QStringLiteral("AC|")).size() > antes;
     }
-    std::unique_ptr<TMenuPrincipal> menu;
+    std::unique_ptr<TMenuTeste> menu;
 };
 
 TEST_F(FormMaqECFTest, APrinterRegisteredForTheCompanyIsAcceptedByTheCouponPrintingAndForAnotherRefused)

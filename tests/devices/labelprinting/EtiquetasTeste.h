@@ -3,15 +3,11 @@
 // menu, three products with a saleable packaging in stock (ARROZ 100, FEIJAO 101, OLEO 102; OLEO left out of the
 // label view vw_etiqueta), a label printer on a pseudo-terminal registered as a printer, and scripted answers.
 
-#include "app/UnMenuArvore.h"
-#include "app/UnMenuPrincipal.h"
 #include "devices/labelprinting/TelasEtiquetas.h"
-#include "framework/dispatch/UnTelas.h"
 #include "tests/devices/labels/ImpressoraEtiquetaSimulada.h"
 #include "tests/support/CadastroTest.h"
+#include "tests/support/MenuTeste.h"
 #include "tests/support/ScriptedAnswers.h"
-
-#include <QApplication>
 
 #include <memory>
 
@@ -40,25 +36,16 @@ protected:
                       .arg(impressora.Porta())
                       .toUtf8()
                       .constData());
-        menu = std::make_unique<TMenuPrincipal>();
-        MontarMenuArvore(QStringLiteral("tavoren"), nullptr, QString());
+        menu = std::make_unique<TMenuTeste>();
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->property("ClasseTela").isValid())
-                delete w;
-        LimparTelasAbertas(ListaTelasAbertas());
         menu.reset();
         CadastroTest::TearDown();
     }
     template <class T> T* rotina(const char* descricao, const char* atalho, const char* classe)
     {
-        EXPECT_TRUE(AbrirRotinaMenu(QString::fromUtf8(descricao), QString::fromLatin1(atalho)));
-        auto* f = qobject_cast<T*>(TelaAberta(QString::fromLatin1(classe)));
-        if (f)
-            MostrarAtiva(f);
-        return f;
+        return menu->Rotina<T>(descricao, atalho, classe);
     }
     // A layout of a company, with the view and the port given, and its code.
     int layout(int empresa, int codigo, int modelo, int colunas, const QString& porta,
@@ -79,7 +66,7 @@ protected:
 
     ScriptedAnswers respostas;
     TImpressoraEtiquetaSimulada impressora;
-    std::unique_ptr<TMenuPrincipal> menu;
+    std::unique_ptr<TMenuTeste> menu;
 };
 
 } // namespace tavoren::test
