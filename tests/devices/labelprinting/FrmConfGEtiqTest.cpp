@@ -112,18 +112,22 @@ TEST_F(FrmConfGEtiqTest, TheTestSheetPutsEachLabelsLinesWhereTheGridSays)
     }
 }
 
-TEST_F(FrmConfGEtiqTest, ASheetTheCompanyUsesStaysAndOneUsedOnlyByAnotherCompanyGoes)
+TEST_F(FrmConfGEtiqTest, NewSheetsOfOneDescriptionKeepTheirIdsAndOnlyTheCompanysOwnUseGuardsTheDeletion)
 {
+    // A sheet of the same description stored under a higher id than the numbering gives next.
+    sql("insert into confgetiq (confgetiqid, confgetiqdes, confgetiqimpr, confgetiqpag, confgetiqfonte) values"
+        " (500, 'GONDOLA', 'LASER SALA', 'A4', 'DejaVu Sans')");
     TFrmConfGEtiq* f = abrir();
     ASSERT_NE(f, nullptr);
     novo(f, "GONDOLA");
-    const QString primeiro = valor("select confgetiqid from confgetiq");
+    const QString primeiro = valor("select confgetiqid from confgetiq where confgetiqid <> 500");
+    EXPECT_EQ(f->QConf[u"confgetiqid"].AsString(), primeiro);
     novo(f, "GONDOLA");
-    // Two sheets of one description: each screen shows its own.
-    EXPECT_EQ(valor("select count(distinct confgetiqid) from confgetiq"), "2");
-    const QString segundo = valor("select max(confgetiqid) from confgetiq");
+    const QString segundo = valor("select max(confgetiqid) from confgetiq where confgetiqid <> 500");
+    // Each new sheet shows itself, not the highest id of its description.
     EXPECT_EQ(f->QConf[u"confgetiqid"].AsString(), segundo);
     EXPECT_NE(primeiro, segundo);
+    sql("delete from confgetiq where confgetiqid = 500");
 
     sql("insert into conf (confempparcod) values (9) on conflict do nothing");
     db().exec(QStringLiteral("update conf set conflaycntuetiq = %1 where confempparcod = 1").arg(segundo).toUtf8().constData());
