@@ -834,8 +834,7 @@ const TLookup EmbalagemEtiqueta(
     {.Origem = "uve join pro on procod = uveprocod join est on estprocod = procod", .Chave = {"uvecod", "EmbCod"},
      .Descricoes = {{"uvedes", "Embalagem"}},
      .Condicao = "uvedispven = 'S' and estempparcod = :1 and estdispven = 'S' and uveprocod = :2",
-     .Listagem = {{"prodes", "Descrição"}, {"proref", "Referência"}, {"uvecodbar", "Código_Barras"}},
-     .Valores = ValoresEmpresa});
+     .Listagem = {{"prodes", "Descrição"}, {"proref", "Referência"}, {"uvecodbar", "Código_Barras"}}});
 const TLookup CSTPisCofinsEmpresa(
     {.Origem = "cstpiscofins join emp on empregtribcod = cstpiscofins_regtribcod",
      .Chave = {"cstpiscofins_cod", "CST"}, .Descricoes = {{"cstpiscofins_descricao", "Descrição"}},

@@ -5,6 +5,7 @@
 #include "EtiquetasTeste.h"
 #include "devices/labelprinting/UnDMEtiqueta.h"
 #include "devices/labelprinting/UnFormImprEtiq.h"
+#include "framework/search/FormL.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/GoldenTeste.h"
 
@@ -87,6 +88,48 @@ TEST_F(FormImprEtiqTest, ThreeColumnsWithFiveLabelsOfAProductMatchTheGoldenBytes
     const QString memo = f->MemoComandos->toPlainText();
     EXPECT_TRUE(memo.startsWith(QStringLiteral("Item: 100\nNum. Cópias: 5\n")));
     EXPECT_EQ(memo.count(QStringLiteral("enviando comando para impressora")), 2);
+}
+
+TEST_F(FormImprEtiqTest, AProductIsFoundByEachModeAndOneOfSeveralPackagingsChosenFromItsList)
+{
+    sql("insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvecodbar) values"
+        " (1011, 101, 'V', 'CAIXA', 'CX', 6, '7891000101117')");
+    TFormImprEtiq* f = abrir();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->ModoBusca(), QStringLiteral("C.B."));
+    const struct {
+        const char* modo;
+        const char* texto;
+        const char* produto;
+        const char* embalagem;
+    } casos[] = {{"C.B.", "7891000100103", "100", "1000"}, {"Pro.", "100", "100", "1000"}, {"Ref.", "A1", "100", "1000"},
+                 {"C.B.", "7891000101117", "101", "1011"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        while (f->ModoBusca() != QLatin1String(c.modo))
+            f->bbsetaClick();
+        f->EditUveCod->clear();
+        Redigitar(f->EditProCod, QString::fromLatin1(c.texto));
+        f->EditNumCopias->setFocus();
+        EXPECT_EQ(f->EditProCod->text(), QLatin1String(c.produto));
+        EXPECT_EQ(f->EditUveCod->text(), QLatin1String(c.embalagem));
+    }
+    // By its code, FEIJAO has two saleable packagings: the list of them, the box taken.
+    while (f->ModoBusca() != QLatin1String("Pro."))
+        f->bbsetaClick();
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        l.show();
+        EXPECT_EQ(l.QueryLoc.RecordCount(), 2);
+        EXPECT_TRUE(l.QueryLoc.Locate(l.QueryLoc.Fields(0).FieldName(), 1011));
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+    f->EditUveCod->clear();
+    Redigitar(f->EditProCod, QStringLiteral("101"));
+    f->EditNumCopias->setFocus();
+    EXPECT_EQ(f->EditUveCod->text() + u'|' + f->EditUveDes->text(), QStringLiteral("1011|CAIXA"));
+    EXPECT_EQ(f->EditProDes->text(), QStringLiteral("FEIJAO"));
 }
 
 TEST_F(FormImprEtiqTest, APplaLayoutPrintsWithTheIntervalOfTheVolumesAndRefusalsSendNothing)
