@@ -158,3 +158,66 @@ TEST_F(CadastrosVenTest, ARegionIsNamedAfterItsSupervisor)
 }
 
 } // namespace
+
+// A bank is known by its typed official number: a taken one is refused on insert and on a changed code (the bank
+// stays in edit), also when another station takes it between the check and the write; a code changed to a free one
+// is stored as the new code; "Excluir" removes nothing.
+TEST_F(CadastrosVenTest, ABanksTypedCodeIsKeptUnique)
+{
+    respostas.AceitarAvisos();
+    sql("insert into ban (bancod, bandes) values (1, 'BANCO DO BRASIL'), (237, 'BRADESCO')");
+    abrir(kTelaBan, DeclaracaoFormBan());
+    const auto gravar = [&](const char* codigo, const char* nome) {
+        respostas.Limpar();
+        if (*codigo)
+            Redigitar(Achar(tela, "DBEdit1"), QString::fromLatin1(codigo));
+        if (*nome)
+            Redigitar(Achar(tela, "DBEdit2"), QString::fromLatin1(nome));
+        clicar("tbGravar");
+        return respostas.TextosMensagens().join(u'|');
+    };
+    const QString tomado = QStringLiteral("Código do Banco já cadastrado.");
+    const auto bancos = [&] { return linhas("select bancod, bandes from ban order by bancod"); };
+
+    clicar("tbNovo");
+    EXPECT_EQ(gravar("237", "ITAU"), tomado);
+    EXPECT_EQ(respostas.Ultima().tipo, int(tmAdvertencia));
+    EXPECT_EQ(tela->Query().State(), TDataSetState::dsInsert);
+    EXPECT_EQ(gravar("341", ""), QString());
+    EXPECT_EQ(bancos(), QStringLiteral("1,BANCO DO BRASIL;237,BRADESCO;341,ITAU"));
+
+    const struct {
+        const char *codigo, *nome, *mensagem, *depois;
+    } alteracoes[] = {
+        {"", "ITAU UNIBANCO", "", "1,BANCO DO BRASIL;237,BRADESCO;341,ITAU UNIBANCO"},
+        {"1", "", "Código do Banco já cadastrado.", "1,BANCO DO BRASIL;237,BRADESCO;341,ITAU UNIBANCO"},
+        {"104", "", "", "1,BANCO DO BRASIL;104,ITAU UNIBANCO;237,BRADESCO"},
+    };
+    for (const auto& a : alteracoes) {
+        SCOPED_TRACE(a.codigo);
+        if (!tela->Query().IsEditing())
+            clicar("tbAlterar");
+        EXPECT_EQ(gravar(a.codigo, a.nome), QString::fromUtf8(a.mensagem));
+        EXPECT_EQ(tela->Query().IsEditing(), *a.mensagem != 0);
+        EXPECT_EQ(bancos(), QString::fromLatin1(a.depois));
+    }
+
+    respostas.Limpar();
+    clicar("tbExcluir");
+    EXPECT_TRUE(respostas.TextosMensagens().isEmpty());
+    EXPECT_EQ(valor("select count(*) from ban"), "3");
+
+    // Another station inserts 399 after this one's check and before its write: held on the banks' lock until it
+    // commits, then refused.
+    clicar("tbAlterar");
+    Redigitar(Achar(tela, "DBEdit1"), QStringLiteral("399"));
+    sql("begin; insert into ban (bancod, bandes) values (399, 'HSBC')");
+    std::thread soltar = QuandoBloquear([&] { db().exec("commit"); });
+    EXPECT_EQ(gravar("", ""), tomado);
+    soltar.join();
+    EXPECT_EQ(tela->Query().State(), TDataSetState::dsEdit);
+    EXPECT_EQ(Achar(tela, "DBEdit1")->text(), QStringLiteral("399"));
+    EXPECT_EQ(bancos(), QStringLiteral("1,BANCO DO BRASIL;104,ITAU UNIBANCO;237,BRADESCO;399,HSBC"));
+    EXPECT_EQ(gravar("422", ""), QString());
+    EXPECT_EQ(valor("select bandes from ban where bancod = 422"), "ITAU UNIBANCO");
+}

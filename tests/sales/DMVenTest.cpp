@@ -33,6 +33,7 @@ TEST_F(DMVenTest, TheRegistersKeepTheirRowsThroughTheCommonPattern)
         {&TDMVen::Camp, "camp", "campcod", "seq_camp", "campdes", "Descrição", {{"campsigla", QStringLiteral("V")}}},
         {&TDMVen::CR, "cr", "crcod", "seq_cr", "crdes", "Descrição", {}},
         {&TDMVen::CE, "ce", "cecod", "seq_ce", "cedes", "Descrição", {{"cesigla", QStringLiteral("M")}}},
+        {&TDMVen::PCred, "pcred", "pcredcod", "seq_pcred", "pcreddes", "Descrição", {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tabela);

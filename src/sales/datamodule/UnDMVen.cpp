@@ -6,6 +6,7 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/widgets/EventosDataSet.h"
 #include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/VerificacoesDataSet.h"
 
 #include <QAbstractButton>
@@ -68,6 +69,8 @@ const TRegraCadastroVen kCanal{"canal_atendimento", "ca_cod", "seq_canal_atendim
 const TRegraCadastroVen kCamp{"camp", "campcod", "seq_camp", "campdes", "TFormCamp"};
 const TRegraCadastroVen kCR{"cr", "crcod", "seq_cr", "crdes", "TFormCR"};
 const TRegraCadastroVen kCE{"ce", "cecod", "seq_ce", "cedes", "TFormCE"};
+const TRegraCadastroVen kPCred{"pcred", "pcredcod", "seq_pcred", "pcreddes", "TFormPCred"};
+const char* const kTelaBanco = "TFormBan";
 
 } // namespace
 
@@ -123,6 +126,11 @@ TDMVen::TDMVen(QObject* parent)
       CE("QueryCE", "select * from ce where cecod=:0",
          {codigo("cecod", "0000"), texto("cedes", "Descrição", 40, true), texto("cesigla", "Sigla", 1, true)},
          tabela("ce", {"cecod"})),
+      PCred("QueryPCred", "select * from pcred where pcredcod = :0",
+            {codigo("pcredcod", ""), texto("pcreddes", "Descrição", 40, true), texto("pcredorg", "Órgão", 2)},
+            tabela("pcred", {"pcredcod"})),
+      Ban("QueryBan", "select * from ban where bancod = :0",
+          {codigo("bancod", "000").Required(), texto("bandes", "Descrição", 40, true)}, tabela("ban", {"bancod"})),
       CliPP("QueryCliPP", "select * from clipp where clippcliparcod=:0",
             {campo("clippcliparcod"), campo("clippppcod"), campo("clippclpcod"),
              campo("clipppercfin", "", "#,##0.00"), campo("clippdesc", "", "#,##0.00"), campo("clippprorrog"),
@@ -223,19 +231,22 @@ TDMVen::TDMVen(QObject* parent)
       QueryLoc(Loc.Query), QueryCliente_Grupo(Cliente_Grupo.Query), QueryCli(Cli.Query), QueryCliTC(CliTC.Query),
       QueryRCA(RCA.Query), QueryMot(Mot.Query), QueryVei(Vei.Query), QueryPP(PP.Query), QueryCLP(CLP.Query),
       QueryLP(LP.Query), QueryGT(GT.Query), QueryTME(TME.Query), QueryCar(Car.Query), QueryNF(NF.Query),
-      QueryNFI(NFI.Query), QueryNFILote(NFILote.Query),
+      QueryNFI(NFI.Query), QueryNFILote(NFILote.Query), QueryPCred(PCred.Query), QueryBan(Ban.Query),
       DsReg(Reg.Ds), DsRota(Rota.Ds), dsPrac(Prac.Ds), DsRA(RA.Ds), DsArea_Venda(Area_Venda.Ds),
       DSCanal_Atendimento(Canal_Atendimento.Ds), DsCamp(Camp.Ds), DsCR(CR.Ds), DsCE(CE.Ds), DsCliPP(CliPP.Ds),
       DsCRTC(CRTC.Ds), DsEstGT(EstGT.Ds), DsLoc(Loc.Ds), DsCliente_Grupo(Cliente_Grupo.Ds), DsCli(Cli.Ds),
       DsCliTC(CliTC.Ds), DsRCA(RCA.Ds), DsMot(Mot.Ds), DsVei(Vei.Ds), DsPP(PP.Ds), DSCLP(CLP.Ds), DSLP(LP.Ds),
-      DsGT(GT.Ds), DsTME(TME.Ds), DsCar(Car.Ds), DsNF(NF.Ds), DsNFI(NFI.Ds), DsNFILote(NFILote.Ds)
+      DsGT(GT.Ds), DsTME(TME.Ds), DsCar(Car.Ds), DsNF(NF.Ds), DsNFI(NFI.Ds), DsNFILote(NFILote.Ds),
+      DsPCred(PCred.Ds), DsBan(Ban.Ds)
 {
     setObjectName(QStringLiteral("DMVen"));
     atual() = this;
     for (auto [c, r] : {std::pair{&Reg, &kReg}, {&Rota, &kRota}, {&Prac, &kPrac}, {&RA, &kRA}, {&Area_Venda, &kArea},
-                        {&Canal_Atendimento, &kCanal}, {&Camp, &kCamp}, {&CR, &kCR}, {&CE, &kCE}})
+                        {&Canal_Atendimento, &kCanal}, {&Camp, &kCamp}, {&CR, &kCR}, {&CE, &kCE},
+                        {&PCred, &kPCred}})
         LigarCadastro(*c, *r);
     LigarRegiao();
+    LigarBanco();
     LigarCalculados();
     LigarCarga();
     LigarNotas();
@@ -330,6 +341,69 @@ void TDMVen::LigarRegiao()
             d[u"campfunparcod"].SetAsInteger(ObterCodigoUsuario().toInt());
         }
         base(d);
+    };
+}
+
+void TDMVen::LigarBanco()
+{
+    // The code a bank had when its edit began (an insert has none).
+    const auto codigoLido = [](const TDataSet& d) {
+        return d.State() == TDataSetState::dsInsert || d.UpdateStatus() == TUpdateStatus::usInserted
+                   ? QVariant()
+                   : d[u"bancod"].OldValue();
+    };
+    const auto codigoTomado = [codigoLido](const TDataSet& d) {
+        const QVariant lido = codigoLido(d);
+        return (lido.isNull() || lido.toInt() != d[u"bancod"].AsInteger())
+               && ExisteRegistro(QStringLiteral("select bancod from ban where bancod=:0"), d[u"bancod"].AsInteger());
+    };
+    const auto recusar = [] {
+        MostrarMensagem(QStringLiteral("Código do Banco já cadastrado."), tmAdvertencia);
+        throw EAbort();
+    };
+    QueryBan.OnNewRecord = [](TDataSet& d) { d[u"bancod"].FocusControl(); };
+    QueryBan.BeforePost = [this, codigoTomado, recusar](TDataSet& d) {
+        if (codigoTomado(d))
+            recusar();
+        PrepararSQLGravacao(DsBan, QStringLiteral("ban"), {QStringLiteral("bancod")});
+    };
+    // Another station may take the code between the check and the write: every bank save takes the table's one
+    // lock, checks again and writes before it lets go. A code taken meanwhile is refused and the bank goes back to
+    // edit with what was typed.
+    QueryBan.AfterPost = [codigoTomado, recusar](TDataSet& d) {
+        if (!d.UpdatesPending())
+            return;
+        TDatabase& db = dbkuo();
+        bool tomado = false;
+        db.StartTransaction();
+        try {
+            ExecutarComando(QStringLiteral("lock table ban in share row exclusive mode"));
+            tomado = codigoTomado(d);
+            if (!tomado)
+                d.ApplyUpdates();
+            tomado ? db.Rollback() : db.Commit();
+        } catch (...) {
+            db.Rollback();
+            throw;
+        }
+        if (tomado) {
+            d.Edit();
+            recusar();
+        }
+        d.CommitUpdates();
+        if (QWidget* t = TelaVen(kTelaBanco))
+            MostrarCodigoRegistro(t, d);
+    };
+    QueryBan.AfterDelete = [this](TDataSet&) {
+        AplicarAtualizacoesTransacao(DsBan);
+        if (QWidget* t = TelaVen(kTelaBanco))
+            AtualizarBarraFerramentasPermissoes(&DsBan, t);
+    };
+    QueryBan.AfterCancel = [this](TDataSet&) { atualizarBarra(DsBan, TelaVen(kTelaBanco)); };
+    DsBan.OnStateChange = [](TDataSource& fonte) { atualizarBarra(fonte, TelaVen(kTelaBanco)); };
+    QueryBan.AfterScroll = [](TDataSet& d) {
+        if (QWidget* t = TelaVen(kTelaBanco))
+            MostrarCodigoRegistro(t, d);
     };
 }
 

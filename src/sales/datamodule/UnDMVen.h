@@ -81,7 +81,9 @@ public:
     ~TDMVen() override;
 
     // ---- registers of the common pattern
-    TConjuntoVen Reg, Rota, Prac, RA, Area_Venda, Canal_Atendimento, Camp, CR, CE;
+    TConjuntoVen Reg, Rota, Prac, RA, Area_Venda, Canal_Atendimento, Camp, CR, CE, PCred;
+    // ---- banks: the code is the bank's official number, typed by the user (LigarBanco)
+    TConjuntoVen Ban;
     // ---- edited in grids by their screens
     TConjuntoVen CliPP, CRTC, EstGT;
     // ---- search data sets
@@ -94,10 +96,10 @@ public:
     TQuery &QueryReg, &QueryRota, &QueryPrac, &QueryRA, &QueryArea_Venda, &QCanal_Atendimento, &QueryCamp,
         &QueryCR, &QueryCE, &QueryCliPP, &QueryCRTC, &QueryEstGT, &QueryLoc, &QueryCliente_Grupo, &QueryCli,
         &QueryCliTC, &QueryRCA, &QueryMot, &QueryVei, &QueryPP, &QueryCLP, &QueryLP, &QueryGT, &QueryTME, &QueryCar,
-        &QueryNF, &QueryNFI, &QueryNFILote;
+        &QueryNF, &QueryNFI, &QueryNFILote, &QueryPCred, &QueryBan;
     TDataSource &DsReg, &DsRota, &dsPrac, &DsRA, &DsArea_Venda, &DSCanal_Atendimento, &DsCamp, &DsCR, &DsCE,
         &DsCliPP, &DsCRTC, &DsEstGT, &DsLoc, &DsCliente_Grupo, &DsCli, &DsCliTC, &DsRCA, &DsMot, &DsVei, &DsPP,
-        &DSCLP, &DSLP, &DsGT, &DsTME, &DsCar, &DsNF, &DsNFI, &DsNFILote;
+        &DSCLP, &DSLP, &DsGT, &DsTME, &DsCar, &DsNF, &DsNFI, &DsNFILote, &DsPCred, &DsBan;
 
     // The register rule of a data set of the common pattern (nullptr for the others).
     const TRegraCadastroVen* Regra(const TDataSet& DataSet) const;
@@ -106,6 +108,9 @@ private:
     // The common pattern's handlers; `extra` runs the register's own steps where the pattern allows them.
     void LigarCadastro(TConjuntoVen& c, const TRegraCadastroVen& regra);
     void LigarRegiao();
+    // A typed code is refused when taken ("Código do Banco já cadastrado.", the bank left in edit): checked before
+    // the post and again, under the one lock of the banks, with the write.
+    void LigarBanco();
     void LigarCalculados();
     void LigarCarga();
     void LigarNotas();

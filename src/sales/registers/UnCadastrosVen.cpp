@@ -93,7 +93,7 @@ void TFormCadastroVen::tbGravarClick()
 void TFormCadastroVen::tbExcluirClick()
 {
     TQuery& q = Query();
-    if (!q.Active() || q.IsEmpty())
+    if (!Definicao.Exclui || !q.Active() || q.IsEmpty())
         return;
     const QVariant chave = q.Fields(0).Value();
     if (*Definicao.Guarda
@@ -165,6 +165,12 @@ const TDefinicaoTelaVen kTelaRA{
     .Busca = "select racod, rades from ra where rades like :0 order by rades", .FocoBusca = "rades",
     .TituloListagem = "Ramos de Atividades", .Listagem = "select racod,rades from ra order by rades", .Ajuda = 57};
 
+const TDefinicaoTelaVen kTelaBan{
+    .Classe = "TFormBan", .Conjunto = &TDMVen::Ban, .Descricao = "bandes", .Substantivo = "o Banco",
+    .Busca = "select bancod,bandes from ban where bandes like :0 order by bandes", .FocoBusca = "bandes",
+    .TituloListagem = "Bancos", .Listagem = "select bancod,bandes from ban order by bandes", .Ajuda = 50,
+    .Exclui = false};
+
 namespace {
 
 // The title band, the code panel and the register's own lines.
@@ -222,11 +228,29 @@ const TDeclaracaoTela& DeclaracaoFormRA()
     return t;
 }
 
+const TDeclaracaoTela& DeclaracaoFormBan()
+{
+    // The code is the bank's official number, typed.
+    static const TDeclaracaoTela t{
+        Tela("FormBan", "Manutenção de Bancos").Dimensoes(560, 240).Margens(6),
+        Faixa("PanelTitulo", "BANCOS").Colunas(5),
+        Linha(),
+        Rotulo("PanelCodigo", "").Colunas(5),
+        Linha(),
+        Campo("DBEdit1", "bancod", "Código").LarguraMaxima(70),
+        Linha(),
+        Campo("DBEdit2", "bandes", "Descrição").Colunas(4),
+        Esticar(),
+    };
+    return t;
+}
+
 void InstalarCadastrosVen()
 {
     const std::pair<const TDefinicaoTelaVen*, const TDeclaracaoTela& (*)()> telas[] = {
         {&kTelaRota, &DeclaracaoFormRota}, {&kTelaPrac, &DeclaracaoFormPrac}, {&kTelaReg, &DeclaracaoFormReg},
-        {&kTelaArea_Venda, &DeclaracaoFormArea_Venda}, {&kTelaRA, &DeclaracaoFormRA}};
+        {&kTelaArea_Venda, &DeclaracaoFormArea_Venda}, {&kTelaRA, &DeclaracaoFormRA},
+        {&kTelaBan, &DeclaracaoFormBan}};
     for (const auto& [definicao, declaracao] : telas)
         RegistrarClasseTela(QString::fromLatin1(definicao->Classe),
                             [definicao, declaracao] { return new TFormCadastroVen(*definicao, declaracao()); });

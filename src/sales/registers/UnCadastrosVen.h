@@ -29,6 +29,7 @@ struct TDefinicaoTelaVen {
     const char* Guarda = "";
     const char* Recusa = "";
     int Ajuda = 63; // help context
+    bool Exclui = true; // false: "Excluir" does nothing (banks are never deleted here)
 };
 
 class TFormCadastroVen : public TFormCRUD {
@@ -61,11 +62,12 @@ private:
 
 // The definitions and declarations of the registers, and their screens registered with the opener.
 void InstalarCadastrosVen();
-extern const TDefinicaoTelaVen kTelaRota, kTelaPrac, kTelaReg, kTelaArea_Venda, kTelaRA;
+extern const TDefinicaoTelaVen kTelaRota, kTelaPrac, kTelaReg, kTelaArea_Venda, kTelaRA, kTelaBan;
 const TDeclaracaoTela& DeclaracaoFormRota();
 const TDeclaracaoTela& DeclaracaoFormPrac();
 const TDeclaracaoTela& DeclaracaoFormReg();
 const TDeclaracaoTela& DeclaracaoFormArea_Venda();
 const TDeclaracaoTela& DeclaracaoFormRA();
+const TDeclaracaoTela& DeclaracaoFormBan();
 
 } // namespace tavoren
