@@ -181,16 +181,28 @@ begin
 end;
 $$;
 
--- Stamps again the commission rates of the lines of a company's orders entered in a period: the representative's
--- category (rca.rcacrcod) against the product's commission class (est.estcecod) in crce. Orders excluded, refused or
--- rejected are left as they are. Code 1 and a text with the counts.
+-- Stamps again the commission rates of a company's orders entered in a period and of its invoices launched in it:
+-- the representative's category (rca.rcacrcod; the invoice's own representative, nfrcaparcod) against the product's
+-- commission class (est.estcecod) in crce. Orders excluded, refused or rejected and cancelled invoices are left as
+-- they are. Code 1 and a text with the counts; code 0 and the reason when the period or the company is refused,
+-- nothing written.
 create or replace function f_recalcular_comissao(p_empparcod integer, p_inicio date, p_fim date)
 returns table (codigo integer, mens text)
 language plpgsql volatile as $$
 declare
     itens   integer;
     pedidos integer;
+    linhas  integer;
+    notas   integer;
 begin
+    if p_inicio is null or p_fim is null or p_inicio > p_fim then
+        return query select 0, 'Período inválido: a data inicial é posterior à final.';
+        return;
+    end if;
+    if not exists (select 1 from emp where empparcod = p_empparcod) then
+        return query select 0, 'Empresa ' || coalesce(p_empparcod::text, '') || ' não cadastrada.';
+        return;
+    end if;
     update pvi
        set pvicecod = c.crcececod, pvicrcecrcod = c.crcecrcod, pvicrceperccom = c.crceperccom,
            pvicrcepercdesc = c.crcepercdesc, pvicrcepercded = c.crcepercded, pvicrcepercinter = c.crcepercinter,
@@ -208,7 +220,24 @@ begin
       from pv
      where pvempparcod = p_empparcod and pvcadhorario::date between p_inicio and p_fim
        and pvsta not in ('EX', 'RJ', 'RE');
-    return query select 1, 'Comissão recalculada: ' || itens || ' item(ns) de ' || pedidos || ' pedido(s).';
+    update nfi
+       set nficecod = c.crcececod, nfipcrcecrcod = c.crcecrcod, nfipcrceperccom = c.crceperccom,
+           nfipcrcepercdesc = c.crcepercdesc, nfipcrcepercded = c.crcepercded, nfipcrcepercinter = c.crcepercinter,
+           nfipcrcepercmin = c.crcepercmin, nfipcrcecarencia = c.crcecarencia
+      from nf, rca, est, crce c
+     where nfinfcod = nfcod
+       and nfempparcod = p_empparcod
+       and nfdlan between p_inicio and p_fim
+       and nfsta <> 'EX'
+       and rcaparcod = nfrcaparcod
+       and estprocod = nfipprocod and estempparcod = nfempparcod
+       and c.crceempparcod = nfempparcod and c.crcecrcod = rcacrcod and c.crcececod = estcecod;
+    get diagnostics linhas = row_count;
+    select count(*) into notas
+      from nf
+     where nfempparcod = p_empparcod and nfdlan between p_inicio and p_fim and nfsta <> 'EX';
+    return query select 1, 'Comissão recalculada: ' || itens || ' item(ns) de ' || pedidos || ' pedido(s), '
+                           || linhas || ' item(ns) de ' || notas || ' nota(s) fiscal(is).';
 end;
 $$;
 

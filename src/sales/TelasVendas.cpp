@@ -7,6 +7,9 @@
 #include "sales/admin/UnFormEstPed.h"
 #include "sales/admin/UnFormExc.h"
 #include "sales/admin/UnFormPlpg.h"
+#include "sales/admin/UnFormReCalcCom.h"
+#include "sales/admin/UnFrmQtdePV.h"
+#include "sales/admin/UnFrmVendasRCA.h"
 #include "sales/approval/UnPVAprov.h"
 #include "sales/consultation/UnConsultaPV.h"
 #include "sales/consultation/UnConsultaPVCar.h"
@@ -40,6 +43,9 @@ void InstalarTelasVendas()
     RegistrarClasseTela(QStringLiteral("TFormConsultaPV"), [] { return new TFormConsultaPV; });
     RegistrarClasseTela(QStringLiteral("TFormConsultaPVCar"), [] { return new TFormConsultaPVCar; });
     RegistrarClasseTela(QStringLiteral("TFormVenAcumulada"), [] { return new TFormVenAcumulada; });
+    RegistrarClasseTela(QStringLiteral("TFrmQtdePV"), [] { return new TFrmQtdePV; });
+    RegistrarClasseTela(QStringLiteral("TFormReCalcCom"), [] { return new TFormReCalcCom; });
+    RegistrarClasseTela(QStringLiteral("TFrmVendasRCA"), [] { return new TFrmVendasRCA; });
     InstalarCadastrosVen();
     DefinirFabricaExclusaoComMotivo([](const QString& origem, TDataSource* fonte) {
         auto dialogo = std::make_unique<TFormExc>();

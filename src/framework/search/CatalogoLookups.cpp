@@ -250,6 +250,8 @@ const TLookup VendedorSituacao({.Origem = "rca join par on rcaparcod = parcod", 
                                 .Condicao = "parsit = cast(:1 as varchar)", .Listagem = {{"parcnpjcpf", "CPF"}}});
 const TLookup VendedorNaoInativo({.Origem = "rca join par on rcaparcod = parcod", .Chave = "rcaparcod",
                                   .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "parsit <> 'I'"});
+const TLookup VendedorQualquer({.Origem = "rca join par on rcaparcod = parcod", .Chave = {"rcaparcod", "Codigo"},
+                                .Descricoes = {{"pardes", "RCA"}}});
 const TLookup VendedorAlternativo({.Origem = "rca join par on rcaparcod = parcod", .Chave = "parcod",
                                    .Descricoes = {"pardes"}, .Condicao = "parsit = 'A' and rcaparcod <> :1"});
 const TLookup Promotor({.Origem = "prom join par on promparcod = parcod", .Chave = "parcod", .Descricoes = {"pardes"},
