@@ -5,10 +5,20 @@
 #include "framework/search/FormL.h"
 #include "sales/approval/UnPVAprov.h"
 #include "sales/orders/UnPVBuscaPro.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/routines/EventosExportacao.h"
+#include "tests/support/AbridorArquivos.h"
 #include "tests/support/CadastroTest.h"
+#include "tests/support/CaminhosTeste.h"
+#include "tests/support/FilaImpressaoDuplo.h"
+#include "tests/support/GoldenTeste.h"
+#include "tests/support/RespostasImpressao.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
+#include <QFile>
+
+#include <memory>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
@@ -546,6 +556,73 @@ TEST_F(FormPVAprovTest, ApprovalScreenRenders)
     sql("update par set parcnpjcpf = '12345678909' where parcod = 50; update eol set eol_vende_cpf = 'S' where eolopnfcod = 2");
     EXPECT_FALSE(Lookups::OperacaoSaidaCliente.Existe(1, &f->QueryPV));
     EXPECT_TRUE(Lookups::OperacaoSaidaCliente.Existe(2, &f->QueryPV));
+}
+
+// "&Imprimir" as text: the printer-type dialog and the printer dialog asked, the order printed to the chosen queue
+// with the printer's set-up; 28 items fill a page and the 29th starts a second one, headed again after a form feed;
+// the desktop file gets neither set-up nor form feed and is opened. Products packed in another company too print
+// once, a product without segment or brand still prints. Compared byte for byte with their golden files.
+TEST_F(FormPVAprovTest, TheOrdersTextPrint)
+{
+    sql("insert into emp (empparcod) values (30) on conflict do nothing;"
+        "insert into mun (muncod, mundes, munufsigla) values (900, 'SEDE', 'DF'); update par set parmuncod = 900 "
+        "  where parcod = 1;"
+        "insert into unidade (uncod, undes) values ('FD', 'FARDO'), ('CX', 'CAIXA') on conflict do nothing;"
+        "insert into seg (segcod, segdes) values (71, 'ARROZ'); insert into sseg (ssegcod, ssegdes) values (71, 'FARDO');"
+        "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, prosegcod) select 200 + n, 'P' || n, 1, 1, "
+        "  '10063021', case when n = 29 then null else 71 end from generate_series(1, 29) n;"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, uveestempparcod) "
+        "  select 6000 + n * 2 + e, 200 + n, 'P', 'FARDO ' || e, case when e = 0 then 'FD' else 'CX' end, 5, 71, "
+        "  case when e = 0 then 1 else 30 end from generate_series(1, 29) n, generate_series(0, 1) e;"
+        "insert into pv (pvcod, pvempparcod, pvsta, pvca, pvparcod, pvcliparcod, pvppcod, pvtccod, pvopnfcod, pvdlanc, "
+        "  pvvt) values (20, 1, 'AP', 'TA', 30, 50, 1, 3, 1, '2026-12-20', 1234.5), (21, 1, 'AP', 'TA', 30, 50, 1, 3, 1, "
+        "  '2026-12-20', 1500);"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvessegcod, pviqtde, pviuvemult, pvivv, "
+        "  pvivvate) select p, 1, 200 + n, n, 71, case when n = 1 then 1500 else 2 end, 5, 51.75, 51.75 "
+        "  from generate_series(1, 29) n, (values (20), (21)) v(p) where p = 21 or n <= 28");
+    RegistrarDialogoImpressoras();
+    const std::shared_ptr<void> desfazer(nullptr, [](void*) { DefinirFabricaEscolhaImpressora({}); });
+    abrir();
+    const QByteArray hoje = valor("select to_char(current_date, 'DD')").toLatin1() + " de "
+                            + NomeMes(QDate::currentDate().month()).toLower().toLatin1() + " de "
+                            + QByteArray::number(QDate::currentDate().year());
+    const auto normalizado = [&](QByteArray b) { return b.replace(hoje, "28 de dezembro de 2026"); };
+    const QByteArray preparacao("\x1bx\x00\x1bM\x1b\x0f\x1b\x32\x1bO\x1b+B", 14);
+    for (const auto& [pedido, golden] : {std::pair{20, "aprovacao-28-itens.prn"}, std::pair{21, "aprovacao-29-itens.prn"}}) {
+        SCOPED_TRACE(pedido);
+        TFilaImpressaoDuplo fila(QStringLiteral("fila_%1").arg(pedido));
+        f->QueryPV.Open(QVariantList{pedido, 1});
+        QString pedidoImpressora;
+        respostas.ResponderDialogo(tipoImpressora(0)).ResponderDialogo(impressora(fila.Fila(), &pedidoImpressora));
+        clicar("tbImprimir");
+        EXPECT_EQ(pedidoImpressora, QStringLiteral("ANA, prepare a impressora:"));
+        EXPECT_TRUE(f->tbImprimir->isEnabled());
+        const QByteArray impresso = fila.Recebido();
+        EXPECT_TRUE(impresso.startsWith(preparacao));
+        EXPECT_EQ(impresso.count('\x0c'), pedido == 20 ? 0 : 1);
+        EXPECT_EQ(impresso.count("Pedido de Venda"), pedido == 20 ? 1 : 2);
+        ConferirGolden(normalizado(impresso), CaminhoFonte(TAVOREN_GOLDEN "/") + QString::fromLatin1(golden));
+    }
+    AbridorArquivos abridor;
+    f->ImprimirPedidoTexto(21, QStringLiteral("<Arquivo>"));
+    QFile arquivo(ObterPastaDesktop() + QStringLiteral("/Pedido.txt"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray texto = arquivo.readAll();
+    for (char controle : {'\x1b', '\x0c', '\x0f'})
+        EXPECT_FALSE(texto.contains(controle)) << int(controle);
+    EXPECT_EQ(abridor.abertos, QStringList{arquivo.fileName()});
+    ConferirGolden(normalizado(texto), CaminhoFonte(TAVOREN_GOLDEN "/aprovacao-29-itens.txt"));
+
+    // The printer-type dialog closed, and an order deleted meanwhile: nothing printed.
+    TFilaImpressaoDuplo fila;
+    respostas.ResponderDialogo(tipoImpressora(-1));
+    clicar("tbImprimir");
+    EXPECT_TRUE(f->tbImprimir->isEnabled());
+    sql("delete from pvi where pvipvcod = 21; delete from pv where pvcod = 21");
+    respostas.Responder(mrOk);
+    clicar("tbImprimir");
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nestas condições não há o que ser impresso."));
+    EXPECT_EQ(fila.Recebido(), QByteArray());
 }
 
 } // namespace

@@ -762,17 +762,6 @@ void TFormPVAprov::tbExcluirClick()
     tbExcluir->setEnabled(false);
 }
 
-void TFormPVAprov::tbImprimirClick()
-{
-    const int pedido = CodigoPedido();
-    if (pedido <= 0)
-        return;
-    MostrarGerenciadorImpressao(QStringLiteral("PEDIDO_VENDA"),
-                                QStringLiteral("P_PVCOD=") + QString::number(pedido) + QStringLiteral("&P_USU=")
-                                    + QString::number(Sessao().Usuario) + QStringLiteral("&P_EMP=")
-                                    + QString::number(Sessao().Empresa));
-}
-
 void TFormPVAprov::tbExtratoClick()
 {
     const int cliente = QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvcliparcod"].AsInteger() : 0;

@@ -8,6 +8,7 @@
 #include "framework/crud/EventosPermissao.h"
 #include "framework/data/ConfiguracaoEmpresa.h"
 #include "framework/data/DataSet.h"
+#include "framework/routines/UnFormEscolheImpr.h"
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"
 #include "sales/rules/UnReservaEstoque.h"
@@ -21,7 +22,7 @@ class QRadioButton;
 
 namespace tavoren {
 
-class TFormPVAprov : public TFormBase {
+class TFormPVAprov : public TFormBase, public ITipoImpressora {
     Q_OBJECT
 public:
     explicit TFormPVAprov(QWidget* parent = nullptr);
@@ -65,7 +66,12 @@ public:
     void tbGravarClick();
     void tbExcluirClick();
     void tbBuscarClick();
+    // "&Imprimir": the order shown, after the printer-type dialog, as the report project "PV.RAV" or, for the matrix
+    // printer, as text to the port the printer dialog gives; "&Imprimir" stays disabled until the print ends.
     void tbImprimirClick();
+    void DefinirTipoImpressora(const QString& Tipo) override { m_tipoImpressora = Tipo; }
+    // The order's text print to a port ("<Arquivo>": "Pedido.txt" on the desktop, opened in the text editor).
+    void ImprimirPedidoTexto(int Pedido, const QString& Porta);
     void tbExtratoClick();
     void tbAjudaClick();
     void tbSairClick();
@@ -148,6 +154,7 @@ private:
     TPermissoesTela m_permissoes;
     TConfiguracaoEmpresa m_conf;
     QString m_modo, m_modoBusca;
+    QString m_tipoImpressora;
     QString m_statusAnterior, m_statusOperacaoAnterior;
     double m_valorAtendidoAnterior = 0;
     int m_operacao = 0; // the operation m_opnfsta and m_opnftipo are of
