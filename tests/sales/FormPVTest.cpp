@@ -4,6 +4,7 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosSistema.h"
 #include "framework/search/CatalogoLookups.h"
+#include "framework/search/FormL.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/EventosAutorizacao.h"
 #include "products/record/UnImagemProduto.h"
@@ -19,6 +20,7 @@
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
@@ -1822,6 +1824,134 @@ TEST_F(FormPVTest, MapearMovesOnlyAnApprovedOrderAndPrintsItsMap)
               "AA7false MP7true");
     EXPECT_EQ(f->QueryPV[u"pvsta"].AsString(), "MP") << "the order shown again";
     DefinirFabricaGerenciadorImpressao(nullptr);
+}
+
+// "Importar Proposta" on a new order: the proposals of the order's client not held by a live order are offered; the
+// one chosen is taken by the order at once and its items enter as typed lines at today's price (1500 units as
+// 1500), each from an empty item area, so an item without a price after a refused one takes nothing of it; the items
+// that became no line are named. Once its order is excluded the proposal is offered again; a list closed without a
+// choice gives the new order up silently.
+TEST_F(FormPVTest, AProposalBecomesTheLinesOfANewOrder)
+{
+    produtos();
+    // Proposal 1 of client 50: rice 1500 at 7,00 (today's price is 10,00), beans 20 (10 in stock), sugar 102 without a
+    // packaging for sale, coffee 103 without a price. Proposal 2 is another client's, 3 is not approved.
+    sql("insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (102, 'ACUCAR', 1, 1, '17019900'), "
+        "  (103, 'CAFE', 1, 1, '09012100');"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, uvedispven) values "
+        "  (7001, 102, 'A', 'FARDO', 'FD', 10, 2, 'S'), (7100, 103, 'P', 'CAIXA', 'CX', 1, 3, 'S');"
+        "insert into est (estempparcod, estprocod, estqtde) values (1, 102, 10), (1, 103, 10);"
+        "update est set estqtde = 5000 where estprocod = 100;"
+        "update cli set climuncodent = 900, clilim = 100000 where cliparcod = 50;"
+        "insert into trib (tribncm, tribregtribcod, tribuforig, tribufdest, tribgtcod) values "
+        "  ('09012100', 1, 'SP', 'SP', 90);"
+        "update est set estcstpiscofinscod = '01';"
+        "update conf set conf_rca_pvvarejo = 30, conf_opnf_pvvarejo = 1, confpvobsprop = 'CONFORME PROPOSTA' "
+        "  where confempparcod = 1;"
+        "insert into pi (picod, pinum, piempparcod, piparcod, picliparcod, pista, pivl, piobs) values "
+        "  (1, 501, 1, 50, 50, 'AA', 10570, 'ENTREGAR PELA MANHA'), (2, 502, 1, 51, 51, 'AA', 1, ''), "
+        "  (3, 503, 1, 50, 50, 'AP', 1, '');"
+        "insert into pii (piipicod, piipiempparcod, piiseq, piiprocod, piiqtde, piivl) values (1, 1, 1, 100, 1500, 7), "
+        "  (1, 1, 2, 101, 20, 4), (1, 1, 3, 102, 1, 1), (1, 1, 4, 103, 2, 1), (2, 1, 1, 100, 1, 1), (3, 1, 1, 100, 1, 1)");
+    abrir();
+    EXPECT_FALSE(f->tbImportProp->isEnabled());
+    // A new order of client 50; the proposals the list offers, then the one chosen (none: -1).
+    QStringList oferecidas;
+    const auto importar = [&](int escolha) {
+        respostas.ResponderDialogo([&oferecidas, escolha](QWidget& w) {
+            auto& l = static_cast<TFormL&>(w);
+            oferecidas.clear();
+            for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
+                oferecidas << l.QueryLoc.Fields(0).AsString();
+            if (escolha < 0 || !l.QueryLoc.Locate(l.QueryLoc.Fields(0).FieldName(), escolha)) {
+                QTest::keyClick(l.DBGridB, Qt::Key_Escape);
+                return int(mrCancel);
+            }
+            l.DBGridBDblClick();
+            return l.ModalResult();
+        });
+        f->tbImportProp->click();
+    };
+    const auto novo = [&] {
+        clicar("tbNovo");
+        f->QueryPV[u"pvplpgcod"].SetAsInteger(1);
+        f->QueryPV[u"pvcliparcod"].SetAsInteger(50);
+        f->DBEditCliCodExit();
+        EXPECT_TRUE(f->tbImportProp->isEnabled());
+        return f->CodigoPedido();
+    };
+
+    const int primeiro = novo();
+    respostas.AceitarAvisos();
+    importar(1);
+    EXPECT_EQ(oferecidas, QStringList{QStringLiteral("1")});
+    EXPECT_EQ(Achar(f, "EditPropCod")->text(), QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("select pvpropcod from pv where pvcod = %1").arg(primeiro)), QStringLiteral("1"));
+    EXPECT_EQ(linhas(QStringLiteral("select pviprocod, pviqtde, pvivlven from pvi where pvipvcod = %1 order by pviseq")
+                         .arg(primeiro)),
+              QStringLiteral("100,1500.0000,10.0000"));
+    EXPECT_EQ(respostas.TextosMensagens().last(),
+              QStringLiteral("Itens da proposta que não entraram no pedido:\r\n101 - FEIJAO\r\n102 - ACUCAR\r\n103 - CAFE"));
+    EXPECT_EQ(f->MemoObsNF->toPlainText(), QStringLiteral("ENTREGAR PELA MANHA"));
+    EXPECT_EQ(f->MemoObsPed->toPlainText(), QStringLiteral("CONFORME PROPOSTA"));
+    EXPECT_TRUE(Achar(f, "EditProCod")->text().isEmpty()) << "the item area left empty";
+    respostas.Responder(mrYes).Responder(mrOk);
+    clicar("tbGravar");
+    EXPECT_EQ(valor(QStringLiteral("select pvpropcod from pv where pvcod = %1").arg(primeiro)), QStringLiteral("1"));
+
+    // Held by a live order: not offered (an empty list, said so), the new order given up.
+    const int segundo = novo();
+    respostas.Limpar();
+    respostas.Responder(mrOk);
+    f->tbImportProp->click();
+    EXPECT_EQ(respostas.TextosMensagens().join(u'|'), QStringLiteral("Listagem vazia!"));
+    EXPECT_EQ(valor(QStringLiteral("select pvsta from pv where pvcod = %1").arg(segundo)), QStringLiteral("EX"));
+
+    // Its order excluded: offered again; the list closed without a choice gives the new order up, saying nothing.
+    sql(QStringLiteral("update pv set pvsta = 'EX' where pvcod = %1").arg(primeiro).toUtf8().constData());
+    const int terceiro = novo();
+    respostas.Limpar();
+    importar(-1);
+    EXPECT_EQ(oferecidas, QStringList{QStringLiteral("1")});
+    EXPECT_TRUE(respostas.TextosMensagens().isEmpty());
+    EXPECT_EQ(valor(QStringLiteral("select pvsta from pv where pvcod = %1").arg(terceiro)), QStringLiteral("EX"));
+    const int quarto = novo();
+    respostas.AceitarAvisos();
+    importar(1);
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from pvi where pvipvcod = %1").arg(quarto)), QStringLiteral("1"));
+}
+
+// Two stations import one proposal: the other holds it in an order not yet committed; this one waits on the key,
+// is told which order has it and gives its new order up, no line entered.
+TEST_F(FormPVTest, TwoStationsImportingOneProposalLeaveItWithOne)
+{
+    produtos();
+    sql("update conf set conf_rca_pvvarejo = 30, conf_opnf_pvvarejo = 1 where confempparcod = 1;"
+        "update cli set climuncodent = 900;"
+        "insert into pi (picod, pinum, piempparcod, piparcod, picliparcod, pista) values (1, 501, 1, 50, 50, 'AA');"
+        "insert into pii (piipicod, piipiempparcod, piiseq, piiprocod, piiqtde) values (1, 1, 1, 100, 2)");
+    abrir();
+    clicar("tbNovo");
+    f->QueryPV[u"pvplpgcod"].SetAsInteger(1);
+    f->QueryPV[u"pvcliparcod"].SetAsInteger(50);
+    f->DBEditCliCodExit();
+    const int meu = f->CodigoPedido();
+    sql("begin; insert into pv (pvcod, pvempparcod, pvsta, pvcliparcod, pvpropcod) values (990, 1, 'AP', 50, 1)");
+    std::thread soltar = QuandoBloquear([&] { db().exec("commit"); });
+    respostas.AceitarAvisos();
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        EXPECT_TRUE(l.QueryLoc.Locate(l.QueryLoc.Fields(0).FieldName(), 1)) << "the other's order is not committed";
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+    f->tbImportProp->click();
+    soltar.join();
+    EXPECT_EQ(respostas.TextosMensagens().join(u'|'), QStringLiteral("A proposta 1 já foi importada no pedido 990."));
+    EXPECT_EQ(linhas(QStringLiteral("select pvsta, coalesce(pvpropcod, 0) from pv where pvcod = %1").arg(meu)),
+              QStringLiteral("EX,0"));
+    EXPECT_EQ(valor("select count(*) from pvi"), QStringLiteral("0"));
+    EXPECT_TRUE(Achar(f, "EditPropCod")->text().isEmpty());
 }
 
 } // namespace

@@ -394,9 +394,10 @@ void TFormPV::mostrarDescricoes()
     definirTexto(this, "EditResCliCod", cliente > 0 ? QString::number(cliente) : QString());
     definirTexto(this, "EditResCliDes", findChild<QLineEdit*>(QStringLiteral("EditCliDes"))->text());
     definirTexto(this, "EditResFan", findChild<QLineEdit*>(QStringLiteral("EditCliFan"))->text());
-    definirTexto(this, "EditResProposta",
-                 QueryPV.Active() && QueryPV[u"pvpropcod"].AsInteger() > 0 ? QueryPV[u"pvpropcod"].AsString()
-                                                                           : QString());
+    const QString proposta =
+        QueryPV.Active() && QueryPV[u"pvpropcod"].AsInteger() > 0 ? QueryPV[u"pvpropcod"].AsString() : QString();
+    definirTexto(this, "EditResProposta", proposta);
+    definirTexto(this, "EditPropCod", proposta);
     QString livro;
     if (cliente > 0) {
         const int lp = LivroDoCliente(cliente, empresa);
@@ -506,7 +507,7 @@ void TFormPV::gravarNovoPedido()
 void TFormPV::aposNovoPedido()
 {
     habilitarCabecalho(true);
-    tbImportarProposta->setEnabled(true);
+    tbImportProp->setEnabled(true);
     DBEditRcaCod->setFocus();
 }
 
@@ -873,6 +874,8 @@ void TFormPV::AtualizarEstadoControles()
     if (auto* b = findChild<QWidget*>(QStringLiteral("bbPlpg")))
         b->setEnabled(alteraPlano);
     tbAutorizacao->setEnabled(editando && !inserindo);
+    // A proposal feeds a new order only, from its "Novo" on.
+    tbImportProp->setEnabled(editando && m_pedidoNovo && temPedido);
     bbDetalhesBloq->setEnabled(temPedido);
     for (QWidget* w : Componentes.Marcados(QStringLiteral("edicao")))
         w->setEnabled(editando);
@@ -1514,13 +1517,18 @@ void TFormPV::EditPercDescAplicadoChange()
 
 void TFormPV::bbIncluirClick()
 {
+    IncluirItem();
+}
+
+bool TFormPV::IncluirItem()
+{
     const int pedido = CodigoPedido();
     const int empresa = QueryPV[u"pvempparcod"].AsInteger();
     const int produto = editItem("EditProCod")->text().toInt();
     const int embalagem = editItem("EditUVECod")->text().toInt();
     try {
         if (pedido <= 0)
-            return;
+            return false;
         const auto recusar = [&](const char* edit, const char* mensagem) {
             editItem(edit)->setFocus();
             throw EGravacaoPedido(mensagem);
@@ -1625,8 +1633,10 @@ void TFormPV::bbIncluirClick()
                                            "aprovação."),
                             tmInformacao);
         seguirLinhas();
+        return true;
     } catch (const std::exception& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return false;
     }
 }
 

@@ -34,7 +34,7 @@ public:
     TDataSource DsNFI;
 
     // ---- components of this screen's own the handlers use
-    QToolButton *tbImportarProposta = nullptr, *tbImprimir = nullptr, *tbMapear = nullptr, *tbCarRota = nullptr,
+    QToolButton *tbImportProp = nullptr, *tbImprimir = nullptr, *tbMapear = nullptr, *tbCarRota = nullptr,
                 *tbCarPed = nullptr, *tbFatPed = nullptr;
     TDBEdit *DBEditDtProg = nullptr, *DBEditPedCli = nullptr;
     QGroupBox* GroupBoxEntrega = nullptr;
@@ -109,6 +109,8 @@ public:
     // representative that take part), the increase limit, the quantity-discount band or the allowed discount (beyond
     // it an item request on Yes, or, under an order-level request, no line below its stored sale value).
     void bbIncluirClick();
+    // The line of the item area accepted as bbIncluirClick does; false when refused (its warning shown).
+    bool IncluirItem();
     // The quantity typed: its band's value or rate taken (leaving every band gives the product value back), the taxes
     // of the line shown again.
     void EditQtdeChange() override;
@@ -152,6 +154,12 @@ public:
     void AtualizarEstadoControles() override;
     void GravarCabecalho();
     void MostrarPedido() override;
+
+    // "Importar Proposta", after "Novo": an approved proposal of the order's client, held by no live order, is taken
+    // by the order (its key on the header at once, so a second station importing it is refused) and each of its
+    // items entered through the item area as if typed, at today's price; the items that became no line are named
+    // at the end. A failure before the items cancels the new order (UnPVImportacaoProposta.cpp).
+    void tbImportPropClick();
 
     // ---- the order's actions (docs/orderentry.md)
     // "Excluir": refused for an order mapped or loaded without the right, invoiced, or referred to by another

@@ -26,7 +26,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
         DadosCabecalhoPedido(),
         InicioBarraPedido(), {
           Botao("tbExcluir", "&Excluir").LarguraMinima(60).AoClicar(&F::tbExcluirClick).Em(&F::tbExcluir),
-          Botao("tbImportarProposta", "Importar Proposta").Em(&F::tbImportarProposta),
+          Botao("tbImportProp", "Importar Proposta").AoClicar(&F::tbImportPropClick).Em(&F::tbImportProp),
           BotaoBuscarPedido(),
           Botao("tbImprimir", "Impr.&Ped").AoClicar(&F::tbImprimirClick).Em(&F::tbImprimir),
           Botao("tbMapear", "Mapear").AoClicar(&F::tbMapearClick).Em(&F::tbMapear),
@@ -53,6 +53,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
             Edit("EditLocalidade", "Localidade").Colunas(2).SomenteLeitura(),
             Linha(),
             CampoEmpresaPedido(),
+            Edit("EditPropCod", "Proposta").SomenteLeitura(),
             Linha(),
             SituacaoPedido(status, codigosStatus, 6),
             Linha(),
