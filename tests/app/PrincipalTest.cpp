@@ -41,7 +41,8 @@ protected:
         j->show();
         return j;
     }
-    // The screen of a menu routine opened by typing its shortcut in the menu panel: the screen, of its class.
+    // The screen of a menu routine opened by typing its shortcut in the menu panel: the screen, of its class (or, for
+    // a register of a shared class, named after it: "FormBan").
     QWidget* abrirPeloAtalho(TFormPrincipal* j, const char* rotina, const char* classe)
     {
         j->EditAtalho->setText(
@@ -50,7 +51,8 @@ protected:
         QWidget* tela = TelaAberta(QString::fromLatin1(classe));
         EXPECT_NE(tela, nullptr) << rotina;
         if (tela)
-            EXPECT_TRUE(tela->inherits(QStringLiteral("tavoren::%1").arg(QLatin1String(classe)).toLatin1().constData()))
+            EXPECT_TRUE(tela->inherits(QStringLiteral("tavoren::%1").arg(QLatin1String(classe)).toLatin1().constData())
+                        || tela->objectName() == QLatin1String(classe + 1))
                 << rotina;
         return tela;
     }
@@ -324,6 +326,28 @@ TEST_F(PrincipalTest, TheOrderConsultationsOpenFromTheMenu)
         QWidget* tela = abrirPeloAtalho(j, t.rotina, t.classe);
         ASSERT_NE(tela, nullptr);
         if (t.rotina == std::string("formconpv"))
+            FotografarTela(tela);
+        tela->close();
+    }
+    delete j;
+}
+
+// The banks and the order administration screens open from the menu panel by their shortcuts, on the new
+// installation's defaults; the representatives' sales is pictured (TAVOREN_CAPTURA).
+TEST_F(PrincipalTest, TheBanksAndTheOrderAdministrationOpenFromTheMenu)
+{
+    InstalarJanelaPrincipal();
+    sql("update conf set confmenu = 1");
+    TFormPrincipal* j = janela();
+    const struct {
+        const char* rotina;
+        const char* classe;
+    } telas[] = {{"formban", "TFormBan"}, {"frmqtdepv", "TFrmQtdePV"}, {"formrecalccom", "TFormReCalcCom"},
+                 {"frmvendasrca", "TFrmVendasRCA"}};
+    for (const auto& t : telas) {
+        QWidget* tela = abrirPeloAtalho(j, t.rotina, t.classe);
+        ASSERT_NE(tela, nullptr) << t.rotina;
+        if (t.rotina == std::string("frmvendasrca"))
             FotografarTela(tela);
         tela->close();
     }
