@@ -56,6 +56,22 @@ protected:
                 << rotina;
         return tela;
     }
+    // Each routine's screen opened in the menu panel of a new window and closed; the one named pictured.
+    void abrirPeloMenu(std::initializer_list<std::pair<const char*, const char*>> telas, const char* fotografada = "")
+    {
+        InstalarJanelaPrincipal();
+        sql("update conf set confmenu = 1");
+        TFormPrincipal* j = janela();
+        for (const auto& [rotina, classe] : telas) {
+            QWidget* tela = abrirPeloAtalho(j, rotina, classe);
+            if (!tela)
+                continue;
+            if (std::string(rotina) == fotografada)
+                FotografarTela(tela);
+            tela->close();
+        }
+        delete j;
+    }
     int terminou = 0;
 };
 
@@ -294,64 +310,26 @@ TEST_F(PrincipalTest, ErrorsAreShownWithTheirKindAndTheDailyBlockMarksTheDay)
 // The tax-rule registers and the cost-centre tree open from the new installation's menu, by their shortcuts.
 TEST_F(PrincipalTest, TheTaxRuleScreensOpenFromTheMenu)
 {
-    InstalarJanelaPrincipal();
-    sql("update conf set confmenu = 1");
-    TFormPrincipal* j = janela();
-    const struct {
-        const char* rotina;
-        const char* classe;
-    } telas[] = {{"formcfop", "TFormCFOP"}, {"formbenf", "TFormBenf"}, {"formcest", "TFormCEST"},
-                 {"formgt", "TFormGT"}, {"formtribpro", "TFormTribPro"}, {"frmcentro_custo", "TFrmCentro_Custo"}};
-    for (const auto& t : telas) {
-        QWidget* tela = abrirPeloAtalho(j, t.rotina, t.classe);
-        ASSERT_NE(tela, nullptr);
-        tela->close();
-    }
-    delete j;
+    abrirPeloMenu({{"formcfop", "TFormCFOP"}, {"formbenf", "TFormBenf"}, {"formcest", "TFormCEST"}, {"formgt", "TFormGT"},
+                   {"formtribpro", "TFormTribPro"}, {"frmcentro_custo", "TFrmCentro_Custo"}});
 }
 
 // The order consultations and the daily sales summary open from the menu panel by their shortcuts (the dispatcher runs
 // their menu items); the consultation's filters page is pictured (TAVOREN_CAPTURA).
 TEST_F(PrincipalTest, TheOrderConsultationsOpenFromTheMenu)
 {
-    InstalarJanelaPrincipal();
-    sql("update conf set confmenu = 1");
-    TFormPrincipal* j = janela();
-    const struct {
-        const char* rotina;
-        const char* classe;
-    } telas[] = {{"formconpv", "TFormConsultaPV"}, {"formconsultapvcar", "TFormConsultaPVCar"},
-                 {"formvenacumulada", "TFormVenAcumulada"}};
-    for (const auto& t : telas) {
-        QWidget* tela = abrirPeloAtalho(j, t.rotina, t.classe);
-        ASSERT_NE(tela, nullptr);
-        if (t.rotina == std::string("formconpv"))
-            FotografarTela(tela);
-        tela->close();
-    }
-    delete j;
+    abrirPeloMenu({{"formconpv", "TFormConsultaPV"}, {"formconsultapvcar", "TFormConsultaPVCar"},
+                   {"formvenacumulada", "TFormVenAcumulada"}},
+                  "formconpv");
 }
 
 // The banks and the order administration screens open from the menu panel by their shortcuts, on the new
 // installation's defaults; the representatives' sales is pictured (TAVOREN_CAPTURA).
 TEST_F(PrincipalTest, TheBanksAndTheOrderAdministrationOpenFromTheMenu)
 {
-    InstalarJanelaPrincipal();
-    sql("update conf set confmenu = 1");
-    TFormPrincipal* j = janela();
-    const struct {
-        const char* rotina;
-        const char* classe;
-    } telas[] = {{"formban", "TFormBan"}, {"frmqtdepv", "TFrmQtdePV"}, {"formrecalccom", "TFormReCalcCom"},
-                 {"frmvendasrca", "TFrmVendasRCA"}};
-    for (const auto& t : telas) {
-        QWidget* tela = abrirPeloAtalho(j, t.rotina, t.classe);
-        ASSERT_NE(tela, nullptr) << t.rotina;
-        if (t.rotina == std::string("frmvendasrca"))
-            FotografarTela(tela);
-        tela->close();
-    }
-    delete j;
+    abrirPeloMenu({{"formban", "TFormBan"}, {"frmqtdepv", "TFrmQtdePV"}, {"formrecalccom", "TFormReCalcCom"},
+                   {"frmvendasrca", "TFrmVendasRCA"}},
+                  "frmvendasrca");
 }
 
 // A picture of the main window in menu-panel mode (saved where TAVOREN_CAPTURA names, for the documentation).
