@@ -16,6 +16,7 @@
 #include "framework/widgets/FormAguarde.h"
 #include "framework/widgets/UnBase.h"
 #include "reports/UnDMImpressao.h"
+#include "sales/orders/UnImpressaoPedidoTexto.h"
 
 #include <QApplication>
 
@@ -38,14 +39,6 @@ const char* const kCabecalho =
 
 const char* const kItens = "select * from pvi where pvipvcod = :0 and pvipvempparcod = :1 order by pviseq, pviprocod";
 
-// Draft quality, 12 cpi, condensed, 1/6" lines, no skip over the perforation, 66/360" lines.
-const QByteArray kPreparacao("\x1bx\x00\x1bM\x1b\x0f\x1b\x32\x1bO\x1b+B", 14);
-
-QString Esq(const QString& Texto, int Largura)
-{
-    return AlinharTexto(Texto, Largura, u'e', false);
-}
-
 } // namespace
 
 QString TFormPVvarejo::sqlItensImpressao() const
@@ -53,17 +46,7 @@ QString TFormPVvarejo::sqlItensImpressao() const
     return QString::fromLatin1(kItens);
 }
 
-QString TFormPVvarejo::cidadeData() const
-{
-    const QString cidade = AbrirConsultaValor(QStringLiteral("select mundes from par join mun on parcod = :0 and "
-                                                             "parmuncod = muncod"),
-                                              Sessao().Empresa)
-                               .toString()
-                               .trimmed();
-    const QDate d = ObterDataHoraServidor().date();
-    return cidade + QStringLiteral(", ") + d.toString(QStringLiteral("dd")) + QStringLiteral(" de ") +
-           NomeMes(d.month()).toLower() + QStringLiteral(" de ") + d.toString(QStringLiteral("yyyy"));
-}
+QString TFormPVvarejo::cidadeData() const { return CidadeDataPedido(Sessao().Empresa); }
 
 void TFormPVvarejo::tbImprimirClick()
 {
@@ -109,52 +92,27 @@ void TFormPVvarejo::ImprimirPedidoTexto(int Pedido, const QString& Porta)
     pv.Open(QVariantList{Pedido, Sessao().Empresa});
     TQuery itens(sqlItensImpressao());
     itens.Open(QVariantList{Pedido, Sessao().Empresa});
+    TCabecalhoPedidoTexto c;
+    c.Pedido = pv[u"pvcod"].AsString();
+    c.Lancamento = pv[u"pvdlanc"].AsDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+    c.Vendedor = pv[u"vendedor"].AsString();
+    c.FormaPagamento = pv[u"ppdes"].AsString();
+    c.Cobranca = pv[u"tcdes"].AsString();
+    c.Operacao = pv[u"opnfdes"].AsString();
+    c.Cliente = pv[u"parcod"].AsString() + QStringLiteral(" - ") + pv[u"cliente"].AsString();
+    c.Documento = pv[u"parcnpjcpf"].AsString();
+    c.Fantasia = pv[u"parfan"].AsString();
+    c.Inscricao = pv[u"parierg"].AsString();
+    c.Total = pv[u"pvvt"].AsFloat();
+    QList<TItemPedidoTexto> linhas;
+    for (itens.First(); !itens.Eof(); itens.Next())
+        linhas << TItemPedidoTexto{itens[u"pviprocod"].AsString(), itens[u"pviprodes"].AsString(),
+                                   itens[u"pviuveun"].AsString(),
+                                   FormatFloat(mascaraValorUnitario(), itens[u"pvivunit"].AsFloat()),
+                                   FormatFloat(QStringLiteral("0.##########"), itens[u"pviqtde"].AsFloat()),
+                                   FormatFloat(QStringLiteral("#,##0.00"), itens[u"pvivt"].AsFloat())};
     TImpressaoTexto saida(Porta, QStringLiteral("Pedido.txt"));
-    saida.Preparar(kPreparacao);
-    const QString traco = RepetirCaractere(u'-', 135);
-    const QString data = cidadeData();
-    const auto cabecalho = [&] {
-        saida.Linha(Esq(QStringLiteral("Pedido de Venda"), 35) + AlinharTexto(data, 100, u'd', false));
-        saida.Linha(traco);
-        saida.Linha(Esq(QStringLiteral("Pedido:   ") + pv[u"pvcod"].AsString(), 80) +
-                    Esq(QStringLiteral("Data de Lanc: ") + pv[u"pvdlanc"].AsDateTime().toString(QStringLiteral("dd/MM/yyyy")), 20));
-        saida.Linha(Esq(QStringLiteral("Vendedor: ") + pv[u"vendedor"].AsString(), 80) +
-                    Esq(QStringLiteral("Forma Pag.:   ") + pv[u"ppdes"].AsString(), 20));
-        saida.Linha(Esq(QStringLiteral("Tipo Cob: ") + pv[u"tcdes"].AsString(), 80) +
-                    Esq(QStringLiteral("Operação:     ") + pv[u"opnfdes"].AsString(), 20));
-        saida.Linha(Esq(QStringLiteral("Cliente:  ") + pv[u"parcod"].AsString() + QStringLiteral(" - ") +
-                            pv[u"cliente"].AsString(),
-                        80) +
-                    Esq(QStringLiteral("CNPJ/CPF:     ") + pv[u"parcnpjcpf"].AsString(), 20));
-        saida.Linha(Esq(QStringLiteral("Fantasia: ") + pv[u"parfan"].AsString(), 80) +
-                    Esq(QStringLiteral("Inscr. Est.:  ") + pv[u"parierg"].AsString(), 20));
-        saida.Linha();
-        saida.Linha(Esq(QStringLiteral("Código"), 10) + Esq(QStringLiteral("Descrição"), 55) + Esq(QStringLiteral("Unid."), 10) +
-                    Esq(QStringLiteral("Valor Unitário"), 25) + Esq(QStringLiteral("Qtde"), 20) +
-                    Esq(QStringLiteral("Valor Total"), 30));
-        saida.Linha(traco);
-    };
-    // The header counts as 8 lines of a page of 36: 28 items a page.
-    int linhas = 8;
-    cabecalho();
-    for (itens.First(); !itens.Eof(); itens.Next()) {
-        if (linhas >= 36) {
-            if (!saida.Arquivo())
-                saida.Linha(QString(QChar(0x0C)));
-            cabecalho();
-            linhas = 8;
-        }
-        saida.Linha(Esq(itens[u"pviprocod"].AsString(), 10) + Esq(itens[u"pviprodes"].AsString(), 55) +
-                    Esq(itens[u"pviuveun"].AsString(), 10) +
-                    Esq(FormatFloat(mascaraValorUnitario(), itens[u"pvivunit"].AsFloat()), 25) +
-                    Esq(FormatFloat(QStringLiteral("0.##########"), itens[u"pviqtde"].AsFloat()), 20) +
-                    Esq(FormatFloat(QStringLiteral("#,##0.00"), itens[u"pvivt"].AsFloat()), 30));
-        ++linhas;
-    }
-    saida.Linha(traco);
-    saida.Linha(AlinharTexto(QStringLiteral("Valor Total: ") + FormatFloat(QStringLiteral("#,##0.00"), pv[u"pvvt"].AsFloat()),
-                             135, u'd', false));
-    saida.Linha(traco);
+    EscreverPedidoTexto(saida, cidadeData(), c, linhas);
     saida.Fechar();
 }
 
