@@ -23,7 +23,10 @@
 #include "finance/receivables/UnFormEstAnt.h"
 #include "finance/receivables/UnFormRenDocCReceb.h"
 #include "finance/registers/UnFormConfConta.h"
+#include "finance/registers/UnFormConta.h"
+#include "finance/registers/UnFormTC.h"
 #include "finance/registers/UnGrupo_Princ.h"
+#include "finance/registers/UnTiposFinanceiros.h"
 #include "finance/settlement/UnFormBaiEst.h"
 #include "finance/settlement/UnFormBaiRC.h"
 #include "finance/settlement/UnFormHistDoc.h"
@@ -65,6 +68,13 @@ void InstalarTelasFinanceiro()
     RegistrarClasseTela(QStringLiteral("TFormBorDoc"), [] { return new TFormBorDoc; });
     RegistrarClasseTela(QStringLiteral("TFormGerCartDoc"), [] { return new TFormGerCartDoc; });
     RegistrarClasseTela(QStringLiteral("TFormGrupoPrinc"), [] { return new TFormGrupoPrinc; });
+    RegistrarClasseTela(QStringLiteral("TFormTB"), [] { return new TFormTB; });
+    RegistrarClasseTela(QStringLiteral("TFormTC"), [] { return new TFormTC; });
+    RegistrarClasseTela(QStringLiteral("TFormTCxMV"), [] { return new TFormTCxMV; });
+    RegistrarClasseTela(QStringLiteral("TFormTBon"), [] { return new TFormTBon; });
+    RegistrarClasseTela(QStringLiteral("TFormTDvCh"), [] { return new TFormTDvCh; });
+    RegistrarClasseTela(QStringLiteral("TFormGrupo_Conta"), [] { return new TFormGrupo_Conta; });
+    RegistrarClasseTela(QStringLiteral("TFormConta"), [] { return new TFormConta; });
     RegistrarClasseTela(QStringLiteral("TFormImprBol"), [] { return new TFormImprBol; });
     RegistrarClasseTela(QStringLiteral("TFormBoleto"), [] { return new TFormBoleto; });
     RegistrarClasseTela(QStringLiteral("TFormFolhaPagamentoCompleta"), [] { return new TFormFolhaPagamentoCompleta; });

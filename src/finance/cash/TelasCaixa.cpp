@@ -1,6 +1,7 @@
 #include "TelasCaixa.h"
 
 #include "UnDemContas.h"
+#include "UnFormAcertoCX.h"
 #include "UnFluxoCaixa.h"
 #include "UnFormEstornoCaixa.h"
 #include "UnFormFechCX.h"
@@ -14,6 +15,7 @@ namespace tavoren {
 
 void InstalarTelasCaixa()
 {
+    RegistrarClasseTela(QStringLiteral("TFormAcertoCX"), [] { return new TFormAcertoCX; });
     RegistrarClasseTela(QStringLiteral("TFormFechCX"), [] { return new TFormFechCX; });
     RegistrarClasseTela(QStringLiteral("TFormEstFechCX"), [] { return new TFormEstFechCX; });
     RegistrarClasseTela(QStringLiteral("TFormEstornoCaixa"), [] { return new TFormEstornoCaixa; });

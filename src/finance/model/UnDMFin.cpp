@@ -56,11 +56,11 @@ TDMFin::TDMFin(QObject* Dono)
     Registrar(QueryTC, &USTC, QStringLiteral("tc"), {QStringLiteral("tccod")}, QStringLiteral("seq_tc"),
               {QStringLiteral("tcdes"), QStringLiteral("tctdoc"), QStringLiteral("tcbaidoc"), QStringLiteral("tclancx"),
                QStringLiteral("tccancdoc"), QStringLiteral("tccom")},
-              [](TDataSet& d) { Sim(d, {u"tcbaidoc", u"tclancx", u"tccancdoc", u"tccom", u"tcstaac"}, "N"); });
+              &TDMFin::PadroesTipoCobranca);
     Registrar(QueryTCxMv, &USTCxMv, QStringLiteral("tcxmv"), {QStringLiteral("tcxmvcod")}, QStringLiteral("seq_tcxmv"),
               {QStringLiteral("tcxmvdes"), QStringLiteral("tcxmvsigla")});
     Registrar(QueryTBon, &USTBon, QStringLiteral("tbon"), {QStringLiteral("tboncod")}, QStringLiteral("seq_tbon"),
-              {QStringLiteral("tbondes")}, [](TDataSet& d) { Sim(d, {u"tbonpp"}, "N"); });
+              {QStringLiteral("tbondes")}, &TDMFin::PadroesTipoBonus);
     Registrar(QueryTDvCh, &USTDvCh, QStringLiteral("tdvch"), {QStringLiteral("tdvchcod")}, QStringLiteral("seq_tdvch"),
               {QStringLiteral("tdvchdes")});
     Registrar(QueryCx, &USCx, QStringLiteral("cx"), {QStringLiteral("cxcod"), QStringLiteral("cxempparcod")},
@@ -77,13 +77,7 @@ TDMFin::TDMFin(QObject* Dono)
     Registrar(QueryConta, &USConta, QStringLiteral("conta"), {QStringLiteral("conta_id")}, QStringLiteral("seq_conta"),
               {QStringLiteral("conta_descricao"), QStringLiteral("conta_codigo"), QStringLiteral("conta_gc_id"),
                QStringLiteral("conta_tipo_conta")},
-              [](TDataSet& d) {
-                  d[u"conta_status"].SetAsString(QStringLiteral("A"));
-                  Sim(d, {u"conta_showtela_opnf", u"conta_showtela_cpr", u"conta_showtela_cxmv",
-                          u"conta_showtela_estorno", u"conta_showtela_antecipacao", u"conta_showtela_renegociacao",
-                          u"contaapresentafluxocaixa"},
-                      "S");
-              });
+              &TDMFin::PadroesConta);
     Registrar(QueryContaBalGerenc, nullptr, QStringLiteral("contabalgerenc"), {QStringLiteral("contabalgerenccod")},
               QString(), {});
     Registrar(QueryCentro_Custo, &USCentro_Custo, QStringLiteral("centro_custo"), {QStringLiteral("cc_id")},
@@ -136,6 +130,24 @@ void TDMFin::Registrar(TQuery& Query, TUpdateSQL* Atualizacao, const QString& Ta
     };
     Query.AfterPost = [](TDataSet& d) { AplicarAtualizacoesPendentes(d, true); };
     Query.AfterDelete = [](TDataSet& d) { AplicarAtualizacoesTransacao(d); };
+}
+
+void TDMFin::PadroesTipoCobranca(TDataSet& d)
+{
+    Sim(d, {u"tcbaidoc", u"tclancx", u"tccancdoc", u"tccom", u"tcstaac"}, "N");
+}
+
+void TDMFin::PadroesTipoBonus(TDataSet& d)
+{
+    Sim(d, {u"tbonpp"}, "N");
+}
+
+void TDMFin::PadroesConta(TDataSet& d)
+{
+    d[u"conta_status"].SetAsString(QStringLiteral("A"));
+    Sim(d, {u"conta_showtela_opnf", u"conta_showtela_cpr", u"conta_showtela_cxmv", u"conta_showtela_estorno",
+            u"conta_showtela_antecipacao", u"conta_showtela_renegociacao", u"contaapresentafluxocaixa"},
+        "S");
 }
 
 QChar TDMFin::DirecaoConta(const QString& Tipo)

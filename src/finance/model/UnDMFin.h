@@ -32,6 +32,11 @@ public:
     // The direction of an account of kind `Tipo`: 'C' for "R" (revenue) and "E" (credit movement), 'D' for any other.
     static QChar DirecaoConta(const QString& Tipo);
 
+    // The defaults of a new row, which the registers over these tables give theirs too.
+    static void PadroesTipoCobranca(TDataSet& d);  // tcbaidoc, tclancx, tccancdoc, tccom, tcstaac "N"
+    static void PadroesTipoBonus(TDataSet& d);     // tbonpp "N"
+    static void PadroesConta(TDataSet& d);         // status "A", the six "Mostra na Tela" and the cash flow "S"
+
 private:
     void Registrar(TQuery& Query, TUpdateSQL* Atualizacao, const QString& Tabela, const QStringList& Chaves,
                    const QString& Sequencia, const QStringList& Obrigatorios,

@@ -23,6 +23,13 @@ bool CobrancaCheque(TDatabase& Banco, int TipoCobranca)
                .rows() > 0;
 }
 
+void LigarPernasTransferencia(TDatabase& Banco, int Empresa, int Debito, int Credito, int Cheque)
+{
+    ExecutarSQL(Banco, QStringLiteral("update cxmv set cxmvcxmvcodtransf = case cxmvcod when :0 then :1 else :2 end, "
+                                      "cxmv_cheq_id_transf = :3 where cxmvempparcod = :4 and cxmvcod in (:5, :6)"),
+                {Debito, Credito, Debito, Cheque, Empresa, Debito, Credito});
+}
+
 TTransferenciaFeita TransferirEntreCaixas(TDatabase& Banco, const TTransferenciaCaixa& T)
 {
     return TControleTransacao::Executar(Banco, [&] {
@@ -91,12 +98,7 @@ TTransferenciaFeita TransferirEntreCaixas(TDatabase& Banco, const TTransferencia
                              T.ObservacaoDebito, QStringLiteral("Deb.Transf-Cx.Dest:"));
         feita.Credito = perna(T.CaixaDestino, T.CaixaOrigem, u'C', T.ContaCredito, T.ConciliacaoCredito,
                               T.ObservacaoCredito, QStringLiteral("Cred.Transf-Cx.Orig:"));
-        // Each leg names the other: the reversal of either finds its pair.
-        ExecutarSQL(Banco, QStringLiteral("update cxmv set cxmvcxmvcodtransf = case cxmvcod when :0 then :1 else :2 "
-                                          "end, cxmv_cheq_id_transf = :3 where cxmvempparcod = :4 and cxmvcod in "
-                                          "(:5, :6)"),
-                    {feita.Debito, feita.Credito, feita.Debito, feita.Cheque, T.Empresa, feita.Debito,
-                     feita.Credito});
+        LigarPernasTransferencia(Banco, T.Empresa, feita.Debito, feita.Credito, feita.Cheque);
         return feita;
     });
 }

@@ -53,6 +53,10 @@ struct TTransferenciaFeita {
 // history rows dated by the server. Refusals throw TRecusaTransferencia; any failure leaves nothing written.
 TTransferenciaFeita TransferirEntreCaixas(TDatabase& Banco, const TTransferenciaCaixa& T);
 
+// The two legs of a transfer name each other (cxmvcxmvcodtransf), so that reversing one reverses both, with the
+// cheque that paid it (0: none).
+void LigarPernasTransferencia(TDatabase& Banco, int Empresa, int Debito, int Credito, int Cheque = 0);
+
 // Whether the collection type is a cheque type (tctdoc 'CH').
 bool CobrancaCheque(TDatabase& Banco, int TipoCobranca);
 

@@ -427,6 +427,9 @@ const TLookup CaixaEmpresa({.Origem = "cx", .Chave = "cxcod",
                             .Descricoes = {{"cxdes", "Descrição"}, {"cxbancod", "Banco"}, {"cxag", "Agência"},
                                            {"cxcc", "Conta"}, {"cxsigla", "Sigla"}},
                             .Condicao = "cxempparcod = :1", .Valores = ValoresEmpresa});
+const TLookup CaixaDadosBancarios({.Origem = "cx", .Chave = "cxcod",
+                                   .Descricoes = {{"cxdes", "Descricao"}, {"cxbancod", "Banco"}, {"cxag", "Agencia"},
+                                                  {"cxcc", "Conta"}, {"cxsigla", "Sigla"}}});
 const TLookup CaixaAtivo({.Origem = "cx", .Chave = {"cxcod", "Código"}, .Descricoes = {{"cxdes", "Descrição"}},
                           .Condicao = "cxsta = 'A'"});
 // The account a cheque is drawn on: its name, the number after its last cheque (six digits), agency and account.
@@ -480,6 +483,9 @@ const TLookup TipoCobrancaPublica({.Origem = "tc", .Chave = {"tccod", "Codigo"},
 const TLookup ContaAtiva({.Origem = "conta left join grupo_conta on gc_id = conta_gc_id",
                           .Chave = {"conta_id", "Código"}, .Descricoes = {{"conta_descricao", "Descrição"}},
                           .Condicao = "conta_status <> 'I'", .Listagem = {{"gc_descricao", "Grupo"}}});
+const TLookup ContaBalancoGerencial({.Origem = "contabalgerenc", .Chave = "contabalgerenccod",
+                                     .Descricoes = {{"contabalgerencdescricao", "Descricao"}}});
+const TLookup ConfiguracaoBoleto({.Origem = "boleto", .Chave = "bolcod", .Descricoes = {{"boldes", "Descrição"}}});
 const TLookup OperacaoSaidaEmpresa(
     {.Origem = "opnf join eol on eolopnfcod = opnfcod", .Chave = {"opnfcod", "Codigo"},
      .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descricao"}},

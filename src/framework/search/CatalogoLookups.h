@@ -209,6 +209,7 @@ extern const TLookup Caixa;
 extern const TLookup CarteiraTitulo;        // portfolios of titles (carteiras)
 extern const TLookup CaixaEmpresa;          // cash desks of the session's company, with their bank data
 extern const TLookup CaixaAtivo;            // active cash desks
+extern const TLookup CaixaDadosBancarios;   // any cash desk, with its bank data and acronym
 extern const TLookup CaixaCheque;           // desks a cheque is drawn on: name, the next number, agency, account
 extern const TLookup CaixaDestinoTransferencia; // desks a transfer may go to: any but the sending one (:1)
 extern const TLookup ContaDebitoTransferencia;  // active accounts of debit movements ('S')
@@ -221,6 +222,8 @@ extern const TLookup CentroCusto;           // every cost centre
 extern const TLookup TipoCobrancaDocumento; // collection types with their document kind
 extern const TLookup TipoCobrancaPublica;   // the same, those every user may choose
 extern const TLookup ContaAtiva;            // management accounts not inactive
+extern const TLookup ContaBalancoGerencial; // management balance-sheet accounts (contabalgerenc)
+extern const TLookup ConfiguracaoBoleto;    // bank-slip settings (boleto)
 extern const TLookup OperacaoSaidaEmpresa;  // outgoing operations of the session's company
 extern const TLookup OperacaoNotaEmpresa;   // active outgoing operations of the session's company, any type: "description - status"
 extern const TLookup OperacaoCTe;           // active outgoing CT-e operations of the record's company, once it has its client
