@@ -25,7 +25,7 @@ const char* const kSQLDocumentos =
 
 TDecimal Decimal(const TField& Campo)
 {
-    return TDecimal::DeTexto(Campo.AsString()).value_or(TDecimal());
+    return TDecimal::DeTexto(QString::number(Campo.AsFloat(), 'f', 4)).value_or(TDecimal());
 }
 
 } // namespace
@@ -52,7 +52,7 @@ TFormAcertoCX::TFormAcertoCX(QWidget* parent)
                             tmAdvertencia);
             Abort();
         }
-        d[u"vlliq"].SetAsString((valor - reserva).Texto());
+        d[u"vlliq"].SetAsFloat((valor - reserva).Texto().toDouble());
     };
     QueryResumo.AfterScroll = [this](TDataSet&) { aoRolarResumo(); };
     QueryDocumentos.Name = QStringLiteral("QueryDocumentos");
@@ -103,7 +103,8 @@ void TFormAcertoCX::mostrarTotal()
         const int marca = QueryResumo[u"marca"].Index(), valor = QueryResumo[u"docv"].Index();
         for (int i = 0; i < QueryResumo.RecordCount(); ++i)
             if (QueryResumo.RecordValue(i, marca).toString() == QLatin1String("X"))
-                total = total + TDecimal::DeTexto(QueryResumo.RecordValue(i, valor).toString()).value_or(TDecimal());
+                total = total + TDecimal::DeTexto(QString::number(QueryResumo.RecordValue(i, valor).toDouble(), 'f', 4))
+                                    .value_or(TDecimal());
     }
     PanelTotal->setText(QStringLiteral("Total: ") + FormatFloat(QStringLiteral("#,##0.00"), total.Texto().toDouble()));
 }
@@ -131,7 +132,7 @@ void TFormAcertoCX::bbNovoClick()
     }
     const QDate data = DTPAcerto->date();
     QueryResumo.Close();
-    QueryResumo.SetParams(QVariantList{data, data.addDays(1), caixa});
+    QueryResumo.SetParams(QVariantList{data, caixa, data.addDays(1), caixa});
     QueryDocumentos.Close();
     QueryDocumentos.SetFiltered(false);
     QueryDocumentos.SetParams(QVariantList{caixa, data});
@@ -163,7 +164,8 @@ bool TFormAcertoCX::Acertar()
         a.Conciliacao = DTPConciliacao->date();
         a.Momento = ObterDataHoraServidor();
         const auto valor = [this](int linha, const char16_t* campo) {
-            return TDecimal::DeTexto(QueryResumo.RecordValue(linha, QueryResumo[campo].Index()).toString())
+            return TDecimal::DeTexto(
+                       QString::number(QueryResumo.RecordValue(linha, QueryResumo[campo].Index()).toDouble(), 'f', 4))
                 .value_or(TDecimal());
         };
         for (int i = 0; i < QueryResumo.RecordCount(); ++i) {

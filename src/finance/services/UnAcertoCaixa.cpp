@@ -44,19 +44,19 @@ QString SQLResumoAcerto()
         "               cast(t.tctdoc as varchar(4)) as tctdoc, round(sum(d.docv), 2) as docv, "
         "               cast(count(distinct d.doccod) as integer) as qtdoc "
         "          from doc d join tc t on t.tccod = d.doctccod "
-        "         where d.docsta = 'LA' and cast(d.docdlan as date) <= :0 and d.docdonocxcod = :2 "
+        "         where d.docsta = 'LA' and cast(d.docdlan as date) <= :0 and d.docdonocxcod = :1 "
         "         group by t.tcbaidoc, t.tclancx, t.tccod, t.tcdes, t.tctdoc "
         "        union all "
         "        select cast('CX' as varchar(3)), 'S', 'S', 0, 'DINHEIRO (SALDO EM CAIXA)', 'CX', "
         "               round(s.fretsaldovlsaldo, 2), 1 "
-        "          from f_retornar_saldo_anterior(:1) s "
-        "         where s.fretsaldovlsaldo <> 0 and s.fretsaldocxcod = :2) r "
+        "          from f_retornar_saldo_anterior(:2) s "
+        "         where s.fretsaldovlsaldo <> 0 and s.fretsaldocxcod = :3) r "
         " order by tipo, tcdes");
 }
 
 QList<TLinhaAcerto> LerResumoAcerto(TDatabase& Banco, int Caixa, QDate DataAcerto)
 {
-    const pg::Result r = ExecutarSQL(Banco, SQLResumoAcerto(), {DataAcerto, DataAcerto.addDays(1), Caixa});
+    const pg::Result r = ExecutarSQL(Banco, SQLResumoAcerto(), {DataAcerto, Caixa, DataAcerto.addDays(1), Caixa});
     QList<TLinhaAcerto> linhas;
     for (int i = 0; i < r.rows(); ++i) {
         TLinhaAcerto l;
@@ -161,10 +161,10 @@ TAcertoFeito AcertarCaixa(TDatabase& Banco, const TAcertoCaixa& A)
                     QVariantList v = Valores;
                     v << empresa << codigo;
                     ExecutarSQL(Banco, SQL, v);
-                    GravarHistoricoTituloAgora(Banco, empresa, codigo, A.Usuario);
                 }
             };
-            if (falta > 0 && l.TipoCobranca == falta) {
+            const bool vale = falta > 0 && l.TipoCobranca == falta;
+            if (vale) {
                 cadaTitulo(QStringLiteral("update doc set doctipo = 'CRV' where docempparcod = :0 and doccod = :1"), {});
                 feito.TitulosVale += int(chaves.size());
             }
@@ -173,8 +173,13 @@ TAcertoFeito AcertarCaixa(TDatabase& Banco, const TAcertoCaixa& A)
                                           "where docempparcod = :3 and doccod = :4"),
                            {A.CaixaDestino, A.Usuario, A.Momento});
                 feito.TitulosCustodia += int(chaves.size());
-                continue;
             }
+            // One history row a title, after all this row changed on it.
+            if (vale || !l.LancaCaixa)
+                for (const auto& [empresa, codigo] : chaves)
+                    GravarHistoricoTituloAgora(Banco, empresa, codigo, A.Usuario);
+            if (!l.LancaCaixa)
+                continue;
             const auto perna = [&](int Caixa, QChar Direcao, int Conta, const QString& Observacao) {
                 TMovimentoCaixa m;
                 m.Empresa = A.Empresa;

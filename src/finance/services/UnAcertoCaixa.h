@@ -51,7 +51,7 @@ struct TAcertoCaixa {
     QList<TLinhaAcerto> Linhas;    // the marked rows, as the screen read them, in its order
 };
 
-// The summary statement of the screen: :0 the adjustment date, :1 the day after it, :2 the desk. Columns marca ('X'),
+// The summary statement of the screen: :0 the adjustment date, :1 the desk, :2 the day after the date, :3 the desk. Columns marca ('X'),
 // tipo, tccod, tcdes, tctdoc, tcbaidoc, tclancx, docv, qtdoc, vlgaveta (0), vlliq (= docv).
 QString SQLResumoAcerto();
 // The summary as it stands.
