@@ -3,6 +3,7 @@
 #include "finance/model/UnDMFin.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
 
 namespace tavoren {
 
@@ -26,21 +27,45 @@ void ModeloTC::AoNovoRegistro(TDataSet& DataSet)
     DataSet[u"tc_boleto_id"].Clear();
 }
 
+void ModeloTC::AntesGravar(TDataSet& DataSet)
+{
+    // Read before the post: the record's scroll after it shows the link as stored.
+    m_boleto = CodigoBoleto ? CodigoBoleto() : 0;
+    m_linkGravado = false;
+}
+
 void ModeloTC::AntesAplicar(TDataSet& DataSet)
 {
-    const int tipo = DataSet[u"tccod"].AsInteger(), empresa = Sessao().Empresa;
-    const int boleto = CodigoBoleto ? CodigoBoleto() : 0;
-    if (boleto <= 0) {
+    gravarLink(DataSet[u"tccod"].AsInteger());
+}
+
+void ModeloTC::AposGravar(TDataSet& DataSet)
+{
+    if (m_linkGravado)
+        return;
+    // Only the link was changed: the type's row had nothing to write, so no transaction of its own ran.
+    TControleTransacao::Executar(this, [&] { gravarLink(DataSet[u"tccod"].AsInteger()); });
+    if (DataSet.AfterScroll)
+        DataSet.AfterScroll(DataSet);
+}
+
+void ModeloTC::gravarLink(int Tipo)
+{
+    m_linkGravado = true;
+    const int empresa = Sessao().Empresa;
+    if (m_boleto <= 0) {
         ExecutarComando(QStringLiteral("delete from tbe where tbetccod = :0 and tbeempparcod = :1"),
-                        QVariantList{tipo, empresa});
+                        QVariantList{Tipo, empresa});
         return;
     }
     if (ExisteRegistro(QStringLiteral("select * from tbe where tbetccod =:0 and  tbeempparcod =:1"),
-                       QVariantList{tipo, empresa}))
+                       QVariantList{Tipo, empresa}))
         ExecutarComando(QStringLiteral("update tbe set tbebolcod =:0 where tbetccod =:1 and  tbeempparcod =:2"),
-                        QVariantList{boleto, tipo, empresa});
+                        QVariantList{m_boleto, Tipo, empresa});
     else
-        ExecutarComando(QStringLiteral("insert into tbe values (:0,:1,:2)"), QVariantList{empresa, tipo, boleto});
+        // The columns named: the table's own order (type before company) is not the order of the values.
+        ExecutarComando(QStringLiteral("insert into tbe (tbeempparcod, tbetccod, tbebolcod) values (:0,:1,:2)"),
+                        QVariantList{empresa, Tipo, m_boleto});
 }
 
 TFormTC::TFormTC(QWidget* parent)

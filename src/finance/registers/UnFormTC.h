@@ -20,9 +20,16 @@ class ModeloTC : public ModeloBase {
 public:
     explicit ModeloTC(TDataSource* Fonte);
     void AoNovoRegistro(TDataSet& DataSet) override;
+    void AntesGravar(TDataSet& DataSet) override;  // the slip code as typed
     void AntesAplicar(TDataSet& DataSet) override; // the company's slip link
+    void AposGravar(TDataSet& DataSet) override;   // the link alone, when no column of the type changed
     // The slip settings typed for the session's company (0: none).
     std::function<int()> CodigoBoleto;
+
+private:
+    void gravarLink(int Tipo);
+    int m_boleto = 0;
+    bool m_linkGravado = false;
 };
 
 const TDeclaracaoTela& DeclaracaoFormTC();
