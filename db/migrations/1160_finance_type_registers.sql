@@ -1,7 +1,8 @@
 -- The finance type registers refuse to delete a type or an account in use. Their checks read the using rows before
--- the delete; the foreign keys below refuse the delete even when another workstation committed a use after the
--- check ran. They are added NOT VALID: an upgraded database may hold old rows naming a type or an account that no
--- longer exists, which are kept as they are; every new row and every delete is checked.
+-- the delete; the foreign keys below refuse the delete of a collection or bonus type even when another workstation
+-- committed a purchase-order bonus naming it after the check ran. They are added NOT VALID: an upgraded database may
+-- hold old rows naming a type that no longer exists, which are kept as they are; every new row and every delete is
+-- checked.
 
 -- Purchase-order bonuses: the collection type and the bonus type of a bonus, and the collection type its lines take.
 create table if not exists pctbon (
@@ -29,12 +30,7 @@ begin
     for r in select * from (values
         ('pcib_pcibpctbontccod_fkey', 'pcib', 'pcibpctbontccod', 'tc', 'tccod'),
         ('pctbon_pctbontccod_fkey', 'pctbon', 'pctbontccod', 'tc', 'tccod'),
-        ('cprpg_cprpgtccod_fkey', 'cprpg', 'cprpgtccod', 'tc', 'tccod'),
-        ('pctbon_pctbontboncod_fkey', 'pctbon', 'pctbontboncod', 'tbon', 'tboncod'),
-        ('tbon_tbon_conta_id_fkey', 'tbon', 'tbon_conta_id', 'conta', 'conta_id'),
-        ('opnf_opnf_conta_id_fkey', 'opnf', 'opnf_conta_id', 'conta', 'conta_id'),
-        ('cpr_cpr_conta_id_fkey', 'cpr', 'cpr_conta_id', 'conta', 'conta_id'),
-        ('cxmv_cxmv_conta_id_fkey', 'cxmv', 'cxmv_conta_id', 'conta', 'conta_id')
+        ('pctbon_pctbontboncod_fkey', 'pctbon', 'pctbontboncod', 'tbon', 'tboncod')
     ) as f (nome, tabela, coluna, alvo, chave)
     loop
         if not exists (select 1 from pg_constraint where conname = r.nome) then

@@ -140,6 +140,8 @@ TEST_F(TiposFinanceirosTest, RefusalsOfTheRegisters)
     for (const Caso& c : contas) {
         SCOPED_TRACE(c.conta);
         QPointer<TFormConta> f = abrir<TFormConta>(c.conta, "conta_id");
+        if (c.conta == 962)
+            FotografarTela(f); // the documentation's picture
         if (*c.alterar)
             respostas.Responder(mrOk);
         f->tbAlterar->click();

@@ -86,8 +86,7 @@ TFormTC::TFormTC(QWidget* parent)
                      QStringLiteral("pctbon"));
     ProtegerExclusao(QStringLiteral("select cprpgcprcod from cprpg where cprpgtccod= :0 limit 1"),
                      QStringLiteral("Exclusão Rejeitada. Tipo de Cobrança está sendo utilizado em Parcelas da Nota "
-                                    "Fiscal!"),
-                     QStringLiteral("cprpg"));
+                                    "Fiscal!"));
 }
 
 void TFormTC::QueryCadastroAfterScroll(TDataSet& DataSet)

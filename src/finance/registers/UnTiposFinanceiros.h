@@ -4,8 +4,8 @@
 // movement types "Manutenção de Tipos de Movimentação do Caixa" (tcxmv: the type "EL" is never altered, no type is
 // ever deleted, since the cash rules find them by acronym), bonus types "Manutenção de Tipos de Bônus" (tbon, with
 // the finance account of the bonus; one a purchase-order bonus names is not deleted) and cheque return types
-// "Manutenção de Tipos de Devolução de Cheques" (tdvch). A refusal of a type in use is backed by a foreign key: a use
-// another workstation commits after the check still refuses the delete.
+// "Manutenção de Tipos de Devolução de Cheques" (tdvch). A purchase-order bonus naming a bonus type is also refused by a
+// foreign key: one another workstation commits after the check still refuses the delete.
 
 #include "framework/crud/UnBaseCadastro.h"
 #include "framework/data/UnModeloBase.h"
