@@ -39,3 +39,35 @@ begin
         end if;
     end loop;
 end $$;
+
+-- The collection types an account's installments name and the accounts the bonus types, fiscal operations, account
+-- entries and cash movements name cannot take a foreign key yet: existing rows name types and accounts that were
+-- never registered. A delete of one still in use is refused by the database as a foreign key would refuse it (state
+-- 23503, naming the using table), so a use committed after the register's check ran still refuses the delete.
+-- Arguments: the deleted row's key column, then pairs of using table and column.
+create or replace function f_recusar_exclusao_em_uso() returns trigger
+language plpgsql as $$
+declare
+    chave integer := (to_jsonb(old) ->> tg_argv[0])::integer;
+    i     integer := 1;
+    usado boolean;
+begin
+    while i < tg_nargs loop
+        execute format('select exists (select 1 from %I where %I = $1)', tg_argv[i], tg_argv[i + 1])
+            into usado using chave;
+        if usado then
+            raise exception 'a linha % de % ainda é usada por %', chave, tg_table_name, tg_argv[i]
+                using errcode = 'foreign_key_violation', table = tg_argv[i];
+        end if;
+        i := i + 2;
+    end loop;
+    return old;
+end $$;
+
+drop trigger if exists tc_em_uso on tc;
+create trigger tc_em_uso before delete on tc for each row
+    execute function f_recusar_exclusao_em_uso('tccod', 'cprpg', 'cprpgtccod');
+drop trigger if exists conta_em_uso on conta;
+create trigger conta_em_uso before delete on conta for each row
+    execute function f_recusar_exclusao_em_uso('conta_id', 'tbon', 'tbon_conta_id', 'opnf', 'opnf_conta_id', 'cpr',
+                                               'cpr_conta_id', 'cxmv', 'cxmv_conta_id');

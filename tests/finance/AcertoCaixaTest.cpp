@@ -7,6 +7,7 @@
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QPointer>
+#include <QTest>
 
 using namespace tavoren;
 using namespace tavoren::test;
@@ -170,7 +171,9 @@ TEST_F(AcertoCaixaTest, TwoStationsOnOneDeskMoveTheBalanceOnce)
 {
     carteira("100");
     QPointer<TFormAcertoCX> f = abrir();
+    EXPECT_EQ(f->PanelTotal->text(), QStringLiteral("Total: 177,00")) << "every row marked";
     marcar(*f, {0}, "");
+    EXPECT_EQ(f->PanelTotal->text(), QStringLiteral("Total: 100,00"));
 
     TDatabase outra;
     outra.Open(params());
@@ -195,6 +198,14 @@ TEST_F(AcertoCaixaTest, TwoStationsOnOneDeskMoveTheBalanceOnce)
     EXPECT_TRUE(f->Editando());
     EXPECT_EQ(valor("select count(*) from cxmv where cxmvcod <> 900"), QStringLiteral("2"));
     FotografarTela(f); // the documentation's picture
+
+    // Esc abandons the adjustment after the question and returns to idle.
+    respostas.Responder(mrYes);
+    QTest::keyClick(f->DBGridResumo, Qt::Key_Escape);
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Deseja realmente desistir da operação?"));
+    EXPECT_FALSE(f->Editando());
+    EXPECT_FALSE(f->QueryResumo.Active());
+    EXPECT_EQ(f->PanelTotal->text(), QStringLiteral("TOTAL: 0,00"));
     delete f;
 }
 

@@ -179,6 +179,27 @@ TEST_F(TiposFinanceirosTest, AUseCommittedAfterTheGuardsStillRefuses)
     EXPECT_EQ(linhas("select count(*) from tc where tccod = 151"), QStringLiteral("1"));
     EXPECT_EQ(linhas("select pctbontccod from pctbon"), QStringLiteral("151"));
     delete f;
+
+    // The uses that take no foreign key yet: the database itself refuses the delete as one would, naming the table.
+    struct Caso {
+        const char* uso;
+        const char* exclusao;
+        const char* recusa;
+    };
+    const Caso casos[] = {
+        {"insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgtccod) values (1, 2, 1, 150)",
+         "delete from tc where tccod = 150", "a linha 150 de tc ainda é usada por cprpg"},
+        {"insert into cxmv (cxmvempparcod, cxmvcod, cxmvcxcod, cxmvdlanc, cxmvv, cxmvsta, cxmv_conta_id) "
+         "values (1, 2, 1, now(), 5, 'X', 961)",
+         "delete from conta where conta_id = 961", "a linha 961 de conta ainda é usada por cxmv"},
+        {"select 1", "delete from conta where conta_id = 962", "a linha 962 de conta ainda é usada por tbon"},
+    };
+    for (const Caso& c : casos) {
+        sql(c.uso);
+        EXPECT_TRUE(Recusa([&] { sql(c.exclusao); }).contains(QString::fromUtf8(c.recusa))) << c.exclusao;
+    }
+    sql("delete from cxmv where cxmvcod = 2; delete from conta where conta_id = 961");
+    EXPECT_EQ(valor("select count(*) from conta where conta_id = 961"), QStringLiteral("0")) << "free, it goes";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "UnFormAcertoCX.h"
 
 #include "finance/services/UnAcertoCaixa.h"
+#include "framework/data/DadosTela.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
@@ -55,6 +56,7 @@ TFormAcertoCX::TFormAcertoCX(QWidget* parent)
         d[u"vlliq"].SetAsFloat((valor - reserva).Texto().toDouble());
     };
     QueryResumo.AfterScroll = [this](TDataSet&) { aoRolarResumo(); };
+    QueryResumo.AfterPost = [this](TDataSet&) { mostrarTotal(); };
     QueryDocumentos.Name = QStringLiteral("QueryDocumentos");
     QueryDocumentos.SetSQL(QString::fromLatin1(kSQLDocumentos));
     QueryDocumentos.DeclararDinheiro({"docv"});
@@ -204,17 +206,14 @@ void TFormAcertoCX::bbSairClick()
 
 void TFormAcertoCX::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_Escape) {
+    if (Key == Qt::Key_Escape || Key == Qt::Key_F1) {
+        // Esc abandons the adjustment after the question, or closes when idle; F1 opens help context 0.
+        TDadosTelaFuncoes dados;
+        dados.edicaoPendente = [this] { return m_editando; };
+        dados.emInclusao = [] { return true; };
+        dados.cancelarEdicao = [this] { mudarEstado(false); };
+        TratarTeclasFormulario(&dados, Key, Shift, this);
         Key = 0;
-        if (!m_editando)
-            close();
-        else if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes)
-            mudarEstado(false);
-        return;
-    }
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        AbrirAjuda(0);
         return;
     }
     TFormBase::FormKeyDown(Key, Shift);

@@ -69,13 +69,17 @@ TFormConta::TFormConta(QWidget* parent)
 {
     CriarModelo<ModeloConta>();
     ProtegerExclusao(QStringLiteral("select tbon_conta_id from tbon where tbon_conta_id =:0 limit 1"),
-                     QStringLiteral("Exclusão Rejeitada. Esta Conta está sendo utilizada em Tipos de Bônus!"));
+                     QStringLiteral("Exclusão Rejeitada. Esta Conta está sendo utilizada em Tipos de Bônus!"),
+                     QStringLiteral("tbon"));
     ProtegerExclusao(QStringLiteral("select opnf_conta_id from opnf where opnf_conta_id =:0 limit 1"),
-                     QStringLiteral("Exclusão Rejeitada. Esta Conta está sendo utilizada em Operações da Nota Fiscal!"));
+                     QStringLiteral("Exclusão Rejeitada. Esta Conta está sendo utilizada em Operações da Nota Fiscal!"),
+                     QStringLiteral("opnf"));
     ProtegerExclusao(QStringLiteral("select cprcod from cpr where cpr_conta_id =:0 limit 1"),
-                     QStringLiteral("Exclusão Rejeitada. Esta Conta está sendo utilizada em Contas!"));
+                     QStringLiteral("Exclusão Rejeitada. Esta Conta está sendo utilizada em Contas!"),
+                     QStringLiteral("cpr"));
     ProtegerExclusao(QStringLiteral("select cxmvcod from cxmv where cxmv_conta_id =:0 limit 1"),
-                     QStringLiteral("Exclusão Rejeitada. Esta Conta está sendo utilizada em Movimentos!"));
+                     QStringLiteral("Exclusão Rejeitada. Esta Conta está sendo utilizada em Movimentos!"),
+                     QStringLiteral("cxmv"));
 }
 
 void TFormConta::tbAlterarClick()

@@ -4,7 +4,7 @@
 // with the purpose that makes it a credit or a debit account, the screens it is offered on and the balance-sheet
 // account it rolls up to. The account the settlement reversal finds by its description, "ESTORNO BAIXA", is neither
 // altered nor deleted; an account a bonus type, a fiscal operation, an account entry or a cash movement names is not
-// deleted (in that order of messages; the bonus tables' foreign keys refuse a bonus committed meanwhile). "&Listar" prints the chart by
+// deleted (in that order of messages; the database refuses a use committed meanwhile too). "&Listar" prints the chart by
 // groups (the project "RelPlanoConta.RAV", on a page the program draws); "&Imprimir" asks the report viewer for
 // "tv_contas_gerenciais".
 

@@ -41,7 +41,7 @@ const TDeclaracaoTela& DeclaracaoFormConta()
     using F = TFormConta;
     using namespace Lookups;
     static const TDeclaracaoTela t{
-        Tela("FormConta", "Manutenção de Contas Gerênciais").Dimensoes(900, 700),
+        Tela("FormConta", "Manutenção de Contas Gerênciais").Dimensoes(1240, 720),
         Campo("DBEditId", "conta_id", "ID").Exibicao("0000").SomenteLeitura(),
         Espaco(),
         BotaoCadastro("tbImprimir").AoClicar(&F::tbImprimirClick),

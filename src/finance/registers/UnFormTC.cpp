@@ -86,7 +86,8 @@ TFormTC::TFormTC(QWidget* parent)
                      QStringLiteral("pctbon"));
     ProtegerExclusao(QStringLiteral("select cprpgcprcod from cprpg where cprpgtccod= :0 limit 1"),
                      QStringLiteral("Exclusão Rejeitada. Tipo de Cobrança está sendo utilizado em Parcelas da Nota "
-                                    "Fiscal!"));
+                                    "Fiscal!"),
+                     QStringLiteral("cprpg"));
 }
 
 void TFormTC::QueryCadastroAfterScroll(TDataSet& DataSet)

@@ -4,7 +4,7 @@
 // company, the bank-slip settings of the type (tbe, the "Boleto" edit: empty removes the session company's link,
 // other companies' links stay). The link is written inside the save's transaction, so a failed save leaves the type
 // and its link as they were. A type used by a purchase order's bonus lines, by its bonuses or by an account's
-// installments is not deleted (in that order of messages; the bonus tables' foreign keys refuse a bonus committed meanwhile). No
+// installments is not deleted (in that order of messages; the database refuses a use committed meanwhile too). No
 // listing and no help.
 
 #include "framework/crud/UnBaseCadastro.h"
