@@ -5,6 +5,7 @@
 #include "finance/registers/UnFormTC.h"
 #include "finance/registers/UnTiposFinanceiros.h"
 #include "framework/search/FormL.h"
+#include "reports/UnDMImpressao.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/Digitacao.h"
 #include "tests/support/ScriptedAnswers.h"
@@ -200,6 +201,27 @@ TEST_F(TiposFinanceirosTest, AUseCommittedAfterTheGuardsStillRefuses)
     }
     sql("delete from cxmv where cxmvcod = 2; delete from conta where conta_id = 961");
     EXPECT_EQ(valor("select count(*) from conta where conta_id = 961"), QStringLiteral("0")) << "free, it goes";
+}
+
+// "&Listar" prints the chart by groups with the date in words and no time; an empty chart says so.
+TEST_F(TiposFinanceirosTest, TheChartOfAccountsPrintsByGroups)
+{
+    QPointer<TFormConta> f = abrir<TFormConta>(0, "conta_id");
+    QString pdf;
+    DMImpressao().Visualizador = [&](const QString& p) { pdf = p; };
+    f->tbListagem->click();
+    const TDMImpressao::TExecucao& e = DMImpressao().UltimaExecucao();
+    EXPECT_EQ(e.ArquivoProjeto.section(QLatin1Char('/'), -1), QStringLiteral("RelPlanoConta.RAV"));
+    EXPECT_EQ(e.Linhas, valor("select count(*) from conta join grupo_conta on gc_id = conta_gc_id").toInt());
+    EXPECT_TRUE(e.Parametro(QStringLiteral("Data")).endsWith(QString::number(QDate::currentDate().year())))
+        << e.Parametro(QStringLiteral("Data")).toStdString();
+    EXPECT_FALSE(pdf.isEmpty());
+    sql("delete from grupo_conta");
+    respostas.Responder(mrOk);
+    f->tbListagem->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nestas condições não há o que ser impresso."));
+    DMImpressao().Visualizador = nullptr;
+    delete f;
 }
 
 } // namespace
