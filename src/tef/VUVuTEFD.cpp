@@ -76,10 +76,17 @@ TVUVuTEFD::TVUVuTEFD(QObject* parent)
                           throw EVUVuTEFDErro(QStringLiteral("Valor máximo de EsperaSleep deve ser: 500"));
                       return v;
                   }),
-      TEFDial(*this, gpTefDial, QStringLiteral("TEFDial")), TEFCliSiTef(*this)
+      TEFDial(*this, gpTefDial), TEFDisc(*this, gpTefDisc), TEFHiper(*this, gpHiperTef), TEFGPU(*this, gpTefGpu),
+      TEFGood(*this, gpGoodCard), TEFFoxWin(*this, gpFoxWin), TEFPetrocard(*this, gpPetrocard),
+      TEFCrediShop(*this, gpCrediShop), TEFConvCard(*this, gpConvCard), TEFCliSiTefModular(*this, gpCliSiTefModular),
+      TEFDirecao(*this, gpTefDirecao), TEFElgin(*this, gpTefElgin), TEFAuttar(*this), TEFPayGo(*this),
+      TEFCliSiTef(*this), TEFPayGoWeb(*this), m_dialScopeGetcard(*this)
 {
-    m_drivers = {&TEFDial, &TEFCliSiTef};
+    m_drivers = {&TEFDial,     &TEFDisc,     &TEFHiper,   &TEFGPU,   &TEFGood,      &TEFFoxWin,
+                 &TEFPetrocard, &TEFCrediShop, &TEFConvCard, &TEFCliSiTefModular, &TEFDirecao, &TEFElgin,
+                 &TEFAuttar,   &TEFPayGo,    &TEFCliSiTef, &TEFPayGoWeb, &m_dialScopeGetcard};
     m_gpAtual = gpPayGo;
+    m_atual = &TEFPayGo;
 }
 
 TVUVuTEFD::~TVUVuTEFD() = default;

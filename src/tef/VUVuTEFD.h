@@ -4,8 +4,10 @@
 // Everything runs on the main thread; the waits hand each turn to the owner (OnAguardaResp) inside a local event
 // loop, so the screen stays alive and may interrupt.
 
+#include "VUVuTEFDArquivos.h"
 #include "VUVuTEFDClass.h"
 #include "VUVuTEFDCliSiTef.h"
+#include "VUVuTEFDPayGoWeb.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -69,8 +71,13 @@ public:
     // Passed on to every driver still holding the component's previous value.
     void SetArqLOG(const QString& Valor);
 
-    TVUVuTEFDClassTXT TEFDial;
+    // The file-exchange clients, each with its files and program under the clients' folder.
+    TVUVuTEFDClassTXT TEFDial, TEFDisc, TEFHiper, TEFGPU, TEFGood, TEFFoxWin, TEFPetrocard, TEFCrediShop, TEFConvCard,
+        TEFCliSiTefModular, TEFDirecao, TEFElgin;
+    TVUVuTEFDAuttar TEFAuttar;
+    TVUVuTEFDPayGo TEFPayGo;
     TVUVuTEFDCliSiTef TEFCliSiTef;
+    TVUVuTEFDPayGoWeb TEFPayGoWeb;
 
     // ---- state ----
     TVUVuTEFDTipo GPAtual() const { return m_gpAtual; }
@@ -157,6 +164,8 @@ private:
     void fecharDocumentoAberto(QChar Estado);
     void removerMensagens(bool Operador, bool Cliente);
 
+    // Dial's Scope-Getcard form: reached by its kind only.
+    TVUVuTEFDDialScopeGetcard m_dialScopeGetcard;
     std::vector<TVUVuTEFDClass*> m_drivers;
     TVUVuTEFDClass* m_atual = nullptr;
     QString m_pathBackup;

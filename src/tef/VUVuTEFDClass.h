@@ -227,13 +227,13 @@ public:
     virtual bool CDP(const QString& EntidadeCliente, QString& Resposta);
     virtual bool CHQ(double Valor, const QString& IndiceECF, const QString& DocumentoVinculado,
                      const TVUVuTEFDCheque& Cheque);
-    void NCN();
+    virtual void NCN();
     virtual void NCN(const QString& Rede, const QString& NSU, const QString& Finalizacao, double Valor = 0,
                      const QString& DocumentoVinculado = {});
-    void CNF();
+    virtual void CNF();
     virtual void CNF(const QString& Rede, const QString& NSU, const QString& Finalizacao,
                      const QString& DocumentoVinculado = {});
-    bool CNC();
+    virtual bool CNC();
     virtual bool CNC(const QString& Rede, const QString& NSU, const QDateTime& DataHoraTransacao, double Valor,
                      const QString& CodigoAutorizacaoTransacao = {});
     virtual bool PRE(double Valor, const QString& DocumentoVinculado = {}, int Moeda = 0);
@@ -281,6 +281,8 @@ private:
 class TVUVuTEFDClassTXT : public TVUVuTEFDClass {
 public:
     TVUVuTEFDClassTXT(TVUVuTEFD& Owner, TVUVuTEFDTipo Tipo, const QString& Nome);
+    // A client of the family with its name, files and program under the clients' folder (VUVuTEFDArquivos.h).
+    TVUVuTEFDClassTXT(TVUVuTEFD& Owner, TVUVuTEFDTipo Tipo);
     bool RespostaDeArquivo() const override { return true; }
 };
 

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QMutex>
 #include <QStringList>
@@ -135,9 +136,16 @@ public:
     std::atomic<int> AtvIgnorados{0};
 
     explicit ClienteTEFArquivos(const QString& Pasta)
-        : ArqReq(Pasta + QStringLiteral("/INTPOS.001")), ArqSTS(Pasta + QStringLiteral("/INTPOS.STS")),
-          ArqResp(Pasta + QStringLiteral("/RESP.001")), ArqTemp(Pasta + QStringLiteral("/INTPOS.tmp"))
+        : ClienteTEFArquivos(Pasta + QStringLiteral("/INTPOS.001"), Pasta + QStringLiteral("/INTPOS.STS"),
+                             Pasta + QStringLiteral("/RESP.001"), Pasta + QStringLiteral("/INTPOS.tmp"))
     {
+    }
+    // A client on the files a driver already names (its folders made).
+    ClienteTEFArquivos(const QString& Req, const QString& STS, const QString& Resp, const QString& Temp)
+        : ArqReq(Req), ArqSTS(STS), ArqResp(Resp), ArqTemp(Temp)
+    {
+        for (const QString& f : {Req, STS, Resp, Temp})
+            QDir().mkpath(QFileInfo(f).path());
         m_thread = std::thread([this] { laco(); });
     }
     ~ClienteTEFArquivos()

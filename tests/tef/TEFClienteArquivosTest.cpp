@@ -106,7 +106,7 @@ TEST_F(TEFClienteArquivosTest, AClientThatDoesNotAnswerIsStartedAndOneThatAnswer
         tef.Inicializar(gpTefDial);
         ADD_FAILURE();
     } catch (const EVUVuTEFDGPNaoResponde& e) {
-        EXPECT_EQ(e.Mensagem(), QStringLiteral("O gerenciador padrão TEFDial não está ativo !"));
+        EXPECT_EQ(e.Mensagem(), QStringLiteral("O gerenciador padrão TEF_DIAL não está ativo !"));
     }
     EXPECT_FALSE(tef.Inicializado(gpTefDial));
 
@@ -129,7 +129,7 @@ TEST_F(TEFClienteArquivosTest, AClientThatDoesNotAnswerIsStartedAndOneThatAnswer
         tef.TEFDial.ATV();
         ADD_FAILURE();
     } catch (const EVUVuTEFDSTSInvalido& e) {
-        EXPECT_EQ(e.Mensagem(), QStringLiteral("Falha na comunicação com o Gereciador Padrão: TEFDial"));
+        EXPECT_EQ(e.Mensagem(), QStringLiteral("Falha na comunicação com o Gereciador Padrão: TEF_DIAL"));
     }
     EXPECT_NO_THROW(tef.TEFDial.ATV());
 }
@@ -248,8 +248,8 @@ TEST_F(TEFClienteArquivosTest, AfterACrashTheStartConfirmsWhenTheCouponClosedAnd
         {'V', "NCN", 0, 2, "Última Transação TEF foi cancelada\r\n\r\nRede: REDE\r\nNSU: 111\r\nValor: 10,00"},
     };
     for (const Caso& c : casos) {
-        gravarBackup(QStringLiteral("VUVu_TEFDial_001.tef"), QStringLiteral("111"), false);
-        gravarBackup(QStringLiteral("VUVu_TEFDial_002.tef"), QStringLiteral("222"), false);
+        gravarBackup(QStringLiteral("VUVu_TEF_DIAL_001.tef"), QStringLiteral("111"), false);
+        gravarBackup(QStringLiteral("VUVu_TEF_DIAL_002.tef"), QStringLiteral("222"), false);
         impressora.estado = QLatin1Char(c.estado);
         impressora.mensagens.clear();
         confirmadas = desfeitas = 0;

@@ -1,0 +1,165 @@
+#include "VUVuTEFPGWebCodigos.h"
+
+#include <QMap>
+
+namespace tavoren {
+
+namespace {
+
+using namespace pgweb;
+
+template <class T>
+QString nome(const QMap<qint64, const char*>& tabela, T codigo, const char* prefixo)
+{
+    const auto i = tabela.constFind(qint64(codigo));
+    return i != tabela.cend() ? QLatin1String(*i) : QLatin1String(prefixo) + QString::number(qint64(codigo));
+}
+
+#define PW_NOME(n) {n, #n}
+
+const QMap<qint64, const char*>& infos()
+{
+    static const QMap<qint64, const char*> t = {
+        PW_NOME(PWINFO_RET), PW_NOME(PWINFO_POSID), PW_NOME(PWINFO_AUTNAME), PW_NOME(PWINFO_AUTVER),
+        PW_NOME(PWINFO_AUTDEV), PW_NOME(PWINFO_DESTTCPIP), PW_NOME(PWINFO_MERCHCNPJCPF), PW_NOME(PWINFO_AUTCAP),
+        PW_NOME(PWINFO_TOTAMNT), PW_NOME(PWINFO_CURRENCY), PW_NOME(PWINFO_CURREXP), PW_NOME(PWINFO_FISCALREF),
+        PW_NOME(PWINFO_CARDTYPE), PW_NOME(PWINFO_PRODUCTNAME), PW_NOME(PWINFO_DATETIME), PW_NOME(PWINFO_REQNUM),
+        PW_NOME(PWINFO_AUTHSYST), PW_NOME(PWINFO_VIRTMERCH), PW_NOME(PWINFO_AUTMERCHID), PW_NOME(PWINFO_FINTYPE),
+        PW_NOME(PWINFO_INSTALLMENTS), PW_NOME(PWINFO_INSTALLMDATE), PW_NOME(PWINFO_RESULTMSG),
+        PW_NOME(PWINFO_CNFREQ), PW_NOME(PWINFO_AUTLOCREF), PW_NOME(PWINFO_AUTEXTREF), PW_NOME(PWINFO_AUTHCODE),
+        PW_NOME(PWINFO_AUTDATETIME), PW_NOME(PWINFO_DISCOUNTAMT), PW_NOME(PWINFO_CASHBACKAMT),
+        PW_NOME(PWINFO_CARDNAME), PW_NOME(PWINFO_BOARDINGTAX), PW_NOME(PWINFO_TIPAMOUNT),
+        PW_NOME(PWINFO_INSTALLM1AMT), PW_NOME(PWINFO_INSTALLMAMNT), PW_NOME(PWINFO_RCPTFULL),
+        PW_NOME(PWINFO_RCPTMERCH), PW_NOME(PWINFO_RCPTCHOLDER), PW_NOME(PWINFO_RCPTCHSHORT),
+        PW_NOME(PWINFO_TRNORIGDATE), PW_NOME(PWINFO_TRNORIGNSU), PW_NOME(PWINFO_TRNORIGAMNT),
+        PW_NOME(PWINFO_TRNORIGAUTH), PW_NOME(PWINFO_PROCESSMSG), PW_NOME(PWINFO_TRNORIGREQNUM),
+        PW_NOME(PWINFO_TRNORIGTIME), PW_NOME(PWINFO_CNCDSPMSG), PW_NOME(PWINFO_CNCPPMSG),
+        PW_NOME(PWINFO_TRNORIGLOCREF), PW_NOME(PWINFO_CARDENTMODE), PW_NOME(PWINFO_CARDFULLPAN),
+        PW_NOME(PWINFO_CARDEXPDATE), PW_NOME(PWINFO_CARDNAMESTD), PW_NOME(PWINFO_CARDPARCPAN),
+        PW_NOME(PWINFO_BARCODENTMODE), PW_NOME(PWINFO_BARCODE), PW_NOME(PWINFO_MERCHADDDATA4),
+        PW_NOME(PWINFO_RCPTPRN), PW_NOME(PWINFO_AUTHMNGTUSER), PW_NOME(PWINFO_AUTHTECHUSER),
+        PW_NOME(PWINFO_TRNORIGAUTHCODE), PW_NOME(PWINFO_CHOLDERNAME), PW_NOME(PWINFO_MERCHNAMEPDC),
+        PW_NOME(PWINFO_DEFAULTCARDPARCPAN), PW_NOME(PWINFO_AUTHPOSQRCODE), PW_NOME(PWINFO_USINGPINPAD),
+        PW_NOME(PWINFO_PPCOMMPORT), PW_NOME(PWINFO_IDLEPROCTIME), PW_NOME(PWINFO_PNDAUTHSYST),
+        PW_NOME(PWINFO_PNDVIRTMERCH), PW_NOME(PWINFO_PNDREQNUM), PW_NOME(PWINFO_PNDAUTLOCREF),
+        PW_NOME(PWINFO_PNDAUTEXTREF), PW_NOME(PWINFO_PPINFO), PW_NOME(PWINFO_DSPQRPREF),
+        PW_NOME(PWINFO_DATETIMERCPT), PW_NOME(PWINFO_UNIQUEID), PW_NOME(PWINFO_CONFTRANSIDENT),
+    };
+    return t;
+}
+
+} // namespace
+
+QString PWINFOToString(uint16_t c) { return nome(infos(), c, "PWINFO_"); }
+
+QString PWRETToString(int16_t c)
+{
+    static const QMap<qint64, const char*> t = {
+        PW_NOME(PWRET_OK), PW_NOME(PWRET_PPS_TIMEOUT2), PW_NOME(PWRET_PPS_CANCEL2), PW_NOME(PWRET_PPS_TIMEOUT),
+        PW_NOME(PWRET_PPS_CANCEL), PW_NOME(PWOFF_OFFMAXTABERR), PW_NOME(PWRET_INVALIDTRN),
+        PW_NOME(PWRET_NOMANDATORY), PW_NOME(PWRET_PPCOMERR), PW_NOME(PWRET_WRITERR), PW_NOME(PWRET_FALLBACK),
+        PW_NOME(PWRET_DLLNOTINIT), PW_NOME(PWRET_TRNNOTINIT), PW_NOME(PWRET_PPNOTFOUND), PW_NOME(PWRET_TIMEOUT),
+        PW_NOME(PWRET_CANCEL), PW_NOME(PWRET_BUFOVFLW), PW_NOME(PWRET_NOTHING), PW_NOME(PWRET_INVCALL),
+        PW_NOME(PWRET_DISPLAY), PW_NOME(PWRET_NODATA), PW_NOME(PWRET_MOREDATA), PW_NOME(PWRET_NOTINST),
+        PW_NOME(PWRET_INVPARAM), PW_NOME(PWRET_FROMHOSTPENDTRN),
+    };
+    return nome(t, c, "PWRET_");
+}
+
+QString PWOPERToString(uint8_t c)
+{
+    static const QMap<qint64, const char*> t = {
+        PW_NOME(PWOPER_NULL), PW_NOME(PWOPER_ADMIN), PW_NOME(PWOPER_SALE), PW_NOME(PWOPER_SALEVOID),
+        PW_NOME(PWOPER_PREPAID), PW_NOME(PWOPER_CHECKINQ), PW_NOME(PWOPER_VERSION),
+    };
+    return nome(t, c, "PWOPER_");
+}
+
+QString PWCNFToString(uint32_t c)
+{
+    static const QMap<qint64, const char*> t = {
+        PW_NOME(PWCNF_CNF_AUTO), PW_NOME(PWCNF_CNF_MANU_AUT), PW_NOME(PWCNF_REV_MANU_AUT),
+        PW_NOME(PWCNF_REV_PRN_AUT), PW_NOME(PWCNF_REV_DISP_AUT), PW_NOME(PWCNF_REV_COMM_AUT),
+        PW_NOME(PWCNF_REV_ABORT), PW_NOME(PWCNF_REV_OTHER_AUT), PW_NOME(PWCNF_REV_PWR_AUT),
+        PW_NOME(PWCNF_REV_FISC_AUT),
+    };
+    return nome(t, c, "PWCNF_");
+}
+
+QString PWDATToString(uint8_t c)
+{
+    static const QMap<qint64, const char*> t = {
+        PW_NOME(PWDAT_MENU), PW_NOME(PWDAT_TYPED), PW_NOME(PWDAT_CARDINF), PW_NOME(PWDAT_PPENTRY),
+        PW_NOME(PWDAT_PPENCPIN), PW_NOME(PWDAT_CARDOFF), PW_NOME(PWDAT_CARDONL), PW_NOME(PWDAT_PPCONF),
+        PW_NOME(PWDAT_BARCODE), PW_NOME(PWDAT_PPREMCRD), PW_NOME(PWDAT_PPGENCMD), PW_NOME(PWDAT_PPDATAPOSCNF),
+        PW_NOME(PWDAT_USERAUTH), PW_NOME(PWDAT_DSPCHECKOUT), PW_NOME(PWDAT_TSTKEY), PW_NOME(PWDAT_DSPQRCODE),
+    };
+    return nome(t, c, "PWDAT_");
+}
+
+QString PWVALToString(uint8_t c)
+{
+    static const QMap<qint64, const char*> t = {
+        PW_NOME(PWVAL_Nenhuma), PW_NOME(PWVAL_NaoVazio), PW_NOME(PWVAL_Modulo10), PW_NOME(PWVAL_CPF_CNPJ),
+        PW_NOME(PWVAL_MMAA), PW_NOME(PWVAL_DDMMAA), PW_NOME(PWVAL_DuplaDigitacao),
+    };
+    return nome(t, c, "PWVAL_");
+}
+
+QString PWTYPToString(uint8_t c)
+{
+    static const QMap<qint64, const char*> t = {
+        {0, "PWTYP_ReadOnly"}, {1, "PWTYP_Numerico"}, {2, "PWTYP_Alfabetico"}, {3, "PWTYP_AlfaNume"},
+        {7, "PWTYP_AlfaNumEsp"},
+    };
+    return nome(t, c, "PWTYP_");
+}
+
+QString PWDPINToString(uint16_t c)
+{
+    static const QMap<qint64, const char*> t = {
+        {1, "PWDPIN_DIGITE_O_DDD"},         {2, "PWDPIN_REDIGITE_O_DDD"},
+        {3, "PWDPIN_DIGITE_O_TELEFONE"},    {4, "PWDPIN_REDIGITE_O_TELEFONE"},
+        {5, "PWDPIN_DIGITE_DDD_TELEFONE"},  {6, "PWDPIN_REDIGITE_DDD_TELEFONE"},
+        {7, "PWDPIN_DIGITE_O_CPF"},         {8, "PWDPIN_REDIGITE_O_CPF"},
+        {9, "PWDPIN_DIGITE_O_RG"},          {10, "PWDPIN_REDIGITE_O_RG"},
+        {11, "PWDPIN_DIGITE_OS_4_ULTIMOS_DIGITOS"}, {12, "PWDPIN_DIGITE_CODIGO_DE_SEGURANCA"},
+        {13, "PWDPIN_DIGITE_O_CNPJ"},       {14, "PWDPIN_REDIGITE_O_CNPJ"},
+    };
+    return nome(t, c, "PWDPIN_");
+}
+
+#undef PW_NOME
+
+const QList<uint16_t>& PWINFOConhecidos()
+{
+    static const QList<uint16_t> l = [] {
+        QList<uint16_t> r;
+        for (auto i = infos().cbegin(); i != infos().cend(); ++i)
+            r << uint16_t(i.key());
+        return r;
+    }();
+    return l;
+}
+
+int MoedaToISO4217(int Moeda)
+{
+    switch (Moeda) {
+    case 0: return 986;
+    case 1: return 840;
+    case 2: return 978;
+    default: return Moeda;
+    }
+}
+
+int ISO4217ToMoeda(int Codigo)
+{
+    switch (Codigo) {
+    case 986: return 0;
+    case 840: return 1;
+    case 978: return 2;
+    default: return Codigo;
+    }
+}
+
+} // namespace tavoren
