@@ -241,11 +241,11 @@ void TVUVuTEFPGWebAPI::carregar()
         if (*e.ponteiro)
             continue;
         GravarLog(QStringLiteral("   ") + QLatin1String(e.nome));
-        if (!m_biblioteca.isLoaded()) {
+        if (!m_aberta) {
             m_biblioteca.setFileName(arquivo);
-            m_biblioteca.load();
+            m_aberta = m_biblioteca.load();
         }
-        *e.ponteiro = m_biblioteca.isLoaded() ? reinterpret_cast<void*>(m_biblioteca.resolve(e.nome)) : nullptr;
+        *e.ponteiro = m_aberta ? reinterpret_cast<void*>(m_biblioteca.resolve(e.nome)) : nullptr;
         if (*e.ponteiro)
             continue;
         if (e.requerida)
@@ -257,8 +257,10 @@ void TVUVuTEFPGWebAPI::carregar()
 
 void TVUVuTEFPGWebAPI::descarregar()
 {
-    if (m_biblioteca.isLoaded())
+    // Only what this object opened: another holder of the same library keeps it.
+    if (m_aberta)
         m_biblioteca.unload();
+    m_aberta = false;
     m_init = nullptr;
     m_getResult = nullptr;
     m_newTransac = nullptr;

@@ -180,7 +180,7 @@ private:
     int16_t exibirCheckout(const pgweb::PW_GetData& Dado);
     void registrarDado(int Indice, const pgweb::PW_GetData& Dado);
 
-    bool m_inicializada = false, m_emTransacao = false, m_carregada = false;
+    bool m_inicializada = false, m_emTransacao = false, m_carregada = false, m_aberta = false;
     QString m_cnpj, m_pontoCaptura, m_portaTCP, m_nomeAplicacao, m_versaoAplicacao, m_softwareHouse;
     QTimer m_timerIdle;
     QLibrary m_biblioteca;

@@ -24,17 +24,19 @@ namespace {
 
 QString biblioteca(const char* caminho) { return tavoren::test::CaminhoCompilacao(caminho); }
 
-// The stand-in's own entry points: the script and the record of calls.
+// The stand-in's own entry points: the script and the record of calls. Each call opens the library again (a load
+// that is never undone), so the client's own unloading never leaves a stale entry point here.
 class PGWebDuplo {
 public:
-    explicit PGWebDuplo(const QString& arquivo) : m_lib(arquivo)
+    explicit PGWebDuplo(const QString& arquivo) : m_arquivo(arquivo) {}
+    void Roteiro(const QStringList& linhas)
     {
-        m_lib.load();
-        m_roteiro = reinterpret_cast<void (*)(const char*)>(m_lib.resolve("Duplo_Roteiro"));
-        m_registro = reinterpret_cast<const char* (*)()>(m_lib.resolve("Duplo_Registro"));
+        funcao<void (*)(const char*)>("Duplo_Roteiro")(linhas.join(u'\n').toLatin1().constData());
     }
-    void Roteiro(const QStringList& linhas) { m_roteiro(linhas.join(u'\n').toLatin1().constData()); }
-    QStringList Registro() const { return QString::fromLatin1(m_registro()).split(u'\n', Qt::SkipEmptyParts); }
+    QStringList Registro() const
+    {
+        return QString::fromLatin1(funcao<const char* (*)()>("Duplo_Registro")()).split(u'\n', Qt::SkipEmptyParts);
+    }
     QStringList Parametros() const
     {
         QStringList r;
@@ -43,12 +45,17 @@ public:
                 r << l.mid(13);
         return r;
     }
-    bool ok() const { return m_roteiro && m_registro; }
+    bool ok() const { return funcao<void*>("Duplo_Roteiro") && funcao<void*>("Duplo_Registro"); }
 
 private:
-    QLibrary m_lib;
-    void (*m_roteiro)(const char*) = nullptr;
-    const char* (*m_registro)() = nullptr;
+    template <class F>
+    F funcao(const char* nome) const
+    {
+        QLibrary l(m_arquivo);
+        l.load();
+        return reinterpret_cast<F>(l.resolve(nome));
+    }
+    QString m_arquivo;
 };
 
 // What the operator is asked and answers: menus by item, fields by text ("!" cancels).
@@ -390,3 +397,113 @@ TEST_F(TEFPayGoWebTest, ACardsNumberReachesTheLogAndTheBackupAsItsFirstSixAndLas
 }
 
 } // namespace
+
+namespace {
+
+TEST(TEFPayGoWebCodigosTest, CodesWithoutANamePrintAsTheirTablesPrefixAndNumber)
+{
+    const std::pair<QString, const char*> casos[] = {
+        {PWINFOToString(9999), "PWINFO_9999"},   {PWINFOToString(PWINFO_TOTAMNT), "PWINFO_TOTAMNT"},
+        {PWRETToString(-1), "PWRET_-1"},         {PWRETToString(-2448), "PWOFF_OFFMAXTABERR"},
+        {PWRETToString(-2491), "PWRET_CANCEL"},  {PWOPERToString(3), "PWOPER_3"},
+        {PWCNFToString(1), "PWCNF_1"},           {PWCNFToString(602417), "PWCNF_REV_FISC_AUT"},
+        {PWDPINToString(13), "PWDPIN_DIGITE_O_CNPJ"},
+        {QString::number(MoedaToISO4217(7)), "7"}, {QString::number(MoedaToISO4217(0)), "986"},
+        {QString::number(ISO4217ToMoeda(124)), "124"}, {QString::number(ISO4217ToMoeda(840)), "1"},
+    };
+    for (const auto& [obtido, esperado] : casos)
+        EXPECT_EQ(obtido, QLatin1String(esperado));
+}
+
+} // namespace
+
+TEST_F(TEFPayGoWebTest, TheIdleProcessingIsArmedForWhenTheLibraryAsks)
+{
+    inicializar();
+    api().ProgramarProximoIdleProc(QStringLiteral("991231235959"));
+    EXPECT_EQ(api().ProximoIdleProc, QDateTime(QDate(QDate::currentDate().year() / 100 * 100 + 99, 12, 31),
+                                               QTime(23, 59, 59)));
+    EXPECT_TRUE(api().TimerIdle().isActive());
+    EXPECT_EQ(api().TimerIdle().interval(), 300000);
+
+    // With a time ahead and no value, the library is not asked; a value that is no time changes nothing.
+    duplo.Roteiro({});
+    api().ProgramarProximoIdleProc();
+    api().ProgramarProximoIdleProc(QStringLiteral("99AB31235959"));
+    EXPECT_TRUE(duplo.Registro().isEmpty());
+    EXPECT_EQ(api().ProximoIdleProc.date().month(), 12);
+
+    // A time already past runs it at once.
+    api().ProgramarProximoIdleProc(QStringLiteral("000101000000"));
+    EXPECT_EQ(duplo.Registro(), QStringList{QStringLiteral("PW_iIdleProc")});
+    EXPECT_FALSE(api().TimerIdle().isActive());
+}
+
+TEST_F(TEFPayGoWebTest, BackedUpAnswersAreSettledAtTheStart)
+{
+    struct Caso {
+        bool confirmar;
+        const char *confirmacao, *mensagem;
+    } casos[] = {
+        {true, "PW_iConfirmation|12833|55|LOC1|777|VM|REDE", "Transação TEF Confirmada.\r\nFavor reimprimir último Comprovante.\r\n777\r\n"},
+        {false, "PW_iConfirmation|536881|55|LOC1|777|VM|REDE", "Transação TEF Cancelada.\r\n777\r\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.confirmar);
+        TVUVuTEFArquivo a;
+        for (const auto& [codigo, valor] : std::initializer_list<std::pair<int, const char*>>{
+                 {PWINFO_RET, "0"}, {PWINFO_AUTHSYST, "REDE"}, {PWINFO_AUTEXTREF, "777"}, {PWINFO_AUTLOCREF, "LOC1"},
+                 {PWINFO_REQNUM, "55"}, {PWINFO_VIRTMERCH, "VM"}, {PWINFO_CNFREQ, "1"}, {PWINFO_TOTAMNT, "4000"}})
+            a.GravaInformacao(codigo, 0, QLatin1String(valor));
+        a.GravaInformacao(899, 100, QStringLiteral("CRT"));
+        QDir().mkpath(pasta.filePath(QStringLiteral("backup")));
+        a.GravarArquivo(pasta.filePath(QStringLiteral("backup/VUVu_PayGoWeb_001.tef")));
+
+        TVUVuTEFD t;
+        ImpressoraTEF i;
+        i.Ligar(t);
+        t.SetPathBackup(pasta.filePath(QStringLiteral("backup")));
+        t.TEFPayGoWeb.API().DiretorioTrabalho = pasta.filePath(QStringLiteral("PGWeb"));
+        t.TEFPayGoWeb.API().ConfirmarTransacoesPendentes = c.confirmar;
+        operador.Ligar(t.TEFPayGoWeb.API());
+        duplo.Roteiro({});
+        t.Inicializar(gpPayGoWeb);
+        EXPECT_TRUE(duplo.Registro().contains(QLatin1String(c.confirmacao)));
+        EXPECT_EQ(i.Mensagens(QStringLiteral("opmOK")), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_TRUE(backups().isEmpty());
+    }
+}
+
+TEST_F(TEFPayGoWebTest, ThePinPadDataTheStartOfTheClientAndConfirmationsWithoutAnAnswer)
+{
+    inicializar();
+    try {
+        tef.TEFPayGoWeb.AtivarGP();
+        ADD_FAILURE();
+    } catch (const EVUVuTEFDErro& e) {
+        EXPECT_EQ(e.Mensagem(), QStringLiteral("AtivarGP não se aplica a PayGoWeb"));
+    }
+
+    duplo.Roteiro({QStringLiteral("dado|0|12345678000195")});
+    QString documento;
+    EXPECT_TRUE(tef.TEFPayGoWeb.CDP(QStringLiteral("J"), documento));
+    EXPECT_EQ(documento, QStringLiteral("12345678000195"));
+    EXPECT_EQ(duplo.Registro(), QStringList{QStringLiteral("PW_iPPGetUserData|13|14|14|30")});
+    for (const char* tipo : {"0", "Z"}) {
+        try {
+            tef.TEFPayGoWeb.CDP(QLatin1String(tipo), documento);
+            ADD_FAILURE() << tipo;
+        } catch (const EVUVuTEFDErro& e) {
+            EXPECT_EQ(e.Mensagem(),
+                      QStringLiteral("Captura Tipo: %1 não suportada por: TVUVuTEFDPayGoWeb").arg(QLatin1String(tipo)));
+        }
+    }
+
+    // An answer that asked for no confirmation is neither confirmed nor undone.
+    duplo.Roteiro({linha(PWINFO_RESULTMSG, QStringLiteral("OK")), QStringLiteral("fim|0")});
+    ASSERT_TRUE(tef.TEFPayGoWeb.ADM());
+    duplo.Roteiro({});
+    tef.TEFPayGoWeb.CNF();
+    tef.TEFPayGoWeb.NCN();
+    EXPECT_TRUE(duplo.Registro().isEmpty());
+}
