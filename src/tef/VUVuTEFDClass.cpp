@@ -1154,14 +1154,13 @@ void TVUVuTEFDClass::ConfirmarEReimprimirTransacoesPendentes()
                                       .arg(nsus));
 }
 
-void TVUVuTEFDClass::CancelarTransacoesPendentesClass()
+QStringList TVUVuTEFDClass::ArquivosBackupParaDesfazer()
 {
-    GravaLog(m_nome + QStringLiteral(" CancelarTransacoesPendentesClass "));
     const QStringList arquivos = ArquivosBackup();
     // Undone first: what was never confirmed (and cancellations, administrative answers), the newest first;
     // confirmed payments last, when nothing else can go wrong before their cancellation.
     QStringList frente, atras;
-    for (int i = arquivos.size() - 1; i >= 0; --i) {
+    for (int i = int(arquivos.size()) - 1; i >= 0; --i) {
         bool antes = true;
         try {
             m_resp->LeArquivo(arquivos[i]);
@@ -1174,7 +1173,13 @@ void TVUVuTEFDClass::CancelarTransacoesPendentesClass()
         else
             atras.prepend(arquivos[i]);
     }
-    QStringList lista = frente + atras;
+    return frente + atras;
+}
+
+void TVUVuTEFDClass::CancelarTransacoesPendentesClass()
+{
+    GravaLog(m_nome + QStringLiteral(" CancelarTransacoesPendentesClass "));
+    QStringList lista = ArquivosBackupParaDesfazer();
     if (existe(m_arqResp))
         lista << m_arqResp;
 

@@ -246,6 +246,9 @@ public:
     virtual bool RespostaDeArquivo() const { return false; }
     // This driver's backup files in the backup folder, in the folder's order.
     QStringList ArquivosBackup() const;
+    // The backups in the order they are settled: what was never confirmed, cancellations and administrative answers
+    // first (the newest first), confirmed payments last. Reads each into the answer.
+    QStringList ArquivosBackupParaDesfazer();
     // Asks whether to try a failed step again (confirmation, undo, a file's deletion); false ends the retries.
     bool tentarNovamente(const QString& Pergunta);
 

@@ -454,25 +454,9 @@ void TVUVuTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool)
 {
     TVUVuTEFDRespostasPendentes& pendentes = m_owner.RespostasPendentes();
     pendentes.Clear();
-    const QStringList arquivos = ArquivosBackup();
-    // Undone first: what was never confirmed, and cancellations and administrative answers.
-    QStringList frente, atras;
-    for (int i = int(arquivos.size()) - 1; i >= 0; --i) {
-        bool antes = true;
-        try {
-            m_resp->LeArquivo(arquivos[i]);
-            antes = m_resp->Header == QLatin1String("CNC") || m_resp->Header == QLatin1String("ADM")
-                    || !m_resp->CNFEnviado;
-        } catch (const std::exception&) {
-        }
-        if (antes)
-            frente << arquivos[i];
-        else
-            atras.prepend(arquivos[i]);
-    }
     TVUVuTEFDRespostasPendentes confirmadas, canceladas;
     QString nsusConfirmadas, nsusCanceladas;
-    for (const QString& arquivo : frente + atras) {
+    for (const QString& arquivo : ArquivosBackupParaDesfazer()) {
         if (!QFile::exists(arquivo))
             continue;
         m_resp->LeArquivo(arquivo);

@@ -235,4 +235,21 @@ private:
     QList<Requisicao> m_requisicoes;
 };
 
+// Lines written as a client writes them ("009-000 = 0" ...).
+inline void GravarLinhasTEF(TVUVuTEFArquivo& Arquivo, const QStringList& Linhas)
+{
+    for (const QString& l : Linhas)
+        Arquivo.GravaInformacaoChave(l.section(QStringLiteral(" = "), 0, 0), l.section(QStringLiteral(" = "), 1));
+}
+
+// An approved card answer for the request's amount: NSU from the amount, one voucher line per copy.
+inline QStringList RespostaAprovada(const ClienteTEFArquivos::Requisicao& r)
+{
+    const QString valor = r.Campo(3);
+    return {QStringLiteral("002-000 = ") + r.Campo(2), QStringLiteral("003-000 = ") + valor, QStringLiteral("009-000 = 0"),
+            QStringLiteral("010-000 = REDE"),           QStringLiteral("012-000 = ") + valor,
+            QStringLiteral("027-000 = FIN") + valor,    QStringLiteral("028-000 = 1"),
+            QStringLiteral("029-001 = \"V1-") + valor + u'"', QStringLiteral("029-002 = \"V2-") + valor + u'"'};
+}
+
 } // namespace tavoren::test

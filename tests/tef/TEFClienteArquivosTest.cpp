@@ -20,15 +20,7 @@ namespace {
 
 using Requisicao = ClienteTEFArquivos::Requisicao;
 
-// An approved card answer for the request's amount: NSU from the amount, one voucher line per copy.
-QStringList aprovada(const Requisicao& r)
-{
-    const QString valor = r.Campo(3);
-    return {QStringLiteral("002-000 = ") + r.Campo(2), QStringLiteral("003-000 = ") + valor, QStringLiteral("009-000 = 0"),
-            QStringLiteral("010-000 = REDE"),           QStringLiteral("012-000 = ") + valor,
-            QStringLiteral("027-000 = FIN") + valor,    QStringLiteral("028-000 = 1"),
-            QStringLiteral("029-001 = \"V1-") + valor + u'"', QStringLiteral("029-002 = \"V2-") + valor + u'"'};
-}
+using tavoren::test::RespostaAprovada;
 
 class TEFClienteArquivosTest : public ::testing::Test {
 protected:
@@ -40,7 +32,7 @@ protected:
         tef.EsperaSTS = 1;
         cliente.Configurar(tef.TEFDial);
         cliente.Responder = [](const Requisicao& r) {
-            return r.Header == QLatin1String("CRT") ? aprovada(r) : QStringList();
+            return r.Header == QLatin1String("CRT") ? RespostaAprovada(r) : QStringList();
         };
     }
     QStringList backups() const
@@ -55,10 +47,8 @@ protected:
     void gravarBackup(const QString& nome, const QString& nsu, bool confirmado)
     {
         TVUVuTEFArquivo a;
-        for (const char* l : {"000-000 = CRT", "001-000 = 5", "003-000 = 1000", "009-000 = 0", "010-000 = REDE",
-                              "027-000 = FIN", "899-002 = 01"})
-            a.GravaInformacaoChave(QString::fromLatin1(l).section(QStringLiteral(" = "), 0, 0),
-                                   QString::fromLatin1(l).section(QStringLiteral(" = "), 1));
+        tavoren::test::GravarLinhasTEF(a, {"000-000 = CRT", "001-000 = 5", "003-000 = 1000", "009-000 = 0",
+                                           "010-000 = REDE", "027-000 = FIN", "899-002 = 01"});
         a.GravaInformacao(12, 0, nsu);
         if (confirmado)
             a.GravaInformacao(899, 1, QStringLiteral("S"));
@@ -186,7 +176,7 @@ TEST_F(TEFClienteArquivosTest, ARefusedSecondCardForTheRestUndoesTheFirst)
             return {QStringLiteral("009-000 = 0"), QStringLiteral("012-000 = 555")};
         if (r.Header == QLatin1String("CRT") && r.Campo(3) == QLatin1String("6000"))
             return {QStringLiteral("009-000 = 5"), QStringLiteral("030-000 = CARTAO RECUSADO")};
-        return r.Header == QLatin1String("CRT") ? aprovada(r) : QStringList();
+        return r.Header == QLatin1String("CRT") ? RespostaAprovada(r) : QStringList();
     };
     tef.MultiplosCartoes = true;
     tef.Inicializar(gpTefDial);

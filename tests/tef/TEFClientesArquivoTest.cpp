@@ -21,15 +21,6 @@ namespace {
 
 using Requisicao = ClienteTEFArquivos::Requisicao;
 
-QStringList aprovada(const Requisicao& r)
-{
-    const QString valor = r.Campo(3);
-    return {QStringLiteral("002-000 = ") + r.Campo(2), QStringLiteral("003-000 = ") + valor,
-            QStringLiteral("009-000 = 0"),             QStringLiteral("010-000 = REDE"),
-            QStringLiteral("012-000 = ") + valor,     QStringLiteral("027-000 = FIN") + valor,
-            QStringLiteral("028-000 = 1"),             QStringLiteral("029-001 = \"V1\"")};
-}
-
 // The component built once the clients' folder is configured: its drivers take their files from there.
 class TEFClientesArquivoTest : public ::testing::Test {
 protected:
@@ -55,7 +46,7 @@ protected:
     {
         auto c = std::make_unique<ClienteTEFArquivos>(d.ArqReq(), d.ArqSTS(), d.ArqResp(), d.ArqTemp());
         c->Responder = [](const Requisicao& r) {
-            return r.Header == QLatin1String("CRT") ? aprovada(r) : QStringList();
+            return r.Header == QLatin1String("CRT") ? tavoren::test::RespostaAprovada(r) : QStringList();
         };
         return c;
     }
@@ -188,8 +179,7 @@ TEST_F(TEFClientesArquivoTest, ScopeGetcardTakesTheCopiesTheClientPrinted)
         SCOPED_TRACE(c.nome);
         TVUVuTEFDRespScopeGetcard r;
         r.ViaClienteReduzida = c.reduzida;
-        for (const QString& l : QStringList{"009-000 = 0", "028-000 = 1", "029-001 = \"BASE\""} + c.linhas)
-            r.Conteudo.GravaInformacaoChave(l.section(QStringLiteral(" = "), 0, 0), l.section(QStringLiteral(" = "), 1));
+        tavoren::test::GravarLinhasTEF(r.Conteudo, QStringList{"009-000 = 0", "028-000 = 1", "029-001 = \"BASE\""} + c.linhas);
         r.ConverterConteudo();
         EXPECT_EQ(r.ImagemComprovante1aVia, c.primeira);
         EXPECT_EQ(r.ImagemComprovante2aVia, c.segunda);

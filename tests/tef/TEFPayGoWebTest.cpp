@@ -322,8 +322,7 @@ TEST_F(TEFPayGoWebTest, TheAnswersInstallmentsAndVouchers)
     for (const Parcelado& c : parcelados) {
         SCOPED_TRACE(c.nome);
         TVUVuTEFDRespPayGoWeb r;
-        for (const QString& l : c.linhas + QStringList{"049-000 = 20260110120000", "069-000 = NSU9"})
-            r.Conteudo.GravaInformacaoChave(l.section(QStringLiteral(" = "), 0, 0), l.section(QStringLiteral(" = "), 1));
+        tavoren::test::GravarLinhasTEF(r.Conteudo, c.linhas + QStringList{"049-000 = 20260110120000", "069-000 = NSU9"});
         r.ConverterConteudo();
         ASSERT_EQ(r.Parcelas.size(), c.valores.size());
         for (int i = 0; i < r.Parcelas.size(); ++i) {
@@ -353,8 +352,7 @@ TEST_F(TEFPayGoWebTest, TheAnswersInstallmentsAndVouchers)
         SCOPED_TRACE(c.nome);
         TVUVuTEFDRespPayGoWeb r;
         r.ViaClienteReduzida = c.reduzida;
-        for (const QString& l : c.linhas)
-            r.Conteudo.GravaInformacaoChave(l.section(QStringLiteral(" = "), 0, 0), l.section(QStringLiteral(" = "), 1));
+        tavoren::test::GravarLinhasTEF(r.Conteudo, c.linhas);
         r.ConverterConteudo();
         EXPECT_EQ(r.ImagemComprovante1aVia, c.cliente);
         EXPECT_EQ(r.ImagemComprovante2aVia, c.loja);

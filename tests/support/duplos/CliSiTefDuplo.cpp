@@ -8,6 +8,8 @@
 //   fim|code                  the dialogue's last ContinuaFuncao answer
 //   pinpad|code|output        what ObtemDadoPinPadDiretoEx answers
 // Without a script the library configures and finishes every function at once with code 0.
+#include "RoteiroDuplo.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -26,32 +28,12 @@ std::vector<std::string> g_roteiro;
 size_t g_cursor = 0;
 std::string g_registro;
 
-std::vector<std::string> campos(const std::string& linha, size_t maximo)
-{
-    std::vector<std::string> c;
-    size_t inicio = 0;
-    while (c.size() + 1 < maximo) {
-        const size_t p = linha.find('|', inicio);
-        if (p == std::string::npos)
-            break;
-        c.push_back(linha.substr(inicio, p - inicio));
-        inicio = p + 1;
-    }
-    c.push_back(linha.substr(inicio));
-    return c;
-}
+using tavoren::test::CamposRoteiro;
 
 // The next script line of one of the kinds, skipping none; empty when the script has none left of that kind.
 std::vector<std::string> proxima(const char* tipo, size_t maximo)
 {
-    if (g_cursor < g_roteiro.size()) {
-        std::vector<std::string> c = campos(g_roteiro[g_cursor], maximo);
-        if (c[0] == tipo) {
-            ++g_cursor;
-            return c;
-        }
-    }
-    return {};
+    return tavoren::test::ProximaDoRoteiro(g_roteiro, g_cursor, tipo, maximo);
 }
 
 void registrar(const std::string& linha) { g_registro += linha + "\n"; }
@@ -85,7 +67,7 @@ EXPORTA int32_t ConfiguraIntSiTefInterativoEx(const char* ip, const char* loja, 
     registrar("Configura|" + texto(ip) + "|" + texto(loja) + "|" + texto(terminal) + "|" + texto(parametros));
     // The configuration line may come anywhere before the first function.
     for (size_t i = g_cursor; i < g_roteiro.size(); ++i) {
-        const std::vector<std::string> c = campos(g_roteiro[i], 2);
+        const std::vector<std::string> c = CamposRoteiro(g_roteiro[i], 2);
         if (c[0] == "configura" && c.size() > 1) {
             g_roteiro.erase(g_roteiro.begin() + long(i));
             return std::atoi(c[1].c_str());

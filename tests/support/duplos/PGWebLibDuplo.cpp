@@ -15,6 +15,7 @@
 // Request keys: id tipo prompt textos valores (comma-separated) mascara entrada min max vmin vmax oculto val nulo
 // inicial atalho msgval msgconf msgmaior msgmenor venc cartao item capturas previa codbarras omite.
 // Every parameter added is also a result of the transaction. The version query needs no script.
+#include "RoteiroDuplo.h"
 #include "tef/PGWebLibTipos.h"
 
 #include <cstdlib>
@@ -40,20 +41,7 @@ int16_t g_init = 0;
 std::string g_versao = "0004.0000.0082.0003";
 bool g_consultaVersao = false;
 
-std::vector<std::string> campos(const std::string& linha, char separador, size_t maximo = 99)
-{
-    std::vector<std::string> c;
-    size_t inicio = 0;
-    while (c.size() + 1 < maximo) {
-        const size_t p = linha.find(separador, inicio);
-        if (p == std::string::npos)
-            break;
-        c.push_back(linha.substr(inicio, p - inicio));
-        inicio = p + 1;
-    }
-    c.push_back(linha.substr(inicio));
-    return c;
-}
+using tavoren::test::CamposRoteiro;
 
 std::string quebras(std::string v)
 {
@@ -62,17 +50,10 @@ std::string quebras(std::string v)
     return v;
 }
 
-// The next line when it is of that kind.
+// The next script line of one of the kinds, skipping none; empty when the script has none left of that kind.
 std::vector<std::string> proxima(const char* tipo, size_t maximo)
 {
-    if (g_cursor < g_roteiro.size()) {
-        std::vector<std::string> c = campos(g_roteiro[g_cursor], '|', maximo);
-        if (c[0] == tipo) {
-            ++g_cursor;
-            return c;
-        }
-    }
-    return {};
+    return tavoren::test::ProximaDoRoteiro(g_roteiro, g_cursor, tipo, maximo);
 }
 
 int16_t codigo(const char* tipo)
@@ -94,7 +75,7 @@ void copiar(char (&destino)[N], const std::string& origem)
 void preencher(PW_GetData& d, const std::string& definicao)
 {
     std::memset(&d, 0, sizeof d);
-    for (const std::string& par : campos(definicao, ';')) {
+    for (const std::string& par : CamposRoteiro(definicao, 99, ';')) {
         const size_t p = par.find('=');
         if (p == std::string::npos)
             continue;
@@ -104,7 +85,7 @@ void preencher(PW_GetData& d, const std::string& definicao)
         else if (k == "tipo") d.bTipoDeDado = uint8_t(n);
         else if (k == "prompt") copiar(d.szPrompt, v);
         else if (k == "textos" || k == "valores") {
-            const std::vector<std::string> itens = campos(v, ',');
+            const std::vector<std::string> itens = CamposRoteiro(v, 99, ',');
             d.bNumOpcoesMenu = uint8_t(itens.size());
             for (size_t i = 0; i < itens.size() && i < 40; ++i)
                 k == "textos" ? copiar(d.vszTextoMenu[i], itens[i]) : copiar(d.vszValorMenu[i], itens[i]);
@@ -156,7 +137,7 @@ EXPORTA void Duplo_Roteiro(const char* roteiro)
     for (std::string linha; std::getline(in, linha);) {
         if (linha.empty())
             continue;
-        const std::vector<std::string> c = campos(linha, '|', 3);
+        const std::vector<std::string> c = CamposRoteiro(linha, 3);
         if (c[0] == "init" && c.size() > 1)
             g_init = int16_t(std::atoi(c[1].c_str()));
         else if (c[0] == "versao" && c.size() > 1)
