@@ -51,7 +51,7 @@
 #include "products/TelasProdutos.h"
 #include "purchasing/UnFormPedCompra.h"
 #include "registers/TelasCadastros.h"
-#include "reports/UnFormGerImpr.h"
+#include "printing/manager/UnGerImpr.h"
 #include "sales/TelasVendas.h"
 #include "sales/counter/UnDMPVBalcaoBuscaPro.h"
 #include "sales/datamodule/UnDMVen.h"

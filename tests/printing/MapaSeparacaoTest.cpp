@@ -4,6 +4,10 @@
 #include "framework/data/Sessao.h"
 #include "framework/routines/EventosExportacao.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/routines/UnFormImpressoras.h"
+#include "printing/manager/UnGerImpr.h"
+#include "printing/manager/UnImpressaoMatricial.h"
+#include "printing/maps/EventosMapeamento.h"
 #include "printing/maps/UnDMMapa.h"
 #include "printing/maps/UnMapaSeparacao.h"
 #include "printing/maps/UnMapaSeparacaoTexto.h"
@@ -11,6 +15,9 @@
 #include "tests/support/AbridorArquivos.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/CaminhosTeste.h"
+#include "tests/support/FilaImpressaoDuplo.h"
+#include "tests/support/GoldenTeste.h"
+#include "tests/support/PaginasEscP.h"
 #include "tests/support/RespostasImpressao.h"
 #include "tests/support/ScriptedAnswers.h"
 
@@ -57,10 +64,10 @@ protected:
             "  (100, 'ARROZ TIO JOAO 5KG', 1, 1, '10063021', 1, 'ARZ-5', 1),"
             "  (101, 'FEIJAO CAMIL FARDO', 2, 1, '07133399', 2, 'FEJ-12', 1);"
             "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, uveestprocod,"
-            "  uveestempparcod, uvepesob, uvevol) values (5002, 100, 'P', 'PACOTE', 'PC', 1, 1, 100, 1, 5, 0.5),"
+            "  uveestempparcod, uvepesobruto, uvevolume) values (5002, 100, 'P', 'PACOTE', 'PC', 1, 1, 100, 1, 5, 0.5),"
             "  (5003, 101, 'P', 'FARDO', 'FD', 12, 2, 101, 1, 12.5, 1);"
-            "insert into est (estempparcod, estprocod, estqtde, estend) values (1, 100, 500, 'A-01-02'),"
-            "  (1, 101, 500, 'B-03-01');"
+            "insert into est (estempparcod, estprocod, estqtde, estend, estendresumido) values (1, 100, 500, 'A-01-02',"
+            "  'A1'), (1, 101, 500, 'B-03-01', 'B3');"
             "insert into car (carcod, carempparcod, carnum, carsta, carveicod, carmotparcod, carcadhorario) values"
             "  (10, 1, 1, 'MT', 1, 60, '2026-12-18 09:30:00');"
             "insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi, carsobs) values"
@@ -174,6 +181,160 @@ TEST_F(MapaSeparacaoTest, TheDispatcherPrintsAndMarksInOneTransaction)
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(DMMapa().ItensImpressos(), 2);
     DefinirFabricaEscolhaImpressora(nullptr);
+}
+
+// The pages of a map as a printer takes them: every footer's page within the page count, and the count the number of
+// pages.
+void conferirPaginas(const QByteArray& porta)
+{
+    const TImpressoEscP e = LerEscP(porta);
+    EXPECT_EQ(e.Configuracao, QStringList({"ESC x 0", "ESC M", "ESC SI", "ESC 2", "ESC O", "ESC + 66"}));
+    static const QRegularExpression kRodape(QStringLiteral("Pagina : (\\d+) de (\\d+)"));
+    int rodapes = 0;
+    for (int p = 0; p < e.Paginas.size(); ++p)
+        for (const QString& l : e.Paginas[p]) {
+            const QRegularExpressionMatch m = kRodape.match(l);
+            if (!m.hasMatch())
+                continue;
+            ++rodapes;
+            EXPECT_EQ(m.captured(1).toInt(), p + 1) << l.toStdString();
+            EXPECT_EQ(m.captured(2).toInt(), e.Avancos) << l.toStdString();
+        }
+    EXPECT_GT(rodapes, 0);
+    EXPECT_TRUE(porta.endsWith('\x0c')) << "the last form feed ends the map";
+}
+
+TEST_F(MapaSeparacaoTest, TheWritersRoomOnThePageAndDoubleWidth)
+{
+    struct Caso {
+        int linha, n;
+        bool cabe;
+    };
+    for (const Caso c : {Caso{57, 5, true}, Caso{58, 5, false}, Caso{1, 61, true}, Caso{62, 0, true}, Caso{62, 1, false}}) {
+        SCOPED_TRACE(c.linha);
+        for (const char* porta : {"fila_teste", "<Arquivo>"}) {
+            TFilaImpressaoDuplo fila;
+            QFile::remove(ObterPastaDesktop() + QStringLiteral("/Teste.txt"));
+            AbridorArquivos abridor;
+            TImpressaoMatricial m(QString::fromLatin1(porta), QStringLiteral("Teste.txt"));
+            m.Iniciar();
+            m.Linha = c.linha;
+            EXPECT_EQ(m.VerificarEspaco(c.n), c.cabe);
+            EXPECT_EQ(m.Pagina, c.cabe ? 1 : 2);
+            EXPECT_EQ(m.Linha, c.cabe ? c.linha : 1);
+            m.ImprimirLinha(m.Expandir(QStringLiteral("ÇÃO")));
+            m.Finalizar();
+            if (m.EmArquivo()) {
+                QFile f(ObterPastaDesktop() + QStringLiteral("/Teste.txt"));
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                EXPECT_EQ(f.readAll(), QByteArray("\xc7\xc3O\r\n"));
+                EXPECT_EQ(abridor.abertos.size(), 1);
+            } else {
+                EXPECT_EQ(fila.Recebido(), TImpressaoMatricial::SequenciaInicial() + (c.cabe ? "" : "\x0c")
+                                               + QByteArray("\x0e\xc7\xc3O\x14\r\n"));
+            }
+        }
+    }
+}
+
+// The print manager's map of a load (operation "MAPA_SEP_CAR"): the file on the desktop and the printer's bytes as
+// golden files, the short addresses one after another without a page of their own, the product's description with
+// its packaging's, the order's map observation, and the totals of the load's own lines.
+TEST_F(MapaSeparacaoTest, TheManagersMapOfALoadAsGoldenFiles)
+{
+    sql("update conf set confimpsummapsep = 'S', confimpobsmapsep = 'S', confquebraend = 'S', conf_ordem_map = 1 "
+        "where confempparcod = 1;"
+        "update pvi set pvivlven = pvivvate; update pro set proembmaster = 1;"
+        "update pv set pvobsped = 'SEPARAR O ARROZ PRIMEIRO' where pvcod = 20;"
+        "insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi, carsobs) values"
+        "  (1, 10, 'MT', '2026-12-18 11:45:00', 'Carregamento Montado.')");
+    InstalarGerenciadorImpressao();
+    AbridorArquivos abridor;
+    EscolherImpressoraArquivo();
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& f = static_cast<TFormGerImpr&>(w);
+        EXPECT_EQ(f.QueryLay[u"gerimprarquivo"].AsString(), QStringLiteral("tv_mapa_sep_car"));
+        f.bbImpr->click();
+        return f.ModalResult();
+    });
+    respostas.ResponderDialogo(int(mrOk)); // the printer: the desktop file
+    MostrarGerenciadorImpressao(QStringLiteral("MAPA_SEP_CAR"), QStringLiteral("P_CARCOD=10&P_EMP=1"));
+    DefinirFabricaEscolhaImpressora(nullptr);
+    QFile f(ObterPastaDesktop() + QStringLiteral("/Mapa.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(abridor.abertos.size(), 1);
+    ConferirGolden(mapaNormalizado(f.readAll()).toLatin1(), CaminhoFonte(TAVOREN_GOLDEN "/mapa-gerenciador-carga.txt"));
+    EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << respostas.TextosMensagens().join(u'|').toStdString();
+
+    const QByteArray porta = TextoMapaSeparacaoCarregamento(MontarFiltroSQL(QStringLiteral("P_CARCOD=10&P_EMP=1")), {},
+                                                            QStringLiteral("fila_mapa"));
+    ConferirGolden(mapaNormalizado(porta).toLatin1(), CaminhoFonte(TAVOREN_GOLDEN "/mapa-gerenciador-carga-porta.txt"));
+    conferirPaginas(porta);
+    EXPECT_EQ(LerEscP(porta).Avancos, 2) << "the totals' page and the end: an address starts no page of its own";
+}
+
+// The order maps: the listed orders' own vehicle and totals (never another load's), "Pedido : " with the first
+// order; the file's header with the item count and the payment plan; a load in "EX" refused; Cancel prints
+// nothing; a printer that cannot be reached shows the printing error.
+TEST_F(MapaSeparacaoTest, OrderMapsAndTheRunsThatPrintNothing)
+{
+    sql("update conf set confimpsummapsep = 'S' where confempparcod = 1;"
+        "update pvi set pvivlven = pvivvate; update pv set pvcarcod = null, pvplpgcod = 3 where pvcod = 21;"
+        "insert into vei (veicod, veides, veiplaca) values (2, 'OUTRO', 'ZZZ9999');"
+        "insert into car (carcod, carempparcod, carnum, carsta, carveicod) values (9, 1, 2, 'MT', 2)");
+    const TFiltroImpressao pedido = MontarFiltroSQL(QStringLiteral("P_PVCOD=0,21"));
+    for (const char* p : {"<Arquivo>", "fila_mapa"}) {
+        SCOPED_TRACE(p);
+        const QStringList linhas = LerEscP(TextoMapaSeparacaoCarregamento({}, pedido, QString::fromLatin1(p))).Linhas();
+        EXPECT_TRUE(linhas.value(4).startsWith(QStringLiteral("Pedido : 00021      Data : "))) << linhas.value(4).toStdString();
+        EXPECT_EQ(linhas.value(4).contains(QStringLiteral("         Qtde Itens:         2         Pagamento:     3")),
+                  QLatin1String(p) == QLatin1String("<Arquivo>"));
+        EXPECT_TRUE(linhas.contains(QStringLiteral("Veiculo:  - Placa: "))) << "order 21 is on no load";
+        EXPECT_TRUE(linhas.contains(QStringLiteral("Valor total:                                      60,00")));
+        EXPECT_TRUE(linhas.contains(QStringLiteral("Peso total:                                       22,50")));
+    }
+    // Layout 0's order map takes the orders' totals as well.
+    EXPECT_TRUE(LerEscP(TextoMapaSeparacaoPadrao(1, 0, QStringLiteral("(21)"), QStringLiteral("<Arquivo>")))
+                    .Linhas()
+                    .contains(QStringLiteral("Valor total:                                      60,00")));
+
+    TFilaImpressaoDuplo fila;
+    RegistrarDialogoImpressoras();
+    respostas.AceitarAvisos();
+    const TFiltroImpressao carga = MontarFiltroSQL(QStringLiteral("P_CARCOD=10&P_EMP=1"));
+    respostas.ResponderDialogo(impressora(QString()));
+    ImprimirMapaSeparacaoCarregamento(carga, {});
+    respostas.ResponderDialogo(impressora(QStringLiteral("fila_teste")));
+    sql("update car set carsta = 'EX' where carcod = 10");
+    ImprimirMapaSeparacaoCarregamento(carga, {});
+    EXPECT_TRUE(fila.Recebido().isEmpty());
+    sql("update car set carsta = 'MT' where carcod = 10");
+    respostas.ResponderDialogo(impressora(QStringLiteral("fila_teste")));
+    qputenv("PATH", "/nao/existe");
+    ImprimirMapaSeparacaoCarregamento(carga, {});
+    EXPECT_TRUE(fila.Recebido().isEmpty());
+    EXPECT_EQ(respostas.TextosMensagens(),
+              QStringList({QStringLiteral("Este carregamento não mais está disponível para mapeamento."),
+                           QStringLiteral("Erro na Impressão!\r\n1 - Verifique se a impressora está on-line.\r\n2 - "
+                                          "Utilize o ambiente de ReImpressão do Mapa de separação.")}));
+}
+
+// A load of many products: the counting pass and the printing pass break at the same places, so no footer shows
+// a page above the page count, on both layouts; with observations every line is counted too.
+TEST_F(MapaSeparacaoTest, NoFooterShowsAPageAboveThePageCount)
+{
+    sql("update conf set confimpsummapsep = 'S', confimpobsmapsep = 'S', confquebraend = 'N' where confempparcod = 1;"
+        "update pv set pvca = 'BL', pvobs = repeat('OBSERVACAO LONGA ', 30), pvobsped = pvobs where pvcod = 20;"
+        "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, prosegcod, proref, proqem)"
+        "  select 1000 + g, 'PRODUTO ' || g, 1, 1, '10063021', 1, 'R' || g, 1 from generate_series(1, 45) g;"
+        "insert into est (estempparcod, estprocod, estqtde, estend, estendresumido)"
+        "  select 1, 1000 + g, 10, 'C-' || (g / 10), 'C' || (g / 10) from generate_series(1, 45) g;"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviuvessegcod, pviuveun, pviuvemult,"
+        "  pviqtde, pviqtdeate, pviqtdeatecar, pvivvate) select 20, 1, 1000 + g, 10 + g, 5002, 1, 'PC', 1, 1, 1, 1, 2"
+        "  from generate_series(1, 45) g");
+    conferirPaginas(TextoMapaSeparacaoPadrao(1, 10, QStringLiteral("()"), QStringLiteral("fila_mapa")));
+    conferirPaginas(TextoMapaSeparacaoCarregamento(MontarFiltroSQL(QStringLiteral("P_CARCOD=10&P_EMP=1")), {},
+                                                   QStringLiteral("fila_mapa")));
 }
 
 // Two workstations mapping one load at once: the second waits for the first's lock on the load and then finds its

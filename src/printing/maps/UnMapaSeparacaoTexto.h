@@ -1,19 +1,23 @@
 #pragma once
-// The text picking map, layout 0: for a load (or a list of orders without one), one line per product and
-// packaging to pick, grouped by stock address, in pages of 62 counted lines, for a matrix printer (its ESC/P codes)
-// or for the file "Mapa.txt" on the desktop ("<Arquivo>"), opened afterwards. A run only reads the database; the
-// mark is the dispatcher's (UnMapaSeparacao.h).
+// The text picking maps: one frame for every text layout - the preparation queries, a counting pass and a printing
+// pass of the same body (so the footers know the number of pages), pages of 62 counted lines, the blocks (page
+// header, address header, item, address footer, observations, totals with the localities) and the output to a
+// matrix printer (its ESC/P codes) or to a file on the desktop ("<Arquivo>"), opened afterwards. What a layout
+// changes (column widths, the address, description and value columns, the observation, whether an address starts
+// a page) is its model's data. A run only reads the database; the mark is the dispatcher's (UnMapaSeparacao.h).
 
 #include <QByteArray>
 #include <QString>
 
 namespace tavoren {
 
-// Prints the map of load `Carga` of company `EmpresaCarga` (the load row's company; every other query uses the
-// logged-in company), or with `Carga` 0 of the orders `Pedidos` ("(1,2,3)"), to `Porta`. A load no longer mappable
-// ("EX", "AT", "EF") gives "Este carregamento não mais está disponível para mapeamento." (warning) and no output; a
-// failure of the output gives "Erro na Impressão!\r\n1 - Verifique se a impressora está on-line.\r\n2 - Utilize o
-// ambiente de ReImpressão do Mapa de separação." (information); both only with `MostrarMensagens`.
+// Layout 0: for a load (or, with `Carga` 0, the orders `Pedidos`, "(1,2,3)"), one line per product and packaging to
+// pick, grouped by stock address (est.estend, its short form when empty), a page per address when the company
+// breaks by address. `EmpresaCarga` is the load row's company; every other query uses the logged-in company. A load
+// no longer mappable ("EX", "AT", "EF") gives "Este carregamento não mais está disponível para mapeamento."
+// (warning) and no output; a failure of the output gives "Erro na Impressão!\r\n1 - Verifique se a impressora está
+// on-line.\r\n2 - Utilize o ambiente de ReImpressão do Mapa de separação." (information); both only with
+// `MostrarMensagens`.
 void ImprimirMapaSeparacaoPadrao(int EmpresaCarga, int Carga, const QString& Pedidos, const QString& Porta,
                                  bool MostrarMensagens);
 

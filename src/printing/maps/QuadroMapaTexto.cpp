@@ -1,0 +1,461 @@
+#include "QuadroMapaTexto.h"
+
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/routines/ImpressaoTexto.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "printing/manager/UnImpressaoMatricial.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+
+constexpr int kLinhasPagina = 62;
+const QChar SO(14), DC4(20);
+
+QString AT(const QString& t, int largura, char modo) { return AlinharTexto(t, largura, QLatin1Char(modo), false); }
+QString ATC(const QString& t, int largura, char modo) { return AlinharTexto(t, largura, QLatin1Char(modo), true); }
+QString repetir(char c, int n) { return RepetirCaractere(QLatin1Char(c), n); }
+
+// A sale operation of the order, as every map query joins it.
+const char* const kVenda = " join opnf on opnfcod = pvopnfcod and opnfnat = 'S' and opnfsta in ('GC','G') ";
+// The item's packaging, whose gross weight and volume the product registers write.
+const char* const kEmbalagem = " left join uve on uvecod = pviuvecod ";
+const char* const kItens = " from pv join pvi on pvipvcod = pvcod and pvipvempparcod = pvempparcod ";
+
+class TMapaTexto {
+public:
+    TMapaTexto(const TModeloMapaTexto& modelo, const TAlvoMapa& alvo, const QString& porta)
+        : M(modelo), m_alvo(alvo), m_arquivo(porta == QLatin1String(kPortaArquivo)),
+          m_R(modelo.Larguras[0] + modelo.Larguras[1] + modelo.Larguras[2] + modelo.Larguras[3] + modelo.Larguras[4])
+    {
+        m_alvo.Valores.insert(QStringLiteral("empresa"), Sessao().Empresa);
+    }
+
+    void Preparar();
+    void Contar()
+    {
+        m_imprimindo = false;
+        corpo();
+        m_totalPaginas = m_pagina;
+    }
+    // The pages, without the printer's opening.
+    QByteArray Imprimir()
+    {
+        m_imprimindo = true;
+        m_saida.clear();
+        corpo();
+        return m_saida;
+    }
+    bool CargaDisponivel()
+    {
+        return !m_alvo.DeCarga
+               || !linha(QStringLiteral("select carcod from car join pv on pvcarcod = carcod and pvempparcod = "
+                                        "carempparcod where carsta not in ('EX','AT','EF') and pvempparcod = :empresa and (")
+                         + m_alvo.Condicao + QStringLiteral(") limit 1"))
+                       .isEmpty();
+    }
+
+private:
+    // A query of the run: its markers bound by name.
+    std::unique_ptr<TQuery> consulta(const QString& sql) const
+    {
+        auto q = std::make_unique<TQuery>(sql);
+        for (int i = 0; i < q->ParamCount(); ++i) {
+            const auto v = m_alvo.Valores.constFind(q->Params(i).Name);
+            if (v == m_alvo.Valores.cend())
+                throw std::logic_error("map query: no value for :" + q->Params(i).Name.toStdString());
+            q->Params(i).Value = *v;
+        }
+        q->Open();
+        return q;
+    }
+    // The first row's columns; empty without a row.
+    QVariantList linha(const QString& sql) const
+    {
+        const std::unique_ptr<TQuery> q = consulta(sql);
+        QVariantList r;
+        if (!q->IsEmpty())
+            for (int i = 0; i < q->FieldCount(); ++i)
+                r << q->Fields(i).Value();
+        return r;
+    }
+    QString onde() const { return QStringLiteral(" pvempparcod = :empresa and (") + m_alvo.Condicao + QStringLiteral(") "); }
+
+    void escrever(const QString& texto)
+    {
+        if (m_imprimindo)
+            m_saida += TextoWindows1252(texto) + "\r\n";
+    }
+    void contada(const QString& texto, int conta = 1)
+    {
+        escrever(texto);
+        m_linhas += conta;
+    }
+    // A block of `n` lines that would pass the page: a new page first; true when it broke.
+    bool caber(int n, bool fimDeLinha = false)
+    {
+        if (m_linhas + n <= kLinhasPagina)
+            return false;
+        quebrarPagina(fimDeLinha);
+        return true;
+    }
+    void quebrarPagina(bool fimDeLinha = false)
+    {
+        if (m_imprimindo && !m_arquivo) {
+            m_saida.append(char(12));
+            if (fimDeLinha)
+                m_saida.append("\r\n");
+        }
+        cabecalhoPagina();
+    }
+    QString regra() const
+    {
+        const int* W = M.Larguras;
+        return QStringLiteral(" ") + repetir('-', W[0] - 1) + QLatin1Char('+') + repetir('-', W[1] - 1) + QLatin1Char('+')
+               + repetir('-', W[2] - 1) + QLatin1Char('+') + repetir('-', W[3] - 1) + QLatin1Char('+') + repetir('-', W[4]);
+    }
+
+    void corpo();
+    void cabecalhoPagina();
+    void cabecalhoEndereco();
+    void item(const QVariantList& i);
+    void rodapeEndereco();
+    void observacoes();
+    void totais();
+    void cabecalhoResumo();
+
+    const TModeloMapaTexto& M;
+    TAlvoMapa m_alvo;
+    bool m_arquivo; // the map file, not a printer port
+    int m_R;
+    bool m_imprimindo = false;
+    QByteArray m_saida;
+    int m_linhas = 0, m_pagina = 0, m_totalPaginas = 0, m_itensEndereco = 0;
+    double m_totalQtde = 0;
+    QString m_endereco;
+    bool m_linhaCliente = false, m_totaisResumo = false, m_obs = false, m_quebraEndereco = false;
+    // The map's first load (code, company, its latest "MT" time) and its first order (code, entry, payment plan).
+    QVariantList m_carga, m_pedido;
+    QString m_veiculo, m_placa, m_data, m_hora;
+    double m_valor = 0, m_peso = 0, m_volume = 0;
+    QStringList m_rotas;
+    QList<QVariantList> m_itens; // procod, prodes, qtde, estend, proref, proun, fr
+};
+
+void TMapaTexto::Preparar()
+{
+    m_linhaCliente = !linha(QStringLiteral("select pvca from pv where") + onde() + QStringLiteral("and pvca = 'BL' limit 1")).isEmpty();
+    const int empresa = Sessao().Empresa;
+    const auto conf = [empresa](const char* coluna) {
+        return ValorConf(QString::fromLatin1(coluna), empresa).toString().trimmed() == QLatin1String("S");
+    };
+    m_totaisResumo = conf("confimpsummapsep");
+    m_obs = conf("confimpobsmapsep");
+    m_quebraEndereco = conf("confquebraend");
+
+    // The first load of the map's orders; with two "MT" rows (a load assembled again) the latest.
+    m_carga = linha(QStringLiteral("select carcod, carempparcod, (select max(carsdhi) from cars where carscarcod = carcod "
+                                   "and carscarempparcod = carempparcod and carscarsta = 'MT'), carveicod from car where "
+                                   "(carcod, carempparcod) = (select pvcarcod, pvempparcod from pv where")
+                    + onde() + QStringLiteral("and pvcarcod is not null order by pvcarcod limit 1)"));
+    m_pedido = linha(QStringLiteral("select pvcod, pvdlanc, pvplpgcod from pv where") + onde()
+                     + QStringLiteral("order by pvcod limit 1"));
+    const QVariantList vei = m_carga.isEmpty() ? QVariantList()
+                                               : AbrirConsultaValor(QStringLiteral("select veides,veiplaca from vei where "
+                                                                                   "veicod=:0"),
+                                                                    m_carga.value(3))
+                                                     .toList();
+    m_veiculo = vei.value(0).toString();
+    m_placa = vei.value(1).toString();
+
+    // The totals of the map's own orders: value, gross weight and volume of the loaded lines.
+    const QVariantList t = linha(QStringLiteral("select coalesce(sum(") + QLatin1String(M.Valor)
+                                 + QStringLiteral(" * pviqtdeatecar), 0), coalesce(sum(uvepesobruto * pviqtdeatecar), 0), "
+                                                  "coalesce(sum(uvevolume * pviqtdeatecar), 0)")
+                                 + QLatin1String(kItens) + QLatin1String(kVenda) + QLatin1String(kEmbalagem)
+                                 + QStringLiteral("where pvsta <> 'EX' and pviqtdeatecar > 0 and") + onde());
+    m_valor = t.value(0).toDouble();
+    m_peso = t.value(1).toDouble();
+    m_volume = t.value(2).toDouble();
+    {
+        const std::unique_ptr<TQuery> rotas =
+            consulta(QStringLiteral("Select rotacod,rotades from pv join cli on pvcliparcod = cliparcod")
+                     + QLatin1String(kVenda)
+                     + QStringLiteral("join loc on cliloccod = loccod join rota on locrotacod = rotacod where pvsta<>'EX' and")
+                     + onde() + QStringLiteral("group by rotacod,rotades Order by rotades"));
+        for (; !rotas->Eof(); rotas->Next())
+            m_rotas << (*rotas)[u"rotades"].AsString();
+    }
+    const bool porDescricao =
+        AbrirConsultaValor(QStringLiteral("select conf_ordem_map from conf where confempparcod=:0"), empresa).toInt() == 1;
+    const QString fr = QLatin1String(M.Embalagem);
+    const std::unique_ptr<TQuery> itens = consulta(
+        QStringLiteral("select pviprocod as procod, ") + QLatin1String(M.Descricao)
+        + QStringLiteral(" as prodes, sum(pviqtdeatecar) as qtde, ") + QLatin1String(M.Endereco)
+        + QStringLiteral(" as estend, proref, pviuveun as proun, case when ") + fr
+        + QStringLiteral(" <> pviuvemult then '(FRACIONADO)' end as fr") + QLatin1String(kItens)
+        + QStringLiteral("and pvsta <> 'EX' and pviqtdeatecar > 0") + QLatin1String(kVenda)
+        + QStringLiteral("join pro on procod = pviprocod left join est on estempparcod = pvempparcod and estprocod = "
+                         "procod ")
+        + QLatin1String(M.JuncoesDescricao) + QStringLiteral("where") + onde() + QStringLiteral("group by pviprocod, ")
+        + QLatin1String(M.GrupoDescricao) + QStringLiteral(", est.estend, estendresumido, proref, pviuveun, ") + fr
+        + QStringLiteral(", pviuvemult ")
+        + (porDescricao ? QStringLiteral("Order by estend, prodes, procod") : QStringLiteral("Order by estend, proref, prodes, procod")));
+    for (; !itens->Eof(); itens->Next())
+        m_itens << QVariantList{(*itens)[u"procod"].AsInteger(), (*itens)[u"prodes"].AsString(), (*itens)[u"qtde"].AsFloat(),
+                                (*itens)[u"estend"].AsString(), (*itens)[u"proref"].AsString(), (*itens)[u"proun"].AsString(),
+                                (*itens)[u"fr"].AsString()};
+    const QDateTime agora = ObterDataHoraServidor();
+    m_data = agora.toString(QStringLiteral("dd/MM/yyyy"));
+    m_hora = agora.toString(QStringLiteral("hh:mm:ss"));
+}
+
+void TMapaTexto::corpo()
+{
+    m_totalQtde = 0;
+    m_pagina = 0;
+    m_linhas = 0;
+    m_itensEndereco = 0;
+    m_endereco = m_itens.isEmpty() ? QString() : m_itens.first().value(3).toString();
+    cabecalhoPagina();
+    cabecalhoEndereco();
+    for (const QVariantList& i : m_itens) {
+        if (m_quebraEndereco && i.value(3).toString() != m_endereco) {
+            rodapeEndereco();
+            if (M.PaginaPorEndereco)
+                quebrarPagina();
+            m_itensEndereco = 0;
+            m_endereco = i.value(3).toString();
+            cabecalhoEndereco();
+        }
+        item(i);
+    }
+    rodapeEndereco();
+    if (m_obs)
+        observacoes();
+    if (m_totaisResumo)
+        totais();
+    if (m_imprimindo && !m_arquivo)
+        m_saida.append(char(12));
+}
+
+void TMapaTexto::cabecalhoPagina()
+{
+    m_linhas = 0;
+    ++m_pagina;
+    const QString pagina = FormatFloat(QStringLiteral("0000"), m_pagina);
+    // Double width on a printer, for a load's map only.
+    const bool largo = !m_arquivo && m_alvo.DeCarga;
+    const QString so = largo ? QString(SO) : QString();
+    const QString login = Sessao().Login.toUpper();
+    const bool detalhado = M.CabecalhoDetalhado && m_arquivo;
+    escrever(so + AT(ObterNomeEmpresa(), 35, 'e') + AT(QStringLiteral("Pagina: ") + pagina, 25, 'd')
+             + QStringLiteral(" Emissao:") + AT(m_data, 10, 'd'));
+    escrever(so + AT(QStringLiteral("Mapa para separacao de produtos"), 45, 'e')
+             + AT(QStringLiteral("Hora...:"), largo ? 22 : 27, 'd') + AT(m_hora, 10, 'd'));
+    escrever(so + AT(QStringLiteral(" "), detalhado && !m_alvo.DeCarga ? 53 : 49, 'e')
+             + AT(QStringLiteral("Usuario:"), largo ? 22 : 19, 'd') + AT(login, 10, 'd'));
+    escrever(repetir('=', m_R));
+    const QString itens = detalhado ? AT(QStringLiteral("         Qtde Itens:"), 20, 'e')
+                                          + AT(FormatFloat(QStringLiteral("#,##0"), m_itens.size()), 10, 'd')
+                                    : QString();
+    if (m_alvo.DeCarga)
+        escrever(so + QStringLiteral("Carregamento : ") + FormatFloat(QStringLiteral("00000"), m_carga.value(0).toInt())
+                 + QStringLiteral("      Data : ")
+                 + m_carga.value(2).toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))
+                 + (largo ? QString(DC4) : QString()) + itens);
+    else
+        escrever(QStringLiteral("Pedido : ") + FormatFloat(QStringLiteral("00000"), m_pedido.value(0).toInt())
+                 + QStringLiteral("      Data : ") + m_pedido.value(1).toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))
+                 + itens
+                 + (detalhado ? AT(QStringLiteral("         Pagamento:"), 20, 'e')
+                                    + AT(FormatFloat(QStringLiteral("#,##0"), m_pedido.value(2).toInt()), 5, 'd')
+                              : QString()));
+    escrever(QString(SO) + QStringLiteral("Peso Bruto : ") + FormatFloat(QStringLiteral("#,##0.00"), m_peso)
+             + QStringLiteral(" Kg"));
+    m_linhas = 5;
+    if (m_linhaCliente) {
+        QVariantList c;
+        if (m_imprimindo)
+            c = linha(m_alvo.DeCarga
+                          ? QStringLiteral("Select pardes,pvcod,nfnum,nfserie from nf join pv on nfpvcarcod=pvcarcod and "
+                                           "nfempparcod=pvempparcod join par on parcod = nfparcod where")
+                                + onde() + QStringLiteral("order by nfnum limit 1")
+                          : QStringLiteral("Select pardes,pvcod,nfnum,nfserie from nf join nfi on nfinfcod = nfcod join pv "
+                                           "on nfippcod = pvcod and nfempparcod = pvempparcod join par on parcod = nfparcod "
+                                           "where")
+                                + onde() + QStringLiteral("order by nfnum limit 1"));
+        escrever(QStringLiteral("Cliente: ") + c.value(0).toString() + QStringLiteral("   Pedido: ")
+                 + QString::number(c.value(1).toInt()) + QStringLiteral("   Nota Fiscal: ")
+                 + QString::number(c.value(2).toInt()) + QLatin1Char('-') + c.value(3).toString());
+        ++m_linhas;
+    }
+    const QStringList rotas = QuebrarTextoLinhas(m_rotas.join(QStringLiteral(" / ")), 95, true, false);
+    for (int i = 0; i < rotas.size(); ++i) {
+        const QString recuo = i == 0 ? QStringLiteral("Rota(s)      : ") : QString(15, QLatin1Char(' '));
+        contada((m_arquivo ? recuo : QString(SO) + recuo + DC4) + rotas[i]);
+    }
+    contada(QStringLiteral("Veiculo: ") + m_veiculo + QStringLiteral(" - Placa: ") + m_placa);
+    contada(repetir('=', m_R));
+}
+
+void TMapaTexto::cabecalhoEndereco()
+{
+    const int* W = M.Larguras;
+    caber(4);
+    contada(QStringLiteral(" Endereco : ") + m_endereco);
+    contada(QString());
+    contada(QStringLiteral(" ") + AT(QStringLiteral("Qtde Ped."), W[0] - 1, 'e') + QLatin1Char('|')
+            + AT(QStringLiteral("Unid."), W[1] - 1, 'c') + QLatin1Char('|') + AT(QStringLiteral("Qtde Atend."), W[2] - 1, 'e')
+            + QLatin1Char('|') + AT(QStringLiteral("Ref."), W[3] - 1, 'e') + QLatin1Char('|')
+            + AT(QStringLiteral("Produto"), W[4], 'e'));
+    contada(regra());
+}
+
+void TMapaTexto::item(const QVariantList& i)
+{
+    const int* W = M.Larguras;
+    if (caber(2))
+        cabecalhoEndereco();
+    const double qtde = i.value(2).toDouble();
+    if (m_imprimindo)
+        m_totalQtde += qtde;
+    ++m_itensEndereco;
+    contada(QStringLiteral(" ") + SO + ATC(FormatFloat(QStringLiteral("#,##0.00"), qtde), W[0] - 11, 'd') + DC4
+            + QStringLiteral("  |") + ATC(i.value(5).toString(), W[1] - 1, 'c') + QLatin1Char('|')
+            + ATC(QStringLiteral(" "), W[2] - 1, 'e') + QLatin1Char('|') + SO + ATC(i.value(4).toString(), W[3] - 13, 'e')
+            + DC4 + QLatin1Char('|') + ATC(i.value(1).toString(), W[4] - 23, 'e') + ATC(i.value(6).toString(), 13, 'e')
+            + ATC(QString::number(i.value(0).toInt()), 10, 'e'));
+    contada(regra());
+}
+
+void TMapaTexto::rodapeEndereco()
+{
+    const int* W = M.Larguras;
+    caber(2);
+    contada(QStringLiteral(" ") + repetir('=', m_R));
+    contada(QStringLiteral(" ")
+            + AT(QString::number(m_itensEndereco) + QStringLiteral(" Itens no endereco ") + m_endereco,
+                 W[0] + W[1] + W[2] + W[3], 'e')
+            + AT(QStringLiteral("Pagina : ") + QString::number(m_pagina) + QStringLiteral(" de ")
+                     + QString::number(m_totalPaginas),
+                 W[4], 'd'));
+}
+
+void TMapaTexto::observacoes()
+{
+    const std::unique_ptr<TQuery> q = consulta(QStringLiteral("Select pvcod, ") + QLatin1String(M.Observacao)
+                                               + QStringLiteral(" as obs from pv where pvsta<>'EX' and") + onde()
+                                               + QStringLiteral("order by pvcod"));
+    for (; !q->Eof(); q->Next()) {
+        const QStringList linhas = QuebrarTextoLinhas(QStringLiteral("OBS: Pedido - ") + (*q)[u"pvcod"].AsString()
+                                                          + QStringLiteral("  ") + (*q)[u"obs"].AsString(),
+                                                      128, true, false);
+        for (const QString& l : linhas) {
+            caber(1, M.AvancoObservacaoComLinha);
+            contada(l);
+        }
+    }
+}
+
+void TMapaTexto::totais()
+{
+    quebrarPagina();
+    contada(QString());
+    contada(QString());
+    contada(m_arquivo ? QStringLiteral("Resumo :") : QString(SO) + QStringLiteral("Resumo :") + DC4);
+    contada(QString());
+    const QList<QPair<QString, QString>> resumo = {
+        {QStringLiteral("Paginas:"), QStringLiteral("1 a ") + FormatFloat(QStringLiteral("#,##0"), m_totalPaginas)},
+        {QStringLiteral("Qtde Itens:"), FormatFloat(QStringLiteral("#,##0"), m_itens.size())},
+        {QStringLiteral("Qtde Volumes:"), FormatFloat(QStringLiteral("#,##0"), m_totalQtde)},
+        {QStringLiteral("Valor total:"), FormatFloat(QStringLiteral("#,##0.00"), m_valor)},
+        {QStringLiteral("Peso total:"), FormatFloat(QStringLiteral("#,##0.00"), m_peso)},
+        {QStringLiteral("Volume total:"), FormatFloat(QStringLiteral("#,##0.00"), m_volume)},
+    };
+    for (const auto& [rotulo, valor] : resumo)
+        contada(AT(rotulo, 40, 'e') + AT(valor, 15, 'd'));
+
+    // The localities: orders, deliveries (each order's client), value of the loaded lines and attended weight.
+    QMap<int, QPair<double, double>> somas;
+    {
+        const std::unique_ptr<TQuery> s = consulta(
+            QStringLiteral("select cliloccod, coalesce(sum(case when pviqtdeatecar > 0 then ") + QLatin1String(M.Valor)
+            + QStringLiteral(" * pviqtdeatecar end), 0) as valor, coalesce(sum(case when pviqtdeatecar > 0 then "
+                             "uvepesobruto * pviqtdeate end), 0) as peso")
+            + QLatin1String(kItens) + QStringLiteral("join cli on cliparcod = pvcliparcod") + QLatin1String(kVenda)
+            + QLatin1String(kEmbalagem) + QStringLiteral("where pvsta <> 'EX' and") + onde()
+            + QStringLiteral("group by cliloccod"));
+        for (; !s->Eof(); s->Next())
+            somas.insert((*s)[u"cliloccod"].AsInteger(), {(*s)[u"valor"].AsFloat(), (*s)[u"peso"].AsFloat()});
+    }
+    const std::unique_ptr<TQuery> q = consulta(
+        QStringLiteral("select loccod, locdes, munufsigla as uf, count(pvcod) as qtdepedidos, count(cliparcod) as "
+                       "qtdeentregas from pv join cli on pvcliparcod = cliparcod")
+        + QLatin1String(kVenda)
+        + QStringLiteral("join loc on cliloccod = loccod left join mun on muncod = locmuncod where pvsta <> 'EX' and")
+        + onde() + QStringLiteral("group by loccod, locdes, munufsigla order by loccod"));
+    cabecalhoResumo();
+    for (; !q->Eof(); q->Next()) {
+        if (caber(1))
+            cabecalhoResumo();
+        const QPair<double, double> s = somas.value((*q)[u"loccod"].AsInteger());
+        contada(AT((*q)[u"loccod"].AsString(), 13, 'e') + AT((*q)[u"locdes"].AsString(), 50, 'e')
+                + AT((*q)[u"uf"].AsString(), 7, 'e')
+                + AT(FormatFloat(QStringLiteral("#,##0"), (*q)[u"qtdepedidos"].AsFloat()), 12, 'e')
+                + AT(FormatFloat(QStringLiteral("#,##0"), (*q)[u"qtdeentregas"].AsFloat()), 10, 'e')
+                + AT(FormatFloat(QStringLiteral("#,##0.00"), s.first), 20, 'd')
+                + AT(FormatFloat(QStringLiteral("#,##0.00"), s.second), 20, 'd'));
+    }
+}
+
+void TMapaTexto::cabecalhoResumo()
+{
+    contada(repetir('=', m_R));
+    contada(AT(QStringLiteral("Localidade"), 13, 'e') + AT(QStringLiteral(" "), 50, 'e') + AT(QStringLiteral("UF"), 7, 'e')
+            + AT(QStringLiteral("Pedidos"), 12, 'e') + AT(QStringLiteral("Entregas"), 10, 'e')
+            + AT(QStringLiteral("Valor"), 20, 'd') + AT(QStringLiteral("Peso"), 20, 'd'));
+}
+
+} // namespace
+
+QByteArray TextoMapaTexto(const TModeloMapaTexto& Modelo, const TAlvoMapa& Alvo, const QString& Porta)
+{
+    TMapaTexto mapa(Modelo, Alvo, Porta);
+    mapa.Preparar();
+    mapa.Contar();
+    return (Porta == QLatin1String(kPortaArquivo) ? QByteArray() : Modelo.Abertura) + mapa.Imprimir();
+}
+
+void ImprimirMapaTexto(const TModeloMapaTexto& Modelo, const TAlvoMapa& Alvo, const QString& Porta,
+                       const QString& Arquivo, bool MostrarMensagens)
+{
+    TMapaTexto mapa(Modelo, Alvo, Porta);
+    mapa.Preparar();
+    mapa.Contar();
+    if (!mapa.CargaDisponivel()) {
+        if (MostrarMensagens)
+            MostrarMensagem(QStringLiteral("Este carregamento não mais está disponível para mapeamento."), tmAdvertencia);
+        return;
+    }
+    try {
+        TImpressaoMatricial saida(Porta, Arquivo);
+        saida.Iniciar(Modelo.Abertura);
+        saida.Escrever(mapa.Imprimir());
+        saida.Finalizar();
+    } catch (const std::exception&) {
+        if (MostrarMensagens)
+            MostrarMensagem(QStringLiteral("Erro na Impressão!\r\n1 - Verifique se a impressora está on-line.\r\n2 - "
+                                           "Utilize o ambiente de ReImpressão do Mapa de separação."),
+                            tmInformacao);
+    }
+}
+
+} // namespace tavoren

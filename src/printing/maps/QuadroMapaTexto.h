@@ -1,0 +1,41 @@
+#pragma once
+// The frame every text picking map is printed on (UnMapaSeparacaoTexto.h says what it does). A layout is a model of
+// data over it; the orders a run maps are a condition on pv with its bound values.
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+namespace tavoren {
+
+struct TModeloMapaTexto {
+    int Larguras[5];          // the item columns "Qtde Ped.", "Unid.", "Qtde Atend.", "Ref.", "Produto"
+    QByteArray Abertura;      // the printer's set-up codes
+    const char* Endereco;     // SQL of an item's stock address (of est)
+    const char* Descricao;    // SQL of an item's description, with the joins and grouping it needs
+    const char* JuncoesDescricao;
+    const char* GrupoDescricao;
+    const char* Embalagem;    // the product's column a packaging's multiple is compared with: "(FRACIONADO)"
+    const char* Valor;        // the item's column of the value of one packaging
+    const char* Observacao;   // the order's column printed among the observations
+    bool PaginaPorEndereco;   // an address break starts a new page
+    bool AvancoObservacaoComLinha; // the form feed before an observation line is followed by CR LF
+    bool CabecalhoDetalhado;  // the file's header also counts the items and shows the order's payment
+};
+
+// The orders of one run: a condition on pv (bare column names; markers bound by name from `Valores`, which holds
+// "empresa" too) and whether they are a load's.
+struct TAlvoMapa {
+    QString Condicao;
+    QMap<QString, QVariant> Valores;
+    bool DeCarga = false;
+};
+
+// The bytes of the map, without writing them.
+QByteArray TextoMapaTexto(const TModeloMapaTexto& Modelo, const TAlvoMapa& Alvo, const QString& Porta);
+// The run: the load check, the output (`Arquivo` on the desktop for "<Arquivo>"), the failure message.
+void ImprimirMapaTexto(const TModeloMapaTexto& Modelo, const TAlvoMapa& Alvo, const QString& Porta,
+                       const QString& Arquivo, bool MostrarMensagens);
+
+} // namespace tavoren

@@ -1,0 +1,82 @@
+#pragma once
+// What a matrix printer makes of a text print, for the tests of the text layouts: the set-up codes sent before the
+// first line (ESC x 0, ESC M ... as their names), the pages cut at each form feed, each page's lines (CR LF ended,
+// Windows-1252) with the double-width codes shown as "<SO>" and "<DC4>", and whether each form feed was followed by
+// a line end.
+
+#include "framework/routines/ImpressaoTexto.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace tavoren::test {
+
+struct TImpressoEscP {
+    QStringList Configuracao;     // "ESC x 0", "ESC M", "ESC SI", "ESC 2", "ESC O", "ESC + 66" ...
+    QList<QStringList> Paginas;   // a page after each form feed; the last is what follows the last one
+    int Avancos = 0;              // form feeds
+    int AvancosComLinha = 0;      // form feeds followed by CR LF
+    // Every line of every page, in order.
+    QStringList Linhas() const
+    {
+        QStringList l;
+        for (const QStringList& p : Paginas)
+            l << p;
+        return l;
+    }
+};
+
+inline TImpressoEscP LerEscP(const QByteArray& bytes)
+{
+    TImpressoEscP r;
+    const auto byte = [&bytes](qsizetype i) { return i < bytes.size() ? bytes[i] : '\0'; };
+    qsizetype i = 0;
+    // The set-up codes before the first line.
+    while (i + 1 < bytes.size() && bytes[i] == '\x1b') {
+        const char c = bytes[i + 1];
+        switch (c) {
+        case 'x': r.Configuracao << QStringLiteral("ESC x %1").arg(int(byte(i + 2))); i += 3; break;
+        case '+': r.Configuracao << QStringLiteral("ESC + %1").arg(int(byte(i + 2))); i += 3; break;
+        case 'C': r.Configuracao << QStringLiteral("ESC C %1").arg(int(byte(i + 2))); i += 3; break;
+        case '\x0f': r.Configuracao << QStringLiteral("ESC SI"); i += 2; break;
+        case '\x12': r.Configuracao << QStringLiteral("ESC DC2"); i += 2; break;
+        default: r.Configuracao << QStringLiteral("ESC ") + QLatin1Char(c); i += 2; break;
+        }
+    }
+    QStringList pagina;
+    QByteArray linha;
+    for (; i < bytes.size(); ++i) {
+        const char b = bytes[i];
+        if (b == '\x0c') {
+            if (!linha.isEmpty())
+                pagina << TextoDeWindows1252(linha);
+            linha.clear();
+            r.Paginas << pagina;
+            pagina.clear();
+            ++r.Avancos;
+            if (bytes.mid(i + 1, 2) == "\r\n") {
+                ++r.AvancosComLinha;
+                i += 2;
+            }
+        } else if (b == '\r' && byte(i + 1) == '\n') {
+            pagina << TextoDeWindows1252(linha);
+            linha.clear();
+            ++i;
+        } else if (b == '\x0e') {
+            linha += "<SO>";
+        } else if (b == '\x14') {
+            linha += "<DC4>";
+        } else {
+            linha += b;
+        }
+    }
+    if (!linha.isEmpty())
+        pagina << TextoDeWindows1252(linha);
+    if (!pagina.isEmpty() || r.Paginas.isEmpty())
+        r.Paginas << pagina;
+    return r;
+}
+
+} // namespace tavoren::test
