@@ -115,7 +115,7 @@ private:
         }
         cabecalhoPagina();
     }
-    QString regra() const
+    QString montarRegra() const
     {
         const int* W = M.Larguras;
         return QStringLiteral(" ") + repetir('-', W[0] - 1) + QLatin1Char('+') + repetir('-', W[1] - 1) + QLatin1Char('+')
@@ -135,6 +135,7 @@ private:
     TAlvoMapa m_alvo;
     bool m_arquivo; // the map file, not a printer port
     int m_R;
+    QString m_regra = montarRegra(); // the item columns' rule
     bool m_imprimindo = false;
     QByteArray m_saida;
     int m_linhas = 0, m_pagina = 0, m_totalPaginas = 0, m_itensEndereco = 0;
@@ -143,7 +144,7 @@ private:
     bool m_linhaCliente = false, m_totaisResumo = false, m_obs = false, m_quebraEndereco = false;
     // The map's first load (code, company, its latest "MT" time) and its first order (code, entry, payment plan).
     QVariantList m_carga, m_pedido;
-    QString m_veiculo, m_placa, m_data, m_hora;
+    QString m_empresaNome, m_veiculo, m_placa, m_data, m_hora;
     double m_valor = 0, m_peso = 0, m_volume = 0;
     QStringList m_rotas;
     QList<QVariantList> m_itens; // procod, prodes, qtde, estend, proref, proun, fr
@@ -212,6 +213,7 @@ void TMapaTexto::Preparar()
         m_itens << QVariantList{(*itens)[u"procod"].AsInteger(), (*itens)[u"prodes"].AsString(), (*itens)[u"qtde"].AsFloat(),
                                 (*itens)[u"estend"].AsString(), (*itens)[u"proref"].AsString(), (*itens)[u"proun"].AsString(),
                                 (*itens)[u"fr"].AsString()};
+    m_empresaNome = ObterNomeEmpresa();
     const QDateTime agora = ObterDataHoraServidor();
     m_data = agora.toString(QStringLiteral("dd/MM/yyyy"));
     m_hora = agora.toString(QStringLiteral("hh:mm:ss"));
@@ -256,7 +258,7 @@ void TMapaTexto::cabecalhoPagina()
     const QString so = largo ? QString(SO) : QString();
     const QString login = Sessao().Login.toUpper();
     const bool detalhado = M.CabecalhoDetalhado && m_arquivo;
-    escrever(so + AT(ObterNomeEmpresa(), 35, 'e') + AT(QStringLiteral("Pagina: ") + pagina, 25, 'd')
+    escrever(so + AT(m_empresaNome, 35, 'e') + AT(QStringLiteral("Pagina: ") + pagina, 25, 'd')
              + QStringLiteral(" Emissao:") + AT(m_data, 10, 'd'));
     escrever(so + AT(QStringLiteral("Mapa para separacao de produtos"), 45, 'e')
              + AT(QStringLiteral("Hora...:"), largo ? 22 : 27, 'd') + AT(m_hora, 10, 'd'));
@@ -310,13 +312,17 @@ void TMapaTexto::cabecalhoEndereco()
 {
     const int* W = M.Larguras;
     caber(4);
+    if (!m_imprimindo) {
+        m_linhas += 4;
+        return;
+    }
     contada(QStringLiteral(" Endereco : ") + m_endereco);
     contada(QString());
     contada(QStringLiteral(" ") + AT(QStringLiteral("Qtde Ped."), W[0] - 1, 'e') + QLatin1Char('|')
             + AT(QStringLiteral("Unid."), W[1] - 1, 'c') + QLatin1Char('|') + AT(QStringLiteral("Qtde Atend."), W[2] - 1, 'e')
             + QLatin1Char('|') + AT(QStringLiteral("Ref."), W[3] - 1, 'e') + QLatin1Char('|')
             + AT(QStringLiteral("Produto"), W[4], 'e'));
-    contada(regra());
+    contada(m_regra);
 }
 
 void TMapaTexto::item(const QVariantList& i)
@@ -328,18 +334,26 @@ void TMapaTexto::item(const QVariantList& i)
     if (m_imprimindo)
         m_totalQtde += qtde;
     ++m_itensEndereco;
+    if (!m_imprimindo) { // the counting pass counts the lines only
+        m_linhas += 2;
+        return;
+    }
     contada(QStringLiteral(" ") + SO + ATC(FormatFloat(QStringLiteral("#,##0.00"), qtde), W[0] - 11, 'd') + DC4
             + QStringLiteral("  |") + ATC(i.value(5).toString(), W[1] - 1, 'c') + QLatin1Char('|')
             + ATC(QStringLiteral(" "), W[2] - 1, 'e') + QLatin1Char('|') + SO + ATC(i.value(4).toString(), W[3] - 13, 'e')
             + DC4 + QLatin1Char('|') + ATC(i.value(1).toString(), W[4] - 23, 'e') + ATC(i.value(6).toString(), 13, 'e')
             + ATC(QString::number(i.value(0).toInt()), 10, 'e'));
-    contada(regra());
+    contada(m_regra);
 }
 
 void TMapaTexto::rodapeEndereco()
 {
     const int* W = M.Larguras;
     caber(2);
+    if (!m_imprimindo) {
+        m_linhas += 2;
+        return;
+    }
     contada(QStringLiteral(" ") + repetir('=', m_R));
     contada(QStringLiteral(" ")
             + AT(QString::number(m_itensEndereco) + QStringLiteral(" Itens no endereco ") + m_endereco,
