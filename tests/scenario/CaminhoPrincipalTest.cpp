@@ -54,6 +54,9 @@
 #include "finance/settlement/UnDivParc.h"
 #include "invoicing/returns/UnLNF.h"
 #include "logistics/loads/UnFormCar.h"
+#include "printing/manager/UnGerImpr.h"
+#include "tests/support/AbridorArquivos.h"
+#include "tests/support/RespostasImpressao.h"
 #include "logistics/loads/UnFormInfoPedidoCorte.h"
 #include "sales/consultation/UnPVBusca.h"
 #include "sales/counter/UnPVBalcao.h"
@@ -837,6 +840,33 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
     EXPECT_EQ(valor(QStringLiteral("select nfnum, nfvc, pvsta, pvcarcod is not null from nf join pv on pvcod = nfpvcod "
                                    "where nfpvcod = %1").arg(pedido)),
               "1,103.6000,FT,t");
+    // The day's separation map printed from the load screen: the load found, "Mapa", the print manager's layout of
+    // the load, the printer dialog's desktop file, opened afterwards.
+    {
+        const int cargaMapa = valor(QStringLiteral("select pvcarcod from pv where pvcod = %1").arg(pedido)).toInt();
+        test::AbridorArquivos abridor;
+        operador.janelas.insert(QStringLiteral("FormGerImpr"), [](QWidget& w) {
+            auto& g = static_cast<TFormGerImpr&>(w);
+            EXPECT_EQ(g.QueryLay[u"gerimprarquivo"].AsString(), QStringLiteral("tv_mapa_sep_car"));
+            g.bbImpr->click();
+            return g.ModalResult();
+        });
+        operador.janelas.insert(QStringLiteral("FormImpressoras"), test::impressora(QStringLiteral("<Arquivo>")));
+        auto* f = Rotina<TFormCar>("formcar");
+        cenario::EscolherRegistro(operador, QStringLiteral("carcod"), cargaMapa);
+        Clicar(f, "tbBuscar");
+        operador.mensagens.clear();
+        Clicar(f, "tbImprMapa");
+        f->close();
+        ASSERT_EQ(abridor.abertos.size(), 1) << operador.mensagens.join(" / ").toStdString();
+        QFile mapa(abridor.abertos.first());
+        ASSERT_TRUE(mapa.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromLatin1(mapa.readAll());
+        EXPECT_TRUE(texto.contains(QStringLiteral("Carregamento : %1").arg(cargaMapa, 5, 10, QLatin1Char('0'))));
+        EXPECT_TRUE(texto.contains(QStringLiteral("1 Itens no endereco"))) << texto.toStdString();
+        operador.janelas.remove(QStringLiteral("FormGerImpr"));
+        operador.janelas.remove(QStringLiteral("FormImpressoras"));
+    }
     // The 4 units sold left the stock the entry put in.
     EXPECT_EQ(valor(QStringLiteral("select estqtde from est where estprocod = %1 and estempparcod = 1").arg(produto)),
               "6.0000");

@@ -168,11 +168,9 @@ void TMapaTexto::Preparar()
                     + onde() + QStringLiteral("and pvcarcod is not null order by pvcarcod limit 1)"));
     m_pedido = linha(QStringLiteral("select pvcod, pvdlanc, pvplpgcod from pv where") + onde()
                      + QStringLiteral("order by pvcod limit 1"));
-    const QVariantList vei = m_carga.isEmpty() ? QVariantList()
-                                               : AbrirConsultaValor(QStringLiteral("select veides,veiplaca from vei where "
-                                                                                   "veicod=:0"),
-                                                                    m_carga.value(3))
-                                                     .toList();
+    // A load without a vehicle (none chosen yet) shows an empty one.
+    m_alvo.Valores.insert(QStringLiteral("veiculo"), m_carga.value(3).toInt());
+    const QVariantList vei = linha(QStringLiteral("select veides,veiplaca from vei where veicod=:veiculo"));
     m_veiculo = vei.value(0).toString();
     m_placa = vei.value(1).toString();
 
