@@ -185,6 +185,14 @@ TEST_F(MapaSeparacaoTest, TheDispatcherPrintsAndMarksInOneTransaction)
 
 // The pages of a map as a printer takes them: every footer's page within the page count, and the count the number of
 // pages.
+qsizetype primeira(const QStringList& linhas, const QString& inicio)
+{
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        if (linhas[i].startsWith(inicio))
+            return i;
+    return -1;
+}
+
 void conferirPaginas(const QByteArray& porta)
 {
     const TImpressoEscP e = LerEscP(porta);
@@ -201,6 +209,18 @@ void conferirPaginas(const QByteArray& porta)
             EXPECT_EQ(m.captured(2).toInt(), e.Avancos) << l.toStdString();
         }
     EXPECT_GT(rodapes, 0);
+    // A page that goes on with items shows its address header above them.
+    int paginasComItens = 0;
+    for (const QStringList& pagina : e.Paginas) {
+        const qsizetype item = primeira(pagina, QStringLiteral(" <SO>"));
+        if (item >= 0) {
+            ++paginasComItens;
+            const qsizetype endereco = primeira(pagina, QStringLiteral(" Endereco : "));
+            EXPECT_GE(endereco, 0);
+            EXPECT_LT(endereco, item);
+        }
+    }
+    EXPECT_GT(paginasComItens, 0);
     EXPECT_TRUE(porta.endsWith('\x0c')) << "the last form feed ends the map";
 }
 
@@ -335,6 +355,43 @@ TEST_F(MapaSeparacaoTest, NoFooterShowsAPageAboveThePageCount)
     conferirPaginas(TextoMapaSeparacaoPadrao(1, 10, QStringLiteral("()"), QStringLiteral("fila_mapa")));
     conferirPaginas(TextoMapaSeparacaoCarregamento(MontarFiltroSQL(QStringLiteral("P_CARCOD=10&P_EMP=1")), {},
                                                    QStringLiteral("fila_mapa")));
+}
+
+// The edges of a line and of a map, on both layouts: a quantity from 10,000 on keeps its last 8 characters, a long
+// description its first 65, routes past 95 characters go on indented (each line counted), and a map without lines
+// prints its header, an empty address and a footer of 0 items.
+TEST_F(MapaSeparacaoTest, TheEdgesOfALineAndOfAnEmptyMap)
+{
+    sql("update pvi set pviqtdeatecar = 12345 where pvipvcod = 20;"
+        "update seg set segdes = repeat('S', 50) where segcod = 1; update pro set prodes = repeat('P', 60) where procod = 100;"
+        "insert into rota (rotacod, rotades) values (3, repeat('R', 55)), (4, repeat('T', 55));"
+        "update loc set locrotacod = 3 where loccod = 1; update loc set locrotacod = 4 where loccod = 2");
+    const QList<QByteArray> mapas{
+        TextoMapaSeparacaoPadrao(1, 10, QStringLiteral("()"), QStringLiteral("<Arquivo>")),
+        TextoMapaSeparacaoCarregamento(MontarFiltroSQL(QStringLiteral("P_CARCOD=10&P_EMP=1")), {},
+                                       QStringLiteral("<Arquivo>"))};
+    const QStringList descricoes{QString(50, u'S') + QStringLiteral(" TIO JOAO PACOTE 5KG"),
+                                 QString(60, u'P') + QStringLiteral("PACOTE")};
+    for (int i = 0; i < mapas.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QStringList l = LerEscP(mapas[i]).Linhas();
+        const qsizetype item = primeira(l, QStringLiteral(" <SO>2.347,00<DC4>"));
+        ASSERT_GE(item, 0) << "12,345 + 2 of order 21";
+        EXPECT_TRUE(l[item].endsWith(QStringLiteral("|") + descricoes[i].left(65) + QString(13, u' ') + QStringLiteral("100       ")))
+            << l[item].toStdString();
+        EXPECT_TRUE(l.contains(QStringLiteral("Rota(s)      : ") + QString(55, u'R') + QStringLiteral(" /")));
+        EXPECT_TRUE(l.contains(QString(15, u' ') + QString(55, u'T')));
+    }
+    sql("update pvi set pviqtdeatecar = 0");
+    for (const QByteArray& m : {TextoMapaSeparacaoPadrao(1, 10, QStringLiteral("()"), QStringLiteral("<Arquivo>")),
+                                TextoMapaSeparacaoCarregamento(MontarFiltroSQL(QStringLiteral("P_CARCOD=10&P_EMP=1")), {},
+                                                               QStringLiteral("<Arquivo>"))}) {
+        const QStringList l = LerEscP(m).Linhas();
+        EXPECT_TRUE(l.contains(QStringLiteral(" Endereco : ")));
+        EXPECT_TRUE(l.last().startsWith(QStringLiteral(" 0 Itens no endereco ")));
+        EXPECT_TRUE(l.last().endsWith(QStringLiteral("Pagina : 1 de 1")));
+        EXPECT_TRUE(l.first().contains(QStringLiteral("Pagina: 0001")));
+    }
 }
 
 // Two workstations mapping one load at once: the second waits for the first's lock on the load and then finds its
