@@ -49,6 +49,10 @@ std::optional<TAlvoMapa> Alvo(const TFiltroImpressao& Cargas, const TFiltroImpre
     a.DeCarga = !ValoresFiltro(Cargas, QStringLiteral("P_CARCOD")).isEmpty();
     const TFiltroImpressao& filtro = a.DeCarga ? Cargas : Pedidos;
     a.Condicao = QStringLiteral("1 = 1") + CondicaoFiltro(filtro, ColunasMapa(), a.Valores);
+    // The loads of the map's orders.
+    a.CondicaoCarga = QStringLiteral("exists (select 1 from pv where pvcarcod = carcod and pvempparcod = carempparcod "
+                                     "and pvempparcod = :empresa and (")
+                      + a.Condicao + QStringLiteral("))");
     if (!a.DeCarga && ValoresFiltro(Pedidos, QStringLiteral("P_PVCOD")).isEmpty())
         return std::nullopt;
     return a;

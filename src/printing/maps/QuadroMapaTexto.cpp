@@ -56,9 +56,8 @@ public:
     bool CargaDisponivel()
     {
         return !m_alvo.DeCarga
-               || !linha(QStringLiteral("select carcod from car join pv on pvcarcod = carcod and pvempparcod = "
-                                        "carempparcod where carsta not in ('EX','AT','EF') and pvempparcod = :empresa and (")
-                         + m_alvo.Condicao + QStringLiteral(") limit 1"))
+               || !linha(QStringLiteral("select carcod from car where carsta not in ('EX','AT','EF') and (")
+                         + m_alvo.CondicaoCarga + QStringLiteral(") limit 1"))
                        .isEmpty();
     }
 

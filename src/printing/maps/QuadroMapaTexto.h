@@ -30,6 +30,8 @@ struct TAlvoMapa {
     QString Condicao;
     QMap<QString, QVariant> Valores;
     bool DeCarga = false;
+    // The loads a run checks are still mappable: a condition on car.
+    QString CondicaoCarga;
 };
 
 // The bytes of the map, without writing them.

@@ -35,6 +35,7 @@ TAlvoMapa Alvo(int EmpresaCarga, int Carga, const QString& Pedidos)
     a.DeCarga = Carga > 0;
     if (a.DeCarga) {
         a.Condicao = QStringLiteral("pvcarcod = :carga and pvempparcod = :empresacarga");
+        a.CondicaoCarga = QStringLiteral("carcod = :carga and carempparcod = :empresa");
         a.Valores.insert(QStringLiteral("carga"), Carga);
         a.Valores.insert(QStringLiteral("empresacarga"), EmpresaCarga);
     } else {
