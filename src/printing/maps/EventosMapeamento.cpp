@@ -20,7 +20,7 @@ const TModeloMapaTexto& ModeloGerenciador()
         "cast(prodes || coalesce((select p.uvedes from uve p where p.uveprocod = pviprocod and p.uvetipo = 'P' order by "
         "p.uvecod limit 1), '') as varchar(100))",
         "left join marcas on marcascod = promarcascod ",
-        "prodes",
+        "procod",
         "proembmaster",
         "pvivlven",
         "pvobsped",

@@ -152,13 +152,14 @@ private:
 void TMapaTexto::Preparar()
 {
     m_linhaCliente = !linha(QStringLiteral("select pvca from pv where") + onde() + QStringLiteral("and pvca = 'BL' limit 1")).isEmpty();
-    const int empresa = Sessao().Empresa;
-    const auto conf = [empresa](const char* coluna) {
-        return ValorConf(QString::fromLatin1(coluna), empresa).toString().trimmed() == QLatin1String("S");
-    };
-    m_totaisResumo = conf("confimpsummapsep");
-    m_obs = conf("confimpobsmapsep");
-    m_quebraEndereco = conf("confquebraend");
+    // The company's options, read together.
+    const QVariantList conf = linha(QStringLiteral("select confimpsummapsep, confimpobsmapsep, confquebraend, "
+                                                   "conf_ordem_map from conf where confempparcod = :empresa"));
+    const auto sim = [&conf](int i) { return conf.value(i).toString().trimmed() == QLatin1String("S"); };
+    m_totaisResumo = sim(0);
+    m_obs = sim(1);
+    m_quebraEndereco = sim(2);
+    const bool porDescricao = conf.value(3).toInt() == 1;
 
     // The first load of the map's orders; with two "MT" rows (a load assembled again) the latest.
     m_carga = linha(QStringLiteral("select carcod, carempparcod, (select max(carsdhi) from cars where carscarcod = carcod "
@@ -191,8 +192,6 @@ void TMapaTexto::Preparar()
         for (; !rotas->Eof(); rotas->Next())
             m_rotas << (*rotas)[u"rotades"].AsString();
     }
-    const bool porDescricao =
-        AbrirConsultaValor(QStringLiteral("select conf_ordem_map from conf where confempparcod=:0"), empresa).toInt() == 1;
     const QString fr = QLatin1String(M.Embalagem);
     const std::unique_ptr<TQuery> itens = consulta(
         QStringLiteral("select pviprocod as procod, ") + QLatin1String(M.Descricao)
@@ -202,9 +201,10 @@ void TMapaTexto::Preparar()
         + QStringLiteral("and pvsta <> 'EX' and pviqtdeatecar > 0") + QLatin1String(kVenda)
         + QStringLiteral("join pro on procod = pviprocod left join est on estempparcod = pvempparcod and estprocod = "
                          "procod ")
-        + QLatin1String(M.JuncoesDescricao) + QStringLiteral("where") + onde() + QStringLiteral("group by pviprocod, ")
-        + QLatin1String(M.GrupoDescricao) + QStringLiteral(", est.estend, estendresumido, proref, pviuveun, ") + fr
-        + QStringLiteral(", pviuvemult ")
+        + QLatin1String(M.JuncoesDescricao) + QStringLiteral("where") + onde()
+        // Grouped by keys: the product's and its stock row's columns follow from them.
+        + QStringLiteral("group by pviprocod, procod, estempparcod, estprocod, ") + QLatin1String(M.GrupoDescricao)
+        + QStringLiteral(", pviuveun, pviuvemult ")
         + (porDescricao ? QStringLiteral("Order by estend, prodes, procod") : QStringLiteral("Order by estend, proref, prodes, procod")));
     for (; !itens->Eof(); itens->Next())
         m_itens << QVariantList{(*itens)[u"procod"].AsInteger(), (*itens)[u"prodes"].AsString(), (*itens)[u"qtde"].AsFloat(),

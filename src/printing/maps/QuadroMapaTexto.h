@@ -15,7 +15,7 @@ struct TModeloMapaTexto {
     const char* Endereco;     // SQL of an item's stock address (of est)
     const char* Descricao;    // SQL of an item's description, with the joins and grouping it needs
     const char* JuncoesDescricao;
-    const char* GrupoDescricao;
+    const char* GrupoDescricao; // the keys of the description's tables
     const char* Embalagem;    // the product's column a packaging's multiple is compared with: "(FRACIONADO)"
     const char* Valor;        // the item's column of the value of one packaging
     const char* Observacao;   // the order's column printed among the observations
