@@ -313,6 +313,10 @@ TEST_F(MapaSeparacaoTest, OrderMapsAndTheRunsThatPrintNothing)
         EXPECT_TRUE(linhas.contains(QStringLiteral("Valor total:                                      60,00")));
         EXPECT_TRUE(linhas.contains(QStringLiteral("Peso total:                                       22,50")));
     }
+    // The map observation under both of its names.
+    sql("update pv set pvobsmap = 'CONFERIR' where pvcod = 21; update pv set pvobsmapa = 'FRAGIL' where pvcod = 20");
+    EXPECT_EQ(linhas("select string_agg(pvobsmap || '=' || pvobsmapa, ',' order by pvcod) from pv"),
+              QStringLiteral("FRAGIL=FRAGIL,CONFERIR=CONFERIR"));
     // Layout 0's order map takes the orders' totals as well.
     EXPECT_TRUE(LerEscP(TextoMapaSeparacaoPadrao(1, 0, QStringLiteral("(21)"), QStringLiteral("<Arquivo>")))
                     .Linhas()
