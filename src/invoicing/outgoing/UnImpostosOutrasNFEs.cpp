@@ -47,7 +47,8 @@ const char* const kColunasContexto =
     " case when o.opnfpiscofins = 'S' then o.opnfpis_aliqvalor else e.estvlpautapis end as pisvlpauta,"
     " case when o.opnfpiscofins = 'S' then o.opnfcofins else c.cstpiscofins_aliq_cofins end as cofinsaliq,"
     " case when o.opnfpiscofins = 'S' then o.opnfcofins_aliqvalor else e.estvlpautacofins end as cofinsvlpauta,"
-    " b.ben_cbenef";
+    " b.ben_cbenef, g.gtisento as isento, e.estcustoreal,"
+    " g.gtstpercredbc";
 
 const char* const kColunasConferencia =
     "select g.gtcod, p.proncm, emp.empregtribcod, emp.empparcod, par_orig.pardes,"
@@ -131,6 +132,9 @@ std::optional<TContextoTributacaoOutraNF> LerContextoTributacaoOutraNF(TDatabase
     t.AliqCOFINS = decimal("cofinsaliq");
     t.PautaCOFINS = decimal("cofinsvlpauta");
     t.Beneficio = texto("ben_cbenef");
+    t.Isento = texto("isento") == QLatin1String("S");
+    t.CustoReal = decimal("estcustoreal");
+    t.PercentualBaseST = decimal("gtstpercredbc");
     return t;
 }
 

@@ -37,6 +37,9 @@ struct TContextoTributacaoOutraNF {
     QString CSTPisCofins;                                // the operation's when it sets PIS/COFINS, else the stock row's
     TDecimal AliqPIS, PautaPIS, AliqCOFINS, PautaCOFINS;
     QString Beneficio;                                   // the group's tax benefit code
+    bool Isento = false;                                 // the group is exempt (gtisento 'S')
+    TDecimal CustoReal;                                  // the stock row's real cost (estcustoreal)
+    TDecimal PercentualBaseST;                           // the group's ST base share (gtstpercredbc)
 };
 
 // The tax context statement, every value bound. Nothing when the product has no stock row in the company, or the
