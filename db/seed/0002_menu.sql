@@ -112,6 +112,7 @@ insert into menu_versao (menucod, menudes, menugrupo, menuatalho, menuform) valu
     (7012, 'Estoque Pendente', 7000, '95', 'formmanestpend'),
     (7013, 'Lotes', 7000, '96', 'formlote'),
     (7014, 'Quantidade Divergente', 7000, '97', 'formmnqtdediverg'),
+    (7015, 'Transferência entre Filiais', 7000, '402', 'formtransfestoque'),
     (8000, 'Vendas', 8000, '', ''),
     (8001, 'Administração de RCA', 8000, '98', 'formadmrca'),
     (8002, 'Áreas de Venda', 8000, '99', 'formarea_venda'),

@@ -57,6 +57,7 @@
 #include "sales/datamodule/UnDMVen.h"
 #include "sales/orders/UnDMPVBuscaPro.h"
 #include "stock/adjustments/UnFormAjusteEst.h"
+#include "stock/transfers/UnFormTransfEstoque.h"
 #include "stock/counts/UnCtrlContagemEst.h"
 #include "stock/lots/UnEntrLote.h"
 #include "stock/release/UnAtuEntr.h"
@@ -1171,6 +1172,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasEntradaLote();
     InstalarTelasContagemEstoque();
     InstalarTelasAjusteEstoque();
+    InstalarTelasTransferenciaEstoque();
     InstalarTelasCompras();
     InstalarTelasEntradaPedido();
     InstalarTelasLivrosFiscais();

@@ -8,6 +8,7 @@
 #include "stock/counts/UnCtrlContagemEst.h"
 #include "stock/lots/UnEntrLote.h"
 #include "stock/release/UnAtuEntr.h"
+#include "stock/transfers/UnFormTransfEstoque.h"
 
 namespace tavoren::test {
 namespace {
@@ -41,6 +42,29 @@ TEST_F(RotinasEstoqueTest, TheEntryLotsOpenFromTheirRoutineUnlessACountIsOpen)
     EXPECT_EQ(tela->windowTitle().section(QStringLiteral(" - "), 0, 0), "Manutenção de Entrada de Lote");
     EXPECT_TRUE(tela->tbBuscar->isEnabled());
     EXPECT_FALSE(tela->tbGravar->isEnabled()) << "nothing to save before an invoice is chosen";
+}
+
+TEST_F(RotinasEstoqueTest, TheTransferOpensFromItsRoutineUnlessACountIsOpen)
+{
+    InstalarTelasTransferenciaEstoque();
+    MontarMenuArvore(QStringLiteral("tavoren"), nullptr, QString());
+    sql("insert into inventario (inv_empparcod, inv_parcial, inv_sta) values (1, 'N', 'AB')");
+    respostas.Responder(mrOk);
+    AbrirRotinaMenu(QStringLiteral("Transferência entre Filiais"), QStringLiteral("402"));
+    EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(kMensagemContagemAberta));
+    EXPECT_EQ(TelaAberta(QStringLiteral("TFormTransfEstoque")), nullptr);
+
+    sql("update inventario set inv_sta = 'FE'");
+    EXPECT_TRUE(AbrirRotinaMenu(QStringLiteral("Transferência entre Filiais"), QStringLiteral("402")));
+    auto* tela = qobject_cast<TFormTransfEstoque*>(TelaAberta(QStringLiteral("TFormTransfEstoque")));
+    ASSERT_NE(tela, nullptr) << "the screen itself, not the not-yet-built message";
+    EXPECT_TRUE(tela->windowTitle().startsWith(QStringLiteral("to - "))) << tela->windowTitle().toStdString();
+    EXPECT_EQ(tela->PageControl1->tabText(0), "Transferência");
+    EXPECT_EQ(tela->PageControl1->tabText(1), "Consulta");
+    EXPECT_TRUE(tela->tbNovo->isEnabled());
+    EXPECT_FALSE(tela->tbGravar->isEnabled()) << "nothing to save before a transfer is started";
+    tela->tbNovo->click();
+    EXPECT_EQ(tela->EditEmpOrigCod->text(), "1") << "the new installation's company";
 }
 
 TEST_F(RotinasEstoqueTest, TheCountAndAdjustmentScreensOpenFromTheirRoutines)

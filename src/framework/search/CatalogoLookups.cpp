@@ -183,6 +183,9 @@ const TLookup AreaVenda({.Origem = "area_venda", .Chave = "av_codigo", .Descrico
 const TLookup Cesta({.Origem = "cesta", .Chave = "cesta_id", .Descricoes = {"cesta_descricao"}});
 const TLookup Empresa({.Origem = "par join emp on parcod = empparcod", .Chave = {"parcod", "Código"},
                        .Descricoes = {{"pardes", "Empresa"}}});
+const TLookup EmpresaFantasia({.Origem = "par join emp on parcod = empparcod", .Chave = {"parcod", "Código"},
+                               .Descricoes = {{"pardes", "RazaoSocial"}, {"parfan", "Fantasia"}},
+                               .Listagem = {{"parcnpjcpf", "CNPJ"}}});
 // A company is never its own head office.
 const TLookup EmpresaMatriz({.Origem = "par join emp on parcod = empparcod left join mun on muncod = parmuncod",
                              .Chave = {"parcod", "Codigo"},
@@ -648,6 +651,14 @@ const TLookup OperacaoServicoEntrada(
      .Descricoes = {{"cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},
      .Condicao = "opnftopnfcod = 'SE' and opnfnat = 'E' and opnfsit = 'A'"});
 // The complement screen's operations: the nature (:1, 'S' outgoing or 'E' incoming) is the screen's mode.
+const TLookup OperacaoTransferenciaPar(
+    {.Origem = "opnf", .Chave = {"opnfcod", "Codigo"},
+     .Descricoes = {{"cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254))", "Descricao"}},
+     .Condicao = "opnfsit = 'A' and opnfnat = 'S' and opnftopnfcod = 'TF' and opnfcod in (select unnest(array["
+                 "tribtransfprincopnfcod, tribtransfalternopnfcod, tribtransfalter2nopnfcod]) from tribtransf where "
+                 "tribtransforigempparcod = :1 and tribtransfdestempparcod = :2)",
+     .ValoresRegistro = {"nfempparcod", "nfparcod"},
+     .MensagemSemRegistro = "Selecione a Empresa Destino."});
 const TLookup OperacaoComplemento(
     {.Origem = "opnf", .Chave = "opnfcod",
      .Descricoes = {{"cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},

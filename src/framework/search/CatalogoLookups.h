@@ -133,6 +133,7 @@ extern const TLookup AreaVenda;
 extern const TLookup Cesta;                 // food basket models
 extern const TLookup Empresa;               // the companies of the group
 extern const TLookup EmpresaMatriz;         // the companies but the record's (empparcod), by code
+extern const TLookup EmpresaFantasia;       // the companies of the group: name and fantasy name, listed with CNPJ
 extern const TLookup Parceiro;              // any party by its code
 extern const TLookup ParceiroCNPJ;          // any party: name and CNPJ/CPF
 extern const TLookup ParceiroAtivoPapel;    // active parties in a role a bill may be owed to
@@ -235,6 +236,9 @@ extern const TLookup OperacaoEntradaPedido;   // active entry operations a note 
 extern const TLookup OperacaoDespesaEntrada;  // operations of an entry's other documents (services, freight bills)
 extern const TLookup OperacaoServicoEntrada;  // active entry operations of service bills (type 'SE')
 extern const TLookup OperacaoComplemento;     // complement operations (type 'IC') of a nature (:1 'S' or 'E'), not inactive
+// The active outgoing transfer operations (type 'TF') tribtransf offers for the record's pair of companies
+// (nfempparcod to nfparcod): the main one and both alternatives.
+extern const TLookup OperacaoTransferenciaPar;
 extern const TLookup ServicoItem;             // service items (proserv) with their value
 // Taxes
 extern const TLookup GrupoTributacaoEntrada;

@@ -1,0 +1,90 @@
+#pragma once
+// "Transferência de Estoque entre Filiais" (TFormTransfEstoque, routine "formtransfestoque", menu "Transferência
+// entre Filiais", held back while the company's full stock count is open): one outgoing transfer invoice of a
+// company of the group (the origin) to another (the destination). Each item is a product of the origin's stock in
+// one of its packagings, checked (the availability in base units) and taxed when Enter is pressed in its quantity,
+// one line per product; the companies and the operation are fixed once an item is written. "&Gravar" hands the
+// transfer to GravarTransferenciaEstoque (both invoices and their stock in one transaction). The tab "Consulta" sums,
+// per product, what one company sent another in a period. Layout: UnFormTransfEstoqueTela.cpp. See docs/stock.md.
+
+#include "UnGravacaoTransfEstoque.h"
+
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
+
+class QAbstractButton;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+
+namespace tavoren {
+
+class TDBGrid;
+
+const TDeclaracaoTela& DeclaracaoFormTransfEstoque();
+
+class TFormTransfEstoque : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormTransfEstoque(QWidget* parent = nullptr);
+
+    TQuery QueryNF, QueryNFI, QueryTransf;
+    TDataSource DsNF, DsNFI, DsTransf;
+    TConstrutorTela Componentes{this};
+    QTabWidget* PageControl1 = nullptr;
+    QAbstractButton *tbNovo = nullptr, *tbGravar = nullptr, *tbSair = nullptr, *bbPro = nullptr, *bbEmpOrig = nullptr,
+                    *bbEmpDest = nullptr, *bbOpNF = nullptr, *bbSelAb = nullptr, *bbImprExtPro = nullptr;
+    QLineEdit *EditEmpOrigCod = nullptr, *DBEditEmpDestCod = nullptr, *DBEdit9 = nullptr, *DBEditTranspCod = nullptr,
+              *DBEditVeiCod = nullptr, *Edit10 = nullptr, *EditUveCod = nullptr, *EditProDes = nullptr,
+              *EditUveDes = nullptr, *EditQtdeDisp = nullptr, *EditUN = nullptr, *EditMult = nullptr,
+              *EditValor = nullptr, *EditQtde = nullptr, *EditConsOrig = nullptr, *EditConsDest = nullptr;
+    QComboBox *cbModelo = nullptr, *cbTipoFrete = nullptr;
+    QPlainTextEdit* MemoObs = nullptr;
+    QDateEdit *DateTimePicker1 = nullptr, *DateTimePicker2 = nullptr;
+    QWidget* PanelProduto = nullptr;
+    TDBGrid *DBGrid2 = nullptr, *DBGridTransf = nullptr;
+
+    void FormShow() override;
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void tbNovoClick();
+    void tbGravarClick();
+    void tbSairClick();
+    void bbsetaClick();
+    void bbProClick();
+    void Edit10Exit();
+    // Enter in "Qtde.": ValidarItem, then IncluirItem.
+    void ConfirmarItem();
+    void bbSelAbClick();
+    void bbImprExtProClick();
+
+    // "Pro.", "Ref." or "C.B.".
+    QString ModoBusca() const;
+    bool Inserindo() const { return m_inserindo; }
+    const QList<TItemTransferencia>& Itens() const { return m_itens; }
+    // The transfer as typed: companies, operation, header and items.
+    TTransferenciaEstoque Transferencia() const;
+    const TTransferenciaGravada& Gravada() const { return m_gravada; }
+
+private:
+    bool PesquisarProduto();
+    void CarregarEmbalagem();
+    void AjustarModelo();
+    void AtualizarRodape();
+    void AtualizarEstado();
+    void LimparPainel();
+    int origem() const;
+    TOperacaoTransferencia m_operacao;
+    QList<TItemTransferencia> m_itens;
+    TTransferenciaGravada m_gravada;
+    QDateTime m_inicio;
+    bool m_inserindo = false;
+    bool m_usaQtdeFrac = false;
+    int m_modo = 0;
+};
+
+void InstalarTelasTransferenciaEstoque();
+
+} // namespace tavoren

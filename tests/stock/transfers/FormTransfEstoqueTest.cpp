@@ -1,0 +1,199 @@
+// The transfer screen driven offscreen: the items of a transfer as the clerk types them (one line per product, the
+// availability in base units also under pending stock, an accounting operation taking any quantity, fractions by
+// the setting, the companies and operation fixed once an item is written, the refusals of an item), its save, and
+// the consultation of what one company sent another.
+#include "tests/stock/transfers/TransferenciaTeste.h"
+
+#include "stock/transfers/UnFormTransfEstoque.h"
+#include "tests/support/ScriptedAnswers.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class FormTransfEstoqueTest : public TransferenciaTeste {
+protected:
+    void TearDown() override
+    {
+        delete tela.data();
+        TransferenciaTeste::TearDown();
+    }
+    TFormTransfEstoque* abrir()
+    {
+        delete tela.data();
+        tela = new TFormTransfEstoque;
+        MostrarAtiva(tela);
+        return tela;
+    }
+    // A code typed and left for a control of its own page.
+    void codigo(QLineEdit* e, const QString& valor)
+    {
+        Redigitar(e, valor);
+        (tela->PageControl1->currentIndex() == 0 ? static_cast<QWidget*>(tela->MemoObs) : tela->DateTimePicker1)
+            ->setFocus();
+    }
+    // Novo, the destination and the operation typed.
+    void nova(int destino, int operacao)
+    {
+        tela->tbNovo->click();
+        codigo(tela->DBEditEmpDestCod, QString::number(destino));
+        codigo(tela->DBEdit9, QString::number(operacao));
+    }
+    // A product typed in the search mode shown, then its quantity and Enter.
+    void item(const QString& produto, const QString& qtde)
+    {
+        Redigitar(tela->Edit10, produto);
+        tela->EditValor->setFocus();
+        Redigitar(tela->EditQtde, qtde);
+        QTest::keyClick(tela->EditQtde, Qt::Key_Return);
+    }
+    ScriptedAnswers respostas;
+    QPointer<TFormTransfEstoque> tela;
+};
+
+TEST_F(FormTransfEstoqueTest, TheItemsOfATransfer)
+{
+    respostas.AceitarAvisos();
+    abrir();
+    EXPECT_FALSE(tela->tbGravar->isEnabled());
+    nova(20, 900);
+    EXPECT_EQ(tela->cbModelo->currentText(), "55 - NFe");
+    EXPECT_EQ(Achar(tela, "EditOpNFDes")->text(), "TRANSFERENCIA - GC");
+
+    struct {
+        const char* nome;
+        const char* produto;
+        const char* qtde;
+        const char* recusa; // nullptr: taken
+        int linhas;
+    } casos[] = {
+        {"a quantity of zero", "100", "0", "A quantidade do item deve ser maior que zero!", 0},
+        {"a fraction while fractions are off", "100", "1,5", "O sistema está configurado para utilizar somente", 0},
+        {"more than the 200 free units", "100", "201", "A quantidade Disponível é menor que a quantidade informada!", 0},
+        {"the unit", "100", "2", nullptr, 1},
+        {"the same product in its box replaces the line", "7890000001001", "1", nullptr, 1},
+        {"17 boxes are 204 units, beyond the 200 free", "7890000001001", "17", "A quantidade Disponível é menor", 1},
+        {"another product", "101", "5", nullptr, 2},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        if (QString::fromLatin1(k.produto).size() > 5) {
+            while (tela->ModoBusca() != QLatin1String("C.B."))
+                tela->findChild<QAbstractButton*>(QStringLiteral("bbseta"))->click();
+        } else {
+            while (tela->ModoBusca() != QLatin1String("Pro."))
+                tela->findChild<QAbstractButton*>(QStringLiteral("bbseta"))->click();
+        }
+        const int mostradas = respostas.Mensagens().size();
+        item(QString::fromLatin1(k.produto), QString::fromUtf8(k.qtde));
+        if (k.recusa) {
+            ASSERT_GT(respostas.Mensagens().size(), mostradas);
+            EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QString::fromUtf8(k.recusa)))
+                << respostas.Ultima().mensagem.toStdString();
+        }
+        EXPECT_EQ(tela->Itens().size(), k.linhas);
+        EXPECT_EQ(tela->QueryNFI.RecordCount(), k.linhas);
+    }
+    EXPECT_EQ(tela->Itens().first().Embalagem, 1001) << "the box replaced the unit";
+    EXPECT_EQ(tela->findChild<QLabel*>(QStringLiteral("LabelQtdeItens"))->text(), "Qtde. Itens: 2");
+    EXPECT_EQ(tela->findChild<QLabel*>(QStringLiteral("LabelValorTotal"))->text(), "Valor Total: 15,00")
+        << "1 box x 2,50 and 5 x 2,50";
+    for (QWidget* w : std::initializer_list<QWidget*>{tela->EditEmpOrigCod, tela->DBEditEmpDestCod, tela->DBEdit9,
+                                                      tela->bbEmpOrig, tela->bbEmpDest, tela->bbOpNF})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString() << " fixed once an item is written";
+    FotografarTela(tela, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"EditEmpDestFan", "FILIAL DF"}}});
+
+    tela->tbGravarClick();
+    ASSERT_FALSE(tela->Inserindo()) << respostas.Ultima().mensagem.toStdString();
+    EXPECT_EQ(tela->Gravada().Numero, 501);
+    EXPECT_EQ(tela->QueryNFI.RecordCount(), 2) << "the saved invoice shown";
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from nfi where nfinfcod = %1").arg(tela->Gravada().Entrada)), "2");
+    EXPECT_EQ(extratoDiverge(), "");
+
+    // The consultation: what 1 sent 20; the other way, the entries 20 took from 1.
+    tela->PageControl1->setCurrentIndex(1);
+    codigo(tela->EditConsOrig, QStringLiteral("1"));
+    codigo(tela->EditConsDest, QStringLiteral("1"));
+    tela->bbSelAb->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, "Você deve selecionar empresas diferentes.");
+    codigo(tela->EditConsDest, QStringLiteral("20"));
+    tela->bbSelAb->click();
+    ASSERT_EQ(tela->QueryTransf.RecordCount(), 2);
+    tela->QueryTransf.First();
+    EXPECT_EQ(tela->QueryTransf[u"prodes"].AsString(), "ARROZ");
+    EXPECT_EQ(tela->QueryTransf[u"qt_saida"].AsFloat(), 12);
+    EXPECT_EQ(tela->QueryTransf[u"qt_saldo"].AsFloat(), 12);
+    EXPECT_EQ(tela->StatusBar1->TextoPainel(0), "Número de registros: 2");
+    FotografarTela(tela, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"EditConsDestFan", "FILIAL DF"}}});
+    codigo(tela->EditConsOrig, QStringLiteral("20"));
+    codigo(tela->EditConsDest, QStringLiteral("1"));
+    tela->bbSelAb->click();
+    ASSERT_EQ(tela->QueryTransf.RecordCount(), 2);
+    tela->QueryTransf.First();
+    EXPECT_EQ(tela->QueryTransf[u"qt_saida"].AsFloat(), 0);
+    EXPECT_EQ(tela->QueryTransf[u"qt_entrada"].AsFloat(), 12);
+    EXPECT_EQ(tela->QueryTransf[u"qt_saldo"].AsFloat(), -12);
+    tela->EditConsOrig->clear();
+    tela->bbSelAb->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, "Selecione a Empresa Origem.");
+}
+
+TEST_F(FormTransfEstoqueTest, AvailabilityByOperation)
+{
+    respostas.AceitarAvisos();
+    // 120 free base units: under an operation keeping pending stock "Qtde. Disp." is 120 units, so 10 boxes of 12
+    // pass and 11 do not; an accounting operation takes any quantity; one needing a purchase order takes none.
+    sql("update est set estqtde = 120, estqtdecont = 120 where estempparcod = 1 and estprocod = 100;"
+        "update conf set conf_usa_qtde_frac = 'S' where confempparcod = 1;"
+        "insert into tribtransf (tribtransforigempparcod, tribtransfdestempparcod, tribtransfprincopnfcod,"
+        " tribtransfalternopnfcod, tribtransfalter2nopnfcod) values (1, 21, 904, 912, null)"
+        " on conflict (tribtransforigempparcod, tribtransfdestempparcod) do update"
+        " set tribtransfprincopnfcod = 904, tribtransfalternopnfcod = 912, tribtransfalter2nopnfcod = 903");
+    struct {
+        const char* nome;
+        int operacao;
+        const char* produto;
+        const char* qtde;
+        const char* disponivel;
+        const char* recusa;
+    } casos[] = {
+        {"pending stock: 11 boxes are 132 units", 904, "7890000001001", "11", "120",
+         "A quantidade Disponível é menor"},
+        {"pending stock: 10 boxes are 120 units", 904, "7890000001001", "10", "120", nullptr},
+        {"an accounting operation takes any quantity", 903, "7890000001001", "1000", "10", nullptr},
+        {"a fraction with fractions on", 903, "101", "1,5", "50", nullptr},
+        {"an operation needing a purchase order takes no item", 912, "101", "1", "50", "Informe o pedido deste item."},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        abrir();
+        nova(21, k.operacao);
+        const bool barras = QString::fromLatin1(k.produto).size() > 5;
+        while (tela->ModoBusca() != (barras ? QLatin1String("C.B.") : QLatin1String("Pro.")))
+            tela->findChild<QAbstractButton*>(QStringLiteral("bbseta"))->click();
+        Redigitar(tela->Edit10, QString::fromLatin1(k.produto));
+        tela->EditValor->setFocus();
+        EXPECT_EQ(tela->EditQtdeDisp->text(), k.disponivel);
+        const int mostradas = respostas.Mensagens().size();
+        Redigitar(tela->EditQtde, QString::fromLatin1(k.qtde));
+        QTest::keyClick(tela->EditQtde, Qt::Key_Return);
+        if (k.recusa) {
+            ASSERT_GT(respostas.Mensagens().size(), mostradas);
+            EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QString::fromUtf8(k.recusa)))
+                << respostas.Ultima().mensagem.toStdString();
+            EXPECT_TRUE(tela->Itens().isEmpty());
+        } else {
+            EXPECT_EQ(tela->Itens().size(), 1) << respostas.Ultima().mensagem.toStdString();
+        }
+    }
+}
+
+} // namespace
