@@ -64,6 +64,11 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget* parent)
     QueryNF.SetCachedUpdates(true);
     QueryNFI.SetCachedUpdates(true);
     QueryNF.SetFieldDefs(DeclaracaoFormTransfEstoque().Campos(QStringLiteral("nf")));
+    QueryNFI.AfterOpen = [](TDataSet& d) {
+        d[u"nficustoreal"].SetDisplayFormat(QStringLiteral("#,##0.00"));
+        d[u"nfiqtde"].SetDisplayFormat(QStringLiteral("#,##0.##"));
+        d[u"nfiuvemult"].SetDisplayFormat(QStringLiteral("#,##0.##"));
+    };
     Componentes.Construir(AreaCliente(), DeclaracaoFormTransfEstoque(),
                           {{"nf", &DsNF}, {"nfi", &DsNFI}, {"transf", &DsTransf}});
     setWindowTitle(QStringLiteral("to"));

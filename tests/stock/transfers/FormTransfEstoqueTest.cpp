@@ -132,7 +132,13 @@ TEST_F(FormTransfEstoqueTest, TheItemsOfATransfer)
     EXPECT_EQ(tela->QueryTransf[u"qt_saida"].AsFloat(), 12);
     EXPECT_EQ(tela->QueryTransf[u"qt_saldo"].AsFloat(), 12);
     EXPECT_EQ(tela->StatusBar1->TextoPainel(0), "Número de registros: 2");
+    // The second tab's picture beside the first one's (docs/transferencia-estoque-consulta.png).
+    const QString captura = qEnvironmentVariable("TAVOREN_CAPTURA");
+    if (!captura.isEmpty())
+        qputenv("TAVOREN_CAPTURA", QString(captura).replace(QStringLiteral(".png"), QStringLiteral("-consulta.png")).toUtf8());
     FotografarTela(tela, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"EditConsDestFan", "FILIAL DF"}}});
+    if (!captura.isEmpty())
+        qputenv("TAVOREN_CAPTURA", captura.toUtf8());
     codigo(tela->EditConsOrig, QStringLiteral("20"));
     codigo(tela->EditConsDest, QStringLiteral("1"));
     tela->bbSelAb->click();
