@@ -12,6 +12,7 @@
 // item's value with its IPI, raised by the margin, and the ST is its rate on that base less the item's own ICMS;
 // PIS and COFINS by a value per unit are the quantity times it. See docs/other-outgoing-invoices.md.
 
+#include "framework/data/ContextoTributacao.h"
 #include "framework/data/Decimal.h"
 
 #include <QString>
@@ -19,37 +20,6 @@
 #include <optional>
 
 namespace tavoren {
-
-class TDatabase;
-
-// The tax data of a product for an operation, a company and a party.
-struct TContextoTributacaoOutraNF {
-    QString StatusOperacao; // opnfsta: "G" management, "C" fiscal, "GC" both
-    int GrupoTributacao = 0;
-    int CFOP = 0;           // the operation's in-state or interstate one when it sets them, else the group's
-    QString CST;
-    TDecimal Pauta, PercentualBase, AliqICMS;            // the stock row's pauta, the group's base share and rate
-    TDecimal PautaST, AliqST, AliqIVA;                   // the stock row's ST pauta, the group's ST rate and margin
-    TDecimal AliqIPI;                                    // the operation's when it sets IPI, else the stock row's
-    QString CSTIPI;
-    QString CSOSN;
-    TDecimal AliqCredSN;
-    QString CSTPisCofins;                                // the operation's when it sets PIS/COFINS, else the stock row's
-    TDecimal AliqPIS, PautaPIS, AliqCOFINS, PautaCOFINS;
-    QString Beneficio;                                   // the group's tax benefit code
-    bool Isento = false;                                 // the group is exempt (gtisento 'S')
-    TDecimal CustoReal;                                  // the stock row's real cost (estcustoreal)
-    TDecimal PercentualBaseST;                           // the group's ST base share (gtstpercredbc)
-};
-
-// The tax context statement, every value bound. Nothing when the product has no stock row in the company, or the
-// company no price book for the state of the party's town (the destination state is the book's).
-std::optional<TContextoTributacaoOutraNF> LerContextoTributacaoOutraNF(TDatabase& Banco, int Produto, int Empresa,
-                                                                       int Parceiro, int Operacao);
-
-// What refuses a product whose taxes cannot be worked out for the operation, company and party ('' when they
-// can): no tax data, no NCM, no tax group, no rule of the company's regime, a company without a regime.
-QString ConferirTributacaoOutraNF(TDatabase& Banco, int Produto, int Empresa, int Parceiro, int Operacao);
 
 // The tax figures of the item panel.
 struct TImpostosItemOutraNF {

@@ -255,7 +255,8 @@ bool TFormTransfEstoque::PesquisarProduto()
     Edit10->setText(r.value(0).toString());
     EditProDes->setText(r.value(1).toString());
     EditUveCod->setText(r.value(2).toString());
-    CarregarEmbalagem();
+    if (!VerificarItemExistente())
+        CarregarEmbalagem();
     return true;
 }
 
@@ -333,6 +334,15 @@ void TFormTransfEstoque::ConfirmarItem()
         *it = item;
     else
         m_itens << item;
+    MostrarItens();
+    AtualizarRodape();
+    LimparPainel();
+    AtualizarEstado();
+    Edit10->setFocus();
+}
+
+void TFormTransfEstoque::MostrarItens()
+{
     QueryNFI.Close();
     QueryNFI.Open(QVariantList{0});
     for (const TItemTransferencia& i : m_itens) {
@@ -351,10 +361,44 @@ void TFormTransfEstoque::ConfirmarItem()
         QueryNFI[u"nfiqtde"].SetAsDecimal(i.Quantidade);
         QueryNFI.Post();
     }
-    AtualizarRodape();
+}
+
+// A product and packaging already on the invoice: its line altered in the panel, or deleted, as the user answers.
+bool TFormTransfEstoque::VerificarItemExistente()
+{
+    const int produto = Edit10->text().toInt(), embalagem = EditUveCod->text().toInt();
+    const auto it = std::find_if(m_itens.cbegin(), m_itens.cend(),
+                                 [&](const auto& i) { return i.Produto == produto && i.Embalagem == embalagem; });
+    if (it == m_itens.cend())
+        return false;
+    EditValor->setFocus();
+    const QString resposta = PerguntarRegistroExistente();
+    if (resposta == QLatin1String("mrAlterar")) {
+        const TItemTransferencia item = *it;
+        CarregarEmbalagem();
+        EditValor->setText(FormatFloat(QStringLiteral("#,##0.00"), real(item.Valor)));
+        EditQtde->setText(FloatToStr(real(item.Quantidade)));
+        return true;
+    }
+    if (resposta == QLatin1String("mrExcluir")) {
+        m_itens.removeAt(it - m_itens.cbegin());
+        MostrarItens();
+        AtualizarRodape();
+        AtualizarEstado();
+    }
     LimparPainel();
-    AtualizarEstado();
     Edit10->setFocus();
+    return true;
+}
+
+void TFormTransfEstoque::FormClose(TCloseAction& Action)
+{
+    if (!FecharTela(this, &QueryNF)) {
+        Action = TCloseAction::caNone;
+        return;
+    }
+    QueryNFI.Close();
+    TFormBase::FormClose(Action);
 }
 
 void TFormTransfEstoque::tbGravarClick()

@@ -49,6 +49,7 @@ public:
 
     void FormShow() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void FormClose(TCloseAction& Action) override;
     void tbNovoClick();
     void tbGravarClick();
     void tbSairClick();
@@ -70,6 +71,8 @@ public:
 
 private:
     bool PesquisarProduto();
+    bool VerificarItemExistente();
+    void MostrarItens();
     void CarregarEmbalagem();
     void AjustarModelo();
     void AtualizarRodape();

@@ -17,7 +17,7 @@
 //              else R2(value x rate / 100)
 
 #include "framework/data/Decimal.h"
-#include "invoicing/outgoing/UnImpostosOutrasNFEs.h"
+#include "framework/data/ContextoTributacao.h"
 
 #include <QString>
 

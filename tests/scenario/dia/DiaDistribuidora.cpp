@@ -1046,9 +1046,10 @@ void TDiaDistribuidora::Conciliar()
 
 void TDiaDistribuidora::conciliarDocumentos()
 {
-    // The invoices of the sales (a week's goods entries are invoices of the suppliers, in nf too).
+    // The invoices of the sales (a week's goods entries are invoices of the suppliers, in nf too; a transfer to the
+    // branch is reconciled apart).
     TQuery{QStringLiteral("create or replace temp view nf_saida as select nf.* from nf join opnf on opnfcod = "
-                          "nfopnfcod where opnfnat = 'S'")}.ExecSQL();
+                          "nfopnfcod where opnfnat = 'S' and opnftopnfcod <> 'TF'")}.ExecSQL();
     // No number used twice: orders, invoices (by series), loads, titles.
     conferir(QStringLiteral("números de pedido repetidos"),
              valor(QStringLiteral("select count(*) - count(distinct pvnumped) from pv")), QStringLiteral("0"));
@@ -1101,7 +1102,10 @@ void TDiaDistribuidora::conciliarDocumentos()
                  "  from estmv where estmvempparcod = 1 and estmvprocod = e.estprocod and estmvhistorico = 'ESTOQUE INICIAL') "
                  " + (select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0) from nfi join nf on nfcod = "
                  "    nfinfcod join opnf on opnfcod = nfopnfcod where nfiprocod = e.estprocod and opnfnat = 'E' and "
-                 "    nfsta <> 'EX') "
+                 "    nfsta <> 'EX' and nfempparcod = 1) "
+                 " - (select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0) from nfi join nf on nfcod = "
+                 "    nfinfcod join opnf on opnfcod = nfopnfcod where nfiprocod = e.estprocod and opnfnat = 'S' and "
+                 "    opnftopnfcod = 'TF' and nfempparcod = 1 and nfsta <> 'EX') "
                  " - (select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0) from nfi join nf_saida nf on "
                  "    nfcod = nfinfcod where nfiprocod = e.estprocod) "
                  " + (select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0) from nfi join nf_saida nf on "

@@ -38,6 +38,7 @@
 #include "purchasing/UnFormPedCompraIncluiPCI.h"
 #include "sales/datamodule/UnDMVen.h"
 #include "stock/release/UnAtuEntr.h"
+#include "stock/transfers/UnFormTransfEstoque.h"
 #include "tef/VUVuTEFCliSiTefComum.h"
 #include "tests/cte/CTeTeste.h"
 #include "tests/nfe/NFeTeste.h"
@@ -153,6 +154,7 @@ void TSemanaDistribuidora::Segunda()
     notaRepetida();
     entradaInterrompida();
     liberarEntradas();
+    transferir();
 }
 
 void TSemanaDistribuidora::comprar()
@@ -553,6 +555,71 @@ void TSemanaDistribuidora::liberarEntradas()
                                                "opnfnat = 'E' and nfsta = 'SA'"))
                               .toInt();
     delete f.data();
+}
+
+void TSemanaDistribuidora::transferir()
+{
+    Como("tavoren", 2);
+    // What has no register screen yet: the branch (in São Paulo too), the transfer operations with their numbering
+    // and the operations the pair may take.
+    m_filial = valor(QStringLiteral("select nextval('seq_par')")).toInt();
+    TQuery{QStringLiteral(
+               "insert into par (parcod, pardes, parfan, parcnpjcpf, parsit, parmuncod) values (%1, 'ORVANE FILIAL "
+               "LTDA', 'ORVANE FILIAL', '11222333000262', 'A', %2);"
+               "insert into emp (empparcod, empregtribcod) values (%1, 1);"
+               "insert into conf (confempparcod) values (%1) on conflict do nothing;"
+               "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfestpend, "
+               "opnfcorresp, opnfcfopcode, opnfcfopcodi, opnfpis_cst) values (951, 'ENTRADA DE TRANSFERENCIA', 'E', 'A', "
+               "'TF', 'GC', 'NF', 'N', null, 1152, 2152, '50'), (950, 'TRANSFERENCIA ENTRE FILIAIS', 'S', 'A', 'TF', "
+               "'GC', 'NF', 'N', 951, null, null, null);"
+               "insert into lay (laycod, laydes) values (61, 'TRANSFERENCIAS') on conflict do nothing;"
+               "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 61, 0, '9');"
+               "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 950, 61);"
+               "insert into tribtransf (tribtransforigempparcod, tribtransfdestempparcod, tribtransfprincopnfcod) "
+               "values (1, %1, 950)")
+               .arg(m_filial)
+               .arg(SaoPaulo)}
+        .ExecSQL();
+
+    TOperadorDia operador;
+    {
+        QPointer<TFormTransfEstoque> f = Abrir<TFormTransfEstoque>("formtransfestoque");
+        Clicar(f, "tbNovo");
+        Digitar(f, "DBEditEmpDestCod", QString::number(m_filial));
+        Digitar(f, "DBEdit9", QStringLiteral("950"));
+        Digitar(f, "Edit10", QString::number(produto(1)));
+        Digitar(f, "EditQtde", QStringLiteral("24"));
+        Tecla(f, "EditQtde", Qt::Key_Return);
+        if (f->Itens().size() != 1)
+            falha(QStringLiteral("item da transferência não lançado: ") + operador.mensagens.join(QStringLiteral(" / ")));
+        Clicar(f, "tbGravar");
+        m_transferencia = f->Gravada().Nota;
+        if (!m_transferencia)
+            falha(QStringLiteral("transferência não gravada: ") + operador.mensagens.join(QStringLiteral(" / ")));
+        delete f.data();
+    }
+    if (!m_transferencia)
+        return;
+
+    // At the branch: its entry released on its entry update screen.
+    Sessao().Empresa = m_filial;
+    QPointer<TFormAtuEntr> f = Abrir<TFormAtuEntr>("formatuentr");
+    Clicar(f, "tbSelecionar");
+    const int entrada = valor(QStringLiteral("select nfcod from nf where nfempparcod = :0 and nfsta = 'NA'"), m_filial)
+                            .toInt();
+    if (f->QueryFornNF.Active() && f->QueryFornNF.Locate(QStringLiteral("nfcod"), entrada)) {
+        f->DBGridFornNF->setFocus();
+        QTest::keyClick(f->DBGridFornNF, Qt::Key_Space);
+        operador.mensagens.clear();
+        Clicar(f, "tbLiberar");
+        if (!operador.mensagens.contains(QStringLiteral("Estoque liberado!")))
+            falha(QStringLiteral("entrada da transferência não liberada: ") +
+                  operador.mensagens.join(QStringLiteral(" / ")));
+    } else {
+        falha(QStringLiteral("entrada da transferência fora da atualização de entradas da filial"));
+    }
+    delete f.data();
+    Sessao().Empresa = 1;
 }
 
 // The first supplier invoice offered again on the goods entry screen: its file imported again, and its number
@@ -1252,11 +1319,12 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
         if (c.nota)
             ++entradas;
     conferir(QStringLiteral("entradas (notas de fornecedor)"),
-             valor(QStringLiteral("select count(*) from nf join opnf on opnfcod = nfopnfcod where opnfnat = 'E'")),
+             valor(QStringLiteral("select count(*) from nf join opnf on opnfcod = nfopnfcod where opnfnat = 'E' and "
+                                  "opnftopnfcod <> 'TF'")),
              QString::number(m_compras.isEmpty() ? 0 : m_compras.size()));
     conferir(QStringLiteral("itens de entrada sem o seu movimento de estoque"),
              valor(QStringLiteral("select count(*) from nfi join nf on nfcod = nfinfcod join opnf on opnfcod = nfopnfcod "
-                                  "where opnfnat = 'E' and not exists (select 1 from estmv where estmvdoccod = nfnum and "
+                                  "where opnfnat = 'E' and opnftopnfcod <> 'TF' and not exists (select 1 from estmv where estmvdoccod = nfnum and "
                                   "estmvopnfcod = nfopnfcod and estmvprocod = nfiprocod and estmvnatcod = 'E' and "
                                   "estmvqtde = nfiqtde)")),
              QStringLiteral("0"));
@@ -1271,6 +1339,19 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
                  " (select coalesce(sum(case when estmvnatcod = 'E' then 1 else -1 end * estmvqtde * estmvuvemult), 0) "
                  "  from estbloqmv where estmvempparcod = 1 and estmvprocod = e.estprocod))")),
              QStringLiteral("0"));
+    // The transfer to the branch: sent and received under one number, its units out of the company and free at the
+    // branch once its entry was released, every change with its movement.
+    if (m_transferencia)
+        conferir(QStringLiteral("transferência para a filial"),
+                 valor(QStringLiteral(
+                           "select (select string_agg(nfsta || ' ' || nfempparcod || '>' || nfparcod, ', ' order by nfcod) "
+                           "from nf where nfnum = o.nfnum and nfserie = o.nfserie and nfopnfcod in (950, 951)) || ' | ' || "
+                           "(select trim_scale(estqtde) || '/' || trim_scale(estqtdebloq) || '/' || (select "
+                           "trim_scale(sum(case estmvnatcod when 'E' then 1 else -1 end * estmvqtde * estmvuvemult)) from "
+                           "estmv where estmvempparcod = e.estempparcod and estmvprocod = e.estprocod) from est e where "
+                           "e.estempparcod = :1 and e.estprocod = :2) from nf o where o.nfcod = :0"),
+                       QVariantList{m_filial, produto(1), m_transferencia}),
+                 QStringLiteral("FT 1>%1, SA %1>1 | 24/0/24").arg(m_filial));
     // Separation: every order sent to separation went on a load (the loads take every free one).
     conferir(QStringLiteral("pedidos em separação fora de carga"),
              valor(QStringLiteral("select count(*) from pv where pvsta = 'MP' and pvcarcod is null")),
@@ -1278,7 +1359,7 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
     // Payables: each entry's installments are its order's, their sum its total, each with one title.
     conferir(QStringLiteral("entradas cujas parcelas a pagar não somam o total"),
              valor(QStringLiteral("select count(*) from nf n join opnf on opnfcod = nfopnfcod where opnfnat = 'E' and "
-                                  "nfvl <> (select coalesce(sum(cprpgv), 0) from cpr join cprpg on cprpgcprempparcod = "
+                                  "opnftopnfcod <> 'TF' and nfvl <> (select coalesce(sum(cprpgv), 0) from cpr join cprpg on cprpgcprempparcod = "
                                   "cprempparcod and cprpgcprcod = cprcod where cprnfcod = n.nfcod and cprtipo = 'CPF')")),
              QStringLiteral("0"));
     conferir(QStringLiteral("entradas cujas parcelas não são as do pedido de compra"),

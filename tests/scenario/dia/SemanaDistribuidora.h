@@ -71,6 +71,9 @@ private:
     void notaRepetida();
     void entradaInterrompida();
     void liberarEntradas();
+    // Goods sent to the company's branch on the transfer screen, and the branch's entry released on its entry update
+    // screen: the units are free there.
+    void transferir();
     // The company separates by order from the first day of selling; each day's approved orders sent to separation,
     // and the loads assembled from separation.
     void separarPorPedido();
@@ -97,6 +100,7 @@ private:
     QStringList m_mensagemRepetida;
     QStringList m_interrompidas;
     int m_entradasLiberadas = 0;
+    int m_filial = 0, m_transferencia = 0; // the branch; the transfer's outgoing invoice (nf)
     int m_sugeridos = 0; // products the purchase suggestion listed
     int m_separados = 0, m_mapas = 0; // orders sent to separation, their maps printed
     int m_titulosPagos = 0;

@@ -79,8 +79,8 @@ TEST_F(FormTransfEstoqueTest, TheItemsOfATransfer)
         {"a fraction while fractions are off", "100", "1,5", "O sistema está configurado para utilizar somente", 0},
         {"more than the 200 free units", "100", "201", "A quantidade Disponível é menor que a quantidade informada!", 0},
         {"the unit", "100", "2", nullptr, 1},
-        {"the same product in its box replaces the line", "7890000001001", "1", nullptr, 1},
         {"17 boxes are 204 units, beyond the 200 free", "7890000001001", "17", "A quantidade Disponível é menor", 1},
+        {"the same product in its box replaces the line", "7890000001001", "1", nullptr, 1},
         {"another product", "101", "5", nullptr, 2},
     };
     for (const auto& k : casos) {
@@ -103,6 +103,21 @@ TEST_F(FormTransfEstoqueTest, TheItemsOfATransfer)
         EXPECT_EQ(tela->QueryNFI.RecordCount(), k.linhas);
     }
     EXPECT_EQ(tela->Itens().first().Embalagem, 1001) << "the box replaced the unit";
+
+    // The same product and packaging typed again: altered in the panel, or its line deleted and then typed anew.
+    respostas.Responder(mrYes); // "&Alterar"
+    Redigitar(tela->Edit10, QStringLiteral("101"));
+    tela->EditValor->setFocus();
+    EXPECT_EQ(respostas.Ultima().mensagem, "Registro já existente. O que deseja fazer?");
+    EXPECT_EQ(tela->EditQtde->text(), "5");
+    EXPECT_EQ(tela->EditValor->text(), "2,50");
+    tela->Edit10->clear();
+    respostas.Responder(mrNo).Responder(mrYes); // "&Excluir", confirmed
+    Redigitar(tela->Edit10, QStringLiteral("101"));
+    tela->EditValor->setFocus();
+    EXPECT_EQ(tela->Itens().size(), 1);
+    item(QStringLiteral("101"), QStringLiteral("5"));
+    ASSERT_EQ(tela->Itens().size(), 2);
     EXPECT_EQ(tela->findChild<QLabel*>(QStringLiteral("LabelQtdeItens"))->text(), "Qtde. Itens: 2");
     EXPECT_EQ(tela->findChild<QLabel*>(QStringLiteral("LabelValorTotal"))->text(), "Valor Total: 15,00")
         << "1 box x 2,50 and 5 x 2,50";

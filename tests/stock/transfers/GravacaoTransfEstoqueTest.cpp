@@ -49,7 +49,7 @@ TEST_F(GravacaoTransfEstoqueTest, TransfersOfTheTable)
              EXPECT_EQ(lotes(g.Nota), "1:101/1010 lote 3 5=5, 1:102/1020 lote 1 60=60, 1:102/1020 lote 2 10=10");
              EXPECT_EQ(lotes(g.Entrada), "20:101/1010 lote 3 5=5, 20:102/1020 lote 1 60=60, 20:102/1020 lote 2 10=10");
              EXPECT_EQ(valor("select string_agg(estloteempparcod || ':' || estloteprocod || '/' || estlotelotecod ||"
-                               " ' ' || trim_scale(estloteqtde), ', ' order by 1, 2, 3) from estlote"),
+                               " ' ' || trim_scale(estloteqtde), ', ' order by estloteempparcod, estloteprocod, estlotelotecod) from estlote"),
                        "1:101/3 45, 1:102/1 0, 1:102/2 30, 20:101/3 5, 20:102/1 60, 20:102/2 10");
          }},
         {"a lot not whole in its packaging: 5 of 12 is 0,4167",
@@ -189,7 +189,7 @@ TEST_F(GravacaoTransfEstoqueTest, TwoWorkstationsTransferBothWaysAtOnce)
     EXPECT_EQ(numerosA, (QList<int>{501, 502, 503, 504, 505, 506, 507, 508}));
     EXPECT_EQ(numerosB, (QList<int>{701, 702, 703, 704, 705, 706, 707, 708}));
     EXPECT_EQ(valor("select string_agg(estempparcod || ':' || estprocod || ' ' || trim_scale(estqtde) || '/' ||"
-                    " trim_scale(estqtdebloq), ', ' order by 1, 2) from est where estprocod in (100, 101)"),
+                    " trim_scale(estqtdebloq), ', ' order by estempparcod, estprocod) from est where estprocod in (100, 101)"),
               "1:100 200/8, 1:101 50/8, 20:100 200/8, 20:101 50/8");
 
     // A save that fails after its number was drawn gives it back: the next one takes it.
