@@ -1,8 +1,10 @@
 #include "UnFormTransfEstoque.h"
 
+#include "framework/crud/EventosPermissao.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
+#include "framework/data/ValoresRegistro.h"
 #include "framework/dispatch/UnTelas.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
@@ -46,6 +48,9 @@ const char* const kConsulta =
     "pd.parcod = n.nfparcod where n.nfsta <> 'EX' and o.opnftopnfcod = 'TF' and n.nfempparcod = :0 and n.nfparcod = "
     ":1 and date(n.nfdtemi) between :2 and :3 group by 1, 2, 3, 4, 5, 6, 7, 8 order by pro.prodes";
 
+// The search mode kept between sessions.
+const char* const kRegistroModoBusca = "nf_bbpro_Caption";
+
 TDecimal decimal(const QLineEdit* e) { return TDecimal::DeTextoDigitado(e->text().trimmed()).value_or(TDecimal()); }
 double real(TDecimal v) { return double(v.Decimilesimos()) / 10000.0; }
 
@@ -76,6 +81,10 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget* parent)
     bbEmpDest = Componentes.Controle<QAbstractButton>(QStringLiteral("bbEmpDest"));
     bbOpNF = Componentes.Controle<QAbstractButton>(QStringLiteral("bbOpNF"));
     m_usaQtdeFrac = ValorConf(QStringLiteral("conf_usa_qtde_frac")).toString().trimmed() == QLatin1String("S");
+    m_inserir = ObterPermissoesTela().Inserir;
+    const QString modo = LerValorRegistro(QString::fromLatin1(kRegistroModoBusca));
+    m_modo = modo == QLatin1String("Ref.") ? 1 : modo == QLatin1String("C.B.") ? 2 : 0;
+    bbPro->setText(ModoBusca());
     for (const char* n : {"LabelQtdeItens", "LabelValorTotal"}) {
         auto* l = new QLabel(StatusBar1);
         l->setObjectName(QLatin1String(n));
@@ -117,6 +126,26 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget* parent)
     AtualizarRodape();
 }
 
+TFormTransfEstoque::~TFormTransfEstoque()
+{
+    GravarValorRegistro(QString::fromLatin1(kRegistroModoBusca), ModoBusca());
+}
+
+bool TFormTransfEstoque::Tentar(const std::function<void()>& Acao)
+{
+    try {
+        Acao();
+        return true;
+    } catch (const TRecusaTransferencia& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        if (QWidget* w = Componentes.Controle(e.Campo))
+            w->setFocus();
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+    return false;
+}
+
 int TFormTransfEstoque::origem() const { return EditEmpOrigCod->text().trimmed().toInt(); }
 
 void TFormTransfEstoque::FormShow()
@@ -136,7 +165,7 @@ void TFormTransfEstoque::FormShow()
 void TFormTransfEstoque::AtualizarEstado()
 {
     const bool semItens = m_itens.isEmpty();
-    tbNovo->setEnabled(!m_inserindo);
+    tbNovo->setEnabled(!m_inserindo && m_inserir);
     tbGravar->setEnabled(m_inserindo);
     PanelProduto->setEnabled(m_inserindo);
     MemoObs->setEnabled(m_inserindo);
@@ -314,20 +343,13 @@ void TFormTransfEstoque::ConfirmarItem()
     }
     const TTransferenciaEstoque t = Transferencia();
     TItemTransferencia item;
-    try {
-        ConferirItemTransferencia(dbkuo(), t, m_operacao, produto, EditQtde->text().trimmed(), decimal(EditMult),
-                                  m_usaQtdeFrac);
-        item = MontarItemTransferencia(dbkuo(), t, produto, EditUveCod->text().toInt(), decimal(EditQtde),
-                                       decimal(EditValor));
-    } catch (const TRecusaTransferencia& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-        if (QWidget* w = Componentes.Controle(e.Campo))
-            w->setFocus();
+    if (!Tentar([&] {
+            ConferirItemTransferencia(dbkuo(), t, m_operacao, produto, EditQtde->text().trimmed(), decimal(EditMult),
+                                      m_usaQtdeFrac);
+            item = MontarItemTransferencia(dbkuo(), t, produto, EditUveCod->text().toInt(), decimal(EditQtde),
+                                           decimal(EditValor));
+        }))
         return;
-    } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-        return;
-    }
     // One line per product: the same product in another packaging replaces its line.
     auto it = std::find_if(m_itens.begin(), m_itens.end(), [&](const auto& i) { return i.Produto == produto; });
     if (it != m_itens.end())
@@ -405,17 +427,12 @@ void TFormTransfEstoque::tbGravarClick()
 {
     if (!m_inserindo)
         return;
-    try {
-        m_gravada = GravarTransferenciaEstoque(dbkuo(), Transferencia());
-    } catch (const TRecusaTransferencia& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-        if (QWidget* w = Componentes.Controle(e.Campo))
-            w->setFocus();
+    // A code left in the focused edit names a row, or the save stops before anything.
+    if (!Tentar([&] {
+            Componentes.ValidarCodigoExistente(focusWidget());
+            m_gravada = GravarTransferenciaEstoque(dbkuo(), Transferencia());
+        }))
         return;
-    } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-        return;
-    }
     // The saved invoice is shown; "&Novo" starts the next one.
     m_inserindo = false;
     QueryNF.Cancel();

@@ -13,6 +13,8 @@
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"
 
+#include <functional>
+
 class QAbstractButton;
 class QComboBox;
 class QDateEdit;
@@ -30,6 +32,7 @@ class TFormTransfEstoque : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormTransfEstoque(QWidget* parent = nullptr);
+    ~TFormTransfEstoque() override;
 
     TQuery QueryNF, QueryNFI, QueryTransf;
     TDataSource DsNF, DsNFI, DsTransf;
@@ -79,12 +82,15 @@ private:
     void AtualizarEstado();
     void LimparPainel();
     int origem() const;
+    // Runs the step; a refusal or error is shown as a warning (focusing the control a refusal names): false then.
+    bool Tentar(const std::function<void()>& Acao);
     TOperacaoTransferencia m_operacao;
     QList<TItemTransferencia> m_itens;
     TTransferenciaGravada m_gravada;
     QDateTime m_inicio;
     bool m_inserindo = false;
     bool m_usaQtdeFrac = false;
+    bool m_inserir = false; // the screen's insert right
     int m_modo = 0;
 };
 

@@ -1510,12 +1510,17 @@ QString TSemanaDistribuidora::Relatorio() const
                   m_mensagemRepetida.join(QStringLiteral(" / ")))
              .arg(m_entradasLiberadas)
              .arg(m_sugeridos);
+    if (m_transferencia)
+        r << QStringLiteral("Transferência: nota %1 para a filial %2, liberada lá na atualização de entradas")
+                 .arg(valor(QStringLiteral("select nfnum || '/' || nfserie from nf where nfcod = :0"), m_transferencia))
+                 .arg(m_filial);
     r << QStringLiteral("Vendas (terça a quinta): %1 pedidos, %7 separados por pedido (%8 mapas), %2 notas (total "
                         "%3), %4 cargas, %5 NF-e autorizadas, notas canceladas %6")
              .arg(valor(QStringLiteral("select count(*) from pv")),
-                  valor(QStringLiteral("select count(*) from nf join opnf on opnfcod = nfopnfcod where opnfnat = 'S'")),
+                  valor(QStringLiteral("select count(*) from nf join opnf on opnfcod = nfopnfcod where opnfnat = 'S' "
+                                       "and opnftopnfcod <> 'TF'")),
                   reais(QStringLiteral("select coalesce(sum(nfvl), 0) from nf join opnf on opnfcod = nfopnfcod where "
-                                       "opnfnat = 'S'")),
+                                       "opnfnat = 'S' and opnftopnfcod <> 'TF'")),
                   valor(QStringLiteral("select count(*) from car")))
              .arg(m_nfeAutorizadas)
              .arg(m_notasCanceladas.size())
