@@ -32,11 +32,6 @@ void aplicar(TVUVuECFClass& d, const Modelo& m)
 
 } // namespace
 
-TVUVuECFDaruma::TVUVuECFDaruma(TVUVuECF* o) : TVUVuECFClass(o)
-{
-    aplicar(*this, {"Daruma", "DR", 28591, 48, false, false, true, hsRTS_CTS});
-}
-
 TVUVuECFEpson::TVUVuECFEpson(TVUVuECF* o) : TVUVuECFClass(o)
 {
     // The columns are read from the printer when it is activated.

@@ -4,6 +4,7 @@
 // base's behaviour, so its operations refuse with the not-implemented message naming the printer.
 
 #include "VUVuECFBematech.h"
+#include "VUVuECFDaruma.h"
 #include "VUVuECFClass.h"
 
 namespace tavoren {
@@ -14,7 +15,6 @@ namespace tavoren {
         explicit Classe(TVUVuECF* Owner);                                                                          \
     };
 
-TAVOREN_DRIVER_ECF(TVUVuECFDaruma)
 TAVOREN_DRIVER_ECF(TVUVuECFEpson)
 TAVOREN_DRIVER_ECF(TVUVuECFEscECF)
 TAVOREN_DRIVER_ECF(TVUVuECFNaoFiscal)

@@ -1,0 +1,824 @@
+// The Daruma printers' documents: the fiscal coupon, the non-fiscal receipts, the readings X and Z, the management
+// reports and linked receipts, the memory readings, the cheque and the printer's settings.
+
+#include "RelogioDispositivo.h"
+#include "VUVuECF.h"
+#include "VUVuECFDaruma.h"
+#include "VUVuECFDarumaComum.h"
+#include "VUVuUtil.h"
+
+#include <cmath>
+
+namespace tavoren {
+
+using namespace daruma;
+
+namespace {
+
+QString ddmmyy(const QDateTime& d) { return d.toString(QStringLiteral("ddMMyy")); }
+
+QString consumidor(TVUVuECFConsumidor& c)
+{
+    return corta(c.Documento(), 20) + FF + corta(c.Nome(), 30) + FF + corta(c.Endereco(), 79) + FF;
+}
+
+QString comCRLF(QString t)
+{
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t.replace(LF, QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+QString TVUVuECFDaruma::FlagsDocumentos(const TVUVuECFTipoDocumentoSet& Documentos)
+{
+    bool outro = false;
+    for (auto d : Documentos)
+        if (d != docTodos)
+            outro = true;
+    QString f;
+    if (!outro)
+        f = QString(18, u'1');
+    else
+        for (int i = 0; i <= 17; ++i)
+            f += Documentos.count(TVUVuECFTipoDocumento(i)) ? u'1' : u'0';
+    return f.leftJustified(31, u'1');
+}
+
+QString TVUVuECFDaruma::ValidaIndiceBitmap(int Indice, const QString& Texto)
+{
+    if (Indice > 5)
+        throw EVUVuECFErro(QStringLiteral("Indice do bitmap deve ser um valor entre 1 e 5, ou 0 para nenhum."));
+    if (ContemTagCodigoBarras(Texto))
+        Indice = 0;
+    return Indice > 0 ? ESC + QStringLiteral("B") + QString::number(Indice) : QString();
+}
+
+// ---- the fiscal coupon -----------------------------------------------------------------------------------------
+
+void TVUVuECFDaruma::AbreCupom()
+{
+    UltimoAvisoPoucoPapel = 0;
+    COOAtual.clear();
+    CCFAtual.clear();
+    SubTotalMFD = 0;
+    UltimoItem = 0;
+    AguardaImpressao = true;
+    if (MFD) {
+        TVUVuECFConsumidor& c = Consumidor();
+        const QString r = enviar(FS + QStringLiteral("F") + b(0xC8) + consumidor(c));
+        c.SetEnviado(true);
+        Informacoes().Clear();
+        Informacoes().Definir(QStringLiteral("COO")).AsString = pos(r, 10, 15).trimmed();
+        Informacoes().Definir(QStringLiteral("CCF")).AsString = pos(r, 16, 21).trimmed();
+        COOAtual = pos(r, 10, 15).trimmed();
+        CCFAtual = pos(r, 16, 21).trimmed();
+        if (UsaPreVenda())
+            enviar(FS + QStringLiteral("C") + b(0xE2) + QStringLiteral("1"));
+    } else {
+        enviar(ESC + b(0xC8), 8);
+    }
+    ZeraEstadoPagamento();
+}
+
+void TVUVuECFDaruma::LegendaInmetroProximoItem()
+{
+    if (MFD)
+        enviar(FS + QStringLiteral("C") + b(0xD7) + QStringLiteral("1"));
+}
+
+void TVUVuECFDaruma::VendeItem(const QString& Codigo, const QString& Descricao, const QString& AliquotaECF, double Qtd,
+                               double ValorUnitario, double ValorDescontoAcrescimo, const QString& Unidade,
+                               const QString& TipoDescontoAcrescimo, const QString& DescontoAcrescimo, int)
+{
+    if (Qtd > 99999)
+        throw EVUVuECFCMDInvalido(QStringLiteral("Quantidade deve ser inferior a 99999."));
+    const bool desconto = DescontoAcrescimo.toUpper() == QLatin1String("D");
+    const bool percentual = TipoDescontoAcrescimo == QLatin1String("%");
+    if (MFD) {
+        QString descr = corta(Descricao, 233);
+        while (descr.endsWith(u' '))
+            descr.chop(1);
+        descr += FF;
+        const QString tamanho = DescricaoGrande ? QStringLiteral("00") : QStringLiteral("18");
+        const QString qtd = num(std::llround(Qtd * std::pow(10, DecimaisQtd)), 7);
+        const QString preco = num(std::llround(ValorUnitario * std::pow(10, DecimaisPreco)), 8);
+        const QString campoDesconto(12, u'0');
+        const QString codigo = preenche(Codigo, 14), unidade = preenche(Unidade, 3);
+        QString r;
+        if (ModeloDaruma > 6 || (ModeloDaruma == 6 && NumVersao() > 10000)) {
+            r = enviar(FS + QStringLiteral("F") + b(0xCF) + AliquotaECF + qtd + preco + campoDesconto + tamanho + codigo +
+                       unidade + (ArredondaItemMFD ? u'A' : u'T') + descr);
+        } else {
+            if (ArredondaItemMFD)
+                try {
+                    enviar(FS + QStringLiteral("C") + b(0xDB) + QStringLiteral("A"));
+                } catch (const std::exception&) {
+                    ArredondaItemMFD = false;
+                }
+            r = enviar(FS + QStringLiteral("F") + b(0xC9) + AliquotaECF + qtd + preco + campoDesconto + tamanho + codigo +
+                       unidade + descr);
+        }
+        Informacoes().Clear();
+        Informacoes().Definir(QStringLiteral("NumeroItem")).AsString = pos(r, 10, 12);
+        Informacoes().Definir(QStringLiteral("ValorLiquido")).AsString = pos(r, 14, 24);
+        UltimoItem = inteiro(pos(r, 10, 12));
+        if (ValorDescontoAcrescimo > 0)
+            DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, UltimoItem);
+    } else if (FS2000()) {
+        ArredondaItemMFD = false;
+        QString descr = corta(Descricao, 200);
+        while (descr.endsWith(u' '))
+            descr.chop(1);
+        descr += FF;
+        QString campo(10, u'0');
+        if (ValorDescontoAcrescimo > 0) {
+            if (!percentual)
+                campo = (desconto ? u'1' : u'3') + num(centavos(ValorDescontoAcrescimo), 9);
+            else
+                campo = (desconto ? u'0' : u'2') + QStringLiteral("00000") + num(centavos(ValorDescontoAcrescimo), 4);
+        }
+        enviar(ESC + b(0xCA) + AliquotaECF + preenche(Codigo, 18) + campo +
+               num(std::llround(ValorUnitario * 1000), 10) + num(std::llround(Qtd * 1000), 8) + preenche(Unidade, 2) +
+               descr);
+    } else {
+        ArredondaItemMFD = false;
+        QString codigo = preenche(Codigo, 13);
+        const QString unidade = preenche(Unidade, 2);
+        const qint64 pct = percentual ? std::llround(ValorDescontoAcrescimo * 100)
+                           : (ValorUnitario * Qtd) > 0
+                               ? std::llround(ValorDescontoAcrescimo / (ValorUnitario * Qtd) * 10000)
+                               : 0;
+        const QString campo = (desconto ? u'0' : u'1') + num(pct, 4);
+        const int versao = NumVersao();
+        QString descr, preco, marca;
+        int byte = 0, largura = 0;
+        double qtd = Qtd;
+        if (versao < 345) {
+            descr = preenche(Descricao, 30);
+            preco = num(std::llround(ValorUnitario * 100), 9);
+            codigo += QStringLiteral("000");
+            byte = 0xD7;
+            largura = 5;
+        } else {
+            descr = corta(Descricao, 174);
+            while (descr.endsWith(u' '))
+                descr.chop(1);
+            descr += FF;
+            const double terceira = std::round(Qtd * 100) / 100.0;
+            if (std::abs(terceira - Qtd) > 1e-9) {
+                qtd = std::round(Qtd * 1000);
+                preco = num(std::llround(ValorUnitario * 1000), 10);
+                byte = 0xDF;
+                largura = 8;
+            } else {
+                preco = num(std::llround(ValorUnitario * 1000), 9);
+                codigo += QStringLiteral("000");
+                byte = 0xE1;
+                largura = 6;
+                marca = QStringLiteral(",");
+            }
+        }
+        QString q = QString::number(qtd, 'f', 10);
+        while (q.contains(u'.') && (q.endsWith(u'0') || q.endsWith(u'.')))
+            q.chop(1);
+        if (q.size() > largura) {
+            const int ponto = int(q.indexOf(u'.'));
+            const int casas = std::max(0, largura - ponto - (marca.isEmpty() ? 0 : 1));
+            q = QString::number(qtd, 'f', casas);
+        }
+        q.replace(u'.', marca);
+        q = q.rightJustified(largura, u'0');
+        enviar(ESC + b(byte) + AliquotaECF + codigo + campo + preco + q + unidade + descr);
+    }
+    ZeraEstadoPagamento();
+}
+
+void TVUVuECFDaruma::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const QString& DescontoAcrescimo,
+                                                   const QString& TipoDescontoAcrescimo, int NumItem)
+{
+    if (!MFD)
+        return;
+    const bool desconto = DescontoAcrescimo.toUpper() == QLatin1String("D");
+    QString campo;
+    if (TipoDescontoAcrescimo != QLatin1String("%"))
+        campo = (desconto ? u'1' : u'3') + num(centavos(ValorDescontoAcrescimo), 11);
+    else
+        campo = (desconto ? u'0' : u'2') + num(centavos(ValorDescontoAcrescimo), 4) + QStringLiteral("0000000");
+    enviar(FS + QStringLiteral("F") + b(0xCA) + num(NumItem, 3) + campo);
+}
+
+void TVUVuECFDaruma::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
+{
+    const QString campo = (DescontoAcrescimo > 0 ? u'3' : u'1') + num(centavos(std::abs(DescontoAcrescimo)), 12);
+    if (MFD) {
+        const QString r = enviar(FS + QStringLiteral("F") + b(0xCE) + campo, 5);
+        Informacoes().Clear();
+        auto& s = Informacoes().Definir(QStringLiteral("SubTotal"));
+        s.AsString = pos(r, 10, 21);
+        SubTotalMFD = s.AsFloat();
+    } else {
+        enviar(ESC + (FS2000() ? b(0xCE) : b(0xF1)) + campo, 5);
+    }
+    EmPagamento = true;
+    SaldoPagar = GetSubTotal();
+    CacheRegistradoresF4.clear();
+}
+
+void TVUVuECFDaruma::CancelaDescontoAcrescimoSubTotal(QChar Tipo)
+{
+    if (!MFD)
+        return;
+    const QChar c = Tipo == u'D' ? u'0' : Tipo == u'A' ? u'1' : Tipo;
+    enviar(FS + QStringLiteral("F") + b(0xD0) + c);
+}
+
+void TVUVuECFDaruma::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao, bool, int)
+{
+    if (MFD) {
+        const QString r =
+            enviar(FS + QStringLiteral("F") + b(0xD1) + CodFormaPagto + num(centavos(Valor), 12) + corta(Observacao, 84) + FF, 2);
+        SaldoPagar = ArredondaMeio(inteiro(pos(r, 10, 22)) / 100.0, 2);
+        Informacoes().Clear();
+        QString saldo = pos(r, 11, 22);
+        if (pos(r, 10, 10) != QLatin1String("+"))
+            saldo.prepend(u'-');
+        Informacoes().Definir(QStringLiteral("Saldo")).AsString = saldo;
+    } else {
+        enviar(ESC + (FS2000() ? b(0xCF) : b(0xF2)) + CodFormaPagto + num(centavos(Valor), 12) + corta(Observacao, 48) + FF, 2);
+        SaldoPagar = ArredondaMeio(SaldoPagar - Valor, 2);
+    }
+    EmPagamento = true;
+    CacheRegistradoresF4.clear();
+}
+
+void TVUVuECFDaruma::EstornaPagamento(const QString& De, const QString& Para, double Valor, const QString& Observacao)
+{
+    if (MFD)
+        enviar(FS + QStringLiteral("F") + b(0xE4) + De + Para + num(centavos(Valor), 12) + corta(Observacao, 619) + FF);
+}
+
+void TVUVuECFDaruma::FechaCupom(const QString& Observacao, int IndiceBMP)
+{
+    TVUVuECFConsumidor& c = Consumidor();
+    if (!c.Enviado()) {
+        try {
+            if (MFD && CacheNumVersao != QLatin1String("010400"))
+                enviar(FS + QStringLiteral("F") + b(0xF0) + consumidor(c));
+            else if (FS2000())
+                enviar(ESC + b(0xD0) +
+                       (preenche(c.Documento(), 27) + preenche(c.Nome(), 42) + preenche(c.Endereco(), 42)).leftJustified(153, u' '));
+            else
+                enviar(ESC + b(0xC9) + preenche(c.Nome(), 84) + preenche(c.Endereco(), 84) + preenche(c.Documento(), 84));
+            c.SetEnviado(true);
+        } catch (const std::exception&) {
+        }
+    }
+    QString texto = comCRLF(Observacao) + FF;
+    AguardaImpressao = true;
+    if (MFD) {
+        texto = ValidaIndiceBitmap(IndiceBMP, Observacao) + texto;
+        AguardaImpressao = true;
+        const QString r = enviar(FS + QStringLiteral("F") + b(0xD2) + QStringLiteral("0") + texto, 5);
+        Informacoes().Clear();
+        Informacoes().Definir(QStringLiteral("COO")).AsString = pos(r, 10, 15);
+        auto& t = Informacoes().Definir(QStringLiteral("TotalLiquido"));
+        t.AsString = pos(r, 16, 27);
+        SubTotalMFD = t.AsFloat();
+    } else {
+        enviar(ESC + (FS2000() ? b(0xD1) : b(0xF3)) + texto, 10);
+    }
+    ZeraEstadoPagamento();
+}
+
+void TVUVuECFDaruma::CancelaCupom(int)
+{
+    COOAtual.clear();
+    AguardaImpressao = true;
+    if (MFD) {
+        AguardaImpressao = false;
+        const QString r = enviar(FS + QStringLiteral("R") + b(0xC8) + QStringLiteral("046"));
+        if (pos(r, 6, 6) == QLatin1String("0"))
+            throw EVUVuECFCMDInvalido(QStringLiteral("Não existe documento para cancelar."));
+        try {
+            const int limite = inteiro(pos(enviar(FS + QStringLiteral("R") + b(0xC8) + QStringLiteral("050")), 6, 11));
+            for (int coo = inteiro(GetNumCupom()); coo >= limite + 1; --coo) {
+                try {
+                    enviar(FS + QStringLiteral("F") + b(0xD6), 15);
+                    enviar(FS + QStringLiteral("F") + b(0xDA) + num(coo, 6) + FF + FF + FF, 15);
+                    enviar(FS + QStringLiteral("F") + b(0xD6), 15);
+                } catch (const std::exception&) {
+                }
+            }
+        } catch (const std::exception&) {
+        }
+        AguardaImpressao = true;
+        const QString c = enviar(FS + QStringLiteral("F") + b(0xD3), 15);
+        Informacoes().Clear();
+        Informacoes().Definir(QStringLiteral("COO")).AsString = pos(c, 10, 15);
+        Informacoes().Definir(QStringLiteral("CCF")).AsString = pos(c, 16, 21);
+        Informacoes().Definir(QStringLiteral("ValorCancelado")).AsString = pos(c, 22, 33);
+        COOAtual.clear();
+        CCFAtual.clear();
+    } else {
+        enviar(ESC + (FS2000() ? b(0xD3) : b(0xCE)), 15);
+    }
+    ZeraEstadoPagamento();
+    FechaRelatorio();
+}
+
+void TVUVuECFDaruma::CancelaItemVendido(int NumItem)
+{
+    if (MFD) {
+        const QString r = enviar(FS + QStringLiteral("F") + b(0xCB) + num(NumItem, 3));
+        Informacoes().Clear();
+        Informacoes().Definir(QStringLiteral("ValorCancelado")).AsString = pos(r, 13, 23);
+    } else {
+        enviar(ESC + (FS2000() ? b(0xCC) : b(0xCD)) + num(NumItem, 3));
+    }
+}
+
+void TVUVuECFDaruma::CancelaItemVendidoParcial(int NumItem, double Quantidade)
+{
+    if (!MFD)
+        return;
+    const QString r = enviar(FS + QStringLiteral("F") + b(0xCC) + num(NumItem, 3) +
+                             num(std::llround(Quantidade * std::pow(10, DecimaisQtd)), 7));
+    Informacoes().Clear();
+    Informacoes().Definir(QStringLiteral("ValorCancelado")).AsString = pos(r, 10, 20);
+}
+
+void TVUVuECFDaruma::CancelaDescontoAcrescimoItem(int NumItem, const QString&)
+{
+    if (MFD)
+        enviar(FS + QStringLiteral("F") + b(0xCD) + num(NumItem, 3));
+}
+
+// ---- non-fiscal receipts ---------------------------------------------------------------------------------------
+
+void TVUVuECFDaruma::AbreNaoFiscal(const QString& CPF_CNPJ, const QString& Nome, const QString& Endereco)
+{
+    COOAtual.clear();
+    SubTotalMFD = 0;
+    if (MFD)
+        enviar(FS + QStringLiteral("F") + b(0xDB) + CPF_CNPJ.trimmed() + FF + Nome.trimmed() + FF + Endereco.trimmed() + FF);
+    CacheRegistradoresF4.clear();
+}
+
+void TVUVuECFDaruma::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString& Obs)
+{
+    if (MFD)
+        enviar(FS + QStringLiteral("F") + b(0xDC) + CodCNF + num(centavos(Valor), 11) + QString(12, u'0'));
+    else
+        enviar(ESC + b(0xD9) + CodCNF + QString(13, u'0') + num(centavos(Valor), 12) + corta(Obs, 40) + FF);
+    CacheRegistradoresF4.clear();
+}
+
+void TVUVuECFDaruma::SubtotalizaNaoFiscal(double DescontoAcrescimo, const QString&)
+{
+    if (MFD)
+        enviar(FS + QStringLiteral("F") + b(0xDF) + (DescontoAcrescimo > 0 ? u'3' : u'1') +
+               num(centavos(std::abs(DescontoAcrescimo)), 12));
+    CacheRegistradoresF4.clear();
+}
+
+void TVUVuECFDaruma::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, double Valor, const QString& Observacao,
+                                              bool ImprimeVinculado)
+{
+    if (MFD)
+        enviar(FS + QStringLiteral("F") + b(0xE1) + CodFormaPagto + num(centavos(Valor), 12) + corta(Observacao, 84) + FF);
+    else
+        EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado, 0);
+    CacheRegistradoresF4.clear();
+}
+
+void TVUVuECFDaruma::FechaNaoFiscal(const QString& Observacao, int IndiceBMP)
+{
+    if (MFD) {
+        const QString texto = ValidaIndiceBitmap(IndiceBMP, Observacao) + corta(comCRLF(Observacao), 619);
+        enviar(FS + QStringLiteral("F") + b(0xE2) + texto + FF);
+    }
+    EmPagamento = false;
+    CacheRegistradoresF4.clear();
+}
+
+void TVUVuECFDaruma::CancelaNaoFiscal()
+{
+    COOAtual.clear();
+    if (MFD)
+        enviar(FS + QStringLiteral("F") + b(0xE5));
+    else
+        CancelaCupom(0);
+    CacheRegistradoresF4.clear();
+}
+
+void TVUVuECFDaruma::CancelaItemNaoFiscal(int NumItem) { enviar(FS + QStringLiteral("F") + b(0xDD) + num(NumItem, 3)); }
+
+void TVUVuECFDaruma::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
+                                       const QString& Obs, int IndiceBMP)
+{
+    ValidaIndiceBitmap(IndiceBMP, Obs);
+    COOAtual.clear();
+    TVUVuECF& c = Dono();
+    c.AbreNaoFiscal();
+    try {
+        c.RegistraItemNaoFiscal(CodCNF, Valor);
+        try {
+            c.SubtotalizaNaoFiscal(0);
+            c.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor);
+        } catch (const std::exception&) {
+        }
+        c.FechaNaoFiscal(Obs, IndiceBMP);
+    } catch (...) {
+        try {
+            c.CancelaNaoFiscal();
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+}
+
+void TVUVuECFDaruma::Sangria(double Valor, const QString& Obs, const QString& DescricaoCNF, const QString& DescricaoFPG,
+                             int IndiceBMP)
+{
+    COOAtual.clear();
+    if (!MFD) {
+        TVUVuECFClass::Sangria(Valor, Obs, DescricaoCNF, DescricaoFPG, IndiceBMP);
+        return;
+    }
+    enviar(FS + QStringLiteral("F") + b(0xE3) + num(centavos(Valor), 11) +
+           corta(ValidaIndiceBitmap(IndiceBMP, Obs) + Obs, 619) + FF);
+}
+
+void TVUVuECFDaruma::Suprimento(double Valor, const QString& Obs, const QString& DescricaoCNF,
+                                const QString& DescricaoFPG, int IndiceBMP)
+{
+    COOAtual.clear();
+    if (!MFD) {
+        TVUVuECFClass::Suprimento(Valor, Obs, DescricaoCNF, DescricaoFPG, IndiceBMP);
+        return;
+    }
+    enviar(FS + QStringLiteral("F") + b(0xEC) + num(centavos(Valor), 11) +
+           corta(ValidaIndiceBitmap(IndiceBMP, Obs) + Obs, 619) + FF);
+}
+
+// ---- drawer, readings and reports ------------------------------------------------------------------------------
+
+void TVUVuECFDaruma::AbreGaveta()
+{
+    const bool retentar = ReTentar;
+    ReTentar = false;
+    try {
+        enviar(ESC + QStringLiteral("p000"));
+    } catch (const std::exception&) {
+    }
+    try {
+        enviar(ESC + b(0xE6), 5);
+    } catch (const std::exception&) {
+    }
+    ReTentar = retentar;
+}
+
+void TVUVuECFDaruma::LeituraX()
+{
+    COOAtual.clear();
+    AguardaImpressao = true;
+    if (MFD)
+        enviar(FS + QStringLiteral("F") + b(0xEB) + QStringLiteral("0"));
+    else
+        enviar(ESC + (FS2000() ? b(0xFA) : b(0xCF)), 40);
+    CacheRegistradoresF4.clear();
+}
+
+void TVUVuECFDaruma::LeituraXSerial(QStringList& Linhas)
+{
+    COOAtual.clear();
+    Linhas.clear();
+    if (MFD)
+        linhasLonga(FS + QStringLiteral("F") + b(0xEB) + QStringLiteral("1"), 10, Linhas);
+    CacheRegistradoresF4.clear();
+}
+
+void TVUVuECFDaruma::ReducaoZ(const QDateTime& DataHora)
+{
+    const QDateTime quando = DataHora.isValid() ? DataHora : Dono().DataHora();
+    const QString dh = quando.toString(QStringLiteral("ddMMyyhhmmss"));
+    COOAtual.clear();
+    AguardaImpressao = true;
+    if (MFD) {
+        try {
+            enviar(FS + QStringLiteral("F") + b(0xEA) + dh, 15);
+        } catch (const EVUVuECFErro& e) {
+            // A coupon still open (extended error 078): cancelled, then the closing again.
+            if (!e.Mensagem().contains(QLatin1String("078")))
+                throw;
+            CancelaCupom(0);
+            ReducaoZ(quando);
+        }
+    } else {
+        enviar(ESC + (FS2000() ? b(0xFC) : b(0xD0)) + dh, 180);
+    }
+    CacheRegistradoresF4.clear();
+}
+
+void TVUVuECFDaruma::AbreRelatorioGerencial(int Indice)
+{
+    COOAtual.clear();
+    if (MFD) {
+        QString i = QStringLiteral("01");
+        if (Indice > 0) {
+            i = num(Indice, 2);
+            if (!AchaRGIndice(i))
+                throw EVUVuECFErro(QStringLiteral("Relatório Gerencial: ") + i + QStringLiteral(" não foi cadastrado."));
+        }
+        AguardaImpressao = true;
+        enviar(FS + QStringLiteral("F") + b(0xE6) + i, 5);
+        TipoRelatorio = u'G';
+    } else {
+        AguardaImpressao = true;
+        enviar(ESC + (FS2000() ? b(0xD6) : b(0xD3)), 30);
+    }
+}
+
+void TVUVuECFDaruma::LinhaRelatorioGerencial(const QString& Linha, int IndiceBMP)
+{
+    // The detail-memory printers wrap a long line themselves; the older ones take one line per command.
+    QString texto = Linha;
+    if (!MFD) {
+        const QString cmd = ESC + (FS2000() ? b(0xD7) : b(0xD5));
+        QString t = AjustaLinhas(texto, Colunas);
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (t.endsWith(LF))
+            t.chop(1);
+        for (const QString& l : t.split(LF))
+            enviar(cmd + l + LF);
+        return;
+    }
+    const QString prefixo = ValidaIndiceBitmap(IndiceBMP, texto);
+    if (TipoRelatorio != u'G' && TipoRelatorio != u'V') {
+        const QString r = RetornaInfoECF(QStringLiteral("56")).trimmed();
+        TipoRelatorio = r == QLatin1String("4") ? u'G' : r == QLatin1String("3") ? u'V' : u' ';
+    }
+    while (!texto.isEmpty()) {
+        int n = int(texto.size());
+        if (texto.size() >= 620)
+            n = int(texto.left(619).lastIndexOf(LF)) + 1;
+        if (n <= 0)
+            n = Colunas;
+        const QString pedaco = texto.left(n);
+        const int espera = int(std::lround(pedaco.count(LF) / 4.0));
+        if (espera > 3)
+            AguardaImpressao = true;
+        const QString cmd = TipoRelatorio == u'V' ? FS + QStringLiteral("F") + b(0xD5) : FS + QStringLiteral("F") + b(0xE7);
+        enviar(cmd + prefixo + pedaco + FF, espera);
+        texto = texto.mid(n);
+        if (n == Colunas && !pedaco.endsWith(LF) && texto.startsWith(LF))
+            texto = texto.mid(1);
+    }
+}
+
+void TVUVuECFDaruma::LinhaCupomVinculado(const QString& Linha) { LinhaRelatorioGerencial(Linha, 0); }
+
+void TVUVuECFDaruma::AbreCupomVinculado(const QString& COO, const QString& CodFormaPagto,
+                                        const QString& CodComprovanteNaoFiscal, double Valor)
+{
+    COOAtual.clear();
+    const QString coo = COO.trimmed().rightJustified(6, u'0');
+    const QString v = num(centavos(Valor), 12);
+    if (MFD) {
+        QString forma = CodFormaPagto.trimmed();
+        bool letras = !forma.isEmpty();
+        for (const QChar c : forma)
+            letras = letras && c.isLetter();
+        if (letras)
+            forma = num(forma[0].unicode() - 64, 2);
+        AguardaImpressao = true;
+        enviar(FS + QStringLiteral("F") + b(0xD4) + forma + QStringLiteral("01") + coo + v + consumidor(Consumidor()));
+        Consumidor().SetEnviado(true);
+        TipoRelatorio = u'V';
+    } else if (FS2000()) {
+        AguardaImpressao = true;
+        enviar(ESC + b(0xD5) + CodFormaPagto + coo + v, 8);
+    } else {
+        TVUVuECFFormaPagamento* fp = AchaFPGIndice(CodFormaPagto);
+        if (!fp)
+            throw EVUVuECFErro(QStringLiteral("Forma de Pagamento: ") + CodFormaPagto + QStringLiteral(" não foi cadastrada."));
+        TVUVuECFComprovanteNaoFiscal* cnf = nullptr;
+        if (!CodComprovanteNaoFiscal.trimmed().isEmpty()) {
+            cnf = AchaCNFVinculadoIndice(CodComprovanteNaoFiscal);
+            if (!cnf)
+                throw EVUVuECFErro(QStringLiteral("Comprovante NÃO Fiscal Vinculado: ") + CodComprovanteNaoFiscal +
+                                   QStringLiteral(" não cadastrado."));
+        } else {
+            cnf = AchaCNFVinculadoDescricao(fp->Descricao);
+            if (!cnf)
+                throw EVUVuECFErro(QStringLiteral("Não existe nenhum Comprovante NÃO Fiscal Vinculado com a Descrição: ") +
+                                   fp->Descricao);
+        }
+        AguardaImpressao = true;
+        enviar(ESC + b(0xDB) + cnf->Indice + fp->Indice + coo + v, 8);
+    }
+}
+
+void TVUVuECFDaruma::SegundaViaVinculado()
+{
+    COOAtual.clear();
+    enviar(FS + QStringLiteral("F") + b(0xD8));
+}
+
+void TVUVuECFDaruma::ReimpressaoVinculado()
+{
+    COOAtual.clear();
+    enviar(FS + QStringLiteral("F") + b(0xD9));
+}
+
+void TVUVuECFDaruma::FechaRelatorio()
+{
+    if (MFD) {
+        const QString r = RetornaInfoECF(QStringLiteral("56")).trimmed();
+        if (r == QLatin1String("2"))
+            enviar(FS + QStringLiteral("F") + b(0xE2), 8);
+        else if (r == QLatin1String("3"))
+            enviar(FS + QStringLiteral("F") + b(0xD6), 8);
+        else if (r == QLatin1String("4"))
+            enviar(FS + QStringLiteral("F") + b(0xE8), 8);
+        TipoRelatorio = u' ';
+    } else if (FS2000()) {
+        const QChar c = enviar(ESC + b(0xEB)).mid(6, 1).leftJustified(1, QChar(0))[0];
+        if (c >= u'2' && c <= u'5') {
+            AguardaImpressao = true;
+            enviar(ESC + b(0xD8), 8);
+        }
+    } else {
+        const QChar c = enviar(ESC + b(0xEF)).mid(7, 1).leftJustified(1, QChar(0))[0];
+        if (c == u'0' || c == u'3') {
+            AguardaImpressao = true;
+            enviar(ESC + b(0xD4), 8);
+        }
+    }
+}
+
+void TVUVuECFDaruma::CortaPapel(bool CorteParcial)
+{
+    if (MFD) {
+        const QString r = RetornaInfoECF(QStringLiteral("113"));
+        if (!(r < QLatin1String("1")) && ModeloDaruma != 6) {
+            const QString sufixo = ModeloDaruma <= 5 ? QString() : CorteParcial ? QString(NUL) : b(1);
+            enviar(FS + QStringLiteral("N") + b(0xCA) + sufixo);
+            RelogioDispositivo().Pausar(100);
+            return;
+        }
+    }
+    TVUVuECFClass::CortaPapel(CorteParcial);
+}
+
+void TVUVuECFDaruma::ImprimeCheque(const QString& Banco, double Valor, const QString& Favorecido, const QString& Cidade,
+                                   const QDateTime& Data, const QString& Observacao)
+{
+    bool continuar = true;
+    DoOnChequeEstado(chqIdle, continuar);
+    bool ok = false;
+    const int banco = Banco.trimmed().toInt(&ok);
+    if (!ok)
+        throw EVUVuECFErro(QStringLiteral("'%1' is not a valid integer value").arg(Banco));
+    const QString obs = Observacao.trimmed().left(80);
+    enviar(ESC + b(0xBE) + QStringLiteral("20"));
+    enviar(ESC + QStringLiteral("b") + num(banco, 3));
+    enviar(ESC + QStringLiteral("c") + Cidade.trimmed().left(25) + FF);
+    enviar(ESC + QStringLiteral("d") + Data.toString(QStringLiteral("ddMMyyyy")));
+    enviar(ESC + QStringLiteral("f") + Favorecido.trimmed().left(65) + FF);
+    AguardaImpressao = true;
+    DoOnChequeEstado(chqPosicione, continuar);
+    if (!continuar) {
+        CancelaImpressaoCheque();
+        return;
+    }
+    DoOnChequeEstado(chqImprimindo, continuar);
+    enviar(ESC + QStringLiteral("v") + num(centavos(std::abs(Valor)), 12));
+    DoOnChequeEstado(chqRetire, continuar);
+    if (!obs.isEmpty()) {
+        AguardaImpressao = true;
+        DoOnChequeEstado(chqAutenticacao, continuar);
+        if (continuar)
+            enviar(ESC + QStringLiteral("t") + obs + FF);
+        else
+            CancelaImpressaoCheque();
+    }
+}
+
+void TVUVuECFDaruma::CancelaImpressaoCheque() { enviar(ESC + QStringLiteral("mE")); }
+
+void TVUVuECFDaruma::MudaHorarioVerao() { MudaHorarioVeraoPara(!GetHorarioVerao()); }
+
+void TVUVuECFDaruma::MudaHorarioVeraoPara(bool EHorarioVerao)
+{
+    const QChar f = EHorarioVerao ? u'1' : u'0';
+    if (ModeloDaruma < 3)
+        enviar(ESC + b(0xE4) + QStringLiteral("XXXXX") + f + QString(34, u'X'));
+    else
+        enviar(FS + QStringLiteral("C") + b(0xC8) + f);
+}
+
+void TVUVuECFDaruma::MudaArredondamento(bool Arredondar)
+{
+    enviar(ESC + b(0xE4) + QStringLiteral("XXXX") + (Arredondar ? u'1' : u'0') + QString(35, u'X'));
+    CacheArredonda = u' ';
+}
+
+void TVUVuECFDaruma::AjustaImpactoAgulhas(int NivelForca)
+{
+    if (!MFD)
+        enviar(ESC + b(0xE4) + QString(13, u'X') + (NivelForca < 3 ? u'0' : u'2') + QString(26, u'X'));
+}
+
+void TVUVuECFDaruma::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                                 bool Simplificada)
+{
+    COOAtual.clear();
+    const int espera = int(2 * DataInicial.daysTo(DataFinal) + 20);
+    const QString faixa = ddmmyy(DataInicial) + ddmmyy(DataFinal);
+    AguardaImpressao = true;
+    if (MFD)
+        enviar(FS + QStringLiteral("F") + b(0xE9) + (Simplificada ? u'2' : u'3') + faixa, espera);
+    else
+        enviar(ESC + (FS2000() ? b(0xFB) : b(0xD1)) + (Simplificada ? u'X' : u'x') + faixa, espera);
+}
+
+void TVUVuECFDaruma::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool Simplificada)
+{
+    COOAtual.clear();
+    const int espera = 2 * (ReducaoFinal - ReducaoInicial) + 20;
+    const QString faixa = num(ReducaoInicial, 6) + num(ReducaoFinal, 6);
+    AguardaImpressao = true;
+    if (MFD)
+        enviar(FS + QStringLiteral("F") + b(0xE9) + (Simplificada ? u'2' : u'3') + faixa, espera);
+    else
+        enviar(ESC + (FS2000() ? b(0xFB) : b(0xD1)) + (Simplificada ? u'X' : u'x') + faixa, espera);
+}
+
+void TVUVuECFDaruma::LeituraMemoriaFiscalSerialPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                                       QStringList& Linhas, bool Simplificada)
+{
+    COOAtual.clear();
+    const int espera = int(2 * DataInicial.daysTo(DataFinal) + 20);
+    const QString faixa = ddmmyy(DataInicial) + ddmmyy(DataFinal);
+    if (MFD)
+        linhasLonga(FS + QStringLiteral("F") + b(0xE9) + (Simplificada ? u'0' : u'1') + faixa, espera, Linhas);
+    else
+        linhasLonga(ESC + b(0xD1) + (Simplificada ? u'S' : u's') + faixa, espera, Linhas);
+}
+
+void TVUVuECFDaruma::LeituraMemoriaFiscalSerialPorReducao(int ReducaoInicial, int ReducaoFinal, QStringList& Linhas,
+                                                          bool Simplificada)
+{
+    COOAtual.clear();
+    const int espera = 2 * (ReducaoFinal - ReducaoInicial) + 20;
+    const QString faixa = num(ReducaoInicial, 6) + num(ReducaoFinal, 6);
+    if (MFD)
+        linhasLonga(FS + QStringLiteral("F") + b(0xE9) + (Simplificada ? u'0' : u'1') + faixa, espera, Linhas);
+    else
+        linhasLonga(ESC + b(0xD1) + (Simplificada ? u'S' : u's') + faixa, espera, Linhas);
+}
+
+void TVUVuECFDaruma::LeituraMFDSerialPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                             QStringList& Linhas, const TVUVuECFTipoDocumentoSet& Documentos)
+{
+    COOAtual.clear();
+    linhasLonga(FS + QStringLiteral("R") + b(0xC9) + QStringLiteral("024") + ddmmyy(DataInicial) + ddmmyy(DataFinal) +
+                    QStringLiteral("11") + FlagsDocumentos(Documentos),
+                int(30 * DataInicial.daysTo(DataFinal) + 20), Linhas);
+}
+
+void TVUVuECFDaruma::LeituraMFDSerialPorCOO(int COOInicial, int COOFinal, QStringList& Linhas,
+                                            const TVUVuECFTipoDocumentoSet& Documentos)
+{
+    COOAtual.clear();
+    linhasLonga(FS + QStringLiteral("R") + b(0xC9) + QStringLiteral("024") + num(COOInicial, 6) + num(COOFinal, 6) +
+                    QStringLiteral("12") + FlagsDocumentos(Documentos),
+                5 * (COOFinal - COOInicial) + 20, Linhas);
+}
+
+void TVUVuECFDaruma::IdentificaOperador(const QString& Nome)
+{
+    if (MFD)
+        enviar(FS + QStringLiteral("C") + b(0xD1) + preenche(Nome, 20));
+    else
+        enviar(ESC + b(0xDA) + QStringLiteral("O") + preenche(Nome, 20));
+}
+
+bool TVUVuECFDaruma::DecodificaTexto(QChar Operacao, const QString& Texto, QString& Resposta)
+{
+    if (!MFD)
+        throw EVUVuECFErro(QStringLiteral("A Impressora não suporta este comando ! "));
+    const int v = NumVersao();
+    const bool aceito = ((ModeloDaruma == 3 || ModeloDaruma == 5) && v > 10400) ||
+                        ((ModeloDaruma >= 6 && ModeloDaruma <= 8) && v >= 10001);
+    if (!aceito)
+        throw EVUVuECFErro(QStringLiteral("Versão do Firmeware da Impressora não suporta este comando ! "));
+    const QString r = enviar(FS + QStringLiteral("F") + b(0xF4) + Operacao + Texto + FF, 10);
+    Resposta = r.mid(9);
+    Resposta.chop(3);
+    return !(Operacao == u'V' && Resposta == QLatin1String("0"));
+}
+
+} // namespace tavoren

@@ -1,0 +1,666 @@
+// The Daruma driver through the fiscal printer component, on the simulated Daruma printers of a pseudo-terminal
+// (the devices' clock ten times faster): the frame and the answer, the errors, warnings and busy answers, the
+// family found at activation, the registers and the state; the sales' commands, the tables and a whole coupon on
+// each family; and the files of the maker's library through its double.
+
+#include "devices/RelogioDispositivo.h"
+#include "devices/VUVuECF.h"
+#include "devices/VUVuECFDaruma.h"
+#include "platform/BibliotecaDaruma.h"
+#include "tests/support/DarumaSimulada.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tavoren::test {
+namespace {
+
+const QChar ESC(27), FS(28), GS(29), FF(255);
+
+QString c(int byte) { return QString(QChar(byte)); }
+QByteArray b(int byte) { return QByteArray(1, char(byte)); }
+
+using Familia = TProtocoloDarumaSimulado::TFamilia;
+
+// One printer on its line and the component driving it.
+struct Bancada {
+    explicit Bancada(Familia f = TProtocoloDarumaSimulado::MFD, QByteArray versao = "010001")
+    {
+        anterior = InstalarRelogioDispositivo(&relogio);
+        impressora.AlterarProtocolo<TProtocoloDarumaSimulado>([&](auto& p) {
+            p.Familia = f;
+            p.Versao = versao;
+        });
+        impressora.Alterar([](TEstadoImpressoraSimulada& e) {
+            e.DataHora = QDateTime(QDate(2026, 3, 15), QTime(10, 0));
+            e.Aliquotas = QStringLiteral("01T18.00;02T07.00;03S05.00");
+        });
+        ecf.SetModelo(ecfDaruma);
+        ecf.SetPorta(impressora.Porta());
+        ecf.SetTimeOut(3);
+        ecf.SetExibeMensagem(false);
+        ecf.SetBloqueiaMouseTeclado(false);
+        ecf.SetReTentar(false);
+        ecf.SetArqLOG(pasta.filePath(QStringLiteral("ecf.log")));
+        ecf.SetOnMsgPoucoPapel([this](TVUVuECFClass*) { ++poucoPapel; });
+        ecf.SetOnErrorSemPapel([this](TVUVuECFClass*) { ++semPapel; });
+    }
+    ~Bancada()
+    {
+        try {
+            ecf.Desativar();
+        } catch (...) {
+        }
+        InstalarRelogioDispositivo(anterior);
+    }
+    TVUVuECFDaruma& driver() { return static_cast<TVUVuECFDaruma&>(ecf.ECF()); }
+    void ativar()
+    {
+        ecf.Ativar();
+        impressora.LimparComandos();
+    }
+    QString log() const
+    {
+        QFile f(pasta.filePath(QStringLiteral("ecf.log")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    TRelogioAcelerado relogio{10};
+    const IRelogioDispositivo* anterior = nullptr;
+    TImpressoraSimulada impressora{std::make_unique<TProtocoloDarumaSimulado>(), 10};
+    QTemporaryDir pasta;
+    TVUVuECF ecf;
+    int poucoPapel = 0, semPapel = 0;
+};
+
+QString falha(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QStringLiteral("(nada)");
+}
+
+TEST(VUVuECFDaruma, QuadroEResposta)
+{
+    struct Caso {
+        const char* nome;
+        QString entrada, esperado;
+        bool quadro;  // EmpacotaComando, else ExtraiResposta
+    };
+        const Caso casos[] = {
+        {"GS 06 leva o XOR e nenhum NUL", GS + c(6), GS + c(6) + c(0x1B), true},
+        {"GS 05 termina em CR", GS + c(5), GS + c(5) + c(13), true},
+        {"registrador sem CR", FS + QStringLiteral("R") + c(0xC8) + QStringLiteral("082"),
+         FS + QStringLiteral("R") + c(0xC8) + QStringLiteral("082") + c(0x1C ^ 'R' ^ 0xC8 ^ '0' ^ '8' ^ '2'), true},
+        {"NUL depois de um 1C", FS + QStringLiteral("AA"), FS + QStringLiteral("AA") + c(0x1C) + c(0), true},
+        {"ESC com CR", ESC + c(0xC3), ESC + c(0xC3) + c(13), true},
+        {"dois ':' tomam o segundo", QStringLiteral("xx::10043\r"), QStringLiteral(":10043\r"), false},
+        {"sem CR depois do ':'", QStringLiteral("\r:10043"), QString(), false},
+        {"sem ':'", QStringLiteral("10043\r"), QString(), false},
+    };
+    for (const Caso& k : casos)
+        EXPECT_EQ(k.quadro ? TVUVuECFDaruma::EmpacotaComando(k.entrada) : TVUVuECFDaruma::ExtraiResposta(k.entrada),
+                  k.esperado)
+            << k.nome;
+}
+
+// The exchange's answers, errors and busy tries on the simulated printer, one row per case.
+TEST(VUVuECFDaruma, ProtocoloEstadoErros)
+{
+    using R = TProtocoloDarumaSimulado;
+    const QString leituraX = FS + QStringLiteral("F") + c(0xEB) + QStringLiteral("0");
+    struct Caso {
+        const char* nome;
+        Familia familia;
+        std::function<void(Bancada&)> roteiro;
+        std::function<QString(Bancada&)> acao;
+        QString esperado;
+    };
+    // Scripted answers for the next commands that start as given (the reading X by default).
+    auto responderPara = [](const QByteArray& comando, std::initializer_list<QByteArray> l) {
+        const QList<QByteArray> respostas(l);
+        return [comando, respostas](Bancada& k) {
+            for (const QByteArray& r : respostas)
+                k.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, r, 0, {}, comando});
+        };
+    };
+    auto responder = [&](std::initializer_list<QByteArray> l) { return responderPara("\x1c" "F\xeb", l); };
+    auto responderFS2000 = [&](std::initializer_list<QByteArray> l) { return responderPara("\x1b\xfa", l); };
+    auto responderRegistro = [&](std::initializer_list<QByteArray> l) { return responderPara("\x1cR\xc8" "078", l); };
+    auto leitura = [&](Bancada& k) {
+        const QString e = falha([&] { k.ecf.LeituraX(); });
+        return QStringLiteral("%1|%2|%3").arg(e.left(60)).arg(k.poucoPapel).arg(k.semPapel);
+    };
+    const Caso casos[] = {
+        {"Aviso 01 avisa pouco papel e segue", R::MFD, responder({R::RespostaMFD(0, 0, 1)}), leitura,
+         QStringLiteral("(nada)|1|0")},
+        {"Erro 50 vai ao sem papel", R::MFD, responder({R::RespostaMFD(50, 0, 0)}), leitura,
+         QStringLiteral("(nada)|0|1")},
+        {"estendido 72 vai ao sem papel", R::MFD, responder({R::RespostaMFD(10, 72, 0)}), leitura,
+         QStringLiteral("(nada)|0|1")},
+        {"Erro 12 passa na primeira vez", R::MFD, responder({R::RespostaMFD(12, 0, 0)}),
+         [&](Bancada& k) {
+             const QString e = falha([&] { k.ecf.LeituraX(); });
+             return QStringLiteral("%1|%2").arg(e.contains(QStringLiteral("Não existe documento a cancelar"))).arg(
+                 k.impressora.Comandos().count(leituraX));
+         },
+         QStringLiteral("1|1")},
+        {"dez respostas ocupadas falham com a última", R::MFD,
+         [](Bancada& k) {
+             for (int i = 0; i < 10; ++i)
+                 k.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, R::RespostaMFD(10, 0, 40), 0, {}, "\x1c" "F\xeb"});
+         },
+         [&](Bancada& k) {
+             const QString e = falha([&] { k.ecf.LeituraX(); });
+             return QStringLiteral("%1|%2|%3")
+                 .arg(e.contains(QStringLiteral("Documento sendo emitido")))
+                 .arg(k.impressora.Comandos().count(leituraX))
+                 .arg(k.log().count(QStringLiteral("Tentando novamente")));
+         },
+         QStringLiteral("1|10|9")},
+        {"ocupada e depois pronta", R::MFD, responder({":35\r"}),
+         [&](Bancada& k) {
+             const QString e = falha([&] { k.ecf.LeituraX(); });
+             return QStringLiteral("%1|%2").arg(e).arg(k.impressora.Comandos().count(leituraX));
+         },
+         QStringLiteral("(nada)|2")},
+        {"erro estendido no texto", R::MFD, responder({R::RespostaMFD(16, 14, 0)}),
+         [&](Bancada& k) { return falha([&] { k.ecf.LeituraX(); }).section(QStringLiteral("\r\n"), 2); },
+         QStringLiteral("Erro de sintaxe no comando\r\nErro estendido (014 -> Comando não suportado)")},
+        {"FS-2000: 08 não é erro", R::FS2000, responderFS2000({":0080\r"}), [&](Bancada& k) { return falha([&] { k.ecf.LeituraX(); }); },
+         QStringLiteral("(nada)")},
+        {"FS-2000: 16 é erro", R::FS2000, responderFS2000({":0160\r"}),
+         [&](Bancada& k) { return falha([&] { k.ecf.LeituraX(); }).section(QStringLiteral("\r\n"), 2); },
+         QStringLiteral("Erro de sintaxe no comando")},
+        {"registrador 579", R::MFD, {}, [&](Bancada& k) { return falha([&] { k.ecf.RetornaInfoECF(QStringLiteral("579")); }); },
+         QStringLiteral("Não existe nenhum Informação com o Registrador: 579(579)")},
+        {"registrador 0", R::MFD, {}, [&](Bancada& k) { return falha([&] { k.ecf.RetornaInfoECF(QStringLiteral("0")); }); },
+         QStringLiteral("Não existe nenhum Informação com o Registrador: 0(0)")},
+        {"registrador nunca aceito falha", R::MFD, responderRegistro({":x\r", ":x\r", ":x\r"}),
+         [&](Bancada& k) {
+             const QString e = falha([&] { k.ecf.RetornaInfoECF(QStringLiteral("78")); });
+             return QStringLiteral("%1|%2").arg(e.contains(QStringLiteral("Registrador: 078"))).arg(k.impressora.Comandos().size());
+         },
+         QStringLiteral("1|3")},
+        {"FS-345 não pede registrador", R::FS345, {},
+         [&](Bancada& k) {
+             return QStringLiteral("[%1]%2").arg(k.ecf.RetornaInfoECF(QStringLiteral("78"))).arg(k.impressora.Comandos().size());
+         },
+         QStringLiteral("[]0")},
+        {"três GS 06 ilegíveis: bloqueada", R::MFD,
+         responderPara(QByteArray("\x1d\x06", 2), {":000Z00\r", ":000Z00\r", ":000Z00\r"}),
+         [&](Bancada& k) { return NomeEstado(k.ecf.Estado()); }, QStringLiteral("estBloqueada")},
+        {"GS 06 pede Z", R::MFD, [](Bancada& k) { k.impressora.Alterar([](auto& e) { e.Estado = 'Z'; }); },
+         [&](Bancada& k) { return NomeEstado(k.ecf.Estado()); }, QStringLiteral("estRequerZ")},
+    };
+    for (const Caso& k : casos) {
+        Bancada bancada(k.familia);
+        bancada.ativar();
+        if (k.roteiro)
+            k.roteiro(bancada);
+        EXPECT_EQ(k.acao(bancada), k.esperado) << k.nome;
+    }
+}
+
+TEST(VUVuECFDaruma, FamiliaNaAtivacao)
+{
+    using R = TProtocoloDarumaSimulado;
+    struct Caso {
+        Familia familia;
+        QByteArray respostaC3;  // the older printers' identification, scripted when not empty
+        QString versao, submodelo;
+        bool mfd;
+    };
+    const Caso casos[] = {
+        {R::MFD, {}, QStringLiteral("010001"), QStringLiteral("FS-700L"), true},
+        {R::FS345, {}, QStringLiteral("345"), QStringLiteral("FS-345"), false},
+        {R::FS2000, {}, QStringLiteral("2000"), QStringLiteral("FS-2000"), false},
+        {R::FS345, ":10099\r", QStringLiteral("1009"), QString(), false},
+    };
+    for (const Caso& k : casos) {
+        Bancada bancada(k.familia);
+        if (!k.respostaC3.isEmpty())
+            bancada.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, k.respostaC3, 0, {}, QByteArray(1, char(27)) + char(0xC3)});
+        bancada.ecf.Ativar();
+        EXPECT_EQ(bancada.driver().CacheNumVersao, k.versao) << k.versao.toStdString();
+        EXPECT_EQ(bancada.driver().CacheSubModelo, k.submodelo) << k.versao.toStdString();
+        EXPECT_EQ(bancada.driver().MFD, k.mfd) << k.versao.toStdString();
+    }
+    // The detail-memory printer takes its decimals from register 139 and hears GS 08 last.
+    Bancada mfd;
+    mfd.ecf.Ativar();
+    EXPECT_EQ(mfd.driver().DecimaisQtd, 3);
+    EXPECT_EQ(mfd.driver().DecimaisPreco, 2);
+    EXPECT_TRUE(mfd.impressora.Comandos().contains(GS + c(8)));
+}
+
+TEST(VUVuECFDaruma, TagsETextos)
+{
+    Bancada k;
+    k.ecf.ConfigBarras.Altura = 0;
+    k.ecf.ConfigBarras.LarguraLinha = 9;
+    k.ecf.ConfigBarras.MostrarCodigo = true;
+    EXPECT_EQ(DarumaTraduzirTag(QStringLiteral("<i>")), QString());
+    EXPECT_EQ(DarumaTraduzirTag(QStringLiteral("<e>")), ESC + QStringLiteral("W") + c(1));
+    EXPECT_EQ(DarumaTraduzirTagBloco(QStringLiteral("<ean13>"), QStringLiteral("789"), &k.ecf.ECF()),
+              ESC + QStringLiteral("b0150501789") + c(0));
+    EXPECT_EQ(DarumaTraduzirTagBloco(QStringLiteral("<x>"), QStringLiteral("789"), &k.ecf.ECF()), QStringLiteral("789"));
+    EXPECT_EQ(DarumaDescricaoErroEscECF(7, 2), QStringLiteral("Erro não catalogado!"));
+    EXPECT_EQ(DarumaDescricaoErroEscECF(0, 140), QStringLiteral("Relógio está travado"));
+    EXPECT_EQ(TVUVuECFDaruma::DescricaoErroExtendido(250), QStringLiteral("Erro não documentado"));
+    EXPECT_EQ(TVUVuECFDaruma::DescricaoErroExtendido(78), QStringLiteral("CF aberto"));
+    // The bitmap before a closing text: none with a barcode in the text, an index above 5 refused.
+    EXPECT_EQ(k.driver().ValidaIndiceBitmap(2, QStringLiteral("x")), ESC + QStringLiteral("B2"));
+    EXPECT_EQ(k.driver().ValidaIndiceBitmap(2, QStringLiteral("<ean13>789</ean13>")), QString());
+    EXPECT_NE(falha([&] { k.driver().ValidaIndiceBitmap(6, {}); }).indexOf(QStringLiteral("entre 1 e 5")), -1);
+}
+
+// The commands the sales and documents send, by family and firmware.
+TEST(VUVuECFDaruma, Comandos)
+{
+    using R = TProtocoloDarumaSimulado;
+    struct Caso {
+        const char* nome;
+        Familia familia;
+        QByteArray versao;
+        std::function<void(Bancada&)> acao;
+        std::function<bool(const QString&)> procura;  // the command looked for
+        QString esperado;                             // its part after the prefix `procura` matched
+        int prefixo;
+    };
+    auto abrir = [](Bancada& k) { k.ecf.AbreCupom(); };
+    const Caso casos[] = {
+        {"FS-345: 1,5 a 2,00 com E1", R::FS345, "", [&](Bancada& k) {
+             abrir(k);
+             k.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("TA"), 1.5, 2.00, 0,
+                             QStringLiteral("UN"));
+         },
+         [](const QString& s) { return s.startsWith(ESC + c(0xE1)); },
+         QStringLiteral("TA1            000") + QStringLiteral("00000") + QStringLiteral("000002000") + QStringLiteral("0001,5"),
+         2},
+        {"FS-345: 0,125 com DF", R::FS345, "", [&](Bancada& k) {
+             abrir(k);
+             k.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("TA"), 0.125, 2.00, 0,
+                             QStringLiteral("UN"));
+         },
+         [](const QString& s) { return s.startsWith(ESC + c(0xDF)); },
+         QStringLiteral("TA1            ") + QStringLiteral("00000") + QStringLiteral("0000002000") + QStringLiteral("00000125"),
+         2},
+        {"FS-700L 10001: CF com a letra de arredondar", R::MFD, "010001", [&](Bancada& k) {
+             abrir(k);
+             k.ecf.VendeItem(QStringLiteral("7"), QStringLiteral("FEIJAO"), QStringLiteral("T01"), 2, 3.5);
+         },
+         [](const QString& s) { return s.startsWith(FS + QStringLiteral("F") + c(0xCF)); },
+         QStringLiteral("01") + QStringLiteral("0002000") + QStringLiteral("00000350") + QString(12, u'0') +
+             QStringLiteral("18") + QStringLiteral("7").leftJustified(14) + QStringLiteral("UN ") + QStringLiteral("T") +
+             QStringLiteral("FEIJAO") + FF,
+         3},
+        {"FS-700L 10000: C9", R::MFD, "010000", [&](Bancada& k) {
+             abrir(k);
+             k.ecf.VendeItem(QStringLiteral("7"), QStringLiteral("FEIJAO"), QStringLiteral("T01"), 2, 3.5);
+         },
+         [](const QString& s) { return s.startsWith(FS + QStringLiteral("F") + c(0xC9)); },
+         QStringLiteral("01") + QStringLiteral("0002000") + QStringLiteral("00000350") + QString(12, u'0') +
+             QStringLiteral("18") + QStringLiteral("7").leftJustified(14) + QStringLiteral("UN ") + QStringLiteral("FEIJAO") + FF,
+         3},
+        {"10 % de desconto segue com CA no item da resposta", R::MFD, "010001", [&](Bancada& k) {
+             abrir(k);
+             k.ecf.VendeItem(QStringLiteral("7"), QStringLiteral("FEIJAO"), QStringLiteral("T01"), 1, 10, 10,
+                             QStringLiteral("UN"), QStringLiteral("%"), QStringLiteral("D"));
+         },
+         [](const QString& s) { return s.startsWith(FS + QStringLiteral("F") + c(0xCA)); },
+         QStringLiteral("001") + QStringLiteral("01000") + QStringLiteral("0000000"), 3},
+        {"fechamento: LF vira CR LF", R::MFD, "010001", [&](Bancada& k) {
+             abrir(k);
+             k.ecf.VendeItem(QStringLiteral("7"), QStringLiteral("FEIJAO"), QStringLiteral("T01"), 1, 10);
+             k.ecf.SubtotalizaCupom();
+             k.ecf.EfetuaPagamento(QStringLiteral("01"), 10);
+             k.ecf.FechaCupom(QStringLiteral("a\nb"));
+         },
+         [](const QString& s) { return s.startsWith(FS + QStringLiteral("F") + c(0xD2)); },
+         QStringLiteral("0a\r\nb"), 3},
+        {"vinculado com forma B manda 02", R::MFD, "010001",
+         [&](Bancada& k) { k.driver().AbreCupomVinculado(QStringLiteral("123"), QStringLiteral("B"), {}, 5.0); },
+         [](const QString& s) { return s.startsWith(FS + QStringLiteral("F") + c(0xD4)); },
+         QStringLiteral("0201000123000000000500"), 3},
+    };
+    for (const Caso& k : casos) {
+        Bancada bancada(k.familia, k.versao.isEmpty() ? QByteArray("010001") : k.versao);
+        bancada.ativar();
+        EXPECT_EQ(falha([&] { k.acao(bancada); }), QStringLiteral("(nada)")) << k.nome;
+        QString achado;
+        for (const QString& s : bancada.impressora.Comandos())
+            if (k.procura(s))
+                achado = s.mid(k.prefixo);
+        EXPECT_EQ(achado.left(k.esperado.size()), k.esperado) << k.nome;
+    }
+}
+
+TEST(VUVuECFDaruma, ReducaoZComCupomAbertoCancelaERepete)
+{
+    Bancada k;
+    k.ativar();
+    k.ecf.AbreCupom();
+    k.ecf.VendeItem(QStringLiteral("7"), QStringLiteral("FEIJAO"), QStringLiteral("T01"), 1, 10);
+    k.impressora.LimparComandos();
+    k.ecf.ReducaoZ(QDateTime(QDate(2026, 3, 15), QTime(18, 0)));
+    QStringList z;
+    for (const QString& s : k.impressora.Comandos())
+        if (s.startsWith(FS + QStringLiteral("F")))
+            z << QString::number(s[2].unicode(), 16);
+    EXPECT_EQ(z, (QStringList{QStringLiteral("ea"), QStringLiteral("d3"), QStringLiteral("ea")}));
+    EXPECT_EQ(k.impressora.Estado().CRZ, 1);
+}
+
+TEST(VUVuECFDaruma, RelatorioDeMilCaracteresEmPedacosDeColunas)
+{
+    Bancada k;
+    k.ativar();
+    k.ecf.AbreRelatorioGerencial();
+    k.impressora.LimparComandos();
+    k.ecf.LinhaRelatorioGerencial(QString(1000, u'x'));
+    QList<int> pedacos;
+    for (const QString& s : k.impressora.Comandos())
+        if (s.startsWith(FS + QStringLiteral("F") + c(0xE7)))
+            pedacos << int(s.size()) - 4;
+    // Without a line break in its first 619 characters a long text goes a line's width at a time, until what is
+    // left fits one command.
+    const int colunas = k.driver().Colunas;
+    ASSERT_GT(pedacos.size(), 1);
+    int soma = 0;
+    for (int i = 0; i < pedacos.size(); ++i) {
+        if (i + 1 < pedacos.size())
+            EXPECT_EQ(pedacos[i], colunas);
+        soma += pedacos[i];
+    }
+    EXPECT_LT(pedacos.last(), 620);
+    EXPECT_EQ(soma, 1000);
+}
+
+TEST(VUVuECFDaruma, Tabelas)
+{
+    using R = TProtocoloDarumaSimulado;
+    {  // FS-345: 'a1200' is the ISS rate TA, 'B0700' the ICMS rate TB.
+        Bancada k(R::FS345);
+        k.ativar();
+        k.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, ":0a1200B07000\r", 0, {}, QByteArray(1, char(27)) + char(0xE7)});
+        k.ecf.CarregaAliquotas();
+        auto* l = k.driver().Aliquotas();
+        ASSERT_EQ(l->Count(), 2);
+        EXPECT_EQ((*l)[0]->Indice, QStringLiteral("TA"));
+        EXPECT_DOUBLE_EQ((*l)[0]->Aliquota, 12.0);
+        EXPECT_EQ((*l)[0]->Tipo(), u'S');
+        EXPECT_EQ((*l)[1]->Indice, QStringLiteral("TB"));
+        EXPECT_EQ((*l)[1]->Tipo(), u'T');
+        QString t = QStringLiteral("TB");
+        ASSERT_NE(k.driver().AchaICMSAliquotaPorTexto(t), nullptr);
+        EXPECT_EQ(t, QStringLiteral("TB"));
+    }
+    {  // MFD: three rates, the others FF; "t2" is "T02", "FS1" register 23.
+        Bancada k;
+        k.ativar();
+        k.ecf.CarregaAliquotas();
+        ASSERT_EQ(k.driver().Aliquotas()->Count(), 3);
+        EXPECT_EQ((*k.driver().Aliquotas())[2]->Tipo(), u'S');
+        QString t = QStringLiteral("t2");
+        auto* a = k.driver().AchaICMSAliquotaPorTexto(t);
+        ASSERT_NE(a, nullptr);
+        EXPECT_DOUBLE_EQ(a->Aliquota, 7.0);
+        k.driver().CarregaTotalizadoresNaoTributados();
+        QString fs = QStringLiteral("FS1");
+        k.driver().AchaICMSAliquotaPorTexto(fs);
+        EXPECT_EQ(fs, QStringLiteral("23"));
+    }
+    {  // FS-2000: the 17th payment form is "51".
+        Bancada k(R::FS2000);
+        k.impressora.Alterar([](TEstadoImpressoraSimulada& e) {
+            e.Formas.clear();
+            for (int i = 1; i <= 17; ++i)
+                e.Formas << QStringLiteral("FORMA %1").arg(i);
+        });
+        k.ativar();
+        k.ecf.CarregaFormasPagamento();
+        auto* f = k.driver().FormasPagamento();
+        ASSERT_EQ(f->Count(), 17);
+        EXPECT_EQ((*f)[16]->Indice, QStringLiteral("51"));
+        EXPECT_EQ((*f)[15]->Indice, QStringLiteral("16"));
+        EXPECT_FALSE((*f)[0]->PermiteVinculado);
+    }
+    {  // FS-345: the default name of a position is no payment form; the same name elsewhere is.
+        Bancada k(R::FS345);
+        k.ativar();
+        k.impressora.Alterar([](TEstadoImpressoraSimulada& e) {
+            e.Formas = {QStringLiteral("DINHEIRO"), QStringLiteral("CARTAO"), QStringLiteral("Pagamento Tipo C"),
+                        QStringLiteral("Pagamento Tipo C")};
+        });
+        k.ecf.CarregaFormasPagamento();
+        QStringList indices;
+        for (auto* f : *k.driver().FormasPagamento())
+            indices << f->Indice;
+        EXPECT_EQ(indices, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D")}));
+    }
+    {  // FS-345: the COO of an ESC EF with '2' at 8 is the one before.
+        Bancada k(R::FS345);
+        k.ativar();
+        k.impressora.Responder(":" + QByteArray(1, char(27)) + char(0xEF) + "00012000124" + QByteArray(46, '0') + "\r");
+        EXPECT_EQ(k.ecf.NumCupom(), QStringLiteral("000123"));
+        EXPECT_EQ(k.driver().GetDadosUltimaReducaoZ(), QString());
+    }
+}
+
+// A whole coupon on each family: open, two items, subtotal, payment, closing; the printer's books follow.
+TEST(VUVuECFDaruma, CupomInteiroEmCadaFamilia)
+{
+    using R = TProtocoloDarumaSimulado;
+    struct Caso {
+        Familia familia;
+        const char* aliquota;
+        const char* forma;
+    };
+    const Caso casos[] = {{R::MFD, "18", "01"}, {R::FS345, "18", "A"}, {R::FS2000, "18", "01"}};
+    for (const Caso& k : casos) {
+        Bancada bancada(k.familia);
+        bancada.ativar();
+        const QString falhou = falha([&] {
+            bancada.ecf.AbreCupom();
+            bancada.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QLatin1String(k.aliquota), 2, 10.5);
+            bancada.ecf.VendeItem(QStringLiteral("2"), QStringLiteral("FEIJAO"), QLatin1String(k.aliquota), 1, 4.0);
+            bancada.ecf.SubtotalizaCupom();
+            bancada.ecf.EfetuaPagamento(QLatin1String(k.forma), 30);
+            bancada.ecf.FechaCupom(QStringLiteral("Volte sempre"));
+        });
+        EXPECT_EQ(falhou, QStringLiteral("(nada)")) << int(k.familia) << bancada.impressora.Comandos().join(u'|').toStdString();
+        const TEstadoImpressoraSimulada e = bancada.impressora.Estado();
+        EXPECT_EQ(e.CuponsFechados, 1) << int(k.familia);
+        EXPECT_DOUBLE_EQ(e.GrandeTotal, 25.0) << int(k.familia);
+        EXPECT_EQ(NomeEstado(bancada.ecf.Estado()), QStringLiteral("estLivre")) << int(k.familia);
+    }
+}
+
+// ---- the maker's library ---------------------------------------------------------------------------------------
+
+// The library's double: the calls with their arguments, the code each returns (by routine, 1 when not set), the
+// configured folder, and the files the library would write there.
+struct BibliotecaDarumaTeste : IBibliotecaDaruma {
+    QStringList* chamadas;
+    QMap<QString, int>* retornos;
+    QString ausente;
+    QString pasta;
+    explicit BibliotecaDarumaTeste(QStringList* c, QMap<QString, int>* r, QString a) : chamadas(c), retornos(r), ausente(std::move(a)) {}
+    QString RotinaAusente() const override { return ausente; }
+    int chamar(const QString& nome, const QStringList& args)
+    {
+        *chamadas << nome + u'(' + args.join(u'|') + u')';
+        return retornos->value(nome, 1);
+    }
+    void escrever(const QString& nome)
+    {
+        QFile f(pasta + nome);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("DARUMA\r\n");
+    }
+    int eDefinirModoRegistro(const QString& m) override { return chamar(QStringLiteral("eDefinirModoRegistro"), {m}); }
+    int regAlterarValor(const QString& k, const QString& v) override
+    {
+        if (k == QLatin1String("START\\LocalArquivos"))
+            pasta = v;
+        return chamar(QStringLiteral("regAlterarValor"), {k, v});
+    }
+    int rGerarEspelhoMFD(const QString& t, const QString& i, const QString& f) override
+    {
+        const int r = chamar(QStringLiteral("rGerarEspelhoMFD"), {t, i, f});
+        if (r == 1)
+            escrever(QStringLiteral("Espelho_MFD.txt"));
+        return r;
+    }
+    int rGerarRelatorio(const QString& fin, const QString& c, const QString& i, const QString& f) override
+    {
+        const int r = chamar(QStringLiteral("rGerarRelatorio"), {fin, c, i, f});
+        if (r == 1)
+            escrever(fin == QLatin1String("SPED")       ? QStringLiteral("SPED_DRM.TXT")
+                     : fin == QLatin1String("SINTEGRA") ? QStringLiteral("SINTEGRA.TXT")
+                     : c == QLatin1String("DATAM")      ? QStringLiteral("ATO_%1_DATA.TXT").arg(fin)
+                                                        : QStringLiteral("ATO_%1_%2.TXT").arg(fin, c));
+        return r;
+    }
+    int rGerarRelatorioOffline(const QString& fin, const QString& c, const QString& i, const QString& f, const QString& mf,
+                               const QString& mfd, const QString& inf) override
+    {
+        return chamar(QStringLiteral("rGerarRelatorioOffline"), {fin, c, i, f, mf, mfd, inf});
+    }
+    int rEfetuarDownloadMF(const QString& a) override { return chamar(QStringLiteral("rEfetuarDownloadMF"), {a}); }
+    int rEfetuarDownloadMFD(const QString& t, const QString& i, const QString& f, const QString& a) override
+    {
+        return chamar(QStringLiteral("rEfetuarDownloadMFD"), {t, i, f, a});
+    }
+    int eCarregarBitmapPromocional(const QString& a, const QString& p, const QString& al) override
+    {
+        return chamar(QStringLiteral("eCarregarBitmapPromocional"), {a, p, al});
+    }
+};
+
+struct BancadaBiblioteca : Bancada {
+    BancadaBiblioteca()
+    {
+        anteriorCarregador = InstalarCarregadorBibliotecaDaruma([this](const QString& arquivo) {
+            caminhos << arquivo;
+            return std::make_unique<BibliotecaDarumaTeste>(&chamadas, &retornos, ausente);
+        });
+        ecf.ECF().PathDLL = pasta.path();
+    }
+    ~BancadaBiblioteca() { InstalarCarregadorBibliotecaDaruma(anteriorCarregador); }
+    QStringList chamadasDe(const QString& rotina) const { return chamadas.filter(rotina + u'('); }
+    TCarregadorBibliotecaDaruma anteriorCarregador;
+    QStringList chamadas, caminhos;
+    QMap<QString, int> retornos;
+    QString ausente;
+};
+
+TEST(VUVuECFDarumaBiblioteca, ArquivosLegais)
+{
+    BancadaBiblioteca k;
+    k.ativar();
+    const QString destino = k.pasta.filePath(QStringLiteral("sped.txt"));
+    k.ecf.ArquivoMFD_DLL(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(QDate(2026, 3, 31), QTime()), destino,
+                         {docTodos}, finSPED);
+    EXPECT_TRUE(QFile::exists(destino));
+    EXPECT_FALSE(QFile::exists(k.pasta.filePath(QStringLiteral("SPED_DRM.TXT"))));
+    EXPECT_EQ(k.chamadasDe(QStringLiteral("rGerarRelatorio")),
+              QStringList{QStringLiteral("rGerarRelatorio(SPED|DATAM|01032026|31032026)")});
+    EXPECT_EQ(k.caminhos.value(0), k.pasta.path() + QStringLiteral("/DarumaFrameWork.dll"));
+    EXPECT_TRUE(k.chamadas.contains(QStringLiteral("regAlterarValor(ECF\\PortaSerial|%1)").arg(k.impressora.Porta())));
+    EXPECT_TRUE(k.ecf.Ativo());
+    // A second operation loads the library again.
+    k.ecf.ArquivoMFD_DLL(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(QDate(2026, 3, 31), QTime()), destino,
+                         {docTodos}, finMFD);
+    EXPECT_EQ(k.caminhos.size(), 2);
+}
+
+TEST(VUVuECFDarumaBiblioteca, ErrosEModos)
+{
+    struct Caso {
+        const char* nome;
+        bool ativo;
+        std::function<void(BancadaBiblioteca&)> preparo;
+        std::function<void(BancadaBiblioteca&)> acao;
+        QString erro;  // a part of the message ('' none)
+        QString chamada;  // a call that must have been made ('' none)
+    };
+    auto porData = [](TVUVuECFFinalizaArqMFD f) {
+        return [f](BancadaBiblioteca& k) {
+            k.ecf.ECF().ArquivoMFD_DLLPorData(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(QDate(2026, 3, 2), QTime()),
+                                              k.pasta.filePath(QStringLiteral("x.txt")), {docTodos}, f);
+        };
+    };
+    const Caso casos[] = {
+        {"SINTEGRA por contador falha antes de carregar", true, {},
+         [](BancadaBiblioteca& k) {
+             k.ecf.ECF().ArquivoMFD_DLLPorCOO(1, 2, k.pasta.filePath(QStringLiteral("x.txt")), {docTodos}, finSintegra, tpcCOO);
+         },
+         QStringLiteral("Finalidades SINTEGRA e SPED somente podem ser utilizadas por DATA DE MOVIMENTO"), {}},
+        {"RZ por contador: as cinco finalidades", true, {},
+         [](BancadaBiblioteca& k) {
+             k.ecf.ECF().ArquivoMFD_DLLPorCOO(1, 2, k.pasta.filePath(QStringLiteral("x.txt")), {docTodos}, finRZ, tpcCOO);
+         },
+         QStringLiteral("finalidades válidas: MF, MFD, TDM, NFP, NFPTDM"), {}},
+        {"inativo: fora de linha, dos arquivos da pasta", false, {}, porData(finMF),
+         QStringLiteral("Modo: Off-Line"),
+         QStringLiteral("rGerarRelatorioOffline(MF|DATAM|01032026|02032026|%1/Daruma.mf|%1/Daruma.mfd|%1/Daruma.inf)")},
+        {"código da biblioteca no texto", true, [](BancadaBiblioteca& k) { k.retornos[QStringLiteral("rGerarRelatorio")] = -6; },
+         porData(finMFD), QStringLiteral("Erro ao executar xrGerarRelatorio_ECF_Daruma.\r\nCod.: -6 Impressora Desligada."), {}},
+        {"configuração recusada", true, [](BancadaBiblioteca& k) { k.retornos[QStringLiteral("eDefinirModoRegistro")] = -4; },
+         porData(finMFD), QStringLiteral("xeDefinirModoRegistro_Daruma( \"2\" )"), {}},
+        {"rotina ausente", true, [](BancadaBiblioteca& k) { k.ausente = QStringLiteral("rGerarRelatorio_ECF_Daruma"); },
+         porData(finMFD), QStringLiteral("Erro ao carregar a função: rGerarRelatorio_ECF_Daruma de: DarumaFrameWork.dll"), {}},
+        {"CAT52 numa pasta", true, {},
+         [](BancadaBiblioteca& k) {
+             k.ecf.ECF().GerarArquivosCAT52(QDate(2026, 3, 1), QDate(2026, 3, 3), k.pasta.path() + u'/', {});
+         },
+         {}, QStringLiteral("rGerarRelatorio(NFPTDM|DATAM|01032026|03032026)")},
+        {"logo.png não é bitmap", true,
+         [](BancadaBiblioteca& k) {
+             QFile f(k.pasta.filePath(QStringLiteral("logo.png")));
+             f.open(QIODevice::WriteOnly);
+         },
+         [](BancadaBiblioteca& k) { k.ecf.ECF().ProgramarBitmapPromocional(1, k.pasta.filePath(QStringLiteral("logo.png")), 0); },
+         QStringLiteral("deve ser um arquivo do tipo bitmap."), {}},
+        {"logo.bmp vai à biblioteca", true,
+         [](BancadaBiblioteca& k) {
+             QFile f(k.pasta.filePath(QStringLiteral("logo.bmp")));
+             f.open(QIODevice::WriteOnly);
+         },
+         [](BancadaBiblioteca& k) { k.ecf.ECF().ProgramarBitmapPromocional(2, k.pasta.filePath(QStringLiteral("logo.bmp")), 2); },
+         {}, QStringLiteral("eCarregarBitmapPromocional(%1/logo.bmp|02|000)")},
+        {"IdentificaPAF engole a falha da biblioteca", true,
+         [](BancadaBiblioteca& k) { k.retornos[QStringLiteral("regAlterarValor")] = 0; },
+         [](BancadaBiblioteca& k) { k.ecf.ECF().IdentificaPAF(QStringLiteral("TAVOREN 1.0"), QStringLiteral("MD5")); },
+         {}, QStringLiteral("eDefinirModoRegistro(2)")},
+    };
+    for (const Caso& c : casos) {
+        BancadaBiblioteca k;
+        k.ativar();
+        if (!c.ativo)
+            k.ecf.Desativar();
+        if (c.preparo)
+            c.preparo(k);
+        const QString e = falha([&] { c.acao(k); });
+        if (c.erro.isEmpty())
+            EXPECT_EQ(e, QStringLiteral("(nada)")) << c.nome;
+        else
+            EXPECT_TRUE(e.contains(c.erro)) << c.nome << ": " << e.toStdString();
+        if (!c.chamada.isEmpty())
+            EXPECT_TRUE(k.chamadas.contains(QString(c.chamada).replace(QStringLiteral("%1"), k.pasta.path()))) << c.nome << ": " << k.chamadas.join(u' ').toStdString();
+        EXPECT_EQ(k.ecf.Ativo(), c.ativo) << c.nome;
+    }
+}
+
+} // namespace
+} // namespace tavoren::test

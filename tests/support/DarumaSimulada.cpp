@@ -1,0 +1,518 @@
+#include "DarumaSimulada.h"
+
+#include <cmath>
+
+namespace tavoren::test {
+
+namespace {
+
+constexpr char CR = 13, ESC = 27, FS = 28, GS = 29;
+const char FF = char(0xFF);
+
+QByteArray n(qint64 v, int largura) { return QByteArray::number(v).rightJustified(largura, '0').right(largura); }
+qint64 cent(double v) { return std::llround(v * 100); }
+QByteArray txt(const QString& t, int largura) { return t.toLatin1().leftJustified(largura, ' ', true); }
+
+struct Aliquota {
+    QString indice;
+    bool iss;
+    double valor;
+};
+
+QList<Aliquota> aliquotas(const TEstadoImpressoraSimulada& e)
+{
+    QList<Aliquota> r;
+    for (const QString& a : e.Aliquotas.split(u';', Qt::SkipEmptyParts))
+        r.push_back({a.left(2), a[2] == u'S', a.mid(3).toDouble()});
+    return r;
+}
+
+// The table of names the registers 126 to 128 give: 20 entries of 15 characters, FF where none.
+QByteArray nomes(const QStringList& l)
+{
+    QByteArray r;
+    for (int i = 0; i < 20; ++i)
+        r += i < l.size() ? txt(l[i], 15) : QByteArray(15, FF);
+    return r;
+}
+
+int operandoInt(const QByteArray& c, int de, int largura) { return c.mid(de, largura).toInt(); }
+
+} // namespace
+
+QByteArray TProtocoloDarumaSimulado::Quadro(const QByteArray& c)
+{
+    if (c.isEmpty())
+        return {};
+    if (c[0] != FS && !c.startsWith(QByteArray("\x1d\x06", 2)))
+        return c + CR;
+    char x = 0;
+    for (char b : c)
+        x = char(x ^ b);
+    QByteArray q = c + x;
+    if (c[0] == FS && (x == 0x1B || x == 0x1C || x == 0x1D))
+        q += char(0);
+    return q;
+}
+
+QByteArray TProtocoloDarumaSimulado::RespostaMFD(int Erro, int Extendido, int Aviso, const QByteArray& Dados)
+{
+    return ':' + n(Erro, 2) + n(Extendido, 3) + n(Aviso, 2) + '0' + Dados + CR;
+}
+
+void TProtocoloDarumaSimulado::Iniciar(TEstadoImpressoraSimulada& e)
+{
+    e.Formas = {QStringLiteral("DINHEIRO"), QStringLiteral("CARTAO")};
+    e.CNFs = {QStringLiteral("SANGRIA"), QStringLiteral("SUPRIMENTO")};
+    e.Relatorios = {QStringLiteral("GERAL")};
+}
+
+std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloDarumaSimulado::Extrair(QByteArray& recebido)
+{
+    if (recebido.isEmpty())
+        return std::nullopt;
+    const bool xorado = recebido[0] == FS || recebido.startsWith(QByteArray("\x1d\x06", 2));
+    if (xorado) {
+        // The command ends where a byte equals the XOR of all before it and nothing but its NUL follows.
+        char x = 0;
+        for (int i = 0; i < recebido.size(); ++i) {
+            if (i >= 2 && recebido[i] == x) {
+                const bool nul = recebido[0] == FS && (x == 0x1B || x == 0x1C || x == 0x1D);
+                const int fim = i + 1 + (nul ? 1 : 0);
+                if (fim == recebido.size() && (!nul || recebido[i + 1] == 0)) {
+                    Comando c{recebido.left(i), recebido.left(fim), true};
+                    recebido.clear();
+                    return c;
+                }
+            }
+            x = char(x ^ recebido[i]);
+        }
+        return std::nullopt;
+    }
+    if (!recebido.endsWith(CR))
+        return std::nullopt;
+    Comando c{recebido.left(recebido.size() - 1), recebido, true};
+    recebido.clear();
+    return c;
+}
+
+std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloDarumaSimulado::Responder(const QByteArray& c,
+                                                                                    TEstadoImpressoraSimulada& e)
+{
+    QByteArray r;
+    if (Familia == MFD)
+        r = mfd(c, e);
+    else if (Familia == FS2000)
+        r = fs2000(c, e);
+    else
+        r = antiga(c, e);
+    if (r.isEmpty())
+        return {};
+    return {{r, e.ImpressaoMs}};
+}
+
+void TProtocoloDarumaSimulado::vender(TEstadoImpressoraSimulada& e, const QString& aliquota, double qtd, double preco)
+{
+    const double v = std::round(qtd * preco * 100) / 100;
+    e.Subtotal = std::round((e.Subtotal + v) * 100) / 100;
+    e.Totais[aliquota] += v;
+    ++e.Itens;
+    e.Estado = 'V';
+}
+
+void TProtocoloDarumaSimulado::fechar(TEstadoImpressoraSimulada& e)
+{
+    e.GrandeTotal = std::round((e.GrandeTotal + e.Subtotal) * 100) / 100;
+    e.VendaBruta += e.Subtotal;
+    ++e.CuponsFechados;
+    e.Estado = 'L';
+    e.Itens = 0;
+    pago = 0;
+}
+
+void TProtocoloDarumaSimulado::reducaoZ(TEstadoImpressoraSimulada& e)
+{
+    ++e.CRZ;
+    ++e.COO;
+    e.TotaisUltimaZ = e.Totais;
+    e.Totais.clear();
+    e.VendaBruta = 0;
+    e.DataUltimaZ = e.Agora();
+    e.Estado = 'L';
+}
+
+QByteArray TProtocoloDarumaSimulado::registrador(int r, TEstadoImpressoraSimulada& e)
+{
+    const QList<Aliquota> als = aliquotas(e);
+    switch (r) {
+    case 1: return n(cent(e.GrandeTotal), 18);
+    case 2: return n(cent(e.GrandeTotal - e.VendaBruta), 18);
+    case 3: {
+        QByteArray t;
+        for (int i = 0; i < 16; ++i)
+            t += n(i < als.size() ? cent(e.Totais[als[i].indice]) : 0, 13);
+        for (int i = 0; i < 12; ++i)
+            t += n(0, 13);
+        return t;
+    }
+    case 7: return n(0, 13);
+    case 11: return n(cent(descontoItens), 13);
+    case 12: case 13: case 14: case 15: case 16: case 17: case 18: case 19: return n(0, 13);
+    case 23: return n(e.CRO, 4);
+    case 24: return n(e.CRZ, 4);
+    case 25: return n(9999 - e.CRZ, 4);
+    case 26: return n(e.COO, 6);
+    case 27: return n(e.COO, 6);
+    case 28: case 33: case 39: case 45: return n(0, 6);
+    case 30: return n(e.CCF, 6);
+    case 44: return n(0, 80);
+    case 46: return e.Estado == 'V' || e.Estado == 'P' || e.CuponsFechados > 0 ? "1" : "0";
+    case 47: return n(cent(e.Subtotal), 13);
+    case 48: return n(cent(pago), 13);
+    case 50: return n(e.COO, 6);
+    case 56: return e.Estado == 'V' || e.Estado == 'P' ? "1" : e.Estado == 'N' ? "2" : e.Estado == 'R' ? "4" : "0";
+    case 57: return e.Estado == 'P' ? "2" : "1";
+    case 58: return n(e.Itens, 3);
+    case 66: return e.Agora().toString(QStringLiteral("ddMMyyyyhhmmss")).toLatin1();
+    case 70: return (e.DataMovimento.isValid() ? e.DataMovimento : e.Agora().date()).toString(QStringLiteral("ddMMyyyy")).toLatin1();
+    case 77: case 78: return e.NumSerie.toLatin1();
+    case 81: return "FS700L";
+    case 82: return CodigoModelo;
+    case 83: return Versao;
+    case 85: return "01012026080000";
+    case 90: return e.CNPJ.toLatin1();
+    case 91: return e.IE.toLatin1();
+    case 92: return QByteArray(25, ' ');
+    case 94: return "01";
+    case 107: return "001";
+    case 108: return "0";
+    case 109: return "1";
+    case 113: return "1";
+    case 125: {
+        QByteArray t;
+        for (int i = 0; i < 16; ++i)
+            t += i < als.size() ? QByteArray(als[i].iss ? "1" : "0") + n(cent(als[i].valor), 4) : QByteArray("0") + QByteArray(4, FF);
+        return t;
+    }
+    case 126: return nomes(e.Formas);
+    case 127: return nomes(e.CNFs);
+    case 128: return nomes(e.Relatorios);
+    case 129: return "001";
+    case 131: case 132: return "TAVOREN";
+    case 139: return Decimais;
+    case 140: return QByteArray(1164, '0');
+    case 154: return (e.DataUltimaZ.isValid() ? e.DataUltimaZ : e.Agora()).toString(QStringLiteral("ddMMyyyyhhmmss")).toLatin1();
+    default: return QByteArray(8, '0');
+    }
+}
+
+QByteArray TProtocoloDarumaSimulado::mfd(const QByteArray& c, TEstadoImpressoraSimulada& e)
+{
+    if (c.startsWith(QByteArray("\x1d\x06", 2))) {
+        const int h = (e.Estado == 'B' ? 8 : 0) | (e.Estado == 'Z' ? 4 : 0);
+        return ":000" + QByteArray::number(h, 16).toUpper() + "00" + CR;
+    }
+    if (c.startsWith(GS))
+        return RespostaMFD(0, 0, 0);
+    // The older printers' commands get an answer of no meaning, as the newer printers give.
+    if (c.size() < 2 || c[0] != FS)
+        return ":0000000000" + QByteArray(1, CR);
+    const char grupo = c[1];
+    const quint8 op = quint8(c.size() > 2 ? c[2] : 0);
+    if (grupo == 'R' && op == 0xC8) {
+        const int reg = c.mid(3, 3).toInt();
+        return ':' + QByteArray(1, char(0xC8)) + n(reg, 3) + registrador(reg, e) + CR;
+    }
+    if (grupo == 'R' && op == 0xC9) {
+        const QByteArray tabela = c.mid(3, 3);
+        if (tabela == "024")
+            return ':' + QByteArray(1, char(0xC9)) + "024" + "MFD LINHA 1\r\nMFD " + QByteArray(1, ESC) + "W1LINHA 2" + FF + CR;
+        const int i = c.mid(6, 2).toInt();
+        const QByteArray chave = tabela == "009" ? "FP" + n(i, 2) : "CNF" + n(i, 2);
+        return ':' + QByteArray(1, char(0xC9)) + tabela + n(cent(e.Totais[QString::fromLatin1(chave)]), 13) + CR;
+    }
+    const bool cupomAberto = e.Estado == 'V' || e.Estado == 'P';
+    const bool semPapel = e.SemPapel;
+    const int aviso = e.PoucoPapel ? 1 : 0;
+    if (grupo == 'F') {
+        switch (op) {
+        case 0xC8:
+            if (cupomAberto)
+                return RespostaMFD(10, 78, aviso);
+            ++e.COO;
+            ++e.CCF;
+            e.Estado = 'V';
+            e.Subtotal = 0;
+            e.Itens = 0;
+            pago = 0;
+            descontoItens = 0;
+            return RespostaMFD(0, 0, aviso, n(e.COO, 6) + n(e.CCF, 6));
+        case 0xC9:
+        case 0xCF: {
+            if (!cupomAberto)
+                return RespostaMFD(11, 79, aviso);
+            if (semPapel)
+                return RespostaMFD(50, 72, 0);
+            const QString aliquota = QString::fromLatin1(c.mid(3, 2));
+            const int dq = Decimais.left(1).toInt(), dp = Decimais.mid(1, 1).toInt();
+            const double qtd = c.mid(5, 7).toLongLong() / std::pow(10, dq);
+            const double preco = c.mid(12, 8).toLongLong() / std::pow(10, dp);
+            vender(e, aliquota, qtd, preco);
+            e.Impresso << QString::fromLatin1(c.mid(c.indexOf(FF) >= 0 ? 0 : 0));
+            return RespostaMFD(0, 0, aviso, n(e.Itens, 3) + '0' + n(cent(qtd * preco), 11));
+        }
+        case 0xCA: {
+            const char tipo = c[6];
+            const qint64 v = tipo == '1' || tipo == '3' ? c.mid(7, 11).toLongLong() : 0;
+            const double d = (tipo == '0' || tipo == '2') ? std::round(e.Subtotal * c.mid(7, 4).toLongLong()) / 10000.0
+                                                          : v / 100.0;
+            e.Subtotal = std::round((e.Subtotal + ((tipo == '0' || tipo == '1') ? -d : d)) * 100) / 100;
+            if (tipo == '0' || tipo == '1')
+                descontoItens += d;
+            return RespostaMFD(0, 0, aviso);
+        }
+        case 0xCE: {
+            const double d = c.mid(4, 12).toLongLong() / 100.0;
+            e.Subtotal = std::round((e.Subtotal + (c[3] == '3' ? d : -d)) * 100) / 100;
+            e.Estado = 'P';
+            return RespostaMFD(0, 0, aviso, n(cent(e.Subtotal), 12));
+        }
+        case 0xD1: {
+            const QString forma = QString::fromLatin1(c.mid(3, 2));
+            const double v = c.mid(5, 12).toLongLong() / 100.0;
+            pago = std::round((pago + v) * 100) / 100;
+            e.TotalPago = pago;
+            e.Totais[QStringLiteral("FP") + forma] += v;
+            e.Estado = 'P';
+            const double saldo = std::round((e.Subtotal - pago) * 100) / 100;
+            return RespostaMFD(0, 0, aviso, QByteArray(saldo >= 0 ? "+" : "-") + n(cent(std::abs(saldo)), 12));
+        }
+        case 0xD2: {
+            if (e.Estado != 'P' || pago + 0.001 < e.Subtotal)
+                return RespostaMFD(39, 0, aviso);
+            const double total = e.Subtotal;
+            fechar(e);
+            e.Impresso << QString::fromLatin1(c.mid(4));
+            return RespostaMFD(0, 0, aviso, n(e.COO, 6) + n(cent(total), 12));
+        }
+        case 0xD3: {
+            const double v = e.Estado == 'V' || e.Estado == 'P' ? e.Subtotal : 0;
+            if (!cupomAberto)
+                e.GrandeTotal = std::round((e.GrandeTotal) * 100) / 100;
+            ++e.COO;
+            e.Estado = 'L';
+            e.Subtotal = 0;
+            e.Itens = 0;
+            pago = 0;
+            e.Contadores[QStringLiteral("CANCELADOS")] += 1;
+            return RespostaMFD(0, 0, aviso, n(e.COO, 6) + n(e.CCF, 6) + n(cent(v), 12));
+        }
+        case 0xD4:
+            ++e.COO;
+            e.Estado = 'R';
+            return RespostaMFD(0, 0, aviso);
+        case 0xD5:
+        case 0xE7:
+            e.Impresso << QString::fromLatin1(c.mid(3));
+            return RespostaMFD(0, 0, aviso);
+        case 0xD6:
+        case 0xE8:
+        case 0xE2:
+            e.Estado = 'L';
+            return RespostaMFD(0, 0, aviso);
+        case 0xE6:
+            ++e.COO;
+            e.Estado = 'R';
+            return RespostaMFD(0, 0, aviso);
+        case 0xDB:
+            ++e.COO;
+            e.Estado = 'N';
+            return RespostaMFD(0, 0, aviso);
+        case 0xEA:
+            if (cupomAberto)
+                return RespostaMFD(10, 78, aviso);
+            reducaoZ(e);
+            return RespostaMFD(0, 0, aviso);
+        case 0xEB:
+            ++e.COO;
+            if (c.size() > 3 && c[3] == '1')
+                return RespostaMFD(0, 0, 0, "LEITURA X\r\n" + QByteArray(1, ESC) + "G1TOTAL" + FF) ;
+            return RespostaMFD(0, 0, aviso);
+        default:
+            return RespostaMFD(0, 0, aviso);
+        }
+    }
+    return RespostaMFD(0, 0, aviso);
+}
+
+// ---- the older printers ----------------------------------------------------------------------------------------
+
+QByteArray TProtocoloDarumaSimulado::antiga(const QByteArray& c, TEstadoImpressoraSimulada& e)
+{
+    if (c.startsWith(QByteArray(1, GS) + FF))
+        return ":0000040000" + QByteArray(1, CR);
+    if (c.isEmpty() || c[0] != ESC)
+        return {};
+    const quint8 op = quint8(c.size() > 1 ? c[1] : 0);
+    const bool cupom = e.Estado == 'V' || e.Estado == 'P';
+    switch (op) {
+    case 0xC3: return ":10043" + QByteArray(1, CR);
+    case 0xEF: {
+        const char estado = e.Estado == 'V' || e.Estado == 'P' ? '1' : e.Estado == 'R' ? '0' : '2';
+        const int coo = estado == '2' ? e.COO + 1 : e.COO;
+        QByteArray r = ':' + QByteArray(1, ESC) + char(0xEF) + "0001" + estado + n(coo, 6);
+        r = r.leftJustified(28, '0');
+        r += n(cent(e.Subtotal), 14) + n(cent(e.GrandeTotal), 18);
+        return r + CR;
+    }
+    case 0xE7: {
+        QByteArray r = ":0";
+        for (const Aliquota& a : aliquotas(e)) {
+            const char letra = char('A' + a.indice.toInt() - 1);
+            r += char(a.iss ? letra + 32 : letra) + n(cent(a.valor), 4);
+        }
+        return r + CR;
+    }
+    case 0xEE: {
+        QByteArray r = QByteArray(":").leftJustified(21, '0');
+        for (int i = 0; i < 16; ++i)
+            r += i < e.CNFs.size() ? '+' + txt(e.CNFs[i], 21) : QByteArray(22, FF);
+        for (int i = 0; i < 16; ++i)
+            r += i < e.Formas.size() ? txt(e.Formas[i], 21) : QByteArray(21, FF);
+        for (int i = 0; i < 16; ++i)
+            r += i < e.Formas.size() ? QByteArray(i == 0 ? "X" : "V") + txt(e.Formas[i], 17)
+                                     : 'X' + txt(QStringLiteral("Pagamento Tipo ") + QChar(u'A' + i), 17);
+        return r + CR;
+    }
+    case 0xC8:
+        if (cupom)
+            return ":E10" + QByteArray(1, CR);
+        ++e.COO;
+        e.Estado = 'V';
+        e.Subtotal = 0;
+        pago = 0;
+        return ":" + QByteArray(1, CR);
+    case 0xE1:
+    case 0xDF:
+    case 0xD7: {
+        if (!cupom)
+            return ":E11" + QByteArray(1, CR);
+        const QString aliquota = QStringLiteral("%1").arg(c[3] - 'A' + 1, 2, 10, QLatin1Char('0'));
+        // rate(2) code(13 or 16) discount(5) price quantity
+        const int cod = op == 0xDF ? 13 : 16;
+        const int precoLarg = op == 0xDF ? 10 : 9;
+        const double div = op == 0xD7 ? 100 : 1000;
+        const int q0 = 4 + cod + 5 + precoLarg;
+        const double preco = c.mid(4 + cod + 5, precoLarg).toLongLong() / div;
+        const int ql = op == 0xE1 ? 6 : op == 0xDF ? 8 : 5;
+        QByteArray qt = c.mid(q0, ql);
+        const double qtd = op == 0xDF ? qt.toLongLong() / 1000.0 : QString::fromLatin1(qt).replace(u',', u'.').toDouble();
+        vender(e, aliquota, qtd, preco);
+        return ":" + QByteArray(1, CR);
+    }
+    case 0xF1:
+        e.Estado = 'P';
+        return ":" + QByteArray(1, CR);
+    case 0xF2: {
+        pago += c.mid(3, 12).toLongLong() / 100.0;
+        e.Estado = 'P';
+        return ":" + QByteArray(1, CR);
+    }
+    case 0xF3:
+        if (e.Estado != 'P')
+            return ":E39" + QByteArray(1, CR);
+        fechar(e);
+        return ":" + QByteArray(1, CR);
+    case 0xCE:
+        ++e.COO;
+        e.Estado = 'L';
+        e.Subtotal = 0;
+        return ":" + QByteArray(1, CR);
+    case 0xD0:
+        reducaoZ(e);
+        return ":" + QByteArray(1, CR);
+    case 0xE6: return ":" + e.Agora().toString(QStringLiteral("ddMMyyhhmmss")).toLatin1() + CR;
+    default: return ":" + QByteArray(1, CR);
+    }
+}
+
+// ---- the FS-2000 -----------------------------------------------------------------------------------------------
+
+QByteArray TProtocoloDarumaSimulado::fs2000(const QByteArray& c, TEstadoImpressoraSimulada& e)
+{
+    if (c.startsWith(QByteArray(1, GS) + char(0x05)))
+        return ":00021" + QByteArray(1, CR);
+    if (c.startsWith(GS))
+        return ":0000000000" + QByteArray(1, CR);
+    if (c.isEmpty() || c[0] != ESC)
+        return {};
+    const quint8 op = quint8(c.size() > 1 ? c[1] : 0);
+    const bool cupom = e.Estado == 'V' || e.Estado == 'P';
+    const QByteArray ok = ":000000" + QByteArray(1, CR);
+    switch (op) {
+    case 0xC3: return ":10004" + QByteArray(1, CR);
+    case 0xEB: {
+        const char estado = e.Estado == 'V' ? '1' : e.Estado == 'P' ? '7' : e.Estado == 'R' ? '2' : '0';
+        QByteArray r = ":00000" + QByteArray(1, estado) + n(e.COO, 6) + n(e.Itens, 3);
+        r = r.leftJustified(28, '0');
+        return r + n(cent(e.Subtotal), 12) + n(cent(e.GrandeTotal), 18) + CR;
+    }
+    case 0xE7: {
+        // The first slot is the exempt one, of no rate (its zeros keep the answer's error field clear).
+        QByteArray r = ":00000N";
+        for (const Aliquota& a : aliquotas(e))
+            r += n(cent(a.valor), 4) + (a.iss ? 'S' : 'T');
+        return r + "00" + CR;
+    }
+    case 0xEA: {
+        QByteArray r = QByteArray(":").leftJustified(32, '0');
+        for (int i = 0; i < 16; ++i)
+            r += i < e.CNFs.size() ? '+' + txt(e.CNFs[i], 21) : QByteArray(22, FF);
+        r = r.leftJustified(720, '0');
+        for (int i = 0; i < 32; ++i)
+            r += i < e.Formas.size() ? QByteArray(i == 0 ? "X" : "V") + txt(e.Formas[i], 21) : QByteArray(22, FF);
+        return r + CR;
+    }
+    case 0xC8:
+        if (cupom)
+            return ":E10" + QByteArray(1, CR);
+        ++e.COO;
+        e.Estado = 'V';
+        e.Subtotal = 0;
+        e.Itens = 0;
+        pago = 0;
+        return ok;
+    case 0xCA: {
+        if (!cupom)
+            return ":E11" + QByteArray(1, CR);
+        const QString aliquota = QString::fromLatin1(c.mid(2, 2));
+        const double preco = c.mid(4 + 18 + 10, 10).toLongLong() / 1000.0;
+        const double qtd = c.mid(4 + 18 + 10 + 10, 8).toLongLong() / 1000.0;
+        vender(e, aliquota, qtd, preco);
+        return ok;
+    }
+    case 0xCE:
+        e.Estado = 'P';
+        return ok;
+    case 0xCF:
+        pago += c.mid(4, 12).toLongLong() / 100.0;
+        e.Estado = 'P';
+        return ok;
+    case 0xD1:
+        if (e.Estado != 'P')
+            return ":E39" + QByteArray(1, CR);
+        fechar(e);
+        return ok;
+    case 0xD3:
+        ++e.COO;
+        e.Estado = 'L';
+        return ok;
+    case 0xFC:
+        reducaoZ(e);
+        return ok;
+    case 0xE6: return ":00" + e.Agora().toString(QStringLiteral("ddMMyyhhmmss")).toLatin1() + CR;
+    default: return ok;
+    }
+}
+
+} // namespace tavoren::test

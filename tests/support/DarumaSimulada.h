@@ -1,0 +1,48 @@
+#pragma once
+// The Daruma printers' protocol on the simulated printer (ImpressoraSimulada.h), in its three families: the
+// detail-memory printers take FS commands followed by the XOR of their bytes (and a NUL when that byte is 1B, 1C
+// or 1D) and answer ':' + error, extended error and warning + data, most values from numbered registers (FS 'R'
+// C8 + three digits); the FS-2000 and the older FS-315/FS-345 take ESC commands ended by CR and answer in their own
+// layouts (':E' + code for an error). A family that lacks a command stays silent, as the printers do. Every answer
+// ends with CR; the long readings end with FF CR.
+//
+//   TImpressoraSimulada impressora(std::make_unique<TProtocoloDarumaSimulado>(), 10);
+//   impressora.AlterarProtocolo<TProtocoloDarumaSimulado>([](auto& p) { p.Familia = TProtocoloDarumaSimulado::FS345; });
+
+#include "tests/support/ImpressoraSimulada.h"
+
+namespace tavoren::test {
+
+class TProtocoloDarumaSimulado : public IProtocoloImpressoraSimulada {
+public:
+    enum TFamilia { MFD, FS2000, FS345 };
+    TFamilia Familia = MFD;
+    QByteArray CodigoModelo = "010059";  // register 82: the FS-700L
+    QByteArray Versao = "010001";        // register 83
+    QByteArray Decimais = "32";          // register 139: quantity, price
+
+    void Iniciar(TEstadoImpressoraSimulada& e) override;
+    std::optional<Comando> Extrair(QByteArray& recebido) override;
+    std::vector<Trecho> Responder(const QByteArray& comando, TEstadoImpressoraSimulada& e) override;
+    // A scripted answer goes on the line as it is given.
+    QByteArray Enquadrar(const QByteArray& dados) override { return dados; }
+    QByteArray Recusar() override { return ":E16\r"; }
+
+    // The frame a driver must send for a command, for tests.
+    static QByteArray Quadro(const QByteArray& Comando);
+    // An answer of a detail-memory printer: error, extended error, warning and data.
+    static QByteArray RespostaMFD(int Erro, int Extendido, int Aviso, const QByteArray& Dados = {});
+
+private:
+    QByteArray mfd(const QByteArray& c, TEstadoImpressoraSimulada& e);
+    QByteArray registrador(int r, TEstadoImpressoraSimulada& e);
+    QByteArray antiga(const QByteArray& c, TEstadoImpressoraSimulada& e);
+    QByteArray fs2000(const QByteArray& c, TEstadoImpressoraSimulada& e);
+    void vender(TEstadoImpressoraSimulada& e, const QString& aliquota, double qtd, double preco);
+    void fechar(TEstadoImpressoraSimulada& e);
+    void reducaoZ(TEstadoImpressoraSimulada& e);
+    double pago = 0;
+    double descontoItens = 0;
+};
+
+} // namespace tavoren::test
