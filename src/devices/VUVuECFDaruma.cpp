@@ -536,7 +536,8 @@ void TVUVuECFDaruma::Ativar()
 {
     if (Ativo())
         return;
-    if (Device()->DeviceType() != dtSerial)
+    // A port not set at all gets the base's own message.
+    if (!Device()->Porta().trimmed().isEmpty() && Device()->DeviceType() != dtSerial)
         throw EVUVuECFErro(QStringLiteral("A impressora: ") + ModeloStr +
                            QStringLiteral(" requer\nPorta Serial:  (COM1, COM2, COM3, ...)"));
     TVUVuECFClass::Ativar();

@@ -77,8 +77,6 @@ public:
     QString GetNumVersao() override;
     QString GetSubModeloECF() override;
     QString RetornaInfoECF(const QString& Registrador) override;
-    void SetDecimaisPreco(int) override {}
-    void SetDecimaisQtd(int) override {}
     QString TraduzirTag(const QString& Tag) override;
     QString TraduzirTagBloco(const QString& Tag, const QString& Conteudo) override;
 
@@ -253,6 +251,7 @@ private:
     void comBiblioteca(const QString& Pasta, const std::function<void(IBibliotecaDaruma&)>& f);
     void configurarBiblioteca(IBibliotecaDaruma& b, const QString& Pasta);
     void copiarTemporario(const QString& Temporario, const QString& Arquivo);
+    void espelhoMFD(const QString& Tipo, const QString& Inicial, const QString& Final, const QString& NomeArquivo);
     void relatorioLegal(const QString& Finalidade, const QString& Contador, const QString& Primeiro,
                         const QString& Ultimo, const QString& Arquivo, const QString& NomeTemporario,
                         bool VerificaArquivo);

@@ -173,13 +173,12 @@ void TVUVuECFDaruma::copiarTemporario(const QString& Temporario, const QString& 
     QFile::remove(Temporario);
 }
 
-void TVUVuECFDaruma::EspelhoMFD_DLLPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
-                                           const QString& NomeArquivo, const TVUVuECFTipoDocumentoSet&)
+void TVUVuECFDaruma::espelhoMFD(const QString& Tipo, const QString& Inicial, const QString& Final,
+                                const QString& NomeArquivo)
 {
     const QString pasta = pastaDe(NomeArquivo), temp = pasta + QStringLiteral("Espelho_MFD.txt");
     comBiblioteca(pasta, [&](IBibliotecaDaruma& bib) {
-        const int r = bib.rGerarEspelhoMFD(QStringLiteral("1"), DataInicial.toString(QStringLiteral("ddMMyy")),
-                                           DataFinal.toString(QStringLiteral("ddMMyy")));
+        const int r = bib.rGerarEspelhoMFD(Tipo, Inicial, Final);
         if (r != 1)
             throw EVUVuECFErro(erroDLL(QStringLiteral("rGerarEspelhoMFD_ECF_Daruma"), r));
     });
@@ -189,19 +188,17 @@ void TVUVuECFDaruma::EspelhoMFD_DLLPorData(const QDateTime& DataInicial, const Q
     copiarTemporario(temp, NomeArquivo);
 }
 
+void TVUVuECFDaruma::EspelhoMFD_DLLPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                           const QString& NomeArquivo, const TVUVuECFTipoDocumentoSet&)
+{
+    espelhoMFD(QStringLiteral("1"), DataInicial.toString(QStringLiteral("ddMMyy")),
+               DataFinal.toString(QStringLiteral("ddMMyy")), NomeArquivo);
+}
+
 void TVUVuECFDaruma::EspelhoMFD_DLLPorCOO(int COOInicial, int COOFinal, const QString& NomeArquivo,
                                           const TVUVuECFTipoDocumentoSet&)
 {
-    const QString pasta = pastaDe(NomeArquivo), temp = pasta + QStringLiteral("Espelho_MFD.txt");
-    comBiblioteca(pasta, [&](IBibliotecaDaruma& bib) {
-        const int r = bib.rGerarEspelhoMFD(QStringLiteral("2"), num(COOInicial, 6), num(COOFinal, 6));
-        if (r != 1)
-            throw EVUVuECFErro(erroDLL(QStringLiteral("rGerarEspelhoMFD_ECF_Daruma"), r));
-    });
-    if (!QFile::exists(temp))
-        throw EVUVuECFErro(QStringLiteral("Erro na execução de rGerarEspelhoMFD_ECF_Daruma.\r\nArquivo: "
-                                          "\"Espelho_MFD.txt\" não gerado"));
-    copiarTemporario(temp, NomeArquivo);
+    espelhoMFD(QStringLiteral("2"), num(COOInicial, 6), num(COOFinal, 6), NomeArquivo);
 }
 
 void TVUVuECFDaruma::relatorioLegal(const QString& Finalidade, const QString& Contador, const QString& Primeiro,

@@ -582,6 +582,14 @@ TEST(VUVuECFDarumaBiblioteca, ArquivosLegais)
     k.ecf.ArquivoMFD_DLL(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(QDate(2026, 3, 31), QTime()), destino,
                          {docTodos}, finMFD);
     EXPECT_EQ(k.caminhos.size(), 2);
+    // The mirror: copied onto another name (its working file gone), left alone under its own.
+    const QString espelho = k.pasta.filePath(QStringLiteral("espelho.txt"));
+    k.ecf.ECF().EspelhoMFD_DLLPorCOO(1, 5, espelho, {docTodos});
+    EXPECT_TRUE(QFile::exists(espelho));
+    EXPECT_FALSE(QFile::exists(k.pasta.filePath(QStringLiteral("Espelho_MFD.txt"))));
+    k.ecf.ECF().EspelhoMFD_DLLPorCOO(1, 5, k.pasta.filePath(QStringLiteral("Espelho_MFD.txt")), {docTodos});
+    EXPECT_TRUE(QFile::exists(k.pasta.filePath(QStringLiteral("Espelho_MFD.txt"))));
+    EXPECT_TRUE(k.chamadas.contains(QStringLiteral("rGerarEspelhoMFD(2|000001|000005)")));
 }
 
 TEST(VUVuECFDarumaBiblioteca, ErrosEModos)
