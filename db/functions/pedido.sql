@@ -10,7 +10,9 @@ $$;
 
 -- What a company's reserving orders hold per product: the attended quantity of each line in base units
 -- (pviqtdeate x pviuvemult), the lines set apart by an alteration not yet saved (pvir) included, as they hold their
--- stock until the save deletes them.
+-- stock until the save deletes them; and the raw materials of its open production orders ('AA', 'SP'): the runs
+-- still to make (ordered - produced - lost) times the raw material's quantity per run, in base units of its main
+-- packaging; reprocessing rows ('N') draw on the reprocessing stock, which reserves nothing.
 create or replace function f_reserva_pedidos(p_empparcod integer)
 returns table (procod integer, qtde numeric)
 language sql stable as $$
@@ -29,7 +31,16 @@ language sql stable as $$
             select l.pviprocod, l.pviqtdeate * l.pviuvemult
               from pedidos
               join pvir on pvirpvcod = pvcod and pvirempparcod = pvempparcod
-             cross join jsonb_populate_record(null::pvi, pvirlinha) l) linhas
+             cross join jsonb_populate_record(null::pvi, pvirlinha) l
+            union all
+            select m.opimpprocod, greatest(i.opiqtde - i.opiqtdeate - i.opiqtdeperda, 0) * m.opimpqtde
+                   * coalesce(nullif((select u.uvemult from uve u where u.uveprocod = m.opimpprocod and u.uvetipo = 'P'
+                                       order by u.uvecod limit 1), 0), 1)
+              from op
+              join opi i on i.opiopcod = opcod
+              join opimp m on m.opimpopiopcod = i.opiopcod and m.opimpopiprocod = i.opiprocod
+                          and m.opimpreprocesso <> 'N'
+             where opempparcod = p_empparcod and opsta in ('AA', 'SP')) linhas
      group by procod
 $$;
 

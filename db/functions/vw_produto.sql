@@ -1,5 +1,10 @@
 -- The product view, with the columns read so far: a product's description by its main packaging's sub-segment
--- (the supplier's product list). Readers that need more columns add them after these.
+-- (the supplier's product list); and one row per sub-segment of its packagings with that packaging's multiplier
+-- (the main packaging first where a sub-segment has several), which the produced-quantity calculator divides by. A
+-- product without packagings keeps its row. Readers that need more columns add them after these.
 create or replace view vw_produto as
-select pro.procod, pro.prodes, pro.prossegcod, sseg.ssegcod
-from pro left join sseg on sseg.ssegcod = pro.prossegcod;
+select pro.procod, pro.prodes, pro.prossegcod, sseg.ssegcod, u.uvemult, u.uvessegcod
+from pro left join sseg on sseg.ssegcod = pro.prossegcod
+left join lateral (select distinct on (uve.uvessegcod) uve.uvessegcod, uve.uvemult
+                     from uve where uve.uveprocod = pro.procod
+                    order by uve.uvessegcod, (uve.uvetipo = 'P') desc, uve.uvecod) u on true;

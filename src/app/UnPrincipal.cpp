@@ -58,6 +58,7 @@
 #include "sales/orders/UnDMPVBuscaPro.h"
 #include "stock/adjustments/UnFormAjusteEst.h"
 #include "stock/transfers/UnFormTransfEstoque.h"
+#include "stock/production/UnCompPro.h"
 #include "stock/counts/UnCtrlContagemEst.h"
 #include "stock/lots/UnEntrLote.h"
 #include "stock/release/UnAtuEntr.h"
@@ -1173,6 +1174,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasContagemEstoque();
     InstalarTelasAjusteEstoque();
     InstalarTelasTransferenciaEstoque();
+    InstalarTelasProducao();
     InstalarTelasCompras();
     InstalarTelasEntradaPedido();
     InstalarTelasLivrosFiscais();

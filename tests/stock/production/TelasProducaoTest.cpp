@@ -1,0 +1,233 @@
+// The production screens offscreen: a composition's totals, kit prices and the open order that holds it; a
+// production order refused by name for want of a raw material, two items sharing one, an item already served
+// replaced, a reprocessing row, the cost items across an alteration and a reprint; production entry of 48 then 60
+// and a loss of 1, lots that do not add up, a lowered loss, and a reversal after which one production stays.
+#include "ProducaoTeste.h"
+
+#include "stock/production/UnCompPro.h"
+#include "stock/production/UnNFEP.h"
+#include "stock/production/UnOP.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class TelasProducaoTest : public ProducaoTeste {};
+
+// Types a product and its quantity into the order's panel and presses Enter.
+void Adicionar(TFormOP& t, const char* produto, const char* qtde)
+{
+    FocarEDigitar(t.Editcodpro, QString::fromLatin1(produto));
+    t.EditQtde->setFocus();
+    Redigitar(t.EditQtde, QString::fromLatin1(qtde));
+    QTest::keyClick(t.EditQtde, Qt::Key_Return);
+}
+
+TEST_F(TelasProducaoTest, CompositionScreenTotalsAndTheOpenOrderThatHoldsIt)
+{
+    ScriptedAnswers respostas;
+    sql("delete from promp where prompprocod = 300; delete from proicp; update est set estcustoreal = 4.5 where "
+        "estprocod = 302; insert into app (appcod, appdes) values (901, 'INGREDIENTE') on conflict do nothing;"
+        "update est set estappcod = 901 where estprocod in (301, 302)");
+    QPointer<TFormCompPro> tela = new TFormCompPro;
+    MostrarAtiva(tela);
+    ASSERT_TRUE(tela->CarregarProduto(300, true));
+    EXPECT_EQ(tela->Modo(), 0);
+    EXPECT_EQ(tela->DBEdit8->text(), "12");
+    for (const auto& [mp, qtde] : {std::pair{"301", "3"}, std::pair{"302", "2"}}) {
+        FocarEDigitar(tela->editMpCod, QString::fromLatin1(mp));
+        tela->Editqtde->setFocus();
+        Digitar(tela->Editqtde, QString::fromLatin1(qtde));
+        QTest::keyClick(tela->Editqtde, Qt::Key_Return);
+    }
+    FocarEDigitar(tela->EditICP, "1");
+    tela->EditValor->setFocus();
+    Digitar(tela->EditValor, "7");
+    QTest::keyClick(tela->EditValor, Qt::Key_Return);
+    EXPECT_EQ(tela->LabelTotalCusto->text(), "R$ 39,00");
+    EXPECT_EQ(tela->LabelTotal->text(), "Custo total da produção: 46,00");
+    EXPECT_EQ(tela->LabelItens->text(), "Itens: 2");
+    tela->tbGravar->click();
+    EXPECT_EQ(tela->Modo(), 2);
+    EXPECT_EQ(valor("select string_agg(prompmpcod || '=' || trim_scale(prompmpqtde), ' ' order by prompmpcod) from "
+                    "promp where prompprocod = 300"),
+              "301=3 302=2");
+    FotografarTela(tela);
+
+    // An open order holds the composition.
+    ordem({item(303, 1)});
+    sql("insert into opi (opiopcod, opiprocod, opiqtde) select max(opcod), 300, 1 from op");
+    respostas.Responder(mrOk);
+    tela->tbAlterar->click();
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              "Essa composição não pode ser alterada pois existe estoque da mesma a ser produzido.");
+    EXPECT_EQ(tela->Modo(), 2);
+    delete tela;
+}
+
+TEST_F(TelasProducaoTest, OrderScreenChecksRawMaterialsAndSaves)
+{
+    ScriptedAnswers respostas;
+    sql("update est set estqtde = 24 where estprocod = 301;"
+        "insert into pro (procod, prodes, promarcascod, prodeppcod) values (304, 'MASSA REPROCESSO', 1, 1);"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult) values (3040, 304, 'P', 'KG', 'UN', 1);"
+        "insert into est (estempparcod, estprocod, estqtde, estqtdereprocesso, estcustocompra, estcustoreal) values"
+        " (1, 304, 0, 5, 2, 2)");
+    QPointer<TFormOP> tela = new TFormOP;
+    MostrarAtiva(tela);
+    tela->tbNovo->click();
+    ASSERT_EQ(tela->Estado(), TFormOP::Insercao);
+
+    // 10 runs of 2.5 need 25 of the 24 free: refused by name, nothing added.
+    respostas.Responder(mrOk);
+    Adicionar(*tela, "300", "10");
+    EXPECT_EQ(respostas.Ultima().mensagem, "Não existe Matéria-Prima sufuciente para produzir essa quantidade de "
+                                           "produto\r\nMatéria-Prima: FARINHA\r\n Qtde Disp: 24,000\r\n Qtde "
+                                           "Final:25,000");
+    EXPECT_EQ(tela->QueryOPI.RecordCount(), 0);
+    EXPECT_EQ(tela->EditQtdeProAcab->text(), "12");
+    // A reprocessing row keeps its fractional quantity; a composition's raw material cannot be one.
+    respostas.Responder(mrOk);
+    EXPECT_FALSE(tela->IncluirMateriaPrimaReprocesso(301, 1));
+    EXPECT_EQ(respostas.Ultima().mensagem, "Esse produto já faz parte da composição do produção e não pode ser alterado");
+    EXPECT_TRUE(tela->IncluirMateriaPrimaReprocesso(304, 0.25));
+    Redigitar(tela->EditQtde, "9");
+    QTest::keyClick(tela->EditQtde, Qt::Key_Return);
+    EXPECT_EQ(tela->QueryOPI.RecordCount(), 1);
+    // The second item sees the flour less the first's 22.5: 2 runs of the cake are refused, 1.5 taken.
+    respostas.Responder(mrOk);
+    Adicionar(*tela, "303", "2");
+    EXPECT_TRUE(respostas.Ultima().mensagem.contains(" Qtde Disp: 1,500")) << respostas.Ultima().mensagem.toStdString();
+    EXPECT_EQ(tela->EditQtdeProAcab->text(), "1");
+    Redigitar(tela->EditQtde, "1,5");
+    QTest::keyClick(tela->EditQtde, Qt::Key_Return);
+    tela->MemoObs->setPlainText("URGENTE");
+    tela->tbGravar->click();
+    ASSERT_EQ(tela->Estado(), TFormOP::Consulta) << respostas.Ultima().mensagem.toStdString();
+    const int op = tela->Ordem();
+    EXPECT_EQ(estoques(), "300:0/0 301:24/24 302:40/4.5 303:0/0 304:0/0");
+    EXPECT_EQ(valor(QString("select string_agg(opimpopiprocod || '/' || opimpprocod || '=' || trim_scale(opimpqtde) || "
+                            "opimpreprocesso, ' ' order by opimpopiprocod, opimpprocod) from opimp where opimpopiopcod "
+                            "= %1").arg(op)),
+              "300/301=2.5S 300/302=0.5S 300/304=0.25N 303/301=1S");
+    EXPECT_EQ(valor(QString("select string_agg(opiprocod || ':' || trim_scale(opiproacabqtde), ' ' order by opiprocod)"
+                            " from opi where opiopcod = %1").arg(op)),
+              "300:12 303:1");
+    FotografarTela(tela);
+
+    // The bread served 3 runs elsewhere: brought back, its new quantity may not fall below them.
+    sql(QString("update opi set opiqtdeate = 3 where opiopcod = %1 and opiprocod = 300").arg(op).toUtf8().constData());
+    tela->tbAlterarClick();
+    ASSERT_EQ(tela->Estado(), TFormOP::Alteracao);
+    respostas.Responder(mrYes); // "Alterar"
+    FocarEDigitar(tela->Editcodpro, "300");
+    tela->EditQtde->setFocus();
+    EXPECT_EQ(tela->EditQtdeAte->text(), "3");
+    respostas.Responder(mrOk);
+    Redigitar(tela->EditQtde, "2");
+    QTest::keyClick(tela->EditQtde, Qt::Key_Return);
+    EXPECT_EQ(respostas.Ultima().mensagem, "A quantidade informada deve ser maior/igual à quantidade já atendida na "
+                                           "entrada de produção!");
+    Redigitar(tela->EditQtde, "5");
+    QTest::keyClick(tela->EditQtde, Qt::Key_Return);
+    // The cake removed: the bread keeps its cost item, none is added twice.
+    respostas.Responder(mrNo).Responder(mrYes); // "Excluir"
+    FocarEDigitar(tela->Editcodpro, "303");
+    tela->EditQtde->setFocus();
+    tela->tbGravar->click();
+    ASSERT_EQ(tela->Estado(), TFormOP::Consulta) << respostas.Ultima().mensagem.toStdString();
+    EXPECT_EQ(valor(QString("select string_agg(opiprocod || ':' || trim_scale(opiqtde), ' ') from opi where opiopcod = "
+                            "%1").arg(op)),
+              "300:5");
+    EXPECT_EQ(valor(QString("select count(*) from opiicp where opiicpopiopcod = %1").arg(op)), "1");
+    EXPECT_EQ(estoques(), "300:0/0 301:24/5 302:40/1 303:0/0 304:0/0");
+
+    // Printed once without a question, asked again the second time.
+    QString parametros;
+    DefinirFabricaGerenciadorImpressao([&](const QString&, const QString& p) {
+        parametros = p;
+        return std::make_unique<QWidget>();
+    });
+    respostas.ResponderDialogo(mrCancel);
+    tela->tbImprimir->click();
+    EXPECT_EQ(parametros, QString("P_OPCOD=%1&P_EMP=1&").arg(op));
+    EXPECT_EQ(tela->Status(), "SP");
+    respostas.Responder(mrNo);
+    tela->tbImprimir->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, "Essa ordem de produção já foi impressa.\r\nDeseja imprimir novamente?");
+    DefinirFabricaGerenciadorImpressao(nullptr);
+    delete tela;
+}
+
+TEST_F(TelasProducaoTest, EntryScreenProducesRefusesAndReverses)
+{
+    ScriptedAnswers respostas;
+    sql("update est set estqtde = 100 where estprocod = 301;"
+        "update est set estusacontrolelote = 'S' where estprocod = 300;"
+        "insert into lote (lotecod, loteprocod, lotedes) values (71, 300, 'L71')");
+    const int op = ordem({item(300, 10)});
+    QPointer<TFormNFEP> tela = new TFormNFEP;
+    MostrarAtiva(tela);
+    tela->CarregarOrdem(op, true);
+    ASSERT_TRUE(tela->Entrada());
+    EXPECT_TRUE(tela->GroupBoxLotes->isVisible());
+    const auto gravar = [&](double qtde, double perda, int lote, double qtdeLote) {
+        tela->Digitar(300, qtde, perda);
+        if (lote > 0) {
+            if (tela->QOPILote.Locate(QStringLiteral("opiloteprocod;opilotelotecod"), QVariantList{300, lote}))
+                respostas.Responder(mrYes); // "Alterar" the lot the order already has
+            FocarEDigitar(tela->EditLoteCod, QString::number(lote));
+            tela->EditQtde->setFocus();
+            Redigitar(tela->EditQtde, FloatToStr(qtdeLote));
+            QTest::keyClick(tela->EditQtde, Qt::Key_Return);
+        }
+        respostas.Responder(mrYes).Responder(mrOk);
+        tela->tbGravar->click();
+        return respostas.Ultima().mensagem;
+    };
+    EXPECT_TRUE(gravar(4, 0, 71, 3).startsWith("A quantidade atendida informada no produto \r\né diferente"));
+    tela->CarregarOrdem(op, true);
+    EXPECT_EQ(gravar(4, 0, 71, 4), "Entrada de produção gravada com sucesso!");
+    EXPECT_EQ(movimentos(op), "300 E 48, 301 S 10, 302 S 2");
+    tela->CarregarOrdem(op, true);
+    EXPECT_EQ(gravar(5, 1, 71, 5), "Entrada de produção gravada com sucesso!");
+    EXPECT_EQ(estoques(), "300:108/0 301:75/0 302:35/0 303:0/0");
+    EXPECT_EQ(valor(QString("select opsta from op where opcod = %1").arg(op)), "PD");
+    EXPECT_FALSE(tela->Entrada());
+    FotografarTela(tela);
+
+    // Reversed, the order reopens with its stock back; produced again, one production stays in stock.
+    tela->CarregarOrdem(op, false);
+    respostas.Responder(mrYes).Responder(mrOk);
+    tela->tbExcluir->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, "Ordem de Produção estornada com sucesso.");
+    EXPECT_EQ(estoques(), "300:0/0 301:100/25 302:40/5 303:0/0");
+    respostas.Responder(mrOk);
+    tela->tbExcluir->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, "Ordem de Produção já estornada");
+    tela->CarregarOrdem(op, true);
+    EXPECT_EQ(gravar(10, 0, 71, 10), "Entrada de produção gravada com sucesso!");
+    EXPECT_EQ(estoques(), "300:120/0 301:75/0 302:35/0 303:0/0");
+    EXPECT_EQ(valor("select trim_scale(estloteqtde) from estlote where estloteprocod = 300"), "120");
+
+    // A lowered loss is refused.
+    const int outra = ordem({item(303, 4)});
+    LancarEntradaProducao(dbkuo(), {outra, 1, 2, "X", false, {}, {{303, 0, 2, 0, {}}}});
+    tela->CarregarOrdem(outra, true);
+    tela->Digitar(303, 1, 1);
+    respostas.Responder(mrYes).Responder(mrOk);
+    tela->tbGravar->click();
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith("Não é permitido diminuir a quantidade perda."));
+    delete tela;
+}
+
+} // namespace
