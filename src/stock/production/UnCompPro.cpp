@@ -25,7 +25,7 @@ const char* const kMateriasPrimas =
     "select m.prompmpcod, p.prodes, u.uvedes, p.proref, coalesce(u.uvepesobruto, 0) as uvepesobruto, "
     "coalesce(e.estcustoreal, 0) as custo, m.prompmpqtde, coalesce(e.estcustoreal, 0) * m.prompmpqtde as custototal "
     "from promp m join pro p on p.procod = m.prompmpcod left join uve u on u.uveprocod = p.procod and u.uvetipo = 'P' "
-    "left join est e on e.estprocod = p.procod and e.estempparcod = :1 where m.prompprocod = :0 order by m.prompmpcod";
+    "left join est e on e.estprocod = p.procod and e.estempparcod = :0 where m.prompprocod = :1 order by m.prompmpcod";
 const char* const kItensCusto =
     "select proicp.*,icpdes from proicp join icp on icpcod = proicpicpcod where proicpprocod=:0 order by proicpicpcod";
 
@@ -84,7 +84,7 @@ void TFormCompPro::AbrirComposicao(int Produto)
 {
     QProMP.Close();
     QProMP.SetSQL(QString::fromLatin1(kMateriasPrimas));
-    QProMP.Open(QVariantList{Produto, Sessao().Empresa});
+    QProMP.Open(QVariantList{Sessao().Empresa, Produto});
     QProICP.Close();
     QProICP.SetSQL(QString::fromLatin1(kItensCusto));
     QProICP.Open(Produto);
@@ -97,7 +97,7 @@ void TFormCompPro::AbrirComposicao(int Produto)
 
 bool TFormCompPro::CarregarProduto(int Produto, bool Novo)
 {
-    const QVariantList p = AbrirConsultaValor(QStringLiteral("select procod, prodes, uvedes, proref, protipo, exists "
+    const QVariantList p = AbrirConsultaValorPorNumero(dbkuo(), QStringLiteral("select procod, prodes, uvedes, proref, protipo, exists "
                                                              "(select 1 from promp where prompprocod = procod union "
                                                              "select 1 from proicp where proicpprocod = procod) from "
                                                              "pro join uve on uveprocod = procod and uvetipo = 'P' "
@@ -186,12 +186,12 @@ void TFormCompPro::editMpCodExit()
         return;
     const int mp = editMpCod->text().trimmed().toInt();
     // Raw materials costed in the company; for a manufactured product ("PR") only those of an application.
-    const QVariantList r = AbrirConsultaValor(QStringLiteral("select procod, prodes, proref, uvedes, coalesce("
+    const QVariantList r = AbrirConsultaValorPorNumero(dbkuo(), QStringLiteral("select procod, prodes, proref, uvedes, coalesce("
                                                              "uvepesobruto, 0), estcustoreal from pro join uve on "
                                                              "uveprocod = procod and uvetipo = 'P' join marcas on "
                                                              "marcascod = promarcascod join est on estprocod = procod "
                                                              "and estempparcod = :1 where procod = :0 and estcustoreal "
-                                                             "> 0 and (:2 <> 'PR' or estappcod in (select appcod from "
+                                                             "> 0 and (cast(:2 as text) <> 'PR' or estappcod in (select appcod from "
                                                              "app))"),
                                               QVariantList{mp, Sessao().Empresa, EditProTipo->text()})
                                .toList();

@@ -33,10 +33,10 @@ const char* const kItens =
     "i.opiqtde - i.opiqtdeate - i.opiqtdeperda as qtderestante, round(cast(((select coalesce(sum(opiicpicpv), 0) "
     "from opiicp where opiicpopiopcod = i.opiopcod and opiicpopiprocod = i.opiprocod) + (select "
     "coalesce(sum(coalesce(x.estcustoreal, 0) * m.opimpqtde), 0) from opimp m left join est x on x.estprocod = "
-    "m.opimpprocod and x.estempparcod = :1 where m.opimpopiopcod = i.opiopcod and m.opimpopiprocod = i.opiprocod)) "
+    "m.opimpprocod and x.estempparcod = :0 where m.opimpopiopcod = i.opiopcod and m.opimpopiprocod = i.opiprocod)) "
     "/ coalesce(nullif(i.opiproacabqtde, 0), 1) as numeric(14, 4)), 2) as custo from opi i join pro p on p.procod = "
     "i.opiprocod left join uve u on u.uveprocod = p.procod and u.uvetipo = 'P' left join est e on e.estprocod = "
-    "p.procod and e.estempparcod = :1 where i.opiopcod = :0 order by i.opiprocod";
+    "p.procod and e.estempparcod = :0 where i.opiopcod = :1 order by i.opiprocod";
 const char* const kLotes =
     "select opilote.*, lotedes, lotepartida, opiloteqtde as qtdeanterior, cast(0 as numeric(15, 4)) as qtde from "
     "opilote left join lote on lotecod = opilotelotecod where opiloteopcod = :0 order by opiloteprocod, "
@@ -103,7 +103,7 @@ void TFormNFEP::CarregarOrdem(int Ordem, bool Entrada)
     QOPILote.Open(m_ordem);
     QueryOPI.Close();
     QueryOPI.SetSQL(QString::fromLatin1(kItens));
-    QueryOPI.Open(QVariantList{m_ordem, Sessao().Empresa});
+    QueryOPI.Open(QVariantList{Sessao().Empresa, Sessao().Empresa, m_ordem}); // one value a marker
     AtualizarEstado();
     MostrarLotesItem();
 }

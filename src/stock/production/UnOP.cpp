@@ -203,7 +203,7 @@ void TFormOP::EditcodproExit()
     const int produto = Editcodpro->text().trimmed().toInt();
     if (produto <= 0)
         return;
-    const QVariantList p = AbrirConsultaValor(QStringLiteral("select procod, prodes, uvedes, proref from pro join uve "
+    const QVariantList p = AbrirConsultaValorPorNumero(dbkuo(), QStringLiteral("select procod, prodes, uvedes, proref from pro join uve "
                                                              "on uveprocod = procod and uvetipo = 'P' join est on "
                                                              "estprocod = procod and estempparcod = :1 where procod = "
                                                              ":0 and exists (select 1 from promp where prompprocod = "
@@ -417,7 +417,7 @@ bool TFormOP::IncluirMateriaPrimaReprocesso(int Produto, double Quantidade)
                         tmAdvertencia);
         return false;
     }
-    const QVariantList r = AbrirConsultaValor(QStringLiteral("select prodes, uvedes, proref, estqtdereprocesso, "
+    const QVariantList r = AbrirConsultaValorPorNumero(dbkuo(), QStringLiteral("select prodes, uvedes, proref, estqtdereprocesso, "
                                                              "estcustocompra, estcustoreal from pro join uve on "
                                                              "uveprocod = procod and uvetipo = 'P' join est on "
                                                              "estprocod = procod and estempparcod = :1 where procod = "

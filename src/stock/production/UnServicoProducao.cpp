@@ -442,12 +442,12 @@ QList<TItemGuardado> ItensGuardados(TDatabase& Banco, int Ordem, int Empresa)
         "'P' order by uvecod limit 1), ''), i.opiqtde, i.opiqtdeate, i.opiqtdeperda, i.opiproacabqtde, "
         "round(cast(((select coalesce(sum(opiicpicpv), 0) from opiicp where opiicpopiopcod = i.opiopcod and "
         "opiicpopiprocod = i.opiprocod) + (select coalesce(sum(coalesce(e.estcustoreal, 0) * m.opimpqtde), 0) from "
-        "opimp m left join est e on e.estprocod = m.opimpprocod and e.estempparcod = :1 where m.opimpopiopcod = "
+        "opimp m left join est e on e.estprocod = m.opimpprocod and e.estempparcod = :0 where m.opimpopiopcod = "
         "i.opiopcod and m.opimpopiprocod = i.opiprocod)) / coalesce(nullif(i.opiproacabqtde, 0), 1) as "
         "numeric(14, 4)), 2), i.opicustocompra, i.opicustoreal, coalesce((select estusacontrolelote from est where "
-        "estprocod = i.opiprocod and estempparcod = :1), 'N') from opi i join pro p on p.procod = i.opiprocod where "
-        "i.opiopcod = :0 order by i.opiprocod"));
-    q.Open(QVariantList{Ordem, Empresa});
+        "estprocod = i.opiprocod and estempparcod = :0), 'N') from opi i join pro p on p.procod = i.opiprocod where "
+        "i.opiopcod = :1 order by i.opiprocod"));
+    q.Open(QVariantList{Empresa, Empresa, Ordem}); // one value a marker
     for (q.First(); !q.Eof(); q.Next()) {
         TItemGuardado g;
         g.Produto = q.Fields(0).AsInteger();

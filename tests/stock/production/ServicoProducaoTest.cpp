@@ -33,7 +33,7 @@ TEST_F(ServicoProducaoTest, CompositionTotalsAndKitPrices)
     EXPECT_EQ(t.Itens, 2);
 
     // A kit gets one price per book at its first save, summed from its raw materials' prices; none again later.
-    sql("insert into pro (procod, prodes, promarcascod, prodeppcod, protipo) values (310, 'KIT CAFE', 1, 1, 'KT');"
+    sql("insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, protipo) values (310, 'KIT CAFE', 1, 1, '09012100', 'KT');"
         "insert into lp (lpcod, lpdes, lpempparcod) values (901, 'LIVRO A', 1), (902, 'LIVRO B', 1);"
         "insert into preco (precolpcod, precoprocod, precodisp, precoperccom, precovlvendafuturo, precovlvendaatual)"
         " values (901, 301, 'S', 3, 11, 10), (901, 302, 'S', 5, 6, 5)");
@@ -44,7 +44,7 @@ TEST_F(ServicoProducaoTest, CompositionTotalsAndKitPrices)
     EXPECT_EQ(valor("select precodisp || ' ' || trim_scale(precoperccom) || ' ' || trim_scale(precovlvendafuturo) || ' '"
                     " || trim_scale(precovlvendaatual) || ' ' || acao from preco where precoprocod = 310 and precolpcod"
                     " = 901"),
-              "S 5 40 35 INSERÇÃO");
+              QString::fromUtf8("S 5 40 35 INSERÇÃO"));
     EXPECT_EQ(valor("select precodisp || ' ' || trim_scale(precovlvendaatual) from preco where precoprocod = 310 and "
                     "precolpcod = 902"),
               "N 0");
@@ -92,7 +92,7 @@ TEST_F(ServicoProducaoTest, OrderSaveReservesAndRefusesByName)
         EXPECT_EQ(estoques(), c.estoques);
     }
     EXPECT_EQ(valor("select count(*) || ' ' || min(opsta) || ' ' || min(opacao) from op"),
-              "2 AA TELA DE ORDEM DE PRODUÇÃO - INSERÇÃO DE ORDEM");
+              QString::fromUtf8("2 AA TELA DE ORDEM DE PRODUÇÃO - INSERÇÃO DE ORDEM"));
     EXPECT_EQ(valor("select string_agg(opiicpopiprocod || ':' || opiicpicpcod || '=' || trim_scale(opiicpicpv), ' ') "
                     "from opiicp"),
               "300:1=7 300:1=7");
@@ -109,7 +109,7 @@ TEST_F(ServicoProducaoTest, AlterationUnderTheOrdersLock)
     GravarOrdemProducao(dbkuo(), o);
     EXPECT_EQ(estoques(), "300:0/0 301:30/17 302:40/3 303:0/0");
     EXPECT_EQ(valor(QString("select opacao || ' ' || opobs from op where opcod = %1").arg(op)),
-              "TELA DE ORDEM DE PRODUÇÃO - ALTERAÇÃO DE ORDEM MAIS");
+              QString::fromUtf8("TELA DE ORDEM DE PRODUÇÃO - ALTERAÇÃO DE ORDEM MAIS"));
 
     struct Caso {
         const char* nome;
@@ -148,7 +148,7 @@ TEST_F(ServicoProducaoTest, AlterationUnderTheOrdersLock)
     ExcluirOrdemProducao(dbkuo(), op, 1);
     EXPECT_EQ(estoques(), "300:0/0 301:30/0 302:40/0 303:0/0");
     EXPECT_EQ(Recusa([&] { ExcluirOrdemProducao(dbkuo(), op, 1); }),
-              "Esta Ordem de Produção não pode mais ser excluída pois já está excluída.");
+              QString::fromUtf8("Esta Ordem de Produção não pode mais ser excluída pois já está excluída."));
     MarcarOrdemImpressa(dbkuo(), op, 1);
     EXPECT_EQ(StatusOrdemProducao(dbkuo(), op), "EX");
 }
@@ -186,7 +186,7 @@ TEST_F(ServicoProducaoTest, EntryMovesStockCostsAndCloses)
     EXPECT_EQ(movimentos(op), "300 E 48, 301 S 10, 302 S 2, 300 E 60, 301 S 12.5, 301 S 2.5, 302 S 2.5, 302 S 0.5");
     EXPECT_EQ(estoques(), "300:111/0 301:75/0 302:35/0 303:0/0");
     EXPECT_EQ(valor(QString("select opsta || ' ' || opacao from op where opcod = %1").arg(op)),
-              "PD TELA DE ENTRADA DE PRODUÇÃO - UPDATE ENTRADA DE PRODUÇÃO ");
+              QString::fromUtf8("PD TELA DE ENTRADA DE PRODUÇÃO - UPDATE ENTRADA DE PRODUÇÃO "));
     EXPECT_EQ(valor("select trim_scale(round(estvlnfultentr, 4)) || ' ' || trim_scale(round(estcustoreal, 4)) || ' ' || "
                     "trim_scale(estcustorealmedio) || ' ' || estserieultentr || ' ' || estnfultentr from est where "
                     "estprocod = 300"),
@@ -195,17 +195,17 @@ TEST_F(ServicoProducaoTest, EntryMovesStockCostsAndCloses)
                             "opmvcod) from opmv where opmvopcod = %1").arg(op)),
               "4/0 5/1");
     EXPECT_EQ(Recusa([&] { LancarEntradaProducao(dbkuo(), entrada(op, {{300, 1, 1, 1, {}}})); }),
-              "Esta Ordem de Produção não está mais aberta para entrada de produção (status PD).");
+              QString::fromUtf8("Esta Ordem de Produção não está mais aberta para entrada de produção (status PD)."));
 }
 
 TEST_F(ServicoProducaoTest, AllLostKeepsTheCostsAndLotsMustAddUp)
 {
     sql("update est set estcustoreal = 5, estusacontrolelote = 'S' where estprocod = 300;"
-        "insert into lote (lotecod, loteprocod, lotedes) values (71, 300, 'L71'), (72, 300, 'L72')");
+        "insert into lote (lotecod, loteprocod, lotedes, lotepartida, lotedtfab) values (71, 300, 'L71', 'P1', current_date), (72, 300, 'L72', 'P2', current_date)");
     const int op = ordem({item(300, 2), item(303, 1)});
     EXPECT_EQ(Recusa([&] { LancarEntradaProducao(dbkuo(), entrada(op, {{300, 2, 0, 0, {{71, 1}}}})); }),
-              "A quantidade atendida informada no produto \r\né diferente da quantidade atendida informada nos lotes.\r\n"
-              "Produto     : PAO\r\nQtde Produto: 2,00\r\nQtde Lote   : 1,00");
+              QString::fromUtf8("A quantidade atendida informada no produto \r\né diferente da quantidade atendida informada nos lotes.\r\n"
+              "Produto     : PAO\r\nQtde Produto: 2,00\r\nQtde Lote   : 1,00"));
     // Everything of the bread lost: its costs stay; the cake made with its lot-less stock closes the order.
     EXPECT_TRUE(LancarEntradaProducao(dbkuo(), entrada(op, {{300, 0, 2, 0, {}}, {303, 1, 0, 0, {}}})));
     EXPECT_EQ(valor("select trim_scale(estcustoreal) from est where estprocod = 300"), "5");
@@ -215,7 +215,7 @@ TEST_F(ServicoProducaoTest, AllLostKeepsTheCostsAndLotsMustAddUp)
 TEST_F(ServicoProducaoTest, ReversalUndoesTheEntriesSoOneProductionStays)
 {
     sql("update est set estqtde = 100 where estprocod = 301; update est set estusacontrolelote = 'S' where estprocod = "
-        "300; insert into lote (lotecod, loteprocod, lotedes) values (71, 300, 'L71')");
+        "300; insert into lote (lotecod, loteprocod, lotedes, lotepartida, lotedtfab) values (71, 300, 'L71', 'P1', current_date)");
     const int op = ordem({item(300, 2)});
     LancarEntradaProducao(dbkuo(), entrada(op, {{300, 1, 0, 0, {{71, 1}}}}));
     EXPECT_TRUE(LancarEntradaProducao(dbkuo(), entrada(op, {{300, 0, 1, 0, {}}})));
@@ -223,7 +223,7 @@ TEST_F(ServicoProducaoTest, ReversalUndoesTheEntriesSoOneProductionStays)
     EstornarEntradaProducao(dbkuo(), op, 1, 2, "ENTRADA DE PRODUCAO");
     EXPECT_EQ(estoques(), "300:0/0 301:100/5 302:40/1 303:0/0") << "stock back, raw materials reserved again";
     EXPECT_EQ(valor("select trim_scale(coalesce(sum(estloteqtde), 0)) from estlote where estloteprocod = 300"), "0");
-    EXPECT_EQ(Recusa([&] { EstornarEntradaProducao(dbkuo(), op, 1, 2, "X"); }), "Ordem de Produção já estornada");
+    EXPECT_EQ(Recusa([&] { EstornarEntradaProducao(dbkuo(), op, 1, 2, "X"); }), QString::fromUtf8("Ordem de Produção já estornada"));
     // Produced again: one production in stock, and a second reversal undoes only the new entry.
     EXPECT_TRUE(LancarEntradaProducao(dbkuo(), entrada(op, {{300, 2, 0, 0, {{71, 2}}}})));
     EXPECT_EQ(estoques(), "300:24/0 301:95/0 302:39/0 303:0/0");

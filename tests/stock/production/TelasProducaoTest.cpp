@@ -54,7 +54,7 @@ TEST_F(TelasProducaoTest, CompositionScreenTotalsAndTheOpenOrderThatHoldsIt)
     Digitar(tela->EditValor, "7");
     QTest::keyClick(tela->EditValor, Qt::Key_Return);
     EXPECT_EQ(tela->LabelTotalCusto->text(), "R$ 39,00");
-    EXPECT_EQ(tela->LabelTotal->text(), "Custo total da produção: 46,00");
+    EXPECT_EQ(tela->LabelTotal->text(), QString::fromUtf8("Custo total da produção: 46,00"));
     EXPECT_EQ(tela->LabelItens->text(), "Itens: 2");
     tela->tbGravar->click();
     EXPECT_EQ(tela->Modo(), 2);
@@ -69,7 +69,7 @@ TEST_F(TelasProducaoTest, CompositionScreenTotalsAndTheOpenOrderThatHoldsIt)
     respostas.Responder(mrOk);
     tela->tbAlterar->click();
     EXPECT_EQ(respostas.Ultima().mensagem,
-              "Essa composição não pode ser alterada pois existe estoque da mesma a ser produzido.");
+              QString::fromUtf8("Essa composição não pode ser alterada pois existe estoque da mesma a ser produzido."));
     EXPECT_EQ(tela->Modo(), 2);
     delete tela;
 }
@@ -78,7 +78,7 @@ TEST_F(TelasProducaoTest, OrderScreenChecksRawMaterialsAndSaves)
 {
     ScriptedAnswers respostas;
     sql("update est set estqtde = 24 where estprocod = 301;"
-        "insert into pro (procod, prodes, promarcascod, prodeppcod) values (304, 'MASSA REPROCESSO', 1, 1);"
+        "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (304, 'MASSA REPROCESSO', 1, 1, '19059090');"
         "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult) values (3040, 304, 'P', 'KG', 'UN', 1);"
         "insert into est (estempparcod, estprocod, estqtde, estqtdereprocesso, estcustocompra, estcustoreal) values"
         " (1, 304, 0, 5, 2, 2)");
@@ -90,15 +90,15 @@ TEST_F(TelasProducaoTest, OrderScreenChecksRawMaterialsAndSaves)
     // 10 runs of 2.5 need 25 of the 24 free: refused by name, nothing added.
     respostas.Responder(mrOk);
     Adicionar(*tela, "300", "10");
-    EXPECT_EQ(respostas.Ultima().mensagem, "Não existe Matéria-Prima sufuciente para produzir essa quantidade de "
+    EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8("Não existe Matéria-Prima sufuciente para produzir essa quantidade de "
                                            "produto\r\nMatéria-Prima: FARINHA\r\n Qtde Disp: 24,000\r\n Qtde "
-                                           "Final:25,000");
+                                           "Final:25,000"));
     EXPECT_EQ(tela->QueryOPI.RecordCount(), 0);
     EXPECT_EQ(tela->EditQtdeProAcab->text(), "12");
     // A reprocessing row keeps its fractional quantity; a composition's raw material cannot be one.
     respostas.Responder(mrOk);
     EXPECT_FALSE(tela->IncluirMateriaPrimaReprocesso(301, 1));
-    EXPECT_EQ(respostas.Ultima().mensagem, "Esse produto já faz parte da composição do produção e não pode ser alterado");
+    EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8("Esse produto já faz parte da composição do produção e não pode ser alterado"));
     EXPECT_TRUE(tela->IncluirMateriaPrimaReprocesso(304, 0.25));
     Redigitar(tela->EditQtde, "9");
     QTest::keyClick(tela->EditQtde, Qt::Key_Return);
@@ -135,8 +135,8 @@ TEST_F(TelasProducaoTest, OrderScreenChecksRawMaterialsAndSaves)
     respostas.Responder(mrOk);
     Redigitar(tela->EditQtde, "2");
     QTest::keyClick(tela->EditQtde, Qt::Key_Return);
-    EXPECT_EQ(respostas.Ultima().mensagem, "A quantidade informada deve ser maior/igual à quantidade já atendida na "
-                                           "entrada de produção!");
+    EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8("A quantidade informada deve ser maior/igual à quantidade já atendida na "
+                                           "entrada de produção!"));
     Redigitar(tela->EditQtde, "5");
     QTest::keyClick(tela->EditQtde, Qt::Key_Return);
     // The cake removed: the bread keeps its cost item, none is added twice.
@@ -163,7 +163,7 @@ TEST_F(TelasProducaoTest, OrderScreenChecksRawMaterialsAndSaves)
     EXPECT_EQ(tela->Status(), "SP");
     respostas.Responder(mrNo);
     tela->tbImprimir->click();
-    EXPECT_EQ(respostas.Ultima().mensagem, "Essa ordem de produção já foi impressa.\r\nDeseja imprimir novamente?");
+    EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8("Essa ordem de produção já foi impressa.\r\nDeseja imprimir novamente?"));
     DefinirFabricaGerenciadorImpressao(nullptr);
     delete tela;
 }
@@ -173,7 +173,7 @@ TEST_F(TelasProducaoTest, EntryScreenProducesRefusesAndReverses)
     ScriptedAnswers respostas;
     sql("update est set estqtde = 100 where estprocod = 301;"
         "update est set estusacontrolelote = 'S' where estprocod = 300;"
-        "insert into lote (lotecod, loteprocod, lotedes) values (71, 300, 'L71')");
+        "insert into lote (lotecod, loteprocod, lotedes, lotepartida, lotedtfab) values (71, 300, 'L71', 'P1', current_date)");
     const int op = ordem({item(300, 10)});
     QPointer<TFormNFEP> tela = new TFormNFEP;
     MostrarAtiva(tela);
@@ -196,10 +196,10 @@ TEST_F(TelasProducaoTest, EntryScreenProducesRefusesAndReverses)
     };
     EXPECT_TRUE(gravar(4, 0, 71, 3).startsWith("A quantidade atendida informada no produto \r\né diferente"));
     tela->CarregarOrdem(op, true);
-    EXPECT_EQ(gravar(4, 0, 71, 4), "Entrada de produção gravada com sucesso!");
+    EXPECT_EQ(gravar(4, 0, 71, 4), QString::fromUtf8("Entrada de produção gravada com sucesso!"));
     EXPECT_EQ(movimentos(op), "300 E 48, 301 S 10, 302 S 2");
     tela->CarregarOrdem(op, true);
-    EXPECT_EQ(gravar(5, 1, 71, 5), "Entrada de produção gravada com sucesso!");
+    EXPECT_EQ(gravar(5, 1, 71, 5), QString::fromUtf8("Entrada de produção gravada com sucesso!"));
     EXPECT_EQ(estoques(), "300:108/0 301:75/0 302:35/0 303:0/0");
     EXPECT_EQ(valor(QString("select opsta from op where opcod = %1").arg(op)), "PD");
     EXPECT_FALSE(tela->Entrada());
@@ -209,13 +209,13 @@ TEST_F(TelasProducaoTest, EntryScreenProducesRefusesAndReverses)
     tela->CarregarOrdem(op, false);
     respostas.Responder(mrYes).Responder(mrOk);
     tela->tbExcluir->click();
-    EXPECT_EQ(respostas.Ultima().mensagem, "Ordem de Produção estornada com sucesso.");
+    EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8("Ordem de Produção estornada com sucesso."));
     EXPECT_EQ(estoques(), "300:0/0 301:100/25 302:40/5 303:0/0");
     respostas.Responder(mrOk);
     tela->tbExcluir->click();
-    EXPECT_EQ(respostas.Ultima().mensagem, "Ordem de Produção já estornada");
+    EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8("Ordem de Produção já estornada"));
     tela->CarregarOrdem(op, true);
-    EXPECT_EQ(gravar(10, 0, 71, 10), "Entrada de produção gravada com sucesso!");
+    EXPECT_EQ(gravar(10, 0, 71, 10), QString::fromUtf8("Entrada de produção gravada com sucesso!"));
     EXPECT_EQ(estoques(), "300:120/0 301:75/0 302:35/0 303:0/0");
     EXPECT_EQ(valor("select trim_scale(estloteqtde) from estlote where estloteprocod = 300"), "120");
 
