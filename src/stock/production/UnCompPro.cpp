@@ -1,5 +1,7 @@
 #include "UnCompPro.h"
 
+#include "EdicaoProducao.h"
+
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
@@ -56,20 +58,8 @@ TFormCompPro::TFormCompPro(QWidget* parent) : TFormBase(parent), DsProMP(&QProMP
     connect(tbNovo, &QAbstractButton::clicked, this, [this] { bbProClick(true); });
     connect(tbBuscar, &QAbstractButton::clicked, this, [this] { bbProClick(false); });
     connect(tbSair, &QAbstractButton::clicked, this, [this] { close(); });
-    for (QLineEdit* e : {Editqtde, EditValor}) {
-        e->setProperty("EnterComoTab", false);
-        TEventosControle::De(e)->OnKeyPress = [this, e](QWidget*, QChar& Key) {
-            if (Key == QChar(13)) {
-                Key = QChar();
-                if (e == Editqtde)
-                    GravarMateriaPrima();
-                else
-                    GravarItemCusto();
-            } else {
-                FiltrarTeclaDecimal(Key, e->text());
-            }
-        };
-    }
+    LigarEnterDecimal(Editqtde, [this] { GravarMateriaPrima(); });
+    LigarEnterDecimal(EditValor, [this] { GravarItemCusto(); });
     AbrirComposicao(0);
     AjustarModo(2);
 }

@@ -50,11 +50,11 @@ const TDeclaracaoTela& DeclaracaoFormCompPro()
                          {{"prompmpcod", "Código", 70}, {"prodes", "Descrição", 260}, {"uvedes", "Embalagem", 100},
                           {"uvepesobruto", "Peso", 60}, {"proref", "Referência", 90}, {"custo", "Custo Cont.", 90},
                           {"prompmpqtde", "Qtde", 90}, {"custototal", "Custo Total", 90}})
-              .Esticada().Em(&F::DBGridProMP),
+              .Colunas(14).Esticada().Em(&F::DBGridProMP),
           Linha(),
-          Rotulo("LabelItens", "Itens: 0").Em(&F::LabelItens),
-          Rotulo("LabelTotalPeso", "Peso: 0,000").Em(&F::LabelTotalPeso),
-          Rotulo("LabelTotalCusto", "R$ 0,00").Em(&F::LabelTotalCusto),
+          Rotulo("LabelItens", "Itens: 0").Colunas(2).Em(&F::LabelItens),
+          Rotulo("LabelTotalPeso", "Peso: 0,000").Colunas(2).Em(&F::LabelTotalPeso),
+          Rotulo("LabelTotalCusto", "R$ 0,00").Colunas(2).Em(&F::LabelTotalCusto),
           Espaco(),
         Fim(),
         Linha(),
@@ -65,9 +65,9 @@ const TDeclaracaoTela& DeclaracaoFormCompPro()
           Linha(),
           tavoren::Grade("DBGridProICP", "icp",
                          {{"proicpicpcod", "Ítem", 60}, {"icpdes", "Descrição", 260}, {"proicpv", "Valor", 90}})
-              .Em(&F::DBGridProICP),
+              .Colunas(6).AlturaMaxima(140).Em(&F::DBGridProICP),
           Linha(),
-          Rotulo("LabelTotal", "Custo total da produção: 0,00").Em(&F::LabelTotal),
+          Rotulo("LabelTotal", "Custo total da produção: 0,00").Colunas(4).Em(&F::LabelTotal),
           Espaco(),
         Fim(),
     };

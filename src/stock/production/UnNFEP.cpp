@@ -1,5 +1,6 @@
 #include "UnNFEP.h"
 
+#include "EdicaoProducao.h"
 #include "UnCompPro.h"
 #include "UnFormICustoPro.h"
 #include "UnOP.h"
@@ -65,15 +66,7 @@ TFormNFEP::TFormNFEP(QWidget* parent) : TFormBase(parent), DsOPI(&QueryOPI, fals
     static const char* const editaveis[] = {"qtde", "opiqtdeperda"};
     DefinirColunasEditaveis(*DBGrid3, editaveis);
     connect(tbSair, &QAbstractButton::clicked, this, [this] { close(); });
-    EditQtde->setProperty("EnterComoTab", false);
-    TEventosControle::De(EditQtde)->OnKeyPress = [this](QWidget*, QChar& Key) {
-        if (Key == QChar(13)) {
-            Key = QChar();
-            GravarLoteItem();
-        } else {
-            FiltrarTeclaDecimal(Key, EditQtde->text());
-        }
-    };
+    LigarEnterDecimal(EditQtde, [this] { GravarLoteItem(); });
     CarregarOrdem(0, false);
 }
 
@@ -131,13 +124,8 @@ void TFormNFEP::MostrarLotesItem()
 bool TFormNFEP::EscolherOrdem(const QString& Status)
 {
     QLineEdit codigo;
-    const TConsultaBusca lista({TColunaBusca("cast(opcod as varchar(20))", "opcod"), TColunaBusca("opempparcod"),
-                                TColunaBusca("pardes", "usuario"), TColunaBusca("opcadhorario", "DtLanc"),
-                                TColunaBusca("opsta", "status")},
-                               QStringLiteral("op left join par on parcod = opcadusuparcod"),
-                               QStringLiteral("opempparcod = :1 and opsta = any(cast(:2 as text[]))"),
-                               QVariantList{Sessao().Empresa, Status}, 0);
-    if (!MostrarPesquisaControles({&codigo}, {}, lista, false, true, true) || codigo.text().toInt() <= 0)
+    if (!MostrarPesquisaControles({&codigo}, {}, ListaOrdensProducao(Sessao().Empresa, Status), false, true, true)
+        || codigo.text().toInt() <= 0)
         return false;
     CarregarOrdem(codigo.text().toInt(), Status != QLatin1String("{PD}"));
     return true;

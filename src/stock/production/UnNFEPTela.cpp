@@ -55,10 +55,10 @@ const TDeclaracaoTela& DeclaracaoFormNFEP()
           tavoren::Grade("DBGridLote", "lote",
                          {{"opiloteprocod", "Produto", 70}, {"opilotelotecod", "Código", 70}, {"lotedes", "Lote", 200},
                           {"lotepartida", "Partida", 100}, {"opiloteqtde", "Qtde. já Prod.", 100}, {"qtde", "Qtde.", 80}})
-              .Em(&F::DBGridLote),
+              .Colunas(6).AlturaMaxima(140).Em(&F::DBGridLote),
         Fim(),
         Linha(),
-        Memo("Mobs", "", "Observação").Colunas(6).Em(&F::Mobs),
+        Memo("Mobs", "", "Observação").Colunas(6).AlturaMaxima(70).Em(&F::Mobs),
     };
     return t;
 }

@@ -1,5 +1,7 @@
 #include "UnOP.h"
 
+#include "EdicaoProducao.h"
+
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
@@ -53,6 +55,16 @@ const QString kQtde = QStringLiteral("#,##0.000");
 
 } // namespace
 
+TConsultaBusca ListaOrdensProducao(int Empresa, const QString& Status)
+{
+    return TConsultaBusca({TColunaBusca("cast(opcod as varchar(20))", "opcod"), TColunaBusca("opempparcod"),
+                           TColunaBusca("pardes", "usuario"), TColunaBusca("opcadhorario", "DtLanc"),
+                           TColunaBusca("opsta", "status")},
+                          QStringLiteral("op left join par on parcod = opcadusuparcod"),
+                          QStringLiteral("opempparcod = :1 and opsta = any(cast(:2 as text[]))"),
+                          QVariantList{Empresa, Status}, 0);
+}
+
 TFormOP::TFormOP(QWidget* parent)
     : TFormBase(parent), DsProMP(&QueryProMP, false), DsOPI(&QueryOPI, false), DsOpiMp(&QOpiMp, false)
 {
@@ -72,15 +84,7 @@ TFormOP::TFormOP(QWidget* parent)
     for (TDBGrid* g : {DBGridProMP, DBGrid1, DBGrid2})
         g->SetReadOnly(true);
     connect(tbSair, &QAbstractButton::clicked, this, [this] { close(); });
-    EditQtde->setProperty("EnterComoTab", false);
-    TEventosControle::De(EditQtde)->OnKeyPress = [this](QWidget*, QChar& Key) {
-        if (Key == QChar(13)) {
-            Key = QChar();
-            AdicionarItem();
-        } else {
-            FiltrarTeclaDecimal(Key, EditQtde->text());
-        }
-    };
+    LigarEnterDecimal(EditQtde, [this] { AdicionarItem(); });
     connect(EditQtde, &QLineEdit::textEdited, this, [this] { CalcularQuantidades(); });
     // A double click on an item brings it back to the panel.
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] {
@@ -543,13 +547,9 @@ void TFormOP::tbBuscarClick()
         return;
     QLineEdit codigo;
     // Open and printed orders of the company only.
-    const TConsultaBusca lista({TColunaBusca("cast(opcod as varchar(20))", "opcod"), TColunaBusca("opempparcod"),
-                                TColunaBusca("pardes", "usuario"), TColunaBusca("opcadhorario", "DtLanc"),
-                                TColunaBusca("opsta", "status")},
-                               QStringLiteral("op left join par on parcod = opcadusuparcod"),
-                               QStringLiteral("opempparcod = :1 and opsta in ('AA','SP')"),
-                               QVariantList{Sessao().Empresa}, 0);
-    if (MostrarPesquisaControles({&codigo}, {}, lista, false, true, true) && codigo.text().toInt() > 0)
+    if (MostrarPesquisaControles({&codigo}, {}, ListaOrdensProducao(Sessao().Empresa, QStringLiteral("{AA,SP}")), false,
+                                 true, true)
+        && codigo.text().toInt() > 0)
         CarregarOrdem(codigo.text().toInt());
 }
 

@@ -26,6 +26,10 @@ class TDBGrid;
 
 const TDeclaracaoTela& DeclaracaoFormOP();
 
+// The company's production orders of these statuses ("{AA,SP}") by code, as both production screens list them.
+class TConsultaBusca;
+TConsultaBusca ListaOrdensProducao(int Empresa, const QString& Status);
+
 class TFormOP : public TFormBase {
     Q_OBJECT
 public:

@@ -82,7 +82,7 @@ const TDeclaracaoTela& DeclaracaoFormOP()
           Fim(),
         Fim(),
         Linha(),
-        Memo("MemoObs", "", "Observação").Colunas(6).Em(&F::MemoObs),
+        Memo("MemoObs", "", "Observação").Colunas(6).AlturaMaxima(70).Em(&F::MemoObs),
     };
     return t;
 }

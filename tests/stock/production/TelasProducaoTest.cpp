@@ -6,6 +6,7 @@
 
 #include "stock/production/UnCompPro.h"
 #include "stock/production/UnNFEP.h"
+#include "stock/production/UnNFEPCalc.h"
 #include "stock/production/UnOP.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "tests/support/Digitacao.h"
@@ -228,6 +229,33 @@ TEST_F(TelasProducaoTest, EntryScreenProducesRefusesAndReverses)
     tela->tbGravar->click();
     EXPECT_TRUE(respostas.Ultima().mensagem.startsWith("Não é permitido diminuir a quantidade perda."));
     delete tela;
+}
+
+TEST_F(TelasProducaoTest, CalculatorDividesByTheProducedPackaging)
+{
+    // The bread counted in units; produced in trays of 12 (sub-segment 7) and kept in units (its own, 5).
+    sql("insert into sseg (ssegcod, ssegdes) values (5, 'UNIDADE'), (7, 'BANDEJA') on conflict do nothing;"
+        "update pro set prossegcod = 5 where procod = 300; update uve set uvessegcod = 5 where uvecod = 3000;"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod) values"
+        " (3001, 300, 'V', 'BANDEJA', 'UN', 12, 7)");
+    const struct {
+        int subsegmento;
+        const char* informada;
+        const char* calculada;
+        const char* produzida; // the produced packaging's description
+    } casos[] = {{7, "30", "2,50", "PAO"}, {5, "30", "30,00", "PAO"}, {0, "30", "30,00", ""}, {9, "30", "30,00", ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.subsegmento);
+        QPointer<TFormNFEPCalc> calc = new TFormNFEPCalc(300, c.subsegmento);
+        MostrarAtiva(calc);
+        EXPECT_EQ(calc->EditEPProdes->text(), c.produzida);
+        EXPECT_EQ(calc->EditEEProdes->text(), c.subsegmento > 0 ? "PAO" : "");
+        FocarEDigitar(calc->EditQtdeInfo, QString::fromLatin1(c.informada));
+        calc->bbOKClick();
+        EXPECT_EQ(calc->EditQtdeCalc->text(), c.calculada);
+        EXPECT_EQ(calc->ModalResult(), mrOk);
+        delete calc;
+    }
 }
 
 } // namespace
