@@ -43,13 +43,13 @@ const TDeclaracaoTela& DeclaracaoFormCompPro()
           Edit("EditMpEmbDes", "Embalagem").SomenteLeitura().Em(&F::EditMpEmbDes),
           Edit("EditMPRef", "Referência").SomenteLeitura().Em(&F::EditMPRef),
           Edit("EditMPUvePeso", "Peso").LarguraMaxima(70).SomenteLeitura().Em(&F::EditMPUvePeso),
-          Edit("EditCusto", "Custo Contabil").LarguraMaxima(90).SomenteLeitura().Em(&F::EditCusto),
+          Edit("EditCusto", "Custo Contabil").LarguraMaxima(90).SomenteLeitura().Dinheiro().Em(&F::EditCusto),
           Edit("Editqtde", "Qtde.").LarguraMaxima(90).Em(&F::Editqtde),
           Linha(),
           tavoren::Grade("DBGridProMP", "mp",
                          {{"prompmpcod", "Código", 70}, {"prodes", "Descrição", 260}, {"uvedes", "Embalagem", 100},
-                          {"uvepesobruto", "Peso", 60}, {"proref", "Referência", 90}, {"custo", "Custo Cont.", 90},
-                          {"prompmpqtde", "Qtde", 90}, {"custototal", "Custo Total", 90}})
+                          {"uvepesobruto", "Peso", 60}, {"proref", "Referência", 90}, {"custo", "Custo Cont.", 90, ColunaDinheiro},
+                          {"prompmpqtde", "Qtde", 90}, {"custototal", "Custo Total", 90, ColunaDinheiro}})
               .Colunas(14).Esticada().Em(&F::DBGridProMP),
           Linha(),
           Rotulo("LabelItens", "Itens: 0").Colunas(2).Em(&F::LabelItens),
@@ -64,7 +64,7 @@ const TDeclaracaoTela& DeclaracaoFormCompPro()
           Edit("EditValor", "Valor").LarguraMaxima(90).Em(&F::EditValor),
           Linha(),
           tavoren::Grade("DBGridProICP", "icp",
-                         {{"proicpicpcod", "Ítem", 60}, {"icpdes", "Descrição", 260}, {"proicpv", "Valor", 90}})
+                         {{"proicpicpcod", "Ítem", 60}, {"icpdes", "Descrição", 260}, {"proicpv", "Valor", 90, ColunaDinheiro}})
               .Colunas(6).AlturaMaxima(140).Em(&F::DBGridProICP),
           Linha(),
           Rotulo("LabelTotal", "Custo total da produção: 0,00").Colunas(4).Em(&F::LabelTotal),

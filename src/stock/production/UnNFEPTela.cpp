@@ -39,7 +39,7 @@ const TDeclaracaoTela& DeclaracaoFormNFEP()
         Grupo("GroupBoxProdutos", "Produtos").Esticada().Em(&F::GroupBoxProdutos),
           tavoren::Grade("DBGrid3", "opi",
                          {{"opiprocod", "Codigo", 70}, {"prodes", "Produto", 240}, {"uvedes", "Embalagem", 90},
-                          {"proref", "Referência", 80}, {"custo", "Custo Cont.", 80},
+                          {"proref", "Referência", 80}, {"custo", "Custo Cont.", 80, ColunaDinheiro},
                           {"opiqtde", "Qtde. Solicitada", 100}, {"opiqtdeate", "Qtde Já Prod.", 90},
                           {"qtderestante", "Qtde. Restante", 90}, {"qtde", "Qtde", 70},
                           {"opiqtdeperda", "Qtde. Perda", 80}})
