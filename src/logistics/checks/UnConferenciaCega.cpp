@@ -111,8 +111,8 @@ int AbrirConfCega(TDatabase& Banco, int Empresa, int Usuario)
 
 QString SQLPesquisaCargaConfCega()
 {
-    return QStringLiteral("select carcod, carempparcod, carsta from car where carempparcod = :1 and carsta = 'MP' and "
-                          "car_conf_cega_liberado = 'N' and cast(carcod as varchar(254)) like :0 and not exists "
+    return QStringLiteral("select carcod, carempparcod, carsta from car where cast(carcod as varchar(254)) like :0 and "
+                          "carempparcod = :1 and carsta = 'MP' and car_conf_cega_liberado = 'N' and not exists "
                           "(select 1 from confcega where ccempparcod = carempparcod and cccarcod = carcod and ccsta <> "
                           "'EX') order by carcod desc");
 }
@@ -121,8 +121,8 @@ QString SQLPesquisaPedidoConfCega()
 {
     return QStringLiteral("select pvcod as Codigo, pvempparcod as Empresa, pardes as Cliente from pv join par on parcod "
                           "= pvcliparcod join opnf on opnfcod = pvopnfcod and trim(opnfsta) in ('G', 'GC') where "
-                          "pvempparcod = :1 and pvsta = 'MP' and pv_conf_cega_liberado = 'N' and cast(pvcod as "
-                          "varchar(254)) like :0 and not exists (select 1 from confcega where ccempparcod = "
+                          "cast(pvcod as varchar(254)) like :0 and pvempparcod = :1 and pvsta = 'MP' and "
+                          "pv_conf_cega_liberado = 'N' and not exists (select 1 from confcega where ccempparcod = "
                           "pvempparcod and ccpvcod = pvcod and ccsta <> 'EX') order by pvcod desc");
 }
 
@@ -130,12 +130,11 @@ QString SQLBuscaConfCega(bool PorCarregamento)
 {
     if (PorCarregamento)
         return QStringLiteral("select cccod, carcod as Carregamento, carsta as Sta from confcega join car on cccarcod = "
-                              "carcod and ccempparcod = carempparcod where ccsta <> 'EX' and ccempparcod = :1 and "
-                              "carsta = 'MP' and cast(carcod as varchar(254)) like :0 order by cccod desc");
+                              "carcod and ccempparcod = carempparcod where cast(carcod as varchar(254)) like :0 and "
+                              "ccempparcod = :1 and ccsta <> 'EX' and carsta = 'MP' order by cccod desc");
     return QStringLiteral("select cccod, pvcod as Pedido, pardes as Cliente from confcega join pv on ccpvcod = pvcod and "
-                          "ccempparcod = pvempparcod join par on parcod = pvcliparcod where ccsta <> 'EX' and "
-                          "ccempparcod = :1 and pvsta = 'MP' and cast(pvcod as varchar(254)) like :0 order by cccod "
-                          "desc");
+                          "ccempparcod = pvempparcod join par on parcod = pvcliparcod where cast(pvcod as varchar(254)) "
+                          "like :0 and ccempparcod = :1 and ccsta <> 'EX' and pvsta = 'MP' order by cccod desc");
 }
 
 void DefinirDocumentoConfCega(TDatabase& Banco, int Checagem, int Codigo, int Usuario)
