@@ -55,8 +55,9 @@ protected:
     }
     QString listadas(const QString& padrao)
     {
-        TQuery q(SQLBuscaEntradaCega());
-        q.Open(QVariantList{padrao, 1});
+        const TConsultaBusca busca = BuscaEntradaCega(1);
+        TQuery q(busca.SQL());
+        q.Open(QVariantList{padrao} + busca.Valores());
         QStringList r;
         for (q.First(); !q.Eof(); q.Next())
             r << q[u"Codigo"].AsString();
@@ -126,7 +127,7 @@ TEST_F(EntradaCegaTest, TheSearchComparesTheWholeNumberAndAnApprovedCheckIsGone)
 {
     EXPECT_EQ(listadas(QStringLiteral("12345")), "40") << "the whole number; company 2's invoice 12345 not listed";
     EXPECT_EQ(listadas(QStringLiteral("1234")), "");
-    EXPECT_EQ(listadas(QStringLiteral("%")), "40,41");
+    EXPECT_EQ(listadas(QStringLiteral("%")), "41,40") << "by number";
     EXPECT_EQ(EntradaCegaDaNota(dbkuo(), 40), checagem);
 
     AprovarEntradaCega(dbkuo(), checagem, 2);

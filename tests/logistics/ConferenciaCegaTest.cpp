@@ -15,9 +15,9 @@ class ConferenciaCegaTest : public ConfCegaTeste {
 protected:
     QString oferecidos()
     {
-        return linhas(TTrechoSQL(QStringLiteral("select string_agg(codigo::text, ',') from (%1) x")
-                                     .arg(SQLPesquisaPedidoConfCega()),
-                                 {QStringLiteral("%"), 1}));
+        const TConsultaBusca b = PesquisaDocumentoConfCega(false, 1);
+        return linhas(TTrechoSQL(QStringLiteral("select string_agg(codigo::text, ',') from (%1) x").arg(b.SQL()),
+                                 QVariantList{QStringLiteral("%")} + b.Valores()));
     }
 };
 

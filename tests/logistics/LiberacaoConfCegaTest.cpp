@@ -154,7 +154,8 @@ TEST_F(LiberacaoConfCegaTest, AnotherCompanysCheckIsReleasedUnderItsOwnCompany)
         Bipar(c, "100");
     GravarConfCega(dbkuo(), c, 2);
     // Logged in company 1, the analysis lists company 2's check and releases company 2's load 7.
-    EXPECT_EQ(linhas(TTrechoSQL(QStringLiteral("select cccod, ccempparcod from (%1) x").arg(SQLBuscaAnaliseConfCega(true)),
+    EXPECT_EQ(linhas(TTrechoSQL(QStringLiteral("select cccod, ccempparcod from (%1) x")
+                                    .arg(BuscaAnaliseConfCega(true).SQL()),
                                 {QStringLiteral("7")})),
               QStringLiteral("%1,2").arg(c));
     TAnaliseConfCega a = CarregarAnaliseConfCega(dbkuo(), c, 2);

@@ -52,13 +52,16 @@ TRecusaEntradaCega::TRecusaEntradaCega(const QString& Mensagem, const QString& C
 {
 }
 
-QString SQLBuscaEntradaCega()
+TConsultaBusca BuscaEntradaCega(int Empresa)
 {
-    return QStringLiteral("select nfcod as Codigo, nfnum as numero, nfserie as serie, parcod as Cliente, pardes as "
-                          "Razao, nfcadhorario as Dt_Lanc, nfvl as valor from nf join par on parcod = nfparcod "
-                          "join opnf on opnfcod = nfopnfcod and opnfnat = 'E' and nfsta <> 'EX' "
-                          "join entrcega on entrceganfcod = nfcod and entrcegasta = 'P' "
-                          "where cast(nfnum as varchar(254)) like :0 and nfempparcod = :1 order by nfcod");
+    return TConsultaBusca({TColunaBusca("nfcod", "Codigo"), TColunaBusca("nfnum", "numero"),
+                           TColunaBusca("nfserie", "serie"), TColunaBusca("parcod", "Cliente"),
+                           TColunaBusca("pardes", "Razao"), TColunaBusca("nfcadhorario", "Dt_Lanc"),
+                           TColunaBusca("nfvl", "valor")},
+                          QStringLiteral("nf join par on parcod = nfparcod join opnf on opnfcod = nfopnfcod and opnfnat = "
+                                         "'E' and nfsta <> 'EX' join entrcega on entrceganfcod = nfcod and entrcegasta = "
+                                         "'P'"),
+                          QStringLiteral("nfempparcod = :1"), QVariantList{Empresa}, 1);
 }
 
 int EntradaCegaDaNota(TDatabase& Banco, int Nota)

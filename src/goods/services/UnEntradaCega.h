@@ -5,6 +5,8 @@
 // runs in its own transaction (joining a running one) under the check's lock, and only on a pending ("P") check:
 // an approved check takes no more counts. A refusal writes nothing and carries the user's text.
 
+#include "framework/search/ConsultaBusca.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -22,9 +24,9 @@ public:
     QString Campo;
 };
 
-// The search list of pending checks of the company (:1); :0 the typed pattern matched against the invoice's whole
-// number.
-QString SQLBuscaEntradaCega();
+// The search list of the company's entry invoices with a pending check, the typed pattern matched against the
+// invoice's whole number.
+TConsultaBusca BuscaEntradaCega(int Empresa);
 // The invoice's check (0 when it has none).
 int EntradaCegaDaNota(TDatabase& Banco, int Nota);
 

@@ -2,10 +2,18 @@
 
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/UnControleTransacao.h"
+#include "framework/search/FormL.h"
 
 namespace tavoren {
 
 namespace {
+
+// A search list by its column `coluna`, newest first.
+TConsultaBusca Descendente(TConsultaBusca b, int coluna)
+{
+    b.BuscarPor(coluna, TOrdemBusca::obDescendente);
+    return b;
+}
 
 // The picked items of a check: of its order, or of the orders of its load, in the check's company. Parameters:
 // :E company, :K 1 per load, :D the load or order.
@@ -109,32 +117,36 @@ int AbrirConfCega(TDatabase& Banco, int Empresa, int Usuario)
     });
 }
 
-QString SQLPesquisaCargaConfCega()
-{
-    return QStringLiteral("select carcod, carempparcod, carsta from car where cast(carcod as varchar(254)) like :0 and "
-                          "carempparcod = :1 and carsta = 'MP' and car_conf_cega_liberado = 'N' and not exists "
-                          "(select 1 from confcega where ccempparcod = carempparcod and cccarcod = carcod and ccsta <> "
-                          "'EX') order by carcod desc");
-}
-
-QString SQLPesquisaPedidoConfCega()
-{
-    return QStringLiteral("select pvcod as Codigo, pvempparcod as Empresa, pardes as Cliente from pv join par on parcod "
-                          "= pvcliparcod join opnf on opnfcod = pvopnfcod and trim(opnfsta) in ('G', 'GC') where "
-                          "cast(pvcod as varchar(254)) like :0 and pvempparcod = :1 and pvsta = 'MP' and "
-                          "pv_conf_cega_liberado = 'N' and not exists (select 1 from confcega where ccempparcod = "
-                          "pvempparcod and ccpvcod = pvcod and ccsta <> 'EX') order by pvcod desc");
-}
-
-QString SQLBuscaConfCega(bool PorCarregamento)
+TConsultaBusca PesquisaDocumentoConfCega(bool PorCarregamento, int Empresa)
 {
     if (PorCarregamento)
-        return QStringLiteral("select cccod, carcod as Carregamento, carsta as Sta from confcega join car on cccarcod = "
-                              "carcod and ccempparcod = carempparcod where cast(carcod as varchar(254)) like :0 and "
-                              "ccempparcod = :1 and ccsta <> 'EX' and carsta = 'MP' order by cccod desc");
-    return QStringLiteral("select cccod, pvcod as Pedido, pardes as Cliente from confcega join pv on ccpvcod = pvcod and "
-                          "ccempparcod = pvempparcod join par on parcod = pvcliparcod where cast(pvcod as varchar(254)) "
-                          "like :0 and ccempparcod = :1 and ccsta <> 'EX' and pvsta = 'MP' order by cccod desc");
+        return Descendente(TConsultaBusca({TColunaBusca("carcod"), TColunaBusca("carempparcod"), TColunaBusca("carsta")},
+                              QStringLiteral("car"),
+                              QStringLiteral("carempparcod = :1 and carsta = 'MP' and car_conf_cega_liberado = 'N' and "
+                                             "not exists (select 1 from confcega where ccempparcod = carempparcod and "
+                                             "cccarcod = carcod and ccsta <> 'EX')"),
+                              QVariantList{Empresa}, 0), 0);
+    return Descendente(TConsultaBusca({TColunaBusca("pvcod", "Codigo"), TColunaBusca("pvempparcod", "Empresa"),
+                           TColunaBusca("pardes", "Cliente")},
+                          QStringLiteral("pv join par on parcod = pvcliparcod join opnf on opnfcod = pvopnfcod and "
+                                         "trim(opnfsta) in ('G', 'GC')"),
+                          QStringLiteral("pvempparcod = :1 and pvsta = 'MP' and pv_conf_cega_liberado = 'N' and not "
+                                         "exists (select 1 from confcega where ccempparcod = pvempparcod and ccpvcod = "
+                                         "pvcod and ccsta <> 'EX')"),
+                          QVariantList{Empresa}, 0), 0);
+}
+
+TConsultaBusca BuscaConfCega(bool PorCarregamento, int Empresa)
+{
+    if (PorCarregamento)
+        return Descendente(TConsultaBusca({TColunaBusca("cccod"), TColunaBusca("carcod", "Carregamento"), TColunaBusca("carsta", "Sta")},
+                              QStringLiteral("confcega join car on cccarcod = carcod and ccempparcod = carempparcod"),
+                              QStringLiteral("ccempparcod = :1 and ccsta <> 'EX' and carsta = 'MP'"),
+                              QVariantList{Empresa}, 1), 1);
+    return Descendente(TConsultaBusca({TColunaBusca("cccod"), TColunaBusca("pvcod", "Pedido"), TColunaBusca("pardes", "Cliente")},
+                          QStringLiteral("confcega join pv on ccpvcod = pvcod and ccempparcod = pvempparcod join par on "
+                                         "parcod = pvcliparcod"),
+                          QStringLiteral("ccempparcod = :1 and ccsta <> 'EX' and pvsta = 'MP'"), QVariantList{Empresa}, 1), 1);
 }
 
 void DefinirDocumentoConfCega(TDatabase& Banco, int Checagem, int Codigo, int Usuario)
@@ -146,9 +158,9 @@ void DefinirDocumentoConfCega(TDatabase& Banco, int Checagem, int Codigo, int Us
         if (ExisteRegistroPorNumero(Banco, QStringLiteral("select 1 from cci where ccicccod = :0"), Checagem))
             throw TRecusaConfCega(QStringLiteral("O código não pode ser alterado depois de lançado um item."),
                                   QStringLiteral("documento"));
-        const QString lista = c.PorCarregamento ? SQLPesquisaCargaConfCega() : SQLPesquisaPedidoConfCega();
-        if (!ExisteRegistroPorNumero(Banco, QStringLiteral("select 1 from (%1) x").arg(lista),
-                            QVariantList{QString::number(Codigo), c.Empresa}))
+        const TConsultaBusca lista = PesquisaDocumentoConfCega(c.PorCarregamento, c.Empresa);
+        if (!ExisteRegistroPorNumero(Banco, QStringLiteral("select 1 from (%1) x").arg(lista.SQL()),
+                                     QVariantList{QString::number(Codigo)} + lista.Valores()))
             throw TRecusaConfCega(QStringLiteral("Código \"%1\" inexistente!")
                                       .arg(c.PorCarregamento ? QStringLiteral("Carregamento") : QStringLiteral("Pedido")),
                                   QStringLiteral("documento"));

@@ -7,6 +7,8 @@
 // attended quantity under that lock. An order or a load has at most one live check (not "EX"). A refusal writes
 // nothing and carries the user's text and the control to focus.
 
+#include "framework/search/ConsultaBusca.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -40,12 +42,11 @@ TConfCega LerConfCega(TDatabase& Banco, int Codigo);
 
 // Novo: a check of the company's kind and mode, "AA", both codes 0, the checker the user. Its code.
 int AbrirConfCega(TDatabase& Banco, int Empresa, int Usuario);
-// The lookups of the header code (:0 the typed pattern, :1 the company): loads "MP" not released; orders "MP" of
-// an operation moving management stock, not released and without a live check.
-QString SQLPesquisaCargaConfCega();
-QString SQLPesquisaPedidoConfCega();
-// The check's searches of the counting screen (:0 pattern, :1 company), live checks only.
-QString SQLBuscaConfCega(bool PorCarregamento);
+// The lookups of the header code in the company: loads "MP" not released and without a live check; orders "MP"
+// of an operation moving management stock, not released and without a live check.
+TConsultaBusca PesquisaDocumentoConfCega(bool PorCarregamento, int Empresa);
+// The company's live checks, for the counting screen's search.
+TConsultaBusca BuscaConfCega(bool PorCarregamento, int Empresa);
 // The load or order of the check: refused once the check has a counted row, and for a code its lookup does not
 // offer (another live check, released, not "MP").
 void DefinirDocumentoConfCega(TDatabase& Banco, int Checagem, int Codigo, int Usuario);

@@ -45,7 +45,7 @@ struct TAnaliseConfCega {
 };
 
 // Any company's live check (the analysis lists every company's checks): `Empresa` the check's own.
-QString SQLBuscaAnaliseConfCega(bool PorCarregamento);
+TConsultaBusca BuscaAnaliseConfCega(bool PorCarregamento);
 TAnaliseConfCega CarregarAnaliseConfCega(TDatabase& Banco, int Checagem, int Empresa);
 
 // The counted quantity of every product spread over its items (nothing for a product counted above its picking
