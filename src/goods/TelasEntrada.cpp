@@ -1,6 +1,7 @@
 #include "TelasEntrada.h"
 
 #include "framework/dispatch/UnTelas.h"
+#include "goods/checks/UnFormEntrCega.h"
 #include "goods/entry/UnFormNF.h"
 #include "goods/utilitybills/UnFormNFEntradaAguaEnergiaGas.h"
 
@@ -10,6 +11,7 @@ void InstalarTelasEntrada()
 {
     RegistrarClasseTela(QStringLiteral("TFormNF"), [] { return new TFormNF; });
     RegistrarClasseTela(QStringLiteral("TFormNFEntradaAguaEnergiaGas"), [] { return new TFormNFEntradaAguaEnergiaGas; });
+    InstalarTelasEntradaCega();
 }
 
 } // namespace tavoren

@@ -1,6 +1,7 @@
 #include "TelasLogistica.h"
 
 #include "framework/dispatch/UnTelas.h"
+#include "logistics/checks/UnFormLancConfCega.h"
 #include "logistics/fleet/UnFormCategFrota.h"
 #include "logistics/fleet/UnFormComissViagem.h"
 #include "logistics/fleet/UnFormMot.h"
@@ -47,6 +48,7 @@ void InstalarTelasLogistica()
     RegistrarClasseTela(QStringLiteral("TFormComissRegiao"), [] { return new TFormComissRegiao; });
     RegistrarClasseTela(QStringLiteral("TFormComissViagem"), [] { return new TFormComissViagem; });
     RegistrarClasseTela(QStringLiteral("TFormRelComissaoViag"), [] { return new TFormRelComissaoViag; });
+    InstalarTelasConferenciaCega();
 }
 
 } // namespace tavoren
