@@ -33,7 +33,7 @@ const TDeclaracaoTela& DeclaracaoFormEntrCega()
           Descricao("EditClienteDes").Colunas(3).Em(&F::EditClienteDes),
           Linha(),
           Edit("EditData", "Data").SomenteLeitura().Em(&F::EditData),
-          Edit("EditValor", "Valor").SomenteLeitura().Em(&F::EditValor),
+          Edit("EditValor", "Valor").SomenteLeitura().Dinheiro().Em(&F::EditValor),
           Espaco(),
         Fim(),
         Linha(),

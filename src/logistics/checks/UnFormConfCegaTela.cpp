@@ -26,7 +26,7 @@ const TDeclaracaoTela& DeclaracaoFormConfCega()
         Grupo("GroupBoxDocumento", "Documento"),
           Edit("EditDocumento", "Código").SomenteLeitura().LarguraMaxima(90).Em(&F::EditDocumento),
           Edit("EditDocData", "Data").SomenteLeitura().Em(&F::EditDocData),
-          Edit("EditDocValor", "Valor").SomenteLeitura().Em(&F::EditDocValor),
+          Edit("EditDocValor", "Valor").SomenteLeitura().Dinheiro().Em(&F::EditDocValor),
           Edit("EditDocSta", "Status").SomenteLeitura().Em(&F::EditDocSta),
           Edit("EditVolume", "Volume").LarguraMaxima(70).Em(&F::EditVolume),
         Fim(),
