@@ -20,6 +20,7 @@
 #include "retail/TelasVarejo.h"
 #include "serviceorders/TelasServicos.h"
 #include "cte/issuing/TelasCTe.h"
+#include "cte/freight/TelasCFrete.h"
 #include "finance/TelasFinanceiro.h"
 #include "fiscalbooks/TelasLivrosFiscais.h"
 #include "devices/ecfutilities/TelasUtilitariosECF.h"
@@ -1168,6 +1169,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasVarejo();
     InstalarTelasLogistica();
     InstalarTelasCTe();
+    InstalarTelasCFrete();
     InstalarTelasEntrada();
     InstalarTelasEstoqueEntrada();
     InstalarTelasEntradaLote();

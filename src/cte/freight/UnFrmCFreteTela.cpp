@@ -1,0 +1,130 @@
+// The freight bill screen: every component, its field, caption, page and lookup, in screen order. The behaviour is
+// in UnFrmCFrete.cpp; how to read this: docs/screens.md.
+
+#include "UnFrmCFrete.h"
+
+#include "framework/search/CatalogoLookups.h"
+
+namespace tavoren {
+
+const TDeclaracaoTela& DeclaracaoFrmCFrete()
+{
+    using F = TFrmCFrete;
+    using namespace Lookups;
+    // Tags: "edicao" usable while inserting or altering; "chave" the bill's number, series, carrier and total, locked
+    // once its finance moved; "parcela" the installment editors.
+    static const TDeclaracaoTela t{
+        Tela("FrmCFrete", "Conhecimento de Frete").Dimensoes(980, 640).Margens(4).Fonte("cfrete"),
+        Faixa("PanelTitulo", "CONHECIMENTO DE FRETE - ENTRADA").Colunas(8).Em(&F::PanelTitulo), Linha(),
+        Abas("PageControl1").Colunas(8).Esticada().Em(&F::PageControl1),
+          Pagina("TabCadastro", "Cadastro"),
+            Campo("DBEditNum", "cfrete_conhecimento", "Número").LarguraMaxima(100).Marca("chave"),
+            Campo("DBEditSerie", "cfrete_serie", "Série").Tamanho(5).LarguraMaxima(60).Marca("chave"),
+            Campo("DBEditSubSerie", "cfrete_subserie", "Sub-série").Tamanho(5).LarguraMaxima(60).Marca("chave"),
+            Combo("ComboBoxModelo", "", "Modelo").Colunas(2).Marca("edicao").Em(&F::ComboBoxModelo)
+                .Itens({"57 - CT-e", "08 - CT", "07 - CT", "67 - CT-e"}, {}),
+            Linha(),
+            Campo("DBEditDEmi", "cfrete_demi", "Data Emissão").LarguraMaxima(100),
+            Campo("DBEditDLan", "cfrete_dlan", "Data Utilização").LarguraMaxima(100), Linha(),
+            Campo("DBEditOpNF", "cfrete_opnfcod", "Operação").LarguraMaxima(90).Em(&F::DBEditOpNF)
+                .Lookup(OperacaoConhecimentoFrete, "bbOpNF", {{"EditOpNFDes", 5}}).MarcaBotoes("edicao"),
+            Linha(),
+            Campo("DBEditChave", "cfrete_chave", "Chave").Tamanho(44).Colunas(5), Linha(),
+            Opcoes("RadioGroupFrete", "cfrete_frete", "Frete por Conta").Colunas(3).Itens({"CIF", "FOB", "Outros"}, {"0", "1", "2"}),
+            Linha(),
+            Campo("DBEditForn", "cfrete_fornecedor_cod", "Transportadora").LarguraMaxima(90).Marca("chave")
+                .Em(&F::DBEditForn).Lookup(Fornecedor, "bbForn", {{"EditFornDes", 4}, {"EditFornFan", 2}})
+                .MarcaBotoes("chave"),
+            Linha(),
+            Campo("DBEditDest", "cfrete_destinatario_cod", "Destinatário").LarguraMaxima(90)
+                .Lookup(Parceiro, "bbDest", {{"EditDestDes", 6}}).MarcaBotoes("edicao"),
+            Linha(),
+            Campo("DBEditRem", "cfrete_remetente_cod", "Remetente").LarguraMaxima(90)
+                .Lookup(Parceiro, "bbRem", {{"EditRemDes", 6}}).MarcaBotoes("edicao"),
+            Esticar(),
+          Fim(),
+          Pagina("TabTributacao", "Tributação"),
+            Campo("DBEditCFOP", "cfrete_cfop", "CFOP").Tamanho(10).LarguraMaxima(80)
+                .Lookup(CFOP, "bbCFOP", {{"EditCFOPDes", 5}}).MarcaBotoes("edicao"),
+            Linha(),
+            Campo("DBEditTotal", "cfrete_comp_totalserv", "Valor Total").Exibicao("#,##0.00").LarguraMaxima(120)
+                .Marca("chave"),
+            Linha(),
+            Grupo("GroupBoxICMS", "ICMS").Colunas(8),
+              Campo("DBEditCST", "cfrete_cst", "CST").Tamanho(3).LarguraMaxima(60)
+                  .Lookup(CSTICMS, "bbCST", {{"EditCSTDes", 4}}).MarcaBotoes("edicao"),
+              Linha(),
+              Campo("DBEditBCICMS", "cfrete_comp_bcicms", "Base").Exibicao("#,##0.00").LarguraMaxima(110),
+              Campo("DBEditAliqICMS", "cfrete_comp_aliqicms", "Alíquota").Exibicao("#,##0.00").LarguraMaxima(80),
+              Campo("DBEditVICMS", "cfrete_comp_vicms", "Valor").Exibicao("#,##0.00").LarguraMaxima(110)
+                  .AoEntrar(&F::DBEditVICMSEnter),
+              Campo("DBEditIsento", "cfrete_comp_isento", "Isento").Exibicao("#,##0.00").LarguraMaxima(110),
+              Campo("DBEditOutros", "cfrete_comp_outros", "Outros").Exibicao("#,##0.00").LarguraMaxima(110),
+            Fim(), Linha(),
+            Grupo("GroupBoxPisCofins", "PIS/COFINS").Colunas(8),
+              Campo("DBEditCSTPis", "cfrete_cstpiscofinscod", "CST").Tamanho(2).LarguraMaxima(60).Em(&F::DBEditCSTPis)
+                  .Lookup(CSTPisCofinsEmpresa, "bbCSTPis", {{"EditCSTPisDes", 4}}).MarcaBotoes("edicao"),
+              Linha(),
+              Campo("DBEditBCPis", "cfrete_vl_bc_pis", "Base PIS").Exibicao("#,##0.00").LarguraMaxima(110),
+              Campo("DBEditAliqPis", "cfrete_aliq_pis", "Alíq. PIS").Exibicao("#,##0.00").LarguraMaxima(80)
+                  .Em(&F::DBEditAliqPis),
+              Campo("DBEditVlPis", "cfrete_vl_pis", "Valor PIS").Exibicao("#,##0.00").LarguraMaxima(110)
+                  .AoEntrar(&F::DBEditVlPisEnter),
+              Linha(),
+              Campo("DBEditBCCofins", "cfrete_vl_bc_cofins", "Base COFINS").Exibicao("#,##0.00").LarguraMaxima(110),
+              Campo("DBEditAliqCofins", "cfrete_aliq_cofins", "Alíq. COFINS").Exibicao("#,##0.00").LarguraMaxima(80),
+              Campo("DBEditVlCofins", "cfrete_vl_cofins", "Valor COFINS").Exibicao("#,##0.00").LarguraMaxima(110)
+                  .AoEntrar(&F::DBEditVlCofinsEnter),
+            Fim(),
+            Esticar(),
+          Fim(),
+          Pagina("TabComposicao", "Composição"),
+            Campo("DBEditConsig", "cfrete_consignatario_des", "Consignatário").Tamanho(80).Colunas(3),
+            Campo("DBEditConsigCNPJ", "cfrete_consignatario_cnpjcpf", "CNPJ/CPF").Tamanho(20), Linha(),
+            Campo("DBEditRedesp", "cfrete_redespacho", "Redespacho").Tamanho(80).Colunas(3),
+            Campo("DBEditRedespUF", "cfrete_redespacho_uf", "UF").Tamanho(2).LarguraMaxima(40), Linha(),
+            Campo("DBEditPlaca", "cfrete_veiplaca", "Placa").Tamanho(8).LarguraMaxima(90),
+            Campo("DBEditVeiUF", "cfrete_veiuf", "UF Veículo").Tamanho(2).LarguraMaxima(40),
+            Campo("DBEditPeso", "cfrete_peso", "Peso").LarguraMaxima(100),
+            Campo("DBEditPesoAfer", "cfrete_pesoaferido", "Peso Aferido").LarguraMaxima(100), Linha(),
+            Campo("DBEditValorNotas", "cfrete_valornotas", "Valor Total NFs").Exibicao("#,##0.00").LarguraMaxima(110),
+            Campo("DBEditVolumes", "cfrete_volumes", "Volumes").LarguraMaxima(80),
+            Campo("DBEditEspecie", "cfrete_especie", "Espécie").Tamanho(10).LarguraMaxima(100), Linha(),
+            Campo("DBEditCompPeso", "cfrete_comp_peso", "F/Peso/%/M3").Exibicao("#,##0.00").LarguraMaxima(100),
+            Campo("DBEditCompFValor", "cfrete_comp_fvalor", "F. Valor").Exibicao("#,##0.00").LarguraMaxima(100),
+            Campo("DBEditCompPedagio", "cfrete_comp_pedagio", "Pedágio").Exibicao("#,##0.00").LarguraMaxima(100),
+            Campo("DBEditCompSubtotal", "cfrete_comp_subtotal", "Subtotal").Exibicao("#,##0.00").LarguraMaxima(100),
+            Linha(),
+            Campo("DBEditFormulario", "cfrete_formulario", "Formulário").Tamanho(40).Colunas(2), Linha(),
+            Memo("DBMemoObs", "cfrete_obs", "Observação").Colunas(6).AlturaMaxima(60),
+            Esticar(),
+          Fim(),
+          Pagina("TabNotas", "Notas Fiscais"),
+            Edit("EditNFNum", "Número").LarguraMaxima(100).Marca("edicao").Em(&F::EditNFNum).AoSair(&F::EditNFNumExit),
+            Edit("EditNFSerie", "Série").SomenteLeitura().LarguraMaxima(60).Em(&F::EditNFSerie),
+            Edit("EditNFParc", "Parceiro").SomenteLeitura().LarguraMaxima(80).Em(&F::EditNFParc),
+            Edit("EditNFParDes", "Nome").SomenteLeitura().Colunas(2).Em(&F::EditNFParDes),
+            Comando("bbIncluirNF", "&Incluir").AoClicar(&F::IncluirNota).Marca("edicao"), Linha(),
+            tavoren::Grade("DBGridNotas", "nf",
+                           {{"nfnum", "Número", 90}, {"nfserie", "Série", 60}, {"nfparcod", "Parceiro", 80},
+                            {"pardes", "Nome", 300}, {"nfempparcod", "Empresa", 70}})
+                .Colunas(8).Esticada().SomenteLeitura().Em(&F::DBGridNotas),
+          Fim(),
+          Pagina("TabFinanceiro", "Financeiro"),
+            Edit("EditParcela", "Parcela").LarguraMaxima(60).Marca("parcela").Em(&F::EditParcela),
+            Edit("EditTCParc", "Cobrança").LarguraMaxima(70).Marca("parcela").Em(&F::EditTCParc)
+                .Lookup(TipoCobranca, "bbTCParc", {{"EditTCParcDes", 2}}).MarcaBotoes("parcela"),
+            Edit("EditValorParc", "Valor").Dinheiro().LarguraMaxima(100).Marca("parcela").Em(&F::EditValorParc),
+            Edit("EditVencimento", "Vencimento").LarguraMaxima(100).Marca("parcela").Em(&F::EditVencimento),
+            Linha(),
+            tavoren::Grade("DBGridParcelas", "cfpg",
+                           {{"cfpgcod", "Parcela", 60}, {"cfpgtccod", "Cobrança", 70}, {"tcdes", "Descrição", 200},
+                            {"cfpgv", "Valor", 100}, {"cfpgdvenc", "Vencimento", 100}})
+                .Colunas(8).Esticada().SomenteLeitura().Em(&F::DBGridParcelas),
+          Fim(),
+        Fim(),
+    };
+    return t;
+}
+
+} // namespace tavoren
