@@ -1,6 +1,7 @@
 #include "TelasCFrete.h"
 
 #include "UnFrmCFrete.h"
+#include "UnFrmCFreteXml.h"
 #include "framework/dispatch/UnTelas.h"
 
 namespace tavoren {
@@ -8,6 +9,7 @@ namespace tavoren {
 void InstalarTelasCFrete()
 {
     RegistrarClasseTela(QStringLiteral("TFrmCFrete"), [] { return new TFrmCFrete; });
+    RegistrarClasseTela(QStringLiteral("TFrmCFreteXml"), [] { return new TFrmCFreteXml; });
 }
 
 } // namespace tavoren

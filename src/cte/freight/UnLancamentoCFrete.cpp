@@ -218,7 +218,7 @@ void GerarFinanceiro(TDMCFrete& DM, const TChaveGravada& Antes, const RegistroOp
     e[u"cprprev"].SetAsString(QStringLiteral("N"));
     e[u"cprmodg"].SetAsString(QStringLiteral("CT"));
     e[u"cprnat"].SetAsString(QStringLiteral("A"));
-    e[u"cpr_cart_codigo"].SetValue(carteira.isNull() ? QVariant(1) : carteira);
+    e[u"cpr_cart_codigo"].SetAsInteger(carteira.toInt() > 0 ? carteira.toInt() : 1); // none read: 0
     e[u"cprdemi"].SetAsDateTime(agora);
     e[u"cprdlan"].SetAsDateTime(agora);
     e[u"cpr_notafiscal"].SetAsString(QString::number(numero));

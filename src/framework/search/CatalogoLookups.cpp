@@ -499,6 +499,8 @@ const TLookup OperacaoNotaEmpresa({.Origem = "opnf join eol on eolopnfcod = opnf
                                    .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descricao"}},
                                    .Condicao = "eolempparcod = :1 and opnfsit = 'A' and opnfnat = 'S'",
                                    .Valores = ValoresEmpresa});
+const TLookup FornecedorServico({.Origem = "forn join par on parcod=forparcod", .Chave = "parcod",
+                                  .Descricoes = {{"pardes", "fornecedor"}}, .Condicao = "fortforcod='SE'"});
 const TLookup OperacaoConhecimentoFrete({.Origem = "opnf", .Chave = {"opnfcod", "Operacao"},
                                           .Descricoes = {{"opnfdes", "DESCRICAO"}}, .Condicao = "opnftopnfcod = 'CT'"});
 const TLookup OperacaoCTe(

@@ -227,6 +227,7 @@ extern const TLookup ContaBalancoGerencial; // management balance-sheet accounts
 extern const TLookup ConfiguracaoBoleto;    // bank-slip settings (boleto)
 extern const TLookup OperacaoSaidaEmpresa;  // outgoing operations of the session's company
 extern const TLookup OperacaoNotaEmpresa;   // active outgoing operations of the session's company, any type: "description - status"
+extern const TLookup FornecedorServico;     // suppliers of type 'SE' (services: the carriers of freight bills)
 extern const TLookup OperacaoConhecimentoFrete; // operations of freight bills (type 'CT'), any nature
 extern const TLookup OperacaoCTe;           // active outgoing CT-e operations of the record's company, once it has its client
 extern const TLookup OperacaoVenda;
