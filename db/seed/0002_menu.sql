@@ -427,7 +427,7 @@ insert into menu_versao (menucod, menudes, menugrupo, menuatalho, menuform) valu
     (22008, 'Mensagens', 22000, '392', 'formmensagem'),
     (22009, 'Validar Query', 22000, '393', 'formvalidaquery'),
     (22010, 'Web Sync', 22000, '394', 'webvardel'),
-    (22011, 'Importar Conhecimento de Frete', 22000, '402', 'frmcfretexml'),
+    (22011, 'Importar Conhecimento de Frete', 22000, '403', 'frmcfretexml'),
     (23000, 'Acessos', 23000, '', ''),
     (23001, 'Alterar Senha', 23000, '395', 'frmalterarsenha'),
     (23002, 'Relatório Controle de Acesso', 23000, '396', 'formrelcontroleacesso'),
