@@ -5,7 +5,10 @@
 #include "logistics/fleet/UnFormCategFrota.h"
 #include "logistics/fleet/UnFormComissViagem.h"
 #include "logistics/fleet/UnFormMot.h"
+#include "logistics/fleet/UnFormPortaria.h"
+#include "logistics/fleet/UnFormPortariaOcorr.h"
 #include "logistics/fleet/UnFormRelComissaoViag.h"
+#include "logistics/fleet/UnFormServico.h"
 #include "logistics/fleet/UnFormVeiculos.h"
 #include "logistics/loads/UnFormAdmCarreg.h"
 #include "logistics/loads/UnFormCar.h"
@@ -49,6 +52,11 @@ void InstalarTelasLogistica()
     RegistrarClasseTela(QStringLiteral("TFormComissViagem"), [] { return new TFormComissViagem; });
     RegistrarClasseTela(QStringLiteral("TFormRelComissaoViag"), [] { return new TFormRelComissaoViag; });
     InstalarTelasConferenciaCega();
+    RegistrarClasseTela(QStringLiteral("TFormServicoDePortaria"), [] { return new TFormServicoDePortaria; });
+    RegistrarClasseTela(QStringLiteral("TFormPortariaOcorr"), [] { return new TFormPortariaOcorr; });
+    RegistrarClasseTela(QStringLiteral("TFormPortaria"), [] { return new TFormPortaria; });
+    RegistrarClasseTela(QStringLiteral("TFormTipoServico"), [] { return new TFormTipoServico; });
+    RegistrarClasseTela(QStringLiteral("TFormServico"), [] { return new TFormServico; });
 }
 
 } // namespace tavoren

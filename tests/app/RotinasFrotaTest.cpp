@@ -1,9 +1,10 @@
-// The load assembly (by orders and by invoices), the expedition, the removals, the loads' prints, administration and listing, the fleet registers and the trip commission report opened from the new installation's menu panel by their
+// The load assembly (by orders and by invoices), the expedition, the removals, the loads' prints, administration and listing, the fleet registers, the trip commission report, the gatehouse and the fleet services opened from the new installation's menu panel by their
 // routines, as the support login sees them.
 #include "JanelaTest.h"
 #include "app/UnMenuArvore.h"
 #include "logistics/TelasLogistica.h"
 #include "sales/datamodule/UnDMVen.h"
+#include "tests/support/Digitacao.h"
 
 namespace tavoren::test {
 namespace {
@@ -37,12 +38,20 @@ TEST_F(RotinasFrotaTest, EachFleetScreenOpensFromItsRoutine)
                    {"Categorias de Frota", "380", "TFormCategFrota"},
                    {"Região de Frota", "383", "TFormComissRegiao"},
                    {"Comissões de Frota", "381", "TFormComissViagem"},
-                   {"Relatório Comissão por Viagem", "321", "TFormRelComissaoViag"}};
+                   {"Relatório Comissão por Viagem", "321", "TFormRelComissaoViag"},
+                   {"Serviço de Portaria", "163", "TFormServicoDePortaria"},
+                   {"Ocorrências de Portaria", "158", "TFormPortariaOcorr"},
+                   {"Tipos de Serviços", "384", "TFormTipoServico"},
+                   {"Lançamento de Serviços", "382", "TFormServico"},
+                   {"Portaria", "159", "TFormPortaria"}};
     for (const auto& r : rotinas) {
         EXPECT_TRUE(AbrirRotinaMenu(QString::fromUtf8(r.descricao), QString::fromLatin1(r.atalho))) << r.descricao;
         QWidget* tela = TelaAberta(QString::fromLatin1(r.classe));
         ASSERT_NE(tela, nullptr) << r.classe;
         EXPECT_NE(tela->metaObject()->className(), QByteArray("tavoren::TFormBase")) << "the screen itself: " << r.classe;
+        // The gatehouse pictured for the documentation (TAVOREN_CAPTURA).
+        if (std::string(r.classe) == "TFormPortaria")
+            FotografarTela(tela);
     }
 }
 

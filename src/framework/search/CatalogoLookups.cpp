@@ -593,6 +593,19 @@ const TLookup CategoriaFrota({.Origem = "categoriafrota", .Chave = {"categfrotac
 const TLookup RegiaoFrota({.Origem = "comissaoregiao", .Chave = {"comissregcod", "Codigo"},
                            .Descricoes = {{"comissregdes", "Descrição"}}});
 const TLookup Combustivel({.Origem = "combustivel", .Chave = {"comcod", "Codigo"}, .Descricoes = {{"comdes", "Descrição"}}});
+const TLookup ServicoPortaria({.Origem = "servicoportaria", .Chave = {"servportcod", "codigo"},
+                               .Descricoes = {{"servportdes", "nome"}}, .Listagem = {{"servportvl", "valor"}}});
+const TLookup TipoServico({.Origem = "tipo_servico", .Chave = {"tservcod", "Codigo"},
+                           .Descricoes = {{"tservdes", "Descrição"}}});
+const TLookup CarregamentoPortaria(
+    {.Origem = "car", .Chave = {"carcod", "Carregamento"}, .Descricoes = {{"carnum", "Numero"}},
+     .Condicao = "carempparcod = :1 and (carportariaentradahorariolan is null or carportariasaidahorariolan is null) "
+                 "and exists (select 1 from pv join pvi on pvipvcod = pvcod and pvipvempparcod = pvempparcod where "
+                 "pvcarcod = carcod and pviqtdeatecar > 0)",
+     .Listagem = {{"carcadhorario", "Data"}, {"carsta", "Status"}}, .Valores = ValoresEmpresa, .Busca = 0});
+const TLookup OcorrenciaPortaria({.Origem = "portariaocorr", .Chave = {"portocorrcod", "Codigo"},
+                                  .Descricoes = {{"portocorrdes", "Descrição"}},
+                                  .Condicao = "portocorrempparcod = :1", .Valores = ValoresEmpresa, .Busca = 0});
 const TLookup MotoristaVeiculo({.Origem = "mot join par on motparcod = parcod", .Chave = {"motparcod", "Codigo"},
                          .Descricoes = {{"pardes", "Motorista"}}});
 const TLookup MotoristaAtivo({.Origem = "mot join par on motparcod = parcod", .Chave = {"motparcod", "cod"},

@@ -357,6 +357,11 @@ extern const TLookup MotivoExclusaoCarga;   // of loads ('C')
 extern const TLookup CategoriaFrota;        // fleet categories (with their capacity in the list)
 extern const TLookup RegiaoFrota;           // the trip commissions' regions
 extern const TLookup Combustivel;
+extern const TLookup ServicoPortaria;       // gatehouse services, with their value in the list
+extern const TLookup TipoServico;           // fleet service types
+// The gatehouse's trips of the logged-in company: loads not yet back with a loaded item, and occurrences.
+extern const TLookup CarregamentoPortaria;
+extern const TLookup OcorrenciaPortaria;
 extern const TLookup MotoristaVeiculo;      // any driver: his name
 extern const TLookup MotivoExclusaoCaixa;   // of cash movements ('L')
 extern const TLookup Motorista;             // active drivers, by trade name
