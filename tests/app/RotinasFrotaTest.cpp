@@ -4,7 +4,6 @@
 #include "app/UnMenuArvore.h"
 #include "logistics/TelasLogistica.h"
 #include "sales/datamodule/UnDMVen.h"
-#include "tests/support/Digitacao.h"
 
 namespace tavoren::test {
 namespace {
@@ -49,9 +48,6 @@ TEST_F(RotinasFrotaTest, EachFleetScreenOpensFromItsRoutine)
         QWidget* tela = TelaAberta(QString::fromLatin1(r.classe));
         ASSERT_NE(tela, nullptr) << r.classe;
         EXPECT_NE(tela->metaObject()->className(), QByteArray("tavoren::TFormBase")) << "the screen itself: " << r.classe;
-        // The gatehouse pictured for the documentation (TAVOREN_CAPTURA).
-        if (std::string(r.classe) == "TFormPortaria")
-            FotografarTela(tela);
     }
 }
 

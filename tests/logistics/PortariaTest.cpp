@@ -151,6 +151,7 @@ TEST_F(PortariaTest, AVisitGoesOutAndBackUnderItsRulesAndIsUndone)
     EXPECT_TRUE(f->btnEntrada->isEnabled());
     EXPECT_TRUE(f->btnDesfazer->isEnabled());
     EXPECT_FALSE(f->EditSaidaKM->isEnabled());
+    FotografarTela(f); // the documentation's picture (TAVOREN_CAPTURA)
     respostas.Limpar();
     respostas.Responder(mrYes).AceitarAvisos();
     f->btnDesfazer->click();
