@@ -80,11 +80,13 @@ TVUVuTEFD::TVUVuTEFD(QObject* parent)
       TEFGood(*this, gpGoodCard), TEFFoxWin(*this, gpFoxWin), TEFPetrocard(*this, gpPetrocard),
       TEFCrediShop(*this, gpCrediShop), TEFConvCard(*this, gpConvCard), TEFCliSiTefModular(*this, gpCliSiTefModular),
       TEFDirecao(*this, gpTefDirecao), TEFElgin(*this, gpTefElgin), TEFAuttar(*this), TEFPayGo(*this),
-      TEFCliSiTef(*this), TEFPayGoWeb(*this), m_dialScopeGetcard(*this)
+      TEFCliSiTef(*this), TEFPayGoWeb(*this), TEFVeSPague(*this),
+      m_dialScopeGetcard(*this)
 {
     m_drivers = {&TEFDial,     &TEFDisc,     &TEFHiper,   &TEFGPU,   &TEFGood,      &TEFFoxWin,
                  &TEFPetrocard, &TEFCrediShop, &TEFConvCard, &TEFCliSiTefModular, &TEFDirecao, &TEFElgin,
-                 &TEFAuttar,   &TEFPayGo,    &TEFCliSiTef, &TEFPayGoWeb, &m_dialScopeGetcard};
+                 &TEFAuttar,   &TEFPayGo,    &TEFCliSiTef, &TEFPayGoWeb, &TEFVeSPague,
+                 &m_dialScopeGetcard};
     m_gpAtual = gpPayGo;
     m_atual = &TEFPayGo;
 }

@@ -8,6 +8,7 @@
 #include "VUVuTEFDClass.h"
 #include "VUVuTEFDCliSiTef.h"
 #include "VUVuTEFDPayGoWeb.h"
+#include "VUVuTEFDVeSPague.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -78,6 +79,7 @@ public:
     TVUVuTEFDPayGo TEFPayGo;
     TVUVuTEFDCliSiTef TEFCliSiTef;
     TVUVuTEFDPayGoWeb TEFPayGoWeb;
+    TVUVuTEFDVeSPague TEFVeSPague;
 
     // ---- state ----
     TVUVuTEFDTipo GPAtual() const { return m_gpAtual; }
