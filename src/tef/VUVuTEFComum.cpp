@@ -348,4 +348,10 @@ QString TextoArquivoParaLog(const TVUVuTEFArquivo& Arquivo, const QStringList& S
     return linhas.join(QStringLiteral("\r\n"));
 }
 
+QString MascararDigitadoTEF(const QString& Texto)
+{
+    const QString m = MascararCartoesTexto(Texto);
+    return m != Texto ? m : QStringLiteral("***");
+}
+
 } // namespace tavoren

@@ -196,4 +196,8 @@ protected:
 // blanked, card numbers cut to their last four digits. `Sensiveis`: further keys ("1002-000") to blank.
 QString TextoArquivoParaLog(const TVUVuTEFArquivo& Arquivo, const QStringList& Sensiveis = {});
 
+// A value the operator typed, fit for a log: a card number keeps its last four digits, anything else none of
+// its characters.
+QString MascararDigitadoTEF(const QString& Texto);
+
 } // namespace tavoren

@@ -24,13 +24,6 @@ QString valorBrasileiro(double v)
     return FormatFloat(QStringLiteral("#,##0.00"), v, QLatin1Char(','), QLatin1Char('.'));
 }
 
-// A typed card number keeps its last four digits; any other typed value none of its characters.
-QString mascararDigitado(const QString& t)
-{
-    const QString m = MascararCartoesTexto(t);
-    return m != t ? m : QStringLiteral("***");
-}
-
 QString ajustaLinhasMensagem(QString t)
 {
     return t.replace(QLatin1Char('@'), QStringLiteral("\r\n")).replace(QStringLiteral("/n"), QStringLiteral("\r\n"));
@@ -225,7 +218,7 @@ int TVUVuTEFDCliSiTef::ContinuarFuncao()
         do {
             // What the operator typed never reaches the log.
             GravaLog(QStringLiteral("ContinuaFuncaoSiTefInterativo, Chamando: Continua = ") + QString::number(continuacao)
-                     + QStringLiteral(" Buffer = ") + (respostaDigitada ? mascararDigitado(resposta) : resposta));
+                     + QStringLiteral(" Buffer = ") + (respostaDigitada ? MascararDigitadoTEF(resposta) : resposta));
             int comando = 0, tipoCampo = 0, minimo = 0, maximo = 0;
             QString buffer = resposta;
             codigo = m_api.ContinuaFuncaoSiTefInterativo(comando, tipoCampo, minimo, maximo, buffer, continuacao);

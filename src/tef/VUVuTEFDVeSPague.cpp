@@ -48,13 +48,6 @@ QStringList lista(const QString& valor)
     return r;
 }
 
-// A typed value: a card number keeps its last four digits, anything else none of its characters.
-QString mascararDigitado(const QString& t)
-{
-    const QString m = MascararCartoesTexto(t);
-    return m != t ? m : QStringLiteral("***");
-}
-
 // Winsock's codes, which the messages and the retries speak of.
 int codigoWinsock(QAbstractSocket::SocketError e)
 {
@@ -382,7 +375,7 @@ QString TVUVuTEFDVeSPague::paraLog(const QString& Texto) const
         const QString valor = tirarAspas(l.mid(p + 1));
         QString mascara;
         if (nome == kColetaInformacao && m_informacaoDigitada)
-            mascara = mascararDigitado(valor);
+            mascara = MascararDigitadoTEF(valor);
         else if (nome.contains(QLatin1String("cartao_numero"))) {
             QString digitos = DigitosTEF(valor);
             mascara = QStringLiteral("************") + digitos.right(4);
