@@ -887,6 +887,25 @@ void TVUVuTEFDClass::VerificarTransacaoPagamento(double Valor)
         throw EVUVuTEFDErro(limite + QStringLiteral("\r\nEsta Operação TEF deve ser igual ao Saldo a Pagar"));
 }
 
+bool TVUVuTEFDClass::pagamentoSemArquivo(const QString& IndiceECF, double Valor)
+{
+    TVUVuTEFDRespostasPendentes& p = m_owner.RespostasPendentes();
+    m_resp->SetIndiceFPG_ECF(IndiceECF);
+    CopiarResposta();
+    m_resp->ViaClienteReduzida = m_owner.ImprimirViaClienteReduzida;
+    TVUVuTEFDResp* copia = p.Add(m_resp->Clonar());
+    if (m_owner.AutoEfetuarPagamento && !efetuarPagamentoECF(*copia, IndiceECF, Valor, false)) {
+        // Undone: the sale must not count this card as paid.
+        m_owner.CancelarTransacoesPendentes();
+        return false;
+    }
+    if (p.SaldoRestante() <= 0 && m_owner.AutoFinalizarCupom) {
+        m_owner.FinalizarCupom(false);
+        m_owner.ImprimirTransacoesPendentes();
+    }
+    return true;
+}
+
 bool TVUVuTEFDClass::efetuarPagamentoECF(TVUVuTEFDResp& Copia, const QString& IndiceECF, double Valor,
                                          bool ContarCheque)
 {

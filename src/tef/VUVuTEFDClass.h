@@ -263,6 +263,9 @@ protected:
     void finalizacao(const QString& Header, QString Rede, QString NSU, QString Finalizacao,
                      QString DocumentoVinculado);
     int proximoID() { return ++m_ultimoID; }
+    // The payment of a client without answer files: the answer backed up and pending, paid at the printer when
+    // the component pays at once, and the coupon finished once nothing is left to pay.
+    bool pagamentoSemArquivo(const QString& IndiceECF, double Valor);
     // Registers a pending payment at the printer, as the operator's retries allow; false when given up.
     bool efetuarPagamentoECF(TVUVuTEFDResp& Copia, const QString& IndiceECF, double Valor, bool ContarCheque);
 

@@ -434,21 +434,7 @@ void TVUVuTEFDCliSiTef::ProcessarResposta()
 
 bool TVUVuTEFDCliSiTef::ProcessarRespostaPagamento(const QString& IndiceECF, double Valor)
 {
-    TVUVuTEFDRespostasPendentes& p = m_owner.RespostasPendentes();
-    m_resp->SetIndiceFPG_ECF(IndiceECF);
-    CopiarResposta();
-    m_resp->ViaClienteReduzida = m_owner.ImprimirViaClienteReduzida;
-    TVUVuTEFDResp* copia = p.Add(m_resp->Clonar());
-    if (m_owner.AutoEfetuarPagamento && !efetuarPagamentoECF(*copia, IndiceECF, Valor, false)) {
-        // Undone: the sale must not count this card as paid.
-        m_owner.CancelarTransacoesPendentes();
-        return false;
-    }
-    if (p.SaldoRestante() <= 0 && m_owner.AutoFinalizarCupom) {
-        m_owner.FinalizarCupom(false);
-        m_owner.ImprimirTransacoesPendentes();
-    }
-    return true;
+    return pagamentoSemArquivo(IndiceECF, Valor);
 }
 
 // ---- the operations ----------------------------------------------------------------------------------------------------
