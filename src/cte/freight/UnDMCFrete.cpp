@@ -29,14 +29,14 @@ std::vector<TFieldDef> CamposCFrete()
           "cfrete_redespacho_uf", "cfrete_frete", "cfrete_veimarca", "cfrete_veiplaca", "cfrete_veilocal",
           "cfrete_veiuf", "cfrete_peso", "cfrete_pesoaferido", "cfrete_cubagem", "cfrete_volumes", "cfrete_especie",
           "cfrete_idetiqueta", "cfrete_previagem", "cfrete_usuario", "cfrete_frota", "cfrete_rota", "cfrete_obs",
-          "cfrete_cst", "cfrete_cstpiscofinscod", "cfrete_comp_aliqicms", "cfrete_comp_vicms", "cfrete_aliq_pis",
-          "cfrete_vl_pis", "cfrete_aliq_cofins", "cfrete_vl_cofins"})
+          "cfrete_cst", "cfrete_cstpiscofinscod", "cfrete_comp_aliqicms", "cfrete_aliq_pis", "cfrete_aliq_cofins"})
         campos.push_back(TFieldDef(nome));
     for (const char* nome :
          {"cfrete_valornotas", "cfrete_comp_peso", "cfrete_comp_tas", "cfrete_comp_gris", "cfrete_comp_fvalor",
           "cfrete_comp_cat", "cfrete_comp_desp", "cfrete_comp_itr", "cfrete_comp_pedagio", "cfrete_comp_suframa",
           "cfrete_comp_subtotal", "cfrete_comp_totalserv", "cfrete_comp_bcicms", "cfrete_comp_isento",
-          "cfrete_comp_outros", "cfrete_vl_bc_pis", "cfrete_vl_bc_cofins"})
+          "cfrete_comp_outros", "cfrete_vl_bc_pis", "cfrete_vl_bc_cofins", "cfrete_comp_vicms", "cfrete_vl_pis",
+          "cfrete_vl_cofins"})
         campos.push_back(TFieldDef(nome).Money());
     return campos;
 }
