@@ -152,8 +152,6 @@ const TTelaCatalogo kCatalogoTelas[] = {
     {"formrelcrecebaberto", "TFormRelCRecebAberto", "Relatório de Contas a Receber em Aberto", TListaChave::Principal},
     {"formcategfrota", "TFormCategFrota", "Manutenção de Categorias de Frota", TListaChave::Principal},
     {"formcomissregiao", "TFormComissRegiao", "Manutenção de Região de Frota", TListaChave::Principal},
-    {"formtiposervico", "TFormTipoServico", "Manutenção de Tipos de Serviços", TListaChave::Principal},
-    {"formservico", "TFormServico", "Lançamento de Serviços", TListaChave::Principal},
     {"formcomissviagem", "TFormComissViagem", "Manutenção de Comissões de Frota", TListaChave::Principal},
     {"formrelrelacaovenda", "TFormRelRelacaoVenda", "Relação de Vendas", TListaChave::Principal},
     {"formrelcomissaoviag", "TFormRelComissaoViag", "Relatório Comissão Por Viagem", TListaChave::Principal},
