@@ -1,7 +1,8 @@
 // The CT-e events, consultation, disablement, service status and registry against the tax authority stand-in:
 // every event type registered with its processed event saved and valid, the consultation of a cancelled CT-e, the
 // answers a component must not trust (another key, an Id that is no run of digits), the disablement's request
-// rules and its answers 102 and 682, and the status and registry requests as the stand-in receives them.
+// rules and its answers 102 and 682, the status and registry requests as the stand-in receives them, the document
+// distribution (what is filed and under which name) and the free sending (verified HTTPS only, a fault fails).
 #include "ComponenteCTeTeste.h"
 
 #include "cte/model/CTeException.h"
@@ -9,6 +10,8 @@
 #include "cte/ws/CTeWebServices.h"
 #include "dfe/DFeAuxiliar.h"
 #include "dfe/DFeException.h"
+#include "dfe/DFeGzip.h"
+#include "tests/support/CertificadosTeste.h"
 #include "tests/support/EscritaTeste.h"
 
 #include <gtest/gtest.h>
@@ -357,4 +360,199 @@ TEST_F(CTeSefazEventos, StatusAndRegistryAsTheStandInReceivesThem)
                                       u"NfeConsultaCadastro sem 111 "_s, u"CTeStatusServico sem 107 "_s,
                                       u"NfeConsultaCadastro sem 111 consultaCadastro"_s,
                                       u"NfeConsultaCadastro sem 111 "_s}));
+}
+
+// ---- distribution and free sending ---------------------------------------------------------------------------------
+
+TEST_F(CTeSefazEventos, DistributionHandsTheIssuerItsDocumentAndEventsByNSUAndByKey)
+{
+    const auto [chave, protocolo] = Autorizado(400);
+    for (const TEventoTeste& e : EventosTeste())
+        if (e.tipo == teCancelamento)
+            Evento(e, chave, protocolo);
+    ASSERT_TRUE(t.cte.WebServices().EnvEvento.Executar());
+    const QString pasta = t.pasta.filePath(u"recebidos"_s);
+    t.cte.Configuracoes().Arquivos().DownloadDFe.PathDownload = pasta;
+    TDistribuicaoDFe& d = t.cte.WebServices().DistribuicaoDFe;
+    d.cUFAutor = 35;
+    d.CNPJCPF = u"11222333000181"_s;
+    d.ultNSU = u"0"_s;
+    QList<int> estados;
+    t.cte.OnStatusChange = [&] { estados << t.cte.Status(); };
+    ASSERT_TRUE(d.Executar());
+    EXPECT_EQ(estados, (QList<int>{stCTeDistDFe, stCTeIdle}));
+    EXPECT_EQ(d.cStat, 138);
+    const QString idCancelamento = u"110111"_s + chave + u"001"_s;
+    EXPECT_EQ(d.ListaArqs, (QStringList{chave + u"-cte.xml"_s, idCancelamento + u"-procEventoCTe.xml"_s}));
+    EXPECT_EQ(d.Recusados, QStringList());
+    EXPECT_EQ(d.RetDistDFeInt().ultNSU, u"000000000000002"_s);
+    const QStringList documentos = Arquivos(pasta, chave + u"-cte.xml"_s);
+    ASSERT_EQ(documentos.size(), 1);
+    EXPECT_TRUE(Ler(documentos[0]).contains(u"<nProt>"_s + protocolo + u"</nProt>"_s));
+    EXPECT_EQ(Arquivos(pasta, idCancelamento + u"-procEventoCTe.xml"_s).size(), 1);
+
+    d.ultNSU = d.RetDistDFeInt().ultNSU;
+    EXPECT_TRUE(d.Executar());
+    EXPECT_EQ(d.cStat, 137);
+    EXPECT_EQ(d.ListaArqs, QStringList());
+
+    d.ultNSU.clear();
+    d.chCTe = chave;
+    EXPECT_TRUE(d.Executar());
+    EXPECT_EQ(d.ListaArqs, QStringList{chave + u"-cte.xml"_s});
+
+    // Layout 4.00 sends no SOAP header; every request went to the national environment.
+    QStringList distribuicoes;
+    for (const Registro& p : sefaz().Pedidos())
+        if (p.servico == u"CTeDistribuicaoDFe"_s) {
+            distribuicoes << p.resultado + (p.cabecalho ? u"+"_s : QString());
+            EXPECT_TRUE(p.caminho.startsWith(u"/CTe_AN_H/"_s)) << qPrintable(p.caminho);
+        }
+    EXPECT_EQ(distribuicoes, (QStringList{u"138"_s, u"137"_s, u"138"_s}));
+}
+
+// Distribution answers given through the transmit hook: what is filed, under which name, and what is refused.
+TEST(CTeRespostas, DistributionFilesProcessedDocumentsAndEventsUnderTheirDigitsOnly)
+{
+    ComponenteCTeTeste t;
+    const QString pasta = t.pasta.filePath(u"recebidos"_s);
+    t.cte.Configuracoes().Arquivos().DownloadDFe.PathDownload = pasta;
+    QString resposta;
+    t.cte.OnTransmit = [&](const QString&, const QString&, const QString&, const QString&, QString& retorno, int& http,
+                           int& interno) {
+        retorno = resposta;
+        http = 200;
+        interno = 0;
+    };
+    const QString chave = ChaveTeste(57, 500, u"11222333000181"_s);
+    const auto doc = [](const QString& nsu, const QString& schema, const QString& xml) {
+        return u"<docZip NSU=\""_s + nsu + u"\" schema=\""_s + schema + u"\">"_s + dfe::CompactarGzipBase64(xml) +
+               u"</docZip>"_s;
+    };
+    const auto processado = [](const QString& id) {
+        return u"<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe><infCte Id=\""_s + id +
+               u"\" versao=\"4.00\"><ide><dhEmi>2024-03-05T10:00:00-03:00</dhEmi></ide><emit><CNPJ>11222333000181"
+               u"</CNPJ><xNome>EMITENTE</xNome></emit></infCte></CTe><protCTe versao=\"4.00\"><infProt><cStat>100"
+               u"</cStat><nProt>135240000000001</nProt></infProt></protCTe></cteProc>"_s;
+    };
+    const auto evento = [&](const QString& id) {
+        return u"<procEventoCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><eventoCTe versao=\"4.00\">"
+               u"<infEvento Id=\""_s + id + u"\"><tpEvento>110111</tpEvento><CNPJ>11222333000181</CNPJ><chCTe>"_s +
+               chave + u"</chCTe><dhEvento>2024-03-06T10:00:00-03:00</dhEvento></infEvento></eventoCTe>"
+                       u"</procEventoCTe>"_s;
+    };
+    const auto envelope = [](int cStat, const QString& lote) {
+        return u"<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
+               u"<cteDistDFeInteresseResponse><cteDistDFeInteresseResult><retDistDFeInt "
+               u"xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"1.00\"><tpAmb>2</tpAmb><verAplic>X</verAplic>"
+               u"<cStat>"_s + QString::number(cStat) + u"</cStat><xMotivo>Motivo "_s + QString::number(cStat) +
+               u"</xMotivo><dhResp>2024-03-06T11:00:00-03:00</dhResp><ultNSU>000000000000004</ultNSU>"
+               u"<maxNSU>000000000000004</maxNSU>"_s + lote + u"</retDistDFeInt></cteDistDFeInteresseResult>"
+               u"</cteDistDFeInteresseResponse></soap:Body></soap:Envelope>"_s;
+    };
+    const QString id1 = u"ID110111"_s + chave + u"001"_s, id2 = u"ID110110"_s + chave + u"001"_s;
+    TDistribuicaoDFe& d = t.cte.WebServices().DistribuicaoDFe;
+    d.CNPJCPF = u"11222333000181"_s;
+    d.ultNSU = u"0"_s;
+
+    struct Caso {
+        const char* nome;
+        int cStat;
+        QString lote;
+        bool resultado;
+        QStringList nomes;
+        int recusados;
+    };
+    const QString resumo = u"<resCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"1.00\"><chCTe>"_s + chave +
+                           u"</chCTe></resCTe>"_s;
+    for (const Caso& c : {
+             Caso{"um resumo e um CT-e processado", 138,
+                  u"<loteDistDFeInt>"_s + doc(u"000000000000001"_s, u"resCTe_v1.00.xsd"_s, resumo) +
+                      doc(u"000000000000002"_s, u"procCTe_v4.00.xsd"_s, processado(u"CTe"_s + chave)) +
+                      u"</loteDistDFeInt>"_s,
+                  true, {chave + u"-cte.xml"_s}, 0},
+             Caso{"dois eventos pelos seus Ids", 138,
+                  u"<loteDistDFeInt>"_s + doc(u"000000000000003"_s, u"procEventoCTe_v4.00.xsd"_s, evento(id1)) +
+                      doc(u"000000000000004"_s, u"procEventoCTe_v4.00.xsd"_s, evento(id2)) + u"</loteDistDFeInt>"_s,
+                  true, {id1.mid(2) + u"-procEventoCTe.xml"_s, id2.mid(2) + u"-procEventoCTe.xml"_s}, 0},
+             Caso{"uma chave com ../ e um Id sem dígitos", 138,
+                  u"<loteDistDFeInt>"_s +
+                      doc(u"000000000000005"_s, u"procCTe_v4.00.xsd"_s, processado(u"CTe../../../../../tmp/fora"_s)) +
+                      doc(u"000000000000006"_s, u"procEventoCTe_v4.00.xsd"_s, evento(u"ID../../fora"_s)) +
+                      u"</loteDistDFeInt>"_s,
+                  true, {}, 2},
+             Caso{"outro status: falso, o documento já lido arquivado", 656,
+                  u"<loteDistDFeInt>"_s + doc(u"000000000000007"_s, u"procCTe_v4.00.xsd"_s, processado(u"CTe"_s + chave)) +
+                      u"</loteDistDFeInt>"_s,
+                  false, {chave + u"-cte.xml"_s}, 0},
+         }) {
+        SCOPED_TRACE(c.nome);
+        QDir(pasta).removeRecursively();
+        resposta = envelope(c.cStat, c.lote);
+        EXPECT_EQ(d.Executar(), c.resultado);
+        EXPECT_EQ(d.Msg, u"Motivo "_s + QString::number(c.cStat));
+        EXPECT_EQ(d.ListaArqs, c.nomes);
+        EXPECT_EQ(d.Recusados.size(), c.recusados) << qPrintable(d.Recusados.join(u'\n'));
+        QStringList salvos;
+        for (const QString& f : Arquivos(pasta, u".xml"_s))
+            salvos << QFileInfo(f).fileName();
+        salvos.sort();
+        QStringList esperados = c.nomes;
+        esperados.sort();
+        EXPECT_EQ(salvos, esperados);
+    }
+    for (QDir acima(t.pasta.path()); acima.cdUp() && acima.path() != u"/"_s;)
+        EXPECT_EQ(acima.entryList({u"*fora*"_s}, QDir::Files), QStringList()) << qPrintable(acima.path());
+    EXPECT_FALSE(QFile::exists(u"/tmp/fora-cte.xml"_s));
+}
+
+TEST_F(CTeSefazEventos, FreeSendingGoesOnlyToAVerifiedPeerAndAFaultFails)
+{
+    TCTeEnvioWebService& e = t.cte.WebServices().EnvioWebService;
+    const QString status = u"<consStatServCte xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"3.00\"><tpAmb>2"
+                           u"</tpAmb><xServ>STATUS</xServ></consStatServCte>"_s;
+    const auto enviar = [&](const QString& url, const QString& xml) {
+        e.URLEnvio = url;
+        e.XMLEnvio = xml;
+        e.SoapAction = u"http://www.portalfiscal.inf.br/cte/wsdl/CteStatusServico"_s;
+        return Mensagem([&] { e.Executar(); });
+    };
+    QList<int> estados;
+    t.cte.OnStatusChange = [&] { estados << t.cte.Status(); };
+    const QString endereco = sefaz().Base() + u"/CTe_SP_H/CTeStatusServico"_s;
+    EXPECT_EQ(enviar(endereco, status), QString());
+    EXPECT_TRUE(e.RetWS.contains(u"<cStat>107</cStat>"_s)) << qPrintable(e.RetWS);
+    EXPECT_TRUE(e.EnvelopeSoap.contains(u"<versaoDados>3.00</versaoDados>"_s));
+    for (int s : estados)
+        EXPECT_EQ(s, stCTeIdle);
+    const qsizetype atendidos = sefaz().Pedidos().size();
+
+    // What the stand-in does not know is answered with a fault (HTTP 500): a failure, not an answer.
+    EXPECT_NE(enviar(endereco, u"<qualquer versao=\"1.00\"/>"_s), QString());
+    // Plain HTTP and a peer whose certificate does not verify are refused before anything is posted.
+    EXPECT_NE(enviar(u"http://127.0.0.1:9/CTeStatusServico"_s, status), QString());
+    test::AutoridadeTeste outra(u"Outra Autoridade"_s);
+    const QString ca = t.pasta.filePath(u"outra-ca.pem"_s);
+    QFile arquivo(ca);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(outra.CertificadoPem());
+    arquivo.close();
+    t.cte.Configuracoes().Certificados().setArquivoCA(ca);
+    EXPECT_NE(enviar(endereco, status), QString());
+    EXPECT_EQ(sefaz().Pedidos().size(), atendidos + 1);
+
+    // A fault answered with HTTP 200 fails all the same, its reason the message.
+    t.cte.OnTransmit = [](const QString&, const QString&, const QString&, const QString&, QString& retorno, int& http,
+                          int& interno) {
+        retorno = u"<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><soap:Fault>"
+                  u"<soap:Code><soap:Value>soap:Receiver</soap:Value></soap:Code><soap:Reason><soap:Text "
+                  u"xml:lang=\"pt\">Servico indisponivel</soap:Text></soap:Reason></soap:Fault></soap:Body>"
+                  u"</soap:Envelope>"_s;
+        http = 200;
+        interno = 0;
+    };
+    e.URLEnvio = endereco;
+    e.XMLEnvio = status;
+    EXPECT_FALSE(e.Executar());
+    EXPECT_EQ(e.Msg, u"Servico indisponivel"_s);
 }

@@ -254,6 +254,13 @@ QString TCTeEnvioWebService::GerarVersaoDadosSoap()
 bool TCTeEnvioWebService::TratarResposta()
 {
     LerRetWS({"Body"});
+    // A fault is the peer's refusal, not an answer to hand on.
+    if (!ConteudoDe(RetWS, {"Fault"}).isEmpty()) {
+        Msg = ConteudoDe(RetWS, {"Text", "faultstring"});
+        if (Msg.isEmpty())
+            Msg = ConteudoDe(RetWS, {"Fault"});
+        return false;
+    }
     return true;
 }
 

@@ -6,7 +6,8 @@
 // header (cteCabecMsg with cUF and versaoDados) only up to layout 3.00.
 //
 // TCTeStatusServico asks whether the authority's service runs; TCTeEnvioWebService posts any message the caller
-// gives to the address and SOAP action it gives, and answers the body of the reply as it came.
+// gives to the address and SOAP action it gives, over verified HTTPS with the company's certificate, and answers the
+// body of the reply as it came; an HTTP error or a SOAP fault fails (the fault's reason is the message).
 
 #include "VUVuCTe.h"
 #include "cte/model/CTeServicos.h"

@@ -13,6 +13,7 @@ TWebServices::TWebServices(TVUVuCTe& componente)
     , Inutilizacao(componente)
     , ConsultaCadastro(componente)
     , EnvEvento(componente, componente.EventoCTe())
+    , DistribuicaoDFe(componente)
     , EnvioWebService(componente)
     , m_componente(componente)
 {

@@ -4,6 +4,7 @@
 // the request until its next run. EnviarLote and EnviarSemRetorno chain the sending and the receipt polling.
 
 #include "CTeCadastro.h"
+#include "CTeDistribuicao.h"
 #include "CTeEvento.h"
 #include "CTeInutilizacao.h"
 #include "CTeRecepcao.h"
@@ -23,6 +24,7 @@ public:
     TCTeInutilizacao Inutilizacao;
     TCTeConsultaCadastro ConsultaCadastro;
     TCTeEnvEvento EnvEvento; // the component's event request
+    TDistribuicaoDFe DistribuicaoDFe;
     TCTeEnvioWebService EnvioWebService;
 
     // Sends the list as batch `lote`; a synchronous answer ends it, unless it only received the batch (103 with a

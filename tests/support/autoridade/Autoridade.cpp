@@ -945,9 +945,10 @@ Autoridade::Retorno Autoridade::ConsultaCadastro(const Mensagem& m)
 
 // ---- distribution ----------------------------------------------------------------------------------------------
 
-void Autoridade::Distribuir(const std::string& interessado, const std::string& schema, const std::string& xml)
+void Autoridade::Distribuir(const std::string& interessado, const std::string& schema, const std::string& xml,
+                            bool cte)
 {
-    m_distribuicao[interessado].push_back({schema, xml});
+    (cte ? m_distribuicaoCTe : m_distribuicao)[interessado].push_back({schema, xml});
 }
 
 std::string Autoridade::ProcNFe(const Nota& nota)
@@ -982,11 +983,15 @@ bool Autoridade::Manifestou(const Nota& nota) const
 
 Autoridade::Retorno Autoridade::Distribuicao(const Mensagem& m)
 {
+    // The CT-e family answers in its own namespace, with its own documents.
+    const auto cabecalho = [&](int cStat, const std::string& motivo) {
+        return m.cte ? CabecalhoCTe(m, cStat, motivo) : Cabecalho(m, cStat, motivo);
+    };
     const std::string cnpj = Campo(m.raiz, "CNPJ");
     const std::string interessado = cnpj.empty() ? Campo(m.raiz, "CPF") : cnpj;
     if (!cnpj.empty() && cnpj.substr(0, 8) != m.cnpjTLS.substr(0, 8))
-        return Cabecalho(m, 593, "Rejeição: CNPJ-Base consultado difere do CNPJ-Base do Certificado Digital");
-    const std::vector<Documento>& todos = m_distribuicao[interessado];
+        return cabecalho(593, "Rejeição: CNPJ-Base consultado difere do CNPJ-Base do Certificado Digital");
+    const std::vector<Documento>& todos = (m.cte ? m_distribuicaoCTe : m_distribuicao)[interessado];
     std::vector<std::pair<size_t, Documento>> achados; // NSU, document
     size_t ultimo = 0;
     if (xmlNodePtr dist = Filho(m.raiz, "distNSU")) {
@@ -1000,6 +1005,11 @@ Autoridade::Retorno Autoridade::Distribuicao(const Mensagem& m)
         if (nsu >= 1 && nsu <= todos.size())
             achados.emplace_back(nsu, todos[nsu - 1]);
         ultimo = nsu;
+    } else if (m.cte) {
+        // By key: the issuer gets its processed document.
+        auto it = m_ctes.find(Campo(Filho(m.raiz, "consChCTe"), "chCTe"));
+        if (it != m_ctes.end() && it->second.emitente == interessado && !it->second.nProt.empty())
+            achados.emplace_back(0, Documento{"procCTe_v4.00.xsd", ProcCTe(it->second)});
     } else {
         // By key: the issuer, a third party the note authorises, or a recipient that manifested gets the whole
         // document; a recipient that did not, its summary.
@@ -1014,7 +1024,7 @@ Autoridade::Retorno Autoridade::Distribuicao(const Mensagem& m)
                 achados.emplace_back(0, Documento{"resNFe_v1.01.xsd", ResNFe(nota)});
         }
     }
-    Retorno r = Cabecalho(m, achados.empty() ? 137 : 138,
+    Retorno r = cabecalho(achados.empty() ? 137 : 138,
                           achados.empty() ? "Nenhum documento localizado" : "Documento(s) localizado(s)");
     const std::string ult = Zeros(std::to_string(ultimo), 15);
     const std::string max = Zeros(std::to_string(std::max(todos.size(), ultimo)), 15);
@@ -1025,10 +1035,11 @@ Autoridade::Retorno Autoridade::Distribuicao(const Mensagem& m)
         std::string lote = "<loteDistDFeInt>";
         for (const auto& [nsu, d] : achados) {
             std::string erro;
-            if (!m_schemas.ValidarTexto(d.xml, d.schema, erro)) {
+            Schemas& schemas = m.cte ? m_schemasCTe : m_schemas;
+            if (schemas.Existe(d.schema) && !schemas.ValidarTexto(d.xml, d.schema, erro)) {
                 std::fprintf(stderr, "autoridade: documento distribuído fora do schema %s: %s\n", d.schema.c_str(),
                              erro.c_str());
-                return Cabecalho(m, 999, Motivo("Documento distribuído fora do schema " + d.schema + ": " + erro));
+                return cabecalho(999, Motivo("Documento distribuído fora do schema " + d.schema + ": " + erro));
             }
             lote += "<docZip" + (nsu ? " NSU=\"" + Zeros(std::to_string(nsu), 15) + "\"" : std::string()) +
                     " schema=\"" + d.schema + "\">" + Base64(Gzip(d.xml)) + "</docZip>";

@@ -134,8 +134,11 @@ private:
     std::string ProcessarNFe(const std::string& textoNFe, const std::string& cnpjTLS, std::string& cStat);
     std::string ProcessarEvento(const std::string& textoEvento, std::string& cStat);
     std::string NovoProtocolo(const std::string& cUF);
-    void Distribuir(const std::string& interessado, const std::string& schema, const std::string& xml);
+    // A document for `interessado` to fetch by NSU: of the NF-e distribution, or of the CT-e one with `cte`.
+    void Distribuir(const std::string& interessado, const std::string& schema, const std::string& xml,
+                    bool cte = false);
     static std::string ProcNFe(const Nota& nota);
+    static std::string ProcCTe(const ConhecimentoCTe& c);
     std::string ResNFe(const Nota& nota) const;
     std::string ResEvento(const Nota& nota, const Evento& evento) const;
     bool Manifestou(const Nota& nota) const;
@@ -159,6 +162,7 @@ private:
     std::map<std::string, Lote> m_lotes;          // by receipt
     std::vector<Inutilizacao> m_inutilizacoes;
     std::map<std::string, std::vector<Documento>> m_distribuicao; // by interested CNPJ/CPF; NSU = position + 1
+    std::map<std::string, std::vector<Documento>> m_distribuicaoCTe; // the same for transport documents
     std::vector<Cadastro> m_cadastro;
     std::map<std::string, ConhecimentoCTe> m_ctes;   // by access key
     std::map<std::string, std::string> m_numerosCTe; // issuer|model|series|number -> access key

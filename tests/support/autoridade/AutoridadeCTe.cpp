@@ -28,7 +28,7 @@ struct ServicoCTe {
     const char* schema;    // of the message, '' for 3.00
     const char* retorno;   // of the answer, '' for 3.00
 };
-constexpr std::array<ServicoCTe, 9> kServicosCTe{{
+constexpr std::array<ServicoCTe, 10> kServicosCTe{{
     {"CTeRecepcaoEvento", "eventoCTe", "4.00", "CTeRecepcaoEventoV4", "cteRecepcaoEventoResult",
      "eventoCTe_v4.00.xsd", "retEventoCTe_v4.00.xsd"},
     {"CTeInutilizacao", "inutCTe", "3.00", "CteInutilizacao", "cteInutilizacaoCTResult", "", ""},
@@ -43,6 +43,8 @@ constexpr std::array<ServicoCTe, 9> kServicosCTe{{
     {"CTeConsultaProtocolo", "consSitCTe", "4.00", "CTeConsultaV4", "cteConsultaCTResult", "consSitCTe_v4.00.xsd",
      "retConsSitCTe_v4.00.xsd+procEventoCTe_v4.00.xsd"},
     {"CTeConsultaProtocolo", "consSitCTe", "3.00", "CteConsulta", "cteConsultaCTResult", "", ""},
+    // No schema of the CT-e distribution is shipped: its request is checked by its structure.
+    {"CTeDistribuicaoDFe", "distDFeInt", "1.00", "CTeDistribuicaoDFe", "cteDistDFeInteresseResult", "", ""},
 }};
 
 const ServicoCTe* ServicoCTeDa(xmlNodePtr raiz)
@@ -92,6 +94,16 @@ std::string ConferirEstrutura(const ServicoCTe& s, xmlNodePtr raiz)
             Campo(inf, "xJust").size() < 15)
             return "infInut incompleto";
         return {};
+    }
+    if (nome == "distDFeInt") {
+        const std::string cnpj = Campo(raiz, "CNPJ"), cpf = Campo(raiz, "CPF");
+        const int consultas = (Filho(raiz, "distNSU") ? 1 : 0) + (Filho(raiz, "consNSU") ? 1 : 0) +
+                              (Filho(raiz, "consChCTe") ? 1 : 0);
+        if (!Digitos(Campo(raiz, "cUFAutor"), 2, 2) || !(Digitos(cnpj, 14, 14) || Digitos(cpf, 11, 11)) ||
+            consultas != 1)
+            return "distDFeInt deve ter cUFAutor, CNPJ ou CPF e uma consulta (distNSU, consNSU ou consChCTe)";
+        if (Filho(raiz, "consChCTe") && !Digitos(Campo(Filho(raiz, "consChCTe"), "chCTe"), 44, 44))
+            return "chCTe deve ter 44 dígitos";
     }
     if (Campo(raiz, "tpAmb") != "1" && Campo(raiz, "tpAmb") != "2" && nome != "enviCTe")
         return "tpAmb ausente ou inválido";
@@ -223,6 +235,8 @@ Autoridade::Retorno Autoridade::ProcessarCTe(Mensagem& m)
         return CabecalhoCTe(m, 282, "Rejeição: Certificado Transmissor sem CNPJ");
     if (m.servico == "CTeStatusServico")
         return CabecalhoCTe(m, 107, "Serviço em Operação");
+    if (m.servico == "CTeDistribuicaoDFe")
+        return Distribuicao(m);
     if (m.servico == "CTeRecepcaoSinc" || m.servico == "CTeRecepcao")
         return RecepcaoCTe(m);
     if (m.servico == "CTeRetRecepcao")
@@ -251,6 +265,10 @@ Autoridade::Retorno Autoridade::CabecalhoCTe(const Mensagem& m, int cStat, const
         r.xml = "<" + raiz + abre + E("tpAmb", tpAmb) + E("verAplic", kVerAplic) + situacao +
                 E("cUF", CodigoUF(Campo(m.raiz, "cUF"))) + E("dhRecbto", AgoraUTC3()) +
                 (cStat == 107 ? E("tMed", "1") : std::string()) + "</" + raiz + ">";
+    } else if (nome == "distDFeInt") {
+        const std::string zero(15, '0');
+        r.xml = "<retDistDFeInt" + abre + E("tpAmb", tpAmb) + E("verAplic", kVerAplic) + situacao +
+                E("dhResp", AgoraUTC3()) + E("ultNSU", zero) + E("maxNSU", zero) + "</retDistDFeInt>";
     } else if (nome == "CTe") {
         r.xml = "<retCTe" + abre + E("tpAmb", tpAmb) + E("cUF", CodigoUF(Campo(Descendente(m.raiz, "ide"), "cUF"))) +
                 E("verAplic", kVerAplic) + situacao + "</retCTe>";
@@ -280,6 +298,15 @@ Autoridade::Retorno Autoridade::CabecalhoCTe(const Mensagem& m, int cStat, const
                 E("cUF", CodigoUF(chave.substr(0, 2))) + "</retConsSitCTe>";
     }
     return r;
+}
+
+std::string Autoridade::ProcCTe(const ConhecimentoCTe& c)
+{
+    std::string cte = c.cte;
+    if (cte.rfind("<?xml", 0) == 0)
+        cte.erase(0, cte.find("?>") + 2);
+    const std::string versao = c.protCTe.substr(c.protCTe.find("versao=\"") + 8, 4);
+    return "<cteProc xmlns=\"" + kCTe + "\" versao=\"" + versao + "\">" + cte + c.protCTe + "</cteProc>";
 }
 
 // ---- reception ---------------------------------------------------------------------------------------------------
@@ -392,6 +419,7 @@ std::string Autoridade::AutorizarCTe(const std::string& texto, const std::string
     c.protCTe = protocolo(c.cStat, MotivoAutorizacaoCTe(c.cStat), c.nProt, c.digVal);
     m_ctes[chave] = c;
     m_numerosCTe[chaveNumero] = chave;
+    Distribuir(emitente, "procCTe_v" + versao + ".xsd", ProcCTe(c), true);
     return c.protCTe;
 }
 
@@ -518,6 +546,7 @@ Autoridade::Retorno Autoridade::EventoCTe(Mensagem& m)
         c->eventos.push_back(e);
         if (cancelamento)
             c->cancelado = true;
+        Distribuir(c->emitente, "procEventoCTe_v4.00.xsd", e.procEventoNFe, true);
     }
     return r;
 }
