@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
@@ -59,16 +61,19 @@ TDadosFechamento lerDados(const QList<int>& Cargas, int Empresa)
     TQuery notas(SQLNotasFechamento());
     notas.Open(p);
     QList<int> representantes, localidades;
+    TField &carga = notas[u"nfpvcarcod"], &localidade = notas[u"cliloccod"], &parceiro = notas[u"nfparcod"],
+           &numero = notas[u"nfnum"], &serie = notas[u"nfserie"], &nome = notas[u"pardes"], &fone = notas[u"parfone"],
+           &rca = notas[u"nfrcaparcod"];
     for (; !notas.Eof(); notas.Next()) {
         TNotaFechamento n;
-        n.Carga = notas[u"nfpvcarcod"].AsInteger();
-        n.Localidade = notas[u"cliloccod"].AsInteger();
-        n.Parceiro = notas[u"nfparcod"].AsInteger();
-        n.Numero = notas[u"nfnum"].AsInteger();
-        n.Serie = notas[u"nfserie"].AsString();
-        n.Nome = notas[u"pardes"].AsString();
-        n.Fone = notas[u"parfone"].AsString();
-        n.RCA = notas[u"nfrcaparcod"].AsInteger();
+        n.Carga = carga.AsInteger();
+        n.Localidade = localidade.AsInteger();
+        n.Parceiro = parceiro.AsInteger();
+        n.Numero = numero.AsInteger();
+        n.Serie = serie.AsString();
+        n.Nome = nome.AsString();
+        n.Fone = fone.AsString();
+        n.RCA = rca.AsInteger();
         d.Notas << n;
         representantes << n.RCA;
         localidades << n.Localidade;
@@ -85,11 +90,13 @@ TDadosFechamento lerDados(const QList<int>& Cargas, int Empresa)
     // Markers take their values in the order they stand.
     const QVariantList empresaCargasEmpresa{Empresa, ListaInteiros(Cargas), Empresa};
     parcelas.Open(empresaCargasEmpresa);
-    for (; !parcelas.Eof(); parcelas.Next())
-        d.Parcelas[chave(parcelas[u"cprparcod"].AsInteger(), parcelas[u"cprdocnum"].AsInteger(),
-                         parcelas[u"cprdocserie"].AsString())]
-            << TParcela{parcelas[u"tctdoc"].AsString(), parcelas[u"cprpgdvenc"].AsDate(),
-                        parcelas[u"cprpgv"].AsFloat()};
+    {
+        TField &parceiro = parcelas[u"cprparcod"], &numero = parcelas[u"cprdocnum"], &serie = parcelas[u"cprdocserie"],
+               &tipo = parcelas[u"tctdoc"], &vencimento = parcelas[u"cprpgdvenc"], &valor = parcelas[u"cprpgv"];
+        for (; !parcelas.Eof(); parcelas.Next())
+            d.Parcelas[chave(parceiro.AsInteger(), numero.AsInteger(), serie.AsString())]
+                << TParcela{tipo.AsString(), vencimento.AsDate(), valor.AsFloat()};
+    }
     // The payment plan of the invoice's (first) order.
     TQuery planos(QStringLiteral("select distinct on (nfinfparcod, nfinfnum, nfinfserie) nfinfparcod, nfinfnum, "
                                  "nfinfserie, ppdes from nfi join pv on nfippcod = pvcod join pp on ppcod = pvppcod where nfinfempparcod = :1 and (nfinfnum, "
@@ -138,7 +145,11 @@ public:
                 f.setBold(negrito);
                 // Plain text of a form: no shaping needed, which keeps thousands of cells quick to lay out.
                 f.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
-                m_fontes.insert(tamanho * 2 + negrito, {f, QFontMetricsF(f, &m_pdf)});
+                f.setHintingPreference(QFont::PreferNoHinting);
+                f.setKerning(false);
+                QRawFont bruta = QRawFont::fromFont(f);
+                bruta.setPixelSize(tamanho * m_pdf.resolution() / 72.0);
+                m_fontes.insert(tamanho * 2 + negrito, {f, QFontMetricsF(f, &m_pdf), bruta, {}});
             }
     }
 
@@ -148,6 +159,9 @@ private:
     struct TFonte {
         QFont Fonte;
         QFontMetricsF Metricas;
+        QRawFont Bruta;
+        // Each text's glyphs laid out once: names, dates and captions repeat over thousands of invoices.
+        QHash<QString, QGlyphRun> Glifos;
     };
     double cm(double v) const { return v * m_pdf.resolution() / 2.54; }
     void fonte(int tamanho, bool negrito)
@@ -161,8 +175,61 @@ private:
     {
         if (m_y >= kLimite)
             novaPagina();
-        if (!t.isEmpty())
-            m_p.drawText(QPointF(cm(x), cm(m_y) + m_fonte->Metricas.ascent()), t);
+        if (t.isEmpty())
+            return;
+        const double base = cm(m_y) + m_fonte->Metricas.ascent();
+        const QGlyphRun& glifos = Glifos(t);
+        if (glifos.glyphIndexes().isEmpty()) {
+            m_p.drawText(QPointF(cm(x), base), t);
+            return;
+        }
+        // A page's cells go to it as one run per font: the PDF writer's cost is per call.
+        TPendentes& p = m_pendentes[m_fonte];
+        p.indices << glifos.glyphIndexes();
+        for (const QPointF& g : glifos.positions())
+            p.posicoes << QPointF(g.x() + cm(x), base);
+    }
+    void descarregar()
+    {
+        for (auto it = m_pendentes.begin(); it != m_pendentes.end(); ++it) {
+            if (it->indices.isEmpty())
+                continue;
+            QGlyphRun run;
+            run.setRawFont(it.key()->Bruta);
+            run.setGlyphIndexes(it->indices);
+            run.setPositions(it->posicoes);
+            m_p.drawGlyphRun(QPointF(0, 0), run);
+            it->indices.clear();
+            it->posicoes.clear();
+        }
+    }
+    // The text's glyphs laid out in the current font, or none when the font lacks one of its characters (drawn as
+    // text then, through the font's fallbacks).
+    const QGlyphRun& Glifos(const QString& t)
+    {
+        TFonte& f = const_cast<TFonte&>(*m_fonte);
+        auto it = f.Glifos.find(t);
+        if (it != f.Glifos.end())
+            return *it;
+        QGlyphRun run;
+        const QList<quint32> indices = f.Bruta.glyphIndexesForString(t);
+        bool completo = indices.size() == t.size();
+        for (qsizetype i = 0; completo && i < indices.size(); ++i)
+            completo = indices[i] != 0 || t[i].isSpace();
+        if (completo) {
+            const QList<QPointF> avancos = f.Bruta.advancesForGlyphIndexes(indices);
+            QList<QPointF> posicoes;
+            posicoes.reserve(avancos.size());
+            QPointF p;
+            for (const QPointF& a : avancos) {
+                posicoes << p;
+                p += a;
+            }
+            run.setRawFont(f.Bruta);
+            run.setGlyphIndexes(indices);
+            run.setPositions(posicoes);
+        }
+        return *f.Glifos.insert(t, run);
     }
     void texto(double x, const QString& t, int tamanho, bool negrito)
     {
@@ -181,6 +248,7 @@ private:
     {
         const TFonte* atual = m_fonte;
         separador();
+        descarregar();
         m_pdf.newPage();
         ++m_paginas;
         cabecalhoCarga();
@@ -205,6 +273,11 @@ private:
     const TDadosFechamento& m_d;
     QHash<int, TFonte> m_fontes;
     const TFonte* m_fonte = nullptr;
+    struct TPendentes {
+        QList<quint32> indices;
+        QList<QPointF> posicoes;
+    };
+    QHash<const TFonte*, TPendentes> m_pendentes; // the page's glyphs not yet drawn, by font
     double m_y = 1;
     int m_paginas = 1;
     int m_carga = 0;
@@ -312,6 +385,7 @@ int TDesenhoFechamento::Desenhar()
             totalLocalidade();
             totalCarga();
             separador();
+            descarregar();
             m_pdf.newPage();
             ++m_paginas;
             m_carga = n.Carga;
@@ -325,6 +399,7 @@ int TDesenhoFechamento::Desenhar()
     }
     totalLocalidade();
     totalCarga();
+    descarregar();
     return m_paginas;
 }
 
