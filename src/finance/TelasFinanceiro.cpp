@@ -32,7 +32,9 @@
 #include "finance/settlement/UnFormHistDoc.h"
 #include "finance/slips/UnFormBoleto.h"
 #include "finance/slips/UnFormImprBol.h"
+#include "finance/vouchers/UnFormBaiVale.h"
 #include "finance/vouchers/UnFormLancVale.h"
+#include "finance/vouchers/UnFormRenDocVale.h"
 #include "framework/dispatch/UnTelas.h"
 #include "framework/widgets/EventosSistema.h"
 
@@ -63,6 +65,8 @@ void InstalarTelasFinanceiro()
     RegistrarClasseTela(QStringLiteral("TFormFolhaPagamento"), [] { return new TFormFolhaPagamento; });
     RegistrarClasseTela(QStringLiteral("TFormDevDoc"), [] { return new TFormDevDoc; });
     RegistrarClasseTela(QStringLiteral("TFormLancVale"), [] { return new TFormLancVale; });
+    RegistrarClasseTela(QStringLiteral("TFormBaiVale"), [] { return new TFormBaiVale; });
+    RegistrarClasseTela(QStringLiteral("TFormRenDocVale"), [] { return new TFormRenDocVale; });
     RegistrarClasseTela(QStringLiteral("TFormConfConta"), [] { return new TFormConfConta; });
     RegistrarClasseTela(QStringLiteral("TFormContrCob"), [] { return new TFormContrCob; });
     RegistrarClasseTela(QStringLiteral("TFormBorDoc"), [] { return new TFormBorDoc; });

@@ -33,13 +33,6 @@ QString Moeda(TDecimal v)
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(double(v.Decimilesimos()) / 10000.0, 'f', 2);
 }
 
-// To the cent, halves away from zero: how the totals are compared.
-qint64 Centavos(TDecimal v)
-{
-    const qint64 d = v.Decimilesimos();
-    return d >= 0 ? (d + 50) / 100 : -((-d + 50) / 100);
-}
-
 const QDate kData1900(1900, 1, 1);
 
 // The description columns of the new titles, not the title's own.
@@ -186,6 +179,12 @@ TFormRenDoc::TFormRenDoc(const TPoliticaRenegociacao& Politica, TTextosRenegocia
                                                         "PERMITIR_RENEGOCIAR_CONTAS_RECEBER_ACIMA_PRAZO_MAXIMO_CLIENTE"));
 }
 
+qint64 TFormRenDoc::Centavos(TDecimal v)
+{
+    const qint64 d = v.Decimilesimos();
+    return d >= 0 ? (d + 50) / 100 : -((-d + 50) / 100);
+}
+
 void TFormRenDoc::ligarColunasNovos()
 {
     if (m_celulasLigadas)
@@ -253,6 +252,10 @@ void TFormRenDoc::tbSelecionarClick()
     const QString tipos = marcador(QStringLiteral("{") + m_politica.Tipos.join(u',') + QLatin1Char('}'));
     const QString fechados = marcador(QStringLiteral("{") + m_politica.StatusFechados.join(u',') + QLatin1Char('}'));
     sql = sql.arg(tipos, fechados, marcador(Sessao().Empresa));
+    if (!m_politica.DocumentosCobranca.isEmpty())
+        sql += QStringLiteral(" and trim(tc.tctdoc) = any(cast(") +
+               marcador(QStringLiteral("{") + m_politica.DocumentosCobranca.join(u',') + QLatin1Char('}')) +
+               QStringLiteral(" as text[]))");
     if (!CheckQData->isChecked())
         sql += QStringLiteral(" and cast(d.%1 as date) between ")
                    .arg(ComboData->currentIndex() == 0 ? QStringLiteral("docdlan") : QStringLiteral("docdvenc")) +

@@ -64,7 +64,7 @@ public:
     // Insert in the old-title grid: a new title from the current one, posted at once.
     void InserirNovoTitulo();
     // The checks before saving; true to go on.
-    bool ValidarRenegociacao();
+    virtual bool ValidarRenegociacao();
     // The client's credit less what the new titles use; 0 while the list is closed.
     TDecimal CalcularCreditoDisponivel();
     // The credit a new title uses must be covered by the client's (the cell is emptied otherwise).
@@ -90,6 +90,8 @@ protected:
     // What "&Baixar" does with the current old title: the settlement screen of the direction filtered on it, or why
     // not.
     void AbrirBaixa();
+    // To the cent, halves away from zero: how the totals are compared.
+    static qint64 Centavos(TDecimal v);
     // The installment texts of the ticked titles: one title's own, or " a, b" of several.
     QString ParcelasMarcadas();
     void totalizarSelecao();

@@ -54,6 +54,15 @@ void LancarMovimentoRenegociacao(TDatabase& Banco, const TPoliticaRenegociacao& 
 {
     if (!Marcado(Banco, "tclancx", Novo.value(QStringLiteral("doctccod")).toInt()))
         return;
+    int conta = ContaAntigo;
+    if (!P.ContaMovimento.isEmpty()) {
+        const pg::Result c = ExecutarSQL(
+            Banco, QStringLiteral("select conta_id from conta where conta_descricao = :0 order by conta_id limit 1"),
+            {P.ContaMovimento});
+        conta = c.rows() > 0 ? c.text(0, 0).toInt() : 0;
+        if (conta <= 0)
+            Recusar(QStringLiteral("É necessário configurar uma conta '%1' ").arg(P.ContaMovimento));
+    }
     TMovimentoCaixa m;
     m.Empresa = R.Empresa;
     m.Caixa = R.Caixa;
@@ -62,7 +71,7 @@ void LancarMovimentoRenegociacao(TDatabase& Banco, const TPoliticaRenegociacao& 
     m.NumeroDocumento = Novo.value(QStringLiteral("docnum")).toString();
     m.Direcao = P.TipoMovimento;
     m.Valor = Valor;
-    m.Conta = ContaAntigo;
+    m.Conta = conta;
     m.CentroCusto = CentroCustoAntigo.toInt();
     m.Titulo = Codigo;
     m.Conciliacao = Agora.date();
@@ -106,6 +115,24 @@ const TPoliticaRenegociacao& TPoliticaRenegociacao::Pagar()
     return p;
 }
 
+const TPoliticaRenegociacao& TPoliticaRenegociacao::Vale()
+{
+    static const TPoliticaRenegociacao p{.Direcao = QStringLiteral("RECEBER"),
+                                         .Tipos = {QStringLiteral("CRV")},
+                                         .StatusFechados = {QStringLiteral("RN"), QStringLiteral("BA"),
+                                                            QStringLiteral("EX")},
+                                         .TipoNovo = QStringLiteral("CRV"),
+                                         .ValorLiquido = false,
+                                         .CreditoCliente = false,
+                                         .ExigeValorConta = true,
+                                         .ValidaPrazoCliente = false,
+                                         .TipoMovimento = QLatin1Char('C'),
+                                         .DocumentosCobranca = {QStringLiteral("VL")},
+                                         .ContaMovimento = QStringLiteral("RETORNO DE VALE"),
+                                         .ObservacaoDoAntigo = false};
+    return p;
+}
+
 QList<int> RenegociarTitulos(TDatabase& Banco, const TPoliticaRenegociacao& P, const TRenegociacao& R)
 {
     if (R.Antigos.isEmpty())
@@ -120,14 +147,16 @@ QList<int> RenegociarTitulos(TDatabase& Banco, const TPoliticaRenegociacao& P, c
         std::sort(ordem.begin(), ordem.end());
         for (int codigo : ordem) {
             const pg::Result r = ExecutarSQL(
-                Banco, QStringLiteral("select trim(docsta), docdbai is null, coalesce(docnum, ''), trim(doctipo) "
-                                      "from doc where docempparcod = :0 and doccod = :1 for update"),
+                Banco, QStringLiteral("select trim(docsta), docdbai is null, coalesce(docnum, ''), trim(doctipo), "
+                                      "(select trim(tctdoc) from tc where tccod = doctccod) "
+                                      "from doc where docempparcod = :0 and doccod = :1 for update of doc"),
                 {R.Empresa, codigo});
             if (r.rows() == 0)
                 Recusar(QStringLiteral("O Documento de código %1 não existe mais. Renegociação cancelada.").arg(codigo));
             const QString status = r.text(0, 0);
             if (r.text(0, 1) != QLatin1String("t") || P.StatusFechados.contains(status) ||
-                !P.Tipos.contains(r.text(0, 3)))
+                !P.Tipos.contains(r.text(0, 3)) ||
+                (!P.DocumentosCobranca.isEmpty() && !P.DocumentosCobranca.contains(r.text(0, 4))))
                 Recusar(QStringLiteral("O Documento: %1 (Cod.Lanc %2) não está mais em aberto (situação %3): foi "
                                        "baixado ou renegociado em outra estação. Renegociação cancelada.")
                             .arg(r.text(0, 2))
@@ -176,7 +205,7 @@ QList<int> RenegociarTitulos(TDatabase& Banco, const TPoliticaRenegociacao& P, c
                 status = QStringLiteral("BA");
             else if (Marcado(Banco, "tccancdoc", tipoCobranca))
                 status = QStringLiteral("EX");
-            if (n.value(QStringLiteral("docobs")).toString().isEmpty())
+            if (P.ObservacaoDoAntigo && n.value(QStringLiteral("docobs")).toString().isEmpty())
                 n.insert(QStringLiteral("docobs"), obsAntigo);
             const int cliente = n.value(QStringLiteral("docdevparcod")).toInt();
             const TDecimal lancado = Decimal(n.value(QStringLiteral("doclanccredcli")));

@@ -30,9 +30,14 @@ struct TPoliticaRenegociacao {
     bool ExigeValorConta = false;    // the save refuses a value not above 0 and a title without account
     bool ValidaPrazoCliente = false; // a due date beyond the issue date plus the client's term is refused
     QChar TipoMovimento;             // cxmvtipo of the movement of a title settled on launch
+    QStringList DocumentosCobranca;  // kinds (tctdoc) of the candidates' collection types; empty: any
+    QString ContaMovimento;          // the movement's account by its name, refused when missing; empty: the old title's
+    bool ObservacaoDoAntigo = true;  // a new title without observation takes the old title's
 
     static const TPoliticaRenegociacao& Receber();
     static const TPoliticaRenegociacao& Pagar();
+    // Vouchers ('CRV' titles of 'VL' collection types) paid back: the money into the desk on "RETORNO DE VALE".
+    static const TPoliticaRenegociacao& Vale();
 };
 
 struct TRenegociacao {
@@ -48,7 +53,8 @@ struct TRenegociacao {
 // Renegotiates on `Banco` (inside its running transaction, or in one of its own). Refusals (std::runtime_error, the
 // program's messages): an old title gone or no longer open, "Não é possivel realizar um lançamento com valor
 // R$0,00.", "Selecione uma conta para o documento renegociado.", "Crédito insuficiente para esse cliente. " when
-// the client's credit no longer covers what a new title uses. Any failure leaves nothing of it written. Returns the
+// the client's credit no longer covers what a new title uses, "É necessário configurar uma conta 'RETORNO DE VALE' "
+// when the policy's movement account is missing. Any failure leaves nothing of it written. Returns the
 // new titles' codes in list order.
 QList<int> RenegociarTitulos(TDatabase& Banco, const TPoliticaRenegociacao& Politica, const TRenegociacao& R);
 

@@ -20,6 +20,7 @@
 #include "framework/widgets/VerificacoesDataSet.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -63,7 +64,9 @@ TFormLancVale::TFormLancVale(QWidget* parent) : TFormBase(parent), DM(new TDMCpr
     };
     DM->DsCPR.OnStateChange = [this](TDataSource&) { DsCPRStateChange(); };
 
-    Componentes.Construir(AreaCliente(), DeclaracaoFormLancVale(), {{"cpr", &DM->DsCPR}});
+    Componentes.Construir(AreaCliente(), DeclaracaoFormLancVale(),
+                          {{"cpr", &DM->DsCPR}, {"ab", &DsDocAb}, {"qui", &DsDocQui}});
+    prepararListas();
     setWindowTitle(QStringLiteral("Lançamento de Vales"));
     // The party's list is the chosen group's.
     if (auto* lookup = DBEditParCod->findChild<TCriadorLookup*>())
@@ -111,6 +114,8 @@ void TFormLancVale::FormShow()
         DM->Abrir(0);
     const QDate hoje = ObterDataHoraServidor().date();
     MEditVenc->setText(TextoData(QDate(hoje.year(), hoje.month(), 1).addMonths(1)));
+    for (const char* nome : {"DTP1Ab", "DTP2Ab", "DTP1Qui", "DTP2Qui"})
+        Componentes.Controle<QDateEdit>(QString::fromLatin1(nome))->setDate(hoje);
     QueryCPRAfterScroll();
     DsCPRStateChange();
 }
@@ -468,6 +473,8 @@ void TFormLancVale::FormClose(TCloseAction& Action)
         return;
     }
     DM->QCPRPg.Close();
+    QueyDocAb.Close();
+    QueryDocQui.Close();
     TFormBase::FormClose(Action);
 }
 

@@ -5,6 +5,8 @@
 // The search lists the logged-in company's vouchers. See docs/vouchers.md.
 
 #include "framework/crud/EventosPermissao.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/Decimal.h"
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"
 
@@ -50,11 +52,29 @@ public:
     int Grupo() const;
     void DefinirGrupo(int Grupo);
 
+    // ---- the lists "Vales Abertos" and "Vales Quitados" and the prints (UnFormLancValeListas.cpp)
+    TQuery QueyDocAb, QueryDocQui;
+    TDataSource DsDocAb{&QueyDocAb, false}, DsDocQui{&QueryDocQui, false};
+    void bbSelAbClick() { SelecionarLista(false); }
+    void bbSelQuiClick() { SelecionarLista(true); }
+    void SelecionarLista(bool Quitados);
+    // "Imprimir" of each list: "CPRValeAb.RAV", "CPRValeQui.RAV".
+    void BitBtn1Click() { ImprimirLista(false); }
+    void bbImprTitCobClick() { ImprimirLista(true); }
+    void ImprimirLista(bool Quitados);
+    // "&Imprimir": the voucher shown as a receipt to be signed ("Vale.RAV").
+    void tbImprimirClick();
+    // A double click on a list: the voucher of the title's latest link, on the entry tab.
+    void AbrirValeTitulo(bool Quitados);
+    int QuantidadeLista(bool Quitados) const { return Quitados ? m_qtdQui : m_qtdAb; }
+    TDecimal TotalLista(bool Quitados) const { return Quitados ? m_totalQui : m_totalAb; }
+
     void FormShow() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void FormClose(TCloseAction& Action) override;
 
 private:
+    void prepararListas();
     bool editando() const;
     // "FUN", "RCA" or "MOT": the group's code in the titles (doc_vale) and in the party's lookup.
     QString grupo() const;
@@ -69,6 +89,8 @@ private:
     bool m_mostrando = false;
     // A new voucher whose save reached the cache but failed in the database: still new at the next attempt.
     bool m_novoPendente = false;
+    int m_qtdAb = 0, m_qtdQui = 0;
+    TDecimal m_totalAb, m_totalQui;
 };
 
 const TDeclaracaoTela& DeclaracaoFormLancVale();

@@ -399,6 +399,8 @@ const TLookup ContaVale(
      .Condicao = "conta_status <> 'I' and contaclassif in ('DESPESA_VENDA', 'FUNCIONARIO') and conta_tipo not in "
                  "('R', 'E')",
      .Listagem = {{"conta_codigo", "Codigo"}, {"gc_descricao", "Descricao_Grupo"}, {"gc_codigo", "Codigo_Grupo"}}});
+const TLookup ContaCredito({.Origem = "conta", .Chave = {"conta_id", "Código"},
+                            .Descricoes = {{"conta_descricao", "Descrição"}}, .Condicao = "conta_tipo in ('R','E')"});
 const TLookup TipoCobrancaVale(
     {.Origem = "tc", .Chave = {"tccod", "Codigo"}, .Descricoes = {{"tcdes", "Descricao"}}, .Condicao = "tctdoc = 'VL'",
      .Listagem = {{"cast(case when tcbaidoc = 'S' then 'BAIXA AUTOMATICA' else '-' end as char(20))", "tipo_Baixa"},

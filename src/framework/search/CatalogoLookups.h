@@ -197,6 +197,7 @@ extern const TLookup ContaDirecao;          // active accounts a title of one di
 extern const TLookup CentroCustoAnalitico;  // cost centres of levels 2 and 3
 extern const TLookup CentroCustoNivelMaximo; // cost centres of the company's deepest level
 extern const TLookup ContaVale;             // accounts a voucher may take: debit accounts of sales expenses or staff
+extern const TLookup ContaCredito;          // credit accounts ('R' and 'E'): what a voucher is settled on
 extern const TLookup TipoCobrancaVale;      // collection types of vouchers (kind 'VL'), with how they settle and post
 extern const TLookup ParceiroVale;          // active employees (:1 "FUN"), reps ("RCA") or drivers ("MOT") a voucher is for
 extern const TLookup Zona;
