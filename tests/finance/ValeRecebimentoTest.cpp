@@ -227,8 +227,9 @@ TEST_F(BaiValeTest, Screenshot)
 {
     QPointer<TFormBaiVale> f = abrir();
     marcar(f, 21);
-    f->EditCxCod->setText(QStringLiteral("1"));
-    FotografarTela(f, {.Textos = {{"DBGrid1[0,5]", "JOSE DA SILVA"},
+    FocarEDigitar(f->EditCxCod, QStringLiteral("1"));
+    QTest::keyClick(f->EditCxCod, Qt::Key_Tab);
+    FotografarTela(f, {.Textos = {{"DBGrid1[0,5]", "JOSE DA SILVA"}, {"EditCxDes", "CAIXA"},
                                   {"LabelQtde", "Qt Documentos selecionados: 1"},
                                   {"EditContaDes", "VALES A FUNCIONARIOS"}}});
     delete f;
@@ -245,7 +246,8 @@ protected:
         MostrarAtiva(f);
         f->CheckQData->setChecked(true);
         f->EditCxCod->setText(QStringLiteral("1"));
-        f->EditDev->setText(QStringLiteral("400"));
+        FocarEDigitar(f->EditDev, QStringLiteral("400"));
+        QTest::keyClick(f->EditDev, Qt::Key_Tab);
         f->EditValorAb->setText(QStringLiteral("50"));
         f->tbSelecionarClick();
         EXPECT_EQ(f->QueryDoc.RecordCount(), 2);
@@ -347,7 +349,8 @@ TEST_F(RenDocValeTest, ProposalsAndTheListAfterTheSave)
     f->QueryDocRen.Post();
     f->InserirNovoTitulo();
     EXPECT_EQ(f->QueryDocRen[u"docv"].AsDecimal().Texto(), QStringLiteral("30.0000"));
-    FotografarTela(f, {.Textos = {{"DBGrid1[0,3]", "JOSE DA SILVA"}, {"DBGrid2[1,3]", "30,00"}}});
+    FotografarTela(f, {.Textos = {{"DBGrid1[0,3]", "JOSE DA SILVA"}, {"DBGrid2[1,3]", "30,00"},
+                                  {"EditDevDes", "JOSE DA SILVA"}}});
 
     respostas.Responder(mrYes);
     f->tbGravarClick();

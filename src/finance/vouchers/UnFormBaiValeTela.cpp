@@ -52,7 +52,7 @@ const TDeclaracaoTela& DeclaracaoFormBaiVale()
         Grupo("GroupBoxBaixa", "Dados da Baixa"),
           Edit("EditCxCod", "Caixa").LarguraMaxima(80).Em(&F::EditCxCod).Lookup(Caixa, "bbCx", {{"EditCxDes", 3}}),
           Edit("Editconta", "Conta").LarguraMaxima(80).Em(&F::Editconta)
-              .Lookup(ContaCredito, "bbConta", {{"EditContaDes", 3}}),
+              .Lookup(ContaCredito, "bbConta", {{"EditContaDes", 5}}),
           Espaco(),
         Fim(),
     };

@@ -11,9 +11,11 @@ TFormRenDocVale::TFormRenDocVale(QWidget* parent)
 {
     setObjectName(QStringLiteral("FormRenDocVale"));
     ComboData->setCurrentIndex(0);
-    // A voucher's debtor has no client credit to move.
+    // A voucher's debtor has no client credit to move, and a voucher is settled on its own screen.
     for (const char* nome : {"doclanccredcli", "docbaicredcli"})
         DBGrid2->ColumnByFieldName(QString::fromLatin1(nome))->SetVisible(false);
+    for (const char* nome : {"LabelCredito", "ToolButton4"})
+        Componentes.Controle<QWidget>(QString::fromLatin1(nome))->hide();
     // A document's number, and a cheque's bank data, before the new title is posted.
     const TDataSetNotifyEvent comum = QueryDocRen.BeforePost;
     QueryDocRen.BeforePost = [comum](TDataSet& d) {
