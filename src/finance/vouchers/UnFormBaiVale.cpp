@@ -1,5 +1,7 @@
 #include "UnFormBaiVale.h"
 
+#include "FiltrosVales.h"
+
 #include "finance/services/UnDMDoc.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
@@ -89,13 +91,8 @@ void TFormBaiVale::FormShow()
 
 void TFormBaiVale::SelecionarVales()
 {
-    QVariantList valores;
-    const auto marcador = [&valores](const QVariant& v) {
-        valores << v;
-        return QStringLiteral(":%1").arg(valores.size() - 1);
-    };
     // The debtor's employee row of the title's own company: one row per title whoever employs him elsewhere.
-    QString sql = QStringLiteral(
+    TTrechoSQL sql(QStringLiteral(
         "select cast(' ' as varchar(1)) as check, d.doccod, d.docempparcod, d.doctipo, d.docsta, d.docdvenc, d.docv, "
         "d.docnum, d.doctccod, d.docbancod, d.docnn, d.docdesc, d.docjuros, d.docdpag, d.docdbai, d.docag, d.doccc, "
         "d.docdsta, d.docfunparcod, d.doc_conta_id, d.doc_notafiscal, d.docobsbol, d.docdescb, d.docjurosb, "
@@ -110,23 +107,18 @@ void TFormBaiVale::SelecionarVales()
         "left join par p on p.parcod = d.docdevparcod "
         "left join fun f on f.funparcod = d.docdevparcod and f.funempparcod = d.docempparcod "
         "left join ban b on b.bancod = d.docbancod "
-        "where d.doctipo = 'CRV' and d.docdbai is null and d.docempparcod = ") +
-                  marcador(Sessao().Empresa);
+        "where d.doctipo = 'CRV' and d.docdbai is null and d.docempparcod = :0"),
+                   {Sessao().Empresa});
     if (!CheckQData->isChecked())
-        sql += QStringLiteral(" and cast(d.%1 as date) between ")
-                   .arg(ComboData->currentIndex() == 0 ? QStringLiteral("docdlan") : QStringLiteral("docdvenc")) +
-               marcador(DTPVenc1->date()) + QStringLiteral(" and ") + marcador(DTPVenc2->date());
-    if (const QString t = EditTCCod->text().trimmed(); !t.isEmpty())
-        sql += QStringLiteral(" and d.doctccod = ") + marcador(t.toInt());
-    if (const QString t = EditDev->text().trimmed(); !t.isEmpty())
-        sql += QStringLiteral(" and d.docdevparcod = ") + marcador(t.toInt());
-    if (const QString t = EditValorAb->text().trimmed(); !t.isEmpty())
-        sql += QStringLiteral(" and cast(d.docv as varchar(254)) like ") +
-               marcador(QLatin1Char('%') + t + QLatin1Char('%'));
+        sql += FiltroVale::Dias(ComboData->currentIndex() == 0 ? "d.docdlan" : "d.docdvenc", DTPVenc1->date(),
+                            DTPVenc2->date());
+    sql += FiltroVale::Codigo("d.doctccod", EditTCCod->text());
+    sql += FiltroVale::Codigo("d.docdevparcod", EditDev->text());
+    sql += FiltroVale::Contem("cast(d.docv as varchar(254))", EditValorAb->text());
     sql += QStringLiteral(" order by d.docdvenc, d.docnum, d.doccod");
     QueryDoc.Close();
-    QueryDoc.SetSQL(sql);
-    QueryDoc.SetParams(valores);
+    QueryDoc.SetSQL(sql.Texto);
+    QueryDoc.SetParams(sql.Valores);
     AbrirDataSet(QueryDoc);
     DBGrid1->Columns(0)->SetTitleCaption(QStringLiteral(" "));
     totalizar();

@@ -3,6 +3,8 @@
 
 #include "UnFormLancVale.h"
 
+#include "FiltrosVales.h"
+
 #include "finance/services/UnDMCprCprpg.h"
 #include "finance/settlement/UnCelulasBaixa.h"
 #include "framework/crud/EventosDocumento.h"
@@ -77,41 +79,29 @@ void TFormLancVale::SelecionarLista(bool Quitados)
     const auto edit = [&](const char* nome) {
         return Componentes.Controle<QLineEdit>(QString::fromLatin1(nome) + s)->text().trimmed();
     };
-    QVariantList valores;
-    const auto marcador = [&valores](const QVariant& v) {
-        valores << v;
-        return QStringLiteral(":%1").arg(valores.size() - 1);
-    };
-    QString sql = QStringLiteral(
+    TTrechoSQL sql(QStringLiteral(
         "select d.docempparcod, d.docdvenc, d.doccod, d.docv, p.pardes, p.parcod, p.parfone, tc.tctdoc, "
         "cast(d.docdlan as date) as docdlan, d.docnum, d.docbancod, d.docag, d.doccc, d.docsta, "
         "f_atraso(cast(d.docdbai as date), cast(d.docdvenc as date), cast(d.docdpag as date)) as atraso, "
         "cast(substr(d.docobs, 1, 250) as varchar(250)) as docobs, d.doc_notafiscal, d.docnn, d.docobsbol, "
         "p.parcnpjcpf, d.docdescb, cast(d.docdpag as date) as docdpag "
         "from doc d join par p on p.parcod = d.docdevparcod join tc on tc.tccod = d.doctccod "
-        "where d.docempparcod = ") +
-                  marcador(Sessao().Empresa) +
-                  (Quitados ? QStringLiteral(" and d.docsta = 'BA'")
-                            : QStringLiteral(" and trim(d.docsta) not in ('BA','RN','EX','DD')")) +
-                  QStringLiteral(" and d.doctipo = 'CRV'");
+        "where d.docempparcod = :0 and d.doctipo = 'CRV'") +
+                       (Quitados ? QStringLiteral(" and d.docsta = 'BA'")
+                                 : QStringLiteral(" and trim(d.docsta) not in ('BA','RN','EX','DD')")),
+                   {Sessao().Empresa});
     if (!Componentes.Controle<QCheckBox>(QStringLiteral("CBQData") + s)->isChecked()) {
         static const char* const kDatas[] = {"d.docdlan", "d.docdvenc", "d.docdbai"};
-        const int i = qBound(0, Componentes.Controle<QComboBox>(QStringLiteral("CBData") + s)->currentIndex(), 2);
-        sql += QStringLiteral(" and cast(%1 as date) between ").arg(QLatin1String(kDatas[i])) +
-               marcador(Componentes.Controle<QDateEdit>(QStringLiteral("DTP1") + s)->date()) +
-               QStringLiteral(" and ") + marcador(Componentes.Controle<QDateEdit>(QStringLiteral("DTP2") + s)->date());
+        sql += FiltroVale::Dias(kDatas[qBound(0, Componentes.Controle<QComboBox>(QStringLiteral("CBData") + s)->currentIndex(), 2)],
+                            Componentes.Controle<QDateEdit>(QStringLiteral("DTP1") + s)->date(),
+                            Componentes.Controle<QDateEdit>(QStringLiteral("DTP2") + s)->date());
     }
     if (Quitados)
-        if (const QString t = edit("EditTCCod"); !t.isEmpty())
-            sql += QStringLiteral(" and d.doctccod = ") + marcador(t.toInt());
+        sql += FiltroVale::Codigo("d.doctccod", edit("EditTCCod"));
     // Text that is no number is party 0: nothing.
-    if (const QString t = edit("EditParCod"); !t.isEmpty())
-        sql += QStringLiteral(" and d.docdevparcod = ") + marcador(t.toInt());
-    if (const QString t = edit("EditObs"); !t.isEmpty())
-        sql += QStringLiteral(" and upper(d.docobs) like ") + marcador(QLatin1Char('%') + t.toUpper() + QLatin1Char('%'));
-    if (const QString t = edit("EditValor"); !t.isEmpty())
-        sql += QStringLiteral(" and cast(d.docv as varchar(254)) like ") +
-               marcador(QLatin1Char('%') + t + QLatin1Char('%'));
+    sql += FiltroVale::Codigo("d.docdevparcod", edit("EditParCod"));
+    sql += FiltroVale::Contem("upper(d.docobs)", edit("EditObs").toUpper());
+    sql += FiltroVale::Contem("cast(d.docv as varchar(254))", edit("EditValor"));
     static const char* const kOrdens[] = {"cast(d.docdvenc as date)", "p.pardes", "d.docv", "d.doc_notafiscal",
                                           "d.docnum"};
     const QString sentido =
@@ -121,8 +111,8 @@ void TFormLancVale::SelecionarLista(bool Quitados)
            sentido + QStringLiteral(", d.doccod") + sentido;
     TQuery& q = Quitados ? QueryDocQui : QueyDocAb;
     q.Close();
-    q.SetSQL(sql);
-    q.SetParams(valores);
+    q.SetSQL(sql.Texto);
+    q.SetParams(sql.Valores);
     AbrirDataSet(q);
     int& quantidade = Quitados ? m_qtdQui : m_qtdAb;
     TDecimal& total = Quitados ? m_totalQui : m_totalAb;
