@@ -47,6 +47,19 @@ template <class I, class G> void MedirGravarContraInserir(benchmark::State& stat
     state.counters["gravar/inserir"] = gravacao / bruto;
 }
 
+// Milliseconds to open `sql` with its values and read every row; the row count into `linhas` when asked.
+inline double MedirConsulta(const QString& sql, const QVariant& parametros, int* linhas = nullptr)
+{
+    const auto inicio = Relogio::now();
+    TQuery q(sql);
+    q.Open(parametros);
+    const int n = q.RecordCount();
+    if (linhas)
+        *linhas = n;
+    benchmark::DoNotOptimize(n);
+    return Ms(inicio);
+}
+
 class BancoClonado {
 public:
     BancoClonado()

@@ -59,18 +59,6 @@ Banco& banco()
     return b;
 }
 
-double medir(const QString& sql, const QVariant& parametros, int* linhas = nullptr)
-{
-    const auto inicio = bench::Relogio::now();
-    TQuery q(sql);
-    q.Open(parametros);
-    const int n = q.RecordCount();
-    if (linhas)
-        *linhas = n;
-    benchmark::DoNotOptimize(n);
-    return bench::Ms(inicio);
-}
-
 void BM_ConsultaPV(benchmark::State& state)
 {
     banco();
@@ -89,7 +77,8 @@ void BM_ConsultaPV(benchmark::State& state)
             pedidos = ResumirConsultaPV(q).Pedidos;
             pesquisa = bench::Ms(inicio);
         }
-        simples = medir(QStringLiteral("select * from pv where pvempparcod = :0 order by pvcadhorario"), 1);
+        simples =
+            bench::MedirConsulta(QStringLiteral("select * from pv where pvempparcod = :0 order by pvcadhorario"), 1);
     }
     if (pedidos != kPedidos)
         state.SkipWithError("the selection did not count every order once");
@@ -112,13 +101,14 @@ void BM_VenAcumulada(benchmark::State& state)
     double resumo = 0, simples = 0;
     int dias = 0;
     for (auto _ : state) {
-        resumo = medir(sql.Texto, sql.Valores, &dias);
-        simples = medir(QStringLiteral("select nf.*, nfi.* from nf join nfi on nfinfcod = nfcod where nfempparcod = :0"
-                                       " and nfdemi >= :1 and nfdemi < :2"),
-                        periodo)
-                  + medir(QStringLiteral("select pv.*, pvi.* from pv join pvi on pvipvempparcod = pvempparcod and "
-                                         "pvipvcod = pvcod where pvempparcod = :0 and pvdlanc >= :1 and pvdlanc < :2"),
-                          periodo);
+        resumo = bench::MedirConsulta(sql.Texto, sql.Valores, &dias);
+        simples = bench::MedirConsulta(QStringLiteral("select nf.*, nfi.* from nf join nfi on nfinfcod = nfcod where "
+                                                      "nfempparcod = :0 and nfdemi >= :1 and nfdemi < :2"),
+                                       periodo)
+                  + bench::MedirConsulta(QStringLiteral("select pv.*, pvi.* from pv join pvi on pvipvempparcod = "
+                                                        "pvempparcod and pvipvcod = pvcod where pvempparcod = :0 and "
+                                                        "pvdlanc >= :1 and pvdlanc < :2"),
+                                         periodo);
     }
     if (dias != 30)
         state.SkipWithError("the summary has not one row per day");

@@ -104,3 +104,46 @@ begin
     return new;
 end;
 $$;
+
+-- "Salvar Como" of the purchase order consultation: a copy of the order p_pedido as a new open order ('AA') of the
+-- same company, under a code from pc_pccod_seq, created by p_usuario now, with the same items and installments; the
+-- company's stock on order then counts it (f_tratar_estoquecompra). The copy keeps every value of the source; what
+-- starts again is what a new order starts with: no alteration, nothing entered yet, the entry's stamps derived anew
+-- from the new creation, the programmed delivery not before today and each installment due as many days after the
+-- new creation as it was after the source's. One statement, so one transaction. Returns the new code.
+create or replace function f_pedido_compra_salvar_como(p_pedido integer, p_usuario integer) returns integer
+language plpgsql volatile as $$
+declare
+    origem pc%rowtype;
+    novo   integer;
+    agora  timestamp := localtimestamp(0);
+begin
+    select * into origem from pc where pccod = p_pedido;
+    if not found then
+        raise exception 'Pedido de compra % não encontrado.', p_pedido;
+    end if;
+    novo := nextval('pc_pccod_seq');
+    insert into pc
+    select (jsonb_populate_record(null::pc, to_jsonb(origem) || jsonb_build_object(
+               'pccod', novo, 'pcsta', 'AA', 'pccadusuparcod', p_usuario, 'pccadhorario', agora,
+               'pcaltusuparcod', null, 'pcalthorario', null, 'pcacao', 'CÓPIA DO PEDIDO ' || p_pedido,
+               'pcdtprog', greatest(origem.pcdtprog, cast(agora as date)),
+               'pcdlan', null, 'pcdemi', null, 'pcdue', null, 'pcstab', null,
+               'pcqtdetitensent', 0, 'pcvtent', 0, 'pcqtdetitensentb', 0, 'pcvtentb', 0))).*;
+    insert into pci
+    select (jsonb_populate_record(null::pci, to_jsonb(i) || jsonb_build_object(
+               'pcipccod', novo, 'pcicadusuparcod', p_usuario, 'pcicadhorario', agora,
+               'pcialtusuparcod', null, 'pcialthorario', null, 'pcipcsta', null, 'pciqtdeent', 0, 'pcidue', null))).*
+      from pci i
+     where i.pcipccod = p_pedido;
+    insert into pcpg
+    select (jsonb_populate_record(null::pcpg, to_jsonb(g) || jsonb_build_object(
+               'pcpgpccod', novo,
+               'pcpgdtvenc', cast(agora as date) + (g.pcpgdtvenc - cast(coalesce(origem.pccadhorario, agora) as date))))).*
+      from pcpg g
+     where g.pcpgpccod = p_pedido
+     order by g.pcpgcod;
+    perform f_tratar_estoquecompra(origem.pcempparcod);
+    return novo;
+end;
+$$;

@@ -1,5 +1,6 @@
 #include "UnFormPedCompra.h"
 
+#include "UnFormConsultaPC.h"
 #include "UnFormPedCompraIncluiPCI.h"
 #include "UnListaProdutosCompra.h"
 #include "finance/services/UnParcelamentoPlano.h"
@@ -755,6 +756,7 @@ void TFormPedCompra::FormKeyPress(QChar& Key)
 void InstalarTelasCompras()
 {
     RegistrarClasseTela(QStringLiteral("TFormPedCompra"), [] { return new TFormPedCompra; });
+    RegistrarClasseTela(QStringLiteral("TFormConsultaPC"), [] { return new TFormConsultaPC; });
 }
 
 } // namespace tavoren

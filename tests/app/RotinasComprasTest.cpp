@@ -1,7 +1,8 @@
-// The purchase order screen opened from the new installation's menu panel by its routine, as the support login sees
-// it.
+// The purchase order screen and its consultation opened from the new installation's menu panel by their routines, as
+// the support login sees them.
 #include "JanelaTest.h"
 #include "app/UnMenuArvore.h"
+#include "purchasing/UnFormConsultaPC.h"
 #include "purchasing/UnFormPedCompra.h"
 
 namespace tavoren::test {
@@ -17,6 +18,16 @@ TEST_F(RotinasComprasTest, ThePurchaseOrderOpensFromItsRoutine)
     QWidget* tela = TelaAberta(QStringLiteral("TFormPedCompra"));
     ASSERT_NE(tela, nullptr);
     EXPECT_NE(qobject_cast<TFormPedCompra*>(tela), nullptr) << "the screen itself, not the not-yet-built message";
+}
+
+TEST_F(RotinasComprasTest, TheConsultationOpensFromItsRoutine)
+{
+    InstalarTelasCompras();
+    MontarMenuArvore(QStringLiteral("tavoren"), nullptr, QString());
+    EXPECT_TRUE(AbrirRotinaMenu(QStringLiteral("Consulta Pedido de Compra"), QStringLiteral("63")));
+    auto* tela = qobject_cast<TFormConsultaPC*>(TelaAberta(QStringLiteral("TFormConsultaPC")));
+    ASSERT_NE(tela, nullptr) << "the screen itself, not the not-yet-built message";
+    EXPECT_EQ(tela->windowTitle().section(QStringLiteral(" - "), 0, 0), QStringLiteral("Consulta Pedido de Compra"));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The production screens opened from the new installation's menu panel by their routines, as the support login
-// sees them: the cost items, the compositions, the production orders and the production entry.
+// sees them: the cost items, the compositions, the production orders, the production entry and the consultation.
 #include "JanelaTest.h"
 #include "app/UnMenuArvore.h"
 #include "stock/production/UnCompPro.h"
@@ -23,7 +23,8 @@ TEST_F(RotinasProducaoTest, TheProductionScreensOpenFromTheirRoutines)
     } rotinas[] = {{"Itens de Custo de Produção", "377", "TFormICustoPro", "Manutenção de Ítens de Custo"},
                    {"Composição de Produto", "373", "TFormCompPro", "Composição de Produto"},
                    {"Ordens de Produção", "378", "TFormOP", "Manutenção de Ordens de Produção"},
-                   {"Entrada de Produção", "375", "TFormNFEP", "Entrada de Produção"}};
+                   {"Entrada de Produção", "375", "TFormNFEP", "Entrada de Produção"},
+                   {"Consulta Ordem de Produção", "374", "TFormConsultaOP", "Consulta Ordem de Produção"}};
     for (const auto& r : rotinas) {
         SCOPED_TRACE(r.rotina);
         EXPECT_TRUE(AbrirRotinaMenu(QString::fromUtf8(r.rotina), QString::fromLatin1(r.atalho)));

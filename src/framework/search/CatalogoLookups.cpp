@@ -306,6 +306,27 @@ const TLookup RepresentanteFornecedor(
      .Condicao = "exists (select 1 from fornrep join forn on forparcod = fornrep_forparcod where fornrep_repparcod = "
                  "repparcod and forparcod = :1)",
      .ValoresRegistro = {"pcforparcod"}, .MensagemSemRegistro = "Selecione o Fornecedor"});
+const TLookup RepresentanteNaoInativo(
+    {.Origem = "rep join par on parcod = repparcod", .Chave = {"repparcod", "Codigo"},
+     .Descricoes = {{"pardes", "Descricao"}, {"parfan", "Fantasia"}}, .Condicao = "coalesce(parsit, '') <> 'I'"});
+const TLookup FornecedorPedidoCompra({.Origem = "par join forn on forparcod = parcod", .Chave = "parcod",
+                                      .Descricoes = {{"pardes", "Descrição"}, {"parfan", "Fantasia"}},
+                                      .Condicao = "fortforcod in ('RE', 'SE', 'CO') and coalesce(parsit, '') <> 'I'",
+                                      .Listagem = {{"parcnpjcpf", "CNPJ"}}});
+// The products of production orders, with their main packaging and a stock row in the session's company: as a raw
+// material (opimp) or as an item made (opi).
+const TLookup MateriaPrimaOrdem(
+    {.Origem = "pro join uve on uveprocod = procod and uvetipo = 'P'", .Chave = {"procod", "Código"},
+     .Descricoes = {{"prodes", "Descrição"}},
+     .Condicao = "exists (select 1 from opimp where opimpprocod = procod) and exists (select 1 from est where "
+                 "estempparcod = :1 and estprocod = procod)",
+     .Listagem = {{"uvedes", "Embalagem"}}, .Valores = ValoresEmpresa});
+const TLookup ItemProduzidoOrdem(
+    {.Origem = "pro join uve on uveprocod = procod and uvetipo = 'P'", .Chave = {"procod", "Código"},
+     .Descricoes = {{"prodes", "Descrição"}},
+     .Condicao = "exists (select 1 from opi where opiprocod = procod) and exists (select 1 from est where "
+                 "estempparcod = :1 and estprocod = procod)",
+     .Listagem = {{"uvedes", "Embalagem"}}, .Valores = ValoresEmpresa});
 const TLookup ProdutoDescricao({.Origem = "vw_produto", .Chave = "procod", .Descricoes = {"prodes"},
                                 .Condicao = "prossegcod = ssegcod"});
 

@@ -169,6 +169,10 @@ extern const TLookup Distribuicao;
 extern const TLookup ProdutoFornecedor;     // products whose main supplier in a company (:1) is the supplier (:2)
 extern const TLookup ProdutoCompraFornecedor; // products a supplier's purchase order may take in a company
 extern const TLookup RepresentanteFornecedor; // representatives of the record's supplier (pcforparcod)
+extern const TLookup RepresentanteNaoInativo; // the suppliers' representatives whose party is not inactive
+extern const TLookup FornecedorPedidoCompra;  // suppliers of type 'RE', 'SE' or 'CO' whose party is not inactive
+extern const TLookup MateriaPrimaOrdem;       // raw materials of some production order, stocked by the session's company
+extern const TLookup ItemProduzidoOrdem;      // items of some production order, stocked by the session's company
 extern const TLookup ProdutoDescricao;      // a product's description by its main packaging's sub-segment
 // Staff
 extern const TLookup Departamento;

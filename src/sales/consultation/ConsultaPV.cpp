@@ -1,6 +1,6 @@
 #include "ConsultaPV.h"
 
-#include "FiltrosConsulta.h"
+#include "framework/routines/FiltrosConsulta.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"

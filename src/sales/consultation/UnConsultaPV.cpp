@@ -1,7 +1,7 @@
 #include "UnConsultaPV.h"
 
 #include "framework/crud/UnModeloPrivAcaoUsuario.h"
-#include "FaixaValorTela.h"
+#include "framework/routines/FaixaValorTela.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/search/UnCriadorLookup.h"

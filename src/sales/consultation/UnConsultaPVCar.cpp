@@ -1,6 +1,6 @@
 #include "UnConsultaPVCar.h"
 
-#include "FaixaValorTela.h"
+#include "framework/routines/FaixaValorTela.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
 #include "framework/data/FormatoNumero.h"

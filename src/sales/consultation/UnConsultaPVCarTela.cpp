@@ -3,7 +3,7 @@
 
 #include "UnConsultaPVCar.h"
 
-#include "FaixaValorTela.h"
+#include "framework/routines/FaixaValorTela.h"
 #include "framework/search/CatalogoLookups.h"
 
 namespace tavoren {

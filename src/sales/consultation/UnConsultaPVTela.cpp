@@ -2,7 +2,7 @@
 
 #include "UnConsultaPV.h"
 
-#include "FaixaValorTela.h"
+#include "framework/routines/FaixaValorTela.h"
 #include "framework/search/CatalogoLookups.h"
 
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 #include "UnVenAcumulada.h"
 
-#include "FaixaValorTela.h"
+#include "framework/routines/FaixaValorTela.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/search/UnCriadorLookup.h"

@@ -1,6 +1,6 @@
 #include "VenAcumulada.h"
 
-#include "FiltrosConsulta.h"
+#include "framework/routines/FiltrosConsulta.h"
 
 namespace tavoren {
 

@@ -2,6 +2,7 @@
 
 #include "EdicaoProducao.h"
 #include "UnCompPro.h"
+#include "UnConsultaOP.h"
 #include "UnFormICustoPro.h"
 #include "UnOP.h"
 
@@ -292,6 +293,7 @@ void InstalarTelasProducao()
     RegistrarClasseTela(QStringLiteral("TFormCompPro"), [] { return new TFormCompPro; });
     RegistrarClasseTela(QStringLiteral("TFormOP"), [] { return new TFormOP; });
     RegistrarClasseTela(QStringLiteral("TFormNFEP"), [] { return new TFormNFEP; });
+    RegistrarClasseTela(QStringLiteral("TFormConsultaOP"), [] { return new TFormConsultaOP; });
 }
 
 } // namespace tavoren

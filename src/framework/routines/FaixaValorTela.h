@@ -1,5 +1,5 @@
 #pragma once
-// The value range of the consultations' filters, declared once: a group holding the comparison `ComboFlagV`
+// The value range of the consultations' filters (sales and purchase orders), declared once: a group holding the comparison `ComboFlagV`
 // ("Maior ou igual a :", "Inferior a   :", "Entre :"), its value `Edit1`, the label "e" (`LabelE`) and the second
 // value `Edit3`, which with its label shows only for "Entre :" (CondicaoFaixaValor, FiltrosConsulta.h, reads them).
 

@@ -1,8 +1,9 @@
 #pragma once
-// What the order consultations and the daily sales summary share to turn the filters as typed into conditions
-// whose every value is bound: code lists, periods of whole days, value ranges, texts contained as they stand and
-// the operation-status choices. Each condition starts with " and ", so pieces join in order (TTrechoSQL); an empty
-// filter gives an empty piece. Column names come from the program, never from what is typed.
+// What the consultations (sales, purchase and production orders, the daily sales summary) share to turn the
+// filters as typed into conditions whose every value is bound: code lists, periods of whole days, value ranges,
+// texts contained as they stand and the operation-status choices. Each condition starts with " and ", so pieces
+// join in order (TTrechoSQL); an empty filter gives an empty piece. Column names come from the program, never from
+// what is typed.
 
 #include "framework/data/ComandoSQL.h"
 
