@@ -150,7 +150,11 @@ TEST_F(ConsultaPCTest, TheFiltersListTheirOrders)
     EXPECT_EQ(f->QPCpg.RecordCount(), 2);
     EXPECT_EQ(f->QPCpg[u"tcdes"].AsString(), QStringLiteral("BOLETO"));
     EXPECT_EQ(f->MemoObs->toPlainText(), QStringLiteral("SEM REPRESENTANTE"));
-    FotografarTela(f);
+    f->PageControl2->setCurrentIndex(1);
+    FotografarTela(f, {"PageControl2", 1,
+                       {{"DBGridPC[1,1]", QStringLiteral("2")}, {"DBGridPC[1,25]", QString()},
+                        {"DBGridPC[2,0]", QStringLiteral("2")}, {"DBGridPC[2,1]", QStringLiteral("3")},
+                        {"DBGridPCPG[1,5]", QStringLiteral("100,00")}}});
 
     // No status checked lists nothing and says why.
     for (const char* s : {"chkAA", "chkFT", "chkEX"})

@@ -147,7 +147,10 @@ TEST_F(ConsultaOPTest, TheFiltersListTheirOrders)
     EXPECT_EQ(f->QOPIICP[u"opiicpicpv"].DisplayText(), QStringLiteral("14,00"));
     EXPECT_EQ(f->QOPILote[u"lotepartida"].AsString(), QStringLiteral("P-01"));
     EXPECT_EQ(f->MemoObs->toPlainText(), QStringLiteral("FORNADA DA MANHA"));
-    FotografarTela(f);
+    f->PageControl2->setCurrentIndex(1);
+    FotografarTela(f, {"PageControl2", 1,
+                       {{"DBGridOP[1,0]", QStringLiteral("10")}, {"DBGridOPIMP[0,2]", QStringLiteral("FARINHA")},
+                        {"DBGridOPIMP[1,2]", QStringLiteral("FERMENTO")}}});
     ASSERT_TRUE(f->QOP.Locate(QStringLiteral("opcod"), 13));
     EXPECT_EQ(f->QOPIMP.RecordCount(), 0);
     EXPECT_EQ(f->QOPIICP[u"icpdes"].AsString(), QStringLiteral("MAO DE OBRA"));
