@@ -1,9 +1,10 @@
 // The purchase order consultation over orders of two companies: an order without representative is listed, every
 // row with its company; the period takes whole days, the value range its bounds, the product each order once, no
-// status lists nothing with a message; the copy of an order equals its source but for code, status, user and
-// dates, and counts in the stock on order.
+// status lists nothing with a message; the export goes to the Desktop folder; the copy of an order equals its source
+// but for code, status, user and dates, and counts in the stock on order.
 #include "tests/invoicing/FaturamentoTeste.h"
 
+#include "framework/routines/FormExportaArq.h"
 #include "purchasing/UnFormConsultaPC.h"
 #include "reports/UnRelatorioJasper.h"
 #include "tests/support/ScriptedAnswers.h"
@@ -11,6 +12,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <functional>
 
@@ -163,6 +166,25 @@ TEST_F(ConsultaPCTest, TheFiltersListTheirOrders)
     clicar("tbSelecionar");
     EXPECT_EQ(listados(), QString());
     EXPECT_EQ(respostas.TextosMensagens(), QStringList{QStringLiteral("Marque ao menos um status do pedido.")});
+
+    // Nothing listed, nothing to export; a list goes to the export dialog under a name on the Desktop folder.
+    respostas.Limpar();
+    clicar("ToolButton5");
+    EXPECT_EQ(respostas.TextosMensagens(), QStringList{QStringLiteral("Não há o que ser Exportado!")});
+    caixa("chkAA")->setChecked(true);
+    clicar("tbSelecionar");
+    QString arquivo;
+    respostas.ResponderDialogo([&arquivo](QWidget& w) {
+        arquivo = static_cast<TFormExportaArq&>(w).NomeArquivo;
+        return int(mrCancel);
+    });
+    clicar("ToolButton5");
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(desktop)
+                                   + QStringLiteral("\\\\Consulta de Pedidos \\d\\d-\\d\\d-\\d{4} \\d{6}$"))
+                    .match(arquivo)
+                    .hasMatch())
+        << arquivo.toStdString();
 
     // The report takes the same filters.
     caixa("chkAA")->setChecked(true);
