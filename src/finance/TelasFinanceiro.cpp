@@ -4,8 +4,10 @@
 
 #include "finance/cash/UnFormCx.h"
 #include "finance/cheques/UnFormDevDoc.h"
+#include "finance/cheques/UnFormReapDoc.h"
 #include "finance/collection/UnBorDoc.h"
 #include "finance/collection/UnContrCob.h"
+#include "finance/collection/UnFormTransfCart.h"
 #include "finance/collection/UnGerCartDoc.h"
 #include "finance/payables/UnCPRPag.h"
 #include "finance/payables/UnCanCheque.h"
@@ -20,6 +22,7 @@
 #include "finance/receivables/UnFormBaixaCReceb.h"
 #include "finance/receivables/UnFormCReceb.h"
 #include "finance/receivables/UnFormCRecebCad.h"
+#include "finance/receivables/UnFormConcCartao.h"
 #include "finance/receivables/UnFormEstAnt.h"
 #include "finance/receivables/UnFormRenDocCReceb.h"
 #include "finance/registers/UnFormConfConta.h"
@@ -64,6 +67,9 @@ void InstalarTelasFinanceiro()
     RegistrarClasseTela(QStringLiteral("TFormHistDoc"), [] { return new TFormHistDoc(0); });
     RegistrarClasseTela(QStringLiteral("TFormFolhaPagamento"), [] { return new TFormFolhaPagamento; });
     RegistrarClasseTela(QStringLiteral("TFormDevDoc"), [] { return new TFormDevDoc; });
+    RegistrarClasseTela(QStringLiteral("TFormReapDoc"), [] { return new TFormReapDoc; });
+    RegistrarClasseTela(QStringLiteral("TFormConcCartao"), [] { return new TFormConcCartao; });
+    RegistrarClasseTela(QStringLiteral("TFormTransfCart"), [] { return new TFormTransfCart; });
     RegistrarClasseTela(QStringLiteral("TFormLancVale"), [] { return new TFormLancVale; });
     RegistrarClasseTela(QStringLiteral("TFormBaiVale"), [] { return new TFormBaiVale; });
     RegistrarClasseTela(QStringLiteral("TFormRenDocVale"), [] { return new TFormRenDocVale; });

@@ -142,4 +142,30 @@ bool LerCodigoFiltro(const QLineEdit* e, std::optional<int>& codigo)
     return ok;
 }
 
+int CodigoDigitado(const QLineEdit* e)
+{
+    bool ok = false;
+    const int c = e->text().trimmed().toInt(&ok);
+    return ok ? c : 0;
+}
+
+TTrechoSQL SQLFiltroComumTitulos(const TFiltroComumTitulos& f)
+{
+    TTrechoSQL s;
+    if (f.ColunaData)
+        s += TTrechoSQL(QStringLiteral(" and cast(%1 as date) between :0 and :1").arg(QLatin1String(f.ColunaData)),
+                        {f.Inicio, f.Fim});
+    if (!f.NotaFiscal.isEmpty())
+        s += TTrechoSQL(QStringLiteral(" and doc_notafiscal like :0"), {PadraoContendo(f.NotaFiscal)});
+    if (!f.Documento.isEmpty())
+        s += TTrechoSQL(QStringLiteral(" and docnum like :0"), {PadraoContendo(f.Documento)});
+    if (f.Cliente > 0)
+        s += TTrechoSQL(QStringLiteral(" and docdevparcod = :0"), {f.Cliente});
+    if (f.Grupo > 0)
+        s += TTrechoSQL(QStringLiteral(" and cg_codigo = :0"), {f.Grupo});
+    if (f.Cobranca > 0)
+        s += TTrechoSQL(QStringLiteral(" and doctccod = :0"), {f.Cobranca});
+    return s;
+}
+
 } // namespace tavoren

@@ -58,5 +58,19 @@ TGridCustomizado* LigarGradeTitulosCobranca(TDBGrid* Grade, TQuery& Lista, std::
 
 // A code typed in a filter: unset when empty; false when it is no number.
 bool LerCodigoFiltro(const QLineEdit* Edit, std::optional<int>& Codigo);
+// The code typed in an edit; 0 when empty or no number.
+int CodigoDigitado(const QLineEdit* Edit);
+
+// The filters the lists of receivables to act on share (anticipation, card reconciliation, portfolio transfer): the
+// period on a date column (none without `ColunaData`), the invoice and document numbers contained, the debtor, the
+// client group (cliente_grupo joined) and the collection type by code (0: no condition).
+struct TFiltroComumTitulos {
+    const char* ColunaData = nullptr;
+    QDate Inicio, Fim;
+    QString NotaFiscal, Documento;
+    int Cliente = 0, Grupo = 0, Cobranca = 0;
+};
+// Those conditions, each beginning " and ", every value bound.
+TTrechoSQL SQLFiltroComumTitulos(const TFiltroComumTitulos& Filtro);
 
 } // namespace tavoren

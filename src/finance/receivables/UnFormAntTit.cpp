@@ -1,5 +1,7 @@
 #include "UnFormAntTit.h"
 
+#include "finance/collection/UnTitulosCobranca.h"
+
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
 #include "framework/data/FormatoNumero.h"
@@ -40,28 +42,15 @@ TTrechoSQL Condicoes(const TFiltrosAntecipacao& f)
 {
     TTrechoSQL s(QStringLiteral(" and docempparcod = :0 and tctdoc = any(cast(:1 as varchar[]))"),
                  {f.Empresa, QLatin1Char('{') + DocumentosTipoAntecipacao(f.Tipo).join(u',') + QLatin1Char('}')});
-    if (!f.QualquerData)
-        s += TTrechoSQL(QStringLiteral(" and cast(%1 as date) between :0 and :1")
-                            .arg(QLatin1String(kColunasData[qBound(0, f.TipoData, 2)])),
-                        {f.Inicio, f.Fim});
-    if (!f.NotaFiscal.isEmpty())
-        s += TTrechoSQL(QStringLiteral(" and doc_notafiscal like :0"), {PadraoContendo(f.NotaFiscal)});
-    if (!f.Documento.isEmpty())
-        s += TTrechoSQL(QStringLiteral(" and docnum like :0"), {PadraoContendo(f.Documento)});
-    if (f.Cliente > 0)
-        s += TTrechoSQL(QStringLiteral(" and docdevparcod = :0"), {f.Cliente});
-    if (f.Grupo > 0)
-        s += TTrechoSQL(QStringLiteral(" and cg_codigo = :0"), {f.Grupo});
-    if (f.Cobranca > 0)
-        s += TTrechoSQL(QStringLiteral(" and doctccod = :0"), {f.Cobranca});
+    s += SQLFiltroComumTitulos({.ColunaData = f.QualquerData ? nullptr : kColunasData[qBound(0, f.TipoData, 2)],
+                                .Inicio = f.Inicio,
+                                .Fim = f.Fim,
+                                .NotaFiscal = f.NotaFiscal,
+                                .Documento = f.Documento,
+                                .Cliente = f.Cliente,
+                                .Grupo = f.Grupo,
+                                .Cobranca = f.Cobranca});
     return s;
-}
-
-int Codigo(const QLineEdit* e)
-{
-    bool ok = false;
-    const int c = e->text().trimmed().toInt(&ok);
-    return ok ? c : 0;
 }
 
 QString Dinheiro(double valor) { return FormatFloat(QString::fromLatin1(kFormatoDinheiro), valor); }
@@ -210,10 +199,10 @@ TFiltrosAntecipacao TFormAntTit::Filtros(const TFiltroAntTit& f) const
     r.NotaFiscal = f.EditNF->text().trimmed();
     r.Documento = f.EditDoc->text().trimmed();
     r.NossoNumero = f.EditNN->text().trimmed();
-    r.Cliente = Codigo(f.EditCli);
-    r.Grupo = Codigo(f.EditGrupo);
+    r.Cliente = CodigoDigitado(f.EditCli);
+    r.Grupo = CodigoDigitado(f.EditGrupo);
     // A collection type counts once its code is known (its description filled).
-    r.Cobranca = f.EditTCDes->text().trimmed().isEmpty() ? 0 : Codigo(f.EditTC);
+    r.Cobranca = f.EditTCDes->text().trimmed().isEmpty() ? 0 : CodigoDigitado(f.EditTC);
     if (&f == &Antecipar) {
         // A rate that is no number is 0.
         r.Taxa = TDecimal::DeTexto(QString::number(ConverterTextoNumero(EditTaxaAntecip->text()), 'f', 4))
@@ -325,7 +314,7 @@ void TFormAntTit::btnAnteciparClick()
     TAntecipacao a;
     a.Tipo = Tipo(Antecipar);
     a.Compostos = RGTipoCalculo->property("ItemIndex").toInt() != 1;
-    a.Caixa = Codigo(EditCxCod);
+    a.Caixa = CodigoDigitado(EditCxCod);
     a.Usuario = Sessao().Usuario;
     try {
         ValidarAntecipacao(TControleTransacao::ObterDatabase(), a);

@@ -15,7 +15,7 @@ int MoverCarteiraTitulos(TDatabase& Banco, const TMovimentoCarteira& m)
     return TControleTransacao::Executar(Banco, [&] {
         if (ExecutarSQL(Banco, QStringLiteral("select 1 from carteiras where cart_codigo = :0"), {m.Carteira}).rows() == 0)
             throw TRecusaCarteira(QStringLiteral("A carteira %1 não existe.").arg(m.Carteira));
-        const QList<TTituloTravado> titulos = TravarTitulos(Banco, m.Titulos, {.SemBaixa = true});
+        const QList<TTituloTravado> titulos = TravarTitulos(Banco, m.Titulos, {.Status = m.Status, .SemBaixa = true});
         for (const TTituloTravado& t : titulos) {
             ExecutarSQL(Banco,
                         QStringLiteral("update doc set doc_cart_codigo = :0 where docempparcod = :1 and doccod = :2"),

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <stdexcept>
 #include <utility>
@@ -20,6 +21,7 @@ struct TMovimentoCarteira {
     int Carteira = 0;                   // cart_codigo of the destination
     int Usuario = 0;                    // the user's party, on the history rows
     QList<std::pair<int, int>> Titulos; // (company, doccod)
+    QStringList Status;                 // the states a title may move in; empty: any open one
 };
 
 // A move refused before anything was written: no title, or a destination that is no portfolio.
@@ -28,8 +30,8 @@ public:
     explicit TRecusaCarteira(const QString& Mensagem) : std::runtime_error(Mensagem.toStdString()) {}
 };
 
-// Moves the titles; returns how many moved. A title settled or gone is refused with TRecusaTitulo
-// (UnTravaTitulos.h).
+// Moves the titles; returns how many moved. A title settled, gone or in a state `Status` leaves out is refused with
+// TRecusaTitulo (UnTravaTitulos.h).
 int MoverCarteiraTitulos(TDatabase& Banco, const TMovimentoCarteira& Movimento);
 
 } // namespace tavoren

@@ -446,6 +446,8 @@ const TLookup ProtecaoCredito({.Origem = "pcred", .Chave = "pcredcod", .Descrico
 const TLookup Beneficio({.Origem = "benef", .Chave = {"benefcod", "Codigo"}, .Descricoes = {{"benefdes", "Descricao"}}});
 const TLookup RegimeTributario({.Origem = "regtrib", .Chave = "regtribcod", .Descricoes = {"regtribdes"}});
 const TLookup Caixa({.Origem = "cx", .Chave = "cxcod", .Descricoes = {"cxdes"}});
+const TLookup CaixaBanco({.Origem = "cx", .Chave = "cxcod", .Descricoes = {"cxdes"},
+                          .Condicao = "upper(cxtipo) = 'BANCO'"});
 const TLookup CarteiraTitulo({.Origem = "carteiras", .Chave = {"cart_codigo", "Código"},
                               .Descricoes = {{"cart_descricao", "Descrição"}}});
 // Cash desks of the session's company with their bank data (the closing screens); the active desks (the statement).

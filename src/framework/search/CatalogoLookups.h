@@ -212,6 +212,7 @@ extern const TLookup ProtecaoCredito;
 extern const TLookup Beneficio;
 extern const TLookup RegimeTributario;
 extern const TLookup Caixa;
+extern const TLookup CaixaBanco;            // cash desks that are bank accounts (cxtipo 'BANCO')
 extern const TLookup CarteiraTitulo;        // portfolios of titles (carteiras)
 extern const TLookup CaixaEmpresa;          // cash desks of the session's company, with their bank data
 extern const TLookup CaixaAtivo;            // active cash desks

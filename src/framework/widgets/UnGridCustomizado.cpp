@@ -238,4 +238,22 @@ void TGridCustomizado::ZerarTotais()
     Totalizar();
 }
 
+void TGridCustomizado::RecalcularTotais()
+{
+    m_totais.Zerar();
+    if (TField* f = CampoMarcacao()) {
+        TDataSet& ds = f->DataSet();
+        const TBookmark posicao = ds.GetBookmark();
+        {
+            ControlesDesligados desligados(ds);
+            for (ds.First(); !ds.Eof(); ds.Next())
+                if (f->AsString() == kMarca)
+                    m_totais.Somar();
+        }
+        if (ds.BookmarkValid(posicao))
+            ds.GotoBookmark(posicao);
+    }
+    Totalizar();
+}
+
 } // namespace tavoren

@@ -35,6 +35,8 @@ public:
     // Asks a value and writes it into the selected column's field of every row (screens call it on F9).
     void AtribuirValorColuna();
     void ZerarTotais();
+    // The totals counted again over the marked rows (a value of a marked row changed), then handed to the screen.
+    void RecalcularTotais();
     // Asks the start of a value and goes to the first row whose field starts with it (case ignored; a number or
     // a date by the start of its text). The question names the field by `Rotulo`, or by its display label.
     void BuscarRegistroColuna(TField* Campo, const QString& Rotulo = {});
