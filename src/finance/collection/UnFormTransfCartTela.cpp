@@ -29,14 +29,16 @@ const TDeclaracaoTela& DeclaracaoFormTransfCart()
             SeletorData("DtiAntecip").Em(&F::DtiAntecip), Rotulo("LabelA", "a"),
             SeletorData("DtfAntecip").Em(&F::DtfAntecip),
             Check("CheckQData", "", "Qualquer Data").Em(&F::CheckQData),
-            Edit("EditDocAntecip", "Doc/Cheque").LarguraMaxima(110).Em(&F::EditDocAntecip),
-            Edit("EditNFAntecip", "N.Fiscal").LarguraMaxima(100).Em(&F::EditNFAntecip),
+            Edit("EditDocAntecip", "Doc/Cheque").LarguraMinima(100).LarguraMaxima(110).Em(&F::EditDocAntecip),
+            Edit("EditNFAntecip", "N.Fiscal").LarguraMinima(90).LarguraMaxima(100).Em(&F::EditNFAntecip),
             Espaco(),
             Linha(),
             Edit("EditDevCod", "Cliente").LarguraMaxima(80).Em(&F::EditDevCod)
                 .Lookup(Cliente, "bbDev", {{"EditDevDes", 3}}),
             Edit("EditGrupoCliCod", "Grupo de Cliente").LarguraMaxima(80).Em(&F::EditGrupoCliCod)
                 .Lookup(GrupoCliente, "bbGrupoCli", {{"EditGrupoCliDes", 3}}),
+            Espaco(),
+            Linha(),
             Edit("EditTCCod", "Tipo de Cobrança").LarguraMaxima(80).Em(&F::EditTCCod)
                 .Lookup(TipoCobranca, "bbTC", {{"EditTCDes", 3}}),
             Edit("EditCarBCod", "Carteira").LarguraMaxima(80).Em(&F::EditCarBCod)

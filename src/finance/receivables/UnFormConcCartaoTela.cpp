@@ -51,24 +51,28 @@ const TDeclaracaoTela& DeclaracaoFormConcCartao()
                 .Em(&F::ComboData),
             SeletorData("DTPVenc1").Em(&F::DTPVenc1), Rotulo("LabelA", "a"), SeletorData("DTPVenc2").Em(&F::DTPVenc2),
             Check("CheckQData", "", "Qualquer Data").Em(&F::CheckQData),
-            Edit("EditDoc", "Documento").LarguraMaxima(110).Em(&F::EditDoc),
-            Edit("EditNF", "N.Fiscal").LarguraMaxima(100).Em(&F::EditNF),
+            Edit("EditDoc", "Documento").LarguraMinima(100).LarguraMaxima(110).Em(&F::EditDoc),
+            Edit("EditNF", "N.Fiscal").LarguraMinima(90).LarguraMaxima(100).Em(&F::EditNF),
             Espaco(),
             Linha(),
             Edit("EditDev", "Cliente").LarguraMaxima(80).Em(&F::EditDev)
                 .Lookup(ParceiroDocumento, "bbDev", {{"EditDevDes", 3}}),
             Edit("EditGrupo", "Grupo de Cliente").LarguraMaxima(80).Em(&F::EditGrupo)
                 .Lookup(GrupoCliente, "bbGrupo", {{"EditGrupoDes", 3}}),
-            Edit("EditTCCod", "Tipo de Cobrança").LarguraMaxima(80).Em(&F::EditTCCod)
-                .Lookup(TipoCobrancaBaixa, "bbTC", {{"EditTCDes", 3}}),
             Espaco(),
             Linha(),
+            Edit("EditTCCod", "Tipo de Cobrança").LarguraMaxima(80).Em(&F::EditTCCod)
+                .Lookup(TipoCobrancaBaixa, "bbTC", {{"EditTCDes", 3}}),
             Combo("cbOrdem", "", "Ordenação").Itens(Ordens()).Em(&F::cbOrdem),
+            Espaco(),
+            Linha(),
             Opcoes("rgTipo", "", "Tipo").Itens({QStringLiteral("Cartão"), QStringLiteral("Factory")})
-                .ColunasItens(2).Colunas(3).Em(&F::rgTipo),
+                .ColunasItens(2).Colunas(4).Em(&F::rgTipo),
             Comando("btnSelecionar", "&Selecionar").AoClicar(&F::Selecionar),
+            Espaco(),
+            Linha(),
             Rotulo("LabelF5", "(F5) para aplicar automaticamente a data de pagamento para todos os títulos "
-                              "selecionados."),
+                              "selecionados.").Colunas(8),
             Espaco(),
           Fim(), Linha(),
           tavoren::Grade("DBGrid1", "doc", Colunas(false)).Esticada().Em(&F::DBGrid1),
@@ -90,20 +94,22 @@ const TDeclaracaoTela& DeclaracaoFormConcCartao()
                 .Em(&F::ComboData2),
             SeletorData("DTConc1").Em(&F::DTConc1), Rotulo("LabelA2", "a"), SeletorData("DTConc2").Em(&F::DTConc2),
             Check("CheckQData2", "", "Qualquer Data").Em(&F::CheckQData2),
-            Edit("EditDocConc", "Documento").LarguraMaxima(110).Em(&F::EditDocConc),
-            Edit("EditNFConc", "N.Fiscal").LarguraMaxima(100).Em(&F::EditNFConc),
+            Edit("EditDocConc", "Documento").LarguraMinima(100).LarguraMaxima(110).Em(&F::EditDocConc),
+            Edit("EditNFConc", "N.Fiscal").LarguraMinima(90).LarguraMaxima(100).Em(&F::EditNFConc),
             Espaco(),
             Linha(),
             Edit("EditDevConc", "Cliente").LarguraMaxima(80).Em(&F::EditDevConc)
                 .Lookup(ParceiroDocumento, "bbDevConc", {{"EditDevConcDes", 3}}),
             Edit("EditGrupoConc", "Grupo de Cliente").LarguraMaxima(80).Em(&F::EditGrupoConc)
                 .Lookup(GrupoCliente, "bbGrupoConc", {{"EditGrupoConcDes", 3}}),
-            Edit("EditTCConc", "Tipo de Cobrança").LarguraMaxima(80).Em(&F::EditTCConc)
-                .Lookup(TipoCobrancaBaixa, "bbTCConc", {{"EditTCConcDes", 3}}),
             Espaco(),
             Linha(),
+            Edit("EditTCConc", "Tipo de Cobrança").LarguraMaxima(80).Em(&F::EditTCConc)
+                .Lookup(TipoCobrancaBaixa, "bbTCConc", {{"EditTCConcDes", 3}}),
             Edit("EditCxBaixa", "Caixa da Baixa").LarguraMaxima(80).Em(&F::EditCxBaixa)
                 .Lookup(Caixa, "bbCxBaixa", {{"EditCxBaixaDes", 3}}),
+            Espaco(),
+            Linha(),
             Edit("EditFuncB", "Funcionário da Baixa").LarguraMaxima(80).Em(&F::EditFuncB)
                 .Lookup(Funcionario, "bbFuncB", {{"EditFuncBDes", 3}}),
             Combo("cbOrdemConc", "", "Ordenação").Itens(Ordens()).Em(&F::cbOrdemConc),
