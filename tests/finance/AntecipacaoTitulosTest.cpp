@@ -2,6 +2,7 @@
 // No that changes nothing, a closed desk day, the anticipated titles' posted fees, the reports; and one title written
 // by two workstations at once.
 #include "DadosAntecipacao.h"
+#include "TituloConcorrente.h"
 #include "finance/receivables/UnFormAntTit.h"
 #include "finance/services/UnAntecipacaoTitulos.h"
 #include "finance/services/UnBaixaDocumentos.h"
@@ -22,11 +23,11 @@ using namespace tavoren::test;
 
 namespace {
 
-class AntecipacaoTitulosTest : public CadastroTest {
+class AntecipacaoTitulosTest : public TituloConcorrenteTest {
 protected:
     void SetUp() override
     {
-        CadastroTest::SetUp();
+        TituloConcorrenteTest::SetUp();
         Entrar(2, QStringLiteral("tavoren"));
         sql(kDadosAntecipacao);
     }
@@ -226,61 +227,21 @@ TEST_F(AntecipacaoTitulosTest, TheAnticipatedTitlesAndTheReports)
 // let in after it committed, finds the title changed and is refused by its number; nothing of it is written.
 TEST_F(AntecipacaoTitulosTest, OneWorkstationAnticipatesWhileAnotherSettles)
 {
-    for (int volta = 0; volta < 2; ++volta) {
-        sql("delete from cxmvs; delete from cxmv; delete from docs; delete from doc_baixa_anterior;"
-            "update doc set docsta = 'LA', docdbai = null, docdpag = null, doccxmvcod = null");
-        TDatabase antecipa, baixa;
-        antecipa.Open(params());
-        baixa.Open(params());
-        std::string erros[2];
-        const auto antecipar = [&] {
-            try {
-                TAntecipacao o;
-                o.Caixa = 1;
-                o.Usuario = 2;
-                AnteciparTitulos(antecipa, o, {{1, 11, *TDecimal::DeTexto("3"), QDate::currentDate(), TDecimal()}});
-            } catch (const std::exception& e) {
-                erros[0] = e.what();
-            }
-        };
-        const auto baixar = [&] {
-            try {
-                TTituloBaixa t;
-                t.Empresa = 1;
-                t.Codigo = 11;
-                t.Numero = QStringLiteral("000011");
-                t.Status = QStringLiteral("LA"); // as the settlement's list read it
-                t.ValorPago = *TDecimal::DeTexto("1000");
-                t.DataPagamento = QDate::currentDate();
-                t.Conta = 900;
-                t.TipoCobranca = 12;
-                TOpcoesBaixa o;
-                o.Caixa = 1;
-                o.Usuario = 2;
-                BaixarDocumentos(baixa, {t}, o);
-            } catch (const std::exception& e) {
-                erros[1] = e.what();
-            }
-        };
-        // The first to wait on the title is the first let in: the anticipation in the first round, the settlement
-        // in the second.
-        CorrerBloqueados("select 1 from doc where doccod = 11 for update",
-                         volta == 0 ? std::function<void()>(antecipar) : std::function<void()>(baixar),
-                         volta == 0 ? std::function<void()>(baixar) : std::function<void()>(antecipar));
-        antecipa.Close();
-        baixa.Close();
-
-        ASSERT_EQ(erros[volta == 0 ? 0 : 1], "") << "the first let in wins";
-        ASSERT_NE(erros[volta == 0 ? 1 : 0], "");
-        const QString erro = QString::fromStdString(erros[0] + erros[1]);
-        EXPECT_TRUE(erro.startsWith(QLatin1String("O Documento: 000011 "))) << erro.toStdString();
-        const QString situacao = linhas("select docsta || ':' || (select string_agg(cxmvtipo || round(cxmvv, 2), ' ' "
-                                        "order by cxmvcod) from cxmv where cxmvdoccod = 11) from doc where doccod = 11");
-        if (erros[0].empty())
-            EXPECT_EQ(situacao, QStringLiteral("AN:C1000.00 D60.90")) << erro.toStdString();
-        else
-            EXPECT_EQ(situacao, QStringLiteral("BA:C1000.00")) << erro.toStdString();
-    }
+    CorrerContraBaixa(
+        "delete from cxmvs; delete from cxmv; delete from docs; delete from doc_baixa_anterior;"
+        "update doc set docsta = 'LA', docdbai = null, docdpag = null, doccxmvcod = null",
+        11, QStringLiteral("000011"), "1000", 12,
+        [](TDatabase& banco) {
+            TAntecipacao o;
+            o.Caixa = 1;
+            o.Usuario = 2;
+            AnteciparTitulos(banco, o, {{1, 11, *TDecimal::DeTexto("3"), QDate::currentDate(), TDecimal()}});
+        },
+        [&](bool antecipou) {
+            EXPECT_EQ(linhas("select docsta || ':' || (select string_agg(cxmvtipo || round(cxmvv, 2), ' ' order by "
+                             "cxmvcod) from cxmv where cxmvdoccod = 11) from doc where doccod = 11"),
+                      antecipou ? QStringLiteral("AN:C1000.00 D60.90") : QStringLiteral("BA:C1000.00"));
+        });
 }
 
 } // namespace

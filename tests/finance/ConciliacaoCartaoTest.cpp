@@ -1,12 +1,14 @@
 // The card reconciliation: its cases as one table (the fee posted apart or net, fee 0, a net value typed, F5's dates,
 // "Factory"), the marks and totals, the refusals that leave nothing written, the reconciled tab and its reports, and
 // one title reconciled on one workstation while another settles it.
+#include "TituloConcorrente.h"
+#include "finance/TelasFinanceiro.h"
 #include "finance/receivables/UnFormConcCartao.h"
-#include "finance/services/UnBaixaDocumentos.h"
 #include "finance/services/UnConciliacaoCartao.h"
 #include "framework/data/Database.h"
 #include "framework/widgets/DBGrid.h"
 #include "tests/support/CadastroTest.h"
+#include "tests/support/MenuTeste.h"
 #include "tests/support/ProgramaExterno.h"
 #include "tests/support/ScriptedAnswers.h"
 
@@ -46,11 +48,11 @@ const char* const kDados =
     " (1, 36, 'CRC', 'BA', 100, '000036', 14, current_date, current_date, now(), 900, 10, 50, '606', '1', current_date),"
     " (2, 51, 'CRC', 'LA', 100, '000051', 14, current_date, current_date, now(), 900, 10, 50, '651', '1', null)";
 
-class ConciliacaoCartaoTest : public CadastroTest {
+class ConciliacaoCartaoTest : public TituloConcorrenteTest {
 protected:
     void SetUp() override
     {
-        CadastroTest::SetUp();
+        TituloConcorrenteTest::SetUp();
         Entrar(2, QStringLiteral("tavoren"));
         sql(kDados);
     }
@@ -94,7 +96,8 @@ protected:
     {
         return linhas(QStringLiteral("select string_agg(cxmvtipo || ':' || round(cxmvv, 2) || ':' || "
                                      "coalesce(cxmv_conta_id, 0) || ':' || cxmvcxcod || ':' || "
-                                     "case when cxmv_d_conc = current_date then 'hoje' else to_char(cxmv_d_conc, 'DD/MM') end, ' ' "
+                                     "case when cxmv_d_conc = current_date then 'hoje' "
+                                     "else to_char(cxmv_d_conc, 'DD/MM') end, ' ' "
                                      "order by cxmvcod) "
                                      "from cxmv where cxmvdoccod = %1")
                           .arg(codigo));
@@ -117,6 +120,16 @@ protected:
     }
     ScriptedAnswers respostas;
 };
+
+TEST_F(ConciliacaoCartaoTest, ReachedFromTheMenu)
+{
+    InstalarTelasFinanceiro();
+    TMenuTeste menu;
+    auto* f = menu.Rotina<TFormConcCartao>("Conciliação de Documentos", "245", "TFormConcCartao");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->PageControl1->currentIndex(), 0);
+    EXPECT_EQ(f->DTConc2->date(), QDate::currentDate());
+}
 
 // Each case reconciled from the screen on its own: the credit and, for a fee posted apart, the debit on the card-fee
 // account with the title pointing at it; a net-posting type one credit of the net; fee 0 one credit even net; a net
@@ -311,56 +324,20 @@ TEST_F(ConciliacaoCartaoTest, TheReconciledTabAndTheReports)
 // let in after it committed, finds the title changed and is refused by its number; nothing of it is written.
 TEST_F(ConciliacaoCartaoTest, OneWorkstationReconcilesWhileAnotherSettles)
 {
-    for (int volta = 0; volta < 2; ++volta) {
-        sql("delete from cxmvs; delete from cxmv; delete from docs; delete from doc_baixa_anterior;"
-            "update doc set docsta = 'LA', docdbai = null, docdpag = null, doccxmvcod = null where doccod = 31");
-        TDatabase concilia, baixa;
-        concilia.Open(params());
-        baixa.Open(params());
-        std::string erros[2];
-        const auto conciliar = [&] {
-            try {
-                ConciliarCartoes(concilia, {.Caixa = 1, .Usuario = 2},
-                                 {{1, 31, *TDecimal::DeTexto("2.5"), *TDecimal::DeTexto("5"), QDate::currentDate(),
-                                   QDate::currentDate()}});
-            } catch (const std::exception& e) {
-                erros[0] = e.what();
-            }
-        };
-        const auto baixar = [&] {
-            try {
-                TTituloBaixa t;
-                t.Empresa = 1;
-                t.Codigo = 31;
-                t.Numero = QStringLiteral("000031");
-                t.Status = QStringLiteral("LA");
-                t.ValorPago = *TDecimal::DeTexto("200");
-                t.DataPagamento = QDate::currentDate();
-                t.Conta = 900;
-                t.TipoCobranca = 14;
-                TOpcoesBaixa o;
-                o.Caixa = 1;
-                o.Usuario = 2;
-                BaixarDocumentos(baixa, {t}, o);
-            } catch (const std::exception& e) {
-                erros[1] = e.what();
-            }
-        };
-        CorrerBloqueados("select 1 from doc where doccod = 31 for update",
-                         volta == 0 ? std::function<void()>(conciliar) : std::function<void()>(baixar),
-                         volta == 0 ? std::function<void()>(baixar) : std::function<void()>(conciliar));
-        concilia.Close();
-        baixa.Close();
-
-        ASSERT_EQ(erros[volta == 0 ? 0 : 1], "") << "the first let in wins";
-        ASSERT_NE(erros[volta == 0 ? 1 : 0], "");
-        const QString erro = QString::fromStdString(erros[0] + erros[1]);
-        EXPECT_TRUE(erro.startsWith(QLatin1String("O Documento: 000031 "))) << erro.toStdString();
-        const QString situacao = linhas("select docsta || ':' || (select string_agg(cxmvtipo || round(cxmvv, 2), ' ' "
-                                        "order by cxmvcod) from cxmv where cxmvdoccod = 31) from doc where doccod = 31");
-        EXPECT_EQ(situacao, erros[0].empty() ? QStringLiteral("BA:C200.00 D5.00") : QStringLiteral("BA:C200.00"))
-            << erro.toStdString();
-    }
+    CorrerContraBaixa(
+        "delete from cxmvs; delete from cxmv; delete from docs; delete from doc_baixa_anterior;"
+        "update doc set docsta = 'LA', docdbai = null, docdpag = null, doccxmvcod = null where doccod = 31",
+        31, QStringLiteral("000031"), "200", 14,
+        [](TDatabase& banco) {
+            ConciliarCartoes(banco, {.Caixa = 1, .Usuario = 2},
+                             {{1, 31, *TDecimal::DeTexto("2.5"), *TDecimal::DeTexto("5"), QDate::currentDate(),
+                               QDate::currentDate()}});
+        },
+        [&](bool conciliou) {
+            EXPECT_EQ(linhas("select docsta || ':' || (select string_agg(cxmvtipo || round(cxmvv, 2), ' ' order by "
+                             "cxmvcod) from cxmv where cxmvdoccod = 31) from doc where doccod = 31"),
+                      conciliou ? QStringLiteral("BA:C200.00 D5.00") : QStringLiteral("BA:C200.00"));
+        });
 }
 
 } // namespace

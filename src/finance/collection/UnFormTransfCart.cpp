@@ -43,14 +43,8 @@ TTrechoSQL SQLTitulosTransfCart(const TFiltrosTransfCart& f)
                      "left join cliente_grupo on cli_cg_codigo = cg_codigo "
                      "where doctipo in ('CRC','CRO') and docdbai is null and docsta in ('LA') and docempparcod = :0"),
                  {f.Empresa});
-    s += SQLFiltroComumTitulos({.ColunaData = f.QualquerData ? nullptr : kColunasData[qBound(0, f.TipoData, 1)],
-                                .Inicio = f.Inicio,
-                                .Fim = f.Fim,
-                                .NotaFiscal = f.NotaFiscal,
-                                .Documento = f.Documento,
-                                .Cliente = f.Cliente,
-                                .Grupo = f.Grupo,
-                                .Cobranca = f.Cobranca});
+    s += SQLFiltroComumTitulos(
+        FiltroComumDe(f, f.QualquerData ? nullptr : kColunasData[qBound(0, f.TipoData, 1)]));
     if (f.Carteira > 0)
         s += TTrechoSQL(QStringLiteral(" and doc_cart_codigo = :0"), {f.Carteira});
     return s + QStringLiteral(" order by docdvenc, docnum, doccod");
@@ -163,13 +157,8 @@ void TFormTransfCart::btnTransferirClick()
 
 void TFormTransfCart::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_Escape) {
-        Key = 0;
-        if (!QueryDoc.Active() || QueryDoc.IsEmpty() ||
-            MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes)
-            close();
+    if (SairListaTitulos(this, Key, QueryDoc))
         return;
-    }
     TFormBase::FormKeyDown(Key, Shift);
 }
 

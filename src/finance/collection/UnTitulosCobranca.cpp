@@ -1,9 +1,11 @@
 #include "UnTitulosCobranca.h"
 
 #include "finance/settlement/UnCelulasBaixa.h"
+#include "framework/data/DataSet.h"
 #include "framework/search/FormL.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/UnGridCustomizado.h"
 
 #include <QCheckBox>
@@ -166,6 +168,17 @@ TTrechoSQL SQLFiltroComumTitulos(const TFiltroComumTitulos& f)
     if (f.Cobranca > 0)
         s += TTrechoSQL(QStringLiteral(" and doctccod = :0"), {f.Cobranca});
     return s;
+}
+
+bool SairListaTitulos(QWidget* Tela, int& Key, const TQuery& Lista)
+{
+    if (Key != Qt::Key_Escape)
+        return false;
+    Key = 0;
+    if (!Lista.Active() || Lista.IsEmpty() ||
+        MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes)
+        Tela->close();
+    return true;
 }
 
 } // namespace tavoren

@@ -72,5 +72,14 @@ struct TFiltroComumTitulos {
 };
 // Those conditions, each beginning " and ", every value bound.
 TTrechoSQL SQLFiltroComumTitulos(const TFiltroComumTitulos& Filtro);
+// The shared filters out of a screen's own filter struct, which names them alike.
+template <class F> TFiltroComumTitulos FiltroComumDe(const F& f, const char* ColunaData)
+{
+    return {ColunaData, f.Inicio, f.Fim, f.NotaFiscal, f.Documento, f.Cliente, f.Grupo, f.Cobranca};
+}
+
+// Esc on a screen over a list of titles: it closes at once while nothing is listed, otherwise after "Deseja
+// realmente desistir da operação?" (Yes). True when the key was Esc, which is then taken.
+bool SairListaTitulos(QWidget* Tela, int& Key, const TQuery& Lista);
 
 } // namespace tavoren

@@ -42,14 +42,8 @@ TTrechoSQL Condicoes(const TFiltrosAntecipacao& f)
 {
     TTrechoSQL s(QStringLiteral(" and docempparcod = :0 and tctdoc = any(cast(:1 as varchar[]))"),
                  {f.Empresa, QLatin1Char('{') + DocumentosTipoAntecipacao(f.Tipo).join(u',') + QLatin1Char('}')});
-    s += SQLFiltroComumTitulos({.ColunaData = f.QualquerData ? nullptr : kColunasData[qBound(0, f.TipoData, 2)],
-                                .Inicio = f.Inicio,
-                                .Fim = f.Fim,
-                                .NotaFiscal = f.NotaFiscal,
-                                .Documento = f.Documento,
-                                .Cliente = f.Cliente,
-                                .Grupo = f.Grupo,
-                                .Cobranca = f.Cobranca});
+    s += SQLFiltroComumTitulos(
+        FiltroComumDe(f, f.QualquerData ? nullptr : kColunasData[qBound(0, f.TipoData, 2)]));
     return s;
 }
 
@@ -395,14 +389,8 @@ void TFormAntTit::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         AtribuirMesmoValor();
         return;
     }
-    // Esc leaves at once while nothing is listed; otherwise after the question.
-    if (Key == Qt::Key_Escape) {
-        Key = 0;
-        if (!QueryAnt.Active() || QueryAnt.IsEmpty() ||
-            MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes)
-            close();
+    if (SairListaTitulos(this, Key, QueryAnt))
         return;
-    }
     TFormBase::FormKeyDown(Key, Shift);
 }
 

@@ -53,14 +53,7 @@ const char* const kEditaveis[] = {"doctaxacartao", "vltaxa", "vlliq", "docdpag",
 TTrechoSQL Condicoes(const TFiltrosConcCartao& f)
 {
     TTrechoSQL s = SQLFiltroComumTitulos(
-        {.ColunaData = f.QualquerData ? nullptr : kColunasData[qBound(0, f.TipoData, 2)],
-         .Inicio = f.Inicio,
-         .Fim = f.Fim,
-         .NotaFiscal = f.NotaFiscal,
-         .Documento = f.Documento,
-         .Cliente = f.Cliente,
-         .Grupo = f.Grupo,
-         .Cobranca = f.Cobranca});
+        FiltroComumDe(f, f.QualquerData ? nullptr : kColunasData[qBound(0, f.TipoData, 2)]));
     if (f.CaixaBaixa > 0)
         s += TTrechoSQL(QStringLiteral(" and docdonocxcod = :0"), {f.CaixaBaixa});
     if (f.FuncionarioBaixa > 0)
@@ -413,14 +406,8 @@ void TFormConcCartao::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         AplicarDatas();
         return;
     }
-    // Esc leaves at once while nothing is listed; otherwise after the question.
-    if (Key == Qt::Key_Escape) {
-        Key = 0;
-        if (!QueryDoc.Active() || QueryDoc.IsEmpty() ||
-            MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes)
-            close();
+    if (SairListaTitulos(this, Key, QueryDoc))
         return;
-    }
     TFormBase::FormKeyDown(Key, Shift);
 }
 

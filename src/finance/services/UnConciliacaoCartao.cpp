@@ -94,7 +94,8 @@ QList<int> ConciliarCartoes(TDatabase& Banco, const TConciliacaoCartao& C, const
 
         const int tipoMovimento = TipoMovimentoCaixa(Banco, QStringLiteral("BR"));
         const pg::Result conf = ExecutarSQL(
-            Banco, QStringLiteral("select coalesce(confcontataxacartao, 0) from confconta order by confcontacod limit 1"));
+            Banco,
+            QStringLiteral("select coalesce(confcontataxacartao, 0) from confconta order by confcontacod limit 1"));
         const int contaTaxa = conf.rows() ? conf.text(0, 0).toInt() : 0;
 
         QList<int> movimentos;
