@@ -224,6 +224,11 @@ TEST_F(ConciliacaoCartaoTest, MarksTotalsAndRefusals)
     EXPECT_TRUE(f->QueryDoc[u"docdpag"].IsNull()) << "unmarked: no dates";
     EXPECT_EQ(totais(f), QStringLiteral("Qt Doc: 3|Valor Total Doc: 600,00|Valor Liquido: 585,00"));
     ASSERT_TRUE(f->QueryDoc.Locate(QStringLiteral("doccod"), 34));
+    // Enter goes from the percent to the next cell that can be typed in, space marks.
+    f->DBGrid1->setFocus();
+    f->DBGrid1->SetSelectedIndex(f->DBGrid1->ColumnByFieldName(QStringLiteral("doctaxacartao"))->Index());
+    QTest::keyClick(f->DBGrid1, Qt::Key_Return);
+    EXPECT_EQ(f->DBGrid1->SelectedField()->FieldName(), QStringLiteral("vltaxa"));
     digitar(f, "doctaxacartao", "5");
     EXPECT_EQ(f->QueryDoc[u"vltaxa"].AsDecimal().Texto() + u'/' + f->QueryDoc[u"vlliq"].AsDecimal().Texto(),
               QStringLiteral("10.0000/190.0000"));

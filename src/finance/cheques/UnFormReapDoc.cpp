@@ -7,6 +7,8 @@
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/UnGridCustomizado.h"
@@ -41,6 +43,11 @@ TFormReapDoc::TFormReapDoc(QWidget* parent) : TFormBase(parent), DsDoc(&QueryDoc
     m_marcas->MensagemNaoEncontrado = QStringLiteral("Cheque não encontrado.");
     m_marcas->PerguntarPeloTitulo = true;
     m_marcas->AoTotalizar = [this](const TCatalogoCampo& c) { mostrarTotal(c.ObterTotal(QStringLiteral("docv"))); };
+    // Space marks (the helper's), Enter goes on to the next column.
+    TEventosControle::De(DBGrid1)->OnKeyPress = [this](QWidget*, QChar& k) {
+        m_marcas->TeclarGrade(k);
+        AvancarColunaGrade(DBGrid1, k);
+    };
     tbGravar->setEnabled(false);
     StatusBar2->DefinirTextoPainel(0, QStringLiteral("Total Cheques a Reapresentar"));
     mostrarTotal(0);
@@ -105,14 +112,10 @@ void TFormReapDoc::tbGravarClick()
 
 void TFormReapDoc::tbSairClick() { close(); }
 
+// Esc closes (after the question while a row is in edit), F1 the help: the program's form keys.
 void TFormReapDoc::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_Escape) {
-        TratarTeclasFormulario(&QueryDoc, Key, Shift, this);
-        Key = 0;
-        return;
-    }
-    TFormBase::FormKeyDown(Key, Shift);
+    TratarTeclasFormulario(&QueryDoc, Key, Shift, this);
 }
 
 } // namespace tavoren

@@ -163,6 +163,11 @@ TFormConcCartao::TFormConcCartao(QWidget* parent)
         mostrarTotais(c.ObterTotal(QStringLiteral("doccod")), c.ObterTotal(QStringLiteral("docv")),
                       c.ObterTotal(QStringLiteral("vlliq")));
     };
+    // Space marks (the helper's), Enter goes on to the next cell that can be typed in.
+    TEventosControle::De(DBGrid1)->OnKeyPress = [this](QWidget*, QChar& k) {
+        m_marcas->TeclarGrade(k);
+        AvancarColunaEditavelGrade(DBGrid1, k);
+    };
     m_busca = new TGridCustomizado(DBGrid2);
     for (TGridCustomizado* g : {m_marcas, m_busca}) {
         g->TituloBusca = QStringLiteral("Busca de Documentos");
