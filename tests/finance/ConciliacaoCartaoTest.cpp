@@ -7,6 +7,7 @@
 #include "finance/services/UnConciliacaoCartao.h"
 #include "framework/data/Database.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosTela.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/MenuTeste.h"
 #include "tests/support/ProgramaExterno.h"
@@ -278,7 +279,19 @@ TEST_F(ConciliacaoCartaoTest, MarksTotalsAndRefusals)
     respostas.Responder(mrOk);
     f->btnConciliar->click();
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Informe o Caixa."));
+
+    // While the screen is open a date typed wrong is "Data inválida."; closed, the program's handler is back.
+    const std::runtime_error data("'31/02/2026' is not a valid date");
+    respostas.Responder(mrOk).Responder(mrOk);
+    TratarExcecaoAplicacao(f, data);
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Data inválida."));
+    EXPECT_EQ(respostas.Ultima().tipo, int(tmInformacao));
+    TratarExcecaoAplicacao(f, std::runtime_error("Outro erro."));
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Outro erro."));
     delete f;
+    respostas.Responder(mrOk);
+    TratarExcecaoAplicacao(nullptr, data);
+    EXPECT_NE(respostas.Ultima().mensagem, QStringLiteral("Data inválida."));
 }
 
 // The reconciled titles of every company with the fee of the percent stored; both tabs print through the report

@@ -186,7 +186,18 @@ TFormConcCartao::TFormConcCartao(QWidget* parent)
         b->setChecked(true);
     btnConciliar->setEnabled(false);
     mostrarTotais(0, 0, 0);
+    // While the screen is open an error no handler catches is shown in its words: a date typed wrong in a cell as
+    // "Data inválida.", any other as it stands.
+    m_manipuladorAnterior = InstalarManipuladorExcecao([](QObject*, const std::exception& e) {
+        const QString mensagem = QString::fromUtf8(e.what());
+        if (mensagem.toLower().contains(QLatin1String("is not a valid date")))
+            MostrarMensagem(QStringLiteral("Data inválida."), tmInformacao);
+        else
+            MostrarMensagem(mensagem, tmAdvertencia);
+    });
 }
+
+TFormConcCartao::~TFormConcCartao() { InstalarManipuladorExcecao(std::move(m_manipuladorAnterior)); }
 
 void TFormConcCartao::FormShow()
 {

@@ -13,6 +13,9 @@
 
 #include <QDate>
 
+#include <exception>
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -47,6 +50,7 @@ class TFormConcCartao : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormConcCartao(QWidget* parent = nullptr);
+    ~TFormConcCartao() override;
 
     TQuery QueryDoc, QueryDocConc;
     TDataSource DsDoc, DsDocConc;
@@ -88,6 +92,7 @@ private:
     bool m_recalculando = false;
     bool m_taxaAlterada = false;
     QDate m_hoje; // the server's date at the selection: a marked row's payment and settlement
+    std::function<void(QObject*, const std::exception&)> m_manipuladorAnterior; // given back on closing
 };
 
 const TDeclaracaoTela& DeclaracaoFormConcCartao();
