@@ -1,7 +1,9 @@
 // The production screens opened from the new installation's menu panel by their routines, as the support login
-// sees them: the cost items, the compositions, the production orders, the production entry and the consultation.
+// sees them: the cost items, the compositions, the production orders, the production entry, the consultation, the
+// stock conversion, the disaggregation of entry invoices and the collector count.
 #include "JanelaTest.h"
 #include "app/UnMenuArvore.h"
+#include "stock/counts/UnCtrlContagemEst.h"
 #include "stock/production/UnCompPro.h"
 #include "stock/production/UnNFEP.h"
 #include "stock/production/UnOP.h"
@@ -14,6 +16,7 @@ class RotinasProducaoTest : public JanelaTest {};
 TEST_F(RotinasProducaoTest, TheProductionScreensOpenFromTheirRoutines)
 {
     InstalarTelasProducao();
+    InstalarTelasContagemEstoque();
     MontarMenuArvore(QStringLiteral("tavoren"), nullptr, QString());
     const struct {
         const char* rotina;
@@ -24,7 +27,10 @@ TEST_F(RotinasProducaoTest, TheProductionScreensOpenFromTheirRoutines)
                    {"Composição de Produto", "373", "TFormCompPro", "Composição de Produto"},
                    {"Ordens de Produção", "378", "TFormOP", "Manutenção de Ordens de Produção"},
                    {"Entrada de Produção", "375", "TFormNFEP", "Entrada de Produção"},
-                   {"Consulta Ordem de Produção", "374", "TFormConsultaOP", "Consulta Ordem de Produção"}};
+                   {"Consulta Ordem de Produção", "374", "TFormConsultaOP", "Consulta Ordem de Produção"},
+                   {"Conversão de Estoque", "93", "TFormProConvert", "Conversão de Estoque"},
+                   {"Desagregação", "94", "TFormDesagregacao", "Desagregação"},
+                   {"Contagem HoneyWell", "90", "TFormHoneyWell", "HoneyWell"}};
     for (const auto& r : rotinas) {
         SCOPED_TRACE(r.rotina);
         EXPECT_TRUE(AbrirRotinaMenu(QString::fromUtf8(r.rotina), QString::fromLatin1(r.atalho)));

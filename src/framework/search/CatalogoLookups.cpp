@@ -877,6 +877,14 @@ const TLookup ProdutoEstoqueEmpresa(
     {.Origem = "pro join uve on uveprocod = procod and uvetipo = 'P' join est on estprocod = procod",
      .Chave = {"procod", "Código"}, .Descricoes = {{"prodes", "Descrição"}, {"uvedes", "Embalagem"}},
      .Condicao = "estempparcod = :1", .Listagem = {{"proref", "Referência"}}, .Valores = ValoresEmpresa});
+// The final products of some stock conversion (proconvert) with a main packaging and a stock row in the company.
+const TLookup ProdutoFinalConversao(
+    {.Origem = "pro join uve on uveprocod = procod and uvetipo = 'P' join est on estprocod = procod",
+     .Chave = {"procod", "Código"}, .Descricoes = {{"prodes", "Descrição"}, {"uvedes", "Embalagem"}},
+     .Condicao = "estempparcod = :1 and exists (select 1 from proconvert where proconvertprocod = procod)",
+     .Listagem = {{"cast(proref as varchar(20))", "Referencia"}, {"estqtde", "Estoque"},
+                  {"estcustocompra", "Custo Compra"}, {"estcustoreal", "Custo Real"}},
+     .Valores = ValoresEmpresa});
 const TLookup LayoutEmpresa({.Origem = "lay join el on ellaycod = laycod", .Chave = {"laycod", "Código"},
                              .Descricoes = {{"laydes", "Descrição"}}, .Condicao = "elempparcod = :1",
                              .Valores = ValoresEmpresa});

@@ -314,6 +314,7 @@ extern const TLookup CFOPDevolucao;         // another CFOP than the record's ow
 extern const TLookup BeneficioFiscal;       // the tax benefits (beneficios) of the tax groups and of an invoice's lines
 extern const TLookup CentroCustoSuperior;   // a parent of the record's cost centre: not below it, above the deepest level
 extern const TLookup ProdutoEstoqueEmpresa; // products with a principal packaging stocked by the session's company
+extern const TLookup ProdutoFinalConversao; // final products of a stock conversion, stocked by the session's company
 extern const TLookup LayoutEmpresa;         // print layouts the session's company uses
 extern const TLookup LayoutImpressao;       // every print layout
 extern const TLookup LayoutEtiqueta;        // label printer layouts of the session's company

@@ -1,4 +1,5 @@
 #include "UnContagemEst.h"
+#include "UnHoneyWell.h"
 #include "UnCtrlContagemEst.h"
 
 #include "framework/data/EventosConsulta.h"
@@ -252,6 +253,7 @@ void InstalarTelasContagemEstoque()
 {
     RegistrarClasseTela(QStringLiteral("TFrmCtrlContagemEst"), [] { return new TFrmCtrlContagemEst; });
     RegistrarClasseTela(QStringLiteral("TFrmContagemEst"), [] { return new TFrmContagemEst; });
+    RegistrarClasseTela(QStringLiteral("TFormHoneyWell"), [] { return new TFormHoneyWell; });
 }
 
 } // namespace tavoren

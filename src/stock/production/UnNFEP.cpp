@@ -3,6 +3,8 @@
 #include "EdicaoProducao.h"
 #include "UnCompPro.h"
 #include "UnConsultaOP.h"
+#include "UnDesagregacao.h"
+#include "UnFormProConvert.h"
 #include "UnFormICustoPro.h"
 #include "UnOP.h"
 
@@ -294,6 +296,8 @@ void InstalarTelasProducao()
     RegistrarClasseTela(QStringLiteral("TFormOP"), [] { return new TFormOP; });
     RegistrarClasseTela(QStringLiteral("TFormNFEP"), [] { return new TFormNFEP; });
     RegistrarClasseTela(QStringLiteral("TFormConsultaOP"), [] { return new TFormConsultaOP; });
+    RegistrarClasseTela(QStringLiteral("TFormProConvert"), [] { return new TFormProConvert; });
+    RegistrarClasseTela(QStringLiteral("TFormDesagregacao"), [] { return new TFormDesagregacao; });
 }
 
 } // namespace tavoren
