@@ -1,7 +1,7 @@
 // The disaggregation screen's list (SQLNotasDesagregacao: entry invoices not cut with a line of a main product of
 // cuts, each with its distinct products and those of them that are cut) over 20,000 entry invoices of 5 lines, a
 // fifth of them holding a main product and some excluded, waiting or already cut, against its bare SQL (the same
-// invoices, joins and columns without the main-product test and the two counts), in the same run: "lista/nua";
+// invoices, joins and columns without the two counts per invoice), in the same run: "lista/nua";
 // target: at most 3. Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 
@@ -68,7 +68,8 @@ void BM_ListaDesagregacao(benchmark::State& state)
         "f.nfvl as vl, cast(o.opnftopnfcod || '-' || o.opnfcod || '(' || o.opnfsta || ')' as varchar(10)) as opnf, "
         "0 as qtitemnf, 0 as qtitem from nf f join opnf o on o.opnfcod = f.nfopnfcod left join par p on p.parcod = "
         "f.nfparcod where o.opnfnat = 'E' and o.opnftopnfcod <> 'DC' and coalesce(f.nfsta, '') not in ('EX', 'NA') "
-        "and f.nfdesaghorario is null order by f.nfdtemi, f.nfnum");
+        "and f.nfdesaghorario is null and exists (select 1 from nfi i join procorte c on c.procorteprincprocod = "
+        "i.nfiprocod where i.nfinfcod = f.nfcod) order by f.nfdtemi, f.nfnum");
     double tLista = 0, tNua = 0;
     int linhas = 0, linhasNua = 0;
     for (auto _ : state) {

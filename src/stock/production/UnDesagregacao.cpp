@@ -144,7 +144,6 @@ void TFormDesagregacao::tbLiberarClick()
         if (!r.Erro.isEmpty())
             MostrarMensagem(r.Erro, tmAdvertencia);
     }
-    m_desagregadas = r.Desagregadas;
     MostrarMensagem(QStringLiteral("Notas desagregadas: %1").arg(r.Desagregadas), tmInformacao);
     QueryProCorte.Close();
     QNFI.Close();

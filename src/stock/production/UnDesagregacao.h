@@ -40,7 +40,6 @@ public:
 private:
     void AbrirItens();
     void AbrirCortes();
-    int m_desagregadas = 0;
 };
 
 } // namespace tavoren

@@ -174,13 +174,13 @@ void TFormProConvert::tbGravarClick()
 
 void TFormProConvert::MostrarResumo(double Total)
 {
-    QString html = QStringLiteral("<p style=\"color:#008000\">%1 %2 %3 Recebeu:%4</p><p></p>")
+    QString html = QStringLiteral("<font color=\"#008000\">%1 %2 %3 Recebeu:%4</font><br><br>")
                        .arg(Html(QueryPro[u"procod"].AsString()), Html(QueryPro[u"prodes"].AsString()),
                             Html(QueryPro[u"uvedes"].AsString()), FormatFloat(QStringLiteral("#0"), Total));
     for (QProConvert.First(); !QProConvert.Eof(); QProConvert.Next()) {
         if (!(QProConvert[u"qtde"].AsFloat() > 0))
             continue;
-        html += QStringLiteral("<p style=\"color:#ff0000\">%1 %2 %3 Perdeu:%4</p>")
+        html += QStringLiteral("<font color=\"#ff0000\">%1 %2 %3 Perdeu:%4</font><br>")
                     .arg(Html(QProConvert[u"procod"].AsString()), Html(QProConvert[u"prodes"].AsString()),
                          Html(QProConvert[u"uvedes"].AsString()),
                          FormatFloat(QStringLiteral("#0.####"), QProConvert[u"qtde"].AsFloat()));

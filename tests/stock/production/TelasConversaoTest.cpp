@@ -56,6 +56,9 @@ TEST_F(TelasConversaoTest, ConversionScreenConvertsAndSummarises)
     tela->DigitarQuantidade(313, 1);
     ASSERT_TRUE(tela->QProConvert.Locate("procod", 313));
     EXPECT_EQ(tela->QProConvert[u"estCalculado"].AsFloat(), 4);
+    FotografarTela(tela, TRetrato{.Abas = "PageControl1", .Aba = 0,
+                                  .Textos = {{"EditProDes", "CAIXA"}, {"DBGrid1[1,6]", "1,0000"},
+                                             {"DBGrid1[1,7]", "6,0000"}, {"DBGrid1[2,7]", "4,0000"}}});
     respostas.Responder(mrYes).Responder(mrOk);
     tela->tbGravar->click();
     EXPECT_EQ(respostas.Mensagens().at(respostas.Mensagens().size() - 2).mensagem,
@@ -69,7 +72,7 @@ TEST_F(TelasConversaoTest, ConversionScreenConvertsAndSummarises)
     EXPECT_TRUE(resumo.startsWith("310 CAIXA UNIDADE Recebeu:10")) << resumo.toStdString();
     EXPECT_TRUE(resumo.contains("312 FARDO 6 UNIDADE Perdeu:1") && resumo.contains("313 FARDO 4 UNIDADE Perdeu:1"))
         << resumo.toStdString();
-    FotografarTela(tela, TRetrato{.Abas = "PageControl1", .Aba = 1, .Textos = {{"RichEdit1", resumo}}});
+    EXPECT_EQ(tela->PageControl1->currentIndex(), 1) << "the summary is shown";
     delete tela;
 }
 
