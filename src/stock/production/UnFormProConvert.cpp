@@ -114,7 +114,7 @@ bool TFormProConvert::EscolherProduto(int Produto)
     EditEmbDes->setText(QueryPro[u"uvedes"].AsString());
     EditProRef->setText(QueryPro[u"proref"].AsString());
     EditEstQtde->setText(FormatFloat(QStringLiteral("#,##0.0000"), QueryPro[u"estqtde"].AsFloat()));
-    EditEstCusto->setText(FormatFloat(QStringLiteral("#,##0.00"), QueryPro[u"estcustocompra"].AsFloat()));
+    EditEstCusto->setText(QString::number(QueryPro[u"estcustocompra"].AsFloat(), 'f', 4));
     Navegar(true);
     PageControl1->setCurrentIndex(0);
     DBGrid1->setFocus();

@@ -36,7 +36,7 @@ const TDeclaracaoTela& DeclaracaoFormProConvert()
               Linha(),
               Edit("EditProRef", "Referência").SomenteLeitura().Em(&F::EditProRef),
               Edit("EditEstQtde", "Estoque Atual").LarguraMaxima(110).SomenteLeitura().Em(&F::EditEstQtde),
-              Edit("EditEstCusto", "Custo Atual").LarguraMaxima(110).SomenteLeitura().Em(&F::EditEstCusto),
+              Edit("EditEstCusto", "Custo Atual").LarguraMaxima(110).SomenteLeitura().Dinheiro().Em(&F::EditEstCusto),
               Espaco(),
             Fim(),
             Linha(),
