@@ -4,7 +4,7 @@
 
 #include "framework/data/Database.h"
 #include "framework/data/Sessao.h"
-#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EnterNaEdicao.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTeclado.h"
 #include "framework/widgets/EventosTela.h"
@@ -23,16 +23,8 @@ TFormHoneyWell::TFormHoneyWell(QWidget* parent) : TFormBase(parent)
     setWindowTitle(QStringLiteral("HoneyWell - [v15.01.19.01]"));
     EditProCod->hide();
     EditUveCod->hide();
-    // Enter in the quantity writes the line; only digits are typed there.
-    EditQt->setProperty("EnterComoTab", false);
-    TEventosControle::De(EditQt)->OnKeyPress = [this](QWidget*, QChar& Key) {
-        if (Key == QChar(13)) {
-            Key = QChar();
-            GravarItem();
-        } else {
-            FiltrarTeclaNumerica(Key);
-        }
-    };
+    // Enter in the quantity writes the line.
+    LigarEnterNumerico(EditQt, [this] { GravarItem(); });
     bbIniciar->setVisible(true);
     bbFinalizar->setVisible(false);
 }

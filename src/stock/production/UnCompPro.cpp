@@ -1,13 +1,12 @@
 #include "UnCompPro.h"
 
-#include "EdicaoProducao.h"
-
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
 #include "framework/dispatch/UnTelas.h"
 #include "framework/search/EventosPesquisa.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EnterNaEdicao.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTeclado.h"

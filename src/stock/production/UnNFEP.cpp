@@ -1,11 +1,10 @@
 #include "UnNFEP.h"
 
-#include "EdicaoProducao.h"
 #include "UnCompPro.h"
 #include "UnConsultaOP.h"
 #include "UnDesagregacao.h"
-#include "UnFormProConvert.h"
 #include "UnFormICustoPro.h"
+#include "UnFormProConvert.h"
 #include "UnOP.h"
 
 #include "framework/data/EventosConsulta.h"
@@ -15,6 +14,7 @@
 #include "framework/search/ConsultaBusca.h"
 #include "framework/search/EventosPesquisa.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EnterNaEdicao.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTeclado.h"

@@ -1,7 +1,5 @@
 #include "UnOP.h"
 
-#include "EdicaoProducao.h"
-
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
@@ -11,6 +9,7 @@
 #include "framework/search/EventosPesquisa.h"
 #include "framework/search/FormL.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EnterNaEdicao.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTeclado.h"
