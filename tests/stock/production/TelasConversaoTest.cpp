@@ -103,7 +103,12 @@ TEST_F(TelasConversaoTest, DisaggregationScreenPreviewsAndCutsTheMarkedInvoices)
     EXPECT_EQ(respostas.Ultima().mensagem, "Notas desagregadas: 0");
     EXPECT_EQ(tela->QueryFornNF.RecordCount(), 2);
 
-    tela->Marcar(1001, true);
+    // Space on the mark column marks the current invoice.
+    ASSERT_TRUE(tela->QueryFornNF.Locate("nfcod", 1001));
+    tela->DBGridNF->setFocus();
+    tela->DBGridNF->SetSelectedIndex(0);
+    QTest::keyClick(tela->DBGridNF, Qt::Key_Space);
+    EXPECT_EQ(tela->QueryFornNF[u"check"].AsString(), "X");
     respostas.Responder(mrYes).Responder(mrOk);
     tela->tbLiberarClick();
     EXPECT_EQ(respostas.Ultima().mensagem, "Notas desagregadas: 1");
