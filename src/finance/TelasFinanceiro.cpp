@@ -34,7 +34,11 @@
 #include "finance/settlement/UnFormBaiRC.h"
 #include "finance/settlement/UnFormHistDoc.h"
 #include "finance/slips/UnFormBoleto.h"
+#include "finance/slips/UnFormECartaPr.h"
 #include "finance/slips/UnFormImprBol.h"
+#include "finance/slips/UnFormImprDP.h"
+#include "finance/slips/UnFormImprPromissoria.h"
+#include "finance/slips/UnFrmRelBol.h"
 #include "finance/vouchers/UnFormBaiVale.h"
 #include "finance/vouchers/UnFormLancVale.h"
 #include "finance/vouchers/UnFormRenDocVale.h"
@@ -87,6 +91,10 @@ void InstalarTelasFinanceiro()
     RegistrarClasseTela(QStringLiteral("TFormConta"), [] { return new TFormConta; });
     RegistrarClasseTela(QStringLiteral("TFormImprBol"), [] { return new TFormImprBol; });
     RegistrarClasseTela(QStringLiteral("TFormBoleto"), [] { return new TFormBoleto; });
+    RegistrarClasseTela(QStringLiteral("TFormImprDP"), [] { return new TFormImprDP; });
+    RegistrarClasseTela(QStringLiteral("TFormImprPromissoria"), [] { return new TFormImprPromissoria; });
+    RegistrarClasseTela(QStringLiteral("TFrmRelBol"), [] { return new TFrmRelBol; });
+    RegistrarClasseTela(QStringLiteral("TFormECartaPr"), [] { return new TFormECartaPr; });
     RegistrarClasseTela(QStringLiteral("TFormFolhaPagamentoCompleta"), [] { return new TFormFolhaPagamentoCompleta; });
     DefinirFabricaHistoricoDocumento(
         [](const QVariant& documento) { return std::make_unique<TFormHistDoc>(documento.toInt()); });

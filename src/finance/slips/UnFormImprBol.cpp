@@ -1,5 +1,7 @@
 #include "UnFormImprBol.h"
 
+#include "UnTelaImpressao.h"
+
 #include "framework/crud/EventosDocumento.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
@@ -22,39 +24,6 @@
 
 namespace tavoren {
 
-namespace {
-
-int Codigo(const QLineEdit* e)
-{
-    bool ok = false;
-    const int c = e->text().trimmed().toInt(&ok);
-    return ok ? c : 0;
-}
-
-// Restores the load field and its button however a print ends.
-class TCargaDesabilitada {
-public:
-    explicit TCargaDesabilitada(std::initializer_list<QWidget*> w) : m_w(w) { set(false); }
-    ~TCargaDesabilitada() { set(true); }
-
-private:
-    void set(bool e)
-    {
-        for (QWidget* w : m_w)
-            if (w)
-                w->setEnabled(e);
-    }
-    QList<QWidget*> m_w;
-};
-
-// The grid not repainted while a loop walks the list.
-struct ControlesDesligados {
-    explicit ControlesDesligados(TDataSet& d) : ds(d) { ds.DisableControls(); }
-    ~ControlesDesligados() { ds.EnableControls(); }
-    TDataSet& ds;
-};
-
-} // namespace
 
 TFormImprBol::TFormImprBol(QWidget* parent) : TFormBase(parent), DsBol(&QBol, false)
 {
@@ -93,9 +62,9 @@ TFiltrosBoleto TFormImprBol::Filtros() const
     TFiltrosBoleto f;
     f.Empresa = Sessao().Empresa;
     f.Titulos = RGEfet->property("ItemIndex").toInt() == 1;
-    f.Carga = Codigo(EditCar);
-    f.Cliente = Codigo(EditCli);
-    f.Cobranca = Codigo(EditTCCod);
+    f.Carga = CodigoDigitado(EditCar);
+    f.Cliente = CodigoDigitado(EditCli);
+    f.Cobranca = CodigoDigitado(EditTCCod);
     f.QualquerData = CheckQData->isChecked();
     f.DataLancamento = CBDataAb->currentIndex() == 0;
     f.Inicio = Dti->date();
@@ -124,7 +93,7 @@ void TFormImprBol::Selecionar()
     QTC.SetSQL(b.Texto);
     QTC.Open(b.Parametros());
     {
-        ControlesDesligados desligados(QBol);
+        TControlesDesligados desligados(QBol);
         for (QBol.First(); !QBol.Eof(); QBol.Next()) {
             QBol.Edit();
             QBol[u"chk"].SetAsString(QStringLiteral("X"));
@@ -146,7 +115,7 @@ void TFormImprBol::Imprimir()
         Componentes.ValidarCodigoExistente(foco);
     const QString carsta = AbrirConsultaValor(QStringLiteral("Select carsta from car where carcod = :0 and "
                                                              "carempparcod = :1"),
-                                              QVariantList{Codigo(EditCar), Sessao().Empresa})
+                                              QVariantList{CodigoDigitado(EditCar), Sessao().Empresa})
                                .toString()
                                .trimmed();
     if (carsta == QLatin1String("EX")) {
@@ -163,13 +132,13 @@ void TFormImprBol::Imprimir()
     if (porta.isEmpty())
         return; // the printer choice cancelled: nothing printed
     TAguarde aguarde(1);
-    TCargaDesabilitada carga{EditCar, bbCar};
+    TControlesDesabilitados carga{EditCar, bbCar};
     if (QTC.IsEmpty()) {
         MostrarMensagem(QStringLiteral("Não existem parcelas a serem impressas!"), tmAdvertencia);
         return;
     }
     const TBookmark posicao = QBol.GetBookmark();
-    ControlesDesligados desligados(QBol);
+    TControlesDesligados desligados(QBol);
     for (QTC.First(); !QTC.Eof(); QTC.Next()) {
         MostrarMensagem(QStringLiteral("Coloque o Layout do \"%1\" na impressora e clique \"OK\"")
                             .arg(QTC[u"tcdes"].AsString()),
@@ -198,7 +167,7 @@ void TFormImprBol::Listagem()
         return;
     }
     const QString data = LocalEDataImpressao(QStringLiteral("dd 'de' MMMM 'de' yyyy"));
-    ControlesDesligados desligados(QBol);
+    TControlesDesligados desligados(QBol);
     DMImpressao().ExecutarProjetoRave(QStringLiteral("ListBol.RAV"), {QStringLiteral("Data"), QStringLiteral("Qtde")},
                                       {data, QString::number(QBol.RecordCount())}, &QBol);
 }

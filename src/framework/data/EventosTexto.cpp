@@ -396,8 +396,8 @@ const char* const kDezenas[10] = {"", "", "vinte", "trinta", "quarenta", "cinque
                                   "oitenta", "noventa"};
 const char* const kCentenas[10] = {"", "cem", "duzentos", "trezentos", "quatrocentos", "quinhentos", "seiscentos",
                                    "setecentos", "oitocentos", "novecentos"};
-// By group counted from the right (1 = units, no word). The singular words from millions on end with a blank.
-const char* const kEscalaSingular[6] = {"", "", " mil", " milhão ", " bilhão ", " trilhão "};
+// By group counted from the right (1 = units, no word). Groups are joined by one blank, so no word carries its own.
+const char* const kEscalaSingular[6] = {"", "", " mil", " milhão", " bilhão", " trilhão"};
 const char* const kEscalaPlural[6] = {"", "", " mil", " milhões", " bilhões", " trilhões"};
 const char* const kMeses[12] = {"janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho", "agosto",
                                 "setembro", "outubro", "novembro", "dezembro"};
@@ -460,9 +460,11 @@ QString EscreverPorExtenso(bool moeda, double valor)
     if (textoInteiro.isEmpty() && textoCentavos.isEmpty())
         textoInteiro = QStringLiteral("zero");
     if (moeda) {
+        // A whole number of millions (or more) takes "de" before the currency: "dois milhões de reais".
         if (!textoInteiro.isEmpty())
             textoInteiro += textoInteiro == QLatin1StringView("um") ? QLatin1StringView(" real")
-                                                                   : QLatin1StringView(" reais");
+                            : inteiro % 1000000 == 0                ? QLatin1StringView(" de reais")
+                                                                    : QLatin1StringView(" reais");
         if (!textoCentavos.isEmpty())
             textoCentavos += textoCentavos == QLatin1StringView("um") ? QLatin1StringView(" centavo")
                                                                      : QLatin1StringView(" centavos");

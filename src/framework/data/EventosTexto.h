@@ -76,7 +76,8 @@ int AcrescentarDigitosModulo11(int codigo);
 // ---- words -----------------------------------------------------------------------------------------------
 
 // The amount in Portuguese words, optionally with "real"/"reais" and "centavo"/"centavos":
-// 1.5 -> "um real e cinquenta centavos", 101 -> "cento e um". The sign is ignored. Throws ConversionError from
+// 1.5 -> "um real e cinquenta centavos", 101 -> "cento e um", 2000000 -> "dois milhões de reais" (a whole number
+// of millions takes "de" before the currency). The sign is ignored. Throws ConversionError from
 // 10^15 on.
 QString EscreverPorExtenso(bool moeda, double valor);
 // 21/03/2024 -> "vinte e um de março de dois mil vinte e quatro"; '' for an invalid date.

@@ -215,4 +215,24 @@ TAbridorEndereco DefinirAbridorEndereco(TAbridorEndereco Abridor)
     return std::exchange(g_abridorEndereco, std::move(Abridor));
 }
 
+TTrechoSQL CondicaoFaixas(const QString& Coluna, const QStringList& Itens)
+{
+    QString filtro;
+    MontarFiltroFaixas(Coluna, Itens, filtro); // checks the column and every item
+    const TFaixasFormula f = LerFaixasFormula(Itens);
+    QStringList valores;
+    for (qint64 v : f.Valores)
+        valores << QString::number(v);
+    TTrechoSQL t(QStringLiteral("(%1 = any(cast(:0 as bigint[]))").arg(Coluna),
+                 {QStringLiteral("{") + valores.join(u',') + u'}'});
+    for (const auto& [de, ate] : f.Entre)
+        t += TTrechoSQL(QStringLiteral(" or %1 between :0 and :1").arg(Coluna), {de, ate});
+    for (qint64 v : f.Abaixo)
+        t += TTrechoSQL(QStringLiteral(" or %1 < :0").arg(Coluna), {v});
+    for (qint64 v : f.Acima)
+        t += TTrechoSQL(QStringLiteral(" or %1 > :0").arg(Coluna), {v});
+    t += QStringLiteral(")");
+    return t;
+}
+
 } // namespace tavoren

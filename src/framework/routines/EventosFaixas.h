@@ -2,6 +2,8 @@
 // Code ranges typed by the user (1-10;15;20-?) checked and turned into SQL conditions, the name=value pairs of
 // report and print parameters, and web and e-mail addresses opened by the desktop.
 
+#include "framework/data/ComandoSQL.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -45,6 +47,9 @@ struct TFaixasFormula {
     bool Vazia() const { return Valores.isEmpty() && Entre.isEmpty() && Abaixo.isEmpty() && Acima.isEmpty(); }
 };
 TFaixasFormula LerFaixasFormula(const QStringList& Itens);
+// The condition of the items on `Coluna` with every value bound: "(col = any(:0) or col between :1 and :2 ...)".
+// The column is checked as MontarFiltroFaixas checks it.
+TTrechoSQL CondicaoFaixas(const QString& Coluna, const QStringList& Itens);
 
 // A report or print parameter: "<name>=<value>&" with the value percent-encoded, '' for an empty value (the
 // parameter is left out).

@@ -642,6 +642,8 @@ const TLookup CobrancaBoleto(
      .Valores = ValoresEmpresa});
 const TLookup TipoCobrancaBoleto({.Origem = "tc", .Chave = "tccod", .Descricoes = {{"tcdes", "Descrição"}},
                                   .Condicao = "tctdoc = 'BO'"});
+const TLookup TipoCobrancaPromissoria({.Origem = "tc", .Chave = {"tccod", "codigo"}, .Descricoes = {{"tcdes", "descricao"}},
+                                       .Condicao = "tctdoc = 'NP'"});
 const TLookup CarregamentoFaturadoBoleto(
     {.Origem = "car", .Chave = {"carcod", "Carregamento"},
      .Descricoes = {{"to_char((select max(carsdhi) from cars where carscarsta = 'MT' and carscarcod = carcod and "

@@ -383,6 +383,7 @@ extern const TLookup CobrancaBoleto;
 // Collection types of kind bank slip, any company; the invoiced loads of the session's company not deleted or
 // expedited, with the date of their assembly, their orders' value, status and number of orders (the slips' print).
 extern const TLookup TipoCobrancaBoleto;
+extern const TLookup TipoCobrancaPromissoria; // collection types of promissory notes (kind 'NP')
 extern const TLookup CarregamentoFaturadoBoleto;
 extern const TLookup OperacaoSaidaAtiva;    // outgoing operations not inactive, any company
 // Active outgoing operations of the record's company (pvempparcod) that may be sold to the record's client

@@ -1,0 +1,67 @@
+// The duplicata selection over 100,000 receivable installments of 10,000 invoices ("Não Efetivados", every filter
+// off but the company and the kind "DP") - with the buyer's billing address, locality, municipality, the entry's own
+// invoice and the installments counted per invoice - opened into a query, against a bare select of the same
+// installments' own columns, in one run. "selecao/select" is the ratio of the two; target: at most 3.
+#include "BancoBench.h"
+#include "finance/slips/UnImpressaoDuplicata.h"
+
+using namespace tavoren;
+
+namespace {
+
+using bench::Ms;
+using bench::Relogio;
+
+void BM_SelecaoDuplicatas(benchmark::State& state)
+{
+    const int entradas = bench::Tamanho(10000, 100);
+    static bench::BancoClonado banco;
+    bench::BancoClonado::Executar(
+        QStringLiteral(
+            "insert into mun (muncod, mundes, munufsigla) values (1, 'CIDADE', 'RS') on conflict do nothing;"
+            "insert into loc (loccod, locdes) values (1, 'CENTRO') on conflict do nothing;"
+            "insert into par (parcod, pardes, parmuncod) select g, 'CLIENTE ' || g, 1 from generate_series(100, 1099) g;"
+            "insert into cli (cliparcod, cliruacob, climuncodcob, cliloccod) select g, 'RUA ' || g, 1, 1 "
+            "  from generate_series(100, 1099) g;"
+            "insert into tc (tccod, tcdes, tctdoc) values (1, 'DUPLICATA', 'DP');"
+            "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfvl) select g, 1, 100 + g % 1000, g, "
+            "  '1', 'FT', 1000 from generate_series(1, %1) g;"
+            "insert into cpr (cprcod, cprempparcod, cprnfcod, cprtipo, cprparcod, cprdocnum, cprdocserie, cprdlan, cprvt) "
+            "  select g, 1, g, 'CRC', 100 + g % 1000, g, '1', date '2026-01-01' + g % 365, 1000 from generate_series(1, %1) g;"
+            "insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgv, cprpgsta, cprpgtccod, cprpgdvenc) "
+            "  select 1, g, p, 100, 'A', 1, date '2026-02-01' + g % 365 + p * 30 from generate_series(1, %1) g, "
+            "  generate_series(1, 10) p; analyze")
+            .arg(entradas));
+    TFiltrosDuplicata filtros;
+    filtros.Empresa = 1;
+    filtros.Efetivados = false;
+    filtros.QualquerData = true;
+    const TTrechoSQL s = SQLSelecaoDuplicatas(filtros);
+    double selecao = 0, bare = 0;
+    for (auto _ : state) {
+        for (int volta = 0; volta < 2; ++volta) { // the first warms the server's caches
+            auto inicio = Relogio::now();
+            TQuery lista(s.Texto);
+            lista.Open(s.Parametros());
+            if (lista.RecordCount() != entradas * 10)
+                state.SkipWithError("the selection lost rows");
+            selecao = Ms(inicio);
+
+            inicio = Relogio::now();
+            TQuery simples(QStringLiteral("select cast('X' as char(1)) as chk, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, "
+                                          "cprpgtccod, cprpgsta from cprpg where cprpgcprempparcod = :0"));
+            simples.Open(1);
+            if (simples.RecordCount() != entradas * 10)
+                state.SkipWithError("the bare select lost rows");
+            bare = Ms(inicio);
+        }
+    }
+    state.counters["ms_selecao"] = selecao;
+    state.counters["ms_select"] = bare;
+    state.counters["selecao/select"] = selecao / bare;
+}
+BENCHMARK(BM_SelecaoDuplicatas)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) { return tavoren::bench::ExecutarBenchmarks(argc, argv); }
