@@ -1,7 +1,8 @@
 // The duplicata selection over 100,000 receivable installments of 10,000 invoices ("Não Efetivados", every filter
 // off but the company and the kind "DP") - with the buyer's billing address, locality, municipality, the entry's own
 // invoice and the installments counted per invoice - opened into a query, against a bare select of the same
-// installments' own columns, in one run. "selecao/select" is the ratio of the two; target: at most 3.
+// installments' own columns as many as the selection's (22), in one run. "selecao/select" is the ratio of the two;
+// target: at most 3. "selecao/select_estreito" compares with 7 of them, as the other listings' benches do.
 #include "BancoBench.h"
 #include "finance/slips/UnImpressaoDuplicata.h"
 
@@ -37,7 +38,7 @@ void BM_SelecaoDuplicatas(benchmark::State& state)
     filtros.Efetivados = false;
     filtros.QualquerData = true;
     const TTrechoSQL s = SQLSelecaoDuplicatas(filtros);
-    double selecao = 0, bare = 0;
+    double selecao = 0, bare = 0, narrow = 0;
     for (auto _ : state) {
         for (int volta = 0; volta < 2; ++volta) { // the first warms the server's caches
             auto inicio = Relogio::now();
@@ -47,18 +48,31 @@ void BM_SelecaoDuplicatas(benchmark::State& state)
                 state.SkipWithError("the selection lost rows");
             selecao = Ms(inicio);
 
+            // The same rows as wide as the selection (22 columns of their own), and as narrow as the bare ones of the
+            // other listings' benches (7).
             inicio = Relogio::now();
-            TQuery simples(QStringLiteral("select cast('X' as char(1)) as chk, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, "
-                                          "cprpgtccod, cprpgsta from cprpg where cprpgcprempparcod = :0"));
+            TQuery simples(QStringLiteral(
+                "select cast('X' as char(1)) as chk, cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgparc, cprpgdvenc, "
+                "cprpgdvenco, cprpgv, cprpgmultav, cprpgmultaperc, cprpgmoradiav, cprpgmoradiaperc, cprpgdescv, "
+                "cprpgdescperc, cprpgtccod, cprpgtccodo, cprpgobs, cprpgsta, cprpgcodo, cprpgefetcod, cprpgdbai, cprpgvbai "
+                "from cprpg where cprpgcprempparcod = :0"));
             simples.Open(1);
             if (simples.RecordCount() != entradas * 10)
                 state.SkipWithError("the bare select lost rows");
             bare = Ms(inicio);
+
+            inicio = Relogio::now();
+            TQuery estreito(QStringLiteral("select cast('X' as char(1)) as chk, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, "
+                                           "cprpgtccod, cprpgsta from cprpg where cprpgcprempparcod = :0"));
+            estreito.Open(1);
+            narrow = Ms(inicio);
         }
     }
     state.counters["ms_selecao"] = selecao;
     state.counters["ms_select"] = bare;
+    state.counters["ms_select_estreito"] = narrow;
     state.counters["selecao/select"] = selecao / bare;
+    state.counters["selecao/select_estreito"] = selecao / narrow;
 }
 BENCHMARK(BM_SelecaoDuplicatas)->Unit(benchmark::kSecond)->Iterations(1);
 

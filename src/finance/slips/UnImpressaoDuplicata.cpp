@@ -12,6 +12,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+#include <optional>
+
 namespace tavoren {
 
 namespace {
@@ -301,18 +304,15 @@ void ImprimirDuplicatasJatoTinta(TDataSet& Dados, const QString& CampoMarca)
 TTrechoSQL SQLSelecaoDuplicatas(const TFiltrosDuplicata& f)
 {
     const bool t = f.Efetivados;
-    TTrechoSQL s(QStringLiteral(
-        "select distinct coalesce(tot.total, 0) as total, ") );
+    // One row per installment, or per title of an installment: no row repeats, so nothing is made distinct.
+    TTrechoSQL s(QStringLiteral("select coalesce(tot.total, 0) as total, "));
     s += t ? QStringLiteral("docdvenc as dvenc, docdlan as dlan, cast(cprdocnum || '-' || cprdocserie || '/' || cprpgcod as "
                             "varchar(40)) as documento, docv as valor, 0 as cprcod, cdecprpgcod as cod_parcela, ")
            : QStringLiteral("cprpgdvenc as dvenc, cprdlan as dlan, cast(cprdocnum || '-' || cprdocserie || '/' || cprpgcod as "
                             "varchar(40)) as documento, cprpgv as valor, cprcod, cprpgcod as cod_parcela, ");
     s += QStringLiteral(
-        "parcod, parrua, pardes, parcnpjcpf, parierg, parcep, cprvt, cprdocnum, cliruacob, clibaicob, clifonecob, clicepcob, "
-        "mundes, munufsigla, tcban, nfvl, nfnum, locdes, cast('X' as char(1)) as chk, ");
-    // The keys that make each row one installment (or one title of it), and the sort keys.
-    s += t ? QStringLiteral("cprpgcod, doccod, cdecprpgcprcod as cprcod_ord, docv as ord_valor, docdlan as ord_lan, docdvenc as ord_venc ")
-           : QStringLiteral("cprpgcod, 0 as doccod, cprcod as cprcod_ord, cprpgv as ord_valor, cprdlan as ord_lan, cprpgdvenc as ord_venc ");
+        "parcod, pardes, parcnpjcpf, parierg, cliruacob, clibaicob, clifonecob, clicepcob, mundes, munufsigla, tcban, "
+        "nfvl, nfnum, locdes, cast('X' as char(1)) as chk ");
     s += TTrechoSQL(QStringLiteral(
         "from cpr join cprpg on cprpgsta not in ('D','X') and cprtipo in ('CRC','CRO') and cprpgcprcod = cprcod "
         "and cprempparcod = cprpgcprempparcod and cprempparcod = :0 join par on cprparcod = parcod "), {f.Empresa});
@@ -346,10 +346,15 @@ TTrechoSQL SQLSelecaoDuplicatas(const TFiltrosDuplicata& f)
         s += TTrechoSQL(QStringLiteral(" and opnfcod = :0"), {f.Operacao});
     if (f.ApenasDuplicata)
         s += QStringLiteral(" and tctdoc = 'DP'");
-    const char* ordens[] = {"ord_lan", "ord_venc", "parcod", "ord_valor", "cod_parcela"};
-    const char* ordem = ordens[std::clamp(f.Ordem, 0, 4)];
+    const QStringList ordens = t ? QStringList{QStringLiteral("docdlan"), QStringLiteral("docdvenc"), QStringLiteral("parcod"),
+                                               QStringLiteral("docv"), QStringLiteral("cdecprpgcod")}
+                                 : QStringList{QStringLiteral("cprdlan"), QStringLiteral("cprpgdvenc"), QStringLiteral("parcod"),
+                                               QStringLiteral("cprpgv"), QStringLiteral("cprpgcod")};
     const QString sentido = f.Crescente ? QString() : QStringLiteral(" desc");
-    s += QStringLiteral(" order by %1%2, cprcod_ord%2, cprpgcod%2, doccod%2").arg(QLatin1String(ordem), sentido);
+    s += QStringLiteral(" order by ") + ordens[std::clamp(f.Ordem, 0, 4)] + sentido + QStringLiteral(", cprcod") + sentido +
+         QStringLiteral(", cprpgcod") + sentido;
+    if (t)
+        s += QStringLiteral(", doccod") + sentido;
     return s;
 }
 

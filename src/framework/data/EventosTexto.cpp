@@ -463,7 +463,7 @@ QString EscreverPorExtenso(bool moeda, double valor)
         // A whole number of millions (or more) takes "de" before the currency: "dois milhões de reais".
         if (!textoInteiro.isEmpty())
             textoInteiro += textoInteiro == QLatin1StringView("um") ? QLatin1StringView(" real")
-                            : inteiro % 1000000 == 0                ? QLatin1StringView(" de reais")
+                            : inteiro >= 1000000 && inteiro % 1000000 == 0 ? QLatin1StringView(" de reais")
                                                                     : QLatin1StringView(" reais");
         if (!textoCentavos.isEmpty())
             textoCentavos += textoCentavos == QLatin1StringView("um") ? QLatin1StringView(" centavo")
