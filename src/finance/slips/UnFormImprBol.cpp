@@ -42,11 +42,7 @@ TFormImprBol::TFormImprBol(QWidget* parent) : TFormBase(parent), DsBol(&QBol, fa
     MostrarComoDinheiro(Componentes.Controle<QLineEdit>(QStringLiteral("EditCarValor")));
     for (QLineEdit* e : {EditTCCod, EditCli, EditNf})
         TEventosControle::De(e)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
-    m_marcas = new TGridCustomizado(DBGridBol);
-    m_marcas->DefinirColunaMarcacao(DBGridBol->Columns(0));
-    m_marcas->TituloBusca = QStringLiteral("Busca de Documentos");
-    m_marcas->MensagemNaoEncontrado = QStringLiteral("Documento não encontrado.");
-    DBGridBol->SetReadOnly(true);
+    m_marcas = MarcasDocumentos(DBGridBol, 0);
     if (auto* b = RGEfet->findChild<QRadioButton*>(QStringLiteral("RGEfet_0")))
         b->setChecked(true);
     CBDataAb->setCurrentIndex(1);

@@ -30,11 +30,7 @@ TFormImprDP::TFormImprDP(QWidget* parent) : TFormBase(parent), DsDP(&QDP, false)
     };
     Componentes.Construir(AreaCliente(), DeclaracaoFormImprDP(), {{"dp", &DsDP}});
     bbCar = Componentes.Controle<QAbstractButton>(QStringLiteral("bbCar"));
-    m_marcas = new TGridCustomizado(DBGridDP);
-    m_marcas->DefinirColunaMarcacao(DBGridDP->Columns(0));
-    m_marcas->TituloBusca = QStringLiteral("Busca de Documentos");
-    m_marcas->MensagemNaoEncontrado = QStringLiteral("Documento não encontrado.");
-    DBGridDP->SetReadOnly(true);
+    m_marcas = MarcasDocumentos(DBGridDP, 0);
     ChkCob->setChecked(true);
     cbEf->setCurrentIndex(0);
     CBOrd->setCurrentIndex(0);

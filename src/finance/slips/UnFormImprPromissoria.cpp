@@ -34,11 +34,7 @@ TFormImprPromissoria::TFormImprPromissoria(QWidget* parent) : TFormBase(parent),
     ObterPermissoesTela();
     Componentes.Construir(AreaCliente(), DeclaracaoFormImprPromissoria(), {{"doc", &DsDoc}});
     bbCar = Componentes.Controle<QAbstractButton>(QStringLiteral("bbCar"));
-    m_marcas = new TGridCustomizado(DBGridDoc);
-    m_marcas->DefinirColunaMarcacao(DBGridDoc->Columns(0));
-    m_marcas->TituloBusca = QStringLiteral("Busca de Documentos");
-    m_marcas->MensagemNaoEncontrado = QStringLiteral("Documento não encontrado.");
-    DBGridDoc->SetReadOnly(true);
+    m_marcas = MarcasDocumentos(DBGridDoc, 0);
     CBSit->setCurrentIndex(0);
     ComboData->setCurrentIndex(0);
     ComboBoxOrdem->setCurrentIndex(0);

@@ -49,11 +49,7 @@ TFrmRelBol::TFrmRelBol(QWidget* parent) : TFormBase(parent), DsBolDoc(&QBolDoc, 
             d[QString::fromLatin1(c)].SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
     };
     Componentes.Construir(AreaCliente(), DeclaracaoFrmRelBol(), {{"bol", &DsBolDoc}});
-    m_marcas = new TGridCustomizado(DBGridBol);
-    m_marcas->DefinirColunaMarcacao(DBGridBol->Columns(4));
-    m_marcas->TituloBusca = QStringLiteral("Busca de Documentos");
-    m_marcas->MensagemNaoEncontrado = QStringLiteral("Documento não encontrado.");
-    DBGridBol->SetReadOnly(true);
+    m_marcas = MarcasDocumentos(DBGridBol, 4);
     ComboImpresso->setCurrentIndex(1);
     const QDate hoje = ObterDataHoraServidor().date();
     Dti->setDate(hoje);

@@ -1,8 +1,10 @@
 #pragma once
-// What the printing screens of this folder share: a typed code, controls given back however a print ends, and the
-// marked rows of a list.
+// What the printing screens of this folder share: a typed code, controls given back however a print ends, the
+// marks and searches of a list's grid, and the marked rows of a list.
 
 #include "framework/data/DataSet.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/UnGridCustomizado.h"
 
 #include <QLineEdit>
 #include <QList>
@@ -37,6 +39,18 @@ private:
     }
     QList<QWidget*> m_w;
 };
+
+// The grid's marks in column `ColunaMarca` (a double click or its title toggles them) and the search of the other
+// columns by their titles ("Busca de Documentos", "Documento não encontrado."); owned by the grid.
+inline TGridCustomizado* MarcasDocumentos(TDBGrid* Grade, int ColunaMarca)
+{
+    auto* m = new TGridCustomizado(Grade);
+    m->DefinirColunaMarcacao(Grade->Columns(ColunaMarca));
+    m->TituloBusca = QStringLiteral("Busca de Documentos");
+    m->MensagemNaoEncontrado = QStringLiteral("Documento não encontrado.");
+    Grade->SetReadOnly(true);
+    return m;
+}
 
 // The rows of an open list whose `Campo` holds "X".
 inline int LinhasMarcadas(TDataSet& d, const QString& Campo)
