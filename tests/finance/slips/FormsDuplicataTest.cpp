@@ -8,6 +8,7 @@
 #include "finance/slips/UnFormImprPromissoria.h"
 #include "finance/slips/UnFrmRelBol.h"
 #include "framework/data/EventosConsulta.h"
+#include "framework/routines/EventosExportacao.h"
 #include "framework/routines/ImpressaoTexto.h"
 #include "framework/routines/UnFormImpressoras.h"
 #include "framework/widgets/DBGrid.h"
@@ -23,6 +24,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -138,6 +140,12 @@ TEST_F(FormsDuplicataTest, DuplicatasListTitlesOrInstallmentsNeverChequesAndKeep
     f->btnImprimir->click();
     EXPECT_EQ(fila.Recebido(), impresso);
     EXPECT_EQ(layoutGuardado(), 2);
+    // A print that fails keeps nothing either, and gives the load field back.
+    sql("insert into impressora (impr_nome, impr_porta) values ('QUEBRADA', '/dev/full')");
+    respostas.ResponderDialogo(impressora(QStringLiteral("/dev/full")));
+    EXPECT_THROW(f->Imprimir(), std::runtime_error);
+    EXPECT_EQ(layoutGuardado(), 2);
+    EXPECT_TRUE(f->EditCar->isEnabled());
     // The inkjet layout: the report project over the marked rows; the layout is not kept.
     ASSERT_TRUE(f->QDP.Locate(QStringLiteral("documento"), QStringLiteral("5001-1/2")));
     f->DBGridDP->OnDblClick(*f->DBGridDP);
@@ -317,6 +325,16 @@ TEST_F(FormsDuplicataTest, ExtensionLettersByNumberRangesInThreeCopies)
     respostas.ResponderDialogo(impressora(QString()));
     f->btnImprimir->click();
     EXPECT_EQ(fila.Recebido(), recebido);
+    // "<Arquivo>": the letters go into a file on the desktop, opened in the editor, not to a port.
+    respostas.ResponderDialogo(impressora(QString::fromLatin1(kPortaArquivo)));
+    f->btnImprimir->click();
+    EXPECT_EQ(fila.Recebido(), recebido);
+    EXPECT_EQ(abridor.abertos, QStringList{ObterPastaDesktop() + QStringLiteral("/CartaProrrogacao.txt")});
+    QFile carta(ObterPastaDesktop() + QStringLiteral("/CartaProrrogacao.txt"));
+    ASSERT_TRUE(carta.open(QIODevice::ReadOnly));
+    const QByteArray arquivo = carta.readAll();
+    EXPECT_TRUE(arquivo.startsWith(SequenciaCarta()));
+    EXPECT_EQ(arquivo.count("Carta de prorrogacao de vencimento"), 3);
     delete f.data();
 }
 
