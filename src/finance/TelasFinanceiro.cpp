@@ -3,7 +3,11 @@
 #include "finance/cash/TelasCaixa.h"
 
 #include "finance/cash/UnFormCx.h"
+#include "finance/cheques/UnFormCustCheque.h"
 #include "finance/cheques/UnFormDevDoc.h"
+#include "finance/cheques/UnFormEstCustCheque.h"
+#include "finance/cheques/UnFormEstProtesto.h"
+#include "finance/cheques/UnFormProtesta.h"
 #include "finance/cheques/UnFormReapDoc.h"
 #include "finance/collection/UnBorDoc.h"
 #include "finance/collection/UnContrCob.h"
@@ -74,6 +78,10 @@ void InstalarTelasFinanceiro()
     RegistrarClasseTela(QStringLiteral("TFormReapDoc"), [] { return new TFormReapDoc; });
     RegistrarClasseTela(QStringLiteral("TFormConcCartao"), [] { return new TFormConcCartao; });
     RegistrarClasseTela(QStringLiteral("TFormTransfCart"), [] { return new TFormTransfCart; });
+    RegistrarClasseTela(QStringLiteral("TFormCustCheque"), [] { return new TFormCustCheque; });
+    RegistrarClasseTela(QStringLiteral("TFormEstCustCheque"), [] { return new TFormEstCustCheque; });
+    RegistrarClasseTela(QStringLiteral("TFormProtesta"), [] { return new TFormProtesta; });
+    RegistrarClasseTela(QStringLiteral("TFormEstProtesto"), [] { return new TFormEstProtesto; });
     RegistrarClasseTela(QStringLiteral("TFormLancVale"), [] { return new TFormLancVale; });
     RegistrarClasseTela(QStringLiteral("TFormBaiVale"), [] { return new TFormBaiVale; });
     RegistrarClasseTela(QStringLiteral("TFormRenDocVale"), [] { return new TFormRenDocVale; });

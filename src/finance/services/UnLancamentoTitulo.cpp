@@ -74,6 +74,32 @@ void GravarHistoricoTituloAgora(TDatabase& Banco, int Empresa, int Titulo, int U
                 {Usuario, Empresa, Titulo});
 }
 
+void ExigirColunasPermitidas(const QList<std::pair<QString, QVariant>>& Colunas, const QStringList& Permitidas)
+{
+    for (const auto& c : Colunas)
+        if (!Permitidas.contains(c.first))
+            throw std::logic_error("coluna não permitida nesta gravação: " + c.first.toStdString());
+}
+
+void AlterarColunasTitulo(TDatabase& Banco, int Empresa, int Titulo, const QString& Atribuicoes, QVariantList Valores,
+                          const QList<std::pair<QString, QVariant>>& Colunas, const QStringList& Permitidas)
+{
+    ExigirColunasPermitidas(Colunas, Permitidas);
+    QStringList partes;
+    if (!Atribuicoes.isEmpty())
+        partes << Atribuicoes;
+    for (const auto& [coluna, valor] : Colunas) {
+        partes << QStringLiteral("%1 = :%2").arg(coluna).arg(Valores.size());
+        Valores << valor;
+    }
+    if (partes.isEmpty())
+        return;
+    const QString sql = QStringLiteral("update doc set ") + partes.join(QStringLiteral(", ")) +
+                        QStringLiteral(" where docempparcod = :%1 and doccod = :%2").arg(Valores.size()).arg(Valores.size() + 1);
+    Valores << Empresa << Titulo;
+    ExecutarSQL(Banco, sql, Valores);
+}
+
 void CancelarParcelasConta(TDatabase& Banco, int Empresa, int Conta)
 {
     ExecutarSQL(Banco, QStringLiteral("update cprpg set cprpgsta = 'X' where cprpgcprcod = :0 and cprpgcprempparcod = :1"),

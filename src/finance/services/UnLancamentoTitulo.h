@@ -7,7 +7,11 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantHash>
+#include <QVariantList>
+
+#include <utility>
 
 namespace tavoren {
 
@@ -44,6 +48,14 @@ void GravarHistoricoTitulo(TDatabase& Banco, int Empresa, int Titulo, int Usuari
 // The same row at the transaction's time: what a change that leaves the status as it was (a move to another
 // portfolio) leaves behind, after the status's own row.
 void GravarHistoricoTituloAgora(TDatabase& Banco, int Empresa, int Titulo, int Usuario);
+
+// Updates one title (company, code): `Atribuicoes` ("docsta = 'CS', docfunparcod = :0", markers numbered from 0 with
+// `Valores`) followed by each of `Colunas` set to its value, bound. A column not in `Permitidas` throws
+// std::logic_error before anything is written: only what a save may change reaches the row.
+void AlterarColunasTitulo(TDatabase& Banco, int Empresa, int Titulo, const QString& Atribuicoes, QVariantList Valores,
+                          const QList<std::pair<QString, QVariant>>& Colunas, const QStringList& Permitidas);
+// Throws std::logic_error naming the first of `Colunas` not in `Permitidas`.
+void ExigirColunasPermitidas(const QList<std::pair<QString, QVariant>>& Colunas, const QStringList& Permitidas);
 
 // The account's installments marked cancelled ("X").
 void CancelarParcelasConta(TDatabase& Banco, int Empresa, int Conta);

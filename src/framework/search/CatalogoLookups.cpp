@@ -366,6 +366,8 @@ const TLookup PlanoPagamentoCobranca({.Origem = "plpg", .Chave = "plpgcod",
 const TLookup PlanoPagamentoEspecial({.Origem = "plpg", .Chave = "plpgcod", .Descricoes = {"plpgdes"},
                                       .Condicao = "plpgdisp = 'S' and plpgtipo = 'E'"});
 const TLookup TipoCobranca({.Origem = "tc", .Chave = "tccod", .Descricoes = {"tcdes"}});
+const TLookup TipoCobrancaCheque({.Origem = "tc", .Chave = "tccod", .Descricoes = {"tcdes"},
+                                  .Condicao = "tctdoc = 'CH'"});
 const TLookup TipoCobrancaBaixa(
     {.Origem = "tc", .Chave = "tccod", .Descricoes = {"tcdes"},
      .Listagem = {{"cast(case when tcbaidoc = 'S' then 'BAIXA AUTOMATICA' else '-' end as char(20))", "tcbaidoc"},

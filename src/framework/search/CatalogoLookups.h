@@ -189,6 +189,7 @@ extern const TLookup PlanoPagamentoDisponivel;
 extern const TLookup PlanoPagamentoCobranca; // plans with their condition, once the record has its collection type (ctetccod)
 extern const TLookup PlanoPagamentoEspecial;
 extern const TLookup TipoCobranca;
+extern const TLookup TipoCobrancaCheque;     // collection types of cheques (kind 'CH')
 extern const TLookup TipoCobrancaBaixa;     // listed with whether it settles at once and posts to the desk
 extern const TLookup TipoCobrancaComercial;
 extern const TLookup TipoCobrancaCompra;    // collection types offered for purchases

@@ -1,0 +1,56 @@
+// The reversal of protests: every component, its caption and place, in screen order. The behaviour is in
+// UnFormEstProtesto.cpp; how to read this: docs/screens.md.
+
+#include "UnFormEstProtesto.h"
+
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/DBGrid.h"
+
+namespace tavoren {
+
+const TDeclaracaoTela& DeclaracaoFormEstProtesto()
+{
+    using F = TFormEstProtesto;
+    using namespace Lookups;
+    static const TDeclaracaoTela t{
+        Tela("FormEstProtesto", "Estorno de Protestos").Dimensoes(1100, 640).Margens(4).Fonte("doc"),
+        Painel("PanelBarra"),
+          Botao("tbGravar", "&Gravar").LarguraMinima(70).AoClicar(&F::tbGravarClick).Em(&F::tbGravar),
+          Botao("ToolButton3", "&Selecionar").LarguraMinima(70).AoClicar(&F::ToolButton3Click),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70),
+          Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick),
+          Espaco(),
+        Fim(), Linha(),
+        Faixa("PanelTitulo", "ESTORNO DE PROTESTOS"), Linha(),
+        Grupo("GroupBoxFiltro", "Filtro"),
+          Combo("ComboData", "", "Vencimento")
+              .Itens({QStringLiteral("Dt. Lançamento"), QStringLiteral("Dt. Vencimento")}).Em(&F::ComboData),
+          SeletorData("DTPVenc1").Em(&F::DTPVenc1), Rotulo("LabelA", "a"), SeletorData("DTPVenc2").Em(&F::DTPVenc2),
+          Check("CheckQData", "", "Qualquer Data").Colunas(2).Em(&F::CheckQData),
+          Edit("EditDoc", "Documento").LarguraMaxima(120).Em(&F::EditDoc),
+          Edit("EditNF", "Nota Fiscal").LarguraMaxima(100).Em(&F::EditNF),
+          Espaco(),
+          Linha(),
+          Edit("EditTCCod", "Tipo de cobrança").Tamanho(3).LarguraMaxima(80).Em(&F::EditTCCod)
+              .Lookup(TipoCobranca, "bbTC", {{"EditTCDes", 3}}),
+          Edit("EditDev", "Devedor").LarguraMaxima(80).Em(&F::EditDev)
+              .Lookup(ParceiroDocumento, "bbDev", {{"EditDevDes", 3}}),
+          Espaco(),
+        Fim(), Linha(),
+        Grupo("GroupBoxDocumentos", "Documentos a Estornar").Esticada(),
+          tavoren::Grade("DBGrid1", "doc",
+                         {{"check", " ", 20}, {"docdevparcod", "Cód.Devedor", 70}, {"pardes", "Devedor", 200},
+                          {"doc_valor_protesto", "Valor Do Protesto", 95, ColunaDinheiro},
+                          {"doc_orgao_protesto", "Orgao Do Protesto", 140}, {"docsta", "Sta", 30},
+                          {"doc_notafiscal", "Nota Fiscal", 90}, {"doctipo", "Tipo", 40},
+                          {"docdvenc", "Dt.Venc", 80}, {"docv", "Valor", 80, ColunaDinheiro},
+                          {"docnum", "Documento", 90}, {"docbancod", "Banco", 50}, {"docag", "Agência", 60},
+                          {"docdlan", "Dt.Lançamento", 90}, {"doccc", "C.Corr", 80}})
+              .Esticada().Em(&F::DBGrid1),
+        Fim(), Linha(),
+        Controle("StatusBar2", [] { return new TBarraStatus(nullptr, {220, 150}); }).Em(&F::StatusBar2),
+    };
+    return t;
+}
+
+} // namespace tavoren
