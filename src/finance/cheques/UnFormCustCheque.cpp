@@ -3,6 +3,7 @@
 #include "UnListaCheques.h"
 
 #include "finance/services/UnCustodiaCheques.h"
+#include "finance/settlement/UnCelulasBaixa.h"
 #include "framework/data/ComandoSQL.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
@@ -106,11 +107,7 @@ TFormCustCheque::TFormCustCheque(QWidget* parent) : TFormBase(parent), DsDoc(&Qu
         }
         m_celulas->TeclarGrade(k);
     };
-    m_marcas = new TGridCustomizado(DBGrid1);
-    m_marcas->DefinirColunaMarcacao(DBGrid1->Columns(0));
-    m_marcas->TituloBusca = QStringLiteral("Busca de Documentos");
-    m_marcas->MensagemNaoEncontrado = QStringLiteral("Documento não encontrado.");
-    m_marcas->PerguntarPeloTitulo = true;
+    m_marcas = MarcasDocumentos(DBGrid1);
     m_celulas = new TCriadorLookupGrid(DBGrid1);
     DBGrid1->SetReadOnly(true);
 
@@ -128,7 +125,6 @@ TFormCustCheque::TFormCustCheque(QWidget* parent) : TFormBase(parent), DsDoc(&Qu
     DTPVenc1->setDate(hoje);
     DTPVenc2->setDate(hoje);
     PreencherCaixaUsuario(EditCxCod, Componentes.Controle<QLineEdit>(QStringLiteral("EditCxDes")));
-    StatusBar1->DefinirTextoPainel(0, QStringLiteral("[F9] Atribuir mesmo valor para o campo"));
     StatusLanc->DefinirTextoPainel(0, QStringLiteral("Qt Documentos selecionados"));
     StatusLanc->DefinirTextoPainel(2, QStringLiteral("Valor Total Documentos selecionados"));
     StatusLanc->DefinirTextoPainel(4, QStringLiteral("Valor Total Pago Documentos selecionados"));
@@ -140,6 +136,7 @@ void TFormCustCheque::FormShow()
 {
     TFormBase::FormShow();
     PrepararTela(this);
+    StatusBar1->DefinirTextoPainel(0, QStringLiteral("[F9] Atribuir mesmo valor para o campo"));
 }
 
 int TFormCustCheque::Quantidade() const
@@ -179,14 +176,7 @@ void TFormCustCheque::ToolButton3Click()
         s += TTrechoSQL(QStringLiteral(" and cast(d.%1 as date) between :0 and :1")
                             .arg(ComboData->currentIndex() == 1 ? QStringLiteral("docdvenc") : QStringLiteral("docdlan")),
                         {DTPVenc1->date(), DTPVenc2->date()});
-    if (const int tc = CodigoFiltro(EditTCCod); tc > 0)
-        s += TTrechoSQL(QStringLiteral(" and d.doctccod = :0"), {tc});
-    if (const QString nf = EditNF->text().trimmed(); !nf.isEmpty())
-        s += TTrechoSQL(QStringLiteral(" and d.doc_notafiscal like :0"), {PadraoContendo(nf)});
-    if (const QString doc = EditDoc->text().trimmed(); !doc.isEmpty())
-        s += TTrechoSQL(QStringLiteral(" and d.docnum like :0"), {PadraoContendo(doc)});
-    if (const int dev = CodigoFiltro(EditDev); dev > 0)
-        s += TTrechoSQL(QStringLiteral(" and d.docdevparcod = :0"), {dev});
+    s += FiltrosTitulos(EditTCCod, EditDev, EditDoc, EditNF);
     if (const int grupo = CodigoFiltro(EditGrupo); grupo > 0)
         s += TTrechoSQL(QStringLiteral(" and g.cg_codigo = :0"), {grupo});
     s += QStringLiteral(" order by d.docdvenc, d.docnum, d.doccod");
@@ -195,13 +185,9 @@ void TFormCustCheque::ToolButton3Click()
     m_marcas->AdicionarTotal(&QueryDoc[u"doccod"], 1);
     m_marcas->AdicionarTotal(&QueryDoc[u"docv"], 0);
     m_marcas->AdicionarTotal(&QueryDoc[u"valor_pag"], 0);
-    DBGrid1->Columns(0)->SetTitleCaption(QStringLiteral(" "));
     totalizar();
-    const bool vazio = QueryDoc.IsEmpty();
-    tbGravar->setEnabled(!vazio);
-    DBGrid1->SetReadOnly(vazio);
-    DBGrid1->setSelectionBehavior(vazio ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
-    if (!vazio) {
+    MostrarLista(QueryDoc, *DBGrid1, tbGravar);
+    if (!QueryDoc.IsEmpty()) {
         DBGrid1->SetSelectedIndex(0);
         DBGrid1->setFocus();
     }
@@ -273,8 +259,7 @@ void TFormCustCheque::aoMudarValores()
     if (m_recalculando)
         return;
     m_recalculando = true;
-    QueryDoc[u"valor_pag"].SetAsDecimal(QueryDoc[u"docv"].AsDecimal() - QueryDoc[u"docdescb"].AsDecimal() +
-                                        QueryDoc[u"docjurosb"].AsDecimal());
+    CalcularValorPago(QueryDoc);
     m_recalculando = false;
 }
 
@@ -283,12 +268,8 @@ void TFormCustCheque::aoMudarValorPago()
 {
     if (m_recalculando)
         return;
-    const TDecimal valor = QueryDoc[u"docv"].AsDecimal(), pago = QueryDoc[u"valor_pag"].AsDecimal();
-    if (valor == pago)
-        return;
     m_recalculando = true;
-    QueryDoc[u"docdescb"].SetAsDecimal(valor > pago ? valor - pago : TDecimal());
-    QueryDoc[u"docjurosb"].SetAsDecimal(valor < pago ? pago - valor : TDecimal());
+    RepartirValorPago(QueryDoc);
     m_recalculando = false;
 }
 
@@ -313,13 +294,7 @@ void TFormCustCheque::AtribuirMesmoValor()
 
 void TFormCustCheque::tbGravarClick()
 {
-    try {
-        custodiar();
-    } catch (const EAbort&) {
-    } catch (const std::exception& e) {
-        // Nothing was written: the list stays as it was, marks and edits included.
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-    }
+    GravarAvisando([this] { custodiar(); });
 }
 
 void TFormCustCheque::custodiar()

@@ -3,6 +3,7 @@
 
 #include "UnFormCustCheque.h"
 
+#include "UnListaCheques.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/DBGrid.h"
 
@@ -49,23 +50,14 @@ const TDeclaracaoTela& DeclaracaoFormCustCheque()
         Fim(), Linha(),
         Grupo("GroupBoxDocumentos", "Documentos a Baixar").Esticada(),
           tavoren::Grade("DBGrid1", "doc",
-                         {{"check", " ", 20}, {"doctipo", "Tipo", 40}, {"docdlan", "Dt.Emissão", 80},
-                          {"docdvenc", "Dt.Venc", 80}, {"pardes", "Parceiro", 200}, {"cob", "Cob", 40},
-                          {"doc_notafiscal", "N.Fiscal", 80}, {"docv", "Valor", 80, ColunaDinheiro},
-                          {"docdescb", "Desc.B", 70, ColunaDinheiro}, {"docjurosb", "Juros.B", 70, ColunaDinheiro},
-                          {"valor_pag", "Valor.Pag", 80, ColunaDinheiro}, {"docdpag", "Dt.Pag", 80},
-                          {"dias_atraso", "Dias.Atraso", 70}, {"docnum", "Doc/Cheque", 90},
-                          {"docbancod", "Cod.Banco", 60}, {"banco", "Banco", 140}, {"docag", "Agência", 60},
-                          {"doccc", "C.Corr", 80}, {"doc_conta_id", "Cod.Conta", 60}, {"conta", "Conta", 160},
-                          {"doctccod", "Cod.Cob", 55}, {"cobranca", "Cobrança", 120},
-                          {"doc_cc_id", "Centro de Custo", 90}, {"centro_custo", "Descrição C.Custo", 160},
+                         ColunasCheque({{"doc_cc_id", "Centro de Custo", 90}, {"centro_custo", "Descrição C.Custo", 160},
                           {"docobs", "Obs", 200}, {"doccod", "Cod.Doc", 70}, {"docsta", "Sta", 30},
                           {"docdsta", "Dt.Sta", 120}, {"docdesc", "Desc", 70, ColunaDinheiro},
                           {"docjuros", "Juros", 70, ColunaDinheiro}, {"docdbai", "Dt.Baixa", 80},
-                          {"docdevparcod", "Cod.Parceiro", 70}, {"docfunparcod", "Cod.Func", 60}})
+                          {"docdevparcod", "Cod.Parceiro", 70}, {"docfunparcod", "Cod.Func", 60}}))
               .Esticada().Em(&F::DBGrid1),
         Fim(), Linha(),
-        Controle("StatusLanc", [] { return new TBarraStatus(nullptr, {170, 40, 230, 90, 260, 90}); })
+        Controle("StatusLanc", [] { return new TBarraStatus(nullptr, {185, 40, 235, 90, 265, 90}); })
             .Em(&F::StatusLanc),
     };
     return t;

@@ -53,11 +53,7 @@ TFormEstCustCheque::TFormEstCustCheque(QWidget* parent) : TFormBase(parent), DsD
     for (int i = 0; i < DBGrid1->ColumnCount(); ++i)
         DBGrid1->Columns(i)->SetReadOnly(i > 0);
     DBGrid1->Columns(0)->SetColor(Qt::white);
-    m_marcas = new TGridCustomizado(DBGrid1);
-    m_marcas->DefinirColunaMarcacao(DBGrid1->Columns(0));
-    m_marcas->TituloBusca = QStringLiteral("Busca de Documentos");
-    m_marcas->MensagemNaoEncontrado = QStringLiteral("Documento não encontrado.");
-    m_marcas->PerguntarPeloTitulo = true;
+    m_marcas = MarcasDocumentos(DBGrid1);
     m_marcas->AoTotalizar = [this](const TCatalogoCampo& c) { mostrarTotal(c.ObterTotal(QStringLiteral("valor_pag"))); };
     DBGrid1->SetReadOnly(true);
 
@@ -112,14 +108,7 @@ void TFormEstCustCheque::ToolButton3Click()
         s += TTrechoSQL(QStringLiteral(" and cast(d.%1 as date) between :0 and :1")
                             .arg(QLatin1String(kColunasData[qBound(0, ComboData->currentIndex(), 3)])),
                         {DTPVenc1->date(), DTPVenc2->date()});
-    if (const int tc = CodigoFiltro(EditTCCod); tc > 0)
-        s += TTrechoSQL(QStringLiteral(" and d.doctccod = :0"), {tc});
-    if (const int dev = CodigoFiltro(EditDev); dev > 0)
-        s += TTrechoSQL(QStringLiteral(" and d.docdevparcod = :0"), {dev});
-    if (const QString doc = EditDoc->text().trimmed(); !doc.isEmpty())
-        s += TTrechoSQL(QStringLiteral(" and d.docnum like :0"), {PadraoContendo(doc)});
-    if (const QString nf = EditNF->text().trimmed(); !nf.isEmpty())
-        s += TTrechoSQL(QStringLiteral(" and cast(d.doc_notafiscal as varchar(254)) like :0"), {PadraoContendo(nf)});
+    s += FiltrosTitulos(EditTCCod, EditDev, EditDoc, EditNF);
     std::optional<TDecimal> valor;
     if (!LerValorDigitado(EditValor, valor))
         return;
@@ -130,12 +119,8 @@ void TFormEstCustCheque::ToolButton3Click()
         return;
     m_marcas->AdicionarTotal(&QueryDoc[u"valor_pag"], 0);
     m_marcas->ZerarTotais();
-    DBGrid1->Columns(0)->SetTitleCaption(QStringLiteral(" "));
     mostrarTotal(0);
-    const bool vazio = QueryDoc.IsEmpty();
-    tbGravar->setEnabled(!vazio);
-    DBGrid1->SetReadOnly(vazio);
-    DBGrid1->setSelectionBehavior(vazio ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    MostrarLista(QueryDoc, *DBGrid1, tbGravar);
 }
 
 void TFormEstCustCheque::tbGravarClick()

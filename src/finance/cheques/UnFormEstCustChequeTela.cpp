@@ -3,6 +3,7 @@
 
 #include "UnFormEstCustCheque.h"
 
+#include "UnListaCheques.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/DBGrid.h"
 
@@ -49,19 +50,11 @@ const TDeclaracaoTela& DeclaracaoFormEstCustCheque()
         Fim(), Linha(),
         Grupo("GroupBoxDocumentos", "Documentos a Baixar").Esticada(),
           tavoren::Grade("DBGrid1", "doc",
-                         {{"check", " ", 20}, {"doctipo", "Tipo", 40}, {"docdlan", "Dt.Emissão", 80},
-                          {"docdvenc", "Dt.Venc", 80}, {"pardes", "Parceiro", 200}, {"cob", "Cob", 40},
-                          {"doc_notafiscal", "N.Fiscal", 80}, {"docv", "Valor", 80, ColunaDinheiro},
-                          {"docdescb", "Desc.B", 70, ColunaDinheiro}, {"docjurosb", "Juros.B", 70, ColunaDinheiro},
-                          {"valor_pag", "Valor.Pag", 80, ColunaDinheiro}, {"docdpag", "Dt.Pag", 80},
-                          {"dias_atraso", "Dias.Atraso", 70}, {"docnum", "Doc/Cheque", 90},
-                          {"docbancod", "Cod.Banco", 60}, {"banco", "Banco", 140}, {"docag", "Agência", 60},
-                          {"doccc", "C.Corr", 80}, {"doc_conta_id", "Cod.Conta", 60}, {"conta", "Conta", 160},
-                          {"doctccod", "Cod.Cob", 55}, {"cobranca", "Cobrança", 120}, {"docsta", "Sta", 30},
+                         ColunasCheque({{"docsta", "Sta", 30},
                           {"docdesc", "Desc", 70, ColunaDinheiro}, {"docjuros", "Juros", 70, ColunaDinheiro},
                           {"docdbai", "Data da Baixa", 80}, {"docdevparcod", "Cod.Parceiro", 70},
                           {"docdsta", "Data do Status", 120}, {"docfunparcod", "Funcionário", 70},
-                          {"doccod", "Cod.Doc", 70}})
+                          {"doccod", "Cod.Doc", 70}}))
               .Esticada().Em(&F::DBGrid1),
         Fim(), Linha(),
         Controle("StatusBar2", [] { return new TBarraStatus(nullptr, {220, 150}); }).Em(&F::StatusBar2),

@@ -46,11 +46,7 @@ TFormEstProtesto::TFormEstProtesto(QWidget* parent) : TFormBase(parent), DsDoc(&
     QueryDoc.AfterScroll = [this](TDataSet& d) { tbGravar->setEnabled(d.Active() && !d.IsEmpty()); };
     Componentes.Construir(AreaCliente(), DeclaracaoFormEstProtesto(), {{"doc", &DsDoc}});
     DefinirColunasEditaveis(*DBGrid1, kEditaveis, Qt::white);
-    m_marcas = new TGridCustomizado(DBGrid1);
-    m_marcas->DefinirColunaMarcacao(DBGrid1->Columns(0));
-    m_marcas->TituloBusca = QStringLiteral("Busca de Documentos");
-    m_marcas->MensagemNaoEncontrado = QStringLiteral("Documento não encontrado.");
-    m_marcas->PerguntarPeloTitulo = true;
+    m_marcas = MarcasDocumentos(DBGrid1);
     m_marcas->AoTotalizar = [this](const TCatalogoCampo& c) {
         StatusBar2->DefinirTextoPainel(1, FormatFloat(QStringLiteral("##,#00.00"), c.ObterTotal(QStringLiteral("docv"))));
     };
@@ -82,35 +78,19 @@ void TFormEstProtesto::ToolButton3Click()
         s += TTrechoSQL(QStringLiteral(" and cast(d.%1 as date) between :0 and :1")
                             .arg(ComboData->currentIndex() == 0 ? QStringLiteral("docdlan") : QStringLiteral("docdvenc")),
                         {DTPVenc1->date(), DTPVenc2->date()});
-    if (const int tc = CodigoFiltro(EditTCCod); tc > 0)
-        s += TTrechoSQL(QStringLiteral(" and d.doctccod = :0"), {tc});
-    if (const int dev = CodigoFiltro(EditDev); dev > 0)
-        s += TTrechoSQL(QStringLiteral(" and d.docdevparcod = :0"), {dev});
-    if (const QString doc = EditDoc->text().trimmed(); !doc.isEmpty())
-        s += TTrechoSQL(QStringLiteral(" and d.docnum like :0"), {PadraoContendo(doc)});
-    if (const QString nf = EditNF->text().trimmed(); !nf.isEmpty())
-        s += TTrechoSQL(QStringLiteral(" and cast(d.doc_notafiscal as varchar(254)) like :0"), {PadraoContendo(nf)});
+    s += FiltrosTitulos(EditTCCod, EditDev, EditDoc, EditNF);
     s += QStringLiteral(" order by d.docdvenc, d.docnum, d.docempparcod, d.doccod");
     if (!ReabrirDataSet(QueryDoc, s))
         return;
     m_marcas->AdicionarTotal(&QueryDoc[u"docv"], 0);
     m_marcas->ZerarTotais();
-    DBGrid1->Columns(0)->SetTitleCaption(QStringLiteral(" "));
     StatusBar2->DefinirTextoPainel(1, FormatFloat(QStringLiteral("##,#00.00"), 0));
-    const bool vazio = QueryDoc.IsEmpty();
-    tbGravar->setEnabled(!vazio);
-    DBGrid1->SetReadOnly(vazio);
-    DBGrid1->setSelectionBehavior(vazio ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    MostrarLista(QueryDoc, *DBGrid1, tbGravar);
 }
 
 void TFormEstProtesto::tbGravarClick()
 {
-    try {
-        gravar();
-    } catch (const EAbort&) {
-    } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-    }
+    GravarAvisando([this] { gravar(); });
 }
 
 void TFormEstProtesto::gravar()

@@ -78,11 +78,7 @@ TFormProtesta::TFormProtesta(QWidget* parent) : TFormBase(parent), DsDoc(&QueryD
     QueryDoc.AfterScroll = [this](TDataSet& d) { tbGravar->setEnabled(d.Active() && !d.IsEmpty()); };
     Componentes.Construir(AreaCliente(), DeclaracaoFormProtesta(), {{"doc", &DsDoc}});
     DefinirColunasEditaveis(*DBGrid1, kEditaveis, Qt::white);
-    m_marcas = new TGridCustomizado(DBGrid1);
-    m_marcas->DefinirColunaMarcacao(DBGrid1->Columns(0));
-    m_marcas->TituloBusca = QStringLiteral("Busca de Documentos");
-    m_marcas->MensagemNaoEncontrado = QStringLiteral("Documento não encontrado.");
-    m_marcas->PerguntarPeloTitulo = true;
+    m_marcas = MarcasDocumentos(DBGrid1);
     m_marcas->AoTotalizar = [this](const TCatalogoCampo& c) {
         StatusBar2->DefinirTextoPainel(1, FormatFloat(QStringLiteral("##,#00.00"), c.ObterTotal(QStringLiteral("docv"))));
     };
@@ -149,26 +145,15 @@ void TFormProtesta::tbSelecionarClick()
     } else {
         s += QStringLiteral(" and d.docprotestodt is null");
     }
-    if (const int tc = CodigoFiltro(EditTCCod); tc > 0)
-        s += TTrechoSQL(QStringLiteral(" and d.doctccod = :0"), {tc});
-    if (const int dev = CodigoFiltro(EditDev); dev > 0)
-        s += TTrechoSQL(QStringLiteral(" and d.docdevparcod = :0"), {dev});
-    if (const QString doc = EditDoc->text().trimmed(); !doc.isEmpty())
-        s += TTrechoSQL(QStringLiteral(" and d.docnum like :0"), {PadraoContendo(doc)});
-    if (const QString nf = EditNF->text().trimmed(); !nf.isEmpty())
-        s += TTrechoSQL(QStringLiteral(" and d.doc_notafiscal like :0"), {PadraoContendo(nf)});
+    s += FiltrosTitulos(EditTCCod, EditDev, EditDoc, EditNF);
     s += QStringLiteral(" order by d.docdvenc, d.docnum, d.docempparcod, d.doccod");
     if (!ReabrirDataSet(QueryDoc, s))
         return;
     m_marcas->AdicionarTotal(&QueryDoc[u"docv"], 0);
-    DBGrid1->Columns(0)->SetTitleCaption(QStringLiteral(" "));
     totalizar();
-    const bool vazio = QueryDoc.IsEmpty();
-    tbGravar->setEnabled(!vazio);
+    MostrarLista(QueryDoc, *DBGrid1, tbGravar);
     tbGravar->setText(Protestados() ? QStringLiteral("&Estornar") : QStringLiteral("&Protestar"));
-    DBGrid1->SetReadOnly(vazio);
-    DBGrid1->setSelectionBehavior(vazio ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
-    if (!vazio) {
+    if (!QueryDoc.IsEmpty()) {
         DBGrid1->SetSelectedIndex(0);
         DBGrid1->setFocus();
     }
@@ -176,12 +161,7 @@ void TFormProtesta::tbSelecionarClick()
 
 void TFormProtesta::tbGravarClick()
 {
-    try {
-        gravar();
-    } catch (const EAbort&) {
-    } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-    }
+    GravarAvisando([this] { gravar(); });
 }
 
 void TFormProtesta::gravar()

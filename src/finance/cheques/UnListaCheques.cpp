@@ -1,6 +1,10 @@
 #include "UnListaCheques.h"
 
 #include "framework/data/DataSet.h"
+#include "framework/search/FormL.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/UnGridCustomizado.h"
 
 #include <QLineEdit>
 
@@ -22,6 +26,68 @@ QList<std::pair<QString, QVariant>> CamposAlterados(TDataSet& Lista, std::initia
             alterados.append({f.FieldName(), f.Value()});
     }
     return alterados;
+}
+
+TTrechoSQL FiltrosTitulos(const QLineEdit* Cobranca, const QLineEdit* Devedor, const QLineEdit* Documento,
+                          const QLineEdit* NotaFiscal)
+{
+    TTrechoSQL s;
+    if (const int tc = CodigoFiltro(Cobranca); tc > 0)
+        s += TTrechoSQL(QStringLiteral(" and d.doctccod = :0"), {tc});
+    if (const int dev = CodigoFiltro(Devedor); dev > 0)
+        s += TTrechoSQL(QStringLiteral(" and d.docdevparcod = :0"), {dev});
+    if (const QString doc = Documento->text().trimmed(); !doc.isEmpty())
+        s += TTrechoSQL(QStringLiteral(" and d.docnum like :0"), {PadraoContendo(doc)});
+    if (const QString nf = NotaFiscal->text().trimmed(); !nf.isEmpty())
+        s += TTrechoSQL(QStringLiteral(" and cast(d.doc_notafiscal as varchar(254)) like :0"), {PadraoContendo(nf)});
+    return s;
+}
+
+TGridCustomizado* MarcasDocumentos(TDBGrid* Grade)
+{
+    auto* marcas = new TGridCustomizado(Grade);
+    marcas->DefinirColunaMarcacao(Grade->Columns(0));
+    marcas->TituloBusca = QStringLiteral("Busca de Documentos");
+    marcas->MensagemNaoEncontrado = QStringLiteral("Documento não encontrado.");
+    marcas->PerguntarPeloTitulo = true;
+    return marcas;
+}
+
+void MostrarLista(TDataSet& Lista, TDBGrid& Grade, QWidget* Gravar)
+{
+    const bool vazio = Lista.IsEmpty();
+    Gravar->setEnabled(!vazio);
+    Grade.SetReadOnly(vazio);
+    Grade.setSelectionBehavior(vazio ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    Grade.Columns(0)->SetTitleCaption(QStringLiteral(" "));
+}
+
+void GravarAvisando(const std::function<void()>& Gravar)
+{
+    try {
+        Gravar();
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+}
+
+std::vector<TColunaGrade> ColunasCheque(std::initializer_list<TColunaGrade> Depois)
+{
+    std::vector<TColunaGrade> colunas{
+        {"check", " ", 20},          {"doctipo", "Tipo", 40},
+        {"docdlan", "Dt.Emissão", 80}, {"docdvenc", "Dt.Venc", 80},
+        {"pardes", "Parceiro", 200}, {"cob", "Cob", 40},
+        {"doc_notafiscal", "N.Fiscal", 80}, {"docv", "Valor", 80, ColunaDinheiro},
+        {"docdescb", "Desc.B", 70, ColunaDinheiro}, {"docjurosb", "Juros.B", 70, ColunaDinheiro},
+        {"valor_pag", "Valor.Pag", 80, ColunaDinheiro}, {"docdpag", "Dt.Pag", 80},
+        {"dias_atraso", "Dias.Atraso", 70}, {"docnum", "Doc/Cheque", 90},
+        {"docbancod", "Cod.Banco", 60}, {"banco", "Banco", 140},
+        {"docag", "Agência", 60},    {"doccc", "C.Corr", 80},
+        {"doc_conta_id", "Cod.Conta", 60}, {"conta", "Conta", 160},
+        {"doctccod", "Cod.Cob", 55}, {"cobranca", "Cobrança", 120}};
+    colunas.insert(colunas.end(), Depois.begin(), Depois.end());
+    return colunas;
 }
 
 } // namespace tavoren

@@ -190,8 +190,7 @@ void TFormBaixaCReceb::aoMudarDescontoJuros()
     if (m_recalculando)
         return;
     m_recalculando = true;
-    QueryDoc[u"valor_pag"].SetAsDecimal(QueryDoc[u"docv"].AsDecimal() - QueryDoc[u"docdescb"].AsDecimal() +
-                                        QueryDoc[u"docjurosb"].AsDecimal());
+    CalcularValorPago(QueryDoc);
     m_recalculando = false;
 }
 
@@ -201,14 +200,7 @@ void TFormBaixaCReceb::aoMudarValorPago()
     if (m_recalculando)
         return;
     m_recalculando = true;
-    const TDecimal valor = QueryDoc[u"docv"].AsDecimal(), pago = QueryDoc[u"valor_pag"].AsDecimal();
-    if (pago < valor) {
-        QueryDoc[u"docdescb"].SetAsDecimal(valor - pago);
-        QueryDoc[u"docjurosb"].SetAsDecimal({});
-    } else if (valor < pago) {
-        QueryDoc[u"docjurosb"].SetAsDecimal(pago - valor);
-        QueryDoc[u"docdescb"].SetAsDecimal({});
-    }
+    RepartirValorPago(QueryDoc);
     m_recalculando = false;
 }
 

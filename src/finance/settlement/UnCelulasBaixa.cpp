@@ -19,6 +19,24 @@ QColor CorStatusTitulo(const QString& Status)
     return QColor(Qt::black);
 }
 
+void CalcularValorPago(TDataSet& Lista)
+{
+    Lista[u"valor_pag"].SetAsDecimal(Lista[u"docv"].AsDecimal() - Lista[u"docdescb"].AsDecimal() +
+                                     Lista[u"docjurosb"].AsDecimal());
+}
+
+void RepartirValorPago(TDataSet& Lista)
+{
+    const TDecimal valor = Lista[u"docv"].AsDecimal(), pago = Lista[u"valor_pag"].AsDecimal();
+    if (pago < valor) {
+        Lista[u"docdescb"].SetAsDecimal(valor - pago);
+        Lista[u"docjurosb"].SetAsDecimal({});
+    } else if (valor < pago) {
+        Lista[u"docjurosb"].SetAsDecimal(pago - valor);
+        Lista[u"docdescb"].SetAsDecimal({});
+    }
+}
+
 void LigarCodigosBaixa(TDataSet& Lista, TDBGrid& Grade, TCriadorLookupGrid& Celulas, bool AdicionarListas,
                        const std::function<QString()>& Direcao)
 {

@@ -17,6 +17,12 @@ class TDBGrid;
 // 'AN' blue, 'DR' red, 'AC' green, any other black.
 QColor CorStatusTitulo(const QString& Status);
 
+// The amount received of the current row from its discount and interest: valor_pag := docv - docdescb + docjurosb.
+void CalcularValorPago(TDataSet& Lista);
+// The amount received typed on the current row: below the face value the difference is the discount, above it the
+// interest (the other one 0); equal, nothing changes.
+void RepartirValorPago(TDataSet& Lista);
+
 // Wires the cells of `Lista` (opened: its fields exist) shown in `Grade`; the grid's lists are added once
 // (`AdicionarListas`), the fields' checks at every opening. `Direcao` gives "RECEBER" or "PAGAR".
 void LigarCodigosBaixa(TDataSet& Lista, TDBGrid& Grade, TCriadorLookupGrid& Celulas, bool AdicionarListas,
