@@ -163,6 +163,32 @@ TEST_F(CustodiaChequesTest, TheCustodyCases)
                         "43,CS,0.0000,0.0000,t,t,000043,1,0001;44,LA,0.0000,0.0000,f,f,000044,1,0001;"
                         "45,LA,0.0000,0.0000,f,f,000045,1,0001"),
          QStringLiteral("1,1,C,302.0000,CR   ,B,0,501,502,503,t,41 42 43,1")},
+        {"grouped across collection types: only those that post join, the first giving the group its data",
+         [](TFormCustCheque* f) {
+             f->CheckAgrupLanc->setChecked(true);
+             f->CheckOutrasCob->setChecked(true);
+             marcar(f, 41);
+             marcar(f, 44);
+             marcar(f, 43);
+         },
+         {mrYes, mrYes},
+         {QStringLiteral("Tem certeza que deseja Agrupar os Lançamentos selecionados em um mesmo Movimento de caixa?"),
+          QStringLiteral("Número de cheques para custódia: 3. Prosseguir com o procedimento de custodia?")},
+         QStringLiteral("41,CS,0.0000,0.0000,t,t,000041,1,0001;42,LA,0.0000,0.0000,f,f,,1,0001;"
+                        "43,CS,0.0000,0.0000,t,t,000043,1,0001;44,CS,0.0000,0.0000,t,f,000044,1,0001;"
+                        "45,LA,0.0000,0.0000,f,f,000045,1,0001"),
+         QStringLiteral("1,1,C,200.0000,CR   ,B,0,501,503,t,41 43,1")},
+        {"a group of one collection type refuses another",
+         [](TFormCustCheque* f) {
+             f->CheckAgrupLanc->setChecked(true);
+             marcar(f, 41);
+             marcar(f, 44);
+         },
+         {mrOk},
+         {QStringLiteral("Para se Agrupar o lançamento os documentos selecionados devem ser do mesmo Tipo de "
+                         "Cobrança.\r\nCHEQUE\r\nCHEQUE PRE")},
+         QStringLiteral("41,LA,0.0000,0.0000,f,f,000041,1,0001;") + intocados,
+         QString()},
         {"a type that does not post to the cash desk: custody without movement",
          [](TFormCustCheque* f) { marcar(f, 44); },
          {mrYes},
@@ -237,6 +263,22 @@ TEST_F(CustodiaChequesTest, TheListAndItsTotals)
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Esse documento não possui uma conta."));
     EXPECT_EQ(f->Quantidade(), 2);
     FotografarTela(f, {.Textos = {{"PanelTitulo", "CUSTODIA DE CHEQUE [v17.07.26.1]"}, {"DBGrid1[0,13]", "000041"}}});
+    // F9: one value into the column of the marked rows only.
+    f->DBGrid1->SetSelectedIndex(f->DBGrid1->ColumnByFieldName(QStringLiteral("docag"))->Index());
+    respostas.ResponderTexto(QStringLiteral("7777"));
+    f->AtribuirMesmoValor();
+    QStringList agencias;
+    f->QueryDoc.VisitarRegistros([&](bool) { agencias << f->QueryDoc[u"docag"].AsString(); });
+    EXPECT_EQ(agencias.join(u' '), QStringLiteral("7777 0001 7777 0001 0001"));
+
+    // The filters, bound: a typed text is looked for as it stands.
+    f->EditNF->setText(QStringLiteral("50"));
+    f->EditDoc->setText(QStringLiteral("43"));
+    f->ToolButton3Click();
+    EXPECT_EQ(f->QueryDoc.RecordCount(), 1);
+    f->EditDoc->setText(QStringLiteral("4' or '1'='1"));
+    f->ToolButton3Click();
+    EXPECT_TRUE(f->QueryDoc.IsEmpty());
     delete f;
 }
 
