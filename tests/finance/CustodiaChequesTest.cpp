@@ -431,6 +431,17 @@ TEST_F(EstornoCustodiaTest, OneReversalAndTheRoadBackToOpen)
     EXPECT_EQ(valor(QStringLiteral("select docsta from doc where doccod = 46")), QStringLiteral("LA"));
 }
 
+// A cheque whose type posts no movement still points to an earlier one: that movement is the one reversed, on its
+// desk and naming it.
+TEST_F(EstornoCustodiaTest, AnEarlierMovementIsTheOneReversed)
+{
+    sql("delete from cxf");
+    EXPECT_GT(EstornarCustodiaCheque(dbkuo(), {.Empresa = 1, .Codigo = 44, .Usuario = 2}), 0);
+    EXPECT_EQ(linhas("select m.cxmvcxcod, m.cxmvtipo, m.cxmvv, m.cxmvobs, m.cxmv_d_conc = current_date - 6, d.docsta "
+                     "from cxmv m join doc d on d.doccxmvcod = m.cxmvcod where d.doccod = 44"),
+              QStringLiteral("3,D,100.0000,Lançamento de Estorno referente ao movimento 900,t,LA"));
+}
+
 // The reversal's refusals before anything is written: nothing marked; a competence date before the custody's.
 TEST_F(EstornoCustodiaTest, TheReversalsRefusals)
 {

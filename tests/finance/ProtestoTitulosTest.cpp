@@ -83,6 +83,9 @@ TEST_F(ProtestoTitulosTest, MissingProtestDataIsToldRowByRow)
     const QString antes = protestos();
     QPointer<TFormProtesta> f = abrir();
     EXPECT_EQ(f->QueryDoc.RecordCount(), 3) << "the open titles not protested, of every company";
+    respostas.Responder(mrOk);
+    f->tbGravarClick();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Selecione ao menos um título."));
     editar(f->QueryDoc, 61, {{"doc_valor_protesto", 100}, {"doc_cart_codigo", 91}});
     marcar(f->DBGrid1, f->QueryDoc, 61);
     marcar(f->DBGrid1, f->QueryDoc, 62);
