@@ -240,8 +240,8 @@ TEST_F(CustodiaChequesTest, TheCustodyCases)
 // totals follow the marks and the amounts corrected on marked rows.
 TEST_F(CustodiaChequesTest, TheListAndItsTotals)
 {
-    sql("insert into ban (bancod, bandes) values (1, 'BANCO DO BRASIL') on conflict (bancod) do update "
-        "  set bandes = excluded.bandes;"
+    sql("insert into ban (bancod, bandes) values (1, 'BANCO DO BRASIL'), (341, 'ITAU') on conflict (bancod) do "
+        "  update set bandes = excluded.bandes;"
         "insert into centro_custo (cc_id, cc_descricao, cc_nivel) values (10, 'LOJA', 1) on conflict (cc_id) do "
         "  update set cc_descricao = excluded.cc_descricao");
     QPointer<TFormCustCheque> f = abrir();
@@ -263,6 +263,18 @@ TEST_F(CustodiaChequesTest, TheListAndItsTotals)
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Esse documento não possui uma conta."));
     EXPECT_EQ(f->Quantidade(), 2);
     FotografarTela(f, {.Textos = {{"PanelTitulo", "CUSTODIA DE CHEQUE [v17.07.26.1]"}, {"DBGrid1[0,13]", "000041"}}});
+    // A code typed in its cell and left: its description beside it.
+    for (const auto& [campo, codigo] : {std::pair{"docbancod", 341}, std::pair{"doctccod", 16}}) {
+        ASSERT_TRUE(f->QueryDoc.Locate(QStringLiteral("doccod"), 42));
+        f->DBGrid1->SetSelectedIndex(f->DBGrid1->ColumnByFieldName(QString::fromLatin1(campo))->Index());
+        f->QueryDoc.Edit();
+        f->QueryDoc[QString::fromLatin1(campo)].SetAsInteger(codigo);
+        f->DBGrid1->OnColExit(*f->DBGrid1);
+        f->QueryDoc.Post();
+    }
+    EXPECT_EQ(f->QueryDoc[u"banco"].AsString() + u'|' + f->QueryDoc[u"cobranca"].AsString() + u'|' +
+                  f->QueryDoc[u"cob"].AsString(),
+              QStringLiteral("ITAU|CHEQUE PRE|CH"));
     // F9: one value into the column of the marked rows only.
     f->DBGrid1->SetSelectedIndex(f->DBGrid1->ColumnByFieldName(QStringLiteral("docag"))->Index());
     respostas.ResponderTexto(QStringLiteral("7777"));

@@ -60,9 +60,10 @@ TFormCustCheque::TFormCustCheque(QWidget* parent) : TFormBase(parent), DsDoc(&Qu
     QueryDoc.BeforeInsert = [](TDataSet&) { Abort(); };
     QueryDoc.DeclararDinheiro({"docv", "docdescb", "docjurosb", "valor_pag", "docdesc", "docjuros"});
     QueryDoc.AfterOpen = [this](TDataSet& d) {
-        for (const char* nome : {"doctipo", "docdvenc", "pardes", "docv", "docdevparcod", "cob", "cobranca", "banco",
-                                 "conta", "centro_custo", "dias_atraso"})
+        // The descriptions beside the codes are the cells' lookups' to write: read only in the grid alone.
+        for (const char* nome : {"doctipo", "docdvenc", "pardes", "docv", "docdevparcod"})
             d[QString::fromLatin1(nome)].SetReadOnly(true);
+        d[u"doctccod"].OnChange = [&d](TField& f) { d[u"cob"].SetAsString(DocumentoTipoCobranca(f.Value())); };
         d[u"check"].OnChange = [this](TField&) { aoMudarMarca(); };
         d[u"docdescb"].OnChange = [this](TField&) { aoMudarValores(); };
         d[u"docjurosb"].OnChange = [this](TField&) { aoMudarValores(); };
@@ -279,9 +280,7 @@ void TFormCustCheque::aoMudarDataPagamento()
     const QDate pagamento = QueryDoc[u"docdpag"].IsNull() ? QDate() : QueryDoc[u"docdpag"].AsDate();
     const QDate hoje = m_marcandoTodos ? m_agora.date() : ObterDataHoraServidor().date();
     const qint64 dias = pagamento.isValid() ? vencimento.daysTo(pagamento) : qMax<qint64>(0, vencimento.daysTo(hoje));
-    QueryDoc[u"dias_atraso"].SetReadOnly(false);
     QueryDoc[u"dias_atraso"].SetAsInteger(int(dias));
-    QueryDoc[u"dias_atraso"].SetReadOnly(true);
 }
 
 void TFormCustCheque::AtribuirMesmoValor()
