@@ -50,11 +50,12 @@ const TDeclaracaoTela& DeclaracaoFormCustCheque()
         Fim(), Linha(),
         Grupo("GroupBoxDocumentos", "Documentos a Baixar").Esticada(),
           tavoren::Grade("DBGrid1", "doc",
-                         ColunasCheque({{"doc_cc_id", "Centro de Custo", 90}, {"centro_custo", "Descrição C.Custo", 160},
-                          {"docobs", "Obs", 200}, {"doccod", "Cod.Doc", 70}, {"docsta", "Sta", 30},
-                          {"docdsta", "Dt.Sta", 120}, {"docdesc", "Desc", 70, ColunaDinheiro},
-                          {"docjuros", "Juros", 70, ColunaDinheiro}, {"docdbai", "Dt.Baixa", 80},
-                          {"docdevparcod", "Cod.Parceiro", 70}, {"docfunparcod", "Cod.Func", 60}}))
+                         ColunasCheque({{"doc_cc_id", "Centro de Custo", 90},
+                                        {"centro_custo", "Descrição C.Custo", 160}, {"docobs", "Obs", 200},
+                                        {"doccod", "Cod.Doc", 70}, {"docsta", "Sta", 30}, {"docdsta", "Dt.Sta", 120},
+                                        {"docdesc", "Desc", 70, ColunaDinheiro},
+                                        {"docjuros", "Juros", 70, ColunaDinheiro}, {"docdbai", "Dt.Baixa", 80},
+                                        {"docdevparcod", "Cod.Parceiro", 70}, {"docfunparcod", "Cod.Func", 60}}))
               .Esticada().Em(&F::DBGrid1),
         Fim(), Linha(),
         Controle("StatusLanc", [] { return new TBarraStatus(nullptr, {185, 40, 235, 90, 265, 90}); })

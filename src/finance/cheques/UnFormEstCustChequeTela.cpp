@@ -50,11 +50,10 @@ const TDeclaracaoTela& DeclaracaoFormEstCustCheque()
         Fim(), Linha(),
         Grupo("GroupBoxDocumentos", "Documentos a Baixar").Esticada(),
           tavoren::Grade("DBGrid1", "doc",
-                         ColunasCheque({{"docsta", "Sta", 30},
-                          {"docdesc", "Desc", 70, ColunaDinheiro}, {"docjuros", "Juros", 70, ColunaDinheiro},
-                          {"docdbai", "Data da Baixa", 80}, {"docdevparcod", "Cod.Parceiro", 70},
-                          {"docdsta", "Data do Status", 120}, {"docfunparcod", "Funcionário", 70},
-                          {"doccod", "Cod.Doc", 70}}))
+                         ColunasCheque({{"docsta", "Sta", 30}, {"docdesc", "Desc", 70, ColunaDinheiro},
+                                        {"docjuros", "Juros", 70, ColunaDinheiro}, {"docdbai", "Data da Baixa", 80},
+                                        {"docdevparcod", "Cod.Parceiro", 70}, {"docdsta", "Data do Status", 120},
+                                        {"docfunparcod", "Funcionário", 70}, {"doccod", "Cod.Doc", 70}}))
               .Esticada().Em(&F::DBGrid1),
         Fim(), Linha(),
         Controle("StatusBar2", [] { return new TBarraStatus(nullptr, {220, 150}); }).Em(&F::StatusBar2),

@@ -75,17 +75,14 @@ void GravarAvisando(const std::function<void()>& Gravar)
 std::vector<TColunaGrade> ColunasCheque(std::initializer_list<TColunaGrade> Depois)
 {
     std::vector<TColunaGrade> colunas{
-        {"check", " ", 20},          {"doctipo", "Tipo", 40},
-        {"docdlan", "Dt.Emissão", 80}, {"docdvenc", "Dt.Venc", 80},
-        {"pardes", "Parceiro", 200}, {"cob", "Cob", 40},
-        {"doc_notafiscal", "N.Fiscal", 80}, {"docv", "Valor", 80, ColunaDinheiro},
-        {"docdescb", "Desc.B", 70, ColunaDinheiro}, {"docjurosb", "Juros.B", 70, ColunaDinheiro},
-        {"valor_pag", "Valor.Pag", 80, ColunaDinheiro}, {"docdpag", "Dt.Pag", 80},
-        {"dias_atraso", "Dias.Atraso", 70}, {"docnum", "Doc/Cheque", 90},
-        {"docbancod", "Cod.Banco", 60}, {"banco", "Banco", 140},
-        {"docag", "Agência", 60},    {"doccc", "C.Corr", 80},
-        {"doc_conta_id", "Cod.Conta", 60}, {"conta", "Conta", 160},
-        {"doctccod", "Cod.Cob", 55}, {"cobranca", "Cobrança", 120}};
+        {"check", " ", 20}, {"doctipo", "Tipo", 40}, {"docdlan", "Dt.Emissão", 80}, {"docdvenc", "Dt.Venc", 80},
+        {"pardes", "Parceiro", 200}, {"cob", "Cob", 40}, {"doc_notafiscal", "N.Fiscal", 80},
+        {"docv", "Valor", 80, ColunaDinheiro}, {"docdescb", "Desc.B", 70, ColunaDinheiro},
+        {"docjurosb", "Juros.B", 70, ColunaDinheiro}, {"valor_pag", "Valor.Pag", 80, ColunaDinheiro},
+        {"docdpag", "Dt.Pag", 80}, {"dias_atraso", "Dias.Atraso", 70}, {"docnum", "Doc/Cheque", 90},
+        {"docbancod", "Cod.Banco", 60}, {"banco", "Banco", 140}, {"docag", "Agência", 60}, {"doccc", "C.Corr", 80},
+        {"doc_conta_id", "Cod.Conta", 60}, {"conta", "Conta", 160}, {"doctccod", "Cod.Cob", 55},
+        {"cobranca", "Cobrança", 120}};
     colunas.insert(colunas.end(), Depois.begin(), Depois.end());
     return colunas;
 }
