@@ -45,6 +45,7 @@ TFormEstProtesto::TFormEstProtesto(QWidget* parent) : TFormBase(parent), DsDoc(&
     QueryDoc.DeclararDinheiro({"docv", "doc_valor_protesto"});
     QueryDoc.AfterScroll = [this](TDataSet& d) { tbGravar->setEnabled(d.Active() && !d.IsEmpty()); };
     Componentes.Construir(AreaCliente(), DeclaracaoFormEstProtesto(), {{"doc", &DsDoc}});
+    static_cast<TControlesFiltro&>(*this) = ControlesFiltro(Componentes);
     DefinirColunasEditaveis(*DBGrid1, kEditaveis, Qt::white);
     m_marcas = MarcasDocumentos(DBGrid1);
     m_marcas->AoTotalizar = [this](const TCatalogoCampo& c) {

@@ -6,6 +6,7 @@
 // nothing of itself. No screen of the program sets those statuses yet: the list fills once a flow writes them. See
 // docs/cheques.md.
 
+#include "UnListaCheques.h"
 #include "framework/data/DataSet.h"
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"
@@ -21,7 +22,7 @@ namespace tavoren {
 class TDBGrid;
 class TGridCustomizado;
 
-class TFormEstProtesto : public TFormBase {
+class TFormEstProtesto : public TFormBase, public TControlesFiltro {
     Q_OBJECT
 public:
     explicit TFormEstProtesto(QWidget* parent = nullptr);
@@ -31,10 +32,6 @@ public:
     TConstrutorTela Componentes{this};
 
     QToolButton* tbGravar = nullptr;
-    QComboBox* ComboData = nullptr;
-    QDateEdit *DTPVenc1 = nullptr, *DTPVenc2 = nullptr;
-    QCheckBox* CheckQData = nullptr;
-    QLineEdit *EditDoc = nullptr, *EditNF = nullptr, *EditTCCod = nullptr, *EditDev = nullptr;
     TDBGrid* DBGrid1 = nullptr;
     TBarraStatus* StatusBar2 = nullptr;
 

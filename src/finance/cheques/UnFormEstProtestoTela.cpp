@@ -3,7 +3,7 @@
 
 #include "UnFormEstProtesto.h"
 
-#include "framework/search/CatalogoLookups.h"
+#include "UnListaCheques.h"
 #include "framework/widgets/DBGrid.h"
 
 namespace tavoren {
@@ -11,8 +11,7 @@ namespace tavoren {
 const TDeclaracaoTela& DeclaracaoFormEstProtesto()
 {
     using F = TFormEstProtesto;
-    using namespace Lookups;
-    static const TDeclaracaoTela t{
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
         Tela("FormEstProtesto", "Estorno de Protestos").Dimensoes(1100, 640).Margens(4).Fonte("doc"),
         Painel("PanelBarra"),
           Botao("tbGravar", "&Gravar").LarguraMinima(70).AoClicar(&F::tbGravarClick).Em(&F::tbGravar),
@@ -21,22 +20,9 @@ const TDeclaracaoTela& DeclaracaoFormEstProtesto()
           Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick),
           Espaco(),
         Fim(), Linha(),
-        Faixa("PanelTitulo", "ESTORNO DE PROTESTOS"), Linha(),
-        Grupo("GroupBoxFiltro", "Filtro"),
-          Combo("ComboData", "", "Vencimento")
-              .Itens({QStringLiteral("Dt. Lançamento"), QStringLiteral("Dt. Vencimento")}).Em(&F::ComboData),
-          SeletorData("DTPVenc1").Em(&F::DTPVenc1), Rotulo("LabelA", "a"), SeletorData("DTPVenc2").Em(&F::DTPVenc2),
-          Check("CheckQData", "", "Qualquer Data").Colunas(2).Em(&F::CheckQData),
-          Edit("EditDoc", "Documento").LarguraMaxima(120).Em(&F::EditDoc),
-          Edit("EditNF", "Nota Fiscal").LarguraMaxima(100).Em(&F::EditNF),
-          Espaco(),
-          Linha(),
-          Edit("EditTCCod", "Tipo de cobrança").Tamanho(3).LarguraMaxima(80).Em(&F::EditTCCod)
-              .Lookup(TipoCobranca, "bbTC", {{"EditTCDes", 3}}),
-          Edit("EditDev", "Devedor").LarguraMaxima(80).Em(&F::EditDev)
-              .Lookup(ParceiroDocumento, "bbDev", {{"EditDevDes", 3}}),
-          Espaco(),
-        Fim(), Linha(),
+        Faixa("PanelTitulo", "ESTORNO DE PROTESTOS"), Linha()},
+        FiltroTitulos("Devedor"), {
+        Linha(),
         Grupo("GroupBoxDocumentos", "Documentos a Estornar").Esticada(),
           tavoren::Grade("DBGrid1", "doc",
                          {{"check", " ", 20}, {"docdevparcod", "Cód.Devedor", 70}, {"pardes", "Devedor", 200},
@@ -49,7 +35,7 @@ const TDeclaracaoTela& DeclaracaoFormEstProtesto()
               .Esticada().Em(&F::DBGrid1),
         Fim(), Linha(),
         Controle("StatusBar2", [] { return new TBarraStatus(nullptr, {220, 150}); }).Em(&F::StatusBar2),
-    };
+    }});
     return t;
 }
 

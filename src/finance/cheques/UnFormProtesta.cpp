@@ -77,6 +77,8 @@ TFormProtesta::TFormProtesta(QWidget* parent) : TFormBase(parent), DsDoc(&QueryD
     };
     QueryDoc.AfterScroll = [this](TDataSet& d) { tbGravar->setEnabled(d.Active() && !d.IsEmpty()); };
     Componentes.Construir(AreaCliente(), DeclaracaoFormProtesta(), {{"doc", &DsDoc}});
+    static_cast<TControlesFiltro&>(*this) = ControlesFiltro(Componentes);
+    CBSituacao = Componentes.Controle<QComboBox>(QStringLiteral("CBSituacao"));
     DefinirColunasEditaveis(*DBGrid1, kEditaveis, Qt::white);
     m_marcas = MarcasDocumentos(DBGrid1);
     m_marcas->AoTotalizar = [this](const TCatalogoCampo& c) {

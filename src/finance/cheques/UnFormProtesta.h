@@ -6,6 +6,7 @@
 // to the report viewer. A save that stops (No, missing data) keeps nothing of itself: a later save writes the titles
 // then marked, as they then are. See docs/cheques.md.
 
+#include "UnListaCheques.h"
 #include "framework/data/DataSet.h"
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"
@@ -23,7 +24,7 @@ class TCriadorLookupGrid;
 class TDBGrid;
 class TGridCustomizado;
 
-class TFormProtesta : public TFormBase {
+class TFormProtesta : public TFormBase, public TControlesFiltro {
     Q_OBJECT
 public:
     explicit TFormProtesta(QWidget* parent = nullptr);
@@ -33,10 +34,9 @@ public:
     TConstrutorTela Componentes{this};
 
     QToolButton *tbSelecionar = nullptr, *tbGravar = nullptr, *ImprCartaProtesto = nullptr;
-    QComboBox *ComboData = nullptr, *CBSituacao = nullptr;
-    QDateEdit *DTPVenc1 = nullptr, *DTPVenc2 = nullptr, *DTPProtestoIni = nullptr, *DTPProtestoFim = nullptr;
-    QCheckBox *CheckQData = nullptr, *cbProtestoQualquerData = nullptr;
-    QLineEdit *EditDoc = nullptr, *EditNF = nullptr, *EditTCCod = nullptr, *EditDev = nullptr;
+    QComboBox* CBSituacao = nullptr;
+    QDateEdit *DTPProtestoIni = nullptr, *DTPProtestoFim = nullptr;
+    QCheckBox* cbProtestoQualquerData = nullptr;
     QGroupBox* GBProtesto = nullptr;
     TDBGrid* DBGrid1 = nullptr;
     TBarraStatus* StatusBar2 = nullptr;

@@ -3,7 +3,7 @@
 
 #include "UnFormProtesta.h"
 
-#include "framework/search/CatalogoLookups.h"
+#include "UnListaCheques.h"
 #include "framework/widgets/DBGrid.h"
 
 namespace tavoren {
@@ -11,8 +11,7 @@ namespace tavoren {
 const TDeclaracaoTela& DeclaracaoFormProtesta()
 {
     using F = TFormProtesta;
-    using namespace Lookups;
-    static const TDeclaracaoTela t{
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
         Tela("FormProtesta", "Protesto de Títulos").Dimensoes(1100, 680).Margens(4).Fonte("doc"),
         Painel("PanelBarra"),
           Botao("tbSelecionar", "&Selecionar").LarguraMinima(70).AoClicar(&F::tbSelecionarClick).Em(&F::tbSelecionar),
@@ -22,24 +21,10 @@ const TDeclaracaoTela& DeclaracaoFormProtesta()
           Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick),
           Espaco(),
         Fim(), Linha(),
-        Faixa("PanelTitulo", "PROTESTO DE TÍTULOS [v16.01.15.01]"), Linha(),
-        Grupo("GroupBoxFiltro", "Filtro"),
-          Combo("ComboData", "", "Vencimento")
-              .Itens({QStringLiteral("Dt. Lançamento"), QStringLiteral("Dt. Vencimento")}).Em(&F::ComboData),
-          SeletorData("DTPVenc1").Em(&F::DTPVenc1), Rotulo("LabelA", "a"), SeletorData("DTPVenc2").Em(&F::DTPVenc2),
-          Check("CheckQData", "", "Qualquer Data").Colunas(2).Em(&F::CheckQData),
-          Edit("EditDoc", "Documento").LarguraMaxima(120).Em(&F::EditDoc),
-          Edit("EditNF", "Nota Fiscal").LarguraMaxima(100).Em(&F::EditNF),
-          Espaco(),
-          Linha(),
-          Edit("EditTCCod", "Tipo de cobrança").Tamanho(3).LarguraMaxima(80).Em(&F::EditTCCod)
-              .Lookup(TipoCobranca, "bbTC", {{"EditTCDes", 3}}),
-          Edit("EditDev", "Cliente").LarguraMaxima(80).Em(&F::EditDev)
-              .Lookup(ParceiroDocumento, "bbDev", {{"EditDevDes", 3}}),
-          Combo("CBSituacao", "", "Situação")
-              .Itens({QStringLiteral("Não Protestado"), QStringLiteral("Protestado")}).Em(&F::CBSituacao),
-          Espaco(),
-        Fim(), Linha(),
+        Faixa("PanelTitulo", "PROTESTO DE TÍTULOS [v16.01.15.01]"), Linha()},
+        FiltroTitulos("Cliente", {Combo("CBSituacao", "", "Situação")
+                                      .Itens({QStringLiteral("Não Protestado"), QStringLiteral("Protestado")})}), {
+        Linha(),
         Grupo("GBProtesto", "Período de protesto").Em(&F::GBProtesto),
           SeletorData("DTPProtestoIni").Em(&F::DTPProtestoIni), Rotulo("LabelProtestoA", "a"),
           SeletorData("DTPProtestoFim").Em(&F::DTPProtestoFim),
@@ -61,7 +46,7 @@ const TDeclaracaoTela& DeclaracaoFormProtesta()
               .Esticada().Em(&F::DBGrid1),
         Fim(), Linha(),
         Controle("StatusBar2", [] { return new TBarraStatus(nullptr, {220, 150}); }).Em(&F::StatusBar2),
-    };
+    }});
     return t;
 }
 

@@ -1,11 +1,15 @@
 #include "UnListaCheques.h"
 
 #include "framework/data/DataSet.h"
+#include "framework/search/CatalogoLookups.h"
 #include "framework/search/FormL.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/UnGridCustomizado.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 
 namespace tavoren {
@@ -70,6 +74,41 @@ void GravarAvisando(const std::function<void()>& Gravar)
     } catch (const std::exception& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
     }
+}
+
+std::vector<TItem> FiltroTitulos(const char* Devedor, std::initializer_list<TItem> FimLinha)
+{
+    std::vector<TItem> itens{
+        Grupo("GroupBoxFiltro", "Filtro"),
+          Combo("ComboData", "", "Vencimento")
+              .Itens({QStringLiteral("Dt. Lançamento"), QStringLiteral("Dt. Vencimento")}),
+          SeletorData("DTPVenc1"), Rotulo("LabelA", "a"), SeletorData("DTPVenc2"),
+          Check("CheckQData", "", "Qualquer Data").Colunas(2),
+          Edit("EditDoc", "Documento").LarguraMaxima(120),
+          Edit("EditNF", "Nota Fiscal").LarguraMaxima(100),
+          Espaco(),
+          Linha(),
+          Edit("EditTCCod", "Tipo de cobrança").Tamanho(3).LarguraMaxima(80)
+              .Lookup(Lookups::TipoCobranca, "bbTC", {{"EditTCDes", 3}}),
+          Edit("EditDev", Devedor).LarguraMaxima(80).Lookup(Lookups::ParceiroDocumento, "bbDev", {{"EditDevDes", 3}})};
+    itens.insert(itens.end(), FimLinha.begin(), FimLinha.end());
+    itens.push_back(Espaco());
+    itens.push_back(Fim());
+    return itens;
+}
+
+TControlesFiltro ControlesFiltro(TConstrutorTela& Componentes)
+{
+    TControlesFiltro c;
+    c.ComboData = Componentes.Controle<QComboBox>(QStringLiteral("ComboData"));
+    c.DTPVenc1 = Componentes.Controle<QDateEdit>(QStringLiteral("DTPVenc1"));
+    c.DTPVenc2 = Componentes.Controle<QDateEdit>(QStringLiteral("DTPVenc2"));
+    c.CheckQData = Componentes.Controle<QCheckBox>(QStringLiteral("CheckQData"));
+    c.EditDoc = Componentes.Controle<QLineEdit>(QStringLiteral("EditDoc"));
+    c.EditNF = Componentes.Controle<QLineEdit>(QStringLiteral("EditNF"));
+    c.EditTCCod = Componentes.Controle<QLineEdit>(QStringLiteral("EditTCCod"));
+    c.EditDev = Componentes.Controle<QLineEdit>(QStringLiteral("EditDev"));
+    return c;
 }
 
 std::vector<TColunaGrade> ColunasCheque(std::initializer_list<TColunaGrade> Depois)

@@ -4,6 +4,7 @@
 // grid's look after a selection, a save whose refusal is told, and the cheque columns of the custody grids.
 
 #include "framework/data/ComandoSQL.h"
+#include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/DeclaracaoTela.h"
 
 #include <QList>
@@ -15,6 +16,9 @@
 #include <utility>
 #include <vector>
 
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
 class QLineEdit;
 class QWidget;
 
@@ -44,6 +48,21 @@ void MostrarLista(TDataSet& Lista, TDBGrid& Grade, QWidget* Gravar);
 
 // Runs a save; an abandoned one says nothing, a refusal or failure is shown as a warning.
 void GravarAvisando(const std::function<void()>& Gravar);
+
+// The protest screens' filter group, opened ("GroupBoxFiltro" "Filtro") and closed here: the period by launch or
+// due date ("ComboData", "DTPVenc1", "DTPVenc2", "CheckQData"), "EditDoc", "EditNF", then the collection type
+// ("EditTCCod", any type) and the debtor ("EditDev", captioned `Devedor`), `FimLinha` after them. The screens find
+// the controls by these names.
+std::vector<TItem> FiltroTitulos(const char* Devedor, std::initializer_list<TItem> FimLinha = {});
+
+// The controls of FiltroTitulos found on the screen built from it.
+struct TControlesFiltro {
+    QComboBox* ComboData = nullptr;
+    QDateEdit *DTPVenc1 = nullptr, *DTPVenc2 = nullptr;
+    QCheckBox* CheckQData = nullptr;
+    QLineEdit *EditDoc = nullptr, *EditNF = nullptr, *EditTCCod = nullptr, *EditDev = nullptr;
+};
+TControlesFiltro ControlesFiltro(TConstrutorTela& Componentes);
 
 // The custody grids' columns from the mark to the collection type's description, then `Depois`.
 std::vector<TColunaGrade> ColunasCheque(std::initializer_list<TColunaGrade> Depois);
