@@ -58,6 +58,7 @@
 #include "sales/datamodule/UnDMVen.h"
 #include "sales/orders/UnDMPVBuscaPro.h"
 #include "stock/adjustments/UnFormAjusteEst.h"
+#include "stock/maintenance/UnManEstPend.h"
 #include "stock/transfers/UnFormTransfEstoque.h"
 #include "stock/production/UnCompPro.h"
 #include "stock/counts/UnCtrlContagemEst.h"
@@ -1175,6 +1176,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasEntradaLote();
     InstalarTelasContagemEstoque();
     InstalarTelasAjusteEstoque();
+    InstalarTelasManutencaoEstoque();
     InstalarTelasTransferenciaEstoque();
     InstalarTelasProducao();
     InstalarTelasCompras();

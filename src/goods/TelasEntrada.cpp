@@ -3,6 +3,7 @@
 #include "framework/dispatch/UnTelas.h"
 #include "goods/checks/UnFormEntrCega.h"
 #include "goods/entry/UnFormNF.h"
+#include "goods/maintenance/UnManNFEnt.h"
 #include "goods/utilitybills/UnFormNFEntradaAguaEnergiaGas.h"
 
 namespace tavoren {
@@ -12,6 +13,7 @@ void InstalarTelasEntrada()
     RegistrarClasseTela(QStringLiteral("TFormNF"), [] { return new TFormNF; });
     RegistrarClasseTela(QStringLiteral("TFormNFEntradaAguaEnergiaGas"), [] { return new TFormNFEntradaAguaEnergiaGas; });
     InstalarTelasEntradaCega();
+    InstalarTelasManutencaoEntrada();
 }
 
 } // namespace tavoren

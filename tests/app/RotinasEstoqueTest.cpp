@@ -6,6 +6,8 @@
 #include "stock/adjustments/UnFormAjusteEst.h"
 #include "stock/counts/UnContagemEst.h"
 #include "stock/counts/UnCtrlContagemEst.h"
+#include "stock/maintenance/UnManEstPend.h"
+#include "goods/maintenance/UnManNFEnt.h"
 #include "stock/lots/UnEntrLote.h"
 #include "stock/release/UnAtuEntr.h"
 #include "stock/transfers/UnFormTransfEstoque.h"
@@ -92,6 +94,35 @@ TEST_F(RotinasEstoqueTest, TheCountAndAdjustmentScreensOpenFromTheirRoutines)
     auto* controle = qobject_cast<TFrmCtrlContagemEst*>(TelaAberta(QStringLiteral("TFrmCtrlContagemEst")));
     ASSERT_NE(controle, nullptr);
     EXPECT_TRUE(controle->tbAbrir->isEnabled()) << "no open count: ready to open one";
+}
+
+// The entry invoice maintenance and the pending, divergent, damaged and receipt screens: each routine of the menu
+// panel opens the screen itself, with its caption.
+TEST_F(RotinasEstoqueTest, TheMaintenanceScreensOpenFromTheirRoutines)
+{
+    InstalarTelasManutencaoEntrada();
+    InstalarTelasManutencaoEstoque();
+    MontarMenuArvore(QStringLiteral("tavoren"), nullptr, QString());
+    const struct {
+        const char* rotina;
+        const char* atalho;
+        const char* classe;
+        const char* titulo;
+    } rotinas[] = {{"Manutenção de Notas de Entrada", "82", "TFormManNFEnt", "Manutenção de Notas de Entrada"},
+                   {"Estoque Pendente", "95", "TFormManEstPend", "Manutenção de estoque pendente"},
+                   {"Quantidade Divergente", "97", "TFormMnQtdeDiverg", "Manutenção da Quantidade Divergente"},
+                   {"Avarias", "88", "TFormAvarias", "Avarias"},
+                   {"Autorização de Recebimento de Mercadorias", "72", "TFormAutRec",
+                    "Autorização de Recebimento de Mercadorias"}};
+    for (const auto& r : rotinas) {
+        SCOPED_TRACE(r.rotina);
+        EXPECT_TRUE(AbrirRotinaMenu(QString::fromUtf8(r.rotina), QString::fromLatin1(r.atalho)));
+        QWidget* tela = TelaAberta(QString::fromLatin1(r.classe));
+        ASSERT_NE(tela, nullptr);
+        EXPECT_NE(tela->metaObject()->className(), QByteArray("tavoren::TFormBase"))
+            << "the screen itself, not the not-yet-built stand-in";
+        EXPECT_EQ(tela->windowTitle().section(QStringLiteral(" - "), 0, 0), QString::fromUtf8(r.titulo));
+    }
 }
 
 TEST_F(RotinasEstoqueTest, TheMenuGatesHoldBackTheirScreensByTheKindOfCountOpen)

@@ -212,6 +212,11 @@ const TLookup ParceiroRazaoFantasia({.Origem = "par", .Chave = "parcod",
 // Any party by its name, listed with its trade name and document (the title lists' debtor).
 const TLookup ParceiroDocumento({.Origem = "par", .Chave = {"parcod", "Código"}, .Descricoes = {{"pardes", "Razão"}},
                                  .Listagem = {{"parfan", "Fantasia"}, {"parcnpjcpf", "CNPJCPF"}}});
+const TLookup ParceiroClienteFornecedor(
+    {.Origem = "par", .Chave = {"parcod", "Código"}, .Descricoes = {{"pardes", "Razão"}},
+     .Condicao = "(exists (select 1 from cli where cliparcod = parcod) or exists (select 1 from forn where forparcod = "
+                 "parcod))",
+     .Listagem = {{"parfan", "Fantasia"}, {"parcnpjcpf", "CNPJ/CPF"}}});
 const TLookup Usuario({.Origem = "par join usu on usufunparcod = parcod", .Chave = "usufunparcod",
                        .Descricoes = {{"pardes", "Descrição"}}});
 const TLookup OutroUsuario({.Origem = "usu join par on parcod = usufunparcod", .Chave = {"usuid", "Cod"},
@@ -329,6 +334,11 @@ const TLookup ItemProduzidoOrdem(
      .Listagem = {{"uvedes", "Embalagem"}}, .Valores = ValoresEmpresa});
 const TLookup ProdutoDescricao({.Origem = "vw_produto", .Chave = "procod", .Descricoes = {"prodes"},
                                 .Condicao = "prossegcod = ssegcod"});
+const TLookup ProdutoSegmento(
+    {.Origem = "pro join seg on segcod = prosegcod join marcas on marcascod = promarcascod join sseg on ssegcod = "
+               "prossegcod",
+     .Chave = {"procod", "Código"},
+     .Descricoes = {{"cast(segdes||' '||marcasdes||' '||ssegdes as varchar(254))", "Descrição"}, {"proqem", "Mult"}}});
 
 const TLookup Departamento({.Origem = "depe", .Chave = {"depecod", "codigo"}, .Descricoes = {{"depedes", "descricao"}}});
 const TLookup Secao({.Origem = "sece", .Chave = {"sececod", "codigo"}, .Descricoes = {{"secedes", "descricao"}},

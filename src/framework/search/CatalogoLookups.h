@@ -139,6 +139,7 @@ extern const TLookup ParceiroCNPJ;          // any party: name and CNPJ/CPF
 extern const TLookup ParceiroAtivoPapel;    // active parties in a role a bill may be owed to
 extern const TLookup ParceiroFantasia;      // any party: name and trade name
 extern const TLookup ParceiroDocumento;     // any party by its name, listed with trade name and document
+extern const TLookup ParceiroClienteFornecedor; // a party that is a client or a supplier, listed with its document
 extern const TLookup ParceiroRazaoFantasia; // any party: name and trade name, listed with its document
 extern const TLookup Usuario;               // users, by their employee's party
 extern const TLookup OutroUsuario;          // users but one (:1), by usuid: name and login
@@ -174,6 +175,7 @@ extern const TLookup FornecedorPedidoCompra;  // suppliers of type 'RE', 'SE' or
 extern const TLookup MateriaPrimaOrdem;       // raw materials of some production order, stocked by the session's company
 extern const TLookup ItemProduzidoOrdem;      // items of some production order, stocked by the session's company
 extern const TLookup ProdutoDescricao;      // a product's description by its main packaging's sub-segment
+extern const TLookup ProdutoSegmento;       // segment, brand and sub-segment as its text, with the quantity per package
 // Staff
 extern const TLookup Departamento;
 extern const TLookup Secao;                 // sections of the record's department (funsecedepecod), which it needs

@@ -25,6 +25,7 @@
 #include "framework/widgets/EventosTeclado.h"
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/UnExcecaoEdit.h"
+#include "goods/services/UnChaveEntrada.h"
 #include "invoicing/cancellation/UnGuardasNotaFiscal.h"
 #include "invoicing/returns/UnDevolucaoCliente.h"
 #include "products/policies/UnPoliticaCusto.h"
@@ -892,21 +893,9 @@ void TFormNF::ValidarCabecalho()
         if (!QueryNFE.IsEditing())
             QueryNFE.Edit();
         QueryNFE[u"nfechave"].SetAsString(chave);
-        if (!ConferirDigitoChaveAcesso(chave))
-            Recusar(QStringLiteral("Chave Inválida."), editChave);
-        const int numero = chave.mid(25, 9).toInt();
-        if (numero != nf[u"nfnum"].AsInteger())
-            Recusar(QStringLiteral("Número de Nota na chave diferente do número de nota informado.\r\nNúmero da Nota na "
-                                   "chave  :%1\r\nNúmero da Nota informado :%2")
-                        .arg(numero)
-                        .arg(nf[u"nfnum"].AsInteger()),
-                    editChave);
-        const QString serie = QString::number(chave.mid(22, 3).toInt());
-        if (serie != nf[u"nfserie"].AsString().trimmed())
-            Recusar(QStringLiteral("Série da Nota na chave diferente da série informada.\r\nSérie na chave  :%1\r\nSérie "
-                                   "informada :%2")
-                        .arg(serie, nf[u"nfserie"].AsString().trimmed()),
-                    editChave);
+        const QString recusa = RecusaChaveNotaEntrada(chave, nf[u"nfnum"].AsInteger(), nf[u"nfserie"].AsString());
+        if (!recusa.isEmpty())
+            Recusar(recusa, editChave);
     }
     const QString& tipo = m_operacao.Tipo;
     const bool atualizada = m_operacao.Status == QLatin1String("C") || tipo == QLatin1String("AJ")
