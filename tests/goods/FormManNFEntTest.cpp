@@ -128,7 +128,8 @@ TEST_F(ManNFEntTest, AnEntryInvoiceCorrectedIsReadBackFromItsTables)
 }
 
 // Two workstations open invoice 9201; the first saves; the second's save finds the row changed since it loaded it and
-// is refused: nothing of it is written (its observation neither) and it shows the invoice as the first left it.
+// is refused: nothing of it is written (its observation neither) and it shows the invoice as the first left it. A
+// change made on another connection refuses a save the same way.
 TEST_F(ManNFEntTest, TwoWorkstationsCorrectingOneInvoiceTheSecondIsRefused)
 {
     TFormManNFEnt* primeira = abrir();
@@ -146,6 +147,14 @@ TEST_F(ManNFEntTest, TwoWorkstationsCorrectingOneInvoiceTheSecondIsRefused)
     segunda->QueryNF[u"nfpesoliq"].SetAsFloat(20);
     EXPECT_TRUE(salvou(segunda)) << "loaded again, it saves";
     EXPECT_EQ(valor("select trim_scale(nfpesoliq) from nf where nfcod = 9201"), u"20"_s);
+
+    // Another connection's change since loading refuses the save just the same.
+    TFormManNFEnt* terceira = abrir();
+    sql("update nf set nfvol = 3 where nfcod = 9201");
+    terceira->QueryNF[u"nfpesoliq"].SetAsFloat(30);
+    salvou(terceira);
+    EXPECT_TRUE(ultima().startsWith(u"Esta nota fiscal foi alterada por outro usuário"_s)) << ultima().toStdString();
+    EXPECT_EQ(linhas("select trim_scale(nfpesoliq), trim_scale(nfvol) from nf where nfcod = 9201"), u"20,3"_s);
 }
 
 // ---- the edge cases of the save, one row each ------------------------------------------------------------------------

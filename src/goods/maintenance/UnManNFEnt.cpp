@@ -21,6 +21,7 @@
 #include "framework/widgets/FormAguarde.h"
 #include "framework/widgets/VerificacoesDataSet.h"
 #include "goods/services/UnChaveEntrada.h"
+#include "invoicing/outgoing/UnManutencaoNota.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -81,30 +82,8 @@ TFormManNFEnt::TFormManNFEnt(QWidget* parent)
 
     QueryNF.AfterScroll = [this](TDataSet&) { QueryNFAfterScroll(); };
     // The NF-e row follows the header into edit; an invoice without one gets it, for a key typed.
-    QueryNF.AfterEdit = [this](TDataSet&) {
-        if (QueryNFe.IsEditing())
-            return;
-        if (QueryNFe.IsEmpty())
-            QueryNFe.Append();
-        else
-            QueryNFe.Edit();
-    };
-    QueryNF.AfterCancel = [this](TDataSet&) {
-        for (TQuery* q : {&QueryNFI, &QueryNFe}) {
-            if (q->IsEditing())
-                q->Cancel();
-            q->CancelUpdates();
-        }
-        QueryNFAfterScroll();
-    };
+    LigarManutencaoNota(QueryNF, QueryNFI, QueryNFe, [this] { QueryNFAfterScroll(); });
     QueryNF.BeforePost = [this](TDataSet& d) { QueryNFBeforePost(d); };
-    QueryNFe.OnNewRecord = [this](TDataSet& d) {
-        for (auto [nfe, nf] : {std::pair{u"nfenfcod", u"nfcod"}, {u"nfenfempparcod", u"nfempparcod"},
-                               {u"nfenfparcod", u"nfparcod"}, {u"nfenfnum", u"nfnum"}, {u"nfenfserie", u"nfserie"}})
-            d[nfe].SetValue(QueryNF[nf].Value());
-        d[u"nfecadusuparcod"].SetAsInteger(Sessao().Usuario);
-        d[u"nfecadhorario"].SetAsDateTime(ObterDataHoraServidor());
-    };
     QueryNFI.OnCalcFields = [](TDataSet& d) {
         for (auto [calc, bc, aliq, qt, pauta] :
              {std::tuple{u"vlpis", u"nfibcpis", u"nfialiqpis", u"nfibcqtpis", u"nfivlpautapis"},
@@ -112,9 +91,6 @@ TFormManNFEnt::TFormManNFEnt(QWidget* parent)
             d[calc].SetAsFloat(d[bc].AsFloat() > 0 ? d[bc].AsFloat() * d[aliq].AsFloat() / 100
                                                    : d[qt].AsFloat() * d[pauta].AsFloat());
     };
-    // Lines are corrected, never added nor taken away.
-    QueryNFI.BeforeInsert = [](TDataSet&) { Abort(); };
-    QueryNFI.BeforeDelete = [](TDataSet&) { Abort(); };
     QueryNFI.AfterPost = [this](TDataSet&) { mostrarSomas(); };
     QueryNFI[u"nfiaprovcredicms"].OnValidate = [](TField& f) {
         const QString v = f.AsString().trimmed();
@@ -372,17 +348,7 @@ void TFormManNFEnt::QueryNFBeforePost(TDataSet& d)
                                   &d[t.cabecalho], true);
     }
 
-    if (QueryNFe.IsEditing()) {
-        if (QueryNFe.State() == TDataSetState::dsInsert && QueryNFe[u"nfechave"].AsString().trimmed().isEmpty()) {
-            QueryNFe.Cancel(); // no key typed: no NF-e row made for it
-        } else {
-            if (QueryNFe[u"nfechave"].AsString() != QueryNFe[u"nfechave"].OldValue().toString()) {
-                QueryNFe[u"nfealtusuparcod"].SetAsInteger(Sessao().Usuario);
-                QueryNFe[u"nfealthorario"].SetAsDateTime(agora);
-            }
-            QueryNFe.Post();
-        }
-    }
+    PostarNFeManutencao(QueryNFe, agora);
     d[u"nfaltusuparcod"].SetAsInteger(Sessao().Usuario);
     d[u"nfalthorario"].SetAsDateTime(agora);
     ValidarCamposObrigatorios(d);

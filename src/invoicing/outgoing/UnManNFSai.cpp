@@ -1,4 +1,5 @@
 #include "UnManNFSai.h"
+#include "UnManutencaoNota.h"
 
 #include "framework/crud/EventosPermissao.h"
 #include "framework/data/Arredondamento.h"
@@ -94,30 +95,9 @@ TFormManNFSai::TFormManNFSai(QWidget* parent)
         q->SetCachedUpdates(true);
 
     QueryNF.AfterScroll = [this](TDataSet&) { QueryNFAfterScroll(); };
-    QueryNF.AfterEdit = [this](TDataSet&) {
-        if (!QueryNFe.IsEditing())
-            QueryNFe.Edit();
-    };
-    QueryNF.AfterCancel = [this](TDataSet&) {
-        for (TQuery* q : {&QueryNFI, &QueryNFe}) {
-            if (q->IsEditing())
-                q->Cancel();
-            q->CancelUpdates();
-        }
-        QueryNFAfterScroll();
-    };
+    LigarManutencaoNota(QueryNF, QueryNFI, QueryNFe, [this] { QueryNFAfterScroll(); });
     QueryNF.BeforePost = [this](TDataSet& d) { QueryNFBeforePost(d); };
-    QueryNFe.OnNewRecord = [this](TDataSet& d) {
-        for (auto [nfe, nf] : {std::pair{u"nfenfcod", u"nfcod"}, {u"nfenfempparcod", u"nfempparcod"},
-                               {u"nfenfparcod", u"nfparcod"}, {u"nfenfnum", u"nfnum"}, {u"nfenfserie", u"nfserie"}})
-            d[nfe].SetValue(QueryNF[nf].Value());
-        d[u"nfecadusuparcod"].SetAsInteger(Sessao().Usuario);
-        d[u"nfecadhorario"].SetAsDateTime(ObterDataHoraServidor());
-    };
     QueryNFI.OnCalcFields = [this](TDataSet& d) { QueryNFICalcFields(d); };
-    // Lines are corrected, never added nor taken away.
-    QueryNFI.BeforeInsert = [](TDataSet&) { Abort(); };
-    QueryNFI.BeforeDelete = [](TDataSet&) { Abort(); };
     QueryNFI[u"nfialiqicms"].OnChange = [this](TField&) {
         QueryNFI[u"nfivlicms"].SetAsFloat(
             ArredondarValor(QueryNFI[u"nfibcicms"].AsFloat() * QueryNFI[u"nfialiqicms"].AsFloat() / 100, 2));
@@ -430,17 +410,7 @@ void TFormManNFSai::QueryNFBeforePost(TDataSet& d)
             AbrirConsultaValor(u"select rcasupparcod from rca where rcaparcod = :0"_s, d[u"nfrcaparcod"].AsInteger()));
     d[u"nfaltusuparcod"].SetAsInteger(Sessao().Usuario);
     d[u"nfalthorario"].SetAsDateTime(agora);
-    if (QueryNFe.IsEditing()) {
-        if (QueryNFe.State() == TDataSetState::dsInsert && QueryNFe[u"nfechave"].AsString().trimmed().isEmpty()) {
-            QueryNFe.Cancel(); // no key typed: no NF-e row made for it
-        } else {
-            if (QueryNFe[u"nfechave"].AsString() != QueryNFe[u"nfechave"].OldValue().toString()) {
-                QueryNFe[u"nfealtusuparcod"].SetAsInteger(Sessao().Usuario);
-                QueryNFe[u"nfealthorario"].SetAsDateTime(agora);
-            }
-            QueryNFe.Post();
-        }
-    }
+    PostarNFeManutencao(QueryNFe, agora);
     ValidarCamposObrigatorios(d);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/FormAguarde.h"
+#include "stock/maintenance/TelasManutencao.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -236,23 +237,14 @@ void TFormAutRec::tbImprimirClick()
     AtualizarBotoes();
 }
 
-void TFormAutRec::tbAjudaClick() { AbrirAjuda(56); }
+void TFormAutRec::tbAjudaClick() { AbrirAjuda(kAjudaRecebimento); }
 
 void TFormAutRec::tbSairClick() { close(); }
 
 void TFormAutRec::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        tbAjudaClick();
-        return;
-    }
-    if (Key == Qt::Key_Escape) {
-        Key = 0;
-        close();
-        return;
-    }
-    TFormBase::FormKeyDown(Key, Shift);
+    if (!AbrirAjudaRecebimento(Key))
+        TFormBase::FormKeyDown(Key, Shift);
 }
 
 } // namespace tavoren

@@ -8,6 +8,7 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTeclado.h"
 #include "framework/widgets/EventosTela.h"
+#include "stock/maintenance/TelasManutencao.h"
 #include "stock/services/UnQuantidadesEstoque.h"
 
 #include <QLineEdit>
@@ -96,7 +97,7 @@ void TFormAvarias::AtualizarPendente()
     EditProCod->setFocus();
 }
 
-void TFormAvarias::tbAjudaClick() { AbrirAjuda(56); }
+void TFormAvarias::tbAjudaClick() { AbrirAjuda(kAjudaRecebimento); }
 
 void TFormAvarias::tbSairClick() { close(); }
 
@@ -113,17 +114,8 @@ void TFormAvarias::FormKeyPress(QChar& Key)
 
 void TFormAvarias::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        tbAjudaClick();
-        return;
-    }
-    if (Key == Qt::Key_Escape) {
-        Key = 0;
-        close();
-        return;
-    }
-    TFormBase::FormKeyDown(Key, Shift);
+    if (!AbrirAjudaRecebimento(Key))
+        TFormBase::FormKeyDown(Key, Shift);
 }
 
 } // namespace tavoren

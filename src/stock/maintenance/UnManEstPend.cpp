@@ -11,13 +11,13 @@
 #include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
-#include "framework/widgets/UnGridCustomizado.h"
 #include "reports/UnRelatorioJasper.h"
 #include "stock/counts/UnCtrlContagemEst.h"
 #include "stock/counts/UnServicoContagemEstoque.h"
 #include "stock/maintenance/UnAutRec.h"
 #include "stock/maintenance/UnAvarias.h"
 #include "stock/maintenance/UnMnQtdeDiverg.h"
+#include "stock/maintenance/TelasManutencao.h"
 #include "stock/services/UnQuantidadesEstoque.h"
 
 #include <QAbstractButton>
@@ -69,10 +69,7 @@ TFormManEstPend::TFormManEstPend(QWidget* parent) : TFormBase(parent), DsEst(&Qu
     };
     Componentes.Construir(AreaCliente(), DeclaracaoFormManEstPend(), {{"est", &DsEst}});
     setWindowTitle(u"Manutenção de estoque pendente"_s);
-    auto* busca = new TGridCustomizado(DBGrid1);
-    busca->TituloBusca = u"Busca de Produto"_s;
-    busca->MensagemNaoEncontrado = u"Produto não encontrado."_s;
-    busca->PerguntarPeloTitulo = true;
+    PermitirBuscaProduto(DBGrid1);
     TEventosControle::De(DBGrid1)->OnKeyPress = [this](QWidget*, QChar& Key) {
         AvancarColunaEditavelGrade(DBGrid1, Key);
     };

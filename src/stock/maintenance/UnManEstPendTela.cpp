@@ -43,14 +43,13 @@ const TDeclaracaoTela& DeclaracaoFormManEstPend()
           Combo("cbOrdem", "", "Ordem").Itens({"Codigo ", "Descrição", "Referência", "Estoque"}).Em(&F::cbOrdem)
               .Marca("filtros"),
           Check("cbCrescente", "", "Crescente").Em(&F::cbCrescente).Marca("filtros"),
+          Linha(),
+          Combo("cbEstFim", "", "Estoque")
+              .Itens({"Liberar para venda.", "Gerar nota fiscal de avaria.", "Converter o estoque para produto outlet.",
+                      "Liberar o estoque e fazer nota de devolução para o cliente"})
+              .Colunas(3).Em(&F::cbEstFim),
           Espaco(),
         Fim(),
-        Linha(),
-        Combo("cbEstFim", "", "Estoque")
-            .Itens({"Liberar para venda.", "Gerar nota fiscal de avaria.", "Converter o estoque para produto outlet.",
-                    "Liberar o estoque e fazer nota de devolução para o cliente"})
-            .Colunas(3).Em(&F::cbEstFim),
-        Espaco(),
         Linha(),
         tavoren::Grade("DBGrid1", "est",
                        {{"estprocod", "Cod", 70}, {"prodes", "Produto", 300}, {"uvedes", "Embalagem", 110},

@@ -8,7 +8,7 @@
 #include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
-#include "framework/widgets/UnGridCustomizado.h"
+#include "stock/maintenance/TelasManutencao.h"
 #include "stock/services/UnQuantidadesEstoque.h"
 
 namespace tavoren {
@@ -36,10 +36,7 @@ TFormMnQtdeDiverg::TFormMnQtdeDiverg(QWidget* parent)
     QQtdeDiverg.AfterOpen = [](TDataSet& d) { d[u"estqtdediverg"].SetDisplayFormat(u"#,##0.####"_s); };
     Componentes.Construir(AreaCliente(), DeclaracaoFormMnQtdeDiverg(), {{"est", &DsQtdeDiverg}});
     setWindowTitle(u"Manutenção da Quantidade Divergente"_s);
-    auto* busca = new TGridCustomizado(DBGrid);
-    busca->TituloBusca = u"Busca de Produto"_s;
-    busca->MensagemNaoEncontrado = u"Produto não encontrado."_s;
-    busca->PerguntarPeloTitulo = true;
+    PermitirBuscaProduto(DBGrid);
     TEventosControle::De(DBGrid)->OnKeyPress = [this](QWidget*, QChar& Key) { AvancarColunaGrade(DBGrid, Key); };
     for (int i = 0; i < DBGrid->ColumnCount(); ++i) {
         TColumn* c = DBGrid->Columns(i);
@@ -53,7 +50,7 @@ TFormMnQtdeDiverg::TFormMnQtdeDiverg(QWidget* parent)
 
 void TFormMnQtdeDiverg::QQtdeDivergBeforePost(TDataSet& d)
 {
-    if (m_mostrando || !d[u"estqtdediverg"].IsNull() && d[u"estqtdediverg"].AsFloat() >= 0)
+    if (m_mostrando || (!d[u"estqtdediverg"].IsNull() && d[u"estqtdediverg"].AsFloat() >= 0))
         return;
     MostrarMensagem(u"A quantidade divergente não pode ser negativa."_s, tmAdvertencia);
     Abort();

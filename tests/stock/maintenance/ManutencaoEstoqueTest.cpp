@@ -151,6 +151,7 @@ TEST_F(ManutencaoEstoqueTest, DivergentQuantitiesAreWrittenRowByRowOverTheValueR
     ASSERT_EQ(f->QQtdeDiverg.RecordCount(), 5);
     f->QQtdeDiverg.First();
     EXPECT_EQ(f->QQtdeDiverg[u"descricao"].AsString(), u"GRAOS MARCA FARDO"_s);
+    FotografarTela(f, {.Textos = {{"DBGrid[1,0]", u"101"_s}, {"DBGrid[1,3]", u"3"_s}}});
     const auto digitar = [&](int produto, double v) {
         EXPECT_TRUE(f->QQtdeDiverg.Locate(u"estprocod"_s, produto));
         f->QQtdeDiverg.Edit();
@@ -186,7 +187,6 @@ TEST_F(ManutencaoEstoqueTest, DivergentQuantitiesAreWrittenRowByRowOverTheValueR
     EXPECT_THROW(f->QQtdeDiverg.Append(), EAbort);
     EXPECT_THROW(f->QQtdeDiverg.Delete(), EAbort);
     EXPECT_EQ(valor("select count(*) from est where estempparcod = 1"), u"5"_s);
-    FotografarTela(f, {.Textos = {{"DBGrid[0,2]", u"GRAOS MARCA FARDO"_s}}});
     EXPECT_GT(AbrirContagemEstoque(dbkuo(), 1, 2, false, {}), 0);
 }
 

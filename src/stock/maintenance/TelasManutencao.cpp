@@ -1,0 +1,27 @@
+#include "TelasManutencao.h"
+
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/UnGridCustomizado.h"
+
+#include <Qt>
+
+namespace tavoren {
+
+void PermitirBuscaProduto(TDBGrid* Grade)
+{
+    auto* busca = new TGridCustomizado(Grade);
+    busca->TituloBusca = QStringLiteral("Busca de Produto");
+    busca->MensagemNaoEncontrado = QStringLiteral("Produto não encontrado.");
+    busca->PerguntarPeloTitulo = true;
+}
+
+bool AbrirAjudaRecebimento(int& Key)
+{
+    if (Key != Qt::Key_F1)
+        return false;
+    Key = 0;
+    AbrirAjuda(kAjudaRecebimento);
+    return true;
+}
+
+} // namespace tavoren
