@@ -132,22 +132,16 @@ TFormManNFEnt::~TFormManNFEnt() = default;
 void TFormManNFEnt::FormShow()
 {
     TFormBase::FormShow();
-    static const char marca[] = "ManNFEntPreparada";
-    if (property(marca).toBool())
-        return;
-    setProperty(marca, true);
-    PrepararTela(this, &QueryNF);
-    DsNFStateChange();
+    if (PrepararTelaManutencao(this, QueryNF))
+        DsNFStateChange();
 }
 
 void TFormManNFEnt::FormClose(TCloseAction& Action)
 {
-    if (!FecharTela(this, &QueryNF)) {
+    if (!FecharTelaManutencao(this, QueryNF, QueryNFI, QueryNFe)) {
         Action = TCloseAction::caNone;
         return;
     }
-    QueryNFI.Close();
-    QueryNFe.Close();
     TFormBase::FormClose(Action);
 }
 

@@ -140,22 +140,16 @@ TFormManNFSai::~TFormManNFSai() = default;
 void TFormManNFSai::FormShow()
 {
     TFormBase::FormShow();
-    static const char marca[] = "ManNFSaiPreparada";
-    if (property(marca).toBool())
-        return;
-    setProperty(marca, true);
-    PrepararTela(this, &QueryNF);
-    DsNFStateChange();
+    if (PrepararTelaManutencao(this, QueryNF))
+        DsNFStateChange();
 }
 
 void TFormManNFSai::FormClose(TCloseAction& Action)
 {
-    if (!FecharTela(this, &QueryNF)) {
+    if (!FecharTelaManutencao(this, QueryNF, QueryNFI, QueryNFe)) {
         Action = TCloseAction::caNone;
         return;
     }
-    QueryNFI.Close();
-    QueryNFe.Close();
     TFormBase::FormClose(Action);
 }
 

@@ -3,6 +3,9 @@
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
+#include "framework/widgets/EventosTela.h"
+
+#include <QWidget>
 
 namespace tavoren {
 
@@ -48,6 +51,25 @@ void PostarNFeManutencao(TQuery& NFe, const QDateTime& Agora)
         NFe[u"nfealthorario"].SetAsDateTime(Agora);
     }
     NFe.Post();
+}
+
+bool PrepararTelaManutencao(QWidget* Tela, TQuery& NF)
+{
+    static const char marca[] = "ManutencaoNotaPreparada";
+    if (Tela->property(marca).toBool())
+        return false;
+    Tela->setProperty(marca, true);
+    PrepararTela(Tela, &NF);
+    return true;
+}
+
+bool FecharTelaManutencao(QWidget* Tela, TQuery& NF, TQuery& NFI, TQuery& NFe)
+{
+    if (!FecharTela(Tela, &NF))
+        return false;
+    NFI.Close();
+    NFe.Close();
+    return true;
 }
 
 } // namespace tavoren

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace tavoren {
 
 class TQuery;
@@ -18,5 +20,12 @@ void LigarManutencaoNota(TQuery& NF, TQuery& NFI, TQuery& NFe, std::function<voi
 // At the header's post: the NF-e row posted with it - a new one without a key dropped, a changed key stamped with the
 // user and `Agora`.
 void PostarNFeManutencao(TQuery& NFe, const QDateTime& Agora);
+
+// The screen shown: prepared the first time only (caption, hints; PrepararTela), so that showing it again keeps the
+// invoice on it. True when it was prepared now.
+bool PrepararTelaManutencao(QWidget* Tela, TQuery& NF);
+// The screen closing: an open edit asked about (FecharTela); false keeps the screen open, otherwise the lines and the
+// NF-e row are closed too.
+bool FecharTelaManutencao(QWidget* Tela, TQuery& NF, TQuery& NFI, TQuery& NFe);
 
 } // namespace tavoren
