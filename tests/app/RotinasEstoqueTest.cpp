@@ -1,6 +1,7 @@
 // The stock screens opened from the new installation's menu panel by their routines, as the support login sees them:
 // the entry update, the entry lots (held back while a full stock count of the company is open), the stock count
-// control, the count entry and the adjustments; and the menu's stock-count gates by the kind of count open.
+// control, the count entry, the adjustments, the entry invoice maintenance and the pending, divergent, damaged goods
+// and receipt screens; and the menu's stock-count gates by the kind of count open.
 #include "JanelaTest.h"
 #include "app/UnMenuArvore.h"
 #include "stock/adjustments/UnFormAjusteEst.h"
@@ -73,6 +74,8 @@ TEST_F(RotinasEstoqueTest, TheCountAndAdjustmentScreensOpenFromTheirRoutines)
 {
     InstalarTelasContagemEstoque();
     InstalarTelasAjusteEstoque();
+    InstalarTelasManutencaoEntrada();
+    InstalarTelasManutencaoEstoque();
     MontarMenuArvore(QStringLiteral("tavoren"), nullptr, QString());
     const struct {
         const char* rotina;
@@ -81,7 +84,13 @@ TEST_F(RotinasEstoqueTest, TheCountAndAdjustmentScreensOpenFromTheirRoutines)
         const char* titulo;
     } rotinas[] = {{"Controle da Contagem de Estoque", "91", "TFrmCtrlContagemEst", "Controle da Contagem de Estoque"},
                    {"Contagem de Estoque", "89", "TFrmContagemEst", "Contagem de Estoque"},
-                   {"Ajustes de Estoque", "85", "TFormAjusteEst", "Manutenção de Ajustes de Estoque"}};
+                   {"Ajustes de Estoque", "85", "TFormAjusteEst", "Manutenção de Ajustes de Estoque"},
+                   {"Manutenção de Notas de Entrada", "82", "TFormManNFEnt", "Manutenção de Notas de Entrada"},
+                   {"Estoque Pendente", "95", "TFormManEstPend", "Manutenção de estoque pendente"},
+                   {"Quantidade Divergente", "97", "TFormMnQtdeDiverg", "Manutenção da Quantidade Divergente"},
+                   {"Avarias", "88", "TFormAvarias", "Avarias"},
+                   {"Autorização de Recebimento de Mercadorias", "72", "TFormAutRec",
+                    "Autorização de Recebimento de Mercadorias"}};
     for (const auto& r : rotinas) {
         SCOPED_TRACE(r.rotina);
         EXPECT_TRUE(AbrirRotinaMenu(QString::fromUtf8(r.rotina), QString::fromLatin1(r.atalho)));
@@ -94,35 +103,6 @@ TEST_F(RotinasEstoqueTest, TheCountAndAdjustmentScreensOpenFromTheirRoutines)
     auto* controle = qobject_cast<TFrmCtrlContagemEst*>(TelaAberta(QStringLiteral("TFrmCtrlContagemEst")));
     ASSERT_NE(controle, nullptr);
     EXPECT_TRUE(controle->tbAbrir->isEnabled()) << "no open count: ready to open one";
-}
-
-// The entry invoice maintenance and the pending, divergent, damaged and receipt screens: each routine of the menu
-// panel opens the screen itself, with its caption.
-TEST_F(RotinasEstoqueTest, TheMaintenanceScreensOpenFromTheirRoutines)
-{
-    InstalarTelasManutencaoEntrada();
-    InstalarTelasManutencaoEstoque();
-    MontarMenuArvore(QStringLiteral("tavoren"), nullptr, QString());
-    const struct {
-        const char* rotina;
-        const char* atalho;
-        const char* classe;
-        const char* titulo;
-    } rotinas[] = {{"Manutenção de Notas de Entrada", "82", "TFormManNFEnt", "Manutenção de Notas de Entrada"},
-                   {"Estoque Pendente", "95", "TFormManEstPend", "Manutenção de estoque pendente"},
-                   {"Quantidade Divergente", "97", "TFormMnQtdeDiverg", "Manutenção da Quantidade Divergente"},
-                   {"Avarias", "88", "TFormAvarias", "Avarias"},
-                   {"Autorização de Recebimento de Mercadorias", "72", "TFormAutRec",
-                    "Autorização de Recebimento de Mercadorias"}};
-    for (const auto& r : rotinas) {
-        SCOPED_TRACE(r.rotina);
-        EXPECT_TRUE(AbrirRotinaMenu(QString::fromUtf8(r.rotina), QString::fromLatin1(r.atalho)));
-        QWidget* tela = TelaAberta(QString::fromLatin1(r.classe));
-        ASSERT_NE(tela, nullptr);
-        EXPECT_NE(tela->metaObject()->className(), QByteArray("tavoren::TFormBase"))
-            << "the screen itself, not the not-yet-built stand-in";
-        EXPECT_EQ(tela->windowTitle().section(QStringLiteral(" - "), 0, 0), QString::fromUtf8(r.titulo));
-    }
 }
 
 TEST_F(RotinasEstoqueTest, TheMenuGatesHoldBackTheirScreensByTheKindOfCountOpen)
