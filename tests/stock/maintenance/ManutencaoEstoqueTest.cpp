@@ -1,7 +1,7 @@
 // Pending, divergent and damaged stock set by hand or released, each change a movement of its quantity's table: the
 // pending stock screen's release in one transaction (a refusal at the third product releases none, a quantity another
-// user released meanwhile refused), its destinations; the divergent quantities written row by row over the value read;
-// the damaged goods' pending quantity set under the stock lock.
+// user released meanwhile refused), its destinations and its supplier filter; the divergent quantities written row by
+// row over the value read; the damaged goods' pending quantity set under the stock lock.
 #include "ManutencaoEstoqueTeste.h"
 
 #include "framework/dispatch/UnTelas.h"
@@ -113,7 +113,6 @@ TEST_F(ManutencaoEstoqueTest, TheRowsAndDestinationsOfTheList)
     f->QueryEst.Locate(u"estprocod"_s, 101);
     f->QueryEst.Edit();
     f->QueryEst[u"qtde"].SetAsFloat(5);
-    respostas;
     EXPECT_THROW(f->QueryEst.Post(), EAbort);
     EXPECT_TRUE(respostas.Ultima().mensagem.endsWith(u"Pendente: 4\r\nContagem: 5"_s))
         << respostas.Ultima().mensagem.toStdString();
@@ -142,6 +141,25 @@ TEST_F(ManutencaoEstoqueTest, TheRowsAndDestinationsOfTheList)
     EXPECT_EQ(respostas.Ultima().mensagem, MensagemTelaNaoConstruida(u"Conversão de Estoque"_s));
 }
 
+// The supplier filter, its code bound: the products whose main supplier it is in any company, by description whatever
+// the order chosen.
+TEST_F(ManutencaoEstoqueTest, TheSupplierFilterTakesItsProductsOfAnyCompany)
+{
+    sql("insert into par (parcod, pardes) values (902, 'FILIAL'), (61, 'FORNECEDOR DOIS');"
+        "insert into emp (empparcod) values (902); insert into forn (forparcod) values (61);"
+        "update fpe set fpeempparcod = 902 where fpeprocod = 102;"
+        "update fpe set fpeforparcod = 61 where fpeprocod = 101;"
+        "update est set estqtdepend = 1 where estprocod = 104");
+    auto* f = tela<TFormManEstPend>();
+    Achar<QLineEdit>(f, "EditFornCod")->setText(u"60"_s);
+    f->cbOrdem->setCurrentIndex(0);
+    f->tbNovo->click();
+    QStringList produtos;
+    for (f->QueryEst.First(); !f->QueryEst.Eof(); f->QueryEst.Next())
+        produtos << f->QueryEst[u"prodes"].AsString();
+    EXPECT_EQ(produtos, (QStringList{u"ACUCAR"_s, u"ARROZ"_s, u"OLEO"_s})) << "102's supplier row is another company's";
+}
+
 // ---- divergent quantities ------------------------------------------------------------------------------------------
 
 TEST_F(ManutencaoEstoqueTest, DivergentQuantitiesAreWrittenRowByRowOverTheValueRead)
@@ -164,7 +182,6 @@ TEST_F(ManutencaoEstoqueTest, DivergentQuantitiesAreWrittenRowByRowOverTheValueR
     EXPECT_EQ(movimentosDe("estdivergmv"), u"101 S 3, 102 E 2"_s);
 
     // A negative value is refused and nothing is written.
-    respostas;
     f->QQtdeDiverg.Locate(u"estprocod"_s, 100);
     f->QQtdeDiverg.Edit();
     f->QQtdeDiverg[u"estqtdediverg"].SetAsFloat(-1);
@@ -174,7 +191,6 @@ TEST_F(ManutencaoEstoqueTest, DivergentQuantitiesAreWrittenRowByRowOverTheValueR
 
     // Another user changes 102 to 7: the row typed over 2 writes nothing and shows 7.
     sql("select f_insert_estdivergmv(1, 102, 0, '', '', 1, 'E', 'GC', 5, 'OUTRO', 'OUTRO', 0, 3)");
-    respostas;
     digitar(102, 1);
     EXPECT_TRUE(respostas.Ultima().mensagem.contains(u"alterada por outro usuário para 7"_s))
         << respostas.Ultima().mensagem.toStdString();
