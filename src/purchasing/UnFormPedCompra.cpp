@@ -2,6 +2,7 @@
 
 #include "UnFormConsultaPC.h"
 #include "UnFormPedCompraIncluiPCI.h"
+#include "UnFormPropImportacao.h"
 #include "UnListaProdutosCompra.h"
 #include "finance/services/UnParcelamentoPlano.h"
 #include "framework/data/EventosConsulta.h"
@@ -757,6 +758,7 @@ void InstalarTelasCompras()
 {
     RegistrarClasseTela(QStringLiteral("TFormPedCompra"), [] { return new TFormPedCompra; });
     RegistrarClasseTela(QStringLiteral("TFormConsultaPC"), [] { return new TFormConsultaPC; });
+    RegistrarClasseTela(QStringLiteral("TFormPropImportacao"), [] { return new TFormPropImportacao; });
 }
 
 } // namespace tavoren

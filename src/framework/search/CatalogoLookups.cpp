@@ -301,6 +301,18 @@ const TLookup ProdutoCompraFornecedor(
                  "fpe where fpeempparcod = :2 and fpeprocod = procod and fpeforparcod = :3) or exists (select 1 from fae "
                  "where faeempparcod = :4 and faeprocod = procod and faeforparcod = :5))",
      .Busca = 0});
+const TLookup ProdutoImportacaoFornecedor(
+    {.Origem = "pro", .Chave = {"procod", "Código"}, .Descricoes = {{"prodes", "Descrição"}, {"proref", "Ref."}},
+     .Condicao = "exists (select 1 from est where estempparcod = :1 and estprocod = procod) and exists (select 1 from "
+                 "fpe where fpeprocod = procod and fpeforparcod = :2 and fpeempparcod = :3) and exists (select 1 from "
+                 "uve where uveprocod = procod and uvedispentr = 'S')",
+     .Listagem = {{"proncm", "NCM"}}});
+const TLookup EmbalagemEntradaProduto({.Origem = "uve", .Chave = {"uvecod", "Embalagem"},
+                                       .Descricoes = {{"uvedes", "Descrição"}, {"uveun", "UN"}},
+                                       .Condicao = "uveprocod = :1 and uvedispentr = 'S'",
+                                       .Listagem = {{"uvemult", "Mult"}, {"uvecodbar", "Cod_Barras"}}, .Busca = 0});
+const TLookup TipoDespesaImportacao({.Origem = "pitop", .Chave = {"pitopcod", "Código"},
+                                     .Descricoes = {{"pitopdes", "Descrição"}}});
 // The representatives linked to the purchase order's supplier (pcforparcod).
 const TLookup RepresentanteFornecedor(
     {.Origem = "rep join par on parcod = repparcod", .Chave = {"repparcod", "Codigo"},
