@@ -144,11 +144,10 @@ void TDMPropImportacao::QPINewRecord(TDataSet& d)
     d[u"pitipofrete"].SetAsString(TipoFreteParaTexto(0));
     d[u"pista"].SetAsString(QStringLiteral("AA"));
     d[u"piversao"].SetAsInteger(0);
-    for (const char16_t* c : {u"pivl", u"pivlpro", u"pibcicms", u"pivlicms", u"pivlfrete", u"pivldesc", u"pivlisento",
-                              u"pivlipi", u"pivloutrasdesp", u"pivldolarfrete", u"piptax", u"pitaxafuel",
-                              u"pitaxaorigem", u"pipesobruto", u"pipesoliq"})
+    // The running totals start at 0; the rates a foreign proposal needs stay empty until typed.
+    for (const char16_t* c : {u"pivl", u"pibcicms", u"pivlicms", u"pivlfrete", u"pivldesc", u"pivlisento", u"pivlipi",
+                              u"pivloutrasdesp", u"pitaxaorigem"})
         d[c].SetAsDecimal(TDecimal());
-    d[u"piadicao"].SetAsInteger(0);
 }
 
 void TDMPropImportacao::QPIBeforePost(TDataSet& d)

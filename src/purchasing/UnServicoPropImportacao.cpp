@@ -15,6 +15,13 @@ namespace tavoren {
 
 void TServicoPropImportacao::Novo()
 {
+    // What was being typed is given up.
+    for (TQuery* q : {&m_dm.QPII, &m_dm.QPIOD, &m_dm.QPI})
+        if (q->Active()) {
+            if (q->IsEditing())
+                q->Cancel();
+            q->CancelUpdates();
+        }
     m_dm.Abrir(0);
     m_dm.QPI.Append();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Fixture of the import proposal tests: the invoicing fixture's company, client 50 and products, with a domestic
-// supplier (20, Brazil) and one abroad (21, freight zone 3) both delivering products 100 and 101, the expense types
-// of an import and a Siscomex fee.
+// supplier (20, Brazil) delivering products 100 to 102 and one abroad (21, freight zone 3) delivering 100 and 101,
+// the expense types of an import and a Siscomex fee.
 
 #include "tests/invoicing/FaturamentoTeste.h"
 
@@ -21,7 +21,7 @@ protected:
             " (20, 'FORNECEDOR NACIONAL', 'NACIONAL', 'A', 1058), (21, 'SUPPLIER ABROAD', 'ABROAD', 'A', 249);"
             "insert into forn (forparcod, fornzonacod) values (20, 0), (21, 3);"
             "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo, fpemult) values (1, 100, 20, 'P', 1),"
-            " (1, 101, 20, 'P', 1), (1, 100, 21, 'A', 1), (1, 101, 21, 'A', 1);"
+            " (1, 101, 20, 'P', 1), (1, 102, 20, 'P', 1), (1, 100, 21, 'A', 1), (1, 101, 21, 'A', 1);"
             "insert into pitop (pitopcod, pitopdes, pitoptipo, pitopperc, pitoppercpeso, pitopvlmin) values"
             " (1, 'ARMAZENAGEM PORTO', 'ARMAZENAGEM', 1, 0.5, 20), (2, 'TAXA DESTINO', 'TAXA_DEST_BR', 0, 0, 0),"
             " (3, 'CUSTO FIXO', 'CUSTO_FIXO', 0, 0, 0);"

@@ -1,0 +1,197 @@
+// The import proposal screen opened from the menu panel and driven offscreen: the header checks of a domestic and a
+// foreign proposal on entering the item panel, items costed and written through the panel with their totals, a
+// supplier change refused while a new proposal has items, the items renumbered after a deletion, the expenses'
+// page, the save; a save of a proposal another connection saved since it was loaded is refused.
+#include "PropostaImportacaoTeste.h"
+
+#include "framework/data/Sessao.h"
+#include "purchasing/UnFormPedCompra.h"
+#include "purchasing/UnFormPropImportacao.h"
+#include "tests/support/MenuTeste.h"
+#include "tests/support/ScriptedAnswers.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class FormPropImportacaoTest : public PropostaImportacaoTeste {
+protected:
+    void SetUp() override
+    {
+        PropostaImportacaoTeste::SetUp();
+        InstalarTelasCompras();
+        menu = std::make_unique<TMenuTeste>();
+        f = menu->Rotina<TFormPropImportacao>("Proposta de Importação", "68", "TFormPropImportacao");
+        ASSERT_NE(f, nullptr);
+    }
+    void TearDown() override
+    {
+        menu.reset();
+        PropostaImportacaoTeste::TearDown();
+    }
+    TQuery& pi() { return f->DM->QPI; }
+    QLineEdit* e(const char* nome) { return f->findChild<QLineEdit*>(QLatin1String(nome)); }
+    QString rotulo(const char* nome) { return f->findChild<QLabel*>(QLatin1String(nome))->text(); }
+    // The header's checks on entering the item panel: '' when it opens, else the refusal shown.
+    QString entrarPainel()
+    {
+        const int antes = int(respostas.TextosMensagens().size());
+        const bool abriu = f->EntrarPainelItem();
+        const QStringList m = respostas.TextosMensagens();
+        return abriu ? QString() : (m.size() > antes ? m.last() : QStringLiteral("?"));
+    }
+    // An item typed on the panel: product, quantity and unit value, ICMS at 18%, written by Enter in storage.
+    void escreverItem(int produto, const char* qtde, const char* unitario)
+    {
+        e("EditProCod")->setText(QString::number(produto));
+        f->ProdutoInformado();
+        e("EditQtde")->setText(QString::fromLatin1(qtde));
+        e("EditVlUnit")->setText(QString::fromLatin1(unitario));
+        f->SairVlUnit();
+        f->SairFrete();
+        e("EditAliqICMS")->setText(QStringLiteral("18"));
+        f->SairICMS();
+        ASSERT_TRUE(f->GravarItem()) << respostas.TextosMensagens().join(u'|').toStdString();
+    }
+    QString itens() { return linhas("select piiprocod, piiseq, piivl, piibcicms from pii order by piiseq"); }
+
+    ScriptedAnswers respostas;
+    std::unique_ptr<TMenuTeste> menu;
+    TFormPropImportacao* f = nullptr;
+};
+
+TEST_F(FormPropImportacaoTest, ADomesticAndAForeignProposalAreCheckedCostedAndSaved)
+{
+    respostas.AceitarAvisos();
+    EXPECT_TRUE(f->windowTitle().startsWith(QStringLiteral("Proposta de Importação")));
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("PanelTitulo"))->text(),
+              QStringLiteral("PROPOSTA DE IMPORTAÇÃO [v23.01.30.01]"));
+
+    // The header's checks in their order, for a supplier from abroad (21) and then one at home (20).
+    f->tbNovo->click();
+    const struct {
+        const char* passo;
+        std::function<void()> preencher;
+        const char* recusa; // '' the panel opens
+    } passos[] = {
+        {"no supplier", [] {}, "Selecione o Fornecedor"},
+        {"a foreign supplier", [&] { pi()[u"piparcod"].SetAsInteger(21); }, "Informe o Cambio FOB."},
+        {"the FOB rate", [&] { pi()[u"pivldolar"].SetAsFloat(5); }, "Informe o valor dos produtos."},
+        {"the products value", [&] { pi()[u"pivlpro"].SetAsFloat(400); }, "Informe o Cambio Frete."},
+        {"the freight rate", [&] { pi()[u"pivldolarfrete"].SetAsFloat(5.1); }, "Informe o valor da taxa Fuel."},
+        {"the fuel surcharge", [&] { pi()[u"pitaxafuel"].SetAsFloat(0); }, "Informe o PTAX."},
+        {"the spread", [&] { pi()[u"piptax"].SetAsFloat(0); }, "Informe a quantidade de adições da proposta."},
+        {"the additions", [&] { pi()[u"piadicao"].SetAsInteger(1); }, ""},
+    };
+    for (const auto& p : passos) {
+        p.preencher();
+        EXPECT_EQ(entrarPainel(), QString::fromUtf8(p.recusa)) << p.passo;
+    }
+    EXPECT_TRUE(f->ModoEstrangeiro());
+    f->EntrarSiscomex();
+    EXPECT_EQ(e("EditSiscomex")->text(), QStringLiteral("42,06")) << "214,50 at the header's 5,10";
+    e("EditSiscomex")->clear();
+
+    // "Novo" leaves foreign mode; a domestic supplier needs none of the foreign figures.
+    f->tbNovoClick();
+    EXPECT_FALSE(f->ModoEstrangeiro());
+    pi()[u"piparcod"].SetAsInteger(20);
+    pi()[u"picliparcod"].SetAsInteger(50);
+    pi()[u"pivldolar"].SetAsFloat(5);
+    pi()[u"pivlpro"].SetAsFloat(400);
+    pi()[u"pitaxaorigem"].SetAsFloat(40);
+    EXPECT_EQ(entrarPainel(), QString());
+    EXPECT_FALSE(f->ModoEstrangeiro());
+
+    escreverItem(100, "3", "2,5");
+    EXPECT_EQ(f->DM->QPII[u"piivl"].AsFloat(), 7.5);
+    escreverItem(101, "4", "25");
+    EXPECT_EQ(rotulo("LabelTotProdutos"), QStringLiteral("Valor Produtos: 107,50"));
+    EXPECT_EQ(rotulo("LabelTotTaxaOrigem"), QStringLiteral("Taxa Origem: 10,75")) << "0,75 + 10,00";
+    EXPECT_EQ(pi()[u"pivl"].AsFloat(), pi()[u"pibcicms"].AsFloat()) << "the proposal's value is its ICMS base";
+    EXPECT_EQ(f->DM->QPII[u"piiseq"].AsInteger(), 2);
+
+    // The supplier of a new proposal with items stays.
+    pi()[u"piparcod"].SetAsInteger(21);
+    EXPECT_EQ(respostas.TextosMensagens().last(),
+              QStringLiteral("O fornecedor não pode ser alterado quando se tem item lançado!"));
+    EXPECT_EQ(pi()[u"piparcod"].AsInteger(), 20);
+    EXPECT_FALSE(f->ModoEstrangeiro());
+
+    // The first item typed again: deleted through the question, the other renumbered to 1.
+    escreverItem(102, "1", "10");
+    respostas.Responder(mrNo).Responder(mrYes); // "Excluir", and sure
+    e("EditProCod")->setText(QStringLiteral("100"));
+    f->ProdutoInformado();
+    QStringList posicoes;
+    f->DM->QPII.VisitarRegistros(
+        [&](bool) { posicoes << f->DM->QPII[u"piiprocod"].AsString() + u':' + f->DM->QPII[u"piiseq"].AsString(); });
+    EXPECT_EQ(posicoes, (QStringList{QStringLiteral("101:1"), QStringLiteral("102:2")}));
+
+    // An expense of a type entered twice replaces the first value.
+    f->PageControl1->setCurrentIndex(TFormPropImportacao::AbaDespesas);
+    for (const char* valor : {"30,00", "45,50"}) {
+        e("EditTopCod")->setText(QStringLiteral("2"));
+        e("EditTopDes")->setText(QStringLiteral("TAXA DESTINO"));
+        e("EditVlDespesa")->setText(QString::fromLatin1(valor));
+        ASSERT_TRUE(f->IncluiDespesas());
+    }
+    EXPECT_EQ(rotulo("LabelTotalDespesas"), QStringLiteral("Total Despesas: 45,50"));
+    e("EditTopCod")->setText(QStringLiteral("2"));
+    e("EditTopDes")->setText(QStringLiteral("TAXA DESTINO"));
+    e("EditVlDespesa")->clear();
+    EXPECT_FALSE(f->IncluiDespesas());
+    EXPECT_EQ(respostas.TextosMensagens().last(), QStringLiteral("O valor desta despesa deve ser maior que zero!"));
+    // Fixed cost without last month's invoicing: said, nothing divided.
+    e("EditTopCod")->setText(QStringLiteral("3"));
+    f->ProporValorDespesa();
+    EXPECT_EQ(respostas.TextosMensagens().last(),
+              QStringLiteral("A empresa não tem faturamento no último mês para o rateio do custo fixo."));
+    e("EditTopCod")->clear();
+    f->PageControl1->setCurrentIndex(TFormPropImportacao::AbaNotas);
+
+    if (const QByteArray destino = qgetenv("TAVOREN_CAPTURA"); !destino.isEmpty())
+        f->grab().save(QString::fromLocal8Bit(destino) + QStringLiteral("/proposta-importacao.png"));
+
+    f->MemoObs->setPlainText(QStringLiteral("ENTREGA EM SANTOS"));
+    respostas.Responder(mrYes);
+    f->tbGravar->click();
+    EXPECT_FALSE(f->Editando()) << respostas.TextosMensagens().join(u'|').toStdString();
+    EXPECT_EQ(itens(), QStringLiteral("101,1,100.0000,134.1500;102,2,10.0000,13.4100"));
+    EXPECT_EQ(linhas("select pista, piobs, pivl, pibcicms, pitipofrete from pi"),
+              QStringLiteral("AA,ENTREGA EM SANTOS,147.5600,147.5600,C"));
+    EXPECT_EQ(linhas("select sum(piivloutrasdesp) from pii"), QStringLiteral("45.5000"));
+}
+
+TEST_F(FormPropImportacaoTest, ASaveOfAProposalAnotherConnectionSavedSinceItWasLoadedIsRefused)
+{
+    respostas.AceitarAvisos();
+    f->tbNovo->click();
+    pi()[u"piparcod"].SetAsInteger(20);
+    pi()[u"picliparcod"].SetAsInteger(50);
+    pi()[u"pivldolar"].SetAsFloat(5);
+    pi()[u"pivlpro"].SetAsFloat(100);
+    escreverItem(100, "1", "100");
+    respostas.Responder(mrYes);
+    f->tbGravar->click();
+    ASSERT_FALSE(f->Editando());
+    const int codigo = pi()[u"picod"].AsInteger();
+    f->tbAlterar->click();
+    escreverItem(101, "1", "50");
+    // Another workstation saves the proposal meanwhile.
+    db().exec(QStringLiteral("update pi set piversao = piversao + 1, pinum = 'OUTRA' where picod = %1")
+                  .arg(codigo));
+    respostas.Responder(mrYes);
+    f->tbGravar->click();
+    EXPECT_TRUE(f->Editando()) << "what was typed stays";
+    EXPECT_TRUE(respostas.TextosMensagens().last().startsWith(
+        QStringLiteral("Gravação Cancelada! Esta proposta foi gravada em outra estação")));
+    EXPECT_EQ(itens(), QStringLiteral("100,1,100.0000,121.9500"));
+    EXPECT_EQ(linhas("select pinum, pivl from pi"), QStringLiteral("OUTRA,121.9500"));
+}
+
+} // namespace
