@@ -635,34 +635,47 @@ void TFormPropImportacao::SairVlUnit()
         V("EditVlTotal", ValorTotalItemImportacao(N("EditQtde"), N("EditVlUnit")));
 }
 
-void TFormPropImportacao::EntrarFrete()
+TFormPropImportacao::TFreteZona TFormPropImportacao::CalcularFreteZona()
 {
+    TFreteZona r;
     const int produto = E("EditProCod")->text().trimmed().toInt(), embalagem = E("EditUveCod")->text().trimmed().toInt();
     if (produto <= 0 || Fornecedor() <= 0)
-        return;
-    const int zona =
-        AbrirConsultaValor(QStringLiteral("select fornzonacod from forn where forparcod = :0"), Fornecedor()).toInt();
+        return r;
+    r.Zona = AbrirConsultaValor(QStringLiteral("select fornzonacod from forn where forparcod = :0"), Fornecedor()).toInt();
     const QVariantList uve = AbrirConsultaValor(QStringLiteral("select round(uvepesobruto,4), "
                                                                "round(((uvelargura*100)*(uvealtura*100)*(uveprofundidade*"
                                                                "100)),4) from uve where uveprocod = :0 and uvecod = :1"),
                                                 QVariantList{produto, embalagem})
                                  .toList();
-    const double peso = PesoTaxado(N("EditQtde"), uve.value(0).toDouble(), uve.value(1).toDouble());
-    if (zona <= 0)
-        return; // typed
+    const double quantidade = N("EditQtde");
+    r.PesoBruto = quantidade * uve.value(0).toDouble();
+    r.Cubagem = quantidade * uve.value(1).toDouble() / 5000;
+    r.Peso = PesoTaxado(quantidade, uve.value(0).toDouble(), uve.value(1).toDouble());
+    if (r.Zona <= 0)
+        return r; // typed
     const QString colunas = QStringLiteral("zona_fretezonacod,zona_fretecod,zona_fretepesoini,zona_fretepesofim,"
                                            "zona_fretevalor ");
-    const double banda =
+    r.ValorZona =
         AbrirConsultaValor(QStringLiteral("select zona_fretevalor from (select ") + colunas
                                + QStringLiteral("from zona_frete group by ") + colunas
                                + QStringLiteral("having (case when :0 between zona_fretepesoini and zona_fretepesofim "
                                                 "then coalesce(zona_fretevalor,0) end) > 0 ) a where "
                                                 "zona_fretezonacod = :1 order by  zona_fretecod desc limit 1"),
-                           QVariantList{peso, zona})
+                           QVariantList{r.Peso, r.Zona})
             .toDouble();
     const TQuery& pi = DM->QPI;
-    m_xf = CambioFreteComSpread(pi[u"pivldolarfrete"].AsFloat(), pi[u"piptax"].AsFloat());
-    V("EditFrete", FreteZona(banda, pi[u"pitaxafuel"].AsFloat()));
+    r.Frete = FreteZona(r.ValorZona, pi[u"pitaxafuel"].AsFloat());
+    r.Cambio = CambioFreteComSpread(pi[u"pivldolarfrete"].AsFloat(), pi[u"piptax"].AsFloat());
+    return r;
+}
+
+void TFormPropImportacao::EntrarFrete()
+{
+    const TFreteZona f = CalcularFreteZona();
+    if (f.Zona <= 0)
+        return;
+    m_xf = f.Cambio;
+    V("EditFrete", f.Frete);
 }
 
 void TFormPropImportacao::SairFrete()
@@ -772,17 +785,17 @@ void TFormPropImportacao::EntrarArmazenagem()
 
 void TFormPropImportacao::bbFreteClick()
 {
-    const double antes = N("EditFrete");
-    m_xf = 0;
     EntrarFrete();
-    const double frete = N("EditFrete");
-    const double xf = CambioFreteAtual();
-    MostrarMensagem(QStringLiteral("Valor + taxa fuel: ") + Dois(frete) + QStringLiteral("\r\nvalor cambio ptax: ")
-                        + FormatFloat(QStringLiteral("#,##0.0000"), xf) + QStringLiteral("\r\nvalor do frete: ")
-                        + Dois(xf > 0 ? frete / xf : 0) + QStringLiteral("\r\n"),
+    const TFreteZona f = CalcularFreteZona();
+    const auto linha = [](const char* rotulo, const QString& valor) {
+        return QString::fromUtf8(rotulo) + valor + QStringLiteral("\r\n");
+    };
+    MostrarMensagem(linha("Zona: ", QString::number(f.Zona)) + linha("peso Bruto: ", Dois(f.PesoBruto))
+                        + linha("Cubagem / fator: ", Dois(f.Cubagem)) + linha("peso final: ", Dois(f.Peso))
+                        + linha("valor da zona: ", Dois(f.ValorZona)) + linha("Valor + taxa fuel: ", Dois(f.Frete))
+                        + linha("valor cambio ptax: ", FormatFloat(QStringLiteral("#,##0.0000"), f.Cambio))
+                        + linha("valor do frete: ", Dois(f.Cambio > 0 ? f.Frete / f.Cambio : 0)),
                     tmInformacao);
-    if (frete == 0)
-        V("EditFrete", antes);
 }
 
 void TFormPropImportacao::bbSiscomexClick()
@@ -935,6 +948,16 @@ void TFormPropImportacao::DBGridPIODDblClick()
 }
 
 // ---- keys ---------------------------------------------------------------------------------------------------------
+
+void TFormPropImportacao::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key == Qt::Key_F2 && Editando() && !DM->QPII.IsEmpty()) {
+        Key = 0;
+        TratarItemExistente();
+        return;
+    }
+    TFormCRUD::FormKeyDown(Key, Shift);
+}
 
 void TFormPropImportacao::FormKeyPress(QChar& Key)
 {

@@ -84,6 +84,13 @@ public:
     void EntrarSiscomex();
     void SairICMS();
     void EntrarArmazenagem();
+    // The freight by zone of the panel's item: zone, weights, band value, freight with the fuel surcharge and the
+    // freight rate with spread (a zone of 0 or less: the freight is typed, only the weights are known).
+    struct TFreteZona {
+        int Zona = 0;
+        double PesoBruto = 0, Cubagem = 0, Peso = 0, ValorZona = 0, Frete = 0, Cambio = 0;
+    };
+    TFreteZona CalcularFreteZona();
     void bbFreteClick();
     void bbSiscomexClick();
     // The freight exchange rate with spread: the zone freight's, else the header's.
@@ -94,6 +101,7 @@ public:
     bool IncluiDespesas();
     void DBGridPIODDblClick();
 
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void FormKeyPress(QChar& Key) override;
 
 private:

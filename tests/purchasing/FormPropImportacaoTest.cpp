@@ -1,7 +1,7 @@
 // The import proposal screen opened from the menu panel and driven offscreen: the header checks of a domestic and a
 // foreign proposal on entering the item panel, items costed and written through the panel with their totals, a
 // supplier change refused while a new proposal has items, the items renumbered after a deletion, the expenses'
-// page, the save; a save of a proposal another connection saved since it was loaded is refused.
+// page, the freight by zone, the save; a save of a proposal another connection saved since it was loaded is refused.
 #include "PropostaImportacaoTeste.h"
 
 #include "framework/data/Sessao.h"
@@ -92,6 +92,19 @@ TEST_F(FormPropImportacaoTest, ADomesticAndAForeignProposalAreCheckedCostedAndSa
         EXPECT_EQ(entrarPainel(), QString::fromUtf8(p.recusa)) << p.passo;
     }
     EXPECT_TRUE(f->ModoEstrangeiro());
+    // Freight by zone: 10 packages of 5 kg and 30 000 cm3 weigh 60 by volume, in zone 3's second band.
+    sql("update uve set uvelargura = 0.2, uvealtura = 0.3, uveprofundidade = 0.5 where uvecod = 1000;"
+        "insert into zona_frete values (3, 1, 0, 50, 100), (3, 2, 50.01, 100, 150), (4, 1, 0, 100, 999);");
+    e("EditProCod")->setText(QStringLiteral("100"));
+    f->ProdutoInformado();
+    EXPECT_EQ(e("EditUveCod")->text(), QStringLiteral("1000")) << "its only packaging for entry";
+    e("EditQtde")->setText(QStringLiteral("10"));
+    f->EntrarFrete();
+    EXPECT_EQ(e("EditFrete")->text(), QStringLiteral("150,00"));
+    const TFormPropImportacao::TFreteZona frete = f->CalcularFreteZona();
+    EXPECT_EQ(frete.Peso, 60);
+    EXPECT_EQ(frete.PesoBruto, 50);
+    f->LimparPainelItem();
     f->EntrarSiscomex();
     EXPECT_EQ(e("EditSiscomex")->text(), QStringLiteral("42,06")) << "214,50 at the header's 5,10";
     e("EditSiscomex")->clear();
