@@ -3,6 +3,7 @@
 #include "framework/data/Arredondamento.h"
 #include "framework/data/CamposObrigatorios.h"
 #include "framework/data/EventosConsulta.h"
+#include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnExcecaoDataSet.h"
 #include "UnTiposCompra.h"
@@ -95,12 +96,15 @@ TDMPropImportacao::TDMPropImportacao(QObject* Dono)
                            "piitaxaorigem", "piivlarmazenagem", "piitaxadestbrl", "piiasstecnica", "piivlfreteporto",
                            "piivlfretecliente", "piitaxabancaria", "piicustocompra", "piicustoreal"});
     QPIOD.DeclararDinheiro({"piodvc"});
+    // Exchange rates: reais per unit of the currency, to four places.
     QPI.AfterOpen = [](TDataSet& d) {
         d[u"pivldolar"].SetRequired(true);
         d[u"pivldolar"].SetDisplayLabel(QStringLiteral("Cambio FOB"));
+        for (const char16_t* c : {u"pivldolar", u"pivldolarfrete", u"pidolarptax"})
+            d[c].SetDisplayFormat(FormatoDinheiro(2, 4));
     };
     QPII.AfterOpen = [](TDataSet& d) { d[u"piiqtde"].SetDisplayFormat(QStringLiteral("#,##0.####")); };
-    QPIOD.AfterOpen = [](TDataSet& d) { d[u"piodvldolar"].SetDisplayFormat(QStringLiteral("#,##0.0000")); };
+    QPIOD.AfterOpen = [](TDataSet& d) { d[u"piodvldolar"].SetDisplayFormat(FormatoDinheiro(2, 4)); };
     QPI.OnNewRecord = [this](TDataSet& d) { QPINewRecord(d); };
     QPI.BeforePost = [this](TDataSet& d) { QPIBeforePost(d); };
     QPI.AfterScroll = [this](TDataSet&) { QPIAfterScroll(); };

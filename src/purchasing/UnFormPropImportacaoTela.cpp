@@ -38,9 +38,9 @@ const TDeclaracaoTela& DeclaracaoFormPropImportacao()
             Campo("DBEditIsento", "pivlisento", "Isento").Dinheiro().LarguraMaxima(90).SomenteLeitura(),
             Campo("DBEditIPI", "pivlipi", "IPI").Dinheiro().LarguraMaxima(90).SomenteLeitura(),
             Campo("DBEditOutrasDesp", "pivloutrasdesp", "Outras Desp.").Dinheiro().LarguraMaxima(90).Marca("edicao"),
-            Campo("DBEditCambioFOB", "pivldolar", "Cambio FOB").Exibicao("#,##0.0000")
+            Campo("DBEditCambioFOB", "pivldolar", "Cambio FOB").Dinheiro(2, 4)
                 .LarguraMaxima(90).Marca("edicao"), Linha(),
-            Campo("DBEditCambioFrete", "pivldolarfrete", "Cambio Frete").Exibicao("#,##0.0000")
+            Campo("DBEditCambioFrete", "pivldolarfrete", "Cambio Frete").Dinheiro(2, 4)
                 .LarguraMaxima(90).Marca("edicao"),
             Campo("DBEditTaxaFuel", "pitaxafuel", "Taxa Fuel").Exibicao("#,##0.00")
                 .LarguraMaxima(90).Marca("edicao"),
@@ -130,7 +130,7 @@ const TDeclaracaoTela& DeclaracaoFormPropImportacao()
         Pagina("TabDespesas", "Despesas"),
           Edit("EditTopCod", "Tipo").Largura(80).Marca("despesa")
               .Lookup(TipoDespesaImportacao, "bbTop", {{"EditTopDes", 3}}).MarcaBotoes("despesa"),
-          Edit("EditCambioDesp", "Cambio").LarguraMaxima(100).Marca("despesa"),
+          Edit("EditCambioDesp", "Cambio").Dinheiro(2, 4).LarguraMaxima(100).Marca("despesa"),
           Edit("EditVlDespesa", "Valor Total").Dinheiro().LarguraMaxima(120).Marca("despesa"), Espaco(), Linha(),
           Grade("DBGridPIOD", "piod",
                 {{"TopDes", "Tipo de Operação", 260}, {"piodvldolar", "Valor Cambio", 100},
