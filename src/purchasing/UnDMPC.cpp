@@ -22,24 +22,17 @@ const std::pair<const char16_t*, const char*> kObrigatoriosPC[] = {
 // The order's last change to the microsecond, as text ('' never changed): what the save compares under the lock.
 constexpr const char* kVersaoPC = "coalesce(to_char(pcalthorario, 'YYYYMMDDHH24MISSUS'), '')";
 
-// Columns a query reads beside its table's: left out of the generated statements.
-TUpdateSQL Atualizacao(const QString& Tabela, const QStringList& Chave, const QStringList& Lidas)
-{
-    TUpdateSQL u = TUpdateSQL::Table(Tabela, Chave, true);
-    u.ExcludedFields = Lidas;
-    return u;
-}
-
 } // namespace
 
 TDMPC::TDMPC(QObject* Dono)
     : QObject(Dono),
-      UsPC(Atualizacao(QStringLiteral("pc"), {QStringLiteral("pccod")},
-                       {QStringLiteral("pesototal"), QStringLiteral("pcversao")})),
-      USPCI(Atualizacao(QStringLiteral("pci"), {QStringLiteral("pcipccod"), QStringLiteral("pciprocod")},
-                        {QStringLiteral("prodes"), QStringLiteral("pesototal"), QStringLiteral("vltotal")})),
-      UsPCPg(Atualizacao(QStringLiteral("pcpg"), {QStringLiteral("pcpgpccod"), QStringLiteral("pcpgcod")},
-                         {QStringLiteral("tcdes")})),
+      // The columns each query reads beside its table's are left out of the generated statements.
+      UsPC(TUpdateSQL::Table(QStringLiteral("pc"), {QStringLiteral("pccod")}, true,
+                             {QStringLiteral("pesototal"), QStringLiteral("pcversao")})),
+      USPCI(TUpdateSQL::Table(QStringLiteral("pci"), {QStringLiteral("pcipccod"), QStringLiteral("pciprocod")}, true,
+                              {QStringLiteral("prodes"), QStringLiteral("pesototal"), QStringLiteral("vltotal")})),
+      UsPCPg(TUpdateSQL::Table(QStringLiteral("pcpg"), {QStringLiteral("pcpgpccod"), QStringLiteral("pcpgcod")}, true,
+                               {QStringLiteral("tcdes")})),
       DsPC(&QueryPC, false), DsPCI(&QueryPCI, false), DsPCPg(&QueryPCPg, false)
 {
     setObjectName(QString()); // several may live at once

@@ -21,13 +21,6 @@ const char* const kCustoPII =
     "+ coalesce(piivlfreteconhecfrete, 0) + coalesce(piivlseguro, 0) + coalesce(piivlicmsst, 0) "
     "- coalesce(piivldesc, 0)) / piiqtde else 0 end";
 
-TUpdateSQL Atualizacao(const QString& Tabela, const QStringList& Chave, const QStringList& Lidas)
-{
-    TUpdateSQL u = TUpdateSQL::Table(Tabela, Chave, true);
-    u.ExcludedFields = Lidas;
-    return u;
-}
-
 TDecimal Centavos(double v)
 {
     return TDecimal::DeTexto(QString::number(ArredondarValor(v, 2), 'f', 2)).value_or(TDecimal());
@@ -56,15 +49,18 @@ TDecimal CustoItemProposta(const TDataSet& i)
 
 TDMPropImportacao::TDMPropImportacao(QObject* Dono)
     : QObject(Dono),
-      UsPI(Atualizacao(QStringLiteral("pi"), {QStringLiteral("picod")},
-                       {QStringLiteral("piversao"), QStringLiteral("piobs")})),
-      UsPII(Atualizacao(QStringLiteral("pii"),
-                        {QStringLiteral("piipicod"), QStringLiteral("piiprocod"), QStringLiteral("piiuvecod")},
-                        {QStringLiteral("prodes"), QStringLiteral("uvedes"), QStringLiteral("proref"),
-                         QStringLiteral("vlCusto"), QStringLiteral("piicustocompra"),
-                         QStringLiteral("piicustoreal")})),
-      UsPIOD(Atualizacao(QStringLiteral("piod"), {QStringLiteral("piodpicod"), QStringLiteral("piodcod")},
-                         {QStringLiteral("TopDes")})),
+      // Left out: what the queries read beside their tables, the version the save raises, the observation written
+      // by its own statement and the costs f_calcular_custo_pii writes.
+      UsPI(TUpdateSQL::Table(QStringLiteral("pi"), {QStringLiteral("picod")}, true,
+                             {QStringLiteral("piversao"), QStringLiteral("piobs")})),
+      UsPII(TUpdateSQL::Table(QStringLiteral("pii"),
+                              {QStringLiteral("piipicod"), QStringLiteral("piiprocod"), QStringLiteral("piiuvecod")},
+                              true,
+                              {QStringLiteral("prodes"), QStringLiteral("uvedes"), QStringLiteral("proref"),
+                               QStringLiteral("vlCusto"), QStringLiteral("piicustocompra"),
+                               QStringLiteral("piicustoreal")})),
+      UsPIOD(TUpdateSQL::Table(QStringLiteral("piod"), {QStringLiteral("piodpicod"), QStringLiteral("piodcod")}, true,
+                               {QStringLiteral("TopDes")})),
       DsPI(&QPI, false), DsPII(&QPII, false), DsPIOD(&QPIOD, false)
 {
     setObjectName(QString()); // several may live at once

@@ -2365,12 +2365,14 @@ void TQuery::Refresh()
 
 // ==== update objects ==============================================================================================
 
-TUpdateSQL TUpdateSQL::Table(const QString& table, const QStringList& keyFields, bool onlyChangedFields)
+TUpdateSQL TUpdateSQL::Table(const QString& table, const QStringList& keyFields, bool onlyChangedFields,
+                             const QStringList& excludedFields)
 {
     TUpdateSQL u;
     u.TableName = table;
     u.KeyFields = keyFields;
     u.OnlyChangedFields = onlyChangedFields;
+    u.ExcludedFields = excludedFields;
     return u;
 }
 

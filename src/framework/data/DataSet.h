@@ -597,8 +597,10 @@ public:
     // Generated statements for `table`, rows found by the old values of `keyFields`: insert of every data field
     // (not calculated, InUpdate), update of every such field - or, with onlyChangedFields, of the fields whose
     // value differs from the one read (nothing is written when none differs) - and delete by key. A statement
-    // written into ModifySQL/InsertSQL/DeleteSQL takes precedence over the generated one.
-    static TUpdateSQL Table(const QString& table, const QStringList& keyFields, bool onlyChangedFields = false);
+    // written into ModifySQL/InsertSQL/DeleteSQL takes precedence over the generated one. `excludedFields`: the
+    // ExcludedFields (columns a query reads beside its table's).
+    static TUpdateSQL Table(const QString& table, const QStringList& keyFields, bool onlyChangedFields = false,
+                            const QStringList& excludedFields = {});
 
     QString ModifySQL, InsertSQL, DeleteSQL;
     // Makes the statement of a kind for the record being written when none is written out (before the generation
