@@ -125,6 +125,12 @@ alter table pii
     add column if not exists piicsosncod            varchar(3),
     add column if not exists piialiqcredsn          numeric(15, 4) default 0,
     add column if not exists piivlcredicmssn        numeric(15, 4) default 0;
+-- Rows stored before the packaging was known: a product's first packaging, and a product entered twice in one
+-- proposal kept apart by its position (negative, naming no packaging) rather than lost.
+update pii set piiuvecod = coalesce((select min(uvecod) from uve where uveprocod = piiprocod), 0) where piiuvecod = 0;
+update pii p set piiuvecod = -p.piiseq
+ where exists (select 1 from pii q where q.piipicod = p.piipicod and q.piiprocod = p.piiprocod
+                                     and q.piiuvecod = p.piiuvecod and q.piiseq < p.piiseq);
 alter table pii add primary key (piipicod, piiprocod, piiuvecod);
 
 -- The expense types of an import, the freight of a zone by weight band and the Siscomex fee by additions: kept by
