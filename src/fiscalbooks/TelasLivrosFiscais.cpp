@@ -7,6 +7,7 @@
 #include "fiscalbooks/taxrules/UnFormGT.h"
 #include "fiscalbooks/taxrules/UnFormTribPro.h"
 #include "fiscalbooks/taxrules/UnFrmCentro_Custo.h"
+#include "fiscalbooks/taxrules/UnTribEmpTransf.h"
 #include "framework/dispatch/UnTelas.h"
 
 namespace tavoren {
@@ -19,6 +20,7 @@ void InstalarTelasLivrosFiscais()
     RegistrarClasseTela(QStringLiteral("TFormGT"), [] { return new TFormGT; });
     RegistrarClasseTela(QStringLiteral("TFrmCentro_Custo"), [] { return new TFrmCentro_Custo; });
     RegistrarClasseTela(QStringLiteral("TFormTribPro"), [] { return new TFormTribPro; });
+    RegistrarClasseTela(QStringLiteral("TFormTribEmpTransf"), [] { return new TFormTribEmpTransf; });
     InstalarTelaLivroEletronico();
 }
 

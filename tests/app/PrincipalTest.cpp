@@ -311,7 +311,8 @@ TEST_F(PrincipalTest, ErrorsAreShownWithTheirKindAndTheDailyBlockMarksTheDay)
 TEST_F(PrincipalTest, TheTaxRuleScreensOpenFromTheMenu)
 {
     abrirPeloMenu({{"formcfop", "TFormCFOP"}, {"formbenf", "TFormBenf"}, {"formcest", "TFormCEST"}, {"formgt", "TFormGT"},
-                   {"formtribpro", "TFormTribPro"}, {"frmcentro_custo", "TFrmCentro_Custo"}});
+                   {"formtribpro", "TFormTribPro"}, {"frmcentro_custo", "TFrmCentro_Custo"},
+                   {"formtribtransf", "TFormTribEmpTransf"}});
 }
 
 // The order consultations and the daily sales summary open from the menu panel by their shortcuts (the dispatcher runs

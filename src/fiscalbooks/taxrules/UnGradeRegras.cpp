@@ -23,6 +23,15 @@ TGradeRegras::TGradeRegras(TDBGrid* Grade, TDataSet& Regras, TConfiguracaoGradeR
     TEventosControle::De(m_grade)->OnKeyDown = [this](QWidget*, int& tecla, Qt::KeyboardModifiers estado) {
         if (!m_editando || (tecla != Qt::Key_F7 && tecla != Qt::Key_F8))
             return;
+        if (!m_config.ColunasValor.isEmpty()) {
+            const TColumn* atual = m_grade->SelectedColumn();
+            const auto coluna = std::find_if(m_config.ColunasValor.cbegin(), m_config.ColunasValor.cend(),
+                                             [&](const auto& c) { return atual && atual->FieldName == c.first; });
+            if (coluna == m_config.ColunasValor.cend())
+                return;
+            m_config.CampoValor = coluna->first;
+            m_config.CampoDescricao = coluna->second;
+        }
         const bool sobrescrever = tecla == Qt::Key_F7;
         tecla = 0;
         Repetir(sobrescrever, estado & Qt::ControlModifier);
@@ -32,10 +41,14 @@ TGradeRegras::TGradeRegras(TDBGrid* Grade, TDataSet& Regras, TConfiguracaoGradeR
 void TGradeRegras::DefinirEdicao(bool Editando)
 {
     m_editando = Editando;
-    if (TColumn* c = m_grade->ColumnByFieldName(m_config.CampoValor)) {
-        c->SetReadOnly(!Editando);
-        c->SetColor(Editando ? QColor(Qt::white) : QApplication::palette().color(QPalette::ToolTipBase));
-    }
+    QStringList valores{m_config.CampoValor};
+    for (const auto& c : m_config.ColunasValor)
+        valores << c.first;
+    for (const QString& v : valores)
+        if (TColumn* c = m_grade->ColumnByFieldName(v)) {
+            c->SetReadOnly(!Editando);
+            c->SetColor(Editando ? QColor(Qt::white) : QApplication::palette().color(QPalette::ToolTipBase));
+        }
     m_grade->viewport()->update();
 }
 

@@ -31,6 +31,9 @@ struct TConfiguracaoGradeRegras {
     QStringList CamposLinha; // what tells a key's rows apart (regime, origin, destination)
     QString PerguntaChave;   // the question before F7/F8 on the current key's rows
     QString PerguntaTodas;   // the question before Ctrl+F7/F8 on every key's rows
+    // Further editable value columns, each {value, description}: F7/F8 repeat the one current in the grid (the
+    // value column above among them), and nothing on another column.
+    QList<QPair<QString, QString>> ColunasValor;
 };
 
 class TGradeRegras : public QObject {
@@ -38,7 +41,7 @@ class TGradeRegras : public QObject {
 public:
     TGradeRegras(TDBGrid* Grade, TDataSet& Regras, TConfiguracaoGradeRegras Configuracao);
 
-    // Editing: the value column writable, F7 and F8 active.
+    // Editing: the value columns writable, F7 and F8 active.
     void DefinirEdicao(bool Editando);
     bool Editando() const { return m_editando; }
     // Shows the rows of one key only.

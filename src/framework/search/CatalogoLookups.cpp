@@ -727,6 +727,11 @@ const TLookup OperacaoTransferenciaPar(
                  "tribtransforigempparcod = :1 and tribtransfdestempparcod = :2)",
      .ValoresRegistro = {"nfempparcod", "nfparcod"},
      .MensagemSemRegistro = "Selecione a Empresa Destino."});
+const TLookup OperacaoTransferenciaOrigem(
+    {.Origem = "opnf", .Chave = {"opnfcod", "Código"}, .Descricoes = {{"opnfdes", "Descrição"}},
+     .Condicao = "opnfsit = 'A' and opnfnat = 'S' and opnftopnfcod = 'TF' and opnfcod in (select eolopnfcod from eol "
+                 "where eolempparcod = :1)",
+     .Busca = 0});
 const TLookup OperacaoComplemento(
     {.Origem = "opnf", .Chave = "opnfcod",
      .Descricoes = {{"cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},
@@ -911,6 +916,20 @@ const TLookup ProdutoFinalConversao(
      .Listagem = {{"cast(proref as varchar(20))", "Referencia"}, {"estqtde", "Estoque"},
                   {"estcustocompra", "Custo Compra"}, {"estcustoreal", "Custo Real"}},
      .Valores = ValoresEmpresa});
+const TLookup ProdutoEmbalagemEstoqueOrigem(
+    {.Origem = "pro join uve on uveprocod = procod join est on estprocod = procod",
+     .Chave = {"procod", "Código"}, .Descricoes = {{"uvecod", "EmbCod"}, {"prodes", "Descrição"}, {"uvedes", "Embalagem"}},
+     .Condicao = "estempparcod = :1 and coalesce(estforalinha, 'N') <> 'S' and prodes like cast(:2 as varchar)",
+     .Listagem = {{"trunc((estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg) / "
+                   "coalesce(nullif(uvemult, 0), 1))", "Qtde_Disp"},
+                  {"proref", "ref"}, {"uveun", "UN"}, {"uvemult", "Mult"}, {"estcustoreal", "estcustoreal"}},
+     .Busca = 2});
+const TLookup EmbalagemProdutoCodigoBarras(
+    {.Origem = "uve join pro on procod = uveprocod", .Chave = {"procod", "Código"},
+     .Descricoes = {{"uvecod", "EmbCod"}, {"prodes", "Descrição"}, {"uvedes", "Embalagem"}},
+     .Condicao = "uveprocod = :1 and coalesce(uvecodbar, '') like cast(:2 as varchar)",
+     .Listagem = {{"uveun", "UN"}, {"uvemult", "Mult"}, {"proref", "ref"}, {"uvecodbar", "Cod_Barras"}},
+     .Busca = 1});
 const TLookup LayoutEmpresa({.Origem = "lay join el on ellaycod = laycod", .Chave = {"laycod", "Código"},
                              .Descricoes = {{"laydes", "Descrição"}}, .Condicao = "elempparcod = :1",
                              .Valores = ValoresEmpresa});

@@ -255,6 +255,9 @@ extern const TLookup OperacaoComplemento;     // complement operations (type 'IC
 // The active outgoing transfer operations (type 'TF') tribtransf offers for the record's pair of companies
 // (nfempparcod to nfparcod): the main one and both alternatives.
 extern const TLookup OperacaoTransferenciaPar;
+// The active outgoing transfer operations (type 'TF') enabled for the origin company (:1) in eol: the choices of a
+// pair's operations in tribtransf.
+extern const TLookup OperacaoTransferenciaOrigem;
 extern const TLookup ServicoItem;             // service items (proserv) with their value
 // Taxes
 extern const TLookup GrupoTributacaoEntrada;
@@ -323,6 +326,11 @@ extern const TLookup BeneficioFiscal;       // the tax benefits (beneficios) of 
 extern const TLookup CentroCustoSuperior;   // a parent of the record's cost centre: not below it, above the deepest level
 extern const TLookup ProdutoEstoqueEmpresa; // products with a principal packaging stocked by the session's company
 extern const TLookup ProdutoFinalConversao; // final products of a stock conversion, stocked by the session's company
+// One row per packaging of the products a company (:1) stocks and has not put out of line, the description like :2,
+// with the packaging's free quantity truncated: the product listing of a transfer's origin.
+extern const TLookup ProdutoEmbalagemEstoqueOrigem;
+// The packagings of a product (:1) whose bar code is like :2 ('%' for every one): the choice of a packaging.
+extern const TLookup EmbalagemProdutoCodigoBarras;
 extern const TLookup LayoutEmpresa;         // print layouts the session's company uses
 extern const TLookup LayoutImpressao;       // every print layout
 extern const TLookup LayoutEtiqueta;        // label printer layouts of the session's company

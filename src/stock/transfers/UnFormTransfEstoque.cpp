@@ -6,20 +6,28 @@
 #include "framework/data/Sessao.h"
 #include "framework/data/ValoresRegistro.h"
 #include "framework/dispatch/UnTelas.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/search/FormL.h"
+#include "framework/search/UnCriadorLookup.h"
+#include "framework/widgets/CompCtrl.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTeclado.h"
 #include "framework/widgets/EventosTela.h"
 #include "reports/UnRelatorioJasper.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTabWidget>
 
 namespace tavoren {
@@ -31,11 +39,22 @@ const char* const kItens =
     "i.nfiqtde from nfi i join pro p on p.procod = i.nfiprocod where i.nfinfcod = :0 order by i.nfiseq";
 
 // The first product of the mode's condition (:0 the typed text) with a stock row of the origin (:1) that is not out
-// of line: its code, description and packaging (in "C.B." the barcode's, otherwise the principal one first).
+// of line: its code, description, packaging (in "C.B." the barcode's, otherwise the principal one first) and the
+// number of its packagings (in "C.B." those of the barcode), %2 their condition.
 const char* const kPesquisa =
-    "select p.procod, p.prodes, u.uvecod from pro p join uve u on u.uveprocod = p.procod join est e on "
-    "e.estprocod = p.procod and e.estempparcod = :1 and coalesce(e.estforalinha, 'N') <> 'S' where %1 "
-    "order by (u.uvetipo = 'P') desc, u.uvecod limit 1";
+    "select p.procod, p.prodes, u.uvecod, (select count(*) from uve c where c.uveprocod = p.procod%2) from pro p "
+    "join uve u on u.uveprocod = p.procod join est e on e.estprocod = p.procod and e.estempparcod = :1 and "
+    "coalesce(e.estforalinha, 'N') <> 'S' where %1 order by (u.uvetipo = 'P') desc, u.uvecod limit 1";
+
+// The code edits whose list buttons the screen answers itself, with their description edits.
+struct TCodigoLista {
+    const char* Codigo;
+    const char* Botao;
+    std::initializer_list<const char*> Descricoes;
+};
+const TCodigoLista kCodigosLista[] = {{"EditEmpOrigCod", "bbEmpOrig", {"EditEmpOrigDes", "EditEmpOrigFan"}},
+                                      {"DBEditEmpDestCod", "bbEmpDest", {"EditEmpDestDes", "EditEmpDestFan"}},
+                                      {"DBEdit9", "bbOpNF", {"EditOpNFDes"}}};
 
 const char* const kConsulta =
     "select po.parcod as orig_cod, po.parfan as orig_fan, pd.parcod as dest_cod, pd.parfan as dest_fan, pro.procod, "
@@ -74,12 +93,41 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget* parent)
         d[u"nfiqtde"].SetDisplayFormat(QStringLiteral("#,##0.##"));
         d[u"nfiuvemult"].SetDisplayFormat(QStringLiteral("#,##0.##"));
     };
+    Componentes.LigarLookups = false;
     Componentes.Construir(AreaCliente(), DeclaracaoFormTransfEstoque(),
                           {{"nf", &DsNF}, {"nfi", &DsNFI}, {"transf", &DsTransf}});
     setWindowTitle(QStringLiteral("to"));
     bbEmpOrig = Componentes.Controle<QAbstractButton>(QStringLiteral("bbEmpOrig"));
     bbEmpDest = Componentes.Controle<QAbstractButton>(QStringLiteral("bbEmpDest"));
     bbOpNF = Componentes.Controle<QAbstractButton>(QStringLiteral("bbOpNF"));
+    // Their own clicks first, so that the lookups leave the buttons (and the typed codes) to them.
+    connect(bbEmpOrig, &QAbstractButton::clicked, this, [this] { bbEmpOrigClick(); });
+    connect(bbEmpDest, &QAbstractButton::clicked, this, [this] { bbEmpDestClick(); });
+    connect(bbOpNF, &QAbstractButton::clicked, this, [this] { bbOpNFClick(); });
+    for (const auto& l : Componentes.Lookups())
+        if (l.codigo)
+            l.lookup->Ligar(l.codigo, l.descricoes, l.botao, l.registro);
+    for (const TCodigoLista& c : kCodigosLista) {
+        auto* codigo = Componentes.Controle<QLineEdit>(QLatin1String(c.Codigo));
+        auto* eventos = TEventosControle::De(codigo);
+        eventos->OnEnter = [this, codigo, c, entrada = eventos->OnEnter](QWidget* w) {
+            QStringList textos{codigo->text()};
+            for (const char* d : c.Descricoes)
+                textos << Componentes.Controle<QLineEdit>(QLatin1String(d))->text();
+            m_aoEntrar.insert(codigo, textos);
+            if (entrada)
+                entrada(w);
+        };
+    }
+    TEventosControle::De(Edit10)->OnKeyPress = [this](QWidget*, QChar& Key) {
+        if (Key == u' ') {
+            Key = QChar();
+            bbProClick();
+        } else if (m_modo == 0 && !Key.isDigit() && Key != QChar(8) && Key != QChar(13)) {
+            Key = QChar();
+        }
+    };
+    Image3->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     m_usaQtdeFrac = ValorConf(QStringLiteral("conf_usa_qtde_frac")).toString().trimmed() == QLatin1String("S");
     m_inserir = ObterPermissoesTela().Inserir;
     const QString modo = LerValorRegistro(QString::fromLatin1(kRegistroModoBusca));
@@ -110,7 +158,7 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget* parent)
     });
     // Another company takes the chosen operation away; the record carries the origin for the operation's lookup.
     const auto trocarEmpresa = [this] {
-        if (!m_inserindo)
+        if (!m_inserindo || !m_itens.isEmpty())
             return;
         QueryNF[u"nfempparcod"].SetAsInteger(origem());
         if (!QueryNF[u"nfopnfcod"].IsNull()) {
@@ -136,6 +184,8 @@ bool TFormTransfEstoque::Tentar(const std::function<void()>& Acao)
     try {
         Acao();
         return true;
+    } catch (const EAbort&) {
+        // a question answered no: nothing to show
     } catch (const TRecusaTransferencia& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         if (QWidget* w = Componentes.Controle(e.Campo))
@@ -169,10 +219,14 @@ void TFormTransfEstoque::AtualizarEstado()
     tbGravar->setEnabled(m_inserindo);
     PanelProduto->setEnabled(m_inserindo);
     MemoObs->setEnabled(m_inserindo);
-    // Companies and operation are those of the items once one is written.
+    HabilitarCamposCor({Edit10, EditQtde, EditValor}, m_inserindo, Qt::white);
+    HabilitarCamposCor({EditProDes, EditUveDes, EditQtdeDisp, EditUN, EditMult}, m_inserindo,
+                       QApplication::palette().color(QPalette::ToolTipBase));
+    // Companies and operation are those of the items once one is written: their buttons say so (escolherPorBotao).
     for (QWidget* w : std::initializer_list<QWidget*>{EditEmpOrigCod, bbEmpOrig, DBEditEmpDestCod, bbEmpDest, DBEdit9,
-                                                      bbOpNF, cbModelo})
-        w->setEnabled(m_inserindo && semItens);
+                                                      bbOpNF})
+        w->setEnabled(m_inserindo);
+    cbModelo->setEnabled(m_inserindo && semItens);
     for (const char* n : {"DBEditTranspCod", "bbTransp", "DBEditVeiCod", "bbVei", "cbTipoFrete"})
         if (QWidget* w = Componentes.Controle(QLatin1String(n)))
             w->setEnabled(m_inserindo);
@@ -241,28 +295,75 @@ void TFormTransfEstoque::bbsetaClick()
 
 void TFormTransfEstoque::bbProClick()
 {
-    if (m_inserindo && !PesquisarProduto())
-        MostrarMensagem(QStringLiteral("Produto não encontrado."), tmInformacao);
+    if (!m_inserindo || TFormPesquisa::Memoria().PesquisaAberta)
+        return;
+    const QStringList antes = textosPainel();
+    EditUveCod->clear();
+    if (!ListarProdutos(QString())) {
+        restaurarPainel(antes);
+        return;
+    }
+    if (!VerificarItemExistente())
+        CarregarEmbalagem();
+}
+
+QStringList TFormTransfEstoque::textosPainel() const
+{
+    QStringList t;
+    for (const QLineEdit* e : {Edit10, EditUveCod, EditProDes, EditUveDes, EditQtdeDisp, EditUN, EditMult, EditValor,
+                               EditQtde})
+        t << e->text();
+    return t;
+}
+
+void TFormTransfEstoque::restaurarPainel(const QStringList& Textos)
+{
+    int i = 0;
+    for (QLineEdit* e : {Edit10, EditUveCod, EditProDes, EditUveDes, EditQtdeDisp, EditUN, EditMult, EditValor, EditQtde})
+        e->setText(Textos.value(i++));
+}
+
+bool TFormTransfEstoque::ListarProdutos(const QString& Texto)
+{
+    const TConsultaBusca lista = Lookups::ProdutoEmbalagemEstoqueOrigem.Listagem(
+        QVariantList{origem(), QLatin1Char('%') + Texto + QLatin1Char('%')});
+    return MostrarPesquisa(nullptr, {Edit10, EditUveCod}, {EditProDes, EditUveDes}, lista, false, true, true);
+}
+
+void TFormTransfEstoque::Edit10Enter()
+{
+    m_codigoAoEntrar = Edit10->text().trimmed().remove(QRegularExpression(QStringLiteral("^0+(?=.)")));
+    m_painelAoEntrar = textosPainel();
 }
 
 void TFormTransfEstoque::LimparPainel()
 {
     for (QLineEdit* e : {Edit10, EditUveCod, EditProDes, EditUveDes, EditQtdeDisp, EditUN, EditMult, EditValor, EditQtde})
         e->clear();
+    m_codigoAoEntrar.clear();
+    m_painelAoEntrar.clear();
 }
 
 void TFormTransfEstoque::Edit10Exit()
 {
-    if (!m_inserindo || Edit10->text().trimmed().isEmpty() || !EditUveCod->text().isEmpty())
+    if (!m_inserindo || TFormPesquisa::Memoria().PesquisaAberta)
         return;
-    if (DBEditEmpDestCod->text().trimmed().toInt() <= 0) {
+    const QString codigo = Edit10->text().trimmed().remove(QRegularExpression(QStringLiteral("^0+(?=.)")));
+    if (codigo == m_codigoAoEntrar) {
+        if (!m_painelAoEntrar.isEmpty())
+            restaurarPainel(m_painelAoEntrar);
+        return;
+    }
+    if (!codigo.isEmpty() && DBEditEmpDestCod->text().trimmed().toInt() <= 0) {
         MostrarMensagem(QStringLiteral("Selecione a Empresa Destino."), tmAdvertencia);
         Edit10->clear();
         DBEditEmpDestCod->setFocus();
         return;
     }
-    if (!PesquisarProduto())
-        MostrarMensagem(QStringLiteral("Produto não encontrado."), tmInformacao);
+    if (PesquisarProduto() && !VerificarItemExistente())
+        CarregarEmbalagem();
+    m_codigoAoEntrar = Edit10->text().trimmed();
+    m_painelAoEntrar = textosPainel();
 }
 
 // Looked for in the origin's stock, the company the goods leave.
@@ -271,22 +372,96 @@ bool TFormTransfEstoque::PesquisarProduto()
     QString texto = Edit10->text().trimmed();
     if (m_modo == 0)
         texto.remove(QRegularExpression(QStringLiteral("^0+(?=.)")));
-    if (texto.isEmpty() || (m_modo == 0 && texto.toInt() <= 0))
+    if (texto.isEmpty()) {
+        for (QLineEdit* e : {EditUveCod, EditProDes, EditUveDes, EditQtdeDisp, EditUN, EditMult})
+            e->clear();
         return false;
+    }
+    if (!EditUveCod->text().trimmed().isEmpty()) {
+        EditProDes->setText(AbrirConsultaValor(QStringLiteral("select prodes from pro join marcas on marcascod = "
+                                                              "promarcascod join uve on uveprocod = procod where "
+                                                              "uvecod = :0 and procod = :1"),
+                                               QVariantList{EditUveCod->text().toInt(), texto.toInt()})
+                                .toString());
+        return true;
+    }
     static const char* const condicoes[] = {"p.procod = cast(:0 as integer)", "p.proref = cast(:0 as varchar(254))",
                                             "u.uvecodbar = cast(:0 as varchar(254))"};
-    const QVariantList r = AbrirConsultaValorPorNumero(
-                               dbkuo(), QString::fromLatin1(kPesquisa).arg(QLatin1String(condicoes[m_modo])),
-                               QVariantList{texto, origem()})
-                               .toList();
-    if (r.value(0).toInt() <= 0)
-        return false;
-    Edit10->setText(r.value(0).toString());
+    const bool numero = m_modo != 0 || texto.toInt() > 0;
+    const QVariantList r =
+        numero ? AbrirConsultaValorPorNumero(
+                     dbkuo(),
+                     QString::fromLatin1(kPesquisa)
+                         .arg(QLatin1String(condicoes[m_modo]),
+                              m_modo == 2 ? QStringLiteral(" and c.uvecodbar = cast(:0 as varchar(254))") : QString()),
+                     QVariantList{texto, origem()})
+                     .toList()
+               : QVariantList();
+    const int produto = r.value(0).toInt();
+    if (produto <= 0)
+        return ListarProdutos(texto);
+    Edit10->setText(QString::number(produto));
     EditProDes->setText(r.value(1).toString());
-    EditUveCod->setText(r.value(2).toString());
-    if (!VerificarItemExistente())
-        CarregarEmbalagem();
-    return true;
+    if (r.value(3).toInt() <= 1) {
+        EditUveCod->setText(r.value(2).toString());
+        return true;
+    }
+    // Several packagings (of the barcode, in "C.B."): the user picks one.
+    const TConsultaBusca embalagens = Lookups::EmbalagemProdutoCodigoBarras.Listagem(
+        QVariantList{produto, m_modo == 2 ? texto : QStringLiteral("%")});
+    return MostrarPesquisa(nullptr, {Edit10, EditUveCod}, {EditProDes, EditUveDes}, embalagens, false, true, true);
+}
+
+void TFormTransfEstoque::bbEmpOrigClick() { escolherPorBotao(bbEmpOrig, EditEmpOrigCod); }
+void TFormTransfEstoque::bbEmpDestClick() { escolherPorBotao(bbEmpDest, DBEditEmpDestCod); }
+void TFormTransfEstoque::bbOpNFClick() { escolherPorBotao(bbOpNF, DBEdit9); }
+
+// The button's list, or the code typed into its edit (the lookup clicks the button then, naming the edit): refused
+// once an item is written, and for the operation before both companies; a refused typed code is put back.
+void TFormTransfEstoque::escolherPorBotao(QAbstractButton* Botao, QLineEdit* Codigo)
+{
+    auto* lookup = Codigo->findChild<TCriadorLookup*>();
+    if (!m_inserindo || !lookup)
+        return;
+    QObject* remetente = Botao->property("RemetenteLookup").value<QObject*>();
+    const bool digitado = remetente == Codigo;
+    const QStringList antes = m_aoEntrar.value(Codigo);
+    if (digitado && Codigo->text().trimmed() == antes.value(0).trimmed())
+        return;
+    const bool operacao = Codigo == DBEdit9;
+    QString recusa;
+    QLineEdit* focar = Codigo;
+    if (!m_itens.isEmpty()) {
+        recusa = operacao ? QStringLiteral("A Operação não pode ser alterada quando se tem item lançado.")
+                          : QStringLiteral("A Filial não pode ser alterada quando se tem item lançado!");
+    } else if (operacao && origem() <= 0) {
+        recusa = QStringLiteral("Selecione a Empresa Origem.");
+        focar = EditEmpOrigCod;
+    } else if (operacao && DBEditEmpDestCod->text().trimmed().toInt() <= 0) {
+        recusa = QStringLiteral("Selecione a Empresa Destino.");
+        focar = DBEditEmpDestCod;
+    }
+    if (recusa.isEmpty()) {
+        lookup->Pesquisar(remetente ? remetente : Botao);
+        return;
+    }
+    if (digitado && !antes.isEmpty()) {
+        DefinirTextoControle(Codigo, antes.value(0));
+        for (const TCodigoLista& c : kCodigosLista)
+            if (QLatin1String(c.Codigo) == Codigo->objectName()) {
+                int i = 1;
+                for (const char* d : c.Descricoes)
+                    Componentes.Controle<QLineEdit>(QLatin1String(d))->setText(antes.value(i++));
+            }
+    }
+    MostrarMensagem(recusa, tmAdvertencia);
+    focar->setFocus();
+}
+
+void TFormTransfEstoque::Image3Click()
+{
+    GroupBoxFiltro->setHidden(!GroupBoxFiltro->isHidden());
+    Image3->setIcon(style()->standardIcon(GroupBoxFiltro->isHidden() ? QStyle::SP_ArrowDown : QStyle::SP_ArrowUp));
 }
 
 void TFormTransfEstoque::CarregarEmbalagem()
@@ -430,7 +605,9 @@ void TFormTransfEstoque::tbGravarClick()
     // A code left in the focused edit names a row, or the save stops before anything.
     if (!Tentar([&] {
             Componentes.ValidarCodigoExistente(focusWidget());
-            m_gravada = GravarTransferenciaEstoque(dbkuo(), Transferencia());
+            TTransferenciaEstoque t = Transferencia();
+            t.Confirmar = [](const QString& pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; };
+            m_gravada = GravarTransferenciaEstoque(dbkuo(), t);
         }))
         return;
     // The saved invoice is shown; "&Novo" starts the next one.
@@ -500,6 +677,7 @@ void TFormTransfEstoque::bbImprExtProClick()
     r.AdicionarParametroData(QStringLiteral("P_DTATE"), false, DateTimePicker2->date().startOfDay());
     r.AdicionarParametro(QStringLiteral("P_EMPTRANSF1"), QString::number(o));
     r.AdicionarParametro(QStringLiteral("P_EMPTRANSF2"), QString::number(d));
+    r.AdicionarParametro(QStringLiteral("P_USU"), QString::number(Sessao().Usuario));
     r.Executar(0);
 }
 

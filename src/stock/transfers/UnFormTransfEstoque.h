@@ -13,6 +13,9 @@
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"
 
+#include <QHash>
+#include <QStringList>
+
 #include <functional>
 
 class QAbstractButton;
@@ -39,7 +42,9 @@ public:
     TConstrutorTela Componentes{this};
     QTabWidget* PageControl1 = nullptr;
     QAbstractButton *tbNovo = nullptr, *tbGravar = nullptr, *tbSair = nullptr, *bbPro = nullptr, *bbEmpOrig = nullptr,
-                    *bbEmpDest = nullptr, *bbOpNF = nullptr, *bbSelAb = nullptr, *bbImprExtPro = nullptr;
+                    *bbEmpDest = nullptr, *bbOpNF = nullptr, *bbSelAb = nullptr, *bbImprExtPro = nullptr,
+                    *Image3 = nullptr;
+    QWidget* GroupBoxFiltro = nullptr;
     QLineEdit *EditEmpOrigCod = nullptr, *DBEditEmpDestCod = nullptr, *DBEdit9 = nullptr, *DBEditTranspCod = nullptr,
               *DBEditVeiCod = nullptr, *Edit10 = nullptr, *EditUveCod = nullptr, *EditProDes = nullptr,
               *EditUveDes = nullptr, *EditQtdeDisp = nullptr, *EditUN = nullptr, *EditMult = nullptr,
@@ -57,8 +62,17 @@ public:
     void tbGravarClick();
     void tbSairClick();
     void bbsetaClick();
+    // The product listing of the origin's stock; a cancelled list puts the panel back.
     void bbProClick();
+    void Edit10Enter();
     void Edit10Exit();
+    // The list buttons (and the codes typed into their edits): refused once an item is written; the operation's
+    // also without both companies.
+    void bbEmpOrigClick();
+    void bbEmpDestClick();
+    void bbOpNFClick();
+    // Shows or hides the consultation's filter box.
+    void Image3Click();
     // Enter in "Qtde.": ValidarItem, then IncluirItem.
     void ConfirmarItem();
     void bbSelAbClick();
@@ -73,7 +87,14 @@ public:
     const TTransferenciaGravada& Gravada() const { return m_gravada; }
 
 private:
+    // The typed code looked up in the origin's stock by the search mode: one packaging taken, several chosen from
+    // their list, none found the product listing. True when a product and packaging were taken.
     bool PesquisarProduto();
+    // The product listing with its description like `Texto`; true when a row was chosen.
+    bool ListarProdutos(const QString& Texto);
+    void escolherPorBotao(QAbstractButton* Botao, QLineEdit* Codigo);
+    QStringList textosPainel() const;
+    void restaurarPainel(const QStringList& Textos);
     bool VerificarItemExistente();
     void MostrarItens();
     void CarregarEmbalagem();
@@ -92,6 +113,9 @@ private:
     bool m_usaQtdeFrac = false;
     bool m_inserir = false; // the screen's insert right
     int m_modo = 0;
+    QStringList m_painelAoEntrar; // the panel's texts when the code edit was entered
+    QString m_codigoAoEntrar;
+    QHash<QLineEdit*, QStringList> m_aoEntrar; // a list edit's code and descriptions when it was entered
 };
 
 void InstalarTelasTransferenciaEstoque();

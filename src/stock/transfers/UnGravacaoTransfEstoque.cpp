@@ -244,6 +244,25 @@ TTransferenciaGravada GravarTransferenciaEstoque(TDatabase& Banco, const TTransf
         recusar(QStringLiteral("Não foi encontrada um CST Pis/Cofins de Entrada na operação: ") + entrada);
     if (t.Itens.isEmpty())
         recusar(QStringLiteral("Informe os itens da nota fiscal."));
+    {
+        const QDateTime agora = ObterDataHoraServidor(Banco);
+        const QDate inicio = (t.Inicio.isValid() ? t.Inicio : agora).date();
+        const QDate emissao = t.Emissao.isValid() ? t.Emissao : inicio, saida = t.Saida.isValid() ? t.Saida : inicio;
+        if (emissao > saida)
+            recusar(QStringLiteral("Data de emissão não pode ser posterior à data de saída."));
+        if (emissao > agora.date())
+            recusar(QStringLiteral("Data de emissão não pode ser posterior à data atual."));
+        if (saida > agora.date())
+            recusar(QStringLiteral("A data de saída não pode ser posterior à data atual."));
+        const qint64 dias = emissao.daysTo(saida);
+        const QString pergunta =
+            dias >= 11 ? QStringLiteral("A data de saída não pode exceder em mais de dez dias a data de emissão! Deseja "
+                                        "lançar mesmo assim?")
+                       : QStringLiteral("A data de saída pode estar errada. Ela supera em três dias a data de emissão. "
+                                        "Deseja continuar?");
+        if (dias > 3 && !(t.Confirmar && t.Confirmar(pergunta)))
+            throw EAbort();
+    }
     if (op.EstoquePendenteEntrada && &Banco != &TControleTransacao::ObterDatabase())
         throw std::logic_error("the release of a transfer's entry runs on the transaction controller's connection");
 
@@ -290,8 +309,9 @@ TTransferenciaGravada GravarTransferenciaEstoque(TDatabase& Banco, const TTransf
                            "nfsta, nfdtemi, nfdtsai, nfopnfcod, nfespecie, nftipoemissao, nfmodelo, nfvl, nfvlpro, "
                            "nftipofrete, nftranspcod, nfveicod, nfobs) values (:0, :1, :2, :3, :4, :5, :6, 'FT', :7, "
                            ":8, :9, :10, 'P', :11, :12, :13, :14, :15, :16, :17)"),
-            QVariantList{g.Nota, t.Usuario, inicio, t.Origem, t.Destino, g.Numero, g.Serie, inicio.date(),
-                         inicio.date(), t.Operacao, op.Especie, t.Modelo.left(2), texto(totais.Nota),
+            QVariantList{g.Nota, t.Usuario, inicio, t.Origem, t.Destino, g.Numero, g.Serie,
+                         t.Emissao.isValid() ? t.Emissao : inicio.date(), t.Saida.isValid() ? t.Saida : inicio.date(),
+                         t.Operacao, op.Especie, t.Modelo.left(2), texto(totais.Nota),
                          texto(totais.Produtos), t.TipoFrete, codigoOuNulo(t.Transportadora), codigoOuNulo(t.Veiculo),
                          t.Observacao});
         const QString nfe = QStringLiteral(

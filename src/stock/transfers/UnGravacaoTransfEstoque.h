@@ -28,6 +28,8 @@
 
 #include <stdexcept>
 
+#include <functional>
+
 namespace tavoren {
 
 class TDatabase;
@@ -79,6 +81,9 @@ struct TTransferenciaEstoque {
     int Transportadora = 0, Veiculo = 0;
     QString Observacao;
     QDateTime Inicio;                         // when the transfer was started: the outgoing invoice's dates
+    QDate Emissao, Saida;                     // the issue and exit dates when other than the start's
+    // Asked when the exit is more than three days after the issue: true goes on (none: the save stops).
+    std::function<bool(const QString& Pergunta)> Confirmar;
     QList<TItemTransferencia> Itens;
 };
 
@@ -107,6 +112,8 @@ struct TTransferenciaGravada {
     int Nota = 0, Entrada = 0, Numero = 0;
     QString Serie;
 };
+// The header's checks (operations, items, dates against the server's clock), then both invoices and their stock in
+// one transaction.
 TTransferenciaGravada GravarTransferenciaEstoque(TDatabase& Banco, const TTransferenciaEstoque& Transferencia);
 
 } // namespace tavoren

@@ -4,10 +4,12 @@
 // the consultation of what one company sent another.
 #include "tests/stock/transfers/TransferenciaTeste.h"
 
+#include "framework/search/FormL.h"
 #include "stock/transfers/UnFormTransfEstoque.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +49,28 @@ protected:
         codigo(tela->DBEditEmpDestCod, QString::number(destino));
         codigo(tela->DBEdit9, QString::number(operacao));
     }
+    // The next list answered with its row whose packaging code (its second column) is `embalagem`; its rows kept
+    // as "product:packaging:free" in `linhas`.
+    void escolher(int embalagem, QStringList* linhas = nullptr)
+    {
+        respostas.ResponderDialogo([embalagem, linhas](QWidget& w) {
+            auto& l = static_cast<TFormL&>(w);
+            TQuery& q = l.QueryLoc;
+            // In the statement's order: the list reorders itself when shown.
+            for (q.First(); linhas && !q.Eof(); q.Next())
+                *linhas << QStringLiteral("%1:%2:%3").arg(q.Fields(0).AsString(), q.Fields(1).AsString(),
+                                                          q.Fields(4).AsString());
+            l.show();
+            EXPECT_TRUE(q.Locate(q.Fields(1).FieldName(), embalagem)) << embalagem;
+            l.DBGridBDblClick();
+            return l.ModalResult();
+        });
+    }
+    void modo(const char* m)
+    {
+        while (tela->ModoBusca() != QLatin1String(m))
+            tela->findChild<QAbstractButton*>(QStringLiteral("bbseta"))->click();
+    }
     // A product typed in the search mode shown, then its quantity and Enter.
     void item(const QString& produto, const QString& qtde)
     {
@@ -75,6 +99,7 @@ TEST_F(FormTransfEstoqueTest, TheItemsOfATransfer)
         const char* recusa; // nullptr: taken
         int linhas;
     } casos[] = {
+        // 100 has a unit and a box: the unit is chosen from the list of its packagings.
         {"a quantity of zero", "100", "0", "A quantidade do item deve ser maior que zero!", 0},
         {"a fraction while fractions are off", "100", "1,5", "O sistema está configurado para utilizar somente", 0},
         {"more than the 200 free units", "100", "201", "A quantidade Disponível é menor que a quantidade informada!", 0},
@@ -93,6 +118,9 @@ TEST_F(FormTransfEstoqueTest, TheItemsOfATransfer)
                 tela->findChild<QAbstractButton*>(QStringLiteral("bbseta"))->click();
         }
         const int mostradas = respostas.Mensagens().size();
+        // The same code typed again after a refusal is no change: the panel stays, no list.
+        if (QLatin1String(k.produto) == QLatin1String("100") && tela->Edit10->text() != QLatin1String("100"))
+            escolher(1000);
         item(QString::fromLatin1(k.produto), QString::fromUtf8(k.qtde));
         if (k.recusa) {
             ASSERT_GT(respostas.Mensagens().size(), mostradas);
@@ -121,9 +149,23 @@ TEST_F(FormTransfEstoqueTest, TheItemsOfATransfer)
     EXPECT_EQ(tela->findChild<QLabel*>(QStringLiteral("LabelQtdeItens"))->text(), "Qtde. Itens: 2");
     EXPECT_EQ(tela->findChild<QLabel*>(QStringLiteral("LabelValorTotal"))->text(), "Valor Total: 15,00")
         << "1 box x 2,50 and 5 x 2,50";
-    for (QWidget* w : std::initializer_list<QWidget*>{tela->EditEmpOrigCod, tela->DBEditEmpDestCod, tela->DBEdit9,
-                                                      tela->bbEmpOrig, tela->bbEmpDest, tela->bbOpNF})
-        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString() << " fixed once an item is written";
+    // The companies and the operation are fixed once an item is written: their buttons refuse, a typed code is put
+    // back with its descriptions.
+    struct {
+        QAbstractButton* botao;
+        const char* recusa;
+    } fixos[] = {{tela->bbEmpOrig, "A Filial não pode ser alterada quando se tem item lançado!"},
+                 {tela->bbEmpDest, "A Filial não pode ser alterada quando se tem item lançado!"},
+                 {tela->bbOpNF, "A Operação não pode ser alterada quando se tem item lançado."}};
+    for (const auto& k : fixos) {
+        k.botao->click();
+        EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(k.recusa)) << k.botao->objectName().toStdString();
+    }
+    codigo(tela->DBEditEmpDestCod, QStringLiteral("21"));
+    EXPECT_EQ(respostas.Ultima().mensagem, "A Filial não pode ser alterada quando se tem item lançado!");
+    EXPECT_EQ(tela->DBEditEmpDestCod->text(), "20");
+    EXPECT_EQ(Achar(tela, "EditEmpDestFan")->text(), "FILIAL DF");
+    EXPECT_EQ(tela->DBEdit9->text(), "900");
     FotografarTela(tela, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"EditEmpDestFan", "FILIAL DF"}}});
 
     tela->tbGravarClick();
@@ -215,6 +257,123 @@ TEST_F(FormTransfEstoqueTest, AvailabilityByOperation)
             EXPECT_EQ(tela->Itens().size(), 1) << respostas.Ultima().mensagem.toStdString();
         }
     }
+}
+
+TEST_F(FormTransfEstoqueTest, TheProductSearch)
+{
+    respostas.AceitarAvisos();
+    // 102 put out of line is listed nowhere; 103 is stocked by 20 alone, not the origin.
+    sql("update est set estforalinha = 'S' where estempparcod = 1 and estprocod = 102;"
+        "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, proref) values"
+        " (103, 'OVOS', 1, 1, '04072100', 'OVO');"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult) values (1030, 103, 'P', 'DUZIA', 'UN', 1);"
+        "insert into est (estempparcod, estprocod, estqtde, estqtdecont, estforalinha) values (20, 103, 10, 10, 'N')");
+    abrir();
+    nova(20, 900);
+    struct {
+        const char* nome;
+        const char* modo;
+        const char* texto;
+        int escolha;         // the row taken from the list opened, 0: none opens
+        const char* listadas; // that list's rows as "product:packaging:free"
+        const char* produto;
+        const char* embalagem;
+        const char* disponivel;
+    } casos[] = {
+        {"one packaging: taken", "Pro.", "101", 0, "", "101", "UNIDADE", "50"},
+        {"the unit and the box: chosen", "Pro.", "100", 1001, "100:1000:UN, 100:1001:CX", "100", "CAIXA", "16"},
+        {"by reference, several packagings", "Ref.", "ARZ", 1000, "100:1000:UN, 100:1001:CX", "100", "UNIDADE",
+         "200"},
+        {"the box's bar code names one packaging", "C.B.", "7890000001001", 0, "", "100", "CAIXA", "16"},
+        // Not found: the listing of the origin's stock, one row per packaging, descriptions like the text.
+        {"an unknown reference lists the descriptions", "Ref.", "O", 1010,
+         "100:1000:200, 100:1001:16, 101:1010:50", "101", "UNIDADE", "50"},
+        {"the origin's stock only", "Ref.", "OVO", 0, "", "", "", ""},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nome);
+        modo(k.modo);
+        tela->Edit10->clear();
+        QStringList linhas;
+        if (k.escolha)
+            escolher(k.escolha, &linhas);
+        const int mostradas = respostas.Mensagens().size();
+        Redigitar(tela->Edit10, QString::fromLatin1(k.texto));
+        tela->EditValor->setFocus();
+        // By description: ARROZ's two packagings (in either order) before FEIJAO.
+        if (linhas.size() == 3)
+            std::sort(linhas.begin(), linhas.begin() + 2);
+        EXPECT_EQ(linhas.join(QStringLiteral(", ")), k.listadas);
+        EXPECT_EQ(tela->Edit10->text(), k.produto);
+        EXPECT_EQ(tela->EditUveDes->text(), k.embalagem);
+        EXPECT_EQ(tela->EditQtdeDisp->text(), k.disponivel);
+        if (!*k.produto)
+            EXPECT_EQ(respostas.Mensagens().value(mostradas).mensagem, "Listagem vazia!");
+    }
+
+    // The list button lists the whole stock; a cancelled list puts the panel back.
+    modo("Pro.");
+    Redigitar(tela->Edit10, QStringLiteral("101"));
+    tela->EditValor->setFocus();
+    respostas.ResponderDialogo([](QWidget& w) {
+        static_cast<TFormL&>(w).QueryLoc.Close(); // Esc
+        return int(mrCancel);
+    });
+    tela->bbPro->click();
+    EXPECT_EQ(tela->Edit10->text(), "101");
+    EXPECT_EQ(tela->EditUveDes->text(), "UNIDADE");
+    QStringList linhas;
+    escolher(1001, &linhas);
+    tela->bbPro->click();
+    std::sort(linhas.begin(), linhas.begin() + qMin(2, int(linhas.size())));
+    EXPECT_EQ(linhas.join(QStringLiteral(", ")), "100:1000:200, 100:1001:16, 101:1010:50");
+    EXPECT_EQ(tela->Edit10->text(), "100");
+    EXPECT_EQ(tela->EditUveDes->text(), "CAIXA");
+    EXPECT_EQ(tela->EditMult->text(), "12");
+}
+
+TEST_F(FormTransfEstoqueTest, TheOperationNeedsBothCompaniesAndTheirChoiceClearsIt)
+{
+    respostas.AceitarAvisos();
+    abrir();
+    const QColor cinza = QApplication::palette().color(QPalette::Button);
+    EXPECT_EQ(tela->Edit10->palette().color(QPalette::Base), cinza) << "browsing: grey";
+    tela->tbNovo->click();
+    EXPECT_EQ(tela->Edit10->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(tela->EditProDes->palette().color(QPalette::Base), QApplication::palette().color(QPalette::ToolTipBase));
+
+    struct {
+        const char* origem;
+        const char* destino;
+        const char* recusa;
+        QLineEdit* TFormTransfEstoque::*focada;
+    } casos[] = {
+        {"", "", "Selecione a Empresa Origem.", &TFormTransfEstoque::EditEmpOrigCod},
+        {"1", "", "Selecione a Empresa Destino.", &TFormTransfEstoque::DBEditEmpDestCod},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.recusa);
+        tela->EditEmpOrigCod->setText(QString::fromLatin1(k.origem));
+        tela->DBEditEmpDestCod->setText(QString::fromLatin1(k.destino));
+        tela->bbOpNF->click();
+        EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(k.recusa));
+        EXPECT_EQ(tela->focusWidget(), tela->*k.focada);
+    }
+    codigo(tela->DBEditEmpDestCod, QStringLiteral("20"));
+    codigo(tela->DBEdit9, QStringLiteral("900"));
+    EXPECT_EQ(Achar(tela, "EditOpNFDes")->text(), "TRANSFERENCIA - GC");
+    // Another destination chosen takes the operation away.
+    codigo(tela->DBEditEmpDestCod, QStringLiteral("21"));
+    EXPECT_EQ(Achar(tela, "EditEmpDestFan")->text(), "FILIAL GO");
+    EXPECT_EQ(tela->DBEdit9->text(), "");
+    EXPECT_EQ(Achar(tela, "EditOpNFDes")->text(), "");
+
+    // The consultation's filter box folds away under its picture and comes back.
+    tela->PageControl1->setCurrentIndex(1);
+    tela->Image3->click();
+    EXPECT_TRUE(tela->GroupBoxFiltro->isHidden());
+    tela->Image3->click();
+    EXPECT_FALSE(tela->GroupBoxFiltro->isHidden());
 }
 
 } // namespace

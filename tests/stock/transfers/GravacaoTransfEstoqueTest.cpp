@@ -158,6 +158,54 @@ TEST_F(GravacaoTransfEstoqueTest, TransfersOfTheTable)
     }
 }
 
+TEST_F(GravacaoTransfEstoqueTest, TheDatesOfTheHeader)
+{
+    // Days from the server's date; a gap above three days asks, eleven and more with its own question.
+    struct {
+        int emissao, saida;
+        bool sim;             // the answer to a question
+        const char* mensagem; // the refusal or the question asked, nullptr: saved without one
+        bool grava;
+    } casos[] = {
+        {1, 1, true, "Data de emissão não pode ser posterior à data atual.", false},
+        {0, -1, true, "Data de emissão não pode ser posterior à data de saída.", false},
+        {-1, 1, true, "A data de saída não pode ser posterior à data atual.", false},
+        {-3, 0, true, nullptr, true},
+        {-5, 0, false, "A data de saída pode estar errada. Ela supera em três dias a data de emissão. Deseja continuar?",
+         false},
+        {-5, 0, true, "A data de saída pode estar errada.", true},
+        {-12, 0, true, "A data de saída não pode exceder em mais de dez dias a data de emissão!", true},
+    };
+    const QDate hoje = ObterDataHoraServidor().date();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(k.emissao).arg(k.saida).arg(k.sim).toStdString());
+        const QString numero = numeroAtual();
+        TTransferenciaEstoque t = transferencia(20, 900, {{101, 1010, "1", "2.5"}});
+        t.Emissao = hoje.addDays(k.emissao);
+        t.Saida = hoje.addDays(k.saida);
+        QString perguntada;
+        t.Confirmar = [&](const QString& p) {
+            perguntada = p;
+            return k.sim;
+        };
+        TTransferenciaGravada g;
+        const QString recusa = Recusa([&] { g = GravarTransferenciaEstoque(dbkuo(), t); });
+        const QString mostrada = perguntada.isEmpty() ? recusa : perguntada;
+        if (k.mensagem)
+            EXPECT_TRUE(mostrada.startsWith(QString::fromUtf8(k.mensagem))) << mostrada.toStdString();
+        else
+            EXPECT_EQ(mostrada, "");
+        EXPECT_EQ(g.Nota > 0, k.grava);
+        if (!k.grava) {
+            EXPECT_EQ(numeroAtual(), numero) << "no number taken";
+            continue;
+        }
+        EXPECT_EQ(valor(QStringLiteral("select (date(nfdtemi) - current_date) || ' ' || (date(nfdtsai) - current_date) from nf "
+                                       "where nfcod = %1").arg(g.Nota)),
+                  QStringLiteral("%1 %2").arg(k.emissao).arg(k.saida));
+    }
+}
+
 TEST_F(GravacaoTransfEstoqueTest, TwoWorkstationsTransferBothWaysAtOnce)
 {
     sql("insert into est (estempparcod, estprocod, estqtde, estqtdecont, estqtderes, estqtdebloq, estqtdepend,"
