@@ -922,7 +922,7 @@ const TLookup ProdutoEmbalagemEstoqueOrigem(
      .Condicao = "estempparcod = :1 and coalesce(estforalinha, 'N') <> 'S' and prodes like cast(:2 as varchar)",
      .Listagem = {{"trunc((estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg) / "
                    "coalesce(nullif(uvemult, 0), 1))", "Qtde_Disp"},
-                  {"proref", "ref"}, {"uveun", "UN"}, {"uvemult", "Mult"}, {"estcustoreal", "estcustoreal"}},
+                  {"proref", "ref"}, {"uveun", "UN"}, {"uvemult", "Mult"}, {"estcustoreal", "Custo"}},
      .Busca = 2});
 const TLookup EmbalagemProdutoCodigoBarras(
     {.Origem = "uve join pro on procod = uveprocod", .Chave = {"procod", "Código"},

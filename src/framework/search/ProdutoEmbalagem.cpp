@@ -135,4 +135,12 @@ bool ValidarProdutoEmbalagem(QWidget* Codigo, QWidget* Embalagem, const QString&
     return MostrarPesquisa(nullptr, {Codigo, Embalagem}, Descricoes, embalagens, false, true, true);
 }
 
+QString DescricaoProdutoEmbalagem(int Produto, int Embalagem)
+{
+    return AbrirConsultaValor(QStringLiteral("select prodes from pro join marcas on marcascod = promarcascod join uve on "
+                                             "uveprocod = procod where uvecod = :0 and procod = :1"),
+                              QVariantList{Embalagem, Produto})
+        .toString();
+}
+
 } // namespace tavoren

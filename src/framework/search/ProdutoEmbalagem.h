@@ -26,4 +26,8 @@ bool ValidarProdutoEmbalagem(QWidget* Codigo, QWidget* Embalagem, QAbstractButto
 bool ValidarProdutoEmbalagem(QWidget* Codigo, QWidget* Embalagem, const QString& Modo,
                              const TConsultaBusca& SQLPesquisa, const QList<QWidget*>& Descricoes);
 
+// The description of a product named with one of its packagings (the product's, brand joined), '' when the
+// packaging is not the product's: what a product panel shows once both codes are known.
+QString DescricaoProdutoEmbalagem(int Produto, int Embalagem);
+
 } // namespace tavoren

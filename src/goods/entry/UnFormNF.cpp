@@ -15,6 +15,7 @@
 #include "framework/search/ConsultaBusca.h"
 #include "framework/search/EventosPesquisa.h"
 #include "framework/search/FormL.h"
+#include "framework/search/ProdutoEmbalagem.h"
 #include "framework/widgets/CompCtrl.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
@@ -1095,11 +1096,7 @@ bool TFormNF::ValidarCodigoProduto()
     const QVariantList valores{empresa, parceiro, empresa};
     const QString modo = ModoBusca();
     if (!EditUveCod->text().trimmed().isEmpty()) {
-        EditProDes->setText(AbrirConsultaValor(QStringLiteral("select prodes from pro      join marcas on "
-                                                              "marcascod=promarcascod      join uve    on uveprocod = "
-                                                              "procod where uvecod = :0 and       procod = :1"),
-                                               QVariantList{EditUveCod->text().toInt(), texto.toInt()})
-                                .toString());
+        EditProDes->setText(DescricaoProdutoEmbalagem(texto.toInt(), EditUveCod->text().toInt()));
         return true;
     }
     QVariantList linha;

@@ -9,6 +9,7 @@
 #include "framework/search/CatalogoLookups.h"
 #include "framework/search/EventosPesquisa.h"
 #include "framework/search/FormL.h"
+#include "framework/search/ProdutoEmbalagem.h"
 #include "framework/search/UnCriadorLookup.h"
 #include "framework/widgets/CompCtrl.h"
 #include "framework/widgets/DBGrid.h"
@@ -27,7 +28,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QStyle>
 #include <QTabWidget>
 
 namespace tavoren {
@@ -127,7 +127,7 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget* parent)
             Key = QChar();
         }
     };
-    Image3->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    Image3->setText(QStringLiteral("▲"));
     m_usaQtdeFrac = ValorConf(QStringLiteral("conf_usa_qtde_frac")).toString().trimmed() == QLatin1String("S");
     m_inserir = ObterPermissoesTela().Inserir;
     const QString modo = LerValorRegistro(QString::fromLatin1(kRegistroModoBusca));
@@ -265,6 +265,9 @@ void TFormTransfEstoque::tbNovoClick()
     cbModelo->setCurrentIndex(0);
     // The logged company is the usual origin; another may be typed before the first item.
     EditEmpOrigCod->setText(QString::number(Sessao().Empresa));
+    const QStringList empresa = Lookups::EmpresaFantasia.Descricoes(Sessao().Empresa);
+    Componentes.Controle<QLineEdit>(QStringLiteral("EditEmpOrigDes"))->setText(empresa.value(0));
+    Componentes.Controle<QLineEdit>(QStringLiteral("EditEmpOrigFan"))->setText(empresa.value(1));
     QueryNF[u"nfempparcod"].SetAsInteger(Sessao().Empresa);
     LimparPainel();
     AtualizarEstado();
@@ -378,11 +381,7 @@ bool TFormTransfEstoque::PesquisarProduto()
         return false;
     }
     if (!EditUveCod->text().trimmed().isEmpty()) {
-        EditProDes->setText(AbrirConsultaValor(QStringLiteral("select prodes from pro join marcas on marcascod = "
-                                                              "promarcascod join uve on uveprocod = procod where "
-                                                              "uvecod = :0 and procod = :1"),
-                                               QVariantList{EditUveCod->text().toInt(), texto.toInt()})
-                                .toString());
+        EditProDes->setText(DescricaoProdutoEmbalagem(texto.toInt(), EditUveCod->text().toInt()));
         return true;
     }
     static const char* const condicoes[] = {"p.procod = cast(:0 as integer)", "p.proref = cast(:0 as varchar(254))",
@@ -442,7 +441,15 @@ void TFormTransfEstoque::escolherPorBotao(QAbstractButton* Botao, QLineEdit* Cod
         focar = DBEditEmpDestCod;
     }
     if (recusa.isEmpty()) {
-        lookup->Pesquisar(remetente ? remetente : Botao);
+        const QString anterior = Codigo->text().trimmed();
+        // A company chosen from its list (no typing) takes the operation away as a typed one does.
+        if (lookup->Pesquisar(remetente ? remetente : Botao) && !operacao && !digitado &&
+            Codigo->text().trimmed() != anterior) {
+            QueryNF[u"nfopnfcod"].Clear();
+            DBEdit9->clear();
+            if (auto* d = Componentes.Controle<QLineEdit>(QStringLiteral("EditOpNFDes")))
+                d->clear();
+        }
         return;
     }
     if (digitado && !antes.isEmpty()) {
@@ -461,7 +468,7 @@ void TFormTransfEstoque::escolherPorBotao(QAbstractButton* Botao, QLineEdit* Cod
 void TFormTransfEstoque::Image3Click()
 {
     GroupBoxFiltro->setHidden(!GroupBoxFiltro->isHidden());
-    Image3->setIcon(style()->standardIcon(GroupBoxFiltro->isHidden() ? QStyle::SP_ArrowDown : QStyle::SP_ArrowUp));
+    Image3->setText(GroupBoxFiltro->isHidden() ? QStringLiteral("▼") : QStringLiteral("▲"));
 }
 
 void TFormTransfEstoque::CarregarEmbalagem()

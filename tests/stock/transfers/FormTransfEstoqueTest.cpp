@@ -339,6 +339,7 @@ TEST_F(FormTransfEstoqueTest, TheOperationNeedsBothCompaniesAndTheirChoiceClears
     const QColor cinza = QApplication::palette().color(QPalette::Button);
     EXPECT_EQ(tela->Edit10->palette().color(QPalette::Base), cinza) << "browsing: grey";
     tela->tbNovo->click();
+    EXPECT_EQ(Achar(tela, "EditEmpOrigFan")->text(), "MATRIZ") << "the logged company, the usual origin";
     EXPECT_EQ(tela->Edit10->palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_EQ(tela->EditProDes->palette().color(QPalette::Base), QApplication::palette().color(QPalette::ToolTipBase));
 
@@ -367,13 +368,28 @@ TEST_F(FormTransfEstoqueTest, TheOperationNeedsBothCompaniesAndTheirChoiceClears
     EXPECT_EQ(Achar(tela, "EditEmpDestFan")->text(), "FILIAL GO");
     EXPECT_EQ(tela->DBEdit9->text(), "");
     EXPECT_EQ(Achar(tela, "EditOpNFDes")->text(), "");
+    // So does one taken from the destination's list.
+    codigo(tela->DBEdit9, QStringLiteral("900"));
+    ASSERT_EQ(Achar(tela, "EditOpNFDes")->text(), "TRANSFERENCIA - GC");
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        l.show();
+        EXPECT_TRUE(l.QueryLoc.Locate(l.QueryLoc.Fields(0).FieldName(), 20));
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+    tela->bbEmpDest->click();
+    EXPECT_EQ(tela->DBEditEmpDestCod->text(), "20");
+    EXPECT_EQ(tela->DBEdit9->text(), "");
 
     // The consultation's filter box folds away under its picture and comes back.
     tela->PageControl1->setCurrentIndex(1);
     tela->Image3->click();
     EXPECT_TRUE(tela->GroupBoxFiltro->isHidden());
+    EXPECT_EQ(tela->Image3->text(), "▼");
     tela->Image3->click();
     EXPECT_FALSE(tela->GroupBoxFiltro->isHidden());
+    EXPECT_EQ(tela->Image3->text(), "▲");
 }
 
 } // namespace
