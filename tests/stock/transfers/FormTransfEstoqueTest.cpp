@@ -330,6 +330,16 @@ TEST_F(FormTransfEstoqueTest, TheProductSearch)
     EXPECT_EQ(tela->Edit10->text(), "100");
     EXPECT_EQ(tela->EditUveDes->text(), "CAIXA");
     EXPECT_EQ(tela->EditMult->text(), "12");
+
+    // A space in the code opens the same listing; under "Pro." letters are not typed.
+    tela->Edit10->clear();
+    tela->Edit10->setFocus();
+    QTest::keyClicks(tela->Edit10, QStringLiteral("a1b"));
+    EXPECT_EQ(tela->Edit10->text(), "1");
+    escolher(1010);
+    QTest::keyClick(tela->Edit10, Qt::Key_Space);
+    EXPECT_EQ(tela->Edit10->text(), "101");
+    EXPECT_EQ(tela->EditQtdeDisp->text(), "50");
 }
 
 TEST_F(FormTransfEstoqueTest, TheOperationNeedsBothCompaniesAndTheirChoiceClearsIt)
