@@ -117,6 +117,10 @@ void TDMEcf::ConfigurarECF()
     else if (TipoECF == 1)
         VUVuECF1.SetModelo(ecfBematech);
     VUVuECF1.SetPorta(PortaECF);
+    // The maker's library and the keys it signs the memory files with are the workstation's, never the program's.
+    VUVuECF1.ECF().PathDLL = LerValorRegistro(QStringLiteral("ecf_pathdll"));
+    VUVuECF1.ChaveAssinaturaMFD1 = LerValorRegistro(QStringLiteral("ecf_chave_mfd1"));
+    VUVuECF1.ChaveAssinaturaMFD2 = LerValorRegistro(QStringLiteral("ecf_chave_mfd2"));
     bool ok = false;
     const int velocidade = VelocidadeECF.trimmed().toInt(&ok);
     VUVuECF1.Device().Baud = ok ? velocidade : 0;

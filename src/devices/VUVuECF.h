@@ -6,6 +6,7 @@
 
 #include "VUVuECFClass.h"
 #include "VUVuTagProcessor.h"
+#include "platform/BibliotecaImpressoraFiscal.h"
 
 #include <QColor>
 #include <QFont>
@@ -80,6 +81,11 @@ public:
 
     // ---- configuration ----
     bool QuebraLinhaRodape = false;
+    // The two keys the maker's library signs detail-memory files with (256 hexadecimal digits each), from the
+    // workstation's settings; never logged.
+    QString ChaveAssinaturaMFD1, ChaveAssinaturaMFD2;
+    // Whose records the library's Sintegra and SPED files carry; empty: the logged-in company's.
+    TProprietarioArquivoFiscal Proprietario;
     TVUVuECFModelo Modelo() const { return m_modelo; }
     void SetModelo(TVUVuECFModelo Valor);
     QString Porta() const;

@@ -9,9 +9,13 @@
 #include "VUVuCHQClass.h"
 #include "VUVuECFClass.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace tavoren {
+
+class IBibliotecaImpressoraFiscal;
 
 class TVUVuECFBematech : public TVUVuECFClass {
 public:
@@ -211,6 +215,32 @@ public:
                        const QDateTime& Data, const QString& Observacao) override;
     void CancelaImpressaoCheque() override;
 
+    // ---- the memory files made through the maker's library (VUVuECFBematechBiblioteca.cpp) ----
+    void EspelhoMFD_DLLPorData(const QDateTime& DataInicial, const QDateTime& DataFinal, const QString& NomeArquivo,
+                               const TVUVuECFTipoDocumentoSet& Documentos) override;
+    void EspelhoMFD_DLLPorCOO(int COOInicial, int COOFinal, const QString& NomeArquivo,
+                              const TVUVuECFTipoDocumentoSet& Documentos) override;
+    void ArquivoMFD_DLLPorData(const QDateTime& DataInicial, const QDateTime& DataFinal, const QString& NomeArquivo,
+                               const TVUVuECFTipoDocumentoSet& Documentos, TVUVuECFFinalizaArqMFD Finalidade) override;
+    void ArquivoMFD_DLLPorCOO(int COOInicial, int COOFinal, const QString& NomeArquivo,
+                              const TVUVuECFTipoDocumentoSet& Documentos, TVUVuECFFinalizaArqMFD Finalidade,
+                              TVUVuECFTipoContador TipoContador) override;
+    void ArquivoMF_Binario_DLL(const QString& NomeArquivo) override;
+    void ArquivoMFD_Binario_DLL(TVUVuECFTipoFaixa Tipo, const QString& NomeArquivo, const QString& Inicial,
+                                const QString& Final) override;
+    void GerarArquivosCAT52(const QDate& DataInicial, const QDate& DataFinal, const QString& DirArquivos,
+                            const QString& NumSerie = {}) override;
+    // Binds the library under `PathDLL` and checks its version; unbinds it.
+    void CarregaFuncoesDLL();
+    void DescarregaDLL();
+    // Writes "BemaFI32.INI" for the port and the folder of the file being made.
+    void PreparaINI(const QString& Pasta);
+    // Hands the port to the library (the driver deactivated) and takes it back.
+    void AbrePortaDLL(const QString& Pasta);
+    void FechaPortaDLL(bool Reativar);
+    // "Cod.: " and the code, with " - " and its message when the code is one of the library's.
+    static QString TextoErroDLL(int Codigo);
+
 private:
     void limparCaches();
     // A command with `Tamanho` data bytes (-1 variable) and a time-out of at least `Segundos` (0: the port's);
@@ -233,7 +263,15 @@ private:
     // The non-fiscal receipt collected on an older printer, emptied.
     void esquecerNaoFiscal();
 
+    QString arquivoINI() const;
+    // Deletes the target (unless kept), hands the port over, runs `f`, and takes the port back on every path.
+    void comBiblioteca(const QString& Pasta, const std::function<void(IBibliotecaImpressoraFiscal&)>& f);
+    // The keys the files are signed with; fails before any call when they are not configured.
+    std::pair<QString, QString> chavesAssinatura() const;
+
     std::unique_ptr<TVUVuCHQModelos> m_modelos;
+    std::shared_ptr<IBibliotecaImpressoraFiscal> m_biblioteca;
+    QString m_portaDLL;
     bool m_comandoStatus = false;
 };
 

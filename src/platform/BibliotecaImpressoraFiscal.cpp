@@ -1,5 +1,7 @@
 #include "BibliotecaImpressoraFiscal.h"
 
+#include <utility>
+
 namespace tavoren {
 
 namespace {
@@ -191,6 +193,145 @@ int TBibliotecaImpressoraFiscal::RelatorioSintegraMFD(const TParametrosSintegra&
     return f(p.Relatorios, a[0].constData(), a[1].constData(), a[2].constData(), a[3].constData(), a[4].constData(),
              a[5].constData(), a[6].constData(), a[7].constData(), a[8].constData(), a[9].constData(),
              a[10].constData(), a[11].constData(), a[12].constData());
+}
+
+bool TBibliotecaImpressoraFiscal::PossuiFuncao(const QString& Nome)
+{
+    return Funcao(Nome.toLatin1().constData()) != nullptr;
+}
+
+int TBibliotecaImpressoraFiscal::VersaoDll(QString& Versao)
+{
+    auto f = reinterpret_cast<int (*)(char*)>(Funcao("Bematech_FI_VersaoDll"));
+    if (!f)
+        return 0;
+    TBuffer b(10);
+    const int r = f(b.ponteiro());
+    Versao = b.texto();
+    return r;
+}
+
+int TBibliotecaImpressoraFiscal::ReloadINIFile()
+{
+    auto f = reinterpret_cast<int (*)()>(Funcao("Bematech_FI_ReloadINIFile"));
+    return f ? f() : 0;
+}
+
+int TBibliotecaImpressoraFiscal::AbrePortaSerial()
+{
+    auto f = reinterpret_cast<int (*)()>(Funcao("Bematech_FI_AbrePortaSerial"));
+    return f ? f() : 0;
+}
+
+int TBibliotecaImpressoraFiscal::FechaPortaSerial()
+{
+    auto f = reinterpret_cast<int (*)()>(Funcao("Bematech_FI_FechaPortaSerial"));
+    return f ? f() : 0;
+}
+
+int TBibliotecaImpressoraFiscal::EspelhoMFD(const QString& Arquivo, const QString& Inicio, const QString& Fim,
+                                            const QString& Tipo, const QString& Usuario, const QString& Chave1,
+                                            const QString& Chave2)
+{
+    using F = int (*)(const char*, const char*, const char*, const char*, const char*, const char*, const char*);
+    auto f = reinterpret_cast<F>(Funcao("Bematech_FI_EspelhoMFD"));
+    if (!f)
+        return 0;
+    const QByteArray a[] = {Ansi(Arquivo), Ansi(Inicio), Ansi(Fim), Ansi(Tipo), Ansi(Usuario), Ansi(Chave1),
+                            Ansi(Chave2)};
+    return f(a[0].constData(), a[1].constData(), a[2].constData(), a[3].constData(), a[4].constData(),
+             a[5].constData(), a[6].constData());
+}
+
+int TBibliotecaImpressoraFiscal::ArquivoMFDPath(const QString& Origem, const QString& Arquivo, const QString& Inicio,
+                                                const QString& Fim, const QString& Tipo, const QString& Usuario,
+                                                int Finalidade, const QString& Chave1, const QString& Chave2,
+                                                int Assinar)
+{
+    using F = int (*)(const char*, const char*, const char*, const char*, const char*, const char*, int, const char*,
+                      const char*, int);
+    auto f = reinterpret_cast<F>(Funcao("Bematech_FI_ArquivoMFDPath"));
+    if (!f)
+        return 0;
+    const QByteArray a[] = {Ansi(Origem), Ansi(Arquivo), Ansi(Inicio), Ansi(Fim), Ansi(Tipo), Ansi(Usuario),
+                            Ansi(Chave1), Ansi(Chave2)};
+    return f(Origem.isEmpty() ? nullptr : a[0].constData(), a[1].constData(), a[2].constData(), a[3].constData(),
+             a[4].constData(), a[5].constData(), Finalidade, a[6].constData(), a[7].constData(), Assinar);
+}
+
+int TBibliotecaImpressoraFiscal::DownloadMF(const QString& Arquivo)
+{
+    auto f = reinterpret_cast<int (*)(const char*)>(Funcao("Bematech_FI_DownloadMF"));
+    return f ? f(Ansi(Arquivo).constData()) : 0;
+}
+
+int TBibliotecaImpressoraFiscal::GeraRegistrosCAT52MFD(const QString& ArquivoMFD, const QString& Dia)
+{
+    auto f = reinterpret_cast<int (*)(const char*, const char*)>(Funcao("Bematech_FI_GeraRegistrosCAT52MFD"));
+    return f ? f(Ansi(ArquivoMFD).constData(), Ansi(Dia).constData()) : 0;
+}
+
+namespace {
+
+struct TCodigoRetorno {
+    int codigo;
+    const char* texto;
+    bool erro;
+};
+
+const TCodigoRetorno kRetornos[] = {
+    {0, "Erro de Comunicação !", true},
+    {-1, "Erro de Execução na Função. Verifique!", true},
+    {-2, "Parâmetro Inválido !", true},
+    {-3, "Alíquota não programada !", false},
+    {-4, "Arquivo BemaFI32.INI não encontrado. Verifique!", false},
+    {-5, "Erro ao Abrir a Porta de Comunicação", true},
+    {-6, "Impressora Desligada ou Desconectada", false},
+    {-7, "Banco Não Cadastrado no Arquivo BemaFI32.ini", false},
+    {-8, "Erro ao Criar ou Gravar no Arquivo Retorno.txt ou Status.txt", true},
+    {-18, "Não foi possível abrir arquivo INTPOS.001 !", false},
+    {-19, "Parâmetro diferentes !", false},
+    {-20, "Transação cancelada pelo Operador !", false},
+    {-21, "A Transação não foi aprovada !", false},
+    {-22, "Não foi possível terminal a Impressão !", false},
+    {-23, "Não foi possível terminal a Operação !", false},
+    {-24, "Forma de pagamento não programada.", false},
+    {-25, "Totalizador não fiscal não programado.", false},
+    {-26, "Transação já Efetuada !", false},
+    {-27, "Status da impressora diferente de 6,0,0 (ACK, ST1 e ST2).", false},
+    {-28, "Não há Informações para serem Impressas !", false},
+};
+
+TCarregadorBibliotecaImpressoraFiscal& carregador()
+{
+    static TCarregadorBibliotecaImpressoraFiscal c;
+    return c;
+}
+
+} // namespace
+
+QString MensagemRetornoImpressoraFiscal(int Codigo, bool* Erro)
+{
+    for (const TCodigoRetorno& r : kRetornos)
+        if (r.codigo == Codigo) {
+            if (Erro)
+                *Erro = r.erro;
+            return QString::fromUtf8(r.texto);
+        }
+    return {};
+}
+
+std::shared_ptr<IBibliotecaImpressoraFiscal> CarregarBibliotecaImpressoraFiscal(const QString& Arquivo)
+{
+    if (carregador())
+        return carregador()(Arquivo);
+    return std::make_shared<TBibliotecaImpressoraFiscal>(Arquivo);
+}
+
+TCarregadorBibliotecaImpressoraFiscal
+InstalarCarregadorBibliotecaImpressoraFiscal(TCarregadorBibliotecaImpressoraFiscal Carregador)
+{
+    return std::exchange(carregador(), std::move(Carregador));
 }
 
 } // namespace tavoren

@@ -7,9 +7,16 @@
 #include <QLibrary>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace tavoren {
+
+// Whose records the library's Sintegra and SPED files carry (`Municipio`: the IBGE code).
+struct TProprietarioArquivoFiscal {
+    QString RazaoSocial, Endereco, Numero, Complemento, Bairro, Cidade, CEP, Telefone, Fax, Contato, Municipio;
+    bool Vazio() const { return RazaoSocial.trimmed().isEmpty(); }
+};
 
 class IBibliotecaImpressoraFiscal {
 public:
@@ -71,7 +78,42 @@ public:
             Contato;
     };
     virtual int RelatorioSintegraMFD(const TParametrosSintegra& /*Parametros*/) { return 0; }
+
+    // ---- the files the library signs or downloads while it holds the serial port itself ----
+    // Whether the library has the function of that name ("Bematech_FI_..."); the driver binds by name first.
+    virtual bool PossuiFuncao(const QString& /*Nome*/) { return true; }
+    // The library's version, as it writes it over 10 blanks ("6,1,1,6" or "6.1.1.6").
+    virtual int VersaoDll(QString& Versao) { Versao.clear(); return 0; }
+    // Reads "BemaFI32.INI" again.
+    virtual int ReloadINIFile() { return 0; }
+    // 1 the port is open; -4 the configuration file is missing.
+    virtual int AbrePortaSerial() { return 0; }
+    virtual int FechaPortaSerial() { return 0; }
+    // The signed mirror of the detail memory: kind "D" by dates, "C" by COO.
+    virtual int EspelhoMFD(const QString& /*Arquivo*/, const QString& /*Inicio*/, const QString& /*Fim*/,
+                           const QString& /*Tipo*/, const QString& /*Usuario*/, const QString& /*Chave1*/,
+                           const QString& /*Chave2*/)
+    {
+        return 0;
+    }
+    // A signed legal file (finality 0 MF, 1 MFD, 2 TDM, 3 RZ, 4 RFD): kind "D" dates, "C" COO, "Z" Reducao Z
+    // numbers; `Origem` empty: read from the printer (the library gets a null text).
+    virtual int ArquivoMFDPath(const QString& /*Origem*/, const QString& /*Arquivo*/, const QString& /*Inicio*/,
+                               const QString& /*Fim*/, const QString& /*Tipo*/, const QString& /*Usuario*/,
+                               int /*Finalidade*/, const QString& /*Chave1*/, const QString& /*Chave2*/,
+                               int /*Assinar*/)
+    {
+        return 0;
+    }
+    // The fiscal memory's binary image into `Arquivo`.
+    virtual int DownloadMF(const QString& /*Arquivo*/) { return 0; }
+    // The CAT52 file of one day ("dd/mm/yyyy") of a downloaded MFD file, named and placed by the library.
+    virtual int GeraRegistrosCAT52MFD(const QString& /*ArquivoMFD*/, const QString& /*Dia*/) { return 0; }
 };
+
+// The text of a library's return code ("" when the code is not one of its errors) and whether the program shows
+// it as an error (else as a warning).
+QString MensagemRetornoImpressoraFiscal(int Codigo, bool* Erro = nullptr);
 
 // The library file loaded with QLibrary. Without it (or without one of its functions) every call returns 0, the
 // communication error, and leaves its out-values alone.
@@ -103,6 +145,18 @@ public:
     int GeraRegistrosCAT52MFDEx(const QString& ArquivoMFD, const QString& Dia, const QString& Destino) override;
     int GeraRegistrosSpedCompleto(const TParametrosSped& Parametros) override;
     int RelatorioSintegraMFD(const TParametrosSintegra& Parametros) override;
+    bool PossuiFuncao(const QString& Nome) override;
+    int VersaoDll(QString& Versao) override;
+    int ReloadINIFile() override;
+    int AbrePortaSerial() override;
+    int FechaPortaSerial() override;
+    int EspelhoMFD(const QString& Arquivo, const QString& Inicio, const QString& Fim, const QString& Tipo,
+                   const QString& Usuario, const QString& Chave1, const QString& Chave2) override;
+    int ArquivoMFDPath(const QString& Origem, const QString& Arquivo, const QString& Inicio, const QString& Fim,
+                       const QString& Tipo, const QString& Usuario, int Finalidade, const QString& Chave1,
+                       const QString& Chave2, int Assinar) override;
+    int DownloadMF(const QString& Arquivo) override;
+    int GeraRegistrosCAT52MFD(const QString& ArquivoMFD, const QString& Dia) override;
 
 private:
     QLibrary m_biblioteca;
@@ -114,5 +168,14 @@ private:
     // The calls of readings and files, looked up by name when first used (older libraries lack some).
     void* Funcao(const char* Nome);
 };
+
+// The library at that full path, loaded for one operation and released with the last reference: the file itself
+// by default, a test's double when a loader is installed.
+using TCarregadorBibliotecaImpressoraFiscal =
+    std::function<std::shared_ptr<IBibliotecaImpressoraFiscal>(const QString& Arquivo)>;
+std::shared_ptr<IBibliotecaImpressoraFiscal> CarregarBibliotecaImpressoraFiscal(const QString& Arquivo);
+// Installs a loader (an empty one restores the file's); returns the one it replaces.
+TCarregadorBibliotecaImpressoraFiscal
+InstalarCarregadorBibliotecaImpressoraFiscal(TCarregadorBibliotecaImpressoraFiscal Carregador);
 
 } // namespace tavoren

@@ -7,8 +7,11 @@
 #include "devices/VUVuCHQClass.h"
 #include "devices/VUVuECF.h"
 #include "devices/VUVuECFBematech.h"
+#include "platform/IniFile.h"
 #include "tests/support/BematechSimulada.h"
 #include "tests/support/CaminhosTeste.h"
+#include "tests/support/FalhaTeste.h"
+#include "tests/support/ImpressoraFiscalTeste.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -719,6 +722,178 @@ TEST(BematechCheque, ChequeCommandCarriesTheBanksLayout)
         FAIL();
     } catch (const EVUVuECFErro& e) {
         EXPECT_EQ(e.Mensagem(), QStringLiteral("Modelo de cheque do Banco: 001 não encontrado"));
+    }
+}
+
+// ---- the maker's library ---------------------------------------------------------------------------------------
+
+// The printer on its line with the library's double loaded in the library's place under `PathDLL`, the signing
+// keys and an owner set on the component.
+struct BancadaBiblioteca : Bancada {
+    BancadaBiblioteca()
+    {
+        anteriorCarregador = InstalarCarregadorBibliotecaImpressoraFiscal([this](const QString& arquivo) {
+            caminhos << arquivo;
+            return std::shared_ptr<IBibliotecaImpressoraFiscal>(&biblioteca, [](IBibliotecaImpressoraFiscal*) {});
+        });
+        ecf.SetModelo(ecfBematech);
+        ecf.ECF().PathDLL = pasta.path();
+        ecf.ChaveAssinaturaMFD1 = kChave1;
+        ecf.ChaveAssinaturaMFD2 = kChave2;
+        ecf.Proprietario.RazaoSocial = QStringLiteral("DISTRIBUIDORA TAVOREN");
+        ecf.Proprietario.Cidade = QStringLiteral("CURITIBA");
+        ecf.Proprietario.Municipio = QStringLiteral("4106902");
+        // The library's configuration is there, as an installation leaves it.
+        biblioteca.ArquivoINI = pasta.filePath(QStringLiteral("BemaFI32.INI"));
+        QFile f(biblioteca.ArquivoINI);
+        f.open(QIODevice::WriteOnly);
+        f.write("[Sistema]\r\nPorta=COM1\r\n");
+    }
+    ~BancadaBiblioteca() { InstalarCarregadorBibliotecaImpressoraFiscal(anteriorCarregador); }
+    QString arquivo(const char* nome) const { return pasta.filePath(QLatin1String(nome)); }
+    QStringList chamadasDe(const QString& nome) const { return biblioteca.Chamadas.filter(nome + u'('); }
+
+    static inline const QString kChave1 = QString(256, u'A'), kChave2 = QString(256, u'B');
+    ImpressoraFiscalTeste biblioteca;
+    TCarregadorBibliotecaImpressoraFiscal anteriorCarregador;
+    QStringList caminhos;
+};
+
+TEST(BematechBiblioteca, SignedFilesHandThePortToTheLibraryAndBack)
+{
+    BancadaBiblioteca k;
+    k.ativar();
+    const QString destino = k.arquivo("mfd.txt");
+    k.ecf.ECF().ArquivoMFD_DLLPorData(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(QDate(2026, 3, 31), QTime()),
+                                      destino, {docTodos}, finMFD);
+    EXPECT_TRUE(QFile::exists(destino));
+    EXPECT_EQ(k.caminhos, QStringList{k.pasta.path() + QStringLiteral("/Bemafi32.dll")});
+    const QStringList esperadas = {
+        QStringLiteral("VersaoDll()"), QStringLiteral("ReloadINIFile()"), QStringLiteral("AbrePortaSerial()"),
+        QStringLiteral("ArquivoMFDPath(|%1|01/03/2026|31/03/2026|D|1|1|%2|%3|1)").arg(destino, k.kChave1, k.kChave2),
+        QStringLiteral("FechaPortaSerial()")};
+    EXPECT_EQ(k.biblioteca.Chamadas, esperadas);
+    EXPECT_TRUE(k.ecf.Ativo());
+    // The configuration names the port and the target's folder.
+    const IniFile ini(k.biblioteca.ArquivoINI);
+    EXPECT_EQ(ini.readString(QStringLiteral("Sistema"), QStringLiteral("Porta")), k.impressora.Porta());
+    EXPECT_EQ(ini.readString(QStringLiteral("Sistema"), QStringLiteral("ControlePorta")), QStringLiteral("1"));
+    EXPECT_EQ(ini.readString(QStringLiteral("Sistema"), QStringLiteral("Path")), k.pasta.path() + u'/');
+    EXPECT_EQ(ini.readString(QStringLiteral("Sistema"), QStringLiteral("ProtocoloUnico")), QStringLiteral("0"));
+    // The log tells each step and never the keys.
+    const QString log = k.log();
+    EXPECT_TRUE(log.contains(QStringLiteral("Ativar VUVu: SIM"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(k.kChave1.left(32)));
+    EXPECT_FALSE(log.contains(k.kChave2.left(32)));
+}
+
+TEST(BematechBiblioteca, ResultsRetriesAndOperations)
+{
+    struct Caso {
+        const char* nome;
+        bool ativo;
+        std::function<void(BancadaBiblioteca&)> preparo;
+        std::function<void(BancadaBiblioteca&)> acao;  // empty: the MFD file of March by dates
+        QString erro;                                    // the whole message ('(nada)': none)
+        // Calls that must have been made, in order (%1: the folder, %2 and %3 the keys); {"-"}: none at all.
+        QStringList chamadas;
+    };
+    auto versao = [](const char* v, int r = 1) {
+        return [v, r](BancadaBiblioteca& k) {
+            k.biblioteca.Versao = QLatin1String(v);
+            k.biblioteca.Retornos[QStringLiteral("VersaoDll")] = r;
+        };
+    };
+    auto retorno = [](const char* chamada, int r) {
+        return [chamada, r](BancadaBiblioteca& k) { k.biblioteca.Retornos[QLatin1String(chamada)] = r; };
+    };
+    auto porData = [](TVUVuECFFinalizaArqMFD f, QDate fim = QDate(2026, 3, 31)) {
+        return [f, fim](BancadaBiblioteca& k) {
+            k.ecf.ECF().ArquivoMFD_DLLPorData(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(fim, QTime()),
+                                              k.arquivo("x.txt"), {docTodos}, f);
+        };
+    };
+    auto cat52 = [](BancadaBiblioteca& k) {
+        k.ecf.ECF().GerarArquivosCAT52(QDate(2026, 3, 1), QDate(2026, 3, 3), k.pasta.path(), {});
+    };
+    const QString porta = QStringLiteral("Erro em Bematech_FI_AbrePortaSerial\r\n");
+    const Caso casos[] = {
+        {"6,1,1,5 recusada", true, versao("6,1,1,5"), {},
+         QStringLiteral("A versão de Bemafi32.dll é: 6.1.1.5\r\nVocê deve atualizar para no mímimo: 6.1.1.6"),
+         {QStringLiteral("FechaPortaSerial()")}},
+        {"6.2 aceita", true, versao("6.2"), {}, QStringLiteral("(nada)"), {}},
+        {"versão não dada não é conferida", true, versao("1,0", 0), {}, QStringLiteral("(nada)"), {}},
+        {"sem o INI: -4, o INI e outra tentativa", true,
+         [](BancadaBiblioteca& k) { QFile::remove(k.biblioteca.ArquivoINI); }, {}, QStringLiteral("(nada)"),
+         {QStringLiteral("AbrePortaSerial()"), QStringLiteral("AbrePortaSerial()")}},
+        {"porta recusada, devolvida ao driver", true, retorno("AbrePortaSerial", -5), {},
+         porta + QStringLiteral("Cod.: -5 - Erro ao Abrir a Porta de Comunicação"), {QStringLiteral("FechaPortaSerial()")}},
+        {"código desconhecido sem texto", false, retorno("ArquivoMFDPath", -99), {},
+         QStringLiteral("Erro ao executar xBematech_FI_ArquivoMFDPath.\r\nCod.: -99"), {}},
+        {"função ausente", true, [](BancadaBiblioteca& k) { k.biblioteca.Ausentes << QStringLiteral("Bematech_FI_DownloadMF"); },
+         {}, QStringLiteral("Erro ao carregar a função:Bematech_FI_DownloadMF de: Bemafi32.dll"), {}},
+        {"arquivo não gerado", true, [](BancadaBiblioteca& k) { k.biblioteca.EscreveArquivos = false; },
+         [](BancadaBiblioteca& k) { k.ecf.ECF().EspelhoMFD_DLLPorCOO(3, 40, k.arquivo("e.txt"), {docTodos}); },
+         QStringLiteral("Erro na execução de Bematech_FI_EspelhoMFD.\r\nArquivo: \"%1/e.txt\" não gerado"),
+         {QStringLiteral("EspelhoMFD(%1/e.txt|000003|000040|C|1|%2|%3)")}},
+        {"sem chaves nada é chamado", true, [](BancadaBiblioteca& k) { k.ecf.ChaveAssinaturaMFD2.clear(); }, {},
+         QStringLiteral("As chaves de assinatura dos arquivos da MFD não foram configuradas."), {QStringLiteral("-")}},
+        {"Sintegra de dois meses recusado sem carregar", true, {}, porData(finSintegra, QDate(2026, 4, 2)),
+         QStringLiteral("Permitido somente o período de um mês."), {QStringLiteral("-")}},
+        {"Sintegra leva o dono do componente", true, {}, porData(finSintegra), QStringLiteral("(nada)"),
+         {QStringLiteral("RelatorioSintegraMFD(63|%1/x.txt|03|2026|DISTRIBUIDORA TAVOREN|||||CURITIBA||||)")}},
+        {"SPED leva a empresa e o município", true, {}, porData(finSPED), QStringLiteral("(nada)"),
+         {QStringLiteral("GeraRegistrosSpedCompleto(|%1/x.txt|01/03/2026|31/03/2026|T|5102| |00,00|00,00|"
+                         "DISTRIBUIDORA TAVOREN|4106902)")}},
+        {"Reduções Z em 4 dígitos", true, {},
+         [](BancadaBiblioteca& k) {
+             k.ecf.ECF().ArquivoMFD_DLLPorCOO(12, 15, k.arquivo("x.txt"), {docTodos}, finRZ, tpcCRZ);
+         },
+         QStringLiteral("(nada)"), {QStringLiteral("ArquivoMFDPath(|%1/x.txt|0012|0015|Z|1|3|%2|%3|1)")}},
+        {"binário da MF de um driver inativo", false, {},
+         [](BancadaBiblioteca& k) { k.ecf.ECF().ArquivoMF_Binario_DLL(k.arquivo("mf.bin")); }, QStringLiteral("(nada)"),
+         {QStringLiteral("DownloadMF(%1/mf.bin)")}},
+        {"binário da MFD por COO", true, {},
+         [](BancadaBiblioteca& k) {
+             k.ecf.ECF().ArquivoMFD_Binario_DLL(tfCOO, k.arquivo("mfd.bin"), QStringLiteral("1"), QStringLiteral("9"));
+         },
+         QStringLiteral("(nada)"), {QStringLiteral("DownloadMFD(%1/mfd.bin|2|1|9|1)")}},
+        {"CAT52 dia a dia do mesmo arquivo", true, {}, cat52, QStringLiteral("(nada)"),
+         {QStringLiteral("DownloadMFD(%1/download.mfd|1|01/03/2026|03/03/2026|1)"),
+          QStringLiteral("GeraRegistrosCAT52MFD(%1/download.mfd|01/03/2026)"),
+          QStringLiteral("GeraRegistrosCAT52MFD(%1/download.mfd|02/03/2026)"),
+          QStringLiteral("GeraRegistrosCAT52MFD(%1/download.mfd|03/03/2026)"), QStringLiteral("FechaPortaSerial()")}},
+        {"CAT52 nomeia o dia que falhou", true, retorno("GeraRegistrosCAT52MFD 02/03/2026", -2), cat52,
+         QStringLiteral("Erro ao executar xBematech_FI_GeraRegistrosCAT52MFD.\r\nCod.: -2 - Parâmetro Inválido !\r\n"
+                        "Para a data de: \"02/03/2026\""),
+         {QStringLiteral("GeraRegistrosCAT52MFD(%1/download.mfd|02/03/2026)"), QStringLiteral("FechaPortaSerial()")}},
+    };
+    for (const Caso& c : casos) {
+        BancadaBiblioteca k;
+        k.ativar();
+        if (!c.ativo)
+            k.ecf.Desativar();
+        if (c.preparo)
+            c.preparo(k);
+        const QString e = MensagemFalha([&] { c.acao ? c.acao(k) : porData(finMFD)(k); });
+        auto trocar = [&](QString t) {
+            return t.replace(QStringLiteral("%1"), k.pasta.path())
+                .replace(QStringLiteral("%2"), k.kChave1)
+                .replace(QStringLiteral("%3"), k.kChave2);
+        };
+        EXPECT_EQ(e, trocar(c.erro)) << c.nome;
+        if (c.chamadas == QStringList{QStringLiteral("-")})
+            EXPECT_TRUE(k.biblioteca.Chamadas.isEmpty() && k.caminhos.isEmpty()) << c.nome;
+        int desde = 0;
+        for (const QString& chamada : c.chamadas) {
+            if (chamada == QLatin1String("-"))
+                break;
+            const int i = k.biblioteca.Chamadas.indexOf(trocar(chamada), desde);
+            EXPECT_GE(i, 0) << c.nome << ": " << chamada.toStdString() << " in "
+                            << k.biblioteca.Chamadas.join(u' ').toStdString();
+            desde = i + 1;
+        }
+        EXPECT_EQ(k.ecf.Ativo(), c.ativo) << c.nome;
     }
 }
 

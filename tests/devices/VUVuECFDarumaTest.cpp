@@ -7,6 +7,7 @@
 #include "devices/VUVuECF.h"
 #include "devices/VUVuECFDaruma.h"
 #include "platform/BibliotecaDaruma.h"
+#include "tests/support/FalhaTeste.h"
 #include "tests/support/DarumaSimulada.h"
 
 #include <QDir>
@@ -78,15 +79,7 @@ struct Bancada {
     int poucoPapel = 0, semPapel = 0;
 };
 
-QString falha(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return QStringLiteral("(nada)");
-}
+QString falha(const std::function<void()>& f) { return MensagemFalha(f); }
 
 TEST(VUVuECFDaruma, QuadroEResposta)
 {

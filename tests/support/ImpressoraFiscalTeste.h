@@ -28,6 +28,12 @@ public:
     QMap<QString, QString> Sped;
     // The Sintegra file written for "MM/YYYY" (the default: SintegraPadrao of that month).
     QMap<QString, QString> Sintegra;
+    // The library's version text, the functions it lacks, whether its calls write their files, and the
+    // configuration file without which it cannot open the port ('' none needed).
+    QString Versao = QStringLiteral("6,1,1,6");
+    QStringList Ausentes;
+    bool EscreveArquivos = true;
+    QString ArquivoINI;
 
     int VerificaEstadoGaveta(int& Estado) override
     {
@@ -119,6 +125,52 @@ public:
             escrever(p.Arquivo, Sintegra.value(mes, SintegraPadrao(Serie, QDate(p.Ano.toInt(), p.Mes.toInt(), 1))));
         }
         return r;
+    }
+
+    bool PossuiFuncao(const QString& Nome) override { return !Ausentes.contains(Nome); }
+    int VersaoDll(QString& Texto) override
+    {
+        Texto = Versao.leftJustified(10, u' ');
+        return chamar(QStringLiteral("VersaoDll"), {});
+    }
+    int ReloadINIFile() override { return chamar(QStringLiteral("ReloadINIFile"), {}); }
+    int AbrePortaSerial() override
+    {
+        const int r = chamar(QStringLiteral("AbrePortaSerial"), {});
+        return !ArquivoINI.isEmpty() && !QFile::exists(ArquivoINI) ? -4 : r;
+    }
+    int FechaPortaSerial() override { return chamar(QStringLiteral("FechaPortaSerial"), {}); }
+    int EspelhoMFD(const QString& Arquivo, const QString& Inicio, const QString& Fim, const QString& Tipo,
+                   const QString& Usuario, const QString& Chave1, const QString& Chave2) override
+    {
+        const int r = chamar(QStringLiteral("EspelhoMFD"), {Arquivo, Inicio, Fim, Tipo, Usuario, Chave1, Chave2});
+        if (r == 1 && EscreveArquivos)
+            escrever(Arquivo, QStringLiteral("ESPELHO MFD %1 %2\n").arg(Inicio, Fim));
+        return r;
+    }
+    int ArquivoMFDPath(const QString& Origem, const QString& Arquivo, const QString& Inicio, const QString& Fim,
+                       const QString& Tipo, const QString& Usuario, int Finalidade, const QString& Chave1,
+                       const QString& Chave2, int Assinar) override
+    {
+        const int r = chamar(QStringLiteral("ArquivoMFDPath"),
+                             {Origem, Arquivo, Inicio, Fim, Tipo, Usuario, QString::number(Finalidade), Chave1, Chave2,
+                              QString::number(Assinar)});
+        if (r == 1 && EscreveArquivos)
+            escrever(Arquivo, QStringLiteral("E01%1\r\n").arg(Serie));
+        return r;
+    }
+    int DownloadMF(const QString& Arquivo) override
+    {
+        const int r = chamar(QStringLiteral("DownloadMF"), {Arquivo});
+        if (r == 1 && EscreveArquivos)
+            escrever(Arquivo, QStringLiteral("MF %1\n").arg(Serie));
+        return r;
+    }
+    // A day may fail on its own: Retornos["GeraRegistrosCAT52MFD dd/mm/yyyy"].
+    int GeraRegistrosCAT52MFD(const QString& ArquivoMFD, const QString& Dia) override
+    {
+        const int r = chamar(QStringLiteral("GeraRegistrosCAT52MFD"), {ArquivoMFD, Dia});
+        return QFile::exists(ArquivoMFD) ? Retornos.value(QStringLiteral("GeraRegistrosCAT52MFD ") + Dia, r) : -1;
     }
 
     // One day's C400 to C490 of this printer for a CFOP.

@@ -245,38 +245,23 @@ void ImportarArquivoSintegra(int Mes, int Ano, const QString& Arquivo, const QSt
 
 namespace {
 
-QString NumeroTexto(const QString& Digitos)
-{
-    bool ok = false;
-    const qlonglong n = Digitos.toLongLong(&ok);
-    return FormatFloat(QStringLiteral("#0"), ok ? double(n) : 0.0);
-}
-
-QString Ajustar(const QString& Texto, int Largura, QChar Alinhamento)
-{
-    return AlinharTexto(Texto, Largura, Alinhamento, true).trimmed();
-}
-
-bool GerarSintegraImpressora(int Mes, int Ano, const QString& Arquivo, const QVariantList& Empresa)
+bool GerarSintegraImpressora(int Mes, int Ano, const QString& Arquivo, const TProprietarioArquivoFiscal& Empresa)
 {
     QFile::remove(Arquivo);
-    auto e = [&](int i) { return Empresa.value(i).toString(); };
     IBibliotecaImpressoraFiscal::TParametrosSintegra p;
     p.Arquivo = Arquivo;
     p.Mes = QString::number(Mes);
     p.Ano = QString::number(Ano);
-    p.RazaoSocial = Ajustar(e(0), 35, u'e');
-    p.Endereco = Ajustar(e(1), 34, u'e');
-    bool ok = false;
-    const int numero = e(2).trimmed().toInt(&ok);
-    p.Numero = Ajustar(QString::number(ok ? numero : 0), 5, u'e');
-    p.Complemento = Ajustar(e(3), 22, u'e');
-    p.Bairro = Ajustar(e(4), 15, u'e');
-    p.Cidade = Ajustar(e(5), 30, u'e');
-    p.CEP = Ajustar(NumeroTexto(ExtrairDigitos(e(7))), 10, u'e');
-    p.Telefone = Ajustar(NumeroTexto(ExtrairDigitos(e(8) + e(9))), 12, u'd');
-    p.Fax = Ajustar(NumeroTexto(ExtrairDigitos(e(10) + e(11))), 12, u'd');
-    p.Contato = Ajustar(e(12), 28, u'e');
+    p.RazaoSocial = Empresa.RazaoSocial;
+    p.Endereco = Empresa.Endereco;
+    p.Numero = Empresa.Numero;
+    p.Complemento = Empresa.Complemento;
+    p.Bairro = Empresa.Bairro;
+    p.Cidade = Empresa.Cidade;
+    p.CEP = Empresa.CEP;
+    p.Telefone = Empresa.Telefone;
+    p.Fax = Empresa.Fax;
+    p.Contato = Empresa.Contato;
     if (!MostrarRetornoImpressoraFiscal(BibliotecaImpressoraFiscal().RelatorioSintegraMFD(p))) {
         MostrarMensagem(QStringLiteral("Ocorreu um erro na geração do relatório sintegra."), tmAdvertencia);
         return false;
@@ -292,12 +277,7 @@ void ImportarSintegraECF(const QString& Serie, QString& Status, const QDate& Ref
     QString instalada;
     if (!MostrarRetornoImpressoraFiscal(BibliotecaImpressoraFiscal().NumeroSerie(instalada)))
         return;
-    const QVariantList empresa =
-        AbrirConsultaValor(QStringLiteral("select pardes,parrua,par_end_numero,par_end_complemento,parbai,mundes,"
-                                          "munufsigla,parcep,pardddfone,parfone,pardddfax,parfax,empcontato from par "
-                                          "join emp on parcod=:0 and parcod=empparcod join mun on parmuncod=muncod;"),
-                           ObterCodigoEmpresa())
-            .toList();
+    const TProprietarioArquivoFiscal empresa = ProprietarioEmpresaLogada();
     const QString ecf = QStringLiteral("ECF = ") + Serie;
     const QDate fimReferencia = FimDoMes(Referencia);
     if (!(QDateTime(fimReferencia, QTime(23, 59, 59)) < agora)) {

@@ -1,5 +1,8 @@
 #include "EventosImpressoraFiscal.h"
 
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
 #include "framework/data/PastaPrograma.h"
 #include "framework/data/ValoresRegistro.h"
 #include "framework/widgets/EventosTela.h"
@@ -16,35 +19,6 @@ namespace tavoren {
 namespace {
 
 IBibliotecaImpressoraFiscal* g_instalada = nullptr;
-
-struct TCodigoRetorno {
-    int codigo;
-    const char* texto;
-    bool erro; // "Erro" with the error icon; otherwise "Atenção" with the information icon
-};
-
-const TCodigoRetorno kRetornos[] = {
-    {0, "Erro de Comunicação !", true},
-    {-1, "Erro de Execução na Função. Verifique!", true},
-    {-2, "Parâmetro Inválido !", true},
-    {-3, "Alíquota não programada !", false},
-    {-4, "Arquivo BemaFI32.INI não encontrado. Verifique!", false},
-    {-5, "Erro ao Abrir a Porta de Comunicação", true},
-    {-6, "Impressora Desligada ou Desconectada", false},
-    {-7, "Banco Não Cadastrado no Arquivo BemaFI32.ini", false},
-    {-8, "Erro ao Criar ou Gravar no Arquivo Retorno.txt ou Status.txt", true},
-    {-18, "Não foi possível abrir arquivo INTPOS.001 !", false},
-    {-19, "Parâmetro diferentes !", false},
-    {-20, "Transação cancelada pelo Operador !", false},
-    {-21, "A Transação não foi aprovada !", false},
-    {-22, "Não foi possível terminal a Impressão !", false},
-    {-23, "Não foi possível terminal a Operação !", false},
-    {-24, "Forma de pagamento não programada.", false},
-    {-25, "Totalizador não fiscal não programado.", false},
-    {-26, "Transação já Efetuada !", false},
-    {-27, "Status da impressora diferente de 6,0,0 (ACK, ST1 e ST2).", false},
-    {-28, "Não há Informações para serem Impressas !", false},
-};
 
 const char* const kBitsStatus1[] = {"BIT 7 - Fim de Papel",           "BIT 6 - Pouco Papel",
                                     "BIT 5 - Erro no Relógio",         "BIT 4 - Impressora em ERRO",
@@ -94,6 +68,41 @@ IBibliotecaImpressoraFiscal* InstalarBibliotecaImpressoraFiscal(IBibliotecaImpre
     return std::exchange(g_instalada, Biblioteca);
 }
 
+TProprietarioArquivoFiscal ProprietarioEmpresaLogada()
+{
+    const QVariantList e =
+        AbrirConsultaValor(QStringLiteral("select pardes,parrua,par_end_numero,par_end_complemento,parbai,mundes,"
+                                          "munufsigla,parcep,pardddfone,parfone,pardddfax,parfax,empcontato,"
+                                          "muncodibge from par join emp on parcod=:0 and parcod=empparcod "
+                                          "join mun on parmuncod=muncod;"),
+                           ObterCodigoEmpresa())
+            .toList();
+    auto t = [&](int i) { return e.value(i).toString(); };
+    auto ajustar = [](const QString& Texto, int Largura, QChar Alinhamento) {
+        return AlinharTexto(Texto, Largura, Alinhamento, true).trimmed();
+    };
+    auto numero = [](const QString& Digitos) {
+        bool ok = false;
+        const qlonglong n = Digitos.toLongLong(&ok);
+        return FormatFloat(QStringLiteral("#0"), ok ? double(n) : 0.0);
+    };
+    TProprietarioArquivoFiscal p;
+    p.RazaoSocial = ajustar(t(0), 35, u'e');
+    p.Endereco = ajustar(t(1), 34, u'e');
+    bool ok = false;
+    const int n = t(2).trimmed().toInt(&ok);
+    p.Numero = ajustar(QString::number(ok ? n : 0), 5, u'e');
+    p.Complemento = ajustar(t(3), 22, u'e');
+    p.Bairro = ajustar(t(4), 15, u'e');
+    p.Cidade = ajustar(t(5), 30, u'e');
+    p.CEP = ajustar(numero(ExtrairDigitos(t(7))), 10, u'e');
+    p.Telefone = ajustar(numero(ExtrairDigitos(t(8) + t(9))), 12, u'd');
+    p.Fax = ajustar(numero(ExtrairDigitos(t(10) + t(11))), 12, u'd');
+    p.Contato = ajustar(t(12), 28, u'e');
+    p.Municipio = t(13);
+    return p;
+}
+
 bool VerificarGavetaAberta()
 {
     int estado = -1;
@@ -108,12 +117,12 @@ int AcionarGaveta()
 
 bool MostrarRetornoImpressoraFiscal(int Codigo)
 {
-    for (const TCodigoRetorno& r : kRetornos)
-        if (r.codigo == Codigo) {
-            MostrarMensagemSistema(QString::fromUtf8(r.texto), r.erro);
-            return false;
-        }
-    return true;
+    bool erro = false;
+    const QString texto = MensagemRetornoImpressoraFiscal(Codigo, &erro);
+    if (texto.isEmpty())
+        return true;
+    MostrarMensagemSistema(texto, erro);
+    return false;
 }
 
 std::optional<QStringList> LerStatusImpressoraFiscal(QPlainTextEdit* Log)

@@ -21,6 +21,10 @@ IBibliotecaImpressoraFiscal& BibliotecaImpressoraFiscal();
 // installed before (nullptr when none was). The caller keeps ownership.
 IBibliotecaImpressoraFiscal* InstalarBibliotecaImpressoraFiscal(IBibliotecaImpressoraFiscal* Biblioteca);
 
+// The logged-in company as the library's Sintegra and SPED files name their owner: its name, address and contact
+// cut to the widths of the library's fields.
+TProprietarioArquivoFiscal ProprietarioEmpresaLogada();
+
 // True when the library reports the drawer's state 0 (the counter screens read it as open).
 bool VerificarGavetaAberta();
 // Opens the cash drawer; the library's return code.
