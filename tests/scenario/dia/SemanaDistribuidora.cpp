@@ -46,6 +46,7 @@
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/Digitacao.h"
 #include "tests/support/BematechSimulada.h"
+#include "tests/support/DarumaSimulada.h"
 #include "tests/support/DriverECFTeste.h"
 #include "tests/support/FilaImpressaoDuplo.h"
 #include "tests/support/ImpressoraSimulada.h"
@@ -736,7 +737,9 @@ void TSemanaDistribuidora::DiaDeVendas(int dia)
         cargaInterrompida();
     montarCargas();
     Balcao();
-    balcaoCupom();
+    prepararImpressoras();
+    balcaoCupom(*m_impressora, QStringLiteral("1"));
+    balcaoCupom(*m_impressoraDaruma, QStringLiteral("0"));
     Faturamento();
     NotasEletronicas();
     conhecimentoCarga();
@@ -870,29 +873,34 @@ void TSemanaDistribuidora::cargaInterrompida()
              QStringLiteral("0"));
 }
 
-void TSemanaDistribuidora::balcaoCupom()
+void TSemanaDistribuidora::prepararImpressoras()
 {
-    if (!m_impressora) {
-        m_impressora = std::make_unique<test::TImpressoraSimulada>(std::make_unique<test::TProtocoloBematechSimulado>(), 10);
-        // The coupon's numbering (the point-of-sale station's, not built) and its tax group on the products.
-        TQuery{QStringLiteral("insert into lay (laycod, laydes) values (60, 'CUPOM FISCAL');"
-                              "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 60, 1, 'ECF');"
-                              "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 214, 60);"
-                              "update est set estgtcodecf = 10 where estempparcod = 1")}
-            .ExecSQL();
-    }
+    if (m_impressora)
+        return;
+    m_impressora = std::make_unique<test::TImpressoraSimulada>(std::make_unique<test::TProtocoloBematechSimulado>(), 10);
+    m_impressoraDaruma = std::make_unique<test::TImpressoraSimulada>(std::make_unique<test::TProtocoloDarumaSimulado>(), 10);
+    // The coupon's numbering (the point-of-sale station's, not built) and its tax group on the products.
+    TQuery{QStringLiteral("insert into lay (laycod, laydes) values (60, 'CUPOM FISCAL');"
+                          "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 60, 1, 'ECF');"
+                          "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 214, 60);"
+                          "update est set estgtcodecf = 10 where estempparcod = 1")}
+        .ExecSQL();
+}
+
+void TSemanaDistribuidora::balcaoCupom(test::TImpressoraSimulada& Impressora, const QString& TipoECF)
+{
     const int pedido = digitarPedidoBalcao({{produto(30 + m_diaSemana), 2}, {produto(7), 1}});
     if (pedido == 0)
         return;
     Como("tavoren", 2);
     TOperadorDia operador;
-    // The workstation's fiscal printer: a Bematech, the simulated one on its pseudo-terminal, the devices' clock ten
-    // times faster.
+    // The workstation's fiscal printer, the simulated one on its pseudo-terminal, the devices' clock ten times
+    // faster.
     const TRelogioAcelerado relogio(10);
     const IRelogioDispositivo* anterior = InstalarRelogioDispositivo(&relogio);
     TVUVuDevice::DefinirListaPortasSeriais([] { return QStringList(); });
-    GravarValorRegistro(QStringLiteral("ecf_porta"), m_impressora->Porta());
-    GravarValorRegistro(QStringLiteral("ecf_tipo"), QStringLiteral("1")); // the module's Bematech
+    GravarValorRegistro(QStringLiteral("ecf_porta"), Impressora.Porta());
+    GravarValorRegistro(QStringLiteral("ecf_tipo"), TipoECF);
     GravarValorRegistro(QStringLiteral("ecf_velocidade"), QStringLiteral("9600"));
     // Its card client: the CliSiTef library's double, which the coupon's start initialises.
     GravarValorRegistro(QLatin1String(kConfiguracaoBibliotecaCliSiTef), test::CaminhoCompilacao(TAVOREN_CLISITEF_DUPLO));
@@ -924,15 +932,16 @@ void TSemanaDistribuidora::balcaoCupom()
                                              .arg(r->PageControl1->currentIndex())
                                              .arg(r->EditResta->text())
                                              .toStdString());
-            r->DMEcf->VUVuECF1.EfetuaPagamento(QStringLiteral("01"), m_impressora->Estado().Subtotal);
+            r->DMEcf->VUVuECF1.EfetuaPagamento(QStringLiteral("01"), Impressora.Estado().Subtotal);
             if (!r->DMEcf->FinalizarCupom(*test::DocumentoPagamentoCupom(QStringLiteral("DINHEIRO"), QStringLiteral("DH")),
                                           nota))
                 throw std::runtime_error("cupom não fechado");
             m_cupons << nota;
         } catch (const std::exception& e) {
-            falha(QStringLiteral("cupom do pedido %1: %2 (%3)")
+            falha(QStringLiteral("cupom do pedido %1 (ecf_tipo %4): %2 (%3)")
                       .arg(pedido)
-                      .arg(QString::fromUtf8(e.what()), operador.mensagens.join(QStringLiteral(" / "))));
+                      .arg(QString::fromUtf8(e.what()), operador.mensagens.join(QStringLiteral(" / ")))
+                      .arg(TipoECF));
         }
     }
     delete lista.data();
@@ -1405,20 +1414,27 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
         if (!nfe::teste::AssinaturaTeste::Instancia().Verificar(c.xml, erro))
             falha(QStringLiteral("NF-e do fornecedor %1 não verificada pelo xmlsec1: %2").arg(c.numero).arg(erro.left(300)));
     }
-    // The fiscal printer's books = the week's coupons: one closed coupon per coupon invoice, numbered without a gap,
-    // its grand total their total; every coupon's installments settled.
+    // Each fiscal printer's books = its coupons of the week: one closed coupon per coupon invoice of its serial, its
+    // grand total their total; each printer numbers its own coupons, so they run without a gap per serial; every
+    // coupon's installments settled.
     if (m_impressora) {
-        const test::TEstadoImpressoraSimulada e = m_impressora->Estado();
-        conferir(QStringLiteral("cupons do ECF (fechados/total)"),
-                 QStringLiteral("%1/%2").arg(e.CuponsFechados).arg(e.GrandeTotal, 0, 'f', 2),
-                 valor(QStringLiteral("select count(*) || '/' || coalesce(sum(nfvl), 0)::numeric(15,2) from nf join "
-                                      "nfecf on nfecfnfcod = nfcod where nfserie = 'ECF' and nfsta <> 'EX' and "
-                                      "nfecfcupom is not null and nfecfnumserie = :0"),
-                       e.NumSerie));
+        for (const test::TImpressoraSimulada* impressora : {m_impressora.get(), m_impressoraDaruma.get()}) {
+            const test::TEstadoImpressoraSimulada e = impressora->Estado();
+            conferir(QStringLiteral("cupons do ECF %1 (fechados/total)").arg(e.NumSerie),
+                     QStringLiteral("%1/%2").arg(e.CuponsFechados).arg(e.GrandeTotal, 0, 'f', 2),
+                     valor(QStringLiteral("select count(*) || '/' || coalesce(sum(nfvl), 0)::numeric(15,2) from nf join "
+                                          "nfecf on nfecfnfcod = nfcod where nfserie = 'ECF' and nfsta <> 'EX' and "
+                                          "nfecfcupom is not null and nfecfnumserie = :0"),
+                           e.NumSerie));
+        }
         conferir(QStringLiteral("cupons sem número ou com números que faltam"),
-                 valor(QStringLiteral("select count(*) filter (where nfecfcupom is null) + coalesce(max(nfecfcupom::int) - "
-                                      "min(nfecfcupom::int) + 1 - count(nfecfcupom), 0) from nfecf")),
+                 valor(QStringLiteral("select coalesce(sum(faltam), 0) from (select count(*) filter (where nfecfcupom is "
+                                      "null) + coalesce(max(nfecfcupom::int) - min(nfecfcupom::int) + 1 - "
+                                      "count(nfecfcupom), 0) as faltam from nfecf group by nfecfnumserie) s")),
                  QStringLiteral("0"));
+        conferir(QStringLiteral("impressoras com cupons"),
+                 valor(QStringLiteral("select count(distinct nfecfnumserie) from nfecf where nfecfcupom is not null")),
+                 QStringLiteral("2"));
         conferir(QStringLiteral("cupons com parcelas não quitadas"),
                  valor(QStringLiteral("select count(*) from cprpg join cpr on cprempparcod = cprpgcprempparcod and cprcod "
                                       "= cprpgcprcod join nf on nfcod = cprnfcod where nfserie = 'ECF' and cprpgsta <> 'E'")),
@@ -1527,10 +1543,11 @@ QString TSemanaDistribuidora::Relatorio() const
              .arg(m_separados)
              .arg(m_mapas);
     if (m_impressora)
-        r << QStringLiteral("Caixa balcão TEF: %1 cupons no ECF simulado (%2), total do ECF %3")
-                 .arg(m_impressora->Estado().CuponsFechados)
-                 .arg(m_impressora->Estado().NumSerie)
-                 .arg(QString::number(m_impressora->Estado().GrandeTotal, 'f', 2).replace(u'.', u','));
+        for (const test::TImpressoraSimulada* impressora : {m_impressora.get(), m_impressoraDaruma.get()})
+            r << QStringLiteral("Caixa balcão TEF: %1 cupons no ECF simulado (%2), total do ECF %3")
+                     .arg(impressora->Estado().CuponsFechados)
+                     .arg(impressora->Estado().NumSerie)
+                     .arg(QString::number(impressora->Estado().GrandeTotal, 'f', 2).replace(u'.', u','));
     r << QStringLiteral("CT-e: %1 (fretes das primeiras cargas, total %2), assinados, válidos e %4 autorizados pela "
                         "autoridade, %5 cancelado pelo evento; %3 eventos de cancelamento de NF-e registrados, "
                         "válidos e verificados")

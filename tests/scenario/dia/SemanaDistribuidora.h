@@ -83,7 +83,11 @@ private:
     void cargaInterrompida();
     // A counter sale at the card-payment cash desk: invoiced on the coupon operation, its coupon printed on the
     // simulated fiscal printer (a pseudo-terminal) and closed with its payment, settled in cash on the desk.
-    void balcaoCupom();
+    // A counter sale at the card-payment desk of a workstation whose fiscal printer is `Impressora`, of the fiscal
+    // printer module's type `TipoECF` ("1" Bematech, "0" Daruma).
+    void balcaoCupom(test::TImpressoraSimulada& Impressora, const QString& TipoECF);
+    // The two workstations' printers, made (with the coupons' numbering) at the first sale.
+    void prepararImpressoras();
     // The freight of the day's first load: its CT-e typed on its entry screen and sent from its transmission screen.
     void conhecimentoCarga();
     void cancelarConhecimento();
@@ -107,7 +111,8 @@ private:
     int m_cargaNotas = 0, m_expedidas = 0, m_romaneios = 0; // the load built from invoices, loads expedited, manifests
     QString m_valorPago;
     QHash<QString, qint64> m_diasMs;
-    std::unique_ptr<test::TImpressoraSimulada> m_impressora;
+    std::unique_ptr<test::TImpressoraSimulada> m_impressora;        // the first desk's Bematech
+    std::unique_ptr<test::TImpressoraSimulada> m_impressoraDaruma;  // the second desk's Daruma
     QList<int> m_cupons; // the coupons' invoices
     QList<int> m_ctes;
     QStringList m_xmlsCTe; // each CT-e as signed
