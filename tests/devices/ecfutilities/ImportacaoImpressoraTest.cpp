@@ -5,6 +5,8 @@
 #include "UtilitarioECFTeste.h"
 #include "fiscalbooks/printerimports/UnImportacaoSPEDECF.h"
 #include "fiscalbooks/printerimports/UnImportacaoSintegraECF.h"
+#include "devices/VUVuECFBematech.h"
+#include "framework/data/EventosConsulta.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -246,6 +248,39 @@ TEST_F(ImportacaoImpressoraTest, MonthlySintegraImportFromThePrinter)
     respostas.ResponderDialogo(QMessageBox::Ok);
     ImportarSintegraECF(serie, status, QDate(2025, 3, 1));
     EXPECT_EQ(status, QStringLiteral("F;ECF = ") + serie + QStringLiteral(" - Problema geração do arquivo!"));
+}
+
+// The Bematech driver's Sintegra and SPED files through the maker's library name the logged-in company as their
+// owner when the caller set none on the component (the library's sample owner never goes into a file).
+TEST_F(ImportacaoImpressoraTest, LibraryFilesOfTheBematechDriverCarryTheLoggedInCompany)
+{
+    const auto anterior = InstalarCarregadorBibliotecaImpressoraFiscal([this](const QString&) {
+        return std::shared_ptr<IBibliotecaImpressoraFiscal>(&biblioteca, [](IBibliotecaImpressoraFiscal*) {});
+    });
+    TVUVuECF ecf;
+    TVUVuECFBematech driver(&ecf);
+    driver.PathDLL = pasta.path();
+    const QVariantList empresa = AbrirConsultaValor(QStringLiteral("select pardes, muncodibge from par join mun on "
+                                                                   "parmuncod = muncod where parcod = :0"),
+                                                    ObterCodigoEmpresa())
+                                     .toList();
+    const QString nome = empresa.value(0).toString().left(35).trimmed();
+    ASSERT_FALSE(nome.isEmpty());
+    for (TVUVuECFFinalizaArqMFD f : {finSintegra, finSPED}) {
+        driver.ArquivoMFD_DLLPorData(QDateTime(QDate(2025, 3, 1), QTime()), QDateTime(QDate(2025, 3, 31), QTime()),
+                                     pasta.filePath(QStringLiteral("arquivo.txt")), {docTodos}, f);
+        const QString chamada = biblioteca.Chamadas
+                                    .filter(f == finSintegra ? QStringLiteral("RelatorioSintegraMFD(")
+                                                             : QStringLiteral("GeraRegistrosSpedCompleto("))
+                                    .value(0);
+        const QStringList a = chamada.section(u'(', 1).chopped(1).split(u'|');
+        EXPECT_TRUE(a.contains(nome)) << int(f) << chamada.toStdString();
+        EXPECT_FALSE(a.contains(QStringLiteral("RAZAOSOCIAL")) || a.contains(QStringLiteral("TESTE")));
+    }
+    EXPECT_TRUE(biblioteca.Chamadas.filter(QStringLiteral("GeraRegistrosSpedCompleto")).value(0).endsWith(
+        u'|' + empresa.value(1).toString() + u')'));
+    EXPECT_FALSE(driver.Ativo());
+    InstalarCarregadorBibliotecaImpressoraFiscal(anterior);
 }
 
 } // namespace
