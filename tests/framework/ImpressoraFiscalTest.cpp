@@ -163,4 +163,25 @@ TEST_F(ImpressoraFiscalTest, AMissingLibraryAnswersTheCommunicationError)
     EXPECT_TRUE(LerStatusImpressoraFiscal()->isEmpty());
 }
 
+// The calls of the signed files through the library file: the version read from its buffer, a null origin passed
+// as null, and a function the file lacks told before it is called.
+TEST_F(ImpressoraFiscalTest, SignedFileCallsThroughTheLibraryFile)
+{
+    definir(1, 1, 6, 0, 0);
+    QString versao;
+    EXPECT_EQ(biblioteca.VersaoDll(versao), 1);
+    EXPECT_EQ(versao.trimmed(), QStringLiteral("6,1,1,6"));
+    EXPECT_EQ(biblioteca.ArquivoMFDPath({}, QStringLiteral("/tmp/a.txt"), QStringLiteral("01/03/2026"),
+                                        QStringLiteral("31/03/2026"), QStringLiteral("D"), QStringLiteral("1"), 1,
+                                        QStringLiteral("AA"), QStringLiteral("BB"), 1),
+              1);
+    EXPECT_EQ(biblioteca.ArquivoMFDPath(QStringLiteral("origem.mfd"), QStringLiteral("/tmp/a.txt"),
+                                        QStringLiteral("01/03/2026"), QStringLiteral("31/03/2026"), QStringLiteral("D"),
+                                        QStringLiteral("1"), 1, QStringLiteral("AA"), QStringLiteral("BB"), 1),
+              -2);
+    EXPECT_TRUE(biblioteca.PossuiFuncao(QStringLiteral("Bematech_FI_VersaoDll")));
+    EXPECT_FALSE(biblioteca.PossuiFuncao(QStringLiteral("Bematech_FI_DownloadMF")));
+    EXPECT_EQ(biblioteca.DownloadMF(QStringLiteral("/tmp/mf.bin")), 0);
+}
+
 } // namespace

@@ -56,3 +56,23 @@ EXPORTAR int Bematech_FI_NumeroSerie(char* serie)
         serie[i] = numero[i];
     return g_retorno;
 }
+
+// The version over the caller's 10 blanks, as the maker's library writes it (commas, left-aligned).
+EXPORTAR int Bematech_FI_VersaoDll(char* versao)
+{
+    const char texto[] = "6,1,1,6";
+    for (int i = 0; texto[i]; ++i)
+        versao[i] = texto[i];
+    return g_retorno;
+}
+
+// A signed file: -2 (the library's invalid parameter) unless the origin is null and every text is there.
+EXPORTAR int Bematech_FI_ArquivoMFDPath(const char* origem, const char* arquivo, const char* inicio, const char* fim,
+                                        const char* tipo, const char* usuario, int finalidade, const char* chave1,
+                                        const char* chave2, int assinar)
+{
+    if (origem || !arquivo || !inicio || !fim || !tipo || !usuario || !chave1 || !chave2 || finalidade < 0 ||
+        assinar != 1)
+        return -2;
+    return g_retorno;
+}
