@@ -9,6 +9,7 @@
 #include "framework/search/CatalogoLookups.h"
 #include "framework/search/FormL.h"
 #include "reports/UnDMImpressao.h"
+#include "tests/support/TextoPdf.h"
 #include "tests/support/Digitacao.h"
 
 #include <QFile>
@@ -90,18 +91,12 @@ protected:
                     .arg(i + 1)
                     .arg(valores[i])));
     }
-    // The pages of the report's PDF as pdftotext lays them out, runs of blanks made one.
+    // The pages of the report's PDF, one text each.
     static QStringList paginas(const QString& pdf, int quantas)
     {
         QStringList r;
-        for (int p = 1; p <= quantas; ++p) {
-            QProcess texto;
-            texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(p),
-                                                      QStringLiteral("-l"), QString::number(p), pdf, QStringLiteral("-")});
-            texto.waitForFinished(30000);
-            r << QString::fromUtf8(texto.readAllStandardOutput()).replace(QRegularExpression(QStringLiteral("[ \t]+")),
-                                                                          QStringLiteral(" "));
-        }
+        for (int p = 1; p <= quantas; ++p)
+            r << TextoPdf(pdf, p, p);
         return r;
     }
     static TResultadoFechamento imprimir(const QList<int>& cargas)

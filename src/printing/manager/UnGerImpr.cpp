@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -21,6 +22,19 @@
 namespace tavoren {
 
 const TDeclaracaoTela& DeclaracaoFormGerImpr();
+
+namespace {
+QMap<QString, TImpressaoNativa>& impressoesNativas()
+{
+    static QMap<QString, TImpressaoNativa> m;
+    return m;
+}
+} // namespace
+
+void RegistrarImpressaoNativa(const QString& Operacao, TImpressaoNativa Impressao)
+{
+    impressoesNativas().insert(Operacao, std::move(Impressao));
+}
 
 const QStringList& CodigosFormatoSaida()
 {
@@ -133,7 +147,9 @@ void TFormGerImpr::imprimirNativo()
     const QString sigla = QueryLay[u"opgerimprsigla"].AsString();
     const QString arquivo = QueryLay[u"gerimprarquivo"].AsString();
     try {
-        if (sigla == QLatin1String("MAPA_SEP_PED"))
+        if (const TImpressaoNativa impressao = impressoesNativas().value(sigla))
+            impressao(filtro);
+        else if (sigla == QLatin1String("MAPA_SEP_PED"))
             ImprimirMapaSeparacaoPedido(arquivo, {}, filtro);
         else if (sigla == QLatin1String("MAPA_SEP_CAR"))
             ImprimirMapaSeparacaoCarregamento(filtro, {});

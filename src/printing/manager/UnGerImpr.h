@@ -7,10 +7,13 @@
 // the silent abort when it opens, so the caller's action stops there. Opened by MostrarGerenciadorImpressao once
 // InstalarGerenciadorImpressao has run. See docs/reports.md.
 
+#include "FiltroImpressao.h"
 #include "framework/data/DataSet.h"
 #include "framework/widgets/UnBase.h"
 
 #include <QStringList>
+
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -58,6 +61,11 @@ private:
     void imprimirNativo();
     bool m_aberto = false;
 };
+
+// A native layout of an operation that another part of the program draws ("ORDEM_PRODUCAO"), registered by that
+// part at start-up: it receives the operation's filter. The print manager names no such part.
+using TImpressaoNativa = std::function<void(const TFiltroImpressao& Filtro)>;
+void RegistrarImpressaoNativa(const QString& Operacao, TImpressaoNativa Impressao);
 
 // Makes MostrarGerenciadorImpressao open TFormGerImpr.
 void InstalarGerenciadorImpressao();

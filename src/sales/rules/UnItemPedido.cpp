@@ -9,39 +9,6 @@
 
 namespace tavoren {
 
-QString ColunaBuscaProduto(const QString& Modo)
-{
-    if (Modo == QLatin1String("Ref."))
-        return QStringLiteral("proref");
-    if (Modo == QLatin1String("C.B."))
-        return QStringLiteral("uvecodbar");
-    return QStringLiteral("procod");
-}
-
-QString ProximoModoBuscaProduto(const QString& Modo)
-{
-    if (Modo == QLatin1String("Pro."))
-        return QStringLiteral("Ref.");
-    if (Modo == QLatin1String("Ref."))
-        return QStringLiteral("C.B.");
-    return QStringLiteral("Pro.");
-}
-
-namespace {
-const char* const kModoBusca = "pv_bbpro_Caption";
-} // namespace
-
-QString LerModoBuscaProduto()
-{
-    const QString modo = LerValorRegistro(QString::fromLatin1(kModoBusca));
-    return modo.isEmpty() ? QStringLiteral("Pro.") : modo;
-}
-
-void GuardarModoBuscaProduto(const QString& Modo)
-{
-    GravarValorRegistro(QString::fromLatin1(kModoBusca), Modo);
-}
-
 TProdutoItem LocalizarProdutoItem(const QString& Modo, const QString& Texto, int Empresa, int Representante)
 {
     TProdutoItem r;

@@ -3,6 +3,8 @@
 // "C.B." a packaging's bar code. Only packagings for sale of products for sale in the company are found. The
 // typed text is bound, never pasted.
 
+#include "framework/search/ModoBuscaProduto.h"
+
 #include <QList>
 #include <QString>
 
@@ -19,13 +21,6 @@ struct TProdutoItem {
     int Embalagens = 0;
 };
 
-// The search column of a mode: "procod", "proref" or "uvecodbar" (any other mode searches by code).
-QString ColunaBuscaProduto(const QString& Modo);
-// The mode after `Modo`: "Pro." -> "Ref." -> "C.B." -> "Pro."; anything else gives "Pro.".
-QString ProximoModoBuscaProduto(const QString& Modo);
-// The mode the user last left on an order screen ("Pro." when none), and keeping it for the next one.
-QString LerModoBuscaProduto();
-void GuardarModoBuscaProduto(const QString& Modo);
 // A representative with a product restriction (rcapro) finds only its own products.
 TProdutoItem LocalizarProdutoItem(const QString& Modo, const QString& Texto, int Empresa, int Representante = 0);
 

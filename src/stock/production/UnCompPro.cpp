@@ -1,5 +1,7 @@
 #include "UnCompPro.h"
 
+#include "ImpressaoProducao.h"
+
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
@@ -11,7 +13,6 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTeclado.h"
 #include "framework/widgets/EventosTela.h"
-#include "reports/UnRelatorioJasper.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -343,10 +344,7 @@ void TFormCompPro::ToolButton1Click()
 {
     if (m_produto <= 0)
         return;
-    TRelatorioVisualizador r(QStringLiteral("tv_composicao_pro"));
-    r.AdicionarParametroInteiro(QStringLiteral("P_EMP"), Sessao().Empresa);
-    r.AdicionarParametroInteiro(QStringLiteral("P_PRO"), m_produto);
-    r.Executar(0);
+    ImprimirComposicaoProduto(Sessao().Empresa, m_produto);
 }
 
 void TFormCompPro::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)

@@ -1,10 +1,12 @@
 #include "UnNFEP.h"
 
+#include "ImpressaoProducao.h"
 #include "UnCompPro.h"
 #include "UnConsultaOP.h"
 #include "UnDesagregacao.h"
 #include "UnFormICustoPro.h"
 #include "UnFormProConvert.h"
+#include "UnNFEPCalc.h"
 #include "UnOP.h"
 
 #include "framework/data/EventosConsulta.h"
@@ -70,6 +72,7 @@ TFormNFEP::TFormNFEP(QWidget* parent) : TFormBase(parent), DsOPI(&QueryOPI, fals
     DefinirColunasEditaveis(*DBGrid3, editaveis);
     connect(tbSair, &QAbstractButton::clicked, this, [this] { close(); });
     LigarEnterDecimal(EditQtde, [this] { GravarLoteItem(); });
+    TEventosControle::De(DBGrid3)->OnKeyPress = [this](QWidget*, QChar& Key) { DBGrid3KeyPress(Key); };
     CarregarOrdem(0, false);
 }
 
@@ -144,6 +147,26 @@ void TFormNFEP::Digitar(int Produto, double Quantidade, double Perda)
     QueryOPI.Edit();
     QueryOPI[u"qtde"].SetAsFloat(Quantidade);
     QueryOPI[u"opiqtdeperda"].SetAsFloat(Perda);
+    QueryOPI.Post();
+}
+
+void TFormNFEP::DBGrid3KeyPress(QChar& Key)
+{
+    const TField* campo = DBGrid3->SelectedField();
+    if (Key != QLatin1Char(' ') || !m_entrada || QueryOPI.IsEmpty() || !campo
+        || campo->FieldName() != QLatin1String("opiqtdeate"))
+        return;
+    Key = QChar();
+    // Counted in the item's packaging, turned into runs; the result is this entry's quantity, which the save adds to
+    // what was produced before (written into the produced column, the save would lose it).
+    const int subSegmento = AbrirConsultaValor(QStringLiteral("select coalesce(uvessegcod, 0) from uve where uvecod = :0"),
+                                               QueryOPI[u"uvecod"].AsInteger())
+                                .toInt();
+    TFormNFEPCalc calc(QueryOPI[u"opiprocod"].AsInteger(), subSegmento, this);
+    if (calc.ShowModal() != mrOk || !(calc.QuantidadeCalculada > 0))
+        return;
+    QueryOPI.Edit();
+    QueryOPI[u"qtde"].SetAsFloat(calc.QuantidadeCalculada);
     QueryOPI.Post();
 }
 
@@ -298,6 +321,7 @@ void InstalarTelasProducao()
     RegistrarClasseTela(QStringLiteral("TFormConsultaOP"), [] { return new TFormConsultaOP; });
     RegistrarClasseTela(QStringLiteral("TFormProConvert"), [] { return new TFormProConvert; });
     RegistrarClasseTela(QStringLiteral("TFormDesagregacao"), [] { return new TFormDesagregacao; });
+    InstalarImpressoesProducao();
 }
 
 } // namespace tavoren

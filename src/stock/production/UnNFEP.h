@@ -49,6 +49,8 @@ public:
     void tbGravarClick();
     void tbExcluirClick();
     void tbImprimirClick();
+    // A space on "Qtde Já Prod.": the calculator turns a count of the item's packaging into this entry's runs.
+    void DBGrid3KeyPress(QChar& Key);
     void EditLoteCodExit();
     // Enter in the lot's quantity: the current item's row of that lot written.
     void GravarLoteItem();

@@ -1,5 +1,7 @@
 #include "UnOP.h"
 
+#include "UnOPIncluiMPReprocesso.h"
+
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
@@ -8,6 +10,7 @@
 #include "framework/search/ConsultaBusca.h"
 #include "framework/search/EventosPesquisa.h"
 #include "framework/search/FormL.h"
+#include "framework/search/ModoBuscaProduto.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EnterNaEdicao.h"
 #include "framework/widgets/EventosControle.h"
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <cmath>
@@ -104,10 +108,33 @@ TFormOP::TFormOP(QWidget* parent)
                            "estempparcod = :1"),
             QStringLiteral("exists (select 1 from promp where prompprocod = procod)"), QVariantList{Sessao().Empresa},
             1);
-        if (MostrarPesquisa(nullptr, {Editcodpro}, {&descricao}, lista, false, true, true))
+        if (MostrarPesquisa(nullptr, {Editcodpro}, {&descricao}, lista, false, true, true)) {
+            const QString modo = bbPro->text(); // the list gives a code, whatever the mode
+            bbPro->setText(QStringLiteral("Pro."));
             EditcodproExit();
+            bbPro->setText(modo);
+        }
     });
+    bbPro->setText(LerModoBuscaProduto());
+    // A space opens the list; a code takes digits only.
+    TEventosControle::De(Editcodpro)->OnKeyPress = [this](QWidget*, QChar& Key) {
+        if (Key == QLatin1Char(' ')) {
+            Key = QChar();
+            bbPro->click();
+        } else if (bbPro->text() == QLatin1String("Pro.") && Key.isPrint() && !Key.isDigit()) {
+            Key = QChar();
+        }
+    };
+    connect(DBGridProMP, &QAbstractItemView::doubleClicked, this, [this] { DBGridProMPDblClick(); });
     CarregarOrdem(0);
+}
+
+TFormOP::~TFormOP() { GuardarModoBuscaProduto(bbPro->text()); }
+
+void TFormOP::bbsetaClick()
+{
+    if (m_estado != Consulta)
+        bbPro->setText(ProximoModoBuscaProduto(bbPro->text()));
 }
 
 void TFormOP::FormShow()
@@ -203,16 +230,27 @@ void TFormOP::EditcodproExit()
 {
     if (m_estado == Consulta || TFormPesquisa::Memoria().PesquisaAberta)
         return;
-    const int produto = Editcodpro->text().trimmed().toInt();
-    if (produto <= 0)
+    const QString modo = bbPro->text();
+    QString texto = Editcodpro->text().trimmed();
+    if (ColunaBuscaProduto(modo) == QLatin1String("procod")) {
+        texto.remove(QRegularExpression(QStringLiteral("^0+(?=.)")));
+        if (texto.toInt() <= 0)
+            return;
+    }
+    if (texto.isEmpty())
         return;
-    const QVariantList p = AbrirConsultaValorPorNumero(dbkuo(), QStringLiteral("select procod, prodes, uvedes, proref from pro join uve "
-                                                             "on uveprocod = procod and uvetipo = 'P' join est on "
-                                                             "estprocod = procod and estempparcod = :1 where procod = "
-                                                             ":0 and exists (select 1 from promp where prompprocod = "
-                                                             "procod)"),
-                                              QVariantList{produto, Sessao().Empresa})
+    // By code, reference or bar code as the mode says, the text bound.
+    const QVariantList p = AbrirConsultaValorPorNumero(
+                               dbkuo(),
+                               QStringLiteral("select procod, prodes, uvedes, proref from pro join uve on uveprocod = "
+                                              "procod and uvetipo = 'P' join est on estprocod = procod and estempparcod "
+                                              "= :1 where %1 and exists (select 1 from promp where prompprocod = "
+                                              "procod) order by procod limit 1")
+                                   .arg(CondicaoBuscaProduto(modo, QStringLiteral(":0"))),
+                               QVariantList{texto, Sessao().Empresa})
                                .toList();
+    if (p.value(0).toInt() > 0)
+        Editcodpro->setText(p.value(0).toString());
     if (p.value(0).toInt() <= 0) {
         MostrarMensagem(QStringLiteral("Produto sem composição ou sem estoque nesta empresa."), tmAdvertencia);
         LimparPainel();
@@ -448,6 +486,36 @@ bool TFormOP::IncluirMateriaPrimaReprocesso(int Produto, double Quantidade)
     CalcularQuantidades();
     EditQtde->setFocus();
     return true;
+}
+
+void TFormOP::bbMPReprocessoClick()
+{
+    if (m_estado != Consulta)
+        AbrirMateriaPrimaReprocesso(0, 0);
+}
+
+void TFormOP::DBGridProMPDblClick()
+{
+    if (m_estado == Consulta || !QueryProMP.Active() || QueryProMP.IsEmpty()
+        || QueryProMP[u"fazpartedacomposicao"].AsString() != QLatin1String("N"))
+        return;
+    const QString resposta = PerguntarRegistroExistente();
+    if (resposta == QLatin1String("mrAlterar")) {
+        AbrirMateriaPrimaReprocesso(QueryProMP[u"prompmpcod"].AsInteger(), QueryProMP[u"prompmpqtde"].AsFloat());
+    } else if (resposta == QLatin1String("mrExcluir")) {
+        QueryProMP.Delete();
+        CalcularQuantidades();
+    }
+}
+
+void TFormOP::AbrirMateriaPrimaReprocesso(int Produto, double Quantidade)
+{
+    if (m_estado == Consulta || !QueryProMP.Active())
+        return;
+    TFormOPIncluiMPReprocesso dialogo([this](int p, double q) { return IncluirMateriaPrimaReprocesso(p, q); }, this);
+    if (Produto > 0)
+        dialogo.Preencher(Produto, Quantidade);
+    dialogo.ShowModal();
 }
 
 void TFormOP::tbGravarClick()

@@ -34,6 +34,7 @@ class TFormOP : public TFormBase {
     Q_OBJECT
 public:
     explicit TFormOP(QWidget* parent = nullptr);
+    ~TFormOP() override;
 
     // The panel's raw materials (never written), the order's items and all their raw materials.
     TQuery QueryProMP, QueryOPI, QOpiMp;
@@ -41,7 +42,8 @@ public:
     TConstrutorTela Componentes{this};
     TDBGrid *DBGridProMP = nullptr, *DBGrid1 = nullptr, *DBGrid2 = nullptr;
     QAbstractButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr,
-                    *tbBuscar = nullptr, *tbImprimir = nullptr, *tbSair = nullptr, *bbPro = nullptr;
+                    *tbBuscar = nullptr, *tbImprimir = nullptr, *tbSair = nullptr, *bbPro = nullptr,
+                    *bbseta = nullptr, *bbMPReprocesso = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QWidget* PanelProduto = nullptr;
     QLabel* LabelCodigo = nullptr;
@@ -63,6 +65,13 @@ public:
     void tbBuscarClick();
     void tbImprimirClick();
     void EditcodproExit();
+    // The product code's search mode: "Pro." -> "Ref." -> "C.B." -> "Pro.", shown on bbPro.
+    void bbsetaClick();
+    // The reprocessing dialog for a new row, or (a double click on a reprocessing row) to alter or drop that one.
+    void bbMPReprocessoClick();
+    void DBGridProMPDblClick();
+    // The dialog shown for `Produto` (0: empty) and the accepted row written into the panel's grid.
+    void AbrirMateriaPrimaReprocesso(int Produto, double Quantidade);
     // Enter in "Quantidade": the panel's product added to the order or replacing its item.
     void AdicionarItem();
     // A reprocessing raw material (a product with reprocessing stock) added to the panel's product with its

@@ -4,12 +4,19 @@
 // and a loss of 1, lots that do not add up, a lowered loss, and a reversal after which one production stays.
 #include "ProducaoTeste.h"
 
+#include "stock/production/ImpressaoProducao.h"
 #include "stock/production/UnCompPro.h"
 #include "stock/production/UnNFEP.h"
 #include "stock/production/UnNFEPCalc.h"
 #include "stock/production/UnOP.h"
+#include "stock/production/UnOPIncluiMPReprocesso.h"
+#include "framework/search/ModoBuscaProduto.h"
+#include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "printing/manager/UnGerImpr.h"
+#include "reports/UnDMImpressao.h"
 #include "tests/support/Digitacao.h"
+#include "tests/support/TextoPdf.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
@@ -256,6 +263,189 @@ TEST_F(TelasProducaoTest, CalculatorDividesByTheProducedPackaging)
         EXPECT_EQ(calc->ModalResult(), mrOk);
         delete calc;
     }
+}
+
+TEST_F(TelasProducaoTest, OrderScreenFindsByModeAndTakesReprocessingThroughItsDialog)
+{
+    ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    sql("update pro set proref = 'PAO-R' where procod = 300; update uve set uvecodbar = '7890000003000' where uvecod "
+        "= 3000;"
+        "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (304, 'MASSA REPROCESSO', 1, 1, '19059090');"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult) values (3040, 304, 'P', 'KG', 'UN', 1);"
+        "insert into est (estempparcod, estprocod, estqtde, estqtdereprocesso, estcustocompra, estcustoreal) values"
+        " (1, 304, 0, 5, 2, 2)");
+    GuardarModoBuscaProduto(QStringLiteral("Pro."));
+    QPointer<TFormOP> tela = new TFormOP;
+    MostrarAtiva(tela);
+    tela->tbNovo->click();
+    // The mode button cycles the caption; the typed text is found by code (leading zeros and letters dropped),
+    // reference or bar code.
+    const struct {
+        const char* modo;
+        const char* digitado;
+        const char* codigo; // what the code edit holds afterwards
+        const char* descricao;
+    } casos[] = {{"Ref.", "PAO-R", "300", "PAO"},          {"C.B.", "7890000003000", "300", "PAO"},
+                 {"Pro.", "0a3b03", "303", "BOLO"},        {"Ref.", "300", "", ""},
+                 {"C.B.", "7890000003001", "", ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        while (tela->bbPro->text() != QLatin1String(c.modo))
+            tela->bbseta->click();
+        tela->Editcodpro->clear();
+        FocarEDigitar(tela->Editcodpro, QString::fromLatin1(c.digitado));
+        tela->EditQtde->setFocus();
+        EXPECT_EQ(tela->Editcodpro->text(), c.codigo);
+        EXPECT_EQ(tela->EditProDes->text(), c.descricao);
+    }
+
+    // The reprocessing dialog refuses with the screen's texts and stays open; accepted, the row joins the panel.
+    while (tela->bbPro->text() != QLatin1String("Pro."))
+        tela->bbseta->click();
+    Redigitar(tela->Editcodpro, "300");
+    tela->EditQtde->setFocus();
+    ASSERT_EQ(tela->EditProDes->text(), "PAO");
+    QStringList recusas;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto& d = static_cast<TFormOPIncluiMPReprocesso&>(w);
+        for (const auto& [produto, qtde] : {std::pair{"", "1"}, std::pair{"301", "1"}, std::pair{"304", ""}}) {
+            d.EditProCod->setText(QString::fromLatin1(produto));
+            d.EditProCodExit();
+            d.EditQtdeEquivalente->setText(QString::fromLatin1(qtde));
+            d.bbOKClick();
+            recusas << respostas.Ultima().mensagem;
+            EXPECT_EQ(d.ModalResult(), 0);
+        }
+        EXPECT_EQ(d.EditProDes->text(), "MASSA REPROCESSO");
+        EXPECT_EQ(d.EditQtdeDisp->text(), "5,000");
+        d.EditQtdeEquivalente->setText("0,25");
+        d.bbOKClick();
+        return d.ModalResult();
+    });
+    tela->bbMPReprocesso->click();
+    EXPECT_EQ(recusas, (QStringList{QStringLiteral("Informe o Produto"),
+                                    QString::fromUtf8("Esse produto já faz parte da composição do produção e não pode ser "
+                                                      "alterado"),
+                                    QStringLiteral("Informe a Quantidade Equivalente")}));
+    ASSERT_TRUE(tela->QueryProMP.Locate(QStringLiteral("prompmpcod"), 304));
+    EXPECT_EQ(tela->QueryProMP[u"prompmpqtde"].AsFloat(), 0.25);
+
+    // A double click on it: "Alterar" reopens the dialog filled in, "Excluir" drops it; a composition row asks nothing.
+    respostas.Responder(mrYes).ResponderDialogo([](QWidget& w) {
+        auto& d = static_cast<TFormOPIncluiMPReprocesso&>(w);
+        EXPECT_EQ(d.EditProCod->text(), "304");
+        EXPECT_EQ(d.EditProDes->text(), "MASSA REPROCESSO");
+        EXPECT_EQ(d.EditQtdeEquivalente->text(), "0,25");
+        d.EditQtdeEquivalente->setText("0,5");
+        d.bbOKClick();
+        return d.ModalResult();
+    });
+    tela->DBGridProMPDblClick();
+    ASSERT_TRUE(tela->QueryProMP.Locate(QStringLiteral("prompmpcod"), 304));
+    EXPECT_EQ(tela->QueryProMP[u"prompmpqtde"].AsFloat(), 0.5);
+    respostas.Responder(mrNo).Responder(mrYes);
+    tela->DBGridProMPDblClick();
+    EXPECT_FALSE(tela->QueryProMP.Locate(QStringLiteral("prompmpcod"), 304));
+    ASSERT_TRUE(tela->QueryProMP.Locate(QStringLiteral("prompmpcod"), 301));
+    const QString antes = respostas.Ultima().mensagem;
+    tela->DBGridProMPDblClick();
+    EXPECT_EQ(respostas.Ultima().mensagem, antes);
+    EXPECT_TRUE(tela->QueryProMP.Locate(QStringLiteral("prompmpcod"), 301));
+    // The mode the user left is the next screen's.
+    const QString modo = tela->bbPro->text();
+    delete tela;
+    EXPECT_EQ(LerModoBuscaProduto(), modo);
+}
+
+TEST_F(TelasProducaoTest, EntryGridSpaceOpensTheCalculatorForThisEntry)
+{
+    ScriptedAnswers respostas;
+    // The bread's main packaging is a tray of 12 (sub-segment 7): 60 units counted are 5 runs entered now.
+    sql("insert into sseg (ssegcod, ssegdes) values (7, 'BANDEJA') on conflict do nothing;"
+        "update uve set uvessegcod = 7, uvemult = 12 where uvecod = 3000; update pro set prossegcod = 7 where procod = 300");
+    const int op = ordem({item(300, 10)});
+    QPointer<TFormNFEP> tela = new TFormNFEP;
+    MostrarAtiva(tela);
+    tela->CarregarOrdem(op, true);
+    ASSERT_TRUE(tela->QueryOPI.Locate(QStringLiteral("opiprocod"), 300));
+    tela->DBGrid3->setFocus();
+    tela->DBGrid3->SetSelectedIndex(tela->DBGrid3->ColumnByFieldName(QStringLiteral("opiqtdeate"))->Index());
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& c = static_cast<TFormNFEPCalc&>(w);
+        EXPECT_EQ(c.Multiplicador(), 12);
+        c.EditQtdeInfo->setText("60");
+        c.bbOKClick();
+        return c.ModalResult();
+    });
+    QTest::keyClick(tela->DBGrid3, Qt::Key_Space);
+    EXPECT_EQ(tela->QueryOPI[u"qtde"].AsFloat(), 5);
+    EXPECT_EQ(tela->QueryOPI[u"opiqtdeate"].AsFloat(), 0);
+    // Cancelled, the entry keeps what it had.
+    respostas.ResponderDialogo(mrCancel);
+    QTest::keyClick(tela->DBGrid3, Qt::Key_Space);
+    EXPECT_EQ(tela->QueryOPI[u"qtde"].AsFloat(), 5);
+    respostas.Responder(mrYes).Responder(mrOk);
+    tela->tbGravar->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8("Entrada de produção gravada com sucesso!"));
+    EXPECT_EQ(valor(QString("select trim_scale(opiqtdeate) from opi where opiopcod = %1").arg(op)), "5");
+    delete tela;
+}
+
+TEST_F(TelasProducaoTest, PrintedOrderEntryAndCompositionReadBack)
+{
+    ScriptedAnswers respostas;
+    InstalarImpressoesProducao();
+    sql("update est set estqtde = 100 where estprocod = 301;"
+        "update est set estusacontrolelote = 'S' where estprocod = 300;"
+        "insert into lote (lotecod, loteprocod, lotedes, lotepartida, lotedtfab) values (71, 300, 'L71', 'P1', current_date)");
+    const int op = ordem({item(300, 10), item(303, 2)});
+    sql(QString("update op set opobs = 'URGENTE' where opcod = %1").arg(op).toUtf8().constData());
+    LancarEntradaProducao(dbkuo(), {op, 1, 2, "X", false, {}, {{300, 4, 1, 0, {{71, 4}}}}});
+    QString pdf;
+    DMImpressao().Visualizador = [&pdf](const QString& p) { pdf = p; };
+    // The order and the entry through the print manager's native layouts, the composition from its screen.
+    const auto gerenciador = [&](const char* operacao, const QString& parametros) {
+        TFormGerImpr g(QString::fromLatin1(operacao), parametros);
+        g.Abrir();
+        g.bbImprClick();
+    };
+    const struct {
+        const char* nome;
+        std::function<void()> imprimir;
+        QStringList linhas;
+    } casos[] = {
+        {"ORDEM_PRODUCAO", [&] { gerenciador("ORDEM_PRODUCAO", QString("P_OPCOD=%1&P_EMP=1&").arg(op)); },
+         {QString::fromUtf8("ORDEM DE PRODUÇÃO Nº %1").arg(op), QString::fromUtf8("Observação: URGENTE"),
+          "300 - PAO (UNIDADE) Qtde.: 10 Rendimento: 12 Já produzida: 4 Perda: 1",
+          QString::fromUtf8("301 FARINHA KG Não 2,5 25"), QString::fromUtf8("302 FERMENTO KG Não 0,5 5"),
+          "1 MAO DE OBRA 7,00", "303 - BOLO (UNIDADE) Qtde.: 2 Rendimento: 1",
+          QString::fromUtf8("301 FARINHA KG Não 1 2"), "Itens: 2"}},
+        {"ENTRADA_PRODUCAO", [&] { gerenciador("ENTRADA_PRODUCAO", QString("P_OPCOD=%1").arg(op)); },
+         {QString::fromUtf8("ENTRADA DE PRODUÇÃO - ORDEM Nº %1").arg(op), "300 PAO UNIDADE 10 4 1 5",
+          "303 BOLO UNIDADE 2 0 0 2", QString::fromUtf8("300 PAO Não 4 1"), "300 71 L71 P1 4"}},
+        {"tv_composicao_pro", [] { ImprimirComposicaoProduto(1, 300); },
+         {QString::fromUtf8("COMPOSIÇÃO DE PRODUTO"), "Produto: 300 - PAO Qtde. Produto Acabado: 12",
+          "301 FARINHA KG 2,5 10,00 25,00", "302 FERMENTO KG 0,5 4,50 2,25",
+          QString::fromUtf8("Custo das matérias-primas: R$ 27,25"), "1 MAO DE OBRA 7,00",
+          QString::fromUtf8("Custo total da produção: 34,25")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        pdf.clear();
+        c.imprimir();
+        ASSERT_FALSE(pdf.isEmpty()) << respostas.Ultima().mensagem.toStdString();
+        const QString texto = TextoPdf(pdf);
+        for (const QString& l : c.linhas)
+            EXPECT_TRUE(texto.contains(l)) << l.toStdString() << "\n" << texto.toStdString();
+    }
+    // An order of another company prints nothing.
+    pdf.clear();
+    respostas.Responder(mrOk);
+    gerenciador("ORDEM_PRODUCAO", QString("P_OPCOD=%1&P_EMP=2&").arg(op));
+    EXPECT_TRUE(pdf.isEmpty());
+    EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8("Nestas condições não há o que ser impresso."));
+    DMImpressao().Visualizador = nullptr;
 }
 
 } // namespace
