@@ -68,6 +68,17 @@ void cabecalho(TPaginaRelatorio& p, const TDMImpressao::TExecucao& e, const QStr
     p.Traco();
 }
 
+// The order's heading, with the observation of the order or of its entry.
+void cabecalhoOrdem(TPaginaRelatorio& p, const TDMImpressao::TExecucao& e, const QString& Titulo,
+                    const TCabecalhoOrdem& c, const QString& Observacao)
+{
+    cabecalho(p, e, Titulo);
+    p.Linha(QStringLiteral("Lançamento: %1   Funcionário: %2   Situação: %3").arg(c.Lancamento, c.Funcionario, c.Status));
+    if (!Observacao.trimmed().isEmpty())
+        p.Linha(QStringLiteral("Observação: ") + Observacao.simplified());
+    p.Traco();
+}
+
 } // namespace
 
 QString ImprimirOrdemProducao(int Ordem, int Empresa)
@@ -113,12 +124,7 @@ QString ImprimirOrdemProducao(int Ordem, int Empresa)
         {QString::number(c.Ordem), QString::number(c.Empresa)},
         [&](QPdfWriter& pdf, QPainter& pintor, const TDMImpressao::TExecucao& e) {
             TPaginaRelatorio p(pdf, pintor);
-            cabecalho(p, e, QStringLiteral("ORDEM DE PRODUÇÃO Nº %1").arg(c.Ordem));
-            p.Linha(QStringLiteral("Lançamento: %1   Funcionário: %2   Situação: %3")
-                        .arg(c.Lancamento, c.Funcionario, c.Status));
-            if (!c.Observacao.trimmed().isEmpty())
-                p.Linha(QStringLiteral("Observação: ") + c.Observacao.simplified());
-            p.Traco();
+            cabecalhoOrdem(p, e, QStringLiteral("ORDEM DE PRODUÇÃO Nº %1").arg(c.Ordem), c, c.Observacao);
             for (const TItem& i : itens) {
                 p.Linha(i.Titulo, true);
                 p.Espaco(4);
@@ -165,12 +171,8 @@ QString ImprimirEntradaProducao(int Ordem)
         QStringLiteral("ENTRADA_PRODUCAO"), {QStringLiteral("P_OPCOD")}, {QString::number(c.Ordem)},
         [&](QPdfWriter& pdf, QPainter& pintor, const TDMImpressao::TExecucao& e) {
             TPaginaRelatorio p(pdf, pintor);
-            cabecalho(p, e, QStringLiteral("ENTRADA DE PRODUÇÃO - ORDEM Nº %1").arg(c.Ordem));
-            p.Linha(QStringLiteral("Lançamento: %1   Funcionário: %2   Situação: %3")
-                        .arg(c.Lancamento, c.Funcionario, c.Status));
-            if (!c.ObservacaoEntrada.trimmed().isEmpty())
-                p.Linha(QStringLiteral("Observação: ") + c.ObservacaoEntrada.simplified());
-            p.Traco();
+            cabecalhoOrdem(p, e, QStringLiteral("ENTRADA DE PRODUÇÃO - ORDEM Nº %1").arg(c.Ordem), c,
+                           c.ObservacaoEntrada);
             p.Tabela({50, 170, 70, 60, 60, 60, 60},
                      {QStringLiteral("Código"), QStringLiteral("Produto"), QStringLiteral("Embalagem"),
                       QStringLiteral("Solicitada"), QStringLiteral("Produzida"), QStringLiteral("Perda"),
