@@ -330,6 +330,7 @@ TEST_F(TelasProducaoTest, OrderScreenFindsByModeAndTakesReprocessingThroughItsDi
                                     QStringLiteral("Informe a Quantidade Equivalente")}));
     ASSERT_TRUE(tela->QueryProMP.Locate(QStringLiteral("prompmpcod"), 304));
     EXPECT_EQ(tela->QueryProMP[u"prompmpqtde"].AsFloat(), 0.25);
+    FotografarTela(tela); // the panel with its mode button and the reprocessing row
 
     // A double click on it: "Alterar" reopens the dialog filled in, "Excluir" drops it; a composition row asks nothing.
     respostas.Responder(mrYes).ResponderDialogo([](QWidget& w) {
