@@ -8,6 +8,14 @@
 
 #include "framework/data/Database.h"
 #include "framework/data/EventosConsulta.h"
+#include "framework/widgets/DBGrid.h"
+#include "goods/checks/UnFichaEntradaCega.h"
+#include "goods/checks/UnFormEntrCega.h"
+#include "reports/UnDMImpressao.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
 
 using namespace tavoren;
 using namespace tavoren::test;
@@ -157,6 +165,51 @@ TEST_F(EntradaCegaTest, TheInvoiceSavedAgainKeepsItsOneCheckAndItsCounts)
                          .toUtf8().constData()),
                  std::exception)
         << "one check per invoice";
+}
+
+// The screen: the invoice quantity's column stands out; the mirror report lists every item of the check, counted or
+// not, with what was accepted against the invoice, read back from its PDF.
+TEST_F(EntradaCegaTest, TheMirrorListsTheCheckBesideTheInvoice)
+{
+    LancarItemEntradaCega(dbkuo(), checagem, 100, 1000, 10, 2, 2);
+    LancarItemEntradaCega(dbkuo(), checagem, 101, 1010, 5, 0, 2);
+    LancarItemEntradaCega(dbkuo(), checagem, 103, 1030, 1, 0, 2);
+    LimparItemEntradaCega(dbkuo(), checagem, 103, 1030, 2);
+    TFormEntrCega f;
+    f.Carregar(checagem);
+    for (int c = 0; c < f.DBGridProdutos->ColumnCount(); ++c) {
+        TColumn* coluna = f.DBGridProdutos->Columns(c);
+        EXPECT_EQ(coluna->Color() == QApplication::palette().color(QPalette::ToolTipBase),
+                  coluna->FieldName == QLatin1String("entrcegaiqtdenf"))
+            << coluna->FieldName.toStdString();
+    }
+    const QList<QStringList> itens = ItensFichaEntradaCega(40);
+    QStringList vistos;
+    for (const QStringList& l : itens)
+        vistos << l.mid(1).join(u'|');
+    EXPECT_EQ(vistos.join(u';'),
+              QStringLiteral("104|ACUCAR|FARDO|2|0|0|-2;104|ACUCAR|PACOTE|2|0|0|-2;100|ARROZ|CAIXA|5|0|0|-5;"
+                             "100|ARROZ|UNIDADE|10|2|10|-2;101|FEIJAO|UNIDADE|5|0|5|0;102|OLEO|UNIDADE|1|0|0|-1;"
+                             "103|SAL|UNIDADE|1|||-1"))
+        << "uncounted at 0, a withdrawn count blank; accepted 10 - 2 of 10 is 2 short";
+
+    QString pdf;
+    DMImpressao().Visualizador = [&pdf](const QString& arquivo) { pdf = arquivo; };
+    f.tbImprimirClick();
+    DMImpressao().Visualizador = nullptr;
+    const TDMImpressao::TExecucao& e = DMImpressao().UltimaExecucao();
+    EXPECT_EQ(e.Projeto, QStringLiteral("tv_ficha_entrada_cega"));
+    EXPECT_EQ(e.Parametro(QStringLiteral("P_ENTRCOD")), QStringLiteral("40"));
+    EXPECT_EQ(e.Linhas, itens.size());
+    ASSERT_EQ(pdf, e.Pdf);
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(texto.waitForFinished(30000));
+    const QString impresso = QString::fromUtf8(texto.readAllStandardOutput());
+    for (const char* esperado : {"FICHA DE ENTRADA CEGA", "Nota Fiscal: 12345", "FORNECEDOR UM", "PENDENTE", "Qtde. Nota",
+                                 "Diferença", "FEIJAO"})
+        EXPECT_TRUE(impresso.contains(QString::fromUtf8(esperado))) << esperado << "\n" << impresso.toStdString();
+    QFile::remove(pdf);
 }
 
 } // namespace

@@ -4,7 +4,12 @@
 #include "tests/logistics/ConfCegaTeste.h"
 
 #include "framework/data/Database.h"
+#include "framework/widgets/EventosTela.h"
+#include "logistics/checks/UnFormConfCega.h"
 #include "logistics/checks/UnModeloConfCega.h"
+
+#include <QAbstractButton>
+#include <QTableWidget>
 
 namespace tavoren::test {
 namespace {
@@ -103,6 +108,60 @@ TEST_F(LiberacaoConfCegaTest, ALoadsCountIsSpreadOverItsOrdersAndReleasedWithThe
               "20,S,2,10.5;21,S,5,29");
     EXPECT_EQ(linhas("select carsta, car_conf_cega_liberado from car where carempparcod = 2"), "MP,N");
     EXPECT_EQ(ModeloConfCega::ObterCabecalho(dbkuo(), a.Conf).value("qtdepv").toInt(), 2);
+}
+
+// The analysis screen marks in red a product whose count differs from the loaded quantities the database holds, even
+// when the screen's apportionment makes them agree; its help button opens the base screen's help.
+TEST_F(LiberacaoConfCegaTest, TheScreenMarksCountsThatDifferFromTheStoredLoad)
+{
+    const int c = Abrir(7);
+    for (int i = 0; i < 3; ++i)
+        Bipar(c, "100");
+    for (int i = 0; i < 8; ++i)
+        Bipar(c, "101");
+    GravarConfCega(dbkuo(), c, 2);
+    sql("update pvi set pviqtdeatecar = pviqtdeate where pvipvempparcod = 1 and pvipvcod in (20, 21)");
+    TFormConfCega f;
+    f.Carregar(c, 1);
+    const struct {
+        int produto;
+        bool vermelho;
+    } casos[] = {{100, false} /* 3 counted, 1 + 2 stored */, {101, true} /* 8 counted, 3 + 7 stored, spread to 8 */};
+    ASSERT_EQ(f.GridProdutos->rowCount(), 2);
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.produto);
+        for (int l = 0; l < f.GridProdutos->rowCount(); ++l) {
+            if (f.GridProdutos->item(l, 1)->text().toInt() != k.produto)
+                continue;
+            for (int col = 0; col < f.GridProdutos->columnCount(); ++col)
+                EXPECT_EQ(f.GridProdutos->item(l, col)->foreground().color() == QColor(Qt::red), k.vermelho) << col;
+        }
+    }
+    EXPECT_EQ(carga(f.Analise, 101), "20:2 21:6");
+    QList<int> ajuda;
+    DefinirAjudaAplicacao([&](int contexto) { ajuda << contexto; });
+    f.tbAjuda->click();
+    DefinirAjudaAplicacao({});
+    EXPECT_EQ(ajuda, QList<int>{54});
+}
+
+// Both lists of checks, the counting screen's and the analysis', are searched by the load or order and show the
+// newest check first.
+TEST_F(LiberacaoConfCegaTest, TheChecksAreListedNewestFirst)
+{
+    const struct {
+        bool carga;
+        int antigo, novo; // the older check's document is the higher one
+    } casos[] = {{true, 8, 7}, {false, 21, 20}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.carga ? "per load" : "per order");
+        Usar(k.carga, false);
+        const int antiga = Abrir(k.antigo), nova = Abrir(k.novo);
+        for (const TConsultaBusca& b : {BuscaConfCega(k.carga, 1), BuscaAnaliseConfCega(k.carga)})
+            EXPECT_EQ(linhas(TTrechoSQL(QStringLiteral("select string_agg(cccod::text, ',') from (%1) x").arg(b.SQL()),
+                                        QVariantList{QStringLiteral("%")} + b.Valores())),
+                      QStringLiteral("%1,%2").arg(nova).arg(antiga));
+    }
 }
 
 TEST_F(LiberacaoConfCegaTest, AnUncountedProductLoadsNothing)

@@ -1,4 +1,5 @@
 #include "UnFormEntrCega.h"
+#include "UnFichaEntradaCega.h"
 
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
@@ -7,13 +8,13 @@
 #include "framework/dispatch/UnTelas.h"
 #include "framework/search/EventosPesquisa.h"
 #include "framework/search/FormL.h"
+#include "framework/search/IdentificacaoCodigoBarras.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTeclado.h"
 #include "framework/widgets/EventosTela.h"
 #include "goods/services/UnEntradaCega.h"
-#include "reports/UnRelatorioJasper.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -45,6 +46,9 @@ TFormEntrCega::TFormEntrCega(QWidget* parent)
     Componentes.Construir(AreaCliente(), DeclaracaoFormEntrCega(), {{"itens", &DsEntrCegaI}});
     setWindowTitle(QStringLiteral("Entrada Cega"));
     DBGridProdutos->SetReadOnly(true);
+    // The invoice quantity stands out beside the counted ones.
+    if (TColumn* nota = DBGridProdutos->ColumnByFieldName(QStringLiteral("entrcegaiqtdenf")))
+        nota->SetColor(QApplication::palette().color(QPalette::ToolTipBase));
     // Enter in the counted quantity counts the item; a space never opens a list of the invoice's products.
     EditQtdeConfer->setProperty("EnterComoTab", false);
     TEventosControle::De(EditQtdeConfer)->OnKeyPress = [this](QWidget*, QChar& Key) {
@@ -159,34 +163,17 @@ void TFormEntrCega::EditProdutoExit()
     if (!EditUveCod->text().isEmpty())
         return; // identified already
     TProdutoEntradaCega p = LocalizarProdutoEntradaCega(dbkuo(), m_checagem, EditProduto->text(), Sessao().Empresa);
-    if (!p.Encontrado) {
-        EditProduto->clear();
-        EditProDes->setText(QStringLiteral("Produto não presente nessa Nota Fiscal."));
-        EditUveDes->clear();
-        QApplication::beep();
-        EditProduto->setFocus();
-        return;
-    }
-    if (p.Embalagem == 0) {
-        // Several sale packagings with one barcode: the clerk chooses among the invoice's.
-        QLineEdit produto, embalagem;
-        const TConsultaBusca lista(
-            {TColunaBusca("procod", "Código"), TColunaBusca("uvecod", "EmbCod"), TColunaBusca("prodes", "Descrição"),
-             TColunaBusca("uvedes", "Embalagem"), TColunaBusca("uvecodbar", "Código_Barras"),
-             TColunaBusca("proref", "Referência")},
+    // Several sale packagings with one barcode: the clerk chooses among the invoice's.
+    if (!MostrarProdutoCodigoBarras(
+            {EditProduto, EditProDes, EditUveCod, EditUveDes}, p, QStringLiteral("Produto não presente nessa Nota Fiscal."),
             QStringLiteral("entrcega join nfi on nfinfcod = entrceganfcod join pro on procod = nfiprocod join uve on "
                            "uveprocod = nfiprocod and uvecod = nfiuvecod and uvedispven = 'S' join est on estprocod = "
                            "uveestprocod and estempparcod = :1 and estdispven = 'S'"),
-            QStringLiteral("entrcegacodigo = :2 and procod = :3"), QVariantList{Sessao().Empresa, m_checagem, p.Produto}, 2);
-        if (!MostrarPesquisa(nullptr, {&produto, &embalagem}, {}, lista, false, true, true) ||
-            embalagem.text().toInt() <= 0)
-            return;
-        p = LerEmbalagemEntradaCega(dbkuo(), m_checagem, p.Produto, embalagem.text().toInt());
-    }
-    EditProduto->setText(QString::number(p.Produto));
-    EditProDes->setText(p.Descricao);
-    EditUveCod->setText(QString::number(p.Embalagem));
-    EditUveDes->setText(p.DescricaoEmbalagem);
+            QStringLiteral("entrcegacodigo = :2 and procod = :3"), QVariantList{Sessao().Empresa, m_checagem, p.Produto},
+            [this, produto = p.Produto](int Embalagem) {
+                return LerEmbalagemEntradaCega(dbkuo(), m_checagem, produto, Embalagem);
+            }))
+        return;
     if (QEntrCegaI.Locate(QStringLiteral("entrcegaiprocod;entrcegaiuvecod"), QVariantList{p.Produto, p.Embalagem})) {
         const QString r = PerguntarRegistroExistente();
         if (r == QLatin1String("mrAlterar")) {
@@ -249,9 +236,8 @@ void TFormEntrCega::tbAprovarClick()
 
 void TFormEntrCega::tbImprimirClick()
 {
-    TRelatorioVisualizador r(QStringLiteral("tv_ficha_entrada_cega"));
-    r.AdicionarParametro(QStringLiteral("P_ENTRCOD"), QString::number(m_nota));
-    r.Executar(0);
+    if (m_nota > 0)
+        ImprimirFichaEntradaCega(m_nota);
 }
 
 void TFormEntrCega::tbSairClick() { close(); }

@@ -28,21 +28,6 @@ void TravarPendente(TDatabase& Banco, int Checagem)
         throw TRecusaEntradaCega(QStringLiteral("Esta Entrada Cega já foi aprovada."));
 }
 
-TProdutoEntradaCega Produto(const QVariantList& r)
-{
-    TProdutoEntradaCega p;
-    if (r.isEmpty() || r.value(0).toInt() == 0)
-        return p;
-    p.Encontrado = true;
-    p.Produto = r.value(0).toInt();
-    p.Descricao = r.value(1).toString();
-    p.Embalagem = r.value(2).toInt();
-    p.DescricaoEmbalagem = r.value(3).toString();
-    p.CodigoBarras = r.value(4).toString();
-    p.Embalagens = r.value(5).toInt();
-    return p;
-}
-
 } // namespace
 
 QString TituloEntradaCega() { return QStringLiteral("ENTRADA CEGA [v18.11.06.01]"); }
@@ -76,7 +61,7 @@ TProdutoEntradaCega LocalizarProdutoEntradaCega(TDatabase& Banco, int Checagem, 
     const QString codigo = CodigoBarras.trimmed().left(254);
     if (codigo.isEmpty())
         return {};
-    TProdutoEntradaCega p = Produto(
+    return LerProdutoCodigoBarras(
         AbrirConsultaValorPorNumero(Banco,
                            QStringLiteral("select procod, prodes, uvecod, uvedes, uvecodbar, (select count(distinct "
                                           "n2.nfiuvecod) from nfi n2 join uve u2 on u2.uveprocod = n2.nfiprocod and "
@@ -88,16 +73,11 @@ TProdutoEntradaCega LocalizarProdutoEntradaCega(TDatabase& Banco, int Checagem, 
                                               "limit 1"),
                            QVariantList{Checagem, Empresa, codigo})
             .toList());
-    if (p.Embalagens > 1) {
-        p.Embalagem = 0;
-        p.DescricaoEmbalagem.clear();
-    }
-    return p;
 }
 
 TProdutoEntradaCega LerEmbalagemEntradaCega(TDatabase& Banco, int Checagem, int Produto, int Embalagem)
 {
-    return tavoren::Produto(
+    return LerProdutoCodigoBarras(
         AbrirConsultaValorPorNumero(Banco,
                            QStringLiteral("select procod, prodes, uvecod, uvedes, uvecodbar, 1 from entrcegai join pro "
                                           "on procod = entrcegaiprocod join uve on uveprocod = entrcegaiprocod and "

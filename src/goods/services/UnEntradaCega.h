@@ -5,6 +5,7 @@
 // runs in its own transaction (joining a running one) under the check's lock, and only on a pending ("P") check:
 // an approved check takes no more counts. A refusal writes nothing and carries the user's text.
 
+#include "framework/data/ProdutoCodigoBarras.h"
 #include "framework/search/ConsultaBusca.h"
 
 #include <QString>
@@ -30,12 +31,7 @@ TConsultaBusca BuscaEntradaCega(int Empresa);
 // The invoice's check (0 when it has none).
 int EntradaCegaDaNota(TDatabase& Banco, int Nota);
 
-struct TProdutoEntradaCega {
-    bool Encontrado = false;
-    int Produto = 0, Embalagem = 0;
-    QString Descricao, DescricaoEmbalagem, CodigoBarras;
-    int Embalagens = 0; // sale packagings of the product on the invoice with the same barcode
-};
+using TProdutoEntradaCega = TProdutoCodigoBarras;
 // The first product of the invoice with the barcode (see above); Embalagem is 0 when it has several such
 // packagings (the clerk chooses one). Not found: Encontrado false.
 TProdutoEntradaCega LocalizarProdutoEntradaCega(TDatabase& Banco, int Checagem, const QString& CodigoBarras,

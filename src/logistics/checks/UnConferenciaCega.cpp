@@ -62,24 +62,6 @@ void ExigirDocumento(const TConfCega& c)
                           QStringLiteral("documento"));
 }
 
-TProdutoConfCega Produto(const QVariantList& r)
-{
-    TProdutoConfCega p;
-    if (r.isEmpty() || r.value(0).toInt() == 0)
-        return p;
-    p.Encontrado = true;
-    p.Produto = r.value(0).toInt();
-    p.Descricao = r.value(1).toString();
-    p.Embalagem = r.value(2).toInt();
-    p.DescricaoEmbalagem = r.value(3).toString();
-    p.CodigoBarras = r.value(4).toString();
-    if (r.value(5).toInt() > 1) {
-        p.Embalagem = 0;
-        p.DescricaoEmbalagem.clear();
-    }
-    return p;
-}
-
 } // namespace
 
 QString TituloLancConfCega() { return QStringLiteral("LANÇAMENTO DE CONFERÊNCIA CEGA [v15.10.07.01]"); }
@@ -138,15 +120,17 @@ TConsultaBusca PesquisaDocumentoConfCega(bool PorCarregamento, int Empresa)
 
 TConsultaBusca BuscaConfCega(bool PorCarregamento, int Empresa)
 {
+    // Searched by the load or order, the newest check first; the company is a number of the session.
+    const QString empresa = QString::number(Empresa);
     if (PorCarregamento)
-        return Descendente(TConsultaBusca({TColunaBusca("cccod"), TColunaBusca("carcod", "Carregamento"), TColunaBusca("carsta", "Sta")},
-                              QStringLiteral("confcega join car on cccarcod = carcod and ccempparcod = carempparcod"),
-                              QStringLiteral("ccempparcod = :1 and ccsta <> 'EX' and carsta = 'MP'"),
-                              QVariantList{Empresa}, 1), 1);
-    return Descendente(TConsultaBusca({TColunaBusca("cccod"), TColunaBusca("pvcod", "Pedido"), TColunaBusca("pardes", "Cliente")},
-                          QStringLiteral("confcega join pv on ccpvcod = pvcod and ccempparcod = pvempparcod join par on "
-                                         "parcod = pvcliparcod"),
-                          QStringLiteral("ccempparcod = :1 and ccsta <> 'EX' and pvsta = 'MP'"), QVariantList{Empresa}, 1), 1);
+        return QStringLiteral("select cccod, carcod as Carregamento, carsta as Sta from confcega join car on cccarcod = "
+                              "carcod and ccempparcod = carempparcod where cast(carcod as varchar(254)) like :0 and "
+                              "ccempparcod = %1 and ccsta <> 'EX' and carsta = 'MP' order by cccod desc")
+            .arg(empresa);
+    return QStringLiteral("select cccod, pvcod as Pedido, pardes as Cliente from confcega join pv on ccpvcod = pvcod and "
+                          "ccempparcod = pvempparcod join par on parcod = pvcliparcod where cast(pvcod as varchar(254)) "
+                          "like :0 and ccempparcod = %1 and ccsta <> 'EX' and pvsta = 'MP' order by cccod desc")
+        .arg(empresa);
 }
 
 void DefinirDocumentoConfCega(TDatabase& Banco, int Checagem, int Codigo, int Usuario)
@@ -181,7 +165,7 @@ TProdutoConfCega LocalizarProdutoRomaneio(TDatabase& Banco, int Checagem, const 
         return {};
     // :0 company, :1 kind, :2 document, :3 barcode
     const QString itens = Itens(QStringLiteral(":0"), QStringLiteral(":1"), QStringLiteral(":2"));
-    return Produto(
+    return LerProdutoCodigoBarras(
         AbrirConsultaValorPorNumero(
             Banco,
             QStringLiteral("select procod, prodes, uvecod, uvedes, uvecodbar, (select count(distinct pviuvecod) from %1 "
@@ -199,7 +183,7 @@ TProdutoConfCega LocalizarProdutoRomaneio(TDatabase& Banco, int Checagem, const 
 TProdutoConfCega LerEmbalagemRomaneio(TDatabase& Banco, int Checagem, int Produto, int Embalagem)
 {
     const TConfCega c = LerConfCega(Banco, Checagem);
-    return tavoren::Produto(
+    return LerProdutoCodigoBarras(
         AbrirConsultaValorPorNumero(Banco,
                            QStringLiteral("select procod, prodes, uvecod, uvedes, uvecodbar, 1 from pro join uve on "
                                           "uveprocod = procod where procod = :3 and uvecod = :4 and exists (select 1 "

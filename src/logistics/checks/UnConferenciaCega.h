@@ -7,6 +7,7 @@
 // attended quantity under that lock. An order or a load has at most one live check (not "EX"). A refusal writes
 // nothing and carries the user's text and the control to focus.
 
+#include "framework/data/ProdutoCodigoBarras.h"
 #include "framework/search/ConsultaBusca.h"
 
 #include <QString>
@@ -51,11 +52,8 @@ TConsultaBusca BuscaConfCega(bool PorCarregamento, int Empresa);
 // offer (another live check, released, not "MP").
 void DefinirDocumentoConfCega(TDatabase& Banco, int Checagem, int Codigo, int Usuario);
 
-struct TProdutoConfCega {
-    bool Encontrado = false;
-    int Produto = 0, Embalagem = 0; // Embalagem 0: several sale packagings with the barcode, one is chosen
-    QString Descricao, DescricaoEmbalagem, CodigoBarras;
-};
+// Embalagem 0: several sale packagings with the barcode, one is chosen.
+using TProdutoConfCega = TProdutoCodigoBarras;
 // The first product with the barcode among the items of the check's order or load's orders (in that packaging, a
 // sale packaging, its company stock row open for sale).
 TProdutoConfCega LocalizarProdutoRomaneio(TDatabase& Banco, int Checagem, const QString& CodigoBarras);

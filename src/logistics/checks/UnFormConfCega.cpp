@@ -220,6 +220,8 @@ void TFormConfCega::tbLiberarClick()
                     tmInformacao);
 }
 
+void TFormConfCega::tbAjudaClick() { AbrirAjuda(54); }
+
 void TFormConfCega::tbSairClick() { close(); }
 
 } // namespace tavoren

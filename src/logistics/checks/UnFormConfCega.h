@@ -26,7 +26,7 @@ public:
     TConstrutorTela Componentes{this};
     TAnaliseConfCega Analise;
     bool PorCarregamento = false;
-    QAbstractButton *tbBuscar = nullptr, *tbLiberar = nullptr;
+    QAbstractButton *tbBuscar = nullptr, *tbLiberar = nullptr, *tbAjuda = nullptr;
     QWidget *GroupBoxCarregamento = nullptr, *GroupBoxPedido = nullptr;
     QTabWidget* PageControl = nullptr;
     QTableWidget *GridProdutos = nullptr, *GridItens = nullptr, *GridVolumes = nullptr;
@@ -36,6 +36,8 @@ public:
 
     void tbBuscarClick();
     void tbLiberarClick();
+    // The screen has no help page of its own: the base screen's, as F1 opens it.
+    void tbAjudaClick();
     void tbSairClick();
     // Loads the check with its analysis and spreads the counts (mode 2); 0 clears the screen (mode 1).
     void Carregar(int Checagem, int Empresa);

@@ -8,6 +8,7 @@
 #include "framework/dispatch/UnTelas.h"
 #include "framework/search/EventosPesquisa.h"
 #include "framework/search/FormL.h"
+#include "framework/search/IdentificacaoCodigoBarras.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosMensagem.h"
@@ -200,35 +201,18 @@ void TFormLancConfCega::EditProdutoExit()
         MostrarMensagem(QString::fromUtf8(r.what()), tmAdvertencia);
         return;
     }
-    if (!p.Encontrado) {
-        EditProduto->clear();
-        EditProDes->setText(QStringLiteral("Produto não presente nesse romaneio."));
-        EditUveDes->clear();
-        QApplication::beep();
-        EditProduto->setFocus();
-        return;
-    }
-    if (p.Embalagem == 0) {
-        const TConfCega c = LerConfCega(dbkuo(), m_checagem);
-        QLineEdit produto, embalagem;
-        const TConsultaBusca lista(
-            {TColunaBusca("procod", "Código"), TColunaBusca("uvecod", "EmbCod"), TColunaBusca("prodes", "Descrição"),
-             TColunaBusca("uvedes", "Embalagem"), TColunaBusca("uvecodbar", "Código_Barras"),
-             TColunaBusca("proref", "Referência")},
+    const TConfCega c = LerConfCega(dbkuo(), m_checagem);
+    if (!MostrarProdutoCodigoBarras(
+            {EditProduto, EditProDes, EditUveCod, EditUveDes}, p, QStringLiteral("Produto não presente nesse romaneio."),
             QStringLiteral("pro join uve on uveprocod = procod and uvedispven = 'S'"),
             QStringLiteral("procod = :1 and exists (select 1 from pvi join pv on pvcod = pvipvcod and pvempparcod = "
                            "pvipvempparcod where pvempparcod = :2 and (pvcarcod = :3 or pvcod = :4) and pviprocod = "
                            "procod and pviuvecod = uvecod)"),
-            QVariantList{p.Produto, c.Empresa, c.PorCarregamento ? c.Carga : -1, c.PorCarregamento ? -1 : c.Pedido}, 2);
-        if (!MostrarPesquisa(nullptr, {&produto, &embalagem}, {}, lista, false, true, true) ||
-            embalagem.text().toInt() <= 0)
-            return;
-        p = LerEmbalagemRomaneio(dbkuo(), m_checagem, p.Produto, embalagem.text().toInt());
-    }
-    EditProduto->setText(QString::number(p.Produto));
-    EditProDes->setText(p.Descricao);
-    EditUveCod->setText(QString::number(p.Embalagem));
-    EditUveDes->setText(p.DescricaoEmbalagem);
+            QVariantList{p.Produto, c.Empresa, c.PorCarregamento ? c.Carga : -1, c.PorCarregamento ? -1 : c.Pedido},
+            [this, produto = p.Produto](int Embalagem) {
+                return LerEmbalagemRomaneio(dbkuo(), m_checagem, produto, Embalagem);
+            }))
+        return;
     if (Modelo->AcumulaQuantidade()) {
         EditQtde->setText(QStringLiteral("1"));
         LancarItem();

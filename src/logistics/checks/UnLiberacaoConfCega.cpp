@@ -55,20 +55,15 @@ TRecusaLiberacao::TRecusaLiberacao(const QString& Mensagem, const QString& Campo
 
 TConsultaBusca BuscaAnaliseConfCega(bool PorCarregamento)
 {
-    TConsultaBusca b =
-        PorCarregamento
-            ? TConsultaBusca({TColunaBusca("cccod"), TColunaBusca("ccempparcod"), TColunaBusca("carcod", "Carregamento"),
-                              TColunaBusca("carsta", "Sta")},
-                             QStringLiteral("confcega join car on cccarcod = carcod and ccempparcod = carempparcod and "
-                                            "ccsta <> 'EX'"),
-                             QStringLiteral("carsta = 'MP'"), {}, 2)
-            : TConsultaBusca({TColunaBusca("cccod"), TColunaBusca("ccempparcod"), TColunaBusca("pvcod", "Pedido"),
-                              TColunaBusca("pardes", "Cliente"), TColunaBusca("pvsta", "Sta")},
-                             QStringLiteral("confcega join pv on ccpvcod = pvcod and ccempparcod = pvempparcod and ccsta "
-                                            "<> 'EX' join par on parcod = pvcliparcod"),
-                             QStringLiteral("pvsta = 'MP'"), {}, 2);
-    b.BuscarPor(2, TOrdemBusca::obDescendente);
-    return b;
+    // Every company's live checks, searched by the load or order, the newest check first.
+    if (PorCarregamento)
+        return QStringLiteral("select cccod, ccempparcod, carcod as Carregamento, carsta as Sta from confcega join car "
+                              "on cccarcod = carcod and ccempparcod = carempparcod and ccsta <> 'EX' where "
+                              "cast(carcod as varchar(254)) like :0 and carsta = 'MP' order by cccod desc");
+    return QStringLiteral("select cccod, ccempparcod, pvcod as Pedido, pardes as Cliente, pvsta as Sta from confcega "
+                          "join pv on ccpvcod = pvcod and ccempparcod = pvempparcod and ccsta <> 'EX' join par on "
+                          "parcod = pvcliparcod where cast(pvcod as varchar(254)) like :0 and pvsta = 'MP' order by "
+                          "cccod desc");
 }
 
 TAnaliseConfCega CarregarAnaliseConfCega(TDatabase& Banco, int Checagem, int Empresa)

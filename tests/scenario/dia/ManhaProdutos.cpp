@@ -17,6 +17,20 @@
 
 namespace tavoren::cenario {
 
+namespace {
+
+// The unit's EAN-13 printed on each product: "78900000" and the product's number, and its check digit.
+QString CodigoBarrasUnidade(int p)
+{
+    const QString doze = QStringLiteral("78900000%1").arg(p, 4, 10, QLatin1Char('0'));
+    int soma = 0;
+    for (int i = 0; i < 12; ++i)
+        soma += doze[i].digitValue() * (i % 2 ? 3 : 1);
+    return doze + QString::number((10 - soma % 10) % 10);
+}
+
+} // namespace
+
 // The products typed on their registers: the brand, department, box unit and application, the supplier, the two
 // price books, each product with its unit packaging, main supplier and stock row in the company (the retail
 // register), its box of 12 (the alternative packagings), and its prices in both books (the pricing screen). Before
@@ -133,6 +147,7 @@ void TDiaDistribuidora::cadastrarProdutos()
             Digitar(f.get(), "DBEditUVEPesoLiq", QStringLiteral("0,9"));
             Digitar(f.get(), "DBEditUVEPesoBruto", QStringLiteral("1"));
             Digitar(f.get(), "DBEditUVEVolume", QStringLiteral("1"));
+            Digitar(f.get(), "DBEditUVECodBar", CodigoBarrasUnidade(p));
             Digitar(f.get(), "DBEditFPEForCod", QString::number(fornecedor));
             Digitar(f.get(), "DBEditFPECodProForn", QStringLiteral("OA-%1").arg(p));
             Digitar(f.get(), "DBEditFPEMult", QStringLiteral("12")); // the supplier delivers in boxes of 12

@@ -20,6 +20,7 @@
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosFiscais.h"
+#include "framework/data/FormatoNumero.h"
 #include "framework/data/PastaPrograma.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/ValoresRegistro.h"
@@ -28,6 +29,10 @@
 #include "invoicing/operations/UnFormOpNF.h"
 #include "framework/routines/UnFormImpressoras.h"
 #include "framework/widgets/UnGridCustomizado.h"
+#include "framework/widgets/UnMensSenha.h"
+#include "framework/search/FormL.h"
+#include "logistics/checks/UnFormConfCega.h"
+#include "logistics/checks/UnFormLancConfCega.h"
 #include "logistics/loads/UnFormCar.h"
 #include "logistics/loads/UnFormCarNf.h"
 #include "logistics/loads/UnFormExped.h"
@@ -57,6 +62,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -735,12 +741,23 @@ void TSemanaDistribuidora::DiaDeVendas(int dia)
     separar();
     if (dia == 2)
         cargaInterrompida();
+    if (dia == 1)
+        usarConferenciaCega(true);
     montarCargas();
+    if (dia == 1) {
+        conferirCargaCega();
+        usarConferenciaCega(false);
+    }
     Balcao();
     prepararImpressoras();
     balcaoCupom(*m_impressora, QStringLiteral("1"));
     balcaoCupom(*m_impressoraDaruma, QStringLiteral("0"));
     Faturamento();
+    if (dia == 1)
+        conferir(QStringLiteral("carga da conferência cega faturada"),
+                 valor(QStringLiteral("select carsta || ':' || car_conf_cega_liberado from car where carcod = :0"),
+                       m_cargaCega),
+                 QStringLiteral("FT:S"));
     NotasEletronicas();
     conhecimentoCarga();
     if (dia == 3)
@@ -849,6 +866,130 @@ void TSemanaDistribuidora::montarCargas()
     m_cargas = codigos(QStringLiteral("select carcod from car where carsta = 'MT' and carcod > %1 order by carcod").arg(antes));
     if (m_cargas.size() != cargas)
         falha(QStringLiteral("cargas montadas: %1 (%2)").arg(m_cargas.size()).arg(operador.mensagens.join(QStringLiteral(" / "))));
+}
+
+void TSemanaDistribuidora::usarConferenciaCega(bool usar)
+{
+    Como("tavoren", 2);
+    TOperadorDia operador;
+    TDMConf dm;
+    auto f = std::make_unique<TFormConf>(&dm);
+    Mostrar(f.get());
+    f->tbAlterar->click();
+    Marcar(f.get(), "conf_usa_conf_cega", usar); // "Utiliza conferência cega"
+    Clicar(f.get(), "conf_tipo_conf_cega_1");     // "Por Carregamento"
+    Clicar(f.get(), "conf_modo_produto_0");       // "Informa a quantidade"
+    Gravar(f.get(), dm.QueryConf, operador, QStringLiteral("conferência cega"));
+    conferir(QStringLiteral("conferência cega configurada"),
+             valor(QStringLiteral("select conf_usa_conf_cega || ':' || conf_tipo_conf_cega || ':' || conf_modo_produto "
+                                  "from conf where confempparcod = 1")),
+             usar ? QStringLiteral("S:1:0") : QStringLiteral("N:1:0"));
+    if (usar)
+        TQuery{QStringLiteral("insert into priv values ('%1', 'formimprmapacoleta', 'S', 'S', 'S'), ('%1', "
+                              "'formlancconfcega', 'S', 'S', 'S'), ('%1', 'formconfcega', 'S', 'S', 'S') on conflict "
+                              "do nothing")
+                   .arg(QString::fromLatin1(supervisora().login))}
+            .ExecSQL();
+}
+
+// The day's first load, assembled while the check is in use, waits for its release. Its separation map printed on
+// "Mapa de Coleta" maps it ("MP"), which is what the counting screen offers; the checker types what was separated,
+// product by product, by its barcode; the supervisor takes the check on the analysis screen, gives each order its
+// volume and releases it with her password. Invoicing follows in the day's own step.
+void TSemanaDistribuidora::conferirCargaCega()
+{
+    if (m_cargas.isEmpty()) {
+        falha(QStringLiteral("conferência cega: nenhuma carga do dia"));
+        return;
+    }
+    m_cargaCega = m_cargas.first();
+    const QString carga = QString::number(m_cargaCega);
+    conferir(QStringLiteral("cargas do dia aguardando a conferência cega"),
+             valor(QStringLiteral("select string_agg(distinct car_conf_cega_liberado, ',') from car where carcod = "
+                                  "any(cast(:0 as integer[]))"),
+                   QStringLiteral("{") + [this] {
+                       QStringList l;
+                       for (int c : m_cargas)
+                           l << QString::number(c);
+                       return l.join(u',');
+                   }() + u'}'),
+             QStringLiteral("N"));
+    Como(supervisora());
+    TOperadorDia operador;
+    test::TFilaImpressaoDuplo fila(QStringLiteral("fila_conferencia"));
+    RegistrarDialogoImpressoras();
+    operador.janelas.insert(QStringLiteral("FormImpressoras"), [&fila](QWidget& w) {
+        auto& d = dynamic_cast<TFormImpressoras&>(w);
+        d.ComboImpressoras->setCurrentIndex(d.Portas.indexOf(fila.Fila()));
+        d.bbOk->click();
+        return d.ModalResult();
+    });
+    {
+        QPointer<TFormImprMapaColeta> m = Abrir<TFormImprMapaColeta>("formimprmapacoleta");
+        Digitar(m, "EditCargas", carga);
+        Clicar(m, "bbReImprimir");
+        delete m.data();
+    }
+    conferir(QStringLiteral("carga mapeada para a conferência"),
+             valor(QStringLiteral("select carsta from car where carcod = :0"), m_cargaCega), QStringLiteral("MP"));
+
+    // What was separated: each packaging's attended units over the load's orders, found by its barcode.
+    TQuery separado{QStringLiteral("select uvecodbar, sum(pviqtdeate) as qtde from pvi join pv on pvcod = pvipvcod and "
+                                   "pvempparcod = pvipvempparcod join uve on uvecod = pviuvecod where pvcarcod = :0 and "
+                                   "pvempparcod = 1 and pviqtdeate > 0 group by uvecodbar order by uvecodbar")};
+    separado.Open(QVariantList{m_cargaCega});
+    int checagem = 0;
+    {
+        QPointer<TFormLancConfCega> f = Abrir<TFormLancConfCega>("formlancconfcega");
+        Clicar(f, "tbNovo");
+        Digitar(f, "EditCarCod", carga);
+        for (separado.First(); !separado.Eof(); separado.Next()) {
+            Digitar(f, "EditProduto", separado[u"uvecodbar"].AsString());
+            Digitar(f, "EditQtde", FormatFloat(QStringLiteral("0.##"), separado[u"qtde"].AsFloat()));
+            Tecla(f, "EditQtde", Qt::Key_Return);
+            ++m_itensCegos;
+        }
+        Clicar(f, "tbGravar");
+        checagem = f->Checagem();
+        delete f.data();
+    }
+    conferir(QStringLiteral("conferência cega: linhas contadas"),
+             valor(QStringLiteral("select count(*) from cci where ccicccod = :0 and cciqtde > 0"), checagem),
+             QString::number(m_itensCegos));
+
+    operador.janelas.insert(QStringLiteral("FormL"), [checagem](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        l.show();
+        if (!l.QueryLoc.Locate(QStringLiteral("cccod"), checagem))
+            return int(mrCancel);
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+    const QString senha = QStringLiteral("diana-supervisora");
+    operador.janelas.insert(QStringLiteral("FormMensSenha"), [senha](QWidget& w) {
+        auto& d = static_cast<TFormMensSenha&>(w);
+        d.EditSenha->setText(senha);
+        d.bbOkClick();
+        return d.ModalResult();
+    });
+    {
+        QPointer<TFormConfCega> a = Abrir<TFormConfCega>("formconfcega");
+        Clicar(a, "tbBuscar");
+        for (int l = 0; l < a->GridVolumes->rowCount(); ++l)
+            a->GridVolumes->item(l, 1)->setText(QStringLiteral("1"));
+        Clicar(a, "tbLiberar");
+        delete a.data();
+    }
+    if (!operador.mensagens.contains(QStringLiteral("Carregamento Liberado com sucesso.")))
+        falha(QStringLiteral("conferência cega não liberada: ") + operador.mensagens.join(QStringLiteral(" / ")));
+    // Counted as separated: the load released with its orders, each with its volume and its total at loading.
+    conferir(QStringLiteral("carga liberada pela conferência cega"),
+             valor(QStringLiteral("select car_conf_cega_liberado || ':' || (select count(*) from pv where pvcarcod = "
+                                  "carcod and pvempparcod = carempparcod and (pv_conf_cega_liberado <> 'S' or pvvol <> 1 "
+                                  "or pvvltotalatecar <> (select sum(pvivlven * pviqtdeatecar) from pvi where pvipvcod = "
+                                  "pvcod and pvipvempparcod = pvempparcod))) from car where carcod = :0"),
+                   m_cargaCega),
+             QStringLiteral("S:0"));
 }
 
 void TSemanaDistribuidora::cargaInterrompida()
@@ -1556,6 +1697,10 @@ QString TSemanaDistribuidora::Relatorio() const
              .arg(m_eventosVerificados)
              .arg(m_ctesAutorizados)
              .arg(m_cteCancelado ? 1 : 0);
+    r << QStringLiteral("Conferência cega (terça): carga %1 mapeada, %2 produtos contados às cegas, liberada na análise e "
+                        "faturada")
+             .arg(m_cargaCega)
+             .arg(m_itensCegos);
     r << QStringLiteral("Expedição: carga %1 montada por notas; %2 cargas mapeadas e expedidas, %3 romaneios pedidos")
              .arg(m_cargaNotas)
              .arg(m_expedidas)

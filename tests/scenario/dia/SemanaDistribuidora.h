@@ -81,6 +81,11 @@ private:
     void montarCargas();
     void expedirCargas();
     void cargaInterrompida();
+    // On Tuesday the company checks its picking blind, per load, typing the quantities (TFormConf): the day's loads
+    // start unreleased; the first is mapped on "Mapa de Coleta", counted on "Lançamento de Conferência Cega" and
+    // released on "Análise de Conferência Cega" before it is invoiced; then the check is turned off again.
+    void usarConferenciaCega(bool usar);
+    void conferirCargaCega();
     // A counter sale at the card-payment cash desk: invoiced on the coupon operation, its coupon printed on the
     // simulated fiscal printer (a pseudo-terminal) and closed with its payment, settled in cash on the desk.
     // A counter sale at the card-payment desk of a workstation whose fiscal printer is `Impressora`, of the fiscal
@@ -109,6 +114,7 @@ private:
     int m_separados = 0, m_mapas = 0; // orders sent to separation, their maps printed
     int m_titulosPagos = 0;
     int m_cargaNotas = 0, m_expedidas = 0, m_romaneios = 0; // the load built from invoices, loads expedited, manifests
+    int m_cargaCega = 0, m_itensCegos = 0; // the load checked blind, the product lines counted
     QString m_valorPago;
     QHash<QString, qint64> m_diasMs;
     std::unique_ptr<test::TImpressoraSimulada> m_impressora;        // the first desk's Bematech
