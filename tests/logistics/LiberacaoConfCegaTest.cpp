@@ -114,12 +114,7 @@ TEST_F(LiberacaoConfCegaTest, ALoadsCountIsSpreadOverItsOrdersAndReleasedWithThe
 // when the screen's apportionment makes them agree; its help button opens the base screen's help.
 TEST_F(LiberacaoConfCegaTest, TheScreenMarksCountsThatDifferFromTheStoredLoad)
 {
-    const int c = Abrir(7);
-    for (int i = 0; i < 3; ++i)
-        Bipar(c, "100");
-    for (int i = 0; i < 8; ++i)
-        Bipar(c, "101");
-    GravarConfCega(dbkuo(), c, 2);
+    const int c = cargaContada().Conf.Codigo;
     sql("update pvi set pviqtdeatecar = pviqtdeate where pvipvempparcod = 1 and pvipvcod in (20, 21)");
     TFormConfCega f;
     f.Carregar(c, 1);

@@ -106,6 +106,31 @@ void Como(const TDiaDistribuidora::TEstacaoDia& pessoa)
 
 const char* const kDias[] = {"segunda", "terça", "quarta", "quinta", "sexta"};
 
+// The configuration screen altered by the company's administrator: `alterar` sets its controls, then it is saved.
+void AlterarConfiguracao(const QString& oque, const std::function<void(QWidget*)>& alterar)
+{
+    Como("tavoren", 2);
+    TOperadorDia operador;
+    TDMConf dm;
+    auto f = std::make_unique<TFormConf>(&dm);
+    Mostrar(f.get());
+    f->tbAlterar->click();
+    alterar(f.get());
+    Gravar(f.get(), dm.QueryConf, operador, oque);
+}
+
+// From now on the printer dialog is answered with the warehouse's queue.
+void ImprimirNaFila(TOperadorDia& operador, test::TFilaImpressaoDuplo& fila)
+{
+    RegistrarDialogoImpressoras();
+    operador.janelas.insert(QStringLiteral("FormImpressoras"), [&fila](QWidget& w) {
+        auto& d = dynamic_cast<TFormImpressoras&>(w);
+        d.ComboImpressoras->setCurrentIndex(d.Portas.indexOf(fila.Fila()));
+        d.bbOk->click();
+        return d.ModalResult();
+    });
+}
+
 } // namespace
 
 TSemanaDistribuidora::TSemanaDistribuidora(const pg::ConnectionParams& banco, int volume)
@@ -769,15 +794,10 @@ void TSemanaDistribuidora::DiaDeVendas(int dia)
 // orders go to separation on their own map, and the loads take them from separation.
 void TSemanaDistribuidora::separarPorPedido()
 {
-    Como("tavoren", 2);
-    TOperadorDia operador;
-    TDMConf dm;
-    auto f = std::make_unique<TFormConf>(&dm);
-    Mostrar(f.get());
-    f->tbAlterar->click();
-    Marcar(f.get(), "DBCheckBox6", true);          // "Mapear Por Pedido"
-    Clicar(f.get(), "confcarregpvsta_1");          // orders "AA" with their map, on no load
-    Gravar(f.get(), dm.QueryConf, operador, QStringLiteral("separação por pedido"));
+    AlterarConfiguracao(QStringLiteral("separação por pedido"), [](QWidget* f) {
+        Marcar(f, "DBCheckBox6", true); // "Mapear Por Pedido"
+        Clicar(f, "confcarregpvsta_1"); // orders "AA" with their map, on no load
+    });
     // The routine is not on the menu panel the users screen marks (as the day's sales routines).
     TQuery{QStringLiteral("insert into priv values ('%1', 'formmapped', 'S', 'S', 'S'), ('%1', 'formcar', 'S', 'S', 'S')")
                .arg(QString::fromLatin1(supervisora().login))}
@@ -870,16 +890,11 @@ void TSemanaDistribuidora::montarCargas()
 
 void TSemanaDistribuidora::usarConferenciaCega(bool usar)
 {
-    Como("tavoren", 2);
-    TOperadorDia operador;
-    TDMConf dm;
-    auto f = std::make_unique<TFormConf>(&dm);
-    Mostrar(f.get());
-    f->tbAlterar->click();
-    Marcar(f.get(), "conf_usa_conf_cega", usar); // "Utiliza conferência cega"
-    Clicar(f.get(), "conf_tipo_conf_cega_1");     // "Por Carregamento"
-    Clicar(f.get(), "conf_modo_produto_0");       // "Informa a quantidade"
-    Gravar(f.get(), dm.QueryConf, operador, QStringLiteral("conferência cega"));
+    AlterarConfiguracao(QStringLiteral("conferência cega"), [usar](QWidget* f) {
+        Marcar(f, "conf_usa_conf_cega", usar); // "Utiliza conferência cega"
+        Clicar(f, "conf_tipo_conf_cega_1");     // "Por Carregamento"
+        Clicar(f, "conf_modo_produto_0");       // "Informa a quantidade"
+    });
     conferir(QStringLiteral("conferência cega configurada"),
              valor(QStringLiteral("select conf_usa_conf_cega || ':' || conf_tipo_conf_cega || ':' || conf_modo_produto "
                                   "from conf where confempparcod = 1")),
@@ -917,13 +932,7 @@ void TSemanaDistribuidora::conferirCargaCega()
     Como(supervisora());
     TOperadorDia operador;
     test::TFilaImpressaoDuplo fila(QStringLiteral("fila_conferencia"));
-    RegistrarDialogoImpressoras();
-    operador.janelas.insert(QStringLiteral("FormImpressoras"), [&fila](QWidget& w) {
-        auto& d = dynamic_cast<TFormImpressoras&>(w);
-        d.ComboImpressoras->setCurrentIndex(d.Portas.indexOf(fila.Fila()));
-        d.bbOk->click();
-        return d.ModalResult();
-    });
+    ImprimirNaFila(operador, fila);
     {
         QPointer<TFormImprMapaColeta> m = Abrir<TFormImprMapaColeta>("formimprmapacoleta");
         Digitar(m, "EditCargas", carga);
@@ -1329,13 +1338,7 @@ void TSemanaDistribuidora::expedirCargas()
     Como("tavoren", 2);
     TOperadorDia operador;
     test::TFilaImpressaoDuplo fila(QStringLiteral("fila_expedicao"));
-    RegistrarDialogoImpressoras();
-    operador.janelas.insert(QStringLiteral("FormImpressoras"), [&fila](QWidget& w) {
-        auto& d = dynamic_cast<TFormImpressoras&>(w);
-        d.ComboImpressoras->setCurrentIndex(d.Portas.indexOf(fila.Fila()));
-        d.bbOk->click();
-        return d.ModalResult();
-    });
+    ImprimirNaFila(operador, fila);
     const int origem = m_cargas.last();
     operador.janelas.insert(QStringLiteral("FormBuscaNotasCar"), [origem](QWidget& w) {
         auto& b = dynamic_cast<TFormBuscaNotasCar&>(w);
