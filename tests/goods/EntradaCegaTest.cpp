@@ -5,6 +5,7 @@
 #include "goods/services/UnEntradaCega.h"
 #include "goods/services/UnServicoLancarEntradaCega.h"
 #include "tests/support/CadastroTest.h"
+#include "tests/support/Digitacao.h"
 
 #include "framework/data/Database.h"
 #include "framework/data/EventosConsulta.h"
@@ -175,6 +176,7 @@ TEST_F(EntradaCegaTest, TheMirrorListsTheCheckBesideTheInvoice)
     LancarItemEntradaCega(dbkuo(), checagem, 101, 1010, 5, 0, 2);
     LancarItemEntradaCega(dbkuo(), checagem, 103, 1030, 1, 0, 2);
     LimparItemEntradaCega(dbkuo(), checagem, 103, 1030, 2);
+    sql("update nf set nfcadhorario = '2026-03-02 09:30' where nfcod = 40");
     TFormEntrCega f;
     f.Carregar(checagem);
     for (int c = 0; c < f.DBGridProdutos->ColumnCount(); ++c) {
@@ -183,6 +185,8 @@ TEST_F(EntradaCegaTest, TheMirrorListsTheCheckBesideTheInvoice)
                   coluna->FieldName == QLatin1String("entrcegaiqtdenf"))
             << coluna->FieldName.toStdString();
     }
+    f.show();
+    FotografarTela(&f); // docs/entrada-cega.png: the counted items beside the highlighted invoice quantity
     const QList<QStringList> itens = ItensFichaEntradaCega(40);
     QStringList vistos;
     for (const QStringList& l : itens)
@@ -206,7 +210,7 @@ TEST_F(EntradaCegaTest, TheMirrorListsTheCheckBesideTheInvoice)
     texto.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(texto.waitForFinished(30000));
     const QString impresso = QString::fromUtf8(texto.readAllStandardOutput());
-    for (const char* esperado : {"FICHA DE ENTRADA CEGA", "Nota Fiscal: 12345", "FORNECEDOR UM", "PENDENTE", "Qtde. Nota",
+    for (const char* esperado : {"FICHA DE ENTRADA CEGA", "Nota Fiscal: 12345", "FORNECEDOR UM", "02/03/2026", "PENDENTE", "Qtde. Nota",
                                  "Diferença", "FEIJAO"})
         EXPECT_TRUE(impresso.contains(QString::fromUtf8(esperado))) << esperado << "\n" << impresso.toStdString();
     QFile::remove(pdf);

@@ -66,7 +66,7 @@ void ImprimirFichaEntradaCega(int Nota)
                               n.value(7).toString().trimmed() == QLatin1String("A") ? QStringLiteral("APROVADA")
                                                                                      : QStringLiteral("PENDENTE")));
         pagina.Espaco(6);
-        pagina.Tabela({80, 45, 150, 65, 45, 45, 45, 45},
+        pagina.Tabela({75, 40, 130, 55, 55, 55, 55, 55},
                       {QStringLiteral("Cód. Barras"), QStringLiteral("Produto"), QStringLiteral("Descrição"),
                        QStringLiteral("Embalagem"), QStringLiteral("Qtde. Nota"), QStringLiteral("Qtde. Dev."),
                        QStringLiteral("Qtde. Conf."), QStringLiteral("Diferença")},
