@@ -280,7 +280,7 @@ TEST_F(FormPrecificacaoLivroTest, MarkedRowItemDialogAndAConflictWithAnotherStat
                                            "da seleção. Selecione novamente.");
     EXPECT_EQ(valor("select precomarkupideal||' '||estvlfreteultentr||' '||estcustocompra from preco "
                     "join est on estprocod = precoprocod where precolpcod = 1 and precoprocod = 100"),
-              "50.0000 7.0000 105.0000");
+              "50.0000 7.000000 105.0000");
     EXPECT_EQ(valor("select fpefrete from fpe where fpeprocod = 100"), "5.0000");
     EXPECT_EQ(produto(100)["atualizado"].AsString(), "N");
 
@@ -318,13 +318,13 @@ TEST_F(FormPrecificacaoLivroTest, FailureMidSaveKeepsTheRowsBeforeItAndASecondSa
     EXPECT_NE(respostas.Ultima().mensagem.indexOf("recusado"), -1);
     EXPECT_EQ(valor("select precovlvendaatual||' '||estvlfreteultentr||' '||fpefrete||fpefretetipovalor from preco "
                     "join est on estprocod = precoprocod join fpe on fpeprocod = precoprocod where precoprocod = 100"),
-              "30.0000 8.0000 8.0000P")
+              "30.0000 8.000000 8.0000P")
         << "the row before the failure saved, its rule still a percentage";
     EXPECT_EQ(produto(100)["atualizado"].AsString(), "S");
     EXPECT_EQ(contar("preco where precoprocod = 101"), 0);
     EXPECT_EQ(valor("select estvlfreteultentr||' '||fpefrete||fpefretetipovalor from est join fpe on fpeprocod = "
                     "estprocod where estprocod = 101"),
-              "2.0000 2.0000V")
+              "2.000000 2.0000V")
         << "the failing row unchanged in preco, est and fpe: its writes rolled back together";
     EXPECT_EQ(produto(101)["atualizado"].AsString(), "N");
 
@@ -336,7 +336,7 @@ TEST_F(FormPrecificacaoLivroTest, FailureMidSaveKeepsTheRowsBeforeItAndASecondSa
     EXPECT_EQ(valor("select string_agg(precoprocod||':'||precovlvendaatual||':'||estvlfreteultentr||':'||fpefrete, ' ' "
                     "order by precoprocod) from preco join est on estprocod = precoprocod "
                     "join fpe on fpeprocod = precoprocod"),
-              "100:30.0000:8.0000:8.0000 101:30.0000:8.0000:8.0000");
+              "100:30.0000:8.000000:8.0000 101:30.0000:8.000000:8.0000");
     EXPECT_EQ(produto(101)["atualizado"].AsString(), "S");
 }
 

@@ -274,7 +274,7 @@ TEST_F(FormPrecoTest, SaveWritesOnlyWhatChangedOnScreen)
     EXPECT_EQ(valor("select precovlvendafuturo from preco where precolpcod = 1 and precoprocod = 100"), "18.0000");
     EXPECT_EQ(valor("select precovlvendafuturo||' '||acao from preco where precolpcod = 1 and precoprocod = 101"),
               "9.0000 INSERCAO DE PRECO NA TELA DE PRECIFICAÇÃO");
-    EXPECT_EQ(valor("select estvlfreteultentr||' '||estcustocompra from est where estprocod = 100"), "8.0000 99.0000");
+    EXPECT_EQ(valor("select estvlfreteultentr||' '||estcustocompra from est where estprocod = 100"), "8.000000 99.0000");
     EXPECT_EQ(valor("select fpefrete||' '||fpefretetipovalor from fpe where fpeprocod = 100"), "8.0000 V");
     produto(100);
     EXPECT_EQ(livro(1)["atualizado"].AsString(), "S");
@@ -294,7 +294,7 @@ TEST_F(FormPrecoTest, SaveWritesOnlyWhatChangedOnScreen)
     EXPECT_EQ(respostas.Ultima().mensagem, "O custo do produto 100 na empresa 1 foi alterado por outra estação depois "
                                            "da seleção. Selecione novamente.");
     EXPECT_EQ(valor("select precovlvendafuturo from preco where precolpcod = 1 and precoprocod = 100"), "18.0000");
-    EXPECT_EQ(valor("select estvlfreteultentr from est where estprocod = 100"), "7.0000");
+    EXPECT_EQ(valor("select estvlfreteultentr from est where estprocod = 100"), "7.000000");
     EXPECT_FALSE(f->Consultando());
     EXPECT_EQ(livro(1)["atualizado"].AsString(), "N") << "the row stays changed";
 }
@@ -319,8 +319,8 @@ TEST_F(FormPrecoTest, FailureMidSaveKeepsTheRowsBeforeItAndASecondSaveContinues)
     EXPECT_NE(respostas.Ultima().mensagem.indexOf("recusado"), -1);
     EXPECT_EQ(valor("select precovlvendaatual||' '||estvlfreteultentr from preco join est on estprocod = precoprocod "
                     "where precoprocod = 100 and precolpcod = 1"),
-              "50.0000 6.0000");
-    EXPECT_EQ(valor("select coalesce(estvlfreteultentr, 0) from est where estprocod = 101"), "0.0000")
+              "50.0000 6.000000");
+    EXPECT_EQ(valor("select coalesce(estvlfreteultentr, 0) from est where estprocod = 101"), "0.000000")
         << "the failing row's stock columns rolled back with its price";
     EXPECT_EQ(contar("preco where precoprocod = 101"), 0);
     EXPECT_EQ(em(100, 1, "precovlvendaatual"), 50);
@@ -334,7 +334,7 @@ TEST_F(FormPrecoTest, FailureMidSaveKeepsTheRowsBeforeItAndASecondSaveContinues)
     EXPECT_TRUE(f->Consultando());
     EXPECT_EQ(valor("select precovlvendaatual||' '||estvlfreteultentr from preco join est on estprocod = precoprocod "
                     "where precoprocod = 101 and precolpcod = 1"),
-              "50.0000 6.0000");
+              "50.0000 6.000000");
     EXPECT_EQ(valor("select fpefrete from fpe where fpeprocod = 100"), "6.0000") << "written once, by the first save";
 }
 

@@ -1,5 +1,6 @@
 #include "UnFrmCFrete.h"
 
+#include "UnFormCTEBusca.h"
 #include "UnLancamentoCFrete.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosFiscais.h"
@@ -36,7 +37,11 @@ TFrmCFrete::TFrmCFrete(QWidget* parent) : TFormCRUD(parent), DM(new TDMCFrete(th
     setObjectName(QStringLiteral("FrmCFrete"));
     Componentes.Construir(AreaCliente(), DeclaracaoFrmCFrete(),
                           {{"cfrete", &DM->DsCFrete}, {"nf", &DM->DsNotas}, {"cfpg", &DM->DsCfpg}});
-    EditTCParcDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditTCParcDes"));
+    for (auto [membro, nome] : {std::pair{&EditParcela, "EditParcela"}, {&EditTCParc, "EditTCParc"},
+                                {&EditTCParcDes, "EditTCParcDes"}, {&EditValorParc, "EditValorParc"},
+                                {&EditVencimento, "EditVencimento"}})
+        *membro = Componentes.Controle<QLineEdit>(QLatin1String(nome));
+    DBGridParcelas = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridParcelas"));
     for (QToolButton* b : {tbImprimir, tbCopiar, tbListagem})
         b->hide();
     connect(tbNovo, &QToolButton::clicked, this, &TFrmCFrete::tbNovoClick);
@@ -45,12 +50,6 @@ TFrmCFrete::TFrmCFrete(QWidget* parent) : TFormCRUD(parent), DM(new TDMCFrete(th
     connect(tbExcluir, &QToolButton::clicked, this, &TFrmCFrete::tbExcluirClick);
     connect(tbBuscar, &QToolButton::clicked, this, &TFrmCFrete::tbBuscarClick);
     DBGridNotas->OnDblClick = [this](TDBGrid&) { DBGridNotasDblClick(); };
-    DBGridParcelas->OnDblClick = [this](TDBGrid&) {
-        if (!DM->QCFrete.IsEditing() || DM->QCfpg.IsEmpty())
-            return;
-        m_painel->CarregarChavesDaLinha();
-        m_painel->TratarRegistroExistente();
-    };
     EstadoCRUD1->aoMudarDeEstado = [this](TEstadoTela) { HabilitarCampos(); };
     EstadoCRUD1->aoMudarDeRegistro = [this](TDataSet&) { RegistroMudou(); };
     DM->QCFrete.AfterOpen = [this](TDataSet& d) {
@@ -61,23 +60,8 @@ TFrmCFrete::TFrmCFrete(QWidget* parent) : TFormCRUD(parent), DM(new TDMCFrete(th
         d[u"cfrete_vl_bc_pis"].OnChange = [this](TField&) { DBEditVlPisEnter(); };
     };
     Inicializar();
-    // The installment panel: the number the key, Enter on the due date writes the row.
-    m_painel = std::make_unique<TPainelGRID>(DBGridParcelas);
-    TQuery& p = DM->QCfpg;
-    m_painel->AdicionarCampo(&p[u"cfpgcod"], EditParcela, 0);
-    m_painel->AdicionarCampo(&p[u"cfpgtccod"], EditTCParc, 1);
-    m_painel->AdicionarCampo(&p[u"tcdes"], EditTCParcDes, 1);
-    m_painel->AdicionarCampo(&p[u"cfpgv"], EditValorParc, 1);
-    m_painel->AdicionarCampo(&p[u"cfpgdvenc"], EditVencimento, 2);
-    TEventosControle::De(EditVencimento)->OnKeyPress = [this](QWidget*, QChar& k) {
-        if (k == QChar(13)) {
-            k = QChar();
-            m_painel->GravarLinha();
-        }
-    };
-    TEventosControle::De(EditValorParc)->OnKeyPress = [this](QWidget*, QChar& k) {
-        FiltrarTeclaDecimal(k, EditValorParc->text());
-    };
+    m_painel = LigarPainelParcelas(Componentes, "DBGridParcelas", DM->QCfpg, kParcelasCFrete,
+                                   [this] { return DM->QCFrete.IsEditing(); });
     PageControl1->setCurrentIndex(0);
     HabilitarCampos();
 }
@@ -183,14 +167,9 @@ void TFrmCFrete::tbBuscarClick()
     if (Editando())
         return;
     // The screen's own kind only: a bill loaded here keeps its kind when saved.
-    MostrarPesquisaDataSource(
-        TConsultaBusca({{"cfrete_id", "Cód"}, {"cfrete_empparcod", "Empresa"}, {"cfrete_conhecimento", "CTe"},
-                        {"cfrete_serie", "Serie"}, {"pardes", "Fornecedor"}, {"cfrete_dlan", "D.Lançamento"},
-                        {"cfrete_demi", "D.Emissão"}, {"cfrete_comp_totalserv", "Valor"}},
-                       QStringLiteral("cfrete join par on cfrete_fornecedor_cod = parcod"),
-                       QStringLiteral("cfrete_tipo = :1"), {Tipo() == 1 ? QStringLiteral("S") : QStringLiteral("E")}, 0),
-        &DM->DsCFrete, nullptr, true);
-    Abrir(DM->Id());
+    TFormCTEBusca busca(Tipo() == 1 ? QStringLiteral("S") : QStringLiteral("E"));
+    if (busca.ShowModal() == mrOk && busca.IdEscolhido() > 0)
+        Abrir(busca.IdEscolhido());
 }
 
 void TFrmCFrete::tbGravarClick()

@@ -8,6 +8,7 @@
 
 #include "UnDMCFrete.h"
 #include "framework/crud/UnFormCRUD.h"
+#include "framework/search/PainelParcelas.h"
 #include "framework/widgets/ConstrutorTela.h"
 
 #include <memory>
@@ -24,6 +25,8 @@ class TDBGrid;
 class TPainelGRID;
 
 const TDeclaracaoTela& DeclaracaoFrmCFrete();
+// The installments' columns of the "Financeiro" panel.
+inline constexpr TColunasParcela kParcelasCFrete{"cfpgcod", "cfpgtccod", "cfpgv", "cfpgdvenc"};
 
 class TFrmCFrete : public TFormCRUD {
     Q_OBJECT

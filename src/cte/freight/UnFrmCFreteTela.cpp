@@ -4,6 +4,7 @@
 #include "UnFrmCFrete.h"
 
 #include "framework/search/CatalogoLookups.h"
+#include "framework/search/PainelParcelas.h"
 
 namespace tavoren {
 
@@ -13,7 +14,7 @@ const TDeclaracaoTela& DeclaracaoFrmCFrete()
     using namespace Lookups;
     // Tags: "edicao" usable while inserting or altering; "chave" the bill's number, series, carrier and total, locked
     // once its finance moved; "parcela" the installment editors.
-    static const TDeclaracaoTela t{
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
         Tela("FrmCFrete", "Conhecimento de Frete").Dimensoes(980, 640).Margens(4).Fonte("cfrete"),
         Faixa("PanelTitulo", "CONHECIMENTO DE FRETE - ENTRADA").Colunas(8).Em(&F::PanelTitulo), Linha(),
         Abas("PageControl1").Colunas(8).Esticada().Em(&F::PageControl1),
@@ -111,19 +112,10 @@ const TDeclaracaoTela& DeclaracaoFrmCFrete()
                 .Colunas(8).Esticada().SomenteLeitura().Em(&F::DBGridNotas),
           Fim(),
           Pagina("TabFinanceiro", "Financeiro"),
-            Edit("EditParcela", "Parcela").LarguraMaxima(60).Marca("parcela").Em(&F::EditParcela),
-            Edit("EditTCParc", "Cobrança").LarguraMaxima(70).Marca("parcela").Em(&F::EditTCParc)
-                .Lookup(TipoCobranca, "bbTCParc", {{"EditTCParcDes", 2}}).MarcaBotoes("parcela"),
-            Edit("EditValorParc", "Valor").Dinheiro().LarguraMaxima(100).Marca("parcela").Em(&F::EditValorParc),
-            Edit("EditVencimento", "Vencimento").LarguraMaxima(100).Marca("parcela").Em(&F::EditVencimento),
-            Linha(),
-            tavoren::Grade("DBGridParcelas", "cfpg",
-                           {{"cfpgcod", "Parcela", 60}, {"cfpgtccod", "Cobrança", 70}, {"tcdes", "Descrição", 200},
-                            {"cfpgv", "Valor", 100}, {"cfpgdvenc", "Vencimento", 100}})
-                .Colunas(8).Esticada().SomenteLeitura().Em(&F::DBGridParcelas),
+            }, ItensParcelas(nullptr, "parcela", "DBGridParcelas", "cfpg", kParcelasCFrete), {
           Fim(),
         Fim(),
-    };
+    }});
     return t;
 }
 

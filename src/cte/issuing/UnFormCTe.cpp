@@ -71,7 +71,11 @@ TFormCTe::TFormCTe(QWidget* parent)
     // The lookups' description edits.
     EditOpNFDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditOpNFDes"));
     EditOpNFSta = Componentes.Controle<QLineEdit>(QStringLiteral("EditOpNFSta"));
-    EditTCParcDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditTCParcDes"));
+    for (auto [membro, nome] : {std::pair{&EditParcela, "EditParcela"}, {&EditTCParc, "EditTCParc"},
+                                {&EditTCParcDes, "EditTCParcDes"}, {&EditValorParc, "EditValorParc"},
+                                {&EditVencimento, "EditVencimento"}})
+        *membro = Componentes.Controle<QLineEdit>(QLatin1String(nome));
+    DBGridCP = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridCP"));
     for (QToolButton* b : {tbExcluir, tbImprimir, tbCopiar, tbListagem})
         b->hide();
     connect(tbNovo, &QToolButton::clicked, this, &TFormCTe::tbNovoClick);
@@ -81,7 +85,6 @@ TFormCTe::TFormCTe(QWidget* parent)
     tbCTE = AdicionarBotao(QStringLiteral("tbCTE"), {QStringLiteral("CT-e")});
     connect(tbCTE, &QToolButton::clicked, this, &TFormCTe::tbCTEClick);
     DBGridNotas->OnDblClick = [this](TDBGrid&) { DBGridNotasDblClick(); };
-    DBGridCP->OnDblClick = [this](TDBGrid&) { DBGridCPDblClick(); };
     EstadoCRUD1->aoMudarDeEstado = [this](TEstadoTela e) { EstadoMudou(e); };
     EstadoCRUD1->aoMudarDeRegistro = [this](TDataSet&) { RegistroMudou(); };
     // A chosen operation brings its tax group; a chosen plan its installments.
@@ -94,23 +97,9 @@ TFormCTe::TFormCTe(QWidget* parent)
             GerarParcelas();
     };
     Inicializar();
-    // The manual installment panel: the number the key, Enter on the due date writes the row.
-    m_painel = std::make_unique<TPainelGRID>(DBGridCP);
-    TQuery& p = DM->QCTePlpg;
-    m_painel->AdicionarCampo(&p[u"cteplpgparc"], EditParcela, 0);
-    m_painel->AdicionarCampo(&p[u"cteplpgtccod"], EditTCParc, 1);
-    m_painel->AdicionarCampo(&p[u"tcdes"], EditTCParcDes, 1);
-    m_painel->AdicionarCampo(&p[u"cteplpgv"], EditValorParc, 1);
-    m_painel->AdicionarCampo(&p[u"cteplpgdtvenc"], EditVencimento, 2);
-    TEventosControle::De(EditVencimento)->OnKeyPress = [this](QWidget*, QChar& k) {
-        if (k == QChar(13)) {
-            k = QChar();
-            m_painel->GravarLinha();
-        }
-    };
-    TEventosControle::De(EditValorParc)->OnKeyPress = [this](QWidget*, QChar& k) {
-        FiltrarTeclaDecimal(k, EditValorParc->text());
-    };
+    // The manual installment panel.
+    m_painel = LigarPainelParcelas(Componentes, "DBGridCP", DM->QCTePlpg, kParcelasCTe,
+                                   [this] { return DM->QCTe.IsEditing(); });
     PageControl1->setCurrentIndex(0);
     AtualizarBotoes();
 }
@@ -382,14 +371,6 @@ void TFormCTe::DBGridNotasDblClick()
     QueryNF.Delete();
     CalcularICMS();
     AtualizarBotoes();
-}
-
-void TFormCTe::DBGridCPDblClick()
-{
-    if (!DM->QCTe.IsEditing() || DM->QCTePlpg.IsEmpty())
-        return;
-    m_painel->CarregarChavesDaLinha();
-    m_painel->TratarRegistroExistente();
 }
 
 void TFormCTe::tbGravarClick()

@@ -9,6 +9,7 @@
 #include "framework/crud/UnFormCRUD.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosFiscais.h"
+#include "framework/search/PainelParcelas.h"
 #include "framework/widgets/ConstrutorTela.h"
 
 #include <memory>
@@ -27,6 +28,8 @@ class TDMCTe;
 class TPainelGRID;
 
 const TDeclaracaoTela& DeclaracaoFormCTe();
+// The installments' columns of the manual installment panel.
+inline constexpr TColunasParcela kParcelasCTe{"cteplpgparc", "cteplpgtccod", "cteplpgv", "cteplpgdtvenc"};
 
 class TFormCTe : public TFormCRUD {
     Q_OBJECT
@@ -61,7 +64,6 @@ public:
     void tbCTEClick();
     void bbIncluirNotasClick();
     void DBGridNotasDblClick();
-    void DBGridCPDblClick();
     void DBEdit5Exit();
 
     // The operation's tax group into the CT-e (CST, CFOP, rate, reduction); a refusal shown, the operation cleared.

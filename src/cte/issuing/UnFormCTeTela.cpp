@@ -4,6 +4,7 @@
 #include "UnFormCTe.h"
 
 #include "framework/search/CatalogoLookups.h"
+#include "framework/search/PainelParcelas.h"
 
 #include <QComboBox>
 #include <QTimeEdit>
@@ -16,7 +17,7 @@ const TDeclaracaoTela& DeclaracaoFormCTe()
     using namespace Lookups;
     // Tags: "cabecalho" what may change only while no invoice is on the CT-e; "edicao" what is usable while
     // inserting or altering; "manual" the manual installment panel.
-    static const TDeclaracaoTela t{
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
         Tela("FormCTe", "Conhecimento de Transporte").Dimensoes(1000, 680).Margens(4).Fonte("cte"),
         Faixa("PanelTitulo", "CONHECIMENTO DE TRANSPORTE DE SAÍDA [v16.06.10.03]").Colunas(8), Linha(),
         Abas("PageControl1").Colunas(8).Esticada().Em(&F::PageControl1),
@@ -72,17 +73,7 @@ const TDeclaracaoTela& DeclaracaoFormCTe()
                 .Lookup(PlanoPagamentoCobranca, "bbPlpg", {{"EditPlpgDes", 3}, {"EditPlpgCond", 2}})
                 .MarcaBotoes("edicao"),
             Linha(),
-            Grupo("GroupBoxParcela", "Parcela").Colunas(8),
-              Edit("EditParcela", "Parcela").LarguraMaxima(60).Marca("manual").Em(&F::EditParcela),
-              Edit("EditTCParc", "Cobrança").LarguraMaxima(70).Marca("manual").Em(&F::EditTCParc)
-                  .Lookup(TipoCobranca, "bbTCParc", {{"EditTCParcDes", 2}}).MarcaBotoes("manual"),
-              Edit("EditValorParc", "Valor").Dinheiro().LarguraMaxima(100).Marca("manual").Em(&F::EditValorParc),
-              Edit("EditVencimento", "Vencimento").LarguraMaxima(100).Marca("manual").Em(&F::EditVencimento),
-            Fim(), Linha(),
-            tavoren::Grade("DBGridCP", "plpg",
-                           {{"cteplpgparc", "Parcela", 60}, {"cteplpgtccod", "Cobrança", 70}, {"tcdes", "Descrição", 200},
-                            {"cteplpgv", "Valor", 100}, {"cteplpgdtvenc", "Vencimento", 100}})
-                .Colunas(8).Esticada().SomenteLeitura().Em(&F::DBGridCP),
+            }, ItensParcelas("GroupBoxParcela", "manual", "DBGridCP", "plpg", kParcelasCTe), {
           Fim(),
           Pagina("TabInfo", "Informações CT-e").Fonte("xml"),
             Campo("DBEditChave", "ctexmlchave", "Chave").SomenteLeitura().Colunas(5), Linha(),
@@ -96,7 +87,7 @@ const TDeclaracaoTela& DeclaracaoFormCTe()
             Esticar(),
           Fim(),
         Fim(),
-    };
+    }});
     return t;
 }
 

@@ -217,6 +217,11 @@ const TLookup ParceiroClienteFornecedor(
      .Condicao = "(exists (select 1 from cli where cliparcod = parcod) or exists (select 1 from forn where forparcod = "
                  "parcod))",
      .Listagem = {{"parfan", "Fantasia"}, {"parcnpjcpf", "CNPJ/CPF"}}});
+// Any party by its name, listed with what tells two of a name apart: document, place and phones.
+const TLookup ParceiroEndereco({.Origem = "par left join mun on muncod = parmuncod", .Chave = {"parcod", "Código"},
+                                .Descricoes = {{"pardes", "Razão"}, {"parfan", "Fantasia"}},
+                                .Listagem = {{"parcnpjcpf", "CNPJCPF"}, {"mundes", "Município"}, {"parbai", "Bairro"},
+                                             {"parrua", "Logradouro"}, {"parfone", "Fone"}, {"parcel", "Celular"}}});
 const TLookup Usuario({.Origem = "par join usu on usufunparcod = parcod", .Chave = "usufunparcod",
                        .Descricoes = {{"pardes", "Descrição"}}});
 const TLookup OutroUsuario({.Origem = "usu join par on parcod = usufunparcod", .Chave = {"usuid", "Cod"},

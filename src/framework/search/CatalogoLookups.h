@@ -140,6 +140,7 @@ extern const TLookup ParceiroAtivoPapel;    // active parties in a role a bill m
 extern const TLookup ParceiroFantasia;      // any party: name and trade name
 extern const TLookup ParceiroDocumento;     // any party by its name, listed with trade name and document
 extern const TLookup ParceiroClienteFornecedor; // a party that is a client or a supplier, listed with its document
+extern const TLookup ParceiroEndereco;      // any party: name and trade name, listed with document, address and phones
 extern const TLookup ParceiroRazaoFantasia; // any party: name and trade name, listed with its document
 extern const TLookup Usuario;               // users, by their employee's party
 extern const TLookup OutroUsuario;          // users but one (:1), by usuid: name and login

@@ -62,7 +62,7 @@ std::vector<TFieldDef> CamposEst()
     // Money: the costs and the last entry's values.
     static const char* const dinheiro[] = {
         "estcustocompra", "estcustoreal", "estcustocompramedio",
-        "estvlnfultentr", "estvlfreteultentr", "estvlipiultentr", "estvlstultentr", "estvloutrosultentr",
+        "estvlnfultentr", "estvlipiultentr", "estvlstultentr", "estvloutrosultentr",
         "estvlcredicmsultentr", "estvlcredicmsefetultentr", "estvlcredipiultentr",
         "estvlsiscomexultentr", "estvlmarmercultentr", "estvliiultentr", "estvlcredpisultentr",
         "estvlcredcofinsultentr", "estvlicmsultentr", "estvlfreteportoultentr", "estvlfreteclienteultentr",
@@ -70,6 +70,8 @@ std::vector<TFieldDef> CamposEst()
     };
     for (const char* nome : dinheiro)
         campos.emplace_back(TFieldDef(nome).Money());
+    // The unit freight of the last freight bill keeps the six places of its apportionment.
+    campos.emplace_back(TFieldDef("estvlfreteultentr").Money(2, 6));
     // The dates of the last entry and the last purchase, as the stock page shows them.
     for (TFieldDef& d : campos)
         if (d.FieldName().startsWith(u"estdtult"))

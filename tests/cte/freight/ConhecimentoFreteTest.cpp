@@ -221,10 +221,10 @@ TEST_F(ConhecimentoFreteTest, AnIncomingBillPostsAPayableWithTitlesAndARebuildCa
     EXPECT_EQ(titulos(), u"LA,2");
     EXPECT_EQ(linhas("select nfnum, coalesce(nfconhecfretecod::text, '-') from nf where nfempparcod = 1 order by 1"),
               QStringLiteral("1001,%1;1002,-;1003,-").arg(id));
-    // 100,00 over 300,00: the items' freight and their products' unit freight (kept to the columns' places).
-    EXPECT_EQ(linhas("select nfiprocod, nfivlfreteconhecfrete from nfi order by 1"), u"7,33.3333;8,66.6667");
+    // 100,00 over 300,00: the items' freight and their products' unit freight, all six places kept.
+    EXPECT_EQ(linhas("select nfiprocod, nfivlfreteconhecfrete from nfi order by 1"), u"7,33.333300;8,66.666700");
     EXPECT_EQ(linhas("select estprocod, estvlfreteultentr from est where estprocod in (7, 8) order by 1"),
-              u"7,3.3333;8,16.6667");
+              u"7,3.333330;8,16.666675");
     EXPECT_NE(linhas("select nficustocompra from nfi where nfiprocod = 7"), u"");
 
     // Altered without touching installments, number, series or carrier: the entry stays as it is.
@@ -260,9 +260,9 @@ TEST_F(ConhecimentoFreteTest, AnIncomingBillPostsAPayableWithTitlesAndARebuildCa
     EXPECT_EQ(linhas("select count(*) from cfrete"), u"0");
     EXPECT_EQ(linhas("select count(*) from cfpg"), u"0");
     EXPECT_EQ(linhas("select count(*) from nf where nfconhecfretecod is not null"), u"0");
-    EXPECT_EQ(linhas("select nfiprocod, nfivlfreteconhecfrete from nfi order by 1"), u"7,0.0000;8,0.0000");
+    EXPECT_EQ(linhas("select nfiprocod, nfivlfreteconhecfrete from nfi order by 1"), u"7,0.000000;8,0.000000");
     EXPECT_EQ(linhas("select estprocod, estvlfreteultentr from est where estprocod in (7, 8) order by 1"),
-              u"7,0.0000;8,0.0000");
+              u"7,0.000000;8,0.000000");
     EXPECT_EQ(financeiro(), u"CPO::1X,2X;CPO::1X,2X");
     EXPECT_EQ(titulos(), u"EX,4");
 }
