@@ -144,10 +144,11 @@ TEST_F(ConsultaCFreteTest, TheEntrySearchListsItsOwnKindByEveryFilterAndLoadsThe
     TFormCTEBusca b(QStringLiteral("E"));
     MostrarAtiva(&b);
     Achar<QCheckBox>(&b, "CheckQData")->setChecked(true);
-    Achar(&b, "EditParceiro")->setText(QStringLiteral("60"));
+    digitar(&b, "EditParceiro", QStringLiteral("60"));
+    b.DBGridLoc->setFocus();
     b.Selecionar();
     FotografarTela(&b, {nullptr, -1,
-                        {{"DBGridLoc[0,0]", QStringLiteral("2")}, {"DBGridLoc[1,0]", QStringLiteral("1")},
+                        {{"EditParceiroDes", QStringLiteral("TRANSPORTES SUL")}, {"DBGridLoc[0,0]", QStringLiteral("2")}, {"DBGridLoc[1,0]", QStringLiteral("1")},
                          {"DBGridLoc[0,7]", QStringLiteral("250,50")}}});
 }
 

@@ -1,4 +1,5 @@
-// The freight bill import: a workbook written here with libxlsxwriter, read back through the project's own reader,
+// The freight bill import: a workbook written here (.xlsx with libxlsxwriter, .xls with PlanilhaXls.h), read back
+// through the project's own reader,
 // its lines imported with who pays in the screen's code, rate 0 as exempt, a lost leading zero of a CNPJ restored and
 // the date of use no earlier than the launch month's first working day; a bad line rolls every line back and is
 // named; an empty sheet says so; the screen's checks before it imports.
@@ -7,6 +8,9 @@
 #include "cte/freight/UnFrmCFreteXml.h"
 #include "cte/freight/UnImportacaoCFrete.h"
 #include "platform/LeitorPlanilha.h"
+#include "tests/cte/freight/PlanilhaXls.h"
+
+#include <QFile>
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -41,6 +45,20 @@ protected:
     QString planilha(const char* nome, const std::vector<Linha>& linhas)
     {
         const QString caminho = pasta.filePath(QString::fromLatin1(nome));
+        if (caminho.endsWith(u".xls")) {
+            xls::Celulas celulas{{{0, 0}, QStringLiteral("Cabecalho")}};
+            for (size_t l = 0; l < linhas.size(); ++l)
+                for (const auto& [coluna, valor] : linhas[l]) {
+                    if (const auto* t = std::get_if<const char*>(&valor))
+                        celulas[{int(l + 1), coluna - 1}] = QString::fromUtf8(*t);
+                    else
+                        celulas[{int(l + 1), coluna - 1}] = std::get<double>(valor);
+                }
+            QFile f(caminho);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(xls::Livro(celulas));
+            return caminho;
+        }
         lxw_workbook* livro = workbook_new(caminho.toUtf8().constData());
         lxw_worksheet* folha = workbook_add_worksheet(livro, nullptr);
         worksheet_write_string(folha, 0, 0, "Cabecalho", nullptr);
@@ -73,32 +91,37 @@ protected:
 
 TEST_F(ImportacaoCFreteTest, TheLinesAreImportedWithTheirRules)
 {
-    const QString arquivo = planilha(
-        "fretes.xlsx",
-        {linha(101, "05/03/2026 10:00:00", "01234567000189", "CIF", 150.5, 150.5, 12, 18.06),
-         // 13 digits: the CNPJ's leading zero lost; rate 0: column V is the exempt amount; "cif" is no code.
-         linha(102, "28/02/2026 09:00:00", 1234567000189.0, "cif", 80, 80, 0, 9.6),
-         linha(103, "2026-03-10 08:30:00", "123.456.789-09", "FOB", 40, 40, 12, 4.8),
-         {{4, 999.0}}}); // column A empty: the end
-    std::vector<std::pair<int, int>> progresso;
-    EXPECT_EQ(ImportarConhecimentosFrete(TPlanilha::Abrir(arquivo), importacao(),
-                                         [&](int f, int t) { progresso.push_back({f, t}); }),
-              3);
-    EXPECT_EQ(progresso.size(), 3u);
-    EXPECT_EQ(progresso.back(), std::make_pair(3, 3));
-    // March 1st 2026 is a Sunday: the first working day is the 2nd.
-    EXPECT_EQ(linhas("select cfrete_conhecimento, cfrete_empparcod, cfrete_tipo, cfrete_serie, cfrete_modelo, "
-                     "cfrete_situacao, cfrete_cfop, cfrete_fornecedor_cod, cfrete_destinatario_cod, cfrete_frete, "
-                     "cfrete_demi, cfrete_dlan, cfrete_comp_totalserv, cfrete_comp_bcicms, cfrete_comp_aliqicms, "
-                     "cfrete_comp_vicms, cfrete_comp_isento from cfrete order by 1"),
-              u"101,1,E,U,08,N,1352,61,70,0,2026-03-05,2026-03-05,150.50,150.50,12.0000,18.0600,0.00;"
-              u"102,1,E,U,08,N,1352,61,70,2,2026-02-28,2026-03-02,80.00,0.00,0.0000,0.0000,80.00;"
-              u"103,1,E,U,08,N,1352,61,71,1,2026-03-10,2026-03-10,40.00,40.00,12.0000,4.8000,0.00");
+    for (const char* formato : {"xlsx", "xls"}) {
+        SCOPED_TRACE(formato);
+        sql("delete from cfrete");
+        const QString arquivo = planilha(
+            QStringLiteral("fretes.%1").arg(QLatin1String(formato)).toLatin1().constData(),
+            {linha(101, "05/03/2026 10:00:00", "01234567000189", "CIF", 150.5, 150.5, 12, 18.06),
+             // 13 digits: the CNPJ's leading zero lost; rate 0: column V is the exempt amount; "cif" is no code.
+             linha(102, "28/02/2026 09:00:00", 1234567000189.0, "cif", 80, 80, 0, 9.6),
+             linha(103, "2026-03-10 08:30:00", "123.456.789-09", "FOB", 40, 40, 12, 4.8),
+             {{4, 999.0}}}); // column A empty: the end
+        std::vector<std::pair<int, int>> progresso;
+        EXPECT_EQ(ImportarConhecimentosFrete(TPlanilha::Abrir(arquivo), importacao(),
+                                             [&](int f, int t) { progresso.push_back({f, t}); }),
+                  3);
+        EXPECT_EQ(progresso.size(), 3u);
+        EXPECT_EQ(progresso.back(), std::make_pair(3, 3));
+        // March 1st 2026 is a Sunday: the first working day is the 2nd.
+        EXPECT_EQ(linhas("select cfrete_conhecimento, cfrete_empparcod, cfrete_tipo, cfrete_serie, cfrete_modelo, "
+                         "cfrete_situacao, cfrete_cfop, cfrete_fornecedor_cod, cfrete_destinatario_cod, cfrete_frete, "
+                         "cfrete_demi, cfrete_dlan, cfrete_comp_totalserv, cfrete_comp_bcicms, cfrete_comp_aliqicms, "
+                         "cfrete_comp_vicms, cfrete_comp_isento from cfrete order by 1"),
+                  u"101,1,E,U,08,N,1352,61,70,0,2026-03-05,2026-03-05,150.50,150.50,12.0000,18.0600,0.00;"
+                  u"102,1,E,U,08,N,1352,61,70,2,2026-02-28,2026-03-02,80.00,0.00,0.0000,0.0000,80.00;"
+                  u"103,1,E,U,08,N,1352,61,71,1,2026-03-10,2026-03-10,40.00,40.00,12.0000,4.8000,0.00");
 
-    // Another state's carrier: 2352.
-    const QString outro = planilha("outro.xlsx", {linha(201, "05/03/2026 10:00:00", "01234567000189", "FOB", 10, 10, 12, 1.2)});
-    ImportarConhecimentosFrete(TPlanilha::Abrir(outro), importacao(62));
-    EXPECT_EQ(linhas("select cfrete_cfop from cfrete where cfrete_conhecimento = 201"), u"2352");
+        // Another state's carrier: 2352.
+        const QString outro = planilha(QStringLiteral("outro.%1").arg(QLatin1String(formato)).toLatin1().constData(),
+                                       {linha(201, "05/03/2026 10:00:00", "01234567000189", "FOB", 10, 10, 12, 1.2)});
+        ImportarConhecimentosFrete(TPlanilha::Abrir(outro), importacao(62));
+        EXPECT_EQ(linhas("select cfrete_cfop from cfrete where cfrete_conhecimento = 201"), u"2352");
+    }
 }
 
 TEST_F(ImportacaoCFreteTest, ABadLineRollsEverythingBackAndIsNamed)
@@ -121,8 +144,11 @@ TEST_F(ImportacaoCFreteTest, ABadLineRollsEverythingBackAndIsNamed)
          QStringLiteral("Linha 2: O valor total \"dez\" não é um número.")},
         {"the same bill twice", {boa, boa}, QStringLiteral("Linha 3: ")},
     };
+    for (const char* formato : {"xlsx", "xls"})
     for (const Caso& c : casos) {
-        const QString arquivo = planilha("caso.xlsx", c.linhas);
+        SCOPED_TRACE(formato);
+        const QString arquivo =
+            planilha(QStringLiteral("caso.%1").arg(QLatin1String(formato)).toLatin1().constData(), c.linhas);
         try {
             ImportarConhecimentosFrete(TPlanilha::Abrir(arquivo), importacao());
             ADD_FAILURE() << c.nome << ": imported";
