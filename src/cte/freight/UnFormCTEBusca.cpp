@@ -74,10 +74,7 @@ void TFormCTEBusca::Selecionar()
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         return;
     }
-    QueryLoc.Close();
-    QueryLoc.SetSQL(sql.Texto);
-    QueryLoc.SetParams(sql.Valores);
-    AbrirDataSet(QueryLoc);
+    ReabrirDataSet(QueryLoc, sql);
     QueryLoc.First();
 }
 

@@ -107,10 +107,7 @@ void TFormConsultaCFrete::tbSelecionarClick()
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         return;
     }
-    QCFrete.Close();
-    QCFrete.SetSQL(sql.Texto);
-    QCFrete.SetParams(sql.Valores);
-    AbrirDataSet(QCFrete);
+    ReabrirDataSet(QCFrete, sql);
     QCFrete.First();
     QCFreteAfterScroll();
     PageControl1->setCurrentIndex(1);
