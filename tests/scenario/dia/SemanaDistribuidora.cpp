@@ -8,6 +8,7 @@
 #include "config/UnFormConf.h"
 #include "countercash/UnFormCaixaBalcaoRecebTEF.h"
 #include "countercash/UnFormCaixaBalcaoTEF.h"
+#include "cte/freight/UnFrmCFrete.h"
 #include "cte/issuing/UnDMCTe.h"
 #include "cte/issuing/UnFormCTe.h"
 #include "cte/issuing/UnFormCTeConfig.h"
@@ -186,6 +187,7 @@ void TSemanaDistribuidora::Segunda()
     notaRepetida();
     entradaInterrompida();
     liberarEntradas();
+    freteEntrada();
     transferir();
 }
 
@@ -285,6 +287,8 @@ void TSemanaDistribuidora::cadastrarOperacoes()
              Digitar(f.get(), "DBEditCofinsCST", QStringLiteral("50"));
              Digitar(f.get(), "DBEditCofins", QStringLiteral("7,6"));
          }},
+        {m_operacaoFrete, "FRETE SOBRE COMPRAS", "CT", "CT", "910", "1", 0, 1,
+         [&f] { Marcar(f.get(), "DBCheckCpr", true); }},
         {700, "PRESTACAO DE SERVICO DE TRANSPORTE", "CT", "CT", "900", "57", 1, 1,
          [&f] {
              Marcar(f.get(), "DBCheckCpr", false);
@@ -587,6 +591,60 @@ void TSemanaDistribuidora::liberarEntradas()
                                                "opnfnat = 'E' and nfsta = 'SA'"))
                               .toInt();
     delete f.data();
+}
+
+void TSemanaDistribuidora::freteEntrada()
+{
+    const TCompra* compra = nullptr;
+    for (const TCompra& c : m_compras)
+        if (c.nota && !compra)
+            compra = &c;
+    if (!compra) {
+        falha(QStringLiteral("frete: nenhuma nota recebida"));
+        return;
+    }
+    Como("tavoren", 2);
+    TOperadorDia operador;
+    QPointer<TFrmCFrete> f = Abrir<TFrmCFrete>("frmcfrete_ent");
+    Clicar(f, "tbNovo");
+    Digitar(f, "DBEditNum", QStringLiteral("4501"));
+    Digitar(f, "DBEditSerie", QStringLiteral("1"));
+    f->ComboBoxModelo->setCurrentIndex(1); // 08 - CT
+    Digitar(f, "DBEditOpNF", QString::number(m_operacaoFrete));
+    Digitar(f, "DBEditForn", QString::number(m_fornecedores.value(compra->fornecedor)));
+    Digitar(f, "DBEditTotal", QStringLiteral("85,40"));
+    f->DBEditOpNF->setFocus();
+    Digitar(f, "EditNFNum", QString::number(compra->numero));
+    f->EditNFNumExit();
+    Clicar(f, "bbIncluirNF");
+    Digitar(f, "EditParcela", QStringLiteral("1"));
+    Digitar(f, "EditTCParc", QStringLiteral("1"));
+    Digitar(f, "EditValorParc", QStringLiteral("85,40"));
+    Digitar(f, "EditVencimento", QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy")));
+    f->EditVencimento->setFocus();
+    QTest::keyClick(f->EditVencimento, Qt::Key_Return);
+    operador.mensagens.clear();
+    Clicar(f, "tbGravar");
+    const int id = f->DM->QCFrete.IsEditing() ? 0 : f->DM->Id();
+    delete f.data();
+    if (id <= 0) {
+        falha(QStringLiteral("conhecimento de frete não gravado: ") + operador.mensagens.join(QStringLiteral(" / ")));
+        return;
+    }
+    if (valor(QStringLiteral("select nfconhecfretecod from nf where nfcod = :0"), compra->nota).toInt() != id)
+        falha(QStringLiteral("a nota %1 sem o conhecimento de frete").arg(compra->numero));
+    m_freteConta = valor(QStringLiteral("select cprcod from cpr where cprtipo = 'CPO' and cprmodg = 'CT' and "
+                                        "cprdocnum = 4501")).toInt();
+    conferir(QStringLiteral("conta a pagar do frete: parcelas e títulos"), titulosFrete(), QStringLiteral("85.40 LA"));
+}
+
+QString TSemanaDistribuidora::titulosFrete() const
+{
+    return valor(QStringLiteral("select string_agg(cprpgv::numeric(15,2) || ' ' || d.docsta, ',') from cprpg join cde "
+                                "on cdecprpgcprempparcod = cprpgcprempparcod and cdecprpgcprcod = cprpgcprcod and "
+                                "cdecprpgcod = cprpgcod join doc d on d.doccod = cdedoccod and d.docempparcod = "
+                                "cdecprpgcprempparcod where cprpgcprempparcod = 1 and cprpgcprcod = :0"),
+                 m_freteConta);
 }
 
 void TSemanaDistribuidora::transferir()
@@ -1320,6 +1378,7 @@ void TSemanaDistribuidora::Sexta()
 {
     expedirCargas();
     pagarFornecedores();
+    conferir(QStringLiteral("título do frete pago na sexta"), titulosFrete(), QStringLiteral("85.40 BA"));
     conciliarExtrato();
     fecharCaixa();
 }
@@ -1429,8 +1488,9 @@ void TSemanaDistribuidora::pagarFornecedores()
     Como("tavoren", 2);
     const QDate hoje = QDate::fromString(valor(QStringLiteral("select to_char(current_date, 'YYYY-MM-DD')")), Qt::ISODate);
     QList<TTituloBaixa> titulos;
-    TQuery q{QStringLiteral("select docempparcod, doccod, docnum, docv, doc_conta_id from doc where doctipo = 'CPF' "
-                            "and docsta = 'LA' order by doccod")};
+    // The suppliers' titles and the freight bill's.
+    TQuery q{QStringLiteral("select docempparcod, doccod, docnum, docv, doc_conta_id from doc where doctipo in ('CPF', "
+                            "'CPO') and docsta = 'LA' order by doccod")};
     for (q.Open(); !q.Eof(); q.Next()) {
         TTituloBaixa t;
         t.Empresa = q.Fields(0).AsInteger();
@@ -1633,7 +1693,7 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
     const QString esperado = valor(
         QStringLiteral("select (cast(:0 as numeric) + (select coalesce(sum(docv - coalesce(doctroco, 0)), 0) from doc "
                        "where docsta = 'BA' and doctipo = 'CRC') - (select coalesce(sum(docv), 0) from doc where docsta "
-                       "= 'BA' and doctipo = 'CPF'))::numeric(15,2)"),
+                       "= 'BA' and doctipo in ('CPF', 'CPO')))::numeric(15,2)"),
         m_suprimento.isEmpty() ? QStringLiteral("0") : m_suprimento);
     conferir(QStringLiteral("movimentos do caixa"), movimentos, esperado);
     if (quando == QLatin1String("sexta"))
@@ -1670,6 +1730,10 @@ QString TSemanaDistribuidora::Relatorio() const
                   m_mensagemRepetida.join(QStringLiteral(" / ")))
              .arg(m_entradasLiberadas)
              .arg(m_sugeridos);
+    if (m_freteConta)
+        r << QStringLiteral("Frete: conhecimento 4501 da nota recebida, conta a pagar %1, parcela e título: %2")
+                 .arg(m_freteConta)
+                 .arg(titulosFrete());
     if (m_transferencia)
         r << QStringLiteral("Transferência: nota %1 para a filial %2, liberada lá na atualização de entradas")
                  .arg(valor(QStringLiteral("select nfnum || '/' || nfserie from nf where nfcod = :0"), m_transferencia))

@@ -71,6 +71,11 @@ private:
     void notaRepetida();
     void entradaInterrompida();
     void liberarEntradas();
+    // The carrier's freight bill of the first invoice received, typed on "Conhecimento de Frete - Entrada" with one
+    // installment: its payable and title written by the finance's services, paid with the suppliers' on Friday.
+    void freteEntrada();
+    // The freight bill's installments with their titles' status ("85.40 LA").
+    QString titulosFrete() const;
     // Goods sent to the company's branch on the transfer screen, and the branch's entry released on its entry update
     // screen: the units are free there.
     void transferir();
@@ -105,6 +110,8 @@ private:
 
     int m_volume;
     int m_operacaoEntrada = 600;
+    int m_operacaoFrete = 701;   // incoming freight bills: a payable, no cost apportioned
+    int m_freteConta = 0;        // the freight bill's payable (cpr)
     QList<TCompra> m_compras;
     QStringList m_mensagemRepetida;
     QStringList m_interrompidas;
