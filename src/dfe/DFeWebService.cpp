@@ -1,8 +1,10 @@
 #include "DFeWebService.h"
 
 #include "Configuracoes.h"
+#include "DFeDistribuicao.h"
 #include "DFeException.h"
 #include "DFeFusoHorario.h"
+#include "DFeResposta.h"
 #include "DFeUtil.h"
 #include "DFeXml.h"
 #include "VUVuDFe.h"
@@ -344,6 +346,31 @@ QString TDFeWebService::CabecalhoLog() const
                       {u"Versão Aplicativo", verAplic},
                       {u"Status Código", QString::number(cStat)},
                       {u"Status Descrição", xMotivo}});
+}
+
+bool TDFeWebService::LerRespostaDistribuicao(TRetDistDFeInt& r, QStringList& recusados,
+                                             const std::function<void(TdocZipCollectionItem&)>& aoDocumento)
+{
+    r.Leitor.Arquivo = RetWS;
+    r.AoDocumento = aoDocumento;
+    const bool lido = r.LerXml();
+    recusados << r.Recusados;
+    if (!lido)
+        return false;
+    versao = r.versao;
+    TpAmb = r.tpAmb;
+    verAplic = r.verAplic;
+    cStat = r.cStat;
+    xMotivo = r.xMotivo;
+    Msg = xMotivo;
+    return cStat == 137 || cStat == 138;
+}
+
+QString TDFeWebService::LogDistribuicao(const TRetDistDFeInt& r) const
+{
+    return CabecalhoLog() + LinhasLog({{u"Resposta", resposta::DataBR(r.dhResp)},
+                                       {u"Último NSU", r.ultNSU},
+                                       {u"Máximo NSU", r.maxNSU}});
 }
 
 bool TDFeWebService::RespostaPerdida() const

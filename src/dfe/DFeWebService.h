@@ -12,6 +12,7 @@
 #include "Gerador.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <functional>
@@ -21,6 +22,8 @@
 namespace tavoren::dfe {
 
 class TConfiguracoes;
+class TRetDistDFeInt;
+struct TdocZipCollectionItem;
 class TVUVuDFe;
 
 // A wait of the requests that poll; tests put their own in its place. Empty: the thread sleeps.
@@ -123,6 +126,12 @@ protected:
     }
     // The log lines most answers start with: layout version, environment, application, status code and reason.
     QString CabecalhoLog() const;
+    // A distribution answer (RetWS) read into `r`, each document told to `aoDocumento` once it is read, the ones
+    // not read added to `recusados`; the answer's header copied. True for 137 (none found) and 138 (found).
+    bool LerRespostaDistribuicao(TRetDistDFeInt& r, QStringList& recusados,
+                                 const std::function<void(TdocZipCollectionItem&)>& aoDocumento);
+    // The log of a distribution answer: the usual header, the answer's time and its last and greatest NSU.
+    QString LogDistribuicao(const TRetDistDFeInt& r) const;
     // `aguardar`, or the thread's sleep when it is empty.
     static void Esperar(const TAguardar& aguardar, int milissegundos);
 

@@ -58,20 +58,7 @@ void TDistribuicaoDFe::DefinirDadosMsg()
 bool TDistribuicaoDFe::TratarResposta()
 {
     LerRetWS({"cteDistDFeInteresseResult"});
-    dfe::TRetDistDFeInt& r = *m_retorno;
-    r.Leitor.Arquivo = RetWS;
-    r.AoDocumento = [this](dfe::TdocZipCollectionItem& d) { Arquivar(d); };
-    const bool lido = r.LerXml();
-    Recusados << r.Recusados;
-    if (!lido)
-        return false;
-    versao = r.versao;
-    TpAmb = r.tpAmb;
-    verAplic = r.verAplic;
-    cStat = r.cStat;
-    xMotivo = r.xMotivo;
-    Msg = xMotivo;
-    return cStat == 137 || cStat == 138;
+    return LerRespostaDistribuicao(*m_retorno, Recusados, [this](dfe::TdocZipCollectionItem& d) { Arquivar(d); });
 }
 
 void TDistribuicaoDFe::Arquivar(dfe::TdocZipCollectionItem& d)
@@ -128,10 +115,7 @@ QString TDistribuicaoDFe::ObterPathDocumento(const dfe::TdocZipCollectionItem& d
 
 QString TDistribuicaoDFe::GerarMsgLog()
 {
-    const dfe::TRetDistDFeInt& r = *m_retorno;
-    return CabecalhoLog() + LinhasLog({{u"Resposta", DataBR(r.dhResp)},
-                                       {u"Último NSU", r.ultNSU},
-                                       {u"Máximo NSU", r.maxNSU}});
+    return LogDistribuicao(*m_retorno);
 }
 
 QString TDistribuicaoDFe::GerarMsgErro(const std::exception&)

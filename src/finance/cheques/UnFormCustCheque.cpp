@@ -2,6 +2,7 @@
 
 #include "UnListaCheques.h"
 
+#include "finance/collection/UnTitulosCobranca.h"
 #include "finance/services/UnCustodiaCheques.h"
 #include "finance/settlement/UnCelulasBaixa.h"
 #include "framework/data/ComandoSQL.h"
@@ -363,13 +364,8 @@ void TFormCustCheque::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         AtribuirMesmoValor();
         return;
     }
-    if (Key == Qt::Key_Escape) {
-        Key = 0;
-        if (!QueryDoc.Active() || QueryDoc.IsEmpty() ||
-            MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes)
-            close();
+    if (SairListaTitulos(this, Key, QueryDoc))
         return;
-    }
     TFormBase::FormKeyDown(Key, Shift);
 }
 

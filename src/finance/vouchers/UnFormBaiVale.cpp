@@ -2,6 +2,7 @@
 
 #include "FiltrosVales.h"
 
+#include "finance/collection/UnTitulosCobranca.h"
 #include "finance/services/UnDMDoc.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
@@ -273,13 +274,8 @@ void TFormBaiVale::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         AtribuirMesmoValor();
         return;
     }
-    if (Key == Qt::Key_Escape) {
-        Key = 0;
-        if (!QueryDoc.Active() || QueryDoc.IsEmpty() ||
-            MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes)
-            close();
+    if (SairListaTitulos(this, Key, QueryDoc))
         return;
-    }
     TFormBase::FormKeyDown(Key, Shift);
 }
 

@@ -62,24 +62,11 @@ void TDistribuicaoDFe::DefinirDadosMsg()
 bool TDistribuicaoDFe::TratarResposta()
 {
     LerRetWS({"nfeDistDFeInteresseResult", "nfeResultMsg"});
-    dfe::TRetDistDFeInt& r = *m_retorno;
-    r.Leitor.Arquivo = RetWS;
-    r.AoDocumento = [this](dfe::TdocZipCollectionItem& d) {
+    return LerRespostaDistribuicao(*m_retorno, Recusados, [this](dfe::TdocZipCollectionItem& d) {
         Arquivar(d);
         if (AoDocumento)
             AoDocumento(d);
-    };
-    const bool lido = r.LerXml();
-    Recusados << r.Recusados;
-    if (!lido)
-        return false;
-    versao = r.versao;
-    TpAmb = r.tpAmb;
-    verAplic = r.verAplic;
-    cStat = r.cStat;
-    xMotivo = r.xMotivo;
-    Msg = xMotivo;
-    return cStat == 137 || cStat == 138;
+    });
 }
 
 void TDistribuicaoDFe::Arquivar(dfe::TdocZipCollectionItem& d)
@@ -138,10 +125,7 @@ void TDistribuicaoDFe::Arquivar(dfe::TdocZipCollectionItem& d)
 
 QString TDistribuicaoDFe::GerarMsgLog()
 {
-    const dfe::TRetDistDFeInt& r = *m_retorno;
-    return CabecalhoLog() + LinhasLog({{u"Resposta", DataBR(r.dhResp)},
-                                       {u"Último NSU", r.ultNSU},
-                                       {u"Máximo NSU", r.maxNSU}});
+    return LogDistribuicao(*m_retorno);
 }
 
 } // namespace tavoren::nfe

@@ -118,8 +118,8 @@ TEST_F(ManutencaoEstoqueTest, TheRowsAndDestinationsOfTheList)
         << respostas.Ultima().mensagem.toStdString();
     f->QueryEst.Cancel();
 
-    // The destinations: the other invoices' screen opened with no release; the conversion after the release, its
-    // screen not built yet.
+    // The destinations: the other invoices' screen opened with no release; the conversion after the release (its
+    // screen lives in the production library, which this test program does not link, so the opener says so).
     RegistrarClasseTela(u"TFormOutrasNFEs"_s, [] {
         auto* t = new TFormBase;
         t->setWindowTitle(u"Saída de Outras NFs"_s);
