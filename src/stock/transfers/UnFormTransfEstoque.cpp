@@ -127,6 +127,8 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget* parent)
             Key = QChar();
         }
     };
+    // A double click on an item takes it back into the panel, as if its codes were typed.
+    DBGrid2->OnDblClick = [this](TDBGrid&) { DBGrid2DblClick(); };
     Image3->setText(QStringLiteral("▲"));
     m_usaQtdeFrac = ValorConf(QStringLiteral("conf_usa_qtde_frac")).toString().trimmed() == QLatin1String("S");
     m_inserir = ObterPermissoesTela().Inserir;
@@ -367,6 +369,16 @@ void TFormTransfEstoque::Edit10Exit()
         CarregarEmbalagem();
     m_codigoAoEntrar = Edit10->text().trimmed();
     m_painelAoEntrar = textosPainel();
+}
+
+void TFormTransfEstoque::DBGrid2DblClick()
+{
+    if (!m_inserindo || QueryNFI.IsEmpty())
+        return;
+    Edit10->setText(QueryNFI[u"nfiprocod"].AsString());
+    EditUveCod->setText(QueryNFI[u"nfiuvecod"].AsString());
+    m_codigoAoEntrar.clear();
+    Edit10Exit();
 }
 
 // Looked for in the origin's stock, the company the goods leave.

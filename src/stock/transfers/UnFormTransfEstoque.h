@@ -66,6 +66,7 @@ public:
     void bbProClick();
     void Edit10Enter();
     void Edit10Exit();
+    void DBGrid2DblClick();
     // The list buttons (and the codes typed into their edits): refused once an item is written; the operation's
     // also without both companies.
     void bbEmpOrigClick();

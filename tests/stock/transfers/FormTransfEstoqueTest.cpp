@@ -139,6 +139,15 @@ TEST_F(FormTransfEstoqueTest, TheItemsOfATransfer)
     EXPECT_EQ(respostas.Ultima().mensagem, "Registro já existente. O que deseja fazer?");
     EXPECT_EQ(tela->EditQtde->text(), "5");
     EXPECT_EQ(tela->EditValor->text(), "2,50");
+    // A double click on the first line takes its product and packaging back into the panel the same way.
+    tela->Edit10->clear();
+    tela->EditQtde->clear();
+    tela->QueryNFI.First();
+    respostas.Responder(mrYes); // "&Alterar"
+    tela->DBGrid2DblClick();
+    EXPECT_EQ(respostas.Ultima().mensagem, "Registro já existente. O que deseja fazer?");
+    EXPECT_EQ(tela->Edit10->text(), QString::number(tela->Itens().first().Produto));
+    EXPECT_EQ(tela->EditQtde->text(), "1");
     tela->Edit10->clear();
     respostas.Responder(mrNo).Responder(mrYes); // "&Excluir", confirmed
     Redigitar(tela->Edit10, QStringLiteral("101"));
