@@ -9,13 +9,16 @@
 #include "framework/dispatch/UnTelas.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/search/EventosPesquisa.h"
-#include "framework/search/UnCriadorLookup.h"
+#include "framework/search/FormL.h"
+#include "framework/widgets/CompCtrl.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
 #include "framework/widgets/VerificacoesDataSet.h"
 #include "reports/UnRelatorioJasper.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
@@ -106,35 +109,43 @@ TFormPropImportacao::TFormPropImportacao(QWidget* parent)
             CabecalhoMudou(campo);
     };
 
-    // The product of the supplier's, then its packaging for entry.
-    m_produto = new TCriadorLookup(E("EditProCod"), {E("EditProDes"), E("EditProRef")},
-                                   Componentes.Controle<QToolButton>(QStringLiteral("bbPro")),
-                                   Lookups::ProdutoImportacaoFornecedor);
-    m_produto->ValoresTela = [this] {
-        return QVariantList{Sessao().Empresa, Fornecedor(), Sessao().Empresa};
+    // The product by the search mode, then its packaging for entry (a hidden code).
+    auto* bbPro = Componentes.Controle<QToolButton>(QStringLiteral("bbPro"));
+    m_modo.Ligar(bbPro);
+    connect(bbPro, &QToolButton::clicked, this, [this] { ListarProdutos(); });
+    connect(Componentes.Controle<QToolButton>(QStringLiteral("bbseta")), &QToolButton::clicked, this,
+            [this] { m_modo.Avancar(); });
+    TEventosControle::De(E("EditProCod"))->OnEnter = [this](QWidget* w) {
+        DestacarCorCampo(w);
+        EntrarPainelItem();
     };
-    m_embalagem = new TCriadorLookup(E("EditUveCod"), {E("EditUveDes"), E("EditUveUn")},
-                                     Componentes.Controle<QToolButton>(QStringLiteral("bbUve")),
-                                     Lookups::EmbalagemEntradaProduto);
-    m_embalagem->ValoresTela = [this] { return QVariantList{E("EditProCod")->text().trimmed().toInt()}; };
+    TEventosControle::De(E("EditProCod"))->OnExit = [this](QWidget* w) {
+        RestaurarCorCampo(w);
+        SairProduto();
+    };
+    TEventosControle::De(E("EditProCod"))->OnKeyPress = [this](QWidget*, QChar& Key) {
+        if (Key == QLatin1Char(' ')) {
+            Key = QChar();
+            ListarProdutos();
+            return;
+        }
+        m_modo.FiltrarTecla(Key);
+    };
+    // Another code is another product: what the panel showed of the last one goes.
+    connect(E("EditProCod"), &QLineEdit::textEdited, this, [this] {
+        for (const char* e : {"EditUveCod", "EditProDes", "EditProRef", "EditUveDes", "EditUveUn", "EditMult"})
+            E(e)->clear();
+        m_produtoEntrada.clear();
+    });
     const auto aoEntrar = [this](const char* nome, void (TFormPropImportacao::*f)()) {
         TEventosControle::De(E(nome))->OnEnter = [this, f](QWidget*) { (this->*f)(); };
     };
     const auto aoSair = [this](const char* nome, void (TFormPropImportacao::*f)()) {
         TEventosControle::De(E(nome))->OnExit = [this, f](QWidget*) { (this->*f)(); };
     };
-    TEventosControle::De(E("EditProCod"))->OnEnter = [this](QWidget*) {
-        m_produto->EntrarCodigo();
-        EntrarPainelItem();
-    };
-    TEventosControle::De(E("EditProCod"))->OnExit = [this](QWidget*) {
-        m_produto->SairCodigo();
-        ProdutoInformado();
-    };
-    TEventosControle::De(E("EditUveCod"))->OnExit = [this](QWidget*) {
-        m_embalagem->SairCodigo();
-        ProdutoInformado();
-    };
+    // A panel left is a panel done with: the next item, or expense, starts from nothing.
+    AoSairDoGrupo(Componentes.Controle(QStringLiteral("GroupBoxItem")), [this] { LimparPainelItem(); });
+    AoSairDoGrupo(Componentes.Controle(QStringLiteral("GroupBoxDespesa")), [this] { LimparPainelDespesa(); });
     aoSair("EditVlUnit", &TFormPropImportacao::SairVlUnit);
     aoEntrar("EditFrete", &TFormPropImportacao::EntrarFrete);
     aoSair("EditFrete", &TFormPropImportacao::SairFrete);
@@ -357,8 +368,13 @@ void TFormPropImportacao::AoMudarDeRegistro(TDataSet&)
 void TFormPropImportacao::AoMudarDeEstado(TEstadoTela Estado)
 {
     const bool editando = Estado != TEstadoTela::tetConsulta;
-    for (const char* marca : {"edicao", "item", "despesa"})
-        Componentes.Habilitar(QLatin1String(marca), editando);
+    Componentes.Habilitar(QStringLiteral("edicao"), editando);
+    // Value edits white while they may be typed in, button face while not (descriptions keep the info colour).
+    for (const char* marca : {"item", "despesa"})
+        HabilitarCamposCor(Componentes.Marcados(QLatin1String(marca)), editando, Qt::white);
+    for (const char* grupo : {"GroupBoxItem", "GroupBoxDespesa"})
+        for (QLabel* l : Componentes.Controle(QLatin1String(grupo))->findChildren<QLabel*>())
+            l->setEnabled(editando);
     MemoObs->setReadOnly(!editando);
     const bool proposta = DM->QPI.Active() && !DM->QPI.IsEmpty() && DM->QPI[u"picod"].AsInteger() > 0;
     tbImprimir->setEnabled(!editando && proposta);
@@ -447,6 +463,79 @@ std::optional<TInfoProduto> TFormPropImportacao::ObterInfoProduto(int ProCod, in
     p.Descricao = l[5].toString();
     p.Referencia = l[6].toString();
     return p;
+}
+
+void TFormPropImportacao::LimparProduto()
+{
+    for (const char* e : {"EditProCod", "EditUveCod", "EditProDes", "EditProRef", "EditUveDes", "EditUveUn", "EditMult"})
+        E(e)->clear();
+    m_produtoEntrada.clear();
+}
+
+void TFormPropImportacao::SairProduto()
+{
+    if (!DM->QPI.IsEditing() || TFormPesquisa::Memoria().PesquisaAberta)
+        return;
+    const QString texto = E("EditProCod")->text().trimmed();
+    if (texto.isEmpty()) {
+        LimparProduto();
+        return;
+    }
+    // Code and packaging known (unchanged, or chosen from a list): only the descriptions are read again.
+    if (!E("EditUveCod")->text().trimmed().isEmpty()) {
+        ProdutoInformado();
+        return;
+    }
+    if (Fornecedor() <= 0) {
+        LimparProduto();
+        Recusar("DBEditForn", QStringLiteral("Selecione o Fornecedor"));
+        return;
+    }
+    QVariantList linha;
+    if (m_modo.TextoValido(texto)) {
+        // The product and how many of its packagings qualify (in "C.B." those with the code): the mode's column
+        // is one of three fixed names, the text is bound.
+        const QString sql =
+            QStringLiteral("select p.procod, p.prodes, count(distinct u.uvecod), min(u.uvecod) from pro p join uve u "
+                           "on u.uveprocod = p.procod and u.uvedispentr = 'S' join est e on e.estprocod = p.procod and "
+                           "e.estempparcod = :1 join fpe f on f.fpeprocod = p.procod and f.fpeforparcod = :2 and "
+                           "f.fpeempparcod = :1 where %1 group by p.procod, p.prodes order by p.procod limit 1")
+                .arg(m_modo.Condicao(QStringLiteral(":0"), QStringLiteral("p."), QStringLiteral("u.")));
+        linha = AbrirConsultaValorPorNumero(dbkuo(), sql, QVariantList{texto, Sessao().Empresa, Fornecedor()}).toList();
+    }
+    const int produto = linha.value(0).toInt();
+    if (produto <= 0) {
+        if (!ListarProdutos())
+            LimparProduto();
+        return;
+    }
+    E("EditProCod")->setText(QString::number(produto));
+    E("EditProDes")->setText(linha.value(1).toString());
+    if (linha.value(2).toInt() == 1) {
+        E("EditUveCod")->setText(linha.value(3).toString());
+    } else if (!MostrarPesquisa(nullptr, {E("EditUveCod")}, {E("EditUveDes"), E("EditUveUn")},
+                                Lookups::EmbalagemEntradaProduto.Listagem({produto}), false, true, true)) {
+        LimparProduto();
+        return;
+    }
+    ProdutoInformado();
+}
+
+bool TFormPropImportacao::ListarProdutos()
+{
+    if (!DM->QPI.IsEditing())
+        return false;
+    if (Fornecedor() <= 0)
+        return Recusar("DBEditForn", QStringLiteral("Selecione o Fornecedor"));
+    E("EditUveCod")->clear();
+    if (!MostrarPesquisa(nullptr, {E("EditProCod"), E("EditUveCod")}, {E("EditProDes")},
+                         Lookups::ProdutoImportacaoFornecedor.Listagem(
+                             {Sessao().Empresa, Fornecedor(), Sessao().Empresa}),
+                         false, true, true))
+        return false;
+    m_produtoEntrada.clear();
+    ProdutoInformado();
+    return true;
 }
 
 void TFormPropImportacao::ProdutoInformado()

@@ -11,6 +11,7 @@
 #include "UnDMPropImportacao.h"
 #include "UnServicoPropImportacao.h"
 #include "framework/crud/UnFormCRUD.h"
+#include "framework/search/ModoBuscaProduto.h"
 #include "framework/widgets/ConstrutorTela.h"
 
 #include <memory>
@@ -21,7 +22,6 @@ class QTabWidget;
 
 namespace tavoren {
 
-class TCriadorLookup;
 class TDBGrid;
 
 // What the item panel shows of a product's packaging; the multiplier is the supplier's (fpemult).
@@ -62,7 +62,15 @@ public:
     bool ModoEstrangeiro() const { return m_estrangeiro; }
     // The header checks of entering the item panel; false (shown, field focused) on the first that fails.
     bool EntrarPainelItem();
-    // Product or packaging accepted on the panel: packaging details, then the existing-item question.
+    // "Pro.", "Ref." or "C.B.": what the product code edit is searched by; the arrow (bbseta) moves it on.
+    QString ModoBusca() const { return m_modo.Legenda(); }
+    // Leaving the product code: the product looked for by the search mode among the supplier's products for entry
+    // with a stock row in the company; its only packaging for entry taken, else chosen from a list; none found
+    // opens the product list.
+    void SairProduto();
+    // The list of the supplier's products, one row per packaging for entry (button "Pro.", a space in the code).
+    bool ListarProdutos();
+    // Product and packaging accepted on the panel: packaging details, then the existing-item question.
     void ProdutoInformado();
     std::optional<TInfoProduto> ObterInfoProduto(int ProCod, int UveCod) const;
     // The item's question on the current grid row: alter (loaded into the panel) or delete (renumbered).
@@ -122,8 +130,8 @@ private:
     void V(const char* Nome, double Valor) const;
     int Fornecedor() const;
 
-    TCriadorLookup* m_produto = nullptr;
-    TCriadorLookup* m_embalagem = nullptr;
+    void LimparProduto();
+    TModoBuscaProduto m_modo{"nf_bbpro_Caption"};
     bool m_estrangeiro = false;
     double m_xf = 0; // the zone freight's exchange rate; 0 until a freight by zone set it
     int m_fornecedor = 0, m_cliente = 0;

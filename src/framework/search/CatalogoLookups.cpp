@@ -307,11 +307,13 @@ const TLookup ProdutoCompraFornecedor(
                  "where faeempparcod = :4 and faeprocod = procod and faeforparcod = :5))",
      .Busca = 0});
 const TLookup ProdutoImportacaoFornecedor(
-    {.Origem = "pro", .Chave = {"procod", "Código"}, .Descricoes = {{"prodes", "Descrição"}, {"proref", "Ref."}},
-     .Condicao = "exists (select 1 from est where estempparcod = :1 and estprocod = procod) and exists (select 1 from "
-                 "fpe where fpeprocod = procod and fpeforparcod = :2 and fpeempparcod = :3) and exists (select 1 from "
-                 "uve where uveprocod = procod and uvedispentr = 'S')",
-     .Listagem = {{"proncm", "NCM"}}});
+    {.Origem = "pro join uve on uveprocod = procod and uvedispentr = 'S' join est on estprocod = procod and "
+               "estempparcod = :1 join fpe on fpeprocod = procod and fpeforparcod = :2 and fpeempparcod = :3",
+     .Chave = {"procod", "Código"},
+     .Descricoes = {{"uvecod", "Embalagem"}, {"cast(prodes || ' ' || uvedes as varchar(254))", "Descrição"},
+                    {"proref", "Ref."}, {"uveun", "UN"}, {"fpemult", "Mult"}},
+     .Listagem = {{"proncm", "NCM"}, {"fpecodproforn", "Cod_Fornecedor"}, {"uvecodbar", "Cod_Barras"}},
+     .Busca = 2});
 const TLookup EmbalagemEntradaProduto({.Origem = "uve", .Chave = {"uvecod", "Embalagem"},
                                        .Descricoes = {{"uvedes", "Descrição"}, {"uveun", "UN"}},
                                        .Condicao = "uveprocod = :1 and uvedispentr = 'S'",

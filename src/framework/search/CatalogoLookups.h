@@ -175,8 +175,8 @@ extern const TLookup RepresentanteNaoInativo; // the suppliers' representatives 
 extern const TLookup FornecedorPedidoCompra;  // suppliers of type 'RE', 'SE' or 'CO' whose party is not inactive
 extern const TLookup MateriaPrimaOrdem;       // raw materials of some production order, stocked by the session's company
 extern const TLookup ItemProduzidoOrdem;      // items of some production order, stocked by the session's company
-// products an import proposal of a supplier (:2) may take in a company (:1, :3): a stock row, the supplier's product
-// row and a packaging available for entry
+// products an import proposal of a supplier (:2) may take in a company (:1, :3), one row per packaging available
+// for entry: a stock row, the supplier's product row (its multiplier)
 extern const TLookup ProdutoImportacaoFornecedor;
 extern const TLookup EmbalagemEntradaProduto; // packagings of a product (:1) available for entry
 extern const TLookup TipoDespesaImportacao;   // the expense types of an import process (pitop)

@@ -4,7 +4,6 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
-#include "framework/data/ValoresRegistro.h"
 #include "framework/dispatch/UnTelas.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/search/EventosPesquisa.h"
@@ -27,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QTabWidget>
 
 namespace tavoren {
@@ -66,9 +64,6 @@ const char* const kConsulta =
     "uvetipo = 'P' order by uvecod limit 1) u on true join par po on po.parcod = n.nfempparcod join par pd on "
     "pd.parcod = n.nfparcod where n.nfsta <> 'EX' and o.opnftopnfcod = 'TF' and n.nfempparcod = :0 and n.nfparcod = "
     ":1 and date(n.nfdtemi) between :2 and :3 group by 1, 2, 3, 4, 5, 6, 7, 8 order by pro.prodes";
-
-// The search mode kept between sessions.
-const char* const kRegistroModoBusca = "nf_bbpro_Caption";
 
 TDecimal decimal(const QLineEdit* e) { return TDecimal::DeTextoDigitado(e->text().trimmed()).value_or(TDecimal()); }
 double real(TDecimal v) { return double(v.Decimilesimos()) / 10000.0; }
@@ -123,8 +118,8 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget* parent)
         if (Key == u' ') {
             Key = QChar();
             bbProClick();
-        } else if (m_modo == 0 && !Key.isDigit() && Key != QChar(8) && Key != QChar(13)) {
-            Key = QChar();
+        } else {
+            m_modo.FiltrarTecla(Key);
         }
     };
     // A double click on an item takes it back into the panel, as if its codes were typed.
@@ -132,9 +127,7 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget* parent)
     Image3->setText(QStringLiteral("▲"));
     m_usaQtdeFrac = ValorConf(QStringLiteral("conf_usa_qtde_frac")).toString().trimmed() == QLatin1String("S");
     m_inserir = ObterPermissoesTela().Inserir;
-    const QString modo = LerValorRegistro(QString::fromLatin1(kRegistroModoBusca));
-    m_modo = modo == QLatin1String("Ref.") ? 1 : modo == QLatin1String("C.B.") ? 2 : 0;
-    bbPro->setText(ModoBusca());
+    m_modo.Ligar(bbPro);
     for (const char* n : {"LabelQtdeItens", "LabelValorTotal"}) {
         auto* l = new QLabel(StatusBar1);
         l->setObjectName(QLatin1String(n));
@@ -176,10 +169,7 @@ TFormTransfEstoque::TFormTransfEstoque(QWidget* parent)
     AtualizarRodape();
 }
 
-TFormTransfEstoque::~TFormTransfEstoque()
-{
-    GravarValorRegistro(QString::fromLatin1(kRegistroModoBusca), ModoBusca());
-}
+TFormTransfEstoque::~TFormTransfEstoque() = default;
 
 bool TFormTransfEstoque::Tentar(const std::function<void()>& Acao)
 {
@@ -286,17 +276,7 @@ void TFormTransfEstoque::AjustarModelo()
         cbModelo->setCurrentIndex(m_operacao.Status == QLatin1String("G") ? 1 : 0);
 }
 
-QString TFormTransfEstoque::ModoBusca() const
-{
-    static const QString modos[] = {QStringLiteral("Pro."), QStringLiteral("Ref."), QStringLiteral("C.B.")};
-    return modos[m_modo];
-}
-
-void TFormTransfEstoque::bbsetaClick()
-{
-    m_modo = (m_modo + 1) % 3;
-    bbPro->setText(ModoBusca());
-}
+void TFormTransfEstoque::bbsetaClick() { m_modo.Avancar(); }
 
 void TFormTransfEstoque::bbProClick()
 {
@@ -385,7 +365,8 @@ void TFormTransfEstoque::DBGrid2DblClick()
 bool TFormTransfEstoque::PesquisarProduto()
 {
     QString texto = Edit10->text().trimmed();
-    if (m_modo == 0)
+    const TModoBuscaProduto::TModo modo = m_modo.Modo();
+    if (modo == TModoBuscaProduto::Produto)
         texto.remove(QRegularExpression(QStringLiteral("^0+(?=.)")));
     if (texto.isEmpty()) {
         for (QLineEdit* e : {EditUveCod, EditProDes, EditUveDes, EditQtdeDisp, EditUN, EditMult})
@@ -398,13 +379,13 @@ bool TFormTransfEstoque::PesquisarProduto()
     }
     static const char* const condicoes[] = {"p.procod = cast(:0 as integer)", "p.proref = cast(:0 as varchar(254))",
                                             "u.uvecodbar = cast(:0 as varchar(254))"};
-    const bool numero = m_modo != 0 || texto.toInt() > 0;
+    const bool numero = modo != TModoBuscaProduto::Produto || texto.toInt() > 0;
     const QVariantList r =
         numero ? AbrirConsultaValorPorNumero(
                      dbkuo(),
                      QString::fromLatin1(kPesquisa)
-                         .arg(QLatin1String(condicoes[m_modo]),
-                              m_modo == 2 ? QStringLiteral(" and c.uvecodbar = cast(:0 as varchar(254))") : QString()),
+                         .arg(QLatin1String(condicoes[modo]),
+                              modo == TModoBuscaProduto::CodigoBarras ? QStringLiteral(" and c.uvecodbar = cast(:0 as varchar(254))") : QString()),
                      QVariantList{texto, origem()})
                      .toList()
                : QVariantList();
@@ -419,7 +400,7 @@ bool TFormTransfEstoque::PesquisarProduto()
     }
     // Several packagings (of the barcode, in "C.B."): the user picks one.
     const TConsultaBusca embalagens = Lookups::EmbalagemProdutoCodigoBarras.Listagem(
-        QVariantList{produto, m_modo == 2 ? texto : QStringLiteral("%")});
+        QVariantList{produto, modo == TModoBuscaProduto::CodigoBarras ? texto : QStringLiteral("%")});
     return MostrarPesquisa(nullptr, {Edit10, EditUveCod}, {EditProDes, EditUveDes}, embalagens, false, true, true);
 }
 

@@ -10,6 +10,7 @@
 #include "UnGravacaoTransfEstoque.h"
 
 #include "framework/data/DataSet.h"
+#include "framework/search/ModoBuscaProduto.h"
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"
 
@@ -80,7 +81,7 @@ public:
     void bbImprExtProClick();
 
     // "Pro.", "Ref." or "C.B.".
-    QString ModoBusca() const;
+    QString ModoBusca() const { return m_modo.Legenda(); }
     bool Inserindo() const { return m_inserindo; }
     const QList<TItemTransferencia>& Itens() const { return m_itens; }
     // The transfer as typed: companies, operation, header and items.
@@ -113,7 +114,7 @@ private:
     bool m_inserindo = false;
     bool m_usaQtdeFrac = false;
     bool m_inserir = false; // the screen's insert right
-    int m_modo = 0;
+    TModoBuscaProduto m_modo{"nf_bbpro_Caption"};
     QStringList m_painelAoEntrar; // the panel's texts when the code edit was entered
     QString m_codigoAoEntrar;
     QHash<QLineEdit*, QStringList> m_aoEntrar; // a list edit's code and descriptions when it was entered
