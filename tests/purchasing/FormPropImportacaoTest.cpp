@@ -1,17 +1,23 @@
 // The import proposal screen opened from the menu panel and driven offscreen: the header checks of a domestic and a
 // foreign proposal on entering the item panel, items costed and written through the panel with their totals, a
 // supplier change refused while a new proposal has items, the items renumbered after a deletion, the expenses'
-// page, the freight by zone, the save; a save of a proposal another connection saved since it was loaded is refused.
+// page, the freight by zone, the save; a save of a proposal another connection saved since it was loaded is refused;
+// the product found by the search mode with its packaging, the panel's colours by state and a panel left cleared.
 #include "PropostaImportacaoTeste.h"
 
 #include "framework/data/Sessao.h"
+#include "framework/data/ValoresRegistro.h"
+#include "framework/search/FormL.h"
 #include "purchasing/UnFormPedCompra.h"
 #include "purchasing/UnFormPropImportacao.h"
 #include "tests/support/MenuTeste.h"
 #include "tests/support/ScriptedAnswers.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace tavoren;
 using namespace tavoren::test;
@@ -205,6 +211,93 @@ TEST_F(FormPropImportacaoTest, ASaveOfAProposalAnotherConnectionSavedSinceItWasL
         QStringLiteral("Gravação Cancelada! Esta proposta foi gravada em outra estação")));
     EXPECT_EQ(itens(), QStringLiteral("100,1,100.0000,121.9500"));
     EXPECT_EQ(linhas("select pinum, pivl from pi"), QStringLiteral("OUTRA,121.9500"));
+}
+
+// The product by the search mode among the supplier's products for entry ("Pro." its code, "Ref." its reference,
+// "C.B." a packaging's bar code): its only qualifying packaging taken, several chosen from a list, nothing found opens
+// the product list. The mode left is the next screen's; the panel's edits open only while the proposal is edited.
+TEST_F(FormPropImportacaoTest, TheProductIsFoundByTheSearchModeWithItsPackaging)
+{
+    respostas.AceitarAvisos();
+    sql("update pro set proref = 'ARZ-5' where procod = 100;"
+        "update uve set uvecodbar = '7890000001020' where uvecod = 1020;"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uveestprocod, uvessegcod,"
+        " uveestempparcod, uvecodbar) values (1021, 102, 'V', 'PACOTE', 'FD', 6, 102, 1, 1, '7890000001021');"
+        "delete from fpe where fpeprocod = 101 and fpeforparcod = 20;");
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    EXPECT_FALSE(e("EditQtde")->isEnabled());
+    EXPECT_EQ(e("EditQtde")->palette().color(QPalette::Base), face);
+    f->tbNovo->click();
+    EXPECT_TRUE(e("EditQtde")->isEnabled());
+    EXPECT_EQ(e("EditQtde")->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_TRUE(e("EditProDes")->styleSheet().contains(QStringLiteral("#FFFFE1"))) << "a description box";
+    EXPECT_FALSE(e("EditUveCod")->isVisible()) << "the packaging is a hidden code";
+    pi()[u"piparcod"].SetAsInteger(20);
+
+    const struct {
+        const char* caso;
+        const char* modo;
+        const char* texto;
+        int lista;   // the list that opens: 0 none, 1 the product's packagings, 2 the supplier's products
+        int escolha; // the packaging taken from it, 0 none
+        const char* produto;
+        const char* embalagem;
+        const char* descricao;
+    } casos[] = {
+        {"a code of one packaging for entry", "Pro.", "0100", 0, 0, "100", "1000", "FARDO"},
+        {"a reference", "Ref.", "ARZ-5", 0, 0, "100", "1000", "FARDO"},
+        {"a bar code names its packaging", "C.B.", "7890000001021", 0, 0, "102", "1021", "PACOTE"},
+        {"two packagings: one chosen from a list", "Pro.", "102", 1, 1020, "102", "1020", "CAIXA"},
+        {"a product the supplier does not sell: the list, left", "Pro.", "101", 2, 0, "", "", ""},
+        {"an unknown reference: a product taken from the list", "Ref.", "XYZ", 2, 1021, "102", "1021", "PACOTE"},
+    };
+    auto* seta = f->findChild<QAbstractButton*>(QStringLiteral("bbseta"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        while (f->ModoBusca() != QLatin1String(c.modo))
+            seta->click();
+        EXPECT_EQ(f->findChild<QAbstractButton*>(QStringLiteral("bbPro"))->text(), QLatin1String(c.modo));
+        f->LimparPainelItem();
+        if (c.lista)
+            respostas.ResponderDialogo([&c](QWidget& w) {
+                auto& l = static_cast<TFormL&>(w);
+                l.show();
+                if (!c.escolha)
+                    return int(mrCancel);
+                // The product list carries the packaging after the product; the packagings' list first.
+                EXPECT_TRUE(l.QueryLoc.Locate(l.QueryLoc.Fields(c.lista == 2 ? 1 : 0).FieldName(), c.escolha));
+                QTest::keyClick(l.DBGridB, Qt::Key_Return);
+                return l.ModalResult();
+            });
+        const auto dialogos = respostas.Dialogos().size();
+        e("EditProCod")->setText(QString::fromLatin1(c.texto));
+        f->SairProduto();
+        EXPECT_EQ(respostas.Dialogos().size() - dialogos, c.lista ? 1 : 0);
+        EXPECT_EQ(e("EditProCod")->text(), QLatin1String(c.produto));
+        EXPECT_EQ(e("EditUveCod")->text(), QLatin1String(c.embalagem));
+        EXPECT_EQ(e("EditUveDes")->text(), QLatin1String(c.descricao));
+    }
+
+    // The panel left for the header starts the next item from nothing.
+    f->activateWindow();
+    QApplication::setActiveWindow(f);
+    e("EditQtde")->setFocus();
+    e("EditQtde")->setText(QStringLiteral("3"));
+    f->findChild<QWidget*>(QStringLiteral("DBEditNumProcesso"))->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(e("EditProCod")->text(), QString());
+    EXPECT_EQ(e("EditQtde")->text(), QString());
+
+    // "C.B." left on this screen is the mode of the next one.
+    while (f->ModoBusca() != QLatin1String("C.B."))
+        seta->click();
+    pi().Cancel();
+    delete f;
+    f = nullptr;
+    EXPECT_EQ(LerValorRegistro(QStringLiteral("nf_bbpro_Caption")), QStringLiteral("C.B."));
+    TFormPropImportacao g;
+    EXPECT_EQ(g.ModoBusca(), QStringLiteral("C.B."));
+    EXPECT_EQ(g.findChild<QAbstractButton*>(QStringLiteral("bbPro"))->text(), QStringLiteral("C.B."));
 }
 
 } // namespace
