@@ -307,11 +307,12 @@ const TLookup ProdutoCompraFornecedor(
                  "where faeempparcod = :4 and faeprocod = procod and faeforparcod = :5))",
      .Busca = 0});
 const TLookup ProdutoImportacaoFornecedor(
-    {.Origem = "pro join uve on uveprocod = procod and uvedispentr = 'S' join est on estprocod = procod and "
-               "estempparcod = :1 join fpe on fpeprocod = procod and fpeforparcod = :2 and fpeempparcod = :3",
+    {.Origem = "pro join uve on uveprocod = procod and uvedispentr = 'S' join est on estprocod = procod join fpe on "
+               "fpeprocod = procod",
      .Chave = {"procod", "Código"},
      .Descricoes = {{"uvecod", "Embalagem"}, {"cast(prodes || ' ' || uvedes as varchar(254))", "Descrição"},
                     {"proref", "Ref."}, {"uveun", "UN"}, {"fpemult", "Mult"}},
+     .Condicao = "estempparcod = :1 and fpeforparcod = :2 and fpeempparcod = :3",
      .Listagem = {{"proncm", "NCM"}, {"fpecodproforn", "Cod_Fornecedor"}, {"uvecodbar", "Cod_Barras"}},
      .Busca = 2});
 const TLookup EmbalagemEntradaProduto({.Origem = "uve", .Chave = {"uvecod", "Embalagem"},
