@@ -254,6 +254,96 @@ QString DesescaparCliSiTef(const QString& Texto)
     return s + Texto.mid(inicio);
 }
 
+void GravarComprovanteResposta(TVUVuTEFArquivo& Conteudo, const QString& Controle, const QStringList& Comprovante)
+{
+    Conteudo.GravaInformacao(134, 0, Controle);
+    Conteudo.GravaInformacao(102, 0, QStringLiteral("T.E.F."));
+    Conteudo.GravaInformacao(121, 0, EscaparCliSiTef(Comprovante.join(QStringLiteral("\r\n"))));
+}
+
+void GravarInternasResposta(TVUVuTEFArquivo& Conteudo, const QString& Header, int ID, double Valor,
+                            const QString& Rede, const QString& Documento, const QString& TextoOperador)
+{
+    Conteudo.GravaInformacao(899, 100, Header);
+    Conteudo.GravaInformacao(899, 101, QString::number(ID));
+    if (!Documento.isEmpty())
+        Conteudo.GravaInformacao(899, 102, Documento);
+    Conteudo.GravaInformacao(899, 103, QString::number(qint64(std::floor(Valor * 100 + 0.5))));
+    Conteudo.GravaInformacao(899, 104, Rede);
+    if (!TextoOperador.isEmpty())
+        Conteudo.GravaInformacao(899, 130, TextoOperador);
+}
+
+void ConverterConteudoComprovante(TVUVuTEFDResp& Resp, TVUVuTEFDTipo Cliente)
+{
+    using namespace InformacaoTEF;
+    const bool parcelas = Cliente != gpTicketCar, dtef = Cliente == gpCliDTEF;
+    Resp.ValorTotal = 0;
+    Resp.ImagemComprovante1aVia.clear();
+    Resp.ImagemComprovante2aVia.clear();
+    auto linhasDe = [](QString t) {
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        return t.split(QLatin1Char('\n'));
+    };
+    auto numero = [](const QString& t) {
+        bool ok = false;
+        const double v = t.trimmed().toDouble(&ok);
+        if (!ok)
+            throw EVUVuTEFErro(QStringLiteral("'%1' is not a valid floating point value").arg(t));
+        return v;
+    };
+    TVUVuTEFLinha l;
+    for (const QString& texto : Resp.Conteudo.Linhas()) {
+        l.SetLinha(texto);
+        const QString v = DesescaparCliSiTef(l.Informacao);
+        const int id = l.Identificacao;
+        if (id == 100) Resp.ModalidadePagto = v;
+        else if (id == 101) Resp.ModalidadePagtoExtenso = v;
+        else if (id == 102) Resp.ModalidadePagtoDescrita = v;
+        else if (id == 105) Resp.DataHoraTransacaoComprovante = Resp.DataHoraTransacaoHost = ComoTimeStamp(v);
+        else if (id == 120) Resp.Autenticacao = v;
+        else if (id == 121) Resp.ImagemComprovante1aVia = linhasDe(v);
+        else if (id == 122) Resp.ImagemComprovante2aVia = linhasDe(v);
+        else if (dtef && (id == 123 || id == 124)) continue;
+        else if (dtef && id == 125) Resp.NumeroRecargaCelular = v;
+        else if (dtef && id == 126) Resp.ValorRecargaCelular = numero(v);
+        else if (dtef && id == 127) Resp.CodigoOperadoraCelular = v;
+        else if (dtef && id == 128) Resp.NomeOperadoraCelular = v;
+        else if (id == 130) {
+            Resp.Saque = l.AsFloat();
+            Resp.ValorTotal += Resp.Saque;
+        } else if (id == 131) Resp.Instituicao = v;
+        else if (dtef && id == 132) Resp.CodigoBandeiraPadrao = v;
+        else if (id == 133) Resp.CodigoAutorizacaoTransacao = v;
+        else if (id == 134) Resp.NSU = v;
+        else if (dtef && id == 135) {
+            Resp.Desconto = l.AsFloat();
+            Resp.ValorTotal -= Resp.Desconto;
+        } else if (dtef && id == 140) Resp.NFCeSAT.CNPJCredenciadora = v;
+        else if (dtef && id == 158) Resp.CodigoRedeAutorizada = v;
+        else if (id == 501) Resp.TipoPessoa = ComoInteiro(v) == 0 ? QLatin1Char('J') : QLatin1Char('F');
+        else if (id == 502) Resp.DocumentoPessoa = v;
+        else if (parcelas && id == 505) Resp.QtdParcelas = ComoInteiro(v);
+        else if (parcelas && id == 506) Resp.DataPreDatado = ComoData(v);
+        else if (id == 527) Resp.DataVencimento = ComoData(v);
+        else if (id == 613) {
+            Resp.CMC7 = v;
+            Resp.Cheque = v.mid(20, 6);
+        } else if (id == 626) Resp.Banco = v;
+        else if (id == 627) Resp.Agencia = v;
+        else if (id == 628) Resp.AgenciaDC = v;
+        else if (id == 629) Resp.Conta = v;
+        else if (id == 630) Resp.ContaDC = v;
+        else if (Cliente == gpBanese && id == 899 && l.Sequencia == 130) Resp.TextoEspecialOperador = v;
+        else Resp.ProcessarTipoInterno(l);
+    }
+    if (!dtef)
+        Resp.ImagemComprovante2aVia += Resp.ImagemComprovante1aVia;
+    Resp.Parcelas.clear();
+    for (int i = 1; i <= Resp.QtdParcelas; ++i)
+        Resp.Parcelas.append({Resp.Conteudo.LeLinha(141, i).AsDate(), Resp.Conteudo.LeLinha(142, i).AsFloat(), {}});
+}
+
 std::unique_ptr<TVUVuTEFDResp> TVUVuTEFDRespCliSiTef::Clonar() const
 {
     return std::make_unique<TVUVuTEFDRespCliSiTef>(*this);

@@ -89,4 +89,16 @@ public:
 QString EscaparCliSiTef(const QString& Texto);
 QString DesescaparCliSiTef(const QString& Texto);
 
+// The answer lines of a client whose receipt the driver keeps itself (D-TEF, Banese, TicketCar): the control number
+// as NSU (134), "T.E.F." (102) and the receipt lines joined and escaped as the first via (121).
+void GravarComprovanteResposta(TVUVuTEFArquivo& Conteudo, const QString& Controle, const QStringList& Comprovante);
+// The payment's internal lines of those clients: header, identifier, amount in cents, network; the document and
+// the operator's text when given.
+void GravarInternasResposta(TVUVuTEFArquivo& Conteudo, const QString& Header, int ID, double Valor,
+                            const QString& Rede, const QString& Documento = {}, const QString& TextoOperador = {});
+// Their conversion: the fields of the lines in the field-type form, escapes undone; the first via appended to the
+// second, installments from 141/142. Banese reads installments and post-dated dates (505, 506) and its operator
+// text (899-130); D-TEF those and its own lines (123-140, 158); TicketCar neither.
+void ConverterConteudoComprovante(TVUVuTEFDResp& Resp, TVUVuTEFDTipo Cliente);
+
 } // namespace tavoren

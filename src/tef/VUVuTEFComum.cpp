@@ -3,7 +3,9 @@
 #include "framework/data/NumeroCartao.h"
 #include "framework/routines/ImpressaoTexto.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -139,6 +141,29 @@ void ApagarArquivoTEF(const QString& Arquivo)
         throw EVUVuTEFArquivo(QStringLiteral("Erro ao apagar o arquivo:\r\n") + Arquivo);
 }
 
+QStringList LerLinhasTEF(const QString& Arquivo)
+{
+    QFile f(Arquivo);
+    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+        throw EVUVuTEFArquivo(QStringLiteral("Arquivo: %1 não encontrado").arg(Arquivo));
+    QString texto = TextoDeWindows1252(f.readAll());
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList linhas = texto.split(QLatin1Char('\n'));
+    if (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    return linhas;
+}
+
+void GravarLinhasTEF(const QString& Arquivo, const QStringList& Linhas)
+{
+    QDir().mkpath(QFileInfo(Arquivo).path());
+    QFile f(Arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EVUVuTEFArquivo(QStringLiteral("Erro ao gravar o arquivo:\r\n") + Arquivo);
+    for (const QString& l : Linhas)
+        f.write(TextoWindows1252(l + QStringLiteral("\r\n")));
+}
+
 QString ChaveTEF(int Identificacao, int Sequencia)
 {
     return QString::number(Identificacao).rightJustified(3, QLatin1Char('0')) + QLatin1Char('-')
@@ -247,15 +272,7 @@ void TVUVuTEFArquivo::SetLinhas(const QStringList& Linhas)
 void TVUVuTEFArquivo::LeArquivo(const QString& Arquivo)
 {
     m_linhas.clear();
-    QFile f(Arquivo);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
-        throw EVUVuTEFArquivo(QStringLiteral("Arquivo: %1 não encontrado").arg(Arquivo));
-    QString texto = TextoDeWindows1252(f.readAll());
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList linhas = texto.split(QLatin1Char('\n'));
-    if (!linhas.isEmpty() && linhas.last().isEmpty())
-        linhas.removeLast();
-    SetLinhas(linhas);
+    SetLinhas(LerLinhasTEF(Arquivo));
 }
 
 void TVUVuTEFArquivo::GravarArquivo(const QString& Arquivo, bool DoFlushToDisk, bool OwnerOnly) const

@@ -52,6 +52,11 @@ QString DigitosTEF(const QString& Texto);
 // Deletes a file, raising EVUVuTEFArquivo "Erro ao apagar o arquivo:\r\n" + name when it stays; an empty name does
 // nothing.
 void ApagarArquivoTEF(const QString& Arquivo);
+// A client's text file as lines (Windows-1252, any line ending); a missing file raises EVUVuTEFArquivo
+// "Arquivo: %s não encontrado".
+QStringList LerLinhasTEF(const QString& Arquivo);
+// Lines written with CR LF in Windows-1252, the file's folder made first.
+void GravarLinhasTEF(const QString& Arquivo, const QStringList& Linhas);
 
 // The key of a line: the identification with at least three digits, "-", the sequence with exactly three.
 QString ChaveTEF(int Identificacao, int Sequencia);

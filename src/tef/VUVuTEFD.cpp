@@ -80,12 +80,14 @@ TVUVuTEFD::TVUVuTEFD(QObject* parent)
       TEFGood(*this, gpGoodCard), TEFFoxWin(*this, gpFoxWin), TEFPetrocard(*this, gpPetrocard),
       TEFCrediShop(*this, gpCrediShop), TEFConvCard(*this, gpConvCard), TEFCliSiTefModular(*this, gpCliSiTefModular),
       TEFDirecao(*this, gpTefDirecao), TEFElgin(*this, gpTefElgin), TEFAuttar(*this), TEFPayGo(*this),
-      TEFCliSiTef(*this), TEFPayGoWeb(*this), TEFVeSPague(*this),
+      TEFCliSiTef(*this), TEFPayGoWeb(*this), TEFVeSPague(*this), TEFCliDTEF(*this), TEFBanese(*this),
+      TEFTicketCar(*this), TEFCappta(*this),
       m_dialScopeGetcard(*this)
 {
     m_drivers = {&TEFDial,     &TEFDisc,     &TEFHiper,   &TEFGPU,   &TEFGood,      &TEFFoxWin,
                  &TEFPetrocard, &TEFCrediShop, &TEFConvCard, &TEFCliSiTefModular, &TEFDirecao, &TEFElgin,
                  &TEFAuttar,   &TEFPayGo,    &TEFCliSiTef, &TEFPayGoWeb, &TEFVeSPague,
+                 &TEFCliDTEF,  &TEFBanese,   &TEFTicketCar, &TEFCappta,
                  &m_dialScopeGetcard};
     m_gpAtual = gpPayGo;
     m_atual = &TEFPayGo;
@@ -160,7 +162,8 @@ void TVUVuTEFD::verificarEventos(TVUVuTEFDTipo Tipo) const
         falta("OnExibeMsg");
     if (!OnComandaECF)
         falta("OnComandaECF");
-    if (Tipo == gpCliSiTef && !OnAguardaResp)
+    // The clients whose waits have no limit are interrupted only from there.
+    if ((Tipo == gpCliSiTef || Tipo == gpBanese || Tipo == gpTicketCar) && !OnAguardaResp)
         falta("OnAguardaResp");
     if (!OnComandaECFAbreVinculado)
         falta("OnComandaECFAbreVinculado");

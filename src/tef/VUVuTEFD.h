@@ -5,9 +5,13 @@
 // loop, so the screen stays alive and may interrupt.
 
 #include "VUVuTEFDArquivos.h"
+#include "VUVuTEFDBanese.h"
+#include "VUVuTEFDCappta.h"
 #include "VUVuTEFDClass.h"
+#include "VUVuTEFDCliDTEF.h"
 #include "VUVuTEFDCliSiTef.h"
 #include "VUVuTEFDPayGoWeb.h"
+#include "VUVuTEFDTicketCar.h"
 #include "VUVuTEFDVeSPague.h"
 
 #include <QElapsedTimer>
@@ -80,6 +84,10 @@ public:
     TVUVuTEFDCliSiTef TEFCliSiTef;
     TVUVuTEFDPayGoWeb TEFPayGoWeb;
     TVUVuTEFDVeSPague TEFVeSPague;
+    TVUVuTEFDCliDTEF TEFCliDTEF;
+    TVUVuTEFDBanese TEFBanese;
+    TVUVuTEFDTicketCar TEFTicketCar;
+    TVUVuTEFDCappta TEFCappta;
 
     // ---- state ----
     TVUVuTEFDTipo GPAtual() const { return m_gpAtual; }

@@ -906,6 +906,84 @@ bool TVUVuTEFDClass::pagamentoSemArquivo(const QString& IndiceECF, double Valor)
     return true;
 }
 
+bool TVUVuTEFDClass::aguardarArquivoSemLimite(const QString& Arquivo, bool& interromper)
+{
+    QElapsedTimer inicio;
+    inicio.start();
+    m_emAndamento = true;
+    const auto terminar = [&] {
+        m_emAndamento = false;
+        if (m_owner.OnAguardaResp)
+            m_owner.OnAguardaResp(QString(), -1, interromper);
+    };
+    try {
+        do {
+            m_owner.Dormir();
+            if (m_owner.OnAguardaResp)
+                m_owner.OnAguardaResp(QString(), int(inicio.elapsed() / 1000), interromper);
+        } while (!QFile::exists(Arquivo) && !interromper);
+    } catch (...) {
+        terminar();
+        throw;
+    }
+    terminar();
+    return QFile::exists(Arquivo);
+}
+
+bool TVUVuTEFDClass::imprimirComprovantesGerencial(const QStringList& Linhas, int MensagemSegundos)
+{
+    CopiarResposta();
+    const bool mensagem = MensagemSegundos >= 0;
+    if (mensagem)
+        m_owner.BloquearMouseTeclado(true);
+    bool impresso = false;
+    try {
+        for (bool repeticao = false;; repeticao = true) {
+            try {
+                if (repeticao) {
+                    const QChar e = m_owner.EstadoECF();
+                    if (e == QLatin1Char('C'))
+                        m_owner.ComandarECF(opeFechaVinculado);
+                    else if (e == QLatin1Char('G') || e == QLatin1Char('R'))
+                        m_owner.ComandarECF(opeFechaGerencial);
+                    else if (e == QLatin1Char('P') || e == QLatin1Char('V'))
+                        m_owner.ComandarECF(opeCancelaCupom);
+                    if (m_owner.EstadoECF() != QLatin1Char('L'))
+                        throw EVUVuTEFDECF(QStringLiteral("ECF não está LIVRE"));
+                }
+                QElapsedTimer exibida;
+                exibida.start();
+                if (mensagem)
+                    m_owner.DoExibeMsg(opmExibirMsgOperador, QStringLiteral("IMPRIMINDO..."));
+                if (!Linhas.isEmpty()) {
+                    m_owner.ComandarECF(opeAbreGerencial);
+                    m_owner.ECFImprimeVia(trGerencial, 1, Linhas);
+                    m_owner.ComandarECF(opeFechaGerencial);
+                    impresso = true;
+                }
+                if (mensagem) {
+                    while (impresso && exibida.elapsed() / 1000 < MensagemSegundos)
+                        m_owner.Dormir();
+                    m_owner.DoExibeMsg(opmRemoverMsgOperador, QString());
+                }
+            } catch (const EVUVuTEFDECF&) {
+                impresso = false;
+            }
+            if (impresso
+                || m_owner.DoExibeMsg(opmYesNo, QStringLiteral("Impressora não responde\r\nDeseja imprimir novamente ?"))
+                       != kTEFSim)
+                break;
+        }
+    } catch (...) {
+        if (mensagem)
+            m_owner.BloquearMouseTeclado(false);
+        throw;
+    }
+    if (mensagem)
+        m_owner.BloquearMouseTeclado(false);
+    return impresso;
+}
+
 bool TVUVuTEFDClass::efetuarPagamentoECF(TVUVuTEFDResp& Copia, const QString& IndiceECF, double Valor,
                                          bool ContarCheque)
 {
@@ -1235,6 +1313,7 @@ void TVUVuTEFDClass::CancelarTransacoesPendentesClass()
                     if (!CNC()) {
                         if (tentarNovamente(QStringLiteral("Não foi possível Cancelar a Transação TEF.\r\nDeseja tentar novamente ?")))
                             continue;
+                        break;  // not cancelled: the backup stays, so the next start tries again
                     } else {
                         coletadas.Add(std::move(copia));
                     }

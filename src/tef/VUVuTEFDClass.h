@@ -266,6 +266,14 @@ protected:
     // The payment of a client without answer files: the answer backed up and pending, paid at the printer when
     // the component pays at once, and the coupon finished once nothing is left to pay.
     bool pagamentoSemArquivo(const QString& IndiceECF, double Valor);
+    // The clients that answer in their own time: waits for the file in turns of EsperaSleep, at least one, with no
+    // limit (the owner interrupts through OnAguardaResp, the flag kept for the next wait), the request marked in
+    // progress meanwhile. Whether it came.
+    bool aguardarArquivoSemLimite(const QString& Arquivo, bool& Interromper);
+    // Receipt lines of a library or single-line client in one managerial report (the answer backed up first), the
+    // printer freed before each retry; with MensagemSegundos >= 0 "IMPRIMINDO..." stays that long after a print,
+    // mouse and keyboard blocked meanwhile. Whether it was printed.
+    bool imprimirComprovantesGerencial(const QStringList& Linhas, int MensagemSegundos);
     // Registers a pending payment at the printer, as the operator's retries allow; false when given up.
     bool efetuarPagamentoECF(TVUVuTEFDResp& Copia, const QString& IndiceECF, double Valor, bool ContarCheque);
 
