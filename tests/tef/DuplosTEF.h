@@ -235,6 +235,66 @@ private:
     QList<Requisicao> m_requisicoes;
 };
 
+// A client that reads a request file of plain lines (Banese, TicketCar) and answers with files of its own, from a
+// thread: each request is recorded and removed, then Responder names the files to write, in that order.
+class ClienteTEFLinhas {
+public:
+    struct Arquivo {
+        QString Nome;
+        QStringList Linhas;
+    };
+    std::function<QList<Arquivo>(const QStringList& Requisicao)> Responder;
+
+    explicit ClienteTEFLinhas(const QString& Req) : ArqReq(Req)
+    {
+        QDir().mkpath(QFileInfo(Req).path());
+        m_thread = std::thread([this] { laco(); });
+    }
+    ~ClienteTEFLinhas()
+    {
+        m_parar = true;
+        m_thread.join();
+    }
+    QList<QStringList> Requisicoes() const
+    {
+        QMutexLocker l(&m_mutex);
+        return m_requisicoes;
+    }
+
+    const QString ArqReq;
+
+private:
+    void laco()
+    {
+        while (!m_parar) {
+            QThread::msleep(5);
+            if (!QFile::exists(ArqReq))
+                continue;
+            QStringList linhas;
+            try {
+                linhas = tavoren::LerLinhasTEF(ArqReq);
+            } catch (...) {
+                continue;
+            }
+            QFile::remove(ArqReq);
+            {
+                QMutexLocker l(&m_mutex);
+                m_requisicoes << linhas;
+            }
+            for (const Arquivo& a : Responder ? Responder(linhas) : QList<Arquivo>()) {
+                tavoren::GravarLinhasTEF(a.Nome + QStringLiteral(".escrevendo"), a.Linhas);
+                QFile::remove(a.Nome);
+                QFile::rename(a.Nome + QStringLiteral(".escrevendo"), a.Nome);
+            }
+        }
+    }
+
+    std::thread m_thread;
+    std::atomic<bool> m_parar{false};
+    mutable QMutex m_mutex;
+    QList<QStringList> m_requisicoes;
+};
+
 // Lines written as a client writes them ("009-000 = 0" ...).
 inline void GravarLinhasTEF(TVUVuTEFArquivo& Arquivo, const QStringList& Linhas)
 {
