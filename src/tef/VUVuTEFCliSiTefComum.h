@@ -101,4 +101,20 @@ void GravarInternasResposta(TVUVuTEFArquivo& Conteudo, const QString& Header, in
 // text (899-130); D-TEF those and its own lines (123-140, 158); TicketCar neither.
 void ConverterConteudoComprovante(TVUVuTEFDResp& Resp, TVUVuTEFDTipo Cliente);
 
+// The answer of those clients: always approved (a refusal never becomes an answer), converted as above.
+template <TVUVuTEFDTipo Cliente>
+class TVUVuTEFDRespComprovante : public TVUVuTEFDResp {
+public:
+    TVUVuTEFDRespComprovante() { TipoGP = Cliente; }
+    std::unique_ptr<TVUVuTEFDResp> Clonar() const override
+    {
+        return std::make_unique<TVUVuTEFDRespComprovante>(*this);
+    }
+    bool GetTransacaoAprovada() const override { return true; }
+    void ConverterConteudo() override { ConverterConteudoComprovante(*this, Cliente); }
+};
+using TVUVuTEFDRespCliDTEF = TVUVuTEFDRespComprovante<gpCliDTEF>;
+using TVUVuTEFDRespBanese = TVUVuTEFDRespComprovante<gpBanese>;
+using TVUVuTEFDRespTicketCar = TVUVuTEFDRespComprovante<gpTicketCar>;
+
 } // namespace tavoren

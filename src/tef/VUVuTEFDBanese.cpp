@@ -16,32 +16,70 @@ namespace {
 
 QString naPasta(const char* relativo) { return QDir(PastaClientesTEF()).filePath(QLatin1String(relativo)); }
 
-// ArqTemp becomes ArqReq: the client never sees half a request.
-void entregar(const QString& Temp, const QString& Req)
-{
-    ApagarArquivoTEF(Req);
-    if (!QFile::rename(Temp, Req))
-        throw EVUVuTEFArquivo(QStringLiteral("Erro ao renomear o arquivo:\r\n") + Temp);
-}
-
 } // namespace
 
-bool CancelamentoNoCliente(TVUVuTEFD& Owner, const QString& Cliente, const QString& NSU)
+TVUVuTEFDClienteArquivosProprios::TVUVuTEFDClienteArquivosProprios(TVUVuTEFD& Owner, TVUVuTEFDTipo Tipo,
+                                                                   const QString& Nome, const QString& NomeCliente,
+                                                                   std::unique_ptr<TVUVuTEFDResp> Resp)
+    : TVUVuTEFDClass(Owner, Tipo, Nome), m_nomeCliente(NomeCliente)
 {
-    Owner.DoExibeMsg(opmOK, QStringLiteral("O %1 não cancela transações pela automação.\r\nCancele a transação "
-                                           "NSU %2 no próprio %1.")
-                                .arg(Cliente, NSU));
+    SetResp(std::move(Resp));
+}
+
+void TVUVuTEFDClienteArquivosProprios::iniciarOperacao()
+{
+    for (const QString& f : {ArqTemp(), ArqReq(), ArqSTS(), ArqResp()})
+        ApagarArquivoTEF(f);
+    if (RequisicaoEmAndamento())
+        throw EVUVuTEFDErro(QStringLiteral("Requisição anterior não concluida"));
+}
+
+void TVUVuTEFDClienteArquivosProprios::entregarRequisicao()
+{
+    ApagarArquivoTEF(ArqReq());
+    if (!QFile::rename(ArqTemp(), ArqReq()))
+        throw EVUVuTEFArquivo(QStringLiteral("Erro ao renomear o arquivo:\r\n") + ArqTemp());
+}
+
+bool TVUVuTEFDClienteArquivosProprios::ProcessarRespostaPagamento(const QString& IndiceECF, double Valor)
+{
+    pagamentoSemArquivo(IndiceECF, Valor);
+    return true;
+}
+
+bool TVUVuTEFDClienteArquivosProprios::ADM() { return ExecutarOperacao(QStringLiteral("ADM"), 0); }
+
+bool TVUVuTEFDClienteArquivosProprios::CRT(double Valor, const QString& IndiceECF, const QString&, int)
+{
+    VerificarTransacaoPagamento(Valor);
+    if (!ExecutarOperacao(QStringLiteral("CRT"), Valor))
+        return false;
+    ProcessarRespostaPagamento(IndiceECF, Valor);
+    return true;
+}
+
+void TVUVuTEFDClienteArquivosProprios::NCN(const QString&, const QString& NSU, const QString&, double,
+                                           const QString&)
+{
+    // Raising keeps the backup: the transaction is settled on the client and the next start asks again.
+    CNC({}, NSU, {}, 0);
+    throw EVUVuTEFDErro(QStringLiteral("Transação NSU %1 não desfeita: cancele no %2").arg(NSU, m_nomeCliente));
+}
+
+bool TVUVuTEFDClienteArquivosProprios::CNC() { return CNC(m_resp->Rede, m_resp->NSU, {}, m_resp->ValorTotal); }
+
+bool TVUVuTEFDClienteArquivosProprios::CNC(const QString&, const QString& NSU, const QDateTime&, double,
+                                           const QString&)
+{
+    m_owner.DoExibeMsg(opmOK, QStringLiteral("O %1 não cancela transações pela automação.\r\nCancele a transação "
+                                             "NSU %2 no próprio %1.")
+                                  .arg(m_nomeCliente, NSU));
     return false;
 }
 
-std::unique_ptr<TVUVuTEFDResp> TVUVuTEFDRespBanese::Clonar() const
-{
-    return std::make_unique<TVUVuTEFDRespBanese>(*this);
-}
-
-void TVUVuTEFDRespBanese::ConverterConteudo() { ConverterConteudoComprovante(*this, gpBanese); }
-
-TVUVuTEFDBanese::TVUVuTEFDBanese(TVUVuTEFD& Owner) : TVUVuTEFDClass(Owner, gpBanese, QStringLiteral("Banese"))
+TVUVuTEFDBanese::TVUVuTEFDBanese(TVUVuTEFD& Owner)
+    : TVUVuTEFDClienteArquivosProprios(Owner, gpBanese, QStringLiteral("Banese"), QStringLiteral("CliBanese"),
+                                       std::make_unique<TVUVuTEFDRespBanese>())
 {
     SetArqTemp(naPasta("bcard/req/pergunta.tmp"));
     SetArqReq(naPasta("bcard/req/pergunta.txt"));
@@ -49,7 +87,6 @@ TVUVuTEFDBanese::TVUVuTEFDBanese(TVUVuTEFD& Owner) : TVUVuTEFDClass(Owner, gpBan
     SetArqResp(naPasta("bcard/resp/resposta.txt"));
     m_arqRespBkp = naPasta("bcard/resposta.txt");
     ArqRespMovBkp = naPasta("bcard/copiamovimento.txt");
-    SetResp(std::make_unique<TVUVuTEFDRespBanese>());
 }
 
 void TVUVuTEFDBanese::AtivarGP()
@@ -59,10 +96,7 @@ void TVUVuTEFDBanese::AtivarGP()
 
 bool TVUVuTEFDBanese::ExecutarOperacao(const QString& Operacao, double Valor)
 {
-    for (const QString& f : {ArqTemp(), ArqReq(), ArqSTS(), ArqResp()})
-        ApagarArquivoTEF(f);
-    if (RequisicaoEmAndamento())
-        throw EVUVuTEFDErro(QStringLiteral("Requisição anterior não concluida"));
+    iniciarOperacao();
     const QString controle = QTime::currentTime().toString(QStringLiteral("HHmmss"));
     const bool adm = Operacao == QLatin1String("ADM");
     int opcao = -1;
@@ -108,7 +142,7 @@ bool TVUVuTEFDBanese::EnviarRequisicao(int Modo, double Valor)
         linha = Modo == 2 ? QStringLiteral("SP0001TTTTL") : QStringLiteral("SP0001TTTTM");
     }
     GravarLinhasTEF(ArqTemp(), {linha});
-    entregar(ArqTemp(), ArqReq());
+    entregarRequisicao();
     return AguardarResposta(Modo);
 }
 
@@ -158,46 +192,15 @@ QStringList TVUVuTEFDBanese::MontarResposta(const QString& Controle, const QStri
 
 void TVUVuTEFDBanese::ImprimirComprovantes(const QStringList& Linhas) { imprimirComprovantesGerencial(Linhas, 5); }
 
-bool TVUVuTEFDBanese::ProcessarRespostaPagamento(const QString& IndiceECF, double Valor)
-{
-    pagamentoSemArquivo(IndiceECF, Valor);
-    return true;
-}
-
-bool TVUVuTEFDBanese::ADM() { return ExecutarOperacao(QStringLiteral("ADM"), 0); }
-
-bool TVUVuTEFDBanese::CRT(double Valor, const QString& IndiceECF, const QString&, int)
-{
-    VerificarTransacaoPagamento(Valor);
-    if (!ExecutarOperacao(QStringLiteral("CRT"), Valor))
-        return false;
-    ProcessarRespostaPagamento(IndiceECF, Valor);
-    return true;
-}
-
 void TVUVuTEFDBanese::CNF(const QString&, const QString&, const QString&, const QString&)
 {
     GravarLinhasTEF(ArqTemp(), {QStringLiteral("CF0000TTTT00")});
     m_owner.Dormir(1000);
-    entregar(ArqTemp(), ArqReq());
+    entregarRequisicao();
     m_owner.Dormir(2000);
     ApagarArquivoTEF(ArqResp());
     m_owner.Dormir(2000);
     ApagarArquivoTEF(ArqSTS());
-}
-
-void TVUVuTEFDBanese::NCN(const QString&, const QString& NSU, const QString&, double, const QString&)
-{
-    // Already confirmed to the client right after approval: an undo must be done there; raising keeps the backup.
-    CancelamentoNoCliente(m_owner, QStringLiteral("CliBanese"), NSU);
-    throw EVUVuTEFDErro(QStringLiteral("Transação NSU %1 não desfeita: cancele no CliBanese").arg(NSU));
-}
-
-bool TVUVuTEFDBanese::CNC() { return CNC(m_resp->Rede, m_resp->NSU, {}, m_resp->ValorTotal); }
-
-bool TVUVuTEFDBanese::CNC(const QString&, const QString& NSU, const QDateTime&, double, const QString&)
-{
-    return CancelamentoNoCliente(m_owner, QStringLiteral("CliBanese"), NSU);
 }
 
 } // namespace tavoren

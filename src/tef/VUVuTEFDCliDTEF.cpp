@@ -63,13 +63,6 @@ QString ArquivoBibliotecaDTEF()
     return configurada.isEmpty() ? ArquivoPastaPrograma(QStringLiteral("DPOSDRV")) : configurada;
 }
 
-std::unique_ptr<TVUVuTEFDResp> TVUVuTEFDRespCliDTEF::Clonar() const
-{
-    return std::make_unique<TVUVuTEFDRespCliDTEF>(*this);
-}
-
-void TVUVuTEFDRespCliDTEF::ConverterConteudo() { ConverterConteudoComprovante(*this, gpCliDTEF); }
-
 TVUVuTEFDCliDTEF::TVUVuTEFDCliDTEF(TVUVuTEFD& Owner) : TVUVuTEFDClass(Owner, gpCliDTEF, QStringLiteral("CliDTEF"))
 {
     SetResp(std::make_unique<TVUVuTEFDRespCliDTEF>());

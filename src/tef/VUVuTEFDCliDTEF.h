@@ -5,7 +5,7 @@
 // machinery (pending answers, vouchers, confirmation). The card kind and the administrative function come from the
 // application's events.
 
-#include "VUVuTEFDClass.h"
+#include "VUVuTEFCliSiTefComum.h"
 
 #include <QLibrary>
 #include <QStringList>
@@ -18,14 +18,6 @@ namespace tavoren {
 // The library's full path: this setting, else "DPOSDRV" in the program's folder; never the system's search path.
 inline constexpr const char* kConfiguracaoBibliotecaDTEF = "TEF/DPOSDRV";
 QString ArquivoBibliotecaDTEF();
-
-class TVUVuTEFDRespCliDTEF : public TVUVuTEFDResp {
-public:
-    TVUVuTEFDRespCliDTEF() { TipoGP = gpCliDTEF; }
-    std::unique_ptr<TVUVuTEFDResp> Clonar() const override;
-    bool GetTransacaoAprovada() const override { return true; }
-    void ConverterConteudo() override;
-};
 
 class TVUVuTEFDCliDTEF : public TVUVuTEFDClass {
 public:

@@ -3,7 +3,6 @@
 #include "VUVuTEFCliSiTefComum.h"
 #include "VUVuTEFD.h"
 #include "VUVuTEFDArquivos.h"
-#include "VUVuTEFDBanese.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,22 +27,15 @@ QString inteiro(double v) { return QString::number(qint64(std::nearbyint(v))); }
 
 } // namespace
 
-std::unique_ptr<TVUVuTEFDResp> TVUVuTEFDRespTicketCar::Clonar() const
-{
-    return std::make_unique<TVUVuTEFDRespTicketCar>(*this);
-}
-
-void TVUVuTEFDRespTicketCar::ConverterConteudo() { ConverterConteudoComprovante(*this, gpTicketCar); }
-
 TVUVuTEFDTicketCar::TVUVuTEFDTicketCar(TVUVuTEFD& Owner)
-    : TVUVuTEFDClass(Owner, gpTicketCar, QStringLiteral("TicketCar"))
+    : TVUVuTEFDClienteArquivosProprios(Owner, gpTicketCar, QStringLiteral("TicketCar"), QStringLiteral("TicketCar"),
+                                       std::make_unique<TVUVuTEFDRespTicketCar>())
 {
     SetArqTemp(naPasta("TCS/TX/INTTCS.tmp"));
     SetArqReq(naPasta("TCS/TX/INTTCS.001"));
     SetArqSTS(naPasta("TCS/RX/INTTCS.RET"));
     SetArqResp(naPasta("TCS/RX/INTTCS.001"));
     SetGPExeName(naPasta("TCS/tcs"));
-    SetResp(std::make_unique<TVUVuTEFDRespTicketCar>());
 }
 
 void TVUVuTEFDTicketCar::AtivarGP()
@@ -54,10 +46,7 @@ void TVUVuTEFDTicketCar::AtivarGP()
 
 bool TVUVuTEFDTicketCar::ExecutarOperacao(const QString& Operacao, double Valor)
 {
-    for (const QString& f : {ArqTemp(), ArqReq(), ArqSTS(), ArqResp()})
-        ApagarArquivoTEF(f);
-    if (RequisicaoEmAndamento())
-        throw EVUVuTEFDErro(QStringLiteral("Requisição anterior não concluida"));
+    iniciarOperacao();
     const QString controle = QTime::currentTime().toString(QStringLiteral("HHmmss"));
     const bool crt = Operacao == QLatin1String("CRT");
     if (!EnviarRequisicao(crt ? Operacao : QStringLiteral("ADM"), crt ? Valor : 0))
@@ -128,9 +117,7 @@ QStringList TVUVuTEFDTicketCar::LinhasRequisicao(const QString& Operacao, double
 bool TVUVuTEFDTicketCar::EnviarRequisicao(const QString& Operacao, double Valor)
 {
     GravarLinhasTEF(ArqTemp(), LinhasRequisicao(Operacao, Valor));
-    ApagarArquivoTEF(ArqReq());
-    if (!QFile::rename(ArqTemp(), ArqReq()))
-        throw EVUVuTEFArquivo(QStringLiteral("Erro ao renomear o arquivo:\r\n") + ArqTemp());
+    entregarRequisicao();
     const QStringList argumentos = AtualizaPrecos ? QStringList{QStringLiteral("/A")} : QStringList{};
     GravaLog(Name() + QStringLiteral(" iniciando ") + GPExeName() + u' ' + argumentos.join(u' '));
     if (!QProcess::startDetached(GPExeName(), argumentos))
@@ -167,35 +154,5 @@ bool TVUVuTEFDTicketCar::AguardarResposta()
 }
 
 void TVUVuTEFDTicketCar::ImprimirComprovantes(const QStringList& Linhas) { imprimirComprovantesGerencial(Linhas, -1); }
-
-bool TVUVuTEFDTicketCar::ProcessarRespostaPagamento(const QString& IndiceECF, double Valor)
-{
-    pagamentoSemArquivo(IndiceECF, Valor);
-    return true;
-}
-
-bool TVUVuTEFDTicketCar::ADM() { return ExecutarOperacao(QStringLiteral("ADM"), 0); }
-
-bool TVUVuTEFDTicketCar::CRT(double Valor, const QString& IndiceECF, const QString&, int)
-{
-    VerificarTransacaoPagamento(Valor);
-    if (!ExecutarOperacao(QStringLiteral("CRT"), Valor))
-        return false;
-    ProcessarRespostaPagamento(IndiceECF, Valor);
-    return true;
-}
-
-void TVUVuTEFDTicketCar::NCN(const QString&, const QString& NSU, const QString&, double, const QString&)
-{
-    CancelamentoNoCliente(m_owner, QStringLiteral("TicketCar"), NSU);
-    throw EVUVuTEFDErro(QStringLiteral("Transação NSU %1 não desfeita: cancele no TicketCar").arg(NSU));
-}
-
-bool TVUVuTEFDTicketCar::CNC() { return CNC(m_resp->Rede, m_resp->NSU, {}, m_resp->ValorTotal); }
-
-bool TVUVuTEFDTicketCar::CNC(const QString&, const QString& NSU, const QDateTime&, double, const QString&)
-{
-    return CancelamentoNoCliente(m_owner, QStringLiteral("TicketCar"), NSU);
-}
 
 } // namespace tavoren

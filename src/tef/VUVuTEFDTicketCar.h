@@ -3,19 +3,11 @@
 // starts the client program (argument vector), waits for its status file and reads the answer file, whose receipt
 // lines it prints or puts into the answer. The client takes no confirmation, undo or cancellation.
 
-#include "VUVuTEFDClass.h"
+#include "VUVuTEFDBanese.h"
 
 #include <functional>
 
 namespace tavoren {
-
-class TVUVuTEFDRespTicketCar : public TVUVuTEFDResp {
-public:
-    TVUVuTEFDRespTicketCar() { TipoGP = gpTicketCar; }
-    std::unique_ptr<TVUVuTEFDResp> Clonar() const override;
-    bool GetTransacaoAprovada() const override { return true; }
-    void ConverterConteudo() override;
-};
 
 struct TVUVuTEFDTicketCarDadosVenda {
     int NumGNF = 0, NumCOO = 0, NumCNF = 0, CodProduto = 0, IndProdServ = 0, IndISS = 0, PosTotalizador = 0;
@@ -23,7 +15,7 @@ struct TVUVuTEFDTicketCarDadosVenda {
     double QuantProduto = 0, VlrDesconto = 0, VlrUnitario = 0;
 };
 
-class TVUVuTEFDTicketCar : public TVUVuTEFDClass {
+class TVUVuTEFDTicketCar : public TVUVuTEFDClienteArquivosProprios {
 public:
     // Files and program under the card clients' folder (the setting "TEF/PastaClientes"), in the client's "TCS".
     explicit TVUVuTEFDTicketCar(TVUVuTEFD& Owner);
@@ -35,27 +27,16 @@ public:
     std::function<void(TVUVuTEFDTicketCarDadosVenda& Dados)> OnObtemDadosVenda;
     std::function<void(QStringList& ListaProdutos)> OnObtemListaProdutos;
 
-    bool ExecutarOperacao(const QString& Operacao, double Valor);
+    bool ExecutarOperacao(const QString& Operacao, double Valor) override;
     bool EnviarRequisicao(const QString& Operacao, double Valor);
     bool AguardarResposta();
     void ImprimirComprovantes(const QStringList& Linhas);
     // The request lines of the operation (CRT: the sale's data from OnObtemDadosVenda).
     QStringList LinhasRequisicao(const QString& Operacao, double Valor);
 
-    bool ProcessarRespostaPagamento(const QString& IndiceECF, double Valor) override;
     void AtivarGP() override;
-    void VerificaAtivo() override {}
-    bool ADM() override;
-    bool CRT(double Valor, const QString& IndiceECF, const QString& DocumentoVinculado = {}, int Moeda = 0) override;
-    bool CHQ(double, const QString&, const QString&, const TVUVuTEFDCheque&) override { return false; }
-    using TVUVuTEFDClass::CNF;
-    using TVUVuTEFDClass::NCN;
-    void NCN(const QString& Rede, const QString& NSU, const QString& Finalizacao, double Valor = 0,
-             const QString& DocumentoVinculado = {}) override;
+    // The client takes no confirmation.
     void CNF(const QString&, const QString&, const QString&, const QString& = {}) override {}
-    bool CNC() override;
-    bool CNC(const QString& Rede, const QString& NSU, const QDateTime& DataHoraTransacao, double Valor,
-             const QString& CodigoAutorizacaoTransacao = {}) override;
 
 private:
     TVUVuTEFArquivo m_status, m_resposta;
