@@ -46,11 +46,6 @@ const TVUVuTEFDPadraoArquivos kPadroes[] = {
      "PAYGO/REQ/intpos.tmp", ""},
 };
 
-QString naPasta(const char* relativo)
-{
-    return *relativo ? QDir(PastaClientesTEF()).filePath(QLatin1String(relativo)) : QString();
-}
-
 bool contem(const char* lista, const QString& header)
 {
     return !header.isEmpty() && QString::fromLatin1(lista).split(QLatin1Char(',')).contains(header);
@@ -66,6 +61,11 @@ QString semAspas(QString t)
 }
 
 } // namespace
+
+QString ArquivoPastaClientesTEF(const char* relativo)
+{
+    return *relativo ? QDir(PastaClientesTEF()).filePath(QLatin1String(relativo)) : QString();
+}
 
 QString PastaClientesTEF()
 {
@@ -87,11 +87,11 @@ TVUVuTEFDClassTXT::TVUVuTEFDClassTXT(TVUVuTEFD& Owner, TVUVuTEFDTipo Tipo)
     : TVUVuTEFDClassTXT(Owner, Tipo, QLatin1String(PadraoArquivosTEF(Tipo)->Nome))
 {
     const TVUVuTEFDPadraoArquivos& p = *PadraoArquivosTEF(Tipo);
-    SetArqReq(naPasta(p.ArqReq));
-    SetArqResp(naPasta(p.ArqResp));
-    SetArqSTS(naPasta(p.ArqSTS));
-    SetArqTemp(naPasta(p.ArqTemp));
-    SetGPExeName(naPasta(p.GPExeName));
+    SetArqReq(ArquivoPastaClientesTEF(p.ArqReq));
+    SetArqResp(ArquivoPastaClientesTEF(p.ArqResp));
+    SetArqSTS(ArquivoPastaClientesTEF(p.ArqSTS));
+    SetArqTemp(ArquivoPastaClientesTEF(p.ArqTemp));
+    SetGPExeName(ArquivoPastaClientesTEF(p.GPExeName));
 }
 
 // ---- Dial/Scope-Getcard and PayGo --------------------------------------------------------------------------------
@@ -178,13 +178,13 @@ void TVUVuTEFDPayGo::Inicializar()
 {
     // An installation with only the TEF_DIAL folders works without a setting.
     const TVUVuTEFDPadraoArquivos& dial = *PadraoArquivosTEF(gpTefDial);
-    if (!Inicializado() && ArqReq() == naPasta(PadraoArquivosTEF(gpPayGo)->ArqReq)
-        && !QDir(naPasta("PAYGO/REQ")).exists() && QDir(naPasta("TEF_DIAL/req")).exists()) {
-        SetArqReq(naPasta(dial.ArqReq));
-        SetArqResp(naPasta(dial.ArqResp));
-        SetArqSTS(naPasta(dial.ArqSTS));
-        SetArqTemp(naPasta(dial.ArqTemp));
-        SetGPExeName(naPasta(dial.GPExeName));
+    if (!Inicializado() && ArqReq() == ArquivoPastaClientesTEF(PadraoArquivosTEF(gpPayGo)->ArqReq)
+        && !QDir(ArquivoPastaClientesTEF("PAYGO/REQ")).exists() && QDir(ArquivoPastaClientesTEF("TEF_DIAL/req")).exists()) {
+        SetArqReq(ArquivoPastaClientesTEF(dial.ArqReq));
+        SetArqResp(ArquivoPastaClientesTEF(dial.ArqResp));
+        SetArqSTS(ArquivoPastaClientesTEF(dial.ArqSTS));
+        SetArqTemp(ArquivoPastaClientesTEF(dial.ArqTemp));
+        SetGPExeName(ArquivoPastaClientesTEF(dial.GPExeName));
     }
     TVUVuTEFDDialScopeGetcard::Inicializar();
 }

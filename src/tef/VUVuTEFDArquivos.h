@@ -13,6 +13,8 @@ inline constexpr const char* kConfiguracaoPastaClientesTEF = "TEF/PastaClientes"
 
 // The folder under which the file-exchange clients live.
 QString PastaClientesTEF();
+// A client's file under that folder ("TEF_DIAL/req/intpos.001"); an empty name stays empty.
+QString ArquivoPastaClientesTEF(const char* relativo);
 
 // The defaults of one file-exchange client, relative to the clients' folder.
 struct TVUVuTEFDPadraoArquivos {

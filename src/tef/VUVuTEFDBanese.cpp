@@ -12,18 +12,18 @@
 
 namespace tavoren {
 
-namespace {
-
-QString naPasta(const char* relativo) { return QDir(PastaClientesTEF()).filePath(QLatin1String(relativo)); }
-
-} // namespace
-
 TVUVuTEFDClienteArquivosProprios::TVUVuTEFDClienteArquivosProprios(TVUVuTEFD& Owner, TVUVuTEFDTipo Tipo,
                                                                    const QString& Nome, const QString& NomeCliente,
-                                                                   std::unique_ptr<TVUVuTEFDResp> Resp)
+                                                                   std::unique_ptr<TVUVuTEFDResp> Resp,
+                                                                   const char* Temp, const char* Req, const char* STS,
+                                                                   const char* Resposta)
     : TVUVuTEFDClass(Owner, Tipo, Nome), m_nomeCliente(NomeCliente)
 {
     SetResp(std::move(Resp));
+    SetArqTemp(ArquivoPastaClientesTEF(Temp));
+    SetArqReq(ArquivoPastaClientesTEF(Req));
+    SetArqSTS(ArquivoPastaClientesTEF(STS));
+    SetArqResp(ArquivoPastaClientesTEF(Resposta));
 }
 
 void TVUVuTEFDClienteArquivosProprios::iniciarOperacao()
@@ -79,14 +79,11 @@ bool TVUVuTEFDClienteArquivosProprios::CNC(const QString&, const QString& NSU, c
 
 TVUVuTEFDBanese::TVUVuTEFDBanese(TVUVuTEFD& Owner)
     : TVUVuTEFDClienteArquivosProprios(Owner, gpBanese, QStringLiteral("Banese"), QStringLiteral("CliBanese"),
-                                       std::make_unique<TVUVuTEFDRespBanese>())
+                                       std::make_unique<TVUVuTEFDRespBanese>(), "bcard/req/pergunta.tmp",
+                                       "bcard/req/pergunta.txt", "bcard/resp/status.txt", "bcard/resp/resposta.txt"),
+      ArqRespMovBkp(ArquivoPastaClientesTEF("bcard/copiamovimento.txt")),
+      m_arqRespBkp(ArquivoPastaClientesTEF("bcard/resposta.txt"))
 {
-    SetArqTemp(naPasta("bcard/req/pergunta.tmp"));
-    SetArqReq(naPasta("bcard/req/pergunta.txt"));
-    SetArqSTS(naPasta("bcard/resp/status.txt"));
-    SetArqResp(naPasta("bcard/resp/resposta.txt"));
-    m_arqRespBkp = naPasta("bcard/resposta.txt");
-    ArqRespMovBkp = naPasta("bcard/copiamovimento.txt");
 }
 
 void TVUVuTEFDBanese::AtivarGP()

@@ -14,8 +14,10 @@ namespace tavoren {
 // undo through the files, which is left to the operator on the client (the backup stays).
 class TVUVuTEFDClienteArquivosProprios : public TVUVuTEFDClass {
 public:
+    // Temp, Req, STS and Resp: the files under the card clients' folder (the setting "TEF/PastaClientes").
     TVUVuTEFDClienteArquivosProprios(TVUVuTEFD& Owner, TVUVuTEFDTipo Tipo, const QString& Nome,
-                                     const QString& NomeCliente, std::unique_ptr<TVUVuTEFDResp> Resp);
+                                     const QString& NomeCliente, std::unique_ptr<TVUVuTEFDResp> Resp,
+                                     const char* Temp, const char* Req, const char* STS, const char* Resposta);
 
     virtual bool ExecutarOperacao(const QString& Operacao, double Valor) = 0;
 

@@ -15,8 +15,6 @@ namespace tavoren {
 
 namespace {
 
-QString naPasta(const char* relativo) { return QDir(PastaClientesTEF()).filePath(QLatin1String(relativo)); }
-
 QString segundosDoDia()
 {
     const QTime t = QTime::currentTime();
@@ -29,13 +27,10 @@ QString inteiro(double v) { return QString::number(qint64(std::nearbyint(v))); }
 
 TVUVuTEFDTicketCar::TVUVuTEFDTicketCar(TVUVuTEFD& Owner)
     : TVUVuTEFDClienteArquivosProprios(Owner, gpTicketCar, QStringLiteral("TicketCar"), QStringLiteral("TicketCar"),
-                                       std::make_unique<TVUVuTEFDRespTicketCar>())
+                                       std::make_unique<TVUVuTEFDRespTicketCar>(), "TCS/TX/INTTCS.tmp",
+                                       "TCS/TX/INTTCS.001", "TCS/RX/INTTCS.RET", "TCS/RX/INTTCS.001")
 {
-    SetArqTemp(naPasta("TCS/TX/INTTCS.tmp"));
-    SetArqReq(naPasta("TCS/TX/INTTCS.001"));
-    SetArqSTS(naPasta("TCS/RX/INTTCS.RET"));
-    SetArqResp(naPasta("TCS/RX/INTTCS.001"));
-    SetGPExeName(naPasta("TCS/tcs"));
+    SetGPExeName(ArquivoPastaClientesTEF("TCS/tcs"));
 }
 
 void TVUVuTEFDTicketCar::AtivarGP()
