@@ -3,7 +3,11 @@
 #include "FaturamentoTeste.h"
 
 #include "framework/routines/EventosExportacao.h"
+#include "printing/manager/EventosLayoutsNativos.h"
+#include "printing/manager/UnGerImpr.h"
 #include "reports/EventosRascunho.h"
+#include "tests/support/AbridorArquivos.h"
+#include "tests/support/RespostasImpressao.h"
 #include "tests/support/FilaImpressaoDuplo.h"
 #include "tests/support/ScriptedAnswers.h"
 
@@ -94,6 +98,72 @@ TEST_F(RascunhoNotaTest, NineItemsAPageTenWhenThereAreTen)
             << c.pedidos;
         EXPECT_TRUE(impresso.contains(QString::fromLatin1(c.itens))) << impresso.toStdString();
     }
+}
+
+// The print manager's drafts: the filter's numbers bound on the selection's columns, the layout by its exact key;
+// Cancel at the printer prints nothing and says nothing; through the manager the seeded "lay0001" row prints.
+TEST_F(RascunhoNotaTest, TheManagersDraftsByTheirFilterAndKey)
+{
+    pedido(1, 50, {{100, "5", "10.00"}});
+    faturar(1);
+    pedido(2, 50, {{101, "3", "7.50"}});
+    faturar(2);
+    const QString nota1 = valor("select nfcod from nf where nfpvcod = 1");
+    AbridorArquivos abridor;
+    EscolherImpressoraArquivo();
+    struct Caso {
+        QString chave, parametros;
+        bool cancelar;
+        QString mensagem; // empty: none
+        QStringList pedidos; // the drafts' orders, in order
+    };
+    const QString nada = QStringLiteral("Não existe nada a ser impresso.");
+    const QList<Caso> casos{
+        {"lay0001", "P_PVCOD=1", false, "Foi impresso um rascunho.", {"0000001"}},
+        {"lay0001", "P_NFCOD=" + nota1 + "&P_CARCOD=0&P_PVCOD=0&P_STA=0", false, "Foi impresso um rascunho.", {"0000001"}},
+        {"lay0001", "P_PVCOD=2,1", false, "Foram impressos 2 rascunhos.", {"0000001", "0000002"}},
+        {"lay0001", "P_PVCOD=1&P_CARCOD=999", false, nada, {}},
+        {"lay0001", "P_PVCOD=1", true, {}, {}},
+        {"LAY0001", "P_PVCOD=1", false, "Layout: LAY0001 não configurado no sistema.", {}},
+        {"lay0002", "P_PVCOD=1", false, "O layout \"lay0002\" ainda não está disponível.", {}},
+    };
+    for (const Caso& c : casos) {
+        QFile::remove(ObterPastaDesktop() + QStringLiteral("/Rascunho.txt"));
+        ScriptedAnswers respostas;
+        respostas.AceitarAvisos();
+        respostas.ResponderDialogo(int(c.cancelar ? mrCancel : mrOk));
+        ImprimirRascunhoNF(c.chave, MontarFiltroSQL(c.parametros));
+        const QString rotulo = c.chave + u' ' + c.parametros;
+        EXPECT_EQ(respostas.TextosMensagens(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem})
+            << rotulo.toStdString();
+        const QString impresso = desktop();
+        QStringList pedidos;
+        for (qsizetype i = impresso.indexOf(QStringLiteral("PEDIDO: ")); i >= 0;
+             i = impresso.indexOf(QStringLiteral("PEDIDO: "), i + 1))
+            pedidos << impresso.mid(i + 8, 7);
+        EXPECT_EQ(pedidos, c.pedidos) << rotulo.toStdString();
+    }
+    EXPECT_THROW(ImprimirRascunhoNF(QStringLiteral("lay0001"), MontarFiltroSQL(QStringLiteral("P_EMP=1"))),
+                 EFiltroImpressao)
+        << "a name the drafts do not take";
+
+    InstalarGerenciadorImpressao();
+    QFile::remove(ObterPastaDesktop() + QStringLiteral("/Rascunho.txt"));
+    ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& f = static_cast<TFormGerImpr&>(w);
+        EXPECT_EQ(f.QueryLay[u"gerimprarquivo"].AsString(), QStringLiteral("lay0001"));
+        f.bbImpr->click();
+        return f.ModalResult();
+    });
+    respostas.ResponderDialogo(int(mrOk));
+    MostrarGerenciadorImpressao(QStringLiteral("RASCUNHO_NF"), QStringLiteral("P_NFCOD=") + nota1
+                                                                   + QStringLiteral("&P_CARCOD=0&P_PVCOD=0&P_STA=0"));
+    EXPECT_EQ(respostas.TextosMensagens(), QStringList{QStringLiteral("Foi impresso um rascunho.")});
+    EXPECT_TRUE(desktop().contains(QStringLiteral("PEDIDO: 0000001")));
+    DefinirFabricaGerenciadorImpressao(nullptr);
+    DefinirFabricaEscolhaImpressora(nullptr);
 }
 
 } // namespace

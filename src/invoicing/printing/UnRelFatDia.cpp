@@ -75,16 +75,7 @@ void TFormRelFatDia::tbImprimirClick()
     const QString porta = escolha.toList().first().toString();
     const TAguarde aguarde(1);
     const QList<int> cargas = CargasFaturadasPeriodo(inicio, fim);
-    const bool layout1 = AbrirConsultaValor(QStringLiteral("select ConfLayOutRom from conf where confempparcod = :0"),
-                                            Sessao().Empresa)
-                             .toString()
-                             .trimmed()
-                         == QLatin1String("1");
-    const QString titulo = QString::fromLatin1(kTituloFaturamentoDiario);
-    if (layout1)
-        ImprimirRomaneioLayout1(cargas, porta, titulo);
-    else
-        ImprimirRomaneioLayout2(cargas, porta, titulo);
+    ImprimirRomaneio(cargas, porta, QString::fromLatin1(kTituloFaturamentoDiario));
 }
 
 void TFormRelFatDia::tbAjudaClick()

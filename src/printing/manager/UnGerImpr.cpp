@@ -1,5 +1,6 @@
 #include "UnGerImpr.h"
 
+#include "EventosLayoutsNativos.h"
 #include "FiltroImpressao.h"
 #include "framework/data/Database.h"
 #include "framework/data/EventosConsulta.h"
@@ -153,8 +154,11 @@ void TFormGerImpr::imprimirNativo()
             ImprimirMapaSeparacaoPedido(arquivo, {}, filtro);
         else if (sigla == QLatin1String("MAPA_SEP_CAR"))
             ImprimirMapaSeparacaoCarregamento(filtro, {});
-        else if (sigla == QLatin1String("RASCUNHO_NF") || sigla == QLatin1String("PEDIDO_VENDA")
-                 || sigla == QLatin1String("ROMANEIO")) {
+        else if (sigla == QLatin1String("RASCUNHO_NF"))
+            ImprimirRascunhoNF(arquivo, filtro);
+        else if (sigla == QLatin1String("ROMANEIO"))
+            ImprimirRomaneioCarregamento(filtro);
+        else if (sigla == QLatin1String("PEDIDO_VENDA")) {
             MostrarMensagem(QStringLiteral("O layout \"%1\" ainda não está disponível.").arg(arquivo), tmAdvertencia);
             return;
         }

@@ -353,4 +353,14 @@ void ImprimirRomaneioLayout2(const QList<int>& Cargas, const QString& Porta, con
     Imprimir(2, Cargas, Porta, Titulo);
 }
 
+void ImprimirRomaneio(const QList<int>& Cargas, const QString& Porta, const QString& Titulo)
+{
+    const bool layout1 = AbrirConsultaValor(QStringLiteral("select ConfLayOutRom from conf where confempparcod = :0"),
+                                            Sessao().Empresa)
+                             .toString()
+                             .trimmed()
+                         == QLatin1String("1");
+    Imprimir(layout1 ? 1 : 2, Cargas, Porta, Titulo);
+}
+
 } // namespace tavoren

@@ -25,5 +25,7 @@ QByteArray TextoRomaneioLayout2(const QList<int>& Cargas, const QString& Porta, 
 // (information) when nothing is found.
 void ImprimirRomaneioLayout1(const QList<int>& Cargas, const QString& Porta, const QString& Titulo);
 void ImprimirRomaneioLayout2(const QList<int>& Cargas, const QString& Porta, const QString& Titulo);
+// The layout the company chose (conf.ConfLayOutRom: "1" the first, anything else the second).
+void ImprimirRomaneio(const QList<int>& Cargas, const QString& Porta, const QString& Titulo);
 
 } // namespace tavoren

@@ -1,0 +1,99 @@
+#include "EventosLayoutsNativos.h"
+
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/FormAguarde.h"
+#include "printing/manifests/UnRomaneioTexto.h"
+#include "reports/EventosRascunho.h"
+
+#include <QMap>
+
+namespace tavoren {
+
+namespace {
+
+// The port the printer choice gave; empty when the user cancelled.
+QString EscolherPorta()
+{
+    const QVariant escolha = MostrarEscolhaImpressora(QString());
+    if (escolha.typeId() != QMetaType::QVariantList || escolha.toList().isEmpty())
+        return {};
+    return escolha.toList().first().toString();
+}
+
+// The markers CondicaoFiltro names ("f0", "f1" ...) in the order they appear.
+void AcrescentarValores(const QMap<QString, QVariant>& Marcadores, QVariantList& Valores)
+{
+    for (int i = 0; i < Marcadores.size(); ++i)
+        Valores << Marcadores.value(QStringLiteral("f%1").arg(i));
+}
+
+} // namespace
+
+QString MontarSQLRascunhoNF(const TFiltroImpressao& Filtro, QVariantList& Valores)
+{
+    static const QMap<QString, QString> kColunas{
+        {QStringLiteral("P_CARCOD"), QStringLiteral("p_carcod")},
+        {QStringLiteral("P_NFCOD"), QStringLiteral("p_nfcod")},
+        {QStringLiteral("P_PVCOD"), QStringLiteral("p_pvcod")},
+        {QStringLiteral("P_STA"), QStringLiteral("p_sta")},
+    };
+    QMap<QString, QVariant> marcadores;
+    const QString condicao = CondicaoFiltro(Filtro, kColunas, marcadores);
+    Valores = {Sessao().Empresa};
+    AcrescentarValores(marcadores, Valores);
+    return QStringLiteral(
+               "select * from (\n"
+               "Select distinct opnfnat, opnfdes, nf.*, nfcarcod as p_carcod, nfcod as p_nfcod, nfpvcod as p_pvcod,\n"
+               "case when opnfsta in ('GC','C') then 2 else 1 end as p_sta, pvnomecliente, pvecfcpf\n"
+               "from nf join opnf on opnfcod = nfopnfcod\n"
+               "left join pv on pvcod = nfpvcod and pvempparcod = nfempparcod\n"
+               "where nfsta <> 'EX' and nfempparcod = :empresa) as t\n"
+               "where 1 = 1\n")
+           + condicao;
+}
+
+void ImprimirRascunhoNF(const QString& Chave, const TFiltroImpressao& Filtro)
+{
+    QVariantList valores;
+    QString selecao = MontarSQLRascunhoNF(Filtro, valores);
+    const QString porta = EscolherPorta();
+    if (porta.isEmpty())
+        return;
+    const TAguarde aguarde(1);
+    if (!ExisteRegistro(selecao + QStringLiteral(" Limit 1;"), valores)) {
+        MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
+        return;
+    }
+    selecao += QStringLiteral(" Order by nfcarcod,nfparcod,nfnum ");
+    static const QStringList kPorVir{QStringLiteral("lay0002"), QStringLiteral("LAY_RASCUNHO_TEMBRAVI"),
+                                     QStringLiteral("LAY_RASCUNHO_MURKO"), QStringLiteral("LAY_RASCUNHO_QUENTARO"),
+                                     QStringLiteral("lay0003"), QStringLiteral("LAY_RASCUNHO_SOLMIRET"),
+                                     QStringLiteral("LAY_RASCUNHO_DARNUPEL")};
+    if (Chave == QLatin1String("lay0001"))
+        ImprimirRascunhoLay0001(selecao, valores, porta, true, false);
+    else if (kPorVir.contains(Chave))
+        MostrarMensagem(QStringLiteral("O layout \"%1\" ainda não está disponível.").arg(Chave), tmAdvertencia);
+    else
+        MostrarMensagem(QStringLiteral("Layout: ") + Chave + QStringLiteral(" não configurado no sistema."),
+                        tmAdvertencia);
+}
+
+void ImprimirRomaneioCarregamento(const TFiltroImpressao& Filtro)
+{
+    QList<int> cargas;
+    for (const TCondicaoImpressao& c : Filtro) {
+        if (c.Nome != QLatin1String("P_CARCOD"))
+            throw EFiltroImpressao(c.Nome);
+        for (qint64 v : c.Valores)
+            cargas << int(v);
+    }
+    const QString porta = EscolherPorta();
+    if (porta.isEmpty())
+        return;
+    const TAguarde aguarde(1);
+    ImprimirRomaneio(cargas, porta, QString::fromLatin1(kTituloRomaneioEntrega));
+}
+
+} // namespace tavoren
