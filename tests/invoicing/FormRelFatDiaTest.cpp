@@ -6,6 +6,8 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "invoicing/billing/UnFaturarCarga.h"
 #include "invoicing/printing/UnRelFatDia.h"
+#include "printing/manager/EventosLayoutsNativos.h"
+#include "printing/manager/UnGerImpr.h"
 #include "printing/manifests/UnRomaneioTexto.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/FilaImpressaoDuplo.h"
@@ -145,6 +147,54 @@ TEST_F(FormRelFatDiaTest, TheLoadInvoicedTodayInEitherLayout)
         for (char c : {'\x1b', '\x0e', '\x14', '\x0c'})
             EXPECT_FALSE(arquivo.contains(c)) << layout << ": code " << int(c);
     }
+}
+
+// The print manager's "ROMANEIO": the manifest of the filter's load under its own title, in the company's layout;
+// a load with no invoice, Cancel at the printer and a name the manifest does not take print nothing.
+TEST_F(FormRelFatDiaTest, TheManagersManifestOfALoad)
+{
+    respostas.AceitarAvisos();
+    ASSERT_TRUE(FaturarCarga(10, 1, {}, dados(), QString(), false));
+    sql("update conf set conflayoutrom = 2");
+    const QByteArray esperado = normalizado(
+        TextoRomaneioLayout2({10}, fila.Fila(), QString::fromLatin1(kTituloRomaneioEntrega)));
+    ASSERT_TRUE(esperado.contains("Romaneio de entrega"));
+    struct Caso {
+        const char* parametros;
+        const char* porta; // "": Cancel
+        bool impresso;
+        const char* mensagem;
+    };
+    for (const Caso& c : {Caso{"P_CARCOD=10", "fila", true, nullptr}, Caso{"P_CARCOD=10", "", false, nullptr},
+                          Caso{"P_CARCOD=77", "fila", false, "Não existe nada a ser impresso."}}) {
+        respostas.Limpar();
+        const qsizetype antes = fila.Recebido().size();
+        respostas.ResponderDialogo(impressora(*c.porta ? fila.Fila() : QString()));
+        ImprimirRomaneioCarregamento(MontarFiltroSQL(QString::fromLatin1(c.parametros)));
+        const QByteArray recebido = fila.Recebido().mid(antes);
+        if (c.impresso)
+            EXPECT_EQ(normalizado(recebido), esperado) << c.parametros;
+        else
+            EXPECT_TRUE(recebido.isEmpty()) << c.parametros;
+        EXPECT_EQ(respostas.TextosMensagens(),
+                  c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList())
+            << c.parametros << c.porta;
+    }
+    EXPECT_THROW(ImprimirRomaneioCarregamento(MontarFiltroSQL(QStringLiteral("P_NFCOD=1"))), EFiltroImpressao);
+
+    // Through the manager, on its seeded layout.
+    InstalarGerenciadorImpressao();
+    const qsizetype antes = fila.Recebido().size();
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& g = static_cast<TFormGerImpr&>(w);
+        EXPECT_EQ(g.QueryLay[u"gerimprarquivo"].AsString(), QStringLiteral("tv_romaneio"));
+        g.bbImpr->click();
+        return g.ModalResult();
+    });
+    respostas.ResponderDialogo(impressora(fila.Fila()));
+    MostrarGerenciadorImpressao(QStringLiteral("ROMANEIO"), QStringLiteral("P_CARCOD=10"));
+    EXPECT_EQ(normalizado(fila.Recebido().mid(antes)), esperado);
+    DefinirFabricaGerenciadorImpressao(nullptr);
 }
 
 } // namespace
