@@ -92,18 +92,7 @@ void TFormPVvarejo::ImprimirPedidoTexto(int Pedido, const QString& Porta)
     pv.Open(QVariantList{Pedido, Sessao().Empresa});
     TQuery itens(sqlItensImpressao());
     itens.Open(QVariantList{Pedido, Sessao().Empresa});
-    TCabecalhoPedidoTexto c;
-    c.Pedido = pv[u"pvcod"].AsString();
-    c.Lancamento = pv[u"pvdlanc"].AsDateTime().toString(QStringLiteral("dd/MM/yyyy"));
-    c.Vendedor = pv[u"vendedor"].AsString();
-    c.FormaPagamento = pv[u"ppdes"].AsString();
-    c.Cobranca = pv[u"tcdes"].AsString();
-    c.Operacao = pv[u"opnfdes"].AsString();
-    c.Cliente = pv[u"parcod"].AsString() + QStringLiteral(" - ") + pv[u"cliente"].AsString();
-    c.Documento = pv[u"parcnpjcpf"].AsString();
-    c.Fantasia = pv[u"parfan"].AsString();
-    c.Inscricao = pv[u"parierg"].AsString();
-    c.Total = pv[u"pvvt"].AsFloat();
+    const TCabecalhoPedidoTexto c = CabecalhoPedidoTexto(pv);
     QList<TItemPedidoTexto> linhas;
     for (itens.First(); !itens.Eof(); itens.Next())
         linhas << TItemPedidoTexto{itens[u"pviprocod"].AsString(), itens[u"pviprodes"].AsString(),

@@ -166,4 +166,46 @@ TEST_F(RascunhoNotaTest, TheManagersDraftsByTheirFilterAndKey)
     DefinirFabricaEscolhaImpressora(nullptr);
 }
 
+// The print manager's "PEDIDO_VENDA": the order of the filter with its header and items, P_USU no condition, another
+// company's code selecting nothing; "lay0002" not built; Cancel at the printer prints nothing.
+TEST_F(RascunhoNotaTest, TheManagersSalesOrder)
+{
+    pedido(1, 50, {{100, "5", "10.00"}, {101, "3", "7.50"}});
+    pedido(2, 50, {{101, "1", "7.50"}});
+    AbridorArquivos abridor;
+    EscolherImpressoraArquivo();
+    const QString arquivo = ObterPastaDesktop() + QStringLiteral("/Pedido.txt");
+    struct Caso {
+        QString chave, parametros;
+        bool cancelar;
+        QString mensagem;
+        QStringList trechos; // empty: no file
+    };
+    const QList<Caso> casos{
+        {"tv_pedido_venda", "P_PVCOD=1&P_USU=12&P_EMP=1", false, {},
+         {"Pedido de Venda", "Pedido:   1", "ARROZ", "Valor Total: "}},
+        {"tv_pedido_venda", "P_PVCOD=2,1", false, {}, {"Pedido:   1 "}},
+        {"tv_pedido_venda", "P_PVCOD=1&P_EMP=2", false, "Não existe nada a ser impresso.", {}},
+        {"tv_pedido_venda", "P_PVCOD=1", true, {}, {}},
+        {"lay0002", "P_PVCOD=1", false, "O layout \"lay0002\" ainda não está disponível.", {}},
+    };
+    for (const Caso& c : casos) {
+        QFile::remove(arquivo);
+        ScriptedAnswers respostas;
+        respostas.AceitarAvisos();
+        if (c.chave != QLatin1String("lay0002"))
+            respostas.ResponderDialogo(int(c.cancelar ? mrCancel : mrOk));
+        ImprimirPedidoVenda(c.chave, MontarFiltroSQL(c.parametros));
+        const std::string rotulo = (c.chave + u' ' + c.parametros).toStdString();
+        EXPECT_EQ(respostas.TextosMensagens(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem}) << rotulo;
+        QFile f(arquivo);
+        EXPECT_EQ(f.exists(), !c.trechos.isEmpty()) << rotulo;
+        const QString impresso = f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+        for (const QString& t : c.trechos)
+            EXPECT_TRUE(impresso.contains(t)) << rotulo << ": " << t.toStdString() << "\n" << impresso.toStdString();
+        EXPECT_FALSE(impresso.contains(QStringLiteral("Pedido:   2"))) << rotulo;
+    }
+    DefinirFabricaEscolhaImpressora(nullptr);
+}
+
 } // namespace

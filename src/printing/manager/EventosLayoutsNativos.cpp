@@ -1,11 +1,15 @@
 #include "EventosLayoutsNativos.h"
 
+#include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
+#include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
+#include "framework/routines/ImpressaoTexto.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/FormAguarde.h"
 #include "printing/manifests/UnRomaneioTexto.h"
 #include "reports/EventosRascunho.h"
+#include "sales/orders/UnImpressaoPedidoTexto.h"
 
 #include <QMap>
 
@@ -78,6 +82,52 @@ void ImprimirRascunhoNF(const QString& Chave, const TFiltroImpressao& Filtro)
     else
         MostrarMensagem(QStringLiteral("Layout: ") + Chave + QStringLiteral(" não configurado no sistema."),
                         tmAdvertencia);
+}
+
+void ImprimirPedidoVenda(const QString& Chave, const TFiltroImpressao& Filtro)
+{
+    static const QMap<QString, QString> kColunas{{QStringLiteral("P_PVCOD"), QStringLiteral("pvcod")},
+                                                 {QStringLiteral("P_EMP"), QStringLiteral("pvempparcod")}};
+    TFiltroImpressao filtro;
+    for (const TCondicaoImpressao& c : Filtro)
+        if (c.Nome != QLatin1String("P_USU"))
+            filtro << c;
+    QMap<QString, QVariant> marcadores;
+    const QString condicao = CondicaoFiltro(filtro, kColunas, marcadores);
+    if (Chave == QLatin1String("lay0002")) {
+        MostrarMensagem(QStringLiteral("O layout \"%1\" ainda não está disponível.").arg(Chave), tmAdvertencia);
+        return;
+    }
+    const QString porta = EscolherPorta();
+    if (porta.isEmpty())
+        return;
+    QVariantList valores{Sessao().Empresa};
+    AcrescentarValores(marcadores, valores);
+    TQuery pv(QStringLiteral(
+                  "select pvcod, pvempparcod, pvdlanc, pvvt, vend.pardes as vendedor, plpgdes as ppdes, tcdes, opnfdes, "
+                  "cli.parcod, cli.pardes as cliente, cli.parcnpjcpf, cli.parfan, cli.parierg from pv "
+                  "join opnf on opnfcod = pvopnfcod join par cli on cli.parcod = pvcliparcod "
+                  "left join par vend on vend.parcod = pvparcod left join tc on tccod = pvtccod "
+                  "left join plpg on plpgcod = pvplpgcod where pvempparcod = :empresa")
+              + condicao + QStringLiteral(" order by pvcod limit 1"));
+    pv.Open(valores);
+    if (pv.IsEmpty()) {
+        MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
+        return;
+    }
+    TQuery itens(QStringLiteral("select pviprocod, prodes, pviuveun, pvivvate / nullif(pviuvemult, 0) as pvivunit, "
+                                "pviqtde, pvivvate * pviqtde as pvivt from pvi join pro on procod = pviprocod where pvipvcod = :0 and pvipvempparcod = :1 order by pviseq"));
+    itens.Open(QVariantList{pv[u"pvcod"].AsInteger(), pv[u"pvempparcod"].AsInteger()});
+    QList<TItemPedidoTexto> linhas;
+    for (itens.First(); !itens.Eof(); itens.Next())
+        linhas << TItemPedidoTexto{itens[u"pviprocod"].AsString(), itens[u"prodes"].AsString(),
+                                   itens[u"pviuveun"].AsString(),
+                                   FormatFloat(QStringLiteral("#,##0.00"), itens[u"pvivunit"].AsFloat()),
+                                   FormatFloat(QStringLiteral("0.##########"), itens[u"pviqtde"].AsFloat()),
+                                   FormatFloat(QStringLiteral("#,##0.00"), itens[u"pvivt"].AsFloat())};
+    TImpressaoTexto saida(porta, QStringLiteral("Pedido.txt"));
+    EscreverPedidoTexto(saida, CidadeDataPedido(Sessao().Empresa), CabecalhoPedidoTexto(pv), linhas);
+    saida.Fechar();
 }
 
 void ImprimirRomaneioCarregamento(const TFiltroImpressao& Filtro)

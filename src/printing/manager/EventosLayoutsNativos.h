@@ -1,6 +1,6 @@
 #pragma once
-// The print manager's native layouts of invoices and loads: the invoice drafts of "RASCUNHO_NF" and the delivery
-// manifest of "ROMANEIO". Each takes the manager's filter (FiltroImpressao.h), maps its names to its own columns and
+// The print manager's native layouts of invoices and loads: the invoice drafts of "RASCUNHO_NF", the sales order of
+// "PEDIDO_VENDA" and the delivery manifest of "ROMANEIO". Each takes the manager's filter (FiltroImpressao.h), maps its names to its own columns and
 // binds the numbers; a name it does not take throws EFiltroImpressao before anything is asked. Only reads the
 // database. See docs/reports.md.
 
@@ -21,6 +21,12 @@ QString MontarSQLRascunhoNF(const TFiltroImpressao& Filtro, QVariantList& Valore
 // ("lay0001"; keys compared exactly). A layout the program does not have yet says so; any other key:
 // "Layout: <key> não configurado no sistema." (warning).
 void ImprimirRascunhoNF(const QString& Chave, const TFiltroImpressao& Filtro);
+
+// The "PEDIDO_VENDA" layouts: the order of P_PVCOD (and P_EMP when given; the first order when several) of the
+// logged-in company as text ("Pedido.txt" for "<Arquivo>"), after the printer choice (Cancel: nothing). P_USU, the
+// reports' user, is no condition. "lay0002", the print with the product's reference, is not in the program yet and
+// says so; any other key prints the standard layout.
+void ImprimirPedidoVenda(const QString& Chave, const TFiltroImpressao& Filtro);
 
 // The "ROMANEIO" layout: the delivery manifest "Romaneio de entrega" of the loads of P_CARCOD, in the company's
 // manifest layout, after the printer choice (Cancel: nothing).

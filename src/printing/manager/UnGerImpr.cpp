@@ -158,10 +158,8 @@ void TFormGerImpr::imprimirNativo()
             ImprimirRascunhoNF(arquivo, filtro);
         else if (sigla == QLatin1String("ROMANEIO"))
             ImprimirRomaneioCarregamento(filtro);
-        else if (sigla == QLatin1String("PEDIDO_VENDA")) {
-            MostrarMensagem(QStringLiteral("O layout \"%1\" ainda não está disponível.").arg(arquivo), tmAdvertencia);
-            return;
-        }
+        else if (sigla == QLatin1String("PEDIDO_VENDA"))
+            ImprimirPedidoVenda(arquivo, filtro);
     } catch (const EFiltroImpressao& e) {
         MostrarMensagem(MensagemFiltroInvalido(e), tmAdvertencia);
         return;

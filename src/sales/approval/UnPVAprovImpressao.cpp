@@ -92,18 +92,7 @@ void TFormPVAprov::ImprimirPedidoTexto(int Pedido, const QString& Porta)
     TQuery itens(QString::fromLatin1(kItens));
     itens.Open(QVariantList{Pedido, Sessao().Empresa});
     const QString dinheiro = QStringLiteral("#,##0.00");
-    TCabecalhoPedidoTexto c;
-    c.Pedido = pv[u"pvcod"].AsString();
-    c.Lancamento = pv[u"pvdlanc"].AsDateTime().toString(QStringLiteral("dd/MM/yyyy"));
-    c.Vendedor = pv[u"vendedor"].AsString();
-    c.FormaPagamento = pv[u"ppdes"].AsString();
-    c.Cobranca = pv[u"tcdes"].AsString();
-    c.Operacao = pv[u"opnfdes"].AsString();
-    c.Cliente = pv[u"parcod"].AsString() + QStringLiteral(" - ") + pv[u"cliente"].AsString();
-    c.Documento = pv[u"parcnpjcpf"].AsString();
-    c.Fantasia = pv[u"parfan"].AsString();
-    c.Inscricao = pv[u"parierg"].AsString();
-    c.Total = pv[u"pvvt"].AsFloat();
+    const TCabecalhoPedidoTexto c = CabecalhoPedidoTexto(pv);
     QList<TItemPedidoTexto> linhas;
     for (itens.First(); !itens.Eof(); itens.Next())
         linhas.append({itens[u"procod"].AsString(), itens[u"prodes"].AsString(), itens[u"uveun"].AsString(),

@@ -1,5 +1,6 @@
 #include "UnImpressaoPedidoTexto.h"
 
+#include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosFiscais.h"
 #include "framework/data/EventosTexto.h"
@@ -22,6 +23,23 @@ constexpr int kLinhasPagina = 36, kLinhasCabecalho = 8;
 QByteArray PreparacaoPedidoTexto()
 {
     return QByteArray("\x1bx\x00\x1bM\x1b\x0f\x1b\x32\x1bO\x1b+B", 14);
+}
+
+TCabecalhoPedidoTexto CabecalhoPedidoTexto(const TDataSet& pv)
+{
+    TCabecalhoPedidoTexto c;
+    c.Pedido = pv[u"pvcod"].AsString();
+    c.Lancamento = pv[u"pvdlanc"].AsDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+    c.Vendedor = pv[u"vendedor"].AsString();
+    c.FormaPagamento = pv[u"ppdes"].AsString();
+    c.Cobranca = pv[u"tcdes"].AsString();
+    c.Operacao = pv[u"opnfdes"].AsString();
+    c.Cliente = pv[u"parcod"].AsString() + QStringLiteral(" - ") + pv[u"cliente"].AsString();
+    c.Documento = pv[u"parcnpjcpf"].AsString();
+    c.Fantasia = pv[u"parfan"].AsString();
+    c.Inscricao = pv[u"parierg"].AsString();
+    c.Total = pv[u"pvvt"].AsFloat();
+    return c;
 }
 
 QString CidadeDataPedido(int Empresa)

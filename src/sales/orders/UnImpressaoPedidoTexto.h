@@ -11,6 +11,7 @@
 
 namespace tavoren {
 
+class TDataSet;
 class TImpressaoTexto;
 
 struct TCabecalhoPedidoTexto {
@@ -21,6 +22,10 @@ struct TCabecalhoPedidoTexto {
 struct TItemPedidoTexto {
     QString Codigo, Descricao, Unidade, ValorUnitario, Quantidade, Total;
 };
+
+// The header of an order's row under the names the prints' queries give: pvcod, pvdlanc, vendedor, ppdes (the
+// payment), tcdes, opnfdes, parcod and cliente (the client), parcnpjcpf, parfan, parierg, pvvt.
+TCabecalhoPedidoTexto CabecalhoPedidoTexto(const TDataSet& Pedido);
 
 // The printer's set-up bytes of the order's print.
 QByteArray PreparacaoPedidoTexto();
