@@ -129,6 +129,8 @@ private:
     void observacoes();
     void totais();
     void cabecalhoResumo();
+    // The summary's locality lines, read once for both passes.
+    void lerLocalidades();
 
     const TModeloMapaTexto& M;
     TAlvoMapa m_alvo;
@@ -147,6 +149,7 @@ private:
     double m_valor = 0, m_peso = 0, m_volume = 0;
     QStringList m_rotas;
     QList<QVariantList> m_itens; // procod, prodes, qtde, estend, proref, proun, fr
+    QStringList m_localidades;
 };
 
 void TMapaTexto::Preparar()
@@ -210,6 +213,8 @@ void TMapaTexto::Preparar()
         m_itens << QVariantList{(*itens)[u"procod"].AsInteger(), (*itens)[u"prodes"].AsString(), (*itens)[u"qtde"].AsFloat(),
                                 (*itens)[u"estend"].AsString(), (*itens)[u"proref"].AsString(), (*itens)[u"proun"].AsString(),
                                 (*itens)[u"fr"].AsString()};
+    if (m_totaisResumo)
+        lerLocalidades();
     m_empresaNome = ObterNomeEmpresa();
     const QDateTime agora = ObterDataHoraServidor();
     m_data = agora.toString(QStringLiteral("dd/MM/yyyy"));
@@ -394,6 +399,16 @@ void TMapaTexto::totais()
     for (const auto& [rotulo, valor] : resumo)
         contada(AT(rotulo, 40, 'e') + AT(valor, 15, 'd'));
 
+    cabecalhoResumo();
+    for (const QString& l : m_localidades) {
+        if (caber(1))
+            cabecalhoResumo();
+        contada(l);
+    }
+}
+
+void TMapaTexto::lerLocalidades()
+{
     // The localities: orders, deliveries (each order's client), value of the loaded lines and attended weight.
     QMap<int, QPair<double, double>> somas;
     {
@@ -413,17 +428,14 @@ void TMapaTexto::totais()
         + QLatin1String(kVenda)
         + QStringLiteral("join loc on cliloccod = loccod left join mun on muncod = locmuncod where pvsta <> 'EX' and")
         + onde() + QStringLiteral("group by loccod, locdes, munufsigla order by loccod"));
-    cabecalhoResumo();
     for (; !q->Eof(); q->Next()) {
-        if (caber(1))
-            cabecalhoResumo();
         const QPair<double, double> s = somas.value((*q)[u"loccod"].AsInteger());
-        contada(AT((*q)[u"loccod"].AsString(), 13, 'e') + AT((*q)[u"locdes"].AsString(), 50, 'e')
-                + AT((*q)[u"uf"].AsString(), 7, 'e')
-                + AT(FormatFloat(QStringLiteral("#,##0"), (*q)[u"qtdepedidos"].AsFloat()), 12, 'e')
-                + AT(FormatFloat(QStringLiteral("#,##0"), (*q)[u"qtdeentregas"].AsFloat()), 10, 'e')
-                + AT(FormatFloat(QStringLiteral("#,##0.00"), s.first), 20, 'd')
-                + AT(FormatFloat(QStringLiteral("#,##0.00"), s.second), 20, 'd'));
+        m_localidades << AT((*q)[u"loccod"].AsString(), 13, 'e') + AT((*q)[u"locdes"].AsString(), 50, 'e')
+                             + AT((*q)[u"uf"].AsString(), 7, 'e')
+                             + AT(FormatFloat(QStringLiteral("#,##0"), (*q)[u"qtdepedidos"].AsFloat()), 12, 'e')
+                             + AT(FormatFloat(QStringLiteral("#,##0"), (*q)[u"qtdeentregas"].AsFloat()), 10, 'e')
+                             + AT(FormatFloat(QStringLiteral("#,##0.00"), s.first), 20, 'd')
+                             + AT(FormatFloat(QStringLiteral("#,##0.00"), s.second), 20, 'd');
     }
 }
 
