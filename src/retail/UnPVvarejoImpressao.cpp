@@ -16,7 +16,7 @@
 #include "framework/widgets/FormAguarde.h"
 #include "framework/widgets/UnBase.h"
 #include "reports/UnDMImpressao.h"
-#include "sales/orders/UnImpressaoPedidoTexto.h"
+#include "reports/ImpressaoPedidoTexto.h"
 
 #include <QApplication>
 

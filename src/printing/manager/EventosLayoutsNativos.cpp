@@ -9,7 +9,7 @@
 #include "framework/widgets/FormAguarde.h"
 #include "printing/manifests/UnRomaneioTexto.h"
 #include "reports/EventosRascunho.h"
-#include "sales/orders/UnImpressaoPedidoTexto.h"
+#include "reports/ImpressaoPedidoTexto.h"
 
 #include <QMap>
 

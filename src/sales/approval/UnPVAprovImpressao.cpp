@@ -1,5 +1,5 @@
 // The approval screen's print of the order shown: the report project "PV.RAV" fed by the order's header and items,
-// or the text for a matrix printer (UnImpressaoPedidoTexto.h). Nothing is written to the database.
+// or the text for a matrix printer (reports/ImpressaoPedidoTexto.h). Nothing is written to the database.
 
 #include "UnPVAprov.h"
 
@@ -11,7 +11,7 @@
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/FormAguarde.h"
 #include "reports/UnDMImpressao.h"
-#include "sales/orders/UnImpressaoPedidoTexto.h"
+#include "reports/ImpressaoPedidoTexto.h"
 
 #include <QCoreApplication>
 

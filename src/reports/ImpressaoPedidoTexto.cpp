@@ -1,4 +1,4 @@
-#include "UnImpressaoPedidoTexto.h"
+#include "ImpressaoPedidoTexto.h"
 
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
