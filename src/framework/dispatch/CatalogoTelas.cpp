@@ -165,7 +165,7 @@ const TTelaCatalogo kCatalogoTelas[] = {
     {"formentrcega", "TFormEntrCega", "Entrada Cega", TListaChave::Principal},
     {"formoutrasnfes", "TFormOutrasNFEs", "Saída de Outras NFs", TListaChave::Principal},
     {"formrelcpagresumo", "TFormRelCPagResumo", "Relatório de Contas a Receber Resumo", TListaChave::Principal},
-    {"", "TFormDesagregacao", "Desagregação", TListaChave::Nenhuma},
+    {"formdesagregacao", "TFormDesagregacao", "Desagregação", TListaChave::Principal},
     {"formconsultapc", "TFormConsultaPC", "Consulta Pedido de Compra", TListaChave::Principal},
     {"formrelposicaoestoque", "TFormRelPosicaoEstoque", "Relatório Posição de Estoque", TListaChave::Principal},
     {"formrelcpagcentrocusto", "TFormRelCPagCentroCusto", "Relatório de Contas a Pagar por Centro de Custo", TListaChave::Principal},
