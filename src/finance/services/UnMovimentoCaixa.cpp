@@ -10,13 +10,6 @@ namespace {
 QVariant OuNulo(int Valor) { return Valor > 0 ? QVariant(Valor) : QVariant(); }
 } // namespace
 
-pg::Result ExecutarSQL(TDatabase& Banco, const QString& SQL, const QVariantList& Valores)
-{
-    const auto t = TraduzirSQL(SQL);
-    const std::vector<QVariant> v = ValoresPosicionais(*t, Valores);
-    return Banco.ExecTranslated(t->texto, v.data(), int(v.size()));
-}
-
 int LancarMovimentoCaixa(TDatabase& Banco, const TMovimentoCaixa& M)
 {
     const int codigo = ExecutarSQL(Banco, QStringLiteral("select nextval('seq_cxmv')")).text(0, 0).toInt();

@@ -4,6 +4,7 @@
 
 #include "framework/data/Database.h"
 #include "framework/data/Decimal.h"
+#include "framework/data/EventosConsulta.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -12,8 +13,6 @@
 
 namespace tavoren {
 
-// A statement with ':' markers on `Banco`, the values bound by position.
-pg::Result ExecutarSQL(TDatabase& Banco, const QString& SQL, const QVariantList& Valores = {});
 
 struct TMovimentoCaixa {
     int Empresa = 0;

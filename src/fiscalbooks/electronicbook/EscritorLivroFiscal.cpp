@@ -22,11 +22,21 @@ namespace {
 
 QString Decimal(double Valor, int Casas)
 {
-    const double escala = Casas == 2 ? 100.0 : 1000.0;
-    double v = std::round(Valor * escala) / escala;
-    if (v == 0)
-        v = 0; // no "-0,00"
-    return QString::number(v, 'f', Casas).replace(u'.', u',');
+    // Whole units of the last place, then the digits with the comma before the last `Casas`: no "-0,00".
+    const qint64 n = std::isfinite(Valor) ? std::llround(Valor * (Casas == 2 ? 100.0 : 1000.0)) : 0;
+    quint64 a = n < 0 ? quint64(-n) : quint64(n);
+    char texto[32];
+    char* p = texto + sizeof texto;
+    for (int i = 0; i < Casas; ++i, a /= 10)
+        *--p = char('0' + a % 10);
+    *--p = ',';
+    do {
+        *--p = char('0' + a % 10);
+        a /= 10;
+    } while (a);
+    if (n < 0)
+        *--p = '-';
+    return QString::fromLatin1(p, texto + sizeof texto - p);
 }
 
 } // namespace
@@ -40,22 +50,25 @@ TEscritorLivroFiscal::TEscritorLivroFiscal(QIODevice& Saida) : m_saida(Saida) {}
 
 void TEscritorLivroFiscal::Contar(QChar Bloco, const QString& Registro)
 {
-    for (TContadorRegistro& c : m_contadores)
-        if (c.Registro == Registro) {
-            ++c.Quantidade;
-            return;
-        }
+    const auto onde = m_indice.constFind(Registro);
+    if (onde != m_indice.cend()) {
+        ++m_contadores[*onde].Quantidade;
+        return;
+    }
+    m_indice.insert(Registro, m_contadores.size());
     m_contadores.push_back({Bloco, Registro, 1});
 }
 
 void TEscritorLivroFiscal::Gravar(const QStringList& Campos)
 {
-    QString linha = QStringLiteral("|");
-    for (const QString& c : Campos)
-        linha += c + u'|';
-    linha += QStringLiteral("\r\n");
-    const QByteArray bytes = TextoWindows1252(linha);
-    if (m_saida.write(bytes) != bytes.size())
+    m_linha.resize(0); // keeps its room for the next line
+    m_linha += '|';
+    for (const QString& c : Campos) {
+        AcrescentarWindows1252(m_linha, c);
+        m_linha += '|';
+    }
+    m_linha += "\r\n";
+    if (m_saida.write(m_linha) != m_linha.size())
         throw std::runtime_error(("Não foi possível gravar o arquivo: " + m_saida.errorString()).toStdString());
 }
 

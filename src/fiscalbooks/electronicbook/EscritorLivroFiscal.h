@@ -4,7 +4,9 @@
 // closings and block 9. The electronic fiscal book writes through it; another book of this layout extends it
 // with its own registers.
 
+#include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -53,6 +55,8 @@ private:
     void Gravar(const QStringList& Campos);
     QIODevice& m_saida;
     std::vector<TContadorRegistro> m_contadores;
+    QHash<QString, size_t> m_indice; // register code -> its counter
+    QByteArray m_linha;
 };
 
 } // namespace tavoren

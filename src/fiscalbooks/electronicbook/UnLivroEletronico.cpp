@@ -9,9 +9,14 @@
 #include "framework/data/EventosTexto.h"
 
 #include <QDir>
+#include <QHash>
 #include <QSaveFile>
+#include <QSet>
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <map>
 #include <stdexcept>
 
 namespace tavoren {
@@ -41,28 +46,80 @@ const QList<int> kTare102{5101, 5102, 5202, 5403, 5405, 5910, 5905, 5949, 6101, 
 // insurance. A products total of zero or no other expenses give no share (the division failed the whole run, a
 // null dropped the item's value).
 const char* const kVcont =
-    "sum(round(coalesce(nfivl,0) - coalesce(nfivldesc,0) + coalesce(nfivlicmsst,0) + coalesce(nfivlipi,0) + "
-    "coalesce(nfivl*nfvloutrasdesp/nullif(nfvlpro,0),0) + coalesce(nfivlfrete,0) + coalesce(nfivlseguro,0),2))";
+    "coalesce(nfivl,0) - coalesce(nfivldesc,0) + coalesce(nfivlicmsst,0) + coalesce(nfivlipi,0) + "
+    "coalesce(nfivl*nfvloutrasdesp/nullif(nfvlpro,0),0) + coalesce(nfivlfrete,0) + coalesce(nfivlseguro,0)";
 // An entry item whose ICMS credit is not taken counts zero.
 const char* const kIcmsCredito =
-    "sum(round(case when opnfnat='E' and nfiaprovcredicms='N' then 0 else coalesce(nfivlicms,0) end,2))";
-const char* const kSomas =
-    "sum(round(nfivl,2)) as i_vpro, sum(round(nfibcicms,2)) as i_vbcicms, sum(round(nfibcicmsst,2)) as "
-    "i_vbcicmsret, sum(round(nfivlicmsst,2)) as i_vicmsret, sum(round(nfivlipi,2)) as i_vipi, "
-    "sum(round(coalesce(nfivlisento,0)+coalesce(nfivloutros,0),2)) as i_visento";
-const char* const kDocumento =
-    "cast(nfempparcod as varchar)||cast(nfparcod as varchar)||cast(nfnum as varchar)||coalesce(nfserie,'') as "
-    "documento, case when opnfnat='E' then '0' else '1' end as tipo_op";
-// Documents, their items and their partial values come in this one order, so each walk meets a document's rows
-// together.
+    "case when opnfnat='E' and nfiaprovcredicms='N' then 0 else coalesce(nfivlicms,0) end";
+// Ten-thousandths rounded to the cent, half away from zero (the server's numeric rounding).
+qint64 ArredondarCentavos(qint64 DezMilesimos)
+{
+    return DezMilesimos >= 0 ? (DezMilesimos + 50) / 100 : -((-DezMilesimos + 50) / 100);
+}
+// An amount rounded to the cent, in whole cents.
+QString Cents(const char* valor) { return QStringLiteral("cast(round(%1,2)*100 as bigint)").arg(QLatin1String(valor)); }
+// Documents come in this order; their items by CFOP and sequence.
 const char* const kOrdemDocumentos =
     " order by cast(nfempparcod as varchar)||cast(nfparcod as varchar)||cast(nfnum as varchar)||coalesce(nfserie,''), "
     "case when opnfnat='E' then '0' else '1' end, nfnum, nfcod";
 
 double Real(const TField& f) { return f.IsNull() ? 0 : f.AsFloat(); }
-QString V(const TField& f) { return CampoValor(Real(f)); }
 QString T(const TField& f) { return CampoTexto(f.IsNull() ? QVariant() : f.Value()); }
-QString D(const TField& f) { return f.IsNull() ? QString() : CampoData(f.Value().toDate()); }
+QString D(const QDate& d) { return CampoData(d); }
+QString C(qint64 centavos) { return CampoValor(double(centavos) / 100); }
+
+// A row of a result read in place: the period's tens of thousands of rows go straight into the book's records,
+// without a data set. NULL reads as zero, false or empty.
+class TLinha {
+public:
+    TLinha(const pg::Result& Resultado, int Linha) : m_r(Resultado), m_l(Linha) {}
+    bool Nulo(int c) const { return m_r.isNull(m_l, c); }
+    int Inteiro(int c) const { return Nulo(c) ? 0 : std::atoi(m_r.rawValue(m_l, c)); }
+    bool Logico(int c) const { return !Nulo(c) && m_r.rawValue(m_l, c)[0] == 't'; }
+    double Real(int c) const
+    {
+        double v = 0;
+        if (!Nulo(c))
+            std::from_chars(m_r.rawValue(m_l, c), m_r.rawValue(m_l, c) + m_r.rawLength(m_l, c), v);
+        return v;
+    }
+    qint64 Inteiro64(int c) const { return Nulo(c) ? 0 : std::atoll(m_r.rawValue(m_l, c)); }
+    // A value of at most four decimals (the amounts' columns), in ten-thousandths, exactly.
+    qint64 Decimal4(int c) const
+    {
+        if (Nulo(c))
+            return 0;
+        const char* t = m_r.rawValue(m_l, c);
+        const bool negativo = *t == '-';
+        if (negativo)
+            ++t;
+        qint64 v = 0;
+        for (; *t >= '0' && *t <= '9'; ++t)
+            v = v * 10 + (*t - '0');
+        int casas = 0;
+        if (*t == '.')
+            for (++t; casas < 4 && *t >= '0' && *t <= '9'; ++t, ++casas)
+                v = v * 10 + (*t - '0');
+        for (; casas < 4; ++casas)
+            v *= 10;
+        return negativo ? -v : v;
+    }
+    // The same rounded to the cent as the server rounds (half away from zero), in cents.
+    qint64 Centavos(int c) const { return ArredondarCentavos(Decimal4(c)); }
+    QString Texto(int c) const
+    {
+        return Nulo(c) ? QString() : CampoTexto(QString::fromUtf8(m_r.rawValue(m_l, c), m_r.rawLength(m_l, c)));
+    }
+    // A date, or a timestamp's date.
+    QDate Data(int c) const
+    {
+        return Nulo(c) ? QDate() : QDate::fromString(QString::fromLatin1(m_r.rawValue(m_l, c), 10), Qt::ISODate);
+    }
+
+private:
+    const pg::Result& m_r;
+    int m_l;
+};
 
 // What an adjustment code of 0450 or E340 sums, each item's amount rounded to the cent: its ICMS, its ST, the TARE
 // debit (value times the item's TARE rate), ICMS and ST together, or the value typed on the screen.
@@ -85,11 +142,56 @@ struct TObrigacao {
 };
 
 // The period's item amounts in cents per CFOP, species ("NF" or another) and whether the product has a stock row in
-// the item's company: every sum of 0450, E340, E350 and E360 is added from these, one reading of the period.
+// the item's company: every sum of 0450, E340, E350 and E360 is added from these.
 struct TTotalCfop {
     int Cfop = 0;
     bool EspecieNF = false, Estoque = false;
     qint64 Icms = 0, St = 0, Tare = 0;
+};
+
+// An item of the period as read once; amounts in cents, each rounded as the book writes it.
+struct TItemLivro {
+    enum Marca { NaLista = 1, ComProduto = 2, ComEmbalagem = 4, ComEstoque = 8, ComGrupo = 16, ComCfop = 32 };
+    int Produto = 0, Embalagem = 0, Cfop = 0, Marcas = 0;
+    double Unitario = 0, Quantidade = 0, Aliquota = 0, AliquotaSt = 0, AliquotaIpi = 0, ReducaoBase = 0;
+    QString Unidade, Cst, ItemTare;
+    qint64 Desconto = 0, Vcont = 0, Vpro = 0, Base = 0, BaseSt = 0, St = 0, Ipi = 0, Isento = 0, Credito = 0,
+           Icms = 0, Tare = 0;
+    bool Tem(Marca m) const { return Marcas & m; }
+};
+
+// Sums of a document's or a CFOP's items.
+struct TSomasLivro {
+    qint64 Vcont = 0, Vpro = 0, Base = 0, BaseSt = 0, St = 0, Ipi = 0, Isento = 0, Credito = 0;
+    void Somar(const TItemLivro& i)
+    {
+        Vcont += i.Vcont;
+        Vpro += i.Vpro;
+        Base += i.Base;
+        BaseSt += i.BaseSt;
+        St += i.St;
+        Ipi += i.Ipi;
+        Isento += i.Isento;
+        Credito += i.Credito;
+    }
+};
+
+// A document of the period with every item it has there.
+struct TDocumentoLivro {
+    int Codigo = 0;
+    bool DoLivro = false; // of an operation of the book
+    bool Entrada = false, Cancelada = false, Prazo = false, Cif = false, EspecieNF = false, OperacaoNF = false,
+         ComParceiro = false;
+    QString Parceiro, Serie, Numero, Operacao;
+    QDate Emissao, EntradaSaida;
+    qint64 Desconto = 0;
+    double Frete = 0, Seguro = 0, OutrasDespesas = 0, IcmsNota = 0;
+    QList<TItemLivro> Itens;
+    TSomasLivro Somas; // of the items of the book's CFOP list
+    int ItensDaLista = 0;
+
+    // In blocks C and E: an invoice of species "NF" with a party and an item of the list.
+    bool NoLivro() const { return EspecieNF && ComParceiro && ItensDaLista > 0; }
 };
 
 } // namespace
@@ -163,26 +265,42 @@ protected:
     virtual QList<int> ListaDocumentos() const { return TListasCfopLivro::Livro(); }
     virtual bool Tare() const { return false; }
     virtual QString InscricaoEstadual(const QString& Ie) const { return RemoverAcentos(Ie, false, false); }
+    // The participants of 0150: ":0" their codes.
     virtual QString Registro0150() const;
+    // Whether 0150 takes only the parties of invoices with an item of the list.
+    virtual bool ParticipantesDaLista() const { return false; }
+    // The items of 0200: ":0" the products, ":1" the company, ":2" the items' packagings (pairs with ":0").
     virtual QString Registro0200() const;
+    virtual bool Item0200(const TDocumentoLivro& d, const TItemLivro& i) const
+    {
+        return d.OperacaoNF && i.Tem(TItemLivro::NaLista) && i.Tem(TItemLivro::ComProduto);
+    }
     virtual QList<TCodigoAjuste> Codigos0450() const;
-    virtual QString ParticipanteC020(const TField& Parceiro) const { return CampoCodigo(Parceiro.AsInteger(), 11); }
-    virtual QString DocumentosC020() const;
-    virtual QString ItensC300() const;
-    virtual void CamposTareC300(QStringList&, TQuery&) const {}
+    virtual QString ParticipanteC020(const TDocumentoLivro& d) const { return CampoCodigo(d.Parceiro.toLongLong(), 11); }
+    // Invoices without a sales order or plan (supplier entries among them) are kept, their payment "0".
+    virtual QString PagamentoC020(const TDocumentoLivro& d) const { return d.Prazo ? QStringLiteral("1") : QStringLiteral("0"); }
+    virtual QString IcmsC020(const TDocumentoLivro& d) const { return C(d.Somas.Credito); }
+    virtual bool ItemC300(const TItemLivro& i) const
+    {
+        return i.Tem(TItemLivro::ComProduto) && i.Tem(TItemLivro::ComEmbalagem) && i.Tem(TItemLivro::ComEstoque);
+    }
+    virtual void CamposTareC300(QStringList&, const TItemLivro&) const {}
     virtual QList<TCodigoAjuste> CodigosE340() const;
     virtual QList<TObrigacao> ObrigacoesE350() const;
     virtual QList<double> ValoresE360() const;
 
     // ---- shared ----
-    // The document filter: the operation's species, status and kind, the nature chosen, cancelled invoices left
-    // out unless asked, and the items of the CFOP list bound at `marcaLista` (none: every item).
-    QString De(const QString& marcaLista, bool cancelados = false, const char* especie = " and nfespecie = 'NF'") const;
+    // The book's operations: their status and kind and the nature chosen.
+    QString CondicaoOperacao() const;
+    // The invoices of those operations.
+    QString De() const;
     static QString Periodo() { return QStringLiteral(" where nfcadhorario between :0 and :1 and nfempparcod = :2"); }
     TQuery& Abrir(TQuery& q, const QString& sql, const QVariantList& extras = {}) const;
+    // The same values, the rows read in place.
+    pg::Result Ler(const QString& sql) const;
     QString Lista(const QList<int>& l) const { return ListaInteiros(l); }
-    // The period's amounts per CFOP (m_totais), read once.
-    void LerTotais();
+    // The period's documents and items (m_documentos), read once, and the amounts per CFOP (m_totais).
+    void LerPeriodo();
     // The amount of the items of `lista` in money; `especie`: of invoices of species "NF" only; `estoque`: of
     // products with a stock row only.
     double Somar(TMontante montante, const QList<int>& lista, bool especie = true, bool estoque = false) const;
@@ -204,24 +322,24 @@ protected:
     const TParametrosLivroEletronico& m_p;
     const TEventosLivroEletronico& m_ev;
     QList<TTotalCfop> m_totais;
-    // The documents of C020, walked again for E020.
-    TQuery m_documentos;
+    QList<TDocumentoLivro> m_documentos;
+    // The CFOPs of the period's items, of any operation, that the book's list leaves out.
+    QList<int> m_foraDoLivro;
 };
 
-QString TLivroEletronico::De(const QString& marcaLista, bool cancelados, const char* especie) const
+QString TLivroEletronico::CondicaoOperacao() const
 {
-    QString s = QStringLiteral("from nf join opnf on nfopnfcod = opnfcod") + QLatin1String(especie)
-                + QStringLiteral(" and opnfsta = 'GC' and opnftopnfcod <> 'AJ'");
+    QString s = QStringLiteral("opnfsta = 'GC' and opnftopnfcod <> 'AJ'");
     if (m_p.Natureza == u'E')
         s += QStringLiteral(" and opnfnat = 'E'");
     else if (m_p.Natureza == u'S')
         s += QStringLiteral(" and opnfnat = 'S'");
-    if (!cancelados)
-        s += QStringLiteral(" and nfsta <> 'EX'");
-    s += QStringLiteral(" join nfi on nfcod = nfinfcod");
-    if (!marcaLista.isEmpty())
-        s += QStringLiteral(" and nficfopcod = any(cast(%1 as integer[]))").arg(marcaLista);
     return s;
+}
+
+QString TLivroEletronico::De() const
+{
+    return QStringLiteral("from nf join opnf on nfopnfcod = opnfcod and ") + CondicaoOperacao();
 }
 
 TQuery& TLivroEletronico::Abrir(TQuery& q, const QString& sql, const QVariantList& extras) const
@@ -236,18 +354,176 @@ TQuery& TLivroEletronico::Abrir(TQuery& q, const QString& sql, const QVariantLis
     return q;
 }
 
-void TLivroEletronico::LerTotais()
+pg::Result TLivroEletronico::Ler(const QString& sql) const
 {
+    const QVariantList valores{QDateTime(m_p.Inicio, QTime(0, 0)), QDateTime(m_p.Fim, QTime(23, 59, 59)), m_p.Empresa,
+                               Lista(ListaDocumentos())};
+    return ExecutarSQL(m_banco, sql, ValoresPorNumeroMarcador(sql, valores));
+}
+
+void TLivroEletronico::LerPeriodo()
+{
+    // Cancelled invoices come too: C020 lists them, with no values.
+    pg::Result r = Ler(QStringLiteral("select nfcod, opnfnat = 'E', nfparcod, nfsta = 'EX', nfserie, nfnum, nfdtemi, "
+                            "nfcadhorario, nfopnfcod, coalesce(plpgpzmedio, 0) > 0, nfvldesc, nftipofrete = "
+                            "'C', nfvlfrete, nfvlseguro, nfvloutrasdesp, nfvicms, coalesce(nfespecie = 'NF', false), "
+                            "coalesce(opnfesp = 'NF', false), parcod is not null, coalesce(") + CondicaoOperacao() +
+                 QStringLiteral(", false) from nf left join opnf on nfopnfcod = opnfcod") +
+                 QStringLiteral(" left join par on parcod = nfparcod left join pv on pvcod = nfpvcod and pvempparcod = "
+                                "nfempparcod left join plpg on pvplpgcod = plpgcod") +
+                 Periodo() + QLatin1String(kOrdemDocumentos));
+    QHash<int, qsizetype> indice;
+    m_documentos.reserve(r.rows());
+    for (int l = 0; l < r.rows(); ++l) {
+        const TLinha q(r, l);
+        TDocumentoLivro d;
+        d.Codigo = q.Inteiro(0);
+        d.Entrada = q.Logico(1);
+        d.Parceiro = q.Texto(2);
+        d.Cancelada = q.Logico(3);
+        d.Serie = q.Texto(4);
+        d.Numero = q.Texto(5);
+        d.Emissao = q.Data(6);
+        d.EntradaSaida = q.Data(7);
+        d.Operacao = q.Texto(8);
+        d.Prazo = q.Logico(9);
+        d.Desconto = q.Centavos(10);
+        d.Cif = q.Logico(11);
+        d.Frete = q.Real(12);
+        d.Seguro = q.Real(13);
+        d.OutrasDespesas = q.Real(14);
+        d.IcmsNota = q.Real(15);
+        d.EspecieNF = q.Logico(16);
+        d.OperacaoNF = q.Logico(17);
+        d.ComParceiro = q.Logico(18);
+        d.DoLivro = q.Logico(19);
+        indice.insert(d.Codigo, m_documentos.size());
+        m_documentos << d;
+    }
+    // Every item of those invoices, each amount rounded to the cent as the item's line and the sums take it; the
+    // registers the lines name (product, packaging, stock row, CFOP) looked up afterwards by their codes.
+    r = Ler(QStringLiteral("select nfinfcod, nfiprocod, nfiuvecod, round(nfivlunit/coalesce(nullif(nfiuvemult,0),1),4), "
+                           "nfiqtde, nfivldesc, nficstcod, nficfopcod, nfialiqicms, nfialiqicmsst, nfialiqipi, nfiitem, ") +
+            Cents(kVcont) +
+            QStringLiteral(", nfivl, nfibcicms, nfibcicmsst, nfivlicmsst, nfivlipi, nfivlisento, nfivloutros, opnfnat = "
+                           "'E' and nfiaprovcredicms = 'N', nfivlicms, ") +
+            Cents("coalesce(nfivl*nfialiqtare/100,0)") +
+            QStringLiteral(", nficfopcod = any(cast(:3 as integer[])) from nf left join opnf on nfopnfcod = opnfcod "
+                           "join nfi on nfcod = nfinfcod") +
+            Periodo() +
+            QStringLiteral(" order by nfinfcod, nficfopcod, nfiseq"));
+    QSet<int> produtos, cfops;
+    for (int l = 0; l < r.rows(); ++l) {
+        const TLinha q(r, l);
+        const auto onde = indice.constFind(q.Inteiro(0));
+        if (onde == indice.cend())
+            continue;
+        TItemLivro i;
+        i.Produto = q.Inteiro(1);
+        i.Embalagem = q.Inteiro(2);
+        i.Unitario = q.Real(3);
+        i.Quantidade = q.Real(4);
+        i.Desconto = q.Centavos(5);
+        i.Cst = q.Texto(6);
+        i.Cfop = q.Inteiro(7);
+        i.Aliquota = q.Real(8);
+        i.AliquotaSt = q.Real(9);
+        i.AliquotaIpi = q.Real(10);
+        i.ItemTare = q.Texto(11);
+        i.Vcont = q.Inteiro64(12);
+        i.Vpro = q.Centavos(13);
+        i.Base = q.Centavos(14);
+        i.BaseSt = q.Centavos(15);
+        i.St = q.Centavos(16);
+        i.Ipi = q.Centavos(17);
+        i.Isento = ArredondarCentavos(q.Decimal4(18) + q.Decimal4(19));
+        i.Icms = q.Centavos(21);
+        i.Credito = q.Logico(20) ? 0 : i.Icms;
+        i.Tare = q.Inteiro64(22);
+        if (q.Logico(23))
+            i.Marcas |= TItemLivro::NaLista;
+        else if (!q.Nulo(7) && !m_foraDoLivro.contains(i.Cfop))
+            m_foraDoLivro << i.Cfop;
+        if (!m_documentos[*onde].DoLivro)
+            continue;
+        produtos.insert(i.Produto);
+        cfops.insert(i.Cfop);
+        m_documentos[*onde].Itens << i;
+    }
+    r = {};
+    // Only the invoices of the book's operations go on.
+    m_documentos.removeIf([](const TDocumentoLivro& d) { return !d.DoLivro; });
     TQuery q;
-    Abrir(q, QStringLiteral("select nficfopcod, coalesce(nfespecie = 'NF', false), exists(select 1 from est where "
-                            "estprocod = nfiprocod and estempparcod = nfinfempparcod), sum(round(coalesce(nfivlicms,0),2)*"
-                            "100), sum(round(coalesce(nfivlicmsst,0),2)*100), sum(round(coalesce(nfivl*nfialiqtare/100,"
-                            "0),2)*100) ") +
-                 De(QString(), false, "") + Periodo() + QStringLiteral(" group by 1, 2, 3"));
+
+    const QString listaProdutos = Lista(QList<int>(produtos.cbegin(), produtos.cend()));
+    const auto abrirPorCodigos = [this, &q](const QString& sql, const QString& codigos) {
+        q.Close();
+        q.SetDatabase(&m_banco);
+        q.SetSQL(sql);
+        q.Open(ValoresPorNumeroMarcador(sql, {codigos, m_p.Empresa}));
+    };
+    QSet<int> comProduto, comCfop;
+    abrirPorCodigos(QStringLiteral("select procod from pro where procod = any(cast(:0 as integer[]))"), listaProdutos);
     for (q.First(); !q.Eof(); q.Next())
-        m_totais << TTotalCfop{q.Fields(0).AsInteger(),       q.Fields(1).AsBoolean(),
-                               q.Fields(2).AsBoolean(),       std::llround(Real(q.Fields(3))),
-                               std::llround(Real(q.Fields(4))),     std::llround(Real(q.Fields(5)))};
+        comProduto.insert(q.Fields(0).AsInteger());
+    abrirPorCodigos(QStringLiteral("select cfopcod from cfop where cfopcod = any(cast(:0 as integer[]))"),
+                    Lista(QList<int>(cfops.cbegin(), cfops.cend())));
+    for (q.First(); !q.Eof(); q.Next())
+        comCfop.insert(q.Fields(0).AsInteger());
+    // The stock row of the item's company and its tax group.
+    struct TEstoque {
+        bool ComGrupo = false;
+        double ReducaoBase = 0;
+    };
+    QHash<int, TEstoque> estoques;
+    abrirPorCodigos(QStringLiteral("select estprocod, gtcod is not null, gtpercrbcicms from est left join gt on gtcod = "
+                                   "estgtcode where estempparcod = :1 and estprocod = any(cast(:0 as integer[]))"),
+                    listaProdutos);
+    for (q.First(); !q.Eof(); q.Next())
+        estoques.insert(q.Fields(0).AsInteger(), {q.Fields(1).AsBoolean(), Real(q.Fields(2))});
+    QHash<std::pair<int, int>, QString> unidades;
+    abrirPorCodigos(QStringLiteral("select uveprocod, uvecod, uveun from uve where uveprocod = any(cast(:0 as "
+                                   "integer[]))"),
+                    listaProdutos);
+    for (q.First(); !q.Eof(); q.Next())
+        unidades.insert({q.Fields(0).AsInteger(), q.Fields(1).AsInteger()}, T(q.Fields(2)));
+
+    const auto total = [this](int cfop, bool especie, bool estoque) -> TTotalCfop& {
+        for (TTotalCfop& t : m_totais)
+            if (t.Cfop == cfop && t.EspecieNF == especie && t.Estoque == estoque)
+                return t;
+        m_totais << TTotalCfop{cfop, especie, estoque};
+        return m_totais.last();
+    };
+    for (TDocumentoLivro& d : m_documentos)
+        for (TItemLivro& i : d.Itens) {
+            if (comProduto.contains(i.Produto))
+                i.Marcas |= TItemLivro::ComProduto;
+            if (comCfop.contains(i.Cfop))
+                i.Marcas |= TItemLivro::ComCfop;
+            const auto un = unidades.constFind({i.Produto, i.Embalagem});
+            if (un != unidades.cend()) {
+                i.Marcas |= TItemLivro::ComEmbalagem;
+                i.Unidade = *un;
+            }
+            const auto est = estoques.constFind(i.Produto);
+            if (est != estoques.cend()) {
+                i.Marcas |= TItemLivro::ComEstoque;
+                if (est->ComGrupo)
+                    i.Marcas |= TItemLivro::ComGrupo;
+                i.ReducaoBase = est->ReducaoBase;
+            }
+            if (!d.Cancelada) {
+                TTotalCfop& t = total(i.Cfop, d.EspecieNF, i.Tem(TItemLivro::ComEstoque));
+                t.Icms += i.Icms;
+                t.St += i.St;
+                t.Tare += i.Tare;
+            }
+            if (i.Tem(TItemLivro::NaLista)) {
+                d.Somas.Somar(i);
+                ++d.ItensDaLista;
+            }
+        }
 }
 
 double TLivroEletronico::Somar(TMontante montante, const QList<int>& lista, bool especie, bool estoque) const
@@ -269,15 +545,20 @@ double TLivroEletronico::Somar(TMontante montante, const QList<int>& lista, bool
 
 QString TLivroEletronico::Gerar()
 {
-    const QList<int> livro = ListaDocumentos();
+    try {
+        LerPeriodo();
+    } catch (const std::exception& erro) {
+        Aviso(QStringLiteral("Arquivo não gerado: %1").arg(QString::fromUtf8(erro.what())));
+        throw;
+    }
     // The CFOPs of the period's items this book leaves out, asked about first.
-    {
+    if (!m_foraDoLivro.isEmpty()) {
         TQuery q;
-        Abrir(q, QStringLiteral("select cfopcod, case when length(cfopdes) > 50 then cast(cfopdes as varchar(50))||'...' "
-                                "else cfopdes end as cfopdes from nf join nfi on nfcod = nfinfcod join cfop on "
-                                "nficfopcod = cfopcod where cast(nfcadhorario as date) between cast(:0 as date) and "
-                                "cast(:1 as date) and nfempparcod = :2 and not (cfopcod = any(cast(:3 as "
-                                "integer[]))) group by cfopcod, cfopdes order by cfopcod"));
+        q.SetDatabase(&m_banco);
+        q.SetSQL(QStringLiteral("select cfopcod, case when length(cfopdes) > 50 then cast(cfopdes as varchar(50))||'...' "
+                                "else cfopdes end as cfopdes from cfop where cfopcod = any(cast(:0 as integer[])) order "
+                                "by cfopcod"));
+        q.Open(QVariantList{Lista(m_foraDoLivro)});
         if (!q.IsEmpty()) {
             const QString traco(103, u'-');
             QString pergunta = QStringLiteral("CFOPs não cadastrados para Livro Eletrônico:\r\n") + traco +
@@ -301,7 +582,6 @@ QString TLivroEletronico::Gerar()
             throw std::runtime_error(
                 QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(caminho, arquivo.errorString()).toStdString());
         TEscritorLivroFiscal e(arquivo);
-        LerTotais();
         Bloco0(e);
         BlocosAD(e);
         BlocoE(e);
@@ -338,20 +618,15 @@ QString TLivroEletronico::Gerar()
 QString TLivroEletronico::Registro0150() const
 {
     return QStringLiteral("select parcod, pardes, parcnpjcpf, munufsigla, parierg, muncodibge, parcep, parrua, parbai, "
-                          "parfone, parfax ") +
-           De(QString()) +
-           QStringLiteral(" join par on nfparcod = parcod join mun on parmuncod = muncod") + Periodo() +
-           QStringLiteral(" group by parcod, pardes, parcnpjcpf, munufsigla, parierg, muncodibge, parcep, parrua, "
-                          "parbai, parfone, parfax order by parcod");
+                          "parfone, parfax from par join mun on parmuncod = muncod where parcod = any(cast(:0 as "
+                          "integer[])) order by parcod");
 }
 
 QString TLivroEletronico::Registro0200() const
 {
-    return QStringLiteral("select procod, prodes, estgenero ") + De(QStringLiteral(":3"), false, " and opnfesp = 'NF'") +
-           QStringLiteral(" join pro on procod = nfiprocod join marcas on promarcascod = marcascod join est on procod = "
-                          "estprocod and estempparcod = nfempparcod join uve on nfiprocod = uveprocod and uvetipo = "
-                          "'P'") +
-           Periodo() + QStringLiteral(" group by procod, prodes, estgenero order by procod");
+    return QStringLiteral("select procod, prodes, estgenero from pro join marcas on promarcascod = marcascod join est on "
+                          "procod = estprocod and estempparcod = :1 where procod = any(cast(:0 as integer[])) and exists "
+                          "(select 1 from uve where uveprocod = procod and uvetipo = 'P') order by procod");
 }
 
 QList<TCodigoAjuste> TLivroEletronico::Codigos0450() const
@@ -408,7 +683,20 @@ void TLivroEletronico::Bloco0(TEscritorLivroFiscal& e)
     Aviso(QStringLiteral("REGISTRO 0175: ENDERECO POR PARTICIPANTE"));
     {
         TQuery q;
-        Abrir(q, Registro0150());
+        QList<int> codigos;
+        QSet<int> vistos;
+        for (const TDocumentoLivro& d : m_documentos)
+            if (d.EspecieNF && !d.Cancelada && (ParticipantesDaLista() ? d.ItensDaLista > 0 : !d.Itens.isEmpty())) {
+                const int c = d.Parceiro.toInt();
+                if (!vistos.contains(c)) {
+                    vistos.insert(c);
+                    codigos << c;
+                }
+            }
+        const QString sql = Registro0150();
+        q.SetDatabase(&m_banco);
+        q.SetSQL(sql);
+        q.Open(ValoresPorNumeroMarcador(sql, {Lista(codigos)}));
         TField &cod = q[u"parcod"], &des = q[u"pardes"], &doc = q[u"parcnpjcpf"], &uf = q[u"munufsigla"],
                &ie = q[u"parierg"], &ibge = q[u"muncodibge"], &cep = q[u"parcep"], &rua = q[u"parrua"],
                &bai = q[u"parbai"], &fone = q[u"parfone"], &fax = q[u"parfax"];
@@ -426,8 +714,21 @@ void TLivroEletronico::Bloco0(TEscritorLivroFiscal& e)
     }
     Aviso(QStringLiteral("REGISTRO 0200: TABELA DE IDENTIFICACAO DO ITEM"));
     {
+        QList<int> produtos, embalagens;
+        QSet<std::pair<int, int>> vistos;
+        for (const TDocumentoLivro& d : m_documentos)
+            if (!d.Cancelada)
+                for (const TItemLivro& i : d.Itens)
+                    if (Item0200(d, i) && !vistos.contains({i.Produto, i.Embalagem})) {
+                        vistos.insert({i.Produto, i.Embalagem});
+                        produtos << i.Produto;
+                        embalagens << i.Embalagem;
+                    }
         TQuery q;
-        Abrir(q, Registro0200());
+        const QString sql = Registro0200();
+        q.SetDatabase(&m_banco);
+        q.SetSQL(sql);
+        q.Open(ValoresPorNumeroMarcador(sql, {Lista(produtos), m_p.Empresa, Lista(embalagens)}));
         TField &cod = q[u"procod"], &des = q[u"prodes"], &gen = q[u"estgenero"];
         for (q.First(); !q.Eof(); q.Next())
             e.Escrever(u'0', {QStringLiteral("0200"), CampoCodigo(cod.AsString().toLongLong(), 10), T(des), T(gen),
@@ -435,10 +736,20 @@ void TLivroEletronico::Bloco0(TEscritorLivroFiscal& e)
     }
     Aviso(QStringLiteral("REGISTRO 0400: TABELA DE NATUREZA DA OPERACAO"));
     {
+        QList<int> operacoes;
+        for (const TDocumentoLivro& d : m_documentos)
+            if (d.EspecieNF && !d.Cancelada && !operacoes.contains(d.Operacao.toInt()))
+                for (const TItemLivro& i : d.Itens)
+                    if (i.Tem(TItemLivro::NaLista) && i.Tem(TItemLivro::ComCfop)) {
+                        operacoes << d.Operacao.toInt();
+                        break;
+                    }
         TQuery q;
-        Abrir(q, QStringLiteral("select opnfcod, opnfdes ") + De(QStringLiteral(":3")) +
-                     QStringLiteral(" join cfop on nficfopcod = cfopcod") + Periodo() +
-                     QStringLiteral(" group by opnfcod, opnfdes order by opnfcod"));
+        const QString sql =
+            QStringLiteral("select opnfcod, opnfdes from opnf where opnfcod = any(cast(:0 as integer[])) order by opnfcod");
+        q.SetDatabase(&m_banco);
+        q.SetSQL(sql);
+        q.Open(QVariantList{Lista(operacoes)});
         for (q.First(); !q.Eof(); q.Next())
             e.Escrever(u'0', {QStringLiteral("0400"), T(q.Fields(0)), T(q.Fields(1))});
     }
@@ -451,39 +762,6 @@ void TLivroEletronico::Bloco0(TEscritorLivroFiscal& e)
 }
 
 // ---- blocks A to D ---------------------------------------------------------------------------------------------
-
-QString TLivroEletronico::DocumentosC020() const
-{
-    // Invoices without a sales order or plan (supplier entries among them) are kept, their payment "0".
-    return QStringLiteral("select ") + QLatin1String(kDocumento) +
-           QStringLiteral(", nfcod, case when opnfnat='E' then '1' else '0' end as ind_emit, nfparcod, parcnpjcpf, "
-                          "case when nfsta='EX' then '02' else '00' end as cod_sit, nfserie, nfnum, nfempparcod, "
-                          "nfdtemi, nfcadhorario as nf_ent_sai, nfopnfcod, case when max(plpgpzmedio) > 0 then '1' "
-                          "else '0' end as pagamento, ") +
-           QLatin1String(kVcont) +
-           QStringLiteral(" as i_vcont, round(nfvldesc,2) as vdesc, case when nftipofrete = 'C' then '0' else '1' end "
-                          "as tipo_frete, nfvlfrete as vfrete, nfvlseguro as vseguro, nfvloutrasdesp as vodesp, ") +
-           QLatin1String(kIcmsCredito) + QStringLiteral(" as vicms, ") + QLatin1String(kIcmsCredito) +
-           QStringLiteral(" as i_vicms, ") + QLatin1String(kSomas) + QLatin1Char(' ') + De(QStringLiteral(":3"), true) +
-           QStringLiteral(" left join pv on pvcod = nfpvcod and pvempparcod = nfempparcod left join plpg on pvplpgcod "
-                          "= plpgcod join par on nfparcod = parcod") +
-           Periodo() + QStringLiteral(" group by nfcod, opnfnat, parcnpjcpf") + QLatin1String(kOrdemDocumentos);
-}
-
-QString TLivroEletronico::ItensC300() const
-{
-    // Each item once: the taxation rules of its NCM are no part of the item.
-    return QStringLiteral("select nfcod, cast(nfiprocod as varchar(100)) as procod, round(nfivlunit/coalesce(nullif("
-                          "nfiuvemult,0),1),4) as i_vun, nfiqtde as i_qtde, uveun as i_un, nfivl as i_vt, nfivldesc as "
-                          "i_vdesc, nficstcod as i_cst, nficfopcod as i_cfop, nfibcicms as i_vbcicms, nfialiqicms as "
-                          "i_aliqicms, round(case when opnfnat='E' and nfiaprovcredicms='N' then 0 else nfivlicms end,2) "
-                          "as i_vicms, nfibcicmsst as i_vbcicmsret, nfivlicmsst as i_vicmsret, nfialiqicmsst as "
-                          "i_aliqicmsret, nfialiqipi as i_aliqipi, nfivlipi as i_vipi ") +
-           De(QStringLiteral(":3")) +
-           QStringLiteral(" join pro on procod = nfiprocod join uve on nfiprocod = uveprocod and nfiuvecod = uvecod "
-                          "join est on estprocod = nfiprocod and estempparcod = nfinfempparcod") +
-           Periodo() + QLatin1String(kOrdemDocumentos) + QStringLiteral(", nficfopcod, nfiseq");
-}
 
 void TLivroEletronico::BlocosAD(TEscritorLivroFiscal& e)
 {
@@ -508,47 +786,43 @@ void TLivroEletronico::BlocosAD(TEscritorLivroFiscal& e)
     }
     Aviso(QStringLiteral("REGISTRO C020: DOCUMENTO - NOTA FISCAL (CODIGO 01) E NOTA FISCAL DE PRODUTOR (CODIGO 04)"));
     Aviso(QStringLiteral("REGISTRO C300: ITENS DO DOCUMENTO"));
-    {
-        TQuery& d = m_documentos;
-        TQuery i;
-        Abrir(d, DocumentosC020());
-        Abrir(i, ItensC300());
-        i.First();
-        TField &itemNota = i[u"nfcod"], &iProduto = i[u"procod"], &iUnitario = i[u"i_vun"], &iQtde = i[u"i_qtde"],
-               &iUn = i[u"i_un"], &iValor = i[u"i_vt"], &iDesconto = i[u"i_vdesc"], &iCst = i[u"i_cst"],
-               &iCfop = i[u"i_cfop"], &iBase = i[u"i_vbcicms"], &iAliq = i[u"i_aliqicms"], &iIcms = i[u"i_vicms"],
-               &iBaseSt = i[u"i_vbcicmsret"], &iAliqSt = i[u"i_aliqicmsret"], &iSt = i[u"i_vicmsret"],
-               &iAliqIpi = i[u"i_aliqipi"], &iIpi = i[u"i_vipi"];
-        const QString zero = CampoValor(0);
-        for (d.First(); !d.Eof(); d.Next()) {
-            QStringList c;
-            const bool normal = d[u"cod_sit"].AsString() == QLatin1String("00");
-            const auto val = [&](const char* campo) { return normal ? V(d[campo]) : zero; };
-            c << QStringLiteral("C020") << (normal ? T(d[u"tipo_op"]) : QStringLiteral("0"))
-              << (normal ? T(d[u"ind_emit"]) : QStringLiteral("0"))
-              << (normal ? ParticipanteC020(d[u"nfparcod"]) : QString()) << QStringLiteral("55") << T(d[u"cod_sit"])
-              << T(d[u"nfserie"]) << T(d[u"nfnum"]) << D(d[u"nfdtemi"]) << D(d[u"nf_ent_sai"]) << T(d[u"nfopnfcod"])
-              << val("i_vcont") << (normal ? T(d[u"pagamento"]) : QStringLiteral("0")) << val("vdesc")
-              << val("i_vpro") << (normal ? T(d[u"tipo_frete"]) : QStringLiteral("0")) << val("vfrete")
-              << val("vseguro") << val("vodesp") << val("i_vbcicms") << val("vicms") << val("i_vbcicmsret")
-              << val("i_vicmsret") << val("i_vipi") << QString();
-            if (Tare())
-                c << QStringLiteral("1");
-            e.Escrever(u'C', c);
-            const int nota = d[u"nfcod"].AsInteger();
-            int item = 0;
-            for (; !i.Eof() && itemNota.AsInteger() == nota; i.Next()) {
-                // The IPI base written is the item's value.
-                QStringList l;
-                l.reserve(27);
-                l << QStringLiteral("C300") << QString::number(++item)
-                  << CampoCodigo(iProduto.AsString().toLongLong(), 10) << CampoQuantidade(Real(iUnitario))
-                  << CampoQuantidade(Real(iQtde)) << T(iUn) << V(iValor) << V(iDesconto) << QStringLiteral("0")
-                  << QString() << QString() << QString() << T(iCst) << T(iCfop) << V(iBase) << V(iAliq) << V(iIcms)
-                  << V(iBaseSt) << V(iAliqSt) << V(iSt) << QString() << V(iValor) << V(iAliqIpi) << V(iIpi);
-                CamposTareC300(l, i);
-                e.Escrever(u'C', l);
-            }
+    const QString zero = CampoValor(0);
+    for (const TDocumentoLivro& d : m_documentos) {
+        if (!d.NoLivro())
+            continue;
+        const bool normal = !d.Cancelada;
+        const auto val = [&](const QString& v) { return normal ? v : zero; };
+        const TSomasLivro& s = d.Somas;
+        QStringList c;
+        c.reserve(27);
+        c << QStringLiteral("C020") << (normal && !d.Entrada ? QStringLiteral("1") : QStringLiteral("0"))
+          << (normal && d.Entrada ? QStringLiteral("1") : QStringLiteral("0"))
+          << (normal ? ParticipanteC020(d) : QString()) << QStringLiteral("55")
+          << (normal ? QStringLiteral("00") : QStringLiteral("02")) << d.Serie << d.Numero << D(d.Emissao)
+          << D(d.EntradaSaida) << d.Operacao << val(C(s.Vcont)) << (normal ? PagamentoC020(d) : QStringLiteral("0"))
+          << val(C(d.Desconto)) << val(C(s.Vpro)) << (normal && !d.Cif ? QStringLiteral("1") : QStringLiteral("0"))
+          << val(CampoValor(d.Frete)) << val(CampoValor(d.Seguro)) << val(CampoValor(d.OutrasDespesas))
+          << val(C(s.Base)) << val(IcmsC020(d)) << val(C(s.BaseSt)) << val(C(s.St)) << val(C(s.Ipi)) << QString();
+        if (Tare())
+            c << QStringLiteral("1");
+        e.Escrever(u'C', c);
+        if (!normal)
+            continue;
+        int item = 0;
+        for (const TItemLivro& i : d.Itens) {
+            if (!i.Tem(TItemLivro::NaLista) || !ItemC300(i))
+                continue;
+            // The IPI base written is the item's value.
+            QStringList l;
+            l.reserve(27);
+            l << QStringLiteral("C300") << QString::number(++item) << CampoCodigo(i.Produto, 10)
+              << CampoQuantidade(i.Unitario) << CampoQuantidade(i.Quantidade) << i.Unidade << C(i.Vpro)
+              << C(i.Desconto) << QStringLiteral("0") << QString() << QString() << QString() << i.Cst
+              << QString::number(i.Cfop) << C(i.Base) << CampoValor(i.Aliquota) << C(i.Credito) << C(i.BaseSt)
+              << CampoValor(i.AliquotaSt) << C(i.St) << QString() << C(i.Vpro) << CampoValor(i.AliquotaIpi)
+              << C(i.Ipi);
+            CamposTareC300(l, i);
+            e.Escrever(u'C', l);
         }
     }
     Aviso(QStringLiteral("REGISTRO C990: ENCERRAMENTO DO BLOCO C"));
@@ -599,54 +873,38 @@ QList<double> TLivroEletronico::ValoresE360() const
 
 void TLivroEletronico::BlocoE(TEscritorLivroFiscal& e)
 {
-    using L = TListasCfopLivro;
     Aviso(QStringLiteral("REGISTRO E001: ABERTURA DO BLOCO E"));
     e.Escrever(u'E', {QStringLiteral("E001"), QStringLiteral("0")});
     Aviso(QStringLiteral("REGISTRO E020: LANCAMENTO - NOTA FISCAL (CODIGO 01) E NOTA FISCAL DE PRODUTOR (CODIGO 04)"));
     Aviso(QStringLiteral("REGISTRO E025: VALORES PARCIAIS DO LANCAMENTO"));
-    {
-        // The documents of C020 but the cancelled ones.
-        TQuery& d = m_documentos;
-        TQuery p;
-        Abrir(p, QStringLiteral("select nfcod, nficfopcod as i_cfop, nfialiqicms as i_aliqicms, ") + QLatin1String(kVcont) +
-                     QStringLiteral(" as i_vcont, ") + QLatin1String(kIcmsCredito) + QStringLiteral(" as i_vicms, ") +
-                     QLatin1String(kSomas) + QLatin1Char(' ') + De(QStringLiteral(":3")) +
-                     QStringLiteral(" join par on nfparcod = parcod") + Periodo() +
-                     QStringLiteral(" group by nfcod, opnfnat, nficfopcod, nfialiqicms") +
-                     QLatin1String(kOrdemDocumentos) + QStringLiteral(", nficfopcod, nfialiqicms"));
-        p.First();
-        TField &parcialNota = p[u"nfcod"], &pCfop = p[u"i_cfop"], &pVcont = p[u"i_vcont"], &pBase = p[u"i_vbcicms"],
-               &pAliq = p[u"i_aliqicms"], &pIcms = p[u"i_vicms"], &pSt = p[u"i_vicmsret"], &pIsento = p[u"i_visento"],
-               &pVpro = p[u"i_vpro"], &pIpi = p[u"i_vipi"];
-        const QString zero = CampoValor(0);
-        for (d.First(); !d.Eof(); d.Next()) {
-            if (d[u"cod_sit"].AsString() != QLatin1String("00"))
-                continue;
-            e.Escrever(u'E', {QStringLiteral("E020"), T(d[u"tipo_op"]), QStringLiteral("0"), T(d[u"nfparcod"]),
-                              QStringLiteral("01"), T(d[u"cod_sit"]), T(d[u"nfserie"]), T(d[u"nfnum"]), D(d[u"nfdtemi"]),
-                              QString(), D(d[u"nf_ent_sai"]), V(d[u"i_vcont"]), V(d[u"i_vbcicms"]), V(d[u"i_vicms"]),
-                              V(d[u"i_vicmsret"]), zero, QStringLiteral("00"), V(d[u"i_visento"]), zero,
-                              V(d[u"i_vpro"]), V(d[u"i_vipi"]), zero, zero, QString()});
-            const int nota = d[u"nfcod"].AsInteger();
-            for (; !p.Eof() && parcialNota.AsInteger() == nota; p.Next())
-                e.Escrever(u'E', {QStringLiteral("E025"), T(pCfop), V(pVcont), V(pBase), V(pAliq), V(pIcms), V(pSt),
-                                  QString(), V(pIsento), QString(), V(pVpro), V(pIpi), QString(), QString()});
-        }
+    // The documents of C020 but the cancelled ones; their partial values per CFOP and rate, and the period's per CFOP.
+    std::map<int, TSomasLivro> porCfop;
+    const QString zero = CampoValor(0);
+    for (const TDocumentoLivro& d : m_documentos) {
+        if (!d.NoLivro() || d.Cancelada)
+            continue;
+        const TSomasLivro& s = d.Somas;
+        e.Escrever(u'E', {QStringLiteral("E020"), d.Entrada ? QStringLiteral("0") : QStringLiteral("1"),
+                          QStringLiteral("0"), d.Parceiro, QStringLiteral("01"), QStringLiteral("00"), d.Serie, d.Numero,
+                          D(d.Emissao), QString(), D(d.EntradaSaida), C(s.Vcont), C(s.Base), C(s.Credito), C(s.St), zero,
+                          QStringLiteral("00"), C(s.Isento), zero, C(s.Vpro), C(s.Ipi), zero, zero, QString()});
+        std::map<std::pair<int, double>, TSomasLivro> parciais;
+        for (const TItemLivro& i : d.Itens)
+            if (i.Tem(TItemLivro::NaLista)) {
+                parciais[{i.Cfop, i.Aliquota}].Somar(i);
+                porCfop[i.Cfop].Somar(i);
+            }
+        for (const auto& [chave, p] : parciais)
+            e.Escrever(u'E', {QStringLiteral("E025"), QString::number(chave.first), C(p.Vcont), C(p.Base),
+                              CampoValor(chave.second), C(p.Credito), C(p.St), QString(), C(p.Isento), QString(),
+                              C(p.Vpro), C(p.Ipi), QString(), QString()});
     }
     Aviso(QStringLiteral("REGISTRO E300: PERIODO DA APURACAO DO ICMS"));
     e.Escrever(u'E', {QStringLiteral("E300"), CampoData(m_p.Inicio), CampoData(m_p.Fim)});
     Aviso(QStringLiteral("REGISTRO E310: CONSOLIDAÇÃO DOS VALORES DO ICMS POR CFOP"));
-    {
-        TQuery q;
-        Abrir(q, QStringLiteral("select nficfopcod as i_cfop, ") + QLatin1String(kVcont) + QStringLiteral(" as i_vcont, ") +
-                     QLatin1String(kIcmsCredito) + QStringLiteral(" as i_vicms, ") + QLatin1String(kSomas) +
-                     QLatin1Char(' ') + De(QStringLiteral(":3")) + QStringLiteral(" join par on nfparcod = parcod") +
-                     Periodo() + QStringLiteral(" group by nficfopcod order by nficfopcod"));
-        for (q.First(); !q.Eof(); q.Next())
-            e.Escrever(u'E', {QStringLiteral("E310"), T(q[u"i_cfop"]), V(q[u"i_vcont"]), V(q[u"i_vbcicms"]),
-                              V(q[u"i_vicms"]), V(q[u"i_vicmsret"]), CampoValor(0), V(q[u"i_visento"]),
-                              CampoValor(0)});
-    }
+    for (const auto& [cfop, s] : porCfop)
+        e.Escrever(u'E', {QStringLiteral("E310"), QString::number(cfop), C(s.Vcont), C(s.Base), C(s.Credito), C(s.St),
+                          zero, C(s.Isento), zero});
     Aviso(QStringLiteral("REGISTRO E340: AJUSTES DA APURAÇÃO DO ICMS"));
     for (const TCodigoAjuste& c : CodigosE340())
         if (Valor(c) > 0)
@@ -674,6 +932,7 @@ void TLivroEletronico::BlocoE(TEscritorLivroFiscal& e)
     e.Encerrar(u'E');
 }
 
+
 // ---- the TARE book ---------------------------------------------------------------------------------------------
 
 class TLivroEletronicoTare : public TLivroEletronico {
@@ -684,17 +943,25 @@ protected:
     QList<int> ListaDocumentos() const override { return TListasCfopLivro::DocumentosTare(); }
     bool Tare() const override { return true; }
     QString InscricaoEstadual(const QString& Ie) const override { return Ie; }
-    QString ParticipanteC020(const TField& Parceiro) const override { return T(Parceiro); }
+    QString ParticipanteC020(const TDocumentoLivro& d) const override { return d.Parceiro; }
+    QString PagamentoC020(const TDocumentoLivro&) const override { return QStringLiteral("1"); }
+    QString IcmsC020(const TDocumentoLivro& d) const override { return CampoValor(d.IcmsNota); }
+    bool ItemC300(const TItemLivro& i) const override
+    {
+        return i.Tem(TItemLivro::ComEmbalagem) && i.Tem(TItemLivro::ComEstoque) && i.Tem(TItemLivro::ComGrupo);
+    }
+    bool ParticipantesDaLista() const override { return true; }
+    bool Item0200(const TDocumentoLivro& d, const TItemLivro& i) const override
+    {
+        return d.EspecieNF && i.Tem(TItemLivro::NaLista);
+    }
 
     QString Registro0150() const override
     {
         // Codes as text: they come in the order of their text.
         return QStringLiteral("select cast(parcod as varchar(254)) as parcod, pardes, parcnpjcpf, munufsigla, parierg, "
-                              "muncodibge, parcep, parrua, parbai, parfone, parfax ") +
-               De(QStringLiteral(":3")) + QStringLiteral(" join par on nfparcod = par.parcod join mun on parmuncod = muncod") +
-               QStringLiteral(" where nfcadhorario between :0 and :1 and nfempparcod = :2") +
-               QStringLiteral(" group by par.parcod, pardes, parcnpjcpf, munufsigla, parierg, muncodibge, parcep, "
-                              "parrua, parbai, parfone, parfax order by 1");
+                              "muncodibge, parcep, parrua, parbai, parfone, parfax from par join mun on parmuncod = "
+                              "muncod where parcod = any(cast(:0 as integer[])) order by 1");
     }
 
     QString Registro0200() const override
@@ -702,13 +969,11 @@ protected:
         // The item code is the product's followed by its sub-segment's (wide enough for any two codes).
         return QStringLiteral("select cast(cast(procod as varchar(254))||cast(ssegcod as varchar(254)) as bigint) as "
                               "procod, cast(segdes||' '||marcasdes||' '||ssegdes as varchar(50)) as prodes, "
-                              "estgenero ") +
-               De(QStringLiteral(":3")) +
-               QStringLiteral(" join pro on nfiprocod = procod join seg on prosegcod = segcod join marcas on "
-                              "promarcascod = marcascod join sseg on nfiuvecod = ssegcod join est on procod = estprocod "
-                              "and estempparcod = nfinfempparcod") +
-               Periodo() +
-               QStringLiteral(" group by procod, ssegcod, segdes, marcasdes, ssegdes, estgenero order by 1");
+                              "estgenero from unnest(cast(:0 as integer[]), cast(:2 as integer[])) as k(produto, "
+                              "embalagem) join pro on procod = k.produto join seg on prosegcod = segcod join marcas on "
+                              "promarcascod = marcascod join sseg on ssegcod = k.embalagem join est on procod = "
+                              "estprocod and estempparcod = :1 group by procod, ssegcod, segdes, marcasdes, ssegdes, "
+                              "estgenero order by 1");
     }
 
     QList<TCodigoAjuste> Codigos0450() const override
@@ -728,41 +993,9 @@ protected:
         };
     }
 
-    QString DocumentosC020() const override
+    void CamposTareC300(QStringList& l, const TItemLivro& i) const override
     {
-        // No sales order: the payment is "1" and the ICMS the invoice's own total.
-        return QStringLiteral("select ") + QLatin1String(kDocumento) +
-               QStringLiteral(", nfcod, case when opnfnat='E' then '1' else '0' end as ind_emit, nfparcod, parcnpjcpf, "
-                              "case when nfsta='EX' then '02' else '00' end as cod_sit, nfserie, nfnum, nfempparcod, "
-                              "nfdtemi, nfcadhorario as nf_ent_sai, nfopnfcod, '1' as pagamento, ") +
-               QLatin1String(kVcont) +
-               QStringLiteral(" as i_vcont, round(nfvldesc,2) as vdesc, case when nftipofrete = 'C' then '0' else '1' "
-                              "end as tipo_frete, nfvlfrete as vfrete, nfvlseguro as vseguro, nfvloutrasdesp as vodesp, "
-                              "nfvicms as vicms, ") +
-               QLatin1String(kIcmsCredito) + QStringLiteral(" as i_vicms, ") + QLatin1String(kSomas) + QLatin1Char(' ') +
-               De(QStringLiteral(":3"), true) +
-               QStringLiteral(" join par on nfparcod = parcod") + Periodo() +
-               QStringLiteral(" group by nfcod, opnfnat, parcnpjcpf") + QLatin1String(kOrdemDocumentos);
-    }
-
-    QString ItensC300() const override
-    {
-        return QStringLiteral("select nfcod, cast(nfiprocod as varchar(100)) as procod, round(nfivlunit/coalesce(nullif("
-                              "nfiuvemult,0),1),4) as i_vun, nfiqtde as i_qtde, uveun as i_un, nfivl as i_vt, nfivldesc "
-                              "as i_vdesc, nficstcod as i_cst, nficfopcod as i_cfop, nfibcicms as i_vbcicms, nfialiqicms "
-                              "as i_aliqicms, round(case when opnfnat='E' and nfiaprovcredicms='N' then 0 else nfivlicms "
-                              "end,2) as i_vicms, nfibcicmsst as i_vbcicmsret, nfivlicmsst as i_vicmsret, nfialiqicmsst "
-                              "as i_aliqicmsret, nfialiqipi as i_aliqipi, nfivlipi as i_vipi, nfiitem "
-                              "as item_tare, gtpercrbcicms as percrbcicms ") +
-               De(QStringLiteral(":3")) +
-               QStringLiteral(" join uve on nfiprocod = uveprocod and nfiuvecod = uvecod join est on nfiprocod = "
-                              "estprocod and estempparcod = nfinfempparcod join gt on estgtcode = gtcod") +
-               Periodo() + QLatin1String(kOrdemDocumentos) + QStringLiteral(", nficfopcod, nfiseq");
-    }
-
-    void CamposTareC300(QStringList& l, TQuery& i) const override
-    {
-        l << QStringLiteral("1") << T(i[u"item_tare"]) << V(i[u"percrbcicms"]);
+        l << QStringLiteral("1") << i.ItemTare << CampoValor(i.ReducaoBase);
     }
 
     QList<TCodigoAjuste> CodigosE340() const override
@@ -796,8 +1029,11 @@ protected:
         for (const auto& [codigo, receita, cfop] : {std::tuple{"002", "1350", 5403}, std::tuple{"999", "100048", 6403}}) {
             TQuery q;
             Abrir(q,
-                  QStringLiteral("select m.munufsigla, sum(round(nfivlicmsst,2)) ") + De(QStringLiteral(":4")) + estado +
-                      Periodo() + QStringLiteral(" group by m.munufsigla order by m.munufsigla"),
+                  QStringLiteral("select m.munufsigla, sum(round(nfivlicmsst,2)) ") + De() +
+                      QStringLiteral(" join nfi on nfcod = nfinfcod and nficfopcod = any(cast(:4 as integer[]))") +
+                      estado + Periodo() +
+                      QStringLiteral(" and nfsta <> 'EX' and nfespecie = 'NF' group by m.munufsigla order by "
+                                     "m.munufsigla"),
                   {Lista({cfop})});
             for (q.First(); !q.Eof(); q.Next())
                 r << TObrigacao{QLatin1String(codigo), QLatin1String(receita),
@@ -823,6 +1059,7 @@ protected:
 };
 
 } // namespace
+
 
 QString GerarLivroEletronico(TDatabase& Banco, const TParametrosLivroEletronico& Parametros,
                              const TEventosLivroEletronico& Eventos)

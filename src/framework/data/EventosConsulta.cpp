@@ -547,4 +547,9 @@ void ExecutarComandoPorNumero(TDatabase& Banco, const QString& SQL, const QVaria
     ExecutarComando(Banco, SQL, valoresPorNumero(SQL, Valores));
 }
 
+pg::Result ExecutarSQL(TDatabase& Banco, const QString& SQL, const QVariantList& Valores)
+{
+    return executar(Banco, SQL, QVariant(Valores));
+}
+
 } // namespace tavoren

@@ -5,6 +5,8 @@
 
 #include "Sessao.h"
 
+#include "platform/PgConnection.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QMap>
@@ -49,6 +51,9 @@ void ExecutarComando(TDatabase& Banco, const QString& SQL, const QVariant& Param
 QVariant AbrirConsultaValorPorNumero(TDatabase& Banco, const QString& SQL, const QVariant& Valores);
 bool ExisteRegistroPorNumero(TDatabase& Banco, const QString& SQL, const QVariant& Valores);
 void ExecutarComandoPorNumero(TDatabase& Banco, const QString& SQL, const QVariant& Valores);
+// A statement with ':' markers on `Banco`, the values bound by position, its rows as the server sent them: no data
+// set, for the services' statements and for files that read many rows once.
+pg::Result ExecutarSQL(TDatabase& Banco, const QString& SQL, const QVariantList& Valores = {});
 // The next value of a sequence ("select nextval ('<name>')"), on dbkuo unless a connection is named; the name must
 // be a plain identifier (ExigirIdentificadorSQL).
 qint64 ObterProximoValorSequencia(const QString& Sequencia);

@@ -146,22 +146,30 @@ QString TextoDeWindows1252(const QByteArray& Bytes)
     return saida;
 }
 
-QByteArray TextoWindows1252(const QString& Texto)
+void AcrescentarWindows1252(QByteArray& Saida, QStringView Texto)
 {
-    QByteArray saida;
-    saida.reserve(Texto.size());
+    const qsizetype inicio = Saida.size();
+    Saida.resize(inicio + Texto.size());
+    char* p = Saida.data() + inicio;
     for (const QChar c : Texto) {
         const char16_t u = c.unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            saida += char(u);
+            *p++ = char(u);
             continue;
         }
         char b = '?';
         for (int i = 0; i < 32; ++i)
             if (k80[i] && k80[i] == u)
                 b = char(0x80 + i);
-        saida += b;
+        *p++ = b;
     }
+}
+
+QByteArray TextoWindows1252(const QString& Texto)
+{
+    QByteArray saida;
+    saida.reserve(Texto.size());
+    AcrescentarWindows1252(saida, Texto);
     return saida;
 }
 

@@ -57,6 +57,8 @@ inline constexpr const char* kPortaArquivo = "<Arquivo>";
 // Program text as a matrix printer's bytes, Windows-1252: ASCII and control bytes as they are, the letters of the
 // code page as its bytes, any other character '?'.
 QByteArray TextoWindows1252(const QString& Texto);
+// The same, appended to `Saida` (a file written line by line reuses one buffer).
+void AcrescentarWindows1252(QByteArray& Saida, QStringView Texto);
 // The other way: a byte undefined in the code page reads as its Latin-1 character.
 QString TextoDeWindows1252(const QByteArray& Bytes);
 
