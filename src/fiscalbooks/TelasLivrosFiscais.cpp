@@ -1,6 +1,7 @@
 #include "TelasLivrosFiscais.h"
 
 #include "fiscalbooks/electronicbook/UnLivro_Eletronico.h"
+#include "fiscalbooks/sintegra/UnFormSintegra.h"
 #include "fiscalbooks/taxrules/UnFormBenf.h"
 #include "fiscalbooks/taxrules/UnFormCEST.h"
 #include "fiscalbooks/taxrules/UnFormCFOP.h"
@@ -22,6 +23,7 @@ void InstalarTelasLivrosFiscais()
     RegistrarClasseTela(QStringLiteral("TFormTribPro"), [] { return new TFormTribPro; });
     RegistrarClasseTela(QStringLiteral("TFormTribEmpTransf"), [] { return new TFormTribEmpTransf; });
     InstalarTelaLivroEletronico();
+    InstalarTelaSintegra();
 }
 
 } // namespace tavoren
