@@ -57,8 +57,12 @@ void BM_ArquivoSintegra(benchmark::State& state)
     QTemporaryDir pasta;
     const TOpcoesSintegra o = Opcoes(pasta.path());
     const QVariantList periodo{o.Inicio, o.Fim};
-    const QString ler = QStringLiteral("select nf.*, nfi.* from nf join nfi on nfinfcod = nfcod where nfdtemi between "
-                                       ":0 and :1 and nfempparcod = 1 order by nfdtemi, nfnum, nfcod, nfiseq");
+    // The note and item columns the file reads, without its joins or its work.
+    const QString ler = QStringLiteral(
+        "select nfcod, nfserie, nfnum, nfsta, nfvlicmsst, nfdtemi, nfparcod, nficfopcod, nfiprocod, nfiqtde, "
+        "nficstcod, nfivl, nfivlipi, nfibcicms, nfivlicms, nfivlisento, nfivldesprat, nfivldesc, nfivlicmsst, "
+        "nfivloutros, nfialiqicms, nfivlfrete, nfivlseguro, nfibcicmsst from nf join nfi on nfinfcod = nfcod where "
+        "nfdtemi between :0 and :1 and nfempparcod = 1 order by nfdtemi, nfnum, nfcod, nfiseq");
     const auto gerar = [&] { GerarArquivoSintegra(dbkuo(), o); };
     const auto lerTudo = [&] {
         bench::MedirConsulta(ler, periodo);

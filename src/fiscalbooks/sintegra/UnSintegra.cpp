@@ -40,6 +40,17 @@ struct TProdutoSintegra {
     double Aliquota = 0, Reducao = 0, BaseSt = 0;
 };
 
+// The group of a note's list that `mesmo` finds; a new one goes to the front, so the groups are written in reverse
+// order of their first item.
+template <class G, class P> G& Grupo(QList<G>& grupos, P mesmo, const G& novo)
+{
+    const auto g = std::find_if(grupos.begin(), grupos.end(), mesmo);
+    if (g != grupos.end())
+        return *g;
+    grupos.prepend(novo);
+    return grupos.front();
+}
+
 // An exit item's ICMS base joins its group at two decimals, halves to even.
 double BaseArredondada(double Base) { return std::nearbyint(Base / 0.01) * 0.01; }
 
@@ -306,17 +317,14 @@ void TGeracaoSintegra::Registro50(TEscritorRegistrosFixos& e)
                          frete = Real(q[u"nfivlfrete"]), seguro = Real(q[u"nfivlseguro"]),
                          desprat = entrada ? 0 : Real(q[u"nfivldesprat"]);
             const double base = entrada ? Real(q[u"nfibcicms"]) : BaseArredondada(Real(q[u"nfibcicms"]));
-            auto g = std::find_if(grupos.begin(), grupos.end(),
-                                  [&](const TGrupo50& x) { return x.Cfop == cfop && x.Aliquota == aliquota; });
-            if (g == grupos.end()) {
-                grupos.prepend(TGrupo50{cfop, aliquota});
-                g = grupos.begin();
-            }
-            g->Total += vl + desprat + ipi + st + frete + seguro - Real(q[u"nfivldesc"]);
-            g->Base += base;
-            g->Icms += Real(q[u"nfivlicms"]);
-            g->Isento += Real(q[u"nfivlisento"]);
-            g->Outros += Real(q[u"nfivloutros"]) + desprat + ipi + st + frete + seguro;
+            TGrupo50& g = Grupo(
+                grupos, [&](const TGrupo50& x) { return x.Cfop == cfop && x.Aliquota == aliquota; },
+                TGrupo50{cfop, aliquota});
+            g.Total += vl + desprat + ipi + st + frete + seguro - Real(q[u"nfivldesc"]);
+            g.Base += base;
+            g.Icms += Real(q[u"nfivlicms"]);
+            g.Isento += Real(q[u"nfivlisento"]);
+            g.Outros += Real(q[u"nfivloutros"]) + desprat + ipi + st + frete + seguro;
         },
         [&](bool) {
             for (const TGrupo50& g : grupos)
@@ -340,14 +348,10 @@ void TGeracaoSintegra::Registro53(TEscritorRegistrosFixos& e)
         TFamilia::R53, QStringLiteral("Registro 53"), [&](TQuery&) { grupos.clear(); },
         [&](TQuery& q, bool entrada) {
             const int cfop = q[u"nficfopcod"].AsInteger();
-            auto g = std::find_if(grupos.begin(), grupos.end(), [&](const TGrupo53& x) { return x.Cfop == cfop; });
-            if (g == grupos.end()) {
-                grupos.prepend(TGrupo53{cfop});
-                g = grupos.begin();
-            }
-            g->BaseSt += Real(q[u"nfibcicmsst"]);
-            g->Retido += Real(q[u"nfivlicmsst"]);
-            g->Despesas += (entrada ? 0 : Real(q[u"nfivldesprat"])) + Real(q[u"nfivlfrete"]) + Real(q[u"nfivlseguro"]);
+            TGrupo53& g = Grupo(grupos, [&](const TGrupo53& x) { return x.Cfop == cfop; }, TGrupo53{cfop});
+            g.BaseSt += Real(q[u"nfibcicmsst"]);
+            g.Retido += Real(q[u"nfivlicmsst"]);
+            g.Despesas += (entrada ? 0 : Real(q[u"nfivldesprat"])) + Real(q[u"nfivlfrete"]) + Real(q[u"nfivlseguro"]);
         },
         [&](bool) {
             for (const TGrupo53& g : grupos)
