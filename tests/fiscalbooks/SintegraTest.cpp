@@ -514,6 +514,7 @@ TEST_F(FormSintegraTest, AnInventoryRowEditedFromTwoToThreeChangesRecord74)
     QPointer<TFormSintegra> tela = new TFormSintegra;
     MostrarAtiva(tela);
     EXPECT_TRUE(tela->Dtini->isVisible()) << "period mode";
+    EXPECT_EQ(tela->ComboNat->currentText(), "Entrada / Saída");
     tela->cbEnviarInv->setChecked(true);
     tela->tbNovo->click();
     EXPECT_EQ(tela->lbQtde->text(), "2");

@@ -14,6 +14,7 @@
 #include "config/UnFormConf.h"
 #include "finance/cash/UnFormCx.h"
 #include "finance/cash/UnFormFechCX.h"
+#include "fiscalbooks/sintegra/UnFormSintegra.h"
 #include "finance/cash/UnFrmExtrMovCx.h"
 #include "finance/settlement/UnFormBaiRC.h"
 #include "framework/crud/UnBaseCadastro.h"
@@ -1069,6 +1070,38 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
     EXPECT_EQ(valor(QStringLiteral("select count(*) from cpr join cprpg on cprpgcprcod = cprcod where cprservcod = %1")
                         .arg(ordem)),
               "1");
+
+    // The day's fiscal file: the Sintegra file of the day's notes of species NF from the routine of the menu, in the
+    // period mode a new installation starts in (the month is not over). The purchase and the sale are there, the
+    // sale's record 50 carrying the invoice's total; record 90 counts every line.
+    {
+        auto* f = Rotina<TFormSintegra>("formsintegra");
+        f->Dtini->setDateTime(QDateTime(hoje, QTime(0, 0)));
+        f->Dtfim->setDateTime(QDateTime(hoje, QTime(23, 59, 59)));
+        f->EditEspecie->setText(QStringLiteral("NF"));
+        f->EditLocal->setText(pasta());
+        Clicar(f, "tbNovo");
+        operador.mensagens.clear();
+        Clicar(f, "tbGerar");
+        ASSERT_TRUE(operador.mensagens.contains(QStringLiteral("Arquivo gerado com sucesso em ") + pasta()))
+            << operador.mensagens.join(" / ").toStdString();
+        QFile arquivo(f->UltimoArquivo());
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        const QStringList linhas = QString::fromLatin1(arquivo.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QStringList tipos;
+        qint64 totalSaidas = 0;
+        for (const QString& l : linhas) {
+            EXPECT_EQ(l.size(), 126) << l.toStdString();
+            tipos << l.left(2);
+            if (l.startsWith(u"50") && l.mid(55, 1) == u"P")
+                totalSaidas += l.mid(56, 13).toLongLong();
+        }
+        EXPECT_EQ(tipos.count(QStringLiteral("50")), 2) << "the purchase and the sale";
+        EXPECT_EQ(QString::number(totalSaidas),
+                  valor(QStringLiteral("select (nfvc * 100)::bigint from nf where nfpvcod = %1").arg(pedido)));
+        EXPECT_EQ(linhas.value(linhas.size() - 1).mid(112, 8).toInt(), linhas.size());
+        f->close();
+    }
 
     janela->activateWindow();
     Fotografar(janela, "instalacao-menu");

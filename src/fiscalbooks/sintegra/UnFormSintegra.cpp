@@ -72,6 +72,7 @@ TFormSintegra::TFormSintegra(QWidget* parent) : TFormBase(parent), DsInvPro(&QIn
         ev->OnEnter = [](QWidget* c) { DestacarCorCampo(c); };
         ev->OnExit = [](QWidget* c) { RestaurarCorCampo(c); };
     }
+    ComboNat->setCurrentIndex(2);
     LerConfiguracao();
     PageControl1->setCurrentIndex(0);
     HabilitarGeracao(false);
