@@ -41,40 +41,25 @@ using namespace tavoren::test;
 
 namespace {
 
-// The layouts, field by field: width and kind ("num" digits, "data" a date or zeros, "texto" any text, "brancos"
-// blanks, "aliq" a rate, "CANC" or "I   "; "=..." the constant the line must hold there).
-struct TCampoLayout {
-    int Largura;
-    const char* Tipo;
-};
-const std::map<QString, std::vector<TCampoLayout>>& Layouts()
+// The layouts, field by field, as "width kind": n digits, d a date or zeros, x any text, b blanks, a a rate, "CANC"
+// or "I   "; "=..." the constant the line must hold there (its width is its own).
+const std::map<QString, QStringList>& Layouts()
 {
-    static const std::map<QString, std::vector<TCampoLayout>> l{
-        {"10", {{2, "=10"}, {14, "texto"}, {14, "num"}, {35, "texto"}, {30, "texto"}, {2, "texto"}, {10, "num"}, {8, "data"}, {8, "data"},
-                {1, "num"}, {1, "num"}, {1, "num"}}},
-        {"11", {{2, "=11"}, {34, "texto"}, {5, "=00001"}, {22, "brancos"}, {15, "texto"}, {8, "num"}, {28, "texto"}, {12, "num"}}},
-        {"50", {{2, "=50"}, {14, "num"}, {14, "texto"}, {8, "data"}, {2, "texto"}, {2, "num"}, {3, "texto"}, {6, "num"}, {4, "num"}, {1, "texto"},
-                {13, "num"}, {13, "num"}, {13, "num"}, {13, "num"}, {13, "num"}, {4, "num"}, {1, "texto"}}},
-        {"53", {{2, "=53"}, {14, "num"}, {14, "texto"}, {8, "data"}, {2, "texto"}, {2, "num"}, {3, "texto"}, {6, "num"}, {4, "num"}, {1, "texto"},
-                {13, "num"}, {13, "num"}, {13, "num"}, {1, "texto"}, {30, "brancos"}}},
-        {"54", {{2, "=54"}, {14, "num"}, {2, "num"}, {3, "texto"}, {6, "num"}, {4, "num"}, {3, "texto"}, {3, "num"}, {14, "texto"},
-                {11, "num"}, {12, "num"}, {12, "num"}, {12, "num"}, {12, "num"}, {12, "num"}, {4, "num"}}},
-        {"60M", {{2, "=60"}, {1, "=M"}, {8, "data"}, {20, "texto"}, {3, "num"}, {2, "texto"}, {6, "num"}, {6, "num"}, {6, "num"}, {3, "num"},
-                 {16, "num"}, {16, "num"}, {37, "brancos"}}},
-        {"60A", {{2, "=60"}, {1, "=A"}, {8, "data"}, {20, "texto"}, {4, "aliq"}, {12, "num"}, {79, "brancos"}}},
-        {"60D", {{2, "=60"}, {1, "=D"}, {8, "data"}, {20, "texto"}, {14, "texto"}, {13, "num"}, {16, "num"}, {16, "num"}, {4, "num"},
-                 {13, "num"}, {19, "brancos"}}},
-        {"60I", {{2, "=60"}, {1, "=I"}, {8, "data"}, {20, "texto"}, {2, "texto"}, {6, "num"}, {3, "num"}, {14, "texto"}, {13, "num"},
-                 {13, "num"}, {12, "num"}, {4, "aliq"}, {12, "num"}, {16, "brancos"}}},
-        {"70", {{2, "=70"}, {14, "num"}, {14, "texto"}, {8, "data"}, {2, "texto"}, {2, "num"}, {1, "texto"}, {2, "texto"}, {6, "num"}, {4, "num"},
-                {13, "num"}, {14, "num"}, {14, "num"}, {14, "num"}, {14, "num"}, {1, "texto"}, {1, "texto"}}},
-        {"74", {{2, "=74"}, {8, "data"}, {14, "texto"}, {13, "num"}, {13, "num"}, {1, "=1"}, {14, "=00000000000000"}, {14, "brancos"},
-                {2, "texto"}, {45, "brancos"}}},
-        {"75", {{2, "=75"}, {8, "data"}, {8, "data"}, {14, "texto"}, {8, "texto"}, {53, "texto"}, {6, "texto"}, {5, "=00000"}, {4, "num"},
-                {5, "num"}, {13, "num"}}},
-        {"90", {{2, "=90"}, {14, "texto"}, {14, "texto"}, {2, "=50"}, {8, "num"}, {2, "=51"}, {8, "=00000000"}, {2, "=53"}, {8, "num"},
-                {2, "=54"}, {8, "num"}, {2, "=60"}, {8, "num"}, {2, "=70"}, {8, "num"}, {2, "=74"}, {8, "num"}, {2, "=75"},
-                {8, "num"}, {2, "=99"}, {8, "num"}, {5, "brancos"}, {1, "=1"}}},
+    const auto campos = [](const char* l) { return QString::fromLatin1(l).split(u' '); };
+    static const std::map<QString, QStringList> l{
+        {"10", campos("=10 14x 14n 35x 30x 2x 10n 8d 8d 1n 1n 1n")},
+        {"11", campos("=11 34x =00001 22b 15x 8n 28x 12n")},
+        {"50", campos("=50 14n 14x 8d 2x 2n 3x 6n 4n 1x 13n 13n 13n 13n 13n 4n 1x")},
+        {"53", campos("=53 14n 14x 8d 2x 2n 3x 6n 4n 1x 13n 13n 13n 1x 30b")},
+        {"54", campos("=54 14n 2n 3x 6n 4n 3x 3n 14x 11n 12n 12n 12n 12n 12n 4n")},
+        {"60M", campos("=60M 8d 20x 3n 2x 6n 6n 6n 3n 16n 16n 37b")},
+        {"60A", campos("=60A 8d 20x 4a 12n 79b")},
+        {"60D", campos("=60D 8d 20x 14x 13n 16n 16n 4n 13n 19b")},
+        {"60I", campos("=60I 8d 20x 2x 6n 3n 14x 13n 13n 12n 4a 12n 16b")},
+        {"70", campos("=70 14n 14x 8d 2x 2n 1x 2x 6n 4n 13n 14n 14n 14n 14n 1x 1x")},
+        {"74", campos("=74 8d 14x 13n 13n =1 =00000000000000 14b 2x 45b")},
+        {"75", campos("=75 8d 8d 14x 8x 53x 6x =00000 4n 5n 13n")},
+        {"90", campos("=90 14x 14x =50 8n =51 =00000000 =53 8n =54 8n =60 8n =70 8n =74 8n =75 8n =99 8n 5b =1")},
     };
     return l;
 }
@@ -94,23 +79,21 @@ testing::AssertionResult LargurasConferem(const QByteArray& arquivo)
         if (l.size() != 126)
             return testing::AssertionFailure() << "line " << n + 1 << " has " << l.size() << " characters";
         int pos = 0, campo = 0;
-        for (const TCampoLayout& c : layout->second) {
+        for (const QString& c : layout->second) {
             ++campo;
-            const QString v = l.mid(pos, c.Largura);
-            pos += c.Largura;
-            const QString t = QString::fromLatin1(c.Tipo);
+            const bool constante = c.startsWith(u'=');
+            const int largura = constante ? int(c.size()) - 1 : c.chopped(1).toInt();
+            const QString v = l.mid(pos, largura);
+            pos += largura;
+            const QChar forma = c.back();
             const bool digitos = !v.isEmpty() && std::all_of(v.begin(), v.end(), [](QChar x) { return x.isDigit(); });
-            bool ok = true;
-            if (t == u"num"_s)
-                ok = digitos;
-            else if (t == u"data"_s)
-                ok = digitos && (v == QString(8, u'0') || QDate::fromString(v, u"yyyyMMdd").isValid());
-            else if (t == u"brancos"_s)
-                ok = v.trimmed().isEmpty();
-            else if (t == u"aliq"_s)
-                ok = digitos || v == u"CANC"_s || v == u"I   "_s;
-            else if (t.startsWith(u'='))
-                ok = v == t.mid(1);
+            const bool data = digitos && (v == QString(8, u'0') || QDate::fromString(v, u"yyyyMMdd").isValid());
+            const bool ok = constante       ? v == c.mid(1)
+                            : forma == u'n' ? digitos
+                            : forma == u'd' ? data
+                            : forma == u'b' ? v.trimmed().isEmpty()
+                            : forma == u'a' ? digitos || v == u"CANC"_s || v == u"I   "_s
+                                            : true;
             if (!ok)
                 return testing::AssertionFailure() << "line " << n + 1 << " (" << tipo.toStdString() << ") field "
                                                    << campo << ": \"" << v.toStdString() << "\"";
@@ -130,9 +113,9 @@ protected:
         sql("insert into mun (muncod, mundes, munufsigla, muncodibge) values (99001, 'BRASILIA', 'DF', '5300108'),"
             " (99002, 'GOIANIA', 'GO', '5208707'), (99003, 'SAO PAULO', 'SP', '3550308');"
             "insert into regtrib (regtribcod, regtribdes) values (900, 'NORMAL');"
-            "update par set pardes = 'DISTRIBUIDORA TESTE', parcnpjcpf = '11222333000181', parierg = '07.123.456/001-00',"
-            " parmuncod = 99001, parcep = '70.000-100', parrua = 'SCS QUADRA 1', parbai = 'ASA SUL',"
-            " parfax = '6133330001' where parcod = 1;"
+            "update par set pardes = 'DISTRIBUIDORA TESTE', parcnpjcpf = '11222333000181',"
+            " parierg = '07.123.456/001-00', parmuncod = 99001, parcep = '70.000-100', parrua = 'SCS QUADRA 1',"
+            " parbai = 'ASA SUL', parfax = '6133330001' where parcod = 1;"
             "update emp set empcontdes = 'MARIA CONTATO', empconttel = '(61) 3333-0000', empregtribcod = 900"
             " where empparcod = 1;"
             "insert into par (parcod, pardes, parcnpjcpf, parierg, parmuncod) values"
@@ -141,7 +124,8 @@ protected:
             " (71, 'CLIENTE GO', '55666777000188', '', 99002),"
             " (80, 'TRANSPORTADORA SP', '33444555000166', '0744455500155', 99003);"
             // 71 has no delivery municipality: it is placed by its registered one.
-            "insert into cli (cliparcod, climuncodent, cli_ie_ent) values (70, 99001, null), (71, null, '10.987.654-3');"
+            "insert into cli (cliparcod, climuncodent, cli_ie_ent) values (70, 99001, null),"
+            " (71, null, '10.987.654-3');"
             "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp) values"
             " (910, 'COMPRA', 'E', 'A', 'CO', 'GC', 'NF'), (920, 'VENDA', 'S', 'A', 'VE', 'GC', 'NF');"
             "insert into cfop (cfopcod, cfopdes, cfopnat) values (1353, 'FRETE', 'E')"
@@ -282,8 +266,9 @@ TEST_F(SintegraTest, EdgeCasesOfTheRecordsAndOfTheSelection)
         {"a carrier without state registration: 14 blanks in 70, no \"ISENTO\"",
          "update par set parierg = '' where parcod = 80", {},
          [&](const QByteArray& a) { EXPECT_EQ(campo(registros(a, "70").value(0), 17, 14), QString(14, u' ')); }},
-        {"a client with a delivery municipality is placed by it", "update cli set climuncodent = 99003 where cliparcod = 71",
-         {}, [&](const QByteArray& a) { EXPECT_EQ(campo(registros(a, "50").value(1), 39, 2), "SP"); }},
+        {"a client with a delivery municipality is placed by it",
+         "update cli set climuncodent = 99003 where cliparcod = 71", {},
+         [&](const QByteArray& a) { EXPECT_EQ(campo(registros(a, "50").value(1), 39, 2), "SP"); }},
         {"invoicing at the registered address places the client by it",
          "update cli set climuncodent = 99003 where cliparcod = 71; update conf set conf_faturar_end_cad = 'S'", {},
          [&](const QByteArray& a) { EXPECT_EQ(campo(registros(a, "50").value(1), 39, 2), "GO"); }},
@@ -298,8 +283,10 @@ TEST_F(SintegraTest, EdgeCasesOfTheRecordsAndOfTheSelection)
          "insert into nfi (nfinfcod, nfinfempparcod, nfiseq, nfiprocod, nfiuvecod, nfiqtde, nfivl, nficstcod,"
          " nficfopcod, nfibcicms, nfialiqicms, nfivlicms) select n, 1, 1, 100, 1000, 1, 10, '000', 5102, 10, 18, 1.8"
          " from generate_series(4, 7) n",
-         {}, [&](const QByteArray& a) { EXPECT_EQ(registros(a, "90").value(0).mid(30, 40), "50000000045100000000530000000154"
-                                                                                           "00000004"); }},
+         {},
+         [&](const QByteArray& a) {
+             EXPECT_EQ(registros(a, "90").value(0).mid(30, 40), "5000000004510000000053000000015400000004");
+         }},
         {"the exit date setting chooses the column: by cadastre time note 2 moves to December",
          "update conf set conf_sint_data_nf_sai = 'nfcadhorario'; update nf set nfcadhorario = '2026-12-02' where"
          " nfcod = 2", {},
@@ -345,7 +332,8 @@ TEST_F(SintegraTest, EdgeCasesOfTheRecordsAndOfTheSelection)
              o.Lado = TLadoSintegra::Entrada;
          },
          [&](const QByteArray& a) {
-             EXPECT_EQ(registros(a, "90").value(0).mid(90, 30), "740000000075000000009900000004") << "70 and 10, 11, 90";
+             EXPECT_EQ(registros(a, "90").value(0).mid(90, 30), "740000000075000000009900000004")
+                 << "70 and 10, 11, 90";
          }},
         {"a grid row of zero quantity is left out of 74", nullptr,
          [](TOpcoesSintegra& o) { o.Inventario[0].Quantidade = 0; },
@@ -378,14 +366,16 @@ TEST_F(SintegraTest, AValueThatCannotFitStopsTheRunAndLeavesThePreviousFile)
     };
     const Caso casos[] = {
         {"update nfi set nfivl = 99999999999 where nfinfcod = 2 and nfiseq in (1, 3)",
-         "Nota 1234567 série 1, registro 50, campo \"Valor Total\": o valor 200000000001.00 não cabe em 13 dígitos."},
+         "Nota 1234567 série 1, registro 50, campo \"Valor Total\": o valor 200000000001.00 não cabe em 13 "
+         "dígitos."},
         {"update nfi set nfivldesc = -1 where nfinfcod = 1",
          "Nota 1001 série 1, registro 54, campo \"Desconto\": valor negativo (-1.00)."},
         {"update cfrete set cfrete_conhecimento = 1234567",
          "Conhecimento 1234567, registro 70, campo \"Número\": o valor 1234567 não cabe em 6 dígitos."},
         // The setting is pasted into the statements: anything but a date column of the list is refused first.
         {"update conf set conf_sint_data_nf_sai = 'nfdtemi) or (1=1'",
-         "A data das notas de saída configurada para o Sintegra (conf_sint_data_nf_sai = \"nfdtemi) or (1=1\") não é "
+         "A data das notas de saída configurada para o Sintegra (conf_sint_data_nf_sai = \"nfdtemi) or (1=1\") "
+         "não é "
          "uma destas datas da nota: nfdtemi, nfdtsai, nfcadhorario, nfdtlan, nfefetdt, nfdemi, nfdsai, nfdlan."},
     };
     for (const Caso& c : casos) {
@@ -414,6 +404,8 @@ TEST_F(SintegraTest, TheWriterRefusesALineOfAnotherWidth)
     EXPECT_THROW(e.Escrever(TRegistroFixo(QStringLiteral("11"), QStringLiteral("Empresa")).Constante("11")),
                  TErroRegistroFixo);
     EXPECT_TRUE(saida.data().isEmpty());
+    // The checker of the tests' files sees a field out of its layout.
+    EXPECT_FALSE(LargurasConferem(QByteArray("11") + QByteArray(124, ' ') + "\r\n"));
     // Halves away from zero, after the stored decimals' binary noise; a number's last six digits.
     TRegistroFixo r(QStringLiteral("50"));
     r.Numero("a", 2.675, 4, 100).Numero("b", 0.0005, 2, 1000).Final("c", 1234567, 6).Digitos("d", "00.061-3", 5);

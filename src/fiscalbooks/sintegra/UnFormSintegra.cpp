@@ -55,7 +55,9 @@ TFormSintegra::TFormSintegra(QWidget* parent) : TFormBase(parent), DsInvPro(&QIn
         lbValotTotal->setText(
             Total(ConverterTextoNumero(lbValotTotal->text()) - m_valorAntes + d[u"vl_item"].AsFloat()));
     };
-    QInvPro.OnCalcFields = [](TDataSet& d) { d[u"vl_item"].SetAsFloat(d[u"qtde"].AsFloat() * d[u"vl_unit"].AsFloat()); };
+    QInvPro.OnCalcFields = [](TDataSet& d) {
+        d[u"vl_item"].SetAsFloat(d[u"qtde"].AsFloat() * d[u"vl_unit"].AsFloat());
+    };
 
     Componentes.Construir(AreaCliente(), DeclaracaoFormSintegra(), {{"inv", &DsInvPro}});
     setWindowTitle(QStringLiteral("Sintegra"));
@@ -161,7 +163,8 @@ void TFormSintegra::tbGerarClick()
         inicio = QDateTime(primeiro, QTime(0, 0));
         fim = QDateTime(primeiro.addMonths(1).addDays(-1), QTime(23, 59, 59, 999));
         if (fim.date() >= hoje) {
-            MostrarMensagem(QStringLiteral("O arquivo somente pode ser gerado para um mês finalizado."), tmAdvertencia);
+            MostrarMensagem(QStringLiteral("O arquivo somente pode ser gerado para um mês finalizado."),
+                            tmAdvertencia);
             return;
         }
     } else {

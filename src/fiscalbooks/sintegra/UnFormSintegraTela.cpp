@@ -79,11 +79,12 @@ const TDeclaracaoTela& DeclaracaoFormSintegra()
             Linha(),
             Combo("ComboFinalidade", "", "Finalidade do Arquivo")
                 .Itens({"1-Normal",
-                        "2-Retificação total de arquivo: substituição total de informações prestadas pelo contribuinte "
-                        "referentes a este período",
+                        "2-Retificação total de arquivo: substituição total de informações prestadas pelo "
+                        "contribuinte referentes a este período",
                         "3-Retificação aditiva de arquivo: acréscimo de informação não incluída em arquivos já "
                         "apresentados",
-                        "5-Desfazimento: arquivo de informação referente a operações/prestações não efetivadas ."})
+                        "5-Desfazimento: arquivo de informação referente a operações/prestações não "
+                        "efetivadas ."})
                 .Colunas(3).LarguraMaxima(560).Em(&F::ComboFinalidade),
             Linha(),
             Edit("EditCodModeloNF", "Código do Modelo da Nota Fiscal").Tamanho(2).LarguraMaxima(60)

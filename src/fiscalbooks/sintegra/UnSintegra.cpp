@@ -211,7 +211,8 @@ QString TGeracaoSintegra::SqlNotas(TFamilia familia, bool entrada) const
                 SqlInscricao(QStringLiteral("opnftopnfcod"), "par") + QStringLiteral(" as ieparceiro, ") + data +
                 QStringLiteral(" as datanota, ") + QLatin1String(kColunasItens) +
                 QStringLiteral(" from opnf join nf on opnfesp = :0 and opnftopnfcod not in ('AJ','CF') and ") +
-                (familia == TFamilia::R54 ? QStringLiteral("nfsta not in ('EX','XX')") : QStringLiteral("nfsta <> 'XX'")) +
+                (familia == TFamilia::R54 ? QStringLiteral("nfsta not in ('EX','XX')")
+                                          : QStringLiteral("nfsta <> 'XX'")) +
                 (entrada ? QStringLiteral(" and opnfnat = 'E'") : QStringLiteral(" and opnfnat = 'S'")) +
                 QStringLiteral(" and opnfcod = nfopnfcod and (") + data +
                 QStringLiteral(" between :1 and :2) and nfempparcod = :3");
@@ -646,7 +647,8 @@ void TGeracaoSintegra::Registro90(TEscritorRegistrosFixos& e)
         total += n;
         r.Constante(QString::fromLatin1(tipo)).Numero("Total de Registros", n, 8);
     }
-    e.Escrever(r.Constante(QStringLiteral("99")).Numero("Total Geral", total, 8).Brancos(5).Constante(QStringLiteral("1")));
+    e.Escrever(
+        r.Constante(QStringLiteral("99")).Numero("Total Geral", total, 8).Brancos(5).Constante(QStringLiteral("1")));
 }
 
 } // namespace
@@ -673,7 +675,8 @@ QString ExpressaoDataSaidaSintegra(const QString& Configurada)
     // Pasted into the statements: only a column of the list ever gets there.
     if (!ColunasDataSaidaSintegra().contains(c))
         throw std::runtime_error(QStringLiteral("A data das notas de saída configurada para o Sintegra "
-                                                "(conf_sint_data_nf_sai = \"%1\") não é uma destas datas da nota: %2.")
+                                                "(conf_sint_data_nf_sai = \"%1\") não é uma destas datas da "
+                                                "nota: %2.")
                                      .arg(Configurada.trimmed(), ColunasDataSaidaSintegra().join(QStringLiteral(", ")))
                                      .toStdString());
     return QStringLiteral("nf.") + c;
@@ -687,7 +690,8 @@ QString GerarArquivoSintegra(TDatabase& Banco, const TOpcoesSintegra& Opcoes, co
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly))
         throw std::runtime_error(
-            QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(caminho, arquivo.errorString()).toStdString());
+            QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(caminho, arquivo.errorString())
+                .toStdString());
     try {
         TEscritorRegistrosFixos e(arquivo);
         geracao.Escrever(e);
