@@ -239,6 +239,13 @@ TEST_F(SintegraTest, TheMonthAndItsChoicesAreTheFilesWrittenByHand)
     }
     // Generating again overwrites the file; nothing else is left in the folder.
     EXPECT_EQ(arquivosDaPasta(), QStringList{"Sintegra01-11-2026ate30-11-2026.txt"});
+    // Progress is told note by note (printer day by day).
+    std::map<QString, int> feitos;
+    TEventosSintegra ev;
+    ev.Progresso = [&](const QString& registro, int n) { feitos[registro] = n; };
+    GerarArquivoSintegra(dbkuo(), opcoes(), ev);
+    EXPECT_EQ(feitos, (std::map<QString, int>{
+                          {"Registro 50", 3}, {"Registro 53", 1}, {"Registro 54", 2}, {"Registro 60", 1}}));
 }
 
 TEST_F(SintegraTest, EdgeCasesOfTheRecordsAndOfTheSelection)
@@ -272,6 +279,12 @@ TEST_F(SintegraTest, EdgeCasesOfTheRecordsAndOfTheSelection)
         {"invoicing at the registered address places the client by it",
          "update cli set climuncodent = 99003 where cliparcod = 71; update conf set conf_faturar_end_cad = 'S'", {},
          [&](const QByteArray& a) { EXPECT_EQ(campo(registros(a, "50").value(1), 39, 2), "GO"); }},
+        {"an exit item's ICMS base joins its group at two decimals, halves to even; an entry's as stored",
+         "update nfi set nfibcicms = 50.125 where (nfinfcod = 2 and nfiseq = 3) or nfinfcod = 1", {},
+         [&](const QByteArray& a) {
+             EXPECT_EQ(campo(registros(a, "50").value(0), 70, 13), "0000000005013") << "50,125 written 50,13";
+             EXPECT_EQ(campo(registros(a, "50").value(2), 70, 13), "0000000015012") << "100 + 50,12";
+         }},
         {"notes XX, operations AJ and CF and another month are never written",
          "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp) values"
          " (930, 'AJUSTE', 'S', 'A', 'AJ', 'GC', 'NF'), (940, 'CUPOM', 'S', 'A', 'CF', 'GC', 'NF');"
