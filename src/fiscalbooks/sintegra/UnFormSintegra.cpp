@@ -62,6 +62,11 @@ TFormSintegra::TFormSintegra(QWidget* parent) : TFormBase(parent), DsInvPro(&QIn
     Componentes.Construir(AreaCliente(), DeclaracaoFormSintegra(), {{"inv", &DsInvPro}});
     setWindowTitle(QStringLiteral("Sintegra"));
     EditEspecie->setMaxLength(6);
+    connect(EditEspecie, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const int cursor = EditEspecie->cursorPosition();
+        EditEspecie->setText(t.toUpper());
+        EditEspecie->setCursorPosition(cursor);
+    });
     EditLocal->setFocusPolicy(Qt::NoFocus);
     for (int c = 0; c < DBGrid4->ColumnCount(); ++c) {
         TColumn* coluna = DBGrid4->Columns(c);

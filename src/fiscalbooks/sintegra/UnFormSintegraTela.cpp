@@ -3,6 +3,7 @@
 
 #include "UnFormSintegra.h"
 
+#include "framework/data/EventosFiscais.h"
 #include "framework/widgets/DBGrid.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,14 @@ QWidget* DataHora()
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     d->setCalendarPopup(true);
     return d;
+}
+
+QStringList Meses()
+{
+    QStringList meses;
+    for (int m = 1; m <= 12; ++m)
+        meses << NomeMes(m);
+    return meses;
 }
 
 QWidget* Ano()
@@ -57,10 +66,7 @@ const TDeclaracaoTela& DeclaracaoFormSintegra()
         Pagina("TabSheet1", "Filtros"),
           Grupo("GroupBox1", "Arquivo Sintegra - Validador 5.2.7").Colunas(4).Esticada(),
             Rotulo("LabelMes", "Mês").Em(&F::LabelMes),
-            Combo("ComboMes", "")
-                .Itens({"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho", "Agosto", "Setembro",
-                        "Outubro", "Novembro", "Dezembro"})
-                .LarguraMaxima(140).Em(&F::ComboMes),
+            Combo("ComboMes", "").Itens(Meses()).LarguraMaxima(140).Em(&F::ComboMes),
             Rotulo("LabelAno", "Ano").Em(&F::LabelAno),
             Controle("EditAno", &Ano).LarguraMaxima(90).Em(&F::EditAno),
             Linha(),

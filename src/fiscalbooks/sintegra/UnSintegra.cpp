@@ -132,6 +132,13 @@ private:
                const std::function<void(TQuery&, bool entrada)>& item, const std::function<void(bool entrada)>& fim);
     // The fields the note records open with, from the current note.
     TRegistroFixo Cabecalho(const QString& tipo, bool inscricao) const;
+    // Those of a group line of records 50 and 53: the note's, the group's CFOP and the issuer.
+    TRegistroFixo CabecalhoGrupo(const QString& tipo, int cfop) const
+    {
+        TRegistroFixo r = Cabecalho(tipo, true);
+        r.Numero("CFOP", cfop, 4).Constante(m_nota.Emitente);
+        return r;
+    }
     void Registro50(TEscritorRegistrosFixos& e);
     void Registro53(TEscritorRegistrosFixos& e);
     void Registro54(TEscritorRegistrosFixos& e);
@@ -329,9 +336,7 @@ void TGeracaoSintegra::Registro50(TEscritorRegistrosFixos& e)
         },
         [&](bool) {
             for (const TGrupo50& g : grupos)
-                e.Escrever(Cabecalho(QStringLiteral("50"), true)
-                               .Numero("CFOP", g.Cfop, 4)
-                               .Constante(m_nota.Emitente)
+                e.Escrever(CabecalhoGrupo(QStringLiteral("50"), g.Cfop)
                                .Numero("Valor Total", g.Total, 13, 100)
                                .Numero("Base de Cálculo do ICMS", g.Base, 13, 100)
                                .Numero("Valor do ICMS", g.Icms, 13, 100)
@@ -356,9 +361,7 @@ void TGeracaoSintegra::Registro53(TEscritorRegistrosFixos& e)
         },
         [&](bool) {
             for (const TGrupo53& g : grupos)
-                e.Escrever(Cabecalho(QStringLiteral("53"), true)
-                               .Numero("CFOP", g.Cfop, 4)
-                               .Constante(m_nota.Emitente)
+                e.Escrever(CabecalhoGrupo(QStringLiteral("53"), g.Cfop)
                                .Numero("Base de Cálculo do ICMS ST", g.BaseSt, 13, 100)
                                .Numero("ICMS Retido", g.Retido, 13, 100)
                                .Numero("Despesas Acessórias", g.Despesas, 13, 100)
