@@ -21,12 +21,38 @@ select nf.nfcod                                                  as fat_nf_cod,
        nf.nfsta                                                  as fat_nf_sta,
        opnf.opnftopnfcod                                         as fat_opnftipo_cod,
        nf.nfopnfcod                                              as fat_opnf_cod,
-       coalesce(nfi.nfiqtde, 0) * coalesce(nullif(nfi.nfiuvemult, 0), 1) as fat_qtmult
+       coalesce(nfi.nfiqtde, 0) * coalesce(nullif(nfi.nfiuvemult, 0), 1) as fat_qtmult,
+       -- What the basket proposal's sales tabs group by: cost, place, plan, payment type and the product's tree.
+       coalesce(nfi.nficustoreal, 0) * coalesce(nfi.nfiqtde, 0) * coalesce(nullif(nfi.nfiuvemult, 0), 1) as fat_custo,
+       par.parfan                                                as fat_par_fan,
+       cli.cliloccod                                             as fat_loc_cod,
+       loc.locdes                                                as fat_loc_des,
+       nf.nfplpgcod                                              as fat_plpg_cod,
+       plpg.plpgdes                                              as fat_plpg_des,
+       nf.nftccod                                                as fat_tc_cod,
+       tc.tcdes                                                  as fat_tc_des,
+       pro.prodeppcod                                            as fat_depp_cod,
+       depp.deppdes                                              as fat_depp_des,
+       pro.prosecpcod                                            as fat_secp_cod,
+       secp.secpdes                                              as fat_secp_des,
+       pro.procatcod                                             as fat_cat_cod,
+       cat.catdes                                                as fat_cat_des,
+       pro.proscatcod                                            as fat_scat_cod,
+       scat.scatdes                                              as fat_scat_des
   from nf
   join nfi on nfi.nfinfcod = nf.nfcod
   join opnf on opnf.opnfcod = nf.nfopnfcod
   left join fpe on fpe.fpeempparcod = nf.nfempparcod and fpe.fpeprocod = nfi.nfiprocod and fpe.fpetipo = 'P'
   left join par on par.parcod = nf.nfparcod
+  left join cli on cli.cliparcod = nf.nfparcod
+  left join loc on loc.loccod = cli.cliloccod
+  left join plpg on plpg.plpgcod = nf.nfplpgcod
+  left join tc on tc.tccod = nf.nftccod
+  left join pro on pro.procod = nfi.nfiprocod
+  left join depp on depp.deppcod = pro.prodeppcod
+  left join secp on secp.secpcod = pro.prosecpcod
+  left join cat on cat.catcod = pro.procatcod
+  left join scat on scat.scatcod = pro.proscatcod
  where coalesce(nf.nfsta, '') <> 'EX';
 
 -- Invoicing in the database: the refusals of an order, invoicing it (header, items with their taxes, totals, number)

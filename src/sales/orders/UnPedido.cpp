@@ -12,6 +12,11 @@ int ProximoCodigoPedido()
     return AbrirConsultaValor(QStringLiteral("Select nextval('pv_pvcod_seq')")).toInt();
 }
 
+int ProximoCodigoPedido(TDatabase& Banco)
+{
+    return AbrirConsultaValor(Banco, QStringLiteral("Select nextval('pv_pvcod_seq')")).toInt();
+}
+
 bool CobrancaValidaPlano(int TipoCobranca, int Plano)
 {
     if (TipoCobranca <= 0 || Plano <= 0)

@@ -3,6 +3,7 @@
 // type's fit to a plan, and the order object TPedido (its operation, its reference to another order, its copy
 // under a new code). The database functions they call are in db/functions/pedido.sql.
 
+#include "framework/data/Database.h"
 #include "framework/data/EventosFiscais.h"
 
 #include <QString>
@@ -12,6 +13,8 @@ namespace tavoren {
 // A new order's code: nextval('pv_pvcod_seq'), also its order number. Every screen that creates orders takes its
 // code here (the company sequences seq_pv<company> would collide with these codes under the one primary key).
 int ProximoCodigoPedido();
+// The same on a given connection (a save running on its own).
+int ProximoCodigoPedido(TDatabase& Banco);
 
 // True when the payment type suits the plan: the plan's average term lies within the type's range (an open end
 // does not limit). A missing type or plan is not judged here.

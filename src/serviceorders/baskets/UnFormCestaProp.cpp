@@ -1,0 +1,420 @@
+#include "UnFormCestaProp.h"
+
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosMensagem.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace tavoren {
+
+namespace {
+
+int inteiro(const QLineEdit* e) { return e->text().trimmed().toInt(); }
+
+QString centavosTexto(qint64 c) { return FormatFloat(QStringLiteral("#,##0.00"), double(c) / 100.0); }
+
+// A percentage typed "2,5" in ten-thousandths; places beyond the fourth are dropped.
+qint64 lerPercentual(const QString& Texto)
+{
+    QString t = Texto.trimmed();
+    t.remove(QLatin1Char('.'));
+    const QStringList partes = t.split(QLatin1Char(','));
+    const qint64 inteira = partes.value(0).toLongLong();
+    const QString fracao = (partes.value(1) + QStringLiteral("0000")).left(4);
+    return inteira * 10000 + fracao.toLongLong();
+}
+
+QString textoPercentual(qint64 p) { return FormatFloat(QStringLiteral("0.0000"), double(p) / 10000.0); }
+
+// The product with its price in the proposal's conditions: the price function's arguments bound, never spliced.
+const char* const kSqlProduto =
+    "select procod as produto, prodes, coalesce(round(fprvlven, 2), 0) as vlven, "
+    "trunc((estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg) / uvemult) as estqtdedisp, "
+    "1 as qtde from pro join est on estprocod = procod and estempparcod = :emp "
+    "join uve on uveprocod = procod and uvetipo = 'P' left join f_preco(:lp, :usu, :cli, :plpg, :tc, null, null) "
+    "on fprprocod = procod and fprembcod = uvecod where procod = :pro";
+
+const char* const kSqlComponentes =
+    "select cbiitemprocod as produto, prodes, coalesce(round(fprvlven, 2), 0) as vlven, "
+    "trunc((estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg) / uvemult) as estqtdedisp, "
+    "cbiqtde as qtde from cbi join pro on cbiitemprocod = procod join est on procod = estprocod and "
+    "estempparcod = :emp join uve on cbiitemprocod = uveprocod and uvedispven = 'S' and uvetipo = 'P' "
+    "left join f_preco(:lp, :usu, :cli, :plpg, :tc, null, null) on cbiitemprocod = fprprocod and uvecod = fprembcod "
+    "where cbicbprocod = :pro order by prodes";
+
+const char* const kSqlItensGravados =
+    "select cbpropiprocod as produto, prodes, cbpropivl as vlven, "
+    "trunc((estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg) / uvemult) as estqtdedisp, "
+    "cbpropiqtde as qtde from cbpropi join pro on procod = cbpropiprocod join uve on uveprocod = procod and "
+    "uvetipo = 'P' join est on estprocod = procod and estempparcod = :0 where cbpropicbpropcod = :1 "
+    "order by prodes";
+
+} // namespace
+
+TFormCestaProp::TFormCestaProp(QWidget* parent)
+    : TFormBase(parent),
+      Itens({TFieldDef("cbpropiprocod").DataType(TFieldType::ftInteger), TFieldDef("prodes").DataType(TFieldType::ftString),
+             TFieldDef("cbpropiqtde").DataType(TFieldType::ftInteger),
+             TFieldDef("cbpropivl").DataType(TFieldType::ftFloat).Money(),
+             TFieldDef("linha").DataType(TFieldType::ftFloat).Money(),
+             TFieldDef("venda").DataType(TFieldType::ftFloat).Money(4),
+             TFieldDef("estqtdedisp").DataType(TFieldType::ftFloat)}),
+      DsItens(&Itens, false), DsVendas(&QueryVendas, false)
+{
+    Itens.Name = QStringLiteral("Itens");
+    QueryVendas.Name = QStringLiteral("QueryVendas");
+    QueryVendas.DeclararDinheiro({"vl_fat", "custo_fat", "vl_dc", "vl_ven_apurada", "vl_bo", "vl_tr", "vl_canc"});
+    Componentes.Construir(AreaCliente(), DeclaracaoFormCestaProp(), {{"itens", &DsItens}, {"vendas", &DsVendas}});
+    setWindowTitle(QStringLiteral("Proposta de Cesta Básica"));
+    Itens.Open();
+    ComboApresentacao->addItems(ApresentacoesVendasAcumuladas());
+    ComboApresentacao->setCurrentIndex(0);
+    ComboClassificacao->setCurrentIndex(0);
+    connect(EditQtde, &QLineEdit::returnPressed, this, [this] { AdicionarItem(); });
+    const QDate hoje = ObterDataHoraServidor().date();
+    EditVendasEmpresa->setText(QString::number(Sessao().Empresa));
+    EditVendasInicio->setText(QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
+    EditVendasFim->setText(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()).toString(QStringLiteral("dd/MM/yyyy")));
+    PageControl->setCurrentIndex(0);
+    atualizarEstado();
+}
+
+void TFormCestaProp::atualizarEstado()
+{
+    const bool existe = Proposta.Codigo > 0;
+    tbNovo->setEnabled(!Editando);
+    tbAlterar->setEnabled(!Editando && existe);
+    tbGravar->setEnabled(Editando);
+    tbExcluir->setEnabled(!Editando && existe);
+    tbAprovar->setEnabled(!Editando && existe && Proposta.Status == QLatin1String("P"));
+    tbDesaprovar->setEnabled(!Editando && existe && Proposta.Status == QLatin1String("A"));
+    tbProduzir->setEnabled(tbDesaprovar->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             EditDescricao, EditLivro, EditCobranca, EditPlano, ComboCadCli, EditCliente, EditClienteNome,
+             EditClienteCnpj, EditClienteEmail, EditClienteUf, EditClienteMun, EditClienteFone, EditClienteContato,
+             ComboCadPro, EditCesta, EditPercDesc, EditProCod, EditQtde})
+        w->setEnabled(Editando);
+    for (QPlainTextEdit* m : {MemoObs, MemoObsSep, MemoObsNF})
+        m->setReadOnly(!Editando);
+    PanelCodigo->setText(QStringLiteral(" Código => ") + (existe ? QString::number(Proposta.Codigo) : QString()));
+    LabelStatus->setText(!existe && !Editando ? QString()
+                         : Proposta.Status == QLatin1String("A") ? QStringLiteral("Aprovada")
+                                                                 : QStringLiteral("Pendente"));
+}
+
+void TFormCestaProp::mostrar()
+{
+    const TPropostaCesta& p = Proposta;
+    EditDescricao->setText(p.Descricao);
+    const auto codigo = [](int v) { return v > 0 ? QString::number(v) : QString(); };
+    EditLivro->setText(codigo(p.LivroPreco));
+    EditCobranca->setText(codigo(p.Cobranca));
+    EditPlano->setText(codigo(p.Plano));
+    ComboCadCli->setCurrentIndex(p.ClienteCadastrado == QLatin1String("S") ? 1 : 0);
+    EditCliente->setText(codigo(p.Cliente));
+    EditClienteNome->setText(p.ClienteNome);
+    EditClienteCnpj->setText(p.ClienteCnpj);
+    EditClienteEmail->setText(p.ClienteEmail);
+    EditClienteUf->setText(p.ClienteUf);
+    EditClienteMun->setText(codigo(p.ClienteMunicipio));
+    EditClienteFone->setText(p.ClienteFone);
+    EditClienteContato->setText(p.ClienteContato);
+    ComboCadPro->setCurrentIndex(p.ModoCadastro == QLatin1String("C") ? 0 : 1);
+    EditCesta->setText(codigo(p.CestaReferencia));
+    EditPercDesc->setText(textoPercentual(p.PercentualDesconto));
+    MemoObs->setPlainText(p.Observacao);
+    MemoObsSep->setPlainText(p.ObservacaoSeparacao);
+    MemoObsNF->setPlainText(p.ObservacaoNota);
+    mostrarItens();
+    atualizarEstado();
+}
+
+void TFormCestaProp::mostrarItens()
+{
+    CalcularPropostaCesta(Proposta);
+    Itens.Close();
+    Itens.Open();
+    for (const TItemPropostaCesta& i : Proposta.Itens) {
+        Itens.Append();
+        Itens[u"cbpropiprocod"].SetAsInteger(i.Produto);
+        Itens[u"prodes"].SetAsString(i.Descricao);
+        Itens[u"cbpropiqtde"].SetAsInteger(int(i.Quantidade));
+        Itens[u"cbpropivl"].SetAsFloat(double(i.Preco) / 100.0);
+        Itens[u"linha"].SetAsFloat(double(i.Preco * i.Quantidade) / 100.0);
+        Itens[u"venda"].SetAsFloat(double(i.ValorVenda) / 10000.0);
+        Itens[u"estqtdedisp"].SetAsFloat(i.Disponivel);
+        Itens.Post();
+    }
+    Itens.First();
+    const qint64 valor = ValorPropostaCesta(Proposta.Itens);
+    const qint64 venda = ValorVendaPropostaCesta(valor, Proposta.PercentualDesconto);
+    EditValor->setText(centavosTexto(valor));
+    EditValorVenda->setText(centavosTexto(venda));
+    LabelItens->setText(QStringLiteral("Itens: ") + FormatFloat(QStringLiteral("#,##0"), Proposta.Itens.size()));
+    LabelValores->setText(QStringLiteral("Vl.Proposta: ") + centavosTexto(valor) + QStringLiteral("   Vl.Ven: ")
+                          + centavosTexto(venda));
+}
+
+void TFormCestaProp::lerTela()
+{
+    TPropostaCesta& p = Proposta;
+    p.Descricao = EditDescricao->text();
+    p.LivroPreco = inteiro(EditLivro);
+    p.Cobranca = inteiro(EditCobranca);
+    p.Plano = inteiro(EditPlano);
+    p.ClienteCadastrado = ComboCadCli->currentIndex() == 1 ? QStringLiteral("S") : QStringLiteral("N");
+    p.Cliente = inteiro(EditCliente);
+    p.ClienteNome = EditClienteNome->text();
+    p.ClienteCnpj = EditClienteCnpj->text();
+    p.ClienteEmail = EditClienteEmail->text();
+    p.ClienteUf = EditClienteUf->text().trimmed().toUpper();
+    p.ClienteMunicipio = inteiro(EditClienteMun);
+    p.ClienteFone = EditClienteFone->text();
+    p.ClienteContato = EditClienteContato->text();
+    p.ModoCadastro = ComboCadPro->currentIndex() == 0 ? QStringLiteral("C") : QStringLiteral("A");
+    p.CestaReferencia = inteiro(EditCesta);
+    p.PercentualDesconto = lerPercentual(EditPercDesc->text());
+    p.Observacao = MemoObs->toPlainText();
+    p.ObservacaoSeparacao = MemoObsSep->toPlainText();
+    p.ObservacaoNota = MemoObsNF->toPlainText();
+}
+
+QList<TItemPropostaCesta> TFormCestaProp::lerItens(const QString& SQL, const QVariantList& Parametros)
+{
+    TQuery q;
+    q.SetSQL(SQL);
+    q.Open(Parametros);
+    QList<TItemPropostaCesta> l;
+    q.VisitarRegistros([&](bool) {
+        TItemPropostaCesta i;
+        i.Produto = q[u"produto"].AsInteger();
+        i.Descricao = q[u"prodes"].AsString();
+        i.Preco = qRound64(q[u"vlven"].AsFloat() * 100.0);
+        i.Quantidade = qRound64(q[u"qtde"].AsFloat());
+        i.Disponivel = q[u"estqtdedisp"].AsFloat();
+        l << i;
+    });
+    return l;
+}
+
+void TFormCestaProp::tbNovoClick()
+{
+    Proposta = TPropostaCesta();
+    Proposta.Programada = ObterDataHoraServidor().date();
+    Editando = true;
+    mostrar();
+    PageControl->setCurrentIndex(0);
+    PageControlProposta->setCurrentIndex(0);
+    EditDescricao->setFocus();
+}
+
+void TFormCestaProp::tbAlterarClick()
+{
+    if (Proposta.Codigo <= 0) {
+        MostrarMensagem(QStringLiteral("Busque uma proposta."), 4);
+        return;
+    }
+    if (Proposta.Status == QLatin1String("A")) {
+        MostrarMensagem(QString::fromUtf8(kPropostaAprovadaAlterar), 4);
+        return;
+    }
+    Editando = true;
+    atualizarEstado();
+}
+
+void TFormCestaProp::tbGravarClick()
+{
+    lerTela();
+    if (Proposta.Itens.isEmpty()) {
+        MostrarMensagem(QStringLiteral("Proposta não possui itens!"), 4);
+        EditDescricao->setFocus();
+        return;
+    }
+    const TCriticaPropostaCesta critica = CriticarPropostaCesta(Proposta);
+    if (!critica.Estoque.isEmpty()
+        && MostrarMensagem(QStringLiteral("Crítica: \r\n") + critica.Estoque + QStringLiteral("\r\nDeseja continuar mesmo assim?"), 16)
+               != 6)
+        return;
+    if (!critica.Preco.isEmpty()) {
+        MostrarMensagem(QStringLiteral("Crítica: \r\n") + critica.Preco
+                            + QStringLiteral("\r\nNão é possível continuar! Retire o item da proposta ou precifique-o."),
+                        4);
+        return;
+    }
+    TPropostaCesta copia = Proposta;
+    try {
+        GravarPropostaCesta(dbkuo(), copia);
+    } catch (const ERecusaPropostaCesta& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), 4);
+        if (QWidget* w = Componentes.Controle<QWidget>(QStringLiteral("Edit") + e.Campo()))
+            w->setFocus();
+        return;
+    } catch (const std::exception& e) {
+        // Nothing was stored: the entries stay on the screen and the next save applies them again.
+        MostrarMensagem(QString::fromUtf8(e.what()), 4);
+        return;
+    }
+    Editando = false;
+    MostrarMensagem(QStringLiteral("Proposta gravada com sucesso!"), 8);
+    Carregar(copia.Codigo);
+}
+
+void TFormCestaProp::tbExcluirClick()
+{
+    if (Proposta.Codigo <= 0)
+        return;
+    if (Proposta.Status == QLatin1String("A")) {
+        MostrarMensagem(QString::fromUtf8(kPropostaAprovadaExcluir), 4);
+        return;
+    }
+    if (MostrarMensagem(QStringLiteral("Confirmar exclusão?"), 16) != 6)
+        return;
+    try {
+        ExcluirPropostaCesta(dbkuo(), Proposta.Codigo);
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), 4);
+        return;
+    }
+    // A deleted proposal leaves the screen empty.
+    Proposta = TPropostaCesta();
+    mostrar();
+}
+
+void TFormCestaProp::tbSairClick() { close(); }
+
+void TFormCestaProp::EditProCodExit()
+{
+    const int produto = inteiro(EditProCod);
+    EditProDes->clear();
+    EditPreco->clear();
+    EditDisponivel->clear();
+    if (produto <= 0 || !Editando)
+        return;
+    lerTela();
+    const QList<TItemPropostaCesta> l =
+        lerItens(QString::fromLatin1(kSqlProduto),
+                 QVariantList{Sessao().Empresa, Proposta.LivroPreco, Sessao().Usuario, Proposta.Cliente, Proposta.Plano,
+                              Proposta.Cobranca, produto});
+    if (l.isEmpty())
+        return;
+    EditProDes->setText(l[0].Descricao);
+    EditPreco->setText(centavosTexto(l[0].Preco));
+    EditDisponivel->setText(FloatToStr(l[0].Disponivel));
+}
+
+void TFormCestaProp::AdicionarItem()
+{
+    const int produto = inteiro(EditProCod);
+    if (produto <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o produto"), 4);
+        EditProCod->setFocus();
+        return;
+    }
+    bool inteira = false;
+    const qint64 quantidade = EditQtde->text().trimmed().toLongLong(&inteira);
+    if (!inteira || quantidade == 0) {
+        MostrarMensagem(QStringLiteral("Informe a Qtde que compoe o produto"), 4);
+        EditQtde->setFocus();
+        return;
+    }
+    TItemPropostaCesta novo;
+    novo.Produto = produto;
+    novo.Descricao = EditProDes->text();
+    double preco = 0;
+    novo.Preco = TryStrToFloat(EditPreco->text(), preco) ? qRound64(preco * 100.0) : 0;
+    novo.Quantidade = quantidade;
+    novo.Disponivel = StrToFloatDef(EditDisponivel->text(), 0);
+    MesclarComponentesCesta(Proposta.Itens, {novo});
+    for (QLineEdit* e : {EditProCod, EditProDes, EditPreco, EditDisponivel, EditQtde})
+        e->clear();
+    EditProCod->setFocus();
+    lerTela();
+    mostrarItens();
+}
+
+void TFormCestaProp::CarregarCestaReferencia()
+{
+    lerTela();
+    if (Proposta.CestaReferencia <= 0) {
+        MostrarMensagem(QStringLiteral("Informe a Cesta"), 4);
+        EditCesta->setFocus();
+        return;
+    }
+    if (!Proposta.Itens.isEmpty()) {
+        if (MostrarMensagem(QStringLiteral("Proposta já contem itens, deseja continuar e desconsiderar os itens lançados?"), 16)
+            != 6)
+            return;
+        // The entries not saved are dropped; the saved items stay and merge with the components.
+        Proposta.Itens = Proposta.Codigo > 0
+                             ? lerItens(QString::fromLatin1(kSqlItensGravados), QVariantList{Sessao().Empresa, Proposta.Codigo})
+                             : QList<TItemPropostaCesta>{};
+    }
+    MesclarComponentesCesta(Proposta.Itens,
+                            lerItens(QString::fromLatin1(kSqlComponentes),
+                                     QVariantList{Sessao().Empresa, Proposta.LivroPreco, Sessao().Usuario,
+                                                  Proposta.Cliente, Proposta.Plano, Proposta.Cobranca,
+                                                  Proposta.CestaReferencia}));
+    mostrarItens();
+}
+
+void TFormCestaProp::Carregar(int Codigo)
+{
+    TQuery q;
+    q.SetSQL(QStringLiteral("select * from cbprop where cbpropcod = :0"));
+    q.Open(QVariantList{Codigo});
+    if (q.IsEmpty()) {
+        Proposta = TPropostaCesta();
+        mostrar();
+        return;
+    }
+    TPropostaCesta p;
+    p.Codigo = Codigo;
+    p.Status = q[u"cbpropsta"].AsString().trimmed();
+    p.Descricao = q[u"cbpropdes"].AsString();
+    p.LivroPreco = q[u"cbproplpcod"].AsInteger();
+    p.Cobranca = q[u"cbproptccod"].AsInteger();
+    p.Plano = q[u"cbpropplpgcod"].AsInteger();
+    p.ClienteCadastrado = q[u"cbpropcadcli"].AsString().trimmed();
+    p.Cliente = q[u"cbpropcliparcod"].AsInteger();
+    p.ClienteNome = q[u"cbpropclinome"].AsString();
+    p.ClienteCnpj = q[u"cbpropclicnpj"].AsString();
+    p.ClienteUf = q[u"cbpropcliuf"].AsString().trimmed();
+    p.ClienteMunicipio = q[u"cbpropclimuncod"].AsInteger();
+    p.ClienteEmail = q[u"cbpropecliemail"].AsString();
+    p.ClienteFone = q[u"cbpropclifone"].AsString();
+    p.ClienteContato = q[u"cbpropclicontato"].AsString();
+    p.ModoCadastro = q[u"cbpropcadpro"].AsString().trimmed();
+    p.CestaReferencia = q[u"cbpropcbprocod"].AsInteger();
+    p.PercentualDesconto = qRound64(q[u"cbproppercdesc"].AsFloat() * 10000.0);
+    p.Programada = q[u"cbpropdtprog"].AsDateTime().date();
+    p.Observacao = p.ObservacaoCarregada = q[u"cbpropobs"].AsString();
+    p.ObservacaoSeparacao = p.ObservacaoSeparacaoCarregada = q[u"cbpropobssep"].AsString();
+    p.ObservacaoNota = p.ObservacaoNotaCarregada = q[u"cbpropobsnf"].AsString();
+    p.Itens = lerItens(QString::fromLatin1(kSqlItensGravados), QVariantList{Sessao().Empresa, Codigo});
+    Proposta = p;
+    Editando = false;
+    mostrar();
+}
+
+void TFormCestaProp::SelecionarVendasClick()
+{
+    const QDate inicio = QDate::fromString(EditVendasInicio->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QDate fim = QDate::fromString(EditVendasFim->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!inicio.isValid() || !fim.isValid()) {
+        MostrarMensagem(QStringLiteral("Informe o período."), 4);
+        return;
+    }
+    QueryVendas.Close();
+    QueryVendas.SetSQL(SQLVendasAcumuladas(ComboApresentacao->currentText(), ComboClassificacao->currentIndex() == 1));
+    QueryVendas.Open(QVariantList{inteiro(EditVendasEmpresa), inicio, fim});
+}
+
+} // namespace tavoren

@@ -1,0 +1,82 @@
+#pragma once
+// "Proposta de Cesta Básica" (routine "formcestaprop"): a seller prices a food basket for one client. The proposal
+// being shown or edited is held typed (TPropostaCesta) and saved through UnServicoPropostaCesta.h, which locks the
+// stored row and writes row, items, observations and the distributed values in one transaction. Items come from
+// the product typed (its price from f_preco with every argument bound) or from a reference basket, whose
+// components merge with the items already there. The side tab "Vendas Acumuladas" groups the company's invoiced
+// sales of a period. The components are declared in UnFormCestaPropTela.cpp.
+
+#include "UnServicoPropostaCesta.h"
+#include "framework/data/DataSet.h"
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+class QToolButton;
+
+namespace tavoren {
+
+class TDBGrid;
+
+const TDeclaracaoTela& DeclaracaoFormCestaProp();
+
+class TFormCestaProp : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormCestaProp(QWidget* parent = nullptr);
+
+    TDataSet Itens;
+    TDataSource DsItens;
+    TQuery QueryVendas;
+    TDataSource DsVendas;
+    TConstrutorTela Componentes{this};
+
+    QTabWidget *PageControl = nullptr, *PageControlProposta = nullptr;
+    QToolButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr,
+                *tbAprovar = nullptr, *tbDesaprovar = nullptr, *tbProduzir = nullptr, *tbSair = nullptr;
+    QLabel *PanelCodigo = nullptr, *LabelItens = nullptr, *LabelValores = nullptr, *LabelStatus = nullptr;
+    QLineEdit *EditDescricao = nullptr, *EditLivro = nullptr, *EditCobranca = nullptr, *EditPlano = nullptr,
+              *EditCliente = nullptr, *EditClienteNome = nullptr, *EditClienteCnpj = nullptr, *EditClienteEmail = nullptr,
+              *EditClienteUf = nullptr, *EditClienteMun = nullptr, *EditClienteFone = nullptr,
+              *EditClienteContato = nullptr, *EditCesta = nullptr, *EditPercDesc = nullptr, *EditValor = nullptr,
+              *EditValorVenda = nullptr, *EditProCod = nullptr, *EditProDes = nullptr, *EditPreco = nullptr,
+              *EditDisponivel = nullptr, *EditQtde = nullptr, *EditVendasEmpresa = nullptr, *EditVendasInicio = nullptr,
+              *EditVendasFim = nullptr;
+    QComboBox *ComboCadCli = nullptr, *ComboCadPro = nullptr, *ComboApresentacao = nullptr,
+              *ComboClassificacao = nullptr;
+    QPlainTextEdit *MemoObs = nullptr, *MemoObsSep = nullptr, *MemoObsNF = nullptr;
+    TDBGrid *DBGridItens = nullptr, *DBGridVendas = nullptr;
+
+    // The proposal shown (Codigo 0 and not editing: none).
+    TPropostaCesta Proposta;
+    bool Editando = false;
+
+    void tbNovoClick();
+    void tbAlterarClick();
+    void tbGravarClick();
+    void tbExcluirClick();
+    void tbSairClick();
+    // Enter in the quantity edit: the typed product and quantity become an item (an item of the same product is
+    // changed instead of repeated).
+    void AdicionarItem();
+    // Leaving the product edit with a code: its description, price and free stock.
+    void EditProCodExit();
+    // The reference basket's components taken into the items.
+    void CarregarCestaReferencia();
+    void SelecionarVendasClick();
+    // Shows a stored proposal.
+    void Carregar(int Codigo);
+
+private:
+    void lerTela();
+    void mostrar();
+    void mostrarItens();
+    void atualizarEstado();
+    QList<TItemPropostaCesta> lerItens(const QString& SQL, const QVariantList& Parametros);
+};
+
+} // namespace tavoren

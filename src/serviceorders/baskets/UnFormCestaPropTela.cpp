@@ -1,0 +1,127 @@
+// The basket proposal screen: its components in screen order; the behaviour is in UnFormCestaProp.cpp.
+
+#include "UnFormCestaProp.h"
+
+#include "framework/widgets/DBGrid.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace tavoren {
+
+const TDeclaracaoTela& DeclaracaoFormCestaProp()
+{
+    using F = TFormCestaProp;
+    static const TDeclaracaoTela t{
+        Tela("FormCestaProp", "Proposta de Cesta Básica").Dimensoes(1100, 700).Margens(4),
+        Faixa("PanelTitulo", "PROPOSTA CESTA BÁSICA").Colunas(14),
+        Linha(),
+        Painel("ToolBar1").Colunas(14),
+          Botao("tbNovo", "&Novo").Em(&F::tbNovo).AoClicar(&F::tbNovoClick),
+          Botao("tbAlterar", "&Alterar").Em(&F::tbAlterar).AoClicar(&F::tbAlterarClick),
+          Botao("tbGravar", "&Gravar").Em(&F::tbGravar).AoClicar(&F::tbGravarClick),
+          Botao("tbExcluir", "&Excluir").Em(&F::tbExcluir).AoClicar(&F::tbExcluirClick),
+          Botao("tbBuscar", "&Buscar"),
+          Botao("tbSalvarComo", "Salv.Como"),
+          Botao("tbImprimir", "&Impr.Prop"),
+          Botao("tbImprimirValor", "Impr.Prop.$"),
+          Botao("tbAprovar", "A&provar").Em(&F::tbAprovar),
+          Botao("tbDesaprovar", "Desaprovar").Em(&F::tbDesaprovar),
+          Botao("tbProduzir", "Produzir").Em(&F::tbProduzir),
+          Botao("tbEtiquetas", "Etiquetas"),
+          Botao("tbImprimirProducao", "Impr.Prod"),
+          Botao("tbSair", "&Sair").Em(&F::tbSair).AoClicar(&F::tbSairClick),
+        Fim(),
+        Linha(),
+        Abas("PageControl").Colunas(14).Esticada().Em(&F::PageControl),
+          Pagina("TabProposta", "Proposta"),
+            Rotulo("PanelCodigo", " Código => ").Colunas(2).Em(&F::PanelCodigo),
+            Rotulo("LabelStatus", "").Colunas(2).Em(&F::LabelStatus),
+            Linha(),
+            Abas("PageControlProposta").Colunas(8).Esticada().Em(&F::PageControlProposta),
+              Pagina("TabDados", "Proposta"),
+                Edit("EditDescricao", "Descrição").Colunas(4).Em(&F::EditDescricao),
+                Linha(),
+                Edit("EditLivro", "Livro de Preço").LarguraMaxima(90).Em(&F::EditLivro),
+                Edit("EditCobranca", "Cobrança").LarguraMaxima(90).Em(&F::EditCobranca),
+                Edit("EditPlano", "Plano de Pagamento").LarguraMaxima(90).Em(&F::EditPlano),
+                Linha(),
+                Combo("ComboCadCli", "", "Cliente")
+                    .Itens({"Proposta realizada para um cliente carteira", "Cliente não cadastrado"})
+                    .Colunas(2).Em(&F::ComboCadCli),
+                Edit("EditCliente", "Cliente Carteira").LarguraMaxima(90).Em(&F::EditCliente),
+                Linha(),
+                Edit("EditClienteNome", "Nome").Colunas(2).Em(&F::EditClienteNome),
+                Edit("EditClienteCnpj", "CNPJ").Em(&F::EditClienteCnpj),
+                Edit("EditClienteEmail", "E-mail").Minusculas().Em(&F::EditClienteEmail),
+                Linha(),
+                Edit("EditClienteUf", "UF").LarguraMaxima(50).Em(&F::EditClienteUf),
+                Edit("EditClienteMun", "Município").LarguraMaxima(90).Em(&F::EditClienteMun),
+                Edit("EditClienteFone", "Fone").Em(&F::EditClienteFone),
+                Edit("EditClienteContato", "Contato").Em(&F::EditClienteContato),
+                Linha(),
+                Combo("ComboCadPro", "", "Itens")
+                    .Itens({"Considerar itens da proposta para CADASTRAR nova cesta.",
+                            "Considerar itens da proposta para ATUALIZAR composição da cesta referência."})
+                    .Colunas(3).Em(&F::ComboCadPro),
+                Edit("EditCesta", "Cesta Referência").LarguraMaxima(90).Em(&F::EditCesta),
+                Comando("BtnCarregarCesta", "Carregar Itens").AoClicar(&F::CarregarCestaReferencia),
+                Linha(),
+                Edit("EditValor", "Vl.Proposta").SomenteLeitura().Dinheiro().Em(&F::EditValor),
+                Edit("EditPercDesc", "%Desc").LarguraMaxima(90).Em(&F::EditPercDesc),
+                Edit("EditValorVenda", "Vl.Ven").SomenteLeitura().Dinheiro().Em(&F::EditValorVenda),
+                Esticar(),
+              Fim(),
+              Pagina("TabItens", "Itens da Proposta"),
+                Edit("EditProCod", "Produto").LarguraMaxima(90).AoSair(&F::EditProCodExit).Em(&F::EditProCod),
+                Descricao("EditProDes").Colunas(3).Em(&F::EditProDes),
+                Edit("EditPreco", "Preço").SomenteLeitura().Dinheiro().LarguraMaxima(100).Em(&F::EditPreco),
+                Edit("EditDisponivel", "Estoque").SomenteLeitura().LarguraMaxima(80).Em(&F::EditDisponivel),
+                Edit("EditQtde", "Qtde").LarguraMaxima(80).Em(&F::EditQtde),
+                Linha(),
+                tavoren::Grade("DBGridItens", "itens",
+                               {{"cbpropiprocod", "Código", 70}, {"prodes", "Descrição", 300},
+                                {"cbpropiqtde", "Qtde", 70}, {"cbpropivl", "Vl.Unit", 90, ColunaDinheiro},
+                                {"linha", "Vl.Total", 90, ColunaDinheiro}, {"venda", "Vl.Ven", 90, ColunaDinheiro},
+                                {"estqtdedisp", "Estoque", 70}})
+                    .Colunas(8).Esticada().Em(&F::DBGridItens),
+                Linha(),
+                Rotulo("LabelItens", "Itens: 0").Colunas(2).Em(&F::LabelItens),
+                Rotulo("LabelValores", "").Colunas(6).Em(&F::LabelValores),
+              Fim(),
+              Pagina("TabObs", "Obs"),
+                Memo("MemoObs", "", "Observações").Colunas(4).Em(&F::MemoObs),
+                Linha(),
+                Memo("MemoObsSep", "", "Observações para Separação").Colunas(4).Em(&F::MemoObsSep),
+                Linha(),
+                Memo("MemoObsNF", "", "Observações para Nota Fiscal").Colunas(4).Em(&F::MemoObsNF),
+              Fim(),
+              Pagina("TabReserva", "Consulta Reserva"), Esticar(), Fim(),
+            Fim(),
+          Fim(),
+          Pagina("TabVendas", "Vendas Acumuladas"),
+            Edit("EditVendasEmpresa", "Empresa").LarguraMaxima(90).Em(&F::EditVendasEmpresa),
+            Edit("EditVendasInicio", "De").LarguraMaxima(100).Em(&F::EditVendasInicio),
+            Edit("EditVendasFim", "Até").LarguraMaxima(100).Em(&F::EditVendasFim),
+            Combo("ComboApresentacao", "", "Apresentação").Em(&F::ComboApresentacao),
+            Combo("ComboClassificacao", "", "Classificação").Itens({"Alfabética", "Maior Participação"})
+                .Em(&F::ComboClassificacao),
+            Comando("BtnSelecionarVendas", "&Selecionar").AoClicar(&F::SelecionarVendasClick),
+            Linha(),
+            tavoren::Grade("DBGridVendas", "vendas",
+                           {{"descricao", "Descrição", 220}, {"part", "Part.%", 70}, {"vl_fat", "Faturado", 110, ColunaDinheiro},
+                            {"custo_fat", "Custo", 100, ColunaDinheiro}, {"vl_dc", "Devolução", 100, ColunaDinheiro},
+                            {"vl_ven_apurada", "Venda Apurada", 110, ColunaDinheiro}, {"vl_bo", "Bonificação", 100, ColunaDinheiro},
+                            {"vl_tr", "Troca", 90, ColunaDinheiro}, {"vl_canc", "Cancelado", 90, ColunaDinheiro}})
+                .Colunas(6).Esticada().Em(&F::DBGridVendas),
+          Fim(),
+          Pagina("TabHistorico", "Histórico de Compras do Cliente"), Esticar(), Fim(),
+        Fim(),
+    };
+    return t;
+}
+
+} // namespace tavoren

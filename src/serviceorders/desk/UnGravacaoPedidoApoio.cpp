@@ -1,0 +1,390 @@
+#include "UnGravacaoPedidoApoio.h"
+
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "sales/orders/UnPedido.h"
+#include "sales/rules/UnGravacaoPedido.h"
+#include "sales/rules/UnReservaEstoque.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavoren {
+
+namespace {
+
+bool emLista(const QString& s, std::initializer_list<const char*> lista)
+{
+    return std::any_of(lista.begin(), lista.end(), [&](const char* c) { return s == QLatin1String(c); });
+}
+
+bool statusComercial(const QString& s) { return emLista(s, {"AA", "MP", "MT", "FN"}); }
+
+QVariant nuloSeZero(int v) { return v > 0 ? QVariant(v) : QVariant(); }
+
+// The order's lines as the reservation routines read them.
+const char* const kSqlLinhas =
+    "select pviprocod, pviuvessegcod, pvipvempparcod, pviqtde, pviqtdeate, pviuvemult, pvivv from pvi "
+    "where pvipvempparcod = :0 and pvipvcod = :1 order by pviseq";
+
+void abrirPedido(TDatabase& Banco, TQuery& Pedido, TQuery& Itens, int Codigo, int Empresa)
+{
+    Pedido.SetDatabase(&Banco);
+    Pedido.SetSQL(QStringLiteral("select pvcod, pvsta, pvempparcod from pv where pvcod = :0 and pvempparcod = :1"));
+    Pedido.Open(QVariantList{Codigo, Empresa});
+    Itens.SetDatabase(&Banco);
+    Itens.SetSQL(QString::fromLatin1(kSqlLinhas));
+    Itens.Open(QVariantList{Empresa, Codigo});
+}
+
+QString texto(const QString& s) { return s.trimmed().isEmpty() ? QStringLiteral("0") : s.trimmed(); }
+
+void fecharStatus(TDatabase& Banco, int Empresa, int Pedido, const QString& Status)
+{
+    ExecutarComando(Banco,
+                    QStringLiteral("update pvs set pvsdhf = now() where pvspvempparcod = :0 and pvspvcod = :1 and "
+                                   "pvspvsta = :2 and pvsdhf is null"),
+                    QVariantList{Empresa, Pedido, Status});
+}
+
+void inserirStatus(TDatabase& Banco, int Empresa, int Pedido, const QString& Status, const QString& Texto)
+{
+    ExecutarComando(Banco,
+                    QStringLiteral("insert into pvs (pvspvempparcod, pvspvcod, pvsparcod, pvspvsta, pvsdhi, pvsobs, "
+                                   "pvspvtccod, pvspvppcod) select pvempparcod, pvcod, :0, :1, now(), :2, pvtccod, "
+                                   "pvppcod from pv where pvcod = :3 and pvempparcod = :4"),
+                    QVariantList{Sessao().Usuario, Status, Texto, Pedido, Empresa});
+}
+
+// A status the order had at any time is closed; one it never had gets an open row.
+void garantirStatus(TDatabase& Banco, int Empresa, int Pedido, const QString& Status, const QString& Texto)
+{
+    if (ExisteRegistro(Banco,
+                       QStringLiteral("select 1 from pvs where pvspvempparcod = :0 and pvspvcod = :1 and pvspvsta = :2"),
+                       QVariantList{Empresa, Pedido, Status}))
+        fecharStatus(Banco, Empresa, Pedido, Status);
+    else
+        inserirStatus(Banco, Empresa, Pedido, Status, Texto);
+}
+
+// The commission data of the sellers and of the payment type copied into the lines.
+void copiarComissoes(TDatabase& Banco, int Empresa, int Pedido)
+{
+    const QString crce = QStringLiteral(
+        "from pv join rca on rcaparcod = pv.%1 join est on estempparcod = pv.pvempparcod "
+        "join crce on crcecrcod = rcacrcod and crcececod = estcecod and crceempparcod = estempparcod "
+        "where estprocod = pvi.pviprocod and pv.pvcod = pvi.pvipvcod and pv.pvempparcod = pvi.pvipvempparcod and pvi.pvipvcod = :0 and "
+        "pvi.pvipvempparcod = :1");
+    ExecutarComando(Banco,
+                    QStringLiteral("update pvi set pvicecod = crcececod, pvicrcecrcod = crcecrcod, pvicrceperccom = "
+                                   "crceperccom, pvicrcepercdesc = crcepercdesc, pvicrcepercded = crcepercded, "
+                                   "pvicrcepercinter = crcepercinter, pvicrcepercmin = crcepercmin, pvicrcecarencia = "
+                                   "crcecarencia ")
+                        + crce.arg(QStringLiteral("pvparcod")),
+                    QVariantList{Pedido, Empresa});
+    ExecutarComando(Banco,
+                    QStringLiteral("update pvi set pvialtcrcecrcod = crcecrcod, pvialtcrceperccom = crceperccom, "
+                                   "pvialtcrcepercdesc = crcepercdesc, pvialtcrcepercded = crcepercded, "
+                                   "pvialtcrcepercinter = crcepercinter, pvialtcrcepercmin = crcepercmin, "
+                                   "pvialtcrcecarencia = crcecarencia ")
+                        + crce.arg(QStringLiteral("pvrcaaltparcod")),
+                    QVariantList{Pedido, Empresa});
+    ExecutarComando(Banco,
+                    QStringLiteral("update pvi set pvicrtcperccom = crtcperccom, pvicrtcpercdesc = crtcpercdesc, "
+                                   "pvicrtcpercded = crtcpercded from pv join rca on rcaparcod = pv.pvparcod join tc "
+                                   "on tccod = pv.pvtccod join crtc on crtccrcod = rcacrcod and crtctccod = tccod "
+                                   "where pv.pvcod = pvi.pvipvcod and pv.pvempparcod = pvi.pvipvempparcod and "
+                                   "pvi.pvipvcod = :0 and pvi.pvipvempparcod = :1"),
+                    QVariantList{Pedido, Empresa});
+}
+
+void gravarTexto(TDatabase& Banco, const char* Coluna, const TTextoPedidoApoio& t, int Pedido, int Empresa)
+{
+    if (t.Texto == t.Carregado)
+        return;
+    ExecutarComando(Banco,
+                    QStringLiteral("update pv set %1 = :0 where pvcod = :1 and pvempparcod = :2")
+                        .arg(QLatin1String(Coluna)),
+                    QVariantList{t.Texto, Pedido, Empresa});
+}
+
+QString montarCortes(TDatabase& Banco, int Pedido, int Empresa, const QString& Status)
+{
+    if (!statusComercial(Status))
+        return {};
+    const QVariantList pv = AbrirConsultaValor(Banco,
+                                               QStringLiteral("select pvvt, pvvtate from pv where pvcod = :0 and "
+                                                              "pvempparcod = :1"),
+                                               QVariantList{Pedido, Empresa})
+                                .toList();
+    const double vt = pv.value(0).toDouble(), vtate = pv.value(1).toDouble();
+    QStringList linhas;
+    if (vtate <= 0)
+        linhas << QString() << QStringLiteral("Pedido Recusado.") << QString();
+    const auto linha = [](const QString& a, const QString& b, const QString& c, const QString& d) {
+        return AlinharTexto(a, 10, QLatin1Char('e'), true) + AlinharTexto(b, 42, QLatin1Char('e'), true)
+               + AlinharTexto(c, 12, QLatin1Char('e'), true) + AlinharTexto(d, 12, QLatin1Char('e'), true);
+    };
+    bool cabecalho = false;
+    TQuery itens;
+    itens.SetDatabase(&Banco);
+    itens.SetSQL(QStringLiteral("select pviprocod, coalesce(prodes, '') as prodes, pviqtde, pviqtdeate from pvi "
+                                "left join pro on procod = pviprocod where pvipvempparcod = :0 and pvipvcod = :1 "
+                                "order by pviseq"));
+    itens.Open(QVariantList{Empresa, Pedido});
+    itens.VisitarRegistros([&](bool) {
+        const double pedida = itens[u"pviqtde"].AsFloat();
+        const double atendida = std::trunc(itens[u"pviqtdeate"].AsFloat());
+        if (atendida == pedida)
+            return;
+        if (!cabecalho && linhas.isEmpty())
+            linhas << QString() << QStringLiteral("Este pedido apresentou o(s) seguinte(s) corte(s) :") << QString()
+                   << linha(QStringLiteral("Cod."), QStringLiteral("Descrição"), QStringLiteral("Qtde.Pedida"),
+                            QStringLiteral("Qtde.Atend."))
+                   << QString();
+        cabecalho = true;
+        linhas << linha(itens[u"pviprocod"].AsString(), itens[u"prodes"].AsString(), FloatToStr(pedida),
+                        FloatToStr(atendida));
+    });
+    if (vt > vtate) {
+        linhas << QString()
+                      + AlinharTexto(QStringLiteral("Valor Atendido : "), 30, QLatin1Char('e'), false)
+                      + AlinharTexto(FormatFloat(QStringLiteral("#,##0.00"), vtate), 25, QLatin1Char('e'), false);
+        return linhas.join(QStringLiteral("\r\n"));
+    }
+    return {};
+}
+
+} // namespace
+
+void RegistrarHistoricoStatusApoio(TDatabase& Banco, int Empresa, int Pedido, const QString& Status)
+{
+    if (Status == QLatin1String("NC")) {
+        fecharStatus(Banco, Empresa, Pedido, QStringLiteral("AP"));
+        inserirStatus(Banco, Empresa, Pedido, Status, QStringLiteral("Pedido Não Confirmado. (Orcamento)"));
+    } else if (Status == QLatin1String("AP")) {
+        garantirStatus(Banco, Empresa, Pedido, QStringLiteral("NC"), QStringLiteral("Pedido Não Confirmado. (Orcamento)"));
+        inserirStatus(Banco, Empresa, Pedido, Status, QStringLiteral("Pedido Pendente"));
+    } else if (Status == QLatin1String("CA")) {
+        fecharStatus(Banco, Empresa, Pedido, QStringLiteral("AA"));
+        garantirStatus(Banco, Empresa, Pedido, QStringLiteral("AP"), QStringLiteral("Pedido Pendente"));
+        inserirStatus(Banco, Empresa, Pedido, Status, QStringLiteral("Credito Analisado"));
+    } else if (Status == QLatin1String("AA")) {
+        garantirStatus(Banco, Empresa, Pedido, QStringLiteral("AP"), QStringLiteral("Pedido Pendente"));
+        garantirStatus(Banco, Empresa, Pedido, QStringLiteral("CA"), QStringLiteral("Crédito Analisado"));
+        inserirStatus(Banco, Empresa, Pedido, Status, QStringLiteral("Aceito Aprovado"));
+    }
+}
+
+TResultadoPedidoApoio GravarPedidoApoio(TDatabase& Banco, const TPedidoApoio& p, const TPerguntaApoio& Perguntar)
+{
+    return TControleTransacao::Executar(Banco, [&]() -> TResultadoPedidoApoio {
+        TResultadoPedidoApoio r;
+        QString status = p.Status.trimmed();
+        if (status.isEmpty())
+            throw ERecusaPedidoApoio(QStringLiteral("Defina o Status do Pedido."));
+        const QVariantList operacao = AbrirConsultaValor(Banco,
+                                                         QStringLiteral("select trim(coalesce(opnfsta,'')), "
+                                                                        "trim(coalesce(opnftopnfcod,'')) from opnf "
+                                                                        "where opnfcod = :0"),
+                                                         QVariantList{p.Operacao})
+                                          .toList();
+        const QString statusOperacao = operacao.value(0).toString();
+        const QString tipoOperacao = operacao.value(1).toString();
+        if (p.Vendedor > 0 && p.Vendedor == p.VendedorAlternativo)
+            throw ERecusaPedidoApoio(QStringLiteral("O RCA Principal não pode ser igual ao RCA Alternativo ."));
+
+        const bool novo = p.Pedido <= 0;
+        QString statusAntes, operacaoAntes;
+        TListaReserva reserva;
+        TListaItensPedido itensAntes;
+        if (!novo) {
+            // The order's row first: a second desk re-reads its status only after this save ends.
+            const TStatusPedidoTravado travado = TravarStatusPedido(p.Pedido, p.Empresa, Banco);
+            if (!travado.Encontrado || !emLista(travado.Status, {"NC", "AP", "CA", "AA", "MP"}))
+                throw ERecusaPedidoApoio(QStringLiteral("Este pedido não mais está disponível para alteração."));
+            statusAntes = travado.Status;
+            operacaoAntes = travado.StatusOperacao;
+            TQuery pedido, itens;
+            abrirPedido(Banco, pedido, itens, p.Pedido, p.Empresa);
+            CapturarReservaPedido(reserva, pedido, itens, operacaoAntes);
+            CapturarItensPedido(itensAntes, itens);
+        }
+        if (p.Itens.isEmpty())
+            throw ERecusaPedidoApoio(QStringLiteral("Um Pedido deve ter ao menos um Item lançado."), 8);
+
+        const QVariantList plano = AbrirConsultaValor(Banco,
+                                                      QStringLiteral("select coalesce((select cli_plano_pagamento from "
+                                                                     "cli where cliparcod = :0), 0), coalesce((select "
+                                                                     "conf_emi_msg_pp_dife from conf where "
+                                                                     "confempparcod = :1), 'N')"),
+                                                      QVariantList{p.Cliente, p.Empresa})
+                                       .toList();
+        if (plano.value(0).toInt() != p.Plano && plano.value(1).toString().trimmed() == QLatin1String("S")
+            && !Perguntar(QStringLiteral("Esse plano de pagamento não é o plano de pagamento máximo deste cliente. "
+                                         "Deseja gravar este pedido mesmo assim ?")))
+            throw ERecusaPedidoApoio(QString());
+
+        // The stock rows of the products in product order, before any free stock is read.
+        QList<int> produtos;
+        for (const TItemPedidoApoio& i : p.Itens)
+            produtos << i.Produto;
+        std::sort(produtos.begin(), produtos.end());
+        produtos.erase(std::unique(produtos.begin(), produtos.end()), produtos.end());
+        BloquearEstoqueProdutos(p.Empresa, produtos, Banco);
+
+        // Served quantities: the free stock counts back what this order holds, and lines of one packaging share it.
+        const bool reserva_ = PedidoReservaEstoque(statusOperacao, status);
+        TListaDisponibilidade disponibilidade;
+        int atendidos = 0;
+        for (const TItemPedidoApoio& i : p.Itens) {
+            double atendida = 0;
+            if (reserva_) {
+                const TChaveEmbalagem chave(i.Produto, i.SubSegmento);
+                double livre = std::max(0.0, ObterQuantidadeDisponivel(statusOperacao, tipoOperacao, i.Produto,
+                                                                       i.SubSegmento, Banco));
+                double disponivel = CalcularDisponivelItem(statusOperacao, statusAntes, reserva, disponibilidade,
+                                                           chave, i.Multiplicador, livre);
+                disponivel = std::max(0.0, std::floor(disponivel + 1e-9));
+                atendida = i.Quantidade > disponivel ? disponivel : i.Quantidade;
+                AcumularDisponibilidade(disponibilidade, chave, disponivel, i.Quantidade, i.Multiplicador);
+                if (disponivel > 0)
+                    ++atendidos;
+            } else if (statusOperacao != QLatin1String("C")) {
+                atendida = 0;
+            } else {
+                atendida = i.Quantidade;
+                if (i.Quantidade > 0)
+                    ++atendidos;
+            }
+            r.Atendidas << atendida;
+        }
+
+        if (novo && !p.CodigoRemoto.trimmed().isEmpty() && p.Cliente > 0
+            && ExisteRegistro(Banco,
+                              QStringLiteral("select pvcliparcod,pvcodrem from pv where pvcliparcod=:0 and pvcodrem=:1 "
+                                             "and pvsta <> 'EX' and pvempparcod =:2 "),
+                              QVariantList{p.Cliente, p.CodigoRemoto.trimmed(), p.Empresa}))
+            throw ERecusaPedidoApoio(QStringLiteral("Código Remoto já cadastrado."), 8);
+
+        if (!StatusReservaEstoque(statusAntes) && reserva_ && atendidos == 0)
+            status = QStringLiteral("RE");
+
+        // The minimum value of the client's order, when the company asks the desk to keep it.
+        const QVariantList minimo = AbrirConsultaValor(Banco,
+                                                       QStringLiteral("select coalesce((select conf_usavalminped_desk "
+                                                                      "from conf where confempparcod = :0), 'N'), "
+                                                                      "coalesce((select cli_valorminped from cli where "
+                                                                      "cliparcod = :1), 0)"),
+                                                       QVariantList{p.Empresa, p.Cliente})
+                                        .toList();
+        if (minimo.value(0).toString().trimmed() == QLatin1String("S")) {
+            double total = 0;
+            for (const TItemPedidoApoio& i : p.Itens)
+                total += i.Quantidade * texto(i.ValorVenda).toDouble();
+            if (total < minimo.value(1).toDouble())
+                throw ERecusaPedidoApoio(
+                    QStringLiteral("Esse pedido deve ter o valor total maior ou igual ao valor mínimo para pedido , "
+                                   "definido nos Dados Gerenciais desse cliente .\r\nValor Mínimo para Pedido atual:")
+                    + FormatFloat(QStringLiteral("#,##0.00"), minimo.value(1).toDouble()) + QStringLiteral("."));
+        }
+
+        // ---- the post ----
+        const int pedido = novo ? ProximoCodigoPedido(Banco) : p.Pedido;
+        r.Pedido = pedido;
+        r.Status = status;
+        const QVariantList cabecalho{status,
+                                     p.Plano,
+                                     p.TipoCobranca,
+                                     p.CodigoRemoto.trimmed().isEmpty() ? QVariant() : QVariant(p.CodigoRemoto.trimmed()),
+                                     p.Cliente,
+                                     p.Vendedor,
+                                     nuloSeZero(p.VendedorAlternativo),
+                                     p.Operacao,
+                                     p.Programado.isValid() ? QVariant(p.Programado) : QVariant(),
+                                     p.PedidoCliente,
+                                     texto(p.Frete),
+                                     texto(p.Seguro),
+                                     nuloSeZero(p.CanalAtendimento),
+                                     pedido,
+                                     p.Empresa};
+        if (novo) {
+            ExecutarComandoPorNumero(
+                Banco,
+                QStringLiteral(
+                    "insert into pv (pvsta, pvppcod, pvtccod, pvcodrem, pvcliparcod, pvparcod, pvrcaaltparcod, "
+                    "pvopnfcod, pvdprog, pvpedcli, pvfrete, pv_seguro, pv_canal_atendimento, pvcod, pvempparcod, pvca, "
+                    "pvdlanc, pvacompanhamento, pv_tipo_venda, pvdesc, pvclippprorrog, pvclpcod, pvclpcodate, "
+                    "pv_av_codigo, pv_cg_codigo, pvsupparcod) "
+                    "select :0, :1, :2, :3, :4, :5, :6, :7, coalesce(cast(:8 as date), current_date), :9, "
+                    "cast(:10 as numeric), cast(:11 as numeric), :12, :13, :14, 'CC', now(), 'N', :15, 0, 0, "
+                    "coalesce((select ppclpcod from pp where ppcod = :1), 0), coalesce((select ppclpcod from pp "
+                    "where ppcod = :1), 0), (select cli_av_codigo from cli where cliparcod = :4), (select "
+                    "cli_cg_codigo from cli where cliparcod = :4), (select rcasupparcod from rca where rcaparcod = :5)"),
+                cabecalho + QVariantList{p.TipoVenda});
+        } else {
+            ExecutarComandoPorNumero(
+                Banco,
+                QStringLiteral("update pv set pvsta = :0, pvppcod = :1, pvtccod = :2, pvcodrem = :3, pvcliparcod = :4, "
+                               "pvparcod = :5, pvrcaaltparcod = :6, pvopnfcod = :7, pvdprog = coalesce(cast(:8 as "
+                               "date), pvdprog), pvpedcli = :9, pvfrete = cast(:10 as numeric), pv_seguro = cast(:11 "
+                               "as numeric), pv_canal_atendimento = :12, pvdesc = coalesce(pvdesc, 0), pvclpcod = "
+                               "coalesce((select ppclpcod from pp where ppcod = :1), 0), pvclpcodate = "
+                               "coalesce((select ppclpcod from pp where ppcod = :1), 0) where pvcod = :13 and "
+                               "pvempparcod = :14"),
+                cabecalho);
+            ExecutarComando(Banco, QStringLiteral("delete from pvi where pvipvempparcod = :0 and pvipvcod = :1"),
+                            QVariantList{p.Empresa, pedido});
+        }
+        for (int n = 0; n < p.Itens.size(); ++n) {
+            const TItemPedidoApoio& i = p.Itens[n];
+            ExecutarComandoPorNumero(
+                Banco,
+                QStringLiteral("insert into pvi (pvipvempparcod, pvipvcod, pviseq, pviprocod, pviuvessegcod, pviuvedes, "
+                               "pviuveun, pviuvemult, pviqtde, pviqtdeate, pviqtdeatecar, pvivtab, pvivv, pvivvate, "
+                               "pvicadusuparcod, pvicadhorario) values (:0, :1, :2, :3, :4, :5, :6, cast(:7 as "
+                               "numeric), cast(:8 as numeric), cast(:9 as numeric), cast(:9 as numeric), cast(:10 as "
+                               "numeric), cast(:11 as numeric), cast(:11 as numeric), :12, now())"),
+                QVariantList{p.Empresa, pedido, n + 1, i.Produto, i.SubSegmento, i.DescricaoEmbalagem, i.Unidade,
+                             QString::number(i.Multiplicador, 'g', 15), QString::number(i.Quantidade, 'g', 15),
+                             QString::number(r.Atendidas[n], 'g', 15), texto(i.ValorTabela), texto(i.ValorVenda),
+                             Sessao().Usuario});
+        }
+        ExecutarComando(Banco,
+                        QStringLiteral("update pv set pvqtdetitens = :0, pvqtdetitensate = :1 where pvcod = :2 and "
+                                       "pvempparcod = :3"),
+                        QVariantList{int(p.Itens.size()), atendidos, pedido, p.Empresa});
+        RecalcularTotaisPedido(Banco, p.Empresa, pedido);
+
+        // ---- after the post ----
+        if (novo || status != statusAntes)
+            RegistrarHistoricoStatusApoio(Banco, p.Empresa, pedido, status);
+        if (statusComercial(status))
+            copiarComissoes(Banco, p.Empresa, pedido);
+        {
+            TQuery pedidoAgora, itensAgora;
+            abrirPedido(Banco, pedidoAgora, itensAgora, pedido, p.Empresa);
+            AtualizarReservaEstoquePedido(reserva, pedidoAgora, itensAgora, novo ? statusOperacao : operacaoAntes,
+                                          statusOperacao, statusAntes, Banco);
+            if (!novo)
+                RegistrarItensExcluidos(itensAntes, itensAgora, pedido, Banco);
+        }
+        gravarTexto(Banco, "pvobs", p.Observacao, pedido, p.Empresa);
+        gravarTexto(Banco, "pvdadoscob", p.DadosCobranca, pedido, p.Empresa);
+        gravarTexto(Banco, "pvobspv", p.Comentario, pedido, p.Empresa);
+        gravarTexto(Banco, "pvobsmap", p.ObservacaoMapa, pedido, p.Empresa);
+        r.ValorAtendido = AbrirConsultaValor(Banco,
+                                             QStringLiteral("select pvvtate from pv where pvcod = :0 and pvempparcod = :1"),
+                                             QVariantList{pedido, p.Empresa})
+                              .toDouble();
+        r.Cortes = montarCortes(Banco, pedido, p.Empresa, status);
+        MarcarBloqueioAutomaticoCliente(Banco, p.Cliente);
+        return r;
+    });
+}
+
+} // namespace tavoren

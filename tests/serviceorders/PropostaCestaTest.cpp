@@ -1,0 +1,231 @@
+// Food-basket proposals: their exact values (the discount factors halves-to-even on the decimal, the items meeting
+// the header's sale value), the screen's cases as one table driven offscreen, a reference basket merged with the
+// typed items, a proposal approved elsewhere neither altered nor deleted, and a failing observation write that
+// leaves nothing of the save.
+#include "serviceorders/baskets/UnFormCestaProp.h"
+#include "tests/registers/RegistrosTest.h"
+
+#include "framework/widgets/ProvedorRespostas.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class PropostaCestaTest : public RegistrosTest {
+protected:
+    void SetUp() override
+    {
+        RegistrosTest::SetUp();
+        // ARROZ (200) 60,00 with 50 in stock, FEIJAO (201) 40,00 with 1, OLEO (202) without price; the basket CESTA A
+        // (210) holds 2 FEIJAO and 1 OLEO. Book 901, client 50.
+        sql("insert into marcas (marcascod, marcasdes) values (1, 'MARCA');"
+            "insert into depp (deppcod, deppdes) values (1, 'MERCEARIA');"
+            "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (200, 'ARROZ', 1, 1, '1'), (201, 'FEIJAO', 1, 1, '1'),"
+            "  (202, 'OLEO', 1, 1, '1'), (210, 'CESTA A', 1, 1, '1');"
+            "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uvemult, uvessegcod, uvedispven) values "
+            "  (6000, 200, 'P', 'UN', 1, 3, 'S'), (6001, 201, 'P', 'UN', 1, 3, 'S'), (6002, 202, 'P', 'UN', 1, 3, 'S'),"
+            "  (6010, 210, 'P', 'UN', 1, 3, 'S');"
+            "insert into est (estempparcod, estprocod, estqtde, estqtderes, estappcod) values (1, 200, 50, 0, null), "
+            "  (1, 201, 1, 0, null), (1, 202, 9, 0, null), (1, 210, 0, 0, (select appcod from app where appsigla = 'CB'));"
+            "insert into lp (lpcod, lpdes, lpempparcod) values (901, 'LIVRO', 1);"
+            "insert into preco (precolpcod, precoprocod, precodisp, precovlvendaatual) values (901, 200, 'S', 60), "
+            "  (901, 201, 'S', 40);"
+            "insert into cbi (cbicbprocod, cbiitemprocod, cbiqtde) values (210, 201, 2), (210, 202, 1);"
+            "insert into par (parcod, pardes, parcnpjcpf, parsit) values (50, 'CLIENTE', '11444777000161', 'A');"
+            "insert into cli (cliparcod) values (50)");
+    }
+    static TItemPropostaCesta item(int produto, qint64 preco, qint64 quantidade, double disponivel = 99)
+    {
+        TItemPropostaCesta i;
+        i.Produto = produto;
+        i.Descricao = QStringLiteral("P%1").arg(produto);
+        i.Preco = preco;
+        i.Quantidade = quantidade;
+        i.Disponivel = disponivel;
+        return i;
+    }
+    static TPropostaCesta proposta(QList<TItemPropostaCesta> itens)
+    {
+        TPropostaCesta p;
+        p.Descricao = QStringLiteral("CESTA DO CLIENTE");
+        p.LivroPreco = 901;
+        p.Cliente = 50;
+        p.ModoCadastro = QStringLiteral("C");
+        p.Itens = itens;
+        return p;
+    }
+    TFormCestaProp* novaProposta()
+    {
+        auto* f = abrir<TFormCestaProp>("formcestaprop");
+        clicar(f, "tbNovo");
+        digitar(f, "EditDescricao", "CESTA DO CLIENTE");
+        digitar(f, "EditLivro", "901");
+        digitar(f, "EditCliente", "50");
+        f->ComboCadPro->setCurrentIndex(0);
+        return f;
+    }
+    void incluir(TFormCestaProp* f, int produto, const char* quantidade)
+    {
+        digitar(f, "EditProCod", QString::number(produto));
+        f->EditProCodExit();
+        digitar(f, "EditQtde", QString::fromLatin1(quantidade));
+        f->AdicionarItem();
+    }
+};
+
+TEST_F(PropostaCestaTest, ExactValuesMeetTheHeader)
+{
+    struct Caso {
+        qint64 desconto;                 // ten-thousandths of a percent
+        QList<TItemPropostaCesta> itens;
+        qint64 venda;                    // header's sale value, cents
+        QList<qint64> vendasItens;       // ten-thousandths
+    };
+    const Caso casos[] = {
+        // 2,5 %: header factor 0,9750, item factor 0,975 -> 0,98 (an exact half goes to even); the highest item
+        // gives back 0,50.
+        {25000, {item(200, 6000, 1), item(201, 4000, 1)}, 9750, {583000, 392000}},
+        // No discount: nothing to distribute.
+        {0, {item(200, 150, 2), item(201, 200, 3)}, 900, {15000, 20000}},
+        // 3 units cannot take 0,01 evenly: the item of quantity 1 takes it.
+        {10000, {item(200, 333, 3), item(201, 101, 1)}, 1089, {33000, 9900}},
+    };
+    for (const Caso& c : casos) {
+        QList<TItemPropostaCesta> itens = c.itens;
+        const qint64 venda = ValorVendaPropostaCesta(ValorPropostaCesta(itens), c.desconto);
+        EXPECT_EQ(venda, c.venda);
+        DistribuirValorVendaCesta(itens, venda, c.desconto);
+        qint64 soma = 0;
+        QList<qint64> valores;
+        for (const TItemPropostaCesta& i : itens) {
+            soma += i.ValorVenda * i.Quantidade;
+            valores << i.ValorVenda;
+        }
+        EXPECT_EQ(soma, venda * 100);
+        EXPECT_EQ(valores, c.vendasItens);
+    }
+    EXPECT_EQ(DividirMeioPar(25, 10), 2);
+    EXPECT_EQ(DividirMeioPar(35, 10), 4);
+    EXPECT_EQ(DividirMeioPar(-25, 10), -2);
+    EXPECT_EQ(PercentualDescontoPropostaCesta(10000, 9750), 25000);
+    EXPECT_EQ(PercentualDescontoPropostaCesta(0, 9750), 0);
+}
+
+TEST_F(PropostaCestaTest, TheScreensCasesAsATable)
+{
+    respostas.AceitarAvisos();
+    struct Caso {
+        const char* nome;
+        QList<std::pair<int, const char*>> itens; // product, quantity typed
+        QList<int> respostas;                     // answers to the questions, in order
+        const char* mensagem;                     // the last message
+        bool gravada;
+    };
+    const Caso casos[] = {
+        {"a fractional quantity is refused", {{200, "1,5"}}, {}, "Informe a Qtde que compoe o produto", false},
+        {"stock and prices: saved without a question", {{200, "1"}}, {}, "Proposta gravada com sucesso!", true},
+        {"an item without price blocks the save", {{200, "1"}, {202, "1"}}, {},
+         "Crítica: \r\n** Produto OLEO sem preço de venda.\r\n\r\nNão é possível continuar! Retire o item da proposta ou "
+         "precifique-o.",
+         false},
+        {"short stock answered Yes saves", {{201, "3"}}, {mrYes}, "Proposta gravada com sucesso!", true},
+        {"short stock answered Yes still blocks an item without price", {{201, "3"}, {202, "1"}}, {mrYes},
+         "Crítica: \r\n** Produto OLEO sem preço de venda.\r\n\r\nNão é possível continuar! Retire o item da proposta ou "
+         "precifique-o.",
+         false},
+        {"a product entered twice is one item", {{200, "1"}, {200, "4"}}, {}, "Proposta gravada com sucesso!", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("delete from cbpropi; delete from cbprop");
+        TFormCestaProp* f = novaProposta();
+        for (const auto& [produto, quantidade] : c.itens)
+            incluir(f, produto, quantidade);
+        for (int r : c.respostas)
+            respostas.Responder(r);
+        clicar(f, "tbGravar");
+        EXPECT_TRUE(respostas.TextosMensagens().contains(QString::fromUtf8(c.mensagem)))
+            << respostas.TextosMensagens().join('|').toStdString();
+        EXPECT_EQ(valor("select count(*) from cbprop"), c.gravada ? "1" : "0");
+        respostas.Limpar();
+        f->close();
+    }
+    // The last one: a single item of 4 ARROZ at 60,00.
+    EXPECT_EQ(linhas("select cbpropiprocod, cbpropiqtde, cbpropivl from cbpropi"), "200,4.0000,60.00");
+    EXPECT_EQ(linhas("select trim(cbpropsta), cbpropvl, cbpropvlven, cbpropacao from cbprop"),
+              QString::fromUtf8("P,240.00,240.00,INSERT-Tela Proposta Cesta Básica"));
+}
+
+TEST_F(PropostaCestaTest, AReferenceBasketMergesWithTheTypedItems)
+{
+    respostas.AceitarAvisos();
+    TFormCestaProp* f = novaProposta();
+    incluir(f, 201, "5");
+    incluir(f, 200, "1");
+    // Saved (short stock accepted), then altered: the reference basket's FEIJAO takes the saved item's place, OLEO
+    // comes in without price.
+    respostas.Responder(mrYes);
+    clicar(f, "tbGravar");
+    EXPECT_EQ(valor("select count(*) from cbpropi"), "2");
+    clicar(f, "tbAlterar");
+    digitar(f, "EditCesta", "210");
+    respostas.Responder(mrYes);
+    f->CarregarCestaReferencia();
+    QStringList itens;
+    for (const TItemPropostaCesta& i : f->Proposta.Itens)
+        itens << QStringLiteral("%1x%2@%3").arg(i.Produto).arg(i.Quantidade).arg(i.Preco);
+    EXPECT_EQ(itens.join(' '), "200x1@6000 201x2@4000 202x1@0");
+    f->PageControlProposta->setCurrentIndex(1);
+    FotografarTela(f, TRetrato{.Abas = "PageControlProposta", .Aba = 1,
+                               .Textos = {{"DBGridItens[1,1]", "FEIJAO"}, {"LabelItens", "Itens: 3"}}});
+}
+
+TEST_F(PropostaCestaTest, ApprovedElsewhereOrAFailingMemoChangesNothing)
+{
+    TPropostaCesta p = proposta({item(200, 6000, 1), item(201, 4000, 1)});
+    p.PercentualDesconto = 25000;
+    const int codigo = GravarPropostaCesta(dbkuo(), p);
+    EXPECT_EQ(linhas(QString("select cbpropivlven from cbpropi where cbpropicbpropcod = %1 order by 1").arg(codigo)),
+              "39.2000;58.3000");
+    EXPECT_EQ(linhas(QString("select sum(cbpropivlven * cbpropiqtde) = (select cbpropvlven from cbprop where cbpropcod "
+                             "= %1) from cbpropi where cbpropicbpropcod = %1").arg(codigo)),
+              "t");
+
+    // Approved by another workstation after this one loaded it.
+    sql("update cbprop set cbpropsta = 'A'");
+    p.Descricao = QStringLiteral("OUTRA");
+    EXPECT_EQ(Recusa([&] { GravarPropostaCesta(dbkuo(), p); }), QString::fromUtf8(kPropostaAprovadaAlterar));
+    EXPECT_EQ(Recusa([&] { ExcluirPropostaCesta(dbkuo(), codigo); }), QString::fromUtf8(kPropostaAprovadaExcluir));
+    EXPECT_EQ(linhas("select cbpropdes, (select count(*) from cbpropi) from cbprop"), "CESTA DO CLIENTE,2");
+
+    // A pending one is deleted whole.
+    sql("update cbprop set cbpropsta = 'P'");
+    ExcluirPropostaCesta(dbkuo(), codigo);
+    EXPECT_EQ(linhas("select (select count(*) from cbprop), (select count(*) from cbpropi)"), "0,0");
+
+    // An observation write refused by the database: neither row nor items stay.
+    sql("create function f_recusar() returns trigger language plpgsql as $$ begin raise exception 'recusado'; end $$;"
+        "create trigger recusar before update of cbpropobs on cbprop for each row execute function f_recusar()");
+    TPropostaCesta nova = proposta({item(200, 6000, 1)});
+    nova.Observacao = QStringLiteral("ENTREGAR CEDO");
+    EXPECT_TRUE(Recusa([&] { GravarPropostaCesta(dbkuo(), nova); }).contains("recusado"));
+    EXPECT_EQ(linhas("select (select count(*) from cbprop), (select count(*) from cbpropi)"), "0,0");
+
+    // The row's checks in their order.
+    TPropostaCesta semCliente = proposta({item(200, 6000, 1)});
+    semCliente.Cliente = 0;
+    EXPECT_EQ(Recusa([&] { VerificarPropostaCesta(semCliente); }),
+              QString::fromUtf8("Para cliente carteira é necessário informá-lo!"));
+    semCliente.ClienteCadastrado = QStringLiteral("S");
+    semCliente.ClienteNome = QStringLiteral("MERCADO");
+    EXPECT_EQ(Recusa([&] { VerificarPropostaCesta(semCliente); }), QString::fromUtf8("Informe o CNPJ do cliente!"));
+    semCliente = proposta({item(200, 6000, 1)});
+    semCliente.ModoCadastro = QStringLiteral("A");
+    EXPECT_EQ(Recusa([&] { VerificarPropostaCesta(semCliente); }), QString::fromUtf8("Informe a cesta de referência!"));
+}
+
+} // namespace
