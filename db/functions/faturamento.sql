@@ -13,7 +13,9 @@ select nf.nfcod                                                  as fat_nf_cod,
        nf.nfdtlan                                                as fat_nf_dtlan,
        nf.nfdtsai                                                as fat_nf_dtsai,
        opnf.opnftopnfcod                                         as fat_opnf_tipo,
-       fpe.fpeforparcod                                           as fat_forn_cod,
+       -- The main supplier read only by the readers that name it, and once per line even if two rows say 'P'.
+       (select fpe.fpeforparcod from fpe where fpe.fpeempparcod = nf.nfempparcod and fpe.fpeprocod = nfi.nfiprocod
+           and fpe.fpetipo = 'P' order by fpe.fpeforparcod limit 1)  as fat_forn_cod,
        nfi.nfiprocod                                             as fat_pro_cod,
        coalesce(nfi.nfivl, 0)                                    as fat_vl,
        case when opnf.opnftopnfcod = 'TR' then coalesce(nfi.nfivl, 0) else 0 end as fat_vl_tr,
@@ -42,7 +44,6 @@ select nf.nfcod                                                  as fat_nf_cod,
   from nf
   join nfi on nfi.nfinfcod = nf.nfcod
   join opnf on opnf.opnfcod = nf.nfopnfcod
-  left join fpe on fpe.fpeempparcod = nf.nfempparcod and fpe.fpeprocod = nfi.nfiprocod and fpe.fpetipo = 'P'
   left join par on par.parcod = nf.nfparcod
   left join cli on cli.cliparcod = nf.nfparcod
   left join loc on loc.loccod = cli.cliloccod

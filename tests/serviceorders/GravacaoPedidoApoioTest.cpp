@@ -3,6 +3,7 @@
 // code), two desks taking the last units of a product, and an after-post write that fails leaving nothing.
 #include "serviceorders/desk/UnGravacaoPedidoApoio.h"
 #include "tests/support/CadastroTest.h"
+#include "tests/support/Digitacao.h"
 
 #include <chrono>
 #include <thread>
@@ -33,7 +34,10 @@ protected:
             "  (61, 'RCA DOIS', '');"
             "insert into cli (cliparcod, cli_plano_pagamento) values (50, 1);"
             "insert into rca (rcaparcod) values (60), (61);"
-            "update conf set conf_emi_msg_pp_dife = 'S' where confempparcod = 1");
+            "update conf set conf_emi_msg_pp_dife = 'S' where confempparcod = 1;"
+            // The seller's commission rule for the products' category; the alternative seller has none.
+            "update rca set rcacrcod = 10 where rcaparcod = 60; update est set estcecod = 10;"
+            "insert into crce (crceempparcod, crcecrcod, crcececod, crceperccom, crcecarencia) values (1, 10, 10, 2.5, 3)");
         restaurar();
     }
     // The orders of the fixture as they were, every other order removed and nothing reserved.
@@ -155,6 +159,10 @@ TEST_F(GravacaoPedidoApoioTest, PostingRules)
             EXPECT_EQ(valor(QString("select trim_scale(pvvt) || ' ' || trim_scale(pvvtate) || ' ' || trim_scale(pvqtdetitensate) "
                                     "from pv where pvcod = %1").arg(r.Pedido)),
                       "25 17.5 1");
+            // An order taking stock carries its seller's commission on its lines.
+            EXPECT_EQ(linhas(QString("select pvicecod, trim_scale(pvicrceperccom), pvicrcecarencia, pvialtcrcecrcod is "
+                                     "null from pvi where pvipvcod = %1").arg(r.Pedido)),
+                      "10,2.5,3,t");
         }
     }
     // The remote code of a new order already used by another order of the client.

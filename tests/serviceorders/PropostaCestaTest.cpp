@@ -77,6 +77,15 @@ protected:
     }
 };
 
+TEST_F(PropostaCestaTest, ANewInstallationHasItsBasketDefaults)
+{
+    EXPECT_EQ(linhas("select string_agg(appsigla, ' ' order by appsigla) from app where appsigla in ('CB', 'RE')"),
+              "CB RE");
+    EXPECT_EQ(linhas("select confcbempparcod, (select appsigla from app where appcod = confcbestappcod), "
+                     "confcbestcecod from confcb"),
+              "1,CB,10");
+}
+
 TEST_F(PropostaCestaTest, ExactValuesMeetTheHeader)
 {
     struct Caso {
@@ -226,6 +235,42 @@ TEST_F(PropostaCestaTest, ApprovedElsewhereOrAFailingMemoChangesNothing)
     semCliente = proposta({item(200, 6000, 1)});
     semCliente.ModoCadastro = QStringLiteral("A");
     EXPECT_EQ(Recusa([&] { VerificarPropostaCesta(semCliente); }), QString::fromUtf8("Informe a cesta de referência!"));
+}
+
+TEST_F(PropostaCestaTest, AccumulatedSalesByPresentation)
+{
+    // This month: a sale of ARROZ (dept 1) 30,00 and FEIJAO (dept 2) 10,00, a return of 5,00 of ARROZ; last month's
+    // sale is outside the period.
+    sql("insert into depp (deppcod, deppdes) values (2, 'LIMPEZA');"
+        "update pro set prodeppcod = 2 where procod = 201;"
+        "insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfsit, opnfnat, opnfsta) values (910, 'VENDA', 'VE', 'A', "
+        "'S', 'GC'), (920, 'DEVOLUCAO', 'DC', 'A', 'E', 'GC');"
+        "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfopnfcod, nfdtemi, nfsta) values "
+        "(1, 1, 50, 1, 910, current_date, 'NF'), (2, 1, 50, 2, 920, current_date, 'NF'), "
+        "(3, 1, 50, 3, 910, current_date - 40, 'NF');"
+        "insert into nfi (nfinfcod, nfiprocod, nfiuvecod, nfiqtde, nfiuvemult, nfivl, nficustoreal) values "
+        "(1, 200, 6000, 3, 1, 30, 7), (1, 201, 6001, 1, 1, 10, 4), (2, 200, 6000, 1, 1, 5, 7), (3, 200, 6000, 1, 1, 99, 7)");
+    const QDate hoje = QDate::currentDate();
+    const QVariantList periodo{1, hoje.addDays(-hoje.day() + 1), hoje};
+    TQuery q;
+    q.SetSQL(SQLVendasAcumuladas(QStringLiteral("Departamento"), true));
+    q.Open(periodo);
+    QStringList linhasVendas;
+    q.VisitarRegistros([&](bool) {
+        linhasVendas << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                            .arg(q[u"tipo"].AsString(), q[u"descricao"].AsString(), q[u"part"].AsString(),
+                                 q[u"vl_fat"].AsString(), q[u"custo_fat"].AsString(), q[u"vl_dc"].AsString(),
+                                 q[u"vl_ven_apurada"].AsString());
+    });
+    EXPECT_EQ(linhasVendas.join(QStringLiteral(" | ")),
+              "D MERCEARIA 75 30 21 5 25 | D LIMPEZA 25 10 4 0 10 | T Total 100 40 25 5 35");
+    // Every presentation runs.
+    for (const QString& a : ApresentacoesVendasAcumuladas()) {
+        SCOPED_TRACE(a.toStdString());
+        q.SetSQL(SQLVendasAcumuladas(a, false));
+        EXPECT_NO_THROW(q.Open(periodo));
+        EXPECT_GE(q.RecordCount(), 2);
+    }
 }
 
 } // namespace

@@ -74,25 +74,25 @@ void garantirStatus(TDatabase& Banco, int Empresa, int Pedido, const QString& St
 // The commission data of the sellers and of the payment type copied into the lines.
 void copiarComissoes(TDatabase& Banco, int Empresa, int Pedido)
 {
-    const QString crce = QStringLiteral(
-        "from pv join rca on rcaparcod = pv.%1 join est on estempparcod = pv.pvempparcod "
-        "join crce on crcecrcod = rcacrcod and crcececod = estcecod and crceempparcod = estempparcod "
-        "where estprocod = pvi.pviprocod and pv.pvcod = pvi.pvipvcod and pv.pvempparcod = pvi.pvipvempparcod and pvi.pvipvcod = :0 and "
-        "pvi.pvipvempparcod = :1");
-    ExecutarComando(Banco,
-                    QStringLiteral("update pvi set pvicecod = crcececod, pvicrcecrcod = crcecrcod, pvicrceperccom = "
-                                   "crceperccom, pvicrcepercdesc = crcepercdesc, pvicrcepercded = crcepercded, "
-                                   "pvicrcepercinter = crcepercinter, pvicrcepercmin = crcepercmin, pvicrcecarencia = "
-                                   "crcecarencia ")
-                        + crce.arg(QStringLiteral("pvparcod")),
-                    QVariantList{Pedido, Empresa});
-    ExecutarComando(Banco,
-                    QStringLiteral("update pvi set pvialtcrcecrcod = crcecrcod, pvialtcrceperccom = crceperccom, "
-                                   "pvialtcrcepercdesc = crcepercdesc, pvialtcrcepercded = crcepercded, "
-                                   "pvialtcrcepercinter = crcepercinter, pvialtcrcepercmin = crcepercmin, "
-                                   "pvialtcrcecarencia = crcecarencia ")
-                        + crce.arg(QStringLiteral("pvrcaaltparcod")),
-                    QVariantList{Pedido, Empresa});
+    // The seller's and the alternative seller's commission rule of each line's category, by the same join.
+    const struct {
+        const char* vendedor;
+        const char* prefixo;
+        const char* extra;
+    } vendedores[] = {{"pvparcod", "pvicrce", "pvicecod = crcececod, "}, {"pvrcaaltparcod", "pvialtcrce", ""}};
+    for (const auto& v : vendedores) {
+        QStringList colunas;
+        for (const char* c : {"crcod", "perccom", "percdesc", "percded", "percinter", "percmin", "carencia"})
+            colunas << QStringLiteral("%1%2 = crce%2").arg(QLatin1String(v.prefixo), QLatin1String(c));
+        ExecutarComando(Banco,
+                        QStringLiteral("update pvi set %1%2 from pv join rca on rcaparcod = pv.%3 join est on "
+                                       "estempparcod = pv.pvempparcod join crce on crcecrcod = rcacrcod and crcececod = "
+                                       "estcecod and crceempparcod = estempparcod where estprocod = pvi.pviprocod and "
+                                       "pv.pvcod = pvi.pvipvcod and pv.pvempparcod = pvi.pvipvempparcod and "
+                                       "pvi.pvipvcod = :0 and pvi.pvipvempparcod = :1")
+                            .arg(QLatin1String(v.extra), colunas.join(QStringLiteral(", ")), QLatin1String(v.vendedor)),
+                        QVariantList{Pedido, Empresa});
+    }
     ExecutarComando(Banco,
                     QStringLiteral("update pvi set pvicrtcperccom = crtcperccom, pvicrtcpercdesc = crtcpercdesc, "
                                    "pvicrtcpercded = crtcpercded from pv join rca on rcaparcod = pv.pvparcod join tc "
