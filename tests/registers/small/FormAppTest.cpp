@@ -32,6 +32,8 @@ protected:
         Entrar(2, QStringLiteral("tavoren"));
         DefinirMenuAtual(QStringLiteral("formapp"));
         sql("select setval('seq_app', 40)");
+        // The register starts empty: the installation's basket applications ("CB", "RE") and their defaults set aside.
+        sql("delete from confcb; delete from app");
     }
     void TearDown() override
     {
