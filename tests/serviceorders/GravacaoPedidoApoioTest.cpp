@@ -100,6 +100,8 @@ TEST_F(GravacaoPedidoApoioTest, PostingRules)
     iguais.VendedorAlternativo = 60;
     TPedidoApoio outroPlano = pedido(0, "NC", {item(100, 1)});
     outroPlano.Plano = 2;
+    TPedidoApoio aPrazo = pedido(0, "AA", {item(100, 2)});
+    aPrazo.Plano = 2;
     TPedidoApoio remoto = pedido(0, "NC", {item(100, 1)});
     remoto.CodigoRemoto = QStringLiteral("R1");
     const Caso casos[] = {
@@ -117,6 +119,8 @@ TEST_F(GravacaoPedidoApoioTest, PostingRules)
         {"10 ordered, 7 served", pedido(0, "AA", {item(101, 10)}), true, "", "AA",
          "AP:Pedido Pendente:aberto CA:Crédito Analisado:aberto AA:Aceito Aprovado:aberto", "0 7 0",
          "\r\nEste pedido apresentou o(s) seguinte(s) corte(s) :\r\n\r\nCod.      Descrição"},
+        {"served on a term plan beyond the client's credit", aPrazo, true,
+         "Valor ultrapassa o limite de crédito disponível.", "", "", "0 0 0", ""},
         {"the same status writes no history", pedido(900, "AP", {item(102, 4)}), true, "", "AP", "", "0 0 0", ""},
     };
     for (const Caso& c : casos) {

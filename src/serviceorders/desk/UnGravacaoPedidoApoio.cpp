@@ -8,6 +8,7 @@
 #include "framework/data/UnControleTransacao.h"
 #include "sales/orders/UnPedido.h"
 #include "sales/rules/UnGravacaoPedido.h"
+#include "sales/rules/UnRegrasCredito.h"
 #include "sales/rules/UnReservaEstoque.h"
 
 #include <algorithm>
@@ -229,6 +230,10 @@ TResultadoPedidoApoio GravarPedidoApoio(TDatabase& Banco, const TPedidoApoio& p,
                                          "Deseja gravar este pedido mesmo assim ?")))
             throw ERecusaPedidoApoio(QString());
 
+        // The client's row next (the one lock order of order saves: order, client, stock), so two desks selling to
+        // one client read its credit one after the other.
+        if (p.Cliente > 0)
+            BloquearCreditoCliente(p.Cliente, Banco);
         // The stock rows of the products in product order, before any free stock is read.
         QList<int> produtos;
         for (const TItemPedidoApoio& i : p.Itens)
@@ -270,6 +275,14 @@ TResultadoPedidoApoio GravarPedidoApoio(TDatabase& Banco, const TPedidoApoio& p,
                                              "and pvsta <> 'EX' and pvempparcod =:2 "),
                               QVariantList{p.Cliente, p.CodigoRemoto.trimmed(), p.Empresa}))
             throw ERecusaPedidoApoio(QStringLiteral("Código Remoto já cadastrado."), 8);
+
+        if (reserva_ && ObterPrazoMedioPp(p.Plano) > 0) {
+            double atendido = 0;
+            for (int n = 0; n < p.Itens.size(); ++n)
+                atendido += r.Atendidas[n] * texto(p.Itens[n].ValorVenda).toDouble();
+            if (atendido > ObterLimiteCreditoDisponivel(p.Cliente, 0, Banco) + 0.005)
+                throw ERecusaPedidoApoio(QStringLiteral("Valor ultrapassa o limite de crédito disponível."));
+        }
 
         if (!StatusReservaEstoque(statusAntes) && reserva_ && atendidos == 0)
             status = QStringLiteral("RE");
