@@ -345,18 +345,21 @@ QString SQLVendasAcumuladas(const QString& Apresentacao, bool PorParticipacao)
             a = &x;
     // The presentation is one of the program's own; nothing typed reaches the text. Values are bound.
     const QString venda = QStringLiteral("fat_opnf_tipo in ('VE','VV')");
-    // Summed per group and company first; the names are joined to the few groups afterwards.
+    // Summed once per group, company, operation type and status over the invoice lines, then spread into the
+    // columns over those few rows; the names are joined to the groups afterwards.
     return QStringLiteral(
-               "with grupos as (select %2 as codigo, %3 as descricao, fat_emp_cod, "
-               "sum(case when %5 and fat_nf_sta <> 'EX' then round(fat_vl, 2) else 0 end) as vl_fat, "
-               "sum(case when %5 and fat_nf_sta <> 'EX' then round(fat_custo, 2) else 0 end) as custo_fat, "
-               "sum(case when fat_opnf_tipo = 'DC' and fat_nf_sta <> 'EX' then round(fat_vl, 2) else 0 end) as vl_dc, "
-               "sum(case when fat_opnf_tipo in ('BO','BV') and fat_nf_sta <> 'EX' then round(fat_vl, 2) else 0 end) "
-               "as vl_bo, "
-               "sum(case when fat_opnf_tipo = 'TR' and fat_nf_sta <> 'EX' then round(fat_vl, 2) else 0 end) as vl_tr, "
-               "sum(case when %5 and fat_nf_sta = 'EX' then round(fat_vl, 2) else 0 end) as vl_canc "
-               "from sd.vw_fat %4 where (cast(:emp as integer) = 0 or fat_emp_cod = :emp) and fat_nf_dtemi between "
-               ":ini and :fim group by 1, 2, 3), "
+               "with linhas as (select %2 as codigo, %3 as descricao, fat_emp_cod, fat_opnf_tipo, fat_nf_sta, "
+               "sum(round(fat_vl, 2)) as vl, sum(round(fat_custo, 2)) as custo from sd.vw_fat %4 "
+               "where (cast(:emp as integer) = 0 or fat_emp_cod = :emp) and fat_nf_dtemi between :ini and :fim "
+               "group by 1, 2, 3, 4, 5), "
+               "grupos as (select codigo, descricao, fat_emp_cod, "
+               "sum(case when %5 and fat_nf_sta <> 'EX' then vl else 0 end) as vl_fat, "
+               "sum(case when %5 and fat_nf_sta <> 'EX' then custo else 0 end) as custo_fat, "
+               "sum(case when fat_opnf_tipo = 'DC' and fat_nf_sta <> 'EX' then vl else 0 end) as vl_dc, "
+               "sum(case when fat_opnf_tipo in ('BO','BV') and fat_nf_sta <> 'EX' then vl else 0 end) as vl_bo, "
+               "sum(case when fat_opnf_tipo = 'TR' and fat_nf_sta <> 'EX' then vl else 0 end) as vl_tr, "
+               "sum(case when %5 and fat_nf_sta = 'EX' then vl else 0 end) as vl_canc "
+               "from linhas group by 1, 2, 3), "
                "total as (select coalesce(sum(vl_fat), 0) as t from grupos) "
                "select tipo, titulo, codigo, descricao, emp_des, emp_fan, part, part as part_classif, vl_fat, custo_fat, "
                "0 as cmv, 0 as marg, vl_dc, vl_fat - vl_dc as vl_ven_apurada, 0 as marg_apurada, vl_bo, vl_tr, vl_canc "
