@@ -188,6 +188,18 @@ TEST_F(PropostaCestaTest, AReferenceBasketMergesWithTheTypedItems)
     for (const TItemPropostaCesta& i : f->Proposta.Itens)
         itens << QStringLiteral("%1x%2@%3").arg(i.Produto).arg(i.Quantidade).arg(i.Preco);
     EXPECT_EQ(itens.join(' '), "200x1@6000 201x2@4000 202x1@0");
+    // Reopened by its code on another screen: the saved items.
+    const int codigo = f->Proposta.Codigo;
+    auto* outra = abrir<TFormCestaProp>("formcestaprop");
+    respostas.ResponderTexto("999");
+    clicar(outra, "tbBuscar");
+    EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8("Proposta não encontrada."));
+    respostas.ResponderTexto(QString::number(codigo));
+    clicar(outra, "tbBuscar");
+    EXPECT_EQ(outra->EditDescricao->text(), "CESTA DO CLIENTE");
+    EXPECT_EQ(outra->Proposta.Itens.size(), 2);
+    EXPECT_TRUE(outra->tbAlterar->isEnabled());
+    outra->close();
     f->PageControlProposta->setCurrentIndex(1);
     FotografarTela(f, TRetrato{.Abas = "PageControlProposta", .Aba = 1,
                                .Textos = {{"DBGridItens[1,1]", "FEIJAO"}, {"LabelItens", "Itens: 3"}}});

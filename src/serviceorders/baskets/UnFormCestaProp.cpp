@@ -97,6 +97,9 @@ void TFormCestaProp::atualizarEstado()
     tbAprovar->setEnabled(!Editando && existe && Proposta.Status == QLatin1String("P"));
     tbDesaprovar->setEnabled(!Editando && existe && Proposta.Status == QLatin1String("A"));
     tbProduzir->setEnabled(tbDesaprovar->isEnabled());
+    // The copy, the prints and the labels come with the approval and production of proposals.
+    for (QToolButton* b : {tbSalvarComo, tbImprimir, tbImprimirValor, tbEtiquetas, tbImprimirProducao})
+        b->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{
              EditDescricao, EditLivro, EditCobranca, EditPlano, ComboCadCli, EditCliente, EditClienteNome,
              EditClienteCnpj, EditClienteEmail, EditClienteUf, EditClienteMun, EditClienteFone, EditClienteContato,
@@ -289,6 +292,23 @@ void TFormCestaProp::tbExcluirClick()
 }
 
 void TFormCestaProp::tbSairClick() { close(); }
+
+void TFormCestaProp::tbBuscarClick()
+{
+    if (Editando)
+        return;
+    QString codigo;
+    if (!PerguntarTexto(QStringLiteral("Buscar"), QStringLiteral("Código da proposta:"), codigo))
+        return;
+    bool numero = false;
+    const int valor = codigo.trimmed().toInt(&numero);
+    if (!numero || valor <= 0
+        || !ExisteRegistro(QStringLiteral("select 1 from cbprop where cbpropcod = :0"), QVariantList{valor})) {
+        MostrarMensagem(QStringLiteral("Proposta não encontrada."), 4);
+        return;
+    }
+    Carregar(valor);
+}
 
 void TFormCestaProp::EditProCodExit()
 {

@@ -37,7 +37,9 @@ public:
 
     QTabWidget *PageControl = nullptr, *PageControlProposta = nullptr;
     QToolButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr,
-                *tbAprovar = nullptr, *tbDesaprovar = nullptr, *tbProduzir = nullptr, *tbSair = nullptr;
+                *tbAprovar = nullptr, *tbDesaprovar = nullptr, *tbProduzir = nullptr, *tbSair = nullptr,
+                *tbSalvarComo = nullptr, *tbImprimir = nullptr, *tbImprimirValor = nullptr, *tbEtiquetas = nullptr,
+                *tbImprimirProducao = nullptr;
     QLabel *PanelCodigo = nullptr, *LabelItens = nullptr, *LabelValores = nullptr, *LabelStatus = nullptr;
     QLineEdit *EditDescricao = nullptr, *EditLivro = nullptr, *EditCobranca = nullptr, *EditPlano = nullptr,
               *EditCliente = nullptr, *EditClienteNome = nullptr, *EditClienteCnpj = nullptr, *EditClienteEmail = nullptr,
@@ -59,6 +61,8 @@ public:
     void tbAlterarClick();
     void tbGravarClick();
     void tbExcluirClick();
+    // A stored proposal reopened by its code.
+    void tbBuscarClick();
     void tbSairClick();
     // Enter in the quantity edit: the typed product and quantity become an item (an item of the same product is
     // changed instead of repeated).
