@@ -9,7 +9,7 @@
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
-#include "reports/ImpressaoFormulario.h"
+#include "printing/forms/ImpressaoFormulario.h"
 
 using namespace tavoren;
 

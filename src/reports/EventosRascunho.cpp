@@ -1,5 +1,7 @@
 #include "EventosRascunho.h"
 
+#include "EscritorLinhas.h"
+
 #include "framework/crud/EventosDocumento.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
@@ -20,10 +22,9 @@ namespace {
 
 const QString kArquivo = QStringLiteral("<Arquivo>");
 
-// A matrix printer takes plain letters: accents folded, one byte a character.
 QByteArray Texto(const QString& t)
 {
-    return TextoWindows1252(RemoverAcentos(t));
+    return TextoMatricial(t);
 }
 
 // A value of the selection's row under the first of its names the selection has: the dispatcher's selection and
@@ -69,40 +70,6 @@ QString D(const QString& t, int w, bool cortar = false)
     return AlinharTexto(t, w, u'd', cortar);
 }
 
-// The line writer of a draft: a margin of 8 blanks, lines placed by their target line on a 44-line page; a target
-// of 44 or more starts the text at once after a form feed (printer only), the counter going on.
-class TEscritorRascunho {
-public:
-    explicit TEscritorRascunho(TImpressaoTexto& Saida) : m_saida(Saida), m_impressora(!Saida.Arquivo()) {}
-    void Linha(const QByteArray& t, int alvo = 0)
-    {
-        if (alvo >= 44) {
-            if (m_impressora)
-                m_saida.Bytes("\x0c\r\n");
-        } else if (alvo > 0) {
-            while (m_contador < alvo - 1) {
-                m_saida.Bytes(" \r\n");
-                ++m_contador;
-            }
-        }
-        m_saida.Bytes(QByteArray(8, ' ') + t + "\r\n");
-        ++m_contador;
-    }
-    void Linha(const QString& t, int alvo = 0) { Linha(Texto(t), alvo); }
-    void Saltar()
-    {
-        if (m_impressora)
-            m_saida.Bytes("\x0c");
-    }
-    int Contador() const { return m_contador; }
-    void Reiniciar() { m_contador = 0; }
-
-private:
-    TImpressaoTexto& m_saida;
-    bool m_impressora;
-    int m_contador = 0;
-};
-
 const QByteArray kCodigosInicio = QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1b\x43\x2c");
 const QString kIgual = QString(129, u'=');
 
@@ -130,7 +97,8 @@ int PassagemLay0001(TQuery& Selecao, TImpressaoTexto& Saida, bool Copia, const Q
     const bool abastecimento = ConfSim(QStringLiteral("conf_usa_abastecimento"));
 
     const bool Impressora = !Saida.Arquivo();
-    TEscritorRascunho w(Saida);
+    // A margin of 8 blanks on a 44-line page: a target of 44 or more starts after a form feed.
+    TEscritorLinhas w(Saida, TRegrasEscritor{.Margem = 8, .LinhaSalto = 44});
     Saida.Preparar(kCodigosInicio);
     int rascunhos = 0;
     int clienteAberto = -1;

@@ -11,7 +11,7 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosSistema.h"
 #include "framework/widgets/EventosTela.h"
-#include "reports/ImpressaoFormulario.h"
+#include "printing/forms/ImpressaoFormulario.h"
 #include "sales/rules/UnGravacaoPedido.h"
 #include "sales/rules/UnRegrasCredito.h"
 

@@ -9,7 +9,7 @@
 // the company prints drafts automatically. See docs/retail.md.
 
 #include "UnPVvarejo.h"
-#include "reports/ImpressaoFormulario.h"
+#include "printing/forms/ImpressaoFormulario.h"
 #include "sales/rules/UnAddCesta.h"
 
 namespace tavoren {

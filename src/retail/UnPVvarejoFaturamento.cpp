@@ -11,7 +11,7 @@
 #include "framework/widgets/EventosTela.h"
 #include "printing/maps/UnMapaSeparacaoTexto.h"
 #include "reports/EventosRascunho.h"
-#include "reports/ImpressaoFormulario.h"
+#include "printing/forms/ImpressaoFormulario.h"
 #include "sales/rules/UnGravacaoPedido.h"
 
 namespace tavoren {

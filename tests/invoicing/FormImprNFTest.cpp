@@ -6,7 +6,7 @@
 #include "framework/routines/UnFormImpressoras.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "invoicing/printing/UnImprNF.h"
-#include "reports/ImpressaoFormulario.h"
+#include "printing/forms/ImpressaoFormulario.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/FilaImpressaoDuplo.h"
 #include "tests/support/GoldenTeste.h"

@@ -4,7 +4,7 @@
 #include "FaturamentoTeste.h"
 
 #include "framework/routines/UnFormImpressoras.h"
-#include "reports/ImpressaoFormulario.h"
+#include "printing/forms/ImpressaoFormulario.h"
 #include "tests/support/FilaImpressaoDuplo.h"
 #include "tests/support/ScriptedAnswers.h"
 

@@ -9,6 +9,7 @@
 #include "tests/support/AbridorArquivos.h"
 #include "tests/support/RespostasImpressao.h"
 #include "tests/support/FilaImpressaoDuplo.h"
+#include "tests/support/PaginasEscP.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QFile>
@@ -97,6 +98,14 @@ TEST_F(RascunhoNotaTest, NineItemsAPageTenWhenThereAreTen)
                   c.paginas - 1)
             << c.pedidos;
         EXPECT_TRUE(impresso.contains(QString::fromLatin1(c.itens))) << impresso.toStdString();
+        // As the printer lays it out: its set-up, a form feed ending each page, the page's first line.
+        const TImpressoEscP paginas = LerEscP(fila.Recebido().mid(antes));
+        EXPECT_EQ(paginas.Configuracao, (QStringList{QStringLiteral("ESC x 0"), QStringLiteral("ESC P"),
+                                                     QStringLiteral("ESC SI"), QStringLiteral("ESC 0"),
+                                                     QStringLiteral("ESC C 44")}));
+        EXPECT_EQ(paginas.Avancos, c.paginas) << c.pedidos;
+        EXPECT_EQ(TextoEm(paginas, c.paginas, 1, 9, 15), QStringLiteral("PEDIDO: 000000") + QLatin1Char(c.pedidos[1]))
+            << c.pedidos;
     }
 }
 

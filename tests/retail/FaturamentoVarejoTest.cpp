@@ -12,7 +12,7 @@
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/UnBase.h"
 #include "reports/EventosRascunho.h"
-#include "reports/ImpressaoFormulario.h"
+#include "printing/forms/ImpressaoFormulario.h"
 #include "retail/UnFaturamentoPVvarejo.h"
 #include "tests/support/AbridorArquivos.h"
 #include "tests/support/CaminhosTeste.h"

@@ -40,6 +40,9 @@ inline TImpressoEscP LerEscP(const QByteArray& bytes)
         case 'x': r.Configuracao << QStringLiteral("ESC x %1").arg(int(byte(i + 2))); i += 3; break;
         case '+': r.Configuracao << QStringLiteral("ESC + %1").arg(int(byte(i + 2))); i += 3; break;
         case 'C': r.Configuracao << QStringLiteral("ESC C %1").arg(int(byte(i + 2))); i += 3; break;
+        case 'J': r.Configuracao << QStringLiteral("ESC J %1").arg(int(byte(i + 2))); i += 3; break;
+        case '3': r.Configuracao << QStringLiteral("ESC 3 %1").arg(int(byte(i + 2))); i += 3; break;
+        case '!': r.Configuracao << QStringLiteral("ESC ! %1").arg(int(byte(i + 2))); i += 3; break;
         case '\x0f': r.Configuracao << QStringLiteral("ESC SI"); i += 2; break;
         case '\x12': r.Configuracao << QStringLiteral("ESC DC2"); i += 2; break;
         default: r.Configuracao << QStringLiteral("ESC ") + QLatin1Char(c); i += 2; break;
@@ -77,6 +80,17 @@ inline TImpressoEscP LerEscP(const QByteArray& bytes)
     if (!pagina.isEmpty() || r.Paginas.isEmpty())
         r.Paginas << pagina;
     return r;
+}
+
+// The text a page shows from a column (counted from 1) for `Largura` characters, the double-width codes left out:
+// what a probe of a position table reads. Line and page count from 1; '' past the page's end.
+inline QString TextoEm(const TImpressoEscP& Impresso, int Pagina, int Linha, int Coluna, int Largura)
+{
+    if (Pagina < 1 || Pagina > Impresso.Paginas.size() || Linha < 1 || Linha > Impresso.Paginas[Pagina - 1].size())
+        return QString();
+    QString l = Impresso.Paginas[Pagina - 1][Linha - 1];
+    l.remove(QStringLiteral("<SO>")).remove(QStringLiteral("<DC4>"));
+    return l.mid(Coluna - 1, Largura);
 }
 
 } // namespace tavoren::test

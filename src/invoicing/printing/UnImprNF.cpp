@@ -9,7 +9,7 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/FormAguarde.h"
-#include "reports/ImpressaoFormulario.h"
+#include "printing/forms/ImpressaoFormulario.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

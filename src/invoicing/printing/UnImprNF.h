@@ -1,7 +1,7 @@
 #pragma once
 // "Imprimir / ReImprimir Notas Fiscais de Venda": outgoing sale invoices printed on pre-printed forms for the first
 // time ('I') or again with a reason ('R'), chosen by range formulas of loads, orders and numbers (or all of the mode),
-// handed as values to the form print dispatcher (reports/ImpressaoFormulario.h), which binds them. The output is
+// handed as values to the form print dispatcher (printing/forms/ImpressaoFormulario.h), which binds them. The output is
 // decided by the selection's first layout: a file for a series-G layout the company does not print, the layout's
 // own printer for layouts 16, 41 and 42, otherwise the printer the user prepares. See docs/printing.md.
 

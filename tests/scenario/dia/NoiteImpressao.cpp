@@ -1,5 +1,6 @@
-// The day's evening at the invoicing desk: the loads' invoices sent to their forms' printer and the daily invoicing
-// report printed for the day's loads, both from their screens, through a print queue of the machine stood in for.
+// The day's evening at the invoicing desk: the loads' invoices sent to their forms' printer on the pre-printed form of
+// layout 23, the first load reprinted with a reason, and the daily invoicing report printed for the day's loads, all
+// from their screens, through a print queue of the machine stood in for.
 #include "DiaDistribuidora.h"
 #include "OperadorDia.h"
 #include "TelasDia.h"
@@ -37,7 +38,16 @@ void TDiaDistribuidora::Impressao()
     for (int c : m_cargas)
         cargas << QString::number(c);
 
-    // The loads' invoices, never printed: their operations' layout (the NF-e's, "NF-E") is prepared on the printer.
+    // The sale operation prints on the pre-printed form of layout 23 for the evening (no register screen gives an
+    // operation its layout yet); the NF-e's layout comes back afterwards for the numbering of later invoices.
+    TQuery{QStringLiteral("insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) values (1, 23, 0, "
+                          "'1', '', 23) on conflict do nothing;"
+                          "update eol set eollaycod = 23 where eolempparcod = 1 and eolopnfcod = 500")}
+        .ExecSQL();
+    const QString notasCargas = QStringLiteral("select count(*) from nf where nfpvcarcod = any(cast(:0 as integer[])) "
+                                               "and nfsta <> 'EX' and nfopnfcod = 500");
+    const QString listaCargas = u'{' + cargas.join(u',') + u'}';
+    // The loads' invoices, never printed: their layout is prepared on the printer, one form each, all marked.
     {
         QPointer<TFormImprNF> f = Abrir<TFormImprNF>("venfatimprnf");
         f->setProperty("Tipo", QStringLiteral("I"));
@@ -45,9 +55,35 @@ void TDiaDistribuidora::Impressao()
         Digitar(f.data(), "EditCar", cargas.join(u';'));
         Clicar(f.data(), "tbImprimir");
         conferir(QStringLiteral("impressão das notas das cargas"), perguntas.value(0).section(u'-', 1).trimmed(),
-                 QStringLiteral("NF-E"));
+                 QStringLiteral("NOTA FISCAL FORMULARIO 23"));
         delete f.data();
     }
+    const QString formularios = QString::fromLatin1(fila.Recebido());
+    conferir(QStringLiteral("impressão das notas das cargas: um formulário por nota"),
+             QString::number(formularios.count(QStringLiteral("FOLHA 01/"))), valor(notasCargas, listaCargas));
+    conferir(QStringLiteral("impressão das notas das cargas: notas marcadas"),
+             valor(notasCargas + QStringLiteral(" and nfsta = 'IM'"), listaCargas), valor(notasCargas, listaCargas));
+    // The first load again, with the reason: the same forms, one more printed period each, the status kept.
+    {
+        QPointer<TFormImprNF> f = Abrir<TFormImprNF>("venfatreimprnf");
+        f->setProperty("Tipo", QStringLiteral("R"));
+        f->FormShow();
+        Digitar(f.data(), "EditCar", cargas.value(0));
+        f->Memo1->setPlainText(QStringLiteral("FORMULARIO RASGADO"));
+        Clicar(f.data(), "tbImprimir");
+        delete f.data();
+    }
+    const QString primeira = u'{' + cargas.value(0) + u'}';
+    conferir(QStringLiteral("reimpressão da primeira carga"),
+             QString::number(QString::fromLatin1(fila.Recebido()).mid(formularios.size()).count(QStringLiteral("FOLHA 01/"))),
+             valor(notasCargas, primeira));
+    conferir(QStringLiteral("reimpressão da primeira carga: motivo registrado"),
+             valor(QStringLiteral("select count(*) from nfs join nf on nfsnfempparcod = nfempparcod and nfsnfnum = "
+                                  "nfnum and nfsnfserie = nfserie and nfsnfparcod = nfparcod where nfpvcarcod = "
+                                  "any(cast(:0 as integer[])) and nfsobs = 'FORMULARIO RASGADO' and nfsdhf is null"),
+                   primeira),
+             valor(notasCargas, primeira));
+    TQuery{QStringLiteral("update eol set eollaycod = 1 where eolempparcod = 1 and eolopnfcod = 500")}.ExecSQL();
     // The daily report of the loads invoiced today: each load with its total, which is what its invoices are worth.
     {
         QPointer<TFormRelFatDia> f = Abrir<TFormRelFatDia>("formrelfatdia");

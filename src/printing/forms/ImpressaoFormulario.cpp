@@ -1,6 +1,8 @@
 #include "ImpressaoFormulario.h"
 
-#include "EventosRascunho.h"
+#include "LayoutsFormulario.h"
+
+#include "reports/EventosRascunho.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosFiscais.h"
@@ -21,7 +23,7 @@ namespace {
 const char* const kColunas =
     "Select distinct opnfnat,opnfdes,nfempparcod,nfnum,nfserie,nfparcod,nfopnfcod,nfdemi,nfdsai,nfbcicms,nfvicms,"
     "nfbcicmssub,nfvicmssub,nfvp,nfvf,nfvs,nfvodesp,nfvipi,nfvc,nfpesol,nfpesob,nfpvcarcod,nfsta,eollaycod,nfobs,"
-    "nfvodesc,nfdevolnum as nfdevnum,nfdevolserie as nfdevserie,nf_qtde_cestas,opnftopnfcod,nfveicod,nfmotcod,nftranspcod,nf_tipo_venda,"
+    "nfvodesc,nfdevnum,nfdevserie,nf_qtde_cestas,opnftopnfcod,nfveicod,nfmotcod,nftranspcod,nf_tipo_venda,"
     "nfrcaparcod,nftf,nfhsai,nfppcod,nf_cnpjcpf_ecf, case when nfnumvol is null or nfnumvol=0 then case when nfvol "
     "is null or nfvol=0 then 1 else round(nfvol,0) end else round(nfnumvol,0) end  as nfvol ";
 
@@ -111,6 +113,22 @@ QString Filtro(const TSelecaoNotasFormulario& s, const TOpcoesImpressaoFormulari
     return f;
 }
 
+// The text layouts the program has, by code.
+using TRotinaTexto = void (*)(const TSelecaoLayout&, const QString&, const QString&, bool);
+TRotinaTexto RotinaTexto(int Layout)
+{
+    switch (Layout) {
+    case 23: return &ImprimirNotaLayout23;
+    default: return nullptr;
+    }
+}
+
+TRelatorioNotas& RelatorioNotas()
+{
+    static TRelatorioNotas r;
+    return r;
+}
+
 // The port of a layout: asked in the printer dialog; '' when the user cancels.
 QString Perguntar(int Layout, bool& Cancelado)
 {
@@ -138,25 +156,6 @@ TSelecaoLayout MontarSelecaoLayout(const TSelecaoNotasFormulario& Selecao, const
         s.SQL += QStringLiteral(" and eollaycod = :%1 Order by nfnum,nfpvcarcod").arg(s.Parametros.size() - 1);
     }
     return s;
-}
-
-void MarcarNotasImpressas(const TSelecaoLayout& Selecao, const QString& Observacao)
-{
-    TQuery q(Selecao.SQL);
-    q.Open(Selecao.Parametros);
-    static const char dono = 0;
-    TControleTransacao::Executar(&dono, [&] {
-        for (q.First(); !q.Eof(); q.Next()) {
-            const QVariantList chave{q[u"nfempparcod"].Value(), q[u"nfparcod"].Value(), q[u"nfnum"].Value(),
-                                     q[u"nfserie"].Value()};
-            if (Observacao.isEmpty())
-                ExecutarComando(QStringLiteral("update nf set nfsta = 'IM' where nfempparcod = :0 and nfparcod = :1 and "
-                                               "nfnum = :2 and nfserie = :3"),
-                                chave);
-            RegistrarStatusNotaFiscal(q[u"nfnum"].AsInteger(), q[u"nfserie"].AsString(), q[u"nfparcod"].AsInteger(),
-                                      ObterDataHoraServidor(), Observacao, QStringLiteral("IM"));
-        }
-    });
 }
 
 QList<TLayoutImpresso> ImprimirNotasFormulario(const TSelecaoNotasFormulario& Selecao,
@@ -203,21 +202,47 @@ QList<TLayoutImpresso> ImprimirNotasFormulario(const TSelecaoNotasFormulario& Se
         }
         const TSelecaoLayout selecao = MontarSelecaoLayout(Selecao, Opcoes, layout);
         TLayoutImpresso feito{layout, impressora, false};
+        // Under the series-G rule an empty printer stays empty: said, rather than another device guessed.
+        const auto semImpressora = [&] {
+            if (!impressora.isEmpty())
+                return false;
+            MostrarMensagem(QStringLiteral("Nenhuma impressora informada para o Layout : ") + QString::number(layout),
+                            tmInformacao);
+            return true;
+        };
         if (layout == 6) {
             feito.Rotina = true;
             const bool imprimir = !serieG || Opcoes.ForcarRascunho;
             if (serieG)
                 MarcarNotasImpressas(selecao, Opcoes.Observacao);
-            if (imprimir && impressora.isEmpty())
-                // Under the series-G rule no printer of the layout's own is taken: say so rather than guess one.
-                MostrarMensagem(QStringLiteral("Nenhuma impressora informada para o Layout : ") + QString::number(layout),
-                                tmInformacao);
-            else if (imprimir)
+            if (imprimir && !semImpressora())
                 ImprimirRascunhoNota(selecao.SQL, selecao.Parametros, impressora, true, false, false);
+        } else if (const TRotinaTexto rotina = RotinaTexto(layout)) {
+            feito.Rotina = true;
+            if (!semImpressora())
+                rotina(selecao, Opcoes.Observacao, impressora, Opcoes.Interativo);
+        } else if (layout == 39 || layout == 41 || layout == 42) {
+            if (!RelatorioNotas()) {
+                MostrarMensagem(QStringLiteral("O Layout %1 de impressão de notas ainda não está disponível; nada foi "
+                                               "impresso nem marcado.")
+                                    .arg(layout),
+                                tmInformacao);
+            } else if (!semImpressora()) {
+                feito.Rotina = true;
+                const QList<TChaveNota> chaves = ChavesNotas(selecao);
+                RelatorioNotas()(layout, chaves, impressora);
+                if (layout != 39)
+                    MarcarNotasImpressas(chaves, Opcoes.Observacao);
+            }
         }
         feitos << feito;
     }
     return feitos;
+}
+
+void DefinirRelatorioNotas(TRelatorioNotas Relatorio)
+{
+    RelatorioNotas() = std::move(Relatorio);
 }
 
 void ImprimirNotasPedido(TSelecaoNotasFormulario Notas, const TDespachanteFormulario& Despachante)

@@ -3,10 +3,12 @@
 // values (company, loads, orders, numbers, series, party, invoice codes), never by SQL text: the dispatcher binds
 // them. It finds the print layouts those invoices need (the layout of each one's fiscal operation in its company,
 // eol), settles one printer per layout (el.elimp, the caller's, or asked), and hands every layout routine its own
-// selection of the invoices, bound: layout 6 is the invoice draft (EventosRascunho.h); a layout the program has no
-// routine for prints nothing. Cancelled invoices ('EX') are never selected. User-interface thread; no transaction
-// of its own but the printed marks'. See docs/printing.md.
+// selection of the invoices, bound: layout 6 is the invoice draft (EventosRascunho.h), the text layouts are the
+// engine's declarations (LayoutsFormulario.h), 39, 41 and 42 the report layouts (DefinirRelatorioNotas); a layout
+// the program has no routine for prints nothing. Cancelled invoices ('EX') are never selected. User-interface
+// thread; no transaction of its own but the printed marks'. See docs/printing.md.
 
+#include "FormularioTexto.h"
 #include "framework/routines/EventosFaixas.h"
 
 #include <QList>
@@ -44,11 +46,6 @@ struct TOpcoesImpressaoFormulario {
     bool ForcarRascunho = false;  // layout 6 under the series-G rule: the draft printed after the marks
 };
 
-// The per-layout selection the dispatcher hands a layout routine: the statement and its values.
-struct TSelecaoLayout {
-    QString SQL;
-    QVariantList Parametros;
-};
 // The FROM and WHERE part of a selection, every value a marker: "Select Min(eollaycod) " + it gives the layout a
 // selection starts with.
 TSelecaoLayout FiltroNotasFormulario(const TSelecaoNotasFormulario& Selecao, const TOpcoesImpressaoFormulario& Opcoes);
@@ -77,8 +74,12 @@ using TDespachanteFormulario =
     std::function<QList<TLayoutImpresso>(const TSelecaoNotasFormulario&, const TOpcoesImpressaoFormulario&)>;
 void ImprimirNotasPedido(TSelecaoNotasFormulario Notas, const TDespachanteFormulario& Despachante = {});
 
-// The invoices of a selection marked printed: each one's open status period closed and an 'IM' row written with
-// the observation; with no observation the invoice's status becomes 'IM'. One transaction.
-void MarcarNotasImpressas(const TSelecaoLayout& Selecao, const QString& Observacao);
+// The report layouts of the invoice forms (39, 41, 42): given the invoices by their keys, in the selection's order,
+// and the printer settled for the layout, they print synchronously; errors reach the dispatcher's caller. The
+// dispatcher marks the invoices of 41 and 42 printed once the report returns, those of 39 never. Until one is set
+// (the report module sets it at start-up; tests set doubles) those layouts say so and print and mark nothing. An
+// empty function takes it away again.
+using TRelatorioNotas = std::function<void(int Layout, const QList<TChaveNota>& Notas, const QString& Impressora)>;
+void DefinirRelatorioNotas(TRelatorioNotas Relatorio);
 
 } // namespace tavoren

@@ -1,0 +1,367 @@
+#include "FormularioTexto.h"
+
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "framework/routines/ImpressaoTexto.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/FormAguarde.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+#include <algorithm>
+#include <map>
+
+namespace tavoren {
+
+namespace {
+
+std::function<QDateTime()>& Relogio()
+{
+    static std::function<QDateTime()> r;
+    return r;
+}
+
+QDateTime HoraImpressao()
+{
+    return Relogio() ? Relogio()() : ObterDataHoraServidor();
+}
+
+// The fields of one block grouped into the lines they make, in declaration order.
+using TLinhaCampos = std::vector<const TCampoFormulario*>;
+std::vector<TLinhaCampos> LinhasDoBloco(const std::vector<TCampoFormulario>& Campos, TBlocoFormulario Bloco)
+{
+    std::vector<TLinhaCampos> linhas;
+    const TCampoFormulario* anterior = nullptr;
+    for (const TCampoFormulario& c : Campos) {
+        if (c.Bloco != Bloco)
+            continue;
+        if (!anterior || anterior->Linha != c.Linha || c.Linha == 0)
+            linhas.emplace_back();
+        linhas.back().push_back(&c);
+        anterior = &c;
+    }
+    return linhas;
+}
+
+void EscreverLinhas(TEscritorLinhas& w, const std::vector<TLinhaCampos>& Linhas, const TNotaFormulario& n)
+{
+    for (const TLinhaCampos& linha : Linhas) {
+        QString texto;
+        bool algum = false;
+        for (const TCampoFormulario* c : linha) {
+            if (c->Quando && !c->Quando(n))
+                continue;
+            algum = true;
+            if (texto.size() < c->Coluna - 1)
+                texto += QString(c->Coluna - 1 - texto.size(), u' ');
+            texto += AlinharTexto(c->Valor(n), c->Largura, c->Alinhamento, c->Cortar);
+        }
+        if (algum)
+            w.Linha(texto, linha.front()->Linha);
+    }
+}
+
+} // namespace
+
+void DefinirRelogioFormularios(std::function<QDateTime()> r)
+{
+    Relogio() = std::move(r);
+}
+
+QString FormatarCampo(const TField& Campo, const char* Mascara)
+{
+    return FormatFloat(QString::fromLatin1(Mascara), Campo.AsFloat());
+}
+
+QString DataCampo(const TField& Campo)
+{
+    return Campo.IsNull() ? QString() : Campo.AsDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QList<TChaveNota> MarcarNotasImpressas(QList<TChaveNota> Notas, const QString& Observacao)
+{
+    return MarcarNotasImpressas(TControleTransacao::ObterDatabase(), std::move(Notas), Observacao);
+}
+
+QList<TChaveNota> MarcarNotasImpressas(TDatabase& banco, QList<TChaveNota> Notas, const QString& Observacao)
+{
+    // One order for every run, so two stations marking overlapping lists wait for each other instead of deadlocking.
+    std::sort(Notas.begin(), Notas.end());
+    Notas.erase(std::unique(Notas.begin(), Notas.end()), Notas.end());
+    QList<TChaveNota> marcadas;
+    TControleTransacao::Executar(banco, [&] {
+        marcadas.clear();
+        for (const TChaveNota& k : Notas) {
+            const QVariantList chave{k.Empresa, k.Parceiro, k.Numero, k.Serie};
+            // Read again under the lock: the list was read before the print, and a cancellation may have come since.
+            const QString status = AbrirConsultaValor(banco, QStringLiteral("select nfsta from nf where nfempparcod = :0 and "
+                                                                     "nfparcod = :1 and nfnum = :2 and nfserie = :3 "
+                                                                     "for update"),
+                                                      chave)
+                                       .toString()
+                                       .trimmed();
+            if (status.isEmpty() || status == QLatin1String("EX"))
+                continue;
+            if (Observacao.isEmpty())
+                ExecutarComando(banco,
+                                QStringLiteral("update nf set nfsta = 'IM' where nfempparcod = :0 and nfparcod = :1 and "
+                                               "nfnum = :2 and nfserie = :3"),
+                                chave);
+            RegistrarStatusNotaFiscal(banco, k.Empresa, Sessao().Usuario, k.Numero, k.Serie, k.Parceiro,
+                                      ObterDataHoraServidor(banco), Observacao, QStringLiteral("IM"));
+            marcadas << k;
+        }
+    });
+    return marcadas;
+}
+
+QList<TChaveNota> ChavesNotas(const TSelecaoLayout& Selecao)
+{
+    TQuery q(Selecao.SQL);
+    q.Open(Selecao.Parametros);
+    QList<TChaveNota> notas;
+    for (q.First(); !q.Eof(); q.Next())
+        notas << TChaveNota{q[u"nfempparcod"].AsInteger(), q[u"nfparcod"].AsInteger(), q[u"nfnum"].AsInteger(),
+                            q[u"nfserie"].AsString()};
+    return notas;
+}
+
+QList<TChaveNota> MarcarNotasImpressas(const TSelecaoLayout& Selecao, const QString& Observacao)
+{
+    return MarcarNotasImpressas(ChavesNotas(Selecao), Observacao);
+}
+
+QStringList MontarMensagensNota(const TOpcoesMensagens& Opcoes, const TChaveNota& Nota, const QString& TipoOperacao)
+{
+    const QVariantList chave{Nota.Parceiro, Nota.Numero, Nota.Serie, Nota.Empresa};
+    QStringList lista;
+    const bool comObservacao = Opcoes.TiposComObservacao.contains(TipoOperacao.trimmed().toUpper());
+    if (comObservacao)
+        lista << AbrirConsultaValor(QStringLiteral("select nfobs from nf where nfparcod = :0 and nfnum = :1 and "
+                                                   "nfserie = :2 and nfempparcod = :3"),
+                                    chave)
+                     .toString();
+    lista << QStringLiteral(" ");
+    TQuery itens(comObservacao
+                     ? QStringLiteral("select distinct(nfigtmens) as nfigtmens from nfi join forn on nfinfparcod=forparcod "
+                                      "where trim(nfigtmens)<>'' and nfinfparcod=:0 and nfinfnum=:1 and nfinfserie=:2 "
+                                      "and nfinfempparcod=:3 ")
+                     : QStringLiteral("select distinct(nfigtmens) as nfigtmens from nfi where trim(nfigtmens)<>'' and "
+                                      "nfinfparcod=:0 and nfinfnum=:1 and nfinfserie=:2 and nfinfempparcod=:3"));
+    itens.Open(chave);
+    for (itens.First(); !itens.Eof(); itens.Next())
+        lista << itens[u"nfigtmens"].AsString();
+    if (Opcoes.MensagemEmpresa)
+        lista << ValorConf(QStringLiteral("confmensnf")).toString();
+    QStringList linhas = QuebrarTextoLinhas(lista.join(QStringLiteral("\r\n")), Opcoes.Largura, true, true);
+    if (Opcoes.LinhaInicial)
+        linhas.prepend(QStringLiteral(" "));
+    return linhas;
+}
+
+int PaginarNota(const TPaginacao& p, const std::function<void(bool, int, bool)>& Passo)
+{
+    const bool umFormulario = p.Itens + p.Mensagens == p.Capacidade;
+    int formularios = 1;
+    int contador = 1;
+    const auto linha = [&](bool item, int indice) {
+        const bool novo = !umFormulario && contador > p.Limite;
+        if (novo) {
+            ++formularios;
+            contador = 1;
+        }
+        if (Passo)
+            Passo(item, indice, novo);
+    };
+    for (int i = 0; i < p.Itens; ++i) {
+        linha(true, i);
+        ++contador;
+    }
+    for (int i = 0; i < p.Mensagens; ++i)
+        linha(false, i);
+    return formularios;
+}
+
+void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecaoLayout& Selecao,
+                             const QString& Observacao, const QString& Impressora, bool MostrarContagem)
+{
+    const TRegrasFormulario& r = Layout.Regras;
+    const QString hora = HoraImpressao().time().toString(QStringLiteral("hh:mm:ss"));
+    const QString nomeLayout = QString::number(r.Layout);
+
+    // What would stop a form halfway is refused before anything is written, over the whole list at once.
+    const QString lista = QStringLiteral(" from (") + Selecao.SQL + QStringLiteral(") s");
+    QVariantList p = Selecao.Parametros;
+    p << r.FolgaItens + 1;
+    TQuery semCapacidade(QStringLiteral("select s.nfnum, s.nfserie, coalesce(el.elqinf, 0) as elqinf") + lista
+                         + QStringLiteral(" left join el on el.elempparcod = s.nfempparcod and el.ellaycod = s.eollaycod "
+                                          "where coalesce(el.elqinf, 0) < :%1 order by s.nfnum limit 1")
+                               .arg(p.size() - 1));
+    semCapacidade.Open(p);
+    if (!semCapacidade.IsEmpty()) {
+        MostrarMensagem(QStringLiteral("A nota %1-%2 não pode ser impressa: o Layout %3 da empresa precisa da quantidade "
+                                       "de itens por formulário de pelo menos %4 (está %5). Nada foi impresso.")
+                            .arg(semCapacidade.Fields(0).AsInteger())
+                            .arg(semCapacidade.Fields(1).AsString().trimmed(), nomeLayout)
+                            .arg(r.FolgaItens + 1)
+                            .arg(semCapacidade.Fields(2).AsInteger()),
+                        tmAdvertencia);
+        return;
+    }
+    // Every item must reach its line: one the product view has no row for (packaging, stock company) would vanish
+    // from the form.
+    TQuery itemAusente(QStringLiteral("select s.nfnum, s.nfserie, nfipprocod") + lista
+                       + QStringLiteral(" join nfi on nfinfnum = s.nfnum and nfinfserie = s.nfserie and nfinfparcod = "
+                                        "s.nfparcod and nfinfempparcod = s.nfempparcod where not exists (select 1 from "
+                                        "vw_produto where procod = nfipprocod and uvessegcod = nfipuvessegcod and "
+                                        "estempparcod = nfinfempparcod) order by s.nfnum limit 1"));
+    itemAusente.Open(Selecao.Parametros);
+    if (!itemAusente.IsEmpty()) {
+        MostrarMensagem(QStringLiteral("A nota %1-%2 não pode ser impressa: o produto %3 não tem a embalagem do item ou "
+                                       "o estoque na empresa. Nada foi impresso.")
+                            .arg(itemAusente.Fields(0).AsInteger())
+                            .arg(itemAusente.Fields(1).AsString().trimmed())
+                            .arg(itemAusente.Fields(2).AsInteger()),
+                        tmAdvertencia);
+        return;
+    }
+
+    TQuery notas(Selecao.SQL);
+    notas.Open(Selecao.Parametros);
+    TQuery cliente(r.SQLCliente), parcelas(r.SQLParcelas), itens(r.SQLItens);
+    TQuery transportadora(QStringLiteral(
+        "Select pardes,cartf,parcnpjcpf,parrua,parbai,mundes,munufsigla,parierg from car join par on carcod = :0 and "
+        "carempparcod = :1 and carparcod = parcod join mun on parmuncod = muncod"));
+    TQuery pedido(r.SQLPedido.isEmpty() ? QStringLiteral("select 1 where false") : r.SQLPedido);
+    TNotaFormulario n{notas, cliente, parcelas, itens, transportadora, {}, hora};
+
+    const auto cabecalho = LinhasDoBloco(Layout.Campos, TBlocoFormulario::Cabecalho);
+    const auto item = LinhasDoBloco(Layout.Campos, TBlocoFormulario::Item);
+    const auto final = LinhasDoBloco(Layout.Campos, TBlocoFormulario::Final);
+    const auto continuacao = LinhasDoBloco(Layout.Campos, TBlocoFormulario::Continuacao);
+
+    TImpressaoTexto saida(Impressora, r.Arquivo);
+    TEscritorLinhas w(saida, r.Escritor);
+    const bool impressora = !saida.Arquivo();
+    if (impressora)
+        saida.Preparar(r.Controle);
+
+    QHash<QString, QVariant> daExecucao;
+    notas.First();
+    if (Layout.PrepararExecucao && !notas.Eof()) {
+        Layout.PrepararExecucao(n);
+        daExecucao = n.Valores;
+    }
+    std::map<std::pair<int, int>, int> capacidades;
+    QList<TChaveNota> impressas;
+    int clienteAberto = -1;
+    const int total = notas.RecordCount();
+    TAguarde aguarde(1);
+    for (notas.First(); !notas.Eof(); notas.Next()) {
+        if (TFormAguarde* a = FormAguarde()) {
+            a->Label2->setText(QStringLiteral("Nota %1 de %2").arg(impressas.size() + 1).arg(total));
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        const TChaveNota chave{notas[u"nfempparcod"].AsInteger(), notas[u"nfparcod"].AsInteger(),
+                               notas[u"nfnum"].AsInteger(), notas[u"nfserie"].AsString()};
+        const QVariantList k{chave.Numero, chave.Serie, chave.Parceiro, chave.Empresa};
+
+        // The preparation: the client kept while the party repeats, the other queries for every invoice.
+        if (clienteAberto != chave.Parceiro) {
+            cliente.Open(chave.Parceiro);
+            clienteAberto = chave.Parceiro;
+        }
+        parcelas.Open(k);
+        parcelas.First();
+        itens.Open(k);
+        itens.First();
+        transportadora.Open(QVariantList{notas[u"nfpvcarcod"].AsInteger(), chave.Empresa});
+        n.Valores = daExecucao;
+        n.Valores.insert(QStringLiteral("nfippcod"), itens.IsEmpty() ? 0 : itens[u"nfippcod"].AsInteger());
+        const QVariantList cfop =
+            AbrirConsultaValor(QStringLiteral("Select count(%1nfigtcfopcod), min(nfigtcfopcod) from nfi where nfinfnum = :0 "
+                                              "and nfinfserie = :1 and nfinfparcod = :2 and nfinfempparcod = :3")
+                                   .arg(r.CFOPsDistintos ? QStringLiteral("distinct ") : QString()),
+                               k)
+                .toList();
+        n.Valores.insert(QStringLiteral("cfop"), cfop.value(0).toInt() > 1 ? QStringLiteral("Diversos")
+                                                                          : QString::number(cfop.value(1).toInt()));
+        n.Valores.insert(QStringLiteral("frete"),
+                         notas[u"nftf"].AsString().trimmed() == QLatin1String("C") ? QStringLiteral("1")
+                                                                                   : QStringLiteral("2"));
+        if (!r.SQLPedido.isEmpty()) {
+            pedido.Open(QVariantList{n.Valores.value(QStringLiteral("nfippcod")), chave.Empresa});
+            for (int i = 0; i < pedido.FieldCount(); ++i)
+                n.Valores.insert(pedido.Fields(i).FieldName(), pedido.IsEmpty() ? QVariant() : pedido.Fields(i).Value());
+        }
+        if (Layout.PrepararNota)
+            Layout.PrepararNota(n);
+        QStringList mensagens = MontarMensagensNota(r.Mensagens, chave, notas[u"opnftopnfcod"].AsString());
+        const std::pair<int, int> chaveLayout{chave.Empresa, notas[u"eollaycod"].AsInteger()};
+        auto capacidade = capacidades.find(chaveLayout);
+        if (capacidade == capacidades.end())
+            capacidade = capacidades
+                             .emplace(chaveLayout,
+                                      AbrirConsultaValor(QStringLiteral("select elqinf from el where elempparcod = :0 "
+                                                                        "and ellaycod = :1"),
+                                                         QVariantList{chaveLayout.first, chaveLayout.second})
+                                          .toInt())
+                             .first;
+        const TPaginacao paginacao{itens.RecordCount(), int(mensagens.size()), capacidade->second,
+                                   capacidade->second - r.FolgaItens};
+
+        // The forms: the count by a dry run of the same rule, then the run itself.
+        n.Folhas = PaginarNota(paginacao);
+        n.Folha = 1;
+        const auto abrirFormulario = [&] {
+            if (impressora)
+                saida.Bytes(r.InicioFormulario);
+            w.Reiniciar();
+            EscreverLinhas(w, cabecalho, n);
+        };
+        abrirFormulario();
+        n.SomaQuantidade = 0;
+        PaginarNota(paginacao, [&](bool ehItem, int indice, bool novo) {
+            if (novo) {
+                w.Linha(ehItem ? r.ContinuaItens : r.ContinuaMensagens, r.LinhaContinua);
+                EscreverLinhas(w, continuacao, n);
+                if (impressora || r.SaltoContinuacaoNoArquivo)
+                    saida.Bytes("\x0c");
+                ++n.Folha;
+                abrirFormulario();
+            }
+            if (ehItem) {
+                if (indice > 0)
+                    itens.Next();
+                EscreverLinhas(w, item, n);
+                n.SomaQuantidade += itens[u"nfiqtde"].AsFloat();
+            } else {
+                w.Linha(mensagens.at(indice), r.LinhaItens);
+            }
+        });
+        EscreverLinhas(w, final, n);
+        if (impressora && r.SaltoAposNota)
+            saida.Bytes("\x0c");
+        impressas << chave;
+    }
+    saida.Fechar();
+
+    // Marked once the job is delivered: a refused or failed one marks nothing.
+    if (impressora ? r.MarcarNaImpressora : r.MarcarNoArquivo)
+        MarcarNotasImpressas(impressas, Observacao);
+    if (MostrarContagem) {
+        const qsizetype c = impressas.size();
+        MostrarMensagem(r.ContagemNotasFiscais ? (c == 1 ? QStringLiteral("Foi impressa 1 Nota Fiscal.")
+                                                         : QStringLiteral("Foram impressas %1 Notas Fiscais.").arg(c))
+                                               : (c == 1 ? QStringLiteral("Foi impressa uma")
+                                                         : QStringLiteral("Foram impressas %1").arg(c)),
+                        tmInformacao);
+    }
+}
+
+} // namespace tavoren

@@ -1,0 +1,172 @@
+#pragma once
+// The one engine of the invoices' text forms (pre-printed continuous forms on a matrix printer). A layout is a
+// declaration: its run rules (TRegrasFormulario: control string, margin, desktop file, marking, form feeds,
+// page-start bytes, item limit, continuation marks, count wording, its statements) and one row per field of its
+// position table (TCampoFormulario); only what a layout does beyond that is code of its own (a preparation hook).
+// The engine runs it: the invoice list of the dispatcher's selection, one line writer (reports/EscritorLinhas.h),
+// one paging routine (the form count is a dry run of it), one message builder, progress per invoice, the output
+// through the framework's text run (listed ports or "<Arquivo>"), and the printed marks once the job is delivered.
+// How to add a layout: docs/printing.md. User-interface thread.
+
+#include "framework/data/DataSet.h"
+#include "reports/EscritorLinhas.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <functional>
+#include <tuple>
+#include <vector>
+
+namespace tavoren {
+
+// The per-layout selection the dispatcher hands a layout routine: the statement and its values.
+struct TSelecaoLayout {
+    QString SQL;
+    QVariantList Parametros;
+};
+
+// An invoice by its key.
+struct TChaveNota {
+    int Empresa = 0;
+    int Parceiro = 0;
+    int Numero = 0;
+    QString Serie;
+    bool operator==(const TChaveNota& o) const
+    {
+        return Empresa == o.Empresa && Parceiro == o.Parceiro && Numero == o.Numero && Serie == o.Serie;
+    }
+    bool operator<(const TChaveNota& o) const
+    {
+        return std::tie(Empresa, Parceiro, Numero) != std::tie(o.Empresa, o.Parceiro, o.Numero)
+                   ? std::tie(Empresa, Parceiro, Numero) < std::tie(o.Empresa, o.Parceiro, o.Numero)
+                   : Serie < o.Serie;
+    }
+};
+
+// The keys of a selection's rows (nfempparcod, nfparcod, nfnum, nfserie), in its order.
+QList<TChaveNota> ChavesNotas(const TSelecaoLayout& Selecao);
+
+// The invoices marked printed, in one transaction that locks them in key order: each one's status re-read (a
+// cancelled one, 'EX', is left as it is and gets no mark), its open status period closed whatever its status and
+// an 'IM' period opened with the observation (RegistrarStatusNotaFiscal, in the invoice's company); with no
+// observation its status becomes 'IM'. A key named twice is marked once. The keys marked.
+QList<TChaveNota> MarcarNotasImpressas(QList<TChaveNota> Notas, const QString& Observacao);
+// The same on a connection of its own (joining its transaction, or in one of its own).
+QList<TChaveNota> MarcarNotasImpressas(TDatabase& Banco, QList<TChaveNota> Notas, const QString& Observacao);
+// The invoices of a selection marked the same way.
+QList<TChaveNota> MarcarNotasImpressas(const TSelecaoLayout& Selecao, const QString& Observacao);
+
+// The message lines of an invoice form: the lines of the invoice's observation, its items' tax-group messages and
+// the company's fixed message, flowed as one paragraph and word-wrapped.
+struct TOpcoesMensagens {
+    // Operation types whose invoices lead with their observation, their item messages only when the party is a
+    // supplier; the other types have no observation and every item message.
+    QStringList TiposComObservacao;
+    bool MensagemEmpresa = true; // conf.confmensnf of the logged-in company, last
+    int Largura = 136;
+    bool LinhaInicial = true;    // a line " " before the wrapped lines
+};
+QStringList MontarMensagensNota(const TOpcoesMensagens& Opcoes, const TChaveNota& Nota, const QString& TipoOperacao);
+
+// The break rule of a paged form. Before each item line and each message line: it prints on the current form when
+// the invoice's lines (items + messages) equal the capacity (elqinf: the invoice takes one form), or while the
+// form's item counter (1 after a header, +1 per item line, not per message line) is at most the limit; otherwise
+// a new form opens first. `Passo` gets every line in order (item or message, its index, whether a form opens
+// before it); with no `Passo` the rule runs dry. The number of forms.
+struct TPaginacao {
+    int Itens = 0;
+    int Mensagens = 0;
+    int Capacidade = 0;
+    int Limite = 0;
+};
+int PaginarNota(const TPaginacao& Paginacao,
+                const std::function<void(bool Item, int Indice, bool NovoFormulario)>& Passo = {});
+
+// What a field reads: the invoice being printed.
+struct TNotaFormulario {
+    TQuery& Nota;           // the invoice list at the invoice's row (the dispatcher's column list)
+    TQuery& Cliente;        // the client row (the layout's statement)
+    TQuery& Parcelas;       // the installments, at the first
+    TQuery& Itens;          // the items, at the item being printed
+    TQuery& Transportadora; // the load's carrier
+    QHash<QString, QVariant> Valores; // the frame's and the layout's per-invoice values, by name
+    QString Hora;           // the run's print time, "hh:mm:ss"
+    int Folha = 1;
+    int Folhas = 1;
+    double SomaQuantidade = 0; // nfiqtde of the item lines printed so far
+    QVariant Valor(const char* Nome) const { return Valores.value(QString::fromLatin1(Nome)); }
+};
+
+enum class TBlocoFormulario { Cabecalho, Item, Final, Continuacao };
+
+// One field of a position table. Consecutive fields of a block with the same target line make one line (a target
+// of 0 - the next line - makes a line of its own); a line without any field shown is not written. Columns count
+// from 1 in the text handed to the line writer: the line is padded with blanks up to the field's column, so a
+// field longer than its width and not cut shifts the rest of its line.
+struct TCampoFormulario {
+    TBlocoFormulario Bloco;
+    int Linha;
+    int Coluna;
+    int Largura;
+    QChar Alinhamento;   // 'e' left, 'd' right, 'c' centred
+    bool Cortar;
+    std::function<QString(const TNotaFormulario&)> Valor;
+    std::function<bool(const TNotaFormulario&)> Quando = {};
+};
+
+struct TRegrasFormulario {
+    int Layout = 0;
+    QString Arquivo;                   // the desktop file of "<Arquivo>" ("Nota.txt")
+    QByteArray Controle;               // the control string, before the first invoice, on a printer only
+    TRegrasEscritor Escritor;          // margin and double-width lines
+    bool MarcarNaImpressora = true;    // a printer run marks every invoice of the list, once delivered
+    bool MarcarNoArquivo = false;      // and a "<Arquivo>" run
+    bool SaltoAposNota = true;         // a form feed after each invoice (printer only)
+    bool SaltoContinuacaoNoArquivo = false; // the continuation's form feed also into the file
+    QByteArray InicioFormulario;       // bytes at the start of every form (printer only)
+    int FolgaItens = 2;                // item lines per form: elqinf - FolgaItens
+    int LinhaItens = 32;               // target of the item and message lines
+    int LinhaContinua = 53;            // target of the continuation mark
+    QString ContinuaItens;             // the mark when an item opens the next form
+    QString ContinuaMensagens;         // the mark when a message line does
+    bool ContagemNotasFiscais = true;  // "Foi impressa 1 Nota Fiscal." / "Foram impressas n Notas Fiscais.";
+                                       // otherwise "Foi impressa uma" / "Foram impressas n"
+    bool CFOPsDistintos = true;        // the CFOP text counts the distinct CFOPs (else the item rows with one)
+    TOpcoesMensagens Mensagens;
+    QString SQLCliente;                // :0 nfparcod
+    QString SQLParcelas;               // :0..:3 nfnum, nfserie, nfparcod, nfempparcod
+    QString SQLItens;                  // the same; the engine checks every nfi row is in it
+    QString SQLPedido;                 // :0 nfippcod of the first item, :1 nfempparcod; its columns as values
+};
+
+struct TDeclaracaoFormulario {
+    TRegrasFormulario Regras;
+    std::vector<TCampoFormulario> Campos;
+    // The layout's values for the whole run (from the first invoice of the list) and per invoice, into Valores.
+    std::function<void(TNotaFormulario&)> PrepararExecucao = {};
+    std::function<void(TNotaFormulario&)> PrepararNota = {};
+};
+
+// Runs a layout over the dispatcher's selection to `Impressora` (a listed port or "<Arquivo>"). Before anything is
+// written: an invoice whose layout has no el row or an elqinf below FolgaItens + 1, or an item the item statement
+// does not find, ends the run with a message naming it; a port not listed is refused (EPortaRecusada). With
+// `MostrarContagem` the count message at the end. Errors of the output or the database end the run unmarked.
+void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecaoLayout& Selecao,
+                             const QString& Observacao, const QString& Impressora, bool MostrarContagem);
+
+// The print time of the runs; by default the server's clock. Tests set their own; an empty function restores it.
+void DefinirRelogioFormularios(std::function<QDateTime()> Relogio);
+
+// Field helpers: a value of a query's current row formatted by a number mask ("000000", "#,##0.00"), a date as
+// "dd/MM/yyyy", or as text.
+QString FormatarCampo(const TField& Campo, const char* Mascara);
+QString DataCampo(const TField& Campo);
+
+} // namespace tavoren

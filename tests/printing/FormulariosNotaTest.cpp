@@ -1,0 +1,444 @@
+// Invoices on their pre-printed forms through the dispatcher: the spool bytes of each text layout against golden
+// files (one table, a row per layout, target and case), probes of the position table read through the ESC/P page
+// reader, the break rule's cases, the dispatcher's and the order print's edge cases, and the printed marks (after
+// delivery only, once, one open period under two connections).
+#include "tests/invoicing/FaturamentoTeste.h"
+
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/routines/EventosExportacao.h"
+#include "framework/routines/UnFormImpressoras.h"
+#include "platform/PortaDispositivo.h"
+#include "printing/forms/FormularioTexto.h"
+#include "printing/forms/ImpressaoFormulario.h"
+#include "printing/forms/LayoutsFormulario.h"
+#include "tests/support/AbridorArquivos.h"
+#include "tests/support/CaminhosTeste.h"
+#include "tests/support/FilaImpressaoDuplo.h"
+#include "tests/support/GoldenTeste.h"
+#include "tests/support/PaginasEscP.h"
+#include "tests/support/RespostasImpressao.h"
+#include "tests/support/ScriptedAnswers.h"
+
+#include <QFile>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class FormulariosNotaTest : public FaturamentoTeste {
+protected:
+    void SetUp() override
+    {
+        FaturamentoTeste::SetUp();
+        RegistrarDialogoImpressoras();
+        DefinirRelogioFormularios([] { return QDateTime(QDate(2026, 3, 2), QTime(10, 20, 30)); });
+        QFile::remove(ObterPastaDesktop() + QStringLiteral("/Nota.txt"));
+        // Company 1 with its telephone and fixed message; client 50 with its delivery block; a payment plan.
+        sql("update par set parfone = '6133224455' where parcod = 1;"
+            "update conf set confmensnf = 'MENSAGEM DA EMPRESA' where confempparcod = 1;"
+            "update par set parcnpjcpf = '11222333000181', parierg = '0712345600155', parfan = 'MERCADO CENTRAL'"
+            " where parcod = 50;"
+            "update cli set cliruaent = 'QUADRA 10 LOTE 5', clibaient = 'ASA NORTE', clicepent = '70000000',"
+            " clifoneent = '6133001122', clicontato = 'MARIA' where cliparcod = 50;"
+            "insert into pp (ppcod, ppdes) values (3, 'PRAZO 30');"
+            // 25 more products, for the invoices that take more than one form.
+            "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, proref) select 110 + g, 'ITEM ' ||"
+            " lpad(g::text, 2, '0'), 1, 1, '10063021', 'R' || g from generate_series(0, 24) g;"
+            "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uveestprocod, uvessegcod,"
+            " uveestempparcod, uvepesobruto, uvepesoliq, uvevolume) select (110 + g) * 10, 110 + g, 'V', 'FARDO',"
+            " 'FD', 1, 110 + g, 1, 1, 1, 1, 1 from generate_series(0, 24) g;"
+            "insert into est (estempparcod, estprocod, estqtde, estqtdecont, estqtderes, estqtdebloq, estqtdepend,"
+            " estqtdediverg, estgtcode, estgtcodi, estcustoreal) select 1, 110 + g, 100, 100, 0, 0, 0, 0, 10, 11, 1"
+            " from generate_series(0, 24) g");
+        pedido(1, 50, {{100, "5", "10.00"}, {101, "3", "7.50"}}, 2, 2);
+        faturar(1);
+        sql("update pv set pvppcod = 3, pvpedcli = 'PC-77' where pvcod = 1;"
+            "update eol set eollaycod = 23 where eolopnfcod = 500;"
+            "insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) values (1, 23, 0, '1',"
+            " 'fila_teste', 23);"
+            "update nf set nfdemi = '2026-03-02', nfdsai = '2026-03-02';"
+            "update nfi set nfi_val_vendido = nfivt / nfiqtde");
+        m_inicial = valor("select nfsta from nf where nfpvcod = 1");
+    }
+    void TearDown() override
+    {
+        DefinirRelogioFormularios({});
+        DefinirRelatorioNotas({});
+        FaturamentoTeste::TearDown();
+    }
+    // An invoice of `itens` lines of one unit, invoiced for order `codigo` on layout 23 as the others.
+    void notaComItens(int codigo, int itens)
+    {
+        QList<TLinha> l;
+        for (int i = 0; i < itens; ++i)
+            l.append({110 + i, "1", "2.00"});
+        sql("update eol set eollaycod = 1 where eolopnfcod = 500");
+        pedido(codigo, 50, l);
+        faturar(codigo);
+        sql("update eol set eollaycod = 23 where eolopnfcod = 500;"
+            "update nf set nfdemi = '2026-03-02', nfdsai = '2026-03-02';"
+            "update nfi set nfi_val_vendido = nfivt / nfiqtde where nfiqtde <> 0");
+    }
+    static TSelecaoNotasFormulario pedidos(QList<int> p)
+    {
+        TSelecaoNotasFormulario s;
+        s.Empresa = 1;
+        s.Pedidos = std::move(p);
+        return s;
+    }
+    // What one run through the dispatcher delivered: the queue's new bytes, or the desktop file.
+    QByteArray imprimir(const TSelecaoNotasFormulario& s, const QString& porta, const QString& observacao = {},
+                        const QString& filtro = {})
+    {
+        TOpcoesImpressaoFormulario o;
+        o.Impressora = porta;
+        o.Observacao = observacao;
+        o.FiltroImpressas = filtro;
+        o.Interativo = false;
+        ImprimirNotasFormulario(s, o);
+        if (porta == QLatin1String(kPortaArquivo)) {
+            QFile f(ObterPastaDesktop() + QStringLiteral("/Nota.txt"));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no file)");
+        }
+        QByteArray novo = fila.Recebido().mid(m_lidos);
+        m_lidos += novo.size();
+        return novo;
+    }
+    // The invoices, their history and the layout's settings as SetUp left them (the program's connection writes
+    // outside the test's transactions).
+    void restaurar()
+    {
+        sql("delete from nfs; delete from cars; update nf set nfpvcarcod = null;"
+            "update eol set eollaycod = 23 where eolopnfcod = 500;"
+            "update conf set conf_imprimenotag = 'S', conf_balcao_nf_escolhe_impr = 'N' where confempparcod = 1;"
+            "delete from el where ellaycod = 23;"
+            "insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) values (1, 23, 0, '1',"
+            " 'fila_teste', 23)");
+        sql(QStringLiteral("update nf set nfsta = '%1'").arg(m_inicial).toUtf8().constData());
+    }
+    QString marcas(int pedido)
+    {
+        return linhas(QStringLiteral("select nfsta || ':' || (select count(*) from nfs where nfsnfnum = nfnum and "
+                                     "nfsnfserie = nfserie and nfsnfsta = 'IM') || ':' || (select count(*) from nfs where "
+                                     "nfsnfnum = nfnum and nfsnfserie = nfserie and nfsdhf is null) from nf where "
+                                     "nfpvcod = %1")
+                          .arg(pedido));
+    }
+
+    TFilaImpressaoDuplo fila;
+    ScriptedAnswers respostas;
+    AbridorArquivos abridor;
+    qsizetype m_lidos = 0;
+    QString m_inicial;
+};
+
+} // namespace
+
+// The golden spool bytes of the text layouts: a row per layout, target and case, in the order they run (a reprint
+// after the first print). Later layouts add their rows.
+TEST_F(FormulariosNotaTest, GoldenSpoolOfTheLayouts)
+{
+    respostas.AceitarAvisos();
+    const QString arquivo = QString::fromLatin1(kPortaArquivo);
+    const struct {
+        const char* golden;
+        std::function<void()> preparo;
+        QList<int> pedidos;
+        QString porta, observacao, filtro;
+    } casos[] = {
+        {"layout23-impressora.prn", [] {}, {1}, fila.Fila()},
+        {"layout23-arquivo.txt", [] {}, {1}, arquivo},
+        {"layout23-reimpressao.prn", [] {}, {1}, fila.Fila(), QStringLiteral("SEGUNDA VIA"), QStringLiteral("S")},
+        // 25 items and two message lines on elqinf 23: 21 items, the continuation, 4 items and the messages.
+        {"layout23-25-itens.prn", [this] { notaComItens(2, 25); }, {2}, fila.Fila()},
+        // 20 items and two message lines on elqinf 12: 10, 10, the messages alone after the shorter mark.
+        {"layout23-20-itens-elqinf12.prn", [this] { notaComItens(3, 20); sql("update el set elqinf = 12 where ellaycod = 23"); },
+         {3}, fila.Fila()},
+    };
+    for (const auto& c : casos) {
+        c.preparo();
+        ConferirGolden(imprimir(pedidos(c.pedidos), c.porta, c.observacao, c.filtro),
+                       CaminhoFonte(TAVOREN_GOLDEN "/") + QString::fromLatin1(c.golden));
+    }
+}
+
+// Probes of the position table on the first invoice's form, read as the printer lays the page out.
+TEST_F(FormulariosNotaTest, PositionsOnTheForm)
+{
+    respostas.AceitarAvisos();
+    const TImpressoEscP p = LerEscP(imprimir(pedidos({1}), fila.Fila()));
+    EXPECT_EQ(p.Configuracao, (QStringList{QStringLiteral("ESC x 0"), QStringLiteral("ESC P"), QStringLiteral("ESC SI"),
+                                           QStringLiteral("ESC 0"), QStringLiteral("ESC 9"), QStringLiteral("ESC C 88"),
+                                           QStringLiteral("ESC J 9")}));
+    ASSERT_EQ(p.Avancos, 1) << "one form, its form feed";
+    const QString numero = valor("select lpad(nfnum::text, 6, '0') from nf where nfpvcod = 1");
+    const struct {
+        int linha, coluna;
+        QString texto;
+    } sondas[] = {
+        {2, 62, numero},
+        {4, 90, QStringLiteral("X ")},
+        {10, 39, QStringLiteral("Tel. 6133224455")},
+        {13, 1, QStringLiteral(" VENDA ")},
+        {17, 2, QStringLiteral("MERCADO CENTRAL LTDA")},
+        {17, 90, QStringLiteral("        11.222.333/0001-81        ")},
+        {17, 124, QStringLiteral("   02/03/2026")},
+        {20, 124, QStringLiteral("   02/03/2026")},
+        {23, 124, QStringLiteral("     10:20:30")},
+        {27, 70, QStringLiteral("       PRAZO 30       ")},
+        {27, 93, QStringLiteral("        BOLETO        ")},
+        {32, 12, QStringLiteral("ARROZ ")},
+        {32, 67, QStringLiteral("     005      10,00")},
+        {33, 12, QStringLiteral("FEIJAO ")},
+        {57, 107, QStringLiteral("                        72,50")},
+        {64, 65, QString(11, u' ') + valor("select case when nftf = 'C' then '1' else '2' end from nf where nfpvcod = 1")},
+        {68, 1, QStringLiteral("       8,00       ")},
+        {71, 61, QStringLiteral("FOLHA 01/01")},
+        {72, 61, QStringLiteral("Car.: 0000")},
+        {73, 61, QStringLiteral("Fantasia: MERCADO CENTRAL")},
+        {74, 61, QStringLiteral("Ped.Cli.: PC-77")},
+        {75, 61, QStringLiteral("Contato: MARIA")},
+        {80, 30, QStringLiteral("MERCADO CENTRAL - 50")},
+        {82, 62, numero},
+    };
+    for (const auto& s : sondas)
+        EXPECT_EQ(TextoEm(p, 1, s.linha, s.coluna, int(s.texto.size())), s.texto) << "line " << s.linha;
+    EXPECT_TRUE(p.Paginas[0][1].startsWith(QStringLiteral("<SO>"))) << "the number in double width";
+    EXPECT_TRUE(p.Paginas[0][81].startsWith(QStringLiteral("<SO>")));
+    EXPECT_EQ(p.Paginas[0].size(), 82) << "no return line without Dev.NF";
+}
+
+// The break rule: the form count of the dry run and where each line lands.
+TEST(PaginacaoFormularioTest, TheBreakRule)
+{
+    const struct {
+        const char* caso;
+        TPaginacao p;
+        int formularios;
+        const char* itensPorFormulario; // the item and message lines of each form: "items+messages ..."
+    } casos[] = {
+        {"25 items, 2 messages, elqinf 23", {25, 2, 23, 21}, 2, "21+0 4+2"},
+        {"lines equal to elqinf: one form", {22, 1, 23, 21}, 1, "22+1"},
+        {"18 items, 4 messages, elqinf 12", {18, 4, 12, 10}, 2, "10+0 8+4"},
+        {"20 items, 2 messages, elqinf 12", {20, 2, 12, 10}, 3, "10+0 10+0 0+2"},
+        {"items fill the form: the messages open the next", {10, 3, 12, 10}, 2, "10+0 0+3"},
+        {"no items", {0, 5, 12, 10}, 1, "0+5"},
+        {"limit elqinf - 1: 7 items, 3 messages", {7, 3, 10, 9}, 1, "7+3"},
+        {"limit elqinf - 1: 11 items", {11, 0, 10, 9}, 2, "9+0 2+0"},
+        {"limit elqinf - 1: 18 items", {18, 0, 10, 9}, 2, "9+0 9+0"},
+        {"limit elqinf - 1: 18 items, 1 message", {18, 1, 10, 9}, 3, "9+0 9+0 0+1"},
+        {"limit elqinf - 1: 5 items, 8 messages", {5, 8, 10, 9}, 1, "5+8"},
+    };
+    for (const auto& c : casos) {
+        QList<QPair<int, int>> formularios{{0, 0}};
+        const int n = PaginarNota(c.p, [&](bool item, int, bool novo) {
+            if (novo)
+                formularios.append({0, 0});
+            (item ? formularios.last().first : formularios.last().second) += 1;
+        });
+        QStringList t;
+        for (const auto& [i, m] : formularios)
+            t << QStringLiteral("%1+%2").arg(i).arg(m);
+        EXPECT_EQ(n, c.formularios) << c.caso;
+        EXPECT_EQ(PaginarNota(c.p), c.formularios) << c.caso << ": the dry run";
+        EXPECT_EQ(t.join(u' '), QString::fromLatin1(c.itensPorFormulario)) << c.caso;
+    }
+}
+
+// The dispatcher's cases, one row each on a fresh invoice state: what is selected, printed, reported and marked.
+TEST_F(FormulariosNotaTest, DispatcherCases)
+{
+    QStringList relatorios;
+    const auto comRelatorio = [&] {
+        DefinirRelatorioNotas([&](int layout, const QList<TChaveNota>& notas, const QString& impressora) {
+            relatorios << QStringLiteral("%1:%2:%3").arg(layout).arg(notas.size()).arg(impressora);
+        });
+    };
+    const struct {
+        const char* caso;
+        std::function<void()> preparo;
+        std::function<void(TSelecaoNotasFormulario&, TOpcoesImpressaoFormulario&)> ajuste;
+        const char* marcas;      // nfsta:'IM' rows:open rows of order 1's invoice
+        const char* relatorios;
+        const char* mensagem;    // the last message shown ('' none)
+        bool impresso;
+    } casos[] = {
+        {"a first print marks it", [] {}, {}, "IM:1:1", "", "", true},
+        {"never-printed filter after a print: nothing", [this] { sql("update nf set nfsta = 'IM'; insert into nfs"
+            " (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi) select nfempparcod, nfparcod, nfnum,"
+            " nfserie, 'IM', now() from nf"); },
+         [](auto&, auto& o) { o.FiltroImpressas = QStringLiteral("N"); }, "IM:1:1", "", "Não existe nada a ser impresso.", false},
+        {"a load of the status left out", [this] { sql("update nf set nfpvcarcod = 9; insert into cars (carscarempparcod,"
+            " carscarcod, carscarsta, carsdhi) values (1, 9, 'EF', now())"); },
+         [](auto&, auto& o) { o.StatusCarga = QStringLiteral("EF"); }, "AB:0:0", "", "Não existe nada a ser impresso.", false},
+        {"without a load the status filter selects it", [] {},
+         [](auto&, auto& o) { o.StatusCarga = QStringLiteral("EF"); }, "IM:1:1", "", "", true},
+        {"a cancelled invoice is never selected", [this] { sql("update nf set nfsta = 'EX'"); }, {}, "EX:0:0", "",
+         "Não existe nada a ser impresso.", false},
+        {"layout 39 is reported, not marked", [&] { comRelatorio(); sql("update eol set eollaycod = 39"); }, {},
+         "AB:0:0", "39:1:fila_teste", "", false},
+        {"layout 41 is reported and marked once", [&] { comRelatorio(); sql("update eol set eollaycod = 41"); }, {},
+         "IM:1:1", "41:1:fila_teste", "", false},
+        {"layout 42 with no report: said, nothing marked", [this] { sql("update eol set eollaycod = 42"); }, {},
+         "AB:0:0", "", "O Layout 42 de impressão de notas ainda não está disponível; nada foi impresso nem marcado.",
+         false},
+        {"series G with no printer: said, nothing written", [this] {
+             sql("update conf set conf_imprimenotag = 'N'; update el set elserie = 'G' where ellaycod = 23"); },
+         [](auto&, auto& o) { o.Impressora.clear(); }, "AB:0:0", "", "Nenhuma impressora informada para o Layout : 23",
+         false},
+        {"no el row: said before anything is written", [this] { sql("delete from el where ellaycod = 23"); }, {},
+         "AB:0:0", "", "A nota %1-1 não pode ser impressa: o Layout 23 da empresa precisa da quantidade de itens por "
+                       "formulário de pelo menos 3 (está 0). Nada foi impresso.", false},
+        {"an elqinf too small: the same", [this] { sql("update el set elqinf = 2 where ellaycod = 23"); }, {},
+         "AB:0:0", "", "A nota %1-1 não pode ser impressa: o Layout 23 da empresa precisa da quantidade de itens por "
+                       "formulário de pelo menos 3 (está 2). Nada foi impresso.", false},
+        {"a reprint keeps the status and adds a row with its reason", [this] { sql("update nf set nfsta = 'FT'"); },
+         [](auto&, auto& o) { o.Observacao = QStringLiteral("PAPEL ENROSCOU"); }, "FT:1:1", "", "", true},
+    };
+    const QString numero = valor("select nfnum from nf where nfpvcod = 1");
+    for (const auto& c : casos) {
+        restaurar();
+        relatorios.clear();
+        respostas.AceitarAvisos();
+        const qsizetype mensagens = respostas.Mensagens().size();
+        c.preparo();
+        TSelecaoNotasFormulario s = pedidos({1});
+        TOpcoesImpressaoFormulario o;
+        o.Impressora = fila.Fila();
+        o.Interativo = false;
+        if (c.ajuste)
+            c.ajuste(s, o);
+        const qsizetype antes = fila.Recebido().size();
+        ImprimirNotasFormulario(s, o);
+        EXPECT_EQ(marcas(1), QString::fromLatin1(c.marcas).replace(QStringLiteral("AB:"), m_inicial + u':')) << c.caso;
+        EXPECT_EQ(relatorios.join(u' '), QString::fromLatin1(c.relatorios)) << c.caso;
+        const QString esperada = QString::fromUtf8(c.mensagem).replace(QStringLiteral("%1"), numero);
+        EXPECT_EQ(respostas.Mensagens().size() > mensagens ? respostas.Ultima().mensagem : QString(), esperada) << c.caso;
+        EXPECT_EQ(fila.Recebido().size() > antes, c.impresso) << c.caso;
+        DefinirRelatorioNotas({});
+    }
+}
+
+// The order print: the logged-in company's setting decides whether the printer is asked and the count shown.
+TEST_F(FormulariosNotaTest, OrderPrintCases)
+{
+    const struct {
+        const char* caso;
+        const char* escolhe;
+        bool perguntada;
+        const char* contagem;
+    } casos[] = {
+        {"'S': the printer asked, the count shown", "S", true, "Foi impressa 1 Nota Fiscal."},
+        {"'N': the layout's own printer, silently", "N", false, ""},
+        {"empty: as 'N'", "", false, ""},
+    };
+    for (const auto& c : casos) {
+        restaurar();
+        sql(QStringLiteral("update conf set conf_balcao_nf_escolhe_impr = '%1' where confempparcod = 1")
+                .arg(QString::fromLatin1(c.escolhe))
+                .toUtf8()
+                .constData());
+        QString pergunta;
+        if (c.perguntada)
+            respostas.ResponderDialogo(impressora(fila.Fila(), &pergunta));
+        respostas.AceitarAvisos();
+        const qsizetype mensagens = respostas.Mensagens().size();
+        const qsizetype antes = fila.Recebido().size();
+        TSelecaoNotasFormulario s;
+        s.Empresa = 1;
+        s.Pedidos = {1};
+        ImprimirNotasPedido(s);
+        EXPECT_EQ(!pergunta.isEmpty(), c.perguntada) << c.caso;
+        if (c.perguntada)
+            EXPECT_EQ(pergunta, QStringLiteral("Prepare a impressora com o Layout : 23")) << c.caso;
+        EXPECT_GT(fila.Recebido().size(), antes) << c.caso;
+        EXPECT_EQ(respostas.Mensagens().size() > mensagens ? respostas.Ultima().mensagem : QString(),
+                  QString::fromLatin1(c.contagem))
+            << c.caso;
+        EXPECT_EQ(marcas(1), QStringLiteral("IM:1:1")) << c.caso;
+    }
+}
+
+// A port the settings do not list is refused before anything is written or marked; a quantity of 0 prints a unit
+// value of 0.
+TEST_F(FormulariosNotaTest, ARefusedJobMarksNothing)
+{
+    respostas.AceitarAvisos();
+    const QString antes = marcas(1);
+    EXPECT_THROW(imprimir(pedidos({1}), QStringLiteral("/tmp/nao-listada.prn")), EPortaRecusada);
+    EXPECT_EQ(marcas(1), antes);
+
+    sql("update nfi set nfiqtde = 0 where nfipprocod = 101");
+    const TImpressoEscP p = LerEscP(imprimir(pedidos({1}), fila.Fila()));
+    EXPECT_EQ(TextoEm(p, 1, 33, 67, 19), QStringLiteral("     000       0,00")) << p.Paginas[0].value(32).toStdString();
+    EXPECT_EQ(marcas(1), QStringLiteral("IM:1:1"));
+}
+
+// Two connections mark one invoice at once: both periods recorded, one left open, the status 'IM'.
+TEST_F(FormulariosNotaTest, TwoConnectionsPrintOneInvoice)
+{
+    const TChaveNota k{1, 50, valor("select nfnum from nf where nfpvcod = 1").toInt(), QStringLiteral("1")};
+    std::string erros[2];
+    const auto estacao = [&](int i) {
+        return [&, i] {
+            TDatabase banco;
+            banco.Open(params());
+            try {
+                MarcarNotasImpressas(banco, {k}, QString());
+            } catch (const std::exception& e) {
+                erros[i] = e.what();
+            }
+            banco.Close();
+        };
+    };
+    CorrerBloqueados("select 1 from nf where nfpvcod = 1 for update", estacao(0), estacao(1));
+    EXPECT_EQ(erros[0] + erros[1], "");
+    EXPECT_EQ(marcas(1), QStringLiteral("IM:2:1"));
+}
+
+// A pseudo-terminal as the printer's device receives the bytes the queue would, unchanged.
+TEST_F(FormulariosNotaTest, APseudoTerminalGetsTheBytesUnchanged)
+{
+    int mestre = -1, escravo = -1;
+    char nome[128] = {};
+    ASSERT_EQ(openpty(&mestre, &escravo, nome, nullptr, nullptr), 0);
+    termios t{};
+    tcgetattr(escravo, &t);
+    cfmakeraw(&t);
+    tcsetattr(escravo, TCSANOW, &t);
+    sql(QStringLiteral("insert into impressora (impr_nome, impr_porta) values ('TERMINAL', '%1')")
+            .arg(QString::fromLatin1(nome))
+            .toUtf8()
+            .constData());
+    respostas.AceitarAvisos();
+    const QByteArray esperado = imprimir(pedidos({1}), fila.Fila());
+    sql("update nfs set nfsdhf = now() where nfsdhf is null; update nf set nfsta = 'AB'");
+    QByteArray lido;
+    std::thread leitor([&] {
+        char b[4096];
+        fcntl(mestre, F_SETFL, O_NONBLOCK);
+        for (int vazias = 0; vazias < 100 && lido.size() < esperado.size();) {
+            const ssize_t n = read(mestre, b, sizeof b);
+            if (n > 0)
+                lido.append(b, n);
+            else
+                ++vazias, std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    imprimir(pedidos({1}), QString::fromLatin1(nome));
+    leitor.join();
+    close(escravo);
+    close(mestre);
+    EXPECT_EQ(lido, esperado);
+}
