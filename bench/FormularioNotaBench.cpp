@@ -4,6 +4,7 @@
 // a private cluster of its own.
 #include "BancoBench.h"
 #include "ExecucaoBench.h"
+#include "TelasBench.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "printing/forms/ImpressaoFormulario.h"
@@ -34,12 +35,15 @@ struct Banco : bench::BancoClonado {
                      "  '/dev/null', 23);"
                      "insert into impressora (impr_nome, impr_porta) values ('NULA', '/dev/null');"
                      "insert into depp (deppcod, deppdes) values (1, 'GERAL') on conflict do nothing;"
-                     "insert into pro (procod, prodes, prodeppcod, proref) select 100 + g, 'PRODUTO ' || g, 1, 'R' || g "
-                     "  from generate_series(0, 2) g;"
+                     "insert into unidade (uncod, undes) values ('FD', 'FARDO') on conflict do nothing;"
+                     "insert into marcas (marcascod, marcasdes) values (1, 'MARCA') on conflict do nothing;"
+                     "insert into pro (procod, prodes, promarcascod, prodeppcod, proref, proncm) select 100 + g, "
+                     "  'PRODUTO ' || g, 1, 1, 'R' || g, '10063021' from generate_series(0, 2) g;"
                      "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uveestprocod, uvessegcod, "
                      "  uveestempparcod) select 100 + g, 100 + g, 'V', 'FARDO', 'FD', 1, 100 + g, 1, 1 from "
                      "  generate_series(0, 2) g;"
-                     "insert into est (estempparcod, estprocod, estqtde) select 1, 100 + g, 0 from generate_series(0, 2) g;"
+                     "insert into est (estempparcod, estprocod, estqtde, estqtdecont, estqtderes, estqtdebloq, estqtdepend, "
+                     "  estqtdediverg) select 1, 100 + g, 0, 0, 0, 0, 0, 0 from generate_series(0, 2) g;"
                      "insert into nf (nfcod, nfempparcod, nfnum, nfserie, nfparcod, nfopnfcod, nfsta, nfvc, nfvp, nfpesob,"
                      "  nfvol, nfdemi, nfdsai, nfpvcarcod) select g, 1, g, '1', 1000 + g % 4, 1, 'FT', 30, 30, 3, 1, "
                      "  current_date, current_date, case when g <= %1 then 1 else 2 end from generate_series(1, %2) g;"
@@ -88,7 +92,4 @@ BENCHMARK(BM_FormularioLayout23)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return bench::ExecutarBenchmarks(argc, argv);
-}
+int main(int argc, char** argv) { return tavoren::bench::ExecutarBenchmarksTelas(argc, argv); }
