@@ -219,6 +219,36 @@ TEST_F(FormulariosNotaTest, PositionsOnTheForm)
     EXPECT_EQ(p.Paginas[0].size(), 82) << "no return line without Dev.NF";
 }
 
+// The header's and the closing block's variants, one row each (each state left for the next): the entry mark of an incoming invoice, the order line
+// without installments, the returned invoice's line (its number and series through nf's twins).
+TEST_F(FormulariosNotaTest, VariantsOfTheForm)
+{
+    respostas.AceitarAvisos();
+    const struct {
+        const char* caso;
+        const char* preparo;
+        QChar natureza;
+        int linha, coluna, largura; // a width past the line's end reads what the line has
+        QString texto;
+    } casos[] = {
+        {"no installments: the order line ends after the plan",
+         "update cprpg set cprpgsta = 'D' where cprpgcprcod in (select cprcod from cpr where cprtipo = 'CRC')", u'S',
+         27, 70, 40, QStringLiteral("       PRAZO 30       ")},
+        {"a returned invoice", "update nf set nfdevolnum = 123, nfdevolserie = '2'", u'S', 76, 61, 15,
+         QStringLiteral("Dev.NF:000123-2")},
+        {"an incoming invoice: X in column 100", "update opnf set opnfnat = 'E' where opnfcod = 500", u'E', 4, 90, 20,
+         QStringLiteral("          X")},
+    };
+    for (const auto& c : casos) {
+        restaurar();
+        sql(c.preparo);
+        TSelecaoNotasFormulario s = pedidos({1});
+        s.Natureza = c.natureza;
+        const TImpressoEscP p = LerEscP(imprimir(s, fila.Fila()));
+        EXPECT_EQ(TextoEm(p, 1, c.linha, c.coluna, c.largura), c.texto) << c.caso;
+    }
+}
+
 // The break rule: the form count of the dry run and where each line lands.
 TEST(PaginacaoFormularioTest, TheBreakRule)
 {
