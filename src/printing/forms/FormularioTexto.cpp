@@ -218,8 +218,8 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
     TQuery itemAusente(QStringLiteral("select s.nfnum, s.nfserie, nfipprocod") + lista
                        + QStringLiteral(" join nfi on nfinfnum = s.nfnum and nfinfserie = s.nfserie and nfinfparcod = "
                                         "s.nfparcod and nfinfempparcod = s.nfempparcod where not exists (select 1 from "
-                                        "vw_produto where procod = nfipprocod and uvessegcod = nfipuvessegcod and "
-                                        "estempparcod = nfinfempparcod) order by s.nfnum limit 1"));
+                                        "vw_produto where procod = nfipprocod and uvessegcod is not distinct from "
+                                        "nfipuvessegcod and estempparcod = nfinfempparcod) order by s.nfnum limit 1"));
     itemAusente.Open(Selecao.Parametros);
     if (!itemAusente.IsEmpty()) {
         MostrarMensagem(QStringLiteral("A nota %1-%2 não pode ser impressa: o produto %3 não tem a embalagem do item ou "

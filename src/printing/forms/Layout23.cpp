@@ -173,8 +173,8 @@ TRegrasFormulario Regras()
         "(case when nfiqtde = 0 then 0 else nfivt/nfiqtde end) as vun,(nfi_val_vendido*nfiqtde) as nfivt,"
         "nfialiqicms,proref,nfippcod,nfigtcfopcod,gtlegenda from nfi join vw_produto on nfinfnum = :0 and "
         "nfinfserie = :1 and nfinfparcod = :2 and nfinfempparcod = :3 and nfipprocod = procod and "
-        "uvessegcod = nfipuvessegcod and estempparcod = nfinfempparcod left join gt on nfigtcod=gtcod "
-        "Order by prodes, nfiseq");
+        "uvessegcod is not distinct from nfipuvessegcod and estempparcod = nfinfempparcod "
+        "left join gt on nfigtcod=gtcod Order by prodes, nfiseq");
     r.SQLPedido = QStringLiteral("select pvparcod,pardes,pvpedcli,pvcodrem,parcel,pvdlanc,pvppcod from pv join par on "
                                  "pvcod = :0 and pvempparcod = :1 and pvparcod=parcod");
     return r;

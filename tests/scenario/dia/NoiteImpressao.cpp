@@ -61,6 +61,8 @@ void TDiaDistribuidora::Impressao()
     const QString formularios = QString::fromLatin1(fila.Recebido());
     conferir(QStringLiteral("impressão das notas das cargas: um formulário por nota"),
              QString::number(formularios.count(QStringLiteral("FOLHA 01/"))), valor(notasCargas, listaCargas));
+    if (!formularios.contains(QStringLiteral("FOLHA 01/")))
+        falha(QStringLiteral("impressão das notas das cargas: nada impresso; mensagens: ") + operador.mensagens.join(u'|'));
     conferir(QStringLiteral("impressão das notas das cargas: notas marcadas"),
              valor(notasCargas + QStringLiteral(" and nfsta = 'IM'"), listaCargas), valor(notasCargas, listaCargas));
     // The first load again, with the reason: the same forms, one more printed period each, the status kept.
