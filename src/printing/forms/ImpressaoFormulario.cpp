@@ -213,10 +213,12 @@ QList<TLayoutImpresso> ImprimirNotasFormulario(const TSelecaoNotasFormulario& Se
         if (layout == 6) {
             feito.Rotina = true;
             const bool imprimir = !serieG || Opcoes.ForcarRascunho;
-            if (serieG)
-                MarcarNotasImpressas(selecao, Opcoes.Observacao);
-            if (imprimir && !semImpressora())
+            // A forced draft is marked once it printed: a refused one leaves the invoices as they were.
+            const bool impresso = imprimir && !semImpressora();
+            if (impresso)
                 ImprimirRascunhoNota(selecao.SQL, selecao.Parametros, impressora, true, false, false);
+            if (serieG && impresso == imprimir)
+                MarcarNotasImpressas(selecao, Opcoes.Observacao);
         } else if (const TRotinaTexto rotina = RotinaTexto(layout)) {
             feito.Rotina = true;
             if (!semImpressora())
