@@ -368,17 +368,23 @@ TEST_F(FormulariosNotaTest, OrderPrintCases)
         const char* escolhe;
         bool perguntada;
         const char* contagem;
+        int logada; // the logged-in company; the invoices are company 1's
     } casos[] = {
-        {"'S': the printer asked, the count shown", "S", true, "Foi impressa 1 Nota Fiscal."},
-        {"'N': the layout's own printer, silently", "N", false, ""},
-        {"empty: as 'N'", "", false, ""},
+        {"'S': the printer asked, the count shown", "S", true, "Foi impressa 1 Nota Fiscal.", 1},
+        {"'N': the layout's own printer, silently", "N", false, "", 1},
+        {"empty: as 'N'", "", false, "", 1},
+        {"the logged-in company's 'S' for another company's invoices", "S", true, "Foi impressa 1 Nota Fiscal.", 2},
     };
     for (const auto& c : casos) {
         restaurar();
-        sql(QStringLiteral("update conf set conf_balcao_nf_escolhe_impr = '%1' where confempparcod = 1")
+        sql("insert into emp (empparcod) values (2) on conflict do nothing;"
+            "insert into conf (confempparcod) values (2) on conflict do nothing");
+        sql(QStringLiteral("update conf set conf_balcao_nf_escolhe_impr = '%1' where confempparcod = %2")
                 .arg(QString::fromLatin1(c.escolhe))
+                .arg(c.logada)
                 .toUtf8()
                 .constData());
+        Sessao().Empresa = c.logada;
         QString pergunta;
         if (c.perguntada)
             respostas.ResponderDialogo(impressora(fila.Fila(), &pergunta));
@@ -397,6 +403,7 @@ TEST_F(FormulariosNotaTest, OrderPrintCases)
                   QString::fromLatin1(c.contagem))
             << c.caso;
         EXPECT_EQ(marcas(1), QStringLiteral("IM:1:1")) << c.caso;
+        Sessao().Empresa = 1;
     }
 }
 
