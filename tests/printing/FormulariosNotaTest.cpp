@@ -5,6 +5,7 @@
 #include "tests/invoicing/FaturamentoTeste.h"
 
 #include "framework/data/EventosConsulta.h"
+#include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
 #include "framework/routines/EventosExportacao.h"
 #include "framework/routines/UnFormImpressoras.h"
@@ -247,6 +248,48 @@ TEST_F(FormulariosNotaTest, VariantsOfTheForm)
         const TImpressoEscP p = LerEscP(imprimir(s, fila.Fila()));
         EXPECT_EQ(TextoEm(p, 1, c.linha, c.coluna, c.largura), c.texto) << c.caso;
     }
+}
+
+// The frame's grouping, on a layout 23 that groups: the plain items first, then one line per group, the group met
+// last first, each summing its items.
+TEST_F(FormulariosNotaTest, GroupedItemsPrintOneLinePerGroup)
+{
+    sql("insert into agrupamento (agr_id, agr_ref, agr_prodes, agr_embalagem, agr_un, agr_cod_barras) values"
+        " (1, 'G1', 'GRAOS', 'SACO', 'SC', ''), (2, 'G2', 'OLEOS', 'CAIXA', 'CX', '');"
+        "update est set est_agrupamento = 1 where estprocod in (110, 112);"
+        "update est set est_agrupamento = 2 where estprocod = 111");
+    notaComItens(2, 4);
+    TDeclaracaoFormulario d = DeclaracaoLayout23();
+    d.Regras.AgruparItens = true;
+    d.Regras.SQLItens.replace(QStringLiteral("gtlegenda from nfi"), QStringLiteral("gtlegenda,est_agrupamento from nfi"));
+    using B = TBlocoFormulario;
+    d.Campos.push_back({B::Grupo, 32, 2, 10, u'e', true, [](const TNotaFormulario& n) { return n.Grupo->Referencia; }});
+    d.Campos.push_back({B::Grupo, 32, 12, 42, u'e', true, [](const TNotaFormulario& n) { return n.Grupo->Descricao; }});
+    d.Campos.push_back({B::Grupo, 32, 67, 8, u'd', true,
+                        [](const TNotaFormulario& n) { return FormatFloat(QStringLiteral("#000"), n.Grupo->Quantidade); }});
+    d.Campos.push_back({B::Grupo, 32, 108, 16, u'd', true,
+                        [](const TNotaFormulario& n) { return FormatFloat(QStringLiteral("#,##0.00"), n.Grupo->Total); }});
+    ImprimirFormularioTexto(d, MontarSelecaoLayout(pedidos({2}), {}, 23), QString(), QString::fromLatin1(kPortaArquivo),
+                            false);
+    QFile f(ObterPastaDesktop() + QStringLiteral("/Nota.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const TImpressoEscP p = LerEscP(f.readAll());
+    const struct {
+        int linha;
+        QString referencia, descricao, quantidade, total;
+    } linhas[] = {
+        {32, QStringLiteral("R3"), QStringLiteral("ITEM 03"), QStringLiteral("001"), QStringLiteral("2,00")},
+        {33, QStringLiteral("G2"), QStringLiteral("OLEOS"), QStringLiteral("001"), QStringLiteral("2,00")},
+        {34, QStringLiteral("G1"), QStringLiteral("GRAOS"), QStringLiteral("002"), QStringLiteral("4,00")},
+    };
+    for (const auto& l : linhas) {
+        EXPECT_EQ(TextoEm(p, 1, l.linha, 2, 10).trimmed(), l.referencia) << l.linha;
+        EXPECT_EQ(TextoEm(p, 1, l.linha, 12, 42).trimmed(), l.descricao) << l.linha;
+        EXPECT_EQ(TextoEm(p, 1, l.linha, 67, 8).trimmed(), l.quantidade) << l.linha;
+        EXPECT_EQ(TextoEm(p, 1, l.linha, 108, 16).trimmed(), l.total) << l.linha;
+    }
+    EXPECT_EQ(TextoEm(p, 1, 35, 1, 5).trimmed(), QString()) << "the message block's first line";
+    EXPECT_EQ(TextoEm(p, 1, 68, 1, 18).trimmed(), QStringLiteral("4,00")) << "the quantity of every line";
 }
 
 // The break rule: the form count of the dry run and where each line lands.

@@ -164,6 +164,40 @@ QStringList MontarMensagensNota(const TOpcoesMensagens& Opcoes, const TChaveNota
     return linhas;
 }
 
+QList<TGrupoItens> AgruparItens(TQuery& Itens, QList<int>& Simples)
+{
+    QList<TGrupoItens> grupos;
+    Simples.clear();
+    TQuery agrupamento(QStringLiteral("select agr_id,agr_ref,agr_prodes,agr_embalagem,agr_un from agrupamento where "
+                                      "agr_id=:0;"));
+    int lido = -1;
+    for (Itens.First(); !Itens.Eof(); Itens.Next()) {
+        const int codigo = Itens[u"est_agrupamento"].AsInteger();
+        if (codigo <= 0) {
+            Simples << Itens.RecNo();
+            continue;
+        }
+        auto g = std::find_if(grupos.begin(), grupos.end(), [&](const TGrupoItens& e) { return e.Codigo == codigo; });
+        if (g == grupos.end()) {
+            if (lido != codigo) {
+                agrupamento.Open(codigo);
+                lido = codigo;
+            }
+            grupos.prepend(TGrupoItens{codigo, agrupamento[u"agr_ref"].AsString(), agrupamento[u"agr_prodes"].AsString(),
+                                       agrupamento[u"agr_embalagem"].AsString(), agrupamento[u"agr_un"].AsString(),
+                                       Itens.FindField(QStringLiteral("gtlegenda"))
+                                           ? Itens[u"gtlegenda"].AsString()
+                                           : QString(),
+                                       Itens[u"nfigtcst"].AsString(), Itens[u"nfigtcfopcod"].AsInteger()});
+            g = grupos.begin();
+        }
+        g->Quantidade += Itens[u"nfiqtde"].AsFloat();
+        g->Total += Itens[u"nfivt"].AsFloat();
+    }
+    Itens.First();
+    return grupos;
+}
+
 int PaginarNota(const TPaginacao& p, const std::function<void(bool, int, bool)>& Passo)
 {
     const bool umFormulario = p.Itens + p.Mensagens == p.Capacidade;
@@ -242,6 +276,7 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
 
     const auto cabecalho = LinhasDoBloco(Layout.Campos, TBlocoFormulario::Cabecalho);
     const auto item = LinhasDoBloco(Layout.Campos, TBlocoFormulario::Item);
+    const auto grupo = LinhasDoBloco(Layout.Campos, TBlocoFormulario::Grupo);
     const auto final = LinhasDoBloco(Layout.Campos, TBlocoFormulario::Final);
     const auto continuacao = LinhasDoBloco(Layout.Campos, TBlocoFormulario::Continuacao);
 
@@ -312,7 +347,15 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
                                                          QVariantList{chaveLayout.first, chaveLayout.second})
                                           .toInt())
                              .first;
-        const TPaginacao paginacao{itens.RecordCount(), int(mensagens.size()), capacidade->second,
+        // The item lines: every item, or the plain ones and then one line per group.
+        QList<int> simples;
+        QList<TGrupoItens> grupos;
+        if (r.AgruparItens)
+            grupos = AgruparItens(itens, simples);
+        else
+            for (int i = 1; i <= itens.RecordCount(); ++i)
+                simples << i;
+        const TPaginacao paginacao{int(simples.size() + grupos.size()), int(mensagens.size()), capacidade->second,
                                    capacidade->second - r.FolgaItens};
 
         // The forms: the count by a dry run of the same rule, then the run itself.
@@ -335,11 +378,16 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
                 ++n.Folha;
                 abrirFormulario();
             }
-            if (ehItem) {
-                if (indice > 0)
-                    itens.Next();
+            if (ehItem && indice < simples.size()) {
+                itens.SetRecNo(simples.at(indice));
+                n.Grupo = nullptr;
                 EscreverLinhas(w, item, n);
                 n.SomaQuantidade += itens[u"nfiqtde"].AsFloat();
+            } else if (ehItem) {
+                n.Grupo = &grupos.at(indice - simples.size());
+                EscreverLinhas(w, grupo, n);
+                n.SomaQuantidade += n.Grupo->Quantidade;
+                n.Grupo = nullptr;
             } else {
                 w.Linha(mensagens.at(indice), r.LinhaItens);
             }

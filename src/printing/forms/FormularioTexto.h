@@ -89,6 +89,20 @@ struct TPaginacao {
 int PaginarNota(const TPaginacao& Paginacao,
                 const std::function<void(bool Item, int Indice, bool NovoFormulario)>& Passo = {});
 
+// One line of grouped items: the items of the invoice whose product has a grouping code in the company, summed.
+// Its texts are the group's (agrupamento), the legend, CFOP and CST its first item's.
+struct TGrupoItens {
+    int Codigo = 0;
+    QString Referencia, Descricao, Embalagem, Unidade; // agr_ref, agr_prodes, agr_embalagem, agr_un
+    QString Legenda, CST;                               // gtlegenda, nfigtcst of the first item
+    int CFOP = 0;                                       // nfigtcfopcod of the first item
+    double Quantidade = 0, Total = 0;                   // nfiqtde, nfivt summed
+};
+// The groups of an invoice's items (the item query, walked from its first row; a layout that groups selects
+// est_agrupamento): the group met last first. Each group's row is read once, the last one read kept for the next
+// item of the same group. The plain items' record numbers go to `Simples`, in the query's order.
+QList<TGrupoItens> AgruparItens(TQuery& Itens, QList<int>& Simples);
+
 // What a field reads: the invoice being printed.
 struct TNotaFormulario {
     TQuery& Nota;           // the invoice list at the invoice's row (the dispatcher's column list)
@@ -101,10 +115,12 @@ struct TNotaFormulario {
     int Folha = 1;
     int Folhas = 1;
     double SomaQuantidade = 0; // nfiqtde of the item lines printed so far
+    const TGrupoItens* Grupo = nullptr; // the group line being printed (layouts that group)
     QVariant Valor(const char* Nome) const { return Valores.value(QString::fromLatin1(Nome)); }
 };
 
-enum class TBlocoFormulario { Cabecalho, Item, Final, Continuacao };
+// Grupo: a line of grouped items, after the plain item lines, counted by the break rule as an item line.
+enum class TBlocoFormulario { Cabecalho, Item, Grupo, Final, Continuacao };
 
 // One field of a position table. Consecutive fields of a block with the same target line make one line (a target
 // of 0 - the next line - makes a line of its own); a line without any field shown is not written. Columns count
@@ -139,6 +155,7 @@ struct TRegrasFormulario {
     bool ContagemNotasFiscais = true;  // "Foi impressa 1 Nota Fiscal." / "Foram impressas n Notas Fiscais.";
                                        // otherwise "Foi impressa uma" / "Foram impressas n"
     bool CFOPsDistintos = true;        // the CFOP text counts the distinct CFOPs (else the item rows with one)
+    bool AgruparItens = false;         // items of grouped products print as one line per group (AgruparItens)
     TOpcoesMensagens Mensagens;
     QString SQLCliente;                // :0 nfparcod
     QString SQLParcelas;               // :0..:3 nfnum, nfserie, nfparcod, nfempparcod
