@@ -465,6 +465,15 @@ TEST_F(FormulariosNotaTest, ARefusedJobMarksNothing)
     EXPECT_EQ(marcas(1), QStringLiteral("IM:1:1"));
 }
 
+// A run over no invoice (called by itself): on a printer the control string alone, and the plural count with 0.
+TEST_F(FormulariosNotaTest, AnEmptyListSendsTheControlStringOnly)
+{
+    respostas.AceitarAvisos();
+    ImprimirNotaLayout23(MontarSelecaoLayout(pedidos({999}), {}, 23), QString(), fila.Fila(), true);
+    EXPECT_EQ(fila.Recebido(), QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1b\x39\x1b\x43\x58\x1bJ\x09"));
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Foram impressas 0 Notas Fiscais."));
+}
+
 // Two connections mark one invoice at once: both periods recorded, one left open, the status 'IM'.
 TEST_F(FormulariosNotaTest, TwoConnectionsPrintOneInvoice)
 {
