@@ -43,7 +43,7 @@ struct TOpcoesImpressaoFormulario {
     QString FiltroImpressas;      // '' any; "N" only invoices never printed; any other text only printed ones
     QString StatusCarga;          // '' any; otherwise invoices whose load has a status row of it are left out
     bool Interativo = true;
-    bool ForcarRascunho = false;  // layout 6 under the series-G rule: the draft printed after the marks
+    bool ForcarRascunho = false;  // layout 6 under the series-G rule: the draft printed, then marked
 };
 
 // The FROM and WHERE part of a selection, every value a marker: "Select Min(eollaycod) " + it gives the layout a
@@ -69,7 +69,7 @@ QList<TLayoutImpresso> ImprimirNotasFormulario(const TSelecaoNotasFormulario& Se
 // keys (Empresa, the invoice or the order). With the logged-in company's conf_balcao_nf_escolhe_impr 'S' the user
 // picks the printer for every layout and the count messages show; otherwise every layout prints silently on its
 // own printer. No observation, so the printed invoices become 'IM'; a layout 6 under the series-G rule prints its
-// draft after the marks. Errors reach the caller. `Despachante` is the dispatcher (tests hand a double).
+// draft and then marks it. Errors reach the caller. `Despachante` is the dispatcher (tests hand a double).
 using TDespachanteFormulario =
     std::function<QList<TLayoutImpresso>(const TSelecaoNotasFormulario&, const TOpcoesImpressaoFormulario&)>;
 void ImprimirNotasPedido(TSelecaoNotasFormulario Notas, const TDespachanteFormulario& Despachante = {});
