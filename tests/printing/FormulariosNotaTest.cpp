@@ -220,8 +220,9 @@ TEST_F(FormulariosNotaTest, PositionsOnTheForm)
     EXPECT_EQ(p.Paginas[0].size(), 82) << "no return line without Dev.NF";
 }
 
-// The header's and the closing block's variants, one row each (each state left for the next): the entry mark of an incoming invoice, the order line
-// without installments, the returned invoice's line (its number and series through nf's twins).
+// The form's variants, one row each (each state left for the next): the order line without installments, the
+// returned invoice's line (its number and series through nf's twins), a return's messages led by its observation,
+// the entry mark of an incoming invoice.
 TEST_F(FormulariosNotaTest, VariantsOfTheForm)
 {
     respostas.AceitarAvisos();
@@ -237,6 +238,9 @@ TEST_F(FormulariosNotaTest, VariantsOfTheForm)
          27, 70, 40, QStringLiteral("       PRAZO 30       ")},
         {"a returned invoice", "update nf set nfdevolnum = 123, nfdevolserie = '2'", u'S', 76, 61, 15,
          QStringLiteral("Dev.NF:000123-2")},
+        {"a return's operation type leads its messages with the invoice's observation",
+         "update opnf set opnftopnfcod = 'DF' where opnfcod = 500; update nf set nfobs = 'DEVOLUCAO DA NF 5'", u'S', 35,
+         1, 17, QStringLiteral("DEVOLUCAO DA NF 5")},
         {"an incoming invoice: X in column 100", "update opnf set opnfnat = 'E' where opnfcod = 500", u'E', 4, 90, 20,
          QStringLiteral("          X")},
     };
