@@ -23,6 +23,12 @@
 #include "logistics/loads/UnFormDivCar.h"
 #include "logistics/loads/UnFormDivPV.h"
 #include "logistics/loads/UnFormTrocaItem.h"
+#include "logistics/transport/UnFormCtrlTranspNF.h"
+#include "logistics/transport/UnFormManVol.h"
+#include "logistics/transport/UnFormManVolumePedido.h"
+#include "logistics/transport/UnFormTranspPedido.h"
+#include "logistics/transport/UnFormZona.h"
+#include "logistics/transport/UnFrmCtrlLote.h"
 
 namespace tavoren {
 
@@ -57,6 +63,12 @@ void InstalarTelasLogistica()
     RegistrarClasseTela(QStringLiteral("TFormPortaria"), [] { return new TFormPortaria; });
     RegistrarClasseTela(QStringLiteral("TFormTipoServico"), [] { return new TFormTipoServico; });
     RegistrarClasseTela(QStringLiteral("TFormServico"), [] { return new TFormServico; });
+    RegistrarClasseTela(QStringLiteral("TFormManVolumePedido"), [] { return new TFormManVolumePedido; });
+    RegistrarClasseTela(QStringLiteral("TFormTranspPedido"), [] { return new TFormTranspPedido; });
+    RegistrarClasseTela(QStringLiteral("TFormZona"), [] { return new TFormZona; });
+    RegistrarClasseTela(QStringLiteral("TFormManVol"), [] { return new TFormManVol; });
+    RegistrarClasseTela(QStringLiteral("TFrmCtrlLote"), [] { return new TFrmCtrlLote; });
+    RegistrarClasseTela(QStringLiteral("TFormCtrlTranspNF"), [] { return new TFormCtrlTranspNF; });
 }
 
 } // namespace tavoren

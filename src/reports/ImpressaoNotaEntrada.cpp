@@ -107,12 +107,6 @@ void ImprimirRelatorioNotaEntrada(const std::optional<TNotaEntradaImpressao>& No
         return;
     }
     const TNotaEntradaImpressao& n = *Nota;
-    // A company whose city is not registered yet still prints its name and numbers.
-    const QVariantList empresa =
-        AbrirConsultaValor(QStringLiteral("select pardes,parcnpjcpf,parierg,parrua,parbai,mundes,munufsigla,parcep,"
-                                          "parfone,parfax from par left join mun on parmuncod=muncod where parcod=:0"),
-                           Sessao().Empresa)
-            .toList();
     // A supplier that is also a customer is printed with its customer record's delivery address.
     const QVariantList fornecedor =
         AbrirConsultaValor(
@@ -130,7 +124,6 @@ void ImprimirRelatorioNotaEntrada(const std::optional<TNotaEntradaImpressao>& No
                            n.Usuario)
             .toString();
     const QString operacao = DescricaoOperacaoNota(n.Operacao);
-    const auto e = [&](int i) { return empresa.value(i).toString(); };
     const auto f = [&](int i) { return fornecedor.value(i).toString(); };
     QStringList nomes{QStringLiteral("Vorizira1"), QStringLiteral("Vorizira2"),  QStringLiteral("Vorizira3"),
                       QStringLiteral("Vorizira4"), QStringLiteral("EntRazao"),   QStringLiteral("EntFantasia"),
@@ -138,11 +131,8 @@ void ImprimirRelatorioNotaEntrada(const std::optional<TNotaEntradaImpressao>& No
                       QStringLiteral("EntBai"),    QStringLiteral("EntMun"),     QStringLiteral("EntFone"),
                       QStringLiteral("EntFax"),    QStringLiteral("TipoFrete"),  QStringLiteral("Operacao"),
                       QStringLiteral("DesFunLancou")};
-    QStringList valores{
-        e(0),
-        QStringLiteral("CNPJ:") + FormatarCPFCNPJ(e(1)) + QStringLiteral("  Inscr.Est.:") + e(2),
-        e(3) + QStringLiteral(", ") + e(4) + QStringLiteral(", ") + e(5) + QStringLiteral("-") + e(6),
-        e(7) + QStringLiteral(" Fone: ") + e(8) + QStringLiteral(", Fax: ") + e(9),
+    QStringList valores = CabecalhoVorizira();
+    valores << QStringList{
         f(0),
         f(1),
         f(2),

@@ -54,6 +54,19 @@ QString LocalEDataImpressao(const QString& Formato)
            + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(ObterDataHoraServidor(), Formato);
 }
 
+QStringList CabecalhoVorizira()
+{
+    const QVariantList empresa =
+        AbrirConsultaValor(QStringLiteral("select pardes,parcnpjcpf,parierg,parrua,parbai,mundes,munufsigla,parcep,"
+                                          "parfone,parfax from par left join mun on parmuncod=muncod where parcod=:0"),
+                           Sessao().Empresa)
+            .toList();
+    const auto e = [&](int i) { return empresa.value(i).toString(); };
+    return {e(0), QStringLiteral("CNPJ:") + FormatarCPFCNPJ(e(1)) + QStringLiteral("  Inscr.Est.:") + e(2),
+            e(3) + QStringLiteral(", ") + e(4) + QStringLiteral(", ") + e(5) + QStringLiteral("-") + e(6),
+            e(7) + QStringLiteral(" Fone: ") + e(8) + QStringLiteral(", Fax: ") + e(9)};
+}
+
 TDMImpressao::TParametros TDMImpressao::ParametrosPadrao() const
 {
     const int empresa = Sessao().Empresa;

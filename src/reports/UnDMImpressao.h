@@ -72,5 +72,9 @@ TDMImpressao& DMImpressao();
 // Where and when a page is printed: the logged-in company's city, ", " and the server's clock in words by `Formato`
 // ("dd 'de' MMMM 'de' yyyy").
 QString LocalEDataImpressao(const QString& Formato);
+// The company header the projects take as "Vorizira1" to "Vorizira4": the logged-in company's name; "CNPJ:" and its
+// masked number with "  Inscr.Est.:" and its state registration; street, district, city-state; postal code, phone
+// and fax. A company whose city is not registered yet still gets its name and numbers.
+QStringList CabecalhoVorizira();
 
 } // namespace tavoren

@@ -643,6 +643,9 @@ const TLookup Transportadora({.Origem = "forn join par on forparcod = parcod", .
 const TLookup TransportadoraAtiva({.Origem = "forn join par on forparcod = parcod", .Chave = {"parcod", "Codigo"},
                                    .Descricoes = {{"parfan", "Fantasia"}},
                                    .Condicao = "parsit = 'A' and fortforcod = 'TR'"});
+const TLookup TransportadoraRazao({.Origem = "forn join par on forparcod = parcod", .Chave = {"forparcod", "Codigo"},
+                                   .Descricoes = {{"pardes", "Descricao"}},
+                                   .Condicao = "parsit = 'A' and fortforcod = 'TR'"});
 // The fleet registers' lookups.
 const TLookup CategoriaFrota({.Origem = "categoriafrota", .Chave = {"categfrotacod", "Codigo"},
                               .Descricoes = {{"categfrotades", "Descrição"}},

@@ -395,6 +395,7 @@ extern const TLookup Conferente;            // active checkers, by trade name
 // bank-slip collection types for sale that have a slip layout in the session's company.
 extern const TLookup Transportadora;
 extern const TLookup TransportadoraAtiva;  // active carriers, by trade name
+extern const TLookup TransportadoraRazao;  // active carriers, by name
 extern const TLookup MotoristaAtivo;
 extern const TLookup CobrancaBoleto;
 // Collection types of kind bank slip, any company; the invoiced loads of the session's company not deleted or

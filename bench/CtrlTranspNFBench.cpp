@@ -1,0 +1,78 @@
+// The transport control's list over 100,000 sales invoices of two companies (200 clients, two drivers): the screen's
+// "Selecionar" (the statement, the grid's data set, its mark column and totals) against the same statement read
+// bare, in turn, in one run (counter "lista/sql", at most 3 wanted). Run by hand, it starts a private cluster of its
+// own.
+#include "BancoBench.h"
+#include "TelasBench.h"
+#include "framework/data/Sessao.h"
+#include "logistics/transport/UnFormCtrlTranspNF.h"
+#include "tests/support/ScriptedAnswers.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <chrono>
+
+using namespace tavoren;
+
+namespace {
+
+const int kNotas = bench::Tamanho(100000, 500);
+
+struct Banco : bench::BancoClonado {
+    Banco()
+    {
+        Executar(QStringLiteral(
+                     "insert into emp (empparcod) select 2 where not exists (select 1 from emp where empparcod = 2);"
+                     "insert into par (parcod, pardes, parfan, parsit) select g, 'CLIENTE ' || g, 'FANTASIA ' || g, 'A' "
+                     "  from generate_series(1000, 1201) g;"
+                     "insert into mot (motparcod, motcnhvalidade) values (1200, now() + interval '1 year'), (1201, now() + "
+                     "  interval '1 year');"
+                     "insert into opnf (opnfcod, opnfdes, opnfsta, opnftopnfcod, opnfnat) values (910, 'VENDA', 'G', "
+                     "  'VE', 'S') on conflict do nothing;"
+                     "insert into nf (nfcod, nfempparcod, nfnum, nfserie, nfparcod, nfopnfcod, nfsta, nfvc, nfdemi, "
+                     "  nfdlan, nfmotcod, nfpvcarcod) select g, 1 + g % 2, g, '1', 1000 + g % 200, 910, 'N', g % 1000, "
+                     "  current_date - g % 300, current_date - g % 300, 1200 + g % 2, g % 50 from generate_series(1, %1) g;"
+                     "analyze nf; analyze par; analyze opnf")
+                     .arg(kNotas));
+        Sessao().Empresa = 1;
+    }
+};
+
+void BM_ListaCtrlTranspNF(benchmark::State& state)
+{
+    static Banco banco;
+    test::ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    auto* f = new TFormCtrlTranspNF;
+    f->show();
+    f->CheckQualquerData->setChecked(true);
+    QVariantList valores;
+    TQuery simples(SQLNotasCtrlTransp(f->Filtro(), valores));
+    auto* selecionar = f->findChild<QPushButton*>(QStringLiteral("bbSelecionar"));
+    using Relogio = std::chrono::steady_clock;
+    Relogio::duration tempoLista{}, tempoSimples{};
+    for (auto _ : state) {
+        const auto t0 = Relogio::now();
+        selecionar->click();
+        const auto t1 = Relogio::now();
+        simples.Close();
+        simples.Open(valores);
+        benchmark::DoNotOptimize(simples.Fields(0).AsString());
+        const auto t2 = Relogio::now();
+        if (f->QNotas.RecordCount() != simples.RecordCount() || simples.RecordCount() != kNotas) {
+            state.SkipWithError("the screen and the bare statement read other invoices");
+            break;
+        }
+        tempoLista += t1 - t0;
+        tempoSimples += t2 - t1;
+    }
+    delete f;
+    state.counters["notas"] = kNotas;
+    state.counters["lista/sql"] = double(tempoLista.count()) / double(tempoSimples.count());
+}
+BENCHMARK(BM_ListaCtrlTranspNF)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(2.0, 0.000001));
+
+} // namespace
+
+int main(int argc, char** argv) { return tavoren::bench::ExecutarBenchmarksTelas(argc, argv); }
