@@ -47,6 +47,32 @@ template <class I, class G> void MedirGravarContraInserir(benchmark::State& stat
     state.counters["gravar/inserir"] = gravacao / bruto;
 }
 
+// A screen's list (`listar`, which returns the rows it shows) against the same statement read bare (`simples`, open
+// with `valores`), in turn, in one run; each round must read `esperadas` rows on both sides. Counters: "notas" (the
+// rows) and "lista/sql".
+template <class L> void MedirListaContraSQL(benchmark::State& state, L listar, TQuery& simples, const QVariant& valores,
+                                            int esperadas)
+{
+    Relogio::duration tempoLista{}, tempoSimples{};
+    for (auto _ : state) {
+        const auto t0 = Relogio::now();
+        const int linhas = listar();
+        const auto t1 = Relogio::now();
+        simples.Close();
+        simples.Open(valores);
+        benchmark::DoNotOptimize(simples.Fields(0).AsString());
+        const auto t2 = Relogio::now();
+        if (linhas != simples.RecordCount() || simples.RecordCount() != esperadas) {
+            state.SkipWithError("the screen and the bare statement read other rows");
+            break;
+        }
+        tempoLista += t1 - t0;
+        tempoSimples += t2 - t1;
+    }
+    state.counters["notas"] = esperadas;
+    state.counters["lista/sql"] = double(tempoLista.count()) / double(tempoSimples.count());
+}
+
 // Milliseconds to open `sql` with its values and read every row; the row count into `linhas` when asked.
 inline double MedirConsulta(const QString& sql, const QVariant& parametros, int* linhas = nullptr)
 {

@@ -8,8 +8,6 @@
 #include "logistics/loads/UnFormCarNf.h"
 #include "tests/support/ScriptedAnswers.h"
 
-#include <chrono>
-
 using namespace tavoren;
 
 namespace {
@@ -51,27 +49,15 @@ void BM_ListaNotasCarga(benchmark::State& state)
     f->show();
     f->QueryCar.Append();
     TQuery simples(SQLNotasCarga(false, true, false, false));
-    using Relogio = std::chrono::steady_clock;
-    Relogio::duration tempoLista{}, tempoSimples{};
-    for (auto _ : state) {
-        const auto t0 = Relogio::now();
-        f->CarregarNotas();
-        const auto t1 = Relogio::now();
-        simples.Close();
-        simples.Open();
-        benchmark::DoNotOptimize(simples.Fields(0).AsString());
-        const auto t2 = Relogio::now();
-        if (f->QNotas.RecordCount() != simples.RecordCount() || simples.RecordCount() != kNotas) {
-            state.SkipWithError("the screen and the bare statement read other invoices");
-            break;
-        }
-        tempoLista += t1 - t0;
-        tempoSimples += t2 - t1;
-    }
+    bench::MedirListaContraSQL(
+        state,
+        [&] {
+            f->CarregarNotas();
+            return f->QNotas.RecordCount();
+        },
+        simples, QVariant(), kNotas);
     f->QueryCar.Cancel();
     delete f;
-    state.counters["notas"] = kNotas;
-    state.counters["lista/sql"] = double(tempoLista.count()) / double(tempoSimples.count());
 }
 BENCHMARK(BM_ListaNotasCarga)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(2.0, 0.000001));
 

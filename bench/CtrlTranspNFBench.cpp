@@ -11,8 +11,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include <chrono>
-
 using namespace tavoren;
 
 namespace {
@@ -50,26 +48,14 @@ void BM_ListaCtrlTranspNF(benchmark::State& state)
     QVariantList valores;
     TQuery simples(SQLNotasCtrlTransp(f->Filtro(), valores));
     auto* selecionar = f->findChild<QPushButton*>(QStringLiteral("bbSelecionar"));
-    using Relogio = std::chrono::steady_clock;
-    Relogio::duration tempoLista{}, tempoSimples{};
-    for (auto _ : state) {
-        const auto t0 = Relogio::now();
-        selecionar->click();
-        const auto t1 = Relogio::now();
-        simples.Close();
-        simples.Open(valores);
-        benchmark::DoNotOptimize(simples.Fields(0).AsString());
-        const auto t2 = Relogio::now();
-        if (f->QNotas.RecordCount() != simples.RecordCount() || simples.RecordCount() != kNotas) {
-            state.SkipWithError("the screen and the bare statement read other invoices");
-            break;
-        }
-        tempoLista += t1 - t0;
-        tempoSimples += t2 - t1;
-    }
+    bench::MedirListaContraSQL(
+        state,
+        [&] {
+            selecionar->click();
+            return f->QNotas.RecordCount();
+        },
+        simples, QVariant(valores), kNotas);
     delete f;
-    state.counters["notas"] = kNotas;
-    state.counters["lista/sql"] = double(tempoLista.count()) / double(tempoSimples.count());
 }
 BENCHMARK(BM_ListaCtrlTranspNF)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(2.0, 0.000001));
 

@@ -32,6 +32,7 @@ TFormManVol::TFormManVol(QWidget* parent)
     QNFI.Name = QStringLiteral("QNFI");
     // The edit is written by GravarVolumesNota alone; the dataset only holds it.
     QNF.SetCachedUpdates(true);
+    QNFI.DeclararDinheiro({"nfivl", "nfibcicms", "nfivlisento", "nfivloutros"});
     QNF.SetFieldDefs(DeclaracaoFormManVol().Campos(QStringLiteral("nf")));
     QNF.BeforeInsert = [](TDataSet&) { Abort(); };
     QNF.AfterScroll = [this](TDataSet& d) {
