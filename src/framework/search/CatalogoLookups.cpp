@@ -947,6 +947,8 @@ const TLookup LayoutEmpresa({.Origem = "lay join el on ellaycod = laycod", .Chav
 const TLookup LayoutImpressao({.Origem = "lay", .Chave = {"laycod", "Código"}, .Descricoes = {{"laydes", "Descrição"}}});
 const TLookup LayoutEtiqueta({.Origem = "layetiq", .Chave = {"lecod", "Codigo"}, .Descricoes = {{"ledes", "Descrição"}},
                               .Condicao = "leempparcod = :1", .Valores = ValoresEmpresa});
+const TLookup LayoutGeralEtiqueta({.Origem = "confgetiq", .Chave = {"confgetiqid", "Codigo"},
+                                   .Descricoes = {{"confgetiqdes", "Descricao"}}});
 const TLookup ProdutoEtiqueta(
     {.Origem = "pro join uve on uveprocod = procod and uvedispven = 'S' join est on estprocod = procod "
                "join marcas on marcascod = promarcascod",

@@ -335,6 +335,7 @@ extern const TLookup EmbalagemProdutoCodigoBarras;
 extern const TLookup LayoutEmpresa;         // print layouts the session's company uses
 extern const TLookup LayoutImpressao;       // every print layout
 extern const TLookup LayoutEtiqueta;        // label printer layouts of the session's company
+extern const TLookup LayoutGeralEtiqueta;   // the sheets of labels (confgetiq), any company
 extern const TLookup ProdutoEtiqueta;       // products with a saleable packaging and a stock row of the company
 extern const TLookup EmbalagemEtiqueta;     // saleable packagings of a product (:2) in stock for sale at a company (:1)
 extern const TLookup CSTPisCofinsEmpresa;   // PIS/COFINS situations of the company's (:1) tax regime, either nature

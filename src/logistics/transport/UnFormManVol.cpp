@@ -46,6 +46,7 @@ TFormManVol::TFormManVol(QWidget* parent)
     DsNF.OnStateChange = [this](TDataSource&) { atualizarBotoes(); };
     Componentes.Construir(AreaCliente(), DeclaracaoFormManVol(), {{"nf", &DsNF}, {"nfi", &DsNFI}});
     setWindowTitle(QStringLiteral("Manutenção de Volumes"));
+    ComboModoChange();
     atualizarBotoes();
 }
 
@@ -133,6 +134,11 @@ void TFormManVol::tbGravarClick()
 void TFormManVol::ComboModoChange()
 {
     EditLayout->clear();
+    EditLayoutZebra->clear();
+    Componentes.PreencherDescricoes();
+    const bool zebra = ComboModo->currentIndex() == 2;
+    Componentes.Controle(QStringLiteral("PanelLayoutGeral"))->setVisible(!zebra);
+    Componentes.Controle(QStringLiteral("PanelLayoutZebra"))->setVisible(zebra);
 }
 
 void TFormManVol::tbImprimirClick()
@@ -160,7 +166,7 @@ void TFormManVol::tbImprimirClick()
 void TFormManVol::imprimirTermica()
 {
     bool ok = false;
-    const int layout = EditLayout->text().trimmed().toInt(&ok);
+    const int layout = EditLayoutZebra->text().trimmed().toInt(&ok);
     if (!ok || layout < 1) {
         MostrarMensagem(QStringLiteral("Selecione um layout de impressão Zebra."), tmAdvertencia);
         return;

@@ -29,7 +29,8 @@ public:
     QToolButton *tbBuscar = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbImprimir = nullptr,
                 *tbSair = nullptr;
     QComboBox* ComboModo = nullptr; // 0 graphic, 1 matrix, 2 thermal
-    QLineEdit* EditLayout = nullptr;
+    QLineEdit* EditLayout = nullptr;      // general label layouts (confgetiq): graphic and matrix
+    QLineEdit* EditLayoutZebra = nullptr; // the company's label printer layouts (layetiq)
     QCheckBox* CheckPrimeira = nullptr;
     QPlainTextEdit* MemoLog = nullptr;
 

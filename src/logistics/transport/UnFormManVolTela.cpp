@@ -2,6 +2,7 @@
 
 #include "UnFormManVol.h"
 
+#include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/CompCtrl.h"
 
 #include <QCheckBox>
@@ -48,7 +49,14 @@ const TDeclaracaoTela& DeclaracaoFormManVol()
           Combo("ComboModo", "", "Modo de Impressão")
               .Itens({"Gráfico  ( Laser,Jato de tinta )", "Caracter  ( matricial )", "Zebra"})
               .AoMudar(&F::ComboModoChange).Em(&F::ComboModo),
-          Edit("EditLayout", "LayOut Etiqueta").LarguraMaxima(90).Em(&F::EditLayout),
+          Painel("PanelLayoutGeral"),
+            Edit("EditLayout", "LayOut Etiqueta").LarguraMaxima(90).Em(&F::EditLayout)
+                .Lookup(Lookups::LayoutGeralEtiqueta, "sbLayout", {{"EditLayoutDes", 2}}),
+          Fim(),
+          Painel("PanelLayoutZebra"),
+            Edit("EditLayoutZebra", "LayOut Etiqueta").LarguraMaxima(90).Em(&F::EditLayoutZebra)
+                .Lookup(Lookups::LayoutEtiqueta, "sbLayoutZebra", {{"EditLayoutZebraDes", 2}}),
+          Fim(),
           Check("CheckPrimeira", "", "1a. Impressão").Em(&F::CheckPrimeira),
           Espaco(),
         Fim(),
