@@ -401,9 +401,24 @@ TEST_F(TransporteTest, MatrixLabelsReachThePortByteExactAndTheLastRowHoldsOnlyTh
     }
 }
 
-TEST_F(TransporteTest, ThermalLabelsGoThroughTheLabelLayoutToTheLabelPrinter)
+TEST_F(TransporteTest, GraphicLabelsGoToThePrintManagerAndThermalOnesToTheLabelPrinter)
 {
     notas();
+    {
+        // Graphic: the print manager's operation with the invoice's order.
+        QString operacao, parametros;
+        DefinirFabricaGerenciadorImpressao([&](const QString& o, const QString& p) {
+            operacao = o;
+            parametros = p;
+            return std::make_unique<QWidget>();
+        });
+        auto* g = abrir<TFormManVol>("formmanvol");
+        g->Abrir(901);
+        respostas.ResponderDialogo(mrCancel);
+        clicar(g, "tbImprimir");
+        DefinirFabricaGerenciadorImpressao(nullptr);
+        EXPECT_EQ(operacao + u'|' + parametros, QStringLiteral("ETIQUETA_VOLUME|P_PVCOD=20"));
+    }
     TImpressoraEtiquetaSimulada impressora;
     db().exec(QStringLiteral("insert into impressora (impr_nome, impr_porta) values ('ETIQUETAS', '%1');"
                              "create view vw_etiqueta_volume as select nfcod as procod, 'NF ' || nfnum as prodes from nf;"
