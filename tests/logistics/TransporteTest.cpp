@@ -8,6 +8,7 @@
 
 #include "devices/labelprinting/UnDMEtiqueta.h"
 #include "framework/routines/EventosExportacao.h"
+#include "framework/search/CatalogoLookups.h"
 #include "framework/routines/ImpressaoTexto.h"
 #include "framework/routines/UnFormImpressoras.h"
 #include "framework/widgets/DBGrid.h"
@@ -552,6 +553,14 @@ TEST_F(TransporteTest, TheTransportControlListsEveryCompanyByBoundFilters)
         EXPECT_EQ(coluna(f->QNotas, "nfnum"), QString::fromLatin1(c.lista)) << c.caso;
     }
     EXPECT_TRUE(f->EditValor2->isVisibleTo(f)) << "shown for Entre :";
+    // The load list offers the loads whose invoices still have an open installment.
+    sql("insert into car (carcod, carempparcod, carnum, carsta, carparcod) values (500, 1, 1, 'FT', 60), (501, 1, 2, "
+        "'FT', 60); update nf set nfpvcarcod = 501 where nfcod = 902;"
+        "insert into cpr (cprcod, cprempparcod, cprnfcod) values (7001, 1, 901), (7002, 1, 902);"
+        "insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgsta) values (1, 7001, 1, 'A'), "
+        "(1, 7002, 1, 'B')");
+    EXPECT_TRUE(Lookups::CarregamentoEmAberto.Existe(500));
+    EXPECT_FALSE(Lookups::CarregamentoEmAberto.Existe(501)) << "its only installment is settled";
     EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << respostas.TextosMensagens().join(u'|').toStdString();
     EXPECT_EQ(f->StatusBar1->TextoPainel(0), QStringLiteral("Qtde de Notas: 0"));
 

@@ -890,6 +890,12 @@ const TLookup OperacaoFiscalAtiva({.Origem = "opnf", .Chave = "opnfcod",
 const TLookup CarregamentoComNota({.Origem = "car left join par on carparcod = parcod",
                                    .Chave = {"carcod", "Carregamento"}, .Descricoes = {{"pardes", "Motorista"}},
                                    .Condicao = "exists (select 1 from nf where nfpvcarcod = carcod)", .Busca = 0});
+const TLookup CarregamentoEmAberto(
+    {.Origem = "car left join par on carparcod = parcod", .Chave = {"carcod", "Carregamento"},
+     .Descricoes = {{"pardes", "Parceiro"}},
+     .Condicao = "carcod > 0 and exists (select 1 from nf join cpr on cprnfcod = nfcod join cprpg on cprpgcprcod = "
+                 "cprcod and cprpgcprempparcod = cprempparcod and cprpgsta = 'A' where nfpvcarcod = carcod)",
+     .Busca = 0});
 const TLookup TipoOperacaoFiscal({.Origem = "topnf", .Chave = {"topnfcod", "Codigo"},
                                   .Descricoes = {{"topnfdes", "Descrição"}}, .CodigoTexto = true});
 const TLookup ContaOperacaoFiscal({.Origem = "conta left join grupo_conta on conta_gc_id = gc_id",

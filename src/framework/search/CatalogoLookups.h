@@ -318,6 +318,7 @@ extern const TLookup EmpresaUsuario;
 extern const TLookup OperacaoFiscal;
 extern const TLookup OperacaoFiscalAtiva;   // operations not inactive: "description - status"
 extern const TLookup CarregamentoComNota;   // loads some invoice is on (nfpvcarcod), with their driver
+extern const TLookup CarregamentoEmAberto;  // loads with an invoice whose receivable has an open installment
 extern const TLookup TipoOperacaoFiscal;
 extern const TLookup ContaOperacaoFiscal;   // active accounts shown to fiscal operations, listed with their group
 extern const TLookup CFOPNaturezaOperacao;  // CFOPs of the record's nature (opnfnat)

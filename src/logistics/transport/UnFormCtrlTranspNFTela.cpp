@@ -30,7 +30,7 @@ const TDeclaracaoTela& DeclaracaoFormCtrlTranspNF()
           Edit("EditMotorista", "Motorista").LarguraMaxima(90).Em(&F::EditMotorista)
               .Lookup(MotoristaAtivo, "bbMotorista", {{"EditMotoristaDes", 3}}),
           Edit("EditCarga", "Carregamento").LarguraMaxima(90).Em(&F::EditCarga)
-              .Lookup(CarregamentoComNota, "bbCarga", {{"EditCargaDes", 2}}),
+              .Lookup(CarregamentoEmAberto, "bbCarga", {{"EditCargaDes", 2}}),
           Linha(),
           Combo("ComboValor", "", "Valor").Itens({"Maior ou igual a :", "Inferior a   :", "Entre :"})
               .AoMudar(&F::ComboValorChange).Em(&F::ComboValor),
