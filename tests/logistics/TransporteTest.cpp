@@ -276,6 +276,17 @@ TEST_F(TransporteTest, FreightZonesTakeTheirSequenceAndAZoneInUseIsNotDeleted)
         }
         EXPECT_EQ(linhas("select string_agg(zonacod::text, ',' order by zonacod) from zona"), QString::fromLatin1(c.restam));
     }
+
+    // A copy is a new zone with a code of its own.
+    f->QueryCadastro.Close();
+    f->QueryCadastro.Open(QVariantList{41});
+    respostas.Limpar();
+    respostas.AceitarAvisos();
+    clicar(f, "tbCopiar");
+    if (f->QueryCadastro.IsEditing())
+        clicar(f, "tbGravar");
+    EXPECT_EQ(linhas("select count(*), max(zonacod) from zona"), QStringLiteral("2,43"))
+        << respostas.TextosMensagens().join(u'|').toStdString();
 }
 
 TEST_F(TransporteTest, InvoiceVolumesStoreTheShownCountAndAnAuthorisedNFeIsNeverChanged)
