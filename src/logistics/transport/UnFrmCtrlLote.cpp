@@ -22,7 +22,8 @@ TFrmCtrlLote::TFrmCtrlLote(QWidget* parent)
       QNFI("select nfipprocod, proref, cast(trim(coalesce(segdes, '') || ' ' || coalesce(ssegdes, '')) as "
            "varchar(130)) as descricao, nfipuveun, nfiqtde, nfi_lote, nfipuvessegcod from nfi join pro on procod = "
            "nfipprocod left join seg on segcod = prosegcod left join sseg on ssegcod = nfipuvessegcod where nfinfnum = "
-           ":0 and nfinfserie = cast(:1 as varchar(10)) and nfinfparcod = :2 and nfinfempparcod = :3 order by nfipprocod, nfipuvessegcod"),
+           ":0 and nfinfserie = cast(:1 as varchar(10)) and nfinfparcod = :2 and nfinfempparcod = :3 order by "
+           "nfipprocod, nfipuvessegcod"),
       DsNF(&QNF, true), DsNFI(&QNFI, true)
 {
     QNF.Name = QStringLiteral("QNF");
