@@ -191,6 +191,13 @@ TEST_F(TransporteTest, OrderCarriersListEveryCompanyByBoundFiltersAndSaveEachUnd
         clicar(f, "tbSelecionar");
         EXPECT_EQ(coluna(f->QPedidos, "pvcod"), QString::fromLatin1(c.lista)) << c.caso;
     }
+    // The period on the delivery date.
+    f->ComboTipoData->setCurrentIndex(1);
+    f->DTPInicio->setDate(QDate(2026, 12, 20));
+    f->DTPFim->setDate(QDate(2026, 12, 20));
+    clicar(f, "tbSelecionar");
+    EXPECT_EQ(coluna(f->QPedidos, "pvcod"), QStringLiteral("21"));
+    f->ComboTipoData->setCurrentIndex(0);
     EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << respostas.TextosMensagens().join(u'|').toStdString();
 
     // Order 20's weight proposed from its items; 21's stored one.
