@@ -6,6 +6,7 @@
 // control (the filters as a table, the driver of the marked invoices only, a failure leaving every invoice as it was).
 #include "tests/registers/RegistrosTest.h"
 
+#include "devices/labelprinting/TelasEtiquetas.h"
 #include "devices/labelprinting/UnDMEtiqueta.h"
 #include "framework/routines/EventosExportacao.h"
 #include "framework/search/CatalogoLookups.h"
@@ -450,6 +451,12 @@ TEST_F(TransporteTest, GraphicLabelsGoToThePrintManagerAndThermalOnesToTheLabelP
                   .constData());
     auto* f = abrir<TFormManVol>("formmanvol");
     f->Abrir(901);
+    // "+" beside the general layout opens the sheets of labels register.
+    InstalarTelasEtiquetas();
+    Achar<QToolButton>(f, "bbCadLayout")->click();
+    EXPECT_TRUE(TelaAberta(QStringLiteral("TFrmConfGEtiq")));
+    FecharTelasDoTeste();
+    MostrarAtiva(f);
     f->EditLayout->setText(QStringLiteral("1"));
     f->ComboModo->setCurrentIndex(2);
     emit f->ComboModo->activated(2);

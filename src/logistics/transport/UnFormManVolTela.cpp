@@ -2,6 +2,7 @@
 
 #include "UnFormManVol.h"
 
+#include "framework/dispatch/UnTelas.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/CompCtrl.h"
 
@@ -51,7 +52,8 @@ const TDeclaracaoTela& DeclaracaoFormManVol()
               .AoMudar(&F::ComboModoChange).Em(&F::ComboModo),
           Painel("PanelLayoutGeral"),
             Edit("EditLayout", "LayOut Etiqueta").LarguraMaxima(90).Em(&F::EditLayout)
-                .Lookup(Lookups::LayoutGeralEtiqueta, "sbLayout", {{"EditLayoutDes", 2}}),
+                .Lookup(Lookups::LayoutGeralEtiqueta, "sbLayout", {{"EditLayoutDes", 2}})
+                .Cadastro("bbCadLayout", [] { AbrirTela(QStringLiteral("TFrmConfGEtiq")); }),
           Fim(),
           Painel("PanelLayoutZebra"),
             Edit("EditLayoutZebra", "LayOut Etiqueta").LarguraMaxima(90).Em(&F::EditLayoutZebra)
