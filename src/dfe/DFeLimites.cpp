@@ -80,6 +80,9 @@ qsizetype LimiteXML(TTipoXML tipo)
     // The largest answer is the distribution's: 50 documents, each compressed in Base64.
     case TTipoXML::RespostaServico:
         return 8 * MiB;
+    // A load map names at most 1999 products of a few hundred bytes each.
+    case TTipoXML::MapaCarga:
+        return 2 * MiB;
     }
     return 1 * MiB;
 }
@@ -104,6 +107,8 @@ QString NomeTipoXML(TTipoXML tipo)
         return QStringLiteral("documento da distribuição");
     case TTipoXML::RespostaServico:
         return QStringLiteral("resposta do serviço");
+    case TTipoXML::MapaCarga:
+        return QStringLiteral("mapa de carregamento");
     }
     return QString();
 }

@@ -19,6 +19,7 @@ enum class TTipoXML {
     DeclaracaoImportacao, // an import declaration's file
     DocumentoDistribuido, // one document of a distribution answer, unpacked (summary, document or event)
     RespostaServico,      // an authority's answer (the SOAP envelope as it came)
+    MapaCarga,            // a supplier's load map of goods to return (at most 1999 products)
 };
 
 // The largest text of that kind, in bytes.

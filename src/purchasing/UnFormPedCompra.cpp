@@ -2,6 +2,7 @@
 
 #include "UnFormConsultaPC.h"
 #include "UnFormPedCompraIncluiPCI.h"
+#include "UnDevFornCar.h"
 #include "UnFormPropImportacao.h"
 #include "UnListaProdutosCompra.h"
 #include "finance/services/UnParcelamentoPlano.h"
@@ -759,6 +760,7 @@ void InstalarTelasCompras()
     RegistrarClasseTela(QStringLiteral("TFormPedCompra"), [] { return new TFormPedCompra; });
     RegistrarClasseTela(QStringLiteral("TFormConsultaPC"), [] { return new TFormConsultaPC; });
     RegistrarClasseTela(QStringLiteral("TFormPropImportacao"), [] { return new TFormPropImportacao; });
+    RegistrarClasseTela(QStringLiteral("TFormDevFornCar"), [] { return new TFormDevFornCar; });
 }
 
 } // namespace tavoren

@@ -7,8 +7,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QList>
 #include <QSettings>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -60,39 +63,26 @@ QString Maiusculas(const QString& t)
     return r;
 }
 
-// A working copy of the broker's text read marker by marker.
+// A working copy of the broker's text (one block of it) read marker by marker: a place in the text and in its
+// upper-case twin, made once.
 class TTextoLivre {
 public:
-    explicit TTextoLivre(const QString& texto) : m_texto(texto) {}
-
-    bool Contem(const QString& marca) const { return m_texto.contains(marca); }
-    void DescartarAte(const QString& marca)
-    {
-        const qsizetype p = m_texto.indexOf(marca);
-        if (p > 0)
-            m_texto.remove(0, p);
-    }
-    qsizetype Tamanho() const { return m_texto.size(); }
-    void Avancar(qsizetype n) { m_texto.remove(0, qMin(n, m_texto.size())); }
+    explicit TTextoLivre(const QString& texto) : m_texto(texto), m_maiusculo(Maiusculas(texto)) {}
 
     // The text between the start and the end marker: what stands before the start is dropped and the copy moves
-    // on to the end. No end: nothing (and the copy stays). No start: from the start marker's length on.
+    // on to the end. Either marker missing: nothing, and the copy stays (a block without its marker reads as 0,
+    // never as whatever stands at some offset of the text).
     QString Extrair(const QString& inicio, const QString& fim)
     {
-        qsizetype p = Maiusculas(m_texto).indexOf(Maiusculas(inicio));
-        qsizetype de;
-        if (p >= 0) {
-            m_texto.remove(0, p);
-            de = inicio.size();
-        } else {
-            de = qMax<qsizetype>(inicio.size() - 1, 0);
-        }
-        const qsizetype e = Maiusculas(m_texto).indexOf(Maiusculas(fim), de);
+        const qsizetype p = m_maiusculo.indexOf(Maiusculas(inicio), m_pos);
+        if (p < 0)
+            return QString();
+        const qsizetype de = p + inicio.size();
+        const qsizetype e = m_maiusculo.indexOf(Maiusculas(fim), de);
         if (e < 0)
             return QString();
-        const QString valor = m_texto.mid(de, e - de);
-        m_texto.remove(0, e);
-        return valor;
+        m_pos = e;
+        return m_texto.mid(de, e - de);
     }
     double ExtrairNumero(const QString& inicio, const QString& fim)
     {
@@ -106,7 +96,8 @@ public:
     }
 
 private:
-    QString m_texto;
+    QString m_texto, m_maiusculo;
+    qsizetype m_pos = 0;
 };
 
 } // namespace
@@ -248,49 +239,58 @@ void TNotaFiscal::LerInformacaoComplementar(const QString& Texto)
     }
     TTextoLivre comissaria(Texto);
     const QString nome = comissaria.Extrair(QStringLiteral("DADOS COMISSARIA: "), QStringLiteral("ENDERECO:")).trimmed();
-    TTextoLivre t(Texto);
-    // Each turn moves past the block's own marker at least, so a block cut short cannot hold the reading.
-    const auto seguir = [&t](qsizetype antes, qsizetype marca) {
-        if (t.Tamanho() >= antes)
-            t.Avancar(marca);
+    // Each block's addition by its number, looked up once (several additions may share a number).
+    QHash<QString, QList<int>> porTexto;
+    QHash<int, QList<int>> porNumero;
+    QList<int> todas;
+    for (int i = 0; i < Adicoes.Count(); ++i) {
+        porTexto[Adicoes.GetItem(i).NumeroAdicao].append(i);
+        porNumero[Adicoes.GetItem(i).NumeroAdicao.toInt()].append(i);
+        todas.append(i);
+    }
+    // Each block is read on its own text, from its marker to the next block's: a value missing in one block is 0
+    // there, never the next block's.
+    const auto blocos = [&Texto](qsizetype de, const QString& marca, const std::function<void(TTextoLivre&)>& ler) {
+        for (qsizetype p = Texto.indexOf(marca, de); p >= 0;) {
+            const qsizetype q = Texto.indexOf(marca, p + marca.size());
+            TTextoLivre bloco(Texto.mid(p, q < 0 ? -1 : q - p));
+            ler(bloco);
+            p = q;
+        }
     };
     if (!ComissariaDemonstrativo.isEmpty() && nome == ComissariaDemonstrativo) {
-        t.DescartarAte(QStringLiteral("DEMONSTRATIVO DE CALCULOS:"));
-        const QString marca = QStringLiteral("ADIÇÃO:");
-        while (t.Contem(marca)) {
-            t.DescartarAte(marca);
-            const qsizetype antes = t.Tamanho();
+        const qsizetype demonstrativo = Texto.indexOf(QStringLiteral("DEMONSTRATIVO DE CALCULOS:"));
+        blocos(qMax<qsizetype>(demonstrativo, 0), QStringLiteral("ADIÇÃO:"), [&](TTextoLivre& t) {
             const QString numero = t.Extrair(QStringLiteral("ADIÇÃO: "), QStringLiteral(" - NCM:")).trimmed();
-            for (TAdicao& a : Adicoes) {
-                if (!numero.isEmpty() && a.NumeroAdicao.toInt() != numero.toInt())
-                    continue;
-                a.DespesasAduaneiras = t.ExtrairNumero(QStringLiteral("VALOR ADUANEIRO .......R$ "), QStringLiteral("I.I."));
-                a.TaxaSiscomex = t.ExtrairNumero(QStringLiteral("TX.SISCOMEX............R$ "), QStringLiteral("\n"));
+            const double aduaneiras = t.ExtrairNumero(QStringLiteral("VALOR ADUANEIRO .......R$ "), QStringLiteral("I.I."));
+            const double siscomex = t.ExtrairNumero(QStringLiteral("TX.SISCOMEX............R$ "), QStringLiteral("\n"));
+            for (int indice : numero.isEmpty() ? todas : porNumero.value(numero.toInt())) {
+                TAdicao& a = Adicoes.GetItem(indice);
+                a.DespesasAduaneiras = aduaneiras;
+                a.TaxaSiscomex = siscomex;
                 a.BaseCalculoICMS = a.AliquotaICMS = a.ValorICMS = 0;
                 FecharAdicao(a);
             }
-            seguir(antes, marca.size());
-        }
+        });
         return;
     }
-    const QString marca = QStringLiteral("ADICAO");
-    while (t.Contem(marca)) {
-        t.DescartarAte(marca);
-        const qsizetype antes = t.Tamanho();
+    blocos(0, QStringLiteral("ADICAO"), [&](TTextoLivre& t) {
         const QString numero = t.Extrair(QStringLiteral("ADICAO.............:"), QStringLiteral("NCM")).trimmed();
-        for (TAdicao& a : Adicoes) {
-            if (a.NumeroAdicao != numero)
-                continue;
-            a.DespesasAduaneiras = t.ExtrairNumero(QStringLiteral("Despesas Aduaneiras:"), QStringLiteral("Taxa Siscomex"));
-            a.TaxaSiscomex = t.ExtrairNumero(QStringLiteral("Taxa Siscomex......:"), QStringLiteral("Base CAlculo PIS"));
-            a.BaseCalculoICMS =
-                t.ExtrairNumero(QStringLiteral("Base CAlculo ICMS..:"), QStringLiteral("ICMS...............:"));
-            a.AliquotaICMS = t.ExtrairNumero(QStringLiteral("ICMS...............:"), QStringLiteral("Red:"));
-            a.ValorICMS = t.ExtrairNumero(QStringLiteral("R$"), QStringLiteral("CAmbio"));
+        const double aduaneiras = t.ExtrairNumero(QStringLiteral("Despesas Aduaneiras:"), QStringLiteral("Taxa Siscomex"));
+        const double siscomex = t.ExtrairNumero(QStringLiteral("Taxa Siscomex......:"), QStringLiteral("Base CAlculo PIS"));
+        const double base = t.ExtrairNumero(QStringLiteral("Base CAlculo ICMS..:"), QStringLiteral("ICMS...............:"));
+        const double aliquota = t.ExtrairNumero(QStringLiteral("ICMS...............:"), QStringLiteral("Red:"));
+        const double valor = t.ExtrairNumero(QStringLiteral("R$"), QStringLiteral("CAmbio"));
+        for (int indice : porTexto.value(numero)) {
+            TAdicao& a = Adicoes.GetItem(indice);
+            a.DespesasAduaneiras = aduaneiras;
+            a.TaxaSiscomex = siscomex;
+            a.BaseCalculoICMS = base;
+            a.AliquotaICMS = aliquota;
+            a.ValorICMS = valor;
             FecharAdicao(a);
         }
-        seguir(antes, marca.size());
-    }
+    });
 }
 
 } // namespace tavoren

@@ -190,6 +190,42 @@ TEST(NotaImportacaoTest, CasesOfTheFile)
     }
 }
 
+// The broker's blocks: a value whose start marker is missing reads as 0 (not as the text at some offset), and each
+// addition is found once by its block, in whatever order the blocks come.
+TEST(NotaImportacaoTest, BlocksOfTheBrokersText)
+{
+    const QString adicoes = adicao("001", 6000, mercadoria(1, 3, 200)) + adicao("002", 3000, mercadoria(1, 3, 100));
+    const QString sem = bloco("001", "150,00", "9.000,00", "1.620,00").replace(QStringLiteral("Taxa Siscomex......:"),
+                                                                             QStringLiteral("Taxa Siscomex:"));
+    const struct {
+        const char* caso;
+        QString blocos;
+        double siscomex1, siscomex2, baseICMS1, baseICMS2;
+    } casos[] = {
+        {"block without the Siscomex start marker", sem + bloco("002", "60,00", "4.500,00", "810,00"), 0, 60, 9000, 4500},
+        {"two additions, blocks in reverse order",
+         bloco("002", "60,00", "4.500,00", "810,00") + bloco("001", "150,00", "9.000,00", "1.620,00"), 150, 60, 9000,
+         4500},
+        {"a block of no addition is skipped",
+         bloco("007", "99,00", "1,00", "1,00") + bloco("001", "150,00", "9.000,00", "1.620,00"), 150, 0, 9000, 0},
+    };
+    for (const auto& c : casos) {
+        TNotaFiscal di;
+        di.CarregarTexto(declaracao(adicoes, textoUsual(c.blocos)));
+        ASSERT_EQ(di.Adicoes.Count(), 2) << c.caso;
+        const TAdicao& a1 = di.Adicoes.GetItem(0);
+        const TAdicao& a2 = di.Adicoes.GetItem(1);
+        EXPECT_DOUBLE_EQ(a1.TaxaSiscomex, c.siscomex1) << c.caso;
+        EXPECT_DOUBLE_EQ(a2.TaxaSiscomex, c.siscomex2) << c.caso;
+        EXPECT_DOUBLE_EQ(a1.DespesasAduaneiras, 10) << c.caso;
+        // Each addition closed once: the declaration's sums hold each addition's base and cost once.
+        EXPECT_DOUBLE_EQ(di.TotalBaseICMS, c.baseICMS1 + c.baseICMS2) << c.caso;
+        const double custo = (c.baseICMS1 > 0 ? a1.TotalCusto : 0) + (c.baseICMS2 > 0 ? a2.TotalCusto : 0);
+        EXPECT_DOUBLE_EQ(di.TotalCusto, custo) << c.caso;
+        EXPECT_DOUBLE_EQ(a1.Produtos.GetItem(0).ValorSiscomex, c.siscomex1) << c.caso;
+    }
+}
+
 // Files from outside: a DOCTYPE (entities), a file cut short and one above a declaration's size are refused with
 // a message, before anything is read from them.
 TEST(NotaImportacaoTest, HostileFilesAreRefused)

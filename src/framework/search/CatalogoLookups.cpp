@@ -315,6 +315,14 @@ const TLookup ProdutoImportacaoFornecedor(
      .Condicao = "estempparcod = :1 and fpeforparcod = :2 and fpeempparcod = :3",
      .Listagem = {{"proncm", "NCM"}, {"fpecodproforn", "Cod_Fornecedor"}, {"uvecodbar", "Cod_Barras"}},
      .Busca = 2});
+// The products a supplier delivers to the company that may be returned to it: main packaging available for sale.
+const TLookup ProdutoDevolucaoFornecedor(
+    {.Origem = "pro join uve on uveprocod = procod and uvetipo = 'P' and uvedispven = 'S' join est on estprocod = "
+               "procod join fpe on fpeprocod = procod",
+     .Chave = {"procod", "Código"},
+     .Descricoes = {{"prodes", "Descrição"}, {"proref", "Ref."}, {"uvedes", "Embalagem"},
+                    {"fpecodproforn", "Cod_Fornecedor"}},
+     .Condicao = "estempparcod = :1 and fpeforparcod = :2 and fpeempparcod = :3"});
 const TLookup EmbalagemEntradaProduto({.Origem = "uve", .Chave = {"uvecod", "Embalagem"},
                                        .Descricoes = {{"uvedes", "Descrição"}, {"uveun", "UN"}},
                                        .Condicao = "uveprocod = :1 and uvedispentr = 'S'",

@@ -178,6 +178,7 @@ extern const TLookup ItemProduzidoOrdem;      // items of some production order,
 // products an import proposal of a supplier (:2) may take in a company (:1, :3), one row per packaging available
 // for entry: a stock row, the supplier's product row (its multiplier)
 extern const TLookup ProdutoImportacaoFornecedor;
+extern const TLookup ProdutoDevolucaoFornecedor; // a supplier's products in the company, main packaging for sale
 extern const TLookup EmbalagemEntradaProduto; // packagings of a product (:1) available for entry
 extern const TLookup TipoDespesaImportacao;   // the expense types of an import process (pitop)
 extern const TLookup ProdutoDescricao;      // a product's description by its main packaging's sub-segment
