@@ -167,7 +167,12 @@ TFormPropImportacao::TFormPropImportacao(QWidget* parent)
             &TFormPropImportacao::bbFreteClick);
     connect(Componentes.Controle<QToolButton>(QStringLiteral("bbSiscomex")), &QToolButton::clicked, this,
             &TFormPropImportacao::bbSiscomexClick);
-    DBGridPII->OnDblClick = [this](TDBGrid&) { TratarItemExistente(); };
+    DBGridPII->OnDblClick = [this](TDBGrid&) {
+        if (DM->QPII.IsEmpty() || DM->QPII[u"piiprocod"].AsInteger() <= 0)
+            IncluirItemImportado();
+        else
+            TratarItemExistente();
+    };
     DBGridPIOD->OnDblClick = [this](TDBGrid&) { DBGridPIODDblClick(); };
 
     EstadoCRUD1->aoMudarDeRegistro = [this](TDataSet& d) { AoMudarDeRegistro(d); };
@@ -215,6 +220,7 @@ void TFormPropImportacao::tbNovoClick()
 {
     m_estrangeiro = false;
     m_xf = 0;
+    UltimoDesembaraco = {};
     PageControl1->setCurrentIndex(AbaNotas);
     Servico->Novo();
     LimparPainelItem();
@@ -709,6 +715,60 @@ bool TFormPropImportacao::GravarItem()
     return true;
 }
 
+void TFormPropImportacao::IncluirItemImportado()
+{
+    if (!DM->QPI.IsEditing())
+        return;
+    if (Fornecedor() <= 0) {
+        Recusar("DBEditForn", QStringLiteral("Selecione o Fornecedor"));
+        return;
+    }
+    TFormPropImportacaoIncluiItem d(*this, Fornecedor(), UltimoDesembaraco, this);
+    d.ShowModal();
+    if (!d.Confirmado)
+        return;
+    const int produto = d.EditProCod->text().trimmed().toInt();
+    const int embalagem = d.EditUveCod->text().trimmed().toInt();
+    const std::optional<TInfoProduto> info = ObterInfoProduto(produto, embalagem);
+    TQuery& itens = DM->QPII;
+    const QDateTime agora = ObterDataHoraServidor();
+    if (itens.IsEmpty()) {
+        itens.Append();
+        itens[u"piiseq"].SetAsInteger(1);
+        itens[u"piicadusuparcod"].SetValue(Sessao().Usuario);
+        itens[u"piicadhorario"].SetAsDateTime(agora);
+    } else {
+        itens.Edit();
+    }
+    const TDesembaracoImportacao de = d.Desembaraco();
+    itens[u"piiprocod"].SetAsInteger(produto);
+    itens[u"piiuvecod"].SetAsInteger(embalagem);
+    itens[u"prodes"].SetAsString(info ? info->Descricao : d.EditProDes->text());
+    itens[u"proref"].SetAsString(info ? info->Referencia : d.EditProRef->text());
+    itens[u"piiuvedes"].SetAsString(info ? info->UveDes : d.EditUveDes->text());
+    itens[u"piiuveun"].SetAsString(info ? info->Unidade : d.EditUveUn->text());
+    itens[u"piiuvemult"].SetAsFloat(QString(d.EditMult->text()).replace(u',', u'.').toDouble());
+    itens[u"piicstcod"].SetAsString(d.EditCST->text().trimmed());
+    itens[u"piicfopcod"].SetAsInteger(d.EditCFOP->text().trimmed().toInt());
+    itens[u"piicstipicod"].SetAsString(d.EditCSTIPI->text().trimmed());
+    itens[u"piicstpiscofinscod"].SetAsString(d.EditCSTPisCofins->text().trimmed());
+    itens[u"piiimpcodexportador"].SetAsString(de.Exportador);
+    itens[u"piiimpufdesembaraco"].SetAsString(de.UF);
+    itens[u"piiimplocaldesembaraco"].SetAsString(de.Local);
+    itens[u"piiimpdtdesembaraco"].SetAsDateTime(QDate::fromString(de.Data, QStringLiteral("dd/MM/yyyy")).startOfDay());
+    const QVariantList est =
+        AbrirConsultaValor(QStringLiteral("select estaprovcredicms, estaprovcredipi from est where estprocod =:0 and "
+                                          "estempparcod =:1"),
+                           QVariantList{produto, Sessao().Empresa})
+            .toList();
+    itens[u"piiaprovcredicms"].SetValue(est.value(0));
+    itens[u"piiaprovcredipi"].SetValue(est.value(1));
+    itens[u"piiaprovcredpiscofins"].SetValue(
+        AbrirConsultaValor(QStringLiteral("select empaprovcredpiscofins from emp where empparcod=:0"), Sessao().Empresa));
+    itens.Post();
+    UltimoDesembaraco = de;
+}
+
 // ---- item costing -------------------------------------------------------------------------------------------------
 
 double TFormPropImportacao::CambioFreteAtual() const
@@ -1040,9 +1100,12 @@ void TFormPropImportacao::DBGridPIODDblClick()
 
 void TFormPropImportacao::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_F2 && Editando() && !DM->QPII.IsEmpty()) {
+    if (Key == Qt::Key_F2 && Editando()) {
         Key = 0;
-        TratarItemExistente();
+        if (DM->QPII.IsEmpty() || DM->QPII[u"piiprocod"].AsInteger() <= 0)
+            IncluirItemImportado();
+        else
+            TratarItemExistente();
         return;
     }
     TFormCRUD::FormKeyDown(Key, Shift);

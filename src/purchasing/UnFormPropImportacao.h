@@ -9,6 +9,7 @@
 // Siscomex and insurance. The components are declared in UnFormPropImportacaoTela.cpp.
 
 #include "UnDMPropImportacao.h"
+#include "UnFormPropImportacaoIncluiItem.h"
 #include "UnServicoPropImportacao.h"
 #include "framework/crud/UnFormCRUD.h"
 #include "framework/search/ModoBuscaProduto.h"
@@ -54,6 +55,10 @@ public:
 
     void tbNovoClick();
     void tbAlterarClick();
+    // The item dialog on an item grid without products (double click or F2): the product, tax codes and clearance
+    // written on the row, the clearance remembered for the next opening.
+    void IncluirItemImportado();
+    TDesembaracoImportacao UltimoDesembaraco;
     void tbGravarClick();
     void tbExcluirClick();
     void tbBuscarClick();

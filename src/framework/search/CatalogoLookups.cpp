@@ -777,6 +777,10 @@ const TLookup CFOPEntradaFornecedor(
 const TLookup CFOPSaidaOrigem(
     {.Origem = "cfop", .Chave = {"cfopcod", "Código"}, .Descricoes = {{"cast(cfopdes as varchar(200))", "Descrição"}},
      .Condicao = "cfopnat = 'S' and cfoporig = cast(:1 as varchar)", .Busca = 0});
+// The entry CFOPs of one origin letter (:1: 'E' the same state, 'I' another, 'F' abroad), listed by code.
+const TLookup CFOPEntradaOrigem(
+    {.Origem = "cfop", .Chave = {"cfopcod", "Código"}, .Descricoes = {{"cast(cfopdes as varchar(200))", "Descrição"}},
+     .Condicao = "cfopnat = 'E' and cfoporig = cast(:1 as varchar)", .Busca = 0});
 const TLookup CSTPisCofins({.Origem = "cstpiscofins", .Chave = "cstpiscofins_cod",
                             .Descricoes = {"cstpiscofins_descricao"}, .CodigoTexto = true});
 const TLookup CSTPisCofinsSaida(

@@ -268,6 +268,7 @@ extern const TLookup CFOPSaida;
 extern const TLookup CFOPEntrada;
 extern const TLookup CFOPEntradaServico;    // entry codes of a service bill's supplier's origin (servcliparcod, servempparcod)
 extern const TLookup CFOPEntradaFornecedor; // entry codes of an invoice's supplier's origin (nfparcod, nfempparcod)
+extern const TLookup CFOPEntradaOrigem; // entry CFOPs of the origin letter :1
 extern const TLookup CFOPSaidaOrigem;       // exit codes of an origin (:1 'E', 'I' or 'F'), listed and searched by code
 extern const TLookup CSTPisCofins;
 extern const TLookup CSTPisCofinsSaida;     // of the company's (:1) tax regime
