@@ -698,21 +698,28 @@ bool TFormPropImportacao::GravarItem()
     itens[u"piivlseguro"].SetAsFloat(
         ArredondarValor(SeguroItemImportacao(m_estrangeiro, valor, N("EditTaxaForn"), N("EditFrete"), tributos), 4));
     itens[u"piivloutrasdespforn"].SetAsDecimal(TDecimal());
-    const QVariantList est =
-        AbrirConsultaValor(QStringLiteral("select estaprovcredicms, estaprovcredipi from est where estprocod =:0 and "
-                                          "estempparcod =:1"),
-                           QVariantList{produto, Sessao().Empresa})
-            .toList();
-    itens[u"piiaprovcredicms"].SetValue(est.value(0));
-    itens[u"piiaprovcredipi"].SetValue(est.value(1));
-    itens[u"piiaprovcredpiscofins"].SetValue(
-        AbrirConsultaValor(QStringLiteral("select empaprovcredpiscofins from emp where empparcod=:0"), Sessao().Empresa));
+    AtribuirCreditosItem(produto);
     itens[u"pii_periodo_armazenagem"].SetAsInteger(E("EditPeriodo")->text().trimmed().toInt());
     itens.Post();
     AtualizarTotais();
     LimparPainelItem();
     E("EditProCod")->setFocus();
     return true;
+}
+
+// The item row's three credit flags: the product's ICMS and IPI ones in the company, the company's PIS/COFINS one.
+void TFormPropImportacao::AtribuirCreditosItem(int Produto)
+{
+    TQuery& itens = DM->QPII;
+    const QVariantList est =
+        AbrirConsultaValor(QStringLiteral("select estaprovcredicms, estaprovcredipi from est where estprocod =:0 and "
+                                          "estempparcod =:1"),
+                           QVariantList{Produto, Sessao().Empresa})
+            .toList();
+    itens[u"piiaprovcredicms"].SetValue(est.value(0));
+    itens[u"piiaprovcredipi"].SetValue(est.value(1));
+    itens[u"piiaprovcredpiscofins"].SetValue(
+        AbrirConsultaValor(QStringLiteral("select empaprovcredpiscofins from emp where empparcod=:0"), Sessao().Empresa));
 }
 
 void TFormPropImportacao::IncluirItemImportado()
@@ -756,15 +763,7 @@ void TFormPropImportacao::IncluirItemImportado()
     itens[u"piiimpufdesembaraco"].SetAsString(de.UF);
     itens[u"piiimplocaldesembaraco"].SetAsString(de.Local);
     itens[u"piiimpdtdesembaraco"].SetAsDateTime(QDate::fromString(de.Data, QStringLiteral("dd/MM/yyyy")).startOfDay());
-    const QVariantList est =
-        AbrirConsultaValor(QStringLiteral("select estaprovcredicms, estaprovcredipi from est where estprocod =:0 and "
-                                          "estempparcod =:1"),
-                           QVariantList{produto, Sessao().Empresa})
-            .toList();
-    itens[u"piiaprovcredicms"].SetValue(est.value(0));
-    itens[u"piiaprovcredipi"].SetValue(est.value(1));
-    itens[u"piiaprovcredpiscofins"].SetValue(
-        AbrirConsultaValor(QStringLiteral("select empaprovcredpiscofins from emp where empparcod=:0"), Sessao().Empresa));
+    AtribuirCreditosItem(produto);
     itens.Post();
     UltimoDesembaraco = de;
 }

@@ -136,6 +136,7 @@ private:
     int Fornecedor() const;
 
     void LimparProduto();
+    void AtribuirCreditosItem(int Produto);
     TModoBuscaProduto m_modo{"nf_bbpro_Caption"};
     bool m_estrangeiro = false;
     double m_xf = 0; // the zone freight's exchange rate; 0 until a freight by zone set it

@@ -29,28 +29,15 @@ namespace {
 
 [[noreturn]] void recusar(const QString& mensagem)
 {
-    throw std::runtime_error(mensagem.toStdString());
+    RecusarDevolucao(mensagem);
 }
-
-double num(const QVariant& v)
-{
-    return v.isNull() ? 0.0 : v.toDouble();
-}
-
-QString texto(const QVariant& v)
-{
-    return v.toString().trimmed();
-}
+constexpr auto num = NumeroDevolucao;
+constexpr auto texto = TextoDevolucao;
 
 // A base quantity compared with another: the quantities carry four places.
 constexpr double kFolga = 1e-6;
 
-QString estado(TDatabase& db, int parceiro)
-{
-    return texto(AbrirConsultaValor(db, QStringLiteral("select munufsigla from mun join par on parcod=:0 and "
-                                                       "parmuncod=muncod"),
-                                    parceiro));
-}
+constexpr auto estado = EstadoParceiroDevolucao;
 
 // What the returns not excluded took of each product of these source invoices, in base units, by invoice and product.
 QHash<QPair<int, int>, double> devolvidoBase(TDatabase& db, const QList<int>& notas, int produto)
@@ -73,39 +60,6 @@ QHash<QPair<int, int>, double> devolvidoBase(TDatabase& db, const QList<int>& no
     return r;
 }
 
-// The supplier's entry lines of a product in the company, oldest issue first, with each line's returnable base
-// quantity: what returns took of the product on an invoice is counted against its lines in their order.
-QList<QVariantMap> linhasOrigem(TDatabase& db, int empresa, int fornecedor, int produto)
-{
-    QList<QVariantMap> linhas = LerLinhasDevolucao(
-        db,
-        QStringLiteral("select nfi.*, nf.nfnum as origem_num, nf.nfserie as origem_serie, nf.nfdtemi as origem_dtemi, "
-                       "nf.nfpvcod as origem_pvcod, pro.proref, pro.prodes, pro.prouvenf, fpe.fpecodproforn "
-                       "from nf join nfi on nfi.nfinfcod = nf.nfcod "
-                       "join opnf on opnfcod = nf.nfopnfcod and opnfnat = 'E' and opnftopnfcod in ('AR','CO','SR') "
-                       "join pro on procod = nfi.nfiprocod "
-                       "left join fpe on fpeprocod = nfi.nfiprocod and fpeforparcod = nfi.nfinfparcod and fpeempparcod = "
-                       "nfi.nfinfempparcod "
-                       "where nf.nfsta <> 'EX' and nfi.nfinfempparcod = :0 and nfi.nfinfparcod = :1 and nfi.nfiprocod = :2 "
-                       "order by nf.nfdtemi, nf.nfcod, nfi.nfiseq"),
-        QVariantList{empresa, fornecedor, produto});
-    QList<int> notas;
-    for (const QVariantMap& l : linhas)
-        if (!notas.contains(l.value(QStringLiteral("nfinfcod")).toInt()))
-            notas << l.value(QStringLiteral("nfinfcod")).toInt();
-    QHash<QPair<int, int>, double> devolvido = devolvidoBase(db, notas, produto);
-    for (QVariantMap& l : linhas) {
-        const double mult = num(l.value(QStringLiteral("nfiuvemult"))) > 0 ? num(l.value(QStringLiteral("nfiuvemult"))) : 1;
-        const double base = num(l.value(QStringLiteral("nfiqtde"))) * mult;
-        double& resto = devolvido[{l.value(QStringLiteral("nfinfcod")).toInt(), produto}];
-        const double usado = std::min(resto, base);
-        resto -= usado;
-        l[QStringLiteral("base_disp_devol")] = base - usado;
-        l[QStringLiteral("mult_linha")] = mult;
-    }
-    return linhas;
-}
-
 // The entry line's columns a return line copies (values whole: the save scales them to what is returned).
 const char* const kColunasCopiadas[] = {
     "nfiprocod", "proref", "fpecodproforn", "prodes", "nfiqtde", "nfivl", "nficsosncod", "nfialiqcredsn",
@@ -115,6 +69,58 @@ const char* const kColunasCopiadas[] = {
     "nfivlpautaicms", "nfibcicms", "nfialiqicmsst", "nfivlicmsst", "nfivlpautaicmsst", "nfivlipi", "nfialiqipi",
     "nficstipicod", "nficstpiscofinscod", "nfialiqpis", "nfialiqcofins", "nfivlpis", "nfivlcofins", "nfivlpautapis",
     "nfivlpautacofins", "nficstcod", "nficfopcod"};
+
+// The supplier's entry lines of a product in the company, oldest issue first, in one statement with what returns
+// not excluded took of the product on each invoice (summed once over the product's lines, not once per row), the product's main packaging and fixed ICMS base; each line's
+// returnable base quantity: what returns took of the product on an invoice is counted against its lines in order.
+QList<QVariantMap> linhasOrigem(TDatabase& db, int empresa, int fornecedor, int produto)
+{
+    // Only the columns a return line copies: a line read whole would cost its hundreds of columns per row.
+    static const QString colunas = [] {
+        QStringList c{QStringLiteral("nfi.nfinfcod"), QStringLiteral("nfi.nfiseq")};
+        for (const char* coluna : kColunasCopiadas)
+            if (QByteArrayView(coluna).startsWith("nfi"))
+                c << QStringLiteral("nfi.") + QLatin1String(coluna);
+        return c.join(u',');
+    }();
+    QList<QVariantMap> linhas = LerLinhasDevolucao(
+        db,
+        QStringLiteral("select %1, nf.nfnum as origem_num, nf.nfserie as origem_serie, nf.nfdtemi as origem_dtemi, "
+                       "pro.proref, pro.prodes, pro.prouvenf, fpe.fpecodproforn, e.estvlpautaicms, "
+                       "up.uvecod as principal_uvecod, up.uvedes as principal_uvedes, up.uveun as principal_uveun, "
+                       "coalesce(nullif(up.uvemult,0),1) as principal_uvemult, "
+                       "coalesce(dv.base, 0) as devolvido_base "
+                       "from nf join nfi on nfi.nfinfcod = nf.nfcod "
+                       "join opnf on opnfcod = nf.nfopnfcod and opnfnat = 'E' and opnftopnfcod in ('AR','CO','SR') "
+                       "join pro on procod = nfi.nfiprocod "
+                       "left join fpe on fpeprocod = nfi.nfiprocod and fpeforparcod = nfi.nfinfparcod and fpeempparcod = "
+                       "nfi.nfinfempparcod "
+                       "left join est e on e.estempparcod = nfi.nfinfempparcod and e.estprocod = nfi.nfiprocod "
+                       "left join (select uvecod, uvedes, uveun, uvemult from uve where uveprocod = :0 and uvetipo = "
+                       "'P' order by uvecod limit 1) up on true "
+                       // what the returns took of the product, summed once for all its invoices
+                       "left join (select d.nfdevolnfcod, sum(i.nfiqtde*coalesce(nullif(i.nfiuvemult,0),1)) as base "
+                       "from nfi i join nf d on d.nfcod = i.nfinfcod and d.nfsta <> 'EX' and d.nfdevolnfcod is not null "
+                       "where i.nfiprocod = :1 group by d.nfdevolnfcod) dv on dv.nfdevolnfcod = nf.nfcod "
+                       "where nf.nfsta <> 'EX' and nfi.nfinfempparcod = :2 and nfi.nfinfparcod = :3 and nfi.nfiprocod = :4 "
+                       "order by nf.nfdtemi, nf.nfcod, nfi.nfiseq")
+            .arg(colunas),
+        QVariantList{produto, produto, empresa, fornecedor, produto});
+    QHash<int, double> devolvido; // by invoice: what is still to be counted against its lines
+    for (QVariantMap& l : linhas) {
+        const int nota = l.value(QStringLiteral("nfinfcod")).toInt();
+        if (!devolvido.contains(nota))
+            devolvido.insert(nota, num(l.value(QStringLiteral("devolvido_base"))));
+        const double mult = num(l.value(QStringLiteral("nfiuvemult"))) > 0 ? num(l.value(QStringLiteral("nfiuvemult"))) : 1;
+        const double base = num(l.value(QStringLiteral("nfiqtde"))) * mult;
+        double& resto = devolvido[nota];
+        const double usado = std::min(resto, base);
+        resto -= usado;
+        l[QStringLiteral("base_disp_devol")] = base - usado;
+        l[QStringLiteral("mult_linha")] = mult;
+    }
+    return linhas;
+}
 
 // Amounts of a return line scaled to its returned quantity (each rounded once, to the cent).
 const char* const kColunasProporcionais[] = {
@@ -253,29 +259,24 @@ TAlocacaoCarga AlocarDevolucaoCarga(TDatabase& Banco, int Empresa, int Fornecedo
 {
     TAlocacaoCarga r;
     const bool mesmoEstado = estado(Banco, Empresa) == estado(Banco, Fornecedor);
+    // The return operation's CFOP and tax group as company and supplier share a state, read once.
+    const QVariantMap fiscal =
+        LerLinhasDevolucao(
+            Banco,
+            QStringLiteral("select case when cast(:0 as boolean) then o.opnfcfopcode else o.opnfcfopcodi end as "
+                           "cfopcod, g.gtcod, g.gtisento, g.gtcstcod, g.gtaliqicms, g.gtpercredbc from opnf o left join "
+                           "gt g on g.gtcod = case when cast(:1 as boolean) then o.opnfgtcode else o.opnfgtcodi end "
+                           "where o.opnfcod = :2"),
+            QVariantList{mesmoEstado, mesmoEstado, Operacao})
+            .value(0);
+    QHash<int, int> reversos;          // by the entry's CFOP
+    QHash<QString, QString> devolucao; // the return PIS/COFINS code by the entry's
     int seq = 0;
     for (TItemCarga& item : Itens) {
         const QList<QVariantMap> origem = linhasOrigem(Banco, Empresa, Fornecedor, item.Produto);
-        // The main packaging: the load asks in it, the return line records it.
-        const QList<QVariantMap> principal = LerLinhasDevolucao(
-            Banco,
-            QStringLiteral("select uvecod, uvedes, uveun, coalesce(nullif(uvemult,0),1) as uvemult from uve where "
-                           "uveprocod = :0 and uvetipo = 'P' order by uvecod limit 1"),
-            item.Produto);
-        const QVariantMap p = principal.value(0);
-        const double multPrincipal = principal.isEmpty() ? 1 : num(p.value(QStringLiteral("uvemult")));
-        // The tax group and CFOP of the return operation for this product, as company and supplier share a state.
-        const QVariantMap fiscal =
-            LerLinhasDevolucao(
-                Banco,
-                QStringLiteral("select case when cast(:0 as boolean) then o.opnfcfopcode else o.opnfcfopcodi end as "
-                               "cfopcod, g.gtcod, g.gtisento, g.gtcstcod, g.gtaliqicms, g.gtpercredbc, "
-                               "(select estvlpautaicms from est where estempparcod = :1 and estprocod = :2) as "
-                               "estvlpautaicms from opnf o left join gt g on g.gtcod = case when cast(:3 as boolean) "
-                               "then o.opnfgtcode else o.opnfgtcodi end where o.opnfcod = :4"),
-                QVariantList{mesmoEstado, Empresa, item.Produto, mesmoEstado, Operacao})
-                .value(0);
-
+        // The load asks in the main packaging.
+        const double multPrincipal =
+            origem.isEmpty() ? 1 : num(origem.first().value(QStringLiteral("principal_uvemult")));
         double pedido = item.Quantidade * multPrincipal;
         double disponivel = 0;
         QSet<int> notas;
@@ -302,9 +303,9 @@ TAlocacaoCarga AlocarDevolucaoCarga(TDatabase& Banco, int Empresa, int Fornecedo
             l[QStringLiteral("origem_serie")] = o.value(QStringLiteral("origem_serie"));
             l[QStringLiteral("origem_dtemi")] = o.value(QStringLiteral("origem_dtemi"));
             l[QStringLiteral("origem_pvcod")] = o.value(QStringLiteral("origem_pvcod"));
-            l[QStringLiteral("nfipuvecod")] = p.value(QStringLiteral("uvecod"));
-            l[QStringLiteral("nfipuvedes")] = p.value(QStringLiteral("uvedes"));
-            l[QStringLiteral("nfipuveun")] = p.value(QStringLiteral("uveun"));
+            l[QStringLiteral("nfipuvecod")] = o.value(QStringLiteral("principal_uvecod"));
+            l[QStringLiteral("nfipuvedes")] = o.value(QStringLiteral("principal_uvedes"));
+            l[QStringLiteral("nfipuveun")] = o.value(QStringLiteral("principal_uveun"));
             l[QStringLiteral("nfipuvemult")] = multPrincipal;
             l[QStringLiteral("nfiuvenf")] = o.value(QStringLiteral("prouvenf"));
             l[QStringLiteral("nfipvltabunit")] = o.value(QStringLiteral("nfivltabunit"));
@@ -320,7 +321,7 @@ TAlocacaoCarga AlocarDevolucaoCarga(TDatabase& Banco, int Empresa, int Fornecedo
                 l[QStringLiteral("nfipercredbcicms")] = reducao;
                 l[QStringLiteral("nfialiqicms")] = aliquota;
                 if (texto(fiscal.value(QStringLiteral("gtisento"))) != QLatin1String("S")) {
-                    const double pauta = num(fiscal.value(QStringLiteral("estvlpautaicms")));
+                    const double pauta = num(o.value(QStringLiteral("estvlpautaicms")));
                     double base = pauta > 0 ? pauta * num(o.value(QStringLiteral("nfiqtde")))
                                   : reducao > 0 ? ArredondarValor(valor * reducao / 100, 4)
                                                 : valor;
@@ -339,12 +340,17 @@ TAlocacaoCarga AlocarDevolucaoCarga(TDatabase& Banco, int Empresa, int Fornecedo
             // CFOP: the operation's, else the supplier's reverse of the entry's.
             const int cfopEntrada = o.value(QStringLiteral("nficfopcod")).toInt();
             int cfop = fiscal.value(QStringLiteral("cfopcod")).toInt();
-            if (cfop <= 0)
-                cfop = AbrirConsultaValor(Banco,
-                                          QStringLiteral("select cfoprevcfopcod from cfop_reverso where cfoprevempparcod=:0 "
-                                                         "and cfoprevforparcod=:1 and cfoprevcfopcodreverso=:2"),
-                                          QVariantList{Empresa, Fornecedor, cfopEntrada})
-                           .toInt();
+            if (cfop <= 0) {
+                if (!reversos.contains(cfopEntrada))
+                    reversos.insert(cfopEntrada,
+                                    AbrirConsultaValor(Banco,
+                                                       QStringLiteral("select cfoprevcfopcod from cfop_reverso where "
+                                                                      "cfoprevempparcod=:0 and cfoprevforparcod=:1 and "
+                                                                      "cfoprevcfopcodreverso=:2"),
+                                                       QVariantList{Empresa, Fornecedor, cfopEntrada})
+                                        .toInt());
+                cfop = reversos.value(cfopEntrada);
+            }
             if (cfop <= 0) {
                 r.Avisos << QStringLiteral("Não foi possível encontrar um CFOP reverso referente ao cfop: ")
                                 + QString::number(cfopEntrada);
@@ -353,7 +359,9 @@ TAlocacaoCarga AlocarDevolucaoCarga(TDatabase& Banco, int Empresa, int Fornecedo
             }
             l[QStringLiteral("nficfopcod")] = cfop;
             const QString pis = texto(o.value(QStringLiteral("nficstpiscofinscod")));
-            if (codigoPisCofinsDevolucao(Banco, Empresa, pis).isEmpty()) {
+            if (!devolucao.contains(pis))
+                devolucao.insert(pis, codigoPisCofinsDevolucao(Banco, Empresa, pis));
+            if (devolucao.value(pis).isEmpty()) {
                 r.Avisos << QStringLiteral("O produto: ") + texto(o.value(QStringLiteral("prodes")))
                                 + QStringLiteral(" não possui uma CST Pis/Cofins de devolução referente ao CST: ") + pis;
                 continue;

@@ -27,18 +27,10 @@ namespace {
 
 [[noreturn]] void recusar(const QString& mensagem)
 {
-    throw std::runtime_error(mensagem.toStdString());
+    RecusarDevolucao(mensagem);
 }
-
-double num(const QVariant& v)
-{
-    return v.isNull() ? 0.0 : v.toDouble();
-}
-
-QString texto(const QVariant& v)
-{
-    return v.toString().trimmed();
-}
+constexpr auto num = NumeroDevolucao;
+constexpr auto texto = TextoDevolucao;
 
 // The entry items still returnable: their quantity less what returns not cancelled took of each product and
 // packaging. `bloqueadoLivre`: the operation takes the goods from the blocked stock, which counts as available.
@@ -129,12 +121,7 @@ const char* const kColunasLote =
     "nfiloteqtde,nfiloteqtdedevolpend";
 const char* const kColunasNFe = "nfenfcod,nfenfempparcod,nfenfnum,nfenfserie,nfenfparcod,nfecadhorario,nfecadusuparcod";
 
-QString estado(TDatabase& db, int parceiro)
-{
-    return texto(AbrirConsultaValor(db, QStringLiteral("select munufsigla from mun join par on parmuncod = muncod  and "
-                                                       "parcod =:0 "),
-                                    parceiro));
-}
+constexpr auto estado = EstadoParceiroDevolucao;
 
 bool mesmoItem(const QVariantMap& item, const QVariantMap& lote)
 {

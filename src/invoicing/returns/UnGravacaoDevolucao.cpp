@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <stdexcept>
+
 namespace tavoren {
 
 TTransacaoDevolucao::TTransacaoDevolucao(TDatabase* Banco, const void* Dono)
@@ -43,6 +45,29 @@ void TTransacaoDevolucao::Confirmar()
         m_proprio->Commit();
     else if (!m_banco)
         TControleTransacao::Confirmar(m_dono);
+}
+
+void RecusarDevolucao(const QString& Mensagem)
+{
+    throw std::runtime_error(Mensagem.toStdString());
+}
+
+double NumeroDevolucao(const QVariant& Valor)
+{
+    return Valor.isNull() ? 0.0 : Valor.toDouble();
+}
+
+QString TextoDevolucao(const QVariant& Valor)
+{
+    return Valor.toString().trimmed();
+}
+
+QString EstadoParceiroDevolucao(TDatabase& Banco, int Parceiro)
+{
+    return TextoDevolucao(AbrirConsultaValor(Banco,
+                                             QStringLiteral("select munufsigla from mun join par on parmuncod = muncod  "
+                                                            "and parcod =:0 "),
+                                             Parceiro));
 }
 
 QList<QVariantMap> LerLinhasDevolucao(TDatabase& Banco, const QString& SQL, const QVariant& Parametros)

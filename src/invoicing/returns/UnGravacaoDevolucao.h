@@ -31,6 +31,13 @@ private:
     bool m_aberta = true;
 };
 
+// The saves' small readings: a refusal with the user's message (std::runtime_error), a value as a number (NULL: 0)
+// and as a trimmed text, and a party's state (its municipality's; '' without one).
+[[noreturn]] void RecusarDevolucao(const QString& Mensagem);
+double NumeroDevolucao(const QVariant& Valor);
+QString TextoDevolucao(const QVariant& Valor);
+QString EstadoParceiroDevolucao(TDatabase& Banco, int Parceiro);
+
 // The rows of a statement, each column under its lower-case name.
 QList<QVariantMap> LerLinhasDevolucao(TDatabase& Banco, const QString& SQL, const QVariant& Parametros);
 
