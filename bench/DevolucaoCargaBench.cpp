@@ -1,7 +1,7 @@
 // The allocation of a supplier's load map over its entry invoices against the bare select of the same source lines,
 // in the same run: 2,000 products asked (each spread over a few invoices) over 50,000 source lines (2,500 entry
-// invoices of 20 lines, every product on 25 of them). "alocar/simples" must stay within 3. Run by hand, it starts a
-// private cluster of its own.
+// invoices of 20 lines, every product on 25 of them), both one statement for the whole map. "alocar/simples" must
+// stay within 3. Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "framework/data/Sessao.h"
 #include "purchasing/UnServicoDevFornCar.h"
@@ -65,10 +65,15 @@ void BM_AlocacaoCarga(benchmark::State& state)
     QList<TItemCarga> pedido;
     for (int p = 1; p <= kProdutos; ++p)
         pedido << TItemCarga{p, {}, {}, {}, 10};
+    // The bare select of the same source lines, in one statement as the allocation reads them.
+    QStringList codigos;
+    for (int p = 1; p <= kProdutos; ++p)
+        codigos << QString::number(p);
+    const QString lista = u'{' + codigos.join(u',') + u'}';
     const QString simples = QStringLiteral(
         "select nfi.*, nf.nfnum, nf.nfserie, nf.nfdtemi from nf join nfi on nfi.nfinfcod = nf.nfcod where nf.nfsta <> "
-        "'EX' and nfi.nfinfempparcod = :0 and nfi.nfinfparcod = :1 and nfi.nfiprocod = :2 order by nf.nfdtemi, "
-        "nf.nfcod, nfi.nfiseq");
+        "'EX' and nfi.nfinfempparcod = :0 and nfi.nfinfparcod = :1 and nfi.nfiprocod = any(cast(:2 as integer[])) "
+        "order by nfi.nfiprocod, nf.nfdtemi, nf.nfcod, nfi.nfiseq");
     double alocar = 0, bruto = 0;
     int linhas = 0, lidas = 0;
     for (auto _ : state) {
@@ -78,12 +83,7 @@ void BM_AlocacaoCarga(benchmark::State& state)
             linhas = int(AlocarDevolucaoCarga(dbkuo(), 1, 60, 700, itens).Linhas.size());
             alocar = bench::Ms(inicio);
             inicio = bench::Relogio::now();
-            lidas = 0;
-            for (int p = 1; p <= kProdutos; ++p) {
-                int n = 0;
-                bench::MedirConsulta(simples, QVariantList{1, 60, p}, &n);
-                lidas += n;
-            }
+            bench::MedirConsulta(simples, QVariantList{1, 60, lista}, &lidas);
             bruto = bench::Ms(inicio);
         }
     }

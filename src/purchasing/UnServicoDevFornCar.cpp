@@ -4,6 +4,7 @@
 #include "dfe/DFeLimites.h"
 #include "dfe/DFeXml.h"
 #include "framework/data/Arredondamento.h"
+#include "framework/data/DataSet.h"
 #include "framework/data/Database.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosFiscais.h"
@@ -70,10 +71,13 @@ const char* const kColunasCopiadas[] = {
     "nficstipicod", "nficstpiscofinscod", "nfialiqpis", "nfialiqcofins", "nfivlpis", "nfivlcofins", "nfivlpautapis",
     "nfivlpautacofins", "nficstcod", "nficfopcod"};
 
-// The supplier's entry lines of a product in the company, oldest issue first, in one statement with what returns
-// not excluded took of the product on each invoice (summed once over the product's lines, not once per row), the product's main packaging and fixed ICMS base; each line's
-// returnable base quantity: what returns took of the product on an invoice is counted against its lines in order.
-QList<QVariantMap> linhasOrigem(TDatabase& db, int empresa, int fornecedor, int produto)
+// The supplier's entry lines of these products in the company, by product, oldest issue first: one statement for
+// all of them, with what returns not excluded took of each product on each invoice (summed once, not once per row),
+// the product's main packaging and fixed ICMS base. Each line's returnable base quantity: what returns took of a
+// product on an invoice is counted against its lines in order. With `pedidos` (by product, in the main packaging)
+// only the lines the load reaches are copied whole; the others keep what is available on them.
+QHash<int, QList<QVariantMap>> linhasOrigem(TDatabase& db, int empresa, int fornecedor, const QList<int>& produtos,
+                                            const QHash<int, double>& pedidos = {})
 {
     // Only the columns a return line copies: a line read whole would cost its hundreds of columns per row.
     static const QString colunas = [] {
@@ -83,43 +87,75 @@ QList<QVariantMap> linhasOrigem(TDatabase& db, int empresa, int fornecedor, int 
                 c << QStringLiteral("nfi.") + QLatin1String(coluna);
         return c.join(u',');
     }();
-    QList<QVariantMap> linhas = LerLinhasDevolucao(
-        db,
-        QStringLiteral("select %1, nf.nfnum as origem_num, nf.nfserie as origem_serie, nf.nfdtemi as origem_dtemi, "
-                       "pro.proref, pro.prodes, pro.prouvenf, fpe.fpecodproforn, e.estvlpautaicms, "
-                       "up.uvecod as principal_uvecod, up.uvedes as principal_uvedes, up.uveun as principal_uveun, "
-                       "coalesce(nullif(up.uvemult,0),1) as principal_uvemult, "
-                       "coalesce(dv.base, 0) as devolvido_base "
-                       "from nf join nfi on nfi.nfinfcod = nf.nfcod "
-                       "join opnf on opnfcod = nf.nfopnfcod and opnfnat = 'E' and opnftopnfcod in ('AR','CO','SR') "
-                       "join pro on procod = nfi.nfiprocod "
-                       "left join fpe on fpeprocod = nfi.nfiprocod and fpeforparcod = nfi.nfinfparcod and fpeempparcod = "
-                       "nfi.nfinfempparcod "
-                       "left join est e on e.estempparcod = nfi.nfinfempparcod and e.estprocod = nfi.nfiprocod "
-                       "left join (select uvecod, uvedes, uveun, uvemult from uve where uveprocod = :0 and uvetipo = "
-                       "'P' order by uvecod limit 1) up on true "
-                       // what the returns took of the product, summed once for all its invoices
-                       "left join (select d.nfdevolnfcod, sum(i.nfiqtde*coalesce(nullif(i.nfiuvemult,0),1)) as base "
-                       "from nfi i join nf d on d.nfcod = i.nfinfcod and d.nfsta <> 'EX' and d.nfdevolnfcod is not null "
-                       "where i.nfiprocod = :1 group by d.nfdevolnfcod) dv on dv.nfdevolnfcod = nf.nfcod "
-                       "where nf.nfsta <> 'EX' and nfi.nfinfempparcod = :2 and nfi.nfinfparcod = :3 and nfi.nfiprocod = :4 "
-                       "order by nf.nfdtemi, nf.nfcod, nfi.nfiseq")
-            .arg(colunas),
-        QVariantList{produto, produto, empresa, fornecedor, produto});
-    QHash<int, double> devolvido; // by invoice: what is still to be counted against its lines
-    for (QVariantMap& l : linhas) {
-        const int nota = l.value(QStringLiteral("nfinfcod")).toInt();
-        if (!devolvido.contains(nota))
-            devolvido.insert(nota, num(l.value(QStringLiteral("devolvido_base"))));
-        const double mult = num(l.value(QStringLiteral("nfiuvemult"))) > 0 ? num(l.value(QStringLiteral("nfiuvemult"))) : 1;
-        const double base = num(l.value(QStringLiteral("nfiqtde"))) * mult;
-        double& resto = devolvido[nota];
+    QHash<int, QList<QVariantMap>> porProduto;
+    if (produtos.isEmpty())
+        return porProduto;
+    QStringList codigos;
+    for (int p : produtos)
+        codigos << QString::number(p);
+    const QString lista = u'{' + codigos.join(u',') + u'}';
+    TQuery q(QStringLiteral("select %1, nf.nfnum as origem_num, nf.nfserie as origem_serie, nf.nfdtemi as origem_dtemi, "
+                            "pro.proref, pro.prodes, pro.prouvenf, fpe.fpecodproforn, e.estvlpautaicms, "
+                            "up.uvecod as principal_uvecod, up.uvedes as principal_uvedes, up.uveun as principal_uveun, "
+                            "coalesce(nullif(up.uvemult,0),1) as principal_uvemult, "
+                            "coalesce(dv.base, 0) as devolvido_base "
+                            "from nf join nfi on nfi.nfinfcod = nf.nfcod "
+                            "join opnf on opnfcod = nf.nfopnfcod and opnfnat = 'E' and opnftopnfcod in ('AR','CO','SR') "
+                            "join pro on procod = nfi.nfiprocod "
+                            "left join fpe on fpeprocod = nfi.nfiprocod and fpeforparcod = nfi.nfinfparcod and "
+                            "fpeempparcod = nfi.nfinfempparcod "
+                            "left join est e on e.estempparcod = nfi.nfinfempparcod and e.estprocod = nfi.nfiprocod "
+                            "left join lateral (select uvecod, uvedes, uveun, uvemult from uve where uveprocod = "
+                            "nfi.nfiprocod and uvetipo = 'P' order by uvecod limit 1) up on true "
+                            "left join (select d.nfdevolnfcod, i.nfiprocod, sum(i.nfiqtde*coalesce(nullif(i.nfiuvemult,0),"
+                            "1)) as base from nfi i join nf d on d.nfcod = i.nfinfcod and d.nfsta <> 'EX' and "
+                            "d.nfdevolnfcod is not null where i.nfiprocod = any(cast(:0 as integer[])) group by 1, 2) dv "
+                            "on dv.nfdevolnfcod = nf.nfcod and dv.nfiprocod = nfi.nfiprocod "
+                            "where nf.nfsta <> 'EX' and nfi.nfinfempparcod = :1 and nfi.nfinfparcod = :2 and "
+                            "nfi.nfiprocod = any(cast(:3 as integer[])) order by nfi.nfiprocod, nf.nfdtemi, nf.nfcod, "
+                            "nfi.nfiseq")
+                 .arg(colunas));
+    q.SetDatabase(&db);
+    q.Open(QVariantList{lista, empresa, fornecedor, lista});
+    QStringList nomes;
+    for (int i = 0; i < q.FieldCount(); ++i)
+        nomes << q.Fields(i).FieldName().toLower();
+    const auto campo = [&q, &nomes](const char* nome) -> TField& {
+        return q.Fields(int(nomes.indexOf(QLatin1String(nome))));
+    };
+    TField &fNota = campo("nfinfcod"), &fProduto = campo("nfiprocod"), &fMult = campo("nfiuvemult"),
+           &fQtde = campo("nfiqtde"), &fDevolvido = campo("devolvido_base"), &fPrincipal = campo("principal_uvemult");
+    QHash<QPair<int, int>, double> devolvido; // by invoice and product: what is still to be counted against lines
+    QHash<int, double> falta;                 // by product: the base units asked still to be placed
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int nota = fNota.Value().toInt();
+        const int produto = fProduto.Value().toInt();
+        const QPair<int, int> chave{nota, produto};
+        if (!devolvido.contains(chave))
+            devolvido.insert(chave, num(fDevolvido.Value()));
+        if (!falta.contains(produto))
+            falta.insert(produto, pedidos.value(produto) * num(fPrincipal.Value()));
+        const double mult = num(fMult.Value()) > 0 ? num(fMult.Value()) : 1;
+        const double base = num(fQtde.Value()) * mult;
+        double& resto = devolvido[chave];
         const double usado = std::min(resto, base);
         resto -= usado;
-        l[QStringLiteral("base_disp_devol")] = base - usado;
-        l[QStringLiteral("mult_linha")] = mult;
+        const double livre = base - usado;
+        double& aTomar = falta[produto];
+        QVariantMap l;
+        if (pedidos.isEmpty() || (aTomar > kFolga && livre > kFolga)) {
+            for (int i = 0; i < nomes.size(); ++i)
+                l.insert(nomes.at(i), q.Fields(i).Value());
+            aTomar -= std::min(aTomar, livre);
+        } else {
+            l.insert(QStringLiteral("nfinfcod"), nota);
+            l.insert(QStringLiteral("principal_uvemult"), fPrincipal.Value());
+        }
+        l.insert(QStringLiteral("base_disp_devol"), livre);
+        l.insert(QStringLiteral("mult_linha"), mult);
+        porProduto[produto] << l;
     }
-    return linhas;
+    return porProduto;
 }
 
 // Amounts of a return line scaled to its returned quantity (each rounded once, to the cent).
@@ -239,7 +275,7 @@ std::optional<TProdutoFornecedor> ProdutoPorCodigoFornecedor(TDatabase& Banco, i
 double QuantidadeDevolvivelFornecedor(TDatabase& Banco, int Empresa, int Fornecedor, int Produto)
 {
     double total = 0;
-    for (const QVariantMap& l : linhasOrigem(Banco, Empresa, Fornecedor, Produto))
+    for (const QVariantMap& l : linhasOrigem(Banco, Empresa, Fornecedor, {Produto}).value(Produto))
         total += num(l.value(QStringLiteral("base_disp_devol")));
     return total;
 }
@@ -271,9 +307,16 @@ TAlocacaoCarga AlocarDevolucaoCarga(TDatabase& Banco, int Empresa, int Fornecedo
             .value(0);
     QHash<int, int> reversos;          // by the entry's CFOP
     QHash<QString, QString> devolucao; // the return PIS/COFINS code by the entry's
+    QList<int> produtos;
+    QHash<int, double> pedidos;
+    for (const TItemCarga& item : Itens) {
+        produtos << item.Produto;
+        pedidos[item.Produto] += item.Quantidade;
+    }
+    const QHash<int, QList<QVariantMap>> origens = linhasOrigem(Banco, Empresa, Fornecedor, produtos, pedidos);
     int seq = 0;
     for (TItemCarga& item : Itens) {
-        const QList<QVariantMap> origem = linhasOrigem(Banco, Empresa, Fornecedor, item.Produto);
+        const QList<QVariantMap> origem = origens.value(item.Produto);
         // The load asks in the main packaging.
         const double multPrincipal =
             origem.isEmpty() ? 1 : num(origem.first().value(QStringLiteral("principal_uvemult")));
@@ -575,16 +618,7 @@ QList<int> GravarDevolucaoCarga(const TDevolucaoCarga& Devolucao, TDatabase* Ban
             InserirLinhaDevolucao(db, "nf", kColunasCabecalho, nf);
             for (const QVariantMap& i : itens) {
                 InserirLinhaDevolucao(db, "nfi", kColunasItem, i);
-                TEntradaEstoqueNota s;
-                s.Empresa = empresa;
-                s.Produto = i.value(QStringLiteral("nfiprocod")).toInt();
-                s.Embalagem = i.value(QStringLiteral("nfiuvecod")).toInt();
-                s.DescricaoEmbalagem = texto(i.value(QStringLiteral("nfiuvedes")));
-                s.Unidade = texto(i.value(QStringLiteral("nfiuveun")));
-                s.Multiplicador = num(i.value(QStringLiteral("nfiuvemult")));
-                s.Quantidade = num(i.value(QStringLiteral("nfiqtde")));
-                s.Direcao = QStringLiteral("S");
-                s.StatusOperacao = status;
+                TEntradaEstoqueNota s = MovimentoLinhaDevolucao(i, empresa, QStringLiteral("S"), status);
                 s.Rotina = QString::fromUtf8(kTituloDevFornCar);
                 s.Historico = QString::fromUtf8(kHistoricoDevFornCar);
                 s.TipoOrigem = QStringLiteral("DEVOLUCAO FORNECEDOR");

@@ -467,16 +467,7 @@ int GravarDevolucaoFornecedor(TDevolucaoFornecedor& Devolucao, TDatabase* Banco)
     QList<TEntradaEstoqueNota> estoque;
     for (const QVariantMap& i : itens) {
         InserirLinhaDevolucao(db, "nfi", kColunasItem, i);
-        TEntradaEstoqueNota e;
-        e.Empresa = empresa;
-        e.Produto = i.value(QStringLiteral("nfiprocod")).toInt();
-        e.Embalagem = i.value(QStringLiteral("nfiuvecod")).toInt();
-        e.DescricaoEmbalagem = texto(i.value(QStringLiteral("nfiuvedes")));
-        e.Unidade = texto(i.value(QStringLiteral("nfiuveun")));
-        e.Multiplicador = num(i.value(QStringLiteral("nfiuvemult")));
-        e.Quantidade = num(i.value(QStringLiteral("nfiqtde")));
-        e.Direcao = QStringLiteral("S");
-        e.StatusOperacao = status;
+        TEntradaEstoqueNota e = MovimentoLinhaDevolucao(i, empresa, QStringLiteral("S"), status);
         e.QuantidadePendente = num(i.value(QStringLiteral("nfiqtdedevolpend")));
         if (bloqueado) {
             e.QuantidadeBloqueada = e.Quantidade;

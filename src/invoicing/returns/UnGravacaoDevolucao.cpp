@@ -4,6 +4,7 @@
 #include "framework/data/Database.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/UnControleTransacao.h"
+#include "stock/services/UnMovimentoEstoque.h"
 
 #include <QStringList>
 
@@ -68,6 +69,22 @@ QString EstadoParceiroDevolucao(TDatabase& Banco, int Parceiro)
                                              QStringLiteral("select munufsigla from mun join par on parmuncod = muncod  "
                                                             "and parcod =:0 "),
                                              Parceiro));
+}
+
+TEntradaEstoqueNota MovimentoLinhaDevolucao(const QVariantMap& Linha, int Empresa, const QString& Direcao,
+                                            const QString& StatusOperacao)
+{
+    TEntradaEstoqueNota e;
+    e.Empresa = Empresa;
+    e.Produto = Linha.value(QStringLiteral("nfiprocod")).toInt();
+    e.Embalagem = Linha.value(QStringLiteral("nfiuvecod")).toInt();
+    e.DescricaoEmbalagem = TextoDevolucao(Linha.value(QStringLiteral("nfiuvedes")));
+    e.Unidade = TextoDevolucao(Linha.value(QStringLiteral("nfiuveun")));
+    e.Multiplicador = NumeroDevolucao(Linha.value(QStringLiteral("nfiuvemult")));
+    e.Quantidade = NumeroDevolucao(Linha.value(QStringLiteral("nfiqtde")));
+    e.Direcao = Direcao;
+    e.StatusOperacao = StatusOperacao;
+    return e;
 }
 
 QList<QVariantMap> LerLinhasDevolucao(TDatabase& Banco, const QString& SQL, const QVariant& Parametros)

@@ -12,6 +12,7 @@ namespace tavoren {
 
 class TDatabase;
 class TDataSet;
+struct TEntradaEstoqueNota;
 
 // One transaction on the given connection, or the controller's (joined when one runs there). Rolled back when it
 // goes out of scope without Confirmar.
@@ -37,6 +38,11 @@ private:
 double NumeroDevolucao(const QVariant& Valor);
 QString TextoDevolucao(const QVariant& Valor);
 QString EstadoParceiroDevolucao(TDatabase& Banco, int Parceiro);
+
+// The stock movement of a saved return line (nfi columns: product, packaging, its texts and multiplier, quantity)
+// in `Direcao` under an operation of that status; the caller adds the texts, document, user, party and operation.
+TEntradaEstoqueNota MovimentoLinhaDevolucao(const QVariantMap& Linha, int Empresa, const QString& Direcao,
+                                            const QString& StatusOperacao);
 
 // The rows of a statement, each column under its lower-case name.
 QList<QVariantMap> LerLinhasDevolucao(TDatabase& Banco, const QString& SQL, const QVariant& Parametros);
