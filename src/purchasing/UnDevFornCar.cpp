@@ -149,6 +149,8 @@ void TFormDevFornCar::FormShow()
 {
     TFormBase::FormShow();
     PageControl1->setCurrentIndex(0);
+    if (EditDataSaida->text().isEmpty())
+        EditDataSaida->setText(ObterDataHoraServidor().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void TFormDevFornCar::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)

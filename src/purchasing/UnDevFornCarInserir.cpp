@@ -175,6 +175,7 @@ bool TFormDevFornCarInserir::IncluiPro()
     item.Descricao = EditProDes->text();
     item.Referencia = EditRef->text();
     item.CodigoFornecedor = EditCodForn->text();
+    item.Embalagem = EditEmb->text();
     item.Quantidade = qtde;
     item.Disponivel = m_livreBase / m_multiplicador;
     auto it = std::find_if(m_itens.begin(), m_itens.end(), [&](const TItemCarga& i) { return i.Produto == m_produto; });
@@ -226,6 +227,7 @@ void TFormDevFornCarInserir::MostrarLista()
         QueryProd[u"nfiprocod"].SetAsInteger(i.Produto);
         QueryProd[u"prodes"].SetAsString(i.Descricao);
         QueryProd[u"proref"].SetAsString(i.Referencia);
+        QueryProd[u"nfiuvedes"].SetAsString(i.Embalagem);
         QueryProd[u"fpecodproforn"].SetAsString(i.CodigoFornecedor);
         QueryProd[u"qtde_disp"].SetAsFloat(i.Disponivel);
         QueryProd[u"nfiqtde"].SetAsFloat(i.Quantidade);

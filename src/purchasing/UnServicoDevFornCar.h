@@ -68,6 +68,7 @@ struct TItemCarga {
     double Quantidade = 0;
     double Disponivel = 0;
     int Notas = 0;
+    QString Embalagem; // the main packaging's description, as the manual dialog lists it
 };
 
 // The return lines of a load: each a copy of a source entry line (nfi columns, prodes, proref, fpecodproforn) with

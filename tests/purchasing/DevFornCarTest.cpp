@@ -346,6 +346,8 @@ TEST_F(DevFornCarTest, TheManualDialog)
                 EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(c.mensagem));
         }
         EXPECT_EQ(d.Itens().size(), 2);
+        EXPECT_EQ(d.QueryProd.RecordCount(), 2);
+        EXPECT_EQ(d.QueryProd[u"nfiuvedes"].AsString(), QStringLiteral("PACOTE")) << "the packaging listed";
         return 1;
     });
     f->bbInserirManual->click();
