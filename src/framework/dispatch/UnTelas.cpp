@@ -1,6 +1,8 @@
 #include "UnTelas.h"
 
 #include "CatalogoTelas.h"
+#include "framework/crud/UnCRUDDataSet.h"
+#include "framework/crud/UnFormCadastroParceiro.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosSistema.h"
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <memory>
 #include <stdexcept>
 
 namespace tavoren {
@@ -66,6 +69,28 @@ QWidget* CriarTelaClasse(const QString& classe)
         tela->setObjectName(NomeComponente(classe));
     tela->setProperty("ClasseTela", classe);
     return tela;
+}
+
+QVariant AbrirCadastroDialogo(const QString& Classe, const QString& CampoCodigo)
+{
+    if (!TelaConstruida(Classe)) {
+        MostrarMensagem(MensagemTelaNaoConstruida(LegendaClasseTela(Classe)), tmAdvertencia);
+        return {};
+    }
+    std::unique_ptr<QWidget> tela(CriarTelaClasse(Classe));
+    auto* base = qobject_cast<TFormBase*>(tela.get());
+    if (!base)
+        return {};
+    base->ShowModal();
+    if (auto* parceiro = qobject_cast<TFormCadastroParceiro*>(base))
+        return parceiro->Codigo() > 0 ? QVariant(parceiro->Codigo()) : QVariant();
+    auto* crud = qobject_cast<TFormCRUDDataSet*>(base);
+    TDataSource* fonte = crud ? crud->GetDataSourcePrincipal() : nullptr;
+    TDataSet* ds = fonte ? fonte->DataSet() : nullptr;
+    if (CampoCodigo.isEmpty() || !ds || !ds->Active() || ds->IsEmpty() || ds->IsEditing())
+        return {};
+    const QVariant codigo = ds->FieldByName(CampoCodigo).Value();
+    return codigo.isNull() ? QVariant() : codigo;
 }
 
 void RegistrarClasseTela(const QString& classe, TFabricaTela fabrica)

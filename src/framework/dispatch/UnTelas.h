@@ -44,6 +44,12 @@ QWidget* TelaAberta(const QString& classe);
 // showing or registering it; objectName and the property "ClasseTela" are set. Throws like AbrirTela.
 QWidget* CriarTelaClasse(const QString& classe);
 
+// A register shown as a dialog over the screen at work, so that the record saved or chosen there goes back into the
+// field that called it: the class made by its factory, shown modally and freed after. Returns the code of the
+// record the register showed last - a party register's party, or `CampoCodigo` of a CRUD screen's main data
+// source - and an invalid value when it showed none (or the class is not built yet: the user is told so).
+QVariant AbrirCadastroDialogo(const QString& Classe, const QString& CampoCodigo = {});
+
 // ---- the opener ------------------------------------------------------------------------------------------------
 
 // Brings the open screen of the class to the front (restored when minimised) or creates and shows it (its OnShow

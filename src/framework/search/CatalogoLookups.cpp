@@ -733,6 +733,10 @@ const TLookup OperacaoPedidoCompra(
 const TLookup OperacaoDespesaEntrada(
     {.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
      .Condicao = "opnfsit <> 'I' and opnftopnfcod in ('SE','CT','ST')"});
+const TLookup OperacaoImportacao(
+    {.Origem = "opnf", .Chave = "opnfcod",
+     .Descricoes = {{"cast(opnfdes||' '||'-'||' '||cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},
+     .Condicao = "opnfsit = 'A' and opnfnat = 'E' and opnftopnfcod in ('IM')"});
 const TLookup OperacaoServicoEntrada(
     {.Origem = "opnf", .Chave = "opnfcod",
      .Descricoes = {{"cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},

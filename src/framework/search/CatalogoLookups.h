@@ -253,6 +253,7 @@ extern const TLookup OperacaoPedidoCompra;    // entry operations of purchase or
 extern const TLookup OperacaoEntradaPedido;   // active entry operations a note against a purchase order may take
 extern const TLookup OperacaoDespesaEntrada;  // operations of an entry's other documents (services, freight bills)
 extern const TLookup OperacaoServicoEntrada;  // active entry operations of service bills (type 'SE')
+extern const TLookup OperacaoImportacao;      // active entry operations of imports (type 'IM'): "description - status"
 extern const TLookup OperacaoComplemento;     // complement operations (type 'IC') of a nature (:1 'S' or 'E'), not inactive
 // The active outgoing transfer operations (type 'TF') tribtransf offers for the record's pair of companies
 // (nfempparcod to nfparcod): the main one and both alternatives.

@@ -3,6 +3,8 @@
 #include "UnFormNF.h"
 #include "UnFormNFAjudantes.h"
 
+#include "goods/services/UnConferenciaNotaEntrada.h"
+
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/widgets/EventosDataSet.h"
@@ -118,28 +120,12 @@ void TFormNF::DBEdit5Exit()
 
 void TFormNF::ValidarTotaisCabecalho()
 {
-    static const struct {
-        const char* cabecalho;
-        const char* item;
-    } pares[] = {{"nfvlpro", "nfivl"},           {"nfbcicms", "nfibcicms"},     {"nfvlicms", "nfivlicms"},
-                 {"nfbcicmsst", "nfibcicmsst"},  {"nfvlicmsst", "nfivlicmsst"}, {"nfvlseguro", "nfivlseguro"},
-                 {"nfvldesc", "nfivldesc"},      {"nfvlipi", "nfivlipi"},       {"nfvlisento", "nfivlisento"}};
-    double somas[std::size(pares)] = {};
-    for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next())
-        for (size_t i = 0; i < std::size(pares); ++i)
-            somas[i] += QueryNFI[QString::fromLatin1(pares[i].item)].AsFloat();
-    QueryNFI.First();
-    // Compared as the texts the clerk sees: 10,004 and 10,00 are the same money.
-    for (size_t i = 0; i < std::size(pares); ++i) {
-        TField& campo = QueryNF[QString::fromLatin1(pares[i].cabecalho)];
-        const QString cabecalho = Dinheiro(campo.AsFloat());
-        const QString itens = Dinheiro(somas[i]);
-        if (cabecalho != itens)
-            throw std::runtime_error((QStringLiteral("Campo :") + campo.DisplayLabel()
-                                      + QStringLiteral(". Valor do cabeçalho difere do somatório dos ítens.\r\nVl. Cab. :")
-                                      + cabecalho + QStringLiteral("\r\nVl. Itens:") + itens + QStringLiteral("\r\n"))
-                                         .toStdString());
-    }
+    ValidarTotaisCabecalhoNota(QueryNF, QueryNFI,
+                               {{"nfvlpro", "nfivl"}, {"nfbcicms", "nfibcicms"}, {"nfvlicms", "nfivlicms"},
+                                {"nfbcicmsst", "nfibcicmsst"}, {"nfvlicmsst", "nfivlicmsst"},
+                                {"nfvlseguro", "nfivlseguro"}, {"nfvldesc", "nfivldesc"}, {"nfvlipi", "nfivlipi"},
+                                {"nfvlisento", "nfivlisento"}},
+                               false);
 }
 
 // ---- installments ------------------------------------------------------------------------------------------------------

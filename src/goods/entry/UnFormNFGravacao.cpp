@@ -15,6 +15,7 @@
 #include "framework/data/UnControleTransacao.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/FormAguarde.h"
+#include "goods/services/UnConferenciaNotaEntrada.h"
 #include "goods/services/UnServicoLancarEntradaCega.h"
 #include "invoicing/returns/UnDevolucaoCliente.h"
 #include "products/policies/UnPoliticaCusto.h"
@@ -216,30 +217,7 @@ void TFormNF::GravarDespesas()
         QueryNFOD[u"nfodnfparcod"].SetValue(QueryNF[u"nfparcod"].Value());
         QueryNFOD[u"nfodnfcod"].SetValue(QueryNF[u"nfcod"].Value());
         QueryNFOD.Post();
-        RegistroOperacaoFiscal op;
-        CarregarOperacaoFiscal(QueryNFOD[u"nfodopnfcod"].AsInteger(), op);
-        if (!op.GeraCPR)
-            continue;
-        TContaPagarNota c;
-        c.Empresa = Sessao().Empresa;
-        c.Nota = QueryNF[u"nfcod"].AsInteger();
-        c.Parceiro = QueryNFOD[u"nfodforparcod"].AsInteger();
-        c.Usuario = Sessao().Usuario;
-        c.Modelo = QStringLiteral("OD");
-        c.Documento = QueryNFOD[u"nfodnum"].AsString();
-        c.Serie = QueryNFOD[u"nfodserie"].AsString();
-        c.NotaFiscal = QueryNFOD[u"nfodnfnum"].AsString();
-        c.ContaGerencial = op.Conta > 0 ? QVariant(op.Conta) : QVariant();
-        c.CentroCusto = op.CentroCusto > 0 ? QVariant(op.CentroCusto) : QVariant();
-        c.Emissao = QueryNFOD[u"nfoddemi"].AsDateTime();
-        c.Lancamento = QueryNF[u"nfcadhorario"].AsDateTime();
-        c.Observacao = QStringLiteral("Referente a despesas de entrada de Mercadorias");
-        // The title keeps the observation typed for the document and refers to the invoice's number.
-        c.ObservacaoTitulo = QueryNFOD[u"nfodobs_1"].AsString();
-        c.NotaFiscalPorParcela = true;
-        c.Parcelas = {{1, QueryNFOD[u"nfoddvenc"].AsDateTime().date(), QueryNFOD[u"nfodvc"].AsDecimal(),
-                       QueryNFOD[u"nfodtccod"].AsInteger()}};
-        LancarContaPagarNota(TControleTransacao::ObterDatabase(), c);
+        LancarContaPagarDespesaNota(TControleTransacao::ObterDatabase(), QueryNF, QueryNFOD);
     }
 }
 
@@ -427,36 +405,7 @@ void TFormNF::GravarUltimasEntradas(const QDateTime& Momento, const QList<TUltim
 // rollback, and the next save takes a new code).
 void TFormNF::LancarSugestoesPreco()
 {
-    // One statement for every item: the book's prices are worked out once, not once an item.
-    QStringList sequencias, produtos, embalagens, custos;
-    for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next()) {
-        TDataSet& i = QueryNFI;
-        const double base = i[u"nfiuvemult"].AsFloat() * i[u"nfiqtde"].AsFloat();
-        sequencias << QString::number(i[u"nfiseq"].AsInteger());
-        produtos << QString::number(i[u"nfiprocod"].AsInteger());
-        embalagens << QString::number(i[u"nfiuvecod"].AsInteger());
-        custos << QString::number(base != 0 ? i[u"nficustoreal"].AsFloat() / base : 0.0, 'g', 17);
-    }
-    QueryNFI.First();
-    if (produtos.isEmpty())
-        return;
-    const auto lista = [](const QStringList& l) { return QLatin1Char('{') + l.join(u',') + QLatin1Char('}'); };
-    ExecutarComando(
-        QStringLiteral(
-            "insert into nfisugpr ( nfisugprnfcod, nfisugprseq, nfisugprprocod, nfisugpruvecod, "
-            "nfisugprcustocompraant, nfisugprstp, nfisugprmargatual, nfisugprvlvendasug, nfisugprvlvendaatual, "
-            "nfisugprcustorealant ) select :0, v.seq, v.produto, v.embalagem, estcustocompra, fprstp, round(case when "
-            "precovlvendaatual > 0 then 100 - ((estcustocompra/precovlvendaatual * 100) + fprstp) else 0 end,4), "
-            "case when precovlvendaatual > 0 then round(case when (1-((fprstp + (100 - ((estcustocompra/"
-            "precovlvendaatual * 100) + fprstp)))/100))>0 then v.custo/(1-((fprstp + (100 - "
-            "((estcustocompra/precovlvendaatual * 100) + fprstp)))/100)) else 0 end,4) else estcustocompra end, "
-            "precovlvendaatual, estcustoreal from unnest(cast(:1 as integer[]), cast(:2 as integer[]), "
-            "cast(:3 as integer[]), cast(:4 as numeric[])) as v(seq, produto, embalagem, custo) "
-            "join est on estprocod = v.produto and estempparcod = :5 join preco on estprocod=precoprocod and "
-            "precolpcod=1 join f_preco(1,null,null,null,null,null,null) on fprprocod = v.produto and "
-            "fprembcod = v.embalagem"),
-        QVariantList{QueryNF[u"nfcod"].AsInteger(), lista(sequencias), lista(produtos), lista(embalagens),
-                     lista(custos), QueryNF[u"nfempparcod"].AsInteger()});
+    LancarSugestoesPrecoNota(QueryNFI, QueryNF[u"nfcod"].AsInteger(), QueryNF[u"nfempparcod"].AsInteger());
 }
 
 // The invoice's payable with one title per installment, through the finance services; an operation that generates
@@ -469,21 +418,7 @@ int TFormNF::GerarParcelasPagar()
         QueryCPRPg.Post();
     if (!m_operacao.GeraCPR)
         return 0;
-    TContaPagarNota c;
-    c.Empresa = Sessao().Empresa;
-    c.Nota = QueryNF[u"nfcod"].AsInteger();
-    c.Parceiro = QueryNF[u"nfparcod"].AsInteger();
-    c.Usuario = Sessao().Usuario;
-    c.Documento = QueryNF[u"nfnum"].AsString();
-    c.Serie = QueryNF[u"nfserie"].AsString();
-    c.NotaFiscal = QueryNF[u"nfnum"].AsString();
-    c.ContaGerencial = CodigoOuNulo(EditContaCod);
-    c.CentroCusto = CodigoOuNulo(EditCentroCustoCod);
-    c.Emissao = QueryNF[u"nfdtemi"].AsDateTime();
-    c.Lancamento = QueryNF[u"nfcadhorario"].AsDateTime();
-    c.Observacao = QStringLiteral("Referente a entrada de Mercadoria");
-    c.ObservacaoTitulo = QStringLiteral("Lancamento automatico ref despesas entrada mercadoria");
-    c.AguardaAutorizacao = ConfSim(QStringLiteral("confusaautorizacaocpag"));
+    TContaPagarNota c = ContaPagarNota(QueryNF, CodigoOuNulo(EditContaCod), CodigoOuNulo(EditCentroCustoCod));
     for (QueryCPRPg.First(); !QueryCPRPg.Eof(); QueryCPRPg.Next())
         c.Parcelas.append({QueryCPRPg[u"cprpgcod"].AsInteger(), QueryCPRPg[u"cprpgdvenc"].AsDateTime().date(),
                            QueryCPRPg[u"cprpgv"].AsDecimal(), QueryCPRPg[u"cprpgtccod"].AsInteger()});

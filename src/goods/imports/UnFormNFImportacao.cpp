@@ -1,0 +1,716 @@
+#include "UnFormNFImportacao.h"
+
+#include "UnFormNFImportacaoIncluiItem.h"
+
+#include "framework/data/Arredondamento.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "framework/dispatch/UnTelas.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EnterNaEdicao.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/VerificacoesDataSet.h"
+#include "purchasing/UnNotaImportacao.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTabWidget>
+
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+
+QPointer<TFormNFImportacao>& Aberta()
+{
+    static QPointer<TFormNFImportacao> tela;
+    return tela;
+}
+
+QString DuasCasas(double v)
+{
+    return FormatFloat(QStringLiteral("#0.00"), ArredondarValor(v, 2));
+}
+
+QDateTime DataDigitada(const QString& texto)
+{
+    const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    return d.isValid() ? QDateTime(d, QTime()) : QDateTime();
+}
+
+bool TemDigitos(const QString& t)
+{
+    for (QChar c : t)
+        if (c.isDigit())
+            return true;
+    return false;
+}
+
+// The panel's edits the item row takes, with their columns: amounts and rates.
+const std::pair<const char*, const char16_t*> kValoresItem[] = {
+    {"EditDespNRat", u"nfivldespnrat"}, {"EditOutrasDesp", u"nfivloutrasdesp"}, {"EditVlIsento", u"nfivlisento"},
+    {"EditVlOutros", u"nfivloutros"},   {"EditAliqICMS", u"nfialiqicms"},       {"EditBCICMS", u"nfibcicms"},
+    {"EditVLICMS", u"nfivlicms"},       {"EditAliqIPI", u"nfialiqipi"},         {"EditBCIPI", u"nfibcipi"},
+    {"EditVLIPI", u"nfivlipi"},         {"EditAliqPis", u"nfialiqpis"},         {"EditBCPis", u"nfibcpis"},
+    {"EditVlPis", u"nfivlpis"},         {"EditAliqCofins", u"nfialiqcofins"},   {"EditBCCofins", u"nfibccofins"},
+    {"EditVlCofins", u"nfivlcofins"},   {"EditAliqII", u"nfiimpaliqii"},        {"EditBCII", u"nfiimpbcii"},
+    {"EditVlII", u"nfiimpvlii"},        {"EditDIVlSiscomex", u"nfiimpvlsiscomex"}};
+
+} // namespace
+
+const QStringList& TFormNFImportacao::UFs()
+{
+    static const QStringList ufs{"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA", "MT", "MS", "MG", "PR",
+                                 "PB", "PA", "PE", "PI", "RJ", "RN", "RS", "RO", "RR", "SC", "SE", "SP", "TO"};
+    return ufs;
+}
+
+int TFormNFImportacao::IndiceUFDesembaraco(const QString& UF)
+{
+    return int(UFs().indexOf(UF.trimmed().toUpper()));
+}
+
+TFormNFImportacao* TFormNFImportacao::TelaImportacaoAberta()
+{
+    return Aberta().data();
+}
+
+TFormNFImportacao::TFormNFImportacao(QWidget* parent) : TFormCRUD(parent), DM(new TDMImportacao(this))
+{
+    Componentes.Construir(AreaCliente(), DeclaracaoFormNFImportacao(),
+                          {{"nf", &DM->DsNF}, {"nfi", &DM->DsNFI}, {"nfod", &DM->DsNFOD}, {"cprpg", &DM->DsCPRPg}});
+    setToolTip(QStringLiteral("Despesas que não são divididas, item a item, automaticamente pelo sistema,\rou seja, "
+                              "despesas rateadas manualmente, distribuídas entre os itens necessários"));
+    LigarBarraCadastro(this);
+    tbListagem->hide();
+    tbImportarXML = AdicionarBotao(QStringLiteral("tbImportarXML"), {QStringLiteral("&Importar XML")});
+    connect(tbImportarXML, &QToolButton::clicked, this, &TFormNFImportacao::tbImportarXMLClick);
+    Servico = std::make_unique<TServicoNFImportacao>(QStringLiteral("ENTRADA DE IMPORTAÇÃO [v24.12.17.01]"), DM);
+    for (const auto& [nome, coluna] : kValoresItem)
+        TEventosControle::De(Ed(nome))->OnKeyPress = [e = Ed(nome)](QWidget*, QChar& k) {
+            FiltrarTeclaDecimal(k, e->text());
+        };
+    for (const char* nome : {"EditQtde", "EditValor", "EditMult"})
+        TEventosControle::De(Ed(nome))->OnKeyPress = [e = Ed(nome)](QWidget*, QChar& k) {
+            FiltrarTeclaDecimal(k, e->text());
+        };
+    LigarEnterDecimal(Ed("EditDIVlSiscomex"), [this] { IncluiItem(); });
+    LigarEnter(Ed("MkVenc"), [this] { IncluiParcela(); }, [](QChar&) {});
+    AoSairDoGrupo(Componentes.Controle<QWidget>(QStringLiteral("PanelProduto")), [this] { LimparPainelItem(); });
+    if (auto* grade = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridItens")))
+        grade->OnDblClick = [this](TDBGrid&) { DBGridItensDblClick(); };
+    EstadoCRUD1->aoMudarDeRegistro = [this](TDataSet&) { AoMudarDeRegistro(); };
+    EstadoCRUD1->aoMudarDeEstado = [this](TEstadoTela) { AoMudarEstado(); };
+    PageControl1->setCurrentIndex(0);
+    Aberta() = this;
+    Inicializar();
+}
+
+TFormNFImportacao::~TFormNFImportacao()
+{
+    if (Aberta() == this)
+        Aberta() = nullptr;
+}
+
+QLineEdit* TFormNFImportacao::Ed(const char* Nome) const
+{
+    return Componentes.Controle<QLineEdit>(QString::fromLatin1(Nome));
+}
+
+double TFormNFImportacao::Num(const char* Nome) const
+{
+    return ConverterTextoNumero(Ed(Nome)->text());
+}
+
+void TFormNFImportacao::Por(const char* Nome, double Valor)
+{
+    Ed(Nome)->setText(DuasCasas(Valor));
+}
+
+void TFormNFImportacao::FormShow()
+{
+    TFormCRUD::FormShow();
+    PrepararTela(this, nullptr);
+    // An unnumbered own-issue entry left by an earlier session is taken up or given up whole.
+    NotaPendente = TServicoNFImportacao::NotaPendente(Sessao().Empresa);
+    if (NotaPendente > 0 &&
+        MostrarMensagem(QStringLiteral("Você possui nota de importação pendente. Deseja continuar digitação?"),
+                        tmConfirmacao) != mrYes) {
+        try {
+            TServicoNFImportacao::DescartarNota(NotaPendente);
+        } catch (const std::exception& e) {
+            MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        }
+        NotaPendente = 0;
+    }
+    DM->QNF.Close();
+    DM->QNF.Open(NotaPendente);
+    DM->QNFAfterScroll(DM->QNF);
+    if (NotaPendente > 0) {
+        try {
+            Servico->Alterar();
+        } catch (const std::exception& e) {
+            MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        }
+    }
+    AoMudarDeRegistro();
+    AoMudarEstado();
+}
+
+void TFormNFImportacao::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key == Qt::Key_F2 && DM->QNFI.Active() && !DM->QNFI.IsEmpty()) {
+        Key = 0;
+        DBGridItensDblClick();
+        return;
+    }
+    TFormCRUD::FormKeyDown(Key, Shift);
+}
+
+void TFormNFImportacao::AoMudarEstado()
+{
+    const bool editando = DM->QNF.IsEditing();
+    Componentes.Habilitar(QStringLiteral("edicao"), editando);
+    cbModelo->setEnabled(editando);
+    Mnfobs->setReadOnly(!editando);
+    tbImportarXML->setEnabled(DM->QNF.State() == TDataSetState::dsInsert && DM->QNFI.Active() && DM->QNFI.IsEmpty());
+}
+
+void TFormNFImportacao::AoMudarDeRegistro()
+{
+    CarregarObservacao();
+    Componentes.PreencherDescricoes(&DM->DsNF);
+    const bool registro = DM->QNF.Active() && !DM->QNF.IsEmpty();
+    Ed("EditNFNum")->setText(registro ? DM->QNF[u"nfnum"].AsString() : QString());
+    Ed("EditNFSerie")->setText(registro ? DM->QNF[u"nfserie"].AsString() : QString());
+    SomarTotais();
+    if (registro && !DM->QNF.IsEditing())
+        AplicarOperacao();
+    AoMudarEstado();
+}
+
+void TFormNFImportacao::SomarTotais()
+{
+    static const std::pair<const char*, const char16_t*> totais[] = {
+        {"lbTotalBC", u"nfibcicms"},       {"lbTotalICMS", u"nfivlicms"},         {"lbTotalFrete", u"nfivlfrete"},
+        {"lbTotalDesc", u"nfivldesc"},     {"lbTotalIsento", u"nfivlisento"},     {"lbTotalIPI", u"nfivlipi"},
+        {"lbTotalProdutos", u"nfivl"},     {"lbTotalDespNRat", u"nfivldespnrat"}};
+    double somas[std::size(totais)] = {};
+    TQuery& i = DM->QNFI;
+    if (i.Active()) {
+        const int atual = i.RecNo();
+        for (i.First(); !i.Eof(); i.Next())
+            for (size_t k = 0; k < std::size(totais); ++k)
+                somas[k] += i[totais[k].second].AsFloat();
+        if (atual > 0)
+            i.SetRecNo(atual);
+    }
+    for (size_t k = 0; k < std::size(totais); ++k)
+        Componentes.Controle<QLabel>(QString::fromLatin1(totais[k].first))
+            ->setText(FormatFloat(QStringLiteral("#,##0.00"), ArredondarValor(somas[k], 2)));
+}
+
+void TFormNFImportacao::CarregarObservacao()
+{
+    const int nota = DM->Nota();
+    m_observacao = nota > 0 ? ObservacaoNota(nota) : QString();
+    Mnfobs->setPlainText(m_observacao);
+}
+
+void TFormNFImportacao::GravarObservacao()
+{
+    if (Mnfobs->toPlainText() == m_observacao)
+        return;
+    ExecutarComando(QStringLiteral("update nf set nfobs = :0 where nfcod = :1 "),
+                    QVariantList{Mnfobs->toPlainText(), DM->Nota()});
+    m_observacao = Mnfobs->toPlainText();
+}
+
+void TFormNFImportacao::AplicarOperacao()
+{
+    if (!DM->QNF.Active() || DM->QNF.IsEmpty())
+        return;
+    DM->CarregarOperacao();
+    Componentes.Controle<QWidget>(QStringLiteral("GroupParcelas"))->setEnabled(DM->Operacao.GeraCPR);
+    const int operacao = DM->QNF[u"nfopnfcod"].AsInteger();
+    if (operacao <= 0 || !DM->QNF.IsEditing())
+        return;
+    // The operation's account and cost centre are the invoice's unless typed over.
+    const QVariantList padrao = AbrirConsultaValor(QStringLiteral("select opnf_cc_id, opnf_conta_id from opnf where "
+                                                                  "opnfcod = :0"),
+                                                   operacao)
+                                    .toList();
+    for (const auto& [edit, valor] : {std::pair{EditCentroCustoCod, padrao.value(0)}, std::pair{EditContaCod, padrao.value(1)}})
+        if (edit->text().trimmed().isEmpty() && valor.toInt() > 0) {
+            edit->setText(valor.toString());
+            Componentes.PreencherDescricoes();
+        }
+}
+
+void TFormNFImportacao::sbaddforClick()
+{
+    // The supplier saved or chosen in the register comes back into the invoice.
+    const QVariant fornecedor = AbrirCadastroDialogo(QStringLiteral("TFormForn"));
+    if (fornecedor.isValid() && DM->QNF.IsEditing() && (DM->QNFI.IsEmpty())) {
+        DM->QNF[u"nfparcod"].SetValue(fornecedor);
+        Componentes.PreencherDescricoes(&DM->DsNF);
+    }
+}
+
+void TFormNFImportacao::tbNovoClick()
+{
+    PageControl1->setCurrentIndex(0);
+    Servico->Novo();
+    UltimaDeclaracao = {};
+    XMLImportado = false;
+    EditCentroCustoCod->clear();
+    EditContaCod->clear();
+    cbModelo->setCurrentIndex(0);
+    Mnfobs->clear();
+    m_observacao.clear();
+    LimparPainelItem();
+    AoMudarDeRegistro();
+}
+
+void TFormNFImportacao::tbAlterarClick()
+{
+    try {
+        Servico->Alterar();
+        PageControl1->setCurrentIndex(0);
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+    AoMudarEstado();
+}
+
+void TFormNFImportacao::tbGravarClick()
+{
+    TQuery& nf = DM->QNF;
+    if (!nf.IsEditing())
+        return;
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar esta nota fiscal?"), tmConfirmacao) != mrYes)
+        return;
+    try {
+        Componentes.ValidarCodigoExistente(focusWidget());
+        if (ConverterTextoNumero(EditCentroCustoCod->text()) < 1)
+            throw std::runtime_error("Informe o Centro de Custo.");
+        if (ConverterTextoNumero(EditContaCod->text()) < 1)
+            throw std::runtime_error("Informe a Conta Gerencial.");
+        nf[u"nfmodelo"].SetAsString(cbModelo->currentText().left(2));
+        const qint64 dias = nf[u"nfdtemi"].AsDateTime().date().daysTo(nf[u"nfdtsai"].AsDateTime().date());
+        if (dias >= 11 &&
+            MostrarMensagem(QStringLiteral("A data de saída não pode exceder em mais de dez dias a data de emissão! "
+                                           "Deseja lançar mesmo assim?"),
+                            tmConfirmacao) != mrYes)
+            throw EAbort();
+        if (dias > 7 && dias < 11 &&
+            MostrarMensagem(QStringLiteral("A data de saída pode estar errada. Ela supera em 7(sete) dias a data de "
+                                           "emissão. Deseja continuar?"),
+                            tmConfirmacao) != mrYes)
+            throw EAbort();
+        Servico->Gravar(int(ConverterTextoNumero(EditContaCod->text())),
+                        int(ConverterTextoNumero(EditCentroCustoCod->text())));
+        GravarObservacao();
+    } catch (const TExcecaoDataSet& e) {
+        PageControl1->setCurrentIndex(0);
+        MostrarExcecaoDataSet(e, PageControl1);
+        return;
+    } catch (const EAbort&) {
+        PageControl1->setCurrentIndex(0);
+        MostrarMensagem(QStringLiteral("Operation aborted"), tmAdvertencia);
+        return;
+    } catch (const std::exception& e) {
+        PageControl1->setCurrentIndex(0);
+        if (*e.what())
+            MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
+    AoMudarDeRegistro();
+    MostrarMensagem(QStringLiteral("Nota fiscal gravada com sucesso!"), tmInformacao);
+}
+
+void TFormNFImportacao::tbExcluirClick()
+{
+    const int nota = DM->Nota();
+    if (nota <= 0 || DM->QNF.IsEditing())
+        return;
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir esta nota fiscal?"), tmConfirmacao) != mrYes)
+        return;
+    try {
+        const QString status = StatusNota(nota);
+        if (status == QLatin1String("EX"))
+            throw std::runtime_error("Esta Nota Fiscal já foi excluída!");
+        if (status != QLatin1String("NA") && DM->QNF[u"nftipoemissao"].AsString().trimmed() != QLatin1String("P")) {
+            const int funcao =
+                AbrirConsultaValor(QStringLiteral("select funfunccod from fun where funparcod=:0"), Sessao().Usuario).toInt();
+            if (funcao != 1 && funcao != 16)
+                throw std::runtime_error("Esta Nota Fiscal já foi atualizada!");
+        }
+        Servico->Excluir();
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
+    AoMudarDeRegistro();
+}
+
+void TFormNFImportacao::tbBuscarClick()
+{
+    MostrarListagem(QStringLiteral("select nfcod, nfnum, nfserie, nfparcod, pardes as Razao, nfcadhorario, nfvl, "
+                                   "nfcadusuparcod from nf join par on parcod = nfparcod and cast(nfnum as varchar(20)) "
+                                   "like :0 and nftipoemissao = 'P' and nfempparcod = ")
+                        + QString::number(Sessao().Empresa)
+                        + QStringLiteral(" join opnf on opnfcod=nfopnfcod and opnfnat='E' and nfsta <> 'EX' and "
+                                         "opnftopnfcod = 'IM' order by nfnum"),
+                    DM->DsNF, &DM->QNF[u"nfopnfcod"], true);
+    AoMudarDeRegistro();
+}
+
+// ---- the declaration ------------------------------------------------------------------------------------------------
+
+void TFormNFImportacao::tbImportarXMLClick()
+{
+    TQuery& nf = DM->QNF;
+    try {
+        if (nf[u"nfopnfcod"].AsInteger() <= 0)
+            throw std::runtime_error("Informe a operação de nota fiscal antes de importar o arquivo XML.");
+        DM->CarregarOperacao();
+        if (DM->Operacao.Status == QLatin1String("G"))
+            throw std::runtime_error("Só é possivel importar arquivos XML se a operação for \"Contábil\" ou "
+                                     "\"Gerencial Contábil\".");
+        if (nf[u"nfparcod"].AsInteger() <= 0)
+            throw std::runtime_error("Informe o Fornecedor da nota fiscal antes de importar o arquivo XML.");
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
+    const QString arquivo = EscolherArquivoAbrir(this, QStringLiteral("XML|*.XML;*.xml"),
+                                                 QStringLiteral("Selecione o arquivo a importar"));
+    if (!arquivo.isEmpty())
+        ImportarArquivoXML(arquivo);
+}
+
+void TFormNFImportacao::ImportarArquivoXML(const QString& Arquivo)
+{
+    TQuery& nf = DM->QNF;
+    if (nf.State() != TDataSetState::dsInsert || !DM->QNFI.IsEmpty())
+        return;
+    // The whole file is read and checked before a row changes: a refused file leaves the invoice as it was.
+    TNotaFiscal declaracao;
+    try {
+        Servico->ValidarArquivoXML(Arquivo);
+        XMLImportado = true;
+        declaracao.CarregarXML(Arquivo);
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
+    Servico->CarregarItensDeclaracao(declaracao, Ed("EditCSTPisCofins")->text().trimmed());
+    PageControl1->setCurrentIndex(2);
+    SomarTotais();
+    AoMudarEstado();
+}
+
+// ---- the item panel -------------------------------------------------------------------------------------------------
+
+void TFormNFImportacao::LimparPainelItem()
+{
+    for (QLineEdit* e : Componentes.Controle<QWidget>(QStringLiteral("PanelProduto"))->findChildren<QLineEdit*>())
+        e->clear();
+    cbDIUF->setCurrentIndex(-1);
+}
+
+QVariantList TFormNFImportacao::ObterInfoProduto(int Produto, int Embalagem) const
+{
+    return AbrirConsultaValor(QStringLiteral("Select uvecod,uvedes,uveun,uvemult,fpemult,prodes,proref from pro join uve "
+                                             "on uveprocod = procod left join fpe on fpeprocod = uveprocod and "
+                                             "fpeempparcod = :0 and fpeforparcod = :1 where procod = :2 and uvecod =:3"),
+                              QVariantList{Sessao().Empresa, DM->QNF[u"nfparcod"].AsInteger(), Produto, Embalagem})
+        .toList();
+}
+
+QVariantList TFormNFImportacao::ProdutoFornecedor(int Produto) const
+{
+    return AbrirConsultaValor(QStringLiteral("select procod, prodes, uvecod from pro join marcas on marcascod = "
+                                             "promarcascod join uve on uveprocod = procod and uvedispentr = 'S' join est "
+                                             "on estprocod = procod join fpe on fpeprocod = procod where procod = :0 and "
+                                             "estempparcod = :1 and fpeempparcod = :2 and fpeforparcod = :3 order by "
+                                             "uvecod limit 1"),
+                              QVariantList{Produto, Sessao().Empresa, Sessao().Empresa, DM->QNF[u"nfparcod"].AsInteger()})
+        .toList();
+}
+
+void TFormNFImportacao::Edit10Exit()
+{
+    if (!DM->QNF.IsEditing() || Edit10->text().trimmed().isEmpty())
+        return;
+    if (DM->QNF[u"nfparcod"].AsInteger() <= 0) {
+        Edit10->clear();
+        MostrarMensagem(QStringLiteral("Selecione o Fornecedor"), tmAdvertencia);
+        return;
+    }
+    const QVariantList p = ProdutoFornecedor(Edit10->text().trimmed().toInt());
+    if (p.isEmpty()) {
+        Edit10->clear();
+        MostrarMensagem(QStringLiteral("Produto não encontrado para o fornecedor."), tmAdvertencia);
+        return;
+    }
+    const QVariantList info = ObterInfoProduto(p.value(0).toInt(), p.value(2).toInt());
+    EditProDes->setText(p.value(1).toString());
+    EditUveCod->setText(p.value(2).toString());
+    EditUveDes->setText(info.value(1).toString());
+    EditUN->setText(info.value(2).toString());
+    EditMult->setText(FormatFloat(QStringLiteral("0.####"), info.value(4).toDouble()));
+    // The declaration data of the previous item proposed.
+    if (Ed("EditDInum")->text().isEmpty()) {
+        Ed("EditDInum")->setText(UltimaDeclaracao.Numero);
+        Ed("EditDIdtReg")->setText(UltimaDeclaracao.DataRegistro);
+        Ed("EditDICodExport")->setText(UltimaDeclaracao.Exportador);
+        cbDIUF->setCurrentIndex(IndiceUFDesembaraco(UltimaDeclaracao.UF));
+        Ed("EditDILocal")->setText(UltimaDeclaracao.Local);
+        Ed("EditDIDtDesemb")->setText(UltimaDeclaracao.DataDesembaraco);
+    }
+    EditQtde->setFocus();
+}
+
+// The rates and bases of the declaration's items stay as read; only IPI is recomputed from its base.
+void TFormNFImportacao::EditAliqICMSExit()
+{
+    if (XMLImportado)
+        return;
+    Por("EditVLICMS", ArredondarValor(Num("EditAliqICMS") * Num("EditBCICMS") / 100, 2));
+    Por("EditVlOutros", std::max(0.0, Num("EditValor") - Num("EditBCICMS")));
+}
+
+void TFormNFImportacao::EditAliqPisExit()
+{
+    if (XMLImportado)
+        return;
+    Por("EditVlPis", ArredondarValor(Num("EditAliqPis") * Num("EditBCPis") / 100, 2));
+    Por("EditBCII", Num("EditBCPis"));
+}
+
+void TFormNFImportacao::EditAliqCofinsExit()
+{
+    if (XMLImportado)
+        return;
+    Por("EditVlCofins", ArredondarValor(Num("EditAliqCofins") * Num("EditBCCofins") / 100, 2));
+}
+
+void TFormNFImportacao::EditAliqIIExit()
+{
+    if (XMLImportado)
+        return;
+    Por("EditVlII", ArredondarValor(Num("EditAliqII") * Num("EditBCII") / 100, 2));
+}
+
+void TFormNFImportacao::EditBCIPIExit()
+{
+    Por("EditVLIPI", ArredondarValor(Num("EditAliqIPI") * Num("EditBCIPI") / 100, 2));
+}
+
+void TFormNFImportacao::IncluiItem()
+{
+    TQuery& nf = DM->QNF;
+    TQuery& i = DM->QNFI;
+    try {
+        if (!nf.IsEditing())
+            return;
+        if (Ed("EditDInum")->text().trimmed().isEmpty())
+            throw std::runtime_error("Preencha o campo: Número da declaração de importação");
+        if (nf[u"nfopnfcod"].AsInteger() <= 0)
+            throw std::runtime_error("Informe a operação da nota fiscal.");
+        const int produto = Edit10->text().trimmed().toInt(), embalagem = EditUveCod->text().trimmed().toInt();
+        if (produto <= 0 || embalagem <= 0)
+            throw std::runtime_error("Informe o produto deste item.");
+        if (Num("EditQtde") <= 0)
+            throw std::runtime_error("A quantidade do item deve ser maior que zero!");
+        if (Num("EditMult") <= 0)
+            throw std::runtime_error("O multiplicador do item deve ser maior que zero!");
+        if (ArredondarValor(Num("EditValor"), 2) <= 0)
+            throw std::runtime_error("O valor total do item deve ser maior que zero!");
+        if (Ed("EditCST")->text().trimmed().toInt() == 0)
+            throw std::runtime_error("Informe a CST do ICMS!");
+        if (Ed("EditCFOP")->text().trimmed().toInt() == 0)
+            throw std::runtime_error("Informe o CFOP!");
+        if (Ed("EditCSTPisCofins")->text().trimmed().isEmpty())
+            throw std::runtime_error("Não foi encontrado um CST de PIS/COFINS configurado para esse produto.");
+        if (!DataDigitada(Ed("EditDIdtReg")->text()).isValid())
+            throw std::runtime_error("Informe a Data de Registro da Declaração de Importação corretamente.");
+        if (cbDIUF->currentIndex() < 0)
+            throw std::runtime_error("Informe a UF do Desembaraço Aduaneiro.");
+        if (!DataDigitada(Ed("EditDIDtDesemb")->text()).isValid())
+            throw std::runtime_error("Informe a Data do Desembaraço Aduaneiro corretamente.");
+        if (!TemDigitos(Ed("EditDIAdicao")->text()))
+            throw std::runtime_error("Informe o número de adição.");
+        if (DM->Operacao.CPed && DM->Operacao.Status != QLatin1String("G") && DM->Operacao.Status != QLatin1String("GC"))
+            return;
+        if (i.Locate(QStringLiteral("nfiprocod;nfiuvecod"), QVariantList{produto, embalagem}))
+            i.Edit();
+        else {
+            i.Append();
+            i[u"nfiseq"].SetAsInteger(int(i.RecordCount()) + 1);
+        }
+        const QDateTime agora = ObterDataHoraServidor();
+        i[u"nfiprocod"].SetAsInteger(produto);
+        i[u"nfiuvecod"].SetAsInteger(embalagem);
+        i[u"prodes"].SetAsString(EditProDes->text());
+        i[u"nfiuvedes"].SetAsString(EditUveDes->text());
+        i[u"nfiuveun"].SetAsString(EditUN->text());
+        i[u"nfiuvemult"].SetAsFloat(Num("EditMult"));
+        i[u"nfiqtde"].SetAsFloat(Num("EditQtde"));
+        const double valor = ArredondarValor(Num("EditValor"), 2);
+        i[u"nfivl"].SetAsFloat(valor);
+        i[u"nfivlunit"].SetAsFloat(valor / Num("EditQtde"));
+        i[u"nfivltabunit"].SetAsFloat(valor / Num("EditQtde"));
+        for (const auto& [nome, coluna] : kValoresItem)
+            i[coluna].SetAsFloat(Num(nome));
+        i[u"nficfopcod"].SetAsInteger(Ed("EditCFOP")->text().trimmed().toInt());
+        i[u"nficstcod"].SetAsString(Ed("EditCST")->text().trimmed());
+        i[u"nficstipicod"].SetAsString(Ed("EditCSTIPI")->text().trimmed());
+        i[u"nficstpiscofinscod"].SetAsString(Ed("EditCSTPisCofins")->text().trimmed());
+        i[u"nfiimpdecimportnum"].SetAsString(Ed("EditDInum")->text().trimmed());
+        i[u"nfiimpdecimportdt"].SetAsDateTime(DataDigitada(Ed("EditDIdtReg")->text()));
+        i[u"nfiimpcodexportador"].SetAsString(Ed("EditDICodExport")->text().trimmed());
+        i[u"nfiimpnumadicao"].SetAsString(Ed("EditDIAdicao")->text().trimmed());
+        i[u"nfiimpufdesembaraco"].SetAsString(cbDIUF->currentText());
+        i[u"nfiimplocaldesembaraco"].SetAsString(Ed("EditDILocal")->text().trimmed());
+        i[u"nfiimpdtdesembaraco"].SetAsDateTime(DataDigitada(Ed("EditDIDtDesemb")->text()));
+        i[u"nfiforparcod"].SetValue(nf[u"nfparcod"].Value());
+        for (const char16_t* c : {u"nficadusuparcod", u"nfialtusuparcod"})
+            i[c].SetAsInteger(Sessao().Usuario);
+        for (const char16_t* c : {u"nficadhorario", u"nfialthorario"})
+            i[c].SetAsDateTime(agora);
+        const double produtos = nf[u"nfvlpro"].AsFloat();
+        i[u"nfivlseguro"].SetAsFloat(produtos > 0 ? nf[u"nfvlseguro"].AsFloat() * valor / produtos : 0);
+        i[u"nfivlfrete"].SetAsFloat(produtos > 0 ? nf[u"nfvlfrete"].AsFloat() * valor / produtos : 0);
+        i[u"nfivloutrasdespforn"].SetAsFloat(i[u"nfibcicms"].AsFloat() -
+                                             (valor + i[u"nfivlipi"].AsFloat() + i[u"nfivloutrasdesp"].AsFloat()));
+        i[u"nfiaprovcredicms"].SetValue(AbrirConsultaValor(
+            QStringLiteral("select estaprovcredicms from est where estprocod =:0 and estempparcod =:1"),
+            QVariantList{produto, Sessao().Empresa}));
+        i[u"nfiaprovcredipi"].SetValue(AbrirConsultaValor(
+            QStringLiteral("select estaprovcredipi from est where estprocod =:0 and estempparcod =:1"),
+            QVariantList{produto, Sessao().Empresa}));
+        i[u"nfiaprovcredpiscofins"].SetValue(AbrirConsultaValor(
+            QStringLiteral("select empaprovcredpiscofins from emp where empparcod=:0"), Sessao().Empresa));
+        i.Post();
+        UltimaDeclaracao = {Ed("EditDInum")->text().trimmed(), Ed("EditDIdtReg")->text(),
+                            Ed("EditDICodExport")->text().trimmed(), cbDIUF->currentText(),
+                            Ed("EditDILocal")->text().trimmed(), Ed("EditDIDtDesemb")->text()};
+    } catch (const std::exception& e) {
+        if (i.IsEditing())
+            i.Cancel();
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
+    SomarTotais();
+    LimparPainelItem();
+    AoMudarEstado();
+    Edit10->setFocus();
+}
+
+void TFormNFImportacao::DBGridItensDblClick()
+{
+    TQuery& i = DM->QNFI;
+    if (!i.Active() || i.IsEmpty())
+        return;
+    if (i[u"nfiprocod"].AsInteger() < 1) {
+        CompletarItemImportado();
+        return;
+    }
+    if (!DM->QNF.IsEditing())
+        return;
+    Edit10->setText(i[u"nfiprocod"].AsString());
+    Edit10Exit();
+}
+
+void TFormNFImportacao::CompletarItemImportado()
+{
+    TQuery& nf = DM->QNF;
+    TQuery& i = DM->QNFI;
+    if (!nf.IsEditing())
+        return;
+    if (nf[u"nfparcod"].AsInteger() <= 0) {
+        MostrarMensagem(QStringLiteral("Selecione o Fornecedor"), tmAdvertencia);
+        return;
+    }
+    TFormNFImportacaoIncluiItem dialogo(this);
+    dialogo.Propor(UltimaDeclaracao);
+    if (dialogo.ShowModal() != mrOk || !dialogo.Resultado)
+        return;
+    const TItemImportadoCompleto r = dialogo.Respostas();
+    const QVariantList info = ObterInfoProduto(r.Produto, r.Embalagem);
+    i.Edit();
+    i[u"nfiprocod"].SetAsInteger(r.Produto);
+    i[u"prodes"].SetValue(info.value(5));
+    i[u"proref"].SetValue(info.value(6));
+    i[u"nfiuvecod"].SetAsInteger(r.Embalagem);
+    i[u"uvedes"].SetValue(info.value(1));
+    i[u"nfiuvedes"].SetValue(info.value(1));
+    i[u"nfiuveun"].SetValue(info.value(2));
+    i[u"nfiuvemult"].SetAsFloat(r.Multiplicador);
+    i[u"nficstcod"].SetAsString(r.CST);
+    i[u"nficfopcod"].SetAsInteger(r.CFOP.toInt());
+    i[u"nficstipicod"].SetAsString(r.CSTIPI);
+    i[u"nficstpiscofinscod"].SetAsString(r.CSTPisCofins);
+    i[u"nfiimpcodexportador"].SetAsString(r.Exportador);
+    i[u"nfiimpufdesembaraco"].SetAsString(r.UF);
+    i[u"nfiimplocaldesembaraco"].SetAsString(r.Local);
+    i[u"nfiimpdtdesembaraco"].SetAsDateTime(DataDigitada(r.DataDesembaraco));
+    i[u"nfiaprovcredicms"].SetValue(AbrirConsultaValor(
+        QStringLiteral("select estaprovcredicms from est where estprocod =:0 and estempparcod =:1"),
+        QVariantList{r.Produto, Sessao().Empresa}));
+    i[u"nfiaprovcredipi"].SetValue(AbrirConsultaValor(
+        QStringLiteral("select estaprovcredipi from est where estprocod =:0 and estempparcod =:1"),
+        QVariantList{r.Produto, Sessao().Empresa}));
+    i[u"nfiaprovcredpiscofins"].SetValue(
+        AbrirConsultaValor(QStringLiteral("select empaprovcredpiscofins from emp where empparcod=:0"), Sessao().Empresa));
+    i.Post();
+    UltimaDeclaracao.Exportador = r.Exportador;
+    UltimaDeclaracao.UF = r.UF;
+    UltimaDeclaracao.Local = r.Local;
+    UltimaDeclaracao.DataDesembaraco = r.DataDesembaraco;
+}
+
+// ---- installments ---------------------------------------------------------------------------------------------------
+
+void TFormNFImportacao::IncluiParcela()
+{
+    TQuery& pg = DM->QCPRPg;
+    if (!DM->QNF.IsEditing() || !DM->Operacao.GeraCPR)
+        return;
+    const QDateTime vencimento = DataDigitada(Ed("MkVenc")->text());
+    const double valor = Num("Edit2");
+    if (!vencimento.isValid() || valor <= 0 || Ed("EditTCCod")->text().trimmed().toInt() <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o tipo de cobrança, o valor e o vencimento da parcela."), tmAdvertencia);
+        return;
+    }
+    const int numero = Ed("Edit1")->text().trimmed().toInt();
+    if (numero > 0 && pg.Locate(QStringLiteral("cprpgcod"), numero))
+        pg.Edit();
+    else {
+        pg.Append();
+        pg[u"cprpgcod"].SetAsInteger(int(pg.RecordCount()) + 1);
+    }
+    pg[u"cprpgtccod"].SetAsInteger(Ed("EditTCCod")->text().trimmed().toInt());
+    pg[u"cprpgv"].SetAsFloat(valor);
+    pg[u"cprpgdvenc"].SetAsDateTime(vencimento);
+    pg[u"cprpgdvenco"].SetAsDateTime(vencimento);
+    pg.Post();
+    for (const char* e : {"Edit1", "EditTCCod", "Edit2", "MkVenc"})
+        Ed(e)->clear();
+}
+
+} // namespace tavoren

@@ -1,0 +1,107 @@
+#pragma once
+// The import invoice screen "Entrada de Importação" (dispatcher key "formnfimport"): an entry invoice of the
+// company's own issue for goods bought abroad, its items typed in the item panel or read from the import declaration
+// (DI) XML, each item then completed with its product in the item dialog (TFormNFImportacaoIncluiItem). The rows
+// live in the screen's data module (TDMImportacao); starting, altering, saving and deleting go through the service
+// (TServicoNFImportacao). The components are declared in UnFormNFImportacaoTela.cpp.
+
+#include "UnDMImportacao.h"
+#include "UnServicoNFImportacao.h"
+
+#include "framework/crud/UnFormCRUD.h"
+#include "framework/widgets/ConstrutorTela.h"
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+
+namespace tavoren {
+
+// The declaration data of the last item written or completed, proposed for the next.
+struct TUltimaDeclaracao {
+    QString Numero, DataRegistro, Exportador, UF, Local, DataDesembaraco;
+};
+
+class TFormNFImportacao : public TFormCRUD {
+    Q_OBJECT
+public:
+    explicit TFormNFImportacao(QWidget* parent = nullptr);
+    ~TFormNFImportacao() override;
+
+    TDataSource* GetDataSourcePrincipal() override { return &DM->DsNF; }
+
+    // The 27 states of the clearance lists, and a state's place among them (-1: none).
+    static const QStringList& UFs();
+    static int IndiceUFDesembaraco(const QString& UF);
+    // The open screen, for the item dialog.
+    static TFormNFImportacao* TelaImportacaoAberta();
+
+    TDMImportacao* DM;
+    std::unique_ptr<TServicoNFImportacao> Servico;
+    TConstrutorTela Componentes{this};
+    QTabWidget* PageControl1 = nullptr;
+    QComboBox *cbModelo = nullptr, *cbDIUF = nullptr;
+    QPlainTextEdit* Mnfobs = nullptr;
+    QToolButton* tbImportarXML = nullptr;
+    QLineEdit *EditCentroCustoCod = nullptr, *EditContaCod = nullptr;
+    QLineEdit *Edit10 = nullptr, *EditProDes = nullptr, *EditUveCod = nullptr, *EditUveDes = nullptr, *EditUN = nullptr,
+              *EditQtde = nullptr, *EditMult = nullptr, *EditValor = nullptr;
+
+    int NotaPendente = 0;
+    bool XMLImportado = false;
+    TUltimaDeclaracao UltimaDeclaracao;
+
+    // ---- toolbar
+    void tbNovoClick();
+    void tbAlterarClick();
+    void tbGravarClick();
+    void tbExcluirClick();
+    void tbBuscarClick();
+    void tbListagemClick() {}
+    // "&Importar XML": the checks, the file chosen, then ImportarArquivoXML.
+    void tbImportarXMLClick();
+    void ImportarArquivoXML(const QString& Arquivo);
+    void sbaddforClick();
+    void AplicarOperacao();
+    void FormShow() override;
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+
+    // ---- item panel
+    void Edit10Exit();
+    void EditAliqICMSExit();
+    void EditAliqPisExit();
+    void EditAliqCofinsExit();
+    void EditAliqIIExit();
+    void EditBCIPIExit();
+    void IncluiItem();
+    void DBGridItensDblClick();
+    // The current item of the declaration completed through the item dialog.
+    void CompletarItemImportado();
+    // Packaging description, unit, multiplier (the supplier's, 0 without its link), description and reference.
+    QVariantList ObterInfoProduto(int Produto, int Embalagem) const;
+    // Code, description and first packaging for entry of a product the invoice's supplier sells (empty: none).
+    QVariantList ProdutoFornecedor(int Produto) const;
+
+    // ---- installments
+    void IncluiParcela();
+
+private:
+    void AoMudarDeRegistro();
+    void AoMudarEstado();
+    void LimparPainelItem();
+    void SomarTotais();
+    void CarregarObservacao();
+    void GravarObservacao();
+    QLineEdit* Ed(const char* Nome) const;
+    double Num(const char* Nome) const;
+    void Por(const char* Nome, double Valor);
+    QString m_observacao;
+};
+
+const TDeclaracaoTela& DeclaracaoFormNFImportacao();
+
+} // namespace tavoren

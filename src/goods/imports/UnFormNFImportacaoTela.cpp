@@ -1,0 +1,187 @@
+// The import invoice screen: every component in screen order; the behaviour is in UnFormNFImportacao.cpp.
+
+#include "UnFormNFImportacao.h"
+
+#include "framework/search/CatalogoLookups.h"
+
+namespace tavoren {
+
+namespace {
+
+using F = TFormNFImportacao;
+
+// A header amount: leaving it recomputes the invoice's value.
+TItem Total(const char* nome, const char* campo, const char* legenda)
+{
+    return Campo(nome, campo, legenda).Exibicao("#,##0.00").Edicao("#0.00").LarguraMaxima(110);
+}
+
+// An edit of the item panel, white while the invoice is typed.
+TItem EditItem(const char* nome, const char* legenda, int largura = 90)
+{
+    return Edit(nome, legenda).Marca("edicao").LarguraMaxima(largura);
+}
+
+TItem Somatorio(const char* rotulo, const char* legenda)
+{
+    return Rotulo(rotulo, "0,00").Dica(legenda).LarguraMinima(80).Alinhamento(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+} // namespace
+
+const TDeclaracaoTela& DeclaracaoFormNFImportacao()
+{
+    using namespace Lookups;
+    static const TDeclaracaoTela t{
+        Tela("FormNFImportacao", "Entrada de Importação").Dimensoes(1200, 760).Margens(4).Fonte("nf"),
+        Faixa("PanelTitulo", "ENTRADA DE IMPORTAÇÃO [v24.12.17.01]"),
+        Linha(),
+        Dado("nfcod"), Dado("nfempparcod"), Dado("nfsta"), Dado("nfespecie"), Dado("nftipoemissao"), Dado("nfmodelo"),
+        Dado("nfnum"), Dado("nfserie"), Dado("nfarquivoxml"),
+        Grupo("GroupTotais", "Totais").Colunas(16),
+          Rotulo("LbBC", "BC ICMS"), Somatorio("lbTotalBC", "BC ICMS"),
+          Rotulo("LbICMS", "Valor ICMS"), Somatorio("lbTotalICMS", "Valor ICMS"),
+          Rotulo("LbFrete", "Frete"), Somatorio("lbTotalFrete", "Frete"),
+          Rotulo("LbDesc", "Desconto"), Somatorio("lbTotalDesc", "Desconto"),
+          Rotulo("LbIsento", "Isento"), Somatorio("lbTotalIsento", "Isento"),
+          Rotulo("LbProdutos", "Valor Produtos"), Somatorio("lbTotalProdutos", "Valor Produtos"),
+          Rotulo("LbIPI", "IPI"), Somatorio("lbTotalIPI", "IPI"),
+          Rotulo("LbDespNRat", "Despesas Não Rateadas"), Somatorio("lbTotalDespNRat", "Despesas Não Rateadas"),
+        Fim(),
+        Linha(),
+        Abas("PageControl1").Em(&F::PageControl1).Esticada(),
+        Pagina("TabNF", "Notas Fiscais"),
+          Campo("DBEditOpnfCod", "nfopnfcod", "Operação").LarguraMaxima(80)
+              .Lookup(OperacaoImportacao, "bbOpNF", {{"EditOpNFDes", 5}}).MarcaBotoes("edicao")
+              .AoSair(&F::AplicarOperacao),
+          Linha(),
+          Campo("DBEdit1", "nfparcod", "Fornecedor").LarguraMaxima(80)
+              .Lookup(Fornecedor, "bbForn", {{"EditForDes", 3}, {"EditForFan", 2}}).MarcaBotoes("edicao")
+              .ComBotao("sbaddfor", "+", &F::sbaddforClick),
+          Linha(),
+          Campo("DBEditTranspCod", "nftranspcod", "Transportadora").LarguraMaxima(80)
+              .Lookup(Transportadora, "bbTransp", {{"EditTranspDes", 5}}).MarcaBotoes("edicao"),
+          Linha(),
+          Campo("DBEditPed", "nfpccod", "Pedido").LarguraMaxima(80),
+          Edit("EditNFNum", "Número").SomenteLeitura().LarguraMaxima(90),
+          Edit("EditNFSerie", "Série").SomenteLeitura().LarguraMaxima(50),
+          Combo("cbModelo", "", "Modelo").Em(&F::cbModelo).Itens({"55 - NFe", "01 - Formulário"}),
+          Linha(),
+          Campo("DBEdit8", "nfcadhorario", "Lançamento").Exibicao("dd/mm/yyyy hh:nn:ss").LarguraMaxima(150),
+          Campo("DBEdit6", "nfdtemi", "Emissão").Exibicao("dd/mm/yyyy").LarguraMaxima(100),
+          Campo("DBEdit7", "nfdtsai", "Saída").Exibicao("dd/mm/yyyy").LarguraMaxima(100),
+          Opcoes("DBRadioGroupTf", "nftipofrete", "Tipo de Frete").Itens({"CIF", "FOB"}, {"C", "F"}),
+          Linha(),
+          Edit("EditCentroCustoCod", "Centro de Custo").Em(&F::EditCentroCustoCod).LarguraMaxima(80).Marca("edicao")
+              .Lookup(CentroCustoNivelMaximo, "bbCentroCusto", {{"EditCentroCustoDes", 3}}).MarcaBotoes("edicao"),
+          Edit("EditContaCod", "Conta Gerencial").Em(&F::EditContaCod).LarguraMaxima(80).Marca("edicao")
+              .Lookup(ContaAtiva, "bbConta", {{"EditContaDes", 3}}).MarcaBotoes("edicao"),
+          Linha(),
+          Total("DBEdit5", "nfvlpro", "Vl Produtos"), Total("DBEdit10", "nfbcicms", "BC. ICMS"),
+          Total("DBEdit11", "nfvlicms", "Vl. ICMS"), Total("DBEdit14", "nfvlfrete", "Vl. Frete"),
+          Total("DBEdit16", "nfvldesc", "Vl. Desconto"), Total("DBEdit17", "nfvlisento", "Vl. Isento"),
+          Linha(),
+          Total("DBEdit19", "nfvloutrasdesp", "Outras Despesas"), Total("DBEdit18", "nfvlipi", "Vl. IPI"),
+          Total("DBEdit2", "nfvl", "Valor da Nota"),
+          Linha(),
+          Campo("DBEdit3", "nfpesobruto", "Peso Bruto").LarguraMaxima(100),
+          Campo("DBEdit4", "nfpesoliq", "Peso Líquido").LarguraMaxima(100),
+          Grupo("GroupVolume", "Volume").Colunas(6),
+            Campo("DBEdit20", "nfvol", "Qtde").LarguraMaxima(70),
+            Campo("DBEdit21", "nfespecievolume", "Espécie").LarguraMaxima(120),
+            Campo("DBEdit22", "nfnumeracaovolume", "Numeração").LarguraMaxima(120),
+          Fim(),
+          Linha(),
+          Memo("Mnfobs", "", "Observação").Em(&F::Mnfobs).Colunas(6).AlturaMaxima(70),
+          Linha(),
+          Grupo("GroupParcelas", "Condições de Pagamento").Colunas(10).Fonte("cprpg"),
+            EditItem("Edit1", "Parcela", 60), EditItem("EditTCCod", "Tipo de Cobrança", 70)
+                .Lookup(TipoCobranca, "bbTC", {{"EditTCDes", 3}}).MarcaBotoes("edicao"),
+            EditItem("Edit2", "Valor").Dinheiro(), EditItem("MkVenc", "Vencimento", 100).Mascara("!99/99/9999;1;_"),
+            Linha(),
+            tavoren::Grade("DBGridCP", "cprpg",
+                           {{"cprpgcod", "Parc.", 50}, {"cprpgtccod", "Cobr.", 50}, {"tcdes", "Descrição", 200},
+                            {"cprpgv", "Valor", 90}, {"cprpgdvenc", "Vencimento", 90}})
+                .SomenteLeitura().Colunas(10).AlturaMaxima(120),
+          Fim(),
+          Esticar(),
+        Fim(),
+        Pagina("TabDespesas", "Despesas").Fonte("nfod"),
+          tavoren::Grade("DBGridOD", "nfod",
+                         {{"nfodopnfcod", "Operação", 70}, {"nfodforparcod", "Fornecedor", 80}, {"nfodnum", "Nota", 80},
+                          {"nfodserie", "Série", 50}, {"nfoddemi", "Dt. Emissão", 90}, {"nfodvc", "Valor Total", 90},
+                          {"nfoddvenc", "Vencimento", 90}, {"nfodobs_1", "Observação", 200}})
+              .SomenteLeitura().Colunas(10).Esticada(),
+        Fim(),
+        Pagina("TabItens", "Itens").Fonte("nfi"),
+          Grupo("PanelProduto", "Item").Colunas(12),
+            EditItem("Edit10", "Produto", 80).Em(&F::Edit10).AoSair(&F::Edit10Exit),
+            EditItem("EditProDes", "Descrição", 300).Em(&F::EditProDes).SomenteLeitura().Colunas(3),
+            Edit("EditUveCod").Em(&F::EditUveCod).Oculto(),
+            EditItem("EditUveDes", "Embalagem", 150).Em(&F::EditUveDes).SomenteLeitura(),
+            EditItem("EditUN", "Un.", 50).Em(&F::EditUN).SomenteLeitura(),
+            EditItem("EditQtde", "Qtde.").Em(&F::EditQtde), EditItem("EditMult", "Mult.", 60).Em(&F::EditMult),
+            EditItem("EditValor", "Vl. Total").Em(&F::EditValor),
+            Linha(),
+            EditItem("EditDespNRat", "Desp. Não Rateadas"), EditItem("EditOutrasDesp", "Outras Despesas"),
+            EditItem("EditVlIsento", "Vl. Isento"), EditItem("EditVlOutros", "Vl. Outros"),
+            EditItem("EditCFOP", "CFOP", 70).Tamanho(4).Fonte("nf")
+                .Lookup(CFOPEntradaFornecedor, "bbCFOP", {}).MarcaBotoes("edicao"),
+            Linha(),
+            Grupo("GroupICMS", "ICMS").Colunas(4),
+              EditItem("EditCST", "CST", 60).Lookup(CSTICMS, "bbCST", {}).MarcaBotoes("edicao"),
+              EditItem("EditAliqICMS", "Alíq.").AoSair(&F::EditAliqICMSExit),
+              EditItem("EditBCICMS", "Base").AoSair(&F::EditAliqICMSExit), EditItem("EditVLICMS", "Valor"),
+            Fim(),
+            Grupo("GroupIPI", "IPI").Colunas(4),
+              EditItem("EditCSTIPI", "CST", 60).Lookup(CSTIPIEntrada, "bbCSTIPI", {}).MarcaBotoes("edicao"),
+              EditItem("EditAliqIPI", "Alíq."), EditItem("EditBCIPI", "Base").AoSair(&F::EditBCIPIExit),
+              EditItem("EditVLIPI", "Valor"),
+            Fim(),
+            Linha(),
+            Grupo("GroupPisCofins", "PIS/COFINS").Colunas(7),
+              EditItem("EditCSTPisCofins", "CST", 60).Lookup(CSTPisCofinsEntrada, "bbCSTPisCofins", {})
+                  .MarcaBotoes("edicao"),
+              EditItem("EditAliqPis", "Alíq. Pis").AoSair(&F::EditAliqPisExit),
+              EditItem("EditBCPis", "Base Pis").AoSair(&F::EditAliqPisExit), EditItem("EditVlPis", "Valor Pis"),
+              EditItem("EditAliqCofins", "Alíq. Cofins").AoSair(&F::EditAliqCofinsExit),
+              EditItem("EditBCCofins", "Base Cofins").AoSair(&F::EditAliqCofinsExit),
+              EditItem("EditVlCofins", "Valor Cofins"),
+            Fim(),
+            Grupo("GroupII", "Imposto de Importação ( II )").Colunas(3),
+              EditItem("EditAliqII", "Alíq.").AoSair(&F::EditAliqIIExit),
+              EditItem("EditBCII", "Base").AoSair(&F::EditAliqIIExit), EditItem("EditVlII", "Valor"),
+            Fim(),
+            Linha(),
+            Grupo("GroupDI", "Declaração de Importação").Colunas(5),
+              EditItem("EditDInum", "Número", 110).Tamanho(12).Dica("Número da declaração de importação"),
+              EditItem("EditDIdtReg", "Data Registro", 100).Mascara("!99/99/9999;1;_"),
+              EditItem("EditDICodExport", "Cod. Export.", 100), EditItem("EditDIAdicao", "Adição", 60),
+              EditItem("EditDIVlSiscomex", "Valor SISCOMEX"),
+            Fim(),
+            Grupo("GroupDesembaraco", "Desembaraço Aduaneiro").Colunas(3),
+              Combo("cbDIUF", "", "UF").Em(&F::cbDIUF).Marca("edicao").Itens(F::UFs()),
+              EditItem("EditDILocal", "Local", 150), EditItem("EditDIDtDesemb", "Data", 100).Mascara("!99/99/9999;1;_"),
+            Fim(),
+          Fim(),
+          Linha(),
+          tavoren::Grade("DBGridItens", "nfi",
+                         {{"nfiseq", "Seq.", 40}, {"nfiprocod", "Código", 60}, {"nfiuvecod", "Embalagem", 60},
+                          {"proref", "Ref.", 60}, {"prodes", "Descrição", 250}, {"nfiuvedes", "Emb.", 80},
+                          {"nfiqtde", "Qtde", 70}, {"nfiuvemult", "Mult", 50}, {"nfivl", "Total", 90},
+                          {"vlCusto", "Custo Previsto", 90}, {"nficfopcod", "CFOP", 50}, {"nficstcod", "CST ICMS", 60},
+                          {"nfialiqicms", "Alíq. ICMS", 60}, {"nfibcicms", "BC ICMS", 90}, {"nfivlicms", "ICMS", 80},
+                          {"nficstipicod", "CST IPI", 50}, {"nfialiqipi", "Alíq. IPI", 60}, {"nfivlipi", "IPI", 80},
+                          {"nficstpiscofinscod", "CST Pis/Cofins", 60}, {"nfialiqpis", "Alíq. Pis", 60},
+                          {"nfivlpis", "Pis", 80}, {"nfialiqcofins", "Alíq. Cofins", 60}, {"nfivlcofins", "Cofins", 80},
+                          {"nfiimpaliqii", "Alíq. II", 60}, {"nfiimpvlii", "II", 80},
+                          {"nfivloutrasdesp", "Outras Desp.", 80}, {"nfivloutrasdespforn", "Vl Outras Desp. Forn.", 90},
+                          {"nfiimpdecimportnum", "DI", 100}, {"nfiimpnumadicao", "Adição", 50},
+                          {"nfiimpvlsiscomex", "Siscomex", 80}})
+              .SomenteLeitura().Colunas(12).Esticada(),
+        Fim(),
+    };
+    return t;
+}
+
+} // namespace tavoren

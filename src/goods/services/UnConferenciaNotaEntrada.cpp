@@ -1,0 +1,125 @@
+#include "UnConferenciaNotaEntrada.h"
+
+#include "framework/data/Arredondamento.h"
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnExcecaoDataSet.h"
+
+#include <QStringList>
+
+#include <stdexcept>
+#include <vector>
+
+namespace tavoren {
+
+void ValidarTotaisCabecalhoNota(TDataSet& NF, TDataSet& NFI,
+                                std::initializer_list<std::pair<const char*, const char*>> Pares, bool NoCampo)
+{
+    std::vector<double> somas(Pares.size(), 0.0);
+    for (NFI.First(); !NFI.Eof(); NFI.Next()) {
+        size_t k = 0;
+        for (const auto& par : Pares)
+            somas[k++] += NFI[QString::fromLatin1(par.second)].AsFloat();
+    }
+    NFI.First();
+    const auto dinheiro = [](double v) { return FormatFloat(QStringLiteral("#,##0.00"), ArredondarValor(v, 2)); };
+    // Compared as the texts the clerk sees: 10,004 and 10,00 are the same money.
+    size_t k = 0;
+    for (const auto& par : Pares) {
+        TField& campo = NF[QString::fromLatin1(par.first)];
+        const QString cabecalho = dinheiro(campo.AsFloat());
+        const QString itens = dinheiro(somas[k++]);
+        if (cabecalho == itens)
+            continue;
+        const QString mensagem = QStringLiteral("Campo :") + campo.DisplayLabel() +
+                                 QStringLiteral(". Valor do cabeçalho difere do somatório dos ítens.\r\nVl. Cab. :") +
+                                 cabecalho + QStringLiteral("\r\nVl. Itens:") + itens + QStringLiteral("\r\n");
+        if (NoCampo)
+            throw TExcecaoDataSet(mensagem, &campo);
+        throw std::runtime_error(mensagem.toStdString());
+    }
+}
+
+void LancarSugestoesPrecoNota(TDataSet& NFI, int Nota, int Empresa)
+{
+    // One statement for every item: the book's prices are worked out once, not once an item.
+    QStringList sequencias, produtos, embalagens, custos;
+    for (NFI.First(); !NFI.Eof(); NFI.Next()) {
+        const double base = NFI[u"nfiuvemult"].AsFloat() * NFI[u"nfiqtde"].AsFloat();
+        sequencias << QString::number(NFI[u"nfiseq"].AsInteger());
+        produtos << QString::number(NFI[u"nfiprocod"].AsInteger());
+        embalagens << QString::number(NFI[u"nfiuvecod"].AsInteger());
+        custos << QString::number(base != 0 ? NFI[u"nficustoreal"].AsFloat() / base : 0.0, 'g', 17);
+    }
+    NFI.First();
+    if (produtos.isEmpty())
+        return;
+    const auto lista = [](const QStringList& l) { return QLatin1Char('{') + l.join(u',') + QLatin1Char('}'); };
+    ExecutarComando(
+        QStringLiteral(
+            "insert into nfisugpr ( nfisugprnfcod, nfisugprseq, nfisugprprocod, nfisugpruvecod, "
+            "nfisugprcustocompraant, nfisugprstp, nfisugprmargatual, nfisugprvlvendasug, nfisugprvlvendaatual, "
+            "nfisugprcustorealant ) select :0, v.seq, v.produto, v.embalagem, estcustocompra, fprstp, round(case when "
+            "precovlvendaatual > 0 then 100 - ((estcustocompra/precovlvendaatual * 100) + fprstp) else 0 end,4), "
+            "case when precovlvendaatual > 0 then round(case when (1-((fprstp + (100 - ((estcustocompra/"
+            "precovlvendaatual * 100) + fprstp)))/100))>0 then v.custo/(1-((fprstp + (100 - "
+            "((estcustocompra/precovlvendaatual * 100) + fprstp)))/100)) else 0 end,4) else estcustocompra end, "
+            "precovlvendaatual, estcustoreal from unnest(cast(:1 as integer[]), cast(:2 as integer[]), "
+            "cast(:3 as integer[]), cast(:4 as numeric[])) as v(seq, produto, embalagem, custo) "
+            "join est on estprocod = v.produto and estempparcod = :5 join preco on estprocod=precoprocod and "
+            "precolpcod=1 join f_preco(1,null,null,null,null,null,null) on fprprocod = v.produto and "
+            "fprembcod = v.embalagem"),
+        QVariantList{Nota, lista(sequencias), lista(produtos), lista(embalagens), lista(custos), Empresa});
+}
+
+TContaPagarNota ContaPagarNota(const TDataSet& NF, const QVariant& Conta, const QVariant& CentroCusto)
+{
+    TContaPagarNota c;
+    c.Empresa = Sessao().Empresa;
+    c.Nota = NF[u"nfcod"].AsInteger();
+    c.Parceiro = NF[u"nfparcod"].AsInteger();
+    c.Usuario = Sessao().Usuario;
+    c.Documento = NF[u"nfnum"].AsString();
+    c.Serie = NF[u"nfserie"].AsString();
+    c.NotaFiscal = NF[u"nfnum"].AsString();
+    c.ContaGerencial = Conta;
+    c.CentroCusto = CentroCusto;
+    c.Emissao = NF[u"nfdtemi"].AsDateTime();
+    c.Lancamento = NF[u"nfcadhorario"].AsDateTime();
+    c.Observacao = QStringLiteral("Referente a entrada de Mercadoria");
+    c.ObservacaoTitulo = QStringLiteral("Lancamento automatico ref despesas entrada mercadoria");
+    c.AguardaAutorizacao = ConfSim(QStringLiteral("confusaautorizacaocpag"));
+    return c;
+}
+
+void LancarContaPagarDespesaNota(TDatabase& Banco, const TDataSet& NF, const TDataSet& NFOD)
+{
+    RegistroOperacaoFiscal op;
+    CarregarOperacaoFiscal(NFOD[u"nfodopnfcod"].AsInteger(), op);
+    if (!op.GeraCPR)
+        return;
+    TContaPagarNota c;
+    c.Empresa = Sessao().Empresa;
+    c.Nota = NF[u"nfcod"].AsInteger();
+    c.Parceiro = NFOD[u"nfodforparcod"].AsInteger();
+    c.Usuario = Sessao().Usuario;
+    c.Modelo = QStringLiteral("OD");
+    c.Documento = NFOD[u"nfodnum"].AsString();
+    c.Serie = NFOD[u"nfodserie"].AsString();
+    c.NotaFiscal = NFOD[u"nfodnfnum"].AsString();
+    c.ContaGerencial = op.Conta > 0 ? QVariant(op.Conta) : QVariant();
+    c.CentroCusto = op.CentroCusto > 0 ? QVariant(op.CentroCusto) : QVariant();
+    c.Emissao = NFOD[u"nfoddemi"].AsDateTime();
+    c.Lancamento = NF[u"nfcadhorario"].AsDateTime();
+    c.Observacao = QStringLiteral("Referente a despesas de entrada de Mercadorias");
+    // The title keeps the observation typed for the document and refers to the invoice's number.
+    c.ObservacaoTitulo = NFOD[u"nfodobs_1"].AsString();
+    c.NotaFiscalPorParcela = true;
+    c.Parcelas = {{1, NFOD[u"nfoddvenc"].AsDateTime().date(), NFOD[u"nfodvc"].AsDecimal(), NFOD[u"nfodtccod"].AsInteger()}};
+    LancarContaPagarNota(Banco, c);
+}
+
+} // namespace tavoren

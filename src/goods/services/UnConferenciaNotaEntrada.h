@@ -1,0 +1,36 @@
+#pragma once
+// What the entry screens' saves share over their invoice's cached rows: the header's totals checked against its
+// items, the price suggestions of the items, and the payables an entry lays down through the finance services (the
+// invoice's own, "NF", and each expense document's, "OD").
+
+#include "finance/services/UnTitulosContaPagar.h"
+
+#include <QVariant>
+
+#include <initializer_list>
+#include <utility>
+
+namespace tavoren {
+
+class TDataSet;
+class TDatabase;
+
+// Each header column against the sum of its item column, compared as the "#,##0.00" texts the clerk sees; the first
+// difference throws "Campo :<label>. Valor do cabeçalho difere do somatório dos ítens." with both values - with
+// `NoCampo`, as the header field's exception (its control focused).
+void ValidarTotaisCabecalhoNota(TDataSet& NF, TDataSet& NFI,
+                                std::initializer_list<std::pair<const char*, const char*>> Pares, bool NoCampo);
+
+// One price suggestion per item whose product has a price in book 1 and a price row for its packaging, in one
+// statement on the connection at work (the save's transaction).
+void LancarSugestoesPrecoNota(TDataSet& NFI, int Nota, int Empresa);
+
+// The invoice's payable as the entry screens lay it down (no installments yet): its party, number and series, the
+// account and cost centre given (NULL: none), and whether it waits for the payables authorisation.
+TContaPagarNota ContaPagarNota(const TDataSet& NF, const QVariant& Conta, const QVariant& CentroCusto);
+
+// The current expense document's payable ("OD", one installment due on its due date) when its operation generates
+// one, on `Banco`'s running transaction; the account and cost centre its operation's.
+void LancarContaPagarDespesaNota(TDatabase& Banco, const TDataSet& NF, const TDataSet& NFOD);
+
+} // namespace tavoren

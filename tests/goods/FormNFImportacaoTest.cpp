@@ -1,0 +1,399 @@
+// The import invoice screen offscreen on the test's database: opened from the menu, a declaration of two additions
+// read into five items and each completed in the item dialog, saved with its number, blocked stock, last entry,
+// payable and NF-e row; the declaration's taxes kept by the panel; a save failing inside its transaction; the
+// deletion refused; a pending invoice given up whole; an item left without product; hostile and used files.
+#include "DeclaracaoImportacaoTeste.h"
+#include "EntradaTeste.h"
+
+#include "framework/data/EventosConsulta.h"
+#include "goods/TelasEntrada.h"
+#include "goods/imports/UnFormNFImportacao.h"
+#include "goods/imports/UnFormNFImportacaoIncluiItem.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/MenuTeste.h"
+#include "tests/support/ScriptedAnswers.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+// What a save writes: nf, nfi, nfe, cpr, cprpg, doc, estbloqmv, nfisugpr, and the layout's number.
+const char* const kGravado =
+    "select (select count(*) from nf) || ' ' || (select count(*) from nfi) || ' ' || (select count(*) from nfe) || ' ' "
+    "|| (select count(*) from cpr) || ' ' || (select count(*) from cprpg) || ' ' || (select count(*) from doc) || ' ' "
+    "|| (select count(*) from estbloqmv) || ' ' || (select count(*) from nfisugpr) || ' ' || (select elnfnum from el "
+    "where elempparcod = 1 and ellaycod = 61)";
+
+class FormNFImportacaoTest : public CadastroTest {
+protected:
+    void SetUp() override
+    {
+        CadastroTest::SetUp();
+        Entrar(2, QStringLiteral("tavoren"));
+        Sessao().Configuracao.NivelMaximoCentroCusto = 1;
+        sql(kCadastrosEntrada);
+        sql("insert into par (parcod, pardes, parfan, parsit) values (60, 'EXPORTER INC', 'EXPORTER', 'A');"
+            "insert into forn (forparcod) values (60);"
+            "insert into pro (procod, prodes, proref, promarcascod, prodeppcod, proncm) values"
+            " (103, 'ACUCAR', 'AC1', 1, 1, '17019900'), (104, 'SAL', 'SL1', 1, 1, '25010020');"
+            "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvedispentr) values"
+            " (7, 103, 'P', 'FARDO', 'FD', 10, 'S'), (8, 104, 'P', 'CAIXA', 'CX', 24, 'S');"
+            "insert into est (estempparcod, estprocod, estqtde, estcustoreal, estcustocompra) values"
+            " (1, 103, 0, 0, 0), (1, 104, 0, 0, 0);"
+            "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo, fpemult) values"
+            " (1, 100, 60, 'P', 6), (1, 101, 60, 'P', 12), (1, 102, 60, 'P', 1), (1, 103, 60, 'P', 10),"
+            " (1, 104, 60, 'P', 24);"
+            "insert into conta (conta_id, conta_descricao, conta_tipo) values (901, 'IMPORTACOES', 'D');"
+            "insert into centro_custo (cc_id, cc_descricao, cc_nivel) values (3, 'COMERCIAL', 1);"
+            "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnftipoemissaonf,"
+            " opnf_cc_id, opnf_conta_id, opnfcpr, opnfcv) values"
+            " (910, 'IMPORTACAO', 'E', 'A', 'IM', 'GC', 'NF', 'P', 3, 901, 'S', 'S');"
+            "insert into lay (laycod, laydes) values (61, 'IMPORTACAO') on conflict do nothing;"
+            "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 61, 100, '1');"
+            "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 910, 61);"
+            "insert into tc (tccod, tcdes) values (1, 'BOLETO') on conflict do nothing;"
+            "update conf set confusaautorizacaocpag = 'N' where confempparcod = 1");
+        respostas.AceitarAvisos();
+    }
+
+    TFormNFImportacao* abrir()
+    {
+        auto* f = new TFormNFImportacao;
+        MostrarAtiva(f);
+        return f;
+    }
+    void clicar(TFormNFImportacao* f, const char* nome) { Achar<QAbstractButton>(f, nome)->click(); }
+    // A new invoice of the import operation and supplier, with its volume, account and cost centre.
+    void nova(TFormNFImportacao* f)
+    {
+        if (f->DM->QNF.IsEditing())
+            f->DM->QNF.Cancel(); // Esc's answer
+        clicar(f, "tbNovo");
+        TQuery& nf = f->DM->QNF;
+        nf[u"nfopnfcod"].SetAsInteger(910);
+        f->AplicarOperacao();
+        nf[u"nfparcod"].SetAsInteger(60);
+        nf[u"nfvol"].SetAsInteger(5);
+        nf[u"nfespecievolume"].SetAsString(QStringLiteral("CAIXA"));
+        nf[u"nfnumeracaovolume"].SetAsString(QStringLiteral("1 A 5"));
+        f->EditCentroCustoCod->setText(QStringLiteral("3"));
+        f->EditContaCod->setText(QStringLiteral("901"));
+    }
+    // The declaration written as `nome` and chosen in the file dialog.
+    QString arquivo(const QByteArray& xml, const char* nome = "di.xml", const char* pasta = "")
+    {
+        const QString dir = m_pasta.path() + QLatin1Char('/') + QString::fromLatin1(pasta);
+        QDir().mkpath(dir);
+        const QString caminho = dir + QLatin1Char('/') + QString::fromLatin1(nome);
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml);
+        return caminho;
+    }
+    void importar(TFormNFImportacao* f, const QString& caminho)
+    {
+        respostas.EscolherArquivo(caminho);
+        clicar(f, "tbImportarXML");
+    }
+    // The item of that position completed in the dialog with the product (its first packaging for entry); `sim`
+    // answers the question for a product another item has (0: none expected).
+    void completar(TFormNFImportacao* f, int posicao, int produto, int sim = 0)
+    {
+        f->DM->QNFI.SetRecNo(posicao);
+        respostas.ResponderDialogo([produto, sim, this](QWidget& w) {
+            auto& d = static_cast<TFormNFImportacaoIncluiItem&>(w);
+            auto* codigo = Achar<QLineEdit>(&d, "EditProCod");
+            d.EditProCodEnter();
+            codigo->setText(QString::number(produto));
+            if (sim)
+                respostas.Responder(sim);
+            d.EditProCodExit();
+            for (const auto& [edit, texto] : {std::pair{"EditCST", "100"}, std::pair{"EditCFOP", "3102"},
+                                              std::pair{"EditCSTIPI", "49"}, std::pair{"EditCSTPisCofins", "50"},
+                                              std::pair{"EditDICodExport", "EXP01"}, std::pair{"EditDILocal", "SANTOS"},
+                                              std::pair{"EditDIDtDesemb", "05/12/2026"}})
+                if (Achar<QLineEdit>(&d, edit)->text().isEmpty())
+                    Achar<QLineEdit>(&d, edit)->setText(QString::fromLatin1(texto));
+            if (d.cbDIUF->currentIndex() < 0)
+                d.cbDIUF->setCurrentIndex(TFormNFImportacao::IndiceUFDesembaraco(QStringLiteral("SP")));
+            d.btnOKClick();
+            return d.ModalResult();
+        });
+        f->CompletarItemImportado();
+    }
+    // One installment of the invoice's whole value.
+    void parcela(TFormNFImportacao* f)
+    {
+        Achar<QLineEdit>(f, "EditTCCod")->setText(QStringLiteral("1"));
+        Achar<QLineEdit>(f, "Edit2")->setText(f->DM->QNF[u"nfvl"].AsString().replace(u'.', u','));
+        Achar<QLineEdit>(f, "MkVenc")->setText(QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy")));
+        f->IncluiParcela();
+    }
+    // A declaration of two additions (three and two goods) imported and every item completed.
+    void notaCompleta(TFormNFImportacao* f)
+    {
+        nova(f);
+        importar(f, arquivo(DeclaracaoImportacao({3, 2})));
+        int posicao = 0;
+        for (int produto : {100, 101, 102, 103, 104})
+            completar(f, ++posicao, produto);
+        parcela(f);
+    }
+    QString ultimaMensagem() const { return respostas.TextosMensagens().value(respostas.TextosMensagens().size() - 1); }
+
+    ScriptedAnswers respostas;
+    QTemporaryDir m_pasta;
+};
+
+TEST_F(FormNFImportacaoTest, FromTheMenuADeclarationBecomesFiveItemsCompletedAndSaved)
+{
+    InstalarTelasEntrada();
+    TMenuTeste menu;
+    auto* f = menu.Rotina<TFormNFImportacao>("Entrada de Importação", "77", "TFormNFImportacao");
+    ASSERT_NE(f, nullptr);
+    nova(f);
+    EXPECT_TRUE(f->tbImportarXML->isEnabled());
+    importar(f, arquivo(DeclaracaoImportacao({3, 2})));
+    TQuery& i = f->DM->QNFI;
+    ASSERT_EQ(i.RecordCount(), 5);
+    EXPECT_FALSE(f->tbImportarXML->isEnabled()) << "one declaration an invoice";
+    EXPECT_EQ(f->PageControl1->currentIndex(), 2);
+    // Every good: PIS/COFINS base 1.000,00, II 140,00, unit value (1.000 + 140) / 2, IPI 5 % of 1.140,00, other
+    // expenses PIS + COFINS + Siscomex; its ICMS base its share of the addition's.
+    QStringList itens;
+    for (i.First(); !i.Eof(); i.Next())
+        itens << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+                     .arg(i[u"nfiseq"].AsInteger())
+                     .arg(i[u"nfiprocod"].AsInteger())
+                     .arg(i[u"nfivl"].AsFloat())
+                     .arg(i[u"nfiimpvlii"].AsFloat())
+                     .arg(i[u"nfivlipi"].AsFloat())
+                     .arg(i[u"nfivlpis"].AsFloat() + i[u"nfivlcofins"].AsFloat())
+                     .arg(i[u"nfivloutrasdesp"].AsFloat())
+                     .arg(i[u"nfibcicms"].AsFloat())
+                     .arg(i[u"nfiimpnumadicao"].AsString());
+    EXPECT_EQ(itens.join(u'|'), QStringLiteral("1 0 1140 140 57 117.5 127.5 900 001|2 0 1140 140 57 117.5 127.5 900 001|"
+                                               "3 0 1140 140 57 117.5 127.5 900 001|4 0 1140 140 57 117.5 127.5 600 002|"
+                                               "5 0 1140 140 57 117.5 127.5 600 002"));
+    EXPECT_EQ(Achar<QLabel>(f, "lbTotalProdutos")->text(), QStringLiteral("5.700,00"));
+    EXPECT_DOUBLE_EQ(f->DM->QNF[u"nfvl"].AsFloat(), 3900) << "the invoice's value is its ICMS base";
+    int posicao = 0;
+    for (int produto : {100, 101, 102, 103, 104})
+        completar(f, ++posicao, produto);
+    i.SetRecNo(2);
+    EXPECT_EQ(i[u"nfiuvemult"].AsFloat(), 12) << "the supplier's multiplier";
+    EXPECT_EQ(i[u"nfiimpufdesembaraco"].AsString(), QStringLiteral("SP"));
+    parcela(f);
+    respostas.Responder(mrYes); // "Tem certeza que deseja gravar esta nota fiscal?"
+    clicar(f, "tbGravar");
+    EXPECT_EQ(ultimaMensagem(), QStringLiteral("Nota fiscal gravada com sucesso!"))
+        << respostas.TextosMensagens().join('|').toStdString();
+    EXPECT_EQ(linhas(kGravado), QStringLiteral("1 5 1 1 1 1 5 0 101"));
+    EXPECT_EQ(linhas("select nfnum, trim(nfserie), nfsta, nftipoemissao, nfvl, nfvlpro, nfarquivoxml from nf"),
+              QStringLiteral("101,1,NA,P,3900.0000,5700.0000,di.xml"));
+    // Blocked in base units, with the last entry per base unit (product 100: two bales of six).
+    EXPECT_EQ(linhas("select estprocod, estqtdebloq, estnfultentr, estqtdeultentr, round(estcustocompra, 2) from est"
+                     " where estempparcod = 1 and estprocod in (100, 104) order by 1"),
+              QStringLiteral("100,12.0000,101,12.0000,95.00;104,48.0000,101,48.0000,23.75"));
+    EXPECT_EQ(linhas("select cprmodg, cprvt, cpr_conta_id, cpr_cc_id, cprpgv, docsta from cpr join cprpg on cprpgcprcod"
+                     " = cprcod and cprpgcprempparcod = cprempparcod join cde on cdecprpgcprcod = cprcod join doc on"
+                     " doccod = cdedoccod"),
+              QStringLiteral("NF,3900.0000,901,3,3900.0000,LA"));
+    EXPECT_EQ(linhas("select nfenfnum, nfenfparcod from nfe"), QStringLiteral("101,60"));
+    // Every stock change stands in the product's statement.
+    EXPECT_EQ(linhas("select count(distinct estmvprocod) from estbloqmv where estmvdoccod = 101"), QStringLiteral("5"));
+    EXPECT_EQ(f->DM->QNF[u"nfnum"].AsInteger(), 101) << "the saved invoice is shown";
+}
+
+// After the declaration the panel keeps its PIS, COFINS, ICMS and II; IPI still follows its base.
+TEST_F(FormNFImportacaoTest, AfterADeclarationOnlyIPIIsRecomputed)
+{
+    auto* f = abrir();
+    nova(f);
+    importar(f, arquivo(DeclaracaoImportacao({1})));
+    ASSERT_TRUE(f->XMLImportado);
+    const struct {
+        const char *aliquota, *base, *valor;
+        void (TFormNFImportacao::*sair)();
+        const char* esperado;
+    } casos[] = {{"EditAliqICMS", "EditBCICMS", "EditVLICMS", &TFormNFImportacao::EditAliqICMSExit, ""},
+                 {"EditAliqPis", "EditBCPis", "EditVlPis", &TFormNFImportacao::EditAliqPisExit, ""},
+                 {"EditAliqCofins", "EditBCCofins", "EditVlCofins", &TFormNFImportacao::EditAliqCofinsExit, ""},
+                 {"EditAliqII", "EditBCII", "EditVlII", &TFormNFImportacao::EditAliqIIExit, ""},
+                 {"EditAliqIPI", "EditBCIPI", "EditVLIPI", &TFormNFImportacao::EditBCIPIExit, "100,00"}};
+    for (const auto& c : casos) {
+        Achar<QLineEdit>(f, c.aliquota)->setText(QStringLiteral("10"));
+        Achar<QLineEdit>(f, c.base)->setText(QStringLiteral("1000"));
+        Achar<QLineEdit>(f, c.valor)->clear();
+        (f->*c.sair)();
+        EXPECT_EQ(Achar<QLineEdit>(f, c.valor)->text(), QString::fromLatin1(c.esperado)) << c.valor;
+    }
+    // A typed invoice recomputes them all.
+    nova(f);
+    f->EditAliqPisExit();
+    Achar<QLineEdit>(f, "EditAliqPis")->setText(QStringLiteral("2,1"));
+    Achar<QLineEdit>(f, "EditBCPis")->setText(QStringLiteral("1000"));
+    f->EditAliqPisExit();
+    EXPECT_EQ(Achar<QLineEdit>(f, "EditVlPis")->text(), QStringLiteral("21,00"));
+    EXPECT_EQ(Achar<QLineEdit>(f, "EditBCII")->text(), QStringLiteral("1000,00")) << "the II base follows PIS's";
+    delete f;
+}
+
+// A save that fails inside its transaction leaves no row, suggestion, stock or number; the next one numbers on.
+TEST_F(FormNFImportacaoTest, AFailedSaveLeavesNothingAndTheNextNumbersConsecutively)
+{
+    sql("create function falhar_nfe() returns trigger language plpgsql as $$ begin raise exception 'falha simulada'; "
+        "end $$; create trigger t_falhar before insert on nfe for each row execute function falhar_nfe();");
+    auto* f = abrir();
+    notaCompleta(f);
+    respostas.Responder(mrYes);
+    clicar(f, "tbGravar");
+    EXPECT_TRUE(ultimaMensagem().contains(QStringLiteral("falha simulada"))) << ultimaMensagem().toStdString();
+    EXPECT_EQ(linhas(kGravado), QStringLiteral("0 0 0 0 0 0 0 0 100"));
+    EXPECT_EQ(linhas("select sum(estqtdebloq) from est"), QStringLiteral("0.0000"));
+    EXPECT_TRUE(f->DM->QNF.IsEditing()) << "the invoice stays as typed";
+    EXPECT_EQ(f->DM->QNF[u"nfnum"].AsInteger(), 0);
+    sql("drop trigger t_falhar on nfe");
+    respostas.Responder(mrYes);
+    clicar(f, "tbGravar");
+    EXPECT_EQ(linhas(kGravado), QStringLiteral("1 5 1 1 1 1 5 0 101")) << ultimaMensagem().toStdString();
+    delete f;
+}
+
+// Every saved import invoice is of the company's own issue: its deletion is refused and nothing changes.
+TEST_F(FormNFImportacaoTest, ASavedInvoiceIsRefusedForDeletion)
+{
+    auto* f = abrir();
+    notaCompleta(f);
+    respostas.Responder(mrYes);
+    clicar(f, "tbGravar");
+    const QString antes = linhas(kGravado) + linhas("select nfsta, sum(estqtdebloq) from nf, est group by nfsta");
+    respostas.Responder(mrYes); // "Tem certeza que deseja excluir esta nota fiscal?"
+    clicar(f, "tbExcluir");
+    EXPECT_EQ(ultimaMensagem(), QStringLiteral("Não é possível excluir uma nota impressa em próprio formulário nessa rotina."));
+    EXPECT_EQ(linhas(kGravado) + linhas("select nfsta, sum(estqtdebloq) from nf, est group by nfsta"), antes);
+    // Nor is it altered.
+    clicar(f, "tbAlterar");
+    EXPECT_EQ(ultimaMensagem(), QStringLiteral("Não é possível alterar essa Nota Fiscal"));
+    EXPECT_FALSE(f->DM->QNF.IsEditing());
+    delete f;
+}
+
+// An unnumbered own-issue entry left behind, of any operation: "No" gives up its header, items, expense documents
+// and installments together.
+TEST_F(FormNFImportacaoTest, APendingInvoiceGivenUpLeavesNoneOfItsRows)
+{
+    sql("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta) values"
+        " (920, 'COMPRA', 'E', 'A', 'CO', 'G');"
+        "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfdtemi, nfopnfcod, nftipoemissao,"
+        " nfcadhorario) values (7001, 1, 60, 0, '0', 'NA', current_date, 920, 'P', now());"
+        "insert into nfi (nfinfcod, nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nfiprocod, nfiuvecod, nfiseq,"
+        " nfiqtde, nfivl, nfiimpdecimportnum) values (7001, 1, 60, 0, '0', 100, 1, 1, 1, 10, '1');"
+        "insert into nfod (nfodnfcod, nfodnfempparcod, nfodnfnum, nfodnfserie, nfodnfparcod, nfodforparcod, nfodnum,"
+        " nfodserie, nfodopnfcod, nfodvc) values (7001, 1, 0, '0', 60, 60, 55, '1', 920, 10);"
+        "insert into cpr (cprempparcod, cprcod, cprtipo, cprnfcod, cprparcod, cprvt) values (1, 9001, 'CPF', 7001, 60, 10);"
+        "insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgv, cprpgsta, cprpgdvenc) values"
+        " (1, 9001, 1, 10, 'E', current_date)");
+    respostas.Responder(mrNo); // "Você possui nota de importação pendente. Deseja continuar digitação?"
+    auto* f = abrir();
+    EXPECT_EQ(respostas.TextosMensagens().value(0),
+              QStringLiteral("Você possui nota de importação pendente. Deseja continuar digitação?"));
+    EXPECT_EQ(f->NotaPendente, 0);
+    EXPECT_EQ(linhas("select (select count(*) from nf) || ' ' || (select count(*) from nfi) || ' ' || (select count(*)"
+                     " from nfod) || ' ' || (select count(*) from cpr) || ' ' || (select count(*) from cprpg)"),
+              QStringLiteral("0 0 0 0 0"));
+    delete f;
+}
+
+// "Yes" for a product another item has writes the answers to that item; the declaration's item stays without
+// product, and the save names it.
+TEST_F(FormNFImportacaoTest, AnItemLeftWithoutProductIsNamedAtTheSave)
+{
+    auto* f = abrir();
+    nova(f);
+    importar(f, arquivo(DeclaracaoImportacao({2})));
+    completar(f, 1, 100);
+    completar(f, 2, 100, mrYes);
+    TQuery& i = f->DM->QNFI;
+    i.SetRecNo(2);
+    EXPECT_EQ(i[u"nfiprocod"].AsInteger(), 0);
+    parcela(f);
+    respostas.Responder(mrYes);
+    clicar(f, "tbGravar");
+    EXPECT_EQ(ultimaMensagem(),
+              QStringLiteral("O item 2 - BEM 001-2 não tem produto. Complete-o (duplo clique no item) antes de gravar."));
+    EXPECT_EQ(linhas(kGravado), QStringLiteral("0 0 0 0 0 0 0 0 100"));
+    delete f;
+}
+
+// A hostile declaration changes nothing; a file whose name a saved invoice took is refused from any folder.
+TEST_F(FormNFImportacaoTest, HostileAndUsedFilesChangeNothing)
+{
+    auto* f = abrir();
+    nova(f);
+    importar(f, arquivo("<?xml version=\"1.0\"?><!DOCTYPE ListaDeclaracoes [<!ENTITY a \"aaaa\">]><ListaDeclaracoes>"
+                        "&a;</ListaDeclaracoes>",
+                        "hostil.xml"));
+    EXPECT_TRUE(ultimaMensagem().contains(QStringLiteral("DOCTYPE"))) << ultimaMensagem().toStdString();
+    EXPECT_TRUE(f->DM->QNFI.IsEmpty());
+    EXPECT_DOUBLE_EQ(f->DM->QNF[u"nfvlpro"].AsFloat(), 0);
+    f->DM->QNF.Cancel();
+    notaCompleta(f);
+    respostas.Responder(mrYes);
+    clicar(f, "tbGravar");
+    nova(f);
+    importar(f, arquivo(DeclaracaoImportacao({1}), "di.xml", "outra"));
+    EXPECT_EQ(ultimaMensagem(), QStringLiteral("O arquivo: \"di.xml\" já foi utilizado na nota fiscal número: 101"));
+    EXPECT_TRUE(f->DM->QNFI.IsEmpty());
+    delete f;
+}
+
+// The pictures of docs/goods.md (TAVOREN_CAPTURA): the items of a declaration, and the item dialog.
+TEST_F(FormNFImportacaoTest, PictureScreen)
+{
+    auto* f = abrir();
+    f->resize(1200, 760);
+    nova(f);
+    importar(f, arquivo(DeclaracaoImportacao({3, 2})));
+    completar(f, 1, 100);
+    f->PageControl1->setCurrentIndex(2);
+    FotografarTela(f, {"PageControl1", 2, {{"lbTotalProdutos", QStringLiteral("5.700,00")},
+                                           {"DBGridItens[0,4]", QStringLiteral("ARROZ")}}});
+    delete f;
+}
+
+TEST_F(FormNFImportacaoTest, PictureDialog)
+{
+    auto* f = abrir();
+    nova(f);
+    importar(f, arquivo(DeclaracaoImportacao({1})));
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& d = static_cast<TFormNFImportacaoIncluiItem&>(w);
+        d.EditProCodEnter();
+        Achar<QLineEdit>(&d, "EditProCod")->setText(QStringLiteral("100"));
+        d.EditProCodExit();
+        Achar<QLineEdit>(&d, "EditCST")->setText(QStringLiteral("100"));
+        Achar<QLineEdit>(&d, "EditCFOP")->setText(QStringLiteral("3102"));
+        d.cbDIUF->setCurrentIndex(TFormNFImportacao::IndiceUFDesembaraco(QStringLiteral("SP")));
+        Achar<QLineEdit>(&d, "EditDILocal")->setText(QStringLiteral("SANTOS"));
+        d.show();
+        FotografarTela(&d, {nullptr, -1, {{"EditProDes", QStringLiteral("ARROZ")}, {"EditMult", QStringLiteral("6")}}});
+        return int(mrCancel);
+    });
+    f->CompletarItemImportado();
+    EXPECT_EQ(f->DM->QNFI[u"nfiprocod"].AsInteger(), 0) << "Cancel writes nothing";
+    delete f;
+}
+
+} // namespace
