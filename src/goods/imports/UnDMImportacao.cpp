@@ -91,8 +91,6 @@ TDMImportacao::TDMImportacao(QObject* parent)
       USNFE(TUpdateSQL::Table(QStringLiteral("nfe"), {QStringLiteral("nfenfcod")})),
       UsNFOD(TUpdateSQL::Table(QStringLiteral("nfod"), {QStringLiteral("nfodnfempparcod"), QStringLiteral("nfodforparcod"), QStringLiteral("nfodnum"),
                                                         QStringLiteral("nfodserie")})),
-      UsCPRPg(TUpdateSQL::Table(QStringLiteral("cprpg"), {QStringLiteral("cprpgcprempparcod"),
-                                                          QStringLiteral("cprpgcprcod"), QStringLiteral("cprpgcod")})),
       QNF("select * from nf where nfcod=:0 ", {}, &UsNF),
       QNFI("select nfi.*, prodes, uvedes, proref from nfi left join pro on procod = nfiprocod left join uve on "
            "uveprocod = procod and uvecod = nfiuvecod where nfinfcod = :0 order by nfiseq",
@@ -115,8 +113,7 @@ TDMImportacao::TDMImportacao(QObject* parent)
              "cprmodg = 'NF' and cprpgsta not in ('D','X') order by cprpgcod",
              {TFieldDef("cprpgcprempparcod"), TFieldDef("cprpgcprcod"), TFieldDef("cprpgcod"), TFieldDef("cprpgtccod"),
               Valor("cprpgv", "Valor"), TFieldDef("cprpgdvenc"), TFieldDef("cprpgdvenco"), TFieldDef("cprpgsta"),
-              TFieldDef("tcdes").NoUpdate()},
-             &UsCPRPg),
+              TFieldDef("tcdes").NoUpdate()}),
       DsNF(&QNF, false),
       DsNFI(&QNFI, false),
       DsNFE(&QNFE, false),

@@ -20,7 +20,7 @@ class TDMImportacao : public QObject {
 public:
     explicit TDMImportacao(QObject* parent = nullptr);
 
-    TUpdateSQL UsNF, UsNFI, USNFE, UsNFOD, UsCPRPg;
+    TUpdateSQL UsNF, UsNFI, USNFE, UsNFOD;
     TQuery QNF, QNFI, QNFE, QNFOD, QCPRPg;
     TDataSource DsNF, DsNFI, DsNFE, DsNFOD, DsCPRPg;
 

@@ -439,43 +439,32 @@ void TServicoNFImportacao::GravarUltimasEntradas()
         const double q = i[u"nfiqtde"].AsFloat() * Multiplicador(i);
         if (q == 0)
             continue;
-        QStringList colunas;
-        QVariantList valores;
-        const auto por = [&](const char* coluna, const QVariant& v) {
-            colunas << QString::fromLatin1(coluna) + QStringLiteral(" = :") + QString::number(valores.size());
-            valores << v;
-        };
-        if (entrada) {
-            por("estdtultentr", QDate::currentDate());
-            por("estnfultentr", nf[u"nfnum"].AsInteger());
-            por("estforparcodultentr", nf[u"nfparcod"].AsInteger());
-            por("estserieultentr", nf[u"nfserie"].AsString());
-            por("estqtdeultentr", q);
-        }
-        if (op.CV) {
-            const auto f = [&](const char16_t* c) { return i[c].AsFloat(); };
-            por("estvlnfultentr", f(u"nfivl") / q);
-            por("estvlfreteultentr", f(u"nfivlfrete") / q);
-            por("estvldescultentr", f(u"nfivldesc") / q);
-            por("estperccredipiultentr", f(u"nfialiqipi"));
-            por("estvlipiultentr", f(u"nfivlipi") / q);
-            por("estvlstultentr", f(u"nfivlicmsst") / q);
-            por("estvloutrosdespfornultentr", f(u"nfivloutrasdespforn") / q);
-            por("estvloutrosultentr", (f(u"nfivloutrasdesp") + f(u"nfivldespnrat") + f(u"nfivlseguro")) / q);
-            por("estcustocompra", f(u"nficustocompra") / q);
-            por("estperccredicmsultentr", f(u"nfialiqicms"));
-            por("estvlcredicmsultentr", f(u"nfivlicms") / q);
-            por("estperccredpiscofinsultentr", f(u"nfialiqpis") + f(u"nfialiqcofins"));
-            por("estvlcredpiscofinsultentr", (f(u"nfivlpis") + f(u"nfivlcofins")) / q);
-            por("estcustoreal", f(u"nficustoreal") / q);
-            por("estvlcredipiultentr", f(u"nfivlipi") / q);
-        }
-        const QString onde = QStringLiteral(" where estprocod = :%1 and estempparcod = :%2")
-                                 .arg(valores.size())
-                                 .arg(valores.size() + 1);
-        valores << i[u"nfiprocod"].AsInteger() << nf[u"nfempparcod"].AsInteger();
-        ExecutarComando(TControleTransacao::ObterDatabase(),
-                        QStringLiteral("update est set ") + colunas.join(QStringLiteral(", ")) + onde, valores);
+        const int produto = i[u"nfiprocod"].AsInteger(), empresa = nf[u"nfempparcod"].AsInteger();
+        TDatabase& banco = TControleTransacao::ObterDatabase();
+        if (entrada)
+            ExecutarComando(banco,
+                            QStringLiteral("update est set estdtultentr = :0, estnfultentr = :1, estforparcodultentr = "
+                                           ":2, estserieultentr = :3, estqtdeultentr = :4 where estprocod = :5 and "
+                                           "estempparcod = :6"),
+                            QVariantList{QDate::currentDate(), nf[u"nfnum"].AsInteger(), nf[u"nfparcod"].AsInteger(),
+                                         nf[u"nfserie"].AsString(), q, produto, empresa});
+        if (!op.CV)
+            continue;
+        const auto f = [&](const char16_t* c) { return i[c].AsFloat(); };
+        ExecutarComando(
+            banco,
+            QStringLiteral("update est set estvlnfultentr = :0, estvlfreteultentr = :1, estvldescultentr = :2, "
+                           "estperccredipiultentr = :3, estvlipiultentr = :4, estvlstultentr = :5, "
+                           "estvloutrosdespfornultentr = :6, estvloutrosultentr = :7, estcustocompra = :8, "
+                           "estperccredicmsultentr = :9, estvlcredicmsultentr = :10, estperccredpiscofinsultentr = :11, "
+                           "estvlcredpiscofinsultentr = :12, estcustoreal = :13, estvlcredipiultentr = :14 where "
+                           "estprocod = :15 and estempparcod = :16"),
+            QVariantList{f(u"nfivl") / q, f(u"nfivlfrete") / q, f(u"nfivldesc") / q, f(u"nfialiqipi"),
+                         f(u"nfivlipi") / q, f(u"nfivlicmsst") / q, f(u"nfivloutrasdespforn") / q,
+                         (f(u"nfivloutrasdesp") + f(u"nfivldespnrat") + f(u"nfivlseguro")) / q, f(u"nficustocompra") / q,
+                         f(u"nfialiqicms"), f(u"nfivlicms") / q, f(u"nfialiqpis") + f(u"nfialiqcofins"),
+                         (f(u"nfivlpis") + f(u"nfivlcofins")) / q, f(u"nficustoreal") / q, f(u"nfivlipi") / q, produto,
+                         empresa});
     }
     i.First();
 }
