@@ -116,7 +116,7 @@ const TDeclaracaoTela& DeclaracaoFormNFImportacao()
         Pagina("TabItens", "Itens").Fonte("nfi"),
           Grupo("PanelProduto", "Item").Colunas(12),
             EditItem("Edit10", "Produto", 80).Em(&F::Edit10).AoSair(&F::Edit10Exit),
-            EditItem("EditProDes", "Descrição", 300).Em(&F::EditProDes).SomenteLeitura().Colunas(3),
+            EditItem("EditProDes", "Descrição", 220).Em(&F::EditProDes).SomenteLeitura(),
             Edit("EditUveCod").Em(&F::EditUveCod).Oculto(),
             EditItem("EditUveDes", "Embalagem", 150).Em(&F::EditUveDes).SomenteLeitura(),
             EditItem("EditUN", "Un.", 50).Em(&F::EditUN).SomenteLeitura(),
