@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
@@ -250,6 +251,64 @@ TEST_F(FormNFImportacaoTest, AfterADeclarationOnlyIPIIsRecomputed)
     delete f;
 }
 
+// Items typed in the panel: the declaration data proposed from the previous item, an existing item altered (counted
+// once) and removed (the rest renumbered), and the panel's refusals.
+TEST_F(FormNFImportacaoTest, TypedItemsAreAlteredRemovedAndChecked)
+{
+    auto* f = abrir();
+    nova(f);
+    const auto digitar = [f](const char* produto, const char* valor, const char* cst = "100") {
+        f->Edit10->setText(QString::fromLatin1(produto));
+        f->Edit10Exit();
+        f->EditQtde->setText(QStringLiteral("2"));
+        f->EditValor->setText(QString::fromLatin1(valor));
+        for (const auto& [edit, texto] : {std::pair{"EditCST", cst}, std::pair{"EditCFOP", "3102"},
+                                          std::pair{"EditCSTPisCofins", "50"}, std::pair{"EditDIAdicao", "001"}})
+            Achar<QLineEdit>(f, edit)->setText(QString::fromLatin1(texto));
+        if (Achar<QLineEdit>(f, "EditDInum")->text().isEmpty()) {
+            Achar<QLineEdit>(f, "EditDInum")->setText(QStringLiteral("2312345678"));
+            Achar<QLineEdit>(f, "EditDIdtReg")->setText(QStringLiteral("01/12/2026"));
+            Achar<QLineEdit>(f, "EditDIDtDesemb")->setText(QStringLiteral("05/12/2026"));
+            f->cbDIUF->setCurrentIndex(0); // "AC", the first state
+        }
+        f->IncluiItem();
+    };
+    digitar("100", "100,00");
+    digitar("101", "50,00");
+    TQuery& i = f->DM->QNFI;
+    ASSERT_EQ(i.RecordCount(), 2) << respostas.TextosMensagens().join('|').toStdString();
+    ASSERT_TRUE(i.Locate(QStringLiteral("nfiprocod"), 101));
+    EXPECT_EQ(i[u"nfiimpdecimportnum"].AsString(), QStringLiteral("2312345678")) << "proposed from the first item";
+    EXPECT_EQ(i[u"nfiimpufdesembaraco"].AsString(), QStringLiteral("AC"));
+    respostas.Responder(mrYes); // "Registro já existente": Alterar
+    f->Edit10->setText(QStringLiteral("100"));
+    f->Edit10Exit();
+    EXPECT_EQ(f->EditValor->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(f->cbDIUF->currentText(), QStringLiteral("AC"));
+    f->EditValor->setText(QStringLiteral("120,00"));
+    f->IncluiItem();
+    EXPECT_EQ(i.RecordCount(), 2);
+    EXPECT_EQ(Achar<QLabel>(f, "lbTotalProdutos")->text(), QStringLiteral("170,00")) << "the altered item counted once";
+    respostas.Responder(mrNo).Responder(mrYes); // Excluir, and sure
+    f->Edit10->setText(QStringLiteral("100"));
+    f->Edit10Exit();
+    ASSERT_EQ(i.RecordCount(), 1);
+    i.First();
+    EXPECT_EQ(i[u"nfiprocod"].AsInteger(), 101);
+    EXPECT_EQ(i[u"nfiseq"].AsInteger(), 1);
+    // The panel's refusals write nothing.
+    const struct {
+        const char *produto, *valor, *cst, *mensagem;
+    } recusas[] = {{"102", "10,00", "000", "Informe a CST do ICMS!"},
+                   {"102", "0", "100", "O valor total do item deve ser maior que zero!"}};
+    for (const auto& r : recusas) {
+        digitar(r.produto, r.valor, r.cst);
+        EXPECT_EQ(ultimaMensagem(), QString::fromUtf8(r.mensagem));
+        EXPECT_EQ(i.RecordCount(), 1) << r.mensagem;
+    }
+    delete f;
+}
+
 // A save that fails inside its transaction leaves no row, suggestion, stock or number; the next one numbers on.
 TEST_F(FormNFImportacaoTest, AFailedSaveLeavesNothingAndTheNextNumbersConsecutively)
 {
@@ -287,6 +346,30 @@ TEST_F(FormNFImportacaoTest, ASavedInvoiceIsRefusedForDeletion)
     clicar(f, "tbAlterar");
     EXPECT_EQ(ultimaMensagem(), QStringLiteral("Não é possível alterar essa Nota Fiscal"));
     EXPECT_FALSE(f->DM->QNF.IsEditing());
+    delete f;
+}
+
+// An invoice of another issue kind (none the import saves) is reversed whole through the same owners: stock back,
+// last entry reset, payable and titles gone, "EX".
+TEST_F(FormNFImportacaoTest, AnInvoiceOfAnotherIssueKindIsReversedWhole)
+{
+    auto* f = abrir();
+    notaCompleta(f);
+    respostas.Responder(mrYes);
+    clicar(f, "tbGravar");
+    const int nota = f->DM->Nota();
+    sql(QStringLiteral("update nf set nftipoemissao = 'T' where nfcod = %1").arg(nota).toUtf8().constData());
+    f->DM->QNF.Close();
+    f->DM->QNF.Open(nota);
+    f->DM->QNFAfterScroll(f->DM->QNF);
+    respostas.Responder(mrYes);
+    clicar(f, "tbExcluir");
+    EXPECT_EQ(linhas("select nfsta from nf"), QStringLiteral("EX")) << ultimaMensagem().toStdString();
+    EXPECT_EQ(linhas("select (select count(*) from cpr) || ' ' || (select count(*) from cprpg) || ' ' || (select"
+                     " count(*) from doc) || ' ' || (select sum(estqtdebloq) from est) || ' ' || (select count(*) from"
+                     " est where estnfultentr is not null)"),
+              QStringLiteral("0 0 0 0.0000 0"));
+    EXPECT_EQ(f->DM->QNF[u"nfsta"].AsString(), QStringLiteral("EX")) << "the deleted invoice is shown";
     delete f;
 }
 

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 
 #include <stdexcept>
@@ -453,8 +454,10 @@ QVariantList TFormNFImportacao::ProdutoFornecedor(int Produto) const
 
 void TFormNFImportacao::Edit10Exit()
 {
-    if (!DM->QNF.IsEditing() || Edit10->text().trimmed().isEmpty())
+    // Moving the focus leaves the code edit again: the product is handled once.
+    if (m_tratandoProduto || !DM->QNF.IsEditing() || Edit10->text().trimmed().isEmpty())
         return;
+    const QScopedValueRollback guarda(m_tratandoProduto, true);
     if (DM->QNF[u"nfparcod"].AsInteger() <= 0) {
         Edit10->clear();
         MostrarMensagem(QStringLiteral("Selecione o Fornecedor"), tmAdvertencia);
@@ -482,6 +485,49 @@ void TFormNFImportacao::Edit10Exit()
         Ed("EditDIDtDesemb")->setText(UltimaDeclaracao.DataDesembaraco);
     }
     EditQtde->setFocus();
+    LocalizarItemExistente();
+}
+
+void TFormNFImportacao::LocalizarItemExistente()
+{
+    TQuery& i = DM->QNFI;
+    const int produto = Edit10->text().trimmed().toInt(), embalagem = EditUveCod->text().trimmed().toInt();
+    if (!i.Active() || !i.Locate(QStringLiteral("nfiprocod;nfiuvecod"), QVariantList{produto, embalagem}))
+        return;
+    const QString resposta = PerguntarRegistroExistente();
+    if (resposta == QLatin1String("mrAlterar")) {
+        // The item into the panel; writing it again replaces it.
+        EditQtde->setText(FormatFloat(QStringLiteral("0.####"), i[u"nfiqtde"].AsFloat()));
+        EditMult->setText(FormatFloat(QStringLiteral("0.####"), i[u"nfiuvemult"].AsFloat()));
+        Por("EditValor", i[u"nfivl"].AsFloat());
+        for (const auto& [nome, coluna] : kValoresItem)
+            Por(nome, i[coluna].AsFloat());
+        Ed("EditCFOP")->setText(i[u"nficfopcod"].AsString());
+        Ed("EditCST")->setText(i[u"nficstcod"].AsString());
+        Ed("EditCSTIPI")->setText(i[u"nficstipicod"].AsString());
+        Ed("EditCSTPisCofins")->setText(i[u"nficstpiscofinscod"].AsString());
+        Ed("EditDInum")->setText(i[u"nfiimpdecimportnum"].AsString());
+        Ed("EditDIdtReg")->setText(i[u"nfiimpdecimportdt"].AsDateTime().toString(QStringLiteral("dd/MM/yyyy")));
+        Ed("EditDICodExport")->setText(i[u"nfiimpcodexportador"].AsString());
+        Ed("EditDIAdicao")->setText(i[u"nfiimpnumadicao"].AsString());
+        cbDIUF->setCurrentIndex(IndiceUFDesembaraco(i[u"nfiimpufdesembaraco"].AsString()));
+        Ed("EditDILocal")->setText(i[u"nfiimplocaldesembaraco"].AsString());
+        Ed("EditDIDtDesemb")->setText(i[u"nfiimpdtdesembaraco"].AsDateTime().toString(QStringLiteral("dd/MM/yyyy")));
+        return;
+    }
+    if (resposta == QLatin1String("mrExcluir")) {
+        i.Delete();
+        // The items numbered 1..n again in grid order.
+        int sequencia = 0;
+        for (i.First(); !i.Eof(); i.Next()) {
+            i.Edit();
+            i[u"nfiseq"].SetAsInteger(++sequencia);
+            i.Post();
+        }
+        SomarTotais();
+        AoMudarEstado();
+    }
+    LimparPainelItem();
 }
 
 // The rates and bases of the declaration's items stay as read; only IPI is recomputed from its base.

@@ -72,6 +72,8 @@ public:
 
     // ---- item panel
     void Edit10Exit();
+    // A product and packaging already among the items: altered in the panel, removed, or the panel cleared.
+    void LocalizarItemExistente();
     void EditAliqICMSExit();
     void EditAliqPisExit();
     void EditAliqCofinsExit();
@@ -100,6 +102,7 @@ private:
     double Num(const char* Nome) const;
     void Por(const char* Nome, double Valor);
     QString m_observacao;
+    bool m_tratandoProduto = false;
 };
 
 const TDeclaracaoTela& DeclaracaoFormNFImportacao();

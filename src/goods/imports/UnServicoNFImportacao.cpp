@@ -356,10 +356,7 @@ void TServicoNFImportacao::PrepararItens()
     TQuery& nf = m_dm->QNF;
     TQuery& i = m_dm->QNFI;
     const int nota = nf[u"nfcod"].AsInteger();
-    const double produtos = nf[u"nfvlpro"].AsFloat();
-    const auto parte = [produtos](double valor, double total) {
-        return produtos != 0 ? ArredondarValor(valor / produtos * total, 2) : 0.0;
-    };
+    // Freight and insurance were spread over the items by the header's post.
     for (i.First(); !i.Eof(); i.Next()) {
         i.Edit();
         i[u"nfinfcod"].SetAsInteger(nota);
@@ -372,13 +369,37 @@ void TServicoNFImportacao::PrepararItens()
             CalcularCustoItemNota(&m_dm->DsNF, &m_dm->DsNFI, nota, i[u"nfiprocod"].AsInteger(), QLatin1Char('R')).toDouble();
         i[u"nficustoreal"].SetAsFloat(custo);
         i[u"nfivlvensug"].SetAsFloat(custo);
-        i[u"nfivlfrete"].SetAsFloat(parte(i[u"nfivl"].AsFloat(), nf[u"nfvlfrete"].AsFloat()));
-        i[u"nfivlseguro"].SetAsFloat(parte(i[u"nfivl"].AsFloat(), nf[u"nfvlseguro"].AsFloat()));
         if (i[u"nfivlicms"].AsFloat() <= 0)
             i[u"nfibcicms"].SetAsFloat(0);
         i.Post();
     }
     i.First();
+}
+
+// The current item's stock line, into stock or back out of it.
+TEntradaEstoqueNota TServicoNFImportacao::LinhaEstoque(const QString& Direcao, const QString& Historico,
+                                                       const QString& TipoOrigem) const
+{
+    const TDataSet& nf = m_dm->QNF;
+    const TDataSet& i = m_dm->QNFI;
+    TEntradaEstoqueNota e;
+    e.Empresa = nf[u"nfempparcod"].AsInteger();
+    e.Produto = i[u"nfiprocod"].AsInteger();
+    e.Embalagem = i[u"nfiuvecod"].AsInteger();
+    e.DescricaoEmbalagem = i[u"nfiuvedes"].AsString();
+    e.Unidade = i[u"nfiuveun"].AsString();
+    e.Multiplicador = Multiplicador(i);
+    e.Quantidade = i[u"nfiqtde"].AsFloat();
+    e.Direcao = Direcao;
+    e.StatusOperacao = m_dm->Operacao.Status;
+    e.Rotina = m_titulo;
+    e.Historico = Historico;
+    e.TipoOrigem = TipoOrigem;
+    e.Documento = nf[u"nfnum"].AsInteger();
+    e.Usuario = Sessao().Usuario;
+    e.Parceiro = nf[u"nfparcod"].AsInteger();
+    e.Operacao = nf[u"nfopnfcod"].AsInteger();
+    return e;
 }
 
 void TServicoNFImportacao::LancarEstoqueItens()
@@ -392,26 +413,12 @@ void TServicoNFImportacao::LancarEstoqueItens()
     QList<TEntradaEstoqueNota> linhas;
     QList<int> produtos;
     for (i.First(); !i.Eof(); i.Next()) {
-        TEntradaEstoqueNota e;
-        e.Empresa = empresa;
-        e.Produto = i[u"nfiprocod"].AsInteger();
-        e.Embalagem = i[u"nfiuvecod"].AsInteger();
-        e.DescricaoEmbalagem = i[u"nfiuvedes"].AsString();
-        e.Unidade = i[u"nfiuveun"].AsString();
-        e.Multiplicador = Multiplicador(i);
-        e.Quantidade = i[u"nfiqtde"].AsFloat();
-        e.Direcao = op.Natureza.isEmpty() ? QStringLiteral("E") : op.Natureza;
-        e.StatusOperacao = op.Status;
+        TEntradaEstoqueNota e = LinhaEstoque(op.Natureza.isEmpty() ? QStringLiteral("E") : op.Natureza,
+                                             QStringLiteral("LANCAMENTO ENTRADA DE MERCADORIA"),
+                                             QStringLiteral("ENTRADA MERCADORIA"));
         // The goods wait blocked until the entry is released on the entry update.
         if (BloqueiaEntradaAteLiberacao(op.Status, op.Tipo))
             e.QuantidadeBloqueada = e.Quantidade;
-        e.Rotina = m_titulo;
-        e.Historico = QStringLiteral("LANCAMENTO ENTRADA DE MERCADORIA");
-        e.TipoOrigem = QStringLiteral("ENTRADA MERCADORIA");
-        e.Documento = nf[u"nfnum"].AsInteger();
-        e.Usuario = Sessao().Usuario;
-        e.Parceiro = nf[u"nfparcod"].AsInteger();
-        e.Operacao = nf[u"nfopnfcod"].AsInteger();
         linhas << e;
         produtos << e.Produto;
     }
@@ -529,27 +536,13 @@ void TServicoNFImportacao::Excluir()
         QList<int> produtos;
         QList<TEntradaEstoqueNota> linhas;
         for (i.First(); !i.Eof(); i.Next()) {
-            TEntradaEstoqueNota e;
-            e.Empresa = empresa;
-            e.Produto = i[u"nfiprocod"].AsInteger();
-            e.Embalagem = i[u"nfiuvecod"].AsInteger();
-            e.DescricaoEmbalagem = i[u"nfiuvedes"].AsString();
-            e.Unidade = i[u"nfiuveun"].AsString();
-            e.Multiplicador = Multiplicador(i);
-            e.Quantidade = i[u"nfiqtde"].AsFloat();
-            e.Direcao = QStringLiteral("S");
+            TEntradaEstoqueNota e = LinhaEstoque(QStringLiteral("S"),
+                                                 QStringLiteral("CANCELAMENTO DE ENTRADA DE MERCADORIA"),
+                                                 QStringLiteral("CANCELAMENTO"));
             e.DirecaoBloqueio = QStringLiteral("S");
-            e.StatusOperacao = op.Status;
             // A pending entry still holds its goods blocked.
             if (status == QLatin1String("NA") && BloqueiaEntradaAteLiberacao(op.Status, op.Tipo))
                 e.QuantidadeBloqueada = e.Quantidade;
-            e.Rotina = m_titulo;
-            e.Historico = QStringLiteral("CANCELAMENTO DE ENTRADA DE MERCADORIA");
-            e.TipoOrigem = QStringLiteral("CANCELAMENTO");
-            e.Documento = nf[u"nfnum"].AsInteger();
-            e.Usuario = Sessao().Usuario;
-            e.Parceiro = nf[u"nfparcod"].AsInteger();
-            e.Operacao = nf[u"nfopnfcod"].AsInteger();
             linhas << e;
             produtos << e.Produto;
         }

@@ -10,12 +10,12 @@
 //     not deleted); any other is reversed in one transaction through the same owners.
 //   - The declaration (DI) read by TNotaFiscal becomes the header's totals and one item per good, without product.
 
-#include <QObject>
 #include <QString>
 
 namespace tavoren {
 
 class TDMImportacao;
+struct TEntradaEstoqueNota;
 class TNotaFiscal;
 
 class TServicoNFImportacao {
@@ -47,6 +47,7 @@ private:
     void ValidarGravacao(const QDateTime& Agora);
     void ValidarTotaisCabecalho();
     void PrepararItens();
+    TEntradaEstoqueNota LinhaEstoque(const QString& Direcao, const QString& Historico, const QString& TipoOrigem) const;
     void LancarEstoqueItens();
     void GravarUltimasEntradas();
     void GravarDespesas();
