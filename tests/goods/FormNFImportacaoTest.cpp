@@ -247,7 +247,7 @@ TEST_F(FormNFImportacaoTest, AfterADeclarationOnlyIPIIsRecomputed)
     Achar<QLineEdit>(f, "EditBCPis")->setText(QStringLiteral("1000"));
     f->EditAliqPisExit();
     EXPECT_EQ(Achar<QLineEdit>(f, "EditVlPis")->text(), QStringLiteral("21,00"));
-    EXPECT_EQ(Achar<QLineEdit>(f, "EditBCII")->text(), QStringLiteral("1000,00")) << "the II base follows PIS's";
+    EXPECT_EQ(Achar<QLineEdit>(f, "EditBCII")->text(), QStringLiteral("1.000,00")) << "the II base follows PIS's";
     delete f;
 }
 
