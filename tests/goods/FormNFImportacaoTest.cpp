@@ -309,6 +309,35 @@ TEST_F(FormNFImportacaoTest, TypedItemsAreAlteredRemovedAndChecked)
     delete f;
 }
 
+// The header: the invoice's value from its ICMS base or its parts, and the supplier kept while items stand.
+TEST_F(FormNFImportacaoTest, TheHeaderKeepsItsValueAndItsSupplier)
+{
+    auto* f = abrir();
+    nova(f);
+    TQuery& nf = f->DM->QNF;
+    const struct {
+        double base, produtos, outras, ipi, icms, valor;
+    } casos[] = {{0, 100, 10, 5, 18, 133}, {150, 100, 10, 5, 18, 150}};
+    for (const auto& c : casos) {
+        nf[u"nfbcicms"].SetAsFloat(c.base);
+        nf[u"nfvlpro"].SetAsFloat(c.produtos);
+        nf[u"nfvloutrasdesp"].SetAsFloat(c.outras);
+        nf[u"nfvlipi"].SetAsFloat(c.ipi);
+        nf[u"nfvlicms"].SetAsFloat(c.icms);
+        f->DBEdit5Exit();
+        EXPECT_DOUBLE_EQ(nf[u"nfvl"].AsFloat(), c.valor) << c.base;
+    }
+    importar(f, arquivo(DeclaracaoImportacao({1})));
+    sql("insert into par (parcod, pardes, parsit) values (61, 'OTHER EXPORTER', 'A');"
+        "insert into forn (forparcod) values (61)");
+    f->DBEdit1Enter();
+    nf[u"nfparcod"].SetAsInteger(61);
+    f->DBEdit1Exit();
+    EXPECT_EQ(ultimaMensagem(), QStringLiteral("O fornecedor não pode ser alterado quando se tem item lançado!"));
+    EXPECT_EQ(nf[u"nfparcod"].AsInteger(), 60);
+    delete f;
+}
+
 // A save that fails inside its transaction leaves no row, suggestion, stock or number; the next one numbers on.
 TEST_F(FormNFImportacaoTest, AFailedSaveLeavesNothingAndTheNextNumbersConsecutively)
 {

@@ -208,17 +208,7 @@ void TFormNF::GravarNFe()
 
 void TFormNF::GravarDespesas()
 {
-    if (!QueryNFOD.Active() || QueryNFOD.IsEmpty())
-        return;
-    for (QueryNFOD.First(); !QueryNFOD.Eof(); QueryNFOD.Next()) {
-        QueryNFOD.Edit();
-        QueryNFOD[u"nfodnfnum"].SetValue(QueryNF[u"nfnum"].Value());
-        QueryNFOD[u"nfodnfserie"].SetValue(QueryNF[u"nfserie"].Value());
-        QueryNFOD[u"nfodnfparcod"].SetValue(QueryNF[u"nfparcod"].Value());
-        QueryNFOD[u"nfodnfcod"].SetValue(QueryNF[u"nfcod"].Value());
-        QueryNFOD.Post();
-        LancarContaPagarDespesaNota(TControleTransacao::ObterDatabase(), QueryNF, QueryNFOD);
-    }
+    GravarDespesasNota(TControleTransacao::ObterDatabase(), QueryNF, QueryNFOD);
 }
 
 void TFormNF::GravarItens(const QDateTime& Momento)

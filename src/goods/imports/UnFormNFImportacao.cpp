@@ -159,6 +159,7 @@ void TFormNFImportacao::FormShow()
     DM->QNF.Open(NotaPendente);
     DM->QNFAfterScroll(DM->QNF);
     if (NotaPendente > 0) {
+        CarregarContaCentroCusto();
         try {
             Servico->Alterar();
         } catch (const std::exception& e) {
@@ -257,6 +258,85 @@ void TFormNFImportacao::AplicarOperacao()
             edit->setText(valor.toString());
             Componentes.PreencherDescricoes();
         }
+}
+
+void TFormNFImportacao::DBEdit5Exit()
+{
+    TQuery& nf = DM->QNF;
+    if (!nf.IsEditing())
+        return;
+    const double base = nf[u"nfbcicms"].AsFloat();
+    nf[u"nfvl"].SetAsFloat(base > 0 ? base
+                                    : nf[u"nfvlpro"].AsFloat() + nf[u"nfvloutrasdesp"].AsFloat() +
+                                          nf[u"nfvlipi"].AsFloat() + nf[u"nfvlicms"].AsFloat());
+}
+
+void TFormNFImportacao::DBEdit1Enter()
+{
+    m_fornecedorAoEntrar = DM->QNF.Active() && !DM->QNF.IsEmpty() ? DM->QNF[u"nfparcod"].Value() : QVariant();
+}
+
+void TFormNFImportacao::DBEdit1Exit()
+{
+    TQuery& nf = DM->QNF;
+    if (!nf.IsEditing())
+        return;
+    if (nf[u"nfopnfcod"].AsInteger() <= 0 && !nf[u"nfparcod"].IsNull()) {
+        nf[u"nfparcod"].Clear();
+        MostrarMensagem(QStringLiteral("Informe a operação desta nota fiscal."), tmAdvertencia);
+        return;
+    }
+    // The items were typed for this supplier's products: it stays while they do.
+    if (nf[u"nfparcod"].Value() != m_fornecedorAoEntrar && DM->QNFI.Active() && !DM->QNFI.IsEmpty()) {
+        nf[u"nfparcod"].SetValue(m_fornecedorAoEntrar);
+        Componentes.PreencherDescricoes(&DM->DsNF);
+        MostrarMensagem(QStringLiteral("O fornecedor não pode ser alterado quando se tem item lançado!"), tmAdvertencia);
+    }
+}
+
+void TFormNFImportacao::DatasExit()
+{
+    TQuery& nf = DM->QNF;
+    if (!nf.IsEditing() || nf[u"nfdtemi"].IsNull())
+        return;
+    const QDateTime lancamento = nf[u"nfcadhorario"].AsDateTime();
+    if (nf[u"nfdtemi"].AsDateTime() > lancamento) {
+        MostrarMensagem(QStringLiteral("A data de emissão não pode ser posterior à data atual."), tmAdvertencia);
+        return;
+    }
+    if (nf[u"nfdtsai"].IsNull()) {
+        nf[u"nfdtsai"].SetValue(nf[u"nfdtemi"].Value());
+        return;
+    }
+    if (nf[u"nfdtsai"].AsDateTime() < nf[u"nfdtemi"].AsDateTime())
+        MostrarMensagem(QStringLiteral("A data de saída não pode ser anterior à data de emissão."), tmAdvertencia);
+    else if (nf[u"nfdtsai"].AsDateTime() > lancamento && DM->Operacao.Tipo != QLatin1String("EF"))
+        MostrarMensagem(QStringLiteral("A data de saída não pode ser posterior à data atual."), tmAdvertencia);
+}
+
+void TFormNFImportacao::CarregarContaCentroCusto()
+{
+    // The account and cost centre its payable took; the operation's otherwise.
+    const QVariantList conta = AbrirConsultaValor(QStringLiteral("select cpr_conta_id, cpr_cc_id from cpr where "
+                                                                 "cprnfcod = :0 and cprmodg = 'NF' limit 1"),
+                                                  DM->Nota())
+                                   .toList();
+    EditCentroCustoCod->clear();
+    EditContaCod->clear();
+    if (conta.value(0).toInt() > 0) {
+        EditContaCod->setText(conta.value(0).toString());
+        EditCentroCustoCod->setText(conta.value(1).toString());
+    } else {
+        const QVariantList padrao = AbrirConsultaValor(QStringLiteral("select opnf_conta_id, opnf_cc_id from opnf where "
+                                                                      "opnfcod = :0"),
+                                                       DM->QNF[u"nfopnfcod"].AsInteger())
+                                        .toList();
+        if (padrao.value(0).toInt() > 0)
+            EditContaCod->setText(padrao.value(0).toString());
+        if (padrao.value(1).toInt() > 0)
+            EditCentroCustoCod->setText(padrao.value(1).toString());
+    }
+    Componentes.PreencherDescricoes();
 }
 
 void TFormNFImportacao::sbaddforClick()
@@ -376,6 +456,8 @@ void TFormNFImportacao::tbBuscarClick()
                                          "opnftopnfcod = 'IM' order by nfnum"),
                     DM->DsNF, &DM->QNF[u"nfopnfcod"], true);
     AoMudarDeRegistro();
+    if (DM->Nota() > 0)
+        CarregarContaCentroCusto();
 }
 
 // ---- the declaration ------------------------------------------------------------------------------------------------

@@ -66,6 +66,15 @@ public:
     void tbImportarXMLClick();
     void ImportarArquivoXML(const QString& Arquivo);
     void sbaddforClick();
+    // Leaving a header amount: the invoice's value is its ICMS base, or its parts without one.
+    void DBEdit5Exit();
+    void DBEdit1Enter();
+    void DBEdit1Exit();
+    // Leaving a date: emission after the launch, exit before emission or after the launch are refused; an empty exit
+    // date takes the emission's.
+    void DatasExit();
+    // The account and cost centre of the invoice shown (its payable's, else its operation's).
+    void CarregarContaCentroCusto();
     void AplicarOperacao();
     void FormShow() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
@@ -103,6 +112,7 @@ private:
     void Por(const char* Nome, double Valor);
     QString m_observacao;
     bool m_tratandoProduto = false;
+    QVariant m_fornecedorAoEntrar;
 };
 
 const TDeclaracaoTela& DeclaracaoFormNFImportacao();

@@ -13,7 +13,8 @@ using F = TFormNFImportacao;
 // A header amount: leaving it recomputes the invoice's value.
 TItem Total(const char* nome, const char* campo, const char* legenda)
 {
-    return Campo(nome, campo, legenda).Exibicao("#,##0.00").Edicao("#0.00").LarguraMaxima(110);
+    return Campo(nome, campo, legenda).Exibicao("#,##0.00").Edicao("#0.00").LarguraMaxima(110)
+        .AoSair(&F::DBEdit5Exit);
 }
 
 // An edit of the item panel, white while the invoice is typed.
@@ -57,7 +58,7 @@ const TDeclaracaoTela& DeclaracaoFormNFImportacao()
           Linha(),
           Campo("DBEdit1", "nfparcod", "Fornecedor").LarguraMaxima(80)
               .Lookup(Fornecedor, "bbForn", {{"EditForDes", 3}, {"EditForFan", 2}}).MarcaBotoes("edicao")
-              .ComBotao("sbaddfor", "+", &F::sbaddforClick),
+              .ComBotao("sbaddfor", "+", &F::sbaddforClick).AoEntrar(&F::DBEdit1Enter).AoSair(&F::DBEdit1Exit),
           Linha(),
           Campo("DBEditTranspCod", "nftranspcod", "Transportadora").LarguraMaxima(80)
               .Lookup(Transportadora, "bbTransp", {{"EditTranspDes", 5}}).MarcaBotoes("edicao"),
@@ -67,9 +68,9 @@ const TDeclaracaoTela& DeclaracaoFormNFImportacao()
           Edit("EditNFSerie", "Série").SomenteLeitura().LarguraMaxima(50),
           Combo("cbModelo", "", "Modelo").Em(&F::cbModelo).Itens({"55 - NFe", "01 - Formulário"}),
           Linha(),
-          Campo("DBEdit8", "nfcadhorario", "Lançamento").Exibicao("dd/mm/yyyy hh:nn:ss").LarguraMaxima(150),
-          Campo("DBEdit6", "nfdtemi", "Emissão").Exibicao("dd/mm/yyyy").LarguraMaxima(100),
-          Campo("DBEdit7", "nfdtsai", "Saída").Exibicao("dd/mm/yyyy").LarguraMaxima(100),
+          Campo("DBEdit8", "nfcadhorario", "Lançamento").Exibicao("dd/mm/yyyy hh:nn:ss").LarguraMaxima(150).AoSair(&F::DatasExit),
+          Campo("DBEdit6", "nfdtemi", "Emissão").Exibicao("dd/mm/yyyy").LarguraMaxima(100).AoSair(&F::DatasExit),
+          Campo("DBEdit7", "nfdtsai", "Saída").Exibicao("dd/mm/yyyy").LarguraMaxima(100).AoSair(&F::DatasExit),
           Opcoes("DBRadioGroupTf", "nftipofrete", "Tipo de Frete").Itens({"CIF", "FOB"}, {"C", "F"}),
           Linha(),
           Edit("EditCentroCustoCod", "Centro de Custo").Em(&F::EditCentroCustoCod).LarguraMaxima(80).Marca("edicao")
@@ -82,7 +83,7 @@ const TDeclaracaoTela& DeclaracaoFormNFImportacao()
           Total("DBEdit16", "nfvldesc", "Vl. Desconto"), Total("DBEdit17", "nfvlisento", "Vl. Isento"),
           Linha(),
           Total("DBEdit19", "nfvloutrasdesp", "Outras Despesas"), Total("DBEdit18", "nfvlipi", "Vl. IPI"),
-          Total("DBEdit2", "nfvl", "Valor da Nota"),
+          Campo("DBEdit2", "nfvl", "Valor da Nota").Exibicao("#,##0.00").Edicao("#0.00").LarguraMaxima(110),
           Linha(),
           Campo("DBEdit3", "nfpesobruto", "Peso Bruto").LarguraMaxima(100),
           Campo("DBEdit4", "nfpesoliq", "Peso Líquido").LarguraMaxima(100),

@@ -478,20 +478,9 @@ void TServicoNFImportacao::GravarUltimasEntradas()
 
 void TServicoNFImportacao::GravarDespesas()
 {
-    TQuery& nf = m_dm->QNF;
-    TQuery& od = m_dm->QNFOD;
-    if (!od.Active() || od.IsEmpty())
-        return;
-    for (od.First(); !od.Eof(); od.Next()) {
-        od.Edit();
-        od[u"nfodnfnum"].SetValue(nf[u"nfnum"].Value());
-        od[u"nfodnfserie"].SetValue(nf[u"nfserie"].Value());
-        od[u"nfodnfparcod"].SetValue(nf[u"nfparcod"].Value());
-        od[u"nfodnfcod"].SetValue(nf[u"nfcod"].Value());
-        od.Post();
-        LancarContaPagarDespesaNota(TControleTransacao::ObterDatabase(), nf, od);
-    }
-    od.ApplyUpdates();
+    GravarDespesasNota(TControleTransacao::ObterDatabase(), m_dm->QNF, m_dm->QNFOD);
+    if (m_dm->QNFOD.Active() && m_dm->QNFOD.UpdatesPending())
+        m_dm->QNFOD.ApplyUpdates();
 }
 
 void TServicoNFImportacao::GerarParcelasPagar(int Conta, int CentroCusto)

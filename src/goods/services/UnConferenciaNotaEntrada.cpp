@@ -95,6 +95,8 @@ TContaPagarNota ContaPagarNota(const TDataSet& NF, const QVariant& Conta, const 
     return c;
 }
 
+namespace {
+
 void LancarContaPagarDespesaNota(TDatabase& Banco, const TDataSet& NF, const TDataSet& NFOD)
 {
     RegistroOperacaoFiscal op;
@@ -120,6 +122,23 @@ void LancarContaPagarDespesaNota(TDatabase& Banco, const TDataSet& NF, const TDa
     c.NotaFiscalPorParcela = true;
     c.Parcelas = {{1, NFOD[u"nfoddvenc"].AsDateTime().date(), NFOD[u"nfodvc"].AsDecimal(), NFOD[u"nfodtccod"].AsInteger()}};
     LancarContaPagarNota(Banco, c);
+}
+
+} // namespace
+
+void GravarDespesasNota(TDatabase& Banco, const TDataSet& NF, TDataSet& NFOD)
+{
+    if (!NFOD.Active() || NFOD.IsEmpty())
+        return;
+    for (NFOD.First(); !NFOD.Eof(); NFOD.Next()) {
+        NFOD.Edit();
+        NFOD[u"nfodnfnum"].SetValue(NF[u"nfnum"].Value());
+        NFOD[u"nfodnfserie"].SetValue(NF[u"nfserie"].Value());
+        NFOD[u"nfodnfparcod"].SetValue(NF[u"nfparcod"].Value());
+        NFOD[u"nfodnfcod"].SetValue(NF[u"nfcod"].Value());
+        NFOD.Post();
+        LancarContaPagarDespesaNota(Banco, NF, NFOD);
+    }
 }
 
 } // namespace tavoren

@@ -29,8 +29,9 @@ void LancarSugestoesPrecoNota(TDataSet& NFI, int Nota, int Empresa);
 // account and cost centre given (NULL: none), and whether it waits for the payables authorisation.
 TContaPagarNota ContaPagarNota(const TDataSet& NF, const QVariant& Conta, const QVariant& CentroCusto);
 
-// The current expense document's payable ("OD", one installment due on its due date) when its operation generates
-// one, on `Banco`'s running transaction; the account and cost centre its operation's.
-void LancarContaPagarDespesaNota(TDatabase& Banco, const TDataSet& NF, const TDataSet& NFOD);
+// Each expense document stamped with the invoice (number, series, party, code) and, when its operation generates
+// one, its payable laid down ("OD", one installment due on its due date, the account and cost centre its
+// operation's) on `Banco`'s running transaction.
+void GravarDespesasNota(TDatabase& Banco, const TDataSet& NF, TDataSet& NFOD);
 
 } // namespace tavoren
