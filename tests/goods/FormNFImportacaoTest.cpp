@@ -338,6 +338,29 @@ TEST_F(FormNFImportacaoTest, TheHeaderKeepsItsValueAndItsSupplier)
     delete f;
 }
 
+// A typed item takes its codes and taxes from the supplier's last entry of the product, and the purchase PIS/COFINS
+// CST of the product's.
+TEST_F(FormNFImportacaoTest, ATypedItemTakesItsTaxesFromTheLastEntry)
+{
+    auto* f = abrir();
+    notaCompleta(f);
+    respostas.Responder(mrYes);
+    clicar(f, "tbGravar");
+    ASSERT_EQ(f->DM->QNF[u"nfnum"].AsInteger(), 101) << ultimaMensagem().toStdString();
+    nova(f);
+    f->Edit10->setText(QStringLiteral("100"));
+    f->Edit10Exit();
+    f->EditValor->setText(QStringLiteral("2.280,00"));
+    f->EditValorExit();
+    // The last entry: ICMS 18 % on 900 of 1.140 (78,95 %), PIS on the whole value.
+    for (const auto& [edit, texto] : {std::pair{"EditCFOP", "3102"}, std::pair{"EditCST", "100"},
+                                      std::pair{"EditBCICMS", "1.800,00"}, std::pair{"EditVLICMS", "324,00"},
+                                      std::pair{"EditCSTIPI", "49"}, std::pair{"EditCSTPisCofins", "50"},
+                                      std::pair{"EditBCPis", "2.280,00"}, std::pair{"EditBCII", "2.280,00"}})
+        EXPECT_EQ(Achar<QLineEdit>(f, edit)->text(), QString::fromLatin1(texto)) << edit;
+    delete f;
+}
+
 // A save that fails inside its transaction leaves no row, suggestion, stock or number; the next one numbers on.
 TEST_F(FormNFImportacaoTest, AFailedSaveLeavesNothingAndTheNextNumbersConsecutively)
 {

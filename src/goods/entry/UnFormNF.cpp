@@ -1,4 +1,6 @@
 #include "UnFormNF.h"
+
+#include "goods/services/UnConferenciaNotaEntrada.h"
 #include "UnFormNFAjudantes.h"
 
 #include "framework/data/Arredondamento.h"
@@ -101,20 +103,7 @@ TFormNF::TFormNF(QWidget* parent)
                 {}, &UsNFOD),
       QueryCPRPg("select cprpg.*, tcdes from cprpg left join tc on tccod = cprpgtccod where cprpgcprcod = :0 and "
                  "cprpgcprempparcod = :1 and cprpgsta not in ('D','X') order by cprpgcod"),
-      // Each tax as a share of the item's value; an item of value 0 gives no share.
-      QueryNFIUE("select nfdtemi, nfnum, nfserie, nficfopcod, nficstcod, nfialiqicms, nfivlpautaicms, nfipercredbcicms, "
-                 "nficsosncod, nfialiqcredsn, nfialiqicmsst, nfivlpautaicmsst, nfipercredbcicmsst, nficstipicod, "
-                 "nfialiqipi, nfivlpautaipi, nficstpiscofinscod, nfialiqpis, nfivlpautapis, nfialiqcofins, "
-                 "nfivlpautacofins, nfivl, nfiqtde, (nfibcicms/nullif(nfivl,0)*100) as perc_bc, "
-                 "(nfivlicms/nullif(nfivl,0)*100) as perc_vlicms, (nfivlcredicmssn/nullif(nfivl,0)*100) as perc_cresn, "
-                 "(nfibcicmsst/nullif(nfivl,0)*100) as perc_bc_st, (nfivlicmsst/nullif(nfivl,0)*100) as perc_vlicms_st, "
-                 "(nfivlipi/nullif(nfivl,0)*100) as perc_vlipi, (nfivlpis/nullif(nfivl,0)*100) as perc_vlpis, "
-                 "(nfivlcofins/nullif(nfivl,0)*100) as perc_vlcofins, (nfivlisento/nullif(nfivl,0)*100) as perc_isento, "
-                 "(nfivlseguro/nullif(nfivl,0)*100) as perc_seguro, (nfivloutros/nullif(nfivl,0)*100) as perc_outros, "
-                 "(nfivloutrasdesp/nullif(nfivl,0)*100) as perc_outrasdesp "
-                 "from nf join nfi on nfinfcod = nfcod join opnf on nfopnfcod = opnfcod and opnfnat = 'E' and "
-                 "nfsta <> 'EX' and opnfcv = 'S' where opnfsta = :0 and opnftopnfcod = :1 and nfiprocod = :2 and "
-                 "nfiuvecod = :3 and nfparcod = :4 and nfempparcod = :5 order by nfdtemi desc, nfcod desc limit 1"),
+      QueryNFIUE(SQLUltimaEntradaItem()),
       DsNF(&QueryNF, false),
       DsNFI(&QueryNFI, false),
       DsNFE(&QueryNFE, false),

@@ -3,6 +3,7 @@
 #include "UnFormNFImportacaoIncluiItem.h"
 
 #include "framework/data/Arredondamento.h"
+#include "goods/services/UnConferenciaNotaEntrada.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
 #include "framework/data/FormatoNumero.h"
@@ -87,7 +88,8 @@ TFormNFImportacao* TFormNFImportacao::TelaImportacaoAberta()
     return Aberta().data();
 }
 
-TFormNFImportacao::TFormNFImportacao(QWidget* parent) : TFormCRUD(parent), DM(new TDMImportacao(this))
+TFormNFImportacao::TFormNFImportacao(QWidget* parent)
+    : TFormCRUD(parent), DM(new TDMImportacao(this)), QueryNFIUE(SQLUltimaEntradaItem())
 {
     Componentes.Construir(AreaCliente(), DeclaracaoFormNFImportacao(),
                           {{"nf", &DM->DsNF}, {"nfi", &DM->DsNFI}, {"nfod", &DM->DsNFOD}, {"cprpg", &DM->DsCPRPg}});
@@ -610,6 +612,63 @@ void TFormNFImportacao::LocalizarItemExistente()
         AoMudarEstado();
     }
     LimparPainelItem();
+}
+
+void TFormNFImportacao::EditValorExit()
+{
+    const int produto = Edit10->text().trimmed().toInt(), embalagem = EditUveCod->text().trimmed().toInt();
+    if (XMLImportado || !DM->QNF.IsEditing() || EditValor->text().trimmed().isEmpty() || produto <= 0 || embalagem <= 0)
+        return;
+    const double valor = Num("EditValor");
+    const RegistroOperacaoFiscal& op = DM->Operacao;
+    QueryNFIUE.Close();
+    QueryNFIUE.Open(QVariantList{op.Status, op.Tipo, produto, embalagem, DM->QNF[u"nfparcod"].AsInteger(),
+                                 Sessao().Empresa});
+    const bool ultima = !QueryNFIUE.IsEmpty();
+    const auto n = [&](const char16_t* c) { return ultima ? QueryNFIUE[c].AsFloat() : 0.0; };
+    const auto parte = [&](const char16_t* c) { return ArredondarValor(valor * n(c) / 100, 2); };
+    if (ultima) {
+        Ed("EditCFOP")->setText(n(u"nficfopcod") > 0 ? QueryNFIUE[u"nficfopcod"].AsString() : QString());
+        Ed("EditCST")->setText(QueryNFIUE[u"nficstcod"].AsString().trimmed());
+        Por("EditAliqICMS", n(u"nfialiqicms"));
+        Por("EditBCICMS", parte(u"perc_bc"));
+        EditAliqICMSExit();
+        Ed("EditCSTIPI")->setText(QueryNFIUE[u"nficstipicod"].AsString().trimmed());
+        Por("EditAliqIPI", n(u"nfialiqipi"));
+        Ed("EditCSTPisCofins")->setText(QueryNFIUE[u"nficstpiscofinscod"].AsString().trimmed());
+        Por("EditAliqPis", n(u"nfialiqpis"));
+        Por("EditBCPis", valor);
+        EditAliqPisExit();
+        Por("EditAliqCofins", n(u"nfialiqcofins"));
+        Por("EditBCCofins", valor);
+        EditAliqCofinsExit();
+        Por("EditVlIsento", parte(u"perc_isento"));
+        Por("EditOutrasDesp", parte(u"perc_outrasdesp"));
+    }
+    // The operation's own PIS/COFINS when it sets them, otherwise the purchase CST and rates of the product's.
+    const QVariantList pc = AbrirConsultaValor(
+        QStringLiteral("select case when opnfpiscofins='S' then opnfpis_cst else cstpiscofins_cstcompra end, case when "
+                       "opnfpiscofins='S' then opnfpis else cstpiscofins_aliq_pis end, case when opnfpiscofins='S' then "
+                       "opnfcofins else cstpiscofins_aliq_cofins end from cstpiscofins join opnf on opnfcod = :0 join "
+                       "regtrib on cstpiscofins_regtribcod = regtribcod join emp on empparcod = :1 and empregtribcod = "
+                       "regtribcod join est on estempparcod = empparcod and estprocod = :2 and estcstpiscofinscod = "
+                       "cstpiscofins_cod limit 1"),
+        QVariantList{DM->QNF[u"nfopnfcod"].AsInteger(), Sessao().Empresa, produto})
+                                .toList();
+    if (!pc.value(0).toString().trimmed().isEmpty()) {
+        Ed("EditCSTPisCofins")->setText(pc.value(0).toString().trimmed());
+        Por("EditAliqPis", pc.value(1).toDouble());
+        if (Num("EditBCPis") <= 0)
+            Por("EditBCPis", parte(u"perc_bc_pis"));
+        EditAliqPisExit();
+        Por("EditAliqCofins", pc.value(2).toDouble());
+        if (Num("EditBCCofins") <= 0)
+            Por("EditBCCofins", parte(u"perc_bc_cofins"));
+        EditAliqCofinsExit();
+    }
+    if (Num("EditBCII") <= 0)
+        Por("EditBCII", Num("EditBCPis"));
+    EditAliqIIExit();
 }
 
 // The rates and bases of the declaration's items stay as read; only IPI is recomputed from its base.

@@ -41,6 +41,7 @@ public:
     static TFormNFImportacao* TelaImportacaoAberta();
 
     TDMImportacao* DM;
+    TQuery QueryNFIUE; // the supplier's last entry of the panel's product
     std::unique_ptr<TServicoNFImportacao> Servico;
     TConstrutorTela Componentes{this};
     QTabWidget* PageControl1 = nullptr;
@@ -81,6 +82,9 @@ public:
 
     // ---- item panel
     void Edit10Exit();
+    // Leaving the value of a typed item: codes and taxes proposed from the supplier's last entry of the product and
+    // packaging, then the PIS/COFINS of operation and product.
+    void EditValorExit();
     // A product and packaging already among the items: altered in the panel, removed, or the panel cleared.
     void LocalizarItemExistente();
     void EditAliqICMSExit();

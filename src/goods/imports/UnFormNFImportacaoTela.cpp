@@ -122,7 +122,7 @@ const TDeclaracaoTela& DeclaracaoFormNFImportacao()
             EditItem("EditUveDes", "Embalagem", 150).Em(&F::EditUveDes).SomenteLeitura(),
             EditItem("EditUN", "Un.", 50).Em(&F::EditUN).SomenteLeitura(),
             EditItem("EditQtde", "Qtde.").Em(&F::EditQtde), EditItem("EditMult", "Mult.", 60).Em(&F::EditMult),
-            EditItem("EditValor", "Vl. Total").Dinheiro().Em(&F::EditValor),
+            EditItem("EditValor", "Vl. Total").Dinheiro().Em(&F::EditValor).AoSair(&F::EditValorExit),
             Linha(),
             EditItem("EditDespNRat", "Desp. Não Rateadas").Dinheiro(), EditItem("EditOutrasDesp", "Outras Despesas").Dinheiro(),
             EditItem("EditVlIsento", "Vl. Isento").Dinheiro(), EditItem("EditVlOutros", "Vl. Outros").Dinheiro(),

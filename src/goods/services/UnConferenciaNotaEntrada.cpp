@@ -43,6 +43,25 @@ void ValidarTotaisCabecalhoNota(TDataSet& NF, TDataSet& NFI,
     }
 }
 
+QString SQLUltimaEntradaItem()
+{
+    return QStringLiteral(
+        "select nfdtemi, nfnum, nfserie, nficfopcod, nficstcod, nfialiqicms, nfivlpautaicms, nfipercredbcicms, "
+        "nficsosncod, nfialiqcredsn, nfialiqicmsst, nfivlpautaicmsst, nfipercredbcicmsst, nficstipicod, "
+        "nfialiqipi, nfivlpautaipi, nficstpiscofinscod, nfialiqpis, nfivlpautapis, nfialiqcofins, "
+        "nfivlpautacofins, nfivl, nfiqtde, (nfibcicms/nullif(nfivl,0)*100) as perc_bc, "
+        "(nfivlicms/nullif(nfivl,0)*100) as perc_vlicms, (nfivlcredicmssn/nullif(nfivl,0)*100) as perc_cresn, "
+        "(nfibcicmsst/nullif(nfivl,0)*100) as perc_bc_st, (nfivlicmsst/nullif(nfivl,0)*100) as perc_vlicms_st, "
+        "(nfivlipi/nullif(nfivl,0)*100) as perc_vlipi, (nfivlpis/nullif(nfivl,0)*100) as perc_vlpis, "
+        "(nfivlcofins/nullif(nfivl,0)*100) as perc_vlcofins, (nfivlisento/nullif(nfivl,0)*100) as perc_isento, "
+        "(nfivlseguro/nullif(nfivl,0)*100) as perc_seguro, (nfivloutros/nullif(nfivl,0)*100) as perc_outros, "
+        "(nfivloutrasdesp/nullif(nfivl,0)*100) as perc_outrasdesp, (nfibcpis/nullif(nfivl,0)*100) as perc_bc_pis, "
+        "(nfibccofins/nullif(nfivl,0)*100) as perc_bc_cofins "
+        "from nf join nfi on nfinfcod = nfcod join opnf on nfopnfcod = opnfcod and opnfnat = 'E' and "
+        "nfsta <> 'EX' and opnfcv = 'S' where opnfsta = :0 and opnftopnfcod = :1 and nfiprocod = :2 and "
+        "nfiuvecod = :3 and nfparcod = :4 and nfempparcod = :5 order by nfdtemi desc, nfcod desc limit 1");
+}
+
 void LancarSugestoesPrecoNota(TDataSet& NFI, int Nota, int Empresa)
 {
     // One statement for every item: the book's prices are worked out once, not once an item.

@@ -5,6 +5,7 @@
 
 #include "finance/services/UnTitulosContaPagar.h"
 
+#include <QString>
 #include <QVariant>
 
 #include <initializer_list>
@@ -20,6 +21,12 @@ class TDatabase;
 // `NoCampo`, as the header field's exception (its control focused).
 void ValidarTotaisCabecalhoNota(TDataSet& NF, TDataSet& NFI,
                                 std::initializer_list<std::pair<const char*, const char*>> Pares, bool NoCampo);
+
+// The supplier's latest earlier entry of a product and packaging under operations of a status and type (:0 status,
+// :1 type, :2 product, :3 packaging, :4 supplier, :5 company): its codes and rates, and each amount also as a
+// percentage of the item's value (perc_bc, perc_isento, perc_outrasdesp, perc_bc_pis, perc_bc_cofins ...; none for an
+// item of value 0).
+QString SQLUltimaEntradaItem();
 
 // One price suggestion per item whose product has a price in book 1 and a price row for its packaging, in one
 // statement on the connection at work (the save's transaction).
