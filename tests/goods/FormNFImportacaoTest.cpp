@@ -389,6 +389,16 @@ TEST_F(FormNFImportacaoTest, ASavedInvoiceIsRefusedForDeletion)
     notaCompleta(f);
     respostas.Responder(mrYes);
     clicar(f, "tbGravar");
+    // Found again by the search, with the account and cost centre its payable took.
+    const int nota = f->DM->Nota();
+    f->DM->QNF.Close();
+    f->DM->QNF.Open(0);
+    f->EditContaCod->clear();
+    respostas.ResponderDialogo(escolherNaLista("nfcod", nota));
+    clicar(f, "tbBuscar");
+    EXPECT_EQ(f->DM->Nota(), nota);
+    EXPECT_EQ(f->EditContaCod->text(), QStringLiteral("901"));
+    EXPECT_EQ(f->EditCentroCustoCod->text(), QStringLiteral("3"));
     const QString antes = linhas(kGravado) + linhas("select nfsta, sum(estqtdebloq) from nf, est group by nfsta");
     respostas.Responder(mrYes); // "Tem certeza que deseja excluir esta nota fiscal?"
     clicar(f, "tbExcluir");
