@@ -296,6 +296,15 @@ TEST_F(FormNFImportacaoTest, TypedItemsAreAlteredRemovedAndChecked)
     i.First();
     EXPECT_EQ(i[u"nfiprocod"].AsInteger(), 101);
     EXPECT_EQ(i[u"nfiseq"].AsInteger(), 1);
+    // By reference and by bar code, as the search mode says.
+    for (const auto& [texto, produto] : {std::pair{"OL9", 102}, std::pair{"7891000000011", 100}}) {
+        Achar<QAbstractButton>(f, "bbseta")->click();
+        f->Edit10->setText(QString::fromLatin1(texto));
+        f->Edit10Exit();
+        EXPECT_EQ(f->Edit10->text(), QString::number(produto)) << texto;
+    }
+    Achar<QAbstractButton>(f, "bbseta")->click(); // back to "Pro."
+    EXPECT_EQ(Achar<QAbstractButton>(f, "bbPro")->text(), QStringLiteral("Pro."));
     // The panel's refusals write nothing.
     const struct {
         const char *produto, *valor, *cst, *mensagem;

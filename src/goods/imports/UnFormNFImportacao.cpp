@@ -11,6 +11,7 @@
 #include "framework/data/UnExcecaoDataSet.h"
 #include "framework/dispatch/UnTelas.h"
 #include "framework/search/EventosPesquisa.h"
+#include "framework/search/ModoBuscaProduto.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EnterNaEdicao.h"
 #include "framework/widgets/EventosControle.h"
@@ -20,6 +21,7 @@
 #include "framework/widgets/VerificacoesDataSet.h"
 #include "purchasing/UnNotaImportacao.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +111,10 @@ TFormNFImportacao::TFormNFImportacao(QWidget* parent)
             FiltrarTeclaDecimal(k, e->text());
         };
     LigarEnterDecimal(Ed("EditDIVlSiscomex"), [this] { IncluiItem(); });
+    m_modoBusca.Ligar(Componentes.Controle<QAbstractButton>(QStringLiteral("bbPro")));
+    connect(Componentes.Controle<QAbstractButton>(QStringLiteral("bbseta")), &QAbstractButton::clicked, this,
+            [this] { m_modoBusca.Avancar(); });
+    TEventosControle::De(Edit10)->OnKeyPress = [this](QWidget*, QChar& k) { m_modoBusca.FiltrarTecla(k); };
     LigarEnter(Ed("MkVenc"), [this] { IncluiParcela(); }, [](QChar&) {});
     AoSairDoGrupo(Componentes.Controle<QWidget>(QStringLiteral("PanelProduto")), [this] { LimparPainelItem(); });
     if (auto* grade = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridItens")))
@@ -525,14 +531,25 @@ QVariantList TFormNFImportacao::ObterInfoProduto(int Produto, int Embalagem) con
         .toList();
 }
 
-QVariantList TFormNFImportacao::ProdutoFornecedor(int Produto) const
+QVariantList TFormNFImportacao::ProdutoFornecedor(const QString& Texto, bool PorCodigo) const
 {
+    TModoBuscaProduto::TModo modo = PorCodigo ? TModoBuscaProduto::Produto : m_modoBusca.Modo();
+    bool numero = false;
+    Texto.trimmed().toInt(&numero);
+    if (modo == TModoBuscaProduto::Produto && !numero)
+        return {};
+    // The typed text is bound, never pasted; in barcode mode the packaging carrying it is the one taken.
+    const QString condicao = modo == TModoBuscaProduto::Referencia    ? QStringLiteral("proref = cast(:0 as varchar(254))")
+                             : modo == TModoBuscaProduto::CodigoBarras ? QStringLiteral("uvecodbar = cast(:0 as varchar(254))")
+                                                                       : QStringLiteral("procod = cast(:0 as integer)");
     return AbrirConsultaValor(QStringLiteral("select procod, prodes, uvecod from pro join marcas on marcascod = "
                                              "promarcascod join uve on uveprocod = procod and uvedispentr = 'S' join est "
-                                             "on estprocod = procod join fpe on fpeprocod = procod where procod = :0 and "
-                                             "estempparcod = :1 and fpeempparcod = :2 and fpeforparcod = :3 order by "
-                                             "uvecod limit 1"),
-                              QVariantList{Produto, Sessao().Empresa, Sessao().Empresa, DM->QNF[u"nfparcod"].AsInteger()})
+                                             "on estprocod = procod join fpe on fpeprocod = procod where ") +
+                                  condicao +
+                                  QStringLiteral(" and estempparcod = :1 and fpeempparcod = :2 and fpeforparcod = :3 "
+                                                 "order by uvecod limit 1"),
+                              QVariantList{Texto.trimmed(), Sessao().Empresa, Sessao().Empresa,
+                                           DM->QNF[u"nfparcod"].AsInteger()})
         .toList();
 }
 
@@ -547,13 +564,14 @@ void TFormNFImportacao::Edit10Exit()
         MostrarMensagem(QStringLiteral("Selecione o Fornecedor"), tmAdvertencia);
         return;
     }
-    const QVariantList p = ProdutoFornecedor(Edit10->text().trimmed().toInt());
+    const QVariantList p = ProdutoFornecedor(Edit10->text());
     if (p.isEmpty()) {
         Edit10->clear();
         MostrarMensagem(QStringLiteral("Produto não encontrado para o fornecedor."), tmAdvertencia);
         return;
     }
     const QVariantList info = ObterInfoProduto(p.value(0).toInt(), p.value(2).toInt());
+    Edit10->setText(p.value(0).toString());
     EditProDes->setText(p.value(1).toString());
     EditUveCod->setText(p.value(2).toString());
     EditUveDes->setText(info.value(1).toString());

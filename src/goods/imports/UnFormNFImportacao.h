@@ -9,6 +9,7 @@
 #include "UnServicoNFImportacao.h"
 
 #include "framework/crud/UnFormCRUD.h"
+#include "framework/search/ModoBuscaProduto.h"
 #include "framework/widgets/ConstrutorTela.h"
 
 #include <memory>
@@ -98,8 +99,11 @@ public:
     void CompletarItemImportado();
     // Packaging description, unit, multiplier (the supplier's, 0 without its link), description and reference.
     QVariantList ObterInfoProduto(int Produto, int Embalagem) const;
-    // Code, description and first packaging for entry of a product the invoice's supplier sells (empty: none).
-    QVariantList ProdutoFornecedor(int Produto) const;
+    // Code, description and first packaging for entry of a product the invoice's supplier sells, by the typed text
+    // in the panel's search mode ("Pro.", "Ref.", "C.B."), or by its code (`PorCodigo`); empty: none.
+    QVariantList ProdutoFornecedor(const QString& Texto, bool PorCodigo = false) const;
+    // The panel's search mode, kept for the next screen under "nf_bbpro_Caption" as the goods entry's.
+    TModoBuscaProduto& ModoBusca() { return m_modoBusca; }
 
     // ---- installments
     void IncluiParcela();
@@ -116,6 +120,7 @@ private:
     void Por(const char* Nome, double Valor);
     QString m_observacao;
     bool m_tratandoProduto = false;
+    TModoBuscaProduto m_modoBusca{"nf_bbpro_Caption"};
     QVariant m_fornecedorAoEntrar;
 };
 

@@ -68,7 +68,7 @@ void TFormNFImportacaoIncluiItem::EditProCodExit()
     TQuery& itens = m_tela->DM->QNFI;
     m_linhaAoEntrar = itens.RecNo();
     // The invoice's supplier must sell the product: its link gives the multiplier.
-    const QVariantList p = m_tela->ProdutoFornecedor(codigo.toInt());
+    const QVariantList p = m_tela->ProdutoFornecedor(codigo, true);
     if (p.isEmpty()) {
         for (const char* e : {"EditProCod", "EditProDes", "EditUveCod", "EditUveDes", "EditUN", "EditProRef"})
             Ed(e)->clear();
