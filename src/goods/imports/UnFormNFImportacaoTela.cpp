@@ -122,6 +122,7 @@ const TDeclaracaoTela& DeclaracaoFormNFImportacao()
             Edit("EditUveCod").Em(&F::EditUveCod).Oculto(),
             EditItem("EditUveDes", "Embalagem", 150).Em(&F::EditUveDes).SomenteLeitura(),
             EditItem("EditUN", "Un.", 50).Em(&F::EditUN).SomenteLeitura(),
+            Linha(),
             EditItem("EditQtde", "Qtde.").Em(&F::EditQtde), EditItem("EditMult", "Mult.", 60).Em(&F::EditMult),
             EditItem("EditValor", "Vl. Total").Dinheiro().Em(&F::EditValor).AoSair(&F::EditValorExit),
             Linha(),
