@@ -6,6 +6,7 @@
 #include "EntradaTeste.h"
 
 #include "framework/data/EventosConsulta.h"
+#include "framework/search/FormL.h"
 #include "goods/TelasEntrada.h"
 #include "goods/imports/UnFormNFImportacao.h"
 #include "goods/imports/UnFormNFImportacaoIncluiItem.h"
@@ -274,10 +275,10 @@ TEST_F(FormNFImportacaoTest, TypedItemsAreAlteredRemovedAndChecked)
         f->IncluiItem();
     };
     digitar("100", "100,00");
-    digitar("101", "50,00");
+    digitar("102", "50,00");
     TQuery& i = f->DM->QNFI;
     ASSERT_EQ(i.RecordCount(), 2) << respostas.TextosMensagens().join('|').toStdString();
-    ASSERT_TRUE(i.Locate(QStringLiteral("nfiprocod"), 101));
+    ASSERT_TRUE(i.Locate(QStringLiteral("nfiprocod"), 102));
     EXPECT_EQ(i[u"nfiimpdecimportnum"].AsString(), QStringLiteral("2312345678")) << "proposed from the first item";
     EXPECT_EQ(i[u"nfiimpufdesembaraco"].AsString(), QStringLiteral("AC"));
     respostas.Responder(mrYes); // "Registro já existente": Alterar
@@ -294,10 +295,10 @@ TEST_F(FormNFImportacaoTest, TypedItemsAreAlteredRemovedAndChecked)
     f->Edit10Exit();
     ASSERT_EQ(i.RecordCount(), 1);
     i.First();
-    EXPECT_EQ(i[u"nfiprocod"].AsInteger(), 101);
+    EXPECT_EQ(i[u"nfiprocod"].AsInteger(), 102);
     EXPECT_EQ(i[u"nfiseq"].AsInteger(), 1);
     // By reference and by bar code, as the search mode says.
-    for (const auto& [texto, produto] : {std::pair{"OL9", 102}, std::pair{"7891000000011", 100}}) {
+    for (const auto& [texto, produto] : {std::pair{"AC1", 103}, std::pair{"7891000000011", 100}}) {
         Achar<QAbstractButton>(f, "bbseta")->click();
         f->Edit10->setText(QString::fromLatin1(texto));
         f->Edit10Exit();
@@ -305,11 +306,23 @@ TEST_F(FormNFImportacaoTest, TypedItemsAreAlteredRemovedAndChecked)
     }
     Achar<QAbstractButton>(f, "bbseta")->click(); // back to "Pro."
     EXPECT_EQ(Achar<QAbstractButton>(f, "bbPro")->text(), QStringLiteral("Pro."));
+    // A product of two packagings for entry: the clerk picks one from the list.
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        l.show();
+        EXPECT_TRUE(l.QueryLoc.Locate(QStringLiteral("Embalagem"), 3));
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+    f->Edit10->setText(QStringLiteral("101"));
+    f->Edit10Exit();
+    EXPECT_EQ(f->EditUveCod->text(), QStringLiteral("3"));
+    EXPECT_EQ(f->EditUveDes->text(), QStringLiteral("FARDO"));
     // The panel's refusals write nothing.
     const struct {
         const char *produto, *valor, *cst, *mensagem;
-    } recusas[] = {{"102", "10,00", "000", "Informe a CST do ICMS!"},
-                   {"102", "0", "100", "O valor total do item deve ser maior que zero!"}};
+    } recusas[] = {{"104", "10,00", "000", "Informe a CST do ICMS!"},
+                   {"104", "0", "100", "O valor total do item deve ser maior que zero!"}};
     for (const auto& r : recusas) {
         digitar(r.produto, r.valor, r.cst);
         EXPECT_EQ(ultimaMensagem(), QString::fromUtf8(r.mensagem));

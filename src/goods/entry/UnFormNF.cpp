@@ -1044,32 +1044,6 @@ void TFormNF::Edit10Exit()
     }
 }
 
-// The product list of the entry: by the operation's type, products for sale, any, or only the supplier's (with
-// the supplier's own code). Values: :1 the invoice's company, :2 the party, :3 the company again.
-static TConsultaBusca ListaProdutos(const QString& Tipo, const QVariantList& Valores, const QString& Condicao = {})
-{
-    QList<TColunaBusca> colunas{{"procod", "Código"}, {"uvecod", "Embalagem"},
-                                {"cast(prodes||' '||uvedes as varchar(254))", "Descrição"}, {"proref", "ref"},
-                                {"uveun", "UN"}, {"uvemult", "Mult"}, {"proncm", "NCM"}};
-    QString origem = QStringLiteral("pro join uve on uveprocod = procod join est on estprocod = procod and "
-                                    "estempparcod = :1 join marcas on marcascod = promarcascod");
-    QString condicao;
-    if (Tipo == QLatin1String("TR") || Tipo == QLatin1String("SR")) {
-    } else if (Tipo == QLatin1String("DC") || Tipo == QLatin1String("PA") || Tipo == QLatin1String("EF")
-               || Tipo == QLatin1String("RM")) {
-        condicao = QStringLiteral("uvedispven = 'S'");
-    } else {
-        condicao = QStringLiteral("uvedispentr = 'S'");
-        colunas << TColunaBusca("fpecodproforn", "Cod_Fornecedor");
-        origem += QStringLiteral(" join fpe on fpeprocod = procod and fpeempparcod = estempparcod and fpeforparcod = :2 "
-                                 "and fpeempparcod = :3");
-    }
-    colunas << TColunaBusca("uvecodbar", "Cod_Barras");
-    if (!Condicao.isEmpty())
-        condicao = condicao.isEmpty() ? Condicao : condicao + QStringLiteral(" and ") + Condicao;
-    return TConsultaBusca(colunas, origem, condicao, Valores, 2);
-}
-
 bool TFormNF::ValidarCodigoProduto()
 {
     if (TFormPesquisa::Memoria().PesquisaAberta)
@@ -1106,7 +1080,7 @@ bool TFormNF::ValidarCodigoProduto()
     const QList<QWidget*> alvos{Edit10, EditUveCod};
     const QList<QWidget*> extras{EditProDes};
     if (linha.value(4).toInt() <= 0)
-        return MostrarPesquisa(&DsNFI, alvos, extras, ListaProdutos(m_operacao.Tipo, valores), false, true, true);
+        return MostrarPesquisa(&DsNFI, alvos, extras, ListaProdutosEntrada(m_operacao.Tipo, valores), false, true, true);
     const int produto = linha.value(4).toInt();
     Edit10->setText(QString::number(produto));
     EditProDes->setText(linha.value(0).toString());
@@ -1115,7 +1089,8 @@ bool TFormNF::ValidarCodigoProduto()
         return true;
     }
     return MostrarPesquisa(&DsNFI, alvos, extras,
-                           ListaProdutos(m_operacao.Tipo, valores + QVariantList{produto}, QStringLiteral("procod = :4")),
+                           ListaProdutosEntrada(m_operacao.Tipo, valores + QVariantList{produto},
+                                                QStringLiteral("procod = :4")),
                            false, true, true);
 }
 
@@ -1127,7 +1102,7 @@ void TFormNF::bbProClick()
         return;
     const int empresa = QueryNF[u"nfempparcod"].AsInteger();
     if (MostrarPesquisa(&DsNFI, {Edit10, EditUveCod}, {EditProDes},
-                        ListaProdutos(m_operacao.Tipo, {empresa, QueryNF[u"nfparcod"].AsInteger(), empresa}), false,
+                        ListaProdutosEntrada(m_operacao.Tipo, {empresa, QueryNF[u"nfparcod"].AsInteger(), empresa}), false,
                         true, true)) {
         LocalizarItemExistente();
         PreencherDadosEmbalagem();

@@ -112,6 +112,8 @@ TFormNFImportacao::TFormNFImportacao(QWidget* parent)
         };
     LigarEnterDecimal(Ed("EditDIVlSiscomex"), [this] { IncluiItem(); });
     m_modoBusca.Ligar(Componentes.Controle<QAbstractButton>(QStringLiteral("bbPro")));
+    connect(Componentes.Controle<QAbstractButton>(QStringLiteral("bbPro")), &QAbstractButton::clicked, this,
+            [this] { bbProClick(); });
     connect(Componentes.Controle<QAbstractButton>(QStringLiteral("bbseta")), &QAbstractButton::clicked, this,
             [this] { m_modoBusca.Avancar(); });
     TEventosControle::De(Edit10)->OnKeyPress = [this](QWidget*, QChar& k) { m_modoBusca.FiltrarTecla(k); };
@@ -570,10 +572,48 @@ void TFormNFImportacao::Edit10Exit()
         MostrarMensagem(QStringLiteral("Produto não encontrado para o fornecedor."), tmAdvertencia);
         return;
     }
-    const QVariantList info = ObterInfoProduto(p.value(0).toInt(), p.value(2).toInt());
     Edit10->setText(p.value(0).toString());
     EditProDes->setText(p.value(1).toString());
     EditUveCod->setText(p.value(2).toString());
+    // A product with several packagings for entry: the clerk picks one.
+    const int embalagens = AbrirConsultaValor(QStringLiteral("select count(*) from uve where uveprocod = :0 and "
+                                                             "uvedispentr = 'S'"),
+                                              p.value(0).toInt())
+                               .toInt();
+    if (embalagens > 1 && !ListarProdutos(QStringLiteral("procod = :4"), p.value(0).toInt())) {
+        for (QLineEdit* e : {Edit10, EditProDes, EditUveCod})
+            e->clear();
+        return;
+    }
+    AplicarProduto();
+}
+
+bool TFormNFImportacao::ListarProdutos(const QString& Condicao, const QVariant& Valor)
+{
+    const int empresa = Sessao().Empresa;
+    QVariantList valores{empresa, DM->QNF[u"nfparcod"].AsInteger(), empresa};
+    if (!Condicao.isEmpty())
+        valores << Valor;
+    return MostrarPesquisa(&DM->DsNFI, {Edit10, EditUveCod}, {EditProDes},
+                           ListaProdutosEntrada(DM->Operacao.Tipo, valores, Condicao), false, true, true);
+}
+
+void TFormNFImportacao::bbProClick()
+{
+    if (!DM->QNF.IsEditing())
+        return;
+    if (DM->QNF[u"nfparcod"].AsInteger() <= 0) {
+        MostrarMensagem(QStringLiteral("Selecione o Fornecedor"), tmAdvertencia);
+        return;
+    }
+    const QScopedValueRollback guarda(m_tratandoProduto, true);
+    if (ListarProdutos())
+        AplicarProduto();
+}
+
+void TFormNFImportacao::AplicarProduto()
+{
+    const QVariantList info = ObterInfoProduto(Edit10->text().trimmed().toInt(), EditUveCod->text().trimmed().toInt());
     EditUveDes->setText(info.value(1).toString());
     EditUN->setText(info.value(2).toString());
     EditMult->setText(FormatFloat(QStringLiteral("0.####"), info.value(4).toDouble()));

@@ -83,6 +83,11 @@ public:
 
     // ---- item panel
     void Edit10Exit();
+    // The supplier's products listed (with `Condicao` over :4 = `Valor`, one product's packagings); a choice fills the
+    // code, packaging and description. True when one was taken.
+    bool ListarProdutos(const QString& Condicao = {}, const QVariant& Valor = {});
+    // "Pro.": the listing of the supplier's products, then the product chosen taken into the panel.
+    void bbProClick();
     // Leaving the value of a typed item: codes and taxes proposed from the supplier's last entry of the product and
     // packaging, then the PIS/COFINS of operation and product.
     void EditValorExit();
@@ -112,6 +117,9 @@ private:
     void AoMudarDeRegistro();
     void AoMudarEstado();
     void LimparPainelItem();
+    // The chosen product and packaging into the panel: packaging data, the previous declaration data, the existing
+    // item's question.
+    void AplicarProduto();
     void SomarTotais();
     void CarregarObservacao();
     void GravarObservacao();

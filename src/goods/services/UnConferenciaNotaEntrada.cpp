@@ -7,6 +7,7 @@
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnExcecaoDataSet.h"
+#include "framework/search/ConsultaBusca.h"
 
 #include <QStringList>
 
@@ -41,6 +42,30 @@ void ValidarTotaisCabecalhoNota(TDataSet& NF, TDataSet& NFI,
             throw TExcecaoDataSet(mensagem, &campo);
         throw std::runtime_error(mensagem.toStdString());
     }
+}
+
+TConsultaBusca ListaProdutosEntrada(const QString& Tipo, const QVariantList& Valores, const QString& Condicao)
+{
+    QList<TColunaBusca> colunas{{"procod", "Código"}, {"uvecod", "Embalagem"},
+                                {"cast(prodes||' '||uvedes as varchar(254))", "Descrição"}, {"proref", "ref"},
+                                {"uveun", "UN"}, {"uvemult", "Mult"}, {"proncm", "NCM"}};
+    QString origem = QStringLiteral("pro join uve on uveprocod = procod join est on estprocod = procod and "
+                                    "estempparcod = :1 join marcas on marcascod = promarcascod");
+    QString condicao;
+    if (Tipo == QLatin1String("TR") || Tipo == QLatin1String("SR")) {
+    } else if (Tipo == QLatin1String("DC") || Tipo == QLatin1String("PA") || Tipo == QLatin1String("EF")
+               || Tipo == QLatin1String("RM")) {
+        condicao = QStringLiteral("uvedispven = 'S'");
+    } else {
+        condicao = QStringLiteral("uvedispentr = 'S'");
+        colunas << TColunaBusca("fpecodproforn", "Cod_Fornecedor");
+        origem += QStringLiteral(" join fpe on fpeprocod = procod and fpeempparcod = estempparcod and fpeforparcod = :2 "
+                                 "and fpeempparcod = :3");
+    }
+    colunas << TColunaBusca("uvecodbar", "Cod_Barras");
+    if (!Condicao.isEmpty())
+        condicao = condicao.isEmpty() ? Condicao : condicao + QStringLiteral(" and ") + Condicao;
+    return TConsultaBusca(colunas, origem, condicao, Valores, 2);
 }
 
 QString SQLUltimaEntradaItem()

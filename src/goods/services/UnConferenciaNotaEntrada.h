@@ -13,6 +13,7 @@
 
 namespace tavoren {
 
+class TConsultaBusca;
 class TDataSet;
 class TDatabase;
 
@@ -21,6 +22,10 @@ class TDatabase;
 // `NoCampo`, as the header field's exception (its control focused).
 void ValidarTotaisCabecalhoNota(TDataSet& NF, TDataSet& NFI,
                                 std::initializer_list<std::pair<const char*, const char*>> Pares, bool NoCampo);
+
+// The product list of an entry: by the operation's type, products for sale, any, or only the supplier's (with the
+// supplier's own code). Values: :1 the invoice's company, :2 the party, :3 the company again; `Condicao` narrows it.
+TConsultaBusca ListaProdutosEntrada(const QString& Tipo, const QVariantList& Valores, const QString& Condicao = {});
 
 // The supplier's latest earlier entry of a product and packaging under operations of a status and type (:0 status,
 // :1 type, :2 product, :3 packaging, :4 supplier, :5 company): its codes and rates, and each amount also as a
