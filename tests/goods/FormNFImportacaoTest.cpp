@@ -7,7 +7,9 @@
 
 #include "framework/data/EventosConsulta.h"
 #include "framework/search/FormL.h"
+#include "framework/crud/UnFormCadastroParceiro.h"
 #include "goods/TelasEntrada.h"
+#include "registers/TelasCadastros.h"
 #include "goods/imports/UnFormNFImportacao.h"
 #include "goods/imports/UnFormNFImportacaoIncluiItem.h"
 #include "tests/support/CadastroTest.h"
@@ -380,6 +382,26 @@ TEST_F(FormNFImportacaoTest, ATypedItemTakesItsTaxesFromTheLastEntry)
                                       std::pair{"EditCSTIPI", "49"}, std::pair{"EditCSTPisCofins", "50"},
                                       std::pair{"EditBCPis", "2.280,00"}, std::pair{"EditBCII", "2.280,00"}})
         EXPECT_EQ(Achar<QLineEdit>(f, edit)->text(), QString::fromLatin1(texto)) << edit;
+    delete f;
+}
+
+// "+" beside the supplier: the supplier register as a dialog, the supplier it showed last coming back.
+TEST_F(FormNFImportacaoTest, ThePlusOpensTheSupplierRegisterAndTakesItsSupplierBack)
+{
+    InstalarTelasCadastros();
+    sql("insert into par (parcod, pardes, parsit) values (61, 'OTHER EXPORTER', 'A');"
+        "insert into forn (forparcod) values (61)");
+    auto* f = abrir();
+    nova(f);
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto* cadastro = qobject_cast<TFormCadastroParceiro*>(&w);
+        EXPECT_NE(cadastro, nullptr);
+        if (cadastro)
+            cadastro->Abrir(61);
+        return int(mrOk);
+    });
+    clicar(f, "sbaddfor");
+    EXPECT_EQ(f->DM->QNF[u"nfparcod"].AsInteger(), 61);
     delete f;
 }
 
