@@ -14,6 +14,7 @@
 #include "config/UnFormConf.h"
 #include "finance/cash/UnFormCx.h"
 #include "finance/cash/UnFormFechCX.h"
+#include "fiscalbooks/electronicbook/UnLivro_Eletronico.h"
 #include "fiscalbooks/sintegra/UnFormSintegra.h"
 #include "finance/cash/UnFrmExtrMovCx.h"
 #include "finance/settlement/UnFormBaiRC.h"
@@ -1100,6 +1101,34 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         EXPECT_EQ(QString::number(totalSaidas),
                   valor(QStringLiteral("select (nfvc * 100)::bigint from nf where nfpvcod = %1").arg(pedido)));
         EXPECT_EQ(linhas.value(linhas.size() - 1).mid(112, 8).toInt(), linhas.size());
+        f->close();
+    }
+
+    // The day's electronic fiscal book from its routine: the purchase and the sale in C020 (the sale's number among
+    // the exits) and the file's closing count its own lines.
+    {
+        auto* f = Rotina<TFormLivro_Eletronico>("formlivro_eletronico");
+        f->Dtinicio->setDate(hoje);
+        f->Dtfim->setDate(hoje);
+        f->EditLocal->setText(pasta());
+        operador.mensagens.clear();
+        Clicar(f, "tbGerar");
+        ASSERT_FALSE(f->UltimoArquivo().isEmpty()) << operador.mensagens.join(" / ").toStdString();
+        QFile arquivo(f->UltimoArquivo());
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        const QStringList linhas = QString::fromLatin1(arquivo.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QStringList saidas;
+        int documentos = 0;
+        for (const QString& l : linhas)
+            if (l.startsWith(u"|C020|")) {
+                ++documentos;
+                const QStringList c = l.split(u'|');
+                if (c.value(2) == u"1")
+                    saidas << c.value(8);
+            }
+        EXPECT_EQ(documentos, 2) << "the purchase and the sale";
+        EXPECT_EQ(saidas, QStringList{valor(QStringLiteral("select nfnum from nf where nfpvcod = %1").arg(pedido))});
+        EXPECT_EQ(linhas.value(linhas.size() - 1), QStringLiteral("|9999|%1|").arg(linhas.size()));
         f->close();
     }
 
