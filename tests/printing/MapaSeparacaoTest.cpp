@@ -138,49 +138,154 @@ TEST_F(MapaSeparacaoTest, ALoadNoLongerMappableIsRefused)
     EXPECT_FALSE(QFile::exists(ObterPastaDesktop() + QStringLiteral("/Mapa.txt")));
 }
 
-// The dispatcher: layout 0 through the printer dialog, the mark in the same transaction; a reprint adds no second
-// history row; a failure of the run (a list of loads for a text layout, a layout not built) leaves everything as it
-// was; layout 5 draws the report map.
-TEST_F(MapaSeparacaoTest, TheDispatcherPrintsAndMarksInOneTransaction)
+// The dispatcher over the company's layout, one case a row: what each run leaves on the loads (status and "MP"
+// history rows) and on the orders, and what it says. A map is marked only once it was produced, each load on its
+// own: a cancelled dialog, a layout not there or not existing, a refused text map mark nothing; a reprint writes no
+// second history row; orders in "AP", "FT" or "EX" keep their status.
+TEST_F(MapaSeparacaoTest, TheDispatchersCases)
 {
     AbridorArquivos abridor;
     EscolherImpressoraArquivo();
     respostas.AceitarAvisos();
+    QStringList previas;
+    DMImpressao().Visualizador = [&](const QString& arquivo) { previas << arquivo; };
     const auto estado = [this] {
-        return linhas("select carsta || ':' || (select string_agg(carscarsta, ',' order by carsdhi) from cars) || ':' "
-                      "|| (select string_agg(pvsta, ',' order by pvcod) from pv) from car where carcod = 10");
+        return linhas("select string_agg(carcod || '=' || carsta || '/' || (select count(*) from cars where carscarcod = "
+                      "carcod and carscarsta = 'MP'), ' ' order by carcod) || ' ' || (select string_agg(pvsta, ',' order "
+                      "by pvcod) from pv) from car");
     };
-
-    sql("update conf set confmapcarlay = 3 where confempparcod = 1");
-    ImprimirMapaSeparacao(QStringLiteral("10"), QString());
-    EXPECT_EQ(estado(), QStringLiteral("MT:MT:MT,MT"));
-    EXPECT_EQ(respostas.TextosMensagens().join(u'|'),
-              QStringLiteral("Problema no mapeamento! Contate o suporte técnico.\r\nO layout 3 do mapa de separação não "
-                             "está disponível."));
-
-    sql("update conf set confmapcarlay = 0 where confempparcod = 1");
-    respostas.Limpar();
-    respostas.ResponderDialogo(int(mrOk));
-    ImprimirMapaSeparacao(QStringLiteral("11,12"), QString());
-    EXPECT_EQ(estado(), QStringLiteral("MT:MT:MT,MT")) << "a list naming no load of the company";
-    EXPECT_TRUE(respostas.TextosMensagens().value(0).startsWith(QStringLiteral("Problema no mapeamento!")));
-
-    respostas.ResponderDialogo(int(mrOk));
-    ImprimirMapaSeparacao(QStringLiteral("10"), QString());
-    EXPECT_EQ(estado(), QStringLiteral("MP:MT,MP:MP,MP"));
-    EXPECT_EQ(abridor.abertos.size(), 1);
-    EXPECT_EQ(linhas("select count(*) from cars where carsdhf is not null and carscarsta = 'MT'"), QStringLiteral("1"));
-
-    sql("update pv set pvsta = 'MT' where pvcod = 21; update car set carsta = 'FT'");
-    sql("update conf set confmapcarlay = 5 where confempparcod = 1");
-    QString pdf;
-    DMImpressao().Visualizador = [&](const QString& arquivo) { pdf = arquivo; };
-    ImprimirMapaSeparacao(QStringLiteral("10"), QStringLiteral("20,21"));
+    const QString naoHa = QStringLiteral("O layout %1 do mapa de separação ainda não está disponível; nada foi impresso "
+                                         "nem marcado.");
+    const QString falha = QStringLiteral("Problema no mapeamento! Contate o suporte técnico.\r\n");
+    struct Caso {
+        const char* nome;
+        int layout;
+        const char* preparo;
+        const char* cargas;
+        const char* pedidos;
+        int dialogo; // the printer dialog's answer, 0: no dialog expected
+        QString depois;
+        QString mensagens;
+        int previas;
+    };
+    const Caso casos[] = {
+        {"text map printed", 0, "", "10", "", mrOk, "10=MP/1 MP,MP", "", 0},
+        {"dialog cancelled", 0, "", "10", "", mrCancel, "10=MT/0 MT,MT", "", 0},
+        {"layout 3", 3, "", "10", "", 0, "10=MT/0 MT,MT", naoHa.arg(3), 0},
+        {"layout 4", 4, "", "10", "", 0, "10=MT/0 MT,MT", naoHa.arg(4), 0},
+        {"layout 12", 12, "", "10", "", 0, "10=MT/0 MT,MT",
+         QStringLiteral("O layout 12 do mapa de separação não existe; nada foi impresso nem marcado."), 0},
+        {"negative layout", -1, "", "10", "", 0, "10=MT/0 MT,MT",
+         QStringLiteral("O layout -1 do mapa de separação não existe; nada foi impresso nem marcado."), 0},
+        {"text map refused", 0, "update car set carsta = 'EX'", "10", "", mrOk, "10=EX/0 MT,MT",
+         QStringLiteral("Este carregamento não mais está disponível para mapeamento."), 0},
+        {"list naming no load of the company", 0, "", "11,12", "", mrOk, "10=MT/0 MT,MT",
+         falha + QStringLiteral("'11,12' is not a valid integer value"), 0},
+        {"orders by status", 0, "update pv set pvsta = 'AP' where pvcod = 20; update pv set pvsta = 'FN' where pvcod = 21",
+         "10", "", mrOk, "10=MP/1 AP,MP", "", 0},
+        {"invoiced and deleted orders", 5, "update pv set pvsta = 'FT' where pvcod = 20; update pv set pvsta = 'EX' where "
+         "pvcod = 21", "10", "", 0, "10=MP/1 FT,EX", "", 1},
+        {"reprint of a load moved on", 5,
+         "insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi, carsobs) values (1, 10, 'MP', now(), "
+         "'Carregamento Mapeado.'); update car set carsta = 'FT'", "10", "20,21", 0, "10=FT/1 MP,MP", "", 1},
+        {"a list with one mapped load", 5,
+         "insert into car (carcod, carempparcod, carnum, carsta, carveicod) values (11, 1, 2, 'FT', 1);"
+         "insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi, carsobs) values (1, 11, 'MP', now(), "
+         "'Carregamento Mapeado.');"
+         "insert into pv (pvcod, pvempparcod, pvsta, pvopnfcod, pvcliparcod, pvbloq, pvcarcod) values "
+         "(22, 1, 'MT', 1, 50, 'N', 11)", "10,11", "", 0, "10=MP/1 11=FT/1 MP,MP,MP", "", 1},
+        {"layout 6", 6, "", "10", "", 0, "10=MP/1 MP,MP", "", 1},
+        {"layout 9: the address map, the order map not there", 9, "", "10", "", 0, "10=MP/1 MP,MP",
+         QStringLiteral("O mapa por pedido do layout 9 ainda não está disponível; só o mapa por endereço foi impresso."), 1},
+        {"report without a load", 5, "", "", "20", 0, "10=MT/0 MT,MT",
+         falha + QStringLiteral("Nenhum carregamento informado para o mapa."), 0},
+        {"report with a wrong load text", 6, "", "10;drop table car", "", 0, "10=MT/0 MT,MT",
+         falha + QStringLiteral("'10;drop table car' não é uma lista de códigos."), 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("delete from pv where pvcod = 22; delete from cars where carscarcod = 11 or carscarsta = 'MP';"
+            "delete from car where carcod = 11; update car set carsta = 'MT'; update pv set pvsta = 'MT'");
+        sql(QStringLiteral("update conf set confmapcarlay = %1 where confempparcod = 1").arg(c.layout).toUtf8().constData());
+        if (*c.preparo)
+            sql(c.preparo);
+        respostas.Limpar();
+        previas.clear();
+        if (c.dialogo)
+            respostas.ResponderDialogo(c.dialogo);
+        ImprimirMapaSeparacao(QString::fromLatin1(c.cargas), QString::fromLatin1(c.pedidos));
+        EXPECT_EQ(estado(), c.depois);
+        EXPECT_EQ(respostas.TextosMensagens().join(u'|'), c.mensagens);
+        EXPECT_EQ(previas.size(), c.previas);
+        EXPECT_FALSE(respostas.Pendentes());
+    }
+    EXPECT_EQ(linhas("select count(*) from cars where carsdhf is not null and carscarsta = 'MT'"), QStringLiteral("1"))
+        << "the mark closed the assembly's open period";
     DMImpressao().Visualizador = nullptr;
-    EXPECT_EQ(estado(), QStringLiteral("FT:MT,MP:MP,MP")) << "a reprint: no second history row, the load as it stands";
-    EXPECT_TRUE(QFile::exists(pdf));
-    EXPECT_EQ(DMMapa().ItensImpressos(), 2);
     DefinirFabricaEscolhaImpressora(nullptr);
+}
+
+// No transaction waits with the user: while the printer dialog (text map) or the preview (report map) is open,
+// another workstation changes the load and its orders at once; the mark comes after and keeps its change.
+TEST_F(MapaSeparacaoTest, TheLoadStaysFreeWhileTheDialogOrPreviewIsOpen)
+{
+    AbridorArquivos abridor;
+    EscolherImpressoraArquivo();
+    respostas.AceitarAvisos();
+    TDatabase outra;
+    outra.Open(params());
+    ExecutarComando(outra, QStringLiteral("set lock_timeout = '2s'"));
+    int alteracoes = 0;
+    const auto alterar = [&] {
+        ExecutarComando(outra, QStringLiteral("update car set carobs = 'ALTERADO' where carcod = 10; update pv set pvobs "
+                                              "= 'ALTERADO' where pvcod = 20"));
+        ++alteracoes;
+    };
+    DMImpressao().Visualizador = [&](const QString&) { alterar(); };
+    for (int layout : {0, 6}) {
+        SCOPED_TRACE(layout);
+        sql(QStringLiteral("delete from cars where carscarsta = 'MP'; update car set carsta = 'MT', carobs = null; "
+                           "update conf set confmapcarlay = %1 where confempparcod = 1")
+                .arg(layout)
+                .toUtf8()
+                .constData());
+        if (layout == 0)
+            respostas.ResponderDialogo([&](QWidget&) {
+                alterar();
+                return int(mrOk);
+            });
+        ImprimirMapaSeparacao(QStringLiteral("10"), QString());
+        EXPECT_EQ(linhas("select carsta || ' ' || carobs from car where carcod = 10"), QStringLiteral("MP ALTERADO"));
+        EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << respostas.TextosMensagens().join(u'|').toStdString();
+    }
+    EXPECT_EQ(alteracoes, 2);
+    DMImpressao().Visualizador = nullptr;
+    DefinirFabricaEscolhaImpressora(nullptr);
+}
+
+// A map marking while one of its orders is invoiced: invoicing holds the orders and then takes the load; the mark
+// waits on the orders instead of holding the load, so both finish (no deadlock) and the invoiced order stays "FT".
+TEST_F(MapaSeparacaoTest, AMapRacingTheInvoicingOfItsOrderDoesNotDeadlock)
+{
+    sql("update conf set confmapcarlay = 5 where confempparcod = 1");
+    respostas.AceitarAvisos();
+    DMImpressao().Visualizador = [](const QString&) {};
+    TDatabase faturamento;
+    faturamento.Open(params());
+    faturamento.StartTransaction();
+    ExecutarComando(faturamento, QStringLiteral("select pvcod from pv where pvcarcod = 10 order by pvcod for update"));
+    std::thread fatura([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        ExecutarComando(faturamento, QStringLiteral("select carcod from car where carcod = 10 for update"));
+        ExecutarComando(faturamento, QStringLiteral("update pv set pvsta = 'FT' where pvcod = 21"));
+        faturamento.Commit();
+    });
+    ImprimirMapaSeparacao(QStringLiteral("10"), QString());
+    fatura.join();
+    DMImpressao().Visualizador = nullptr;
+    EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << respostas.TextosMensagens().join(u'|').toStdString();
+    EXPECT_EQ(linhas("select carsta || ' ' || (select string_agg(pvsta, ',' order by pvcod) from pv) from car"),
+              QStringLiteral("MP MP,FT"));
 }
 
 // The pages of a map as a printer takes them: every footer's page within the page count, and the count the number of

@@ -457,7 +457,7 @@ QByteArray TextoMapaTexto(const TModeloMapaTexto& Modelo, const TAlvoMapa& Alvo,
     return (Porta == QLatin1String(kPortaArquivo) ? QByteArray() : Modelo.Abertura) + mapa.Imprimir();
 }
 
-void ImprimirMapaTexto(const TModeloMapaTexto& Modelo, const TAlvoMapa& Alvo, const QString& Porta,
+bool ImprimirMapaTexto(const TModeloMapaTexto& Modelo, const TAlvoMapa& Alvo, const QString& Porta,
                        const QString& Arquivo, bool MostrarMensagens)
 {
     TMapaTexto mapa(Modelo, Alvo, Porta);
@@ -466,18 +466,20 @@ void ImprimirMapaTexto(const TModeloMapaTexto& Modelo, const TAlvoMapa& Alvo, co
     if (!mapa.CargaDisponivel()) {
         if (MostrarMensagens)
             MostrarMensagem(QStringLiteral("Este carregamento não mais está disponível para mapeamento."), tmAdvertencia);
-        return;
+        return false;
     }
     try {
         TImpressaoMatricial saida(Porta, Arquivo);
         saida.Iniciar(Modelo.Abertura);
         saida.Escrever(mapa.Imprimir());
         saida.Finalizar();
+        return true;
     } catch (const std::exception&) {
         if (MostrarMensagens)
             MostrarMensagem(QStringLiteral("Erro na Impressão!\r\n1 - Verifique se a impressora está on-line.\r\n2 - "
                                            "Utilize o ambiente de ReImpressão do Mapa de separação."),
                             tmInformacao);
+        return false;
     }
 }
 

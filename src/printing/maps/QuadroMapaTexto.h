@@ -36,8 +36,9 @@ struct TAlvoMapa {
 
 // The bytes of the map, without writing them.
 QByteArray TextoMapaTexto(const TModeloMapaTexto& Modelo, const TAlvoMapa& Alvo, const QString& Porta);
-// The run: the load check, the output (`Arquivo` on the desktop for "<Arquivo>"), the failure message.
-void ImprimirMapaTexto(const TModeloMapaTexto& Modelo, const TAlvoMapa& Alvo, const QString& Porta,
+// The run: the load check, the output (`Arquivo` on the desktop for "<Arquivo>"), the failure message. True when
+// the map was delivered.
+bool ImprimirMapaTexto(const TModeloMapaTexto& Modelo, const TAlvoMapa& Alvo, const QString& Porta,
                        const QString& Arquivo, bool MostrarMensagens);
 
 } // namespace tavoren

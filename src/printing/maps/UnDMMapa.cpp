@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <functional>
+
 namespace tavoren {
 
 TDMMapa& DMMapa()
@@ -22,16 +24,93 @@ TDMMapa& DMMapa()
 
 namespace {
 
-// The run of one map report: the current line position Y in centimetres, the page, the cells and rules.
-class TRelatorioMapa {
-public:
-    TRelatorioMapa(QPdfWriter& pdf, QPainter& pintor, const TDMMapa& mapa) : m_pdf(pdf), m_p(pintor), m_mapa(mapa) {}
+// One step of a block: a text cell (its text with "{name}" fields filled by the block's values) or, with no text, a
+// rule.
+struct TPassoMapa {
+    const char* Texto;
+    double X;
+    int Tamanho;
+    bool Negrito;
+    bool Avancar;
+};
 
-    int Desenhar();
+using TValores = std::function<QString(QStringView Nome)>;
+
+// The frame every map report is drawn on: the line position Y in centimetres, the page, the cells and rules, the
+// page break and the bottom test. A layout gives its page header (which sets Y) and its blocks as tables.
+class TQuadroMapa {
+public:
+    TQuadroMapa(QPdfWriter& pdf, QPainter& pintor, QList<TTextoMapa>& textos, double inicio)
+        : m_pdf(pdf), m_p(pintor), m_textos(textos), m_inicio(inicio)
+    {
+    }
+
+    std::function<void(TQuadroMapa&)> Cabecalho;
+    int Pagina = 1;
+    double Y = 0;
+
+    // A text cell: drawn when the line is above the bottom limit, else on a new page with the same settings.
+    void Celula(const QString& texto, int tamanho, bool negrito, bool avancar, double x)
+    {
+        if (!(kLimite > Y))
+            NovaPagina();
+        fonte(tamanho, negrito);
+        m_p.drawText(QPointF(cm(x), cm(Y) + QFontMetricsF(m_p.font(), &m_pdf).ascent()), texto);
+        m_textos.append({Pagina, texto, x, Y, tamanho, negrito});
+        if (avancar)
+            Linha();
+    }
+    // A rule from `de` to `ate` (0: the paper's edges) at Y.
+    void Traco(bool avancar = true, double de = 0, double ate = 0)
+    {
+        m_p.setPen(QPen(Qt::black, 2));
+        m_p.drawLine(QPointF(cm(de == 0 ? 0.3 : de), cm(Y)), QPointF(cm(ate == 0 ? 40 : ate), cm(Y)));
+        if (avancar)
+            Linha();
+    }
+    // An empty line of the current font.
+    void Linha() { Y += QFontMetricsF(m_p.font(), &m_pdf).height() * 2.54 / m_pdf.resolution(); }
+    void NovaPagina()
+    {
+        Traco();
+        ++Pagina;
+        m_pdf.newPage();
+        Iniciar();
+    }
+    void Iniciar()
+    {
+        Y = m_inicio;
+        Cabecalho(*this);
+    }
+    // A block's own test: one that starts at the bottom starts on a new page.
+    void TestarFim()
+    {
+        if (Y >= kLimite)
+            NovaPagina();
+    }
+    void Passos(std::initializer_list<TPassoMapa> passos, const TValores& valores)
+    {
+        for (const TPassoMapa& p : passos) {
+            if (!p.Texto) {
+                Traco(p.Avancar);
+                continue;
+            }
+            Celula(preencher(QString::fromUtf8(p.Texto), valores), p.Tamanho, p.Negrito, p.Avancar, p.X);
+        }
+    }
 
 private:
+    static QString preencher(QString texto, const TValores& valores)
+    {
+        for (qsizetype i = texto.indexOf(u'{'); i >= 0; i = texto.indexOf(u'{', i)) {
+            const qsizetype f = texto.indexOf(u'}', i);
+            const QString v = valores(QStringView(texto).mid(i + 1, f - i - 1));
+            texto.replace(i, f - i + 1, v);
+            i += v.size();
+        }
+        return texto;
+    }
     double cm(double v) const { return v * m_pdf.resolution() / 2.54; }
-    double alturaLinha() const { return QFontMetricsF(m_p.font(), &m_pdf).height() * 2.54 / m_pdf.resolution(); }
     void fonte(int tamanho, bool negrito)
     {
         QFont f(QStringLiteral("Verdana"));
@@ -39,89 +118,270 @@ private:
         f.setBold(negrito);
         m_p.setFont(f);
     }
-    // A text cell: drawn when the line is above the bottom limit, else on a new page.
-    void celula(const QString& texto, int tamanho, bool negrito, bool avancar, double x)
-    {
-        if (!(kLimite > m_y))
-            novaPagina();
-        fonte(tamanho, negrito);
-        m_p.drawText(QPointF(cm(x), cm(m_y) + QFontMetricsF(m_p.font(), &m_pdf).ascent()), texto);
-        if (avancar)
-            m_y += alturaLinha();
-    }
-    void traco()
-    {
-        m_p.setPen(QPen(Qt::black, 2));
-        m_p.drawLine(QPointF(cm(0.3), cm(m_y)), QPointF(cm(40), cm(m_y)));
-        m_y += alturaLinha();
-    }
-    void novaPagina()
-    {
-        traco();
-        ++m_pagina;
-        m_pdf.newPage();
-        cabecalho();
-    }
-    void cabecalho();
-    void testarFim()
-    {
-        if (m_y >= kLimite)
-            novaPagina();
-    }
 
     static constexpr double kLimite = 27;
     QPdfWriter& m_pdf;
     QPainter& m_p;
-    const TDMMapa& m_mapa;
-    double m_y = 0.3;
-    int m_pagina = 1;
-    QString m_emissao;
+    QList<TTextoMapa>& m_textos;
+    double m_inicio;
 };
 
-void TRelatorioMapa::cabecalho()
+// The page header's values every layout shares.
+QString valorCabecalho(QStringView nome, const TQuadroMapa& q, const TDMMapa& mapa, const QString& emissao)
 {
-    m_y = 0.3;
-    traco();
-    celula(ObterNomeFantasiaEmpresa(), 10, false, false, 0.7);
-    celula(QStringLiteral("Pagina: ") + FormatFloat(QStringLiteral("0000"), m_pagina), 10, false, true, 17.8);
-    celula(QStringLiteral("Mapa de separacao - Carregamento: ") + m_mapa.CargasMapa, 10, true, false, 0.7);
-    const QString login = Sessao().Login.toUpper();
-    celula(AlinharTexto(QStringLiteral("Emissao:") + m_emissao, 21, QLatin1Char('e'), false) + QStringLiteral("Usuario:")
-               + AlinharTexto(login, 10, QLatin1Char('d'), false),
-           10, false, true, 13.2);
-    traco();
-    celula(QStringLiteral("Qtde"), 8, true, false, 0.7);
-    celula(QStringLiteral("UN"), 8, true, false, 2.0);
-    celula(QStringLiteral("Produto"), 8, true, false, 2.9);
-    celula(QStringLiteral("Embalagem"), 8, true, false, 16.3);
-    celula(QStringLiteral("Referência"), 8, true, true, 15.0);
-    celula(QStringLiteral("Codigo"), 8, true, true, 19.0);
+    if (nome == u"empresa")
+        return ObterNomeFantasiaEmpresa();
+    if (nome == u"pagina")
+        return FormatFloat(QStringLiteral("0000"), q.Pagina);
+    if (nome == u"cargas")
+        return mapa.CargasMapa;
+    if (nome == u"emissao")
+        return AlinharTexto(QStringLiteral("Emissao:") + emissao, 21, QLatin1Char('e'), false) + QStringLiteral("Usuario:")
+               + AlinharTexto(Sessao().Login.toUpper(), 10, QLatin1Char('d'), false);
+    return QString();
 }
 
-int TRelatorioMapa::Desenhar()
+QString emissao()
 {
-    m_emissao = ObterDataHoraServidor().toString(QStringLiteral("dd/MM/yyyy"));
-    TQuery itens(m_mapa.SQLMapa);
-    itens.Open(m_mapa.ValoresMapa);
-    cabecalho();
+    return ObterDataHoraServidor().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// The given orders' line: "Pedidos: " and the list, wrapped at `largura`.
+void pedidosInformados(TQuadroMapa& q, const TDMMapa& mapa, int largura, double x)
+{
+    for (const QString& l : QuebrarTextoLinhas(QStringLiteral("Pedidos: ") + mapa.PedidosMapa, largura, true, true))
+        q.Celula(l, 10, false, true, x);
+}
+
+int desenharLayout5(QPdfWriter& pdf, QPainter& pintor, const TDMMapa& mapa, QList<TTextoMapa>& textos)
+{
+    const QString data = emissao();
+    TQuery itens(mapa.SQLMapa);
+    itens.Open(mapa.ValoresMapa);
+    TQuadroMapa q(pdf, pintor, textos, 0.3);
+    q.Cabecalho = [&](TQuadroMapa& c) {
+        c.Passos({{nullptr, 0, 0, false, true},
+                  {"{empresa}", 0.7, 10, false, false},
+                  {"Pagina: {pagina}", 17.8, 10, false, true},
+                  {"Mapa de separacao - Carregamento: {cargas}", 0.7, 10, true, false},
+                  {"{emissao}", 13.2, 10, false, true},
+                  {nullptr, 0, 0, false, true},
+                  {"Qtde", 0.7, 8, true, false},
+                  {"UN", 2.0, 8, true, false},
+                  {"Produto", 2.9, 8, true, false},
+                  {"Embalagem", 16.3, 8, true, false},
+                  {"Referência", 15.0, 8, true, true},
+                  {"Codigo", 19.0, 8, true, true}},
+                 [&](QStringView n) { return valorCabecalho(n, c, mapa, data); });
+    };
+    q.Iniciar();
     int total = 0;
+    const TValores item = [&](QStringView n) {
+        if (n == u"qtde")
+            return FormatFloat(QStringLiteral("#0"), itens[u"qtde"].AsFloat());
+        if (n == u"procod")
+            return FormatFloat(QStringLiteral("#0000"), itens[u"procod"].AsInteger());
+        return itens[n.toString()].AsString();
+    };
     for (; !itens.Eof(); itens.Next()) {
-        testarFim();
-        celula(FormatFloat(QStringLiteral("#0"), itens[u"qtde"].AsFloat()), 8, false, false, 0.7);
-        celula(itens[u"proun"].AsString(), 8, false, false, 2.0);
-        celula(itens[u"prodes"].AsString(), 8, false, false, 2.9);
-        celula(itens[u"embalagem"].AsString(), 8, false, false, 16.3);
-        celula(FormatFloat(QStringLiteral("#0000"), itens[u"procod"].AsInteger()), 8, false, true, 19.0);
+        q.TestarFim();
+        q.Passos({{"{qtde}", 0.7, 8, false, false},
+                  {"{proun}", 2.0, 8, false, false},
+                  {"{prodes}", 2.9, 8, false, false},
+                  {"{embalagem}", 16.3, 8, false, false},
+                  {"{procod}", 19.0, 8, false, true}},
+                 item);
         ++total;
     }
-    testarFim();
-    traco();
-    if (!m_mapa.PedidosMapa.isEmpty())
-        for (const QString& l : QuebrarTextoLinhas(QStringLiteral("Pedidos: ") + m_mapa.PedidosMapa, 100, true, true))
-            celula(l, 10, false, true, 0.3);
-    celula((QStringLiteral("Qtde de Itens:  ") + FormatFloat(QStringLiteral("#0000"), total)).left(20), 10, false, true, 0.3);
-    traco();
+    q.TestarFim();
+    q.Traco();
+    if (!mapa.PedidosMapa.isEmpty())
+        pedidosInformados(q, mapa, 100, 0.3);
+    q.Celula((QStringLiteral("Qtde de Itens:  ") + FormatFloat(QStringLiteral("#0000"), total)).left(20), 10, false, true,
+             0.3);
+    q.Traco();
     return total;
+}
+
+// The orders of the loads (bound at :0 company, :1 loads) for layout 6's blocks.
+const char* const kPedidosCargas = " where pvsta <> 'EX' and pvempparcod = :0 and pvcarcod = any(cast(string_to_array(:1, "
+                                   "',') as integer[]))";
+
+int desenharLayout6(QPdfWriter& pdf, QPainter& pintor, const TDMMapa& mapa, QList<TTextoMapa>& textos)
+{
+    const QString data = emissao();
+    const bool fracionado = ConfSim(QStringLiteral("conf_usa_qtde_frac"));
+    const QVariantList cargas{Sessao().Empresa, mapa.ValoresMapa.value(1)};
+    TQuery itens(mapa.SQLMapa);
+    itens.Open(mapa.ValoresMapa);
+    TQuadroMapa q(pdf, pintor, textos, 1.0);
+    q.Cabecalho = [&](TQuadroMapa& c) {
+        c.Passos({{nullptr, 0, 0, false, true},
+                  {"{empresa}", 0.9, 10, false, false},
+                  {"Pagina: {pagina}", 17.8, 10, false, true},
+                  {"MAPA DE SEPARAÇÃO - CARREGAMENTO: {cargas}", 0.9, 10, true, false},
+                  {"{emissao}", 13.2, 10, false, true},
+                  {nullptr, 0, 0, false, true}},
+                 [&](QStringView n) { return valorCabecalho(n, c, mapa, data); });
+    };
+    q.Iniciar();
+
+    // Routes and vehicle, once.
+    q.Celula(QStringLiteral("Rota(s)/Localidade(s): "), 10, false, false, 0.9);
+    TQuery rotas(QStringLiteral("select distinct rotacod, rotades, loccod, locdes from pv join opnf on opnfcod = "
+                                "pvopnfcod and opnfnat = 'S' and opnfsta in ('GC','G') join cli on pvcliparcod = "
+                                "cliparcod join loc on loccod = cliloccod join rota on locrotacod = rotacod")
+                 + QLatin1String(kPedidosCargas) + QStringLiteral(" order by loccod, locdes"));
+    for (rotas.Open(cargas); !rotas.Eof(); rotas.Next())
+        q.Celula(rotas[u"rotacod"].AsString() + QStringLiteral(" - ") + rotas[u"rotades"].AsString() + u'/'
+                     + rotas[u"loccod"].AsString() + QStringLiteral(" - ") + rotas[u"locdes"].AsString(),
+                 10, false, true, 5.5);
+    TQuery veiculos(QStringLiteral("select distinct carveicod, veides, veimotcod, veiplaca, pardes from car join pv on "
+                                   "pvcarcod = carcod and pvempparcod = carempparcod left join vei on veicod = carveicod "
+                                   "left join par on veimotcod = parcod where pvempparcod = :0 and pvcarcod = "
+                                   "any(cast(string_to_array(:1, ',') as integer[])) order by carveicod"));
+    for (veiculos.Open(cargas); !veiculos.Eof(); veiculos.Next())
+        q.Passos({{"Veiculo: {carveicod} - {veides}", 0.9, 10, false, false},
+                  {"placa: {veiplaca}", 10.0, 10, false, false},
+                  {"Motorista : {veimotcod} - {pardes}", 14.0, 10, false, true}},
+                 [&](QStringView n) { return veiculos[n.toString()].AsString(); });
+    q.Traco();
+
+    QString grupo = itens.Eof() ? QString() : itens[u"estend"].AsString();
+    int itensGrupo = 0, total = 0;
+    double volumeGrupo = 0, volume = 0;
+    const auto cabecalhoGrupo = [&] {
+        q.TestarFim();
+        q.Celula(QStringLiteral("Endereçamento:"), 8, true, false, 0.9);
+        q.Celula(grupo, 8, false, true, 4.0);
+        q.Linha();
+        q.Passos({{"Codigo", 0.9, 8, true, false},
+                  {"Referencia", 3.0, 8, true, false},
+                  {"Qtde", 5.0, 8, true, false},
+                  {"Qtde. Sep.", 6.0, 8, true, false},
+                  {"UN", 8.0, 8, true, false},
+                  {"Produto", 9.0, 8, true, true}},
+                 {});
+    };
+    const auto rodapeGrupo = [&] {
+        q.TestarFim();
+        q.Linha();
+        q.Celula(QString::number(itensGrupo) + QStringLiteral(" iten(s) do endereço - ") + FloatToStr(volumeGrupo)
+                     + QStringLiteral(" volume(s) "),
+                 8, false, true, 0.9);
+        q.Traco();
+        itensGrupo = 0;
+        volumeGrupo = 0;
+    };
+    const QString formato = fracionado ? QStringLiteral("#,##0.00") : QStringLiteral("#0");
+    const TValores item = [&](QStringView n) {
+        if (n == u"procod")
+            return FormatFloat(QStringLiteral("#0000"), itens[u"procod"].AsInteger());
+        if (n == u"qtde")
+            return FormatFloat(formato, itens[u"qtde"].AsFloat());
+        if (n == u"proref") {
+            const QString r = itens[u"proref"].AsString();
+            return r.isEmpty() ? QStringLiteral(" ") : r;
+        }
+        return itens[n.toString()].AsString();
+    };
+    cabecalhoGrupo();
+    for (; !itens.Eof(); itens.Next()) {
+        q.TestarFim();
+        if (itens[u"estend"].AsString() != grupo) {
+            rodapeGrupo();
+            grupo = itens[u"estend"].AsString();
+            cabecalhoGrupo();
+        }
+        q.Passos({{"{procod}", 0.9, 8, false, false},
+                  {"{proref}", 3.0, 8, false, false},
+                  {"{qtde}", 5.0, 8, false, false},
+                  {"_______", 6.0, 8, true, false},
+                  {"{proun}", 8.0, 8, false, false},
+                  {"{prodes}", 9.0, 8, false, true}},
+                 item);
+        ++itensGrupo;
+        ++total;
+        volumeGrupo += itens[u"qtde"].AsFloat();
+        volume += itens[u"qtde"].AsFloat();
+    }
+    rodapeGrupo();
+
+    // The summary.
+    q.TestarFim();
+    q.Linha();
+    const double peso =
+        AbrirConsultaValor(QStringLiteral("select sum(pviqtdeatecar * uvepesobruto) as pesobruto from pv join pvi on "
+                                          "pvipvcod = pvcod and pvipvempparcod = pvempparcod join opnf on opnfcod = "
+                                          "pvopnfcod and opnfnat = 'S' and opnfsta in ('GC','G') join uve on "
+                                          "uveestprocod = pviprocod and uvessegcod = pviuvessegcod and uveestempparcod "
+                                          "= pvipvempparcod")
+                               + QLatin1String(kPedidosCargas),
+                           cargas)
+            .toDouble();
+    // Every order of the loads, whatever its status, and those of a sale.
+    TQuery contagem(QStringLiteral("select count(pvcod) as pedidos, sum(case when opnftopnfcod in ('VE') then 1 else 0 "
+                                   "end) as entregas from pv join opnf on opnfcod = pvopnfcod where pvempparcod = :0 and "
+                                   "pvcarcod = any(cast(string_to_array(:1, ',') as integer[]))"));
+    contagem.Open(cargas);
+    const QStringList resumo{
+        QStringLiteral("Itens na carga:  "), FormatFloat(QStringLiteral("#,##0.00"), total),
+        QStringLiteral("Volumes na carga:  "), FormatFloat(QStringLiteral("#,##0.00"), volume),
+        QStringLiteral("Peso Bruto na carga:  "), FormatFloat(QStringLiteral("#,##0.00"), peso) + QStringLiteral(" Kg."),
+        QStringLiteral("Qtde Pedidos:  "), QString::number(contagem[u"pedidos"].AsInteger()),
+        QStringLiteral("Qtde Entregas:  "), QString::number(contagem[u"entregas"].AsInteger())};
+    for (qsizetype i = 0; i < resumo.size(); i += 2) {
+        q.Celula(resumo[i].left(50), 10, true, false, 0.9);
+        q.Celula(resumo[i + 1].left(50), 10, false, true, 7.0);
+    }
+    q.Linha();
+    if (!mapa.PedidosMapa.isEmpty())
+        pedidosInformados(q, mapa, 60, 0.9);
+    else {
+        TQuery pedidos(QStringLiteral("select pvcod, pvobsmap from pv join opnf on opnfcod = pvopnfcod and opnfnat = 'S' "
+                                      "and opnfsta in ('GC','G') where pvempparcod = :0 and pvcarcod = "
+                                      "any(cast(string_to_array(:1, ',') as integer[])) order by pvcod"));
+        QStringList codigos, notas;
+        for (pedidos.Open(cargas); !pedidos.Eof(); pedidos.Next()) {
+            codigos << pedidos[u"pvcod"].AsString();
+            if (!pedidos[u"pvobsmap"].AsString().isEmpty())
+                notas << QStringLiteral("Obs pedido ") + pedidos[u"pvcod"].AsString() + QStringLiteral(" :")
+                             + pedidos[u"pvobsmap"].AsString();
+        }
+        for (const QString& l : QuebrarTextoLinhas(QStringLiteral("Pedidos constantes nessa carga:  ") + codigos.join(QStringLiteral(", ")),
+                                                   100, true, true))
+            q.Celula(l, 10, false, true, 0.9);
+        q.Linha();
+        for (const QString& n : notas)
+            q.Celula(n, 10, false, true, 0.9);
+    }
+    q.Linha();
+    q.Celula(QStringLiteral("Qtde. de caixas:______________"), 10, false, true, 0.9);
+    q.Celula(QStringLiteral("Qtde. de caixas devolvidas:______________"), 10, false, true, 0.9);
+    q.Linha();
+    q.Linha();
+    q.Traco(false, 4, 10);
+    q.Traco(false, 12, 18);
+    q.Linha();
+    q.Linha();
+    q.Celula(QStringLiteral("Ass. Estoquista"), 10, false, false, 6.0);
+    q.Celula(QStringLiteral("Ass. Motorista"), 10, false, true, 14.0);
+    q.Linha();
+    q.Traco();
+    return total;
+}
+
+// The loaded items of the loads' orders (bound at :0 company, :1 loads), one row per product, sale unit and packaging.
+QString itensPedidos(const char* Descricao, const char* Grupo, const char* Ordem)
+{
+    return QStringLiteral("select sum(pviqtdeatecar) as qtde, pviuveun as proun, ") + QLatin1String(Descricao)
+           + QStringLiteral(", pviprocod as procod, proref, estend from pv join pvi on pvsta <> 'EX' and "
+                            "pvempparcod = :0 and pvcarcod = any(cast(string_to_array(:1, ',') as integer[])) and "
+                            "pvempparcod = pvipvempparcod and pvcod = pvipvcod and pviqtdeatecar > 0 join opnf on opnfcod "
+                            "= pvopnfcod and opnfnat = 'S' and opnfsta in ('GC','G') join pro on pviprocod = procod join "
+                            "est on estprocod = procod and estempparcod = pvempparcod join marcas on marcascod = "
+                            "promarcascod join seg on segcod = prosegcod join sseg on ssegcod = pviuvessegcod group by ")
+           + QLatin1String(Grupo) + QStringLiteral(" order by ") + QLatin1String(Ordem);
 }
 
 } // namespace
@@ -129,15 +389,9 @@ int TRelatorioMapa::Desenhar()
 void TDMMapa::ImprimirMapaSeparacaoLayout5()
 {
     // One row per product, sale unit and packaging of the loads, by stock address; the loads bound as one array.
-    SQLMapa = QStringLiteral(
-        "select sum(pviqtdeatecar) as qtde, pviuveun as proun, cast(segdes as varchar(254)) as prodes, cast(ssegdes as "
-        "varchar(254)) as embalagem, pviprocod as procod, proref, estend from pv join pvi on pvsta <> 'EX' and "
-        "pvempparcod = :0 and pvcarcod = any(cast(string_to_array(:1, ',') as integer[])) and pvempparcod = "
-        "pvipvempparcod and pvcod = pvipvcod and pviqtdeatecar > 0 join opnf on opnfcod = pvopnfcod and opnfnat = 'S' "
-        "and opnfsta in ('GC','G') join pro on pviprocod = procod join est on estprocod = procod and estempparcod = "
-        "pvempparcod join marcas on marcascod = promarcascod join seg on segcod = prosegcod join sseg on ssegcod = "
-        "pviuvessegcod group by pviprocod, segdes, ssegdes, estend, proref, pviuveun, proqem, pviuvemult, marcasdes "
-        "order by estend, prodes");
+    SQLMapa = itensPedidos("cast(segdes as varchar(254)) as prodes, cast(ssegdes as varchar(254)) as embalagem",
+                           "pviprocod, segdes, ssegdes, estend, proref, pviuveun, proqem, pviuvemult, marcasdes",
+                           "estend, prodes");
     if (ItensNotas)
         // A load built from invoices: what its invoices of the company carry, per product and packaging.
         SQLMapa = QStringLiteral(
@@ -151,9 +405,32 @@ void TDMMapa::ImprimirMapaSeparacaoLayout5()
             "proref, nfipuveun, proqem, nfipuvemult, marcasdes order by estend, prodes");
     ValoresMapa = QVariantList{Sessao().Empresa, ListaCodigos(CargasMapa)};
     m_itens = 0;
-    DMImpressao().ExecutarRelatorioA4(
-        QStringLiteral("RvSysMapa"),
-        [this](QPdfWriter& pdf, QPainter& pintor) { m_itens = TRelatorioMapa(pdf, pintor, *this).Desenhar(); });
+    m_textos.clear();
+    DMImpressao().ExecutarRelatorioA4(QStringLiteral("RvSysMapa"), [this](QPdfWriter& pdf, QPainter& pintor) {
+        m_itens = desenharLayout5(pdf, pintor, *this, m_textos);
+    });
+}
+
+void TDMMapa::executarLayout6(const char* Ordem)
+{
+    SQLMapa = itensPedidos("cast(segdes || ' ' || marcasdes || ' ' || ssegdes as varchar(254)) as prodes",
+                           "pviprocod, segdes, marcasdes, ssegdes, estend, proref, pviuveun, proqem, pviuvemult", Ordem);
+    ValoresMapa = QVariantList{Sessao().Empresa, ListaCodigos(CargasMapa)};
+    m_itens = 0;
+    m_textos.clear();
+    DMImpressao().ExecutarRelatorioA4(QStringLiteral("RvSysMapa2"), [this](QPdfWriter& pdf, QPainter& pintor) {
+        m_itens = desenharLayout6(pdf, pintor, *this, m_textos);
+    });
+}
+
+void TDMMapa::ImprimirMapaSeparacaoLayout6()
+{
+    executarLayout6("estend, proref, prodes");
+}
+
+void TDMMapa::ImprimirMapaSeparacaoLayout9()
+{
+    executarLayout6("estend, prodes");
 }
 
 } // namespace tavoren

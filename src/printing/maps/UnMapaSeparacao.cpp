@@ -56,68 +56,125 @@ QList<int> cargasTexto(const QString& Cargas)
 void MarcarCarregamentoMapeado(const QString& Cargas, const QString& Pedidos, TDatabase& Banco)
 {
     const int empresa = Sessao().Empresa;
-    QString filtro;
     QString lista;
+    QString filtro;
     if (!Cargas.trimmed().isEmpty()) {
         lista = ListaCodigos(Cargas);
-        filtro = QStringLiteral("pvcarcod = any(cast(string_to_array(:0, ',') as integer[]))");
-        // The loads' rows locked before their history is judged: a second workstation mapping them waits here and
-        // then finds the "MP" row of the first.
-        TQuery cargas(QStringLiteral("select carcod from car where carempparcod = :0 and carcod = "
-                                     "any(cast(string_to_array(:1, ',') as integer[])) order by carcod for update"));
+        // The orders, then their loads: the order in which invoicing locks them, so a map marking while one of its
+        // orders is invoiced waits instead of deadlocking.
+        TQuery pedidos(QStringLiteral("select pvcod from pv where pvempparcod = :0 and pvcarcod = "
+                                      "any(cast(string_to_array(:1, ',') as integer[])) order by pvcod for update"));
+        pedidos.SetDatabase(&Banco);
+        pedidos.Open(QVariantList{empresa, lista});
+        pedidos.Close();
+        // Each load judged on its own, its status and history re-read under the lock: a second workstation mapping
+        // it waits here and then finds the first one's "MP" row; a load gone meanwhile ("EX", "AT", "EF") keeps
+        // itself and its orders as they are.
+        TQuery cargas(QStringLiteral("select carcod, carsta, exists (select 1 from cars where carscarcod = carcod and "
+                                     "carscarempparcod = carempparcod and carscarsta = 'MP') as mapeada from car where "
+                                     "carempparcod = :0 and carcod = any(cast(string_to_array(:1, ',') as integer[])) "
+                                     "order by carcod for update of car"));
         cargas.SetDatabase(&Banco);
         cargas.Open(QVariantList{empresa, lista});
-        QList<int> codigos;
-        for (; !cargas.Eof(); cargas.Next())
-            codigos << cargas[u"carcod"].AsInteger();
+        QStringList vivas;
+        QList<int> novas;
+        for (; !cargas.Eof(); cargas.Next()) {
+            const QString sta = cargas[u"carsta"].AsString();
+            if (sta == u"EX" || sta == u"AT" || sta == u"EF")
+                continue;
+            vivas << cargas[u"carcod"].AsString();
+            if (!cargas[u"mapeada"].AsBoolean())
+                novas << cargas[u"carcod"].AsInteger();
+        }
         cargas.Close();
-        if (!ExisteRegistro(Banco, QStringLiteral("select carscarsta from cars where carscarcod = any(cast(string_to_array(:0, "
-                                           "',') as integer[])) and carscarempparcod = :1 and carscarsta in ('MP')"),
-                            QVariantList{lista, empresa}))
-            for (int carga : codigos)
-                ExecutarComando(Banco, QStringLiteral("select f_mudar_status_carga(:0, :1, 'MP', 'Carregamento Mapeado.', :2)"),
-                                QVariantList{empresa, carga, Sessao().Usuario});
+        for (int carga : novas)
+            ExecutarComando(Banco, QStringLiteral("select f_mudar_status_carga(:0, :1, 'MP', 'Carregamento Mapeado.', :2)"),
+                            QVariantList{empresa, carga, Sessao().Usuario});
+        lista = vivas.join(u',');
+        filtro = QStringLiteral("pvcarcod = any(cast(string_to_array(:0, ',') as integer[]))");
     } else {
         lista = ListaCodigos(Pedidos);
         filtro = QStringLiteral("pvcod = any(cast(string_to_array(:0, ',') as integer[]))");
     }
+    if (lista.isEmpty())
+        return;
     ExecutarComando(Banco, QStringLiteral("update pv set pvsta = 'MP' where ") + filtro
                         + QStringLiteral(" and pvempparcod = :1 and pvsta in") + ObterStatusPedidoMapeamento(),
                     QVariantList{lista, empresa});
 }
 
+namespace {
+
+// The report layouts take the loads as a list; they need one at least.
+void prepararRelatorio(const QString& Cargas, const QString& Pedidos, TItensMapa Itens)
+{
+    if (ListaCodigos(Cargas).isEmpty())
+        throw std::invalid_argument("Nenhum carregamento informado para o mapa.");
+    DMMapa().CargasMapa = Cargas;
+    DMMapa().PedidosMapa = Pedidos;
+    DMMapa().ItensNotas = Itens == TItensMapa::Notas;
+}
+
+// The map of the company's layout. Returns the loads that got a map (a text of codes), empty when none did: a
+// cancelled printer dialog, a layout not there, a map refused or failed.
+QString imprimirMapa(int Layout, const QString& Cargas, const QString& Pedidos, TItensMapa Itens)
+{
+    switch (Layout) {
+    case 0: {
+        const QVariant escolha = MostrarEscolhaImpressora(QString());
+        if (!escolha.isValid())
+            return {};
+        QStringList mapeadas;
+        const TAguarde aguarde(1);
+        for (int carga : cargasTexto(Cargas))
+            if (ImprimirMapaSeparacaoPadrao(Sessao().Empresa, carga, QStringLiteral("(") + Pedidos + QStringLiteral(")"),
+                                            escolha.toList().value(0).toString(), true))
+                mapeadas << QString::number(carga);
+        return mapeadas.join(u',');
+    }
+    case 5:
+        prepararRelatorio(Cargas, Pedidos, Itens);
+        DMMapa().ImprimirMapaSeparacaoLayout5();
+        return Cargas;
+    case 6:
+        prepararRelatorio(Cargas, Pedidos, Itens);
+        DMMapa().ImprimirMapaSeparacaoLayout6();
+        return Cargas;
+    case 9:
+        prepararRelatorio(Cargas, Pedidos, Itens);
+        DMMapa().ImprimirMapaSeparacaoLayout9();
+        MostrarMensagem(QStringLiteral("O mapa por pedido do layout 9 ainda não está disponível; só o mapa por endereço "
+                                       "foi impresso."),
+                        tmAdvertencia);
+        return Cargas;
+    default:
+        if (Layout >= 0 && Layout <= 11)
+            MostrarMensagem(QStringLiteral("O layout %1 do mapa de separação ainda não está disponível; nada foi "
+                                           "impresso nem marcado.")
+                                .arg(Layout),
+                            tmAdvertencia);
+        else
+            MostrarMensagem(QStringLiteral("O layout %1 do mapa de separação não existe; nada foi impresso nem marcado.")
+                                .arg(Layout),
+                            tmAdvertencia);
+        return {};
+    }
+}
+
+} // namespace
+
 void ImprimirMapaSeparacao(const QString& Cargas, const QString& Pedidos, TItensMapa Itens)
 {
     static const char dono = 0;
     try {
-        TControleTransacao::Executar(&dono, [&] {
-            const int layout =
-                AbrirConsultaValor(QStringLiteral("select confmapcarlay from conf where confempparcod = :0"),
-                                   Sessao().Empresa)
-                    .toInt();
-            if (layout >= 5 && layout <= 10) {
-                if (layout != 5)
-                    throw std::runtime_error(
-                        QStringLiteral("O layout %1 do mapa de separação não está disponível.").arg(layout).toStdString());
-                DMMapa().CargasMapa = Cargas;
-                DMMapa().PedidosMapa = Pedidos;
-                DMMapa().ItensNotas = Itens == TItensMapa::Notas;
-                DMMapa().ImprimirMapaSeparacaoLayout5();
-            } else {
-                if ((layout >= 1 && layout <= 4) || layout == 11)
-                    throw std::runtime_error(
-                        QStringLiteral("O layout %1 do mapa de separação não está disponível.").arg(layout).toStdString());
-                const QVariant escolha = MostrarEscolhaImpressora(QString());
-                if (escolha.isValid() && layout == 0) {
-                    const TAguarde aguarde(1);
-                    for (int carga : cargasTexto(Cargas))
-                        ImprimirMapaSeparacaoPadrao(Sessao().Empresa, carga,
-                                                    QStringLiteral("(") + Pedidos + QStringLiteral(")"),
-                                                    escolha.toList().value(0).toString(), true);
-                }
-            }
-            MarcarCarregamentoMapeado(Cargas, Pedidos);
-        });
+        // The map first, with no transaction open while its dialog or preview waits; then the one short mark.
+        const int layout =
+            AbrirConsultaValor(QStringLiteral("select confmapcarlay from conf where confempparcod = :0"), Sessao().Empresa)
+                .toInt();
+        const QString mapeadas = imprimirMapa(layout, Cargas, Pedidos, Itens);
+        if (mapeadas.isEmpty())
+            return;
+        TControleTransacao::Executar(&dono, [&] { MarcarCarregamentoMapeado(mapeadas, Pedidos); });
     } catch (const EAbort&) {
     } catch (const std::exception& e) {
         FecharAguarde();

@@ -1,8 +1,9 @@
 #pragma once
 // The separation (picking) map of a cargo load, in the company's layout (conf.confmapcarlay), and the mark that
-// records the load and its orders as mapped ("MP"), together in one transaction. Layout 0 is the text map
-// (UnMapaSeparacaoTexto.h), layout 5 the report map (UnDMMapa.h); the other layouts are refused with their number
-// until they are built. See docs/maps.md.
+// records the load and its orders as mapped ("MP"). Layout 0 is the text map (UnMapaSeparacaoTexto.h), layouts 5, 6
+// and 9 (its first report) the report maps (UnDMMapa.h); the others say they are not there yet. The map comes
+// first, with no transaction open while its dialog or preview waits; the mark is one short transaction after it,
+// and only for the loads that got a map. See docs/maps.md.
 
 #include "framework/data/UnControleTransacao.h"
 
@@ -14,18 +15,19 @@ namespace tavoren {
 // built from invoices).
 enum class TItensMapa { Pedidos, Notas };
 
-// Prints the map of `Cargas` (a load code, or codes separated by commas, of the logged-in company) or, with no
-// load, of `Pedidos` (order codes separated by commas, with or without surrounding parentheses), then marks them,
-// in one transaction. A text layout prints one load a run: a list prints each load of the company in it in turn,
-// in code order, to the one printer chosen. Any failure rolls everything back and is shown: "Problema no
-// mapeamento! Contate o suporte técnico." + line break + the error's text (warning). Codes reach SQL only as bound
-// arrays.
+// Prints the map of `Cargas` (a load code, or codes separated by commas, of the logged-in company) and then marks
+// what was mapped: a cancelled printer dialog, a layout not there (its number in a warning), a refused or failed
+// text map mark nothing. A text layout prints one load a run: a list prints each load of the company in it in turn,
+// in code order, to the one printer chosen, and marks the loads that printed. `Pedidos` (order codes, with or
+// without parentheses) is printed on the report maps. Any error is shown: "Problema no mapeamento! Contate o suporte
+// técnico." + line break + the error's text (warning), the mark rolled back. Codes reach SQL only as bound arrays.
 void ImprimirMapaSeparacao(const QString& Cargas, const QString& Pedidos, TItensMapa Itens = TItensMapa::Pedidos);
 
-// The mark, inside the caller's transaction: the given loads locked (code order); when none of them has an "MP"
-// history row yet, each becomes "MP" with its row "Carregamento Mapeado." (f_mudar_status_carga); then every order
-// of those loads (or the given orders, without a load) that is "AA", "FN", "MT", "MP" or "AB" becomes "MP". The
-// lock makes two workstations mapping one load write one "MP" row.
+// The mark, inside the caller's transaction: the loads' orders locked, then the loads (invoicing's order, code
+// order each); each load judged on its own with its status re-read: one with no "MP" history row yet becomes "MP"
+// with its row "Carregamento Mapeado." (f_mudar_status_carga), one in "EX", "AT" or "EF" is left with its orders;
+// then every order of the other loads (or the given orders, without a load) that is "AA", "FN", "MT", "MP" or "AB"
+// becomes "MP". The lock makes two workstations mapping one load write one "MP" row.
 void MarcarCarregamentoMapeado(const QString& Cargas, const QString& Pedidos,
                                TDatabase& Banco = TControleTransacao::ObterDatabase());
 

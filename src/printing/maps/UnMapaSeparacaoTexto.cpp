@@ -52,10 +52,10 @@ QByteArray TextoMapaSeparacaoPadrao(int EmpresaCarga, int Carga, const QString& 
     return TextoMapaTexto(ModeloPadrao(), Alvo(EmpresaCarga, Carga, Pedidos), Porta);
 }
 
-void ImprimirMapaSeparacaoPadrao(int EmpresaCarga, int Carga, const QString& Pedidos, const QString& Porta,
+bool ImprimirMapaSeparacaoPadrao(int EmpresaCarga, int Carga, const QString& Pedidos, const QString& Porta,
                                  bool MostrarMensagens)
 {
-    ImprimirMapaTexto(ModeloPadrao(), Alvo(EmpresaCarga, Carga, Pedidos), Porta, QStringLiteral("Mapa.txt"),
+    return ImprimirMapaTexto(ModeloPadrao(), Alvo(EmpresaCarga, Carga, Pedidos), Porta, QStringLiteral("Mapa.txt"),
                       MostrarMensagens);
 }
 

@@ -17,8 +17,8 @@ namespace tavoren {
 // no longer mappable ("EX", "AT", "EF") gives "Este carregamento não mais está disponível para mapeamento."
 // (warning) and no output; a failure of the output gives "Erro na Impressão!\r\n1 - Verifique se a impressora está
 // on-line.\r\n2 - Utilize o ambiente de ReImpressão do Mapa de separação." (information); both only with
-// `MostrarMensagens`.
-void ImprimirMapaSeparacaoPadrao(int EmpresaCarga, int Carga, const QString& Pedidos, const QString& Porta,
+// `MostrarMensagens`. True when the map was delivered.
+bool ImprimirMapaSeparacaoPadrao(int EmpresaCarga, int Carga, const QString& Pedidos, const QString& Porta,
                                  bool MostrarMensagens);
 
 // The bytes the map writes to `Porta` (a port: opening sequence, form feeds; "<Arquivo>": neither), without
