@@ -526,3 +526,190 @@ TEST_F(MapaSeparacaoTest, TwoConnectionsMappingOneLoadWriteOneRow)
 
 } // namespace
 
+
+namespace {
+
+// The report maps by the texts they draw (text, position, size, weight), not by their pixels.
+class MapaRelatorioTest : public MapaSeparacaoTest {
+protected:
+    void SetUp() override
+    {
+        MapaSeparacaoTest::SetUp();
+        DMImpressao().Visualizador = [](const QString&) {};
+    }
+    void TearDown() override
+    {
+        DMImpressao().Visualizador = nullptr;
+        MapaSeparacaoTest::TearDown();
+    }
+    // Runs a layout step on load 10 with `pedidos` given.
+    static const QList<TTextoMapa>& mapa(int layout, const QString& pedidos = QString())
+    {
+        DMMapa().CargasMapa = QStringLiteral("10");
+        DMMapa().PedidosMapa = pedidos;
+        DMMapa().ItensNotas = false;
+        if (layout == 5)
+            DMMapa().ImprimirMapaSeparacaoLayout5();
+        else if (layout == 6)
+            DMMapa().ImprimirMapaSeparacaoLayout6();
+        else
+            DMMapa().ImprimirMapaSeparacaoLayout9();
+        return DMMapa().TextosImpressos();
+    }
+    static const TTextoMapa* achar(const QList<TTextoMapa>& t, const QString& texto, int pagina = 0)
+    {
+        for (const TTextoMapa& c : t)
+            if (c.Texto == texto && (pagina == 0 || c.Pagina == pagina))
+                return &c;
+        return nullptr;
+    }
+    static QStringList textos(const QList<TTextoMapa>& t)
+    {
+        QStringList r;
+        for (const TTextoMapa& c : t)
+            r << c.Texto;
+        return r;
+    }
+};
+
+// Layout 6 of load 10: each text as drawn - the header, the route beside its caption, the vehicle, each address's
+// header with its captions, the item line, the footers with their counts, the summary's labels in bold with their
+// values, the orders with their map observations, the boxes and signatures.
+TEST_F(MapaRelatorioTest, Layout6ByTheTextsItDraws)
+{
+    sql("update pv set pvobsmap = 'CONFERIR' where pvcod = 21; update conf set conf_usa_qtde_frac = 'N'");
+    const QList<TTextoMapa>& t = mapa(6);
+    struct Esperado {
+        QString texto;
+        double x;
+        int tamanho;
+        bool negrito;
+    };
+    const Esperado esperados[] = {
+        {QStringLiteral("MODELO"), 0.9, 10, false},
+        {QStringLiteral("Pagina: 0001"), 17.8, 10, false},
+        {QStringLiteral("MAPA DE SEPARAÇÃO - CARREGAMENTO: 10"), 0.9, 10, true},
+        {QStringLiteral("Rota(s)/Localidade(s): "), 0.9, 10, false},
+        {QStringLiteral("1 - CENTRO/1 - CENTRO"), 5.5, 10, false},
+        {QStringLiteral("2 - NORTE/2 - ZONA NORTE"), 5.5, 10, false},
+        {QStringLiteral("Veiculo: 1 - CAMINHAO BAU"), 0.9, 10, false},
+        {QStringLiteral("placa: ABC1234"), 10.0, 10, false},
+        {QStringLiteral("Endereçamento:"), 0.9, 8, true},
+        {QStringLiteral("A-01-02"), 4.0, 8, false},
+        {QStringLiteral("Qtde. Sep."), 6.0, 8, true},
+        {QStringLiteral("0100"), 0.9, 8, false},
+        {QStringLiteral("ARZ-5"), 3.0, 8, false},
+        {QStringLiteral("12"), 5.0, 8, false},
+        {QStringLiteral("_______"), 6.0, 8, true},
+        {QStringLiteral("ARROZ TIO JOAO PACOTE 5KG"), 9.0, 8, false},
+        {QStringLiteral("1 iten(s) do endereço - 12 volume(s) "), 0.9, 8, false},
+        {QStringLiteral("FEIJAO CAMIL FARDO 12X1KG"), 9.0, 8, false},
+        {QStringLiteral("Itens na carga:  "), 0.9, 10, true},
+        {QStringLiteral("2,00"), 7.0, 10, false},
+        {QStringLiteral("13,00"), 7.0, 10, false},
+        {QStringLiteral("72,50 Kg."), 7.0, 10, false},
+        {QStringLiteral("Qtde Entregas:  "), 0.9, 10, true},
+        {QStringLiteral("Pedidos constantes nessa carga:  20, 21"), 0.9, 10, false},
+        {QStringLiteral("Obs pedido 21 :CONFERIR"), 0.9, 10, false},
+        {QStringLiteral("Qtde. de caixas devolvidas:______________"), 0.9, 10, false},
+        {QStringLiteral("Ass. Estoquista"), 6.0, 10, false},
+        {QStringLiteral("Ass. Motorista"), 14.0, 10, false},
+    };
+    for (const Esperado& e : esperados) {
+        SCOPED_TRACE(e.texto.toStdString());
+        const TTextoMapa* c = achar(t, e.texto);
+        ASSERT_NE(c, nullptr) << textos(t).join(u'|').toStdString();
+        EXPECT_DOUBLE_EQ(c->X, e.x);
+        EXPECT_EQ(c->Tamanho, e.tamanho);
+        EXPECT_EQ(c->Negrito, e.negrito);
+        EXPECT_EQ(c->Pagina, 1);
+    }
+    // Side by side on one line: the first route with its caption, an address with its label, a value with its label.
+    EXPECT_DOUBLE_EQ(achar(t, QStringLiteral("1 - CENTRO/1 - CENTRO"))->Y, achar(t, QStringLiteral("Rota(s)/Localidade(s): "))->Y);
+    EXPECT_DOUBLE_EQ(achar(t, QStringLiteral("B-03-01"))->Y, (achar(t, QStringLiteral("B-03-01")) - 1)->Y);
+    EXPECT_DOUBLE_EQ(achar(t, QStringLiteral("72,50 Kg."))->Y, achar(t, QStringLiteral("Peso Bruto na carga:  "))->Y);
+    EXPECT_DOUBLE_EQ(achar(t, QStringLiteral("Ass. Estoquista"))->Y, achar(t, QStringLiteral("Ass. Motorista"))->Y);
+    EXPECT_EQ(textos(t).count(QStringLiteral("Codigo")), 2) << "one caption row per address";
+    EXPECT_EQ(DMMapa().ItensImpressos(), 2);
+    EXPECT_FALSE(DMMapa().SQLMapa.contains(QStringLiteral("10"))) << "the loads are bound, not written in";
+
+    // Fractional quantities; the given orders instead of the load's list; layout 9 orders by address and description
+    // where layout 6 takes the reference first.
+    sql("update conf set conf_usa_qtde_frac = 'S';"
+        "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, prosegcod, proref, proqem) values"
+        "  (102, 'FEIJAO TIO JOAO', 1, 1, '07133399', 2, 'AAA', 1);"
+        "insert into est (estempparcod, estprocod, estqtde, estend) values (1, 102, 10, 'A-01-02');"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviuvessegcod, pviuveun, pviuvemult,"
+        "  pviqtde, pviqtdeate, pviqtdeatecar, pvivvate) values (20, 1, 102, 3, 5002, 1, 'PC', 1, 1.5, 1.5, 1.5, 9)");
+    const QStringList seis = textos(mapa(6, QStringLiteral("(20,21)")));
+    EXPECT_TRUE(seis.contains(QStringLiteral("12,00")));
+    EXPECT_TRUE(seis.contains(QStringLiteral("Pedidos: (20,21)")));
+    EXPECT_FALSE(seis.contains(QStringLiteral("Pedidos constantes nessa carga:  20, 21")));
+    EXPECT_LT(seis.indexOf(QStringLiteral("0102")), seis.indexOf(QStringLiteral("0100")));
+    const QStringList nove = textos(mapa(9));
+    EXPECT_GT(nove.indexOf(QStringLiteral("0102")), nove.indexOf(QStringLiteral("0100")));
+    EXPECT_TRUE(nove.contains(QStringLiteral("2 iten(s) do endereço - 13,5 volume(s) ")));
+}
+
+// The frame's edges: a load with nothing to pick (layout 5: header and the count 0000; layout 6: its blocks, an
+// empty address and a footer of 0); a long map breaks its pages with the header first, no text at or below the
+// bottom limit, and a page that begins inside an address has no captions until the next address.
+TEST_F(MapaRelatorioTest, TheFramesEdges)
+{
+    sql("update pvi set pviqtdeatecar = 0");
+    QStringList cinco = textos(mapa(5));
+    EXPECT_TRUE(cinco.contains(QStringLiteral("Mapa de separacao - Carregamento: 10")));
+    EXPECT_EQ(cinco.last(), QStringLiteral("Qtde de Itens:  0000"));
+    QStringList seis = textos(mapa(6));
+    const qsizetype rotulo = seis.indexOf(QStringLiteral("Endereçamento:"));
+    ASSERT_GE(rotulo, 0);
+    EXPECT_EQ(seis.value(rotulo + 1), QString());
+    EXPECT_TRUE(seis.contains(QStringLiteral("0 iten(s) do endereço - 0 volume(s) ")));
+    EXPECT_TRUE(seis.contains(QStringLiteral("Itens na carga:  ")));
+
+    sql("update pvi set pviqtdeatecar = pviqtde;"
+        "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, prosegcod, proref, proqem)"
+        "  select 1000 + g, 'PRODUTO ' || g, 1, 1, '10063021', 1, 'R' || g, 1 from generate_series(1, 80) g;"
+        "insert into est (estempparcod, estprocod, estqtde, estend) select 1, 1000 + g, 10, 'C-' || (g / 70)"
+        "  from generate_series(1, 80) g;"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviuvessegcod, pviuveun, pviuvemult,"
+        "  pviqtde, pviqtdeate, pviqtdeatecar, pvivvate) select 20, 1, 1000 + g, 10 + g, 5002, 1, 'PC', 1, 1, 1, 1, 2"
+        "  from generate_series(1, 80) g");
+    for (int layout : {5, 6}) {
+        SCOPED_TRACE(layout);
+        const QList<TTextoMapa> t = mapa(layout);
+        ASSERT_GT(t.last().Pagina, 1);
+        for (const TTextoMapa& c : t)
+            ASSERT_LT(c.Y, 27.0) << c.Texto.toStdString();
+        for (int p = 2; p <= t.last().Pagina; ++p) {
+            const TTextoMapa* primeiro = nullptr;
+            for (const TTextoMapa& c : t)
+                if (c.Pagina == p) {
+                    primeiro = &c;
+                    break;
+                }
+            ASSERT_NE(primeiro, nullptr);
+            EXPECT_EQ(primeiro->Texto, QStringLiteral("MODELO")) << "the page header first";
+            ASSERT_NE(achar(t, QStringLiteral("Pagina: ") + FormatFloat(QStringLiteral("0000"), p), p), nullptr);
+        }
+        if (layout == 6) {
+            // Page 2 goes on inside "C-0": items before any caption, the captions with "C-1".
+            QStringList pagina2;
+            for (const TTextoMapa& c : t)
+                if (c.Pagina == 2)
+                    pagina2 << c.Texto;
+            const qsizetype item = pagina2.indexOf(QRegularExpression(QStringLiteral("^10\\d\\d$")));
+            const qsizetype legenda = pagina2.indexOf(QStringLiteral("Codigo"));
+            ASSERT_GE(item, 0);
+            EXPECT_TRUE(legenda < 0 || legenda > item);
+            if (legenda >= 0) {
+                EXPECT_EQ(pagina2.value(legenda - 1), QStringLiteral("C-1"));
+            }
+        } else {
+            // Layout 5's captions belong to every page's header.
+            EXPECT_NE(achar(t, QStringLiteral("Codigo"), 2), nullptr);
+        }
+    }
+}
+
+} // namespace
