@@ -56,6 +56,7 @@
 #include "finance/settlement/UnDivParc.h"
 #include "invoicing/returns/UnLNF.h"
 #include "logistics/loads/UnFormCar.h"
+#include "logistics/loads/UnFormImprMapas.h"
 #include "printing/manager/UnGerImpr.h"
 #include "tests/support/AbridorArquivos.h"
 #include "tests/support/RespostasImpressao.h"
@@ -867,6 +868,28 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         EXPECT_TRUE(texto.contains(QStringLiteral("Carregamento : %1").arg(cargaMapa, 5, 10, QLatin1Char('0'))));
         EXPECT_TRUE(texto.contains(QStringLiteral("1 Itens no endereco"))) << texto.toStdString();
         operador.janelas.remove(QStringLiteral("FormGerImpr"));
+        operador.janelas.remove(QStringLiteral("FormImpressoras"));
+    }
+    // The invoiced load's separation map on "Mapa de Separação por Notas Fiscais", to the desktop file: the load
+    // marked "MP" with one history row, its invoiced order left "FT"; printing it again writes no second row.
+    {
+        const int cargaMapa = valor(QStringLiteral("select pvcarcod from pv where pvcod = %1").arg(pedido)).toInt();
+        test::AbridorArquivos abridor;
+        operador.janelas.insert(QStringLiteral("FormImpressoras"), test::impressora(QStringLiteral("<Arquivo>")));
+        operador.mensagens.clear();
+        auto* n = Rotina<TFormImprMapaNF>("formimprmapanf");
+        for (int vez = 0; vez < 2; ++vez) {
+            n->QueryCar.Open(QVariantList{cargaMapa, 1});
+            Clicar(n, "tbImprimir");
+        }
+        n->QueryCar.Close();
+        n->close();
+        EXPECT_EQ(abridor.abertos.size(), 2) << operador.mensagens.join(" / ").toStdString();
+        EXPECT_EQ(valor(QStringLiteral("select carsta || ':' || (select count(*) from cars where carscarcod = carcod and "
+                                       "carscarsta = 'MP') || ':' || (select string_agg(pvsta, ',') from pv where "
+                                       "pvcarcod = carcod) from car where carcod = %1")
+                            .arg(cargaMapa)),
+                  QStringLiteral("MP:1:FT"));
         operador.janelas.remove(QStringLiteral("FormImpressoras"));
     }
     // The 4 units sold left the stock the entry put in.
