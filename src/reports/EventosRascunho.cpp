@@ -10,6 +10,10 @@
 #include "framework/data/Sessao.h"
 #include "framework/routines/ImpressaoTexto.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/FormAguarde.h"
+
+#include <QCoreApplication>
+#include <QLabel>
 
 #include <QDateTime>
 #include <initializer_list>
@@ -74,7 +78,8 @@ const QByteArray kCodigosInicio = QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\
 const QString kIgual = QString(129, u'=');
 
 // One pass of layout 1 over the selection into `Saida`; the drafts it wrote.
-int PassagemLay0001(TQuery& Selecao, TImpressaoTexto& Saida, bool Copia, const QString& Hora)
+int PassagemLay0001(TQuery& Selecao, TImpressaoTexto& Saida, bool Copia, const QString& Hora,
+                    const std::function<void()>& AoRascunho)
 {
     TQuery cliente(QStringLiteral(
         "select cliparcod,pardes,parcnpjcpf,parierg,parfan,cliruaent,clibaient,clicepent,clinroent,mundes,clifoneent,"
@@ -103,6 +108,7 @@ int PassagemLay0001(TQuery& Selecao, TImpressaoTexto& Saida, bool Copia, const Q
     int rascunhos = 0;
     int clienteAberto = -1;
     for (Selecao.First(); !Selecao.Eof(); Selecao.Next()) {
+        AoRascunho();
         if (rascunhos > 0)
             Saida.Bytes("\x0c");
         const int numero = Inteiro(Selecao, {"nfnum"});
@@ -322,12 +328,29 @@ void ImprimirRascunhoNota(const QString& Selecao, const QVariant& Parametros, co
     }
 }
 
-void ImprimirRascunhoLay0001(const QString& Selecao, const QVariant& Parametros, const QString& Porta,
-                             bool MostrarContagem, bool SegundaVia)
+void ImprimirRascunhos(const TPassagemRascunho& Passagem, const QString& Selecao, const QVariant& Parametros,
+                       const QString& Porta, bool MostrarContagem, bool SegundaVia)
 {
-    const QString hora = ObterDataHoraServidor().time().toString(QStringLiteral("hh:mm:ss"));
     TQuery selecao(Selecao);
     selecao.Open(Parametros);
+    const QString au = SegundaVia ? AbrirConsultaValor(QStringLiteral("select esiimp from esi where esiserv = 'AU' and "
+                                                                      "esiempparcod = :0"),
+                                                       Sessao().Empresa)
+                                        .toString()
+                                        .trimmed()
+                                  : QString();
+    // The wait window counts the drafts of both passes; a caller's window is used as it is.
+    std::optional<TAguarde> aguarde;
+    if (!FormAguarde())
+        aguarde.emplace(1);
+    const int total = selecao.RecordCount() * (au.isEmpty() ? 1 : 2);
+    int rascunho = 0;
+    const std::function<void()> aoRascunho = [&] {
+        if (TFormAguarde* a = FormAguarde()) {
+            a->Label2->setText(QStringLiteral("Rascunho %1 de %2").arg(++rascunho).arg(total));
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    };
 
     // Both passes that go to the desktop write one file, opened once.
     std::optional<TImpressaoTexto> arquivo;
@@ -335,23 +358,16 @@ void ImprimirRascunhoLay0001(const QString& Selecao, const QVariant& Parametros,
         if (porta == kArquivo) {
             if (!arquivo)
                 arquivo.emplace(kArquivo, QStringLiteral("Rascunho.txt"));
-            return PassagemLay0001(selecao, *arquivo, copia, hora);
+            return Passagem(selecao, *arquivo, copia, aoRascunho);
         }
         TImpressaoTexto saida(porta, QString());
-        const int n = PassagemLay0001(selecao, saida, copia, hora);
+        const int n = Passagem(selecao, saida, copia, aoRascunho);
         saida.Fechar();
         return n;
     };
     int rascunhos = passagem(Porta, false);
-    if (SegundaVia) {
-        const QString au =
-            AbrirConsultaValor(QStringLiteral("select esiimp from esi where esiserv = 'AU' and esiempparcod = :0"),
-                               Sessao().Empresa)
-                .toString()
-                .trimmed();
-        if (!au.isEmpty())
-            rascunhos += passagem(au, true);
-    }
+    if (!au.isEmpty())
+        rascunhos += passagem(au, true);
     if (arquivo)
         arquivo->Fechar();
     if (MostrarContagem)
@@ -359,6 +375,17 @@ void ImprimirRascunhoLay0001(const QString& Selecao, const QVariant& Parametros,
                                        : QStringLiteral("Foram impressos ") + QString::number(rascunhos) +
                                              QStringLiteral(" rascunhos."),
                         tmInformacao);
+}
+
+void ImprimirRascunhoLay0001(const QString& Selecao, const QVariant& Parametros, const QString& Porta,
+                             bool MostrarContagem, bool SegundaVia)
+{
+    const QString hora = ObterDataHoraServidor().time().toString(QStringLiteral("hh:mm:ss"));
+    ImprimirRascunhos(
+        [&hora](TQuery& selecao, TImpressaoTexto& saida, bool copia, const std::function<void()>& aoRascunho) {
+            return PassagemLay0001(selecao, saida, copia, hora, aoRascunho);
+        },
+        Selecao, Parametros, Porta, MostrarContagem, SegundaVia);
 }
 
 } // namespace tavoren

@@ -10,7 +10,26 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 namespace tavoren {
+
+class TQuery;
+class TImpressaoTexto;
+
+// One pass of a draft layout: a draft per row of the selection, from its first, into `Saida` (its start codes
+// first, on a printer), the copy's variant when `Copia`; `AoRascunho` called as each draft starts. Returns the
+// drafts written.
+using TPassagemRascunho = std::function<int(TQuery& Selecao, TImpressaoTexto& Saida, bool Copia,
+                                            const std::function<void()>& AoRascunho)>;
+
+// The frame every draft layout runs on: the selection opened with its values; a pass to `Porta`; with
+// `SegundaVia`, a second pass to the company's printer of service "AU" when one is set (through the text print's
+// listed ports; "<Arquivo>" goes on in the one desktop file, opened once at the end); one count of both passes
+// ("Foi impresso um rascunho." / "Foram impressos n rascunhos.") with `MostrarContagem`; the wait window counting
+// the drafts ("Rascunho i de n"). What a port refuses is thrown.
+void ImprimirRascunhos(const TPassagemRascunho& Passagem, const QString& Selecao, const QVariant& Parametros,
+                       const QString& Porta, bool MostrarContagem, bool SegundaVia);
 
 // Money as the prints write it: "1.234,56".
 QString ValorImpressao(double Valor);

@@ -12,7 +12,10 @@
 #include "tests/support/PaginasEscP.h"
 #include "tests/support/ScriptedAnswers.h"
 
+#include "framework/widgets/FormAguarde.h"
+
 #include <QFile>
+#include <QLabel>
 
 using namespace tavoren;
 using namespace tavoren::test;
@@ -173,6 +176,78 @@ TEST_F(RascunhoNotaTest, TheManagersDraftsByTheirFilterAndKey)
     EXPECT_TRUE(desktop().contains(QStringLiteral("PEDIDO: 0000001")));
     DefinirFabricaGerenciadorImpressao(nullptr);
     DefinirFabricaEscolhaImpressora(nullptr);
+}
+
+// The draft frame through a layout of the test's own (one line per draft, "<INI>" as its start codes): the count of
+// both passes, the second copy only with a printer of service "AU", the desktop file written by both passes and
+// opened once, an empty selection giving the start codes alone and the count 0, the wait window counting drafts.
+TEST_F(RascunhoNotaTest, TheDraftFrameThroughATestLayout)
+{
+    pedido(1, 50, {{100, "5", "10.00"}});
+    faturar(1);
+    pedido(2, 50, {{101, "3", "7.50"}});
+    faturar(2);
+    QStringList contagens;
+    const TPassagemRascunho teste = [&](TQuery& s, TImpressaoTexto& saida, bool copia,
+                                        const std::function<void()>& aoRascunho) {
+        saida.Preparar("<INI>");
+        int n = 0;
+        for (s.First(); !s.Eof(); s.Next(), ++n) {
+            aoRascunho();
+            contagens << (FormAguarde() ? FormAguarde()->Label2->text() : QStringLiteral("sem aguarde"));
+            saida.Linha(QStringLiteral("RASCUNHO %1%2").arg(s[u"nfpvcod"].AsInteger()).arg(copia ? " COPIA" : ""));
+        }
+        return n;
+    };
+    struct Caso {
+        const char* nome;
+        const char* pedidos;
+        const char* au; // the company's "AU" printer, nullptr: none
+        bool segunda;
+        QString porta;   // "fila": the test's queue
+        QString fila;    // what the queue received
+        QString arquivo; // the desktop file
+        int aberturas;
+        QString mensagem;
+        QStringList contagem;
+    };
+    const QString fila = QStringLiteral("fila");
+    const Caso casos[] = {
+        {"one draft", "{1}", nullptr, false, fila, "<INI>RASCUNHO 1\r\n", "", 0, "Foi impresso um rascunho.",
+         {"Rascunho 1 de 1"}},
+        {"empty selection", "{9}", nullptr, false, fila, "<INI>", "", 0, "Foram impressos 0 rascunhos.", {}},
+        {"copy asked, empty AU", "{1,2}", "", true, fila, "<INI>RASCUNHO 1\r\nRASCUNHO 2\r\n", "", 0,
+         "Foram impressos 2 rascunhos.", {"Rascunho 1 de 2", "Rascunho 2 de 2"}},
+        {"copy to the file", "{1}", "<Arquivo>", true, fila, "<INI>RASCUNHO 1\r\n", "RASCUNHO 1 COPIA\r\n", 1,
+         "Foram impressos 2 rascunhos.", {"Rascunho 1 de 2", "Rascunho 2 de 2"}},
+        {"both passes to the file", "{1}", "<Arquivo>", true, "<Arquivo>", "", "RASCUNHO 1\r\nRASCUNHO 1 COPIA\r\n",
+         1, "Foram impressos 2 rascunhos.", {"Rascunho 1 de 2", "Rascunho 2 de 2"}},
+        {"copy not asked", "{1}", "<Arquivo>", false, fila, "<INI>RASCUNHO 1\r\n", "", 0, "Foi impresso um rascunho.",
+         {"Rascunho 1 de 1"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("delete from esi where esiserv = 'AU'");
+        if (c.au)
+            sql(QStringLiteral("insert into esi (esiempparcod, esiserv, esilay, esiimp) values (1, 'AU', 0, '%1')")
+                    .arg(QString::fromLatin1(c.au))
+                    .toUtf8()
+                    .constData());
+        QFile::remove(ObterPastaDesktop() + QStringLiteral("/Rascunho.txt"));
+        TFilaImpressaoDuplo duplo;
+        AbridorArquivos abridor;
+        ScriptedAnswers respostas;
+        respostas.AceitarAvisos();
+        contagens.clear();
+        ImprimirRascunhos(teste, selecao, QString::fromLatin1(c.pedidos), c.porta == fila ? duplo.Fila() : c.porta, true,
+                          c.segunda);
+        EXPECT_EQ(QString::fromLatin1(duplo.Recebido()), c.fila);
+        EXPECT_EQ(desktop(), c.arquivo);
+        EXPECT_EQ(abridor.abertos.size(), c.aberturas);
+        EXPECT_EQ(respostas.TextosMensagens(), QStringList{c.mensagem});
+        EXPECT_EQ(contagens, c.contagem);
+        EXPECT_EQ(FormAguarde() ? FormAguarde()->Tag : 1, 1) << "the frame's wait window closed";
+    }
 }
 
 // The print manager's "PEDIDO_VENDA": the order of the filter with its header and items, P_USU no condition, another
