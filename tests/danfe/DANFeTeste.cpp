@@ -1,4 +1,5 @@
 #include "DANFeTeste.h"
+#include "tests/support/CapturaPdf.h"
 
 #include "dfe/DFeUtil.h"
 
@@ -117,13 +118,7 @@ QStringList CodigosDeBarras(const QString& arquivo, int pagina, const QRectF& re
 
 void CapturarPagina(const QString& arquivo, const QString& nome)
 {
-    const QString pasta = qEnvironmentVariable("TAVOREN_CAPTURA");
-    if (pasta.isEmpty())
-        return;
-    const QString base = QDir(pasta).filePath(QFileInfo(nome).completeBaseName());
-    Executar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("110"), QStringLiteral("-png"),
-                                          QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
-                                          QStringLiteral("-l"), QStringLiteral("1"), arquivo, base});
+    tavoren::test::CapturarPaginaPdf(arquivo, nome);
 }
 
 } // namespace tavoren::nfe::teste

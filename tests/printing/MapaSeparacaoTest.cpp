@@ -14,6 +14,7 @@
 #include "reports/UnDMImpressao.h"
 #include "tests/support/AbridorArquivos.h"
 #include "tests/support/CadastroTest.h"
+#include "tests/support/CapturaPdf.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/FilaImpressaoDuplo.h"
 #include "tests/support/GoldenTeste.h"
@@ -579,6 +580,7 @@ TEST_F(MapaRelatorioTest, Layout6ByTheTextsItDraws)
 {
     sql("update pv set pvobsmap = 'CONFERIR' where pvcod = 21; update conf set conf_usa_qtde_frac = 'N'");
     const QList<TTextoMapa>& t = mapa(6);
+    CapturarPaginaPdf(DMImpressao().UltimaExecucao().Pdf, QStringLiteral("mapa-layout6.png"));
     struct Esperado {
         QString texto;
         double x;
