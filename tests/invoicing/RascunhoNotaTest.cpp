@@ -250,6 +250,32 @@ TEST_F(RascunhoNotaTest, TheDraftFrameThroughATestLayout)
     }
 }
 
+// The dispatcher's selection carries both names of each twin of nf and the payment term, so a layout reads its own
+// names; the filter's values are bound.
+TEST_F(RascunhoNotaTest, TheDispatchersSelectionCarriesBothNamesOfEachTwin)
+{
+    pedido(1, 50, {{100, "5", "10.00"}});
+    faturar(1);
+    QVariantList valores;
+    const QString sql = MontarSQLRascunhoNF(MontarFiltroSQL(QStringLiteral("P_PVCOD=1")), valores);
+    EXPECT_FALSE(sql.contains(QStringLiteral("p_pvcod = 1"))) << sql.toStdString();
+    TQuery q(sql);
+    q.Open(valores);
+    ASSERT_EQ(q.RecordCount(), 1);
+    for (const char* par : {"nfdemi=nfdtemi", "nfvc=nfvl", "nfpesob=nfpesobruto", "nfpvcarcod=nfcarcod",
+                            "nfppcod=nfppcod", "nfpvcod=p_pvcod", "nfcod=p_nfcod"}) {
+        const QStringList nomes = QString::fromLatin1(par).split(u'=');
+        const TField* a = q.FindField(nomes[0]);
+        const TField* b = q.FindField(nomes[1]);
+        ASSERT_TRUE(a && b) << par;
+        if (nomes[0] == u"nfdemi") {
+            EXPECT_EQ(a->AsDate(), b->AsDate()) << "the issue date and its moment";
+        } else {
+            EXPECT_EQ(a->AsString(), b->AsString()) << par;
+        }
+    }
+}
+
 // The print manager's "PEDIDO_VENDA": the order of the filter with its header and items, P_USU no condition, another
 // company's code selecting nothing; "lay0002" not built; Cancel at the printer prints nothing.
 TEST_F(RascunhoNotaTest, TheManagersSalesOrder)
