@@ -50,6 +50,7 @@
 #include "logistics/TelasLogistica.h"
 #include "platform/IniFile.h"
 #include "products/TelasProdutos.h"
+#include "reports/TelasFiltrosRelatorio.h"
 #include "purchasing/UnFormPedCompra.h"
 #include "registers/TelasCadastros.h"
 #include "printing/manager/UnGerImpr.h"
@@ -1185,6 +1186,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasUtilitariosECF();
     InstalarTelasEtiquetas();
     InstalarTelasServicos();
+    InstalarTelasFiltrosRelatorio();
     InstalarGerenciadorImpressao();
     RegistrarModuloDados(QStringLiteral("TDMVen"), [](QObject* dono) -> QObject* { return new TDMVen(dono); });
     RegistrarModuloDados(QStringLiteral("TDMPVBuscaPro"),

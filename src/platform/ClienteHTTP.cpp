@@ -29,6 +29,8 @@ struct Recepcao {
     QByteArray corpo;
     qint64 limite = 0;
     bool excedeu = false;
+    bool cancelado = false;
+    const std::function<bool(qint64, qint64)>* progresso = nullptr;
 };
 
 size_t Receber(char* dados, size_t tamanho, size_t quantidade, void* usuario)
@@ -41,6 +43,16 @@ size_t Receber(char* dados, size_t tamanho, size_t quantidade, void* usuario)
     }
     r->corpo.append(dados, qsizetype(n));
     return n;
+}
+
+int Progredir(void* usuario, curl_off_t total, curl_off_t recebido, curl_off_t, curl_off_t)
+{
+    auto* r = static_cast<Recepcao*>(usuario);
+    if (r->progresso && !(*r->progresso)(qint64(recebido), qint64(total))) {
+        r->cancelado = true;
+        return 1; // makes curl stop
+    }
+    return 0;
 }
 
 // Loopback never goes through a proxy; the user's own exceptions are kept.
@@ -140,9 +152,18 @@ TRespostaHTTP EnviarHTTP(const TPedidoHTTP& pedido)
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Receber);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &recepcao);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
+    if (pedido.Progresso) {
+        recepcao.progresso = &pedido.Progresso;
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Progredir);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &recepcao);
+    }
 
     const CURLcode r = curl_easy_perform(c);
     if (r != CURLE_OK) {
+        if (recepcao.cancelado)
+            throw EErroHTTP(EErroHTTP::Cancelado, QStringLiteral("A consulta ao serviço em ") + servidor
+                                                      + QStringLiteral(" foi cancelada."));
         if (recepcao.excedeu)
             throw EErroHTTP(EErroHTTP::RespostaGrande,
                             QStringLiteral("A resposta do serviço em ") + servidor + QStringLiteral(" é grande demais."));
@@ -170,7 +191,9 @@ TRespostaHTTP EnviarHTTP(const TPedidoHTTP& pedido)
     }
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-    return {int(status), std::move(recepcao.corpo)};
+    const char* tipo = nullptr;
+    curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &tipo);
+    return {int(status), std::move(recepcao.corpo), tipo ? QByteArray(tipo) : QByteArray()};
 }
 
 QByteArray ObterURL(const QString& url, const TOpcoesHTTP& opcoes)

@@ -22,7 +22,7 @@ struct TOpcoesHTTP {
 
 class EErroHTTP : public std::runtime_error {
 public:
-    enum TTipo { URLInvalida, Conexao, TempoEsgotado, Seguranca, StatusHTTP, RespostaGrande, Outro };
+    enum TTipo { URLInvalida, Conexao, TempoEsgotado, Seguranca, StatusHTTP, RespostaGrande, Outro, Cancelado };
     EErroHTTP(TTipo tipo, const QString& mensagem, int status = 0);
     TTipo Tipo() const { return m_tipo; }
     int Status() const { return m_status; } // the HTTP status for StatusHTTP
@@ -51,11 +51,15 @@ struct TPedidoHTTP {
     // Called with the TLS context (OpenSSL's SSL_CTX*) before the handshake, to present a client certificate;
     // false stops the request.
     std::function<bool(void* contextoTLS)> PrepararTLS;
+    // Called now and then while the answer arrives (bytes so far, the announced total or 0); false stops the request
+    // (EErroHTTP Cancelado). Runs on the calling thread.
+    std::function<bool(qint64 recebido, qint64 total)> Progresso;
 };
 
 struct TRespostaHTTP {
     int Status = 0;
     QByteArray Corpo;
+    QByteArray TipoConteudo; // the Content-Type header, '' when absent
 };
 
 // Sends the request and returns the answer whatever its HTTP status; faults of the transport (address,

@@ -1,6 +1,7 @@
 #include "UnRelatorioJasper.h"
 
 #include "framework/data/Database.h"
+#include "framework/data/EventosConsulta.h"
 #include "framework/data/PastaPrograma.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/ValoresRegistro.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryFile>
+#include <QUrl>
 
 namespace tavoren {
 
@@ -39,13 +42,47 @@ bool AbrirRelatorioJasper(const QString& Relatorio, const QStringList& Parametro
                         tmAdvertencia);
         return false;
     }
-    if (!QProcess::startDetached(java, argumentos, pasta.path())) {
+    // Not detached: the announcement waits for the viewer's end, the program never does. The output goes to a file,
+    // not a pipe, so a viewer left open outlives the program.
+    auto* processo = new QProcess;
+    auto* saida = new QTemporaryFile(QDir::temp().filePath(QStringLiteral("tavoren-visualizador-XXXXXX.log")), processo);
+    if (saida->open()) {
+        saida->close();
+        processo->setStandardOutputFile(saida->fileName());
+        processo->setStandardErrorFile(saida->fileName(), QIODevice::Append);
+    }
+    processo->setWorkingDirectory(pasta.path());
+    processo->start(java, argumentos);
+    if (!processo->waitForStarted(10000)) {
+        delete processo;
         MostrarMensagem(QStringLiteral("Não foi possível iniciar o visualizador de relatórios (%1).").arg(java),
                         tmAdvertencia);
         return false;
     }
-    if (Formato == QLatin1String("XLS") || Formato == QLatin1String("PDF"))
-        MostrarMensagem(QStringLiteral("Arquivo gerado com sucesso na sua Área de trabalho."), tmInformacao);
+    const bool arquivo = Formato == QLatin1String("XLS") || Formato == QLatin1String("PDF");
+    QObject::connect(processo, &QProcess::finished, processo,
+                     [processo, saida, arquivo](int codigo, QProcess::ExitStatus estado) {
+                         processo->deleteLater();
+                         if (estado == QProcess::NormalExit && codigo == 0) {
+                             if (arquivo)
+                                 MostrarMensagem(QStringLiteral("Arquivo gerado com sucesso na sua Área de trabalho."),
+                                                 tmInformacao);
+                             return;
+                         }
+                         QString texto;
+                         QFile f(saida->fileName());
+                         if (f.open(QIODevice::ReadOnly))
+                             texto = QString::fromLocal8Bit(f.read(4000)).trimmed();
+                         QString mensagem = estado == QProcess::NormalExit
+                                                ? QStringLiteral("O relatório não foi gerado: o visualizador de "
+                                                                 "relatórios terminou com erro (código %1).")
+                                                      .arg(codigo)
+                                                : QStringLiteral("O relatório não foi gerado: o visualizador de "
+                                                                 "relatórios foi interrompido.");
+                         if (!texto.isEmpty())
+                             mensagem += QLatin1Char('\n') + texto;
+                         MostrarMensagem(mensagem, tmAdvertencia);
+                     });
     return true;
 }
 
@@ -75,6 +112,44 @@ void TRelatorioJasper::AdicionarParametroData(const QString& Nome, bool ComHora,
 bool TRelatorioVisualizador::Executar(int Tipo) const
 {
     return AbrirRelatorioJasper(Nome(), Parametros(), ObterCodigoFormatoRelatorio(Tipo));
+}
+
+namespace {
+
+QString Codificar(const QString& texto)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(texto));
+}
+
+} // namespace
+
+TRelatorioWebBrowser::TRelatorioWebBrowser(const QString& Nome) : TRelatorioJasper(Nome)
+{
+    const QVariant empresa = Sessao().Empresa;
+    if (AbrirConsultaValor(QStringLiteral("select trim(coalesce(conf_jasper_ip, '')) from conf where confempparcod = :0"),
+                           empresa)
+            .toString()
+            .isEmpty())
+        throw ERelatorioNaoConfigurado(
+            "Os relatórios Jasper não estão configurados no sistema.\nAcesse a rotina \"Parametros\" na aba "
+            "\"Relatórios Jasper\" para realizar a configuração.\nPreencha o campo \"IP Servidor\".");
+    // The company's address comes from the one source the other report callers read; the parameters are encoded here.
+    m_base = AbrirConsultaValor(QStringLiteral("select f_retornar_url_jasperreader(:0, :1, '')"),
+                                QVariantList{empresa, Nome})
+                 .toString();
+}
+
+QString TRelatorioWebBrowser::MontarURL(int Tipo) const
+{
+    static const char* const formatos[] = {"", "pdf", "xls", "html"};
+    QString url = m_base;
+    if (Tipo >= 1 && Tipo <= 3)
+        url += QStringLiteral("&formato=") + QString::fromLatin1(formatos[Tipo]);
+    for (const QString& linha : Parametros()) {
+        const qsizetype igual = linha.indexOf(QLatin1Char('='));
+        url += QLatin1Char('&') + Codificar(linha.left(igual)) + QLatin1Char('=') + Codificar(linha.mid(igual + 1));
+    }
+    return url;
 }
 
 } // namespace tavoren

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <stdexcept>
+
 namespace tavoren {
 
 // The report's format code for an output kind: 0 "VIS", 1 "PDF", 2 "XLS", 3 "HTML", any other ''.
@@ -23,7 +25,8 @@ QString ObterCodigoFormatoRelatorio(int Tipo);
 // Starts the desktop viewer on a report with its parameters (each "NAME=value", one argument each), the format
 // code and the option the viewer takes as it stands. Never throws: a viewer not installed in the program's folder,
 // or one that fails to start, is shown as a warning saying so.
-// For "PDF" and "XLS" the user is told the file lies on the desktop. True when the viewer started.
+// For "PDF" and "XLS" the user is told the file lies on the desktop once the viewer ended with success; a viewer
+// ending in error (any format) is a warning with its output. The program does not wait. True when it started.
 bool AbrirRelatorioJasper(const QString& Relatorio, const QStringList& Parametros, const QString& Formato,
                           const QString& Opcao = QStringLiteral("N"));
 
@@ -53,6 +56,26 @@ public:
     using TRelatorioJasper::TRelatorioJasper;
     // Starts the viewer with the request in the output kind's format (ObterCodigoFormatoRelatorio). Never throws.
     bool Executar(int Tipo) const;
+};
+
+// The report server is not configured for the company (the message says where to set it).
+class ERelatorioNaoConfigurado : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A request rendered by the report server of the logged-in company (conf_jasper_*, the configuration screen's
+// "Relatórios Jasper"): "<server>?db=<database>&relatorio=<name>[&formato=pdf|xls|html]&P_USU=12&...", every name
+// and value percent-encoded, so a blank, "&", "=" or "ç" reaches the server as the value it is.
+class TRelatorioWebBrowser : public TRelatorioJasper {
+public:
+    // Reads the server's address; throws ERelatorioNaoConfigurado when the company has none.
+    explicit TRelatorioWebBrowser(const QString& Nome);
+    // Kind 1 "formato=pdf", 2 "formato=xls", 3 "formato=html", any other no format.
+    QString MontarURL(int Tipo) const;
+
+private:
+    QString m_base;
 };
 
 } // namespace tavoren

@@ -66,10 +66,33 @@ TEST_F(RelatorioJasperTest, TheViewerGetsOneArgumentPerItemAndTheDesktopMessageO
                   QStringList({"-jar", pasta("jasperviewer.jar"), "Tavoren_Ext", pasta("relatorios/tv_lista_funcionario"),
                                QString::fromLatin1(c.formato), "N", "P_USU=12", "P_FUN=ANA MARIA"}))
             << c.tipo;
+        // The file is announced once the viewer ended, which the program does not wait for.
+        TProgramaExternoDuplo::Aguardar([&] { return !c.mensagem || !respostas.TextosMensagens().isEmpty(); });
+        QTest::qWait(50);
         EXPECT_EQ(respostas.TextosMensagens(),
                   c.mensagem ? QStringList{"Arquivo gerado com sucesso na sua Área de trabalho."} : QStringList())
             << c.tipo;
     }
+}
+
+TEST_F(RelatorioJasperTest, AViewerEndingInErrorIsAWarningWithItsOutputAndNoFileIsAnnounced)
+{
+    for (const int tipo : {1, 0}) {
+        respostas.Limpar();
+        respostas.Responder(mrOk);
+        viewer.Falhar(QStringLiteral("relatório inexistente: tv_nada"));
+        TRelatorioVisualizador r(QStringLiteral("tv_nada"));
+        EXPECT_TRUE(r.Executar(tipo)); // it started; the program goes on at once
+        EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << tipo;
+        EXPECT_TRUE(TProgramaExternoDuplo::Aguardar([&] { return !respostas.TextosMensagens().isEmpty(); })) << tipo;
+        EXPECT_EQ(respostas.TextosMensagens(),
+                  QStringList{"O relatório não foi gerado: o visualizador de relatórios terminou com erro (código 1).\n"
+                              "relatório inexistente: tv_nada"})
+            << tipo;
+        EXPECT_EQ(respostas.Ultima().tipo, tmAdvertencia);
+        viewer.Argumentos();
+    }
+    viewer.Falhar(QString());
 }
 
 TEST_F(RelatorioJasperTest, AViewerThatCannotStartIsReportedAndNoFileIsAnnounced)

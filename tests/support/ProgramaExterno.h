@@ -29,6 +29,23 @@ public:
     {
         GravarValorRegistro(QStringLiteral("ProgramaJava"), QString());
         qunsetenv("TAVOREN_REGISTRO_ARGUMENTOS");
+        qunsetenv("TAVOREN_REGISTRO_FALHA");
+    }
+    // The next starts end with 1 after writing `saida` to their error output (empty: they succeed again).
+    void Falhar(const QString& saida)
+    {
+        if (saida.isEmpty())
+            qunsetenv("TAVOREN_REGISTRO_FALHA");
+        else
+            qputenv("TAVOREN_REGISTRO_FALHA", saida.toLocal8Bit());
+    }
+    // Lets the events run until `condicao` holds or `esperaMs` passed (the viewer's end is announced later).
+    template <class F> static bool Aguardar(F condicao, int esperaMs = 5000)
+    {
+        const QDeadlineTimer prazo(esperaMs);
+        while (!condicao() && !prazo.hasExpired())
+            QTest::qWait(10);
+        return condicao();
     }
     // The arguments of the program's last start (waits for it up to five seconds; none: empty).
     QStringList Argumentos(int esperaMs = 5000)

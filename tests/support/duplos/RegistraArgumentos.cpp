@@ -1,5 +1,6 @@
 // Stands in for an outside program: writes its arguments, one a line, to the file TAVOREN_REGISTRO_ARGUMENTOS
-// names (written aside and renamed, so a reader never sees half of it), then ends.
+// names (written aside and renamed, so a reader never sees half of it), then ends. With TAVOREN_REGISTRO_FALHA set it
+// writes that text to its error output and ends with 1 (a viewer that failed).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,5 +17,10 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         std::fprintf(f, "%s\n", argv[i]);
     std::fclose(f);
+    if (const char* falha = std::getenv("TAVOREN_REGISTRO_FALHA")) {
+        std::fprintf(stderr, "%s\n", falha);
+        std::rename(provisorio.c_str(), destino);
+        return 1;
+    }
     return std::rename(provisorio.c_str(), destino) == 0 ? 0 : 1;
 }

@@ -1,0 +1,176 @@
+// The report filter screens offscreen: the open payables report's controls sent to the desktop viewer (a stand-in
+// that records its arguments) as one table of cases, a pasted text refused, and the representative lock of the
+// family's base held when the request is built.
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/search/CatalogoLookups.h"
+#include "reports/UnFormRelCPagAberto.h"
+#include "tests/support/CadastroTest.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ProgramaExterno.h"
+#include "tests/support/ScriptedAnswers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QRadioButton>
+
+#include <functional>
+
+namespace tavoren::test {
+namespace {
+
+class FiltrosRelatorioTest : public CadastroTest {
+protected:
+    void SetUp() override
+    {
+        CadastroTest::SetUp();
+        qputenv("TAVOREN_HOME", QFile::encodeName(m_pasta.path()));
+        viewer.InstalarVisualizador();
+        Sessao().Usuario = 30;
+    }
+    void TearDown() override
+    {
+        qunsetenv("TAVOREN_HOME");
+        CadastroTest::TearDown();
+    }
+    // The viewer's parameters of the last start (after the option "N"), and its format code.
+    QStringList enviados(QString* formato = nullptr)
+    {
+        const QStringList a = viewer.Argumentos();
+        if (a.size() < 6)
+            return {};
+        if (formato)
+            *formato = a.at(4);
+        EXPECT_EQ(QDir(m_pasta.path()).relativeFilePath(a.at(3)), "relatorios/tv_conta_pag_aberto");
+        return a.mid(6);
+    }
+
+    QTemporaryDir m_pasta;
+    TProgramaExternoDuplo viewer;
+    ScriptedAnswers respostas;
+};
+
+TEST_F(FiltrosRelatorioTest, TheOpenPayablesControlsAsTheLinesTheViewerGets)
+{
+    const QString hoje = ObterDataHoraServidor().date().toString(QStringLiteral("yyyy-MM-dd"));
+    // Every line of the screen left as it opens.
+    const QStringList vazio = {"P_USU=30", "P_DTQD=N", "P_TPDT=0", "P_DTDE=" + hoje, "P_DTATE=" + hoje, "P_EMP=0",
+                               "P_PAR=0", "P_USUFUN=0", "P_SIT=0", "P_CONTA=0", "P_COB=0", "P_NF=0", "P_DOCNUM=0",
+                               "P_VL=0", "P_OBS=0", "P_AGRUP=0", "P_CLASSIF=0", "P_CLASSIFORDEM=D", "P_SITCONTA=0",
+                               "P_CC=0", "P_GRUPOCLI=0", "P_TCTDOC=0"};
+    const auto com = [&](std::initializer_list<std::pair<const char*, QString>> trocas) {
+        QStringList l = vazio;
+        for (const auto& [nome, valor] : trocas)
+            for (QString& linha : l)
+                if (linha.startsWith(QLatin1String(nome) + QLatin1Char('=')))
+                    linha = QLatin1String(nome) + QLatin1Char('=') + valor;
+        return l;
+    };
+    using Acao = std::function<void(TFormRelCPagAberto&)>;
+    const auto texto = [](TFormRelCPagAberto& f, const char* nome, const QString& t) {
+        Achar<QLineEdit>(&f, nome)->setText(t);
+    };
+    const struct {
+        const char* caso;
+        Acao acao;
+        QStringList linhas;
+        const char* formato;
+    } casos[] = {
+        {"all empty", [](TFormRelCPagAberto&) {}, vazio, "VIS"},
+        {"three companies chosen, a code typed over VÁRIOS",
+         [&](TFormRelCPagAberto& f) {
+             texto(f, "EditEmp", QStringLiteral("VÁRIOS"));
+             texto(f, "EditEmpDes", QStringLiteral("4,7,9"));
+             texto(f, "EditConta", QStringLiteral("VÁRIOS"));
+             texto(f, "EditContaDes", QStringLiteral("1,2"));
+             texto(f, "EditConta", QStringLiteral("3"));
+         },
+         com({{"P_EMP", "4,7,9"}, {"P_CONTA", "3"}}), "VIS"},
+        {"a value with a comma, the observation, checks and lists",
+         [&](TFormRelCPagAberto& f) {
+             texto(f, "EditValor", QStringLiteral("12,5"));
+             f.EditValorExit();
+             texto(f, "EditObs", QStringLiteral("ALUGUEL"));
+             texto(f, "EditNF", QStringLiteral("1234"));
+             Achar<QCheckBox>(&f, "cbQualquerdata")->setChecked(true);
+             Achar<QCheckBox>(&f, "cbClassifOrdem")->setChecked(true);
+             Achar<QComboBox>(&f, "cbTipoDt")->setCurrentIndex(2);
+             Achar<QComboBox>(&f, "cbOrdem")->setCurrentIndex(3);
+             Achar<QRadioButton>(&f, "rgTipoConta_1")->setChecked(true);
+             Achar<QRadioButton>(&f, "rgSitConta_2")->setChecked(true);
+             Achar<QComboBox>(&f, "cbTipoCobranca")->setCurrentText(QStringLiteral("CHPR"));
+             Achar<QRadioButton>(&f, "rgFormato_1")->setChecked(true);
+         },
+         com({{"P_VL", "%12.5%"}, {"P_OBS", "%ALUGUEL%"}, {"P_NF", "1234"}, {"P_DTQD", "S"}, {"P_CLASSIFORDEM", "A"},
+              {"P_TPDT", "2"}, {"P_CLASSIF", "3"}, {"P_SIT", "1"}, {"P_SITCONTA", "2"}, {"P_TCTDOC", "CHPR"}}),
+         "PDF"},
+        {"a spreadsheet", [](TFormRelCPagAberto& f) { Achar<QRadioButton>(&f, "rgFormato_2")->setChecked(true); },
+         vazio, "XLS"},
+    };
+    for (const auto& c : casos) {
+        TFormRelCPagAberto f;
+        f.show();
+        c.acao(f);
+        respostas.Limpar();
+        respostas.AceitarAvisos();
+        f.bbImprimirClick();
+        QString formato;
+        EXPECT_EQ(enviados(&formato), c.linhas) << c.caso;
+        EXPECT_EQ(formato, QLatin1String(c.formato)) << c.caso;
+    }
+}
+
+TEST_F(FiltrosRelatorioTest, APastedTextInACodeEditIsRefusedAndNothingRuns)
+{
+    TFormRelCPagAberto f;
+    f.show();
+    Achar<QLineEdit>(&f, "EditPar")->setText(QStringLiteral("7; drop table par"));
+    respostas.Responder(mrOk);
+    f.bbImprimirClick();
+    EXPECT_EQ(respostas.Ultima().tipo, tmAdvertencia);
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("O código informado em \"Parceiro\" não é válido")))
+        << respostas.Ultima().mensagem.toStdString();
+    EXPECT_TRUE(viewer.Argumentos(300).isEmpty());
+}
+
+// A member of the family with a representative filter.
+class TFormRelRepresentanteTeste : public TFormBaseRelFiltros {
+public:
+    TFormRelRepresentanteTeste()
+    {
+        static const TDeclaracaoTela t{
+            tavoren::Tela("FormRelRepTeste", "Teste"),
+            Edit("EditRca", "Representante").Lookup(Lookups::Vendedor, "bbRca", {{"EditRcaDes", 3}}),
+            Linha(),
+            Opcoes("rgFormato", "", "Formato").Itens({"Visualização", "PDF", "Excel(XLS)"}),
+        };
+        MontarRelatorio(t, {{"P_RCA", "EditRca", TCodificacao::Representante}}, QStringLiteral("tv_teste"), {},
+                        "EditRca");
+    }
+};
+
+TEST_F(FiltrosRelatorioTest, ALockedRepresentativeSendsHisOwnCodeWhateverTheEditHolds)
+{
+    db().exec("insert into par (parcod, pardes, parfan) values (30, 'ANA REPRESENTANTE', 'ANA') on conflict do nothing;"
+              "insert into rca (rcaparcod) values (30)");
+    {
+        TFormRelRepresentanteTeste f;
+        auto* e = Achar<QLineEdit>(&f, "EditRca");
+        EXPECT_TRUE(f.RepresentanteTravado());
+        EXPECT_EQ(e->text(), "30");
+        EXPECT_TRUE(e->isReadOnly());
+        EXPECT_FALSE(Achar<QAbstractButton>(&f, "bbRca")->isEnabled());
+        e->setText(QStringLiteral("31")); // pasted past the lock
+        f.bbImprimirClick();
+        EXPECT_EQ(viewer.Argumentos().mid(6), QStringList({"P_USU=30", "P_RCA=30"}));
+    }
+    db().exec("delete from rca where rcaparcod = 30");
+    TFormRelRepresentanteTeste livre;
+    EXPECT_FALSE(livre.RepresentanteTravado());
+    EXPECT_TRUE(Achar<QLineEdit>(&livre, "EditRca")->text().isEmpty());
+    EXPECT_FALSE(Achar<QLineEdit>(&livre, "EditRca")->isReadOnly());
+}
+
+} // namespace
+} // namespace tavoren::test
