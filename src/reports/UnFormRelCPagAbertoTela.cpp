@@ -61,6 +61,7 @@ const TDeclaracaoTela& DeclaracaoFormRelCPagAberto()
           Check("cbClassifOrdem", "", "Crescente"),
           Esticar(),
         Fim(),
+        Linha(),
         Painel("Panel2").Colunas(6),
           Opcoes("rgFormato", "", "Formato").Itens({"Visualização", "PDF", "Excel(XLS)"}).Colunas(4).ColunasItens(3),
           Comando("bbImprimir", "&Imprimir").LarguraMinima(90).AoClicar(&F::bbImprimirClick),

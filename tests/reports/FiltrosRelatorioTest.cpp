@@ -134,6 +134,22 @@ TEST_F(FiltrosRelatorioTest, APastedTextInACodeEditIsRefusedAndNothingRuns)
     EXPECT_TRUE(viewer.Argumentos(300).isEmpty());
 }
 
+// docs/relatorio-contas-pagar-aberto.png: the screen with companies chosen, a value and the PDF output.
+TEST_F(FiltrosRelatorioTest, Screenshot)
+{
+    TFormRelCPagAberto f;
+    f.show();
+    Achar<QLineEdit>(&f, "EditEmp")->setText(QStringLiteral("VÁRIOS"));
+    Achar<QLineEdit>(&f, "EditEmpDes")->setText(QStringLiteral("1,2"));
+    Achar<QLineEdit>(&f, "EditValor")->setText(QStringLiteral("12.5"));
+    Achar<QRadioButton>(&f, "rgFormato_1")->setChecked(true);
+    FotografarTela(&f, {.Textos = {{"Panel5", "RELATÓRIO DE CONTAS A PAGAR EM ABERTO [v21.04.22.1]"},
+                                   {"EditEmp", "VÁRIOS"},
+                                   {"EditEmpDes", "1,2"},
+                                   {"EditValor", "12.5"},
+                                   {"bbImprimir", "&Imprimir"}}});
+}
+
 // A member of the family with a representative filter.
 class TFormRelRepresentanteTeste : public TFormBaseRelFiltros {
 public:

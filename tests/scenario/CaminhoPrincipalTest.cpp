@@ -60,6 +60,8 @@
 #include "printing/manager/UnGerImpr.h"
 #include "tests/support/AbridorArquivos.h"
 #include "tests/support/RespostasImpressao.h"
+#include "tests/support/ProgramaExterno.h"
+#include "reports/UnFormRelCPagAberto.h"
 #include "logistics/loads/UnFormInfoPedidoCorte.h"
 #include "sales/consultation/UnPVBusca.h"
 #include "sales/counter/UnPVBalcao.h"
@@ -1152,6 +1154,25 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         EXPECT_EQ(documentos, 2) << "the purchase and the sale";
         EXPECT_EQ(saidas, QStringList{valor(QStringLiteral("select nfnum from nf where nfpvcod = %1").arg(pedido))});
         EXPECT_EQ(linhas.value(linhas.size() - 1), QStringLiteral("|9999|%1|").arg(linhas.size()));
+        f->close();
+    }
+
+    // The open payables report from its routine, its file made by the viewer (the stand-in) and announced after.
+    {
+        TProgramaExternoDuplo visualizador;
+        auto* f = Rotina<TFormRelCPagAberto>("formrelcpagaberto");
+        Digitar(f, "EditEmp", QStringLiteral("1"));
+        Clicar(f, "rgFormato_1");
+        operador.mensagens.clear();
+        Clicar(f, "bbImprimir");
+        const QStringList argumentos = visualizador.Argumentos();
+        ASSERT_GE(argumentos.size(), 11) << operador.mensagens.join(" / ").toStdString();
+        EXPECT_EQ(argumentos.at(4), "PDF");
+        EXPECT_EQ(argumentos.mid(6, 1), QStringList{QStringLiteral("P_USU=%1").arg(Sessao().Usuario)});
+        EXPECT_EQ(argumentos.at(11), "P_EMP=1");
+        EXPECT_TRUE(TProgramaExternoDuplo::Aguardar([&] {
+            return operador.mensagens.contains(QStringLiteral("Arquivo gerado com sucesso na sua Área de trabalho."));
+        })) << operador.mensagens.join(" / ").toStdString();
         f->close();
     }
 
