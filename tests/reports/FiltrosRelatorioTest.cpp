@@ -134,6 +134,17 @@ TEST_F(FiltrosRelatorioTest, APastedTextInACodeEditIsRefusedAndNothingRuns)
     EXPECT_TRUE(viewer.Argumentos(300).isEmpty());
 }
 
+TEST_F(FiltrosRelatorioTest, EveryPrintManagerKeyOfTheFamilyHasItsDefaultLayout)
+{
+    for (const char* chave : {"SUGESTAO_COMPRA", "REL_NF_SERV", "POSICAO_ESTOQUE", "RELATORIO_CLIENTE",
+                              "RELATORIO_DESCONTO", "RELATORIO_COMISSAO_VENDEDOR", "RELACAO_PRODUTO"})
+        EXPECT_EQ(linhas(TTrechoSQL(QStringLiteral("select gerimprtipo, gerimprpadrao from gerimpr join operacaogerimpr "
+                                                   "on opgerimprcodigo = gerimpropgerimprcodigo where opgerimprsigla = :0"),
+                                    {QString::fromLatin1(chave)})),
+                  "J,S")
+            << chave;
+}
+
 // docs/relatorio-contas-pagar-aberto.png: the screen with companies chosen, a value and the PDF output.
 TEST_F(FiltrosRelatorioTest, Screenshot)
 {
