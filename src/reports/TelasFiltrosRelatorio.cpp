@@ -1,5 +1,6 @@
 #include "TelasFiltrosRelatorio.h"
 
+#include "UnFormNavegador.h"
 #include "UnFormRelCPagAberto.h"
 #include "framework/dispatch/UnTelas.h"
 
@@ -8,6 +9,7 @@ namespace tavoren {
 void InstalarTelasFiltrosRelatorio()
 {
     RegistrarClasseTela(QStringLiteral("TFormRelCPagAberto"), [] { return new TFormRelCPagAberto; });
+    RegistrarClasseTela(QStringLiteral("TFormNavegador"), [] { return new TFormNavegador; });
 }
 
 } // namespace tavoren
