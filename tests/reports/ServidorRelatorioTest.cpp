@@ -4,6 +4,7 @@
 #include "framework/data/Sessao.h"
 #include "platform/ClienteHTTP.h"
 #include "reports/UnFormBaseRelJasper.h"
+#include "reports/UnFormNavegador.h"
 #include "reports/UnRelatorioJasper.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/Digitacao.h"
@@ -152,6 +153,26 @@ TEST_F(ServidorRelatorioTest, TheResultPageShowsProgressThePageAndEveryFailureAs
     EXPECT_TRUE(f->Visor->Carregando());
     f.reset();
     QTest::qWait(2500);
+    EXPECT_TRUE(respostas.Mensagens().isEmpty());
+}
+
+TEST_F(ServidorRelatorioTest, TheReportWindowLoadsReloadsAndIsLeftAloneWhenClosedMidLoad)
+{
+    servidor.Responder("/pagina", {200, "<html><body>Posição de estoque</body></html>", "text/html; charset=utf-8"});
+    servidor.NaoResponder("/parada");
+    QPointer<TFormNavegador> f = AbrirNavegadorRelatorio(servidor.Base() + QStringLiteral("/pagina"));
+    EXPECT_EQ(f->windowTitle(), "Visualizador de Relatórios Jasper");
+    EXPECT_TRUE(TProgramaExternoDuplo::Aguardar([&] { return !f->Visor->Carregando(); }));
+    EXPECT_TRUE(f->Visor->WebBrowser1->toPlainText().contains(QStringLiteral("Posição de estoque")));
+    Achar<QAbstractButton>(f.data(), "tbAtualizar")->click();
+    EXPECT_TRUE(TProgramaExternoDuplo::Aguardar([&] { return !f->Visor->Carregando(); }));
+    EXPECT_EQ(servidor.Pedidos().count("/pagina"), 2);
+
+    f->AbrirEndereco(servidor.Base() + QStringLiteral("/parada"));
+    EXPECT_TRUE(f->Visor->Carregando());
+    Achar<QAbstractButton>(f.data(), "tbSair")->click();
+    EXPECT_TRUE(TProgramaExternoDuplo::Aguardar([&] { return f.isNull(); })); // freed on close
+    QTest::qWait(1500);
     EXPECT_TRUE(respostas.Mensagens().isEmpty());
 }
 
