@@ -1,7 +1,7 @@
 #include "UnRelatorioNavegador.h"
 
 #include "framework/data/ValoresRegistro.h"
-#include "framework/routines/EventosFaixas.h"
+#include "UnFormNavegador.h"
 #include "framework/widgets/EventosMensagem.h"
 
 namespace tavoren {
@@ -46,7 +46,7 @@ bool AbrirRelatorioNavegador(const QString& Relatorio, const QString& Parametros
                         tmAdvertencia);
         return false;
     }
-    AbrirEndereco(url);
+    AbrirNavegadorRelatorio(url.toString(QUrl::FullyEncoded));
     return true;
 }
 

@@ -6,8 +6,7 @@
 #include "PrecoTeste.h"
 #include "TelaTeste.h"
 #include "framework/data/ValoresRegistro.h"
-#include "framework/routines/EventosFaixas.h"
-#include "platform/ClienteHTTP.h"
+#include "tests/support/ProgramaExterno.h"
 #include "tests/support/ServidorHTTPTeste.h"
 
 #include <QCheckBox>
@@ -27,17 +26,9 @@ protected:
         sql("update par set parfan = 'MARIA ADM' where parcod = 30");
         Sessao().Usuario = 30;
         GravarValorRegistro(QStringLiteral("ServidorRelatorios"), servidor.Base() + QStringLiteral("/jasper/"));
-        // The desktop's browser: it fetches the address from the server.
-        m_abridor = DefinirAbridorEndereco([](const QUrl& u) {
-            try {
-                ObterURL(u.toString(QUrl::FullyEncoded));
-            } catch (const std::exception&) {
-            }
-        });
     }
     void TearDown() override
     {
-        DefinirAbridorEndereco(m_abridor);
         GravarValorRegistro(QStringLiteral("ServidorRelatorios"), QString());
         Fechar();
         PrecoTeste::TearDown();
@@ -63,7 +54,6 @@ protected:
         return pares;
     }
     ServidorHTTPTeste servidor;
-    TAbridorEndereco m_abridor;
 };
 
 TEST_F(FormTabPrecoTest, TheRequestCarriesTheChosenFilters)
@@ -102,7 +92,10 @@ TEST_F(FormTabPrecoTest, TheRequestCarriesTheChosenFilters)
         f->checkContribuinte->setChecked(c.contribuinte);
         f->CheckSemEstoque->setChecked(c.semEstoque);
         const qsizetype antes = servidor.Pedidos().size();
+        respostas.AceitarAvisos(); // the stand-in's 404 shown by the report window
         clicar("tbImprimir");
+        // The report window fetches the page while the program goes on.
+        TProgramaExternoDuplo::Aguardar([&] { return servidor.Pedidos().size() > antes; });
         ASSERT_EQ(servidor.Pedidos().size(), antes + 1) << c.fornecedor;
         QString caminho;
         EXPECT_EQ(pedido(&caminho), QStringList({QStringLiteral("formato=") + QLatin1String(formatos[c.formato]),
