@@ -306,6 +306,19 @@ const TLookup ProdutoCompraFornecedor(
                  "fpe where fpeempparcod = :2 and fpeprocod = procod and fpeforparcod = :3) or exists (select 1 from fae "
                  "where faeempparcod = :4 and faeprocod = procod and faeforparcod = :5))",
      .Busca = 0});
+const TLookup EmbalagemEntradaFornecedor(
+    {.Origem = "pro join seg on segcod = prosegcod join marcas on marcascod = promarcascod join est on estprocod = "
+               "procod join uve on uveprocod = procod and uveestempparcod = estempparcod and uvedispentr = 'S' join "
+               "sseg on ssegcod = uvessegcod",
+     .Chave = {"procod", "Código"},
+     .Descricoes = {{"uvessegcod", "Embalagem"},
+                    {"cast(segdes||' '||marcasdes||' '||ssegdes as varchar(254))", "Descrição"}, {"uveun", "UN"},
+                    {"uvemult", "Mult"}},
+     .Condicao = "estempparcod = :1 and (cast(:2 as integer) = cast(:1 as integer) or (estdispcomp = 'S' and "
+                 "(exists (select 1 from fpe where fpeempparcod = :1 and fpeprocod = procod and fpeforparcod = :2) or "
+                 "exists (select 1 from fae where faeempparcod = :1 and faeprocod = procod and faeforparcod = :2))))",
+     .Busca = 2, .ValoresRegistro = {"nfempparcod", "nfparcod"},
+     .MensagemSemRegistro = "Informe o fornecedor desta nota fiscal."});
 const TLookup ProdutoImportacaoFornecedor(
     {.Origem = "pro join uve on uveprocod = procod and uvedispentr = 'S' join est on estprocod = procod join fpe on "
                "fpeprocod = procod",
@@ -737,6 +750,10 @@ const TLookup OperacaoImportacao(
     {.Origem = "opnf", .Chave = "opnfcod",
      .Descricoes = {{"cast(opnfdes||' '||'-'||' '||cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},
      .Condicao = "opnfsit = 'A' and opnfnat = 'E' and opnftopnfcod in ('IM')"});
+const TLookup OperacaoProdutor(
+    {.Origem = "opnf", .Chave = "opnfcod",
+     .Descricoes = {{"cast(opnfdes||' '||'-'||' '||cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},
+     .Condicao = "opnfnat = 'E' and opnftopnfcod in ('CP') and opnfsit <> 'I'"});
 const TLookup OperacaoServicoEntrada(
     {.Origem = "opnf", .Chave = "opnfcod",
      .Descricoes = {{"cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},

@@ -178,6 +178,9 @@ extern const TLookup ItemProduzidoOrdem;      // items of some production order,
 // products an import proposal of a supplier (:2) may take in a company (:1, :3), one row per packaging available
 // for entry: a stock row, the supplier's product row (its multiplier)
 extern const TLookup ProdutoImportacaoFornecedor;
+// Packagings open to entry of the products an invoice's supplier (nfparcod) sells the invoice's company
+// (nfempparcod) and that are open to purchase there; any product of the company when the supplier is the company.
+extern const TLookup EmbalagemEntradaFornecedor;
 extern const TLookup ProdutoDevolucaoFornecedor; // a supplier's products in the company, main packaging for sale
 extern const TLookup EmbalagemEntradaProduto; // packagings of a product (:1) available for entry
 extern const TLookup TipoDespesaImportacao;   // the expense types of an import process (pitop)
@@ -254,6 +257,7 @@ extern const TLookup OperacaoEntradaPedido;   // active entry operations a note 
 extern const TLookup OperacaoDespesaEntrada;  // operations of an entry's other documents (services, freight bills)
 extern const TLookup OperacaoServicoEntrada;  // active entry operations of service bills (type 'SE')
 extern const TLookup OperacaoImportacao;      // active entry operations of imports (type 'IM'): "description - status"
+extern const TLookup OperacaoProdutor;        // entry operations of producer invoices (type 'CP'), not inactive
 extern const TLookup OperacaoComplemento;     // complement operations (type 'IC') of a nature (:1 'S' or 'E'), not inactive
 // The active outgoing transfer operations (type 'TF') tribtransf offers for the record's pair of companies
 // (nfempparcod to nfparcod): the main one and both alternatives.
