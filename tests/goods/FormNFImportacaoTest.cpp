@@ -139,6 +139,7 @@ protected:
     // One installment of the invoice's whole value.
     void parcela(TFormNFImportacao* f)
     {
+        Achar<QLineEdit>(f, "Edit1")->setText(QStringLiteral("1"));
         Achar<QLineEdit>(f, "EditTCCod")->setText(QStringLiteral("1"));
         Achar<QLineEdit>(f, "Edit2")->setText(f->DM->QNF[u"nfvl"].AsString().replace(u'.', u','));
         Achar<QLineEdit>(f, "MkVenc")->setText(QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy")));
@@ -582,6 +583,58 @@ TEST_F(FormNFImportacaoTest, PictureDialog)
     });
     f->CompletarItemImportado();
     EXPECT_EQ(f->DM->QNFI[u"nfiprocod"].AsInteger(), 0) << "Cancel writes nothing";
+    delete f;
+}
+
+} // namespace
+
+namespace {
+
+// Installments under an operation tied to purchase orders: a number past the list is checked against the order's
+// term of the one after those listed, an equal due date passes unasked, and the list follows the due dates.
+TEST_F(FormNFImportacaoTest, InstallmentsFollowTheOrdersTermsAndTheirDueDates)
+{
+    sql("update opnf set opnfcped = 'S' where opnfcod = 910;"
+        // The terms are the days from the order's creation to its due dates.
+        "insert into pc (pccod, pcempparcod, pccadhorario) values (77, 1, current_date);"
+        "insert into pcpg (pcpgpccod, pcpgcod, pcpgpcempparcod, pcpgdtvenc) values (77, 1, 1, current_date + 30),"
+        " (77, 2, 1, current_date + 60), (77, 3, 1, current_date + 90)");
+    auto* f = abrir();
+    nova(f);
+    TQuery& nf = f->DM->QNF;
+    nf[u"nfpccod"].SetAsInteger(77);
+    const QDate emissao = nf[u"nfdtemi"].AsDateTime().date();
+    const auto parcela = [&](const char* numero, int dias) {
+        f->Componentes.Controle<QLineEdit>(QStringLiteral("Edit1"))->setText(QString::fromLatin1(numero));
+        f->Componentes.Controle<QLineEdit>(QStringLiteral("EditTCCod"))->setText(QStringLiteral("1"));
+        f->Componentes.Controle<QLineEdit>(QStringLiteral("Edit2"))->setText(QStringLiteral("10,00"));
+        f->Componentes.Controle<QLineEdit>(QStringLiteral("MkVenc"))
+            ->setText(emissao.addDays(dias).toString(QStringLiteral("dd/MM/yyyy")));
+        f->IncluiParcela();
+    };
+    // Typed at the order's terms: no question.
+    const qsizetype antes = respostas.Mensagens().size();
+    parcela("1", 30);
+    parcela("2", 60);
+    EXPECT_EQ(respostas.Mensagens().size(), antes);
+    // Number 5 with two listed is the third: term 90 days; 100 days asks, and No leaves the list as it was.
+    respostas.Responder(mrNo);
+    parcela("5", 100);
+    ASSERT_GT(respostas.Mensagens().size(), antes);
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("Prazo informado no pedido: 90 dia(s).")))
+        << respostas.Ultima().mensagem.toStdString();
+    EXPECT_EQ(f->DM->QCPRPg.RecordCount(), 2);
+    respostas.Responder(mrYes);
+    parcela("5", 100);
+    // An earlier due date typed last still comes first (the order has no fourth term: asked with 0 days).
+    respostas.Responder(mrYes);
+    parcela("9", 29);
+    QStringList lista;
+    TQuery& pg = f->DM->QCPRPg;
+    for (pg.First(); !pg.Eof(); pg.Next())
+        lista << QStringLiteral("%1:%2").arg(pg[u"cprpgcod"].AsInteger())
+                     .arg(emissao.daysTo(pg[u"cprpgdvenc"].AsDateTime().date()));
+    EXPECT_EQ(lista.join(u' '), QStringLiteral("1:29 2:30 3:60 4:100"));
     delete f;
 }
 

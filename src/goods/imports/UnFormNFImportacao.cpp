@@ -15,6 +15,8 @@
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EnterNaEdicao.h"
 #include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosDataSet.h"
+#include "framework/widgets/EventosEdicao.h"
 #include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
@@ -931,31 +933,96 @@ void TFormNFImportacao::CompletarItemImportado()
 
 // ---- installments ---------------------------------------------------------------------------------------------------
 
+// Enter in the due date: checked, written over its number or added, then every installment numbered 1..n by due date.
 void TFormNFImportacao::IncluiParcela()
 {
-    TQuery& pg = DM->QCPRPg;
     if (!DM->QNF.IsEditing() || !DM->Operacao.GeraCPR)
         return;
-    const QDateTime vencimento = DataDigitada(Ed("MkVenc")->text());
-    const double valor = Num("Edit2");
-    if (!vencimento.isValid() || valor <= 0 || Ed("EditTCCod")->text().trimmed().toInt() <= 0) {
-        MostrarMensagem(QStringLiteral("Informe o tipo de cobrança, o valor e o vencimento da parcela."), tmAdvertencia);
+    if (DM->QNF[u"nfopnfcod"].AsInteger() <= 0) {
+        MostrarMensagem(QStringLiteral("Informe a operação da nota fiscal de compra."), tmAdvertencia);
         return;
     }
+    if (DM->QNF[u"nfdtemi"].IsNull()) {
+        MostrarMensagem(QStringLiteral("Informe a data de emissão da nota."), tmAdvertencia);
+        return;
+    }
+    if (!ValidarCondicao())
+        return;
+    TQuery& pg = DM->QCPRPg;
     const int numero = Ed("Edit1")->text().trimmed().toInt();
-    if (numero > 0 && pg.Locate(QStringLiteral("cprpgcod"), numero))
+    const QDateTime vencimento = DataDigitada(Ed("MkVenc")->text());
+    if (pg.Locate(QStringLiteral("cprpgcod"), numero))
         pg.Edit();
     else {
         pg.Append();
-        pg[u"cprpgcod"].SetAsInteger(int(pg.RecordCount()) + 1);
+        pg[u"cprpgcod"].SetAsInteger(numero);
     }
     pg[u"cprpgtccod"].SetAsInteger(Ed("EditTCCod")->text().trimmed().toInt());
-    pg[u"cprpgv"].SetAsFloat(valor);
+    pg[u"cprpgv"].SetAsFloat(Num("Edit2"));
     pg[u"cprpgdvenc"].SetAsDateTime(vencimento);
     pg[u"cprpgdvenco"].SetAsDateTime(vencimento);
     pg.Post();
     for (const char* e : {"Edit1", "EditTCCod", "Edit2", "MkVenc"})
         Ed(e)->clear();
+    RenumerarItensDataSet(&DM->DsCPRPg, QStringLiteral("cprpgcod"), QStringLiteral("cprpgdvenc"));
+    Ed("Edit1")->setFocus();
+}
+
+bool TFormNFImportacao::ValidarCondicao()
+{
+    const auto recusar = [this](const char* campo, const char* texto) {
+        MostrarMensagem(QString::fromUtf8(texto), tmAdvertencia);
+        Ed(campo)->setFocus();
+        return false;
+    };
+    if (Ed("Edit1")->text().trimmed().isEmpty())
+        return recusar("Edit1", "Informe o Número da Parcela.");
+    if (Ed("EditTCCod")->text().trimmed().isEmpty())
+        return recusar("EditTCCod", "Informe o Tipo de Cobrança.");
+    if (Ed("Edit2")->text().trimmed().isEmpty())
+        Ed("Edit2")->setText(QStringLiteral("0"));
+    Ed("MkVenc")->setText(CompletarData(Ed("MkVenc")->text()));
+    if (!ValidarData(Ed("MkVenc")->text())) {
+        Ed("MkVenc")->setFocus();
+        return false;
+    }
+    const QDate vencimento = DataDigitada(Ed("MkVenc")->text()).date();
+    const QDate hoje = ObterDataHoraServidor().date();
+    const auto confirmar = [this](const QString& texto) {
+        if (MostrarMensagem(texto, tmConfirmacao) == mrYes)
+            return true;
+        Ed("MkVenc")->setFocus();
+        return false;
+    };
+    if (vencimento < hoje
+        && !confirmar(QStringLiteral("A data de vencimento é anterior à data atual.\r\nDeseja lançar mesmo assim?")))
+        return false;
+    if (Num("Edit2") <= 0)
+        return recusar("Edit2", "O valor deve ser maior que zero.");
+    const QString sta = DM->Operacao.Status;
+    if ((sta != QLatin1String("G") && sta != QLatin1String("GC")) || !DM->Operacao.CPed)
+        return true;
+    const int pedido = DM->QNF[u"nfpccod"].AsInteger();
+    if (pedido <= 0)
+        return recusar("DBEditPed", "Informe o pedido da nota.");
+    // The order's term of this installment, at most the one after those listed; order and number bound.
+    const int n = std::min(Ed("Edit1")->text().trimmed().toInt(), int(DM->QCPRPg.RecordCount()) + 1);
+    const QVariantList prazo = AbrirConsultaValor(QStringLiteral("Select 1, pcpgpz from pcpg where pcpgpccod = :0 "
+                                                                 "and pcpgcod = :1 and pcpgpcempparcod = :2"),
+                                                  QVariantList{pedido, n, Sessao().Empresa})
+                                   .toList();
+    const bool comPrazo = !prazo.isEmpty();
+    const int dias = comPrazo ? prazo.value(1).toInt() : 0;
+    const QDate previsto = comPrazo ? DM->QNF[u"nfdtemi"].AsDateTime().date().addDays(dias) : hoje;
+    if (comPrazo && previsto == vencimento)
+        return true;
+    return confirmar(QStringLiteral("Prazo informado no pedido: ") + QString::number(dias) +
+                     QStringLiteral(" dia(s).\r\nVencimento previsto de acordo com a data de emissão da NF: ") +
+                     previsto.toString(QStringLiteral("dd/MM/yyyy")) +
+                     QStringLiteral("\r\nVencimento informado nas condições de pagamento da NF: ") +
+                     Ed("MkVenc")->text() +
+                     QStringLiteral("\r\nData de vencimento não confere com a negociação do pedido.\r\nDeseja "
+                                    "continuar com a entrada mesmo assim?"));
 }
 
 } // namespace tavoren

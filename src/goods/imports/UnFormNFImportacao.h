@@ -112,6 +112,8 @@ public:
 
     // ---- installments
     void IncluiParcela();
+    // The installment panel's checks, the order's term included; false, with its field focused, refuses it.
+    bool ValidarCondicao();
 
 private:
     void AoMudarDeRegistro();
