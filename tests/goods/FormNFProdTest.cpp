@@ -8,7 +8,10 @@
 #include "goods/producer/UnFormNFProd.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/Digitacao.h"
+#include "framework/routines/UnFormImpressoras.h"
+#include "tests/support/FilaImpressaoDuplo.h"
 #include "tests/support/MenuTeste.h"
+#include "tests/support/RespostasImpressao.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
@@ -269,6 +272,27 @@ TEST_F(FormNFProdTest, DeletionRefusals)
     EXPECT_EQ(valor("select nfsta from nf"), QStringLiteral("NA"));
     EXPECT_EQ(valor(kEstoque), antes);
     EXPECT_EQ(valor("select count(*) from cpr"), QStringLiteral("1"));
+}
+
+// "&Imprimir": the printer chosen, the invoice on its operation's form (here the draft layout) in the spool.
+TEST_F(FormNFProdTest, TheFormPrintReachesTheSpool)
+{
+    RegistrarDialogoImpressoras();
+    TFilaImpressaoDuplo fila;
+    sql("insert into lay (laycod, laydes) values (6, 'RASCUNHO') on conflict do nothing;"
+        "update conf set conflayrascunho = 1 where confempparcod = 1;"
+        "update eol set eollaycod = 6 where eolopnfcod = 920;"
+        "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 6, 300, '1')");
+    abrir();
+    nova();
+    item("2", "200,00");
+    clicar("tbGravar");
+    ASSERT_EQ(f->QueryNF[u"nfnum"].AsInteger(), 301);
+    respostas.ResponderDialogo(impressora(fila.Fila()));
+    clicar("tbImprimir");
+    const QString impresso = QString::fromLatin1(fila.Recebido());
+    EXPECT_TRUE(impresso.contains(QStringLiteral("CONTROLE: 000301"))) << impresso.toStdString();
+    EXPECT_TRUE(impresso.contains(QStringLiteral("COMPRA PRODUTOR"))) << impresso.toStdString();
 }
 
 TEST_F(FormNFProdTest, Screenshot)
