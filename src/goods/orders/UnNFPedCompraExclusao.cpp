@@ -8,6 +8,7 @@
 #include "UnNFPedCompra.h"
 
 #include "finance/services/UnTitulosContaPagar.h"
+#include "goods/services/UnConferenciaNotaEntrada.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosFiscais.h"
 #include "framework/data/Sessao.h"
@@ -93,21 +94,8 @@ void TFormNFPedCompra::tbExcluirClick()
                                                              ":1 and nfparcod = :2 and nfempparcod = :3"),
                                               ChavesNota())
                                .toString();
-    if (status == QLatin1String("NA")) {
-        if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir esta nota fiscal?"), tmConfirmacao) != mrYes)
-            return;
-    } else {
-        const int funcao =
-            AbrirConsultaValor(QStringLiteral("select funfunccod from fun where funparcod=:0"), Sessao().Usuario).toInt();
-        if (funcao != 1 && funcao != 16) {
-            MostrarMensagem(QStringLiteral("Esta Nota Fiscal já foi atualizada!"), tmAdvertencia);
-            return;
-        }
-        if (MostrarMensagem(QStringLiteral("Nota já atualizada!\r\nTem certeza que deseja excluir esta nota fiscal?"),
-                            tmConfirmacao)
-            != mrYes)
-            return;
-    }
+    if (!ConfirmarExclusaoNotaEntrada(status))
+        return;
     ExcluirNota(status);
 }
 

@@ -4,6 +4,8 @@
 
 #include "UnNFPedCompra.h"
 
+#include "goods/services/UnConferenciaNotaEntrada.h"
+
 #include "framework/data/Arredondamento.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosFiscais.h"
@@ -309,17 +311,9 @@ bool TFormNFPedCompra::ValidarParcelaNota()
 
 void TFormNFPedCompra::GravarParcelaNota()
 {
-    const int n = EditParcela->text().trimmed().toInt();
-    if (QueryNFPg.Locate(QStringLiteral("nfpgcod"), n))
-        QueryNFPg.Edit();
-    else {
-        QueryNFPg.Append();
-        QueryNFPg[u"nfpgcod"].SetAsInteger(n);
-    }
-    QueryNFPg[u"nfpgtccod"].SetAsInteger(EditTipoCobranca->text().trimmed().toInt());
-    QueryNFPg[u"nfpgv"].SetAsFloat(Round2(ConverterTextoNumero(EditValorParcela->text())));
-    QueryNFPg[u"nfpgdvenc"].SetValue(QDate::fromString(EditVencimento->text(), QStringLiteral("dd/MM/yyyy")));
-    QueryNFPg.Post();
+    GravarParcelaNotaEntrada(QueryNFPg, EditParcela->text().trimmed().toInt(),
+                             EditTipoCobranca->text().trimmed().toInt(), ConverterTextoNumero(EditValorParcela->text()),
+                             QDate::fromString(EditVencimento->text(), QStringLiteral("dd/MM/yyyy")));
     for (QLineEdit* e : {EditParcela, EditTipoCobranca, EditValorParcela, EditVencimento})
         e->clear();
     RenumerarItensDataSet(&DsNFPg, QStringLiteral("nfpgcod"), QStringLiteral("nfpgdvenc"));

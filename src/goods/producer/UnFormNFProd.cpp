@@ -18,6 +18,7 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTeclado.h"
 #include "framework/widgets/EventosTela.h"
+#include "goods/services/UnConferenciaNotaEntrada.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -662,17 +663,9 @@ bool TFormNFProd::ValidarParcela()
 
 void TFormNFProd::GravarParcela()
 {
-    const int n = EditParcela->text().trimmed().toInt();
-    if (QueryNFPg.Locate(QStringLiteral("nfpgcod"), n))
-        QueryNFPg.Edit();
-    else {
-        QueryNFPg.Append();
-        QueryNFPg[u"nfpgcod"].SetAsInteger(n);
-    }
-    QueryNFPg[u"nfpgtccod"].SetAsInteger(EditTipoCobranca->text().trimmed().toInt());
-    QueryNFPg[u"nfpgv"].SetAsFloat(ArredondarValor(Numero(EditValorParcela), 2));
-    QueryNFPg[u"nfpgdvenc"].SetValue(QDate::fromString(EditVencimento->text(), QStringLiteral("dd/MM/yyyy")));
-    QueryNFPg.Post();
+    GravarParcelaNotaEntrada(QueryNFPg, EditParcela->text().trimmed().toInt(), EditTipoCobranca->text().trimmed().toInt(),
+                             Numero(EditValorParcela),
+                             QDate::fromString(EditVencimento->text(), QStringLiteral("dd/MM/yyyy")));
 }
 
 void InstalarTelaNFProd()

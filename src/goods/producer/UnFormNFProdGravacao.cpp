@@ -15,6 +15,7 @@
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/FormAguarde.h"
+#include "goods/services/UnConferenciaNotaEntrada.h"
 #include "printing/forms/ImpressaoFormulario.h"
 #include "products/policies/UnPoliticaCusto.h"
 #include "stock/services/UnMovimentoEstoque.h"
@@ -269,22 +270,8 @@ void TFormNFProd::tbExcluirClick()
 {
     if (!QueryNF.Active() || QueryNF.IsEmpty() || QueryNF.IsEditing())
         return;
-    if (QueryNF[u"nfsta"].AsString().trimmed() == QLatin1String("NA")) {
-        if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir esta nota fiscal?"), tmConfirmacao) != mrYes)
-            return;
-    } else {
-        const int funcao =
-            AbrirConsultaValor(QStringLiteral("select funfunccod from fun where funparcod=:0"), Sessao().Usuario).toInt();
-        if (funcao != 1 && funcao != 16) {
-            MostrarMensagem(QStringLiteral("Esta Nota Fiscal já foi atualizada!"), tmAdvertencia);
-            return;
-        }
-        if (MostrarMensagem(QStringLiteral("Nota já atualizada!\r\nTem certeza que deseja excluir esta nota fiscal?"),
-                            tmConfirmacao)
-            != mrYes)
-            return;
-    }
-    ExcluirNota();
+    if (ConfirmarExclusaoNotaEntrada(QueryNF[u"nfsta"].AsString().trimmed()))
+        ExcluirNota();
 }
 
 bool TFormNFProd::ExcluirNota()

@@ -8,6 +8,7 @@
 #include "framework/data/Sessao.h"
 #include "framework/data/UnExcecaoDataSet.h"
 #include "framework/search/ConsultaBusca.h"
+#include "framework/widgets/EventosMensagem.h"
 
 #include <QStringList>
 
@@ -183,6 +184,35 @@ void GravarDespesasNota(TDatabase& Banco, const TDataSet& NF, TDataSet& NFOD)
         NFOD.Post();
         LancarContaPagarDespesaNota(Banco, NF, NFOD);
     }
+}
+
+bool ConfirmarExclusaoNotaEntrada(const QString& Status)
+{
+    if (Status == QLatin1String("NA"))
+        return MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir esta nota fiscal?"), tmConfirmacao) == mrYes;
+    const int funcao =
+        AbrirConsultaValor(QStringLiteral("select funfunccod from fun where funparcod=:0"), Sessao().Usuario).toInt();
+    if (funcao != 1 && funcao != 16) {
+        MostrarMensagem(QStringLiteral("Esta Nota Fiscal já foi atualizada!"), tmAdvertencia);
+        return false;
+    }
+    return MostrarMensagem(QStringLiteral("Nota já atualizada!\r\nTem certeza que deseja excluir esta nota fiscal?"),
+                           tmConfirmacao)
+           == mrYes;
+}
+
+void GravarParcelaNotaEntrada(TDataSet& NFPg, int Numero, int TipoCobranca, double Valor, const QDate& Vencimento)
+{
+    if (NFPg.Locate(QStringLiteral("nfpgcod"), Numero))
+        NFPg.Edit();
+    else {
+        NFPg.Append();
+        NFPg[u"nfpgcod"].SetAsInteger(Numero);
+    }
+    NFPg[u"nfpgtccod"].SetAsInteger(TipoCobranca);
+    NFPg[u"nfpgv"].SetAsFloat(ArredondarValor(Valor, 2));
+    NFPg[u"nfpgdvenc"].SetValue(Vencimento);
+    NFPg.Post();
 }
 
 } // namespace tavoren

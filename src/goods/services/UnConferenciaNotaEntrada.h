@@ -46,4 +46,13 @@ TContaPagarNota ContaPagarNota(const TDataSet& NF, const QVariant& Conta, const 
 // operation's) on `Banco`'s running transaction.
 void GravarDespesasNota(TDatabase& Banco, const TDataSet& NF, TDataSet& NFOD);
 
+// The questions before an entry invoice of status `Status` is deleted: a pending one ("NA") is confirmed; a released
+// one only by a user of function 1 or 16 ("Esta Nota Fiscal já foi atualizada!" otherwise). True when the user said
+// Yes.
+bool ConfirmarExclusaoNotaEntrada(const QString& Status);
+
+// An invoice's installment (nfpg) written over its number or added: collection type, value (two decimals) and due
+// date.
+void GravarParcelaNotaEntrada(TDataSet& NFPg, int Numero, int TipoCobranca, double Valor, const QDate& Vencimento);
+
 } // namespace tavoren
