@@ -639,3 +639,42 @@ TEST_F(FormNFImportacaoTest, InstallmentsFollowTheOrdersTermsAndTheirDueDates)
 }
 
 } // namespace
+
+namespace {
+
+// The expense panel: a supplier's document already stored with any invoice of the company is refused even with the
+// list empty; one typed without observation is listed with the automatic one, and typed again it is replaced.
+TEST_F(FormNFImportacaoTest, ExpensesStoredAreRefusedAndTypedOnesListed)
+{
+    sql("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp) values"
+        " (920, 'FRETE', 'E', 'A', 'CT', 'G', 'NF');"
+        "insert into nfod (nfodnfempparcod, nfodnfnum, nfodnfserie, nfodnfparcod, nfodopnfcod, nfodforparcod, nfodnum,"
+        " nfodserie, nfodvc) values (1, 5, '1', 60, 920, 60, 555, 'U', 10)");
+    auto* f = abrir();
+    nova(f);
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const auto despesa = [&](const char* numero, const char* valor) {
+        const std::pair<const char*, QString> campos[] = {
+            {"EditOPNFCod2", QStringLiteral("920")}, {"EditForCod2", QStringLiteral("60")},
+            {"Edit5", QString::fromLatin1(numero)},   {"Edit6", QStringLiteral("U")},
+            {"MKDEmi", hoje},                         {"MKDSaid", hoje},
+            {"EditTCODCod", QStringLiteral("1")},     {"Edit9", QString::fromLatin1(valor)},
+            {"MKVencDesp", QDate::currentDate().addDays(10).toString(QStringLiteral("dd/MM/yyyy"))}};
+        for (const auto& [c, v] : campos)
+            Achar<QLineEdit>(f, c)->setText(v);
+        f->IncluiDespesa();
+    };
+    despesa("555", "10,00");
+    EXPECT_EQ(respostas.TextosMensagens().value(respostas.TextosMensagens().size() - 2),
+              QStringLiteral("Despesa já lançada no Sistema."));
+    EXPECT_EQ(f->DM->QNFOD.RecordCount(), 0);
+    despesa("556", "12,50");
+    despesa("556", "15,00");
+    ASSERT_EQ(f->DM->QNFOD.RecordCount(), 1);
+    EXPECT_EQ(f->DM->QNFOD[u"nfodvc"].AsFloat(), 15);
+    EXPECT_EQ(f->DM->QNFOD[u"nfodobs_1"].AsString(),
+              QStringLiteral("Lancamento automatico ref despesas entrada mercadoria"));
+    delete f;
+}
+
+} // namespace

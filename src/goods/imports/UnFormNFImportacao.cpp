@@ -120,6 +120,7 @@ TFormNFImportacao::TFormNFImportacao(QWidget* parent)
             [this] { m_modoBusca.Avancar(); });
     TEventosControle::De(Edit10)->OnKeyPress = [this](QWidget*, QChar& k) { m_modoBusca.FiltrarTecla(k); };
     LigarEnter(Ed("MkVenc"), [this] { IncluiParcela(); }, [](QChar&) {});
+    LigarEnter(Ed("MKVencDesp"), [this] { IncluiDespesa(); }, [](QChar&) {});
     AoSairDoGrupo(Componentes.Controle<QWidget>(QStringLiteral("PanelProduto")), [this] { LimparPainelItem(); });
     if (auto* grade = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridItens")))
         grade->OnDblClick = [this](TDBGrid&) { DBGridItensDblClick(); };
@@ -1023,6 +1024,112 @@ bool TFormNFImportacao::ValidarCondicao()
                      Ed("MkVenc")->text() +
                      QStringLiteral("\r\nData de vencimento não confere com a negociação do pedido.\r\nDeseja "
                                     "continuar com a entrada mesmo assim?"));
+}
+
+void TFormNFImportacao::DespesaExit()
+{
+    const QString numero = Ed("Edit5")->text().trimmed(), serie = Ed("Edit6")->text().trimmed();
+    const int fornecedor = Ed("EditForCod2")->text().trimmed().toInt();
+    if (numero.isEmpty() || serie.isEmpty() || fornecedor <= 0)
+        return;
+    if (ExisteRegistro(QStringLiteral("Select nfodnum from nfod where nfodnum=:0 and nfodserie=:1 and "
+                                      "nfodforparcod=:2 and nfodnfempparcod=:3"),
+                       QVariantList{numero.toInt(), serie, fornecedor, Sessao().Empresa})) {
+        MostrarMensagem(QStringLiteral("Despesa já lançada no Sistema."), tmAdvertencia);
+        Ed("Edit6")->clear();
+    }
+}
+
+void TFormNFImportacao::IncluiDespesa()
+{
+    if (!DM->QNF.IsEditing())
+        return;
+    if (DM->QNF[u"nfopnfcod"].AsInteger() <= 0) {
+        MostrarMensagem(QStringLiteral("Informe a operação da nota fiscal de compra."), tmAdvertencia);
+        return;
+    }
+    // A document stored meanwhile is refused here too, not only on leaving its number.
+    DespesaExit();
+    if (!ValidarDespesa())
+        return;
+    TQuery& od = DM->QNFOD;
+    const int numero = Ed("Edit5")->text().trimmed().toInt(), fornecedor = Ed("EditForCod2")->text().trimmed().toInt();
+    const QString serie = Ed("Edit6")->text().trimmed();
+    if (od.Locate(QStringLiteral("nfodnum;nfodserie;nfodforparcod"), QVariantList{numero, serie, fornecedor}))
+        od.Edit();
+    else
+        od.Append();
+    od[u"nfodopnfcod"].SetAsInteger(Ed("EditOPNFCod2")->text().trimmed().toInt());
+    od[u"nfodforparcod"].SetAsInteger(fornecedor);
+    od[u"nfodnum"].SetAsInteger(numero);
+    od[u"nfodserie"].SetAsString(serie);
+    od[u"nfoddemi"].SetAsDateTime(DataDigitada(Ed("MKDEmi")->text()));
+    od[u"nfoddsai"].SetAsDateTime(DataDigitada(Ed("MKDSaid")->text()));
+    od[u"nfoddvenc"].SetAsDateTime(DataDigitada(Ed("MKVencDesp")->text()));
+    od[u"nfodbcicms"].SetAsFloat(Num("Edit7"));
+    od[u"nfodvicms"].SetAsFloat(Num("Edit8"));
+    od[u"nfodtccod"].SetAsInteger(Ed("EditTCODCod")->text().trimmed().toInt());
+    od[u"nfodvc"].SetAsFloat(Num("Edit9"));
+    od[u"nfodobs_1"].SetAsString(Ed("EditNFODObs")->text());
+    od[u"nfoddlan"].SetAsDateTime(ObterDataHoraServidor());
+    od.Post();
+    for (const char* e : {"EditOPNFCod2", "EditForCod2", "Edit5", "Edit6", "MKDEmi", "MKDSaid", "Edit7", "Edit8",
+                          "EditTCODCod", "Edit9", "MKVencDesp", "EditNFODObs"})
+        Ed(e)->clear();
+    Ed("EditOPNFCod2")->setFocus();
+}
+
+bool TFormNFImportacao::ValidarDespesa()
+{
+    const auto recusar = [this](const char* campo, const char* texto, TTipoMensagem tipo = tmAdvertencia) {
+        MostrarMensagem(QString::fromUtf8(texto), tipo);
+        Ed(campo)->setFocus();
+        return false;
+    };
+    const auto vazio = [this](const char* campo) { return Ed(campo)->text().trimmed().isEmpty(); };
+    if (vazio("EditOPNFCod2"))
+        return recusar("EditOPNFCod2", "Informe a operação da nota fiscal.");
+    if (vazio("EditForCod2"))
+        return recusar("EditForCod2", "Informe o fornecedor.");
+    if (vazio("Edit5"))
+        return recusar("Edit5", "Informe o número da nota.");
+    if (vazio("Edit6"))
+        return recusar("Edit6", "Informe a série da nota fiscal.");
+    for (const char* c : {"Edit7", "Edit8"})
+        if (vazio(c))
+            Ed(c)->setText(QStringLiteral("0"));
+    if (vazio("EditNFODObs"))
+        Ed("EditNFODObs")->setText(QStringLiteral("Lancamento automatico ref despesas entrada mercadoria"));
+    if (vazio("EditTCODCod"))
+        return recusar("EditTCODCod", "Informe o Tipo de Cobrança.");
+    if (vazio("Edit9"))
+        Ed("Edit9")->setText(QStringLiteral("0"));
+    for (const char* c : {"MKDEmi", "MKDSaid", "MKVencDesp"}) {
+        Ed(c)->setText(CompletarData(Ed(c)->text()));
+        if (!ValidarData(Ed(c)->text())) {
+            Ed(c)->setFocus();
+            return false;
+        }
+    }
+    const QDate emissao = DataDigitada(Ed("MKDEmi")->text()).date(), saida = DataDigitada(Ed("MKDSaid")->text()).date(),
+                vencimento = DataDigitada(Ed("MKVencDesp")->text()).date();
+    if (emissao > saida)
+        return recusar("MKDEmi", "A data de emissão não pode ser posterior à data de saída.");
+    if (emissao > ObterDataHoraServidor().date())
+        return recusar("MKDEmi", "A data de emissão não pode ser posterior à data atual.");
+    if (vencimento < saida
+        && MostrarMensagem(QStringLiteral("A data de vencimento é anterior à data de saída.\r\nDeseja lançar mesmo "
+                                          "assim?"),
+                           tmConfirmacao)
+               != mrYes) {
+        Ed("MKVencDesp")->setFocus();
+        return false;
+    }
+    if (Num("Edit9") <= 0)
+        return recusar("Edit9", "O valor desta nota de despesas deve ser maior que zero!", tmInformacao);
+    if (Num("Edit8") > Num("Edit7"))
+        return recusar("Edit7", "O valor da base de cálculo deve ser maior que o valor do ICMS!", tmInformacao);
+    return true;
 }
 
 } // namespace tavoren

@@ -112,6 +112,11 @@ public:
 
     // ---- installments
     void IncluiParcela();
+    // The expense panel: a supplier's document already stored for the company refused on leaving its number or
+    // series; Enter in its due date checks it and writes it over the listed one of that key or adds it.
+    void DespesaExit();
+    void IncluiDespesa();
+    bool ValidarDespesa();
     // The installment panel's checks, the order's term included; false, with its field focused, refuses it.
     bool ValidarCondicao();
 
