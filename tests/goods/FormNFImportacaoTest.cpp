@@ -635,6 +635,23 @@ TEST_F(FormNFImportacaoTest, InstallmentsFollowTheOrdersTermsAndTheirDueDates)
         lista << QStringLiteral("%1:%2").arg(pg[u"cprpgcod"].AsInteger())
                      .arg(emissao.daysTo(pg[u"cprpgdvenc"].AsDateTime().date()));
     EXPECT_EQ(lista.join(u' '), QStringLiteral("1:29 2:30 3:60 4:100"));
+    // Leaving "Parcela" on a listed number: Alterar loads it, Excluir removes it and renumbers the rest.
+    QLineEdit* numero = Achar<QLineEdit>(f, "Edit1");
+    const auto sair = [&](const char* n) {
+        f->Edit1Enter();
+        numero->setText(QString::fromLatin1(n));
+        f->Edit1Exit();
+    };
+    respostas.Responder(mrYes); // "Alterar"
+    sair("3");
+    EXPECT_EQ(Achar<QLineEdit>(f, "MkVenc")->text(), emissao.addDays(60).toString(QStringLiteral("dd/MM/yyyy")));
+    respostas.Responder(mrNo).Responder(mrYes); // "Excluir", confirmed
+    sair("1");
+    lista.clear();
+    for (pg.First(); !pg.Eof(); pg.Next())
+        lista << QStringLiteral("%1:%2").arg(pg[u"cprpgcod"].AsInteger())
+                     .arg(emissao.daysTo(pg[u"cprpgdvenc"].AsDateTime().date()));
+    EXPECT_EQ(lista.join(u' '), QStringLiteral("1:30 2:60 3:100"));
     delete f;
 }
 

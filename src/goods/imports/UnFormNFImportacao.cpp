@@ -969,6 +969,31 @@ void TFormNFImportacao::IncluiParcela()
     Ed("Edit1")->setFocus();
 }
 
+void TFormNFImportacao::Edit1Enter() { m_parcelaLembrada = Ed("Edit1")->text().trimmed(); }
+
+void TFormNFImportacao::Edit1Exit()
+{
+    const QString numero = Ed("Edit1")->text().trimmed();
+    TQuery& pg = DM->QCPRPg;
+    if (numero.isEmpty() || numero == m_parcelaLembrada || !pg.Active()
+        || !pg.Locate(QStringLiteral("cprpgcod"), numero.toInt()))
+        return;
+    m_parcelaLembrada = numero;
+    const QString r = PerguntarRegistroExistente();
+    if (r == QLatin1String("mrAlterar")) {
+        Ed("EditTCCod")->setText(pg[u"cprpgtccod"].AsString());
+        Ed("Edit2")->setText(DuasCasas(pg[u"cprpgv"].AsFloat()));
+        Ed("MkVenc")->setText(pg[u"cprpgdvenc"].AsDateTime().toString(QStringLiteral("dd/MM/yyyy")));
+        return;
+    }
+    if (r == QLatin1String("mrExcluir")) {
+        pg.Delete();
+        RenumerarItensDataSet(&DM->DsCPRPg, QStringLiteral("cprpgcod"), QStringLiteral("cprpgdvenc"));
+    }
+    for (const char* e : {"Edit1", "EditTCCod", "Edit2", "MkVenc"})
+        Ed(e)->clear();
+}
+
 bool TFormNFImportacao::ValidarCondicao()
 {
     const auto recusar = [this](const char* campo, const char* texto) {

@@ -119,6 +119,10 @@ public:
     bool ValidarDespesa();
     // The installment panel's checks, the order's term included; false, with its field focused, refuses it.
     bool ValidarCondicao();
+    // Leaving "Parcela" with another number that is listed: alter (its values into the panel), delete (the rest
+    // renumbered by due date) or cancel.
+    void Edit1Enter();
+    void Edit1Exit();
 
 private:
     void AoMudarDeRegistro();
@@ -134,6 +138,7 @@ private:
     double Num(const char* Nome) const;
     void Por(const char* Nome, double Valor);
     QString m_observacao;
+    QString m_parcelaLembrada; // "Parcela" as it was on entering
     bool m_tratandoProduto = false;
     TModoBuscaProduto m_modoBusca{"nf_bbpro_Caption"};
     QVariant m_fornecedorAoEntrar;

@@ -96,7 +96,7 @@ const TDeclaracaoTela& DeclaracaoFormNFImportacao()
           Memo("Mnfobs", "", "Observação").Em(&F::Mnfobs).Colunas(6).AlturaMaxima(70),
           Linha(),
           Grupo("GroupParcelas", "Condições de Pagamento").Colunas(10).Fonte("cprpg"),
-            EditItem("Edit1", "Parcela", 60), EditItem("EditTCCod", "Tipo de Cobrança", 70)
+            EditItem("Edit1", "Parcela", 60).AoEntrar(&F::Edit1Enter).AoSair(&F::Edit1Exit), EditItem("EditTCCod", "Tipo de Cobrança", 70)
                 .Lookup(TipoCobranca, "bbTC", {{"EditTCDes", 3}}).MarcaBotoes("edicao"),
             EditItem("Edit2", "Valor").Dinheiro(), EditItem("MkVenc", "Vencimento", 100).Mascara("!99/99/9999;1;_"),
             Linha(),
