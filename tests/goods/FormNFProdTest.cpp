@@ -165,6 +165,31 @@ TEST_F(FormNFProdTest, FromTheMenuAnInvoiceIsNumberedAndPostsStockPayableAndTitl
     EXPECT_TRUE(f->EditProCod->isReadOnly());
 }
 
+// With an item typed, neither the operation nor the supplier can change: the previous one comes back.
+TEST_F(FormNFProdTest, TheHeaderStaysOnceItemsStand)
+{
+    abrir();
+    nova();
+    item("1", "100,00");
+    const struct {
+        const char16_t* campo;
+        int novo, anterior;
+        void (TFormNFProd::*sair)();
+        const char* recusa;
+    } casos[] = {
+        {u"nfopnfcod", 921, 920, &TFormNFProd::DBEditOperacaoExit,
+         "A operação da nota não pode ser alterada quando se tem item lançado!"},
+        {u"nfparcod", 1, 60, &TFormNFProd::DBEditFornExit,
+         "O fornecedor não pode ser alterado quando se tem item lançado!"},
+    };
+    for (const auto& c : casos) {
+        f->QueryNF[c.campo].SetAsInteger(c.novo);
+        (f.data()->*c.sair)();
+        EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(c.recusa));
+        EXPECT_EQ(f->QueryNF[c.campo].AsInteger(), c.anterior);
+    }
+}
+
 TEST_F(FormNFProdTest, StockColumnsByTheOperationsStatus)
 {
     abrir();

@@ -324,23 +324,36 @@ void TFormNFProd::FormClose(TCloseAction& Action)
 
 // ---- header ---------------------------------------------------------------------------------------------------------
 
-void TFormNFProd::DBEditOperacaoExit()
+// A header code left changed while inserting: refused, the remembered one back, once items stand; true when the new
+// code stands (it becomes the remembered one).
+bool TFormNFProd::AceitarTrocaCabecalho(const char16_t* Campo, int& Lembrado, const char* Recusa)
 {
     if (!Inserindo())
-        return;
-    const int codigo = QueryNF[u"nfopnfcod"].AsInteger();
-    if (codigo == m_operacaoLembrada)
-        return;
+        return false;
+    const int codigo = QueryNF[Campo].AsInteger();
+    if (codigo == Lembrado)
+        return false;
     if (!QueryNFI.IsEmpty()) {
-        MostrarMensagem(QStringLiteral("A operação da nota não pode ser alterada quando se tem item lançado!"),
-                        tmInformacao);
-        QueryNF[u"nfopnfcod"].SetValue(m_operacaoLembrada > 0 ? QVariant(m_operacaoLembrada) : QVariant());
+        MostrarMensagem(QString::fromUtf8(Recusa), tmInformacao);
+        QueryNF[Campo].SetValue(Lembrado > 0 ? QVariant(Lembrado) : QVariant());
         Componentes.PreencherDescricoes(&DsNF);
+        return false;
+    }
+    Lembrado = codigo;
+    return true;
+}
+
+void TFormNFProd::DBEditOperacaoExit()
+{
+    const int antes = m_operacaoLembrada;
+    if (!AceitarTrocaCabecalho(u"nfopnfcod", m_operacaoLembrada,
+                               "A operação da nota não pode ser alterada quando se tem item lançado!"))
+        return;
+    const int codigo = m_operacaoLembrada;
+    if (codigo > 0 && !Lookups::OperacaoProdutor.Existe(codigo)) {
+        m_operacaoLembrada = antes;
         return;
     }
-    if (codigo > 0 && !Lookups::OperacaoProdutor.Existe(codigo))
-        return;
-    m_operacaoLembrada = codigo;
     AplicarOperacao();
 }
 
@@ -360,18 +373,8 @@ void TFormNFProd::AplicarOperacao()
 
 void TFormNFProd::DBEditFornExit()
 {
-    if (!Inserindo())
-        return;
-    const int codigo = QueryNF[u"nfparcod"].AsInteger();
-    if (codigo == m_fornecedorLembrado)
-        return;
-    if (!QueryNFI.IsEmpty()) {
-        MostrarMensagem(QStringLiteral("O fornecedor não pode ser alterado quando se tem item lançado!"), tmInformacao);
-        QueryNF[u"nfparcod"].SetValue(m_fornecedorLembrado > 0 ? QVariant(m_fornecedorLembrado) : QVariant());
-        Componentes.PreencherDescricoes(&DsNF);
-        return;
-    }
-    m_fornecedorLembrado = codigo;
+    AceitarTrocaCabecalho(u"nfparcod", m_fornecedorLembrado,
+                          "O fornecedor não pode ser alterado quando se tem item lançado!");
 }
 
 // ---- items ----------------------------------------------------------------------------------------------------------

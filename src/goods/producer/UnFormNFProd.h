@@ -107,6 +107,7 @@ private:
     void LimparParcela();
     // The header's checks before numbering; false stops the save.
     bool ConferirNota();
+    bool AceitarTrocaCabecalho(const char16_t* Campo, int& Lembrado, const char* Recusa);
     TPermissoesTela m_permissoes;
     RegistroOperacaoFiscal m_operacao;
     QString m_observacao;
