@@ -19,6 +19,7 @@
 #include "countercash/TelasCaixaBalcao.h"
 #include "retail/TelasVarejo.h"
 #include "serviceorders/TelasServicos.h"
+#include "invoicing/serviceorders/UnFormPVServSefaz.h"
 #include "cte/issuing/TelasCTe.h"
 #include "cte/freight/TelasCFrete.h"
 #include "finance/TelasFinanceiro.h"
@@ -1187,6 +1188,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasEtiquetas();
     InstalarTelasServicos();
     InstalarTelasFiltrosRelatorio();
+    InstalarNFeServico();
     InstalarGerenciadorImpressao();
     RegistrarModuloDados(QStringLiteral("TDMVen"), [](QObject* dono) -> QObject* { return new TDMVen(dono); });
     RegistrarModuloDados(QStringLiteral("TDMPVBuscaPro"),

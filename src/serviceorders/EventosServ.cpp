@@ -15,6 +15,13 @@
 
 namespace tavoren {
 
+TAcoesNFeServico& AcoesNFeServico()
+{
+    static TAcoesNFeServico acoes;
+    return acoes;
+}
+
+
 namespace {
 
 constexpr int kLimiteHorasCancelamento = 24;

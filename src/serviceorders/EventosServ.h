@@ -1,7 +1,23 @@
 #pragma once
-// Cancellation of a service order: whether it may be cancelled, and the cancellation itself.
+// Cancellation of a service order: whether it may be cancelled, and the cancellation itself; the NF-e actions the
+// service-order screen reaches through the invoicing library, which installs them.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
 
 namespace tavoren {
+
+struct TAcoesNFeServico {
+    // The NF-e sending window of the order, modal.
+    std::function<void(int Codigo, QWidget* Pai)> Enviar;
+    // The cancellation with its justification, the NF-e's at the tax authority first when the order is invoiced.
+    std::function<void(int Codigo, const QString& Justificativa)> Cancelar;
+};
+// Empty until the invoicing library installs them (InstalarNFeServico).
+TAcoesNFeServico& AcoesNFeServico();
 
 // Returns when service order `Codigo` may be cancelled, raises with the reason otherwise. An order not invoiced
 // ("AA", "SA", "NA") always may. An invoiced one: unless the user holds PERMITIR_CANCELAR_NF, none of its titles

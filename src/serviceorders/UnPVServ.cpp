@@ -1,8 +1,13 @@
 #include "UnPVServ.h"
 
+#include "EventosServ.h"
+#include "UnFormPVServIncluirNF.h"
+#include "UnPVServBusca.h"
 #include "UnServicoPVServFaturar.h"
 #include "framework/crud/EventosDocumento.h"
+#include "framework/dispatch/UnDespacho.h"
 #include "framework/data/CamposObrigatorios.h"
+#include "framework/data/ComandoSQL.h"
 #include "framework/data/ConversionError.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosFiscais.h"
@@ -125,7 +130,8 @@ TFormPVServ::TFormPVServ(QWidget* parent)
                                 {QStringLiteral("serviservempparcod"), QStringLiteral("serviservcod"),
                                  QStringLiteral("serviproservcod")},
                                 true)),
-      DsServ(&QServ, false), DsServI(&QServI, false), DsServPlpg(&QServPlpg, false), DsNFeServ(&QNFeServ, false)
+      DsServ(&QServ, false), DsServI(&QServI, false), DsServPlpg(&QServPlpg, false), DsNFeServ(&QNFeServ, false),
+      DsNotas(&QNotas, false)
 {
     setObjectName(QStringLiteral("FormPVServ"));
     QServ.Name = QStringLiteral("QServ");
@@ -154,9 +160,20 @@ TFormPVServ::TFormPVServ(QWidget* parent)
     QServPlpg.SetCachedUpdates(true);
     QNFeServ.Name = QStringLiteral("QNFeServ");
     QNFeServ.SetSQL(QStringLiteral("select * from nfeserv where nfeservservcod = :0 and nfeservnfempparcod = :1"));
+    QNotas.Name = QStringLiteral("QNotas");
+    QNotas.SetSQL(QStringLiteral("select  nfcod,nfnum,nfserie,nfdtemi,nfparcod,pardes,nfempparcod,nfvl"
+                                 ",nfe_infprot_nprot,nfechave from nf join par on parcod = nfparcod join opnf on "
+                                 "opnfcod = nfopnfcod left join nfe on nfenfcod = nfcod where nfservcod = :0 and "
+                                 "nfservcod is not null and nfservcod > 0 and opnfnat = 'S' and nftipoemissao = 'P' "
+                                 "order by nfnum"));
+    QNotas.SetCachedUpdates(true);
+    QNotas.AfterOpen = [](TDataSet& d) {
+        d[u"nfvl"].SetDisplayFormat(QStringLiteral("#,##0.00"));
+        d[u"nfdtemi"].SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
+    };
 
     Componentes.Construir(AreaCliente(), DeclaracaoFormPVServ(),
-                          {{"serv", &DsServ}, {"servi", &DsServI}, {"plpg", &DsServPlpg}});
+                          {{"serv", &DsServ}, {"servi", &DsServI}, {"plpg", &DsServPlpg}, {"nf", &DsNotas}});
     setWindowTitle(QStringLiteral("Notas de Serviço"));
     EditCliDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditCliDes"));
     EditOPNFDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditOPNFDes"));
@@ -164,7 +181,7 @@ TFormPVServ::TFormPVServ(QWidget* parent)
     EditProServDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditProServDes"));
     EditPrestDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditPrestDes"));
     EditCobDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditCobDes"));
-    for (QToolButton* b : {tbExcluir, tbImprimir, tbCopiar, tbListagem})
+    for (QToolButton* b : {tbImprimir, tbCopiar, tbListagem})
         b->hide();
     connect(tbNovo, &QToolButton::clicked, this, &TFormPVServ::tbNovoClick);
     connect(tbAlterar, &QToolButton::clicked, this, &TFormPVServ::tbAlterarClick);
@@ -172,6 +189,12 @@ TFormPVServ::TFormPVServ(QWidget* parent)
     connect(tbBuscar, &QToolButton::clicked, this, &TFormPVServ::tbBuscarClick);
     tbFaturar = AdicionarBotao(QStringLiteral("tbFaturar"), {QStringLiteral("Faturar")});
     connect(tbFaturar, &QToolButton::clicked, this, &TFormPVServ::tbFaturarClick);
+    connect(tbExcluir, &QToolButton::clicked, this, &TFormPVServ::tbExcluirClick);
+    tbEnviar = AdicionarBotao(QStringLiteral("tbEnviar"), {QStringLiteral("NFe")});
+    connect(tbEnviar, &QToolButton::clicked, this, &TFormPVServ::tbEnviarClick);
+    tbNFse40 = AdicionarBotao(QStringLiteral("tbNFse40"), {QStringLiteral("NFseX")});
+    connect(tbNFse40, &QToolButton::clicked, this, &TFormPVServ::tbNFseXClick);
+    DBGridNotas->OnDblClick = [this](TDBGrid&) { DBGridNotasDblClick(); };
 
     QServ.OnNewRecord = [this](TDataSet& d) { QServNewRecord(d); };
     QServ.BeforePost = [this](TDataSet& d) { QServBeforePost(d); };
@@ -242,7 +265,14 @@ TFormPVServ::TFormPVServ(QWidget* parent)
     // The municipal codes of the items are the Federal District's.
     const QString uf = Texto(AbrirConsultaValor(
         QStringLiteral("select munufsigla from par join mun on parmuncod = muncod where parcod = :0"), Sessao().Empresa));
-    if (uf != u"DF")
+    m_df = uf == u"DF";
+    tbNFse40->setText(m_df ? QStringLiteral("NFseX") : QStringLiteral("NFSe"));
+    m_empresaEmiteNFe = Texto(AbrirConsultaValor(QStringLiteral("select conf_usa_nfe from conf where confempparcod = :0"),
+                                                 Sessao().Empresa))
+                        == u"S";
+    // Only a company issuing NF-e sends the order's note from here.
+    tbEnviar->setVisible(m_empresaEmiteNFe);
+    if (!m_df)
         for (const char* nome : {"EditCNAECod", "EditLCCod", "EditTribMunCod"}) {
             const QString n = QString::fromLatin1(nome);
             for (const QString& parte :
@@ -318,8 +348,21 @@ void TFormPVServ::QServAfterScroll()
     QServI.Open(codigo);
     QNFeServ.Close();
     QNFeServ.Open(QVariantList{codigo, Sessao().Empresa});
+    // "Dados Sefaz": the order's NF-e record as the authority answered it.
+    for (auto [nome, campo] : {std::pair{"EditSefazChave", u"nfeservchave"},
+                               {"EditSefazProtocolo", u"nfeserv_infprot_nprot"},
+                               {"EditSefazRecebimento", u"nfeserv_infprot_dhrecbto"},
+                               {"EditSefazMensagem", u"nfeserv_infprot_msg"},
+                               {"EditSefazAmbiente", u"nfeserv_infprot_tpamb"},
+                               {"EditSefazVersao", u"nfeserv_infprot_veraplic"},
+                               {"EditSefazDigVal", u"nfeserv_infprot_digval"},
+                               {"EditSefazStatus", u"nfeserv_infprot_cstat"}})
+        Componentes.Controle<QLineEdit>(QString::fromLatin1(nome))
+            ->setText(QNFeServ.IsEmpty() || !QNFeServ.FindField(campo) ? QString() : QNFeServ[campo].AsString());
     QServPlpg.Close();
     QServPlpg.Open(codigo);
+    QNotas.Close();
+    QNotas.Open(codigo);
     // What another workstation's save would change: the order is saved over only as it was read here.
     m_codigoLido = codigo;
     m_versao = codigo > 0 ? Texto(AbrirConsultaValor(QStringLiteral("select coalesce(to_char(servalthorario, "
@@ -339,6 +382,9 @@ void TFormPVServ::AtualizarBotoes()
     const bool edicao = Editando();
     const QString status = tem ? QServ[u"servsta"].AsString().trimmed() : QString();
     tbFaturar->setEnabled(!edicao && Codigo() > 0 && !EmissaoEntrada() && status != u"FT");
+    tbEnviar->setEnabled(m_empresaEmiteNFe && !edicao && Codigo() > 0 && m_statusOperacao != u"G");
+    tbNFse40->setEnabled(!edicao);
+    tbExcluir->setEnabled(!edicao && Codigo() > 0);
     if (!edicao)
         tbAlterar->setEnabled(tbAlterar->isEnabled() && tem && status == u"AA");
     Componentes.Habilitar(QStringLiteral("edicao"), edicao);
@@ -371,13 +417,10 @@ void TFormPVServ::tbBuscarClick()
 {
     if (Editando())
         return;
-    MostrarPesquisaDataSource(
-        TConsultaBusca({{"servcod", "Código"}, {"servnfnum", "Número"}, {"pardes", "Cliente"}, {"servsta", "Status"},
-                        {"servvltotal", "Total"}, {"servcadhorario", "Dt.Lan"}},
-                       QStringLiteral("serv join par on parcod = servcliparcod"),
-                       QStringLiteral("servempparcod = :1 and servsta <> 'EX'"), {Sessao().Empresa}, 0),
-        &DsServ, nullptr, true);
-    QServAfterScroll();
+    TFormPVServBusca busca(this);
+    busca.ShowModal();
+    if (busca.CodigoEscolhido() > 0)
+        Abrir(busca.CodigoEscolhido());
 }
 
 // ---- client and operation ------------------------------------------------------------------------------------
@@ -955,8 +998,9 @@ bool TFormPVServ::Gravar()
     const int existente = m_codigoLido;
     const bool inserindo = existente <= 0;
     const QString versao = m_versao;
+    // A refused save stays in edit, also when only the attached invoices changed (no pending row of the order).
     const auto voltarEdicao = [&s] {
-        if (!s.IsEditing() && s.UpdatesPending())
+        if (!s.IsEditing() && !s.IsEmpty())
             s.Edit();
     };
     try {
@@ -988,6 +1032,7 @@ bool TFormPVServ::Gravar()
             GravarObservacao();
             ExecutarComando(QStringLiteral("update cli set clibloqauto='S' where cliparcod=:0"), cliente);
             RecalcularReservas(dbkuo(), Sessao().Empresa);
+            GravarNotasVinculadas(codigo);
             GravarParcelas(codigo);
         });
         QServ.CommitUpdates();
@@ -1040,7 +1085,7 @@ bool TFormPVServ::Faturar(bool Perguntar)
     }
     if (Perguntar)
         MostrarMensagem(QStringLiteral("Serviço Faturado com Sucesso."), tmInformacao);
-    // Read again, so the status shown is the invoiced one and nothing offers to alter it.
+    // Read again (the status shown would stay "ABERTO" and offer to alter an invoiced order).
     Abrir(codigo);
     return true;
 }
@@ -1050,6 +1095,120 @@ void TFormPVServ::FormKeyPress(QChar& Key)
     if (QWidget* f = QApplication::focusWidget(); f == EditQtde || f == EditDtVenc)
         return;
     TFormCRUD::FormKeyPress(Key);
+}
+
+// ---- NF-e, NFS-e and cancellation -------------------------------------------------------------------------------
+
+void TFormPVServ::tbEnviarClick()
+{
+    const int codigo = Codigo();
+    if (!tbEnviar->isEnabled() || codigo <= 0 || !AcoesNFeServico().Enviar)
+        return;
+    AcoesNFeServico().Enviar(codigo, this);
+    Abrir(codigo);
+}
+
+void TFormPVServ::tbNFseXClick()
+{
+    if (Editando())
+        return;
+    // The main window's launcher: started only when not running already.
+    AbrirMenuForm(m_df ? QStringLiteral("nfsex") : QStringLiteral("nfse40"));
+}
+
+void TFormPVServ::tbExcluirClick()
+{
+    const int codigo = Codigo();
+    if (Editando() || codigo <= 0)
+        return;
+    try {
+        if (m_statusOperacao == u"G") {
+            CancelarServico(codigo);
+        } else {
+            QString justificativa;
+            if (!PerguntarTexto(QStringLiteral("Justificativa"), QStringLiteral("Informe a Justificativa para cancelamento"),
+                                justificativa))
+                return;
+            if (!AcoesNFeServico().Cancelar)
+                Recusar(QStringLiteral("O cancelamento pela NF-e não está disponível."));
+            AcoesNFeServico().Cancelar(codigo, justificativa);
+        }
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
+    // A cancelled order no longer loads: the screen is left empty.
+    Abrir(codigo);
+}
+
+// ---- attached invoices ---------------------------------------------------------------------------------------
+
+QStringList TFormPVServ::NotasListadas() const
+{
+    QStringList notas;
+    auto& q = const_cast<TQuery&>(QNotas);
+    if (!q.Active())
+        return notas;
+    TControlesDesligados guarda(q);
+    q.VisitarRegistros([&](bool) { notas << q[u"nfcod"].AsString(); });
+    return notas;
+}
+
+void TFormPVServ::bbIncluirNotasClick()
+{
+    if (!QServ.IsEditing())
+        return;
+    try {
+        Validar::NaoNuloMaiorQueZero(QServ[u"servcliparcod"], QStringLiteral("Selecione o Cliente"));
+    } catch (const TExcecaoDataSet& e) {
+        MostrarExcecaoDataSet(e, PageControl1);
+        return;
+    }
+    const QStringList ja = NotasListadas();
+    TFormPVServIncluirNF dialogo(QServ[u"servcliparcod"].AsInteger(), Codigo(), ja, this);
+    dialogo.ShowModal();
+    if (!dialogo.Incluir())
+        return;
+    TQuery& n = dialogo.QueryNF;
+    QStringList listadas = ja;
+    TControlesDesligados guarda(n);
+    n.VisitarRegistros([&](bool) {
+        if (n[u"check"].AsString() != u"X" || listadas.contains(n[u"nfcod"].AsString()))
+            return;
+        QNotas.Append();
+        for (const char16_t* campo : {u"nfcod", u"nfnum", u"nfserie", u"nfdtemi", u"nfparcod", u"pardes",
+                                      u"nfempparcod", u"nfvl", u"nfe_infprot_nprot", u"nfechave"})
+            QNotas[campo].SetValue(n[campo].Value());
+        QNotas.Post();
+        listadas << n[u"nfcod"].AsString();
+    });
+}
+
+void TFormPVServ::DBGridNotasDblClick()
+{
+    if (!QServ.IsEditing() || !QNotas.Active() || QNotas.IsEmpty())
+        return;
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja remover a nota: ") + QNotas[u"nfnum"].AsString()
+                            + QStringLiteral("?"),
+                        tmConfirmacao)
+        != mrYes)
+        return;
+    QNotas.Delete();
+}
+
+void TFormPVServ::GravarNotasVinculadas(int Codigo)
+{
+    ExecutarComando(QStringLiteral("update nf set nfservcod = null where nfservcod =:0"), Codigo);
+    TQuery vincular(QStringLiteral("update nf set nfservcod = :0 where nfcod = :1 and nfservcod is null"));
+    for (const QString& nota : NotasListadas()) {
+        // Taken only while free: another order's save of the same invoice waits for this row and then finds it held.
+        vincular.SetParams(QVariantList{Codigo, nota.toInt()});
+        vincular.ExecSQL();
+        if (vincular.RowsAffected() == 0)
+            Recusar(QStringLiteral("A nota fiscal %1 já está vinculada a outra nota de serviço.")
+                        .arg(AbrirConsultaValor(QStringLiteral("select nfnum from nf where nfcod = :0"), nota.toInt())
+                                 .toString()));
+    }
 }
 
 } // namespace tavoren

@@ -36,7 +36,8 @@ public:
     TQuery QServI;    // its items with the service's description
     TQuery QServPlpg; // its installments with the charge type's description; written whole by the save
     TQuery QNFeServ;  // its NF-e record, read only
-    TDataSource DsServ, DsServI, DsServPlpg, DsNFeServ;
+    TQuery QNotas;    // the product invoices it carries; kept in memory, the links written by the save
+    TDataSource DsServ, DsServI, DsServPlpg, DsNFeServ, DsNotas;
     TConstrutorTela Componentes{this};
 
     QTabWidget *PageControl1 = nullptr, *PageControlObs = nullptr;
@@ -52,8 +53,8 @@ public:
               *EditIntervalo = nullptr;
     QLabel *LabelTotalLancado = nullptr, *LabelDiferenca = nullptr;
     QPlainTextEdit* MemoObs = nullptr;
-    TDBGrid *DBGrid2 = nullptr, *DBGridServPlpg = nullptr;
-    QToolButton *tbFaturar = nullptr, *tbNFse40 = nullptr;
+    TDBGrid *DBGrid2 = nullptr, *DBGridServPlpg = nullptr, *DBGridNotas = nullptr;
+    QToolButton *tbFaturar = nullptr, *tbNFse40 = nullptr, *tbEnviar = nullptr;
 
     // The order of that code shown (nothing when it is cancelled or unknown).
     void Abrir(int Codigo);
@@ -63,6 +64,20 @@ public:
     void tbGravarClick();
     void tbBuscarClick();
     void tbFaturarClick();
+    // The order's NF-e sent in its window (company issuing NF-e, operation not "G"); the order read again after.
+    void tbEnviarClick();
+    // The NFS-e program of the company's state ("NFSe" outside "DF", "NFseX" in it), started once.
+    void tbNFseXClick();
+    // Cancels the order: with a justification asked first unless the operation is "G".
+    void tbExcluirClick();
+    // The client's invoices chosen in "Incluir Notas" listed (each once); a double click removes one.
+    void bbIncluirNotasClick();
+    void DBGridNotasDblClick();
+    // Inside the save's transaction: the order's links replaced by the listed invoices. An invoice another order
+    // took meanwhile is refused and the whole save rolled back.
+    void GravarNotasVinculadas(int Codigo);
+    // The codes of the listed invoices.
+    QStringList NotasListadas() const;
     // Saves; false (the message shown, the editing kept) when refused or failed.
     bool Gravar();
     // Invoices the order shown; `Perguntar` asks first (the button) and tells the success.
@@ -112,6 +127,7 @@ private:
 
     QString m_statusOperacao, m_tipoEmissao, m_tipoOperacao, m_versao;
     bool m_operacaoCPR = false;
+    bool m_empresaEmiteNFe = false, m_df = false;
     QString m_observacao;
     int m_clienteCarregado = 0;
     int m_codigoLido = 0; // the order as stored when shown; 0 for a new one

@@ -122,6 +122,28 @@ const TDeclaracaoTela& DeclaracaoFormPVServ()
                             {"serviqtde", "Qtde", 60}, {"serviobs", "Obs.:", 200}, {"serviprestcod", "Prestador", 70}})
                 .Colunas(8).Esticada().SomenteLeitura().Em(&F::DBGrid2),
           Fim(),
+          Pagina("TabNotas", "NFE's Referenciadas").Fonte("nf"),
+            Grupo("GroupBoxNotas", "Notas Fiscais").Colunas(8).Esticada(),
+              Comando("bbIncluirNotas", "Adicionar Notas").AoClicar(&F::bbIncluirNotasClick).Marca("edicao"),
+              Linha(),
+              tavoren::Grade("DBGridNotas", "nf",
+                             {{"nfcod", "Código", 60}, {"nfnum", "Número", 70}, {"nfserie", "Série", 40},
+                              {"nfparcod", "Parceiro", 60}, {"pardes", "", 220}, {"nfdtemi", "Dt. Emissão", 90},
+                              {"nfvl", "Valor", 90}, {"nfe_infprot_nprot", "Protocolo", 130},
+                              {"nfechave", "Chave NFe", 320}})
+                  .Colunas(8).Esticada().SomenteLeitura().Em(&F::DBGridNotas),
+            Fim(),
+          Fim(),
+          Pagina("TabSefaz", "Dados Sefaz"),
+            Edit("EditSefazChave", "Chave").Colunas(4).SomenteLeitura(), Linha(),
+            Edit("EditSefazProtocolo", "Nº Protocolo").Colunas(2).SomenteLeitura(),
+            Edit("EditSefazRecebimento", "Dt. Recebimento").Colunas(2).SomenteLeitura(), Linha(),
+            Edit("EditSefazMensagem", "Mensagem").Colunas(4).SomenteLeitura(), Linha(),
+            Edit("EditSefazAmbiente", "Tipo Ambiente").SomenteLeitura(),
+            Edit("EditSefazVersao", "Versão Aplic.").SomenteLeitura(),
+            Edit("EditSefazDigVal", "Dig. Value").SomenteLeitura(),
+            Edit("EditSefazStatus", "Cod. Status").SomenteLeitura(), Linha(), Esticar(),
+          Fim(),
         Fim(),
     };
     return t;

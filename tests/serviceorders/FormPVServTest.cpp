@@ -6,9 +6,18 @@
 
 #include "framework/data/EventosConsulta.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
+#include "serviceorders/EventosServ.h"
+#include "serviceorders/UnFormPVServIncluirNF.h"
 #include "serviceorders/UnPVServ.h"
+#include "serviceorders/UnPVServBusca.h"
+#include "framework/search/BuscaIncrementalGrade.h"
+#include "framework/search/ConsultaBusca.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -335,6 +344,256 @@ TEST_F(FormPVServTest, TwoOrdersBeyondOneClientsCreditTheSecondIsRefused)
     EXPECT_FALSE(f->QServ.IsEditing()) << qPrintable(mensagens());
     EXPECT_EQ(linhas("select count(*), sum(servvltotal) from serv where servsta = 'AA'"), u"2,200.0000");
     EXPECT_EQ(linhas("select count(*) from servi"), u"2");
+}
+
+// ---- search, attached invoices, cancellation -------------------------------------------------------------------
+
+// Orders of every status: 120 and 121 open (121 of "XAB YCD"), 122 invoiced with note 501, 123 typed ("SA", note
+// 77), 124 cancelled, 125 of a client without a locality.
+class BuscaPVServTest : public FormPVServTest {
+protected:
+    void SetUp() override
+    {
+        FormPVServTest::SetUp();
+        sql("insert into loc (loccod, locdes) values (901, 'CENTRO') on conflict do nothing;"
+            "insert into mun (muncod, mundes, munufsigla) values (901, 'SEDE', 'SP') on conflict do nothing;"
+            "update cli set climuncodent = 901, cliloccod = 901 where cliparcod in (50, 52);"
+            "update par set pardes = 'XAB YCD' where parcod = 52;"
+            "insert into opnf (opnfcod, opnfdes, opnfesp, opnfsta, opnftopnfcod, opnfnat, opnfsit, opnfcpr, "
+            "opnftipoemissaonf) values (910, 'SERVICO GERENCIAL', 'SE', 'G', 'SE', 'S', 'A', 'S', 'P');"
+            "insert into serv (servcod, servempparcod, servcliparcod, servopnfcod, servsta, servvltotal, servtipofrete, "
+            "servnfnum, servtccod, servplpgcod, servdtemi, servdtlanc) values "
+            "(120, 1, 50, 7, 'AA', 10, '0', 0, 1, 3, current_date, current_date), "
+            "(121, 1, 52, 7, 'AA', 20, '0', 0, 1, 3, current_date, current_date), "
+            "(122, 1, 50, 7, 'FT', 30, '0', 501, 1, 3, current_date, current_date), "
+            "(123, 1, 50, 8, 'SA', 40, '0', 77, 1, 3, current_date, current_date), "
+            "(124, 1, 50, 7, 'EX', 50, '0', 0, 1, 3, current_date, current_date), "
+            "(125, 1, 51, 7, 'AA', 60, '0', 0, 1, 3, current_date, current_date);"
+            "insert into servi (serviservempparcod, serviservcod, serviproservcod, serviqtde, servivltotal) values "
+            "(1, 120, 11, 1, 10), (1, 121, 11, 1, 20);"
+            "insert into servplpg (servplpgpvcod, servplpgparc, servplpgtccod, servplpgdtvenc, servplpgv) values "
+            "(120, 1, 1, current_date + 30, 10), (121, 1, 1, current_date + 30, 20)");
+    }
+    static QString Codigos(TQuery& q)
+    {
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next())
+            r << q[u"servcod"].AsString();
+        return r.join(u',');
+    }
+};
+
+TEST_F(BuscaPVServTest, TheSearchCasesAsATable)
+{
+    struct Caso {
+        bool aberto, faturado, entrada;
+        const char* cliente;
+        const char* nota;
+        const char* coluna;
+        const char* digitado;
+        const char* codigos;
+        const char* padrao;
+    };
+    const Caso casos[] = {
+        {false, false, false, "", "", nullptr, "", "", "%"},     // the status list holds only '00'
+        {false, false, true, "", "", nullptr, "", "123", "%"},   // "Entrada" alone
+        {true, false, false, "", "", nullptr, "", "121,120", "%"},
+        {true, true, true, "", "", nullptr, "", "123,122,121,120", "%"}, // never "EX", never without a locality
+        {true, true, true, "", "77", nullptr, "", "123", "%"},  // "Nota" filters the note number
+        {true, true, true, "52", "", nullptr, "", "121", "%"},
+        {true, true, true, "", "", "cliente", "AB CD", "121", "%AB%CD%"},
+        {true, true, true, "", "", "servcod", "12", "123,122,121,120", "12%"},
+        {true, true, true, "", "", "servcod", "120", "120", "120%"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1%2%3 %4 %5 %6").arg(c.aberto).arg(c.faturado).arg(c.entrada)
+                         .arg(QLatin1String(c.cliente), QLatin1String(c.nota), QLatin1String(c.digitado))
+                         .toStdString());
+        TFormPVServBusca b;
+        MostrarAtiva(&b);
+        b.cbFT->setChecked(c.faturado);
+        b.cbSA->setChecked(c.entrada);
+        b.cbAP->click();
+        if (b.cbAP->isChecked() != c.aberto)
+            b.cbAP->click();
+        if (*c.cliente) { // validated on leaving: its name shown, the list again
+            Redigitar(b.EditDev, QString::fromLatin1(c.cliente));
+            b.EditNota->setFocus();
+            EXPECT_EQ(b.EditDevDes->text(), u"XAB YCD");
+        }
+        if (*c.nota) { // left: the list again
+            Redigitar(b.EditNota, QString::fromLatin1(c.nota));
+            b.DBGridB->setFocus();
+        }
+        if (c.coluna) {
+            b.DBGridB->SetSelectedIndex(b.DBGridB->ColumnByFieldName(QString::fromLatin1(c.coluna))->Index());
+            QTest::keyClicks(b.DBGridB, QString::fromLatin1(c.digitado));
+        }
+        EXPECT_EQ(Codigos(b.QueryLoc), QString::fromLatin1(c.codigos));
+        EXPECT_EQ(PadraoBusca(b.QueryLoc).toString(), QString::fromLatin1(c.padrao));
+    }
+}
+
+TEST_F(BuscaPVServTest, TheChosenOrderIsShownAndAnOrderOfAManagementOperationIsCancelledWithoutAQuestion)
+{
+    TFormPVServ* f = abrirTela();
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& b = static_cast<TFormPVServBusca&>(w);
+        b.show();
+        EXPECT_TRUE(b.QueryLoc.Locate(QStringLiteral("servcod"), 120));
+        QChar enter(13);
+        TEventosControle::De(b.DBGridB)->OnKeyPress(b.DBGridB, enter);
+        return b.ModalResult();
+    });
+    clicar(f, "tbBuscar");
+    EXPECT_EQ(f->QServ[u"servcod"].AsInteger(), 120);
+    EXPECT_TRUE(f->tbFaturar->isEnabled());
+    EXPECT_TRUE(f->tbNFse40->isEnabled());
+    clicar(f, "tbAlterar");
+    EXPECT_FALSE(f->tbFaturar->isEnabled()); // not while altering
+    EXPECT_FALSE(f->tbNFse40->isEnabled());
+    f->Controle()->Cancelar();
+
+    // Faturar reads the order again: it shows "FT" and no longer offers to alter it.
+    respostas.Responder(mrYes);
+    clicar(f, "tbFaturar");
+    EXPECT_EQ(f->QServ[u"servsta"].AsString(), u"FT") << qPrintable(mensagens());
+    EXPECT_FALSE(f->tbAlterar->isEnabled());
+    EXPECT_FALSE(f->tbFaturar->isEnabled());
+
+    // An order typed with its note (emission type "E") is never offered to invoice.
+    f->Abrir(123);
+    EXPECT_FALSE(f->tbFaturar->isEnabled());
+
+    // "G": cancelled at once, no justification asked; the screen is left empty.
+    sql("update serv set servopnfcod = 910 where servcod = 121");
+    f->Abrir(121);
+    EXPECT_FALSE(f->tbEnviar->isEnabled());
+    respostas.Limpar();
+    respostas.AceitarAvisos();
+    clicar(f, "tbExcluir");
+    EXPECT_TRUE(respostas.Entradas().isEmpty());
+    EXPECT_EQ(linhas("select servsta from serv where servcod = 121"), u"EX");
+    EXPECT_TRUE(f->QServ.IsEmpty());
+
+    // Any other operation asks for the justification: cancelled, nothing happens; answered, the NF-e route cancels.
+    QList<std::pair<int, QString>> cancelados;
+    AcoesNFeServico().Cancelar = [&](int codigo, const QString& texto) { cancelados.append({codigo, texto}); };
+    f->Abrir(120);
+    respostas.CancelarTexto();
+    clicar(f, "tbExcluir");
+    EXPECT_TRUE(cancelados.isEmpty());
+    EXPECT_EQ(f->QServ[u"servcod"].AsInteger(), 120);
+    respostas.ResponderTexto(QStringLiteral("CLIENTE DESISTIU DO SERVICO"));
+    clicar(f, "tbExcluir");
+    AcoesNFeServico().Cancelar = nullptr;
+    ASSERT_EQ(cancelados.size(), 1);
+    EXPECT_EQ(cancelados[0], (std::pair<int, QString>{120, QStringLiteral("CLIENTE DESISTIU DO SERVICO")}));
+    EXPECT_EQ(respostas.Entradas().value(0).titulo, QStringLiteral("Justificativa"));
+}
+
+// Invoices of client 50: 501 and 502 authorised, 503 held by order 122, 504 denied; and 505 of another client.
+class NotasPVServTest : public BuscaPVServTest {
+protected:
+    void SetUp() override
+    {
+        BuscaPVServTest::SetUp();
+        sql("insert into opnf (opnfcod, opnfdes, opnfesp, opnfsta, opnftopnfcod, opnfnat, opnfsit) values "
+            "(920, 'VENDA', 'NF', 'C', 'VE', 'S', 'A');"
+            "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfdtemi, nfvl, nftipoemissao, "
+            "nfservcod) values (501, 1, 50, 1001, '1', 920, current_date, 300, 'P', null), "
+            "(502, 1, 50, 1002, '1', 920, current_date, 200, 'P', null), "
+            "(503, 1, 50, 1003, '1', 920, current_date, 100, 'P', 122), "
+            "(504, 1, 50, 1004, '1', 920, current_date, 100, 'P', null), "
+            "(505, 1, 52, 1005, '1', 920, current_date, 100, 'P', null);"
+            "insert into nfe (nfenfcod, nfe_infprot_nprot, nfe_infdeneg_nprot) values (501, '135260000000001', null), "
+            "(502, '135260000000002', null), (503, '135260000000003', null), (504, '135260000000004', '1'), "
+            "(505, '135260000000005', null)");
+    }
+    // "Adicionar Notas" answered: the listed numbers and their colour checked, those of `numeros` marked, "Incluir".
+    void escolherNotas(TFormPVServ* f, QList<int> numeros, QString* listadas = nullptr, QString* verdes = nullptr)
+    {
+        respostas.ResponderDialogo([=](QWidget& w) {
+            auto& p = static_cast<TFormPVServIncluirNF&>(w);
+            QStringList l, v;
+            for (p.QueryNF.First(); !p.QueryNF.Eof(); p.QueryNF.Next()) {
+                l << p.QueryNF[u"nfnum"].AsString();
+                if (p.QueryNF[u"jaselecionada"].AsString() == u"S")
+                    v << p.QueryNF[u"nfnum"].AsString();
+            }
+            if (listadas)
+                *listadas = l.join(u',');
+            if (verdes)
+                *verdes = v.join(u',');
+            for (int n : numeros) {
+                EXPECT_TRUE(p.QueryNF.Locate(QStringLiteral("nfnum"), n)) << n;
+                p.DBGridNFIncluir->OnDblClick(*p.DBGridNFIncluir);
+            }
+            p.bbIncluirItemClick();
+            return int(mrOk);
+        });
+        Achar<QPushButton>(f, "bbIncluirNotas")->click();
+    }
+    static QString Listadas(TFormPVServ* f)
+    {
+        QStringList r;
+        for (f->QNotas.First(); !f->QNotas.Eof(); f->QNotas.Next())
+            r << f->QNotas[u"nfnum"].AsString();
+        return r.join(u',');
+    }
+};
+
+TEST_F(NotasPVServTest, AnInvoiceHeldElsewhereIsNeverOfferedOneListedTwiceIsListedOnceAndRemovingFreesIt)
+{
+    TFormPVServ* f = abrirTela();
+    f->Abrir(120);
+    clicar(f, "tbAlterar");
+    QString listadas, verdes;
+    escolherNotas(f, {1001}, &listadas, &verdes);
+    EXPECT_EQ(listadas, u"1001,1002"); // not 1003 (order 122's), 1004 (denied) nor 1005 (another client's)
+    EXPECT_EQ(verdes, u"");
+    // Offered again in green, and marked again it is still listed once.
+    escolherNotas(f, {1001, 1002}, &listadas, &verdes);
+    EXPECT_EQ(verdes, u"1001");
+    EXPECT_EQ(Listadas(f), u"1001,1002");
+    clicar(f, "tbGravar");
+    ASSERT_FALSE(f->QServ.IsEditing()) << qPrintable(mensagens());
+    EXPECT_EQ(linhas("select nfcod, nfservcod from nf where nfservcod is not null order by nfcod"),
+              u"501,120;502,120;503,122");
+    EXPECT_EQ(Listadas(f), u"1001,1002");
+
+    // Removed on the screen and saved: freed.
+    clicar(f, "tbAlterar");
+    ASSERT_TRUE(f->QNotas.Locate(QStringLiteral("nfnum"), 1001));
+    respostas.Responder(mrYes);
+    f->DBGridNotas->OnDblClick(*f->DBGridNotas);
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Tem certeza que deseja remover a nota: 1001?"));
+    clicar(f, "tbGravar");
+    ASSERT_FALSE(f->QServ.IsEditing()) << qPrintable(mensagens());
+    EXPECT_EQ(linhas("select nfcod from nf where nfservcod = 120"), u"502");
+    EXPECT_EQ(linhas("select nfservcod is null from nf where nfcod = 501"), u"t");
+}
+
+TEST_F(NotasPVServTest, TwoWorkstationsAttachingOneInvoiceOneHoldsItTheOtherIsTold)
+{
+    TFormPVServ* f = abrirTela();
+    f->Abrir(120);
+    clicar(f, "tbAlterar");
+    escolherNotas(f, {1001});
+
+    // Another workstation attaches the same invoice to order 121 and commits while this save waits on its row.
+    TDatabase outra;
+    outra.Open(params());
+    outra.StartTransaction();
+    ExecutarComando(outra, QStringLiteral("update nf set nfservcod = 121 where nfcod = 501 and nfservcod is null"));
+    std::thread confirmar = QuandoBloquear([&] { outra.Commit(); });
+    respostas.Limpar();
+    respostas.AceitarAvisos();
+    clicar(f, "tbGravar");
+    confirmar.join();
+    EXPECT_EQ(mensagens(), QStringLiteral("A nota fiscal 1001 já está vinculada a outra nota de serviço."));
+    EXPECT_TRUE(f->QServ.IsEditing());
+    EXPECT_EQ(linhas("select nfservcod from nf where nfcod = 501"), u"121");
 }
 
 } // namespace

@@ -40,7 +40,8 @@ bool TBuscaIncrementalGrade::Buscar(int Coluna)
     TTipoBusca tipo = TTipoBusca::tbTexto;
     if (coluna.FieldName.isEmpty() || !campo || !TipoBuscaCampo(campo->DataType(), tipo))
         return false;
-    const QString sql = ReescreverSQLBusca(m_consulta.SQL(), coluna.FieldName, TOrdemBusca::obAscendente);
+    const QString sql = ReescreverSQLBusca(m_consulta.SQL(), coluna.FieldName,
+                                         m_opcoes.ManterOrdem ? TOrdemBusca::obManter : TOrdemBusca::obAscendente);
     MostrarColunaBusca(coluna, m_barra.data());
     m_tipo = tipo;
     m_inicio = BuscaColuna(coluna.FieldName) & bcInicio;

@@ -26,6 +26,8 @@ struct TOpcoesBuscaGrade {
     bool EspacosCuringa = true;
     // Entering a column (not only typing in it) makes it the search column.
     bool EntrarSelecionaColuna = false;
+    // The statement's own direction (a " desc") kept when it is sorted by the searched column; off: ascending.
+    bool ManterOrdem = false;
 };
 
 class TBuscaIncrementalGrade : public QObject {

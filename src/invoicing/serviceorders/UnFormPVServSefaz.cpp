@@ -4,6 +4,7 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/FormProcesso.h"
 #include "framework/widgets/ProvedorRespostas.h"
+#include "serviceorders/EventosServ.h"
 #include "serviceorders/UnServicoPVServFaturar.h"
 
 #include <QCloseEvent>
@@ -205,6 +206,17 @@ void MostrarFormPVServSefaz(int CodigoServico, QWidget* parent)
         return;
     }
     ProvedorRespostas().ExecutarModal(*janela);
+}
+
+void InstalarNFeServico()
+{
+    AcoesNFeServico().Enviar = [](int codigo, QWidget* pai) { MostrarFormPVServSefaz(codigo, pai); };
+    AcoesNFeServico().Cancelar = [](int codigo, const QString& justificativa) {
+        TServicoPVServNFe servico;
+        servico.CodigoServico = codigo;
+        servico.Configurar();
+        servico.Cancelar(justificativa);
+    };
 }
 
 } // namespace tavoren

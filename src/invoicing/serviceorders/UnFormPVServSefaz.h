@@ -70,4 +70,8 @@ private:
 // Opens the window modally for a service order; a configuration error is shown as a warning instead.
 void MostrarFormPVServSefaz(int CodigoServico, QWidget* parent = nullptr);
 
+// The service-order screen's NF-e actions (AcoesNFeServico, EventosServ.h): this window and the cancellation
+// through TServicoPVServNFe. The main window installs them at start.
+void InstalarNFeServico();
+
 } // namespace tavoren
