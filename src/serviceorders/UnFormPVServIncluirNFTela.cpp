@@ -27,7 +27,7 @@ const TDeclaracaoTela& DeclaracaoFormPVServIncluirNF()
         Comando("bbSelecionar", "Selecionar").AoClicar(&F::bbSelecionarClick), Linha(),
         Grade("DBGridNFIncluir", "nf",
               {{"check", " ", 24}, {"nfnum", "Número", 80}, {"nfserie", "Série", 50}, {"nfparcod", "Parceiro", 70},
-               {"pardes", "", 220}, {"nfdtemi", "Dt. Emissão", 90}, {"nfvl", "Valor", 90},
+               {"pardes", "Nome", 220}, {"nfdtemi", "Dt. Emissão", 90}, {"nfvl", "Valor", 90},
                {"nfe_infprot_nprot", "Protocolo", 130}, {"nfechave", "Chave", 320}})
             .Colunas(8).Esticada().Em(&F::DBGridNFIncluir),
         Linha(),

@@ -26,7 +26,7 @@ const TDeclaracaoTela& DeclaracaoFormPVServBusca()
                {"plpg", "Pl.Pg", 100}, {"opnf", "Oper", 90}, {"servsta", "Posição", 80},
                {"fantasia", "Fantasia", 150}, {"localidade", "Localidade", 120}, {"cidade", "Cidade", 120},
                {"uf", "UF", 30}})
-            .Colunas(8).Esticada().Em(&F::DBGridB),
+            .Colunas(14).Esticada().Em(&F::DBGridB),
     };
     return t;
 }

@@ -128,7 +128,7 @@ const TDeclaracaoTela& DeclaracaoFormPVServ()
               Linha(),
               tavoren::Grade("DBGridNotas", "nf",
                              {{"nfcod", "Código", 60}, {"nfnum", "Número", 70}, {"nfserie", "Série", 40},
-                              {"nfparcod", "Parceiro", 60}, {"pardes", "", 220}, {"nfdtemi", "Dt. Emissão", 90},
+                              {"nfparcod", "Parceiro", 60}, {"pardes", "Nome", 220}, {"nfdtemi", "Dt. Emissão", 90},
                               {"nfvl", "Valor", 90}, {"nfe_infprot_nprot", "Protocolo", 130},
                               {"nfechave", "Chave NFe", 320}})
                   .Colunas(8).Esticada().SomenteLeitura().Em(&F::DBGridNotas),

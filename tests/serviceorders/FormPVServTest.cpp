@@ -431,6 +431,12 @@ TEST_F(BuscaPVServTest, TheSearchCasesAsATable)
         }
         EXPECT_EQ(Codigos(b.QueryLoc), QString::fromLatin1(c.codigos));
         EXPECT_EQ(PadraoBusca(b.QueryLoc).toString(), QString::fromLatin1(c.padrao));
+        // The picture: every status listed, the typed text in the status bar.
+        if (c.coluna && QLatin1String(c.coluna) == QLatin1String("servcod") && QLatin1String(c.digitado) == "12") {
+            b.QueryLoc.First();
+            FotografarTela(&b, TRetrato{.Textos = {{"DBGridB[0,0]", "123"}, {"DBGridB[3,0]", "120"},
+                                                   {"DBGridB[0,8]", "ENTRADA"}, {"DBGridB[1,8]", "FATURADO"}}});
+        }
     }
 }
 
@@ -511,10 +517,17 @@ protected:
             "(505, '135260000000005', null)");
     }
     // "Adicionar Notas" answered: the listed numbers and their colour checked, those of `numeros` marked, "Incluir".
-    void escolherNotas(TFormPVServ* f, QList<int> numeros, QString* listadas = nullptr, QString* verdes = nullptr)
+    void escolherNotas(TFormPVServ* f, QList<int> numeros, QString* listadas = nullptr, QString* verdes = nullptr,
+                       bool retrato = false)
     {
         respostas.ResponderDialogo([=](QWidget& w) {
             auto& p = static_cast<TFormPVServIncluirNF&>(w);
+            if (retrato) { // the client's two free invoices, neither yet on the order
+                p.show();
+                FotografarTela(&p, TRetrato{.Textos = {{"EditCliDes", "CLIENTE EXEMPLO LTDA"},
+                                                       {"DBGridNFIncluir[0,1]", "1001"},
+                                                       {"DBGridNFIncluir[1,1]", "1002"}}});
+            }
             QStringList l, v;
             for (p.QueryNF.First(); !p.QueryNF.Eof(); p.QueryNF.Next()) {
                 l << p.QueryNF[u"nfnum"].AsString();
@@ -561,6 +574,9 @@ TEST_F(NotasPVServTest, AnInvoiceHeldElsewhereIsNeverOfferedOneListedTwiceIsList
     EXPECT_EQ(linhas("select nfcod, nfservcod from nf where nfservcod is not null order by nfcod"),
               u"501,120;502,120;503,122");
     EXPECT_EQ(Listadas(f), u"1001,1002");
+    f->PageControl1->setCurrentIndex(2);
+    FotografarTela(f, TRetrato{.Abas = "PageControl1", .Aba = 2,
+                               .Textos = {{"DBGridNotas[0,1]", "1001"}, {"DBGridNotas[1,1]", "1002"}}});
 
     // Removed on the screen and saved: freed.
     clicar(f, "tbAlterar");
@@ -579,7 +595,7 @@ TEST_F(NotasPVServTest, TwoWorkstationsAttachingOneInvoiceOneHoldsItTheOtherIsTo
     TFormPVServ* f = abrirTela();
     f->Abrir(120);
     clicar(f, "tbAlterar");
-    escolherNotas(f, {1001});
+    escolherNotas(f, {1001}, nullptr, nullptr, true);
 
     // Another workstation attaches the same invoice to order 121 and commits while this save waits on its row.
     TDatabase outra;

@@ -3,7 +3,10 @@
 #include "ServicoNFeTeste.h"
 
 #include "framework/data/EventosFiscais.h"
+#include "invoicing/serviceorders/UnFormPVServSefaz.h"
 #include "invoicing/serviceorders/UnServicoPVServNFe.h"
+#include "serviceorders/EventosServ.h"
+#include "serviceorders/UnPVServ.h"
 #include "serviceorders/UnServicoPVServFaturar.h"
 
 #include "nfe/model/NotasFiscais.h"
@@ -300,4 +303,28 @@ TEST_F(ServicoPVServNFeTest, PrintingNeedsTheFiledNote)
     EXPECT_TRUE(e.startsWith(QStringLiteral("Arquivo: ")) && e.endsWith(k + QStringLiteral("-nfe.xml não encontrado")))
         << qPrintable(e);
     EXPECT_FALSE(Impresso());
+}
+
+// The service-order screen of a company issuing NF-e opens the sending window for its order; the note sent there
+// finalises the order, and the screen shows it invoiced.
+TEST_F(ServicoPVServNFeTest, TheNoteSentFromTheServiceOrderScreenFinalisesTheOrder)
+{
+    InstalarNFeServico();
+    TFormPVServ tela;
+    tela.show();
+    tela.Abrir(900);
+    EXPECT_FALSE(tela.tbEnviar->isHidden());
+    ASSERT_TRUE(tela.tbEnviar->isEnabled());
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& janela = static_cast<TFormPVServSefaz&>(w);
+        EXPECT_EQ(janela.CodigoServico, 900);
+        janela.bbGerarXmlClick();
+        janela.bbEnviarClick();
+        return int(mrOk);
+    });
+    tela.tbEnviar->click();
+    EXPECT_EQ(finalizacao(), QStringLiteral("t,EE"));
+    EXPECT_EQ(tela.QServ[u"servsta"].AsString(), u"FT");
+    EXPECT_FALSE(tela.tbAlterar->isEnabled());
+    AcoesNFeServico() = {};
 }
