@@ -3,6 +3,7 @@
 #include "JanelaTest.h"
 #include "app/UnMenuArvore.h"
 #include "framework/dispatch/UnDespacho.h"
+#include "tests/support/ProgramaSubstituto.h"
 
 #include <QFile>
 #include <QThread>
@@ -146,11 +147,7 @@ protected:
     void TearDown() override
     {
         // Stop the stand-ins this test started: the processes whose program lies in its folder.
-        for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile cmd(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));
-            if (pid.toLongLong() > 0 && cmd.open(QIODevice::ReadOnly) && cmd.readAll().startsWith(QFile::encodeName(pasta())))
-                ::kill(pid_t(pid.toLongLong()), SIGTERM);
-        }
+        PararProgramasSubstitutos(pasta());
         qputenv("ODBCINI", m_odbc);
         JanelaTest::TearDown();
     }
@@ -160,31 +157,9 @@ protected:
         return chave + u'-' + QString::number(QCoreApplication::applicationPid());
     }
     // A stand-in program of the program's folder that writes its arguments, one per line, then waits.
-    void programa(const QString& nome)
-    {
-        QFile f(pasta() + u'/' + nome);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        // Each start leaves one complete file of its arguments.
-        f.write("#!/bin/bash\nprintf '[%s]\\n' \"$@\" > \"$0.$$.tmp\"\nmv \"$0.$$.tmp\" \"$0.$$.args\"\n"
-                "exec -a \"$0\" sleep 60\n");
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    void programa(const QString& nome) { CriarProgramaSubstituto(pasta(), nome); }
     // The arguments of the starts of a stand-in, once `inicios` of them have written theirs (bounded wait).
-    QStringList chamadas(const QString& nome, int inicios = 1)
-    {
-        const QStringList filtro{nome + QStringLiteral(".*.args")};
-        QDir dir(pasta());
-        for (int i = 0; i < 1500 && dir.entryList(filtro, QDir::Files).size() < inicios; ++i)
-            QThread::msleep(20);
-        QStringList linhas;
-        for (const QString& arquivo : dir.entryList(filtro, QDir::Files)) {
-            QFile f(dir.filePath(arquivo));
-            f.open(QIODevice::ReadOnly);
-            linhas += QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
-        }
-        return linhas;
-    }
+    QStringList chamadas(const QString& nome, int inicios = 1) { return ChamadasProgramaSubstituto(pasta(), nome, inicios); }
 
 private:
     QByteArray m_odbc;

@@ -3,8 +3,10 @@
 // type "E" operation invoiced at once; and two workstations: an order altered here while another invoices it, two
 // orders spending one client's credit.
 #include "tests/registers/RegistrosTest.h"
+#include "tests/support/ProgramaSubstituto.h"
 
 #include "framework/data/EventosConsulta.h"
+#include "framework/dispatch/UnTelas.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
 #include "serviceorders/EventosServ.h"
@@ -20,7 +22,9 @@
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <thread>
 
@@ -610,6 +614,35 @@ TEST_F(NotasPVServTest, TwoWorkstationsAttachingOneInvoiceOneHoldsItTheOtherIsTo
     EXPECT_EQ(mensagens(), QStringLiteral("A nota fiscal 1001 já está vinculada a outra nota de serviço."));
     EXPECT_TRUE(f->QServ.IsEditing());
     EXPECT_EQ(linhas("select nfservcod from nf where nfcod = 501"), u"121");
+}
+
+// The NFS-e program goes through the main window's launcher: started once however often the button is pressed.
+TEST_F(FormPVServTest, TheNFSeProgramIsStartedOnceHoweverOftenPressed)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QByteArray home = qgetenv("TAVOREN_HOME");
+    qputenv("TAVOREN_HOME", QFile::encodeName(pasta.path()));
+    // A name of this run's own: parallel runs would otherwise find each other's program running.
+    const QString nome = QStringLiteral("nfse-%1").arg(QCoreApplication::applicationPid());
+    QFile programas(pasta.filePath(QStringLiteral("programas.ini")));
+    ASSERT_TRUE(programas.open(QIODevice::WriteOnly));
+    programas.write(QStringLiteral("[Programas]\nnfse40=%1\n").arg(nome).toUtf8());
+    programas.close();
+    CriarProgramaSubstituto(pasta.path(), nome);
+
+    TFormPVServ* f = abrirTela();
+    EXPECT_EQ(f->tbNFse40->text(), u"NFSe"); // the company is not in the Federal District
+    clicar(f, "tbNFse40");
+    EXPECT_EQ(ChamadasProgramaSubstituto(pasta.path(), nome).size(), 8); // connection, company, user, login
+    for (int i = 0; i < 1500 && !VerificarProcessoExecucao(pasta.filePath(nome)); ++i)
+        QThread::msleep(20);
+    clicar(f, "tbNFse40");
+    clicar(f, "tbNFse40");
+    QThread::msleep(300);
+    EXPECT_EQ(QDir(pasta.path()).entryList({nome + QStringLiteral(".*.args")}, QDir::Files).size(), 1);
+    PararProgramasSubstitutos(pasta.path());
+    qputenv("TAVOREN_HOME", home);
 }
 
 } // namespace
