@@ -1129,9 +1129,14 @@ void TFormPVServ::tbExcluirClick()
             if (!PerguntarTexto(QStringLiteral("Justificativa"), QStringLiteral("Informe a Justificativa para cancelamento"),
                                 justificativa))
                 return;
-            if (!AcoesNFeServico().Cancelar)
+            // Only an invoiced order has a note at the tax authority; any other is cancelled here as the NF-e
+            // service would, without needing its configuration (a company not issuing NF-e has none).
+            if (QServ[u"servsta"].AsString().trimmed() != u"FT")
+                CancelarServico(codigo);
+            else if (!AcoesNFeServico().Cancelar)
                 Recusar(QStringLiteral("O cancelamento pela NF-e não está disponível."));
-            AcoesNFeServico().Cancelar(codigo, justificativa);
+            else
+                AcoesNFeServico().Cancelar(codigo, justificativa);
         }
     } catch (const std::exception& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);

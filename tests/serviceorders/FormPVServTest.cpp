@@ -486,20 +486,26 @@ TEST_F(BuscaPVServTest, TheChosenOrderIsShownAndAnOrderOfAManagementOperationIsC
     EXPECT_EQ(linhas("select servsta from serv where servcod = 121"), u"EX");
     EXPECT_TRUE(f->QServ.IsEmpty());
 
-    // Any other operation asks for the justification: cancelled, nothing happens; answered, the NF-e route cancels.
+    // Any other operation asks for the justification: cancelled, nothing happens; answered, an invoiced order is
+    // cancelled through the NF-e route with the text, one not invoiced at once.
     QList<std::pair<int, QString>> cancelados;
     AcoesNFeServico().Cancelar = [&](int codigo, const QString& texto) { cancelados.append({codigo, texto}); };
-    f->Abrir(120);
+    f->Abrir(122);
     respostas.CancelarTexto();
     clicar(f, "tbExcluir");
     EXPECT_TRUE(cancelados.isEmpty());
-    EXPECT_EQ(f->QServ[u"servcod"].AsInteger(), 120);
+    EXPECT_EQ(f->QServ[u"servcod"].AsInteger(), 122);
     respostas.ResponderTexto(QStringLiteral("CLIENTE DESISTIU DO SERVICO"));
     clicar(f, "tbExcluir");
-    AcoesNFeServico().Cancelar = nullptr;
     ASSERT_EQ(cancelados.size(), 1);
-    EXPECT_EQ(cancelados[0], (std::pair<int, QString>{120, QStringLiteral("CLIENTE DESISTIU DO SERVICO")}));
+    EXPECT_EQ(cancelados[0], (std::pair<int, QString>{122, QStringLiteral("CLIENTE DESISTIU DO SERVICO")}));
     EXPECT_EQ(respostas.Entradas().value(0).titulo, QStringLiteral("Justificativa"));
+    f->Abrir(123);
+    respostas.ResponderTexto(QStringLiteral("DIGITADA EM DUPLICIDADE"));
+    clicar(f, "tbExcluir");
+    AcoesNFeServico().Cancelar = nullptr;
+    EXPECT_EQ(cancelados.size(), 1);
+    EXPECT_EQ(linhas("select servsta from serv where servcod = 123"), u"EX");
 }
 
 // Invoices of client 50: 501 and 502 authorised, 503 held by order 122, 504 denied; and 505 of another client.
