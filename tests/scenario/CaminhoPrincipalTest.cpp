@@ -1061,9 +1061,8 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         GRAVAR(f, f->QueryCadastro, "operação de serviço");
         f->close();
     }
-    int ordem = 0;
-    {
-        auto* f = Rotina<TFormPVServ>("formpvserv");
+    // A service order entered on the screen: the service once, one installment in 30 days; its code.
+    const auto entrarOrdem = [&](TFormPVServ* f) {
         Clicar(f, "tbNovo");
         Digitar(f, "DBEditOPNFCod", QStringLiteral("30"));
         cenario::Tecla(f, "DBEditOPNFCod", Qt::Key_Tab);
@@ -1075,20 +1074,38 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         Digitar(f, "EditQtde", QStringLiteral("1"));
         operador.mensagens.clear();
         cenario::Tecla(f, "EditQtde", Qt::Key_Return);
-        ASSERT_EQ(f->QServI.RecordCount(), 1) << operador.mensagens.join(" / ").toStdString();
+        EXPECT_EQ(f->QServI.RecordCount(), 1) << operador.mensagens.join(" / ").toStdString();
         f->PageControl1->setCurrentIndex(0);
         Preencher(f, {{"EditCobCod", QStringLiteral("11")}, {"EditQtParc", QStringLiteral("1")},
                       {"EditDtVenc", hoje.addDays(30).toString(QStringLiteral("dd/MM/yyyy"))}});
         cenario::Tecla(f, "EditDtVenc", Qt::Key_Return);
-        ASSERT_EQ(f->QServPlpg.RecordCount(), 1) << operador.mensagens.join(" / ").toStdString();
-        GRAVAR(f, f->QServ, "nota de serviço");
+        EXPECT_EQ(f->QServPlpg.RecordCount(), 1) << operador.mensagens.join(" / ").toStdString();
+        operador.mensagens.clear();
+        Clicar(f, "tbGravar");
+        EXPECT_FALSE(f->QServ.IsEditing()) << "nota de serviço: " << operador.mensagens.join(" / ").toStdString();
+        return f->QServ[u"servcod"].AsInteger();
+    };
+    int ordem = 0;
+    {
+        auto* f = Rotina<TFormPVServ>("formpvserv");
+        ordem = entrarOrdem(f);
+        ASSERT_GT(ordem, 0);
         EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "1.234,50"
-        ordem = f->QServ[u"servcod"].AsInteger();
         operador.mensagens.clear();
         Clicar(f, "tbFaturar");
         EXPECT_TRUE(operador.mensagens.contains(QStringLiteral("Serviço Faturado com Sucesso.")))
             << operador.mensagens.join(" / ").toStdString();
+        EXPECT_EQ(f->QServ[u"servsta"].AsString(), u"FT"); // shown invoiced
         Fotografar(f, "instalacao-servico");
+
+        // Another order, entered by mistake, cancelled with its justification.
+        const int engano = entrarOrdem(f);
+        ASSERT_GT(engano, ordem);
+        operador.textos = {QStringLiteral("SERVICO LANCADO EM DUPLICIDADE")};
+        Clicar(f, "tbExcluir");
+        EXPECT_TRUE(operador.textos.isEmpty());
+        EXPECT_EQ(valor(QStringLiteral("select servsta from serv where servcod = %1").arg(engano)), "EX");
+        EXPECT_TRUE(f->QServ.IsEmpty());
         f->close();
     }
     EXPECT_EQ(valor(QStringLiteral("select servsta, servvltotal, servnfnum > 0 from serv where servcod = %1").arg(ordem)),
