@@ -17,7 +17,7 @@ const TDeclaracaoTela& DeclaracaoFormPVServIncluirNF()
           Edit("EditCliDes", "").SomenteLeitura().Colunas(3).Em(&F::EditCliDes),
           Edit("EditCliFan", "").SomenteLeitura().Colunas(2).Em(&F::EditCliFan),
         Fim(), Linha(),
-        Combo("ComboData", "", "Data").Itens({"Dt.Emissão", "Dt.Lançamento", "Dt.Saída"}).LarguraMaxima(130),
+        Opcoes("RadioGroupData", "", "Data").Colunas(3).Itens({"Dt.Emissão", "Dt.Lançamento", "Dt.Saída"}),
         SeletorData("DTPIni").Em(&F::DTPIni), Rotulo("LabelA", "a"), SeletorData("DTPFim").Em(&F::DTPFim),
         Check("CheckBoxQualquerData", "", "Qualquer Data").Em(&F::CheckBoxQualquerData), Linha(),
         Edit("EditNumIni", "Nota de").LarguraMaxima(90).Em(&F::EditNumIni),

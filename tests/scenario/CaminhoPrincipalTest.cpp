@@ -28,7 +28,9 @@
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
 #include "goods/entry/UnFormNF.h"
+#include "serviceorders/UnFormPVServIncluirNF.h"
 #include "serviceorders/UnPVServ.h"
+#include "serviceorders/UnPVServBusca.h"
 #include "invoicing/billing/UnFaturamentoBanco.h"
 #include "invoicing/billing/UnFormFatPed.h"
 #include "invoicing/operations/UnFormOpNF.h"
@@ -329,6 +331,8 @@ std::vector<std::pair<const char*, std::function<QWidget*()>>> DialogosDasTelas(
         {"TFormCarNovo", [] { return new TFormCarNovo; }},
         {"TFormInfoPedidoCorte", [] { return new TFormInfoPedidoCorte; }},
         {"TFormCTeIncluirNF", [] { return new TFormCTeIncluirNF(QString(), {}, 0); }},
+        {"TFormPVServBusca", [] { return new TFormPVServBusca; }},
+        {"TFormPVServIncluirNF", [] { return new TFormPVServIncluirNF(0, 0, {}); }},
         {"TFormLNF", [] { return new TFormLNF; }},
     };
 }
