@@ -1174,19 +1174,7 @@ void TFormPVServ::bbIncluirNotasClick()
     dialogo.ShowModal();
     if (!dialogo.Incluir())
         return;
-    TQuery& n = dialogo.QueryNF;
-    QStringList listadas = ja;
-    TControlesDesligados guarda(n);
-    n.VisitarRegistros([&](bool) {
-        if (n[u"check"].AsString() != u"X" || listadas.contains(n[u"nfcod"].AsString()))
-            return;
-        QNotas.Append();
-        for (const char16_t* campo : {u"nfcod", u"nfnum", u"nfserie", u"nfdtemi", u"nfparcod", u"pardes",
-                                      u"nfempparcod", u"nfvl", u"nfe_infprot_nprot", u"nfechave"})
-            QNotas[campo].SetValue(n[campo].Value());
-        QNotas.Post();
-        listadas << n[u"nfcod"].AsString();
-    });
+    dialogo.CopiarMarcadas(QNotas);
 }
 
 void TFormPVServ::DBGridNotasDblClick()

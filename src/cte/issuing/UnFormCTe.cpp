@@ -338,20 +338,7 @@ void TFormCTe::bbIncluirNotasClick()
     if (!picker.Incluir())
         return;
     TDecimal mercadorias = c[u"ctevlmerc"].AsDecimal();
-    TQuery& n = picker.QueryNF;
-    {
-        TControlesDesligados guarda(n);
-        n.VisitarRegistros([&](bool) {
-            if (n[u"check"].AsString() != u"X" || ja.contains(n[u"nfcod"].AsString()))
-                return;
-            QueryNF.Append();
-            for (const char16_t* campo : {u"nfcod", u"nfnum", u"nfserie", u"nfdtemi", u"nfparcod", u"pardes",
-                                          u"nfempparcod", u"nfvl", u"nfe_infprot_nprot", u"nfechave"})
-                QueryNF[campo].SetValue(n[campo].Value());
-            QueryNF.Post();
-            mercadorias = mercadorias + n[u"nfvl"].AsDecimal();
-        });
-    }
+    picker.CopiarMarcadas(QueryNF, [&](TDataSet& n) { mercadorias = mercadorias + n[u"nfvl"].AsDecimal(); });
     c[u"ctevlmerc"].SetAsDecimal(mercadorias);
     CalcularICMS();
     AtualizarBotoes();

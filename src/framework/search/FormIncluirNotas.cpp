@@ -123,6 +123,24 @@ void TFormIncluirNotas::bbSelecionarClick()
     DBGridNFIncluir->setFocus();
 }
 
+void TFormIncluirNotas::CopiarMarcadas(TDataSet& Destino, const std::function<void(TDataSet& Nota)>& AoCopiar)
+{
+    QStringList listadas = m_notas;
+    TControlesDesligados guarda(QueryNF);
+    QueryNF.VisitarRegistros([&](bool) {
+        if (QueryNF[u"check"].AsString() != u"X" || listadas.contains(QueryNF[u"nfcod"].AsString()))
+            return;
+        Destino.Append();
+        for (const char16_t* campo : {u"nfcod", u"nfnum", u"nfserie", u"nfdtemi", u"nfparcod", u"pardes",
+                                      u"nfempparcod", u"nfvl", u"nfe_infprot_nprot", u"nfechave"})
+            Destino[campo].SetValue(QueryNF[campo].Value());
+        Destino.Post();
+        listadas << QueryNF[u"nfcod"].AsString();
+        if (AoCopiar)
+            AoCopiar(QueryNF);
+    });
+}
+
 void TFormIncluirNotas::bbCarClick()
 {
     MostrarPesquisaControles({EditCar}, {},

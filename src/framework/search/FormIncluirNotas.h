@@ -11,6 +11,8 @@
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"
 
+#include <functional>
+
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
@@ -40,6 +42,9 @@ public:
 
     // True once "Incluir" closed it.
     bool Incluir() const { return m_incluir; }
+    // The marked rows not yet listed appended to the document's list (its ten columns, each row posted), each once;
+    // `AoCopiar` sees each row copied.
+    void CopiarMarcadas(TDataSet& Destino, const std::function<void(TDataSet& Nota)>& AoCopiar = {});
 
 protected:
     struct TRegraNotas {
