@@ -27,6 +27,31 @@ int Numero(const QLineEdit* e)
 
 } // namespace
 
+std::vector<TItem> FiltrosIncluirNotas()
+{
+    using F = TFormIncluirNotas;
+    return {
+        Opcoes("RadioGroupData", "", "Data").Colunas(3).Itens({"Dt.Emissão", "Dt.Lançamento", "Dt.Saída"}),
+        SeletorData("DTPIni").Em(&F::DTPIni), Rotulo("LabelA", "a"), SeletorData("DTPFim").Em(&F::DTPFim),
+        Check("CheckBoxQualquerData", "", "Qualquer Data").Em(&F::CheckBoxQualquerData), Linha(),
+        Edit("EditNumIni", "Nota de").LarguraMaxima(90).Em(&F::EditNumIni),
+        Edit("EditNumFim", "até").LarguraMaxima(90).Em(&F::EditNumFim),
+        Edit("EditCar", "Carregamento").LarguraMaxima(90).Em(&F::EditCar).ComBotao("bbCar", "...", &F::bbCarClick),
+        Comando("bbSelecionar", "Selecionar").AoClicar(&F::bbSelecionarClick), Linha(),
+    };
+}
+
+std::vector<TItem> BotoesIncluirNotas()
+{
+    using F = TFormIncluirNotas;
+    return {
+        Linha(),
+        Espaco().Colunas(6),
+        Comando("bbIncluirItem", "&Incluir").AoClicar(&F::bbIncluirItemClick),
+        Comando("bbCancelar", "&Cancelar").AoClicar(&F::bbCancelarClick),
+    };
+}
+
 TFormIncluirNotas::TFormIncluirNotas(const TDeclaracaoTela& Declaracao, const QString& Titulo,
                                      const QStringList& Listadas, int Cliente, TRegraNotas Regra, QWidget* parent)
     : TFormBase(parent), DsNF(&QueryNF, false), m_notas(Listadas), m_cliente(Cliente), m_regra(Regra)

@@ -12,6 +12,7 @@
 #include "framework/widgets/UnBase.h"
 
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QDateEdit;
@@ -21,6 +22,10 @@ namespace tavoren {
 
 class TDBGrid;
 class TGridCustomizado;
+
+// The pickers' shared lines of their declarations: the filters with "Selecionar", and "&Incluir" / "&Cancelar".
+std::vector<TItem> FiltrosIncluirNotas();
+std::vector<TItem> BotoesIncluirNotas();
 
 class TFormIncluirNotas : public TFormBase {
     Q_OBJECT
