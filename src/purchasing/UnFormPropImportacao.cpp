@@ -1,6 +1,7 @@
 #include "UnFormPropImportacao.h"
 
 #include "UnCustoImportacao.h"
+#include "framework/crud/EventosPermissao.h"
 #include "framework/data/Arredondamento.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
@@ -16,6 +17,7 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/VerificacoesDataSet.h"
+#include "products/wholesale/UnFormPro.h"
 #include "reports/UnRelatorioJasper.h"
 
 #include <QLabel>
@@ -295,6 +297,28 @@ void TFormPropImportacao::tbImprimirClick()
 
 // ---- header -------------------------------------------------------------------------------------------------------
 
+void TFormPropImportacao::TrazerParceiro(const QString& Classe, const char16_t* Campo)
+{
+    if (!Editando())
+        return;
+    const QVariant codigo = AbrirCadastroDialogo(Classe);
+    if (!codigo.isValid() || !DM->QPI.IsEditing())
+        return;
+    DM->QPI[Campo].SetValue(codigo);
+    Componentes.PreencherDescricoes(&DM->DsPI);
+}
+
+void TFormPropImportacao::sbFornClick() { TrazerParceiro(QStringLiteral("TFormForn"), u"piparcod"); }
+
+void TFormPropImportacao::sbCliClick() { TrazerParceiro(QStringLiteral("TFormCli"), u"picliparcod"); }
+
+void TFormPropImportacao::sbaddproClick()
+{
+    // The product register reads the rights of its own menu entry.
+    DefinirMenuAtual(QStringLiteral("copropro"));
+    TFormPro::Abrir();
+}
+
 void TFormPropImportacao::DecidirModo(int Fornecedor)
 {
     if (Fornecedor <= 0)
@@ -535,8 +559,9 @@ bool TFormPropImportacao::ListarProdutos()
         return Recusar("DBEditForn", QStringLiteral("Selecione o Fornecedor"));
     E("EditUveCod")->clear();
     if (!MostrarPesquisa(nullptr, {E("EditProCod"), E("EditUveCod")}, {E("EditProDes")},
-                         Lookups::ProdutoImportacaoFornecedor.Listagem(
-                             {Sessao().Empresa, Fornecedor(), Sessao().Empresa}),
+                         Lookups::ProdutoImportacaoFornecedor
+                             .Listagem({Sessao().Empresa, Fornecedor(), Sessao().Empresa})
+                             .ComTextoInicial(E("EditProCod")->text()),
                          false, true, true))
         return false;
     m_produtoEntrada.clear();

@@ -63,6 +63,12 @@ public:
     void tbExcluirClick();
     void tbBuscarClick();
     void tbImprimirClick();
+    // "+" beside supplier and client: the register shown modally; the party it showed last comes into the field
+    // (a supplier or client change the items forbid is put back, as typed).
+    void sbFornClick();
+    void sbCliClick();
+    // "+" beside the product: the product register opened, or brought to the front.
+    void sbaddproClick();
 
     bool ModoEstrangeiro() const { return m_estrangeiro; }
     // The header checks of entering the item panel; false (shown, field focused) on the first that fails.
@@ -71,7 +77,7 @@ public:
     QString ModoBusca() const { return m_modo.Legenda(); }
     // Leaving the product code: the product looked for by the search mode among the supplier's products for entry
     // with a stock row in the company; its only packaging for entry taken, else chosen from a list; none found
-    // opens the product list.
+    // opens the product list, filtered by the text typed (by description; the whole list when that finds none).
     void SairProduto();
     // The list of the supplier's products, one row per packaging for entry (button "Pro.", a space in the code).
     bool ListarProdutos();
@@ -122,6 +128,7 @@ private:
     void AoMudarDeEstado(TEstadoTela Estado);
     void CabecalhoMudou(TField* Campo);
     void DecidirModo(int Fornecedor);
+    void TrazerParceiro(const QString& Classe, const char16_t* Campo);
     void AtualizarTotais();
     void AtualizarTotalDespesas();
     void RenumerarItens();

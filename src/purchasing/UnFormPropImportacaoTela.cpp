@@ -3,7 +3,6 @@
 
 #include "UnFormPropImportacao.h"
 
-#include "framework/dispatch/UnDespacho.h"
 #include "framework/search/CatalogoLookups.h"
 
 namespace tavoren {
@@ -22,11 +21,11 @@ const TDeclaracaoTela& DeclaracaoFormPropImportacao()
           Grupo("GroupBoxCabecalho", "Proposta").Colunas(10),
             Campo("DBEditForn", "piparcod", "Fornecedor").LarguraMaxima(90).Marca("edicao")
                 .Lookup(Fornecedor, "bbForn", {{"EditFornDes", 4}, {"EditFornFan", 2}}).MarcaBotoes("edicao")
-                .Cadastro("sbForn", AcaoAbrirMenuForm("formforn")),
+                .ComBotao("sbForn", "+", &F::sbFornClick),
             Linha(),
             Campo("DBEditCli", "picliparcod", "Cliente").LarguraMaxima(90).Marca("edicao")
                 .Lookup(Cliente, "bbCli", {{"EditCliDes", 4}}).MarcaBotoes("edicao")
-                .Cadastro("sbCli", AcaoAbrirMenuForm("formcli")),
+                .ComBotao("sbCli", "+", &F::sbCliClick),
             Descricao("EditCliFan").Colunas(2), Linha(),
             Campo("DBEditVlNota", "pivl", "Valor da Nota").Dinheiro().LarguraMaxima(90).Marca("edicao"),
             Campo("DBEditVlPro", "pivlpro", "Valor Produtos").Dinheiro().LarguraMaxima(90).Marca("edicao"),
@@ -55,7 +54,7 @@ const TDeclaracaoTela& DeclaracaoFormPropImportacao()
           Fim(), Linha(),
           Grupo("GroupBoxItem", "Item").Colunas(10),
             Edit("EditProCod", "Produto").Largura(80).Marca("item"), Botao("bbPro", "Pro.").Marca("item"),
-            Botao("bbseta", ">").Marca("item"),
+            Botao("bbseta", ">").Marca("item"), Botao("sbaddpro", "+").AoClicar(&F::sbaddproClick),
             Edit("EditUveCod").Oculto(),
             Descricao("EditProDes").Colunas(2), Descricao("EditProRef"), Descricao("EditUveDes"), Descricao("EditUveUn"),
             Linha(),

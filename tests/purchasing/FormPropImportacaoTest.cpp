@@ -2,14 +2,19 @@
 // foreign proposal on entering the item panel, items costed and written through the panel with their totals, a
 // supplier change refused while a new proposal has items, the items renumbered after a deletion, the expenses'
 // page, the freight by zone, the save; a save of a proposal another connection saved since it was loaded is refused;
-// the product found by the search mode with its packaging, the panel's colours by state and a panel left cleared.
+// the product found by the search mode with its packaging, the panel's colours by state and a panel left cleared;
+// the "+" buttons: supplier and client registers as dialogs giving their party back, the product register opened,
+// and the product list opened with the text typed.
 #include "PropostaImportacaoTeste.h"
 
+#include "framework/crud/UnFormCadastroParceiro.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/ValoresRegistro.h"
 #include "framework/search/FormL.h"
 #include "purchasing/UnFormPedCompra.h"
+#include "products/wholesale/UnFormPro.h"
 #include "purchasing/UnFormPropImportacao.h"
+#include "registers/TelasCadastros.h"
 #include "tests/support/MenuTeste.h"
 #include "tests/support/ScriptedAnswers.h"
 
@@ -298,6 +303,105 @@ TEST_F(FormPropImportacaoTest, TheProductIsFoundByTheSearchModeWithItsPackaging)
     TFormPropImportacao g;
     EXPECT_EQ(g.ModoBusca(), QStringLiteral("C.B."));
     EXPECT_EQ(g.findChild<QAbstractButton*>(QStringLiteral("bbPro"))->text(), QStringLiteral("C.B."));
+}
+
+// "+" beside supplier and client: the register as a dialog, the party it showed last coming into the proposal
+// (none shown keeps the field; a supplier change the items forbid is put back). "+" beside the product opens the
+// product register; a text that is no code opens the supplier's product list filtered by it.
+TEST_F(FormPropImportacaoTest, ThePlusButtonsTakeTheRegistersPartyBackAndTheListOpensWithTheTypedText)
+{
+    InstalarTelasCadastros();
+    respostas.AceitarAvisos();
+    sql("insert into par (parcod, pardes, parsit) values (30, 'CLIENTE DA IMPORTACAO', 'A');"
+        "insert into cli (cliparcod) values (30);"
+        "update pro set prodes = 'ARROZ AGULHA' where procod = 100;"
+        "update pro set prodes = 'FEIJAO PRETO' where procod = 101;"
+        "update pro set prodes = 'ARROZ PARBOILIZADO' where procod = 102;");
+    f->tbNovo->click();
+    const struct {
+        const char* caso;
+        const char* botao;
+        int mostrado; // the party the register shows when closed, 0 none
+        const char16_t* campo;
+        int fica;
+        int itens;    // items on the new proposal when "+" is pressed
+        const char* aviso;
+    } casos[] = {
+        {"a supplier from abroad", "sbForn", 21, u"piparcod", 21, 0, nullptr},
+        {"another supplier, no items yet", "sbForn", 20, u"piparcod", 20, 0, nullptr},
+        {"the client", "sbCli", 30, u"picliparcod", 30, 0, nullptr},
+        {"the client register showing none", "sbCli", 0, u"picliparcod", 30, 0, nullptr},
+        {"a supplier change with an item", "sbForn", 21, u"piparcod", 20, 1,
+         "O fornecedor não pode ser alterado quando se tem item lançado!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.itens && f->DM->QPII.IsEmpty())
+            item(*f->DM, 100, 1000, 1, 10);
+        respostas.ResponderDialogo([&c](QWidget& w) {
+            auto* cadastro = qobject_cast<TFormCadastroParceiro*>(&w);
+            EXPECT_NE(cadastro, nullptr);
+            if (cadastro && c.mostrado)
+                cadastro->Abrir(c.mostrado);
+            return int(mrOk);
+        });
+        const auto mensagens = respostas.TextosMensagens().size();
+        f->findChild<QAbstractButton*>(QLatin1String(c.botao))->click();
+        EXPECT_EQ(pi()[c.campo].AsInteger(), c.fica);
+        if (c.aviso)
+            EXPECT_EQ(respostas.TextosMensagens().value(mensagens), QString::fromUtf8(c.aviso));
+        else
+            EXPECT_EQ(respostas.TextosMensagens().size(), mensagens);
+    }
+    EXPECT_NE(e("EditFornDes")->text(), QString()) << "the supplier's descriptions read again";
+
+    // The supplier's three packagings for entry: two of rice, one of parboiled rice.
+    const struct {
+        const char* digitado;
+        const char* busca; // the list's typed search, '' the whole list
+        const char* todas; // what every row's description holds
+        int linhas;
+    } listas[] = {
+        {"arroz", "ARROZ", "ARROZ", 2},
+        {"arroz parbo", "ARROZ PARBO", "ARROZ PARBOILIZADO", 1},
+        {"mandioca", "", "", 3},
+    };
+    for (const auto& l : listas) {
+        SCOPED_TRACE(l.digitado);
+        QString busca, linhas;
+        int total = 0, comTexto = 0;
+        respostas.ResponderDialogo([&](QWidget& w) {
+            auto& lista = static_cast<TFormL&>(w);
+            lista.show();
+            busca = lista.TextoBusca();
+            for (lista.QueryLoc.First(); !lista.QueryLoc.Eof(); lista.QueryLoc.Next()) {
+                ++total;
+                comTexto += lista.QueryLoc.Fields(2).AsString().contains(QLatin1String(l.todas));
+            }
+            return int(mrCancel);
+        });
+        f->LimparPainelItem();
+        e("EditProCod")->setText(QString::fromLatin1(l.digitado));
+        f->SairProduto();
+        EXPECT_EQ(busca, QLatin1String(l.busca));
+        EXPECT_EQ(total, l.linhas);
+        EXPECT_EQ(comTexto, total);
+    }
+    pi().Cancel();
+
+    f->findChild<QAbstractButton*>(QStringLiteral("sbaddpro"))->click();
+    TFormPro* cadastro = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<TFormPro*>(w))
+            cadastro = p;
+    ASSERT_NE(cadastro, nullptr);
+    EXPECT_TRUE(cadastro->isVisible());
+    f->findChild<QAbstractButton*>(QStringLiteral("sbaddpro"))->click();
+    int abertos = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        abertos += qobject_cast<TFormPro*>(w) != nullptr;
+    EXPECT_EQ(abertos, 1) << "brought to the front, not opened twice";
+    delete cadastro;
 }
 
 } // namespace

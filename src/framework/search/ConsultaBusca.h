@@ -72,6 +72,14 @@ public:
     TConsultaBusca& ComColunaInicial(const TColunaBusca& coluna);
     // Search and sort by a column: kept (the typed search), ascending or descending. In parts only.
     void BuscarPor(int coluna, TOrdemBusca ordem);
+    // The list opens filtered by text the user typed before asking for it, as if typed into the list; a text that
+    // finds nothing opens the whole list (TFormL lists).
+    TConsultaBusca& ComTextoInicial(QString texto)
+    {
+        m_textoInicial = std::move(texto);
+        return *this;
+    }
+    const QString& TextoInicial() const { return m_textoInicial; }
 
     // The query takes the statement and the condition's values, each marker by its number; the pattern the query
     // held stays (DefinirPadraoBusca sets it).
@@ -80,7 +88,7 @@ public:
 private:
     QString m_sql;
     QList<TColunaBusca> m_colunas;
-    QString m_origem, m_condicao;
+    QString m_origem, m_condicao, m_textoInicial;
     QVariantList m_valores;
     int m_busca = 1, m_ordem = 1, m_limite = 0;
     bool m_descendente = false;

@@ -479,6 +479,8 @@ void TFormL::FormShow()
 {
     TFormPesquisa::FormShow();
     Timer1->start();
+    if (AbrirComTextoInicial())
+        return;
     // Selected as if its title were clicked. Column 0 is already the search column, so that click is a second one:
     // the list opens descending by its first column, whatever the statement's ORDER BY; another remembered column
     // opens ascending by it. The lists have always started so; one that must not switches the start off.
@@ -490,6 +492,27 @@ void TFormL::FormShow()
             TratarExcecaoAplicacao(this, e);
         }
     }
+}
+
+bool TFormL::AbrirComTextoInicial()
+{
+    const QString texto = Busca().TextoInicial().trimmed().toUpper();
+    const int coluna = Busca().ColunaBusca();
+    if (texto.isEmpty() || coluna < 0 || coluna >= DBGridB->ColumnCount())
+        return false;
+    try {
+        Rescrever(coluna, TOrdemBusca::obAscendente);
+        Reabrir(MontarPadraoBusca(texto, !Busca().BuscaInicio(coluna)));
+        if (QueryLoc.IsEmpty())
+            return false;
+    } catch (const std::exception& e) {
+        TratarExcecaoAplicacao(this, e);
+        return false;
+    }
+    MostrarColunaNoStatus(coluna);
+    DBGridB->SetSelectedIndex(coluna); // entering a column clears the typed text: it is set after
+    StatusBar1->DefinirTextoPainel(1, texto);
+    return true;
 }
 
 void TFormL::DBGridBTitleClick(int coluna)

@@ -194,6 +194,9 @@ protected:
     bool NumeroAceitaLetras() const override { return true; }
 
 private:
+    // The statement's initial text (TConsultaBusca::ComTextoInicial) as if typed on its search column; false when
+    // there is none or it finds nothing (the list then opens as always).
+    bool AbrirComTextoInicial();
     bool m_escolhida = false; // a row was taken
     int m_colunaBusca = 0;
 };
