@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSet>
@@ -404,7 +405,14 @@ void TFormDevFornCar::tbGravarClick()
                         tmAdvertencia);
         return;
     }
+    const QDate saida = QDate::fromString(EditDataSaida->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!saida.isValid()) {
+        EditDataSaida->setFocus();
+        MostrarMensagem(QStringLiteral("Informe uma data de saída válida (dd/mm/aaaa)."), tmAdvertencia);
+        return;
+    }
     TDevolucaoCarga d;
+    d.DataSaida = saida;
     d.Empresa = Sessao().Empresa;
     d.Fornecedor = Codigo(EditFornCod);
     d.Operacao = Codigo(EditOpnfCod);

@@ -539,7 +539,8 @@ QList<int> GravarDevolucaoCarga(const TDevolucaoCarga& Devolucao, TDatabase* Ban
                            {QStringLiteral("nfcadusuparcod"), Devolucao.Usuario},
                            {QStringLiteral("nfcadhorario"), agora},
                            {QStringLiteral("nfdtemi"), agora},
-                           {QStringLiteral("nfdtsai"), agora},
+                           {QStringLiteral("nfdtsai"),
+                            Devolucao.DataSaida.isValid() ? QDateTime(Devolucao.DataSaida, agora.time()) : agora},
                            {QStringLiteral("nfhrsai"), agora.time()},
                            {QStringLiteral("nftipofrete"), Devolucao.TipoFrete},
                            {QStringLiteral("nfmodelo"), Devolucao.Modelo.left(2)},
@@ -548,7 +549,9 @@ QList<int> GravarDevolucaoCarga(const TDevolucaoCarga& Devolucao, TDatabase* Ban
                                                                                           : QStringLiteral("T")},
                            {QStringLiteral("nfespecie"), texto(op.value(QStringLiteral("opnfesp"))).left(2)},
                            {QStringLiteral("nfdevolnfcod"), it.key()},
-                           {QStringLiteral("nfpvcod"), it.key()},
+                           // No sales order: the source is nfdevolnfcod (the entry's code here would tie the
+                           // return to whichever order has that code).
+                           {QStringLiteral("nfpvcod"), QVariant()},
                            {QStringLiteral("nfdevolnum"), primeira.value(QStringLiteral("origem_num"))},
                            {QStringLiteral("nfdevolserie"), primeira.value(QStringLiteral("origem_serie"))},
                            // The reason asked for is kept with the return.

@@ -15,6 +15,7 @@
 // leave through the stock functions, each exit with its movement row. See docs/returns.md.
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -88,6 +89,7 @@ struct TDevolucaoCarga {
     QString TipoFrete = QStringLiteral("0"); // "0" Emitente, "1" Destinatário, "2" Outros, "9" Sem Frete
     QString Modelo = QStringLiteral("55");
     QString Observacao;
+    QDate DataSaida;           // the exit date typed; none: the server's date
     QList<QVariantMap> Linhas; // from AlocarDevolucaoCarga
 };
 // One return invoice per source invoice, in one transaction (on `Banco` when given: a second workstation's

@@ -220,12 +220,43 @@ TEST_F(DevFornCarTest, ALoadSpreadOverTwoInvoices)
     EXPECT_EQ(valor("select nfobs from nf where nfnum = 302 and nfopnfcod = 700"),
               QStringLiteral("\r\nRetorno referente à Nota: 9002  Serie:1  De : 01/12/2026"));
     EXPECT_EQ(valor("select count(*) from nfe join nf on nfcod = nfenfcod where nfopnfcod = 700"), QStringLiteral("2"));
+    EXPECT_EQ(valor("select count(*) from nf where nfopnfcod = 700 and nfpvcod is not null"), QStringLiteral("0"))
+        << "a return belongs to no sales order";
     EXPECT_EQ(estoque(200), QStringLiteral("90"));
     EXPECT_EQ(estoque(201), QStringLiteral("98"));
     EXPECT_EQ(linhas("select estmvprocod, estmvqtde::numeric(15,0) from estmv where estmvrotina like 'DEVOLUÇÃO FORNECEDOR "
                      "CARREGAMENTO%' order by estmvprocod, estmvqtde"),
               QStringLiteral("200,4;200,6;201,2"));
     EXPECT_FALSE(f->Editando());
+}
+
+// "Dt.Saída" as typed is the return's exit date; a date that is none is refused and nothing is saved.
+TEST_F(DevFornCarTest, TheTypedExitDateIsTheReturnsExitDate)
+{
+    entrada(9001, "2026-11-02", {{200, 6}});
+    const struct {
+        const char* digitada;
+        const char* gravada; // '' refused
+    } casos[] = {
+        {"31/02/2027", ""},
+        {"", ""},
+        {"15/01/2027", "2027-01-15"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitada);
+        nova();
+        importar(mapa(QStringLiteral("mapa.xml"), produto("777", "1")));
+        Redigitar(f->EditDataSaida, QString::fromLatin1(c.digitada));
+        f->tbGravar->click();
+        if (*c.gravada) {
+            EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota Cadastrada com sucesso."));
+        } else {
+            EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Informe uma data de saída válida (dd/mm/aaaa)."));
+            abrir(); // a fresh screen for the next case
+        }
+        EXPECT_EQ(valor("select string_agg(nfdtsai::date::text, ',') from nf where nfopnfcod = 700"),
+                  QLatin1String(c.gravada));
+    }
 }
 
 // The allocation's cases, each from a fresh screen.

@@ -772,7 +772,8 @@ void TDiaDistribuidora::NotasEletronicas()
     // The day's last invoice, still on the issuer's list, is cancelled: the event at the authority, then the invoice.
     const QVariantList cancelar = AbrirConsultaValor(
         QStringLiteral("select nfcod, substr(nfechave, 4), nfe_infprot_nprot from nf join nfe on nfenfcod = nfcod "
-                       "join opnf on opnfcod = nfopnfcod where opnfnat = 'S' order by nfnum desc limit 1")).toList();
+                       "join opnf on opnfcod = nfopnfcod where opnfnat = 'S' and opnftopnfcod <> 'DF' order by nfnum desc "
+                       "limit 1")).toList();
     m_notaCancelada = cancelar.value(0).toInt();
     m_notasCanceladas << m_notaCancelada;
     TQuery cancelada{selecao + QStringLiteral("and nfcod = :0")};
@@ -1047,9 +1048,10 @@ void TDiaDistribuidora::Conciliar()
 void TDiaDistribuidora::conciliarDocumentos()
 {
     // The invoices of the sales (a week's goods entries are invoices of the suppliers, in nf too; a transfer to the
-    // branch is reconciled apart).
+    // branch and a return to a supplier - outgoing too, but no sale: no order, no receivable, its NF-e its own -
+    // are reconciled apart; the goods a return took out count below).
     TQuery{QStringLiteral("create or replace temp view nf_saida as select nf.* from nf join opnf on opnfcod = "
-                          "nfopnfcod where opnfnat = 'S' and opnftopnfcod <> 'TF'")}.ExecSQL();
+                          "nfopnfcod where opnfnat = 'S' and opnftopnfcod not in ('TF', 'DF')")}.ExecSQL();
     // No number used twice: orders, invoices (by series), loads, titles.
     conferir(QStringLiteral("números de pedido repetidos"),
              valor(QStringLiteral("select count(*) - count(distinct pvnumped) from pv")), QStringLiteral("0"));
@@ -1106,6 +1108,9 @@ void TDiaDistribuidora::conciliarDocumentos()
                  " - (select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0) from nfi join nf on nfcod = "
                  "    nfinfcod join opnf on opnfcod = nfopnfcod where nfiprocod = e.estprocod and opnfnat = 'S' and "
                  "    opnftopnfcod = 'TF' and nfempparcod = 1 and nfsta <> 'EX') "
+                 " - (select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0) from nfi join nf on nfcod = "
+                 "    nfinfcod join opnf on opnfcod = nfopnfcod where nfiprocod = e.estprocod and opnfnat = 'S' and "
+                 "    opnftopnfcod = 'DF' and nfempparcod = 1 and nfsta <> 'EX') "
                  " - (select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0) from nfi join nf_saida nf on "
                  "    nfcod = nfinfcod where nfiprocod = e.estprocod) "
                  " + (select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0) from nfi join nf_saida nf on "

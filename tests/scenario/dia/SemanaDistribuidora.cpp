@@ -41,6 +41,7 @@
 #include "logistics/loads/UnFormMapPed.h"
 #include "products/record/UnFormProdutoAlternativo.h"
 #include "purchasing/UnFormPedCompra.h"
+#include "purchasing/UnDevFornCar.h"
 #include "purchasing/UnFormPedCompraIncluiPCI.h"
 #include "sales/datamodule/UnDMVen.h"
 #include "stock/release/UnAtuEntr.h"
@@ -60,8 +61,10 @@
 #include "dfe/DFeSSL.h"
 #include "nfe/model/NFeW.h"
 
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileDialog>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -1377,10 +1380,112 @@ void TSemanaDistribuidora::cancelarConhecimento()
 void TSemanaDistribuidora::Sexta()
 {
     expedirCargas();
+    devolverCarga();
     pagarFornecedores();
     conferir(QStringLiteral("título do frete pago na sexta"), titulosFrete(), QStringLiteral("85.40 BA"));
     conciliarExtrato();
     fecharCaixa();
+}
+
+void TSemanaDistribuidora::devolverCarga()
+{
+    Como("tavoren", 2);
+    const TCompra* compra = nullptr;
+    for (const TCompra& c : m_compras)
+        if (c.nota && !compra)
+            compra = &c;
+    if (!compra) {
+        falha(QStringLiteral("devolução: nenhuma entrada da semana"));
+        return;
+    }
+    const int fornecedor = valor(QStringLiteral("select nfparcod from nf where nfcod = :0"), compra->nota).toInt();
+    // The entry's product with the most free units left after the week's sales: one box of it goes back.
+    const QVariantList escolha =
+        AbrirConsultaValor(QStringLiteral("select i.nfiprocod, f.fpecodproforn from nfi i join est e on e.estempparcod = 1 "
+                                          "and e.estprocod = i.nfiprocod left join fpe f on f.fpeempparcod = 1 and "
+                                          "f.fpeprocod = i.nfiprocod and f.fpeforparcod = :0 where i.nfinfcod = :1 and "
+                                          "e.estqtde - e.estqtderes >= 12 order by e.estqtde - e.estqtderes desc, "
+                                          "i.nfiprocod limit 1"),
+                           QVariantList{fornecedor, compra->nota})
+            .toList();
+    if (escolha.value(0).toInt() <= 0) {
+        falha(QStringLiteral("devolução: nenhum produto da entrada %1 com uma caixa livre (%2)")
+                  .arg(compra->nota)
+                  .arg(valor(QStringLiteral("select string_agg(concat_ws(' ', i.nfiprocod, e.estqtde, e.estqtderes, "
+                                            "f.fpecodproforn), ', ') from nfi i left join est e on e.estempparcod = 1 "
+                                            "and e.estprocod = i.nfiprocod left join fpe f on f.fpeempparcod = 1 and "
+                                            "f.fpeprocod = i.nfiprocod and f.fpeforparcod = :0 where i.nfinfcod = :1"),
+                             QVariantList{fornecedor, compra->nota})));
+        return;
+    }
+    // What has no register screen yet: the return operation with its numbering, the reason, the PIS/COFINS CST a
+    // return of a credited entry takes.
+    TQuery{QStringLiteral(
+               "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfcfopcode, "
+               "opnfcfopcodi) values (%1, 'DEVOLUCAO A FORNECEDOR', 'S', 'A', 'DF', 'GC', 'NF', 5202, 6202);"
+               "insert into cfop (cfopcod, cfopdes, cfopnat) values (5202, 'DEVOLUCAO DE COMPRA', 'S'), (6202, "
+               "'DEVOLUCAO INTERESTADUAL', 'S') on conflict (cfopcod) do nothing;"
+               "insert into lay (laycod, laydes) values (62, 'DEVOLUCOES A FORNECEDOR') on conflict do nothing;"
+               "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 62, 0, '8');"
+               "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, %1, 62);"
+               "insert into tdvnf (tdvnf_id, tdvnf_descricao, tdvnf_penalidade, tdvnf_trataavaria) values (41, "
+               "'MERCADORIA EM EXCESSO', 0, 'N') on conflict do nothing;"
+               "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_nat, "
+               "cstpiscofins_cstdevol) select c.cod, empregtribcod, c.nat, c.devol from emp, (values ('50', 'E', '98'), "
+               "('98', 'S', null)) c(cod, nat, devol) where empparcod = 1 on conflict (cstpiscofins_cod, "
+               "cstpiscofins_regtribcod) do update set cstpiscofins_cstdevol = coalesce(cstpiscofins.cstpiscofins_cstdevol, "
+               "excluded.cstpiscofins_cstdevol)")
+               .arg(m_operacaoDevolucao)}
+        .ExecSQL();
+    // The supplier's own code of the product, which its map names (kept when its register already holds one).
+    QString codigoFornecedor = escolha.value(1).toString();
+    if (codigoFornecedor.isEmpty()) {
+        codigoFornecedor = QStringLiteral("F-%1").arg(escolha.value(0).toInt());
+        valor(QStringLiteral("with u as (update fpe set fpecodproforn = :0 where fpeempparcod = 1 and fpeprocod = :1 and "
+                             "fpeforparcod = :2 returning 1), i as (insert into fpe (fpeempparcod, fpeprocod, "
+                             "fpeforparcod, fpetipo, fpemult, fpecodproforn) select 1, :1, :2, 'P', 1, :0 where not "
+                             "exists (select 1 from u) returning 1) select (select count(*) from u) + (select count(*) "
+                             "from i)"),
+              QVariantList{codigoFornecedor, escolha.value(0), fornecedor});
+    }
+    // The supplier's load map: its product code and one box in units.
+    const QString mapa = m_pastaNFe->filePath(QStringLiteral("mapa-devolucao.xml"));
+    QFile arquivo(mapa);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        falha(QStringLiteral("devolução: mapa não escrito"));
+        return;
+    }
+    const QString data = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    arquivo.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><MAPA><NUMCAR>990001</NUMCAR><DTSAIDA>%1"
+                                 "</DTSAIDA><DTEMISS>%1</DTEMISS><PRODUTO><CODPROD>%2</CODPROD><NOMEPROD>DEVOLVIDO"
+                                 "</NOMEPROD><QUANT>12</QUANT></PRODUTO></MAPA>")
+                      .arg(data, codigoFornecedor)
+                      .toUtf8());
+    arquivo.close();
+
+    TOperadorDia operador;
+    QPointer<TFormDevFornCar> f = Abrir<TFormDevFornCar>("formdevforncar");
+    if (!f) {
+        falha(QStringLiteral("devolução: tela não aberta: ") + operador.mensagens.join(QStringLiteral(" / ")));
+        return;
+    }
+    Clicar(f, "tbNovo");
+    for (const auto& [edit, codigo] : {std::pair{f->EditOpnfCod, m_operacaoDevolucao}, std::pair{f->EditFornCod, fornecedor},
+                                       std::pair{f->EdittdvnfCod, 41}}) {
+        test::Redigitar(edit, QString::number(codigo));
+        f->memoObs->setFocus(); // leaving validates it
+    }
+    f->ImportarMapa(mapa);
+    operador.mensagens.clear();
+    Clicar(f, "tbGravar");
+    if (!operador.mensagens.contains(QStringLiteral("Nota Cadastrada com sucesso.")))
+        falha(QStringLiteral("devolução não gravada: ") + operador.mensagens.join(QStringLiteral(" / ")));
+    delete f.data();
+    m_devolvidas = valor(QStringLiteral("select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0)::int from "
+                                        "nfi join nf on nfcod = nfinfcod where nfopnfcod = :0"),
+                         m_operacaoDevolucao)
+                       .toInt();
+    m_devolucao = QStringLiteral("produto %1 da entrada %2").arg(escolha.value(0).toInt()).arg(compra->nota);
 }
 
 // Friday morning at the expedition desk: one invoice of Thursday's last load goes on a truck of its own, a load built
@@ -1565,6 +1670,30 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
                            "e.estempparcod = :1 and e.estprocod = :2) from nf o where o.nfcod = :0"),
                        QVariantList{m_filial, produto(1), m_transferencia}),
                  QStringLiteral("FT 1>%1, SA %1>1 | 24/0/24").arg(m_filial));
+    // The return to the supplier: own-issue invoices of its own series, each of one entry of the supplier it goes
+    // back to, with its NF-e and no installments (the goods leave, nothing is received), its total its items', no
+    // source line returned beyond what it entered, each line's units out of stock with their movement.
+    if (m_devolvidas)
+        conferir(QStringLiteral("devolução ao fornecedor (notas/unidades/série/NF-e/parcelas/origem/total/excesso/"
+                                "movimentos)"),
+                 valor(QStringLiteral(
+                           "with d as (select * from nf where nfopnfcod = :0) select concat_ws('/', (select count(*) "
+                           "from d), (select sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1))::int from nfi join d on "
+                           "d.nfcod = nfinfcod), (select string_agg(distinct nfserie, ',') from d), (select count(*) from "
+                           "d where exists (select 1 from nfe where nfenfcod = d.nfcod)), (select count(*) from cpr where "
+                           "cprnfcod in (select nfcod from d)), (select count(*) from d where not exists (select 1 from nf "
+                           "o join opnf on opnfcod = o.nfopnfcod where o.nfcod = d.nfdevolnfcod and opnfnat = 'E' and "
+                           "o.nfparcod = d.nfparcod)), (select count(*) from d where nfvl <> (select sum(nfivl) + "
+                           "sum(coalesce(nfivlipi, 0)) - sum(coalesce(nfivldesc, 0)) from nfi where nfinfcod = d.nfcod)), "
+                           "(select count(*) from nfi o where o.nfinfcod in (select nfdevolnfcod from d) and o.nfiqtde * "
+                           "coalesce(nullif(o.nfiuvemult, 0), 1) < (select coalesce(sum(i.nfiqtde * "
+                           "coalesce(nullif(i.nfiuvemult, 0), 1)), 0) from nfi i join d r on r.nfcod = i.nfinfcod where "
+                           "r.nfdevolnfcod = o.nfinfcod and i.nfiprocod = o.nfiprocod)), (select count(*) from nfi i join "
+                           "d r on r.nfcod = i.nfinfcod where not exists (select 1 from estmv where estmvopnfcod = "
+                           "r.nfopnfcod and estmvprocod = i.nfiprocod and estmvnatcod = 'S' and estmvqtde * estmvuvemult = "
+                           "i.nfiqtde * coalesce(nullif(i.nfiuvemult, 0), 1))))"),
+                       m_operacaoDevolucao),
+                 QStringLiteral("1/%1/8/1/0/0/0/0/0").arg(m_devolvidas));
     // Separation: every order sent to separation went on a load (the loads take every free one).
     conferir(QStringLiteral("pedidos em separação fora de carga"),
              valor(QStringLiteral("select count(*) from pv where pvsta = 'MP' and pvcarcod is null")),
@@ -1772,6 +1901,12 @@ QString TSemanaDistribuidora::Relatorio() const
              .arg(m_cargaNotas)
              .arg(m_expedidas)
              .arg(m_romaneios);
+    if (m_devolvidas)
+        r << QStringLiteral("Devolução ao fornecedor por carregamento: %1 unidades (%2), nota %3 sem parcelas")
+                 .arg(m_devolvidas)
+                 .arg(m_devolucao,
+                      valor(QStringLiteral("select string_agg(nfnum || '-' || nfserie, ', ') from nf where nfopnfcod = :0"),
+                            m_operacaoDevolucao));
     r << QStringLiteral("Sexta: %1 títulos a pagar pagos (%2); caixa fechado com %3")
              .arg(m_titulosPagos)
              .arg(m_valorPago,

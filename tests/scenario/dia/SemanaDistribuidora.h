@@ -105,6 +105,11 @@ private:
     void prepararCTe();
     // A file the CT-e component saved in the company's XML folder.
     QString arquivoCTe(const QString& nome) const;
+    // Friday at the receiving desk: goods of Monday's first entry go back to their supplier on a load of the
+    // supplier's own, its map (the supplier's product codes) read on "Devolução para Fornecedor por Carregamento":
+    // one own-issue return invoice per source entry, numbered by its layout, no installments, the stock out with a
+    // movement per line.
+    void devolverCarga();
     void pagarFornecedores();
     void semRestos(const QString& onde);
 
@@ -120,6 +125,9 @@ private:
     int m_sugeridos = 0; // products the purchase suggestion listed
     int m_separados = 0, m_mapas = 0; // orders sent to separation, their maps printed
     int m_titulosPagos = 0;
+    int m_operacaoDevolucao = 960; // returns to suppliers
+    int m_devolvidas = 0;          // units the load returned
+    QString m_devolucao;           // the return's product and source entry
     int m_cargaNotas = 0, m_expedidas = 0, m_romaneios = 0; // the load built from invoices, loads expedited, manifests
     int m_cargaCega = 0, m_itensCegos = 0; // the load checked blind, the product lines counted
     QString m_valorPago;
