@@ -370,6 +370,8 @@ TEST_F(FormPrecificacaoLivroTest, ReportsThroughTheViewerWithTheFiltersInOrder)
     const QDateTime exportado =
         TRegistroWindows::RealParaData(registro.LerTexto("DataHoraUltimaExportacaoPrecificacao").toDouble());
     EXPECT_LE(std::abs(exportado.secsTo(QDateTime::currentDateTime())), 60);
+    // The PDF's place is told when the viewer has ended, which a loaded machine announces late.
+    EXPECT_TRUE(TProgramaExternoDuplo::Aguardar([&] { return !respostas.Pendentes(); }, 15000));
 
     clicar("rgFormato_0");
     clicar("bbImprLista");
