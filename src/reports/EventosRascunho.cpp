@@ -312,13 +312,46 @@ QString ValorImpressao(double Valor)
     return FormatFloat(QStringLiteral("#,##0.00"), Valor);
 }
 
-void ImprimirRascunhoNota(const QString& Selecao, const QVariant& Parametros, const QString& Porta,
-                          bool MostrarContagem, bool SegundaVia, bool Quinto)
+QString SQLSelecaoRascunho(const QString& Condicao)
+{
+    return QStringLiteral(
+               "select * from (\n"
+               "Select distinct opnfnat, opnfdes, nf.*, nfcarcod as p_carcod, nfcod as p_nfcod, nfpvcod as p_pvcod,\n"
+               "case when opnfsta in ('GC','C') then 2 else 1 end as p_sta, pvnomecliente, pvecfcpf\n"
+               "from nf join opnf on opnfcod = nfopnfcod\n"
+               "left join pv on pvcod = nfpvcod and pvempparcod = nfempparcod\n"
+               "where nfsta <> 'EX' and ")
+           + Condicao + QStringLiteral(") as t\n");
+}
+
+QString SelecaoRascunhoNotas(const QList<TChaveNota>& Notas, QVariantList& Valores)
+{
+    QList<int> empresas, parceiros, numeros;
+    QStringList series;
+    for (const TChaveNota& n : Notas) {
+        empresas << n.Empresa;
+        parceiros << n.Parceiro;
+        numeros << n.Numero;
+        series << n.Serie;
+    }
+    Valores = {ListaInteiros(empresas), ListaInteiros(parceiros), ListaInteiros(numeros), ListaTextos(series)};
+    return SQLSelecaoRascunho(QStringLiteral(
+               "(nfempparcod, nfparcod, nfnum, nfserie) in (select * from unnest(cast(:0 as integer[]), cast(:1 as "
+               "integer[]), cast(:2 as integer[]), cast(:3 as text[])))"))
+           + QStringLiteral(" Order by nfcarcod,nfparcod,nfnum");
+}
+
+void ImprimirRascunhoNota(const QList<TChaveNota>& Notas, const QString& Porta, bool MostrarContagem,
+                          bool SegundaVia, bool Quinto)
 {
     Q_UNUSED(Quinto)
+    if (Notas.isEmpty())
+        return;
     const int layout = ValorConf(QStringLiteral("conflayrascunho")).toInt();
     if (layout == 1) {
-        ImprimirRascunhoLay0001(Selecao, Parametros, Porta, MostrarContagem, SegundaVia);
+        QVariantList valores;
+        const QString selecao = SelecaoRascunhoNotas(Notas, valores);
+        ImprimirRascunhoLay0001(selecao, valores, Porta, MostrarContagem, SegundaVia);
     } else if (layout >= 2 && layout <= 7) {
         // The other draft layouts are not in the program yet: said plainly instead of a print that never comes.
         MostrarMensagem(QStringLiteral("O layout %1 da impressão do rascunho ainda não está disponível; escolha o "

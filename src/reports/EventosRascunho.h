@@ -1,14 +1,19 @@
 #pragma once
 // Invoice drafts ("rascunhos"): a plain-text print of issued invoices for a matrix printer, one draft per row of a
-// selection, in the draft layout the logged-in company chose (conf.conflayrascunho). The selection is the caller's
-// SQL text with its values as bound parameters (":0", ":1" ...); its rows name the invoice by nfnum, nfserie,
-// nfparcod and nfempparcod, and its values under either family's name (nfdtemi or nfdemi, nfvl or nfvc ...).
+// selection. Other subsystems hand over the invoices' keys and get the draft layout the logged-in company chose
+// (conf.conflayrascunho); the print manager hands its layout a selection of its own. A layout's selection is SQL
+// text with its values as bound parameters (":0", ":1" ...); its rows name the invoice by nfnum, nfserie, nfparcod
+// and nfempparcod, and carry nf's columns under both names of each twin (nfdtemi and nfdemi, nfvl and nfvc ...).
 // The port is one the printer dialog gave: "<Arquivo>" writes "Rascunho.txt" on the desktop and opens it in the
 // text editor, any other port goes through the text print (ImprimirTextoPorta, which takes listed ports only).
 // Printing a draft reads the database only. User-interface thread.
 
+#include "reports/ChaveNota.h"
+
+#include <QList>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 #include <functional>
 
@@ -34,11 +39,21 @@ void ImprimirRascunhos(const TPassagemRascunho& Passagem, const QString& Selecao
 // Money as the prints write it: "1.234,56".
 QString ValorImpressao(double Valor);
 
-// The draft print other subsystems call: reads conflayrascunho of the logged-in company and runs that layout with
-// the arguments unchanged. 0 and values outside the layouts print nothing and say nothing; a layout the program
-// does not have yet says so (information) and prints nothing. `Quinto` is handed on and read by no layout.
-void ImprimirRascunhoNota(const QString& Selecao, const QVariant& Parametros, const QString& Porta,
-                          bool MostrarContagem, bool SegundaVia, bool Quinto = false);
+// The drafts' selection over `Condicao` (a condition on nf, opnf and pv): one row per invoice not excluded
+// ('EX'), with opnfnat, opnfdes, every column of nf (both names of each twin, nfppcod), the aliases p_carcod,
+// p_nfcod, p_pvcod and p_sta (2 for an operation of status "GC" or "C", else 1), and the order's pvnomecliente
+// and pvecfcpf; the derived table is named t.
+QString SQLSelecaoRascunho(const QString& Condicao);
+
+// The selection of the invoices of `Notas`, by load, party and number; `Valores` gets its bound values.
+QString SelecaoRascunhoNotas(const QList<TChaveNota>& Notas, QVariantList& Valores);
+
+// The draft print other subsystems call: reads conflayrascunho of the logged-in company and runs that layout on
+// the invoices of `Notas` (an excluded one is left out; no keys, nothing at all). 0 and values outside the layouts print nothing and say
+// nothing; a layout the program does not have yet says so (information) and prints nothing. `Quinto` is handed on
+// and read by no layout.
+void ImprimirRascunhoNota(const QList<TChaveNota>& Notas, const QString& Porta, bool MostrarContagem,
+                          bool SegundaVia, bool Quinto = false);
 
 // Layout 1 ("lay0001"): condensed half-height drafts, 44 lines a page, nine items a page (ten when there are ten),
 // the receivable installments and the totals; with `SegundaVia` the drafts again, without installments and

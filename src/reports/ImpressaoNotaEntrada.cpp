@@ -221,13 +221,11 @@ void ImprimirRascunhoNotaEntrada(const QVariantList& Chaves)
     }
     const TAguarde aguarde(1);
     // The note shown, when it is an entry note not excluded; its keys bound, not written into the text.
-    const QString selecao = QStringLiteral(
-        "Select distinct opnfnat,opnfdes,nfempparcod,nfnum,nfserie,nfparcod,nfopnfcod,nfdemi,nfdsai,nfbcicms,nfvicms,"
-        "nfbcicmssub,nfvicmssub,nfvp,nfvf,nfvs,nfvodesp,nfvipi,nfvc,nfpesol,nfpesob,nfsta,nfpvcarcod,nfppcod,nfnumvol "
-        "From nf join opnf on opnfnat = 'E' and opnfcod = nfopnfcod and nfsta <> 'EX' and nfempparcod = :0 and "
-        "nfparcod = :1 and nfserie = :2 and nfnum = :3");
-    if (ExisteRegistro(selecao + QStringLiteral(" Limit 1;"), Chaves))
-        ImprimirRascunhoNota(selecao + QStringLiteral(" Order by nfpvcarcod,nfparcod,nfnum"), Chaves,
+    if (ExisteRegistro(QStringLiteral("Select 1 From nf join opnf on opnfnat = 'E' and opnfcod = nfopnfcod and nfsta "
+                                      "<> 'EX' and nfempparcod = :0 and nfparcod = :1 and nfserie = :2 and nfnum = :3 "
+                                      "Limit 1;"),
+                       Chaves))
+        ImprimirRascunhoNota({TChaveNota{Chaves[0].toInt(), Chaves[1].toInt(), Chaves[3].toInt(), Chaves[2].toString()}},
                              escolha.toList().value(0).toString(), true, false, false);
     else
         MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);

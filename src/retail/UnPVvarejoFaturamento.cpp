@@ -110,9 +110,7 @@ void TFormPVvarejo::imprimirDocumentosNota(const TNotaPedidoVarejo& Nota, const 
             const QString porta = PortaServico("RC");
             if (porta.isEmpty())
                 return;
-            TSelecaoLayout s = MontarSelecaoLayout(notas, {}, 0);
-            ImprimirRascunhoNota(s.SQL + QStringLiteral(" Order by nfpvcarcod,nfparcod,nfnum"), s.Parametros, porta,
-                                 false, true);
+            ImprimirRascunhoNota(ChavesNotas(MontarSelecaoLayout(notas, {}, 0)), porta, false, true);
         });
 }
 

@@ -30,6 +30,15 @@ protected:
         return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
     }
     const QString selecao = QStringLiteral("select * from nf where nfpvcod = any(cast(:0 as integer[])) order by nfnum");
+    // The key of the invoice of an order.
+    TChaveNota chave(int pedido)
+    {
+        const QStringList c = valor(QStringLiteral("select nfempparcod || ',' || nfparcod || ',' || nfnum || ',' || "
+                                                   "nfserie from nf where nfpvcod = %1")
+                                        .arg(pedido))
+                                  .split(u',');
+        return {c.value(0).toInt(), c.value(1).toInt(), c.value(2).toInt(), c.value(3)};
+    }
 };
 
 TEST_F(RascunhoNotaTest, ASalesInvoiceAndItsGoodsReceiptCopy)
@@ -250,29 +259,73 @@ TEST_F(RascunhoNotaTest, TheDraftFrameThroughATestLayout)
     }
 }
 
-// The dispatcher's selection carries both names of each twin of nf and the payment term, so a layout reads its own
-// names; the filter's values are bound.
-TEST_F(RascunhoNotaTest, TheDispatchersSelectionCarriesBothNamesOfEachTwin)
+// Both drafts' selections, the dispatcher's by its filter and the one of invoice keys, carry both names of each twin
+// of nf and the payment term, so a layout reads its own names; the values are bound.
+TEST_F(RascunhoNotaTest, TheSelectionsCarryBothNamesOfEachTwin)
 {
     pedido(1, 50, {{100, "5", "10.00"}});
     faturar(1);
-    QVariantList valores;
-    const QString sql = MontarSQLRascunhoNF(MontarFiltroSQL(QStringLiteral("P_PVCOD=1")), valores);
-    EXPECT_FALSE(sql.contains(QStringLiteral("p_pvcod = 1"))) << sql.toStdString();
-    TQuery q(sql);
-    q.Open(valores);
-    ASSERT_EQ(q.RecordCount(), 1);
-    for (const char* par : {"nfdemi=nfdtemi", "nfvc=nfvl", "nfpesob=nfpesobruto", "nfpvcarcod=nfcarcod",
-                            "nfppcod=nfppcod", "nfpvcod=p_pvcod", "nfcod=p_nfcod"}) {
-        const QStringList nomes = QString::fromLatin1(par).split(u'=');
-        const TField* a = q.FindField(nomes[0]);
-        const TField* b = q.FindField(nomes[1]);
-        ASSERT_TRUE(a && b) << par;
-        if (nomes[0] == u"nfdemi") {
-            EXPECT_EQ(a->AsDate(), b->AsDate()) << "the issue date and its moment";
-        } else {
-            EXPECT_EQ(a->AsString(), b->AsString()) << par;
+    QVariantList doFiltro, dasChaves;
+    const std::pair<QString, const QVariantList*> selecoes[] = {
+        {MontarSQLRascunhoNF(MontarFiltroSQL(QStringLiteral("P_PVCOD=1")), doFiltro), &doFiltro},
+        {SelecaoRascunhoNotas({chave(1)}, dasChaves), &dasChaves},
+    };
+    for (const auto& [sql, valores] : selecoes) {
+        SCOPED_TRACE(sql.toStdString());
+        EXPECT_FALSE(sql.contains(QStringLiteral("p_pvcod = 1")));
+        TQuery q(sql);
+        q.Open(*valores);
+        ASSERT_EQ(q.RecordCount(), 1);
+        for (const char* par : {"nfdemi=nfdtemi", "nfvc=nfvl", "nfpesob=nfpesobruto", "nfpvcarcod=nfcarcod",
+                                "nfppcod=nfppcod", "nfpvcod=p_pvcod", "nfcod=p_nfcod"}) {
+            const QStringList nomes = QString::fromLatin1(par).split(u'=');
+            const TField* a = q.FindField(nomes[0]);
+            const TField* b = q.FindField(nomes[1]);
+            ASSERT_TRUE(a && b) << par;
+            if (nomes[0] == u"nfdemi") {
+                EXPECT_EQ(a->AsDate(), b->AsDate()) << "the issue date and its moment";
+            } else {
+                EXPECT_EQ(a->AsString(), b->AsString()) << par;
+            }
         }
+    }
+}
+
+// The draft print other subsystems call, handed invoice keys: the company's layout 1 prints them by party and
+// number whatever order they came in, an excluded invoice and a key of no invoice left out; no keys print nothing
+// and say nothing.
+TEST_F(RascunhoNotaTest, TheDraftPrintByInvoiceKeys)
+{
+    pedido(1, 50, {{100, "5", "10.00"}});
+    faturar(1);
+    pedido(2, 50, {{101, "3", "7.50"}});
+    faturar(2);
+    pedido(3, 50, {{101, "1", "7.50"}});
+    faturar(3);
+    sql("update conf set conflayrascunho = 1; update nf set nfsta = 'EX' where nfpvcod = 3");
+    const QList<TChaveNota> notas{chave(2), chave(3), chave(1), {1, 50, 999999, chave(1).Serie}};
+    const struct {
+        const char* caso;
+        QList<TChaveNota> notas;
+        QStringList pedidos;
+        QStringList mensagens;
+    } casos[] = {
+        {"three keys and one of no invoice", notas, {"0000001", "0000002"}, {"Foram impressos 2 rascunhos."}},
+        {"no keys", {}, {}, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TFilaImpressaoDuplo fila;
+        ScriptedAnswers respostas;
+        respostas.AceitarAvisos();
+        ImprimirRascunhoNota(c.notas, fila.Fila(), true, false);
+        EXPECT_EQ(respostas.TextosMensagens(), c.mensagens);
+        const QString impresso = QString::fromLatin1(fila.Recebido());
+        QStringList pedidos;
+        for (qsizetype i = impresso.indexOf(QStringLiteral("PEDIDO: ")); i >= 0;
+             i = impresso.indexOf(QStringLiteral("PEDIDO: "), i + 1))
+            pedidos << impresso.mid(i + 8, 7);
+        EXPECT_EQ(pedidos, c.pedidos);
     }
 }
 

@@ -414,7 +414,7 @@ TEST_F(FaturamentoVarejoTest, ImprimirNotasPedidoAsksThePrinterByTheLoggedInComp
         const int antes = int(respostas.Mensagens().size());
         if (QLatin1String(layout) == QLatin1String("7"))
             respostas.Responder(mrOk);
-        ImprimirRascunhoNota(s.SQL, s.Parametros, fila.Fila(), false, true);
+        ImprimirRascunhoNota(ChavesNotas(s), fila.Fila(), false, true);
         EXPECT_EQ(int(respostas.Mensagens().size()) - antes, QLatin1String(layout) == QLatin1String("7") ? 1 : 0) << layout;
     }
     EXPECT_EQ(fila.Recebido(), QByteArray());

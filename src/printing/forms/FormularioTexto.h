@@ -9,6 +9,7 @@
 // How to add a layout: docs/printing.md. User-interface thread.
 
 #include "framework/data/DataSet.h"
+#include "reports/ChaveNota.h"
 #include "reports/EscritorLinhas.h"
 
 #include <QByteArray>
@@ -30,24 +31,6 @@ namespace tavoren {
 struct TSelecaoLayout {
     QString SQL;
     QVariantList Parametros;
-};
-
-// An invoice by its key.
-struct TChaveNota {
-    int Empresa = 0;
-    int Parceiro = 0;
-    int Numero = 0;
-    QString Serie;
-    bool operator==(const TChaveNota& o) const
-    {
-        return Empresa == o.Empresa && Parceiro == o.Parceiro && Numero == o.Numero && Serie == o.Serie;
-    }
-    bool operator<(const TChaveNota& o) const
-    {
-        return std::tie(Empresa, Parceiro, Numero) != std::tie(o.Empresa, o.Parceiro, o.Numero)
-                   ? std::tie(Empresa, Parceiro, Numero) < std::tie(o.Empresa, o.Parceiro, o.Numero)
-                   : Serie < o.Serie;
-    }
 };
 
 // The keys of a selection's rows (nfempparcod, nfparcod, nfnum, nfserie), in its order.

@@ -216,7 +216,7 @@ QList<TLayoutImpresso> ImprimirNotasFormulario(const TSelecaoNotasFormulario& Se
             // A forced draft is marked once it printed: a refused one leaves the invoices as they were.
             const bool impresso = imprimir && !semImpressora();
             if (impresso)
-                ImprimirRascunhoNota(selecao.SQL, selecao.Parametros, impressora, true, false, false);
+                ImprimirRascunhoNota(ChavesNotas(selecao), impressora, true, false, false);
             if (serieG && impresso == imprimir)
                 MarcarNotasImpressas(selecao, Opcoes.Observacao);
         } else if (const TRotinaTexto rotina = RotinaTexto(layout)) {

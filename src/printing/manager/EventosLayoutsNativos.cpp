@@ -47,15 +47,7 @@ QString MontarSQLRascunhoNF(const TFiltroImpressao& Filtro, QVariantList& Valore
     const QString condicao = CondicaoFiltro(Filtro, kColunas, marcadores);
     Valores = {Sessao().Empresa};
     AcrescentarValores(marcadores, Valores);
-    return QStringLiteral(
-               "select * from (\n"
-               "Select distinct opnfnat, opnfdes, nf.*, nfcarcod as p_carcod, nfcod as p_nfcod, nfpvcod as p_pvcod,\n"
-               "case when opnfsta in ('GC','C') then 2 else 1 end as p_sta, pvnomecliente, pvecfcpf\n"
-               "from nf join opnf on opnfcod = nfopnfcod\n"
-               "left join pv on pvcod = nfpvcod and pvempparcod = nfempparcod\n"
-               "where nfsta <> 'EX' and nfempparcod = :empresa) as t\n"
-               "where 1 = 1\n")
-           + condicao;
+    return SQLSelecaoRascunho(QStringLiteral("nfempparcod = :empresa")) + QStringLiteral("where 1 = 1\n") + condicao;
 }
 
 void ImprimirRascunhoNF(const QString& Chave, const TFiltroImpressao& Filtro)

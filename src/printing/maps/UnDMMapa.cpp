@@ -197,8 +197,8 @@ int desenharLayout5(QPdfWriter& pdf, QPainter& pintor, const TDMMapa& mapa, QLis
     q.Traco();
     if (!mapa.PedidosMapa.isEmpty())
         pedidosInformados(q, mapa, 100, 0.3);
-    q.Celula((QStringLiteral("Qtde de Itens:  ") + FormatFloat(QStringLiteral("#0000"), total)).left(20), 10, false, true,
-             0.3);
+    // The whole count, past four digits too: a cut one reads as another number.
+    q.Celula(QStringLiteral("Qtde de Itens:  ") + FormatFloat(QStringLiteral("#0000"), total), 10, false, true, 0.3);
     q.Traco();
     return total;
 }

@@ -983,14 +983,14 @@ TEST_F(FormNFPedCompraTest, PrintingTheNoteAsADraft)
     imprimir();
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Não existe nada a ser impresso."));
     EXPECT_EQ(fila.Recebido(), rascunho);
-    const QString selecao = QStringLiteral("select nfnum, nfserie, nfparcod, nfempparcod from nf where nfnum = :0");
+    const QList<TChaveNota> nota{{1, 60, 7001, valor("select nfserie from nf where nfnum = 7001")}};
     respostas.Limpar();
     sql("update conf set conflayrascunho = 0");
-    ImprimirRascunhoNota(selecao, 7001, fila.Fila(), true, false);
+    ImprimirRascunhoNota(nota, fila.Fila(), true, false);
     EXPECT_EQ(respostas.TextosMensagens(), QStringList());
     sql("update conf set conflayrascunho = 3");
     respostas.Responder(mrOk);
-    ImprimirRascunhoNota(selecao, 7001, fila.Fila(), true, false);
+    ImprimirRascunhoNota(nota, fila.Fila(), true, false);
     EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("O layout 3 da impressão do rascunho")));
     EXPECT_EQ(fila.Recebido(), rascunho);
 }
