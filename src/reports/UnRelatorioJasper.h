@@ -73,6 +73,8 @@ public:
     explicit TRelatorioWebBrowser(const QString& Nome);
     // Kind 1 "formato=pdf", 2 "formato=xls", 3 "formato=html", any other no format.
     QString MontarURL(int Tipo) const;
+    // The report's address before the format and the lines: "<server>?db=<database>&relatorio=<name>".
+    const QString& Endereco() const { return m_base; }
 
 private:
     QString m_base;

@@ -1,48 +1,36 @@
 #include "UnRelatorioNavegador.h"
 
-#include "framework/data/ValoresRegistro.h"
 #include "UnFormNavegador.h"
+#include "UnRelatorioJasper.h"
 #include "framework/widgets/EventosMensagem.h"
+
+#include <QUrl>
 
 namespace tavoren {
 
-QUrl MontarEnderecoRelatorio(const QString& Servidor, const QString& Relatorio, const QString& Parametros)
+bool AbrirRelatorioNavegador(const QString& Relatorio, const QString& Parametros)
 {
-    QString base = Servidor.trimmed();
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    QUrl url(base, QUrl::StrictMode);
-    const QString esquema = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (esquema != QLatin1String("http") && esquema != QLatin1String("https")) ||
-        url.hasQuery() || url.hasFragment())
-        return QUrl();
-    // The report name is one path segment, whatever it holds.
-    url.setPath(url.path(QUrl::FullyEncoded) + QLatin1Char('/') +
-                    QString::fromLatin1(QUrl::toPercentEncoding(Relatorio)),
-                QUrl::StrictMode);
+    QString endereco;
+    try {
+        endereco = TRelatorioWebBrowser(Relatorio).Endereco();
+    } catch (const ERelatorioNaoConfigurado& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return false;
+    }
     QString consulta = Parametros;
+    while (consulta.startsWith(QLatin1Char('&')))
+        consulta.remove(0, 1);
     while (consulta.endsWith(QLatin1Char('&')))
         consulta.chop(1);
     if (!consulta.isEmpty())
-        url.setQuery(consulta, QUrl::StrictMode);
-    return url.isValid() ? url : QUrl();
-}
-
-bool AbrirRelatorioNavegador(const QString& Relatorio, const QString& Parametros)
-{
-    const QString servidor = LerValorRegistro(QStringLiteral("ServidorRelatorios")).trimmed();
-    if (servidor.isEmpty()) {
-        MostrarMensagem(QStringLiteral("O relatório não foi aberto: o servidor de relatórios não está configurado. "
-                                       "Informe o endereço do servidor (ServidorRelatorios) nas configurações da "
-                                       "estação."),
-                        tmAdvertencia);
-        return false;
-    }
-    const QUrl url = MontarEnderecoRelatorio(servidor, Relatorio, Parametros);
-    if (!url.isValid() || url.isEmpty()) {
+        endereco += QLatin1Char('&') + consulta;
+    const QUrl url(endereco, QUrl::StrictMode);
+    const QString esquema = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (esquema != QLatin1String("http") && esquema != QLatin1String("https"))) {
         MostrarMensagem(QStringLiteral("O relatório não foi aberto: o endereço do servidor de relatórios (%1) é "
                                        "inválido.")
-                            .arg(servidor),
+                            .arg(endereco.section(QLatin1Char('?'), 0, 0)),
                         tmAdvertencia);
         return false;
     }

@@ -1,11 +1,10 @@
-// The price table report offscreen: "&Gerar" asks the report server (a stand-in on loopback that records the
-// request) for "qv_tabpreco_paisagem" with the screen's pairs, for a table of filter cases; no book, a list that is
-// no list of codes and no server set are refused with nothing requested.
+// The price table report offscreen: "&Gerar" asks the company's report server (a stand-in on loopback that records
+// the request) for "qv_tabpreco_paisagem" with the screen's pairs, for a table of filter cases; no book, a list that
+// is no list of codes and no server set are refused with nothing requested.
 #include "products/pricing/UnFormTabPreco.h"
 
 #include "PrecoTeste.h"
 #include "TelaTeste.h"
-#include "framework/data/ValoresRegistro.h"
 #include "tests/support/ProgramaExterno.h"
 #include "tests/support/ServidorHTTPTeste.h"
 
@@ -25,11 +24,14 @@ protected:
         PrecoTeste::SetUp();
         sql("update par set parfan = 'MARIA ADM' where parcod = 30");
         Sessao().Usuario = 30;
-        GravarValorRegistro(QStringLiteral("ServidorRelatorios"), servidor.Base() + QStringLiteral("/jasper/"));
+        sql(QStringLiteral("update conf set conf_jasper_ip = '%1', conf_jasper_porta = '', conf_jasper_caminho = "
+                           "'/jasper/', conf_jasper_banco = 'tavoren' where confempparcod = 1")
+                .arg(servidor.Base())
+                .toUtf8()
+                .constData());
     }
     void TearDown() override
     {
-        GravarValorRegistro(QStringLiteral("ServidorRelatorios"), QString());
         Fechar();
         PrecoTeste::TearDown();
     }
@@ -98,11 +100,12 @@ TEST_F(FormTabPrecoTest, TheRequestCarriesTheChosenFilters)
         TProgramaExternoDuplo::Aguardar([&] { return servidor.Pedidos().size() > antes; });
         ASSERT_EQ(servidor.Pedidos().size(), antes + 1) << c.fornecedor;
         QString caminho;
-        EXPECT_EQ(pedido(&caminho), QStringList({QStringLiteral("formato=") + QLatin1String(formatos[c.formato]),
+        EXPECT_EQ(pedido(&caminho), QStringList({QStringLiteral("db=tavoren"), QStringLiteral("relatorio=qv_tabpreco_paisagem"),
+                                                 QStringLiteral("formato=") + QLatin1String(formatos[c.formato]),
                                                  QStringLiteral("P_USU=MARIA ADM")}) +
                                         c.esperado)
             << c.fornecedor;
-        EXPECT_EQ(caminho, QStringLiteral("/jasper/qv_tabpreco_paisagem"));
+        EXPECT_EQ(caminho, QStringLiteral("/jasper"));
     }
     // The condition's blanks and parentheses travel encoded: the address is one request target.
     EXPECT_TRUE(servidor.Pedidos().first().contains("P_PROD_SEM_ESTOQUE=%20and%20%28%28estqtde"));
@@ -125,11 +128,18 @@ TEST_F(FormTabPrecoTest, RefusalsRequestNothing)
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Informe códigos válidos em \"Fornecedor\"."));
     // No server set.
     f->EditForn->clear();
-    GravarValorRegistro(QStringLiteral("ServidorRelatorios"), QString());
+    sql("update conf set conf_jasper_ip = ' ' where confempparcod = 1");
     respostas.Responder(mrOk);
     clicar("tbImprimir");
     EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(
-        QStringLiteral("O relatório não foi aberto: o servidor de relatórios não está configurado.")));
+        QStringLiteral("Os relatórios Jasper não estão configurados no sistema.")));
+    // An address the server's fields make no address of.
+    sql("update conf set conf_jasper_ip = 'servidor de relatorios' where confempparcod = 1");
+    respostas.Responder(mrOk);
+    clicar("tbImprimir");
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("O relatório não foi aberto: o endereço do "
+                                                                      "servidor de relatórios")))
+        << respostas.Ultima().mensagem.toStdString();
     EXPECT_TRUE(servidor.Pedidos().isEmpty());
 }
 
