@@ -4,6 +4,7 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/EventosMensagem.h"
 #include "reports/UnFormRelCPagAberto.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/Digitacao.h"
@@ -12,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QRadioButton>
 
@@ -197,6 +199,68 @@ TEST_F(FiltrosRelatorioTest, ALockedRepresentativeSendsHisOwnCodeWhateverTheEdit
     EXPECT_FALSE(livre.RepresentanteTravado());
     EXPECT_TRUE(Achar<QLineEdit>(&livre, "EditRca")->text().isEmpty());
     EXPECT_FALSE(Achar<QLineEdit>(&livre, "EditRca")->isReadOnly());
+}
+
+// A member of the family that prints through the print manager: its text keeps an empty value empty, "0" where
+// the encoding gives it, every line joined by "&"; a refused filter opens no manager.
+class TFormRelGerenciadorTeste : public TFormBaseRelFiltros {
+public:
+    TFormRelGerenciadorTeste()
+    {
+        static const TDeclaracaoTela t{
+            tavoren::Tela("FormRelGerTeste", "Teste"),
+            Edit("EditNome", "Nome"),
+            Edit("EditNumero", "Número"),
+            Edit("EditEmp", "Empresa").Lookup(Lookups::Empresa, "bbEmp", {{"EditEmpDes", 3}}),
+            Check("cbAtivo", "", "Ativo"),
+        };
+        MontarRelatorio(t,
+                        {{"P_USU", nullptr, TCodificacao::Usuario},
+                         {"P_NOME", "EditNome", TCodificacao::Texto},
+                         {"P_NUM", "EditNumero", TCodificacao::TextoOuZero},
+                         {"P_EMP", "EditEmp", TCodificacao::Codigos},
+                         {"P_ATIVO", "cbAtivo", TCodificacao::SimNao}},
+                        QStringLiteral("tv_teste"), {QStringLiteral("EditEmp")}, nullptr,
+                        QStringLiteral("RELATORIO_CLIENTE"));
+    }
+};
+
+TEST_F(FiltrosRelatorioTest, ThePrintManagersTextKeepsEmptyValuesAndJoinsTheLines)
+{
+    QStringList abertos;
+    DefinirFabricaGerenciadorImpressao([&](const QString& operacao, const QString& parametros) {
+        abertos << operacao + u' ' + parametros;
+        return std::make_unique<QDialog>();
+    });
+    const struct {
+        const char* caso;
+        const char *nome, *numero, *empresa, *empresas;
+        bool ativo;
+        QString aberto; // empty: the manager not opened
+    } casos[] = {
+        {"all empty", "", "", "", "", false, "RELATORIO_CLIENTE P_USU=30&P_NOME=&P_NUM=0&P_EMP=0&P_ATIVO=N"},
+        {"values", "JOSE", "12", "VÁRIOS", "1, 2", true,
+         "RELATORIO_CLIENTE P_USU=30&P_NOME=JOSE&P_NUM=12&P_EMP=1,2&P_ATIVO=S"},
+        {"a pasted text in the code edit", "", "", "1 or 1=1", "", false, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TFormRelGerenciadorTeste f;
+        Achar<QLineEdit>(&f, "EditNome")->setText(QString::fromUtf8(c.nome));
+        Achar<QLineEdit>(&f, "EditNumero")->setText(QString::fromUtf8(c.numero));
+        Achar<QLineEdit>(&f, "EditEmp")->setText(QString::fromUtf8(c.empresa));
+        Achar<QLineEdit>(&f, "EditEmpDes")->setText(QString::fromUtf8(c.empresas));
+        Achar<QCheckBox>(&f, "cbAtivo")->setChecked(c.ativo);
+        abertos.clear();
+        respostas.Limpar();
+        respostas.AceitarAvisos();
+        if (!c.aberto.isEmpty())
+            respostas.ResponderDialogo(int(mrCancel));
+        f.bbImprimirClick();
+        EXPECT_EQ(abertos, c.aberto.isEmpty() ? QStringList() : QStringList{c.aberto});
+        EXPECT_TRUE(viewer.Argumentos(c.aberto.isEmpty() ? 300 : 0).isEmpty()) << "no viewer on this road";
+    }
+    DefinirFabricaGerenciadorImpressao(nullptr);
 }
 
 } // namespace
