@@ -4,6 +4,7 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/search/CatalogoLookups.h"
+#include "framework/search/FormL.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "reports/UnFormRelCPagAberto.h"
 #include "tests/support/CadastroTest.h"
@@ -16,6 +17,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QRadioButton>
+#include <QTest>
 
 #include <functional>
 
@@ -120,6 +122,43 @@ TEST_F(FiltrosRelatorioTest, TheOpenPayablesControlsAsTheLinesTheViewerGets)
         QString formato;
         EXPECT_EQ(enviados(&formato), c.linhas) << c.caso;
         EXPECT_EQ(formato, QLatin1String(c.formato)) << c.caso;
+    }
+}
+
+// "VÁRIOS" as the list dialog gives it: the companies ticked in the list reach the viewer as their codes, one ticked
+// row as its own code.
+TEST_F(FiltrosRelatorioTest, CompaniesTickedInTheListReachTheViewerAsTheirCodes)
+{
+    db().exec("insert into par (parcod, pardes) values (9, 'FILIAL'); insert into emp (empparcod) values (9);");
+    const struct {
+        const char* caso;
+        QList<int> marcadas; // rows ticked (from 1), in the list's order by code
+        const char* edit;
+        const char* enviado;
+    } casos[] = {
+        {"two ticked", {1, 2}, "VÁRIOS", "P_EMP=1,9"},
+        {"one ticked", {2}, "9", "P_EMP=9"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TFormRelCPagAberto f;
+        f.show();
+        respostas.Limpar();
+        respostas.ResponderDialogo([&](QWidget& w) {
+            auto& l = static_cast<TFormLAvanc&>(w);
+            l.show();
+            for (int linha : c.marcadas) {
+                l.Consulta().SetRecNo(linha);
+                l.DBGridB->OnDblClick(*l.DBGridB);
+            }
+            QTest::keyClick(l.DBGridB, Qt::Key_Return);
+            return l.ModalResult();
+        });
+        Achar<QAbstractButton>(&f, "bbEmp")->click();
+        EXPECT_EQ(Achar<QLineEdit>(&f, "EditEmp")->text(), QString::fromUtf8(c.edit));
+        respostas.AceitarAvisos();
+        f.bbImprimirClick();
+        EXPECT_TRUE(enviados().contains(QString::fromLatin1(c.enviado))) << enviados().join(u' ').toStdString();
     }
 }
 
