@@ -25,7 +25,7 @@
 #include "framework/widgets/UnGridCustomizado.h"
 #include "framework/widgets/UnValidacoesUtil.h"
 #include "framework/widgets/VerificacoesDataSet.h"
-#include "products/record/UnCriadorLookUpDepartamentalizacao.h"
+#include "framework/search/UnCriadorLookUpDepartamentalizacao.h"
 #include "stock/services/UnMovimentoEstoque.h"
 
 #include <QCheckBox>

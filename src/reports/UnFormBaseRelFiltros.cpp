@@ -4,6 +4,7 @@
 #include "framework/crud/UnModeloPrivAcaoUsuario.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
+#include "framework/search/UnCriadorLookUpDepartamentalizacao.h"
 #include "framework/search/UnCriadorLookup.h"
 #include "framework/widgets/EventosMensagem.h"
 
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+
+#include <array>
 
 namespace tavoren {
 
@@ -55,6 +58,19 @@ void TFormBaseRelFiltros::MontarRelatorio(const TDeclaracaoTela& Declaracao,
                                           const QString& OperacaoGerenciador)
 {
     Tela.Construir(AreaCliente(), Declaracao, {});
+    // The product hierarchy, on a screen that has its four levels: each level's list under the upper ones, a choice
+    // filling the levels above and clearing those below.
+    std::array<TCriadorLookUpDepartamentalizacao::TNivel, 4> niveis{};
+    int achados = 0;
+    for (const char* nome : {"EditDepp", "EditSecp", "EditCat", "EditSCat"}) {
+        const QString codigo = QString::fromLatin1(nome);
+        niveis[achados] = {findChild<QLineEdit*>(codigo), findChild<QLineEdit*>(codigo + QStringLiteral("Des")),
+                           findChild<QAbstractButton*>(QStringLiteral("bb") + codigo.mid(4))};
+        if (niveis[achados].Codigo && niveis[achados].Descricao && niveis[achados].Botao)
+            ++achados;
+    }
+    if (achados == 4)
+        new TCriadorLookUpDepartamentalizacao(niveis[0], niveis[1], niveis[2], niveis[3]);
     m_parametros = Parametros;
     m_relatorio = Relatorio;
     m_operacao = OperacaoGerenciador;

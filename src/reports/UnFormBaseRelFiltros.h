@@ -11,7 +11,9 @@
 // Every date picker starts at the server's date. A code edit's value is sent only as the lookup accepts it: whole
 // numbers (its own, or the chosen ones of "VÁRIOS"); anything else (a pasted text) is refused with a message and
 // nothing runs. A representative without the right to see others' sales has his code in the representative edit,
-// locked, and the request carries his code whatever the edit holds.
+// locked, and the request carries his code whatever the edit holds. A screen with the product hierarchy's four code
+// edits (EditDepp, EditSecp, EditCat, EditSCat, each with its "<edit>Des" and "bb<name>" button, declared without a
+// lookup) gets them cascaded (TCriadorLookUpDepartamentalizacao); its table reads them as codes.
 
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"

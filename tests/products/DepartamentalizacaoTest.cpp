@@ -3,7 +3,7 @@
 #include "ProdutoTeste.h"
 #include "TelaTeste.h"
 #include "framework/widgets/ControlesDados.h"
-#include "products/record/UnCriadorLookUpDepartamentalizacao.h"
+#include "framework/search/UnCriadorLookUpDepartamentalizacao.h"
 
 #include <QGridLayout>
 #include <QToolButton>

@@ -302,5 +302,66 @@ TEST_F(FiltrosRelatorioTest, ThePrintManagersTextKeepsEmptyValuesAndJoinsTheLine
     DefinirFabricaGerenciadorImpressao(nullptr);
 }
 
+// A member of the family with the product hierarchy's four levels, declared without lookups: the base cascades them.
+class TFormRelHierarquiaTeste : public TFormBaseRelFiltros {
+public:
+    TFormRelHierarquiaTeste()
+    {
+        static const TDeclaracaoTela t{
+            tavoren::Tela("FormRelHierTeste", "Teste"),
+            Edit("EditDepp", "Departamento"), Botao("bbDepp", "..."), Descricao("EditDeppDes"), Linha(),
+            Edit("EditSecp", "Seção"), Botao("bbSecp", "..."), Descricao("EditSecpDes"), Linha(),
+            Edit("EditCat", "Categoria"), Botao("bbCat", "..."), Descricao("EditCatDes"), Linha(),
+            Edit("EditSCat", "Subcategoria"), Botao("bbSCat", "..."), Descricao("EditSCatDes"), Linha(),
+            Opcoes("rgFormato", "", "Formato").Itens({"Visualização", "PDF", "Excel(XLS)"}),
+        };
+        MontarRelatorio(t,
+                        {{"P_DEPP", "EditDepp", TCodificacao::Codigo},
+                         {"P_SECP", "EditSecp", TCodificacao::Codigo},
+                         {"P_CAT", "EditCat", TCodificacao::Codigo},
+                         {"P_SCAT", "EditSCat", TCodificacao::Codigo}},
+                        QStringLiteral("tv_teste"));
+    }
+};
+
+TEST_F(FiltrosRelatorioTest, TheProductHierarchyIsCascadedByTheBase)
+{
+    db().exec("insert into depp (deppcod, deppdes) values (1, 'ALIMENTOS'), (2, 'LIMPEZA') on conflict do nothing;"
+              "insert into secp (secpcod, secpdes, secpdeppcod) values (10, 'GRAOS', 1), (20, 'SABOES', 2);"
+              "insert into cat (catcod, catdes, catsecpcod) values (100, 'ARROZ', 10), (200, 'EM BARRA', 20);"
+              "insert into scat (scatcod, scatdes, scatcatcod) values (1000, 'TIPO 1', 100), (2000, 'GLICERINA', 200)");
+    TFormRelHierarquiaTeste f;
+    f.show();
+    int linhas = -1;
+    const auto escolher = [&](const char* botao, const QVariant& codigo) {
+        respostas.ResponderDialogo([&linhas, codigo](QWidget& w) {
+            auto& l = static_cast<TFormL&>(w);
+            l.show();
+            linhas = l.QueryLoc.RecordCount();
+            EXPECT_TRUE(l.QueryLoc.Locate(l.QueryLoc.Fields(0).FieldName(), codigo));
+            QTest::keyClick(l.DBGridB, Qt::Key_Return);
+            return l.ModalResult();
+        });
+        Achar<QAbstractButton>(&f, botao)->click();
+    };
+    const auto codigos = [&] {
+        QStringList l;
+        for (const char* e : {"EditDepp", "EditSecp", "EditCat", "EditSCat"})
+            l << Achar<QLineEdit>(&f, e)->text();
+        return l.join(u',');
+    };
+    // A subcategory taken from its list fills the levels above; the request carries the four codes.
+    escolher("bbSCat", 1000);
+    EXPECT_EQ(codigos(), QStringLiteral("1,10,100,1000"));
+    f.bbImprimirClick();
+    EXPECT_EQ(viewer.Argumentos().mid(6), QStringList({"P_USU=30", "P_DEPP=1", "P_SECP=10", "P_CAT=100", "P_SCAT=1000"}));
+    // Another department taken clears the levels below, and the section's list holds that department's only.
+    escolher("bbDepp", 2);
+    EXPECT_EQ(codigos(), QStringLiteral("2,,,"));
+    escolher("bbSecp", 20);
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(codigos(), QStringLiteral("2,20,,"));
+}
+
 } // namespace
 } // namespace tavoren::test

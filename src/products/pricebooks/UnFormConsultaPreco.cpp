@@ -7,7 +7,7 @@
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "products/pricing/UnFormPrecoSimulacao.h"
-#include "products/record/UnCriadorLookUpDepartamentalizacao.h"
+#include "framework/search/UnCriadorLookUpDepartamentalizacao.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

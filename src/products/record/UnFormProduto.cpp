@@ -1,7 +1,7 @@
 #include "UnFormProduto.h"
 
 #include "UnCodigoBuscaProduto.h"
-#include "UnCriadorLookUpDepartamentalizacao.h"
+#include "framework/search/UnCriadorLookUpDepartamentalizacao.h"
 #include "UnFrameConsultaProduto.h"
 #include "UnImagemProduto.h"
 #include "framework/crud/EventosPermissao.h"

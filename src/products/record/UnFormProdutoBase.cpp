@@ -1,7 +1,7 @@
 #include "UnFormProdutoBase.h"
 
 #include "UnCodigoBuscaProduto.h"
-#include "UnCriadorLookUpDepartamentalizacao.h"
+#include "framework/search/UnCriadorLookUpDepartamentalizacao.h"
 #include "UnFrameConsultaProduto.h"
 #include "framework/crud/EventosPermissao.h"
 #include "framework/data/EventosConsulta.h"

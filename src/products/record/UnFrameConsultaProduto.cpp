@@ -1,6 +1,6 @@
 #include "UnFrameConsultaProduto.h"
 
-#include "UnCriadorLookUpDepartamentalizacao.h"
+#include "framework/search/UnCriadorLookUpDepartamentalizacao.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/routines/EventosExportacao.h"

@@ -20,7 +20,7 @@
 #include "framework/widgets/UnValidacoesUtil.h"
 #include "framework/widgets/VerificacoesDataSet.h"
 #include "products/record/UnCodigoBuscaProduto.h"
-#include "products/record/UnCriadorLookUpDepartamentalizacao.h"
+#include "framework/search/UnCriadorLookUpDepartamentalizacao.h"
 #include "products/record/UnFrameConsultaProduto.h"
 #include "products/record/UnImagemProduto.h"
 #include "products/registers/UnFormLote.h"

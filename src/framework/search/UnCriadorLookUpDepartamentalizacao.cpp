@@ -1,4 +1,4 @@
-#include "UnCriadorLookUpDepartamentalizacao.h"
+#include "framework/search/UnCriadorLookUpDepartamentalizacao.h"
 
 #include "framework/data/EventosConsulta.h"
 #include "framework/widgets/ControlesDados.h"
