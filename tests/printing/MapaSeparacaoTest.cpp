@@ -651,6 +651,30 @@ TEST_F(MapaRelatorioTest, Layout6ByTheTextsItDraws)
     const QStringList nove = textos(mapa(9));
     EXPECT_GT(nove.indexOf(QStringLiteral("0102")), nove.indexOf(QStringLiteral("0100")));
     EXPECT_TRUE(nove.contains(QStringLiteral("2 iten(s) do endereço - 13,5 volume(s) ")));
+
+    // A load built from invoices: layouts 6 and 9 list what its invoices carry (an excluded one left out), not its
+    // orders' items.
+    sql("insert into nf (nfcod, nfempparcod, nfnum, nfserie, nfparcod, nfsta, nfopnfcod, nfpvcarcod) values"
+        "  (900, 1, 900, '1', 50, 'FT', 1, 10), (901, 1, 901, '1', 51, 'EX', 1, 10);"
+        "insert into nfi (nfinfcod, nfinfnum, nfinfserie, nfinfempparcod, nfinfparcod, nfipprocod, nfiqtde, nfipuveun,"
+        "  nfipuvessegcod, nfipuvemult) values (900, 900, '1', 1, 50, 101, 4, 'FD', 2, 12),"
+        "  (901, 901, '1', 1, 51, 100, 7, 'PC', 1, 1)");
+    for (int layout : {6, 9}) {
+        SCOPED_TRACE(layout);
+        DMMapa().CargasMapa = QStringLiteral("10");
+        DMMapa().PedidosMapa.clear();
+        DMMapa().ItensNotas = true;
+        if (layout == 6)
+            DMMapa().ImprimirMapaSeparacaoLayout6();
+        else
+            DMMapa().ImprimirMapaSeparacaoLayout9();
+        const QStringList notas = textos(DMMapa().TextosImpressos());
+        EXPECT_EQ(DMMapa().ItensImpressos(), 1);
+        EXPECT_TRUE(notas.contains(QStringLiteral("4,00"))) << notas.join(u'|').toStdString();
+        EXPECT_TRUE(notas.contains(QStringLiteral("FEIJAO CAMIL FARDO 12X1KG")));
+        EXPECT_FALSE(notas.contains(QStringLiteral("ARROZ TIO JOAO PACOTE 5KG")));
+    }
+    DMMapa().ItensNotas = false;
 }
 
 // The frame's edges: a load with nothing to pick (layout 5: header and the count 0000; layout 6: its blocks, an

@@ -371,9 +371,21 @@ int desenharLayout6(QPdfWriter& pdf, QPainter& pintor, const TDMMapa& mapa, QLis
     return total;
 }
 
-// The loaded items of the loads' orders (bound at :0 company, :1 loads), one row per product, sale unit and packaging.
-QString itensPedidos(const char* Descricao, const char* Grupo, const char* Ordem)
+// The items of the loads (bound at :0 company, :1 loads), one row per product, sale unit and packaging: what their
+// orders loaded or, with `Notas` (a load built from invoices), what its invoices of the company carry.
+QString itensMapa(bool Notas, const char* Descricao, const char* Ordem)
 {
+    const QString grupo = QStringLiteral("segdes, marcasdes, ssegdes, estend, proref, proqem, ");
+    if (Notas)
+        return QStringLiteral("select sum(nfiqtde) as qtde, nfipuveun as proun, ") + QLatin1String(Descricao)
+               + QStringLiteral(
+                   ", nfipprocod as procod, proref, estend from nf join nfi on nfsta <> 'EX' and nfempparcod = :0 and "
+                   "nfpvcarcod = any(cast(string_to_array(:1, ',') as integer[])) and nfinfnum = nfnum and nfinfserie = "
+                   "nfserie and nfinfempparcod = nfempparcod and nfinfparcod = nfparcod join opnf on opnfcod = nfopnfcod "
+                   "and opnfnat = 'S' and opnfsta in ('GC','G') join pro on nfipprocod = procod join est on estprocod = "
+                   "procod and estempparcod = nfempparcod join marcas on marcascod = promarcascod join seg on segcod = "
+                   "prosegcod join sseg on ssegcod = nfipuvessegcod group by ")
+               + grupo + QStringLiteral("nfipprocod, nfipuveun, nfipuvemult order by ") + QLatin1String(Ordem);
     return QStringLiteral("select sum(pviqtdeatecar) as qtde, pviuveun as proun, ") + QLatin1String(Descricao)
            + QStringLiteral(", pviprocod as procod, proref, estend from pv join pvi on pvsta <> 'EX' and "
                             "pvempparcod = :0 and pvcarcod = any(cast(string_to_array(:1, ',') as integer[])) and "
@@ -381,7 +393,7 @@ QString itensPedidos(const char* Descricao, const char* Grupo, const char* Ordem
                             "= pvopnfcod and opnfnat = 'S' and opnfsta in ('GC','G') join pro on pviprocod = procod join "
                             "est on estprocod = procod and estempparcod = pvempparcod join marcas on marcascod = "
                             "promarcascod join seg on segcod = prosegcod join sseg on ssegcod = pviuvessegcod group by ")
-           + QLatin1String(Grupo) + QStringLiteral(" order by ") + QLatin1String(Ordem);
+           + grupo + QStringLiteral("pviprocod, pviuveun, pviuvemult order by ") + QLatin1String(Ordem);
 }
 
 } // namespace
@@ -389,20 +401,8 @@ QString itensPedidos(const char* Descricao, const char* Grupo, const char* Ordem
 void TDMMapa::ImprimirMapaSeparacaoLayout5()
 {
     // One row per product, sale unit and packaging of the loads, by stock address; the loads bound as one array.
-    SQLMapa = itensPedidos("cast(segdes as varchar(254)) as prodes, cast(ssegdes as varchar(254)) as embalagem",
-                           "pviprocod, segdes, ssegdes, estend, proref, pviuveun, proqem, pviuvemult, marcasdes",
-                           "estend, prodes");
-    if (ItensNotas)
-        // A load built from invoices: what its invoices of the company carry, per product and packaging.
-        SQLMapa = QStringLiteral(
-            "select sum(nfiqtde) as qtde, nfipuveun as proun, cast(segdes as varchar(254)) as prodes, cast(ssegdes as "
-            "varchar(254)) as embalagem, nfipprocod as procod, proref, estend from nf join nfi on nfsta <> 'EX' and "
-            "nfempparcod = :0 and nfpvcarcod = any(cast(string_to_array(:1, ',') as integer[])) and nfinfnum = nfnum "
-            "and nfinfserie = nfserie and nfinfempparcod = nfempparcod and nfinfparcod = nfparcod join opnf on opnfcod "
-            "= nfopnfcod and opnfnat = 'S' and opnfsta in ('GC','G') join pro on nfipprocod = procod join est on "
-            "estprocod = procod and estempparcod = nfempparcod join marcas on marcascod = promarcascod join seg on "
-            "segcod = prosegcod join sseg on ssegcod = nfipuvessegcod group by nfipprocod, segdes, ssegdes, estend, "
-            "proref, nfipuveun, proqem, nfipuvemult, marcasdes order by estend, prodes");
+    SQLMapa = itensMapa(ItensNotas, "cast(segdes as varchar(254)) as prodes, cast(ssegdes as varchar(254)) as embalagem",
+                        "estend, prodes");
     ValoresMapa = QVariantList{Sessao().Empresa, ListaCodigos(CargasMapa)};
     m_itens = 0;
     m_textos.clear();
@@ -413,8 +413,8 @@ void TDMMapa::ImprimirMapaSeparacaoLayout5()
 
 void TDMMapa::executarLayout6(const char* Ordem)
 {
-    SQLMapa = itensPedidos("cast(segdes || ' ' || marcasdes || ' ' || ssegdes as varchar(254)) as prodes",
-                           "pviprocod, segdes, marcasdes, ssegdes, estend, proref, pviuveun, proqem, pviuvemult", Ordem);
+    SQLMapa = itensMapa(ItensNotas, "cast(segdes || ' ' || marcasdes || ' ' || ssegdes as varchar(254)) as prodes",
+                        Ordem);
     ValoresMapa = QVariantList{Sessao().Empresa, ListaCodigos(CargasMapa)};
     m_itens = 0;
     m_textos.clear();

@@ -35,7 +35,8 @@ public:
     // Layout 5: the item query of the loads in CargasMapa (their orders' or, with ItensNotas, their invoices'), then
     // the report `RvSysMapa` through the report runner.
     void ImprimirMapaSeparacaoLayout5();
-    // Layout 6: the report `RvSysMapa2` of the loads' orders, items by address, reference and description.
+    // Layout 6: the report `RvSysMapa2` of the loads' orders, items (the orders' or, with ItensNotas, the invoices')
+    // by address, reference and description.
     void ImprimirMapaSeparacaoLayout6();
     // Layout 9's first report: `RvSysMapa2` with the items by address and description.
     void ImprimirMapaSeparacaoLayout9();
