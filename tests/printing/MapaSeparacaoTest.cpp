@@ -173,7 +173,9 @@ TEST_F(MapaSeparacaoTest, TheDispatchersCases)
         {"text map printed", 0, "", "10", "", mrOk, "10=MP/1 MP,MP", "", 0},
         {"dialog cancelled", 0, "", "10", "", mrCancel, "10=MT/0 MT,MT", "", 0},
         {"layout 3", 3, "", "10", "", 0, "10=MT/0 MT,MT", naoHa.arg(3), 0},
-        {"layout 4", 4, "", "10", "", 0, "10=MT/0 MT,MT", naoHa.arg(4), 0},
+        {"layout 4 printed", 4, "", "10", "", mrOk, "10=MP/1 MP,MP", "", 0},
+        {"layout 4 refused", 4, "update car set carsta = 'EF'", "10", "", mrOk, "10=EF/0 MT,MT",
+         QStringLiteral("Este carregamento não mais está disponível para mapeamento."), 0},
         {"layout 12", 12, "", "10", "", 0, "10=MT/0 MT,MT",
          QStringLiteral("O layout 12 do mapa de separação não existe; nada foi impresso nem marcado."), 0},
         {"negative layout", -1, "", "10", "", 0, "10=MT/0 MT,MT",
@@ -224,6 +226,24 @@ TEST_F(MapaSeparacaoTest, TheDispatchersCases)
         << "the mark closed the assembly's open period";
     DMImpressao().Visualizador = nullptr;
     DefinirFabricaEscolhaImpressora(nullptr);
+}
+
+// Layout 4 is layout 0 with the orders' map observations, always printed: the same bytes when each order's map
+// observation is its observation and the company prints them; with the option off layout 0 has none and layout 4
+// still has every order's line, a line break in the text printed as a blank.
+TEST_F(MapaSeparacaoTest, Layout4IsLayout0WithTheMapObservationsAlways)
+{
+    const QString porta = QStringLiteral("LPT1");
+    sql("update conf set confimpobsmapsep = 'S' where confempparcod = 1; update pv set pvobsmap = pvobs");
+    EXPECT_EQ(mapaNormalizado(TextoMapaSeparacaoLayout4(1, 10, porta)),
+              mapaNormalizado(TextoMapaSeparacaoPadrao(1, 10, QString(), porta)));
+    sql("update conf set confimpobsmapsep = 'N' where confempparcod = 1;"
+        "update pv set pvobsmap = null where pvcod = 20; update pv set pvobsmap = E'CONFERIR\r\nA SEPARACAO' where pvcod = 21");
+    const QString zero = mapaNormalizado(TextoMapaSeparacaoPadrao(1, 10, QString(), porta));
+    const QString quatro = mapaNormalizado(TextoMapaSeparacaoLayout4(1, 10, porta));
+    EXPECT_FALSE(zero.contains(QStringLiteral("OBS: Pedido")));
+    EXPECT_TRUE(quatro.contains(QStringLiteral("OBS: Pedido - 20\r\n"))) << quatro.toStdString();
+    EXPECT_TRUE(quatro.contains(QStringLiteral("OBS: Pedido - 21  CONFERIR A SEPARACAO\r\n"))) << quatro.toStdString();
 }
 
 // No transaction waits with the user: while the printer dialog (text map) or the preview (report map) is open,

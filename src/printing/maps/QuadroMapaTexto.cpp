@@ -160,7 +160,7 @@ void TMapaTexto::Preparar()
                                                    "conf_ordem_map from conf where confempparcod = :empresa"));
     const auto sim = [&conf](int i) { return conf.value(i).toString().trimmed() == QLatin1String("S"); };
     m_totaisResumo = sim(0);
-    m_obs = sim(1);
+    m_obs = M.ObservacoesSempre || sim(1);
     m_quebraEndereco = sim(2);
     const bool porDescricao = conf.value(3).toInt() == 1;
 

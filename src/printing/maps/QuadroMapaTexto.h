@@ -22,6 +22,7 @@ struct TModeloMapaTexto {
     bool PaginaPorEndereco;   // an address break starts a new page
     bool AvancoObservacaoComLinha; // the form feed before an observation line is followed by CR LF
     bool CabecalhoDetalhado;  // the file's header also counts the items and shows the order's payment
+    bool ObservacoesSempre = false; // the observations whatever the company's option
 };
 
 // The orders of one run: a condition on pv (bare column names; markers bound by name from `Valores`, which holds

@@ -120,15 +120,18 @@ void prepararRelatorio(const QString& Cargas, const QString& Pedidos, TItensMapa
 QString imprimirMapa(int Layout, const QString& Cargas, const QString& Pedidos, TItensMapa Itens)
 {
     switch (Layout) {
-    case 0: {
+    case 0:
+    case 4: {
         const QVariant escolha = MostrarEscolhaImpressora(QString());
         if (!escolha.isValid())
             return {};
+        const QString porta = escolha.toList().value(0).toString();
         QStringList mapeadas;
         const TAguarde aguarde(1);
         for (int carga : cargasTexto(Cargas))
-            if (ImprimirMapaSeparacaoPadrao(Sessao().Empresa, carga, QStringLiteral("(") + Pedidos + QStringLiteral(")"),
-                                            escolha.toList().value(0).toString(), true))
+            if (Layout == 4 ? ImprimirMapaSeparacaoLayout4(Sessao().Empresa, carga, porta, true)
+                            : ImprimirMapaSeparacaoPadrao(Sessao().Empresa, carga,
+                                                          QStringLiteral("(") + Pedidos + QStringLiteral(")"), porta, true))
                 mapeadas << QString::number(carga);
         return mapeadas.join(u',');
     }

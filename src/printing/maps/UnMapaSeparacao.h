@@ -1,7 +1,7 @@
 #pragma once
 // The separation (picking) map of a cargo load, in the company's layout (conf.confmapcarlay), and the mark that
-// records the load and its orders as mapped ("MP"). Layout 0 is the text map (UnMapaSeparacaoTexto.h), layouts 5, 6
-// and 9 (its first report) the report maps (UnDMMapa.h); the others say they are not there yet. The map comes
+// records the load and its orders as mapped ("MP"). Layouts 0 and 4 are text maps (UnMapaSeparacaoTexto.h), layouts 5,
+// 6 and 9 (its first report) the report maps (UnDMMapa.h); the others say they are not there yet. The map comes
 // first, with no transaction open while its dialog or preview waits; the mark is one short transaction after it,
 // and only for the loads that got a map. See docs/maps.md.
 

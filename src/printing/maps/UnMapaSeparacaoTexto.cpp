@@ -29,16 +29,36 @@ const TModeloMapaTexto& ModeloPadrao()
     return m;
 }
 
-TAlvoMapa Alvo(int EmpresaCarga, int Carga, const QString& Pedidos)
+// Layout 4: layout 0 with each order's map observation, always printed.
+const TModeloMapaTexto& ModeloLayout4()
+{
+    static const TModeloMapaTexto m = [] {
+        TModeloMapaTexto l = ModeloPadrao();
+        l.Observacao = "pvobsmap";
+        l.ObservacoesSempre = true;
+        return l;
+    }();
+    return m;
+}
+
+// A load's orders, the load checked.
+TAlvoMapa AlvoCarga(int EmpresaCarga, int Carga)
 {
     TAlvoMapa a;
-    a.DeCarga = Carga > 0;
-    if (a.DeCarga) {
-        a.Condicao = QStringLiteral("pvcarcod = :carga and pvempparcod = :empresacarga");
-        a.CondicaoCarga = QStringLiteral("carcod = :carga and carempparcod = :empresa");
-        a.Valores.insert(QStringLiteral("carga"), Carga);
-        a.Valores.insert(QStringLiteral("empresacarga"), EmpresaCarga);
-    } else {
+    a.DeCarga = true;
+    a.Condicao = QStringLiteral("pvcarcod = :carga and pvempparcod = :empresacarga");
+    a.CondicaoCarga = QStringLiteral("carcod = :carga and carempparcod = :empresa");
+    a.Valores.insert(QStringLiteral("carga"), Carga);
+    a.Valores.insert(QStringLiteral("empresacarga"), EmpresaCarga);
+    return a;
+}
+
+TAlvoMapa Alvo(int EmpresaCarga, int Carga, const QString& Pedidos)
+{
+    if (Carga > 0)
+        return AlvoCarga(EmpresaCarga, Carga);
+    TAlvoMapa a;
+    {
         a.Condicao = QStringLiteral("pvcod = any(cast(string_to_array(:pedidos, ',') as integer[]))");
         a.Valores.insert(QStringLiteral("pedidos"), ListaCodigos(Pedidos));
     }
@@ -50,6 +70,17 @@ TAlvoMapa Alvo(int EmpresaCarga, int Carga, const QString& Pedidos)
 QByteArray TextoMapaSeparacaoPadrao(int EmpresaCarga, int Carga, const QString& Pedidos, const QString& Porta)
 {
     return TextoMapaTexto(ModeloPadrao(), Alvo(EmpresaCarga, Carga, Pedidos), Porta);
+}
+
+QByteArray TextoMapaSeparacaoLayout4(int EmpresaCarga, int Carga, const QString& Porta)
+{
+    return TextoMapaTexto(ModeloLayout4(), AlvoCarga(EmpresaCarga, Carga), Porta);
+}
+
+bool ImprimirMapaSeparacaoLayout4(int EmpresaCarga, int Carga, const QString& Porta, bool MostrarMensagens)
+{
+    return ImprimirMapaTexto(ModeloLayout4(), AlvoCarga(EmpresaCarga, Carga), Porta, QStringLiteral("Mapa.txt"),
+                             MostrarMensagens);
 }
 
 bool ImprimirMapaSeparacaoPadrao(int EmpresaCarga, int Carga, const QString& Pedidos, const QString& Porta,

@@ -25,4 +25,9 @@ bool ImprimirMapaSeparacaoPadrao(int EmpresaCarga, int Carga, const QString& Ped
 // writing them. Throws what the queries throw.
 QByteArray TextoMapaSeparacaoPadrao(int EmpresaCarga, int Carga, const QString& Pedidos, const QString& Porta);
 
+// Layout 4: the map of a load as layout 0 draws it, with each order's map observation (pv.pvobsmap) among the
+// observations, which it prints whatever the company's option says. Same checks, output and messages.
+bool ImprimirMapaSeparacaoLayout4(int EmpresaCarga, int Carga, const QString& Porta, bool MostrarMensagens);
+QByteArray TextoMapaSeparacaoLayout4(int EmpresaCarga, int Carga, const QString& Porta);
+
 } // namespace tavoren
