@@ -697,6 +697,21 @@ TEST_F(MapaRelatorioTest, Layout6ByTheTextsItDraws)
     DMMapa().ItensNotas = false;
 }
 
+// Layout 5's count of ten thousand item lines is printed whole, not cut to four digits.
+TEST_F(MapaRelatorioTest, ACountOfFiveDigitsIsPrintedWhole)
+{
+    sql("insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, prosegcod, proref, proqem)"
+        "  select 10000 + g, 'P' || g, 1, 1, '10063021', 1, 'R' || g, 1 from generate_series(1, 9998) g;"
+        "insert into est (estempparcod, estprocod, estqtde, estend) select 1, 10000 + g, 10, 'D' from"
+        "  generate_series(1, 9998) g;"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviuvessegcod, pviuveun, pviuvemult,"
+        "  pviqtde, pviqtdeate, pviqtdeatecar, pvivvate) select 20, 1, 10000 + g, 10 + g, 5002, 1, 'PC', 1, 1, 1, 1, 2"
+        "  from generate_series(1, 9998) g");
+    const QList<TTextoMapa>& t = mapa(5);
+    EXPECT_EQ(DMMapa().ItensImpressos(), 10000);
+    EXPECT_EQ(t.last().Texto, QStringLiteral("Qtde de Itens:  10000"));
+}
+
 // The frame's edges: a load with nothing to pick (layout 5: header and the count 0000; layout 6: its blocks, an
 // empty address and a footer of 0); a long map breaks its pages with the header first, no text at or below the
 // bottom limit, and a page that begins inside an address has no captions until the next address.
