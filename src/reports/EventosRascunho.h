@@ -49,9 +49,9 @@ QString SQLSelecaoRascunho(const QString& Condicao);
 QString SelecaoRascunhoNotas(const QList<TChaveNota>& Notas, QVariantList& Valores);
 
 // The draft print other subsystems call: reads conflayrascunho of the logged-in company and runs that layout on
-// the invoices of `Notas` (an excluded one is left out; no keys, nothing at all). 0 and values outside the layouts print nothing and say
-// nothing; a layout the program does not have yet says so (information) and prints nothing. `Quinto` is handed on
-// and read by no layout.
+// the invoices of `Notas` (an excluded one is left out; no keys, nothing at all). 0 and values outside the layouts
+// print nothing and say nothing; a layout the program does not have yet says so (information) and prints nothing.
+// `Quinto` is handed on and read by no layout.
 void ImprimirRascunhoNota(const QList<TChaveNota>& Notas, const QString& Porta, bool MostrarContagem,
                           bool SegundaVia, bool Quinto = false);
 
