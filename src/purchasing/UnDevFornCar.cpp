@@ -5,12 +5,16 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosFiscais.h"
 #include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
 #include "framework/dispatch/UnTelas.h"
+#include "framework/routines/ImpressaoTexto.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "framework/widgets/FormAguarde.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -156,6 +160,11 @@ void TFormDevFornCar::FormShow()
 
 void TFormDevFornCar::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
+    if (Key == Qt::Key_F1) {
+        Key = 0;
+        tbAjudaClick();
+        return;
+    }
     if (Key == Qt::Key_Escape && m_editando) {
         Key = 0;
         if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == 6) {
@@ -172,6 +181,7 @@ void TFormDevFornCar::Estado(bool Editando)
     m_editando = Editando;
     tbNovo->setEnabled(!Editando);
     tbGravar->setEnabled(Editando);
+    tbImprimir->setEnabled(Editando);
     for (QWidget* w : std::initializer_list<QWidget*>{EditOpnfCod, EditFornCod, EdittdvnfCod, EditDataSaida,
                                                       EditTranspCod, EditVeiCod, cbModelo, cbTipoFrete, memoObs,
                                                       rgTDev, bbCarregarXML, bbInserirManual})
@@ -202,6 +212,58 @@ void TFormDevFornCar::tbNovoClick()
     Estado(true);
     PageControl1->setCurrentIndex(0);
     EditOpnfCod->setFocus();
+}
+
+QString TFormDevFornCar::TextoImpressao() const
+{
+    QStringList r{regra(u'='),
+                  QStringLiteral("DEVOLUÇÃO PARA FORNECEDOR POR CARREGAMENTO  Carregamento: ") + EditCarCod->text() +
+                      QStringLiteral("  Dt.Saída: ") + EditDataSaida->text(),
+                  QStringLiteral("Fornecedor: ") + EditFornCod->text() + QStringLiteral(" - ") + EditFornDes->text(),
+                  QStringLiteral("Operação: ") + EditOpnfCod->text() + QStringLiteral(" - ") + EditOpnfDes->text(),
+                  regra(u'=')};
+    int nota = -1;
+    for (const QVariantMap& l : m_linhas) {
+        const auto v = [&l](const char* c) { return l.value(QLatin1String(c)); };
+        if (v("nfdevolnfcod").toInt() != nota) {
+            nota = v("nfdevolnfcod").toInt();
+            if (r.size() > 5)
+                r << regra(u'-');
+            r << QStringLiteral("NF: ") + v("origem_num").toString() + QStringLiteral("  Série: ") +
+                     v("origem_serie").toString()
+              << linhaRelatorio({QStringLiteral("Cód.Prod"), QStringLiteral("Ref"), QStringLiteral("Produto"),
+                                 QStringLiteral("Cód.Forn"), QString(), QStringLiteral("Qt.Devol")});
+        }
+        r << linhaRelatorio({v("nfiprocod").toString(), v("proref").toString(), v("prodes").toString().left(55),
+                             v("fpecodproforn").toString(), QString(),
+                             FormatFloat(QStringLiteral("#,##0.00"), v("qtde_devol").toDouble())});
+    }
+    r << regra(u'=');
+    return r.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+void TFormDevFornCar::tbImprimirClick()
+{
+    if (m_linhas.isEmpty()) {
+        MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmAdvertencia);
+        return;
+    }
+    const QVariant escolha = MostrarEscolhaImpressora(QString());
+    if (!escolha.isValid() || escolha.toList().isEmpty())
+        return; // cancelled: nothing printed
+    const QVariantList e = escolha.toList();
+    try {
+        TAguarde aguarde(1);
+        ImprimirTextoEscolhido(e.value(0).toString(), TextoWindows1252(TextoImpressao()),
+                               QStringLiteral("DevolucaoCarregamento.txt"), qMax(1, e.value(3).toInt()));
+    } catch (const std::exception& ex) {
+        MostrarMensagem(QString::fromUtf8(ex.what()), tmAdvertencia);
+    }
+}
+
+void TFormDevFornCar::tbAjudaClick()
+{
+    AbrirAjuda(53);
 }
 
 void TFormDevFornCar::tbSairClick()

@@ -32,8 +32,8 @@ public:
     TDataSource DsItensCar, DsCab, DsNFI;
     TConstrutorTela Componentes{this};
 
-    QToolButton *tbNovo = nullptr, *tbGravar = nullptr, *tbSair = nullptr, *bbCarregarXML = nullptr,
-                *bbInserirManual = nullptr;
+    QToolButton *tbNovo = nullptr, *tbGravar = nullptr, *tbImprimir = nullptr, *tbAjuda = nullptr, *tbSair = nullptr,
+                *bbCarregarXML = nullptr, *bbInserirManual = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QLineEdit *EditOpnfCod = nullptr, *EditOpnfDes = nullptr, *EditFornCod = nullptr, *EditFornDes = nullptr,
               *EdittdvnfCod = nullptr, *EditCarCod = nullptr, *EditDataSaida = nullptr, *EditTranspCod = nullptr,
@@ -48,6 +48,10 @@ public:
 
     void tbNovoClick();
     void tbGravarClick();
+    // The return lines drawn so far, source invoice by source invoice, to the printer chosen (a picking list of
+    // what goes back; the return invoices themselves are issued as NF-e).
+    void tbImprimirClick();
+    void tbAjudaClick();
     void tbSairClick();
     void bbCarregarXMLClick();
     void bbInserirManualClick();
@@ -60,6 +64,8 @@ public:
     // The return lines drawn from the supplier's entries (all source invoices).
     const QList<QVariantMap>& Linhas() const { return m_linhas; }
     bool Editando() const { return m_editando; }
+    // What "&Imprimir" prints: supplier, load and the lines of each source invoice.
+    QString TextoImpressao() const;
 
 private:
     void Alocar();

@@ -502,6 +502,42 @@ void TFormPropImportacao::LimparProduto()
     m_produtoEntrada.clear();
 }
 
+QVariantList ProdutoImportacaoPorModo(const TModoBuscaProduto& Modo, const QString& Texto, int Fornecedor)
+{
+    const QString texto = Texto.trimmed();
+    if (texto.isEmpty() || !Modo.TextoValido(texto))
+        return {};
+    // The mode's column is one of three fixed names, the text is bound.
+    const QString sql =
+        QStringLiteral("select p.procod, p.prodes, count(distinct u.uvecod), min(u.uvecod) from pro p join uve u "
+                       "on u.uveprocod = p.procod and u.uvedispentr = 'S' join est e on e.estprocod = p.procod and "
+                       "e.estempparcod = :1 join fpe f on f.fpeprocod = p.procod and f.fpeforparcod = :2 and "
+                       "f.fpeempparcod = :1 where %1 group by p.procod, p.prodes order by p.procod limit 1")
+            .arg(Modo.Condicao(QStringLiteral(":0"), QStringLiteral("p."), QStringLiteral("u.")));
+    const QVariantList linha =
+        AbrirConsultaValorPorNumero(dbkuo(), sql, QVariantList{texto, Sessao().Empresa, Fornecedor}).toList();
+    return linha.value(0).toInt() > 0 ? linha : QVariantList{};
+}
+
+TConsultaBusca ListaProdutosImportacao(const TModoBuscaProduto& Modo, const QString& Texto, int Fornecedor)
+{
+    TConsultaBusca lista = Lookups::ProdutoImportacaoFornecedor.Listagem({Sessao().Empresa, Fornecedor, Sessao().Empresa})
+                               .ComTextoInicial(Texto);
+    const QString texto = Texto.trimmed();
+    if (texto.isEmpty())
+        return lista;
+    QString coluna = QStringLiteral("Descrição");
+    if (Modo.Modo() == TModoBuscaProduto::Referencia)
+        coluna = QStringLiteral("Ref.");
+    else if (Modo.Modo() == TModoBuscaProduto::CodigoBarras)
+        coluna = QStringLiteral("Cod_Barras");
+    else if (Modo.TextoValido(texto))
+        coluna = QStringLiteral("Código");
+    if (const int i = lista.IndiceColuna(coluna); i >= 0)
+        lista.BuscarPor(i, TOrdemBusca::obAscendente);
+    return lista;
+}
+
 void TFormPropImportacao::SairProduto()
 {
     if (!DM->QPI.IsEditing() || TFormPesquisa::Memoria().PesquisaAberta)
@@ -521,18 +557,7 @@ void TFormPropImportacao::SairProduto()
         Recusar("DBEditForn", QStringLiteral("Selecione o Fornecedor"));
         return;
     }
-    QVariantList linha;
-    if (m_modo.TextoValido(texto)) {
-        // The product and how many of its packagings qualify (in "C.B." those with the code): the mode's column
-        // is one of three fixed names, the text is bound.
-        const QString sql =
-            QStringLiteral("select p.procod, p.prodes, count(distinct u.uvecod), min(u.uvecod) from pro p join uve u "
-                           "on u.uveprocod = p.procod and u.uvedispentr = 'S' join est e on e.estprocod = p.procod and "
-                           "e.estempparcod = :1 join fpe f on f.fpeprocod = p.procod and f.fpeforparcod = :2 and "
-                           "f.fpeempparcod = :1 where %1 group by p.procod, p.prodes order by p.procod limit 1")
-                .arg(m_modo.Condicao(QStringLiteral(":0"), QStringLiteral("p."), QStringLiteral("u.")));
-        linha = AbrirConsultaValorPorNumero(dbkuo(), sql, QVariantList{texto, Sessao().Empresa, Fornecedor()}).toList();
-    }
+    const QVariantList linha = ProdutoImportacaoPorModo(m_modo, texto, Fornecedor());
     const int produto = linha.value(0).toInt();
     if (produto <= 0) {
         if (!ListarProdutos())
@@ -559,9 +584,7 @@ bool TFormPropImportacao::ListarProdutos()
         return Recusar("DBEditForn", QStringLiteral("Selecione o Fornecedor"));
     E("EditUveCod")->clear();
     if (!MostrarPesquisa(nullptr, {E("EditProCod"), E("EditUveCod")}, {E("EditProDes")},
-                         Lookups::ProdutoImportacaoFornecedor
-                             .Listagem({Sessao().Empresa, Fornecedor(), Sessao().Empresa})
-                             .ComTextoInicial(E("EditProCod")->text()),
+                         ListaProdutosImportacao(m_modo, E("EditProCod")->text(), Fornecedor()),
                          false, true, true))
         return false;
     m_produtoEntrada.clear();

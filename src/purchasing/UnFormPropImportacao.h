@@ -12,6 +12,7 @@
 #include "UnFormPropImportacaoIncluiItem.h"
 #include "UnServicoPropImportacao.h"
 #include "framework/crud/UnFormCRUD.h"
+#include "framework/search/ConsultaBusca.h"
 #include "framework/search/ModoBuscaProduto.h"
 #include "framework/widgets/ConstrutorTela.h"
 
@@ -33,6 +34,14 @@ struct TInfoProduto {
     QString UveDes, Unidade;
     double Multiplicador = 0;
 };
+
+// The product the text names in the search mode among those the supplier delivers to the company with a packaging
+// for entry: {code, description, how many packagings qualify (in "C.B." those with the code), the first of them};
+// empty when none or the text is no text of the mode. The proposal's panel and its item dialog search alike.
+QVariantList ProdutoImportacaoPorModo(const TModoBuscaProduto& Modo, const QString& Texto, int Fornecedor);
+// The supplier's product list, opened filtered by the typed text in the mode's column: the code, the reference or
+// the bar code ("Pro." letters, which its keys do not type, by the description).
+TConsultaBusca ListaProdutosImportacao(const TModoBuscaProduto& Modo, const QString& Texto, int Fornecedor);
 
 class TFormPropImportacao : public TFormCRUD {
     Q_OBJECT

@@ -76,7 +76,17 @@ TFormPropImportacaoIncluiItem::TFormPropImportacaoIncluiItem(TFormPropImportacao
 
     connect(bbOK, &QPushButton::clicked, this, [this] { bbOKClick(); });
     connect(bbCancelar, &QPushButton::clicked, this, [this] { done(2); });
+    m_modo.Ligar(bbPro);
     connect(bbPro, &QToolButton::clicked, this, [this] { bbProClick(); });
+    connect(bbseta, &QToolButton::clicked, this, [this] { m_modo.Avancar(); });
+    TEventosControle::De(EditProCod)->OnKeyPress = [this](QWidget*, QChar& Key) {
+        if (Key == QLatin1Char(' ')) {
+            Key = QChar();
+            bbProClick();
+            return;
+        }
+        m_modo.FiltrarTecla(Key);
+    };
     connect(bbCFOP, &QToolButton::clicked, this, [this] { bbCFOPClick(); });
     TEventosControle::De(EditProCod)->OnExit = [this](QWidget*) { EditProCodExit(); };
     TEventosControle::De(EditCFOP)->OnExit = [this](QWidget*) { EditCFOPExit(); };
@@ -91,10 +101,6 @@ void TFormPropImportacaoIncluiItem::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
         done(2);
-        return;
-    }
-    if (e->key() == Qt::Key_Space && focusWidget() == EditProCod) {
-        bbProClick();
         return;
     }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
@@ -121,21 +127,23 @@ void TFormPropImportacaoIncluiItem::EditProCodExit()
         LimparProduto();
         return;
     }
-    const QVariantList valores{Sessao().Empresa, m_fornecedor, Sessao().Empresa};
-    if (texto.toInt() <= 0 || !Lookups::ProdutoImportacaoFornecedor.Existe(texto.toInt(), valores)) {
+    const QVariantList linha = ProdutoImportacaoPorModo(m_modo, texto, m_fornecedor);
+    if (linha.isEmpty()) {
         bbProClick();
         return;
     }
-    EditUveCod->clear();
-    ProdutoEscolhido(texto.toInt());
+    // One packaging that qualifies (in "C.B." the one with the code) is taken; several go to their list.
+    EditUveCod->setText(linha.value(2).toInt() == 1 ? linha.value(3).toString() : QString());
+    ProdutoEscolhido(linha.value(0).toInt());
 }
 
 void TFormPropImportacaoIncluiItem::bbProClick()
 {
+    // The product already shown filters nothing: the list opens whole.
+    const QString texto = EditProCod->text() == m_produtoLido ? QString() : EditProCod->text();
     EditUveCod->clear();
     if (!MostrarPesquisa(nullptr, {EditProCod, EditUveCod}, {EditProDes},
-                         Lookups::ProdutoImportacaoFornecedor.Listagem({Sessao().Empresa, m_fornecedor, Sessao().Empresa}),
-                         false, true, true)) {
+                         ListaProdutosImportacao(m_modo, texto, m_fornecedor), false, true, true)) {
         if (m_produtoLido.isEmpty())
             LimparProduto();
         return;

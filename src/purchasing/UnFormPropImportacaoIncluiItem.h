@@ -5,6 +5,7 @@
 // proposal screen opens it on an item grid without products, reads the confirmed controls and remembers the
 // clearance for the next opening (UnFormPropImportacao.h).
 
+#include "framework/search/ModoBuscaProduto.h"
 #include "framework/widgets/ConstrutorTela.h"
 
 #include <QDialog>
@@ -40,12 +41,13 @@ public:
               *EditLocal = nullptr, *EditData = nullptr;
     QComboBox* cbUF = nullptr;
     QPushButton *bbOK = nullptr, *bbCancelar = nullptr;
-    QToolButton *bbPro = nullptr, *bbCFOP = nullptr;
+    QToolButton *bbPro = nullptr, *bbseta = nullptr, *bbCFOP = nullptr; // bbPro shows the search mode, bbseta cycles it
     bool Confirmado = false;
 
     int ShowModal();
     QChar Origem() const { return m_origem; }
-    // The product code left: among the supplier's products, its packaging and the supplier's multiplier filled; an
+    QString ModoBusca() const { return m_modo.Legenda(); }
+    // The product code left: the product the text names in the search mode among the supplier's products, its packaging and the supplier's multiplier filled; an
     // item already in the proposal asks "produto já inserido, deseja alterar?".
     void EditProCodExit();
     void bbProClick();
@@ -67,6 +69,8 @@ private:
     int m_fornecedor;
     QChar m_origem;
     QString m_produtoLido;
+    // Shared with the proposal screen: the mode left in either is the next one's.
+    TModoBuscaProduto m_modo{"nf_bbpro_Caption"};
 };
 
 const TDeclaracaoTela& DeclaracaoFormPropImportacaoIncluiItem();

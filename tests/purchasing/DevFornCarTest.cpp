@@ -4,14 +4,20 @@
 // manual dialog's checks, and two connections returning the last units of one line.
 #include "framework/data/Database.h"
 #include "framework/data/Sessao.h"
+#include "framework/routines/EventosExportacao.h"
+#include "framework/routines/ImpressaoTexto.h"
+#include "framework/routines/UnFormImpressoras.h"
 #include "framework/search/FormL.h"
+#include "framework/widgets/EventosTela.h"
 #include "framework/widgets/DBGrid.h"
 #include "purchasing/UnDevFornCar.h"
 #include "purchasing/UnDevFornCarInserir.h"
 #include "purchasing/UnFormPedCompra.h"
 #include "purchasing/UnServicoDevFornCar.h"
+#include "tests/support/AbridorArquivos.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/MenuTeste.h"
+#include "tests/support/RespostasImpressao.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QFile>
@@ -228,6 +234,49 @@ TEST_F(DevFornCarTest, ALoadSpreadOverTwoInvoices)
                      "CARREGAMENTO%' order by estmvprocod, estmvqtde"),
               QStringLiteral("200,4;200,6;201,2"));
     EXPECT_FALSE(f->Editando());
+}
+
+// "&Imprimir" sends the lines drawn, invoice by invoice, to the printer chosen (here the desktop file); nothing drawn
+// or the choice cancelled prints nothing. "A&juda" and F1 open the screen's own help.
+TEST_F(DevFornCarTest, PrintAndHelp)
+{
+    RegistrarDialogoImpressoras();
+    AbridorArquivos abridor;
+    const QString arquivo = ObterPastaDesktop() + QStringLiteral("/DevolucaoCarregamento.txt");
+    QFile::remove(arquivo);
+    entrada(9301, "2026-10-01", {{200, 6}});
+    entrada(9302, "2026-10-05", {{200, 5}});
+    nova();
+    f->tbImprimir->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Não existe nada a ser impresso."));
+    importar(mapa(QStringLiteral("mapa.xml"), produto("777", "7,5")));
+    respostas.ResponderDialogo(impressora(QString()));
+    f->tbImprimir->click();
+    EXPECT_FALSE(QFile::exists(arquivo)) << "cancelled";
+    respostas.ResponderDialogo(impressora(QString::fromLatin1(kPortaArquivo)));
+    f->tbImprimir->click();
+    EXPECT_EQ(abridor.abertos, QStringList{arquivo});
+    QFile impresso(arquivo);
+    ASSERT_TRUE(impresso.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(impresso.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Carregamento: 5501"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Fornecedor: 60 - FORNECEDOR SUL LTDA")));
+    const qsizetype primeira = texto.indexOf(QStringLiteral("NF: 9301  Série: 1")),
+                    segunda = texto.indexOf(QStringLiteral("NF: 9302  Série: 1"));
+    ASSERT_GE(primeira, 0);
+    ASSERT_GT(segunda, primeira);
+    EXPECT_TRUE(texto.mid(primeira, segunda - primeira).contains(QStringLiteral("6,00")));
+    EXPECT_TRUE(texto.mid(segunda).contains(QStringLiteral("1,50")));
+    EXPECT_EQ(valor("select count(*) from nf where nfopnfcod = 700"), QStringLiteral("0")) << "printing saves nothing";
+
+    QList<int> contextos;
+    DefinirAjudaAplicacao([&](int c) { contextos << c; });
+    f->tbAjuda->click();
+    int tecla = Qt::Key_F1;
+    f->FormKeyDown(tecla, Qt::NoModifier);
+    DefinirAjudaAplicacao({});
+    EXPECT_EQ(contextos, (QList<int>{53, 53}));
+    QFile::remove(arquivo);
 }
 
 // "Dt.Saída" as typed is the return's exit date; a date that is none is refused and nothing is saved.

@@ -366,6 +366,9 @@ TEST_F(FormPropImportacaoTest, ThePlusButtonsTakeTheRegistersPartyBackAndTheList
         {"arroz parbo", "ARROZ PARBO", "ARROZ PARBOILIZADO", 1},
         {"mandioca", "", "", 3},
     };
+    // Letters are no code: in "Pro." the list is searched by description (the mode is kept between screens).
+    while (f->ModoBusca() != QLatin1String("Pro."))
+        f->findChild<QAbstractButton*>(QStringLiteral("bbseta"))->click();
     for (const auto& l : listas) {
         SCOPED_TRACE(l.digitado);
         QString busca, linhas;

@@ -7,10 +7,14 @@
 #include "purchasing/UnFormPedCompra.h"
 #include "purchasing/UnFormPropImportacao.h"
 #include "purchasing/UnFormPropImportacaoIncluiItem.h"
+#include "framework/search/FormL.h"
+#include "tests/support/Digitacao.h"
 #include "tests/support/MenuTeste.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QComboBox>
+#include <QTest>
+#include <QToolButton>
 #include <QLineEdit>
 
 using namespace tavoren;
@@ -41,9 +45,16 @@ protected:
         menu.reset();
         PropostaImportacaoTeste::TearDown();
     }
+    // The dialog's search mode by its arrow (the mode is kept between screens, so each test sets its own).
+    static void modo(TFormPropImportacaoIncluiItem& d, const char* legenda)
+    {
+        while (d.ModoBusca() != QLatin1String(legenda))
+            d.bbseta->click();
+    }
     // The dialog's fields as a clerk fills them for product 100.
     static void preencher(TFormPropImportacaoIncluiItem& d, const char* cfop)
     {
+        modo(d, "Pro.");
         d.EditProCod->setText(QStringLiteral("100"));
         d.EditProCodExit();
         d.EditCST->setText(QStringLiteral("000"));
@@ -124,6 +135,66 @@ TEST_F(PropImportacaoIncluiItemTest, OriginsRefusalsAndTheRowWritten)
     EXPECT_EQ(proxima.cbUF->currentText(), QStringLiteral("SP"));
     EXPECT_EQ(proxima.EditLocal->text(), QStringLiteral("SANTOS"));
     EXPECT_EQ(proxima.EditData->text(), QStringLiteral("15/01/2027"));
+}
+
+// The product by the search mode the arrow cycles, as on the proposal's panel: a code, a reference or a bar code
+// names the supplier's product and its packaging; a text that names none opens the supplier's list searched in the
+// mode's own column. In "Pro." only digits are typed.
+TEST_F(PropImportacaoIncluiItemTest, TheProductByTheSearchMode)
+{
+    sql("update pro set proref = 'ARZ-5' where procod = 100;"
+        "update uve set uvecodbar = '7890000001020' where uvecod = 1020;");
+    f->tbNovoClick();
+    f->DM->QPI[u"piparcod"].SetAsInteger(20);
+    TFormPropImportacaoIncluiItem d(*f, 20, {});
+    d.show();
+    const struct {
+        const char* caso;
+        const char* modo;
+        const char* texto;
+        const char* busca;   // the list's search when one opens ("" none opens)
+        int escolha;         // the packaging taken from it
+        const char* produto;
+        const char* embalagem;
+    } casos[] = {
+        {"a code", "Pro.", "100", "", 0, "100", "1000"},
+        {"a reference", "Ref.", "ARZ-5", "", 0, "100", "1000"},
+        {"a bar code names its packaging", "C.B.", "7890000001020", "", 0, "102", "1020"},
+        {"part of a reference: the list by reference", "Ref.", "arz", "ARZ", 1000, "100", "1000"},
+        {"part of a bar code: the list by bar code", "C.B.", "789000000102", "789000000102", 1020, "102", "1020"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        modo(d, c.modo);
+        EXPECT_EQ(d.bbPro->text(), QLatin1String(c.modo));
+        QString busca;
+        QStringList colunaBusca;
+        if (*c.busca)
+            respostas.ResponderDialogo([&](QWidget& w) {
+                auto& l = static_cast<TFormL&>(w);
+                l.show();
+                busca = l.TextoBusca();
+                EXPECT_EQ(l.QueryLoc.RecordCount(), 1) << "only the product the text names";
+                EXPECT_TRUE(l.QueryLoc.Locate(l.QueryLoc.Fields(1).FieldName(), c.escolha));
+                QTest::keyClick(l.DBGridB, Qt::Key_Return);
+                return l.ModalResult();
+            });
+        const auto dialogos = respostas.Dialogos().size();
+        d.EditProCod->setText(QString::fromLatin1(c.texto));
+        d.EditProCodExit();
+        EXPECT_EQ(respostas.Dialogos().size() - dialogos, *c.busca ? 1 : 0);
+        EXPECT_EQ(busca, QLatin1String(c.busca));
+        EXPECT_EQ(d.EditProCod->text(), QLatin1String(c.produto));
+        EXPECT_EQ(d.EditUveCod->text(), QLatin1String(c.embalagem));
+    }
+    modo(d, "Pro.");
+    d.EditProCod->clear();
+    FocarEDigitar(d.EditProCod, QStringLiteral("1a0b0"));
+    EXPECT_EQ(d.EditProCod->text(), QStringLiteral("100")) << "digits only";
+    modo(d, "Ref.");
+    d.EditProCod->clear();
+    FocarEDigitar(d.EditProCod, QStringLiteral("a1"));
+    EXPECT_EQ(d.EditProCod->text(), QStringLiteral("a1"));
 }
 
 } // namespace
