@@ -710,7 +710,10 @@ void TDiaDistribuidora::conferirNFe(nfe::NotaFiscal& n)
     if (!nfe::teste::AssinaturaTeste::Instancia().Verificar(xml, erro))
         falha(QStringLiteral("NF-e %1 não verificada pelo xmlsec1: %2").arg(n.NFe.Ide.nNF).arg(erro.left(300)));
     const QString nota = valor(QStringLiteral("select concat_ws('/', nfvl, nfvlpro, nfvlicms, nfbcicms) from nf "
-                                              "where nfnum = %1 and nfempparcod = 1").arg(n.NFe.Ide.nNF));
+                                              "where nfnum = %1 and nfempparcod = 1 and nfserie ~ '^[0-9]+$' and "
+                                              "nfserie::int = %2")
+                                   .arg(n.NFe.Ide.nNF)
+                                   .arg(n.NFe.Ide.serie));
     const nfe::TICMSTot& t = n.NFe.Total.ICMSTot;
     const QString documento = QStringLiteral("%1/%2/%3/%4")
                                   .arg(double(t.vNF), 0, 'f', 4)
@@ -718,6 +721,50 @@ void TDiaDistribuidora::conferirNFe(nfe::NotaFiscal& n)
                                   .arg(double(t.vICMS), 0, 'f', 4)
                                   .arg(double(t.vBC), 0, 'f', 4);
     conferir(QStringLiteral("totais da NF-e %1 (total/produtos/ICMS/base)").arg(n.NFe.Ide.nNF), documento, nota);
+}
+
+// The NF-e manager's list of invoices: the clients' and the returns to suppliers (a supplier's state and
+// registration from its party row).
+QString TDiaDistribuidora::SelecaoNFe()
+{
+    return QStringLiteral(
+        "select cast('X' as varchar(1)) as check, cast(cast(nfempparcod as varchar) || cast(nfparcod as varchar) || "
+        "cast(nfnum as varchar) || nfserie as varchar(20)) as nfchave, nfnum || '-' || nfserie as nfnum, "
+        "munufsigla as ufsigla, coalesce(nullif(cli_ie_ent, ''), nullif(parierg, ''), 'ISENTO') as inscricao, nfcod, "
+        "nfechave, nfe_xml_id, nfe_infprot_dhrecbto, nfe_infprot_nprot, nfe_infprot_msg, nfe_infcanc_nprot, "
+        "nfe_infcanc_dhrecbto, nfe_infcanc_msg, nfe_infdeneg_nprot, nfe_infdeneg_dhrecbto, nfe_infdeneg_msg from nf "
+        "left join nfe on nfenfcod = nfcod join par on parcod = nfparcod left join cli on cliparcod = nfparcod join opnf "
+        "on opnfcod = nfopnfcod join mun on muncod = coalesce(climuncodent, parmuncod) where nfsta <> 'EX' and "
+        "(cliparcod is not null or opnftopnfcod = 'DF') ");
+}
+
+// The listed invoices' NF-e generated, each checked (conferirNFe), then sent: how many the stand-in authorised; -1,
+// the failure said, when a batch stopped. `Geradas` gets how many were generated.
+int TDiaDistribuidora::GerarEnviarNFes(test::AmbienteNFeTeste& ambiente, TQuery& notas, int& Geradas)
+{
+    notas.Open();
+    if (!ambiente.dm->GerarNFes(notas, 0, false, {}, {})) {
+        falha(QStringLiteral("NF-e não geradas: ") + ambiente.observador->chamadas.join(QStringLiteral(" / ")));
+        return -1;
+    }
+    auto& geradas = ambiente.dm->VUVuNFe1.NotasFiscais();
+    Geradas = geradas.Count();
+    for (int i = 0; i < geradas.Count(); ++i)
+        conferirNFe(geradas[i]);
+    notas.Close();
+    notas.Open();
+    ambiente.observador->chamadas.clear();
+    if (!ambiente.dm->EnviarNFes(notas, 0, false, {}, {})) {
+        falha(QStringLiteral("NF-e não enviadas: ") + ambiente.observador->chamadas.join(QStringLiteral(" / ")));
+        return -1;
+    }
+    int autorizadas = 0;
+    for (const QString& r : ambiente.observador->De(QStringLiteral("ResultadoNota")))
+        if (r.contains(QStringLiteral("|100|confirmada|")))
+            ++autorizadas;
+    if (autorizadas != Geradas)
+        falha(QStringLiteral("NF-e não autorizadas: ") + ambiente.observador->chamadas.join(QStringLiteral(" / ")).left(600));
+    return autorizadas;
 }
 
 // ---- NF-e: every invoice's NF-e generated and signed by the project's signer, each document valid against the
@@ -733,40 +780,16 @@ void TDiaDistribuidora::NotasEletronicas()
         falha(QStringLiteral("ambiente da NF-e: ") + ambiente.Erro());
         return;
     }
-    const QString selecao = QStringLiteral(
-        "select cast('X' as varchar(1)) as check, cast(cast(nfempparcod as varchar) || cast(nfparcod as varchar) || "
-        "cast(nfnum as varchar) || nfserie as varchar(20)) as nfchave, nfnum || '-' || nfserie as nfnum, "
-        "munufsigla as ufsigla, coalesce(nullif(cli_ie_ent, ''), 'ISENTO') as inscricao, nfcod, nfechave, nfe_xml_id, "
-        "nfe_infprot_dhrecbto, nfe_infprot_nprot, nfe_infprot_msg, nfe_infcanc_nprot, nfe_infcanc_dhrecbto, "
-        "nfe_infcanc_msg, nfe_infdeneg_nprot, nfe_infdeneg_dhrecbto, nfe_infdeneg_msg from nf left join nfe on "
-        "nfenfcod = nfcod join cli on cliparcod = nfparcod join mun on muncod = climuncodent where nfsta <> 'EX' ");
+    const QString selecao = SelecaoNFe();
     // The whole day at once (a week's day: what is not authorised yet, the coupons' invoices aside): the sending
     // goes to the authority in lots it takes.
     TQuery notas{selecao + QStringLiteral("and nfserie <> 'ECF' and coalesce(nfe_infprot_nprot, '') = '' order by nfnum")};
-    notas.Open();
-    if (!ambiente.dm->GerarNFes(notas, 0, false, {}, {})) {
-        falha(QStringLiteral("NF-e não geradas: ") + ambiente.observador->chamadas.join(QStringLiteral(" / ")));
+    int geradasHoje = 0;
+    const int autorizadasHoje = GerarEnviarNFes(ambiente, notas, geradasHoje);
+    if (autorizadasHoje < 0)
         return;
-    }
-    auto& geradas = ambiente.dm->VUVuNFe1.NotasFiscais();
-    const int geradasHoje = geradas.Count();
     m_nfeGeradas += geradasHoje;
-    for (int i = 0; i < geradas.Count(); ++i)
-        conferirNFe(geradas[i]);
-    notas.Close();
-    notas.Open();
-    ambiente.observador->chamadas.clear();
-    if (!ambiente.dm->EnviarNFes(notas, 0, false, {}, {})) {
-        falha(QStringLiteral("NF-e não enviadas: ") + ambiente.observador->chamadas.join(QStringLiteral(" / ")));
-        return;
-    }
-    int autorizadasHoje = 0;
-    for (const QString& r : ambiente.observador->De(QStringLiteral("ResultadoNota")))
-        if (r.contains(QStringLiteral("|100|confirmada|")))
-            ++autorizadasHoje;
     m_nfeAutorizadas += autorizadasHoje;
-    if (autorizadasHoje != geradasHoje)
-        falha(QStringLiteral("NF-e não autorizadas: ") + ambiente.observador->chamadas.join(QStringLiteral(" / ")).left(600));
     m_danfes += QDir(ambiente.home.filePath(QStringLiteral("pdf"))).entryList({QStringLiteral("*-nfe.pdf")}, QDir::Files).size();
 
     // The day's last invoice, still on the issuer's list, is cancelled: the event at the authority, then the invoice.

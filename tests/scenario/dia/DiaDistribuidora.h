@@ -21,6 +21,12 @@
 class QProcess;
 class QTemporaryFile;
 
+namespace tavoren {
+class TQuery;
+}
+namespace tavoren::test {
+class AmbienteNFeTeste;
+}
 namespace tavoren::nfe {
 class NotaFiscal;
 }
@@ -128,6 +134,8 @@ protected:
     QString planoEstacao(int estacao) const;
     QList<int> codigos(const QString& sql) const;
     void conferirNFe(nfe::NotaFiscal& nota);
+    static QString SelecaoNFe();
+    int GerarEnviarNFes(test::AmbienteNFeTeste& ambiente, TQuery& notas, int& Geradas);
     // The signed event (its `elemento`, "evento" or "eventoCTe") of a processed event verified by xmlsec1.
     bool eventoVerificado(const QString& processado, const QString& elemento, QString& erro) const;
     QString planoSegundaRodada(int estacao) const;

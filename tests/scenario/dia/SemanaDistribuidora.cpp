@@ -31,6 +31,7 @@
 #include "framework/routines/UnFormImpressoras.h"
 #include "framework/widgets/UnGridCustomizado.h"
 #include "framework/widgets/UnMensSenha.h"
+#include "tests/support/AmbienteNFeTeste.h"
 #include "framework/search/FormL.h"
 #include "logistics/checks/UnFormConfCega.h"
 #include "logistics/checks/UnFormLancConfCega.h"
@@ -1481,6 +1482,18 @@ void TSemanaDistribuidora::devolverCarga()
     if (!operador.mensagens.contains(QStringLiteral("Nota Cadastrada com sucesso.")))
         falha(QStringLiteral("devolução não gravada: ") + operador.mensagens.join(QStringLiteral(" / ")));
     delete f.data();
+    // Its NF-e generated, checked and authorised by the stand-in, as the day's invoices are.
+    {
+        test::AmbienteNFeTeste ambiente;
+        if (!ambiente.Erro().isEmpty()) {
+            falha(QStringLiteral("ambiente da NF-e: ") + ambiente.Erro());
+        } else {
+            TQuery notas{SelecaoNFe() + QStringLiteral("and nfopnfcod = %1 order by nfnum").arg(m_operacaoDevolucao)};
+            int geradas = 0;
+            if (GerarEnviarNFes(ambiente, notas, geradas) == 0 || geradas == 0)
+                falha(QStringLiteral("devolução: NF-e não gerada ou não autorizada"));
+        }
+    }
     m_devolvidas = valor(QStringLiteral("select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0)::int from "
                                         "nfi join nf on nfcod = nfinfcod where nfopnfcod = :0"),
                          m_operacaoDevolucao)
@@ -1671,7 +1684,7 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
                        QVariantList{m_filial, produto(1), m_transferencia}),
                  QStringLiteral("FT 1>%1, SA %1>1 | 24/0/24").arg(m_filial));
     // The return to the supplier: own-issue invoices of its own series, each of one entry of the supplier it goes
-    // back to, with its NF-e and no installments (the goods leave, nothing is received), its total its items', no
+    // back to, with its NF-e authorised and no installments (the goods leave, nothing is received), its total its items', no
     // source line returned beyond what it entered, each line's units out of stock with their movement.
     if (m_devolvidas)
         conferir(QStringLiteral("devolução ao fornecedor (notas/unidades/série/NF-e/parcelas/origem/total/excesso/"
@@ -1680,7 +1693,8 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
                            "with d as (select * from nf where nfopnfcod = :0) select concat_ws('/', (select count(*) "
                            "from d), (select sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1))::int from nfi join d on "
                            "d.nfcod = nfinfcod), (select string_agg(distinct nfserie, ',') from d), (select count(*) from "
-                           "d where exists (select 1 from nfe where nfenfcod = d.nfcod)), (select count(*) from cpr where "
+                           "d where exists (select 1 from nfe where nfenfcod = d.nfcod and coalesce(nfe_infprot_nprot, '') <> '')), "
+                           "(select count(*) from cpr where "
                            "cprnfcod in (select nfcod from d)), (select count(*) from d where not exists (select 1 from nf "
                            "o join opnf on opnfcod = o.nfopnfcod where o.nfcod = d.nfdevolnfcod and opnfnat = 'E' and "
                            "o.nfparcod = d.nfparcod)), (select count(*) from d where nfvl <> (select sum(nfivl) + "
