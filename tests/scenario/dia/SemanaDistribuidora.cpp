@@ -1477,10 +1477,17 @@ void TSemanaDistribuidora::devolverCarga()
         f->memoObs->setFocus(); // leaving validates it
     }
     f->ImportarMapa(mapa);
+    // What the reading said (its report, an allocation's warning) goes with a failed save.
+    const QString leitura = operador.mensagens.join(QStringLiteral(" / ")) + QStringLiteral(" | itens ") +
+                            QString::number(f->QueryItensCar.RecordCount()) + QStringLiteral(", linhas ") +
+                            QString::number(f->Linhas().size()) + QStringLiteral(", operação '") +
+                            f->EditOpnfCod->text() + QStringLiteral("', fornecedor '") + f->EditFornCod->text() +
+                            u'\'';
     operador.mensagens.clear();
     Clicar(f, "tbGravar");
     if (!operador.mensagens.contains(QStringLiteral("Nota Cadastrada com sucesso.")))
-        falha(QStringLiteral("devolução não gravada: ") + operador.mensagens.join(QStringLiteral(" / ")));
+        falha(QStringLiteral("devolução não gravada: ") + operador.mensagens.join(QStringLiteral(" / ")) +
+              QStringLiteral(" (leitura do mapa: ") + leitura + u')');
     delete f.data();
     // Its NF-e generated, checked and authorised by the stand-in, as the day's invoices are.
     {
