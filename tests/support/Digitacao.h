@@ -62,8 +62,15 @@ inline void Redigitar(QLineEdit* e, const QString& texto)
 inline void MostrarAtiva(QWidget* w)
 {
     w->show();
-    QApplication::setActiveWindow(w);
-    const bool ativa = QTest::qWaitForWindowActive(w);
+    // A loaded machine can let the activation lapse: offscreen it is asked again before giving up (a bare X
+    // server without a window manager never activates it).
+    const int tentativas = QGuiApplication::platformName() == QLatin1String("offscreen") ? 3 : 1;
+    bool ativa = false;
+    for (int tentativa = 0; tentativa < tentativas && !ativa; ++tentativa) {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        ativa = QTest::qWaitForWindowActive(w);
+    }
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         EXPECT_TRUE(ativa);
     }

@@ -33,9 +33,16 @@ namespace tavoren::cenario {
 inline void Mostrar(QWidget* tela)
 {
     tela->show();
-    QApplication::setActiveWindow(tela);
-    if (!QTest::qWaitForWindowActive(tela))
-        qWarning("tela não ativa");
+    // A loaded machine can let the activation lapse: offscreen it is asked again before giving up (a bare X
+    // server without a window manager never activates it).
+    const int tentativas = QGuiApplication::platformName() == QLatin1String("offscreen") ? 3 : 1;
+    for (int tentativa = 0; tentativa < tentativas; ++tentativa) {
+        tela->activateWindow();
+        QApplication::setActiveWindow(tela);
+        if (QTest::qWaitForWindowActive(tela))
+            return;
+    }
+    qWarning("tela não ativa");
 }
 
 // A screen built under its menu key (its rights), freed with the step.
