@@ -47,7 +47,7 @@ struct Banco : bench::BancoClonado {
                      "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviuveun, pviuvemult, "
                      "  pviqtde, pviqtdeate, pviqtdeatecar, pvivlven) select 1 + g % 30, 1, 10000 + g, g, 100000 + g, "
                      "  'UN', 1, 2, 2, 2, 3.5 from generate_series(1, %1) g;"
-                     "analyze pv; analyze pvi; analyze pro; analyze uve; analyze est")
+                     "analyze pv; analyze pvi; analyze pro; analyze uve; analyze est; analyze opnf; analyze cli; analyze loc")
                      .arg(kLinhas));
         Sessao().Empresa = 1;
     }

@@ -17,10 +17,13 @@ const TModeloMapaTexto& ModeloGerenciador()
         {19, 9, 15, 25, 88},
         TImpressaoMatricial::SequenciaInicial(),
         "estendresumido",
-        "cast(prodes || coalesce((select p.uvedes from uve p where p.uveprocod = pviprocod and p.uvetipo = 'P' order by "
-        "p.uvecod limit 1), '') as varchar(100))",
-        "left join marcas on marcascod = promarcascod ",
-        "procod",
+        "cast(prodes || coalesce(principal.uvedes, '') as varchar(100))",
+        // The first principal packaging of each product of the map's orders.
+        "left join marcas on marcascod = promarcascod left join (select distinct on (uveprocod) uveprocod, uvedes from "
+        "uve where uvetipo = 'P' and uveprocod in (select pviprocod from pv join pvi on pvipvcod = pvcod and "
+        "pvipvempparcod = pvempparcod where {onde}) order by uveprocod, uvecod) principal on principal.uveprocod = "
+        "procod ",
+        "procod, principal.uvedes",
         "proembmaster",
         "pvivlven",
         "pvobsped",

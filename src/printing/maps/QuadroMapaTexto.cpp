@@ -150,6 +150,7 @@ private:
     QStringList m_rotas;
     QList<QVariantList> m_itens; // procod, prodes, qtde, estend, proref, proun, fr
     QStringList m_localidades;
+    QMap<int, QPair<double, double>> m_somasLocalidade; // the loaded lines' value and attended weight per locality
 };
 
 void TMapaTexto::Preparar()
@@ -177,15 +178,28 @@ void TMapaTexto::Preparar()
     m_veiculo = vei.value(0).toString();
     m_placa = vei.value(1).toString();
 
-    // The totals of the map's own orders: value, gross weight and volume of the loaded lines.
-    const QVariantList t = linha(QStringLiteral("select coalesce(sum(") + QLatin1String(M.Valor)
-                                 + QStringLiteral(" * pviqtdeatecar), 0), coalesce(sum(uvepesobruto * pviqtdeatecar), 0), "
-                                                  "coalesce(sum(uvevolume * pviqtdeatecar), 0)")
-                                 + QLatin1String(kItens) + QLatin1String(kVenda) + QLatin1String(kEmbalagem)
-                                 + QStringLiteral("where pvsta <> 'EX' and pviqtdeatecar > 0 and") + onde());
-    m_valor = t.value(0).toDouble();
-    m_peso = t.value(1).toDouble();
-    m_volume = t.value(2).toDouble();
+    // The totals of the map's own orders (value, gross weight and volume of the loaded lines) and the summary's
+    // sums per locality, in one statement: the totals are the sum of the localities' rows.
+    {
+        const std::unique_ptr<TQuery> s = consulta(
+            QStringLiteral("select cliloccod, coalesce(sum(case when pviqtdeatecar > 0 then ") + QLatin1String(M.Valor)
+            + QStringLiteral(" * pviqtdeatecar end), 0) as valor, coalesce(sum(case when pviqtdeatecar > 0 then "
+                             "uvepesobruto * pviqtdeate end), 0) as pesoatendido, coalesce(sum(case when pviqtdeatecar "
+                             "> 0 then uvepesobruto * pviqtdeatecar end), 0) as peso, coalesce(sum(case when "
+                             "pviqtdeatecar > 0 then uvevolume * pviqtdeatecar end), 0) as volume")
+            + QLatin1String(kItens) + QStringLiteral("left join cli on cliparcod = pvcliparcod") + QLatin1String(kVenda)
+            + QLatin1String(kEmbalagem) + QStringLiteral("where pvsta <> 'EX' and") + onde()
+            + QStringLiteral("group by cliloccod"));
+        TField &localidade = (*s)[u"cliloccod"], &valor = (*s)[u"valor"], &pesoAtendido = (*s)[u"pesoatendido"],
+               &peso = (*s)[u"peso"], &volume = (*s)[u"volume"];
+        for (; !s->Eof(); s->Next()) {
+            m_valor += valor.AsFloat();
+            m_peso += peso.AsFloat();
+            m_volume += volume.AsFloat();
+            if (!localidade.IsNull())
+                m_somasLocalidade.insert(localidade.AsInteger(), {valor.AsFloat(), pesoAtendido.AsFloat()});
+        }
+    }
     {
         const std::unique_ptr<TQuery> rotas =
             consulta(QStringLiteral("Select rotacod,rotades from pv join cli on pvcliparcod = cliparcod")
@@ -204,7 +218,7 @@ void TMapaTexto::Preparar()
         + QStringLiteral("and pvsta <> 'EX' and pviqtdeatecar > 0") + QLatin1String(kVenda)
         + QStringLiteral("join pro on procod = pviprocod left join est on estempparcod = pvempparcod and estprocod = "
                          "procod ")
-        + QLatin1String(M.JuncoesDescricao) + QStringLiteral("where") + onde()
+        + QString::fromLatin1(M.JuncoesDescricao).replace(QLatin1String("{onde}"), onde()) + QStringLiteral("where") + onde()
         // Grouped by keys: the product's and its stock row's columns follow from them.
         + QStringLiteral("group by pviprocod, procod, estempparcod, estprocod, ") + QLatin1String(M.GrupoDescricao)
         + QStringLiteral(", pviuveun, pviuvemult ")
@@ -409,19 +423,8 @@ void TMapaTexto::totais()
 
 void TMapaTexto::lerLocalidades()
 {
-    // The localities: orders, deliveries (each order's client), value of the loaded lines and attended weight.
-    QMap<int, QPair<double, double>> somas;
-    {
-        const std::unique_ptr<TQuery> s = consulta(
-            QStringLiteral("select cliloccod, coalesce(sum(case when pviqtdeatecar > 0 then ") + QLatin1String(M.Valor)
-            + QStringLiteral(" * pviqtdeatecar end), 0) as valor, coalesce(sum(case when pviqtdeatecar > 0 then "
-                             "uvepesobruto * pviqtdeate end), 0) as peso")
-            + QLatin1String(kItens) + QStringLiteral("join cli on cliparcod = pvcliparcod") + QLatin1String(kVenda)
-            + QLatin1String(kEmbalagem) + QStringLiteral("where pvsta <> 'EX' and") + onde()
-            + QStringLiteral("group by cliloccod"));
-        for (; !s->Eof(); s->Next())
-            somas.insert((*s)[u"cliloccod"].AsInteger(), {(*s)[u"valor"].AsFloat(), (*s)[u"peso"].AsFloat()});
-    }
+    // The localities: orders, deliveries (each order's client), value of the loaded lines and attended weight (read
+    // with the totals).
     const std::unique_ptr<TQuery> q = consulta(
         QStringLiteral("select loccod, locdes, munufsigla as uf, count(pvcod) as qtdepedidos, count(cliparcod) as "
                        "qtdeentregas from pv join cli on pvcliparcod = cliparcod")
@@ -429,7 +432,7 @@ void TMapaTexto::lerLocalidades()
         + QStringLiteral("join loc on cliloccod = loccod left join mun on muncod = locmuncod where pvsta <> 'EX' and")
         + onde() + QStringLiteral("group by loccod, locdes, munufsigla order by loccod"));
     for (; !q->Eof(); q->Next()) {
-        const QPair<double, double> s = somas.value((*q)[u"loccod"].AsInteger());
+        const QPair<double, double> s = m_somasLocalidade.value((*q)[u"loccod"].AsInteger());
         m_localidades << AT((*q)[u"loccod"].AsString(), 13, 'e') + AT((*q)[u"locdes"].AsString(), 50, 'e')
                              + AT((*q)[u"uf"].AsString(), 7, 'e')
                              + AT(FormatFloat(QStringLiteral("#,##0"), (*q)[u"qtdepedidos"].AsFloat()), 12, 'e')

@@ -14,7 +14,7 @@ struct TModeloMapaTexto {
     QByteArray Abertura;      // the printer's set-up codes
     const char* Endereco;     // SQL of an item's stock address (of est)
     const char* Descricao;    // SQL of an item's description, with the joins and grouping it needs
-    const char* JuncoesDescricao;
+    const char* JuncoesDescricao; // "{onde}" stands for the run's condition on pv
     const char* GrupoDescricao; // the keys of the description's tables
     const char* Embalagem;    // the product's column a packaging's multiple is compared with: "(FRACIONADO)"
     const char* Valor;        // the item's column of the value of one packaging
