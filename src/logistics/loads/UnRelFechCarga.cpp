@@ -19,10 +19,13 @@ namespace tavoren {
 namespace {
 
 // An invoice's natural key within the company, for the lists read up front.
-QString chave(int parceiro, int numero, const QString& serie)
-{
-    return QString::number(parceiro) + u'|' + QString::number(numero) + u'|' + serie.trimmed();
-}
+struct TChaveNota {
+    int Parceiro = 0, Numero = 0;
+    QString Serie;
+    bool operator==(const TChaveNota&) const = default;
+};
+size_t qHash(const TChaveNota& c, size_t semente = 0) { return qHashMulti(semente, c.Parceiro, c.Numero, c.Serie); }
+TChaveNota chave(int parceiro, int numero, const QString& serie) { return {parceiro, numero, serie.trimmed()}; }
 
 struct TParcela {
     QString Tipo;
@@ -43,8 +46,8 @@ struct TDadosCarga {
 // What the report shows beside the invoices, each read once for all of them.
 struct TDadosFechamento {
     QList<TNotaFechamento> Notas;
-    QHash<QString, QList<TParcela>> Parcelas;
-    QHash<QString, QString> Planos;
+    QHash<TChaveNota, QList<TParcela>> Parcelas;
+    QHash<TChaveNota, QString> Planos;
     QHash<int, QStringList> Representantes; // trade name, cell phone
     QHash<int, QString> Localidades;
     QHash<int, TDadosCarga> Cargas;
@@ -103,10 +106,12 @@ TDadosFechamento lerDados(const QList<int>& Cargas, int Empresa)
                                  "nfinfserie, nfinfparcod) in (")
                   + notasDasCargas + QStringLiteral(") order by nfinfparcod, nfinfnum, nfinfserie, nfippcod"));
     planos.Open(empresaCargasEmpresa);
-    for (; !planos.Eof(); planos.Next())
-        d.Planos.insert(chave(planos[u"nfinfparcod"].AsInteger(), planos[u"nfinfnum"].AsInteger(),
-                              planos[u"nfinfserie"].AsString()),
-                        planos[u"ppdes"].AsString());
+    {
+        TField &parceiro = planos[u"nfinfparcod"], &numero = planos[u"nfinfnum"], &serie = planos[u"nfinfserie"],
+               &descricao = planos[u"ppdes"];
+        for (; !planos.Eof(); planos.Next())
+            d.Planos.insert(chave(parceiro.AsInteger(), numero.AsInteger(), serie.AsString()), descricao.AsString());
+    }
     TQuery rcas(QStringLiteral("select parcod, parfan, parcel from par where parcod = any(cast(:0 as integer[]))"));
     rcas.Open(QVariantList{ListaInteiros(representantes)});
     for (; !rcas.Eof(); rcas.Next())
@@ -149,24 +154,34 @@ public:
                 f.setKerning(false);
                 QRawFont bruta = QRawFont::fromFont(f);
                 bruta.setPixelSize(tamanho * m_pdf.resolution() / 72.0);
-                m_fontes.insert(tamanho * 2 + negrito, {f, QFontMetricsF(f, &m_pdf), bruta, {}});
+                m_fontes.insert(tamanho * 2 + negrito, {f, QFontMetricsF(f, &m_pdf), bruta, {}, {}, {}});
             }
     }
 
     int Desenhar();
 
 private:
+    // A text's glyphs in one font and their offsets along the line; no glyphs when the font lacks one of its
+    // characters (drawn as text then, through the font's fallbacks).
+    struct TGlifos {
+        QList<quint32> Indices;
+        QList<qreal> X;
+    };
     struct TFonte {
         QFont Fonte;
         QFontMetricsF Metricas;
         QRawFont Bruta;
-        // Each text's glyphs laid out once: names, dates and captions repeat over thousands of invoices.
-        QHash<QString, QGlyphRun> Glifos;
+        // Each text laid out once: names, dates and captions repeat over thousands of invoices.
+        QHash<QString, TGlifos> Glifos;
+        // The page's glyphs in this font not drawn yet: the PDF writer's cost is per call, so a page's cells go to
+        // it as one run per font.
+        QList<quint32> Indices;
+        QList<QPointF> Posicoes;
     };
     double cm(double v) const { return v * m_pdf.resolution() / 2.54; }
     void fonte(int tamanho, bool negrito)
     {
-        const TFonte* f = &m_fontes.find(tamanho * 2 + negrito).value();
+        TFonte* f = &m_fontes.find(tamanho * 2 + negrito).value();
         if (f != m_fonte)
             m_p.setFont((m_fonte = f)->Fonte);
     }
@@ -178,58 +193,58 @@ private:
         if (t.isEmpty())
             return;
         const double base = cm(m_y) + m_fonte->Metricas.ascent();
-        const QGlyphRun& glifos = Glifos(t);
-        if (glifos.glyphIndexes().isEmpty()) {
+        const TGlifos& g = glifos(t);
+        if (g.Indices.isEmpty()) {
             m_p.drawText(QPointF(cm(x), base), t);
             return;
         }
-        // A page's cells go to it as one run per font: the PDF writer's cost is per call.
-        TPendentes& p = m_pendentes[m_fonte];
-        p.indices << glifos.glyphIndexes();
-        for (const QPointF& g : glifos.positions())
-            p.posicoes << QPointF(g.x() + cm(x), base);
+        m_fonte->Indices.append(g.Indices);
+        const double inicio = cm(x);
+        for (const qreal gx : g.X)
+            m_fonte->Posicoes.emplace_back(inicio + gx, base);
     }
     void descarregar()
     {
-        for (auto it = m_pendentes.begin(); it != m_pendentes.end(); ++it) {
-            if (it->indices.isEmpty())
+        for (TFonte& f : m_fontes) {
+            if (f.Indices.isEmpty())
                 continue;
             QGlyphRun run;
-            run.setRawFont(it.key()->Bruta);
-            run.setGlyphIndexes(it->indices);
-            run.setPositions(it->posicoes);
+            run.setRawFont(f.Bruta);
+            run.setGlyphIndexes(f.Indices);
+            run.setPositions(f.Posicoes);
             m_p.drawGlyphRun(QPointF(0, 0), run);
-            it->indices.clear();
-            it->posicoes.clear();
+            f.Indices.clear();
+            f.Posicoes.clear();
         }
     }
-    // The text's glyphs laid out in the current font, or none when the font lacks one of its characters (drawn as
-    // text then, through the font's fallbacks).
-    const QGlyphRun& Glifos(const QString& t)
+    const TGlifos& glifos(const QString& t)
     {
-        TFonte& f = const_cast<TFonte&>(*m_fonte);
-        auto it = f.Glifos.find(t);
-        if (it != f.Glifos.end())
+        TFonte& f = *m_fonte;
+        auto it = f.Glifos.constFind(t);
+        if (it != f.Glifos.cend())
             return *it;
-        QGlyphRun run;
+        TGlifos g;
         const QList<quint32> indices = f.Bruta.glyphIndexesForString(t);
         bool completo = indices.size() == t.size();
         for (qsizetype i = 0; completo && i < indices.size(); ++i)
             completo = indices[i] != 0 || t[i].isSpace();
         if (completo) {
-            const QList<QPointF> avancos = f.Bruta.advancesForGlyphIndexes(indices);
-            QList<QPointF> posicoes;
-            posicoes.reserve(avancos.size());
-            QPointF p;
-            for (const QPointF& a : avancos) {
-                posicoes << p;
-                p += a;
+            qreal x = 0;
+            for (const QPointF& a : f.Bruta.advancesForGlyphIndexes(indices)) {
+                g.X << x;
+                x += a.x();
             }
-            run.setRawFont(f.Bruta);
-            run.setGlyphIndexes(indices);
-            run.setPositions(posicoes);
+            g.Indices = indices;
         }
-        return *f.Glifos.insert(t, run);
+        return *f.Glifos.insert(t, g);
+    }
+    // A due date as the report writes it, formatted once per day.
+    const QString& data(const QDate& d)
+    {
+        auto it = m_datas.constFind(d.toJulianDay());
+        if (it == m_datas.cend())
+            it = m_datas.insert(d.toJulianDay(), d.toString(QStringLiteral("dd/MM/yyyy")));
+        return *it;
     }
     void texto(double x, const QString& t, int tamanho, bool negrito)
     {
@@ -246,7 +261,7 @@ private:
     // The page closed and the load's header repeated; the text goes on in the font it was in.
     void novaPagina()
     {
-        const TFonte* atual = m_fonte;
+        TFonte* atual = m_fonte;
         separador();
         descarregar();
         m_pdf.newPage();
@@ -271,13 +286,9 @@ private:
     QPdfWriter& m_pdf;
     QPainter& m_p;
     const TDadosFechamento& m_d;
-    QHash<int, TFonte> m_fontes;
-    const TFonte* m_fonte = nullptr;
-    struct TPendentes {
-        QList<quint32> indices;
-        QList<QPointF> posicoes;
-    };
-    QHash<const TFonte*, TPendentes> m_pendentes; // the page's glyphs not yet drawn, by font
+    QHash<int, TFonte> m_fontes; // by size and weight, all made up front: the pointers below stay valid
+    TFonte* m_fonte = nullptr;
+    QHash<qint64, QString> m_datas;
     double m_y = 1;
     int m_paginas = 1;
     int m_carga = 0;
@@ -319,17 +330,19 @@ void TDesenhoFechamento::nota(const TNotaFechamento& n)
     texto(2, n.Nome);
     texto(10, n.Fone);
     texto(13, QString::number(n.Numero));
-    const QString k = chave(n.Parceiro, n.Numero, n.Serie);
-    const QList<TParcela> parcelas = m_d.Parcelas.value(k);
+    const TChaveNota k = chave(n.Parceiro, n.Numero, n.Serie);
+    const auto semParcelas = QList<TParcela>();
+    const auto pa = m_d.Parcelas.constFind(k);
+    const QList<TParcela>& parcelas = pa == m_d.Parcelas.cend() ? semParcelas : *pa;
     const auto parcela = [&](const TParcela& p) {
         texto(15, p.Tipo);
-        texto(16, p.Vencimento.toString(QStringLiteral("dd/MM/yyyy")));
+        texto(16, data(p.Vencimento));
         texto(19, FormatFloat(QStringLiteral("#,##0.00"), p.Valor));
         m_valorLocalidade += p.Valor;
     };
     if (!parcelas.isEmpty())
         parcela(parcelas.first());
-    const QStringList rca = m_d.Representantes.value(n.RCA);
+    const QStringList& rca = m_d.Representantes[n.RCA];
     texto(21, m_d.Planos.value(k));
     texto(24, QString::number(n.RCA));
     texto(25, rca.value(0));
