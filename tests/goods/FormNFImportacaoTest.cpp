@@ -12,12 +12,15 @@
 #include "registers/TelasCadastros.h"
 #include "goods/imports/UnFormNFImportacao.h"
 #include "goods/imports/UnFormNFImportacaoIncluiItem.h"
+#include "framework/crud/EventosPermissao.h"
+#include "products/wholesale/UnFormPro.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/Digitacao.h"
 #include "tests/support/MenuTeste.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -26,6 +29,7 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace tavoren;
 using namespace tavoren::test;
@@ -691,6 +695,138 @@ TEST_F(FormNFImportacaoTest, ExpensesStoredAreRefusedAndTypedOnesListed)
     EXPECT_EQ(f->DM->QNFOD[u"nfodvc"].AsFloat(), 15);
     EXPECT_EQ(f->DM->QNFOD[u"nfodobs_1"].AsString(),
               QStringLiteral("Lancamento automatico ref despesas entrada mercadoria"));
+    delete f;
+}
+
+} // namespace
+
+namespace {
+
+// The listed expenses: a key typed again (or double-clicked in the grid) asks what to do - alter loads it and asks no
+// more while it is typed over, delete removes it, cancel clears the panel - the totals follow both lists, and a
+// listed freight expense keeps the invoice's freight type for a company that checks it.
+TEST_F(FormNFImportacaoTest, ListedExpensesAreAlteredOrRemovedAndKeepTheFreightType)
+{
+    sql("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp) values"
+        " (920, 'SERVICO', 'E', 'A', 'CT', 'G', 'NF'), (930, 'FRETE CF', 'E', 'A', 'CF', 'G', 'NF');"
+        "update conf set conf_critica_tfrete = 'S' where confempparcod = 1");
+    auto* f = abrir();
+    nova(f);
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    // The freight expense 557 is typed under 930 (freight), 558 under 920.
+    const auto chave = [&](const char* numero) {
+        for (const auto& [c, v] : {std::pair{"EditOPNFCod2", qstrcmp(numero, "558") ? "930" : "920"},
+                                   std::pair{"EditForCod2", "60"},
+                                   std::pair{"Edit5", numero}, std::pair{"Edit6", "U"}})
+            Achar<QLineEdit>(f, c)->setText(QString::fromLatin1(v));
+    };
+    const auto despesa = [&](const char* numero, const char* valor) {
+        chave(numero);
+        for (const auto& [c, v] : {std::pair{"MKDEmi", hoje}, std::pair{"MKDSaid", hoje},
+                                   std::pair{"EditTCODCod", QStringLiteral("1")},
+                                   std::pair{"Edit9", QString::fromLatin1(valor)},
+                                   std::pair{"MKVencDesp", QDate::currentDate().addDays(10).toString(
+                                                               QStringLiteral("dd/MM/yyyy"))}})
+            Achar<QLineEdit>(f, c)->setText(v);
+        f->IncluiDespesa();
+    };
+    const auto rotulo = [&](const char* nome) { return Achar<QLabel>(f, nome)->text(); };
+    despesa("557", "12,50");
+    despesa("558", "7,50");
+    EXPECT_EQ(rotulo("lbTotalNFOD"), QStringLiteral("20,00"));
+    TQuery& od = f->DM->QNFOD;
+
+    // Alter: the listed values come back; leaving the key's edits again asks nothing; Enter rewrites the row.
+    chave("557");
+    respostas.Responder(mrYes);
+    f->DespesaExit();
+    EXPECT_EQ(Achar<QLineEdit>(f, "Edit9")->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(Achar<QLineEdit>(f, "MKDEmi")->text(), hoje);
+    const qsizetype perguntas = respostas.Mensagens().size();
+    f->DespesaExit();
+    EXPECT_EQ(respostas.Mensagens().size(), perguntas);
+    Achar<QLineEdit>(f, "Edit9")->setText(QStringLiteral("30,00"));
+    f->IncluiDespesa();
+    EXPECT_EQ(od.RecordCount(), 2);
+    EXPECT_EQ(rotulo("lbTotalNFOD"), QStringLiteral("37,50"));
+
+    // The grid's double-click types the key and asks; cancel clears the panel and keeps the row.
+    ASSERT_TRUE(od.Locate(QStringLiteral("nfodnum"), 558));
+    respostas.Responder(mrCancel);
+    f->DBGridODDblClick();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Registro já existente. O que deseja fazer?"));
+    EXPECT_EQ(od.RecordCount(), 2);
+    EXPECT_TRUE(Achar<QLineEdit>(f, "Edit5")->text().isEmpty());
+
+    // The freight type stays while the freight expense is listed.
+    TQuery& nf = f->DM->QNF;
+    nf[u"nftipofrete"].SetAsString(QStringLiteral("F"));
+    EXPECT_EQ(nf[u"nftipofrete"].AsString(), QStringLiteral("C"));
+    EXPECT_TRUE(ultimaMensagem().startsWith(QStringLiteral("O Tipo de Frete não pode ser alterado")));
+
+    // Delete, confirmed: the row and its value go, the panel is cleared.
+    chave("558");
+    respostas.Responder(mrNo).Responder(mrYes);
+    f->DespesaExit();
+    EXPECT_EQ(od.RecordCount(), 1);
+    EXPECT_EQ(rotulo("lbTotalNFOD"), QStringLiteral("30,00"));
+    EXPECT_TRUE(Achar<QLineEdit>(f, "Edit5")->text().isEmpty());
+    // With the freight expense gone the change is taken.
+    respostas.Responder(mrNo).Responder(mrYes);
+    chave("557");
+    f->DespesaExit();
+    EXPECT_TRUE(od.IsEmpty());
+    nf[u"nftipofrete"].SetAsString(QStringLiteral("F"));
+    EXPECT_EQ(nf[u"nftipofrete"].AsString(), QStringLiteral("F"));
+
+    // Installments: the total and what they miss of the invoice's value.
+    nf[u"nfvl"].SetAsFloat(100);
+    Achar<QLineEdit>(f, "Edit1")->setText(QStringLiteral("1"));
+    Achar<QLineEdit>(f, "EditTCCod")->setText(QStringLiteral("1"));
+    Achar<QLineEdit>(f, "Edit2")->setText(QStringLiteral("60,00"));
+    Achar<QLineEdit>(f, "MkVenc")->setText(QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy")));
+    f->IncluiParcela();
+    EXPECT_EQ(rotulo("lbTotalParcelas"), QStringLiteral("60,00"));
+    EXPECT_EQ(rotulo("lbDifTotalNF"), QStringLiteral("40,00"));
+    delete f;
+}
+
+} // namespace
+
+namespace {
+
+// The product code: a space opens the supplier's product list instead of being typed; "+" opens the product register
+// under its own menu entry.
+TEST_F(FormNFImportacaoTest, SpaceListsTheSuppliersProductsAndPlusOpensTheRegister)
+{
+    auto* f = abrir();
+    nova(f);
+    bool listou = false;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto* l = qobject_cast<TFormL*>(&w);
+        listou = l != nullptr;
+        if (!l)
+            return int(mrCancel);
+        l->show();
+        EXPECT_TRUE(l->QueryLoc.Locate(QStringLiteral("Embalagem"), 8));
+        l->DBGridBDblClick();
+        return l->ModalResult();
+    });
+    f->PageControl1->setCurrentIndex(2);
+    f->Edit10->setFocus();
+    QTest::keyClick(f->Edit10, Qt::Key_Space);
+    EXPECT_TRUE(listou);
+    EXPECT_EQ(f->Edit10->text(), QStringLiteral("104"));
+    EXPECT_EQ(f->EditUveDes->text(), QStringLiteral("CAIXA"));
+
+    Achar<QAbstractButton>(f, "sbaddpro")->click();
+    QPointer<TFormPro> produtos;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<TFormPro*>(w); p && p->isVisible())
+            produtos = p;
+    ASSERT_FALSE(produtos.isNull());
+    EXPECT_EQ(MenuAtual(), QStringLiteral("copropro"));
+    delete produtos.data();
     delete f;
 }
 

@@ -2,6 +2,7 @@
 
 #include "UnFormNFImportacaoIncluiItem.h"
 
+#include "framework/crud/EventosPermissao.h"
 #include "framework/data/Arredondamento.h"
 #include "goods/services/UnConferenciaNotaEntrada.h"
 #include "framework/data/EventosConsulta.h"
@@ -21,6 +22,7 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/VerificacoesDataSet.h"
+#include "products/wholesale/UnFormPro.h"
 #include "purchasing/UnNotaImportacao.h"
 
 #include <QAbstractButton>
@@ -118,9 +120,34 @@ TFormNFImportacao::TFormNFImportacao(QWidget* parent)
             [this] { bbProClick(); });
     connect(Componentes.Controle<QAbstractButton>(QStringLiteral("bbseta")), &QAbstractButton::clicked, this,
             [this] { m_modoBusca.Avancar(); });
-    TEventosControle::De(Edit10)->OnKeyPress = [this](QWidget*, QChar& k) { m_modoBusca.FiltrarTecla(k); };
+    TEventosControle::De(Edit10)->OnKeyPress = [this](QWidget*, QChar& k) {
+        if (k == QLatin1Char(' ')) {
+            k = QChar();
+            bbProClick();
+            return;
+        }
+        m_modoBusca.FiltrarTecla(k);
+    };
     LigarEnter(Ed("MkVenc"), [this] { IncluiParcela(); }, [](QChar&) {});
     LigarEnter(Ed("MKVencDesp"), [this] { IncluiDespesa(); }, [](QChar&) {});
+    // Numbers take digits and ',' only, the series folds to upper case, amounts take decimal input.
+    for (const char* nome : {"Edit1", "Edit5"})
+        TEventosControle::De(Ed(nome))->OnKeyPress = [](QWidget*, QChar& k) {
+            if (k.isPrint() && !k.isDigit() && k != QLatin1Char(','))
+                k = QChar();
+        };
+    TEventosControle::De(Ed("Edit6"))->OnKeyPress = [](QWidget*, QChar& k) { k = k.toUpper(); };
+    for (const char* nome : {"Edit2", "Edit7", "Edit8", "Edit9"})
+        TEventosControle::De(Ed(nome))->OnKeyPress = [e = Ed(nome)](QWidget*, QChar& k) {
+            FiltrarTeclaDecimal(k, e->text());
+        };
+    m_guardaFrete.Ligar(DM->QNF, QStringLiteral("nftipofrete"), DM->QNFOD, QStringLiteral("nfodopnfcod"));
+    AoSairDoGrupo(Componentes.Controle<QWidget>(QStringLiteral("PanelDespesa")), [this] { LimparPainelDespesa(); });
+    AoSairDoGrupo(Componentes.Controle<QWidget>(QStringLiteral("GroupParcelas")), [this] { LimparPainelParcela(); });
+    if (auto* grade = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridOD")))
+        grade->OnDblClick = [this](TDBGrid&) { DBGridODDblClick(); };
+    if (auto* grade = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridCP")))
+        grade->OnDblClick = [this](TDBGrid&) { DBGridCPDblClick(); };
     AoSairDoGrupo(Componentes.Controle<QWidget>(QStringLiteral("PanelProduto")), [this] { LimparPainelItem(); });
     if (auto* grade = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridItens")))
         grade->OnDblClick = [this](TDBGrid&) { DBGridItensDblClick(); };
@@ -210,6 +237,8 @@ void TFormNFImportacao::AoMudarDeRegistro()
     Ed("EditNFNum")->setText(registro ? DM->QNF[u"nfnum"].AsString() : QString());
     Ed("EditNFSerie")->setText(registro ? DM->QNF[u"nfserie"].AsString() : QString());
     SomarTotais();
+    SomarListas();
+    m_guardaFrete.Lembrar();
     if (registro && !DM->QNF.IsEditing())
         AplicarOperacao();
     AoMudarEstado();
@@ -601,6 +630,13 @@ bool TFormNFImportacao::ListarProdutos(const QString& Condicao, const QVariant& 
                            ListaProdutosEntrada(DM->Operacao.Tipo, valores, Condicao), false, true, true);
 }
 
+void TFormNFImportacao::sbaddproClick()
+{
+    // The product register reads the rights of its own menu entry.
+    DefinirMenuAtual(QStringLiteral("copropro"));
+    TFormPro::Abrir();
+}
+
 void TFormNFImportacao::bbProClick()
 {
     if (!DM->QNF.IsEditing())
@@ -963,9 +999,9 @@ void TFormNFImportacao::IncluiParcela()
     pg[u"cprpgdvenc"].SetAsDateTime(vencimento);
     pg[u"cprpgdvenco"].SetAsDateTime(vencimento);
     pg.Post();
-    for (const char* e : {"Edit1", "EditTCCod", "Edit2", "MkVenc"})
-        Ed(e)->clear();
+    LimparPainelParcela();
     RenumerarItensDataSet(&DM->DsCPRPg, QStringLiteral("cprpgcod"), QStringLiteral("cprpgdvenc"));
+    SomarListas();
     Ed("Edit1")->setFocus();
 }
 
@@ -989,9 +1025,41 @@ void TFormNFImportacao::Edit1Exit()
     if (r == QLatin1String("mrExcluir")) {
         pg.Delete();
         RenumerarItensDataSet(&DM->DsCPRPg, QStringLiteral("cprpgcod"), QStringLiteral("cprpgdvenc"));
+        SomarListas();
     }
-    for (const char* e : {"Edit1", "EditTCCod", "Edit2", "MkVenc"})
+    LimparPainelParcela();
+}
+
+void TFormNFImportacao::LimparPainelParcela()
+{
+    for (const char* e : {"Edit1", "EditTCCod", "EditTCDes", "Edit2", "MkVenc"})
         Ed(e)->clear();
+    m_parcelaLembrada.clear();
+}
+
+void TFormNFImportacao::DBGridCPDblClick()
+{
+    if (!Ed("Edit1")->isEnabled() || !DM->QCPRPg.Active() || DM->QCPRPg.IsEmpty())
+        return;
+    Ed("Edit1")->setText(DM->QCPRPg[u"cprpgcod"].AsString());
+    Edit1Exit();
+}
+
+void TFormNFImportacao::SomarListas()
+{
+    double despesas = 0, parcelas = 0;
+    if (DM->QNFOD.Active())
+        DM->QNFOD.VisitarRegistros([&](bool) { despesas += DM->QNFOD[u"nfodvc"].AsFloat(); });
+    if (DM->QCPRPg.Active())
+        DM->QCPRPg.VisitarRegistros([&](bool) { parcelas += DM->QCPRPg[u"cprpgv"].AsFloat(); });
+    const double valor = DM->QNF.Active() && !DM->QNF.IsEmpty() ? DM->QNF[u"nfvl"].AsFloat() : 0;
+    const auto por = [this](const char* rotulo, double v) {
+        Componentes.Controle<QLabel>(QString::fromLatin1(rotulo))
+            ->setText(FormatFloat(QStringLiteral("#,##0.00"), ArredondarValor(v, 2)));
+    };
+    por("lbTotalNFOD", despesas);
+    por("lbTotalParcelas", parcelas);
+    por("lbDifTotalNF", valor - parcelas);
 }
 
 bool TFormNFImportacao::ValidarCondicao()
@@ -1051,18 +1119,82 @@ bool TFormNFImportacao::ValidarCondicao()
                                     "continuar com a entrada mesmo assim?"));
 }
 
-void TFormNFImportacao::DespesaExit()
+bool TFormNFImportacao::DespesaJaLancada()
 {
     const QString numero = Ed("Edit5")->text().trimmed(), serie = Ed("Edit6")->text().trimmed();
     const int fornecedor = Ed("EditForCod2")->text().trimmed().toInt();
-    if (numero.isEmpty() || serie.isEmpty() || fornecedor <= 0)
+    if (numero.isEmpty() || serie.isEmpty() || fornecedor <= 0
+        || !ExisteRegistro(QStringLiteral("Select nfodnum from nfod where nfodnum=:0 and nfodserie=:1 and "
+                                          "nfodforparcod=:2 and nfodnfempparcod=:3"),
+                           QVariantList{numero.toInt(), serie, fornecedor, Sessao().Empresa}))
+        return false;
+    MostrarMensagem(QStringLiteral("Despesa já lançada no Sistema."), tmAdvertencia);
+    Ed("Edit6")->clear();
+    return true;
+}
+
+void TFormNFImportacao::DespesaExit()
+{
+    if (!DespesaJaLancada() && !Ed("EditOPNFCod2")->text().trimmed().isEmpty())
+        TratarDespesaExistente();
+}
+
+void TFormNFImportacao::TratarDespesaExistente()
+{
+    TQuery& od = DM->QNFOD;
+    if (!od.Active()
+        || !od.Locate(QStringLiteral("nfodforparcod;nfodnum;nfodserie"),
+                      QVariantList{Ed("EditForCod2")->text().trimmed().toInt(), Ed("Edit5")->text().trimmed().toInt(),
+                                   Ed("Edit6")->text().trimmed()}))
         return;
-    if (ExisteRegistro(QStringLiteral("Select nfodnum from nfod where nfodnum=:0 and nfodserie=:1 and "
-                                      "nfodforparcod=:2 and nfodnfempparcod=:3"),
-                       QVariantList{numero.toInt(), serie, fornecedor, Sessao().Empresa})) {
-        MostrarMensagem(QStringLiteral("Despesa já lançada no Sistema."), tmAdvertencia);
-        Ed("Edit6")->clear();
+    // The key being altered is not asked about again on leaving its other edits.
+    const QString chave = Ed("EditForCod2")->text().trimmed() + u'|' + Ed("Edit5")->text().trimmed() + u'|'
+                          + Ed("Edit6")->text().trimmed();
+    if (chave == m_despesaAlterada)
+        return;
+    const QString resposta = PerguntarRegistroExistente();
+    if (resposta == QLatin1String("mrAlterar")) {
+        m_despesaAlterada = chave;
+        // The typed operation stays: one other than the stored one rewrites the row on Enter.
+        const auto data = [&](const char16_t* c) {
+            return od[c].IsNull() ? QString() : od[c].AsDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+        };
+        Ed("MKDEmi")->setText(data(u"nfoddemi"));
+        Ed("MKDSaid")->setText(data(u"nfoddsai"));
+        Ed("MKVencDesp")->setText(data(u"nfoddvenc"));
+        Ed("Edit7")->setText(DuasCasas(od[u"nfodbcicms"].AsFloat()));
+        Ed("Edit8")->setText(DuasCasas(od[u"nfodvicms"].AsFloat()));
+        Ed("Edit9")->setText(DuasCasas(od[u"nfodvc"].AsFloat()));
+        Ed("EditTCODCod")->setText(od[u"nfodtccod"].AsString());
+        Ed("EditNFODObs")->setText(od[u"nfodobs_1"].AsString());
+        Componentes.PreencherDescricoes();
+        return;
     }
+    if (resposta == QLatin1String("mrExcluir")) {
+        od.Delete();
+        SomarListas();
+    }
+    LimparPainelDespesa();
+}
+
+void TFormNFImportacao::LimparPainelDespesa()
+{
+    for (const char* e : {"EditOPNFCod2", "EditOpNFDes2", "EditForCod2", "EditForDes2", "Edit5", "Edit6", "MKDEmi",
+                          "MKDSaid", "Edit7", "Edit8", "EditTCODCod", "EditTCODDes", "Edit9", "MKVencDesp",
+                          "EditNFODObs"})
+        Ed(e)->clear();
+    m_despesaAlterada.clear();
+}
+
+void TFormNFImportacao::DBGridODDblClick()
+{
+    if (!Ed("EditOPNFCod2")->isEnabled() || !DM->QNFOD.Active() || DM->QNFOD.IsEmpty())
+        return;
+    PreencherValidarControlesDataSet(&DM->DsNFOD, {Ed("EditOPNFCod2"), Ed("EditForCod2"), Ed("Edit5"), Ed("Edit6")},
+                                     false,
+                                     {QStringLiteral("nfodopnfcod"), QStringLiteral("nfodforparcod"),
+                                      QStringLiteral("nfodnum"), QStringLiteral("nfodserie")});
+    Ed("Edit6")->setFocus();
 }
 
 void TFormNFImportacao::IncluiDespesa()
@@ -1074,7 +1206,7 @@ void TFormNFImportacao::IncluiDespesa()
         return;
     }
     // A document stored meanwhile is refused here too, not only on leaving its number.
-    DespesaExit();
+    DespesaJaLancada();
     if (!ValidarDespesa())
         return;
     TQuery& od = DM->QNFOD;
@@ -1098,9 +1230,8 @@ void TFormNFImportacao::IncluiDespesa()
     od[u"nfodobs_1"].SetAsString(Ed("EditNFODObs")->text());
     od[u"nfoddlan"].SetAsDateTime(ObterDataHoraServidor());
     od.Post();
-    for (const char* e : {"EditOPNFCod2", "EditForCod2", "Edit5", "Edit6", "MKDEmi", "MKDSaid", "Edit7", "Edit8",
-                          "EditTCODCod", "Edit9", "MKVencDesp", "EditNFODObs"})
-        Ed(e)->clear();
+    LimparPainelDespesa();
+    SomarListas();
     Ed("EditOPNFCod2")->setFocus();
 }
 

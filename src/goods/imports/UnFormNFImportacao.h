@@ -8,6 +8,8 @@
 #include "UnDMImportacao.h"
 #include "UnServicoNFImportacao.h"
 
+#include "goods/UnGuardaTipoFrete.h"
+
 #include "framework/crud/UnFormCRUD.h"
 #include "framework/search/ModoBuscaProduto.h"
 #include "framework/widgets/ConstrutorTela.h"
@@ -55,7 +57,8 @@ public:
 
     int NotaPendente = 0;
     bool XMLImportado = false;
-    TUltimaDeclaracao UltimaDeclaracao;
+    // Outlives the screen: reopened, it proposes the declaration typed last until the next Novo.
+    inline static TUltimaDeclaracao UltimaDeclaracao;
 
     // ---- toolbar
     void tbNovoClick();
@@ -88,6 +91,8 @@ public:
     bool ListarProdutos(const QString& Condicao = {}, const QVariant& Valor = {});
     // "Pro.": the listing of the supplier's products, then the product chosen taken into the panel.
     void bbProClick();
+    // "+" beside the product: the product register.
+    void sbaddproClick();
     // Leaving the value of a typed item: codes and taxes proposed from the supplier's last entry of the product and
     // packaging, then the PIS/COFINS of operation and product.
     void EditValorExit();
@@ -117,6 +122,16 @@ public:
     void DespesaExit();
     void IncluiDespesa();
     bool ValidarDespesa();
+    // A listed document of the panel's supplier, number and series: alter (its values into the panel), delete or
+    // cancel; the last two clear the panel.
+    void TratarDespesaExistente();
+    // The panel's supplier, number and series stored with any invoice of the company: refused, the series cleared.
+    bool DespesaJaLancada();
+    // The grids' double-clicks: the expense's key, the installment's number, into their panels as if typed.
+    void DBGridODDblClick();
+    void DBGridCPDblClick();
+    // Expense total, installment total and what the installments miss of the invoice's value.
+    void SomarListas();
     // The installment panel's checks, the order's term included; false, with its field focused, refuses it.
     bool ValidarCondicao();
     // Leaving "Parcela" with another number that is listed: alter (its values into the panel), delete (the rest
@@ -128,6 +143,8 @@ private:
     void AoMudarDeRegistro();
     void AoMudarEstado();
     void LimparPainelItem();
+    void LimparPainelDespesa();
+    void LimparPainelParcela();
     // The chosen product and packaging into the panel: packaging data, the previous declaration data, the existing
     // item's question.
     void AplicarProduto();
@@ -139,9 +156,11 @@ private:
     void Por(const char* Nome, double Valor);
     QString m_observacao;
     QString m_parcelaLembrada; // "Parcela" as it was on entering
+    QString m_despesaAlterada; // key of the listed expense loaded into the panel
     bool m_tratandoProduto = false;
     TModoBuscaProduto m_modoBusca{"nf_bbpro_Caption"};
     QVariant m_fornecedorAoEntrar;
+    TGuardaTipoFrete m_guardaFrete; // the freight type kept while a freight expense is listed
 };
 
 const TDeclaracaoTela& DeclaracaoFormNFImportacao();
