@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace tavoren;
 using namespace tavoren::test;
@@ -187,6 +188,37 @@ TEST_F(FormNFProdTest, TheHeaderStaysOnceItemsStand)
         (f.data()->*c.sair)();
         EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(c.recusa));
         EXPECT_EQ(f->QueryNF[c.campo].AsInteger(), c.anterior);
+    }
+}
+
+// A space in the product, CFOP or installment number opens that field's list (the collection types' for the
+// number) and is never typed; the code fields still take digits only.
+TEST_F(FormNFProdTest, ASpaceOpensTheFieldsList)
+{
+    sql("insert into seg (segcod, segdes) values (901, 'ARROZ') on conflict do nothing;"
+        "update pro set prosegcod = 901 where procod = 100");
+    abrir();
+    nova();
+    const struct {
+        QLineEdit* TFormNFProd::*edit;
+        int pagina;
+    } casos[] = {{&TFormNFProd::EditProCod, 1}, {&TFormNFProd::EditCFOP, 1}, {&TFormNFProd::EditParcela, 2}};
+    for (const auto& c : casos) {
+        QLineEdit* e = f.data()->*c.edit;
+        f->PageControl1->setCurrentIndex(c.pagina);
+        e->setFocus();
+        bool listou = false;
+        respostas.ResponderDialogo([&](QWidget&) {
+            listou = true;
+            return int(mrCancel);
+        });
+        QTest::keyClick(e, Qt::Key_Space);
+        EXPECT_TRUE(listou) << e->objectName().toStdString();
+        EXPECT_FALSE(e->text().contains(u' ')) << e->objectName().toStdString();
+        e->clear();
+        QTest::keyClicks(e, QStringLiteral("1a"));
+        EXPECT_EQ(e->text(), QStringLiteral("1")) << e->objectName().toStdString();
+        e->clear();
     }
 }
 

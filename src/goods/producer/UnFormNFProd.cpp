@@ -15,6 +15,7 @@
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosDataSet.h"
 #include "framework/widgets/EventosEdicao.h"
+#include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTeclado.h"
 #include "framework/widgets/EventosTela.h"
@@ -150,15 +151,21 @@ TFormNFProd::TFormNFProd(QWidget* parent)
             }
         };
     }
+    // A space opens the field's list: the product's, the CFOP's, the collection types' from the installment number.
     TEventosControle::De(EditProCod)->OnKeyPress = [this](QWidget*, QChar& k) {
+        AcionarPesquisaEspaco(EditProCod, k, nullptr, bbPro);
         if (bbPro->text() == QLatin1String("Pro."))
             FiltrarTeclaNumerica(k);
     };
     for (QLineEdit* e : {EditQtde, EditAliqICMS, EditValorParcela, EditVlTotal, EditDesconto, EditBCICMS, EditIsento,
                          EditOutros, EditBCSub, EditVlSub, EditODesp, EditIPI})
         TEventosControle::De(e)->OnKeyPress = [e](QWidget*, QChar& k) { FiltrarTeclaDecimal(k, e->text()); };
-    for (QLineEdit* e : {EditParcela, EditCFOP})
-        TEventosControle::De(e)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
+    for (auto [e, lista] : {std::pair{EditParcela, "bbTipoCobranca"}, std::pair{EditCFOP, "bbCFOP"}})
+        TEventosControle::De(e)->OnKeyPress = [e, b = Componentes.Controle<QAbstractButton>(QString::fromLatin1(lista))](
+                                                  QWidget*, QChar& k) {
+            AcionarPesquisaEspaco(e, k, nullptr, b);
+            FiltrarTeclaNumerica(k);
+        };
     // The discount follows the invoice's when left empty; a rate gives the ICMS base.
     connect(EditVlTotal, &QLineEdit::editingFinished, this, [this] {
         const double vp = QueryNF.Active() ? QueryNF[u"nfvp"].AsFloat() : 0;
