@@ -831,3 +831,31 @@ TEST_F(FormNFImportacaoTest, SpaceListsTheSuppliersProductsAndPlusOpensTheRegist
 }
 
 } // namespace
+
+namespace {
+
+// The "Despesas" page with a listed expense and the list's total.
+TEST_F(FormNFImportacaoTest, PictureExpenses)
+{
+    sql("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp) values"
+        " (920, 'FRETE INTERNACIONAL', 'E', 'A', 'CT', 'G', 'NF')");
+    auto* f = abrir();
+    f->resize(1200, 760);
+    nova(f);
+    f->PageControl1->setCurrentIndex(1);
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    for (const auto& [c, v] : {std::pair{"EditOPNFCod2", QStringLiteral("920")}, std::pair{"EditForCod2", QStringLiteral("60")},
+                               std::pair{"Edit5", QStringLiteral("4410")}, std::pair{"Edit6", QStringLiteral("1")},
+                               std::pair{"MKDEmi", hoje}, std::pair{"MKDSaid", hoje},
+                               std::pair{"EditTCODCod", QStringLiteral("1")}, std::pair{"Edit9", QStringLiteral("1.250,00")},
+                               std::pair{"MKVencDesp", QDate::currentDate().addDays(20).toString(
+                                                           QStringLiteral("dd/MM/yyyy"))}})
+        Achar<QLineEdit>(f, c)->setText(v);
+    f->IncluiDespesa();
+    FotografarTela(f, {"PageControl1", 1, {{"lbTotalNFOD", QStringLiteral("1.250,00")},
+                                           {"DBGridOD[0,2]", QStringLiteral("4410")},
+                                           {"DBGridOD[0,9]", QStringLiteral("1.250,00")}}});
+    delete f;
+}
+
+} // namespace

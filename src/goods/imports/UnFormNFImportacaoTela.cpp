@@ -133,8 +133,10 @@ const TDeclaracaoTela& DeclaracaoFormNFImportacao()
           Linha(),
           tavoren::Grade("DBGridOD", "nfod",
                          {{"nfodopnfcod", "Operação", 70}, {"nfodforparcod", "Fornecedor", 80}, {"nfodnum", "Nota", 80},
-                          {"nfodserie", "Série", 50}, {"nfoddemi", "Dt. Emissão", 90}, {"nfodvc", "Valor Total", 90},
-                          {"nfoddvenc", "Vencimento", 90}, {"nfodobs_1", "Observação", 200}})
+                          {"nfodserie", "Série", 50}, {"nfoddemi", "Dt. Emissão", 90}, {"nfoddsai", "Dt. Saída", 90},
+                          {"nfodbcicms", "Bs. Cálc. ICMS", 100}, {"nfodvicms", "Valor ICMS", 90},
+                          {"nfodtccod", "Cobr.", 50}, {"nfodvc", "Valor Total", 90}, {"nfoddvenc", "Vencimento", 90},
+                          {"nfodobs_1", "Observação", 200}})
               .SomenteLeitura().Colunas(10).Esticada(),
           Linha(),
           Rotulo("LabelTotalNFOD", "Total Despesas: "), Somatorio("lbTotalNFOD", "Total Despesas"), Espaco(),
