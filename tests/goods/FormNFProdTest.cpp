@@ -222,6 +222,25 @@ TEST_F(FormNFProdTest, ASpaceOpensTheFieldsList)
     }
 }
 
+// A typed product takes its packaging open to entry: one only sold is neither counted nor offered, and the stock row
+// need not be open to sale.
+TEST_F(FormNFProdTest, ATypedProductTakesItsPackagingForEntry)
+{
+    sql("insert into sseg (ssegcod, ssegdes) values (903, 'SACO 1KG') on conflict do nothing;"
+        "update uve set uvecom = 'N' where uvecod = 11;"
+        "update est set estdispven = 'N' where estprocod = 100;"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvedispentr, uvecom, uvessegcod,"
+        " uveestempparcod) values (12, 100, 'V', 'SACO 1KG', 'SC', 1, 'N', 'S', 903, 1)");
+    abrir();
+    nova();
+    f->EditProCod->setText(QStringLiteral("100"));
+    f->EditProCod->setModified(true);
+    f->EditProCodExit();
+    EXPECT_EQ(f->EditProCod->text(), QStringLiteral("100"));
+    EXPECT_EQ(f->EditEmbalagem->text(), QStringLiteral("901"));
+    EXPECT_EQ(f->EditMult->text().toDouble(), 60);
+}
+
 TEST_F(FormNFProdTest, StockColumnsByTheOperationsStatus)
 {
     abrir();

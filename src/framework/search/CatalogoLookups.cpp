@@ -307,12 +307,12 @@ const TLookup ProdutoCompraFornecedor(
                  "where faeempparcod = :4 and faeprocod = procod and faeforparcod = :5))",
      .Busca = 0});
 const TLookup EmbalagemEntradaFornecedor(
-    {.Origem = "pro join seg on segcod = prosegcod join marcas on marcascod = promarcascod join est on estprocod = "
+    {.Origem = "pro left join seg on segcod = prosegcod join marcas on marcascod = promarcascod join est on estprocod = "
                "procod join uve on uveprocod = procod and uveestempparcod = estempparcod and uvedispentr = 'S' join "
                "sseg on ssegcod = uvessegcod",
      .Chave = {"procod", "Código"},
      .Descricoes = {{"uvessegcod", "Embalagem"},
-                    {"cast(segdes||' '||marcasdes||' '||ssegdes as varchar(254))", "Descrição"}, {"uveun", "UN"},
+                    {"cast(coalesce(segdes,'')||' '||marcasdes||' '||ssegdes as varchar(254))", "Descrição"}, {"uveun", "UN"},
                     {"uvemult", "Mult"}},
      .Condicao = "estempparcod = :1 and (cast(:2 as integer) = cast(:1 as integer) or (estdispcomp = 'S' and "
                  "(exists (select 1 from fpe where fpeempparcod = :1 and fpeprocod = procod and fpeforparcod = :2) or "

@@ -28,7 +28,13 @@ struct TProdutoEncontrado {
 };
 
 // The first product the text finds that the company may sell; Produto 0 when none. The text is always bound.
-TProdutoEncontrado BuscarProduto(const QString& texto, const QString& tipo, int empresa)
+// The packaging column that admits a packaging for the use.
+QString ColunaUso(TUsoEmbalagem uso)
+{
+    return uso == TUsoEmbalagem::Entrada ? QStringLiteral("uvedispentr") : QStringLiteral("uvecom");
+}
+
+TProdutoEncontrado BuscarProduto(const QString& texto, const QString& tipo, int empresa, TUsoEmbalagem uso)
 {
     TProdutoEncontrado r;
     // Markers bind in order of appearance: the company, the bar code of the count, the company, the text.
@@ -54,16 +60,18 @@ TProdutoEncontrado BuscarProduto(const QString& texto, const QString& tipo, int 
     } else {
         condicao = QStringLiteral("uve.uve_cod_barras = cast(%1 as varchar(254))").arg(marcaTexto);
     }
+    const QString coluna = ColunaUso(uso);
     const QString sql =
         QStringLiteral("select cast(coalesce(segdes,'')||' '||marcasdes as varchar(254)), uve.uvessegcod, ssegdes, "
                        "(select count(*) from uve u where u.uveprocod = procod and u.uveestempparcod = :0 and "
-                       "u.uvecom = 'S'%1), procod "
+                       "u.%4 = 'S'%1), procod "
                        "from pro left join seg on segcod = prosegcod join marcas on marcascod = promarcascod "
-                       "join uve on uve.uveprocod = procod and uve.uveestempparcod = %2 and uve.uvecom = 'S' "
+                       "join uve on uve.uveprocod = procod and uve.uveestempparcod = %2 and uve.%4 = 'S' "
                        "join sseg on ssegcod = uve.uvessegcod "
-                       "join est on estprocod = procod and estempparcod = uve.uveestempparcod and estdispven = 'S' "
+                       "join est on estprocod = procod and estempparcod = uve.uveestempparcod%5 "
                        "where %3 order by procod, uve.uvessegcod limit 1")
-            .arg(contagem, marcaEmpresa, condicao);
+            .arg(contagem, marcaEmpresa, condicao, coluna,
+                 uso == TUsoEmbalagem::Entrada ? QString() : QStringLiteral(" and estdispven = 'S'"));
     const QVariantList l = AbrirConsultaValor(sql, valores).toList();
     r.Produto = l.value(4).toInt();
     if (r.Produto <= 0)
@@ -78,13 +86,13 @@ TProdutoEncontrado BuscarProduto(const QString& texto, const QString& tipo, int 
 } // namespace
 
 bool ValidarProdutoEmbalagem(QWidget* Codigo, QWidget* Embalagem, QAbstractButton* Botao,
-                             const TConsultaBusca& SQLPesquisa, const QList<QWidget*>& Descricoes)
+                             const TConsultaBusca& SQLPesquisa, const QList<QWidget*>& Descricoes, TUsoEmbalagem Uso)
 {
-    return ValidarProdutoEmbalagem(Codigo, Embalagem, Botao ? Botao->text() : QString(), SQLPesquisa, Descricoes);
+    return ValidarProdutoEmbalagem(Codigo, Embalagem, Botao ? Botao->text() : QString(), SQLPesquisa, Descricoes, Uso);
 }
 
 bool ValidarProdutoEmbalagem(QWidget* Codigo, QWidget* Embalagem, const QString& Modo,
-                             const TConsultaBusca& SQLPesquisa, const QList<QWidget*>& Descricoes)
+                             const TConsultaBusca& SQLPesquisa, const QList<QWidget*>& Descricoes, TUsoEmbalagem Uso)
 {
     if (TFormPesquisa::Memoria().PesquisaAberta)
         return false;
@@ -110,7 +118,7 @@ bool ValidarProdutoEmbalagem(QWidget* Codigo, QWidget* Embalagem, const QString&
     }
 
     const int empresa = ObterCodigoEmpresa().toInt();
-    const TProdutoEncontrado p = BuscarProduto(codigo, Modo, empresa);
+    const TProdutoEncontrado p = BuscarProduto(codigo, Modo, empresa, Uso);
     if (p.Produto <= 0) {
         MostrarPesquisa(nullptr, {Codigo, Embalagem}, Descricoes, SQLPesquisa, false, true, true);
         return false;
@@ -131,7 +139,8 @@ bool ValidarProdutoEmbalagem(QWidget* Codigo, QWidget* Embalagem, const QString&
          TColunaBusca("f_qtdedisp(procod, uvessegcod, uveestempparcod, 'GC', 'VE')", "estoque")},
         QStringLiteral("pro left join seg on segcod = prosegcod join marcas on marcascod = promarcascod "
                        "join uve on uveprocod = procod join sseg on ssegcod = uvessegcod"),
-        QStringLiteral("procod = :1 and uveestempparcod = :2 and uvecom = 'S'"), QVariantList{p.Produto, empresa}, 2);
+        QStringLiteral("procod = :1 and uveestempparcod = :2 and %1 = 'S'").arg(ColunaUso(Uso)),
+        QVariantList{p.Produto, empresa}, 2);
     return MostrarPesquisa(nullptr, {Codigo, Embalagem}, Descricoes, embalagens, false, true, true);
 }
 

@@ -20,11 +20,16 @@ namespace tavoren {
 // its segment and brand; with one saleable packaging it is filled in and its name appended (true), with several
 // the list of the product's packagings decides. Not found: the caller's list opens (its row fills the code, the
 // packaging and the descriptions, in that order of columns) and the result is false.
+// With `Uso` Entrada (an entry screen) the packagings that count are those open to entry (uvedispentr) and the stock
+// row need not be open to sale.
+enum class TUsoEmbalagem { Venda, Entrada };
 bool ValidarProdutoEmbalagem(QWidget* Codigo, QWidget* Embalagem, QAbstractButton* Botao,
-                             const TConsultaBusca& SQLPesquisa, const QList<QWidget*>& Descricoes);
+                             const TConsultaBusca& SQLPesquisa, const QList<QWidget*>& Descricoes,
+                             TUsoEmbalagem Uso = TUsoEmbalagem::Venda);
 // The same with the search mode given ("Pro.", "Ref.", anything else bar code) instead of a button's caption.
 bool ValidarProdutoEmbalagem(QWidget* Codigo, QWidget* Embalagem, const QString& Modo,
-                             const TConsultaBusca& SQLPesquisa, const QList<QWidget*>& Descricoes);
+                             const TConsultaBusca& SQLPesquisa, const QList<QWidget*>& Descricoes,
+                             TUsoEmbalagem Uso = TUsoEmbalagem::Venda);
 
 // The description of a product named with one of its packagings (the product's, brand joined), '' when the
 // packaging is not the product's: what a product panel shows once both codes are known.

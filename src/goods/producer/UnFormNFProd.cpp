@@ -411,7 +411,7 @@ void TFormNFProd::EditProCodExit()
     if (ValidarProdutoEmbalagem(EditProCod, EditEmbalagem, bbPro,
                                 Lookups::EmbalagemEntradaFornecedor.Listagem(
                                     Lookups::EmbalagemEntradaFornecedor.ValoresDe(&QueryNF)),
-                                {EditProDes, EditUN, EditMult})) {
+                                {EditProDes, EditUN, EditMult}, TUsoEmbalagem::Entrada)) {
         TratarItemExistente();
         CarregarDadosEmbalagem();
     }
