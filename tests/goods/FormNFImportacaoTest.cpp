@@ -853,8 +853,10 @@ TEST_F(FormNFImportacaoTest, PictureExpenses)
         Achar<QLineEdit>(f, c)->setText(v);
     f->IncluiDespesa();
     FotografarTela(f, {"PageControl1", 1, {{"lbTotalNFOD", QStringLiteral("1.250,00")},
-                                           {"DBGridOD[0,2]", QStringLiteral("4410")},
-                                           {"DBGridOD[0,9]", QStringLiteral("1.250,00")}}});
+                                           {"DBGridOD[0,0]", QStringLiteral("FRETE INTERNACIONAL")},
+                                           {"DBGridOD[0,1]", QStringLiteral("EXPORTER INC")},
+                                           {"DBGridOD[0,9]", QStringLiteral("BOLETO")},
+                                           {"DBGridOD[0,10]", QStringLiteral("1.250,00")}}});
     delete f;
 }
 

@@ -144,34 +144,11 @@ TFormNF::TFormNF(QWidget* parent)
     QueryNFIUE.Name = QStringLiteral("QueryNFIUE");
     QueryCPRPg.DeclararDinheiro({"cprpgv"});
     QueryNFIUE.DeclararDinheiro({"nfivl"});
-    {
-        std::vector<TFieldDef> despesas;
-        for (const char* c : {"nfodnfcod", "nfodnfempparcod", "nfodnfnum", "nfodnfserie", "nfodnfparcod", "nfodopnfcod",
-                              "nfodforparcod", "nfodnum", "nfodserie", "nfoddemi", "nfoddsai", "nfodbcicms", "nfodvicms",
-                              "nfodtccod", "nfodvc", "nfoddvenc", "nfodobs_1", "nfoddlan"})
-            despesas.emplace_back(c);
-        for (const char* c : {"nfodbcicms", "nfodvicms", "nfodvc"})
-            for (TFieldDef& d : despesas)
-                if (d.FieldName() == QLatin1String(c))
-                    d.Money();
-        for (const char* c : {"OpNFDes", "FornDes", "TCDes"})
-            despesas.push_back(TFieldDef(c).Calculated(TFieldType::ftString, 40));
-        QueryNFOD.SetFieldDefs(despesas);
-    }
+    QueryNFOD.SetFieldDefs(CamposDespesaNota());
     for (TQuery* q : {&QueryNF, &QueryNFI, &QueryNFE, &QueryNFOD, &QueryCPRPg})
         q->SetCachedUpdates(true);
     QueryNFOD.OnNewRecord = [this](TDataSet& d) { d[u"nfodnfempparcod"].SetValue(QueryNF[u"nfempparcod"].Value()); };
-    QueryNFOD.OnCalcFields = [](TDataSet& d) {
-        const QVariantList r = AbrirConsultaValor(QStringLiteral("Select (Select opnfdes from opnf where opnfcod=:0),"
-                                                                 "(Select pardes from par where parcod=:1),(Select tcdes "
-                                                                 "from tc where tccod=:2)"),
-                                                  QVariantList{d[u"nfodopnfcod"].AsInteger(), d[u"nfodforparcod"].AsInteger(),
-                                                               d[u"nfodtccod"].AsInteger()})
-                                   .toList();
-        d[u"OpNFDes"].SetAsString(r.value(0).toString());
-        d[u"FornDes"].SetAsString(r.value(1).toString());
-        d[u"TCDes"].SetAsString(r.value(2).toString());
-    };
+    QueryNFOD.OnCalcFields = [](TDataSet& d) { DescreverDespesaNota(d); };
     QueryCPRPg.OnNewRecord = [](TDataSet& d) {
         d[u"cprpgcprempparcod"].SetAsInteger(Sessao().Empresa);
         d[u"cprpgcprcod"].SetAsInteger(0);

@@ -1,5 +1,7 @@
 #include "UnDMImportacao.h"
 
+#include "goods/services/UnConferenciaNotaEntrada.h"
+
 #include "framework/data/Arredondamento.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
@@ -101,12 +103,7 @@ TDMImportacao::TDMImportacao(QObject* parent)
            &USNFE),
       QNFOD("select * from nfod where (nfodnfnum = :0) and (nfodnfserie = :1) and (nfodnfparcod =:2) and "
             "(nfodnfempparcod = :3)",
-            {TFieldDef("nfodnfcod"), TFieldDef("nfodnfempparcod"), TFieldDef("nfodnfnum"), TFieldDef("nfodnfserie"),
-             TFieldDef("nfodnfparcod"), TFieldDef("nfodopnfcod"), TFieldDef("nfodforparcod"), TFieldDef("nfodnum"),
-             TFieldDef("nfodserie"), TFieldDef("nfoddemi"), TFieldDef("nfoddsai"), Valor("nfodbcicms"),
-             Valor("nfodvicms"), TFieldDef("nfodtccod"), Valor("nfodvc"), TFieldDef("nfoddvenc"), TFieldDef("nfodobs_1"),
-             TFieldDef("nfoddlan")},
-            &UsNFOD),
+            {}, &UsNFOD),
       // The payable is written by the finance services at the save: the installments' cache is never applied.
       QCPRPg("select cprpg.*, tcdes from cpr join cprpg on cprpgcprcod = cprcod and cprpgcprempparcod = cprempparcod "
              "left join tc on tccod = cprpgtccod where cprnfcod = :0 and cprempparcod = :1 and cprtipo = 'CPF' and "
@@ -122,6 +119,7 @@ TDMImportacao::TDMImportacao(QObject* parent)
 {
     QNF.SetFieldDefs(CamposNota());
     QNFI.SetFieldDefs(CamposItem());
+    QNFOD.SetFieldDefs(CamposDespesaNota());
     QNF.Name = QStringLiteral("QNF");
     QNFI.Name = QStringLiteral("QNFI");
     QNFE.Name = QStringLiteral("QNFE");
@@ -138,6 +136,7 @@ TDMImportacao::TDMImportacao(QObject* parent)
         d[u"vlCusto"].SetAsFloat(q > 0 ? d[u"nfibcicms"].AsFloat() / q : 0);
     };
     QNFOD.OnNewRecord = [](TDataSet& d) { d[u"nfodnfempparcod"].SetAsInteger(Sessao().Empresa); };
+    QNFOD.OnCalcFields = [](TDataSet& d) { DescreverDespesaNota(d); };
     QCPRPg.OnNewRecord = [](TDataSet& d) {
         d[u"cprpgcprempparcod"].SetAsInteger(Sessao().Empresa);
         d[u"cprpgcprcod"].SetAsInteger(0);

@@ -132,11 +132,11 @@ const TDeclaracaoTela& DeclaracaoFormNFImportacao()
           Fim(),
           Linha(),
           tavoren::Grade("DBGridOD", "nfod",
-                         {{"nfodopnfcod", "Operação", 70}, {"nfodforparcod", "Fornecedor", 80}, {"nfodnum", "Nota", 80},
-                          {"nfodserie", "Série", 50}, {"nfoddemi", "Dt. Emissão", 90}, {"nfoddsai", "Dt. Saída", 90},
-                          {"nfodbcicms", "Bs. Cálc. ICMS", 100}, {"nfodvicms", "Valor ICMS", 90},
-                          {"nfodtccod", "Cobr.", 50}, {"nfodvc", "Valor Total", 90}, {"nfoddvenc", "Vencimento", 90},
-                          {"nfodobs_1", "Observação", 200}})
+                         {{"OpNFDes", "Operação", 140}, {"FornDes", "Fornecedor", 180}, {"nfodnum", "Nota", 70},
+                          {"nfodserie", "Série", 40}, {"nfoddemi", "Dt. Emissão", 80}, {"nfoddsai", "Dt. Saída", 80},
+                          {"nfodbcicms", "Bs. Cálc. ICMS", 90}, {"nfodvicms", "Valor ICMS", 80},
+                          {"nfodtccod", "Cobr.", 40}, {"TCDes", "Descrição", 120}, {"nfodvc", "Valor Total", 90},
+                          {"nfoddvenc", "Vencimento", 80}, {"nfodobs_1", "Observação", 200}})
               .SomenteLeitura().Colunas(10).Esticada(),
           Linha(),
           Rotulo("LabelTotalNFOD", "Total Despesas: "), Somatorio("lbTotalNFOD", "Total Despesas"), Espaco(),

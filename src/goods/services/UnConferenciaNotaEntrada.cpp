@@ -171,6 +171,36 @@ void LancarContaPagarDespesaNota(TDatabase& Banco, const TDataSet& NF, const TDa
 
 } // namespace
 
+std::vector<TFieldDef> CamposDespesaNota()
+{
+    std::vector<TFieldDef> campos;
+    for (const char* c : {"nfodnfcod", "nfodnfempparcod", "nfodnfnum", "nfodnfserie", "nfodnfparcod", "nfodopnfcod",
+                          "nfodforparcod", "nfodnum", "nfodserie", "nfoddemi", "nfoddsai", "nfodbcicms", "nfodvicms",
+                          "nfodtccod", "nfodvc", "nfoddvenc", "nfodobs_1", "nfoddlan"})
+        campos.emplace_back(c);
+    for (TFieldDef& d : campos)
+        if (d.FieldName() == QLatin1String("nfodbcicms") || d.FieldName() == QLatin1String("nfodvicms")
+            || d.FieldName() == QLatin1String("nfodvc"))
+            d.Money();
+    for (const char* c : {"OpNFDes", "FornDes", "TCDes"})
+        campos.push_back(TFieldDef(c).Calculated(TFieldType::ftString, 40));
+    return campos;
+}
+
+void DescreverDespesaNota(TDataSet& NFOD)
+{
+    const QVariantList r = AbrirConsultaValor(QStringLiteral("Select (Select opnfdes from opnf where opnfcod=:0),"
+                                                             "(Select pardes from par where parcod=:1),(Select tcdes "
+                                                             "from tc where tccod=:2)"),
+                                              QVariantList{NFOD[u"nfodopnfcod"].AsInteger(),
+                                                           NFOD[u"nfodforparcod"].AsInteger(),
+                                                           NFOD[u"nfodtccod"].AsInteger()})
+                               .toList();
+    NFOD[u"OpNFDes"].SetAsString(r.value(0).toString());
+    NFOD[u"FornDes"].SetAsString(r.value(1).toString());
+    NFOD[u"TCDes"].SetAsString(r.value(2).toString());
+}
+
 void GravarDespesasNota(TDatabase& Banco, const TDataSet& NF, TDataSet& NFOD)
 {
     if (!NFOD.Active() || NFOD.IsEmpty())

@@ -4,12 +4,14 @@
 // invoice's own, "NF", and each expense document's, "OD").
 
 #include "finance/services/UnTitulosContaPagar.h"
+#include "framework/data/DataSet.h"
 
 #include <QString>
 #include <QVariant>
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace tavoren {
 
@@ -45,6 +47,11 @@ TContaPagarNota ContaPagarNota(const TDataSet& NF, const QVariant& Conta, const 
 // one, its payable laid down ("OD", one installment due on its due date, the account and cost centre its
 // operation's) on `Banco`'s running transaction.
 void GravarDespesasNota(TDatabase& Banco, const TDataSet& NF, TDataSet& NFOD);
+
+// The expense documents' columns (nfod; base, ICMS and value as money) and, calculated, the names the grids show
+// beside their codes: OpNFDes, FornDes, TCDes, filled by DescreverDespesaNota (the data set's OnCalcFields).
+std::vector<TFieldDef> CamposDespesaNota();
+void DescreverDespesaNota(TDataSet& NFOD);
 
 // The questions before an entry invoice of status `Status` is deleted: a pending one ("NA") is confirmed; a released
 // one only by a user of function 1 or 16 ("Esta Nota Fiscal já foi atualizada!" otherwise). True when the user said
