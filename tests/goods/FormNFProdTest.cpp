@@ -4,6 +4,7 @@
 // invoice without the right function or with a title already settled.
 #include "EntradaTeste.h"
 
+#include "framework/search/FormL.h"
 #include "goods/TelasEntrada.h"
 #include "goods/producer/UnFormNFProd.h"
 #include "tests/support/CadastroTest.h"
@@ -239,6 +240,41 @@ TEST_F(FormNFProdTest, ATypedProductTakesItsPackagingForEntry)
     EXPECT_EQ(f->EditProCod->text(), QStringLiteral("100"));
     EXPECT_EQ(f->EditEmbalagem->text(), QStringLiteral("901"));
     EXPECT_EQ(f->EditMult->text().toDouble(), 60);
+}
+
+// A typed product of several packagings open to entry is chosen from the screen's list of that product: the
+// supplier's products open to purchase only.
+TEST_F(FormNFProdTest, SeveralPackagingsAreChosenFromTheSuppliersList)
+{
+    sql("insert into seg (segcod, segdes) values (901, 'ARROZ') on conflict do nothing;"
+        "insert into sseg (ssegcod, ssegdes) values (904, 'FARDO 30KG') on conflict do nothing;"
+        "update pro set prosegcod = 901 where procod in (100, 101);"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvedispentr, uvecom, uvessegcod,"
+        " uveestempparcod) values (13, 100, 'V', 'FARDO 30KG', 'FD', 30, 'S', 'S', 904, 1),"
+        " (14, 101, 'V', 'SACO', 'SC', 60, 'S', 'S', 901, 1), (15, 101, 'V', 'FARDO 30KG', 'FD', 30, 'S', 'S', 904, 1)");
+    abrir();
+    nova();
+    QStringList embalagens;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        l.show();
+        for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
+            embalagens << l.QueryLoc.Fields(0).AsString() + u'/' + l.QueryLoc.Fields(1).AsString();
+        EXPECT_TRUE(l.QueryLoc.Locate(QStringLiteral("Embalagem"), 904));
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+    f->EditProCod->setText(QStringLiteral("100"));
+    f->EditProCod->setModified(true);
+    f->EditProCodExit();
+    EXPECT_EQ(embalagens.join(u' '), QStringLiteral("100/904 100/901"));
+    EXPECT_EQ(f->EditEmbalagem->text(), QStringLiteral("904"));
+    // 101 is not the supplier's: nothing to choose.
+    f->EditProCod->setText(QStringLiteral("101"));
+    f->EditProCod->setModified(true);
+    f->EditProCodExit();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Listagem vazia!"));
+    EXPECT_TRUE(f->EditEmbalagem->text().isEmpty());
 }
 
 TEST_F(FormNFProdTest, StockColumnsByTheOperationsStatus)

@@ -113,6 +113,14 @@ void TConsultaBusca::BuscarPor(int coluna, TOrdemBusca ordem)
         m_descendente = ordem == TOrdemBusca::obDescendente;
 }
 
+TConsultaBusca& TConsultaBusca::Restringir(const QString& Expressao, const QVariant& Valor)
+{
+    m_valores << Valor;
+    const QString igual = Expressao + QStringLiteral(" = :") + QString::number(m_valores.size());
+    m_condicao = m_condicao.isEmpty() ? igual : QLatin1Char('(') + m_condicao + QStringLiteral(") and ") + igual;
+    return *this;
+}
+
 void TConsultaBusca::Preparar(TQuery& q) const
 {
     const QVariant padrao = PadraoBusca(q);

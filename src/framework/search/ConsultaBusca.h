@@ -80,6 +80,8 @@ public:
         return *this;
     }
     const QString& TextoInicial() const { return m_textoInicial; }
+    // Only the rows whose `Expressao` equals `Valor`, bound under the condition's next marker (in parts only).
+    TConsultaBusca& Restringir(const QString& Expressao, const QVariant& Valor);
 
     // The query takes the statement and the condition's values, each marker by its number; the pattern the query
     // held stays (DefinirPadraoBusca sets it).

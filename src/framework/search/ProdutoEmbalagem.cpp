@@ -132,6 +132,12 @@ bool ValidarProdutoEmbalagem(QWidget* Codigo, QWidget* Embalagem, const QString&
             DefinirTextoControle(descricao, p.Descricao + QLatin1Char(' ') + p.EmbalagemDes);
         return true;
     }
+    // An entry screen's list already holds what may be entered (a supplier's products, open to purchase): the
+    // product's packagings are its rows of that product.
+    if (Uso == TUsoEmbalagem::Entrada && SQLPesquisa.EmPartes())
+        return MostrarPesquisa(nullptr, {Codigo, Embalagem}, Descricoes,
+                               TConsultaBusca(SQLPesquisa).Restringir(QStringLiteral("procod"), p.Produto), false,
+                               true, true);
     const TConsultaBusca embalagens(
         {TColunaBusca("procod", "código"), TColunaBusca("uvessegcod", "embalagem"),
          TColunaBusca("cast(coalesce(segdes,'')||' '||marcasdes||' '||ssegdes as varchar(254))", "descrição"),

@@ -20,8 +20,8 @@ namespace tavoren {
 // its segment and brand; with one saleable packaging it is filled in and its name appended (true), with several
 // the list of the product's packagings decides. Not found: the caller's list opens (its row fills the code, the
 // packaging and the descriptions, in that order of columns) and the result is false.
-// With `Uso` Entrada (an entry screen) the packagings that count are those open to entry (uvedispentr) and the stock
-// row need not be open to sale.
+// With `Uso` Entrada (an entry screen) the packagings that count are those open to entry (uvedispentr), the stock
+// row need not be open to sale, and several packagings are chosen from the caller's list narrowed to the product.
 enum class TUsoEmbalagem { Venda, Entrada };
 bool ValidarProdutoEmbalagem(QWidget* Codigo, QWidget* Embalagem, QAbstractButton* Botao,
                              const TConsultaBusca& SQLPesquisa, const QList<QWidget*>& Descricoes,
