@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -796,7 +797,7 @@ TEST_F(FormNFImportacaoTest, ListedExpensesAreAlteredOrRemovedAndKeepTheFreightT
 namespace {
 
 // The product code: a space opens the supplier's product list instead of being typed; "+" opens the product register
-// under its own menu entry.
+// under its own menu entry; the declaration's texts fold to upper case.
 TEST_F(FormNFImportacaoTest, SpaceListsTheSuppliersProductsAndPlusOpensTheRegister)
 {
     auto* f = abrir();
@@ -818,6 +819,14 @@ TEST_F(FormNFImportacaoTest, SpaceListsTheSuppliersProductsAndPlusOpensTheRegist
     EXPECT_TRUE(listou);
     EXPECT_EQ(f->Edit10->text(), QStringLiteral("104"));
     EXPECT_EQ(f->EditUveDes->text(), QStringLiteral("CAIXA"));
+    // The declaration's texts are typed in upper case without accents.
+    QLineEdit* local = Achar<QLineEdit>(f, "EditDILocal");
+    local->setFocus();
+    QTest::keyClicks(local, QStringLiteral("s"));
+    QKeyEvent acento(QEvent::KeyPress, Qt::Key_Atilde, Qt::NoModifier, QStringLiteral("ã"));
+    QApplication::sendEvent(local, &acento);
+    QTest::keyClicks(local, QStringLiteral("o paulo"));
+    EXPECT_EQ(local->text(), QStringLiteral("SAO PAULO"));
 
     Achar<QAbstractButton>(f, "sbaddpro")->click();
     QPointer<TFormPro> produtos;

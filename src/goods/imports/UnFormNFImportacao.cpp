@@ -141,6 +141,9 @@ TFormNFImportacao::TFormNFImportacao(QWidget* parent)
         TEventosControle::De(Ed(nome))->OnKeyPress = [e = Ed(nome)](QWidget*, QChar& k) {
             FiltrarTeclaDecimal(k, e->text());
         };
+    // The declaration's texts are kept in upper case without accents.
+    for (const char* nome : {"EditDInum", "EditDICodExport", "EditDIAdicao", "EditDILocal"})
+        TEventosControle::De(Ed(nome))->OnKeyPress = [](QWidget*, QChar& k) { ConverterTeclaMaiuscula(k); };
     m_guardaFrete.Ligar(DM->QNF, QStringLiteral("nftipofrete"), DM->QNFOD, QStringLiteral("nfodopnfcod"));
     AoSairDoGrupo(Componentes.Controle<QWidget>(QStringLiteral("PanelDespesa")), [this] { LimparPainelDespesa(); });
     AoSairDoGrupo(Componentes.Controle<QWidget>(QStringLiteral("GroupParcelas")), [this] { LimparPainelParcela(); });
