@@ -870,3 +870,51 @@ TEST_F(FormNFImportacaoTest, PictureExpenses)
 }
 
 } // namespace
+
+namespace {
+
+// The item dialog's product: by reference in its own search mode (not kept for the next dialog), and a space lists
+// the supplier's products, the chosen one taken with its packaging and multiplier.
+TEST_F(FormNFImportacaoTest, TheDialogFindsProductsByItsModeAndListsThemOnASpace)
+{
+    auto* f = abrir();
+    nova(f);
+    importar(f, arquivo(DeclaracaoImportacao({1})));
+    QStringList vistos;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto& d = static_cast<TFormNFImportacaoIncluiItem&>(w);
+        d.show();
+        auto* codigo = Achar<QLineEdit>(&d, "EditProCod");
+        Achar<QAbstractButton>(&d, "bbseta")->click();
+        vistos << Achar<QAbstractButton>(&d, "bbPro")->text();
+        d.EditProCodEnter();
+        codigo->setText(QStringLiteral("AC1"));
+        d.EditProCodExit();
+        vistos << codigo->text() + u'/' + Achar<QLineEdit>(&d, "EditUveDes")->text() + u'/'
+                      + Achar<QLineEdit>(&d, "EditMult")->text();
+        codigo->clear();
+        codigo->setFocus();
+        respostas.ResponderDialogo([](QWidget& w) {
+            auto& l = static_cast<TFormL&>(w);
+            l.show();
+            EXPECT_TRUE(l.QueryLoc.Locate(QStringLiteral("Código"), 104));
+            l.DBGridBDblClick();
+            return l.ModalResult();
+        });
+        QTest::keyClick(codigo, Qt::Key_Space);
+        vistos << codigo->text() + u'/' + Achar<QLineEdit>(&d, "EditUveDes")->text() + u'/'
+                      + Achar<QLineEdit>(&d, "EditMult")->text();
+        return int(mrCancel);
+    });
+    f->CompletarItemImportado();
+    respostas.ResponderDialogo([&](QWidget& w) {
+        vistos << Achar<QAbstractButton>(&w, "bbPro")->text();
+        return int(mrCancel);
+    });
+    f->CompletarItemImportado();
+    EXPECT_EQ(vistos.join(u' '), QStringLiteral("Ref. 103/FARDO/10 104/CAIXA/24 Pro."));
+    EXPECT_EQ(f->DM->QNFI[u"nfiprocod"].AsInteger(), 0) << "cancelled: the item keeps no product";
+    delete f;
+}
+
+} // namespace

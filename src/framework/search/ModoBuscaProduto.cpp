@@ -8,11 +8,16 @@
 namespace tavoren {
 
 TModoBuscaProduto::TModoBuscaProduto(const char* registro)
-    : m_registro(QString::fromLatin1(registro)), m_modo(DeLegenda(LerValorRegistro(m_registro)))
+    : m_registro(QString::fromLatin1(registro)),
+      m_modo(m_registro.isEmpty() ? Produto : DeLegenda(LerValorRegistro(m_registro)))
 {
 }
 
-TModoBuscaProduto::~TModoBuscaProduto() { GravarValorRegistro(m_registro, Legenda()); }
+TModoBuscaProduto::~TModoBuscaProduto()
+{
+    if (!m_registro.isEmpty())
+        GravarValorRegistro(m_registro, Legenda());
+}
 
 void TModoBuscaProduto::Ligar(QAbstractButton* botao)
 {

@@ -14,7 +14,8 @@ class TModoBuscaProduto {
 public:
     enum TModo { Produto, Referencia, CodigoBarras };
 
-    // The mode stored under `registro`; anything but one of the three captions is "Pro.".
+    // The mode stored under `registro`; anything but one of the three captions is "Pro.". An empty `registro`: a
+    // mode not kept, starting at "Pro.".
     explicit TModoBuscaProduto(const char* registro);
     // The mode kept for the next screen.
     ~TModoBuscaProduto();

@@ -570,7 +570,11 @@ QVariantList TFormNFImportacao::ObterInfoProduto(int Produto, int Embalagem) con
 
 QVariantList TFormNFImportacao::ProdutoFornecedor(const QString& Texto, bool PorCodigo) const
 {
-    TModoBuscaProduto::TModo modo = PorCodigo ? TModoBuscaProduto::Produto : m_modoBusca.Modo();
+    return ProdutoFornecedor(Texto, PorCodigo ? TModoBuscaProduto::Produto : m_modoBusca.Modo());
+}
+
+QVariantList TFormNFImportacao::ProdutoFornecedor(const QString& Texto, TModoBuscaProduto::TModo modo) const
+{
     bool numero = false;
     Texto.trimmed().toInt(&numero);
     if (modo == TModoBuscaProduto::Produto && !numero)
@@ -623,14 +627,19 @@ void TFormNFImportacao::Edit10Exit()
     AplicarProduto();
 }
 
-bool TFormNFImportacao::ListarProdutos(const QString& Condicao, const QVariant& Valor)
+TConsultaBusca TFormNFImportacao::ListaProdutosFornecedor(const QString& Condicao, const QVariant& Valor) const
 {
     const int empresa = Sessao().Empresa;
     QVariantList valores{empresa, DM->QNF[u"nfparcod"].AsInteger(), empresa};
     if (!Condicao.isEmpty())
         valores << Valor;
-    return MostrarPesquisa(&DM->DsNFI, {Edit10, EditUveCod}, {EditProDes},
-                           ListaProdutosEntrada(DM->Operacao.Tipo, valores, Condicao), false, true, true);
+    return ListaProdutosEntrada(DM->Operacao.Tipo, valores, Condicao);
+}
+
+bool TFormNFImportacao::ListarProdutos(const QString& Condicao, const QVariant& Valor)
+{
+    return MostrarPesquisa(&DM->DsNFI, {Edit10, EditUveCod}, {EditProDes}, ListaProdutosFornecedor(Condicao, Valor),
+                           false, true, true);
 }
 
 void TFormNFImportacao::sbaddproClick()

@@ -11,6 +11,7 @@
 #include "goods/UnGuardaTipoFrete.h"
 
 #include "framework/crud/UnFormCRUD.h"
+#include "framework/search/ConsultaBusca.h"
 #include "framework/search/ModoBuscaProduto.h"
 #include "framework/widgets/ConstrutorTela.h"
 
@@ -112,6 +113,9 @@ public:
     // Code, description and first packaging for entry of a product the invoice's supplier sells, by the typed text
     // in the panel's search mode ("Pro.", "Ref.", "C.B."), or by its code (`PorCodigo`); empty: none.
     QVariantList ProdutoFornecedor(const QString& Texto, bool PorCodigo = false) const;
+    QVariantList ProdutoFornecedor(const QString& Texto, TModoBuscaProduto::TModo Modo) const;
+    // The supplier's products for entry (with `Condicao` over :4 = `Valor`), as "Pro." lists them.
+    TConsultaBusca ListaProdutosFornecedor(const QString& Condicao = {}, const QVariant& Valor = {}) const;
     // The panel's search mode, kept for the next screen under "nf_bbpro_Caption" as the goods entry's.
     TModoBuscaProduto& ModoBusca() { return m_modoBusca; }
 

@@ -6,16 +6,21 @@
 #include "framework/data/EventosTexto.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
+#include "framework/search/EventosPesquisa.h"
 #include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
+#include "goods/services/UnConferenciaNotaEntrada.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 
 namespace tavoren {
 
-TFormNFImportacaoIncluiItem::TFormNFImportacaoIncluiItem(TFormNFImportacao* Tela) : TFormBase(Tela), m_tela(Tela)
+TFormNFImportacaoIncluiItem::TFormNFImportacaoIncluiItem(TFormNFImportacao* Tela)
+    : TFormBase(Tela), m_tela(Tela), QueryNFIUE(SQLUltimaEntradaItem())
 {
     setWindowFlag(Qt::Window); // a taskbar button of its own
     Componentes.Construir(AreaCliente(), DeclaracaoFormNFImportacaoIncluiItem(), {{"nf", &Tela->DM->DsNF}});
@@ -23,6 +28,15 @@ TFormNFImportacaoIncluiItem::TFormNFImportacaoIncluiItem(TFormNFImportacao* Tela
     cbDIUF->setCurrentIndex(-1);
     for (const char* nome : {"EditDICodExport", "EditDILocal", "EditDIDtDesemb", "EditMult"})
         TEventosControle::De(Ed(nome))->OnKeyPress = [](QWidget*, QChar& k) { ConverterTeclaMaiuscula(k); };
+    auto* bbPro = Componentes.Controle<QAbstractButton>(QStringLiteral("bbPro"));
+    m_modoBusca.Ligar(bbPro);
+    connect(Componentes.Controle<QAbstractButton>(QStringLiteral("bbseta")), &QAbstractButton::clicked, this,
+            [this] { m_modoBusca.Avancar(); });
+    // A space lists the products; in "Pro." only digits are typed.
+    TEventosControle::De(Ed("EditProCod"))->OnKeyPress = [this, bbPro](QWidget*, QChar& k) {
+        AcionarPesquisaEspaco(Ed("EditProCod"), k, nullptr, bbPro);
+        m_modoBusca.FiltrarTecla(k);
+    };
 }
 
 QLineEdit* TFormNFImportacaoIncluiItem::Ed(const char* Nome) const
@@ -68,23 +82,52 @@ void TFormNFImportacaoIncluiItem::EditProCodExit()
     TQuery& itens = m_tela->DM->QNFI;
     m_linhaAoEntrar = itens.RecNo();
     // The invoice's supplier must sell the product: its link gives the multiplier.
-    const QVariantList p = m_tela->ProdutoFornecedor(codigo, true);
+    const QVariantList p = m_tela->ProdutoFornecedor(codigo, m_modoBusca.Modo());
     if (p.isEmpty()) {
         for (const char* e : {"EditProCod", "EditProDes", "EditUveCod", "EditUveDes", "EditUN", "EditProRef"})
             Ed(e)->clear();
         MostrarMensagem(QStringLiteral("Produto não encontrado para o fornecedor da nota."), tmAdvertencia);
         return;
     }
-    const QVariantList info = m_tela->ObterInfoProduto(p.value(0).toInt(), p.value(2).toInt());
-    Ed("EditProDes")->setText(p.value(1).toString());
-    Ed("EditUveCod")->setText(p.value(2).toString());
+    AplicarProduto(p.value(0).toInt(), p.value(2).toInt());
+}
+
+void TFormNFImportacaoIncluiItem::bbProClick()
+{
+    TQuery& itens = m_tela->DM->QNFI;
+    m_linhaAoEntrar = itens.RecNo();
+    if (!MostrarPesquisa(nullptr, {Ed("EditProCod"), Ed("EditUveCod")}, {Ed("EditProDes")},
+                         m_tela->ListaProdutosFornecedor(), false, true, true))
+        return;
+    AplicarProduto(Ed("EditProCod")->text().trimmed().toInt(), Ed("EditUveCod")->text().trimmed().toInt());
+}
+
+void TFormNFImportacaoIncluiItem::AplicarProduto(int Produto, int Embalagem)
+{
+    const QVariantList info = m_tela->ObterInfoProduto(Produto, Embalagem);
+    Ed("EditProCod")->setText(QString::number(Produto));
+    Ed("EditProDes")->setText(info.value(5).toString());
+    Ed("EditUveCod")->setText(QString::number(Embalagem));
     Ed("EditUveDes")->setText(info.value(1).toString());
     Ed("EditUN")->setText(info.value(2).toString());
     Ed("EditProRef")->setText(info.value(6).toString());
     Ed("EditMult")->setText(FormatFloat(QStringLiteral("0.####"), info.value(4).toDouble()));
-    m_codigoAoEntrar = codigo;
-    if (itens.Locate(QStringLiteral("nfiprocod"), codigo.toInt()))
+    m_codigoAoEntrar = QString::number(Produto);
+    TQuery& itens = m_tela->DM->QNFI;
+    if (itens.Locate(QStringLiteral("nfiprocod"), Produto)) {
         CarregarItemExistente();
+        return;
+    }
+    // The supplier's last entry of the product proposes its CFOP and ICMS CST.
+    const RegistroOperacaoFiscal& op = m_tela->DM->Operacao;
+    QueryNFIUE.Close();
+    QueryNFIUE.Open(QVariantList{op.Status, op.Tipo, Produto, Embalagem, m_tela->DM->QNF[u"nfparcod"].AsInteger(),
+                                 Sessao().Empresa});
+    if (QueryNFIUE.IsEmpty())
+        return;
+    if (QueryNFIUE[u"nficfopcod"].AsInteger() > 0)
+        Ed("EditCFOP")->setText(QueryNFIUE[u"nficfopcod"].AsString());
+    Ed("EditCST")->setText(QueryNFIUE[u"nficstcod"].AsString().trimmed());
 }
 
 void TFormNFImportacaoIncluiItem::CarregarItemExistente()

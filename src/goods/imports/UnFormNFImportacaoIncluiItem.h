@@ -6,6 +6,8 @@
 // A product another item already has, answered "Yes", moves the screen's current item to that one. Components in
 // UnFormNFImportacaoIncluiItemTela.cpp.
 
+#include "framework/data/DataSet.h"
+#include "framework/search/ModoBuscaProduto.h"
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"
 
@@ -38,6 +40,8 @@ public:
 
     void EditProCodEnter();
     void EditProCodExit();
+    // "Pro.": the supplier's products listed; a choice is taken as a typed code.
+    void bbProClick();
     // The checks in order, each a warning on its control; all passed, the result is set and the dialog closes.
     void btnOKClick();
     void btnCancelarClick();
@@ -45,9 +49,14 @@ public:
 private:
     QLineEdit* Ed(const char* Nome) const;
     void CarregarItemExistente();
+    // The product and packaging of the edits taken: packaging data, then the invoice's item of that product or the
+    // supplier's last entry's CFOP and ICMS CST.
+    void AplicarProduto(int Produto, int Embalagem);
     TFormNFImportacao* m_tela;
     QString m_codigoAoEntrar;
     int m_linhaAoEntrar = 0;
+    TModoBuscaProduto m_modoBusca{""}; // not kept between dialogs
+    TQuery QueryNFIUE;                 // the supplier's last entry of the product
 };
 
 const TDeclaracaoTela& DeclaracaoFormNFImportacaoIncluiItem();

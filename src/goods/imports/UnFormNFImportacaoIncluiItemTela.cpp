@@ -16,6 +16,7 @@ const TDeclaracaoTela& DeclaracaoFormNFImportacaoIncluiItem()
         Faixa("PanelTitulo", "INCLUIR ITEM IMPORTADO [v17.06.06.01]"),
         Linha(),
         Edit("EditProCod", "Produto").Largura(80).AoEntrar(&F::EditProCodEnter).AoSair(&F::EditProCodExit),
+        Botao("bbPro", "Pro.").AoClicar(&F::bbProClick), Botao("bbseta", ">"),
         Edit("EditProDes", "Descrição").SomenteLeitura().Largura(300),
         Edit("EditUveCod").Oculto(), Edit("EditProRef").Oculto(),
         Linha(),
