@@ -17,6 +17,7 @@
 #include "tests/support/CadastroTest.h"
 #include "tests/support/Digitacao.h"
 #include "tests/support/MenuTeste.h"
+#include "tests/support/EscolhaLista.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
@@ -315,13 +316,7 @@ TEST_F(FormNFImportacaoTest, TypedItemsAreAlteredRemovedAndChecked)
     Achar<QAbstractButton>(f, "bbseta")->click(); // back to "Pro."
     EXPECT_EQ(Achar<QAbstractButton>(f, "bbPro")->text(), QStringLiteral("Pro."));
     // A product of two packagings for entry: the clerk picks one from the list.
-    respostas.ResponderDialogo([](QWidget& w) {
-        auto& l = static_cast<TFormL&>(w);
-        l.show();
-        EXPECT_TRUE(l.QueryLoc.Locate(QStringLiteral("Embalagem"), 3));
-        l.DBGridBDblClick();
-        return l.ModalResult();
-    });
+    respostas.ResponderDialogo(EscolherNaLista("Embalagem", {3}));
     f->Edit10->setText(QStringLiteral("101"));
     f->Edit10Exit();
     EXPECT_EQ(f->EditUveCod->text(), QStringLiteral("3"));
@@ -804,14 +799,8 @@ TEST_F(FormNFImportacaoTest, SpaceListsTheSuppliersProductsAndPlusOpensTheRegist
     nova(f);
     bool listou = false;
     respostas.ResponderDialogo([&](QWidget& w) {
-        auto* l = qobject_cast<TFormL*>(&w);
-        listou = l != nullptr;
-        if (!l)
-            return int(mrCancel);
-        l->show();
-        EXPECT_TRUE(l->QueryLoc.Locate(QStringLiteral("Embalagem"), 8));
-        l->DBGridBDblClick();
-        return l->ModalResult();
+        listou = qobject_cast<TFormL*>(&w) != nullptr;
+        return listou ? EscolherNaLista("Embalagem", {8})(w) : int(mrCancel);
     });
     f->PageControl1->setCurrentIndex(2);
     f->Edit10->setFocus();
@@ -894,13 +883,7 @@ TEST_F(FormNFImportacaoTest, TheDialogFindsProductsByItsModeAndListsThemOnASpace
                       + Achar<QLineEdit>(&d, "EditMult")->text();
         codigo->clear();
         codigo->setFocus();
-        respostas.ResponderDialogo([](QWidget& w) {
-            auto& l = static_cast<TFormL&>(w);
-            l.show();
-            EXPECT_TRUE(l.QueryLoc.Locate(QStringLiteral("Código"), 104));
-            l.DBGridBDblClick();
-            return l.ModalResult();
-        });
+        respostas.ResponderDialogo(EscolherNaLista("Código", {104}));
         QTest::keyClick(codigo, Qt::Key_Space);
         vistos << codigo->text() + u'/' + Achar<QLineEdit>(&d, "EditUveDes")->text() + u'/'
                       + Achar<QLineEdit>(&d, "EditMult")->text();

@@ -5,6 +5,7 @@
 
 #include "framework/search/FormL.h"
 #include "stock/adjustments/UnFormAjusteEst.h"
+#include "tests/support/EscolhaLista.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QAbstractButton>
@@ -19,17 +20,6 @@ namespace {
 
 class FormAjusteEstTest : public ContagemTeste {};
 
-// The answer of a search list: the row whose fields hold the values is taken.
-std::function<int(QWidget&)> escolher(const char* campos, const QVariantList& valores)
-{
-    return [campos, valores](QWidget& w) {
-        auto& l = static_cast<TFormL&>(w);
-        l.show();
-        EXPECT_TRUE(l.QueryLoc.Locate(QString::fromLatin1(campos), valores)) << campos;
-        l.DBGridBDblClick();
-        return l.ModalResult();
-    };
-}
 
 TEST_F(FormAjusteEstTest, ABoxOfTwelveIsForecastAndCheckedInBaseUnits)
 {
@@ -44,7 +34,7 @@ TEST_F(FormAjusteEstTest, ABoxOfTwelveIsForecastAndCheckedInBaseUnits)
     FocarEDigitar(tela->DBEditMotivo, QStringLiteral("quebra"));
     // Two sale-available packagings: the box is chosen from the product's list.
     FocarEDigitar(tela->EditProCod, QStringLiteral("100"));
-    respostas.ResponderDialogo(escolher("uvecod", {1001}));
+    respostas.ResponderDialogo(EscolherNaLista("uvecod", {1001}));
     tela->EditUveCod->setFocus();
     EXPECT_EQ(respostas.Dialogos().size(), 1);
     EXPECT_EQ(tela->EditUveCod->text(), "1001");
@@ -69,7 +59,7 @@ TEST_F(FormAjusteEstTest, ABoxOfTwelveIsForecastAndCheckedInBaseUnits)
 
     // The same product and packaging again: the line is altered in the panel, not added twice.
     FocarEDigitar(tela->EditProCod, QStringLiteral("100"));
-    respostas.ResponderDialogo(escolher("uvecod", {1001})).Responder(mrYes); // "&Alterar"
+    respostas.ResponderDialogo(EscolherNaLista("uvecod", {1001})).Responder(mrYes); // "&Alterar"
     tela->EditUveCod->setFocus();
     EXPECT_EQ(respostas.Ultima().mensagem, "Registro já existente. O que deseja fazer?");
     EXPECT_TRUE(tela->EditQtde->hasFocus());
@@ -80,14 +70,14 @@ TEST_F(FormAjusteEstTest, ABoxOfTwelveIsForecastAndCheckedInBaseUnits)
     FotografarTela(tela, {.Textos = {{"EditProCod", QString()}}});
 
     // Found by description: from the "Pro." button, and for a code that is no product's.
-    respostas.ResponderDialogo(escolher("codigo;EmbCod", {101, 1010}));
+    respostas.ResponderDialogo(EscolherNaLista("codigo;EmbCod", {101, 1010}));
     tela->bbPro->click();
     EXPECT_EQ(tela->EditProCod->text(), "101");
     EXPECT_EQ(tela->EditUveCod->text(), "1010");
     EXPECT_EQ(tela->EditProDes->text(), "FEIJAO");
     EXPECT_EQ(tela->EditAtual->text(), "20");
     FocarEDigitar(tela->EditProCod, QStringLiteral("arroz"));
-    respostas.ResponderDialogo(escolher("codigo;EmbCod", {100, 1000}));
+    respostas.ResponderDialogo(EscolherNaLista("codigo;EmbCod", {100, 1000}));
     tela->EditUveCod->setFocus();
     EXPECT_EQ(tela->EditUveCod->text(), "1000");
     EXPECT_EQ(tela->EditMult->text(), "1");
