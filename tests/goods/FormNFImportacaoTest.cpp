@@ -901,3 +901,32 @@ TEST_F(FormNFImportacaoTest, TheDialogFindsProductsByItsModeAndListsThemOnASpace
 }
 
 } // namespace
+
+namespace {
+
+// A product taken in the dialog that no item has proposes the CFOP and ICMS CST of the supplier's last entry of it.
+TEST_F(FormNFImportacaoTest, TheDialogProposesTheLastEntrysCodes)
+{
+    auto* f = abrir();
+    notaCompleta(f);
+    respostas.Responder(mrYes);
+    clicar(f, "tbGravar");
+    ASSERT_EQ(f->DM->QNF[u"nfnum"].AsInteger(), 101) << ultimaMensagem().toStdString();
+    sql("update nfi set nficfopcod = 3101, nficstcod = '090' where nfiprocod = 100");
+    nova(f);
+    importar(f, arquivo(DeclaracaoImportacao({1}), "di2.xml"));
+    QString codigos;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto& d = static_cast<TFormNFImportacaoIncluiItem&>(w);
+        d.EditProCodEnter();
+        Achar<QLineEdit>(&d, "EditProCod")->setText(QStringLiteral("100"));
+        d.EditProCodExit();
+        codigos = Achar<QLineEdit>(&d, "EditCFOP")->text() + u' ' + Achar<QLineEdit>(&d, "EditCST")->text();
+        return int(mrCancel);
+    });
+    f->CompletarItemImportado();
+    EXPECT_EQ(codigos, QStringLiteral("3101 090"));
+    delete f;
+}
+
+} // namespace
