@@ -775,6 +775,16 @@ TEST_F(FormNFImportacaoTest, ListedExpensesAreAlteredOrRemovedAndKeepTheFreightT
     nf[u"nftipofrete"].SetAsString(QStringLiteral("F"));
     EXPECT_EQ(nf[u"nftipofrete"].AsString(), QStringLiteral("F"));
 
+    // Leaving an amount of a listed key asks too.
+    despesa("558", "5,00");
+    chave("558");
+    f->PageControl1->setCurrentIndex(1);
+    Achar<QLineEdit>(f, "Edit9")->setFocus();
+    respostas.Responder(mrCancel);
+    Achar<QLineEdit>(f, "Edit7")->setFocus();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Registro já existente. O que deseja fazer?"));
+    EXPECT_TRUE(Achar<QLineEdit>(f, "Edit5")->text().isEmpty());
+
     // Installments: the total and what they miss of the invoice's value.
     nf[u"nfvl"].SetAsFloat(100);
     Achar<QLineEdit>(f, "Edit1")->setText(QStringLiteral("1"));

@@ -121,8 +121,9 @@ public:
 
     // ---- installments
     void IncluiParcela();
-    // The expense panel: a supplier's document already stored for the company refused on leaving its number or
-    // series; Enter in its due date checks it and writes it over the listed one of that key or adds it.
+    // The expense panel: a supplier's document already stored for the company refused on leaving its key, dates or
+    // amounts, a listed one asked about; Enter in its due date checks it and writes it over the listed one of that
+    // key or adds it.
     void DespesaExit();
     void IncluiDespesa();
     bool ValidarDespesa();
