@@ -161,6 +161,14 @@ protected:
             completar(f, ++posicao, produto);
         parcela(f);
     }
+    // notaCompleta saved; the number it took (0: refused).
+    int notaGravada(TFormNFImportacao* f)
+    {
+        notaCompleta(f);
+        respostas.Responder(mrYes);
+        clicar(f, "tbGravar");
+        return f->DM->QNF[u"nfnum"].AsInteger();
+    }
     QString ultimaMensagem() const { return respostas.TextosMensagens().value(respostas.TextosMensagens().size() - 1); }
 
     ScriptedAnswers respostas;
@@ -368,10 +376,7 @@ TEST_F(FormNFImportacaoTest, TheHeaderKeepsItsValueAndItsSupplier)
 TEST_F(FormNFImportacaoTest, ATypedItemTakesItsTaxesFromTheLastEntry)
 {
     auto* f = abrir();
-    notaCompleta(f);
-    respostas.Responder(mrYes);
-    clicar(f, "tbGravar");
-    ASSERT_EQ(f->DM->QNF[u"nfnum"].AsInteger(), 101) << ultimaMensagem().toStdString();
+    ASSERT_EQ(notaGravada(f), 101) << ultimaMensagem().toStdString();
     nova(f);
     f->Edit10->setText(QStringLiteral("100"));
     f->Edit10Exit();
@@ -918,10 +923,7 @@ namespace {
 TEST_F(FormNFImportacaoTest, TheDialogProposesTheLastEntrysCodes)
 {
     auto* f = abrir();
-    notaCompleta(f);
-    respostas.Responder(mrYes);
-    clicar(f, "tbGravar");
-    ASSERT_EQ(f->DM->QNF[u"nfnum"].AsInteger(), 101) << ultimaMensagem().toStdString();
+    ASSERT_EQ(notaGravada(f), 101) << ultimaMensagem().toStdString();
     sql("update nfi set nficfopcod = 3101, nficstcod = '090' where nfiprocod = 100");
     nova(f);
     importar(f, arquivo(DeclaracaoImportacao({1}), "di2.xml"));
