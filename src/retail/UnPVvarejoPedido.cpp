@@ -20,6 +20,7 @@
 #include "framework/widgets/EventosTela.h"
 #include "sales/rules/UnGravacaoPedido.h"
 #include "sales/rules/UnItemPedido.h"
+#include "sales/rules/UnListagemProdutosPedido.h"
 #include "sales/rules/UnRegrasCredito.h"
 #include "sales/rules/UnRegrasItemPedido.h"
 #include "sales/rules/UnRegrasPreco.h"
@@ -79,32 +80,6 @@ QString formatar(TDecimal d, const char* formato)
 {
     return FormatFloat(QString::fromLatin1(formato), real(d));
 }
-// A piece whose markers are numbered by appearance (TTrechoSQL) for a search list's statement, whose markers name
-// their value (:0 the typed pattern): each marker becomes the number its value takes at the end of `Valores`.
-QString numerarMarcadores(const TTrechoSQL& Trecho, QVariantList& Valores)
-{
-    const QString& t = Trecho.Texto;
-    QString r;
-    int proximo = 0;
-    for (qsizetype i = 0; i < t.size();) {
-        if (const qsizetype fim = FimTrechoInerteSQL(t, i); fim > i) {
-            r += t.mid(i, fim - i);
-            i = fim;
-        } else if (t[i] == u':' && i + 1 < t.size() && t[i + 1] == u':') {
-            r += QLatin1String("::");
-            i += 2;
-        } else if (t[i] == u':' && i + 1 < t.size() && t[i + 1].isDigit()) {
-            for (++i; i < t.size() && t[i].isDigit(); ++i) {
-            }
-            Valores << Trecho.Valores.value(proximo++);
-            r += u':' + QString::number(Valores.size());
-        } else {
-            r += t[i++];
-        }
-    }
-    return r;
-}
-
 // Sale value and discount of a promoted product are the promotion's: shown, not typed.
 void bloquearPreco(QLineEdit* Edit, bool Bloquear)
 {
@@ -423,54 +398,16 @@ void TFormPVvarejo::bbProClick()
 
 TConsultaBusca TFormPVvarejo::ListagemProdutos(int Produto) const
 {
-    const int rep = QueryPV[u"pvparcod"].AsInteger();
-    const int plano = QueryPV[u"pvppcod"].AsInteger();
-    // :1 the company, :2 the order's book, :3 the rep; the pieces' own values after them.
-    QVariantList valores{Empresa(), m_livro, rep};
-    QString origem = QStringLiteral(
-        "pro join uve on uveprocod = procod and uvedispven = 'S' and coalesce(uveestempparcod, :1) = :1 join est on "
-        "estprocod = procod and estempparcod = :1 and estdispven = 'S' join tabelas_preco on tp_lp_codigo = :2 and "
-        "tp_pro_codigo = procod and tp_disp = 'S'");
-    origem += numerarMarcadores(MontarJoinPromocao(Canal(), plano, Cliente(), rep), valores);
-    // A rep with a product restriction lists only his products, as he finds them by code.
-    QString condicao = QStringLiteral("(not exists (select 1 from rcapro where rcaprorcaparcod = :3) or exists (select "
-                                      "1 from rcapro where rcaprorcaparcod = :3 and rcaproprocod = procod))");
-    const auto coluna = [](const char* expressao, const char* nome, const char* titulo) {
-        return TColunaBusca(QString::fromUtf8(expressao), QString::fromUtf8(nome), bcQualquerParte,
-                            QString::fromUtf8(titulo));
-    };
-    QList<TColunaBusca> colunas{coluna("procod", "procod", "Código"), coluna("uvecod", "Embalagem", "Embalagem"),
-                                coluna("cast(prodes || ' ' || coalesce(uvedes, '') as varchar(254))", "Descricao",
-                                       "Descrição"),
-                                coluna("proref", "Referencia", "Referência")};
-    const QString livre = QStringLiteral("trunc(") + SQLEstoqueDisponivelEmbalagem() + QLatin1Char(')');
-    const TColunaBusca promocao =
-        coluna("cast(case when popcod > 0 then 'S' else 'N' end as varchar(1))", "Tem_Promocao", "Promoção");
-    if (Produto > 0) {
-        // The packagings of one product.
-        valores << Produto;
-        condicao += QStringLiteral(" and procod = :") + QString::number(valores.size());
-        colunas << coluna("uvecodbar", "Codigo_Barras", "Código Barras")
-                << coluna("f_qtdedisp_embalagem(uvecod, estempparcod, 'GC', 'VE')", "Estoque", "Estoque");
-    } else if (m_conf.Inteiro("conf_lay_col_disp_pvi") == 1) {
-        // The price of the plan's column for the client, with the promotion, and the free stock.
-        QString preco = SQLValorPromocao(QStringLiteral("tp_preco_venda_balcao"), ObterColunaPrecoPlano(Cliente(), plano));
-        preco.truncate(preco.lastIndexOf(QLatin1String(" as valor")));
-        origem += QStringLiteral(" join (")
-            + numerarMarcadores(MontarSQLPrecoColuna(Canal(), Cliente(), m_livro, ObterColunaPrecoPlano(Cliente(), plano)),
-                                valores)
-            + QStringLiteral(") as t on t.tp_cL_lpcod = tp_lp_codigo and t.tp_cL_procod = estprocod and t.tp_cL_ssegcod "
-                             "= uvessegcod");
-        colunas << TColunaBusca(preco, QStringLiteral("Preco"), bcQualquerParte, QStringLiteral("Preço"))
-                << TColunaBusca(livre, QStringLiteral("Estoque"), bcQualquerParte, QStringLiteral("Estoque"));
-    } else {
-        // The stock as it stands and the free stock.
-        colunas << coluna("estqtde", "qtde", "Qtde") << coluna("estqtderes", "qtderes", "Reservado")
-                << coluna("estqtdebloq", "qtdebloq", "Bloqueado") << coluna("estqtdediverg", "qtdediverg", "Divergente")
-                << TColunaBusca(livre, QStringLiteral("Estoque"), bcQualquerParte, QStringLiteral("Estoque"));
-    }
-    colunas << promocao;
-    return TConsultaBusca(colunas, origem, condicao, valores, 2);
+    TContextoListagemProdutos c;
+    c.Empresa = Empresa();
+    c.Livro = m_livro;
+    c.Representante = QueryPV[u"pvparcod"].AsInteger();
+    c.Cliente = Cliente();
+    c.Plano = QueryPV[u"pvppcod"].AsInteger();
+    c.Canal = Canal();
+    c.Layout = m_conf.Inteiro("conf_lay_col_disp_pvi");
+    c.Produto = Produto;
+    return ListagemProdutosPedido(c);
 }
 
 void TFormPVvarejo::listarProdutos(int Produto)

@@ -6,7 +6,10 @@
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
 #include "framework/search/EventosPesquisa.h"
+#include "framework/search/ModoBuscaProduto.h"
 #include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosEdicao.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
@@ -68,13 +71,47 @@ TFrmApoio::TFrmApoio(QWidget* parent)
     QueryPV.SetSQL(QStringLiteral("select * from pv where pvcod=:0  and pvempparcod=:1 and pvsta<>'EX'"));
     QueryPV.SetFieldDefs({TFieldDef("pvcod").DisplayFormat(QStringLiteral("00000000")), TFieldDef("pvempparcod"),
                           TFieldDef("pvsta"), TFieldDef("pvcliparcod"), TFieldDef("pvparcod").DisplayLabel(QStringLiteral("Vendedor")),
-                          TFieldDef("pvppcod"), TFieldDef("pvvt"), TFieldDef("pvvtate")});
+                          TFieldDef("pvppcod"), TFieldDef("pvvt").Money(), TFieldDef("pvvtate").Money(),
+                          TFieldDef("pvdesc").Money(), TFieldDef("pvqtdetitens")});
     QueryPV.SetCachedUpdates(true);
     QueryPVI.Name = QStringLiteral("QueryPVI");
     QueryPVI.SetSQL(QStringLiteral("select * from pvi where pvipvcod=:0 and pvipvempparcod=:1"));
+    QueryPVI.SetFieldDefs({TFieldDef("pvipvempparcod"), TFieldDef("pvipvcod"), TFieldDef("pviprocod"),
+                           TFieldDef("pviuvessegcod"), TFieldDef("pviuveun"), TFieldDef("pviuvemult"),
+                           TFieldDef("pviqtde"), TFieldDef("pvi_qtde_bon"), TFieldDef("pviqtdeate"),
+                           TFieldDef("pviqtdeatecar"), TFieldDef("pvivv").Money(), TFieldDef("pvivvate").Money(),
+                           TFieldDef("pvi_val_vendido").Money(), TFieldDef("pvipopcod"), TFieldDef("pvivcre"),
+                           TFieldDef("pvivcfi"), TFieldDef("pvivcme"), TFieldDef("pvivcmf"), TFieldDef("pvivccb")});
     QueryPVI.SetCachedUpdates(true);
 
-    Componentes.Construir(AreaCliente(), DeclaracaoFrmApoio(), {{"pv", &DsPV}, {"par", &DsPar}, {"cli", &DsCli}});
+    Componentes.Construir(AreaCliente(), DeclaracaoFrmApoio(),
+                          {{"pv", &DsPV}, {"par", &DsPar}, {"cli", &DsCli}, {"pvi", &DsPVI}});
+    bbPro->setText(LerModoBuscaProduto());
+    // Enter in the row's last edit stores the item.
+    TEventosControle::De(Edit10)->OnKeyDown = [this](QWidget*, int& Key, Qt::KeyboardModifiers) {
+        if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+            Key = 0;
+            ConfirmarItemTeclado();
+        }
+    };
+    // An item picked in the grid comes back to the row, which offers to alter or remove it.
+    DBGrid7->OnDblClick = [this](TDBGrid&) {
+        if (!PedidoEditando() || QueryPVI.IsEmpty())
+            return;
+        const int produto = QueryPVI[u"pviprocod"].AsInteger();
+        const int embalagem = AbrirConsultaValor(QStringLiteral("select uvecod from uve where uveprocod = :0 and "
+                                                                "uvessegcod = :1 order by uvecod limit 1"),
+                                                 QVariantList{produto, QueryPVI[u"pviuvessegcod"].AsInteger()})
+                                  .toInt();
+        LimparLinhaItem();
+        Editcodpro->setText(QString::number(produto));
+        EditEmb->setText(QString::number(embalagem));
+        if (BuscarProdutoItem()) {
+            m_codigoEntrada = Editcodpro->text();
+            CarregarProdutoItem();
+            TratarItemExistente();
+        }
+    };
     setWindowTitle(QStringLiteral("Apoio - Vardel Gestão"));
     setWindowState(windowState() | Qt::WindowMaximized);
     StatusBar1->DefinirLarguraPainel(0, 450);
@@ -315,6 +352,9 @@ void TFrmApoio::tbNovoClick()
     if (CBSituacao->count() > 0)
         CBSituacao->setCurrentIndex(0);
     QueryPV[u"pvsta"].SetAsString(ObterCodigoSituacao());
+    AbrirItensPedido();
+    LimparLinhaItem();
+    m_planoEntrada = 0;
     PanelCodigoPedido->setText(QStringLiteral(" Código => 00000000"));
     EditVendedorDes->clear();
     QueryPar.Close();
@@ -344,6 +384,7 @@ void TFrmApoio::tbBuscarClick()
         &DsPV, QStringLiteral("pvsta"), {QStringLiteral("NC"), QStringLiteral("AP"), QStringLiteral("CA"), QStringLiteral("AA")},
         {QColor(0, 0, 0xFF), QColor(0xFF, 0, 0), QColor(0, 0, 0), QColor(0, 0x80, 0)}, nullptr, true, false);
     const int pedido = CodigoPedido();
+    AbrirItensPedido();
     PanelCodigoPedido->setText(QStringLiteral(" Código => ") + QStringLiteral("%1").arg(pedido, 8, 10, QLatin1Char('0')));
     QueryPar.Close();
     QueryPar.Open(QueryPV.IsEmpty() ? 0 : QueryPV[u"pvcliparcod"].AsInteger());

@@ -9,6 +9,8 @@
 // are declared in UnFrmApoioTela.cpp.
 
 #include "framework/data/DataSet.h"
+#include "sales/rules/UnReservaEstoque.h"
+#include "serviceorders/desk/UnItemApoio.h"
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"
 
@@ -21,6 +23,7 @@ class QToolButton;
 namespace tavoren {
 
 class TDBEdit;
+class TDBGrid;
 
 const TDeclaracaoTela& DeclaracaoFrmApoio();
 
@@ -43,6 +46,14 @@ public:
     TDBEdit* DBEditVendedor = nullptr;
     QLineEdit *EditVendedorDes = nullptr, *EditValorTabela = nullptr, *EditPercDesconto = nullptr,
               *EditLimiteDisponivel = nullptr;
+    TDBEdit *DBEditPlano = nullptr, *DBEditDesconto = nullptr;
+    // The entry row "Itens do Pedido" and the items grid.
+    QLineEdit *Editcodpro = nullptr, *EditProDes = nullptr, *EditEmb = nullptr, *EditEstoque = nullptr,
+              *EditVUn = nullptr, *EditValor = nullptr, *EditPromocao = nullptr, *Editdesc = nullptr,
+              *Editaum = nullptr, *EditVunvend = nullptr, *EditDesconto = nullptr, *EditQtde = nullptr,
+              *Edit11 = nullptr, *Edit10 = nullptr;
+    QToolButton *bbPro = nullptr, *bbseta = nullptr, *bbSimular = nullptr;
+    TDBGrid* DBGrid7 = nullptr;
 
     // The desk's state (see the top of this file).
     QString PerfilAcesso;
@@ -51,6 +62,13 @@ public:
     double DescontoRegiaoUsuario = 0, DescontoRegiaoVendedor = 0;
     int VisitaEmAtendimento = 0, LivroPrecoCliente = 0, ColunaPrecoPlano = 0;
     bool PodeInserir = false, PodeAlterar = false, PodeExcluir = false;
+    // The item entry's state: the row's packaging facts, the order's weight, what each packaging of the order takes
+    // of the free stock, and the operation last loaded (its status and type drive the availability).
+    TProdutoApoio ProdutoLinha;
+    double PesoTotal = 0;
+    TListaReserva Reserva;
+    TListaDisponibilidade Disponibilidade;
+    QString StatusOperacao, TipoOperacao;
 
     void FormShow() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
@@ -70,6 +88,34 @@ public:
     bool ClienteComTituloVencido();
     void CarregarDescontoRegiaoVendedor();
 
+    // ---- the items (UnFrmApoioItens.cpp)
+    void EditcodproExit();
+    void bbProClick();
+    void bbsetaClick();
+    // Finds the product of the code edit by the search mode; true when product and packaging are known.
+    bool BuscarProdutoItem();
+    // The row's product and packaging already in the order: "Alterar" brings the item back, "Excluir" removes it.
+    void TratarItemExistente();
+    void CarregarProdutoItem();
+    void CalcularValorUnitario();
+    void EditVunvendExit();
+    void EditDescontoExit();
+    // Enter in the last edit of the row.
+    void ConfirmarItemTeclado();
+    // The row's first refusal, shown, the edit named focused; true when the row may be stored.
+    bool ValidarItemPedido();
+    void GravarItemPedido();
+    void TotalizarItensPedido();
+    void EditPercDescontoEnter();
+    void EditPercDescontoExit();
+    void DBEditDescontoEnter();
+    void DBEditDescontoExit();
+    // A plan chosen on the order page: the question of pricing the items again.
+    void DBEditPlanoExit();
+    void bbSimularClick();
+    void LimparLinhaItem();
+    TContextoItemApoio ContextoItem() const;
+
     // The leading code of the status combo's text ("CA - Crédito Analisado" -> "CA"); '' when none.
     QString ObterCodigoSituacao() const;
     // The index of the status item of that code; -1 when none.
@@ -79,6 +125,13 @@ public:
 
 private:
     void CarregarCombo(QComboBox* Combo, const QString& SQL, int LarguraCodigo);
+    bool LocalizarItem(int Produto, int SubSegmento);
+    void AbrirItensPedido();
+    // A header discount rate spread over the items' sale values, exactly.
+    void RatearDescontoItens(qint64 Percentual);
+    QString m_codigoEntrada, m_descontoEntrada;
+    QString m_percEntrada;
+    int m_planoEntrada = 0;
     bool PedidoEditando() const;
     int CodigoPedido() const;
     int CodigoCliente() const;

@@ -3,6 +3,8 @@
 
 #include "UnFrmApoio.h"
 
+#include "framework/widgets/DBGrid.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -74,8 +76,42 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
               Combo("CBCanal", "", "Canal de Atendimento").Colunas(3).Em(&F::CBCanal), Linha(),
               Campo("DBEditVendedor", "pvparcod", "Vendedor").LarguraMaxima(90).Em(&F::DBEditVendedor),
               Edit("EditVendedorDes", "").Colunas(3).SomenteLeitura().Em(&F::EditVendedorDes), Linha(),
+              Campo("DBEditPlano", "pvppcod", "Plano de Pagamento").LarguraMaxima(90).Em(&F::DBEditPlano)
+                  .AoSair(&F::DBEditPlanoExit),
+              Linha(),
+              Grupo("GroupBoxItens", "Itens do Pedido").Colunas(10),
+                Edit("Editcodpro", "Produto").LarguraMaxima(90).Em(&F::Editcodpro).AoSair(&F::EditcodproExit),
+                Botao("bbPro", "Pro.").Em(&F::bbPro).AoClicar(&F::bbProClick),
+                Botao("bbseta", ">").Em(&F::bbseta).AoClicar(&F::bbsetaClick),
+                Edit("EditProDes", "").Colunas(4).SomenteLeitura().Em(&F::EditProDes),
+                Edit("EditEmb").Oculto().Em(&F::EditEmb),
+                Edit("EditEstoque", "Estoque").SomenteLeitura().Em(&F::EditEstoque),
+                Linha(),
+                Edit("EditVUn", "Valor Unitário").Dinheiro().SomenteLeitura().Em(&F::EditVUn),
+                Edit("EditValor", "Valor").Dinheiro().SomenteLeitura().Em(&F::EditValor),
+                Edit("EditPromocao", "Promoção").SomenteLeitura().Em(&F::EditPromocao),
+                Edit("Editdesc", "% desc.").SomenteLeitura().Em(&F::Editdesc),
+                Edit("Editaum", "% aum.").SomenteLeitura().Em(&F::Editaum),
+                Edit("EditVunvend", "Valor Venda").Dinheiro().Em(&F::EditVunvend).AoSair(&F::EditVunvendExit),
+                Edit("EditDesconto", "Desc. %").Em(&F::EditDesconto).AoSair(&F::EditDescontoExit),
+                Edit("EditQtde", "Quantidade").Em(&F::EditQtde),
+                Edit("Edit11", "Qtde. Bon.").Em(&F::Edit11),
+                Edit("Edit10", "Desc. Valor de Bon.").Em(&F::Edit10),
+                Botao("bbSimular", "Ativar").Dica("Simular Movimentação de Estoque").Em(&F::bbSimular)
+                    .AoClicar(&F::bbSimularClick),
+              Fim(),
+              Linha(),
+              Grade("DBGrid7", "pvi",
+                    {{"pviprocod", "Código", 70}, {"pviuveun", "Emb.", 50}, {"pvivv", "Valor Tab.", 85, ColunaDinheiro},
+                     {"pvivvate", "Valor Un. Ate", 85, ColunaDinheiro}, {"pviqtde", "Qtde. Ped", 70},
+                     {"pviqtdeate", "Qtde. Ate", 70}})
+                  .Colunas(10).Esticada().Em(&F::DBGrid7),
+              Linha(),
               Edit("EditValorTabela", "Valor de Tabela").Dinheiro().SomenteLeitura().Em(&F::EditValorTabela),
-              Edit("EditPercDesconto", "%Desconto").SomenteLeitura().Em(&F::EditPercDesconto),
+              Edit("EditPercDesconto", "%Desconto").Em(&F::EditPercDesconto).AoEntrar(&F::EditPercDescontoEnter)
+                  .AoSair(&F::EditPercDescontoExit),
+              Campo("DBEditDesconto", "pvdesc", "(-)Desconto").Dinheiro().Em(&F::DBEditDesconto)
+                  .AoEntrar(&F::DBEditDescontoEnter).AoSair(&F::DBEditDescontoExit),
               Esticar(),
             Fim(),
             Pagina("TabVisitas", "Visitas"), Esticar(), Fim(),

@@ -1,0 +1,241 @@
+// The desk order's entry row "Itens do Pedido" driven offscreen: the product found by bar code or through the list
+// of its packagings, an item taken again or removed, a sale above the table price, the user's discount limit, a
+// header discount spread over the items and a plan change answered either way.
+#include "tests/registers/RegistrosTest.h"
+
+#include "framework/search/FormL.h"
+#include "serviceorders/desk/UnFrmApoio.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <functional>
+
+namespace tavoren::test {
+namespace {
+
+class ItensApoioTest : public RegistrosTest {
+protected:
+    void SetUp() override
+    {
+        RegistrosTest::SetUp();
+        // ARROZ (100) in a box (CX, sub-segment 3, 100,00 on column 3, 120,00 on column 4) and a bale (FD, 2,
+        // 50,00 / 60,00); FEIJAO (101) in one box (50,00 / 55,00). Client 50 on book 1 (3 % product discount),
+        // seller 60 with the products' commission rule, plans 1 (column 3) and 2 (column 4).
+        sql("insert into marcas (marcascod, marcasdes) values (1, 'MARCA');"
+            "insert into depp (deppcod, deppdes) values (1, 'MERCEARIA');"
+            "insert into unidade (uncod, undes) values ('CX', 'CAIXA'), ('FD', 'FARDO') on conflict do nothing;"
+            "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (100, 'ARROZ', 1, 1, '10063021'),"
+            "  (101, 'FEIJAO', 1, 1, '10063021');"
+            "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, uvedispven, uvecodbar, "
+            "  uvediv, uvepesob) values (5000, 100, 'P', 'CX', 'CX', 12, 3, 'S', '7891000', 1, 12),"
+            "  (5001, 100, 'A', 'FD', 'FD', 6, 2, 'S', '7892000', 1, 6),"
+            "  (5002, 101, 'P', 'CX', 'CX', 10, 3, 'S', '7893000', 1, 10);"
+            "insert into est (estempparcod, estprocod, estqtde, estqtderes, estdispven, estcecod, estgtcode, estgtcodi) "
+            "  values (1, 100, 600, 0, 'S', 10, 1, 1), (1, 101, 600, 0, 'S', 10, 1, 1);"
+            "insert into lp (lpcod, lpdes, lpempparcod) values (1, 'LIVRO', 1);"
+            "insert into tabelas_preco (tp_lp_codigo, tp_pro_codigo, tp_preco_venda_telem, tp_preco_venda_balcao, "
+            "  tp_desconto_produto, tp_disp) values (1, 100, 2, 3, 3, 'S'), (1, 101, 2, 3, 3, 'S');"
+            "insert into clp (clpcod, clpdes) values (3, 'COLUNA 3'), (4, 'COLUNA 4');"
+            "alter table tp_tl add column tp_cl_3 numeric(15, 4); alter table tp_tl add column tp_cl_4 numeric(15, 4);"
+            "insert into tp_tl values (1, 100, 3, 100, 120), (1, 100, 2, 50, 60), (1, 101, 3, 50, 55);"
+            "insert into pp (ppcod, ppdes, ppclpcod, pp_pz_medio) values (1, 'A VISTA', 3, 0), (2, 'ESPECIAL', 4, 0);"
+            "insert into par (parcod, pardes, parcnpjcpf, parsit) values (50, 'CLIENTE', '11444777000161', 'A'),"
+            "  (60, 'RCA', '', 'A');"
+            "insert into cli (cliparcod, clicontricms, clilpcod, clilim, clipz) values (50, 'S', 1, 100000, 90);"
+            "insert into cr (crcod, crdes, crdesc) values (10, 'REGIAO', 20) on conflict (crcod) do update set crdesc = 20;"
+            "insert into rca (rcaparcod, rcacrcod) values (60, 10);"
+            "insert into crce (crceempparcod, crcecrcod, crcececod, crceperccom) values (1, 10, 10, 2.5)");
+    }
+    // A new order of client 50 by seller 60 on plan 1.
+    TFrmApoio* novoPedido()
+    {
+        TFrmApoio* f = abrir<TFrmApoio>("frmapoio");
+        clicar(f, "tbNovo");
+        respostas.ResponderDialogo(escolherNaLista("parcod", 50));
+        clicar(f, "tbclibuscar");
+        f->QueryPV[u"pvparcod"].SetAsInteger(60);
+        f->QueryPV[u"pvppcod"].SetAsInteger(1);
+        f->DBEditPlanoExit();
+        return f;
+    }
+    static std::function<int(QWidget&)> embalagem(int codigo)
+    {
+        return [codigo](QWidget& w) {
+            auto& l = static_cast<TFormL&>(w);
+            l.show();
+            EXPECT_TRUE(l.QueryLoc.Locate(QStringLiteral("Embalagem"), codigo));
+            l.DBGridBDblClick();
+            return l.ModalResult();
+        };
+    }
+    // The row filled by a code in a mode ("Pro.", "C.B.").
+    void produto(TFrmApoio* f, const char* modo, const char* codigo)
+    {
+        while (f->bbPro->text() != QLatin1String(modo))
+            f->bbsetaClick();
+        f->Editcodpro->setText(QString::fromLatin1(codigo));
+        f->EditcodproExit();
+    }
+    // Types the row's values and presses Enter in its last edit.
+    void confirmar(TFrmApoio* f, const char* quantidade, const char* desconto = nullptr, const char* venda = nullptr)
+    {
+        f->EditQtde->setText(QString::fromLatin1(quantidade));
+        if (venda) {
+            f->EditVunvend->setText(QString::fromUtf8(venda));
+            f->EditVunvendExit();
+        }
+        if (desconto) {
+            f->EditDesconto->setText(QString::fromUtf8(desconto));
+            f->EditDescontoExit();
+        }
+        f->ConfirmarItemTeclado();
+    }
+    // "product/sub-segment:quantity:table:sale" of each item, in order.
+    static QString itens(TFrmApoio* f)
+    {
+        QStringList r;
+        TQuery& i = f->QueryPVI;
+        for (i.First(); !i.Eof(); i.Next())
+            r << QStringLiteral("%1/%2:%3:%4:%5")
+                     .arg(i[u"pviprocod"].AsInteger())
+                     .arg(i[u"pviuvessegcod"].AsInteger())
+                     .arg(i[u"pviqtde"].AsDecimal().Texto(), i[u"pvivv"].AsDecimal().Texto(),
+                          i[u"pvivvate"].AsDecimal().Texto());
+        return r.join(u' ');
+    }
+};
+
+TEST_F(ItensApoioTest, TheEntryRowCases)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(TFrmApoio*)> passos;
+        const char* itens;     // itens() after the steps
+        const char* pvvt;      // the order's total
+        const char* pvdesc;    // the header discount ('' untouched)
+        const char* mensagem;  // the last message ('' none)
+    } casos[] = {
+        {"a bar code of one packaging fills the row in one step",
+         [this](TFrmApoio* f) {
+             produto(f, "C.B.", "7892000");
+             EXPECT_EQ(f->Editcodpro->text(), u"100");
+             EXPECT_EQ(f->EditEmb->text(), u"5001");
+             EXPECT_EQ(f->EditProDes->text(), u"ARROZ FD");
+             EXPECT_EQ(f->EditValor->text(), u"50,00");
+             EXPECT_EQ(f->EditEstoque->text(), u"100");
+             EXPECT_EQ(respostas.Dialogos().size(), 1); // the client list only
+             confirmar(f, "2");
+         },
+         "100/2:2.0000:50.0000:50.0000", "100.0000", "0.0000", ""},
+        {"a code of two packagings opens their list",
+         [this](TFrmApoio* f) {
+             respostas.ResponderDialogo(embalagem(5000));
+             produto(f, "Pro.", "100");
+             EXPECT_EQ(respostas.Dialogos().size(), 2);
+             EXPECT_EQ(f->EditEmb->text(), u"5000");
+             EXPECT_EQ(f->EditValor->text(), u"100,00");
+             confirmar(f, "1");
+         },
+         "100/3:1.0000:100.0000:100.0000", "100.0000", "0.0000", ""},
+        {"\"Alterar\" brings the item back and replaces it",
+         [this](TFrmApoio* f) {
+             produto(f, "C.B.", "7893000");
+             confirmar(f, "2", "5");
+             respostas.Responder(mrYes); // Alterar
+             produto(f, "C.B.", "7893000");
+             EXPECT_EQ(f->EditQtde->text(), u"2");
+             EXPECT_EQ(f->EditVunvend->text(), u"47,50");
+             confirmar(f, "3");
+         },
+         "101/3:3.0000:50.0000:47.5000", "142.5000", "7.5000", "Registro já existente. O que deseja fazer?"},
+        {"\"Excluir\" removes the item at once",
+         [this](TFrmApoio* f) {
+             produto(f, "C.B.", "7893000");
+             confirmar(f, "2");
+             produto(f, "C.B.", "7892000");
+             confirmar(f, "1");
+             respostas.Responder(mrNo).Responder(mrYes); // Excluir, sure
+             produto(f, "C.B.", "7893000");
+             EXPECT_EQ(f->QueryPV[u"pvqtdetitens"].AsInteger(), 1);
+             EXPECT_TRUE(f->Editcodpro->text().isEmpty());
+         },
+         "100/2:1.0000:50.0000:50.0000", "50.0000", "0.0000", "Tem certeza que deseja excluir?"},
+        {"a sale above the table price is a negative discount, accepted",
+         [this](TFrmApoio* f) {
+             produto(f, "C.B.", "7893000");
+             confirmar(f, "1", nullptr, "55,00");
+         },
+         "101/3:1.0000:50.0000:55.0000", "55.0000", "-5.0000", ""},
+        {"a user limit of 5 takes 5",
+         [this](TFrmApoio* f) {
+             produto(f, "C.B.", "7893000");
+             confirmar(f, "1", "5");
+         },
+         "101/3:1.0000:50.0000:47.5000", "47.5000", "2.5000", ""},
+        {"and refuses 5,01 although the region allows 20",
+         [this](TFrmApoio* f) {
+             produto(f, "C.B.", "7893000");
+             confirmar(f, "1", "5,01");
+             EXPECT_EQ(f->EditDesconto->text(), u"5,01"); // the row stays as typed
+         },
+         "", "", "", "Desconto não permitido."},
+        {"10 % over 100 and 50 gives 90 and 45",
+         [this](TFrmApoio* f) {
+             respostas.ResponderDialogo(embalagem(5000));
+             produto(f, "Pro.", "100");
+             confirmar(f, "1");
+             produto(f, "C.B.", "7893000");
+             confirmar(f, "1");
+             f->EditPercDescontoEnter();
+             f->EditPercDesconto->setText(QStringLiteral("10"));
+             f->EditPercDescontoExit();
+             EXPECT_EQ(f->EditValorTabela->text(), u"150,00");
+             EXPECT_EQ(f->EditPercDesconto->text(), u"10,00");
+         },
+         "100/3:1.0000:100.0000:90.0000 101/3:1.0000:50.0000:45.0000", "135.0000", "15.0000", ""},
+        {"a plan change answered No keeps every price",
+         [this](TFrmApoio* f) {
+             produto(f, "C.B.", "7893000");
+             confirmar(f, "1", "5");
+             respostas.Responder(mrNo);
+             f->QueryPV[u"pvppcod"].SetAsInteger(2);
+             f->DBEditPlanoExit();
+             EXPECT_EQ(f->ColunaPrecoPlano, 4);
+         },
+         "101/3:1.0000:50.0000:47.5000", "47.5000", "2.5000",
+         "Deseja recalcular os preços dos itens de acordo com o plano de pagamento selecionado?"},
+        {"answered Yes prices them in the plan's column, keeping the discount",
+         [this](TFrmApoio* f) {
+             produto(f, "C.B.", "7893000");
+             confirmar(f, "1", "5");
+             respostas.Responder(mrYes);
+             f->QueryPV[u"pvppcod"].SetAsInteger(2);
+             f->DBEditPlanoExit();
+         },
+         "101/3:1.0000:55.0000:52.2500", "52.2500", "2.7500",
+         "Deseja recalcular os preços dos itens de acordo com o plano de pagamento selecionado?"},
+    };
+    respostas.AceitarAvisos();
+    sql("update usu set usu_desconto = 5 where usufunparcod = 2");
+    if (valor("select count(*) from usu where usufunparcod = 2") == u"0")
+        sql("insert into usu (usulogin, usufunparcod, usu_desconto) values ('tavoren', 2, 5)");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        respostas.Limpar();
+        TFrmApoio* f = novoPedido();
+        c.passos(f);
+        EXPECT_EQ(itens(f), QString::fromUtf8(c.itens));
+        if (*c.pvvt)
+            EXPECT_EQ(f->QueryPV[u"pvvt"].AsDecimal().Texto(), QString::fromLatin1(c.pvvt));
+        if (*c.pvdesc)
+            EXPECT_EQ(f->QueryPV[u"pvdesc"].AsDecimal().Texto(), QString::fromLatin1(c.pvdesc));
+        const QStringList m = respostas.TextosMensagens();
+        EXPECT_EQ(m.isEmpty() ? QString() : m.last(), QString::fromUtf8(c.mensagem));
+        f->QueryPV.Cancel();
+        delete f;
+    }
+}
+
+} // namespace
+} // namespace tavoren::test
