@@ -17,9 +17,7 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "sales/rules/UnGravacaoPedido.h"
 #include "sales/rules/UnItemPedido.h"
-#include "sales/rules/UnListagemProdutosPedido.h"
 #include "sales/rules/UnRegrasCredito.h"
-#include "sales/rules/UnRegrasPreco.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -126,18 +124,6 @@ bool TFrmApoio::BuscarProdutoItem()
     }
     const TContextoItemApoio c = ContextoItem();
     const TProdutoItem p = LocalizarProdutoItem(bbPro->text(), texto, c.Empresa, c.Vendedor);
-    TContextoListagemProdutos l;
-    l.Empresa = c.Empresa;
-    l.Livro = c.Livro;
-    l.Representante = c.Vendedor;
-    l.Cliente = c.Cliente;
-    l.Plano = c.Plano;
-    l.Canal = CanalPrecoApoio();
-    l.PrecoCanal = ColunaPrecoCanal(CanalPrecoApoio());
-    l.Layout = AbrirConsultaValor(QStringLiteral("select coalesce(conf_lay_col_disp_pvi, 0) from conf where "
-                                                 "confempparcod = :0"),
-                                  c.Empresa)
-                   .toInt();
     if (p.Produto > 0 && p.Embalagens == 1) {
         Editcodpro->setText(QString::number(p.Produto));
         EditEmb->setText(QString::number(p.Embalagem));
@@ -145,8 +131,7 @@ bool TFrmApoio::BuscarProdutoItem()
         return true;
     }
     // Several packagings: the product's list; none found: the whole listing.
-    l.Produto = p.Produto;
-    MostrarPesquisaFiltro(nullptr, {Editcodpro, EditEmb}, {EditProDes}, ListagemProdutosPedido(l), false, true,
+    MostrarPesquisaFiltro(nullptr, {Editcodpro, EditEmb}, {EditProDes}, ListagemProdutosApoio(c, p.Produto), false, true,
                           QStringLiteral("Tem_Promocao"), QStringLiteral("S"), QColor(Qt::red), true);
     return Editcodpro->text().toInt() > 0 && EditEmb->text().toInt() > 0;
 }

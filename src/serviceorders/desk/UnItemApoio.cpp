@@ -3,6 +3,7 @@
 #include "UnValoresItemApoio.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosFiscais.h"
+#include "sales/rules/UnListagemProdutosPedido.h"
 #include "sales/rules/UnRegrasPreco.h"
 
 #include <QtMath>
@@ -53,6 +54,24 @@ TProdutoApoio CarregarProdutoApoio(const TContextoItemApoio& c, int Produto, int
     r.Promocao = l.value(7).toInt();
     r.Preco = PrecoItemApoio(c, Produto, SubSegmento);
     return r;
+}
+
+TConsultaBusca ListagemProdutosApoio(const TContextoItemApoio& c, int Produto)
+{
+    TContextoListagemProdutos l;
+    l.Empresa = c.Empresa;
+    l.Livro = c.Livro;
+    l.Representante = c.Vendedor;
+    l.Cliente = c.Cliente;
+    l.Plano = c.Plano;
+    l.Canal = CanalPrecoApoio();
+    l.PrecoCanal = ColunaPrecoCanal(CanalPrecoApoio());
+    l.Layout = AbrirConsultaValor(QStringLiteral("select coalesce(conf_lay_col_disp_pvi, 0) from conf where "
+                                                 "confempparcod = :0"),
+                                  c.Empresa)
+                   .toInt();
+    l.Produto = Produto;
+    return ListagemProdutosPedido(l);
 }
 
 int SubSegmentoEmbalagem(int Embalagem)

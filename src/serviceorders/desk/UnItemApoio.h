@@ -4,6 +4,8 @@
 // and increase, the promotion; and the checks a product passes before it is sold (commission rule, taxation). No
 // widget; every value bound.
 
+#include "framework/search/ConsultaBusca.h"
+
 #include <QString>
 
 namespace tavoren {
@@ -28,6 +30,10 @@ TProdutoApoio CarregarProdutoApoio(const TContextoItemApoio& Contexto, int Produ
 // The packaging's price on the desk's channel in the plan's column for the client (ObterColunaPrecoPlano), with its
 // promotion; cents, 0 when the book does not price it.
 qint64 PrecoItemApoio(const TContextoItemApoio& Contexto, int Produto, int SubSegmento);
+
+// The desk's product search (ListagemProdutosPedido on the telesales channel, the company's column layout): every
+// product the client's book offers (`Produto` 0) or one product's packagings.
+TConsultaBusca ListagemProdutosApoio(const TContextoItemApoio& Contexto, int Produto = 0);
 
 // The sub-segment (pviuvessegcod) of a packaging code; 0 for none.
 int SubSegmentoEmbalagem(int Embalagem);
