@@ -2,6 +2,7 @@
 // of its packagings, an item taken again or removed, a sale above the table price, the user's discount limit, a
 // header discount spread over the items and a plan change answered either way.
 #include "tests/registers/RegistrosTest.h"
+#include "tests/support/Digitacao.h"
 
 #include "framework/search/FormL.h"
 #include "serviceorders/desk/UnFrmApoio.h"
@@ -235,6 +236,34 @@ TEST_F(ItensApoioTest, TheEntryRowCases)
         f->QueryPV.Cancel();
         delete f;
     }
+}
+
+// The picture of the order page: two items, the header discount spread over them, the totals.
+TEST_F(ItensApoioTest, TheOrderPageWithItsItems)
+{
+    respostas.AceitarAvisos();
+    sql("update usu set usu_desconto = 0 where usufunparcod = 2");
+    TFrmApoio* f = novoPedido();
+    // Maximised on the offscreen screen; the picture is of the desk's own size.
+    f->setWindowState(Qt::WindowNoState);
+    f->resize(1280, 720);
+    f->PageControlPrincipal->setCurrentIndex(1);
+    respostas.ResponderDialogo(embalagem(5000));
+    produto(f, "Pro.", "100");
+    confirmar(f, "2");
+    produto(f, "C.B.", "7893000");
+    confirmar(f, "3");
+    f->EditPercDescontoEnter();
+    f->EditPercDesconto->setText(QStringLiteral("5"));
+    f->EditPercDescontoExit();
+    produto(f, "C.B.", "7892000");
+    EXPECT_TRUE(MostraRetrato(f, {"PageControlPrincipal", 1,
+                                  {{"EditValorTabela", QStringLiteral("350,00")},
+                                   {"EditPercDesconto", QStringLiteral("5,00")},
+                                   {"EditProDes", QStringLiteral("ARROZ FD")},
+                                   {"DBGrid7[1,3]", QStringLiteral("47,50")}}}));
+    FotografarTela(f);
+    f->QueryPV.Cancel();
 }
 
 } // namespace
