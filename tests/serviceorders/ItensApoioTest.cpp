@@ -7,7 +7,13 @@
 #include "framework/search/FormL.h"
 #include "serviceorders/desk/UnFrmApoio.h"
 
+#include "crm/UnFrmAddVisita.h"
+#include "framework/data/EventosConsulta.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 #include <functional>
@@ -227,13 +233,94 @@ TEST_F(ItensApoioTest, TheEntryRowCases)
         TFrmApoio* f = novoPedido();
         c.passos(f);
         EXPECT_EQ(itens(f), QString::fromUtf8(c.itens));
-        if (*c.pvvt)
+        if (*c.pvvt) {
             EXPECT_EQ(f->QueryPV[u"pvvt"].AsDecimal().Texto(), QString::fromLatin1(c.pvvt));
-        if (*c.pvdesc)
+        }
+        if (*c.pvdesc) {
             EXPECT_EQ(f->QueryPV[u"pvdesc"].AsDecimal().Texto(), QString::fromLatin1(c.pvdesc));
+        }
         const QStringList m = respostas.TextosMensagens();
         EXPECT_EQ(m.isEmpty() ? QString() : m.last(), QString::fromUtf8(c.mensagem));
         f->QueryPV.Cancel();
+        delete f;
+    }
+}
+
+// "&Gravar": the order posted with the visit served, the refusals that write nothing, a client-only attendance and
+// an attempt that schedules the next call a working day ahead.
+TEST_F(ItensApoioTest, TheAttendanceSave)
+{
+    struct Caso {
+        const char* nome;
+        bool itens;           // an item of FEIJAO typed
+        bool semPlano;        // the plan cleared
+        const char* visita;   // the visit's status
+        const char* mensagem; // the first message
+        const char* gravado;  // "orders:items:visits closed:visits open" afterwards
+    } casos[] = {
+        {"an order with items and a visit served", true, false, "Realizada", "Pedido Gravado com Sucesso", "1:1:1:0"},
+        {"an order with items cannot be rescheduled", true, false, "Reagendar",
+         "A visita deve ser finalizada quando se tem pedido lançado.", "0:0:0:0"},
+        {"a plan typed without items", false, false, "Realizada", "Informe os Itens do Pedido", "0:0:0:0"},
+        {"the client alone", false, true, "Realizada", "", "0:0:1:0"},
+        {"an attempt schedules the next call", false, true, "Tentativa", "", "0:0:1:1"},
+    };
+    respostas.AceitarAvisos();
+    sql("insert into tc (tccod, tcdes, tctdoc) values (1, 'CARTEIRA', 'CA') on conflict do nothing;"
+        "update par set parsit = 'P' where parcod = 50");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("delete from visitas; delete from pvs; delete from pvi; delete from pv; update par set parsit = 'P' where "
+            "parcod = 50; update cli set cli_id_ult_visita = null");
+        respostas.Limpar();
+        TFrmApoio* f = novoPedido();
+        f->QueryPV[u"pvtccod"].SetAsInteger(1);
+        if (c.itens) {
+            produto(f, "C.B.", "7893000");
+            confirmar(f, "2");
+        }
+        if (c.semPlano) {
+            f->QueryPV[u"pvppcod"].Clear();
+            f->QueryPV[u"pvtccod"].Clear();
+        }
+        f->ComboAtend->setCurrentText(QStringLiteral("Ativo"));
+        f->ComboStatus->setCurrentText(QString::fromLatin1(c.visita));
+        f->MemoObsVisita->setPlainText(QStringLiteral("LIGACAO"));
+        QDate agendada;
+        if (QByteArray(c.visita) == "Tentativa")
+            respostas.ResponderDialogo([&agendada](QWidget& w) {
+                auto& d = static_cast<TFrmAddVisita&>(w);
+                agendada = d.DataProVisita->date();
+                d.ComboTipo->setCurrentIndex(1);
+                d.memoaddobs->setPlainText(QStringLiteral("RETORNAR"));
+                d.BtnOKClick();
+                return d.ModalResult();
+            });
+        f->tbGravarClick();
+        const QStringList m = respostas.TextosMensagens();
+        EXPECT_EQ(m.value(0), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(valor("select (select count(*) from pv where pvcliparcod = 50) || ':' || (select count(*) from pvi) "
+                        "|| ':' || (select count(*) from visitas where visitas_data_realizacao is not null) || ':' || "
+                        "(select count(*) from visitas where visitas_data_realizacao is null)"),
+                  QString::fromLatin1(c.gravado));
+        const bool gravou = QByteArray(c.gravado).startsWith("1") || QByteArray(c.gravado).contains(":1:");
+        EXPECT_EQ(valor("select parsit from par where parcod = 50"), gravou ? u"A" : u"P");
+        if (QByteArray(c.gravado).startsWith("1")) {
+            // The order shown as stored, the visit naming it, the client pointing at the visit.
+            EXPECT_GT(f->QueryPV[u"pvcod"].AsInteger(), 0);
+            EXPECT_FALSE(f->QueryPV.IsEditing());
+            EXPECT_EQ(f->QueryPVI.RecordCount(), 1);
+            EXPECT_EQ(valor("select visitas_cod_pedido from visitas"), f->QueryPV[u"pvcod"].AsString());
+            EXPECT_EQ(valor("select count(*) from cli join visitas on visitas_cod = cli_id_ult_visita where "
+                            "cliparcod = 50"),
+                      u"1");
+        }
+        EXPECT_EQ(agendada.isValid(), QByteArray(c.visita) == "Tentativa");
+        if (agendada.isValid()) {
+            EXPECT_EQ(agendada, ObterProximoDiaUtil(true, ObterDataHoraServidor().date().addDays(1)));
+        }
+        if (f->QueryPV.IsEditing())
+            f->QueryPV.Cancel();
         delete f;
     }
 }

@@ -62,16 +62,18 @@ TFrmApoio::TFrmApoio(QWidget* parent)
                            TFieldDef("pardes"), TFieldDef("parfan"), TFieldDef("parcnpjcpf"), TFieldDef("parfone"),
                            TFieldDef("parsit")});
     QueryPar.SetCachedUpdates(true);
+    QueryPar.SetUpdateObject(&UsPar);
     QueryCli.Name = QStringLiteral("QueryCli");
     QueryCli.SetSQL(QStringLiteral("select * from cli where cliparcod = :0"));
     QueryCli.SetFieldDefs({TFieldDef("cliparcod"), TFieldDef("clircaparcod"), TFieldDef("clibeneficio"),
                            TFieldDef("cli_satisfacao"), TFieldDef("cli_cabecas_gado")});
     QueryCli.SetCachedUpdates(true);
+    QueryCli.SetUpdateObject(&UsCli);
     QueryPV.Name = QStringLiteral("QueryPV");
     QueryPV.SetSQL(QStringLiteral("select * from pv where pvcod=:0  and pvempparcod=:1 and pvsta<>'EX'"));
     QueryPV.SetFieldDefs({TFieldDef("pvcod").DisplayFormat(QStringLiteral("00000000")), TFieldDef("pvempparcod"),
                           TFieldDef("pvsta"), TFieldDef("pvcliparcod"), TFieldDef("pvparcod").DisplayLabel(QStringLiteral("Vendedor")),
-                          TFieldDef("pvppcod"), TFieldDef("pvvt").Money(), TFieldDef("pvvtate").Money(),
+                          TFieldDef("pvppcod"), TFieldDef("pvtccod"), TFieldDef("pvpedcli"), TFieldDef("pvvt").Money(), TFieldDef("pvvtate").Money(),
                           TFieldDef("pvdesc").Money(), TFieldDef("pvqtdetitens")});
     QueryPV.SetCachedUpdates(true);
     QueryPVI.Name = QStringLiteral("QueryPVI");
@@ -245,6 +247,7 @@ void TFrmApoio::DsCliStateChange()
     tbclialterar->setEnabled(!clienteEditando && pedido && CodigoCliente() > 0 && PodeAlterar);
     tbclibuscar->setEnabled(!clienteEditando && pedido && CodigoPedido() == 0);
     tbNovo->setEnabled(!pedido && PodeInserir);
+    tbGravar->setEnabled(pedido || clienteEditando);
 }
 
 bool TFrmApoio::ClienteComCompraAnterior()
@@ -457,7 +460,7 @@ void TFrmApoio::FormClose(TCloseAction& Action)
     if (const int pedido = CodigoPedido(); pedido > 0
         && ObterUsuarioEmAlteracao(QStringLiteral("pedido"), pedido) == ObterCodigoUsuario().toInt())
         MarcarRegistroEmAlteracao(false, QStringLiteral("pedido"), pedido);
-    // The desk saves no order of its own yet: an order being typed is given up with the window.
+    // An order being typed and not saved is given up with the window.
     if (PedidoEditando())
         QueryPV.Cancel();
     if (const int cliente = CodigoCliente(); cliente > 0 && (QueryPar.IsEditing() || QueryCli.IsEditing())) {

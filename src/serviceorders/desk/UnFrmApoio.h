@@ -15,6 +15,7 @@
 #include "framework/widgets/UnBase.h"
 
 class QComboBox;
+class QPlainTextEdit;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -24,6 +25,7 @@ namespace tavoren {
 
 class TDBEdit;
 class TDBGrid;
+struct TPedidoApoio;
 
 const TDeclaracaoTela& DeclaracaoFrmApoio();
 
@@ -35,6 +37,9 @@ public:
 
     TQuery QueryPar, QueryCli, QueryPV, QueryPVI;
     TDataSource DsPar, DsCli, DsPV, DsPVI;
+    // The client record edited on the client page, written by the attendance's save (changed columns only).
+    TUpdateSQL UsPar = TUpdateSQL::Table(QStringLiteral("par"), {QStringLiteral("parcod")}, true);
+    TUpdateSQL UsCli = TUpdateSQL::Table(QStringLiteral("cli"), {QStringLiteral("cliparcod")}, true);
     TConstrutorTela Componentes{this};
 
     QTabWidget *PageControlPrincipal = nullptr, *PageControlCliente = nullptr, *PageControlExtrato = nullptr;
@@ -46,7 +51,10 @@ public:
     TDBEdit* DBEditVendedor = nullptr;
     QLineEdit *EditVendedorDes = nullptr, *EditValorTabela = nullptr, *EditPercDesconto = nullptr,
               *EditLimiteDisponivel = nullptr;
-    TDBEdit *DBEditPlano = nullptr, *DBEditDesconto = nullptr;
+    TDBEdit *DBEditPlano = nullptr, *DBEditDesconto = nullptr, *DBEditTipoCobranca = nullptr;
+    // The attendance: its kind ("Ativo", "Passivo"), the visit's status and its text.
+    QComboBox *ComboAtend = nullptr, *ComboStatus = nullptr;
+    QPlainTextEdit* MemoObsVisita = nullptr;
     // The entry row "Itens do Pedido" and the items grid.
     QLineEdit *Editcodpro = nullptr, *EditProDes = nullptr, *EditEmb = nullptr, *EditEstoque = nullptr,
               *EditVUn = nullptr, *EditValor = nullptr, *EditPromocao = nullptr, *Editdesc = nullptr,
@@ -87,6 +95,14 @@ public:
     void CarregarLivroCliente();
     bool ClienteComTituloVencido();
     void CarregarDescontoRegiaoVendedor();
+
+    // ---- the attendance's save (UnFrmApoioGravacao.cpp)
+    void tbGravarClick();
+    // The order as typed, for its posting.
+    TPedidoApoio PedidoDaTela();
+    // A new attendance's visit: served ("Realizada", "Tentativa") and the next one scheduled ("Tentativa",
+    // "Reagendar"), in the save's transaction.
+    void RegistrarVisitaAtendimento(int Cliente, int Usuario, int Pedido, const QString& Status);
 
     // ---- the items (UnFrmApoioItens.cpp)
     void EditcodproExit();

@@ -6,6 +6,7 @@
 #include "framework/widgets/DBGrid.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
@@ -20,7 +21,7 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
         Painel("ToolBar1").Colunas(10),
           Botao("tbNovo", "&Novo").LarguraMinima(70).Em(&F::tbNovo).AoClicar(&F::tbNovoClick),
           Botao("tbAlterar", "&Alterar").LarguraMinima(70).Em(&F::tbAlterar),
-          Botao("tbGravar", "&Gravar").LarguraMinima(70).Em(&F::tbGravar),
+          Botao("tbGravar", "&Gravar").LarguraMinima(70).Em(&F::tbGravar).AoClicar(&F::tbGravarClick),
           Botao("tbExcluir", "&Excluir").LarguraMinima(70).Em(&F::tbExcluir),
           Botao("tbRejeitar", "Rejeitar").LarguraMinima(70),
           Botao("tbBuscar", "&Buscar Ped.").LarguraMinima(80).Em(&F::tbBuscar).AoClicar(&F::tbBuscarClick),
@@ -78,6 +79,7 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
               Edit("EditVendedorDes", "").Colunas(3).SomenteLeitura().Em(&F::EditVendedorDes), Linha(),
               Campo("DBEditPlano", "pvppcod", "Plano de Pagamento").LarguraMaxima(90).Em(&F::DBEditPlano)
                   .AoSair(&F::DBEditPlanoExit),
+              Campo("DBEditTipoCobranca", "pvtccod", "Tipo de Cobrança").LarguraMaxima(90).Em(&F::DBEditTipoCobranca),
               Linha(),
               Grupo("GroupBoxItens", "Itens do Pedido").Colunas(10),
                 Edit("Editcodpro", "Produto").LarguraMinima(80).LarguraMaxima(90).Em(&F::Editcodpro).AoSair(&F::EditcodproExit),
@@ -115,7 +117,14 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
                   .AoEntrar(&F::DBEditDescontoEnter).AoSair(&F::DBEditDescontoExit),
               Esticar(),
             Fim(),
-            Pagina("TabVisitas", "Visitas"), Esticar(), Fim(),
+            Pagina("TabVisitas", "Visitas"),
+              Combo("ComboAtend", "", "Atendimento").Itens({"", "Ativo", "Passivo"}).Colunas(2).Em(&F::ComboAtend),
+              Combo("ComboStatus", "", "Status da Visita").Itens({"", "Reagendar", "Realizada", "Tentativa"}).Colunas(2)
+                  .Em(&F::ComboStatus),
+              Linha(),
+              Memo("MemoObsVisita", "", "Observação da Visita").Colunas(6).Em(&F::MemoObsVisita),
+              Esticar(),
+            Fim(),
             Pagina("TabProspect", "Prospect - Retorno"),
               Combo("CBVendedorProspect", "", "Vendedor").Colunas(4).Em(&F::CBVendedorProspect),
               Esticar(),
