@@ -5,6 +5,7 @@
 #include "tests/support/Digitacao.h"
 
 #include "framework/search/FormL.h"
+#include "framework/search/ModoBuscaProduto.h"
 #include "serviceorders/desk/UnFrmApoio.h"
 
 #include "crm/UnFrmAddVisita.h"
@@ -23,9 +24,16 @@ namespace {
 
 class ItensApoioTest : public RegistrosTest {
 protected:
+    // The search mode is the user's stored value, read by every order screen: the tests leave it as they found it.
+    void TearDown() override
+    {
+        GuardarModoBuscaProduto(m_modo);
+        RegistrosTest::TearDown();
+    }
     void SetUp() override
     {
         RegistrosTest::SetUp();
+        m_modo = LerModoBuscaProduto();
         // ARROZ (100) in a box (CX, sub-segment 3, 100,00 on column 3, 120,00 on column 4) and a bale (FD, 2,
         // 50,00 / 60,00); FEIJAO (101) in one box (50,00 / 55,00). Client 50 on book 1 (3 % product discount),
         // seller 60 with the products' commission rule, plans 1 (column 3) and 2 (column 4).
@@ -54,6 +62,7 @@ protected:
             "insert into rca (rcaparcod, rcacrcod) values (60, 10);"
             "insert into crce (crceempparcod, crcecrcod, crcececod, crceperccom) values (1, 10, 10, 2.5)");
     }
+    QString m_modo;
     // A new order of client 50 by seller 60 on plan 1.
     TFrmApoio* novoPedido()
     {

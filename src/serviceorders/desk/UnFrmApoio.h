@@ -60,7 +60,7 @@ public:
               *EditVUn = nullptr, *EditValor = nullptr, *EditPromocao = nullptr, *Editdesc = nullptr,
               *Editaum = nullptr, *EditVunvend = nullptr, *EditDesconto = nullptr, *EditQtde = nullptr,
               *Edit11 = nullptr, *Edit10 = nullptr;
-    QToolButton *bbPro = nullptr, *bbseta = nullptr, *bbSimular = nullptr;
+    QToolButton *bbPro = nullptr, *bbseta = nullptr, *bbSimular = nullptr, *bbJustificar = nullptr;
     TDBGrid* DBGrid7 = nullptr;
 
     // The desk's state (see the top of this file).
@@ -129,6 +129,8 @@ public:
     // A plan chosen on the order page: the question of pricing the items again.
     void DBEditPlanoExit();
     void bbSimularClick();
+    // How the row's price was reached (seller, client, plan, product and packaging first).
+    void bbJustificarClick();
     void LimparLinhaItem();
     TContextoItemApoio ContextoItem() const;
 

@@ -18,6 +18,7 @@
 #include "sales/rules/UnGravacaoPedido.h"
 #include "sales/rules/UnItemPedido.h"
 #include "sales/rules/UnRegrasCredito.h"
+#include "sales/rules/UnRegrasPrecoControles.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -82,6 +83,7 @@ void TFrmApoio::AbrirItensPedido()
 {
     QueryPVI.Close();
     QueryPVI.Open(QVariantList{CodigoPedido(), QueryPV.IsEmpty() ? 0 : QueryPV[u"pvempparcod"].AsInteger()});
+    FormatarColunasQuantidade(QueryPVI);
     LiberarListaDisponibilidade(Disponibilidade);
     LiberarListaReserva(Reserva);
     PesoTotal = 0;
@@ -218,7 +220,7 @@ void TFrmApoio::CarregarProdutoItem()
                                             Disponibilidade, TChaveEmbalagem(produto, subSegmento),
                                             ProdutoLinha.Multiplicador, disponivel);
     ProdutoLinha.Livre = qMax(0.0, disponivel);
-    EditEstoque->setText(FormatFloat(QStringLiteral("#,##0.###"), ProdutoLinha.Livre));
+    FormatarQuantidade(EditEstoque, ProdutoLinha.Livre);
     EditValor->setText(duasCasas(ProdutoLinha.Preco));
     EditVunvend->setText(duasCasas(ProdutoLinha.Preco));
     EditDesconto->setText(QStringLiteral("0,00"));
@@ -484,6 +486,23 @@ void TFrmApoio::DBEditPlanoExit()
     ReprecificarItensApoio(valores, [&](int n) { return PrecoItemApoio(c, embalagens[n].first, embalagens[n].second); });
     gravarValoresItens(QueryPVI, valores);
     TotalizarItensPedido();
+}
+
+void TFrmApoio::bbJustificarClick()
+{
+    const auto exigir = [](bool ok, const char* mensagem) {
+        if (!ok)
+            MostrarMensagem(QString::fromUtf8(mensagem), tmAdvertencia);
+        return ok;
+    };
+    const TContextoItemApoio c = ContextoItem();
+    if (!exigir(c.Vendedor > 0, "Selecione o RCA.") || !exigir(c.Cliente > 0, "Selecione o Cliente.")
+        || !exigir(c.Plano > 0, "Selecione o plano de pagamento.")
+        || !exigir(Editcodpro->text().toInt() > 0, "Selecione o Produto.")
+        || !exigir(EditEmb->text().toInt() > 0, "Selecione a Embalagem."))
+        return;
+    JustificarPrecoItem(Editcodpro->text().toInt(), SubSegmentoEmbalagem(EditEmb->text().toInt()), c.Vendedor,
+                        c.Vendedor, CanalPrecoApoio(), c.Plano, c.Cliente);
 }
 
 void TFrmApoio::bbSimularClick()

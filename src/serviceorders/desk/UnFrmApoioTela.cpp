@@ -88,6 +88,7 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
                 Edit("EditProDes", "").Colunas(4).SomenteLeitura().Em(&F::EditProDes),
                 Edit("EditEmb").Oculto().Em(&F::EditEmb),
                 Edit("EditEstoque", "Estoque").SomenteLeitura().Em(&F::EditEstoque),
+                Botao("bbJustificar", "?").Dica("Origem do preço").Em(&F::bbJustificar).AoClicar(&F::bbJustificarClick),
                 Linha(),
                 Edit("EditVUn", "Valor Unitário").Dinheiro().LarguraMinima(75).SomenteLeitura().Em(&F::EditVUn),
                 Edit("EditValor", "Valor").Dinheiro().LarguraMinima(75).SomenteLeitura().Em(&F::EditValor),
