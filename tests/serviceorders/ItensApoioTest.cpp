@@ -334,6 +334,44 @@ TEST_F(ItensApoioTest, TheAttendanceSave)
     }
 }
 
+// An order saved, altered under the user's mark and saved again; another user's mark refuses the alteration.
+TEST_F(ItensApoioTest, AnOrderIsAlteredUnderTheUsersMark)
+{
+    respostas.AceitarAvisos();
+    sql("insert into tc (tccod, tcdes, tctdoc) values (1, 'CARTEIRA', 'CA') on conflict do nothing");
+    TFrmApoio* f = novoPedido();
+    f->QueryPV[u"pvtccod"].SetAsInteger(1);
+    produto(f, "C.B.", "7893000");
+    confirmar(f, "2");
+    f->ComboAtend->setCurrentText(QStringLiteral("Ativo"));
+    f->ComboStatus->setCurrentText(QStringLiteral("Realizada"));
+    f->tbGravarClick();
+    const int pedido = f->QueryPV[u"pvcod"].AsInteger();
+    ASSERT_GT(pedido, 0);
+    EXPECT_TRUE(f->tbAlterar->isEnabled());
+
+    MarcarRegistroEmAlteracao(true, QStringLiteral("pedido"), pedido, 60);
+    f->tbAlterarClick();
+    EXPECT_FALSE(f->QueryPV.IsEditing());
+    EXPECT_EQ(respostas.TextosMensagens().last(), u"Este pedido não pode ser alterado pois já está sendo pelo usuário :RCA!");
+    MarcarRegistroEmAlteracao(false, QStringLiteral("pedido"), pedido);
+
+    f->tbAlterarClick();
+    ASSERT_TRUE(f->QueryPV.IsEditing());
+    EXPECT_EQ(ObterUsuarioEmAlteracao(QStringLiteral("pedido"), pedido), ObterCodigoUsuario().toInt());
+    respostas.Responder(mrYes); // Alterar
+    produto(f, "C.B.", "7893000");
+    confirmar(f, "5");
+    f->tbGravarClick();
+    EXPECT_FALSE(f->QueryPV.IsEditing());
+    EXPECT_EQ(valor("select count(*) || ':' || trim_scale(sum(pviqtde)) from pvi where pvipvcod = " + QString::number(pedido)),
+              QStringLiteral("1:5"))
+        << respostas.TextosMensagens().join(u'|').toStdString();
+    EXPECT_EQ(valor("select trim_scale(pvvt) from pv where pvcod = " + QString::number(pedido)), QStringLiteral("250"));
+    EXPECT_EQ(ObterUsuarioEmAlteracao(QStringLiteral("pedido"), pedido), 0);
+    delete f;
+}
+
 // The picture of the order page: two items, the header discount spread over them, the totals.
 TEST_F(ItensApoioTest, TheOrderPageWithItsItems)
 {

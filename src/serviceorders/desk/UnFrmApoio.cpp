@@ -13,6 +13,7 @@
 #include "framework/widgets/EventosEdicao.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
+#include "sales/rules/UnItemPedido.h"
 #include "sales/rules/UnRegrasCredito.h"
 
 #include <QComboBox>
@@ -73,11 +74,18 @@ TFrmApoio::TFrmApoio(QWidget* parent)
     QueryPV.SetSQL(QStringLiteral("select * from pv where pvcod=:0  and pvempparcod=:1 and pvsta<>'EX'"));
     QueryPV.SetFieldDefs({TFieldDef("pvcod").DisplayFormat(QStringLiteral("00000000")), TFieldDef("pvempparcod"),
                           TFieldDef("pvsta"), TFieldDef("pvcliparcod"), TFieldDef("pvparcod").DisplayLabel(QStringLiteral("Vendedor")),
-                          TFieldDef("pvppcod"), TFieldDef("pvtccod"), TFieldDef("pvpedcli"), TFieldDef("pvvt").Money(), TFieldDef("pvvtate").Money(),
+                          TFieldDef("pvppcod"), TFieldDef("pvtccod"), TFieldDef("pvpedcli"), TFieldDef("pvopnfcod"), TFieldDef("pvvt").Money(), TFieldDef("pvvtate").Money(),
                           TFieldDef("pvdesc").Money(), TFieldDef("pvqtdetitens")});
     QueryPV.SetCachedUpdates(true);
     QueryPVI.Name = QStringLiteral("QueryPVI");
-    QueryPVI.SetSQL(QStringLiteral("select * from pvi where pvipvcod=:0 and pvipvempparcod=:1"));
+    // The desk's items in the entry's terms: pvivv the table value (stored in pvivtab, the posting keeps the sale
+    // value in pvivv as every other reader of pvi does), pvivvate and pvi_val_vendido the sale value. The posting
+    // writes the lines itself (GravarPedidoApoio), so these columns are never written back as read.
+    QueryPVI.SetSQL(QStringLiteral("select pvipvempparcod, pvipvcod, pviprocod, pviuvessegcod, pviuveun, pviuvemult, "
+                                   "pviqtde, pvi_qtde_bon, pviqtdeate, pviqtdeatecar, coalesce(pvivtab, pvivv) as pvivv, "
+                                   "pvivvate, coalesce(pvi_val_vendido, pvivvate) as pvi_val_vendido, pvipopcod, "
+                                   "pvivcre, pvivcfi, pvivcme, pvivcmf, pvivccb from pvi where pvipvcod=:0 and "
+                                   "pvipvempparcod=:1 order by pviseq"));
     QueryPVI.SetFieldDefs({TFieldDef("pvipvempparcod"), TFieldDef("pvipvcod"), TFieldDef("pviprocod"),
                            TFieldDef("pviuvessegcod"), TFieldDef("pviuveun"), TFieldDef("pviuvemult"),
                            TFieldDef("pviqtde"), TFieldDef("pvi_qtde_bon"), TFieldDef("pviqtdeate"),
@@ -248,6 +256,7 @@ void TFrmApoio::DsCliStateChange()
     tbclibuscar->setEnabled(!clienteEditando && pedido && CodigoPedido() == 0);
     tbNovo->setEnabled(!pedido && PodeInserir);
     tbGravar->setEnabled(pedido || clienteEditando);
+    tbAlterar->setEnabled(!pedido && CodigoPedido() > 0 && PodeAlterar);
 }
 
 bool TFrmApoio::ClienteComCompraAnterior()
@@ -431,7 +440,7 @@ void TFrmApoio::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         if (!PedidoEditando())
             close();
         else if (MostrarMensagem(QStringLiteral("DESEJA CANCELAR ALTERAÇÕES NESTE PEDIDO?"), tmConfirmacao) == mrYes)
-            QueryPV.Cancel();
+            CancelarPedido();
         DsCliStateChange();
         return;
     }
@@ -446,12 +455,53 @@ void TFrmApoio::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
     } else if (PedidoEditando()) {
         if (MostrarMensagem(QStringLiteral("DESEJA CANCELAR ALTERAÇÕES DESTE ATENDIMENTO?"), tmConfirmacao) == mrYes) {
             VisitaEmAtendimento = 0;
-            QueryPV.Cancel();
+            CancelarPedido();
         }
     } else {
         close();
     }
     DsCliStateChange();
+}
+
+void TFrmApoio::tbAlterarClick()
+{
+    const int pedido = CodigoPedido();
+    if (PedidoEditando() || pedido <= 0 || !PodeAlterar)
+        return;
+    const int usuario = ObterCodigoUsuario().toInt();
+    if (const int outro = ObterUsuarioEmAlteracao(QStringLiteral("pedido"), pedido); outro > 0 && outro != usuario) {
+        MostrarMensagem(QStringLiteral("Este pedido não pode ser alterado pois já está sendo pelo usuário :")
+                            + Texto(AbrirConsultaValor(QStringLiteral("select pardes from par where parcod = :0"), outro))
+                            + QStringLiteral("!"),
+                        tmInformacao);
+        return;
+    }
+    // What the order holds when editing begins: its reservation and what its items were assigned.
+    const TOperacaoPedido operacao = LerOperacaoPedido(QueryPV[u"pvopnfcod"].AsInteger());
+    StatusOperacao = operacao.Status;
+    TipoOperacao = operacao.Tipo;
+    QueryPV.Edit();
+    LiberarListaReserva(Reserva);
+    LiberarListaDisponibilidade(Disponibilidade);
+    CapturarReservaPedido(Reserva, QueryPV, QueryPVI, StatusOperacao);
+    CalcularDisponibilidadeItens(Reserva, Disponibilidade, pedido, TipoOperacao, StatusOperacao);
+    MarcarRegistroEmAlteracao(true, QStringLiteral("pedido"), pedido, usuario);
+    DsCliStateChange();
+}
+
+void TFrmApoio::CancelarPedido()
+{
+    if (const int pedido = CodigoPedido(); pedido > 0
+        && ObterUsuarioEmAlteracao(QStringLiteral("pedido"), pedido) == ObterCodigoUsuario().toInt())
+        MarcarRegistroEmAlteracao(false, QStringLiteral("pedido"), pedido);
+    QueryPV.Cancel();
+    if (QueryPVI.Active()) {
+        QueryPVI.CancelUpdates();
+        TotalizarItensPedido();
+    }
+    LimparLinhaItem();
+    LiberarListaReserva(Reserva);
+    LiberarListaDisponibilidade(Disponibilidade);
 }
 
 void TFrmApoio::FormClose(TCloseAction& Action)

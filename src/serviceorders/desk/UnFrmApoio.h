@@ -83,6 +83,10 @@ public:
     void FormClose(TCloseAction& Action) override;
 
     void tbNovoClick();
+    // The order shown put into edit under the user's mark (refused while another user's mark holds it).
+    void tbAlterarClick();
+    // The order's typing given up: its items as read, its mark cleared when it is the user's.
+    void CancelarPedido();
     void tbBuscarClick();
     void tbclinovoClick();
     void tbclialterarClick();

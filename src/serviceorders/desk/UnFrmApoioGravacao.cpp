@@ -112,6 +112,10 @@ void TFrmApoio::tbGravarClick()
     for (TQuery* q : {&QueryPar, &QueryCli})
         q->CommitUpdates();
     MarcarRegistroEmAlteracao(false, QStringLiteral("cliente"), cliente);
+    if (gravouPedido && !novo)
+        MarcarRegistroEmAlteracao(false, QStringLiteral("pedido"), r.Pedido);
+    LiberarListaReserva(Reserva);
+    LiberarListaDisponibilidade(Disponibilidade);
     VisitaEmAtendimento = 0;
     if (gravouPedido)
         MostrarMensagem(r.Cortes.isEmpty() ? QString::fromLatin1(kPedidoGravadoSucesso) : r.Cortes, tmInformacao);

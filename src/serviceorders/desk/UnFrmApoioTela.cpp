@@ -20,7 +20,7 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
         Tela("FrmApoio", "Apoio - Vardel Gestão").Dimensoes(1200, 720).Margens(4).Fonte("pv"),
         Painel("ToolBar1").Colunas(10),
           Botao("tbNovo", "&Novo").LarguraMinima(70).Em(&F::tbNovo).AoClicar(&F::tbNovoClick),
-          Botao("tbAlterar", "&Alterar").LarguraMinima(70).Em(&F::tbAlterar),
+          Botao("tbAlterar", "&Alterar").LarguraMinima(70).Em(&F::tbAlterar).AoClicar(&F::tbAlterarClick),
           Botao("tbGravar", "&Gravar").LarguraMinima(70).Em(&F::tbGravar).AoClicar(&F::tbGravarClick),
           Botao("tbExcluir", "&Excluir").LarguraMinima(70).Em(&F::tbExcluir),
           Botao("tbRejeitar", "Rejeitar").LarguraMinima(70),
