@@ -174,6 +174,51 @@ TEST_F(GravacaoPedidoApoioTest, PostingRules)
               QString::fromUtf8("Código Remoto já cadastrado."));
 }
 
+// The desk's own limits: the order's discount against the company's most, the seller's margin over the unit
+// values, a sale below the table against the seller's debit/credit balance, an individual client on an operation
+// that does not sell to individuals.
+TEST_F(GravacaoPedidoApoioTest, TheDesksLimits)
+{
+    struct Caso {
+        const char* nome;
+        const char* ajuste;   // the settings of the case
+        const char* status;
+        const char* recusa;   // '' when posted
+    } casos[] = {
+        {"20 % off where the company allows 10", "update conf set confpercdescpv = 10", "NC",
+         "Esse desconto não é permitido devido ao percentual máximo de desconto no pedido configurado na tela de "
+         "parâmentros."},
+        {"a margin of 25 % where the seller has 10", "update rca set rcamargempedido = 10 where rcaparcod = 60", "NC",
+         "Esse desconto não é permitido devido a margem de pedido deste esse R.C.A. ."},
+        {"within both", "", "NC", ""},
+        {"below the table beyond the seller's balance", "update conf set conf_critica_deb_cred = 'S'", "AA",
+         "Valor ultrapassa o limite de débito/crédito disponível do vendedor."},
+        {"the balance is only for an order that takes stock", "update conf set conf_critica_deb_cred = 'S'", "NC", ""},
+        {"an individual on an operation that sells to companies only",
+         "update par set parcnpjcpf = '52998224725' where parcod = 50; update eol set eol_vende_cpf = 'N' where "
+         "eolopnfcod = 213",
+         "NC",
+         "Essa operação de nota fiscal não permite venda para cliente CPF.\r\nEsse pedido não pode ser gravado nessa "
+         "situação.\r\nPara mais detalhes consulte a rotina de manutenção de operação de vendas de mercadoria."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        restaurar();
+        sql("update conf set confpercdescpv = 50, conf_critica_deb_cred = 'N'; update rca set rcamargempedido = 30;"
+            "update par set parcnpjcpf = '11444777000161' where parcod = 50; update eol set eol_vende_cpf = 'S' where "
+            "eolopnfcod = 213");
+        if (*c.ajuste)
+            db().exec(c.ajuste);
+        TItemPedidoApoio i = item(100, 1);
+        i.ValorVenda = QStringLiteral("2.00"); // 2,50 on the table: 20 % off, a margin of 25 %
+        const QString pedidosAntes = valor("select count(*) from pv");
+        const QString recusa =
+            Recusa([&] { GravarPedidoApoio(dbkuo(), pedido(0, c.status, {i}), [](const QString&) { return true; }); });
+        EXPECT_EQ(recusa, QString::fromUtf8(c.recusa));
+        EXPECT_EQ(valor("select count(*) from pv").toInt(), pedidosAntes.toInt() + (recusa.isEmpty() ? 1 : 0));
+    }
+}
+
 TEST_F(GravacaoPedidoApoioTest, TwoDesksTakeTheLastUnits)
 {
     TDatabase primeira, segunda;

@@ -105,6 +105,8 @@ void TFrmApoio::tbGravarClick()
         if (!e.Mensagem().isEmpty())
             MostrarMensagem(e.Mensagem(), e.Tipo() == 8 ? tmInformacao : tmAdvertencia);
         return;
+    } catch (const EAbort&) {
+        return; // told already (the individuals' share of sales)
     } catch (const std::exception& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         return;

@@ -8,7 +8,10 @@
 #include "framework/data/UnControleTransacao.h"
 #include "sales/orders/UnPedido.h"
 #include "sales/rules/UnGravacaoPedido.h"
+#include "sales/rules/UnAuxiliaresPedido.h"
 #include "sales/rules/UnRegrasCredito.h"
+#include "sales/rules/UnRegrasItemPedido.h"
+#include "sales/rules/UnRegrasPreco.h"
 #include "sales/rules/UnReservaEstoque.h"
 
 #include <algorithm>
@@ -217,6 +220,14 @@ TResultadoPedidoApoio GravarPedidoApoio(TDatabase& Banco, const TPedidoApoio& p,
         }
         if (p.Itens.isEmpty())
             throw ERecusaPedidoApoio(QStringLiteral("Um Pedido deve ter ao menos um Item lançado."), 8);
+        const QString documento = AbrirConsultaValor(Banco, QStringLiteral("select parcnpjcpf from par where parcod = :0"),
+                                                     p.Cliente)
+                                      .toString();
+        if (!OperacaoAceitaDocumentoCliente(ExtrairDigitos(documento), p.Operacao))
+            throw ERecusaPedidoApoio(QStringLiteral("Essa operação de nota fiscal não permite venda para cliente CPF.\r\n"
+                                                    "Esse pedido não pode ser gravado nessa situação.\r\nPara mais "
+                                                    "detalhes consulte a rotina de manutenção de operação de vendas de "
+                                                    "mercadoria."));
 
         const QVariantList plano = AbrirConsultaValor(Banco,
                                                       QStringLiteral("select coalesce((select cli_plano_pagamento from "
@@ -284,8 +295,81 @@ TResultadoPedidoApoio GravarPedidoApoio(TDatabase& Banco, const TPedidoApoio& p,
                 throw ERecusaPedidoApoio(QStringLiteral("Valor ultrapassa o limite de crédito disponível."));
         }
 
-        if (!StatusReservaEstoque(statusAntes) && reserva_ && atendidos == 0)
-            status = QStringLiteral("RE");
+        double valorPedido = 0, valorAtendido = 0, tabelaTotal = 0, somaTabela = 0, somaVenda = 0;
+        for (int n = 0; n < p.Itens.size(); ++n) {
+            const double tabela = texto(p.Itens[n].ValorTabela).toDouble(), venda = texto(p.Itens[n].ValorVenda).toDouble();
+            valorPedido += p.Itens[n].Quantidade * venda;
+            valorAtendido += r.Atendidas[n] * venda;
+            tabelaTotal += p.Itens[n].Quantidade * tabela;
+            somaTabela += tabela;
+            somaVenda += venda;
+        }
+        // The bank slip's minimums (each installment, the slips' cost) over what is served.
+        const bool receber = AbrirConsultaValor(Banco, QStringLiteral("select coalesce(opnfcpr, 'N') from opnf where "
+                                                                      "opnfcod = :0"),
+                                                p.Operacao)
+                                 .toString()
+                                 .trimmed()
+                             == QLatin1String("S");
+        try {
+            ValidarValorMinimoBoleto(receber, p.TipoCobranca, p.Cliente, valorAtendido, valorPedido, p.Plano);
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::runtime_error& e) {
+            throw ERecusaPedidoApoio(QString::fromUtf8(e.what()));
+        }
+        if (reserva_) {
+            const double taxa = AbrirConsultaValor(Banco, QStringLiteral("select coalesce(clidespbol, 0) from cli where "
+                                                                         "cliparcod = :0"),
+                                                   p.Cliente)
+                                    .toDouble()
+                * ContarParcelasPlanoPagamento(p.Plano);
+            if (taxa > 0
+                && AbrirConsultaValor(Banco, QStringLiteral("select tctdoc from tc where tccod = :0"), p.TipoCobranca)
+                           .toString()
+                           .trimmed()
+                       == QLatin1String("BO")
+                && valorAtendido < taxa - 0.005)
+                throw ERecusaPedidoApoio(QStringLiteral("O valor atendido neste pedido é insuficiente para pagamento "
+                                                        "boleto."));
+            // A sale below the table takes from the seller's debit/credit balance, when the company keeps it.
+            const double diferenca = somaVenda - somaTabela;
+            if (diferenca < -0.005
+                && AbrirConsultaValor(Banco, QStringLiteral("select conf_critica_deb_cred from conf where "
+                                                            "confempparcod = :0"),
+                                      p.Empresa)
+                           .toString()
+                           .trimmed()
+                       == QLatin1String("S")
+                && diferenca + SaldoFlexivelRepresentante(p.Empresa, p.Vendedor) < -0.005)
+                throw ERecusaPedidoApoio(QStringLiteral("Valor ultrapassa o limite de débito/crédito disponível do "
+                                                        "vendedor."));
+        }
+
+        if (!StatusReservaEstoque(statusAntes) && reserva_) {
+            if (atendidos == 0)
+                status = QStringLiteral("RE");
+            else if (!ValidarFaturamentoCPF(statusOperacao, p.Cliente, p.Empresa, valorAtendido))
+                throw ERecusaPedidoApoio(QString());
+        }
+
+        // The order's discount against the company's most and the seller's margin (over the unit values).
+        const double descontoPedido = tabelaTotal > 0 ? (tabelaTotal - valorPedido) / tabelaTotal * 100 : 0;
+        if (descontoPedido > AbrirConsultaValor(Banco, QStringLiteral("select coalesce(confpercdescpv, 0) from conf where "
+                                                                      "confempparcod = :0"),
+                                                p.Empresa)
+                                     .toDouble()
+                                 + 0.005)
+            throw ERecusaPedidoApoio(QStringLiteral("Esse desconto não é permitido devido ao percentual máximo de desconto "
+                                                    "no pedido configurado na tela de parâmentros."));
+        const double margem = somaVenda > 0 ? (somaTabela - somaVenda) / somaVenda * 100 : 0;
+        if (margem > AbrirConsultaValor(Banco, QStringLiteral("select coalesce(rcamargempedido, 0) from rca where "
+                                                              "rcaparcod = :0"),
+                                        p.Vendedor)
+                             .toDouble()
+                         + 0.00001)
+            throw ERecusaPedidoApoio(QStringLiteral("Esse desconto não é permitido devido a margem de pedido deste esse "
+                                                    "R.C.A. ."));
 
         // The minimum value of the client's order, when the company asks the desk to keep it.
         const QVariantList minimo = AbrirConsultaValor(Banco,
@@ -372,6 +456,16 @@ TResultadoPedidoApoio GravarPedidoApoio(TDatabase& Banco, const TPedidoApoio& p,
                                        "pvempparcod = :3"),
                         QVariantList{int(p.Itens.size()), atendidos, pedido, p.Empresa});
         RecalcularTotaisPedido(Banco, p.Empresa, pedido);
+        // The price column applied and its extension days: the client's special plan or the book's column of the plan.
+        const TCondicaoPrecoPlano condicao = ObterCondicaoPrecoPlano(
+            p.Cliente, p.Plano,
+            AbrirConsultaValor(Banco, QStringLiteral("select f_livro_do_cliente(:0, :1)"), QVariantList{p.Cliente, p.Empresa})
+                .toInt());
+        if (condicao.Coluna != 0)
+            ExecutarComando(Banco,
+                            QStringLiteral("update pv set pvclpcodate = :0, pvclippprorrog = :1 where pvcod = :2 and "
+                                           "pvempparcod = :3"),
+                            QVariantList{condicao.Coluna, condicao.Prorrogacao, pedido, p.Empresa});
 
         // ---- after the post ----
         if (novo || status != statusAntes)
