@@ -135,7 +135,7 @@ TEST_F(GravacaoPedidoApoioTest, PostingRules)
                 return c.resposta;
             });
         });
-        EXPECT_EQ(recusa, QString::fromUtf8(c.recusa));
+        EXPECT_EQ(recusa, QString::fromUtf8(c.recusa)) << recusa.toStdString();
         EXPECT_EQ(valor("select string_agg(trim_scale(estqtderes)::text, ' ' order by estprocod) from est where "
                         "estprocod between 100 and 102"),
                   c.reservado);

@@ -338,7 +338,8 @@ TEST_F(ItensApoioTest, TheAttendanceSave)
 TEST_F(ItensApoioTest, AnOrderIsAlteredUnderTheUsersMark)
 {
     respostas.AceitarAvisos();
-    sql("insert into tc (tccod, tcdes, tctdoc) values (1, 'CARTEIRA', 'CA') on conflict do nothing");
+    sql("insert into tc (tccod, tcdes, tctdoc) values (1, 'CARTEIRA', 'CA') on conflict do nothing;"
+        "update conf set confpercdescpv = 20; update rca set rcamargempedido = 20 where rcaparcod = 60");
     TFrmApoio* f = novoPedido();
     f->QueryPV[u"pvtccod"].SetAsInteger(1);
     produto(f, "C.B.", "7893000");
@@ -362,12 +363,17 @@ TEST_F(ItensApoioTest, AnOrderIsAlteredUnderTheUsersMark)
     respostas.Responder(mrYes); // Alterar
     produto(f, "C.B.", "7893000");
     confirmar(f, "5");
+    f->EditPercDescontoEnter();
+    f->EditPercDesconto->setText(QStringLiteral("10"));
+    f->EditPercDescontoExit();
     f->tbGravarClick();
     EXPECT_FALSE(f->QueryPV.IsEditing());
     EXPECT_EQ(valor("select count(*) || ':' || trim_scale(sum(pviqtde)) from pvi where pvipvcod = " + QString::number(pedido)),
               QStringLiteral("1:5"))
         << respostas.TextosMensagens().join(u'|').toStdString();
-    EXPECT_EQ(valor("select trim_scale(pvvt) from pv where pvcod = " + QString::number(pedido)), QStringLiteral("250"));
+    // The header discount stored with the order: what the lines lost against the table.
+    EXPECT_EQ(valor("select trim_scale(pvvt) || ' ' || trim_scale(pvdesc) from pv where pvcod = " + QString::number(pedido)),
+              QStringLiteral("225 25"));
     EXPECT_EQ(ObterUsuarioEmAlteracao(QStringLiteral("pedido"), pedido), 0);
     delete f;
 }

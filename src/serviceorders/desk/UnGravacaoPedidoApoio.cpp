@@ -456,6 +456,12 @@ TResultadoPedidoApoio GravarPedidoApoio(TDatabase& Banco, const TPedidoApoio& p,
                                        "pvempparcod = :3"),
                         QVariantList{int(p.Itens.size()), atendidos, pedido, p.Empresa});
         RecalcularTotaisPedido(Banco, p.Empresa, pedido);
+        // The header discount is what the lines lost against their table values.
+        ExecutarComandoPorNumero(Banco,
+                        QStringLiteral("update pv set pvdesc = coalesce((select round(sum(pviqtde * coalesce(pvivtab, "
+                                       "pvivv)) - sum(pviqtde * pvivv), 2) from pvi where pvipvempparcod = :0 and "
+                                       "pvipvcod = :1), 0) where pvempparcod = :0 and pvcod = :1"),
+                        QVariantList{p.Empresa, pedido});
         // The price column applied and its extension days: the client's special plan or the book's column of the plan.
         const TCondicaoPrecoPlano condicao = ObterCondicaoPrecoPlano(
             p.Cliente, p.Plano,
