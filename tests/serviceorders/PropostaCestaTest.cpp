@@ -169,6 +169,27 @@ TEST_F(PropostaCestaTest, TheScreensCasesAsATable)
               QString::fromUtf8("P,240.00,240.00,INSERT-Tela Proposta Cesta Básica"));
 }
 
+// "%Desc" and "Vl.Ven" follow each other while the proposal is typed; a proposal of value 0 keeps its discount.
+TEST_F(PropostaCestaTest, TheDiscountAndTheSaleValueFollowEachOther)
+{
+    respostas.AceitarAvisos();
+    TFormCestaProp* f = novaProposta();
+    f->EditValorVenda->setText(QStringLiteral("50,00"));
+    f->EditValorVendaExit();
+    EXPECT_EQ(f->Proposta.PercentualDesconto, 0); // no items: value 0
+    incluir(f, 200, "2"); // 120,00
+    digitar(f, "EditPercDesc", QStringLiteral("2,5"));
+    f->EditPercDescExit();
+    EXPECT_EQ(f->EditValorVenda->text(), u"117,00");
+    f->EditValorVenda->setText(QStringLiteral("90,00"));
+    f->EditValorVendaExit();
+    EXPECT_EQ(f->Proposta.PercentualDesconto, 250000); // 25 %
+    EXPECT_EQ(f->EditPercDesc->text(), u"25,0000");
+    clicar(f, "tbGravar");
+    EXPECT_EQ(linhas("select cbpropvl, cbproppercdesc, cbpropvlven from cbprop"), "120.00,25.0000,90.00");
+    f->close();
+}
+
 TEST_F(PropostaCestaTest, AReferenceBasketMergesWithTheTypedItems)
 {
     respostas.AceitarAvisos();

@@ -1,5 +1,7 @@
 #include "UnFormCestaProp.h"
 
+#include "framework/data/Decimal.h"
+
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
@@ -103,7 +105,7 @@ void TFormCestaProp::atualizarEstado()
     for (QWidget* w : std::initializer_list<QWidget*>{
              EditDescricao, EditLivro, EditCobranca, EditPlano, ComboCadCli, EditCliente, EditClienteNome,
              EditClienteCnpj, EditClienteEmail, EditClienteUf, EditClienteMun, EditClienteFone, EditClienteContato,
-             ComboCadPro, EditCesta, EditPercDesc, EditProCod, EditQtde})
+             ComboCadPro, EditCesta, EditPercDesc, EditValorVenda, EditProCod, EditQtde})
         w->setEnabled(Editando);
     for (QPlainTextEdit* m : {MemoObs, MemoObsSep, MemoObsNF})
         m->setReadOnly(!Editando);
@@ -188,6 +190,32 @@ void TFormCestaProp::lerTela()
     p.Observacao = MemoObs->toPlainText();
     p.ObservacaoSeparacao = MemoObsSep->toPlainText();
     p.ObservacaoNota = MemoObsNF->toPlainText();
+}
+
+void TFormCestaProp::EditPercDescExit()
+{
+    if (!Editando)
+        return;
+    Proposta.PercentualDesconto = lerPercentual(EditPercDesc->text());
+    mostrarItens();
+}
+
+void TFormCestaProp::EditValorVendaExit()
+{
+    if (!Editando)
+        return;
+    const qint64 valor = ValorPropostaCesta(Proposta.Itens);
+    if (valor <= 0)
+        return;
+    const std::optional<TDecimal> venda = TDecimal::DeTextoDigitado(EditValorVenda->text());
+    if (!venda) {
+        mostrarItens();
+        return;
+    }
+    const qint64 d = venda->Decimilesimos();
+    Proposta.PercentualDesconto = PercentualDescontoPropostaCesta(valor, (d + (d >= 0 ? 50 : -50)) / 100);
+    EditPercDesc->setText(textoPercentual(Proposta.PercentualDesconto));
+    mostrarItens();
 }
 
 QList<TItemPropostaCesta> TFormCestaProp::lerItens(const QString& SQL, const QVariantList& Parametros)

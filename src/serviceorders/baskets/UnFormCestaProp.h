@@ -71,6 +71,10 @@ public:
     void EditProCodExit();
     // The reference basket's components taken into the items.
     void CarregarCestaReferencia();
+    // Leaving "%Desc": the sale value follows the discount; leaving "Vl.Ven": the discount follows the sale value
+    // (nothing else for a proposal of value 0). Only while inserting or altering.
+    void EditPercDescExit();
+    void EditValorVendaExit();
     void SelecionarVendasClick();
     // Shows a stored proposal.
     void Carregar(int Codigo);
