@@ -353,21 +353,17 @@ TResultadoPedidoApoio GravarPedidoApoio(TDatabase& Banco, const TPedidoApoio& p,
                 throw ERecusaPedidoApoio(QString());
         }
 
-        // The order's discount against the company's most and the seller's margin (over the unit values).
+        // The order's discount against the company's most and the seller's margin (over the unit values); a limit
+        // not set is 0.
+        const auto limite = [&](const char* SQL, int Chave) {
+            return AbrirConsultaValor(Banco, QString::fromLatin1(SQL), Chave).toDouble();
+        };
         const double descontoPedido = tabelaTotal > 0 ? (tabelaTotal - valorPedido) / tabelaTotal * 100 : 0;
-        if (descontoPedido > AbrirConsultaValor(Banco, QStringLiteral("select coalesce(confpercdescpv, 0) from conf where "
-                                                                      "confempparcod = :0"),
-                                                p.Empresa)
-                                     .toDouble()
-                                 + 0.005)
+        if (descontoPedido > limite("select coalesce(confpercdescpv, 0) from conf where confempparcod = :0", p.Empresa) + 0.005)
             throw ERecusaPedidoApoio(QStringLiteral("Esse desconto não é permitido devido ao percentual máximo de desconto "
                                                     "no pedido configurado na tela de parâmentros."));
         const double margem = somaVenda > 0 ? (somaTabela - somaVenda) / somaVenda * 100 : 0;
-        if (margem > AbrirConsultaValor(Banco, QStringLiteral("select coalesce(rcamargempedido, 0) from rca where "
-                                                              "rcaparcod = :0"),
-                                        p.Vendedor)
-                             .toDouble()
-                         + 0.00001)
+        if (margem > limite("select coalesce(rcamargempedido, 0) from rca where rcaparcod = :0", p.Vendedor) + 0.00001)
             throw ERecusaPedidoApoio(QStringLiteral("Esse desconto não é permitido devido a margem de pedido deste esse "
                                                     "R.C.A. ."));
 
