@@ -3,10 +3,13 @@
 // typed items, a proposal approved elsewhere neither altered nor deleted, and a failing observation write that
 // leaves nothing of the save.
 #include "serviceorders/baskets/UnFormCestaProp.h"
+#include "serviceorders/baskets/UnFormCestaPropBusca.h"
 #include "tests/registers/RegistrosTest.h"
 
+#include "framework/data/EventosConsulta.h"
 #include "framework/widgets/ProvedorRespostas.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -190,6 +193,59 @@ TEST_F(PropostaCestaTest, TheDiscountAndTheSaleValueFollowEachOther)
     f->close();
 }
 
+// The proposal search's filters: the user's own and pending ones at first, each box and code narrowing or widening
+// the list; approved proposals in green.
+TEST_F(PropostaCestaTest, TheProposalSearchFilters)
+{
+    respostas.AceitarAvisos();
+    const int eu = ObterCodigoUsuario().toInt();
+    sql(QString("insert into par (parcod, pardes, parfan) values (70, 'OUTRO VENDEDOR', 'OUTRO') on conflict do nothing;"
+                "insert into cbprop (cbpropcod, cbpropdes, cbpropsta, cbpropcadusuparcod, cbpropcadhorario, "
+                "cbpropcliparcod, cbpropcbprocod) values (1, 'MINHA', 'P', %1, now() - interval '4 hours', 50, null), "
+                "(2, 'APROVADA', 'A', %1, now() - interval '3 hours', null, null), "
+                "(3, 'DE OUTRO', 'P', 70, now() - interval '2 hours', null, null), "
+                "(4, 'DA CESTA', 'P', %1, now() - interval '1 hour', null, 210)")
+            .arg(eu)
+            .toUtf8()
+            .constData());
+    struct Caso {
+        const char* nome;
+        bool minhas, pendente;
+        const char* cesta;
+        const char* cliente;
+        const char* codigos; // newest first
+    } casos[] = {
+        {"as it opens: mine and pending", true, true, "", "", "4,1"},
+        {"approved ones too", true, false, "", "", "4,2,1"},
+        {"every user's", false, true, "", "", "4,3,1"},
+        {"one basket", false, false, "210", "", "4"},
+        {"one client", false, false, "", "50", "1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFormCestaPropBusca b;
+        MostrarAtiva(&b);
+        EXPECT_TRUE(b.cbMinhas->isChecked() && b.cbPendente->isChecked());
+        b.cbMinhas->setChecked(c.minhas);
+        b.cbPendente->setChecked(c.pendente);
+        b.EditCesta->setText(QString::fromLatin1(c.cesta));
+        b.EditCestaExit();
+        if (*c.cliente) { // validated on leaving: its name shown, the list again
+            Redigitar(b.EditCliente, QString::fromLatin1(c.cliente));
+            b.DBGridB->setFocus();
+            EXPECT_EQ(b.EditClienteDes->text(), u"CLIENTE");
+        }
+        QStringList codigos;
+        for (b.QueryLoc.First(); !b.QueryLoc.Eof(); b.QueryLoc.Next())
+            codigos << b.QueryLoc[u"cbpropcod"].AsString();
+        EXPECT_EQ(codigos.join(u','), QString::fromLatin1(c.codigos));
+        if (QByteArray(c.codigos).contains('2')) {
+            ASSERT_TRUE(b.QueryLoc.Locate(QStringLiteral("cbpropcod"), 2));
+            EXPECT_EQ(b.QueryLoc[u"sta"].AsString(), u"Aprovada");
+        }
+    }
+}
+
 TEST_F(PropostaCestaTest, AReferenceBasketMergesWithTheTypedItems)
 {
     respostas.AceitarAvisos();
@@ -212,10 +268,17 @@ TEST_F(PropostaCestaTest, AReferenceBasketMergesWithTheTypedItems)
     // Reopened by its code on another screen: the saved items.
     const int codigo = f->Proposta.Codigo;
     auto* outra = abrir<TFormCestaProp>("formcestaprop");
-    respostas.ResponderTexto("999");
+    // Closed without a choice: nothing shown.
+    respostas.ResponderDialogo(mrCancel);
     clicar(outra, "tbBuscar");
-    EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8("Proposta não encontrada."));
-    respostas.ResponderTexto(QString::number(codigo));
+    EXPECT_TRUE(outra->EditDescricao->text().isEmpty());
+    respostas.ResponderDialogo([codigo](QWidget& w) {
+        auto& b = static_cast<TFormCestaPropBusca&>(w);
+        b.show();
+        EXPECT_TRUE(b.QueryLoc.Locate(QStringLiteral("cbpropcod"), codigo));
+        b.DBGridBDblClick();
+        return b.ModalResult();
+    });
     clicar(outra, "tbBuscar");
     EXPECT_EQ(outra->EditDescricao->text(), "CESTA DO CLIENTE");
     EXPECT_EQ(outra->Proposta.Itens.size(), 2);

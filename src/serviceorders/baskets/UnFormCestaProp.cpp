@@ -1,4 +1,5 @@
 #include "UnFormCestaProp.h"
+#include "UnFormCestaPropBusca.h"
 
 #include "framework/data/Decimal.h"
 
@@ -325,17 +326,10 @@ void TFormCestaProp::tbBuscarClick()
 {
     if (Editando)
         return;
-    QString codigo;
-    if (!PerguntarTexto(QStringLiteral("Buscar"), QStringLiteral("Código da proposta:"), codigo))
-        return;
-    bool numero = false;
-    const int valor = codigo.trimmed().toInt(&numero);
-    if (!numero || valor <= 0
-        || !ExisteRegistro(QStringLiteral("select 1 from cbprop where cbpropcod = :0"), QVariantList{valor})) {
-        MostrarMensagem(QStringLiteral("Proposta não encontrada."), 4);
-        return;
-    }
-    Carregar(valor);
+    TFormCestaPropBusca busca(this);
+    busca.ShowModal();
+    if (busca.CodigoEscolhido() > 0)
+        Carregar(busca.CodigoEscolhido());
 }
 
 void TFormCestaProp::EditProCodExit()
