@@ -71,6 +71,7 @@ protected:
         respostas.ResponderDialogo(escolherNaLista("parcod", 50));
         clicar(f, "tbclibuscar");
         f->QueryPV[u"pvparcod"].SetAsInteger(60);
+        f->DBEditVendedorExit();
         f->QueryPV[u"pvppcod"].SetAsInteger(1);
         f->DBEditPlanoExit();
         return f;
@@ -287,6 +288,8 @@ TEST_F(ItensApoioTest, TheAttendanceSave)
         if (c.itens) {
             produto(f, "C.B.", "7893000");
             confirmar(f, "2");
+            f->QueryPV[u"pvfrete"].SetAsString(QStringLiteral("5,25"));
+            f->QueryPV[u"pvobs"].SetAsString(QStringLiteral("ENTREGAR CEDO"));
         }
         if (c.semPlano) {
             f->QueryPV[u"pvppcod"].Clear();
@@ -320,6 +323,8 @@ TEST_F(ItensApoioTest, TheAttendanceSave)
             EXPECT_FALSE(f->QueryPV.IsEditing());
             EXPECT_EQ(f->QueryPVI.RecordCount(), 1);
             EXPECT_EQ(valor("select visitas_cod_pedido from visitas"), f->QueryPV[u"pvcod"].AsString());
+            EXPECT_EQ(valor("select trim_scale(pvfrete) || ':' || pvobs || ':' || (pvdprog = current_date) from pv"),
+                      QStringLiteral("5.25:ENTREGAR CEDO:true"));
             EXPECT_EQ(valor("select count(*) from cli join visitas on visitas_cod = cli_id_ult_visita where "
                             "cliparcod = 50"),
                       u"1");
@@ -401,7 +406,8 @@ TEST_F(ItensApoioTest, TheOrderPageWithItsItems)
                                   {{"EditValorTabela", QStringLiteral("350,00")},
                                    {"EditPercDesconto", QStringLiteral("5,00")},
                                    {"EditProDes", QStringLiteral("ARROZ FD")},
-                                   {"DBGrid7[1,3]", QStringLiteral("47,50")}}}));
+                                   {"DBGrid7[1,3]", QStringLiteral("47,50")},
+                                   {"EditVendedorDes", QStringLiteral("RCA")}}}));
     FotografarTela(f);
     f->QueryPV.Cancel();
 }

@@ -75,7 +75,10 @@ TFrmApoio::TFrmApoio(QWidget* parent)
     QueryPV.SetFieldDefs({TFieldDef("pvcod").DisplayFormat(QStringLiteral("00000000")), TFieldDef("pvempparcod"),
                           TFieldDef("pvsta"), TFieldDef("pvcliparcod"), TFieldDef("pvparcod").DisplayLabel(QStringLiteral("Vendedor")),
                           TFieldDef("pvppcod"), TFieldDef("pvtccod"), TFieldDef("pvpedcli"), TFieldDef("pvopnfcod"), TFieldDef("pvvt").Money(), TFieldDef("pvvtate").Money(),
-                          TFieldDef("pvdesc").Money(), TFieldDef("pvqtdetitens")});
+                          TFieldDef("pvdesc").Money(), TFieldDef("pvqtdetitens"), TFieldDef("pvdprog"),
+                          TFieldDef("pvpedcli"), TFieldDef("pvcodrem"), TFieldDef("pvfrete").Money(),
+                          TFieldDef("pv_seguro").Money(), TFieldDef("pvobs"), TFieldDef("pvdadoscob"),
+                          TFieldDef("pvobspv"), TFieldDef("pvobsmap")});
     QueryPV.SetCachedUpdates(true);
     QueryPVI.Name = QStringLiteral("QueryPVI");
     // The desk's items in the entry's terms: pvivv the table value (stored in pvivtab, the posting keeps the sale
@@ -290,6 +293,16 @@ void TFrmApoio::CarregarDescontoRegiaoVendedor()
             .toDouble();
 }
 
+void TFrmApoio::DBEditVendedorExit()
+{
+    if (!PedidoEditando())
+        return;
+    EditVendedorDes->setText(Texto(AbrirConsultaValor(QStringLiteral("select pardes from par join rca on rcaparcod = "
+                                                                     "parcod where parcod = :0"),
+                                                      QueryPV[u"pvparcod"].AsInteger())));
+    CarregarDescontoRegiaoVendedor();
+}
+
 void TFrmApoio::CarregarLivroCliente()
 {
     LivroPrecoCliente = AbrirConsultaValor(QStringLiteral("select f_livro_do_cliente(:0)"), CodigoCliente()).toInt();
@@ -364,6 +377,9 @@ void TFrmApoio::tbNovoClick()
     if (CBSituacao->count() > 0)
         CBSituacao->setCurrentIndex(0);
     QueryPV[u"pvsta"].SetAsString(ObterCodigoSituacao());
+    QueryPV[u"pvdprog"].SetAsDate(ObterDataHoraServidor().date());
+    QueryPV[u"pvfrete"].SetAsFloat(0);
+    QueryPV[u"pv_seguro"].SetAsFloat(0);
     AbrirItensPedido();
     LimparLinhaItem();
     m_planoEntrada = 0;

@@ -14,6 +14,8 @@
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"
 
+#include <QMap>
+
 class QComboBox;
 class QPlainTextEdit;
 class QLabel;
@@ -99,6 +101,8 @@ public:
     void CarregarLivroCliente();
     bool ClienteComTituloVencido();
     void CarregarDescontoRegiaoVendedor();
+    // The seller typed: its name (none for a code that is no representative) and its region's discount limit.
+    void DBEditVendedorExit();
 
     // ---- the attendance's save (UnFrmApoioGravacao.cpp)
     void tbGravarClick();
@@ -152,6 +156,7 @@ private:
     // A header discount rate spread over the items' sale values, exactly.
     void RatearDescontoItens(qint64 Percentual);
     QString m_codigoEntrada, m_descontoEntrada;
+    QMap<QString, QString> m_textosCarregados;
     QString m_percEntrada;
     int m_planoEntrada = 0;
     bool PedidoEditando() const;

@@ -33,6 +33,18 @@ TPedidoApoio TFrmApoio::PedidoDaTela()
     p.TipoCobranca = QueryPV[u"pvtccod"].AsInteger();
     p.CanalAtendimento = CBCanal->currentText().section(u' ', 0, 0).toInt();
     p.Status = ObterCodigoSituacao();
+    p.CodigoRemoto = QueryPV[u"pvcodrem"].AsString().trimmed();
+    p.PedidoCliente = QueryPV[u"pvpedcli"].AsString().trimmed();
+    p.Programado = QueryPV[u"pvdprog"].AsDate();
+    p.Frete = QueryPV[u"pvfrete"].AsDecimal().Texto();
+    p.Seguro = QueryPV[u"pv_seguro"].AsDecimal().Texto();
+    const auto texto = [this](const char16_t* Coluna) {
+        return TTextoPedidoApoio{QueryPV[Coluna].AsString(), m_textosCarregados.value(QString::fromUtf16(Coluna))};
+    };
+    p.Observacao = texto(u"pvobs");
+    p.DadosCobranca = texto(u"pvdadoscob");
+    p.Comentario = texto(u"pvobspv");
+    p.ObservacaoMapa = texto(u"pvobsmap");
     for (QueryPVI.First(); !QueryPVI.Eof(); QueryPVI.Next()) {
         TItemPedidoApoio i;
         i.Produto = QueryPVI[u"pviprocod"].AsInteger();

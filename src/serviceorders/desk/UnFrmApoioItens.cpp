@@ -87,6 +87,10 @@ void TFrmApoio::AbrirItensPedido()
     LiberarListaDisponibilidade(Disponibilidade);
     LiberarListaReserva(Reserva);
     PesoTotal = 0;
+    // The order's four texts as shown: the save writes only those changed since.
+    const bool existe = CodigoPedido() > 0;
+    for (const char16_t* c : {u"pvobs", u"pvdadoscob", u"pvobspv", u"pvobsmap"})
+        m_textosCarregados[QString::fromUtf16(c)] = existe ? QueryPV[c].AsString() : QString();
 }
 
 bool TFrmApoio::LocalizarItem(int Produto, int SubSegmento)

@@ -75,11 +75,20 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
               Rotulo("PanelCodigoPedido", " Código => 00000000").Colunas(3).Em(&F::PanelCodigoPedido), Linha(),
               Combo("CBSituacao", "", "Situação").Colunas(3).Em(&F::CBSituacao),
               Combo("CBCanal", "", "Canal de Atendimento").Colunas(3).Em(&F::CBCanal), Linha(),
-              Campo("DBEditVendedor", "pvparcod", "Vendedor").LarguraMaxima(90).Em(&F::DBEditVendedor),
+              Campo("DBEditVendedor", "pvparcod", "Vendedor").LarguraMaxima(90).Em(&F::DBEditVendedor)
+                  .AoSair(&F::DBEditVendedorExit),
               Edit("EditVendedorDes", "").Colunas(3).SomenteLeitura().Em(&F::EditVendedorDes), Linha(),
               Campo("DBEditPlano", "pvppcod", "Plano de Pagamento").LarguraMaxima(90).Em(&F::DBEditPlano)
                   .AoSair(&F::DBEditPlanoExit),
               Campo("DBEditTipoCobranca", "pvtccod", "Tipo de Cobrança").LarguraMaxima(90).Em(&F::DBEditTipoCobranca),
+              Linha(),
+              Campo("DBEditProgramado", "pvdprog", "Programado Para:").Mascara("99/99/9999").LarguraMaxima(100),
+              Campo("DBEditPedCli", "pvpedcli", "Pedido do Cliente").Tamanho(40).LarguraMaxima(160),
+              Campo("DBEditCod", "pvcodrem", "Cód. Remoto").Tamanho(8).LarguraMaxima(90),
+              Campo("DBEdit55", "pvfrete", "Frete").Dinheiro().LarguraMaxima(100)
+                  .Dica("Este valor de desconto será aplicado proporcionalmente nos Itens da Nota Fiscal"),
+              Campo("DBEdit56", "pv_seguro", "Seguro").Dinheiro().LarguraMaxima(100)
+                  .Dica("Este valor de desconto será aplicado proporcionalmente nos Itens da Nota Fiscal"),
               Linha(),
               Grupo("GroupBoxItens", "Itens do Pedido").Colunas(10),
                 Edit("Editcodpro", "Produto").LarguraMinima(80).LarguraMaxima(90).Em(&F::Editcodpro).AoSair(&F::EditcodproExit),
@@ -116,6 +125,11 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
                   .AoSair(&F::EditPercDescontoExit),
               Campo("DBEditDesconto", "pvdesc", "(-)Desconto").Dinheiro().Em(&F::DBEditDesconto)
                   .AoEntrar(&F::DBEditDescontoEnter).AoSair(&F::DBEditDescontoExit),
+              Linha(),
+              Memo("MemoObsNF", "pvobs", "Observação p/ Nota Fiscal").Colunas(2).AlturaMaxima(60),
+              Memo("MemoDadosCob", "pvdadoscob", "Dados para a Cobrança").Colunas(2).AlturaMaxima(60),
+              Memo("MemoObsPV", "pvobspv", "Comentário do Pedido").Colunas(2).AlturaMaxima(60),
+              Memo("MemoObsMapa", "pvobsmap", "Observação p/ Mapa").Colunas(2).AlturaMaxima(60),
               Esticar(),
             Fim(),
             Pagina("TabVisitas", "Visitas"),
