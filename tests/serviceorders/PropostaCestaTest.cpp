@@ -246,6 +246,47 @@ TEST_F(PropostaCestaTest, TheProposalSearchFilters)
     }
 }
 
+// "Salv.Como": a saved proposal copied into a new one at today's prices, without its discount and invoice note,
+// saved pending under a new code; refused while typing.
+TEST_F(PropostaCestaTest, ACopyIsANewProposalAtTodaysPrices)
+{
+    respostas.AceitarAvisos();
+    TPropostaCesta p = proposta({item(200, 6000, 2), item(201, 4000, 1)});
+    p.PercentualDesconto = 25000;
+    p.Observacao = QStringLiteral("OBS");
+    p.ObservacaoNota = QStringLiteral("NOTA");
+    const int codigo = GravarPropostaCesta(dbkuo(), p);
+    sql(QString("update cbprop set cbpropsta = 'A' where cbpropcod = %1;"
+                "update preco set precovlvendaatual = 70 where precoprocod = 200")
+            .arg(codigo)
+            .toUtf8()
+            .constData());
+    auto* f = abrir<TFormCestaProp>("formcestaprop");
+    f->Carregar(codigo);
+    ASSERT_TRUE(f->tbSalvarComo->isEnabled());
+    respostas.Responder(mrNo);
+    f->tbSalvarComoClick();
+    EXPECT_EQ(f->Proposta.Codigo, codigo);
+    respostas.Responder(mrYes);
+    f->tbSalvarComoClick();
+    EXPECT_EQ(f->Proposta.Codigo, 0);
+    EXPECT_TRUE(f->Editando);
+    QStringList itens;
+    for (const TItemPropostaCesta& i : f->Proposta.Itens)
+        itens << QStringLiteral("%1x%2@%3").arg(i.Produto).arg(i.Quantidade).arg(i.Preco);
+    EXPECT_EQ(itens.join(' '), "200x2@7000 201x1@4000");
+    respostas.Responder(mrYes);
+    f->tbSalvarComoClick();
+    EXPECT_EQ(respostas.TextosMensagens().last(), u"Necessário gravar dados antes de copiar proposta.");
+    clicar(f, "tbGravar");
+    EXPECT_EQ(linhas(QString("select trim(cbpropsta), cbpropvl, cbproppercdesc, cbpropobs, cbpropobsnf is null from "
+                             "cbprop where cbpropcod <> %1")
+                         .arg(codigo)),
+              QStringLiteral("P,180.00,0.0000,OBS,t"))
+        << respostas.TextosMensagens().join(u'|').toStdString();
+    f->close();
+}
+
 TEST_F(PropostaCestaTest, AReferenceBasketMergesWithTheTypedItems)
 {
     respostas.AceitarAvisos();

@@ -60,6 +60,16 @@ const char* const kSqlItensGravados =
     "uvetipo = 'P' join est on estprocod = procod and estempparcod = :0 where cbpropicbpropcod = :1 "
     "order by prodes";
 
+// A proposal's items for its copy, at today's prices; an item no longer for sale in its main packaging, or without a
+// stock row in the company, is left out.
+const char* const kSqlItensCopia =
+    "select cbpropiprocod as produto, prodes, coalesce(round(fprvlven, 2), 0) as vlven, "
+    "trunc((estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg) / uvemult) as estqtdedisp, "
+    "cbpropiqtde as qtde from cbpropi join pro on cbpropiprocod = procod join est on procod = estprocod and "
+    "estempparcod = :emp join uve on cbpropiprocod = uveprocod and uvedispven = 'S' and uvetipo = 'P' "
+    "left join f_preco(:lp, :usu, :cli, :plpg, :tc, null, null) on cbpropiprocod = fprprocod and uvecod = fprembcod "
+    "where cbpropicbpropcod = :pro order by prodes";
+
 } // namespace
 
 TFormCestaProp::TFormCestaProp(QWidget* parent)
@@ -101,7 +111,8 @@ void TFormCestaProp::atualizarEstado()
     tbDesaprovar->setEnabled(!Editando && existe && Proposta.Status == QLatin1String("A"));
     tbProduzir->setEnabled(tbDesaprovar->isEnabled());
     // The copy, the prints and the labels come with the approval and production of proposals.
-    for (QToolButton* b : {tbSalvarComo, tbImprimir, tbImprimirValor, tbEtiquetas, tbImprimirProducao})
+    tbSalvarComo->setEnabled(!Editando && existe);
+    for (QToolButton* b : {tbImprimir, tbImprimirValor, tbEtiquetas, tbImprimirProducao})
         b->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{
              EditDescricao, EditLivro, EditCobranca, EditPlano, ComboCadCli, EditCliente, EditClienteNome,
@@ -246,6 +257,36 @@ void TFormCestaProp::tbNovoClick()
     PageControl->setCurrentIndex(0);
     PageControlProposta->setCurrentIndex(0);
     EditDescricao->setFocus();
+}
+
+void TFormCestaProp::tbSalvarComoClick()
+{
+    if (MostrarMensagem(QStringLiteral("Confirmar cópia?"), tmConfirmacao) != mrYes)
+        return;
+    if (Editando) {
+        MostrarMensagem(QStringLiteral("Necessário gravar dados antes de copiar proposta."), tmAdvertencia);
+        return;
+    }
+    if (Proposta.Codigo <= 0 || Proposta.Itens.isEmpty()) {
+        MostrarMensagem(QStringLiteral("Necessário buscar proposta de referência para copiar"), tmAdvertencia);
+        return;
+    }
+    // A new proposal, pending until saved under its own code; its discount and invoice note are its own.
+    TPropostaCesta copia = Proposta;
+    copia.Codigo = 0;
+    copia.Status = QStringLiteral("P");
+    copia.PercentualDesconto = 0;
+    copia.ObservacaoNota.clear();
+    // Nothing of it is stored yet: the observations copied are written with it.
+    copia.ObservacaoCarregada.clear();
+    copia.ObservacaoSeparacaoCarregada.clear();
+    copia.ObservacaoNotaCarregada.clear();
+    copia.Itens = lerItens(QString::fromLatin1(kSqlItensCopia),
+                           QVariantList{Sessao().Empresa, copia.LivroPreco, Sessao().Usuario, copia.Cliente, copia.Plano,
+                                        copia.Cobranca, Proposta.Codigo});
+    Proposta = copia;
+    Editando = true;
+    mostrar();
 }
 
 void TFormCestaProp::tbAlterarClick()

@@ -59,6 +59,8 @@ public:
 
     void tbNovoClick();
     void tbAlterarClick();
+    // "Salv.Como": the proposal shown copied into a new one being typed, its items at today's prices.
+    void tbSalvarComoClick();
     void tbGravarClick();
     void tbExcluirClick();
     // A stored proposal reopened by its code.

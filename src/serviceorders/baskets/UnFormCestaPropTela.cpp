@@ -25,7 +25,7 @@ const TDeclaracaoTela& DeclaracaoFormCestaProp()
           Botao("tbGravar", "&Gravar").Em(&F::tbGravar).AoClicar(&F::tbGravarClick),
           Botao("tbExcluir", "&Excluir").Em(&F::tbExcluir).AoClicar(&F::tbExcluirClick),
           Botao("tbBuscar", "&Buscar").AoClicar(&F::tbBuscarClick),
-          Botao("tbSalvarComo", "Salv.Como").Em(&F::tbSalvarComo),
+          Botao("tbSalvarComo", "Salv.Como").Em(&F::tbSalvarComo).AoClicar(&F::tbSalvarComoClick),
           Botao("tbImprimir", "&Impr.Prop").Em(&F::tbImprimir),
           Botao("tbImprimirValor", "Impr.Prop.$").Em(&F::tbImprimirValor),
           Botao("tbAprovar", "A&provar").Em(&F::tbAprovar),
