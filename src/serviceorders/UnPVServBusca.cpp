@@ -4,7 +4,6 @@
 #include "framework/data/Sessao.h"
 #include "framework/search/BuscaIncrementalGrade.h"
 #include "framework/widgets/DBGrid.h"
-#include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
 
@@ -27,18 +26,8 @@ TFormPVServBusca::TFormPVServBusca(QWidget* parent) : TFormBase(parent), DsLoc(&
     for (QLineEdit* e : {EditDev, EditNota})
         e->setValidator(new QIntValidator(0, 999999999, e));
     cbAP->setChecked(true);
-    DBGridB->SetReadOnly(true);
-    Busca = new TBuscaIncrementalGrade(DBGridB, QueryLoc, StatusBar1, {.ManterOrdem = true});
-    // Enter chooses the row; every other key types into the search.
-    TEventosControle::De(DBGridB)->OnKeyPress = [this](QWidget*, QChar& k) {
-        if (k == QChar(13)) {
-            k = QChar();
-            DBGridBDblClick();
-            return;
-        }
-        Busca->Teclar(k);
-    };
-    DBGridB->OnDblClick = [this](TDBGrid&) { DBGridBDblClick(); };
+    Busca = TBuscaIncrementalGrade::LigarEscolha(DBGridB, QueryLoc, StatusBar1, {.ManterOrdem = true},
+                                                 [this] { DBGridBDblClick(); });
     // The order with an authorised NF-e in green; otherwise grey invoiced, black open, green any other.
     DBGridB->OnDrawColumnCell = [this](TDBGrid& g, QPainter& canvas, const QRect& r, int linha, int,
                                        TColumn& coluna, bool selecionada) {
@@ -87,14 +76,7 @@ void TFormPVServBusca::Selecionar()
         sql += QStringLiteral(" and servnfnum = :p%1").arg(valores.size());
     }
     sql += QStringLiteral(" and cast(servcod as varchar(254)) like :0 order by servcod desc");
-    QueryLoc.Close();
-    QueryLoc.SetSQL(sql);
-    // Named markers: they keep their values when the typed search rewrites the statement.
-    for (int i = 0; i < valores.size(); ++i)
-        QueryLoc.ParamByName(QStringLiteral("p%1").arg(i + 1)).Value = valores[i];
-    QueryLoc.ParamByName(u"0").Value = QStringLiteral("%");
-    Busca->Reiniciar();
-    AbrirDataSet(QueryLoc);
+    Busca->Abrir(sql, valores);
 }
 
 void TFormPVServBusca::DBGridBDblClick()

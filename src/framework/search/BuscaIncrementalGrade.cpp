@@ -2,6 +2,8 @@
 
 #include "ConsultaBusca.h"
 #include "framework/data/EventosConsulta.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosTela.h"
 
 namespace tavoren {
@@ -95,6 +97,36 @@ void TBuscaIncrementalGrade::Teclar(QChar& Key)
     } catch (const std::exception& e) {
         TratarExcecaoAplicacao(m_grade, e);
     }
+}
+
+void TBuscaIncrementalGrade::Abrir(const QString& SQL, const QVariantList& Valores)
+{
+    m_consulta.Close();
+    m_consulta.SetSQL(SQL);
+    // Named markers: they keep their values when the typed search rewrites the statement.
+    for (int i = 0; i < Valores.size(); ++i)
+        m_consulta.ParamByName(QStringLiteral("p%1").arg(i + 1)).Value = Valores[i];
+    m_consulta.ParamByName(u"0").Value = QStringLiteral("%");
+    Reiniciar();
+    AbrirDataSet(m_consulta);
+}
+
+TBuscaIncrementalGrade* TBuscaIncrementalGrade::LigarEscolha(TDBGrid* Grade, TQuery& Consulta, TBarraStatus* Barra,
+                                                             TOpcoesBuscaGrade Opcoes, std::function<void()> Escolher)
+{
+    Grade->SetReadOnly(true);
+    auto* busca = new TBuscaIncrementalGrade(Grade, Consulta, Barra, Opcoes);
+    // Enter chooses the row; every other key types into the search.
+    TEventosControle::De(Grade)->OnKeyPress = [busca, Escolher](QWidget*, QChar& k) {
+        if (k == QChar(13)) {
+            k = QChar();
+            Escolher();
+            return;
+        }
+        busca->Teclar(k);
+    };
+    Grade->OnDblClick = [Escolher](TDBGrid&) { Escolher(); };
+    return busca;
 }
 
 } // namespace tavoren

@@ -16,6 +16,7 @@
 #include "FormL.h"
 
 #include <QObject>
+#include <functional>
 #include <QPointer>
 
 namespace tavoren {
@@ -38,6 +39,9 @@ public:
 
     // The screen built its statement anew: no column is searched yet and the typed text is cleared.
     void Reiniciar();
+    // The list read with a statement built anew: its named markers :p1, :p2 ... take `Valores`, :0 the pattern
+    // '%', and the typed search starts over.
+    void Abrir(const QString& SQL, const QVariantList& Valores);
     // The column searched from now on, the list read again with '%' (a title click).
     void SelecionarColuna(int Coluna);
     // The grid's key press (the key is always swallowed: the grid itself types nothing).
@@ -45,6 +49,11 @@ public:
 
     int ColunaBusca() const { return m_coluna; }
     QString Texto() const;
+
+    // A search dialog's grid: read only, typed into by the search made here (a child of the grid), Enter and a
+    // double click choosing the row through `Escolher`.
+    static TBuscaIncrementalGrade* LigarEscolha(TDBGrid* Grade, TQuery& Consulta, TBarraStatus* Barra,
+                                                TOpcoesBuscaGrade Opcoes, std::function<void()> Escolher);
 
 private:
     // Makes `Coluna` the search column: the status bar, the kind, the rewritten statement; false for a column

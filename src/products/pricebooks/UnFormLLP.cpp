@@ -129,13 +129,7 @@ void TFormLLP::bbSelClick()
     sql += QStringLiteral(" and ") + QLatin1String(kDescricao) +
            QStringLiteral(" like :0 order by segdes, marcasdes, uveseq limit 100");
 
-    QueryLoc.Close();
-    QueryLoc.SetSQL(sql);
-    for (int i = 0; i < valores.size(); ++i)
-        QueryLoc.ParamByName(QStringLiteral("p%1").arg(i + 1)).Value = valores[i];
-    QueryLoc.ParamByName(u"0").Value = QStringLiteral("%");
-    Busca->Reiniciar();
-    AbrirDataSet(QueryLoc);
+    Busca->Abrir(sql, valores);
 
     DBGridB->LimparColunas();
     for (const TColunaLista& c : kColunas)

@@ -3,7 +3,6 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/search/BuscaIncrementalGrade.h"
 #include "framework/widgets/DBGrid.h"
-#include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
 
@@ -29,17 +28,8 @@ TFormCestaPropBusca::TFormCestaPropBusca(QWidget* parent) : TFormBase(parent), D
         e->setValidator(new QIntValidator(0, 999999999, e));
     cbMinhas->setChecked(true);
     cbPendente->setChecked(true);
-    DBGridB->SetReadOnly(true);
-    Busca = new TBuscaIncrementalGrade(DBGridB, QueryLoc, StatusBar1, {.ManterOrdem = true});
-    TEventosControle::De(DBGridB)->OnKeyPress = [this](QWidget*, QChar& k) {
-        if (k == QChar(13)) {
-            k = QChar();
-            DBGridBDblClick();
-            return;
-        }
-        Busca->Teclar(k);
-    };
-    DBGridB->OnDblClick = [this](TDBGrid&) { DBGridBDblClick(); };
+    Busca = TBuscaIncrementalGrade::LigarEscolha(DBGridB, QueryLoc, StatusBar1, {.ManterOrdem = true},
+                                                 [this] { DBGridBDblClick(); });
     // Approved proposals in green; the sale value in bold.
     DBGridB->OnDrawColumnCell = [this](TDBGrid& g, QPainter& canvas, const QRect& r, int linha, int, TColumn& coluna,
                                        bool selecionada) {
@@ -87,13 +77,7 @@ void TFormCestaPropBusca::Selecionar()
     if (const int cliente = EditCliente->text().trimmed().toInt(); cliente > 0 && !EditClienteDes->text().isEmpty())
         condicao(QStringLiteral(" and cbpropcliparcod = :p%1"), cliente);
     sql += QStringLiteral(" order by cbpropcadhorario desc limit 50");
-    QueryLoc.Close();
-    QueryLoc.SetSQL(sql);
-    for (int i = 0; i < valores.size(); ++i)
-        QueryLoc.ParamByName(QStringLiteral("p%1").arg(i + 1)).Value = valores[i];
-    QueryLoc.ParamByName(u"0").Value = QStringLiteral("%");
-    Busca->Reiniciar();
-    AbrirDataSet(QueryLoc);
+    Busca->Abrir(sql, valores);
 }
 
 void TFormCestaPropBusca::DBGridBDblClick()
