@@ -99,6 +99,7 @@ TFrmApoio::TFrmApoio(QWidget* parent)
 
     Componentes.Construir(AreaCliente(), DeclaracaoFrmApoio(),
                           {{"pv", &DsPV}, {"par", &DsPar}, {"cli", &DsCli}, {"pvi", &DsPVI}});
+    EditVendedorDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditVendedorDes"));
     bbPro->setText(LerModoBuscaProduto());
     // Enter in the row's last edit stores the item.
     TEventosControle::De(Edit10)->OnKeyDown = [this](QWidget*, int& Key, Qt::KeyboardModifiers) {

@@ -3,6 +3,7 @@
 
 #include "UnFrmApoio.h"
 
+#include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/DBGrid.h"
 
 #include <QComboBox>
@@ -76,11 +77,12 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
               Combo("CBSituacao", "", "Situação").Colunas(3).Em(&F::CBSituacao),
               Combo("CBCanal", "", "Canal de Atendimento").Colunas(3).Em(&F::CBCanal), Linha(),
               Campo("DBEditVendedor", "pvparcod", "Vendedor").LarguraMaxima(90).Em(&F::DBEditVendedor)
-                  .AoSair(&F::DBEditVendedorExit),
-              Edit("EditVendedorDes", "").Colunas(3).SomenteLeitura().Em(&F::EditVendedorDes), Linha(),
+                  .Lookup(Lookups::Vendedor, "bbVendedor", {{"EditVendedorDes", 3}}).AoSair(&F::DBEditVendedorExit),
+              Linha(),
               Campo("DBEditPlano", "pvppcod", "Plano de Pagamento").LarguraMaxima(90).Em(&F::DBEditPlano)
                   .AoSair(&F::DBEditPlanoExit),
-              Campo("DBEditTipoCobranca", "pvtccod", "Tipo de Cobrança").LarguraMaxima(90).Em(&F::DBEditTipoCobranca),
+              Campo("DBEditTipoCobranca", "pvtccod", "Tipo de Cobrança").LarguraMaxima(90).Em(&F::DBEditTipoCobranca)
+                  .Lookup(Lookups::TipoCobranca, "bbTipoCobranca", {{"EditTipoCobrancaDes", 2}}),
               Linha(),
               Campo("DBEditProgramado", "pvdprog", "Programado Para:").Mascara("99/99/9999").LarguraMaxima(100),
               Campo("DBEditPedCli", "pvpedcli", "Pedido do Cliente").Tamanho(40).LarguraMaxima(160),
