@@ -17,7 +17,7 @@ const TDeclaracaoTela& DeclaracaoFormPVServBusca()
         Check("cbFT", "", "Faturado").Em(&F::cbFT).AoClicar(&F::Selecionar),
         Check("cbSA", "", "Entrada").Em(&F::cbSA).AoClicar(&F::Selecionar),
         Edit("EditDev", "Cliente").LarguraMaxima(90).Em(&F::EditDev)
-            .Lookup(Lookups::ClienteAtivo, "bbDev", {{"EditDevDes", 3}, {"EditDevFan", 2}}),
+            .Lookup(Lookups::ClienteFantasia, "bbDev", {{"EditDevDes", 3}, {"EditDevFan", 2}}),
         Edit("EditNota", "Nota").LarguraMaxima(90).Em(&F::EditNota).AoSair(&F::Selecionar),
         Linha(),
         Grade("DBGridB", "loc",

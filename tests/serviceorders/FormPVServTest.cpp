@@ -409,6 +409,8 @@ TEST_F(BuscaPVServTest, TheSearchCasesAsATable)
         {true, true, true, "", "", "servcod", "12", "123,122,121,120", "12%"},
         {true, true, true, "", "", "servcod", "120", "120", "120%"},
     };
+    // The client filter takes any party that is a client, an inactive one too.
+    sql("update par set parsit = 'I' where parcod = 52");
     for (const Caso& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1%2%3 %4 %5 %6").arg(c.aberto).arg(c.faturado).arg(c.entrada)
                          .arg(QLatin1String(c.cliente), QLatin1String(c.nota), QLatin1String(c.digitado))
