@@ -4,6 +4,7 @@
 // leaves nothing of the save.
 #include "serviceorders/baskets/UnFormCestaProp.h"
 #include "serviceorders/baskets/UnFormCestaPropBusca.h"
+#include "serviceorders/baskets/UnFormCestaPropBuscaPro.h"
 #include "tests/registers/RegistrosTest.h"
 
 #include "framework/data/EventosConsulta.h"
@@ -284,6 +285,38 @@ TEST_F(PropostaCestaTest, ACopyIsANewProposalAtTodaysPrices)
                          .arg(codigo)),
               QStringLiteral("P,180.00,0.0000,OBS,t"))
         << respostas.TextosMensagens().join(u'|').toStdString();
+    f->close();
+}
+
+// The item's product search opens only with book, collection type and plan; the chosen product is loaded into the
+// entry with its price and stock.
+TEST_F(PropostaCestaTest, TheProductSearchLoadsTheEntry)
+{
+    respostas.AceitarAvisos();
+    TFormCestaProp* f = novaProposta();
+    f->bbProClick();
+    EXPECT_EQ(respostas.TextosMensagens().last(), u"Informe a Cobrança.");
+    digitar(f, "EditCobranca", "1");
+    f->bbProClick();
+    EXPECT_EQ(respostas.TextosMensagens().last(), u"Informe o Plano de Pagamento.");
+    digitar(f, "EditPlano", "1");
+    QString linhasLista;
+    respostas.ResponderDialogo([&linhasLista](QWidget& w) {
+        auto& b = static_cast<TFormCestaPropBuscaPro&>(w);
+        b.show();
+        QStringList l;
+        for (b.QueryLoc.First(); !b.QueryLoc.Eof(); b.QueryLoc.Next())
+            l << b.QueryLoc[u"procod"].AsString() + u':' + b.QueryLoc[u"estdisp"].AsString();
+        linhasLista = l.join(u' ');
+        EXPECT_TRUE(b.QueryLoc.Locate(QStringLiteral("procod"), 200));
+        b.DBGridBDblClick();
+        return b.ModalResult();
+    });
+    f->bbProClick();
+    EXPECT_EQ(linhasLista, QStringLiteral("200:50 210:0 201:1 202:9")); // by description
+    EXPECT_EQ(f->EditProCod->text(), u"200");
+    EXPECT_EQ(f->EditProDes->text(), u"ARROZ");
+    EXPECT_EQ(f->EditPreco->text(), u"60,00");
     f->close();
 }
 

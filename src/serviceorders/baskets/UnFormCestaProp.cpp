@@ -1,5 +1,6 @@
 #include "UnFormCestaProp.h"
 #include "UnFormCestaPropBusca.h"
+#include "UnFormCestaPropBuscaPro.h"
 
 #include "framework/data/Decimal.h"
 
@@ -371,6 +372,31 @@ void TFormCestaProp::tbBuscarClick()
     busca.ShowModal();
     if (busca.CodigoEscolhido() > 0)
         Carregar(busca.CodigoEscolhido());
+}
+
+void TFormCestaProp::bbProClick()
+{
+    if (!Editando)
+        return;
+    lerTela();
+    const auto exigir = [](bool ok, const char* mensagem, QLineEdit* foco) {
+        if (!ok) {
+            MostrarMensagem(QString::fromUtf8(mensagem), tmAdvertencia);
+            foco->setFocus();
+        }
+        return ok;
+    };
+    if (!exigir(Proposta.LivroPreco > 0, "Informe o Livro de Preço.", EditLivro)
+        || !exigir(Proposta.Cobranca > 0, "Informe a Cobrança.", EditCobranca)
+        || !exigir(Proposta.Plano > 0, "Informe o Plano de Pagamento.", EditPlano))
+        return;
+    TFormCestaPropBuscaPro busca({Proposta.LivroPreco, Proposta.Cliente, Proposta.Plano, Proposta.Cobranca}, this);
+    busca.ShowModal();
+    if (busca.ProdutoEscolhido() <= 0)
+        return;
+    EditProCod->setText(QString::number(busca.ProdutoEscolhido()));
+    EditProCodExit();
+    EditQtde->setFocus();
 }
 
 void TFormCestaProp::EditProCodExit()

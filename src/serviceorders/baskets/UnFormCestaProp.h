@@ -71,6 +71,8 @@ public:
     void AdicionarItem();
     // Leaving the product edit with a code: its description, price and free stock.
     void EditProCodExit();
+    // The product search (book, collection type and plan first); the chosen product loaded into the entry.
+    void bbProClick();
     // The reference basket's components taken into the items.
     void CarregarCestaReferencia();
     // Leaving "%Desc": the sale value follows the discount; leaving "Vl.Ven": the discount follows the sale value

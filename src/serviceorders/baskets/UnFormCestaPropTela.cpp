@@ -76,7 +76,8 @@ const TDeclaracaoTela& DeclaracaoFormCestaProp()
                 Esticar(),
               Fim(),
               Pagina("TabItens", "Itens da Proposta"),
-                Edit("EditProCod", "Produto").LarguraMaxima(90).AoSair(&F::EditProCodExit).Em(&F::EditProCod),
+                Edit("EditProCod", "Produto").LarguraMaxima(90).AoSair(&F::EditProCodExit).Em(&F::EditProCod)
+                    .ComBotao("bbPro", "...", &F::bbProClick),
                 Descricao("EditProDes").Colunas(3).Em(&F::EditProDes),
                 Edit("EditPreco", "Preço").SomenteLeitura().Dinheiro().LarguraMaxima(100).Em(&F::EditPreco),
                 Edit("EditDisponivel", "Estoque").SomenteLeitura().LarguraMaxima(80).Em(&F::EditDisponivel),
