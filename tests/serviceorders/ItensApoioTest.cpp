@@ -383,6 +383,49 @@ TEST_F(ItensApoioTest, AnOrderIsAlteredUnderTheUsersMark)
     delete f;
 }
 
+// An order that goes on to be served tells a first sale from a returning client and moves a client of the first
+// sales area to the second; a budget-like status writes no kind of sale.
+TEST_F(ItensApoioTest, AFirstSaleAndAReturningClient)
+{
+    respostas.AceitarAvisos();
+    sql("insert into tc (tccod, tcdes, tctdoc) values (1, 'CARTEIRA', 'CA') on conflict do nothing;"
+        "insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfsit, opnfnat, opnfsta) values "
+        "(100, 'VENDA', 'VE', 'A', 'S', 'C') on conflict do nothing;"
+        "update cli set cli_av_codigo = 1, cli_cg_codigo = 1 where cliparcod = 50");
+    struct Caso {
+        const char* nome;
+        const char* status;
+        bool notaAnterior;
+        const char* gravado; // pv_tipo_venda:pv_av_codigo:cli_av_codigo
+    } casos[] = {
+        {"a first sale", "AA", false, "P:2:2"},
+        {"a returning client", "AA", true, "A:2:2"},
+        {"a credit analysis writes no kind", "CA", true, "-:1:1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("delete from visitas; delete from pvs; delete from pvi; delete from pv; delete from nf;"
+            "update cli set cli_av_codigo = 1, cli_cg_codigo = 1 where cliparcod = 50; update est set estqtderes = 0");
+        if (c.notaAnterior)
+            sql("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfopnfcod, nfdemi, nfsta) values "
+                "(1, 1, 50, 10, 100, current_date - 3, 'NF')");
+        respostas.Limpar();
+        TFrmApoio* f = novoPedido();
+        f->QueryPV[u"pvtccod"].SetAsInteger(1);
+        f->CBSituacao->setCurrentIndex(f->LocalizarSituacao(QString::fromLatin1(c.status)));
+        produto(f, "C.B.", "7893000");
+        confirmar(f, "1");
+        f->ComboAtend->setCurrentText(QStringLiteral("Ativo"));
+        f->ComboStatus->setCurrentText(QStringLiteral("Realizada"));
+        f->tbGravarClick();
+        EXPECT_EQ(valor("select coalesce(pv_tipo_venda, '-') || ':' || coalesce(pv_av_codigo, 0) || ':' || "
+                        "(select cli_av_codigo from cli where cliparcod = 50) from pv"),
+                  QString::fromLatin1(c.gravado))
+            << respostas.TextosMensagens().join(u'|').toStdString();
+        delete f;
+    }
+}
+
 // The picture of the order page: two items, the header discount spread over them, the totals.
 TEST_F(ItensApoioTest, TheOrderPageWithItsItems)
 {

@@ -103,9 +103,33 @@ void TFrmApoio::tbGravarClick()
                     q->ApplyUpdates();
             }
             if (itens) {
-                r = GravarPedidoApoio(dbkuo(), PedidoDaTela(), [](const QString& Pergunta) {
+                TPedidoApoio p = PedidoDaTela();
+                // An order that goes on to be served: a client in the first sales area moves to the second, and the
+                // order tells a returning client (a sales invoice before the order's day) from a first sale.
+                const bool comercial = QStringList{"AA", "MP", "MT", "FN"}.contains(p.Status);
+                p.TipoVenda.clear();
+                if (comercial) {
+                    ExecutarComando(QStringLiteral("update cli set cli_av_codigo = 2, cli_cg_codigo = 2 where "
+                                                   "cliparcod = :0 and cli_av_codigo = 1"),
+                                    cliente);
+                    p.TipoVenda = ExisteRegistro(QStringLiteral("select nfnum from nf join opnf on opnftopnfcod = 'VE' "
+                                                                "and opnfcod = nfopnfcod and nfsta <> 'EX' where "
+                                                                "nfparcod = :0 and nfdemi < coalesce((select "
+                                                                "pvdlanc::date from pv where pvcod = :1 and "
+                                                                "pvempparcod = :2), current_date) and nfempparcod = "
+                                                                ":3 limit 1"),
+                                                 QVariantList{cliente, p.Pedido, p.Empresa, p.Empresa})
+                                      ? QStringLiteral("A")
+                                      : QStringLiteral("P");
+                }
+                r = GravarPedidoApoio(dbkuo(), p, [](const QString& Pergunta) {
                     return MostrarMensagem(Pergunta, tmConfirmacao) == mrYes;
                 });
+                if (comercial)
+                    ExecutarComando(QStringLiteral("update pv set pv_tipo_venda = :0, (pv_av_codigo, pv_cg_codigo) = "
+                                                   "(select cli_av_codigo, cli_cg_codigo from cli where cliparcod = :1) "
+                                                   "where pvcod = :2 and pvempparcod = :3"),
+                                    QVariantList{p.TipoVenda, cliente, r.Pedido, p.Empresa});
                 gravouPedido = true;
             }
             ExecutarComando(QStringLiteral("update par set parsit = 'A' where parcod = :0 and parsit is distinct from 'A'"),

@@ -418,7 +418,7 @@ TResultadoPedidoApoio GravarPedidoApoio(TDatabase& Banco, const TPedidoApoio& p,
                     "coalesce((select ppclpcod from pp where ppcod = :1), 0), coalesce((select ppclpcod from pp "
                     "where ppcod = :1), 0), (select cli_av_codigo from cli where cliparcod = :4), (select "
                     "cli_cg_codigo from cli where cliparcod = :4), (select rcasupparcod from rca where rcaparcod = :5)"),
-                cabecalho + QVariantList{p.TipoVenda});
+                cabecalho + QVariantList{p.TipoVenda.isEmpty() ? QVariant() : QVariant(p.TipoVenda)});
         } else {
             ExecutarComandoPorNumero(
                 Banco,

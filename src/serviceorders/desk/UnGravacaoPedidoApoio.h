@@ -60,7 +60,7 @@ struct TPedidoApoio {
     QString CodigoRemoto, PedidoCliente;
     QDate Programado;
     QString Frete = QStringLiteral("0"), Seguro = QStringLiteral("0");
-    QString TipoVenda = QStringLiteral("A");
+    QString TipoVenda = QStringLiteral("A"); // pv_tipo_venda of a new order; '' none
     TTextoPedidoApoio Observacao, DadosCobranca, Comentario, ObservacaoMapa; // pvobs, pvdadoscob, pvobspv, pvobsmap
     QList<TItemPedidoApoio> Itens;
 };
