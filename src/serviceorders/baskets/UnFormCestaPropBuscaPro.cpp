@@ -6,7 +6,9 @@
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
 
+#include <QApplication>
 #include <QPalette>
+#include <QTimer>
 
 namespace tavoren {
 
@@ -46,6 +48,10 @@ TFormCestaPropBuscaPro::TFormCestaPropBuscaPro(const TPrecoPropostaBusca& Preco,
         "estempparcod = :p6 and estforalinha <> 'S' and cast(prodes as varchar(30)) like :0 order by prodes limit 50");
     Busca->Abrir(sql, {Preco.Livro, Sessao().Usuario, Preco.Cliente, Preco.Plano, Preco.Cobranca, Sessao().Empresa});
     Busca->SelecionarColuna(1);
+    // Its taskbar button flashes while it is open.
+    auto* pisca = new QTimer(this);
+    connect(pisca, &QTimer::timeout, this, [this] { QApplication::alert(this); });
+    pisca->start(300);
 }
 
 void TFormCestaPropBuscaPro::DBGridBDblClick()
