@@ -51,6 +51,19 @@ language sql stable as $$
     select coalesce((select empregtribcod from emp where empparcod = p_empresa), 1);
 $$;
 
+-- The group of the tax rules for a product the company sells to a state, under the company's regime from the
+-- company's state: the product's own rule, else its NCM's; 0 when neither exists.
+create or replace function f_grupo_regra_tributacao(p_empresa integer, p_produto integer, p_ufdest text)
+returns integer
+language sql stable as $$
+    select coalesce((select tribprogtcod from tribpro
+                      where tribproprocod = p_produto and tribproregtribcod = f_regime_tributacao(p_empresa)
+                        and tribprouforig = f_uf_empresa(p_empresa) and tribproufdest = p_ufdest),
+                    (select tribgtcod from trib join pro on tribncm = proncm
+                      where procod = p_produto and tribregtribcod = f_regime_tributacao(p_empresa)
+                        and tribuforig = f_uf_empresa(p_empresa) and tribufdest = p_ufdest), 0);
+$$;
+
 -- The tax group a product takes when the company sells it under an operation to a state, as the notes resolve it: the
 -- operation's own group when it imposes one (in-state or interstate), else the product's rule, else its NCM's, under
 -- the company's regime from the company's state. 0 when there is none.
@@ -68,12 +81,7 @@ begin
         grupo := case when coalesce(uforig, '') <> coalesce(p_ufdest, '') then o.opnfgtcodi else o.opnfgtcode end;
     end if;
     if coalesce(grupo, 0) = 0 then
-        grupo := coalesce((select tribprogtcod from tribpro
-                            where tribproprocod = p_produto and tribproregtribcod = reg
-                              and tribprouforig = uforig and tribproufdest = p_ufdest),
-                          (select tribgtcod from trib join pro on tribncm = proncm
-                            where procod = p_produto and tribregtribcod = reg
-                              and tribuforig = uforig and tribufdest = p_ufdest));
+        grupo := f_grupo_regra_tributacao(p_empresa, p_produto, p_ufdest);
     end if;
     return coalesce(grupo, 0);
 end;
@@ -105,7 +113,7 @@ $$;
 -- The tax group and CFOP of an order line. The group: the operation's (in-state or interstate) when it sets its own;
 -- else the client's tax benefit for the product; else the product's group for the route (estgt); else the product's
 -- own: the fiscal-coupon group for a coupon species (none configured is refused), the manifest groups for a manifest
--- operation, the in-state or interstate group otherwise. The CFOP: the operation's when it sets its own (interstate
+-- operation, otherwise the tax rules' group (f_grupo_regra_tributacao), else the in-state or interstate group. The CFOP: the operation's when it sets its own (interstate
 -- by the client's kind), else the group's for the client's kind.
 create or replace function f_grupo_tributacao_item(p_empresa integer, p_cliente integer, p_opnfcod integer,
                                                    p_produto integer, p_ufdest text,
@@ -143,8 +151,12 @@ begin
                 raise exception 'É necessário configurar um grupo de tributação ECF para o produto: %', p_produto;
             end if;
         else
-            nfigtcod := coalesce((select case when inter then estgtcodi else estgtcode end from est
-                                   where estempparcod = p_empresa and estprocod = p_produto), 0);
+            -- The tax rules (by product, else by NCM) before the product's own in-state or interstate group.
+            nfigtcod := f_grupo_regra_tributacao(p_empresa, p_produto, p_ufdest);
+            if nfigtcod = 0 then
+                nfigtcod := coalesce((select case when inter then estgtcodi else estgtcode end from est
+                                       where estempparcod = p_empresa and estprocod = p_produto), 0);
+            end if;
         end if;
     end if;
     if coalesce(o.opnfcfop, '') = 'S' then

@@ -7,6 +7,7 @@
 #include "fiscalbooks/taxrules/UnFormCFOP.h"
 #include "fiscalbooks/taxrules/UnFormGT.h"
 #include "fiscalbooks/taxrules/UnFormTribPro.h"
+#include "fiscalbooks/taxrules/UnRegistrosTributarios.h"
 #include "fiscalbooks/taxrules/UnFrmCentro_Custo.h"
 #include "fiscalbooks/taxrules/UnTribEmpTransf.h"
 #include "framework/dispatch/UnTelas.h"
@@ -21,6 +22,10 @@ void InstalarTelasLivrosFiscais()
     RegistrarClasseTela(QStringLiteral("TFormGT"), [] { return new TFormGT; });
     RegistrarClasseTela(QStringLiteral("TFrmCentro_Custo"), [] { return new TFrmCentro_Custo; });
     RegistrarClasseTela(QStringLiteral("TFormTribPro"), [] { return new TFormTribPro; });
+    RegistrarClasseTela(QStringLiteral("TFormTrib"), [] { return new TFormTrib; });
+    RegistrarClasseTela(QStringLiteral("TFormCadCst"), [] { return new TFormCadCst; });
+    RegistrarClasseTela(QStringLiteral("TFormNCM"), [] { return new TFormNCM; });
+    RegistrarClasseTela(QStringLiteral("TFormRegTrib"), [] { return new TFormRegTrib; });
     RegistrarClasseTela(QStringLiteral("TFormTribEmpTransf"), [] { return new TFormTribEmpTransf; });
     InstalarTelaLivroEletronico();
     InstalarTelaSintegra();

@@ -26,6 +26,15 @@ public:
     void Traco();
     void Espaco(int Pontos) { m_y += Pontos; }
 
+    // Listings placed in centimetres from the paper's top-left corner (ExecutarRelatorioA4): the font of what
+    // follows, a text whose line starts at y, the printed width of a text, the height of a line and a rule.
+    void FonteCm(int Tamanho, bool Negrito);
+    void TextoCm(double X, double Y, const QString& Texto);
+    double LarguraCm(const QString& Texto) const;
+    double AlturaLinhaCm() const;
+    void TracoCm(double X1, double X2, double Y, int Espessura = 2);
+    void NovaPagina();
+
 private:
     int Altura(bool Negrito, int Tamanho); // sets the font; a new page when a line of it no longer fits
 

@@ -1,5 +1,6 @@
 #include "TelasFiltrosRelatorio.h"
 
+#include "UnFormImpr.h"
 #include "UnFormNavegador.h"
 #include "UnFormRelCPagAberto.h"
 #include "framework/dispatch/UnTelas.h"
@@ -10,6 +11,7 @@ void InstalarTelasFiltrosRelatorio()
 {
     RegistrarClasseTela(QStringLiteral("TFormRelCPagAberto"), [] { return new TFormRelCPagAberto; });
     RegistrarClasseTela(QStringLiteral("TFormNavegador"), [] { return new TFormNavegador; });
+    InstalarTelaListagemImpressao();
 }
 
 } // namespace tavoren

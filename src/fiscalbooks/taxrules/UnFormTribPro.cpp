@@ -20,7 +20,7 @@ namespace tavoren {
 namespace {
 
 // The rows of a selection: products stocked by a company, crossed with that company's price books, each with the
-// rule of its regime and states (the same combination of several companies once).
+// rule of its regime and states (the same combination of several companies once). %1: the joins of the rules.
 const char* const kOrigem =
     " from pro p"
     " join est e on e.estprocod = p.procod"
@@ -29,32 +29,37 @@ const char* const kOrigem =
     " join par pe on pe.parcod = em.empparcod"
     " join mun mo on mo.muncod = pe.parmuncod"
     " join lp on lp.lpempparcod = em.empparcod"
-    " left join tribpro t on t.tribproregtribcod = r.regtribcod and t.tribprouforig = mo.munufsigla"
-    "  and t.tribproufdest = lp.lpuf and t.tribproprocod = p.procod"
-    " left join gt g on g.gtcod = t.tribprogtcod"
+    "%1"
+    " left join gt g on g.gtcod = t.%2"
     " where 1=1";
 
-} // namespace
+// The filters as conditions, each typed value bound: first those on the products (and the situation and group of
+// their rules), then those on the combinations, so the product ones alone take the first values.
+struct TCondicoes {
+    QString Produtos, Regras;
+    QVariantList Valores;
+    int ValoresProdutos = 0;
+};
 
-TConsultaTribPro MontarConsultaTribPro(const TFiltroTribPro& f)
+TCondicoes MontarCondicoes(const TFiltroTribPro& f, const QString& Grupo)
 {
-    QString condicoes;
-    QVariantList valores;
+    TCondicoes c;
+    QString* destino = &c.Produtos;
     const auto condicao = [&](const QString& texto, const QString& valor, const QString& forma = QString()) {
         if (valor.trimmed().isEmpty())
             return;
-        const QString marcador = QStringLiteral(":%1").arg(valores.size());
-        condicoes += QStringLiteral(" and ") + QString(texto).replace(QStringLiteral("?"),
-                                                                       forma.isEmpty() ? marcador : forma.arg(marcador));
-        valores << valor.trimmed();
+        const QString marcador = QStringLiteral(":%1").arg(c.Valores.size());
+        *destino += QStringLiteral(" and ") + QString(texto).replace(QStringLiteral("?"),
+                                                                      forma.isEmpty() ? marcador : forma.arg(marcador));
+        c.Valores << valor.trimmed();
     };
     const QString inteiro = QStringLiteral("cast(%1 as integer)");
     if (f.Situacao == 0)
-        condicoes += QStringLiteral(" and (t.tribprogtcod is null or t.tribprogtcod = 0)");
+        c.Produtos += QStringLiteral(" and (t.%1 is null or t.%1 = 0)").arg(Grupo);
     else if (f.Situacao == 1)
-        condicoes += QStringLiteral(" and t.tribprogtcod > 0");
+        c.Produtos += QStringLiteral(" and t.%1 > 0").arg(Grupo);
     if (f.Situacao != 0)
-        condicao(QStringLiteral("t.tribprogtcod = ?"), f.Grupo, inteiro);
+        condicao(QStringLiteral("t.%1 = ?").arg(Grupo), f.Grupo, inteiro);
     condicao(QStringLiteral("exists (select 1 from fpe where fpeprocod = p.procod and fpeempparcod = e.estempparcod and "
                             "fpeforparcod = ?)"),
              f.Fornecedor, inteiro);
@@ -67,21 +72,108 @@ TConsultaTribPro MontarConsultaTribPro(const TFiltroTribPro& f)
     condicao(QStringLiteral("p.profamcod = ?"), f.Familia, inteiro);
     condicao(QStringLiteral("e.estappcod = ?"), f.Aplicacao, inteiro);
     condicao(QStringLiteral("p.proncm = ?"), f.NCM);
+    c.ValoresProdutos = c.Valores.size();
+    destino = &c.Regras;
     condicao(QStringLiteral("r.regtribcod = ?"), f.Regime, inteiro);
     condicao(QStringLiteral("mo.munufsigla = upper(?)"), f.UFOrigem);
     condicao(QStringLiteral("lp.lpuf = upper(?)"), f.UFDestino);
-    const QString origem = QString::fromLatin1(kOrigem) + condicoes;
+    return c;
+}
+
+const TVarianteTrib kPorProduto{
+    &DeclaracaoFormTribPro,
+    QStringLiteral("procod"),
+    QStringLiteral("integer"),
+    QStringLiteral("tribpro"),
+    {QStringLiteral("tribproregtribcod"), QStringLiteral("tribprouforig"), QStringLiteral("tribproufdest"),
+     QStringLiteral("tribproprocod"), QStringLiteral("tribprogtcod")},
+    QStringLiteral("Tem certeza que deseja repetir os valores desse Produto para os demais Produtos?"),
+    QStringLiteral("Ctrl pressionado executa para todos os Produtos selecionados"),
+    &MontarConsultaTribPro,
+};
+
+const TVarianteTrib kPorNCM{
+    &DeclaracaoFormTrib,
+    QStringLiteral("proncm"),
+    QStringLiteral("varchar"),
+    QStringLiteral("trib"),
+    {QStringLiteral("tribregtribcod"), QStringLiteral("tribuforig"), QStringLiteral("tribufdest"),
+     QStringLiteral("tribncm"), QStringLiteral("tribgtcod")},
+    QStringLiteral("Tem certeza que deseja repetir os valores desse NCM para os demais NCMs?"),
+    QStringLiteral("Ctrl pressionado executa para todos os NCM's selecionados"),
+    &MontarConsultaTrib,
+};
+
+} // namespace
+
+TConsultaTribPro MontarConsultaTribPro(const TFiltroTribPro& f)
+{
+    const TCondicoes c = MontarCondicoes(f, QStringLiteral("tribprogtcod"));
+    const QString origem = QString::fromLatin1(kOrigem)
+                               .arg(QStringLiteral(" left join tribpro t on t.tribproregtribcod = r.regtribcod and "
+                                                   "t.tribprouforig = mo.munufsigla and t.tribproufdest = lp.lpuf and "
+                                                   "t.tribproprocod = p.procod"),
+                                    QStringLiteral("tribprogtcod"))
+                           + c.Produtos + c.Regras;
     return {QStringLiteral("select distinct r.regtribcod, r.regtribdes, cast(mo.munufsigla as varchar(2)) as uforig,"
                            " cast(lp.lpuf as varchar(2)) as ufdest, t.tribprogtcod as gtcod, g.gtdes,"
                            " cast(case when t.tribproufdest is not null then 'S' else 'N' end as varchar(1)) as presente,"
                            " p.procod, cast('N' as varchar(1)) as alterado")
                 + origem + QStringLiteral(" order by procod, regtribcod, uforig, ufdest"),
             QStringLiteral("select distinct p.procod, p.prodes, p.proncm") + origem + QStringLiteral(" order by prodes"),
-            valores};
+            c.Valores};
 }
 
-TFormTribPro::TFormTribPro(QWidget* parent)
-    : TFormBase(parent), DsProdutos(&QueryProdutos, false), DsRegras(&QueryRegras, false)
+TConsultaTribPro MontarConsultaTrib(const TFiltroTribPro& f)
+{
+    const TCondicoes c = MontarCondicoes(f, QStringLiteral("tribgtcod"));
+    const QString origem = QString::fromLatin1(kOrigem)
+                               .arg(QStringLiteral(" join ncm n on n.ncmnum = p.proncm"
+                                                   " left join trib t on t.tribregtribcod = r.regtribcod and "
+                                                   "t.tribuforig = mo.munufsigla and t.tribufdest = lp.lpuf and "
+                                                   "t.tribncm = p.proncm"),
+                                    QStringLiteral("tribgtcod"))
+                           + c.Produtos;
+    return {QStringLiteral("select distinct n.ncmnum, n.ncmdes, r.regtribcod, r.regtribdes,"
+                           " cast(mo.munufsigla as varchar(2)) as uforig, cast(lp.lpuf as varchar(2)) as ufdest,"
+                           " t.tribgtcod as gtcod, g.gtdes,"
+                           " cast(case when t.tribufdest is not null then 'S' else 'N' end as varchar(1)) as presente,"
+                           " cast(t.tribncm as varchar(10)) as tribncm, cast(p.proncm as varchar(10)) as proncm,"
+                           " cast('N' as varchar(1)) as alterado")
+                + origem + c.Regras + QStringLiteral(" order by ncmdes, proncm, regtribcod, uforig, ufdest"),
+            QStringLiteral("select n.ncmnum, n.ncmdes, (select count(*) from pro q where q.proncm = n.ncmnum) as qtde_pro"
+                           " from ncm n where n.ncmnum in (select p.proncm")
+                + origem + QStringLiteral(") order by ncmdes, ncmnum"),
+            c.Valores, c.Valores.mid(0, c.ValoresProdutos)};
+}
+
+void GravarRegrasTributacao(const TVarianteTrib& v, const QList<int>& Regimes, const QStringList& Origens,
+                            const QStringList& Destinos, const QStringList& Chaves, const QList<int>& Grupos)
+{
+    // Each changed key once, written over what another station saved meanwhile: a group above 0 upserted, the
+    // others deleted; no key's row is removed to be inserted again.
+    const QStringList& col = v.Colunas;
+    const QVariantList linhas{ListaInteiros(Regimes), ListaTextos(Origens), ListaTextos(Destinos), ListaTextos(Chaves),
+                              ListaInteiros(Grupos)};
+    const QString tabela = QStringLiteral("unnest(cast(:0 as integer[]), cast(:1 as text[]), cast(:2 as text[]), "
+                                          "cast(:3 as text[]), cast(:4 as integer[])) as l(reg, orig, dest, chave, gt)");
+    const QString chave = QStringLiteral("cast(l.chave as %1)").arg(v.TipoChave);
+    ExecutarComando(QStringLiteral("insert into %1 (%2,%3,%4,%5,%6) select l.reg, l.orig, l.dest, %7, l.gt from %8"
+                                   " where l.gt > 0 on conflict (%2,%3,%4,%5) do update set %6 = excluded.%6")
+                        .arg(v.Tabela, col[0], col[1], col[2], col[3], col[4], chave, tabela),
+                    linhas);
+    ExecutarComando(QStringLiteral("delete from %1 t using %2 where l.gt <= 0 and t.%3 = l.reg and t.%4 = l.orig and "
+                                   "t.%5 = l.dest and t.%6 = %7")
+                        .arg(v.Tabela, tabela, col[0], col[1], col[2], col[3], chave),
+                    linhas);
+}
+
+TFormTribPro::TFormTribPro(QWidget* parent) : TFormTribPro(kPorProduto, parent) {}
+
+TFormTrib::TFormTrib(QWidget* parent) : TFormTribPro(kPorNCM, parent) {}
+
+TFormTribPro::TFormTribPro(const TVarianteTrib& Variante, QWidget* parent)
+    : TFormBase(parent), DsProdutos(&QueryProdutos, false), DsRegras(&QueryRegras, false), m_variante(Variante)
 {
     QueryProdutos.Name = QStringLiteral("QueryProdutos");
     QueryRegras.Name = QStringLiteral("QueryRegras");
@@ -89,28 +181,28 @@ TFormTribPro::TFormTribPro(QWidget* parent)
     QueryRegras.SetCachedUpdates(true);
     QueryRegras.BeforeInsert = [](TDataSet&) { Abort(); };
     QueryRegras.BeforeDelete = [](TDataSet&) { Abort(); };
-    Componentes.Construir(AreaCliente(), DeclaracaoFormTribPro(), {{"produtos", &DsProdutos}, {"regras", &DsRegras}});
+    Componentes.Construir(AreaCliente(), m_variante.Declaracao(), {{"produtos", &DsProdutos}, {"regras", &DsRegras}});
     EditGrupo = Componentes.Controle<QLineEdit>(QStringLiteral("EditGrupo"));
     StatusBar1->DefinirLarguraPainel(0, 520);
     StatusBar1->DefinirTextoPainel(0, QStringLiteral("F7 -> Repetir Valores Sobrescrevendo | F8 -> Repetir Valores ( "
                                                      "somente os não informados)"));
     StatusBar1->DefinirLarguraPainel(1, 420);
-    StatusBar1->DefinirTextoPainel(1, QStringLiteral("Ctrl pressionado executa para todos os Produtos selecionados"));
+    StatusBar1->DefinirTextoPainel(1, m_variante.AvisoTodas);
 
     m_grade = new TGradeRegras(
         DBGridRegras, QueryRegras,
-        {.CampoChave = QStringLiteral("procod"),
+        {.CampoChave = m_variante.CampoChave,
          .CampoValor = QStringLiteral("gtcod"),
          .CampoDescricao = QStringLiteral("gtdes"),
          .CampoPresente = QStringLiteral("presente"),
          .CampoAlterado = QStringLiteral("alterado"),
          .CamposLinha = {QStringLiteral("regtribcod"), QStringLiteral("uforig"), QStringLiteral("ufdest")},
          .PerguntaChave = QStringLiteral("Tem certeza que deseja repetir os valores desse estado para os demais estados?"),
-         .PerguntaTodas = QStringLiteral("Tem certeza que deseja repetir os valores desse Produto para os demais Produtos?")});
+         .PerguntaTodas = m_variante.PerguntaTodas});
     QueryRegras.BeforePost = [this](TDataSet& d) { m_grade->AntesGravarLinha(d); };
     QueryProdutos.AfterScroll = [this](TDataSet& d) {
         if (d.Active() && !d.IsEmpty() && QueryRegras.Active())
-            m_grade->FiltrarChave(d[u"procod"].Value());
+            m_grade->FiltrarChave(d.Fields(0).Value());
     };
     m_lookupGrupo = new TCriadorLookupGrid(DBGridRegras);
     QueryRegras.AfterOpen = [this](TDataSet& d) {
@@ -173,7 +265,7 @@ void TFormTribPro::SituacaoClick()
 
 void TFormTribPro::Selecionar()
 {
-    const TConsultaTribPro c = MontarConsultaTribPro(Filtro());
+    const TConsultaTribPro c = m_variante.Consulta(Filtro());
     TControlesDesligados regrasDesligadas(QueryRegras);
     QueryRegras.Close();
     QueryRegras.SetFiltered(false);
@@ -183,10 +275,10 @@ void TFormTribPro::Selecionar()
     m_grade->GuardarValoresLidos();
     QueryProdutos.Close();
     QueryProdutos.SetSQL(c.Produtos);
-    QueryProdutos.SetParams(c.Valores);
+    QueryProdutos.SetParams(c.ValoresProdutos.value_or(c.Valores));
     QueryProdutos.Open();
     if (!QueryProdutos.IsEmpty())
-        m_grade->FiltrarChave(QueryProdutos[u"procod"].Value());
+        m_grade->FiltrarChave(QueryProdutos.Fields(0).Value());
     LabelRegistros->setText(QStringLiteral("Número de registros: %1").arg(QueryProdutos.RecordCount()));
 }
 
@@ -230,8 +322,8 @@ bool TFormTribPro::tbGravarClick()
     try {
         if (QueryRegras.IsEditing())
             QueryRegras.Post();
-        QList<int> regimes, produtos, grupos;
-        QStringList origens, destinos;
+        QList<int> regimes, grupos;
+        QStringList origens, destinos, chaves;
         {
             TControlesDesligados desligados(QueryRegras);
             TFiltroDesligado semFiltro(QueryRegras);
@@ -242,27 +334,14 @@ bool TFormTribPro::tbGravarClick()
                 regimes << QueryRegras[u"regtribcod"].AsInteger();
                 origens << QueryRegras[u"uforig"].AsString();
                 destinos << QueryRegras[u"ufdest"].AsString();
-                produtos << QueryRegras[u"procod"].AsInteger();
+                chaves << QueryRegras[m_variante.CampoChave].AsString();
                 grupos << (QueryRegras[u"gtcod"].IsNull() ? 0 : QueryRegras[u"gtcod"].AsInteger());
             }
             if (QueryRegras.BookmarkValid(marca))
                 QueryRegras.GotoBookmark(marca);
         }
-        const QVariantList linhas{ListaInteiros(regimes), ListaTextos(origens), ListaTextos(destinos),
-                                  ListaInteiros(produtos), ListaInteiros(grupos)};
-        const QString tabela = QStringLiteral("unnest(cast(:0 as integer[]), cast(:1 as text[]), cast(:2 as text[]), "
-                                              "cast(:3 as integer[]), cast(:4 as integer[])) as l(reg, orig, dest, pro, gt)");
         TAguarde aguarde(2);
-        TControleTransacao::Executar(this, [&] {
-            ExecutarComando(QStringLiteral("delete from tribpro t using ") + tabela
-                                + QStringLiteral(" where t.tribproregtribcod = l.reg and t.tribprouforig = l.orig and "
-                                                 "t.tribproufdest = l.dest and t.tribproprocod = l.pro"),
-                            linhas);
-            ExecutarComando(QStringLiteral("insert into tribpro (tribproregtribcod,tribprouforig,tribproufdest,"
-                                           "tribprogtcod,tribproprocod) select reg, orig, dest, gt, pro from ")
-                                + tabela + QStringLiteral(" where gt > 0"),
-                            linhas);
-        });
+        TControleTransacao::Executar(this, [&] { GravarRegrasTributacao(m_variante, regimes, origens, destinos, chaves, grupos); });
     } catch (const EAbort&) {
         return false;
     } catch (const std::exception& e) {

@@ -18,14 +18,21 @@ TItem Filtro(const char* nome, const char* legenda, const TLookup& lookup, const
     return Edit(nome, legenda).LarguraMaxima(90).Lookup(lookup, botao, descricoes).Marca("filtro").MarcaBotoes("filtro");
 }
 
-} // namespace
+// The screen by product and the one by NCM: the same filters and rules grid, their own list of keys.
+struct TChavesTrib {
+    const char* Nome;
+    const char* Legenda;
+    const char* Grade;
+    const char* Titulo; // the keys grid's caption ('' : none)
+    std::vector<TColunaGrade> Colunas;
+};
 
-const TDeclaracaoTela& DeclaracaoFormTribPro()
+TDeclaracaoTela DeclaracaoRegras(const TChavesTrib& c)
 {
     using namespace Lookups;
     using F = TFormTribPro;
-    static const TDeclaracaoTela t{
-        Tela("FormTribPro", "Tributação por Produto").Dimensoes(1000, 680).Margens(4),
+    return TDeclaracaoTela{
+        Tela(c.Nome, c.Legenda).Dimensoes(1000, 680).Margens(4),
         Painel("ToolBar1"),
           Botao("tbSelecionar", "&Selecionar").LarguraMinima(80).AoClicar(&F::tbSelecionarClick).Em(&F::tbSelecionar),
           Botao("tbAlterar", "&Alterar").LarguraMinima(80).AoClicar(&F::tbAlterarClick).Em(&F::tbAlterar),
@@ -82,9 +89,8 @@ const TDeclaracaoTela& DeclaracaoFormTribPro()
         Fim(),
         Pagina("TabSheetResultado", "Resultado"),
           Divisao("SplitterResultado", Qt::Horizontal).Esticada(),
-            Painel("PanelProdutos"),
-              tavoren::Grade("DBGridProdutos", "produtos", {{"procod", "Código", 70}, {"prodes", "Descrição", 300}})
-                  .Esticada().Em(&F::DBGridProdutos),
+            *c.Titulo ? Grupo("PanelProdutos", c.Titulo) : Painel("PanelProdutos"),
+              tavoren::Grade(c.Grade, "produtos", c.Colunas).Esticada().Em(&F::DBGridProdutos),
               Linha(),
               Rotulo("LabelRegistros", "Número de registros: 0").Em(&F::LabelRegistros),
             Fim(),
@@ -97,6 +103,22 @@ const TDeclaracaoTela& DeclaracaoFormTribPro()
         Fim(),
         Fim(),
     };
+}
+
+} // namespace
+
+const TDeclaracaoTela& DeclaracaoFormTribPro()
+{
+    static const TDeclaracaoTela t = DeclaracaoRegras(
+        {"FormTribPro", "Tributação por Produto", "DBGridProdutos", "", {{"procod", "Código", 70}, {"prodes", "Descrição", 300}}});
+    return t;
+}
+
+const TDeclaracaoTela& DeclaracaoFormTrib()
+{
+    static const TDeclaracaoTela t = DeclaracaoRegras(
+        {"FormTrib", "Tributação", "DBGridNCM", "NCM's",
+         {{"ncmnum", "NCM", 80}, {"ncmdes", "Descrição", 260}, {"qtde_pro", "Qtde Produtos", 90}}});
     return t;
 }
 

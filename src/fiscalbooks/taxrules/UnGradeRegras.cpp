@@ -54,7 +54,12 @@ void TGradeRegras::DefinirEdicao(bool Editando)
 
 void TGradeRegras::FiltrarChave(const QVariant& Chave)
 {
-    m_regras.SetFilter(QStringLiteral("%1 = %2").arg(m_config.CampoChave).arg(Chave.toInt()));
+    // A key of text (an NCM) is compared as text: "07133399" is not the number 7133399.
+    const QString valor = Chave.typeId() == QMetaType::QString
+                              ? QLatin1Char('\'') + Chave.toString().replace(QLatin1Char('\''), QStringLiteral("''"))
+                                    + QLatin1Char('\'')
+                              : QString::number(Chave.toInt());
+    m_regras.SetFilter(QStringLiteral("%1 = %2").arg(m_config.CampoChave, valor));
     m_regras.SetFiltered(true);
 }
 

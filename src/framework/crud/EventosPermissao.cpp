@@ -1,5 +1,6 @@
 #include "EventosPermissao.h"
 
+#include "FormListagemImpressao.h"
 #include "PapelParceiro.h"
 #include "framework/data/ComandoSQL.h"
 #include "framework/data/EventosConsulta.h"
@@ -590,29 +591,6 @@ void CopiarRegistro(TDataSource& Fonte, const QList<QWidget*>& Controles, const 
 
 namespace {
 
-class TFormVisualizarImpressao : public TFormBase {
-public:
-    TFormVisualizarImpressao()
-    {
-        setObjectName(QStringLiteral("FormVisualizarImpressao"));
-        setWindowTitle(QStringLiteral("Visualizar Impressão"));
-        auto* layout = new QVBoxLayout(AreaCliente());
-        RichEdit1 = new QTextEdit(AreaCliente());
-        RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-        RichEdit1->setReadOnly(true);
-        RichEdit1->setMaximumHeight(60);
-        DBGrid1 = new TDBGrid(AreaCliente());
-        DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-        DBGrid1->SetReadOnly(true);
-        layout->addWidget(RichEdit1);
-        layout->addWidget(DBGrid1, 1);
-        resize(800, 600);
-    }
-    QTextEdit* RichEdit1;
-    TDBGrid* DBGrid1;
-    QString TituloRelatorio;
-};
-
 int LarguraPadrao(const TField& f)
 {
     switch (f.DataType()) {
@@ -637,12 +615,10 @@ int LarguraPadrao(const TField& f)
 void MostrarListagemImpressao(TDataSource* Fonte, const QString& Titulo, const QString& SQL,
                               const QVariant& Parametros)
 {
-    std::unique_ptr<TQuery> consulta = CriarQueryAberta(SQL, Parametros);
-    TDataSource fonteListagem(consulta.get(), false);
-    auto* tela = new TFormVisualizarImpressao;
+    std::unique_ptr<TFormListagemImpressao> tela = CriarListagemImpressao();
     tela->setAttribute(Qt::WA_DeleteOnClose, false);
-    std::unique_ptr<TFormVisualizarImpressao> dono(tela);
-    tela->DBGrid1->SetDataSource(&fonteListagem);
+    tela->DefinirConsulta(CriarQueryAberta(SQL, Parametros));
+    TQuery* consulta = tela->Query1();
     TDataSet* origem = Fonte ? Fonte->DataSet() : nullptr;
     int total = 0;
     for (int i = 0; i < consulta->FieldCount(); ++i) {
@@ -663,9 +639,9 @@ void MostrarListagemImpressao(TDataSource* Fonte, const QString& Titulo, const Q
     tela->RichEdit1->clear();
     tela->RichEdit1->setTextColor(Qt::black);
     tela->RichEdit1->setFontPointSize(10);
-    tela->TituloRelatorio = QStringLiteral("Listagem de ") + Titulo;
+    tela->TituloListagem = QStringLiteral("Listagem de ") + Titulo;
     tela->RichEdit1->append(ObterNomeEmpresa());
-    tela->RichEdit1->append(tela->TituloRelatorio + QStringLiteral("      ")
+    tela->RichEdit1->append(tela->TituloListagem + QStringLiteral("      ")
                             + ObterDataHoraServidor().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
     tela->ShowModal();
 }

@@ -83,7 +83,7 @@ public:
     // draws no key.
     virtual bool Validar();
     // The message of the unique key `e` says the server refused a saved row by ('' for any other error).
-    QString MensagemChaveUnica(const std::exception& e) const;
+    virtual QString MensagemChaveUnica(const std::exception& e) const;
     // Another row has the current row's description (the configured uniqueness statement), and its refusal.
     bool DescricaoRepetida() const;
     QString RecusaUnicidade() const;

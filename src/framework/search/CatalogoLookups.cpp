@@ -847,6 +847,8 @@ const TLookup NCMDeProduto({.Origem = "ncm", .Chave = "ncmnum", .Descricoes = {{
                             .Condicao = "exists (select 1 from pro where proncm = ncmnum)", .CodigoTexto = true});
 const TLookup Cest({.Origem = "cest", .Chave = {"cestnum", "CEST"}, .Descricoes = {{"cestdes", "Descricao"}},
                     .CodigoTexto = true});
+const TLookup CCSA({.Origem = "ccsa", .Chave = {"ccsacod", "CST"}, .Descricoes = {{"ccsades", "Descrição"}},
+                    .Listagem = {{"ccsatipo", "Tipo"}}});
 const TLookup Genero({.Origem = "genero", .Chave = "gencod", .Descricoes = {{"gendes", "Descricao"}}, .CodigoTexto = true});
 const TLookup FornecedorDeProduto({.Origem = "par", .Chave = "parcod",
                                    .Descricoes = {{"pardes", "fornecedor"}, {"parfan", "Fantasia"}},

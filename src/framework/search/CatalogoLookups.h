@@ -300,6 +300,7 @@ extern const TLookup OutroProduto;          // every product but one (:1)
 extern const TLookup NCM;                   // by its digits, as text
 extern const TLookup NCMDeProduto;          // the NCMs some product carries
 extern const TLookup Cest;
+extern const TLookup CCSA;                  // the SPED codes of a tax regime
 extern const TLookup Genero;                // genres of goods, by their two digits
 extern const TLookup FornecedorDeProduto;   // suppliers of some product (an fpe row)
 extern const TLookup Fornecedor;            // suppliers: name, then trade name
