@@ -5,6 +5,7 @@
 #include "fiscalbooks/taxrules/UnFormTribPro.h"
 #include "framework/crud/EventosPermissao.h"
 #include "framework/widgets/DBGrid.h"
+#include "tests/fiscalbooks/GradeRegrasTeste.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/ScriptedAnswers.h"
 
@@ -41,30 +42,10 @@ protected:
         delete f.data();
         CadastroTest::TearDown();
     }
-    // The rules of the current product as "origin>destination:group:present:changed".
-    QString regras()
-    {
-        QStringList r;
-        TDataSet& q = f->QueryRegras;
-        for (q.First(); !q.Eof(); q.Next())
-            r << QStringLiteral("%1>%2:%3:%4:%5")
-                     .arg(q[u"uforig"].AsString(), q[u"ufdest"].AsString(), q[u"gtcod"].AsString(),
-                          q[u"presente"].AsString(), q[u"alterado"].AsString());
-        return r.join(QLatin1Char(' '));
-    }
+    QString regras() { return LinhasRegras(f->QueryRegras); }
     void produto(int codigo) { ASSERT_TRUE(f->QueryProdutos.Locate(QStringLiteral("procod"), codigo)); }
-    void grupo(const char* destino, int valor)
-    {
-        ASSERT_TRUE(f->QueryRegras.Locate(QStringLiteral("ufdest"), QString::fromLatin1(destino)));
-        f->QueryRegras.Edit();
-        f->QueryRegras[u"gtcod"].SetAsInteger(valor);
-        f->QueryRegras.Post();
-    }
-    void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
-    {
-        f->DBGridRegras->setFocus();
-        QTest::keyClick(f->DBGridRegras, Qt::Key(k), m);
-    }
+    void grupo(const char* destino, int valor) { DigitarGrupoRegra(f->QueryRegras, destino, valor); }
+    void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier) { TeclaRegras(f->DBGridRegras, k, m); }
 
     ScriptedAnswers respostas;
     QPointer<TFormTribPro> f;

@@ -5,6 +5,7 @@
 #include "fiscalbooks/taxrules/UnFormTribPro.h"
 #include "framework/crud/EventosPermissao.h"
 #include "framework/widgets/DBGrid.h"
+#include "tests/fiscalbooks/GradeRegrasTeste.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/ScriptedAnswers.h"
 
@@ -44,33 +45,13 @@ protected:
         delete f.data();
         CadastroTest::TearDown();
     }
-    // The rules of the current NCM as "origin>destination:group:present:changed".
-    QString regras()
-    {
-        QStringList r;
-        TDataSet& q = f->QueryRegras;
-        for (q.First(); !q.Eof(); q.Next())
-            r << QStringLiteral("%1>%2:%3:%4:%5")
-                     .arg(q[u"uforig"].AsString(), q[u"ufdest"].AsString(), q[u"gtcod"].AsString(),
-                          q[u"presente"].AsString(), q[u"alterado"].AsString());
-        return r.join(QLatin1Char(' '));
-    }
+    QString regras() { return LinhasRegras(f->QueryRegras); }
     void ncm(const char* numero)
     {
         ASSERT_TRUE(f->QueryProdutos.Locate(QStringLiteral("ncmnum"), QString::fromLatin1(numero)));
     }
-    void grupo(const char* destino, int valor)
-    {
-        ASSERT_TRUE(f->QueryRegras.Locate(QStringLiteral("ufdest"), QString::fromLatin1(destino)));
-        f->QueryRegras.Edit();
-        f->QueryRegras[u"gtcod"].SetAsInteger(valor);
-        f->QueryRegras.Post();
-    }
-    void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
-    {
-        f->DBGridRegras->setFocus();
-        QTest::keyClick(f->DBGridRegras, Qt::Key(k), m);
-    }
+    void grupo(const char* destino, int valor) { DigitarGrupoRegra(f->QueryRegras, destino, valor); }
+    void tecla(int k, Qt::KeyboardModifiers m = Qt::NoModifier) { TeclaRegras(f->DBGridRegras, k, m); }
     bool gravar()
     {
         respostas.Responder(mrYes).Responder(mrOk);
@@ -132,7 +113,14 @@ TEST_F(FormTribTest, TheFiltersChooseTheNCMsAndTheirCombinations)
 TEST_F(FormTribTest, RepeatingAndSavingWriteEachChangedKeyOnce)
 {
     f->tbSelecionar->click();
-    FotografarTela(f);
+    // The picture: the NCM list with its product counts above the rice NCM's combinations, one without a rule.
+    ncm("10063021");
+    FotografarTela(f, {.Abas = "PageControl1",
+                       .Aba = 1,
+                       .Textos = {{"LabelRegistros", QStringLiteral("Número de registros: 3")},
+                                  {"DBGridNCM[0,0]", QStringLiteral("10063021")},
+                                  {"DBGridNCM[0,2]", QStringLiteral("2")},
+                                  {"DBGridRegras[0,3]", QStringLiteral("RJ")}}});
     f->tbAlterar->click();
     // Saving without a change asks, writes nothing and reports success.
     EXPECT_TRUE(gravar());

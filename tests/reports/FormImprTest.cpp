@@ -41,6 +41,7 @@ protected:
             EXPECT_NE(t, nullptr);
             if (!t)
                 return mrCancel;
+            t->show();
             if (antes)
                 antes(*t);
             t->tbImprimir->click();
@@ -63,7 +64,10 @@ TEST_F(FormImprTest, TheListingPrintsItsRowsPageByPage)
             // The grid shows the rows under the heading; the title the print takes.
             EXPECT_EQ(t.TituloListagem, "Listagem de Números");
             EXPECT_EQ(t.DBGrid1->ColumnCount(), 2);
-            FotografarTela(&t);
+            FotografarTela(&t, {.Textos = {{"tbImprimir", QStringLiteral("Imprimir")},
+                                           {"tbExportar", QStringLiteral("Exportar")},
+                                           {"DBGrid1[0,1]", QStringLiteral("item 1")}},
+                                .CabeNaTela = false}); // maximised
         });
     const QStringList paginas = texto.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_GE(paginas.size(), 2);
