@@ -174,6 +174,18 @@ TEST_F(FormTribTest, RepeatingAndSavingWriteEachChangedKeyOnce)
     EXPECT_TRUE(f->tbGravar->isEnabled());
     EXPECT_EQ(valor("select string_agg(tribgtcod::text, ',' order by tribufdest) from trib where tribncm = '07133399'"),
               "3,3");
+
+    // Esc gives up editing after its question; the changed rows keep their values and marks for a later save.
+    respostas.Responder(mrYes);
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_EQ(respostas.Ultima().mensagem, "Tem certeza que deseja desistir dessa operação?");
+    EXPECT_FALSE(f->tbGravar->isEnabled());
+    EXPECT_EQ(regras(), "SP>RJ:999:S:S SP>SP:1:S:S");
+    f->tbAlterar->click();
+    grupo("RJ", 2);
+    EXPECT_TRUE(gravar());
+    EXPECT_EQ(valor("select string_agg(tribgtcod::text, ',' order by tribufdest) from trib where tribncm = '07133399'"),
+              "2,1");
 }
 
 // The group set here is what the order's item check and the invoice's item take, unless the product has a rule of

@@ -100,7 +100,10 @@ TEST_F(FormImprTest, WideColumnsStopPastFifteenCentimetresAndAnEmptyListingShows
     EXPECT_FALSE(texto.contains(QStringLiteral("QUINTA")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Total de registros: 1")));
 
-    const QString vazio = imprimir(QStringLiteral("select 1 as codigo where false"));
+    const QString vazio = imprimir(QStringLiteral("select 1 as codigo where false"), [this](TFormImpr& t) {
+        t.tbExportar->click();
+        EXPECT_EQ(respostas.Ultima().mensagem, "Não há o que ser Exportado!");
+    });
     EXPECT_TRUE(vazio.contains(QStringLiteral("Pagina: 0001")));
     EXPECT_TRUE(vazio.contains(QStringLiteral("Total de registros: 0")));
 }

@@ -12,6 +12,8 @@
 #include "app/UnMenuPrincipal.h"
 #include "app/UnPrincipal.h"
 #include "config/UnFormConf.h"
+#include "fiscalbooks/taxrules/UnFormTribPro.h"
+#include "fiscalbooks/taxrules/UnRegistrosTributarios.h"
 #include "finance/cash/UnFormCx.h"
 #include "finance/cash/UnFormFechCX.h"
 #include "fiscalbooks/electronicbook/UnLivro_Eletronico.h"
@@ -573,6 +575,15 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         fornecedor = f->Codigo();
         f->close();
     }
+    // The NCM the product will carry, new on this installation, registered on its screen.
+    {
+        auto* f = Rotina<TFormNCM>("formncm");
+        Clicar(f, "tbNovo");
+        Preencher(f, {{"DBEdit2", QStringLiteral("10063021")}, {"DBEdit1", QStringLiteral("arroz semibeneficiado")},
+                      {"DBEdit2", QStringLiteral("10063021")}});
+        GRAVAR(f, f->QueryCadastro, "NCM");
+        f->close();
+    }
     int produto = 0;
     {
         auto* f = Rotina<TFormProduto>("formproduto");
@@ -603,6 +614,26 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         f->close();
     }
     ASSERT_GT(produto, 0);
+
+    // The new NCM given its group on the taxation by NCM: its one combination (the company's regime, from SP to its
+    // book's SP) without a rule, the in-state group typed into it and saved.
+    {
+        auto* f = Rotina<TFormTrib>("formtrib");
+        Clicar(f, "tbSelecionar");
+        ASSERT_TRUE(f->QueryProdutos.Locate(QStringLiteral("ncmnum"), QStringLiteral("10063021")));
+        ASSERT_EQ(f->QueryRegras.RecordCount(), 1);
+        Clicar(f, "tbAlterar");
+        cenario::DigitarCelula(f, "DBGridRegras", 0, "gtcod", QStringLiteral("30"));
+        operador.mensagens.clear();
+        Clicar(f, "tbGravar");
+        ASSERT_TRUE(operador.mensagens.contains(QStringLiteral("Tributação por Produto atualizada com sucesso!")))
+            << operador.mensagens.join(" / ").toStdString();
+        f->close();
+    }
+    EXPECT_EQ(valor(QStringLiteral("select tribregtribcod, tribuforig, tribufdest, tribgtcod from trib "
+                                   "where tribncm = '10063021'")),
+              "1,SP,SP,30");
+    EXPECT_EQ(valor(QStringLiteral("select f_grupo_regra_tributacao(1, %1, 'SP')").arg(produto)), "30");
 
     // Its price in the book on the pricing screen: the price in force, offered in the book.
     {

@@ -89,6 +89,7 @@ const TVarianteTrib kPorProduto{
      QStringLiteral("tribproprocod"), QStringLiteral("tribprogtcod")},
     QStringLiteral("Tem certeza que deseja repetir os valores desse Produto para os demais Produtos?"),
     QStringLiteral("Ctrl pressionado executa para todos os Produtos selecionados"),
+    QStringLiteral("Deseja realmente desistir da operação?"),
     &MontarConsultaTribPro,
 };
 
@@ -101,6 +102,7 @@ const TVarianteTrib kPorNCM{
      QStringLiteral("tribncm"), QStringLiteral("tribgtcod")},
     QStringLiteral("Tem certeza que deseja repetir os valores desse NCM para os demais NCMs?"),
     QStringLiteral("Ctrl pressionado executa para todos os NCM's selecionados"),
+    QStringLiteral("Tem certeza que deseja desistir dessa operação?"),
     &MontarConsultaTrib,
 };
 
@@ -361,7 +363,7 @@ void TFormTribPro::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
     if (Key == Qt::Key_Escape && m_grade->Editando()) {
         Key = 0;
-        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) {
+        if (MostrarMensagem(m_variante.PerguntaDesistir, tmConfirmacao) == mrYes) {
             if (QueryRegras.IsEditing())
                 QueryRegras.Cancel();
             MudarEstado(false);

@@ -56,6 +56,7 @@ struct TVarianteTrib {
     QStringList Colunas;    // its regime, origin, destination, key and group columns
     QString PerguntaTodas;  // Ctrl+F7/F8's question
     QString AvisoTodas;     // the status bar's second panel
+    QString PerguntaDesistir; // Esc's question while editing
     TConsultaTribPro (*Consulta)(const TFiltroTribPro&);
 };
 

@@ -124,6 +124,9 @@ TFormRegTrib::TFormRegTrib(QWidget* parent)
     : TFormBaseCadastro(DeclaracaoFormRegTrib(), QStringLiteral("REGIME DE TRIBUTAÇÃO"), parent)
 {
     CriarModelo<TDMRegTrib>();
+    // The regimes are few: no listing and no help page.
+    tbListagem->hide();
+    tbAjuda->hide();
     ProtegerExclusao(QStringLiteral("select empparcod from emp where empregtribcod = :0 limit 1"),
                      QStringLiteral("Não é possivel excluir esse Regime de tributação pois já está sendo utilizado no "
                                     "Cadastro de Empresa"),
