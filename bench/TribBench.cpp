@@ -4,6 +4,7 @@
 // by 4 companies of 4 states whose price books name 5 states: 20 combinations an NCM, 500 NCMs. Run by hand, it
 // starts a private cluster of its own.
 #include "BancoBench.h"
+#include "RegrasBench.h"
 #include "TelasBench.h"
 #include "fiscalbooks/taxrules/UnFormTribPro.h"
 #include "framework/data/EventosConsulta.h"
@@ -67,14 +68,7 @@ double Tela()
     f->tbSelecionar->click();
     f->tbAlterar->click();
     const auto inicio = bench::Relogio::now();
-    f->QueryRegras.Edit();
-    f->QueryRegras[u"gtcod"].SetAsInteger(1);
-    f->QueryRegras.Post();
-    respostas.Responder(mrYes);
-    f->DBGridRegras->setFocus();
-    QTest::keyClick(f->DBGridRegras, Qt::Key_F7, Qt::ControlModifier);
-    respostas.Responder(mrYes).Responder(mrOk);
-    f->tbGravarClick();
+    bench::RepetirEGravar(*f, respostas, 1);
     const double ms = bench::Ms(inicio);
     delete f;
     if (AbrirConsultaValor(QStringLiteral("select count(*) from trib")).toInt() != kCombinacoes * kNCMs)

@@ -6,6 +6,7 @@
 // ("ms_produto_1000", "ms_produto_10000", "produto10000/produto1000" about 1 when the work grows with the products
 // alone). Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
+#include "RegrasBench.h"
 #include "TelasBench.h"
 #include "fiscalbooks/taxrules/UnFormTribPro.h"
 #include "framework/data/EventosConsulta.h"
@@ -68,14 +69,7 @@ double Tela(int n)
     const auto inicio = bench::Relogio::now();
     f->tbSelecionar->click();
     f->tbAlterar->click();
-    f->QueryRegras.Edit();
-    f->QueryRegras[u"gtcod"].SetAsInteger(1);
-    f->QueryRegras.Post();
-    respostas.Responder(mrYes);
-    f->DBGridRegras->setFocus();
-    QTest::keyClick(f->DBGridRegras, Qt::Key_F7, Qt::ControlModifier);
-    respostas.Responder(mrYes).Responder(mrOk);
-    f->tbGravarClick();
+    bench::RepetirEGravar(*f, respostas, 1);
     const double ms = bench::Ms(inicio);
     delete f;
     if (AbrirConsultaValor(QStringLiteral("select count(*) from tribpro")).toInt() != 5 * n)
