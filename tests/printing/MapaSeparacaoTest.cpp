@@ -1,6 +1,7 @@
 // The separation map of a load: the text map (layout 0) byte for byte, the report map (layout 5), the "MP" mark
 // and its one history row under two workstations, and a failure of the run that leaves the load as it was.
 #include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
 #include "framework/data/Sessao.h"
 #include "framework/routines/EventosExportacao.h"
 #include "framework/widgets/EventosMensagem.h"
@@ -8,6 +9,7 @@
 #include "printing/manager/UnGerImpr.h"
 #include "printing/manager/UnImpressaoMatricial.h"
 #include "printing/maps/EventosMapeamento.h"
+#include "printing/maps/MapaPedidoTexto.h"
 #include "printing/maps/UnDMMapa.h"
 #include "printing/maps/UnMapaSeparacao.h"
 #include "printing/maps/UnMapaSeparacaoTexto.h"
@@ -771,6 +773,205 @@ TEST_F(MapaRelatorioTest, TheFramesEdges)
             EXPECT_NE(achar(t, QStringLiteral("Codigo"), 2), nullptr);
         }
     }
+}
+
+// ---- the maps per order ----------------------------------------------------------------------------------------
+
+class MapaPedidoTest : public MapaSeparacaoTest {
+protected:
+    void SetUp() override
+    {
+        MapaSeparacaoTest::SetUp();
+        sql("update conf set confquebraend = 'N' where confempparcod = 1;"
+            "insert into plpg (plpgcod, plpgdes) values (40, 'A VISTA') on conflict (plpgcod) do update set plpgdes = "
+            "'A VISTA';"
+            "update pv set pvcadhorario = '2026-12-18 08:00:00', pvplpgcod = 40, pvvltotal = 150, pvvltotalate = 135, "
+            "pvobsped = 'PORTAO AZUL' where pvcod = 20;"
+            "update pv set pvcadhorario = '2026-12-18 08:10:00', pvplpgcod = 40, pvvltotal = 60, pvvltotalate = 60 "
+            "where pvcod = 21;"
+            "update pvi set pvivlven = pvivvate, pviuvedes = 'PACOTE'");
+    }
+    // Order 22 of client 51 with `n` products of their own, all in stock address "C1".
+    void pedidoLongo(int n)
+    {
+        sql(QStringLiteral(
+                "insert into pro (procod, prodes, prodeppcod, promarcascod, proncm, prosegcod, proqem, proref) select 1000 + g, "
+                "'PRODUTO ' || (1000 + g), 1, 1, '10063021', 1, 1, "
+                "'R' || g from generate_series(1, %1) g;"
+                "insert into est (estempparcod, estprocod, estqtde, estend, estendresumido) select 1, 1000 + g, 10, "
+                "'C-01', 'C1' from generate_series(1, %1) g;"
+                "insert into pv (pvcod, pvempparcod, pvsta, pvopnfcod, pvcliparcod, pvbloq, pvcadhorario, pvvltotal, "
+                "pvvltotalate) values (22, 1, 'MT', 1, 51, 'N', '2026-12-18 08:20:00', 100, 90);"
+                "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviuvessegcod, pviuveun, "
+                "pviuvemult, pviqtde, pviqtdeate, pviqtdeatecar, pvivvate, pvivlven) select 22, 1, 1000 + g, g, 5002, 1, "
+                "'PC', 1, 2, 1, 1, 3, 3 from generate_series(1, %1) g")
+                .arg(n)
+                .toUtf8()
+                .constData());
+    }
+    // The run of a key to `porta`: what the desktop file or the queue received.
+    QByteArray imprimir(const char* chave, const QString& filtro, const QString& porta)
+    {
+        TFilaImpressaoDuplo fila;
+        RegistrarDialogoImpressoras();
+        AbridorArquivos abridor;
+        const QString arquivo = ObterPastaDesktop() + QStringLiteral("/MapPedido.txt");
+        QFile::remove(arquivo);
+        respostas.ResponderDialogo(impressora(porta));
+        ImprimirMapaSeparacaoPedido(QLatin1String(chave), {}, MontarFiltroSQL(filtro));
+        if (porta != QLatin1String("<Arquivo>"))
+            return fila.Recebido();
+        EXPECT_EQ(abridor.abertos, QStringList{arquivo});
+        QFile f(arquivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+// Every key through the dispatcher, to a printer: its set-up codes, order 21's item, whether a form feed ends the
+// run (after each order in lay02 and lay03; never at the end in lay04); Cancel sends nothing; a name the maps do not
+// take is refused before the dialog.
+TEST_F(MapaPedidoTest, TheKeysOfTheMapsPerOrder)
+{
+    const QStringList lay0203 = {"ESC x 0", "ESC P", "ESC SI", "ESC 0", "ESC O", "ESC C 88"};
+    struct Caso {
+        const char* chave;
+        QStringList configuracao;
+        const char* item;
+        bool avancoFinal;
+    } casos[] = {
+        {"tv_mapa_sep_ped_lay02", lay0203,
+         "101       1                FD  FEIJAO CAMIL FARDO PACOTE                        (FRACIONADO)   FEJ-12    ", true},
+        {"tv_mapa_sep_ped_lay03", lay0203, "1         FD    FEIJAO CAMIL FARDO PACOTE", true},
+        {"tv_mapa_sep_ped_lay04", {"ESC x 0", "ESC M", "ESC SI", "ESC 2", "ESC O", "ESC + 66"},
+         "101       FEIJAO CAMIL FARDO PACOTE                         (FRACIONADO)   FEJ-12               FD          1        0"
+         "        1 ________",
+         false},
+    };
+    sql("update pro set proembmaster = 1");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.chave);
+        const QByteArray bytes = imprimir(c.chave, QStringLiteral("P_PVCOD=0,21"), QStringLiteral("fila_teste"));
+        const TImpressoEscP e = LerEscP(bytes);
+        EXPECT_EQ(e.Configuracao, c.configuracao);
+        const QStringList linhas = e.Linhas();
+        EXPECT_TRUE(std::any_of(linhas.cbegin(), linhas.cend(),
+                                [&c](const QString& l) { return l.startsWith(QLatin1String(c.item)); }))
+            << linhas.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(bytes.endsWith('\x0c'), c.avancoFinal);
+        EXPECT_TRUE(imprimir(c.chave, QStringLiteral("P_PVCOD=0,21"), QString()).isEmpty()) << "Cancel";
+        EXPECT_THROW(ImprimirMapaSeparacaoPedido(QLatin1String(c.chave), {}, MontarFiltroSQL(QStringLiteral("P_NFCOD=1"))),
+                     EFiltroImpressao);
+    }
+    EXPECT_TRUE(respostas.TextosMensagens().isEmpty());
+}
+
+// lay02 to the file: a page per order (form feeds in the file too), numbered 1 and 2; the items after the block's
+// column line, empty lines down to line 57 and the five footer lines at the foot of the page.
+TEST_F(MapaPedidoTest, Lay02PutsEachOrderOnAPageWithItsFooterAtTheFoot)
+{
+    const TImpressoEscP e = LerEscP(imprimir("tv_mapa_sep_ped_lay02", QStringLiteral("P_PVCOD=0,20,21"),
+                                             QStringLiteral("<Arquivo>")));
+    ASSERT_EQ(e.Paginas.size(), 2);
+    EXPECT_EQ(e.Avancos, 2);
+    EXPECT_TRUE(e.Configuracao.isEmpty());
+    const struct {
+        const char* pagina;
+        const char* pedido;
+        int itens;
+        const char* atendido;
+    } esperado[] = {{"Pagina: 0001", "Pedido: 20", 1, "Valor Atendido: 135,00"},
+                    {"Pagina: 0002", "Pedido: 21", 2, "Valor Atendido: 60,00"}};
+    for (int p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p);
+        const QStringList& l = e.Paginas[p];
+        ASSERT_EQ(l.size(), 62);
+        EXPECT_TRUE(l[0].contains(QLatin1String(esperado[p].pagina))) << l[0].toStdString();
+        EXPECT_TRUE(l[4].startsWith(QLatin1String(esperado[p].pedido)));
+        EXPECT_TRUE(l[4].contains(QStringLiteral("Data Lanc.: 18/12/2026 08:")));
+        EXPECT_TRUE(l[4].endsWith(QStringLiteral("Pagamento: A VISTA")));
+        EXPECT_TRUE(l[13].startsWith(QStringLiteral("Produto   Separar        Unid.")));
+        for (int i = 14 + esperado[p].itens; i < 57; ++i)
+            EXPECT_TRUE(l[i].isEmpty()) << i;
+        EXPECT_EQ(l[57], QString(137, QLatin1Char('=')));
+        EXPECT_EQ(l[58].trimmed(), QLatin1String(esperado[p].atendido));
+        EXPECT_TRUE(l[60].startsWith(QStringLiteral("Observacao: ")));
+    }
+    EXPECT_TRUE(e.Paginas[0][60].startsWith(QStringLiteral("Observacao: PORTAO AZUL")));
+}
+
+// lay03 with the break by address: an order of 50 items fills its first page at 58 counted lines, so the 45th item
+// begins a new page with the title and the order's block again (to a printer a form feed, into the file none); the
+// receipt block and the values follow where the items end.
+TEST_F(MapaPedidoTest, Lay03BreaksAnOrderOverPagesWithItsBlockAgain)
+{
+    sql("update conf set confquebraend = 'S' where confempparcod = 1");
+    pedidoLongo(50);
+    const TImpressoEscP porta = LerEscP(imprimir("tv_mapa_sep_ped_lay03", QStringLiteral("P_PVCOD=0,22"),
+                                                 QStringLiteral("fila_teste")));
+    ASSERT_EQ(porta.Paginas.size(), 2);
+    const QString titulo = QStringLiteral("<SO>") + QString(24, QLatin1Char(' ')) + QStringLiteral("ROMANEIO DE ENTREGA E SEPARAÇÃO");
+    for (const QStringList& p : porta.Paginas) {
+        EXPECT_TRUE(p[0].startsWith(titulo)) << p[0].toStdString();
+        EXPECT_TRUE(p[2].startsWith(QStringLiteral("PEDIDO: 22")));
+    }
+    // One address: its two lines once, before the first item.
+    EXPECT_EQ(porta.Linhas().count(QStringLiteral("ENDERECO: C1")), 1);
+    const auto itens = [](const QStringList& p) {
+        return std::count_if(p.cbegin(), p.cend(), [](const QString& l) { return l.startsWith(QStringLiteral("1         PC")); });
+    };
+    EXPECT_EQ(itens(porta.Paginas[0]), 44);
+    EXPECT_EQ(itens(porta.Paginas[1]), 6);
+    const QStringList& fim = porta.Paginas[1];
+    EXPECT_TRUE(fim.contains(QStringLiteral("Valor Pedido: 100,00                      Valor Cortes: 10,00                       "
+                                            "Valor Atendido: 90,00                     ")));
+    EXPECT_TRUE(fim.contains(AlinharTexto(QStringLiteral("|             Carimbo              |"), 100, QLatin1Char('e'), false)));
+    EXPECT_TRUE(fim.contains(QStringLiteral("---------------     ------------------------------   --------------------------")));
+    const TImpressoEscP arquivo = LerEscP(imprimir("tv_mapa_sep_ped_lay03", QStringLiteral("P_PVCOD=0,22"),
+                                                   QStringLiteral("<Arquivo>")));
+    EXPECT_EQ(arquivo.Avancos, 1) << "into the file only the form feed after the order";
+    const QStringList linhas = arquivo.Linhas();
+    EXPECT_EQ(std::count_if(linhas.cbegin(), linhas.cend(),
+                            [](const QString& l) { return l.trimmed() == QStringLiteral("ROMANEIO DE ENTREGA E SEPARAÇÃO"); }),
+              2);
+}
+
+// lay04: every item line of the orders due (product 100 twice, not summed), an order programmed for tomorrow left out
+// of both lists; no order at all gives the header, the column line and the two rules; to a printer the header in
+// double width.
+TEST_F(MapaPedidoTest, Lay04ListsTheDueOrdersItemLinesThenABlockPerOrder)
+{
+    sql("update pv set pvdtprog = current_date + 1 where pvcod = 20; update pv set pvobsmapa = 'FRAGIL' where pvcod = 21");
+    pedidoLongo(1);
+    sql("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviuvessegcod, pviuveun, pviuvemult, "
+        "pviqtde, pviqtdeate, pviqtdeatecar, pvivvate, pvivlven, pviuvedes) values (22, 1, 100, 9, 5002, 1, 'PC', 1, 4, 3, 3, "
+        "13.5, 13.5, 'PACOTE')");
+    const QStringList l = LerEscP(imprimir("tv_mapa_sep_ped_lay04", QStringLiteral("P_PVCOD=0,20,21,22"),
+                                           QStringLiteral("<Arquivo>")))
+                              .Linhas();
+    const auto comeca = [&l](const QString& inicio) {
+        return std::count_if(l.cbegin(), l.cend(), [&inicio](const QString& x) { return x.startsWith(inicio); });
+    };
+    EXPECT_EQ(comeca(QStringLiteral("100       ARROZ TIO JOAO 5KG PACOTE")), 2) << l.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(comeca(QStringLiteral("100       ARROZ TIO JOAO 5KG PACOTE                                        ARZ-5   "
+                                    "             PC          4        1        3 ________")),
+              1);
+    EXPECT_EQ(comeca(QStringLiteral("20      ")), 0) << "order 20 is due tomorrow";
+    EXPECT_EQ(comeca(QStringLiteral("21      18/12/2026  51-ARMAZEM NORTE LTDA")), 1);
+    EXPECT_EQ(comeca(QStringLiteral("22      18/12/2026  51-ARMAZEM NORTE LTDA")), 1);
+    EXPECT_EQ(comeca(QStringLiteral("Obs:. FRAGIL")), 1);
+    EXPECT_EQ(comeca(QString(137, QLatin1Char('-'))), 2);
+
+    const TImpressoEscP vazio = LerEscP(imprimir("tv_mapa_sep_ped_lay04", QStringLiteral("P_PVCOD=0,999"),
+                                                 QStringLiteral("fila_teste")));
+    ASSERT_EQ(vazio.Paginas.size(), 1);
+    const QStringList& v = vazio.Paginas[0];
+    ASSERT_EQ(v.size(), 7);
+    EXPECT_TRUE(v[0].startsWith(QStringLiteral("<SO>DISTRIBUIDORA MODELO"))) << v[0].toStdString();
+    EXPECT_TRUE(v[0].endsWith(QStringLiteral("<DC4>")));
+    EXPECT_TRUE(v[0].contains(QStringLiteral("Pagina: 0001")));
+    EXPECT_TRUE(v[4].startsWith(QStringLiteral("Produto   Descricao")));
+    EXPECT_EQ(v[5], QString(137, QLatin1Char('=')));
+    EXPECT_EQ(v[6], QString(137, QLatin1Char('=')));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "EventosMapeamento.h"
 
+#include "MapaPedidoTexto.h"
 #include "QuadroMapaTexto.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/ProvedorRespostas.h"
@@ -34,45 +35,18 @@ const TModeloMapaTexto& ModeloGerenciador()
     return m;
 }
 
-// The names the map takes and the columns of pv they stand for.
-const QMap<QString, QString>& ColunasMapa()
-{
-    static const QMap<QString, QString> c{
-        {QStringLiteral("P_CARCOD"), QStringLiteral("pvcarcod")},
-        {QStringLiteral("P_EMP"), QStringLiteral("pvempparcod")},
-        {QStringLiteral("P_PVCOD"), QStringLiteral("pvcod")},
-    };
-    return c;
-}
-
-// The orders of the filters: the loads' when the load filter names one, otherwise the listed orders'. Neither: none.
-std::optional<TAlvoMapa> Alvo(const TFiltroImpressao& Cargas, const TFiltroImpressao& Pedidos)
-{
-    TAlvoMapa a;
-    a.DeCarga = !ValoresFiltro(Cargas, QStringLiteral("P_CARCOD")).isEmpty();
-    const TFiltroImpressao& filtro = a.DeCarga ? Cargas : Pedidos;
-    a.Condicao = QStringLiteral("1 = 1") + CondicaoFiltro(filtro, ColunasMapa(), a.Valores);
-    // The loads of the map's orders.
-    a.CondicaoCarga = QStringLiteral("exists (select 1 from pv where pvcarcod = carcod and pvempparcod = carempparcod "
-                                     "and pvempparcod = :empresa and (")
-                      + a.Condicao + QStringLiteral("))");
-    if (!a.DeCarga && ValoresFiltro(Pedidos, QStringLiteral("P_PVCOD")).isEmpty())
-        return std::nullopt;
-    return a;
-}
-
 } // namespace
 
 QByteArray TextoMapaSeparacaoCarregamento(const TFiltroImpressao& Cargas, const TFiltroImpressao& Pedidos,
                                           const QString& Porta)
 {
-    const std::optional<TAlvoMapa> a = Alvo(Cargas, Pedidos);
+    const std::optional<TAlvoMapa> a = AlvoFiltrosMapa(Cargas, Pedidos);
     return a ? TextoMapaTexto(ModeloGerenciador(), *a, Porta) : QByteArray();
 }
 
 void ImprimirMapaSeparacaoCarregamento(const TFiltroImpressao& Cargas, const TFiltroImpressao& Pedidos)
 {
-    const std::optional<TAlvoMapa> a = Alvo(Cargas, Pedidos);
+    const std::optional<TAlvoMapa> a = AlvoFiltrosMapa(Cargas, Pedidos);
     if (!a) {
         MostrarMensagem(QStringLiteral("Nenhum carregamento ou pedido para o mapa de separação."), tmAdvertencia);
         return;
@@ -87,9 +61,12 @@ void ImprimirMapaSeparacaoPedido(const QString& Chave, const TFiltroImpressao& C
 {
     if (Chave == QLatin1String("tv_mapa_sep_ped_lay01"))
         ImprimirMapaSeparacaoCarregamento(Cargas, Pedidos);
-    else if (Chave == QLatin1String("tv_mapa_sep_ped_lay02") || Chave == QLatin1String("tv_mapa_sep_ped_lay03")
-             || Chave == QLatin1String("tv_mapa_sep_ped_lay04"))
-        MostrarMensagem(QStringLiteral("O layout \"%1\" ainda não está disponível.").arg(Chave), tmAdvertencia);
+    else if (Chave == QLatin1String("tv_mapa_sep_ped_lay02"))
+        ImprimirMapaPedidoLay02(Cargas, Pedidos);
+    else if (Chave == QLatin1String("tv_mapa_sep_ped_lay03"))
+        ImprimirMapaPedidoLay03(Cargas, Pedidos);
+    else if (Chave == QLatin1String("tv_mapa_sep_ped_lay04"))
+        ImprimirMapaPedidoLay04(Cargas, Pedidos);
 }
 
 } // namespace tavoren

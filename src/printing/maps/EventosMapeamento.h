@@ -10,9 +10,8 @@
 
 namespace tavoren {
 
-// The "MAPA_SEP_PED" dispatcher by the layout's key: "tv_mapa_sep_ped_lay01" prints the map below; the keys of
-// layouts still to come are refused with "O layout "<key>" ainda não está disponível." (warning); any other key
-// prints nothing.
+// The "MAPA_SEP_PED" dispatcher by the layout's key: "tv_mapa_sep_ped_lay01" prints the map below, "lay02" to
+// "lay04" the maps per order (MapaPedidoTexto.h); any other key prints nothing.
 void ImprimirMapaSeparacaoPedido(const QString& Chave, const TFiltroImpressao& Cargas, const TFiltroImpressao& Pedidos);
 
 // The map of the loads (P_CARCOD, P_EMP) or, with no load filter, of the orders (P_PVCOD) of the logged-in company:

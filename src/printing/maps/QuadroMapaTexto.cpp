@@ -63,18 +63,7 @@ public:
 
 private:
     // A query of the run: its markers bound by name.
-    std::unique_ptr<TQuery> consulta(const QString& sql) const
-    {
-        auto q = std::make_unique<TQuery>(sql);
-        for (int i = 0; i < q->ParamCount(); ++i) {
-            const auto v = m_alvo.Valores.constFind(q->Params(i).Name);
-            if (v == m_alvo.Valores.cend())
-                throw std::logic_error("map query: no value for :" + q->Params(i).Name.toStdString());
-            q->Params(i).Value = *v;
-        }
-        q->Open();
-        return q;
-    }
+    std::unique_ptr<TQuery> consulta(const QString& sql) const { return ConsultaMapa(sql, m_alvo.Valores); }
     // The first row's columns; empty without a row.
     QVariantList linha(const QString& sql) const
     {
@@ -450,7 +439,46 @@ void TMapaTexto::cabecalhoResumo()
             + AT(QStringLiteral("Valor"), 20, 'd') + AT(QStringLiteral("Peso"), 20, 'd'));
 }
 
+// The names the maps take and the columns of pv they stand for.
+const QMap<QString, QString>& ColunasMapa()
+{
+    static const QMap<QString, QString> c{
+        {QStringLiteral("P_CARCOD"), QStringLiteral("pvcarcod")},
+        {QStringLiteral("P_EMP"), QStringLiteral("pvempparcod")},
+        {QStringLiteral("P_PVCOD"), QStringLiteral("pvcod")},
+    };
+    return c;
+}
+
 } // namespace
+
+std::unique_ptr<TQuery> ConsultaMapa(const QString& Sql, const QMap<QString, QVariant>& Valores)
+{
+    auto q = std::make_unique<TQuery>(Sql);
+    for (int i = 0; i < q->ParamCount(); ++i) {
+        const auto v = Valores.constFind(q->Params(i).Name);
+        if (v == Valores.cend())
+            throw std::logic_error("map query: no value for :" + q->Params(i).Name.toStdString());
+        q->Params(i).Value = *v;
+    }
+    q->Open();
+    return q;
+}
+
+std::optional<TAlvoMapa> AlvoFiltrosMapa(const TFiltroImpressao& Cargas, const TFiltroImpressao& Pedidos)
+{
+    TAlvoMapa a;
+    a.DeCarga = !ValoresFiltro(Cargas, QStringLiteral("P_CARCOD")).isEmpty();
+    const TFiltroImpressao& filtro = a.DeCarga ? Cargas : Pedidos;
+    a.Condicao = QStringLiteral("1 = 1") + CondicaoFiltro(filtro, ColunasMapa(), a.Valores);
+    // The loads of the map's orders.
+    a.CondicaoCarga = QStringLiteral("exists (select 1 from pv where pvcarcod = carcod and pvempparcod = carempparcod "
+                                     "and pvempparcod = :empresa and (")
+                      + a.Condicao + QStringLiteral("))");
+    if (!a.DeCarga && ValoresFiltro(Pedidos, QStringLiteral("P_PVCOD")).isEmpty())
+        return std::nullopt;
+    return a;
+}
 
 QByteArray TextoMapaTexto(const TModeloMapaTexto& Modelo, const TAlvoMapa& Alvo, const QString& Porta)
 {

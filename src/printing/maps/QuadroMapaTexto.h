@@ -2,10 +2,15 @@
 // The frame every text picking map is printed on (UnMapaSeparacaoTexto.h says what it does). A layout is a model of
 // data over it; the orders a run maps are a condition on pv with its bound values.
 
+#include "printing/manager/FiltroImpressao.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QVariant>
+
+#include <memory>
+#include <optional>
 
 namespace tavoren {
 
@@ -34,6 +39,14 @@ struct TAlvoMapa {
     // The loads a run checks are still mappable: a condition on car.
     QString CondicaoCarga;
 };
+
+class TQuery;
+
+// The orders the print manager's filters name: the loads' (P_CARCOD, P_EMP) when the load filter names one,
+// otherwise the listed orders' (P_PVCOD). Neither: none. A name the maps do not take throws EFiltroImpressao.
+std::optional<TAlvoMapa> AlvoFiltrosMapa(const TFiltroImpressao& Cargas, const TFiltroImpressao& Pedidos);
+// A map's query opened with its markers bound by name from `Valores` (a marker without a value is a fault).
+std::unique_ptr<TQuery> ConsultaMapa(const QString& Sql, const QMap<QString, QVariant>& Valores);
 
 // The bytes of the map, without writing them.
 QByteArray TextoMapaTexto(const TModeloMapaTexto& Modelo, const TAlvoMapa& Alvo, const QString& Porta);
