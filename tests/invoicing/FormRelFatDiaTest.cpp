@@ -149,16 +149,23 @@ TEST_F(FormRelFatDiaTest, TheLoadInvoicedTodayInEitherLayout)
     }
 }
 
-// The print manager's "ROMANEIO": the manifest of the filter's load under its own title, in the company's layout;
-// a load with no invoice, Cancel at the printer and a name the manifest does not take print nothing.
+// The print manager's "ROMANEIO": the delivery manifest of the filter's load with its blocks per locality and
+// client; a load with no invoice, Cancel at the printer and a name the manifest does not take print nothing.
 TEST_F(FormRelFatDiaTest, TheManagersManifestOfALoad)
 {
     respostas.AceitarAvisos();
     ASSERT_TRUE(FaturarCarga(10, 1, {}, dados(), QString(), false));
     sql("update conf set conflayoutrom = 2");
-    const QByteArray esperado = normalizado(
-        TextoRomaneioLayout2({10}, fila.Fila(), QString::fromLatin1(kTituloRomaneioEntrega)));
+    const QByteArray esperado = normalizado(TextoRomaneioEntrega({10}, fila.Fila()));
     ASSERT_TRUE(esperado.contains("Romaneio de entrega"));
+    // The client's block: its data with room for the delivery, its invoices, its count and total, the signatures.
+    for (const char* linha :
+         {"RAZAO SOCIAL: 50-MERCADO BOA VISTA LTDA                     FANTASIA: BOA VISTA                KM:____",
+          "\x0eLOCALIDADE: 1 - CENTRO\x14", "CNPJ: 11.222.333/0001-81   ",
+          " 000100-1      28,40     1 - VENDA                              DINHEIRO               A VISTA   ",
+          "\r\n (2 NOTAS)     101,90         \r\n",
+          "Assinatura do resp. pelo recolhimento da mercadoria", "  | NUM. ENTREGAS :                              1 |"})
+        EXPECT_TRUE(esperado.contains(linha)) << linha;
     struct Caso {
         const char* parametros;
         const char* porta; // "": Cancel
@@ -182,6 +189,7 @@ TEST_F(FormRelFatDiaTest, TheManagersManifestOfALoad)
     }
     EXPECT_THROW(ImprimirRomaneioCarregamento(MontarFiltroSQL(QStringLiteral("P_NFCOD=1"))), EFiltroImpressao);
 
+
     // Through the manager, on its seeded layout.
     InstalarGerenciadorImpressao();
     const qsizetype antes = fila.Recebido().size();
@@ -195,6 +203,17 @@ TEST_F(FormRelFatDiaTest, TheManagersManifestOfALoad)
     MostrarGerenciadorImpressao(QStringLiteral("ROMANEIO"), QStringLiteral("P_CARCOD=10"));
     EXPECT_EQ(normalizado(fila.Recebido().mid(antes)), esperado);
     DefinirFabricaGerenciadorImpressao(nullptr);
+
+    // One invoice: "NOTA"; operations of status "G" only: the second section alone, under a rule of asterisks, each
+    // invoice marked.
+    sql("update nf set nfsta = 'EX' where nfnum = 101");
+    const QByteArray uma = TextoRomaneioEntrega({10}, fila.Fila());
+    EXPECT_TRUE(uma.contains("\r\n (1 NOTA)      28,40          \r\n")) << uma.constData();
+    EXPECT_FALSE(uma.contains(QByteArray(137, '*')));
+    sql("update opnf set opnfsta = 'G' where opnfcod = (select nfopnfcod from nf where nfnum = 100)");
+    const QByteArray gerencial = TextoRomaneioEntrega({10}, fila.Fila());
+    EXPECT_TRUE(gerencial.contains(" \r\n" + QByteArray(137, '*') + "\r\n\x0e")) << gerencial.constData();
+    EXPECT_TRUE(gerencial.contains("\r\n*000100-1      28,40"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "framework/routines/ImpressaoTexto.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/FormAguarde.h"
+#include "printing/manager/UnImpressaoMatricial.h"
 #include "printing/manifests/UnRomaneioTexto.h"
 #include "reports/EventosRascunho.h"
 #include "reports/ImpressaoPedidoTexto.h"
@@ -16,15 +17,6 @@
 namespace tavoren {
 
 namespace {
-
-// The port the printer choice gave; empty when the user cancelled.
-QString EscolherPorta()
-{
-    const QVariant escolha = MostrarEscolhaImpressora(QString());
-    if (escolha.typeId() != QMetaType::QVariantList || escolha.toList().isEmpty())
-        return {};
-    return escolha.toList().first().toString();
-}
 
 // The markers CondicaoFiltro names ("f0", "f1" ...) in the order they appear.
 void AcrescentarValores(const QMap<QString, QVariant>& Marcadores, QVariantList& Valores)
@@ -54,7 +46,7 @@ void ImprimirRascunhoNF(const QString& Chave, const TFiltroImpressao& Filtro)
 {
     QVariantList valores;
     QString selecao = MontarSQLRascunhoNF(Filtro, valores);
-    const QString porta = EscolherPorta();
+    const QString porta = EscolherPortaImpressao();
     if (porta.isEmpty())
         return;
     const TAguarde aguarde(1);
@@ -90,7 +82,7 @@ void ImprimirPedidoVenda(const QString& Chave, const TFiltroImpressao& Filtro)
         MostrarMensagem(QStringLiteral("O layout \"%1\" ainda não está disponível.").arg(Chave), tmAdvertencia);
         return;
     }
-    const QString porta = EscolherPorta();
+    const QString porta = EscolherPortaImpressao();
     if (porta.isEmpty())
         return;
     QVariantList valores{Sessao().Empresa};
@@ -131,11 +123,11 @@ void ImprimirRomaneioCarregamento(const TFiltroImpressao& Filtro)
         for (qint64 v : c.Valores)
             cargas << int(v);
     }
-    const QString porta = EscolherPorta();
+    const QString porta = EscolherPortaImpressao();
     if (porta.isEmpty())
         return;
     const TAguarde aguarde(1);
-    ImprimirRomaneio(cargas, porta, QString::fromLatin1(kTituloRomaneioEntrega));
+    ImprimirRomaneioEntrega(cargas, porta);
 }
 
 } // namespace tavoren

@@ -28,8 +28,8 @@ void ImprimirRascunhoNF(const QString& Chave, const TFiltroImpressao& Filtro);
 // says so; any other key prints the standard layout.
 void ImprimirPedidoVenda(const QString& Chave, const TFiltroImpressao& Filtro);
 
-// The "ROMANEIO" layout: the delivery manifest "Romaneio de entrega" of the loads of P_CARCOD, in the company's
-// manifest layout, after the printer choice (Cancel: nothing).
+// The "ROMANEIO" layout: the delivery manifest "Romaneio de entrega" of the loads of P_CARCOD with its blocks per
+// locality and client (ImprimirRomaneioEntrega), after the printer choice (Cancel: nothing).
 void ImprimirRomaneioCarregamento(const TFiltroImpressao& Filtro);
 
 } // namespace tavoren

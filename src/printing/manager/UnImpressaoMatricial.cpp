@@ -1,10 +1,19 @@
 #include "UnImpressaoMatricial.h"
 
 #include "framework/routines/ImpressaoTexto.h"
+#include "framework/widgets/EventosMensagem.h"
 
 #include <stdexcept>
 
 namespace tavoren {
+
+QString EscolherPortaImpressao()
+{
+    const QVariant escolha = MostrarEscolhaImpressora(QString());
+    if (escolha.typeId() != QMetaType::QVariantList || escolha.toList().isEmpty())
+        return {};
+    return escolha.toList().first().toString();
+}
 
 const QByteArray& TImpressaoMatricial::SequenciaInicial()
 {

@@ -22,6 +22,9 @@ namespace tavoren {
 
 class TImpressaoTexto;
 
+// The port the printer choice dialog gave; empty when the user cancelled.
+QString EscolherPortaImpressao();
+
 class TImpressaoMatricial {
 public:
     // Draft quality, 12 cpi, condensed, 1/6" then 66/360" line spacing, no skip over the perforation.

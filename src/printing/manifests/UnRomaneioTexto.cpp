@@ -1,5 +1,6 @@
 #include "UnRomaneioTexto.h"
 
+#include "framework/crud/EventosDocumento.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
@@ -52,6 +53,12 @@ public:
         m_data = agora.date().toString(QStringLiteral("dd/MM/yyyy"));
         m_hora = agora.time().toString(QStringLiteral("hh:mm:ss"));
         m_empresa = Sessao().Empresa;
+        if (Layout == 3)
+            m_contatos = AbrirConsultaValor(QStringLiteral("select Conf_ImprRomContato from conf where confempparcod=:0 "),
+                                            m_empresa)
+                             .toString()
+                             .trimmed()
+                         == QLatin1String("S");
     }
 
     QByteArray Executar()
@@ -70,18 +77,35 @@ public:
             QChar marca;
         } passos[] = {{"opnfsta in ('GC','C') ", m_layout == 1 ? QChar(0) : QChar(u' ')}, {"opnfsta = 'G' ", u'*'}};
         for (int p = 0; p < 2; ++p) {
+            // The manifest's blocks per client also show the client, its order's collection type, payment plan and
+            // representative.
+            const QString detalhe =
+                m_layout == 3
+                    ? QStringLiteral(",opnfdes,par.pardes as cliente,par.parfan,clicontato,clicontent,clicontcob,v.pardes as "
+                                     "vendedor,tcdes,plpgdes,par.parcnpjcpf as cnpj,par.parierg as ie,cliruaent,clibaient,"
+                                     "mundes,munufsigla,loccod,locdes ")
+                    : QString();
+            const QString juncoes =
+                m_layout == 3 ? QStringLiteral("left join pv on pvcod = nfpvcod and pvempparcod = nfempparcod left join plpg "
+                                               "on plpgcod = pvplpgcod left join tc on tccod = pvtccod left join loc on "
+                                               "loccod = cliloccod left join mun on muncod = climuncodent left join par v "
+                                               "on v.parcod = pvrcaparcod ")
+                              : QString();
             TQuery notas(QStringLiteral("select Distinct nfnum,nfserie,nfparcod,nfempparcod,nfopnfcod,nfvc,nfpvcarcod,"
-                                        "cliloccod from nf join opnf on nfpvcarcod = any(cast(:0 as integer[])) and "
-                                        "nfempparcod=:1 and nfsta <> 'EX' and nfopnfcod = opnfcod and ")
+                                        "cliloccod")
+                         + detalhe
+                         + QStringLiteral(" from nf join opnf on nfpvcarcod = any(cast(:0 as integer[])) and "
+                                          "nfempparcod=:1 and nfsta <> 'EX' and nfopnfcod = opnfcod and ")
                          + QString::fromLatin1(passos[p].condicao)
-                         + QStringLiteral("join cli on nfparcod=cliparcod join par on nfparcod=parcod order by "
-                                          "nfpvcarcod,cliloccod,nfparcod,nfnum,nfserie"));
+                         + QStringLiteral("join cli on nfparcod=cliparcod join par on nfparcod=parcod ") + juncoes
+                         + QStringLiteral("order by nfpvcarcod,cliloccod,nfparcod,nfnum,nfserie"));
             notas.Open(QVariantList{m_cargas, m_empresa});
             if (notas.IsEmpty())
                 continue;
             algum = true;
             m_passo = QString::fromLatin1(passos[p].condicao);
-            if (m_layout == 2 && p == 1) {
+            m_marca = passos[p].marca;
+            if (m_layout != 1 && p == 1) {
                 texto(QStringLiteral(" "));
                 texto(QString(137, u'*'));
             }
@@ -130,11 +154,15 @@ private:
     {
         const QString data = m_dataCarga.isValid() ? m_dataCarga.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
         texto(Esq(so() + QStringLiteral("CARREGAMENTO : ") + FormatFloat(QStringLiteral("0000000"), m_carga), 28)
-              + QStringLiteral("DATA DO FATURAMENTO: ") + data + (m_layout == 2 ? dc4() : QString()));
+              + QStringLiteral("DATA DO FATURAMENTO: ") + data + (m_layout != 1 ? dc4() : QString()));
         if (m_layout == 1) {
             texto(QStringLiteral("MOTORISTA : ") + FormatFloat(QStringLiteral("000000"), m_motorista.first) + QStringLiteral(" - ")
                   + m_motorista.second + dc4());
             texto(QString(137, u'-'));
+        } else if (m_layout == 3) {
+            texto(Esq(QStringLiteral("MOTORISTA : ") + FormatFloat(QStringLiteral("000000"), m_motorista.first)
+                          + QStringLiteral(" - ") + m_motorista.second,
+                      56, true));
         } else {
             texto(Esq(QStringLiteral("MOTORISTA : ") + QString::number(m_motorista.first) + QStringLiteral(" - ")
                           + m_motorista.second,
@@ -156,12 +184,17 @@ private:
     {
         m_carga = carga;
         m_pagina = 0;
-        m_dataCarga = AbrirConsultaValor(QStringLiteral("select carsdhi from cars where carscarcod=:0 and "
+        if (m_layout == 3)
+            m_dataCarga = AbrirConsultaValor(QStringLiteral("select carcadhorario from car where carcod=:0 and carempparcod=:1"),
+                                             QVariantList{carga, m_empresa})
+                              .toDateTime();
+        else
+            m_dataCarga = AbrirConsultaValor(QStringLiteral("select carsdhi from cars where carscarcod=:0 and "
                                                         "carscarempparcod=:1 order by (carscarsta = 'FT') desc, carsdhi "
                                                         "limit 1"),
                                          QVariantList{carga, m_empresa})
                           .toDateTime();
-        if (m_layout == 1) {
+        if (m_layout != 2) {
             m_motorista = parceiro(QStringLiteral("Select parcod,pardes from par join car on carcod = :0 and carempparcod "
                                                   "= :1 and carparcod = parcod"));
         } else {
@@ -193,8 +226,20 @@ private:
                 ++m_localidades;
             if (nova || l != localidade || p != cliente)
                 ++m_entregas;
+            const bool novaLocalidade = nova || l != localidade, novoCliente = novaLocalidade || p != cliente;
+            if (novoCliente) {
+                m_notasCliente = 0;
+                m_totalCliente = 0;
+            }
             if (nova)
                 novaCarga(c);
+            if (m_layout == 3) {
+                if (novaLocalidade)
+                    cabecalhoLocalidade(notas);
+                if (novoCliente)
+                    cabecalhoCliente(notas);
+                notaFiscal(notas);
+            }
             carga = c;
             localidade = l;
             cliente = p;
@@ -202,14 +247,97 @@ private:
             if (m_layout == 1)
                 contarParcelas(notas);
             ++m_notas;
+            ++m_notasCliente;
             m_total += notas[u"nfvc"].AsFloat();
+            m_totalCliente += notas[u"nfvc"].AsFloat();
             notas.Next();
-            if (notas.Eof() || notas[u"nfpvcarcod"].AsInteger() != carga) {
+            const bool fimCarga = notas.Eof() || notas[u"nfpvcarcod"].AsInteger() != carga;
+            if (m_layout == 3 && (fimCarga || notas[u"cliloccod"].AsInteger() != localidade
+                                  || notas[u"nfparcod"].AsInteger() != cliente)) {
+                rodapeCliente();
+                if (fimCarga || notas[u"cliloccod"].AsInteger() != localidade)
+                    caber(1);
+            }
+            if (fimCarga) {
                 fecharCarga();
                 if (m_porta)
                     m_saida += QByteArray(1, FF);
             }
         }
+    }
+
+    // A block of `n` lines that would pass the page: a new page first.
+    void caber(int n)
+    {
+        if (m_contagem + n > m_linhasPagina)
+            quebrarPagina();
+    }
+
+    void cabecalhoLocalidade(TQuery& n)
+    {
+        caber(2);
+        texto(QString(137, u'-'));
+        texto(AlinharTexto(so() + QStringLiteral("LOCALIDADE: ") + n[u"loccod"].AsString() + QStringLiteral(" - ")
+                               + n[u"locdes"].AsString().trimmed() + dc4(),
+                           137, u'c', false));
+        texto(QStringLiteral(" "));
+        m_contagem += 2;
+    }
+
+    void cabecalhoCliente(TQuery& n)
+    {
+        caber(1);
+        const auto s = [&n](const char16_t* c) { return n[c].AsString().trimmed(); };
+        const QString documento = s(u"cnpj");
+        texto(Esq(QStringLiteral("RAZAO SOCIAL: ") + s(u"nfparcod") + u'-' + s(u"cliente"), 60, true)
+              + Esq(QStringLiteral("FANTASIA: ") + s(u"parfan"), 34, true)
+              + Esq(QStringLiteral(" KM:________________   Hora:_______________"), 45, true));
+        texto(Esq(QStringLiteral("CNPJ: ") + (documento.isEmpty() ? QString() : FormatarCPFCNPJ(documento)), 60, true)
+              + Esq(QStringLiteral("I.E.: ") + s(u"ie"), 34, true));
+        texto(Esq(QStringLiteral("END. ENTREGA: ") + s(u"cliruaent") + QStringLiteral(" - ") + s(u"clibaient"), 60, true)
+              + Esq(QStringLiteral("MUNICIPIO: ") + s(u"mundes") + QStringLiteral(" - ") + s(u"munufsigla"), 60, true));
+        if (m_contatos) {
+            texto(Esq(QStringLiteral("COMPRAS:"), 13) + Esq(s(u"clicontato"), 67, true));
+            texto(Esq(QStringLiteral("RECEBIMENTO:"), 13) + Esq(s(u"clicontent"), 67, true));
+            texto(Esq(QStringLiteral("COBRANCA:"), 13) + Esq(s(u"clicontcob"), 67, true));
+        }
+        m_contagem += 1;
+        linha(QString());
+        linha(Esq(QStringLiteral(" Nota Fiscal "), 15) + Esq(QStringLiteral("Valor "), 10) + Esq(QStringLiteral("Operacao "), 39)
+              + Esq(QStringLiteral("Cobranca "), 23) + Esq(QStringLiteral("Plano de Pagamento"), 25)
+              + Esq(QStringLiteral("Vendedor"), 25, true));
+    }
+
+    void notaFiscal(TQuery& n)
+    {
+        linha(Esq((m_marca.isNull() ? QString() : QString(m_marca)) + FormatFloat(QStringLiteral("000000"), n[u"nfnum"].AsInteger())
+                      + u'-' + n[u"nfserie"].AsString().trimmed(),
+                  15, true)
+              + Esq(Dinheiro(n[u"nfvc"].AsFloat()), 10, true)
+              + Esq(n[u"nfopnfcod"].AsString() + QStringLiteral(" - ") + n[u"opnfdes"].AsString().trimmed(), 39, true)
+              + Esq(n[u"tcdes"].AsString().trimmed(), 23, true) + Esq(n[u"plpgdes"].AsString().trimmed(), 25, true)
+              + Esq(n[u"vendedor"].AsString().trimmed(), 25, true));
+    }
+
+    void rodapeCliente()
+    {
+        caber(1);
+        const int antes = m_contagem;
+        texto(QString(23, u'-'));
+        texto(Esq(QStringLiteral(" (") + QString::number(m_notasCliente)
+                      + (m_notasCliente < 2 ? QStringLiteral(" NOTA) ") : QStringLiteral(" NOTAS) ")),
+                  15, true)
+              + Esq(Dinheiro(m_totalCliente), 15, true));
+        texto(QStringLiteral(" "));
+        texto(Esq(QStringLiteral("Qtde Itens: "), 25) + Esq(QStringLiteral("Qtde Volumes: "), 25));
+        texto(QStringLiteral(" "));
+        texto(QString(20, u' ') + AlinharTexto(QString(58, u'_'), 60, u'c', false)
+              + AlinharTexto(QString(22, u'_'), 30, u'c', false) + QString(27, u'_'));
+        texto(QString(20, u' ') + AlinharTexto(QStringLiteral("Assinatura do resp. pelo recolhimento da mercadoria"), 60, u'c', false)
+              + AlinharTexto(QStringLiteral("R.G."), 30, u'c', false) + AlinharTexto(QStringLiteral("Matricula"), 27, u'c', false));
+        m_contagem += 1;
+        if (antes + 2 <= m_linhasPagina)
+            linha(QStringLiteral(" "));
     }
 
     void contarParcelas(TQuery& notas)
@@ -287,6 +415,12 @@ private:
             linha(Esq(QStringLiteral("  | PESO BRUTO DA CARGA :"), 30) + Dir(Dinheiro(peso) + QStringLiteral(" |"), 22));
             linha(regua);
             texto(QStringLiteral(" "));
+            if (m_layout == 3) {
+                texto(QString(137, u'='));
+                m_notas = m_boletos = m_duplicatas = m_localidades = m_entregas = 0;
+                m_total = 0;
+                return;
+            }
             TQuery obs(QStringLiteral("select distinct pvobsmapa,pvcod from nf join opnf on nfpvcarcod = any(cast(:0 as "
                                       "integer[])) and nfempparcod= :1 and nfsta <> 'EX'  and nfopnfcod = opnfcod and ")
                        + m_passo
@@ -318,6 +452,11 @@ private:
     QPair<int, QString> m_motorista, m_transportadora;
     int m_notas = 0, m_boletos = 0, m_duplicatas = 0, m_localidades = 0, m_entregas = 0;
     double m_total = 0;
+    // The manifest's per-client blocks: the section's marker, the contacts option, the client's count and total.
+    QChar m_marca;
+    bool m_contatos = false;
+    int m_notasCliente = 0;
+    double m_totalCliente = 0;
     QByteArray m_saida;
 };
 
@@ -351,6 +490,16 @@ void ImprimirRomaneioLayout1(const QList<int>& Cargas, const QString& Porta, con
 void ImprimirRomaneioLayout2(const QList<int>& Cargas, const QString& Porta, const QString& Titulo)
 {
     Imprimir(2, Cargas, Porta, Titulo);
+}
+
+QByteArray TextoRomaneioEntrega(const QList<int>& Cargas, const QString& Porta)
+{
+    return TRomaneio(3, Cargas, Porta, QString::fromLatin1(kTituloRomaneioEntrega)).Executar();
+}
+
+void ImprimirRomaneioEntrega(const QList<int>& Cargas, const QString& Porta)
+{
+    Imprimir(3, Cargas, Porta, QString::fromLatin1(kTituloRomaneioEntrega));
 }
 
 void ImprimirRomaneio(const QList<int>& Cargas, const QString& Porta, const QString& Titulo)

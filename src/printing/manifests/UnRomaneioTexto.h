@@ -25,6 +25,12 @@ QByteArray TextoRomaneioLayout2(const QList<int>& Cargas, const QString& Porta, 
 // (information) when nothing is found.
 void ImprimirRomaneioLayout1(const QList<int>& Cargas, const QString& Porta, const QString& Titulo);
 void ImprimirRomaneioLayout2(const QList<int>& Cargas, const QString& Porta, const QString& Titulo);
+// The delivery manifest of the print manager's "ROMANEIO": the engine's second layout with, per locality and
+// client, the client's data (room for the kilometre reading and the hour of delivery), its invoices with
+// operation, collection type, payment plan and representative, its count and total and the receiver's signature
+// lines; the closing block without the map observations.
+QByteArray TextoRomaneioEntrega(const QList<int>& Cargas, const QString& Porta);
+void ImprimirRomaneioEntrega(const QList<int>& Cargas, const QString& Porta);
 // The layout the company chose (conf.ConfLayOutRom: "1" the first, anything else the second).
 void ImprimirRomaneio(const QList<int>& Cargas, const QString& Porta, const QString& Titulo);
 

@@ -25,13 +25,6 @@ QString ATC(const QString& t, int largura, char modo) { return AlinharTexto(t, l
 QString regra(char c = '=') { return RepetirCaractere(QLatin1Char(c), 137); }
 QString valor(double v) { return FormatFloat(QStringLiteral("#,##0.00"), v); }
 
-// The printer the user chose; empty for Cancel.
-QString escolherPorta()
-{
-    const QVariant escolha = MostrarEscolhaImpressora(QString());
-    return escolha.isValid() ? escolha.toList().value(0).toString() : QString();
-}
-
 // The orders of the run, of the logged-in company.
 TAlvoMapa alvo(const TFiltroImpressao& Cargas, const TFiltroImpressao& Pedidos)
 {
@@ -296,7 +289,7 @@ void TMapaPorPedido::rodape(TQuery& p)
 // The run on the printer the user chose (Cancel: nothing); the output closed whatever happens.
 void executar(const QByteArray& abertura, const std::function<void(TImpressaoMatricial&)>& corpo)
 {
-    const QString porta = escolherPorta();
+    const QString porta = EscolherPortaImpressao();
     if (porta.isEmpty())
         return;
     TImpressaoMatricial saida(porta, QLatin1String(kArquivo));
