@@ -55,8 +55,9 @@ QString CidadeDataPedido(int Empresa)
 }
 
 void EscreverPedidoTexto(TImpressaoTexto& Saida, const QString& CidadeData, const TCabecalhoPedidoTexto& c,
-                         const QList<TItemPedidoTexto>& Itens)
+                         const QList<TItemPedidoTexto>& Itens, bool ComReferencia)
 {
+    const int descricao = ComReferencia ? 45 : 55;
     Saida.Preparar(PreparacaoPedidoTexto());
     const QString traco = RepetirCaractere(u'-', 135);
     const auto cabecalho = [&] {
@@ -73,7 +74,8 @@ void EscreverPedidoTexto(TImpressaoTexto& Saida, const QString& CidadeData, cons
         Saida.Linha(Esq(QStringLiteral("Fantasia: ") + c.Fantasia, 80)
                     + Esq(QStringLiteral("Inscr. Est.:  ") + c.Inscricao, 20));
         Saida.Linha();
-        Saida.Linha(Esq(QStringLiteral("Código"), 10) + Esq(QStringLiteral("Descrição"), 55)
+        Saida.Linha(Esq(QStringLiteral("Código"), 10) + (ComReferencia ? Esq(QStringLiteral("Ref."), 10) : QString())
+                    + Esq(QStringLiteral("Descrição"), descricao)
                     + Esq(QStringLiteral("Unid."), 10) + Esq(QStringLiteral("Valor Unitário"), 25)
                     + Esq(QStringLiteral("Qtde"), 20) + Esq(QStringLiteral("Valor Total"), 30));
         Saida.Linha(traco);
@@ -87,7 +89,8 @@ void EscreverPedidoTexto(TImpressaoTexto& Saida, const QString& CidadeData, cons
             cabecalho();
             linhas = kLinhasCabecalho;
         }
-        Saida.Linha(Esq(i.Codigo, 10) + Esq(i.Descricao, 55) + Esq(i.Unidade, 10) + Esq(i.ValorUnitario, 25)
+        Saida.Linha(Esq(i.Codigo, 10) + (ComReferencia ? Esq(i.Referencia, 10) : QString()) + Esq(i.Descricao, descricao)
+                    + Esq(i.Unidade, 10) + Esq(i.ValorUnitario, 25)
                     + Esq(i.Quantidade, 20) + Esq(i.Total, 30));
         ++linhas;
     }

@@ -21,6 +21,7 @@ struct TCabecalhoPedidoTexto {
 // An item's columns, as they print.
 struct TItemPedidoTexto {
     QString Codigo, Descricao, Unidade, ValorUnitario, Quantidade, Total;
+    QString Referencia; // printed only by the layout with the reference column
 };
 
 // The header of an order's row under the names the prints' queries give: pvcod, pvdlanc, vendedor, ppdes (the
@@ -31,8 +32,9 @@ TCabecalhoPedidoTexto CabecalhoPedidoTexto(const TDataSet& Pedido);
 QByteArray PreparacaoPedidoTexto();
 // "<company's city>, dd de <month> de yyyy" on the server's date.
 QString CidadeDataPedido(int Empresa);
-// Writes the set-up, the pages and the total into the run (which the caller closes).
+// Writes the set-up, the pages and the total into the run (which the caller closes). With `ComReferencia` a "Ref."
+// column of 10 follows the code and the description narrows to 45.
 void EscreverPedidoTexto(TImpressaoTexto& Saida, const QString& CidadeData, const TCabecalhoPedidoTexto& Cabecalho,
-                         const QList<TItemPedidoTexto>& Itens);
+                         const QList<TItemPedidoTexto>& Itens, bool ComReferencia = false);
 
 } // namespace tavoren

@@ -330,7 +330,7 @@ TEST_F(RascunhoNotaTest, TheDraftPrintByInvoiceKeys)
 }
 
 // The print manager's "PEDIDO_VENDA": the order of the filter with its header and items, P_USU no condition, another
-// company's code selecting nothing; "lay0002" not built; Cancel at the printer prints nothing.
+// company's code selecting nothing; "lay0002" with the product's reference; Cancel at the printer prints nothing.
 TEST_F(RascunhoNotaTest, TheManagersSalesOrder)
 {
     pedido(1, 50, {{100, "5", "10.00"}, {101, "3", "7.50"}});
@@ -350,14 +350,16 @@ TEST_F(RascunhoNotaTest, TheManagersSalesOrder)
         {"tv_pedido_venda", "P_PVCOD=2,1", false, {}, {"Pedido:   1 "}},
         {"tv_pedido_venda", "P_PVCOD=1&P_EMP=2", false, "Não existe nada a ser impresso.", {}},
         {"tv_pedido_venda", "P_PVCOD=1", true, {}, {}},
-        {"lay0002", "P_PVCOD=1", false, "O layout \"lay0002\" ainda não está disponível.", {}},
+        // The reference column after the code, the description narrower.
+        {"lay0002", "P_PVCOD=1", false, {},
+         {"Código    Ref.      Descrição                                    Unid.", "\r\n100       REF-100   ARROZ"}},
     };
+    sql("update pro set proref = 'REF-' || procod");
     for (const Caso& c : casos) {
         QFile::remove(arquivo);
         ScriptedAnswers respostas;
         respostas.AceitarAvisos();
-        if (c.chave != QLatin1String("lay0002"))
-            respostas.ResponderDialogo(int(c.cancelar ? mrCancel : mrOk));
+        respostas.ResponderDialogo(int(c.cancelar ? mrCancel : mrOk));
         ImprimirPedidoVenda(c.chave, MontarFiltroSQL(c.parametros));
         const std::string rotulo = (c.chave + u' ' + c.parametros).toStdString();
         EXPECT_EQ(respostas.TextosMensagens(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem}) << rotulo;
@@ -367,6 +369,7 @@ TEST_F(RascunhoNotaTest, TheManagersSalesOrder)
         for (const QString& t : c.trechos)
             EXPECT_TRUE(impresso.contains(t)) << rotulo << ": " << t.toStdString() << "\n" << impresso.toStdString();
         EXPECT_FALSE(impresso.contains(QStringLiteral("Pedido:   2"))) << rotulo;
+        EXPECT_EQ(impresso.contains(QStringLiteral("REF-")), c.chave == QLatin1String("lay0002")) << rotulo;
     }
     DefinirFabricaEscolhaImpressora(nullptr);
 }

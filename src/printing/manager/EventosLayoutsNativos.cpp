@@ -78,10 +78,6 @@ void ImprimirPedidoVenda(const QString& Chave, const TFiltroImpressao& Filtro)
             filtro << c;
     QMap<QString, QVariant> marcadores;
     const QString condicao = CondicaoFiltro(filtro, kColunas, marcadores);
-    if (Chave == QLatin1String("lay0002")) {
-        MostrarMensagem(QStringLiteral("O layout \"%1\" ainda não está disponível.").arg(Chave), tmAdvertencia);
-        return;
-    }
     const QString porta = EscolherPortaImpressao();
     if (porta.isEmpty())
         return;
@@ -99,7 +95,7 @@ void ImprimirPedidoVenda(const QString& Chave, const TFiltroImpressao& Filtro)
         MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
         return;
     }
-    TQuery itens(QStringLiteral("select pviprocod, prodes, pviuveun, pvivvate / nullif(pviuvemult, 0) as pvivunit, "
+    TQuery itens(QStringLiteral("select pviprocod, proref, prodes, pviuveun, pvivvate / nullif(pviuvemult, 0) as pvivunit, "
                                 "pviqtde, pvivvate * pviqtde as pvivt from pvi join pro on procod = pviprocod where pvipvcod = :0 and pvipvempparcod = :1 order by pviseq"));
     itens.Open(QVariantList{pv[u"pvcod"].AsInteger(), pv[u"pvempparcod"].AsInteger()});
     QList<TItemPedidoTexto> linhas;
@@ -108,9 +104,12 @@ void ImprimirPedidoVenda(const QString& Chave, const TFiltroImpressao& Filtro)
                                    itens[u"pviuveun"].AsString(),
                                    FormatFloat(QStringLiteral("#,##0.00"), itens[u"pvivunit"].AsFloat()),
                                    FormatFloat(QStringLiteral("0.##########"), itens[u"pviqtde"].AsFloat()),
-                                   FormatFloat(QStringLiteral("#,##0.00"), itens[u"pvivt"].AsFloat())};
+                                   FormatFloat(QStringLiteral("#,##0.00"), itens[u"pvivt"].AsFloat()),
+                                   itens[u"proref"].AsString()};
     TImpressaoTexto saida(porta, QStringLiteral("Pedido.txt"));
-    EscreverPedidoTexto(saida, CidadeDataPedido(Sessao().Empresa), CabecalhoPedidoTexto(pv), linhas);
+    // "lay0002" is the print with the product's reference.
+    EscreverPedidoTexto(saida, CidadeDataPedido(Sessao().Empresa), CabecalhoPedidoTexto(pv), linhas,
+                        Chave == QLatin1String("lay0002"));
     saida.Fechar();
 }
 

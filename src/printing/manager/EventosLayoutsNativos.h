@@ -24,8 +24,8 @@ void ImprimirRascunhoNF(const QString& Chave, const TFiltroImpressao& Filtro);
 
 // The "PEDIDO_VENDA" layouts: the order of P_PVCOD (and P_EMP when given; the first order when several) of the
 // logged-in company as text ("Pedido.txt" for "<Arquivo>"), after the printer choice (Cancel: nothing). P_USU, the
-// reports' user, is no condition. "lay0002", the print with the product's reference, is not in the program yet and
-// says so; any other key prints the standard layout.
+// reports' user, is no condition. "lay0002" prints the product's reference after its code; any other key prints
+// the standard layout.
 void ImprimirPedidoVenda(const QString& Chave, const TFiltroImpressao& Filtro);
 
 // The "ROMANEIO" layout: the delivery manifest "Romaneio de entrega" of the loads of P_CARCOD with its blocks per
