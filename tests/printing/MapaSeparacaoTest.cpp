@@ -866,7 +866,8 @@ TEST_F(MapaPedidoTest, TheKeysOfTheMapsPerOrder)
 }
 
 // lay02 to the file: a page per order (form feeds in the file too), numbered 1 and 2; the items after the block's
-// column line, empty lines down to line 57 and the five footer lines at the foot of the page.
+// column line, empty lines down to line 57 and the five footer lines at the foot of the page, on a page of their own
+// when the items pass it.
 TEST_F(MapaPedidoTest, Lay02PutsEachOrderOnAPageWithItsFooterAtTheFoot)
 {
     const TImpressoEscP e = LerEscP(imprimir("tv_mapa_sep_ped_lay02", QStringLiteral("P_PVCOD=0,20,21"),
@@ -897,6 +898,19 @@ TEST_F(MapaPedidoTest, Lay02PutsEachOrderOnAPageWithItsFooterAtTheFoot)
         EXPECT_TRUE(l[60].startsWith(QStringLiteral("Observacao: ")));
     }
     EXPECT_TRUE(e.Paginas[0][60].startsWith(QStringLiteral("Observacao: PORTAO AZUL")));
+
+    // 45 items end at line 59, past the foot: the footer goes to the foot of a page of its own, under its header.
+    pedidoLongo(45);
+    const TImpressoEscP longo = LerEscP(imprimir("tv_mapa_sep_ped_lay02", QStringLiteral("P_PVCOD=0,22"),
+                                                 QStringLiteral("<Arquivo>")));
+    ASSERT_EQ(longo.Paginas.size(), 2);
+    EXPECT_EQ(longo.Paginas[0].size(), 59);
+    const QStringList& rodape = longo.Paginas[1];
+    ASSERT_EQ(rodape.size(), 62);
+    EXPECT_TRUE(rodape[0].contains(QStringLiteral("Pagina: 0002")));
+    for (int i = 4; i < 57; ++i)
+        EXPECT_TRUE(rodape[i].isEmpty()) << i;
+    EXPECT_EQ(rodape[58].trimmed(), QStringLiteral("Valor Atendido: 90,00"));
 }
 
 // lay03 with the break by address: an order of 50 items fills its first page at 58 counted lines, so the 45th item
