@@ -121,7 +121,7 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget* parent)
         DBGridB->Columns(indice)->SetColor(direito ? QColor(Qt::white) : informacao);
     }
 
-    DtEfet->setDateTime(QDateTime::currentDateTime());
+    DtEfet->setDate(QDate::currentDate()); // a date-only edit would turn the local evening into tomorrow (UTC)
     EditEmp->setText(QString::number(empresa));
     if (auto* nome = Componentes.Controle<QLineEdit>(QStringLiteral("EditEmpDes")))
         nome->setText(Lookups::Empresa.Descricao(empresa));

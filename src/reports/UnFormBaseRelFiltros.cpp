@@ -75,8 +75,13 @@ void TFormBaseRelFiltros::MontarRelatorio(const TDeclaracaoTela& Declaracao,
     m_relatorio = Relatorio;
     m_operacao = OperacaoGerenciador;
     const QDateTime agora = ObterDataHoraServidor();
+    // A date-only edit keeps its value in UTC: the server's local date is given as a date, or an evening after
+    // 21:00 here would open on tomorrow.
     for (QDateTimeEdit* d : findChildren<QDateTimeEdit*>())
-        d->setDateTime(agora);
+        if (qobject_cast<QDateEdit*>(d))
+            d->setDate(agora.date());
+        else
+            d->setDateTime(agora);
     for (const QString& nome : EscolhaMultipla)
         if (auto* e = findChild<QLineEdit*>(nome))
             if (auto* l = e->findChild<TCriadorLookup*>())
