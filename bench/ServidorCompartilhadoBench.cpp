@@ -7,7 +7,8 @@
 //   round typed after the invoicing: "durante/sem_faturamento" the ratio of their times per order, at most 1.5.
 // Every day must reconcile (books, numbers, deadlocks 0), or the benchmark fails. With TAVOREN_BENCH_ESPERAS set, each
 // day's server logs the lock waits past 5 ms and the run prints them by lock and statement (count, milliseconds
-// waited), what the typing waits on.
+// waited), what the typing waits on. With TAVOREN_BENCH_REGISTRO naming a folder, each day's server logs every
+// statement with its duration and session and its log is copied there (where a run's time goes).
 #include "TelasBench.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
@@ -16,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QStringList>
 
@@ -58,11 +61,18 @@ bool Dia(int estacoes, TOpcoesDia::TSegundaRodada segunda, double& primeira, dou
 {
     TServidorCompartilhado servidor;
     const bool esperas = qEnvironmentVariableIsSet("TAVOREN_BENCH_ESPERAS");
-    if (esperas) {
+    const QString registro = qEnvironmentVariable("TAVOREN_BENCH_REGISTRO");
+    if (esperas || !registro.isEmpty()) {
         pg::Connection adm;
         adm.open(servidor.Administrador());
-        adm.exec("alter system set log_lock_waits = on");
-        adm.exec("alter system set deadlock_timeout = '5ms'");
+        if (esperas) {
+            adm.exec("alter system set log_lock_waits = on");
+            adm.exec("alter system set deadlock_timeout = '5ms'");
+        }
+        if (!registro.isEmpty()) {
+            adm.exec("alter system set log_min_duration_statement = 0");
+            adm.exec("alter system set log_line_prefix = '%m [%p] %x '");
+        }
         adm.exec("select pg_reload_conf()");
     }
     dbkuo().Open(servidor.Parametros());
@@ -86,6 +96,12 @@ bool Dia(int estacoes, TOpcoesDia::TSegundaRodada segunda, double& primeira, dou
     dbkuo().Close();
     if (esperas)
         MostrarEsperas(servidor, estacoes);
+    if (!registro.isEmpty()) {
+        const QString destino = QDir(registro).filePath(
+            QStringLiteral("dia_%1_%2.log").arg(estacoes).arg(static_cast<int>(segunda)));
+        QFile::remove(destino);
+        QFile::copy(servidor.ArquivoLog(), destino);
+    }
     return ok;
 }
 

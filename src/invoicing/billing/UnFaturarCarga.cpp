@@ -27,6 +27,11 @@ constexpr int kItensPorNota = 990;
 // A run: the orders of one condition, client by client, invoice by invoice. The item taxes, the totals and the
 // postings are the database's (the functions the database's invoicing calls as well); what the workstation decides
 // is how lines are grouped into invoices, the numbering and the batches each item takes.
+//
+// The invoices are written first (headers, items, totals), holding only the numbering and the run's orders; the
+// clients and the stock rows are locked after the last one, just before the postings (batches, stock, receivable,
+// the orders "FT", the clients' purchase dates), which are the only part that writes them. An order typed and saved
+// meanwhile waits for the postings alone, not for the whole run.
 class TExecucao {
 public:
     TExecucao(int carga, int empresa, QString w, const TDadosFaturamento& dados, QString origem,
@@ -62,7 +67,9 @@ private:
     void incluirItem(const TLinha& l);
     void gravarItens();
     void fecharNota();
-    void distribuirLotes(const TLinha& l, int item);
+    void distribuirLotes(const TLinha& l, int item, int nota);
+    void travar();
+    void lancarNotas();
     void liberarReservaNaoCarregados();
 
     int m_carga, m_empresa;
@@ -85,6 +92,15 @@ private:
     int m_nota = 0, m_numero = 0, m_pedido = 0, m_itens = 0;
     QString m_serie, m_destino;
     std::vector<std::pair<TLinha, int>> m_pendentes;
+
+    // The invoices written and not posted yet, in the order written, each with its items' lines for the batches.
+    struct TNotaEscrita {
+        int nota = 0, pedido = 0, numero = 0;
+        QString serie;
+        std::vector<std::pair<TLinha, int>> itens;
+    };
+    std::vector<TNotaEscrita> m_escritas;
+    bool m_travado = false;
 };
 
 QString texto(int n)
@@ -108,8 +124,10 @@ void TExecucao::Executar(const QStringList& Pedidos)
                                      "loccod left join rota on locrotacod=rotacod group by pvcliparcod,rotacod,locseq "
                                      "order by rotacod,locseq,pvcliparcod"));
     clientes.Open();
-    if (clientes.IsEmpty())
+    if (clientes.IsEmpty()) {
+        travar();
         return;
+    }
     m_totalPedidos = AbrirConsultaValor(QStringLiteral("select count(*) from pv where ") + m_w
                                             + QStringLiteral("pvempparcod = ") + empresa
                                             + QStringLiteral(" and pvvtatecar > 0"))
@@ -120,6 +138,7 @@ void TExecucao::Executar(const QStringList& Pedidos)
     clientes.Close();
     for (int cliente : codigos)
         faturarCliente(cliente);
+    lancarNotas();
     if (m_carga > 0) {
         // The load is invoiced only with every order on it invoiced: one left behind fails the whole run.
         const QString restantes =
@@ -141,6 +160,37 @@ void TExecucao::Executar(const QStringList& Pedidos)
                                          m_dados.Transportadora, m_carga, m_empresa});
     }
     liberarReservaNaoCarregados();
+}
+
+// The run's orders' clients (code order), then every stock row of the company (product order), as an order's save
+// takes client and stock after its order.
+void TExecucao::travar()
+{
+    if (m_travado)
+        return;
+    QList<int> pedidos;
+    for (const QString& p : m_tomados)
+        pedidos << p.toInt();
+    TravarPedidosFaturamento(m_empresa, pedidos, dbkuo());
+    m_travado = true;
+}
+
+void TExecucao::lancarNotas()
+{
+    travar();
+    QSet<int> lancados;
+    for (const TNotaEscrita& n : m_escritas) {
+        for (const auto& [l, item] : n.itens)
+            distribuirLotes(l, item, n.nota);
+        ExecutarComando(QStringLiteral("select f_lancar_nota(:0, :1, :2)"),
+                        QVariantList{n.nota, m_usuario, m_dados.CobrancaBoleto});
+        LancarTitulosNotas(dbkuo(), {n.nota}, m_usuario.toInt());
+        lancados.insert(n.pedido);
+        if (m_progresso)
+            m_progresso(int(lancados.size()), m_totalPedidos,
+                        QStringLiteral("Pedido %1 - Nota Fiscal: %2/%3").arg(n.pedido).arg(n.numero).arg(n.serie));
+    }
+    m_escritas.clear();
 }
 
 void TExecucao::liberarReservaNaoCarregados()
@@ -362,12 +412,9 @@ void TExecucao::gravarItens()
             "g.nfigtcod, g.nfigtcfopcod, l.pviqtdeatecar * coalesce(l.pvivvate, 0), l.pviqtdeatecar) t"),
         QVariantList{m_nota, m_numero, m_serie, m_usuario, ListaInteiros(pedidos), ListaInteiros(linhas),
                      ListaInteiros(itens), m_empresa, m_destino, m_destino});
-    for (const auto& [l, item] : m_pendentes)
-        distribuirLotes(l, item);
-    m_pendentes.clear();
 }
 
-void TExecucao::distribuirLotes(const TLinha& l, int item)
+void TExecucao::distribuirLotes(const TLinha& l, int item, int nota)
 {
     // The item's quantity in base units from the product's batches, earliest expiry first; batches taken earlier
     // in the run count what was taken. The batch rows stay locked to the commit.
@@ -399,7 +446,7 @@ void TExecucao::distribuirLotes(const TLinha& l, int item)
                 "select nfinfempparcod, nfinfparcod, nfinfnum, nfinfserie, nfiprocod, nfiuvecod, coalesce(nfiuvedes, "
                 "''), coalesce(nfiuveun, nfipuveun), coalesce(nfiuvemult, nfipuvemult, 1), ltid, :0, :1, now(), nfipuvessegcod, 1, ltnumero, ltvalidade, "
                 "ltclassificacao from nfi, lote where nfinfcod = :2 and nfiseq = :3 and ltid = :4"),
-            QVariantList{tomado, m_usuario, m_nota, item, lote.id});
+            QVariantList{tomado, m_usuario, nota, item, lote.id});
     }
 }
 
@@ -408,8 +455,8 @@ void TExecucao::fecharNota()
     if (m_nota == 0)
         return;
     gravarItens();
-    // The tax groups' messages, then the order's observation on its first invoice; the totals from the items; the
-    // postings (status, stock, batches, receivable, the order "FT", the client's purchase dates).
+    // The tax groups' messages, then the order's observation on its first invoice; the totals from the items. The
+    // postings come after the run's last invoice (lancarNotas).
     ExecutarComando(QStringLiteral("update nf set nfobs = x.obs from (select nullif(concat_ws(E'\\r\\n', (select "
                                    "string_agg(m, E'\\r\\n') from (select distinct nfigtmens as m from nfi where "
                                    "nfinfcod = :0 and coalesce(nfigtmens, '') <> '') g), case when :1 then "
@@ -417,13 +464,9 @@ void TExecucao::fecharNota()
                                    "x where nfcod = :4 and x.obs is not null"),
                     QVariantList{m_nota, !m_pedidosFeitos.contains(m_pedido), m_pedido, m_empresa, m_nota});
     ExecutarComando(QStringLiteral("select f_totalizar_nota(:0, :1)"), QVariantList{m_nota, m_destino});
-    ExecutarComando(QStringLiteral("select f_lancar_nota(:0, :1, :2)"),
-                    QVariantList{m_nota, m_usuario, m_dados.CobrancaBoleto});
-    LancarTitulosNotas(dbkuo(), {m_nota}, m_usuario.toInt());
+    m_escritas.push_back({m_nota, m_pedido, m_numero, m_serie, std::move(m_pendentes)});
+    m_pendentes.clear();
     m_pedidosFeitos.insert(m_pedido);
-    if (m_progresso)
-        m_progresso(int(m_pedidosFeitos.size()), m_totalPedidos,
-                    QStringLiteral("Pedido %1 - Nota Fiscal: %2/%3").arg(m_pedido).arg(m_numero).arg(m_serie));
     m_nota = 0;
 }
 
@@ -506,13 +549,8 @@ bool FaturarCarga(int Carga, int Empresa, const QList<int>& Pedidos, const TDado
             for (int p : retirados)
                 tomados.removeAll(QString::number(p));
         }
-        // The clients after the orders and before any stock row, as an order's save takes them.
-        {
-            QList<int> pedidosRun;
-            for (const QString& t : tomados)
-                pedidosRun << t.toInt();
-            TravarPedidosFaturamento(Empresa, pedidosRun, banco);
-        }
+        // The clients and the stock rows are locked by the run after its invoices are written, before their
+        // postings.
         if (!tomados.isEmpty() && ConfSim(QStringLiteral("conf_conversao_de_emb_auto")))
             ConverterEmbalagemAutomatica(tomados, Empresa);
         TExecucao(Carga, Empresa, w, Dados, Origem, Progresso).Executar(tomados);

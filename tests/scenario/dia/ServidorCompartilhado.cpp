@@ -84,6 +84,11 @@ QString TServidorCompartilhado::Log(const QString& texto) const
     return r.join(u'\n');
 }
 
+QString TServidorCompartilhado::ArquivoLog() const
+{
+    return m_cluster->cluster().logFile();
+}
+
 void TServidorCompartilhado::Reiniciar()
 {
     Parar();

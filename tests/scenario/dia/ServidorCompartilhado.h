@@ -43,6 +43,8 @@ public:
     void Reiniciar();
     // The server log's lines from the ERROR/LOG line holding `texto` on, a few each (what a failed test shows).
     QString Log(const QString& texto) const;
+    // The server log's file (what a bench copies out before the server goes).
+    QString ArquivoLog() const;
     void Parar();
     void Iniciar();
 
