@@ -69,8 +69,9 @@ int CriarCargaPedido(int Empresa, int Pedido, const QString& NomeCliente);
 void TravarNumeracaoNotas(TDatabase& Banco,
                           const QString& Comando = QStringLiteral("lock table el in exclusive mode"));
 // After the numbering: the run's orders (code order), their clients (code order) and then all the company's stock
-// rows (product order), before the run's first invoice, as an order's save takes order, client and stock; so
-// neither waits for the other in reverse.
+// rows (product order), before the run writes any of them (the load run on the workstation takes them after
+// writing its invoices, before their postings), as an order's save takes order, client and stock; so neither waits
+// for the other in reverse.
 void TravarPedidosFaturamento(int Empresa, const QList<int>& Pedidos,
                               TDatabase& Banco = TControleTransacao::ObterDatabase());
 
