@@ -27,6 +27,7 @@
 #include "framework/widgets/UnValidacoesUtil.h"
 #include "framework/widgets/VerificacoesDataSet.h"
 #include "registers/clients/UnFormExt.h"
+#include "reports/UnRelatorioJasper.h"
 #include "sales/rules/UnAuxiliaresPedido.h"
 #include "sales/rules/UnRegrasCredito.h"
 #include "sales/rules/UnReservaEstoque.h"
@@ -189,6 +190,8 @@ TFormPVServ::TFormPVServ(QWidget* parent)
     connect(tbBuscar, &QToolButton::clicked, this, &TFormPVServ::tbBuscarClick);
     tbFaturar = AdicionarBotao(QStringLiteral("tbFaturar"), {QStringLiteral("Faturar")});
     connect(tbFaturar, &QToolButton::clicked, this, &TFormPVServ::tbFaturarClick);
+    ToolButton5 = AdicionarBotao(QStringLiteral("ToolButton5"), {QStringLiteral("Impr.Rasc.NF")});
+    connect(ToolButton5, &QToolButton::clicked, this, &TFormPVServ::ToolButton5Click);
     connect(tbExcluir, &QToolButton::clicked, this, &TFormPVServ::tbExcluirClick);
     tbEnviar = AdicionarBotao(QStringLiteral("tbEnviar"), {QStringLiteral("NFe")});
     connect(tbEnviar, &QToolButton::clicked, this, &TFormPVServ::tbEnviarClick);
@@ -1064,6 +1067,22 @@ void TFormPVServ::tbFaturarClick()
 {
     if (tbFaturar->isEnabled())
         Faturar(true);
+}
+
+void TFormPVServ::ToolButton5Click()
+{
+    if (QServ.IsEditing()) {
+        MostrarMensagem(QStringLiteral("É necessário gravar os dados antes de imprimir."), tmInformacao);
+        return;
+    }
+    const int codigo = Codigo();
+    if (codigo <= 0) {
+        MostrarMensagem(QStringLiteral("Busque uma Nota de Serviço!"), tmInformacao);
+        return;
+    }
+    TRelatorioVisualizador r(QStringLiteral("tv_rascunho_nfserv_2vias"));
+    r.AdicionarParametroInteiro(QStringLiteral("P_SERVCOD"), codigo);
+    r.Executar(0);
 }
 
 bool TFormPVServ::Faturar(bool Perguntar)

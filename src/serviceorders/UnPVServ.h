@@ -54,7 +54,7 @@ public:
     QLabel *LabelTotalLancado = nullptr, *LabelDiferenca = nullptr;
     QPlainTextEdit* MemoObs = nullptr;
     TDBGrid *DBGrid2 = nullptr, *DBGridServPlpg = nullptr, *DBGridNotas = nullptr;
-    QToolButton *tbFaturar = nullptr, *tbNFse40 = nullptr, *tbEnviar = nullptr;
+    QToolButton *tbFaturar = nullptr, *tbNFse40 = nullptr, *tbEnviar = nullptr, *ToolButton5 = nullptr;
 
     // The order of that code shown (nothing when it is cancelled or unknown).
     void Abrir(int Codigo);
@@ -64,6 +64,8 @@ public:
     void tbGravarClick();
     void tbBuscarClick();
     void tbFaturarClick();
+    // "Impr.Rasc.NF": the saved order's draft (two copies) in the report viewer.
+    void ToolButton5Click();
     // The order's NF-e sent in its window (company issuing NF-e, operation not "G"); the order read again after.
     void tbEnviarClick();
     // The NFS-e program of the company's state ("NFSe" outside "DF", "NFseX" in it), started once.

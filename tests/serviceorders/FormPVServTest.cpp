@@ -1,8 +1,9 @@
 // The service-order screen driven by its component names: items one per service, installments split and re-split,
 // the save's refusals and what it writes, the client's automatic block and credit, the typed note of an emission
 // type "E" operation invoiced at once; and two workstations: an order altered here while another invoices it, two
-// orders spending one client's credit.
+// orders spending one client's credit; the saved order's draft in the report viewer.
 #include "tests/registers/RegistrosTest.h"
+#include "tests/support/ProgramaExterno.h"
 #include "tests/support/ProgramaSubstituto.h"
 
 #include "framework/data/EventosConsulta.h"
@@ -26,7 +27,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <functional>
 #include <thread>
+#include <vector>
 
 namespace tavoren::test {
 namespace {
@@ -508,6 +511,51 @@ TEST_F(BuscaPVServTest, TheChosenOrderIsShownAndAnOrderOfAManagementOperationIsC
     AcoesNFeServico().Cancelar = nullptr;
     EXPECT_EQ(cancelados.size(), 1);
     EXPECT_EQ(linhas("select servsta from serv where servcod = 123"), u"EX");
+}
+
+// "Impr.Rasc.NF": the order's draft in the report viewer, only for an order shown and saved.
+TEST_F(BuscaPVServTest, TheDraftPrintCases)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(TFormPVServ*)> preparar;
+        const char* mensagem;    // the information shown, or "" when the viewer starts
+        const char* parametro;   // the order the viewer is given
+    };
+    const std::vector<Caso> casos = {
+        {"nothing chosen", [](TFormPVServ*) {}, "Busque uma Nota de Serviço!", ""},
+        {"a new order being typed", [](TFormPVServ* f) { clicar(f, "tbNovo"); },
+         "É necessário gravar os dados antes de imprimir.", ""},
+        {"an order being altered", [](TFormPVServ* f) { f->Abrir(120); clicar(f, "tbAlterar"); },
+         "É necessário gravar os dados antes de imprimir.", ""},
+        {"one order shown", [](TFormPVServ* f) { f->Abrir(120); }, "", "P_SERVCOD=120"},
+        {"an invoiced order shown after another", [](TFormPVServ* f) { f->Abrir(120); f->Abrir(122); }, "",
+         "P_SERVCOD=122"},
+    };
+    TProgramaExternoDuplo visualizador;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        respostas.Limpar();
+        respostas.AceitarAvisos();
+        TFormPVServ* f = abrirTela();
+        c.preparar(f);
+        EXPECT_TRUE(f->ToolButton5->isEnabled());
+        clicar(f, "ToolButton5");
+        EXPECT_EQ(mensagens(), QString::fromUtf8(c.mensagem));
+        const QStringList argumentos = visualizador.Argumentos(*c.parametro ? 5000 : 300);
+        if (*c.parametro) {
+            const QString todos = argumentos.join(u' ');
+            EXPECT_TRUE(todos.contains(QStringLiteral("tv_rascunho_nfserv_2vias"))) << qPrintable(todos);
+            EXPECT_TRUE(argumentos.contains(QString::fromLatin1(c.parametro))) << qPrintable(todos);
+            EXPECT_TRUE(argumentos.contains(QStringLiteral("VIS"))) << qPrintable(todos);
+            EXPECT_TRUE(todos.contains(QStringLiteral("P_USU="))) << qPrintable(todos);
+        } else {
+            EXPECT_TRUE(argumentos.isEmpty()) << qPrintable(argumentos.join(u' '));
+        }
+        if (f->QServ.IsEditing())
+            f->Controle()->Cancelar();
+        delete f;
+    }
 }
 
 // Invoices of client 50: 501 and 502 authorised, 503 held by order 122, 504 denied; and 505 of another client.

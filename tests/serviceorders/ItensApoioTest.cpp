@@ -1,6 +1,6 @@
 // The desk order's entry row "Itens do Pedido" driven offscreen: the product found by bar code or through the list
 // of its packagings, an item taken again or removed, a sale above the table price, the user's discount limit, a
-// header discount spread over the items and a plan change answered either way.
+// header discount spread over the items, a plan change answered either way and the plans the order is offered.
 #include "tests/registers/RegistrosTest.h"
 #include "tests/support/Digitacao.h"
 
@@ -254,6 +254,49 @@ TEST_F(ItensApoioTest, TheEntryRowCases)
         f->QueryPV.Cancel();
         delete f;
     }
+}
+
+// The plan's "...": the plans for sale on the client's book within the client's term, only once the order has a
+// client; the chosen one shown with its name.
+TEST_F(ItensApoioTest, ThePlanIsChosenAmongTheClientsBookPlans)
+{
+    // Plan 1 on the book's column 3; 2 on column 4, not in the book; 3 beyond the client's 90 days; 4 not for sale.
+    sql("insert into lpclp (lpclplpcod, lpclpclpcod) values (1, 3);"
+        "update pp set ppcom = 'S';"
+        "insert into pp (ppcod, ppdes, ppclpcod, pp_pz_medio, ppcom) values (3, '120 DIAS', 3, 120, 'S'),"
+        "  (4, 'INTERNO', 3, 0, 'N')");
+    respostas.AceitarAvisos();
+    TFrmApoio* f = abrir<TFrmApoio>("frmapoio");
+    auto* botao = Achar<QToolButton>(f, "bbPlano");
+    EXPECT_FALSE(botao->isEnabled()); // no order being typed
+
+    clicar(f, "tbNovo");
+    ASSERT_TRUE(botao->isEnabled());
+    clicar(f, "bbPlano");
+    EXPECT_EQ(respostas.TextosMensagens().join(u'|'), QStringLiteral("Informe o cliente."));
+    EXPECT_TRUE(f->QueryPV[u"pvppcod"].IsNull());
+
+    respostas.ResponderDialogo(escolherNaLista("parcod", 50));
+    clicar(f, "tbclibuscar");
+    respostas.Limpar();
+    respostas.AceitarAvisos();
+    QStringList oferecidos;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        l.show();
+        for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
+            oferecidos << l.QueryLoc[u"ppcod"].AsString();
+        EXPECT_TRUE(l.QueryLoc.Locate(QStringLiteral("ppcod"), 1));
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+    clicar(f, "bbPlano");
+    EXPECT_EQ(oferecidos, QStringList{QStringLiteral("1")});
+    EXPECT_EQ(f->QueryPV[u"pvppcod"].AsInteger(), 1);
+    EXPECT_EQ(Achar<QLineEdit>(f, "EditPlanoDes")->text(), u"A VISTA");
+    EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << qPrintable(respostas.TextosMensagens().join(u'|'));
+    f->QueryPV.Cancel();
+    delete f;
 }
 
 // "&Gravar": the order posted with the visit served, the refusals that write nothing, a client-only attendance and

@@ -236,8 +236,12 @@ void TFrmApoio::QueryParAfterScroll()
         QueryCli.Open(CodigoCliente());
         QueryCliAfterScroll();
     }
-    if (PedidoEditando())
+    if (PedidoEditando()) {
+        // The order's lookups (its plans by the client's book) read the client from the order's record.
+        if (QueryPV[u"pvcliparcod"].AsInteger() != CodigoCliente())
+            QueryPV[u"pvcliparcod"].SetAsInteger(CodigoCliente());
         DefinirVendedorDoCliente();
+    }
     DsCliStateChange();
 }
 
@@ -261,6 +265,8 @@ void TFrmApoio::DsCliStateChange()
     tbNovo->setEnabled(!pedido && PodeInserir);
     tbGravar->setEnabled(pedido || clienteEditando);
     tbAlterar->setEnabled(!pedido && CodigoPedido() > 0 && PodeAlterar);
+    for (const char* botao : {"bbPlano", "bbTipoCobranca"})
+        Componentes.Controle<QAbstractButton>(QString::fromLatin1(botao))->setEnabled(pedido);
 }
 
 bool TFrmApoio::ClienteComCompraAnterior()

@@ -80,7 +80,7 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
                   .Lookup(Lookups::Vendedor, "bbVendedor", {{"EditVendedorDes", 3}}).AoSair(&F::DBEditVendedorExit),
               Linha(),
               Campo("DBEditPlano", "pvppcod", "Plano de Pagamento").LarguraMaxima(90).Em(&F::DBEditPlano)
-                  .AoSair(&F::DBEditPlanoExit),
+                  .Lookup(Lookups::PlanoPagamentoCliente, "bbPlano", {{"EditPlanoDes", 2}}).AoSair(&F::DBEditPlanoExit),
               Campo("DBEditTipoCobranca", "pvtccod", "Tipo de Cobrança").LarguraMaxima(90).Em(&F::DBEditTipoCobranca)
                   .Lookup(Lookups::TipoCobranca, "bbTipoCobranca", {{"EditTipoCobrancaDes", 2}}),
               Linha(),
