@@ -36,7 +36,7 @@ protected:
         m_modo = LerModoBuscaProduto();
         // ARROZ (100) in a box (CX, sub-segment 3, 100,00 on column 3, 120,00 on column 4) and a bale (FD, 2,
         // 50,00 / 60,00); FEIJAO (101) in one box (50,00 / 55,00). Client 50 on book 1 (3 % product discount),
-        // seller 60 with the products' commission rule, plans 1 (column 3) and 2 (column 4).
+        // seller 60 with the products' commission rule, plans 1 (column 3) and 2 (column 4), both on the book.
         sql("insert into marcas (marcascod, marcasdes) values (1, 'MARCA');"
             "insert into depp (deppcod, deppdes) values (1, 'MERCEARIA');"
             "insert into unidade (uncod, undes) values ('CX', 'CAIXA'), ('FD', 'FARDO') on conflict do nothing;"
@@ -54,7 +54,9 @@ protected:
             "insert into clp (clpcod, clpdes) values (3, 'COLUNA 3'), (4, 'COLUNA 4');"
             "alter table tp_tl add column tp_cl_3 numeric(15, 4); alter table tp_tl add column tp_cl_4 numeric(15, 4);"
             "insert into tp_tl values (1, 100, 3, 100, 120), (1, 100, 2, 50, 60), (1, 101, 3, 50, 55);"
-            "insert into pp (ppcod, ppdes, ppclpcod, pp_pz_medio) values (1, 'A VISTA', 3, 0), (2, 'ESPECIAL', 4, 0);"
+            "insert into pp (ppcod, ppdes, ppclpcod, pp_pz_medio, ppcom) values (1, 'A VISTA', 3, 0, 'S'), "
+            "  (2, 'ESPECIAL', 4, 0, 'S');"
+            "insert into lpclp (lpclplpcod, lpclpclpcod) values (1, 3), (1, 4);"
             "insert into par (parcod, pardes, parcnpjcpf, parsit) values (50, 'CLIENTE', '11444777000161', 'A'),"
             "  (60, 'RCA', '', 'A');"
             "insert into cli (cliparcod, clicontricms, clilpcod, clilim, clipz) values (50, 'S', 1, 100000, 90);"
@@ -72,8 +74,13 @@ protected:
         clicar(f, "tbclibuscar");
         f->QueryPV[u"pvparcod"].SetAsInteger(60);
         f->DBEditVendedorExit();
-        f->QueryPV[u"pvppcod"].SetAsInteger(1);
-        f->DBEditPlanoExit();
+        // The plan typed and left, as the user does: its lookup and the order's plan check both run.
+        MostrarAtiva(f);
+        f->PageControlPrincipal->setCurrentIndex(1);
+        Redigitar(f->DBEditPlano, QStringLiteral("1"));
+        f->DBEditTipoCobranca->setFocus();
+        EXPECT_EQ(f->ColunaPrecoPlano, 3);
+        EXPECT_EQ(Achar<QLineEdit>(f, "EditPlanoDes")->text(), u"A VISTA");
         return f;
     }
     static std::function<int(QWidget&)> embalagem(int codigo)
@@ -260,11 +267,10 @@ TEST_F(ItensApoioTest, TheEntryRowCases)
 // client; the chosen one shown with its name.
 TEST_F(ItensApoioTest, ThePlanIsChosenAmongTheClientsBookPlans)
 {
-    // Plan 1 on the book's column 3; 2 on column 4, not in the book; 3 beyond the client's 90 days; 4 not for sale.
-    sql("insert into lpclp (lpclplpcod, lpclpclpcod) values (1, 3);"
-        "update pp set ppcom = 'S';"
+    // Besides plans 1 and 2: 3 beyond the client's 90 days, 4 not for sale, 5 on a column the book lacks.
+    sql("insert into clp (clpcod, clpdes) values (5, 'COLUNA 5');"
         "insert into pp (ppcod, ppdes, ppclpcod, pp_pz_medio, ppcom) values (3, '120 DIAS', 3, 120, 'S'),"
-        "  (4, 'INTERNO', 3, 0, 'N')");
+        "  (4, 'INTERNO', 3, 0, 'N'), (5, 'OUTRO LIVRO', 5, 0, 'S')");
     respostas.AceitarAvisos();
     TFrmApoio* f = abrir<TFrmApoio>("frmapoio");
     auto* botao = Achar<QToolButton>(f, "bbPlano");
@@ -291,9 +297,11 @@ TEST_F(ItensApoioTest, ThePlanIsChosenAmongTheClientsBookPlans)
         return l.ModalResult();
     });
     clicar(f, "bbPlano");
-    EXPECT_EQ(oferecidos, QStringList{QStringLiteral("1")});
+    oferecidos.sort();
+    EXPECT_EQ(oferecidos, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(f->QueryPV[u"pvppcod"].AsInteger(), 1);
     EXPECT_EQ(Achar<QLineEdit>(f, "EditPlanoDes")->text(), u"A VISTA");
+    EXPECT_EQ(f->ColunaPrecoPlano, 3); // checked as a typed plan is
     EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << qPrintable(respostas.TextosMensagens().join(u'|'));
     f->QueryPV.Cancel();
     delete f;
@@ -493,7 +501,8 @@ TEST_F(ItensApoioTest, TheOrderPageWithItsItems)
                                    {"EditPercDesconto", QStringLiteral("5,00")},
                                    {"EditProDes", QStringLiteral("ARROZ FD")},
                                    {"DBGrid7[1,3]", QStringLiteral("47,50")},
-                                   {"EditVendedorDes", QStringLiteral("RCA")}}}));
+                                   {"EditVendedorDes", QStringLiteral("RCA")},
+                                   {"EditPlanoDes", QStringLiteral("A VISTA")}}}));
     FotografarTela(f);
     f->QueryPV.Cancel();
 }

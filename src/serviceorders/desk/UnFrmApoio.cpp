@@ -100,6 +100,9 @@ TFrmApoio::TFrmApoio(QWidget* parent)
     Componentes.Construir(AreaCliente(), DeclaracaoFrmApoio(),
                           {{"pv", &DsPV}, {"par", &DsPar}, {"cli", &DsCli}, {"pvi", &DsPVI}});
     EditVendedorDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditVendedorDes"));
+    // A plan chosen in the list is checked as one typed (after the lookup's own handler has filled it).
+    connect(Componentes.Controle<QAbstractButton>(QStringLiteral("bbPlano")), &QAbstractButton::clicked, this,
+            &TFrmApoio::ValidarPlanoPagamento);
     bbPro->setText(LerModoBuscaProduto());
     // Enter in the row's last edit stores the item.
     TEventosControle::De(Edit10)->OnKeyDown = [this](QWidget*, int& Key, Qt::KeyboardModifiers) {

@@ -134,8 +134,11 @@ public:
     void EditPercDescontoExit();
     void DBEditDescontoEnter();
     void DBEditDescontoExit();
-    // A plan chosen on the order page: the question of pricing the items again.
+    // Leaving the plan: the code checked by its lookup (the client's book plans, its name shown), then
+    // ValidarPlanoPagamento.
     void DBEditPlanoExit();
+    // A plan chosen on the order page: the term and credit checks, then the question of pricing the items again.
+    void ValidarPlanoPagamento();
     void bbSimularClick();
     // How the row's price was reached (seller, client, plan, product and packaging first).
     void bbJustificarClick();

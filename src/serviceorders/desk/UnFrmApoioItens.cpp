@@ -12,6 +12,7 @@
 #include "framework/data/Sessao.h"
 #include "framework/search/EventosPesquisa.h"
 #include "framework/search/ModoBuscaProduto.h"
+#include "framework/search/UnCriadorLookup.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
@@ -453,6 +454,16 @@ void TFrmApoio::DBEditDescontoExit()
 }
 
 void TFrmApoio::DBEditPlanoExit()
+{
+    if (!PedidoEditando())
+        return;
+    // The screen's exit handler takes the edit's place of the lookup's own, which runs first.
+    if (auto* lookup = DBEditPlano->findChild<TCriadorLookup*>())
+        lookup->SairCodigo();
+    ValidarPlanoPagamento();
+}
+
+void TFrmApoio::ValidarPlanoPagamento()
 {
     if (!PedidoEditando())
         return;
