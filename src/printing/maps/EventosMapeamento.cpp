@@ -19,12 +19,11 @@ const TModeloMapaTexto& ModeloGerenciador()
         TImpressaoMatricial::SequenciaInicial(),
         "estendresumido",
         "cast(prodes || coalesce(principal.uvedes, '') as varchar(100))",
-        // The first principal packaging of each product of the map's orders.
+        // The first principal packaging of each product of the map's lines.
         "left join marcas on marcascod = promarcascod left join (select distinct on (uveprocod) uveprocod, uvedes from "
-        "uve where uvetipo = 'P' and uveprocod in (select pviprocod from pv join pvi on pvipvcod = pvcod and "
-        "pvipvempparcod = pvempparcod where {onde}) order by uveprocod, uvecod) principal on principal.uveprocod = "
-        "procod ",
-        "procod, principal.uvedes",
+        "uve where uvetipo = 'P' and uveprocod in (select pviprocod from linhas) order by uveprocod, uvecod) principal "
+        "on principal.uveprocod = procod ",
+        "",
         "proembmaster",
         "pvivlven",
         "pvobsped",

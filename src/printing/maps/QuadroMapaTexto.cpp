@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace tavoren {
 
@@ -22,6 +23,29 @@ const QChar SO(14), DC4(20);
 QString AT(const QString& t, int largura, char modo) { return AlinharTexto(t, largura, QLatin1Char(modo), false); }
 QString ATC(const QString& t, int largura, char modo) { return AlinharTexto(t, largura, QLatin1Char(modo), true); }
 QString repetir(char c, int n) { return RepetirCaractere(QLatin1Char(c), n); }
+// ATC appended in place: the item lines are most of a map's text.
+void acrescentarATC(QString& s, QStringView t, int largura, char modo)
+{
+    static const QString espacos(256, QLatin1Char(' '));
+    largura = qMax(largura, 0);
+    const qsizetype d = largura - t.size();
+    if (d < 0) {
+        s += modo == 'd' ? t.right(largura) : t.left(largura);
+        return;
+    }
+    const qsizetype antes = modo == 'd' ? d : modo == 'c' ? d / 2 : 0;
+    s += QStringView(espacos).left(antes);
+    s += t;
+    s += QStringView(espacos).left(d - antes);
+}
+
+// An item of the map: one product, packaging unit and fraction state, summed over the orders.
+struct TItemMapa {
+    int Produto;
+    QString Descricao;
+    double Qtde;
+    QString Endereco, Referencia, Unidade, Fracionado;
+};
 
 // A sale operation of the order, as every map query joins it.
 const char* const kVenda = " join opnf on opnfcod = pvopnfcod and opnfnat = 'S' and opnfsta in ('GC','G') ";
@@ -50,6 +74,7 @@ public:
     {
         m_imprimindo = true;
         m_saida.clear();
+        m_saida.reserve(qsizetype(m_itens.size()) * 2 * (m_R + 8) + 16384);
         corpo();
         return m_saida;
     }
@@ -76,12 +101,21 @@ private:
     }
     QString onde() const { return QStringLiteral(" pvempparcod = :empresa and (") + m_alvo.Condicao + QStringLiteral(") "); }
 
-    void escrever(const QString& texto)
+    void escrever(QStringView texto)
+    {
+        if (m_imprimindo) {
+            AcrescentarWindows1252(m_saida, texto);
+            m_saida.append("\r\n");
+        }
+    }
+    // Text already in the printer's code page.
+    void contadaPronta(const QByteArray& bytes)
     {
         if (m_imprimindo)
-            m_saida += TextoWindows1252(texto) + "\r\n";
+            m_saida += bytes;
+        ++m_linhas;
     }
-    void contada(const QString& texto, int conta = 1)
+    void contada(QStringView texto, int conta = 1)
     {
         escrever(texto);
         m_linhas += conta;
@@ -112,8 +146,9 @@ private:
 
     void corpo();
     void cabecalhoPagina();
+    void restoCabecalhoPagina(bool largo, const QString& so);
     void cabecalhoEndereco();
-    void item(const QVariantList& i);
+    void item(const TItemMapa& i);
     void rodapeEndereco();
     void observacoes();
     void totais();
@@ -126,6 +161,11 @@ private:
     bool m_arquivo; // the map file, not a printer port
     int m_R;
     QString m_regra = montarRegra(); // the item columns' rule
+    QByteArray m_regraPronta = TextoWindows1252(m_regra) + "\r\n";
+    QByteArray m_colunasPronta; // an address's column line, written once
+    // A page header's lines after the first (the same on every page), written once, and the lines it counts.
+    QByteArray m_cabecalhoPronto;
+    int m_linhasCabecalho = -1;
     bool m_imprimindo = false;
     QByteArray m_saida;
     int m_linhas = 0, m_pagina = 0, m_totalPaginas = 0, m_itensEndereco = 0;
@@ -136,36 +176,54 @@ private:
     QVariantList m_carga, m_pedido;
     QString m_empresaNome, m_veiculo, m_placa, m_data, m_hora;
     double m_valor = 0, m_peso = 0, m_volume = 0;
-    QStringList m_rotas;
-    QList<QVariantList> m_itens; // procod, prodes, qtde, estend, proref, proun, fr
+    QString m_rotas; // joined by " / "
+    QList<TItemMapa> m_itens;
+    QString m_linhaItem; // the item line being written, its buffer kept
     QStringList m_localidades;
     QMap<int, QPair<double, double>> m_somasLocalidade; // the loaded lines' value and attended weight per locality
 };
 
 void TMapaTexto::Preparar()
 {
-    m_linhaCliente = !linha(QStringLiteral("select pvca from pv where") + onde() + QStringLiteral("and pvca = 'BL' limit 1")).isEmpty();
-    // The company's options, read together.
-    const QVariantList conf = linha(QStringLiteral("select confimpsummapsep, confimpobsmapsep, confquebraend, "
-                                                   "conf_ordem_map from conf where confempparcod = :empresa"));
-    const auto sim = [&conf](int i) { return conf.value(i).toString().trimmed() == QLatin1String("S"); };
-    m_totaisResumo = sim(0);
-    m_obs = M.ObservacoesSempre || sim(1);
-    m_quebraEndereco = sim(2);
-    const bool porDescricao = conf.value(3).toInt() == 1;
-
-    // The first load of the map's orders; with two "MT" rows (a load assembled again) the latest.
-    m_carga = linha(QStringLiteral("select carcod, carempparcod, (select max(carsdhi) from cars where carscarcod = carcod "
-                                   "and carscarempparcod = carempparcod and carscarsta = 'MT'), carveicod from car where "
-                                   "(carcod, carempparcod) = (select pvcarcod, pvempparcod from pv where")
-                    + onde() + QStringLiteral("and pvcarcod is not null order by pvcarcod limit 1)"));
-    m_pedido = linha(QStringLiteral("select pvcod, pvdlanc, pvplpgcod from pv where") + onde()
-                     + QStringLiteral("order by pvcod limit 1"));
-    // A load without a vehicle (none chosen yet) shows an empty one.
-    m_alvo.Valores.insert(QStringLiteral("veiculo"), m_carga.value(3).toInt());
-    const QVariantList vei = linha(QStringLiteral("select veides,veiplaca from vei where veicod=:veiculo"));
-    m_veiculo = vei.value(0).toString();
-    m_placa = vei.value(1).toString();
+    // The header's facts in one statement: a blocked order, the company's options, the first load of the map's
+    // orders (with two "MT" rows, a load assembled again, the latest) and its vehicle (a load without one shows an
+    // empty one), the first order, the routes of the orders' clients, the company's name and the server's time.
+    const std::unique_ptr<TQuery> c = consulta(
+        QStringLiteral("select exists (select 1 from pv where") + onde()
+        + QStringLiteral("and pvca = 'BL') as bloqueado, (select string_agg(coalesce(rotades, ''), ' / ' order by "
+                         "rotades) from (select rotacod, rotades from pv join cli on pvcliparcod = cliparcod")
+        + QLatin1String(kVenda)
+        + QStringLiteral("join loc on cliloccod = loccod join rota on locrotacod = rotacod where pvsta <> 'EX' and") + onde()
+        + QStringLiteral("group by rotacod, rotades) r) as rotas, conf.*, car.*, vei.*, ped.*, (select pardes from par where "
+                         "parcod = :empresa) as empresanome, now() as agora from (select 1) um left join lateral (select "
+                         "confimpsummapsep, confimpobsmapsep, confquebraend, conf_ordem_map from conf where "
+                         "confempparcod = :empresa limit 1) conf on true left join lateral (select carcod, carempparcod, "
+                         "(select max(carsdhi) from cars where carscarcod = carcod and carscarempparcod = carempparcod "
+                         "and carscarsta = 'MT') as carmt, carveicod from car where (carcod, carempparcod) = (select "
+                         "pvcarcod, pvempparcod from pv where")
+        + onde()
+        + QStringLiteral("and pvcarcod is not null order by pvcarcod limit 1)) car on true left join lateral (select "
+                         "veides, veiplaca from vei where veicod = coalesce(car.carveicod, 0) limit 1) vei on true left "
+                         "join lateral (select pvcod, pvdlanc, pvplpgcod from pv where")
+        + onde() + QStringLiteral("order by pvcod limit 1) ped on true"));
+    const TQuery& cab = *c;
+    const auto sim = [&cab](const char16_t* coluna) { return cab[coluna].AsString().trimmed() == QLatin1String("S"); };
+    m_linhaCliente = cab[u"bloqueado"].AsBoolean();
+    m_totaisResumo = sim(u"confimpsummapsep");
+    m_obs = M.ObservacoesSempre || sim(u"confimpobsmapsep");
+    m_quebraEndereco = sim(u"confquebraend");
+    const bool porDescricao = cab[u"conf_ordem_map"].AsInteger() == 1;
+    if (!cab[u"carcod"].IsNull())
+        m_carga = {cab[u"carcod"].Value(), cab[u"carempparcod"].Value(), cab[u"carmt"].Value(), cab[u"carveicod"].Value()};
+    if (!cab[u"pvcod"].IsNull())
+        m_pedido = {cab[u"pvcod"].Value(), cab[u"pvdlanc"].Value(), cab[u"pvplpgcod"].Value()};
+    m_rotas = cab[u"rotas"].AsString();
+    m_veiculo = cab[u"veides"].AsString();
+    m_placa = cab[u"veiplaca"].AsString();
+    m_empresaNome = cab[u"empresanome"].AsString();
+    const QDateTime agora = cab[u"agora"].AsDateTime();
+    m_data = agora.toString(QStringLiteral("dd/MM/yyyy"));
+    m_hora = agora.toString(QStringLiteral("hh:mm:ss"));
 
     // The totals of the map's own orders (value, gross weight and volume of the loaded lines) and the summary's
     // sums per locality, in one statement: the totals are the sum of the localities' rows.
@@ -189,39 +247,32 @@ void TMapaTexto::Preparar()
                 m_somasLocalidade.insert(localidade.AsInteger(), {valor.AsFloat(), pesoAtendido.AsFloat()});
         }
     }
-    {
-        const std::unique_ptr<TQuery> rotas =
-            consulta(QStringLiteral("Select rotacod,rotades from pv join cli on pvcliparcod = cliparcod")
-                     + QLatin1String(kVenda)
-                     + QStringLiteral("join loc on cliloccod = loccod join rota on locrotacod = rotacod where pvsta<>'EX' and")
-                     + onde() + QStringLiteral("group by rotacod,rotades Order by rotades"));
-        for (; !rotas->Eof(); rotas->Next())
-            m_rotas << (*rotas)[u"rotades"].AsString();
-    }
-    const QString fr = QLatin1String(M.Embalagem);
+    // The loaded lines grouped first (product, packaging unit and multiple, and the columns the description's
+    // joins read), then the product, its stock row and the description's tables joined once per group.
+    const QString chaves = QStringLiteral("pviprocod, pviuveun, pviuvemult")
+                           + (*M.ChavesLinha ? QStringLiteral(", ") + QLatin1String(M.ChavesLinha) : QString());
     const std::unique_ptr<TQuery> itens = consulta(
-        QStringLiteral("select pviprocod as procod, ") + QLatin1String(M.Descricao)
-        + QStringLiteral(" as prodes, sum(pviqtdeatecar) as qtde, ") + QLatin1String(M.Endereco)
-        + QStringLiteral(" as estend, proref, pviuveun as proun, case when ") + fr
-        + QStringLiteral(" <> pviuvemult then '(FRACIONADO)' end as fr") + QLatin1String(kItens)
-        + QStringLiteral("and pvsta <> 'EX' and pviqtdeatecar > 0") + QLatin1String(kVenda)
-        + QStringLiteral("join pro on procod = pviprocod left join est on estempparcod = pvempparcod and estprocod = "
-                         "procod ")
-        + QString::fromLatin1(M.JuncoesDescricao).replace(QLatin1String("{onde}"), onde()) + QStringLiteral("where") + onde()
-        // Grouped by keys: the product's and its stock row's columns follow from them.
-        + QStringLiteral("group by pviprocod, procod, estempparcod, estprocod, ") + QLatin1String(M.GrupoDescricao)
-        + QStringLiteral(", pviuveun, pviuvemult ")
+        QStringLiteral("with linhas as (select ") + chaves + QStringLiteral(", sum(pviqtdeatecar) as qtde")
+        + QLatin1String(kItens) + QStringLiteral("and pvsta <> 'EX' and pviqtdeatecar > 0") + QLatin1String(kVenda)
+        + QStringLiteral("where") + onde() + QStringLiteral("group by ") + chaves
+        + QStringLiteral(") select pviprocod as procod, ") + QLatin1String(M.Descricao)
+        + QStringLiteral(" as prodes, qtde, ") + QLatin1String(M.Endereco)
+        + QStringLiteral(" as estend, proref, pviuveun as proun, case when ") + QLatin1String(M.Embalagem)
+        + QStringLiteral(" <> pviuvemult then '(FRACIONADO)' end as fr from linhas join pro on procod = pviprocod left "
+                         "join est on estempparcod = :empresa and estprocod = procod ")
+        + QLatin1String(M.JuncoesDescricao)
         + (porDescricao ? QStringLiteral("Order by estend, prodes, procod") : QStringLiteral("Order by estend, proref, prodes, procod")));
-    for (; !itens->Eof(); itens->Next())
-        m_itens << QVariantList{(*itens)[u"procod"].AsInteger(), (*itens)[u"prodes"].AsString(), (*itens)[u"qtde"].AsFloat(),
-                                (*itens)[u"estend"].AsString(), (*itens)[u"proref"].AsString(), (*itens)[u"proun"].AsString(),
-                                (*itens)[u"fr"].AsString()};
+    {
+        TField &produto = (*itens)[u"procod"], &descricao = (*itens)[u"prodes"], &qtde = (*itens)[u"qtde"],
+               &endereco = (*itens)[u"estend"], &referencia = (*itens)[u"proref"], &unidade = (*itens)[u"proun"],
+               &fracionado = (*itens)[u"fr"];
+        m_itens.reserve(itens->RecordCount());
+        for (; !itens->Eof(); itens->Next())
+            m_itens << TItemMapa{produto.AsInteger(), descricao.AsString(), qtde.AsFloat(), endereco.AsString(),
+                                 referencia.AsString(), unidade.AsString(), fracionado.AsString()};
+    }
     if (m_totaisResumo)
         lerLocalidades();
-    m_empresaNome = ObterNomeEmpresa();
-    const QDateTime agora = ObterDataHoraServidor();
-    m_data = agora.toString(QStringLiteral("dd/MM/yyyy"));
-    m_hora = agora.toString(QStringLiteral("hh:mm:ss"));
 }
 
 void TMapaTexto::corpo()
@@ -230,16 +281,16 @@ void TMapaTexto::corpo()
     m_pagina = 0;
     m_linhas = 0;
     m_itensEndereco = 0;
-    m_endereco = m_itens.isEmpty() ? QString() : m_itens.first().value(3).toString();
+    m_endereco = m_itens.isEmpty() ? QString() : m_itens.first().Endereco;
     cabecalhoPagina();
     cabecalhoEndereco();
-    for (const QVariantList& i : m_itens) {
-        if (m_quebraEndereco && i.value(3).toString() != m_endereco) {
+    for (const TItemMapa& i : m_itens) {
+        if (m_quebraEndereco && i.Endereco != m_endereco) {
             rodapeEndereco();
             if (M.PaginaPorEndereco)
                 quebrarPagina();
             m_itensEndereco = 0;
-            m_endereco = i.value(3).toString();
+            m_endereco = i.Endereco;
             cabecalhoEndereco();
         }
         item(i);
@@ -261,10 +312,28 @@ void TMapaTexto::cabecalhoPagina()
     // Double width on a printer, for a load's map only.
     const bool largo = !m_arquivo && m_alvo.DeCarga;
     const QString so = largo ? QString(SO) : QString();
-    const QString login = Sessao().Login.toUpper();
-    const bool detalhado = M.CabecalhoDetalhado && m_arquivo;
     escrever(so + AT(m_empresaNome, 35, 'e') + AT(QStringLiteral("Pagina: ") + pagina, 25, 'd')
              + QStringLiteral(" Emissao:") + AT(m_data, 10, 'd'));
+    if (m_linhasCabecalho < 0) {
+        // The rest is the same on every page: written once, in a buffer of its own.
+        QByteArray saida;
+        std::swap(saida, m_saida);
+        const bool imprimindo = std::exchange(m_imprimindo, true);
+        restoCabecalhoPagina(largo, so);
+        m_imprimindo = imprimindo;
+        std::swap(saida, m_saida);
+        m_cabecalhoPronto = saida;
+        m_linhasCabecalho = m_linhas;
+    }
+    if (m_imprimindo)
+        m_saida += m_cabecalhoPronto;
+    m_linhas = m_linhasCabecalho;
+}
+
+void TMapaTexto::restoCabecalhoPagina(bool largo, const QString& so)
+{
+    const QString login = Sessao().Login.toUpper();
+    const bool detalhado = M.CabecalhoDetalhado && m_arquivo;
     escrever(so + AT(QStringLiteral("Mapa para separacao de produtos"), 45, 'e')
              + AT(QStringLiteral("Hora...:"), largo ? 22 : 27, 'd') + AT(m_hora, 10, 'd'));
     escrever(so + AT(QStringLiteral(" "), detalhado && !m_alvo.DeCarga ? 53 : 49, 'e')
@@ -304,7 +373,7 @@ void TMapaTexto::cabecalhoPagina()
                  + QString::number(c.value(2).toInt()) + QLatin1Char('-') + c.value(3).toString());
         ++m_linhas;
     }
-    const QStringList rotas = QuebrarTextoLinhas(m_rotas.join(QStringLiteral(" / ")), 95, true, false);
+    const QStringList rotas = QuebrarTextoLinhas(m_rotas, 95, true, false);
     for (int i = 0; i < rotas.size(); ++i) {
         const QString recuo = i == 0 ? QStringLiteral("Rota(s)      : ") : QString(15, QLatin1Char(' '));
         contada((m_arquivo ? recuo : QString(SO) + recuo + DC4) + rotas[i]);
@@ -323,32 +392,49 @@ void TMapaTexto::cabecalhoEndereco()
     }
     contada(QStringLiteral(" Endereco : ") + m_endereco);
     contada(QString());
-    contada(QStringLiteral(" ") + AT(QStringLiteral("Qtde Ped."), W[0] - 1, 'e') + QLatin1Char('|')
-            + AT(QStringLiteral("Unid."), W[1] - 1, 'c') + QLatin1Char('|') + AT(QStringLiteral("Qtde Atend."), W[2] - 1, 'e')
-            + QLatin1Char('|') + AT(QStringLiteral("Ref."), W[3] - 1, 'e') + QLatin1Char('|')
-            + AT(QStringLiteral("Produto"), W[4], 'e'));
-    contada(m_regra);
+    if (m_colunasPronta.isEmpty())
+        m_colunasPronta = TextoWindows1252(QStringLiteral(" ") + AT(QStringLiteral("Qtde Ped."), W[0] - 1, 'e') + QLatin1Char('|')
+                                           + AT(QStringLiteral("Unid."), W[1] - 1, 'c') + QLatin1Char('|')
+                                           + AT(QStringLiteral("Qtde Atend."), W[2] - 1, 'e') + QLatin1Char('|')
+                                           + AT(QStringLiteral("Ref."), W[3] - 1, 'e') + QLatin1Char('|')
+                                           + AT(QStringLiteral("Produto"), W[4], 'e'))
+                          + "\r\n";
+    contadaPronta(m_colunasPronta);
+    contadaPronta(m_regraPronta);
 }
 
-void TMapaTexto::item(const QVariantList& i)
+void TMapaTexto::item(const TItemMapa& i)
 {
     const int* W = M.Larguras;
     if (caber(2))
         cabecalhoEndereco();
-    const double qtde = i.value(2).toDouble();
     if (m_imprimindo)
-        m_totalQtde += qtde;
+        m_totalQtde += i.Qtde;
     ++m_itensEndereco;
     if (!m_imprimindo) { // the counting pass counts the lines only
         m_linhas += 2;
         return;
     }
-    contada(QStringLiteral(" ") + SO + ATC(FormatFloat(QStringLiteral("#,##0.00"), qtde), W[0] - 11, 'd') + DC4
-            + QStringLiteral("  |") + ATC(i.value(5).toString(), W[1] - 1, 'c') + QLatin1Char('|')
-            + ATC(QStringLiteral(" "), W[2] - 1, 'e') + QLatin1Char('|') + SO + ATC(i.value(4).toString(), W[3] - 13, 'e')
-            + DC4 + QLatin1Char('|') + ATC(i.value(1).toString(), W[4] - 23, 'e') + ATC(i.value(6).toString(), 13, 'e')
-            + ATC(QString::number(i.value(0).toInt()), 10, 'e'));
-    contada(m_regra);
+    QString& l = m_linhaItem;
+    l.clear();
+    l += QLatin1Char(' ');
+    l += SO;
+    acrescentarATC(l, FormatFloat(QStringLiteral("#,##0.00"), i.Qtde), W[0] - 11, 'd');
+    l += DC4;
+    l += QLatin1String("  |");
+    acrescentarATC(l, i.Unidade, W[1] - 1, 'c');
+    l += QLatin1Char('|');
+    acrescentarATC(l, u" ", W[2] - 1, 'e');
+    l += QLatin1Char('|');
+    l += SO;
+    acrescentarATC(l, i.Referencia, W[3] - 13, 'e');
+    l += DC4;
+    l += QLatin1Char('|');
+    acrescentarATC(l, i.Descricao, W[4] - 23, 'e');
+    acrescentarATC(l, i.Fracionado, 13, 'e');
+    acrescentarATC(l, QString::number(i.Produto), 10, 'e');
+    contada(l);
+    contadaPronta(m_regraPronta);
 }
 
 void TMapaTexto::rodapeEndereco()

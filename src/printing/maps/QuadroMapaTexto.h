@@ -18,9 +18,9 @@ struct TModeloMapaTexto {
     int Larguras[5];          // the item columns "Qtde Ped.", "Unid.", "Qtde Atend.", "Ref.", "Produto"
     QByteArray Abertura;      // the printer's set-up codes
     const char* Endereco;     // SQL of an item's stock address (of est)
-    const char* Descricao;    // SQL of an item's description, with the joins and grouping it needs
-    const char* JuncoesDescricao; // "{onde}" stands for the run's condition on pv
-    const char* GrupoDescricao; // the keys of the description's tables
+    const char* Descricao;    // SQL of an item's description, over the tables JuncoesDescricao joins
+    const char* JuncoesDescricao; // may read `linhas`, the map's grouped lines
+    const char* ChavesLinha;  // the item line's columns those joins read ("" none), kept apart when grouping
     const char* Embalagem;    // the product's column a packaging's multiple is compared with: "(FRACIONADO)"
     const char* Valor;        // the item's column of the value of one packaging
     const char* Observacao;   // the order's column printed among the observations

@@ -18,7 +18,7 @@ const TModeloMapaTexto& ModeloPadrao()
         "coalesce(nullif(est.estend, ''), estendresumido)",
         "cast(segdes || ' ' || marcasdes || ' ' || ssegdes as varchar(254))",
         "join marcas on marcascod = promarcascod join seg on segcod = prosegcod join sseg on ssegcod = pviuvessegcod ",
-        "segcod, marcascod, ssegcod",
+        "pviuvessegcod",
         "proqem",
         "pvivvate",
         "pvobs",
