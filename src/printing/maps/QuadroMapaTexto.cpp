@@ -179,6 +179,8 @@ private:
     QString m_rotas; // joined by " / "
     QList<TItemMapa> m_itens;
     QString m_linhaItem; // the item line being written, its buffer kept
+    double m_qtdeAnterior = 0;
+    QString m_qtdeTexto;
     QStringList m_localidades;
     QMap<int, QPair<double, double>> m_somasLocalidade; // the loaded lines' value and attended weight per locality
 };
@@ -419,7 +421,12 @@ void TMapaTexto::item(const TItemMapa& i)
     l.clear();
     l += QLatin1Char(' ');
     l += SO;
-    acrescentarATC(l, FormatFloat(QStringLiteral("#,##0.00"), i.Qtde), W[0] - 11, 'd');
+    // A load's quantities repeat from line to line: the last one's text is kept.
+    if (m_qtdeTexto.isNull() || i.Qtde != m_qtdeAnterior) {
+        m_qtdeAnterior = i.Qtde;
+        m_qtdeTexto = FormatFloat(QStringLiteral("#,##0.00"), i.Qtde);
+    }
+    acrescentarATC(l, m_qtdeTexto, W[0] - 11, 'd');
     l += DC4;
     l += QLatin1String("  |");
     acrescentarATC(l, i.Unidade, W[1] - 1, 'c');
