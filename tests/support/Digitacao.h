@@ -58,19 +58,24 @@ inline void Redigitar(QLineEdit* e, const QString& texto)
 }
 
 // Shows the screen and makes it the active window, as the user's click would (focus moves, and so OnEnter and
-// OnExit, need it). Under a bare X server (the documentation's pictures) no window manager activates it.
-inline void MostrarAtiva(QWidget* w)
+// OnExit, need it); whether it became active. A loaded machine can let the activation lapse: offscreen it is asked
+// again before giving up. Under a bare X server (the documentation's pictures) no window manager activates it.
+inline bool AtivarJanela(QWidget* w)
 {
     w->show();
-    // A loaded machine can let the activation lapse: offscreen it is asked again before giving up (a bare X
-    // server without a window manager never activates it).
     const int tentativas = QGuiApplication::platformName() == QLatin1String("offscreen") ? 3 : 1;
-    bool ativa = false;
-    for (int tentativa = 0; tentativa < tentativas && !ativa; ++tentativa) {
+    for (int tentativa = 0; tentativa < tentativas; ++tentativa) {
         w->activateWindow();
         QApplication::setActiveWindow(w);
-        ativa = QTest::qWaitForWindowActive(w);
+        if (QTest::qWaitForWindowActive(w))
+            return true;
     }
+    return false;
+}
+
+inline void MostrarAtiva(QWidget* w)
+{
+    const bool ativa = AtivarJanela(w);
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         EXPECT_TRUE(ativa);
     }

@@ -32,17 +32,8 @@ namespace tavoren::cenario {
 // A screen shown as the active window.
 inline void Mostrar(QWidget* tela)
 {
-    tela->show();
-    // A loaded machine can let the activation lapse: offscreen it is asked again before giving up (a bare X
-    // server without a window manager never activates it).
-    const int tentativas = QGuiApplication::platformName() == QLatin1String("offscreen") ? 3 : 1;
-    for (int tentativa = 0; tentativa < tentativas; ++tentativa) {
-        tela->activateWindow();
-        QApplication::setActiveWindow(tela);
-        if (QTest::qWaitForWindowActive(tela))
-            return;
-    }
-    qWarning("tela não ativa");
+    if (!test::AtivarJanela(tela))
+        qWarning("tela não ativa");
 }
 
 // A screen built under its menu key (its rights), freed with the step.
