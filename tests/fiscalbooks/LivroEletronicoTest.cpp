@@ -1,12 +1,13 @@
 // The electronic fiscal book of a fixture month: the normal book against a file written by hand from the registers
 // (an entry without an order, an exit of two CFOPs and two rates, a cancelled invoice, ST sales to clients of two
 // states, an entry without ICMS credit, a products total of zero); the TARE book's own registers; an empty period;
-// every file's closing counts recounted here; the screen's refusals.
+// every file through the fiscal files' checker; the screen's refusals.
 #include "fiscalbooks/electronicbook/EscritorLivroFiscal.h"
 #include "fiscalbooks/electronicbook/UnLivroEletronico.h"
 #include "fiscalbooks/electronicbook/UnLivro_Eletronico.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/CaminhosTeste.h"
+#include "tests/support/ConferenciaArquivosFiscais.h"
 #include "tests/support/GoldenTeste.h"
 #include "tests/support/ScriptedAnswers.h"
 
@@ -142,48 +143,6 @@ protected:
         }
         return r;
     }
-    // The closing counts recounted from the lines themselves: x990 of each block, a 9900 line per code with its
-    // count in the order the codes first appear, 9990 and 9999. '' when they all agree, else what differs.
-    static QString recontar(const QByteArray& arquivo)
-    {
-        const QStringList linhas = TextoDeWindows1252(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        QStringList faltas, ordem;
-        std::map<QString, int> porCodigo, porBloco;
-        for (const QString& l : linhas) {
-            if (!l.startsWith(u'|') || !l.endsWith(u'|') || !l.endsWith(QStringLiteral("|")))
-                faltas << QStringLiteral("line not framed: ") + l;
-            const QString codigo = l.mid(1, 4);
-            if (!porCodigo.count(codigo))
-                ordem << codigo;
-            ++porCodigo[codigo];
-            ++porBloco[codigo.left(1)];
-            const QStringList c = l.mid(1, l.size() - 2).split(u'|');
-            if (codigo.endsWith(QStringLiteral("990")) && codigo != QStringLiteral("9990") &&
-                c.value(1).toInt() != porBloco[codigo.left(1)])
-                faltas << QStringLiteral("%1 says %2, the block has %3").arg(codigo, c.value(1)).arg(porBloco[codigo.left(1)]);
-        }
-        QStringList esperado;
-        for (const QString& codigo : ordem)
-            if (codigo != QStringLiteral("9990") && codigo != QStringLiteral("9999"))
-                esperado << QStringLiteral("%1|%2").arg(codigo).arg(porCodigo[codigo]);
-        esperado << QStringLiteral("9990|1") << QStringLiteral("9999|1");
-        QStringList lidos;
-        for (const QString& l : linhas)
-            if (l.startsWith(QStringLiteral("|9900|")))
-                lidos << l.mid(6, l.size() - 7);
-        if (lidos != esperado)
-            faltas << QStringLiteral("9900: ") + lidos.join(u' ') + QStringLiteral(" / ") + esperado.join(u' ');
-        QStringList nove;
-        for (const QString& l : linhas)
-            if (l.startsWith(QStringLiteral("|9990|")))
-                nove << l;
-        if (nove.size() != 1 || nove.first().mid(6).chopped(1).toInt() != porBloco[QStringLiteral("9")])
-            faltas << QStringLiteral("9990 ") + nove.join(u' ');
-        if (!linhas.last().startsWith(QStringLiteral("|9999|")) || linhas.last().mid(6).chopped(1).toInt() != linhas.size())
-            faltas << QStringLiteral("9999 ") + linhas.last();
-        return faltas.join(QStringLiteral("; "));
-    }
-
     QTemporaryDir m_pasta;
     QStringList m_perguntas;
 };
@@ -195,7 +154,7 @@ TEST_F(LivroEletronicoTest, TheNormalBookOfAMonthIsTheFileWrittenByHand)
     ASSERT_FALSE(arquivo.isEmpty());
     EXPECT_TRUE(m_perguntas.isEmpty()) << "every CFOP of the month is one the book handles";
     ConferirGolden(arquivo, CaminhoFonte(TAVOREN_GOLDEN "/LE_normal_novembro.txt"));
-    EXPECT_EQ(recontar(arquivo), QString());
+    EXPECT_EQ(ConferirLivroEletronico(arquivo).join(u'|'), QString());
     EXPECT_EQ(memo.first(), "Gerando livro Eletrônico no período 01/11/2026 a 30/11/2026...");
     EXPECT_EQ(memo.mid(memo.size() - 2), (QStringList{"ok!", "Arquivo gerado com sucesso."}));
     EXPECT_TRUE(QFile::exists(m_pasta.filePath("LE_01112026_30112026.txt")));
@@ -207,7 +166,7 @@ TEST_F(LivroEletronicoTest, TheTareBookWritesItsOwnRegisters)
         "insert into par (parcod, pardes, parcnpjcpf, parmuncod) values (9, 'FORNECEDOR NOVE', '33444555000166', 99001)");
     const QByteArray arquivo = gerar(parametros(true));
     ASSERT_FALSE(arquivo.isEmpty());
-    EXPECT_EQ(recontar(arquivo), QString());
+    EXPECT_EQ(ConferirLivroEletronico(arquivo, true).join(u'|'), QString());
     // Participants in the order of their codes' text; items coded by product and sub-segment.
     QStringList participantes, itens;
     for (const QStringList& c : registros(arquivo, "0150"))
@@ -279,7 +238,7 @@ TEST_F(LivroEletronicoTest, AnEmptyPeriodGivesEveryBlockOpenedAndClosed)
     p.SaldoCredorAnterior = 0;
     p.Finalidade = QStringLiteral("01");
     const QByteArray arquivo = gerar(p);
-    EXPECT_EQ(recontar(arquivo), QString());
+    EXPECT_EQ(ConferirLivroEletronico(arquivo).join(u'|'), QString());
     QStringList codigos;
     for (const QString& l : TextoDeWindows1252(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
         if (!l.startsWith(QStringLiteral("|9900|")))

@@ -9,6 +9,7 @@
 #include "fiscalbooks/sintegra/UnSintegra.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/CaminhosTeste.h"
+#include "tests/support/ConferenciaArquivosFiscais.h"
 #include "tests/support/Digitacao.h"
 #include "tests/support/GoldenTeste.h"
 #include "tests/support/ScriptedAnswers.h"
@@ -40,69 +41,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace tavoren::test;
 
 namespace {
-
-// The layouts, field by field, as "width kind": n digits, d a date or zeros, x any text, b blanks, a a rate, "CANC"
-// or "I   "; "=..." the constant the line must hold there (its width is its own).
-const std::map<QString, QStringList>& Layouts()
-{
-    const auto campos = [](const char* l) { return QString::fromLatin1(l).split(u' '); };
-    static const std::map<QString, QStringList> l{
-        {"10", campos("=10 14x 14n 35x 30x 2x 10n 8d 8d 1n 1n 1n")},
-        {"11", campos("=11 34x =00001 22b 15x 8n 28x 12n")},
-        {"50", campos("=50 14n 14x 8d 2x 2n 3x 6n 4n 1x 13n 13n 13n 13n 13n 4n 1x")},
-        {"53", campos("=53 14n 14x 8d 2x 2n 3x 6n 4n 1x 13n 13n 13n 1x 30b")},
-        {"54", campos("=54 14n 2n 3x 6n 4n 3x 3n 14x 11n 12n 12n 12n 12n 12n 4n")},
-        {"60M", campos("=60M 8d 20x 3n 2x 6n 6n 6n 3n 16n 16n 37b")},
-        {"60A", campos("=60A 8d 20x 4a 12n 79b")},
-        {"60D", campos("=60D 8d 20x 14x 13n 16n 16n 4n 13n 19b")},
-        {"60I", campos("=60I 8d 20x 2x 6n 3n 14x 13n 13n 12n 4a 12n 16b")},
-        {"70", campos("=70 14n 14x 8d 2x 2n 1x 2x 6n 4n 13n 14n 14n 14n 14n 1x 1x")},
-        {"74", campos("=74 8d 14x 13n 13n =1 =00000000000000 14b 2x 45b")},
-        {"75", campos("=75 8d 8d 14x 8x 53x 6x =00000 4n 5n 13n")},
-        {"90", campos("=90 14x 14x =50 8n =51 =00000000 =53 8n =54 8n =60 8n =70 8n =74 8n =75 8n =99 8n 5b =1")},
-    };
-    return l;
-}
-
-// Every line of a file against its layout: CR LF, 126 characters, each field of its kind.
-testing::AssertionResult LargurasConferem(const QByteArray& arquivo)
-{
-    if (!arquivo.endsWith("\r\n"))
-        return testing::AssertionFailure() << "the file does not end with CR LF";
-    const QStringList linhas = TextoDeWindows1252(arquivo.chopped(2)).split(QStringLiteral("\r\n"));
-    for (int n = 0; n < linhas.size(); ++n) {
-        const QString& l = linhas[n];
-        const QString tipo = l.startsWith(u"60") ? l.left(3) : l.left(2);
-        const auto layout = Layouts().find(tipo);
-        if (layout == Layouts().end())
-            return testing::AssertionFailure() << "line " << n + 1 << ": no record " << tipo.toStdString();
-        if (l.size() != 126)
-            return testing::AssertionFailure() << "line " << n + 1 << " has " << l.size() << " characters";
-        int pos = 0, campo = 0;
-        for (const QString& c : layout->second) {
-            ++campo;
-            const bool constante = c.startsWith(u'=');
-            const int largura = constante ? int(c.size()) - 1 : c.chopped(1).toInt();
-            const QString v = l.mid(pos, largura);
-            pos += largura;
-            const QChar forma = c.back();
-            const bool digitos = !v.isEmpty() && std::all_of(v.begin(), v.end(), [](QChar x) { return x.isDigit(); });
-            const bool data = digitos && (v == QString(8, u'0') || QDate::fromString(v, u"yyyyMMdd").isValid());
-            const bool ok = constante       ? v == c.mid(1)
-                            : forma == u'n' ? digitos
-                            : forma == u'd' ? data
-                            : forma == u'b' ? v.trimmed().isEmpty()
-                            : forma == u'a' ? digitos || v == u"CANC"_s || v == u"I   "_s
-                                            : true;
-            if (!ok)
-                return testing::AssertionFailure() << "line " << n + 1 << " (" << tipo.toStdString() << ") field "
-                                                   << campo << ": \"" << v.toStdString() << "\"";
-        }
-        if (pos != 126)
-            return testing::AssertionFailure() << "layout " << tipo.toStdString() << " adds to " << pos;
-    }
-    return testing::AssertionSuccess();
-}
 
 class SintegraTest : public CadastroTest {
 protected:
@@ -200,7 +138,7 @@ protected:
         QFile f(GerarArquivoSintegra(dbkuo(), o));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray arquivo = f.readAll();
-        EXPECT_TRUE(LargurasConferem(arquivo));
+        EXPECT_EQ(ConferirSintegra(arquivo).join(u'|'), QString());
         return arquivo;
     }
     static QStringList registros(const QByteArray& arquivo, const QString& tipo = {})
@@ -418,7 +356,7 @@ TEST_F(SintegraTest, TheWriterRefusesALineOfAnotherWidth)
                  TErroRegistroFixo);
     EXPECT_TRUE(saida.data().isEmpty());
     // The checker of the tests' files sees a field out of its layout.
-    EXPECT_FALSE(LargurasConferem(QByteArray("11") + QByteArray(124, ' ') + "\r\n"));
+    EXPECT_FALSE(ConferirSintegra(QByteArray("11") + QByteArray(124, ' ') + "\r\n").isEmpty());
     // Halves away from zero, after the stored decimals' binary noise; a number's last six digits.
     TRegistroFixo r(QStringLiteral("50"));
     r.Numero("a", 2.675, 4, 100).Numero("b", 0.0005, 2, 1000).Final("c", 1234567, 6).Digitos("d", "00.061-3", 5);
@@ -545,7 +483,7 @@ TEST_F(FormSintegraTest, AnInventoryRowEditedFromTwoToThreeChangesRecord74)
     QFile f(tela->UltimoArquivo());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray arquivo = f.readAll();
-    EXPECT_TRUE(LargurasConferem(arquivo));
+    EXPECT_EQ(ConferirSintegra(arquivo).join(u'|'), QString());
     const QStringList l74 = registros(arquivo, "74");
     ASSERT_EQ(l74.size(), 2);
     EXPECT_EQ(l74[0].mid(10, 40), "100           00000000030000000000003000");

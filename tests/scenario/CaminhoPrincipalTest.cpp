@@ -4,6 +4,7 @@
 
 #include "tests/scenario/dia/OperadorDia.h"
 #include "tests/scenario/dia/TelasDia.h"
+#include "tests/support/ConferenciaArquivosFiscais.h"
 #include "tests/support/DatabaseTest.h"
 #include "tests/support/DinheiroTela.h"
 
@@ -1151,7 +1152,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
 
     // The day's fiscal file: the Sintegra file of the day's notes of species NF from the routine of the menu, in the
     // period mode a new installation starts in (the month is not over). The purchase and the sale are there, the
-    // sale's record 50 carrying the invoice's total; record 90 counts every line.
+    // sale's record 50 carrying the invoice's total; the file holds by the fiscal files' checker.
     {
         auto* f = Rotina<TFormSintegra>("formsintegra");
         f->Dtini->setDateTime(QDateTime(hoje, QTime(0, 0)));
@@ -1165,11 +1166,12 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
             << operador.mensagens.join(" / ").toStdString();
         QFile arquivo(f->UltimoArquivo());
         ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-        const QStringList linhas = QString::fromLatin1(arquivo.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QByteArray bytes = arquivo.readAll();
+        EXPECT_EQ(ConferirSintegra(bytes).join(u'|'), QString());
+        const QStringList linhas = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QStringList tipos;
         qint64 totalSaidas = 0;
         for (const QString& l : linhas) {
-            EXPECT_EQ(l.size(), 126) << l.toStdString();
             tipos << l.left(2);
             if (l.startsWith(u"50") && l.mid(55, 1) == u"P")
                 totalSaidas += l.mid(56, 13).toLongLong();
@@ -1177,12 +1179,11 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         EXPECT_EQ(tipos.count(QStringLiteral("50")), 2) << "the purchase and the sale";
         EXPECT_EQ(QString::number(totalSaidas),
                   valor(QStringLiteral("select (nfvc * 100)::bigint from nf where nfpvcod = %1").arg(pedido)));
-        EXPECT_EQ(linhas.value(linhas.size() - 1).mid(112, 8).toInt(), linhas.size());
         f->close();
     }
 
     // The day's electronic fiscal book from its routine: the purchase and the sale in C020 (the sale's number among
-    // the exits) and the file's closing count its own lines.
+    // the exits), the file holding by the fiscal files' checker.
     {
         auto* f = Rotina<TFormLivro_Eletronico>("formlivro_eletronico");
         f->Dtinicio->setDate(hoje);
@@ -1193,7 +1194,9 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         ASSERT_FALSE(f->UltimoArquivo().isEmpty()) << operador.mensagens.join(" / ").toStdString();
         QFile arquivo(f->UltimoArquivo());
         ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-        const QStringList linhas = QString::fromLatin1(arquivo.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QByteArray bytes = arquivo.readAll();
+        EXPECT_EQ(ConferirLivroEletronico(bytes).join(u'|'), QString());
+        const QStringList linhas = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QStringList saidas;
         int documentos = 0;
         for (const QString& l : linhas)
@@ -1205,7 +1208,6 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
             }
         EXPECT_EQ(documentos, 2) << "the purchase and the sale";
         EXPECT_EQ(saidas, QStringList{valor(QStringLiteral("select nfnum from nf where nfpvcod = %1").arg(pedido))});
-        EXPECT_EQ(linhas.value(linhas.size() - 1), QStringLiteral("|9999|%1|").arg(linhas.size()));
         f->close();
     }
 
