@@ -6,8 +6,10 @@
 #include "serviceorders/baskets/UnFormCestaPropBusca.h"
 #include "serviceorders/baskets/UnFormCestaPropBuscaPro.h"
 #include "tests/registers/RegistrosTest.h"
+#include "tests/support/ProgramaExterno.h"
 
 #include "framework/data/EventosConsulta.h"
+#include "framework/search/FormL.h"
 #include "framework/widgets/ProvedorRespostas.h"
 
 #include <QCheckBox>
@@ -40,7 +42,8 @@ protected:
             "  (901, 201, 'S', 40);"
             "insert into cbi (cbicbprocod, cbiitemprocod, cbiqtde) values (210, 201, 2), (210, 202, 1);"
             "insert into par (parcod, pardes, parcnpjcpf, parsit) values (50, 'CLIENTE', '11444777000161', 'A');"
-            "insert into cli (cliparcod) values (50)");
+            "insert into cli (cliparcod) values (50);"
+            "insert into plpg (plpgcod, plpgdes, plpgpzmedio, plpgdisp) values (901, 'A PRAZO', 0, 'S')");
     }
     static TItemPropostaCesta item(int produto, qint64 preco, qint64 quantidade, double disponivel = 99)
     {
@@ -296,10 +299,10 @@ TEST_F(PropostaCestaTest, TheProductSearchLoadsTheEntry)
     TFormCestaProp* f = novaProposta();
     f->bbProClick();
     EXPECT_EQ(respostas.TextosMensagens().last(), u"Informe a Cobrança.");
-    digitar(f, "EditCobranca", "1");
+    digitar(f, "EditCobranca", "10");
     f->bbProClick();
     EXPECT_EQ(respostas.TextosMensagens().last(), u"Informe o Plano de Pagamento.");
-    digitar(f, "EditPlano", "1");
+    digitar(f, "EditPlano", "901");
     QString linhasLista;
     respostas.ResponderDialogo([&linhasLista](QWidget& w) {
         auto& b = static_cast<TFormCestaPropBuscaPro&>(w);
@@ -441,6 +444,218 @@ TEST_F(PropostaCestaTest, AccumulatedSalesByPresentation)
         EXPECT_NO_THROW(q.Open(periodo));
         EXPECT_GE(q.RecordCount(), 2);
     }
+}
+
+// The price scenarios: the sale value at +3 % .. -3 % and each column's commission on the sale value itself, halves
+// to even at the cent; on the screen they follow the items.
+TEST_F(PropostaCestaTest, ThePriceScenariosFollowTheSaleValue)
+{
+    const auto valores = [](qint64 venda) {
+        QStringList l;
+        for (const TCenarioPropostaCesta& c : CenariosPropostaCesta(venda))
+            l << QStringLiteral("%1/%2/%3").arg(c.Valor).arg(c.PercentualComissao).arg(c.Comissao);
+        return l.join(u' ');
+    };
+    // 0,50 at +1 % is 0,505: an exact half, to even (0,50); 2,75 % of 0,50 is 0,01375 -> 0,01.
+    EXPECT_EQ(valores(50), "52/275/1 51/250/1 50/225/1 50/200/1 50/150/1 49/100/0 48/50/0");
+    EXPECT_EQ(valores(12000), "12360/275/330 12240/250/300 12120/225/270 12000/200/240 11880/150/180 11760/100/120 "
+                              "11640/50/60");
+    respostas.AceitarAvisos();
+    TFormCestaProp* f = novaProposta();
+    incluir(f, 200, "2"); // 120,00
+    QStringList linhasGrade;
+    for (f->Cenarios.First(); !f->Cenarios.Eof(); f->Cenarios.Next()) {
+        QStringList l{f->Cenarios[u"linha"].AsString()};
+        for (int i = 1; i <= 7; ++i)
+            l << f->Cenarios[QStringLiteral("c%1").arg(i)].AsString();
+        linhasGrade << l.join(u' ');
+    }
+    EXPECT_EQ(linhasGrade.join(u'|'), "Vl.Ven 123,60 122,40 121,20 120,00 118,80 117,60 116,40|"
+                                      "%Com 2,75 2,50 2,25 2,00 1,50 1,00 0,50|"
+                                      "R$ Com 3,30 3,00 2,70 2,40 1,80 1,20 0,60");
+    f->close();
+}
+
+// The toolbar's prints and the lists' prerequisites as one table: each step's message, or the report the viewer
+// was started with.
+TEST_F(PropostaCestaTest, ThePrintsAndTheListsChecksAsATable)
+{
+    respostas.AceitarAvisos();
+    TProgramaExternoDuplo viewer;
+    TPropostaCesta p = proposta({item(200, 6000, 1)});
+    const int codigo = GravarPropostaCesta(dbkuo(), p);
+    const QString usuario = QStringLiteral("P_USU=") + ObterCodigoUsuario().toString();
+    auto* f = abrir<TFormCestaProp>("formcestaprop");
+    struct Caso {
+        const char* nome;
+        std::function<void()> passo;
+        const char* mensagem;  // the last message ('' none)
+        QStringList relatorio; // report, then its parameters after P_USU (empty: none started)
+    };
+    const Caso casos[] = {
+        {"no proposal: no print", [&] { f->tbImprimirClick(); }, "Busque uma proposta.", {}},
+        {"no proposal: no production map", [&] { f->tbImprimirProducaoClick(); }, "Selecione a proposta.", {}},
+        {"the proposal", [&] { f->Carregar(codigo); clicar(f, "tbImprimir"); }, "",
+         {"ym_cb_proposta", QStringLiteral("P_CBPROP=%1").arg(codigo)}},
+        {"with unit values", [&] { clicar(f, "tbImprimirValor"); }, "",
+         {"ym_cb_proposta", QStringLiteral("P_CBPROP=%1").arg(codigo), "P_VLUNIT=S"}},
+        {"a pending one has no production map", [&] { clicar(f, "tbImprimirProducao"); },
+         "É necessário aprovar a proposta antes de imprimir a ordem de produção.", {}},
+        {"an approved one has", [&] { sql("update cbprop set cbpropsta = 'A'"); f->Carregar(codigo); clicar(f, "tbImprimirProducao"); },
+         "", {"ym_cb_mapa_producao", QStringLiteral("P_OPCBPROPCOD=%1").arg(codigo)}},
+        {"not while typing", [&] { clicar(f, "tbNovo"); f->tbImprimirClick(); },
+         "É necessário gravar os dados antes de imprimir proposta.", {}},
+        {"a municipality needs the state", [&] { f->bbClienteMunClick(); }, "Informe a UF!", {}},
+        {"a reference basket needs the book", [&] { f->bbCestaClick(); }, "Informe o Livro de Preço.", {}},
+        {"then the collection type", [&] { digitar(f, "EditLivro", "901"); f->bbCestaClick(); }, "Informe a Cobrança.", {}},
+        {"then the plan", [&] { digitar(f, "EditCobranca", "10"); f->bbCestaClick(); }, "Informe o Plano de Pagamento.", {}},
+        {"a reservation needs the product", [&] { f->ConsultarReservaClick(); }, "Informe o produto!", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        respostas.Limpar();
+        QFile::remove(qEnvironmentVariable("TAVOREN_REGISTRO_ARGUMENTOS"));
+        c.passo();
+        EXPECT_EQ(respostas.TextosMensagens().value(respostas.TextosMensagens().size() - 1), QString::fromUtf8(c.mensagem));
+        const QStringList argumentos = viewer.Argumentos(c.relatorio.isEmpty() ? 200 : 5000);
+        if (c.relatorio.isEmpty()) {
+            EXPECT_TRUE(argumentos.isEmpty()) << argumentos.join('|').toStdString();
+            continue;
+        }
+        ASSERT_GE(argumentos.size(), 7) << argumentos.join('|').toStdString();
+        EXPECT_TRUE(argumentos[3].endsWith(QStringLiteral("/relatorios/") + c.relatorio[0]));
+        EXPECT_EQ(argumentos.mid(4), QStringList({"VIS", "N", usuario}) + c.relatorio.mid(1));
+    }
+    f->close();
+}
+
+// The proposal's codes show their descriptions; a reference basket chosen from its list brings its components, a
+// typed one is only checked; a municipality is listed within the state typed.
+TEST_F(PropostaCestaTest, TheCodeEditsLookTheirCodesUp)
+{
+    respostas.AceitarAvisos();
+    sql("insert into uf (ufsigla, ufdes) values ('ZZ', 'TESTE');"
+        "insert into mun (muncod, mundes, munufsigla) values (9901, 'CIDADE DO NORTE', 'ZZ'), "
+        "(9902, 'CIDADE DO SUL', 'ZZ'), (9903, 'CIDADE DE FORA', 'RS')");
+    TFormCestaProp* f = novaProposta();
+    digitar(f, "EditCobranca", "10");
+    digitar(f, "EditPlano", "901");
+    digitar(f, "EditCesta", "210");
+    f->EditQtde->setFocus(); // leaves the basket's edit
+    const auto descricao = [f](const char* nome) { return Achar<QLineEdit>(f, nome)->text(); };
+    EXPECT_EQ(descricao("EditLivroDes"), u"LIVRO");
+    EXPECT_EQ(descricao("EditCobrancaDes"), u"DINHEIRO");
+    EXPECT_EQ(descricao("EditPlanoDes"), u"A PRAZO");
+    EXPECT_EQ(descricao("EditClienteDes"), u"CLIENTE");
+    EXPECT_EQ(descricao("EditCestaDes"), u"CESTA A");
+    EXPECT_TRUE(f->Proposta.Itens.isEmpty());
+    QStringList lista;
+    respostas.ResponderDialogo([&lista](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        l.show();
+        for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
+            lista << l.QueryLoc.Fields(1).AsString();
+        EXPECT_TRUE(l.QueryLoc.Locate(QStringLiteral("Código"), 210));
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+    f->bbCestaClick();
+    EXPECT_EQ(lista, QStringList{"CESTA A"}); // baskets only
+    QStringList itens;
+    for (const TItemPropostaCesta& i : f->Proposta.Itens)
+        itens << QStringLiteral("%1x%2@%3").arg(i.Produto).arg(i.Quantidade).arg(i.Preco);
+    EXPECT_EQ(itens.join(' '), "201x2@4000 202x1@0");
+    // The state's municipalities only.
+    lista.clear();
+    digitar(f, "EditClienteUf", "ZZ");
+    respostas.ResponderDialogo([&lista](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        l.show();
+        for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
+            lista << l.QueryLoc.Fields(1).AsString();
+        EXPECT_TRUE(l.QueryLoc.Locate(QStringLiteral("código"), 9902));
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+    f->bbClienteMunClick();
+    lista.sort();
+    EXPECT_EQ(lista, QStringList({"CIDADE DO NORTE", "CIDADE DO SUL"}));
+    EXPECT_EQ(f->EditClienteMun->text(), u"9902");
+    EXPECT_EQ(descricao("EditClienteMunDes"), u"CIDADE DO SUL");
+    f->close();
+}
+
+// "Consulta Reserva": the open production orders consuming a product, newest first, and the product's stock;
+// "Histórico de Compras do Cliente": the client's invoices of the period and the chosen one's items.
+TEST_F(PropostaCestaTest, TheReservationAndThePurchaseHistory)
+{
+    respostas.AceitarAvisos();
+    TPropostaCesta p = proposta({item(201, 4000, 2)});
+    const int codigo = GravarPropostaCesta(dbkuo(), p);
+    sql(QString("update par set parfan = 'MERCADINHO' where parcod = 50;"
+                "update est set estqtde = 40, estqtderes = 6, estqtdebloq = 2, estqtdediverg = 1, estqtdepend = 3 "
+                "where estprocod = 201 and estempparcod = 1;"
+                "insert into op (opcod, opempparcod, opsta, opcadusuparcod, opcadhorario, opcbpropcod) values "
+                "(7, 1, 'AA', %2, now() - interval '1 day', %1), (8, 1, 'AA', %2, now(), null), "
+                "(9, 1, 'PD', %2, now(), %1);"
+                "insert into opi (opiopcod, opiprocod, opiqtde) values (7, 210, 3), (8, 210, 1), (9, 210, 5);"
+                "insert into opimp (opimpopiopcod, opimpopiprocod, opimpprocod, opimpqtde) values (7, 210, 201, 2), "
+                "(8, 210, 201, 2), (9, 210, 201, 2), (7, 210, 202, 1)")
+            .arg(codigo)
+            .arg(ObterCodigoUsuario().toInt())
+            .toUtf8()
+            .constData());
+    auto* f = abrir<TFormCestaProp>("formcestaprop");
+    f->Carregar(codigo);
+    digitar(f, "EditReservaPro", "201");
+    f->ConsultarReservaClick();
+    QStringList reserva;
+    f->QueryReserva.VisitarRegistros([&](bool) {
+        reserva << QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(f->QueryReserva[u"op"].AsString(), f->QueryReserva[u"qtdecb"].AsString(),
+                            f->QueryReserva[u"qtdemp"].AsString(), f->QueryReserva[u"cliente"].AsString(),
+                            f->QueryReserva[u"cesta"].AsString());
+    });
+    EXPECT_EQ(reserva.join(u'|'), "OP-0008 1 2  CESTA A|OP-0007 3 6 MERCADINHO CESTA A");
+    QStringList estoque;
+    for (QLineEdit* e : {f->EditEstFisico, f->EditEstBloqueado, f->EditEstReservado, f->EditEstDivergencia,
+                         f->EditEstPendente, f->EditEstDisponivel})
+        estoque << e->text();
+    EXPECT_EQ(estoque.join(u' '), "40 2 6 1 3 28");
+
+    sql("insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfsit, opnfnat, opnfsta) values (910, 'VENDA', 'VE', 'A', "
+        "'S', 'GC');"
+        "insert into par (parcod, pardes) values (51, 'OUTRO CLIENTE');"
+        "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfdtemi, nfsta) values "
+        "(1, 1, 50, 11, '1', 910, current_date, 'NF'), (2, 1, 51, 12, '1', 910, current_date, 'NF'), "
+        "(3, 1, 50, 13, '1', 910, current_date - 40, 'NF');"
+        "insert into nfi (nfinfcod, nfiprocod, nfiuvecod, nfiuveun, nfiqtde, nfiuvemult, nfivl, nfiseq) values "
+        "(1, 201, 6001, 'UN', 3, 1, 120, 1), (1, 200, 6000, 'UN', 1, 1, 60.5, 2), (2, 200, 6000, 'UN', 1, 1, 60, 1), "
+        "(3, 200, 6000, 'UN', 1, 1, 60, 1)");
+    const QDate hoje = ObterDataHoraServidor().date();
+    f->EditHistInicio->setText(hoje.addDays(-hoje.day() + 1).toString(QStringLiteral("dd/MM/yyyy")));
+    f->EditHistFim->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
+    f->SelecionarHistoricoClick();
+    QStringList notas;
+    f->QueryHistorico.VisitarRegistros([&](bool) {
+        notas << QStringLiteral("%1 %2 %3 %4").arg(f->QueryHistorico[u"parcod"].AsString(),
+                                                   f->QueryHistorico[u"nfnum"].AsString(),
+                                                   f->QueryHistorico[u"valor"].AsString(),
+                                                   f->QueryHistorico[u"opnfdes"].AsString());
+    });
+    EXPECT_EQ(notas.join(u'|'), "50 11 180,5 VENDA");
+    QStringList itens;
+    f->QueryHistoricoItens.VisitarRegistros([&](bool) {
+        itens << QStringLiteral("%1 %2 %3").arg(f->QueryHistoricoItens[u"prodes"].AsString(),
+                                                f->QueryHistoricoItens[u"qtde"].AsString(),
+                                                f->QueryHistoricoItens[u"vlunit"].AsString());
+    });
+    EXPECT_EQ(itens.join(u'|'), "FEIJAO 3 40|ARROZ 1 60,5");
+    // Another search empties the history.
+    respostas.ResponderDialogo(mrCancel);
+    clicar(f, "tbBuscar");
+    EXPECT_FALSE(f->QueryHistorico.Active());
+    f->close();
 }
 
 } // namespace

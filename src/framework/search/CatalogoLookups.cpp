@@ -181,6 +181,12 @@ const TLookup Localidade({.Origem = "loc", .Chave = "loccod", .Descricoes = {"lo
 const TLookup Rota({.Origem = "rota", .Chave = "rotacod", .Descricoes = {"rotades"}});
 const TLookup AreaVenda({.Origem = "area_venda", .Chave = "av_codigo", .Descricoes = {"av_descricao"}});
 const TLookup Cesta({.Origem = "cesta", .Chave = "cesta_id", .Descricoes = {"cesta_descricao"}});
+const TLookup CestaBasica(
+    {.Origem = "est join app on estappcod = appcod and appsigla = 'CB' join pro on estprocod = procod "
+               "join marcas on promarcascod = marcascod join uve on estprocod = uveprocod and uvetipo = 'P'",
+     .Chave = {"procod", "Código"}, .Descricoes = {{"prodes", "Descrição"}},
+     .Condicao = "estforalinha <> 'S' and estempparcod = :1",
+     .Listagem = {{"uvedes", "Embalagem"}, {"uveun", "Un"}, {"uvemult", "Mult"}}, .Valores = ValoresEmpresa});
 const TLookup Empresa({.Origem = "par join emp on parcod = empparcod", .Chave = {"parcod", "Código"},
                        .Descricoes = {{"pardes", "Empresa"}}});
 const TLookup EmpresaFantasia({.Origem = "par join emp on parcod = empparcod", .Chave = {"parcod", "Código"},

@@ -131,6 +131,9 @@ extern const TLookup Localidade;
 extern const TLookup Rota;
 extern const TLookup AreaVenda;
 extern const TLookup Cesta;                 // food basket models
+// Basket products (their stock row's application 'CB') of the session's company, in line, with a brand and a main
+// packaging: listed with the packaging, its unit and multiplier.
+extern const TLookup CestaBasica;
 extern const TLookup Empresa;               // the companies of the group
 extern const TLookup EmpresaMatriz;         // the companies but the record's (empparcod), by code
 extern const TLookup EmpresaFantasia;       // the companies of the group: name and fantasy name, listed with CNPJ

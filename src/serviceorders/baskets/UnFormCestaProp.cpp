@@ -7,8 +7,11 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/search/UnCriadorLookup.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "reports/UnRelatorioJasper.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -71,6 +74,40 @@ const char* const kSqlItensCopia =
     "left join f_preco(:lp, :usu, :cli, :plpg, :tc, null, null) on cbpropiprocod = fprprocod and uvecod = fprembcod "
     "where cbpropicbpropcod = :pro order by prodes";
 
+// The open production orders consuming a product (:pro), with the product's stock row in the company (:emp).
+const char* const kSqlReserva =
+    "select opcadhorario as data, cast(substr(coalesce(criador.pardes, ''), 1, 20) as varchar(20)) as vendedor, "
+    "'OP-' || lpad(cast(opcod as text), 4, '0') as op, opiqtde as qtdecb, opiqtde * opimpqtde as qtdemp, "
+    "coalesce(nullif(trim(cliente.parfan), ''), cliente.pardes) as cliente, cesta.prodes as cesta, "
+    "estqtde, estqtdebloq, estqtderes, estqtdediverg, estqtdepend, "
+    "trunc((estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg) / uvemult) as estqtdedisp "
+    "from op join opi on opiopcod = opcod join opimp on opimpopiopcod = opiopcod and opimpopiprocod = opiprocod "
+    "and opimpprocod = :pro join pro cesta on cesta.procod = opiprocod "
+    "left join par criador on criador.parcod = opcadusuparcod "
+    "join est on estprocod = opimpprocod and estempparcod = :emp "
+    "join uve on uveprocod = opimpprocod and uvetipo = 'P' "
+    "left join cbprop on cbpropcod = opcbpropcod left join par cliente on cliente.parcod = cbpropcliparcod "
+    "where opsta = 'AA' order by opcadhorario desc, opcod desc";
+
+// The invoices of a period (:ini, :fim), of a company (:emp, 0 every one) and of a client (:cli, 0 every one).
+const char* const kSqlHistorico =
+    "select fat_nf_cod as nfcod, fat_par_cod as parcod, max(fat_par_des) as pardes, fat_nf_dtemi as dtemi, "
+    "fat_emp_cod as empresa, fat_nf_num as nfnum, fat_nf_serie as nfserie, sum(round(fat_vl, 2)) as valor, "
+    "max(fat_nf_sta) as nfsta, fat_opnf_cod as opnfcod, max(opnfdes) as opnfdes, max(fat_opnf_tipo) as tipo "
+    "from sd.vw_fat join opnf on opnfcod = fat_opnf_cod "
+    "where fat_nf_dtemi between :ini and :fim and (cast(:emp as integer) = 0 or fat_emp_cod = :emp) "
+    "and (cast(:cli as integer) = 0 or fat_par_cod = :cli) "
+    "group by fat_nf_cod, fat_par_cod, fat_nf_dtemi, fat_emp_cod, fat_nf_num, fat_nf_serie, fat_opnf_cod "
+    "order by fat_nf_dtemi desc, fat_nf_cod desc";
+
+// The items of one invoice.
+const char* const kSqlHistoricoItens =
+    "select nfiprocod as procod, prodes, nfiuveun as un, nfiqtde as qtde, "
+    "round(nfivl / nullif(nfiqtde, 0), 2) as vlunit, nfivl as valor "
+    "from nfi join pro on procod = nfiprocod where nfinfcod = :0 order by nfiseq, nfiprocod";
+
+QDate lerData(const QLineEdit* e) { return QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy")); }
+
 } // namespace
 
 TFormCestaProp::TFormCestaProp(QWidget* parent)
@@ -81,12 +118,35 @@ TFormCestaProp::TFormCestaProp(QWidget* parent)
              TFieldDef("linha").DataType(TFieldType::ftFloat).Money(),
              TFieldDef("venda").DataType(TFieldType::ftFloat).Money(4),
              TFieldDef("estqtdedisp").DataType(TFieldType::ftFloat)}),
-      DsItens(&Itens, false), DsVendas(&QueryVendas, false)
+      DsItens(&Itens, false), DsVendas(&QueryVendas, false),
+      Cenarios({TFieldDef("linha").DataType(TFieldType::ftString), TFieldDef("c1").DataType(TFieldType::ftString),
+                TFieldDef("c2").DataType(TFieldType::ftString), TFieldDef("c3").DataType(TFieldType::ftString),
+                TFieldDef("c4").DataType(TFieldType::ftString), TFieldDef("c5").DataType(TFieldType::ftString),
+                TFieldDef("c6").DataType(TFieldType::ftString), TFieldDef("c7").DataType(TFieldType::ftString)}),
+      DsCenarios(&Cenarios, false), DsReserva(&QueryReserva, false), DsHistorico(&QueryHistorico, false),
+      DsHistoricoItens(&QueryHistoricoItens, false)
 {
     Itens.Name = QStringLiteral("Itens");
     QueryVendas.Name = QStringLiteral("QueryVendas");
     QueryVendas.DeclararDinheiro({"vl_fat", "custo_fat", "vl_dc", "vl_ven_apurada", "vl_bo", "vl_tr", "vl_canc"});
-    Componentes.Construir(AreaCliente(), DeclaracaoFormCestaProp(), {{"itens", &DsItens}, {"vendas", &DsVendas}});
+    Cenarios.Name = QStringLiteral("Cenarios");
+    QueryReserva.Name = QStringLiteral("QueryReserva");
+    QueryHistorico.Name = QStringLiteral("QueryHistorico");
+    QueryHistoricoItens.Name = QStringLiteral("QueryHistoricoItens");
+    QueryHistorico.DeclararDinheiro({"valor"});
+    QueryHistoricoItens.DeclararDinheiro({"vlunit", "valor"});
+    Componentes.Construir(AreaCliente(), DeclaracaoFormCestaProp(),
+                          {{"itens", &DsItens}, {"vendas", &DsVendas}, {"cenarios", &DsCenarios},
+                           {"reserva", &DsReserva}, {"historico", &DsHistorico},
+                           {"historicoitens", &DsHistoricoItens}});
+    Lookups::MunicipioEstado.Ligar(EditClienteMun, {EditClienteMunDes},
+                                   Componentes.Controle<QAbstractButton>(QStringLiteral("bbClienteMun")));
+    if (auto* l = EditClienteMun->findChild<TCriadorLookup*>())
+        l->ValoresTela = [this] { return QVariantList{EditClienteUf->text().trimmed().toUpper()}; };
+    Lookups::CestaBasica.Ligar(EditCesta, {EditCestaDes}, Componentes.Controle<QAbstractButton>(QStringLiteral("bbCesta")));
+    if (auto* d = Componentes.Controle<QWidget>(QStringLiteral("EditClienteUfDes")))
+        d->hide();
+    QueryHistorico.AfterScroll = [this](TDataSet&) { lerItensHistorico(); };
     setWindowTitle(QStringLiteral("Proposta de Cesta Básica"));
     Itens.Open();
     ComboApresentacao->addItems(ApresentacoesVendasAcumuladas());
@@ -97,6 +157,13 @@ TFormCestaProp::TFormCestaProp(QWidget* parent)
     EditVendasEmpresa->setText(QString::number(Sessao().Empresa));
     EditVendasInicio->setText(QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
     EditVendasFim->setText(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()).toString(QStringLiteral("dd/MM/yyyy")));
+    EditHistEmpresa->setText(EditVendasEmpresa->text());
+    EditHistInicio->setText(EditVendasInicio->text());
+    EditHistFim->setText(EditVendasFim->text());
+    const QString empresa = Lookups::Empresa.Descricao(Sessao().Empresa);
+    for (const char* nome : {"EditVendasEmpresaDes", "EditHistEmpresaDes"})
+        if (auto* d = Componentes.Controle<QLineEdit>(QString::fromLatin1(nome)))
+            d->setText(empresa);
     PageControl->setCurrentIndex(0);
     atualizarEstado();
 }
@@ -111,10 +178,14 @@ void TFormCestaProp::atualizarEstado()
     tbAprovar->setEnabled(!Editando && existe && Proposta.Status == QLatin1String("P"));
     tbDesaprovar->setEnabled(!Editando && existe && Proposta.Status == QLatin1String("A"));
     tbProduzir->setEnabled(tbDesaprovar->isEnabled());
-    // The copy, the prints and the labels come with the approval and production of proposals.
-    tbSalvarComo->setEnabled(!Editando && existe);
-    for (QToolButton* b : {tbImprimir, tbImprimirValor, tbEtiquetas, tbImprimirProducao})
-        b->setEnabled(false);
+    for (QToolButton* b : {tbSalvarComo, tbImprimir, tbImprimirValor, tbImprimirProducao})
+        b->setEnabled(!Editando && existe);
+    // The labels need the label dialog, which comes with the production of proposals.
+    tbEtiquetas->setEnabled(false);
+    for (const char* nome : {"bbLivro", "bbCobranca", "bbPlano", "bbCliente", "bbClienteUf", "bbClienteMun", "bbCesta",
+                             "bbPro", "BtnCarregarCesta"})
+        if (auto* b = Componentes.Controle<QWidget>(QString::fromLatin1(nome)))
+            b->setEnabled(Editando);
     for (QWidget* w : std::initializer_list<QWidget*>{
              EditDescricao, EditLivro, EditCobranca, EditPlano, ComboCadCli, EditCliente, EditClienteNome,
              EditClienteCnpj, EditClienteEmail, EditClienteUf, EditClienteMun, EditClienteFone, EditClienteContato,
@@ -179,6 +250,25 @@ void TFormCestaProp::mostrarItens()
     LabelItens->setText(QStringLiteral("Itens: ") + FormatFloat(QStringLiteral("#,##0"), Proposta.Itens.size()));
     LabelValores->setText(QStringLiteral("Vl.Proposta: ") + centavosTexto(valor) + QStringLiteral("   Vl.Ven: ")
                           + centavosTexto(venda));
+    mostrarCenarios(venda);
+}
+
+void TFormCestaProp::mostrarCenarios(qint64 ValorVenda)
+{
+    const QList<TCenarioPropostaCesta> cenarios = CenariosPropostaCesta(ValorVenda);
+    Cenarios.Close();
+    Cenarios.Open();
+    const auto linha = [&](const char* titulo, auto valor) {
+        Cenarios.Append();
+        Cenarios[u"linha"].SetAsString(QString::fromUtf8(titulo));
+        for (int i = 0; i < cenarios.size(); ++i)
+            Cenarios[QStringLiteral("c%1").arg(i + 1)].SetAsString(centavosTexto(valor(cenarios[i])));
+        Cenarios.Post();
+    };
+    linha("Vl.Ven", [](const TCenarioPropostaCesta& c) { return c.Valor; });
+    linha("%Com", [](const TCenarioPropostaCesta& c) { return c.PercentualComissao; });
+    linha("R$ Com", [](const TCenarioPropostaCesta& c) { return c.Comissao; });
+    Cenarios.First();
 }
 
 void TFormCestaProp::lerTela()
@@ -368,6 +458,8 @@ void TFormCestaProp::tbBuscarClick()
 {
     if (Editando)
         return;
+    QueryHistoricoItens.Close();
+    QueryHistorico.Close();
     TFormCestaPropBusca busca(this);
     busca.ShowModal();
     if (busca.CodigoEscolhido() > 0)
@@ -524,6 +616,138 @@ void TFormCestaProp::SelecionarVendasClick()
     QueryVendas.Close();
     QueryVendas.SetSQL(SQLVendasAcumuladas(ComboApresentacao->currentText(), ComboClassificacao->currentIndex() == 1));
     QueryVendas.Open(QVariantList{inteiro(EditVendasEmpresa), inicio, fim});
+}
+
+void TFormCestaProp::imprimirProposta(bool ValorUnitario)
+{
+    if (Editando) {
+        MostrarMensagem(QStringLiteral("É necessário gravar os dados antes de imprimir proposta."), 4);
+        return;
+    }
+    if (Proposta.Codigo <= 0) {
+        MostrarMensagem(QStringLiteral("Busque uma proposta."), 4);
+        return;
+    }
+    TRelatorioVisualizador relatorio(QStringLiteral("ym_cb_proposta"));
+    relatorio.AdicionarParametroInteiro(QStringLiteral("P_CBPROP"), Proposta.Codigo);
+    if (ValorUnitario)
+        relatorio.AdicionarParametro(QStringLiteral("P_VLUNIT"), QStringLiteral("S"));
+    relatorio.Executar(0);
+}
+
+void TFormCestaProp::tbImprimirClick() { imprimirProposta(false); }
+
+void TFormCestaProp::tbImprimirValorClick() { imprimirProposta(true); }
+
+void TFormCestaProp::tbImprimirProducaoClick()
+{
+    if (Proposta.Codigo <= 0) {
+        MostrarMensagem(QStringLiteral("Selecione a proposta."), 4);
+        return;
+    }
+    if (Proposta.Status == QLatin1String("P")) {
+        MostrarMensagem(QStringLiteral("É necessário aprovar a proposta antes de imprimir a ordem de produção."), 4);
+        return;
+    }
+    TRelatorioVisualizador relatorio(QStringLiteral("ym_cb_mapa_producao"));
+    relatorio.AdicionarParametroInteiro(QStringLiteral("P_OPCBPROPCOD"), Proposta.Codigo);
+    relatorio.Executar(0);
+}
+
+void TFormCestaProp::bbClienteMunClick()
+{
+    auto* lookup = EditClienteMun->findChild<TCriadorLookup*>();
+    if (!lookup || !Editando)
+        return;
+    if (EditClienteUf->text().trimmed().isEmpty()) {
+        EditClienteMun->clear();
+        EditClienteMunDes->clear();
+        MostrarMensagem(QStringLiteral("Informe a UF!"), tmAdvertencia);
+        EditClienteUf->setFocus();
+        return;
+    }
+    auto* botao = Componentes.Controle<QAbstractButton>(QStringLiteral("bbClienteMun"));
+    QObject* remetente = botao ? botao->property("RemetenteLookup").value<QObject*>() : nullptr;
+    lookup->Pesquisar(remetente ? remetente : botao);
+}
+
+void TFormCestaProp::bbCestaClick()
+{
+    auto* lookup = EditCesta->findChild<TCriadorLookup*>();
+    auto* botao = Componentes.Controle<QAbstractButton>(QStringLiteral("bbCesta"));
+    if (!lookup || !Editando)
+        return;
+    QObject* remetente = botao ? botao->property("RemetenteLookup").value<QObject*>() : nullptr;
+    // A code typed and left is only checked.
+    if (remetente == EditCesta) {
+        lookup->Pesquisar(EditCesta);
+        return;
+    }
+    lerTela();
+    const auto exigir = [](bool ok, const char* mensagem, QLineEdit* foco) {
+        if (!ok) {
+            MostrarMensagem(QString::fromUtf8(mensagem), tmAdvertencia);
+            foco->setFocus();
+        }
+        return ok;
+    };
+    if (!exigir(Proposta.LivroPreco > 0, "Informe o Livro de Preço.", EditLivro)
+        || !exigir(Proposta.Cobranca > 0, "Informe a Cobrança.", EditCobranca)
+        || !exigir(Proposta.Plano > 0, "Informe o Plano de Pagamento.", EditPlano))
+        return;
+    if (lookup->Pesquisar(botao))
+        CarregarCestaReferencia();
+}
+
+void TFormCestaProp::ConsultarReservaClick()
+{
+    const int produto = inteiro(EditReservaPro);
+    for (QLineEdit* e : {EditEstFisico, EditEstBloqueado, EditEstReservado, EditEstDivergencia, EditEstPendente,
+                         EditEstDisponivel})
+        e->clear();
+    if (produto <= 0) {
+        QueryReserva.Close();
+        MostrarMensagem(QStringLiteral("Informe o produto!"), 4);
+        EditReservaPro->setFocus();
+        return;
+    }
+    QueryReserva.Close();
+    QueryReserva.SetSQL(QString::fromLatin1(kSqlReserva));
+    QueryReserva.Open(QVariantList{produto, Sessao().Empresa});
+    if (QueryReserva.IsEmpty())
+        return;
+    const auto mostrar = [this](QLineEdit* e, const char16_t* campo) {
+        e->setText(FormatFloat(QStringLiteral("#,##0"), QueryReserva[campo].AsFloat()));
+    };
+    mostrar(EditEstFisico, u"estqtde");
+    mostrar(EditEstBloqueado, u"estqtdebloq");
+    mostrar(EditEstReservado, u"estqtderes");
+    mostrar(EditEstDivergencia, u"estqtdediverg");
+    mostrar(EditEstPendente, u"estqtdepend");
+    mostrar(EditEstDisponivel, u"estqtdedisp");
+}
+
+void TFormCestaProp::SelecionarHistoricoClick()
+{
+    const QDate inicio = lerData(EditHistInicio), fim = lerData(EditHistFim);
+    if (!inicio.isValid() || !fim.isValid()) {
+        MostrarMensagem(QStringLiteral("Informe o período."), 4);
+        return;
+    }
+    QueryHistoricoItens.Close();
+    QueryHistorico.Close();
+    QueryHistorico.SetSQL(QString::fromLatin1(kSqlHistorico));
+    QueryHistorico.Open(QVariantList{inicio, fim, inteiro(EditHistEmpresa), Proposta.Cliente});
+    lerItensHistorico();
+}
+
+void TFormCestaProp::lerItensHistorico()
+{
+    QueryHistoricoItens.Close();
+    if (!QueryHistorico.Active() || QueryHistorico.IsEmpty())
+        return;
+    QueryHistoricoItens.SetSQL(QString::fromLatin1(kSqlHistoricoItens));
+    QueryHistoricoItens.Open(QVariantList{QueryHistorico[u"nfcod"].AsInteger()});
 }
 
 } // namespace tavoren

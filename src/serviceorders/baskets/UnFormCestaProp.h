@@ -4,7 +4,8 @@
 // stored row and writes row, items, observations and the distributed values in one transaction. Items come from
 // the product typed (its price from f_preco with every argument bound) or from a reference basket, whose
 // components merge with the items already there. The side tab "Vendas Acumuladas" groups the company's invoiced
-// sales of a period. The components are declared in UnFormCestaPropTela.cpp.
+// sales of a period, "Histórico de Compras do Cliente" the proposal's client's invoices; "Consulta Reserva" lists
+// the open production orders consuming a product. The components are declared in UnFormCestaPropTela.cpp.
 
 #include "UnServicoPropostaCesta.h"
 #include "framework/data/DataSet.h"
@@ -33,6 +34,14 @@ public:
     TDataSource DsItens;
     TQuery QueryVendas;
     TDataSource DsVendas;
+    TDataSet Cenarios;
+    TDataSource DsCenarios;
+    TQuery QueryReserva;
+    TDataSource DsReserva;
+    TQuery QueryHistorico;
+    TDataSource DsHistorico;
+    TQuery QueryHistoricoItens;
+    TDataSource DsHistoricoItens;
     TConstrutorTela Componentes{this};
 
     QTabWidget *PageControl = nullptr, *PageControlProposta = nullptr;
@@ -47,11 +56,16 @@ public:
               *EditClienteContato = nullptr, *EditCesta = nullptr, *EditPercDesc = nullptr, *EditValor = nullptr,
               *EditValorVenda = nullptr, *EditProCod = nullptr, *EditProDes = nullptr, *EditPreco = nullptr,
               *EditDisponivel = nullptr, *EditQtde = nullptr, *EditVendasEmpresa = nullptr, *EditVendasInicio = nullptr,
-              *EditVendasFim = nullptr;
+              *EditVendasFim = nullptr, *EditClienteMunDes = nullptr, *EditCestaDes = nullptr,
+              *EditReservaPro = nullptr, *EditEstFisico = nullptr, *EditEstBloqueado = nullptr,
+              *EditEstReservado = nullptr, *EditEstDivergencia = nullptr, *EditEstPendente = nullptr,
+              *EditEstDisponivel = nullptr, *EditHistEmpresa = nullptr, *EditHistInicio = nullptr,
+              *EditHistFim = nullptr;
     QComboBox *ComboCadCli = nullptr, *ComboCadPro = nullptr, *ComboApresentacao = nullptr,
               *ComboClassificacao = nullptr;
     QPlainTextEdit *MemoObs = nullptr, *MemoObsSep = nullptr, *MemoObsNF = nullptr;
-    TDBGrid *DBGridItens = nullptr, *DBGridVendas = nullptr;
+    TDBGrid *DBGridItens = nullptr, *DBGridVendas = nullptr, *DBGridCenarios = nullptr, *DBGridReserva = nullptr,
+            *DBGridHistorico = nullptr, *DBGridHistoricoItens = nullptr;
 
     // The proposal shown (Codigo 0 and not editing: none).
     TPropostaCesta Proposta;
@@ -80,6 +94,18 @@ public:
     void EditPercDescExit();
     void EditValorVendaExit();
     void SelecionarVendasClick();
+    // "Impr.Prop" and "Impr.Prop.$" (unit values shown): the proposal's report; "Impr.Prod": its production map.
+    void tbImprimirClick();
+    void tbImprimirValorClick();
+    void tbImprimirProducaoClick();
+    // The municipality's list needs the state; the reference basket's needs book, collection type and plan, and a
+    // basket chosen from it brings its components (a typed code is only checked).
+    void bbClienteMunClick();
+    void bbCestaClick();
+    // "Consultar": the open production orders consuming the product, and its stock.
+    void ConsultarReservaClick();
+    // The client's invoices of the period (every client's for a proposal without one); a row's items below it.
+    void SelecionarHistoricoClick();
     // Shows a stored proposal.
     void Carregar(int Codigo);
 
@@ -87,6 +113,9 @@ private:
     void lerTela();
     void mostrar();
     void mostrarItens();
+    void mostrarCenarios(qint64 ValorVenda);
+    void imprimirProposta(bool ValorUnitario);
+    void lerItensHistorico();
     void atualizarEstado();
     QList<TItemPropostaCesta> lerItens(const QString& SQL, const QVariantList& Parametros);
 };

@@ -2,6 +2,7 @@
 
 #include "UnFormCestaProp.h"
 
+#include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/DBGrid.h"
 
 #include <QComboBox>
@@ -26,13 +27,13 @@ const TDeclaracaoTela& DeclaracaoFormCestaProp()
           Botao("tbExcluir", "&Excluir").Em(&F::tbExcluir).AoClicar(&F::tbExcluirClick),
           Botao("tbBuscar", "&Buscar").AoClicar(&F::tbBuscarClick),
           Botao("tbSalvarComo", "Salv.Como").Em(&F::tbSalvarComo).AoClicar(&F::tbSalvarComoClick),
-          Botao("tbImprimir", "&Impr.Prop").Em(&F::tbImprimir),
-          Botao("tbImprimirValor", "Impr.Prop.$").Em(&F::tbImprimirValor),
+          Botao("tbImprimir", "&Impr.Prop").Em(&F::tbImprimir).AoClicar(&F::tbImprimirClick),
+          Botao("tbImprimirValor", "Impr.Prop.$").Em(&F::tbImprimirValor).AoClicar(&F::tbImprimirValorClick),
           Botao("tbAprovar", "A&provar").Em(&F::tbAprovar),
           Botao("tbDesaprovar", "Desaprovar").Em(&F::tbDesaprovar),
           Botao("tbProduzir", "Produzir").Em(&F::tbProduzir),
           Botao("tbEtiquetas", "Etiquetas").Em(&F::tbEtiquetas),
-          Botao("tbImprimirProducao", "Impr.Prod").Em(&F::tbImprimirProducao),
+          Botao("tbImprimirProducao", "Impr.Prod").Em(&F::tbImprimirProducao).AoClicar(&F::tbImprimirProducaoClick),
           Botao("tbSair", "&Sair").Em(&F::tbSair).AoClicar(&F::tbSairClick),
         Fim(),
         Linha(),
@@ -45,21 +46,32 @@ const TDeclaracaoTela& DeclaracaoFormCestaProp()
               Pagina("TabDados", "Proposta"),
                 Edit("EditDescricao", "Descrição").Colunas(4).Em(&F::EditDescricao),
                 Linha(),
-                Edit("EditLivro", "Livro de Preço").LarguraMaxima(90).Em(&F::EditLivro),
-                Edit("EditCobranca", "Cobrança").LarguraMaxima(90).Em(&F::EditCobranca),
-                Edit("EditPlano", "Plano de Pagamento").LarguraMaxima(90).Em(&F::EditPlano),
+                Edit("EditLivro", "Livro de Preço").LarguraMaxima(90).Em(&F::EditLivro)
+                    .Lookup(Lookups::LivroPreco, "bbLivro", {{"EditLivroDes", 2}}),
+                Linha(),
+                Edit("EditCobranca", "Cobrança").LarguraMaxima(90).Em(&F::EditCobranca)
+                    .Lookup(Lookups::TipoCobrancaComercial, "bbCobranca", {{"EditCobrancaDes", 2}}),
+                Linha(),
+                Edit("EditPlano", "Plano de Pagamento").LarguraMaxima(90).Em(&F::EditPlano)
+                    .Lookup(Lookups::PlanoPagamentoDisponivel, "bbPlano", {{"EditPlanoDes", 2}}),
                 Linha(),
                 Combo("ComboCadCli", "", "Cliente")
                     .Itens({"Proposta realizada para um cliente carteira", "Cliente não cadastrado"})
                     .Colunas(2).Em(&F::ComboCadCli),
-                Edit("EditCliente", "Cliente Carteira").LarguraMaxima(90).Em(&F::EditCliente),
+                Edit("EditCliente", "Cliente Carteira").LarguraMaxima(90).Em(&F::EditCliente)
+                    .Lookup(Lookups::ClienteAtivo, "bbCliente", {{"EditClienteDes", 2}}),
                 Linha(),
                 Edit("EditClienteNome", "Nome").Colunas(2).Em(&F::EditClienteNome),
                 Edit("EditClienteCnpj", "CNPJ").Em(&F::EditClienteCnpj),
                 Edit("EditClienteEmail", "E-mail").Minusculas().Em(&F::EditClienteEmail),
                 Linha(),
-                Edit("EditClienteUf", "UF").LarguraMaxima(50).Em(&F::EditClienteUf),
-                Edit("EditClienteMun", "Município").LarguraMaxima(90).Em(&F::EditClienteMun),
+                Edit("EditClienteUf", "UF").LarguraMaxima(50).Em(&F::EditClienteUf)
+                    .Lookup(Lookups::Estado, "bbClienteUf", {{"EditClienteUfDes", 1}}),
+                // The municipality's and the reference basket's buttons check what their lists need first.
+                Edit("EditClienteMun", "Município").LarguraMaxima(90).Em(&F::EditClienteMun)
+                    .ComBotao("bbClienteMun", "...", &F::bbClienteMunClick),
+                Descricao("EditClienteMunDes").Colunas(2).Em(&F::EditClienteMunDes),
+                Linha(),
                 Edit("EditClienteFone", "Fone").Em(&F::EditClienteFone),
                 Edit("EditClienteContato", "Contato").Em(&F::EditClienteContato),
                 Linha(),
@@ -67,12 +79,19 @@ const TDeclaracaoTela& DeclaracaoFormCestaProp()
                     .Itens({"Considerar itens da proposta para CADASTRAR nova cesta.",
                             "Considerar itens da proposta para ATUALIZAR composição da cesta referência."})
                     .Colunas(3).Em(&F::ComboCadPro),
-                Edit("EditCesta", "Cesta Referência").LarguraMaxima(90).Em(&F::EditCesta),
+                Edit("EditCesta", "Cesta Referência").LarguraMaxima(90).Em(&F::EditCesta)
+                    .ComBotao("bbCesta", "...", &F::bbCestaClick),
+                Descricao("EditCestaDes").Colunas(2).Em(&F::EditCestaDes),
                 Comando("BtnCarregarCesta", "Carregar Itens").AoClicar(&F::CarregarCestaReferencia),
                 Linha(),
                 Edit("EditValor", "Vl.Proposta").SomenteLeitura().Dinheiro().Em(&F::EditValor),
                 Edit("EditPercDesc", "%Desc").LarguraMaxima(90).Em(&F::EditPercDesc).AoSair(&F::EditPercDescExit),
                 Edit("EditValorVenda", "Vl.Ven").Dinheiro().Em(&F::EditValorVenda).AoSair(&F::EditValorVendaExit),
+                Linha(),
+                tavoren::Grade("DBGridCenarios", "cenarios",
+                               {{"linha", "", 60}, {"c1", "+3%", 75}, {"c2", "+2%", 75}, {"c3", "+1%", 75},
+                                {"c4", "0%", 75}, {"c5", "-1%", 75}, {"c6", "-2%", 75}, {"c7", "-3%", 75}})
+                    .Colunas(6).Em(&F::DBGridCenarios),
                 Esticar(),
               Fim(),
               Pagina("TabItens", "Itens da Proposta"),
@@ -100,11 +119,33 @@ const TDeclaracaoTela& DeclaracaoFormCestaProp()
                 Linha(),
                 Memo("MemoObsNF", "", "Observações para Nota Fiscal").Colunas(4).Em(&F::MemoObsNF),
               Fim(),
-              Pagina("TabReserva", "Consulta Reserva"), Esticar(), Fim(),
+              Pagina("TabReserva", "Consulta Reserva"),
+                Edit("EditReservaPro", "Produto").LarguraMaxima(90).Em(&F::EditReservaPro)
+                    .Lookup(Lookups::ProdutoEstoqueEmpresa, "bbReservaPro", {{"EditReservaProDes", 3}}),
+                Comando("BtnConsultarReserva", "Consultar").AoClicar(&F::ConsultarReservaClick),
+                Linha(),
+                tavoren::Grade("DBGridReserva", "reserva",
+                               {{"data", "Data", 120}, {"vendedor", "Vendedor", 140}, {"op", "OP", 70},
+                                {"qtdecb", "Qtde.CB", 70}, {"qtdemp", "Qtde.MP", 70}, {"cliente", "Cliente", 180},
+                                {"cesta", "Cesta Básica", 180}})
+                    .Colunas(8).Esticada().Em(&F::DBGridReserva),
+                Linha(),
+                Edit("EditEstFisico", "Físico").SomenteLeitura().LarguraMaxima(90).Em(&F::EditEstFisico),
+                Edit("EditEstBloqueado", "Bloqueado (Entr)").SomenteLeitura().LarguraMaxima(90)
+                    .Em(&F::EditEstBloqueado),
+                Edit("EditEstReservado", "Reservado (Ven)").SomenteLeitura().LarguraMaxima(90)
+                    .Em(&F::EditEstReservado),
+                Edit("EditEstDivergencia", "Divergência (Sep)").SomenteLeitura().LarguraMaxima(90)
+                    .Em(&F::EditEstDivergencia),
+                Edit("EditEstPendente", "Pendente (Dev)").SomenteLeitura().LarguraMaxima(90).Em(&F::EditEstPendente),
+                Edit("EditEstDisponivel", "DISPONÍVEL").SomenteLeitura().LarguraMaxima(90)
+                    .Em(&F::EditEstDisponivel),
+              Fim(),
             Fim(),
           Fim(),
           Pagina("TabVendas", "Vendas Acumuladas"),
-            Edit("EditVendasEmpresa", "Empresa").LarguraMaxima(90).Em(&F::EditVendasEmpresa),
+            Edit("EditVendasEmpresa", "Empresa").LarguraMaxima(90).Em(&F::EditVendasEmpresa)
+                .Lookup(Lookups::Empresa, "bbVendasEmpresa", {{"EditVendasEmpresaDes", 2}}),
             Edit("EditVendasInicio", "De").LarguraMaxima(100).Em(&F::EditVendasInicio),
             Edit("EditVendasFim", "Até").LarguraMaxima(100).Em(&F::EditVendasFim),
             Combo("ComboApresentacao", "", "Apresentação").Em(&F::ComboApresentacao),
@@ -119,7 +160,26 @@ const TDeclaracaoTela& DeclaracaoFormCestaProp()
                             {"vl_tr", "Troca", 90, ColunaDinheiro}, {"vl_canc", "Cancelado", 90, ColunaDinheiro}})
                 .Colunas(6).Esticada().Em(&F::DBGridVendas),
           Fim(),
-          Pagina("TabHistorico", "Histórico de Compras do Cliente"), Esticar(), Fim(),
+          Pagina("TabHistorico", "Histórico de Compras do Cliente"),
+            Edit("EditHistEmpresa", "Empresa").LarguraMaxima(90).Em(&F::EditHistEmpresa)
+                .Lookup(Lookups::Empresa, "bbHistEmpresa", {{"EditHistEmpresaDes", 2}}),
+            Edit("EditHistInicio", "De").LarguraMaxima(100).Em(&F::EditHistInicio),
+            Edit("EditHistFim", "Até").LarguraMaxima(100).Em(&F::EditHistFim),
+            Comando("BtnSelecionarHistorico", "&Selecionar").AoClicar(&F::SelecionarHistoricoClick),
+            Linha(),
+            tavoren::Grade("DBGridHistorico", "historico",
+                           {{"parcod", "Cliente", 60}, {"pardes", "Nome", 180}, {"dtemi", "Emissão", 90},
+                            {"empresa", "Empresa", 60}, {"nfnum", "Nota", 70}, {"nfserie", "Série", 50},
+                            {"valor", "Valor", 100, ColunaDinheiro}, {"nfsta", "Status", 50},
+                            {"opnfcod", "Operação", 60}, {"opnfdes", "Descrição", 160}, {"tipo", "Tipo", 50}})
+                .Colunas(6).Esticada().Em(&F::DBGridHistorico),
+            Linha(),
+            tavoren::Grade("DBGridHistoricoItens", "historicoitens",
+                           {{"procod", "Código", 70}, {"prodes", "Descrição", 260}, {"un", "Un", 50},
+                            {"qtde", "Qtde", 70}, {"vlunit", "Vl.Unit", 90, ColunaDinheiro},
+                            {"valor", "Valor", 100, ColunaDinheiro}})
+                .Colunas(6).Esticada().Em(&F::DBGridHistoricoItens),
+          Fim(),
         Fim(),
     };
     return t;

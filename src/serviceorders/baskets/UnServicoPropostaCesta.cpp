@@ -67,6 +67,17 @@ qint64 ValorVendaPropostaCesta(qint64 Valor, qint64 PercentualDesconto)
     return DividirMeioPar(fator * Valor, 10000);
 }
 
+QList<TCenarioPropostaCesta> CenariosPropostaCesta(qint64 ValorVenda)
+{
+    static const qint64 ajustes[] = {3, 2, 1, 0, -1, -2, -3};
+    static const qint64 comissoes[] = {275, 250, 225, 200, 150, 100, 50};
+    QList<TCenarioPropostaCesta> r;
+    for (int i = 0; i < 7; ++i)
+        r << TCenarioPropostaCesta{DividirMeioPar(ValorVenda * (100 + ajustes[i]), 100), comissoes[i],
+                                   DividirMeioPar(ValorVenda * comissoes[i], 10000)};
+    return r;
+}
+
 qint64 PercentualDescontoPropostaCesta(qint64 Valor, qint64 ValorVenda)
 {
     if (Valor <= 0)

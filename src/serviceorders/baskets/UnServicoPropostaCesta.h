@@ -75,6 +75,13 @@ void DistribuirValorVendaCesta(QList<TItemPropostaCesta>& Itens, qint64 ValorVen
 // The proposal's value, sale value and items' sale values recomputed.
 void CalcularPropostaCesta(TPropostaCesta& Proposta);
 
+// The price scenarios of a sale value (cents), from +3 % down to -3 %: the value of each, and the commission of its
+// column (2,75 % .. 0,50 %, in hundredths of a percent) taken on the sale value itself; halves to even at the cent.
+struct TCenarioPropostaCesta {
+    qint64 Valor, PercentualComissao, Comissao;
+};
+QList<TCenarioPropostaCesta> CenariosPropostaCesta(qint64 ValorVenda);
+
 // A reference basket's components taken into the items: a product already among them takes the component's
 // quantity and price, any other is added.
 void MesclarComponentesCesta(QList<TItemPropostaCesta>& Itens, const QList<TItemPropostaCesta>& Componentes);
