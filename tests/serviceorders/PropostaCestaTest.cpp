@@ -5,10 +5,13 @@
 #include "serviceorders/baskets/UnFormCestaProp.h"
 #include "serviceorders/baskets/UnFormCestaPropBusca.h"
 #include "serviceorders/baskets/UnFormCestaPropBuscaPro.h"
+#include "serviceorders/baskets/UnFormCestaPropEtiq.h"
+#include "tests/devices/labels/ImpressoraEtiquetaSimulada.h"
 #include "tests/registers/RegistrosTest.h"
 #include "tests/support/ProgramaExterno.h"
 
 #include "framework/data/EventosConsulta.h"
+#include "framework/data/ValoresRegistro.h"
 #include "framework/search/FormL.h"
 #include "framework/widgets/ProvedorRespostas.h"
 
@@ -655,6 +658,52 @@ TEST_F(PropostaCestaTest, TheReservationAndThePurchaseHistory)
     respostas.ResponderDialogo(mrCancel);
     clicar(f, "tbBuscar");
     EXPECT_FALSE(f->QueryHistorico.Active());
+    f->close();
+}
+
+// "Etiquetas" only for a proposal sent to production (an order not deleted); the dialog prints the proposal's code
+// with the layout kept from its last print, and refuses without layouts.
+TEST_F(PropostaCestaTest, TheLabelsOfAProposalSentToProduction)
+{
+    respostas.AceitarAvisos();
+    TPropostaCesta p = proposta({item(200, 6000, 1)});
+    const int codigo = GravarPropostaCesta(dbkuo(), p);
+    auto* f = abrir<TFormCestaProp>("formcestaprop");
+    for (const char* estado : {"", "EX", "AA"}) {
+        SCOPED_TRACE(estado);
+        if (*estado)
+            sql(QString("delete from op; insert into op (opcod, opempparcod, opsta, opcbpropcod) values (7, 1, '%1', %2)")
+                    .arg(QLatin1String(estado))
+                    .arg(codigo)
+                    .toUtf8()
+                    .constData());
+        f->Carregar(codigo);
+        EXPECT_EQ(f->tbEtiquetas->isEnabled(), QByteArray(estado) == "AA");
+    }
+    {
+        TFormCestaPropEtiq semLayout(codigo);
+        semLayout.tbImprimirClick();
+        EXPECT_EQ(respostas.TextosMensagens().last(), QString::fromUtf8("Não há layout's de Etiquetas disponíveis."));
+    }
+    TImpressoraEtiquetaSimulada impressora;
+    sql(QString("insert into impressora (impr_nome, impr_porta) values ('ETIQUETAS', '%1');"
+                "create view vw_etiqueta_cesta as select cbpropcod as procod, cbpropdes as prodes from cbprop;"
+                "insert into layetiq (leempparcod, lecod, ledes, letipo, leview, lemodelo, leporta, lecolunas, "
+                "le_dif_colunas) values (1, 60, 'A GONDOLA', 0, 'vw_etiqueta', 1, '%1', 1, 300), "
+                "(1, 61, 'CESTAS', 0, 'vw_etiqueta_cesta', 1, '%1', 1, 300);"
+                "insert into layetiq_it (itempparcod, itlecod, itcampo, itfonte, itmultiplicadorh, itmultiplicadorv, "
+                "itvertical, ithorizontal) values (1, 61, 'prodes', 2, 1, 1, 20, 10)")
+            .arg(impressora.Porta())
+            .toUtf8()
+            .constData());
+    GravarValorRegistro(QStringLiteral("cesta_prop_etiq_lecod"), QStringLiteral("61"));
+    TFormCestaPropEtiq etiquetas(codigo);
+    EXPECT_EQ(etiquetas.QueryLayouts[u"lecod"].AsInteger(), 61);
+    EXPECT_EQ(etiquetas.EditCodigo->text(), QString::number(codigo));
+    etiquetas.EditQtde->setText(QStringLiteral("x")); // not a number: one label
+    etiquetas.tbImprimirClick();
+    EXPECT_EQ(impressora.Recebido().count("CESTA DO CLIENTE"), 1) << impressora.Recebido().toStdString();
+    GravarValorRegistro(QStringLiteral("cesta_prop_etiq_lecod"), QString());
     f->close();
 }
 

@@ -1,6 +1,7 @@
 #include "UnFormCestaProp.h"
 #include "UnFormCestaPropBusca.h"
 #include "UnFormCestaPropBuscaPro.h"
+#include "UnFormCestaPropEtiq.h"
 
 #include "framework/data/Decimal.h"
 
@@ -180,8 +181,8 @@ void TFormCestaProp::atualizarEstado()
     tbProduzir->setEnabled(tbDesaprovar->isEnabled());
     for (QToolButton* b : {tbSalvarComo, tbImprimir, tbImprimirValor, tbImprimirProducao})
         b->setEnabled(!Editando && existe);
-    // The labels need the label dialog, which comes with the production of proposals.
-    tbEtiquetas->setEnabled(false);
+    // Labels only for a proposal sent to production.
+    tbEtiquetas->setEnabled(!Editando && existe && EnviadaProducaoPropostaCesta(Proposta.Codigo));
     for (const char* nome : {"bbLivro", "bbCobranca", "bbPlano", "bbCliente", "bbClienteUf", "bbClienteMun", "bbCesta",
                              "bbPro", "BtnCarregarCesta"})
         if (auto* b = Componentes.Controle<QWidget>(QString::fromLatin1(nome)))
@@ -633,6 +634,14 @@ void TFormCestaProp::imprimirProposta(bool ValorUnitario)
     if (ValorUnitario)
         relatorio.AdicionarParametro(QStringLiteral("P_VLUNIT"), QStringLiteral("S"));
     relatorio.Executar(0);
+}
+
+void TFormCestaProp::tbEtiquetasClick()
+{
+    if (Editando || Proposta.Codigo <= 0)
+        return;
+    TFormCestaPropEtiq etiquetas(Proposta.Codigo, this);
+    etiquetas.ShowModal();
 }
 
 void TFormCestaProp::tbImprimirClick() { imprimirProposta(false); }

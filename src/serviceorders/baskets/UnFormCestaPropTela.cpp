@@ -32,7 +32,7 @@ const TDeclaracaoTela& DeclaracaoFormCestaProp()
           Botao("tbAprovar", "A&provar").Em(&F::tbAprovar),
           Botao("tbDesaprovar", "Desaprovar").Em(&F::tbDesaprovar),
           Botao("tbProduzir", "Produzir").Em(&F::tbProduzir),
-          Botao("tbEtiquetas", "Etiquetas").Em(&F::tbEtiquetas),
+          Botao("tbEtiquetas", "Etiquetas").Em(&F::tbEtiquetas).AoClicar(&F::tbEtiquetasClick),
           Botao("tbImprimirProducao", "Impr.Prod").Em(&F::tbImprimirProducao).AoClicar(&F::tbImprimirProducaoClick),
           Botao("tbSair", "&Sair").Em(&F::tbSair).AoClicar(&F::tbSairClick),
         Fim(),

@@ -291,6 +291,13 @@ int GravarPropostaCesta(TDatabase& Banco, TPropostaCesta& p, const QString& Acao
     });
 }
 
+bool EnviadaProducaoPropostaCesta(int Codigo)
+{
+    return AbrirConsultaValor(QStringLiteral("select count(*) from op where opcbpropcod = :0 and opsta <> 'EX'"), Codigo)
+               .toInt()
+           > 0;
+}
+
 void ExcluirPropostaCesta(TDatabase& Banco, int Codigo)
 {
     TControleTransacao::Executar(Banco, [&] {

@@ -102,6 +102,9 @@ int GravarPropostaCesta(TDatabase& Banco, TPropostaCesta& Proposta, const QStrin
 // Deletes a pending proposal with its items; refused when it is approved (or gone).
 void ExcluirPropostaCesta(TDatabase& Banco, int Codigo);
 
+// True while a production order not deleted comes from the proposal.
+bool EnviadaProducaoPropostaCesta(int Codigo);
+
 inline constexpr const char* kPropostaAprovadaAlterar = "Proposta não pode ser alterada depois de aprovada.";
 inline constexpr const char* kPropostaAprovadaExcluir = "Proposta já foi aprovada e não pode ser excluída.";
 
