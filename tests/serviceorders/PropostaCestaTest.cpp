@@ -156,16 +156,22 @@ TEST_F(PropostaCestaTest, TheScreensCasesAsATable)
          "Crítica: \r\n** Produto OLEO sem preço de venda.\r\n\r\nNão é possível continuar! Retire o item da proposta ou "
          "precifique-o.",
          false},
-        {"a product entered twice is one item", {{200, "1"}, {200, "4"}}, {}, "Proposta gravada com sucesso!", true},
+        // A product entered again: "Registro já existente"; "&Excluir", confirmed, removes the item (the entry is
+        // cleared, so the quantity typed next has no product).
+        {"a product entered again and deleted", {{200, "1"}, {201, "1"}, {200, "1"}}, {mrNo, mrYes},
+         "Proposta gravada com sucesso!", true},
+        {"a product entered again and cancelled", {{200, "1"}, {200, "1"}}, {mrCancel}, "Informe o produto", true},
+        // "&Alterar" loads the item into the entry: the quantity typed replaces its own.
+        {"a product entered twice is one item", {{200, "1"}, {200, "4"}}, {mrYes}, "Proposta gravada com sucesso!", true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         sql("delete from cbpropi; delete from cbprop");
         TFormCestaProp* f = novaProposta();
-        for (const auto& [produto, quantidade] : c.itens)
-            incluir(f, produto, quantidade);
         for (int r : c.respostas)
             respostas.Responder(r);
+        for (const auto& [produto, quantidade] : c.itens)
+            incluir(f, produto, quantidade);
         clicar(f, "tbGravar");
         EXPECT_TRUE(respostas.TextosMensagens().contains(QString::fromUtf8(c.mensagem)))
             << respostas.TextosMensagens().join('|').toStdString();

@@ -14,12 +14,15 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "reports/UnRelatorioJasper.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace tavoren {
 
@@ -148,6 +151,17 @@ TFormCestaProp::TFormCestaProp(QWidget* parent)
     if (auto* d = Componentes.Controle<QWidget>(QStringLiteral("EditClienteUfDes")))
         d->hide();
     QueryHistorico.AfterScroll = [this](TDataSet&) { lerItensHistorico(); };
+    // Items without stock in orange, without price in blue (the legend's colours).
+    DBGridItens->OnDrawColumnCell = [this](TDBGrid& g, QPainter& canvas, const QRect& r, int linha, int,
+                                           TColumn& coluna, bool selecionada) {
+        QColor cor(Qt::black);
+        if (Itens.RecordValue(linha, Itens[u"estqtdedisp"].Index()).toDouble() < 1)
+            cor = QColor(255, 128, 0);
+        if (Itens.RecordValue(linha, Itens[u"cbpropivl"].Index()).toDouble() == 0)
+            cor = QColor(0, 128, 255);
+        g.DefaultDrawColumnCell(canvas, r, linha, coluna, selecionada, cor);
+    };
+    DBGridItens->OnDblClick = [this](TDBGrid&) { EditarItemAtual(); };
     setWindowTitle(QStringLiteral("Proposta de Cesta Básica"));
     Itens.Open();
     ComboApresentacao->addItems(ApresentacoesVendasAcumuladas());
@@ -202,6 +216,7 @@ void TFormCestaProp::atualizarEstado()
 
 void TFormCestaProp::mostrar()
 {
+    limparEntrada();
     const TPropostaCesta& p = Proposta;
     EditDescricao->setText(p.Descricao);
     const auto codigo = [](int v) { return v > 0 ? QString::number(v) : QString(); };
@@ -495,6 +510,10 @@ void TFormCestaProp::bbProClick()
 void TFormCestaProp::EditProCodExit()
 {
     const int produto = inteiro(EditProCod);
+    // Left with the code it had: the entry stays as it is.
+    if (produto > 0 && produto == m_produtoEntrada)
+        return;
+    m_produtoEntrada = produto;
     EditProDes->clear();
     EditPreco->clear();
     EditDisponivel->clear();
@@ -510,6 +529,48 @@ void TFormCestaProp::EditProCodExit()
     EditProDes->setText(l[0].Descricao);
     EditPreco->setText(centavosTexto(l[0].Preco));
     EditDisponivel->setText(FloatToStr(l[0].Disponivel));
+    VerificarItemExistente();
+}
+
+void TFormCestaProp::limparEntrada()
+{
+    for (QLineEdit* e : {EditProCod, EditProDes, EditPreco, EditDisponivel, EditQtde})
+        e->clear();
+    m_produtoEntrada = 0;
+}
+
+void TFormCestaProp::VerificarItemExistente()
+{
+    const int produto = inteiro(EditProCod);
+    const auto existente = std::find_if(Proposta.Itens.begin(), Proposta.Itens.end(),
+                                        [produto](const TItemPropostaCesta& i) { return i.Produto == produto; });
+    if (!Editando || produto <= 0 || existente == Proposta.Itens.end())
+        return;
+    const QString escolha = PerguntarRegistroExistente();
+    if (escolha == QLatin1String("mrAlterar")) {
+        EditProCod->setText(QString::number(existente->Produto));
+        EditProDes->setText(existente->Descricao);
+        EditPreco->setText(centavosTexto(existente->Preco));
+        EditDisponivel->setText(FloatToStr(existente->Disponivel));
+        EditQtde->setText(QString::number(existente->Quantidade));
+        m_produtoEntrada = produto;
+        EditQtde->setFocus();
+        return;
+    }
+    if (escolha == QLatin1String("mrExcluir")) {
+        Proposta.Itens.erase(existente);
+        mostrarItens();
+    }
+    limparEntrada();
+}
+
+void TFormCestaProp::EditarItemAtual()
+{
+    if (!Editando || !Itens.Active() || Itens.IsEmpty())
+        return;
+    EditProCod->setText(Itens[u"cbpropiprocod"].AsString());
+    m_produtoEntrada = Itens[u"cbpropiprocod"].AsInteger();
+    VerificarItemExistente();
 }
 
 void TFormCestaProp::AdicionarItem()
@@ -535,8 +596,7 @@ void TFormCestaProp::AdicionarItem()
     novo.Quantidade = quantidade;
     novo.Disponivel = StrToFloatDef(EditDisponivel->text(), 0);
     MesclarComponentesCesta(Proposta.Itens, {novo});
-    for (QLineEdit* e : {EditProCod, EditProDes, EditPreco, EditDisponivel, EditQtde})
-        e->clear();
+    limparEntrada();
     EditProCod->setFocus();
     lerTela();
     mostrarItens();

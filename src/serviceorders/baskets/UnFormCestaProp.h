@@ -85,6 +85,11 @@ public:
     void AdicionarItem();
     // Leaving the product edit with a code: its description, price and free stock.
     void EditProCodExit();
+    // A product entered that the proposal already has: "Registro já existente": "&Alterar" loads the item into the
+    // entry, "&Excluir" removes it, "Cancelar" clears the entry. Only while inserting or altering.
+    void VerificarItemExistente();
+    // Double click on an item: its product entered, with the same question.
+    void EditarItemAtual();
     // The product search (book, collection type and plan first); the chosen product loaded into the entry.
     void bbProClick();
     // The reference basket's components taken into the items.
@@ -118,6 +123,8 @@ private:
     void mostrarCenarios(qint64 ValorVenda);
     void imprimirProposta(bool ValorUnitario);
     void lerItensHistorico();
+    void limparEntrada();
+    int m_produtoEntrada = 0; // the product whose entry the edits show
     void atualizarEstado();
     QList<TItemPropostaCesta> lerItens(const QString& SQL, const QVariantList& Parametros);
 };
