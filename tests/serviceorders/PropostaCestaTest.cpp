@@ -372,7 +372,8 @@ TEST_F(PropostaCestaTest, AReferenceBasketMergesWithTheTypedItems)
     outra->close();
     f->PageControlProposta->setCurrentIndex(1);
     FotografarTela(f, TRetrato{.Abas = "PageControlProposta", .Aba = 1,
-                               .Textos = {{"DBGridItens[1,1]", "FEIJAO"}, {"LabelItens", "Itens: 3"}}});
+                               .Textos = {{"DBGridItens[1,1]", "FEIJAO"}, {"DBGridItens[2,1]", "OLEO"},
+                                          {"LabelItens", "Itens: 3"}, {"LabelSemPreco", QString::fromUtf8("Sem Preço")}}});
 }
 
 TEST_F(PropostaCestaTest, ApprovedElsewhereOrAFailingMemoChangesNothing)

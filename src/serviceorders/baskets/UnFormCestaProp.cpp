@@ -190,9 +190,9 @@ void TFormCestaProp::atualizarEstado()
     tbAlterar->setEnabled(!Editando && existe);
     tbGravar->setEnabled(Editando);
     tbExcluir->setEnabled(!Editando && existe);
-    tbAprovar->setEnabled(!Editando && existe && Proposta.Status == QLatin1String("P"));
-    tbDesaprovar->setEnabled(!Editando && existe && Proposta.Status == QLatin1String("A"));
-    tbProduzir->setEnabled(tbDesaprovar->isEnabled());
+    // Approval, disapproval and production (the basket product and its production order) are not on this screen yet.
+    for (QToolButton* b : {tbAprovar, tbDesaprovar, tbProduzir})
+        b->setEnabled(false);
     for (QToolButton* b : {tbSalvarComo, tbImprimir, tbImprimirValor, tbImprimirProducao})
         b->setEnabled(!Editando && existe);
     // Labels only for a proposal sent to production.

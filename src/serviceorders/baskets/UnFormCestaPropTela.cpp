@@ -42,7 +42,7 @@ const TDeclaracaoTela& DeclaracaoFormCestaProp()
             Rotulo("PanelCodigo", " Código => ").Colunas(2).Em(&F::PanelCodigo),
             Rotulo("LabelStatus", "").Colunas(2).Em(&F::LabelStatus),
             Linha(),
-            Abas("PageControlProposta").Colunas(8).Esticada().Em(&F::PageControlProposta),
+            Abas("PageControlProposta").Colunas(14).Esticada().Em(&F::PageControlProposta),
               Pagina("TabDados", "Proposta"),
                 Edit("EditDescricao", "Descrição").Colunas(4).Em(&F::EditDescricao),
                 Linha(),
@@ -89,7 +89,7 @@ const TDeclaracaoTela& DeclaracaoFormCestaProp()
                 Edit("EditValorVenda", "Vl.Ven").Dinheiro().Em(&F::EditValorVenda).AoSair(&F::EditValorVendaExit),
                 Linha(),
                 tavoren::Grade("DBGridCenarios", "cenarios",
-                               {{"linha", "", 60}, {"c1", "+3%", 75}, {"c2", "+2%", 75}, {"c3", "+1%", 75},
+                               {{"linha", " ", 60}, {"c1", "+3%", 75}, {"c2", "+2%", 75}, {"c3", "+1%", 75},
                                 {"c4", "0%", 75}, {"c5", "-1%", 75}, {"c6", "-2%", 75}, {"c7", "-3%", 75}})
                     .Colunas(6).Em(&F::DBGridCenarios),
                 Esticar(),
@@ -107,7 +107,7 @@ const TDeclaracaoTela& DeclaracaoFormCestaProp()
                                 {"cbpropiqtde", "Qtde", 70}, {"cbpropivl", "Vl.Unit", 90, ColunaDinheiro},
                                 {"linha", "Vl.Total", 90, ColunaDinheiro}, {"venda", "Vl.Ven", 90, ColunaDinheiro},
                                 {"estqtdedisp", "Estoque", 70}})
-                    .Colunas(8).Esticada().Em(&F::DBGridItens),
+                    .Colunas(12).Esticada().Em(&F::DBGridItens),
                 Linha(),
                 Rotulo("LabelItens", "Itens: 0").Colunas(2).Em(&F::LabelItens),
                 Rotulo("LabelValores", "").Colunas(4).Em(&F::LabelValores),
