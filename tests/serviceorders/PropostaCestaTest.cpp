@@ -367,6 +367,8 @@ TEST_F(PropostaCestaTest, AReferenceBasketMergesWithTheTypedItems)
     });
     clicar(outra, "tbBuscar");
     EXPECT_EQ(outra->EditDescricao->text(), "CESTA DO CLIENTE");
+    for (const auto& [nome, texto] : {std::pair{"EditLivroDes", "LIVRO"}, {"EditClienteDes", "CLIENTE"}})
+        EXPECT_EQ(Achar<QLineEdit>(outra, nome)->text(), QString::fromLatin1(texto)) << nome;
     EXPECT_EQ(outra->Proposta.Itens.size(), 2);
     EXPECT_TRUE(outra->tbAlterar->isEnabled());
     outra->close();

@@ -110,6 +110,12 @@ const char* const kSqlHistoricoItens =
     "round(nfivl / nullif(nfiqtde, 0), 2) as vlunit, nfivl as valor "
     "from nfi join pro on procod = nfiprocod where nfinfcod = :0 order by nfiseq, nfiprocod";
 
+// The names of the proposal's codes, in one statement.
+const char* const kSqlDescricoes =
+    "select (select lpdes from lp where lpcod = :lp), (select tcdes from tc where tccod = :tc), "
+    "(select plpgdes from plpg where plpgcod = :plpg), (select pardes from par where parcod = :cli), "
+    "(select prodes from pro where procod = :cesta), (select mundes from mun where muncod = :mun)";
+
 QDate lerData(const QLineEdit* e) { return QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy")); }
 
 } // namespace
@@ -238,8 +244,22 @@ void TFormCestaProp::mostrar()
     MemoObs->setPlainText(p.Observacao);
     MemoObsSep->setPlainText(p.ObservacaoSeparacao);
     MemoObsNF->setPlainText(p.ObservacaoNota);
+    mostrarDescricoes();
     mostrarItens();
     atualizarEstado();
+}
+
+void TFormCestaProp::mostrarDescricoes()
+{
+    const TPropostaCesta& p = Proposta;
+    TQuery q;
+    q.SetSQL(QString::fromLatin1(kSqlDescricoes));
+    q.Open(QVariantList{p.LivroPreco, p.Cobranca, p.Plano, p.Cliente, p.CestaReferencia, p.ClienteMunicipio});
+    const char* const nomes[] = {"EditLivroDes", "EditCobrancaDes", "EditPlanoDes",
+                                 "EditClienteDes", "EditCestaDes", "EditClienteMunDes"};
+    for (int i = 0; i < 6; ++i)
+        if (auto* d = Componentes.Controle<QLineEdit>(QString::fromLatin1(nomes[i])))
+            d->setText(q.Fields(i).AsString().trimmed());
 }
 
 void TFormCestaProp::mostrarItens()

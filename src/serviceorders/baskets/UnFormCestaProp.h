@@ -121,6 +121,7 @@ private:
     void mostrar();
     void mostrarItens();
     void mostrarCenarios(qint64 ValorVenda);
+    void mostrarDescricoes();
     void imprimirProposta(bool ValorUnitario);
     void lerItensHistorico();
     void limparEntrada();
