@@ -5,7 +5,9 @@
 #include "serviceorders/baskets/UnFormCestaProp.h"
 #include "serviceorders/baskets/UnFormCestaPropBusca.h"
 #include "serviceorders/baskets/UnFormCestaPropBuscaPro.h"
-#include "serviceorders/baskets/UnFormCestaPropEtiq.h"
+#include "devices/labelprinting/TelasEtiquetas.h"
+#include "devices/labelprinting/UnFormCestaPropEtiq.h"
+#include "framework/dispatch/UnTelas.h"
 #include "tests/devices/labels/ImpressoraEtiquetaSimulada.h"
 #include "tests/registers/RegistrosTest.h"
 #include "tests/support/ProgramaExterno.h"
@@ -689,11 +691,17 @@ TEST_F(PropostaCestaTest, TheLabelsOfAProposalSentToProduction)
         f->Carregar(codigo);
         EXPECT_EQ(f->tbEtiquetas->isEnabled(), QByteArray(estado) == "AA");
     }
-    {
-        TFormCestaPropEtiq semLayout(codigo);
-        semLayout.tbImprimirClick();
-        EXPECT_EQ(respostas.TextosMensagens().last(), QString::fromUtf8("Não há layout's de Etiquetas disponíveis."));
-    }
+    // Opened by its class with the proposal's code; without layouts nothing prints.
+    InstalarTelasEtiquetas();
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto& d = static_cast<TFormCestaPropEtiq&>(w);
+        d.show();
+        EXPECT_EQ(d.EditCodigo->text(), QString::number(codigo));
+        d.tbImprimirClick();
+        return int(mrCancel);
+    });
+    clicar(f, "tbEtiquetas");
+    EXPECT_EQ(respostas.TextosMensagens().last(), QString::fromUtf8("Não há layout's de Etiquetas disponíveis."));
     TImpressoraEtiquetaSimulada impressora;
     sql(QString("insert into impressora (impr_nome, impr_porta) values ('ETIQUETAS', '%1');"
                 "create view vw_etiqueta_cesta as select cbpropcod as procod, cbpropdes as prodes from cbprop;"
@@ -706,9 +714,10 @@ TEST_F(PropostaCestaTest, TheLabelsOfAProposalSentToProduction)
             .toUtf8()
             .constData());
     GravarValorRegistro(QStringLiteral("cesta_prop_etiq_lecod"), QStringLiteral("61"));
-    TFormCestaPropEtiq etiquetas(codigo);
+    TFormCestaPropEtiq etiquetas;
+    etiquetas.setProperty("Proposta", codigo);
+    MostrarAtiva(&etiquetas);
     EXPECT_EQ(etiquetas.QueryLayouts[u"lecod"].AsInteger(), 61);
-    EXPECT_EQ(etiquetas.EditCodigo->text(), QString::number(codigo));
     etiquetas.EditQtde->setText(QStringLiteral("x")); // not a number: one label
     etiquetas.tbImprimirClick();
     EXPECT_EQ(impressora.Recebido().count("CESTA DO CLIENTE"), 1) << impressora.Recebido().toStdString();

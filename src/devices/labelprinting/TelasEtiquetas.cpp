@@ -1,5 +1,6 @@
 #include "TelasEtiquetas.h"
 
+#include "UnFormCestaPropEtiq.h"
 #include "UnFormImprEtiq.h"
 #include "UnFormLayEtiqZebra.h"
 #include "UnFrmConfGEtiq.h"
@@ -12,6 +13,7 @@ void InstalarTelasEtiquetas()
     RegistrarClasseTela(QStringLiteral("TFormLayEtiqZebra"), [] { return new TFormLayEtiqZebra; });
     RegistrarClasseTela(QStringLiteral("TFormImprEtiq"), [] { return new TFormImprEtiq; });
     RegistrarClasseTela(QStringLiteral("TFrmConfGEtiq"), [] { return new TFrmConfGEtiq; });
+    RegistrarClasseTela(QStringLiteral("TFormCestaPropEtiq"), [] { return new TFormCestaPropEtiq; });
 }
 
 } // namespace tavoren

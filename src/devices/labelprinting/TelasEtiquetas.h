@@ -2,8 +2,8 @@
 
 namespace tavoren {
 
-// Registers the label screens with the screen opener: the label layouts, the product label print and the sheets of
-// labels.
+// Registers the label screens with the screen opener: the label layouts, the product label print, the sheets of
+// labels and the labels of a food-basket proposal.
 void InstalarTelasEtiquetas();
 
 } // namespace tavoren

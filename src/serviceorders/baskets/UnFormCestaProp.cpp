@@ -1,13 +1,13 @@
 #include "UnFormCestaProp.h"
 #include "UnFormCestaPropBusca.h"
 #include "UnFormCestaPropBuscaPro.h"
-#include "UnFormCestaPropEtiq.h"
 
 #include "framework/data/Decimal.h"
 
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
+#include "framework/dispatch/UnTelas.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/search/UnCriadorLookup.h"
 #include "framework/widgets/DBGrid.h"
@@ -23,6 +23,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <memory>
 
 namespace tavoren {
 
@@ -720,8 +721,15 @@ void TFormCestaProp::tbEtiquetasClick()
 {
     if (Editando || Proposta.Codigo <= 0)
         return;
-    TFormCestaPropEtiq etiquetas(Proposta.Codigo, this);
-    etiquetas.ShowModal();
+    // The label dialog belongs to the label printing, which this room does not reach: opened by its class.
+    if (!TelaConstruida(QStringLiteral("TFormCestaPropEtiq"))) {
+        MostrarMensagem(MensagemTelaNaoConstruida(QStringLiteral("Impressão de Etiqueta")), tmAdvertencia);
+        return;
+    }
+    std::unique_ptr<QWidget> tela(CriarTelaClasse(QStringLiteral("TFormCestaPropEtiq")));
+    tela->setProperty("Proposta", Proposta.Codigo);
+    if (auto* dialogo = qobject_cast<TFormBase*>(tela.get()))
+        dialogo->ShowModal();
 }
 
 void TFormCestaProp::tbImprimirClick() { imprimirProposta(false); }

@@ -103,7 +103,7 @@ public:
     void tbImprimirClick();
     void tbImprimirValorClick();
     void tbImprimirProducaoClick();
-    // "Etiquetas": the label dialog over the proposal's code.
+    // "Etiquetas": the label dialog (TFormCestaPropEtiq, by its class) over the proposal's code.
     void tbEtiquetasClick();
     // The municipality's list needs the state; the reference basket's needs book, collection type and plan, and a
     // basket chosen from it brings its components (a typed code is only checked).

@@ -14,19 +14,24 @@ namespace {
 const QString kRegistroLayout = QStringLiteral("cesta_prop_etiq_lecod");
 } // namespace
 
-TFormCestaPropEtiq::TFormCestaPropEtiq(int Proposta, QWidget* parent) : TFormBase(parent), DsLayouts(&QueryLayouts, false)
+TFormCestaPropEtiq::TFormCestaPropEtiq(QWidget* parent) : TFormBase(parent), DsLayouts(&QueryLayouts, false)
 {
     QueryLayouts.Name = QStringLiteral("QueryLayouts");
     Componentes.Construir(AreaCliente(), DeclaracaoFormCestaPropEtiq(), {{"layouts", &DsLayouts}});
     setWindowTitle(QStringLiteral("Impressão de Etiqueta"));
     MemoLog->hide();
-    EditCodigo->setText(QString::number(Proposta));
     EditQtde->setText(QStringLiteral("1"));
     QueryLayouts.SetSQL(QStringLiteral("select lecod, ledes from layetiq order by ledes"));
     QueryLayouts.Open();
     const int guardado = LerValorRegistro(kRegistroLayout).toInt();
     if (guardado > 0)
         QueryLayouts.Locate(QStringLiteral("lecod"), guardado);
+}
+
+void TFormCestaPropEtiq::FormShow()
+{
+    TFormBase::FormShow();
+    EditCodigo->setText(property("Proposta").toString());
 }
 
 void TFormCestaPropEtiq::tbImprimirClick()

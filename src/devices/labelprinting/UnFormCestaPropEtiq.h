@@ -1,7 +1,8 @@
 #pragma once
 // "Impressão de Etiqueta": the labels of a basket proposal sent to production, printed with a label layout chosen
 // from every layout (the last one used kept in the user's value "cesta_prop_etiq_lecod"); the layout's view reads
-// the proposal's code as its product code. The components are declared in UnFormCestaPropEtiqTela.cpp.
+// the proposal's code as its product code. The proposal screen opens it by class (TelasEtiquetas.h) with the code in
+// the property "Proposta". The components are declared in UnFormCestaPropEtiqTela.cpp.
 
 #include "framework/data/DataSet.h"
 #include "framework/widgets/ConstrutorTela.h"
@@ -19,7 +20,7 @@ const TDeclaracaoTela& DeclaracaoFormCestaPropEtiq();
 class TFormCestaPropEtiq : public TFormBase {
     Q_OBJECT
 public:
-    explicit TFormCestaPropEtiq(int Proposta, QWidget* parent = nullptr);
+    explicit TFormCestaPropEtiq(QWidget* parent = nullptr);
 
     TQuery QueryLayouts;
     TDataSource DsLayouts;
@@ -33,6 +34,8 @@ public:
 
     // Esc: closes an empty list; otherwise, confirmed, gives up (the list emptied).
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    // The code of the property "Proposta".
+    void FormShow() override;
 };
 
 } // namespace tavoren
