@@ -563,16 +563,21 @@ TEST_F(PropostaCestaTest, TheCodeEditsLookTheirCodesUp)
     EXPECT_EQ(descricao("EditClienteDes"), u"CLIENTE");
     EXPECT_EQ(descricao("EditCestaDes"), u"CESTA A");
     EXPECT_TRUE(f->Proposta.Itens.isEmpty());
+    // The list's descriptions read, then the row of the code chosen.
     QStringList lista;
-    respostas.ResponderDialogo([&lista](QWidget& w) {
-        auto& l = static_cast<TFormL&>(w);
-        l.show();
-        for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
-            lista << l.QueryLoc.Fields(1).AsString();
-        EXPECT_TRUE(l.QueryLoc.Locate(QStringLiteral("Código"), 210));
-        l.DBGridBDblClick();
-        return l.ModalResult();
-    });
+    const auto escolher = [&](const char* coluna, int codigo) {
+        lista.clear();
+        respostas.ResponderDialogo([&lista, coluna, codigo](QWidget& w) {
+            auto& l = static_cast<TFormL&>(w);
+            l.show();
+            for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
+                lista << l.QueryLoc.Fields(1).AsString();
+            EXPECT_TRUE(l.QueryLoc.Locate(QString::fromUtf8(coluna), codigo));
+            l.DBGridBDblClick();
+            return l.ModalResult();
+        });
+    };
+    escolher("Código", 210);
     f->bbCestaClick();
     EXPECT_EQ(lista, QStringList{"CESTA A"}); // baskets only
     QStringList itens;
@@ -580,17 +585,8 @@ TEST_F(PropostaCestaTest, TheCodeEditsLookTheirCodesUp)
         itens << QStringLiteral("%1x%2@%3").arg(i.Produto).arg(i.Quantidade).arg(i.Preco);
     EXPECT_EQ(itens.join(' '), "201x2@4000 202x1@0");
     // The state's municipalities only.
-    lista.clear();
     digitar(f, "EditClienteUf", "ZZ");
-    respostas.ResponderDialogo([&lista](QWidget& w) {
-        auto& l = static_cast<TFormL&>(w);
-        l.show();
-        for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
-            lista << l.QueryLoc.Fields(1).AsString();
-        EXPECT_TRUE(l.QueryLoc.Locate(QStringLiteral("código"), 9902));
-        l.DBGridBDblClick();
-        return l.ModalResult();
-    });
+    escolher("código", 9902);
     f->bbClienteMunClick();
     lista.sort();
     EXPECT_EQ(lista, QStringList({"CIDADE DO NORTE", "CIDADE DO SUL"}));

@@ -503,10 +503,8 @@ void TFormCestaProp::tbBuscarClick()
         Carregar(busca.CodigoEscolhido());
 }
 
-void TFormCestaProp::bbProClick()
+bool TFormCestaProp::condicoesInformadas()
 {
-    if (!Editando)
-        return;
     lerTela();
     const auto exigir = [](bool ok, const char* mensagem, QLineEdit* foco) {
         if (!ok) {
@@ -515,9 +513,16 @@ void TFormCestaProp::bbProClick()
         }
         return ok;
     };
-    if (!exigir(Proposta.LivroPreco > 0, "Informe o Livro de Preço.", EditLivro)
-        || !exigir(Proposta.Cobranca > 0, "Informe a Cobrança.", EditCobranca)
-        || !exigir(Proposta.Plano > 0, "Informe o Plano de Pagamento.", EditPlano))
+    return exigir(Proposta.LivroPreco > 0, "Informe o Livro de Preço.", EditLivro)
+           && exigir(Proposta.Cobranca > 0, "Informe a Cobrança.", EditCobranca)
+           && exigir(Proposta.Plano > 0, "Informe o Plano de Pagamento.", EditPlano);
+}
+
+void TFormCestaProp::bbProClick()
+{
+    if (!Editando)
+        return;
+    if (!condicoesInformadas())
         return;
     TFormCestaPropBuscaPro busca({Proposta.LivroPreco, Proposta.Cliente, Proposta.Plano, Proposta.Cobranca}, this);
     busca.ShowModal();
@@ -780,17 +785,7 @@ void TFormCestaProp::bbCestaClick()
         lookup->Pesquisar(EditCesta);
         return;
     }
-    lerTela();
-    const auto exigir = [](bool ok, const char* mensagem, QLineEdit* foco) {
-        if (!ok) {
-            MostrarMensagem(QString::fromUtf8(mensagem), tmAdvertencia);
-            foco->setFocus();
-        }
-        return ok;
-    };
-    if (!exigir(Proposta.LivroPreco > 0, "Informe o Livro de Preço.", EditLivro)
-        || !exigir(Proposta.Cobranca > 0, "Informe a Cobrança.", EditCobranca)
-        || !exigir(Proposta.Plano > 0, "Informe o Plano de Pagamento.", EditPlano))
+    if (!condicoesInformadas())
         return;
     if (lookup->Pesquisar(botao))
         CarregarCestaReferencia();

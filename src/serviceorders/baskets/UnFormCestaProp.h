@@ -125,6 +125,9 @@ private:
     void imprimirProposta(bool ValorUnitario);
     void lerItensHistorico();
     void limparEntrada();
+    // Book, collection type and plan typed (the product and basket lists need them); else the first missing is
+    // named and focused.
+    bool condicoesInformadas();
     int m_produtoEntrada = 0; // the product whose entry the edits show
     void atualizarEstado();
     QList<TItemPropostaCesta> lerItens(const QString& SQL, const QVariantList& Parametros);
