@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -175,6 +177,10 @@ TFormCestaProp::TFormCestaProp(QWidget* parent)
     ComboApresentacao->setCurrentIndex(0);
     ComboClassificacao->setCurrentIndex(0);
     connect(EditQtde, &QLineEdit::returnPressed, this, [this] { AdicionarItem(); });
+    // Whole quantities are asked for; a comma still passes, to be refused with its message.
+    EditQtde->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), EditQtde));
+    // Leaving the items page clears the entry.
+    connect(PageControlProposta, &QTabWidget::currentChanged, this, [this](int) { limparEntrada(); });
     const QDate hoje = ObterDataHoraServidor().date();
     EditVendasEmpresa->setText(QString::number(Sessao().Empresa));
     EditVendasInicio->setText(QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
