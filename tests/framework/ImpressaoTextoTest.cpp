@@ -67,6 +67,29 @@ TEST_F(ImpressaoTextoTest, ARunWritesSetUpOncePagesAndCopies)
     EXPECT_EQ(abridor.abertos, QStringList{ObterPastaDesktop() + QStringLiteral("/Teste.txt")});
 }
 
+// The code page appended to what a run holds: ASCII (long enough for the vectorized pass), Latin-1, the code page's
+// own 0x80 to 0x9F, and what it lacks (a C1 control, a character past it) as "?", the bytes before kept.
+TEST(Windows1252Test, TextAppendedInTheCodePage)
+{
+    const QString longo = QString(70, QLatin1Char('x')) + QStringLiteral("|");
+    const struct {
+        QString texto;
+        QByteArray bytes;
+    } casos[] = {
+        {longo, longo.toLatin1()},
+        {longo + QStringLiteral("ÇÃÉ"), longo.toLatin1() + "\xc7\xc3\xc9"},
+        {QStringLiteral("€ – ‘x’ Œ"), "\x80 \x96 \x91x\x92 \x8c"},
+        {QStringLiteral("a") + QChar(0x81) + QChar(0x0100) + QStringLiteral("b"), "a??b"},
+        {QString(), QByteArray()},
+    };
+    for (const auto& c : casos) {
+        QByteArray saida("antes:");
+        AcrescentarWindows1252(saida, c.texto);
+        EXPECT_EQ(saida, "antes:" + c.bytes) << c.texto.toStdString();
+        EXPECT_EQ(TextoWindows1252(c.texto), c.bytes);
+    }
+}
+
 TEST_F(ImpressaoTextoTest, ARefusedPortWritesNothingAndAnErrorClosesTheRunWithWhatItWrote)
 {
     EXPECT_THROW(TImpressaoTexto(QStringLiteral("/tmp/qualquer.txt"), QStringLiteral("x.txt")), EPortaRecusada);

@@ -153,8 +153,6 @@ private:
     void observacoes();
     void totais();
     void cabecalhoResumo();
-    // The summary's locality lines, read once for both passes.
-    void lerLocalidades();
 
     const TModeloMapaTexto& M;
     TAlvoMapa m_alvo;
@@ -181,8 +179,7 @@ private:
     QString m_linhaItem; // the item line being written, its buffer kept
     double m_qtdeAnterior = 0;
     QString m_qtdeTexto;
-    QStringList m_localidades;
-    QMap<int, QPair<double, double>> m_somasLocalidade; // the loaded lines' value and attended weight per locality
+    QStringList m_localidades; // the summary's locality lines, read once for both passes
 };
 
 void TMapaTexto::Preparar()
@@ -227,26 +224,39 @@ void TMapaTexto::Preparar()
     m_data = agora.toString(QStringLiteral("dd/MM/yyyy"));
     m_hora = agora.toString(QStringLiteral("hh:mm:ss"));
 
-    // The totals of the map's own orders (value, gross weight and volume of the loaded lines) and the summary's
-    // sums per locality, in one statement: the totals are the sum of the localities' rows.
+    // The summary in one statement: per locality of the orders' clients its orders and deliveries and the loaded
+    // lines' value, attended weight, gross weight and volume (summed per order first, so each order is one row of
+    // its locality); the map's totals are the sum of the rows, the summary's localities the rows of a locality
+    // that exists.
     {
         const std::unique_ptr<TQuery> s = consulta(
-            QStringLiteral("select cliloccod, coalesce(sum(case when pviqtdeatecar > 0 then ") + QLatin1String(M.Valor)
-            + QStringLiteral(" * pviqtdeatecar end), 0) as valor, coalesce(sum(case when pviqtdeatecar > 0 then "
-                             "uvepesobruto * pviqtdeate end), 0) as pesoatendido, coalesce(sum(case when pviqtdeatecar "
-                             "> 0 then uvepesobruto * pviqtdeatecar end), 0) as peso, coalesce(sum(case when "
-                             "pviqtdeatecar > 0 then uvevolume * pviqtdeatecar end), 0) as volume")
-            + QLatin1String(kItens) + QStringLiteral("left join cli on cliparcod = pvcliparcod") + QLatin1String(kVenda)
-            + QLatin1String(kEmbalagem) + QStringLiteral("where pvsta <> 'EX' and") + onde()
-            + QStringLiteral("group by cliloccod"));
-        TField &localidade = (*s)[u"cliloccod"], &valor = (*s)[u"valor"], &pesoAtendido = (*s)[u"pesoatendido"],
-               &peso = (*s)[u"peso"], &volume = (*s)[u"volume"];
-        for (; !s->Eof(); s->Next()) {
+            QStringLiteral("with pedidos as (select pvcod, pvcliparcod from pv") + QLatin1String(kVenda)
+            + QStringLiteral("where pvsta <> 'EX' and") + onde()
+            + QStringLiteral("), somas as (select pvipvcod, sum(") + QLatin1String(M.Valor)
+            + QStringLiteral(" * pviqtdeatecar) as valor, sum(uvepesobruto * pviqtdeate) as pesoatendido, "
+                             "sum(uvepesobruto * pviqtdeatecar) as peso, sum(uvevolume * pviqtdeatecar) as volume from "
+                             "pedidos join pvi on pvipvcod = pvcod and pvipvempparcod = :empresa")
+            + QLatin1String(kEmbalagem)
+            + QStringLiteral("where pviqtdeatecar > 0 group by pvipvcod) select cliloccod, loccod, locdes, munufsigla as "
+                             "uf, count(pvcod) as qtdepedidos, count(cliparcod) as qtdeentregas, coalesce(sum(valor), 0) "
+                             "as valor, coalesce(sum(pesoatendido), 0) as pesoatendido, coalesce(sum(peso), 0) as peso, "
+                             "coalesce(sum(volume), 0) as volume from pedidos left join somas on pvipvcod = pvcod left "
+                             "join cli on cliparcod = pvcliparcod left join loc on loccod = cliloccod left join mun on "
+                             "muncod = locmuncod group by cliloccod, loccod, locdes, munufsigla order by cliloccod"));
+        TQuery& q = *s;
+        TField &localidade = q[u"loccod"], &valor = q[u"valor"], &pesoAtendido = q[u"pesoatendido"], &peso = q[u"peso"],
+               &volume = q[u"volume"];
+        for (; !q.Eof(); q.Next()) {
             m_valor += valor.AsFloat();
             m_peso += peso.AsFloat();
             m_volume += volume.AsFloat();
-            if (!localidade.IsNull())
-                m_somasLocalidade.insert(localidade.AsInteger(), {valor.AsFloat(), pesoAtendido.AsFloat()});
+            if (m_totaisResumo && !localidade.IsNull())
+                m_localidades << AT(localidade.AsString(), 13, 'e') + AT(q[u"locdes"].AsString(), 50, 'e')
+                                     + AT(q[u"uf"].AsString(), 7, 'e')
+                                     + AT(FormatFloat(QStringLiteral("#,##0"), q[u"qtdepedidos"].AsFloat()), 12, 'e')
+                                     + AT(FormatFloat(QStringLiteral("#,##0"), q[u"qtdeentregas"].AsFloat()), 10, 'e')
+                                     + AT(FormatFloat(QStringLiteral("#,##0.00"), valor.AsFloat()), 20, 'd')
+                                     + AT(FormatFloat(QStringLiteral("#,##0.00"), pesoAtendido.AsFloat()), 20, 'd');
         }
     }
     // The loaded lines grouped first (product, packaging unit and multiple, and the columns the description's
@@ -273,8 +283,6 @@ void TMapaTexto::Preparar()
             m_itens << TItemMapa{produto.AsInteger(), descricao.AsString(), qtde.AsFloat(), endereco.AsString(),
                                  referencia.AsString(), unidade.AsString(), fracionado.AsString()};
     }
-    if (m_totaisResumo)
-        lerLocalidades();
 }
 
 void TMapaTexto::corpo()
@@ -500,27 +508,6 @@ void TMapaTexto::totais()
         if (caber(1))
             cabecalhoResumo();
         contada(l);
-    }
-}
-
-void TMapaTexto::lerLocalidades()
-{
-    // The localities: orders, deliveries (each order's client), value of the loaded lines and attended weight (read
-    // with the totals).
-    const std::unique_ptr<TQuery> q = consulta(
-        QStringLiteral("select loccod, locdes, munufsigla as uf, count(pvcod) as qtdepedidos, count(cliparcod) as "
-                       "qtdeentregas from pv join cli on pvcliparcod = cliparcod")
-        + QLatin1String(kVenda)
-        + QStringLiteral("join loc on cliloccod = loccod left join mun on muncod = locmuncod where pvsta <> 'EX' and")
-        + onde() + QStringLiteral("group by loccod, locdes, munufsigla order by loccod"));
-    for (; !q->Eof(); q->Next()) {
-        const QPair<double, double> s = m_somasLocalidade.value((*q)[u"loccod"].AsInteger());
-        m_localidades << AT((*q)[u"loccod"].AsString(), 13, 'e') + AT((*q)[u"locdes"].AsString(), 50, 'e')
-                             + AT((*q)[u"uf"].AsString(), 7, 'e')
-                             + AT(FormatFloat(QStringLiteral("#,##0"), (*q)[u"qtdepedidos"].AsFloat()), 12, 'e')
-                             + AT(FormatFloat(QStringLiteral("#,##0"), (*q)[u"qtdeentregas"].AsFloat()), 10, 'e')
-                             + AT(FormatFloat(QStringLiteral("#,##0.00"), s.first), 20, 'd')
-                             + AT(FormatFloat(QStringLiteral("#,##0.00"), s.second), 20, 'd');
     }
 }
 
