@@ -809,13 +809,13 @@ protected:
                 .toUtf8()
                 .constData());
     }
-    // The run of a key to `porta`: what the desktop file or the queue received.
-    QByteArray imprimir(const char* chave, const QString& filtro, const QString& porta)
+    // The run of a key to `porta`: what the desktop file (`nome`) or the queue received.
+    QByteArray imprimir(const char* chave, const QString& filtro, const QString& porta, const char* nome = "MapPedido.txt")
     {
         TFilaImpressaoDuplo fila;
         RegistrarDialogoImpressoras();
         AbridorArquivos abridor;
-        const QString arquivo = ObterPastaDesktop() + QStringLiteral("/MapPedido.txt");
+        const QString arquivo = ObterPastaDesktop() + QLatin1Char('/') + QLatin1String(nome);
         QFile::remove(arquivo);
         respostas.ResponderDialogo(impressora(porta));
         ImprimirMapaSeparacaoPedido(QLatin1String(chave), {}, MontarFiltroSQL(filtro));
@@ -863,6 +863,63 @@ TEST_F(MapaPedidoTest, TheKeysOfTheMapsPerOrder)
                      EFiltroImpressao);
     }
     EXPECT_TRUE(respostas.TextosMensagens().isEmpty());
+}
+
+// Every order map's key through the dispatcher, to the desktop file and to a printer, as golden files: orders 20 and
+// 21 with the break by address, the observations and the summary on.
+TEST_F(MapaPedidoTest, TheOrderMapsAsGoldenFiles)
+{
+    sql("update conf set confquebraend = 'S', confimpsummapsep = 'S', confimpobsmapsep = 'S' where confempparcod = 1;"
+        "update pro set proembmaster = 1; update pv set pvobsmapa = 'FRAGIL' where pvcod = 21");
+    const struct {
+        const char* chave;
+        const char* arquivo; // the desktop file the key writes
+        const char* golden;  // its golden files' name, "-porta" for the printer's bytes
+    } casos[] = {
+        {"tv_mapa_sep_ped_lay01", "Mapa.txt", "mapa-pedido-lay01"},
+        {"tv_mapa_sep_ped_lay02", "MapPedido.txt", "mapa-pedido-lay02"},
+        {"tv_mapa_sep_ped_lay03", "MapPedido.txt", "mapa-pedido-lay03"},
+        {"tv_mapa_sep_ped_lay04", "MapPedido.txt", "mapa-pedido-lay04"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.chave);
+        for (const char* porta : {"<Arquivo>", "fila_teste"}) {
+            const QByteArray bytes = imprimir(c.chave, QStringLiteral("P_PVCOD=0,20,21"), QLatin1String(porta), c.arquivo);
+            ASSERT_FALSE(bytes.isEmpty()) << porta;
+            const QString nome = QLatin1String(c.golden)
+                                 + (QLatin1String(porta) == QLatin1String(kPortaArquivo) ? QString() : QStringLiteral("-porta"));
+            ConferirGolden(mapaNormalizado(bytes).toLatin1(), CaminhoFonte(TAVOREN_GOLDEN "/") + nome + QStringLiteral(".txt"));
+        }
+    }
+    EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << respostas.TextosMensagens().join(u'|').toStdString();
+}
+
+// lay04's order block asks for 5 lines: after 50 items and the rule it begins at line 57 and is written on the
+// page down to line 63 (the closing rule then finds no room); after 51 items it begins at 58 and goes to a new page
+// under its header.
+TEST_F(MapaPedidoTest, Lay04sOrderBlockAtLine57Or58AsGoldenFiles)
+{
+    pedidoLongo(50);
+    const QByteArray linha57 = imprimir("tv_mapa_sep_ped_lay04", QStringLiteral("P_PVCOD=0,22"), QStringLiteral("fila_teste"));
+    const QList<QStringList> p57 = LerEscP(linha57).Paginas;
+    ASSERT_FALSE(p57.isEmpty());
+    ASSERT_EQ(p57[0].size(), 63);
+    EXPECT_TRUE(p57[0][55].startsWith(QString(137, QLatin1Char('='))));
+    EXPECT_TRUE(p57[0][58].startsWith(QStringLiteral("22      18/12/2026  51-ARMAZEM NORTE LTDA")));
+    EXPECT_EQ(p57[0][62], QString(137, QLatin1Char('-')));
+    ConferirGolden(mapaNormalizado(linha57).toLatin1(), CaminhoFonte(TAVOREN_GOLDEN "/mapa-pedido-lay04-linha57-porta.txt"));
+
+    sql("insert into pro (procod, prodes, prodeppcod, promarcascod, proncm, prosegcod, proqem, proref) values (1051, "
+        "'PRODUTO 1051', 1, 1, '10063021', 1, 1, 'R51');"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviuvessegcod, pviuveun, pviuvemult, "
+        "pviqtde, pviqtdeate, pviqtdeatecar, pvivvate, pvivlven) values (22, 1, 1051, 51, 5002, 1, 'PC', 1, 2, 1, 1, 3, 3)");
+    const QByteArray linha58 = imprimir("tv_mapa_sep_ped_lay04", QStringLiteral("P_PVCOD=0,22"), QStringLiteral("fila_teste"));
+    const QList<QStringList> p58 = LerEscP(linha58).Paginas;
+    ASSERT_GE(p58.size(), 2);
+    EXPECT_EQ(p58[0].size(), 57) << "the rule after the items is line 57";
+    EXPECT_TRUE(p58[1][0].contains(QStringLiteral("Pagina: 0002"))) << p58[1][0].toStdString();
+    EXPECT_TRUE(p58[1][6].startsWith(QStringLiteral("22      18/12/2026  51-ARMAZEM NORTE LTDA")));
+    ConferirGolden(mapaNormalizado(linha58).toLatin1(), CaminhoFonte(TAVOREN_GOLDEN "/mapa-pedido-lay04-linha58-porta.txt"));
 }
 
 // lay02 to the file: a page per order (form feeds in the file too), numbered 1 and 2; the items after the block's
