@@ -69,14 +69,16 @@ public:
         corpo();
         m_totalPaginas = m_pagina;
     }
-    // The pages, without the printer's opening.
-    QByteArray Imprimir()
+    // The pages after `Inicio` (the printer's opening, or nothing), in one buffer: a map is about a megabyte, a copy
+    // of it costs as much as writing it.
+    QByteArray Imprimir(const QByteArray& Inicio = QByteArray())
     {
         m_imprimindo = true;
         m_saida.clear();
-        m_saida.reserve(qsizetype(m_itens.size()) * 2 * (m_R + 8) + 16384);
+        m_saida.reserve(Inicio.size() + qsizetype(m_itens.size()) * 2 * (m_R + 8) + 16384);
+        m_saida += Inicio;
         corpo();
-        return m_saida;
+        return std::exchange(m_saida, QByteArray());
     }
     bool CargaDisponivel()
     {
@@ -565,7 +567,7 @@ QByteArray TextoMapaTexto(const TModeloMapaTexto& Modelo, const TAlvoMapa& Alvo,
     TMapaTexto mapa(Modelo, Alvo, Porta);
     mapa.Preparar();
     mapa.Contar();
-    return (Porta == QLatin1String(kPortaArquivo) ? QByteArray() : Modelo.Abertura) + mapa.Imprimir();
+    return mapa.Imprimir(Porta == QLatin1String(kPortaArquivo) ? QByteArray() : Modelo.Abertura);
 }
 
 bool ImprimirMapaTexto(const TModeloMapaTexto& Modelo, const TAlvoMapa& Alvo, const QString& Porta,
