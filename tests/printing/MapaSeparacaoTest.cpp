@@ -471,6 +471,25 @@ TEST_F(MapaSeparacaoTest, OrderMapsAndTheRunsThatPrintNothing)
                                           "Utilize o ambiente de ReImpressão do Mapa de separação.")}));
 }
 
+// A client without a locality: its order's lines count in the map's totals, the summary lists no locality for it;
+// on both layouts, whose summary is one statement.
+TEST_F(MapaSeparacaoTest, AClientWithoutLocalityCountsInTheTotalsOnly)
+{
+    sql("update conf set confimpsummapsep = 'S' where confempparcod = 1; update pvi set pvivlven = pvivvate;"
+        "update cli set cliloccod = null where cliparcod = 51");
+    for (const QByteArray& m : {TextoMapaSeparacaoPadrao(1, 10, QStringLiteral("()"), QStringLiteral("<Arquivo>")),
+                                TextoMapaSeparacaoCarregamento(MontarFiltroSQL(QStringLiteral("P_CARCOD=10&P_EMP=1")), {},
+                                                               QStringLiteral("<Arquivo>"))}) {
+        const QStringList l = LerEscP(m).Linhas();
+        EXPECT_TRUE(l.contains(QStringLiteral("Valor total:                                     195,00")));
+        EXPECT_TRUE(l.contains(QStringLiteral("Peso total:                                       72,50")));
+        EXPECT_TRUE(l.contains(QStringLiteral("1            CENTRO") + QString(44, u' ') + QStringLiteral("RS     1           1")
+                               + QString(23, u' ') + QStringLiteral("135,00               50,00")))
+            << l.join(u'\n').toStdString();
+        EXPECT_EQ(primeira(l, QStringLiteral("2            ")), -1);
+    }
+}
+
 // A load of many products: the counting pass and the printing pass break at the same places, so no footer shows
 // a page above the page count, on both layouts; with observations every line is counted too.
 TEST_F(MapaSeparacaoTest, NoFooterShowsAPageAboveThePageCount)

@@ -69,8 +69,8 @@ public:
         corpo();
         m_totalPaginas = m_pagina;
     }
-    // The pages after `Inicio` (the printer's opening, or nothing), in one buffer: a map is about a megabyte, a copy
-    // of it costs as much as writing it.
+    // The pages after `Inicio` (the printer's opening, or nothing), in one buffer: a map is about a megabyte, not to
+    // be copied again to put the opening in front of it.
     QByteArray Imprimir(const QByteArray& Inicio = QByteArray())
     {
         m_imprimindo = true;
