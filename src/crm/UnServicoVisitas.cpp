@@ -24,7 +24,18 @@ int VisitaAbertaCliente(TDatabase& Banco, int Cliente, bool Travar)
 int RealizarVisita(TDatabase& Banco, const TRealizacaoVisita& r)
 {
     const QVariant tentativa = r.Tentativa ? QVariant(QStringLiteral("S")) : QVariant();
-    const int aberta = VisitaAbertaCliente(Banco, r.Cliente, /*Travar*/ true);
+    int aberta = 0;
+    if (r.Visita < 0) {
+        aberta = VisitaAbertaCliente(Banco, r.Cliente, /*Travar*/ true);
+    } else if (r.Visita > 0) {
+        aberta = AbrirConsultaValor(Banco,
+                                    QStringLiteral("select visitas_cod from visitas where visitas_cod = :0 and "
+                                                   "visitas_data_realizacao is null for update"),
+                                    QVariantList{r.Visita})
+                     .toInt();
+        if (aberta <= 0)
+            throw EVisita(kVisitaJaRealizada);
+    }
     if (aberta > 0) {
         ExecutarComando(Banco,
                         QStringLiteral("update visitas set visitas_cod_vendedor_realizou=:0, "
@@ -62,6 +73,18 @@ int AgendarVisita(TDatabase& Banco, const TAgendamentoVisita& a)
     if (codigo <= 0)
         throw EVisita(kVisitaEmAberto);
     return codigo;
+}
+
+void ReagendarVisita(TDatabase& Banco, int Visita, const TAgendamentoVisita& a)
+{
+    if (AbrirConsultaValor(Banco,
+                           QStringLiteral("update visitas set visitas_data_agendamento=:0, visitas_obs=:1, "
+                                          "visitas_tipo=:2 where visitas_cod=:3 and visitas_data_realizacao is null "
+                                          "returning 1"),
+                           QVariantList{a.Data, a.Observacao, a.Tipo, Visita})
+            .toInt()
+        != 1)
+        throw EVisita(kVisitaJaRealizada);
 }
 
 bool MoverVisita(TDatabase& Banco, int Visita, const QDateTime& Data)

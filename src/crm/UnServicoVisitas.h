@@ -30,6 +30,9 @@ struct TRealizacaoVisita {
     bool Tentativa = false;    // an unsuccessful attempt
     int Canal = 0;             // attendance channel; 0: none
     QString Tipo = QStringLiteral("N"); // the type of a visit inserted closed
+    // The visit closed: -1 the client's open one (one inserted closed when it has none), 0 always one inserted
+    // closed, above 0 that visit (refused, EVisita, when it was realised meanwhile).
+    int Visita = -1;
 };
 
 // The client's open visit (0 when none); with `Travar` its row stays locked to the end of the transaction.
@@ -48,6 +51,10 @@ struct TAgendamentoVisita {
 };
 // A new open visit; refused (EVisita, kVisitaEmAberto) while the client has one. The visit's code.
 int AgendarVisita(TDatabase& Banco, const TAgendamentoVisita& Agendamento);
+// A scheduled visit given a new date, text and type ("Reagendar" at the desk); refused (EVisita) when it was
+// realised meanwhile.
+void ReagendarVisita(TDatabase& Banco, int Visita, const TAgendamentoVisita& Agendamento);
+inline constexpr const char* kVisitaJaRealizada = "Esta visita já foi realizada.";
 // An open visit moved to a new date; false when the visit was closed (or removed) meanwhile.
 bool MoverVisita(TDatabase& Banco, int Visita, const QDateTime& Data);
 

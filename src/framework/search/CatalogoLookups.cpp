@@ -149,6 +149,11 @@ QVariantList ValoresNivelCentroCusto()
     return {Sessao().Configuracao.NivelMaximoCentroCusto};
 }
 
+QVariantList ValoresUsuario()
+{
+    return {Sessao().Usuario};
+}
+
 int CodigoMunicipioPorNome(const QString& nome, const QString& uf)
 {
     if (nome.trimmed().isEmpty())
@@ -180,6 +185,9 @@ const TLookup Continente({.Origem = "cont", .Chave = "contcod", .Descricoes = {"
 const TLookup Localidade({.Origem = "loc", .Chave = "loccod", .Descricoes = {"locdes"}});
 const TLookup Rota({.Origem = "rota", .Chave = "rotacod", .Descricoes = {"rotades"}});
 const TLookup AreaVenda({.Origem = "area_venda", .Chave = "av_codigo", .Descricoes = {"av_descricao"}});
+const TLookup AreaVendaCarteira({.Origem = "area_venda", .Chave = "av_codigo", .Descricoes = {"av_descricao"},
+                                 .Condicao = "av_codigo in (select cli_av_codigo from cli where clircaparcod = :1)",
+                                 .Valores = ValoresUsuario});
 const TLookup Cesta({.Origem = "cesta", .Chave = "cesta_id", .Descricoes = {"cesta_descricao"}});
 const TLookup CestaBasica(
     {.Origem = "est join app on estappcod = appcod and appsigla = 'CB' join pro on estprocod = procod "
@@ -280,6 +288,9 @@ const TLookup ResponsavelAbastecimento(
      .Condicao = "parsit = 'A' and parcod <> 272 and (exists (select 1 from fun where funparcod = parcod) or exists "
                  "(select 1 from prom where promparcod = parcod) or exists (select 1 from mot where motparcod = parcod))"});
 const TLookup GrupoCliente({.Origem = "cliente_grupo", .Chave = "cg_codigo", .Descricoes = {"cg_descricao"}});
+const TLookup GrupoClienteCarteira({.Origem = "cliente_grupo", .Chave = "cg_codigo", .Descricoes = {"cg_descricao"},
+                                    .Condicao = "cg_codigo in (select cli_cg_codigo from cli where clircaparcod = :1)",
+                                    .Valores = ValoresUsuario});
 const TLookup RamoAtividade({.Origem = "ra", .Chave = "racod", .Descricoes = {"rades"}});
 const TLookup CarteiraCliente({.Origem = "clicart", .Chave = {"clicartcod", "Código"},
                                .Descricoes = {{"clicartdes", "Descrição"}}});
@@ -732,6 +743,12 @@ const TLookup OperacaoSaidaCliente(
      // :3, the statuses the order may switch to (ObterFiltroStatusOperacao), and :4, the operation types left out
      // (" ('DF','TF') "), are the screen's: a record alone gives 0 (every status, no type left out).
      .ValoresRegistro = {"pvempparcod", "pvcliparcod", "", ""}});
+// Outgoing, not inactive, of the sales kinds (or 302); a user who is a sales rep (:1) takes 213 and 223 only.
+const TLookup OperacaoApoio(
+    {.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
+     .Condicao = "opnfnat = 'S' and coalesce(opnfsit, '') <> 'I' and (opnftopnfcod in ('BO', 'VE', 'SR', 'OU') or "
+                 "opnfcod = 302) and (not exists (select 1 from rca where rcaparcod = :1) or opnfcod in (213, 223))",
+     .Valores = ValoresUsuario});
 const TLookup OperacaoVenda({.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
                              .Condicao = "opnfnat = 'S' and opnftopnfcod in ('VE', 'VV') and opnfsta <> 'C' and "
                                          "opnfsit <> 'I'"});

@@ -114,6 +114,8 @@ private:
 QVariantList ValoresEmpresa();
 // The company's deepest cost-centre level (read at login), for conditions on it.
 QVariantList ValoresNivelCentroCusto();
+// The logged-in user's party code, for conditions on the user's own portfolio.
+QVariantList ValoresUsuario();
 
 // The municipality of a name and state as a service or a user writes them: "SAO PAULO", "São Paulo" and
 // "sao paulo" alike (both sides in the comparable form, TextoComparavelSQL). 0 when none.
@@ -130,6 +132,7 @@ extern const TLookup Continente;
 extern const TLookup Localidade;
 extern const TLookup Rota;
 extern const TLookup AreaVenda;
+extern const TLookup AreaVendaCarteira;      // sales areas among the clients of the user's portfolio
 extern const TLookup Cesta;                 // food basket models
 // Basket products (their stock row's application 'CB') of the session's company, in line, with a brand and a main
 // packaging: listed with the packaging, its unit and multiplier.
@@ -162,6 +165,7 @@ extern const TLookup VendedorQualquer;      // every rep, whatever his situation
 extern const TLookup Promotor;              // active promoters
 extern const TLookup ResponsavelAbastecimento; // active employees, promoters and drivers
 extern const TLookup GrupoCliente;
+extern const TLookup GrupoClienteCarteira;   // client groups among the clients of the user's portfolio
 extern const TLookup RamoAtividade;
 extern const TLookup CarteiraCliente;
 extern const TLookup Supervisor;
@@ -253,6 +257,7 @@ extern const TLookup FornecedorServico;     // suppliers of type 'SE' (services:
 extern const TLookup OperacaoConhecimentoFrete; // operations of freight bills (type 'CT'), any nature
 extern const TLookup OperacaoCTe;           // active outgoing CT-e operations of the record's company, once it has its client
 extern const TLookup OperacaoVenda;
+extern const TLookup OperacaoApoio;          // the desk's outgoing operations; 213 and 223 only for a sales rep
 // Active entry operations of the kinds an entry invoice may carry.
 extern const TLookup OperacaoEntrada;
 extern const TLookup OperacaoPedidoCompra;    // entry operations of purchase orders

@@ -17,8 +17,10 @@
 #include "sales/rules/UnRegrasCredito.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -54,7 +56,7 @@ QStringList TFrmApoio::SituacoesPerfil(const QString& Perfil)
 
 TFrmApoio::TFrmApoio(QWidget* parent)
     : TFormBase(parent), DsPar(&QueryPar, false), DsCli(&QueryCli, false), DsPV(&QueryPV, false),
-      DsPVI(&QueryPVI, false)
+      DsPVI(&QueryPVI, false), DsCliR(&QueryCliR, false), DsVisitas(&QVisitas, false), DsProspect(&QProspect, false)
 {
     setObjectName(QStringLiteral("FrmApoio"));
     QueryPar.Name = QStringLiteral("QueryPar");
@@ -70,6 +72,18 @@ TFrmApoio::TFrmApoio(QWidget* parent)
                            TFieldDef("cli_satisfacao"), TFieldDef("cli_cabecas_gado")});
     QueryCli.SetCachedUpdates(true);
     QueryCli.SetUpdateObject(&UsCli);
+    QueryCliR.Name = QStringLiteral("QueryCliR");
+    QueryCliR.SetSQL(QStringLiteral("select * from clir where clircliparcod = :0 order by clircod"));
+    QueryCliR.SetFieldDefs({TFieldDef("clircliparcod"), TFieldDef("clircod"),
+                            TFieldDef("clirtipo").DisplayLabel(QStringLiteral("Tipo")).Size(1),
+                            TFieldDef("clircontato").DisplayLabel(QStringLiteral("Contato")).Size(40),
+                            TFieldDef("clirfone").DisplayLabel(QStringLiteral("Fone")).Size(15),
+                            TFieldDef("clircel").DisplayLabel(QStringLiteral("Celular")).Size(15),
+                            TFieldDef("cliremail").DisplayLabel(QStringLiteral("e-mail")).Size(50)});
+    QueryCliR.SetCachedUpdates(true);
+    QueryCliR.SetUpdateObject(&UsCliR);
+    QVisitas.Name = QStringLiteral("QVisitas");
+    QProspect.Name = QStringLiteral("QProspect");
     QueryPV.Name = QStringLiteral("QueryPV");
     QueryPV.SetSQL(QStringLiteral("select * from pv where pvcod=:0  and pvempparcod=:1 and pvsta<>'EX'"));
     QueryPV.SetFieldDefs({TFieldDef("pvcod").DisplayFormat(QStringLiteral("00000000")), TFieldDef("pvempparcod"),
@@ -98,7 +112,21 @@ TFrmApoio::TFrmApoio(QWidget* parent)
     QueryPVI.SetCachedUpdates(true);
 
     Componentes.Construir(AreaCliente(), DeclaracaoFrmApoio(),
-                          {{"pv", &DsPV}, {"par", &DsPar}, {"cli", &DsCli}, {"pvi", &DsPVI}});
+                          {{"pv", &DsPV}, {"par", &DsPar}, {"cli", &DsCli}, {"pvi", &DsPVI}, {"clir", &DsCliR},
+                           {"visitas", &DsVisitas}, {"prospect", &DsProspect}});
+    LigarRegistroCliente();
+    // "Realizar Visita" of the two lists' pop-up menu.
+    for (auto [grade, lista] : {std::pair{DBGridVisitas, &QVisitas}, {DBGridProspect, &QProspect}}) {
+        grade->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grade, &QWidget::customContextMenuRequested, this, [this, grade, lista](const QPoint& ponto) {
+            if (!MenuVisitaDisponivel(*lista))
+                return;
+            QMenu menu(this);
+            QAction* realizar = menu.addAction(QStringLiteral("Realizar Visita"));
+            if (menu.exec(grade->mapToGlobal(ponto)) == realizar)
+                RealizarVisita1Click(*lista);
+        });
+    }
     EditVendedorDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditVendedorDes"));
     // A plan chosen in the list is checked as one typed (after the lookup's own handler has filled it).
     connect(Componentes.Controle<QAbstractButton>(QStringLiteral("bbPlano")), &QAbstractButton::clicked, this,
@@ -224,6 +252,9 @@ void TFrmApoio::FormShow()
     ClasseAgendamento = rca.value(1).toInt();
     if (UsuarioVendedor)
         CBVendedorProspect->setCurrentIndex(qMax(0, LocalizarCodigoCombo(CBVendedorProspect, QString::number(Sessao().Usuario))));
+    const QDate hoje = ObterDataHoraServidor().date();
+    for (QDateEdit* d : {DataVisitasIni, DataVisitasFim, DataProspectIni, DataProspectFim})
+        d->setDate(hoje);
     for (QTabWidget* p : {PageControlPrincipal, PageControlCliente, PageControlExtrato})
         p->setCurrentIndex(0);
     DsCliStateChange();
@@ -238,6 +269,10 @@ void TFrmApoio::QueryParAfterScroll()
         QueryCli.Close();
         QueryCli.Open(CodigoCliente());
         QueryCliAfterScroll();
+    }
+    if (!ClienteEditando()) {
+        QueryCliR.Close();
+        QueryCliR.Open(CodigoCliente());
     }
     if (PedidoEditando()) {
         // The order's lookups (its plans by the client's book) read the client from the order's record.
@@ -262,13 +297,15 @@ void TFrmApoio::DsCliStateChange()
 {
     const bool clienteEditando = QueryCli.IsEditing() || QueryPar.IsEditing();
     const bool pedido = PedidoEditando();
-    tbclinovo->setEnabled(!clienteEditando && pedido && PodeInserir);
+    // An attendance started from a scheduled visit stays with the visit's client.
+    const bool livre = VisitaEmAtendimento <= 0;
+    tbclinovo->setEnabled(!clienteEditando && pedido && PodeInserir && livre);
     tbclialterar->setEnabled(!clienteEditando && pedido && CodigoCliente() > 0 && PodeAlterar);
-    tbclibuscar->setEnabled(!clienteEditando && pedido && CodigoPedido() == 0);
+    tbclibuscar->setEnabled(!clienteEditando && pedido && CodigoPedido() == 0 && livre);
     tbNovo->setEnabled(!pedido && PodeInserir);
     tbGravar->setEnabled(pedido || clienteEditando);
     tbAlterar->setEnabled(!pedido && CodigoPedido() > 0 && PodeAlterar);
-    for (const char* botao : {"bbPlano", "bbTipoCobranca"})
+    for (const char* botao : {"bbPlano", "bbTipoCobranca", "bbOperacao"})
         Componentes.Controle<QAbstractButton>(QString::fromLatin1(botao))->setEnabled(pedido);
 }
 
@@ -311,6 +348,26 @@ void TFrmApoio::DBEditVendedorExit()
                                                                      "parcod where parcod = :0"),
                                                       QueryPV[u"pvparcod"].AsInteger())));
     CarregarDescontoRegiaoVendedor();
+}
+
+void TFrmApoio::DBEditTipoCobrancaExit()
+{
+    if (!PedidoEditando())
+        return;
+    const int tipo = QueryPV[u"pvtccod"].AsInteger();
+    if (tipo <= 0 || m_codigoCobrancaEntrada == tipo
+        || Texto(AbrirConsultaValor(QStringLiteral("select tctdoc from tc where tccod=:0"), tipo)) != u"BO") {
+        m_codigoCobrancaEntrada = tipo;
+        return;
+    }
+    m_codigoCobrancaEntrada = tipo;
+    const double despesa =
+        AbrirConsultaValor(QStringLiteral("select clidespbol from cli where cliparcod=:0"), CodigoCliente()).toDouble();
+    const double minimo =
+        despesa * ContarParcelasPlanoPagamento(QueryPV[u"pvppcod"].AsInteger(), TTabelaPlano::Preco);
+    if (minimo > 0)
+        MostrarMensagem(QStringLiteral("Valor mínimo para boleto: ") + FormatFloat(QStringLiteral("#,#00.00"), minimo),
+                        tmInformacao);
 }
 
 void TFrmApoio::CarregarLivroCliente()
@@ -367,8 +424,8 @@ void TFrmApoio::tbclinovoClick()
 {
     if (!tbclinovo->isEnabled())
         return;
+    // The client row follows the party into insert (its after-insert).
     QueryPar.Append();
-    QueryCli.Append();
     PageControlCliente->setCurrentIndex(0);
     DsCliStateChange();
 }
@@ -379,6 +436,9 @@ void TFrmApoio::tbNovoClick()
 {
     if (PedidoEditando() || !PodeInserir)
         return;
+    VisitaEmAtendimento = 0;
+    VisitaExterna = false;
+    m_codigoCobrancaEntrada = 0;
     QueryPV.Close();
     QueryPV.Open(QVariantList{0, 0});
     QueryPV.Append();
@@ -387,6 +447,7 @@ void TFrmApoio::tbNovoClick()
     if (CBSituacao->count() > 0)
         CBSituacao->setCurrentIndex(0);
     QueryPV[u"pvsta"].SetAsString(ObterCodigoSituacao());
+    QueryPV[u"pvopnfcod"].SetAsInteger(213);
     QueryPV[u"pvdprog"].SetAsDate(ObterDataHoraServidor().date());
     QueryPV[u"pvfrete"].SetAsFloat(0);
     QueryPV[u"pv_seguro"].SetAsFloat(0);
@@ -475,12 +536,14 @@ void TFrmApoio::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
             const int codigo = CodigoCliente();
             QueryCli.Cancel();
             QueryPar.Cancel();
+            QueryCliR.CancelUpdates();
             if (codigo > 0)
                 MarcarRegistroEmAlteracao(false, QStringLiteral("cliente"), codigo);
         }
     } else if (PedidoEditando()) {
         if (MostrarMensagem(QStringLiteral("DESEJA CANCELAR ALTERAÇÕES DESTE ATENDIMENTO?"), tmConfirmacao) == mrYes) {
             VisitaEmAtendimento = 0;
+            VisitaExterna = false;
             CancelarPedido();
         }
     } else {
@@ -544,7 +607,7 @@ void TFrmApoio::FormClose(TCloseAction& Action)
         QueryPar.Cancel();
         MarcarRegistroEmAlteracao(false, QStringLiteral("cliente"), cliente);
     }
-    for (TQuery* q : {&QueryPVI, &QueryCli, &QueryPar})
+    for (TQuery* q : {&QueryPVI, &QueryCliR, &QueryCli, &QueryPar, &QVisitas, &QProspect})
         q->Close();
     TFormBase::FormClose(Action);
 }

@@ -17,6 +17,7 @@
 #include <QMap>
 
 class QComboBox;
+class QDateEdit;
 class QPlainTextEdit;
 class QLabel;
 class QLineEdit;
@@ -28,6 +29,7 @@ namespace tavoren {
 class TDBEdit;
 class TDBGrid;
 struct TPedidoApoio;
+struct TVisitasAtendimentoApoio;
 
 const TDeclaracaoTela& DeclaracaoFrmApoio();
 
@@ -39,6 +41,10 @@ public:
 
     TQuery QueryPar, QueryCli, QueryPV, QueryPVI;
     TDataSource DsPar, DsCli, DsPV, DsPVI;
+    // The client's commercial and personal references, saved with the client record; the two visit lists.
+    TQuery QueryCliR, QVisitas, QProspect;
+    TDataSource DsCliR, DsVisitas, DsProspect;
+    TUpdateSQL UsCliR = TUpdateSQL::Table(QStringLiteral("clir"), {QStringLiteral("clircliparcod"), QStringLiteral("clircod")});
     // The client record edited on the client page, written by the attendance's save (changed columns only).
     TUpdateSQL UsPar = TUpdateSQL::Table(QStringLiteral("par"), {QStringLiteral("parcod")}, true);
     TUpdateSQL UsCli = TUpdateSQL::Table(QStringLiteral("cli"), {QStringLiteral("cliparcod")}, true);
@@ -64,6 +70,14 @@ public:
               *Edit11 = nullptr, *Edit10 = nullptr;
     QToolButton *bbPro = nullptr, *bbseta = nullptr, *bbSimular = nullptr, *bbJustificar = nullptr;
     TDBGrid* DBGrid7 = nullptr;
+    // The visit lists' filters and grids.
+    QDateEdit *DataVisitasIni = nullptr, *DataVisitasFim = nullptr, *DataProspectIni = nullptr,
+              *DataProspectFim = nullptr;
+    QComboBox *ComboSitVisitas = nullptr, *ComboSitProspect = nullptr, *ComboDataProspect = nullptr;
+    QLineEdit *EditAreaVisitas = nullptr, *EditGrupoVisitas = nullptr, *EditCidadeVisitas = nullptr,
+              *EditCidadeProspect = nullptr;
+    QLabel *LabelTotalVisitas = nullptr, *LabelTotalProspect = nullptr;
+    TDBGrid *DBGridVisitas = nullptr, *DBGridProspect = nullptr, *DBGridRef = nullptr;
 
     // The desk's state (see the top of this file).
     QString PerfilAcesso;
@@ -71,6 +85,10 @@ public:
     int ClasseAgendamento = 0;
     double DescontoRegiaoUsuario = 0, DescontoRegiaoVendedor = 0;
     int VisitaEmAtendimento = 0, LivroPrecoCliente = 0, ColunaPrecoPlano = 0;
+    // The visit served is external: the order says so (pv_rca_externo).
+    bool VisitaExterna = false;
+    // The party chosen in the list of parties holding a typed document; 0 when none.
+    int ParteEscolhida = 0;
     bool PodeInserir = false, PodeAlterar = false, PodeExcluir = false;
     // The item entry's state: the row's packaging facts, the order's weight, what each packaging of the order takes
     // of the free stock, and the operation last loaded (its status and type drive the availability).
@@ -104,13 +122,45 @@ public:
     // The seller typed: its name (none for a code that is no representative) and its region's discount limit.
     void DBEditVendedorExit();
 
+    // The collection type left: a bank slip's minimum (the client's slip expense per instalment) told.
+    void DBEditTipoCobrancaExit();
+
+    // ---- the client record (UnFrmApoioCliente.cpp)
+    void LigarRegistroCliente();
+    void QueryParparcnpjcpfValidate(TField& Sender);
+    // The parties already holding the typed document, in "Cadastros Já Existentes"; one chosen replaces the party
+    // being typed (its client row made when it has none).
+    void VerificarCPFCNPJExistente(const QString& Documento);
+    void QueryParBeforePost(TDataSet& DataSet);
+    void QueryCliBeforePost(TDataSet& DataSet);
+    void QueryCliRBeforePost(TDataSet& DataSet);
+    void sbCopiaClick();
+    void sbCopiaEndClick();
+    // The client record posted before the save's transaction (its rules, a new party's code); false when refused.
+    bool PostarRegistroCliente();
+    // The posted record written inside the save's transaction (the references numbered under the client's lock).
+    void GravarRegistroCliente(int Cliente);
+    // A failed save: the record back in edit as typed, to be saved again.
+    void RetomarRegistroCliente(bool Estava);
+    bool ClienteEditando() const;
+
+    // ---- the visit lists (UnFrmApoioVisitas.cpp)
+    void FiltrarVisitas();
+    void FiltrarProspects();
+    // The pop-up of a list opens only for a pending list while no order is being typed.
+    bool MenuVisitaDisponivel(const TQuery& Lista) const;
+    // "Realizar Visita": an external visit asked first, then served.
+    void RealizarVisita1Click(TQuery& Lista);
+    void RealizarVisitaSelecionada(TQuery& Lista);
+
     // ---- the attendance's save (UnFrmApoioGravacao.cpp)
     void tbGravarClick();
     // The order as typed, for its posting.
     TPedidoApoio PedidoDaTela();
-    // A new attendance's visit: served ("Realizada", "Tentativa") and the next one scheduled ("Tentativa",
-    // "Reagendar"), in the save's transaction.
-    void RegistrarVisitaAtendimento(int Cliente, int Usuario, int Pedido, const QString& Status);
+    // A new attendance's visits, every dialog answered before the transaction: the served visit's new date
+    // ("Reagendar"), the next visit ("Tentativa", "Reagendar" without a served visit). False when the user gave
+    // the save up. `Aviso`: the client already has an open visit (nothing will be scheduled).
+    bool PrepararVisitasAtendimento(TVisitasAtendimentoApoio& Visitas, int Cliente, bool& Aviso);
 
     // ---- the items (UnFrmApoioItens.cpp)
     void EditcodproExit();
@@ -162,6 +212,7 @@ private:
     QMap<QString, QString> m_textosCarregados;
     QString m_percEntrada;
     int m_planoEntrada = 0;
+    int m_codigoCobrancaEntrada = 0;
     bool PedidoEditando() const;
     int CodigoPedido() const;
     int CodigoCliente() const;

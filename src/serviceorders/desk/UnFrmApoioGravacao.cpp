@@ -1,8 +1,10 @@
-// The desk's "&Gravar" (TFrmApoio): the whole attendance in one transaction on the program's connection — the
-// client record when edited, the order when it has items (GravarPedidoApoio), the party made active, and for a new
-// attendance the visit served and the next one scheduled. Any refusal or failure rolls everything back and is
+// The desk's "&Gravar" (TFrmApoio): every check, question and scheduling dialog answered first, then the whole
+// attendance in one transaction on the program's connection, taking its locks in one order (order, client, stock
+// rows) — the client record when edited, the order when it has items (GravarPedidoApoio), the party made active,
+// and for a new attendance the visits under the client's lock. Any refusal or failure rolls everything back and is
 // shown; after a save the order is shown again as stored.
 
+#include "UnAtendimentoApoio.h"
 #include "UnFrmApoio.h"
 #include "UnGravacaoPedidoApoio.h"
 
@@ -14,6 +16,7 @@
 #include "framework/data/UnControleTransacao.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "sales/rules/UnReservaEstoque.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -62,48 +65,75 @@ TPedidoApoio TFrmApoio::PedidoDaTela()
 void TFrmApoio::tbGravarClick()
 {
     const bool pedido = PedidoEditando();
-    if (!pedido && !QueryPar.IsEditing() && !QueryCli.IsEditing())
+    if (!pedido && !ClienteEditando())
         return;
     const bool novo = QueryPV.EmInclusao();
-    const int cliente = CodigoCliente();
-    const int usuario = ObterCodigoUsuario().toInt();
     const QString statusVisita = ComboStatus->currentText();
+    const bool itens = !QueryPVI.IsEmpty();
+    const auto recusar = [](const char* Mensagem) { MostrarMensagem(QString::fromUtf8(Mensagem), tmAdvertencia); };
+
+    // Every check and question first: nothing is locked while the user reads or answers.
+    if (novo && ComboAtend->currentText().isEmpty())
+        return recusar("Defina o Tipo de Atendimento.");
+    if (novo && statusVisita.isEmpty())
+        return recusar("Defina o Status da Visita.");
+    if (ObterCodigoSituacao().isEmpty())
+        return recusar("Defina o Status do Pedido.");
+    if (novo && itens && statusVisita == u"Reagendar")
+        return recusar("A visita deve ser finalizada quando se tem pedido lançado.");
+    if (!itens) {
+        for (const char16_t* campo : {u"pvpedcli", u"pvtccod", u"pvppcod"})
+            if (pedido && !QueryPV[campo].AsString().trimmed().isEmpty() && QueryPV[campo].AsString() != u"0")
+                return recusar("Informe os Itens do Pedido");
+    } else {
+        if (!ClienteEditando() && CodigoCliente() <= 0)
+            return recusar("Escolha um Cliente.");
+        if (QueryPV[u"pvopnfcod"].AsInteger() <= 0)
+            return recusar("Informe a Operação da Nota Fiscal");
+        if (QueryPV[u"pvparcod"].AsInteger() <= 0)
+            return recusar("Informe o Vendedor");
+        if (QueryPV[u"pvtccod"].AsInteger() <= 0)
+            return recusar("Informe o Tipo de Cobrança");
+        if (QueryPV[u"pvppcod"].AsInteger() <= 0)
+            return recusar("Informe o Plano de Pagamento");
+    }
+    // The client record's own rules (and a new party's code) before anything is written.
+    const bool clienteEditado = ClienteEditando();
+    if (!PostarRegistroCliente())
+        return;
+    const int cliente = CodigoCliente();
+    if (cliente <= 0) {
+        RetomarRegistroCliente(clienteEditado);
+        return recusar("Escolha um Cliente.");
+    }
+    TPedidoApoio p;
+    if (itens) {
+        p = PedidoDaTela();
+        p.Cliente = cliente;
+        p.RcaExterno = novo && VisitaExterna;
+        if (const QString pergunta = PerguntaPlanoPedidoApoio(dbkuo(), p);
+            !pergunta.isEmpty() && MostrarMensagem(pergunta, tmConfirmacao) != mrYes) {
+            RetomarRegistroCliente(clienteEditado);
+            return;
+        }
+    }
+    TVisitasAtendimentoApoio visitas;
+    bool aviso = false;
+    if (novo && !PrepararVisitasAtendimento(visitas, cliente, aviso)) {
+        RetomarRegistroCliente(clienteEditado);
+        return;
+    }
+
     TResultadoPedidoApoio r;
     bool gravouPedido = false;
     try {
         TControleTransacao::Executar(this, [&] {
-            if (novo && ComboAtend->currentText().isEmpty())
-                throw ERecusaPedidoApoio(QStringLiteral("Defina o Tipo de Atendimento."));
-            if (novo && statusVisita.isEmpty())
-                throw ERecusaPedidoApoio(QStringLiteral("Defina o Status da Visita."));
-            if (ObterCodigoSituacao().isEmpty())
-                throw ERecusaPedidoApoio(QStringLiteral("Defina o Status do Pedido."));
-            const bool itens = !QueryPVI.IsEmpty();
-            if (novo && itens && statusVisita == u"Reagendar")
-                throw ERecusaPedidoApoio(QStringLiteral("A visita deve ser finalizada quando se tem pedido lançado."));
-            if (cliente <= 0)
-                throw ERecusaPedidoApoio(QStringLiteral("Escolha um Cliente."));
-            if (!itens) {
-                for (const char16_t* campo : {u"pvpedcli", u"pvtccod", u"pvppcod"})
-                    if (pedido && !QueryPV[campo].AsString().trimmed().isEmpty() && QueryPV[campo].AsString() != u"0")
-                        throw ERecusaPedidoApoio(QStringLiteral("Informe os Itens do Pedido"));
-            } else {
-                if (QueryPV[u"pvparcod"].AsInteger() <= 0)
-                    throw ERecusaPedidoApoio(QStringLiteral("Informe o Vendedor"));
-                if (QueryPV[u"pvtccod"].AsInteger() <= 0)
-                    throw ERecusaPedidoApoio(QStringLiteral("Informe o Tipo de Cobrança"));
-                if (QueryPV[u"pvppcod"].AsInteger() <= 0)
-                    throw ERecusaPedidoApoio(QStringLiteral("Informe o Plano de Pagamento"));
-            }
-            // The client record edited on the client page is posted with the attendance.
-            for (TQuery* q : {&QueryPar, &QueryCli}) {
-                if (q->IsEditing())
-                    q->Post();
-                if (q->UpdatesPending())
-                    q->ApplyUpdates();
-            }
+            // One lock order for every desk: the order's row, the client's, then the stock rows (the posting's).
+            if (itens && p.Pedido > 0)
+                TravarStatusPedido(p.Pedido, p.Empresa, dbkuo());
+            TravarClienteApoio(dbkuo(), cliente);
+            GravarRegistroCliente(cliente);
             if (itens) {
-                TPedidoApoio p = PedidoDaTela();
                 // An order that goes on to be served: a client in the first sales area moves to the second, and the
                 // order tells a returning client (a sales invoice before the order's day) from a first sale.
                 const bool comercial = QStringList{"AA", "MP", "MT", "FN"}.contains(p.Status);
@@ -122,9 +152,8 @@ void TFrmApoio::tbGravarClick()
                                       ? QStringLiteral("A")
                                       : QStringLiteral("P");
                 }
-                r = GravarPedidoApoio(dbkuo(), p, [](const QString& Pergunta) {
-                    return MostrarMensagem(Pergunta, tmConfirmacao) == mrYes;
-                });
+                // The plan's question was answered above.
+                r = GravarPedidoApoio(dbkuo(), p, [](const QString&) { return true; });
                 if (comercial)
                     ExecutarComando(QStringLiteral("update pv set pv_tipo_venda = :0, (pv_av_codigo, pv_cg_codigo) = "
                                                    "(select cli_av_codigo, cli_cg_codigo from cli where cliparcod = :1) "
@@ -134,20 +163,27 @@ void TFrmApoio::tbGravarClick()
             }
             ExecutarComando(QStringLiteral("update par set parsit = 'A' where parcod = :0 and parsit is distinct from 'A'"),
                             cliente);
-            if (novo)
-                RegistrarVisitaAtendimento(cliente, usuario, r.Pedido, statusVisita);
+            if (novo) {
+                visitas.Pedido = r.Pedido;
+                if (!GravarVisitasAtendimentoApoio(dbkuo(), visitas))
+                    aviso = true;
+            }
         });
     } catch (const ERecusaPedidoApoio& e) {
+        RetomarRegistroCliente(clienteEditado);
         if (!e.Mensagem().isEmpty())
             MostrarMensagem(e.Mensagem(), e.Tipo() == 8 ? tmInformacao : tmAdvertencia);
         return;
     } catch (const EAbort&) {
+        RetomarRegistroCliente(clienteEditado);
         return; // told already (the individuals' share of sales)
     } catch (const std::exception& e) {
+        // Nothing of the attendance stays; the record is typed again as it was.
+        RetomarRegistroCliente(clienteEditado);
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         return;
     }
-    for (TQuery* q : {&QueryPar, &QueryCli})
+    for (TQuery* q : {&QueryPar, &QueryCli, &QueryCliR})
         q->CommitUpdates();
     MarcarRegistroEmAlteracao(false, QStringLiteral("cliente"), cliente);
     if (gravouPedido && !novo)
@@ -155,6 +191,9 @@ void TFrmApoio::tbGravarClick()
     LiberarListaReserva(Reserva);
     LiberarListaDisponibilidade(Disponibilidade);
     VisitaEmAtendimento = 0;
+    VisitaExterna = false;
+    if (aviso)
+        MostrarMensagem(QString::fromUtf8(kVisitaEmAberto), tmAdvertencia);
     if (gravouPedido)
         MostrarMensagem(r.Cortes.isEmpty() ? QString::fromLatin1(kPedidoGravadoSucesso) : r.Cortes, tmInformacao);
     // The order as stored (none without items), its items and its client.
@@ -169,56 +208,72 @@ void TFrmApoio::tbGravarClick()
     QueryPar.Close();
     QueryPar.Open(cliente);
     QueryParAfterScroll();
+    FiltrarVisitas();
+    FiltrarProspects();
     DsCliStateChange();
 }
 
-void TFrmApoio::RegistrarVisitaAtendimento(int Cliente, int Usuario, int Pedido, const QString& Status)
+bool TFrmApoio::PrepararVisitasAtendimento(TVisitasAtendimentoApoio& v, int Cliente, bool& Aviso)
 {
     TDatabase& banco = dbkuo();
-    const QString atendimento = CodigoItemVisita(ComboAtend->currentText());
-    if (Status == u"Realizada" || Status == u"Tentativa") {
-        TRealizacaoVisita v;
-        v.Cliente = Cliente;
-        v.Vendedor = Usuario;
-        v.Pedido = Pedido;
-        v.Atendimento = atendimento;
-        v.Observacao = MemoObsVisita->toPlainText();
-        v.Tentativa = Status == u"Tentativa";
-        v.Canal = CBCanal->currentText().section(u' ', 0, 0).toInt();
-        const int visita = RealizarVisita(banco, v);
-        ExecutarComando(QStringLiteral("update cli set cli_id_ult_visita = :0 where cliparcod = :1"),
-                        QVariantList{visita, Cliente});
+    const int usuario = ObterCodigoUsuario().toInt();
+    v.Cliente = Cliente;
+    v.Usuario = usuario;
+    v.Visita = VisitaEmAtendimento;
+    v.Status = ComboStatus->currentText();
+    v.Atendimento = CodigoItemVisita(ComboAtend->currentText());
+    v.Observacao = MemoObsVisita->toPlainText();
+    v.Canal = CBCanal->currentText().section(u' ', 0, 0).toInt();
+    const QDateTime agora = ObterDataHoraServidor();
+    const auto tipo = [](const TFrmAddVisita& d) {
+        return d.Tipo().isEmpty() ? QStringLiteral("N") : d.Tipo();
+    };
+    // The served visit moved to a new date.
+    if (v.Visita > 0 && v.Status == u"Reagendar") {
+        TFrmAddVisita dialogo(this);
+        dialogo.DefinirData(agora);
+        dialogo.DefinirObservacao(v.Observacao);
+        if (dialogo.ShowModal() != mrOk)
+            return false;
+        TAgendamentoVisita a;
+        a.Cliente = Cliente;
+        a.Data = dialogo.Data();
+        a.Observacao = dialogo.Observacao();
+        a.Tipo = tipo(dialogo);
+        v.Reagendamento = a;
     }
-    if (Status != u"Tentativa" && Status != u"Reagendar")
-        return;
-    // The next visit: refused while the client has one open (the notice does not end the save).
-    if (VisitaAbertaCliente(banco, Cliente) > 0) {
-        MostrarMensagem(QString::fromUtf8(kVisitaEmAberto), tmAdvertencia);
-        return;
+    if (!AgendaProximaVisita(v))
+        return true;
+    // Another open visit than the one served: nothing is scheduled (told after the save).
+    if (const int aberta = VisitaAbertaCliente(banco, Cliente); aberta > 0 && aberta != v.Visita) {
+        Aviso = true;
+        return true;
     }
-    const QDate hoje = ObterDataHoraServidor().date();
     const double total = AbrirConsultaValor(QStringLiteral("select coalesce(sum(nfvl), 0) from nf join opnf on opnfcod = "
                                                            "nfopnfcod and opnftopnfcod = 'VE' where nfparcod = :0 and "
                                                            "nfsta <> 'EX'"),
                                             Cliente)
                              .toDouble();
     // A client in no band of the criteria is called again the next working day.
+    const QDate hoje = agora.date();
     QDate data = ProporDataProximaVisita(banco, ClasseAgendamento, total, hoje);
     if (data <= hoje)
         data = hoje.addDays(1);
     TFrmAddVisita dialogo(this);
     dialogo.DefinirData(QDateTime(ObterProximoDiaUtil(true, data), QTime(8, 0)));
-    if (Status == u"Reagendar")
-        dialogo.DefinirObservacao(MemoObsVisita->toPlainText());
+    if (v.Visita <= 0 && v.Status == u"Reagendar")
+        dialogo.DefinirObservacao(v.Observacao);
+    // Giving the next visit up leaves the attendance to be saved without one.
     if (dialogo.ShowModal() != mrOk)
-        return;
+        return true;
     TAgendamentoVisita a;
     a.Cliente = Cliente;
     a.Data = dialogo.Data();
-    a.Vendedor = Usuario;
+    a.Vendedor = usuario;
     a.Observacao = dialogo.Observacao();
-    a.Tipo = dialogo.Tipo().isEmpty() ? QStringLiteral("N") : dialogo.Tipo();
-    AgendarVisita(banco, a);
+    a.Tipo = tipo(dialogo);
+    v.Proxima = a;
+    return true;
 }
 
 } // namespace tavoren

@@ -184,6 +184,21 @@ void RegistrarHistoricoStatusApoio(TDatabase& Banco, int Empresa, int Pedido, co
     }
 }
 
+QString PerguntaPlanoPedidoApoio(TDatabase& Banco, const TPedidoApoio& p)
+{
+    const QVariantList plano = AbrirConsultaValor(Banco,
+                                                  QStringLiteral("select coalesce((select cli_plano_pagamento from "
+                                                                 "cli where cliparcod = :0), 0), coalesce((select "
+                                                                 "conf_emi_msg_pp_dife from conf where "
+                                                                 "confempparcod = :1), 'N')"),
+                                                  QVariantList{p.Cliente, p.Empresa})
+                                   .toList();
+    if (plano.value(0).toInt() != p.Plano && plano.value(1).toString().trimmed() == QLatin1String("S"))
+        return QStringLiteral("Esse plano de pagamento não é o plano de pagamento máximo deste cliente. "
+                              "Deseja gravar este pedido mesmo assim ?");
+    return {};
+}
+
 TResultadoPedidoApoio GravarPedidoApoio(TDatabase& Banco, const TPedidoApoio& p, const TPerguntaApoio& Perguntar)
 {
     return TControleTransacao::Executar(Banco, [&]() -> TResultadoPedidoApoio {
@@ -229,16 +244,7 @@ TResultadoPedidoApoio GravarPedidoApoio(TDatabase& Banco, const TPedidoApoio& p,
                                                     "detalhes consulte a rotina de manutenção de operação de vendas de "
                                                     "mercadoria."));
 
-        const QVariantList plano = AbrirConsultaValor(Banco,
-                                                      QStringLiteral("select coalesce((select cli_plano_pagamento from "
-                                                                     "cli where cliparcod = :0), 0), coalesce((select "
-                                                                     "conf_emi_msg_pp_dife from conf where "
-                                                                     "confempparcod = :1), 'N')"),
-                                                      QVariantList{p.Cliente, p.Empresa})
-                                       .toList();
-        if (plano.value(0).toInt() != p.Plano && plano.value(1).toString().trimmed() == QLatin1String("S")
-            && !Perguntar(QStringLiteral("Esse plano de pagamento não é o plano de pagamento máximo deste cliente. "
-                                         "Deseja gravar este pedido mesmo assim ?")))
+        if (const QString pergunta = PerguntaPlanoPedidoApoio(Banco, p); !pergunta.isEmpty() && !Perguntar(pergunta))
             throw ERecusaPedidoApoio(QString());
 
         // The client's row next (the one lock order of order saves: order, client, stock), so two desks selling to
@@ -412,13 +418,14 @@ TResultadoPedidoApoio GravarPedidoApoio(TDatabase& Banco, const TPedidoApoio& p,
                     "insert into pv (pvsta, pvppcod, pvtccod, pvcodrem, pvcliparcod, pvparcod, pvrcaaltparcod, "
                     "pvopnfcod, pvdprog, pvpedcli, pvfrete, pv_seguro, pv_canal_atendimento, pvcod, pvempparcod, pvca, "
                     "pvdlanc, pvacompanhamento, pv_tipo_venda, pvdesc, pvclippprorrog, pvclpcod, pvclpcodate, "
-                    "pv_av_codigo, pv_cg_codigo, pvsupparcod) "
+                    "pv_av_codigo, pv_cg_codigo, pvsupparcod, pv_rca_externo) "
                     "select :0, :1, :2, :3, :4, :5, :6, :7, coalesce(cast(:8 as date), current_date), :9, "
                     "cast(:10 as numeric), cast(:11 as numeric), :12, :13, :14, 'CC', now(), 'N', :15, 0, 0, "
                     "coalesce((select ppclpcod from pp where ppcod = :1), 0), coalesce((select ppclpcod from pp "
                     "where ppcod = :1), 0), (select cli_av_codigo from cli where cliparcod = :4), (select "
-                    "cli_cg_codigo from cli where cliparcod = :4), (select rcasupparcod from rca where rcaparcod = :5)"),
-                cabecalho + QVariantList{p.TipoVenda.isEmpty() ? QVariant() : QVariant(p.TipoVenda)});
+                    "cli_cg_codigo from cli where cliparcod = :4), (select rcasupparcod from rca where rcaparcod = :5), :16"),
+                cabecalho + QVariantList{p.TipoVenda.isEmpty() ? QVariant() : QVariant(p.TipoVenda),
+                                         p.RcaExterno ? QVariant(QStringLiteral("S")) : QVariant()});
         } else {
             ExecutarComandoPorNumero(
                 Banco,

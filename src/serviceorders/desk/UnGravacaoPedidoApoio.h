@@ -61,6 +61,7 @@ struct TPedidoApoio {
     QDate Programado;
     QString Frete = QStringLiteral("0"), Seguro = QStringLiteral("0");
     QString TipoVenda = QStringLiteral("A"); // pv_tipo_venda of a new order; '' none
+    bool RcaExterno = false;   // taken on an external visit (pv_rca_externo 'S')
     TTextoPedidoApoio Observacao, DadosCobranca, Comentario, ObservacaoMapa; // pvobs, pvdadoscob, pvobspv, pvobsmap
     QList<TItemPedidoApoio> Itens;
 };
@@ -76,6 +77,10 @@ struct TResultadoPedidoApoio {
 
 // A question to the user (kind 16); true for Yes.
 using TPerguntaApoio = std::function<bool(const QString&)>;
+
+// The question the post asks about the order's plan ('' when none), so that a caller can ask it before it locks
+// anything and answer the post with it.
+QString PerguntaPlanoPedidoApoio(TDatabase& Banco, const TPedidoApoio& Pedido);
 
 // Posts the order; throws ERecusaPedidoApoio for a refusal and lets database failures through, the transaction
 // rolled back either way (when the call owns it).

@@ -1,0 +1,205 @@
+// The desk's client record (TFrmApoio): the party, its client row and its references typed on the client pages,
+// a typed document that already belongs to a party bringing that party, and the record's rules. The record is
+// posted before the attendance's transaction (its checks, a new party's code from seq_par with its check digits)
+// and written inside it, with the references numbered under the client's lock.
+
+#include "UnAtendimentoApoio.h"
+#include "UnFrmApoio.h"
+
+#include "framework/crud/CadastroParceiro.h"
+#include "framework/crud/EventosDocumento.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnExcecaoDataSet.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/VerificacoesDataSet.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace tavoren {
+
+bool TFrmApoio::ClienteEditando() const { return QueryPar.IsEditing() || QueryCli.IsEditing(); }
+
+void TFrmApoio::LigarRegistroCliente()
+{
+    QueryPar.OnNewRecord = [](TDataSet& ds) { IniciarParceiroNovo(ds); };
+    QueryPar.AfterInsert = [this](TDataSet&) { PapelAcompanhaParceiro(&QueryCli, TDataSetState::dsInsert); };
+    QueryPar.AfterEdit = [this](TDataSet&) {
+        if (!QueryCli.IsEmpty())
+            PapelAcompanhaParceiro(&QueryCli, TDataSetState::dsEdit);
+    };
+    QueryPar.BeforePost = [this](TDataSet& ds) { QueryParBeforePost(ds); };
+    QueryPar[u"parcnpjcpf"].OnValidate = [this](TField& f) { QueryParparcnpjcpfValidate(f); };
+    // A client made at the desk: a prospect of area 1 and group 1, unblocked, no limit, visits accepted.
+    QueryCli.OnNewRecord = [](TDataSet& c) {
+        c[u"cliparcod"].SetAsInteger(0);
+        for (const auto& [campo, valor] : {std::pair{u"clista", "M"}, {u"clicontricms", "N"}, {u"clibloq", "N"},
+                                           {u"clibloqauto", "S"}, {u"clientsab", "S"}, {u"cli_aceita_visita", "S"}})
+            c[campo].SetAsString(QString::fromLatin1(valor));
+        c[u"clilim"].SetAsInteger(0);
+        c[u"clilpcod"].SetAsInteger(1);
+        c[u"cli_av_codigo"].SetAsInteger(1);
+        c[u"cli_cg_codigo"].SetAsInteger(1);
+    };
+    QueryCli.BeforePost = [this](TDataSet& ds) { QueryCliBeforePost(ds); };
+    // References are typed only while the party is; a new one is numbered when the record is written.
+    QueryCliR.BeforeInsert = [this](TDataSet&) {
+        if (!QueryPar.IsEditing())
+            Abort();
+    };
+    QueryCliR.OnNewRecord = [this](TDataSet& r) {
+        r[u"clircliparcod"].SetAsInteger(CodigoCliente());
+        r[u"clircod"].SetAsInteger(0);
+    };
+    QueryCliR.BeforePost = [this](TDataSet& ds) { QueryCliRBeforePost(ds); };
+}
+
+void TFrmApoio::QueryParparcnpjcpfValidate(TField& Sender)
+{
+    const QString v = Sender.AsString().trimmed();
+    if (Sender.IsNull() || v.isEmpty() || v == u"*") {
+        Sender.SetEditMask(QString());
+        return;
+    }
+    VerificarCPFCNPJExistente(ExtrairDigitos(v));
+    TField& doc = QueryPar[u"parcnpjcpf"];
+    doc.SetEditMask(QLatin1String(ExtrairDigitos(doc.AsString()).size() < 12 ? MascaraCPF : MascaraCNPJ));
+}
+
+void TFrmApoio::VerificarCPFCNPJExistente(const QString& Documento)
+{
+    const TTrechoSQL existentes = SQLCadastrosExistentesApoio(Documento);
+    if (!ExisteRegistro(existentes.Texto, existentes.Valores))
+        return;
+    ParteEscolhida = 0;
+    QLineEdit escolha;
+    MostrarPesquisaControles({&escolha}, {},
+                             TConsultaBusca({{"parcnpjcpf", "CNPJ/CPF"}, {"parierg", "INSCR.EST / RG"},
+                                             {"par_inscr_produtor", "INSCR. PRODUTOR"}, {"pardes", "RAZAO / NOME"},
+                                             {"parfan", "FANTASIA"}, {"parcod", "Código"}},
+                                            QStringLiteral("par"), QStringLiteral("parcnpjcpf = :1"), {Documento}, 3),
+                             false, false, false);
+    ParteEscolhida = escolha.text().toInt();
+    if (ParteEscolhida <= 0)
+        return;
+    // The party chosen replaces the one typed; a supplier (say) becomes a client at once.
+    QueryCli.Cancel();
+    QueryPar.Cancel();
+    GarantirClienteApoio(ParteEscolhida);
+    QueryPar.Close();
+    QueryPar.Open(ParteEscolhida);
+    QueryParAfterScroll();
+    CarregarLivroCliente();
+}
+
+void TFrmApoio::QueryParBeforePost(TDataSet& DataSet)
+{
+    TRegrasParceiro regras;
+    regras.SituacaoEscolhida = [] { return 0; }; // the client of an attendance is active
+    regras.DigitosSempre = true;
+    regras.RegrasDocumento = [this](TDataSet& Par, bool) { ValidarClienteApoio(Par, QueryCli); };
+    AntesGravarParceiro(DataSet, regras);
+}
+
+void TFrmApoio::QueryCliBeforePost(TDataSet& c)
+{
+    if (c[u"cliloccod"].AsInteger() <= 0)
+        c[u"cliloccod"].SetAsInteger(LocalidadeEstadoMunicipio(QueryPar[u"parmuncod"].AsInteger()));
+    c[u"clibeneficio"].SetAsInteger(CBBeneficio->currentText().section(u' ', 0, 0).toInt());
+    // The portfolio seller: a client with one gives it to the order; one without is the user's.
+    if (const int carteira = c[u"clircaparcod"].AsInteger(); carteira > 0) {
+        if (PedidoEditando())
+            QueryPV[u"pvparcod"].SetAsInteger(carteira);
+    } else {
+        c[u"clircaparcod"].SetAsInteger(Sessao().Usuario);
+    }
+}
+
+void TFrmApoio::QueryCliRBeforePost(TDataSet& r)
+{
+    if (r[u"clirtipo"].AsString().trimmed().isEmpty())
+        throw TExcecaoDataSet(QStringLiteral("Informe o tipo da referência comercial."), &r[u"clirtipo"]);
+    if (r[u"clircontato"].AsString().trimmed().isEmpty())
+        throw TExcecaoDataSet(QStringLiteral("Informe o contato da referência comercial."), &r[u"clircontato"]);
+    if (r[u"clirfone"].AsString().trimmed().isEmpty())
+        throw TExcecaoDataSet(QStringLiteral("Informe o telefone da referência comercial."), &r[u"clirfone"]);
+    r[u"clirtipo"].SetAsString(r[u"clirtipo"].AsString().trimmed().left(1).toUpper());
+}
+
+bool TFrmApoio::PostarRegistroCliente()
+{
+    if (!ClienteEditando() && !QueryCliR.IsEditing())
+        return true;
+    try {
+        const bool novo = QueryPar.State() == TDataSetState::dsInsert;
+        if (QueryCliR.IsEditing())
+            QueryCliR.Post();
+        if (QueryPar.IsEditing())
+            QueryPar.Post();
+        // A new party's client row takes the code drawn by the party's save.
+        const int codigo = QueryPar[u"parcod"].AsInteger();
+        if (novo || QueryCli.IsEditing()) {
+            if (!QueryCli.IsEditing())
+                QueryCli.Edit();
+            if (novo) {
+                QueryCli[u"cliparcod"].SetAsInteger(codigo);
+                QueryCli[u"cliparcodm"].SetAsInteger(codigo);
+            }
+            QueryCli.Post();
+        }
+    } catch (const TExcecaoDataSet& e) {
+        MostrarExcecaoDataSet(e, PageControlCliente);
+        return false;
+    } catch (const EAbort&) {
+        return false;
+    }
+    return true;
+}
+
+void TFrmApoio::GravarRegistroCliente(int Cliente)
+{
+    if (QueryPar.UpdatesPending())
+        QueryPar.ApplyUpdates();
+    if (QueryCli.UpdatesPending())
+        QueryCli.ApplyUpdates();
+    if (QueryCliR.UpdatesPending()) {
+        NumerarReferenciasCliente(dbkuo(), Cliente, QueryCliR);
+        QueryCliR.ApplyUpdates();
+    }
+}
+
+void TFrmApoio::RetomarRegistroCliente(bool Estava)
+{
+    if (!Estava)
+        return;
+    if (QueryPar.Active() && !QueryPar.IsEditing())
+        QueryPar.Edit();
+    if (QueryCli.Active() && !QueryCli.IsEditing() && !QueryCli.IsEmpty())
+        QueryCli.Edit();
+}
+
+void TFrmApoio::sbCopiaClick()
+{
+    if (!QueryCli.IsEditing())
+        return;
+    for (const auto& [de, para] : {std::pair{u"cliruaent", u"cliruacob"}, {u"clibaient", u"clibaicob"},
+                                   {u"clicepent", u"clicepcob"}, {u"climuncodent", u"climuncodcob"},
+                                   {u"clifoneent", u"clifonecob"}, {u"clifaxent", u"clifaxcob"}})
+        QueryCli[para].SetAsString(QueryCli[de].AsString());
+}
+
+void TFrmApoio::sbCopiaEndClick()
+{
+    if (!QueryCli.IsEditing())
+        return;
+    for (const auto& [de, para] : {std::pair{u"parrua", u"cliruaent"}, {u"parbai", u"clibaient"},
+                                   {u"parcep", u"clicepent"}, {u"parmuncod", u"climuncodent"},
+                                   {u"parfone", u"clifoneent"}, {u"parfax", u"clifaxent"}})
+        QueryCli[para].SetAsString(QueryPar[de].AsString());
+}
+
+} // namespace tavoren
