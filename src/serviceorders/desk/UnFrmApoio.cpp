@@ -63,13 +63,26 @@ TFrmApoio::TFrmApoio(QWidget* parent)
     QueryPar.SetSQL(QStringLiteral("select * from par where parcod = :0"));
     QueryPar.SetFieldDefs({TFieldDef("parcod").DisplayLabel(QStringLiteral("Código")).DisplayFormat(QStringLiteral("00000000")),
                            TFieldDef("pardes"), TFieldDef("parfan"), TFieldDef("parcnpjcpf"), TFieldDef("parfone"),
-                           TFieldDef("parsit")});
+                           TFieldDef("parsit"), TFieldDef("parierg"), TFieldDef("par_inscr_produtor"),
+                           TFieldDef("parrua"), TFieldDef("parbai"), TFieldDef("parcep"), TFieldDef("parmuncod"),
+                           TFieldDef("parfax"), TFieldDef("parcel"), TFieldDef("paremail"), TFieldDef("parwww"),
+                           TFieldDef("pardcad"), TFieldDef("pardua"), TFieldDef("parcontricms")});
     QueryPar.SetCachedUpdates(true);
     QueryPar.SetUpdateObject(&UsPar);
     QueryCli.Name = QStringLiteral("QueryCli");
     QueryCli.SetSQL(QStringLiteral("select * from cli where cliparcod = :0"));
     QueryCli.SetFieldDefs({TFieldDef("cliparcod"), TFieldDef("clircaparcod"), TFieldDef("clibeneficio"),
-                           TFieldDef("cli_satisfacao"), TFieldDef("cli_cabecas_gado")});
+                           TFieldDef("cli_satisfacao"), TFieldDef("cli_cabecas_gado"), TFieldDef("cliparcodm"),
+                           TFieldDef("clista"), TFieldDef("clicontricms"), TFieldDef("clibloq"),
+                           TFieldDef("clibloqauto"), TFieldDef("clilim"), TFieldDef("clientsab"),
+                           TFieldDef("cli_aceita_visita"), TFieldDef("clilpcod"), TFieldDef("cli_av_codigo"),
+                           TFieldDef("cli_cg_codigo"), TFieldDef("cliloccod"), TFieldDef("cliracod"),
+                           TFieldDef("clicontato"), TFieldDef("clidnasc"), TFieldDef("clihoraent"),
+                           TFieldDef("cliruaent"), TFieldDef("clibaient"), TFieldDef("clicepent"),
+                           TFieldDef("climuncodent"), TFieldDef("clifoneent"), TFieldDef("clifaxent"),
+                           TFieldDef("clicontent"), TFieldDef("cliruacob"), TFieldDef("clibaicob"),
+                           TFieldDef("clicepcob"), TFieldDef("climuncodcob"), TFieldDef("clifonecob"),
+                           TFieldDef("clifaxcob"), TFieldDef("clicontcob")});
     QueryCli.SetCachedUpdates(true);
     QueryCli.SetUpdateObject(&UsCli);
     QueryCliR.Name = QStringLiteral("QueryCliR");

@@ -109,7 +109,11 @@ void TFrmApoio::QueryCliBeforePost(TDataSet& c)
 {
     if (c[u"cliloccod"].AsInteger() <= 0)
         c[u"cliloccod"].SetAsInteger(LocalidadeEstadoMunicipio(QueryPar[u"parmuncod"].AsInteger()));
-    c[u"clibeneficio"].SetAsInteger(CBBeneficio->currentText().section(u' ', 0, 0).toInt());
+    // No benefit is none (the column names a benefit row).
+    if (const int beneficio = CBBeneficio->currentText().section(u' ', 0, 0).toInt(); beneficio > 0)
+        c[u"clibeneficio"].SetAsInteger(beneficio);
+    else
+        c[u"clibeneficio"].Clear();
     // The portfolio seller: a client with one gives it to the order; one without is the user's.
     if (const int carteira = c[u"clircaparcod"].AsInteger(); carteira > 0) {
         if (PedidoEditando())
