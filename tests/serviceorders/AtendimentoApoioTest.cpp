@@ -23,9 +23,7 @@ protected:
     void SetUp() override
     {
         MesaApoioTest::SetUp();
-        sql("insert into tc (tccod, tcdes, tctdoc, tccom) values (1, 'CARTEIRA', 'CA', 'S') on conflict do nothing;"
-            "insert into clitc (clitccliparcod, clitctccod, clitcseq) values (50, 1, 1);"
-            "insert into area_venda (av_codigo, av_descricao) values (1, 'PROSPECT'), (2, 'ATIVO'), (3, 'OUTRA') "
+        sql("insert into area_venda (av_codigo, av_descricao) values (1, 'PROSPECT'), (2, 'ATIVO'), (3, 'OUTRA') "
             "  on conflict do nothing;"
             "insert into cliente_grupo (cg_codigo, cg_descricao) values (1, 'G1'), (2, 'G2'), (3, 'G3') on conflict "
             "  do nothing");
@@ -510,6 +508,81 @@ TEST_F(AtendimentoApoioTest, TwoDesksAndAFailedVisit)
     f->QueryCli.Cancel();
     f->QueryPar.Cancel();
     delete f;
+}
+
+
+// The pictures of the desk's client pages and visit list (docs/serviceorders.md).
+class RetratoApoioTest : public AtendimentoApoioTest {
+protected:
+    TFrmApoio* desk()
+    {
+        sql("update par set parfan = 'MERCADO CENTRAL', parierg = 'ISENTO', parrua = 'RUA DAS FLORES, 100', parbai = "
+            "'CENTRO', parcep = '01001-000', parcel = '11999990000', paremail = 'compras@mercado.com.br' where parcod = 50;"
+            "update cli set clicontato = 'JOANA', cliruaent = 'RUA DAS FLORES, 100', clibaient = 'CENTRO', clicepent = "
+            "'01001-000', clifoneent = '1133330000', clicontent = 'PEDRO', cliruacob = 'AV. PAULISTA, 900', clibaicob = "
+            "'BELA VISTA', clicepcob = '01310-100', clifonecob = '1144440000', cli_av_codigo = 2, cli_cg_codigo = 2, "
+            "clircaparcod = 2 where cliparcod = 50;"
+            "insert into clir (clircliparcod, clircod, clirtipo, clircontato, clirfone, clircel) values (50, 1, 'C', "
+            "'ATACADO BOM PRECO', '1135550000', ''), (50, 2, 'P', 'MARIA SOUZA', '1136660000', '11988887777');"
+            "insert into par (parcod, pardes, parcnpjcpf, parsit) values (51, 'PADARIA ESTRELA', '', 'A'),"
+            "  (52, 'EMPORIO DO BAIRRO', '', 'A');"
+            "insert into cli (cliparcod, cli_av_codigo, cli_cg_codigo, clircaparcod) values (51, 2, 2, 2), (52, 2, 2, 2);"
+            "insert into visitas (visitas_cliparcod, visitas_data_agendamento, visitas_cod_vendedor, visitas_nat, "
+            "  visitas_tipo, visitas_obs) values (50, now(), 2, 'I', 'N', 'OFERECER A LINHA NOVA'),"
+            "  (51, now() + interval '1 hour', 2, 'E', 'R', 'RETORNO DO ORCAMENTO'),"
+            "  (52, now() + interval '2 hours', 2, 'I', 'P', 'CONFERIR A ENTREGA')");
+        sql(QStringLiteral("update cli set climuncodent = %1, climuncodcob = %1 where cliparcod = 50")
+                .arg(m_municipio)
+                .toUtf8()
+                .constData());
+        TFrmApoio* f = abrir<TFrmApoio>("frmapoio");
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1280, 720);
+        clicar(f, "tbNovo");
+        respostas.ResponderDialogo(escolherNaLista("parcod", 50));
+        clicar(f, "tbclibuscar");
+        return f;
+    }
+    void sql(const char* texto) { MesaApoioTest::sql(texto); }
+    void sql(const QByteArray& texto) { MesaApoioTest::sql(texto.constData()); }
+    QString cidade() { return valor(QStringLiteral("select mundes from mun where muncod = %1").arg(m_municipio)); }
+};
+
+TEST_F(RetratoApoioTest, TheClientRegisterPage)
+{
+    respostas.AceitarAvisos();
+    TFrmApoio* f = desk();
+    FotografarTela(f, {"PageControlCliente", 0,
+                       {{"DBEditParDes", QStringLiteral("CLIENTE")}, {"DBEditParFan", QStringLiteral("MERCADO CENTRAL")},
+                        {"EditMunParDes", cidade()}, {"DBEditContato", QStringLiteral("JOANA")},
+                        {"EditAreaDes", QStringLiteral("ATIVO")}}});
+    f->CancelarPedido();
+}
+
+TEST_F(RetratoApoioTest, TheClientAddressPage)
+{
+    respostas.AceitarAvisos();
+    TFrmApoio* f = desk();
+    f->PageControlCliente->setCurrentIndex(1);
+    FotografarTela(f, {"PageControlCliente", 1,
+                       {{"DBEditRuaEnt", QStringLiteral("RUA DAS FLORES, 100")},
+                        {"DBEditRuaCob", QStringLiteral("AV. PAULISTA, 900")}, {"EditMunEntDes", cidade()}}});
+    f->CancelarPedido();
+}
+
+TEST_F(RetratoApoioTest, TheUsersVisitList)
+{
+    respostas.AceitarAvisos();
+    TFrmApoio* f = desk();
+    f->CancelarPedido();
+    f->PageControlPrincipal->setCurrentIndex(2);
+    f->DataVisitasFim->setDate(QDate::currentDate().addDays(1));
+    f->FiltrarVisitas();
+    FotografarTela(f, {"PageControlPrincipal", 2,
+                       {{"LabelTotalVisitas", QStringLiteral("Total de visitas: 3")},
+                        {"DBGridVisitas[0,2]", QStringLiteral("CLIENTE")},
+                        {"DBGridVisitas[1,2]", QStringLiteral("PADARIA ESTRELA")},
+                        {"DBGridVisitas[2,4]", QStringLiteral("Pós Venda")}}});
 }
 
 } // namespace

@@ -61,7 +61,10 @@ protected:
             "insert into cli (cliparcod, clicontricms, clilpcod, clilim, clipz) values (50, 'S', 1, 100000, 90);"
             "insert into cr (crcod, crdes, crdesc) values (10, 'REGIAO', 20) on conflict (crcod) do update set crdesc = 20;"
             "insert into rca (rcaparcod, rcacrcod) values (60, 10);"
-            "insert into crce (crceempparcod, crcecrcod, crcececod, crceperccom) values (1, 10, 10, 2.5)");
+            "insert into crce (crceempparcod, crcecrcod, crcececod, crceperccom) values (1, 10, 10, 2.5);"
+            // Collection type 1, of the client's own list and allowed for sales.
+            "insert into tc (tccod, tcdes, tctdoc, tccom) values (1, 'CARTEIRA', 'CA', 'S');"
+            "insert into clitc (clitccliparcod, clitctccod, clitcseq) values (50, 1, 1)");
     }
     QString m_modo;
     // A new order of client 50 by seller 60 on plan 1.

@@ -29,7 +29,7 @@ TTrechoSQL SQLVisitasApoio(const TFiltroVisitasApoio& f)
     TTrechoSQL s(QStringLiteral("select cast(v.visitas_data_agendamento as date) as data_agendamento, c.cliparcod as "
                                 "cliente, p.pardes as razao, v.visitas_dlan, v.visitas_data_realizacao, r.pardes as "
                                 "vendedor_realizou, ")
-                 + QLatin1String(kColunasVisita)
+                 + QString::fromUtf8(kColunasVisita)
                  + QStringLiteral(" from cli c join par p on p.parcod = c.cliparcod join visitas v on "
                                   "v.visitas_cliparcod = c.cliparcod left join par r on r.parcod = "
                                   "v.visitas_cod_vendedor_realizou where "));
@@ -60,7 +60,7 @@ TTrechoSQL SQLProspectsApoio(const TFiltroProspectsApoio& f)
     TTrechoSQL s(QStringLiteral("select v.visitas_dlan, v.visitas_data_agendamento, c.cliparcod as cliente, p.pardes "
                                 "as razao, coalesce(q.qtdev, 0) as qtdev, ag.pardes as vendedor, "
                                 "v.visitas_data_realizacao, r.pardes as vendedor_realizou, ")
-                 + QLatin1String(kColunasVisita)
+                 + QString::fromUtf8(kColunasVisita)
                  + QStringLiteral(" from cli c join par p on p.parcod = c.cliparcod and coalesce(p.parsit, '') <> 'I' "
                                   "and c.cli_av_codigo = 1 join visitas v on v.visitas_cliparcod = c.cliparcod "
                                   "left join par ag on ag.parcod = v.visitas_cod_vendedor left join par r on "

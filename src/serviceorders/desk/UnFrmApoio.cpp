@@ -287,6 +287,9 @@ void TFrmApoio::QueryParAfterScroll()
         QueryCliR.Close();
         QueryCliR.Open(CodigoCliente());
     }
+    // The cities', locality's, branch's, area's and group's names of the client loaded.
+    Componentes.PreencherDescricoes(&DsPar);
+    Componentes.PreencherDescricoes(&DsCli);
     if (PedidoEditando()) {
         // The order's lookups (its plans by the client's book) read the client from the order's record.
         if (QueryPV[u"pvcliparcod"].AsInteger() != CodigoCliente())

@@ -81,6 +81,13 @@ void TFrmApoio::tbGravarClick()
         return recusar("Defina o Status do Pedido.");
     if (novo && itens && statusVisita == u"Reagendar")
         return recusar("A visita deve ser finalizada quando se tem pedido lançado.");
+    // The code typed in the focused lookup edit names a row.
+    try {
+        Componentes.ValidarCodigoExistente(focusWidget());
+    } catch (const std::runtime_error& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
     if (!itens) {
         for (const char16_t* campo : {u"pvpedcli", u"pvtccod", u"pvppcod"})
             if (pedido && !QueryPV[campo].AsString().trimmed().isEmpty() && QueryPV[campo].AsString() != u"0")
