@@ -303,8 +303,9 @@ TEST_F(AtendimentoApoioTest, TheClientRecord)
         f->tbGravarClick();
         EXPECT_EQ(respostas.TextosMensagens().value(0), QString::fromUtf8(c.mensagem));
         EXPECT_EQ(valor(QString::fromUtf8(c.consulta)), QString::fromUtf8(c.esperado));
-        if (*c.mensagem && QByteArray(c.mensagem) != "Pedido Gravado com Sucesso")
+        if (*c.mensagem && QByteArray(c.mensagem) != "Pedido Gravado com Sucesso") {
             EXPECT_TRUE(f->QueryPar.IsEditing()); // still typed, to be corrected
+        }
         if (f->QueryPV.IsEditing())
             f->CancelarPedido();
         if (f->QueryPar.IsEditing()) {
@@ -510,6 +511,55 @@ TEST_F(AtendimentoApoioTest, TwoDesksAndAFailedVisit)
     delete f;
 }
 
+
+// The client's visit history: its realised visits newest first, the selected one's text and comments (newest first,
+// an author fitted beside its date, none for a comment without one); the record's memo written when it changed, and
+// a saved client's valid document kept as it is.
+TEST_F(AtendimentoApoioTest, TheClientsVisitsCommentsAndMemos)
+{
+    respostas.AceitarAvisos();
+    sql("insert into visitas (visitas_cliparcod, visitas_data_agendamento, visitas_data_realizacao, "
+        "  visitas_cod_vendedor, visitas_cod_vendedor_realizou, visitas_obs, visitas_nat, visitas_tentativa) values "
+        "  (50, now() - interval '2 days', now() - interval '1 day', 60, 60, 'PRIMEIRA', 'E', null),"
+        "  (50, now() - interval '1 day', now(), 2, 2, 'SEGUNDA', 'I', 'S');"
+        "insert into visitas (visitas_cliparcod, visitas_data_agendamento, visitas_cod_vendedor) values (50, now(), 2)");
+    sql("insert into visita_comentario (vc_visitas_cod, vc_comentario, vc_c_usuparcod, vc_c_data, vc_resposta, "
+        "  vc_r_usuparcod, vc_r_data) select visitas_cod, 'VER PRECO', 2, '2026-01-05 10:00', 'OK', 60, "
+        "  '2026-01-06 11:00' from visitas where visitas_obs = 'SEGUNDA';"
+        "insert into visita_comentario (vc_visitas_cod, vc_comentario) select visitas_cod, 'SEM AUTOR' from visitas "
+        "  where visitas_obs = 'SEGUNDA'");
+    TFrmApoio* f = novoPedido();
+    QStringList historico;
+    for (f->QueryVisita.First(); !f->QueryVisita.Eof(); f->QueryVisita.Next())
+        historico << f->QueryVisita[u"visitas_obs"].AsString() + '/' + f->QueryVisita[u"natureza"].AsString() + '/'
+                         + f->QueryVisita[u"tentativa"].AsString();
+    EXPECT_EQ(historico.join(u','), u"SEGUNDA/Interna/Sim,PRIMEIRA/Externa/Não");
+    f->QueryVisita.First();
+    EXPECT_EQ(f->MemoObsVisitaCli->toPlainText(), u"SEGUNDA");
+    EXPECT_EQ(f->QComentarios.RecordCount(), 2);
+    EXPECT_EQ(f->MemoComentario->toPlainText() + '|' + f->LabelAutorComentario->text(), u"SEM AUTOR|");
+    f->QComentarios.Next();
+    EXPECT_EQ(f->MemoComentario->toPlainText() + '|' + f->LabelAutorComentario->text(),
+              QStringLiteral("VER PRECO|De: ") + valor("select rpad(left(pardes, 13), 13) from par where parcod = 2")
+                  + QStringLiteral(" 05/01/2026"));
+    EXPECT_EQ(f->MemoResposta->toPlainText() + '|' + f->LabelAutorResposta->text(), u"OK|De: RCA           06/01/2026");
+    f->QueryVisita.Next();
+    EXPECT_EQ(f->MemoObsVisitaCli->toPlainText() + ':' + QString::number(f->QComentarios.RecordCount()), u"PRIMEIRA:0");
+
+    // The record altered: the document is kept, the observation memo written, the other two left alone.
+    semPedido(f);
+    EXPECT_TRUE(f->MemoObsCli->isReadOnly());
+    clicar(f, "tbclialterar");
+    EXPECT_TRUE(f->QueryPar[u"parcnpjcpf"].ReadOnly());
+    EXPECT_FALSE(f->MemoObsCli->isReadOnly());
+    f->MemoObsCli->setPlainText(QStringLiteral("CLIENTE NOVO NA PRACA"));
+    atendimento(f, "Realizada");
+    f->tbGravarClick();
+    EXPECT_EQ(valor("select cliobs || ':' || coalesce(clirefent, '-') from cli where cliparcod = 50"),
+              u"CLIENTE NOVO NA PRACA:-")
+        << respostas.TextosMensagens().join(u'|').toStdString();
+    delete f;
+}
 
 // The pictures of the desk's client pages and visit list (docs/serviceorders.md).
 class RetratoApoioTest : public AtendimentoApoioTest {

@@ -1,5 +1,7 @@
 #include "UnFrmApoio.h"
 
+#include "framework/crud/CadastroParceiro.h"
+#include "framework/crud/EventosDocumento.h"
 #include "framework/crud/EventosPermissao.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -56,7 +59,8 @@ QStringList TFrmApoio::SituacoesPerfil(const QString& Perfil)
 
 TFrmApoio::TFrmApoio(QWidget* parent)
     : TFormBase(parent), DsPar(&QueryPar, false), DsCli(&QueryCli, false), DsPV(&QueryPV, false),
-      DsPVI(&QueryPVI, false), DsCliR(&QueryCliR, false), DsVisitas(&QVisitas, false), DsProspect(&QProspect, false)
+      DsPVI(&QueryPVI, false), DsCliR(&QueryCliR, false), DsVisitas(&QVisitas, false), DsProspect(&QProspect, false),
+      DsVisitaCli(&QueryVisita, false), DsComentarios(&QComentarios, false)
 {
     setObjectName(QStringLiteral("FrmApoio"));
     QueryPar.Name = QStringLiteral("QueryPar");
@@ -95,6 +99,21 @@ TFrmApoio::TFrmApoio(QWidget* parent)
                             TFieldDef("cliremail").DisplayLabel(QStringLiteral("e-mail")).Size(50)});
     QueryCliR.SetCachedUpdates(true);
     QueryCliR.SetUpdateObject(&UsCliR);
+    QueryVisita.Name = QStringLiteral("QueryVisita");
+    QueryVisita.SetSQL(QStringLiteral("select v.visitas_cod, v.visitas_data_agendamento, v.visitas_data_realizacao, "
+                                      "v.visitas_cod_vendedor_realizou, r.pardes as vendedor_realizou, "
+                                      "v.visitas_cod_pedido, case when v.visitas_nat = 'I' then 'Interna' else "
+                                      "'Externa' end as natureza, case when v.visitas_tentativa = 'S' then 'Sim' else "
+                                      "'Não' end as tentativa, v.visitas_obs, v.visitas_cod_vendedor from visitas v "
+                                      "left join par r on r.parcod = v.visitas_cod_vendedor_realizou where "
+                                      "v.visitas_cliparcod = :0 and v.visitas_data_realizacao is not null order by "
+                                      "v.visitas_data_realizacao desc, v.visitas_cod desc"));
+    QueryVisita.AfterScroll = [this](TDataSet&) { QueryVisitaAfterScroll(); };
+    QComentarios.Name = QStringLiteral("QComentarios");
+    QComentarios.SetSQL(QStringLiteral("select vc_id, vc_visitas_cod, vc_c_lido, vc_c_usuparcod, vc_c_data, vc_r_lida, "
+                                       "vc_r_usuparcod, vc_r_data from visita_comentario where vc_visitas_cod = :0 "
+                                       "order by vc_id desc"));
+    QComentarios.AfterScroll = [this](TDataSet&) { QComentariosAfterScroll(); };
     QVisitas.Name = QStringLiteral("QVisitas");
     QProspect.Name = QStringLiteral("QProspect");
     QueryPV.Name = QStringLiteral("QueryPV");
@@ -126,7 +145,8 @@ TFrmApoio::TFrmApoio(QWidget* parent)
 
     Componentes.Construir(AreaCliente(), DeclaracaoFrmApoio(),
                           {{"pv", &DsPV}, {"par", &DsPar}, {"cli", &DsCli}, {"pvi", &DsPVI}, {"clir", &DsCliR},
-                           {"visitas", &DsVisitas}, {"prospect", &DsProspect}});
+                           {"visitas", &DsVisitas}, {"prospect", &DsProspect},
+                           {"visitacli", &DsVisitaCli}, {"comentarios", &DsComentarios}});
     LigarRegistroCliente();
     // "Realizar Visita" of the two lists' pop-up menu.
     for (auto [grade, lista] : {std::pair{DBGridVisitas, &QVisitas}, {DBGridProspect, &QProspect}}) {
@@ -202,6 +222,7 @@ TFrmApoio::TFrmApoio(QWidget* parent)
     PerfilAcesso = Texto(AbrirConsultaValor(QStringLiteral("select usu_perfil_apoio from usu where usulogin = :0"),
                                             Sessao().Login));
     DsCli.OnStateChange = [this](TDataSource&) { DsCliStateChange(); };
+    DsPar.OnStateChange = [this](TDataSource&) { DsCliStateChange(); };
     DsPV.OnStateChange = [this](TDataSource&) { DsCliStateChange(); };
 }
 
@@ -287,6 +308,9 @@ void TFrmApoio::QueryParAfterScroll()
         QueryCliR.Close();
         QueryCliR.Open(CodigoCliente());
     }
+    if (!ClienteEditando())
+        CarregarObservacoesCliente();
+    AbrirVisitasCliente();
     // The cities', locality's, branch's, area's and group's names of the client loaded.
     Componentes.PreencherDescricoes(&DsPar);
     Componentes.PreencherDescricoes(&DsCli);
@@ -313,6 +337,15 @@ void TFrmApoio::DsCliStateChange()
 {
     const bool clienteEditando = QueryCli.IsEditing() || QueryPar.IsEditing();
     const bool pedido = PedidoEditando();
+    // A valid document of a saved party stays as it is; references and memos are typed with the record.
+    if (QueryPar.Active()) {
+        TField& documento = QueryPar[u"parcnpjcpf"];
+        documento.SetReadOnly(DocumentoParceiroProtegido(QueryPar, documento,
+                                                         [](const QString& d) { return ValidarCPFCNPJ(d, u'A'); }));
+    }
+    DBGridRef->SetReadOnly(!QueryPar.IsEditing());
+    for (QPlainTextEdit* m : {MemoObsCli, MemoRefEnt, MemoRefCob})
+        m->setReadOnly(!QueryCli.IsEditing());
     // An attendance started from a scheduled visit stays with the visit's client.
     const bool livre = VisitaEmAtendimento <= 0;
     tbclinovo->setEnabled(!clienteEditando && pedido && PodeInserir && livre);
@@ -623,7 +656,7 @@ void TFrmApoio::FormClose(TCloseAction& Action)
         QueryPar.Cancel();
         MarcarRegistroEmAlteracao(false, QStringLiteral("cliente"), cliente);
     }
-    for (TQuery* q : {&QueryPVI, &QueryCliR, &QueryCli, &QueryPar, &QVisitas, &QProspect})
+    for (TQuery* q : {&QComentarios, &QueryVisita, &QueryPVI, &QueryCliR, &QueryCli, &QueryPar, &QVisitas, &QProspect})
         q->Close();
     TFormBase::FormClose(Action);
 }

@@ -44,6 +44,9 @@ public:
     // The client's commercial and personal references, saved with the client record; the two visit lists.
     TQuery QueryCliR, QVisitas, QProspect;
     TDataSource DsCliR, DsVisitas, DsProspect;
+    // The client's realised visits and the comments of the one selected.
+    TQuery QueryVisita, QComentarios;
+    TDataSource DsVisitaCli, DsComentarios;
     TUpdateSQL UsCliR = TUpdateSQL::Table(QStringLiteral("clir"), {QStringLiteral("clircliparcod"), QStringLiteral("clircod")});
     // The client record edited on the client page, written by the attendance's save (changed columns only).
     TUpdateSQL UsPar = TUpdateSQL::Table(QStringLiteral("par"), {QStringLiteral("parcod")}, true);
@@ -77,7 +80,12 @@ public:
     QLineEdit *EditAreaVisitas = nullptr, *EditGrupoVisitas = nullptr, *EditCidadeVisitas = nullptr,
               *EditCidadeProspect = nullptr;
     QLabel *LabelTotalVisitas = nullptr, *LabelTotalProspect = nullptr;
-    TDBGrid *DBGridVisitas = nullptr, *DBGridProspect = nullptr, *DBGridRef = nullptr;
+    TDBGrid *DBGridVisitas = nullptr, *DBGridProspect = nullptr, *DBGridRef = nullptr, *DBGridVisitaCli = nullptr,
+            *DBGridComentarios = nullptr;
+    // The client's three memos, each written by its own statement when it changed; the visit history's texts.
+    QPlainTextEdit *MemoObsCli = nullptr, *MemoRefEnt = nullptr, *MemoRefCob = nullptr, *MemoObsVisitaCli = nullptr,
+                   *MemoComentario = nullptr, *MemoResposta = nullptr;
+    QLabel *LabelAutorComentario = nullptr, *LabelAutorResposta = nullptr;
 
     // The desk's state (see the top of this file).
     QString PerfilAcesso;
@@ -143,6 +151,13 @@ public:
     // A failed save: the record back in edit as typed, to be saved again.
     void RetomarRegistroCliente(bool Estava);
     bool ClienteEditando() const;
+    void CarregarObservacoesCliente();
+    void GravarObservacoesCliente(int Cliente);
+
+    // ---- the client's visit history (UnFrmApoioVisitas.cpp)
+    void AbrirVisitasCliente();
+    void QueryVisitaAfterScroll();
+    void QComentariosAfterScroll();
 
     // ---- the visit lists (UnFrmApoioVisitas.cpp)
     void FiltrarVisitas();
@@ -213,6 +228,7 @@ private:
     QString m_percEntrada;
     int m_planoEntrada = 0;
     int m_codigoCobrancaEntrada = 0;
+    QString m_memosCarregados[3]; // cliobs, clirefent, clirefcob as loaded
     bool PedidoEditando() const;
     int CodigoPedido() const;
     int CodigoCliente() const;

@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 namespace tavoren {
@@ -174,6 +175,7 @@ void TFrmApoio::GravarRegistroCliente(int Cliente)
         NumerarReferenciasCliente(dbkuo(), Cliente, QueryCliR);
         QueryCliR.ApplyUpdates();
     }
+    GravarObservacoesCliente(Cliente);
 }
 
 void TFrmApoio::RetomarRegistroCliente(bool Estava)
@@ -184,6 +186,35 @@ void TFrmApoio::RetomarRegistroCliente(bool Estava)
         QueryPar.Edit();
     if (QueryCli.Active() && !QueryCli.IsEditing() && !QueryCli.IsEmpty())
         QueryCli.Edit();
+}
+
+namespace {
+const char16_t* const kMemosCliente[] = {u"cliobs", u"clirefent", u"clirefcob"};
+}
+
+void TFrmApoio::CarregarObservacoesCliente()
+{
+    QPlainTextEdit* memos[] = {MemoObsCli, MemoRefEnt, MemoRefCob};
+    const int cliente = CodigoCliente();
+    const QVariantList v = cliente > 0 ? AbrirConsultaValor(QStringLiteral("select cliobs, clirefent, clirefcob from cli "
+                                                                           "where cliparcod = :0"),
+                                                            cliente)
+                                             .toList()
+                                       : QVariantList{};
+    for (int i = 0; i < 3; ++i) {
+        memos[i]->setPlainText(v.value(i).toString());
+        m_memosCarregados[i] = memos[i]->toPlainText();
+    }
+}
+
+void TFrmApoio::GravarObservacoesCliente(int Cliente)
+{
+    QPlainTextEdit* memos[] = {MemoObsCli, MemoRefEnt, MemoRefCob};
+    for (int i = 0; i < 3; ++i)
+        if (memos[i]->toPlainText() != m_memosCarregados[i])
+            ExecutarComando(QStringLiteral("update cli set %1 = :0 where cliparcod = :1")
+                                .arg(QString::fromUtf16(kMemosCliente[i])),
+                            QVariantList{memos[i]->toPlainText(), Cliente});
 }
 
 void TFrmApoio::sbCopiaClick()

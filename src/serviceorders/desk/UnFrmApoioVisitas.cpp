@@ -5,6 +5,7 @@
 #include "UnFrmApoio.h"
 
 #include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
 #include "framework/widgets/DBGrid.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 namespace tavoren {
@@ -93,6 +95,48 @@ void TFrmApoio::RealizarVisitaSelecionada(TQuery& Lista)
     PageControlPrincipal->setCurrentIndex(0);
     PageControlCliente->setCurrentIndex(0);
     DsCliStateChange();
+}
+
+void TFrmApoio::AbrirVisitasCliente()
+{
+    QueryVisita.Close();
+    QueryVisita.Open(CodigoCliente());
+    QueryVisitaAfterScroll();
+}
+
+void TFrmApoio::QueryVisitaAfterScroll()
+{
+    const bool visita = QueryVisita.Active() && !QueryVisita.IsEmpty();
+    MemoObsVisitaCli->setPlainText(visita ? QueryVisita[u"visitas_obs"].AsString() : QString());
+    QComentarios.Close();
+    QComentarios.Open(visita ? QueryVisita[u"visitas_cod"].AsInteger() : 0);
+    QComentariosAfterScroll();
+}
+
+void TFrmApoio::QComentariosAfterScroll()
+{
+    const bool comentario = QComentarios.Active() && !QComentarios.IsEmpty() && QComentarios[u"vc_id"].AsInteger() > 0;
+    const QVariantList textos =
+        comentario ? AbrirConsultaValor(QStringLiteral("select vc_comentario, vc_resposta from visita_comentario where "
+                                                       "vc_id = :0"),
+                                        QComentarios[u"vc_id"].AsInteger())
+                         .toList()
+                   : QVariantList{};
+    MemoComentario->setPlainText(textos.value(0).toString());
+    MemoResposta->setPlainText(textos.value(1).toString());
+    // "De: " the author fitted to 13 characters and the date to 11; none without an author.
+    const auto autor = [&](const char16_t* Usuario, const char16_t* Data) {
+        if (!comentario || QComentarios[Usuario].AsInteger() < 1)
+            return QString();
+        const QString nome =
+            AbrirConsultaValor(QStringLiteral("select pardes from par where parcod = :0"), QComentarios[Usuario].AsInteger())
+                .toString()
+                .trimmed();
+        return QStringLiteral("De: ") + AlinharTexto(nome, 13, u'e', true)
+               + AlinharTexto(QComentarios[Data].AsDateTime().toString(QStringLiteral("dd/MM/yyyy")), 11, u'd', true);
+    };
+    LabelAutorComentario->setText(autor(u"vc_c_usuparcod", u"vc_c_data"));
+    LabelAutorResposta->setText(autor(u"vc_r_usuparcod", u"vc_r_data"));
 }
 
 } // namespace tavoren
