@@ -8,6 +8,7 @@
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
 #include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/DBGrid.h"
 #include "serviceorders/desk/UnAtendimentoApoio.h"
 #include "serviceorders/desk/UnItemApoio.h"
 
@@ -558,6 +559,60 @@ TEST_F(AtendimentoApoioTest, TheClientsVisitsCommentsAndMemos)
     EXPECT_EQ(valor("select cliobs || ':' || coalesce(clirefent, '-') from cli where cliparcod = 50"),
               u"CLIENTE NOVO NA PRACA:-")
         << respostas.TextosMensagens().join(u'|').toStdString();
+    delete f;
+}
+
+// The record's side rows: a bank reference keyed from its sequence, a reference deleted only after a Yes, the
+// satisfaction stored as its index, the read-only lists of "Gerencial"; and a list searched by a column's title.
+TEST_F(AtendimentoApoioTest, TheClientsSideRowsAndAListSearch)
+{
+    respostas.AceitarAvisos();
+    sql("insert into ban (bancod, bandes) values (1, 'BANCO UM') on conflict do nothing;"
+        "insert into pcred (pcredcod, pcreddes) values (1, 'SPC') on conflict do nothing;"
+        "insert into clipcred (clipcredcliparcod, clipcredpcredcod, clipcredobs) values (50, 1, 'CONSULTADO');"
+        "insert into clirca (clircacliparcod, clircarcaparcod) values (50, 60);"
+        "insert into clir (clircliparcod, clircod, clirtipo, clircontato, clirfone) values (50, 1, 'C', 'LOJA A', '1');"
+        "insert into par (parcod, pardes, parcnpjcpf, parsit) values (51, 'BAR DO ZE', '', 'A');"
+        "insert into cli (cliparcod) values (51);"
+        "insert into visitas (visitas_cliparcod, visitas_data_agendamento, visitas_cod_vendedor) values "
+        "  (50, now(), 2), (51, now(), 2)");
+    TFrmApoio* f = novoPedido();
+    EXPECT_EQ(codigos(f->QueryCliTC, u"tcdes") + '|' + codigos(f->QueryCliRCA, u"pardes") + '|'
+                  + codigos(f->QueryCliPCred, u"pcreddes") + ' ' + codigos(f->QueryCliPCred, u"obs"),
+              u"CARTEIRA|RCA|SPC CONSULTADO");
+    semPedido(f);
+    // Not while the record is shown only.
+    EXPECT_THROW(f->QueryCliBan.Append(), EAbort);
+    EXPECT_FALSE(f->QueryCliBan.IsEditing());
+    clicar(f, "tbclialterar");
+    f->QueryCliBan.Append();
+    f->QueryCliBan[u"clibanbancod"].SetAsInteger(1);
+    f->QueryCliBan[u"clibanag"].SetAsString(QStringLiteral("0001"));
+    f->QueryCliBan.Post();
+    respostas.Responder(mrNo);
+    EXPECT_THROW(f->QueryCliR.Delete(), EAbort);
+    EXPECT_EQ(f->QueryCliR.RecordCount(), 1);
+    f->CBSatisfacao->setCurrentIndex(2);
+    atendimento(f, "Realizada");
+    f->tbGravarClick();
+    EXPECT_EQ(valor("select (clibanid = (select last_value from seq_cliban)) || ':' || clibancliparcod || ':' || clibanag || ':' || "
+                    "(select count(*) from clir where clircliparcod = 50) || ':' || (select cli_satisfacao from cli "
+                    "where cliparcod = 50) from cliban"),
+              u"true:50:0001:1:2")
+        << respostas.TextosMensagens().join(u'|').toStdString();
+
+    // "Razao" searched in lower case finds the row in upper case; a text no row starts with is told.
+    f->FiltrarVisitas();
+    TColumn* razao = f->DBGridVisitas->ColumnByFieldName(QStringLiteral("razao"));
+    ASSERT_NE(razao, nullptr);
+    f->QVisitas.First();
+    respostas.ResponderTexto(QStringLiteral("bar"));
+    f->DBGridVisitasTitleClick(*f->DBGridVisitas, *razao);
+    EXPECT_EQ(f->QVisitas[u"cliente"].AsInteger(), 51);
+    respostas.Limpar();
+    respostas.ResponderTexto(QStringLiteral("xyz"));
+    f->DBGridVisitasTitleClick(*f->DBGridVisitas, *razao);
+    EXPECT_EQ(respostas.TextosMensagens().value(0), u"Registro não encontrado.");
     delete f;
 }
 

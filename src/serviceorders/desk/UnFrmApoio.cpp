@@ -60,7 +60,8 @@ QStringList TFrmApoio::SituacoesPerfil(const QString& Perfil)
 TFrmApoio::TFrmApoio(QWidget* parent)
     : TFormBase(parent), DsPar(&QueryPar, false), DsCli(&QueryCli, false), DsPV(&QueryPV, false),
       DsPVI(&QueryPVI, false), DsCliR(&QueryCliR, false), DsVisitas(&QVisitas, false), DsProspect(&QProspect, false),
-      DsVisitaCli(&QueryVisita, false), DsComentarios(&QComentarios, false)
+      DsVisitaCli(&QueryVisita, false), DsComentarios(&QComentarios, false), DsCliBan(&QueryCliBan, false),
+      DsCliTC(&QueryCliTC, false), DsCliRCA(&QueryCliRCA, false), DsCliPCred(&QueryCliPCred, false)
 {
     setObjectName(QStringLiteral("FrmApoio"));
     QueryPar.Name = QStringLiteral("QueryPar");
@@ -114,6 +115,19 @@ TFrmApoio::TFrmApoio(QWidget* parent)
                                        "vc_r_usuparcod, vc_r_data from visita_comentario where vc_visitas_cod = :0 "
                                        "order by vc_id desc"));
     QComentarios.AfterScroll = [this](TDataSet&) { QComentariosAfterScroll(); };
+    QueryCliBan.Name = QStringLiteral("QueryCliBan");
+    QueryCliBan.SetSQL(QStringLiteral("select clibanid, clibancliparcod, clibanbancod, clibanag, clibancc, clibanfone, "
+                                      "clibancontato, clibanobs, (select bandes from ban where bancod = clibanbancod) "
+                                      "as bandes from cliban where clibancliparcod = :0 order by clibanid"));
+    QueryCliBan.SetCachedUpdates(true);
+    QueryCliBan.SetUpdateObject(&UsCliBan);
+    QueryCliTC.SetSQL(QStringLiteral("select clitctccod, (select tcdes from tc where tccod = clitctccod) as tcdes, "
+                                     "clitcseq from clitc where clitccliparcod = :0 order by clitcseq"));
+    QueryCliRCA.SetSQL(QStringLiteral("select clircarcaparcod, (select pardes from par where parcod = "
+                                      "clircarcaparcod) as pardes from clirca where clircacliparcod = :0"));
+    QueryCliPCred.SetSQL(QStringLiteral("select clipcredpcredcod, (select pcreddes from pcred where pcredcod = "
+                                        "clipcredpcredcod) as pcreddes, cast(clipcredobs as varchar(254)) as obs "
+                                        "from clipcred where clipcredcliparcod = :0"));
     QVisitas.Name = QStringLiteral("QVisitas");
     QProspect.Name = QStringLiteral("QProspect");
     QueryPV.Name = QStringLiteral("QueryPV");
@@ -146,7 +160,10 @@ TFrmApoio::TFrmApoio(QWidget* parent)
     Componentes.Construir(AreaCliente(), DeclaracaoFrmApoio(),
                           {{"pv", &DsPV}, {"par", &DsPar}, {"cli", &DsCli}, {"pvi", &DsPVI}, {"clir", &DsCliR},
                            {"visitas", &DsVisitas}, {"prospect", &DsProspect},
-                           {"visitacli", &DsVisitaCli}, {"comentarios", &DsComentarios}});
+                           {"visitacli", &DsVisitaCli}, {"comentarios", &DsComentarios},
+                           {"cliban", &DsCliBan}, {"clitc", &DsCliTC}, {"clirca", &DsCliRCA}, {"clipcred", &DsCliPCred}});
+    for (TDBGrid* g : {DBGridVisitas, DBGridProspect})
+        g->OnTitleClick = [this](TDBGrid& Grade, TColumn& Coluna) { DBGridVisitasTitleClick(Grade, Coluna); };
     LigarRegistroCliente();
     // "Realizar Visita" of the two lists' pop-up menu.
     for (auto [grade, lista] : {std::pair{DBGridVisitas, &QVisitas}, {DBGridProspect, &QProspect}}) {
@@ -305,8 +322,17 @@ void TFrmApoio::QueryParAfterScroll()
         QueryCliAfterScroll();
     }
     if (!ClienteEditando()) {
-        QueryCliR.Close();
-        QueryCliR.Open(CodigoCliente());
+        for (TQuery* q : {&QueryCliR, &QueryCliBan}) {
+            q->Close();
+            q->Open(CodigoCliente());
+        }
+        CBSatisfacao->setCurrentIndex(QueryCli.IsEmpty() || QueryCli[u"cli_satisfacao"].IsNull()
+                                          ? -1
+                                          : QueryCli[u"cli_satisfacao"].AsInteger());
+    }
+    for (TQuery* q : {&QueryCliTC, &QueryCliRCA, &QueryCliPCred}) {
+        q->Close();
+        q->Open(CodigoCliente());
     }
     if (!ClienteEditando())
         CarregarObservacoesCliente();
@@ -344,6 +370,8 @@ void TFrmApoio::DsCliStateChange()
                                                          [](const QString& d) { return ValidarCPFCNPJ(d, u'A'); }));
     }
     DBGridRef->SetReadOnly(!QueryPar.IsEditing());
+    DBGridBan->SetReadOnly(!QueryPar.IsEditing());
+    CBSatisfacao->setEnabled(QueryPar.IsEditing());
     for (QPlainTextEdit* m : {MemoObsCli, MemoRefEnt, MemoRefCob})
         m->setReadOnly(!QueryCli.IsEditing());
     // An attendance started from a scheduled visit stays with the visit's client.
@@ -586,6 +614,7 @@ void TFrmApoio::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
             QueryCli.Cancel();
             QueryPar.Cancel();
             QueryCliR.CancelUpdates();
+            QueryCliBan.CancelUpdates();
             if (codigo > 0)
                 MarcarRegistroEmAlteracao(false, QStringLiteral("cliente"), codigo);
         }
@@ -656,7 +685,7 @@ void TFrmApoio::FormClose(TCloseAction& Action)
         QueryPar.Cancel();
         MarcarRegistroEmAlteracao(false, QStringLiteral("cliente"), cliente);
     }
-    for (TQuery* q : {&QComentarios, &QueryVisita, &QueryPVI, &QueryCliR, &QueryCli, &QueryPar, &QVisitas, &QProspect})
+    for (TQuery* q : {&QueryCliTC, &QueryCliRCA, &QueryCliPCred, &QueryCliBan, &QComentarios, &QueryVisita, &QueryPVI, &QueryCliR, &QueryCli, &QueryPar, &QVisitas, &QProspect})
         q->Close();
     TFormBase::FormClose(Action);
 }

@@ -26,6 +26,7 @@ class QToolButton;
 
 namespace tavoren {
 
+class TColumn;
 class TDBEdit;
 class TDBGrid;
 struct TPedidoApoio;
@@ -47,6 +48,11 @@ public:
     // The client's realised visits and the comments of the one selected.
     TQuery QueryVisita, QComentarios;
     TDataSource DsVisitaCli, DsComentarios;
+    // The bank references (saved with the record) and the read-only lists of "Gerencial".
+    TQuery QueryCliBan, QueryCliTC, QueryCliRCA, QueryCliPCred;
+    TDataSource DsCliBan, DsCliTC, DsCliRCA, DsCliPCred;
+    TUpdateSQL UsCliBan =
+        TUpdateSQL::Table(QStringLiteral("cliban"), {QStringLiteral("clibanid")}, false, {QStringLiteral("bandes")});
     TUpdateSQL UsCliR = TUpdateSQL::Table(QStringLiteral("clir"), {QStringLiteral("clircliparcod"), QStringLiteral("clircod")});
     // The client record edited on the client page, written by the attendance's save (changed columns only).
     TUpdateSQL UsPar = TUpdateSQL::Table(QStringLiteral("par"), {QStringLiteral("parcod")}, true);
@@ -80,6 +86,8 @@ public:
     QLineEdit *EditAreaVisitas = nullptr, *EditGrupoVisitas = nullptr, *EditCidadeVisitas = nullptr,
               *EditCidadeProspect = nullptr;
     QLabel *LabelTotalVisitas = nullptr, *LabelTotalProspect = nullptr;
+    QComboBox* CBSatisfacao = nullptr;
+    TDBGrid* DBGridBan = nullptr;
     TDBGrid *DBGridVisitas = nullptr, *DBGridProspect = nullptr, *DBGridRef = nullptr, *DBGridVisitaCli = nullptr,
             *DBGridComentarios = nullptr;
     // The client's three memos, each written by its own statement when it changed; the visit history's texts.
@@ -142,6 +150,9 @@ public:
     void QueryParBeforePost(TDataSet& DataSet);
     void QueryCliBeforePost(TDataSet& DataSet);
     void QueryCliRBeforePost(TDataSet& DataSet);
+    // Deleting a reference needs the record in edit and a Yes.
+    void QueryCliRBeforeDelete(TDataSet& DataSet);
+    void QueryCliBanBeforePost(TDataSet& DataSet);
     void sbCopiaClick();
     void sbCopiaEndClick();
     // The client record posted before the save's transaction (its rules, a new party's code); false when refused.
@@ -157,6 +168,8 @@ public:
     // ---- the client's visit history (UnFrmApoioVisitas.cpp)
     void AbrirVisitasCliente();
     void QueryVisitaAfterScroll();
+    // A click on a list's column title: the first row whose value starts with the text asked for.
+    void DBGridVisitasTitleClick(TDBGrid& Grade, TColumn& Coluna);
     void QComentariosAfterScroll();
 
     // ---- the visit lists (UnFrmApoioVisitas.cpp)

@@ -57,6 +57,23 @@ void TFrmApoio::LigarRegistroCliente()
         r[u"clircod"].SetAsInteger(0);
     };
     QueryCliR.BeforePost = [this](TDataSet& ds) { QueryCliRBeforePost(ds); };
+    QueryCliR.BeforeDelete = [this](TDataSet& ds) { QueryCliRBeforeDelete(ds); };
+    QueryCliBan.BeforeInsert = [this](TDataSet&) {
+        if (!QueryPar.IsEditing())
+            Abort();
+    };
+    QueryCliBan.OnNewRecord = [this](TDataSet& b) {
+        b[u"clibanid"].SetAsInteger(0);
+        b[u"clibancliparcod"].SetAsInteger(CodigoCliente());
+    };
+    QueryCliBan.BeforePost = [this](TDataSet& ds) { QueryCliBanBeforePost(ds); };
+    QueryCliBan.BeforeDelete = [this](TDataSet&) {
+        if (!QueryPar.IsEditing()
+            || MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir?\r\nA Referência Bancária selecionada."),
+                               tmConfirmacao)
+                   != mrYes)
+            Abort();
+    };
 }
 
 void TFrmApoio::QueryParparcnpjcpfValidate(TField& Sender)
@@ -122,6 +139,10 @@ void TFrmApoio::QueryCliBeforePost(TDataSet& c)
     } else {
         c[u"clircaparcod"].SetAsInteger(Sessao().Usuario);
     }
+    if (CBSatisfacao->currentIndex() >= 0)
+        c[u"cli_satisfacao"].SetAsInteger(CBSatisfacao->currentIndex());
+    else
+        c[u"cli_satisfacao"].SetAsInteger(-1);
 }
 
 void TFrmApoio::QueryCliRBeforePost(TDataSet& r)
@@ -135,14 +156,30 @@ void TFrmApoio::QueryCliRBeforePost(TDataSet& r)
     r[u"clirtipo"].SetAsString(r[u"clirtipo"].AsString().trimmed().left(1).toUpper());
 }
 
+void TFrmApoio::QueryCliRBeforeDelete(TDataSet&)
+{
+    if (!QueryPar.IsEditing()
+        || MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir?\r\nA Referência Comercial selecionada."),
+                           tmConfirmacao)
+               != mrYes)
+        Abort();
+}
+
+void TFrmApoio::QueryCliBanBeforePost(TDataSet& b)
+{
+    if (b[u"clibanbancod"].AsInteger() <= 0)
+        throw TExcecaoDataSet(QStringLiteral("Informe o código do banco."), &b[u"clibanbancod"]);
+}
+
 bool TFrmApoio::PostarRegistroCliente()
 {
     if (!ClienteEditando() && !QueryCliR.IsEditing())
         return true;
     try {
         const bool novo = QueryPar.State() == TDataSetState::dsInsert;
-        if (QueryCliR.IsEditing())
-            QueryCliR.Post();
+        for (TQuery* q : {&QueryCliR, &QueryCliBan})
+            if (q->IsEditing())
+                q->Post();
         if (QueryPar.IsEditing())
             QueryPar.Post();
         // A new party's client row takes the code drawn by the party's save.
@@ -174,6 +211,23 @@ void TFrmApoio::GravarRegistroCliente(int Cliente)
     if (QueryCliR.UpdatesPending()) {
         NumerarReferenciasCliente(dbkuo(), Cliente, QueryCliR);
         QueryCliR.ApplyUpdates();
+    }
+    // Bank references: a new row takes the client and its key from seq_cliban.
+    if (QueryCliBan.UpdatesPending()) {
+        for (QueryCliBan.First(); !QueryCliBan.Eof(); QueryCliBan.Next()) {
+            const bool semCliente = QueryCliBan[u"clibancliparcod"].AsInteger() <= 0;
+            const bool semChave = QueryCliBan[u"clibanid"].AsInteger() <= 0;
+            if (!semCliente && !semChave)
+                continue;
+            QueryCliBan.Edit();
+            if (semCliente)
+                QueryCliBan[u"clibancliparcod"].SetAsInteger(Cliente);
+            if (semChave)
+                QueryCliBan[u"clibanid"].SetAsInteger(
+                    AbrirConsultaValor(QStringLiteral("select nextval('seq_cliban')")).toInt());
+            QueryCliBan.Post();
+        }
+        QueryCliBan.ApplyUpdates();
     }
     GravarObservacoesCliente(Cliente);
 }

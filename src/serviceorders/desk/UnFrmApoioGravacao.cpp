@@ -190,7 +190,7 @@ void TFrmApoio::tbGravarClick()
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         return;
     }
-    for (TQuery* q : {&QueryPar, &QueryCli, &QueryCliR})
+    for (TQuery* q : {&QueryPar, &QueryCli, &QueryCliR, &QueryCliBan})
         q->CommitUpdates();
     MarcarRegistroEmAlteracao(false, QStringLiteral("cliente"), cliente);
     if (gravouPedido && !novo)

@@ -80,7 +80,10 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
                     Campo("DBEditGrupo", "cli_cg_codigo", "Grupo").Fonte("cli").SomenteLeitura().LarguraMaxima(80)
                         .Lookup(Lookups::GrupoCliente, "bbGrupo", {{"EditGrupoDes", 2}}),
                     Linha(),
-                    Combo("CBBeneficio", "", "Benefício Fiscal").Colunas(4).Em(&F::CBBeneficio),
+                    Combo("CBBeneficio", "", "Benefício Fiscal").Colunas(2).Em(&F::CBBeneficio),
+                    Combo("CBSatisfacao", "", "Nível de satisfação")
+                        .Itens({"Muito insatisfeito", "Insatisfeito", "Satisfeito", "Muito satisfeito"})
+                        .Colunas(2).Em(&F::CBSatisfacao),
                     Edit("EditLimiteDisponivel", "Limite Disponível").Dinheiro().SomenteLeitura().Em(&F::EditLimiteDisponivel),
                     Linha(),
                     Memo("MemoObsCli", "", "Observações do Cadastro do Cliente").Colunas(6).AlturaMaxima(70)
@@ -121,10 +124,18 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
                     Esticar(),
                   Fim(),
                   Pagina("TabReferencias", "Referências"),
-                    Grade("DBGridRef", "clir",
-                          {{"clirtipo", "Tipo", 60}, {"clircontato", "Contato", 220}, {"clirfone", "Fone", 110},
-                           {"clircel", "Celular", 110}, {"cliremail", "e-mail", 220}})
-                        .Colunas(6).Esticada().Em(&F::DBGridRef),
+                    Grupo("GroupBoxRefComerciais", "Comerciais / Pessoais").Colunas(6).Esticada(),
+                      Grade("DBGridRef", "clir",
+                            {{"clirtipo", "Tipo", 60}, {"clircontato", "Contato", 220}, {"clirfone", "Fone", 110},
+                             {"clircel", "Celular", 110}, {"cliremail", "e-mail", 220}})
+                          .Colunas(6).Esticada().Em(&F::DBGridRef),
+                    Fim(), Linha(),
+                    Grupo("GroupBoxRefBancarias", "Bancárias").Colunas(6).Esticada(),
+                      Grade("DBGridBan", "cliban",
+                            {{"clibanbancod", "Código", 60}, {"bandes", "Descrição", 200}, {"clibanag", "Agência", 80},
+                             {"clibancc", "Conta", 90}, {"clibanfone", "Fone", 110}, {"clibancontato", "Contato", 200}})
+                          .Colunas(6).Esticada().Em(&F::DBGridBan),
+                    Fim(),
                   Fim(),
                   Pagina("TabExtrato", "Extrato do Cliente"),
                     Abas("PageControlExtrato").Esticada().Em(&F::PageControlExtrato),
@@ -134,7 +145,22 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
                       Pagina("TabPedidosPendentes", "Pedidos Pendentes"), Esticar(), Fim(),
                     Fim(),
                   Fim(),
-                  Pagina("TabGerencial", "Gerencial"), Esticar(), Fim(),
+                  Pagina("TabGerencial", "Gerencial"),
+                    Grupo("GroupBoxTiposCobranca", "Tipos de Cobrança").Colunas(2),
+                      Grade("DBGridCliTC", "clitc", {{"clitctccod", "Código", 60}, {"tcdes", "Descrição", 200},
+                                                     {"clitcseq", "Sequência", 70}}).Colunas(2),
+                    Fim(),
+                    Grupo("GroupBoxRCAsAlternativos", "R.C.A.s Alternativos").Colunas(2),
+                      Grade("DBGridCliRCA", "clirca", {{"clircarcaparcod", "Código", 60}, {"pardes", "Descrição", 200}})
+                          .Colunas(2),
+                    Fim(),
+                    Grupo("GroupBoxProtecoes", "Proteções ao Crédito").Colunas(2),
+                      Grade("DBGridCliPCred", "clipcred", {{"clipcredpcredcod", "Código", 60},
+                                                           {"pcreddes", "Descrição", 160}, {"obs", "Obs.", 200}})
+                          .Colunas(2),
+                    Fim(),
+                    Esticar(),
+                  Fim(),
                   Pagina("TabVisitasCliente", "Visitas"),
                     Grade("DBGridVisitaCli", "visitacli",
                           {{"visitas_data_realizacao", "Data de Realização", 130},

@@ -97,6 +97,23 @@ void TFrmApoio::RealizarVisitaSelecionada(TQuery& Lista)
     DsCliStateChange();
 }
 
+void TFrmApoio::DBGridVisitasTitleClick(TDBGrid& Grade, TColumn& Coluna)
+{
+    TQuery& lista = &Grade == DBGridVisitas ? QVisitas : QProspect;
+    TField* campo = Coluna.Field();
+    if (!campo || !lista.Active())
+        return;
+    QString texto;
+    if (!PerguntarTexto(QStringLiteral("Busca de Cliente"),
+                        QStringLiteral("Informe (o/a) ") + Coluna.TitleCaption() + QStringLiteral("."), texto))
+        return;
+    for (lista.First(); !lista.Eof(); lista.Next())
+        if (campo->AsString().trimmed().startsWith(texto.trimmed(), Qt::CaseInsensitive))
+            return;
+    lista.First();
+    MostrarMensagem(QStringLiteral("Registro não encontrado."), tmInformacao);
+}
+
 void TFrmApoio::AbrirVisitasCliente()
 {
     QueryVisita.Close();
