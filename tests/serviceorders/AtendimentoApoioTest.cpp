@@ -164,6 +164,27 @@ TEST_F(AtendimentoApoioTest, TheDesksLookups)
              return sim(de(2, 50)) + ' ' + sim(de(3, 50)) + ' ' + sim(de(2, 51));
          },
          "sim não não"},
+        {"a city's button opens its list",
+         [&] {
+             TFrmApoio* f = novoCliente();
+             int escolhido = 0;
+             respostas.ResponderDialogo([&escolhido](QWidget& w) {
+                 auto& l = static_cast<TFormL&>(w);
+                 l.show();
+                 l.QueryLoc.Last();
+                 escolhido = l.QueryLoc[u"muncod"].AsInteger();
+                 l.DBGridBDblClick();
+                 return l.ModalResult();
+             });
+             clicar(f, "bbMunEnt");
+             const QString r = QString::number(escolhido > 0 && f->QueryCli[u"climuncodent"].AsInteger() == escolhido)
+                               + ' ' + QString::number(!Achar<QLineEdit>(f, "EditMunEntDes")->text().isEmpty());
+             f->QueryCli.Cancel();
+             f->QueryPar.Cancel();
+             f->CancelarPedido();
+             return r;
+         },
+         "1 1"},
         {"a bank slip with no client charge, then one with",
          [&] {
              TFrmApoio* f = novoPedido();
