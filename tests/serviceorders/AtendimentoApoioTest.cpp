@@ -282,12 +282,34 @@ TEST_F(AtendimentoApoioTest, TheClientRecord)
                        u"P:1:1");
              EXPECT_EQ(f->QueryPar[u"parcod"].AsInteger(), 70);
              EXPECT_FALSE(f->QueryPar.IsEditing());
+             // A second desk choosing the same supplier finds the row made.
+             GarantirClienteApoio(70);
              return f;
          },
          "", "select count(*) from cli where cliparcod = 70", "1"},
+        {"a client past the prospect area: the state registration checked for its state",
+         [&] {
+             sql("update cli set cli_av_codigo = 2 where cliparcod = 50; update par set parierg = '' where parcod = 50");
+             TFrmApoio* f = novoPedido();
+             semPedido(f);
+             clicar(f, "tbclialterar");
+             f->QueryPar[u"parierg"].SetAsString(QStringLiteral("123"));
+             return f;
+         },
+         "Inscrição Estadual Inválida para o estado RO", "select count(*) from par where parcod = 50 and parierg = '123'", "0"},
+        {"then its trade name",
+         [&] {
+             TFrmApoio* f = novoPedido();
+             semPedido(f);
+             clicar(f, "tbclialterar");
+             f->QueryPar[u"parierg"].SetAsString(QStringLiteral("ISENTO"));
+             f->QueryPar[u"parfan"].Clear();
+             return f;
+         },
+         "INFORME O NOME FANTASIA DO CLIENTE!", "select count(*) from par where parcod = 50 and parierg = 'ISENTO'", "0"},
         {"references after 2, the portfolio seller the user",
          [&] {
-             sql("update cli set clircaparcod = 0 where cliparcod = 50");
+             sql("update cli set clircaparcod = 0, cli_av_codigo = 1 where cliparcod = 50");
              TFrmApoio* f = novoPedido();
              semPedido(f);
              clicar(f, "tbclialterar");
@@ -450,6 +472,19 @@ TEST_F(AtendimentoApoioTest, TheVisitListsAndTheirAttendances)
                             "(where visitas_tentativa = 'S') from visitas where visitas_cliparcod = 53");
          },
          "Novo Agendamento não poderá ser lançado porque este cliente já possui visita em aberto.:1:1"},
+        {"a prospect's visit served, then the attendance given up with Esc",
+         [&] {
+             listar(f->QProspect, false);
+             f->RealizarVisita1Click(f->QProspect);
+             const QString servida = QString::number(f->VisitaEmAtendimento == f->QProspect[u"visitas_cod"].AsInteger())
+                                     + ':' + f->QueryPar[u"parcod"].AsString();
+             respostas.Responder(mrYes);
+             int tecla = Qt::Key_Escape;
+             f->FormKeyDown(tecla, Qt::NoModifier);
+             return servida + ':' + QString::number(f->VisitaEmAtendimento) + ':'
+                    + QString::number(f->QueryPV.IsEditing());
+         },
+         "1:51:0:0"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
