@@ -535,6 +535,25 @@ TEST_F(AtendimentoApoioTest, TwoDesksAndAFailedVisit)
     EXPECT_EQ(valor("select visitas_cod_vendedor from visitas where visitas_data_realizacao is null"), u"60");
     delete f;
 
+    // The plan's question, asked before the transaction: No writes nothing and leaves the order typed.
+    respostas.Limpar();
+    f = novoPedido();
+    f->QueryPV[u"pvtccod"].SetAsInteger(1);
+    produto(f, "C.B.", "7893000");
+    confirmar(f, "1");
+    atendimento(f, "Realizada");
+    sql("update conf set conf_emi_msg_pp_dife = 'S'; update cli set cli_plano_pagamento = 2 where cliparcod = 50");
+    const QString pedidos = valor("select count(*) from pv");
+    respostas.Responder(mrNo);
+    f->tbGravarClick();
+    EXPECT_TRUE(respostas.TextosMensagens().join(u'|').contains(u"não é o plano de pagamento máximo"))
+        << respostas.TextosMensagens().join(u'|').toStdString();
+    EXPECT_EQ(valor("select count(*) from pv"), pedidos);
+    EXPECT_TRUE(f->QueryPV.IsEditing());
+    f->CancelarPedido();
+    delete f;
+    sql("update conf set conf_emi_msg_pp_dife = 'N'");
+
     // A visit insert refused by the database: no client, order or stock change stays.
     sql("delete from visitas; update cli set cli_av_codigo = 1, cli_cg_codigo = 1 where cliparcod = 50;"
         "create function f_recusar_visita() returns trigger language plpgsql as $$ begin raise exception "
