@@ -420,9 +420,12 @@ TEST_F(AtendimentoApoioTest, TheVisitListsAndTheirAttendances)
          "Este atendimento é externo! Deseja realmente realizar esta visita?:0"},
         {"an external visit served: its order says so",
          [&] {
+             sql("insert into visita_comentario (vc_visitas_cod, vc_comentario) select visitas_cod, 'LEVAR CATALOGO' "
+                 "from visitas where visitas_cliparcod = 50");
              respostas.Responder(mrYes);
              f->RealizarVisita1Click(f->QVisitas);
              EXPECT_EQ(f->VisitaEmAtendimento, externa);
+             EXPECT_EQ(f->MemoComentarioVisita->toPlainText(), u"LEVAR CATALOGO"); // "Comentários desta Visita"
              EXPECT_EQ(f->QueryPar[u"parcod"].AsInteger(), 50);
              EXPECT_FALSE(f->tbclinovo->isEnabled());
              EXPECT_FALSE(f->tbclibuscar->isEnabled());

@@ -60,7 +60,7 @@ QStringList TFrmApoio::SituacoesPerfil(const QString& Perfil)
 TFrmApoio::TFrmApoio(QWidget* parent)
     : TFormBase(parent), DsPar(&QueryPar, false), DsCli(&QueryCli, false), DsPV(&QueryPV, false),
       DsPVI(&QueryPVI, false), DsCliR(&QueryCliR, false), DsVisitas(&QVisitas, false), DsProspect(&QProspect, false),
-      DsVisitaCli(&QueryVisita, false), DsComentarios(&QComentarios, false), DsCliBan(&QueryCliBan, false),
+      DsVisitaCli(&QueryVisita, false), DsComentarios(&QComentarios, false), DsComentario(&QComentario, false), DsCliBan(&QueryCliBan, false),
       DsCliTC(&QueryCliTC, false), DsCliRCA(&QueryCliRCA, false), DsCliPCred(&QueryCliPCred, false)
 {
     setObjectName(QStringLiteral("FrmApoio"));
@@ -115,6 +115,12 @@ TFrmApoio::TFrmApoio(QWidget* parent)
                                        "vc_r_usuparcod, vc_r_data from visita_comentario where vc_visitas_cod = :0 "
                                        "order by vc_id desc"));
     QComentarios.AfterScroll = [this](TDataSet&) { QComentariosAfterScroll(); };
+    QComentario.Name = QStringLiteral("QComentario");
+    QComentario.SetSQL(QComentarios.SQL());
+    QComentario.AfterScroll = [this](TDataSet&) {
+        MostrarComentario(QComentario, MemoComentarioVisita, MemoRespostaVisita, LabelAutorComentarioVisita,
+                          LabelAutorRespostaVisita);
+    };
     QueryCliBan.Name = QStringLiteral("QueryCliBan");
     QueryCliBan.SetSQL(QStringLiteral("select clibanid, clibancliparcod, clibanbancod, clibanag, clibancc, clibanfone, "
                                       "clibancontato, clibanobs, (select bandes from ban where bancod = clibanbancod) "
@@ -160,7 +166,7 @@ TFrmApoio::TFrmApoio(QWidget* parent)
     Componentes.Construir(AreaCliente(), DeclaracaoFrmApoio(),
                           {{"pv", &DsPV}, {"par", &DsPar}, {"cli", &DsCli}, {"pvi", &DsPVI}, {"clir", &DsCliR},
                            {"visitas", &DsVisitas}, {"prospect", &DsProspect},
-                           {"visitacli", &DsVisitaCli}, {"comentarios", &DsComentarios},
+                           {"visitacli", &DsVisitaCli}, {"comentarios", &DsComentarios}, {"comentario", &DsComentario},
                            {"cliban", &DsCliBan}, {"clitc", &DsCliTC}, {"clirca", &DsCliRCA}, {"clipcred", &DsCliPCred}});
     for (TDBGrid* g : {DBGridVisitas, DBGridProspect})
         g->OnTitleClick = [this](TDBGrid& Grade, TColumn& Coluna) { DBGridVisitasTitleClick(Grade, Coluna); };
@@ -536,6 +542,7 @@ void TFrmApoio::tbNovoClick()
     QueryPar.Close();
     QueryPar.Open(0);
     QueryParAfterScroll();
+    AbrirComentarioVisitaPedido();
     PageControlPrincipal->setCurrentIndex(0);
 }
 
@@ -565,6 +572,7 @@ void TFrmApoio::tbBuscarClick()
     QueryPar.Close();
     QueryPar.Open(QueryPV.IsEmpty() ? 0 : QueryPV[u"pvcliparcod"].AsInteger());
     QueryParAfterScroll();
+    AbrirComentarioVisitaPedido();
     if (pedido > 0) {
         CBSituacao->setCurrentIndex(LocalizarSituacao(QueryPV[u"pvsta"].AsString().trimmed()));
         EditVendedorDes->setText(Texto(AbrirConsultaValor(QStringLiteral("select pardes from par where parcod = :0"),
@@ -685,7 +693,7 @@ void TFrmApoio::FormClose(TCloseAction& Action)
         QueryPar.Cancel();
         MarcarRegistroEmAlteracao(false, QStringLiteral("cliente"), cliente);
     }
-    for (TQuery* q : {&QueryCliTC, &QueryCliRCA, &QueryCliPCred, &QueryCliBan, &QComentarios, &QueryVisita, &QueryPVI, &QueryCliR, &QueryCli, &QueryPar, &QVisitas, &QProspect})
+    for (TQuery* q : {&QueryCliTC, &QueryCliRCA, &QueryCliPCred, &QueryCliBan, &QComentario, &QComentarios, &QueryVisita, &QueryPVI, &QueryCliR, &QueryCli, &QueryPar, &QVisitas, &QProspect})
         q->Close();
     TFormBase::FormClose(Action);
 }

@@ -46,8 +46,8 @@ public:
     TQuery QueryCliR, QVisitas, QProspect;
     TDataSource DsCliR, DsVisitas, DsProspect;
     // The client's realised visits and the comments of the one selected.
-    TQuery QueryVisita, QComentarios;
-    TDataSource DsVisitaCli, DsComentarios;
+    TQuery QueryVisita, QComentarios, QComentario;
+    TDataSource DsVisitaCli, DsComentarios, DsComentario;
     // The bank references (saved with the record) and the read-only lists of "Gerencial".
     TQuery QueryCliBan, QueryCliTC, QueryCliRCA, QueryCliPCred;
     TDataSource DsCliBan, DsCliTC, DsCliRCA, DsCliPCred;
@@ -94,6 +94,9 @@ public:
     QPlainTextEdit *MemoObsCli = nullptr, *MemoRefEnt = nullptr, *MemoRefCob = nullptr, *MemoObsVisitaCli = nullptr,
                    *MemoComentario = nullptr, *MemoResposta = nullptr;
     QLabel *LabelAutorComentario = nullptr, *LabelAutorResposta = nullptr;
+    // "Comentários desta Visita": the comments of the visit tied to the order on screen.
+    QPlainTextEdit *MemoComentarioVisita = nullptr, *MemoRespostaVisita = nullptr;
+    QLabel *LabelAutorComentarioVisita = nullptr, *LabelAutorRespostaVisita = nullptr;
 
     // The desk's state (see the top of this file).
     QString PerfilAcesso;
@@ -171,6 +174,10 @@ public:
     // A click on a list's column title: the first row whose value starts with the text asked for.
     void DBGridVisitasTitleClick(TDBGrid& Grade, TColumn& Coluna);
     void QComentariosAfterScroll();
+    void AbrirComentarioVisitaPedido();
+    // A comment's texts and its two authors' labels.
+    void MostrarComentario(TQuery& Comentarios, QPlainTextEdit* Comentario, QPlainTextEdit* Resposta,
+                           QLabel* AutorComentario, QLabel* AutorResposta);
 
     // ---- the visit lists (UnFrmApoioVisitas.cpp)
     void FiltrarVisitas();

@@ -217,6 +217,7 @@ void TFrmApoio::tbGravarClick()
     QueryParAfterScroll();
     FiltrarVisitas();
     FiltrarProspects();
+    AbrirComentarioVisitaPedido();
     DsCliStateChange();
 }
 

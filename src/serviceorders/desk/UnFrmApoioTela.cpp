@@ -88,6 +88,18 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
                     Linha(),
                     Memo("MemoObsCli", "", "Observações do Cadastro do Cliente").Colunas(6).AlturaMaxima(70)
                         .Em(&F::MemoObsCli),
+                    Linha(),
+                    Grupo("GroupBoxComentarioVisita", "Comentários desta Visita").Colunas(6),
+                      Grade("DBGridComentario", "comentario", {{"vc_c_data", "Data", 130}, {"vc_id", "Nº", 50}})
+                          .Colunas(2).AlturaMaxima(80),
+                      Rotulo("LabelAutorComentarioVisita", "").Colunas(2).Em(&F::LabelAutorComentarioVisita),
+                      Rotulo("LabelAutorRespostaVisita", "").Colunas(2).Em(&F::LabelAutorRespostaVisita),
+                      Linha(),
+                      Memo("MemoComentarioVisita", "", "Comentário").Colunas(3).AlturaMaxima(60).SomenteLeitura()
+                          .Em(&F::MemoComentarioVisita),
+                      Memo("MemoRespostaVisita", "", "Resposta").Colunas(3).AlturaMaxima(60).SomenteLeitura()
+                          .Em(&F::MemoRespostaVisita),
+                    Fim(),
                     Esticar(),
                   Fim(),
                   Pagina("TabEnderecos", "Endereços"),

@@ -94,6 +94,7 @@ void TFrmApoio::RealizarVisitaSelecionada(TQuery& Lista)
     CarregarLivroCliente();
     PageControlPrincipal->setCurrentIndex(0);
     PageControlCliente->setCurrentIndex(0);
+    AbrirComentarioVisitaPedido();
     DsCliStateChange();
 }
 
@@ -132,28 +133,48 @@ void TFrmApoio::QueryVisitaAfterScroll()
 
 void TFrmApoio::QComentariosAfterScroll()
 {
-    const bool comentario = QComentarios.Active() && !QComentarios.IsEmpty() && QComentarios[u"vc_id"].AsInteger() > 0;
+    MostrarComentario(QComentarios, MemoComentario, MemoResposta, LabelAutorComentario, LabelAutorResposta);
+}
+
+void TFrmApoio::AbrirComentarioVisitaPedido()
+{
+    // The visit of the order shown: the one served by a new order, else the latest that names the order.
+    int visita = VisitaEmAtendimento;
+    if (visita <= 0 && CodigoPedido() > 0)
+        visita = AbrirConsultaValor(QStringLiteral("select max(visitas_cod) from visitas where visitas_cod_pedido = :0"),
+                                    CodigoPedido())
+                     .toInt();
+    QComentario.Close();
+    QComentario.Open(visita);
+    MostrarComentario(QComentario, MemoComentarioVisita, MemoRespostaVisita, LabelAutorComentarioVisita,
+                      LabelAutorRespostaVisita);
+}
+
+void TFrmApoio::MostrarComentario(TQuery& Comentarios, QPlainTextEdit* Comentario, QPlainTextEdit* Resposta,
+                                  QLabel* AutorComentario, QLabel* AutorResposta)
+{
+    const bool ha = Comentarios.Active() && !Comentarios.IsEmpty() && Comentarios[u"vc_id"].AsInteger() > 0;
     const QVariantList textos =
-        comentario ? AbrirConsultaValor(QStringLiteral("select vc_comentario, vc_resposta from visita_comentario where "
-                                                       "vc_id = :0"),
-                                        QComentarios[u"vc_id"].AsInteger())
-                         .toList()
-                   : QVariantList{};
-    MemoComentario->setPlainText(textos.value(0).toString());
-    MemoResposta->setPlainText(textos.value(1).toString());
+        ha ? AbrirConsultaValor(QStringLiteral("select vc_comentario, vc_resposta from visita_comentario where "
+                                               "vc_id = :0"),
+                                Comentarios[u"vc_id"].AsInteger())
+                 .toList()
+           : QVariantList{};
+    Comentario->setPlainText(textos.value(0).toString());
+    Resposta->setPlainText(textos.value(1).toString());
     // "De: " the author fitted to 13 characters and the date to 11; none without an author.
     const auto autor = [&](const char16_t* Usuario, const char16_t* Data) {
-        if (!comentario || QComentarios[Usuario].AsInteger() < 1)
+        if (!ha || Comentarios[Usuario].AsInteger() < 1)
             return QString();
         const QString nome =
-            AbrirConsultaValor(QStringLiteral("select pardes from par where parcod = :0"), QComentarios[Usuario].AsInteger())
+            AbrirConsultaValor(QStringLiteral("select pardes from par where parcod = :0"), Comentarios[Usuario].AsInteger())
                 .toString()
                 .trimmed();
         return QStringLiteral("De: ") + AlinharTexto(nome, 13, u'e', true)
-               + AlinharTexto(QComentarios[Data].AsDateTime().toString(QStringLiteral("dd/MM/yyyy")), 11, u'd', true);
+               + AlinharTexto(Comentarios[Data].AsDateTime().toString(QStringLiteral("dd/MM/yyyy")), 11, u'd', true);
     };
-    LabelAutorComentario->setText(autor(u"vc_c_usuparcod", u"vc_c_data"));
-    LabelAutorResposta->setText(autor(u"vc_r_usuparcod", u"vc_r_data"));
+    AutorComentario->setText(autor(u"vc_c_usuparcod", u"vc_c_data"));
+    AutorResposta->setText(autor(u"vc_r_usuparcod", u"vc_r_data"));
 }
 
 } // namespace tavoren
