@@ -86,9 +86,9 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
                         .Colunas(2).Em(&F::CBSatisfacao),
                     Edit("EditLimiteDisponivel", "Limite Disponível").Dinheiro().SomenteLeitura().Em(&F::EditLimiteDisponivel),
                     Linha(),
-                    Memo("MemoObsCli", "", "Observações do Cadastro do Cliente").Colunas(6).AlturaMaxima(70)
-                        .Em(&F::MemoObsCli),
-                    Linha(),
+                    Grupo("GroupBoxObsCli", "Observações do Cadastro do Cliente").Colunas(3),
+                      Memo("MemoObsCli", "").Colunas(3).AlturaMaxima(70).Em(&F::MemoObsCli),
+                    Fim(),
                     Grupo("GroupBoxComentarioVisita", "Comentários desta Visita").Colunas(6),
                       Grade("DBGridComentario", "comentario", {{"vc_c_data", "Data", 130}, {"vc_id", "Nº", 50}})
                           .Colunas(2).AlturaMaxima(80),
