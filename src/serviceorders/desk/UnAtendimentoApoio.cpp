@@ -191,16 +191,22 @@ void NumerarReferenciasCliente(TDatabase& Banco, int Cliente, TDataSet& r)
                                                     "clircliparcod = :0"),
                                      QVariantList{Cliente})
                       .toInt();
+    CompletarLinhasCliente(r, u"clircliparcod", Cliente, u"clircod", [&proximo] { return proximo++; });
+}
+
+void CompletarLinhasCliente(TDataSet& r, const char16_t* CampoCliente, int Cliente, const char16_t* CampoChave,
+                            const std::function<int()>& ProximaChave)
+{
     for (r.First(); !r.Eof(); r.Next()) {
-        const bool semCliente = r[u"clircliparcod"].AsInteger() <= 0;
-        const bool semNumero = r[u"clircod"].AsInteger() <= 0;
-        if (!semCliente && !semNumero)
+        const bool semCliente = r[CampoCliente].AsInteger() <= 0;
+        const bool semChave = r[CampoChave].AsInteger() <= 0;
+        if (!semCliente && !semChave)
             continue;
         r.Edit();
         if (semCliente)
-            r[u"clircliparcod"].SetAsInteger(Cliente);
-        if (semNumero)
-            r[u"clircod"].SetAsInteger(proximo++);
+            r[CampoCliente].SetAsInteger(Cliente);
+        if (semChave)
+            r[CampoChave].SetAsInteger(ProximaChave());
         r.Post();
     }
 }

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace tavoren {
@@ -54,6 +55,10 @@ void GarantirClienteApoio(int Parte);
 void ValidarClienteApoio(TDataSet& Par, TDataSet& Cli);
 // The locality named like the state of the city (0 when none).
 int LocalidadeEstadoMunicipio(int Municipio);
+// The side rows of a client being written: a row whose client field is 0 or less takes the client, one whose key is
+// 0 or less the next key given.
+void CompletarLinhasCliente(TDataSet& Linhas, const char16_t* CampoCliente, int Cliente, const char16_t* CampoChave,
+                            const std::function<int()>& ProximaChave);
 // The client's new references (clircod 0 or less) numbered after its highest one, under the client's row lock
 // (taken here): two desks adding references to one client never draw the same number.
 void NumerarReferenciasCliente(TDatabase& Banco, int Cliente, TDataSet& Referencias);

@@ -155,6 +155,7 @@ public:
     void QueryCliRBeforePost(TDataSet& DataSet);
     // Deleting a reference needs the record in edit and a Yes.
     void QueryCliRBeforeDelete(TDataSet& DataSet);
+    void ConfirmarExclusaoReferencia(const QString& Tipo);
     void QueryCliBanBeforePost(TDataSet& DataSet);
     void sbCopiaClick();
     void sbCopiaEndClick();

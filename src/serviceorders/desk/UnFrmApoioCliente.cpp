@@ -67,13 +67,7 @@ void TFrmApoio::LigarRegistroCliente()
         b[u"clibancliparcod"].SetAsInteger(CodigoCliente());
     };
     QueryCliBan.BeforePost = [this](TDataSet& ds) { QueryCliBanBeforePost(ds); };
-    QueryCliBan.BeforeDelete = [this](TDataSet&) {
-        if (!QueryPar.IsEditing()
-            || MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir?\r\nA Referência Bancária selecionada."),
-                               tmConfirmacao)
-                   != mrYes)
-            Abort();
-    };
+    QueryCliBan.BeforeDelete = [this](TDataSet&) { ConfirmarExclusaoReferencia(QStringLiteral("Bancária")); };
 }
 
 void TFrmApoio::QueryParparcnpjcpfValidate(TField& Sender)
@@ -156,10 +150,12 @@ void TFrmApoio::QueryCliRBeforePost(TDataSet& r)
     r[u"clirtipo"].SetAsString(r[u"clirtipo"].AsString().trimmed().left(1).toUpper());
 }
 
-void TFrmApoio::QueryCliRBeforeDelete(TDataSet&)
+void TFrmApoio::QueryCliRBeforeDelete(TDataSet&) { ConfirmarExclusaoReferencia(QStringLiteral("Comercial")); }
+
+void TFrmApoio::ConfirmarExclusaoReferencia(const QString& Tipo)
 {
     if (!QueryPar.IsEditing()
-        || MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir?\r\nA Referência Comercial selecionada."),
+        || MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir?\r\nA Referência %1 selecionada.").arg(Tipo),
                            tmConfirmacao)
                != mrYes)
         Abort();
@@ -214,19 +210,9 @@ void TFrmApoio::GravarRegistroCliente(int Cliente)
     }
     // Bank references: a new row takes the client and its key from seq_cliban.
     if (QueryCliBan.UpdatesPending()) {
-        for (QueryCliBan.First(); !QueryCliBan.Eof(); QueryCliBan.Next()) {
-            const bool semCliente = QueryCliBan[u"clibancliparcod"].AsInteger() <= 0;
-            const bool semChave = QueryCliBan[u"clibanid"].AsInteger() <= 0;
-            if (!semCliente && !semChave)
-                continue;
-            QueryCliBan.Edit();
-            if (semCliente)
-                QueryCliBan[u"clibancliparcod"].SetAsInteger(Cliente);
-            if (semChave)
-                QueryCliBan[u"clibanid"].SetAsInteger(
-                    AbrirConsultaValor(QStringLiteral("select nextval('seq_cliban')")).toInt());
-            QueryCliBan.Post();
-        }
+        CompletarLinhasCliente(QueryCliBan, u"clibancliparcod", Cliente, u"clibanid", [] {
+            return AbrirConsultaValor(QStringLiteral("select nextval('seq_cliban')")).toInt();
+        });
         QueryCliBan.ApplyUpdates();
     }
     GravarObservacoesCliente(Cliente);

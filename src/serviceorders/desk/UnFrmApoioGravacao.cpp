@@ -233,8 +233,15 @@ bool TFrmApoio::PrepararVisitasAtendimento(TVisitasAtendimentoApoio& v, int Clie
     v.Observacao = MemoObsVisita->toPlainText();
     v.Canal = CBCanal->currentText().section(u' ', 0, 0).toInt();
     const QDateTime agora = ObterDataHoraServidor();
-    const auto tipo = [](const TFrmAddVisita& d) {
-        return d.Tipo().isEmpty() ? QStringLiteral("N") : d.Tipo();
+    // What the dialog answered, as a visit of the client scheduled by the user.
+    const auto agendamento = [&](const TFrmAddVisita& d) {
+        TAgendamentoVisita a;
+        a.Cliente = Cliente;
+        a.Data = d.Data();
+        a.Vendedor = usuario;
+        a.Observacao = d.Observacao();
+        a.Tipo = d.Tipo().isEmpty() ? QStringLiteral("N") : d.Tipo();
+        return a;
     };
     // The served visit moved to a new date.
     if (v.Visita > 0 && v.Status == u"Reagendar") {
@@ -243,12 +250,7 @@ bool TFrmApoio::PrepararVisitasAtendimento(TVisitasAtendimentoApoio& v, int Clie
         dialogo.DefinirObservacao(v.Observacao);
         if (dialogo.ShowModal() != mrOk)
             return false;
-        TAgendamentoVisita a;
-        a.Cliente = Cliente;
-        a.Data = dialogo.Data();
-        a.Observacao = dialogo.Observacao();
-        a.Tipo = tipo(dialogo);
-        v.Reagendamento = a;
+        v.Reagendamento = agendamento(dialogo);
     }
     if (!AgendaProximaVisita(v))
         return true;
@@ -274,13 +276,7 @@ bool TFrmApoio::PrepararVisitasAtendimento(TVisitasAtendimentoApoio& v, int Clie
     // Giving the next visit up leaves the attendance to be saved without one.
     if (dialogo.ShowModal() != mrOk)
         return true;
-    TAgendamentoVisita a;
-    a.Cliente = Cliente;
-    a.Data = dialogo.Data();
-    a.Vendedor = usuario;
-    a.Observacao = dialogo.Observacao();
-    a.Tipo = tipo(dialogo);
-    v.Proxima = a;
+    v.Proxima = agendamento(dialogo);
     return true;
 }
 
