@@ -149,6 +149,23 @@ TEST_F(AtendimentoApoioTest, TheDesksLookups)
              return r;
          },
          "não sim"},
+        {"a rep's order on another operation is refused at the save",
+         [&] {
+             sql("insert into rca (rcaparcod) values (2)");
+             TFrmApoio* f = novoPedido();
+             f->QueryPV[u"pvtccod"].SetAsInteger(1);
+             produto(f, "C.B.", "7893000");
+             confirmar(f, "1");
+             f->QueryPV[u"pvopnfcod"].SetAsInteger(910);
+             atendimento(f, "Realizada");
+             respostas.Limpar();
+             f->tbGravarClick();
+             const QString r = respostas.TextosMensagens().value(0) + ':' + valor("select count(*) from pv");
+             f->CancelarPedido();
+             sql("delete from rca where rcaparcod = 2");
+             return r;
+         },
+         "Código \"Operação\" inexistente!:0"},
         {"areas and groups of the user's portfolio",
          [&] {
              return sim(Lookups::AreaVendaCarteira.Existe(2)) + ' ' + sim(Lookups::AreaVendaCarteira.Existe(3)) + ' '

@@ -14,6 +14,7 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
+#include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "sales/rules/UnReservaEstoque.h"
@@ -97,6 +98,9 @@ void TFrmApoio::tbGravarClick()
             return recusar("Escolha um Cliente.");
         if (QueryPV[u"pvopnfcod"].AsInteger() <= 0)
             return recusar("Informe a Operação da Nota Fiscal");
+        // An operation the user may not use (a sales rep: 213 and 223 only), however it was typed.
+        if (!Lookups::OperacaoApoio.Existe(QueryPV[u"pvopnfcod"].AsInteger()))
+            return recusar("Código \"Operação\" inexistente!");
         if (QueryPV[u"pvparcod"].AsInteger() <= 0)
             return recusar("Informe o Vendedor");
         if (QueryPV[u"pvtccod"].AsInteger() <= 0)
