@@ -2,6 +2,7 @@
 // with the support login, every screen opened from the menu panel by the routine the tree gives for its key, and
 // every value typed on the screens' components; the test runs no SQL of its own (it only reads the outcome).
 
+#include "tests/scenario/CaminhoApoio.h"
 #include "tests/scenario/dia/OperadorDia.h"
 #include "tests/scenario/dia/TelasDia.h"
 #include "tests/support/ConferenciaArquivosFiscais.h"
@@ -34,6 +35,7 @@
 #include "serviceorders/UnFormPVServIncluirNF.h"
 #include "serviceorders/UnPVServ.h"
 #include "serviceorders/UnPVServBusca.h"
+#include "serviceorders/desk/UnFrmApoio.h"
 #include "invoicing/billing/UnFaturamentoBanco.h"
 #include "invoicing/billing/UnFormFatPed.h"
 #include "invoicing/operations/UnFormOpNF.h"
@@ -881,6 +883,8 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
     EXPECT_EQ(valor(QStringLiteral("select nfnum, nfvc, pvsta, pvcarcod is not null from nf join pv on pvcod = nfpvcod "
                                    "where nfpvcod = %1").arg(pedido)),
               "1,103.6000,FT,t");
+    // The telesales desk: a new client served and called again (CaminhoApoio.cpp).
+    AtenderNovoClienteNaMesa([&] { return Rotina<TFrmApoio>("frmapoio"); }, operador, [&](const QString& q) { return valor(q); });
     // The day's separation map printed from the load screen: the load found, "Mapa", the print manager's layout of
     // the load, the printer dialog's desktop file, opened afterwards.
     {
