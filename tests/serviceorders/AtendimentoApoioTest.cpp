@@ -418,6 +418,21 @@ TEST_F(AtendimentoApoioTest, TheVisitListsAndTheirAttendances)
              return r;
          }, "50"},
         {"the user realised none", [&] { return listar(f->QVisitas, true); }, ""},
+        {"a range that ended yesterday", [&] {
+             f->DataVisitasFim->setDate(QDate::currentDate().addDays(-1));
+             const QString r = listar(f->QVisitas, false);
+             f->DataVisitasFim->setDate(QDate::currentDate());
+             return r;
+         }, ""},
+        {"the prospects of one seller: scheduled for him, or realised by him", [&] {
+             for (int i = 0; i < f->CBVendedorProspect->count(); ++i)
+                 if (f->CBVendedorProspect->itemText(i).trimmed().startsWith(u"60 "))
+                     f->CBVendedorProspect->setCurrentIndex(i);
+             EXPECT_GT(f->CBVendedorProspect->currentIndex(), 0);
+             const QString r = listar(f->QProspect, false) + '/' + listar(f->QProspect, true);
+             f->CBVendedorProspect->setCurrentIndex(0);
+             return r;
+         }, "51/51"},
         {"the prospects: active clients of area 1", [&] { return listar(f->QProspect, false); }, "51"},
         {"the prospects realised", [&] { return listar(f->QProspect, true) + ':' + f->LabelTotalProspect->text(); },
          "51:Total de visitas: 1"},
