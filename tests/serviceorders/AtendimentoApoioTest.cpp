@@ -12,6 +12,7 @@
 #include "serviceorders/desk/UnAtendimentoApoio.h"
 #include "serviceorders/desk/UnItemApoio.h"
 
+#include <QAbstractButton>
 #include <QDateEdit>
 #include <QLabel>
 #include <QTabWidget>
@@ -250,13 +251,16 @@ TEST_F(AtendimentoApoioTest, TheClientRecord)
              TFrmApoio* f = novoCliente();
              basico(f, "NOVO", "12345678909");
              f->QueryPar[u"parierg"].SetAsString(QStringLiteral("XYZ")); // not checked for a prospect
+             // A contributor who takes no deliveries on Saturdays, as clicked.
+             Achar<QAbstractButton>(f, "CheckContribuinte")->click();
+             Achar<QAbstractButton>(f, "RGEntregaSabado_1")->click();
              return f;
          },
          "",
          "select clista || ':' || cli_av_codigo || ':' || cli_cg_codigo || ':' || (cliparcodm = cliparcod) || ':' || "
-         "clircaparcod || ':' || parsit || ':' || parcnpjcpf || ':' || clilpcod || ':' || cli_aceita_visita from cli "
-         "join par on parcod = cliparcod where pardes = 'NOVO'",
-         "M:1:1:true:2:A:12345678909:1:S"},
+         "clircaparcod || ':' || parsit || ':' || parcnpjcpf || ':' || clilpcod || ':' || cli_aceita_visita || ':' || "
+         "clicontricms || clientsab from cli join par on parcod = cliparcod where pardes = 'NOVO'",
+         "M:1:1:true:2:A:12345678909:1:S:SN"},
         {"\"*\" is no document: no list, no duplicate",
          [&] {
              TFrmApoio* f = novoCliente();

@@ -87,7 +87,8 @@ TFrmApoio::TFrmApoio(QWidget* parent)
                            TFieldDef("climuncodent"), TFieldDef("clifoneent"), TFieldDef("clifaxent"),
                            TFieldDef("clicontent"), TFieldDef("cliruacob"), TFieldDef("clibaicob"),
                            TFieldDef("clicepcob"), TFieldDef("climuncodcob"), TFieldDef("clifonecob"),
-                           TFieldDef("clifaxcob"), TFieldDef("clicontcob")});
+                           TFieldDef("clifaxcob"), TFieldDef("clicontcob"),
+                           TFieldDef("cli_outra_atividade")});
     QueryCli.SetCachedUpdates(true);
     QueryCli.SetUpdateObject(&UsCli);
     QueryCliR.Name = QStringLiteral("QueryCliR");

@@ -56,9 +56,10 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
                     Campo("DBEditParFan", "parfan", "Fantasia").Tamanho(80).Colunas(4), Linha(),
                     Campo("DBEditParRua", "parrua", "Rua / Fazenda").Tamanho(60).Colunas(4),
                     Campo("DBEditParBai", "parbai", "Bairro").Tamanho(60).Colunas(2),
-                    Campo("DBEditParCEP", "parcep", "C.E.P.").Tamanho(10).Mascara("99999-999;1;_"), Linha(),
+                    Linha(),
                     Campo("DBEditParMun", "parmuncod", "Cidade").Exibicao("00000").LarguraMaxima(80)
                         .Lookup(Lookups::Municipio, "bbMunPar", {{"EditMunParDes", 3}, {"EditMunParUF", 1}}),
+                    Campo("DBEditParCEP", "parcep", "C.E.P.").Tamanho(10).Mascara("99999-999;1;_"),
                     Linha(),
                     Campo("DBEditParFone", "parfone", "Fone").Tamanho(15),
                     Campo("DBEditParFax", "parfax", "Fax").Tamanho(15),
@@ -75,6 +76,12 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
                     Campo("DBEditRamo", "cliracod", "Ramo de Atividade").Fonte("cli").Exibicao("00000").LarguraMaxima(80)
                         .Lookup(Lookups::RamoAtividade, "bbRamo", {{"EditRamoDes", 2}}),
                     Linha(),
+                    Campo("DBEditOutraAtividade", "cli_outra_atividade", "Outra Atividade").Fonte("cli").Tamanho(254)
+                        .Colunas(4),
+                    Check("CheckContribuinte", "clicontricms", "Contribuinte ICMS").Fonte("cli"),
+                    Opcoes("RGEntregaSabado", "clientsab", "Aceita Entregas aos Sábados").Fonte("cli")
+                        .Itens({"Sim", "Não"}, {"S", "N"}).ColunasItens(2),
+                    Linha(),
                     Campo("DBEditArea", "cli_av_codigo", "Área de Venda").Fonte("cli").SomenteLeitura().LarguraMaxima(80)
                         .Lookup(Lookups::AreaVenda, "bbArea", {{"EditAreaDes", 2}}),
                     Campo("DBEditGrupo", "cli_cg_codigo", "Grupo").Fonte("cli").SomenteLeitura().LarguraMaxima(80)
@@ -84,7 +91,8 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
                     Combo("CBSatisfacao", "", "Nível de satisfação")
                         .Itens({"Muito insatisfeito", "Insatisfeito", "Satisfeito", "Muito satisfeito"})
                         .Colunas(2).Em(&F::CBSatisfacao),
-                    Edit("EditLimiteDisponivel", "Limite Disponível").Dinheiro().SomenteLeitura().Em(&F::EditLimiteDisponivel),
+                    Edit("EditLimiteDisponivel", "Limite Disponível").Dinheiro().SomenteLeitura().LarguraMinima(100)
+                        .Em(&F::EditLimiteDisponivel),
                     Linha(),
                     Grupo("GroupBoxObsCli", "Observações do Cadastro do Cliente").Colunas(3),
                       Memo("MemoObsCli", "").Colunas(3).AlturaMaxima(70).Em(&F::MemoObsCli),
