@@ -1,9 +1,9 @@
 // The free product codes the register offers for a typed code, with 100,000 products registered (one code in ten
 // free, as deletions leave them): the list of 50 against a bare select of 50 codes from the product table.
 // "livres/select50" is the median over rounds of the ratio of the two mean times in a round; it stays small because
-// the list walks down from the sequence's last value and stops at 50 free codes instead of reading every code. The
-// tables are vacuumed as the server's autovacuum leaves them, so both statements read their codes from the index
-// alone. Run by hand, it starts a private cluster of its own.
+// the list reads the free codes the triggers of pro and est keep, backwards along their key, 50 index entries as
+// the bare select reads 50. The tables are vacuumed as the server's autovacuum leaves them, so both statements read
+// their codes from the index alone. Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "products/record/UnDMProduto.h"
 
@@ -26,6 +26,7 @@ struct Banco : bench::BancoClonado {
                      .arg(bench::Tamanho(100000, 1000)));
         Executar(QStringLiteral("vacuum analyze pro"));
         Executar(QStringLiteral("vacuum analyze est"));
+        Executar(QStringLiteral("vacuum analyze pro_codigo_livre"));
     }
 };
 

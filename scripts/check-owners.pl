@@ -37,6 +37,8 @@ estdivergmv      -
 estlote          -
 estlotemv        -
 el               -
+pro_codigo_livre -
+pro_codigo_livre_marca -
 TABELA
 
 # function                 the one file under src/ that calls it (its C++ wrapper)

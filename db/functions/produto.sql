@@ -71,64 +71,31 @@ language sql stable as $$
 $$;
 
 -- Product codes free for a typed code: from seq_pro's last value down to 1, those no product and no stock row of
--- any company uses, the highest first, at most p_limite of them whose text is like p_padrao (null: any). The
--- products' codes are read downwards from the index a batch at a time into an array (one statement a batch, the
--- batch doubling while the codes are dense), the gaps between them (and below the lowest) walked in memory, and
--- the codes found there looked up in the stock rows in one statement; the walk stops once it has them, so the
--- register's size does not matter, nor does a used code cost a statement or a probe.
+-- any company uses, the highest first, at most p_limite of them whose text is like p_padrao (null: any). Read from
+-- the list the triggers of pro and est keep (pro_codigo_livre, every free code up to its mark) backwards along its
+-- key, above the mark from a series (no row uses a code there): one statement, inlined into the caller's, that
+-- reads as many index entries as codes it gives.
 create or replace function f_codigos_livres_produto(p_padrao text, p_limite integer)
 returns setof integer
 language plpgsql stable as $$
-declare
-    acima  integer; -- every code from here up has been looked at
-    lote   integer;
-    usados integer[];
-    cand   integer[];
-    livres integer[] := '{}';
-    falta  integer := p_limite;
-    u      integer;
-    c      integer;
 begin
-    if coalesce(p_limite, 0) <= 0 then
-        return;
-    end if;
-    select coalesce(last_value, 0) + 1 into acima from seq_pro;
-    lote := 10 * p_limite;
-    while acima > 1 loop
-        usados := array(select procod from pro where procod < acima order by procod desc limit lote);
-        if cardinality(usados) < lote then
-            usados := usados || 0; -- the last gap reaches down to 1
-        end if;
-        cand := '{}';
-        <<caminho>>
-        foreach u in array usados loop
-            if u < acima - 1 then
-                c := acima - 1;
-                while c > u loop
-                    if p_padrao is null or cast(c as text) like p_padrao then
-                        cand := cand || c;
-                        if cardinality(cand) >= falta then
-                            acima := c; -- the rest of this gap is for the next batch, should stock take some
-                            exit caminho;
-                        end if;
-                    end if;
-                    c := c - 1;
-                end loop;
-            end if;
-            acima := u;
-        end loop;
-        if cardinality(cand) > 0 then
-            usados := array(select estprocod from est where estprocod = any (cand));
-            if cardinality(usados) > 0 then
-                cand := array(select x from unnest(cand) x where x <> all (usados));
-            end if;
-            livres := livres || cand;
-            falta := p_limite - cardinality(livres);
-            exit when falta <= 0;
-        end if;
-        lote := 2 * lote;
-    end loop;
-    return query select x from unnest(livres) x;
+    return query
+    select codigo from (
+        (select g as codigo
+           from generate_series((select cast(coalesce(last_value, 0) as integer) from seq_pro),
+                                (select ate from pro_codigo_livre_marca) + 1, -1) g
+          where p_padrao is null or cast(g as text) like p_padrao
+          order by g desc
+          limit greatest(coalesce(p_limite, 0), 0))
+        union all
+        (select l.codigo from pro_codigo_livre l
+          where l.codigo <= (select coalesce(last_value, 0) from seq_pro)
+            and (p_padrao is null or cast(l.codigo as text) like p_padrao)
+          order by l.codigo desc
+          limit greatest(coalesce(p_limite, 0), 0))
+    ) c
+    order by codigo desc
+    limit greatest(coalesce(p_limite, 0), 0);
 end;
 $$;
 

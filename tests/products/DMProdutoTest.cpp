@@ -5,6 +5,7 @@
 #include "products/record/UnServicoProduto.h"
 
 #include <functional>
+#include <thread>
 
 using namespace tavoren;
 using namespace tavoren::test;
@@ -266,6 +267,118 @@ TEST_F(DMProdutoTest, FreeCodesOverManyBatchesAreTheCodesNeitherTableUses)
             const QString p = QString::fromLatin1(padrao), n = QString::number(limite);
             EXPECT_EQ(valor(livres.arg(p, n)), valor(todos.arg(p, n))) << padrao << " " << limite;
         }
+}
+
+// What the kept list of free codes gets wrong against the products and stock rows themselves ("" when nothing): a
+// code listed that a row uses or above the mark, a free code under the mark not listed, a used code above the mark,
+// and the list the register reads against every free code of the sequence's range.
+constexpr const char* kDivergenciasLivres =
+    "select coalesce(string_agg(d, ' '), '') from ("
+    " select 'listado:' || codigo as d from pro_codigo_livre, pro_codigo_livre_marca"
+    "  where codigo > ate or exists (select 1 from pro where procod = codigo)"
+    "     or exists (select 1 from est where estprocod = codigo)"
+    " union all select 'faltando:' || g from pro_codigo_livre_marca, generate_series(1, ate) g"
+    "  where not exists (select 1 from pro where procod = g) and not exists (select 1 from est where estprocod = g)"
+    "    and not exists (select 1 from pro_codigo_livre where codigo = g)"
+    " union all select 'marca:' || ate from pro_codigo_livre_marca"
+    "  where ate < greatest((select max(procod) from pro), (select max(estprocod) from est))"
+    " union all select 'lista' where (select array_agg(c) from f_codigos_livres_produto(null, 100000) c)"
+    "  is distinct from (select array_agg(c order by c desc) from generate_series((select last_value::integer from seq_pro), 1, -1) c"
+    "   where not exists (select 1 from pro where procod = c) and not exists (select 1 from est where estprocod = c))"
+    ") x";
+
+TEST_F(DMProdutoTest, FreeCodeListFollowsEveryChangeOfProductsAndStock)
+{
+    // Applied in turn over the fixture's product 100, the list checked after each.
+    const std::pair<const char*, const char*> casos[] = {
+        {"a product above every code opens a gap", "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) "
+                                                   "values (120, 'A', 1, 1, '07133399')"},
+        {"a stock row without its product above the mark",
+         "insert into est (estempparcod, estprocod, estappcod, estcecod) values (1, 130, 1, 1)"},
+        {"a product on a free code", "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) "
+                                     "values (110, 'B', 1, 1, '07133399')"},
+        {"another company's stock row on a used code",
+         "insert into est (estempparcod, estprocod, estappcod, estcecod) values (10, 110, 1, 1)"},
+        {"the product deleted while a stock row keeps its code", "delete from pro where procod = 110"},
+        {"the code's last stock row deleted", "delete from est where estprocod = 110"},
+        {"a product's code changed", "update pro set procod = 115 where procod = 120"},
+        {"a stock row's code changed", "update est set estprocod = 111 where estprocod = 130"},
+        {"a change that keeps the codes", "update pro set prodes = prodes || 'X'; update est set estqtde = 5"},
+        {"many products and stock rows in one statement",
+         "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) select g, 'P' || g, 1, 1, '07133399' "
+         "from generate_series(200, 400) g where g % 3 <> 0;"
+         "insert into est (estempparcod, estprocod, estappcod, estcecod) select e, g, 1, 1 "
+         "from generate_series(150, 390, 2) g, (values (1), (10)) c(e)"},
+        {"many deleted in one statement, some codes still held", "delete from pro where procod between 250 and 320"},
+        {"a stock row let go in one company only", "delete from est where estempparcod = 10 and estprocod < 300"},
+        {"the sequence past the mark", "select setval('seq_pro', 450)"},
+        {"the sequence under the mark", "select setval('seq_pro', 105)"},
+        {"the stock rows truncated", "truncate est"},
+        {"a product inserted and deleted in one transaction",
+         "begin; insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (500, 'C', 1, 1, '07133399');"
+         "delete from pro where procod = 500; commit"},
+    };
+    ASSERT_EQ(valor(kDivergenciasLivres), QString()) << "the fixture";
+    for (const auto& [nome, comando] : casos) {
+        sql(QString::fromUtf8(comando));
+        EXPECT_EQ(valor(kDivergenciasLivres), QString()) << nome;
+    }
+    EXPECT_EQ(valor("select ate from pro_codigo_livre_marca"), QStringLiteral("500"));
+}
+
+TEST_F(DMProdutoTest, ConcurrentWritesOfOneCodeKeepTheFreeCodeListRight)
+{
+    // A holds its change uncommitted while B's, which would miss it, must wait for A's commit.
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        const char* a;
+        const char* b;
+    };
+    const Caso casos[] = {
+        {"two products above the mark, the second inside the first's gap", "",
+         "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (1150, 'A', 1, 1, '07133399')",
+         "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (1140, 'B', 1, 1, '07133399')"},
+        {"a code's last stock row deleted while another company's is inserted",
+         "insert into est (estempparcod, estprocod, estappcod, estcecod) values (1, 107, 1, 1)",
+         "delete from est where estprocod = 107",
+         "insert into est (estempparcod, estprocod, estappcod, estcecod) values (10, 107, 1, 1)"},
+        {"a stock row inserted on a used code while its other row is deleted",
+         "insert into est (estempparcod, estprocod, estappcod, estcecod) values (1, 108, 1, 1)",
+         "insert into est (estempparcod, estprocod, estappcod, estcecod) values (10, 108, 1, 1)",
+         "delete from est where estempparcod = 1 and estprocod = 108"},
+        {"a load of many codes while one product takes a free code", "",
+         "insert into est (estempparcod, estprocod, estappcod, estcecod) select 10, g, 1, 1 "
+         "from generate_series(101, 199, 2) g",
+         "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (103, 'C', 1, 1, '07133399')"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("delete from est where estprocod > 100; delete from pro where procod > 100;"
+            "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (200, 'Z', 1, 1, '07133399')");
+        if (*c.preparo)
+            sql(QString::fromUtf8(c.preparo));
+        pg::Connection a, b;
+        a.open(params());
+        b.open(params());
+        a.exec("begin");
+        a.exec(c.a);
+        std::string erro;
+        std::thread segunda([&] {
+            try {
+                b.exec("begin");
+                b.exec(c.b);
+                b.exec("commit");
+            } catch (const std::exception& e) {
+                erro = e.what();
+            }
+        });
+        EXPECT_TRUE(AguardarBloqueio(1)) << "B waits for A";
+        a.exec("commit");
+        segunda.join();
+        EXPECT_EQ(erro, "");
+        EXPECT_EQ(valor(kDivergenciasLivres), QString());
+    }
 }
 
 } // namespace
