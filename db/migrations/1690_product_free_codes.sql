@@ -6,7 +6,7 @@
 -- Sessions: a statement that uses a code above the mark locks the mark row to the commit and moves it, listing
 -- the free codes of the gap it opens (a session using a code of that gap waits for it, then finds the mark above
 -- its code); a code at or under the mark is taken or let go under an advisory lock of its own (class
--- hashtext('pro_codigo_livre'), the code), so a stock row deleted in one company and another inserted in another
+-- 1886547820, the code), so a stock row deleted in one company and another inserted in another
 -- company for the same code at once cannot both miss each other's change. A statement of many codes takes the
 -- class's key 0 alone instead (every code's lock holds it shared), so a load of thousands of rows does not fill
 -- the server's lock table.
@@ -19,17 +19,21 @@ create table if not exists pro_codigo_livre_marca (
     ate integer not null
 );
 
--- The locks of codes at or under the mark, to the commit.
+-- The locks of codes at or under the mark, to the commit (class 1886547820).
 create or replace function f_codigos_livres_travar(p_codigos integer[])
 returns void
 language plpgsql as $$
 begin
     if cardinality(p_codigos) > 32 then
-        perform pg_advisory_xact_lock(hashtext('pro_codigo_livre'), 0);
-    elsif cardinality(p_codigos) > 0 then
-        perform pg_advisory_xact_lock_shared(hashtext('pro_codigo_livre'), 0);
-        perform pg_advisory_xact_lock(hashtext('pro_codigo_livre'), c)
-           from (select distinct c from unnest(p_codigos) c order by c) s;
+        perform pg_advisory_xact_lock(1886547820, 0);
+    elsif cardinality(p_codigos) = 1 then
+        if p_codigos[1] >= 1 then
+            perform pg_advisory_xact_lock_shared(1886547820, 0), pg_advisory_xact_lock(1886547820, p_codigos[1]);
+        end if;
+    elsif cardinality(p_codigos) > 1 then
+        perform pg_advisory_xact_lock_shared(1886547820, 0);
+        perform pg_advisory_xact_lock(1886547820, c)
+           from (select distinct c from unnest(p_codigos) c where c >= 1 order by c) s;
     end if;
 end;
 $$;
@@ -39,25 +43,28 @@ create or replace function f_codigos_livres_tomar(p_codigos integer[])
 returns void
 language plpgsql as $$
 declare
-    maior integer := (select max(c) from unnest(p_codigos) c);
+    maior integer;
     marca integer;
 begin
+    select max(c), (select ate from pro_codigo_livre_marca) into maior, marca from unnest(p_codigos) c;
     if maior is null then
         return;
     end if;
-    select ate into marca from pro_codigo_livre_marca;
     if maior > marca then
         select ate into marca from pro_codigo_livre_marca for update;
         if maior > marca then
             insert into pro_codigo_livre (codigo)
-            select g from generate_series(marca + 1, maior) g
+            select g from generate_series(marca + 1, maior - 1) g
              where not exists (select 1 from pro where procod = g)
                and not exists (select 1 from est where estprocod = g)
             on conflict do nothing;
             update pro_codigo_livre_marca set ate = maior;
+            if cardinality(p_codigos) = 1 then
+                return; -- above the mark this session moved: the code was never listed
+            end if;
         end if;
     end if;
-    perform f_codigos_livres_travar(array(select c from unnest(p_codigos) c where c between 1 and marca));
+    perform f_codigos_livres_travar(p_codigos);
     delete from pro_codigo_livre where codigo = any (p_codigos);
 end;
 $$;
@@ -67,7 +74,7 @@ create or replace function f_codigos_livres_soltar(p_codigos integer[])
 returns void
 language plpgsql as $$
 begin
-    perform f_codigos_livres_travar(array(select c from unnest(p_codigos) c where c >= 1));
+    perform f_codigos_livres_travar(p_codigos);
     insert into pro_codigo_livre (codigo)
     select distinct c from unnest(p_codigos) c
      where c between 1 and (select ate from pro_codigo_livre_marca)
@@ -96,57 +103,59 @@ begin
 end;
 $$;
 
--- Statement triggers of pro and est; the argument names the table's code column.
-create or replace function tg_codigos_livres()
+-- The triggers of pro and of est: a statement's inserted or deleted rows (transition tables), a row whose code
+-- changes (the old code let go, the new one taken), a truncate.
+create or replace function tg_pro_codigos_livres()
 returns trigger
 language plpgsql as $$
-declare
-    codigos integer[];
 begin
-    if tg_op = 'TRUNCATE' then
-        perform f_codigos_livres_refazer();
-    elsif tg_op = 'INSERT' then
-        execute format('select array(select %I from novos)', tg_argv[0]) into codigos;
-        perform f_codigos_livres_tomar(codigos);
+    if tg_op = 'INSERT' then
+        perform f_codigos_livres_tomar(array(select procod from novos));
+    elsif tg_op = 'DELETE' then
+        perform f_codigos_livres_soltar(array(select procod from velhos));
+    elsif tg_op = 'UPDATE' then
+        perform f_codigos_livres_soltar(array[old.procod]);
+        perform f_codigos_livres_tomar(array[new.procod]);
     else
-        execute format('select array(select %I from velhos)', tg_argv[0]) into codigos;
-        perform f_codigos_livres_soltar(codigos);
+        perform f_codigos_livres_refazer();
     end if;
     return null;
 end;
 $$;
 
--- A row whose code changes: the old code let go, the new one taken.
-create or replace function tg_codigos_livres_troca()
+create or replace function tg_est_codigos_livres()
 returns trigger
 language plpgsql as $$
 begin
-    if tg_table_name = 'pro' then
-        perform f_codigos_livres_soltar(array[old.procod]);
-        perform f_codigos_livres_tomar(array[new.procod]);
-    else
+    if tg_op = 'INSERT' then
+        perform f_codigos_livres_tomar(array(select estprocod from novos));
+    elsif tg_op = 'DELETE' then
+        perform f_codigos_livres_soltar(array(select estprocod from velhos));
+    elsif tg_op = 'UPDATE' then
         perform f_codigos_livres_soltar(array[old.estprocod]);
         perform f_codigos_livres_tomar(array[new.estprocod]);
+    else
+        perform f_codigos_livres_refazer();
     end if;
     return null;
 end;
 $$;
 
 create trigger pro_codigos_livres_inclusao after insert on pro referencing new table as novos
-    for each statement execute function tg_codigos_livres('procod');
+    for each statement execute function tg_pro_codigos_livres();
 create trigger pro_codigos_livres_exclusao after delete on pro referencing old table as velhos
-    for each statement execute function tg_codigos_livres('procod');
+    for each statement execute function tg_pro_codigos_livres();
 create trigger pro_codigos_livres_troca after update of procod on pro
-    for each row when (old.procod is distinct from new.procod) execute function tg_codigos_livres_troca();
+    for each row when (old.procod is distinct from new.procod) execute function tg_pro_codigos_livres();
 create trigger pro_codigos_livres_truncate after truncate on pro
-    for each statement execute function tg_codigos_livres('procod');
+    for each statement execute function tg_pro_codigos_livres();
 create trigger est_codigos_livres_inclusao after insert on est referencing new table as novos
-    for each statement execute function tg_codigos_livres('estprocod');
+    for each statement execute function tg_est_codigos_livres();
 create trigger est_codigos_livres_exclusao after delete on est referencing old table as velhos
-    for each statement execute function tg_codigos_livres('estprocod');
+    for each statement execute function tg_est_codigos_livres();
 create trigger est_codigos_livres_troca after update of estprocod on est
-    for each row when (old.estprocod is distinct from new.estprocod) execute function tg_codigos_livres_troca();
+    for each row when (old.estprocod is distinct from new.estprocod) execute function tg_est_codigos_livres();
 create trigger est_codigos_livres_truncate after truncate on est
-    for each statement execute function tg_codigos_livres('estprocod');
+    for each statement execute function tg_est_codigos_livres();
 
 select f_codigos_livres_refazer();
