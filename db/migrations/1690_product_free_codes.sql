@@ -105,57 +105,54 @@ $$;
 
 -- The triggers of pro and of est: a statement's inserted or deleted rows (transition tables), a row whose code
 -- changes (the old code let go, the new one taken), a truncate.
-create or replace function tg_pro_codigos_livres()
+create or replace function tg_codigos_livres()
 returns trigger
 language plpgsql as $$
+declare
+    tomados integer[];
+    soltos  integer[];
 begin
-    if tg_op = 'INSERT' then
-        perform f_codigos_livres_tomar(array(select procod from novos));
-    elsif tg_op = 'DELETE' then
-        perform f_codigos_livres_soltar(array(select procod from velhos));
-    elsif tg_op = 'UPDATE' then
-        perform f_codigos_livres_soltar(array[old.procod]);
-        perform f_codigos_livres_tomar(array[new.procod]);
-    else
+    if tg_op = 'TRUNCATE' then
         perform f_codigos_livres_refazer();
+        return null;
     end if;
-    return null;
-end;
-$$;
-
-create or replace function tg_est_codigos_livres()
-returns trigger
-language plpgsql as $$
-begin
-    if tg_op = 'INSERT' then
-        perform f_codigos_livres_tomar(array(select estprocod from novos));
-    elsif tg_op = 'DELETE' then
-        perform f_codigos_livres_soltar(array(select estprocod from velhos));
-    elsif tg_op = 'UPDATE' then
-        perform f_codigos_livres_soltar(array[old.estprocod]);
-        perform f_codigos_livres_tomar(array[new.estprocod]);
+    -- Each branch is planned only for the table whose trigger runs it.
+    if tg_table_name = 'pro' then
+        if tg_op = 'INSERT' then tomados := array(select procod from novos);
+        elsif tg_op = 'DELETE' then soltos := array(select procod from velhos);
+        else soltos := array[old.procod]; tomados := array[new.procod];
+        end if;
     else
-        perform f_codigos_livres_refazer();
+        if tg_op = 'INSERT' then tomados := array(select estprocod from novos);
+        elsif tg_op = 'DELETE' then soltos := array(select estprocod from velhos);
+        else soltos := array[old.estprocod]; tomados := array[new.estprocod];
+        end if;
+    end if;
+    if soltos is not null then
+        perform f_codigos_livres_soltar(soltos);
+    end if;
+    if tomados is not null then
+        perform f_codigos_livres_tomar(tomados);
     end if;
     return null;
 end;
 $$;
 
 create trigger pro_codigos_livres_inclusao after insert on pro referencing new table as novos
-    for each statement execute function tg_pro_codigos_livres();
+    for each statement execute function tg_codigos_livres();
 create trigger pro_codigos_livres_exclusao after delete on pro referencing old table as velhos
-    for each statement execute function tg_pro_codigos_livres();
+    for each statement execute function tg_codigos_livres();
 create trigger pro_codigos_livres_troca after update of procod on pro
-    for each row when (old.procod is distinct from new.procod) execute function tg_pro_codigos_livres();
+    for each row when (old.procod is distinct from new.procod) execute function tg_codigos_livres();
 create trigger pro_codigos_livres_truncate after truncate on pro
-    for each statement execute function tg_pro_codigos_livres();
+    for each statement execute function tg_codigos_livres();
 create trigger est_codigos_livres_inclusao after insert on est referencing new table as novos
-    for each statement execute function tg_est_codigos_livres();
+    for each statement execute function tg_codigos_livres();
 create trigger est_codigos_livres_exclusao after delete on est referencing old table as velhos
-    for each statement execute function tg_est_codigos_livres();
+    for each statement execute function tg_codigos_livres();
 create trigger est_codigos_livres_troca after update of estprocod on est
-    for each row when (old.estprocod is distinct from new.estprocod) execute function tg_est_codigos_livres();
+    for each row when (old.estprocod is distinct from new.estprocod) execute function tg_codigos_livres();
 create trigger est_codigos_livres_truncate after truncate on est
-    for each statement execute function tg_est_codigos_livres();
+    for each statement execute function tg_codigos_livres();
 
 select f_codigos_livres_refazer();
