@@ -73,19 +73,21 @@ $$;
 -- Product codes free for a typed code: from seq_pro's last value down to 1, those no product and no stock row of
 -- any company uses, the highest first, at most p_limite of them whose text is like p_padrao (null: any). Read from
 -- the list the triggers of pro and est keep (pro_codigo_livre, every free code up to its mark) backwards along its
--- key, above the mark from a series (no row uses a code there): one statement, inlined into the caller's, that
--- reads as many index entries as codes it gives.
+-- key; above the mark (a few codes, as a rule) each code is looked up, the series made lazily in the select list
+-- and highest first, so the limit stops it. One statement, its plan kept by plpgsql across calls (inlined as an sql
+-- function, the caller's statement was planned anew on every call, which cost more than the bare select).
 create or replace function f_codigos_livres_produto(p_padrao text, p_limite integer)
 returns setof integer
 language plpgsql stable as $$
 begin
     return query
     select codigo from (
-        (select g as codigo
-           from generate_series((select cast(coalesce(last_value, 0) as integer) from seq_pro),
-                                (select ate from pro_codigo_livre_marca) + 1, -1) g
-          where p_padrao is null or cast(g as text) like p_padrao
-          order by g desc
+        (select s.g as codigo
+           from (select generate_series((select cast(coalesce(last_value, 0) as integer) from seq_pro),
+                                        (select ate from pro_codigo_livre_marca) + 1, -1) as g) s
+          where (p_padrao is null or cast(s.g as text) like p_padrao)
+            and not exists (select 1 from pro where procod = s.g)
+            and not exists (select 1 from est where estprocod = s.g)
           limit greatest(coalesce(p_limite, 0), 0))
         union all
         (select l.codigo from pro_codigo_livre l

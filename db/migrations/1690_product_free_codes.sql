@@ -1,15 +1,15 @@
 -- The free product codes, kept as products and stock rows come and go, so the register's list of free codes reads
 -- them from an index instead of walking the used ones. A code from 1 up to the mark is in pro_codigo_livre exactly
--- when no product and no stock row of any company uses it; every used code is at or under the mark, so the codes
--- above it (up to seq_pro's last value) are all free and the list takes them from a series.
+-- when no product and no stock row of any company uses it. Above the mark the list looks each code up (codes there
+-- are few: the mark follows the codes taken, up to a million at a time, so a code typed far above every other one
+-- leaves it where it is instead of listing a billion free codes).
 --
 -- Sessions: a statement that uses a code above the mark locks the mark row to the commit and moves it, listing
 -- the free codes of the gap it opens (a session using a code of that gap waits for it, then finds the mark above
 -- its code); a code at or under the mark is taken or let go under an advisory lock of its own (class
--- 1886547820, the code), so a stock row deleted in one company and another inserted in another
--- company for the same code at once cannot both miss each other's change. A statement of many codes takes the
--- class's key 0 alone instead (every code's lock holds it shared), so a load of thousands of rows does not fill
--- the server's lock table.
+-- 1886547820, the code), so a stock row deleted in one company and another inserted in another company for the same
+-- code at once cannot both miss each other's change. A statement of many codes takes the class's key 0 alone
+-- instead (every code's lock holds it shared), so a load of thousands of rows does not fill the server's lock table.
 
 create table if not exists pro_codigo_livre (
     codigo integer primary key
@@ -52,16 +52,16 @@ begin
     end if;
     if maior > marca then
         select ate into marca from pro_codigo_livre_marca for update;
-        if maior > marca then
+        if maior > marca and maior - marca <= 1000000 then
             insert into pro_codigo_livre (codigo)
             select g from generate_series(marca + 1, maior - 1) g
              where not exists (select 1 from pro where procod = g)
                and not exists (select 1 from est where estprocod = g)
             on conflict do nothing;
             update pro_codigo_livre_marca set ate = maior;
-            if cardinality(p_codigos) = 1 then
-                return; -- above the mark this session moved: the code was never listed
-            end if;
+        end if;
+        if maior > marca and cardinality(p_codigos) = 1 then
+            return; -- above the mark (as it stood under the lock): the code was never listed
         end if;
     end if;
     perform f_codigos_livres_travar(p_codigos);
@@ -92,7 +92,8 @@ declare
     marca integer;
 begin
     lock table pro_codigo_livre_marca in exclusive mode;
-    marca := greatest(coalesce((select max(procod) from pro), 0), coalesce((select max(estprocod) from est), 0));
+    marca := least(greatest(coalesce((select max(procod) from pro), 0), coalesce((select max(estprocod) from est), 0)),
+                   (select greatest(last_value, 0) from seq_pro) + 1000000);
     delete from pro_codigo_livre;
     delete from pro_codigo_livre_marca;
     insert into pro_codigo_livre_marca (ate) values (marca);

@@ -270,8 +270,8 @@ TEST_F(DMProdutoTest, FreeCodesOverManyBatchesAreTheCodesNeitherTableUses)
 }
 
 // What the kept list of free codes gets wrong against the products and stock rows themselves ("" when nothing): a
-// code listed that a row uses or above the mark, a free code under the mark not listed, a used code above the mark,
-// and the list the register reads against every free code of the sequence's range.
+// code listed that a row uses or above the mark, a free code under the mark not listed, and the first 300 codes the
+// register reads against the first 300 free codes of the sequence's range (the series made lazily, highest first).
 constexpr const char* kDivergenciasLivres =
     "select coalesce(string_agg(d, ' '), '') from ("
     " select 'listado:' || codigo as d from pro_codigo_livre, pro_codigo_livre_marca"
@@ -280,17 +280,17 @@ constexpr const char* kDivergenciasLivres =
     " union all select 'faltando:' || g from pro_codigo_livre_marca, generate_series(1, ate) g"
     "  where not exists (select 1 from pro where procod = g) and not exists (select 1 from est where estprocod = g)"
     "    and not exists (select 1 from pro_codigo_livre where codigo = g)"
-    " union all select 'marca:' || ate from pro_codigo_livre_marca"
-    "  where ate < greatest((select max(procod) from pro), (select max(estprocod) from est))"
-    " union all select 'lista' where (select array_agg(c) from f_codigos_livres_produto(null, 100000) c)"
-    "  is distinct from (select array_agg(c order by c desc) from generate_series((select last_value::integer from seq_pro), 1, -1) c"
-    "   where not exists (select 1 from pro where procod = c) and not exists (select 1 from est where estprocod = c))"
+    " union all select 'lista' where (select array_agg(c) from f_codigos_livres_produto(null, 300) c)"
+    "  is distinct from (select array_agg(c) from (select s.c from (select generate_series("
+    "   (select last_value::integer from seq_pro), 1, -1) as c) s where not exists (select 1 from pro where procod = s.c)"
+    "   and not exists (select 1 from est where estprocod = s.c) limit 300) l)"
     ") x";
 
 TEST_F(DMProdutoTest, FreeCodeListFollowsEveryChangeOfProductsAndStock)
 {
     // Applied in turn over the fixture's product 100, the list checked after each.
     const std::pair<const char*, const char*> casos[] = {
+        {"the sequence ahead of every code", "select setval('seq_pro', 1000)"},
         {"a product above every code opens a gap", "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) "
                                                    "values (120, 'A', 1, 1, '07133399')"},
         {"a stock row without its product above the mark",
@@ -311,19 +311,24 @@ TEST_F(DMProdutoTest, FreeCodeListFollowsEveryChangeOfProductsAndStock)
          "from generate_series(150, 390, 2) g, (values (1), (10)) c(e)"},
         {"many deleted in one statement, some codes still held", "delete from pro where procod between 250 and 320"},
         {"a stock row let go in one company only", "delete from est where estempparcod = 10 and estprocod < 300"},
-        {"the sequence past the mark", "select setval('seq_pro', 450)"},
+        {"a code typed above the sequence", "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) "
+                                            "values (1200, 'C', 1, 1, '07133399')"},
+        {"the sequence past the typed code", "select setval('seq_pro', 1500)"},
         {"the sequence under the mark", "select setval('seq_pro', 105)"},
         {"the stock rows truncated", "truncate est"},
         {"a product inserted and deleted in one transaction",
-         "begin; insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (500, 'C', 1, 1, '07133399');"
+         "begin; insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (500, 'D', 1, 1, '07133399');"
          "delete from pro where procod = 500; commit"},
+        {"a code typed a billion above the others, the sequence beyond it",
+         "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (2000000000, 'E', 1, 1, '07133399');"
+         "select setval('seq_pro', 2000000100)"},
     };
     ASSERT_EQ(valor(kDivergenciasLivres), QString()) << "the fixture";
     for (const auto& [nome, comando] : casos) {
         sql(QString::fromUtf8(comando));
         EXPECT_EQ(valor(kDivergenciasLivres), QString()) << nome;
     }
-    EXPECT_EQ(valor("select ate from pro_codigo_livre_marca"), QStringLiteral("500"));
+    EXPECT_LT(contar(QStringLiteral("pro_codigo_livre")), 2000) << "the typed code far above left the mark";
 }
 
 TEST_F(DMProdutoTest, ConcurrentWritesOfOneCodeKeepTheFreeCodeListRight)
