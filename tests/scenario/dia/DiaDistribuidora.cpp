@@ -623,7 +623,7 @@ void TDiaDistribuidora::Balcao()
             p->DBGridCPRPG->setFocus();
             QTest::keyClick(p->DBGridCPRPG, Qt::Key_Insert);
             p->QueryDoc.Edit();
-            p->QueryDoc[u"doctccod"].SetAsInteger(1);
+            p->QueryDoc[u"doctccod"].SetAsInteger(cobranca(1));
             try {
                 p->QueryDoc.Post();
             } catch (const EAbort&) {
@@ -686,7 +686,7 @@ void TDiaDistribuidora::Varejo()
     v->DBGridCPRPG->setFocus();
     QTest::keyClick(v->DBGridCPRPG, Qt::Key_Insert);
     v->QueryDoc.Edit();
-    v->QueryDoc[u"doctccod"].SetAsInteger(1);
+    v->QueryDoc[u"doctccod"].SetAsInteger(cobranca(1));
     try {
         v->QueryDoc.Post();
     } catch (const EAbort&) {
@@ -936,7 +936,7 @@ void TDiaDistribuidora::Financeiro()
                 Clicar(f, "bbImprExtPro");
                 const qint64 aberto = ParaCentavos(f->QueryDoc[u"docv"].AsString());
                 const qint64 cheque = (aberto / 1000 + 1) * 1000;
-                f->QueryDoc[u"doctccod"].SetAsInteger(3);
+                f->QueryDoc[u"doctccod"].SetAsInteger(cobranca(3));
                 f->QueryDoc[u"docnum"].SetAsString(QStringLiteral("000123"));
                 f->QueryDoc[u"docbancod"].SetAsInteger(237);
                 f->QueryDoc[u"docag"].SetAsString(QStringLiteral("1234"));

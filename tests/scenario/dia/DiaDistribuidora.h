@@ -19,6 +19,7 @@
 #include <vector>
 
 class QProcess;
+class QWidget;
 class QTemporaryFile;
 
 namespace tavoren {
@@ -127,6 +128,26 @@ protected:
     int veiculo(int i) const { return m_veiculos.value(i); }
     int caixa() const { return m_caixa; }
     int plano(int i) const { return m_planos.value(i - 1); }
+    // The collection types the register gave: 1 cash, 2 the bank slip, 3 cheque.
+    int cobranca(int i) const { return m_cobrancas.value(i - 1); }
+    // The morning's finance registers (accounts, the float's movement type, collection types, the sale operation)
+    // and the fleet (drivers, trucks).
+    void cadastrosFinanceiros();
+    void frota();
+    // An account typed on the chart's register in the day's group, by its purpose in the register's order (0 revenue,
+    // 1 expense, 4 credit movement); the code the register gave.
+    int cadastrarConta(const QString& descricao, const QString& codigo, int finalidade);
+    // A fiscal operation as typed on its register: code, description, type, species, account, layout, entry 0 or
+    // exit 1, status (G 0, C 1, GC 2), and what else its screen is given.
+    struct TOperacaoDia {
+        int codigo;
+        QString descricao, tipo, especie;
+        int conta;
+        QString layout;
+        int natureza, status;
+        std::function<void(QWidget*)> resto;
+    };
+    void cadastrarOperacoesFiscais(const QList<TOperacaoDia>& operacoes);
 
     QString valor(const QString& sql, const QVariant& parametros = {}) const;
     void conferir(const QString& verificacao, const QString& obtido, const QString& esperado);
@@ -157,6 +178,8 @@ protected:
     QList<TEstacaoDia> m_pessoas;
     QList<int> m_motoristas, m_veiculos, m_planos;
     int m_representante = 0, m_caixa = 0;
+    QList<int> m_cobrancas;
+    int m_grupoContas = 0, m_contaVendas = 0, m_contaTroco = 0, m_contaSuprimento = 0;
     QString m_suprimento; // the opening float entered on the desk, as the statement reads it
     QStringList m_falhas;
     QHash<QString, qint64> m_duracoes;

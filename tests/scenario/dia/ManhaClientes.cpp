@@ -110,7 +110,7 @@ void TDiaDistribuidora::cadastrarClientes()
         Digitar(f.get(), "DBEditPrazo", QStringLiteral("60"));
         Digitar(f.get(), "DBEditPlPgCod", QString::number(plano(2)));
         Digitar(f.get(), "DBEditOpnfCod", QStringLiteral("500"));
-        Digitar(f.get(), "EditDadosTcCod", QStringLiteral("2"));
+        Digitar(f.get(), "EditDadosTcCod", QString::number(cobranca(2)));
         Digitar(f.get(), "EditDadosTcSeq", QStringLiteral("1"));
         Tecla(f.get(), "EditDadosTcSeq", Qt::Key_Return);
         DigitarCelula(f.get(), "DBGridLP", 0, "lpcod", QString::number(livroDe(c.municipio)));
@@ -137,10 +137,10 @@ void TDiaDistribuidora::cadastrarClientes()
                        "select count(*) from cli join par on parcod = cliparcod join mun on muncod = climuncodent "
                        "where clibloq = 'N' and clipz = 60 and cli_plano_pagamento = :0 and cliopnfcod = 500 "
                        "and clircaparcod = :1 and length(parcnpjcpf) = case clicontricms when 'S' then 14 else 11 end "
-                       "and exists (select 1 from clitc where clitccliparcod = cliparcod and clitctccod = 2 and "
+                       "and exists (select 1 from clitc where clitccliparcod = cliparcod and clitctccod = :2 and "
                        "clitcseq = 1) and (select clilplpcod from clilp where clilpcliparcod = cliparcod and "
-                       "clilpempparcod = 1) = case munufsigla when 'RJ' then :2 else :3 end"),
-                   QVariantList{plano(2), representante(), livro(2), livro(1)}),
+                       "clilpempparcod = 1) = case munufsigla when 'RJ' then :3 else :4 end"),
+                   QVariantList{plano(2), representante(), cobranca(2), livro(2), livro(1)}),
              QString::number(Clientes));
     conferir(QStringLiteral("limites dos clientes"), valor(QStringLiteral("select sum(clilim) from cli")),
              QString::number((Clientes - 1) * 100000 + 50));

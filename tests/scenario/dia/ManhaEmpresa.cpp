@@ -8,6 +8,12 @@
 #include "config/UnFormUsr.h"
 #include "finance/cash/UnFormCx.h"
 #include "finance/cash/UnFormLancCXMV.h"
+#include "finance/registers/UnFormConta.h"
+#include "finance/registers/UnFormTC.h"
+#include "finance/registers/UnTiposFinanceiros.h"
+#include "invoicing/operations/UnFormOpNF.h"
+#include "logistics/fleet/UnFormMot.h"
+#include "logistics/fleet/UnFormVeiculos.h"
 #include "framework/crud/EventosPermissao.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/Sessao.h"
@@ -82,47 +88,27 @@ void TDiaDistribuidora::empresa()
     TQuery{QStringLiteral(
         // ---- What the installation brings: no register screen for these.
         // The tax regime and the company's CRT (the company register has the regime, not the CRT); the cost-centre
-        // level the registers offer and the account of the change given (no control on the configuration screen).
+        // level the registers offer (no control on the configuration screen).
         "insert into regtrib (regtribcod) values (1) on conflict do nothing;"
         "update emp set emp_crt = 3 where empparcod = 1;"
-        "insert into conta (conta_id, conta_descricao, conta_tipo) values (900, 'VENDAS', 'R'), (901, 'TROCO', 'D'), "
-        "  (902, 'SUPRIMENTO DE CAIXA', 'E');"
         "insert into centro_custo (cc_id, cc_descricao, cc_nivel) values (1, 'GERAL', 1);"
-        "update conf set confcontatroco = 901, conf_nivel_maximo_cc = 1 where confempparcod = 1;"
+        "update conf set conf_nivel_maximo_cc = 1 where confempparcod = 1;"
         "insert into cr (crcod, crdes) values (1, 'PADRAO');"
-        "insert into tcxmv (tcxmvdes, tcxmvsigla) values ('SUPRIMENTO DE CAIXA', 'SU');"
-        // The sale operation: fiscal and management stock, NF-e of layout 1 from number 1000 in series 1.
-        "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfcpr, opnf_conta_id, "
-        "  opnf_cc_id) values (500, 'VENDA', 'S', 'A', 'VE', 'GC', 'NF', 'S', 900, 1);"
+        // The sale operation's layout and numbering: NF-e of layout 1 from number 1000 in series 1.
         "insert into lay (laycod, laydes) values (1, 'NF-E') on conflict do nothing;"
-        "insert into eol (eolempparcod, eolopnfcod, eollaycod, eol_vende_cpf) values (1, 500, 1, 'S');"
         "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 1, 1000, '1');"
         // The titles' portfolio the installation brings, under the name the day's bank slips show.
         "insert into carteiras (cart_codigo, cart_descricao) values (1, 'CARTEIRA SIMPLES') "
         "on conflict (cart_codigo) do update set cart_descricao = excluded.cart_descricao;"
-        // Collection: cash, bank slip on Bradesco's form (also offered to purchases), cheque.
-        "insert into tc (tccod, tcdes, tctdoc, tccom, tcpzmediomin, tcpzmediomax, tcbaidoc, tccancdoc, tclancx, "
-        "  tcdispcompra, tcban) values (1, 'DINHEIRO', 'DH', 'S', 0, 90, 'S', 'N', 'S', 'N', null), "
-        "  (2, 'BOLETO', 'BO', 'S', 0, 90, 'N', 'N', 'S', 'S', 237), (3, 'CHEQUE', 'CH', 'S', 0, 90, 'S', 'N', 'S', 'N', "
-        "  null);"
-        // The drivers and their trucks.
-        "insert into par (parcod, pardes, parfan, parcnpjcpf, parsit, parmuncod) values "
-        "  (nextval('seq_par'), 'JOSE MOTORISTA', 'JOSE', '', 'A', 3550308);"
-        "insert into mot (motparcod) values (currval('seq_par'));"
-        "insert into vei (veicod, veides, veiplaca, veimotcod) values (1, 'CAMINHAO 1', 'ABC1234', currval('seq_par'));"
-        "insert into par (parcod, pardes, parfan, parcnpjcpf, parsit, parmuncod) values "
-        "  (nextval('seq_par'), 'PEDRO MOTORISTA', 'PEDRO', '', 'A', 3550308);"
-        "insert into mot (motparcod) values (currval('seq_par'));"
-        "insert into vei (veicod, veides, veiplaca, veimotcod) values (2, 'CAMINHAO 2', 'DEF5678', currval('seq_par'));"
         // The support login's employee row: its party has no document, by which alone the employee register takes
         // an existing party into the role. The register places it at the cash desk below.
         "insert into fun (funparcod, funempparcod) values (2, 1) on conflict do nothing;")}
         .ExecSQL();
-    m_motoristas = codigos(QStringLiteral("select veimotcod from vei order by veicod"));
-    m_veiculos = codigos(QStringLiteral("select veicod from vei order by veicod"));
     // The registers offer the cost centres of the configured level, which the workstation reads when it logs in.
     Sessao().Configuracao.NivelMaximoCentroCusto =
         valor(QStringLiteral("select conf_nivel_maximo_cc from conf where confempparcod = 1")).toInt();
+    cadastrosFinanceiros();
+    frota();
 
     // The company: the installation's company 1 becomes the distributor, an ICMS contributor under the normal regime.
     {
@@ -300,7 +286,7 @@ void TDiaDistribuidora::empresa()
                 valor(QStringLiteral("select tcxmvcod from tcxmv where tcxmvsigla = 'SU'")));
         Digitar(f.get(), "DBEditValor", QStringLiteral("500,00"));
         Digitar(f.get(), "DBEditDoc", QStringLiteral("SUPRIMENTO"));
-        Digitar(f.get(), "DBEditConta", QStringLiteral("902"));
+        Digitar(f.get(), "DBEditConta", QString::number(m_contaSuprimento));
         Digitar(f.get(), "DBEditCC", QStringLiteral("1"));
         Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("suprimento do caixa"));
         m_suprimento = QStringLiteral("500.00");
@@ -324,6 +310,140 @@ void TDiaDistribuidora::empresa()
     TQuery{s}.ExecSQL();
 }
 
+// The chart's group and the day's accounts (sales, change, the float's), the float's cash movement type, the
+// collection types (cash, the bank slip on Bradesco's form, also offered to purchases, cheque) and the sale operation
+// typed on their registers; the change account and the types' average-term range have no control on a screen.
+void TDiaDistribuidora::cadastrosFinanceiros()
+{
+    TOperadorDia operador;
+    {
+        auto f = Tela<TFormGrupo_Conta>("formgrupo_conta");
+        Clicar(f.get(), "tbNovo");
+        Digitar(f.get(), "DBEditDescricao", QStringLiteral("OPERACIONAL"));
+        Digitar(f.get(), "DBEditCodigo", QStringLiteral("OP"));
+        Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("grupo de contas"));
+        m_grupoContas = f->QueryCadastro[u"gc_id"].AsInteger();
+    }
+    m_contaVendas = cadastrarConta(QStringLiteral("VENDAS"), QStringLiteral("OP.1"), 0);
+    m_contaTroco = cadastrarConta(QStringLiteral("TROCO"), QStringLiteral("OP.2"), 1);
+    m_contaSuprimento = cadastrarConta(QStringLiteral("SUPRIMENTO DE CAIXA"), QStringLiteral("OP.3"), 4);
+    {
+        auto f = Tela<TFormTCxMV>("formtcxmv");
+        Clicar(f.get(), "tbNovo");
+        Digitar(f.get(), "DBEdit1", QStringLiteral("SUPRIMENTO DE CAIXA"));
+        Digitar(f.get(), "DBEdit2", QStringLiteral("SU"));
+        Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("tipo de movimento do suprimento"));
+    }
+
+    const struct {
+        const char *descricao, *sigla, *banco;
+        bool baixa, compra;
+    } tipos[] = {{"DINHEIRO", "DH", "", true, false}, {"BOLETO", "BO", "237", false, true},
+                 {"CHEQUE", "CH", "", true, false}};
+    {
+        auto f = Tela<TFormTC>("formtc");
+        for (const auto& t : tipos) {
+            Clicar(f.get(), "tbNovo");
+            Digitar(f.get(), "DBEdit1", QString::fromLatin1(t.descricao));
+            Digitar(f.get(), "DBEdit2", QString::fromLatin1(t.sigla));
+            Digitar(f.get(), "DBEdit3", QString::fromLatin1(t.banco));
+            Marcar(f.get(), "DBCheckBaiDoc", t.baixa);
+            Marcar(f.get(), "DBCheckLancCx", true);
+            Marcar(f.get(), "DBCheckCom", true);
+            Marcar(f.get(), "DBCheckDispCompra", t.compra);
+            Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("tipo de cobrança ") + QString::fromLatin1(t.descricao));
+            m_cobrancas << f->QueryCadastro[u"tccod"].AsInteger();
+        }
+    }
+    TQuery{QStringLiteral("update conf set confcontatroco = %1 where confempparcod = 1;"
+                          "update tc set tcpzmediomin = 0, tcpzmediomax = 90 where tccod in (%2, %3, %4)")
+               .arg(m_contaTroco)
+               .arg(cobranca(1))
+               .arg(cobranca(2))
+               .arg(cobranca(3))}
+        .ExecSQL();
+
+    // The sale operation: fiscal and management stock, a receivable, own issue, sells to individuals, NF-e layout 1.
+    cadastrarOperacoesFiscais({{500, QStringLiteral("VENDA"), QStringLiteral("VE"), QStringLiteral("NF"), m_contaVendas,
+                                QStringLiteral("1"), 1, 2, [](QWidget* f) {
+                                    Marcar(f, "DBCheckCpr", true);
+                                    Marcar(f, "DBCheckEmissaoPropria", true);
+                                    Marcar(f, "CheckVendeCPF", true);
+                                }}});
+}
+
+int TDiaDistribuidora::cadastrarConta(const QString& descricao, const QString& codigo, int finalidade)
+{
+    TOperadorDia operador;
+    auto f = Tela<TFormConta>("fincontas");
+    Clicar(f.get(), "tbNovo");
+    Digitar(f.get(), "DBEdit1", descricao);
+    Digitar(f.get(), "DBEdit2", QString::number(m_grupoContas));
+    Digitar(f.get(), "DBEdit3", codigo);
+    Componente<TDBRadioGroup>(f.get(), "DBRadioGroup1")->Escolher(finalidade);
+    Componente<TDBRadioGroup>(f.get(), "DBRadioGroup2")->Escolher(1); // variable
+    Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("conta ") + descricao);
+    return f->QueryCadastro[u"conta_id"].AsInteger();
+}
+
+void TDiaDistribuidora::cadastrarOperacoesFiscais(const QList<TOperacaoDia>& operacoes)
+{
+    TOperadorDia operador;
+    auto f = Tela<TFormOpNF>("formopnf");
+    for (const TOperacaoDia& o : operacoes) {
+        Clicar(f.get(), "tbNovo");
+        Digitar(f.get(), "DBEditCod", QString::number(o.codigo));
+        Digitar(f.get(), "DBEditDes", o.descricao);
+        Componente<TDBRadioGroup>(f.get(), "DBRGNatureza")->Escolher(o.natureza);
+        Digitar(f.get(), "DBEditTipo", o.tipo);
+        Componente<TDBRadioGroup>(f.get(), "DBRGStatus")->Escolher(o.status);
+        Digitar(f.get(), "DBEditEsp", o.especie);
+        Digitar(f.get(), "DBEditConta", QString::number(o.conta));
+        Digitar(f.get(), "DBEditCentroCusto", QStringLiteral("1"));
+        Digitar(f.get(), "EditLayout", o.layout);
+        if (o.resto)
+            o.resto(f.get());
+        Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("operação %1").arg(o.codigo));
+    }
+}
+
+// The drivers on the drivers' register (their CPF, municipality, commission category, licence) and each one's truck
+// on the vehicles' register (plate in São Paulo, the company's).
+void TDiaDistribuidora::frota()
+{
+    TOperadorDia operador;
+    const struct {
+        const char *nome, *caminhao, *placa;
+        int documento;
+    } frota[] = {{"JOSE MOTORISTA", "CAMINHAO 1", "ABC1234", 60}, {"PEDRO MOTORISTA", "CAMINHAO 2", "DEF5678", 61}};
+    {
+        auto f = Tela<TFormMot>("venmot");
+        for (const auto& m : frota) {
+            Clicar(f.get(), "tbNovo");
+            Digitar(f.get(), "DBEditParCNPJCPF", Cpf(m.documento));
+            Digitar(f.get(), "DBEditParDes", QString::fromLatin1(m.nome));
+            Digitar(f.get(), "DBEditParMunCod", QString::number(SaoPaulo));
+            Digitar(f.get(), "DBEditCR", QStringLiteral("1"));
+            Digitar(f.get(), "DBEditCNHReg", QString::number(88000 + m.documento));
+            Digitar(f.get(), "DBEditParDes", QString::fromLatin1(m.nome));
+            Gravar(f.get(), f->QueryPar, operador, QString::fromLatin1(m.nome));
+            m_motoristas << f->Codigo();
+        }
+    }
+    auto f = Tela<TFormVeiculos>("formvei");
+    for (int i = 0; i < 2; ++i) {
+        Clicar(f.get(), "tbNovo");
+        Digitar(f.get(), "DBEditDescricao", QString::fromLatin1(frota[i].caminhao));
+        Digitar(f.get(), "DBEditPlaca", QString::fromLatin1(frota[i].placa));
+        Digitar(f.get(), "DBEditUF", QStringLiteral("SP"));
+        Digitar(f.get(), "DBEditMot", QString::number(m_motoristas.value(i)));
+        Digitar(f.get(), "DBEditEmp", QStringLiteral("1"));
+        Digitar(f.get(), "DBEditDescricao", QString::fromLatin1(frota[i].caminhao));
+        Gravar(f.get(), f->QueryCadastro, operador, QString::fromLatin1(frota[i].caminhao));
+        m_veiculos << f->QueryCadastro[u"veicod"].AsInteger();
+    }
+}
+
 // The counter's defaults, on the configuration screen: the day's first client at sight, by bank slip, with the
 // representative and the sale operation; orders not started as quotes. Ana sells at the counter too.
 void TDiaDistribuidora::configurarBalcao()
@@ -338,7 +458,7 @@ void TDiaDistribuidora::configurarBalcao()
         Digitar(f.get(), "conf_rca_pvvarejo", QString::number(representante()));
         Digitar(f.get(), "conf_opnf_pvvarejo", QStringLiteral("500"));
         Digitar(f.get(), "conf_pp_pvvarejo", QString::number(plano(1)));
-        Digitar(f.get(), "conf_tc_pvvarejo", QStringLiteral("2"));
+        Digitar(f.get(), "conf_tc_pvvarejo", QString::number(cobranca(2)));
         // The retail order pays on the spot into the day's cash desk.
         Digitar(f.get(), "conf_cx_pvvarejo", QString::number(caixa()));
         Marcar(f.get(), "conf_efetiva_pvvarejo", true);

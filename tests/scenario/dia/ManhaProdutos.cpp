@@ -55,7 +55,7 @@ int TDiaDistribuidora::cadastrarFornecedor(const QString& cnpj12, const QString&
     Digitar(f.get(), "DBEdit12", QStringLiteral("IN"));
     Digitar(f.get(), "DBEdit4", QStringLiteral("7"));
     Digitar(f.get(), "DBEdit3", QStringLiteral("30"));
-    Digitar(f.get(), "DBEdit28", QStringLiteral("2")); // billed by bank slip
+    Digitar(f.get(), "DBEdit28", QString::number(cobranca(2))); // billed by bank slip
     Digitar(f.get(), "DBEditParDes", nome);
     Gravar(f.get(), f->QueryPar, operador, QStringLiteral("fornecedor"));
     // Its sales (CFOP 5102) enter the company as purchases for resale (1102): typed once the supplier is saved.

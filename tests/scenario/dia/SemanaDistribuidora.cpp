@@ -17,7 +17,7 @@
 #include "devices/RelogioDispositivo.h"
 #include "devices/UnDMEcf.h"
 #include "devices/VUVuDevice.h"
-#include "finance/services/UnBaixaDocumentos.h"
+#include "finance/settlement/UnFormBaiRC.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosFiscais.h"
@@ -27,7 +27,6 @@
 #include "framework/data/ValoresRegistro.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "goods/entry/UnFormNF.h"
-#include "invoicing/operations/UnFormOpNF.h"
 #include "framework/routines/UnFormImpressoras.h"
 #include "framework/widgets/UnGridCustomizado.h"
 #include "framework/widgets/UnMensSenha.h"
@@ -201,11 +200,12 @@ void TSemanaDistribuidora::comprar()
     TOperadorDia operador;
     cadastrarFornecedor(QStringLiteral("612223330001"), InscricaoSP(QStringLiteral("61222333")),
                         QStringLiteral("VALE DO SOL ALIMENTOS LTDA"), QStringLiteral("VALE DO SOL"));
-    // What no register screen is built for: the purchases account (an expense), the freight's tax groups (12 % in
-    // state and out of it), the CT-e's layout and its numbering (series 1 from number 1); entries wait for their
-    // release on the entry update screen (the configuration screen has no field for it).
-    TQuery{QStringLiteral("insert into conta (conta_id, conta_descricao, conta_tipo) values (910, 'COMPRAS', 'D');"
-                          "insert into gt (gtcod, gtdes, gtcstcod, gtcfopcod, gtaliqicms, gtpercredbc) values "
+    // The purchases account (an expense) on the chart's register.
+    m_contaCompras = cadastrarConta(QStringLiteral("COMPRAS"), QStringLiteral("OP.4"), 1);
+    // What no register screen is built for: the freight's tax groups (12 % in state and out of it), the CT-e's
+    // layout and its numbering (series 1 from number 1); entries wait for their release on the entry update screen
+    // (the configuration screen has no field for it).
+    TQuery{QStringLiteral("insert into gt (gtcod, gtdes, gtcstcod, gtcfopcod, gtaliqicms, gtpercredbc) values "
                           "(20, 'FRETE SP', '00', 5353, 12, 0), (21, 'FRETE FORA', '00', 6353, 12, 0);"
                           "insert into lay (laycod, laydes, laymodelo) values (57, 'CTE', '57');"
                           "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 57, 0, '1');"
@@ -268,53 +268,35 @@ void TSemanaDistribuidora::comprar()
         gravarPedidoCompra(c);
 }
 
-// The week's two operations typed on the fiscal operation register: the purchase for resale (an entry of the
-// supplier's own NF-e, a payable, checked against its purchase order, its own PIS/COFINS credit: CST 50, 1,65 % and
-// 7,6 %) and the freight's service (the CT-e's: accounting status, no receivable, its tax groups, the CT-e layout).
+// The week's operations typed on the fiscal operation register: the purchase for resale (an entry of the supplier's
+// own NF-e, a payable, checked against its purchase order, its own PIS/COFINS credit: CST 50, 1,65 % and 7,6 %), the
+// incoming freight bills and the freight's service (the CT-e's: accounting status, no receivable, its tax groups, the
+// CT-e layout).
 void TSemanaDistribuidora::cadastrarOperacoes()
 {
-    TOperadorDia operador;
-    auto f = Tela<TFormOpNF>("formopnf");
-    const struct {
-        int codigo;
-        const char *descricao, *tipo, *especie, *conta, *layout;
-        int natureza, status; // entry 0, exit 1; G 0, C 1, GC 2
-        std::function<void()> resto;
-    } operacoes[] = {
-        {m_operacaoEntrada, "COMPRA PARA REVENDA", "CO", "NF", "910", "1", 0, 2,
-         [&f] {
-             Marcar(f.get(), "DBCheckCpr", true);
-             Marcar(f.get(), "DBCheckCPed", true);
-             Marcar(f.get(), "DBCheckPisCofins", true);
-             Digitar(f.get(), "DBEditPisCST", QStringLiteral("50"));
-             Digitar(f.get(), "DBEditPis", QStringLiteral("1,65"));
-             Digitar(f.get(), "DBEditCofinsCST", QStringLiteral("50"));
-             Digitar(f.get(), "DBEditCofins", QStringLiteral("7,6"));
+    cadastrarOperacoesFiscais({
+        {m_operacaoEntrada, QStringLiteral("COMPRA PARA REVENDA"), QStringLiteral("CO"), QStringLiteral("NF"),
+         m_contaCompras, QStringLiteral("1"), 0, 2,
+         [](QWidget* f) {
+             Marcar(f, "DBCheckCpr", true);
+             Marcar(f, "DBCheckCPed", true);
+             Marcar(f, "DBCheckPisCofins", true);
+             Digitar(f, "DBEditPisCST", QStringLiteral("50"));
+             Digitar(f, "DBEditPis", QStringLiteral("1,65"));
+             Digitar(f, "DBEditCofinsCST", QStringLiteral("50"));
+             Digitar(f, "DBEditCofins", QStringLiteral("7,6"));
          }},
-        {m_operacaoFrete, "FRETE SOBRE COMPRAS", "CT", "CT", "910", "1", 0, 1,
-         [&f] { Marcar(f.get(), "DBCheckCpr", true); }},
-        {700, "PRESTACAO DE SERVICO DE TRANSPORTE", "CT", "CT", "900", "57", 1, 1,
-         [&f] {
-             Marcar(f.get(), "DBCheckCpr", false);
-             Marcar(f.get(), "DBCheckGT", true);
-             Digitar(f.get(), "DBEditGTE", QStringLiteral("20"));
-             Digitar(f.get(), "DBEditGTI", QStringLiteral("21"));
+        {m_operacaoFrete, QStringLiteral("FRETE SOBRE COMPRAS"), QStringLiteral("CT"), QStringLiteral("CT"),
+         m_contaCompras, QStringLiteral("1"), 0, 1, [](QWidget* f) { Marcar(f, "DBCheckCpr", true); }},
+        {700, QStringLiteral("PRESTACAO DE SERVICO DE TRANSPORTE"), QStringLiteral("CT"), QStringLiteral("CT"),
+         m_contaVendas, QStringLiteral("57"), 1, 1,
+         [](QWidget* f) {
+             Marcar(f, "DBCheckCpr", false);
+             Marcar(f, "DBCheckGT", true);
+             Digitar(f, "DBEditGTE", QStringLiteral("20"));
+             Digitar(f, "DBEditGTI", QStringLiteral("21"));
          }},
-    };
-    for (const auto& o : operacoes) {
-        Clicar(f.get(), "tbNovo");
-        Digitar(f.get(), "DBEditCod", QString::number(o.codigo));
-        Digitar(f.get(), "DBEditDes", QString::fromLatin1(o.descricao));
-        Componente<TDBRadioGroup>(f.get(), "DBRGNatureza")->Escolher(o.natureza);
-        Digitar(f.get(), "DBEditTipo", QString::fromLatin1(o.tipo));
-        Componente<TDBRadioGroup>(f.get(), "DBRGStatus")->Escolher(o.status);
-        Digitar(f.get(), "DBEditEsp", QString::fromLatin1(o.especie));
-        Digitar(f.get(), "DBEditConta", QString::fromLatin1(o.conta));
-        Digitar(f.get(), "DBEditCentroCusto", QStringLiteral("1"));
-        Digitar(f.get(), "EditLayout", QString::fromLatin1(o.layout));
-        o.resto();
-        Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("operação %1").arg(o.codigo));
-    }
+    });
 }
 
 // The products of the supplier's list on the purchase order screen with a suggestion to buy, and the boxes it
@@ -370,7 +352,7 @@ void TSemanaDistribuidora::gravarPedidoCompra(TCompra& c)
     codigo("DBEditFor", m_fornecedores.value(c.fornecedor), "DBEditOpnfCod");
     codigo("DBEditOpnfCod", m_operacaoEntrada, "DBEditPlpg");
     codigo("DBEditPlpg", plano(2), "DBEditTcCod");
-    codigo("DBEditTcCod", 2, "DBEditRep");
+    codigo("DBEditTcCod", cobranca(2), "DBEditRep");
     // Delivered today (the week runs within one day): an entry refuses an order before its delivery date.
     Digitar(f, "DBEditDtProg", valor(QStringLiteral("select to_char(current_date, 'DD/MM/YYYY')")));
     Componente(f, "DBEditRep")->setFocus();
@@ -1608,36 +1590,38 @@ void TSemanaDistribuidora::expedirCargas()
              QStringLiteral("ROMANEIO P_CARCOD=") + QString::number(cargas.value(0)));
 }
 
+// The suppliers' titles and the freight bill's, each marked on the settlement screen's payables ("PAGAR") and paid in
+// cash from the day's desk at its value.
 void TSemanaDistribuidora::pagarFornecedores()
 {
     Como("tavoren", 2);
-    const QDate hoje = QDate::fromString(valor(QStringLiteral("select to_char(current_date, 'YYYY-MM-DD')")), Qt::ISODate);
-    QList<TTituloBaixa> titulos;
-    // The suppliers' titles and the freight bill's.
-    TQuery q{QStringLiteral("select docempparcod, doccod, docnum, docv, doc_conta_id from doc where doctipo in ('CPF', "
-                            "'CPO') and docsta = 'LA' order by doccod")};
-    for (q.Open(); !q.Eof(); q.Next()) {
-        TTituloBaixa t;
-        t.Empresa = q.Fields(0).AsInteger();
-        t.Codigo = q.Fields(1).AsInteger();
-        t.Numero = q.Fields(2).AsString();
-        t.ValorPago = q.Fields(3).AsDecimal();
-        t.Valor = t.ValorPago;
-        t.DataPagamento = hoje;
-        t.Conta = q.Fields(4).AsInteger();
-        t.TipoCobranca = 1;
-        titulos << t;
+    TOperadorDia operador;
+    const QList<int> titulos = codigos(QStringLiteral(
+        "select doccod from doc where doctipo in ('CPF', 'CPO') and docsta = 'LA' order by doccod"));
+    QPointer<TFormBaiRC> b = new TFormBaiRC;
+    b->setProperty("Tipo", QStringLiteral("PAGAR"));
+    Mostrar(b);
+    b->CheckQData->setChecked(true);
+    b->tbSelecionarClick();
+    for (int titulo : titulos) {
+        if (!b->QueryDoc.Locate(QStringLiteral("doccod"), titulo)) {
+            falha(QStringLiteral("título a pagar %1 fora da baixa").arg(titulo));
+            continue;
+        }
+        b->DBGridDoc->OnDblClick(*b->DBGridDoc);
+        b->QueryDoc.Edit();
+        b->QueryDoc[u"doctccod"].SetAsInteger(cobranca(1));
+        b->QueryDoc.Post();
     }
-    TOpcoesBaixa opcoes;
-    opcoes.Caixa = caixa();
-    opcoes.Usuario = 2;
-    opcoes.Direcao = QStringLiteral("PAGAR");
-    try {
-        BaixarDocumentos(dbkuo(), titulos, opcoes);
-        m_titulosPagos = titulos.size();
-    } catch (const std::exception& e) {
-        falha(QStringLiteral("pagamento dos fornecedores: ") + QString::fromUtf8(e.what()));
-    }
+    Digitar(b, "EditCxCod", QString::number(caixa()));
+    operador.mensagens.clear();
+    Clicar(b, "tbGravar");
+    delete b.data();
+    const QString abertos = valor(QStringLiteral("select count(*) from doc where doctipo in ('CPF', 'CPO') and docsta = 'LA'"));
+    if (abertos != QLatin1String("0"))
+        falha(QStringLiteral("pagamento dos fornecedores: %1 títulos abertos; %2")
+                  .arg(abertos, operador.mensagens.join(QStringLiteral(" / "))));
+    m_titulosPagos = titulos.size();
     m_valorPago = valor(QStringLiteral("select replace(coalesce(sum(docv), 0)::numeric(15,2)::text, '.', ',') from doc "
                                        "where doctipo = 'CPF' and docsta = 'BA'"));
 }

@@ -116,6 +116,7 @@ private:
     int m_volume;
     int m_operacaoEntrada = 600;
     int m_operacaoFrete = 701;   // incoming freight bills: a payable, no cost apportioned
+    int m_contaCompras = 0;      // the purchases account, as the chart's register gave it
     int m_freteConta = 0;        // the freight bill's payable (cpr)
     QList<TCompra> m_compras;
     QStringList m_mensagemRepetida;
