@@ -1721,12 +1721,28 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
                                   "cdecprpgcprempparcod = cprpgcprempparcod and cdecprpgcprcod = cprpgcprcod and "
                                   "cdecprpgcod = cprpgcod) <> 1")),
              QStringLiteral("0"));
-    conferir(QStringLiteral("títulos a pagar que não são as parcelas"),
-             valor(QStringLiteral("select ((select coalesce(sum(cprpgv), 0) from cprpg join cpr on cprempparcod = "
-                                  "cprpgcprempparcod and cprcod = cprpgcprcod where cprtipo = 'CPF') - (select "
-                                  "coalesce(sum(docv), 0) from doc where doctipo = 'CPF' and docsta in ('LA', 'BA')))"
-                                  "::numeric(15,2)::text")),
-             QStringLiteral("0.00"));
+    // The payables as a whole: the installments of the entries and of the other payables (the freight bill, the
+    // utility bill) are their titles, open or paid; what is open is the installments less what was paid.
+    conferir(QStringLiteral("títulos a pagar que não são as parcelas (fornecedores/outros)"),
+             valor(QStringLiteral("select string_agg(((select coalesce(sum(cprpgv), 0) from cprpg join cpr on "
+                                  "cprempparcod = cprpgcprempparcod and cprcod = cprpgcprcod where cprtipo = t and "
+                                  "cprpgsta <> 'X') - (select coalesce(sum(docv), 0) from doc where doctipo = t and "
+                                  "docsta in ('LA', 'BA')))::numeric(15,2)::text, '/' order by t) from unnest(array['CPF', "
+                                  "'CPO']) t")),
+             QStringLiteral("0.00/0.00"));
+    conferir(QStringLiteral("parcelas a pagar (outras) sem um título"),
+             valor(QStringLiteral("select count(*) from cprpg join cpr on cprempparcod = cprpgcprempparcod and cprcod = "
+                                  "cprpgcprcod where cprtipo = 'CPO' and cprpgsta <> 'X' and (select count(*) from cde "
+                                  "where cdecprpgcprempparcod = cprpgcprempparcod and cdecprpgcprcod = cprpgcprcod and "
+                                  "cdecprpgcod = cprpgcod) <> 1")),
+             QStringLiteral("0"));
+    // In each company every product's stock is what its movements add up to (the branch's transfer entries too).
+    conferir(QStringLiteral("produtos cujo estoque não fecha com os movimentos (por empresa)"),
+             valor(QStringLiteral("select coalesce(string_agg(estempparcod || ':' || estprocod, ','), '') from est e where "
+                                  "estqtde <> (select coalesce(sum(case estmvnatcod when 'E' then 1 else -1 end * estmvqtde "
+                                  "* estmvuvemult), 0) from estmv where estmvempparcod = e.estempparcod and estmvprocod = "
+                                  "e.estprocod)")),
+             QString());
     // No entry, invoice, load or CT-e number twice or missing: the sales' invoices per series and the loads are the
     // day's checks; the purchase orders' codes run without a gap.
     conferir(QStringLiteral("pedidos de compra com números que faltam"),
