@@ -27,6 +27,8 @@
 #include "framework/data/ValoresRegistro.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "goods/entry/UnFormNF.h"
+#include "goods/utilitybills/UnFormNFEntradaAguaEnergiaGas.h"
+#include "products/record/UnFormProServ.h"
 #include "framework/routines/UnFormImpressoras.h"
 #include "framework/widgets/UnGridCustomizado.h"
 #include "framework/widgets/UnMensSenha.h"
@@ -191,6 +193,7 @@ void TSemanaDistribuidora::Segunda()
     entradaInterrompida();
     liberarEntradas();
     freteEntrada();
+    contaEnergia();
     transferir();
 }
 
@@ -624,13 +627,81 @@ void TSemanaDistribuidora::freteEntrada()
     conferir(QStringLiteral("conta a pagar do frete: parcelas e títulos"), titulosFrete(), QStringLiteral("85.40 LA"));
 }
 
-QString TSemanaDistribuidora::titulosFrete() const
+// The month's electricity bill: the power company typed on the supplier register, its account and service
+// operation on theirs, the consumption on the services register, and the bill entered on "Entrada de Água/Energia
+// Elétrica/Gás" with one line: its payable with one title, paid on Friday with the suppliers'.
+namespace {
+constexpr int NumeroContaEnergia = 8801;
+}
+
+void TSemanaDistribuidora::contaEnergia()
+{
+    Como("tavoren", 2);
+    TOperadorDia operador;
+    const int fornecedor = cadastrarFornecedor(QStringLiteral("443335550001"), InscricaoSP(QStringLiteral("44333555")),
+                                               QStringLiteral("COMPANHIA PAULISTA DE ENERGIA"), QStringLiteral("ENERGIA"));
+    const int conta = cadastrarConta(QStringLiteral("ENERGIA ELETRICA"), QStringLiteral("OP.5"), 1);
+    cadastrarOperacoesFiscais({{m_operacaoEnergia, QStringLiteral("ENTRADA DE ENERGIA ELETRICA"), QStringLiteral("SE"),
+                                QStringLiteral("NF"), conta, QStringLiteral("1"), 0, 0,
+                                [](QWidget* f) {
+                                    Marcar(f, "DBCheckCpr", true);
+                                    Componente<TDBRadioGroup>(f, "DBRGRateio")->Escolher(0); // the whole bill
+                                }}});
+    int servico = 0;
+    {
+        auto f = Tela<TFormProServ>("formproserv");
+        Clicar(f.get(), "tbNovo");
+        Digitar(f.get(), "DBEditDescricao", QStringLiteral("CONSUMO DE ENERGIA"));
+        Digitar(f.get(), "DBEditUN", QStringLiteral("KWH"));
+        Digitar(f.get(), "DBEditValor", QStringLiteral("1"));
+        Gravar(f.get(), f->QProServ, operador, QStringLiteral("serviço de energia"));
+        servico = f->QProServ[u"proservcod"].AsInteger();
+    }
+    const QString hoje = valor(QStringLiteral("select to_char(current_date, 'DD/MM/YYYY')"));
+    QPointer<TFormNFEntradaAguaEnergiaGas> f = Abrir<TFormNFEntradaAguaEnergiaGas>("formnfentradaaguaenergiagas");
+    Clicar(f, "tbNovo");
+    Digitar(f, "DBEditForCod", QString::number(fornecedor));
+    Digitar(f, "DBEditOpNFCod", QString::number(m_operacaoEnergia));
+    Componente(f, "DBEditTCCod")->setFocus(); // leaving the operation brings its defaults
+    Digitar(f, "DBEditTCCod", QString::number(cobranca(2)));
+    Digitar(f, "DBEditNum", QString::number(NumeroContaEnergia));
+    Digitar(f, "DBEditSerie", QStringLiteral("U"));
+    Digitar(f, "DBEditDtEmi", hoje);
+    Digitar(f, "DBEditDtEnt", hoje);
+    f->DateVencimento->setDate(QDate::fromString(hoje, QStringLiteral("dd/MM/yyyy")));
+    f->cbModelo->setCurrentIndex(1);      // 06 - electricity
+    f->cbTipoLigacao->setCurrentIndex(3); // three-phase
+    f->cbGrupoTensao->setCurrentIndex(12); // B3 - other classes
+    Digitar(f, "EditServCod", QString::number(servico));
+    Componente(f, "EditVlTotal")->setFocus();
+    f->EditServCodExit();
+    Digitar(f, "EditVlTotal", QStringLiteral("312,45"));
+    Digitar(f, "EditCFOP", QStringLiteral("1253"));
+    Digitar(f, "EditCST", QStringLiteral("090"));
+    Componente(f, "EditObsItem")->setFocus();
+    QTest::keyClicks(f->EditObsItem, QStringLiteral("CONSUMO DO MES"));
+    QTest::keyClick(f->EditObsItem, Qt::Key_Return);
+    operador.mensagens.clear();
+    Clicar(f, "tbGravar");
+    if (!operador.mensagens.contains(QStringLiteral("Entrada gravada com sucesso.")))
+        falha(QStringLiteral("conta de energia não gravada: ") + operador.mensagens.join(QStringLiteral(" / ")));
+    delete f.data();
+    m_energiaConta = valor(QStringLiteral("select cprcod from cpr join serv on servcod = cprservcod where servnfnum = :0"),
+                           NumeroContaEnergia)
+                         .toInt();
+    conferir(QStringLiteral("conta a pagar da energia: parcelas e títulos"), titulosConta(m_energiaConta),
+             QStringLiteral("312.45 LA"));
+}
+
+QString TSemanaDistribuidora::titulosFrete() const { return titulosConta(m_freteConta); }
+
+QString TSemanaDistribuidora::titulosConta(int conta) const
 {
     return valor(QStringLiteral("select string_agg(cprpgv::numeric(15,2) || ' ' || d.docsta, ',') from cprpg join cde "
                                 "on cdecprpgcprempparcod = cprpgcprempparcod and cdecprpgcprcod = cprpgcprcod and "
                                 "cdecprpgcod = cprpgcod join doc d on d.doccod = cdedoccod and d.docempparcod = "
                                 "cdecprpgcprempparcod where cprpgcprempparcod = 1 and cprpgcprcod = :0"),
-                 m_freteConta);
+                 conta);
 }
 
 void TSemanaDistribuidora::transferir()
@@ -1884,6 +1955,12 @@ QString TSemanaDistribuidora::Relatorio() const
         r << QStringLiteral("Frete: conhecimento 4501 da nota recebida, conta a pagar %1, parcela e título: %2")
                  .arg(m_freteConta)
                  .arg(titulosFrete());
+    if (m_energiaConta)
+        r << QStringLiteral("Conta de energia: nota %1 na entrada de água/energia/gás, conta a pagar %2, parcela e "
+                            "título: %3")
+                 .arg(NumeroContaEnergia)
+                 .arg(m_energiaConta)
+                 .arg(titulosConta(m_energiaConta));
     if (m_transferencia)
         r << QStringLiteral("Transferência: nota %1 para a filial %2, liberada lá na atualização de entradas")
                  .arg(valor(QStringLiteral("select nfnum || '/' || nfserie from nf where nfcod = :0"), m_transferencia))

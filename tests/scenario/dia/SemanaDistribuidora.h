@@ -74,8 +74,11 @@ private:
     // The carrier's freight bill of the first invoice received, typed on "Conhecimento de Frete - Entrada" with one
     // installment: its payable and title written by the finance's services, paid with the suppliers' on Friday.
     void freteEntrada();
-    // The freight bill's installments with their titles' status ("85.40 LA").
+    // The freight bill's installments with their titles' status ("85.40 LA"); a payable's (cpr) the same way.
     QString titulosFrete() const;
+    QString titulosConta(int conta) const;
+    // The month's electricity bill entered on the utility bill screen with its payable, paid on Friday.
+    void contaEnergia();
     // Goods sent to the company's branch on the transfer screen, and the branch's entry released on its entry update
     // screen: the units are free there.
     void transferir();
@@ -118,6 +121,8 @@ private:
     int m_operacaoFrete = 701;   // incoming freight bills: a payable, no cost apportioned
     int m_contaCompras = 0;      // the purchases account, as the chart's register gave it
     int m_freteConta = 0;        // the freight bill's payable (cpr)
+    int m_operacaoEnergia = 702; // the utility bills' service entry
+    int m_energiaConta = 0;      // the electricity bill's payable (cpr)
     QList<TCompra> m_compras;
     QStringList m_mensagemRepetida;
     QStringList m_interrompidas;
