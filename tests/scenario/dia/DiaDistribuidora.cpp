@@ -951,6 +951,23 @@ void TDiaDistribuidora::Financeiro()
                     f->QueryDoc.Cancel();
                 }
                 m_troco = DeCentavos(cheque - aberto).replace(u'.', u',');
+            } else if (m_chequePreDatado && carga == m_cargas.value(0) && f->QueryCPRPG.Active()
+                       && !f->QueryCPRPG.IsEmpty()) {
+                // The load's first installment paid with a client's post-dated cheque: its title stays open until
+                // the cheque is deposited.
+                f->QueryCPRPG.First();
+                f->QueryCPRPG.Edit();
+                f->QueryCPRPG[u"cprpgtccod"].SetAsInteger(m_chequePreDatado);
+                f->QueryCPRPG[u"cprpgbancod"].SetAsInteger(237);
+                f->QueryCPRPG[u"cprpgag"].SetAsString(QStringLiteral("1234"));
+                f->QueryCPRPG[u"cprpgcc"].SetAsString(QStringLiteral("345678-9"));
+                f->QueryCPRPG[u"cprpgnumdoc"].SetAsString(QStringLiteral("000456"));
+                try {
+                    f->QueryCPRPG.Post();
+                } catch (const EAbort&) {
+                    falha(QStringLiteral("cheque pré-datado recusado: ") + operador.mensagens.join(QStringLiteral(" / ")));
+                    f->QueryCPRPG.Cancel();
+                }
             }
             Clicar(f, "tbGravar");
             if (!marcar.isEmpty() && AbrirConsultaValor(QStringLiteral("select count(*) from cde join cprpg on "
@@ -964,7 +981,8 @@ void TDiaDistribuidora::Financeiro()
         }
     }
 
-    // The settlement screen: the open titles of the first five invoices received in cash, in full.
+    // The settlement screen: the open titles of the first five invoices received in cash, in full (a client's
+    // post-dated cheque waits for its deposit).
     operador.mensagens.clear();
     QPointer<TFormBaiRC> b = new TFormBaiRC;
     b->setProperty("Tipo", QStringLiteral("RECEBER"));
@@ -975,7 +993,8 @@ void TDiaDistribuidora::Financeiro()
     b->CheckQData->setChecked(true);
     b->tbSelecionarClick();
     const QList<int> receber = codigos(QStringLiteral(
-        "select doccod from doc where doctipo = 'CRC' and docsta = 'LA' order by doccod limit 5"));
+        "select doccod from doc where doctipo = 'CRC' and docsta = 'LA' and doctccod not in (select tccod from tc where "
+        "tctdoc = 'CH') order by doccod limit 5"));
     for (int titulo : receber) {
         if (!b->QueryDoc.Locate(QStringLiteral("doccod"), titulo)) {
             falha(QStringLiteral("título %1 fora da baixa").arg(titulo));

@@ -128,7 +128,7 @@ protected:
     int veiculo(int i) const { return m_veiculos.value(i); }
     int caixa() const { return m_caixa; }
     int plano(int i) const { return m_planos.value(i - 1); }
-    // The collection types the register gave: 1 cash, 2 the bank slip, 3 cheque.
+    // The collection types the register gave: 1 cash, 2 the bank slip, 3 cheque, 4 post-dated cheque.
     int cobranca(int i) const { return m_cobrancas.value(i - 1); }
     // The morning's finance registers (accounts, the float's movement type, collection types, the sale operation)
     // and the fleet (drivers, trucks).
@@ -137,6 +137,9 @@ protected:
     // An account typed on the chart's register in the day's group, by its purpose in the register's order (0 revenue,
     // 1 expense, 4 credit movement); the code the register gave.
     int cadastrarConta(const QString& descricao, const QString& codigo, int finalidade);
+    // A collection type typed on its register, settling in the desk: whether a document of it settles at once
+    // ("Baixa Documento") and whether purchases are offered it; the code the register gave.
+    int cadastrarCobranca(const QString& descricao, const QString& sigla, const QString& banco, bool baixa, bool compra);
     // A fiscal operation as typed on its register: code, description, type, species, account, layout, entry 0 or
     // exit 1, status (G 0, C 1, GC 2), and what else its screen is given.
     struct TOperacaoDia {
@@ -179,6 +182,9 @@ protected:
     QList<int> m_motoristas, m_veiculos, m_planos;
     int m_representante = 0, m_caixa = 0;
     QList<int> m_cobrancas;
+    // When set, the first load's first installment is finalised as a client's post-dated cheque of this collection
+    // type (one that does not settle at once), its title open until the cheque is deposited.
+    int m_chequePreDatado = 0;
     int m_grupoContas = 0, m_contaVendas = 0, m_contaTroco = 0, m_contaSuprimento = 0;
     QString m_suprimento; // the opening float entered on the desk, as the statement reads it
     QStringList m_falhas;

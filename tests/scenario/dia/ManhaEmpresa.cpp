@@ -311,7 +311,8 @@ void TDiaDistribuidora::empresa()
 }
 
 // The chart's group and the day's accounts (sales, change, the float's), the float's cash movement type, the
-// collection types (cash, the bank slip on Bradesco's form, also offered to purchases, cheque) and the sale operation
+// collection types (cash, the bank slip on Bradesco's form, also offered to purchases, the post-dated cheque, the
+// cheque) and the sale operation
 // typed on their registers; the change account and the types' average-term range have no control on a screen.
 void TDiaDistribuidora::cadastrosFinanceiros()
 {
@@ -335,32 +336,21 @@ void TDiaDistribuidora::cadastrosFinanceiros()
         Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("tipo de movimento do suprimento"));
     }
 
-    const struct {
-        const char *descricao, *sigla, *banco;
-        bool baixa, compra;
-    } tipos[] = {{"DINHEIRO", "DH", "", true, false}, {"BOLETO", "BO", "237", false, true},
-                 {"CHEQUE", "CH", "", true, false}};
-    {
-        auto f = Tela<TFormTC>("formtc");
-        for (const auto& t : tipos) {
-            Clicar(f.get(), "tbNovo");
-            Digitar(f.get(), "DBEdit1", QString::fromLatin1(t.descricao));
-            Digitar(f.get(), "DBEdit2", QString::fromLatin1(t.sigla));
-            Digitar(f.get(), "DBEdit3", QString::fromLatin1(t.banco));
-            Marcar(f.get(), "DBCheckBaiDoc", t.baixa);
-            Marcar(f.get(), "DBCheckLancCx", true);
-            Marcar(f.get(), "DBCheckCom", true);
-            Marcar(f.get(), "DBCheckDispCompra", t.compra);
-            Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("tipo de cobrança ") + QString::fromLatin1(t.descricao));
-            m_cobrancas << f->QueryCadastro[u"tccod"].AsInteger();
-        }
-    }
+    m_cobrancas << cadastrarCobranca(QStringLiteral("DINHEIRO"), QStringLiteral("DH"), QString(), true, false)
+                << cadastrarCobranca(QStringLiteral("BOLETO"), QStringLiteral("BO"), QStringLiteral("237"), false, true);
+    // The cheques kept in the portfolio (post-dated: their titles wait for the deposit) come first among the cheque
+    // types, which the screens of received cheques take; a cheque at sight settles at once.
+    const int preDatado =
+        cadastrarCobranca(QStringLiteral("CHEQUE PRE-DATADO"), QStringLiteral("CH"), QString(), false, false);
+    m_cobrancas << cadastrarCobranca(QStringLiteral("CHEQUE"), QStringLiteral("CH"), QString(), true, false)
+                << preDatado;
     TQuery{QStringLiteral("update conf set confcontatroco = %1 where confempparcod = 1;"
-                          "update tc set tcpzmediomin = 0, tcpzmediomax = 90 where tccod in (%2, %3, %4)")
+                          "update tc set tcpzmediomin = 0, tcpzmediomax = 90 where tccod in (%2, %3, %4, %5)")
                .arg(m_contaTroco)
                .arg(cobranca(1))
                .arg(cobranca(2))
-               .arg(cobranca(3))}
+               .arg(cobranca(3))
+               .arg(cobranca(4))}
         .ExecSQL();
 
     // The sale operation: fiscal and management stock, a receivable, own issue, sells to individuals, NF-e layout 1.
@@ -370,6 +360,23 @@ void TDiaDistribuidora::cadastrosFinanceiros()
                                     Marcar(f, "DBCheckEmissaoPropria", true);
                                     Marcar(f, "CheckVendeCPF", true);
                                 }}});
+}
+
+int TDiaDistribuidora::cadastrarCobranca(const QString& descricao, const QString& sigla, const QString& banco,
+                                         bool baixa, bool compra)
+{
+    TOperadorDia operador;
+    auto f = Tela<TFormTC>("formtc");
+    Clicar(f.get(), "tbNovo");
+    Digitar(f.get(), "DBEdit1", descricao);
+    Digitar(f.get(), "DBEdit2", sigla);
+    Digitar(f.get(), "DBEdit3", banco);
+    Marcar(f.get(), "DBCheckBaiDoc", baixa);
+    Marcar(f.get(), "DBCheckLancCx", true);
+    Marcar(f.get(), "DBCheckCom", true);
+    Marcar(f.get(), "DBCheckDispCompra", compra);
+    Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("tipo de cobrança ") + descricao);
+    return f->QueryCadastro[u"tccod"].AsInteger();
 }
 
 int TDiaDistribuidora::cadastrarConta(const QString& descricao, const QString& codigo, int finalidade)

@@ -17,6 +17,8 @@
 #include "devices/RelogioDispositivo.h"
 #include "devices/UnDMEcf.h"
 #include "devices/VUVuDevice.h"
+#include "finance/payables/UnBuscaDoc.h"
+#include "finance/payables/UnPagDoc.h"
 #include "finance/settlement/UnFormBaiRC.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
@@ -902,7 +904,10 @@ void TSemanaDistribuidora::DiaDeVendas(int dia)
     conhecimentoCarga();
     if (dia == 3)
         cancelarConhecimento();
+    // On Wednesday the cheque invoice is paid with a post-dated cheque, the client's title open until Friday.
+    m_chequePreDatado = dia == 2 ? cobranca(4) : 0;
     Financeiro();
+    m_chequePreDatado = 0;
 }
 
 // From the first day of selling the company separates order by order, on its configuration screen: the approved
@@ -1435,6 +1440,7 @@ void TSemanaDistribuidora::Sexta()
 {
     expedirCargas();
     devolverCarga();
+    pagarComChequeRecebido();
     pagarFornecedores();
     conferir(QStringLiteral("título do frete pago na sexta"), titulosFrete(), QStringLiteral("85.40 BA"));
     conciliarExtrato();
@@ -1661,6 +1667,87 @@ void TSemanaDistribuidora::expedirCargas()
              QStringLiteral("ROMANEIO P_CARCOD=") + QString::number(cargas.value(0)));
 }
 
+// One supplier title paid with a cheque a client gave during the week, on "Pagamento com Documentos de Terceiros":
+// the supplier's open payables and the received cheques each listed by the document search, the title and the cheque
+// marked, the title's remainder laid down as a new payable by bank slip on the purchases account (paid with the
+// others afterwards), "&Gravar".
+void TSemanaDistribuidora::pagarComChequeRecebido()
+{
+    Como("tavoren", 2);
+    const QVariantList cheque = AbrirConsultaValor(
+        QStringLiteral("select doccod, docv from doc where doctipo = 'CRC' and docsta = 'LA' and doctccod = :0 order by "
+                       "doccod limit 1"),
+        cobranca(4)).toList();
+    if (cheque.value(0).toInt() <= 0) {
+        falha(QStringLiteral("pagamento com cheque recebido: nenhum cheque em aberto (%1)")
+                  .arg(valor(QStringLiteral("select string_agg(doccod || ' ' || doctipo || ' ' || docsta || ' ' || doctccod, ', ') from doc "
+                                            "where doctccod in (:0, :1)"), QVariantList{cobranca(3), cobranca(4)})));
+        return;
+    }
+    const QVariantList titulo = AbrirConsultaValor(
+        QStringLiteral("select doccod, docdevparcod from doc where doctipo = 'CPF' and docsta = 'LA' and docv > :0 order "
+                       "by doccod limit 1"),
+        cheque.value(1)).toList();
+    if (titulo.value(0).toInt() <= 0) {
+        falha(QStringLiteral("pagamento com cheque recebido: nenhum título a pagar acima de %1").arg(cheque.value(1).toString()));
+        return;
+    }
+    TOperadorDia operador;
+    int buscas = 0;
+    const int fornecedor = titulo.value(1).toInt();
+    operador.janelas.insert(QStringLiteral("FormBuscaDoc"), [&buscas, fornecedor](QWidget& w) {
+        auto& b = dynamic_cast<TFormBuscaDoc&>(w);
+        Mostrar(&b);
+        if (buscas++ == 0)
+            Digitar(&b, "EditParCodAb", QString::number(fornecedor));
+        b.CBQData->setChecked(true);
+        b.tbSelecionarClick();
+        return int(mrOk);
+    });
+    QPointer<TFormPagDoc> f = Abrir<TFormPagDoc>("finpagdocterceiros");
+    Clicar(f, "tbNovo");
+    f->bbSelPagClick();
+    f->bbSelRecClick();
+    const auto codigo = [&f](QLineEdit* e, int valor) {
+        test::Redigitar(e, QString::number(valor));
+        f->DBGrid1->setFocus(); // left: its description follows
+    };
+    codigo(f->EditPagCxCod, caixa());
+    codigo(f->EditRecCxCod, caixa());
+    if (!f->QDocPag.Locate(QStringLiteral("doccod"), titulo.value(0)) ||
+        !f->QDocRec.Locate(QStringLiteral("doccod"), cheque.value(0))) {
+        falha(QStringLiteral("pagamento com cheque recebido: título %1 ou cheque %2 fora das listas (%3 e %4 "
+                             "documentos; %5)")
+                  .arg(titulo.value(0).toInt())
+                  .arg(cheque.value(0).toInt())
+                  .arg(f->QDocPag.Active() ? f->QDocPag.RecordCount() : -1)
+                  .arg(f->QDocRec.Active() ? f->QDocRec.RecordCount() : -1)
+                  .arg(operador.mensagens.join(QStringLiteral(" / "))));
+        delete f.data();
+        return;
+    }
+    f->MarcarDocumento(0);
+    f->QDocRec.Locate(QStringLiteral("doccod"), cheque.value(0));
+    f->MarcarDocumento(1);
+    codigo(f->EditTCCod, cobranca(2));
+    codigo(f->EditConta, m_contaCompras);
+    codigo(f->EditCC_id, 1);
+    codigo(f->EditDifCxCod, caixa());
+    test::Redigitar(f->MEditVenc, valor(QStringLiteral("select to_char(current_date + 15, 'DD/MM/YYYY')")));
+    operador.mensagens.clear();
+    Clicar(f, "tbGravar");
+    if (!operador.mensagens.contains(QStringLiteral("Pagamento efetuado com sucesso.")))
+        falha(QStringLiteral("pagamento com cheque recebido: ") + operador.mensagens.join(QStringLiteral(" / ")));
+    delete f.data();
+    m_pagoComCheque = valor(QStringLiteral("select docsta || ' ' || (select docsta from doc where doccod = :1) from doc "
+                                           "where doccod = :0"),
+                            QVariantList{titulo.value(0), cheque.value(0)});
+    m_chequeRecebido = cheque.value(0).toInt();
+    m_tituloCheque = titulo.value(0).toInt();
+    conferir(QStringLiteral("título pago com o cheque recebido e o cheque (situações)"), m_pagoComCheque,
+             QStringLiteral("RN BA"));
+}
+
 // The suppliers' titles and the freight bill's, each marked on the settlement screen's payables ("PAGAR") and paid in
 // cash from the day's desk at its value.
 void TSemanaDistribuidora::pagarFornecedores()
@@ -1786,11 +1873,17 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
                                   "and cprpgcprcod = cprcod where cprnfcod = n.nfcod except select pcpgcod, pcpgvl from "
                                   "pcpg where pcpgpccod = n.nfpccod)")),
              QStringLiteral("0"));
+    // One title per installment; an installment paid with a client's cheque has the payment's titles instead (what
+    // the cheque paid and the remainder), its first title renegotiated.
     conferir(QStringLiteral("parcelas a pagar sem um título"),
              valor(QStringLiteral("select count(*) from cprpg join cpr on cprempparcod = cprpgcprempparcod and cprcod = "
-                                  "cprpgcprcod where cprtipo = 'CPF' and (select count(*) from cde where "
+                                  "cprpgcprcod where cprtipo = 'CPF' and (select count(*) from cde join doc on "
+                                  "docempparcod = cdecprpgcprempparcod and doccod = cdedoccod where "
                                   "cdecprpgcprempparcod = cprpgcprempparcod and cdecprpgcprcod = cprpgcprcod and "
-                                  "cdecprpgcod = cprpgcod) <> 1")),
+                                  "cdecprpgcod = cprpgcod and docsta <> 'RN' and doc_pagdoc_id is null) <> 1 and not "
+                                  "exists (select 1 from cde join doc on docempparcod = cdecprpgcprempparcod and doccod "
+                                  "= cdedoccod where cdecprpgcprempparcod = cprpgcprempparcod and cdecprpgcprcod = "
+                                  "cprpgcprcod and cdecprpgcod = cprpgcod and doc_pagdoc_id is not null)")),
              QStringLiteral("0"));
     // The payables as a whole: the installments of the entries and of the other payables (the freight bill, the
     // utility bill) are their titles, open or paid; what is open is the installments less what was paid.
@@ -1955,6 +2048,13 @@ QString TSemanaDistribuidora::Relatorio() const
         r << QStringLiteral("Frete: conhecimento 4501 da nota recebida, conta a pagar %1, parcela e título: %2")
                  .arg(m_freteConta)
                  .arg(titulosFrete());
+    if (m_chequeRecebido)
+        r << QStringLiteral("Cheque recebido: o cheque pré-datado %1 (%2) pagou o título %3 na tela de pagamento com "
+                            "documentos de terceiros, o restante num novo título; título e cheque: %4")
+                 .arg(m_chequeRecebido)
+                 .arg(reais(QStringLiteral("select docv from doc where doccod = %1").arg(m_chequeRecebido)))
+                 .arg(m_tituloCheque)
+                 .arg(m_pagoComCheque);
     if (m_energiaConta)
         r << QStringLiteral("Conta de energia: nota %1 na entrada de água/energia/gás, conta a pagar %2, parcela e "
                             "título: %3")

@@ -113,6 +113,8 @@ private:
     // one own-issue return invoice per source entry, numbered by its layout, no installments, the stock out with a
     // movement per line.
     void devolverCarga();
+    // Friday: one supplier title paid with a cheque received from a client (TFormPagDoc), its remainder a new payable.
+    void pagarComChequeRecebido();
     void pagarFornecedores();
     void semRestos(const QString& onde);
 
@@ -131,6 +133,8 @@ private:
     int m_sugeridos = 0; // products the purchase suggestion listed
     int m_separados = 0, m_mapas = 0; // orders sent to separation, their maps printed
     int m_titulosPagos = 0;
+    int m_chequeRecebido = 0, m_tituloCheque = 0; // the received cheque and the title it paid
+    QString m_pagoComCheque;                      // their statuses after the payment ("RN BA")
     int m_operacaoDevolucao = 960; // returns to suppliers
     int m_devolvidas = 0;          // units the load returned
     QString m_devolucao;           // the return's product and source entry
