@@ -17,6 +17,7 @@
 #include "devices/RelogioDispositivo.h"
 #include "devices/UnDMEcf.h"
 #include "devices/VUVuDevice.h"
+#include "finance/cheques/UnFormCustCheque.h"
 #include "finance/payables/UnBuscaDoc.h"
 #include "finance/payables/UnPagDoc.h"
 #include "finance/settlement/UnFormBaiRC.h"
@@ -904,8 +905,9 @@ void TSemanaDistribuidora::DiaDeVendas(int dia)
     conhecimentoCarga();
     if (dia == 3)
         cancelarConhecimento();
-    // On Wednesday the cheque invoice is paid with a post-dated cheque, the client's title open until Friday.
-    m_chequePreDatado = dia == 2 ? cobranca(4) : 0;
+    // On Wednesday and Thursday the first load's first installment is paid with a client's post-dated cheque, its
+    // title open until Friday.
+    m_chequePreDatado = dia >= 2 ? cobranca(4) : 0;
     Financeiro();
     m_chequePreDatado = 0;
 }
@@ -1440,6 +1442,7 @@ void TSemanaDistribuidora::Sexta()
 {
     expedirCargas();
     devolverCarga();
+    custodiarCheque();
     pagarComChequeRecebido();
     pagarFornecedores();
     conferir(QStringLiteral("título do frete pago na sexta"), titulosFrete(), QStringLiteral("85.40 BA"));
@@ -1741,11 +1744,54 @@ void TSemanaDistribuidora::pagarComChequeRecebido()
     delete f.data();
     m_pagoComCheque = valor(QStringLiteral("select docsta || ' ' || (select docsta from doc where doccod = :1) from doc "
                                            "where doccod = :0"),
-                            QVariantList{titulo.value(0), cheque.value(0)});
+                            QVariantList{cheque.value(0), titulo.value(0)}); // bound in the order they appear
     m_chequeRecebido = cheque.value(0).toInt();
     m_tituloCheque = titulo.value(0).toInt();
-    conferir(QStringLiteral("título pago com o cheque recebido e o cheque (situações)"), m_pagoComCheque,
-             QStringLiteral("RN BA"));
+    if (m_pagoComCheque != QLatin1String("RN BA"))
+        falha(QStringLiteral("título pago com o cheque recebido e o cheque (situações): %1; cheque %2 de %3, título %4 "
+                             "de %5; documentos da operação: %6")
+                  .arg(m_pagoComCheque, cheque.value(0).toString(), cheque.value(1).toString(),
+                       titulo.value(0).toString(),
+                       valor(QStringLiteral("select docv from doc where doccod = :0"), titulo.value(0)),
+                       valor(QStringLiteral("select string_agg(doccod || ' ' || doctipo || ' ' || docsta || ' ' || docv, "
+                                            "', ') from doc where doc_pagdoc_id = (select max(pagdoc_id) from pagdoc)"))));
+}
+
+// Thursday's post-dated cheque put in custody on "Custódia de Cheques": the desk's open cheques listed, the cheque
+// marked, "Gravar": the title "CS" with its custody movement into the desk.
+void TSemanaDistribuidora::custodiarCheque()
+{
+    Como("tavoren", 2);
+    const int cheque = valor(QStringLiteral("select doccod from doc where doctipo = 'CRC' and docsta = 'LA' and doctccod "
+                                            "= :0 order by doccod desc limit 1"),
+                             cobranca(4))
+                           .toInt();
+    if (cheque <= 0) {
+        falha(QStringLiteral("custódia: nenhum cheque pré-datado em aberto"));
+        return;
+    }
+    TOperadorDia operador;
+    QPointer<TFormCustCheque> f = Abrir<TFormCustCheque>("finndepcustdescdoc");
+    Digitar(f, "EditCxCod", QString::number(caixa()));
+    f->CheckQData->setChecked(true);
+    f->ToolButton3Click();
+    if (!f->QueryDoc.Locate(QStringLiteral("doccod"), cheque)) {
+        falha(QStringLiteral("custódia: o cheque %1 fora da lista (%2 cheques)").arg(cheque).arg(f->QueryDoc.RecordCount()));
+        delete f.data();
+        return;
+    }
+    f->DBGrid1DblClick();
+    operador.mensagens.clear();
+    Clicar(f, "tbGravar");
+    delete f.data();
+    m_chequeCustodia = cheque;
+    if (valor(QStringLiteral("select docsta from doc where doccod = :0"), cheque) != QLatin1String("CS"))
+        falha(QStringLiteral("custódia: ") + operador.mensagens.join(QStringLiteral(" / ")));
+    conferir(QStringLiteral("cheque em custódia"),
+             valor(QStringLiteral("select docsta || ' ' || (select count(*) from cxmv where cxmvdoccod = doccod and "
+                                  "cxmvcxcod = :1 and cxmvsta not in ('X', 'E')) from doc where doccod = :0"),
+                   QVariantList{caixa(), cheque}), // bound in the order they appear
+             QStringLiteral("CS 1"));
 }
 
 // The suppliers' titles and the freight bill's, each marked on the settlement screen's payables ("PAGAR") and paid in
@@ -2000,14 +2046,17 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
             falha(QStringLiteral("CT-e não verificado pelo xmlsec1: %1").arg(erro.left(300)));
     }
     // The desk: what its movements add up to is the opening float plus what was received into it (less the change
-    // given) less what was paid from it; on Friday its closing says the same.
+    // given; the cheque in custody once, at what the custody paid) less what was paid from it; on Friday its closing
+    // says the same.
     const QString movimentos = valor(QStringLiteral(
         "select coalesce(sum(case when cxmvtipo = 'D' then -cxmvv else cxmvv end), 0)::numeric(15,2) from cxmv where "
         "cxmvcxcod = :0 and cxmvsta not in ('X', 'E')"), caixa());
     const QString esperado = valor(
         QStringLiteral("select (cast(:0 as numeric) + (select coalesce(sum(docv - coalesce(doctroco, 0)), 0) from doc "
-                       "where docsta = 'BA' and doctipo = 'CRC') - (select coalesce(sum(docv), 0) from doc where docsta "
-                       "= 'BA' and doctipo in ('CPF', 'CPO')))::numeric(15,2)"),
+                       "where docsta = 'BA' and doctipo = 'CRC') + (select coalesce(sum(docv - coalesce(docdescb, 0) + "
+                       "coalesce(docjurosb, 0)), 0) from doc where docsta = 'CS' and doctipo = 'CRC') - (select "
+                       "coalesce(sum(docv), 0) from doc where docsta = 'BA' and doctipo in ('CPF', 'CPO')))"
+                       "::numeric(15,2)"),
         m_suprimento.isEmpty() ? QStringLiteral("0") : m_suprimento);
     conferir(QStringLiteral("movimentos do caixa"), movimentos, esperado);
     if (quando == QLatin1String("sexta"))
@@ -2055,6 +2104,10 @@ QString TSemanaDistribuidora::Relatorio() const
                  .arg(reais(QStringLiteral("select docv from doc where doccod = %1").arg(m_chequeRecebido)))
                  .arg(m_tituloCheque)
                  .arg(m_pagoComCheque);
+    if (m_chequeCustodia)
+        r << QStringLiteral("Custódia: o cheque pré-datado %1 (%2) em custódia no caixa")
+                 .arg(m_chequeCustodia)
+                 .arg(reais(QStringLiteral("select docv from doc where doccod = %1").arg(m_chequeCustodia)));
     if (m_energiaConta)
         r << QStringLiteral("Conta de energia: nota %1 na entrada de água/energia/gás, conta a pagar %2, parcela e "
                             "título: %3")

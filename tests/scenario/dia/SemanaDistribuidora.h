@@ -115,6 +115,8 @@ private:
     void devolverCarga();
     // Friday: one supplier title paid with a cheque received from a client (TFormPagDoc), its remainder a new payable.
     void pagarComChequeRecebido();
+    // Friday: Thursday's post-dated cheque put in custody (TFormCustCheque), before the other pays a title.
+    void custodiarCheque();
     void pagarFornecedores();
     void semRestos(const QString& onde);
 
@@ -134,6 +136,7 @@ private:
     int m_separados = 0, m_mapas = 0; // orders sent to separation, their maps printed
     int m_titulosPagos = 0;
     int m_chequeRecebido = 0, m_tituloCheque = 0; // the received cheque and the title it paid
+    int m_chequeCustodia = 0;                     // the cheque put in custody
     QString m_pagoComCheque;                      // their statuses after the payment ("RN BA")
     int m_operacaoDevolucao = 960; // returns to suppliers
     int m_devolvidas = 0;          // units the load returned
