@@ -19,7 +19,9 @@
 #include "devices/VUVuDevice.h"
 #include "finance/cheques/UnFormCustCheque.h"
 #include "finance/payables/UnBuscaDoc.h"
+#include "finance/payables/UnPagCheque.h"
 #include "finance/payables/UnPagDoc.h"
+#include "finance/cash/UnFormCx.h"
 #include "finance/settlement/UnFormBaiRC.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
@@ -49,6 +51,7 @@
 #include "purchasing/UnDevFornCar.h"
 #include "purchasing/UnFormPedCompraIncluiPCI.h"
 #include "sales/datamodule/UnDMVen.h"
+#include "sales/registers/UnCadastrosVen.h"
 #include "stock/release/UnAtuEntr.h"
 #include "stock/transfers/UnFormTransfEstoque.h"
 #include "tef/VUVuTEFCliSiTefComum.h"
@@ -1444,6 +1447,7 @@ void TSemanaDistribuidora::Sexta()
     devolverCarga();
     custodiarCheque();
     pagarComChequeRecebido();
+    pagarComChequeProprio();
     pagarFornecedores();
     conferir(QStringLiteral("título do frete pago na sexta"), titulosFrete(), QStringLiteral("85.40 BA"));
     conciliarExtrato();
@@ -1794,6 +1798,77 @@ void TSemanaDistribuidora::custodiarCheque()
              QStringLiteral("CS 1"));
 }
 
+// One supplier title paid with the company's own cheque on "Pagamento com Cheque": the company's bank account typed
+// on the cash desk register (bank, agency, account, its last cheque), the supplier's open titles listed, the title
+// marked, the account chosen (its next cheque proposed), the value and payee typed, "&Gravar": the title awaiting the
+// cheque's clearing ("AC"), no cash movement.
+void TSemanaDistribuidora::pagarComChequeProprio()
+{
+    Como("tavoren", 2);
+    TOperadorDia operador;
+    {
+        // The bank on the banks' register (over the sales data module), which the installation leaves empty.
+        std::unique_ptr<TDMVen> vendas;
+        if (!DMVen())
+            vendas = std::make_unique<TDMVen>();
+        auto b = TelaDoMenu<TFormCadastroVen>("formban");
+        Clicar(b.get(), "tbNovo");
+        Digitar(b.get(), "DBEdit1", QStringLiteral("237"));
+        Digitar(b.get(), "DBEdit2", QStringLiteral("BRADESCO"));
+        Gravar(b.get(), b->Query(), operador, QStringLiteral("banco"));
+    }
+    {
+        auto c = Tela<TFormCx>("formcx");
+        Clicar(c.get(), "tbNovo");
+        Digitar(c.get(), "DBEditDes", QStringLiteral("BRADESCO CC"));
+        Componente<TDBRadioGroup>(c.get(), "DBRGTipo")->Escolher(1); // a bank account
+        Digitar(c.get(), "DBEditBanco", QStringLiteral("237"));
+        Digitar(c.get(), "DBEditAg", QStringLiteral("1234"));
+        Digitar(c.get(), "DBEditCC", QStringLiteral("56789"));
+        Digitar(c.get(), "DBEditCheque", QStringLiteral("100800"));
+        Digitar(c.get(), "DBEditDes", QStringLiteral("BRADESCO CC"));
+        Gravar(c.get(), c->QueryCadastro, operador, QStringLiteral("conta do banco"));
+        m_contaBanco = c->QueryCadastro[u"cxcod"].AsInteger();
+    }
+    const QVariantList titulo = AbrirConsultaValor(
+        QStringLiteral("select doccod, docdevparcod, replace(docv::numeric(15,2)::text, '.', ','), pardes from doc join par "
+                       "on parcod = docdevparcod where doctipo = 'CPF' and docsta = 'LA' and doc_pagdoc_id is null "
+                       "order by doccod desc limit 1"),
+        QVariant()).toList();
+    if (titulo.value(0).toInt() <= 0) {
+        falha(QStringLiteral("pagamento com cheque próprio: nenhum título a pagar"));
+        return;
+    }
+    QPointer<TFrmPagCheque> f = Abrir<TFrmPagCheque>("finpagcheque");
+    Digitar(f, "EditDev", titulo.value(1).toString());
+    f->ChkQdata->setChecked(true);
+    f->tbSelecionarClick();
+    if (!f->QueryDoc.Locate(QStringLiteral("doccod"), titulo.value(0))) {
+        falha(QStringLiteral("pagamento com cheque próprio: título %1 fora da lista").arg(titulo.value(0).toInt()));
+        delete f.data();
+        return;
+    }
+    f->DBGridDoc->OnDblClick(*f->DBGridDoc);
+    test::Redigitar(f->EditCxCod, QString::number(m_contaBanco));
+    f->EditNominal->setFocus();
+    test::Redigitar(f->EditValor, titulo.value(2).toString());
+    f->EditNominal->setFocus();
+    test::Redigitar(f->EditNominal, titulo.value(3).toString());
+    f->EditCxCod->setFocus();
+    operador.mensagens.clear();
+    Clicar(f, "tbGravar");
+    if (!operador.mensagens.contains(QStringLiteral("Pagamento efetuado com sucesso.")))
+        falha(QStringLiteral("pagamento com cheque próprio: ") + operador.mensagens.join(QStringLiteral(" / ")));
+    delete f.data();
+    m_tituloChequeProprio = titulo.value(0).toInt();
+    conferir(QStringLiteral("título pago com cheque próprio (situação/cheque/movimentos)"),
+             valor(QStringLiteral("select docsta || ' ' || (select cheq_numero || ' ' || cheq_valor::numeric(15,2) from "
+                                  "cheque order by cheq_numero desc limit 1) || ' ' || (select count(*) from cxmv where "
+                                  "cxmvdoccod = doccod and cxmvsta not in ('X', 'E')) from doc where doccod = :0"),
+                   m_tituloChequeProprio),
+             QStringLiteral("AC 100801 %1 0").arg(titulo.value(2).toString().replace(u',', u'.')));
+}
+
 // The suppliers' titles and the freight bill's, each marked on the settlement screen's payables ("PAGAR") and paid in
 // cash from the day's desk at its value.
 void TSemanaDistribuidora::pagarFornecedores()
@@ -1932,12 +2007,13 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
                                   "cprpgcprcod and cdecprpgcod = cprpgcod and doc_pagdoc_id is not null)")),
              QStringLiteral("0"));
     // The payables as a whole: the installments of the entries and of the other payables (the freight bill, the
-    // utility bill) are their titles, open or paid; what is open is the installments less what was paid.
+    // utility bill) are their titles, open, paid or paid by an own cheque awaiting its clearing; what is open is the
+    // installments less what was paid.
     conferir(QStringLiteral("títulos a pagar que não são as parcelas (fornecedores/outros)"),
              valor(QStringLiteral("select string_agg(((select coalesce(sum(cprpgv), 0) from cprpg join cpr on "
                                   "cprempparcod = cprpgcprempparcod and cprcod = cprpgcprcod where cprtipo = t and "
                                   "cprpgsta <> 'X') - (select coalesce(sum(docv), 0) from doc where doctipo = t and "
-                                  "docsta in ('LA', 'BA')))::numeric(15,2)::text, '/' order by t) from unnest(array['CPF', "
+                                  "docsta in ('LA', 'BA', 'AC')))::numeric(15,2)::text, '/' order by t) from unnest(array['CPF', "
                                   "'CPO']) t")),
              QStringLiteral("0.00/0.00"));
     conferir(QStringLiteral("parcelas a pagar (outras) sem um título"),
@@ -2108,6 +2184,10 @@ QString TSemanaDistribuidora::Relatorio() const
         r << QStringLiteral("Custódia: o cheque pré-datado %1 (%2) em custódia no caixa")
                  .arg(m_chequeCustodia)
                  .arg(reais(QStringLiteral("select docv from doc where doccod = %1").arg(m_chequeCustodia)));
+    if (m_tituloChequeProprio)
+        r << QStringLiteral("Cheque próprio: o título %1 pago com o cheque %2 da conta do banco, aguardando a compensação")
+                 .arg(m_tituloChequeProprio)
+                 .arg(valor(QStringLiteral("select max(cheq_numero) from cheque")));
     if (m_energiaConta)
         r << QStringLiteral("Conta de energia: nota %1 na entrada de água/energia/gás, conta a pagar %2, parcela e "
                             "título: %3")
