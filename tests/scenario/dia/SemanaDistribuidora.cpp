@@ -2022,6 +2022,14 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
                                   "where cdecprpgcprempparcod = cprpgcprempparcod and cdecprpgcprcod = cprpgcprcod and "
                                   "cdecprpgcod = cprpgcod) <> 1")),
              QStringLiteral("0"));
+    // The receivables as a whole: the sales' installments are their titles (less the change a cheque above its value
+    // gave), open, settled or in custody, each counted once.
+    conferir(QStringLiteral("títulos a receber que não são as parcelas"),
+             valor(QStringLiteral("select ((select coalesce(sum(cprpgv), 0) from cprpg join cpr on cprempparcod = "
+                                  "cprpgcprempparcod and cprcod = cprpgcprcod where cprtipo = 'CRC' and cprpgsta not in "
+                                  "('X', 'D')) - (select coalesce(sum(docv - coalesce(doctroco, 0)), 0) from doc where "
+                                  "doctipo = 'CRC' and docsta in ('LA', 'BA', 'CS')))::numeric(15,2)::text")),
+             QStringLiteral("0.00"));
     // In each company every product's stock is what its movements add up to (the branch's transfer entries too).
     conferir(QStringLiteral("produtos cujo estoque não fecha com os movimentos (por empresa)"),
              valor(QStringLiteral("select coalesce(string_agg(estempparcod || ':' || estprocod, ','), '') from est e where "
