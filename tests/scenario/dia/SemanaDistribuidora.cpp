@@ -20,6 +20,9 @@
 #include "finance/cheques/UnFormCustCheque.h"
 #include "finance/payables/UnBuscaDoc.h"
 #include "finance/payables/UnPagCheque.h"
+#include "finance/payroll/UnFormFolhaPagamento.h"
+#include "framework/widgets/FormProcesso.h"
+#include "registers/staff/UnFormFun.h"
 #include "finance/payables/UnPagDoc.h"
 #include "finance/cash/UnFormCx.h"
 #include "finance/settlement/UnFormBaiRC.h"
@@ -1449,6 +1452,7 @@ void TSemanaDistribuidora::Sexta()
     pagarComChequeRecebido();
     pagarComChequeProprio();
     pagarFornecedores();
+    folhaPagamento();
     conferir(QStringLiteral("título do frete pago na sexta"), titulosFrete(), QStringLiteral("85.40 BA"));
     conciliarExtrato();
     fecharCaixa();
@@ -1869,6 +1873,59 @@ void TSemanaDistribuidora::pagarComChequeProprio()
              QStringLiteral("AC 100801 %1 0").arg(titulo.value(2).toString().replace(u',', u'.')));
 }
 
+// The month's payroll: two operators' base salaries typed on the employee register's payroll page, a simple payroll
+// of the first free month on "Manutenção de Folhas de Pagamento" (the month from its list, paid by bank slip, the
+// two marked), saved and generated: one payable per employee, open.
+void TSemanaDistribuidora::folhaPagamento()
+{
+    Como("tavoren", 2);
+    TOperadorDia operador;
+    const QList<QPair<int, QString>> salarios{{operadora(0).funcionario, QStringLiteral("1800,00")},
+                                              {operadora(1).funcionario, QStringLiteral("1650,00")}};
+    {
+        auto f = Tela<TFormFun>("formfun");
+        for (const auto& [funcionario, salario] : salarios) {
+            f->Abrir(funcionario);
+            Clicar(f.get(), "tbAlterar");
+            Digitar(f.get(), "DBEditSalarioBase", salario);
+            Gravar(f.get(), f->QueryPar, operador, QStringLiteral("salário do funcionário %1").arg(funcionario));
+        }
+    }
+    const auto primeiro = [](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        l.show();
+        l.QueryLoc.First();
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    };
+    operador.janelas.insert(QStringLiteral("FormL"), primeiro);
+    QPointer<TFormFolhaPagamento> f = Abrir<TFormFolhaPagamento>("formfolhapagamento");
+    Clicar(f, "tbNovo");
+    Digitar(f, "DBEditCobranca", QString::number(cobranca(2)));
+    for (const auto& [funcionario, salario] : salarios) {
+        if (!f->Modulo().QIFolha.Locate(QStringLiteral("funparcod"), funcionario)) {
+            falha(QStringLiteral("folha: funcionário %1 fora da lista").arg(funcionario));
+            continue;
+        }
+        f->DBGridItens->OnDblClick(*f->DBGridItens);
+    }
+    operador.mensagens.clear();
+    Clicar(f, "tbGravar");
+    Clicar(f, "tbGerar");
+    if (TFormProcesso* p = FormProcesso())
+        delete p;
+    m_folha = f->DM->Codigo();
+    delete f.data();
+    m_titulosFolha = valor(QStringLiteral("select count(*) || ' ' || coalesce(sum(docv), 0)::numeric(15,2) || ' ' || "
+                                          "coalesce(string_agg(distinct docsta, ','), '') from doc where doctipo = 'CPO' "
+                                          "and docdevparcod in (:0, :1) and docv > 0"),
+                         QVariantList{salarios[0].first, salarios[1].first});
+    if (m_titulosFolha != QLatin1String("2 3450.00 LA"))
+        falha(QStringLiteral("folha %1: títulos %2; %3")
+                  .arg(m_folha)
+                  .arg(m_titulosFolha, operador.mensagens.join(QStringLiteral(" / "))));
+}
+
 // The suppliers' titles and the freight bill's, each marked on the settlement screen's payables ("PAGAR") and paid in
 // cash from the day's desk at its value.
 void TSemanaDistribuidora::pagarFornecedores()
@@ -2196,6 +2253,10 @@ QString TSemanaDistribuidora::Relatorio() const
         r << QStringLiteral("Cheque próprio: o título %1 pago com o cheque %2 da conta do banco, aguardando a compensação")
                  .arg(m_tituloChequeProprio)
                  .arg(valor(QStringLiteral("select max(cheq_numero) from cheque")));
+    if (m_folha)
+        r << QStringLiteral("Folha de pagamento: folha %1 gravada e gerada, títulos a pagar (quantos, total, situação): %2")
+                 .arg(m_folha)
+                 .arg(m_titulosFolha);
     if (m_energiaConta)
         r << QStringLiteral("Conta de energia: nota %1 na entrada de água/energia/gás, conta a pagar %2, parcela e "
                             "título: %3")

@@ -118,6 +118,8 @@ private:
     // Friday: one supplier title paid with the company's own cheque (TFrmPagCheque), from a bank account typed on
     // the cash desk register.
     void pagarComChequeProprio();
+    // Friday: the month's payroll generated on its screen, its payables open.
+    void folhaPagamento();
     // Friday: Thursday's post-dated cheque put in custody (TFormCustCheque), before the other pays a title.
     void custodiarCheque();
     void pagarFornecedores();
@@ -141,6 +143,8 @@ private:
     int m_chequeRecebido = 0, m_tituloCheque = 0; // the received cheque and the title it paid
     int m_chequeCustodia = 0;                     // the cheque put in custody
     int m_contaBanco = 0, m_tituloChequeProprio = 0; // the bank account (cx) and the title its cheque paid
+    int m_folha = 0;          // the payroll
+    QString m_titulosFolha;   // its payables: count, total, status
     QString m_pagoComCheque;                      // their statuses after the payment ("RN BA")
     int m_operacaoDevolucao = 960; // returns to suppliers
     int m_devolvidas = 0;          // units the load returned
