@@ -1138,7 +1138,8 @@ void TDiaDistribuidora::conciliarDocumentos()
                                   "where nfpvcod = pvcod) <> 1")),
              QStringLiteral("0"));
     // Stock: what is left of each product is the morning's entry plus the goods entries less what the sales invoices
-    // took plus what their cancellations gave back, and the movements say the same.
+    // took plus what their cancellations gave back, less the transfers and returns out, plus or minus the stock
+    // adjustments, and the movements say the same.
     conferir(QStringLiteral("produtos cujo estoque não fecha com as notas"),
              valor(QStringLiteral(
                  "select count(*) from est e where e.estempparcod = 1 and e.estqtde <> "
@@ -1156,7 +1157,10 @@ void TDiaDistribuidora::conciliarDocumentos()
                  " - (select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0) from nfi join nf_saida nf on "
                  "    nfcod = nfinfcod where nfiprocod = e.estprocod) "
                  " + (select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0) from nfi join nf_saida nf on "
-                 "    nfcod = nfinfcod where nfiprocod = e.estprocod and nfsta = 'EX')")),
+                 "    nfcod = nfinfcod where nfiprocod = e.estprocod and nfsta = 'EX') "
+                 " + (select coalesce(sum(case ajusteestinatureza when 'E' then 1 else -1 end * ajusteestiqtde * "
+                 "    coalesce(nullif(ajusteestiuvemult, 0), 1)), 0) from ajusteesti join ajusteest on ajusteestcod = "
+                 "    ajusteestiajusteestcod where ajusteestiprocod = e.estprocod and ajusteestempparcod = 1)")),
              QStringLiteral("0"));
     conferir(QStringLiteral("produtos cujos movimentos não fecham com o estoque"),
              valor(QStringLiteral(

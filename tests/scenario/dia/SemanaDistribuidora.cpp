@@ -55,6 +55,7 @@
 #include "purchasing/UnFormPedCompraIncluiPCI.h"
 #include "sales/datamodule/UnDMVen.h"
 #include "sales/registers/UnCadastrosVen.h"
+#include "stock/adjustments/UnFormAjusteEst.h"
 #include "stock/release/UnAtuEntr.h"
 #include "stock/transfers/UnFormTransfEstoque.h"
 #include "tef/VUVuTEFCliSiTefComum.h"
@@ -1448,6 +1449,7 @@ void TSemanaDistribuidora::Sexta()
 {
     expedirCargas();
     devolverCarga();
+    ajustarQuebra();
     custodiarCheque();
     pagarComChequeRecebido();
     pagarComChequeProprio();
@@ -1763,6 +1765,51 @@ void TSemanaDistribuidora::pagarComChequeRecebido()
                        valor(QStringLiteral("select docv from doc where doccod = :0"), titulo.value(0)),
                        valor(QStringLiteral("select string_agg(doccod || ' ' || doctipo || ' ' || docsta || ' ' || docv, "
                                             "', ') from doc where doc_pagdoc_id = (select max(pagdoc_id) from pagdoc)"))));
+}
+
+// A unit broken in the warehouse written off on "Manutenção de Ajustes de Estoque": the reason, the product with the
+// most free units in its unit packaging, nature S, one unit, Enter, "Gravar": the stock out with its movement.
+void TSemanaDistribuidora::ajustarQuebra()
+{
+    Como("tavoren", 2);
+    const int produto = valor(QStringLiteral("select estprocod from est where estempparcod = 1 and estqtde - estqtderes >= "
+                                             "2 order by estqtde - estqtderes desc, estprocod limit 1"))
+                            .toInt();
+    const QString antes = valor(QStringLiteral("select trim_scale(estqtde) from est where estempparcod = 1 and estprocod "
+                                               "= :0"), produto);
+    const int unidade = valor(QStringLiteral("select uvecod from uve where uveprocod = :0 and uvemult = 1 order by uvecod "
+                                             "limit 1"), produto).toInt();
+    TOperadorDia operador;
+    operador.janelas.insert(QStringLiteral("FormL"), [unidade](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        l.show();
+        if (!l.QueryLoc.Locate(QStringLiteral("uvecod"), unidade))
+            return int(mrCancel);
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+    QPointer<TFormAjusteEst> t = Abrir<TFormAjusteEst>("formajusteest");
+    Clicar(t, "tbNovo");
+    test::FocarEDigitar(t->DBEditMotivo, QStringLiteral("QUEBRA NO DEPOSITO"));
+    test::FocarEDigitar(t->EditProCod, QString::number(produto));
+    t->EditUveCod->setFocus();
+    t->cbNatureza->setFocus();
+    t->cbNatureza->setCurrentIndex(t->cbNatureza->findText(QStringLiteral("S")));
+    test::FocarEDigitar(t->EditQtde, QStringLiteral("1"));
+    QTest::keyClick(t->EditQtde, Qt::Key_Return);
+    operador.mensagens.clear();
+    Clicar(t, "tbGravar");
+    m_ajuste = t->QAjuste.Active() ? t->QAjuste[u"ajusteestcod"].AsInteger() : 0;
+    delete t.data();
+    m_quebra = QStringLiteral("produto %1: %2 → %3")
+                   .arg(produto)
+                   .arg(antes,
+                        valor(QStringLiteral("select trim_scale(estqtde) from est where estempparcod = 1 and estprocod = "
+                                             ":0"), produto));
+    if (m_ajuste <= 0 || valor(QStringLiteral("select count(*) from ajusteesti where ajusteestiajusteestcod = :0"), m_ajuste)
+                             != QLatin1String("1"))
+        falha(QStringLiteral("ajuste de quebra não gravado (%1): %2")
+                  .arg(m_quebra, operador.mensagens.join(QStringLiteral(" / "))));
 }
 
 // Thursday's post-dated cheque put in custody on "Custódia de Cheques": the desk's open cheques listed, the cheque
@@ -2253,6 +2300,8 @@ QString TSemanaDistribuidora::Relatorio() const
         r << QStringLiteral("Cheque próprio: o título %1 pago com o cheque %2 da conta do banco, aguardando a compensação")
                  .arg(m_tituloChequeProprio)
                  .arg(valor(QStringLiteral("select max(cheq_numero) from cheque")));
+    if (m_ajuste)
+        r << QStringLiteral("Ajuste de estoque: quebra de uma unidade no ajuste %1 (%2)").arg(m_ajuste).arg(m_quebra);
     if (m_folha)
         r << QStringLiteral("Folha de pagamento: folha %1 gravada e gerada, títulos a pagar (quantos, total, situação): %2")
                  .arg(m_folha)

@@ -118,6 +118,8 @@ private:
     // Friday: one supplier title paid with the company's own cheque (TFrmPagCheque), from a bank account typed on
     // the cash desk register.
     void pagarComChequeProprio();
+    // Friday: one unit broken in the warehouse written off on the stock adjustment screen.
+    void ajustarQuebra();
     // Friday: the month's payroll generated on its screen, its payables open.
     void folhaPagamento();
     // Friday: Thursday's post-dated cheque put in custody (TFormCustCheque), before the other pays a title.
@@ -144,6 +146,8 @@ private:
     int m_chequeCustodia = 0;                     // the cheque put in custody
     int m_contaBanco = 0, m_tituloChequeProprio = 0; // the bank account (cx) and the title its cheque paid
     int m_folha = 0;          // the payroll
+    int m_ajuste = 0;         // the breakage's stock adjustment
+    QString m_quebra;         // its product, stock before and after
     QString m_titulosFolha;   // its payables: count, total, status
     QString m_pagoComCheque;                      // their statuses after the payment ("RN BA")
     int m_operacaoDevolucao = 960; // returns to suppliers
