@@ -88,6 +88,8 @@ TEST_F(FormOpNFTest, ANewOperationIsSavedWithItsCompanysLayoutAndObservation)
                      "opnf_cc_id, opnfcpr, opnfcv, opnfcfop, opnfgt, opnftipoemissaonf, opnfobs from opnf where opnfcod = 20"),
               "20,COMPRA PARA REVENDA,E,CO,GC,A,NF,24,10,S,S,N,N,T,ENTRADAS DE REVENDA");
     EXPECT_EQ(linhas("select eolempparcod, eollaycod, eol_vende_cpf from eol where eolopnfcod = 20"), "1,55,S");
+    // "Não movimenta estoque" left unchecked is saved as such: the outgoing screens move the stock of 'N' only.
+    EXPECT_EQ(linhas("select opnf_nao_mov_est from opnf where opnfcod = 20"), "N");
 
     // Altered: another layout of the company, without a note of it invoiced.
     f->tbAlterar->click();

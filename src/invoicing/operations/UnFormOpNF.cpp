@@ -51,7 +51,8 @@ void ModeloOpNF::AoNovoRegistro(TDataSet& DataSet)
     DataSet[u"opnfesp"].SetAsString(QStringLiteral("NF"));
     DataSet[u"opnftipoemissaonf"].SetAsString(QStringLiteral("T"));
     for (const char16_t* chave : {u"opnfcfop", u"opnfgt", u"opnfcpr", u"opnfcv", u"opnfcped", u"opnfdispfv",
-                                  u"opnfusaentregafutura", u"opnfusaipinoicms", u"opnfestpend", u"opnfnaovalidanfentrada"})
+                                  u"opnfusaentregafutura", u"opnfusaipinoicms", u"opnfestpend", u"opnfnaovalidanfentrada",
+                                  u"opnf_nao_mov_est"})
         DataSet[chave].SetAsString(QStringLiteral("N"));
     // The table keeps a situation and a status on every row: a new operation is active, its status still to choose.
     DataSet[u"opnfsit"].SetAsString(QStringLiteral("A"));

@@ -1090,10 +1090,10 @@ void TDiaDistribuidora::Conciliar()
 void TDiaDistribuidora::conciliarDocumentos()
 {
     // The invoices of the sales (a week's goods entries are invoices of the suppliers, in nf too; a transfer to the
-    // branch and a return to a supplier - outgoing too, but no sale: no order, no receivable, its NF-e its own -
-    // are reconciled apart; the goods a return took out count below).
+    // branch, a return to a supplier and goods sent out - outgoing too, but no sale: no order, no receivable, its NF-e
+    // its own - are reconciled apart; the goods they took out count below).
     TQuery{QStringLiteral("create or replace temp view nf_saida as select nf.* from nf join opnf on opnfcod = "
-                          "nfopnfcod where opnfnat = 'S' and opnftopnfcod not in ('TF', 'DF')")}.ExecSQL();
+                          "nfopnfcod where opnfnat = 'S' and opnftopnfcod not in ('TF', 'DF', 'OU')")}.ExecSQL();
     // No number used twice: orders, invoices (by series), loads, titles.
     conferir(QStringLiteral("números de pedido repetidos"),
              valor(QStringLiteral("select count(*) - count(distinct pvnumped) from pv")), QStringLiteral("0"));
@@ -1153,7 +1153,7 @@ void TDiaDistribuidora::conciliarDocumentos()
                  "    opnftopnfcod = 'TF' and nfempparcod = 1 and nfsta <> 'EX') "
                  " - (select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0) from nfi join nf on nfcod = "
                  "    nfinfcod join opnf on opnfcod = nfopnfcod where nfiprocod = e.estprocod and opnfnat = 'S' and "
-                 "    opnftopnfcod = 'DF' and nfempparcod = 1 and nfsta <> 'EX') "
+                 "    opnftopnfcod in ('DF', 'OU') and nfempparcod = 1 and nfsta <> 'EX') "
                  " - (select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0) from nfi join nf_saida nf on "
                  "    nfcod = nfinfcod where nfiprocod = e.estprocod) "
                  " + (select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0) from nfi join nf_saida nf on "

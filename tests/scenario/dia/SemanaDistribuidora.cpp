@@ -35,6 +35,7 @@
 #include "framework/data/ValoresRegistro.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "goods/entry/UnFormNF.h"
+#include "invoicing/outgoing/UnOutrasNFEs.h"
 #include "goods/utilitybills/UnFormNFEntradaAguaEnergiaGas.h"
 #include "products/record/UnFormProServ.h"
 #include "framework/routines/UnFormImpressoras.h"
@@ -1449,6 +1450,7 @@ void TSemanaDistribuidora::Sexta()
 {
     expedirCargas();
     devolverCarga();
+    remessaConserto();
     ajustarQuebra();
     custodiarCheque();
     pagarComChequeRecebido();
@@ -1765,6 +1767,60 @@ void TSemanaDistribuidora::pagarComChequeRecebido()
                        valor(QStringLiteral("select docv from doc where doccod = :0"), titulo.value(0)),
                        valor(QStringLiteral("select string_agg(doccod || ' ' || doctipo || ' ' || docsta || ' ' || docv, "
                                             "', ') from doc where doc_pagdoc_id = (select max(pagdoc_id) from pagdoc)"))));
+}
+
+// Goods sent out for repair on "Saída de Outras NFs": the remittance operation typed on its register (exit, type OU,
+// status GC, layout 77 of its own numbering), the supplier as the party, one unit (its unit packaging) of the product
+// with the most free units at its price, CFOP 5915, Enter; "Gravar": numbered from its layout, the stock out once with its movement.
+void TSemanaDistribuidora::remessaConserto()
+{
+    Como("tavoren", 2);
+    // The layout and its numbering have no register screen (as the day's).
+    TQuery{QStringLiteral("insert into lay (laycod, laydes) values (77, 'OUTRAS SAIDAS');"
+                          "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 77, 0, '4')")}
+        .ExecSQL();
+    cadastrarOperacoesFiscais({{m_operacaoRemessa, QStringLiteral("REMESSA PARA CONSERTO"), QStringLiteral("OU"),
+                                QStringLiteral("NF"), m_contaVendas, QStringLiteral("77"), 1, 2,
+                                [](QWidget* f) { Marcar(f, "DBCheckEmissaoPropria", true); }}});
+    const int produto = valor(QStringLiteral("select estprocod from est where estempparcod = 1 and estqtde - estqtderes >= "
+                                             "2 order by estqtde - estqtderes desc, estprocod limit 1"))
+                            .toInt();
+    TOperadorDia operador;
+    QPointer<TFormOutrasNFEs> f = Abrir<TFormOutrasNFEs>("formoutrasnfes");
+    const auto codigo = [&f](QLineEdit* e, const QString& texto) {
+        test::Redigitar(e, texto);
+        f->MemoObs->setFocus(); // left as Tab leaves it
+    };
+    Clicar(f, "tbNovo");
+    codigo(f->DBEditParCod, QString::number(m_fornecedores.value(0)));
+    codigo(f->DBEditOpnfCod, QString::number(m_operacaoRemessa));
+    test::Redigitar(f->Edit10, QString::number(produto));
+    f->EditUveCod->setFocus();
+    test::Redigitar(f->EditUveCod, valor(QStringLiteral("select uvecod from uve where uveprocod = :0 and uvemult = 1 order "
+                                                        "by uvecod limit 1"), produto));
+    f->EditValor->setFocus();
+    test::Redigitar(f->EditQtde, QStringLiteral("1"));
+    f->EditCFOP->setFocus();
+    test::Redigitar(f->EditCFOP, QStringLiteral("5915"));
+    f->EditInfAdc->setFocus();
+    QTest::keyClick(f->EditInfAdc, Qt::Key_Return);
+    operador.mensagens.clear();
+    Clicar(f, "tbGravar");
+    if (!operador.mensagens.contains(QStringLiteral("Nota fiscal gravada com sucesso.")))
+        falha(QStringLiteral("remessa para conserto: ") + operador.mensagens.join(QStringLiteral(" / ")));
+    m_remessa = f->QueryNF.Active() ? f->QueryNF[u"nfcod"].AsInteger() : 0;
+    if (f->QueryNF.Active() && f->QueryNF.IsEditing())
+        f->QueryNF.Cancel();
+    delete f.data();
+    if (m_remessa > 0)
+        conferir(QStringLiteral("remessa para conserto (número-série/itens/movimentos)"),
+                 valor(QStringLiteral("select nfnum || '-' || nfserie || '/' || (select string_agg(trim_scale(nfiqtde) "
+                                      "|| 'x' || trim_scale(coalesce(nfiuvemult, 0)), ',') from nfi where nfinfcod = nfcod) || '/' || "
+                                      "(select coalesce(string_agg(trim_scale(estmvqtde) || 'x' || trim_scale(estmvuvemult), ','), '') "
+                                      "from estmv where estmvopnfcod = nfopnfcod and estmvnatcod = 'S') from nf where nfcod "
+                                      "= :0"),
+                       m_remessa),
+                 QStringLiteral("1-4/1x1/1x1"));
 }
 
 // A unit broken in the warehouse written off on "Manutenção de Ajustes de Estoque": the reason, the product with the
@@ -2300,6 +2356,9 @@ QString TSemanaDistribuidora::Relatorio() const
         r << QStringLiteral("Cheque próprio: o título %1 pago com o cheque %2 da conta do banco, aguardando a compensação")
                  .arg(m_tituloChequeProprio)
                  .arg(valor(QStringLiteral("select max(cheq_numero) from cheque")));
+    if (m_remessa)
+        r << QStringLiteral("Remessa para conserto: nota %1 na saída de outras notas")
+                 .arg(valor(QStringLiteral("select nfnum || '-' || nfserie from nf where nfcod = :0"), m_remessa));
     if (m_ajuste)
         r << QStringLiteral("Ajuste de estoque: quebra de uma unidade no ajuste %1 (%2)").arg(m_ajuste).arg(m_quebra);
     if (m_folha)

@@ -120,6 +120,8 @@ private:
     void pagarComChequeProprio();
     // Friday: one unit broken in the warehouse written off on the stock adjustment screen.
     void ajustarQuebra();
+    // Friday: goods sent out for repair on the other outgoing invoices' screen.
+    void remessaConserto();
     // Friday: the month's payroll generated on its screen, its payables open.
     void folhaPagamento();
     // Friday: Thursday's post-dated cheque put in custody (TFormCustCheque), before the other pays a title.
@@ -147,6 +149,7 @@ private:
     int m_contaBanco = 0, m_tituloChequeProprio = 0; // the bank account (cx) and the title its cheque paid
     int m_folha = 0;          // the payroll
     int m_ajuste = 0;         // the breakage's stock adjustment
+    int m_operacaoRemessa = 710, m_remessa = 0; // the repair remittance's operation and invoice (nf)
     QString m_quebra;         // its product, stock before and after
     QString m_titulosFolha;   // its payables: count, total, status
     QString m_pagoComCheque;                      // their statuses after the payment ("RN BA")
