@@ -983,31 +983,12 @@ void TDiaDistribuidora::Financeiro()
 
     // The settlement screen: the open titles of the first five invoices received in cash, in full (a client's
     // post-dated cheque waits for its deposit).
-    operador.mensagens.clear();
-    QPointer<TFormBaiRC> b = new TFormBaiRC;
-    b->setProperty("Tipo", QStringLiteral("RECEBER"));
-    b->show();
-    QApplication::setActiveWindow(b);
-    if (!QTest::qWaitForWindowActive(b))
-        qWarning("tela não ativa");
-    b->CheckQData->setChecked(true);
-    b->tbSelecionarClick();
     const QList<int> receber = codigos(QStringLiteral(
         "select doccod from doc where doctipo = 'CRC' and docsta = 'LA' and doctccod not in (select tccod from tc where "
         "tctdoc = 'CH') order by doccod limit 5"));
-    for (int titulo : receber) {
-        if (!b->QueryDoc.Locate(QStringLiteral("doccod"), titulo)) {
-            falha(QStringLiteral("título %1 fora da baixa").arg(titulo));
-            continue;
-        }
-        b->DBGridDoc->OnDblClick(*b->DBGridDoc);
-        b->QueryDoc.Edit();
-        b->QueryDoc[u"valor_pag"].SetAsString(b->QueryDoc[u"docv"].AsString());
-        b->QueryDoc.Post();
-    }
-    b->EditCxCod->setText(QStringLiteral("1"));
-    Clicar(b, "tbGravar");
-    delete b.data();
+    baixarNaTela(QStringLiteral("RECEBER"), receber, [](TDataSet& d) {
+        d[u"valor_pag"].SetAsString(d[u"docv"].AsString());
+    });
     m_baixados = receber.size();
 
     // One of them was settled by mistake: reversed on the settlement reversal screen, the title open again and the
@@ -1034,6 +1015,32 @@ void TDiaDistribuidora::Financeiro()
     conciliarExtrato();
     if (m_fecharCaixa)
         fecharCaixa();
+}
+
+QStringList TDiaDistribuidora::baixarNaTela(const QString& tipo, const QList<int>& titulos,
+                                            const std::function<void(TDataSet&)>& corrigir)
+{
+    TOperadorDia operador;
+    QPointer<TFormBaiRC> b = new TFormBaiRC;
+    b->setProperty("Tipo", tipo);
+    Mostrar(b);
+    b->CheckQData->setChecked(true);
+    b->tbSelecionarClick();
+    for (int titulo : titulos) {
+        if (!b->QueryDoc.Locate(QStringLiteral("doccod"), titulo)) {
+            falha(QStringLiteral("título %1 fora da baixa (%2)").arg(titulo).arg(tipo));
+            continue;
+        }
+        b->DBGridDoc->OnDblClick(*b->DBGridDoc);
+        b->QueryDoc.Edit();
+        corrigir(b->QueryDoc);
+        b->QueryDoc.Post();
+    }
+    Digitar(b, "EditCxCod", QString::number(caixa()));
+    operador.mensagens.clear();
+    Clicar(b, "tbGravar");
+    delete b.data();
+    return operador.mensagens;
 }
 
 // The desk's movements not yet reconciled listed on its statement and reconciled.

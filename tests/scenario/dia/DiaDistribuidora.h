@@ -23,6 +23,7 @@ class QWidget;
 class QTemporaryFile;
 
 namespace tavoren {
+class TDataSet;
 class TQuery;
 }
 namespace tavoren::test {
@@ -151,6 +152,9 @@ protected:
         std::function<void(QWidget*)> resto;
     };
     void cadastrarOperacoesFiscais(const QList<TOperacaoDia>& operacoes);
+    // The settlement screen of one direction ("RECEBER", "PAGAR") listing the open titles of any date: each of
+    // `titulos` marked by a double click and corrected by `corrigir`, the day's desk typed, "Gravar"; the messages.
+    QStringList baixarNaTela(const QString& tipo, const QList<int>& titulos, const std::function<void(TDataSet&)>& corrigir);
 
     QString valor(const QString& sql, const QVariant& parametros = {}) const;
     void conferir(const QString& verificacao, const QString& obtido, const QString& esperado);

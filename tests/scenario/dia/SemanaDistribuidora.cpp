@@ -1096,14 +1096,7 @@ void TSemanaDistribuidora::conferirCargaCega()
              valor(QStringLiteral("select count(*) from cci where ccicccod = :0 and cciqtde > 0"), checagem),
              QString::number(m_itensCegos));
 
-    operador.janelas.insert(QStringLiteral("FormL"), [checagem](QWidget& w) {
-        auto& l = static_cast<TFormL&>(w);
-        l.show();
-        if (!l.QueryLoc.Locate(QStringLiteral("cccod"), checagem))
-            return int(mrCancel);
-        l.DBGridBDblClick();
-        return l.ModalResult();
-    });
+    EscolherNaLista(operador, QStringLiteral("cccod"), checagem);
     const QString senha = QStringLiteral("diana-supervisora");
     operador.janelas.insert(QStringLiteral("FormMensSenha"), [senha](QWidget& w) {
         auto& d = static_cast<TFormMensSenha&>(w);
@@ -1836,14 +1829,7 @@ void TSemanaDistribuidora::ajustarQuebra()
     const int unidade = valor(QStringLiteral("select uvecod from uve where uveprocod = :0 and uvemult = 1 order by uvecod "
                                              "limit 1"), produto).toInt();
     TOperadorDia operador;
-    operador.janelas.insert(QStringLiteral("FormL"), [unidade](QWidget& w) {
-        auto& l = static_cast<TFormL&>(w);
-        l.show();
-        if (!l.QueryLoc.Locate(QStringLiteral("uvecod"), unidade))
-            return int(mrCancel);
-        l.DBGridBDblClick();
-        return l.ModalResult();
-    });
+    EscolherNaLista(operador, QStringLiteral("uvecod"), unidade);
     QPointer<TFormAjusteEst> t = Abrir<TFormAjusteEst>("formajusteest");
     Clicar(t, "tbNovo");
     test::FocarEDigitar(t->DBEditMotivo, QStringLiteral("QUEBRA NO DEPOSITO"));
@@ -2034,32 +2020,15 @@ void TSemanaDistribuidora::folhaPagamento()
 void TSemanaDistribuidora::pagarFornecedores()
 {
     Como("tavoren", 2);
-    TOperadorDia operador;
     const QList<int> titulos = codigos(QStringLiteral(
         "select doccod from doc where doctipo in ('CPF', 'CPO') and docsta = 'LA' order by doccod"));
-    QPointer<TFormBaiRC> b = new TFormBaiRC;
-    b->setProperty("Tipo", QStringLiteral("PAGAR"));
-    Mostrar(b);
-    b->CheckQData->setChecked(true);
-    b->tbSelecionarClick();
-    for (int titulo : titulos) {
-        if (!b->QueryDoc.Locate(QStringLiteral("doccod"), titulo)) {
-            falha(QStringLiteral("título a pagar %1 fora da baixa").arg(titulo));
-            continue;
-        }
-        b->DBGridDoc->OnDblClick(*b->DBGridDoc);
-        b->QueryDoc.Edit();
-        b->QueryDoc[u"doctccod"].SetAsInteger(cobranca(1));
-        b->QueryDoc.Post();
-    }
-    Digitar(b, "EditCxCod", QString::number(caixa()));
-    operador.mensagens.clear();
-    Clicar(b, "tbGravar");
-    delete b.data();
+    const QStringList mensagens = baixarNaTela(QStringLiteral("PAGAR"), titulos, [this](TDataSet& d) {
+        d[u"doctccod"].SetAsInteger(cobranca(1)); // in cash from the desk
+    });
     const QString abertos = valor(QStringLiteral("select count(*) from doc where doctipo in ('CPF', 'CPO') and docsta = 'LA'"));
     if (abertos != QLatin1String("0"))
         falha(QStringLiteral("pagamento dos fornecedores: %1 títulos abertos; %2")
-                  .arg(abertos, operador.mensagens.join(QStringLiteral(" / "))));
+                  .arg(abertos, mensagens.join(QStringLiteral(" / "))));
     m_titulosPagos = titulos.size();
     m_valorPago = valor(QStringLiteral("select replace(coalesce(sum(docv), 0)::numeric(15,2)::text, '.', ',') from doc "
                                        "where doctipo = 'CPF' and docsta = 'BA'"));

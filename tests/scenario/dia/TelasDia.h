@@ -118,6 +118,19 @@ inline void EscolherRegistro(TOperadorDia& operador, const QString& campo, const
     });
 }
 
+// From now on a search list (TFormL) is answered with the row whose `campo` is `valor`.
+inline void EscolherNaLista(TOperadorDia& operador, const QString& campo, const QVariant& valor)
+{
+    operador.janelas.insert(QStringLiteral("FormL"), [campo, valor](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        l.show();
+        if (!l.QueryLoc.Locate(campo, valor))
+            return int(mrCancel);
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+}
+
 // The operator who also types the answers of the screen's text questions, in order.
 class TOperadorTextos : public TOperadorDia {
 public:
