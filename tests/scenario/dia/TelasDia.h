@@ -105,11 +105,12 @@ inline void Marcar(QWidget* tela, const char* nome, bool marcado)
         c->click();
 }
 
-// From now on the listing of a screen's own records ("&Buscar") is answered with the row whose `campo` is `valor`.
-inline void EscolherRegistro(TOperadorDia& operador, const QString& campo, const QVariant& valor)
+// From now on the list window `janela` (of class `Lista`) is answered with the row whose `campo` is `valor`.
+template <class Lista>
+void EscolherLinha(TOperadorDia& operador, const char* janela, const QString& campo, const QVariant& valor)
 {
-    operador.janelas.insert(QStringLiteral("FormL2"), [campo, valor](QWidget& w) {
-        auto& l = static_cast<TFormL2&>(w);
+    operador.janelas.insert(QString::fromLatin1(janela), [campo, valor](QWidget& w) {
+        auto& l = static_cast<Lista&>(w);
         l.show();
         if (!l.QueryLoc.Locate(campo, valor))
             return int(mrCancel);
@@ -118,17 +119,16 @@ inline void EscolherRegistro(TOperadorDia& operador, const QString& campo, const
     });
 }
 
-// From now on a search list (TFormL) is answered with the row whose `campo` is `valor`.
+// The listing of a screen's own records ("&Buscar").
+inline void EscolherRegistro(TOperadorDia& operador, const QString& campo, const QVariant& valor)
+{
+    EscolherLinha<TFormL2>(operador, "FormL2", campo, valor);
+}
+
+// A search list (TFormL).
 inline void EscolherNaLista(TOperadorDia& operador, const QString& campo, const QVariant& valor)
 {
-    operador.janelas.insert(QStringLiteral("FormL"), [campo, valor](QWidget& w) {
-        auto& l = static_cast<TFormL&>(w);
-        l.show();
-        if (!l.QueryLoc.Locate(campo, valor))
-            return int(mrCancel);
-        l.DBGridBDblClick();
-        return l.ModalResult();
-    });
+    EscolherLinha<TFormL>(operador, "FormL", campo, valor);
 }
 
 // The operator who also types the answers of the screen's text questions, in order.
