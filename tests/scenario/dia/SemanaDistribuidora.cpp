@@ -2159,6 +2159,19 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
                                   "('X', 'D')) - (select coalesce(sum(docv - coalesce(doctroco, 0)), 0) from doc where "
                                   "doctipo = 'CRC' and docsta in ('LA', 'BA', 'CS')))::numeric(15,2)::text")),
              QStringLiteral("0.00"));
+    // No number twice or missing: the company's own outgoing invoices per series (sales, coupons, transfers, returns
+    // and remittances alike) and the own cheques per bank account.
+    conferir(QStringLiteral("séries de notas próprias com números repetidos ou que faltam"),
+             valor(QStringLiteral("select coalesce(string_agg(nfserie, ',' order by nfserie), '') from (select nfserie from "
+                                  "nf join opnf on opnfcod = nfopnfcod where opnfnat = 'S' and nfempparcod = 1 and nfnum > 0 "
+                                  "group by nfserie having count(*) <> count(distinct nfnum) or max(nfnum) - min(nfnum) + 1 "
+                                  "<> count(distinct nfnum)) s")),
+             QString());
+    conferir(QStringLiteral("cheques próprios com números repetidos ou que faltam"),
+             valor(QStringLiteral("select count(*) from (select 1 from cheque group by cheq_ban_id, cheq_agencia, cheq_ccorr "
+                                  "having count(*) <> count(distinct cheq_numero) or max(cheq_numero::int) - min(cheq_numero::int) + 1 "
+                                  "<> count(*)) s")),
+             QStringLiteral("0"));
     // In each company every product's stock is what its movements add up to (the branch's transfer entries too).
     conferir(QStringLiteral("produtos cujo estoque não fecha com os movimentos (por empresa)"),
              valor(QStringLiteral("select coalesce(string_agg(estempparcod || ':' || estprocod, ','), '') from est e where "
