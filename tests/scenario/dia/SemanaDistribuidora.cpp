@@ -900,6 +900,9 @@ void TSemanaDistribuidora::DiaDeVendas(int dia)
         usarConferenciaCega(false);
     }
     Balcao();
+    // On Tuesday a retail order typed on its screen, billed on the workstation and paid on the spot.
+    if (dia == 1)
+        Varejo();
     prepararImpressoras();
     balcaoCupom(*m_impressora, QStringLiteral("1"));
     balcaoCupom(*m_impressoraDaruma, QStringLiteral("0"));
@@ -910,6 +913,9 @@ void TSemanaDistribuidora::DiaDeVendas(int dia)
                        m_cargaCega),
                  QStringLiteral("FT:S"));
     NotasEletronicas();
+    // On Tuesday the bank set up on the slip register and the first load's bank slips printed, its installments.
+    if (dia == 1)
+        Boletos();
     conhecimentoCarga();
     if (dia == 3)
         cancelarConhecimento();
@@ -2338,6 +2344,14 @@ QString TSemanaDistribuidora::Relatorio() const
         r << QStringLiteral("Cheque próprio: o título %1 pago com o cheque %2 da conta do banco, aguardando a compensação")
                  .arg(m_tituloChequeProprio)
                  .arg(valor(QStringLiteral("select max(cheq_numero) from cheque")));
+    if (m_notaVarejo)
+        r << QStringLiteral("Varejo (terça): nota %1 de %2 do pedido de varejo, paga na hora em dinheiro no caixa")
+                 .arg(valor(QStringLiteral("select nfnum from nf where nfcod = %1").arg(m_notaVarejo)),
+                      reais(QStringLiteral("select coalesce(nfvl, 0) from nf where nfcod = %1").arg(m_notaVarejo)));
+    if (m_boletos)
+        r << QStringLiteral("Boletos (terça): banco configurado, %1 boletos da primeira carga impressos em arquivo no "
+                            "layout 237, um por parcela")
+                 .arg(m_boletos);
     if (m_remessa)
         r << QStringLiteral("Remessa para conserto: nota %1 na saída de outras notas")
                  .arg(valor(QStringLiteral("select nfnum || '-' || nfserie from nf where nfcod = :0"), m_remessa));
