@@ -35,6 +35,7 @@
 #include "framework/data/ValoresRegistro.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "goods/entry/UnFormNF.h"
+#include "invoicing/outgoing/UnManNFSai.h"
 #include "invoicing/outgoing/UnOutrasNFEs.h"
 #include "goods/utilitybills/UnFormNFEntradaAguaEnergiaGas.h"
 #include "products/record/UnFormProServ.h"
@@ -912,6 +913,9 @@ void TSemanaDistribuidora::DiaDeVendas(int dia)
                  valor(QStringLiteral("select carsta || ':' || car_conf_cega_liberado from car where carcod = :0"),
                        m_cargaCega),
                  QStringLiteral("FT:S"));
+    // On Wednesday an invoice of the day corrected before its NF-e goes out.
+    if (dia == 2)
+        corrigirNota();
     NotasEletronicas();
     // On Tuesday the bank set up on the slip register and the first load's bank slips printed, its installments.
     if (dia == 1)
@@ -924,6 +928,47 @@ void TSemanaDistribuidora::DiaDeVendas(int dia)
     m_chequePreDatado = dia >= 2 ? cobranca(4) : 0;
     Financeiro();
     m_chequePreDatado = 0;
+}
+
+// The day's last sales invoice without an answered NF-e corrected on "Manutenção de Notas de Saída": found by
+// "&Buscar", "&Alterar", its observation typed, "&Gravar"; its NF-e then carries it.
+void TSemanaDistribuidora::corrigirNota()
+{
+    Como("tavoren", 2);
+    const int nota = valor(QStringLiteral("select max(nfcod) from nf join opnf on opnfcod = nfopnfcod where opnfnat = "
+                                          "'S' and opnftopnfcod = 'VE' and nfserie = '1' and nfsta <> 'EX' and not exists "
+                                          "(select 1 from nfe where nfenfcod = nfcod and coalesce(nfe_infprot_nprot, '') <> "
+                                          "'')"))
+                         .toInt();
+    if (nota <= 0) {
+        falha(QStringLiteral("correção de nota: nenhuma nota do dia sem NF-e respondida"));
+        return;
+    }
+    TOperadorDia operador;
+    EscolherRegistro(operador, QStringLiteral("nfcod"), nota);
+    EscolherNaLista(operador, QStringLiteral("nfcod"), nota);
+    QPointer<TFormManNFSai> f = Abrir<TFormManNFSai>("formmannfsai");
+    Clicar(f, "tbBuscar");
+    if (f->QueryNF[u"nfcod"].AsInteger() != nota) {
+        falha(QStringLiteral("correção de nota: a nota %1 não foi achada (%2)")
+                  .arg(nota)
+                  .arg(operador.mensagens.join(QStringLiteral(" / "))));
+        delete f.data();
+        return;
+    }
+    Clicar(f, "tbAlterar");
+    Anotar(f, "MemoObs", QStringLiteral("ENTREGAR NO PERIODO DA TARDE"));
+    operador.mensagens.clear();
+    Clicar(f, "tbGravar");
+    if (f->QueryNF.IsEditing()) {
+        falha(QStringLiteral("correção de nota: ") + operador.mensagens.join(QStringLiteral(" / ")));
+        f->QueryNF.Cancel();
+    }
+    delete f.data();
+    m_notaCorrigida = nota;
+    conferir(QStringLiteral("nota corrigida (observação)"),
+             valor(QStringLiteral("select nfobs from nf where nfcod = :0"), nota),
+             QStringLiteral("ENTREGAR NO PERIODO DA TARDE"));
 }
 
 // From the first day of selling the company separates order by order, on its configuration screen: the approved
@@ -2352,6 +2397,9 @@ QString TSemanaDistribuidora::Relatorio() const
         r << QStringLiteral("Boletos (terça): banco configurado, %1 boletos da primeira carga impressos em arquivo no "
                             "layout 237, um por parcela")
                  .arg(m_boletos);
+    if (m_notaCorrigida)
+        r << QStringLiteral("Correção (quarta): nota %1 corrigida na manutenção de notas de saída antes da NF-e")
+                 .arg(valor(QStringLiteral("select nfnum || '-' || nfserie from nf where nfcod = :0"), m_notaCorrigida));
     if (m_remessa)
         r << QStringLiteral("Remessa para conserto: nota %1 na saída de outras notas")
                  .arg(valor(QStringLiteral("select nfnum || '-' || nfserie from nf where nfcod = :0"), m_remessa));

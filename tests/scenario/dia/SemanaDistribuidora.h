@@ -122,6 +122,8 @@ private:
     void ajustarQuebra();
     // Friday: goods sent out for repair on the other outgoing invoices' screen.
     void remessaConserto();
+    // Wednesday: an invoice of the day corrected on the outgoing invoices' maintenance before its NF-e.
+    void corrigirNota();
     // Friday: the month's payroll generated on its screen, its payables open.
     void folhaPagamento();
     // Friday: Thursday's post-dated cheque put in custody (TFormCustCheque), before the other pays a title.
@@ -150,6 +152,7 @@ private:
     int m_folha = 0;          // the payroll
     int m_ajuste = 0;         // the breakage's stock adjustment
     int m_operacaoRemessa = 710, m_remessa = 0; // the repair remittance's operation and invoice (nf)
+    int m_notaCorrigida = 0;  // the invoice corrected before its NF-e
     QString m_quebra;         // its product, stock before and after
     QString m_titulosFolha;   // its payables: count, total, status
     QString m_pagoComCheque;                      // their statuses after the payment ("RN BA")
