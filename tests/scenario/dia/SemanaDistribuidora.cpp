@@ -641,7 +641,7 @@ void TSemanaDistribuidora::freteEntrada()
 
 // The month's electricity bill: the power company typed on the supplier register, its account and service
 // operation on theirs, the consumption on the services register, and the bill entered on "Entrada de Água/Energia
-// Elétrica/Gás" with one line: its payable with one title, paid on Friday with the suppliers'.
+// Elétrica/Gás" with one line: its payable with one title, paid on Friday.
 namespace {
 constexpr int NumeroContaEnergia = 8801;
 }
@@ -1942,7 +1942,7 @@ void TSemanaDistribuidora::custodiarCheque()
              QStringLiteral("CS 1"));
 }
 
-// One supplier title paid with the company's own cheque on "Pagamento com Cheque": the company's bank account typed
+// The latest open supplier payable paid with the company's own cheque on "Pagamento com Cheque": the bank account typed
 // on the cash desk register (bank, agency, account, its last cheque), the supplier's open titles listed, the title
 // marked, the account chosen (its next cheque proposed), the value and payee typed, "&Gravar": the title awaiting the
 // cheque's clearing ("AC"), no cash movement.
