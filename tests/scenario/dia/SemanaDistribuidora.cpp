@@ -908,6 +908,7 @@ void TSemanaDistribuidora::DiaDeVendas(int dia)
     balcaoCupom(*m_impressora, QStringLiteral("1"));
     balcaoCupom(*m_impressoraDaruma, QStringLiteral("0"));
     Faturamento();
+    cargasDoDia(dia);
     if (dia == 1)
         conferir(QStringLiteral("carga da conferência cega faturada"),
                  valor(QStringLiteral("select carsta || ':' || car_conf_cega_liberado from car where carcod = :0"),
@@ -1492,6 +1493,7 @@ void TSemanaDistribuidora::cancelarConhecimento()
 // closed.
 void TSemanaDistribuidora::Sexta()
 {
+    conferirCargasSemana();
     expedirCargas();
     devolverCarga();
     remessaConserto();
@@ -2449,6 +2451,7 @@ QString TSemanaDistribuidora::Relatorio() const
                         "faturada")
              .arg(m_cargaCega)
              .arg(m_itensCegos);
+    r << relatorioCargas();
     r << QStringLiteral("Expedição: carga %1 montada por notas; %2 cargas mapeadas e expedidas, %3 romaneios pedidos")
              .arg(m_cargaNotas)
              .arg(m_expedidas)
