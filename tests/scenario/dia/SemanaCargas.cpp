@@ -7,10 +7,13 @@
 #include "OperadorDia.h"
 #include "TelasDia.h"
 #include "finance/slips/UnFormImprBol.h"
+#include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
 #include "framework/routines/EventosExportacao.h"
 #include "framework/routines/ImpressaoTexto.h"
 #include "logistics/transport/UnServicoTransporte.h"
+#include "logistics/checks/UnFormConfCega.h"
+#include "logistics/checks/UnFormLancConfCega.h"
 #include "logistics/transport/UnFormManVol.h"
 #include "tests/devices/labels/ImpressoraEtiquetaSimulada.h"
 #include "tests/support/RespostasImpressao.h"
@@ -51,6 +54,16 @@ QStringList SlipsDoArquivo(const QByteArray& conteudo)
     return slips;
 }
 
+// The checker who, typing a product already counted, chooses to change its count ("Alterar").
+class TConferente : public TOperadorDia {
+public:
+    int ExibirMensagem(TFormMens& janela, const TMensagemExibida& m) override
+    {
+        const int r = TOperadorDia::ExibirMensagem(janela, m);
+        return m.tipo == tmAlterarExcluir ? int(mrYes) : r;
+    }
+};
+
 void ComoAdministrador()
 {
     Sessao().Login = QStringLiteral("tavoren");
@@ -66,6 +79,60 @@ void TSemanaDistribuidora::cargasDoDia(int dia)
         boletosCarga();
     else if (dia == 2)
         volumesEtiquetas();
+}
+
+// Tuesday's blind check, counted and not yet released: the checker recounts one product and types a unit short; the
+// analysis shows the count below the picking list; the checker types the right count again and the analysis shows
+// none short, so the release that follows goes through with everything picked.
+void TSemanaDistribuidora::divergenciaCega(int checagem)
+{
+    TQuery contado{QStringLiteral("select uvecodbar, cciprocod, cciuvecod, cciqtde from cci join uve on uvecod = "
+                                  "cciuvecod where ccicccod = :0 and cciqtde >= 2 order by uvecodbar limit 1")};
+    contado.Open(QVariantList{checagem});
+    if (contado.Eof()) {
+        falha(QStringLiteral("conferência cega %1: nenhum produto contado duas vezes ou mais").arg(checagem));
+        return;
+    }
+    const QString barras = contado[u"uvecodbar"].AsString();
+    const int produto = contado[u"cciprocod"].AsInteger(), embalagem = contado[u"cciuvecod"].AsInteger();
+    const double certo = contado[u"cciqtde"].AsFloat();
+    TConferente operador;
+    EscolherNaLista(operador, QStringLiteral("cccod"), checagem);
+    const auto contar = [&](double quantidade) {
+        QPointer<TFormLancConfCega> f = Abrir<TFormLancConfCega>("formlancconfcega");
+        Clicar(f, "tbBuscar");
+        Clicar(f, "tbAlterar");
+        Digitar(f, "EditProduto", barras);
+        Digitar(f, "EditQtde", FormatFloat(QStringLiteral("0.##"), quantidade));
+        Tecla(f, "EditQtde", Qt::Key_Return);
+        Clicar(f, "tbGravar");
+        delete f.data();
+        return valor(QStringLiteral("select cciqtde from cci where ccicccod = :0 and cciprocod = %1 and cciuvecod = %2")
+                         .arg(produto)
+                         .arg(embalagem),
+                     checagem);
+    };
+    // What the analysis shows: the products counted below their picking list, "product:counted/picked".
+    const auto curtos = [&] {
+        QStringList l;
+        QPointer<TFormConfCega> a = Abrir<TFormConfCega>("formconfcega");
+        Clicar(a, "tbBuscar");
+        for (const TProdutoAnalise& p : a->Analise.Produtos)
+            if (p.Contada() < p.Romaneio)
+                l << QStringLiteral("%1:%2/%3").arg(p.Produto).arg(p.Contada()).arg(p.Romaneio);
+        delete a.data();
+        return l.join(u' ');
+    };
+    conferir(QStringLiteral("conferência cega: divergência digitada"), contar(certo - 1), QString::number(certo - 1));
+    conferir(QStringLiteral("conferência cega: divergência na análise"), curtos(),
+             QStringLiteral("%1:%2/%3").arg(produto).arg(certo - 1).arg(certo));
+    conferir(QStringLiteral("conferência cega: divergência corrigida"), contar(certo), QString::number(certo));
+    conferir(QStringLiteral("conferência cega: nada a menos na análise"), curtos(), QString());
+    m_divergenciaCega = QStringLiteral("produto %1: %2 digitado, %3 corrigido").arg(produto).arg(certo - 1).arg(certo);
+    // Only the lists of checks and the change of a counted product were asked; a notice is a refusal.
+    for (const QString& m : operador.mensagens)
+        if (!m.startsWith(u'[') && !m.startsWith(QStringLiteral("Registro já existente")))
+            falha(QStringLiteral("conferência cega, recontagem: ") + m);
 }
 
 // Tuesday, the loads invoiced and not yet expedited: the bank set up on "Configurações de Boletos" and the first
@@ -144,24 +211,28 @@ void TSemanaDistribuidora::volumesEtiquetas()
 }
 
 // Friday, before the expedition: the slips' titles listed on "Imprimir Boletos" ("Efetivada" "Sim") are the printed
-// installments, each once and to the cent, but those of the invoice the client paid by cheque.
+// installments, each once and to the cent, but those of an invoice the client paid by cheque or cancelled since.
 void TSemanaDistribuidora::conferirCargasSemana()
 {
     ComoAdministrador();
     if (m_cargaBoletos) {
-        // The invoice paid at once by the client's cheque: its installments finalised into a title of another type.
-        const QStringList pagasCheque = codigosTexto(
+        // No title of a slip whose invoice was paid at once by the client's cheque (its installments finalised
+        // into a title of another type) or cancelled since (its installments cancelled with it).
+        const QStringList semTitulo = codigosTexto(
             QStringLiteral("select distinct cprdocnum::text from nf join cpr on cprempparcod = nfempparcod and "
-                           "cprdocnum = nfnum and cprdocserie = nfserie and cprparcod = nfparcod join cde on "
-                           "cdecprpgcprempparcod = cprempparcod and cdecprpgcprcod = cprcod join doc on doccod = "
-                           "cdedoccod and docempparcod = cdecprpgcprempparcod join tc on tccod = doctccod and tctdoc <> "
-                           "'BO' where nfpvcarcod = %1 and nfempparcod = 1")
+                           "cprdocnum = nfnum and cprdocserie = nfserie and cprparcod = nfparcod join cprpg on "
+                           "cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod left join cde on "
+                           "cdecprpgcprempparcod = cprempparcod and cdecprpgcprcod = cprcod and cdecprpgcod = cprpgcod "
+                           "left join doc on doccod = cdedoccod and docempparcod = cdecprpgcprempparcod left join tc on "
+                           "tccod = doctccod where nfpvcarcod = %1 and nfempparcod = 1 and (cprpgsta in ('D','X') or "
+                           "tctdoc <> 'BO')")
                 .arg(m_cargaBoletos));
         QStringList esperados;
         for (const QString& s : m_boletosImpressos)
-            if (!pagasCheque.contains(s.section(u'-', 0, 0)))
+            if (!semTitulo.contains(s.section(u'-', 0, 0)))
                 esperados << s.section(u'-', 0, 0) + u':' + s.section(u':', 1);
         esperados.sort();
+        m_boletosSemTitulo = int(m_boletosImpressos.size() - esperados.size());
         QStringList titulos;
         {
             QPointer<TFormImprBol> f = Abrir<TFormImprBol>("formimprbol");
@@ -182,11 +253,14 @@ void TSemanaDistribuidora::conferirCargasSemana()
 
 QStringList TSemanaDistribuidora::relatorioCargas() const
 {
-    return {QStringLiteral("Boletos (terça): carga %1, %2 boletos no layout 237 iguais às parcelas; %3 títulos na sexta, "
-                           "cada um uma vez e ao centavo")
+    return {QStringLiteral("Conferência cega (terça): divergência na recontagem, %1, antes da liberação")
+                .arg(m_divergenciaCega),
+            QStringLiteral("Boletos (terça): carga %1, %2 boletos no layout 237 iguais às parcelas; %3 títulos na sexta, "
+                           "cada um uma vez e ao centavo (%4 sem título: nota paga em cheque ou cancelada)")
                 .arg(m_cargaBoletos)
                 .arg(m_boletosImpressos.size())
-                .arg(m_titulosBoletos),
+                .arg(m_titulosBoletos)
+                .arg(m_boletosSemTitulo),
             QStringLiteral("Volumes (quarta): nota %1 com %2 volumes, %3 etiquetas na impressora de etiquetas, "
                            "por volume")
                 .arg(m_notaVolumes)

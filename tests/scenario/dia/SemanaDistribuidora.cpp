@@ -1147,6 +1147,7 @@ void TSemanaDistribuidora::conferirCargaCega()
     conferir(QStringLiteral("conferência cega: linhas contadas"),
              valor(QStringLiteral("select count(*) from cci where ccicccod = :0 and cciqtde > 0"), checagem),
              QString::number(m_itensCegos));
+    divergenciaCega(checagem);
 
     EscolherNaLista(operador, QStringLiteral("cccod"), checagem);
     const QString senha = QStringLiteral("diana-supervisora");

@@ -97,6 +97,7 @@ private:
     // The loads' flows of SemanaCargas.cpp, after the day's invoicing: Tuesday the first load's bank slips, Wednesday
     // an invoice's volumes and their labels; on Friday, before the expedition, the slips' titles.
     void cargasDoDia(int dia);
+    void divergenciaCega(int checagem);
     void boletosCarga();
     void volumesEtiquetas();
     void conferirCargasSemana();
@@ -106,7 +107,9 @@ private:
     static constexpr int kVolumesNota = 3;
     int m_cargaBoletos = 0, m_titulosBoletos = 0; // the load whose slips were printed; the titles they became
     QStringList m_boletosImpressos;               // "invoice-series/installment:cents", as printed
+    int m_boletosSemTitulo = 0;                   // of an invoice paid by cheque or cancelled
     int m_notaVolumes = 0, m_etiquetas = 0;       // the invoice whose volumes were kept; labels printed
+    QString m_divergenciaCega;                    // the recount typed short and corrected
     // A counter sale at the card-payment cash desk: invoiced on the coupon operation, its coupon printed on the
     // simulated fiscal printer (a pseudo-terminal) and closed with its payment, settled in cash on the desk.
     // A counter sale at the card-payment desk of a workstation whose fiscal printer is `Impressora`, of the fiscal
