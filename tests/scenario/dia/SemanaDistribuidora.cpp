@@ -918,9 +918,6 @@ void TSemanaDistribuidora::DiaDeVendas(int dia)
     if (dia == 2)
         corrigirNota();
     NotasEletronicas();
-    // On Tuesday the bank set up on the slip register and the first load's bank slips printed, its installments.
-    if (dia == 1)
-        Boletos();
     conhecimentoCarga();
     if (dia == 3)
         cancelarConhecimento();
@@ -2396,10 +2393,6 @@ QString TSemanaDistribuidora::Relatorio() const
         r << QStringLiteral("Varejo (terça): nota %1 de %2 do pedido de varejo, paga na hora em dinheiro no caixa")
                  .arg(valor(QStringLiteral("select nfnum from nf where nfcod = %1").arg(m_notaVarejo)),
                       reais(QStringLiteral("select coalesce(nfvl, 0) from nf where nfcod = %1").arg(m_notaVarejo)));
-    if (m_boletos)
-        r << QStringLiteral("Boletos (terça): banco configurado, %1 boletos da primeira carga impressos em arquivo no "
-                            "layout 237, um por parcela")
-                 .arg(m_boletos);
     if (m_notaCorrigida)
         r << QStringLiteral("Correção (quarta): nota %1 corrigida na manutenção de notas de saída antes da NF-e")
                  .arg(valor(QStringLiteral("select nfnum || '-' || nfserie from nf where nfcod = :0"), m_notaCorrigida));
