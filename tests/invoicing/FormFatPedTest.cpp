@@ -184,6 +184,24 @@ TEST_F(FormFatPedTest, WithoutACertificateTheClerkIsToldTheNFeWasNotSent)
     delete f;
 }
 
+// An order taken on a price plan alone (the service desk's: pvppcod, no payment plan) is listed and invoiced as any
+// approved order.
+TEST_F(FormFatPedTest, AnOrderOnAPricePlanAloneIsListedAndInvoiced)
+{
+    pedido(1, 50, {{100, "2", "10"}});
+    sql("insert into pp (ppcod, ppdes, ppclpcod, ppcom) values (7, 'A VISTA', 1, 'S');"
+        "update pv set pvplpgcod = null, pvppcod = 7 where pvcod = 1");
+    auto* f = abrir();
+    selecionarEMarcar(f, {1});
+    EXPECT_EQ(f->QuantidadeMarcada(), 1);
+    respostas.AceitarAvisos();
+    f->bbFaturarClick();
+    EXPECT_TRUE(log(f).contains(QStringLiteral("Nota Fiscal: 1001 - Pedido 1 faturado - Nota Fiscal 1001/1")))
+        << log(f).join(u'|').toStdString();
+    EXPECT_EQ(linhas("select nfpvcod, nfppcod, nfplpgcod is null, nfvc from nf"), QStringLiteral("1,7,t,20.0000"));
+    delete f;
+}
+
 // The second order of a run fails in the invoicing: nothing of the first stays (its number comes back), the log
 // shows the first invoice's line and the error, and the issuer is still started.
 TEST_F(FormFatPedTest, ASecondOrderFailingLeavesNothing)

@@ -5,9 +5,11 @@
 
 #include "crm/UnFrmAddVisita.h"
 #include "framework/data/EventosTexto.h"
+#include "sales/registers/UnFormCLP.h"
 #include "serviceorders/desk/UnFrmApoio.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include "framework/data/DataSet.h"
 #include <QTabWidget>
 
@@ -75,6 +77,104 @@ void AtenderNovoClienteNaMesa(const std::function<TFrmApoio*()>& AbrirMesa, cena
               QStringLiteral("R,RETORNAR COM A TABELA,t"))
         << Operador.mensagens.join(QStringLiteral(" / ")).toStdString();
     f->close();
+}
+
+int PedidoNaMesa(const std::function<QWidget*(const char*)>& Rotina, cenario::TOperadorDia& Operador,
+                 const std::function<QString(const QString&)>& Valor, const std::function<void(const QString&)>& Executar,
+                 const TPrecoMesa& m)
+{
+    const auto mensagens = [&] { return Operador.mensagens.join(QStringLiteral(" / ")).toStdString(); };
+    const int plano = Valor(QStringLiteral("select coalesce(max(ppcod), 0) + 1 from pp")).toInt();
+    // The desk's price column on its register: a new column gets its price column in every channel table.
+    auto* c = static_cast<TFormCLP*>(Rotina("formclp"));
+    Clicar(c, "tbNovo");
+    Digitar(c, "DBEdit1", QStringLiteral("TELEVENDAS"));
+    Digitar(c, "DBEdit2", QStringLiteral("0"));
+    Operador.mensagens.clear();
+    Clicar(c, "tbGravar");
+    EXPECT_FALSE(c->QueryCLP().IsEditing()) << mensagens();
+    const int coluna = c->QueryCLP()[u"clpcod"].AsInteger();
+    c->close();
+    if (coluna <= 0) {
+        ADD_FAILURE() << "coluna de preço: " << mensagens();
+        return 0;
+    }
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from information_schema.columns where table_name = 'tp_tl' and "
+                                   "column_name = 'tp_cl_%1'")
+                        .arg(coluna)),
+              QStringLiteral("1"));
+    // What no register screen writes yet (docs/scenario.md, "SQL steps until their screens land"): the packaging's
+    // sub-segment, the desk's payment plan on the column, the column in the client's book, the book's telesales
+    // price, the representative's commission on the product's category and the stock row's tax groups.
+    Executar(QStringLiteral(
+        "insert into sseg (ssegcod, ssegdes) values (1, 'UNIDADE') on conflict do nothing;"
+        "update uve set uvessegcod = 1 where uveprocod = %1 and uvessegcod is null;"
+        "insert into pp (ppcod, ppdes, ppclpcod, pp_pz_medio, ppcom) values (%2, 'A VISTA TELEVENDAS', %3, 0, 'S');"
+        "insert into lpclp (lpclplpcod, lpclpclpcod) values (%4, %3);"
+        "insert into tabelas_preco (tp_lp_codigo, tp_pro_codigo, tp_preco_venda_telem, tp_desconto_produto, tp_disp) "
+        "  values (%4, %1, 25.90, 0, 'S');"
+        "insert into tp_tl (tp_cl_lpcod, tp_cl_procod, tp_cl_ssegcod, tp_cl_%3) values (%4, %1, 1, 25.90);"
+        "insert into crce (crceempparcod, crcecrcod, crcececod, crceperccom) select 1, rcacrcod, estcecod, 2.5 "
+        "  from rca join est on estprocod = %1 and estempparcod = 1 where rcaparcod = %5 on conflict do nothing;"
+        "update est set estgtcode = coalesce(estgtcode, 30), estgtcodi = coalesce(estgtcodi, 30) where "
+        "  estprocod = %1 and estempparcod = 1")
+                 .arg(m.produto)
+                 .arg(plano)
+                 .arg(coluna)
+                 .arg(m.livro)
+                 .arg(m.vendedor));
+
+    // The client called at the desk: the seller, the plan and the client's collection type typed on the order page,
+    // one item on the item row, the order "AA - Aceito Aprovado", the visit realised.
+    auto* f = static_cast<TFrmApoio*>(Rotina("frmapoio"));
+    Clicar(f, "tbNovo");
+    cenario::EscolherRegistro(Operador, QStringLiteral("parcod"), m.cliente);
+    Clicar(f, "tbclibuscar");
+    if (f->QueryPar[u"parcod"].AsInteger() != m.cliente) {
+        ADD_FAILURE() << "cliente na mesa: " << mensagens();
+        return 0;
+    }
+    f->PageControlPrincipal->setCurrentIndex(1);
+    Digitar(f, "DBEditVendedor", QString::number(m.vendedor));
+    f->DBEditVendedorExit();
+    Digitar(f, "DBEditPlano", QString::number(plano));
+    Componente(f, "DBEditTipoCobranca")->setFocus();
+    Digitar(f, "DBEditTipoCobranca", QString::number(m.cobranca));
+    Componente(f, "DBEditPedCli")->setFocus();
+    EXPECT_EQ(Componente<QLineEdit>(f, "EditPlanoDes")->text(), QStringLiteral("A VISTA TELEVENDAS")) << mensagens();
+    EXPECT_EQ(f->ColunaPrecoPlano, coluna);
+    f->CBSituacao->setCurrentIndex(f->LocalizarSituacao(QStringLiteral("AA")));
+    while (f->bbPro->text() != QLatin1String("Pro."))
+        f->bbsetaClick();
+    f->Editcodpro->setText(QString::number(m.produto));
+    f->EditcodproExit();
+    EXPECT_EQ(f->EditVunvend->text(), QStringLiteral("25,90")) << mensagens();
+    f->EditQtde->setText(QStringLiteral("2"));
+    Operador.mensagens.clear();
+    f->ConfirmarItemTeclado();
+    if (f->QueryPVI.RecordCount() != 1) {
+        ADD_FAILURE() << "item na mesa: " << mensagens();
+        f->close();
+        return 0;
+    }
+    f->PageControlPrincipal->setCurrentIndex(2);
+    Componente<QComboBox>(f, "ComboAtend")->setCurrentText(QStringLiteral("Ativo"));
+    Componente<QComboBox>(f, "ComboStatus")->setCurrentText(QStringLiteral("Realizada"));
+    Anotar(f, "MemoObsVisita", QStringLiteral("PEDIDO PELA MESA"));
+    Operador.mensagens.clear();
+    Clicar(f, "tbGravar");
+    const int pedido = f->QueryPV[u"pvcod"].AsInteger();
+    f->close();
+    if (pedido <= 0) {
+        ADD_FAILURE() << "pedido da mesa: " << mensagens();
+        return 0;
+    }
+    EXPECT_EQ(Valor(QStringLiteral("select pvsta, pvcliparcod, pvppcod, pvvt, (select count(*) from visitas where "
+                                   "visitas_cod_pedido = pvcod and visitas_data_realizacao is not null) from pv where "
+                                   "pvcod = %1")
+                        .arg(pedido)),
+              QStringLiteral("AA,%1,%2,51.8000,1").arg(m.cliente).arg(plano));
+    return pedido;
 }
 
 } // namespace tavoren::test

@@ -842,17 +842,18 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
 
     // Approved on the approval screen: found among the orders waiting (the installation's statuses), altered,
     // "Aprovado", saved.
-    {
+    const auto aprovar = [&](int codigo) {
         auto* f = Rotina<TFormPVAprov>("formpvaprov");
-        cenario::EscolherRegistro(operador, QStringLiteral("pvcod"), pedido);
+        cenario::EscolherRegistro(operador, QStringLiteral("pvcod"), codigo);
         Clicar(f, "tbBuscar");
-        ASSERT_EQ(f->CodigoPedido(), pedido) << operador.mensagens.join(" / ").toStdString();
+        ASSERT_EQ(f->CodigoPedido(), codigo) << operador.mensagens.join(" / ").toStdString();
         Clicar(f, "tbAlterar");
         Clicar(f, "RGSituacao_0");
         GRAVAR(f, f->QueryPV, "aprovação");
         f->close();
-    }
-    EXPECT_EQ(valor(QStringLiteral("select pvsta, pvsit from pv where pvcod = %1").arg(pedido)), "AA,APROVADO");
+        EXPECT_EQ(valor(QStringLiteral("select pvsta, pvsit from pv where pvcod = %1").arg(codigo)), "AA,APROVADO");
+    };
+    aprovar(pedido);
 
     // Invoiced by order: listed, marked, invoiced on a load of its own; the NF-e issuer (a stand-in of the program's
     // folder that records how it was started) is started with the embedded database's connection.
@@ -864,22 +865,23 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    {
+    const auto faturar = [&](int codigo) {
         auto* f = Rotina<TFormFatPed>("formfatped");
         Marcar(f, "CBQDataAb", true);
         Clicar(f, "bbImprimir");
-        ASSERT_TRUE(f->QPv.Locate(QStringLiteral("pvcod"), pedido));
+        ASSERT_TRUE(f->QPv.Locate(QStringLiteral("pvcod"), codigo));
         f->DBGrid1->OnDblClick(*f->DBGrid1);
         EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "1.234,50"
         operador.mensagens.clear();
         Clicar(f, "bbFaturar");
-        EXPECT_TRUE(f->MemoLog->toPlainText().contains(QStringLiteral("Pedido %1 faturado").arg(pedido)))
+        EXPECT_TRUE(f->MemoLog->toPlainText().contains(QStringLiteral("Pedido %1 faturado").arg(codigo)))
             << f->MemoLog->toPlainText().toStdString() << operador.mensagens.join(" / ").toStdString();
         // The installation has no digital certificate yet: the clerk is told the NF-e was neither signed nor sent.
         EXPECT_TRUE(operador.mensagens.contains(AvisoNFeSemCertificado())) << operador.mensagens.join(" / ").toStdString();
         EXPECT_TRUE(f->MemoLog->toPlainText().contains(AvisoNFeSemCertificado()));
         f->close();
-    }
+    };
+    faturar(pedido);
     EXPECT_EQ(valor(QStringLiteral("select nfnum, nfvc, pvsta, pvcarcod is not null from nf join pv on pvcod = nfpvcod "
                                    "where nfpvcod = %1").arg(pedido)),
               "1,103.6000,FT,t");
@@ -1232,6 +1234,41 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
             return operador.mensagens.contains(QStringLiteral("Arquivo gerado com sucesso na sua Área de trabalho."));
         })) << operador.mensagens.join(" / ").toStdString();
         f->close();
+    }
+
+    // The telesales desk takes an order of the client (CaminhoApoio.cpp): its price column typed on its register,
+    // what no screen writes yet by SQL, 2 units at 25,90 typed on the desk's item row and saved "AA" with the
+    // visit realised; then approved and invoiced on its own load as the order above, the invoice carrying the
+    // desk's item and total.
+    {
+        TPrecoMesa m;
+        m.livro = livro;
+        m.produto = produto;
+        m.cliente = cliente;
+        m.vendedor = vendedor;
+        m.cobranca = 11;
+        const int mesa = PedidoNaMesa([&](const char* chave) { return Rotina<QWidget>(chave); }, operador,
+                                      [&](const QString& q) { return valor(q); },
+                                      [&](const QString& q) { db().exec(q); }, m);
+        ASSERT_GT(mesa, 0);
+        // The approval screen lists the statuses the configuration names: the desk's accepted orders added there.
+        {
+            auto* f = Rotina<TFormConf>("formconf");
+            Clicar(f, "tbAlterar");
+            Digitar(f, "confpvstadisp", QStringLiteral("AP,AA"));
+            operador.mensagens.clear();
+            Clicar(f, "tbGravar");
+            f->close();
+        }
+        ASSERT_EQ(valor(QStringLiteral("select confpvstadisp = 'AP,AA' from conf where confempparcod = 1")),
+                  QStringLiteral("t"))
+            << operador.mensagens.join(" / ").toStdString();
+        aprovar(mesa);
+        faturar(mesa);
+        EXPECT_EQ(valor(QStringLiteral("select nfvc, nfiprocod, nfiqtde, nfivl, pvsta, pvcarcod is not null from nf "
+                                       "join nfi on nfinfcod = nfcod join pv on pvcod = nfpvcod where nfpvcod = %1")
+                            .arg(mesa)),
+                  QStringLiteral("51.8000,%1,2.0000,51.8000,FT,t").arg(produto));
     }
 
     janela->activateWindow();

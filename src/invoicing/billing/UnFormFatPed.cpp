@@ -43,8 +43,8 @@ const char* const SQLPedidos =
     "left join par ven on pvrcaparcod = ven.parcod "
     "join tc on tccod = pvtccod "
     "join opnf on pvopnfcod = opnfcod "
-    "join plpg on plpgcod = pvplpgcod "
-    "and pvsta in ('AA','MP') and pvsit = 'APROVADO' and pvbloq = 'N' and (pvcarcod = 0 or pvcarcod is null) "
+    "left join plpg on plpgcod = pvplpgcod "
+    "where pvsta in ('AA','MP') and pvsit = 'APROVADO' and pvbloq = 'N' and (pvcarcod = 0 or pvcarcod is null) "
     "and pvvltotalate > 0 ";
 
 int numeroEdit(const QLineEdit* e)
