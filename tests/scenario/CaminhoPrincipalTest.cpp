@@ -1236,15 +1236,52 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         f->close();
     }
 
-    // The telesales desk takes an order of the client (CaminhoApoio.cpp): its price column typed on its register,
+    // The telesales desk takes an order of its new client (CaminhoApoio.cpp): its price column typed on its register,
     // what no screen writes yet by SQL, 2 units at 25,90 typed on the desk's item row and saved "AA" with the
     // visit realised; then approved and invoiced on its own load as the order above, the invoice carrying the
     // desk's item and total.
     {
+        // The desk's new client completed on the client register: state registration, address, ICMS, activity,
+        // locality, representative, credit, the bank slip it pays by, released.
+        const int novo = valor(QStringLiteral("select parcod from par where pardes = 'MERCEARIA DA MESA'")).toInt();
+        {
+            auto* f = Rotina<TFormCli>("formcli");
+            cenario::EscolherRegistro(operador, QStringLiteral("cliparcod"), novo);
+            Clicar(f, "tbBuscar");
+            ASSERT_EQ(f->CodigoCliente(), novo) << operador.mensagens.join(" / ").toStdString();
+            Clicar(f, "tbAlterar");
+            Preencher(f, {
+                {"DBEdit5", QStringLiteral("334455661017")},
+                {"DBEditParRua", QStringLiteral("RUA DA MESA, 20")},
+                {"DBEditParBai", QStringLiteral("CENTRO")},
+                {"DBEdit13", QStringLiteral("01003-000")},
+                {"DBEditPaisCod", QStringLiteral("1058")},
+                {"DBEditParDDDFone", QStringLiteral("11")},
+            });
+            Componente<TDBComboBox>(f, "DBComboContrICMS")->Escolher(0);
+            Digitar(f, "DBEditRA", QString::number(ramo));
+            cenario::Escolher(f, "ComboRepetir", 3);
+            Preencher(f, {
+                {"DBEditContCob", QStringLiteral("COMPRAS")},
+                {"DBEditIEEnt", QStringLiteral("334455661017")},
+                {"DBEditLocCod", QString::number(localidade)},
+                {"DBEditRcaCod", QString::number(vendedor)},
+                {"DBEditPlPgCod", QString::number(plano)},
+                {"DBEditOpnfCod", QStringLiteral("10")},
+                {"DBEditLimite", QStringLiteral("1000,00")},
+                {"DBEditPrazo", QStringLiteral("30")},
+                {"EditDadosTcCod", QStringLiteral("11")},
+                {"EditDadosTcSeq", QStringLiteral("1")},
+            });
+            cenario::Tecla(f, "EditDadosTcSeq", Qt::Key_Return);
+            Marcar(f, "DBCheckBloq", false);
+            GRAVAR(f, f->QueryCli, "cliente da mesa");
+            f->close();
+        }
         TPrecoMesa m;
         m.livro = livro;
         m.produto = produto;
-        m.cliente = cliente;
+        m.cliente = novo;
         m.vendedor = vendedor;
         m.cobranca = 11;
         const int mesa = PedidoNaMesa([&](const char* chave) { return Rotina<QWidget>(chave); }, operador,
