@@ -174,6 +174,11 @@ int PedidoNaMesa(const std::function<QWidget*(const char*)>& Rotina, cenario::TO
                                    "pvcod = %1")
                         .arg(pedido)),
               QStringLiteral("AA,%1,%2,51.8000,1").arg(m.cliente).arg(plano));
+    // The next visit scheduled at the earlier call is still the client's one open visit.
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from visitas where visitas_cliparcod = %1 and "
+                                   "visitas_data_realizacao is null")
+                        .arg(m.cliente)),
+              QStringLiteral("1"));
     return pedido;
 }
 
