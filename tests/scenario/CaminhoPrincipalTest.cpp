@@ -481,6 +481,27 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         f->close();
     }
 
+    // A client's commercial data on the client register: an ICMS taxpayer of the activity branch, its addresses
+    // repeated, in the locality, sold to by the representative on the plan at sight and the sale operation, with its
+    // credit and the bank slip as its collection type.
+    const auto dadosComerciais = [&](TFormCli* f, const QString& ie, const QString& limite) {
+        Componente<TDBComboBox>(f, "DBComboContrICMS")->Escolher(0);
+        Digitar(f, "DBEditRA", QString::number(ramo));
+        cenario::Escolher(f, "ComboRepetir", 3);
+        Preencher(f, {
+            {"DBEditContCob", QStringLiteral("COMPRAS")},
+            {"DBEditIEEnt", ie},
+            {"DBEditLocCod", QString::number(localidade)},
+            {"DBEditRcaCod", QString::number(vendedor)},
+            {"DBEditLimite", limite},
+            {"DBEditPrazo", QStringLiteral("30")},
+            {"DBEditPlPgCod", QString::number(plano)},
+            {"DBEditOpnfCod", QStringLiteral("10")},
+            {"EditDadosTcCod", QStringLiteral("11")},
+            {"EditDadosTcSeq", QStringLiteral("1")},
+        });
+        cenario::Tecla(f, "EditDadosTcSeq", Qt::Key_Return);
+    };
     // The client: a market in São Paulo, in the locality, sold to by the representative, on the plan at sight, the
     // sale operation and the portfolio, priced in the company's book; released by the credit department.
     int cliente = 0;
@@ -500,22 +521,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
             {"DBEditParDDDFone", QStringLiteral("11")},
             {"DBEditParFone", QStringLiteral("32221000")},
         });
-        Componente<TDBComboBox>(f, "DBComboContrICMS")->Escolher(0);
-        Digitar(f, "DBEditRA", QString::number(ramo));
-        cenario::Escolher(f, "ComboRepetir", 3);
-        Preencher(f, {
-            {"DBEditContCob", QStringLiteral("COMPRAS")},
-            {"DBEditIEEnt", QStringLiteral("244123457116")},
-            {"DBEditLocCod", QString::number(localidade)},
-            {"DBEditRcaCod", QString::number(vendedor)},
-            {"DBEditLimite", QStringLiteral("10000,00")},
-            {"DBEditPrazo", QStringLiteral("30")},
-            {"DBEditPlPgCod", QString::number(plano)},
-            {"DBEditOpnfCod", QStringLiteral("10")},
-            {"EditDadosTcCod", QStringLiteral("11")},
-            {"EditDadosTcSeq", QStringLiteral("1")},
-        });
-        cenario::Tecla(f, "EditDadosTcSeq", Qt::Key_Return);
+        dadosComerciais(f, QStringLiteral("244123457116"), QStringLiteral("10000,00"));
         cenario::DigitarCelula(f, "DBGridLP", 0, "lpcod", QString::number(livro));
         GRAVAR(f, f->QueryCli, "cliente");
         cliente = f->CodigoCliente();
@@ -1258,22 +1264,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
                 {"DBEditPaisCod", QStringLiteral("1058")},
                 {"DBEditParDDDFone", QStringLiteral("11")},
             });
-            Componente<TDBComboBox>(f, "DBComboContrICMS")->Escolher(0);
-            Digitar(f, "DBEditRA", QString::number(ramo));
-            cenario::Escolher(f, "ComboRepetir", 3);
-            Preencher(f, {
-                {"DBEditContCob", QStringLiteral("COMPRAS")},
-                {"DBEditIEEnt", QStringLiteral("334455661017")},
-                {"DBEditLocCod", QString::number(localidade)},
-                {"DBEditRcaCod", QString::number(vendedor)},
-                {"DBEditPlPgCod", QString::number(plano)},
-                {"DBEditOpnfCod", QStringLiteral("10")},
-                {"DBEditLimite", QStringLiteral("1000,00")},
-                {"DBEditPrazo", QStringLiteral("30")},
-                {"EditDadosTcCod", QStringLiteral("11")},
-                {"EditDadosTcSeq", QStringLiteral("1")},
-            });
-            cenario::Tecla(f, "EditDadosTcSeq", Qt::Key_Return);
+            dadosComerciais(f, QStringLiteral("334455661017"), QStringLiteral("1000,00"));
             Marcar(f, "DBCheckBloq", false);
             GRAVAR(f, f->QueryCli, "cliente da mesa");
             f->close();
