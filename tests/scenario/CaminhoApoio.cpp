@@ -140,6 +140,8 @@ int PedidoNaMesa(const std::function<QWidget*(const char*)>& Rotina, cenario::TO
     Digitar(f, "DBEditPlano", QString::number(plano));
     Componente(f, "DBEditTipoCobranca")->setFocus();
     Digitar(f, "DBEditTipoCobranca", QString::number(m.cobranca));
+    Componente(f, "DBEditOperacao")->setFocus();
+    Digitar(f, "DBEditOperacao", QStringLiteral("10"));
     Componente(f, "DBEditPedCli")->setFocus();
     EXPECT_EQ(Componente<QLineEdit>(f, "EditPlanoDes")->text(), QStringLiteral("A VISTA TELEVENDAS")) << mensagens();
     EXPECT_EQ(f->ColunaPrecoPlano, coluna);
@@ -169,11 +171,11 @@ int PedidoNaMesa(const std::function<QWidget*(const char*)>& Rotina, cenario::TO
         ADD_FAILURE() << "pedido da mesa: " << mensagens();
         return 0;
     }
-    EXPECT_EQ(Valor(QStringLiteral("select pvsta, pvcliparcod, pvppcod, pvvt, (select count(*) from visitas where "
+    EXPECT_EQ(Valor(QStringLiteral("select pvsta, pvopnfcod, pvcliparcod, pvppcod, pvvt, (select count(*) from visitas where "
                                    "visitas_cod_pedido = pvcod and visitas_data_realizacao is not null) from pv where "
                                    "pvcod = %1")
                         .arg(pedido)),
-              QStringLiteral("AA,%1,%2,51.8000,1").arg(m.cliente).arg(plano));
+              QStringLiteral("AA,10,%1,%2,51.8000,1").arg(m.cliente).arg(plano));
     // The next visit scheduled at the earlier call is still the client's one open visit.
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from visitas where visitas_cliparcod = %1 and "
                                    "visitas_data_realizacao is null")

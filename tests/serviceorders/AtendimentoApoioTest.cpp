@@ -167,6 +167,21 @@ TEST_F(AtendimentoApoioTest, TheDesksLookups)
              return r;
          },
          "Código \"Operação\" inexistente!:0"},
+        {"the order saved on the operation typed, not the new order's 213",
+         [&] {
+             TFrmApoio* f = novoPedido();
+             f->QueryPV[u"pvtccod"].SetAsInteger(1);
+             produto(f, "C.B.", "7893000");
+             confirmar(f, "1");
+             f->QueryPV[u"pvopnfcod"].SetAsInteger(910);
+             atendimento(f, "Realizada");
+             respostas.Limpar();
+             f->tbGravarClick();
+             const QString r = valor("select string_agg(pvopnfcod::text, ',') from pv");
+             sql("delete from visitas; delete from pvi; delete from pv");
+             return r;
+         },
+         "910"},
         {"areas and groups of the user's portfolio",
          [&] {
              return sim(Lookups::AreaVendaCarteira.Existe(2)) + ' ' + sim(Lookups::AreaVendaCarteira.Existe(3)) + ' '

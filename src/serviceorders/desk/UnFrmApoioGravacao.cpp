@@ -35,6 +35,7 @@ TPedidoApoio TFrmApoio::PedidoDaTela()
     p.Vendedor = QueryPV[u"pvparcod"].AsInteger();
     p.Plano = QueryPV[u"pvppcod"].AsInteger();
     p.TipoCobranca = QueryPV[u"pvtccod"].AsInteger();
+    p.Operacao = QueryPV[u"pvopnfcod"].AsInteger();
     p.CanalAtendimento = CBCanal->currentText().section(u' ', 0, 0).toInt();
     p.Status = ObterCodigoSituacao();
     p.CodigoRemoto = QueryPV[u"pvcodrem"].AsString().trimmed();
