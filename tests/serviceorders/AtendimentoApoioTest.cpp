@@ -129,6 +129,18 @@ TEST_F(AtendimentoApoioTest, TheDesksLookups)
         return QString::number(q.RecordCount());
     };
     const auto sim = [](bool b) { return b ? QStringLiteral("sim") : QStringLiteral("não"); };
+    // A new order of one item on an operation, the visit realised, saved.
+    const auto gravarNaOperacao = [&](int operacao) {
+        TFrmApoio* f = novoPedido();
+        f->QueryPV[u"pvtccod"].SetAsInteger(1);
+        produto(f, "C.B.", "7893000");
+        confirmar(f, "1");
+        f->QueryPV[u"pvopnfcod"].SetAsInteger(operacao);
+        atendimento(f, "Realizada");
+        respostas.Limpar();
+        f->tbGravarClick();
+        return f;
+    };
     struct Caso {
         const char* nome;
         std::function<QString()> resultado;
@@ -153,14 +165,7 @@ TEST_F(AtendimentoApoioTest, TheDesksLookups)
         {"a rep's order on another operation is refused at the save",
          [&] {
              sql("insert into rca (rcaparcod) values (2)");
-             TFrmApoio* f = novoPedido();
-             f->QueryPV[u"pvtccod"].SetAsInteger(1);
-             produto(f, "C.B.", "7893000");
-             confirmar(f, "1");
-             f->QueryPV[u"pvopnfcod"].SetAsInteger(910);
-             atendimento(f, "Realizada");
-             respostas.Limpar();
-             f->tbGravarClick();
+             TFrmApoio* f = gravarNaOperacao(910);
              const QString r = respostas.TextosMensagens().value(0) + ':' + valor("select count(*) from pv");
              f->CancelarPedido();
              sql("delete from rca where rcaparcod = 2");
@@ -169,14 +174,7 @@ TEST_F(AtendimentoApoioTest, TheDesksLookups)
          "Código \"Operação\" inexistente!:0"},
         {"the order saved on the operation typed, not the new order's 213",
          [&] {
-             TFrmApoio* f = novoPedido();
-             f->QueryPV[u"pvtccod"].SetAsInteger(1);
-             produto(f, "C.B.", "7893000");
-             confirmar(f, "1");
-             f->QueryPV[u"pvopnfcod"].SetAsInteger(910);
-             atendimento(f, "Realizada");
-             respostas.Limpar();
-             f->tbGravarClick();
+             gravarNaOperacao(910);
              const QString r = valor("select string_agg(pvopnfcod::text, ',') from pv");
              sql("delete from visitas; delete from pvi; delete from pv");
              return r;
