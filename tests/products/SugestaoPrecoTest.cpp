@@ -280,7 +280,9 @@ TEST_F(SugestaoPrecoTelaTest, TheSavedEntriesOfThePeriodAndTheirItemsSuggestions
     EXPECT_DOUBLE_EQ(i["cstpiscofins_aliq_pis"].AsFloat(), 0);
     EXPECT_DOUBLE_EQ(i["cstpiscofins_aliq_cofins"].AsFloat(), 0);
     EXPECT_DOUBLE_EQ(i["precoperccom"].AsFloat(), 3);
-    const double custo = i["nficustoreal"].AsFloat();
+    // The line's real cost per unit: what the stock's cost compares with.
+    ASSERT_GT(i["nfiqtde"].AsFloat() * i["nfiuvemult"].AsFloat(), 1) << "a line of more than one unit";
+    const double custo = i["nficustoreal"].AsFloat() / (i["nfiqtde"].AsFloat() * i["nfiuvemult"].AsFloat());
     ASSERT_GT(custo, 0.5);
     TEntradaSugestaoPreco e{.CustoEntrada = custo, .CustoAtual = 0.5, .PercFrete = 2, .PercComissao = 3,
                             .PercDespFixa = 5, .MargemIdeal = 10,

@@ -145,7 +145,9 @@ TFormSugestao_Preco::TFormSugestao_Preco(QWidget* parent)
     };
     QueryNFI.OnCalcFields = [this](TDataSet& q) {
         TEntradaSugestaoPreco e;
-        e.CustoEntrada = q["nficustoreal"].AsFloat();
+        // The item's real cost is the line's: per unit it is what the stock's cost is.
+        const double unidades = q["nfiqtde"].AsFloat() * q["nfiuvemult"].AsFloat();
+        e.CustoEntrada = unidades != 0 ? q["nficustoreal"].AsFloat() / unidades : q["nficustoreal"].AsFloat();
         e.CustoAtual = q["estcustoreal"].AsFloat();
         e.PercFrete = q["lppercfrete"].AsFloat();
         e.PercComissao = q["precoperccom"].AsFloat();

@@ -204,6 +204,7 @@ void TSemanaDistribuidora::Segunda()
     notaRepetida();
     entradaInterrompida();
     liberarEntradas();
+    sugestaoPrecos();
     freteEntrada();
     contaEnergia();
     transferir();
@@ -295,6 +296,7 @@ void TSemanaDistribuidora::cadastrarOperacoes()
          [](QWidget* f) {
              Marcar(f, "DBCheckCpr", true);
              Marcar(f, "DBCheckCPed", true);
+             Marcar(f, "DBCheckCv", true); // the release brings the entries' costs to the stock
              Marcar(f, "DBCheckPisCofins", true);
              Digitar(f, "DBEditPisCST", QStringLiteral("50"));
              Digitar(f, "DBEditPis", QStringLiteral("1,65"));
@@ -2370,6 +2372,8 @@ QString TSemanaDistribuidora::Relatorio() const
                   m_mensagemRepetida.join(QStringLiteral(" / ")))
              .arg(m_entradasLiberadas)
              .arg(m_sugeridos);
+    if (!m_sugestaoPreco.isEmpty())
+        r << QStringLiteral("Sugestão de preço (segunda): ") + m_sugestaoPreco;
     if (m_freteConta)
         r << QStringLiteral("Frete: conhecimento 4501 da nota recebida, conta a pagar %1, parcela e título: %2")
                  .arg(m_freteConta)

@@ -71,6 +71,9 @@ private:
     void notaRepetida();
     void entradaInterrompida();
     void liberarEntradas();
+    // After the release, the price suggestions of the entries received read on their screen (SemanaEntradas.cpp).
+    void sugestaoPrecos();
+    QString m_sugestaoPreco;
     // The carrier's freight bill of the first invoice received, typed on "Conhecimento de Frete - Entrada" with one
     // installment: its payable and title written by the finance's services, paid with the suppliers' on Friday.
     void freteEntrada();
