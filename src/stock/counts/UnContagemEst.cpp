@@ -30,7 +30,8 @@ const char* const kProdutos =
 
 } // namespace
 
-TFrmContagemEst::TFrmContagemEst(QWidget* parent) : TFormBase(parent), DsEst(&QueryEst, false)
+// The grid edits on typing (its read-only mode 1 keeps the idle screen from it): without it no count could be typed.
+TFrmContagemEst::TFrmContagemEst(QWidget* parent) : TFormBase(parent), DsEst(&QueryEst)
 {
     setObjectName(QStringLiteral("FrmContagemEst"));
     QueryEst.Name = QStringLiteral("QueryEst");

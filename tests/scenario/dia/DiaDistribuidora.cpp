@@ -1146,7 +1146,7 @@ void TDiaDistribuidora::conciliarDocumentos()
              QStringLiteral("0"));
     // Stock: what is left of each product is the morning's entry plus the goods entries less what the sales invoices
     // took plus what their cancellations gave back, less the transfers and returns out, plus or minus the stock
-    // adjustments, and the movements say the same.
+    // adjustments and the applied counts' differences, and the movements say the same.
     conferir(QStringLiteral("produtos cujo estoque não fecha com as notas"),
              valor(QStringLiteral(
                  "select count(*) from est e where e.estempparcod = 1 and e.estqtde <> "
@@ -1167,7 +1167,9 @@ void TDiaDistribuidora::conciliarDocumentos()
                  "    nfcod = nfinfcod where nfiprocod = e.estprocod and nfsta = 'EX') "
                  " + (select coalesce(sum(case ajusteestinatureza when 'E' then 1 else -1 end * ajusteestiqtde * "
                  "    coalesce(nullif(ajusteestiuvemult, 0), 1)), 0) from ajusteesti join ajusteest on ajusteestcod = "
-                 "    ajusteestiajusteestcod where ajusteestiprocod = e.estprocod and ajusteestempparcod = 1)")),
+                 "    ajusteestiajusteestcod where ajusteestiprocod = e.estprocod and ajusteestempparcod = 1) "
+                 " + (select coalesce(sum(i_dif_estoque), 0) from itens_inventario join inventario on inv_id = i_inv_id "
+                 "    where inv_sta = 'FA' and inv_empparcod = 1 and i_proid = e.estprocod)")),
              QStringLiteral("0"));
     conferir(QStringLiteral("produtos cujos movimentos não fecham com o estoque"),
              valor(QStringLiteral(

@@ -928,6 +928,8 @@ void TSemanaDistribuidora::DiaDeVendas(int dia)
     m_chequePreDatado = dia >= 2 ? cobranca(4) : 0;
     Financeiro();
     m_chequePreDatado = 0;
+    if (dia == 3)
+        contarPrateleira();
 }
 
 // The day's last sales invoice without an answered NF-e corrected on "Manutenção de Notas de Saída": found by
@@ -2403,6 +2405,9 @@ QString TSemanaDistribuidora::Relatorio() const
     if (m_remessa)
         r << QStringLiteral("Remessa para conserto: nota %1 na saída de outras notas")
                  .arg(valor(QStringLiteral("select nfnum || '-' || nfserie from nf where nfcod = :0"), m_remessa));
+    if (m_contagem)
+        r << QStringLiteral("Contagem rotativa (quinta): contagem %1 de uma prateleira (%2) digitada e aplicada, uma "
+                            "unidade a menos").arg(m_contagem).arg(m_prateleira);
     if (m_ajuste)
         r << QStringLiteral("Ajuste de estoque: quebra de uma unidade no ajuste %1 (%2)").arg(m_ajuste).arg(m_quebra);
     if (m_folha)

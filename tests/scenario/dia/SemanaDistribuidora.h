@@ -149,6 +149,8 @@ private:
     void custodiarCheque();
     void pagarFornecedores();
     void semRestos(const QString& onde);
+    // The stock and invoice flows of SemanaEstoque.cpp. Thursday: one shelf counted under a rotating count, applied.
+    void contarPrateleira();
 
     int m_volume;
     int m_operacaoEntrada = 600;
@@ -192,6 +194,8 @@ private:
     std::unique_ptr<test::AutoridadeFiscalTeste> m_sefazCTe;       // the tax authority stand-in
     int m_ctesAutorizados = 0, m_cteCancelado = 0;
     QStringList m_eventosCTe; // each processed cancellation event
+    int m_contagem = 0;       // the shelf's rotating count (inventario)
+    QString m_prateleira;     // its products
 };
 
 } // namespace tavoren::cenario

@@ -91,6 +91,11 @@ TEST_F(TelasContagemTest, EntryScreenHoldsCountOneForOneUserAndSavesEveryListedR
     primeira->tbNovo->click();
     ASSERT_EQ(primeira->Modo(), 0);
     EXPECT_EQ(primeira->QueryEst.RecordCount(), 3) << "ARROZ, FEIJAO and OLEO";
+    // Entering: the count's cell takes what the user types, the others do not.
+    for (int i = 0; i < primeira->DBGrid1->ColumnCount(); ++i)
+        EXPECT_EQ(bool(primeira->DBGrid1->model()->flags(primeira->DBGrid1->model()->index(0, i)) & Qt::ItemIsEditable),
+                  primeira->DBGrid1->Columns(i)->FieldName == QLatin1String("qtde"))
+            << primeira->DBGrid1->Columns(i)->FieldName.toStdString();
 
     Entrar(3, QStringLiteral("contador"));
     QPointer<TFrmContagemEst> segunda = new TFrmContagemEst;

@@ -1,0 +1,108 @@
+// The week's stock and invoice flows of the warehouse: one shelf counted under a rotating count.
+#include "SemanaDistribuidora.h"
+
+#include "OperadorDia.h"
+#include "TelasDia.h"
+#include "framework/data/Sessao.h"
+#include "framework/search/FormL.h"
+#include "stock/counts/UnContagemEst.h"
+#include "stock/counts/UnCtrlContagemEst.h"
+
+#include <QTest>
+
+namespace tavoren::cenario {
+
+// Thursday evening, one shelf of two products counted: the rotating count opened over them on "Controle da
+// Contagem de Estoque" (the products chosen together on its list), count 1 typed on "Contagem de Estoque" (one unit
+// missing on the first, the second as it stands) and saved, then the count finalised and applied on the control
+// screen opened again: the missing unit leaves the stock with its movement, the other product is untouched.
+void TSemanaDistribuidora::contarPrateleira()
+{
+    // The supervisor at the warehouse's desk, no workstation's session.
+    Sessao().Login = QStringLiteral("tavoren");
+    Sessao().Usuario = 2;
+    Sessao().Numero = 0;
+    QList<int> produtos;
+    QList<double> estoques;
+    {
+        TQuery q;
+        q.SetSQL(QStringLiteral("select estprocod, estqtde from est where estempparcod = 1 and coalesce(estusacontrolelote, "
+                                "'N') <> 'S' and coalesce(estforalinha, 'N') <> 'S' and estqtde - coalesce(estqtderes, 0) "
+                                "- coalesce(estqtdebloq, 0) - coalesce(estqtdepend, 0) >= 2 order by estprocod limit 2"));
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) {
+            produtos << q.Fields(0).AsInteger();
+            estoques << q.Fields(1).AsFloat();
+        }
+    }
+    if (produtos.size() < 2) {
+        falha(QStringLiteral("contagem: nenhuma prateleira com estoque livre"));
+        return;
+    }
+    TOperadorDia operador;
+    operador.janelas.insert(QStringLiteral("FormLAvanc"), [produtos](QWidget& w) {
+        auto& l = static_cast<TFormLAvanc&>(w);
+        l.show();
+        TQuery& q = l.Consulta();
+        for (int p : produtos) {
+            if (!q.Locate(q.Fields(1).FieldName(), p))
+                return int(mrCancel);
+            l.DBGridB->OnDblClick(*l.DBGridB);
+        }
+        QTest::keyClick(l.DBGridB, Qt::Key_Return);
+        return l.ModalResult();
+    });
+    QPointer<TFrmCtrlContagemEst> controle = Abrir<TFrmCtrlContagemEst>("frmctrlcontagemest");
+    Marcar(controle, "cbParcial", true);
+    Clicar(controle, "sbPro");
+    Clicar(controle, "tbAbrir");
+    m_contagem = controle->Contagem();
+    delete controle.data();
+    if (m_contagem <= 0) {
+        falha(QStringLiteral("contagem rotativa não aberta: ") + operador.mensagens.join(QStringLiteral(" / ")));
+        return;
+    }
+
+    // The counter takes count 1 and types the shelf.
+    QPointer<TFrmContagemEst> contagem = Abrir<TFrmContagemEst>("frmcontagemest");
+    Clicar(contagem, "tbNovo");
+    QList<int> linhas;
+    for (int p : produtos)
+        linhas << (contagem->QueryEst.Locate(QStringLiteral("estprocod"), p) ? contagem->QueryEst.RecNo() - 1 : -1);
+    contagem->QueryEst.First();
+    if (contagem->Modo() != 0 || linhas.contains(-1)) {
+        falha(QStringLiteral("contagem: a prateleira não foi listada na digitação (%1)")
+                  .arg(operador.mensagens.join(QStringLiteral(" / "))));
+        delete contagem.data();
+        return;
+    }
+    for (int i = 0; i < produtos.size(); ++i)
+        DigitarCelula(contagem, "DBGrid1", linhas[i], "qtde", Decimal(estoques[i] - (i == 0 ? 1 : 0)));
+    Clicar(contagem, "tbGravar");
+    const bool gravada = contagem->Modo() == 1;
+    delete contagem.data();
+    if (!gravada) {
+        falha(QStringLiteral("contagem digitada não gravada: ") + operador.mensagens.join(QStringLiteral(" / ")));
+        return;
+    }
+
+    // The supervisor finalises it and applies count 1.
+    controle = Abrir<TFrmCtrlContagemEst>("frmctrlcontagemest");
+    operador.mensagens.clear();
+    Clicar(controle, "tbGravar");
+    delete controle.data();
+    m_prateleira = QStringLiteral("produtos %1 e %2").arg(produtos[0]).arg(produtos[1]);
+    conferir(QStringLiteral("contagem rotativa aplicada (situação/contados/diferenças/movimento/estoque)"),
+             valor(QStringLiteral(
+                       "select concat_ws('/', inv_sta, (select count(*) from itens_inventario where i_inv_id = inv_id and "
+                       "i_qtde1 is not null), (select string_agg(trim_scale(i_dif_estoque)::text, ',' order by i_proid) from "
+                       "itens_inventario where i_inv_id = inv_id), (select string_agg(estmvnatcod || "
+                       "trim_scale(estmvqtde * estmvuvemult), ',') from estmv where estmvempparcod = 1 and estmvdoccod = "
+                       "inv_id and estmvhistorico = 'LANCAMENTO DE CONTAGEM DE ESTOQUE ROTATIVO'), (select "
+                       "string_agg(trim_scale(estqtde)::text, ',' order by estprocod) from est where estempparcod = 1 and "
+                       "estprocod in (:1, :2))) from inventario where inv_id = :0"),
+                   QVariantList{produtos[0], produtos[1], m_contagem}),
+             QStringLiteral("FA/2/-1,0/S1/%1,%2").arg(estoques[0] - 1).arg(estoques[1]));
+}
+
+} // namespace tavoren::cenario
