@@ -1098,9 +1098,9 @@ void TDiaDistribuidora::conciliarDocumentos()
 {
     // The invoices of the sales (a week's goods entries are invoices of the suppliers, in nf too; a transfer to the
     // branch, a return to a supplier and goods sent out - outgoing too, but no sale: no order, no receivable, its NF-e
-    // its own - are reconciled apart; the goods they took out count below).
+    // its own - are reconciled apart, as an ICMS complement; the goods they took out count below).
     TQuery{QStringLiteral("create or replace temp view nf_saida as select nf.* from nf join opnf on opnfcod = "
-                          "nfopnfcod where opnfnat = 'S' and opnftopnfcod not in ('TF', 'DF', 'OU')")}.ExecSQL();
+                          "nfopnfcod where opnfnat = 'S' and opnftopnfcod not in ('TF', 'DF', 'OU', 'IC')")}.ExecSQL();
     // No number used twice: orders, invoices (by series), loads, titles.
     conferir(QStringLiteral("números de pedido repetidos"),
              valor(QStringLiteral("select count(*) - count(distinct pvnumped) from pv")), QStringLiteral("0"));

@@ -928,8 +928,10 @@ void TSemanaDistribuidora::DiaDeVendas(int dia)
     m_chequePreDatado = dia >= 2 ? cobranca(4) : 0;
     Financeiro();
     m_chequePreDatado = 0;
-    if (dia == 3)
+    if (dia == 3) {
         contarPrateleira();
+        complementarICMS();
+    }
 }
 
 // The day's last sales invoice without an answered NF-e corrected on "Manutenção de Notas de Saída": found by
@@ -2408,6 +2410,11 @@ QString TSemanaDistribuidora::Relatorio() const
     if (m_contagem)
         r << QStringLiteral("Contagem rotativa (quinta): contagem %1 de uma prateleira (%2) digitada e aplicada, uma "
                             "unidade a menos").arg(m_contagem).arg(m_prateleira);
+    if (m_complemento)
+        r << QStringLiteral("Complemento de ICMS (quinta): nota %1 complementando a nota %2")
+                 .arg(valor(QStringLiteral("select nfnum || '-' || nfserie from nf where nfcod = :0"), m_complemento),
+                      valor(QStringLiteral("select b.nfnum || '-' || b.nfserie from nf c join nf b on b.nfcod = "
+                                           "c.nfdevolnfcod where c.nfcod = :0"), m_complemento));
     if (m_ajuste)
         r << QStringLiteral("Ajuste de estoque: quebra de uma unidade no ajuste %1 (%2)").arg(m_ajuste).arg(m_quebra);
     if (m_folha)

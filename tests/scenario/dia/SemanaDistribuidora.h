@@ -151,6 +151,8 @@ private:
     void semRestos(const QString& onde);
     // The stock and invoice flows of SemanaEstoque.cpp. Thursday: one shelf counted under a rotating count, applied.
     void contarPrateleira();
+    // Thursday: an ICMS complement of the day's last sales invoice.
+    void complementarICMS();
 
     int m_volume;
     int m_operacaoEntrada = 600;
@@ -196,6 +198,7 @@ private:
     QStringList m_eventosCTe; // each processed cancellation event
     int m_contagem = 0;       // the shelf's rotating count (inventario)
     QString m_prateleira;     // its products
+    int m_complemento = 0;    // the ICMS complement (nf)
 };
 
 } // namespace tavoren::cenario

@@ -1,10 +1,12 @@
-// The week's stock and invoice flows of the warehouse: one shelf counted under a rotating count.
+// The week's stock and invoice flows: one shelf counted under a rotating count, an ICMS complement of a sale.
 #include "SemanaDistribuidora.h"
 
 #include "OperadorDia.h"
 #include "TelasDia.h"
 #include "framework/data/Sessao.h"
 #include "framework/search/FormL.h"
+#include "invoicing/outgoing/UnComplICMS.h"
+#include "invoicing/outgoing/UnComplICMSListaNF.h"
 #include "stock/counts/UnContagemEst.h"
 #include "stock/counts/UnCtrlContagemEst.h"
 
@@ -103,6 +105,76 @@ void TSemanaDistribuidora::contarPrateleira()
                        "estprocod in (:1, :2))) from inventario where inv_id = :0"),
                    QVariantList{produtos[0], produtos[1], m_contagem}),
              QStringLiteral("FA/2/-1,0/S1/%1,%2").arg(estoques[0] - 1).arg(estoques[1]));
+}
+
+// Thursday evening, the ICMS of the day's last sales invoice complemented on "Complemento de Nota Fiscal"
+// (TFormComplICMS, "formcomplicms"): "Saída", "Novo", the new installation's operation 218 typed, the base invoice
+// chosen on its list (TFormComplICMSListaNF), its first line's ICMS base, rate and value typed, "Gravar": an outgoing
+// complement numbered in the sales' series, pointing at its invoice, no goods and no receivable.
+void TSemanaDistribuidora::complementarICMS()
+{
+    Sessao().Login = QStringLiteral("tavoren");
+    Sessao().Usuario = 2;
+    Sessao().Numero = 0;
+    const int base = valor(QStringLiteral("select max(nfcod) from nf join opnf on opnfcod = nfopnfcod where opnfnat = 'S' "
+                                          "and opnftopnfcod = 'VE' and nfserie = '1' and nfsta = 'FT'"))
+                         .toInt();
+    if (base <= 0) {
+        falha(QStringLiteral("complemento de ICMS: nenhuma nota de venda"));
+        return;
+    }
+    // No layout register screen: the complement numbered as the sales' invoices.
+    TQuery{QStringLiteral("delete from eol where eolempparcod = 1 and eolopnfcod = 218; insert into eol (eolempparcod, "
+                          "eolopnfcod, eollaycod) select 1, 218, eollaycod from eol where eolempparcod = 1 and "
+                          "eolopnfcod = (select nfopnfcod from nf where nfcod = %1)")
+               .arg(base)}
+        .ExecSQL();
+    TOperadorDia operador;
+    const auto lista = [base](QWidget& w) {
+        auto* l = dynamic_cast<TFormComplICMSListaNF*>(&w);
+        if (!l)
+            return int(mrCancel);
+        l->show();
+        if (!l->QueryNF.Locate(QStringLiteral("nfcod"), base))
+            return int(mrCancel);
+        l->DBGridNFDblClick();
+        return l->ModalResult();
+    };
+    operador.janelas.insert(QStringLiteral("FormComplICMSListaNF"), lista);
+    operador.janelas.insert(QStringLiteral("TFormComplICMSListaNF"), lista);
+    QPointer<TFormComplICMS> f = Abrir<TFormComplICMS>("formcomplicms");
+    Clicar(f, "bbSaida");
+    Clicar(f, "tbNovo");
+    test::Redigitar(f->DBEdit1, QStringLiteral("218"));
+    f->Mnfobs->setFocus(); // leaving validates it
+    Clicar(f, "bbLnf");
+    if (f->QueryNFI.RecordCount() == 0) {
+        falha(QStringLiteral("complemento de ICMS: a nota %1 não foi tomada (%2)")
+                  .arg(base)
+                  .arg(operador.mensagens.join(QStringLiteral(" / "))));
+        f->QueryNF.Cancel();
+        delete f.data();
+        return;
+    }
+    DigitarCelula(f, "DBGridNFEntr", 0, "nfibcicms", QStringLiteral("100,00"));
+    DigitarCelula(f, "DBGridNFEntr", 0, "nfialiqicms", QStringLiteral("18,00"));
+    DigitarCelula(f, "DBGridNFEntr", 0, "nfivlicms", QStringLiteral("18,00"));
+    operador.mensagens.clear();
+    Clicar(f, "tbGravar");
+    m_complemento = f->QueryNF.IsEditing() ? 0 : f->QueryNF[u"nfcod"].AsInteger();
+    if (m_complemento <= 0) {
+        falha(QStringLiteral("complemento de ICMS não gravado: ") + operador.mensagens.join(QStringLiteral(" / ")));
+        f->QueryNF.Cancel();
+    }
+    delete f.data();
+    if (m_complemento > 0)
+        conferir(QStringLiteral("complemento de ICMS (série/base/ICMS/itens/parcelas/movimentos)"),
+                 valor(QStringLiteral(
+                           "select concat_ws('/', nfserie, nfdevolnfcod, trim_scale(nfvlicms), (select count(*) from nfi "
+                           "where nfinfcod = nfcod), (select count(*) from cpr where cprnfcod = nfcod), (select count(*) "
+                           "from estmv where estmvopnfcod = 218)) from nf where nfcod = :0"),
+                       m_complemento),
+                 QStringLiteral("1/%1/18/1/0/0").arg(base));
 }
 
 } // namespace tavoren::cenario
