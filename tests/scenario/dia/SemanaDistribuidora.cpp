@@ -1502,6 +1502,7 @@ void TSemanaDistribuidora::Sexta()
     devolverCarga();
     remessaConserto();
     ajustarQuebra();
+    devolverParte();
     custodiarCheque();
     pagarComChequeRecebido();
     pagarComChequeProprio();
@@ -2415,6 +2416,9 @@ QString TSemanaDistribuidora::Relatorio() const
                  .arg(valor(QStringLiteral("select nfnum || '-' || nfserie from nf where nfcod = :0"), m_complemento),
                       valor(QStringLiteral("select b.nfnum || '-' || b.nfserie from nf c join nf b on b.nfcod = "
                                            "c.nfdevolnfcod where c.nfcod = :0"), m_complemento));
+    if (m_devolucaoParcial)
+        r << QStringLiteral("Devolução parcial (sexta): nota %1 de uma caixa da segunda entrada de segunda")
+                 .arg(valor(QStringLiteral("select nfnum || '-' || nfserie from nf where nfcod = :0"), m_devolucaoParcial));
     if (m_ajuste)
         r << QStringLiteral("Ajuste de estoque: quebra de uma unidade no ajuste %1 (%2)").arg(m_ajuste).arg(m_quebra);
     if (m_folha)

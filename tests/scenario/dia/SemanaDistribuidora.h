@@ -153,6 +153,8 @@ private:
     void contarPrateleira();
     // Thursday: an ICMS complement of the day's last sales invoice.
     void complementarICMS();
+    // Friday: part of Monday's second entry returned to its supplier on the return screen.
+    void devolverParte();
 
     int m_volume;
     int m_operacaoEntrada = 600;
@@ -199,6 +201,7 @@ private:
     int m_contagem = 0;       // the shelf's rotating count (inventario)
     QString m_prateleira;     // its products
     int m_complemento = 0;    // the ICMS complement (nf)
+    int m_operacaoDevolucaoParcial = 961, m_devolucaoParcial = 0; // the partial return's operation and invoice (nf)
 };
 
 } // namespace tavoren::cenario

@@ -1,4 +1,5 @@
-// The week's stock and invoice flows: one shelf counted under a rotating count, an ICMS complement of a sale.
+// The week's stock and invoice flows: one shelf counted under a rotating count, an ICMS complement of a sale, part of
+// a supplier invoice returned.
 #include "SemanaDistribuidora.h"
 
 #include "OperadorDia.h"
@@ -7,6 +8,8 @@
 #include "framework/search/FormL.h"
 #include "invoicing/outgoing/UnComplICMS.h"
 #include "invoicing/outgoing/UnComplICMSListaNF.h"
+#include "invoicing/returns/UnLNF.h"
+#include "invoicing/returns/UnNFDev.h"
 #include "stock/counts/UnContagemEst.h"
 #include "stock/counts/UnCtrlContagemEst.h"
 
@@ -175,6 +178,99 @@ void TSemanaDistribuidora::complementarICMS()
                            "from estmv where estmvopnfcod = 218)) from nf where nfcod = :0"),
                        m_complemento),
                  QStringLiteral("1/%1/18/1/0/0").arg(base));
+}
+
+// Friday, after the return by load: one box of the first item of Monday's second entry goes back to its supplier on
+// "Devolução de Notas Fiscais p/ Fornecedor" (TFormNFDev, "formnfdev"): "Novo", the supplier, the partial-return
+// operation, the entry chosen on its list (TFormLNF), the reason, the box typed in the items' "Qt.Devolv" cell,
+// "Gravar" without installments: an own-issue return invoice numbered in the returns' series, the box out of stock.
+void TSemanaDistribuidora::devolverParte()
+{
+    Sessao().Login = QStringLiteral("tavoren");
+    Sessao().Usuario = 2;
+    Sessao().Numero = 0;
+    QList<int> notas;
+    for (const TCompra& c : m_compras)
+        if (c.nota)
+            notas << c.nota;
+    if (notas.size() < 2) {
+        falha(QStringLiteral("devolução parcial: sem segunda entrada"));
+        return;
+    }
+    const int entrada = notas[1];
+    const int fornecedor = valor(QStringLiteral("select nfparcod from nf where nfcod = :0"), entrada).toInt();
+    const int produto = valor(QStringLiteral("select nfiprocod from nfi where nfinfcod = :0 order by nfiseq limit 1"),
+                              entrada)
+                            .toInt();
+    // No register screen for the numbering: the partial return numbered as the return by load.
+    TQuery{QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, "
+                          "opnftipoemissaonf, opnfcfopcode, opnfcfopcodi) values (%1, 'DEVOLUCAO PARCIAL', 'S', 'A', 'DF', "
+                          "'GC', 'NF', 'P', 5202, 6202); insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, %1, 62)")
+               .arg(m_operacaoDevolucaoParcial)}
+        .ExecSQL();
+    const QString antes = valor(QStringLiteral("select trim_scale(estqtde) from est where estempparcod = 1 and estprocod "
+                                               "= :0"), produto);
+    TOperadorDia operador;
+    operador.janelas.insert(QStringLiteral("FormLNF"), [entrada](QWidget& w) {
+        auto* l = dynamic_cast<TFormLNF*>(&w);
+        if (!l)
+            return int(mrCancel);
+        l->show();
+        if (!l->QueryNF.Locate(QStringLiteral("nfcod"), entrada))
+            return int(mrCancel);
+        l->TomarNota();
+        return l->ModalResult();
+    });
+    QPointer<TFormNFDev> f = Abrir<TFormNFDev>("formnfdev");
+    try {
+        Clicar(f, "tbNovo");
+        for (const auto& [edit, codigo] : {std::pair{f->DBEdit2, fornecedor},
+                                           std::pair{f->DBEdit1, m_operacaoDevolucaoParcial}}) {
+            test::Redigitar(edit, QString::number(codigo));
+            f->Mnfobs->setFocus(); // leaving validates it
+        }
+        Clicar(f, "bbLnf");
+        test::Redigitar(f->DBEdit24, QStringLiteral("41"));
+        f->Mnfobs->setFocus();
+        if (!f->QueryNFI.Locate(QStringLiteral("nfiprocod"), produto))
+            throw std::runtime_error(QStringLiteral("a entrada %1 não listou o produto %2 (%3)")
+                                         .arg(entrada)
+                                         .arg(produto)
+                                         .arg(operador.mensagens.join(QStringLiteral(" / ")))
+                                         .toStdString());
+        const int linha = f->QueryNFI.RecNo() - 1;
+        f->QueryNFI.First();
+        DigitarCelula(f, "DBGridNFEntr", linha, "qtde_devol", QStringLiteral("1"));
+        operador.mensagens.clear();
+        Clicar(f, "tbGravar");
+        m_devolucaoParcial = f->QueryNF.IsEditing() ? 0 : f->QueryNF[u"nfcod"].AsInteger();
+        if (m_devolucaoParcial <= 0)
+            throw std::runtime_error(operador.mensagens.join(QStringLiteral(" / ")).toStdString());
+    } catch (const std::exception& e) {
+        falha(QStringLiteral("devolução parcial: ") + QString::fromUtf8(e.what()));
+        if (f && f->QueryNF.IsEditing())
+            f->QueryNF.Cancel();
+    }
+    delete f.data();
+    if (m_devolucaoParcial <= 0)
+        return;
+    const double caixa = valor(QStringLiteral("select coalesce(nullif(nfiuvemult, 0), 1) from nfi where nfinfcod = :0 and "
+                                              "nfiprocod = :1"),
+                               QVariantList{entrada, produto})
+                             .toDouble();
+    conferir(QStringLiteral("devolução parcial (série/origem/itens/parcelas/estoque/movimento)"),
+             valor(QStringLiteral(
+                       "select concat_ws('/', nfserie, nfdevolnfcod, (select string_agg(nfiprocod || 'x' || "
+                       "trim_scale(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), ',') from nfi where nfinfcod = nfcod), "
+                       "(select count(*) from cpr where cprnfcod = nfcod), (select trim_scale(estqtde) from est where "
+                       "estempparcod = 1 and estprocod = :1), (select string_agg(estmvnatcod || trim_scale(estmvqtde * "
+                       "estmvuvemult), ',') from estmv where estmvopnfcod = nfopnfcod)) from nf where nfcod = :0"),
+                   QVariantList{produto, m_devolucaoParcial}),
+             QStringLiteral("8/%1/%2x%3/0/%4/S%3")
+                 .arg(entrada)
+                 .arg(produto)
+                 .arg(caixa)
+                 .arg(antes.toDouble() - caixa));
 }
 
 } // namespace tavoren::cenario
