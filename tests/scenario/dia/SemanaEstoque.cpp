@@ -17,16 +17,25 @@
 
 namespace tavoren::cenario {
 
+namespace {
+
+// The supervisor at the office's desk, no workstation's session.
+void ComoSupervisor()
+{
+    Sessao().Login = QStringLiteral("tavoren");
+    Sessao().Usuario = 2;
+    Sessao().Numero = 0;
+}
+
+} // namespace
+
 // Thursday evening, one shelf of two products counted: the rotating count opened over them on "Controle da
 // Contagem de Estoque" (the products chosen together on its list), count 1 typed on "Contagem de Estoque" (one unit
 // missing on the first, the second as it stands) and saved, then the count finalised and applied on the control
 // screen opened again: the missing unit leaves the stock with its movement, the other product is untouched.
 void TSemanaDistribuidora::contarPrateleira()
 {
-    // The supervisor at the warehouse's desk, no workstation's session.
-    Sessao().Login = QStringLiteral("tavoren");
-    Sessao().Usuario = 2;
-    Sessao().Numero = 0;
+    ComoSupervisor();
     QList<int> produtos;
     QList<double> estoques;
     {
@@ -116,9 +125,7 @@ void TSemanaDistribuidora::contarPrateleira()
 // complement numbered in the sales' series, pointing at its invoice, no goods and no receivable.
 void TSemanaDistribuidora::complementarICMS()
 {
-    Sessao().Login = QStringLiteral("tavoren");
-    Sessao().Usuario = 2;
-    Sessao().Numero = 0;
+    ComoSupervisor();
     const int base = valor(QStringLiteral("select max(nfcod) from nf join opnf on opnfcod = nfopnfcod where opnfnat = 'S' "
                                           "and opnftopnfcod = 'VE' and nfserie = '1' and nfsta = 'FT'"))
                          .toInt();
@@ -186,9 +193,7 @@ void TSemanaDistribuidora::complementarICMS()
 // "Gravar" without installments: an own-issue return invoice numbered in the returns' series, the box out of stock.
 void TSemanaDistribuidora::devolverParte()
 {
-    Sessao().Login = QStringLiteral("tavoren");
-    Sessao().Usuario = 2;
-    Sessao().Numero = 0;
+    ComoSupervisor();
     QList<int> notas;
     for (const TCompra& c : m_compras)
         if (c.nota)
