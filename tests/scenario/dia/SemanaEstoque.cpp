@@ -27,6 +27,21 @@ void ComoSupervisor()
     Sessao().Numero = 0;
 }
 
+// An invoice list (of class `Lista`) answered with the invoice `nota`, taken by the list's `tomar`.
+template <class Lista> std::function<int(QWidget&)> TomarNota(int nota, void (Lista::*tomar)())
+{
+    return [nota, tomar](QWidget& w) {
+        auto* l = dynamic_cast<Lista*>(&w);
+        if (!l)
+            return int(mrCancel);
+        l->show();
+        if (!l->QueryNF.Locate(QStringLiteral("nfcod"), nota))
+            return int(mrCancel);
+        (l->*tomar)();
+        return l->ModalResult();
+    };
+}
+
 } // namespace
 
 // Thursday evening, one shelf of two products counted: the rotating count opened over them on "Controle da
@@ -140,16 +155,7 @@ void TSemanaDistribuidora::complementarICMS()
                .arg(base)}
         .ExecSQL();
     TOperadorDia operador;
-    const auto lista = [base](QWidget& w) {
-        auto* l = dynamic_cast<TFormComplICMSListaNF*>(&w);
-        if (!l)
-            return int(mrCancel);
-        l->show();
-        if (!l->QueryNF.Locate(QStringLiteral("nfcod"), base))
-            return int(mrCancel);
-        l->DBGridNFDblClick();
-        return l->ModalResult();
-    };
+    const auto lista = TomarNota<TFormComplICMSListaNF>(base, &TFormComplICMSListaNF::DBGridNFDblClick);
     operador.janelas.insert(QStringLiteral("FormComplICMSListaNF"), lista);
     operador.janelas.insert(QStringLiteral("TFormComplICMSListaNF"), lista);
     QPointer<TFormComplICMS> f = Abrir<TFormComplICMS>("formcomplicms");
@@ -216,16 +222,7 @@ void TSemanaDistribuidora::devolverParte()
     const QString antes = valor(QStringLiteral("select trim_scale(estqtde) from est where estempparcod = 1 and estprocod "
                                                "= :0"), produto);
     TOperadorDia operador;
-    operador.janelas.insert(QStringLiteral("FormLNF"), [entrada](QWidget& w) {
-        auto* l = dynamic_cast<TFormLNF*>(&w);
-        if (!l)
-            return int(mrCancel);
-        l->show();
-        if (!l->QueryNF.Locate(QStringLiteral("nfcod"), entrada))
-            return int(mrCancel);
-        l->TomarNota();
-        return l->ModalResult();
-    });
+    operador.janelas.insert(QStringLiteral("FormLNF"), TomarNota<TFormLNF>(entrada, &TFormLNF::TomarNota));
     QPointer<TFormNFDev> f = Abrir<TFormNFDev>("formnfdev");
     try {
         Clicar(f, "tbNovo");
