@@ -982,10 +982,10 @@ void TDiaDistribuidora::Financeiro()
     }
 
     // The settlement screen: the open titles of the first five invoices received in cash, in full (a client's
-    // post-dated cheque waits for its deposit).
+    // post-dated cheque waits for its deposit, a card's document for the card company).
     const QList<int> receber = codigos(QStringLiteral(
         "select doccod from doc where doctipo = 'CRC' and docsta = 'LA' and doctccod not in (select tccod from tc where "
-        "tctdoc = 'CH') order by doccod limit 5"));
+        "tctdoc in ('CH', 'CCR')) order by doccod limit 5"));
     baixarNaTela(QStringLiteral("RECEBER"), receber, [](TDataSet& d) {
         d[u"valor_pag"].SetAsString(d[u"docv"].AsString());
     });

@@ -1248,6 +1248,7 @@ void TSemanaDistribuidora::balcaoCupom(test::TImpressoraSimulada& Impressora, co
                 throw std::runtime_error("cupom não impresso");
             // The settlement: each installment the screen proposes paid in cash, until none is left open; then the
             // coupon closed with its payment.
+            if (!pagoComCartao(*r, Impressora, nota, TipoECF)) {
             r->CarregarRecebimento();
             r->EditCxCod->setText(QString::number(caixa()));
             for (int i = 0; i < 6 && r->PageControl1->currentIndex() != 3; ++i) {
@@ -1265,6 +1266,7 @@ void TSemanaDistribuidora::balcaoCupom(test::TImpressoraSimulada& Impressora, co
             if (!r->DMEcf->FinalizarCupom(*test::DocumentoPagamentoCupom(QStringLiteral("DINHEIRO"), QStringLiteral("DH")),
                                           nota))
                 throw std::runtime_error("cupom não fechado");
+            }
             m_cupons << nota;
         } catch (const std::exception& e) {
             falha(QStringLiteral("cupom do pedido %1 (ecf_tipo %4): %2 (%3)")
@@ -2279,7 +2281,7 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
                  valor(QStringLiteral("select coalesce(sum(faltam), 0) from (select count(*) filter (where nfecfcupom is "
                                       "null) + coalesce(max(nfecfcupom::int) - min(nfecfcupom::int) + 1 - "
                                       "count(nfecfcupom), 0) as faltam from nfecf group by nfecfnumserie) s")),
-                 QStringLiteral("0"));
+                 QString::number(vinculadosEntreCupons()));
         conferir(QStringLiteral("impressoras com cupons"),
                  valor(QStringLiteral("select count(distinct nfecfnumserie) from nfecf where nfecfcupom is not null")),
                  QStringLiteral("2"));
@@ -2453,6 +2455,7 @@ QString TSemanaDistribuidora::Relatorio() const
                      .arg(impressora->Estado().CuponsFechados)
                      .arg(impressora->Estado().NumSerie)
                      .arg(QString::number(impressora->Estado().GrandeTotal, 'f', 2).replace(u'.', u','));
+    r << relatorioCartoes();
     r << QStringLiteral("CT-e: %1 (fretes das primeiras cargas, total %2), assinados, válidos e %4 autorizados pela "
                         "autoridade, %5 cancelado pelo evento; %3 eventos de cancelamento de NF-e registrados, "
                         "válidos e verificados")

@@ -15,6 +15,7 @@ class TImpressoraSimulada;
 }
 namespace tavoren {
 class TFormNF;
+class TFormCaixaBalcaoRecebTEF;
 }
 namespace tavoren::test {
 class AutoridadeFiscalTeste;
@@ -202,6 +203,18 @@ private:
     QString m_prateleira;     // its products
     int m_complemento = 0;    // the ICMS complement (nf)
     int m_operacaoDevolucaoParcial = 961, m_devolucaoParcial = 0; // the partial return's operation and invoice (nf)
+    // The card-payment desk's counter sale paid by card (SemanaVarejo.cpp): on the first desk (`TipoECF` "1") the
+    // settlement's card line and the card transaction through the file-exchange client stand-in, the coupon closed
+    // with it; false on the other desk, which pays in cash.
+    bool pagoComCartao(TFormCaixaBalcaoRecebTEF& r, test::TImpressoraSimulada& Impressora, int nota,
+                       const QString& TipoECF);
+    int cobrancaCartao(); // the credit card's collection type, typed on its register at the first card sale
+    QString relatorioCartoes() const;
+    int vinculadosEntreCupons() const; // the card's linked coupons that a later coupon numbers past
+    QList<QPair<QString, int>> m_vinculados; // each linked coupon's printer serial and number
+    int m_cobrancaCartao = 0;
+    QStringList m_cartoes;     // "invoice:value" of each card sale
+    qint64 m_totalCartoes = 0; // their total, in cents
 };
 
 } // namespace tavoren::cenario
