@@ -67,6 +67,9 @@ bool TSemanaDistribuidora::pagoComCartao(TFormCaixaBalcaoRecebTEF& r, test::TImp
     cliente.Configurar(driver);
     tef.AutoEfetuarPagamento = true;
     tef.AutoFinalizarCupom = false;
+    // No one reads the card's last message at the desk of the week: it is not held on screen.
+    tef.EsperaSleep = 10;
+    tef.EsperaMinimaMensagemFinal = 0;
     tef.Inicializar(gpTefDial);
     const double total = Impressora.Estado().Subtotal;
     const QString indice = ecf.GarantirFormaPagamento(QStringLiteral("CARTAO CREDITO"));
