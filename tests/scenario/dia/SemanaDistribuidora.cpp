@@ -1246,26 +1246,26 @@ void TSemanaDistribuidora::balcaoCupom(test::TImpressoraSimulada& Impressora, co
             const int nota = r->CodigoNota();
             if (nota <= 0 || !r->DMEcf->ImprimirCupom(nota))
                 throw std::runtime_error("cupom não impresso");
-            // The settlement: each installment the screen proposes paid in cash, until none is left open; then the
-            // coupon closed with its payment.
+            // The settlement, unless the coupon is paid by card: each installment the screen proposes paid in cash,
+            // until none is left open; then the coupon closed with its payment.
             if (!pagoComCartao(*r, Impressora, nota, TipoECF)) {
-            r->CarregarRecebimento();
-            r->EditCxCod->setText(QString::number(caixa()));
-            for (int i = 0; i < 6 && r->PageControl1->currentIndex() != 3; ++i) {
-                if (r->EditDocV->text().isEmpty())
-                    r->CarregarRecebimento();
-                r->EditTCCod->setText(QStringLiteral("1"));
-                r->AdicionarPagamento();
-            }
-            if (r->PageControl1->currentIndex() != 3)
-                throw std::runtime_error(QStringLiteral("parcelas não quitadas (página %1, %2)")
-                                             .arg(r->PageControl1->currentIndex())
-                                             .arg(r->EditResta->text())
-                                             .toStdString());
-            r->DMEcf->VUVuECF1.EfetuaPagamento(QStringLiteral("01"), Impressora.Estado().Subtotal);
-            if (!r->DMEcf->FinalizarCupom(*test::DocumentoPagamentoCupom(QStringLiteral("DINHEIRO"), QStringLiteral("DH")),
-                                          nota))
-                throw std::runtime_error("cupom não fechado");
+                r->CarregarRecebimento();
+                r->EditCxCod->setText(QString::number(caixa()));
+                for (int i = 0; i < 6 && r->PageControl1->currentIndex() != 3; ++i) {
+                    if (r->EditDocV->text().isEmpty())
+                        r->CarregarRecebimento();
+                    r->EditTCCod->setText(QStringLiteral("1"));
+                    r->AdicionarPagamento();
+                }
+                if (r->PageControl1->currentIndex() != 3)
+                    throw std::runtime_error(QStringLiteral("parcelas não quitadas (página %1, %2)")
+                                                 .arg(r->PageControl1->currentIndex())
+                                                 .arg(r->EditResta->text())
+                                                 .toStdString());
+                r->DMEcf->VUVuECF1.EfetuaPagamento(QStringLiteral("01"), Impressora.Estado().Subtotal);
+                const auto dinheiro = test::DocumentoPagamentoCupom(QStringLiteral("DINHEIRO"), QStringLiteral("DH"));
+                if (!r->DMEcf->FinalizarCupom(*dinheiro, nota))
+                    throw std::runtime_error("cupom não fechado");
             }
             m_cupons << nota;
         } catch (const std::exception& e) {
