@@ -278,6 +278,26 @@ void TDiaDistribuidora::Vendas()
                   "'RESERVA FORA DOS PEDIDOS', 0, 0)");
 }
 
+QString TDiaDistribuidora::soltarAteTrava(QProcess& p, const QString& pidTrava)
+{
+    p.write("\n");
+    p.waitForBytesWritten(5000);
+    QString parado;
+    for (QElapsedTimer espera; parado.isEmpty();) {
+        if (!espera.isValid())
+            espera.start();
+        parado = valor(QStringLiteral("select min(pid) from pg_stat_activity where cast(:0 as integer) = "
+                                      "any(pg_blocking_pids(pid))"),
+                       pidTrava);
+        if (!parado.isEmpty() || espera.elapsed() > 120000 || p.state() == QProcess::NotRunning)
+            break;
+        QThread::msleep(20);
+    }
+    p.kill();
+    p.waitForFinished();
+    return parado;
+}
+
 void TDiaDistribuidora::matarGravando(int estacao, const QString& linha, const QString& status, bool antesDoCommit,
                                       const QByteArray& trava, const QVariant& valorTrava, const QByteArray& preparo)
 {
@@ -311,21 +331,7 @@ void TDiaDistribuidora::matarGravando(int estacao, const QString& linha, const Q
         travando.execParams(preparo, {pg::Param(valorTrava.toString().toUtf8())});
     travando.exec("begin");
     travando.execParams(trava, {pg::Param(valorTrava.toString().toUtf8())});
-    p->write("\n");
-    p->waitForBytesWritten(5000);
-    QString parado;
-    for (QElapsedTimer espera; parado.isEmpty();) {
-        if (!espera.isValid())
-            espera.start();
-        parado = valor(QStringLiteral("select min(pid) from pg_stat_activity where cast(:0 as integer) = "
-                                      "any(pg_blocking_pids(pid))"),
-                       pidTrava);
-        if (!parado.isEmpty() || espera.elapsed() > 120000 || p->state() == QProcess::NotRunning)
-            break;
-        QThread::msleep(20);
-    }
-    p->kill();
-    p->waitForFinished();
+    const QString parado = soltarAteTrava(*p, pidTrava);
     travando.exec("rollback");
     travando.close();
     if (parado.isEmpty())

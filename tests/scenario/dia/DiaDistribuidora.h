@@ -216,6 +216,10 @@ protected:
     // and commits first. Then the side is read from the database.
     void matarGravando(int estacao, const QString& linha, const QString& status, bool antesDoCommit,
                        const QByteArray& trava, const QVariant& valorTrava, const QByteArray& preparo = {});
+    // A workstation waiting at its input let go, and killed once a connection is blocked by the backend `pidTrava`
+    // (whose lock it was let go to meet), or after two minutes, or when it ended; the blocked backend's pid ('' if
+    // none).
+    QString soltarAteTrava(QProcess& p, const QString& pidTrava);
     // The orders killed before their commit: left in typing, nothing of them saved.
     QList<int> pedidosMortosAntesDoCommit() const;
     QString m_troco, m_estornado;

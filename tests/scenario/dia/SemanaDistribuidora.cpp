@@ -1500,6 +1500,7 @@ void TSemanaDistribuidora::cancelarConhecimento()
 void TSemanaDistribuidora::Sexta()
 {
     conferirCargasSemana();
+    quedas();
     expedirCargas();
     devolverCarga();
     remessaConserto();
@@ -2485,6 +2486,7 @@ QString TSemanaDistribuidora::Relatorio() const
                   reais(QStringLiteral("select coalesce((select cxfsaldo from cxf where cxfcxcod = %1 and "
                                        "cxfdfech::date = current_date), 0)").arg(caixa())));
     r << QStringLiteral("Estações mortas: ") + m_interrompidas.join(QStringLiteral("; "));
+    r << relatorioQuedas();
     QStringList tempos;
     for (const char* d : kDias)
         tempos << QStringLiteral("%1 %2 s").arg(QString::fromUtf8(d)).arg(m_diasMs.value(QString::fromUtf8(d)) / 1000.0, 0, 'f', 1);

@@ -156,6 +156,17 @@ private:
     void complementarICMS();
     // Friday: part of Monday's second entry returned to its supplier on the return screen.
     void devolverParte();
+    // Friday's two workstations killed in the middle of a save (SemanaQuedas.cpp): a load's expedition, a transfer.
+    void quedas();
+    void expedicaoInterrompida();
+    void transferenciaInterrompida();
+    // A workstation started with `args`, let go once it printed `pronto` and the week holds `trava` on a connection of
+    // its own, killed while its step waits for that lock; its first line, or empty (a failure told) when it did not
+    // stop there.
+    QString matarNaTrava(const TEstacaoDia& quem, const QStringList& args, const QString& pronto,
+                         const QByteArray& trava, const QString& onde);
+    QString estacaoAteFim(const TEstacaoDia& quem, const QStringList& args);
+    QStringList relatorioQuedas() const;
 
     int m_volume;
     int m_operacaoEntrada = 600;
@@ -215,6 +226,8 @@ private:
     int m_cobrancaCartao = 0;
     QStringList m_cartoes;     // "invoice:value" of each card sale
     qint64 m_totalCartoes = 0; // their total, in cents
+    int m_cargaQueda = 0, m_transferenciaQueda = 0; // the load whose expedition was killed; the transfer saved after
+    QString m_expedicaoQueda;                       // that load's status and history, as the kill left them
 };
 
 } // namespace tavoren::cenario

@@ -32,6 +32,14 @@
 //       lists the pending entries on the entry update screen, marks the invoice and prints "LISTADA <nfcod>"; with a
 //       lock number it first waits for that advisory lock (the test holds it to choose the moment), then clicks
 //       "&Liberar" and prints "LIBERACAO <the messages shown from then on, joined by ' | '>".
+//   tavoren_estacao_dia expedir <load>
+//       shows the load on the expedition screen, prints "EXPEDINDO <load>" and, at the line the week then writes to
+//       its input, clicks "Expedir" (the week may hold a lock the expedition waits for, and kill it there); prints
+//       "EXPEDIDA <load>" or "RECUSADA <load> <messages>".
+//   tavoren_estacao_dia transferir <destination> <operation> <product> <quantity>
+//       types a one-item transfer on the transfer screen, prints "GRAVANDO TRANSFERENCIA <items>" and, at the line
+//       the week then writes, clicks "&Gravar"; prints "TRANSFERIDA <nf>" or "RECUSADA <messages>".
+//   TAVOREN_DIA_EMPRESA, when given, is the company the workstation works for (the branch's entry update).
 #include "EntradaDia.h"
 #include "OperadorDia.h"
 #include "framework/crud/EventosPermissao.h"
@@ -50,7 +58,11 @@
 #include "platform/OdbcIni.h"
 #include "sales/admin/UnFormCarPV.h"
 #include "sales/orders/UnPV.h"
+#include "TelasDia.h"
+#include "logistics/loads/UnFormExped.h"
+#include "sales/datamodule/UnDMVen.h"
 #include "stock/release/UnAtuEntr.h"
+#include "stock/transfers/UnFormTransfEstoque.h"
 #include "tests/support/Digitacao.h"
 
 #include <QApplication>
@@ -365,6 +377,58 @@ int Montagem(const QStringList& args)
     EsperarMorte();
 }
 
+// The week's line that lets the step go on (after it took the lock the step is to stop at).
+bool AguardarSinal()
+{
+    std::fflush(stdout);
+    char resposta[16];
+    return std::fgets(resposta, sizeof resposta, stdin) != nullptr;
+}
+
+int Expedir(const QStringList& args)
+{
+    TOperadorEstacao operador;
+    const int carga = args.value(0).toInt();
+    TDMVen vendas;
+    QPointer<TFormExped> f = cenario::Abrir<TFormExped>("formexped");
+    DMVen()->QueryCar.Open(QVariantList{carga, Sessao().Empresa});
+    std::printf("EXPEDINDO %d\n", carga);
+    if (!AguardarSinal())
+        return 2;
+    bool expedida = false;
+    agir([&] { expedida = f->Expedir(); });
+    if (expedida)
+        std::printf("EXPEDIDA %d\n", carga);
+    else
+        std::printf("RECUSADA %d %s\n", carga, qPrintable(operador.mensagens.join(QStringLiteral(" / "))));
+    delete f.data();
+    return 0;
+}
+
+int Transferir(const QStringList& args)
+{
+    TOperadorEstacao operador;
+    QPointer<TFormTransfEstoque> f = cenario::Abrir<TFormTransfEstoque>("formtransfestoque");
+    agir([&] {
+        cenario::Clicar(f, "tbNovo");
+        cenario::Digitar(f, "DBEditEmpDestCod", args.value(0));
+        cenario::Digitar(f, "DBEdit9", args.value(1));
+        cenario::Digitar(f, "Edit10", args.value(2));
+        cenario::Digitar(f, "EditQtde", args.value(3));
+        cenario::Tecla(f, "EditQtde", Qt::Key_Return);
+    });
+    std::printf("GRAVANDO TRANSFERENCIA %lld\n", static_cast<long long>(f->Itens().size()));
+    if (!AguardarSinal())
+        return 2;
+    agir([&] { cenario::Clicar(f, "tbGravar"); });
+    if (f->Gravada().Nota > 0)
+        std::printf("TRANSFERIDA %d\n", f->Gravada().Nota);
+    else
+        std::printf("RECUSADA %s\n", qPrintable(operador.mensagens.join(QStringLiteral(" / "))));
+    delete f.data();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -407,7 +471,7 @@ int main(int argc, char* argv[])
         Sessao().Numero = RegistrarSessaoUsuario(1, Sessao().Usuario, QStringLiteral("10.0.0.99"));
         return true;
     });
-    Sessao().Empresa = 1;
+    Sessao().Empresa = ambiente("TAVOREN_DIA_EMPRESA").isEmpty() ? 1 : ambiente("TAVOREN_DIA_EMPRESA").toInt();
     Sessao().Login = ambiente("TAVOREN_DIA_LOGIN");
     Sessao().Usuario = ambiente("TAVOREN_DIA_FUNCIONARIO").toInt();
     Sessao().Numero = ambiente("TAVOREN_DIA_SESSAO") == QLatin1String("nova")
@@ -418,6 +482,8 @@ int main(int argc, char* argv[])
                   : args[0] == QLatin1String("carga")   ? Carga(args.mid(1))
                   : args[0] == QLatin1String("montagem") ? Montagem(args.mid(1))
                   : args[0] == QLatin1String("liberar")  ? Liberar(args.mid(1))
+                  : args[0] == QLatin1String("expedir")  ? Expedir(args.mid(1))
+                  : args[0] == QLatin1String("transferir") ? Transferir(args.mid(1))
                                                         : Vendas(args[1]);
     std::puts("FIM");
     return r;
