@@ -101,8 +101,8 @@ void TSemanaDistribuidora::expedicaoInterrompida()
 }
 
 // A transfer to the branch killed while its save waits for the origin's stock row of its product (its number taken
-// in the transaction): no invoice, no movement, the numbering as it was; then another workstation saves the same
-// transfer under that number, and a third, at the branch, releases its entry.
+// in the transaction): no invoice, item line or NF-e record, no movement, the numbering as it was; then another
+// workstation saves the same transfer under that number, and a third, at the branch, releases its entry.
 void TSemanaDistribuidora::transferenciaInterrompida()
 {
     if (!m_filial)
@@ -112,7 +112,8 @@ void TSemanaDistribuidora::transferenciaInterrompida()
         "select (select count(*) from nf where nfopnfcod in (950, 951)) || ' ' || (select elnfnum from el where "
         "elempparcod = 1 and ellaycod = 61) || ' ' || (select count(*) from estmv where estmvprocod = %1) || ' ' || "
         "(select coalesce(string_agg(estempparcod || ':' || trim_scale(estqtde), ',' order by estempparcod), '') from "
-        "est where estprocod = %1)")
+        "est where estprocod = %1) || ' ' || (select count(*) from nfi where nfiprocod = %1) || ' ' || (select count(*) "
+        "from nfe)")
                                .arg(prod);
     const QString antes = valor(estado);
     const int numero = valor(QStringLiteral("select elnfnum from el where elempparcod = 1 and ellaycod = 61")).toInt();
