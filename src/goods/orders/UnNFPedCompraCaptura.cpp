@@ -231,6 +231,7 @@ bool TFormNFPedCompra::ConferirXMLNota()
     const nfe::TNFe& n = x.NFe;
     const int empresa = QueryNF[u"nfempparcod"].AsInteger();
     const int fornecedorNota = QueryNF[u"nfparcod"].AsInteger();
+    const int pedido = QueryPC.Active() && !QueryPC.IsEmpty() ? QueryPC[u"pccod"].AsInteger() : 0;
     const QString cnpjEmitente = ExtrairDigitos(n.Emit.CNPJCPF);
     const QString serie = QString::number(n.Ide.serie);
     bool passou = true;
@@ -307,20 +308,26 @@ bool TFormNFPedCompra::ConferirXMLNota()
     for (const TDetCollectionItem& d : n.Det) {
         ProgressBar1->setValue(ProgressBar1->value() + 1);
         TCapturaXML::TProduto p;
-        // The product of the supplier's code, at this supplier, with the company's packagings for entry (the main
-        // one first: "the first row" must not be any row) and how many it has.
+        // The product of the supplier's code, at this supplier, and the packaging it enters in: the order item's
+        // packaging, else the one holding the supplier's package, else the main one; ambiguous when the product has
+        // several packagings for entry and none of these picks one. The multiplier is the supplier's package
+        // (a box of 12 enters as 12 units), the packaging's own when the supplier has none.
         const QVariantList r =
             AbrirConsultaValor(
-                QStringLiteral("select procod,prodes,uvessegcod,prounem,proqem,proqentrem,uveun,uvemult,"
-                               "count(*) over (partition by procod) from "
+                QStringLiteral("select procod,prodes,coalesce(uvessegcod,0),uveun,uvemult,coalesce(fpemult,0),"
+                               "count(*) over (partition by procod),"
+                               "exists (select 1 from pci where pcipccod = a.ped and pcipcempparcod = a.emp and "
+                               "pciprocod = procod and pciuvecod = uvecod) as pedido,"
+                               "(uvemult = fpemult) as pacote from "
                                "(select cast(:0 as varchar) as cod, cast(:1 as integer) as forn, cast(:2 as integer) "
-                               "as emp) a join uve on uveestempparcod = a.emp and uvedispentr = 'S' join pro on procod "
-                               "= uveestprocod where exists (select 1 from fpe where fpeprocod = procod and "
-                               "fpeempparcod = a.emp and fpeforparcod = a.forn and fpecodproforn = a.cod) or exists "
-                               "(select 1 from fae where faeprocod = procod and faeempparcod = a.emp and faeforparcod "
-                               "= a.forn and faecodproforn = a.cod) order by procod, (uvetipo = 'P') desc, uvecod "
+                               "as emp, cast(:3 as integer) as ped) a join pro on procod in (select fpeprocod from fpe "
+                               "where fpeempparcod = a.emp and fpeforparcod = a.forn and fpecodproforn = a.cod union "
+                               "select faeprocod from fae where faeempparcod = a.emp and faeforparcod = a.forn and "
+                               "faecodproforn = a.cod) join uve on uveprocod = procod and uvedispentr = 'S' "
+                               "left join fpe on fpeprocod = procod and fpeempparcod = a.emp and fpeforparcod = a.forn "
+                               "order by procod, pedido desc, pacote desc nulls last, (uvetipo = 'P') desc, uvecod "
                                "limit 1"),
-                QVariantList{d.Prod.cProd, fornecedorNota, empresa})
+                QVariantList{d.Prod.cProd, fornecedorNota, empresa, pedido})
                 .toList();
         p.Codigo = r.value(0).toInt();
         if (p.Codigo <= 0) {
@@ -334,20 +341,12 @@ bool TFormNFPedCompra::ConferirXMLNota()
         }
         p.Descricao = r.value(1).toString();
         p.SSeg = r.value(2).toInt();
-        if (r.value(5).toDouble() > 0) {
-            p.Unidade = r.value(3).toString();
-            p.Mult = r.value(5).toDouble();
-        } else if (r.value(4).toDouble() > 0) {
-            p.Unidade = r.value(3).toString();
-            p.Mult = r.value(4).toDouble();
-        } else {
-            p.Unidade = r.value(6).toString();
-            p.Mult = r.value(7).toDouble();
-        }
+        p.Unidade = r.value(3).toString();
+        p.Mult = r.value(5).toDouble() > 0 ? r.value(5).toDouble() : r.value(4).toDouble();
         const double qCom = d.Prod.qCom;
         const QString quantidade = u' ' + Geral(qCom) + u' ' + H(d.Prod.uCom) + QStringLiteral(" * ") + Geral(p.Mult) +
                                    QStringLiteral(" = ") + Geral(qCom * p.Mult) + u' ' + H(p.Unidade);
-        if (r.value(8).toInt() >= 2) {
+        if (r.value(6).toInt() >= 2 && !r.value(7).toBool() && !r.value(8).toBool()) {
             ++x.Criticas;
             passou = false;
             AdicionarLogXML(LinhaTabela({QStringLiteral("! O produto: ") + H(p.Descricao) +

@@ -258,6 +258,52 @@ TEST_F(CapturaXMLPedidoTest, TheFileFillsTheNoteFromTheOrderAndIsKeptAtTheSave)
     EXPECT_FALSE(tela->XMLCapturado());
 }
 
+// A product registered as the product screen registers it (its packagings keyed by product only), with a unit and
+// the supplier's box of 12: the file's boxes enter in the order item's packaging, each as 12 units, whichever of the
+// two packagings the order holds them in.
+TEST_F(CapturaXMLPedidoTest, TheSuppliersBoxEntersAsItsUnitsInTheOrderItemsPackaging)
+{
+    sql("insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (103, 'MACARRAO', 1, 1, '19021900');"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult) values"
+        " (1030, 103, 'P', 'UNIDADE', 'UN', 1), (1031, 103, 'V', 'CAIXA 12', 'CX', 12);"
+        "insert into est (estempparcod, estprocod, estqtde, estqtdecont, estqtderes, estqtdebloq, estqtdepend,"
+        " estqtdediverg, estgtcode, estgtcodi, estcustoreal) values (1, 103, 0, 0, 0, 0, 0, 0, 10, 11, 0);"
+        "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo, fpemult, fpecodproforn) values"
+        " (1, 103, 60, 'P', 12, 'B1');");
+    const QByteArray arquivo =
+        NotaAssinada([](TNFe& n) { nfe::teste::AdicionarItem(n, QStringLiteral("B1"), 2, 60); }, true);
+    const struct {
+        const char* nome;
+        int embalagem;
+        const char* unidade;
+    } casos[] = {{"the order in boxes", 1031, "CX"}, {"the order in units of the supplier's box", 1030, "UN"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("delete from pci where pciprocod = 103");
+        sql(QStringLiteral("insert into pci (pcipccod, pcipcempparcod, pciprocod, pciuvecod, pciuvessegcod, pciuveun,"
+                           " pciuvemult, pciqtde, pcivl) values (1, 1, 103, %1, 0, '%2', 12, 5, 60)")
+                .arg(c.embalagem)
+                .arg(QString::fromLatin1(c.unidade))
+                .toUtf8()
+                .constData());
+        delete tela.data();
+        tela = new TFormNFPedCompra;
+        MostrarAtiva(tela);
+        tela->CarregarPedidoCompra(1);
+        respostas.Limpar();
+        capturar(arquivo);
+        ASSERT_TRUE(log().contains(QStringLiteral("ARQUIVO IMPORTADO COM SUCESSO!")))
+            << qPrintable(log()) << qPrintable(respostas.TextosMensagens().join(u'\n'));
+        EXPECT_FALSE(log().contains(QStringLiteral("mais de uma embalagem"))) << qPrintable(log());
+        EXPECT_TRUE(log().contains(QStringLiteral("* 12 = 24 ") + QString::fromLatin1(c.unidade))) << qPrintable(log());
+        EXPECT_DOUBLE_EQ(recebido(103), 2);
+        ASSERT_TRUE(tela->QueryNFI.Locate(QStringLiteral("nfipprocod"), 103));
+        EXPECT_DOUBLE_EQ(tela->QueryNFI[u"nfipuvemult"].AsFloat(), 12);
+        EXPECT_DOUBLE_EQ(tela->QueryNFI[u"nfiqtde"].AsFloat(), 2);
+        EXPECT_DOUBLE_EQ(tela->QueryNFI[u"nfivt"].AsFloat(), 120);
+    }
+}
+
 // A refused file after a good capture leaves the note with that capture: its values, its log and its file at the
 // save. The file's texts reach the log as written, never as markup.
 TEST_F(CapturaXMLPedidoTest, ARefusedFileKeepsThePreviousCaptureAndTheLogShowsTheFilesTextsAsWritten)
@@ -335,10 +381,11 @@ TEST_F(CapturaXMLPedidoTest, FilesTheAnalysisRefusesChangeNothing)
          NotaAssinada([](TNFe& n) { n.Emit.CNPJCPF = QStringLiteral("04252011000110"); }), "NAO CADASTR"},
         {"a product the supplier's codes do not find", {},
          NotaAssinada([](TNFe& n) { n.Det[3].Prod.cProd = QStringLiteral("ZZ"); }), "NAO CADASTR"},
-        {"two packagings for entry",
+        {"two packagings for entry, neither the order's nor the supplier's package",
          [](CapturaXMLPedidoTest& t) {
-             t.sql("insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uveestprocod, uvessegcod,"
-                   " uveestempparcod) values (1001, 100, 'V', 'FARDO 2', 'FD', 1, 100, 2, 1)");
+             t.sql("update fpe set fpemult = 6 where fpeprocod = 102;"
+                   "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult) values"
+                   " (1001, 102, 'V', 'FARDO 2', 'FD', 2)");
          },
          assinada, "possui mais de uma embalagem disponível para entrada."},
         {"no entry CFOP", {}, NotaAssinada([](TNFe& n) { n.Det[1].Prod.CFOP = QStringLiteral("5405"); }),
@@ -348,7 +395,7 @@ TEST_F(CapturaXMLPedidoTest, FilesTheAnalysisRefusesChangeNothing)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        sql("delete from uve where uvecod = 1001");
+        sql("delete from uve where uvecod = 1001; update fpe set fpemult = 1 where fpeprocod = 102");
         if (c.preparar)
             c.preparar(*this);
         respostas.Limpar();
