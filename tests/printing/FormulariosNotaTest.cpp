@@ -68,6 +68,9 @@ protected:
             "update eol set eollaycod = 23 where eolopnfcod = 500;"
             "insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) values (1, 23, 0, '1',"
             " 'fila_teste', 23);"
+            // The installments keep their terms from the fixed issue date, so the forms print no day of the run.
+            "update cprpg set cprpgdvenc = date '2026-03-02' + (cprpgdvenc - nfdemi::date) from cpr join nf on"
+            " nfcod = cprnfcod where cprpgcprcod = cprcod and nfdemi::date <> '2026-03-02';"
             "update nf set nfdemi = '2026-03-02', nfdsai = '2026-03-02';"
             "update nfi set nfi_val_vendido = nfivt / nfiqtde");
         m_inicial = valor("select nfsta from nf where nfpvcod = 1");
@@ -88,6 +91,9 @@ protected:
         pedido(codigo, 50, l);
         faturar(codigo);
         sql("update eol set eollaycod = 23 where eolopnfcod = 500;"
+            // The installments keep their terms from the fixed issue date, so the forms print no day of the run.
+            "update cprpg set cprpgdvenc = date '2026-03-02' + (cprpgdvenc - nfdemi::date) from cpr join nf on"
+            " nfcod = cprnfcod where cprpgcprcod = cprcod and nfdemi::date <> '2026-03-02';"
             "update nf set nfdemi = '2026-03-02', nfdsai = '2026-03-02';"
             "update nfi set nfi_val_vendido = nfivt / nfiqtde where nfiqtde <> 0");
     }
