@@ -148,18 +148,10 @@ QString TextoDeWindows1252(const QByteArray& Bytes)
 
 void AcrescentarWindows1252(QByteArray& Saida, QStringView Texto)
 {
-    const qsizetype inicio = Saida.size(), n = Texto.size();
-    Saida.resize(inicio + n);
+    const qsizetype inicio = Saida.size();
+    Saida.resize(inicio + Texto.size());
     char* p = Saida.data() + inicio;
-    // Most text is ASCII: narrowed in one pass the compiler vectorizes, the characters or-ed to tell.
-    const char16_t* u16 = Texto.utf16();
-    char16_t todos = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        todos |= u16[i];
-        p[i] = char(u16[i]);
-    }
-    if (todos < 0x80)
-        return;
+    // Written in place into the room made once: Latin-1 as it is, the code page's own 0x80-0x9F looked up.
     for (const QChar c : Texto) {
         const char16_t u = c.unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
