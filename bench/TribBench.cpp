@@ -31,18 +31,8 @@ struct Banco : bench::BancoClonado {
         TControleTransacao::DefinirDatabase(&dbkuo());
         Sessao().Empresa = 1;
         Sessao().Usuario = 2;
-        Executar("update par set parmuncod = 3550308 where parcod = 1;"
-                 "insert into par (parcod, pardes, parmuncod) values (101, 'FILIAL RJ', 3304557), "
-                 "(102, 'FILIAL MG', 3106200), (103, 'FILIAL PR', 4106902);"
-                 "insert into emp (empparcod, empregtribcod) values (101, 1), (102, 1), (103, 1);"
-                 "update emp set empregtribcod = 1 where empparcod = 1;"
-                 "insert into lp (lpcod, lpdes, lpuf, lpempparcod) "
-                 "select e.base + u.n, 'LIVRO ' || u.uf, u.uf, e.parcod from (values (1, 10), (101, 20), (102, 30), "
-                 "(103, 40)) as e (parcod, base) cross join (values (1, 'SP'), (2, 'RJ'), (3, 'MG'), (4, 'PR'), "
-                 "(5, 'SC')) as u (n, uf);"
-                 "insert into marcas (marcascod, marcasdes) values (1, 'GERAL') on conflict do nothing;"
-                 "insert into depp (deppcod, deppdes) values (1, 'MERCEARIA') on conflict do nothing;"
-                 "insert into gt (gtcod, gtdes) values (1, 'TRIBUTADO')");
+        bench::EmpresasComLivros({{101, "FILIAL RJ", 3304557}, {102, "FILIAL MG", 3106200}, {103, "FILIAL PR", 4106902}});
+        Executar("update emp set empregtribcod = 1 where empparcod = 1");
         ExecutarComando(QStringLiteral("insert into ncm (ncmnum, ncmdes) select lpad(g::text, 8, '0'), 'NCM ' || g "
                                        "from generate_series(1, :0) g"),
                         kNCMs);

@@ -33,17 +33,7 @@ struct Banco : bench::BancoClonado {
         TControleTransacao::DefinirDatabase(&dbkuo());
         Sessao().Empresa = 1;
         Sessao().Usuario = 2;
-        Executar("update par set parmuncod = 3550308 where parcod = 1;"
-                 "insert into par (parcod, pardes, parmuncod) values (101, 'FILIAL 1', 3550308), "
-                 "(102, 'FILIAL 2', 3550308);"
-                 "insert into emp (empparcod, empregtribcod) values (101, 1), (102, 1);"
-                 "insert into lp (lpcod, lpdes, lpuf, lpempparcod) "
-                 "select e.base + u.n, 'LIVRO ' || u.uf, u.uf, e.parcod from (values (1, 10), (101, 20), (102, 30)) "
-                 "as e (parcod, base) cross join (values (1, 'SP'), (2, 'RJ'), (3, 'MG'), (4, 'PR'), (5, 'SC')) "
-                 "as u (n, uf);"
-                 "insert into marcas (marcascod, marcasdes) values (1, 'GERAL') on conflict do nothing;"
-                 "insert into depp (deppcod, deppdes) values (1, 'MERCEARIA') on conflict do nothing;"
-                 "insert into gt (gtcod, gtdes) values (1, 'TRIBUTADO')");
+        bench::EmpresasComLivros({{101, "FILIAL 1", 3550308}, {102, "FILIAL 2", 3550308}});
     }
     // `n` products stocked by the three companies, without rules.
     static void Produtos(int n)
