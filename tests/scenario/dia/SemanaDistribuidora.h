@@ -44,7 +44,7 @@ public:
     // The week's orders, goods entries and loads.
     int Documentos() const;
 
-private:
+protected:
     struct TItemCompra {
         int produto;
         int embalagem;  // the product's box of 12

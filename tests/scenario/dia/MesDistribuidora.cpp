@@ -1,0 +1,79 @@
+#include "MesDistribuidora.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <functional>
+
+namespace tavoren::cenario {
+
+TMesDistribuidora::TMesDistribuidora(const pg::ConnectionParams& banco, int volume)
+    : TSemanaDistribuidora(banco, volume)
+{
+    const QString raiz = qEnvironmentVariableIsSet("TAVOREN_ARTEFATOS")
+                             ? qEnvironmentVariable("TAVOREN_ARTEFATOS")
+                             : QDir::current().absoluteFilePath(QStringLiteral("artefatos-mes"));
+    m_pastaArtefatos =
+        QDir(raiz).absoluteFilePath(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
+    QDir().mkpath(m_pastaArtefatos);
+}
+
+TMesDistribuidora::~TMesDistribuidora() = default;
+
+QString TMesDistribuidora::Artefato(const QString& nome, const QString& mostra)
+{
+    m_artefatos << QStringLiteral("%1: %2").arg(nome, mostra);
+    return QDir(m_pastaArtefatos).absoluteFilePath(nome);
+}
+
+void TMesDistribuidora::ExecutarMes()
+{
+    const auto semana = [this](const QString& nome, const std::function<void()>& f) {
+        QElapsedTimer t;
+        t.start();
+        try {
+            f();
+        } catch (const std::exception& e) {
+            falha(QStringLiteral("%1: %2").arg(nome, QString::fromUtf8(e.what())));
+        }
+        m_semanasMs.insert(nome, t.elapsed());
+        ConciliarMes(nome);
+    };
+    semana(QStringLiteral("semana 1"), [this] { ExecutarSemana(); });
+    semana(QStringLiteral("semana 2"), [this] { SemanaAtendimento(); });
+    semana(QStringLiteral("semana 3"), [this] { SemanaImpressao(); });
+    semana(QStringLiteral("fim do mês"), [this] { FimDoMes(); });
+}
+
+void TMesDistribuidora::ConciliarMes(const QString& quando)
+{
+    ConciliarSemana(quando);
+    conciliarAtendimento();
+    conciliarImpressao();
+    conciliarFechamento();
+}
+
+int TMesDistribuidora::DocumentosMes() const
+{
+    return Documentos() + valor(QStringLiteral("select count(*) from nf join opnf on opnfcod = nfopnfcod where "
+                                               "opnfnat <> 'E'"))
+                              .toInt();
+}
+
+QString TMesDistribuidora::Relatorio() const
+{
+    QStringList r;
+    r << TSemanaDistribuidora::Relatorio();
+    r << relatorioAtendimento() << relatorioImpressao() << relatorioFechamento();
+    QStringList tempos;
+    for (const char* s : {"semana 1", "semana 2", "semana 3", "fim do mês"})
+        tempos << QStringLiteral("%1 %2 s").arg(QString::fromUtf8(s)).arg(m_semanasMs.value(QString::fromUtf8(s)) / 1000.0, 0, 'f', 1);
+    r << QStringLiteral("Mês: ") + tempos.join(QStringLiteral(", "));
+    if (!m_artefatos.isEmpty())
+        r << QStringLiteral("Artefatos em %1:").arg(m_pastaArtefatos) << m_artefatos;
+    return r.join(u'\n');
+}
+
+} // namespace tavoren::cenario

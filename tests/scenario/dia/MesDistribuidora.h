@@ -1,0 +1,59 @@
+#pragma once
+// A month at the distributor, over the week on the main road (its first week): the second week at the service desk
+// (a client served and its order invoiced, service orders with their NF-e and a cancellation, a basket proposal, a
+// new NCM's tax group), the third week's prints (the loads' maps through the print manager, the invoices on their
+// pre-printed form, a counter invoice's draft), and the month's end (the payables in the open through the report
+// runner, the Sintegra file and the electronic fiscal book); each evening's books over the whole month.
+// Each part lives in a file of its own: MesAtendimento.cpp, MesImpressao.cpp, MesFechamento.cpp.
+// See docs/scenario.md.
+
+#include "SemanaDistribuidora.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class QTemporaryDir;
+
+namespace tavoren::cenario {
+
+class TMesDistribuidora : public TSemanaDistribuidora {
+public:
+    // `volume` as the week's; the later weeks scale their documents by it too.
+    TMesDistribuidora(const pg::ConnectionParams& banco, int volume = 1);
+    ~TMesDistribuidora() override;
+
+    // The month in order, each evening's checks after its day.
+    void ExecutarMes();
+    void SemanaAtendimento();
+    void SemanaImpressao();
+    void FimDoMes();
+    // The week's books, now over the month, and what each later week adds to them.
+    void ConciliarMes(const QString& quando);
+    QString Relatorio() const override;
+    // The month's orders, goods entries, loads, service orders and invoices.
+    int DocumentosMes() const;
+    // What a user would look at, kept for the run: a folder per run (TAVOREN_ARTEFATOS, or the working folder's
+    // "artefatos-mes/<when>"), each file named in the report with what it shows.
+    QString Artefato(const QString& nome, const QString& mostra);
+    QString PastaArtefatos() const { return m_pastaArtefatos; }
+
+protected:
+    // ---- The second week, at the service desk (MesAtendimento.cpp).
+    void conciliarAtendimento();
+    QStringList relatorioAtendimento() const;
+
+    // ---- The third week, the prints (MesImpressao.cpp).
+    void conciliarImpressao();
+    QStringList relatorioImpressao() const;
+
+    // ---- The month's end (MesFechamento.cpp).
+    void conciliarFechamento();
+    QStringList relatorioFechamento() const;
+
+    QString m_pastaArtefatos;
+    QStringList m_artefatos; // "file: what it shows"
+    QHash<QString, qint64> m_semanasMs;
+};
+
+} // namespace tavoren::cenario
