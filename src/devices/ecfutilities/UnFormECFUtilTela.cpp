@@ -35,7 +35,7 @@ const TDeclaracaoTela& DeclaracaoFormECFUtil()
         Fim(),
         Linha(),
         Grupo("GroupBoxConfig", "Configurações da Impressora").Colunas(8),
-          Edit("EditPorta", "Porta").Em(&F::EditPorta),
+          Edit("EditPorta", "Porta").Minusculas().Em(&F::EditPorta),
           Combo("cbTipo", "", "Tipo").Itens({QStringLiteral("Daruma"), QStringLiteral("Bematech")}).Em(&F::cbTipo),
           Edit("EditBaud", "Velocidade").Em(&F::EditBaud),
           Espaco(),

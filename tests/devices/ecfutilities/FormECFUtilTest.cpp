@@ -110,6 +110,24 @@ TEST_F(FormECFUtilTest, CouponsArePrintedOnceForTheWaitingInvoicesOfARegisteredP
     EXPECT_EQ(f->QueryNF.RecordCount(), 0);
 }
 
+// The port typed on the screen as the workstation names it, a device path in lower case, keeps its case and reaches
+// the printer: the X reading and, confirmed, the Z reading are sent to it.
+TEST_F(FormECFUtilTest, ThePortTypedOnTheScreenKeepsItsCaseAndTheReadingsReachThePrinter)
+{
+    GravarValorRegistro(QStringLiteral("ecf_porta"), QString());
+    TFormECFUtil* f = utilitario();
+    ASSERT_NE(f, nullptr);
+    MostrarAtiva(f);
+    Redigitar(f->EditPorta, impressora.Porta());
+    EXPECT_EQ(f->EditPorta->text(), impressora.Porta());
+    f->bbLeituraXClick();
+    respostas.Responder(mrYes);
+    f->bbReducaoZClick();
+    EXPECT_EQ(comandos(QStringLiteral("LX")).size(), 1);
+    EXPECT_EQ(comandos(QStringLiteral("RZ")).size(), 1);
+    EXPECT_EQ(impressora.Estado().CRZ, 1);
+}
+
 TEST_F(FormECFUtilTest, TheLastCouponIsCancelledWithItsInvoiceWithinTwentyFourWholeHours)
 {
     registrarImpressora();
