@@ -353,6 +353,36 @@ TEST(VUVuECFDaruma, ReducaoZComCupomAbertoCancelaERepete)
     EXPECT_EQ(k.impressora.Estado().CRZ, 1);
 }
 
+// The last Z's record read back from register 140 after a day of one coupon: the day's gross sales and the grand
+// total are the coupon's, the counters the closing's; a second day's Z counts from the grand total the first left.
+TEST(VUVuECFDaruma, DadosDaUltimaReducaoZLidosDoRegistrador140)
+{
+    Bancada k;
+    k.ativar();
+    const auto dia = [&k](double Preco) {
+        k.ecf.AbreCupom();
+        k.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("18"), 2, Preco);
+        k.ecf.SubtotalizaCupom();
+        k.ecf.EfetuaPagamento(QStringLiteral("01"), 2 * Preco);
+        k.ecf.FechaCupom(QStringLiteral("Volte sempre"));
+        k.ecf.ReducaoZ(QDateTime());
+        const TEstadoImpressoraSimulada e = k.impressora.Estado();
+        QStringList campos;
+        for (const QString& l : k.ecf.DadosUltimaReducaoZ().split(QStringLiteral("\r\n")))
+            if (l.startsWith(QStringLiteral("VendaBruta ")) || l.startsWith(QStringLiteral("GrandeTotal ")) ||
+                l.startsWith(QStringLiteral("NumCRZ ")) || l.startsWith(QStringLiteral("NumCOO ")))
+                campos << l;
+        return campos.join(u'|') + QStringLiteral(" (COO %1)").arg(e.COO);
+    };
+    const int coo = k.impressora.Estado().COO;
+    EXPECT_EQ(dia(10.5), QStringLiteral("NumCOO = %1|NumCRZ = 000001|VendaBruta = 21,00|GrandeTotal = 21,00 (COO %2)")
+                             .arg(coo + 2, 6, 10, QLatin1Char('0'))
+                             .arg(coo + 2));
+    EXPECT_EQ(dia(2.25), QStringLiteral("NumCOO = %1|NumCRZ = 000002|VendaBruta = 4,50|GrandeTotal = 25,50 (COO %2)")
+                             .arg(coo + 4, 6, 10, QLatin1Char('0'))
+                             .arg(coo + 4));
+}
+
 TEST(VUVuECFDaruma, RelatorioDeMilCaracteresEmPedacosDeColunas)
 {
     Bancada k;

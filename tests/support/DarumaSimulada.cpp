@@ -134,11 +134,37 @@ void TProtocoloDarumaSimulado::reducaoZ(TEstadoImpressoraSimulada& e)
 {
     ++e.CRZ;
     ++e.COO;
+    // What register 140 gives back of this closing: the day's totals, the grand total at its end and at its start,
+    // the counters.
     e.TotaisUltimaZ = e.Totais;
+    e.TotaisUltimaZ[QStringLiteral("GT")] = e.GrandeTotal;
+    e.TotaisUltimaZ[QStringLiteral("GTINICIAL")] = e.GrandeTotal - e.VendaBruta;
+    e.ContadoresUltimaZ = {{QStringLiteral("CRO"), e.CRO}, {QStringLiteral("CRZ"), e.CRZ},
+                           {QStringLiteral("COO"), e.COO}, {QStringLiteral("CCF"), e.CCF}};
     e.Totais.clear();
     e.VendaBruta = 0;
     e.DataUltimaZ = e.Agora();
     e.Estado = 'L';
+}
+
+// Register 140: the last closing, in the detail-memory printers' layout (positions from 1); zeros before the first.
+QByteArray TProtocoloDarumaSimulado::ultimaReducao(TEstadoImpressoraSimulada& e)
+{
+    QByteArray t(1164, '0');
+    if (!e.DataUltimaZ.isValid())
+        return t;
+    const auto por = [&t](int de, const QByteArray& v) { t.replace(de - 1, v.size(), v); };
+    por(1, e.DataUltimaZ.date().toString(QStringLiteral("ddMMyyyy")).toLatin1());
+    por(9, n(cent(e.TotaisUltimaZ[QStringLiteral("GT")]), 18));
+    por(27, n(cent(e.TotaisUltimaZ[QStringLiteral("GTINICIAL")]), 18));
+    const QList<Aliquota> als = aliquotas(e);
+    for (int i = 0; i < 16 && i < als.size(); ++i)
+        por(129 + 14 * i, n(cent(e.TotaisUltimaZ[als[i].indice]), 14));
+    por(923, n(e.ContadoresUltimaZ[QStringLiteral("CRO")], 4));
+    por(927, n(e.ContadoresUltimaZ[QStringLiteral("CRZ")], 4));
+    por(935, n(e.ContadoresUltimaZ[QStringLiteral("COO")], 6));
+    por(947, n(e.ContadoresUltimaZ[QStringLiteral("CCF")], 6));
+    return t;
 }
 
 QByteArray TProtocoloDarumaSimulado::registrador(int r, TEstadoImpressoraSimulada& e)
@@ -200,7 +226,7 @@ QByteArray TProtocoloDarumaSimulado::registrador(int r, TEstadoImpressoraSimulad
     case 129: return "001";
     case 131: case 132: return "TAVOREN";
     case 139: return Decimais;
-    case 140: return QByteArray(1164, '0');
+    case 140: return ultimaReducao(e);
     case 154: return (e.DataUltimaZ.isValid() ? e.DataUltimaZ : e.Agora()).toString(QStringLiteral("ddMMyyyyhhmmss")).toLatin1();
     default: return QByteArray(8, '0');
     }

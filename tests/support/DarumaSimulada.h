@@ -36,6 +36,7 @@ public:
 private:
     QByteArray mfd(const QByteArray& c, TEstadoImpressoraSimulada& e);
     QByteArray registrador(int r, TEstadoImpressoraSimulada& e);
+    QByteArray ultimaReducao(TEstadoImpressoraSimulada& e);
     QByteArray antiga(const QByteArray& c, TEstadoImpressoraSimulada& e);
     QByteArray fs2000(const QByteArray& c, TEstadoImpressoraSimulada& e);
     void vender(TEstadoImpressoraSimulada& e, const QString& aliquota, double qtd, double preco);
