@@ -909,6 +909,8 @@ void TSemanaDistribuidora::DiaDeVendas(int dia)
     prepararImpressoras();
     balcaoCupom(*m_impressora, QStringLiteral("1"));
     balcaoCupom(*m_impressoraDaruma, QStringLiteral("0"));
+    if (dia == 2)
+        vendaCupomECF();
     Faturamento();
     cargasDoDia(dia);
     if (dia == 1)
@@ -932,6 +934,7 @@ void TSemanaDistribuidora::DiaDeVendas(int dia)
         contarPrateleira();
         complementarICMS();
     }
+    leiturasDoDia(dia);
 }
 
 // The day's last sales invoice without an answered NF-e corrected on "Manutenção de Notas de Saída": found by
@@ -2282,7 +2285,7 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
                  valor(QStringLiteral("select coalesce(sum(faltam), 0) from (select count(*) filter (where nfecfcupom is "
                                       "null) + coalesce(max(nfecfcupom::int) - min(nfecfcupom::int) + 1 - "
                                       "count(nfecfcupom), 0) as faltam from nfecf group by nfecfnumserie) s")),
-                 QString::number(vinculadosEntreCupons()));
+                 QString::number(vinculadosEntreCupons() + leiturasEntreCupons()));
         conferir(QStringLiteral("impressoras com cupons"),
                  valor(QStringLiteral("select count(distinct nfecfnumserie) from nfecf where nfecfcupom is not null")),
                  QStringLiteral("2"));
@@ -2457,6 +2460,7 @@ QString TSemanaDistribuidora::Relatorio() const
                      .arg(impressora->Estado().NumSerie)
                      .arg(QString::number(impressora->Estado().GrandeTotal, 'f', 2).replace(u'.', u','));
     r << relatorioCartoes();
+    r << relatorioCupons();
     r << QStringLiteral("CT-e: %1 (fretes das primeiras cargas, total %2), assinados, válidos e %4 autorizados pela "
                         "autoridade, %5 cancelado pelo evento; %3 eventos de cancelamento de NF-e registrados, "
                         "válidos e verificados")

@@ -16,6 +16,7 @@ class TImpressoraSimulada;
 namespace tavoren {
 class TFormNF;
 class TFormCaixaBalcaoRecebTEF;
+class TFormECFUtil;
 }
 namespace tavoren::test {
 class AutoridadeFiscalTeste;
@@ -228,6 +229,21 @@ protected:
     qint64 m_totalCartoes = 0; // their total, in cents
     int m_cargaQueda = 0, m_transferenciaQueda = 0; // the load whose expedition was killed; the transfer saved after
     QString m_expedicaoQueda;                       // that load's status and history, as the kill left them
+    // ---- The week's coupons and readings (SemanaCupons.cpp).
+    // Wednesday: a coupon sale typed on the coupon sale screen and invoiced there, its coupon printed from the fiscal
+    // printer utilities on the first desk's printer (registered first on the printers' register), its installments
+    // received at the retail cash desk.
+    void vendaCupomECF();
+    // Each selling day's end: an X reading on each desk's printer from the utilities screen; on Thursday a Z reading
+    // after it, its record and the printer's counters checked against the coupons each printer closed.
+    void leiturasDoDia(int dia);
+    void reducaoZ(TFormECFUtil& Utilitario, test::TImpressoraSimulada& Impressora);
+    int leiturasEntreCupons() const; // the readings that a later coupon numbers past
+    QStringList relatorioCupons() const;
+    QList<QPair<QString, int>> m_leituras; // each X reading's printer serial and number
+    int m_notaCupomECF = 0;                // the coupon sale's invoice
+    QString m_vendaCupomECF;               // its order, invoice, coupon and receipt
+    QStringList m_reducoesZ;               // each printer's Z: serial, CRZ, COO, coupons and total
 };
 
 } // namespace tavoren::cenario

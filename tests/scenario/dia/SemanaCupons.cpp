@@ -1,0 +1,305 @@
+// The week's coupons and readings: a coupon sale typed on the coupon sale screen, its coupon printed from the fiscal
+// printer utilities and its installments received at the retail cash desk; each selling day's X readings and
+// Thursday's Z readings on both desks' printers, checked against the coupons each printer closed.
+#include "SemanaDistribuidora.h"
+
+#include "OperadorDia.h"
+#include "TelasDia.h"
+#include "countercash/retail/UnFrmCxVarejo.h"
+#include "devices/RelogioDispositivo.h"
+#include "devices/VUVuDevice.h"
+#include "devices/ecfutilities/UnFormECFUtil.h"
+#include "devices/ecfutilities/UnFormMaqECF.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/ValoresRegistro.h"
+#include "retail/UnFormECF.h"
+#include "tests/support/ImpressoraSimulada.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace tavoren::cenario {
+
+namespace {
+
+void EntrarComoPessoa(const QByteArray& login, int funcionario, qint64 sessao)
+{
+    Sessao().Login = QString::fromLatin1(login);
+    Sessao().Usuario = funcionario;
+    Sessao().Numero = sessao;
+}
+
+// The workstation of a desk's printer while its screens talk to it: the devices' clock as fast as the simulated
+// printers', no real serial port listed; the screen's port settings cleared afterwards.
+class TEstacaoImpressora {
+public:
+    TEstacaoImpressora()
+        : m_anterior(InstalarRelogioDispositivo(&m_relogio))
+    {
+        TVUVuDevice::DefinirListaPortasSeriais([] { return QStringList(); });
+    }
+    ~TEstacaoImpressora()
+    {
+        for (const char* v : {"ecf_porta", "ecf_tipo", "ecf_velocidade"})
+            GravarValorRegistro(QLatin1String(v), QString());
+        TVUVuDevice::DefinirListaPortasSeriais({});
+        InstalarRelogioDispositivo(m_anterior);
+    }
+    TEstacaoImpressora(const TEstacaoImpressora&) = delete;
+    TEstacaoImpressora& operator=(const TEstacaoImpressora&) = delete;
+
+private:
+    const TRelogioAcelerado m_relogio{10};
+    const IRelogioDispositivo* m_anterior;
+};
+
+// The utilities screen set to a desk's printer: its port, its type (0 Daruma, 1 Bematech) and speed typed.
+std::unique_ptr<TFormECFUtil> Utilitario(test::TImpressoraSimulada& Impressora, int Tipo)
+{
+    auto u = Tela<TFormECFUtil>("formecfutil");
+    Digitar(u.get(), "EditPorta", Impressora.Porta());
+    Escolher(u.get(), "cbTipo", Tipo);
+    Digitar(u.get(), "EditBaud", QStringLiteral("9600"));
+    u->VUVuECF1.SetTimeOut(3);
+    return u;
+}
+
+// A value of the Z reading's record ("Chave = valor" lines).
+QString CampoReducao(const QString& Dados, const QString& Chave)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^%1 = (.*)$").arg(Chave), QRegularExpression::MultilineOption)
+            .match(QString(Dados).remove(u'\r'));
+    return m.hasMatch() ? m.captured(1).trimmed() : QStringLiteral("(sem %1)").arg(Chave);
+}
+
+QString Reais(double v)
+{
+    return Decimal(std::round(v * 100) / 100);
+}
+
+} // namespace
+
+void TSemanaDistribuidora::vendaCupomECF()
+{
+    if (!m_impressora)
+        return;
+    // The coupon sale's right for its cashier (the users screen marks only the menu panel's routines).
+    const TEstacaoDia caixaVenda = operadora(0);
+    TQuery{QStringLiteral("insert into priv values ('%1', 'formecf', 'S', 'S', 'S')")
+               .arg(QString::fromLatin1(caixaVenda.login))}
+        .ExecSQL();
+    EntrarComoPessoa(caixaVenda.login, caixaVenda.funcionario, caixaVenda.sessao);
+    TOperadorDia operador;
+    // The sale to an individual on the coupon operation, in cash at sight, two products typed by code.
+    QPointer<TFormECF> v = Abrir<TFormECF>("formecf");
+    Clicar(v, "tbNovo");
+    // Each field typed and left for the next, as the cashier does: the client brings its rep and book.
+    Digitar(v, "DBEdit4", QString::number(cliente(7)));
+    Componente(v, "DBEdit8")->setFocus();
+    Digitar(v, "DBEdit8", QStringLiteral("214"));
+    Componente(v, "DBEdit6")->setFocus();
+    Digitar(v, "DBEdit6", QString::number(cobranca(1)));
+    Componente(v, "DBEdit7")->setFocus();
+    Digitar(v, "DBEdit7", QString::number(plano(1)));
+    Componente(v, "EditProCod")->setFocus();
+    for (const auto& [p, quantidade] : {std::pair{produto(15), 3}, std::pair{produto(26), 1}}) {
+        test::Achar(v, "EditProCod")->setText(QString::number(p));
+        v->EditProCodExit();
+        test::Achar(v, "EditQtde")->setText(QString::number(quantidade));
+        v->InserirItem();
+    }
+    // Saved, the sale is finalised and invoiced at once and the screen emptied: its invoice is the new one.
+    const int ultima = valor(QStringLiteral("select coalesce(max(nfcod), 0) from nf")).toInt();
+    Clicar(v, "tbGravar");
+    delete v.data();
+    const QVariantList nova =
+        AbrirConsultaValor(QStringLiteral("select nfcod, nfpvcod from nf where nfcod > :0 and nfserie = 'ECF' and nfsta "
+                                          "<> 'EX' order by nfcod desc limit 1"),
+                           ultima)
+            .toList();
+    const int nota = nova.value(0).toInt(), pedido = nova.value(1).toInt();
+    if (nota <= 0) {
+        falha(QStringLiteral("venda no ECF: nenhuma nota do cupom (%1)").arg(operador.mensagens.join(QStringLiteral(" / "))));
+        return;
+    }
+    m_notaCupomECF = nota;
+    const QString numero = valor(QStringLiteral("select nfnum from nf where nfcod = :0"), nota);
+
+    // At the office: the first desk's printer registered for the company, then the sale's coupon printed on it from
+    // the utilities screen, the invoice found by its number.
+    EntrarComoPessoa("tavoren", 2, 0);
+    const test::TEstadoImpressoraSimulada antes = m_impressora->Estado();
+    {
+        auto f = Tela<TFormMaqECF>("formmaqecf");
+        Clicar(f.get(), "tbNovo");
+        Digitar(f.get(), "DBEdit2", antes.NumSerie);
+        Digitar(f.get(), "DBEdit1", QStringLiteral("MP-4000 TH FI"));
+        Digitar(f.get(), "DBEdit3", QString::number(caixa()));
+        Digitar(f.get(), "DBEdit25", QStringLiteral("1"));
+        Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("impressora ECF"));
+    }
+    {
+        const TEstacaoImpressora estacao;
+        auto u = Utilitario(*m_impressora, 1);
+        Digitar(u.get(), "Editnfnum", numero);
+        Clicar(u.get(), "bbSelecionar");
+        if (u->QueryNF.RecordCount() != 1 || u->QueryNF[u"nfcod"].AsInteger() != nota)
+            falha(QStringLiteral("venda no ECF: a nota %1 não listada sozinha no utilitário (%2 notas)")
+                      .arg(numero)
+                      .arg(u->QueryNF.RecordCount()));
+        Clicar(u.get(), "bbImprimir");
+    }
+    const test::TEstadoImpressoraSimulada depois = m_impressora->Estado();
+    const QStringList cupom = valor(QStringLiteral("select coalesce(nfecfcupom, '') || '/' || coalesce(nfecfnumserie, "
+                                                   "'') from nfecf where nfecfnfcod = :0"),
+                                    nota)
+                                  .split(u'/');
+    conferir(QStringLiteral("venda no ECF: cupom impresso no utilitário (cupom, série, fechados, total)"),
+             QStringLiteral("%1 %2 %3 %4")
+                 .arg(cupom.value(0).toInt())
+                 .arg(cupom.value(1))
+                 .arg(depois.CuponsFechados - antes.CuponsFechados)
+                 .arg(Reais(depois.GrandeTotal - antes.GrandeTotal)),
+             QStringLiteral("%1 %2 1 %3")
+                 .arg(depois.COO)
+                 .arg(antes.NumSerie, Decimal(AbrirConsultaValor(QStringLiteral("select nfvl from nf where nfcod = :0"), nota).toDouble())));
+
+    // The retail cash desk: the sale's invoice marked, the titles it proposes (cash, the installments' type) received.
+    {
+        auto c = Tela<TFrmCxVarejo>("frmcxvarejo");
+        Clicar(c.get(), "tbSelecionar");
+        bool achada = false;
+        for (c->QCliNota.First(); !c->QCliNota.Eof() && !achada; c->QCliNota.Next())
+            if (c->QCliNota[u"nfnum"].AsString() == numero && c->QCliNota[u"nfserie"].AsString().trimmed() == u"ECF") {
+                c->DBGridCliDblClick();
+                achada = true;
+            }
+        if (!achada) {
+            falha(QStringLiteral("venda no ECF: nota %1 fora do caixa varejo").arg(numero));
+        } else {
+            operador.mensagens.clear();
+            Clicar(c.get(), "tbReceber");
+            Clicar(c.get(), "tbGravar");
+            if (c->Recebendo())
+                falha(QStringLiteral("venda no ECF: caixa varejo não recebeu: ") +
+                      operador.mensagens.join(QStringLiteral(" / ")));
+        }
+    }
+    const QString parcelas = valor(QStringLiteral("select count(*) filter (where cprpgsta = 'E') || '/' || count(*) from "
+                                                  "cprpg join cpr on cprempparcod = cprpgcprempparcod and cprcod = "
+                                                  "cprpgcprcod where cprnfcod = :0"),
+                                   nota);
+    if (parcelas.section(u'/', 1).toInt() == 0)
+        falha(QStringLiteral("venda no ECF: nota %1 sem parcelas").arg(numero));
+    conferir(QStringLiteral("venda no ECF: parcelas recebidas no caixa varejo (recebidas/todas)"), parcelas,
+             parcelas.section(u'/', 1) + u'/' + parcelas.section(u'/', 1));
+    m_cupons << nota;
+    m_vendaCupomECF =
+        QStringLiteral("pedido %1, nota %2-ECF de %3, cupom %4, %5 parcela(s) recebida(s) no caixa varejo")
+            .arg(pedido)
+            .arg(numero, Decimal(AbrirConsultaValor(QStringLiteral("select nfvl from nf where nfcod = :0"), nota).toDouble()),
+                 cupom.join(QStringLiteral(" do ECF ")), parcelas.section(u'/', 0, 0));
+}
+
+void TSemanaDistribuidora::leiturasDoDia(int dia)
+{
+    if (!m_impressora)
+        return;
+    static const char* const dias[] = {"", "terça", "quarta", "quinta"};
+    EntrarComoPessoa("tavoren", 2, 0);
+    TOperadorDia operador;
+    const TEstacaoImpressora estacao;
+    for (const auto& [impressora, tipo] : {std::pair{m_impressora.get(), 1}, std::pair{m_impressoraDaruma.get(), 0}}) {
+        const test::TEstadoImpressoraSimulada antes = impressora->Estado();
+        auto u = Utilitario(*impressora, tipo);
+        operador.mensagens.clear();
+        Clicar(u.get(), "bbLeituraX");
+        const test::TEstadoImpressoraSimulada x = impressora->Estado();
+        // The reading takes the printer's next number and changes none of its books.
+        conferir(QStringLiteral("leitura X do ECF %1 (%2)").arg(x.NumSerie, QString::fromUtf8(dias[qBound(0, dia, 3)])),
+                 QStringLiteral("%1 %2 %3 %4").arg(x.COO - antes.COO).arg(x.CuponsFechados).arg(Reais(x.GrandeTotal))
+                     .arg(operador.mensagens.join(QStringLiteral(" / "))),
+                 QStringLiteral("1 %1 %2 ").arg(antes.CuponsFechados).arg(Reais(antes.GrandeTotal)));
+        m_leituras << qMakePair(x.NumSerie, x.COO);
+        if (dia == 3)
+            reducaoZ(*u, *impressora);
+    }
+}
+
+void TSemanaDistribuidora::reducaoZ(TFormECFUtil& Utilitario, test::TImpressoraSimulada& Impressora)
+{
+    const test::TEstadoImpressoraSimulada antes = Impressora.Estado();
+    Clicar(&Utilitario, "bbReducaoZ");
+    const test::TEstadoImpressoraSimulada depois = Impressora.Estado();
+    const QString serie = depois.NumSerie;
+    // The coupons of this printer in the books: all of the week (one fiscal day, the printer's first).
+    const QVariantList livros =
+        AbrirConsultaValor(QStringLiteral("select count(*), coalesce(sum(nfvl), 0) from nf join nfecf on nfecfnfcod = "
+                                          "nfcod where nfserie = 'ECF' and nfsta <> 'EX' and nfecfcupom is not null and "
+                                          "nfecfnumserie = :0"),
+                           serie)
+            .toList();
+    const QString cupons = livros.value(0).toString(), total = Decimal(livros.value(1).toDouble());
+    // The Z's record as the printer gives it back: the day's gross sales are the coupons it closed, its grand total
+    // theirs, its counters the Z's.
+    TVUVuECF& ecf = Utilitario.VUVuECF1;
+    const QString dados = ecf.DadosUltimaReducaoZ();
+    conferir(QStringLiteral("redução Z do ECF %1: venda bruta, grande total, CRZ, COO").arg(serie),
+             QStringLiteral("%1 %2 %3 %4")
+                 .arg(CampoReducao(dados, QStringLiteral("VendaBruta")), CampoReducao(dados, QStringLiteral("GrandeTotal")))
+                 .arg(CampoReducao(dados, QStringLiteral("NumCRZ")).toInt())
+                 .arg(CampoReducao(dados, QStringLiteral("NumCOO")).toInt()),
+             QStringLiteral("%1 %1 %2 %3").arg(total).arg(antes.CRZ + 1).arg(antes.COO + 1));
+    conferir(QStringLiteral("redução Z do ECF %1: cupons fechados e grande total do ECF").arg(serie),
+             QStringLiteral("%1/%2").arg(depois.CuponsFechados).arg(Reais(depois.GrandeTotal)),
+             QStringLiteral("%1/%2").arg(cupons, total));
+    // After it, read through the driver: one more reduction, the grand total kept, the day's sales back to zero, the
+    // printer's number one past the last document; the Bematech blocked for the rest of the day.
+    const bool bematech = Utilitario.cbTipo->currentIndex() == 1;
+    conferir(QStringLiteral("redução Z do ECF %1: contadores depois (CRZ, COO, grande total, venda bruta, estado)").arg(serie),
+             QStringLiteral("%1 %2 %3 %4 %5")
+                 .arg(ecf.NumCRZ().toInt())
+                 .arg(ecf.NumCupom().toInt())
+                 .arg(Reais(ecf.GrandeTotal()), Reais(ecf.VendaBruta()))
+                 .arg(ecf.Estado() == estBloqueada ? QStringLiteral("bloqueada") : QStringLiteral("livre")),
+             QStringLiteral("%1 %2 %3 %4 %5")
+                 .arg(depois.CRZ)
+                 .arg(depois.COO)
+                 .arg(total, Reais(0))
+                 .arg(bematech ? QStringLiteral("bloqueada") : QStringLiteral("livre")));
+    conferir(QStringLiteral("redução Z do ECF %1: totais do dia zerados no ECF").arg(serie),
+             QString::number(depois.Totais.size()), QStringLiteral("0"));
+    m_reducoesZ << QStringLiteral("ECF %1 CRZ %2 COO %3, %4 cupons, venda bruta %5")
+                       .arg(serie)
+                       .arg(depois.CRZ)
+                       .arg(depois.COO)
+                       .arg(cupons, CampoReducao(dados, QStringLiteral("VendaBruta")));
+}
+
+int TSemanaDistribuidora::leiturasEntreCupons() const
+{
+    // A reading takes the printer's next number: a gap in the coupons' numbers once another coupon follows it.
+    int n = 0;
+    for (const auto& [serie, coo] : m_leituras)
+        n += valor(QStringLiteral("select coalesce(max(nfecfcupom::int), 0) from nfecf where nfecfnumserie = :0"), serie)
+                 .toInt() > coo;
+    return n;
+}
+
+QStringList TSemanaDistribuidora::relatorioCupons() const
+{
+    QStringList r;
+    if (m_notaCupomECF)
+        r << QStringLiteral("Venda no ECF (quarta): ") + m_vendaCupomECF;
+    if (!m_leituras.isEmpty())
+        r << QStringLiteral("Leituras X: %1 no utilitário ECF (uma por impressora ao fim de cada dia de vendas)")
+                 .arg(m_leituras.size());
+    if (!m_reducoesZ.isEmpty())
+        r << QStringLiteral("Redução Z (quinta): ") + m_reducoesZ.join(QStringLiteral("; "));
+    return r;
+}
+
+} // namespace tavoren::cenario
