@@ -16,6 +16,7 @@
 #include "retail/UnFormECF.h"
 #include "tests/support/ImpressoraSimulada.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -75,6 +76,21 @@ QString CampoReducao(const QString& Dados, const QString& Chave)
     return m.hasMatch() ? m.captured(1).trimmed() : QStringLiteral("(sem %1)").arg(Chave);
 }
 
+// Adds the time of a step to a total, however it ends.
+class TCronometro {
+public:
+    explicit TCronometro(qint64& Total)
+        : m_total(Total)
+    {
+        m_tempo.start();
+    }
+    ~TCronometro() { m_total += m_tempo.elapsed(); }
+
+private:
+    qint64& m_total;
+    QElapsedTimer m_tempo;
+};
+
 QString Reais(double v)
 {
     return Decimal(std::round(v * 100) / 100);
@@ -86,6 +102,7 @@ void TSemanaDistribuidora::vendaCupomECF()
 {
     if (!m_impressora)
         return;
+    const TCronometro cronometro(m_cuponsMs);
     // The coupon sale's right for its cashier (the users screen marks only the menu panel's routines).
     const TEstacaoDia caixaVenda = operadora(0);
     TQuery{QStringLiteral("insert into priv values ('%1', 'formecf', 'S', 'S', 'S')")
@@ -208,6 +225,7 @@ void TSemanaDistribuidora::leiturasDoDia(int dia)
 {
     if (!m_impressora)
         return;
+    const TCronometro cronometro(m_cuponsMs);
     static const char* const dias[] = {"", "terça", "quarta", "quinta"};
     EntrarComoPessoa("tavoren", 2, 0);
     TOperadorDia operador;
@@ -299,6 +317,8 @@ QStringList TSemanaDistribuidora::relatorioCupons() const
                  .arg(m_leituras.size());
     if (!m_reducoesZ.isEmpty())
         r << QStringLiteral("Redução Z (quinta): ") + m_reducoesZ.join(QStringLiteral("; "));
+    if (m_cuponsMs)
+        r << QStringLiteral("Tempo da venda no ECF e das leituras: %1 s").arg(m_cuponsMs / 1000.0, 0, 'f', 1);
     return r;
 }
 

@@ -244,6 +244,7 @@ protected:
     int m_notaCupomECF = 0;                // the coupon sale's invoice
     QString m_vendaCupomECF;               // its order, invoice, coupon and receipt
     QStringList m_reducoesZ;               // each printer's Z: serial, CRZ, COO, coupons and total
+    qint64 m_cuponsMs = 0;                 // the time these steps took
 };
 
 } // namespace tavoren::cenario
