@@ -297,11 +297,11 @@ void TSemanaDistribuidora::reducaoZ(TFormECFUtil& Utilitario, test::TImpressoraS
                        .arg(cupons, CampoReducao(dados, QStringLiteral("VendaBruta")));
 }
 
-int TSemanaDistribuidora::leiturasEntreCupons() const
+int TSemanaDistribuidora::numerosEntreCupons(const QList<QPair<QString, int>>& Documentos) const
 {
-    // A reading takes the printer's next number: a gap in the coupons' numbers once another coupon follows it.
+    // A document takes the printer's next number: a gap in the coupons' numbers once another coupon follows it.
     int n = 0;
-    for (const auto& [serie, coo] : m_leituras)
+    for (const auto& [serie, coo] : Documentos)
         n += valor(QStringLiteral("select coalesce(max(nfecfcupom::int), 0) from nfecf where nfecfnumserie = :0"), serie)
                  .toInt() > coo;
     return n;

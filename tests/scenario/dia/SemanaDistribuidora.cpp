@@ -2285,7 +2285,7 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
                  valor(QStringLiteral("select coalesce(sum(faltam), 0) from (select count(*) filter (where nfecfcupom is "
                                       "null) + coalesce(max(nfecfcupom::int) - min(nfecfcupom::int) + 1 - "
                                       "count(nfecfcupom), 0) as faltam from nfecf group by nfecfnumserie) s")),
-                 QString::number(vinculadosEntreCupons() + leiturasEntreCupons()));
+                 QString::number(vinculadosEntreCupons() + numerosEntreCupons(m_leituras)));
         conferir(QStringLiteral("impressoras com cupons"),
                  valor(QStringLiteral("select count(distinct nfecfnumserie) from nfecf where nfecfcupom is not null")),
                  QStringLiteral("2"));

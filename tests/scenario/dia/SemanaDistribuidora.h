@@ -238,7 +238,8 @@ protected:
     // after it, its record and the printer's counters checked against the coupons each printer closed.
     void leiturasDoDia(int dia);
     void reducaoZ(TFormECFUtil& Utilitario, test::TImpressoraSimulada& Impressora);
-    int leiturasEntreCupons() const; // the readings that a later coupon numbers past
+    // Of these documents (printer serial, number) that took a printer's number, those a later coupon numbers past.
+    int numerosEntreCupons(const QList<QPair<QString, int>>& Documentos) const;
     QStringList relatorioCupons() const;
     QList<QPair<QString, int>> m_leituras; // each X reading's printer serial and number
     int m_notaCupomECF = 0;                // the coupon sale's invoice

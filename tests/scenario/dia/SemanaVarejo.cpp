@@ -101,13 +101,8 @@ bool TSemanaDistribuidora::pagoComCartao(TFormCaixaBalcaoRecebTEF& r, test::TImp
 
 int TSemanaDistribuidora::vinculadosEntreCupons() const
 {
-    // A card's linked coupon takes the printer's next coupon number: a gap in the coupons' numbers, once another coupon
-    // follows it on that printer.
-    int n = 0;
-    for (const auto& [serie, coo] : m_vinculados)
-        n += valor(QStringLiteral("select coalesce(max(nfecfcupom::int), 0) from nfecf where nfecfnumserie = :0"), serie)
-                 .toInt() > coo;
-    return n;
+    // A card's linked coupon takes the printer's next coupon number.
+    return numerosEntreCupons(m_vinculados);
 }
 
 QString TSemanaDistribuidora::relatorioCartoes() const
