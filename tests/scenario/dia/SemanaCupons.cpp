@@ -139,11 +139,18 @@ void TSemanaDistribuidora::vendaCupomECF()
             .toList();
     const int nota = nova.value(0).toInt(), pedido = nova.value(1).toInt();
     if (nota <= 0) {
-        falha(QStringLiteral("venda no ECF: nenhuma nota do cupom (%1)").arg(operador.mensagens.join(QStringLiteral(" / "))));
+        falha(QStringLiteral("venda no ECF: nenhuma nota do cupom (%1)")
+                  .arg(operador.mensagens.join(QStringLiteral(" / "))));
         return;
     }
     m_notaCupomECF = nota;
     const QString numero = valor(QStringLiteral("select nfnum from nf where nfcod = :0"), nota);
+    const double total = AbrirConsultaValor(QStringLiteral("select nfvl from nf where nfcod = :0"), nota).toDouble();
+    conferir(QStringLiteral("venda no ECF: cliente, operação e situação do pedido"),
+             valor(QStringLiteral("select nfparcod || '/' || nfopnfcod || '/' || pvsta from nf join pv on pvcod = nfpvcod "
+                                  "and pvempparcod = nfempparcod where nfcod = :0"),
+                   nota),
+             QStringLiteral("%1/214/FT").arg(cliente(7)));
 
     // At the office: the first desk's printer registered for the company, then the sale's coupon printed on it from
     // the utilities screen, the invoice found by its number.
@@ -182,18 +189,20 @@ void TSemanaDistribuidora::vendaCupomECF()
                  .arg(Reais(depois.GrandeTotal - antes.GrandeTotal)),
              QStringLiteral("%1 %2 1 %3")
                  .arg(depois.COO)
-                 .arg(antes.NumSerie, Decimal(AbrirConsultaValor(QStringLiteral("select nfvl from nf where nfcod = :0"), nota).toDouble())));
+                 .arg(antes.NumSerie, Decimal(total)));
 
     // The retail cash desk: the sale's invoice marked, the titles it proposes (cash, the installments' type) received.
     {
         auto c = Tela<TFrmCxVarejo>("frmcxvarejo");
         Clicar(c.get(), "tbSelecionar");
-        bool achada = false;
-        for (c->QCliNota.First(); !c->QCliNota.Eof() && !achada; c->QCliNota.Next())
-            if (c->QCliNota[u"nfnum"].AsString() == numero && c->QCliNota[u"nfserie"].AsString().trimmed() == u"ECF") {
-                c->DBGridCliDblClick();
-                achada = true;
-            }
+        // The invoice by its number in series "ECF" (another series may have the same number).
+        c->QCliNota.First();
+        while (!c->QCliNota.Eof() && !(c->QCliNota[u"nfnum"].AsString() == numero &&
+                                       c->QCliNota[u"nfserie"].AsString().trimmed() == u"ECF"))
+            c->QCliNota.Next();
+        const bool achada = !c->QCliNota.Eof();
+        if (achada)
+            c->DBGridCliDblClick();
         if (!achada) {
             falha(QStringLiteral("venda no ECF: nota %1 fora do caixa varejo").arg(numero));
         } else {
@@ -217,7 +226,7 @@ void TSemanaDistribuidora::vendaCupomECF()
     m_vendaCupomECF =
         QStringLiteral("pedido %1, nota %2-ECF de %3, cupom %4, %5 parcela(s) recebida(s) no caixa varejo")
             .arg(pedido)
-            .arg(numero, Decimal(AbrirConsultaValor(QStringLiteral("select nfvl from nf where nfcod = :0"), nota).toDouble()),
+            .arg(numero, Decimal(total),
                  cupom.join(QStringLiteral(" do ECF ")), parcelas.section(u'/', 0, 0));
 }
 
@@ -267,7 +276,8 @@ void TSemanaDistribuidora::reducaoZ(TFormECFUtil& Utilitario, test::TImpressoraS
     const QString dados = ecf.DadosUltimaReducaoZ();
     conferir(QStringLiteral("redução Z do ECF %1: venda bruta, grande total, CRZ, COO").arg(serie),
              QStringLiteral("%1 %2 %3 %4")
-                 .arg(CampoReducao(dados, QStringLiteral("VendaBruta")), CampoReducao(dados, QStringLiteral("GrandeTotal")))
+                 .arg(CampoReducao(dados, QStringLiteral("VendaBruta")),
+                      CampoReducao(dados, QStringLiteral("GrandeTotal")))
                  .arg(CampoReducao(dados, QStringLiteral("NumCRZ")).toInt())
                  .arg(CampoReducao(dados, QStringLiteral("NumCOO")).toInt()),
              QStringLiteral("%1 %1 %2 %3").arg(total).arg(antes.CRZ + 1).arg(antes.COO + 1));
@@ -277,7 +287,8 @@ void TSemanaDistribuidora::reducaoZ(TFormECFUtil& Utilitario, test::TImpressoraS
     // After it, read through the driver: one more reduction, the grand total kept, the day's sales back to zero, the
     // printer's number one past the last document; the Bematech blocked for the rest of the day.
     const bool bematech = Utilitario.cbTipo->currentIndex() == 1;
-    conferir(QStringLiteral("redução Z do ECF %1: contadores depois (CRZ, COO, grande total, venda bruta, estado)").arg(serie),
+    conferir(QStringLiteral("redução Z do ECF %1: contadores depois (CRZ, COO, grande total, venda bruta, estado)")
+                 .arg(serie),
              QStringLiteral("%1 %2 %3 %4 %5")
                  .arg(ecf.NumCRZ().toInt())
                  .arg(ecf.NumCupom().toInt())
