@@ -1217,9 +1217,11 @@ void TDiaDistribuidora::conciliarDocumentos()
     conferir(QStringLiteral("notas sem itens"),
              valor(QStringLiteral("select count(*) from nf where not exists (select 1 from nfi where nfinfcod = nfcod)")),
              QStringLiteral("0"));
+    // An ICMS complement takes its number in its sales' series.
     conferir(QStringLiteral("séries de nota com números que faltam"),
-             valor(QStringLiteral("select count(*) from (select 1 from nf_saida group by nfempparcod, nfserie having "
-                                  "max(nfnum::bigint) - min(nfnum::bigint) + 1 <> count(*)) s")),
+             valor(QStringLiteral("select count(*) from (select 1 from nf join opnf on opnfcod = nfopnfcod where "
+                                  "opnfnat = 'S' and opnftopnfcod not in ('TF', 'DF', 'OU') group by nfempparcod, "
+                                  "nfserie having max(nfnum::bigint) - min(nfnum::bigint) + 1 <> count(*)) s")),
              QStringLiteral("0"));
     conferir(QStringLiteral("empresas com números de carga que faltam"),
              valor(QStringLiteral("select count(*) from (select 1 from car group by carempparcod having "

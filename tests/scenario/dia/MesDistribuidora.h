@@ -46,6 +46,22 @@ protected:
     // ---- The third week, the prints (MesImpressao.cpp).
     void conciliarImpressao();
     QStringList relatorioImpressao() const;
+    void cargasImpressao();
+    void mapasCargas();
+    void layoutMapaCarga(const QString& layout, TOperadorDia& operador);
+    void abrirCaixaImpressao();
+    void rascunhoBalcao();
+    void notasEletronicasImpressao();
+    void mapaNotas();
+    void notasFormulario();
+    void efetivarCargasImpressao();
+    QList<int> m_cargasImpressao; // the week's loads
+    int m_caixaImpressao = 0;     // the week's desk
+    int m_mapasGerenciador = 0;   // their maps the print manager printed
+    bool m_mapaNotas = false;     // the first one's map printed again once invoiced
+    QStringList m_formularios, m_reimpressas; // "number:total" of each invoice on the layout-23 pages
+    int m_notaRascunho = 0;       // the counter invoice whose draft was printed
+    QString m_rascunho;           // its "number:total" on the draft
 
     // ---- The month's end (MesFechamento.cpp).
     void conciliarFechamento();
