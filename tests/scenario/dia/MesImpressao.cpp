@@ -29,6 +29,7 @@
 #include "tests/support/AmbienteNFeTeste.h"
 #include "tests/support/PaginasEscP.h"
 #include "tests/support/RespostasImpressao.h"
+#include "tests/support/TextoPdf.h"
 
 #include <QDir>
 #include <QFile>
@@ -219,12 +220,15 @@ void TMesDistribuidora::mapasCargas()
         Clicar(m, "bbReImprimir");
         delete m.data();
     }
-    if (pdfs.size() == 1)
+    if (pdfs.size() == 1) {
         QFile::copy(pdfs.first(), Artefato(QStringLiteral("mapas-relatorio.pdf"),
                                            QStringLiteral("os mapas de separação (relatório, layout 6) das cargas %1 "
                                                           "pelo mapa de coleta")
                                                .arg(cargas.join(QStringLiteral(", ")))));
-    else
+        static const QRegularExpression titulo(QStringLiteral("MAPA DE SEPARAÇÃO - CARREGAMENTO: ([\\d,]+)"));
+        conferir(QStringLiteral("cargas do mapa em relatório"), titulo.match(test::TextoPdf(pdfs.first(), 1, 1)).captured(1),
+                 cargas.join(u','));
+    } else
         falha(QStringLiteral("mapas em relatório das cargas: %1 PDF (%2)")
                   .arg(pdfs.size())
                   .arg(operador.mensagens.join(QStringLiteral(" / "))));
@@ -368,7 +372,7 @@ void TMesDistribuidora::mapaNotas()
 }
 
 // The loads' invoices on the pre-printed form of layout 23 from "Imprimir Notas Fiscais" to the forms' printer (a
-// pseudo-terminal), then the first load's again from "ReImprimir Notas Fiscais" with its reason to the desktop file.
+// pseudo-terminal), then the first load's again from "ReImprimir Notas Fiscais" with its reason.
 // The sale operation prints on layout 23 for the run, as on the day's evening (no register screen gives an
 // operation its layout yet).
 void TMesDistribuidora::notasFormulario()
@@ -376,7 +380,6 @@ void TMesDistribuidora::notasFormulario()
     ComoAdministrador();
     TOperadorDia operador;
     TImpressoraTerminal formularios(QStringLiteral("FORMULARIOS"));
-    test::AbridorArquivos abridor;
     RegistrarDialogoImpressoras();
     TQuery{QStringLiteral("insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) values (1, 23, 0, "
                           "'1', '', 23) on conflict do nothing;"
@@ -396,8 +399,8 @@ void TMesDistribuidora::notasFormulario()
                      FormatFloat(QStringLiteral("#,##0.00"), q[u"nfvc"].AsFloat());
         return r;
     };
-    const auto imprimir = [&](const char* menu, const QString& tipo, const QString& formula, const QString& porta) {
-        operador.janelas.insert(QStringLiteral("FormImpressoras"), test::impressora(porta));
+    operador.janelas.insert(QStringLiteral("FormImpressoras"), test::impressora(formularios.Porta()));
+    const auto imprimir = [&](const char* menu, const QString& tipo, const QString& formula) {
         QPointer<TFormImprNF> f = Abrir<TFormImprNF>(menu);
         f->setProperty("Tipo", tipo);
         f->FormShow();
@@ -407,7 +410,7 @@ void TMesDistribuidora::notasFormulario()
         Clicar(f.data(), "tbImprimir");
         delete f.data();
     };
-    imprimir("venfatimprnf", QStringLiteral("I"), cargas.join(u';'), formularios.Porta());
+    imprimir("venfatimprnf", QStringLiteral("I"), cargas.join(u';'));
     const QByteArray impressas = formularios.Recebido();
     GravarPaginas(Artefato(QStringLiteral("notas-layout23.txt"),
                            QStringLiteral("as notas das cargas %1 no formulário do layout 23, na impressora de "
@@ -422,15 +425,22 @@ void TMesDistribuidora::notasFormulario()
                                   "any(cast(:0 as integer[])) and nfsta <> 'EX' and nfopnfcod = 500"),
                    u'{' + cargas.join(u',') + u'}'),
              QStringLiteral("0"));
-    QFile::remove(ObterPastaDesktop() + QStringLiteral("/Nota.txt"));
-    imprimir("venfatreimprnf", QStringLiteral("R"), cargas.first(), QStringLiteral("<Arquivo>"));
-    const QByteArray reimpressas = ArquivoDesktop("Nota.txt");
+    imprimir("venfatreimprnf", QStringLiteral("R"), cargas.first());
+    const QByteArray reimpressas = formularios.Recebido();
     GravarPaginas(Artefato(QStringLiteral("notas-layout23-reimpressao.txt"),
-                           QStringLiteral("as notas da carga %1 reimpressas no formulário do layout 23, no arquivo da "
-                                          "área de trabalho, página a página")
+                           QStringLiteral("as notas da carga %1 reimpressas no formulário do layout 23, na impressora "
+                                          "de formulários, página a página")
                                .arg(cargas.first())),
                   reimpressas);
     m_reimpressas = NotasDosFormularios(reimpressas);
+    // Each reprinted invoice keeps its status and gets a printed period with the reason.
+    conferir(QStringLiteral("notas da carga %1 reimpressas com o motivo").arg(cargas.first()),
+             valor(QStringLiteral("select count(*) filter (where nfsta = 'IM' and exists (select 1 from nfs where "
+                                  "nfsnfempparcod = nfempparcod and nfsnfnum = nfnum and nfsnfserie = nfserie and "
+                                  "nfsnfparcod = nfparcod and nfsobs = 'FORMULARIO ENROSCOU NA IMPRESSORA')) || '/' || "
+                                  "count(*) from nf where nfpvcarcod = :0 and nfsta <> 'EX' and nfopnfcod = 500"),
+                   m_cargasImpressao.first()),
+             QStringLiteral("%1/%1").arg(m_reimpressas.size()));
     conferir(QStringLiteral("notas da carga %1 reimpressas no formulário 23 (número:total)").arg(cargas.first()),
              m_reimpressas.join(u' '), esperadas(cargas.first()).join(u' '));
     TQuery{QStringLiteral("update eol set eollaycod = 1 where eolempparcod = 1 and eolopnfcod = 500")}.ExecSQL();
