@@ -296,7 +296,8 @@ void TMesDistribuidora::rascunhoBalcao()
     QStringList layouts;
     operador.janelas.insert(QStringLiteral("FormGerImpr"), ImprimirNoGerenciador(layouts));
     operador.janelas.insert(QStringLiteral("FormImpressoras"), test::impressora(balcao.Porta()));
-    // The desk's invoice numbered in the sales' series, as the company numbers its NF-e (no layout register screen).
+    // The desk's invoice numbered in the sales' series for the sale, as the company numbers its NF-e (no layout
+    // register screen).
     TQuery{QStringLiteral("update eol set eollaycod = 1 where eolempparcod = 1 and eolopnfcod = 211")}.ExecSQL();
     QPointer<TFormCaixaBalcaoTEF> lista = Abrir<TFormCaixaBalcaoTEF>("finreccaixabalcaotef");
     if (!lista->QueryPV.Locate(QStringLiteral("pvcod"), pedido)) {
@@ -335,6 +336,7 @@ void TMesDistribuidora::rascunhoBalcao()
                       .arg(operador.mensagens.join(QStringLiteral(" / "))));
     }
     delete lista.data();
+    TQuery{QStringLiteral("update eol set eollaycod = 55 where eolempparcod = 1 and eolopnfcod = 211")}.ExecSQL();
     DefinirFabricaGerenciadorImpressao(nullptr);
     DefinirFabricaEscolhaImpressora({});
 }
