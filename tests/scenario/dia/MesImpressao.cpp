@@ -300,11 +300,9 @@ void TMesDistribuidora::rascunhoBalcao()
     // register screen).
     TQuery{QStringLiteral("update eol set eollaycod = 1 where eolempparcod = 1 and eolopnfcod = 211")}.ExecSQL();
     QPointer<TFormCaixaBalcaoTEF> lista = Abrir<TFormCaixaBalcaoTEF>("finreccaixabalcaotef");
-    if (!lista->QueryPV.Locate(QStringLiteral("pvcod"), pedido)) {
+    if (auto r = ReceberPedido<TFormCaixaBalcaoRecebTEF>(*lista, pedido); !r) {
         falha(QStringLiteral("pedido de balcão %1 fora do caixa TEF").arg(pedido));
     } else {
-        auto r = std::make_unique<TFormCaixaBalcaoRecebTEF>(*lista, 1, pedido);
-        Mostrar(r.get());
         r->bbNFClick();
         m_notaRascunho = r->CodigoNota();
         const QByteArray rascunho = balcao.Recebido();

@@ -1237,11 +1237,9 @@ void TSemanaDistribuidora::balcaoCupom(test::TImpressoraSimulada& Impressora, co
     // Its card client: the CliSiTef library's double, which the coupon's start initialises.
     GravarValorRegistro(QLatin1String(kConfiguracaoBibliotecaCliSiTef), test::CaminhoCompilacao(TAVOREN_CLISITEF_DUPLO));
     QPointer<TFormCaixaBalcaoTEF> lista = Abrir<TFormCaixaBalcaoTEF>("finreccaixabalcaotef");
-    if (!lista->QueryPV.Locate(QStringLiteral("pvcod"), pedido)) {
+    if (auto r = ReceberPedido<TFormCaixaBalcaoRecebTEF>(*lista, pedido); !r) {
         falha(QStringLiteral("pedido de balcão %1 fora do caixa TEF").arg(pedido));
     } else {
-        auto r = std::make_unique<TFormCaixaBalcaoRecebTEF>(*lista, 1, pedido);
-        Mostrar(r.get());
         r->DMEcf->VUVuECF1.SetTimeOut(3);
         try {
             if (!r->FaturarPedido(214))

@@ -163,6 +163,17 @@ inline void Coluna(TDBGrid* grade, const char* campo)
     throw std::runtime_error(grade->objectName().toStdString() + " sem a coluna " + campo);
 }
 
+// A counter order's receiving screen (`Recebimento`, made over the desk's list, the company and the order) opened from
+// the card-payment desk's list and shown; null when the list does not offer the order.
+template <class Recebimento, class Lista> std::unique_ptr<Recebimento> ReceberPedido(Lista& lista, int pedido)
+{
+    if (!lista.QueryPV.Locate(QStringLiteral("pvcod"), pedido))
+        return nullptr;
+    auto r = std::make_unique<Recebimento>(lista, 1, pedido);
+    Mostrar(r.get());
+    return r;
+}
+
 // A number as the user types it: two decimals after a comma.
 inline QString Decimal(double v)
 {
