@@ -130,6 +130,12 @@ bool TFormNFPedCompra::GravarNota()
                                                ? ArredondarValor(i[u"nfivt"].AsFloat() / i[u"nfiqtde"].AsFloat(), 4)
                                                : 0);
                 i[u"nficadhorario"].SetAsDateTime(agora);
+                // The line's PIS/COFINS situation also where the other entries keep theirs: the supplier returns
+                // and the entries' maintenance read it there.
+                QString cst = i[u"nfipis_cst"].AsString().trimmed();
+                if (cst.isEmpty())
+                    cst = i[u"nficofins_cst"].AsString().trimmed();
+                i[u"nficstpiscofinscod"].SetValue(cst.isEmpty() ? QVariant() : QVariant(cst));
                 i.Post();
                 vendor = vendor + TDecimal::DeTexto(QString::number(
                                       ArredondarValor(i[u"nfivendor"].AsFloat() / 100 * i[u"nfivt"].AsFloat(), 4), 'f', 4))

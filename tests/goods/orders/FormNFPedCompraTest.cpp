@@ -11,6 +11,7 @@
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosDataSet.h"
 #include "goods/orders/UnNFPedCompra.h"
+#include "invoicing/returns/UnDevolucaoFornecedor.h"
 #include "reports/EventosRascunho.h"
 #include "reports/UnDMImpressao.h"
 #include "tests/support/Digitacao.h"
@@ -601,6 +602,36 @@ TEST_F(FormNFPedCompraTest, TheSaveWritesNoteStockPayablesAndOrder)
     }
     EXPECT_EQ(valor("select nfserie || ',' || nfsta from nf where nfnum = 51"), "AJ,SA");
     EXPECT_EQ(valor("select estqtdebloq from est where estprocod = 100 and estempparcod = 1"), "0.0000");
+}
+
+// The PIS/COFINS situation of each line reaches the column the supplier returns read: a return of the entry takes
+// its lines with the company regime's return situation instead of refusing them.
+TEST_F(FormNFPedCompraTest, TheLinesPisCofinsSituationIsTheOneTheSupplierReturnReads)
+{
+    sql("update pci set pcipis_cst = '50', pcicofins_cst = '50' where pciprocod = 100;"
+        "update pci set pcicofins_cst = '50' where pciprocod = 101;"
+        "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_cstdevol) values"
+        " ('50', (select empregtribcod from emp where empparcod = 1), '49') on conflict (cstpiscofins_cod,"
+        " cstpiscofins_regtribcod) do update set cstpiscofins_cstdevol = excluded.cstpiscofins_cstdevol;"
+        "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfcfopcode, opnfcfopcodi) values"
+        " (960, 'DEVOLUCAO A FORNECEDOR', 'S', 'A', 'DF', 'G', 5202, 6202);");
+    notaValida();
+    {
+        ScriptedAnswers respostas;
+        respostas.AceitarAvisos();
+        ASSERT_TRUE(gravar()) << respostas.TextosMensagens().join(u'|').toStdString();
+    }
+    EXPECT_EQ(valor("select string_agg(nfiprocod || ':' || nficstpiscofinscod, ' ' order by nfiprocod) from nfi join nf"
+                    " on nfcod = nfinfcod where nfnum = 7001"),
+              "100:50 101:50")
+        << "the COFINS situation when the PIS one is empty";
+    const int entrada = valor("select nfcod from nf where nfnum = 7001").toInt();
+    TItensDevolucaoFornecedor d;
+    ASSERT_NO_THROW(d = CarregarItensDevolucaoFornecedor(entrada, 1, 60, 960));
+    QStringList itens;
+    for (const QVariantMap& i : d.Itens)
+        itens << i.value(QStringLiteral("nfiprocod")).toString() + u':' + i.value(QStringLiteral("nficstpiscofinscod")).toString();
+    EXPECT_EQ(itens.join(u' '), "100:49 101:49");
 }
 
 TEST_F(FormNFPedCompraTest, ASaveThatFailsWritesNothing)

@@ -200,7 +200,7 @@ void TSemanaDistribuidora::Segunda()
     m_duracoes.insert(QStringLiteral("manhã"), manha.elapsed());
     comprar();
     for (TCompra& c : m_compras)
-        receber(c);
+        &c == &m_compras.last() ? receberNoPedido(c) : receber(c);
     notaRepetida();
     entradaInterrompida();
     liberarEntradas();
@@ -2102,6 +2102,7 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
     const qsizetype antes = m_falhas.size();
     conciliarDocumentos();
     // The goods entries: each supplier invoice entered once, with its items, its stock movements and its payable.
+    // (The entry by order documents its movements by the entry's code and names its order on its items.)
     conferir(QStringLiteral("entradas repetidas"),
              valor(QStringLiteral("select count(*) - count(distinct (nfempparcod, nfparcod, nfserie, nfnum)) from nf "
                                   "join opnf on opnfcod = nfopnfcod where opnfnat = 'E' and nfsta <> 'EX'")),
@@ -2116,7 +2117,7 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
              QString::number(m_compras.isEmpty() ? 0 : m_compras.size()));
     conferir(QStringLiteral("itens de entrada sem o seu movimento de estoque"),
              valor(QStringLiteral("select count(*) from nfi join nf on nfcod = nfinfcod join opnf on opnfcod = nfopnfcod "
-                                  "where opnfnat = 'E' and opnftopnfcod <> 'TF' and not exists (select 1 from estmv where estmvdoccod = nfnum and "
+                                  "where opnfnat = 'E' and opnftopnfcod <> 'TF' and not exists (select 1 from estmv where estmvdoccod in (nfnum, nfcod) and "
                                   "estmvopnfcod = nfopnfcod and estmvprocod = nfiprocod and estmvnatcod = 'E' and "
                                   "estmvqtde = nfiqtde)")),
              QStringLiteral("0"));
@@ -2183,7 +2184,7 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
              valor(QStringLiteral("select count(*) from nf n join opnf on opnfcod = nfopnfcod where opnfnat = 'E' and "
                                   "exists (select cprpgcod, cprpgv from cpr join cprpg on cprpgcprempparcod = cprempparcod "
                                   "and cprpgcprcod = cprcod where cprnfcod = n.nfcod except select pcpgcod, pcpgvl from "
-                                  "pcpg where pcpgpccod = n.nfpccod)")),
+                                  "pcpg where pcpgpccod = coalesce(n.nfpccod, (select max(nfippcod) from nfi where nfinfcod = n.nfcod)))")),
              QStringLiteral("0"));
     // One title per installment; an installment paid with a client's cheque has the payment's titles instead (what
     // the cheque paid and the remainder), its first title renegotiated.
@@ -2381,6 +2382,8 @@ QString TSemanaDistribuidora::Relatorio() const
                   m_mensagemRepetida.join(QStringLiteral(" / ")))
              .arg(m_entradasLiberadas)
              .arg(m_sugeridos);
+    if (!m_notaPedido.isEmpty())
+        r << QStringLiteral("Entrada por pedido (segunda): ") + m_notaPedido;
     if (!m_sugestaoPreco.isEmpty())
         r << QStringLiteral("Sugestão de preço (segunda): ") + m_sugestaoPreco;
     if (m_freteConta)

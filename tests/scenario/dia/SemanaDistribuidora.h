@@ -246,6 +246,10 @@ protected:
     QString m_vendaCupomECF;               // its order, invoice, coupon and receipt
     QStringList m_reducoesZ;               // each printer's Z: serial, CRZ, COO, coupons and total
     qint64 m_cuponsMs = 0;                 // the time these steps took
+    // ---- Monday's receiving desk by order, lots, blind check (SemanaRecebimento.cpp).
+    // The last purchase's NF-e captured and saved on the entry by purchase order instead of the goods entry screen.
+    void receberNoPedido(TCompra& compra);
+    QString m_notaPedido;
 };
 
 } // namespace tavoren::cenario
