@@ -203,6 +203,7 @@ void TSemanaDistribuidora::Segunda()
         &c == &m_compras.last() ? receberNoPedido(c) : receber(c);
     notaRepetida();
     entradaInterrompida();
+    entradaLote();
     liberarEntradas();
     sugestaoPrecos();
     freteEntrada();
@@ -2101,6 +2102,7 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
 {
     const qsizetype antes = m_falhas.size();
     conciliarDocumentos();
+    conferirLotes();
     // The goods entries: each supplier invoice entered once, with its items, its stock movements and its payable.
     // (The entry by order documents its movements by the entry's code and names its order on its items.)
     conferir(QStringLiteral("entradas repetidas"),
@@ -2384,6 +2386,15 @@ QString TSemanaDistribuidora::Relatorio() const
              .arg(m_sugeridos);
     if (!m_notaPedido.isEmpty())
         r << QStringLiteral("Entrada por pedido (segunda): ") + m_notaPedido;
+    if (m_produtoLote)
+        r << QStringLiteral("Entrada de lote (segunda): produto %1 com controle de lote, lotes %2 digitados antes da "
+                            "liberação; estoque, lotes e movimentos dos lotes: %3")
+                 .arg(m_produtoLote)
+                 .arg(m_lotes, valor(QStringLiteral("select trim_scale(estqtde) || '/' || (select trim_scale(coalesce(sum("
+                                                    "estloteqtde), 0)) from estlote where estloteempparcod = 1 and "
+                                                    "estloteprocod = estprocod) from est where estempparcod = 1 and "
+                                                    "estprocod = :0"),
+                                              m_produtoLote));
     if (!m_sugestaoPreco.isEmpty())
         r << QStringLiteral("Sugestão de preço (segunda): ") + m_sugestaoPreco;
     if (m_freteConta)

@@ -250,6 +250,13 @@ protected:
     // The last purchase's NF-e captured and saved on the entry by purchase order instead of the goods entry screen.
     void receberNoPedido(TCompra& compra);
     QString m_notaPedido;
+    // A lot-controlled product typed on the product register, its two lots on the lots register, bought and entered
+    // on Monday, the entry's lots typed on "Manutenção de Entrada de Lote" before the release; each evening every
+    // lot-controlled product's lots add up to its stock and to their movements (conferirLotes).
+    void entradaLote();
+    void conferirLotes();
+    int m_produtoLote = 0;
+    QString m_lotes; // "lot:boxes" as typed
 };
 
 } // namespace tavoren::cenario

@@ -6,7 +6,11 @@
 #include "TelasDia.h"
 #include "framework/data/Sessao.h"
 #include "goods/orders/UnNFPedCompra.h"
+#include "products/record/UnFormProduto.h"
+#include "products/record/UnFormProdutoAlternativo.h"
+#include "products/registers/UnFormLote.h"
 #include "registers/suppliers/UnFormForn.h"
+#include "stock/lots/UnEntrLote.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,9 +18,22 @@
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 
 namespace tavoren::cenario {
+
+namespace {
+
+// The supervisor at the receiving desk, no workstation's session.
+void NaDoca()
+{
+    Sessao().Login = QStringLiteral("tavoren");
+    Sessao().Usuario = 2;
+    Sessao().Numero = 0;
+}
+
+} // namespace
 
 // One supplier's NF-e captured against its purchase order on "Entrada de Mercadoria" (the entry by order): the order
 // chosen by "Novo", the file on the "Arquivo XML" tab ("Capturar XML": the order's received quantities, the note
@@ -28,9 +45,7 @@ void TSemanaDistribuidora::receberNoPedido(TCompra& c)
     c.xml = nfeFornecedor(c);
     if (c.xml.isEmpty())
         return;
-    Sessao().Login = QStringLiteral("tavoren");
-    Sessao().Usuario = 2;
-    Sessao().Numero = 0;
+    NaDoca();
     TOperadorDia operador;
     {
         auto forn = Tela<TFormForn>("formforn");
@@ -86,6 +101,146 @@ void TSemanaDistribuidora::receberNoPedido(TCompra& c)
                        .arg(valor(QStringLiteral("select pcsta from pc where pccod = :0"), c.pedido),
                             valor(QStringLiteral("select count(*) from nfi where nfinfcod = :0"), c.nota));
     delete f.data();
+}
+
+// A product the main supplier starts delivering, controlled by lot: typed on the product register as the morning's
+// ("Usa controle de lote" ticked), its box of 12 on the packagings' screen and two lots of it on the lots register;
+// three boxes ordered on the purchase order screen and entered from the supplier's file on the goods entry screen as
+// the others; before the release, the entry's line split into its lots on "Manutenção de Entrada de Lote": two boxes
+// of the first lot, one of the second ("Lotes gravados com sucesso!"), the lot stock in with its movements.
+void TSemanaDistribuidora::entradaLote()
+{
+    NaDoca();
+    TOperadorDia operador;
+    const QStringList cadastro = valor(QStringLiteral("select concat_ws(',', promarcascod, estappcod, prodeppcod) from "
+                                                       "pro join est on estprocod = procod and estempparcod = 1 where "
+                                                       "procod = :0"),
+                                        produto(1))
+                                      .split(u',');
+    {
+        auto f = Tela<TFormProduto>("formproduto");
+        Clicar(f.get(), "tbNovo");
+        Digitar(f.get(), "DBEditProdes", QStringLiteral("AZEITE EXTRA VIRGEM"));
+        Digitar(f.get(), "DBEditProref", QStringLiteral("R-LT"));
+        Digitar(f.get(), "DBEditMarca", cadastro.value(0));
+        Digitar(f.get(), "DBEditAppCod", cadastro.value(1));
+        Digitar(f.get(), "DBEditCECod", QStringLiteral("1"));
+        Digitar(f.get(), "DBEditDepp", cadastro.value(2));
+        Digitar(f.get(), "DBEditUVEDes", QStringLiteral("UNIDADE"));
+        Digitar(f.get(), "DBEditUVEUN", QStringLiteral("UN"));
+        Digitar(f.get(), "DBEditUVEMult", QStringLiteral("1"));
+        Digitar(f.get(), "DBEditUVEPesoLiq", QStringLiteral("0,5"));
+        Digitar(f.get(), "DBEditUVEPesoBruto", QStringLiteral("0,6"));
+        Digitar(f.get(), "DBEditUVEVolume", QStringLiteral("1"));
+        Digitar(f.get(), "DBEditFPEForCod", QString::number(m_fornecedores.value(0)));
+        Digitar(f.get(), "DBEditFPECodProForn", QStringLiteral("OA-LT"));
+        Digitar(f.get(), "DBEditFPEMult", QStringLiteral("12"));
+        Digitar(f.get(), "DBEditFPEQtMaster", QStringLiteral("12"));
+        Digitar(f.get(), "DBEditNCM", QStringLiteral("10063021"));
+        Digitar(f.get(), "DBEditPisCofins_cst", QStringLiteral("01"));
+        Marcar(f.get(), "DBCheckBoxLote", true);
+        Digitar(f.get(), "DBEditProdes", QStringLiteral("AZEITE EXTRA VIRGEM"));
+        Gravar(f.get(), f->DM->QPro, operador, QStringLiteral("produto com controle de lote"));
+        m_produtoLote = f->DM->CodigoProduto();
+    }
+    if (!m_produtoLote)
+        return falha(QStringLiteral("produto com controle de lote não gravado: ") +
+                     operador.mensagens.join(QStringLiteral(" / ")));
+    conferir(QStringLiteral("controle de lote do produto"),
+             valor(QStringLiteral("select estusacontrolelote from est where estempparcod = 1 and estprocod = :0"),
+                   m_produtoLote),
+             QStringLiteral("S"));
+    {
+        auto f = Tela<TFormProdutoUVE>("formprodutouve");
+        EscolherRegistro(operador, QStringLiteral("procod"), m_produtoLote);
+        Clicar(f.get(), "tbBuscar");
+        Clicar(f.get(), "tbAlterar");
+        Digitar(f.get(), "EditUVEDes", QStringLiteral("CAIXA 12"));
+        Digitar(f.get(), "EditUVEUn", QStringLiteral("CX"));
+        Digitar(f.get(), "EditUVEMult", QStringLiteral("12"));
+        Digitar(f.get(), "EditUVEPesoLiq", QStringLiteral("6"));
+        Digitar(f.get(), "EditUVEPesoBruto", QStringLiteral("7"));
+        Digitar(f.get(), "EditUVEVolume", QStringLiteral("1"));
+        Digitar(f.get(), "EditUVEDispVen", QStringLiteral("N"));
+        Tecla(f.get(), "EditUVEDispFV", Qt::Key_Return);
+        Clicar(f.get(), "tbGravar");
+    }
+    // As the morning's products: the stock row's tax groups (no register screen shows them).
+    TQuery grupos{QStringLiteral("update est set estgtcode = 10, estgtcodi = 11 where estempparcod = 1 and estprocod = :0")};
+    grupos.SetParams(QVariantList{m_produtoLote});
+    grupos.ExecSQL();
+    QList<int> lotes;
+    {
+        auto f = Tela<TFormLote>("formlote");
+        for (const char* partida : {"AZ-101", "AZ-102"}) {
+            Clicar(f.get(), "tbNovo");
+            Digitar(f.get(), "DBEditProCod", QString::number(m_produtoLote));
+            Componente(f.get(), "DBEdit5")->setFocus();
+            Digitar(f.get(), "DBEdit5", QString::fromLatin1(partida));
+            Digitar(f.get(), "DBEdit2", QStringLiteral("OLIVAL"));
+            f->DTPDtVenc->setDate(QDate::currentDate().addYears(1));
+            Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("lote ") + QString::fromLatin1(partida));
+            lotes << f->QueryCadastro[u"lotecod"].AsInteger();
+        }
+    }
+    TCompra c;
+    c.fornecedor = 0;
+    c.numero = 7950;
+    c.itens << TItemCompra{m_produtoLote,
+                           valor(QStringLiteral("select uvecod from uve where uveprocod = :0 and uvemult = 12"),
+                                 m_produtoLote)
+                               .toInt(),
+                           3, 216.00};
+    gravarPedidoCompra(c);
+    receber(c);
+    m_compras << c;
+    if (!c.nota)
+        return;
+
+    QPointer<TFormEntrLote> f = Abrir<TFormEntrLote>("formentrlote");
+    EscolherRegistro(operador, QStringLiteral("nfcod"), c.nota);
+    Clicar(f, "tbBuscar");
+    if (!f->QueryNF.IsEditing()) {
+        falha(QStringLiteral("entrada %1 não aberta na entrada de lote: %2")
+                  .arg(c.numero)
+                  .arg(operador.mensagens.join(QStringLiteral(" / "))));
+        delete f.data();
+        return;
+    }
+    QStringList digitados;
+    for (const auto& [lote, caixas] : {std::pair{lotes.value(0), 2}, std::pair{lotes.value(1), 1}}) {
+        test::Redigitar(f->EditLoteCod, QString::number(lote));
+        test::Redigitar(f->EditQtde, QString::number(caixas));
+        QTest::keyClick(f->EditQtde, Qt::Key_Return);
+        digitados << QStringLiteral("%1:%2").arg(lote).arg(caixas);
+    }
+    operador.mensagens.clear();
+    Clicar(f, "tbGravar");
+    if (!operador.mensagens.contains(QStringLiteral("Lotes gravados com sucesso!")))
+        falha(QStringLiteral("lotes da entrada %1 não gravados: %2")
+                  .arg(c.numero)
+                  .arg(operador.mensagens.join(QStringLiteral(" / "))));
+    m_lotes = digitados.join(u' ');
+    delete f.data();
+}
+
+// In each company every lot-controlled product's stock is the sum of its lots' stock, and each lot's stock what its
+// movements add up to.
+void TSemanaDistribuidora::conferirLotes()
+{
+    conferir(QStringLiteral("produtos com controle de lote cujos lotes não somam o estoque (empresa:produto)"),
+             valor(QStringLiteral(
+                 "select coalesce(string_agg(estempparcod || ':' || estprocod, ','), '') from est e where "
+                 "estusacontrolelote = 'S' and estqtde <> (select coalesce(sum(estloteqtde), 0) from estlote where "
+                 "estloteempparcod = e.estempparcod and estloteprocod = e.estprocod)")),
+             QString());
+    conferir(QStringLiteral("lotes cujo estoque não fecha com os movimentos (empresa:lote)"),
+             valor(QStringLiteral(
+                 "select coalesce(string_agg(estloteempparcod || ':' || estlotelotecod, ','), '') from estlote l where "
+                 "estloteqtde <> (select coalesce(sum(case estlotemvnatcod when 'E' then 1 else -1 end * estlotemvqtde * "
+                 "estlotemvuvemult), 0) from estlotemv where estlotemvempparcod = l.estloteempparcod and "
+                 "estlotemvlotecod = l.estlotelotecod and estlotemvpendente = 'N')")),
+             QString());
 }
 
 } // namespace tavoren::cenario
