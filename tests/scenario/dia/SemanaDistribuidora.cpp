@@ -2395,6 +2395,8 @@ QString TSemanaDistribuidora::Relatorio() const
                                                     "estloteprocod = estprocod) from est where estempparcod = 1 and "
                                                     "estprocod = :0"),
                                               m_produtoLote));
+    if (!m_entradaCega.isEmpty())
+        r << QStringLiteral("Entrada cega (segunda): ") + m_entradaCega;
     if (!m_sugestaoPreco.isEmpty())
         r << QStringLiteral("Sugestão de preço (segunda): ") + m_sugestaoPreco;
     if (m_freteConta)

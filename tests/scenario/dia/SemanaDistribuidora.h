@@ -257,6 +257,11 @@ protected:
     void conferirLotes();
     int m_produtoLote = 0;
     QString m_lotes; // "lot:boxes" as typed
+    // With "Usa Entrada Cega" on for its save, that entry gets a blind check, counted on "Entrada Cega" by the
+    // product's barcode with one refused, saved and approved.
+    void usarEntradaCega(bool usar);
+    void conferirEntradaCega(const TCompra& compra);
+    QString m_entradaCega; // the check's status, and per item: invoiced/counted/refused
 };
 
 } // namespace tavoren::cenario

@@ -4,7 +4,10 @@
 
 #include "OperadorDia.h"
 #include "TelasDia.h"
+#include "config/UnDMConf.h"
+#include "config/UnFormConf.h"
 #include "framework/data/Sessao.h"
+#include "goods/checks/UnFormEntrCega.h"
 #include "goods/orders/UnNFPedCompra.h"
 #include "products/record/UnFormProduto.h"
 #include "products/record/UnFormProdutoAlternativo.h"
@@ -32,6 +35,9 @@ void NaDoca()
     Sessao().Usuario = 2;
     Sessao().Numero = 0;
 }
+
+// The lot-controlled product's unit barcode (EAN-13).
+const char* const kBarrasLote = "7891000000014";
 
 } // namespace
 
@@ -132,6 +138,7 @@ void TSemanaDistribuidora::entradaLote()
         Digitar(f.get(), "DBEditUVEPesoLiq", QStringLiteral("0,5"));
         Digitar(f.get(), "DBEditUVEPesoBruto", QStringLiteral("0,6"));
         Digitar(f.get(), "DBEditUVEVolume", QStringLiteral("1"));
+        Digitar(f.get(), "DBEditUVECodBar", QString::fromLatin1(kBarrasLote));
         Digitar(f.get(), "DBEditFPEForCod", QString::number(m_fornecedores.value(0)));
         Digitar(f.get(), "DBEditFPECodProForn", QStringLiteral("OA-LT"));
         Digitar(f.get(), "DBEditFPEMult", QStringLiteral("12"));
@@ -192,7 +199,9 @@ void TSemanaDistribuidora::entradaLote()
                                .toInt(),
                            3, 216.00};
     gravarPedidoCompra(c);
+    usarEntradaCega(true);
     receber(c);
+    usarEntradaCega(false);
     m_compras << c;
     if (!c.nota)
         return;
@@ -222,6 +231,64 @@ void TSemanaDistribuidora::entradaLote()
                   .arg(operador.mensagens.join(QStringLiteral(" / "))));
     m_lotes = digitados.join(u' ');
     delete f.data();
+    conferirEntradaCega(c);
+}
+
+// "Usa Entrada Cega" on the configuration screen.
+void TSemanaDistribuidora::usarEntradaCega(bool usar)
+{
+    NaDoca();
+    TOperadorDia operador;
+    TDMConf dm;
+    auto f = std::make_unique<TFormConf>(&dm);
+    Mostrar(f.get());
+    f->tbAlterar->click();
+    Marcar(f.get(), "confusaentradacega", usar);
+    Gravar(f.get(), dm.QueryConf, operador, QStringLiteral("entrada cega"));
+}
+
+// The receiving clerk's blind count of the entry on "Entrada Cega": the pending check found by "&Buscar" (the
+// invoice's items not shown), "&Alterar", the product's barcode scanned into "Produto" (the invoice's line is in its
+// unit packaging, which carries it), three counted and one of them refused, Enter in "Qtde. Confer."; "&Gravar", then
+// the supervisor's "&Aprovar" confirmed ("Entrada Cega aprovada com sucesso").
+void TSemanaDistribuidora::conferirEntradaCega(const TCompra& c)
+{
+    NaDoca();
+    TOperadorDia operador;
+    const int checagem = valor(QStringLiteral("select entrcegacodigo from entrcega where entrceganfcod = :0"), c.nota)
+                             .toInt();
+    if (!checagem)
+        return falha(QStringLiteral("entrada %1 sem entrada cega").arg(c.numero));
+    EscolherNaLista(operador, QStringLiteral("Codigo"), c.nota);
+    auto f = Tela<TFormEntrCega>("formentrcega");
+    Clicar(f.get(), "tbBuscar");
+    if (f->Checagem() != checagem)
+        return falha(QStringLiteral("entrada cega da nota %1 não encontrada: %2")
+                         .arg(c.numero)
+                         .arg(operador.mensagens.join(QStringLiteral(" / "))));
+    Clicar(f.get(), "tbAlterar");
+    Mostrar(f.get()); // back from the list
+    test::Redigitar(f->EditProduto, QString::fromLatin1(kBarrasLote));
+    f->EditQtdeDevol->setFocus(); // leaving the product identifies it by its barcode
+    test::Redigitar(f->EditQtdeDevol, QStringLiteral("1"));
+    test::Redigitar(f->EditQtdeConfer, QStringLiteral("3"));
+    QTest::keyClick(f->EditQtdeConfer, Qt::Key_Return);
+    operador.mensagens.clear();
+    Clicar(f.get(), "tbGravar");
+    Clicar(f.get(), "tbAprovar");
+    if (!operador.mensagens.contains(QStringLiteral("Entrada Cega aprovada com sucesso")))
+        falha(QStringLiteral("entrada cega da nota %1 não aprovada: %2")
+                  .arg(c.numero)
+                  .arg(operador.mensagens.join(QStringLiteral(" / "))));
+    m_entradaCega = valor(QStringLiteral("select entrcegasta || ' ' || string_agg(entrcegaiprocod || ': nota ' || "
+                                         "trim_scale(entrcegaiqtdenf::numeric) || ', conferidas ' || "
+                                         "trim_scale(coalesce(entrcegaiqtdeconfer, 0)::numeric) || ', devolvidas ' || "
+                                         "trim_scale(coalesce(entrcegaiqtdedevol, 0)::numeric), '; ') from entrcega join "
+                                         "entrcegai on entrcegaientrcegacodigo = entrcegacodigo where entrcegacodigo = "
+                                         ":0 group by entrcegasta"),
+                          checagem);
+    conferir(QStringLiteral("entrada cega aprovada com a divergência contada"), m_entradaCega,
+             QStringLiteral("A %1: nota 3, conferidas 3, devolvidas 1").arg(m_produtoLote));
 }
 
 // In each company every lot-controlled product's stock is the sum of its lots' stock, and each lot's stock what its
