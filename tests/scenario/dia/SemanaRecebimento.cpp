@@ -28,14 +28,6 @@ namespace tavoren::cenario {
 
 namespace {
 
-// The supervisor at the receiving desk, no workstation's session.
-void NaDoca()
-{
-    Sessao().Login = QStringLiteral("tavoren");
-    Sessao().Usuario = 2;
-    Sessao().Numero = 0;
-}
-
 // The lot-controlled product's unit barcode (EAN-13).
 const char* const kBarrasLote = "7891000000014";
 
@@ -51,7 +43,7 @@ void TSemanaDistribuidora::receberNoPedido(TCompra& c)
     c.xml = nfeFornecedor(c);
     if (c.xml.isEmpty())
         return;
-    NaDoca();
+    NoEscritorio();
     TOperadorDia operador;
     {
         auto forn = Tela<TFormForn>("formforn");
@@ -116,7 +108,7 @@ void TSemanaDistribuidora::receberNoPedido(TCompra& c)
 // of the first lot, one of the second ("Lotes gravados com sucesso!"), the lot stock in with its movements.
 void TSemanaDistribuidora::entradaLote()
 {
-    NaDoca();
+    NoEscritorio();
     TOperadorDia operador;
     const QStringList cadastro = valor(QStringLiteral("select concat_ws(',', promarcascod, estappcod, prodeppcod) from "
                                                        "pro join est on estprocod = procod and estempparcod = 1 where "
@@ -237,7 +229,7 @@ void TSemanaDistribuidora::entradaLote()
 // "Usa Entrada Cega" on the configuration screen.
 void TSemanaDistribuidora::usarEntradaCega(bool usar)
 {
-    NaDoca();
+    NoEscritorio();
     TOperadorDia operador;
     TDMConf dm;
     auto f = std::make_unique<TFormConf>(&dm);
@@ -253,7 +245,7 @@ void TSemanaDistribuidora::usarEntradaCega(bool usar)
 // the supervisor's "&Aprovar" confirmed ("Entrada Cega aprovada com sucesso").
 void TSemanaDistribuidora::conferirEntradaCega(const TCompra& c)
 {
-    NaDoca();
+    NoEscritorio();
     TOperadorDia operador;
     const int checagem = valor(QStringLiteral("select entrcegacodigo from entrcega where entrceganfcod = :0"), c.nota)
                              .toInt();

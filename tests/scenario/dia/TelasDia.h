@@ -29,6 +29,14 @@
 
 namespace tavoren::cenario {
 
+// The installation's administrator ("tavoren", employee 2) at the office's desk, on no workstation's session.
+inline void NoEscritorio()
+{
+    Sessao().Login = QStringLiteral("tavoren");
+    Sessao().Usuario = 2;
+    Sessao().Numero = 0;
+}
+
 // A screen shown as the active window.
 inline void Mostrar(QWidget* tela)
 {
