@@ -1,8 +1,11 @@
 #include "MesDistribuidora.h"
 
+#include "tests/support/ImpressoraSimulada.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 
 #include <functional>
@@ -45,6 +48,23 @@ void TMesDistribuidora::ExecutarMes()
     semana(QStringLiteral("semana 2"), [this] { SemanaAtendimento(); });
     semana(QStringLiteral("semana 3"), [this] { SemanaImpressao(); });
     semana(QStringLiteral("fim do mês"), [this] { FimDoMes(); });
+    guardarBobinas();
+}
+
+// Both desks' paper rolls as their printers printed them over the month: items, closings, readings, linked receipts.
+void TMesDistribuidora::guardarBobinas()
+{
+    for (const test::TImpressoraSimulada* impressora : {m_impressora.get(), m_impressoraDaruma.get()}) {
+        if (!impressora)
+            continue;
+        const test::TEstadoImpressoraSimulada e = impressora->Estado();
+        QFile bobina(Artefato(QStringLiteral("bobina-%1.txt").arg(e.NumSerie),
+                              QStringLiteral("a bobina do ECF %1: %2 linhas, os cupons, as leituras X e a redução Z do mês")
+                                  .arg(e.NumSerie)
+                                  .arg(e.Impresso.size())));
+        if (!bobina.open(QIODevice::WriteOnly | QIODevice::Truncate) || bobina.write((e.Impresso.join(u'\n') + u'\n').toUtf8()) < 0)
+            falha(QStringLiteral("bobina do ECF %1 não gravada em %2").arg(e.NumSerie, bobina.fileName()));
+    }
 }
 
 void TMesDistribuidora::ConciliarMes(const QString& quando)

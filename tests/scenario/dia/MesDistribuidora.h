@@ -67,6 +67,9 @@ protected:
     void conciliarFechamento();
     QStringList relatorioFechamento() const;
 
+    // Both fiscal printers' paper rolls kept as artefacts at the month's end.
+    void guardarBobinas();
+
     QString m_pastaArtefatos;
     QStringList m_artefatos; // "file: what it shows"
     QHash<QString, qint64> m_semanasMs;
