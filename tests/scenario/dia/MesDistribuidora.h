@@ -66,6 +66,18 @@ protected:
     // ---- The month's end (MesFechamento.cpp).
     void conciliarFechamento();
     QStringList relatorioFechamento() const;
+    // The month's Sintegra file on its screen, a workstation killed in the middle of the next run, the run after;
+    // the electronic fiscal book with the company's accountant typed on its register.
+    void sintegraMes();
+    void sintegraInterrompido();
+    void livroEletronico();
+    QString gerarSintegra(TOperadorDia& operador); // the file written ('' failed, told)
+    // A Sintegra file through its checker, its records 50 and 53 per CFOP and rate against the month's invoices.
+    void conferirSintegra(const QByteArray& arquivo, const QString& onde);
+    QDate m_inicioMes;
+    QString m_sintegra, m_livro;  // the files the screens wrote
+    QByteArray m_sintegraAntes;   // the month's file before the killed run
+    QStringList m_relatorioFechamento;
 
     // Both fiscal printers' paper rolls kept as artefacts at the month's end.
     void guardarBobinas();

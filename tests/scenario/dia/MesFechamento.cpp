@@ -1,10 +1,303 @@
-// The month's end: the payables in the open, the Sintegra file and the electronic fiscal book.
+// The month's end: the Sintegra file of the month on its screen, a workstation killed in the middle of the next run
+// (the file stays whole, the run after writes the month) and the electronic fiscal book, each file checked by the
+// fiscal files' checkers and its totals per CFOP and rate against the month's invoices.
 #include "MesDistribuidora.h"
+#include "OperadorDia.h"
+#include "TelasDia.h"
+
+#include "fiscalbooks/electronicbook/UnLivro_Eletronico.h"
+#include "fiscalbooks/sintegra/UnFormSintegra.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/ValoresRegistro.h"
+#include "registers/companies/UnFormEmp.h"
+#include "tests/support/ConferenciaArquivosFiscais.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+
+#include <map>
 
 namespace tavoren::cenario {
 
+namespace {
+
+QByteArray Ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A money text of the fiscal book ("1.234,56") or a Sintegra amount field (cents, zero-filled) as cents.
+qint64 CentavosLivro(const QString& v) { return qRound64(QString(v).remove(u'.').replace(u',', u'.').toDouble() * 100); }
+QString Centavos(qint64 c) { return QString::number(c); }
+
+// The database's side of a file's totals: the rows of `sql` (its first column "key value value ...") sorted.
+QStringList Ordenadas(QStringList l)
+{
+    l.sort();
+    return l;
+}
+
+// The month's notes as the Sintegra file selects them: species NF, company 1, no adjustment or fiscal coupon
+// operation, entries by their registration and exits by their issue within the period, none discarded.
+const char* const kNotasSintegra =
+    "from nf join opnf on opnfcod = nfopnfcod and opnfesp = 'NF' and opnftopnfcod not in ('AJ','CF') join nfi on "
+    "nfinfcod = nfcod where nfempparcod = 1 and nfsta not in ('EX','XX') and case when opnfnat = 'E' then "
+    "nfcadhorario else nfdtemi end between cast(:0 as timestamp) and cast(:1 as timestamp)";
+
+} // namespace
+
 void TMesDistribuidora::FimDoMes()
 {
+    m_inicioMes = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    sintegraMes();
+    sintegraInterrompido();
+    livroEletronico();
+}
+
+// ---- The Sintegra file.
+
+QString TMesDistribuidora::gerarSintegra(TOperadorDia& operador)
+{
+    Sessao().Login = QStringLiteral("tavoren");
+    Sessao().Usuario = 2;
+    Sessao().Numero = 0;
+    auto f = Tela<TFormSintegra>("formsintegra");
+    f->Dtini->setDateTime(QDateTime(m_inicioMes, QTime(0, 0)));
+    f->Dtfim->setDateTime(QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
+    Digitar(f.get(), "EditEspecie", QStringLiteral("NF"));
+    f->EditLocal->setText(m_pastaArtefatos);
+    Clicar(f.get(), "tbNovo");
+    operador.mensagens.clear();
+    Clicar(f.get(), "tbGerar");
+    if (f->UltimoArquivo().isEmpty())
+        falha(QStringLiteral("Sintegra não gerado: ") + operador.mensagens.join(QStringLiteral(" / ")));
+    return f->UltimoArquivo();
+}
+
+void TMesDistribuidora::sintegraMes()
+{
+    TOperadorDia operador;
+    m_sintegra = gerarSintegra(operador);
+    if (m_sintegra.isEmpty())
+        return;
+    Artefato(QFileInfo(m_sintegra).fileName(),
+             QStringLiteral("o arquivo Sintegra do mês (registros 10, 11, 50, 54, 75 e 90), gerado na tela Sintegra"));
+    m_sintegraAntes = Ler(m_sintegra);
+    conferirSintegra(m_sintegraAntes, QStringLiteral("Sintegra do mês"));
+}
+
+// The file's records 50 and 53 summed per CFOP and rate against the month's invoice items; every note of the month
+// in record 50 once, none twice.
+void TMesDistribuidora::conferirSintegra(const QByteArray& arquivo, const QString& onde)
+{
+    const QStringList faltas = test::ConferirSintegra(arquivo);
+    if (!faltas.isEmpty())
+        falha(onde + QStringLiteral(": ") + faltas.mid(0, 5).join(QStringLiteral(" | ")));
+    struct TSomas {
+        qint64 total = 0, base = 0, icms = 0;
+    };
+    std::map<QString, TSomas> porCfop, st;
+    QSet<QString> notas;
+    int linhas50 = 0;
+    for (const QString& l : QString::fromLatin1(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        if (l.startsWith(u"50") && l.mid(125, 1) == u"N") {
+            auto& t = porCfop[l.mid(51, 4) + u'/' + QString::number(l.mid(121, 4).toInt())];
+            t.total += l.mid(56, 13).toLongLong();
+            t.base += l.mid(69, 13).toLongLong();
+            t.icms += l.mid(82, 13).toLongLong();
+            notas.insert(l.mid(2, 14) + l.mid(42, 9));
+            ++linhas50;
+        } else if (l.startsWith(u"53") && l.mid(95, 1) == u"N") {
+            auto& t = st[l.mid(51, 4)];
+            t.base += l.mid(56, 13).toLongLong();
+            t.icms += l.mid(69, 13).toLongLong();
+        }
+    }
+    QStringList arquivoCfop, arquivoSt;
+    for (const auto& [chave, t] : porCfop)
+        arquivoCfop << chave + u' ' + Centavos(t.total) + u' ' + Centavos(t.base) + u' ' + Centavos(t.icms);
+    for (const auto& [chave, t] : st)
+        arquivoSt << chave + u' ' + Centavos(t.base) + u' ' + Centavos(t.icms);
+    const QVariantList periodo{QDateTime(m_inicioMes, QTime(0, 0)),
+                               QDateTime(QDate::currentDate(), QTime(23, 59, 59))};
+    const auto doBanco = [&](const QString& sql) {
+        QStringList r;
+        TQuery q{sql};
+        q.Open(periodo);
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.Fields(0).AsString();
+        return Ordenadas(r);
+    };
+    const QString notasSql = QString::fromLatin1(kNotasSintegra);
+    // Each note's group rounded to the cent, as its line carries it; the total with what the note adds to its items.
+    conferir(onde + QStringLiteral(": valor, base e ICMS por CFOP e alíquota = itens das notas do mês"),
+             Ordenadas(arquivoCfop).join(QStringLiteral(", ")),
+             doBanco(QStringLiteral("select cfop || '/' || aliq || ' ' || sum(total) || ' ' || sum(base) || ' ' || "
+                                    "sum(icms) from (select nficfopcod as cfop, round(nfialiqicms * 100)::bigint as "
+                                    "aliq, round(sum(nfivl + case when opnfnat = 'S' then coalesce(nfivldesprat, 0) "
+                                    "else 0 end + coalesce(nfivlipi, 0) + coalesce(nfivlicmsst, 0) + "
+                                    "coalesce(nfivlfrete, 0) + coalesce(nfivlseguro, 0) - coalesce(nfivldesc, 0)) * "
+                                    "100)::bigint as total, round(sum(nfibcicms) * 100)::bigint as base, "
+                                    "round(sum(nfivlicms) * 100)::bigint as icms ") +
+                     notasSql +
+                     QStringLiteral(" group by nfcod, nficfopcod, nfialiqicms) g group by cfop, aliq"))
+                 .join(QStringLiteral(", ")));
+    conferir(onde + QStringLiteral(": ST por CFOP = itens das notas do mês"),
+             Ordenadas(arquivoSt).join(QStringLiteral(", ")),
+             doBanco(QStringLiteral("select nficfopcod || ' ' || round(sum(nfibcicmsst) * 100)::bigint || ' ' || "
+                                    "round(sum(nfivlicmsst) * 100)::bigint ") +
+                     notasSql + QStringLiteral(" and nfivlicmsst > 0 group by nficfopcod"))
+                 .join(QStringLiteral(", ")));
+    conferir(onde + QStringLiteral(": notas no registro 50"), QString::number(notas.size()),
+             doBanco(QStringLiteral("select count(distinct nfcod) ") + notasSql).value(0));
+    m_relatorioFechamento << QStringLiteral("%1: %2 linhas, %3 notas em %4 registros 50, %5 CFOP/alíquotas; conferido")
+                                 .arg(onde)
+                                 .arg(arquivo.count("\r\n"))
+                                 .arg(notas.size())
+                                 .arg(linhas50)
+                                 .arg(porCfop.size());
+}
+
+// A workstation makes the same file and is killed while its run waits for the printers' day table (records 60,
+// after the notes' records were written to its provisional file): the file of the earlier run stays as it was, and
+// the next run, on the screen, writes the month again.
+void TMesDistribuidora::sintegraInterrompido()
+{
+    if (m_sintegra.isEmpty())
+        return;
+    const QStringList antes = QDir(m_pastaArtefatos).entryList(QDir::Files);
+    const QString linha = matarNaTrava(
+        TEstacaoDia{"tavoren", 2, -1},
+        {QStringLiteral("sintegra"), m_pastaArtefatos, m_inicioMes.toString(Qt::ISODate),
+         QDate::currentDate().toString(Qt::ISODate)},
+        QStringLiteral("GERANDO SINTEGRA"), "lock table sint60m in access exclusive mode",
+        QStringLiteral("estação morta gerando o Sintegra"));
+    semRestos(QStringLiteral("Sintegra interrompido"));
+    conferir(QStringLiteral("Sintegra interrompido: o arquivo anterior inteiro"),
+             QString::number(qHash(Ler(m_sintegra))), QString::number(qHash(m_sintegraAntes)));
+    // What the killed run left: its provisional file only, never under the file's name.
+    QStringList restos = QDir(m_pastaArtefatos).entryList(QDir::Files);
+    for (const QString& a : antes)
+        restos.removeOne(a);
+    qint64 escritos = 0;
+    for (const QString& r : restos) {
+        if (!r.startsWith(QFileInfo(m_sintegra).fileName() + u'.'))
+            falha(QStringLiteral("Sintegra interrompido deixou ") + r);
+        escritos += QFileInfo(QDir(m_pastaArtefatos).filePath(r)).size();
+        QFile::remove(QDir(m_pastaArtefatos).filePath(r));
+    }
+    TOperadorDia operador;
+    const QString depois = gerarSintegra(operador);
+    if (depois.isEmpty())
+        return;
+    conferirSintegra(Ler(depois), QStringLiteral("Sintegra refeito"));
+    if (!linha.isEmpty())
+        m_relatorioFechamento << QStringLiteral("Sintegra interrompido: estação morta esperando os registros 60 "
+                                                "(%1 bytes no provisório, apagado), o arquivo anterior intacto; "
+                                                "refeito na tela")
+                                     .arg(escritos);
+}
+
+// ---- The electronic fiscal book.
+
+void TMesDistribuidora::livroEletronico()
+{
+    Sessao().Login = QStringLiteral("tavoren");
+    Sessao().Usuario = 2;
+    Sessao().Numero = 0;
+    TOperadorDia operador;
+    // The accountant of register 0100, on the company register's accountant page.
+    {
+        auto f = Tela<TFormEmp>("formemp");
+        f->Abrir(1);
+        Clicar(f.get(), "tbAlterar");
+        Digitar(f.get(), "DBEditContDes", QStringLiteral("ESCRITORIO CONTABIL"));
+        Digitar(f.get(), "DBEditContNome", QStringLiteral("JOAO CONTADOR"));
+        Digitar(f.get(), "DBEditContCPF", QStringLiteral("12345678909"));
+        Digitar(f.get(), "DBEditContCRC2", QStringLiteral("SP-123456"));
+        Digitar(f.get(), "DBEditContCEP", QStringLiteral("01001-000"));
+        Digitar(f.get(), "DBEditContRua", QStringLiteral("RUA DO CONTADOR, 10"));
+        Digitar(f.get(), "DBEditContBairro", QStringLiteral("CENTRO"));
+        Digitar(f.get(), "DBEditContFone", QStringLiteral("1133330000"));
+        Digitar(f.get(), "DBEditContEmail", QStringLiteral("contador@orvane.com.br"));
+        Gravar(f.get(), f->QueryPar, operador, QStringLiteral("contador da empresa"));
+    }
+    // The software house of register 0125, from the installation's settings.
+    const std::pair<const char*, const char*> casa[] = {
+        {"LivroEletronico/SoftwareHouseNome", "TAVOREN SISTEMAS"},
+        {"LivroEletronico/SoftwareHouseCNPJ", "99888777000166"},
+        {"LivroEletronico/SoftwareHouseCPFTecnico", "11144477735"},
+        {"LivroEletronico/SoftwareHouseFone", "1130000000"},
+        {"LivroEletronico/SoftwareHouseEmail", "suporte@tavoren.com.br"}};
+    for (const auto& [nome, v] : casa)
+        GravarValorRegistro(QString::fromLatin1(nome), QString::fromLatin1(v));
+
+    auto f = Tela<TFormLivro_Eletronico>("formlivro_eletronico");
+    f->Dtinicio->setDate(m_inicioMes);
+    f->Dtfim->setDate(QDate::currentDate());
+    f->EditLocal->setText(m_pastaArtefatos);
+    operador.mensagens.clear();
+    Clicar(f.get(), "tbGerar");
+    m_livro = f->UltimoArquivo();
+    if (m_livro.isEmpty()) {
+        falha(QStringLiteral("livro eletrônico não gerado: ") + operador.mensagens.join(QStringLiteral(" / ")));
+        return;
+    }
+    Artefato(QFileInfo(m_livro).fileName(),
+             QStringLiteral("o livro fiscal eletrônico do mês (blocos 0, C, E, H, 8 e 9), gerado na tela Livro "
+                            "Eletrônico"));
+    const QByteArray arquivo = Ler(m_livro);
+    const QStringList faltas = test::ConferirLivroEletronico(arquivo);
+    if (!faltas.isEmpty())
+        falha(QStringLiteral("livro eletrônico: ") + faltas.mid(0, 5).join(QStringLiteral(" | ")));
+
+    // E310 per CFOP against the month's invoice items the book takes.
+    QStringList e310;
+    int c020 = 0;
+    for (const QString& l : QString::fromLatin1(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const QStringList c = l.split(u'|');
+        if (c.value(1) == u"E310")
+            e310 << QStringLiteral("%1 %2 %3 %4 %5")
+                        .arg(c.value(2))
+                        .arg(CentavosLivro(c.value(3)))
+                        .arg(CentavosLivro(c.value(4)))
+                        .arg(CentavosLivro(c.value(5)))
+                        .arg(CentavosLivro(c.value(6)));
+        else if (c.value(1) == u"C020")
+            ++c020;
+    }
+    QStringList cfops;
+    for (int c : TListasCfopLivro::Livro())
+        cfops << QString::number(c);
+    QStringList banco;
+    {
+        TQuery q{QStringLiteral(
+            "select nficfopcod || ' ' || sum(round((coalesce(nfivl, 0) - coalesce(nfivldesc, 0) + coalesce(nfivlicmsst, "
+            "0) + coalesce(nfivlipi, 0) + coalesce(nfivloutrasdesp, 0) + coalesce(nfivlfrete, 0) + "
+            "coalesce(nfivlseguro, 0)) * 100)) || ' ' || sum(round(nfibcicms * 100)) || ' ' || sum(round(nfivlicms * "
+            "100)) || ' ' || sum(round(coalesce(nfivlicmsst, 0) * 100)) from nf join opnf on opnfcod = nfopnfcod and "
+            "opnfsta = 'GC' and opnftopnfcod <> 'AJ' join nfi on nfinfcod = nfcod where nfespecie = 'NF' and nfsta <> "
+            "'EX' and nfempparcod = 1 and nfcadhorario between cast(:0 as timestamp) and cast(:1 as timestamp) and "
+            "nficfopcod = any(cast(:2 as integer[])) group by nficfopcod order by nficfopcod")};
+        q.Open(QVariantList{QDateTime(m_inicioMes, QTime(0, 0)), QDateTime(QDate::currentDate(), QTime(23, 59, 59)),
+                            u'{' + cfops.join(u',') + u'}'});
+        for (q.First(); !q.Eof(); q.Next())
+            banco << q.Fields(0).AsString();
+    }
+    conferir(QStringLiteral("livro eletrônico: E310 (contábil, base, ICMS, ST) por CFOP = itens das notas do mês"),
+             e310.join(QStringLiteral(", ")), banco.join(QStringLiteral(", ")));
+    m_relatorioFechamento << QStringLiteral("Livro eletrônico: %1 linhas, %2 documentos (C020), %3 CFOP em E310; "
+                                            "conferido")
+                                 .arg(arquivo.count("\r\n"))
+                                 .arg(c020)
+                                 .arg(e310.size());
 }
 
 void TMesDistribuidora::conciliarFechamento()
@@ -13,7 +306,7 @@ void TMesDistribuidora::conciliarFechamento()
 
 QStringList TMesDistribuidora::relatorioFechamento() const
 {
-    return {};
+    return m_relatorioFechamento;
 }
 
 } // namespace tavoren::cenario

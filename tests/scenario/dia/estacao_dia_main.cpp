@@ -39,6 +39,10 @@
 //   tavoren_estacao_dia transferir <destination> <operation> <product> <quantity>
 //       types a one-item transfer on the transfer screen, prints "GRAVANDO TRANSFERENCIA <items>" and, at the line
 //       the week then writes, clicks "&Gravar"; prints "TRANSFERIDA <nf>" or "RECUSADA <messages>".
+//   tavoren_estacao_dia sintegra <folder> <first day> <last day>
+//       fills the Sintegra screen (the period, days as yyyy-MM-dd, species NF, the folder) and clicks "Novo", prints
+//       "GERANDO SINTEGRA" and, at the line the month then writes, clicks "Gerar" (the month may hold a lock the run
+//       waits for, and kill it there); prints "GERADO <file>" or "RECUSADO <messages>".
 //   TAVOREN_DIA_EMPRESA, when given, is the company the workstation works for (the branch's entry update).
 #include "EntradaDia.h"
 #include "OperadorDia.h"
@@ -63,9 +67,11 @@
 #include "sales/datamodule/UnDMVen.h"
 #include "stock/release/UnAtuEntr.h"
 #include "stock/transfers/UnFormTransfEstoque.h"
+#include "fiscalbooks/sintegra/UnFormSintegra.h"
 #include "tests/support/Digitacao.h"
 
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
@@ -429,6 +435,27 @@ int Transferir(const QStringList& args)
     return 0;
 }
 
+int Sintegra(const QStringList& args)
+{
+    TOperadorEstacao operador;
+    QPointer<TFormSintegra> f = cenario::Abrir<TFormSintegra>("formsintegra");
+    f->Dtini->setDateTime(QDateTime(QDate::fromString(args.value(1), Qt::ISODate), QTime(0, 0)));
+    f->Dtfim->setDateTime(QDateTime(QDate::fromString(args.value(2), Qt::ISODate), QTime(23, 59, 59)));
+    cenario::Digitar(f, "EditEspecie", QStringLiteral("NF"));
+    f->EditLocal->setText(args.value(0));
+    cenario::Clicar(f, "tbNovo");
+    std::printf("GERANDO SINTEGRA\n");
+    if (!AguardarSinal())
+        return 2;
+    agir([&] { cenario::Clicar(f, "tbGerar"); });
+    if (!f->UltimoArquivo().isEmpty())
+        std::printf("GERADO %s\n", qPrintable(f->UltimoArquivo()));
+    else
+        std::printf("RECUSADO %s\n", qPrintable(operador.mensagens.join(QStringLiteral(" / "))));
+    delete f.data();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -484,6 +511,7 @@ int main(int argc, char* argv[])
                   : args[0] == QLatin1String("liberar")  ? Liberar(args.mid(1))
                   : args[0] == QLatin1String("expedir")  ? Expedir(args.mid(1))
                   : args[0] == QLatin1String("transferir") ? Transferir(args.mid(1))
+                  : args[0] == QLatin1String("sintegra") ? Sintegra(args.mid(1))
                                                         : Vendas(args[1]);
     std::puts("FIM");
     return r;
