@@ -66,6 +66,8 @@ protected:
     // ---- The month's end (MesFechamento.cpp).
     void conciliarFechamento();
     QStringList relatorioFechamento() const;
+    // The payables in the open on their report screen, its PDF from the report runner's viewer.
+    void contasPagarAberto();
     // The month's Sintegra file on its screen, a workstation killed in the middle of the next run, the run after;
     // the electronic fiscal book with the company's accountant typed on its register.
     void sintegraMes();

@@ -1,4 +1,5 @@
-// The month's end: the Sintegra file of the month on its screen, a workstation killed in the middle of the next run
+// The month's end: the payables in the open from their report screen through the report runner (its viewer the
+// month's stand-in, which prints the PDF), the Sintegra file of the month on its screen, a workstation killed in the middle of the next run
 // (the file stays whole, the run after writes the month) and the electronic fiscal book, each file checked by the
 // fiscal files' checkers and its totals per CFOP and rate against the month's invoices.
 #include "MesDistribuidora.h"
@@ -10,7 +11,11 @@
 #include "framework/data/Sessao.h"
 #include "framework/data/ValoresRegistro.h"
 #include "registers/companies/UnFormEmp.h"
+#include "reports/UnFormRelCPagAberto.h"
+#include "tests/support/CaminhosTeste.h"
 #include "tests/support/ConferenciaArquivosFiscais.h"
+#include "tests/support/ProgramaExterno.h"
+#include "tests/support/TextoPdf.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -20,6 +25,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <map>
 
@@ -56,9 +62,80 @@ const char* const kNotasSintegra =
 void TMesDistribuidora::FimDoMes()
 {
     m_inicioMes = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    contasPagarAberto();
     sintegraMes();
     sintegraInterrompido();
     livroEletronico();
+}
+
+// ---- The payables in the open.
+
+// "Relatório de Contas a Pagar em Aberto" for the company in PDF: the report runner starts the desktop viewer, here
+// the workstation program standing in for it (on its own connection, the run's artefacts folder its desktop), and
+// announces the file when it ends. The PDF's rows are the company's open payable titles, their total the database's.
+void TMesDistribuidora::contasPagarAberto()
+{
+    Sessao().Login = QStringLiteral("tavoren");
+    Sessao().Usuario = 2;
+    Sessao().Numero = 0;
+    TOperadorDia operador;
+    test::TProgramaExternoDuplo visualizador; // the viewer file in the program's folder
+    GravarValorRegistro(QStringLiteral("ProgramaJava"), test::CaminhoCompilacao(TAVOREN_ESTACAO_DIA));
+    const std::pair<const char*, QString> ambiente[] = {
+        {"TAVOREN_DIA_HOST", m_banco.host},           {"TAVOREN_DIA_PORT", QString::number(m_banco.port)},
+        {"TAVOREN_DIA_BANCO", m_banco.database},      {"TAVOREN_DIA_USUARIO", m_banco.user},
+        {"TAVOREN_DIA_SENHA", m_banco.password},      {"TAVOREN_DIA_LOGIN", QStringLiteral("tavoren")},
+        {"TAVOREN_DIA_FUNCIONARIO", QStringLiteral("2")}, {"TAVOREN_DIA_AREA_TRABALHO", m_pastaArtefatos}};
+    for (const auto& [nome, v] : ambiente)
+        qputenv(nome, v.toUtf8());
+    const QString pdf = Artefato(QStringLiteral("tv_conta_pag_aberto.pdf"),
+                                 QStringLiteral("o relatório de contas a pagar em aberto da empresa, em PDF, como o "
+                                                "visualizador de relatórios o deixa na área de trabalho"));
+    {
+        auto f = Tela<TFormRelCPagAberto>("formrelcpagaberto");
+        Digitar(f.get(), "EditEmp", QStringLiteral("1"));
+        Marcar(f.get(), "rgFormato_1", true);
+        operador.mensagens.clear();
+        Clicar(f.get(), "bbImprimir");
+        const QString pronto = QStringLiteral("Arquivo gerado com sucesso na sua Área de trabalho.");
+        if (!test::TProgramaExternoDuplo::Aguardar(
+                [&] {
+                    return operador.mensagens.contains(pronto) ||
+                           operador.mensagens.filter(QStringLiteral("O relatório não foi gerado")).size() > 0;
+                },
+                120000) ||
+            !operador.mensagens.contains(pronto))
+            falha(QStringLiteral("contas a pagar em aberto: ") + operador.mensagens.join(QStringLiteral(" / ")));
+    }
+    for (const auto& [nome, v] : ambiente)
+        qunsetenv(nome);
+    GravarValorRegistro(QStringLiteral("ProgramaJava"), QString());
+    if (!QFile::exists(pdf))
+        return;
+
+    // The rows as the page shows them: title, creditor, due date, value.
+    const QString texto = test::TextoPdf(pdf);
+    static const QRegularExpression linha(QStringLiteral("^\\s*(\\d+) .* \\d\\d/\\d\\d/\\d{4} (\\d+),(\\d\\d)\\s*$"),
+                                          QRegularExpression::MultilineOption);
+    int titulos = 0;
+    qint64 total = 0;
+    for (auto m = linha.globalMatch(texto); m.hasNext();) {
+        const auto r = m.next();
+        ++titulos;
+        total += r.captured(2).toLongLong() * 100 + r.captured(3).toInt();
+    }
+    const QString banco = valor(QStringLiteral(
+        "select count(*) || ' ' || coalesce(round(sum(docv) * 100)::bigint, 0) from doc where docempparcod = 1 and "
+        "doctipo in ('CPF', 'CPO') and docsta = 'LA'"));
+    conferir(QStringLiteral("contas a pagar em aberto: títulos e total do PDF = títulos abertos"),
+             QStringLiteral("%1 %2").arg(titulos).arg(total), banco);
+    conferir(QStringLiteral("contas a pagar em aberto: total de registros do PDF"),
+             QString::number(texto.contains(QStringLiteral("Total de registros: %1").arg(titulos))),
+             QStringLiteral("1"));
+    m_relatorioFechamento << QStringLiteral("Contas a pagar em aberto (relatório em PDF pelo visualizador): %1 "
+                                            "títulos, %2; iguais aos títulos abertos")
+                                 .arg(titulos)
+                                 .arg(Decimal(total / 100.0));
 }
 
 // ---- The Sintegra file.

@@ -43,6 +43,11 @@
 //       fills the Sintegra screen (the period, days as yyyy-MM-dd, species NF, the folder) and clicks "Novo", prints
 //       "GERANDO SINTEGRA" and, at the line the month then writes, clicks "Gerar" (the month may hold a lock the run
 //       waits for, and kill it there); prints "GERADO <file>" or "RECUSADO <messages>".
+//   tavoren_estacao_dia -jar <viewer> <alias> <report> <format> <option> <NAME=value> ...
+//       the desktop report viewer's stand-in, started by the program's report runner as its Java runtime: the open
+//       payables report ("tv_conta_pag_aberto", format PDF) - the companies' open payable titles (P_EMP, "0" every
+//       company) by due date - printed by the print module's A4 listing as "<report>.pdf" in the folder
+//       TAVOREN_DIA_AREA_TRABALHO (its desktop); prints "PDF <file> <rows>". Another report or format ends with 1.
 //   TAVOREN_DIA_EMPRESA, when given, is the company the workstation works for (the branch's entry update).
 #include "EntradaDia.h"
 #include "OperadorDia.h"
@@ -68,12 +73,16 @@
 #include "stock/release/UnAtuEntr.h"
 #include "stock/transfers/UnFormTransfEstoque.h"
 #include "fiscalbooks/sintegra/UnFormSintegra.h"
+#include "reports/UnDMImpressao.h"
 #include "tests/support/Digitacao.h"
 
 #include <QApplication>
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QPointer>
 #include <QTest>
 #include <QThread>
@@ -456,6 +465,40 @@ int Sintegra(const QStringList& args)
     return 0;
 }
 
+int Visualizador(const QStringList& args)
+{
+    const QString relatorio = QFileInfo(args.value(2)).fileName();
+    if (relatorio != QLatin1String("tv_conta_pag_aberto") || args.value(3) != QLatin1String("PDF")) {
+        std::fprintf(stderr, "o substituto do visualizador não desenha %s em %s\n", qPrintable(relatorio),
+                     qPrintable(args.value(3)));
+        return 1;
+    }
+    QHash<QString, QString> p;
+    for (const QString& a : args.mid(5))
+        p.insert(a.section(u'=', 0, 0), a.section(u'=', 1));
+    const QString empresas = p.value(QStringLiteral("P_EMP"), QStringLiteral("0"));
+    TQuery q{QStringLiteral(
+        "select d.doccod as \"Título\", cast((select pardes from cde join cpr on cprempparcod = cdecprpgcprempparcod "
+        "and cprcod = cdecprpgcprcod join par on parcod = cprparcod where cdedoccod = d.doccod and "
+        "cdecprpgcprempparcod = d.docempparcod limit 1) as varchar(24)) as \"Credor\", cast(to_char(d.docdvenc, "
+        "'DD/MM/YYYY') as varchar(10)) as \"Vencimento\", cast(replace(to_char(d.docv, 'FM999999990.00'), '.', ',') as "
+        "varchar(13)) as \"Valor\" from doc d cross join (select cast(:0 as text) as "
+        "e) x where d.doctipo in ('CPF', 'CPO') and d.docsta = 'LA' and (x.e = '0' or d.docempparcod = "
+        "any(string_to_array(x.e, ',')::integer[])) order by d.docdvenc, d.doccod")};
+    q.Open(QVariantList{empresas});
+    TDMImpressao& dm = DMImpressao();
+    dm.Visualizador = [](const QString&) {};
+    dm.ExecutarProjetoRave(relatorio, {QStringLiteral("Empresas")}, {empresas}, &q);
+    const QString destino = QDir(ambiente("TAVOREN_DIA_AREA_TRABALHO")).filePath(relatorio + QStringLiteral(".pdf"));
+    QFile::remove(destino);
+    if (!QFile::copy(dm.UltimaExecucao().Pdf, destino)) {
+        std::fprintf(stderr, "não foi possível gravar %s\n", qPrintable(destino));
+        return 1;
+    }
+    std::printf("PDF %s %d\n", qPrintable(destino), dm.UltimaExecucao().Linhas);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -512,6 +555,7 @@ int main(int argc, char* argv[])
                   : args[0] == QLatin1String("expedir")  ? Expedir(args.mid(1))
                   : args[0] == QLatin1String("transferir") ? Transferir(args.mid(1))
                   : args[0] == QLatin1String("sintegra") ? Sintegra(args.mid(1))
+                  : args[0] == QLatin1String("-jar") ? Visualizador(args.mid(1))
                                                         : Vendas(args[1]);
     std::puts("FIM");
     return r;
