@@ -1,0 +1,27 @@
+// A month at the distributor (tests/scenario/dia/MesDistribuidora.h: the week on the main road as its first week,
+// the service desk's week, the prints' week and the month's end, each evening's books) at one and at four times the
+// volume, each month on a database of its own. "custo4/custo1" is the time per document (DocumentosMes(): orders,
+// goods entries, loads and outgoing invoices) of the larger month over that of the smaller: it grows by at most half
+// (1,5). The morning's registers, typed whatever the volume, are left out of both and timed on their own
+// ("s_manha"). Run by hand, it starts a private cluster of its own.
+#include "CenarioBench.h"
+#include "TelasBench.h"
+#include "tests/scenario/dia/MesDistribuidora.h"
+
+using namespace tavoren;
+
+namespace {
+
+void BM_MesDistribuidora(benchmark::State& state)
+{
+    bench::MedirCenario(state, 4, "the month", [](int volume, double& manha, int& documentos) {
+        return bench::CustoCenario<cenario::TMesDistribuidora>(
+            volume, manha, documentos, [](cenario::TMesDistribuidora& m) { m.ExecutarMes(); },
+            [](const cenario::TMesDistribuidora& m) { return m.DocumentosMes(); });
+    });
+}
+BENCHMARK(BM_MesDistribuidora)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) { return tavoren::bench::ExecutarBenchmarksTelas(argc, argv); }
