@@ -62,10 +62,18 @@ const char* const kNotasSintegra =
 void TMesDistribuidora::FimDoMes()
 {
     m_inicioMes = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    // The reports and the fiscal files read the books and write none of them.
+    const QString livros = QStringLiteral(
+        "select (select count(*) || '/' || coalesce(sum(nfvl), 0) from nf) || ' ' || (select count(*) || '/' || "
+        "coalesce(sum(nfivl), 0) from nfi) || ' ' || (select count(*) || '/' || coalesce(sum(docv), 0) || '/' || "
+        "string_agg(docsta, '' order by docempparcod, doccod) from doc) || ' ' || (select count(*) || '/' || "
+        "coalesce(sum(estmvqtde), 0) from estmv)");
+    const QString antes = valor(livros);
     contasPagarAberto();
     sintegraMes();
     sintegraInterrompido();
     livroEletronico();
+    conferir(QStringLiteral("fim do mês: notas, títulos e movimentos de estoque como estavam"), valor(livros), antes);
 }
 
 // ---- The payables in the open.
