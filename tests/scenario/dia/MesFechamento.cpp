@@ -267,15 +267,13 @@ void TMesDistribuidora::sintegraInterrompido()
     semRestos(QStringLiteral("Sintegra interrompido"));
     conferir(QStringLiteral("Sintegra interrompido: o arquivo anterior inteiro"),
              QString::number(qHash(Ler(m_sintegra))), QString::number(qHash(m_sintegraAntes)));
-    // What the killed run left: its provisional file only, never under the file's name.
+    // What the killed run left beside it: at most its provisional file (an unnamed one leaves nothing), removed.
     QStringList restos = QDir(m_pastaArtefatos).entryList(QDir::Files);
     for (const QString& a : antes)
         restos.removeOne(a);
-    qint64 escritos = 0;
     for (const QString& r : restos) {
         if (!r.startsWith(QFileInfo(m_sintegra).fileName() + u'.'))
             falha(QStringLiteral("Sintegra interrompido deixou ") + r);
-        escritos += QFileInfo(QDir(m_pastaArtefatos).filePath(r)).size();
         QFile::remove(QDir(m_pastaArtefatos).filePath(r));
     }
     TOperadorDia operador;
@@ -285,9 +283,10 @@ void TMesDistribuidora::sintegraInterrompido()
     conferirSintegra(Ler(depois), QStringLiteral("Sintegra refeito"));
     if (!linha.isEmpty())
         m_relatorioFechamento << QStringLiteral("Sintegra interrompido: estação morta esperando os registros 60 "
-                                                "(%1 bytes no provisório, apagado), o arquivo anterior intacto; "
-                                                "refeito na tela")
-                                     .arg(escritos);
+                                                "(depois dos 10 a 54), o arquivo anterior intacto, %1; refeito na tela")
+                                     .arg(restos.isEmpty() ? QStringLiteral("nenhum provisório deixado")
+                                                           : QStringLiteral("provisório deixado e apagado: ") +
+                                                                 restos.join(QStringLiteral(", ")));
 }
 
 // ---- The electronic fiscal book.
