@@ -715,7 +715,9 @@ void TDiaDistribuidora::conferirNFe(nfe::NotaFiscal& n)
     QString erro;
     if (!nfe::teste::AssinaturaTeste::Instancia().Verificar(xml, erro))
         falha(QStringLiteral("NF-e %1 não verificada pelo xmlsec1: %2").arg(n.NFe.Ide.nNF).arg(erro.left(300)));
-    const QString nota = valor(QStringLiteral("select concat_ws('/', nfvl, nfvlpro, nfvlicms, nfbcicms) from nf "
+    const QString nota = valor(QStringLiteral("select concat_ws('/', nfvl, nfvlpro, coalesce(nfvlicms, 0)::numeric(15, 4), "
+                                              "coalesce(nfbcicms, 0)::numeric(15, 4)) "
+                                              "from nf "
                                               "where nfnum = %1 and nfempparcod = 1 and nfserie ~ '^[0-9]+$' and "
                                               "nfserie::int = %2")
                                    .arg(n.NFe.Ide.nNF)
@@ -729,9 +731,9 @@ void TDiaDistribuidora::conferirNFe(nfe::NotaFiscal& n)
     conferir(QStringLiteral("totais da NF-e %1 (total/produtos/ICMS/base)").arg(n.NFe.Ide.nNF), documento, nota);
 }
 
-// The NF-e manager's list of invoices: the clients' and the returns to suppliers (a supplier's state and
-// registration from its party row).
-QString TDiaDistribuidora::SelecaoNFe()
+// The NF-e manager's list of the invoices `quais` (a party's state and registration from its client row, else from
+// its party row).
+QString TDiaDistribuidora::SelecaoNFe(const QString& quais)
 {
     return QStringLiteral(
         "select cast('X' as varchar(1)) as check, cast(cast(nfempparcod as varchar) || cast(nfparcod as varchar) || "
@@ -740,8 +742,8 @@ QString TDiaDistribuidora::SelecaoNFe()
         "nfechave, nfe_xml_id, nfe_infprot_dhrecbto, nfe_infprot_nprot, nfe_infprot_msg, nfe_infcanc_nprot, "
         "nfe_infcanc_dhrecbto, nfe_infcanc_msg, nfe_infdeneg_nprot, nfe_infdeneg_dhrecbto, nfe_infdeneg_msg from nf "
         "left join nfe on nfenfcod = nfcod join par on parcod = nfparcod left join cli on cliparcod = nfparcod join opnf "
-        "on opnfcod = nfopnfcod join mun on muncod = coalesce(climuncodent, parmuncod) where nfsta <> 'EX' and "
-        "(cliparcod is not null or opnftopnfcod = 'DF') ");
+        "on opnfcod = nfopnfcod join mun on muncod = coalesce(climuncodent, parmuncod) where nfsta <> 'EX' and ") +
+           quais + u' ';
 }
 
 // The listed invoices' NF-e generated, each checked (conferirNFe), then sent: how many the stand-in authorised; -1,

@@ -162,7 +162,8 @@ protected:
     QString planoEstacao(int estacao) const;
     QList<int> codigos(const QString& sql) const;
     void conferirNFe(nfe::NotaFiscal& nota);
-    static QString SelecaoNFe();
+    // `quais`: which invoices besides the cancelled ones left out (by default the clients' and the supplier returns).
+    static QString SelecaoNFe(const QString& quais = QStringLiteral("(cliparcod is not null or opnftopnfcod = 'DF')"));
     int GerarEnviarNFes(test::AmbienteNFeTeste& ambiente, TQuery& notas, int& Geradas);
     // The signed event (its `elemento`, "evento" or "eventoCTe") of a processed event verified by xmlsec1.
     bool eventoVerificado(const QString& processado, const QString& elemento, QString& erro) const;

@@ -209,6 +209,7 @@ void TSemanaDistribuidora::Segunda()
     freteEntrada();
     contaEnergia();
     transferir();
+    notasDoDia();
 }
 
 void TSemanaDistribuidora::comprar()
@@ -726,8 +727,9 @@ void TSemanaDistribuidora::transferir()
     // and the operations the pair may take.
     m_filial = valor(QStringLiteral("select nextval('seq_par')")).toInt();
     TQuery{QStringLiteral(
-               "insert into par (parcod, pardes, parfan, parcnpjcpf, parsit, parmuncod) values (%1, 'ORVANE FILIAL "
-               "LTDA', 'ORVANE FILIAL', '11222333000262', 'A', %2);"
+               "insert into par (parcod, pardes, parfan, parcnpjcpf, parsit, parmuncod, parrua, parbai, parcep, parpaiscod) "
+               "values (%1, 'ORVANE FILIAL LTDA', 'ORVANE FILIAL', '11222333000262', 'A', %2, 'RUA DAS FLORES, 200', "
+               "'CENTRO', '01001-000', 1058);"
                "insert into emp (empparcod, empregtribcod) values (%1, 1);"
                "insert into conf (confempparcod) values (%1) on conflict do nothing;"
                "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfestpend, "
@@ -936,6 +938,7 @@ void TSemanaDistribuidora::DiaDeVendas(int dia)
         complementarICMS();
     }
     leiturasDoDia(dia);
+    notasDoDia();
 }
 
 // The day's last sales invoice without an answered NF-e corrected on "Manutenção de Notas de Saída": found by
@@ -1513,6 +1516,7 @@ void TSemanaDistribuidora::Sexta()
     pagarComChequeProprio();
     pagarFornecedores();
     folhaPagamento();
+    notasDoDia();
     conferir(QStringLiteral("título do frete pago na sexta"), titulosFrete(), QStringLiteral("85.40 BA"));
     conciliarExtrato();
     fecharCaixa();
@@ -2269,6 +2273,7 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
         if (!nfe::teste::AssinaturaTeste::Instancia().Verificar(c.xml, erro))
             falha(QStringLiteral("NF-e do fornecedor %1 não verificada pelo xmlsec1: %2").arg(c.numero).arg(erro.left(300)));
     }
+    conferirDocumentos();
     // Each fiscal printer's books = its coupons of the week: one closed coupon per coupon invoice of its serial, its
     // grand total their total; each printer numbers its own coupons, so they run without a gap per serial; every
     // coupon's installments settled.
@@ -2488,6 +2493,7 @@ QString TSemanaDistribuidora::Relatorio() const
              .arg(m_cargaCega)
              .arg(m_itensCegos);
     r << relatorioCargas();
+    r << relatorioDocumentos();
     r << QStringLiteral("Expedição: carga %1 montada por notas; %2 cargas mapeadas e expedidas, %3 romaneios pedidos")
              .arg(m_cargaNotas)
              .arg(m_expedidas)

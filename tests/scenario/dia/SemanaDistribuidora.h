@@ -262,6 +262,18 @@ protected:
     void usarEntradaCega(bool usar);
     void conferirEntradaCega(const TCompra& compra);
     QString m_entradaCega; // the check's status, and per item: invoiced/counted/refused
+    // ---- The week's documents (SemanaDocumentos.cpp).
+    // At a day's end, the own-issue NF-e it left unsent (a transfer, a remittance, a complement, a return) generated,
+    // each checked, and sent to the tax authority stand-in, as the sales' are.
+    void notasDoDia();
+    // Each evening: every own-issue NF-e authorised, and each document the company kept valid against the schemas
+    // with its signature verified by xmlsec1 (each once); the volumes kept on their screen in their invoice's XML.
+    void conferirDocumentos();
+    QStringList relatorioDocumentos() const;
+    QList<int> m_xmlsConferidos; // the invoices whose kept NF-e passed
+    QString m_nfesPorTipo;       // the kept NF-e per kind of operation
+    QString m_volumesXML;        // the kept volumes' invoice: its XML's quantity and species
+    qint64 m_documentosMs = 0;   // the evenings' time on them
 };
 
 } // namespace tavoren::cenario
