@@ -11,6 +11,7 @@
 #include "framework/search/UnCriadorLookup.h"
 #include "framework/search/UnPainelGRID.h"
 #include "framework/widgets/CompCtrl.h"
+#include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/ProvedorRespostas.h"
@@ -57,6 +58,10 @@ TFormConf::TFormConf(TDMConf* dm, QWidget* parent) : TFormBase(parent), m_dm(dm 
     for (QComboBox* c : {cbHoraIniFV, cbMinIniFV, cbSegIniFV, cbHoraFimFV, cbMinFimFV, cbSegFimFV})
         c->setCurrentIndex(-1);
     DBGridCliPadraoTC->ColumnByFieldName(QStringLiteral("tcdes"))->SetReadOnly(true);
+    // The printers the system offers and the automatic prints are typed in their grids while the configuration is
+    // altered: Insert (or Down on the last row) adds one, Ctrl+Delete removes it; both saved with the configuration.
+    LinhasPeloTeclado(DBGridImpressora, d.QImpressora, this);
+    LinhasPeloTeclado(DBGridEsi, d.QEsi, this);
 
     // The collection rule editor.
     DBGridRegua->SetReadOnly(true);
@@ -134,8 +139,13 @@ void TFormConf::FormShow()
 
 void TFormConf::FormKeyPress(QChar& Key)
 {
-    // Paths, database names, passwords and the SMS text: their keys reach them unchanged.
-    if (Componentes.Marcados(QStringLiteral("livres")).contains(QApplication::focusWidget()))
+    // Paths, database names, passwords and the SMS text: their keys reach them unchanged; so does a printer's port
+    // (a device or file path, whose letters matter).
+    QWidget* foco = QApplication::focusWidget();
+    if (Componentes.Marcados(QStringLiteral("livres")).contains(foco))
+        return;
+    if (foco && DBGridImpressora->isAncestorOf(foco) && DBGridImpressora->SelectedIndex() >= 0 &&
+        DBGridImpressora->Columns(DBGridImpressora->SelectedIndex())->FieldName == QLatin1String("impr_porta"))
         return;
     TFormBase::FormKeyPress(Key);
 }

@@ -333,4 +333,48 @@ TEST_F(ConfTest, NewDefaultClientPriceBookTakesItsState)
     EXPECT_EQ(valor("select ccplpempparcod || ':' || ccplpuf || ':' || ccplplpcod from confclipadraolp"), "1:MG:7");
 }
 
+// The printers the system offers typed in their grid while the configuration is altered: Insert adds a row whose
+// port keeps its letters as typed, Ctrl+Delete removes one after the question; without altering the keys do nothing.
+TEST_F(ConfTest, PrintersAreTypedInTheirGridAndSavedWithTheConfiguration)
+{
+    db().exec("insert into impressora (impr_nome, impr_porta) values ('BALCAO', 'fila_balcao')");
+    TFormConf& t = abrir();
+    TDBGrid* g = t.DBGridImpressora;
+    TDataSet& q = m_dm->QImpressora;
+    const auto celula = [&](int linha, const char* campo, const QString& texto) {
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(linha, g->ColumnByFieldName(QString::fromLatin1(campo))->Index()));
+        g->edit(g->currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && g->isAncestorOf(editor)) << campo;
+        QTest::keyClicks(editor, texto);
+        g->setFocus();
+        QApplication::processEvents();
+    };
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Insert);
+    EXPECT_EQ(q.RecordCount(), 1); // not altering: nothing added
+
+    t.tbAlterar->click();
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Insert);
+    ASSERT_EQ(q.State(), TDataSetState::dsInsert);
+    celula(1, "impr_nome", QStringLiteral("ETIQUETAS"));
+    celula(1, "impr_porta", QStringLiteral("/dev/pts/Lb7"));
+    t.tbGravar->click();
+    EXPECT_EQ(valor("select string_agg(impr_nome || '=' || impr_porta, ',' order by impr_nome) from impressora"),
+              "BALCAO=fila_balcao,ETIQUETAS=/dev/pts/Lb7");
+
+    t.tbAlterar->click();
+    ASSERT_TRUE(q.Locate(QStringLiteral("impr_nome"), QStringLiteral("ETIQUETAS")));
+    ScriptedAnswers respostas;
+    respostas.Responder(mrYes);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("Deseja realmente excluir esta impressora ETIQUETAS")))
+        << respostas.Ultima().mensagem.toStdString();
+    t.tbGravar->click();
+    EXPECT_EQ(valor("select string_agg(impr_nome, ',') from impressora"), "BALCAO");
+}
+
 } // namespace

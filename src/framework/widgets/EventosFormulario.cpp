@@ -249,6 +249,29 @@ void AvancarColuna(TDBGrid* Grade, QChar& Key, bool exigirCampo)
 void AvancarColunaGrade(TDBGrid* Grade, QChar& Key) { AvancarColuna(Grade, Key, true); }
 void AvancarColunaEditavelGrade(TDBGrid* Grade, QChar& Key) { AvancarColuna(Grade, Key, false); }
 
+void LinhasPeloTeclado(TDBGrid* Grade, TDataSet& Dados, QWidget* Tela)
+{
+    QPointer<QWidget> tela(Tela);
+    TEventosControle::De(Grade)->OnKeyDown = [Grade, &Dados, tela](QWidget*, int& tecla, Qt::KeyboardModifiers mods) {
+        if (Grade->ReadOnly())
+            return;
+        const bool ultima = !Dados.Active() || Dados.IsEmpty() || Dados.RecNo() == Dados.RecordCount();
+        try {
+            if (tecla == Qt::Key_Insert || (tecla == Qt::Key_Down && ultima && !Dados.IsEditing())) {
+                tecla = 0;
+                Dados.Append();
+                Grade->SetSelectedIndex(0);
+            } else if (tecla == Qt::Key_Delete && (mods & Qt::ControlModifier)) {
+                tecla = 0;
+                Dados.Delete();
+            }
+        } catch (const EAbort&) {
+        } catch (const std::exception& e) {
+            TratarExcecaoAplicacao(tela.data(), e);
+        }
+    };
+}
+
 // ---- filling controls from a dataset ------------------------------------------------------------------------
 
 namespace {

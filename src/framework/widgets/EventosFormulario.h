@@ -77,6 +77,10 @@ void RefocarControleAtivo(QWidget* Form);
 void AvancarColunaGrade(TDBGrid* Grade, QChar& Key);
 // The same without the test that the column has a field.
 void AvancarColunaEditavelGrade(TDBGrid* Grade, QChar& Key);
+// A grid whose rows the user adds and removes from the keyboard: Insert, or Down on the last row, appends a row to
+// `Dados` at the first column; Ctrl+Delete deletes the current one; nothing while the grid is read-only. A refusal
+// (EAbort) says nothing more, another failure goes to `Tela`'s handler.
+void LinhasPeloTeclado(TDBGrid* Grade, TDataSet& Dados, QWidget* Tela);
 
 // ---- filling controls from a dataset ------------------------------------------------------------------------
 

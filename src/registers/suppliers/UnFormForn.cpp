@@ -13,6 +13,7 @@
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
 #include "registers/lookups/EnderecoCEP.h"
@@ -79,23 +80,7 @@ TFormForn::TFormForn(QWidget* parent)
         sql = tipo == 1 ? Lookups::Representante.SQLCodigo() : Lookups::Representante.Listagem().SQL();
     });
     // Insert (or Down on the last row) adds a representative, Ctrl+Delete removes one.
-    TEventosControle::De(grade)->OnKeyDown = [this, grade](QWidget*, int& tecla, Qt::KeyboardModifiers mods) {
-        TQuery& q = Listas.QFornRep;
-        const bool ultima = !q.Active() || q.IsEmpty() || q.RecNo() == q.RecordCount();
-        try {
-            if (tecla == Qt::Key_Insert || (tecla == Qt::Key_Down && ultima && !q.IsEditing())) {
-                tecla = 0;
-                q.Append();
-                grade->SetSelectedIndex(0);
-            } else if (tecla == Qt::Key_Delete && (mods & Qt::ControlModifier)) {
-                tecla = 0;
-                q.Delete();
-            }
-        } catch (const EAbort&) {
-        } catch (const std::exception& e) {
-            TratarExcecaoAplicacao(this, e);
-        }
-    };
+    LinhasPeloTeclado(grade, Listas.QFornRep, this);
 }
 
 TFormForn::~TFormForn() = default;

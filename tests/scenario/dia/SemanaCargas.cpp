@@ -159,7 +159,7 @@ void TSemanaDistribuidora::boletosCarga()
 
 // Wednesday, the loads invoiced and their NF-e not yet sent: the first load's first invoice gets its volumes and
 // species on "Controle de Volumes" and one matrix label per volume printed on the label printer (a pseudo-terminal).
-// The sheet of labels and the printer's port are SQL steps (docs/scenario.md).
+// The sheet of labels is typed on its register and the label printer's port on the configuration screen.
 void TSemanaDistribuidora::volumesEtiquetas()
 {
     ComoAdministrador();
@@ -172,12 +172,9 @@ void TSemanaDistribuidora::volumesEtiquetas()
         return;
     }
     test::TImpressoraEtiquetaSimulada etiquetas;
-    const QString layout = valor(QStringLiteral(
-        "insert into confgetiq (confgetiqid, confgetiqdes, confgetiqimpr, confgetiqpag, confgetiqfonte, confgetiqce) "
-        "select coalesce(max(confgetiqid), 0) + 1, 'VOLUMES', 'EPSON', 'A4', 'ARIAL', 2 from confgetiq returning "
-        "confgetiqid"));
-    valor(QStringLiteral("insert into impressora (impr_nome, impr_porta) values ('ETIQUETAS', :0) returning impr_nome"),
-          etiquetas.Porta());
+    const QString layout = folhaEtiquetas(QStringLiteral("VOLUMES"), 2);
+    impressoraConfigurada(QStringLiteral("ETIQUETAS"), etiquetas.Porta());
+    ComoAdministrador();
     TOperadorDia operador;
     EscolherRegistro(operador, QStringLiteral("nfcod"), m_notaVolumes);
     operador.janelas.insert(QStringLiteral("FormImpressoras"), test::impressora(etiquetas.Porta()));
@@ -195,7 +192,7 @@ void TSemanaDistribuidora::volumesEtiquetas()
         recebido = etiquetas.Recebido();
         delete f.data();
     }
-    TQuery{QStringLiteral("delete from impressora where impr_nome = 'ETIQUETAS'")}.ExecSQL();
+    impressoraConfigurada(QStringLiteral("ETIQUETAS"), QString());
     conferir(QStringLiteral("volumes da nota"),
              valor(QStringLiteral("select nfvol::int || ':' || nfespecievolume from nf where nfcod = :0"), m_notaVolumes),
              QStringLiteral("%1:CAIXA").arg(kVolumesNota));

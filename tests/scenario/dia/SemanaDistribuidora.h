@@ -270,10 +270,16 @@ protected:
     // with its signature verified by xmlsec1 (each once); the volumes kept on their screen in their invoice's XML.
     void conferirDocumentos();
     QStringList relatorioDocumentos() const;
+    // The label sheet typed on its register (TFrmConfGEtiq): its id. A printer the system offers typed on the
+    // configuration screen's printers with its port; with an empty port, removed there.
+    QString folhaEtiquetas(const QString& descricao, int colunas);
+    void impressoraConfigurada(const QString& nome, const QString& porta);
     QList<int> m_xmlsConferidos; // the invoices whose kept NF-e passed
     QString m_nfesPorTipo;       // the kept NF-e per kind of operation
     QString m_volumesXML;        // the kept volumes' invoice: its XML's quantity and species
     qint64 m_documentosMs = 0;   // the evenings' time on them
+    QString m_folhaEtiquetas;    // the label sheet typed on its register: "id/columns"
+    QStringList m_impressoras;   // the printers typed on the configuration screen: "name=port" ("name=" removed)
 };
 
 } // namespace tavoren::cenario

@@ -3,13 +3,20 @@
 #include "SemanaDistribuidora.h"
 
 #include "OperadorDia.h"
+#include "TelasDia.h"
+#include "config/UnDMConf.h"
+#include "config/UnFormConf.h"
+#include "devices/labelprinting/UnFrmConfGEtiq.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/Sessao.h"
+#include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/DBGrid.h"
 #include "tests/nfe/NFeTeste.h"
 #include "tests/support/AmbienteNFeTeste.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace tavoren::cenario {
 
@@ -51,20 +58,18 @@ void TSemanaDistribuidora::conferirDocumentos()
 {
     QElapsedTimer tempo;
     tempo.start();
-    conferir(QStringLiteral("NF-e próprias não autorizadas"),
-             codigosTexto(QStringLiteral("select nfnum || '-' || nfserie || ' ' || opnftopnfcod from nf join opnf on "
-                                         "opnfcod = nfopnfcod left join nfe on nfenfcod = nfcod where nfsta <> 'EX' and "
-                                         "%1 and %2")
-                              .arg(kNFeProprias, kSemAutorizacao))
-                 .join(QStringLiteral(", ")),
-             QString());
-    conferir(QStringLiteral("NF-e autorizadas sem o documento guardado"),
-             codigosTexto(QStringLiteral("select nfnum || '-' || nfserie from nf join opnf on opnfcod = nfopnfcod join "
-                                         "nfe on nfenfcod = nfcod where %1 and not (%2) and coalesce(nf.nfe_texto_xml, '') "
-                                         "= ''")
-                              .arg(kNFeProprias, kSemAutorizacao))
-                 .join(QStringLiteral(", ")),
-             QString());
+    // The own NF-e of a condition: none expected.
+    const auto nenhuma = [this](const QString& verificacao, const QString& condicao) {
+        conferir(verificacao,
+                 codigosTexto(QStringLiteral("select nfnum || '-' || nfserie || ' ' || opnftopnfcod from nf join opnf on "
+                                             "opnfcod = nfopnfcod left join nfe on nfenfcod = nfcod where %1 and %2")
+                                  .arg(kNFeProprias, condicao))
+                     .join(QStringLiteral(", ")),
+                 QString());
+    };
+    nenhuma(QStringLiteral("NF-e próprias não autorizadas"), QStringLiteral("nfsta <> 'EX' and ") + kSemAutorizacao);
+    nenhuma(QStringLiteral("NF-e autorizadas sem o documento guardado"),
+            QStringLiteral("not (%1) and coalesce(nf.nfe_texto_xml, '') = ''").arg(kSemAutorizacao));
     // Each document the company kept, once: its invoice's number, series and key, valid against the schemas and its
     // signature verified.
     TQuery q{QStringLiteral("select nfcod, nfnum, nfserie, coalesce(nfechave, ''), nf.nfe_texto_xml from nf join opnf on "
@@ -127,7 +132,80 @@ QStringList TSemanaDistribuidora::relatorioDocumentos() const
                 .arg(m_nfesPorTipo)
                 .arg(m_notaVolumes)
                 .arg(m_volumesXML)
-                .arg(m_documentosMs / 1000.0, 0, 'f', 1)};
+                .arg(m_documentosMs / 1000.0, 0, 'f', 1),
+            QStringLiteral("Etiquetas (quarta): folha de etiquetas %1 (id/colunas) digitada no cadastro de layouts de "
+                           "etiquetas; impressoras digitadas na configuração: %2")
+                .arg(m_folhaEtiquetas, m_impressoras.join(QStringLiteral(", ")))};
+}
+
+// The label sheet typed on "Cadastro Geral de Layouts de Etiquetas" by the administrator: its description, the
+// printer, paper and font the machine offers (here the label room's matrix printer), and its columns of labels.
+QString TSemanaDistribuidora::folhaEtiquetas(const QString& descricao, int colunas)
+{
+    Sessao().Login = QStringLiteral("tavoren");
+    Sessao().Usuario = 2;
+    Sessao().Numero = 0;
+    TFrmConfGEtiq::DefinirListasImpressao([] {
+        return TListasImpressao{{QStringLiteral("EPSON")}, {QStringLiteral("A4")}, {QStringLiteral("ARIAL")}};
+    });
+    TOperadorDia operador;
+    QString id;
+    {
+        QPointer<TFrmConfGEtiq> f = Abrir<TFrmConfGEtiq>("frmconfgetiq");
+        Clicar(f, "tbNovo");
+        Digitar(f, "DBEditDes", descricao);
+        for (const char* combo : {"DBComboImpr", "DBComboPag", "DBComboFonte"})
+            Componente<TDBComboBox>(f, combo)->Escolher(0);
+        Digitar(f, "DBEditCE", QString::number(colunas));
+        try {
+            Gravar(f, f->QConf, operador, QStringLiteral("folha de etiquetas"));
+            id = f->QConf[u"confgetiqid"].AsString();
+            m_folhaEtiquetas = id + u'/' + QString::number(colunas);
+        } catch (const std::exception& e) {
+            falha(QString::fromUtf8(e.what()));
+        }
+        delete f.data();
+    }
+    TFrmConfGEtiq::DefinirListasImpressao({});
+    conferir(QStringLiteral("folha de etiquetas gravada (descrição/impressora/papel/fonte/colunas)"),
+             valor(QStringLiteral("select concat_ws('/', confgetiqdes, confgetiqimpr, confgetiqpag, confgetiqfonte, "
+                                  "confgetiqce) from confgetiq where confgetiqid = :0"), id.toInt()),
+             QStringLiteral("%1/EPSON/A4/ARIAL/%2").arg(descricao).arg(colunas));
+    return id;
+}
+
+// A printer the system offers typed on the configuration screen's printers ("Impressões automáticas": Insert, its
+// name and port, "Gravar"); with no port, the printer of that name removed there (Ctrl+Delete, confirmed).
+void TSemanaDistribuidora::impressoraConfigurada(const QString& nome, const QString& porta)
+{
+    Sessao().Login = QStringLiteral("tavoren");
+    Sessao().Usuario = 2;
+    Sessao().Numero = 0;
+    TOperadorDia operador;
+    TDMConf dm;
+    auto f = std::make_unique<TFormConf>(&dm);
+    Mostrar(f.get());
+    f->tbAlterar->click();
+    TDBGrid* grade = Componente<TDBGrid>(f.get(), "DBGridImpressora");
+    grade->setFocus();
+    if (porta.isEmpty()) {
+        if (dm.QImpressora.Locate(QStringLiteral("impr_nome"), nome))
+            QTest::keyClick(grade, Qt::Key_Delete, Qt::ControlModifier);
+    } else {
+        QTest::keyClick(grade, Qt::Key_Insert);
+        const int linha = dm.QImpressora.RecNo() - 1;
+        DigitarCelula(f.get(), "DBGridImpressora", linha, "impr_nome", nome);
+        DigitarCelula(f.get(), "DBGridImpressora", linha, "impr_porta", porta);
+    }
+    try {
+        Gravar(f.get(), dm.QueryConf, operador, QStringLiteral("impressora ") + nome);
+    } catch (const std::exception& e) {
+        falha(QString::fromUtf8(e.what()));
+    }
+    m_impressoras << nome + u'=' + porta;
+    conferir(QStringLiteral("impressora %1 na configuração").arg(nome),
+             valor(QStringLiteral("select string_agg(impr_porta, ',') from impressora where impr_nome = :0"), nome),
+             porta);
 }
 
 } // namespace tavoren::cenario
