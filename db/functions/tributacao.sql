@@ -307,16 +307,18 @@ begin
         nfivret := f_arredondar_par(aliqst / 100 * bst - nfialiqicms / 100 * nfivbcicms);
     end if;
 
-    -- PIS and COFINS: of the operation when it sets them, else of the product; a value per unit wins over a rate
+    -- PIS and COFINS: of the operation when it sets them, else of the product; a value per unit wins over a rate.
+    -- Without CSTs of their own the product's PIS/COFINS situation (what its register keeps) is the items' CST, so
+    -- that no invoice item goes out without one.
     if o.opnfpiscofins = 'S' then
         nfipis := o.opnfpis;  nfipis_cst := o.opnfpis_cst;
         nfipis_aliqvalor := o.opnfpis_aliqvalor;  nfipis_percred := o.opnfpis_percred;
         nficofins := o.opnfcofins;  nficofins_cst := o.opnfcofins_cst;
         nficofins_aliqvalor := o.opnfcofins_aliqvalor;  nficofins_percred := o.opnfcofins_percred;
     else
-        nfipis := e.estpis;  nfipis_cst := e.estpis_cst;
+        nfipis := e.estpis;  nfipis_cst := coalesce(nullif(trim(e.estpis_cst), ''), e.estcstpiscofinscod);
         nfipis_aliqvalor := e.estpis_aliqvalor;  nfipis_percred := e.estpis_percred;
-        nficofins := e.estcofins;  nficofins_cst := e.estcofins_cst;
+        nficofins := e.estcofins;  nficofins_cst := coalesce(nullif(trim(e.estcofins_cst), ''), e.estcstpiscofinscod);
         nficofins_aliqvalor := e.estcofins_aliqvalor;  nficofins_percred := e.estcofins_percred;
     end if;
     nfibcpis := f_arredondar_par(vt * (1 - coalesce(nfipis_percred, 0) / 100));

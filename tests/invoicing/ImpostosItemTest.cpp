@@ -131,4 +131,36 @@ TEST_F(ImpostosItemTest, GroupCfopAndTareByRoute)
     EXPECT_EQ(linhas("select * from f_calcular_frete_retido(1, 'SP', 500)"), QStringLiteral(",0,0"));
 }
 
+// The items' PIS and COFINS CSTs: the operation's when it sets them, else the product's own, else the PIS/COFINS
+// situation its register keeps; an item never goes out without one when the product has a situation.
+TEST_F(ImpostosItemTest, PisCofinsCstsOfTheOperationElseOfTheProduct)
+{
+    struct Caso {
+        const char* nome;
+        const char* estoque;  // est assignments
+        const char* operacao; // opnf assignments
+        const char* esperado; // nfipis_cst, nficofins_cst
+    };
+    const Caso casos[] = {
+        {"the product's situation alone", "estpis_cst = null, estcofins_cst = null, estcstpiscofinscod = '01'",
+         "opnfpiscofins = 'N'", "01,01"},
+        {"a blank CST of its own is none", "estpis_cst = ' ', estcofins_cst = '', estcstpiscofinscod = '06'",
+         "opnfpiscofins = 'N'", "06,06"},
+        {"the product's own CSTs first", "estpis_cst = '02', estcofins_cst = '03', estcstpiscofinscod = '01'",
+         "opnfpiscofins = 'N'", "02,03"},
+        {"the operation's over the product's", "estpis_cst = null, estcofins_cst = null, estcstpiscofinscod = '01'",
+         "opnfpiscofins = 'S', opnfpis_cst = '49', opnfcofins_cst = '49'", "49,49"},
+    };
+    for (const Caso& c : casos) {
+        sql(QStringLiteral("update est set %1 where estprocod = 100; update opnf set %2 where opnfcod = 500")
+                .arg(QString::fromLatin1(c.estoque), QString::fromLatin1(c.operacao))
+                .toUtf8()
+                .constData());
+        EXPECT_EQ(linhas("select nfipis_cst, nficofins_cst from f_calcular_impostos_item(1, 50, 500, 100, 'DF', 10, "
+                         "5102, 10, 1)"),
+                  QString::fromLatin1(c.esperado))
+            << c.nome;
+    }
+}
+
 } // namespace

@@ -49,8 +49,8 @@ void TSemanaDistribuidora::notasDoDia()
     TQuery notas{SelecaoNFe(kNFeProprias) + QStringLiteral("and %1 order by nfserie, nfnum").arg(kSemAutorizacao)};
     int geradas = 0;
     GerarEnviarNFes(ambiente, notas, geradas);
-    // A warning of the module (a tax code it could not read, say) goes with the run's failures when the sending failed.
-    if (!operador.mensagens.isEmpty() && geradas == 0)
+    // A warning of the module (a tax code it could not read) means a document that says what the invoice does not.
+    if (!operador.mensagens.isEmpty())
         falha(QStringLiteral("NF-e do dia: ") + operador.mensagens.join(QStringLiteral(" / ")));
 }
 
@@ -70,6 +70,10 @@ void TSemanaDistribuidora::conferirDocumentos()
     nenhuma(QStringLiteral("NF-e próprias não autorizadas"), QStringLiteral("nfsta <> 'EX' and ") + kSemAutorizacao);
     nenhuma(QStringLiteral("NF-e autorizadas sem o documento guardado"),
             QStringLiteral("not (%1) and coalesce(nf.nfe_texto_xml, '') = ''").arg(kSemAutorizacao));
+    // Each item of them with the PIS/COFINS CST its document says.
+    nenhuma(QStringLiteral("NF-e próprias com itens sem CST de PIS/COFINS"),
+            QStringLiteral("exists (select 1 from nfi where nfinfcod = nfcod and coalesce(trim(nficstpiscofinscod), '') = "
+                           "'')"));
     // Each document the company kept, once: its invoice's number, series and key, valid against the schemas and its
     // signature verified.
     TQuery q{QStringLiteral("select nfcod, nfnum, nfserie, coalesce(nfechave, ''), nf.nfe_texto_xml from nf join opnf on "
