@@ -162,8 +162,10 @@ QString TDMNFe::SQLNotas(int OrdemItens, bool MostrarDescontoItens)
       << QStringLiteral("coalesce(round(nfpesoliq,2),0) as nfpesoliq")
       << QStringLiteral("round(coalesce(uvepesobruto,0)*nfiqtde,2) as item_pesobruto")
       << QStringLiteral("round(coalesce(uvepesoliq,0)*nfiqtde,2) as item_pesoliq")
-      << QStringLiteral("case when nfnumvol is null or nfnumvol=0 then case when nfvol is null or nfvol=0 then 1 "
-                        "else round(nfvol,0) end else round(nfnumvol,0) end as nfvol")
+      // The volumes kept on the volumes' screen (nfvol) before those recorded at invoicing (nfnumvol), as that
+      // screen shows them and the CT-e reads them: a correction there reaches the document.
+      << QStringLiteral("case when nfvol > 0 then round(nfvol,0) when nfnumvol > 0 then round(nfnumvol,0) else 1 "
+                        "end as nfvol")
       << QStringLiteral("case when nfcarcod is null then 0 else nfcarcod end as carregamento")
       << QStringLiteral("case when pvcod is null then 0 else pvcod end as pvcod")
       << QStringLiteral("case when rca_par.pardes is null then '.' else rca_par.pardes end as rcades")

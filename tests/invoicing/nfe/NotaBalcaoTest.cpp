@@ -265,6 +265,11 @@ TEST_F(NotaBalcaoTest, DocumentsFromTheNoteStatementTable)
              ASSERT_EQ(n.InfAdic.obsCont.Count(), 9);
              EXPECT_EQ(n.InfAdic.obsCont[8].xCampo, QStringLiteral("Obs9"));
          }},
+        {"volumes corrigidos na tela de volumes sobre os do faturamento", "update nf set nfvol = 5 where nfcod = 10",
+         [](const TNFe& n) {
+             ASSERT_EQ(n.Transp.Vol.Count(), 1);
+             EXPECT_EQ(n.Transp.Vol[0].qVol, 5);
+         }},
         {"transportadora de dez caracteres", "update par set parcnpjcpf = '1234567890' where parcod = 60",
          [](const TNFe& n) {
              EXPECT_EQ(n.Transp.Transporta.CNPJCPF, QString());
@@ -279,7 +284,7 @@ TEST_F(NotaBalcaoTest, DocumentsFromTheNoteStatementTable)
         dm->CarregarNotas(*selecao, 0, false, {}, {});
         ASSERT_EQ(dm->VUVuNFe1.NotasFiscais().Count(), 1);
         c.conferir(dm->VUVuNFe1.NotasFiscais()[0].NFe);
-        sql("update nf set nfdevolnfcod = null, nfobs = 'ENTREGAR PELA MANHA' where nfcod = 10;"
+        sql("update nf set nfdevolnfcod = null, nfobs = 'ENTREGAR PELA MANHA', nfvol = null where nfcod = 10;"
             "update nfe set nfechave = null where nfenfcod = 20; update emp set emp_crt = 3 where empparcod = 1;"
             "update opnf set opnftopnfcod = 'VE' where opnfcod = 5; update nfi set nficfopcod = '5102';"
             "update conf set conf_danfe_lay = 0 where confempparcod = 1;"
