@@ -213,12 +213,35 @@ TItemTransferencia MontarItemTransferencia(TDatabase& Banco, const TTransferenci
     return i;
 }
 
+namespace {
+
+// An item's figure to the cent, a half away from zero, as the NF-e states it.
+TDecimal centavos(TDecimal v)
+{
+    const qint64 d = v.Decimilesimos();
+    qint64 q = d / 100;
+    const qint64 r = d % 100;
+    if ((r < 0 ? -r : r) >= 50)
+        q += d < 0 ? -1 : 1;
+    return TDecimal::DeDecimilesimos(q * 100);
+}
+
+} // namespace
+
+// The invoice's totals are its document's: each item's figures to the cent, as its NF-e states them, so that the
+// books and the authority see one total and one ICMS.
 TTotaisTransferencia TotaisTransferencia(const QList<TItemTransferencia>& Itens)
 {
     TTotaisTransferencia t;
     for (const TItemTransferencia& i : Itens) {
-        t.Produtos = t.Produtos + i.Impostos.Valor;
-        t.Nota = t.Nota + i.Impostos.Valor + i.Impostos.ValorST + i.Impostos.ValorIPI;
+        const TImpostosItemTransferencia& x = i.Impostos;
+        t.Produtos = t.Produtos + centavos(x.Valor);
+        t.Nota = t.Nota + centavos(x.Valor) + centavos(x.ValorST) + centavos(x.ValorIPI);
+        t.BaseICMS = t.BaseICMS + centavos(x.BaseICMS);
+        t.ICMS = t.ICMS + centavos(x.ValorICMS);
+        t.BaseST = t.BaseST + centavos(x.BaseST);
+        t.ST = t.ST + centavos(x.ValorST);
+        t.IPI = t.IPI + centavos(x.ValorIPI);
     }
     return t;
 }
@@ -307,13 +330,15 @@ TTransferenciaGravada GravarTransferenciaEstoque(TDatabase& Banco, const TTransf
             Banco,
             QStringLiteral("insert into nf (nfcod, nfcadusuparcod, nfcadhorario, nfempparcod, nfparcod, nfnum, nfserie, "
                            "nfsta, nfdtemi, nfdtsai, nfopnfcod, nfespecie, nftipoemissao, nfmodelo, nfvl, nfvlpro, "
-                           "nftipofrete, nftranspcod, nfveicod, nfobs) values (:0, :1, :2, :3, :4, :5, :6, 'FT', :7, "
-                           ":8, :9, :10, 'P', :11, :12, :13, :14, :15, :16, :17)"),
+                           "nftipofrete, nftranspcod, nfveicod, nfobs, nfbcicms, nfvlicms, nfbcicmsst, nfvlicmsst, "
+                           "nfvlipi) values (:0, :1, :2, :3, :4, :5, :6, 'FT', :7, :8, :9, :10, 'P', :11, :12, :13, "
+                           ":14, :15, :16, :17, :18, :19, :20, :21, :22)"),
             QVariantList{g.Nota, t.Usuario, inicio, t.Origem, t.Destino, g.Numero, g.Serie,
                          t.Emissao.isValid() ? t.Emissao : inicio.date(), t.Saida.isValid() ? t.Saida : inicio.date(),
                          t.Operacao, op.Especie, t.Modelo.left(2), texto(totais.Nota),
                          texto(totais.Produtos), t.TipoFrete, codigoOuNulo(t.Transportadora), codigoOuNulo(t.Veiculo),
-                         t.Observacao});
+                         t.Observacao, texto(totais.BaseICMS), texto(totais.ICMS), texto(totais.BaseST),
+                         texto(totais.ST), texto(totais.IPI)});
         const QString nfe = QStringLiteral(
             "insert into nfe (nfenfcod, nfenfempparcod, nfenfparcod, nfenfnum, nfenfserie, nfecadusuparcod, "
             "nfecadhorario) values (:0, :1, :2, :3, :4, :5, :6)");
@@ -424,10 +449,12 @@ TTransferenciaGravada GravarTransferenciaEstoque(TDatabase& Banco, const TTransf
                 "insert into nf (nfcod, nfcadusuparcod, nfcadhorario, nfempparcod, nfparcod, nfnum, nfserie, nfsta, "
                 "nfdtemi, nfdtsai, nfhrsai, nfopnfcod, nfespecie, nftipoemissao, nfmodelo, nfvl, nfvlpro, nfpesobruto, "
                 "nfpesoliq, nfvol, nfnumvol, nftipofrete, nfobs, nfpvcod, nfplpgcod, nftccod, nfrcaparcod, nfsupparcod, "
-                "nfrcaauxparcod, nfcarcod, nftranspcod, nfveicod, nfmotparcod) select :0, :1, :2, :3, :4, nfnum, "
+                "nfrcaauxparcod, nfcarcod, nftranspcod, nfveicod, nfmotparcod, nfbcicms, nfvlicms, nfbcicmsst, "
+                "nfvlicmsst, nfvlipi) select :0, :1, :2, :3, :4, nfnum, "
                 "nfserie, 'NA', :5, :6, :7, :8, :9, 'T', nfmodelo, coalesce(nfvl, 0), coalesce(nfvlpro, 0), "
                 "coalesce(nfpesobruto, 0), coalesce(nfpesoliq, 0), coalesce(nfvol, 0), coalesce(nfnumvol, 0), '0', '', "
-                "0, 0, 0, 0, 0, 0, 0, 0, 0, 0 from nf where nfcod = :10"),
+                "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nfbcicms, nfvlicms, nfbcicmsst, nfvlicmsst, nfvlipi from nf where nfcod = "
+                ":10"),
             QVariantList{g.Entrada, t.Usuario, entrada_, t.Destino, t.Origem, entrada_, entrada_, entrada_.time(),
                          op.Entrada, op.EspecieEntrada, g.Nota});
         ExecutarComando(Banco, nfe,

@@ -103,8 +103,9 @@ TItemTransferencia MontarItemTransferencia(TDatabase& Banco, const TTransferenci
                                            int Embalagem, TDecimal Quantidade, TDecimal Valor);
 
 // The header's totals: products (Σ value) and invoice (Σ value + freight, insurance, ST, IPI, other expenses - discount).
+// The invoice's totals (nfvlpro, nfvl and its tax box), each item's figures to the cent.
 struct TTotaisTransferencia {
-    TDecimal Produtos, Nota;
+    TDecimal Produtos, Nota, BaseICMS, ICMS, BaseST, ST, IPI;
 };
 TTotaisTransferencia TotaisTransferencia(const QList<TItemTransferencia>& Itens);
 

@@ -102,6 +102,27 @@ TEST_F(GravacaoTransfEstoqueTest, TransfersOfTheTable)
                                    .arg(g.Nota).arg(g.Entrada)),
                        "2");
          }},
+        {"values below the cent: the invoice's totals are its items' to the cent, as its NF-e states them", "", 20,
+         900, {{100, 1000, "3", "2.0733"}, {101, 1010, "1", "1.0051"}}, nullptr,
+         [this](const TTransferenciaGravada& g) {
+             EXPECT_EQ(valor(QStringLiteral("select string_agg(trim_scale(nfivl)::text, ' ' order by nfiprocod) from nfi "
+                                              "where nfinfcod = %1").arg(g.Nota)),
+                       "6.2199 1.0051"); // the items keep their figures
+             for (const int nota : {g.Nota, g.Entrada})
+                 EXPECT_EQ(valor(QStringLiteral("select concat_ws(' ', trim_scale(nfvl), trim_scale(nfvlpro), "
+                                                  "trim_scale(nfbcicms), trim_scale(nfvlicms)) || ' / ' || concat_ws(' ', "
+                                                  "trim_scale(i.v), trim_scale(i.v), trim_scale(i.b), trim_scale(i.c)) "
+                                                  "from nf, (select sum(round(nfivl, 2)) v, sum(round(nfibcicms, 2)) b, "
+                                                  "sum(round(nfivlicms, 2)) c from nfi where nfinfcod = %1) i where "
+                                                  "nfcod = %2")
+                                     .arg(g.Nota)
+                                     .arg(nota))
+                               .section(QStringLiteral(" / "), 0, 0),
+                           valor(QStringLiteral("select concat_ws(' ', 7.23, 7.23, trim_scale(sum(round(nfibcicms, 2))), "
+                                                  "trim_scale(sum(round(nfivlicms, 2)))) from nfi where nfinfcod = %1")
+                                     .arg(g.Nota)))
+                     << nota;
+         }},
         {"different states take the interstate CFOP", "", 21, 900, {{100, 1000, "3", "2.5"}}, nullptr,
          [this](const TTransferenciaGravada& g) {
              EXPECT_EQ(valor(QStringLiteral("select nficfopcod from nfi where nfinfcod = %1").arg(g.Entrada)), "2152");
