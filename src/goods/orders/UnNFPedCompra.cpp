@@ -49,7 +49,7 @@ const TColuna kColunasItem[] = {
     {"nfipis_aliqvalor", "Alíquota PIS"}, {"nfipis_percred", "% Redução PIS"}, {"nficofins", "Valor COFINS"},
     {"nficofins_cst", "CST COFINS"}, {"nficofins_aliqvalor", "Alíquota COFINS"},
     {"nficofins_percred", "% Redução COFINS"}, "nficre", "nfivvsug", "nfiuvecod", "nfiuvemult", "nficustocompra",
-    "nficustoreal", "nfivlunit", "nficadhorario", "nficstpiscofinscod"};
+    "nficustoreal", "nfivlunit", "nficadhorario", "nficstpiscofinscod", "nfiuvedes", "nfiuveun"};
 
 const char* const kColunasDespesa[] = {"nfodnfempparcod", "nfodnfnum", "nfodnfserie", "nfodnfparcod", "nfodopnfcod",
                                        "nfodforparcod", "nfodnum", "nfodserie", "nfoddemi", "nfoddsai", "nfodbcicms",

@@ -89,6 +89,20 @@ bool TFormNFPedCompra::GravarNota()
             };
             QList<TLinha> linhas;
             const QHash<int, QPair<double, double>> precos = PrecosMargensEstoque(empresa);
+            QHash<int, QPair<QString, QString>> embalagens;
+            {
+                QStringList codigos;
+                for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next())
+                    if (QueryNFI[u"nfiuvecod"].AsInteger() > 0)
+                        codigos << QString::number(QueryNFI[u"nfiuvecod"].AsInteger());
+                if (!codigos.isEmpty()) {
+                    TQuery u{QStringLiteral("select uvecod, coalesce(uvedes, ''), coalesce(trim(uveun), '') from uve where "
+                                            "uvecod = any(cast(:0 as integer[]))")};
+                    u.Open({u'{' + codigos.join(u',') + u'}'});
+                    for (u.First(); !u.Eof(); u.Next())
+                        embalagens.insert(u.Fields(0).AsInteger(), {u.Fields(1).AsString(), u.Fields(2).AsString()});
+                }
+            }
             for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next()) {
                 TDataSet& i = QueryNFI;
                 i.Edit();
@@ -136,6 +150,13 @@ bool TFormNFPedCompra::GravarNota()
                 if (cst.isEmpty())
                     cst = i[u"nficofins_cst"].AsString().trimmed();
                 i[u"nficstpiscofinscod"].SetValue(cst.isEmpty() ? QVariant() : QVariant(cst));
+                // The packaging's description and unit beside its code, as the other entries keep them: the
+                // supplier returns and their NF-e take the unit from there.
+                if (i[u"nfiuveun"].AsString().trimmed().isEmpty() && i[u"nfiuvecod"].AsInteger() > 0) {
+                    const QPair<QString, QString> uve = embalagens.value(i[u"nfiuvecod"].AsInteger());
+                    i[u"nfiuvedes"].SetAsString(uve.first);
+                    i[u"nfiuveun"].SetAsString(uve.second);
+                }
                 i.Post();
                 vendor = vendor + TDecimal::DeTexto(QString::number(
                                       ArredondarValor(i[u"nfivendor"].AsFloat() / 100 * i[u"nfivt"].AsFloat(), 4), 'f', 4))

@@ -604,9 +604,10 @@ TEST_F(FormNFPedCompraTest, TheSaveWritesNoteStockPayablesAndOrder)
     EXPECT_EQ(valor("select estqtdebloq from est where estprocod = 100 and estempparcod = 1"), "0.0000");
 }
 
-// The PIS/COFINS situation of each line reaches the column the supplier returns read: a return of the entry takes
-// its lines with the company regime's return situation instead of refusing them.
-TEST_F(FormNFPedCompraTest, TheLinesPisCofinsSituationIsTheOneTheSupplierReturnReads)
+// The PIS/COFINS situation and the packaging's unit of each line reach the columns the supplier returns read: a
+// return of the entry takes its lines with the company regime's return situation instead of refusing them, and with
+// the unit its NF-e declares.
+TEST_F(FormNFPedCompraTest, TheLinesPisCofinsSituationAndUnitAreTheOnesTheSupplierReturnReads)
 {
     sql("update pci set pcipis_cst = '50', pcicofins_cst = '50' where pciprocod = 100;"
         "update pci set pcicofins_cst = '50' where pciprocod = 101;"
@@ -632,6 +633,12 @@ TEST_F(FormNFPedCompraTest, TheLinesPisCofinsSituationIsTheOneTheSupplierReturnR
     for (const QVariantMap& i : d.Itens)
         itens << i.value(QStringLiteral("nfiprocod")).toString() + u':' + i.value(QStringLiteral("nficstpiscofinscod")).toString();
     EXPECT_EQ(itens.join(u' '), "100:49 101:49");
+    QStringList unidades;
+    for (const QVariantMap& i : d.Itens)
+        unidades << i.value(QStringLiteral("nfiuveun")).toString().trimmed();
+    EXPECT_EQ(unidades.join(u' '), valor("select string_agg(trim(uveun), ' ' order by uvecod) from uve where uvecod in"
+                                         " (1000, 1010)"));
+    EXPECT_FALSE(unidades.join(QString()).isEmpty());
 }
 
 TEST_F(FormNFPedCompraTest, ASaveThatFailsWritesNothing)
