@@ -187,6 +187,23 @@ TEST_F(PropostaCestaTest, TheScreensCasesAsATable)
               QString::fromUtf8("P,240.00,240.00,INSERT-Tela Proposta Cesta Básica"));
 }
 
+// Enter on the quantity, as the seller types it, adds the item and goes back to the product; Enter elsewhere still
+// moves on.
+TEST_F(PropostaCestaTest, EnterOnTheQuantityAddsTheItem)
+{
+    respostas.AceitarAvisos();
+    TFormCestaProp* f = novaProposta();
+    digitar(f, "EditProCod", "200");
+    QTest::keyClick(f->EditProCod, Qt::Key_Return);
+    EXPECT_EQ(f->EditProDes->text(), u"ARROZ");
+    digitar(f, "EditQtde", "3");
+    QTest::keyClick(f->EditQtde, Qt::Key_Return);
+    ASSERT_EQ(f->Proposta.Itens.size(), 1);
+    EXPECT_EQ(f->Proposta.Itens[0].Quantidade, 3);
+    EXPECT_TRUE(f->EditQtde->text().isEmpty());
+    EXPECT_TRUE(f->EditProCod->hasFocus());
+}
+
 // "%Desc" and "Vl.Ven" follow each other while the proposal is typed; a proposal of value 0 keeps its discount.
 TEST_F(PropostaCestaTest, TheDiscountAndTheSaleValueFollowEachOther)
 {

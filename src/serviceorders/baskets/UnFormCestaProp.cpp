@@ -14,6 +14,7 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "reports/UnRelatorioJasper.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QLabel>
@@ -632,6 +633,13 @@ void TFormCestaProp::AdicionarItem()
     EditProCod->setFocus();
     lerTela();
     mostrarItens();
+}
+
+void TFormCestaProp::FormKeyPress(QChar& Key)
+{
+    if (QApplication::focusWidget() == EditQtde)
+        return;
+    TFormBase::FormKeyPress(Key);
 }
 
 void TFormCestaProp::CarregarCestaReferencia()

@@ -115,6 +115,8 @@ public:
     void SelecionarHistoricoClick();
     // Shows a stored proposal.
     void Carregar(int Codigo);
+    // Enter on the quantity adds the item instead of moving on.
+    void FormKeyPress(QChar& Key) override;
 
 private:
     void lerTela();

@@ -42,6 +42,10 @@ protected:
     // ---- The second week, at the service desk (MesAtendimento.cpp).
     void conciliarAtendimento();
     QStringList relatorioAtendimento() const;
+    // A basket proposal typed on "Proposta de Cesta Básica" (TFormCestaProp), found again, altered and saved.
+    void propostaCesta();
+    int m_proposta = 0;       // cbprop
+    QString m_propostaCesta;  // its status, items, value and sale value as saved
 
     // ---- The third week, the prints (MesImpressao.cpp).
     void conciliarImpressao();
