@@ -25,6 +25,7 @@ declare
     texto  text;
     num    integer;
     ser    varchar;
+    cfop   integer;
 begin
     lock table el in exclusive mode;
     select * into s from serv where servcod = p_servcod and servempparcod = p_empresa for update;
@@ -57,11 +58,34 @@ begin
             num := cast(split_part(texto, ';', 1) as integer);
             ser := split_part(texto, ';', 2);
         end if;
+        -- The screen types no tax columns: an item without them takes the operation's CFOP (by the client's state
+        -- against the company's) and its PIS/COFINS, so the note can be issued.
+        select case when coalesce(uc.munufsigla, '') <> coalesce(ue.munufsigla, '') then
+                        case when coalesce(c.clicontricms, 'S') = 'N' and coalesce(o.opnfcfopcodincontricms, 0) > 0
+                             then o.opnfcfopcodincontricms else o.opnfcfopcodi end
+                    else o.opnfcfopcode end
+          into cfop
+          from par pe
+          left join mun ue on ue.muncod = pe.parmuncod
+          join cli c on c.cliparcod = s.servcliparcod
+          join par pc on pc.parcod = c.cliparcod
+          left join mun uc on uc.muncod = coalesce(c.climuncodent, pc.parmuncod)
+         where pe.parcod = p_empresa;
         update servi
            set servibasecalc = coalesce(servibasecalc, servivltotal),
                servivlissqn = coalesce(servivlissqn,
-                                       round(coalesce(servibasecalc, servivltotal) * coalesce(servialiqissqn, 0) / 100, 2))
+                                       round(coalesce(servibasecalc, servivltotal) * coalesce(servialiqissqn, 0) / 100, 2)),
+               servicfopcod = coalesce(servicfopcod, nullif(cfop, 0))
          where serviservcod = p_servcod;
+        if coalesce(o.opnfpiscofins, 'N') = 'S' and coalesce(trim(o.opnfpis_cst), '') <> '' then
+            update servi
+               set servicstpiscofinscod = lpad(trim(o.opnfpis_cst), 2, '0'),
+                   servialiqpis = coalesce(o.opnfpis, 0),
+                   servivlpis = round(servivltotal * coalesce(o.opnfpis, 0) / 100, 2),
+                   servialiqcofins = coalesce(o.opnfcofins, 0),
+                   servivlcofins = round(servivltotal * coalesce(o.opnfcofins, 0) / 100, 2)
+             where serviservcod = p_servcod and coalesce(servicstpiscofinscod, '') = '';
+        end if;
         select coalesce(sum(servivltotal), 0) into total from servi where serviservcod = p_servcod;
         update serv
            set servsta = 'FT', servnfnum = num, servnfserie = ser, servvltotal = total,

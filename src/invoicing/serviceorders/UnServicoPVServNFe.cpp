@@ -384,7 +384,10 @@ void TServicoPVServNFe::TMontador::AdicionarItem(const TDataSet& q)
     p.nItem = n.Det.Count();
     p.cProd = T(q, "cProd_cod");
     p.xProd = L(T(q, "xProd"));
-    p.NCM = L(T(q, "servncm"));
+    // A service item without an NCM goes as a service, which the note marks "00".
+    p.NCM = L(T(q, "servncm")).trimmed();
+    if (p.NCM.isEmpty())
+        p.NCM = QStringLiteral("00");
     p.CFOP = QString::number(I(q, "CFOP"));
     p.uCom = QStringLiteral("UN");
     p.uTrib = QStringLiteral("UN");

@@ -142,11 +142,15 @@ TEST_F(ServicoPVServNFeTest, TheNoteFollowsTheOrderAsATable)
          "update serv set servtranspcod = 60, servtipofrete = '0'",
          {QStringLiteral("<transporta><CPF>52998224725</CPF><xNome>JOAO FRETES</xNome>")}, {}},
         {"", {}, {QStringLiteral("<transporta>")}},
+        // A service registered without an NCM goes as a service ("00"), one with its own keeps it.
+        {"update proserv set proservncm = null where proservcod = 11; update proserv set proservncm = '99999999' "
+         "where proservcod = 12",
+         {QStringLiteral("<NCM>00</NCM>"), QStringLiteral("<NCM>99999999</NCM>")}, {}},
     };
     const char* inicial = "update regtrib set regtribtipo = 'RN'; update cli set cli_ie_ent = '244.123.457.116', "
                           "climuncodent = (select muncod from mun where muncodibge = 3509502);"
                           "update serv set servobs = 'SERVICO', servtranspcod = null, servtipofrete = '9';"
-                          "delete from par where parcod = 60";
+                          "update proserv set proservncm = '00'; delete from par where parcod = 60";
     for (const Caso& c : casos) {
         sql(inicial);
         sql(c.preparo);

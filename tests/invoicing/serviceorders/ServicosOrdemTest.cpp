@@ -55,6 +55,47 @@ TEST_F(ServicosOrdemTest, InvoicingNumbersFromElOnceAndMakesTheRecordAndTheRecei
     EXPECT_EQ(Erro([] { TServicoPVServFaturar(0); }), QStringLiteral("Informe o código do serviço para faturamento."));
 }
 
+// An order typed on its screen has no tax columns: its items take the operation's CFOP by the client's state
+// (inside, outside, outside to a non-taxpayer) and its PIS/COFINS; an item that has them keeps its own.
+TEST_F(ServicosOrdemTest, InvoicingGivesTheItemsWithoutTaxesTheOperationsCfopAndPisCofins)
+{
+    sql("update opnf set opnfcfop = 'S', opnfcfopcode = 5933, opnfcfopcodi = 6933, opnfcfopcodincontricms = 6949, "
+        "opnfpiscofins = 'S', opnfpis_cst = '1', opnfpis = 1.65, opnfcofins_cst = '01', opnfcofins = 7.6 where "
+        "opnfcod = 7");
+    struct Caso {
+        int ibge;
+        const char* contribuinte;
+        const char* itens; // service: CFOP, CST, PIS, COFINS
+    } casos[] = {
+        {3509502, "S", "11:5933,01,1.32,6.08;12:5949,01,0.66,3.04"},
+        {3304557, "S", "11:6933,01,1.32,6.08;12:5949,01,0.66,3.04"},
+        {3304557, "N", "11:6949,01,1.32,6.08;12:5949,01,0.66,3.04"},
+    };
+    int ordem = 910;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.itens);
+        ++ordem;
+        ordemServico(ordem);
+        sql(QStringLiteral("update servi set servicfopcod = null, servicstpiscofinscod = null, servialiqpis = null, "
+                           "servivlpis = null, servialiqcofins = null, servivlcofins = null where serviservcod = %1 "
+                           "and serviproservcod = 11;"
+                           "update servi set servicfopcod = 5949 where serviservcod = %1 and serviproservcod = 12;"
+                           "update cli set clicontricms = '%2', climuncodent = (select muncod from mun where "
+                           "muncodibge = %3) where cliparcod = 50")
+                .arg(ordem)
+                .arg(QLatin1String(c.contribuinte))
+                .arg(c.ibge)
+                .toUtf8()
+                .constData());
+        TServicoPVServFaturar(ordem).Faturar();
+        EXPECT_EQ(linhas(QStringLiteral("select serviproservcod || ':' || concat_ws(',', servicfopcod, "
+                                        "servicstpiscofinscod, trim_scale(servivlpis), trim_scale(servivlcofins)) "
+                                        "from servi where serviservcod = %1 order by serviproservcod")
+                             .arg(ordem)),
+                  QString::fromLatin1(c.itens));
+    }
+}
+
 TEST_F(ServicosOrdemTest, FinalisationWaitsForTheAuthorisationThenMakesTheTitles)
 {
     TServicoPVServFaturar(900).Faturar();

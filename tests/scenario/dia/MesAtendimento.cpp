@@ -4,8 +4,22 @@
 #include "OperadorDia.h"
 #include "TelasDia.h"
 #include "framework/data/Sessao.h"
+#include "invoicing/serviceorders/UnFormPVServSefaz.h"
+#include "serviceorders/EventosServ.h"
+#include "serviceorders/UnPVServ.h"
 #include "serviceorders/baskets/UnFormCestaProp.h"
 #include "serviceorders/baskets/UnFormCestaPropBusca.h"
+#include "config/UnDMConf.h"
+#include "config/UnFormConf.h"
+#include "finance/cash/UnFormCx.h"
+#include "framework/widgets/ControlesDados.h"
+#include "products/record/UnFormProServ.h"
+#include "tests/nfe/NFeTeste.h"
+#include "tests/support/AmbienteNFeTeste.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTextEdit>
 
 namespace tavoren::cenario {
 
@@ -28,11 +42,169 @@ void ItemCesta(TFormCestaProp* f, int produto, int quantidade)
     Tecla(f, "EditQtde", Qt::Key_Return);
 }
 
+// A service typed on the service order's item row with its total, Enter on the quantity.
+void ItemServico(TFormPVServ* f, int servico, double total)
+{
+    f->PageControl1->setCurrentIndex(1);
+    Digitar(f, "EditProServCod", QString::number(servico));
+    Componente(f, "EditObs")->setFocus();
+    Digitar(f, "EditVlTotal", Decimal(total));
+    Digitar(f, "EditQtde", QStringLiteral("1"));
+    Tecla(f, "EditQtde", Qt::Key_Return);
+}
+
+// The installments' panel: collection type, count and first due date, Enter on the date.
+void ParcelasServico(TFormPVServ* f, int cobranca, int parcelas, const QDate& primeiro)
+{
+    f->PageControl1->setCurrentIndex(0);
+    Digitar(f, "EditCobCod", QString::number(cobranca));
+    Digitar(f, "EditQtParc", QString::number(parcelas));
+    Digitar(f, "EditIntervalo", QString());
+    Digitar(f, "EditDtVenc", primeiro.toString(QStringLiteral("dd/MM/yyyy")));
+    Tecla(f, "EditDtVenc", Qt::Key_Return);
+}
+
 } // namespace
 
 void TMesDistribuidora::SemanaAtendimento()
 {
+    ordensServico();
     propostaCesta();
+}
+
+// The service operation typed on the fiscal operation register (its CFOPs and PIS/COFINS), a desk of its own for the
+// automatic finalisation on the cash desk register and the configuration screen, two services on their register; then two service orders typed
+// with their installments on "Notas de Serviço": the first invoiced and its NF-e sent from the order's screen to the
+// tax authority stand-in (authorised, finalised into titles), the second cancelled with a justification.
+void TMesDistribuidora::ordensServico()
+{
+    NoAtendimento();
+    TOperadorTextos operador;
+    const auto mensagens = [&] { return operador.mensagens.join(QStringLiteral(" / ")); };
+    // No layout register screen: the service notes' own numbering.
+    valor(QStringLiteral("insert into lay (laycod, laydes) values (:0, 'NF-E SERVICO') on conflict do nothing "
+                         "returning laycod"),
+          kLayoutServico);
+    valor(QStringLiteral("insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, :0, 0, :1) "
+                         "on conflict do nothing returning ellaycod"),
+          QVariantList{kLayoutServico, QString::fromLatin1(kSerieServico)});
+    try {
+        cadastrarOperacoesFiscais({{m_operacaoServico, QStringLiteral("PRESTACAO DE SERVICOS"), QStringLiteral("SE"),
+                                    QStringLiteral("NF"), m_contaVendas, QString::number(kLayoutServico), 1, 2,
+                                    [](QWidget* f) {
+                                        Marcar(f, "DBCheckCpr", true);
+                                        Componente<TDBRadioGroup>(f, "DBRGRateio")->Escolher(0);
+                                        Marcar(f, "DBCheckCFOP", true);
+                                        Digitar(f, "DBEditCFOPE", QStringLiteral("5933"));
+                                        Digitar(f, "DBEditCFOPI", QStringLiteral("6933"));
+                                        Marcar(f, "DBCheckPisCofins", true);
+                                        Digitar(f, "DBEditPisCST", QStringLiteral("01"));
+                                        Digitar(f, "DBEditPis", QStringLiteral("1,65"));
+                                        Digitar(f, "DBEditCofinsCST", QStringLiteral("01"));
+                                        Digitar(f, "DBEditCofins", QStringLiteral("7,6"));
+                                    }}});
+        // The week closed its desk: the desk's own, open from today, takes the finalised titles.
+        {
+            auto cx = Tela<TFormCx>("formcx");
+            Clicar(cx.get(), "tbNovo");
+            Digitar(cx.get(), "DBEditDes", QStringLiteral("CAIXA ATENDIMENTO"));
+            Gravar(cx.get(), cx->QueryCadastro, operador, QStringLiteral("caixa do atendimento"));
+            m_caixaAtendimento = cx->QueryCadastro[u"cxcod"].AsInteger();
+        }
+        TDMConf dm;
+        auto conf = std::make_unique<TFormConf>(&dm);
+        Mostrar(conf.get());
+        conf->tbAlterar->click();
+        Digitar(conf.get(), "confcxefetautomatica", QString::number(m_caixaAtendimento));
+        Gravar(conf.get(), dm.QueryConf, operador, QStringLiteral("caixa da efetivação automática"));
+        auto f = Tela<TFormProServ>("formproserv");
+        for (const char* servico : {"MANUTENCAO DE EQUIPAMENTO", "INSTALACAO DE PRATELEIRAS"}) {
+            Clicar(f.get(), "tbNovo");
+            Digitar(f.get(), "DBEditDescricao", QString::fromLatin1(servico));
+            Digitar(f.get(), "DBEditUN", QStringLiteral("UN"));
+            Digitar(f.get(), "DBEditValor", QStringLiteral("50"));
+            Gravar(f.get(), f->QProServ, operador, QString::fromLatin1(servico));
+            m_servicos << f->QProServ[u"proservcod"].AsInteger();
+        }
+    } catch (const std::exception& e) {
+        falha(QStringLiteral("cadastros das ordens de serviço: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+
+    // Two orders of the third client: 180,00 in two bank slips, 95,00 in one.
+    const QDate hoje = QDate::fromString(valor(QStringLiteral("select to_char(current_date, 'DD/MM/YYYY')")),
+                                         QStringLiteral("dd/MM/yyyy"));
+    const struct {
+        QList<std::pair<int, double>> itens;
+        int parcelas;
+    } ordens[] = {{{{m_servicos.value(0), 120.0}, {m_servicos.value(1), 60.0}}, 2}, {{{m_servicos.value(1), 95.0}}, 1}};
+    QPointer<TFormPVServ> f = Abrir<TFormPVServ>("formpvserv");
+    for (const auto& o : ordens) {
+        Clicar(f, "tbNovo");
+        Digitar(f, "DBEditOPNFCod", QString::number(m_operacaoServico));
+        Componente(f, "DBEditArea")->setFocus();
+        Digitar(f, "DBEditCliCod", QString::number(cliente(3)));
+        Componente(f, "DBEditArea")->setFocus();
+        for (const auto& [servico, total] : o.itens)
+            ItemServico(f, servico, total);
+        ParcelasServico(f, cobranca(2), o.parcelas, hoje.addDays(30));
+        operador.mensagens.clear();
+        Clicar(f, "tbGravar");
+        if (f->QServ.IsEditing()) {
+            falha(QStringLiteral("ordem de serviço não gravada: ") + mensagens());
+            f->Controle()->Cancelar();
+            delete f.data();
+            return;
+        }
+        m_ordensServico << f->QServ[u"servcod"].AsInteger();
+    }
+
+    // The first invoiced, then its NF-e sent from the order's screen.
+    test::AmbienteNFeTeste ambiente;
+    if (!ambiente.Erro().isEmpty()) {
+        falha(QStringLiteral("ambiente da NF-e de serviço: ") + ambiente.Erro());
+        delete f.data();
+        return;
+    }
+    QFile::link(nfe::teste::PastaSchemasNFe(), ambiente.home.filePath(QStringLiteral("Schemas")));
+    InstalarNFeServico();
+    f->Abrir(m_ordensServico.value(0));
+    operador.mensagens.clear();
+    Clicar(f, "tbFaturar");
+    if (f->QServ[u"servsta"].AsString() != u"FT")
+        falha(QStringLiteral("ordem de serviço %1 não faturada: %2").arg(m_ordensServico.value(0)).arg(mensagens()));
+    QString log;
+    operador.janelas.insert(QStringLiteral("FormPVServSefaz"), [&log](QWidget& w) {
+        auto& janela = static_cast<TFormPVServSefaz&>(w);
+        janela.show();
+        janela.bbGerarXml->click();
+        log = janela.RichEdit1->toPlainText();
+        janela.bbEnviar->click();
+        log += u'\n' + janela.RichEdit1->toPlainText();
+        janela.bbFechar->click();
+        return int(mrOk);
+    });
+    Clicar(f, "tbEnviar");
+    const QString nota = valor(QStringLiteral("select concat_ws('/', nfeserv_infprot_cstat, nfeserv_infprot_nprot <> '', "
+                                              "servsta, servefetusuparcod > 0) from nfeserv join serv on servcod = "
+                                              "nfeservservcod where nfeservservcod = :0"),
+                               m_ordensServico.value(0));
+    if (!nota.startsWith(QStringLiteral("104/t/FT/t")))
+        falha(QStringLiteral("NF-e da ordem de serviço %1 não autorizada (%2): %3")
+                  .arg(m_ordensServico.value(0))
+                  .arg(nota, log.simplified().right(600)));
+    m_xmlServico = valor(QStringLiteral("select nfeserv_texto_xml from nfeserv where nfeservservcod = :0"),
+                         m_ordensServico.value(0));
+
+    // The second cancelled with its justification.
+    f->Abrir(m_ordensServico.value(1));
+    operador.textos << QStringLiteral("CLIENTE DESISTIU DO SERVICO");
+    operador.mensagens.clear();
+    Clicar(f, "tbExcluir");
+    if (valor(QStringLiteral("select servsta from serv where servcod = :0"), m_ordensServico.value(1)) != u"EX")
+        falha(QStringLiteral("ordem de serviço %1 não cancelada: %2").arg(m_ordensServico.value(1)).arg(mensagens()));
+    delete f.data();
+    AcoesNFeServico() = {};
 }
 
 // A basket proposal for the first client in the first book: two products typed and saved; then found again on a
@@ -88,6 +260,56 @@ void TMesDistribuidora::propostaCesta()
 
 void TMesDistribuidora::conciliarAtendimento()
 {
+    if (!m_ordensServico.isEmpty()) {
+        // Each invoiced order's receivable: its installments as typed (count, values, due dates), each finalised,
+        // and its titles what its installments hold.
+        conferir(QStringLiteral("ordens de serviço cujas parcelas não são as digitadas"),
+                 valor(QStringLiteral(
+                     "select count(*) from serv s join opnf on opnfcod = servopnfcod where opnfnat = 'S' and servsta = 'FT' and (select string_agg(trim_scale(servplpgv) || "
+                     "'@' || servplpgdtvenc, ' ' order by servplpgparc) from servplpg where servplpgpvcod = servcod) is "
+                     "distinct from (select string_agg(trim_scale(cprpgv) || '@' || cprpgdvenc, ' ' order by cprpgcod) "
+                     "from cpr join cprpg on cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod where "
+                     "cprservcod = s.servcod)")),
+                 QStringLiteral("0"));
+        conferir(QStringLiteral("ordens de serviço cujos títulos não são as parcelas"),
+                 valor(QStringLiteral(
+                     "select count(*) from serv s join opnf on opnfcod = servopnfcod where opnfnat = 'S' and servsta = 'FT' and ((select coalesce(sum(cprpgv), 0) from cpr "
+                     "join cprpg on cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod where cprservcod = "
+                     "s.servcod) <> (select coalesce(sum(docv), 0) from doc where (docempparcod, doccod) in (select "
+                     "cdecprpgcprempparcod, cdedoccod from cde join cpr on cprempparcod = cdecprpgcprempparcod and "
+                     "cprcod = cdecprpgcprcod where cprservcod = s.servcod)) or exists (select 1 from cpr join cprpg on "
+                     "cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod where cprservcod = s.servcod and "
+                     "cprpgsta <> 'E'))")),
+                 QStringLiteral("0"));
+        // The cancelled order left no receivable; the service notes numbered once each, without a gap.
+        conferir(QStringLiteral("ordens de serviço canceladas com contas a receber abertas"),
+                 valor(QStringLiteral("select count(*) from serv join cpr on cprservcod = servcod join cprpg on "
+                                      "cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod where servsta = 'EX' "
+                                      "and cprpgsta not in ('X', 'C')")),
+                 QStringLiteral("0"));
+        conferir(QStringLiteral("números das notas de serviço (quantos/distintos/do primeiro ao último)"),
+                 valor(QStringLiteral("select concat_ws('/', count(*), count(distinct servnfnum), coalesce(max(servnfnum) "
+                                      "- min(servnfnum) + 1, 0)) from serv where coalesce(servnfnum, 0) > 0 and "
+                                      "trim(servnfserie) = :0"),
+                       QString::fromLatin1(kSerieServico)),
+                 [this] {
+                     const QString n = valor(QStringLiteral("select count(*) from serv where coalesce(servnfnum, 0) > 0 "
+                                                            "and trim(servnfserie) = :0"),
+                                             QString::fromLatin1(kSerieServico));
+                     return QStringLiteral("%1/%1/%1").arg(n);
+                 }());
+        // The service NF-e as signed: valid against the schemas, its signature verified by xmlsec1.
+        if (m_xmlServico.isEmpty()) {
+            falha(QStringLiteral("NF-e de serviço sem XML"));
+        } else {
+            const QString erros = nfe::teste::ErrosSchema(m_xmlServico);
+            if (!erros.isEmpty())
+                falha(QStringLiteral("NF-e de serviço fora do schema: ") + erros.left(300));
+            QString erro;
+            if (!nfe::teste::AssinaturaTeste::Instancia().Verificar(m_xmlServico, erro))
+                falha(QStringLiteral("NF-e de serviço não verificada pelo xmlsec1: ") + erro.left(300));
+        }
+    }
     if (m_proposta > 0) {
         // The proposal: its three items at the book's prices, the sale value its items' to the cent at 2,5 % off.
         conferir(QStringLiteral("proposta de cesta (itens/valor/venda)"),
@@ -105,6 +327,19 @@ void TMesDistribuidora::conciliarAtendimento()
 QStringList TMesDistribuidora::relatorioAtendimento() const
 {
     QStringList r;
+    r << QStringLiteral("Ordens de serviço %1: %2")
+             .arg(m_ordensServico.size())
+             .arg(valor(QStringLiteral("select string_agg(concat_ws(' ', servcod, servsta, 'nota ' || servnfnum, "
+                                       "trim_scale(servvltotal), (select string_agg(cprpgsta, '') from cpr join cprpg "
+                                       "on cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod where cprservcod "
+                                       "= servcod), 'NF-e ' || nfeserv_infprot_cstat), ', ' order by servcod) from serv "
+                                       "left join nfeserv on nfeservservcod = servcod where servcod::text = any(string_to_array(:0, ','))"),
+                        [this] {
+                            QStringList l;
+                            for (int o : m_ordensServico)
+                                l << QString::number(o);
+                            return l.join(u',');
+                        }()));
     r << QStringLiteral("Proposta de cesta %1: %2").arg(m_proposta).arg(m_propostaCesta);
     return r;
 }

@@ -42,6 +42,15 @@ protected:
     // ---- The second week, at the service desk (MesAtendimento.cpp).
     void conciliarAtendimento();
     QStringList relatorioAtendimento() const;
+    // Service orders typed on "Notas de Serviço" (TFormPVServ), one invoiced with its NF-e, one cancelled.
+    void ordensServico();
+    static constexpr int kLayoutServico = 58;
+    static constexpr const char* kSerieServico = "7";
+    int m_operacaoServico = 720;
+    int m_caixaAtendimento = 0; // the desk the service orders' titles are finalised into
+    QList<int> m_servicos;      // proserv
+    QList<int> m_ordensServico; // serv: the invoiced, the cancelled
+    QString m_xmlServico;       // the invoiced order's NF-e as signed
     // A basket proposal typed on "Proposta de Cesta Básica" (TFormCestaProp), found again, altered and saved.
     void propostaCesta();
     int m_proposta = 0;       // cbprop
