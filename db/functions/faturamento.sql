@@ -764,7 +764,8 @@ begin
            l.seq as nfiseq,
            p_pedido as nfippcod,
            l.pviprocod as nfiprocod,
-           l.pviuvecod as nfiuvecod,
+           -- A desk order's line names its packaging by the sub-segment only.
+           f_embalagem_da_linha(l.pviuvecod, l.pviprocod, l.pviuvessegcod, p_empresa) as nfiuvecod,
            l.pviuvedes as nfiuvedes,
            l.pviuveun as nfiuveun,
            l.pviuvemult as nfiuvemult,

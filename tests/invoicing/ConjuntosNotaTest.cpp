@@ -168,6 +168,9 @@ TEST_F(ConjuntosNotaTest, DataSetsAndDatabasePostTheSame)
          "cdecprpgcod = cprpgcod join doc on doccod = cdedoccod where cprpgcprcod = (select cprcod from cpr where "
          "cprnfcod = %n)",
          "33.3400 2025-04-06 LA E, 33.3300 2025-05-06 LA E, 33.3300 2025-06-05 LA E"},
+        {"a desk order's line, by its sub-segment alone, is invoiced in that packaging",
+         "update pvi set pviuvecod = null where pvipvcod in (%1, %2)",
+         "select string_agg(nfiprocod || ':' || nfiuvecod, ',') from nfi where nfinfcod = %n", "100:5002"},
         {"a line served beyond what went on the load becomes divergent stock",
          "update pvi set pviqtdeate = 12 where pvipvcod in (%1, %2) and pviprocod = 100",
          "select string_agg(estmvqtde || estmvnatcod, ',') from estdivergmv where estmvdoccod = "

@@ -102,6 +102,8 @@ TEST_F(FaturarCargaTest, BothPathsWriteTheSameInvoice)
          "pvplpgv, pvplpgtccod) select p, n, current_date + 30 * n, 50, 1 from (values (%1), (%2)) v(p), "
          "generate_series(1, 2) n",
          50},
+        // The desk writes a line's sub-segment alone: the invoice takes the packaging of that sub-segment.
+        {"a desk order's lines", "update pvi set pviuvecod = null where pvipvcod in (%1, %2)", 50},
     };
     int pedidoCodigo = 100;
     for (const Caso& c : casos) {
@@ -137,6 +139,7 @@ TEST_F(FaturarCargaTest, BothPathsWriteTheSameInvoice)
         }
         EXPECT_EQ(diferentes, QStringList());
     }
+    EXPECT_EQ(valor("select count(*) from nfi where nfiuvecod is null"), QStringLiteral("0"));
     // The header's totals are the sums of its items' rounded amounts.
     EXPECT_EQ(valor("select count(*) from nf where nfvl <> nfvlpro + nfvlipi + nfvlfrete + nfvlseguro + nfvloutrasdesp "
                     "+ coalesce(nf_vvinculado, 0) + nfvlicmsst - nfvldesc or nfvlicms <> (select sum(nfivlicms) from "

@@ -141,7 +141,7 @@ int PedidoNaMesa(const std::function<QWidget*(const char*)>& Rotina, cenario::TO
     Componente(f, "DBEditTipoCobranca")->setFocus();
     Digitar(f, "DBEditTipoCobranca", QString::number(m.cobranca));
     Componente(f, "DBEditOperacao")->setFocus();
-    Digitar(f, "DBEditOperacao", QStringLiteral("10"));
+    Digitar(f, "DBEditOperacao", QString::number(m.operacao));
     Componente(f, "DBEditPedCli")->setFocus();
     EXPECT_EQ(Componente<QLineEdit>(f, "EditPlanoDes")->text(), QStringLiteral("A VISTA TELEVENDAS")) << mensagens();
     EXPECT_EQ(f->ColunaPrecoPlano, coluna);
@@ -175,7 +175,7 @@ int PedidoNaMesa(const std::function<QWidget*(const char*)>& Rotina, cenario::TO
                                    "visitas_cod_pedido = pvcod and visitas_data_realizacao is not null) from pv where "
                                    "pvcod = %1")
                         .arg(pedido)),
-              QStringLiteral("AA,10,%1,%2,51.8000,1").arg(m.cliente).arg(plano));
+              QStringLiteral("AA,%3,%1,%2,51.8000,1").arg(m.cliente).arg(plano).arg(m.operacao));
     // The next visit scheduled at the earlier call is still the client's one open visit.
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from visitas where visitas_cliparcod = %1 and "
                                    "visitas_data_realizacao is null")

@@ -23,6 +23,7 @@ void AtenderNovoClienteNaMesa(const std::function<TFrmApoio*()>& AbrirMesa, cena
 // What the desk prices an order on: the road's book, product, client, representative and the client's collection type.
 struct TPrecoMesa {
     int livro = 0, produto = 0, cliente = 0, vendedor = 0, cobranca = 0;
+    int operacao = 10; // the order's sale operation
 };
 // The desk's price column typed on its register ("formclp"), the set-up no screen writes yet by SQL, then an order
 // of 2 units at 25,90 typed at the desk for the client (the desk's own operation) and saved "AA" with the visit

@@ -381,7 +381,9 @@ void TExecucao::gravarItens()
             "nfivlicmsst, nfipis, nfipis_cst, nfipis_aliqvalor, nfipis_percred, nficofins, nficofins_cst, "
             "nficofins_aliqvalor, nficofins_percred, nficstpiscofinscod, nfibcpis, nfivlpis, nfibccofins, nfivlcofins, "
             "nficcsa, nfiitem, nfialiqtare) "
-            "select :0, p.pvempparcod, p.pvcliparcod, :1, :2, :3, now(), s.item, l.pvipvcod, l.pviprocod, l.pviuvecod, "
+            // A desk order's line names its packaging by the sub-segment only.
+            "select :0, p.pvempparcod, p.pvcliparcod, :1, :2, :3, now(), s.item, l.pvipvcod, l.pviprocod, "
+            "f_embalagem_da_linha(l.pviuvecod, l.pviprocod, l.pviuvessegcod, p.pvempparcod), "
             "l.pviuvedes, l.pviuveun, l.pviuvemult, l.pviuvessegcod, l.pviuveun, l.pviuvemult, l.pviqtdeatecar, "
             "l.pvi_qtde_bon, l.pvivvate, l.pvivltab, t.nfivt, t.nfivdesc, l.pvicustocompra, coalesce(l.pvicustoreal, "
             "e.estcustoreal), (select fpeforparcod from fpe where fpeempparcod = p.pvempparcod and fpeprocod = "

@@ -495,9 +495,15 @@ void TDiaDistribuidora::Autorizacao()
 // ---- The quotes approved on the approval screen.
 void TDiaDistribuidora::Aprovacao()
 {
+    const QList<int> pendentes = codigos(QStringLiteral("select pvcod from pv where pvsta = 'AP' order by pvcod"));
+    aprovar(pendentes);
+    m_aprovados = pendentes.size();
+}
+
+void TDiaDistribuidora::aprovar(const QList<int>& pendentes)
+{
     EntrarComo(supervisora());
     TOperadorDia operador;
-    const QList<int> pendentes = codigos(QStringLiteral("select pvcod from pv where pvsta = 'AP' order by pvcod"));
     QPointer<TFormPVAprov> f = Abrir<TFormPVAprov>("venaprov");
     for (int pedido : pendentes) {
         operador.mensagens.clear();
@@ -511,7 +517,6 @@ void TDiaDistribuidora::Aprovacao()
         }
     }
     delete f.data();
-    m_aprovados = pendentes.size();
 }
 
 // ---- Two loads assembled on the load by order screen: the approved orders split between two trucks.
@@ -661,6 +666,7 @@ void TDiaDistribuidora::Varejo()
                           "conflict (ppcod) do nothing;"
                           "insert into clp (clpcod, clpdes, clpqtdedias) select ppclpcod, 'COLUNA ' || ppclpcod, 0 from "
                           "pp where ppcod = %2 and not exists (select 1 from clp where clpcod = ppclpcod);"
+                          "select setval('seq_clp', greatest((select max(clpcod) from clp), 1));" // the register's next
                           "insert into lpclp (lpclplpcod, lpclpclpcod) select lpcod, ppclpcod from lp, pp where ppcod = %2 "
                           "and not exists (select 1 from lpclp where lpclplpcod = lpcod and lpclpclpcod = ppclpcod)")
                .arg(representante())
@@ -1111,7 +1117,7 @@ void TDiaDistribuidora::conciliarDocumentos()
                           "nfopnfcod where opnfnat = 'S' and opnftopnfcod not in ('TF', 'DF', 'OU', 'IC')")}.ExecSQL();
     // No number used twice: orders, invoices (by series), loads, titles.
     conferir(QStringLiteral("números de pedido repetidos"),
-             valor(QStringLiteral("select count(*) - count(distinct pvnumped) from pv")), QStringLiteral("0"));
+             valor(QStringLiteral("select count(pvnumped) - count(distinct pvnumped) from pv")), QStringLiteral("0"));
     conferir(QStringLiteral("números de nota repetidos"),
              valor(QStringLiteral("select count(*) - count(distinct (nfempparcod, nfserie, nfnum)) from nf_saida")),
              QStringLiteral("0"));

@@ -237,6 +237,11 @@ protected:
     void conciliarCaixa();
     void fecharCaixa();
     void conciliarExtrato();
+    // The orders approved by the supervisor on the approval screen, one by one.
+    void aprovar(const QList<int>& pedidos);
+    // A client's management data typed on the client register: its credit, 60 days of term, plan 30/60, the sale
+    // operation, the bank slip first and the book.
+    void dadosGestaoCliente(QWidget* f, const QString& limite, int livro);
     // A counter order typed on the counter order screen by the first operator and saved for the cash desk; its code
     // (0, with the failure told, when it did not reach the desk).
     int digitarPedidoBalcao(const QList<std::pair<int, int>>& itens);

@@ -106,14 +106,8 @@ void TDiaDistribuidora::cadastrarClientes()
 
         // Management data: the last client with little credit; 60 days of term, plan 30/60, the sale operation,
         // the bank slip, the company's book of the delivery state.
-        Digitar(f.get(), "DBEditLimite", i == Clientes ? QStringLiteral("50,00") : QStringLiteral("100000,00"));
-        Digitar(f.get(), "DBEditPrazo", QStringLiteral("60"));
-        Digitar(f.get(), "DBEditPlPgCod", QString::number(plano(2)));
-        Digitar(f.get(), "DBEditOpnfCod", QStringLiteral("500"));
-        Digitar(f.get(), "EditDadosTcCod", QString::number(cobranca(2)));
-        Digitar(f.get(), "EditDadosTcSeq", QStringLiteral("1"));
-        Tecla(f.get(), "EditDadosTcSeq", Qt::Key_Return);
-        DigitarCelula(f.get(), "DBGridLP", 0, "lpcod", QString::number(livroDe(c.municipio)));
+        dadosGestaoCliente(f.get(), i == Clientes ? QStringLiteral("50,00") : QStringLiteral("100000,00"),
+                           livroDe(c.municipio));
         Gravar(f.get(), f->QueryCli, operador, oque);
         const int codigo = f->CodigoCliente();
         if (codigo <= 0)
@@ -144,6 +138,18 @@ void TDiaDistribuidora::cadastrarClientes()
              QString::number(Clientes));
     conferir(QStringLiteral("limites dos clientes"), valor(QStringLiteral("select sum(clilim) from cli")),
              QString::number((Clientes - 1) * 100000 + 50));
+}
+
+void TDiaDistribuidora::dadosGestaoCliente(QWidget* f, const QString& limite, int livro)
+{
+    Digitar(f, "DBEditLimite", limite);
+    Digitar(f, "DBEditPrazo", QStringLiteral("60"));
+    Digitar(f, "DBEditPlPgCod", QString::number(plano(2)));
+    Digitar(f, "DBEditOpnfCod", QStringLiteral("500"));
+    Digitar(f, "EditDadosTcCod", QString::number(cobranca(2)));
+    Digitar(f, "EditDadosTcSeq", QStringLiteral("1"));
+    Tecla(f, "EditDadosTcSeq", Qt::Key_Return);
+    DigitarCelula(f, "DBGridLP", 0, "lpcod", QString::number(livro));
 }
 
 } // namespace tavoren::cenario

@@ -14,10 +14,17 @@
 #include "finance/cash/UnFormCx.h"
 #include "framework/widgets/ControlesDados.h"
 #include "products/record/UnFormProServ.h"
+#include "registers/clients/UnFormCli.h"
+#include "sales/finalisation/UnEf.h"
+#include "sales/datamodule/UnDMVen.h"
+#include "sales/registers/UnFormCLP.h"
+#include "serviceorders/desk/UnFrmApoio.h"
 #include "tests/nfe/NFeTeste.h"
+#include "tests/scenario/CaminhoApoio.h"
 #include "tests/support/AmbienteNFeTeste.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QTextEdit>
 
@@ -25,12 +32,30 @@ namespace tavoren::cenario {
 
 namespace {
 
-// The desk's supervisor, no workstation's session.
+// The desk's supervisor, no workstation's session; or one of the day's people.
 void NoAtendimento()
 {
     Sessao().Login = QStringLiteral("tavoren");
     Sessao().Usuario = 2;
     Sessao().Numero = 0;
+}
+
+void NoAtendimento(const TDiaDistribuidora::TEstacaoDia& pessoa)
+{
+    Sessao().Login = QString::fromLatin1(pessoa.login);
+    Sessao().Usuario = pessoa.funcionario;
+    Sessao().Numero = pessoa.sessao;
+}
+
+// One field of the configuration screen altered by the company's administrator and saved.
+void Configurar(TOperadorDia& operador, const char* campo, const QString& texto, const QString& oque)
+{
+    TDMConf dm;
+    auto f = std::make_unique<TFormConf>(&dm);
+    Mostrar(f.get());
+    f->tbAlterar->click();
+    Digitar(f.get(), campo, texto);
+    Gravar(f.get(), dm.QueryConf, operador, oque);
 }
 
 // A product typed into the basket proposal's entry with its quantity, Enter on the quantity.
@@ -68,14 +93,162 @@ void ParcelasServico(TFormPVServ* f, int cobranca, int parcelas, const QDate& pr
 
 void TMesDistribuidora::SemanaAtendimento()
 {
-    ordensServico();
+    ordensServico(); // first: its desk takes the desk order's titles too
+    mesaApoio();
     propostaCesta();
 }
 
+// At the telesales desk ("Apoio - Vardel Gestão"), as the main road serves it: a new client typed on the desk's
+// client pages and its first contact realised, then called again and its next visit scheduled; a client of the
+// day called and served with an order of the desk (its price column typed on its register, the price set-up no
+// screen writes yet by SQL) left "AA", the visit realised; then the approval screen told to list the desk's
+// accepted orders on the configuration screen, and the order approved there.
+void TMesDistribuidora::mesaApoio()
+{
+    NoAtendimento();
+    TOperadorDia operador;
+    TDMVen vendas; // the sales data module, as the program's start-up creates it (the price columns' register)
+    // The two routines the desk's steps open, each under its menu key; they close them.
+    const auto rotina = [](const char* chave) -> QWidget* {
+        if (qstrcmp(chave, "frmapoio") == 0)
+            return Abrir<TFrmApoio>(chave).data();
+        if (qstrcmp(chave, "formclp") == 0)
+            return Abrir<TFormCLP>(chave).data();
+        throw std::runtime_error(std::string("rotina inesperada da mesa: ") + chave);
+    };
+    // What the desk's steps read back: the rows as text, columns joined by ',' and rows by ';'.
+    const auto consulta = [this](const QString& q) {
+        return valor(QStringLiteral("select string_agg(linha, ';') from (select (select string_agg(case "
+                                    "json_typeof(e.value) when 'boolean' then left(e.value::text, 1) else "
+                                    "coalesce(e.value #>> '{}', '') end, ',' order by e.n) from "
+                                    "json_each(row_to_json(t)) with ordinality e(chave, value, n)) as linha from (") +
+                     q + QStringLiteral(") t) r"));
+    };
+    try {
+        test::AtenderNovoClienteNaMesa([&] { return static_cast<TFrmApoio*>(rotina("frmapoio")); }, operador,
+                                       consulta);
+        m_clienteMesa = valor(QStringLiteral("select parcod from par where pardes = 'MERCEARIA DA MESA'")).toInt();
+        completarClienteMesa(operador);
+        test::TPrecoMesa m;
+        m.livro = livro(1);
+        m.produto = produto(5);
+        m.cliente = m_clienteMesa;
+        m.vendedor = representante();
+        m.cobranca = cobranca(2);
+        m.operacao = 500;
+        m_pedidoMesa = test::PedidoNaMesa(rotina, operador, consulta, [](const QString& q) { TQuery{q}.ExecSQL(); }, m);
+        // The desk's price plan as a term of one installment in 30 days (no price plan register screen yet).
+        TQuery{QStringLiteral("update pp set pptipo = 1, ppparc = '30' where ppcod = (select pvppcod from pv where "
+                              "pvcod = %1)")
+                   .arg(m_pedidoMesa)}
+            .ExecSQL();
+    } catch (const std::exception& e) {
+        falha(QStringLiteral("mesa de atendimento: %1 (%2)")
+                  .arg(QString::fromUtf8(e.what()), operador.mensagens.join(QStringLiteral(" / "))));
+        return;
+    }
+    if (m_clienteMesa <= 0 || m_pedidoMesa <= 0) {
+        falha(QStringLiteral("mesa de atendimento: cliente %1, pedido %2: %3")
+                  .arg(m_clienteMesa)
+                  .arg(m_pedidoMesa)
+                  .arg(operador.mensagens.join(QStringLiteral(" / "))));
+        return;
+    }
+    try {
+        Configurar(operador, "confpvstadisp", QStringLiteral("AP,AA"), QStringLiteral("situações da aprovação"));
+    } catch (const std::exception& e) {
+        falha(QString::fromUtf8(e.what()));
+        return;
+    }
+    aprovar({m_pedidoMesa});
+    // Sent to separation with the approved orders, put on a load of its own and invoiced on a workstation, as the
+    // week's days do.
+    const int cargasPorDia = m_cargasPorDia;
+    m_cargasPorDia = 1;
+    separar();
+    montarCargas();
+    m_cargasPorDia = cargasPorDia;
+    Faturamento();
+    m_cargaMesa = m_cargas.value(0);
+    NoAtendimento();
+
+    // Its NF-e generated, checked and authorised as the day's are.
+    {
+        test::AmbienteNFeTeste ambiente;
+        if (!ambiente.Erro().isEmpty()) {
+            falha(QStringLiteral("ambiente da NF-e da mesa: ") + ambiente.Erro());
+            return;
+        }
+        TQuery notas{SelecaoNFe() + QStringLiteral("and nfpvcod = %1 order by nfnum").arg(m_pedidoMesa)};
+        int geradas = 0;
+        const int autorizadas = GerarEnviarNFes(ambiente, notas, geradas);
+        if (autorizadas < 0)
+            return;
+        m_nfeGeradas += geradas;
+        m_nfeAutorizadas += autorizadas;
+        m_danfes += QDir(ambiente.home.filePath(QStringLiteral("pdf")))
+                        .entryList({QStringLiteral("*-nfe.pdf")}, QDir::Files)
+                        .size();
+    }
+
+    // Its installment finalised on the load's finalisation screen into the desk's own cash desk.
+    QPointer<TFormEf> ef = Abrir<TFormEf>("");
+    Digitar(ef, "EditCXCod", QString::number(m_caixaAtendimento));
+    if (!ef->QueryCar.Locate(QStringLiteral("carcod"), m_cargaMesa)) {
+        falha(QStringLiteral("carga da mesa %1 fora da efetivação").arg(m_cargaMesa));
+        delete ef.data();
+        return;
+    }
+    ef->DBGridCarDblClick();
+    for (ef->QueryNF.First(); !ef->QueryNF.Eof(); ef->QueryNF.Next())
+        if (ef->QueryNF[u"tipo"].AsString() == QLatin1String("NF")) {
+            ef->QueryNF.Edit();
+            ef->QueryNF[u"chk"].SetAsString(QStringLiteral("X"));
+            ef->QueryNF.Post();
+        }
+    operador.mensagens.clear();
+    Clicar(ef, "tbGravar"); // the installments on "Desdobramento"
+    Clicar(ef, "tbGravar");
+    delete ef.data();
+}
+
+// The desk's new client completed on the client register as the day's clients are typed (state registration,
+// address, activity, the delivery at the same address, the locality and representative of the first client, credit,
+// term, plan, the sale operation, the bank slip, the first book), and released by the credit department.
+void TMesDistribuidora::completarClienteMesa(TOperadorDia& operador)
+{
+    const QVariantList primeiro =
+        AbrirConsultaValor(QStringLiteral("select cliracod, cliloccod from cli where cliparcod = :0"), cliente(1))
+            .toList();
+    auto f = TelaDoMenu<TFormCli>("formcli");
+    EscolherRegistro(operador, QStringLiteral("cliparcod"), m_clienteMesa);
+    Clicar(f.get(), "tbBuscar");
+    if (f->CodigoCliente() != m_clienteMesa)
+        throw std::runtime_error("cliente da mesa não encontrado no cadastro");
+    Clicar(f.get(), "tbAlterar");
+    Digitar(f.get(), "DBEdit5", QStringLiteral("334455661017"));
+    Digitar(f.get(), "DBEditParRua", QStringLiteral("RUA DA MESA, 20"));
+    Digitar(f.get(), "DBEditParBai", QStringLiteral("CENTRO"));
+    Digitar(f.get(), "DBEdit13", QStringLiteral("01003-000"));
+    Digitar(f.get(), "DBEditPaisCod", QStringLiteral("1058"));
+    Digitar(f.get(), "DBEditParDDDFone", QStringLiteral("11"));
+    Componente<TDBComboBox>(f.get(), "DBComboContrICMS")->Escolher(0);
+    Digitar(f.get(), "DBEditRA", primeiro.value(0).toString());
+    Escolher(f.get(), "ComboRepetir", 3);
+    Digitar(f.get(), "DBEditContCob", QStringLiteral("COMPRAS"));
+    Digitar(f.get(), "DBEditIEEnt", QStringLiteral("334455661017"));
+    Digitar(f.get(), "DBEditLocCod", primeiro.value(1).toString());
+    Digitar(f.get(), "DBEditRcaCod", QString::number(representante()));
+    dadosGestaoCliente(f.get(), QStringLiteral("1000,00"), livro(1));
+    Marcar(f.get(), "DBCheckBloq", false);
+    Gravar(f.get(), f->QueryCli, operador, QStringLiteral("cliente da mesa"));
+}
+
 // The service operation typed on the fiscal operation register (its CFOPs and PIS/COFINS), a desk of its own for the
-// automatic finalisation on the cash desk register and the configuration screen, two services on their register; then two service orders typed
-// with their installments on "Notas de Serviço": the first invoiced and its NF-e sent from the order's screen to the
-// tax authority stand-in (authorised, finalised into titles), the second cancelled with a justification.
+// automatic finalisation on the cash desk register and the configuration screen, two services on their register;
+// then two service orders typed with their installments on "Notas de Serviço": the first invoiced and its NF-e sent
+// from the order's screen to the tax authority stand-in (authorised, finalised into titles), the second cancelled
+// with a justification.
 void TMesDistribuidora::ordensServico()
 {
     NoAtendimento();
@@ -111,12 +284,8 @@ void TMesDistribuidora::ordensServico()
             Gravar(cx.get(), cx->QueryCadastro, operador, QStringLiteral("caixa do atendimento"));
             m_caixaAtendimento = cx->QueryCadastro[u"cxcod"].AsInteger();
         }
-        TDMConf dm;
-        auto conf = std::make_unique<TFormConf>(&dm);
-        Mostrar(conf.get());
-        conf->tbAlterar->click();
-        Digitar(conf.get(), "confcxefetautomatica", QString::number(m_caixaAtendimento));
-        Gravar(conf.get(), dm.QueryConf, operador, QStringLiteral("caixa da efetivação automática"));
+        Configurar(operador, "confcxefetautomatica", QString::number(m_caixaAtendimento),
+                   QStringLiteral("caixa da efetivação automática"));
         auto f = Tela<TFormProServ>("formproserv");
         for (const char* servico : {"MANUTENCAO DE EQUIPAMENTO", "INSTALACAO DE PRATELEIRAS"}) {
             Clicar(f.get(), "tbNovo");
@@ -185,9 +354,9 @@ void TMesDistribuidora::ordensServico()
         return int(mrOk);
     });
     Clicar(f, "tbEnviar");
-    const QString nota = valor(QStringLiteral("select concat_ws('/', nfeserv_infprot_cstat, nfeserv_infprot_nprot <> '', "
-                                              "servsta, servefetusuparcod > 0) from nfeserv join serv on servcod = "
-                                              "nfeservservcod where nfeservservcod = :0"),
+    const QString nota = valor(QStringLiteral("select concat_ws('/', nfeserv_infprot_cstat, nfeserv_infprot_nprot "
+                                              "<> '', servsta, servefetusuparcod > 0) from nfeserv join serv on "
+                                              "servcod = nfeservservcod where nfeservservcod = :0"),
                                m_ordensServico.value(0));
     if (!nota.startsWith(QStringLiteral("104/t/FT/t")))
         falha(QStringLiteral("NF-e da ordem de serviço %1 não autorizada (%2): %3")
@@ -260,26 +429,47 @@ void TMesDistribuidora::propostaCesta()
 
 void TMesDistribuidora::conciliarAtendimento()
 {
+    // The desk: no client with more than one visit open, the new client's the one scheduled; its order invoiced
+    // once on its load, each line in the packaging of its sub-segment, its NF-e authorised, its installment
+    // finalised.
+    conferir(QStringLiteral("clientes com mais de uma visita em aberto"),
+             valor(QStringLiteral("select count(*) from (select 1 from visitas where visitas_data_realizacao is null "
+                                  "group by visitas_cliparcod having count(*) > 1) v")),
+             QStringLiteral("0"));
+    if (m_pedidoMesa > 0)
+        conferir(QStringLiteral("pedido da mesa (situação/notas/linhas sem embalagem/NF-e/parcelas/visitas abertas)"),
+                 valor(QStringLiteral(
+                           "select concat_ws('/', pvsta, (select count(*) from nf where nfpvcod = pvcod and nfsta <> "
+                           "'EX'), (select count(*) from nf join nfi on nfinfcod = nfcod where nfpvcod = pvcod and "
+                           "(nfiuvecod is null or nfiuvecod <> f_embalagem_da_linha(null, nfiprocod, nfipuvessegcod, "
+                           "nfempparcod))), (select count(*) from nf join nfe on nfenfcod = nfcod where nfpvcod = "
+                           "pvcod and coalesce(nfe_infprot_nprot, '') <> ''), (select string_agg(cprpgsta, '') from nf "
+                           "join cpr on cprnfcod = nfcod join cprpg on cprpgcprempparcod = cprempparcod and "
+                           "cprpgcprcod = cprcod where nfpvcod = pvcod), (select count(*) from visitas where "
+                           "visitas_cliparcod = pvcliparcod and visitas_data_realizacao is null)) from pv where pvcod "
+                           "= :0"),
+                       m_pedidoMesa),
+                 QStringLiteral("FT/1/0/1/E/1"));
     if (!m_ordensServico.isEmpty()) {
         // Each invoiced order's receivable: its installments as typed (count, values, due dates), each finalised,
         // and its titles what its installments hold.
         conferir(QStringLiteral("ordens de serviço cujas parcelas não são as digitadas"),
                  valor(QStringLiteral(
-                     "select count(*) from serv s join opnf on opnfcod = servopnfcod where opnfnat = 'S' and servsta = 'FT' and (select string_agg(trim_scale(servplpgv) || "
-                     "'@' || servplpgdtvenc, ' ' order by servplpgparc) from servplpg where servplpgpvcod = servcod) is "
-                     "distinct from (select string_agg(trim_scale(cprpgv) || '@' || cprpgdvenc, ' ' order by cprpgcod) "
-                     "from cpr join cprpg on cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod where "
-                     "cprservcod = s.servcod)")),
+                     "select count(*) from serv s join opnf on opnfcod = servopnfcod where opnfnat = 'S' and servsta = "
+                     "'FT' and (select string_agg(trim_scale(servplpgv) || '@' || servplpgdtvenc, ' ' order by "
+                     "servplpgparc) from servplpg where servplpgpvcod = servcod) is distinct from (select "
+                     "string_agg(trim_scale(cprpgv) || '@' || cprpgdvenc, ' ' order by cprpgcod) from cpr join cprpg "
+                     "on cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod where cprservcod = s.servcod)")),
                  QStringLiteral("0"));
         conferir(QStringLiteral("ordens de serviço cujos títulos não são as parcelas"),
                  valor(QStringLiteral(
-                     "select count(*) from serv s join opnf on opnfcod = servopnfcod where opnfnat = 'S' and servsta = 'FT' and ((select coalesce(sum(cprpgv), 0) from cpr "
-                     "join cprpg on cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod where cprservcod = "
-                     "s.servcod) <> (select coalesce(sum(docv), 0) from doc where (docempparcod, doccod) in (select "
-                     "cdecprpgcprempparcod, cdedoccod from cde join cpr on cprempparcod = cdecprpgcprempparcod and "
-                     "cprcod = cdecprpgcprcod where cprservcod = s.servcod)) or exists (select 1 from cpr join cprpg on "
-                     "cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod where cprservcod = s.servcod and "
-                     "cprpgsta <> 'E'))")),
+                     "select count(*) from serv s join opnf on opnfcod = servopnfcod where opnfnat = 'S' and servsta = "
+                     "'FT' and ((select coalesce(sum(cprpgv), 0) from cpr join cprpg on cprpgcprempparcod = "
+                     "cprempparcod and cprpgcprcod = cprcod where cprservcod = s.servcod) <> (select "
+                     "coalesce(sum(docv), 0) from doc where (docempparcod, doccod) in (select cdecprpgcprempparcod, "
+                     "cdedoccod from cde join cpr on cprempparcod = cdecprpgcprempparcod and cprcod = cdecprpgcprcod "
+                     "where cprservcod = s.servcod)) or exists (select 1 from cpr join cprpg on cprpgcprempparcod = "
+                     "cprempparcod and cprpgcprcod = cprcod where cprservcod = s.servcod and cprpgsta <> 'E'))")),
                  QStringLiteral("0"));
         // The cancelled order left no receivable; the service notes numbered once each, without a gap.
         conferir(QStringLiteral("ordens de serviço canceladas com contas a receber abertas"),
@@ -288,13 +478,13 @@ void TMesDistribuidora::conciliarAtendimento()
                                       "and cprpgsta not in ('X', 'C')")),
                  QStringLiteral("0"));
         conferir(QStringLiteral("números das notas de serviço (quantos/distintos/do primeiro ao último)"),
-                 valor(QStringLiteral("select concat_ws('/', count(*), count(distinct servnfnum), coalesce(max(servnfnum) "
-                                      "- min(servnfnum) + 1, 0)) from serv where coalesce(servnfnum, 0) > 0 and "
-                                      "trim(servnfserie) = :0"),
+                 valor(QStringLiteral("select concat_ws('/', count(*), count(distinct servnfnum), "
+                                      "coalesce(max(servnfnum) - min(servnfnum) + 1, 0)) from serv where "
+                                      "coalesce(servnfnum, 0) > 0 and trim(servnfserie) = :0"),
                        QString::fromLatin1(kSerieServico)),
                  [this] {
-                     const QString n = valor(QStringLiteral("select count(*) from serv where coalesce(servnfnum, 0) > 0 "
-                                                            "and trim(servnfserie) = :0"),
+                     const QString n = valor(QStringLiteral("select count(*) from serv where coalesce(servnfnum, "
+                                                            "0) > 0 and trim(servnfserie) = :0"),
                                              QString::fromLatin1(kSerieServico));
                      return QStringLiteral("%1/%1/%1").arg(n);
                  }());
@@ -327,13 +517,26 @@ void TMesDistribuidora::conciliarAtendimento()
 QStringList TMesDistribuidora::relatorioAtendimento() const
 {
     QStringList r;
+    r << QStringLiteral("Mesa: cliente %1, pedido %2 na carga %3: %4")
+             .arg(m_clienteMesa)
+             .arg(m_pedidoMesa)
+             .arg(m_cargaMesa)
+             .arg(valor(QStringLiteral("select concat_ws(' ', pvsta, 'nota ' || nfnum || '/' || nfserie, "
+                                       "trim_scale(nfvl), 'NF-e ' || nfe_infprot_nprot, (select string_agg(cprpgsta, "
+                                       "'') from cpr join cprpg on cprpgcprempparcod = cprempparcod and cprpgcprcod = "
+                                       "cprcod where cprnfcod = nfcod), (select count(*) || ' visita(s) em aberto' "
+                                       "from visitas where visitas_cliparcod = pvcliparcod and visitas_data_realizacao "
+                                       "is null)) from pv left join nf on nfpvcod = pvcod and nfsta <> 'EX' left join "
+                                       "nfe on nfenfcod = nfcod where pvcod = :0"),
+                        m_pedidoMesa));
     r << QStringLiteral("Ordens de serviço %1: %2")
              .arg(m_ordensServico.size())
              .arg(valor(QStringLiteral("select string_agg(concat_ws(' ', servcod, servsta, 'nota ' || servnfnum, "
                                        "trim_scale(servvltotal), (select string_agg(cprpgsta, '') from cpr join cprpg "
                                        "on cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod where cprservcod "
-                                       "= servcod), 'NF-e ' || nfeserv_infprot_cstat), ', ' order by servcod) from serv "
-                                       "left join nfeserv on nfeservservcod = servcod where servcod::text = any(string_to_array(:0, ','))"),
+                                       "= servcod), 'NF-e ' || nfeserv_infprot_cstat), ', ' order by servcod) from "
+                                       "serv left join nfeserv on nfeservservcod = servcod where servcod::text = "
+                                       "any(string_to_array(:0, ','))"),
                         [this] {
                             QStringList l;
                             for (int o : m_ordensServico)

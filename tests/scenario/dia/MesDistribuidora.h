@@ -42,6 +42,10 @@ protected:
     // ---- The second week, at the service desk (MesAtendimento.cpp).
     void conciliarAtendimento();
     QStringList relatorioAtendimento() const;
+    // The telesales desk (TFrmApoio): a new client served and its next visit scheduled, a day's client's order.
+    void mesaApoio();
+    void completarClienteMesa(TOperadorDia& operador);
+    int m_clienteMesa = 0, m_pedidoMesa = 0, m_cargaMesa = 0;
     // Service orders typed on "Notas de Serviço" (TFormPVServ), one invoiced with its NF-e, one cancelled.
     void ordensServico();
     static constexpr int kLayoutServico = 58;
