@@ -13,7 +13,11 @@
 #include "config/UnFormConf.h"
 #include "finance/cash/UnFormCx.h"
 #include "framework/widgets/ControlesDados.h"
+#include "fiscalbooks/taxrules/UnFormGT.h"
+#include "fiscalbooks/taxrules/UnFormTribPro.h"
+#include "fiscalbooks/taxrules/UnRegistrosTributarios.h"
 #include "products/record/UnFormProServ.h"
+#include "products/record/UnFormProduto.h"
 #include "registers/clients/UnFormCli.h"
 #include "sales/finalisation/UnEf.h"
 #include "sales/datamodule/UnDMVen.h"
@@ -95,53 +99,25 @@ void TMesDistribuidora::SemanaAtendimento()
 {
     ordensServico(); // first: its desk takes the desk order's titles too
     mesaApoio();
+    tributacaoNCM();
     propostaCesta();
 }
 
 // At the telesales desk ("Apoio - Vardel Gestão"), as the main road serves it: a new client typed on the desk's
-// client pages and its first contact realised, then called again and its next visit scheduled; a client of the
-// day called and served with an order of the desk (its price column typed on its register, the price set-up no
-// screen writes yet by SQL) left "AA", the visit realised; then the approval screen told to list the desk's
-// accepted orders on the configuration screen, and the order approved there.
+// client pages and its first contact realised, then called again and its next visit scheduled; completed on the
+// client register and served with an order of the desk left "AA"; the approval screen told to list the desk's
+// accepted orders on the configuration screen; then the order approved, loaded and invoiced.
 void TMesDistribuidora::mesaApoio()
 {
     NoAtendimento();
     TOperadorDia operador;
-    TDMVen vendas; // the sales data module, as the program's start-up creates it (the price columns' register)
-    // The two routines the desk's steps open, each under its menu key; they close them.
-    const auto rotina = [](const char* chave) -> QWidget* {
-        if (qstrcmp(chave, "frmapoio") == 0)
-            return Abrir<TFrmApoio>(chave).data();
-        if (qstrcmp(chave, "formclp") == 0)
-            return Abrir<TFormCLP>(chave).data();
-        throw std::runtime_error(std::string("rotina inesperada da mesa: ") + chave);
-    };
-    // What the desk's steps read back: the rows as text, columns joined by ',' and rows by ';'.
-    const auto consulta = [this](const QString& q) {
-        return valor(QStringLiteral("select string_agg(linha, ';') from (select (select string_agg(case "
-                                    "json_typeof(e.value) when 'boolean' then left(e.value::text, 1) else "
-                                    "coalesce(e.value #>> '{}', '') end, ',' order by e.n) from "
-                                    "json_each(row_to_json(t)) with ordinality e(chave, value, n)) as linha from (") +
-                     q + QStringLiteral(") t) r"));
-    };
     try {
-        test::AtenderNovoClienteNaMesa([&] { return static_cast<TFrmApoio*>(rotina("frmapoio")); }, operador,
-                                       consulta);
+        test::AtenderNovoClienteNaMesa([] { return Abrir<TFrmApoio>("frmapoio").data(); }, operador,
+                                       [this](const QString& q) { return linhasMesa(q); });
         m_clienteMesa = valor(QStringLiteral("select parcod from par where pardes = 'MERCEARIA DA MESA'")).toInt();
         completarClienteMesa(operador);
-        test::TPrecoMesa m;
-        m.livro = livro(1);
-        m.produto = produto(5);
-        m.cliente = m_clienteMesa;
-        m.vendedor = representante();
-        m.cobranca = cobranca(2);
-        m.operacao = 500;
-        m_pedidoMesa = test::PedidoNaMesa(rotina, operador, consulta, [](const QString& q) { TQuery{q}.ExecSQL(); }, m);
-        // The desk's price plan as a term of one installment in 30 days (no price plan register screen yet).
-        TQuery{QStringLiteral("update pp set pptipo = 1, ppparc = '30' where ppcod = (select pvppcod from pv where "
-                              "pvcod = %1)")
-                   .arg(m_pedidoMesa)}
-            .ExecSQL();
+        m_pedidoMesa = pedidoNaMesa(produto(5), operador);
+        Configurar(operador, "confpvstadisp", QStringLiteral("AP,AA"), QStringLiteral("situações da aprovação"));
     } catch (const std::exception& e) {
         falha(QStringLiteral("mesa de atendimento: %1 (%2)")
                   .arg(QString::fromUtf8(e.what()), operador.mensagens.join(QStringLiteral(" / "))));
@@ -154,36 +130,145 @@ void TMesDistribuidora::mesaApoio()
                   .arg(operador.mensagens.join(QStringLiteral(" / "))));
         return;
     }
+    m_cargaMesa = faturarNaMesa(m_pedidoMesa);
+}
+
+// What the desk's steps read back: the rows as text, columns joined by ',' and rows by ';'.
+QString TMesDistribuidora::linhasMesa(const QString& sql) const
+{
+    return valor(QStringLiteral("select string_agg(linha, ';') from (select (select string_agg(case "
+                                "json_typeof(e.value) when 'boolean' then left(e.value::text, 1) else "
+                                "coalesce(e.value #>> '{}', '') end, ',' order by e.n) from "
+                                "json_each(row_to_json(t)) with ordinality e(chave, value, n)) as linha from (") +
+                 sql + QStringLiteral(") t) r"));
+}
+
+// The desk's client called and served with 2 units of `produto` at 25,90 (the main road's desk order: its price
+// column typed on its register, the price set-up no screen writes yet by SQL), "AA", the visit realised; the
+// order's code.
+int TMesDistribuidora::pedidoNaMesa(int produto, TOperadorDia& operador)
+{
+    TDMVen vendas; // the sales data module, as the program's start-up creates it (the price columns' register)
+    // The two routines the desk's steps open, each under its menu key; they close them.
+    const auto rotina = [](const char* chave) -> QWidget* {
+        if (qstrcmp(chave, "frmapoio") == 0)
+            return Abrir<TFrmApoio>(chave).data();
+        if (qstrcmp(chave, "formclp") == 0)
+            return Abrir<TFormCLP>(chave).data();
+        throw std::runtime_error(std::string("rotina inesperada da mesa: ") + chave);
+    };
+    test::TPrecoMesa m;
+    m.livro = livro(1);
+    m.produto = produto;
+    m.cliente = m_clienteMesa;
+    m.vendedor = representante();
+    m.cobranca = cobranca(2);
+    m.operacao = 500;
+    const int pedido = test::PedidoNaMesa(
+        rotina, operador, [this](const QString& q) { return linhasMesa(q); },
+        [](const QString& q) { TQuery{q}.ExecSQL(); }, m);
+    // The desk's price plan as a term of one installment in 30 days (no price plan register screen yet).
+    TQuery{QStringLiteral("update pp set pptipo = 1, ppparc = '30' where ppcod = (select pvppcod from pv where "
+                          "pvcod = %1)")
+               .arg(pedido)}
+        .ExecSQL();
+    return pedido;
+}
+
+// A new NCM typed on its register and a new tax group on "Manutenção de Grupos de Tributações"; the sixth product
+// moved to that NCM on the product register; on "Tributação" the NCM's sales inside São Paulo given that group;
+// then the desk's client served with that product, and its order invoiced as the first: its line carries the group.
+void TMesDistribuidora::tributacaoNCM()
+{
+    if (m_clienteMesa <= 0)
+        return;
+    NoAtendimento();
+    TOperadorDia operador;
     try {
-        Configurar(operador, "confpvstadisp", QStringLiteral("AP,AA"), QStringLiteral("situações da aprovação"));
+        {
+            auto f = Tela<TFormNCM>("formncm");
+            Clicar(f.get(), "tbNovo");
+            Digitar(f.get(), "DBEdit2", QString::fromLatin1(kNcmNovo));
+            Digitar(f.get(), "DBEdit1", QStringLiteral("BISCOITOS E BOLACHAS"));
+            Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("NCM novo"));
+        }
+        {
+            auto f = Tela<TFormGT>("formgt");
+            Clicar(f.get(), "tbNovo");
+            Digitar(f.get(), "DBEditDes", QStringLiteral("BISCOITOS 12"));
+            Escolher(f.get(), "ComboModalidade", 3); // the operation's value
+            Digitar(f.get(), "DBEditAliq", QStringLiteral("12,00"));
+            Digitar(f.get(), "DBEditCFOP", QStringLiteral("5102"));
+            Digitar(f.get(), "DBEditCST", QStringLiteral("000"));
+            Digitar(f.get(), "DBEditNCCFOP", QStringLiteral("5102"));
+            Digitar(f.get(), "DBEditNCCST", QStringLiteral("000"));
+            Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("grupo de tributação do NCM"));
+            m_grupoNCM = f->QueryCadastro[u"gtcod"].AsInteger();
+        }
+        {
+            auto f = Tela<TFormProduto>("formproduto");
+            EscolherRegistro(operador, QStringLiteral("procod"), produto(6));
+            Clicar(f.get(), "tbBuscar");
+            if (f->DM->CodigoProduto() != produto(6))
+                throw std::runtime_error("produto do NCM novo não encontrado no cadastro");
+            Clicar(f.get(), "tbAlterar");
+            Digitar(f.get(), "DBEditNCM", QString::fromLatin1(kNcmNovo));
+            Gravar(f.get(), f->DM->QPro, operador, QStringLiteral("NCM do produto"));
+        }
+        QPointer<TFormTrib> t = Abrir<TFormTrib>("formtrib");
+        t->tbSelecionar->click();
+        t->tbAlterar->click();
+        // The NCM's row of sales inside São Paulo, its group typed in the rules' grid.
+        const QVariantList dentro{QStringLiteral("SP"), QStringLiteral("SP")};
+        if (!t->QueryProdutos.Locate(QStringLiteral("ncmnum"), QString::fromLatin1(kNcmNovo))
+            || !t->QueryRegras.Locate(QStringLiteral("uforig;ufdest"), dentro)) {
+            delete t.data();
+            throw std::runtime_error("NCM novo fora da tributação");
+        }
+        t->QueryRegras.Edit();
+        t->QueryRegras[u"gtcod"].SetAsInteger(m_grupoNCM);
+        t->QueryRegras.Post();
+        const bool gravada = t->tbGravarClick();
+        delete t.data();
+        if (!gravada)
+            throw std::runtime_error("regra do NCM novo não gravada");
+        m_pedidoNCM = pedidoNaMesa(produto(6), operador);
     } catch (const std::exception& e) {
-        falha(QString::fromUtf8(e.what()));
+        falha(QStringLiteral("tributação do NCM novo: %1 (%2)")
+                  .arg(QString::fromUtf8(e.what()), operador.mensagens.join(QStringLiteral(" / "))));
         return;
     }
-    aprovar({m_pedidoMesa});
-    // Sent to separation with the approved orders, put on a load of its own and invoiced on a workstation, as the
-    // week's days do.
+    if (m_pedidoNCM > 0)
+        faturarNaMesa(m_pedidoNCM);
+}
+
+// A desk order approved on the approval screen, sent to separation with the approved orders, put on a load of its
+// own and invoiced on a workstation, as the week's days do; its NF-e generated, checked and authorised as the day's
+// are, and its installments finalised on the load's finalisation screen into the desk's own cash desk. Its load.
+int TMesDistribuidora::faturarNaMesa(int pedido)
+{
+    TOperadorDia operador;
+    aprovar({pedido});
     const int cargasPorDia = m_cargasPorDia;
     m_cargasPorDia = 1;
     separar();
     montarCargas();
     m_cargasPorDia = cargasPorDia;
     Faturamento();
-    m_cargaMesa = m_cargas.value(0);
+    const int carga = m_cargas.value(0);
     NoAtendimento();
 
-    // Its NF-e generated, checked and authorised as the day's are.
     {
         test::AmbienteNFeTeste ambiente;
         if (!ambiente.Erro().isEmpty()) {
             falha(QStringLiteral("ambiente da NF-e da mesa: ") + ambiente.Erro());
-            return;
+            return carga;
         }
-        TQuery notas{SelecaoNFe() + QStringLiteral("and nfpvcod = %1 order by nfnum").arg(m_pedidoMesa)};
+        TQuery notas{SelecaoNFe() + QStringLiteral("and nfpvcod = %1 order by nfnum").arg(pedido)};
         int geradas = 0;
         const int autorizadas = GerarEnviarNFes(ambiente, notas, geradas);
         if (autorizadas < 0)
-            return;
+            return carga;
         m_nfeGeradas += geradas;
         m_nfeAutorizadas += autorizadas;
         m_danfes += QDir(ambiente.home.filePath(QStringLiteral("pdf")))
@@ -191,13 +276,12 @@ void TMesDistribuidora::mesaApoio()
                         .size();
     }
 
-    // Its installment finalised on the load's finalisation screen into the desk's own cash desk.
     QPointer<TFormEf> ef = Abrir<TFormEf>("");
     Digitar(ef, "EditCXCod", QString::number(m_caixaAtendimento));
-    if (!ef->QueryCar.Locate(QStringLiteral("carcod"), m_cargaMesa)) {
-        falha(QStringLiteral("carga da mesa %1 fora da efetivação").arg(m_cargaMesa));
+    if (!ef->QueryCar.Locate(QStringLiteral("carcod"), carga)) {
+        falha(QStringLiteral("carga da mesa %1 fora da efetivação").arg(carga));
         delete ef.data();
-        return;
+        return carga;
     }
     ef->DBGridCarDblClick();
     for (ef->QueryNF.First(); !ef->QueryNF.Eof(); ef->QueryNF.Next())
@@ -210,6 +294,7 @@ void TMesDistribuidora::mesaApoio()
     Clicar(ef, "tbGravar"); // the installments on "Desdobramento"
     Clicar(ef, "tbGravar");
     delete ef.data();
+    return carga;
 }
 
 // The desk's new client completed on the client register as the day's clients are typed (state registration,
@@ -450,6 +535,15 @@ void TMesDistribuidora::conciliarAtendimento()
                            "= :0"),
                        m_pedidoMesa),
                  QStringLiteral("FT/1/0/1/E/1"));
+    if (m_pedidoNCM > 0)
+        // The new NCM's product invoiced inside the state under the NCM's group, its NF-e authorised.
+        conferir(QStringLiteral("produto do NCM novo faturado com o grupo do NCM (grupo/CFOP/NF-e)"),
+                 valor(QStringLiteral("select concat_ws('/', string_agg(distinct nfigtcod::text, ','), "
+                                      "string_agg(distinct nficfopcod::text, ','), count(distinct nfcod) filter "
+                                      "(where coalesce(nfe_infprot_nprot, '') <> '')) from nf join nfi on nfinfcod = "
+                                      "nfcod left join nfe on nfenfcod = nfcod where nfpvcod = :0 and nfsta <> 'EX'"),
+                       m_pedidoNCM),
+                 QStringLiteral("%1/5102/1").arg(m_grupoNCM));
     if (!m_ordensServico.isEmpty()) {
         // Each invoiced order's receivable: its installments as typed (count, values, due dates), each finalised,
         // and its titles what its installments hold.
@@ -529,6 +623,15 @@ QStringList TMesDistribuidora::relatorioAtendimento() const
                                        "is null)) from pv left join nf on nfpvcod = pvcod and nfsta <> 'EX' left join "
                                        "nfe on nfenfcod = nfcod where pvcod = :0"),
                         m_pedidoMesa));
+    r << QStringLiteral("NCM %1 no grupo %2: pedido %3, %4")
+             .arg(QString::fromLatin1(kNcmNovo))
+             .arg(m_grupoNCM)
+             .arg(m_pedidoNCM)
+             .arg(valor(QStringLiteral("select string_agg(concat_ws(' ', 'nota ' || nfnum || '/' || nfserie, 'grupo ' "
+                                       "|| nfigtcod, 'CFOP ' || nficfopcod, 'ICMS ' || trim_scale(nfivlicms)), ', ') "
+                                       "from nf join nfi on nfinfcod = nfcod where nfpvcod = :0 and nfpvcod > 0 and "
+                                       "nfsta <> 'EX'"),
+                        m_pedidoNCM));
     r << QStringLiteral("Ordens de serviço %1: %2")
              .arg(m_ordensServico.size())
              .arg(valor(QStringLiteral("select string_agg(concat_ws(' ', servcod, servsta, 'nota ' || servnfnum, "

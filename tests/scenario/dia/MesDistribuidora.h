@@ -45,7 +45,14 @@ protected:
     // The telesales desk (TFrmApoio): a new client served and its next visit scheduled, a day's client's order.
     void mesaApoio();
     void completarClienteMesa(TOperadorDia& operador);
+    int pedidoNaMesa(int produto, TOperadorDia& operador);
+    int faturarNaMesa(int pedido);
+    QString linhasMesa(const QString& sql) const;
     int m_clienteMesa = 0, m_pedidoMesa = 0, m_cargaMesa = 0;
+    // A new NCM with its tax group (TFormNCM, TFormGT, TFormTrib), a product of it invoiced carrying the group.
+    void tributacaoNCM();
+    static constexpr const char* kNcmNovo = "19053100";
+    int m_grupoNCM = 0, m_pedidoNCM = 0;
     // Service orders typed on "Notas de Serviço" (TFormPVServ), one invoiced with its NF-e, one cancelled.
     void ordensServico();
     static constexpr int kLayoutServico = 58;
