@@ -2,8 +2,11 @@
 // How every benchmark runs. By hand each measures at its full size. Under the test command (TAVOREN_BENCH_MINIMO set,
 // bench/CMakeLists.txt) each runs once at its smallest size: it must get to its end without an error, and no figure
 // it reports is asserted, so that a bench that breaks fails the run while the measuring stays outside it.
+#include "tests/support/PastasUsuarioTeste.h"
+
 #include <benchmark/benchmark.h>
 
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -55,10 +58,22 @@ public:
     bool falhou = false;
 };
 
+// Settings, data and desktop folders of the run's own: benchmarks run beside each other and beside other build
+// folders' (the user's own settings would carry one run's printer port into another). Once per run.
+inline void PastasProprias()
+{
+    static QTemporaryDir pastas;
+    static bool feito = false;
+    if (!feito)
+        test::RedirecionarPastasUsuario(pastas.path());
+    feito = true;
+}
+
 // Runs the benchmarks the command line selects; 1 when one of them reported an error or none ran. Under the test
 // command a benchmark without a count of its own runs one iteration.
 inline int Executar(int argc, char** argv)
 {
+    PastasProprias();
     std::vector<char*> args(argv, argv + argc);
     std::string umaVez = "--benchmark_min_time=0.000001";
     if (Minimo())
