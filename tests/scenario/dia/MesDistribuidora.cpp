@@ -34,14 +34,7 @@ QString TMesDistribuidora::Artefato(const QString& nome, const QString& mostra)
 void TMesDistribuidora::ExecutarMes()
 {
     const auto semana = [this](const QString& nome, const std::function<void()>& f) {
-        QElapsedTimer t;
-        t.start();
-        try {
-            f();
-        } catch (const std::exception& e) {
-            falha(QStringLiteral("%1: %2").arg(nome, QString::fromUtf8(e.what())));
-        }
-        m_semanasMs.insert(nome, t.elapsed());
+        executarPasso(nome, f, m_semanasMs);
         ConciliarMes(nome);
     };
     semana(QStringLiteral("semana 1"), [this] { ExecutarSemana(); });

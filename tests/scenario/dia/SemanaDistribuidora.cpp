@@ -168,18 +168,22 @@ int TSemanaDistribuidora::Documentos() const
         .toInt();
 }
 
+void TSemanaDistribuidora::executarPasso(const QString& nome, const std::function<void()>& f,
+                                         QHash<QString, qint64>& tempos)
+{
+    QElapsedTimer t;
+    t.start();
+    try {
+        f();
+    } catch (const std::exception& e) {
+        falha(QStringLiteral("%1: %2").arg(nome, QString::fromUtf8(e.what())));
+    }
+    tempos.insert(nome, t.elapsed());
+}
+
 void TSemanaDistribuidora::ExecutarSemana()
 {
-    const auto passo = [this](const QString& nome, const std::function<void()>& f) {
-        QElapsedTimer t;
-        t.start();
-        try {
-            f();
-        } catch (const std::exception& e) {
-            falha(QStringLiteral("%1: %2").arg(nome, QString::fromUtf8(e.what())));
-        }
-        m_diasMs.insert(nome, t.elapsed());
-    };
+    const auto passo = [this](const QString& nome, const std::function<void()>& f) { executarPasso(nome, f, m_diasMs); };
     passo(QStringLiteral("segunda"), [this] { Segunda(); });
     ConciliarSemana(QStringLiteral("segunda"));
     for (int dia = 1; dia <= 3; ++dia) {

@@ -46,6 +46,8 @@ public:
     int Documentos() const;
 
 protected:
+    // A step of the run timed into `tempos` by its name, an error it throws told as a failure of that name.
+    void executarPasso(const QString& nome, const std::function<void()>& f, QHash<QString, qint64>& tempos);
     struct TItemCompra {
         int produto;
         int embalagem;  // the product's box of 12
