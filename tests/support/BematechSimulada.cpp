@@ -167,7 +167,8 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
                 return true;
         return false;
     };
-    auto vender = [&](const QByteArray& taxa, double qtd, double preco, double desconto, double acrescimo) {
+    auto vender = [&](const QByteArray& taxa, double qtd, double preco, double desconto, double acrescimo,
+                      const QByteArray& codigo = {}) {
         if (!aberto() || e.Estado == 'P')
             return recusar(8, 0, 0x01);
         if (!taxaValida(taxa))
@@ -180,6 +181,7 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
         soma(QStringLiteral("ACRESCIMOS"), acrescimo);
         e.Totais[QStringLiteral("ITEM%1").arg(e.Itens)] = total;
         e.Totais[QStringLiteral("TAXAITEM%1").arg(e.Itens)] = taxa.toInt();
+        e.MemorizarItem(QString::fromLatin1(taxa), qtd, total, QString::fromLatin1(codigo));
         e.Impresso << QStringLiteral("ITEM %1 %2").arg(QString::fromLatin1(taxa)).arg(total, 0, 'f', 2);
     };
     auto abrirDocumento = [&](char estado) {
@@ -406,13 +408,15 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
         const QByteArray desconto = resto.mid(q + 8);
         const double total = std::round(qtd * preco * 100) / 100;
         const double d = desconto.size() == 4 ? std::round(total * desconto.toDouble()) / 100 : desconto.toDouble() / 100;
-        vender(c.mid(43, 2), qtd, preco, d, 0);
+        vender(c.mid(43, 2), qtd, preco, d, 0, c.mid(1, 13));
         break;
     }
     case '?': {
         const QByteArray taxa = c.mid(1, 2);
         const double preco = c.mid(3, 9).toDouble() / 1000, qtd = c.mid(12, 7).toDouble() / 1000;
-        vender(taxa, qtd, preco, c.mid(19, 10).toDouble() / 100, c.mid(29, 10).toDouble() / 100);
+        // ... then the department, 20 zeros, the unit, and the code up to a NUL.
+        vender(taxa, qtd, preco, c.mid(19, 10).toDouble() / 100, c.mid(29, 10).toDouble() / 100,
+               c.mid(63).split('\0').value(0));
         break;
     }
     case '>': {
@@ -427,7 +431,7 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
             const QList<QByteArray> campos = c.mid(35).split('\0');
             const double total = std::round(qtd * preco * 100) / 100;
             auto valor = [total](const QByteArray& f) { return f.size() == 4 ? std::round(total * f.toDouble()) / 100 : f.toDouble() / 100; };
-            vender(taxa, qtd, preco, valor(campos.value(0)), valor(campos.value(1)));
+            vender(taxa, qtd, preco, valor(campos.value(0)), valor(campos.value(1)), c.mid(2, 14));
         } else if (sub == '7') {
             s.tamanho = 308;
             Digitos d(308);
@@ -505,6 +509,8 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
         e.Subtotal -= e.Totais[chave];
         soma(QStringLiteral("CANCELAMENTOS"), e.Totais[chave]);
         e.Totais.erase(chave);
+        if (item >= 1 && item <= int(e.ItensCupom.size()))
+            e.ItensCupom[size_t(item - 1)] = {};
         break;
     }
     case ' ': {
@@ -549,6 +555,7 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
             conta(QStringLiteral("CCF"));
             e.GrandeTotal += e.Subtotal;
             e.Totais[QStringLiteral("ULTIMOCUPOM")] = e.Subtotal;
+            e.MemorizarCupom(e.Subtotal);
         }
         e.Estado = 'L';
         s.imprime = true;
@@ -562,11 +569,13 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
                 break;
             }
             soma(QStringLiteral("CANCELAMENTOS"), e.Subtotal);
+            e.DescartarCupom();
         } else if (e.Estado == 'L' && e.Totais[QStringLiteral("ULTIMOCUPOM")] > 0) {
             const double v = e.Totais[QStringLiteral("ULTIMOCUPOM")];
             e.GrandeTotal -= v;
             soma(QStringLiteral("CANCELAMENTOS"), v);
             e.Totais[QStringLiteral("ULTIMOCUPOM")] = 0;
+            e.CancelarUltimoCupom();
         } else {
             recusar(27, 0, 0x04);
             break;
@@ -691,6 +700,7 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
         e.TotaisUltimaZ = e.Totais;
         e.ContadoresUltimaZ = e.Contadores;
         e.ContadoresUltimaZ[QStringLiteral("COO")] = e.COO;
+        e.MemorizarReducaoZ();
         e.Totais.clear();
         e.DataUltimaZ = e.Agora();
         e.DataMovimento = e.DataUltimaZ.date();

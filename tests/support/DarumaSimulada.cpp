@@ -111,17 +111,20 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloDarumaSimulado::Resp
     return {{r, e.ImpressaoMs}};
 }
 
-void TProtocoloDarumaSimulado::vender(TEstadoImpressoraSimulada& e, const QString& aliquota, double qtd, double preco)
+void TProtocoloDarumaSimulado::vender(TEstadoImpressoraSimulada& e, const QString& aliquota, double qtd, double preco,
+                                      const QString& codigo)
 {
     const double v = std::round(qtd * preco * 100) / 100;
     e.Subtotal = std::round((e.Subtotal + v) * 100) / 100;
     e.Totais[aliquota] += v;
+    e.MemorizarItem(aliquota, qtd, v, codigo);
     ++e.Itens;
     e.Estado = 'V';
 }
 
 void TProtocoloDarumaSimulado::fechar(TEstadoImpressoraSimulada& e)
 {
+    e.MemorizarCupom(e.Subtotal);
     e.GrandeTotal = std::round((e.GrandeTotal + e.Subtotal) * 100) / 100;
     e.VendaBruta += e.Subtotal;
     ++e.CuponsFechados;
@@ -141,6 +144,7 @@ void TProtocoloDarumaSimulado::reducaoZ(TEstadoImpressoraSimulada& e)
     e.TotaisUltimaZ[QStringLiteral("GTINICIAL")] = e.GrandeTotal - e.VendaBruta;
     e.ContadoresUltimaZ = {{QStringLiteral("CRO"), e.CRO}, {QStringLiteral("CRZ"), e.CRZ},
                            {QStringLiteral("COO"), e.COO}, {QStringLiteral("CCF"), e.CCF}};
+    e.MemorizarReducaoZ();
     e.Totais.clear();
     e.VendaBruta = 0;
     e.DataUltimaZ = e.Agora();
@@ -283,7 +287,8 @@ QByteArray TProtocoloDarumaSimulado::mfd(const QByteArray& c, TEstadoImpressoraS
             const int dq = Decimais.left(1).toInt(), dp = Decimais.mid(1, 1).toInt();
             const double qtd = c.mid(5, 7).toLongLong() / std::pow(10, dq);
             const double preco = c.mid(12, 8).toLongLong() / std::pow(10, dp);
-            vender(e, aliquota, qtd, preco);
+            // The newer models' sale carries the product's code after the discount and the description's size.
+            vender(e, aliquota, qtd, preco, op == 0xCF ? QString::fromLatin1(c.mid(34, 14)) : QString());
             e.Impresso << QString::fromLatin1(c.mid(c.indexOf(FF) >= 0 ? 0 : 0));
             return RespostaMFD(0, 0, aviso, n(e.Itens, 3) + '0' + n(cent(qtd * preco), 11));
         }
@@ -323,6 +328,10 @@ QByteArray TProtocoloDarumaSimulado::mfd(const QByteArray& c, TEstadoImpressoraS
         }
         case 0xD3: {
             const double v = e.Estado == 'V' || e.Estado == 'P' ? e.Subtotal : 0;
+            if (cupomAberto)
+                e.DescartarCupom();
+            else
+                e.CancelarUltimoCupom();
             if (!cupomAberto)
                 e.GrandeTotal = std::round((e.GrandeTotal) * 100) / 100;
             ++e.COO;

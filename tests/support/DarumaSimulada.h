@@ -39,7 +39,8 @@ private:
     QByteArray ultimaReducao(TEstadoImpressoraSimulada& e);
     QByteArray antiga(const QByteArray& c, TEstadoImpressoraSimulada& e);
     QByteArray fs2000(const QByteArray& c, TEstadoImpressoraSimulada& e);
-    void vender(TEstadoImpressoraSimulada& e, const QString& aliquota, double qtd, double preco);
+    void vender(TEstadoImpressoraSimulada& e, const QString& aliquota, double qtd, double preco,
+                const QString& codigo = {});
     void fechar(TEstadoImpressoraSimulada& e);
     void reducaoZ(TEstadoImpressoraSimulada& e);
     double pago = 0;

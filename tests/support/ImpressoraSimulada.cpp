@@ -1,6 +1,7 @@
 #include "ImpressoraSimulada.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <cmath>
@@ -369,6 +370,153 @@ QByteArray TProtocoloTeste::responderPadrao(const QByteArray& comando, TEstadoIm
         return {};
     }
     return {};
+}
+
+// ---- The fiscal memory and its Sintegra records.
+
+void TEstadoImpressoraSimulada::MemorizarItem(const QString& Aliquota, double Quantidade, double Valor,
+                                             const QString& Codigo)
+{
+    ItensCupom.push_back({Codigo.trimmed(), Aliquota, Quantidade, std::round(Valor * 100) / 100});
+}
+
+void TEstadoImpressoraSimulada::MemorizarCupom(double Total)
+{
+    CuponsMemoria.push_back({Dia(), COO, std::round(Total * 100) / 100, false, std::move(ItensCupom)});
+    ItensCupom.clear();
+}
+
+void TEstadoImpressoraSimulada::CancelarUltimoCupom()
+{
+    if (!CuponsMemoria.empty())
+        CuponsMemoria.back().Cancelado = true;
+}
+
+void TEstadoImpressoraSimulada::MemorizarReducaoZ()
+{
+    TReducaoMemoria z;
+    z.COOFinal = COO;
+    z.CRZ = CRZ;
+    z.CRO = CRO;
+    z.GrandeTotal = std::round(GrandeTotal * 100) / 100;
+    const int anterior = ReducoesMemoria.empty() ? 0 : ReducoesMemoria.back().COOFinal;
+    z.COOInicial = anterior > 0 ? anterior + 1 : 0;
+    z.Dia = Agora().date();
+    for (const TCupomMemoria& c : CuponsMemoria) {
+        if (c.COO <= anterior || c.COO > z.COOFinal)
+            continue;
+        if (z.COOInicial == 0)
+            z.COOInicial = c.COO;
+        z.VendaBruta += c.Total;
+        if (c.Cancelado)
+            continue;
+        for (const TItemMemoria& i : c.Itens)
+            z.Aliquotas[i.Aliquota] += i.Valor;
+    }
+    if (z.COOInicial == 0)
+        z.COOInicial = z.COOFinal;
+    ReducoesMemoria.push_back(std::move(z));
+}
+
+QString AliquotaSintegra(const TEstadoImpressoraSimulada& e, const QString& Indice)
+{
+    if (Indice.size() == 2 && Indice[0] == Indice[1] && Indice[0].isLetter())
+        return Indice.left(1);
+    for (const QString& a : e.Aliquotas.split(u';', Qt::SkipEmptyParts))
+        if (a.left(2) == Indice)
+            return a[2] == u'S' ? QStringLiteral("ISS")
+                                : QString::number(qRound(a.mid(3).toDouble() * 100)).rightJustified(4, u'0');
+    return QStringLiteral("N");
+}
+
+namespace {
+
+QString Digitos(double v, int casas, int largura)
+{
+    return QString::number(qRound64(v * std::pow(10, casas))).rightJustified(largura, u'0', true);
+}
+
+QString Texto(const QString& t, int largura)
+{
+    return t.leftJustified(largura, u' ', true);
+}
+
+// Base and ICMS of a value at a rate written as the records write it (only a number is taxed).
+std::pair<double, double> BaseICMS(const QString& aliquota, double valor)
+{
+    bool ok = false;
+    const int centesimos = aliquota.toInt(&ok);
+    if (!ok)
+        return {0, 0};
+    return {valor, std::floor(valor * centesimos / 100 + 1e-6) / 100};
+}
+
+} // namespace
+
+QByteArray SintegraImpressora(const TEstadoImpressoraSimulada& e, int Mes, int Ano)
+{
+    QStringList linhas;
+    const QString serie = Texto(e.NumSerie, 20);
+    struct TResumo {
+        double quantidade = 0, valor = 0, base = 0;
+    };
+    std::map<std::pair<QString, QString>, TResumo> mes; // product, rate
+    int anterior = 0;
+    for (const auto& z : e.ReducoesMemoria) {
+        const int inicio = anterior;
+        anterior = z.COOFinal;
+        if (z.Dia.month() != Mes || z.Dia.year() != Ano)
+            continue;
+        const QString dia = z.Dia.toString(u"yyyyMMdd");
+        linhas << QStringLiteral("60M") + dia + serie + Digitos(e.NumeroOrdem, 0, 3) + QStringLiteral("2D") +
+                      Digitos(z.COOInicial, 0, 6) + Digitos(z.COOFinal, 0, 6) + Digitos(z.CRZ, 0, 6) +
+                      Digitos(z.CRO, 0, 3) + Digitos(z.VendaBruta, 2, 16) + Digitos(z.GrandeTotal, 2, 16) +
+                      QString(37, u' ');
+        double cancelado = 0;
+        for (const auto& [indice, v] : z.Aliquotas)
+            linhas << QStringLiteral("60A") + dia + serie + Texto(AliquotaSintegra(e, indice), 4) +
+                          Digitos(v, 2, 12) + QString(79, u' ');
+        for (const auto& c : e.CuponsMemoria) {
+            if (c.COO <= inicio || c.COO > z.COOFinal)
+                continue;
+            if (c.Cancelado)
+                cancelado += c.Total;
+            int item = 0;
+            for (const auto& i : c.Itens) {
+                if (i.Aliquota.isEmpty()) // cancelled on the coupon
+                    continue;
+                const QString aliquota = c.Cancelado ? QStringLiteral("CANC") : AliquotaSintegra(e, i.Aliquota);
+                const auto [base, icms] = BaseICMS(aliquota, i.Valor);
+                linhas << QStringLiteral("60I") + dia + serie + QStringLiteral("2D") + Digitos(c.COO, 0, 6) +
+                              Digitos(++item, 0, 3) + Texto(i.Codigo, 14) + Digitos(i.Quantidade, 3, 13) +
+                              Digitos(i.Valor, 2, 13) + Digitos(base, 2, 12) + Texto(aliquota, 4) +
+                              Digitos(icms, 2, 12) + QString(16, u' ');
+                if (!c.Cancelado) {
+                    auto& r = mes[{i.Codigo, aliquota}];
+                    r.quantidade += i.Quantidade;
+                    r.valor += i.Valor;
+                    r.base += base;
+                }
+            }
+        }
+        if (cancelado > 0)
+            linhas << QStringLiteral("60A") + dia + serie + QStringLiteral("CANC") + Digitos(cancelado, 2, 12) +
+                          QString(79, u' ');
+    }
+    const QString periodo = Digitos(Mes, 0, 2) + Digitos(Ano, 0, 4);
+    for (const auto& [chave, r] : mes)
+        linhas << QStringLiteral("60R") + periodo + Texto(chave.first, 14) + Digitos(r.quantidade, 3, 13) +
+                      Digitos(r.valor, 2, 16) + Digitos(r.base, 2, 16) + Texto(chave.second, 4) + QString(54, u' ');
+    QByteArray arquivo;
+    for (const QString& l : linhas)
+        arquivo += l.toLatin1() + "\r\n";
+    return arquivo;
+}
+
+bool GravarSintegraImpressora(const TEstadoImpressoraSimulada& e, int Mes, int Ano, const QString& Arquivo)
+{
+    QSaveFile f(Arquivo);
+    return f.open(QIODevice::WriteOnly) && f.write(SintegraImpressora(e, Mes, Ano)) >= 0 && f.commit();
 }
 
 } // namespace tavoren::test

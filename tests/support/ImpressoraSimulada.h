@@ -66,6 +66,38 @@ struct TEstadoImpressoraSimulada {
     std::map<QString, int> Contadores, ContadoresUltimaZ;
     // What the printer printed of the documents: the closing texts, report and linked-receipt lines, cheques.
     QStringList Impresso;
+    // The fiscal memory its month's Sintegra records are read from: the open coupon's items, every coupon closed
+    // and every daily closing. A rate is the printer's index ("01", "FF", "II", "NN").
+    struct TItemMemoria {
+        QString Codigo, Aliquota;
+        double Quantidade = 0, Valor = 0;
+    };
+    struct TCupomMemoria {
+        QDate Dia;
+        int COO = 0;
+        double Total = 0;
+        bool Cancelado = false;
+        std::vector<TItemMemoria> Itens;
+    };
+    struct TReducaoMemoria {
+        QDate Dia;
+        int COOInicial = 0, COOFinal = 0, CRZ = 0, CRO = 0;
+        double VendaBruta = 0, GrandeTotal = 0;
+        std::map<QString, double> Aliquotas; // the day's sales per rate
+    };
+    std::vector<TItemMemoria> ItensCupom;
+    std::vector<TCupomMemoria> CuponsMemoria;
+    std::vector<TReducaoMemoria> ReducoesMemoria;
+    int NumeroOrdem = 1; // the printer's order number in the establishment
+
+    QDate Dia() const { return DataMovimento.isValid() ? DataMovimento : Agora().date(); }
+    // What the protocols tell the memory: an item sold (its value after discount), the open coupon closed or
+    // given up, the last coupon cancelled, a daily closing (after its counters moved on).
+    void MemorizarItem(const QString& Aliquota, double Quantidade, double Valor, const QString& Codigo = {});
+    void MemorizarCupom(double Total);
+    void DescartarCupom() { ItensCupom.clear(); }
+    void CancelarUltimoCupom();
+    void MemorizarReducaoZ();
 
     QDateTime Agora() const { return DataHora.isValid() ? DataHora : QDateTime::currentDateTime(); }
 };
@@ -166,6 +198,13 @@ private:
     std::atomic<bool> m_parar{false};
     std::thread m_thread;
 };
+
+// The printer's Sintegra records of one month as its memory gives them (60M and 60A of each daily closing, 60I of
+// each item of its coupons, 60R per product and rate of the month), fixed width, CR LF; written to `Arquivo`.
+QByteArray SintegraImpressora(const TEstadoImpressoraSimulada& e, int Mes, int Ano);
+bool GravarSintegraImpressora(const TEstadoImpressoraSimulada& e, int Mes, int Ano, const QString& Arquivo);
+// A rate index of the printer as the records write it: "1800", "F", "I", "N".
+QString AliquotaSintegra(const TEstadoImpressoraSimulada& e, const QString& Indice);
 
 } // namespace tavoren::test
 

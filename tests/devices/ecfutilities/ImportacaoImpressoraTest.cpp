@@ -7,6 +7,7 @@
 #include "fiscalbooks/printerimports/UnImportacaoSintegraECF.h"
 #include "devices/VUVuECFBematech.h"
 #include "framework/data/EventosConsulta.h"
+#include "tests/support/ImpressoraSimulada.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -33,6 +34,12 @@ protected:
             respostas.Responder(r);
         ImportarArquivoSintegra(3, 2025, f, QStringLiteral("SERIE1"));
     }
+    // Each query's rows as `linhas` gives them.
+    void conferirConsultas(std::initializer_list<std::pair<const char*, const char*>> casos)
+    {
+        for (const auto& [consulta, esperado] : casos)
+            EXPECT_EQ(linhas(QString::fromLatin1(consulta)), QString::fromLatin1(esperado)) << consulta;
+    }
     QTemporaryDir pasta;
 };
 
@@ -58,10 +65,7 @@ TEST_F(ImportacaoImpressoraTest, SintegraRecordsAreConvertedAsTheLayoutSays)
     importarSintegra(f);
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Arquivo importado com sucesso."));
 
-    struct Caso {
-        const char* consulta;
-        const char* esperado;
-    } casos[] = {
+    conferirConsultas({
         {"select sint60m_tip, sint60m_subtip, sint60m_dtemi::date, sint60m_numserie, sint60m_numordem, "
          "sint60m_contadorfdia, sint60m_valorvendabruta, sint60m_totalgeral from sint60m",
          "60,M,2025-03-01,SERIE1              ,1,120,300.50,1500.00"},
@@ -82,9 +86,55 @@ TEST_F(ImportacaoImpressoraTest, SintegraRecordsAreConvertedAsTheLayoutSays)
         {"select count(distinct a) from (select sint60m_arqid a from sint60m union all select sint60a_arqid from "
          "sint60a union all select sint75_arqid from sint75) t",
          "1"},
+    });
+}
+
+// The simulated printer's month, written from its memory of coupons and closings, reads back as the printer kept it.
+TEST_F(ImportacaoImpressoraTest, TheSimulatedPrintersMonthReadsBackAsItsMemoryKeptIt)
+{
+    TEstadoImpressoraSimulada e;
+    e.NumSerie = QStringLiteral("SERIE1");
+    e.DataHora = QDateTime(QDate(2025, 3, 10), QTime(18, 0));
+    auto cupom = [&](std::initializer_list<TEstadoImpressoraSimulada::TItemMemoria> itens) {
+        ++e.COO;
+        double total = 0;
+        for (const auto& i : itens) {
+            e.MemorizarItem(i.Aliquota, i.Quantidade, i.Valor, i.Codigo);
+            total += i.Valor;
+        }
+        e.MemorizarCupom(total);
+        e.GrandeTotal += total;
     };
-    for (const Caso& c : casos)
-        EXPECT_EQ(linhas(QString::fromLatin1(c.consulta)), QString::fromLatin1(c.esperado)) << c.consulta;
+    cupom({{QStringLiteral("P1"), QStringLiteral("01"), 2, 10}, {QStringLiteral("P2"), QStringLiteral("II"), 1, 5}});
+    cupom({{QStringLiteral("P1"), QStringLiteral("01"), 1, 5}});
+    e.CancelarUltimoCupom();
+    e.GrandeTotal -= 5;
+    e.COO = 104;
+    e.CRZ = 1;
+    e.MemorizarReducaoZ();
+    // A closing of another month is left out of this month's file.
+    e.DataHora = QDateTime(QDate(2025, 4, 1), QTime(18, 0));
+    e.COO = 106;
+    e.CRZ = 2;
+    e.MemorizarReducaoZ();
+    const QString f = pasta.filePath(QStringLiteral("ecf.txt"));
+    ASSERT_TRUE(GravarSintegraImpressora(e, 3, 2025, f));
+    importarSintegra(f);
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Arquivo importado com sucesso."));
+    conferirConsultas({
+        // Gross sales with the cancelled coupon, the grand total without it.
+        {"select sint60m_dtemi::date, sint60m_contadoridia, sint60m_contadorfdia, sint60m_contadorz, "
+         "sint60m_contadorreinicio, sint60m_valorvendabruta, sint60m_totalgeral from sint60m",
+         "2025-03-10,101,104,1,1,20.00,15.00"},
+        {"select sint60a_staliq, sint60a_excluido, sint60a_isento, sint60a_totalparcial from sint60a order by "
+         "sint60a_excluido, sint60a_isento",
+         "18.00,N,N,10.00;12.00,N,S,5.00;12.00,S,N,5.00"},
+        {"select sint60i_numordem, sint60i_numitem, trim(sint60i_codpro), sint60i_valor, sint60i_bcicms, "
+         "sint60i_vicms, sint60i_excluido from sint60i order by sint60i_id",
+         "101,1,P1,10.00,10.00,1.80,N;101,2,P2,5.00,0.00,0.00,N;102,1,P1,5.00,0.00,0.00,S"},
+        {"select trim(sint60r_codpro), sint60r_qtde, sint60r_valor, sint60r_staliq from sint60r order by sint60r_id",
+         "P1,2.000,10.00,18.00;P2,1.000,5.00,12.00"},
+    });
 }
 
 TEST_F(ImportacaoImpressoraTest, SintegraReplacementAsksTwiceAndAFailingLineKeepsTheEarlierImport)

@@ -3,7 +3,8 @@
 // (a client served and its order invoiced, service orders with their NF-e and a cancellation, a basket proposal, a
 // new NCM's tax group), the third week's prints (the loads' maps through the print manager, the invoices on their
 // pre-printed form, a counter invoice's draft), and the month's end (the payables in the open through the report
-// runner, the Sintegra file and the electronic fiscal book); each evening's books over the whole month.
+// runner, the desks' printers' coupons imported, the Sintegra file with them and the electronic fiscal book); each
+// evening's books over the whole month.
 // Each part lives in a file of its own: MesAtendimento.cpp, MesImpressao.cpp, MesFechamento.cpp.
 // See docs/scenario.md.
 
@@ -11,6 +12,7 @@
 
 #include <QStringList>
 
+#include <map>
 #include <memory>
 
 class QTemporaryDir;
@@ -98,8 +100,14 @@ protected:
     void sintegraInterrompido();
     void livroEletronico();
     QString gerarSintegra(TOperadorDia& operador); // the file written ('' failed, told)
-    // A Sintegra file through its checker, its records 50 and 53 per CFOP and rate against the month's invoices.
+    // Each desk's printer's month of Sintegra records, as its memory gives them, imported on the fiscal printer
+    // utilities for the month and its serial.
+    void cuponsImpressoras();
+    // A Sintegra file through its checker, its records 50 and 53 per CFOP and rate against the month's invoices,
+    // its records 60 against each printer's Z, all its totals per rate against the invoices and the coupons.
     void conferirSintegra(const QByteArray& arquivo, const QString& onde);
+    void conferirCupons(const QStringList& linhas, const std::map<QString, qint64>& notasPorAliquota,
+                        const QString& onde);
     QDate m_inicioMes;
     QString m_sintegra, m_livro;  // the files the screens wrote
     QByteArray m_sintegraAntes;   // the month's file before the killed run

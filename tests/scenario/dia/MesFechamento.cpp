@@ -1,13 +1,17 @@
 // The month's end: the payables in the open from their report screen through the report runner (its viewer the
-// month's stand-in, which prints the PDF), the Sintegra file of the month on its screen, a workstation killed in the middle of the next run
+// month's stand-in, which prints the PDF), each desk's printer's month of Sintegra records imported on the fiscal
+// printer utilities, the Sintegra file of the month on its screen (the coupons in its records 60), a workstation killed in the middle of the next run
 // (the file stays whole, the run after writes the month) and the electronic fiscal book, each file checked by the
 // fiscal files' checkers and its totals per CFOP and rate against the month's invoices.
+#include "EstacaoImpressora.h"
 #include "MesDistribuidora.h"
 #include "OperadorDia.h"
 #include "TelasDia.h"
 
+
 #include "fiscalbooks/electronicbook/UnLivro_Eletronico.h"
 #include "fiscalbooks/sintegra/UnFormSintegra.h"
+#include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/ValoresRegistro.h"
 #include "registers/companies/UnFormEmp.h"
@@ -21,11 +25,13 @@
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTabWidget>
 
 #include <map>
 
@@ -70,6 +76,7 @@ void TMesDistribuidora::FimDoMes()
         "coalesce(sum(estmvqtde), 0) from estmv)");
     const QString antes = valor(livros);
     contasPagarAberto();
+    cuponsImpressoras();
     sintegraMes();
     sintegraInterrompido();
     livroEletronico();
@@ -146,6 +153,177 @@ void TMesDistribuidora::contasPagarAberto()
                                  .arg(Decimal(total / 100.0));
 }
 
+// ---- The printers' coupons.
+
+namespace {
+
+// The operator of the day, who also picks the file a file dialog asks for.
+class TOperadorArquivo : public TOperadorDia {
+public:
+    QString arquivo;
+    int ExecutarModal(QWidget& janela) override
+    {
+        if (auto* d = qobject_cast<QFileDialog*>(&janela)) {
+            d->selectFile(arquivo);
+            return QDialog::Accepted;
+        }
+        return TOperadorDia::ExecutarModal(janela);
+    }
+};
+
+// A Sintegra amount or count field as a number, a rate code as the key of the totals per rate ("1800", "F").
+QString ChaveAliquota(const QString& codigo)
+{
+    bool ok = false;
+    const int n = codigo.trimmed().toInt(&ok);
+    return ok ? QString::number(n) : codigo.trimmed();
+}
+
+QString TextoTotais(const std::map<QString, qint64>& totais)
+{
+    QStringList r;
+    for (const auto& [k, v] : totais)
+        r << k + u' ' + QString::number(v);
+    return r.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+// Each desk's printer gives its month of Sintegra records (its memory of the coupons and the Z); the file is imported
+// on the fiscal printer utilities' Sintegra page as an existing file, for the Z's month and the printer's serial. The
+// second desk's printer is registered for the company first, as the first one was in the week.
+void TMesDistribuidora::cuponsImpressoras()
+{
+    if (!m_impressora)
+        return;
+    Sessao().Login = QStringLiteral("tavoren");
+    Sessao().Usuario = 2;
+    Sessao().Numero = 0;
+    TOperadorArquivo operador;
+    const TEstacaoImpressora estacao;
+    m_impressoraDaruma->Alterar([](test::TEstadoImpressoraSimulada& e) { e.NumeroOrdem = 2; });
+    QStringList resumo;
+    for (const auto& [impressora, tipo] : {std::pair{m_impressora.get(), 1}, std::pair{m_impressoraDaruma.get(), 0}}) {
+        const test::TEstadoImpressoraSimulada e = impressora->Estado();
+        if (e.ReducoesMemoria.empty()) {
+            falha(QStringLiteral("cupons do ECF %1: nenhuma redução Z no mês").arg(e.NumSerie));
+            continue;
+        }
+        if (valor(QStringLiteral("select count(*) from maq_ecf where trim(maq_ecf_fab) = :0"), e.NumSerie) == u"0")
+            CadastrarImpressora(e.NumSerie, QStringLiteral("MACH 2 FS700"), caixa(), operador);
+        const QDate dia = e.ReducoesMemoria.back().Dia;
+        const QString arquivo = Artefato(QStringLiteral("sintegra-ecf-%1.txt").arg(e.NumSerie),
+                                         QStringLiteral("os registros 60 do mês do ECF %1 como a sua memória os dá, "
+                                                        "importados no utilitário ECF")
+                                             .arg(e.NumSerie));
+        if (!test::GravarSintegraImpressora(e, dia.month(), dia.year(), arquivo)) {
+            falha(QStringLiteral("Sintegra do ECF %1 não gravado em %2").arg(e.NumSerie, arquivo));
+            continue;
+        }
+        {
+            auto u = Utilitario(*impressora, tipo);
+            Componente<QTabWidget>(u.get(), "PageControl1")
+                ->setCurrentWidget(Componente<QWidget>(u.get(), "TabSintegra"));
+            Escolher(u.get(), "cbMesSintegra", dia.month() - 1);
+            Digitar(u.get(), "EditAnoSintegra", QString::number(dia.year()));
+            operador.arquivo = arquivo;
+            Escolher(u.get(), "cbMFDSintegra", 1);
+            operador.mensagens.clear();
+            Clicar(u.get(), "bbImportarSintegra");
+        }
+        if (!operador.mensagens.contains(QStringLiteral("Arquivo importado com sucesso.")))
+            falha(QStringLiteral("Sintegra do ECF %1 não importado: %2")
+                      .arg(e.NumSerie, operador.mensagens.join(QStringLiteral(" / "))));
+        int linhas60 = 0;
+        for (const char* t : {"sint60m", "sint60a", "sint60i", "sint60r"})
+            linhas60 += valor(QStringLiteral("select count(*) from %1 where %1_arqid = (select max(sint60m_arqid) "
+                                             "from sint60m where trim(sint60m_numserie) = :0)")
+                                  .arg(QLatin1String(t)),
+                              e.NumSerie)
+                            .toInt();
+        conferir(QStringLiteral("Sintegra do ECF %1: linhas importadas = linhas do arquivo").arg(e.NumSerie),
+                 QString::number(linhas60), QString::number(Ler(arquivo).count("\r\n")));
+        resumo << QStringLiteral("ECF %1 %2/%3 (%4 linhas)").arg(e.NumSerie).arg(dia.month()).arg(dia.year()).arg(linhas60);
+    }
+    m_relatorioFechamento << QStringLiteral("Sintegra dos ECF importado no utilitário ECF (arquivo existente): ") +
+                                 resumo.join(QStringLiteral("; "));
+}
+
+// Per printer: its 60M of the Z's day is that Z (COO from the day's first coupon in the books to the Z's, CRZ, gross
+// sales = its coupons in the books, grand total), its 60A per rate the Z's totals per rate; and the file's totals per
+// rate are the notes' and the coupons'.
+void TMesDistribuidora::conferirCupons(const QStringList& linhas, const std::map<QString, qint64>& notasPorAliquota,
+                                       const QString& onde)
+{
+    if (!m_impressora)
+        return;
+    std::map<QString, qint64> arquivo, esperado = notasPorAliquota;
+    for (const QString& l : linhas) {
+        if (l.startsWith(u"50") && l.mid(125, 1) == u"N")
+            arquivo[ChaveAliquota(l.mid(121, 4))] += l.mid(56, 13).toLongLong();
+        else if (l.startsWith(u"60A"))
+            arquivo[ChaveAliquota(l.mid(31, 4))] += l.mid(35, 12).toLongLong();
+    }
+    int cupons = 0;
+    for (const test::TImpressoraSimulada* impressora : {m_impressora.get(), m_impressoraDaruma.get()}) {
+        const test::TEstadoImpressoraSimulada e = impressora->Estado();
+        if (!e.DataUltimaZ.isValid())
+            continue;
+        const QString dia = e.DataUltimaZ.date().toString(u"yyyyMMdd");
+        QStringList m60;
+        std::map<QString, qint64> a60, z;
+        for (const QString& l : linhas) {
+            if (l.mid(3, 8) != dia || l.mid(11, 20).trimmed() != e.NumSerie)
+                continue;
+            if (l.startsWith(u"60M"))
+                m60 << QStringLiteral("COO %1-%2 CRZ %3 venda %4 GT %5")
+                           .arg(l.mid(36, 6).toInt())
+                           .arg(l.mid(42, 6).toInt())
+                           .arg(l.mid(48, 6).toInt())
+                           .arg(l.mid(57, 16).toLongLong())
+                           .arg(l.mid(73, 16).toLongLong());
+            else if (l.startsWith(u"60A"))
+                a60[ChaveAliquota(l.mid(31, 4))] += l.mid(35, 12).toLongLong();
+        }
+        QStringList indices{QStringLiteral("FF"), QStringLiteral("II"), QStringLiteral("NN")};
+        for (const QString& a : e.Aliquotas.split(u';', Qt::SkipEmptyParts))
+            indices << a.left(2);
+        for (const QString& i : indices) {
+            const auto t = e.TotaisUltimaZ.find(i);
+            if (t == e.TotaisUltimaZ.end() || qRound64(t->second * 100) == 0)
+                continue;
+            z[ChaveAliquota(test::AliquotaSintegra(e, i))] += qRound64(t->second * 100);
+            esperado[ChaveAliquota(test::AliquotaSintegra(e, i))] += qRound64(t->second * 100);
+        }
+        const QVariantList livros =
+            AbrirConsultaValor(QStringLiteral("select count(*), coalesce(min(nfecfcupom::int), 0), "
+                                              "coalesce(round(sum(nfvl) * 100)::bigint, 0) from nf join nfecf on "
+                                              "nfecfnfcod = nfcod where nfserie = 'ECF' and nfsta <> 'EX' and "
+                                              "nfecfcupom is not null and nfecfnumserie = :0"),
+                               e.NumSerie)
+                .toList();
+        cupons += livros.value(0).toInt();
+        conferir(onde + QStringLiteral(": 60M do ECF %1 = a redução Z (COO, CRZ, venda bruta, grande total)")
+                            .arg(e.NumSerie),
+                 m60.join(QStringLiteral(", ")),
+                 QStringLiteral("COO %1-%2 CRZ %3 venda %4 GT %5")
+                     .arg(livros.value(1).toInt())
+                     .arg(e.ContadoresUltimaZ.at(QStringLiteral("COO")))
+                     .arg(e.CRZ)
+                     .arg(livros.value(2).toLongLong())
+                     .arg(qRound64(e.TotaisUltimaZ.at(QStringLiteral("GT")) * 100)));
+        conferir(onde + QStringLiteral(": 60A do ECF %1 por alíquota = totais da redução Z").arg(e.NumSerie),
+                 TextoTotais(a60), TextoTotais(z));
+    }
+    conferir(onde + QStringLiteral(": totais por alíquota (registros 50 e 60A) = notas do mês + reduções Z"),
+             TextoTotais(arquivo), TextoTotais(esperado));
+    m_relatorioFechamento << QStringLiteral("%1: registros 60 dos 2 ECF (%2 cupons) iguais às reduções Z; totais por "
+                                            "alíquota com os cupons: %3")
+                                 .arg(onde)
+                                 .arg(cupons)
+                                 .arg(TextoTotais(arquivo));
+}
+
 // ---- The Sintegra file.
 
 QString TMesDistribuidora::gerarSintegra(TOperadorDia& operador)
@@ -173,7 +351,7 @@ void TMesDistribuidora::sintegraMes()
     if (m_sintegra.isEmpty())
         return;
     Artefato(QFileInfo(m_sintegra).fileName(),
-             QStringLiteral("o arquivo Sintegra do mês (registros 10, 11, 50, 54, 75 e 90), gerado na tela Sintegra"));
+             QStringLiteral("o arquivo Sintegra do mês (registros 10, 11, 50, 54, 60, 75 e 90), gerado na tela Sintegra"));
     m_sintegraAntes = Ler(m_sintegra);
     conferirSintegra(m_sintegraAntes, QStringLiteral("Sintegra do mês"));
 }
@@ -191,7 +369,8 @@ void TMesDistribuidora::conferirSintegra(const QByteArray& arquivo, const QStrin
     std::map<QString, TSomas> porCfop, st;
     QSet<QString> notas;
     int linhas50 = 0;
-    for (const QString& l : QString::fromLatin1(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+    const QStringList linhas = QString::fromLatin1(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    for (const QString& l : linhas) {
         if (l.startsWith(u"50") && l.mid(125, 1) == u"N") {
             auto& t = porCfop[l.mid(51, 4) + u'/' + QString::number(l.mid(121, 4).toInt())];
             t.total += l.mid(56, 13).toLongLong();
@@ -222,9 +401,7 @@ void TMesDistribuidora::conferirSintegra(const QByteArray& arquivo, const QStrin
     };
     const QString notasSql = QString::fromLatin1(kNotasSintegra);
     // Each note's group rounded to the cent, as its line carries it; the total with what the note adds to its items.
-    conferir(onde + QStringLiteral(": valor, base e ICMS por CFOP e alíquota = itens das notas do mês"),
-             Ordenadas(arquivoCfop).join(QStringLiteral(", ")),
-             doBanco(QStringLiteral("select cfop || '/' || aliq || ' ' || sum(total) || ' ' || sum(base) || ' ' || "
+    const QStringList bancoCfop = doBanco(QStringLiteral("select cfop || '/' || aliq || ' ' || sum(total) || ' ' || sum(base) || ' ' || "
                                     "sum(icms) from (select nficfopcod as cfop, round(nfialiqicms * 100)::bigint as "
                                     "aliq, round(sum(nfivl + case when opnfnat = 'S' then coalesce(nfivldesprat, 0) "
                                     "else 0 end + coalesce(nfivlipi, 0) + coalesce(nfivlicmsst, 0) + "
@@ -232,8 +409,9 @@ void TMesDistribuidora::conferirSintegra(const QByteArray& arquivo, const QStrin
                                     "100)::bigint as total, round(sum(nfibcicms) * 100)::bigint as base, "
                                     "round(sum(nfivlicms) * 100)::bigint as icms ") +
                      notasSql +
-                     QStringLiteral(" group by nfcod, nficfopcod, nfialiqicms) g group by cfop, aliq"))
-                 .join(QStringLiteral(", ")));
+                     QStringLiteral(" group by nfcod, nficfopcod, nfialiqicms) g group by cfop, aliq"));
+    conferir(onde + QStringLiteral(": valor, base e ICMS por CFOP e alíquota = itens das notas do mês"),
+             Ordenadas(arquivoCfop).join(QStringLiteral(", ")), bancoCfop.join(QStringLiteral(", ")));
     conferir(onde + QStringLiteral(": ST por CFOP = itens das notas do mês"),
              Ordenadas(arquivoSt).join(QStringLiteral(", ")),
              doBanco(QStringLiteral("select nficfopcod || ' ' || round(sum(nfibcicmsst) * 100)::bigint || ' ' || "
@@ -242,6 +420,10 @@ void TMesDistribuidora::conferirSintegra(const QByteArray& arquivo, const QStrin
                  .join(QStringLiteral(", ")));
     conferir(onde + QStringLiteral(": notas no registro 50"), QString::number(notas.size()),
              doBanco(QStringLiteral("select count(distinct nfcod) ") + notasSql).value(0));
+    std::map<QString, qint64> notasPorAliquota;
+    for (const QString& l : bancoCfop)
+        notasPorAliquota[l.section(u' ', 0, 0).section(u'/', 1)] += l.section(u' ', 1, 1).toLongLong();
+    conferirCupons(linhas, notasPorAliquota, onde);
     m_relatorioFechamento << QStringLiteral("%1: %2 linhas, %3 notas em %4 registros 50, %5 CFOP/alíquotas; conferido")
                                  .arg(onde)
                                  .arg(arquivo.count("\r\n"))

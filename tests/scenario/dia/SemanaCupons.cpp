@@ -3,6 +3,7 @@
 // Thursday's Z readings on both desks' printers, checked against the coupons each printer closed.
 #include "SemanaDistribuidora.h"
 
+#include "EstacaoImpressora.h"
 #include "OperadorDia.h"
 #include "TelasDia.h"
 #include "countercash/retail/UnFrmCxVarejo.h"
@@ -30,41 +31,6 @@ void EntrarComoPessoa(const QByteArray& login, int funcionario, qint64 sessao)
     Sessao().Login = QString::fromLatin1(login);
     Sessao().Usuario = funcionario;
     Sessao().Numero = sessao;
-}
-
-// The workstation of a desk's printer while its screens talk to it: the devices' clock as fast as the simulated
-// printers', no real serial port listed; the screen's port settings cleared afterwards.
-class TEstacaoImpressora {
-public:
-    TEstacaoImpressora()
-        : m_anterior(InstalarRelogioDispositivo(&m_relogio))
-    {
-        TVUVuDevice::DefinirListaPortasSeriais([] { return QStringList(); });
-    }
-    ~TEstacaoImpressora()
-    {
-        for (const char* v : {"ecf_porta", "ecf_tipo", "ecf_velocidade"})
-            GravarValorRegistro(QLatin1String(v), QString());
-        TVUVuDevice::DefinirListaPortasSeriais({});
-        InstalarRelogioDispositivo(m_anterior);
-    }
-    TEstacaoImpressora(const TEstacaoImpressora&) = delete;
-    TEstacaoImpressora& operator=(const TEstacaoImpressora&) = delete;
-
-private:
-    const TRelogioAcelerado m_relogio{10};
-    const IRelogioDispositivo* m_anterior;
-};
-
-// The utilities screen set to a desk's printer: its port, its type (0 Daruma, 1 Bematech) and speed typed.
-std::unique_ptr<TFormECFUtil> Utilitario(test::TImpressoraSimulada& Impressora, int Tipo)
-{
-    auto u = Tela<TFormECFUtil>("formecfutil");
-    Digitar(u.get(), "EditPorta", Impressora.Porta());
-    Escolher(u.get(), "cbTipo", Tipo);
-    Digitar(u.get(), "EditBaud", QStringLiteral("9600"));
-    u->VUVuECF1.SetTimeOut(3);
-    return u;
 }
 
 // A value of the Z reading's record ("Chave = valor" lines).
@@ -156,15 +122,7 @@ void TSemanaDistribuidora::vendaCupomECF()
     // the utilities screen, the invoice found by its number.
     EntrarComoPessoa("tavoren", 2, 0);
     const test::TEstadoImpressoraSimulada antes = m_impressora->Estado();
-    {
-        auto f = Tela<TFormMaqECF>("formmaqecf");
-        Clicar(f.get(), "tbNovo");
-        Digitar(f.get(), "DBEdit2", antes.NumSerie);
-        Digitar(f.get(), "DBEdit1", QStringLiteral("MP-4000 TH FI"));
-        Digitar(f.get(), "DBEdit3", QString::number(caixa()));
-        Digitar(f.get(), "DBEdit25", QStringLiteral("1"));
-        Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("impressora ECF"));
-    }
+    CadastrarImpressora(antes.NumSerie, QStringLiteral("MP-4000 TH FI"), caixa(), operador);
     {
         const TEstacaoImpressora estacao;
         auto u = Utilitario(*m_impressora, 1);
