@@ -60,17 +60,11 @@ begin
         end if;
         -- The screen types no tax columns: an item without them takes the operation's CFOP (by the client's state
         -- against the company's) and its PIS/COFINS, so the note can be issued.
-        select case when coalesce(uc.munufsigla, '') <> coalesce(ue.munufsigla, '') then
-                        case when coalesce(c.clicontricms, 'S') = 'N' and coalesce(o.opnfcfopcodincontricms, 0) > 0
-                             then o.opnfcfopcodincontricms else o.opnfcfopcodi end
-                    else o.opnfcfopcode end
-          into cfop
-          from par pe
-          left join mun ue on ue.muncod = pe.parmuncod
-          join cli c on c.cliparcod = s.servcliparcod
-          join par pc on pc.parcod = c.cliparcod
-          left join mun uc on uc.muncod = coalesce(c.climuncodent, pc.parmuncod)
-         where pe.parcod = p_empresa;
+        cfop := case when f_uf_destino(p_empresa, s.servcliparcod, s.servopnfcod, null)
+                              is not distinct from f_uf_empresa(p_empresa) then o.opnfcfopcode
+                     when (select clicontricms from cli where cliparcod = s.servcliparcod) = 'N'
+                          and coalesce(o.opnfcfopcodincontricms, 0) > 0 then o.opnfcfopcodincontricms
+                     else o.opnfcfopcodi end;
         update servi
            set servibasecalc = coalesce(servibasecalc, servivltotal),
                servivlissqn = coalesce(servivlissqn,

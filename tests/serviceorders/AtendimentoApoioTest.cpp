@@ -677,6 +677,18 @@ TEST_F(AtendimentoApoioTest, TheClientsVisitsCommentsAndMemos)
     // The record altered: the document is kept, the observation memo written, the other two left alone.
     semPedido(f);
     EXPECT_TRUE(f->MemoObsCli->isReadOnly());
+    // An alteration cancelled: what was typed in the memo is dropped, not written by the next save.
+    clicar(f, "tbclialterar");
+    f->MemoObsCli->setPlainText(QStringLiteral("DIGITADO E CANCELADO"));
+    {
+        const int pagina = f->PageControlPrincipal->currentIndex();
+        f->PageControlPrincipal->setCurrentIndex(0); // the client's page
+        respostas.Responder(mrYes);
+        int tecla = Qt::Key_Escape;
+        f->FormKeyDown(tecla, Qt::NoModifier);
+        f->PageControlPrincipal->setCurrentIndex(pagina);
+    }
+    EXPECT_EQ(f->MemoObsCli->toPlainText(), valor("select coalesce(cliobs, '') from cli where cliparcod = 50"));
     clicar(f, "tbclialterar");
     EXPECT_TRUE(f->QueryPar[u"parcnpjcpf"].ReadOnly());
     EXPECT_FALSE(f->MemoObsCli->isReadOnly());

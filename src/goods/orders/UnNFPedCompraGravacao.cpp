@@ -91,14 +91,14 @@ bool TFormNFPedCompra::GravarNota()
             const QHash<int, QPair<double, double>> precos = PrecosMargensEstoque(empresa);
             QHash<int, QPair<QString, QString>> embalagens;
             {
-                QStringList codigos;
+                QList<int> codigos;
                 for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next())
                     if (QueryNFI[u"nfiuvecod"].AsInteger() > 0)
-                        codigos << QString::number(QueryNFI[u"nfiuvecod"].AsInteger());
+                        codigos << QueryNFI[u"nfiuvecod"].AsInteger();
                 if (!codigos.isEmpty()) {
                     TQuery u{QStringLiteral("select uvecod, coalesce(uvedes, ''), coalesce(trim(uveun), '') from uve where "
                                             "uvecod = any(cast(:0 as integer[]))")};
-                    u.Open({u'{' + codigos.join(u',') + u'}'});
+                    u.Open({ListaInteiros(codigos)});
                     for (u.First(); !u.Eof(); u.Next())
                         embalagens.insert(u.Fields(0).AsInteger(), {u.Fields(1).AsString(), u.Fields(2).AsString()});
                 }

@@ -4,8 +4,8 @@
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
-#include "framework/data/Sessao.h"
 #include "framework/data/UnExcecaoDataSet.h"
+#include "framework/search/CatalogoLookups.h"
 
 namespace tavoren {
 
@@ -106,10 +106,7 @@ void ValidarClienteApoio(TDataSet& Par, TDataSet& Cli)
     if (Cli.Active() && Cli[u"cli_av_codigo"].AsInteger() > 1) {
         if (documento != u"*" && !ValidarCPFCNPJ(documento, u'A'))
             recusa(documento.size() > 11 ? QStringLiteral("CNPJ inválido!") : QStringLiteral("CPF inválido!"), doc);
-        const QString uf = AbrirConsultaValor(QStringLiteral("select munufsigla from mun where muncod = :0"),
-                                              Par[u"parmuncod"].AsInteger())
-                               .toString()
-                               .trimmed();
+        const QString uf = Lookups::Municipio.Descricoes(Par[u"parmuncod"].AsInteger()).value(1).trimmed();
         if (InscricaoEstadualInvalida(ie, uf))
             recusa(QStringLiteral("Inscrição Estadual Inválida para o estado ") + uf, Par[u"parierg"]);
         if (Par[u"parfan"].IsNull() || texto(Par, u"parfan").isEmpty())
@@ -159,11 +156,7 @@ void ValidarClienteApoio(TDataSet& Par, TDataSet& Cli)
     if (Par[u"parmuncod"].AsInteger() <= 0)
         recusa(QStringLiteral("INFORME O MUNICÍPIO DO CLIENTE!"), Par[u"parmuncod"]);
     if (documento.size() <= 11 && Cli.Active() && Cli[u"clidnasc"].IsNull()
-        && AbrirConsultaValor(QStringLiteral("select conf_clidtnasc_required from conf where confempparcod = :0"),
-                              Sessao().Empresa)
-                   .toString()
-                   .trimmed()
-               == u"S")
+        && ConfSim(QStringLiteral("conf_clidtnasc_required")))
         recusa(QStringLiteral("Informe a data de nascimento."), Cli[u"clidnasc"]);
 }
 

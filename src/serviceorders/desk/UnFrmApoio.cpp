@@ -624,6 +624,8 @@ void TFrmApoio::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
             QueryPar.Cancel();
             QueryCliR.CancelUpdates();
             QueryCliBan.CancelUpdates();
+            // The memos as stored: what was typed before the cancel is not written by a later save.
+            CarregarObservacoesCliente();
             if (codigo > 0)
                 MarcarRegistroEmAlteracao(false, QStringLiteral("cliente"), codigo);
         }
