@@ -2,6 +2,7 @@
 // pages, the visit lists and a visit served from them, and the save's visits - two desks scheduling one client's
 // next visit at once, and a visit write that fails taking the whole attendance with it.
 #include "MesaApoioTest.h"
+#include "tests/support/EscolhaLista.h"
 
 #include "crm/UnServicoVisitas.h"
 #include "framework/data/EventosTexto.h"
@@ -80,17 +81,6 @@ protected:
         f->QueryPar[u"pardes"].SetAsString(QString::fromLatin1(nome));
         f->QueryPar[u"parfone"].SetAsString(QStringLiteral("5533001122"));
         f->QueryPar[u"parmuncod"].SetAsInteger(m_municipio);
-    }
-    // The line of the parties holding a document list chosen by code.
-    static std::function<int(QWidget&)> escolherParte(int codigo)
-    {
-        return [codigo](QWidget& w) {
-            auto& l = static_cast<TFormL&>(w);
-            l.show();
-            EXPECT_TRUE(l.QueryLoc.Locate(QStringLiteral("Código"), codigo));
-            l.DBGridBDblClick();
-            return l.ModalResult();
-        };
     }
     static QString codigos(TQuery& q, const char16_t* campo)
     {
@@ -309,7 +299,7 @@ TEST_F(AtendimentoApoioTest, TheClientRecord)
         {"a supplier made client \"P\" at once",
          [&] {
              TFrmApoio* f = novoCliente();
-             respostas.ResponderDialogo(escolherParte(70));
+             respostas.ResponderDialogo(EscolherNaLista("Código", {70}));
              f->QueryPar[u"parcnpjcpf"].SetAsString(QStringLiteral("11.222.333/0001-81"));
              // Made before anything is saved; the party shown is the supplier.
              EXPECT_EQ(valor("select clista || ':' || cli_av_codigo || ':' || cli_cg_codigo from cli where cliparcod = 70"),

@@ -459,6 +459,8 @@ QByteArray TProtocoloDarumaSimulado::antiga(const QByteArray& c, TEstadoImpresso
         fechar(e);
         return ":" + QByteArray(1, CR);
     case 0xCE:
+        if (e.Estado == 'V' || e.Estado == 'P')
+            e.DescartarCupom();
         ++e.COO;
         e.Estado = 'L';
         e.Subtotal = 0;
@@ -539,6 +541,8 @@ QByteArray TProtocoloDarumaSimulado::fs2000(const QByteArray& c, TEstadoImpresso
         fechar(e);
         return ok;
     case 0xD3:
+        if (e.Estado == 'V' || e.Estado == 'P')
+            e.DescartarCupom();
         ++e.COO;
         e.Estado = 'L';
         return ok;

@@ -36,14 +36,7 @@ namespace tavoren::cenario {
 
 namespace {
 
-// The desk's supervisor, no workstation's session; or one of the day's people.
-void NoAtendimento()
-{
-    Sessao().Login = QStringLiteral("tavoren");
-    Sessao().Usuario = 2;
-    Sessao().Numero = 0;
-}
-
+// One of the day's people at their workstation's session.
 void NoAtendimento(const TDiaDistribuidora::TEstacaoDia& pessoa)
 {
     Sessao().Login = QString::fromLatin1(pessoa.login);
@@ -109,7 +102,7 @@ void TMesDistribuidora::SemanaAtendimento()
 // accepted orders on the configuration screen; then the order approved, loaded and invoiced.
 void TMesDistribuidora::mesaApoio()
 {
-    NoAtendimento();
+    NoEscritorio();
     TOperadorDia operador;
     try {
         test::AtenderNovoClienteNaMesa([] { return Abrir<TFrmApoio>("frmapoio").data(); }, operador,
@@ -182,7 +175,7 @@ void TMesDistribuidora::tributacaoNCM()
 {
     if (m_clienteMesa <= 0)
         return;
-    NoAtendimento();
+    NoEscritorio();
     TOperadorDia operador;
     try {
         {
@@ -256,7 +249,7 @@ int TMesDistribuidora::faturarNaMesa(int pedido)
     m_cargasPorDia = cargasPorDia;
     Faturamento();
     const int carga = m_cargas.value(0);
-    NoAtendimento();
+    NoEscritorio();
 
     {
         test::AmbienteNFeTeste ambiente;
@@ -336,7 +329,7 @@ void TMesDistribuidora::completarClienteMesa(TOperadorDia& operador)
 // with a justification.
 void TMesDistribuidora::ordensServico()
 {
-    NoAtendimento();
+    NoEscritorio();
     TOperadorTextos operador;
     const auto mensagens = [&] { return operador.mensagens.join(QStringLiteral(" / ")); };
     // No layout register screen: the service notes' own numbering.
@@ -465,7 +458,7 @@ void TMesDistribuidora::ordensServico()
 // screen of its own, altered (a third product, 2,5 % off) and saved again.
 void TMesDistribuidora::propostaCesta()
 {
-    NoAtendimento();
+    NoEscritorio();
     TOperadorDia operador;
     const auto mensagens = [&] { return operador.mensagens.join(QStringLiteral(" / ")); };
     {

@@ -45,10 +45,6 @@ QByteArray Ler(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A money text of the fiscal book ("1.234,56") or a Sintegra amount field (cents, zero-filled) as cents.
-qint64 CentavosLivro(const QString& v) { return qRound64(QString(v).remove(u'.').replace(u',', u'.').toDouble() * 100); }
-QString Centavos(qint64 c) { return QString::number(c); }
-
 // The database's side of a file's totals: the rows of `sql` (its first column "key value value ...") sorted.
 QStringList Ordenadas(QStringList l)
 {
@@ -386,9 +382,9 @@ void TMesDistribuidora::conferirSintegra(const QByteArray& arquivo, const QStrin
     }
     QStringList arquivoCfop, arquivoSt;
     for (const auto& [chave, t] : porCfop)
-        arquivoCfop << chave + u' ' + Centavos(t.total) + u' ' + Centavos(t.base) + u' ' + Centavos(t.icms);
+        arquivoCfop << chave + u' ' + QString::number(t.total) + u' ' + QString::number(t.base) + u' ' + QString::number(t.icms);
     for (const auto& [chave, t] : st)
-        arquivoSt << chave + u' ' + Centavos(t.base) + u' ' + Centavos(t.icms);
+        arquivoSt << chave + u' ' + QString::number(t.base) + u' ' + QString::number(t.icms);
     const QVariantList periodo{QDateTime(m_inicioMes, QTime(0, 0)),
                                QDateTime(QDate::currentDate(), QTime(23, 59, 59))};
     const auto doBanco = [&](const QString& sql) {
@@ -532,10 +528,10 @@ void TMesDistribuidora::livroEletronico()
         if (c.value(1) == u"E310")
             e310 << QStringLiteral("%1 %2 %3 %4 %5")
                         .arg(c.value(2))
-                        .arg(CentavosLivro(c.value(3)))
-                        .arg(CentavosLivro(c.value(4)))
-                        .arg(CentavosLivro(c.value(5)))
-                        .arg(CentavosLivro(c.value(6)));
+                        .arg(Centavos(c.value(3)))
+                        .arg(Centavos(c.value(4)))
+                        .arg(Centavos(c.value(5)))
+                        .arg(Centavos(c.value(6)));
         else if (c.value(1) == u"C020")
             ++c020;
     }

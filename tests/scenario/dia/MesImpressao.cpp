@@ -41,13 +41,6 @@ namespace tavoren::cenario {
 
 namespace {
 
-void ComoAdministrador()
-{
-    Sessao().Login = QStringLiteral("tavoren");
-    Sessao().Usuario = 2;
-    Sessao().Numero = 0;
-}
-
 QByteArray ArquivoDesktop(const char* nome)
 {
     QFile f(ObterPastaDesktop() + u'/' + QLatin1String(nome));
@@ -156,7 +149,7 @@ void TMesDistribuidora::cargasImpressao()
 // which marks each load mapped ("MP").
 void TMesDistribuidora::mapasCargas()
 {
-    ComoAdministrador();
+    NoEscritorio();
     TOperadorDia operador;
     TImpressoraTerminal deposito(QStringLiteral("DEPOSITO"));
     test::AbridorArquivos abridor;
@@ -244,7 +237,7 @@ void TMesDistribuidora::mapasCargas()
 // its own, typed on the desks' register (whose first open day is today).
 void TMesDistribuidora::abrirCaixaImpressao()
 {
-    ComoAdministrador();
+    NoEscritorio();
     TOperadorDia operador;
     auto f = Tela<TFormCx>("formcx");
     f->tbNovo->click();
@@ -257,7 +250,7 @@ void TMesDistribuidora::abrirCaixaImpressao()
 // stand-in as the day's are. Only these: the week's own documents it left without an NF-e stay so.
 void TMesDistribuidora::notasEletronicasImpressao()
 {
-    ComoAdministrador();
+    NoEscritorio();
     TOperadorDia operador;
     test::AmbienteNFeTeste ambiente;
     if (!ambiente.Erro().isEmpty()) {
@@ -288,7 +281,7 @@ void TMesDistribuidora::rascunhoBalcao()
     const int pedido = digitarPedidoBalcao({{produto(12), 2}, {produto(26), 1}});
     if (pedido == 0)
         return;
-    ComoAdministrador();
+    NoEscritorio();
     TOperadorDia operador;
     TImpressoraTerminal balcao(QStringLiteral("BALCAO"));
     RegistrarDialogoImpressoras();
@@ -343,7 +336,7 @@ void TMesDistribuidora::rascunhoBalcao()
 // text layout again) to the warehouse's printer: its "MP" row is not written twice.
 void TMesDistribuidora::mapaNotas()
 {
-    ComoAdministrador();
+    NoEscritorio();
     TOperadorDia operador;
     TImpressoraTerminal deposito(QStringLiteral("DEPOSITO"));
     RegistrarDialogoImpressoras();
@@ -377,7 +370,7 @@ void TMesDistribuidora::mapaNotas()
 // operation its layout yet).
 void TMesDistribuidora::notasFormulario()
 {
-    ComoAdministrador();
+    NoEscritorio();
     TOperadorDia operador;
     TImpressoraTerminal formularios(QStringLiteral("FORMULARIOS"));
     RegistrarDialogoImpressoras();
@@ -451,7 +444,7 @@ void TMesDistribuidora::notasFormulario()
 // installments finalised into titles with the collection types they carry.
 void TMesDistribuidora::efetivarCargasImpressao()
 {
-    ComoAdministrador();
+    NoEscritorio();
     TOperadorDia operador;
     for (int carga : m_cargasImpressao) {
         operador.mensagens.clear();

@@ -30,13 +30,6 @@ namespace tavoren::cenario {
 
 namespace {
 
-// "1.234,56" in cents.
-qint64 Centavos(QString texto)
-{
-    texto.remove(u'.').replace(u',', u'.');
-    return qRound64(texto.toDouble() * 100);
-}
-
 // Each slip of a run of layout 237, one a page: "invoice-series/installment:cents", sorted.
 QStringList SlipsDoArquivo(const QByteArray& conteudo)
 {
@@ -63,13 +56,6 @@ public:
         return m.tipo == tmAlterarExcluir ? int(mrYes) : r;
     }
 };
-
-void ComoAdministrador()
-{
-    Sessao().Login = QStringLiteral("tavoren");
-    Sessao().Usuario = 2;
-    Sessao().Numero = 0;
-}
 
 } // namespace
 
@@ -162,7 +148,7 @@ void TSemanaDistribuidora::boletosCarga()
 // The sheet of labels is typed on its register and the label printer's port on the configuration screen.
 void TSemanaDistribuidora::volumesEtiquetas()
 {
-    ComoAdministrador();
+    NoEscritorio();
     m_notaVolumes = valor(QStringLiteral("select nfcod from nf where nfcarcod = :0 and nfsta <> 'EX' order by nfnum "
                                          "limit 1"),
                           m_cargas.value(0))
@@ -174,7 +160,7 @@ void TSemanaDistribuidora::volumesEtiquetas()
     test::TImpressoraEtiquetaSimulada etiquetas;
     const QString layout = folhaEtiquetas(QStringLiteral("VOLUMES"), 2);
     impressoraConfigurada(QStringLiteral("ETIQUETAS"), etiquetas.Porta());
-    ComoAdministrador();
+    NoEscritorio();
     TOperadorDia operador;
     EscolherRegistro(operador, QStringLiteral("nfcod"), m_notaVolumes);
     operador.janelas.insert(QStringLiteral("FormImpressoras"), test::impressora(etiquetas.Porta()));
@@ -211,7 +197,7 @@ void TSemanaDistribuidora::volumesEtiquetas()
 // installments, each once and to the cent, but those of an invoice the client paid by cheque or cancelled since.
 void TSemanaDistribuidora::conferirCargasSemana()
 {
-    ComoAdministrador();
+    NoEscritorio();
     if (m_cargaBoletos) {
         // No title of a slip whose invoice was paid at once by the client's cheque (its installments finalised
         // into a title of another type) or cancelled since (its installments cancelled with it).

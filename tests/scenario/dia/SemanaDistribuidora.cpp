@@ -2,6 +2,7 @@
 #include "DadosDia.h"
 
 #include "EntradaDia.h"
+#include "EstacaoImpressora.h"
 #include "OperadorDia.h"
 #include "TelasDia.h"
 #include "config/UnDMConf.h"
@@ -1236,9 +1237,7 @@ void TSemanaDistribuidora::balcaoCupom(test::TImpressoraSimulada& Impressora, co
     TOperadorDia operador;
     // The workstation's fiscal printer, the simulated one on its pseudo-terminal, the devices' clock ten times
     // faster.
-    const TRelogioAcelerado relogio(10);
-    const IRelogioDispositivo* anterior = InstalarRelogioDispositivo(&relogio);
-    TVUVuDevice::DefinirListaPortasSeriais([] { return QStringList(); });
+    const TEstacaoImpressora estacao;
     GravarValorRegistro(QStringLiteral("ecf_porta"), Impressora.Porta());
     GravarValorRegistro(QStringLiteral("ecf_tipo"), TipoECF);
     GravarValorRegistro(QStringLiteral("ecf_velocidade"), QStringLiteral("9600"));
@@ -1285,10 +1284,6 @@ void TSemanaDistribuidora::balcaoCupom(test::TImpressoraSimulada& Impressora, co
         }
     }
     delete lista.data();
-    for (const char* v : {"ecf_porta", "ecf_tipo", "ecf_velocidade"})
-        GravarValorRegistro(QLatin1String(v), QString());
-    TVUVuDevice::DefinirListaPortasSeriais({});
-    InstalarRelogioDispositivo(anterior);
 }
 
 // The CT-e's world on the workstation, for the CT-e steps alone: the program's folder (the CT-e schemas, the INI

@@ -19,14 +19,6 @@ namespace tavoren::cenario {
 
 namespace {
 
-// The supervisor at the office's desk, no workstation's session.
-void ComoSupervisor()
-{
-    Sessao().Login = QStringLiteral("tavoren");
-    Sessao().Usuario = 2;
-    Sessao().Numero = 0;
-}
-
 // An invoice list (of class `Lista`) answered with the invoice `nota`, taken by the list's `tomar`.
 template <class Lista> std::function<int(QWidget&)> TomarNota(int nota, void (Lista::*tomar)())
 {
@@ -50,7 +42,7 @@ template <class Lista> std::function<int(QWidget&)> TomarNota(int nota, void (Li
 // screen opened again: the missing unit leaves the stock with its movement, the other product is untouched.
 void TSemanaDistribuidora::contarPrateleira()
 {
-    ComoSupervisor();
+    NoEscritorio();
     QList<int> produtos;
     QList<double> estoques;
     {
@@ -140,7 +132,7 @@ void TSemanaDistribuidora::contarPrateleira()
 // complement numbered in the sales' series, pointing at its invoice, no goods and no receivable.
 void TSemanaDistribuidora::complementarICMS()
 {
-    ComoSupervisor();
+    NoEscritorio();
     const int base = valor(QStringLiteral("select max(nfcod) from nf join opnf on opnfcod = nfopnfcod where opnfnat = 'S' "
                                           "and opnftopnfcod = 'VE' and nfserie = '1' and nfsta = 'FT'"))
                          .toInt();
@@ -199,7 +191,7 @@ void TSemanaDistribuidora::complementarICMS()
 // "Gravar" without installments: an own-issue return invoice numbered in the returns' series, the box out of stock.
 void TSemanaDistribuidora::devolverParte()
 {
-    ComoSupervisor();
+    NoEscritorio();
     QList<int> notas;
     for (const TCompra& c : m_compras)
         if (c.nota)

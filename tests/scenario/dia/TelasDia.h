@@ -182,6 +182,12 @@ template <class Recebimento, class Lista> std::unique_ptr<Recebimento> ReceberPe
     return r;
 }
 
+// "1.234,56" as a screen or a file shows money, in cents.
+inline qint64 Centavos(const QString& texto)
+{
+    return qRound64(QString(texto).remove(u'.').replace(u',', u'.').toDouble() * 100);
+}
+
 // A number as the user types it: two decimals after a comma.
 inline QString Decimal(double v)
 {
