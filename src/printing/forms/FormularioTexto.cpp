@@ -14,6 +14,9 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <limits>
 #include <map>
 
 namespace tavoren {
@@ -40,7 +43,9 @@ std::vector<TLinhaCampos> LinhasDoBloco(const std::vector<TCampoFormulario>& Cam
     for (const TCampoFormulario& c : Campos) {
         if (c.Bloco != Bloco)
             continue;
-        if (!anterior || anterior->Linha != c.Linha || c.Linha == 0)
+        const bool junta = anterior && !anterior->Linhas && !c.Linhas
+                           && (c.Linha == kMesmaLinha || (c.Linha > 0 && c.Linha == anterior->Linha));
+        if (!junta)
             linhas.emplace_back();
         linhas.back().push_back(&c);
         anterior = &c;
@@ -48,25 +53,88 @@ std::vector<TLinhaCampos> LinhasDoBloco(const std::vector<TCampoFormulario>& Cam
     return linhas;
 }
 
-void EscreverLinhas(TEscritorLinhas& w, const std::vector<TLinhaCampos>& Linhas, const TNotaFormulario& n)
+// Program text as the printer's bytes, its control characters (ESC and the byte after it, SO ...) kept as they are.
+QByteArray BytesLinha(const QString& Texto)
 {
+    QByteArray out;
+    qsizetype i = 0;
+    while (i < Texto.size()) {
+        qsizetype j = i;
+        while (j < Texto.size() && Texto.at(j).unicode() >= 0x20)
+            ++j;
+        out += TextoMatricial(Texto.mid(i, j - i));
+        for (; j < Texto.size() && Texto.at(j).unicode() < 0x20; ++j)
+            out += char(Texto.at(j).unicode());
+        i = j;
+    }
+    return out;
+}
+
+void EscreverLinhas(TEscritorLinhas& w, const std::vector<TLinhaCampos>& Linhas, TNotaFormulario& n)
+{
+    const auto escrever = [&](const TCampoFormulario& primeiro, const QString& texto) {
+        int alvo = primeiro.Linha;
+        if (alvo == kLinhaAposUma)
+            alvo = w.Contador() + 2;
+        else if (alvo < 0)
+            alvo = kLinhaSeguinte;
+        w.Linha(BytesLinha(texto), alvo);
+        n.Contador = primeiro.Fixa >= 0 ? primeiro.Fixa : n.Contador + primeiro.Conta;
+    };
+    const auto alinhado = [](const TCampoFormulario& c, QString& texto, const QString& valor) {
+        if (texto.size() < c.Coluna - 1)
+            texto += QString(c.Coluna - 1 - texto.size(), u' ');
+        texto += AlinharTexto(valor, c.Largura, c.Alinhamento, c.Cortar);
+    };
     for (const TLinhaCampos& linha : Linhas) {
+        const TCampoFormulario& primeiro = *linha.front();
+        if (primeiro.Linhas) {
+            if (primeiro.Quando && !primeiro.Quando(n))
+                continue;
+            bool inicio = true;
+            for (const QString& l : primeiro.Linhas(n)) {
+                QString texto;
+                alinhado(primeiro, texto, l);
+                TCampoFormulario seguinte = primeiro;
+                if (!inicio)
+                    seguinte.Linha = kLinhaSeguinte;
+                escrever(seguinte, texto);
+                inicio = false;
+            }
+            continue;
+        }
         QString texto;
         bool algum = false;
         for (const TCampoFormulario* c : linha) {
             if (c->Quando && !c->Quando(n))
                 continue;
             algum = true;
-            if (texto.size() < c->Coluna - 1)
-                texto += QString(c->Coluna - 1 - texto.size(), u' ');
-            texto += AlinharTexto(c->Valor(n), c->Largura, c->Alinhamento, c->Cortar);
+            alinhado(*c, texto, c->Valor(n));
         }
         if (algum)
-            w.Linha(texto, linha.front()->Linha);
+            escrever(primeiro, texto);
     }
 }
 
 } // namespace
+
+void SubstituirCampos(TDeclaracaoFormulario& Layout, const char* Nome, std::vector<TCampoFormulario> Novos)
+{
+    auto& c = Layout.Campos;
+    const auto nomeado = [&](const TCampoFormulario& f) { return f.Nome && qstrcmp(f.Nome, Nome) == 0; };
+    const auto primeiro = std::find_if(c.begin(), c.end(), nomeado);
+    const auto lugar = primeiro - c.begin();
+    if (primeiro == c.end())
+        throw std::logic_error(std::string("no row named ") + Nome);
+    std::erase_if(c, nomeado);
+    c.insert(c.begin() + lugar, std::make_move_iterator(Novos.begin()), std::make_move_iterator(Novos.end()));
+}
+
+TCampoFormulario Nomeado(const char* Nome, TCampoFormulario Campo)
+{
+    Campo.Nome = Nome;
+    return Campo;
+}
 
 void DefinirRelogioFormularios(std::function<QDateTime()> r)
 {
@@ -200,15 +268,17 @@ QList<TGrupoItens> AgruparItens(TQuery& Itens, QList<int>& Simples)
 
 int PaginarNota(const TPaginacao& p, const std::function<void(bool, int, bool)>& Passo)
 {
-    const bool umFormulario = p.Itens + p.Mensagens == p.Capacidade;
+    const bool umFormulario = !p.Contador && p.Itens + p.Mensagens == p.Capacidade;
     int formularios = 1;
     int contador = 1;
+    bool vazio = true;
     const auto linha = [&](bool item, int indice) {
-        const bool novo = !umFormulario && contador > p.Limite;
+        const bool novo = !umFormulario && !vazio && (p.Contador ? p.Contador() : contador) > p.Limite;
         if (novo) {
             ++formularios;
             contador = 1;
         }
+        vazio = false;
         if (Passo)
             Passo(item, indice, novo);
     };
@@ -232,6 +302,7 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
     const QString lista = QStringLiteral(" from (") + Selecao.SQL + QStringLiteral(") s");
     QVariantList p = Selecao.Parametros;
     p << r.FolgaItens + 1;
+    if (r.Quebra == TQuebraFormulario::Capacidade) {
     TQuery semCapacidade(QStringLiteral("select s.nfnum, s.nfserie, coalesce(el.elqinf, 0) as elqinf") + lista
                          + QStringLiteral(" left join el on el.elempparcod = s.nfempparcod and el.ellaycod = s.eollaycod "
                                           "where coalesce(el.elqinf, 0) < :%1 order by s.nfnum limit 1")
@@ -246,6 +317,7 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
                             .arg(semCapacidade.Fields(2).AsInteger()),
                         tmAdvertencia);
         return;
+    }
     }
     // Every item must reach its line: one the product view has no row for (packaging, stock company) would vanish
     // from the form.
@@ -336,7 +408,9 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
         }
         if (Layout.PrepararNota)
             Layout.PrepararNota(n);
-        QStringList mensagens = MontarMensagensNota(r.Mensagens, chave, notas[u"opnftopnfcod"].AsString());
+        const QStringList mensagens = r.LinhasMensagem
+                                          ? MontarMensagensNota(r.Mensagens, chave, notas[u"opnftopnfcod"].AsString())
+                                          : QStringList();
         const std::pair<int, int> chaveLayout{chave.Empresa, notas[u"eollaycod"].AsInteger()};
         auto capacidade = capacidades.find(chaveLayout);
         if (capacidade == capacidades.end())
@@ -355,46 +429,73 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
         else
             for (int i = 1; i <= itens.RecordCount(); ++i)
                 simples << i;
-        const TPaginacao paginacao{int(simples.size() + grupos.size()), int(mensagens.size()), capacidade->second,
-                                   capacidade->second - r.FolgaItens};
+        const int linhasItens = int(simples.size() + grupos.size());
+        TPaginacao paginacao{linhasItens, int(mensagens.size()), capacidade->second, capacidade->second - r.FolgaItens};
+        switch (r.Quebra) {
+        case TQuebraFormulario::Capacidade: break;
+        case TQuebraFormulario::Linha: paginacao = {linhasItens, int(mensagens.size()), 0, r.LimiteQuebra,
+                                                    [&w] { return w.Contador(); }}; break;
+        case TQuebraFormulario::Contador: paginacao = {linhasItens, int(mensagens.size()), 0, r.LimiteQuebra,
+                                                       [&n] { return n.Contador; }}; break;
+        case TQuebraFormulario::Nenhuma: paginacao = {linhasItens, int(mensagens.size()), 0,
+                                                      std::numeric_limits<int>::max()}; break;
+        }
 
-        // The forms: the count by a dry run of the same rule, then the run itself.
-        n.Folhas = PaginarNota(paginacao);
-        n.Folha = 1;
+        // The forms: the count by a dry run of the same rule (not known ahead when a line counter breaks them),
+        // then the run itself, once a copy.
+        n.Folhas = paginacao.Contador ? 0 : PaginarNota(paginacao);
         const auto abrirFormulario = [&] {
             if (impressora)
                 saida.Bytes(r.InicioFormulario);
             w.Reiniciar();
+            n.Contador = 0;
+            n.LinhasItensFormulario = 0;
+            if (Layout.PrepararFormulario)
+                Layout.PrepararFormulario(n);
             EscreverLinhas(w, cabecalho, n);
         };
-        abrirFormulario();
-        n.SomaQuantidade = 0;
-        PaginarNota(paginacao, [&](bool ehItem, int indice, bool novo) {
-            if (novo) {
-                w.Linha(ehItem ? r.ContinuaItens : r.ContinuaMensagens, r.LinhaContinua);
-                EscreverLinhas(w, continuacao, n);
-                if (impressora || r.SaltoContinuacaoNoArquivo)
-                    saida.Bytes("\x0c");
-                ++n.Folha;
-                abrirFormulario();
-            }
-            if (ehItem && indice < simples.size()) {
-                itens.SetRecNo(simples.at(indice));
-                n.Grupo = nullptr;
-                EscreverLinhas(w, item, n);
-                n.SomaQuantidade += itens[u"nfiqtde"].AsFloat();
-            } else if (ehItem) {
-                n.Grupo = &grupos.at(indice - simples.size());
-                EscreverLinhas(w, grupo, n);
-                n.SomaQuantidade += n.Grupo->Quantidade;
-                n.Grupo = nullptr;
-            } else {
-                w.Linha(mensagens.at(indice), r.LinhaItens);
-            }
-        });
-        EscreverLinhas(w, final, n);
-        if (impressora && r.SaltoAposNota)
-            saida.Bytes("\x0c");
+        for (n.Copia = 1; n.Copia <= std::max(r.Copias, 1); ++n.Copia) {
+            n.Folha = 1;
+            n.SomaQuantidade = 0;
+            n.LinhasItens = 0;
+            itens.First();
+            abrirFormulario();
+            PaginarNota(paginacao, [&](bool ehItem, int indice, bool novo) {
+                if (novo) {
+                    const QString& marca = ehItem ? r.ContinuaItens : r.ContinuaMensagens;
+                    if (!marca.isEmpty())
+                        w.Linha(marca, r.LinhaContinua);
+                    EscreverLinhas(w, continuacao, n);
+                    if (impressora || r.SaltoContinuacaoNoArquivo)
+                        saida.Bytes(r.Salto);
+                    ++n.Folha;
+                    // The form's header reads the item that opens it.
+                    if (ehItem && indice < simples.size())
+                        itens.SetRecNo(simples.at(indice));
+                    abrirFormulario();
+                }
+                if (ehItem && indice < simples.size()) {
+                    itens.SetRecNo(simples.at(indice));
+                    n.Grupo = nullptr;
+                    EscreverLinhas(w, item, n);
+                    n.SomaQuantidade += itens[u"nfiqtde"].AsFloat();
+                } else if (ehItem) {
+                    n.Grupo = &grupos.at(indice - simples.size());
+                    EscreverLinhas(w, grupo, n);
+                    n.SomaQuantidade += n.Grupo->Quantidade;
+                    n.Grupo = nullptr;
+                } else {
+                    w.Linha(mensagens.at(indice), r.LinhaItens);
+                }
+                if (ehItem) {
+                    ++n.LinhasItens;
+                    ++n.LinhasItensFormulario;
+                }
+            });
+            EscreverLinhas(w, final, n);
+        }
+        if ((impressora && r.SaltoAposNota) || (!impressora && r.SaltoAposNotaNoArquivo))
+            saida.Bytes(r.Salto);
         impressas << chave;
     }
     saida.Fechar();

@@ -61,13 +61,16 @@ QStringList MontarMensagensNota(const TOpcoesMensagens& Opcoes, const TChaveNota
 // The break rule of a paged form. Before each item line and each message line: it prints on the current form when
 // the invoice's lines (items + messages) equal the capacity (elqinf: the invoice takes one form), or while the
 // form's item counter (1 after a header, +1 per item line, not per message line) is at most the limit; otherwise
-// a new form opens first. `Passo` gets every line in order (item or message, its index, whether a form opens
-// before it); with no `Passo` the rule runs dry. The number of forms.
+// a new form opens first. With `Contador` the test reads that counter instead (a form's line counter, moved by
+// what `Passo` writes) and the capacity plays no part. A form that holds no line yet never breaks, so a header
+// taller than the limit still takes a line a form. `Passo` gets every line in order (item or message, its index,
+// whether a form opens before it); with no `Passo` the rule runs dry (the item counter only). The number of forms.
 struct TPaginacao {
     int Itens = 0;
     int Mensagens = 0;
     int Capacidade = 0;
     int Limite = 0;
+    std::function<int()> Contador = {};
 };
 int PaginarNota(const TPaginacao& Paginacao,
                 const std::function<void(bool Item, int Indice, bool NovoFormulario)>& Passo = {});
@@ -97,7 +100,11 @@ struct TNotaFormulario {
     QString Hora;           // the run's print time, "hh:mm:ss"
     int Folha = 1;
     int Folhas = 1;
-    double SomaQuantidade = 0; // nfiqtde of the item lines printed so far
+    int Copia = 1;             // layouts that print each invoice more than once
+    double SomaQuantidade = 0; // nfiqtde of the item lines printed so far (a group line: its summed quantity)
+    int LinhasItens = 0;       // item and group lines printed so far, this copy
+    int LinhasItensFormulario = 0; // those since the form's header
+    int Contador = 0;          // the form's own line counter (TQuebraFormulario::Contador): 0 as its header starts
     const TGrupoItens* Grupo = nullptr; // the group line being printed (layouts that group)
     QVariant Valor(const char* Nome) const { return Valores.value(QString::fromLatin1(Nome)); }
 };
@@ -105,10 +112,18 @@ struct TNotaFormulario {
 // Grupo: a line of grouped items, after the plain item lines, counted by the break rule as an item line.
 enum class TBlocoFormulario { Cabecalho, Item, Grupo, Final, Continuacao };
 
-// One field of a position table. Consecutive fields of a block with the same target line make one line (a target
-// of 0 - the next line - makes a line of its own); a line without any field shown is not written. Columns count
-// from 1 in the text handed to the line writer: the line is padded with blanks up to the field's column, so a
-// field longer than its width and not cut shifts the rest of its line.
+// Targets of a field beyond a line number: the next line (0), the line after it with one filler line between,
+// and the line of the field before (a line of several fields where the targets are "the next line").
+inline constexpr int kLinhaSeguinte = 0;
+inline constexpr int kLinhaAposUma = -2;
+inline constexpr int kMesmaLinha = -1;
+
+// One field of a position table. Consecutive fields of a block with the same target line, or marked kMesmaLinha,
+// make one line (any other target of 0 makes a line of its own); a line without any field shown is not written.
+// Columns count from 1 in the text handed to the line writer: the line is padded with blanks up to the field's
+// column, so a field longer than its width and not cut shifts the rest of its line. Control characters in a value
+// (ESC 2 ...) reach the output as they are, also the "<Arquivo>" file. A row with `Linhas` is a line of its own
+// per text it gives (the first at its target, the others at the next line; none, no line), each aligned as a field.
 struct TCampoFormulario {
     TBlocoFormulario Bloco;
     int Linha;
@@ -118,7 +133,17 @@ struct TCampoFormulario {
     bool Cortar;
     std::function<QString(const TNotaFormulario&)> Valor;
     std::function<bool(const TNotaFormulario&)> Quando = {};
+    std::function<QStringList(const TNotaFormulario&)> Linhas = {};
+    // What the line (its first field's values) does to the form's own counter: adds Conta, or sets it to Fixa.
+    int Conta = 1;
+    int Fixa = -1;
+    // A name a sister layout finds the row by, to leave it out or put its own in its place.
+    const char* Nome = nullptr;
 };
+
+// How a text form breaks its item lines into forms: by the capacity (elqinf, the item counter), by the line
+// writer's counter (the line the form stands at), by the form's own counter (TCampoFormulario::Conta), or never.
+enum class TQuebraFormulario { Capacidade, Linha, Contador, Nenhuma };
 
 struct TRegrasFormulario {
     int Layout = 0;
@@ -128,17 +153,24 @@ struct TRegrasFormulario {
     bool MarcarNaImpressora = true;    // a printer run marks every invoice of the list, once delivered
     bool MarcarNoArquivo = false;      // and a "<Arquivo>" run
     bool SaltoAposNota = true;         // a form feed after each invoice (printer only)
+    bool SaltoAposNotaNoArquivo = false; // and into the file
     bool SaltoContinuacaoNoArquivo = false; // the continuation's form feed also into the file
+    QByteArray Salto = QByteArrayLiteral("\x0c"); // the bytes of a form feed (some forms end it with a line end)
+    int Copias = 1;                    // each invoice printed this many times, one under the other (the form feed
+                                       // after the last); the count counts invoices
+    TQuebraFormulario Quebra = TQuebraFormulario::Capacidade;
+    int LimiteQuebra = 0;              // Linha, Contador: the last value of the counter an item line still prints at
     QByteArray InicioFormulario;       // bytes at the start of every form (printer only)
     int FolgaItens = 2;                // item lines per form: elqinf - FolgaItens
     int LinhaItens = 32;               // target of the item and message lines
     int LinhaContinua = 53;            // target of the continuation mark
-    QString ContinuaItens;             // the mark when an item opens the next form
+    QString ContinuaItens;             // the mark when an item opens the next form (none: no mark line)
     QString ContinuaMensagens;         // the mark when a message line does
     bool ContagemNotasFiscais = true;  // "Foi impressa 1 Nota Fiscal." / "Foram impressas n Notas Fiscais.";
                                        // otherwise "Foi impressa uma" / "Foram impressas n"
     bool CFOPsDistintos = true;        // the CFOP text counts the distinct CFOPs (else the item rows with one)
     bool AgruparItens = false;         // items of grouped products print as one line per group (AgruparItens)
+    bool LinhasMensagem = true;        // the message lines after the items (invoice forms; not the order slips)
     TOpcoesMensagens Mensagens;
     QString SQLCliente;                // :0 nfparcod
     QString SQLParcelas;               // :0..:3 nfnum, nfserie, nfparcod, nfempparcod
@@ -152,10 +184,19 @@ struct TDeclaracaoFormulario {
     // The layout's values for the whole run (from the first invoice of the list) and per invoice, into Valores.
     std::function<void(TNotaFormulario&)> PrepararExecucao = {};
     std::function<void(TNotaFormulario&)> PrepararNota = {};
+    // Values of each form, as it opens (the items at the item that opens it; the first item on the first form).
+    std::function<void(TNotaFormulario&)> PrepararFormulario = {};
 };
 
+// A sister layout's difference: the rows of that name replaced by `Novos` where the first of them stood (none:
+// left out).
+void SubstituirCampos(TDeclaracaoFormulario& Layout, const char* Nome, std::vector<TCampoFormulario> Novos = {});
+// A row with its name.
+TCampoFormulario Nomeado(const char* Nome, TCampoFormulario Campo);
+
 // Runs a layout over the dispatcher's selection to `Impressora` (a listed port or "<Arquivo>"). Before anything is
-// written: an invoice whose layout has no el row or an elqinf below FolgaItens + 1, or an item the item statement
+// written: an invoice whose layout has no el row or an elqinf below FolgaItens + 1 (forms that break by their
+// capacity), or an item the item statement
 // does not find, ends the run with a message naming it; a port not listed is refused (EPortaRecusada). With
 // `MostrarContagem` the count message at the end. Errors of the output or the database end the run unmarked.
 void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecaoLayout& Selecao,

@@ -118,6 +118,11 @@ using TRotinaTexto = void (*)(const TSelecaoLayout&, const QString&, const QStri
 TRotinaTexto RotinaTexto(int Layout)
 {
     switch (Layout) {
+    case 2: return &ImprimirNotaLayout2;
+    case 3: return &ImprimirNotaLayout3;
+    case 4: return &ImprimirNotaLayout4;
+    case 5: return &ImprimirNotaLayout5;
+    case 7: return &ImprimirNotaLayout7;
     case 23: return &ImprimirNotaLayout23;
     default: return nullptr;
     }

@@ -7,6 +7,25 @@
 
 namespace tavoren {
 
+// The order slips ("Pedido.txt" on the desktop for "<Arquivo>", layout 7 "Nota.txt"): layout 2 in condensed pica
+// with the items of grouped products summed, 5 its shorter form, 3 its form on 44-line pages, 7 on 33-line pages
+// in elite, 4 twice on one page.
+const TDeclaracaoFormulario& DeclaracaoLayout2();
+void ImprimirNotaLayout2(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                         bool MostrarContagem);
+const TDeclaracaoFormulario& DeclaracaoLayout3();
+void ImprimirNotaLayout3(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                         bool MostrarContagem);
+const TDeclaracaoFormulario& DeclaracaoLayout4();
+void ImprimirNotaLayout4(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                         bool MostrarContagem);
+const TDeclaracaoFormulario& DeclaracaoLayout5();
+void ImprimirNotaLayout5(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                         bool MostrarContagem);
+const TDeclaracaoFormulario& DeclaracaoLayout7();
+void ImprimirNotaLayout7(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                         bool MostrarContagem);
+
 // Layout 23: the 88-line pre-printed invoice form in condensed print; "Nota.txt" on the desktop for "<Arquivo>".
 const TDeclaracaoFormulario& DeclaracaoLayout23();
 void ImprimirNotaLayout23(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
