@@ -55,7 +55,8 @@ protected:
         GravarValorRegistro(QStringLiteral("ecf_velocidade"), QStringLiteral("9600"));
         impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.Aliquotas = QStringLiteral("01T12.00;02T18.00"); });
         // Coupon invoices: an operation numbered in series "ECF".
-        sql("insert into lay (laycod, laydes) values (2, 'CUPOM FISCAL');"
+        sql("insert into lay (laycod, laydes) values (2, 'CUPOM FISCAL')"
+            " on conflict (laycod) do update set laydes = excluded.laydes;"
             "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 2, 1, 'ECF');"
             "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfcpr) values"
             " (503, 'VENDA CUPOM FISCAL', 'S', 'A', 'VE', 'GC', 'CF', 'S');"

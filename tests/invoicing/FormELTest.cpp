@@ -29,7 +29,8 @@ protected:
         FaturamentoTeste::SetUp();
         DefinirMenuAtual(QStringLiteral("formel"));
         // Layout 2 numbers the returns; operation 600 is its, 601 and 602 have no layout yet.
-        sql("insert into lay (laycod, laydes) values (2, 'DEVOLUCAO'), (3, 'FORMULARIO');"
+        sql("insert into lay (laycod, laydes) values (2, 'DEVOLUCAO'), (3, 'FORMULARIO')"
+            " on conflict (laycod) do update set laydes = excluded.laydes;"
             "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta) values"
             " (600, 'DEVOLUCAO A FORNECEDOR', 'S', 'A', 'DF', 'GC'), (601, 'REMESSA', 'S', 'A', 'RM', 'G'),"
             " (602, 'BONIFICACAO', 'S', 'A', 'BO', 'G');"

@@ -21,15 +21,16 @@ protected:
     {
         FaturamentoTeste::SetUp();
         RegistrarDialogoImpressoras();
-        // Order 1 invoiced under 500 (layout 6, the draft), order 2 under 501 (layout 2: no routine of the program).
+        // Order 1 invoiced under 500 (layout 6, the draft), order 2 under 501 (layout 1: no routine of the program;
+        // its printer not a port of the machine).
         sql("update conf set conflayrascunho = 1, conf_imprimenotag = 'S' where confempparcod = 1;"
-            "insert into lay (laycod, laydes) values (2, 'FORMULARIO 2'), (6, 'RASCUNHO');"
+            "insert into lay (laycod, laydes) values (6, 'RASCUNHO');"
             "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfcpr) values"
             " (501, 'VENDA FORMULARIO', 'S', 'A', 'VE', 'GC', 'NF', 'S');"
             "update eol set eollaycod = 6 where eolopnfcod = 500;"
-            "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 501, 2);"
-            "insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp) values (1, 6, 2000, '1', 'fila_teste'),"
-            " (1, 2, 0, '1', 'MATRICIAL 2')");
+            "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 501, 1);"
+            "insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp) values (1, 6, 2000, '1', 'fila_teste');"
+            "update el set elimp = 'MATRICIAL 2' where ellaycod = 1");
         pedido(1, 50, {{100, "5", "10.00"}});
         faturar(1);
         // The second invoice numbered by layout 1 as the first, then moved to operation 501.
@@ -70,19 +71,19 @@ TEST_F(ImpressaoFormularioTest, APrinterPerLayout)
                 pergunta = l->text();
         return int(mrCancel);
     });
-    EXPECT_EQ(resumo(ImprimirNotasFormulario(selecao(), o)), QStringLiteral("2:fila_teste:N"));
+    EXPECT_EQ(resumo(ImprimirNotasFormulario(selecao(), o)), QStringLiteral("1:fila_teste:N"));
     EXPECT_EQ(pergunta, QStringLiteral("Prepare a impressora com o Layout : 6"));
     EXPECT_TRUE(fila.Recebido().isEmpty());
 
     // Not interactive: both on the given printer, the draft printed.
     o.Interativo = false;
     respostas.AceitarAvisos();
-    EXPECT_EQ(resumo(ImprimirNotasFormulario(selecao(), o)), QStringLiteral("2:fila_teste:N 6:fila_teste:S"));
+    EXPECT_EQ(resumo(ImprimirNotasFormulario(selecao(), o)), QStringLiteral("1:fila_teste:N 6:fila_teste:S"));
     EXPECT_TRUE(QString::fromLatin1(fila.Recebido()).contains(QStringLiteral("PEDIDO: 0000001")));
 
     // No printer given: each layout's own.
     o.Impressora.clear();
-    EXPECT_EQ(resumo(ImprimirNotasFormulario(selecao(), o)), QStringLiteral("2:MATRICIAL 2:N 6:fila_teste:S"));
+    EXPECT_EQ(resumo(ImprimirNotasFormulario(selecao(), o)), QStringLiteral("1:MATRICIAL 2:N 6:fila_teste:S"));
 }
 
 TEST_F(ImpressaoFormularioTest, TheSelectionIsBound)
@@ -102,9 +103,9 @@ TEST_F(ImpressaoFormularioTest, TheSelectionIsBound)
         const char* layouts;
     } casos[] = {
         {"a series carrying SQL", so([](auto& s) { s.Serie = QStringLiteral("1' or '1'='1"); }), ""},
-        {"its series", so([](auto& s) { s.Serie = QStringLiteral("1"); }), "2 6"},
+        {"its series", so([](auto& s) { s.Serie = QStringLiteral("1"); }), "1 6"},
         {"another company", so([](auto& s) { s.Empresa = 2; }), ""},
-        {"one order", so([](auto& s) { s.Pedidos = {2}; }), "2"},
+        {"one order", so([](auto& s) { s.Pedidos = {2}; }), "1"},
         {"numbers from", so([](auto& s) { s.NumeroInicial = 1500; }), "6"},
     };
     for (const auto& c : casos) {

@@ -21,6 +21,7 @@
 #include "tests/support/RespostasImpressao.h"
 #include "tests/support/ScriptedAnswers.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <chrono>
@@ -45,6 +46,7 @@ protected:
         RegistrarDialogoImpressoras();
         DefinirRelogioFormularios([] { return QDateTime(QDate(2026, 3, 2), QTime(10, 20, 30)); });
         QFile::remove(ObterPastaDesktop() + QStringLiteral("/Nota.txt"));
+        QFile::remove(ObterPastaDesktop() + QStringLiteral("/Pedido.txt"));
         // Company 1 with its telephone and fixed message; client 50 with its delivery block; a payment plan.
         sql("update par set parfone = '6133224455' where parcod = 1;"
             "update conf set confmensnf = 'MENSAGEM DA EMPRESA' where confempparcod = 1;"
@@ -104,6 +106,67 @@ protected:
         s.Pedidos = std::move(p);
         return s;
     }
+    // The desktop file of the last "<Arquivo>" run (the invoice forms' and layout 7's "Nota.txt", the other order
+    // slips' "Pedido.txt"), removed as it is read.
+    static QByteArray arquivoDesktop()
+    {
+        for (const char* nome : {"/Nota.txt", "/Pedido.txt"}) {
+            QFile f(ObterPastaDesktop() + QString::fromLatin1(nome));
+            if (f.open(QIODevice::ReadOnly)) {
+                const QByteArray bytes = f.readAll();
+                f.remove();
+                return bytes;
+            }
+        }
+        return QByteArray("(no file)");
+    }
+    // An invoice of order `codigo` for client 50 with these lines and payment plan, its dates and installments
+    // fixed as SetUp's; its operation's layout left at 23.
+    void notaPedido(int codigo, const QList<TLinha>& l, int plano)
+    {
+        sql("update eol set eollaycod = 1 where eolopnfcod = 500");
+        pedido(codigo, 50, l, plano, 2);
+        faturar(codigo);
+        sql(QStringLiteral("update eol set eollaycod = 23 where eolopnfcod = 500;"
+                           "update cprpg set cprpgdvenc = date '2026-03-02' + (cprpgdvenc - nfdemi::date) from cpr join nf"
+                           " on nfcod = cprnfcod where cprpgcprcod = cprcod and nfdemi::date <> '2026-03-02';"
+                           "update nf set nfdemi = '2026-03-02', nfdsai = '2026-03-02' where nfpvcod = %1;"
+                           "update nfi set nfi_val_vendido = nfivt / nfiqtde from nf where nfiqtde <> 0 and nfpvcod = %1"
+                           " and nfinfnum = nfnum and nfinfserie = nfserie")
+                .arg(codigo)
+                .toUtf8()
+                .constData());
+    }
+    // The order slips' settings: their el rows on the test queue (no form capacity: they do not read it), the
+    // payment plans of 3 to 9 installments and ten more products (ITEM 25 to ITEM 34).
+    void prepararPedidos()
+    {
+        sql("insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) select 1, l, 0, '1', 'fila_teste',"
+            " 0 from unnest(array[2, 3, 4, 5, 7]) l on conflict do nothing;"
+            "insert into plpg (plpgcod, plpgdes, plpgnumparc, plpgdisp, plpgcondicao) select n, n || 'X', n, 'S',"
+            " (select string_agg((30 * d)::text, ';') from generate_series(1, n) d) from generate_series(3, 9) n;"
+            "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, proref) select 110 + g, 'ITEM ' ||"
+            " lpad(g::text, 2, '0'), 1, 1, '10063021', 'R' || g from generate_series(25, 34) g;"
+            "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uveestprocod, uvessegcod,"
+            " uveestempparcod, uvepesobruto, uvepesoliq, uvevolume) select (110 + g) * 10, 110 + g, 'V', 'FARDO',"
+            " 'FD', 1, 110 + g, 1, 1, 1, 1, 1 from generate_series(25, 34) g;"
+            "insert into est (estempparcod, estprocod, estqtde, estqtdecont, estqtderes, estqtdebloq, estqtdepend,"
+            " estqtdediverg, estgtcode, estgtcodi, estcustoreal) select 1, 110 + g, 100, 100, 0, 0, 0, 0, 10, 11, 1"
+            " from generate_series(25, 34) g");
+    }
+    // `n` lines of one unit at 2,00 from ITEM 00 on.
+    static QList<TLinha> itens(int n, int primeiro = 0)
+    {
+        QList<TLinha> l;
+        for (int i = primeiro; i < primeiro + n; ++i)
+            l.append({110 + i, "1", "2.00"});
+        return l;
+    }
+    void layout(int codigo)
+    {
+        sql(QStringLiteral("update eol set eollaycod = %1 where eolopnfcod = 500").arg(codigo).toUtf8().constData());
+    }
+
     // What one run through the dispatcher delivered: the queue's new bytes, or the desktop file.
     QByteArray imprimir(const TSelecaoNotasFormulario& s, const QString& porta, const QString& observacao = {},
                         const QString& filtro = {})
@@ -114,10 +177,8 @@ protected:
         o.FiltroImpressas = filtro;
         o.Interativo = false;
         ImprimirNotasFormulario(s, o);
-        if (porta == QLatin1String(kPortaArquivo)) {
-            QFile f(ObterPastaDesktop() + QStringLiteral("/Nota.txt"));
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no file)");
-        }
+        if (porta == QLatin1String(kPortaArquivo))
+            return arquivoDesktop();
         QByteArray novo = fila.Recebido().mid(m_lidos);
         m_lidos += novo.size();
         return novo;
@@ -172,6 +233,87 @@ TEST_F(FormulariosNotaTest, GoldenSpoolOfTheLayouts)
         // 20 items and two message lines on elqinf 12: 10, 10, the messages alone after the shorter mark.
         {"layout23-20-itens-elqinf12.prn", [this] { notaComItens(3, 20); sql("update el set elqinf = 12 where ellaycod = 23"); },
          {3}, fila.Fila()},
+
+        // Layout 2, order 1: its nickname, a discount of 5,00 (ARROZ sold at 11,00), the supply line of an employee,
+        // an observation of two lines; the client block between ESC 2 and ESC 0, in the file too.
+        {"layout2-impressora.prn", [this] {
+             prepararPedidos();
+             layout(2);
+             sql("update pv set pv_apelido = 'CLIENTE DO SABADO' where pvcod = 1;"
+                 "update nfi set nfi_val_vendido = 11 where nfipprocod = 100;"
+                 "update conf set conf_usa_abastecimento = 'S' where confempparcod = 1;"
+                 "update cli set clirespabas = 2, clirespabasfunparcod = 7 where cliparcod = 50;"
+                 "update nf set nfobs = 'ENTREGAR PELA MANHA, PORTAO DOS FUNDOS. ' || repeat('CONFERIR AS CAIXAS ', 7)"
+                 " where nfpvcod = 1");
+         }, {1}, fila.Fila()},
+        {"layout2-arquivo.txt", [] {}, {1}, arquivo},
+        // Order 10: nine installments (two full lines and one of one), no nickname (the client lines move up), no
+        // discount nor supply line; two ITEM lines of group 7 (2 and 3 at 5,00: 5,00, 5,00, 25,00) and one of group
+        // 8, met first and so printed last; a plain description of 60 characters cut at 51, the group's whole.
+        {"layout2-nove-parcelas-grupos.prn", [this] {
+             sql("insert into agrupamento (agr_id, agr_ref, agr_prodes, agr_embalagem, agr_un, agr_cod_barras) values"
+                 " (7, 'G7', 'GRAOS SELECIONADOS DO CERRADO EM EMBALAGEM ECONOMICA', 'FARDO 10X1', 'FD', ''),"
+                 " (8, 'G8', 'OLEOS', 'CAIXA', 'CX', '');"
+                 "update est set est_agrupamento = 7 where estprocod in (110, 111);"
+                 "update est set est_agrupamento = 8 where estprocod = 134;"
+                 "update pro set prodes = rpad('DESCRICAO LONGA DO ITEM DOZE', 60, '.') where procod = 112;"
+                 "update conf set conf_usa_abastecimento = 'N' where confempparcod = 1");
+             layout(23);
+             notaPedido(10, {{110, "2", "5.00"}, {111, "3", "5.00"}, {112, "1", "2.00"}, {113, "1", "2.00"},
+                             {134, "4", "1.50"}}, 9);
+             layout(2);
+         }, {10}, fila.Fila()},
+        // Layout 5: the same slip, its unit value the statement's and its volumes the quantities printed (a group
+        // line's summed quantity among them).
+        {"layout5-impressora.prn", [this] { layout(5); }, {10}, fila.Fila()},
+        // Order 11, all grouped, eight installments (two full lines, then an empty one): its volumes are the groups'.
+        {"layout5-agrupado-oito-parcelas.txt", [this] {
+             layout(23);
+             notaPedido(11, {{110, "2", "5.00"}, {111, "3", "5.00"}}, 8);
+             layout(5);
+         }, {11}, arquivo},
+        // Layout 3, order 20 of 25 items: 14 on the first form (lines 23 to 36), the rest on a second whose header
+        // names order 1 and its nickname, the order of the item that opens it (ITEM 14 on); no form feed in the file.
+        {"layout3-impressora.prn", [this] {
+             layout(23);
+             notaPedido(20, itens(25), 2);
+             sql("update pv set pv_apelido = 'VINTE' where pvcod = 20;"
+                 "update est set est_agrupamento = null;"
+                 "update nfi set nfippcod = 1 from nf where nfpvcod = 20 and nfinfnum = nfnum and nfinfserie = nfserie"
+                 " and nfipprocod >= 124");
+             layout(3);
+         }, {20}, fila.Fila()},
+        {"layout3-arquivo.txt", [] {}, {20}, arquivo},
+        // Layout 7, order 30 of 30 items and three installments (a line and an empty one): 12 items on the first
+        // page, 16 on the continuation (its counter from 11 to 26), 2 on the third; the payment block once.
+        {"layout7-impressora.prn", [this] {
+             layout(23);
+             notaPedido(30, itens(30), 3);
+             layout(7);
+         }, {30}, fila.Fila()},
+        // With the supply line (the deliverer's, ESC 0 after it) the counter stands at 9 after the header: 11, 15
+        // and 4 items; every page break and the slip's end a form feed and a line end, in the file too.
+        {"layout7-abastecimento.txt", [this] {
+             sql("update conf set conf_usa_abastecimento = 'S' where confempparcod = 1;"
+                 "update cli set clirespabas = 1 where cliparcod = 50");
+         }, {30}, arquivo},
+        // Layout 4, order 40: two copies of 43 lines on the page (86 of its 88), five installments (four and one), an
+        // observation of one line.
+        {"layout4-impressora.prn", [this] {
+             sql("update conf set conf_usa_abastecimento = 'N' where confempparcod = 1");
+             layout(23);
+             notaPedido(40, {{100, "2", "10.00"}, {101, "1.5", "7.50"}}, 5);
+             sql("update nf set nfobs = 'OBSERVACAO DO PEDIDO QUARENTA' where nfpvcod = 40");
+             layout(4);
+         }, {40}, fila.Fila()},
+        // Order 41 of 30 items and four installments (a full line, a line of the margin only): the "=" of line 35
+        // after the last item; an observation of five lines printing its first three, the cut line after them.
+        {"layout4-30-itens.txt", [this] {
+             layout(23);
+             notaPedido(41, itens(30), 4);
+             sql("update nf set nfobs = repeat('OBSERVACAO DO PEDIDO QUARENTA E UM ', 18) where nfpvcod = 41");
+             layout(4);
+         }, {41}, arquivo},
     };
     for (const auto& c : casos) {
         c.preparo();
@@ -339,6 +481,39 @@ TEST(PaginacaoFormularioTest, TheBreakRule)
     }
 }
 
+// The break rule on a form's line counter (the order slips'): a line prints while the counter is at most the
+// limit; a header already past it still takes one line a form, never an empty form.
+TEST(PaginacaoFormularioTest, TheBreakRuleOnALineCounter)
+{
+    const struct {
+        const char* caso;
+        int cabecalho, limite, itens; // the counter after a form's header
+        const char* itensPorFormulario;
+    } casos[] = {
+        {"header at 22, limit 35: 14 lines a form", 22, 35, 30, "14 14 2"},
+        {"header at 11, limit 26: 16 lines a form", 11, 26, 16, "16"},
+        {"header past the limit: one line a form", 40, 35, 3, "1 1 1"},
+    };
+    for (const auto& c : casos) {
+        int contador = c.cabecalho;
+        QList<int> formularios{0};
+        const TPaginacao p{c.itens, 0, 0, c.limite, [&contador] { return contador; }};
+        const int n = PaginarNota(p, [&](bool, int, bool novo) {
+            if (novo) {
+                formularios.append(0);
+                contador = c.cabecalho;
+            }
+            ++formularios.last();
+            ++contador;
+        });
+        QStringList t;
+        for (int f : formularios)
+            t << QString::number(f);
+        EXPECT_EQ(t.join(u' '), QString::fromLatin1(c.itensPorFormulario)) << c.caso;
+        EXPECT_EQ(n, formularios.size()) << c.caso;
+    }
+}
+
 // The dispatcher's cases, one row each on a fresh invoice state: what is selected, printed, reported and marked.
 TEST_F(FormulariosNotaTest, DispatcherCases)
 {
@@ -473,6 +648,77 @@ TEST_F(FormulariosNotaTest, ARefusedJobMarksNothing)
     const TImpressoEscP p = LerEscP(imprimir(pedidos({1}), fila.Fila()));
     EXPECT_EQ(TextoEm(p, 1, 33, 67, 19), QStringLiteral("     000       0,00")) << p.Paginas[0].value(32).toStdString();
     EXPECT_EQ(marcas(1), QStringLiteral("IM:1:1"));
+}
+
+// The order slips' refused jobs, each layout to a port the settings do not list and to a desktop file that cannot
+// be written (a folder in its place): an error, and no slip of the run marked, the file target's too.
+TEST_F(FormulariosNotaTest, ARefusedSlipJobMarksNothing)
+{
+    respostas.AceitarAvisos();
+    prepararPedidos();
+    notaPedido(2, itens(3), 2);
+    const struct {
+        int layout;
+        const char* arquivo;
+    } layouts[] = {{2, "Pedido.txt"}, {3, "Pedido.txt"}, {4, "Pedido.txt"}, {5, "Pedido.txt"}, {7, "Nota.txt"}};
+    for (const auto& l : layouts) {
+        layout(l.layout);
+        const QString antes = marcas(1) + marcas(2);
+        EXPECT_THROW(imprimir(pedidos({1, 2}), QStringLiteral("/tmp/nao-listada.prn")), EPortaRecusada) << l.layout;
+        EXPECT_EQ(marcas(1) + marcas(2), antes) << l.layout << ": a port not listed";
+        const QString pasta = ObterPastaDesktop() + u'/' + QString::fromLatin1(l.arquivo);
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        EXPECT_THROW(imprimir(pedidos({1, 2}), QString::fromLatin1(kPortaArquivo)), std::runtime_error) << l.layout;
+        EXPECT_EQ(marcas(1) + marcas(2), antes) << l.layout << ": a desktop file that cannot be written";
+        QDir(pasta).removeRecursively();
+        // Delivered, the file run marks both.
+        imprimir(pedidos({1, 2}), QString::fromLatin1(kPortaArquivo));
+        EXPECT_EQ(marcas(1) + marcas(2), QStringLiteral("IM:1:1IM:1:1")) << l.layout << ": delivered";
+        restaurar();
+    }
+}
+
+// The order slips' count counts invoices (layout 4's two copies each one), in the short wording; their layouts in
+// the layout register; the nickname of the invoice's company, whichever is logged in.
+TEST_F(FormulariosNotaTest, OrderSlipCountsAndNickname)
+{
+    respostas.AceitarAvisos();
+    prepararPedidos();
+    notaPedido(2, itens(1), 1);
+    notaPedido(3, itens(2), 1);
+    const struct {
+        int layout;
+        QList<int> pedidos;
+        const char* mensagem;
+        int copias; // "PEDIDO: " lines in the spool
+    } casos[] = {
+        {4, {1, 2, 3}, "Foram impressas 3", 6},
+        {2, {1}, "Foi impressa uma", 1},
+        {7, {1, 2}, "Foram impressas 2", 2},
+    };
+    for (const auto& c : casos) {
+        layout(c.layout);
+        const qsizetype antes = fila.Recebido().size();
+        ImprimirNotasFormulario(pedidos(c.pedidos), [] {
+            TOpcoesImpressaoFormulario o;
+            o.Impressora = QStringLiteral("fila_teste");
+            o.Interativo = true;
+            return o;
+        }());
+        EXPECT_EQ(respostas.Ultima().mensagem, QString::fromLatin1(c.mensagem)) << c.layout;
+        EXPECT_EQ(fila.Recebido().mid(antes).count("PEDIDO: "), c.copias) << c.layout;
+    }
+    EXPECT_EQ(valor("select string_agg(laycod::text, ',' order by laycod) from lay where laycod in (2, 3, 4, 5, 7)"),
+              QStringLiteral("2,3,4,5,7"));
+
+    sql("insert into emp (empparcod) values (2) on conflict do nothing;"
+        "insert into conf (confempparcod) values (2) on conflict do nothing;"
+        "update pv set pv_apelido = 'DA EMPRESA UM' where pvcod = 1");
+    Sessao().Empresa = 2;
+    layout(2);
+    const QByteArray slip = imprimir(pedidos({1}), QString::fromLatin1(kPortaArquivo));
+    Sessao().Empresa = 1;
+    EXPECT_TRUE(slip.contains("APELIDO: DA EMPRESA UM")) << slip.left(600).toStdString();
 }
 
 // A run over no invoice (called by itself): on a printer the control string alone, and the plural count with 0.

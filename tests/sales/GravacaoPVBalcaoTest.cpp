@@ -221,7 +221,8 @@ TEST_F(GravacaoPVBalcaoTest, AnNFCeGoesOnlyToAClientOfTheCompanysState)
 {
     sql("insert into mun (muncod, mundes, munufsigla) values (901, 'SEDE', 'SP'), (902, 'RIO', 'RJ');"
         "update par set parmuncod = 901 where parcod = 1; update par set parmuncod = 902 where parcod = 50;"
-        "insert into lay (laycod, laydes, laymodelo) values (7, 'NFCE', '65'), (8, 'NFE', '55');"
+        "insert into lay (laycod, laydes, laymodelo) values (7, 'NFCE', '65'), (8, 'NFE', '55')"
+        " on conflict (laycod) do update set laydes = excluded.laydes, laymodelo = excluded.laymodelo;"
         "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 1, 7)");
     EXPECT_THROW(
         {

@@ -59,7 +59,8 @@ protected:
             "opnftipoemissaonf) values (7, 'PRESTACAO DE SERVICO', 'SE', 'GC', 'SE', 'S', 'A', 'S', 'P'), "
             "(8, 'SERVICO NOTA DIGITADA', 'SE', 'GC', 'SE', 'S', 'A', 'S', 'E'), "
             "(9, 'SERVICO COM NF-E', 'NF', 'GC', 'SE', 'S', 'A', 'S', 'P');"
-            "insert into lay (laycod, laydes) values (7, 'NF SERVICO');"
+            "insert into lay (laycod, laydes) values (7, 'NF SERVICO')"
+            " on conflict (laycod) do update set laydes = excluded.laydes;"
             "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 7, 7), (1, 8, 7), (1, 9, 7);"
             "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 7, 500, '1');"
             "insert into proserv (proservcod, proservdes, proservvl) values (11, 'MANUTENCAO', 60), (12, 'INSTALACAO', 40)");
