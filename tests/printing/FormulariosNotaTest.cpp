@@ -719,6 +719,16 @@ TEST_F(FormulariosNotaTest, OrderSlipCountsAndNickname)
     const QByteArray slip = imprimir(pedidos({1}), QString::fromLatin1(kPortaArquivo));
     Sessao().Empresa = 1;
     EXPECT_TRUE(slip.contains("APELIDO: DA EMPRESA UM")) << slip.left(600).toStdString();
+
+    // A quantity of 0 prints a unit value of 0, its own computed (2) or the statement's (3), and ends no run.
+    sql("update nfi set nfiqtde = 0 where nfipprocod = 101");
+    for (int codigo : {2, 3}) {
+        layout(codigo);
+        const QByteArray b = imprimir(pedidos({1}), QString::fromLatin1(kPortaArquivo));
+        const qsizetype feijao = b.indexOf("FEIJAO");
+        ASSERT_GE(feijao, 0) << codigo;
+        EXPECT_TRUE(b.mid(feijao, b.indexOf('\r', feijao) - feijao).contains("0,00        22,50")) << codigo;
+    }
 }
 
 // A run over no invoice (called by itself): on a printer the control string alone, and the plural count with 0.
