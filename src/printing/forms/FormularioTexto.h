@@ -1,8 +1,9 @@
 #pragma once
 // The one engine of the invoices' text forms (pre-printed continuous forms on a matrix printer). A layout is a
 // declaration: its run rules (TRegrasFormulario: control string, margin, desktop file, marking, form feeds,
-// page-start bytes, item limit, continuation marks, count wording, its statements) and one row per field of its
-// position table (TCampoFormulario); only what a layout does beyond that is code of its own (a preparation hook).
+// page-start bytes, how its items break into forms - by elqinf, by a line counter or never -, copies, continuation
+// marks, count wording, its statements) and one row per field of its position table (TCampoFormulario); only what
+// a layout does beyond that is code of its own (a preparation hook).
 // The engine runs it: the invoice list of the dispatcher's selection, one line writer (reports/EscritorLinhas.h),
 // one paging routine (the form count is a dry run of it), one message builder, progress per invoice, the output
 // through the framework's text run (listed ports or "<Arquivo>"), and the printed marks once the job is delivered.
