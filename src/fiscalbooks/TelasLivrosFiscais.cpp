@@ -1,5 +1,6 @@
 #include "TelasLivrosFiscais.h"
 
+#include "fiscalbooks/confrontation/UnFrmConfrontoFiscal.h"
 #include "fiscalbooks/electronicbook/UnLivro_Eletronico.h"
 #include "fiscalbooks/sintegra/UnFormSintegra.h"
 #include "fiscalbooks/taxrules/UnFormBenf.h"
@@ -29,6 +30,7 @@ void InstalarTelasLivrosFiscais()
     RegistrarClasseTela(QStringLiteral("TFormTribEmpTransf"), [] { return new TFormTribEmpTransf; });
     InstalarTelaLivroEletronico();
     InstalarTelaSintegra();
+    InstalarTelaConfrontoFiscal();
 }
 
 } // namespace tavoren

@@ -1,0 +1,90 @@
+#include "LancamentoLivro.h"
+
+namespace tavoren {
+
+QString TLancamentoLivro::TextoNumero() const
+{
+    return numeroFinal > numero ? QString::number(numero) + u'-' + QString::number(numeroFinal)
+                                : QString::number(numero);
+}
+
+TPeriodoConfronto TPeriodoConfronto::DoMes(int ano, int mes)
+{
+    TPeriodoConfronto p;
+    p.Inicio = QDate(ano, mes, 1);
+    if (p.Inicio.isValid())
+        p.Fim = p.Inicio.addMonths(1).addDays(-1);
+    return p;
+}
+
+TListaLancamentos::TChaveIndice TListaLancamentos::Chave(int nivel, const TLancamentoLivro& l)
+{
+    // Each level keeps the fields it compares; the others stand as blanks, so one map serves all six.
+    return {nivel,
+            l.numero,
+            l.numeroFinal,
+            nivel <= SemParceiro ? l.serie : QString(),
+            nivel <= SemEmpresa ? l.parceiro : 0,
+            nivel <= SemCfop ? l.empresa : 0,
+            nivel <= Entradas ? l.codigoCfop : 0,
+            nivel == Saidas ? l.aliquota + 0.0 : 0.0}; // + 0.0: -0 and 0 are one rate
+}
+
+const TLancamentoLivro* TListaLancamentos::Buscar(int nivel, const TLancamentoLivro& modelo) const
+{
+    const auto it = m_indice.find(Chave(nivel, modelo));
+    return it == m_indice.end() ? nullptr : &m_itens[it->second];
+}
+
+const TLancamentoLivro* TListaLancamentos::Localizar(TChaveLancamento chave, const TLancamentoLivro& modelo) const
+{
+    return Buscar(chave == TChaveLancamento::Saidas ? Saidas : Entradas, modelo);
+}
+
+const TLancamentoLivro* TListaLancamentos::LocalizarAproximado(TChaveLancamento chave,
+                                                               const TLancamentoLivro& modelo) const
+{
+    if (const TLancamentoLivro* l = Localizar(chave, modelo))
+        return l;
+    for (int nivel = Entradas; nivel < QuantidadeNiveis; ++nivel)
+        if (const TLancamentoLivro* l = Buscar(nivel, modelo))
+            return l;
+    return nullptr;
+}
+
+void TListaLancamentos::Acumular(TChaveLancamento chave, const TLancamentoLivro& linha)
+{
+    const auto it = m_indice.find(Chave(chave == TChaveLancamento::Saidas ? Saidas : Entradas, linha));
+    if (it != m_indice.end()) {
+        TLancamentoLivro& l = m_itens[it->second];
+        l.valorContabil += linha.valorContabil;
+        l.baseIcms += linha.baseIcms;
+        l.icms += linha.icms;
+        l.isento += linha.isento;
+        l.outros += linha.outros;
+        return;
+    }
+    m_itens.push_back(linha);
+    const size_t posicao = m_itens.size() - 1;
+    for (int nivel = 0; nivel < QuantidadeNiveis; ++nivel)
+        m_indice[Chave(nivel, linha)] = posicao; // the newest entry of each key is the one found
+}
+
+const TLancamentoLivro* LocalizarLancamento(const TListaLancamentos& lista, TChaveLancamento chave,
+                                            const TLancamentoLivro& modelo)
+{
+    return lista.Localizar(chave, modelo);
+}
+
+const TLancamentoLivro* LocalizarLancamentoAproximado(const TListaLancamentos& lista, TChaveLancamento chave,
+                                                      const TLancamentoLivro& modelo)
+{
+    return lista.LocalizarAproximado(chave, modelo);
+}
+
+void AcumularLancamento(TListaLancamentos& lista, TChaveLancamento chave, const TLancamentoLivro& linha)
+{
+    lista.Acumular(chave, linha);
+}
+
+} // namespace tavoren
