@@ -1,5 +1,7 @@
 #include "LancamentoLivro.h"
 
+#include <QHashFunctions>
+
 namespace tavoren {
 
 QString TLancamentoLivro::TextoNumero() const
@@ -17,21 +19,36 @@ TPeriodoConfronto TPeriodoConfronto::DoMes(int ano, int mes)
     return p;
 }
 
+size_t TListaLancamentos::THashChave::operator()(const TChaveIndice& c) const
+{
+    return qHashMulti(0, c.nivel, c.numero, c.numeroFinal, c.parceiro, c.empresa, c.cfop, c.aliquota, c.serie);
+}
+
 TListaLancamentos::TChaveIndice TListaLancamentos::Chave(int nivel, const TLancamentoLivro& l)
 {
-    // Each level keeps the fields it compares; the others stand as blanks, so one map serves all six.
+    // Each level keeps the fields it compares; the others stand as blanks, so one index serves all six.
     return {nivel,
             l.numero,
             l.numeroFinal,
-            nivel <= SemParceiro ? l.serie : QString(),
             nivel <= SemEmpresa ? l.parceiro : 0,
             nivel <= SemCfop ? l.empresa : 0,
             nivel <= Entradas ? l.codigoCfop : 0,
-            nivel == Saidas ? l.aliquota + 0.0 : 0.0}; // + 0.0: -0 and 0 are one rate
+            nivel == Saidas ? l.aliquota + 0.0 : 0.0, // + 0.0: -0 and 0 are one rate
+            nivel <= SemParceiro ? l.serie : QString()};
+}
+
+void TListaLancamentos::Indexar(int nivel) const
+{
+    if (m_niveis & (1u << nivel))
+        return;
+    m_niveis |= 1u << nivel;
+    for (size_t i = 0; i < m_itens.size(); ++i)
+        m_indice[Chave(nivel, m_itens[i])] = i; // oldest first: the newest of a key stays
 }
 
 const TLancamentoLivro* TListaLancamentos::Buscar(int nivel, const TLancamentoLivro& modelo) const
 {
+    Indexar(nivel);
     const auto it = m_indice.find(Chave(nivel, modelo));
     return it == m_indice.end() ? nullptr : &m_itens[it->second];
 }
@@ -54,7 +71,9 @@ const TLancamentoLivro* TListaLancamentos::LocalizarAproximado(TChaveLancamento 
 
 void TListaLancamentos::Acumular(TChaveLancamento chave, const TLancamentoLivro& linha)
 {
-    const auto it = m_indice.find(Chave(chave == TChaveLancamento::Saidas ? Saidas : Entradas, linha));
+    const int nivel = chave == TChaveLancamento::Saidas ? Saidas : Entradas;
+    Indexar(nivel);
+    const auto it = m_indice.find(Chave(nivel, linha));
     if (it != m_indice.end()) {
         TLancamentoLivro& l = m_itens[it->second];
         l.valorContabil += linha.valorContabil;
@@ -66,8 +85,9 @@ void TListaLancamentos::Acumular(TChaveLancamento chave, const TLancamentoLivro&
     }
     m_itens.push_back(linha);
     const size_t posicao = m_itens.size() - 1;
-    for (int nivel = 0; nivel < QuantidadeNiveis; ++nivel)
-        m_indice[Chave(nivel, linha)] = posicao; // the newest entry of each key is the one found
+    for (int n = 0; n < QuantidadeNiveis; ++n)
+        if (m_niveis & (1u << n))
+            m_indice[Chave(n, linha)] = posicao;
 }
 
 const TLancamentoLivro* LocalizarLancamento(const TListaLancamentos& lista, TChaveLancamento chave,

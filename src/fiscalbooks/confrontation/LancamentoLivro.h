@@ -8,8 +8,7 @@
 #include <QString>
 
 #include <deque>
-#include <map>
-#include <tuple>
+#include <unordered_map>
 
 namespace tavoren {
 
@@ -60,12 +59,25 @@ public:
 
 private:
     enum TNivel { Saidas, Entradas, SemCfop, SemEmpresa, SemParceiro, SoNumero, QuantidadeNiveis };
-    using TChaveIndice = std::tuple<int, int, int, QString, int, int, int, double>;
+    struct TChaveIndice {
+        int nivel, numero, numeroFinal, parceiro, empresa, cfop;
+        double aliquota;
+        QString serie;
+        bool operator==(const TChaveIndice&) const = default;
+    };
+    struct THashChave {
+        size_t operator()(const TChaveIndice& c) const;
+    };
     static TChaveIndice Chave(int nivel, const TLancamentoLivro& l);
+    // A level is indexed the first time it is asked for (a run of the "PRN" layouts asks for its key only), and
+    // kept up to date from then on.
+    void Indexar(int nivel) const;
     const TLancamentoLivro* Buscar(int nivel, const TLancamentoLivro& modelo) const;
 
     std::deque<TLancamentoLivro> m_itens; // in the order added; references stay valid as it grows
-    std::map<TChaveIndice, size_t> m_indice; // per level: the newest entry of each key
+    // Per level: the newest entry of each key.
+    mutable std::unordered_map<TChaveIndice, size_t, THashChave> m_indice;
+    mutable unsigned m_niveis = 0; // the levels indexed, one bit each
 };
 
 const TLancamentoLivro* LocalizarLancamento(const TListaLancamentos& lista, TChaveLancamento chave,

@@ -43,9 +43,9 @@ QStringList LerLinhasLivro(const QString& caminho)
 namespace {
 
 // Columns a to b, 1-based; shorter or empty when the line ends earlier.
-QString Colunas(const QString& linha, int a, int b) { return linha.mid(a - 1, b - a + 1); }
+QStringView Colunas(const QString& linha, int a, int b) { return QStringView(linha).mid(a - 1, b - a + 1); }
 
-int Inteiro(const QString& texto)
+int Inteiro(QStringView texto)
 {
     bool ok = false;
     const int v = texto.trimmed().toInt(&ok);
@@ -53,12 +53,17 @@ int Inteiro(const QString& texto)
 }
 
 // Thousands points dropped, decimal comma.
-double Valor(const QString& texto) { return StrToFloatDef(QString(texto).remove(u'.'), 0); }
+double Valor(QStringView texto)
+{
+    if (!texto.contains(u'.'))
+        return StrToFloatDef(texto, 0);
+    return StrToFloatDef(texto.toString().remove(u'.'), 0);
+}
 
 bool Total(const QString& linha) { return Colunas(linha, 25, 40) == QLatin1String("TOTAL DO PERIODO"); }
 
 // The month and year of a period line; not numbers: the line is named.
-TPeriodoConfronto Periodo(const QString& mes, const QString& ano, int linha)
+TPeriodoConfronto Periodo(QStringView mes, const QString& ano, int linha)
 {
     bool okMes = false, okAno = false;
     const int m = mes.trimmed().toInt(&okMes);
@@ -67,7 +72,7 @@ TPeriodoConfronto Periodo(const QString& mes, const QString& ano, int linha)
     if (!p.Definido())
         throw EConfrontoFiscal(QStringLiteral("Linha %1 do arquivo: o período \"%2/%3\" não é um mês válido.")
                                    .arg(linha)
-                                   .arg(mes, ano));
+                                   .arg(mes.toString(), ano));
     return p;
 }
 
@@ -123,16 +128,16 @@ TLeituraLivro LerArquivoEntradas(const TContextoConfronto& contexto, const QStri
     for (int i = 0; i < n; ++i) {
         const QString& linha = linhas[i];
         if (!leitura.Periodo.Definido() && linha.startsWith(QLatin1String("FOLHA")))
-            leitura.Periodo = Periodo(Colunas(linha, 56, 57), QStringLiteral("20") + Colunas(linha, 59, 60), i + 1);
+            leitura.Periodo = Periodo(Colunas(linha, 56, 57), QStringLiteral("20") + Colunas(linha, 59, 60).toString(), i + 1);
         if (Total(linha))
             break;
         if (linha.isEmpty() || !linha[0].isDigit() || linha[0].unicode() > '9')
             continue;
 
         TLancamentoLivro l;
-        l.serie = Colunas(linha, 20, 23).trimmed();
+        l.serie = Colunas(linha, 20, 23).trimmed().toString();
         l.numero = Inteiro(Colunas(linha, 24, 29));
-        const QString digitos = RemoverZerosEsquerda(ExtrairDigitos(Colunas(linha, 40, 55)));
+        const QString digitos = RemoverZerosEsquerda(ExtrairDigitos(Colunas(linha, 40, 55).toString()));
         if (digitos.isEmpty())
             throw EConfrontoFiscal(
                 QStringLiteral("Linha %1 do arquivo: não há CNPJ ou CPF nas colunas 40 a 55.").arg(i + 1));
@@ -159,7 +164,7 @@ TLeituraLivro LerArquivoEntradas(const TContextoConfronto& contexto, const QStri
                 }
                 if (codigo == 1) {
                     l.baseIcms = Valor(Colunas(atual, 97 + d, 111 + d));
-                    l.aliquota = StrToFloatDef(Colunas(atual, 112 + d, 118 + d).trimmed().replace(u'.', u','), 0);
+                    l.aliquota = StrToFloatDef(Colunas(atual, 112 + d, 118 + d).trimmed().toString().replace(u'.', u','), 0);
                     l.icms = Valor(Colunas(atual, 118 + d, 131 + d));
                 } else if (codigo == 2) {
                     l.isento = Valor(Colunas(atual, 97 + d, 111 + d));
@@ -233,13 +238,13 @@ TLeituraLivro LerArquivoSaidas(const TContextoConfronto& contexto, const QString
     for (int i = 0; i < linhas.size(); ++i) {
         const QString& linha = linhas[i];
         if (!leitura.Periodo.Definido() && linha.startsWith(QLatin1String("FOLHA")))
-            leitura.Periodo = Periodo(Colunas(linha, 60, 61), QStringLiteral("20") + Colunas(linha, 63, 64), i + 1);
+            leitura.Periodo = Periodo(Colunas(linha, 60, 61), QStringLiteral("20") + Colunas(linha, 63, 64).toString(), i + 1);
         if (Colunas(linha, 1, 5) == QLatin1String("NF   ")) {
             const int t = int(linha.size());
             TLancamentoLivro l;
             // A number printed left-aligned in its columns reads as the number, not as 0.
             l.numero = Inteiro(Colunas(linha, 10, 15));
-            l.serie = Colunas(linha, 6, 9).trimmed();
+            l.serie = Colunas(linha, 6, 9).trimmed().toString();
             l.valorContabil = t >= 72 ? Valor(Colunas(linha, 57, 72)) : 0;
             l.codigoCfop = t >= 86 ? Inteiro(Colunas(linha, 74, 86)) : 0;
             l.aliquota = t >= 115 ? Valor(Colunas(linha, 109, 115)) : 0;
@@ -294,7 +299,7 @@ TLeituraLivro LerArquivoSaidasRTF(const TContextoConfronto& contexto, const QStr
     const QString periodo = cabecalho > 0 ? linhas[cabecalho - 1] : QString();
     if (periodo.size() < 3 || periodo[2] != u'/')
         return leitura; // no period: nothing read
-    leitura.Periodo = Periodo(periodo.mid(0, 2), periodo.mid(3, 4), cabecalho);
+    leitura.Periodo = Periodo(QStringView(periodo).mid(0, 2), periodo.mid(3, 4), cabecalho);
 
     // The records, read whole first.
     std::vector<TRegistroRTF> registros;
