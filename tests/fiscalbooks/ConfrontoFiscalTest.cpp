@@ -10,6 +10,7 @@
 #include "tests/support/CadastroTest.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/GoldenTeste.h"
+#include "tests/support/LivroFiscalTeste.h"
 #include "tests/support/MenuTeste.h"
 #include "tests/support/ScriptedAnswers.h"
 
@@ -32,21 +33,8 @@ using namespace tavoren::test;
 
 namespace {
 
-// A line with each text starting at its 1-based column, blanks between, padded with blanks to `largura`.
-QString L(std::initializer_list<std::pair<int, QString>> campos, int largura = 0)
-{
-    QString s;
-    for (const auto& [coluna, texto] : campos) {
-        if (s.size() < coluna - 1)
-            s += QString(coluna - 1 - s.size(), u' ');
-        s = s.left(coluna - 1) + texto + s.mid(coluna - 1 + texto.size());
-    }
-    if (s.size() < largura)
-        s += QString(largura - s.size(), u' ');
-    return s;
-}
-// A text right-aligned to end at column `fim`.
-std::pair<int, QString> Ate(int fim, const QString& texto) { return {fim - int(texto.size()) + 1, texto}; }
+QString L(std::initializer_list<std::pair<int, QString>> campos, int largura = 0) { return LinhaColunas(campos, largura); }
+std::pair<int, QString> Ate(int fim, const QString& texto) { return AteColuna(fim, texto); }
 
 // ---- the books of November 2026 --------------------------------------------------------------------------------
 
@@ -82,11 +70,12 @@ QStringList LivroEntradas()
 }
 
 // An exits "PRN" note line.
-QString NotaSaida(const char* numero, const char* valor, const char* cfop, const char* base, const char* aliquota,
-                  const char* icms, const char* isento, const char* outros)
+QString NotaSaida(int numero, const char* valor, int cfop, const char* base, const char* aliquota, const char* icms,
+                  const char* isento, const char* outros)
 {
-    return L({{1, "NF   1"}, {10, numero}, Ate(72, valor), {74, cfop}, Ate(108, base), Ate(115, aliquota),
-              Ate(130, icms), Ate(145, isento), Ate(161, outros)});
+    return NotaSaidaPrn(numero, QStringLiteral("1"), QString::fromLatin1(valor), cfop, QString::fromLatin1(base),
+                        QString::fromLatin1(aliquota), QString::fromLatin1(icms), QString::fromLatin1(isento),
+                        QString::fromLatin1(outros));
 }
 
 QStringList LivroSaidasPrn()
@@ -94,11 +83,11 @@ QStringList LivroSaidasPrn()
     return {
         L({{1, "FOLHA 001"}, {24, "REGISTRO DE SAIDAS"}, {60, "11/26"}}),
         QStringLiteral("ESP  SER NUMERO"),
-        NotaSaida("002001", "150,00", "5102", "100,00", "17,00", "17,00", "0,00", "50,00"),
-        NotaSaida("002002", "200,01", "6102", "200,00", "12,00", "24,00", "0,00", "0,00"), // a cent above
-        NotaSaida("002004", "10,00", "5102", "10,00", "17,00", "1,70", "0,00", "0,00"),   // not in the database
+        NotaSaida(2001, "150,00", 5102, "100,00", "17,00", "17,00", "0,00", "50,00"),
+        NotaSaida(2002, "200,01", 6102, "200,00", "12,00", "24,00", "0,00", "0,00"), // a cent above
+        NotaSaida(2004, "10,00", 5102, "10,00", "17,00", "1,70", "0,00", "0,00"),   // not in the database
         L({{1, "CF   1"}, {10, "000120"}, Ate(72, "60,00")}), // not a note line
-        L({{25, "TOTAL DO PERIODO"}}),
+        TotalPeriodo(),
     };
 }
 
@@ -181,9 +170,7 @@ protected:
     QString Arquivo(const char* nome, const QStringList& linhas)
     {
         const QString caminho = m_pasta.filePath(QString::fromLatin1(nome));
-        QFile f(caminho);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(TextoWindows1252(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+        EXPECT_TRUE(GravarLivroFiscal(caminho, linhas));
         return caminho;
     }
     QByteArray Ler(const QString& caminho)
@@ -239,7 +226,7 @@ TEST_F(ConfrontoFiscalTest, NothingDifferentGivesTheHeadingAndTheEndOnly)
     AbridorArquivos abridor;
     sql("delete from nfi where nfinfcod <> 12; delete from nf where nfcod <> 12;");
     const QString caminho = Arquivo("uma.PRN", {L({{1, "FOLHA"}, {60, "11/26"}}),
-                                                NotaSaida("002002", "200,00", "6102", "200,00", "12,00", "24,00",
+                                                NotaSaida(2002, "200,00", 6102, "200,00", "12,00", "24,00",
                                                           "0,00", "0,00")});
     const TResultadoConfronto r = ExecutarConfrontoFiscal(contexto, TLadoConfronto::Saidas, TLayoutConfronto::Prn,
                                                           caminho);
