@@ -111,6 +111,15 @@ QStringList LivroSaidasRtf()
     return l;
 }
 
+// The same book printed by heading: 2001's two rates stand in one line, at the first item's rate; 2002 printed
+// under series 2.
+QStringList LivroSaidasRtfCabecalho()
+{
+    QStringList l = LivroSaidasRtf();
+    l[l.indexOf("002002") - 1] = QStringLiteral("2");
+    return l;
+}
+
 class ConfrontoFiscalTest : public CadastroTest {
 protected:
     void SetUp() override
@@ -203,6 +212,8 @@ TEST_F(ConfrontoFiscalTest, EachConfrontationWritesItsCritiqueReport)
         {TLadoConfronto::Saidas, TLayoutConfronto::Prn, "saidas.PRN", LivroSaidasPrn(), "Critica_saidas_prn.txt"},
         {TLadoConfronto::Saidas, TLayoutConfronto::RtfItens, "saidas.TXT", LivroSaidasRtf(),
          "Critica_saidas_rtf_itens.txt"},
+        {TLadoConfronto::Saidas, TLayoutConfronto::RtfCabecalho, "cabecalho.TXT", LivroSaidasRtfCabecalho(),
+         "Critica_saidas_rtf_cabecalho.txt"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.golden);
