@@ -342,11 +342,11 @@ TEST_F(ConfrontoFiscalTest, TheListFindsTheNewestEntryOfAKeyAndTheApproximateLev
 TEST_F(ConfrontoFiscalTest, TheEntriesBookReadsItsValueBlocksAndParties)
 {
     QStringList livro = LivroEntradas();
-    // 1001 printed twice more: once with a second value line (code 3: others) and once summed into it.
+    // 1001 with a second value line (code 3: others), then printed again right after it, without a separator:
+    // the second line is a note of its own, summed into the first.
     livro.insert(4, L({{93, "3"}, Ate(205, "5,00")}));
-    livro.insert(5, QStringLiteral("----------"));
     livro.insert(
-        6, L({{1, "05/11"}, {20, "1"}, {24, "001001"}, {40, "44555666/0001-77"}, Ate(72, "10,00"), {78, "1102"},
+        5, L({{1, "05/11"}, {20, "1"}, {24, "001001"}, {40, "44555666/0001-77"}, Ate(72, "10,00"), {78, "1102"},
               {93, "1"}, Ate(205, "10,00"), {206, "7,00"}, Ate(225, "0,70")}));
     TListaLancamentos lista;
     const TLeituraLivro r = LerArquivoEntradas(contexto, Arquivo("e.PRN", livro), lista);
@@ -373,6 +373,14 @@ TEST_F(ConfrontoFiscalTest, TheEntriesBookReadsItsValueBlocksAndParties)
     EXPECT_EQ(dupla.aliquota, 12) << "the first line's rate";
     EXPECT_DOUBLE_EQ(dupla.icms, 18.7);
     EXPECT_EQ(dupla.outros, 5) << "the code-3 line of the first block";
+
+    // The period's total right under a note's values ends the book there.
+    TListaLancamentos curta;
+    LerArquivoEntradas(contexto,
+                       Arquivo("t.PRN", {livro[0], livro[2], livro[3], L({{25, "TOTAL DO PERIODO"}}), livro[7]}),
+                       curta);
+    ASSERT_EQ(curta.Quantidade(), 1);
+    EXPECT_EQ(curta.Item(0).baseIcms, 150);
 }
 
 TEST_F(ConfrontoFiscalTest, TheExitsBookDerivesTheOtherAmountsOfAShortLine)

@@ -131,7 +131,7 @@ TLeituraLivro LerArquivoEntradas(const TContextoConfronto& contexto, const QStri
             leitura.Periodo = Periodo(Colunas(linha, 56, 57), QStringLiteral("20") + Colunas(linha, 59, 60).toString(), i + 1);
         if (Total(linha))
             break;
-        if (linha.isEmpty() || !linha[0].isDigit() || linha[0].unicode() > '9')
+        if (linha.isEmpty() || linha[0] < u'0' || linha[0] > u'9')
             continue;
 
         TLancamentoLivro l;
@@ -145,13 +145,20 @@ TLeituraLivro LerArquivoEntradas(const TContextoConfronto& contexto, const QStri
         l.codigoCfop = Inteiro(Colunas(linha, 78, 86));
         l.valorContabil = linha.size() >= 72 ? Valor(Colunas(linha, 63, 72)) : 0;
 
-        // The value block: the note line and the lines after it, up to a separator or an observation.
+        // The value block: the note line and the lines after it, up to a separator or an observation. The next
+        // note line, or the period's total, printed without a separator before it ends the block too: it is read as
+        // what it is, never as this note's values.
         int j = i;
+        bool proxima = false;
         while (j < n) {
             QString atual = linhas[j];
             const QString inicio = atual.left(10).toUpper();
-            if (inicio == QLatin1String("OBSERVACAO") || inicio == QLatin1String("----------"))
+            if (inicio == QLatin1String("OBSERVACAO") || inicio == QLatin1String("----------") || Total(atual))
                 break;
+            if (j > i && !atual.isEmpty() && atual[0] >= u'0' && atual[0] <= u'9') {
+                proxima = true;
+                break;
+            }
             const int codigo = atual.size() >= 93 ? Inteiro(Colunas(atual, 93, 93)) : 0;
             if (codigo >= 1 && codigo <= 3) {
                 int d = 0;
@@ -175,6 +182,10 @@ TLeituraLivro LerArquivoEntradas(const TContextoConfronto& contexto, const QStri
             ++j;
         }
         notas.push_back(l);
+        if (proxima) {
+            i = j - 1;
+            continue;
+        }
         // The line that ended the block is passed over, unless it ends the book.
         if (j < n && Total(linhas[j]))
             break;
