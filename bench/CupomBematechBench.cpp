@@ -3,8 +3,8 @@
 // by a bare loop on the same line, in turn (counter "driver/bare": what the component, the driver's framing, status
 // decoding and the command cycle cost over the bytes themselves).
 #include "ExecucaoBench.h"
-#include "devices/VUVuDevice.h"
 #include "devices/VUVuECF.h"
+#include "devices/devicelayer/VUVuDevice.h"
 #include "tests/support/BematechSimulada.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "UnDMEcf.h"
 
-#include "RelogioDispositivo.h"
-#include "UnForm4.h"
-#include "UnForm5.h"
-#include "VUVuDevice.h"
+#include "devices/cardclient/UnForm4.h"
+#include "devices/cardclient/UnForm5.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/devicelayer/VUVuDevice.h"
 #include "framework/crud/EventosDocumento.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"

@@ -1,9 +1,9 @@
 #include "VUVuECF.h"
 
-#include "RelogioDispositivo.h"
-#include "VUVuDevice.h"
-#include "VUVuECFVirtual.h"
-#include "VUVuUtil.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/devicelayer/VUVuDevice.h"
+#include "devices/devicelayer/VUVuUtil.h"
+#include "devices/virtual/VUVuECFVirtual.h"
 #include "framework/data/FormatoNumero.h"
 
 #include <QApplication>

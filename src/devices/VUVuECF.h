@@ -5,7 +5,7 @@
 // and writes the RFD records and checks the PAF auxiliary file through the links a later module fills.
 
 #include "VUVuECFClass.h"
-#include "VUVuTagProcessor.h"
+#include "devices/devicelayer/VUVuTagProcessor.h"
 #include "platform/BibliotecaImpressoraFiscal.h"
 
 #include <QColor>

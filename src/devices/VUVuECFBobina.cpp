@@ -3,8 +3,8 @@
 
 #include "VUVuECF.h"
 
-#include "RelogioDispositivo.h"
-#include "VUVuUtil.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/devicelayer/VUVuUtil.h"
 #include "framework/data/FormatoNumero.h"
 
 #include <QPlainTextEdit>

@@ -1,10 +1,10 @@
 #include "VUVuECFClass.h"
 
-#include "RelogioDispositivo.h"
-#include "VUVuDevice.h"
 #include "VUVuECF.h"
 #include "VUVuFormMsg.h"
-#include "VUVuUtil.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/devicelayer/VUVuDevice.h"
+#include "devices/devicelayer/VUVuUtil.h"
 #include "framework/data/EventosTexto.h"
 #include "framework/data/FormatoMensagem.h"
 #include "framework/data/FormatoNumero.h"

@@ -3,7 +3,7 @@
 
 #include "VUVuECF.h"
 
-#include "VUVuUtil.h"
+#include "devices/devicelayer/VUVuUtil.h"
 #include "framework/data/FormatoNumero.h"
 
 #include <cmath>

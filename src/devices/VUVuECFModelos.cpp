@@ -1,7 +1,7 @@
 #include "VUVuECFModelos.h"
 
-#include "VUVuDevice.h"
 #include "VUVuECF.h"
+#include "devices/devicelayer/VUVuDevice.h"
 
 #include <map>
 

@@ -3,9 +3,9 @@
 // code page, columns, capabilities and port settings; until a driver brings its printer's protocol it keeps the
 // base's behaviour, so its operations refuse with the not-implemented message naming the printer.
 
-#include "VUVuECFBematech.h"
-#include "VUVuECFDaruma.h"
 #include "VUVuECFClass.h"
+#include "devices/bematech/VUVuECFBematech.h"
+#include "devices/daruma/VUVuECFDaruma.h"
 
 namespace tavoren {
 

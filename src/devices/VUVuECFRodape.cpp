@@ -2,7 +2,7 @@
 
 #include "VUVuECF.h"
 
-#include "VUVuUtil.h"
+#include "devices/devicelayer/VUVuUtil.h"
 #include "framework/data/EventosTexto.h"
 #include "framework/data/FormatoMensagem.h"
 #include "framework/data/FormatoNumero.h"

@@ -1,11 +1,11 @@
 // The fiscal printer and card-payment data module: the coupon of an invoice made at the counter's coupon operation,
 // printed on the simulated printer, closed and recorded in its nfecf row; the card client's events; its dialogs.
 
-#include "devices/RelogioDispositivo.h"
 #include "devices/UnDMEcf.h"
-#include "devices/UnForm4.h"
-#include "devices/UnForm5.h"
-#include "devices/VUVuDevice.h"
+#include "devices/cardclient/UnForm4.h"
+#include "devices/cardclient/UnForm5.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/devicelayer/VUVuDevice.h"
 #include "framework/data/ValoresRegistro.h"
 #include "tests/invoicing/FaturamentoTeste.h"
 #include "tests/support/DriverECFTeste.h"

@@ -2,8 +2,8 @@
 // A fiscal printer component on the simulated printer of a pseudo-terminal, with the devices' clock ten times
 // faster, so a time-out of 3 seconds passes in 0.3 s.
 
-#include "devices/RelogioDispositivo.h"
 #include "devices/VUVuECF.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
 #include "tests/support/Digitacao.h"
 #include "tests/support/DriverECFTeste.h"
 #include "tests/support/ImpressoraSimulada.h"

@@ -3,10 +3,10 @@
 // sales' commands, whole coupons of both generations, non-fiscal receipts, reports in blocks, the last Reducao Z
 // against a golden text, and the cheque layouts.
 
-#include "devices/RelogioDispositivo.h"
-#include "devices/VUVuCHQClass.h"
 #include "devices/VUVuECF.h"
-#include "devices/VUVuECFBematech.h"
+#include "devices/bematech/VUVuCHQClass.h"
+#include "devices/bematech/VUVuECFBematech.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
 #include "platform/IniFile.h"
 #include "tests/support/BematechSimulada.h"
 #include "tests/support/CaminhosTeste.h"

@@ -3,7 +3,7 @@
 
 #include "ECFSimulado.h"
 
-#include "devices/VUVuUtil.h"
+#include "devices/devicelayer/VUVuUtil.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QFileInfo>

@@ -3,12 +3,12 @@
 // family found at activation, the registers and the state; the sales' commands, the tables and a whole coupon on
 // each family; and the files of the maker's library through its double.
 
-#include "devices/RelogioDispositivo.h"
 #include "devices/VUVuECF.h"
-#include "devices/VUVuECFDaruma.h"
+#include "devices/daruma/VUVuECFDaruma.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
 #include "platform/BibliotecaDaruma.h"
-#include "tests/support/FalhaTeste.h"
 #include "tests/support/DarumaSimulada.h"
+#include "tests/support/FalhaTeste.h"
 
 #include <QDir>
 #include <QFile>

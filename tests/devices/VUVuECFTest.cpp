@@ -2,8 +2,8 @@
 
 #include "ECFSimulado.h"
 
-#include "devices/VUVuDevice.h"
 #include "devices/VUVuECFModelos.h"
+#include "devices/devicelayer/VUVuDevice.h"
 
 using namespace tavoren;
 using namespace tavoren::test;

@@ -3,9 +3,9 @@
 // whole coupon through the fiscal printer component against its golden mirror, a write that fails after the
 // temporary file, and the link between the two components.
 
-#include "devices/RelogioDispositivo.h"
 #include "devices/VUVuECF.h"
-#include "devices/VUVuECFVirtual.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/virtual/VUVuECFVirtual.h"
 #include "framework/data/PastaPrograma.h"
 #include "platform/IniFile.h"
 #include "platform/VUVuException.h"

@@ -10,7 +10,7 @@
 //   impressora.Silenciar();                    // the next command gets no answer
 //   ecf.SetPorta(impressora.Porta());
 
-#include "devices/VUVuDevice.h"
+#include "devices/devicelayer/VUVuDevice.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "UnFormCat52.h"
 #include "devices/UnDMEcf.h"
-#include "devices/VUVuDevice.h"
+#include "devices/devicelayer/VUVuDevice.h"
 #include "fiscalbooks/printerimports/LeituraArquivoImpressora.h"
 #include "fiscalbooks/printerimports/UnImportacaoSPEDECF.h"
 #include "fiscalbooks/printerimports/UnImportacaoSintegraECF.h"

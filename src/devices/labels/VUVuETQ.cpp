@@ -4,7 +4,7 @@
 #include "VUVuETQEscLabel.h"
 #include "VUVuETQPpla.h"
 #include "VUVuETQZplII.h"
-#include "devices/VUVuUtil.h"
+#include "devices/devicelayer/VUVuUtil.h"
 
 #include <QDateTime>
 

@@ -13,7 +13,7 @@
 //   etq.Imprimir(1, 0);
 
 #include "VUVuETQClass.h"
-#include "devices/VUVuDevice.h"
+#include "devices/devicelayer/VUVuDevice.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 // width, numbers filled on the left with '0', money in cents (halves to even), dates yyyymmdd and date-times
 // yyyymmddhhnnss; and the journal lines of a coupon, its items, another document and a payment.
 
-#include "devices/VUVuUtil.h"
+#include "devices/devicelayer/VUVuUtil.h"
 
 #include <QDateTime>
 #include <QString>

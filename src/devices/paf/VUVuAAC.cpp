@@ -1,7 +1,7 @@
 #include "VUVuAAC.h"
 
 #include "ChavesPAF.h"
-#include "devices/VUVuUtil.h"
+#include "devices/devicelayer/VUVuUtil.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/PastaPrograma.h"
 #include "platform/FileUtil.h"

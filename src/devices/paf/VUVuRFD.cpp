@@ -2,9 +2,9 @@
 
 #include "ChavesPAF.h"
 #include "RegistrosRFD.h"
-#include "devices/RelogioDispositivo.h"
 #include "devices/VUVuECFClass.h"
-#include "devices/VUVuUtil.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/devicelayer/VUVuUtil.h"
 #include "framework/data/PastaPrograma.h"
 #include "platform/FileUtil.h"
 #include "platform/IniFile.h"

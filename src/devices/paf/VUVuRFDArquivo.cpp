@@ -1,7 +1,7 @@
 #include "VUVuRFD.h"
 
 #include "RegistrosRFD.h"
-#include "devices/RelogioDispositivo.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
 #include "platform/FileUtil.h"
 #include "platform/IniFile.h"
 

@@ -3,9 +3,9 @@
 // printer.
 
 #include "UtilitarioECFTeste.h"
+#include "devices/bematech/VUVuECFBematech.h"
 #include "fiscalbooks/printerimports/UnImportacaoSPEDECF.h"
 #include "fiscalbooks/printerimports/UnImportacaoSintegraECF.h"
-#include "devices/VUVuECFBematech.h"
 #include "framework/data/EventosConsulta.h"
 #include "tests/support/ImpressoraSimulada.h"
 

@@ -3,8 +3,8 @@
 // series "ECF", the vendor library's double installed, the simulated printer on a pseudo-terminal behind both types
 // of the screen's list (the scripted driver), the workstation's settings pointing at it, and scripted answers.
 
-#include "devices/RelogioDispositivo.h"
-#include "devices/VUVuDevice.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/devicelayer/VUVuDevice.h"
 #include "framework/data/ValoresRegistro.h"
 #include "framework/routines/EventosImpressoraFiscal.h"
 #include "tests/invoicing/FaturamentoTeste.h"

@@ -4,7 +4,7 @@
 
 #include "EtiquetaTeste.h"
 
-#include "devices/RelogioDispositivo.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
 #include "tests/support/CaminhosTeste.h"
 
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
 // The enciphered auxiliary file: what it holds and how it is sealed, read back, refused and kept.
-#include "devices/VUVuUtil.h"
+#include "devices/devicelayer/VUVuUtil.h"
 #include "devices/paf/ChavesPAF.h"
 #include "devices/paf/VUVuAAC.h"
 #include "platform/IniFile.h"

@@ -1,7 +1,7 @@
 // The RFD writer linked to the fiscal printer component on the simulated printer of a pseudo-terminal: a fiscal day
 // journalled and turned into the signed day file, the journal's seals, a coupon reloaded after a restart, the last
 // coupon cancelled after a report, the pre-check's messages and the folder names.
-#include "devices/VUVuUtil.h"
+#include "devices/devicelayer/VUVuUtil.h"
 #include "devices/paf/ChavesPAF.h"
 #include "devices/paf/VUVuRFD.h"
 #include "framework/data/PastaPrograma.h"

@@ -3,8 +3,8 @@
 
 #include "OperadorDia.h"
 #include "TelasDia.h"
-#include "devices/RelogioDispositivo.h"
-#include "devices/VUVuDevice.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/devicelayer/VUVuDevice.h"
 #include "devices/ecfutilities/UnFormECFUtil.h"
 #include "devices/ecfutilities/UnFormMaqECF.h"
 #include "framework/data/ValoresRegistro.h"

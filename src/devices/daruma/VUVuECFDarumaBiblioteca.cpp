@@ -1,11 +1,11 @@
 // The Daruma printers' files made through the maker's library: the driver configures the library, leaves the port
 // to it for the call and takes the port back afterwards, whatever the call did.
 
-#include "RelogioDispositivo.h"
-#include "VUVuDevice.h"
-#include "VUVuECF.h"
 #include "VUVuECFDaruma.h"
 #include "VUVuECFDarumaComum.h"
+#include "devices/VUVuECF.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/devicelayer/VUVuDevice.h"
 #include "platform/BibliotecaDaruma.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 // VUVuECFBematechTabelas.cpp. Every pause and deadline is measured by the devices' clock.
 
 #include "VUVuCHQClass.h"
-#include "VUVuECFClass.h"
+#include "devices/VUVuECFClass.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 
 #include "VUVuECFVirtual.h"
 
-#include "VUVuUtil.h"
+#include "devices/devicelayer/VUVuUtil.h"
 #include "framework/data/Arredondamento.h"
 #include "framework/data/FormatoNumero.h"
 #include "platform/IniFile.h"

@@ -1,9 +1,9 @@
 // The Bematech printers' memory files made through the maker's library: the library opens the serial port itself,
 // so the driver leaves the port for the call and takes it back afterwards, whatever the call did.
 
-#include "RelogioDispositivo.h"
-#include "VUVuECF.h"
 #include "VUVuECFBematech.h"
+#include "devices/VUVuECF.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
 #include "framework/data/PastaPrograma.h"
 #include "framework/routines/EventosImpressoraFiscal.h"
 #include "platform/BibliotecaImpressoraFiscal.h"

@@ -1,11 +1,11 @@
 // The Daruma printers' documents: the fiscal coupon, the non-fiscal receipts, the readings X and Z, the management
 // reports and linked receipts, the memory readings, the cheque and the printer's settings.
 
-#include "RelogioDispositivo.h"
-#include "VUVuECF.h"
 #include "VUVuECFDaruma.h"
 #include "VUVuECFDarumaComum.h"
-#include "VUVuUtil.h"
+#include "devices/VUVuECF.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/devicelayer/VUVuUtil.h"
 
 #include <cmath>
 

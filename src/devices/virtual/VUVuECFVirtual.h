@@ -7,7 +7,7 @@
 // TVUVuECFVirtual owns the driver and links it to the fiscal printer component, which drives it when its Modelo is
 // ecfECFVirtual. The fiscal day follows the device clock (RelogioDispositivo.h).
 
-#include "VUVuECFClass.h"
+#include "devices/VUVuECFClass.h"
 
 #include <QObject>
 

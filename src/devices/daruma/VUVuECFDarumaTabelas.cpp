@@ -1,10 +1,10 @@
 // The Daruma printers' counters, totals and tables: the detail-memory printers read numbered registers, the FS-2000
 // and the older printers fixed positions of the answers of their reading commands.
 
-#include "VUVuECF.h"
 #include "VUVuECFDaruma.h"
 #include "VUVuECFDarumaComum.h"
-#include "VUVuUtil.h"
+#include "devices/VUVuECF.h"
+#include "devices/devicelayer/VUVuUtil.h"
 
 namespace tavoren {
 

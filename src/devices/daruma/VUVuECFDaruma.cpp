@@ -1,10 +1,10 @@
 #include "VUVuECFDaruma.h"
 
-#include "RelogioDispositivo.h"
-#include "VUVuDevice.h"
-#include "VUVuECF.h"
 #include "VUVuECFDarumaComum.h"
-#include "VUVuECFModelos.h"
+#include "devices/VUVuECF.h"
+#include "devices/VUVuECFModelos.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/devicelayer/VUVuDevice.h"
 
 #include <map>
 

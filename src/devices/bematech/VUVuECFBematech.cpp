@@ -1,9 +1,9 @@
 #include "VUVuECFBematech.h"
 
-#include "RelogioDispositivo.h"
-#include "VUVuDevice.h"
-#include "VUVuECF.h"
-#include "VUVuUtil.h"
+#include "devices/VUVuECF.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/devicelayer/VUVuDevice.h"
+#include "devices/devicelayer/VUVuUtil.h"
 
 #include <QTime>
 

@@ -6,7 +6,7 @@
 // (VUVuECFDaruma.cpp); the counters, totals and tables are in VUVuECFDarumaTabelas.cpp, the coupons, reports and
 // readings in VUVuECFDarumaOperacoes.cpp, the files the maker's library writes in VUVuECFDarumaBiblioteca.cpp.
 
-#include "VUVuECFClass.h"
+#include "devices/VUVuECFClass.h"
 
 #include <QStringList>
 

@@ -4,9 +4,9 @@
 
 #include "VUVuECFVirtual.h"
 
-#include "RelogioDispositivo.h"
-#include "VUVuECF.h"
-#include "VUVuUtil.h"
+#include "devices/VUVuECF.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/devicelayer/VUVuUtil.h"
 #include "framework/data/Arredondamento.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/PastaPrograma.h"

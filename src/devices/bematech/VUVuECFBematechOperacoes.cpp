@@ -3,9 +3,9 @@
 
 #include "VUVuECFBematech.h"
 
-#include "RelogioDispositivo.h"
-#include "VUVuECF.h"
-#include "VUVuUtil.h"
+#include "devices/VUVuECF.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/devicelayer/VUVuUtil.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 
 #include "VUVuECFVirtual.h"
 
-#include "RelogioDispositivo.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
 #include "framework/data/Arredondamento.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // thirteen bytes in the same order. Read from section "Formato" of "BemaFi32.ini" in the program's folder (the
 // maker's file, found whatever the case of its name), or from the built-in table of 90 banks when there is no file.
 
-#include "VUVuECFDados.h"
+#include "devices/VUVuECFDados.h"
 
 #include <QString>
 
