@@ -3,7 +3,10 @@
 # the including file's own folder by its bare name), and a unit includes only headers of its own library or of the
 # libraries its library stands on (the DEPS of its CMakeLists.txt, followed through). Rooms (the folders right under
 # src/) stand on each other without a cycle: a library of a room never stands on a room that stands on that room.
-# The data layer of the framework includes no Qt header outside QtCore.
+# The data layer of the framework includes no Qt header outside QtCore. Inside the libraries of %lado_a_lado the
+# sub-folders stand side by side (each fiscal printer maker's driver in its own folder of src/devices): a unit of one
+# includes its own folder, the library's top folder and the shared folders, never a sibling's; a shared folder (the
+# device layer) includes nothing of its library outside itself.
 #
 #   scripts/check-layers [src folder [QtCore include folder]]
 #
@@ -63,6 +66,36 @@ sub biblioteca_de {
 
 sub sala { my ($pasta) = @_; return (split m{/}, $pasta)[0] // ''; }
 
+# ---- folders side by side inside a library -------------------------------------------------------------------------
+# Library folder -> its shared sub-folders. Every other sub-folder of it (without a library of its own) is a room
+# beside the others: src/devices/bematech, src/devices/daruma and each maker still to come use the driver base at the
+# top and the device layer, never another maker's folder.
+my %lado_a_lado = ('devices' => ['devicelayer']);
+
+# The sub-folder right under the library's folder that holds a path ('' for the folder itself).
+sub quarto {
+    my ($raiz, $caminho) = @_;
+    my $resto = substr(dirname($caminho), length $raiz);
+    return '' unless $resto =~ m{^/([^/]+)};
+    return $1;
+}
+
+# Why the include of `alvo` by `relativo`, both of library `biblioteca`, crosses a sibling's folder; undef when it
+# does not.
+sub cruza_quarto {
+    my ($biblioteca, $relativo, $alvo) = @_;
+    my $raiz = $pasta_de{$biblioteca};
+    return undef unless defined $raiz && $lado_a_lado{$raiz};
+    my %comum = map { $_ => 1 } @{ $lado_a_lado{$raiz} };
+    my ($de, $para) = (quarto($raiz, $relativo), quarto($raiz, $alvo));
+    return undef if $de eq '' || $de eq $para;
+    return "src/$raiz/$de is shared and includes nothing of src/$raiz outside itself" if $comum{$de};
+    return undef if $para eq '' || $comum{$para};
+    return "src/$raiz/$de includes the top of src/$raiz, "
+        . join(', ', map { "src/$raiz/$_" } @{ $lado_a_lado{$raiz} })
+        . " and its own folder, never a sibling's such as src/$raiz/$para";
+}
+
 my $faltas = 0;
 sub falta { print "$_[0]\n"; $faltas++; }
 
@@ -108,6 +141,10 @@ for my $arquivo (sort @arquivos) {
             }
             $alvo =~ s{^\./}{};
             my $dono = biblioteca_de($alvo);
+            if (defined $dono && $dono eq $biblioteca) {
+                my $porque = cruza_quarto($biblioteca, $relativo, $alvo);
+                falta("$relativo: includes \"$nome\": $porque") if $porque;
+            }
             next if !defined $dono || $dono eq $biblioteca || fecho($biblioteca)->{$dono};
             falta("$relativo: includes \"$nome\" of tavoren_$dono, on which tavoren_$biblioteca does not stand");
         } elsif ($dados && $linha =~ /^\s*#\s*include\s*<(Q[A-Za-z\/]*)>/) {
