@@ -2,6 +2,7 @@
 
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
 
 namespace tavoren {
 
@@ -95,6 +96,72 @@ bool MoverVisita(TDatabase& Banco, int Visita, const QDateTime& Data)
                               QVariantList{Data, Visita})
                .toInt()
            == 1;
+}
+
+int AgendarOuReagendarVisita(TDatabase& Banco, const TAgendamentoVisita& a)
+{
+    return TControleTransacao::Executar(Banco, [&] {
+        // Two rounds at most: a visit inserted by another workstation between the look-up and the insert is found
+        // (and locked) by the second look-up.
+        for (int rodada = 0; rodada < 2; ++rodada) {
+            const int aberta = VisitaAbertaCliente(Banco, a.Cliente, /*Travar*/ true);
+            if (aberta > 0) {
+                ExecutarComando(Banco,
+                                QStringLiteral("update visitas set visitas_data_agendamento=:0,visitas_cod_vendedor=:1,"
+                                               "visitas_obs=:2,visitas_tipo=:3,visitas_nat=:4 where visitas_cod=:5"),
+                                QVariantList{a.Data, a.Vendedor, a.Observacao, a.Tipo, a.Natureza, aberta});
+                return aberta;
+            }
+            const int nova =
+                AbrirConsultaValor(Banco,
+                                   QStringLiteral("insert into visitas (visitas_cliparcod,visitas_data_agendamento,"
+                                                  "visitas_cod_vendedor,visitas_obs,visitas_tipo,visitas_nat,"
+                                                  "visitas_funparcod) values (:0,:1,:2,:3,:4,:5,:6) on conflict "
+                                                  "(visitas_cliparcod) where visitas_data_realizacao is null do nothing "
+                                                  "returning visitas_cod"),
+                                   QVariantList{a.Cliente, a.Data, a.Vendedor, a.Observacao, a.Tipo, a.Natureza,
+                                                a.Vendedor})
+                    .toInt();
+            if (nova > 0)
+                return nova;
+        }
+        throw EVisita(kVisitaEmAberto);
+    });
+}
+
+bool AlterarVisita(TDatabase& Banco, int Visita, const TAlteracaoVisita& a)
+{
+    QStringList colunas;
+    QVariantList valores;
+    const auto coluna = [&](const char* nome, const QVariant& valor) {
+        colunas << QString::fromLatin1(nome) + QStringLiteral("=:") + QString::number(valores.size());
+        valores << valor;
+    };
+    const auto texto = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); };
+    if (a.Tipo)
+        coluna("visitas_tipo", texto(*a.Tipo));
+    if (a.Atendimento)
+        coluna("visitas_atend", texto(*a.Atendimento));
+    if (a.Natureza)
+        coluna("visitas_nat", texto(*a.Natureza));
+    if (a.Agendamento)
+        coluna("visitas_data_agendamento", *a.Agendamento);
+    if (colunas.isEmpty())
+        return ExisteRegistro(Banco, QStringLiteral("select 1 from visitas where visitas_cod=:0"), Visita);
+    const QString sql = QStringLiteral("update visitas set ") + colunas.join(u',') + QStringLiteral(" where visitas_cod=:")
+                        + QString::number(valores.size()) + QStringLiteral(" returning 1");
+    valores << Visita;
+    return AbrirConsultaValor(Banco, sql, valores).toInt() == 1;
+}
+
+bool ExcluirVisita(TDatabase& Banco, int Visita)
+{
+    return TControleTransacao::Executar(Banco, [&] {
+        ExecutarComando(Banco, QStringLiteral("delete from visita_comentario where vc_visitas_cod = :0"), Visita);
+        return AbrirConsultaValor(Banco, QStringLiteral("delete from visitas where visitas_cod = :0 returning 1"), Visita)
+                   .toInt()
+               == 1;
+    });
 }
 
 QDate ProporDataProximaVisita(TDatabase& Banco, int Classe, double TotalVendas, const QDate& Hoje)

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <optional>
 #include <stdexcept>
 
 namespace tavoren {
@@ -57,6 +58,21 @@ void ReagendarVisita(TDatabase& Banco, int Visita, const TAgendamentoVisita& Age
 inline constexpr const char* kVisitaJaRealizada = "Esta visita já foi realizada.";
 // An open visit moved to a new date; false when the visit was closed (or removed) meanwhile.
 bool MoverVisita(TDatabase& Banco, int Visita, const QDateTime& Data);
+
+// The maintenance screen's scheduling of one client: the client's open visit, locked, restated with the date,
+// scheduler, text, type and nature; without one a new visit under the open-visit key. When another workstation's
+// visit takes the key first, that one is restated instead, so the client keeps one open visit. The visit's code.
+int AgendarOuReagendarVisita(TDatabase& Banco, const TAgendamentoVisita& Agendamento);
+
+// The viewer's alteration of a visit, open or closed: only the columns given change.
+struct TAlteracaoVisita {
+    std::optional<QString> Tipo, Atendimento, Natureza; // '' clears the column
+    std::optional<QDateTime> Agendamento;
+};
+// False when the visit no longer exists.
+bool AlterarVisita(TDatabase& Banco, int Visita, const TAlteracaoVisita& Alteracao);
+// The visit and its comments in one transaction (the caller's, or one of its own). False when it no longer existed.
+bool ExcluirVisita(TDatabase& Banco, int Visita);
 
 // The date of the next visit: today plus the days of the scheduling class's band holding the client's sales total
 // (crit_agendamento); today when no band holds it.
