@@ -19,6 +19,10 @@
 #include "countercash/TelasCaixaBalcao.h"
 #include "retail/TelasVarejo.h"
 #include "serviceorders/TelasServicos.h"
+#include "crm/TelasCRM.h"
+#include "crm/UnFrmManVisitasVisu.h"
+#include "crm/UnServicoComentariosVisita.h"
+#include "framework/widgets/DBGrid.h"
 #include "invoicing/serviceorders/UnFormPVServSefaz.h"
 #include "cte/issuing/TelasCTe.h"
 #include "cte/freight/TelasCFrete.h"
@@ -67,6 +71,7 @@
 #include "stock/lots/UnEntrLote.h"
 #include "stock/release/UnAtuEntr.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
@@ -346,6 +351,12 @@ void TFormPrincipal::CriarComponentes()
               Painel("").Rolagem("ScrollBoxNovidades").AlturaMinima(90), Fim(),
             Fim(),
             Linha(),
+            Grupo("GroupBoxComentarios", "Comentários de Visitas").Oculto().Em(&F::GroupBoxComentarios),
+              Grade("DBGridComentariosVisita", "comentarios",
+                    {{"tipo", "T", 24}, {"razao", "Cliente", 150}, {"de", "De", 100}, {"data", "Data", 80}})
+                  .AlturaMaxima(110).Em(&F::DBGridComentariosVisita),
+            Fim(),
+            Linha(),
             Grupo("GroupBoxInformacoes", "Informações Gerais").Esticada().Em(&F::GroupBoxInformacoes),
               Painel("").Rolagem("ScrollBoxInformacoes").Margens(2).Esticada(),
     };
@@ -360,7 +371,15 @@ void TFormPrincipal::CriarComponentes()
                     Rotulo("LabelRelease", kLegendaRelease).Em(&F::LabelRelease), Espaco(), Fim(),
                     Fim(), Fim()})
         linhas.push_back(std::move(i));
-    Componentes.Construir(AreaCliente(), TDeclaracaoTela(std::move(linhas)));
+    Componentes.Construir(AreaCliente(), TDeclaracaoTela(std::move(linhas)),
+                          {{"comentarios", &DsComentariosVisita}});
+    QueryComentariosVisita.Name = QStringLiteral("QueryComentariosVisita");
+    DBGridComentariosVisita->OnDblClick = [this](TDBGrid&) { Protegido([this] { Visualizar1Click(); }); };
+    DBGridComentariosVisita->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* visualizar = new QAction(QStringLiteral("Visualizar"), DBGridComentariosVisita);
+    visualizar->setObjectName(QStringLiteral("Visualizar1"));
+    connect(visualizar, &QAction::triggered, this, [this] { Protegido([this] { Visualizar1Click(); }); });
+    DBGridComentariosVisita->addAction(visualizar);
 
     Panel_hist_acesso = Componentes.Controle<QScrollArea>(QStringLiteral("Panel_hist_acesso"));
     ScrollBoxNovidades = Componentes.Controle<QScrollArea>(QStringLiteral("ScrollBoxNovidades"));
@@ -829,10 +848,41 @@ void TFormPrincipal::AtualizarPainel(const QString& nome, bool direito, int cont
     m_alturaCorrente += p.altura;
 }
 
+void TFormPrincipal::AtualizarComentariosVisita()
+{
+    const TTrechoSQL sql = SQLAvisosComentariosVisita(Sessao().Usuario);
+    QueryComentariosVisita.Close();
+    if (!RelacoesInstaladas({"visita_comentario"})) {
+        GroupBoxComentarios->hide();
+        return;
+    }
+    QueryComentariosVisita.SetSQL(sql.Texto);
+    QueryComentariosVisita.Open(sql.Parametros());
+    GroupBoxComentarios->setVisible(!QueryComentariosVisita.IsEmpty());
+}
+
+void TFormPrincipal::Visualizar1Click()
+{
+    if (!QueryComentariosVisita.Active() || QueryComentariosVisita.IsEmpty())
+        return;
+    const bool resposta = QueryComentariosVisita[u"tipo"].AsString() == u"R";
+    const int visita = QueryComentariosVisita[u"vc_visitas_cod"].AsInteger();
+    if (resposta && QueryComentariosVisita[u"vc_c_usuparcod"].AsInteger() == Sessao().Usuario)
+        MarcarRespostaLida(dbkuo(), QueryComentariosVisita[u"vc_id"].AsInteger());
+    // The viewer takes the visit maintenance's rights.
+    DefinirMenuAtual(QStringLiteral("frmmanvisitas"));
+    QPointer<TFrmManVisitasVisu> v = new TFrmManVisitasVisu;
+    v->Abrir(visita, resposta ? QStringLiteral("G") : QStringLiteral("V"));
+    v->ShowModal();
+    delete v.data();
+    AtualizarComentariosVisita();
+}
+
 void TFormPrincipal::AtualizarInformacoes()
 {
     TimerCorreioTimer();
     TimerLoginTimer();
+    AtualizarComentariosVisita();
     m_alturaCorrente = 60;
     const bool mapeiaPedidos = ConfSim(QStringLiteral("confmappv"));
 
@@ -1187,6 +1237,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasUtilitariosECF();
     InstalarTelasEtiquetas();
     InstalarTelasServicos();
+    InstalarTelasCRM();
     InstalarTelasFiltrosRelatorio();
     InstalarNFeServico();
     InstalarGerenciadorImpressao();

@@ -3,6 +3,7 @@
 // information area (messages, support links, news, "Informações Gerais" panels, release) and the two 30-second
 // checks (unread messages; the login row, whose loss ends the program). See docs/mainwindow.md.
 
+#include "framework/data/DataSet.h"
 #include "framework/dispatch/UnTelas.h"
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/EventosSistema.h"
@@ -24,6 +25,8 @@ class QTimer;
 class QTreeWidget;
 
 namespace tavoren {
+
+class TDBGrid;
 
 // A label that acts as a link: clicked on a left press.
 class TLabelLink : public QLabel {
@@ -81,6 +84,11 @@ public:
     QPlainTextEdit* MemoCx;
     QPlainTextEdit* MemoFatDia;
     QMenuBar* BarraMenu = nullptr; // MainMenu1 of the menu bar mode, nullptr in tree mode
+    // The visit comments and answers waiting for the logged-in user (hidden when none).
+    QGroupBox* GroupBoxComentarios = nullptr;
+    TDBGrid* DBGridComentariosVisita = nullptr;
+    TQuery QueryComentariosVisita;
+    TDataSource DsComentariosVisita{&QueryComentariosVisita, false};
 
     // The information panel of that name (Panel_pedidos_pendentes ... PainelFatDia), or nullptr.
     QFrame* PainelInformacao(const QString& nome) const;
@@ -94,6 +102,10 @@ public:
     void FormKeyPress(QChar& Key) override;
 
     void AtualizarInformacoes();
+    // The visit comment notices read again; "Visualizar" opens the visit of the notice under the cursor: a new
+    // comment for the seller (mode "V"), an answer for the comment's author (mode "G", the answer marked read).
+    void AtualizarComentariosVisita();
+    void Visualizar1Click();
     void TimerCorreioTimer();
     void TimerLoginTimer();
     static void TratarExcecaoAplicacao(QObject* Sender, const std::exception& E);

@@ -279,6 +279,10 @@ const TLookup VendedorNaoInativo({.Origem = "rca join par on rcaparcod = parcod"
                                   .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "parsit <> 'I'"});
 const TLookup VendedorQualquer({.Origem = "rca join par on rcaparcod = parcod", .Chave = {"rcaparcod", "Codigo"},
                                 .Descricoes = {{"pardes", "RCA"}}});
+const TLookup VendedorOuFuncionario(
+    {.Origem = "(select distinct rcaparcod from (select rcaparcod from rca union select funparcod from fun) as a) as f "
+               "join par on rcaparcod = parcod",
+     .Chave = {"parcod", "Codigo"}, .Descricoes = {{"pardes", "Nome"}}, .Condicao = "parsit <> 'I'"});
 const TLookup VendedorAlternativo({.Origem = "rca join par on rcaparcod = parcod", .Chave = "parcod",
                                    .Descricoes = {"pardes"}, .Condicao = "parsit = 'A' and rcaparcod <> :1"});
 const TLookup Promotor({.Origem = "prom join par on promparcod = parcod", .Chave = "parcod", .Descricoes = {"pardes"},

@@ -162,6 +162,7 @@ extern const TLookup VendedorSituacao;      // reps of the situation :1 ('A' or 
 extern const TLookup VendedorNaoInativo;    // reps not inactive, by the rep's code
 extern const TLookup VendedorAlternativo;   // active reps but one (:1)
 extern const TLookup VendedorQualquer;      // every rep, whatever his situation
+extern const TLookup VendedorOuFuncionario; // reps and employees whose party is not inactive (who schedules or serves a visit)
 extern const TLookup Promotor;              // active promoters
 extern const TLookup ResponsavelAbastecimento; // active employees, promoters and drivers
 extern const TLookup GrupoCliente;

@@ -1,0 +1,13 @@
+#include "TelasCRM.h"
+
+#include "UnFrmManVisitas.h"
+#include "framework/dispatch/UnTelas.h"
+
+namespace tavoren {
+
+void InstalarTelasCRM()
+{
+    RegistrarClasseTela(QStringLiteral("TFrmManVisitas"), [] { return new TFrmManVisitas; });
+}
+
+} // namespace tavoren
