@@ -23,6 +23,7 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -120,6 +121,7 @@ TFrmManVisitas::TFrmManVisitas(QWidget* parent)
         d->setCalendarPopup(true);
     }
     DataAgendamento->setDateTime(agora);
+    DataAgendamento->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     DataAgendamento->setDisplayFormat(QStringLiteral("dddd  dd/MM/yyyy"));
     DataAgendamento->setCalendarPopup(true);
 

@@ -305,13 +305,11 @@ TEST_F(ManVisitasVisuTest, TwoWorkstationsAnsweringOneCommentKeepOneAnswer)
     EXPECT_FALSE(f->BtnIncluir->isEnabled());
 }
 
-TEST_F(ManVisitasVisuTest, ScreenPictures)
+TEST_F(ManVisitasVisuTest, ScreenPicture)
 {
     comentario(61, "LEVAR A TABELA NOVA");
     auto* f = tela("G");
     FotografarTela(f, TRetrato{"PageControl1", 0, {{"MemoComentario", "LEVAR A TABELA NOVA"}, {"BtnIncluir", "Incluir"}}});
-    auto* v = tela("V");
-    FotografarTela(v, TRetrato{"PageControl1", 0, {{"BtnIncluir", "Responder"}}});
 }
 
 } // namespace

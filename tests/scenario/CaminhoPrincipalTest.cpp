@@ -2,6 +2,7 @@
 // with the support login, every screen opened from the menu panel by the routine the tree gives for its key, and
 // every value typed on the screens' components; the test runs no SQL of its own (it only reads the outcome).
 
+#include "crm/UnFrmManVisitasVisu.h"
 #include "tests/scenario/CaminhoApoio.h"
 #include "tests/scenario/dia/OperadorDia.h"
 #include "tests/scenario/dia/TelasDia.h"
@@ -339,6 +340,7 @@ std::vector<std::pair<const char*, std::function<QWidget*()>>> DialogosDasTelas(
         {"TFormPVServBusca", [] { return new TFormPVServBusca; }},
         {"TFormPVServIncluirNF", [] { return new TFormPVServIncluirNF(0, 0, {}); }},
         {"TFormLNF", [] { return new TFormLNF; }},
+        {"TFrmManVisitasVisu", [] { auto* v = new TFrmManVisitasVisu; v->Abrir(0, QStringLiteral("G")); return v; }},
     };
 }
 
