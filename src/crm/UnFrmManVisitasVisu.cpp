@@ -6,7 +6,6 @@
 #include "framework/crud/EventosPermissao.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
-#include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosEdicao.h"
@@ -59,6 +58,12 @@ const char* const kSQLItensPedido =
     "         join seg on prosegcod=segcod\n"
     "         join sseg on pviuvessegcod=ssegcod\n"
     "where pvipvcod=:0 and pvipvempparcod=:1";
+
+// What a money edit is given: the number, which it shows as money.
+QString dinheiro(double valor)
+{
+    return QString::number(valor, 'f', 2);
+}
 
 void abrir(TQuery& q, const QVariant& parametros)
 {
@@ -141,6 +146,8 @@ TFrmManVisitasVisu::TFrmManVisitasVisu(QWidget* parent)
         "cast(pviqtde-coalesce(pvi_qtde_bon,0) as numeric(14,4)) as qtde_vend\n"
         "from pvi\nwhere pvipvcod=:0 and pvipvempparcod=:1"));
 
+    QueryCli.DeclararDinheiro({QStringLiteral("clilim")});
+    QueryPedido.DeclararDinheiro({QStringLiteral("pvvt"), QStringLiteral("pvfrete"), QStringLiteral("pv_seguro")});
     Componentes.Construir(AreaCliente(), DeclaracaoFrmManVisitasVisu(),
                           {{"par", &DsPar}, {"cli", &DsCli}, {"comentarios", &DsComentarios}, {"clir", &DsCliR},
                            {"cliban", &DsCliBan}, {"clitc", &DsCliTC}, {"clirca", &DsCliRCA},
@@ -284,10 +291,9 @@ void TFrmManVisitasVisu::LerCliente(int Cliente)
             e->setText(descricoes.value(i).toString());
     const bool haCliente = !QueryPar.IsEmpty();
     EditLimiteDisponivel->setText(
-        haCliente ? FormatFloat(QStringLiteral("#,##0.00"),
-                                AbrirConsultaValor(QStringLiteral("select f_calc_clilimdisp(:0,:1)"),
-                                                   QVariantList{Sessao().Empresa, Cliente})
-                                    .toDouble())
+        haCliente ? dinheiro(AbrirConsultaValor(QStringLiteral("select f_calc_clilimdisp(:0,:1)"),
+                                                QVariantList{Sessao().Empresa, Cliente})
+                                 .toDouble())
                   : QString());
     const QVariant acumulado = AbrirConsultaValor(
         QStringLiteral("select vend.venda from cli join par on cliparcod=parcod left join (select nfparcod,sum(nfvc) as "
@@ -295,7 +301,7 @@ void TFrmManVisitasVisu::LerCliente(int Cliente)
                        "nfparcod=:0 and nfsta<>'EX' group by nfparcod) as vend on vend.nfparcod=cliparcod where "
                        "cliparcod=:1"),
         QVariantList{Cliente, Cliente});
-    EditAcumulado->setText(haCliente ? FormatFloat(QStringLiteral("#,##0.00"), acumulado.toDouble()) : QString());
+    EditAcumulado->setText(haCliente ? dinheiro(acumulado.toDouble()) : QString());
     const QVariantList figuras =
         AbrirConsultaValor(
             QStringLiteral("select (select max(nfvc) \n        from nf join opnf on opnftopnfcod='VE' and "
@@ -306,9 +312,9 @@ void TFrmManVisitasVisu::LerCliente(int Cliente)
                            "null) and docdvenc<=cast(now() as date) and (docsta <>'EX')) as vencido"),
             QVariantList{Cliente, Cliente, Cliente})
             .toList();
-    EditMaiorCompra->setText(haCliente ? FormatFloat(QStringLiteral("#,##0.00"), figuras.value(0).toDouble()) : QString());
+    EditMaiorCompra->setText(haCliente ? dinheiro(figuras.value(0).toDouble()) : QString());
     EditMaiorAtraso->setText(haCliente ? figuras.value(1).toString() : QString());
-    EditVencido->setText(haCliente ? FormatFloat(QStringLiteral("#,##0.00"), figuras.value(2).toDouble()) : QString());
+    EditVencido->setText(haCliente ? dinheiro(figuras.value(2).toDouble()) : QString());
     const QString beneficio = haCliente ? QueryCli[u"clibeneficio"].AsString().trimmed() : QString();
     CBBeneficio->setCurrentIndex(beneficio.isEmpty() ? 0 : qMax(0, LocalizarCodigoCombo(CBBeneficio, beneficio)));
 }
@@ -346,8 +352,8 @@ void TFrmManVisitasVisu::LerPedido()
     EditPedidoPlano->setText(descricoes.value(2).toString());
     EditPedidoOperacao->setText(descricoes.value(3).toString());
     EditPedidoTotal->setText(
-        ha ? FormatFloat(QStringLiteral("#,##0.00"), QueryPedido[u"pvvt"].AsFloat() + QueryPedido[u"pvfrete"].AsFloat()
-                                                          + QueryPedido[u"pv_seguro"].AsFloat())
+        ha ? dinheiro(QueryPedido[u"pvvt"].AsFloat() + QueryPedido[u"pvfrete"].AsFloat()
+                      + QueryPedido[u"pv_seguro"].AsFloat())
            : QString());
     // A packaging without a weight counts 0.
     const double peso =
