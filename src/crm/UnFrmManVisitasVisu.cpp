@@ -606,6 +606,23 @@ void TFrmManVisitasVisu::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 
 void TFrmManVisitasVisu::FormClose(TCloseAction& Action)
 {
+    // A pending alteration or comment is saved, dropped, or keeps the screen open.
+    if (m_editandoVisita || EscrevendoComentario()) {
+        const int r = MostrarMensagem(QStringLiteral("Deseja salvar alterações antes de sair?"), tmConfirmaGravacao);
+        if (r == mrYes) {
+            if (m_editandoVisita)
+                tbGravarClick();
+            if (EscrevendoComentario())
+                BtnGravarComentarioClick();
+        } else if (r == mrNo) {
+            m_editandoVisita = false;
+            m_comentario = TComentario::Nenhum;
+        }
+        if (m_editandoVisita || EscrevendoComentario()) {
+            Action = TCloseAction::caNone;
+            return;
+        }
+    }
     for (TQuery* q : {&QueryVisita, &QueryPar, &QueryCli})
         q->Close();
     TFormBase::FormClose(Action);

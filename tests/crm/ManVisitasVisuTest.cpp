@@ -163,6 +163,20 @@ TEST_F(ManVisitasVisuTest, EdgeCases)
              EXPECT_EQ(f->LabelDeComentario->text(), "De: SUPORTE");
              EXPECT_FALSE(f->EscrevendoComentario());
          }},
+        {"closing while a comment is written asks first: Cancelar keeps the screen, Não drops the text",
+         [this] {
+             auto& t = *this;
+             auto* f = t.tela("G");
+             f->BtnIncluirClick();
+             f->MemoComentario->setPlainText(QStringLiteral("RASCUNHO"));
+             t.respostas.Responder(mrCancel);
+             f->close();
+             EXPECT_TRUE(f->isVisible());
+             EXPECT_EQ(t.respostas.Ultima().mensagem, "Deseja salvar alterações antes de sair?");
+             t.respostas.Responder(mrNo);
+             f->close();
+             EXPECT_EQ(t.valor(QStringLiteral("select count(*) from visita_comentario")), "0");
+         }},
         {"a visit without an order: empty order tab and a weight of 0",
          [this] {
              auto& t = *this;
