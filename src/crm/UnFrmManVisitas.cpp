@@ -136,6 +136,13 @@ TFrmManVisitas::TFrmManVisitas(QWidget* parent)
         FiltrarTeclaLetra(k);
         k = k.toUpper();
     };
+    // Every criterion takes the focus colours (the code edits' lookups give theirs).
+    for (QWidget* w : Componentes.Controle(QStringLiteral("TabFiltro"))->findChildren<QWidget*>())
+        if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QDateEdit*>(w))
+            && !TEventosControle::TemOnEnter(w)) {
+            TEventosControle::De(w)->OnEnter = [](QWidget* c) { DestacarCorCampo(c); };
+            TEventosControle::De(w)->OnExit = [](QWidget* c) { RestaurarCorCampo(c); };
+        }
     // The municipality is looked for in the state typed beside it.
     if (auto* l = EditMunicipio->findChild<TCriadorLookup*>())
         l->ValoresTela = [this] { return QVariantList{EditUF->text().trimmed().toUpper()}; };

@@ -3,6 +3,7 @@
 #include "UnServicoComentariosVisita.h"
 #include "UnServicoVisitas.h"
 
+#include "framework/crud/EventosDocumento.h"
 #include "framework/crud/EventosPermissao.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
@@ -262,6 +263,8 @@ void TFrmManVisitasVisu::LerCliente(int Cliente)
                       &QueryVisitasCli, &QueryTitulos, &QueryNF, &QueryPVPend, &QueryPVHist})
         abrir(*q, Cliente);
     PanelCodigoCliente->setText(QStringLiteral(" Código => ") + QStringLiteral("%1").arg(Cliente, 8, 10, QChar(u'0')));
+    if (TField* documento = QueryPar.FindField(u"parcnpjcpf"); documento && !QueryPar.IsEmpty())
+        AjustarMascaraCPFCNPJ(*documento);
     const QVariantList memos =
         AbrirConsultaValor(QStringLiteral("Select clirefent,clirefcob,clibloqobs,cliobs from cli where cliparcod = :0"),
                            Cliente)
