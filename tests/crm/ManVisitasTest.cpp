@@ -299,6 +299,12 @@ TEST_F(ManVisitasTest, VisualizarOpensTheViewerOnTheVisitUnderTheCursor)
     EXPECT_EQ(f->SegundoItemMenu(), "Lista Marrom");
 }
 
+TEST_F(ManVisitasTest, FilterPicture)
+{
+    TFrmManVisitas* f = tela();
+    FotografarTela(f, TRetrato{"PageControl1", 0, {{"EditLimite", ""}}});
+}
+
 TEST_F(ManVisitasTest, ScreenPicture)
 {
     TFrmManVisitas* f = tela();
