@@ -203,6 +203,11 @@ TEST_F(ManVisitasTest, MarkedClientsAreScheduledOrTheirOpenVisitMoved)
                      "visitas_data_realizacao is null order by visitas_cliparcod"),
               "101,N,E,2,,2027-05-10 08:30:00;102,N,I,61,VISITA,2026-03-01 09:00:00;105,N,E,2,,2027-05-10 08:30:00");
     EXPECT_EQ(valor("select visitas_funparcod from visitas where visitas_cliparcod = 105"), "2");
+    // A client whose visits are all closed gets a new one.
+    const int nova = AgendarOuReagendarVisita(dbkuo(), {103, data, 2, QStringLiteral("NOVA")});
+    EXPECT_EQ(valor(QString("select count(*) || '/' || count(visitas_data_realizacao) from visitas where "
+                            "visitas_cliparcod = 103 and visitas_cod <= %1").arg(nova)),
+              "2/1");
     int marcados = 0;
     f->QueryClientes.VisitarRegistros([&](bool) { marcados += f->QueryClientes[u"chk"].AsString() == u"X"; });
     EXPECT_EQ(marcados, 0);

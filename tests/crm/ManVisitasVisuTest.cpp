@@ -80,6 +80,20 @@ TEST_F(ManVisitasVisuTest, EdgeCases)
              EXPECT_EQ(t.linhas("select visitas_tipo, visitas_atend, visitas_nat, visitas_data_agendamento from visitas"),
                        "N,P,E,2027-03-04 14:00:00");
          }},
+        {"Esc while altering asks, and Sim puts the stored values back",
+         [this] {
+             auto& t = *this;
+             auto* f = t.tela("G");
+             f->tbAlterarClick();
+             f->ComboTipo->setCurrentIndex(2);
+             t.respostas.Responder(mrYes);
+             int tecla = Qt::Key_Escape;
+             f->FormKeyDown(tecla, Qt::NoModifier);
+             EXPECT_EQ(t.respostas.Ultima().mensagem, "Deseja realmente cancelar a alteração desta visita?");
+             EXPECT_FALSE(f->EditandoVisita());
+             EXPECT_EQ(f->ComboTipo->currentText(), "Normal");
+             EXPECT_TRUE(f->isVisible());
+         }},
         {"a type outside the items leaves the combo empty",
          [this] {
              auto& t = *this;
