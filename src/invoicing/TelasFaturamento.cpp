@@ -6,6 +6,7 @@
 #include "invoicing/billing/UnFormFatPed.h"
 #include "invoicing/cancellation/UnEstCancNF.h"
 #include "invoicing/cancellation/UnFormCancNF.h"
+#include "invoicing/futuresales/UnVendFut.h"
 #include "invoicing/operations/UnFormOpNF.h"
 #include "invoicing/outgoing/UnComplICMS.h"
 #include "invoicing/outgoing/UnConsultaNF.h"
@@ -42,6 +43,7 @@ void InstalarTelasFaturamento()
     RegistrarClasseTela(QStringLiteral("TFormNFMF"), [] { return new TFormNFMF; });
     RegistrarClasseTela(QStringLiteral("TFormImprNF"), [] { return new TFormImprNF; });
     RegistrarClasseTela(QStringLiteral("TFormRelFatDia"), [] { return new TFormRelFatDia; });
+    RegistrarClasseTela(QStringLiteral("TFormVendFut"), [] { return new TFormVendFut; });
 }
 
 } // namespace tavoren

@@ -1064,6 +1064,11 @@ const TLookup OperacaoDevolucaoFornecedor(
     {.Origem = "opnf", .Chave = "opnfcod",
      .Descricoes = {{"cast(opnfdes||' '||'-'||' '||cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},
      .Condicao = "opnfnat = 'S' and opnftopnfcod in ('DF','AR','SR') and opnfsit <> 'I'"});
+// The operations a future-sale delivery may carry: active outgoing operations of type "SR".
+const TLookup OperacaoEntregaFutura(
+    {.Origem = "opnf", .Chave = "opnfcod",
+     .Descricoes = {{"cast(opnfdes||' - '||coalesce(opnfsta,'') as varchar(254))", "Descrição"}},
+     .Condicao = "opnfsit <> 'I' and opnfnat = 'S' and opnftopnfcod in ('SR')"});
 const TLookup CarregamentoDevolucao(
     {.Origem = "car left join par on parcod = carmotparcod", .Chave = {"carcod", "Carregamento"},
      .Descricoes = {{"to_char(carcadhorario, 'DD/MM/YYYY')", "data"}, {"pardes", "motorista"}},

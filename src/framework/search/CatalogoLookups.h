@@ -368,6 +368,7 @@ extern const TLookup MotivoDevolucao;
 extern const TLookup OperacaoDevolucaoCliente;
 extern const TLookup OperacaoDevolucaoFornecedor; // outgoing operations not inactive returning goods to a supplier
 extern const TLookup CarregamentoDevolucao;
+extern const TLookup OperacaoEntregaFutura; // active outgoing "SR" operations: a future sale's deliveries
 // loads of outgoing invoices with open receivable installments or of operations without receivables: the driver
 extern const TLookup CarregamentoDesdobramento;
 extern const TLookup EmbalagemProduto;
