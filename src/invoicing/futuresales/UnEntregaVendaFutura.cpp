@@ -1,6 +1,7 @@
 #include "UnEntregaVendaFutura.h"
 
 #include "framework/data/Arredondamento.h"
+#include "framework/data/DataSet.h"
 #include "framework/data/Database.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosFiscais.h"
@@ -8,8 +9,13 @@
 #include "invoicing/returns/UnGravacaoDevolucao.h"
 #include "stock/services/UnMovimentoEstoque.h"
 
+#include <QHash>
+#include <QMap>
+
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <tuple>
 #include <utility>
 
 namespace tavoren {
@@ -63,6 +69,45 @@ QString texto(const QVariantMap& r, const char* c)
 QString quantidade(double q)
 {
     return FormatFloat(QStringLiteral("#,##0.####"), q);
+}
+
+// A product and packaging (and lot) as a key of the save's readings.
+using Chave = std::tuple<int, int, int>;
+
+// What remains of each item (lot 0) or lot of the sale, read once per save: its quantity on the sale less what the
+// deliveries not cancelled took of it.
+QMap<Chave, double> restantes(TDatabase& db, int venda, int empresa)
+{
+    QMap<Chave, double> r;
+    const auto ler = [&](const QString& sql) {
+        TQuery q(sql);
+        q.SetDatabase(&db);
+        q.Open(QVariantList{venda, venda, empresa});
+        for (q.First(); !q.Eof(); q.Next())
+            r.insert(Chave{q.Fields(0).AsInteger(), q.Fields(1).AsInteger(), q.Fields(2).AsInteger()},
+                     q.Fields(3).AsFloat());
+    };
+    ler(QStringLiteral("select v.p, v.u, 0, v.q - coalesce(e.q, 0) from (select nfiprocod as p, nfiuvecod as u, "
+                       "sum(nfiqtde) as q from nfi where nfinfcod = :0 group by 1, 2) v left join (select d.nfiprocod as p, "
+                       "d.nfiuvecod as u, sum(d.nfiqtde) as q from nf e join nfi d on d.nfinfcod = e.nfcod where "
+                       "e.nfvendfutnfcod = :1 and e.nfempparcod = :2 and e.nfsta <> 'EX' group by 1, 2) e on e.p = v.p and "
+                       "e.u = v.u"));
+    ler(QStringLiteral("select v.p, v.u, v.l, v.q - coalesce(e.q, 0) from (select nfiloteprocod as p, nfiloteuvecod as "
+                       "u, nfilotelotecod as l, sum(nfiloteqtde) as q from nfilote where nfilotenfcod = :0 group by 1, 2, 3) "
+                       "v left join (select d.nfiloteprocod as p, d.nfiloteuvecod as u, d.nfilotelotecod as l, "
+                       "sum(d.nfiloteqtde) as q from nf e join nfilote d on d.nfilotenfcod = e.nfcod where "
+                       "e.nfvendfutnfcod = :1 and e.nfempparcod = :2 and e.nfsta <> 'EX' group by 1, 2, 3) e on e.p = v.p "
+                       "and e.u = v.u and e.l = v.l where v.l is not null"));
+    return r;
+}
+
+// A value read once per save and kept by its key (a party's state, a situation code's return code).
+template <class K> QString lembrar(QHash<K, QString>& memoria, const K& chave, const std::function<QString()>& ler)
+{
+    auto i = memoria.find(chave);
+    if (i == memoria.end())
+        i = memoria.insert(chave, ler());
+    return *i;
 }
 
 } // namespace
@@ -176,6 +221,18 @@ int GravarEntregaVendaFutura(TEntregaVendaFutura& Entrega, TDatabase* Banco)
     const QList<QVariantMap> itensVenda =
         LerLinhasDevolucao(db, QStringLiteral("select * from nfi where nfinfcod = :0 order by nfiprocod"), venda);
 
+    const QMap<Chave, double> restante = restantes(db, venda, empresa);
+    QHash<int, QString> estados;
+    QHash<QString, QString> cstsIpi, cstsPis;
+    // The weights of the sale's packagings.
+    QMap<std::pair<int, int>, QVariantMap> pesos;
+    for (const QVariantMap& u : LerLinhasDevolucao(db,
+                                                   QStringLiteral("select uveprocod, uvecod, uvepesobruto, uvepesoliq, "
+                                                                  "uvevolume from uve where uvecod in (select nfiuvecod "
+                                                                  "from nfi where nfinfcod = :0)"),
+                                                   venda))
+        pesos.insert({u.value(QStringLiteral("uveprocod")).toInt(), u.value(QStringLiteral("uvecod")).toInt()}, u);
+
     QList<QVariantMap> itens;
     int seqItem = 0;
     for (QVariantMap r : Entrega.Itens) {
@@ -184,12 +241,12 @@ int GravarEntregaVendaFutura(TEntregaVendaFutura& Entrega, TDatabase* Banco)
             continue;
         const int produto = r.value(QStringLiteral("nfiprocod")).toInt();
         const int embalagem = r.value(QStringLiteral("nfiuvecod")).toInt();
-        const double restante = QuantidadeRestanteEntrega(db, venda, empresa, produto, embalagem);
-        if (qtde > restante + 1e-9)
+        const double resta = restante.value(Chave{produto, embalagem, 0}, 0.0);
+        if (qtde > resta + 1e-9)
             RecusarDevolucao(QStringLiteral("Não se pode entregar mais do que a quantidade restante a ser vendida.\r\n"
                                             "Produto : ")
                              + QString::number(produto) + QStringLiteral("\r\nQt.Disp.p/Entrega : ")
-                             + quantidade(std::max(restante, 0.0)));
+                             + quantidade(std::max(resta, 0.0)));
         const auto achado = std::find_if(itensVenda.cbegin(), itensVenda.cend(), [&](const QVariantMap& v) {
             return v.value(QStringLiteral("nfiprocod")).toInt() == produto
                    && v.value(QStringLiteral("nfiuvecod")).toInt() == embalagem;
@@ -217,9 +274,12 @@ int GravarEntregaVendaFutura(TEntregaVendaFutura& Entrega, TDatabase* Banco)
                                   "nfivlcofins", "nficustocompra", "nficustoreal", "nfivlisento", "nfivldesprat",
                                   "nfivldespnrat", "nfivlseguro", "nfivlipi", "nfivlfrete", "nfivldesc"})
                 r[s(c)] = P(c);
-            const QString uf = TextoDevolucao(AbrirConsultaValor(
-                db, QStringLiteral("select munufsigla from mun where muncod = (select parmuncod from par where parcod = :0)"),
-                v.value(QStringLiteral("nfinfparcod"))));
+            const int parceiro = v.value(QStringLiteral("nfinfparcod")).toInt();
+            const QString uf = lembrar<int>(estados, parceiro, [&] {
+                return TextoDevolucao(AbrirConsultaValor(
+                    db, QStringLiteral("select munufsigla from mun where muncod = (select parmuncod from par where parcod = :0)"),
+                    parceiro));
+            });
             if (uf != QLatin1String("DF")) {
                 r[QStringLiteral("nfialiqicmsst")] = v.value(QStringLiteral("nfialiqicmsst"));
                 for (const char* c : {"nfibcicmsst", "nfivlicmsst", "nfivloutros", "nfivloutrasdesp"})
@@ -233,21 +293,24 @@ int GravarEntregaVendaFutura(TEntregaVendaFutura& Entrega, TDatabase* Banco)
             }
             const QString cstIpi = texto(v, "nficstipicod");
             r[QStringLiteral("nficstipicod")] =
-                cstIpi.isEmpty() ? QVariant()
-                                 : AbrirConsultaValor(db,
-                                                      QStringLiteral("select coalesce((select coalesce(cst_ipi_devol,'99') "
-                                                                     "from cst_ipi where cst_ipicod = :0), '99')"),
-                                                      cstIpi);
+                cstIpi.isEmpty() ? QVariant() : QVariant(lembrar<QString>(cstsIpi, cstIpi, [&] {
+                    return TextoDevolucao(AbrirConsultaValor(db,
+                                                             QStringLiteral("select coalesce((select coalesce(cst_ipi_devol,"
+                                                                            "'99') from cst_ipi where cst_ipicod = :0), '99')"),
+                                                             cstIpi));
+                }));
             const QString cstPis = texto(v, "nficstpiscofinscod");
             if (cstPis.isEmpty()) {
                 r[QStringLiteral("nficstpiscofinscod")] = QVariant();
             } else {
-                const QString devolucao = TextoDevolucao(AbrirConsultaValor(
-                    db,
-                    QStringLiteral("select cstpiscofins_cstdevol from cstpiscofins join regtrib on regtribcod = "
-                                   "cstpiscofins_regtribcod join emp on empregtribcod = regtribcod and empparcod = :0 "
-                                   "where cstpiscofins_cod = :1"),
-                    QVariantList{empresa, cstPis}));
+                const QString devolucao = lembrar<QString>(cstsPis, cstPis, [&] {
+                    return TextoDevolucao(AbrirConsultaValor(
+                        db,
+                        QStringLiteral("select cstpiscofins_cstdevol from cstpiscofins join regtrib on regtribcod = "
+                                       "cstpiscofins_regtribcod join emp on empregtribcod = regtribcod and empparcod = :0 "
+                                       "where cstpiscofins_cod = :1"),
+                        QVariantList{empresa, cstPis}));
+                });
                 if (devolucao.isEmpty())
                     RecusarDevolucao(QStringLiteral("Não foi possivel encontrar uma CST de devolução revefente à CST:")
                                      + cstPis);
@@ -264,15 +327,10 @@ int GravarEntregaVendaFutura(TEntregaVendaFutura& Entrega, TDatabase* Banco)
             {"nfvlisento", "nfivlisento"}, {"nfvloutros", "nfivloutros"}, {"nfvloutrasdesp", "nfivloutrasdesp"}};
         for (const auto& [cabecalho, item] : kSomas)
             somar(cabecalho, x(item));
-        const QVariantList pesos =
-            AbrirConsultaValor(db,
-                               QStringLiteral("select uvepesobruto,uvepesoliq,uvevolume from uve where uveprocod = :0 "
-                                              "and uvecod= :1"),
-                               QVariantList{produto, embalagem})
-                .toList();
-        somar("nfpesobruto", NumeroDevolucao(pesos.value(0)) * qtde);
-        somar("nfpesoliq", NumeroDevolucao(pesos.value(1)) * qtde);
-        somar("nfvol", NumeroDevolucao(pesos.value(2)) * qtde);
+        const QVariantMap peso = pesos.value({produto, embalagem});
+        somar("nfpesobruto", num(peso, "uvepesobruto") * qtde);
+        somar("nfpesoliq", num(peso, "uvepesoliq") * qtde);
+        somar("nfvol", num(peso, "uvevolume") * qtde);
         itens << r;
     }
     for (const char* c : {"nfvl", "nfvlpro", "nfbcicms", "nfvlicms", "nfbcicmsst", "nfvlicmsst", "nfvloutrasdesp",
@@ -300,11 +358,11 @@ int GravarEntregaVendaFutura(TEntregaVendaFutura& Entrega, TDatabase* Banco)
         const int produto = l.value(QStringLiteral("nfiloteprocod")).toInt();
         const int embalagem = l.value(QStringLiteral("nfiloteuvecod")).toInt();
         const int lote = l.value(QStringLiteral("nfilotelotecod")).toInt();
-        const double restante = QuantidadeRestanteLoteEntrega(db, venda, produto, embalagem, lote);
-        if (qtde > restante + 1e-9)
+        const double resta = restante.value(Chave{produto, embalagem, lote}, 0.0);
+        if (qtde > resta + 1e-9)
             RecusarDevolucao(QStringLiteral("Não se pode devolver mais do que a quantidade restante.\r\nProduto : ")
                              + QString::number(produto) + QStringLiteral("\r\nLote : ") + QString::number(lote)
-                             + QStringLiteral("\r\nQt.Disp.p/Entrega : ") + quantidade(std::max(restante, 0.0)));
+                             + QStringLiteral("\r\nQt.Disp.p/Entrega : ") + quantidade(std::max(resta, 0.0)));
         l[QStringLiteral("nfilotenfcod")] = nfcod;
         l[QStringLiteral("nfilotenfempparcod")] = empresa;
         l[QStringLiteral("nfilotenfnum")] = seq.Numero;
@@ -319,13 +377,21 @@ int GravarEntregaVendaFutura(TEntregaVendaFutura& Entrega, TDatabase* Banco)
 
     // The client's kept stock, then the goods and their lots out of stock in product order.
     const int cliente = nf.value(QStringLiteral("nfparcod")).toInt();
-    for (const QVariantMap& r : itens)
-        ExecutarComandoPorNumero(db,
-                        QStringLiteral("update estcli set estcliest=(estcliest - :0) where estcliparcod = :1 and "
-                                       "estcliprocod = :2 and estcliuvessegcod = coalesce((select uvessegcod from uve "
-                                       "where uvecod = :3 and uveprocod = :2), 0)"),
-                        QVariantList{num(r, "nfiqtde"), cliente, r.value(QStringLiteral("nfiprocod")),
-                                     r.value(QStringLiteral("nfiuvecod"))});
+    // One statement for the whole delivery; the client register keeps the rows by the packaging's sub-segment.
+    QStringList produtos, embalagens, quantidades;
+    for (const QVariantMap& r : itens) {
+        produtos << QString::number(r.value(QStringLiteral("nfiprocod")).toInt());
+        embalagens << QString::number(r.value(QStringLiteral("nfiuvecod")).toInt());
+        quantidades << QString::number(num(r, "nfiqtde"), 'f', 4);
+    }
+    ExecutarComando(db,
+                    QStringLiteral("update estcli set estcliest = estcliest - x.q from (select i.p, "
+                                   "coalesce(u.uvessegcod, 0) as s, sum(i.q) as q from unnest(cast(:0 as integer[]), "
+                                   "cast(:1 as integer[]), cast(:2 as numeric[])) as i(p, e, q) left join uve u on "
+                                   "u.uvecod = i.e and u.uveprocod = i.p group by 1, 2) x where estcliparcod = :3 and "
+                                   "estcliprocod = x.p and estcliuvessegcod = x.s"),
+                    QVariantList{u'{' + produtos.join(u',') + u'}', u'{' + embalagens.join(u',') + u'}',
+                                 u'{' + quantidades.join(u',') + u'}', cliente});
     QList<TEntradaEstoqueNota> saidas;
     for (const QVariantMap& r : itens) {
         TEntradaEstoqueNota e = MovimentoLinhaDevolucao(r, empresa, QStringLiteral("S"), statusOperacao);

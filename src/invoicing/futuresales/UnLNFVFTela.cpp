@@ -26,7 +26,7 @@ const TDeclaracaoTela& DeclaracaoFormLNFVF()
         Linha(),
         tavoren::Grade("DBGridNF", "nf",
                        {{"nfnum", "Número", 70}, {"nfserie", "Série", 45}, {"nfparcod", "Cliente", 70},
-                        {"ParDes", "Descrição", 250}, {"nfdtemi", "Dt. Emi", 80}, {"nfcadhorario", "Dt. Lan", 120},
+                        {"ParDes", "Descrição", 250}, {"nfdtemi", "Dt. Emi", 90}, {"nfcadhorario", "Dt. Lan", 135},
                         {"nfvl", "Valor", 90}})
             .Colunas(6).Esticada(),
         Linha(),

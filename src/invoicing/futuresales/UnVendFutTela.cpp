@@ -65,14 +65,14 @@ const TDeclaracaoTela& DeclaracaoFormVendFut()
           tavoren::Grade("DBGridNFIDev", "nfi",
                          {{"nfiprocod", "Código", 60}, {"proref", "Ref", 60}, {"Des", "Produto", 240},
                           {"nfiuvedes", "Embalagem", 90}, {"qtde", "Qt.Total", 70},
-                          {"qtde_restante", "Qt.Disp.p/Entrega", 105}, {"nfiqtde", "Qt.Entrega", 80},
+                          {"qtde_restante", "Qt.Disp.p/Entrega", 120}, {"nfiqtde", "Qt.Entrega", 80},
                           {"preco", "Vl.Entrega", 90}, {"nficfopcod", "CFOP", 50}})
               .Colunas(8).Esticada(),
           Linha(),
           Grupo("GroupBoxLotes", "Lotes usados").Colunas(8).Em(&F::GroupBoxLotes),
             tavoren::Grade("DBGridNfiLotes", "lote",
                            {{"nfilotelotecod", "Cód.Lote", 70}, {"lotedes", "Lote", 220}, {"qtde", "Qtde", 70},
-                            {"qtde_restante", "Qt.Disp.p/Entrega", 105}, {"nfiloteqtde", "Qt.Entrega", 80}})
+                            {"qtde_restante", "Qt.Disp.p/Entrega", 120}, {"nfiloteqtde", "Qt.Entrega", 80}})
                 .AlturaMaxima(140),
           Fim(),
         Fim(),
