@@ -10,6 +10,9 @@
 #include "stock/services/UnMovimentoEstoque.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMap>
 
 #include <algorithm>
@@ -99,6 +102,33 @@ QMap<Chave, double> restantes(TDatabase& db, int venda, int empresa)
                        "e.nfvendfutnfcod = :1 and e.nfempparcod = :2 and e.nfsta <> 'EX' group by 1, 2, 3) e on e.p = v.p "
                        "and e.u = v.u and e.l = v.l where v.l is not null"));
     return r;
+}
+
+// The rows into `tabela`, a statement per set of columns they fill (usually one for all): each row's values that are
+// not null, bound as one JSON array read back into the table's row type, so that a column a row leaves out keeps its
+// default as an insert naming the row's own columns would.
+void inserirLinhas(TDatabase& db, const char* tabela, const char* colunas, const QList<QVariantMap>& linhas)
+{
+    const QStringList todas = QString::fromLatin1(colunas).split(u',');
+    QMap<QString, QJsonArray> grupos;
+    for (const QVariantMap& r : linhas) {
+        QStringList presentes;
+        QJsonObject o;
+        for (const QString& c : todas) {
+            const QVariant v = r.value(c);
+            if (!v.isValid() || v.isNull())
+                continue;
+            presentes << c;
+            o.insert(c, QJsonValue::fromVariant(v));
+        }
+        grupos[presentes.join(u',')].append(o);
+    }
+    for (auto g = grupos.cbegin(); g != grupos.cend(); ++g)
+        ExecutarComando(db,
+                        QStringLiteral("insert into %1 (%2) select %2 from jsonb_populate_recordset(null::%1, "
+                                       "cast(:0 as jsonb))")
+                            .arg(QLatin1String(tabela), g.key()),
+                        QString::fromUtf8(QJsonDocument(g.value()).toJson(QJsonDocument::Compact)));
 }
 
 // A value read once per save and kept by its key (a party's state, a situation code's return code).
@@ -338,8 +368,7 @@ int GravarEntregaVendaFutura(TEntregaVendaFutura& Entrega, TDatabase* Banco)
         nf[s(c)] = ArredondarValor(num(nf, c), 2);
 
     InserirLinhaDevolucao(db, "nf", kColunasCabecalho, nf);
-    for (const QVariantMap& r : itens)
-        InserirLinhaDevolucao(db, "nfi", kColunasItem, r);
+    inserirLinhas(db, "nfi", kColunasItem, itens);
     InserirLinhaDevolucao(db, "nfe", kColunasNFe,
                           {{QStringLiteral("nfenfcod"), nfcod},
                            {QStringLiteral("nfenfempparcod"), empresa},
@@ -371,9 +400,10 @@ int GravarEntregaVendaFutura(TEntregaVendaFutura& Entrega, TDatabase* Banco)
         l[QStringLiteral("nfilotecadhorario")] = nf.value(QStringLiteral("nfcadhorario"));
         l[QStringLiteral("nfilotecadusuparcod")] = nf.value(QStringLiteral("nfcadusuparcod"));
         l[QStringLiteral("nfilotepqtde")] = qtde * num(l, "nfiloteuvemult");
-        InserirLinhaDevolucao(db, "nfilote", kColunasLote, l);
         lotes << l;
     }
+
+    inserirLinhas(db, "nfilote", kColunasLote, lotes);
 
     // The client's kept stock, then the goods and their lots out of stock in product order.
     const int cliente = nf.value(QStringLiteral("nfparcod")).toInt();

@@ -252,6 +252,12 @@ TEST_F(FormVendFutTest, DeliveryCases)
                       QString(c.nota)
                           .replace(QStringLiteral("%N"), QString::number(numero.toInt() + 1))
                           .replace(QStringLiteral("%V"), numeroVenda));
+            // The items and lots carry the header's key, number and registration time.
+            EXPECT_EQ(valor(QStringLiteral("select bool_and(nficadhorario = n.nfcadhorario and nfinfnum = n.nfnum and "
+                                           "nfinfserie = n.nfserie and nficadusuparcod = 2) from nfi join nf n on n.nfcod "
+                                           "= nfinfcod where nfinfcod = %1")
+                                .arg(ultima)),
+                      "t");
             // The header adds up its items, and the NF-e issuer finds its row.
             EXPECT_EQ(valor(QStringLiteral("select count(*) from nfe where nfenfcod = %1").arg(ultima)), "1");
             EXPECT_EQ(valor(QStringLiteral("select nfvlpro = (select sum(nfivl) from nfi where nfinfcod = nfcod) from "
