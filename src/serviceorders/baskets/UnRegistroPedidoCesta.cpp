@@ -1,5 +1,6 @@
 #include "UnRegistroPedidoCesta.h"
 
+#include "framework/data/DataSet.h"
 #include "framework/data/Database.h"
 #include "framework/data/EventosConsulta.h"
 
@@ -355,6 +356,84 @@ qint64 PercentualDescontoValorCesta(qint64 SubTotal, qint64 Valor)
     if (SubTotal <= 0)
         return 0;
     return dividir64(Largo(Valor) * 100 * 100, SubTotal) * (kUnidadePercentual / 100);
+}
+
+QList<TLinhaCesta> LerLinhasCesta(TDatabase& Banco, int Pedido, int Empresa, QStringList* Descricoes)
+{
+    TQuery q(QStringLiteral("select pvicb.*, appsigla, (select prodes from pro where procod = pviprocod) as prodes "
+                            "from pvicb join est on estprocod = pviprocod and estempparcod = pvipvempparcod "
+                            "left join app on appcod = estappcod "
+                            "where pvipvcod = :0 and pvipvempparcod = :1 order by pviprocod, pviuvecod"));
+    q.SetDatabase(&Banco);
+    q.Open(QVariantList{Pedido, Empresa});
+    QList<TLinhaCesta> r;
+    for (q.First(); !q.Eof(); q.Next()) {
+        TLinhaCesta l;
+        l.Empresa = q[u"pvipvempparcod"].AsInteger();
+        l.Pedido = q[u"pvipvcod"].AsInteger();
+        l.Produto = q[u"pviprocod"].AsInteger();
+        l.Embalagem = q[u"pviuvecod"].AsInteger();
+        l.DescricaoEmbalagem = q[u"pviuvedes"].AsString();
+        l.Unidade = q[u"pviuveun"].AsString();
+        l.Sigla = q[u"appsigla"].AsString().trimmed();
+        l.Multiplicador = numeroBanco(q[u"pviuvemult"].Value(), kUnidadeQuantidade);
+        l.Quantidade = numeroBanco(q[u"pviqtde"].Value(), kUnidadeQuantidade);
+        l.QuantidadeAtendida = numeroBanco(q[u"pviqtdeate"].Value(), kUnidadeQuantidade);
+        l.QuantidadeCarga = numeroBanco(q[u"pviqtdeatecar"].Value(), kUnidadeQuantidade);
+        l.ValorTabela = numeroBanco(q[u"pvivltab"].Value(), kUnidadeValor);
+        l.ValorVenda = numeroBanco(q[u"pvivlven"].Value(), kUnidadeValor);
+        l.ValorTotal = numeroBanco(q[u"pvivltotal"].Value(), kUnidadeValor);
+        l.CustoCompra = numeroBanco(q[u"pvicustocompra"].Value(), kUnidadeValor);
+        l.CustoReal = numeroBanco(q[u"pvicustoreal"].Value(), kUnidadeValor);
+        r << l;
+        if (Descricoes)
+            *Descricoes << q[u"prodes"].AsString();
+    }
+    return r;
+}
+
+namespace {
+
+// The three memo columns with the text of each.
+struct TMemoPedido {
+    const char* Coluna;
+    QString TObservacoesPedidoCesta::*Texto;
+    QString TObservacoesPedidoCesta::*Carregado;
+};
+const TMemoPedido kMemos[] = {
+    {"pvobsped", &TObservacoesPedidoCesta::Pedido, &TObservacoesPedidoCesta::PedidoCarregado},
+    {"pvobsmapa", &TObservacoesPedidoCesta::Mapeamento, &TObservacoesPedidoCesta::MapeamentoCarregado},
+    {"pvobsnf", &TObservacoesPedidoCesta::NotaFiscal, &TObservacoesPedidoCesta::NotaFiscalCarregada},
+};
+
+} // namespace
+
+void CarregarObservacoes(TDatabase& Banco, int Pedido, int Empresa, TObservacoesPedidoCesta& Observacoes)
+{
+    for (const TMemoPedido& m : kMemos) {
+        const QString texto =
+            Pedido > 0 ? AbrirConsultaValor(Banco,
+                                            QStringLiteral("select %1 from pv where pvcod = :0 and pvempparcod = :1")
+                                                .arg(QLatin1String(m.Coluna)),
+                                            QVariantList{Pedido, Empresa})
+                             .toString()
+                       : QString();
+        Observacoes.*m.Texto = texto;
+        Observacoes.*m.Carregado = texto;
+    }
+}
+
+void GravarObservacoes(TDatabase& Banco, int Pedido, int Empresa, TObservacoesPedidoCesta& Observacoes)
+{
+    for (const TMemoPedido& m : kMemos) {
+        if (Observacoes.*m.Texto == Observacoes.*m.Carregado)
+            continue;
+        ExecutarComando(Banco,
+                        QStringLiteral("update pv set %1 = :0 where pvcod = :1 and pvempparcod = :2")
+                            .arg(QLatin1String(m.Coluna)),
+                        QVariantList{Observacoes.*m.Texto, Pedido, Empresa});
+        Observacoes.*m.Carregado = Observacoes.*m.Texto;
+    }
 }
 
 } // namespace tavoren

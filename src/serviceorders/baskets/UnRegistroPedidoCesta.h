@@ -9,6 +9,7 @@
 // order's save.
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QtGlobal>
 
@@ -154,5 +155,22 @@ void AplicarDescontoPedido(TPedidoCesta& Pedido, qint64 Valor, qint64 Percentual
 qint64 ValorDescontoPercentualCesta(qint64 SubTotal, qint64 Percentual);
 // The percentage of an amount typed in "(R$)Desc": R / subtotal x 100, to the hundredth of a percent as shown.
 qint64 PercentualDescontoValorCesta(qint64 SubTotal, qint64 Valor);
+
+// ---- the stored order -------------------------------------------------------------------------------------------
+
+// The rows of an order as the screen shows them: pvicb joined with the product's stock row in the order's company and
+// its application (appsigla); a row whose product has no stock row there is not shown. Also the product's
+// description of each row, in the order of the rows.
+QList<TLinhaCesta> LerLinhasCesta(TDatabase& Banco, int Pedido, int Empresa, QStringList* Descricoes = nullptr);
+
+// The order's three texts (pvobsped, pvobsmapa, pvobsnf) as loaded, and as edited since.
+struct TObservacoesPedidoCesta {
+    QString Pedido, Mapeamento, NotaFiscal;
+    QString PedidoCarregado, MapeamentoCarregado, NotaFiscalCarregada;
+};
+// Each read with its own statement; an order number not above zero empties the three and what was loaded.
+void CarregarObservacoes(TDatabase& Banco, int Pedido, int Empresa, TObservacoesPedidoCesta& Observacoes);
+// Inside the order's save: each text that differs from the one loaded is written, and becomes the one loaded.
+void GravarObservacoes(TDatabase& Banco, int Pedido, int Empresa, TObservacoesPedidoCesta& Observacoes);
 
 } // namespace tavoren

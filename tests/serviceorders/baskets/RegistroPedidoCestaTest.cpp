@@ -179,7 +179,10 @@ TEST(RegistroPedidoCesta, TheLinesValuesAndCalculatedFields)
     EXPECT_EQ(LerNumeroCesta(QStringLiteral("1.234,56"), kUnidadeValor), v("1234,56"));
 }
 
-class PrecoCestaTest : public CadastroTest {};
+class PrecoCestaTest : public CadastroTest {
+public:
+    QString pvTextos() { return linhas("select pvobsped, pvobsmapa, pvobsnf from pv where pvcod = 5"); }
+};
 
 // The price of the line through f_preco: the client's book, the packaging for sale, the stock row's application and
 // free stock, the costs; values typed into the product and packaging are bound, never pasted; a multiplier of 0
@@ -236,6 +239,52 @@ TEST_F(PrecoCestaTest, ThePriceLoadBindsItsArguments)
     const TPrecoProdutoCesta z = CarregarPrecoProduto(db, c);
     ASSERT_TRUE(z.Encontrado);
     EXPECT_EQ(z.EstoqueDisponivel, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The stored rows of an order: one row per product and packaging (the key refuses a second), a row whose product has
+// no stock row in the company not shown, the sale price's six places kept; the order's three texts written only when
+// changed.
+TEST_F(PrecoCestaTest, TheStoredLineAndTheOrdersTexts)
+{
+    sql("insert into app (appcod, appdes, appsigla) select 91, 'CESTA BASICA', 'CB' where not exists (select 1 from "
+        "  app where appsigla = 'CB');"
+        "insert into marcas (marcascod, marcasdes) values (1, 'MARCA');"
+        "insert into depp (deppcod, deppdes) values (1, 'MERCEARIA');"
+        "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm) values (210, 'CESTA A', 1, 1, '1'),"
+        "  (211, 'CESTA SEM ESTOQUE', 1, 1, '1');"
+        "insert into est (estempparcod, estprocod, estqtde, estappcod) values (1, 210, 0, "
+        "  (select appcod from app where appsigla = 'CB'));"
+        "insert into pv (pvcod, pvempparcod, pvcanal, pvsta, pvobsped, pvobsmapa, pvobsnf) values (5, 1, 'BR', 'AA', "
+        "  'PEDIDO', 'MAPA', 'NOTA');"
+        "insert into pvicb (pvipvempparcod, pvipvcod, pviprocod, pviuvecod, pviuvedes, pviuvemult, pviqtde, pviqtdeate,"
+        "  pviqtdeatecar, pvivltab, pvivlven, pvivltotal) values (1, 5, 210, 6010, 'CESTA', 1, 3, 3, 3, 10, 9.993333,"
+        "  30), (1, 5, 211, 6011, 'CESTA', 1, 1, 1, 1, 5, 5, 5)");
+    EXPECT_THROW(sql("insert into pvicb (pvipvempparcod, pvipvcod, pviprocod, pviuvecod) values (1, 5, 210, 6010)"),
+                 std::exception);
+    TDatabase& db = TControleTransacao::ObterDatabase();
+    QStringList descricoes;
+    const QList<TLinhaCesta> linhas = LerLinhasCesta(db, 5, 1, &descricoes);
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(descricoes, QStringList{QStringLiteral("CESTA A")});
+    EXPECT_EQ(linhas[0].Sigla, "CB");
+    EXPECT_EQ(linhas[0].ValorVenda, v("9,993333"));
+    EXPECT_EQ(CentavosValorCesta(ValorQuantidadeCesta(linhas[0].ValorVenda, linhas[0].Quantidade)), 2998);
+
+    TObservacoesPedidoCesta o;
+    CarregarObservacoes(db, 5, 1, o);
+    EXPECT_EQ(o.Mapeamento, "MAPA");
+    o.Mapeamento = QStringLiteral("SEPARAR PRIMEIRO");
+    sql("update pv set pvobsped = 'OUTRA ESTACAO' where pvcod = 5");
+    GravarObservacoes(db, 5, 1, o);
+    EXPECT_EQ(pvTextos(), "OUTRA ESTACAO,SEPARAR PRIMEIRO,NOTA") << "an unchanged text is not written back";
+    EXPECT_EQ(o.MapeamentoCarregado, "SEPARAR PRIMEIRO");
+    CarregarObservacoes(db, 0, 1, o);
+    EXPECT_EQ(o.Pedido, QString());
+    EXPECT_EQ(o.NotaFiscalCarregada, QString());
 }
 
 } // namespace
