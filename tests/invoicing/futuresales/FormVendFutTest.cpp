@@ -127,7 +127,12 @@ TEST_F(FormVendFutTest, DeliveryCases)
         "values (510, 'VENDA FUTURA CUPOM', 'S', 'A', 'VE', 'GC', 'CF', 'S'),"
         " (701, 'ENTREGA CONTABIL', 'S', 'A', 'SR', 'C', 'NF', 'N'), (702, 'ENTREGA GERENCIAL', 'S', 'A', 'SR', 'G', 'NF', 'N');"
         "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 701, 3), (1, 702, 3);"
-        "insert into cfop (cfopcod, cfopdes, cfopnat) values (5405, 'VENDA ST', 'S') on conflict (cfopcod) do nothing");
+        "insert into cfop (cfopcod, cfopdes, cfopnat) values (5405, 'VENDA ST', 'S'), (5117, 'ENTREGA', 'S'),"
+        " (6117, 'ENTREGA INTERESTADUAL', 'S'), (5118, 'ENTREGA NAO CONTRIBUINTE', 'S') on conflict (cfopcod) do nothing;"
+        "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfcfop, opnfcfopcode,"
+        " opnfcfopcodi, opnfcfopcodincontricms) values (704, 'ENTREGA CFOP PROPRIO', 'S', 'A', 'SR', 'GC', 'NF', 'S',"
+        " 5117, 6117, 5118);"
+        "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 704, 3)");
     using Passo = std::function<void(FormVendFutTest&, int venda)>;
     struct Caso {
         const char* nome;
@@ -189,6 +194,15 @@ TEST_F(FormVendFutTest, DeliveryCases)
          },
          QString(), "1,100,5.0000,5.0000,0.0000,0.0000,1202;2,101,1.0000,3.3300,0.0000,0.0000,1202",
          "%N,3,50,8.3300,%V,FT"},
+        {"an operation with its own CFOPs: a contributor in the company's state", "", nullptr, 1, 704,
+         [](FormVendFutTest& t, int) { t.entregar(101, 1); }, QString(), "1,101,1.0000,7.5000,0.0000,0.0000,5117",
+         "%N,3,50,7.5000,%V,FT"},
+        {"a contributor in another state", "update nf set nfparcod = 51 where nfcod = %1", nullptr, 1, 704,
+         [](FormVendFutTest& t, int) { t.entregar(101, 1); }, QString(), "1,101,1.0000,7.5000,0.0000,0.0000,6117",
+         "%N,3,51,7.5000,%V,FT"},
+        {"a client that does not pay ICMS", "update par set parcontricms = 'N' where parcod = 50", nullptr, 1, 704,
+         [](FormVendFutTest& t, int) { t.entregar(101, 1); }, QString(), "1,101,1.0000,7.5000,0.0000,0.0000,5118",
+         "%N,3,50,7.5000,%V,FT"},
         {"no numbering layout for the company and operation", "delete from eol where eolopnfcod = 700", nullptr, 1, 700,
          [](FormVendFutTest& t, int) { t.entregar(101, 1); },
          QStringLiteral("Não foi encontrado um layout para esta operação 700 - ENTREGA VENDA FUTURA que esteja associado à "
@@ -208,7 +222,7 @@ TEST_F(FormVendFutTest, DeliveryCases)
     int pedidoCodigo = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        sql("update opnf set opnfsta = 'GC' where opnfcod = 500;"
+        sql("update opnf set opnfsta = 'GC' where opnfcod = 500; update par set parcontricms = null where parcod = 50;"
             "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 700, 3) on conflict do nothing");
         const int venda = notaVenda(++pedidoCodigo);
         const QString numeroVenda = valor(QStringLiteral("select nfnum from nf where nfcod = %1").arg(venda));
