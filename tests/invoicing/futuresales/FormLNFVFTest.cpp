@@ -99,6 +99,20 @@ TEST_F(FormLNFVFTest, TheSalesANewDeliveryMayTake)
     EXPECT_EQ(f->ModalResult(), int(mrOk));
     EXPECT_EQ(f->TipoEntrega(), 0);
 
+    // A title click moves to the first invoice whose field starts with the value asked.
+    notaVenda(5);
+    f->ListarNotas();
+    ASSERT_EQ(f->QueryNF.RecordCount(), 2);
+    const QString numero = valor(QStringLiteral("select nfnum from nf where nfcod = %1").arg(comNFe));
+    respostas.ResponderTexto(numero);
+    f->DBGridNFTitleClick(0);
+    EXPECT_EQ(f->QueryNF[u"nfcod"].AsInteger(), comNFe);
+    ASSERT_FALSE(respostas.Entradas().isEmpty());
+    EXPECT_EQ(respostas.Entradas().last().titulo, QStringLiteral("Busca de Notas"));
+    respostas.ResponderTexto(QStringLiteral("99999")).Responder(mrOk);
+    f->DBGridNFTitleClick(0);
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota não encontrada."));
+
     abrir(u'L');
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Listando Notas de Venda Futura"));
     EXPECT_EQ(notas(), QStringList{QString::number(entrega)});
