@@ -74,6 +74,18 @@ QString D(const QString& t, int w, bool cortar = false)
     return AlinharTexto(t, w, u'd', cortar);
 }
 
+// A total of the draft's foot: its label and the selection's two names of its column. Plain names, not a braced
+// list kept in the table: a list's storage lasts only to the end of the expression that made it.
+struct TColunaTotal {
+    const char* Rotulo;
+    const char* Nome;
+    const char* Gemeo;
+};
+constexpr TColunaTotal kTotais[] = {{"VALOR ICMS-ST : ", "nfvlicmsst", "nfvicmssub"},
+                                    {"VALOR IPI     : ", "nfvlipi", "nfvipi"},
+                                    {"VALOR FRETE   : ", "nfvlfrete", "nfvf"},
+                                    {"VALOR TOTAL   : ", "nfvl", "nfvc"}};
+
 const QByteArray kCodigosInicio = QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1b\x43\x2c");
 const QString kIgual = QString(129, u'=');
 
@@ -285,14 +297,9 @@ int PassagemLay0001(TQuery& Selecao, TImpressaoTexto& Saida, bool Copia, const Q
         w.Linha(E(QStringLiteral("QTDE DE ITENS: ") + Zeros(4, naPagina), 20) + QString(80, u' ') +
                 E(QStringLiteral("VALOR PRODUTOS: "), 16)
                     + D(ValorImpressao(Numero(Selecao, {"nfvlpro", "nfvp"})), 13));
-        const std::pair<const char*, std::initializer_list<const char*>> totais[] = {
-            {"VALOR ICMS-ST : ", {"nfvlicmsst", "nfvicmssub"}},
-            {"VALOR IPI     : ", {"nfvlipi", "nfvipi"}},
-            {"VALOR FRETE   : ", {"nfvlfrete", "nfvf"}},
-            {"VALOR TOTAL   : ", {"nfvl", "nfvc"}}};
-        for (const auto& [rotulo, nomes] : totais)
-            w.Linha(QString(100, u' ') + D(QString::fromLatin1(rotulo), 16)
-                    + D(ValorImpressao(Numero(Selecao, nomes)), 13));
+        for (const TColunaTotal& t : kTotais)
+            w.Linha(QString(100, u' ') + D(QString::fromLatin1(t.Rotulo), 16)
+                    + D(ValorImpressao(Numero(Selecao, {t.Nome, t.Gemeo})), 13));
         w.Linha(QStringLiteral(" "));
         w.Linha(QStringLiteral(" Observacao:"));
         w.Linha(QStringLiteral(" "));
