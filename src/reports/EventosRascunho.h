@@ -48,8 +48,9 @@ QString SQLSelecaoRascunho(const QString& Condicao);
 // The selection of the invoices of `Notas`, by load, party and number; `Valores` gets its bound values.
 QString SelecaoRascunhoNotas(const QList<TChaveNota>& Notas, QVariantList& Valores);
 
-// The draft print other subsystems call: reads conflayrascunho of the logged-in company and runs that layout on
-// the invoices of `Notas` (an excluded one is left out; no keys, nothing at all). 0 and values outside the layouts
+// The draft print other subsystems call: reads conflayrascunho of the logged-in company and runs that layout (1
+// layout 1, 5 layout 3) on the invoices of `Notas` (an excluded one is left out; no keys, nothing at all). 0 and
+// values outside the layouts
 // print nothing and say nothing; a layout the program does not have yet says so (information) and prints nothing.
 // `Quinto` is handed on and read by no layout.
 void ImprimirRascunhoNota(const QList<TChaveNota>& Notas, const QString& Porta, bool MostrarContagem,
@@ -60,6 +61,19 @@ void ImprimirRascunhoNota(const QList<TChaveNota>& Notas, const QString& Porta, 
 // prices, titled "AUTORIZACAO DE RECEBIMENTO DE MERCADORIA", on the company's printer of service "AU" when one is
 // set. `MostrarContagem`: "Foi impresso um rascunho." / "Foram impressos n rascunhos." at the end.
 void ImprimirRascunhoLay0001(const QString& Selecao, const QVariant& Parametros, const QString& Porta,
+                             bool MostrarContagem, bool SegundaVia);
+
+// Layout 2 ("lay0002", the print manager's only): layout 1 with a consumer named on the order (pvnomecliente and
+// its pvecfcpf) in place of the client's code, trade name and document, a discount column in the first pass and
+// no number in the address.
+void ImprimirRascunhoLay0002(const QString& Selecao, const QVariant& Parametros, const QString& Porta,
+                             bool MostrarContagem, bool SegundaVia);
+
+// Layout 3 ("lay0003", conflayrascunho 5): 10 cpi on 66-line forms under a double-width "RASCUNHO", the client (or
+// the consumer named on the order), the installments four to a line, 37 items on one page or else 36 a page, the
+// totals with the gross weight and the order's note; the second copy is the goods receipt, without installments
+// and prices. The selection names the invoice by nfcod.
+void ImprimirRascunhoLay0003(const QString& Selecao, const QVariant& Parametros, const QString& Porta,
                              bool MostrarContagem, bool SegundaVia);
 
 } // namespace tavoren

@@ -1,0 +1,242 @@
+// Invoice drafts in layouts 2 and 3 as a matrix printer lays them out (set-up, pages at each form feed, the codes
+// inside lines), against golden files: through the print manager's dispatcher and, for layout 3, through the draft
+// print other subsystems call by the company's conflayrascunho; to a printer and to the desktop file.
+#include "FaturamentoTeste.h"
+
+#include "framework/routines/EventosExportacao.h"
+#include "printing/manager/EventosLayoutsNativos.h"
+#include "printing/manager/FiltroImpressao.h"
+#include "reports/EventosRascunho.h"
+#include "tests/support/AbridorArquivos.h"
+#include "tests/support/CaminhosTeste.h"
+#include "tests/support/FilaImpressaoDuplo.h"
+#include "tests/support/GoldenTeste.h"
+#include "tests/support/PaginasEscP.h"
+#include "tests/support/RespostasImpressao.h"
+#include "tests/support/ScriptedAnswers.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSpinBox>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class RascunhoLayoutsTest : public FaturamentoTeste {
+protected:
+    void SetUp() override
+    {
+        FaturamentoTeste::SetUp();
+        // Products 200 to 239, the first with a description longer than the narrow column.
+        sql("insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, proref) select 200 + g, case g when 0 "
+            "then 'ARROZ PARBOILIZADO TIPO 1 PACOTE 5 KG' else 'PRODUTO ' || (200 + g) end, 1, 1, '10063021', 'R' || g"
+            " from generate_series(0, 39) g;"
+            "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uveestprocod, uvessegcod,"
+            " uveestempparcod, uvepesobruto, uvepesoliq, uvevolume) select (200 + g) * 10, 200 + g, 'V', 'FARDO 10',"
+            " 'FD', 1, 200 + g, 1, 1, 2, 1.5, 1 from generate_series(0, 39) g;"
+            "insert into est (estempparcod, estprocod, estqtde, estqtdecont, estqtderes, estqtdebloq, estqtdepend,"
+            " estqtdediverg, estgtcode, estgtcodi, estcustoreal) select 1, 200 + g, 500, 500, 0, 0, 0, 0, 10, 11, 1"
+            " from generate_series(0, 39) g;"
+            "insert into plpg (plpgcod, plpgdes, plpgnumparc, plpgdisp, plpgcondicao) values (3, '30 A 150', 5, 'S',"
+            " '30;60;90;120;150');"
+            "update cli set cliruaent = 'RUA DAS FLORES', clibaient = 'CENTRO', clinroent = '123', clicepent ="
+            " '70000000', clifoneent = '6133330000' where cliparcod = 50;"
+            "update par set parfan = 'CENTRAL', parcnpjcpf = '11222333000181', parierg = '0712345600155' where"
+            " parcod = 50");
+        EscolherPorta();
+    }
+    void TearDown() override
+    {
+        DefinirFabricaEscolhaImpressora(nullptr);
+        FaturamentoTeste::TearDown();
+    }
+    // An invoiced order of client 50 with `itens` lines of products 200 on (2 of each at 3,50).
+    void notaComItens(int pedido, int itens, int plano = 1, int cobranca = 1)
+    {
+        QList<TLinha> linhas;
+        for (int i = 0; i < itens; ++i)
+            linhas.append({200 + i, "2", "3.50"});
+        FaturamentoTeste::pedido(pedido, 50, linhas, plano, cobranca);
+        faturar(pedido);
+    }
+    // The printer dialog the dispatcher asks answered with `porta` (the test's queue by default).
+    void EscolherPorta(const QString& porta = {})
+    {
+        m_porta = porta;
+        DefinirFabricaEscolhaImpressora([this] {
+            auto w = std::make_unique<QWidget>();
+            (new QLabel(w.get()))->setObjectName(QStringLiteral("PanelMensagem"));
+            (new QLabel(m_porta.isEmpty() ? fila.Fila() : m_porta, w.get()))
+                ->setObjectName(QStringLiteral("LabelPorta"));
+            auto* copias = new QSpinBox(w.get());
+            copias->setObjectName(QStringLiteral("SpinEdit1"));
+            copias->setValue(1);
+            return w;
+        });
+    }
+    static QByteArray desktop()
+    {
+        QFile f(ObterPastaDesktop() + QStringLiteral("/Rascunho.txt"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The bytes as the printer lays them out, one line a line: its set-up, its form feeds, each page's lines (the
+    // codes inside a line shown by name); the day's date and time as <DATA> and <HORA>.
+    static QByteArray legivel(const QByteArray& bytes)
+    {
+        const TImpressoEscP p = LerEscP(bytes);
+        QString t = QStringLiteral("CONFIGURACAO: ") + p.Configuracao.join(QStringLiteral(" | ")) + u'\n'
+                    + QStringLiteral("AVANCOS: %1, COM LINHA: %2\n").arg(p.Avancos).arg(p.AvancosComLinha);
+        for (int i = 0; i < p.Paginas.size(); ++i) {
+            t += QStringLiteral("==== PAGINA %1 ====\n").arg(i + 1);
+            for (QString l : p.Paginas[i])
+                t += l.replace(QStringLiteral("\x1b"), QStringLiteral("<ESC>")) + u'\n';
+        }
+        t.replace(QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d\\d\\d\\d")), QStringLiteral("<DATA>"))
+            .replace(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d:\\d\\d")), QStringLiteral("<HORA>"));
+        return t.toLatin1();
+    }
+    static void conferir(const QByteArray& bytes, const char* golden)
+    {
+        ConferirGolden(legivel(bytes), CaminhoFonte(TAVOREN_GOLDEN "/") + QString::fromLatin1(golden));
+    }
+    // Drafts through the print manager's dispatcher; what the queue received.
+    QByteArray pelaGerencia(const char* chave, const char* parametros, const QString& mensagem)
+    {
+        ScriptedAnswers respostas;
+        respostas.AceitarAvisos();
+        respostas.ResponderDialogo(int(mrOk));
+        const qsizetype antes = fila.Recebido().size();
+        ImprimirRascunhoNF(QString::fromLatin1(chave), MontarFiltroSQL(QString::fromLatin1(parametros)));
+        EXPECT_EQ(respostas.TextosMensagens(), QStringList{mensagem}) << chave << ' ' << parametros;
+        return fila.Recebido().mid(antes);
+    }
+    TChaveNota chave(int pedido)
+    {
+        const QStringList c = valor(QStringLiteral("select nfempparcod || ',' || nfparcod || ',' || nfnum || ',' || "
+                                                   "nfserie from nf where nfpvcod = %1")
+                                        .arg(pedido))
+                                  .split(u',');
+        return {c.value(0).toInt(), c.value(1).toInt(), c.value(2).toInt(), c.value(3)};
+    }
+    TFilaImpressaoDuplo fila;
+    AbridorArquivos abridor;
+    QString m_porta;
+};
+
+// Layout 2 through the dispatcher: 10 items on one page, 11 as 9 and 2 (the totals counting 0002), a discount
+// column and a description cut at 30, the address without its number; a consumer named on the order (with and
+// without a document) in place of the client's code, trade name and document. To the desktop file the codes inside
+// the lines stay (ESC 2 opening "CLIENTE: ", ESC 0 closing "LOCALIDADE: ") and the start codes and the last form
+// feed do not.
+TEST_F(RascunhoLayoutsTest, Lay0002ThroughTheDispatcher)
+{
+    notaComItens(1, 10, 2, 2);
+    notaComItens(2, 11);
+    notaComItens(3, 3);
+    notaComItens(4, 1);
+    sql("update nfi set nfivldesc = 1.25 where nfiprocod = 200;"
+        "update pv set pvnomecliente = 'JOAO DA SILVA', pvecfcpf = '12345678901' where pvcod = 3;"
+        "update pv set pvnomecliente = 'MARIA SOUZA', pvecfcpf = '' where pvcod = 4;"
+        "update pv set pvobsnf = 'ENTREGAR PELA MANHA' where pvcod = 1");
+    const QByteArray porta = pelaGerencia("lay0002", "P_PVCOD=1,2,3,4", QStringLiteral("Foram impressos 4 rascunhos."));
+    conferir(porta, "rascunho-lay0002-porta.txt");
+    const TImpressoEscP paginas = LerEscP(porta);
+    EXPECT_EQ(paginas.Configuracao, (QStringList{QStringLiteral("ESC x 0"), QStringLiteral("ESC P"),
+                                                 QStringLiteral("ESC SI"), QStringLiteral("ESC 0"),
+                                                 QStringLiteral("ESC C 44")}));
+    const QString texto = QString::fromLatin1(porta);
+    EXPECT_TRUE(texto.contains(QStringLiteral("        ENDERECO: RUA DAS FLORES CENTRO\r\n"))) << "no number";
+    EXPECT_EQ(texto.count(QStringLiteral("QTDE DE ITENS: 0010")), 1);
+    EXPECT_EQ(texto.count(QStringLiteral("QTDE DE ITENS: 0002")), 1) << "the 11 items' last page";
+    EXPECT_TRUE(texto.contains(QStringLiteral("\x1b\x32" "CLIENTE: JOAO DA SILVA\r\n        C.N.P.J./C.P.F.: "
+                                              "123.456.789-01\r\n        ENDERECO: ")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("CLIENTE: MARIA SOUZA\r\n        C.N.P.J./C.P.F.: ../-\r\n")))
+        << "an empty document: the mask's separators";
+
+    EscolherPorta(QStringLiteral("<Arquivo>"));
+    QFile::remove(ObterPastaDesktop() + QStringLiteral("/Rascunho.txt"));
+    pelaGerencia("lay0002", "P_PVCOD=1,2,3,4", QStringLiteral("Foram impressos 4 rascunhos."));
+    const QByteArray arquivo = desktop();
+    conferir(arquivo, "rascunho-lay0002-arquivo.txt");
+    EXPECT_FALSE(arquivo.startsWith('\x1b')) << "no start codes";
+    EXPECT_FALSE(arquivo.endsWith('\x0c')) << "no last form feed";
+    EXPECT_TRUE(arquivo.contains("        \x1b\x32" "CLIENTE: 000000050 - MERCADO CENTRAL LTDA\r\n"));
+    EXPECT_TRUE(arquivo.contains("LOCALIDADE: 0 - \x1b\x30\r\n"));
+    EXPECT_EQ(arquivo.count('\x0c'), 3) << "between the drafts only: the 11 items' page break is the printer's";
+    EXPECT_EQ(abridor.abertos.size(), 1);
+}
+
+// Layout 3 by both roads: 37 items on one page, 38 as 36 and 2 (the totals counting 0002) under a dashed line and
+// the whole head again; five installments four to a line; a consumer named on the order right after ESC 2 and no
+// trade-name line. The company's draft print (conflayrascunho 5) prints the same drafts and, with the "AU" printer
+// set to the desktop file, the goods receipt copy there (the title with its SO, the receipt's title on line 2, no
+// installments nor prices; the form feeds between drafts but not the start codes nor the last one); with an empty
+// "AU" printer only the first pass and its count.
+TEST_F(RascunhoLayoutsTest, Lay0003ByBothRoads)
+{
+    notaComItens(1, 37, 3, 2);
+    notaComItens(2, 38);
+    notaComItens(3, 2);
+    sql("update pv set pvnomecliente = 'JOAO DA SILVA' where pvcod = 3;"
+        "update pv set pvobsnf = 'ENTREGAR PELA MANHA NO DEPOSITO DOS FUNDOS, PROCURAR O SENHOR ANTONIO DO "
+        "RECEBIMENTO, QUE CONFERE AS CAIXAS' where pvcod = 1");
+    const QByteArray gerencia = pelaGerencia("lay0003", "P_PVCOD=1,2,3", QStringLiteral("Foram impressos 3 rascunhos."));
+    conferir(gerencia, "rascunho-lay0003-porta.txt");
+    const TImpressoEscP paginas = LerEscP(gerencia);
+    EXPECT_EQ(paginas.Configuracao, (QStringList{QStringLiteral("ESC x 0"), QStringLiteral("ESC P"),
+                                                 QStringLiteral("ESC 2"), QStringLiteral("ESC DC2"),
+                                                 QStringLiteral("ESC C 66")}));
+    // Drafts of 37, 38 (two pages) and 2 items: a form feed after each page, the last one too.
+    EXPECT_EQ(paginas.Avancos, 4);
+    ASSERT_EQ(paginas.Paginas.size(), 4);
+    const auto linhaInicia = [&paginas](int pagina, const QString& inicio) {
+        for (const QString& l : paginas.Paginas[pagina])
+            if (l.startsWith(inicio))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(linhaInicia(0, QStringLiteral("QTDE DE ITENS: 0037     ")));
+    EXPECT_EQ(paginas.Paginas[1].last(), QString(80, u'-'));
+    EXPECT_TRUE(linhaInicia(2, QStringLiteral("QTDE DE ITENS: 0002     ")));
+    EXPECT_TRUE(linhaInicia(3, QStringLiteral("\x1b\x32" "CLIENTE: JOAO DA SILVA")));
+
+    sql("update conf set conflayrascunho = 5;"
+        "insert into esi (esiempparcod, esiserv, esilay, esiimp) values (1, 'AU', 0, '<Arquivo>')");
+    const QList<TChaveNota> notas{chave(3), chave(1), chave(2)};
+    struct Caso {
+        const char* nome;
+        const char* au;
+        const char* mensagem;
+    };
+    for (const Caso& c : {Caso{"copy to the desktop file", "<Arquivo>", "Foram impressos 6 rascunhos."},
+                          Caso{"an empty AU printer", "", "Foram impressos 3 rascunhos."}}) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("update esi set esiimp = '%1' where esiserv = 'AU'").arg(QString::fromLatin1(c.au))
+                .toUtf8()
+                .constData());
+        QFile::remove(ObterPastaDesktop() + QStringLiteral("/Rascunho.txt"));
+        ScriptedAnswers respostas;
+        respostas.AceitarAvisos();
+        const qsizetype antes = fila.Recebido().size();
+        ImprimirRascunhoNota(notas, fila.Fila(), true, true);
+        EXPECT_EQ(respostas.TextosMensagens(), QStringList{QString::fromLatin1(c.mensagem)});
+        EXPECT_EQ(legivel(fila.Recebido().mid(antes)), legivel(gerencia)) << "the same drafts by both roads";
+        const QByteArray copia = desktop();
+        if (!*c.au) {
+            EXPECT_TRUE(copia.isEmpty());
+            continue;
+        }
+        conferir(copia, "rascunho-lay0003-copia.txt");
+        EXPECT_TRUE(copia.startsWith("\x0e" + QByteArray(16, ' ') + "RASCUNHO" + QByteArray(16, ' ')
+                                     + "\r\nAUTORIZACAO DE RECEBIMENTO DE MERCADORIA\r\nPEDIDO: "));
+        EXPECT_FALSE(copia.contains("COND. PAGAMENTO"));
+        EXPECT_FALSE(copia.contains("PR.UNIT"));
+        EXPECT_FALSE(copia.endsWith('\x0c'));
+        EXPECT_EQ(copia.count('\x0c'), 2) << "between the three drafts only: a page break is the printer's";
+    }
+}
+
+} // namespace
