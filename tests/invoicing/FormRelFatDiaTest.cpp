@@ -217,3 +217,57 @@ TEST_F(FormRelFatDiaTest, TheManagersManifestOfALoad)
 }
 
 } // namespace
+
+namespace {
+
+// The manifest of load 10 with a fiscal section ("GC": the load's two invoices in cash) and a management one ("G":
+// client 51's invoice by bank slip), against its golden file: each section's closing block totals its own invoices
+// and their collection types; a cancelled invoice and another company's invoice on the same load code are in no
+// list and no total.
+TEST_F(FormRelFatDiaTest, TheManifestsSectionsEachWithItsOwnTotals)
+{
+    respostas.AceitarAvisos();
+    sql("insert into loc (loccod, locdes, locrotacod, locseq) values (2, 'NORTE', 1, 2);"
+        "insert into par (parcod, pardes, parfan, parcnpjcpf, parsit, parmuncod) values (51, 'MERCADO NORTE LTDA', "
+        " 'NORTE', '11444777000161', 'A', 4314902), (3, 'OUTRA EMPRESA', 'OUTRA', '', 'A', 4314902)"
+        " on conflict do nothing;"
+        "insert into emp (empparcod) values (3) on conflict do nothing;"
+        "insert into cli (cliparcod, clicontricms, climuncodent, cliloccod) values (51, 'S', 4314902, 2);"
+        "insert into tc (tccod, tcdes, tctdoc) values (2, 'BOLETO', 'BO');");
+    ASSERT_TRUE(FaturarCarga(10, 1, {}, dados(), QString(), false));
+    sql("insert into opnf (opnfcod, opnfdes, opnfsta, opnftopnfcod, opnfesp, opnfnat, opnfsit) values"
+        " (2, 'VENDA GERENCIAL', 'G', 'VE', 'NF', 'S', 'A');"
+        // 900: the management sale; 901: a cancelled fiscal sale; 902: company 3's invoice on its own load 10.
+        "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfpvcarcod, nfvl, nftipoemissao)"
+        " values (900, 1, 51, 5000, 'G', 2, 'FT', 10, 80.5, 'T'), (901, 1, 51, 5001, '1', 1, 'EX', 10, 500, 'T'),"
+        " (902, 3, 50, 100, '1', 1, 'FT', 10, 700, 'T');"
+        "insert into cpr (cprcod, cprempparcod, cprtipo, cprdocnum, cprdocserie, cprparcod, cprnfcod) values"
+        " (900, 1, 'CRC', 5000, 'G', 51, 900), (901, 1, 'CRC', 5001, '1', 51, 901), (902, 3, 'CRC', 100, '1', 50, 902);"
+        "insert into cprpg (cprpgcprcod, cprpgcprempparcod, cprpgcod, cprpgv, cprpgtccod, cprpgsta) values"
+        " (900, 1, 1, 40.25, 2, 'A'), (900, 1, 2, 40.25, 2, 'A'), (901, 1, 1, 500, 2, 'A'), (902, 3, 1, 700, 1, 'A')");
+    const QByteArray texto = TextoRomaneioEntrega({10}, fila.Fila());
+    conferir(texto, "romaneio_entrega_secoes.prn");
+    const QString t = QString::fromLatin1(texto);
+    const qsizetype segunda = t.indexOf(QString(137, u'*'));
+    ASSERT_GT(segunda, 0);
+    const struct {
+        const char* secao;
+        QString trecho;
+    } linhas[] = {
+        {"GC", QStringLiteral("TOTAL GERAL :").leftJustified(30) + QStringLiteral("101,90").rightJustified(20)},
+        {"GC", QStringLiteral("  | DINHEIRO:").leftJustified(30) + QStringLiteral("101,90 |").rightJustified(22)},
+        {"G", QStringLiteral("TOTAL GERAL :").leftJustified(30) + QStringLiteral("80,50").rightJustified(20)},
+        {"G", QStringLiteral("  | BOLETO:").leftJustified(30) + QStringLiteral("80,50 |").rightJustified(22)},
+    };
+    for (const auto& l : linhas) {
+        const qsizetype i = t.indexOf(l.trecho);
+        EXPECT_GE(i, 0) << l.trecho.toStdString();
+        EXPECT_EQ(i > segunda, QLatin1String(l.secao) == u"G") << l.trecho.toStdString();
+        EXPECT_EQ(t.count(l.trecho), 1) << l.trecho.toStdString();
+    }
+    for (const char* fora : {"005001", "700,00", "500,00", "OUTRA EMPRESA"})
+        EXPECT_FALSE(texto.contains(fora)) << fora;
+    EXPECT_EQ(t.count(QStringLiteral("  | NUM. ENTREGAS :                              1 |")), 2);
+}
+
+} // namespace

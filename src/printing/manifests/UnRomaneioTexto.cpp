@@ -368,15 +368,15 @@ private:
             .toDouble();
     }
 
-    // The load's installments by collection type: of its valid invoices of the company (layout 2: of the pass's
-    // operations only).
+    // The load's installments by collection type: of its valid invoices of the company (layout 2 and the manifest:
+    // of the section's operations only, so each section's block shows its own totals).
     void cobrancas(const std::function<void(const QString&, double)>& escrever) const
     {
         TQuery q(QStringLiteral("select tctdoc,tcdes, Sum(cprpgv) as cprpgv,count(cprpg) as cprpg from nf join cpr on "
                                 "nfpvcarcod=:0 and nfempparcod = :1 and nfsta <> 'EX' and cprdocnum = nfnum and "
                                 "cprdocserie=nfserie and cprparcod=nfparcod and cprempparcod=nfempparcod join cprpg on "
                                 "cprpgcprcod = cprcod and cprpgcprempparcod=cprempparcod join tc on tccod = cprpgtccod ")
-                 + (m_layout == 2 ? QStringLiteral("join opnf on nfopnfcod = opnfcod and ") + m_passo : QString())
+                 + (m_layout != 1 ? QStringLiteral("join opnf on nfopnfcod = opnfcod and ") + m_passo : QString())
                  + QStringLiteral("group by tctdoc,tcdes order by tcdes"));
         q.Open(QVariantList{m_carga, m_empresa});
         for (q.First(); !q.Eof(); q.Next())
