@@ -16,6 +16,7 @@
 #include "invoicing/outgoing/UnNFMF.h"
 #include "invoicing/outgoing/UnOutrasNFEs.h"
 #include "invoicing/printing/UnImprNF.h"
+#include "invoicing/printing/UnImprRascNF.h"
 #include "invoicing/printing/UnRelFatDia.h"
 #include "invoicing/returns/UnDevNF.h"
 #include "invoicing/returns/UnNFDev.h"
@@ -42,6 +43,7 @@ void InstalarTelasFaturamento()
     RegistrarClasseTela(QStringLiteral("TFormNFCCeServ"), [] { return new TFormNFCCeServ; });
     RegistrarClasseTela(QStringLiteral("TFormNFMF"), [] { return new TFormNFMF; });
     RegistrarClasseTela(QStringLiteral("TFormImprNF"), [] { return new TFormImprNF; });
+    RegistrarClasseTela(QStringLiteral("TFormImprRascNF"), [] { return new TFormImprRascNF; });
     RegistrarClasseTela(QStringLiteral("TFormRelFatDia"), [] { return new TFormRelFatDia; });
     RegistrarClasseTela(QStringLiteral("TFormVendFut"), [] { return new TFormVendFut; });
 }

@@ -1146,6 +1146,29 @@ const TLookup CarregamentoColeta(
                  "carempparcod))",
      .Valores = ValoresEmpresa, .Busca = 0});
 
+const TLookup CarregamentoRascunho(
+    {.Origem = "car join (select distinct nfcarcod, nfempparcod from nf join opnf on nfopnfcod = opnfcod where "
+               "opnfnat = 'S' and nfsta <> 'EX') as n on carcod = nfcarcod and carempparcod = nfempparcod left join "
+               "par as mot on mot.parcod = carmotparcod",
+     .Chave = {"carcod", "Código"},
+     .Descricoes = {{"carempparcod", "Empresa"},
+                    {"to_char(carcadhorario, 'dd/mm/yyyy HH24:MI:SS')", "Horário"},
+                    {"mot.parfan", "Motorista"}},
+     .Condicao = "carsta <> 'EX' and carempparcod = :1",
+     .Valores = ValoresEmpresa, .Busca = 0});
+const TLookup PedidoRascunho(
+    {.Origem = "pv join par on parcod = pvcliparcod", .Chave = {"pvcod", "Codigo"},
+     .Descricoes = {{"pvsta", "Sta"}, {"pardes", "Razao"}},
+     .Condicao = "pvsta = 'FT' and exists (select 1 from nf join opnf on opnfcod = nfopnfcod and opnfnat = 'S' where "
+                 "nfpvcod = pvcod and nfempparcod = pvempparcod and nfsta <> 'EX' and nfempparcod = :1)",
+     .Valores = ValoresEmpresa, .Busca = 0});
+const TLookup NotaFiscalRascunho(
+    {.Origem = "nf join par on parcod = nfparcod join opnf on opnfcod = nfopnfcod", .Chave = {"nfnum", "Numero"},
+     .Descricoes = {{"nfserie", "Serie"}, {"nfcod", "Codigo"}},
+     .Condicao = "nfempparcod = :1 and nfsta <> 'EX' and (opnfnat = 'S' or opnftopnfcod = 'DC')",
+     .Listagem = {{"nfparcod", "Parceiro"}, {"pardes", "Razao"}},
+     .Valores = ValoresEmpresa, .Busca = 0});
+
 const TLookup CarregamentoMapeado(
     {.Origem = "car", .Chave = {"carcod", "Carregamento"}, .Descricoes = {{"carnum", "Numero"}, {"carsta", "Status"}},
      .Condicao = "carempparcod = :1 and carsta not in ('EX','EF') and exists (select 1 from cars where carscarcod = "

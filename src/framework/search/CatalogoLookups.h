@@ -445,6 +445,12 @@ extern const TLookup PedidoFaturado;
 extern const TLookup PedidoMapeavelCarga;
 extern const TLookup CarregamentoColeta;
 extern const TLookup CarregamentoMapeado;    // loads of the session's company that were mapped, neither deleted nor 'EF'
+// The invoice drafts' choices, of the session's company: a load not deleted holding a live outgoing invoice (listed
+// with company, time and driver); an invoiced order ("FT") with a live outgoing invoice; a live invoice of an
+// outgoing operation or of one of type "DC" by its number, filling its series and key.
+extern const TLookup CarregamentoRascunho;
+extern const TLookup PedidoRascunho;
+extern const TLookup NotaFiscalRascunho;
 // The service orders: clients listed with document, trade name, city and address (blocked ones in red); active
 // service operations of the session's company as "description - status" and status; suppliers not inactive as
 // providers; the CNAE, service-list and municipal tax codes (text codes).
