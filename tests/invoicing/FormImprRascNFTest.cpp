@@ -10,7 +10,10 @@
 #include "tests/support/Digitacao.h"
 #include "tests/support/ScriptedAnswers.h"
 
+#include "framework/data/ComandoSQL.h"
 #include "framework/data/DataSet.h"
+#include "framework/data/Sessao.h"
+#include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/EventosMensagem.h"
 
 #include <QComboBox>
@@ -179,6 +182,38 @@ TEST_F(FormImprRascNFTest, TheCodeEdits)
     EXPECT_TRUE(f->EditNFCod->text().isEmpty());
     EXPECT_TRUE(f->EditSerie->text().isEmpty());
     EXPECT_TRUE(f->EditSerie->isReadOnly() && f->EditNFCod->isReadOnly());
+}
+
+// The three lists offer only what holds a live outgoing invoice of the session's company: load 10 (not load 11,
+// which has none), order 3 (not order 4, whose only invoice is deleted), the numbers of live invoices; the company is
+// bound, so another company's session finds none of them.
+TEST_F(FormImprRascNFTest, TheListsOfferOnlyWhatHasALiveInvoice)
+{
+    sql("insert into car (carcod, carempparcod, carnum, carsta) values (11, 1, 2, 'MT')");
+    struct Caso {
+        const TLookup& lista;
+        QString codigo;
+        bool oferecido;
+    };
+    const QList<Caso> casos{
+        {Lookups::CarregamentoRascunho, "10", true},  {Lookups::CarregamentoRascunho, "11", false},
+        {Lookups::PedidoRascunho, "3", true},         {Lookups::PedidoRascunho, "4", false},
+        {Lookups::NotaFiscalRascunho, nfnum(1), true}, {Lookups::NotaFiscalRascunho, nfnum(4), false},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(c.lista.Existe(c.codigo), c.oferecido) << c.codigo.toStdString();
+        TQuery lista(c.lista.Listagem().SQL());
+        lista.Open(ValoresPorNumeroMarcador(lista.SQL(), QVariantList{QStringLiteral("%")} + c.lista.Valores()));
+        bool listado = false;
+        for (lista.First(); !lista.Eof(); lista.Next())
+            listado = listado || lista.Fields(0).AsString() == c.codigo;
+        EXPECT_EQ(listado, c.oferecido) << c.codigo.toStdString();
+    }
+    EXPECT_EQ(Lookups::NotaFiscalRascunho.Descricoes(nfnum(2)), (QStringList{QStringLiteral("1"), nfcod(2)}));
+    Sessao().Empresa = 2;
+    for (const Caso& c : casos)
+        EXPECT_FALSE(c.lista.Existe(c.codigo)) << "another company: " << c.codigo.toStdString();
+    Sessao().Empresa = 1;
 }
 
 // The screen as its user finds it from the menu, a load typed and the fiscal invoices chosen (TAVOREN_CAPTURA: the
