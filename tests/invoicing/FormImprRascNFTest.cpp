@@ -8,6 +8,7 @@
 #include "printing/manager/EventosLayoutsNativos.h"
 #include "printing/manager/FiltroImpressao.h"
 #include "tests/support/Digitacao.h"
+#include "tests/support/EscolhaLista.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include "framework/data/ComandoSQL.h"
@@ -182,6 +183,13 @@ TEST_F(FormImprRascNFTest, TheCodeEdits)
     EXPECT_TRUE(f->EditNFCod->text().isEmpty());
     EXPECT_TRUE(f->EditSerie->text().isEmpty());
     EXPECT_TRUE(f->EditSerie->isReadOnly() && f->EditNFCod->isReadOnly());
+    // The number's list fills the number, its series and its key.
+    f->EditNum->clear();
+    respostas.ResponderDialogo(EscolherNaLista("Codigo", {nfcod(2).toInt()}));
+    f->Componentes.Controle<QToolButton>(QStringLiteral("bbLNum"))->click();
+    EXPECT_EQ(f->EditNum->text(), nfnum(2));
+    EXPECT_EQ(f->EditSerie->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->EditNFCod->text(), nfcod(2));
 }
 
 // The three lists offer only what holds a live outgoing invoice of the session's company: load 10 (not load 11,
