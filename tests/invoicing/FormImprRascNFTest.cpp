@@ -18,6 +18,8 @@
 #include "framework/widgets/EventosMensagem.h"
 
 #include <QComboBox>
+
+#include <algorithm>
 #include <QLineEdit>
 #include <QPointer>
 #include <QToolButton>
@@ -212,10 +214,11 @@ TEST_F(FormImprRascNFTest, TheListsOfferOnlyWhatHasALiveInvoice)
         EXPECT_EQ(c.lista.Existe(c.codigo), c.oferecido) << c.codigo.toStdString();
         TQuery lista(c.lista.Listagem().SQL());
         lista.Open(ValoresPorNumeroMarcador(lista.SQL(), QVariantList{QStringLiteral("%")} + c.lista.Valores()));
-        bool listado = false;
+        QList<qint64> codigos;
         for (lista.First(); !lista.Eof(); lista.Next())
-            listado = listado || lista.Fields(0).AsString() == c.codigo;
-        EXPECT_EQ(listado, c.oferecido) << c.codigo.toStdString();
+            codigos << lista.Fields(0).AsLargeInt();
+        EXPECT_EQ(codigos.contains(c.codigo.toLongLong()), c.oferecido) << c.codigo.toStdString();
+        EXPECT_TRUE(std::is_sorted(codigos.rbegin(), codigos.rend())) << "the newest first";
     }
     EXPECT_EQ(Lookups::NotaFiscalRascunho.Descricoes(nfnum(2)), (QStringList{QStringLiteral("1"), nfcod(2)}));
     Sessao().Empresa = 2;

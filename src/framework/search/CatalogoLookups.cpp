@@ -1,6 +1,7 @@
 #include "CatalogoLookups.h"
 
 #include "EventosPesquisa.h"
+#include "FormL.h"
 #include "UnCriadorLookup.h"
 #include "framework/data/ComandoSQL.h"
 #include "framework/data/EventosConsulta.h"
@@ -85,8 +86,11 @@ TConsultaBusca TLookup::Listagem(const QVariantList& valores) const
         colunas << c;
     for (const TColunaBusca& c : m_def.Listagem)
         colunas << c;
-    return TConsultaBusca(colunas, QString::fromUtf8(m_def.Origem), QString::fromUtf8(m_def.Condicao),
-                          Valores(valores), m_def.Busca);
+    TConsultaBusca lista(colunas, QString::fromUtf8(m_def.Origem), QString::fromUtf8(m_def.Condicao),
+                         Valores(valores), m_def.Busca);
+    if (m_def.Descendente)
+        lista.BuscarPor(m_def.Busca, TOrdemBusca::obDescendente);
+    return lista;
 }
 
 QVariant TLookup::Parametros(const QVariant& codigo, const QVariantList& valores) const
@@ -1155,19 +1159,19 @@ const TLookup CarregamentoRascunho(
                     {"to_char(carcadhorario, 'dd/mm/yyyy HH24:MI:SS')", "Horário"},
                     {"mot.parfan", "Motorista"}},
      .Condicao = "carsta <> 'EX' and carempparcod = :1",
-     .Valores = ValoresEmpresa, .Busca = 0});
+     .Valores = ValoresEmpresa, .Busca = 0, .Descendente = true});
 const TLookup PedidoRascunho(
     {.Origem = "pv join par on parcod = pvcliparcod", .Chave = {"pvcod", "Codigo"},
      .Descricoes = {{"pvsta", "Sta"}, {"pardes", "Razao"}},
      .Condicao = "pvsta = 'FT' and exists (select 1 from nf join opnf on opnfcod = nfopnfcod and opnfnat = 'S' where "
                  "nfpvcod = pvcod and nfempparcod = pvempparcod and nfsta <> 'EX' and nfempparcod = :1)",
-     .Valores = ValoresEmpresa, .Busca = 0});
+     .Valores = ValoresEmpresa, .Busca = 0, .Descendente = true});
 const TLookup NotaFiscalRascunho(
     {.Origem = "nf join par on parcod = nfparcod join opnf on opnfcod = nfopnfcod", .Chave = {"nfnum", "Numero"},
      .Descricoes = {{"nfserie", "Serie"}, {"nfcod", "Codigo"}},
      .Condicao = "nfempparcod = :1 and nfsta <> 'EX' and (opnfnat = 'S' or opnftopnfcod = 'DC')",
      .Listagem = {{"nfparcod", "Parceiro"}, {"pardes", "Razao"}},
-     .Valores = ValoresEmpresa, .Busca = 0});
+     .Valores = ValoresEmpresa, .Busca = 0, .Descendente = true});
 
 const TLookup CarregamentoMapeado(
     {.Origem = "car", .Chave = {"carcod", "Carregamento"}, .Descricoes = {{"carnum", "Numero"}, {"carsta", "Status"}},

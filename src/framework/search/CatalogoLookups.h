@@ -51,6 +51,7 @@ struct TDefinicaoLookup {
     // code is looked for; this message is shown (a warning), the code cleared and the missing field focused.
     const char* MensagemSemRegistro = nullptr;
     TDestaqueLookup Destaque = {};           // rows of the list drawn in red ({"clibloq", "S"}: blocked clients)
+    bool Descendente = false;                // the list sorted from the last (the newest loads and invoices first)
 };
 
 class TLookup final : public TLookupTela {
