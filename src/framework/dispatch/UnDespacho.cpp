@@ -219,30 +219,32 @@ void AbrirAdministracaoMetas(int tipoGrupo, int tipoItem, bool mostrarGrupo, con
                                                 {QStringLiteral("Filtro"), filtro}});
 }
 
+namespace {
+TAberturaRelatorioUsuario& AberturaRelatorioUsuario()
+{
+    static TAberturaRelatorioUsuario abertura;
+    return abertura;
+}
+} // namespace
+
+void DefinirAberturaRelatorioUsuario(TAberturaRelatorioUsuario Abertura)
+{
+    AberturaRelatorioUsuario() = std::move(Abertura);
+}
+
 bool AbrirRelatorioPersonalizado(const QString& chave)
 {
     TQuery q(QStringLiteral("select relatoriocod,relatoriodes from relatorio join menurel on "
                             "menurelatoriocod = relatoriocod and menuform = :0"));
     q.Open(chave);
     const int codigo = q.FieldByName(QStringLiteral("relatoriocod")).AsInteger();
-    if (codigo <= 0)
+    if (codigo <= 0 || !AberturaRelatorioUsuario())
         return false;
-    // The definition file is named by the key: a key that could leave the current folder is refused.
-    if (chave.contains(u'/') || chave.contains(u'\\') || chave.startsWith(u'.'))
-        throw std::runtime_error("Nome de relatório inválido: " + chave.toStdString());
-    const QString descricao = q.FieldByName(QStringLiteral("relatoriodes")).AsString();
-    const QString arquivo = QDir::current().filePath(chave + QStringLiteral(".xml"));
-    const QVariant xml = AbrirConsultaValor(QStringLiteral("select relatorioxml from relatorio where relatoriocod = :0"),
-                                            codigo);
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw std::runtime_error("Não foi possível gravar " + arquivo.toStdString());
-    f.write(xml.toString().toUtf8());
-    f.close();
-
-    QWidget* tela = CriarTelaClasse(QStringLiteral("TFormFiltroJasperArquivo"));
-    tela->setProperty("ArquivoDefinicao", arquivo);
-    tela->setWindowTitle(descricao);
+    // The screen reads the report's definition from its row into memory: no working file that another screen or
+    // workstation could be writing at the same time.
+    QWidget* tela = AberturaRelatorioUsuario()(codigo, q.FieldByName(QStringLiteral("relatoriodes")).AsString());
+    if (!tela)
+        return false;
     tela->show();
     RegistrarTelaAberta(ListaTelasAbertas(), tela);
     return true;

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace tavoren {
 
 // True when the key was handled (a screen opened or raised, a menu handler run, a sibling program started or
@@ -17,7 +19,11 @@ namespace tavoren {
 bool AbrirMenuForm(const QString& chave);
 bool AbrirMenuFormComplementar(const QString& chave);
 bool AbrirMenuFormComplementar2(const QString& chave);
+// A user report's key ("rel<code>" of `menurel`): the report's filter screen, made by what the reports' library
+// installed (the report's code and name -> the screen, not yet shown; it throws when the definition cannot be read).
 bool AbrirRelatorioPersonalizado(const QString& chave);
+using TAberturaRelatorioUsuario = std::function<QWidget*(int Codigo, const QString& Descricao)>;
+void DefinirAberturaRelatorioUsuario(TAberturaRelatorioUsuario Abertura);
 // What a button that opens the screen of a key runs (the "+" beside a lookup that registers a new code).
 std::function<void()> AcaoAbrirMenuForm(const char* chave);
 

@@ -188,6 +188,8 @@ const TLookup RegiaoEstado({.Origem = "tufreg", .Chave = "tufregcod", .Descricoe
 const TLookup Continente({.Origem = "cont", .Chave = "contcod", .Descricoes = {"contdes"}});
 const TLookup Localidade({.Origem = "loc", .Chave = "loccod", .Descricoes = {"locdes"}});
 const TLookup Rota({.Origem = "rota", .Chave = "rotacod", .Descricoes = {"rotades"}});
+const TLookup GrupoMenu({.Origem = "menu", .Chave = {"menucod", "Código"}, .Descricoes = {{"menudes", "Descrição"}},
+                         .Condicao = "menucod = menugrupo"});
 const TLookup AreaVenda({.Origem = "area_venda", .Chave = "av_codigo", .Descricoes = {"av_descricao"}});
 const TLookup AreaVendaCarteira({.Origem = "area_venda", .Chave = "av_codigo", .Descricoes = {"av_descricao"},
                                  .Condicao = "av_codigo in (select cli_av_codigo from cli where clircaparcod = :1)",

@@ -132,6 +132,7 @@ extern const TLookup RegiaoEstado;          // the regions of the states
 extern const TLookup Continente;
 extern const TLookup Localidade;
 extern const TLookup Rota;
+extern const TLookup GrupoMenu;             // the top-level menu groups (menucod = menugrupo)
 extern const TLookup AreaVenda;
 extern const TLookup AreaVendaCarteira;      // sales areas among the clients of the user's portfolio
 extern const TLookup Cesta;                 // food basket models

@@ -124,6 +124,8 @@ TConsultaBusca& TConsultaBusca::Restringir(const QString& Expressao, const QVari
 void TConsultaBusca::Preparar(TQuery& q) const
 {
     const QVariant padrao = PadraoBusca(q);
+    if (m_banco)
+        q.SetDatabase(m_banco);
     q.SetSQL(SQL());
     // Numbers, not places: the listed columns come before the pattern's filter in the text.
     const QVariantList valores = ValoresPorNumeroMarcador(q.SQL(), QVariantList{padrao} + m_valores);

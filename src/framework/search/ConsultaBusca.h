@@ -19,6 +19,7 @@
 
 namespace tavoren {
 
+class TDatabase;
 class TQuery;
 enum class TOrdemBusca;
 
@@ -83,8 +84,16 @@ public:
     // Only the rows whose `Expressao` equals `Valor`, bound under the condition's next marker (in parts only).
     TConsultaBusca& Restringir(const QString& Expressao, const QVariant& Valor);
 
-    // The query takes the statement and the condition's values, each marker by its number; the pattern the query
-    // held stays (DefinirPadraoBusca sets it).
+    // The list runs on another connection than the program's (text a user typed: the reporting role's).
+    TConsultaBusca& NoBanco(TDatabase* banco)
+    {
+        m_banco = banco;
+        return *this;
+    }
+    TDatabase* Banco() const { return m_banco; }
+
+    // The query takes the statement, its connection when one is named, and the condition's values, each marker by
+    // its number; the pattern the query held stays (DefinirPadraoBusca sets it).
     void Preparar(TQuery& q) const;
 
 private:
@@ -92,6 +101,7 @@ private:
     QList<TColunaBusca> m_colunas;
     QString m_origem, m_condicao, m_textoInicial;
     QVariantList m_valores;
+    TDatabase* m_banco = nullptr;
     int m_busca = 1, m_ordem = 1, m_limite = 0;
     bool m_descendente = false;
 };

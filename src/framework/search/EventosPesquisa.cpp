@@ -459,7 +459,7 @@ bool ResultadoVazio(const QVariant& textos)
 }
 
 std::optional<bool> PreencherDescricoesCodigo(const QString& codigo, const TControles& descricoes,
-                                              const QString& sqlChave, const QVariantList& valores)
+                                              const QString& sqlChave, const QVariantList& valores, TDatabase* banco)
 {
     if (codigo.isEmpty()) {
         for (int i = 0; i < Quantos(descricoes); ++i)
@@ -467,7 +467,9 @@ std::optional<bool> PreencherDescricoesCodigo(const QString& codigo, const TCont
         ConcluirLookup();
         return false;
     }
-    const QVariant valor = ConverterResultadoTexto(AbrirConsultaValor(sqlChave, ComValores(sqlChave, codigo, valores)));
+    const QVariant parametros = ComValores(sqlChave, codigo, valores);
+    const QVariant valor = ConverterResultadoTexto(banco ? AbrirConsultaValor(*banco, sqlChave, parametros)
+                                                         : AbrirConsultaValor(sqlChave, parametros));
     if (ResultadoVazio(valor))
         return std::nullopt;
     if (valor.typeId() == QMetaType::QVariantList) {

@@ -23,6 +23,8 @@
 
 namespace tavoren {
 
+class TDatabase;
+
 class TFormPesquisa;
 
 using TControles = QList<QWidget*>;
@@ -84,8 +86,10 @@ bool MostrarPesquisaCampos(const TConsultaBusca& sql, TDataSource* fonte, const 
 // blanks the descriptions (false); a code whose keyed SELECT gives a non-empty result fills them, column i into
 // description i (true); otherwise nothing is written and nothing is returned (the caller opens its list). A
 // result sets TFormPesquisa::Memoria().LookupConcluido.
+// `banco`: the connection the SELECT runs on (nullptr: the program's).
 std::optional<bool> PreencherDescricoesCodigo(const QString& codigo, const TControles& descricoes,
-                                              const QString& sqlChave, const QVariantList& valores = {});
+                                              const QString& sqlChave, const QVariantList& valores = {},
+                                              TDatabase* banco = nullptr);
 
 // On leaving a code edit: an empty code blanks the descriptions (false); a known code fills them (true); an
 // unknown one opens the search list (its result). Nothing while a list is open.

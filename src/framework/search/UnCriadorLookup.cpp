@@ -176,7 +176,8 @@ QString TCriadorLookup::SQL(quint8 tipo) const
 
 TConsultaBusca TCriadorLookup::Listagem() const
 {
-    return m_lookup ? m_lookup->Listagem(Valores()) : TConsultaBusca(SQL(2));
+    TConsultaBusca listagem = m_lookup ? m_lookup->Listagem(Valores()) : TConsultaBusca(SQL(2));
+    return listagem.NoBanco(Banco);
 }
 
 QVariantList TCriadorLookup::Valores() const
@@ -362,7 +363,7 @@ bool TCriadorLookup::ValidarCodigo(const QString& sqlCodigo, const TConsultaBusc
     if (TFormPesquisa::Memoria().PesquisaAberta)
         return false;
     if (const std::optional<bool> conhecido
-        = PreencherDescricoesCodigo(m_codigo->text(), Descricoes(), sqlCodigo, Valores()))
+        = PreencherDescricoesCodigo(m_codigo->text(), Descricoes(), sqlCodigo, Valores(), Banco))
         return *conhecido;
     const bool mover = m_botao && m_codigo->window()->focusWidget() == m_botao;
     return MostrarPesquisaDestaque(listagem, mover);

@@ -89,6 +89,9 @@ public:
     // For an edit bound to no field: the source whose record the catalogue entry's condition and its missing-value
     // refusal read, as they read a bound edit's own.
     QPointer<TDataSource> Registro;
+    // The connection the lookup's statements run on (nullptr: the program's); a lookup over text a user typed runs
+    // on the reporting role's.
+    TDatabase* Banco = nullptr;
 
     void DefinirCamposAdicionais(const QList<QLineEdit*>& edits);
     void DefinirDestaque(const QString& campo, const QString& valor, const QColor& cor);
