@@ -87,6 +87,9 @@ protected:
     void MontarRelatorio(const TDeclaracaoTela& Declaracao, const std::vector<TParametroRelatorio>& Parametros,
                          const QString& Relatorio, const QStringList& EscolhaMultipla = {},
                          const char* EditRepresentante = nullptr, const QString& OperacaoGerenciador = {});
+    // The report the viewer runs, for a screen whose choice names another one.
+    void DefinirRelatorio(const QString& Relatorio) { m_relatorio = Relatorio; }
+    const QString& Relatorio() const { return m_relatorio; }
 
 private:
     std::vector<TParametroRelatorio> m_parametros;

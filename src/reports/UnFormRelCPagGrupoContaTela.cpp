@@ -1,0 +1,59 @@
+// "Relatório de Contas a Pagar por Grupo de Contas": every component, its caption and place. The behaviour is in the family's base
+// (UnFormBaseRelFiltros.cpp) and UnFormRelCPagGrupoConta.cpp; how to read this: docs/screens.md.
+
+#include "UnFormRelCPagGrupoConta.h"
+
+#include "LinhasRelFiltros.h"
+#include "framework/search/CatalogoLookups.h"
+
+namespace tavoren {
+
+const TDeclaracaoTela& DeclaracaoFormRelCPagGrupoConta()
+{
+    using namespace Lookups;
+    using F = TFormRelCPagGrupoConta;
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({
+        {Tela("FormRelCPagGrupoConta", "Relatório de Contas a Pagar por Grupo de Contas").Dimensoes(780, 640).Margens(4),
+         Faixa("Panel5", "RELATÓRIO DE CONTAS A PAGAR POR GRUPO DE CONTAS [v19.08.19.1]").Colunas(6),
+         Linha(),
+         Grupo("GroupBox1", "Filtros").Colunas(6).Esticada()},
+        {Combo("cbTipoDt1", "", "Tipo de Data").Itens({"Dt.Emissão", "Dt.Vencimento", "Dt.Lançamento"})},
+        DatasRel("", "Dti1", "Dtf1", "cbQualquerdata1"),
+        {Linha(),
+         Combo("cbTipoDt2", "", "Tipo de Data").Itens({"Dt.Pagamento", "Dt.Baixa"})},
+        DatasRel("", "Dti2", "Dtf2", "cbQualquerdata2"),
+        {Linha(),
+         Opcoes("rgSitConta", "", "Contas a Pagar").Itens({"Todas", "Aprovadas", "Pendentes"}).Colunas(3).ColunasItens(3),
+         Linha(),
+         CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"),
+         CodigoRel("EditPar", "Parceiro", ParceiroAtivoPapel, "bbPar", "EditParDes"),
+         Linha(),
+         CodigoRel("EditCob", "Cobrança", TipoCobranca, "bbCob", "EditCobDes"),
+         CodigoRel("EditFuncB", "Funcionário do Lançamento", Funcionario, "bbFuncB", "EditFuncBDes"),
+         Linha(),
+         CodigoRel("EditCXB", "Caixa da Baixa", Caixa, "bbCXB", "EditCXBDes"),
+         CodigoRel("EditConta", "Conta Gerencial", Conta, "bbConta", "EditContaDes"),
+         Linha(),
+         CodigoRel("EditCentroCustoCod", "Centro de Custo", CentroCusto, "bbCentroCusto", "EditCentroCustoDes"),
+         Linha(),
+         Combo("cbAgrup", "", "Agrupamento").Itens({"Centro Custo", "Centro Custo nv1", "Centro Custo nv2"}),
+         Combo("cbOrdem", "", "Ordenar por").Itens({"N.Fiscal", "Dt.Emi", "Dt.Venc", "Dt.Pag", "Dt.Bai", "Cliente"}),
+         Check("cbClassifOrdem", "", "Crescente"),
+         Linha(),
+         Rotulo("LabelNotas", "Notas Entre:"),
+         Edit("EditNfIni").LarguraMaxima(90),
+         Rotulo("LabelNotasE", "e"),
+         Edit("EditNfFim").LarguraMaxima(90),
+         Linha(),
+         Edit("EditNF", "Nota Fiscal").LarguraMaxima(120),
+         Edit("EditDocCheque", "Doc/Cheque").LarguraMaxima(120),
+         Edit("EditValor", "Valor").LarguraMaxima(120).AoSair(&F::EditValorExit),
+         Linha(),
+         Edit("EditObs", "Observação").Colunas(5)},
+        {Esticar(), Fim(), Linha()},
+        FormatoRel<F>(),
+    });
+    return t;
+}
+
+} // namespace tavoren
