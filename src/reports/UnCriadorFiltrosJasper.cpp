@@ -239,6 +239,8 @@ TFJParamValor TFCampoBusca::ObterValor() const
 
 // ---- a user's SELECT as a lookup -------------------------------------------------------------------------------------
 
+TLookupSQLUsuario::TLookupSQLUsuario(const QString& SQL) : m_sql(SQLBuscaUsuario(SQL)) {}
+
 void TLookupSQLUsuario::Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao,
                               TDataSource*) const
 {

@@ -119,7 +119,7 @@ private:
 // The lookup of a user's SELECT: its statements (TCriadorSQL::CreateSelect) on the reporting role's connection.
 class TLookupSQLUsuario final : public TLookupTela {
 public:
-    explicit TLookupSQLUsuario(const QString& SQL) : m_sql(SQL) {}
+    explicit TLookupSQLUsuario(const QString& SQL);
     void Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao,
                TDataSource* registro = nullptr) const override;
     QStringList Descricoes(const QVariant& codigo, const TDataSet* registro) const override;

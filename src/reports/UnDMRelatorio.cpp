@@ -6,6 +6,8 @@
 #include "framework/data/UnControleTransacao.h"
 #include "framework/search/UnCriadorLookup.h"
 
+#include <QRegularExpression>
+
 namespace tavoren {
 
 namespace {
@@ -223,9 +225,22 @@ void TDMXMLRelatorio::CarregarDefinicao(TDatabase& Banco, int Codigo, TDadosRela
 
 // ---- the reporting role ----------------------------------------------------------------------------------------------
 
-TDatabase& BancoConsultaRelatorios()
+namespace {
+TDatabase& ConexaoConsulta()
 {
     static TDatabase banco;
+    return banco;
+}
+} // namespace
+
+void FecharBancoConsultaRelatorios()
+{
+    ConexaoConsulta().Close();
+}
+
+TDatabase& BancoConsultaRelatorios()
+{
+    TDatabase& banco = ConexaoConsulta();
     const pg::ConnectionParams& alvo = dbkuo().Params();
     const pg::ConnectionParams& atual = banco.Params();
     if (!banco.Connected() || atual.database != alvo.database || atual.host != alvo.host || atual.port != alvo.port) {
@@ -237,14 +252,26 @@ TDatabase& BancoConsultaRelatorios()
     return banco;
 }
 
+QString SQLBuscaUsuario(const QString& SQL)
+{
+    QString texto = SQL.trimmed();
+    while (texto.endsWith(QLatin1Char(';')))
+        texto = texto.chopped(1).trimmed();
+    // Its own ORDER BY, when it ends the text outside any parenthesis.
+    static const QRegularExpression ordem(QStringLiteral("\\border\\s+by\\b[^()]*$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = ordem.match(texto);
+    if (m.hasMatch() && !m.captured().contains(QLatin1Char('\'')))
+        texto = texto.left(m.capturedStart()).trimmed();
+    return texto;
+}
+
 QString ValidarSQLBusca(const QString& Filtro, const QString& SQL)
 {
     const auto recusa = [&](const QString& motivo) {
         return QStringLiteral("A SQL do filtro \"%1\" não pode ser gravada: %2").arg(Filtro, motivo);
     };
-    QString texto = SQL.trimmed();
-    while (texto.endsWith(QLatin1Char(';')))
-        texto.chop(1);
+    const QString texto = SQLBuscaUsuario(SQL);
     if (texto.isEmpty())
         return recusa(QStringLiteral("informe o SELECT da busca (código, descrição)."));
     if (texto.size() <= 6 || !texto.startsWith(QLatin1String("select"), Qt::CaseInsensitive) || !texto.at(6).isSpace())

@@ -77,7 +77,12 @@ public:
 // The reporting role's connection of the run on dbkuo's server and database, opened (again) when it is not open
 // or dbkuo moved to another database; its transactions are read-only.
 TDatabase& BancoConsultaRelatorios();
+// Closes it (the next use opens it again).
+void FecharBancoConsultaRelatorios();
 
+// A lookup's SELECT as its statements are built from it: trimmed, without a final ';' nor its own final ORDER BY
+// (the lookup's list is ordered by the code, and the code's condition goes into its WHERE).
+QString SQLBuscaUsuario(const QString& SQL);
 // '' when the lookup SELECT may be kept: one SELECT whose first column is the code and the second its description,
 // that the reporting role can run, checked without reading a row; otherwise the message that says why.
 QString ValidarSQLBusca(const QString& Filtro, const QString& SQL);

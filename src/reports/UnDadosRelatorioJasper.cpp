@@ -283,7 +283,8 @@ QString TDadosRelatorioJasper::Salvar() const
     }
     w.writeEndElement();
     w.writeEndElement();
-    return xml;
+    // The writer's formatting opens with a line break: the document starts at its element.
+    return xml.trimmed() + QLatin1Char('\n');
 }
 
 void TDadosRelatorioJasper::Carregar(const QString& Xml)
