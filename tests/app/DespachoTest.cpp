@@ -98,7 +98,7 @@ TEST_F(DespachoTest, GoalsScreenKeepsTheModeItWasOpenedIn)
     EXPECT_EQ(meta->property("TipoItem").toInt(), 11);
 }
 
-TEST_F(DespachoTest, UserDefinedReportOpensItsFilterScreenOnTheStoredDefinition)
+TEST_F(DespachoTest, UserDefinedReportOpensItsFilterScreenWithoutAWorkingFile)
 {
     QTemporaryDir cwd;
     const QString anterior = QDir::currentPath();
@@ -106,19 +106,27 @@ TEST_F(DespachoTest, UserDefinedReportOpensItsFilterScreenOnTheStoredDefinition)
     sql("insert into relatorio values (5, 'Vendas por Rota', '<relatorio/>')");
     sql("insert into menurel values (1, 'Vendas por Rota', 0, '501', 'relvendasrota', 'S', 'N', 5)");
     sql("insert into menurel values (2, 'Sem relatorio', 0, '502', 'relsem', 'S', 'N', null)");
+    // The reports' library makes the screen from the report's row; here a stand-in records what it was given.
+    QList<QPair<int, QString>> pedidos;
+    DefinirAberturaRelatorioUsuario([&pedidos](int codigo, const QString& descricao) -> QWidget* {
+        pedidos.append({codigo, descricao});
+        auto* w = new QWidget;
+        w->setWindowTitle(descricao);
+        return w;
+    });
 
     EXPECT_TRUE(AbrirMenuForm(QStringLiteral("relvendasrota")));
     EXPECT_FALSE(AbrirMenuForm(QStringLiteral("relsem")));
+    EXPECT_FALSE(AbrirMenuForm(QStringLiteral("relnenhum")));
     QDir::setCurrent(anterior);
+    DefinirAberturaRelatorioUsuario({});
 
-    QFile xml(cwd.filePath(QStringLiteral("relvendasrota.xml")));
-    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
-    EXPECT_EQ(xml.readAll(), "<relatorio/>");
+    EXPECT_EQ(pedidos, (QList<QPair<int, QString>>{{5, QStringLiteral("Vendas por Rota")}}));
+    EXPECT_TRUE(QDir(cwd.path()).entryList(QDir::Files).isEmpty()) << "no working file in the current folder";
     ASSERT_NE(ListaTelasAbertas(), nullptr);
     QWidget* filtro = ListaTelasAbertas()->form;
-    EXPECT_EQ(filtro->property("ClasseTela").toString(), "TFormFiltroJasperArquivo");
     EXPECT_EQ(filtro->windowTitle(), "Vendas por Rota");
-    EXPECT_EQ(filtro->property("ArquivoDefinicao").toString(), xml.fileName());
+    EXPECT_TRUE(filtro->isVisible());
 }
 
 // ---- sibling programs -----------------------------------------------------------------------------------------------
