@@ -246,7 +246,7 @@ void TLookupSQLUsuario::Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descri
 {
     auto* l = new TCriadorLookup(codigo, descricoes, botao, TCriadorSQL::CreateSelect(m_sql).Callback());
     // Typed by one user, run for every user: on the read-only reporting role only, one bound statement at a time.
-    // Resolved at each use, so a connection dbkuo moved away from is opened again.
+    // Without that role (no password configured) the screen does not open: the text never runs on dbkuo.
     l->Banco = &BancoConsultaRelatorios();
 }
 

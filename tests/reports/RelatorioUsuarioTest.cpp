@@ -429,6 +429,55 @@ TEST_F(RelatorioUsuarioTest, TwoConnectionsEditingTwoReportsEachKeepTheirOwn)
     EXPECT_EQ(a.Items[0]->ObterPropriedade(QStringLiteral("Rotulo")), "Só A");
 }
 
+TEST_F(RelatorioUsuarioTest, ANewRadioFilterIsDrawnByItsDefaultsAndFollowsItsAttributes)
+{
+    TFormCriacaoFiltrosJasper f;
+    MostrarAtiva(&f);
+    f.tbNovo->click();
+    novoFiltro(f, QStringLiteral("P_TIPO"), 4);
+    const auto radio = [&] { return f.TbSPreview->findChild<QGroupBox*>(QStringLiteral("RadioP_TIPO")); };
+    ASSERT_NE(radio(), nullptr);
+    EXPECT_EQ(radio()->parentWidget()->pos(), QPoint(50, 100));
+    EXPECT_EQ(radio()->size(), QSize(50, 20));
+    EXPECT_TRUE(radio()->findChildren<QRadioButton*>().isEmpty()) << "no choices until Itens is filled";
+    // Not numbers: the defaults.
+    atributo(f, QStringLiteral("Altura"), QStringLiteral("abc"));
+    atributo(f, QStringLiteral("QtdeColunas"), QString());
+    atributo(f, QStringLiteral("Itens"), QStringLiteral("Um\nDois"));
+    ASSERT_NE(radio(), nullptr);
+    EXPECT_EQ(radio()->height(), 20);
+    EXPECT_EQ(radio()->findChildren<QRadioButton*>().size(), 2);
+    EXPECT_TRUE(radio()->findChild<QRadioButton*>(QStringLiteral("RadioP_TIPO_0"))->isChecked());
+}
+
+TEST_F(RelatorioUsuarioTest, TheDesignerFindsAReportAndDeletesItWithItsEntryOnceConfirmed)
+{
+    {
+        TFormCriacaoFiltrosJasper f;
+        MostrarAtiva(&f);
+        novoRelatorio(f, QStringLiteral("Para excluir"), QStringLiteral("select parcod, pardes from par"));
+        f.tbGravar->click();
+    }
+    const int codigo = valor("select relatoriocod from relatorio").toInt();
+    TFormCriacaoFiltrosJasper f;
+    MostrarAtiva(&f);
+    EXPECT_FALSE(f.tbExecutar->isEnabled());
+    respostas.ResponderDialogo(escolherNaLista("relatoriocod", codigo));
+    f.tbBuscar->click();
+    EXPECT_EQ(f.vlParametros->rowCount(), 5);
+    EXPECT_TRUE(f.tbExecutar->isEnabled());
+    EXPECT_NE(f.TbSPreview->findChild<QLineEdit*>(QStringLiteral("EditCodP_CLI")), nullptr);
+    respostas.Responder(mrNo);
+    f.tbExcluir->click();
+    EXPECT_EQ(valor("select count(*) from relatorio"), "1");
+    respostas.Responder(mrYes);
+    f.tbExcluir->click();
+    EXPECT_TRUE(respostas.Ultima().mensagem.contains(QStringLiteral("\"Para excluir\"")));
+    EXPECT_EQ(valor("select count(*) from relatorio"), "0");
+    EXPECT_EQ(valor("select count(*) from menurel"), "0");
+    EXPECT_EQ(f.vlParametros->rowCount(), 0);
+}
+
 // ---- the lookup's SELECT --------------------------------------------------------------------------------------------
 
 TEST_F(RelatorioUsuarioTest, ALookupSelectThatCouldWriteIsRefusedAtSaveAndNothingChanges)
