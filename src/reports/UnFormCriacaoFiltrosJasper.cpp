@@ -84,6 +84,8 @@ TFormCriacaoFiltrosJasper::TFormCriacaoFiltrosJasper(QWidget* parent, TDatabase*
             sgAtributos->setCurrentCell(linha, 1);
         MostrarMemo(linha);
     });
+    // A click on the cell already current opens its memo too.
+    connect(sgAtributos, &QTableWidget::cellClicked, this, [this](int linha, int) { MostrarMemo(linha); });
     gbMultiLinha->hide();
     connect(MemoMultLinha, &QPlainTextEdit::textChanged, this, [this] {
         const int linha = sgAtributos->currentRow();
@@ -183,10 +185,7 @@ void TFormCriacaoFiltrosJasper::tbGravarClick()
     try {
         q.Post();
         postado = true;
-        m_dados.Arquivo = m_dm->ChaveMenu() + QStringLiteral(".xml");
-        m_dados.Jasper = q[u"relatorioarqjasper"].AsString();
-        m_modificado = false;
-        m_dm->Gravar(m_dados.Salvar());
+        m_dm->Gravar(GravarDefinicao());
         q.ExecutarAposRolagem();
         tbExecutar->setEnabled(true);
         setWindowTitle(m_dados.Arquivo);
@@ -200,6 +199,20 @@ void TFormCriacaoFiltrosJasper::tbGravarClick()
         const auto* pg = dynamic_cast<const pg::PgError*>(&e);
         MostrarMensagem(pg ? pg->message() : QString::fromUtf8(e.what()), tmAdvertencia);
     }
+}
+
+QString TFormCriacaoFiltrosJasper::GravarDefinicao()
+{
+    m_dados.Arquivo = m_dm->ChaveMenu() + QStringLiteral(".xml");
+    m_dados.Jasper = m_dm->QRelatorio[u"relatorioarqjasper"].AsString();
+    if (gbMultiLinha->isVisible())
+        if (QTableWidgetItem* i = sgAtributos->item(sgAtributos->currentRow(), 1)) {
+            const QSignalBlocker b(sgAtributos);
+            i->setText(MemoMultLinha->toPlainText());
+            sgAtributosSetEditText(i->row());
+        }
+    m_modificado = false;
+    return m_dados.Salvar();
 }
 
 void TFormCriacaoFiltrosJasper::tbExcluirClick()
@@ -347,7 +360,9 @@ void TFormCriacaoFiltrosJasper::MostrarAtributos(TItemRelatorioJasper* Item)
 void TFormCriacaoFiltrosJasper::MostrarMemo(int Linha)
 {
     const QTableWidgetItem* marca = Linha >= 0 ? sgAtributos->item(Linha, 2) : nullptr;
-    if (!marca || marca->text() != kGrande || !m_itemAtual) {
+    // A long text with a value opens in the memo; an empty one ("vazio") is typed in its cell.
+    if (!marca || marca->text() != kGrande || !m_itemAtual
+        || m_itemAtual->ObterPropriedade(sgAtributos->item(Linha, 0)->text()).isEmpty()) {
         gbMultiLinha->hide();
         return;
     }

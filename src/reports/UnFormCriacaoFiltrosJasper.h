@@ -59,6 +59,9 @@ public:
     void bbDescerClick();
     void vlParametrosClick();
 
+    // The definition made ready for its row - its name "rel<code>.xml", the report file typed, the memo's text
+    // applied - and its text.
+    QString GravarDefinicao();
     void MostrarFiltros();
     void MostrarAtributos(TItemRelatorioJasper* Item);
     // The attribute of a row set from its value cell, the preview rebuilt.

@@ -88,6 +88,7 @@ protected:
     {
         for (int i = 0; i < f.sgAtributos->rowCount(); ++i)
             if (f.sgAtributos->item(i, 0)->text() == nome) {
+                f.sgAtributos->setCurrentCell(-1, -1);
                 f.sgAtributos->setCurrentCell(i, 1);
                 if (f.gbMultiLinha->isVisible())
                     f.MemoMultLinha->setPlainText(valor);
@@ -448,6 +449,12 @@ TEST_F(RelatorioUsuarioTest, ANewRadioFilterIsDrawnByItsDefaultsAndFollowsItsAtt
     EXPECT_EQ(radio()->height(), 20);
     EXPECT_EQ(radio()->findChildren<QRadioButton*>().size(), 2);
     EXPECT_TRUE(radio()->findChild<QRadioButton*>(QStringLiteral("RadioP_TIPO_0"))->isChecked());
+    // With a value, the long text opens in the memo, whose every change rebuilds the preview.
+    atributo(f, QStringLiteral("Itens"), QStringLiteral("Um\nDois\nTrês"));
+    EXPECT_TRUE(f.gbMultiLinha->isVisible());
+    EXPECT_EQ(f.ItemAtual()->ObterPropriedade(QStringLiteral("Itens")), "Um\nDois\nTrês");
+    ASSERT_NE(radio(), nullptr);
+    EXPECT_EQ(radio()->findChildren<QRadioButton*>().size(), 3);
 }
 
 TEST_F(RelatorioUsuarioTest, TheDesignerFindsAReportAndDeletesItWithItsEntryOnceConfirmed)
