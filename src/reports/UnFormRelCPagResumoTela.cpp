@@ -29,7 +29,8 @@ const TDeclaracaoTela& DeclaracaoFormRelCPagResumo()
          Linha(),
          CodigoRel("EditConta", "Conta", ContaAtiva, "bbConta", "EditContaDes"),
          Linha(),
-         CodigoRel("EditGConta", "Grupo Conta", GrupoConta, "bbGConta", "EditGContaDes")},
+         CodigoRel("EditGConta", "Grupo Conta", GrupoConta, "bbGConta", "EditGContaDes"),
+         Linha()},
         {Esticar(), Fim(), Linha()},
         FormatoRel<F>(),
     });

@@ -23,7 +23,8 @@ const TDeclaracaoTela& DeclaracaoFormRelDebCred()
          Linha(),
          CodigoRel("EditSup", "Supervisor", Supervisor, "bbSup", "EditSupDes"),
          Linha(),
-         CodigoRel("EditRCA", "Vendedor", Vendedor, "bbRCA", "EditRCADes")},
+         CodigoRel("EditRCA", "Vendedor", Vendedor, "bbRCA", "EditRCADes"),
+         Linha()},
         {Esticar(), Fim(), Linha()},
         FormatoRel<F>(),
     });

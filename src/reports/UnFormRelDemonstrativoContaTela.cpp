@@ -25,7 +25,8 @@ const TDeclaracaoTela& DeclaracaoFormRelDemonstrativoConta()
          Linha(),
          CodigoRel("EditGC", "Grupo Conta", GrupoConta, "bbGC", "EditGCDes"),
          Linha(),
-         CodigoRel("EditConta", "Conta", ContaAtiva, "bbConta", "EditContaDes")},
+         CodigoRel("EditConta", "Conta", ContaAtiva, "bbConta", "EditContaDes"),
+         Linha()},
         {Esticar(), Fim(), Linha()},
         FormatoRel<F>(),
     });
