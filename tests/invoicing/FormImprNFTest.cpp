@@ -36,10 +36,11 @@ protected:
         RegistrarDialogoImpressoras();
         // Sales of operation 500 print on the draft layout (6) of the company.
         sql("update conf set conflayrascunho = 1, conf_imprimenotag = 'S', confportaria = 'N' where confempparcod = 1;"
-            "insert into lay (laycod, laydes) values (6, 'RASCUNHO'), (16, 'FORMULARIO PROPRIO');"
+            "insert into lay (laycod, laydes) values (6, 'RASCUNHO'), (16, 'FORMULARIO PROPRIO')"
+            " on conflict (laycod) do update set laydes = excluded.laydes;"
             "update eol set eollaycod = 6 where eolopnfcod = 500;"
-            "insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp) values (1, 6, 2000, '1', 'fila_teste'),"
-            " (1, 16, 0, '1', 'fila_teste')");
+            "insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) values (1, 6, 2000, '1',"
+            " 'fila_teste', null), (1, 16, 0, '1', 'fila_teste', 10)");
     }
     void TearDown() override
     {
@@ -199,7 +200,8 @@ TEST_F(FormImprNFTest, TheLayoutsOwnPrinterIsTakenWithoutAQuestion)
     f->EditPed->setText(QStringLiteral("1"));
     f->tbImprimir->click();
     EXPECT_TRUE(respostas.Dialogos().isEmpty()) << "no printer question";
-    EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << respostas.TextosMensagens().join(u'|').toStdString();
+    EXPECT_EQ(respostas.TextosMensagens(), QStringList{QStringLiteral("Foi impressa 1 Nota Fiscal.")});
+    EXPECT_TRUE(fila.Recebido().contains("Pedido Interno: 00000001")) << "printed on layout 16's form";
 }
 
 } // namespace

@@ -53,8 +53,9 @@ std::vector<TLinhaCampos> LinhasDoBloco(const std::vector<TCampoFormulario>& Cam
     return linhas;
 }
 
-// Program text as the printer's bytes, its control characters (ESC and the byte after it, SO ...) kept as they are.
-QByteArray BytesLinha(const QString& Texto)
+// Program text as the printer's bytes, its control characters (ESC and the byte after it, SO ...) kept as they are;
+// its accents folded, or kept in Windows-1252.
+QByteArray BytesLinha(const QString& Texto, bool Acentos = false)
 {
     QByteArray out;
     qsizetype i = 0;
@@ -62,7 +63,7 @@ QByteArray BytesLinha(const QString& Texto)
         qsizetype j = i;
         while (j < Texto.size() && Texto.at(j).unicode() >= 0x20)
             ++j;
-        out += TextoMatricial(Texto.mid(i, j - i));
+        out += Acentos ? TextoWindows1252(Texto.mid(i, j - i)) : TextoMatricial(Texto.mid(i, j - i));
         for (; j < Texto.size() && Texto.at(j).unicode() < 0x20; ++j)
             out += char(Texto.at(j).unicode());
         i = j;
@@ -78,7 +79,7 @@ void EscreverLinhas(TEscritorLinhas& w, const std::vector<TLinhaCampos>& Linhas,
             alvo = w.Contador() + 2;
         else if (alvo < 0)
             alvo = kLinhaSeguinte;
-        w.Linha(BytesLinha(texto), alvo);
+        w.Linha(BytesLinha(texto, primeiro.Acentos), alvo);
         n.Contador = primeiro.Fixa >= 0 ? primeiro.Fixa : n.Contador + primeiro.Conta;
     };
     const auto alinhado = [](const TCampoFormulario& c, QString& texto, const QString& valor) {
@@ -207,26 +208,44 @@ QList<TChaveNota> MarcarNotasImpressas(const TSelecaoLayout& Selecao, const QStr
 QStringList MontarMensagensNota(const TOpcoesMensagens& Opcoes, const TChaveNota& Nota, const QString& TipoOperacao)
 {
     const QVariantList chave{Nota.Parceiro, Nota.Numero, Nota.Serie, Nota.Empresa};
+    const QString tipo = TipoOperacao.trimmed().toUpper();
     QStringList lista;
-    const bool comObservacao = Opcoes.TiposComObservacao.contains(TipoOperacao.trimmed().toUpper());
+    const bool comObservacao = Opcoes.ObservacaoSempre || Opcoes.TiposComObservacao.contains(tipo);
+    if (Opcoes.Branco == TBrancoMensagens::AntesDaObservacao)
+        lista << QStringLiteral(" ");
     if (comObservacao)
         lista << AbrirConsultaValor(QStringLiteral("select nfobs from nf where nfparcod = :0 and nfnum = :1 and "
                                                    "nfserie = :2 and nfempparcod = :3"),
                                     chave)
                      .toString();
-    lista << QStringLiteral(" ");
-    TQuery itens(comObservacao
-                     ? QStringLiteral("select distinct(nfigtmens) as nfigtmens from nfi join forn on nfinfparcod=forparcod "
-                                      "where trim(nfigtmens)<>'' and nfinfparcod=:0 and nfinfnum=:1 and nfinfserie=:2 "
-                                      "and nfinfempparcod=:3 ")
-                     : QStringLiteral("select distinct(nfigtmens) as nfigtmens from nfi where trim(nfigtmens)<>'' and "
-                                      "nfinfparcod=:0 and nfinfnum=:1 and nfinfserie=:2 and nfinfempparcod=:3"));
-    itens.Open(chave);
-    for (itens.First(); !itens.Eof(); itens.Next())
-        lista << itens[u"nfigtmens"].AsString();
-    if (Opcoes.MensagemEmpresa)
+    if (Opcoes.Branco == TBrancoMensagens::AposObservacao)
+        lista << QStringLiteral(" ");
+    if (Opcoes.MensagensItens != TMensagensItens::Nenhuma) {
+        // A type with observation takes the messages of a supplier's invoice; the others every message, or a
+        // contributor's only.
+        const QString junta = comObservacao ? QStringLiteral("join forn on nfinfparcod=forparcod ")
+                              : Opcoes.MensagensItens == TMensagensItens::Contribuintes
+                                  ? QStringLiteral("join cli on nfinfparcod=cliparcod and clicontricms='S' ")
+                                  : QString();
+        TQuery itens(QStringLiteral("select distinct(nfigtmens) as nfigtmens from nfi ") + junta
+                     + QStringLiteral("where trim(nfigtmens)<>'' and nfinfparcod=:0 and nfinfnum=:1 and "
+                                      "nfinfserie=:2 and nfinfempparcod=:3"));
+        itens.Open(chave);
+        for (itens.First(); !itens.Eof(); itens.Next())
+            lista << itens[u"nfigtmens"].AsString();
+    }
+    if (Opcoes.MensagemEmpresa && !Opcoes.TiposSemMensagemEmpresa.contains(tipo))
         lista << ValorConf(QStringLiteral("confmensnf")).toString();
-    QStringList linhas = QuebrarTextoLinhas(lista.join(QStringLiteral("\r\n")), Opcoes.Largura, true, true);
+    if (Opcoes.ObservacaoPedido)
+        lista << AbrirConsultaValor(QStringLiteral("select distinct(cast(pvobs as varchar(255))) from pv join nfi on "
+                                                   "pvcod=nfippcod and pvempparcod=nfinfempparcod and nfinfparcod=:0 "
+                                                   "and nfinfnum=:1 and nfinfserie=:2 and nfinfempparcod=:3 limit 1"),
+                                    chave)
+                     .toString();
+    // Kept breaks: every piece ends its own lines (an empty one an empty line).
+    const QString texto = Opcoes.JuntarLinhas ? lista.join(QStringLiteral("\r\n"))
+                                              : lista.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    QStringList linhas = QuebrarTextoLinhas(texto, Opcoes.Largura, Opcoes.JuntarLinhas, true);
     if (Opcoes.LinhaInicial)
         linhas.prepend(QStringLiteral(" "));
     return linhas;
@@ -239,6 +258,7 @@ QList<TGrupoItens> AgruparItens(TQuery& Itens, QList<int>& Simples)
     TQuery agrupamento(QStringLiteral("select agr_id,agr_ref,agr_prodes,agr_embalagem,agr_un from agrupamento where "
                                       "agr_id=:0;"));
     int lido = -1;
+    const bool vendido = Itens.FindField(QStringLiteral("nfi_val_vendido")) != nullptr;
     for (Itens.First(); !Itens.Eof(); Itens.Next()) {
         const int codigo = Itens[u"est_agrupamento"].AsInteger();
         if (codigo <= 0) {
@@ -258,9 +278,12 @@ QList<TGrupoItens> AgruparItens(TQuery& Itens, QList<int>& Simples)
                                            : QString(),
                                        Itens[u"nfigtcst"].AsString(), Itens[u"nfigtcfopcod"].AsInteger()});
             g = grupos.begin();
+            g->AliquotaICMS = Itens[u"nfialiqicms"].AsFloat();
         }
         g->Quantidade += Itens[u"nfiqtde"].AsFloat();
         g->Total += Itens[u"nfivt"].AsFloat();
+        if (vendido)
+            g->TotalVendido += Itens[u"nfi_val_vendido"].AsFloat() * Itens[u"nfiqtde"].AsFloat();
     }
     Itens.First();
     return grupos;
@@ -268,7 +291,11 @@ QList<TGrupoItens> AgruparItens(TQuery& Itens, QList<int>& Simples)
 
 int PaginarNota(const TPaginacao& p, const std::function<void(bool, int, bool)>& Passo)
 {
-    const bool umFormulario = !p.Contador && p.Itens + p.Mensagens == p.Capacidade;
+    const auto linhasItem = [&](int i) { return i < p.LinhasItens.size() ? p.LinhasItens.at(i) : 1; };
+    int linhasNota = p.Mensagens + p.Extras;
+    for (int i = 0; i < p.Itens; ++i)
+        linhasNota += linhasItem(i);
+    const bool umFormulario = !p.Contador && linhasNota == p.Capacidade;
     int formularios = 1;
     int contador = 1;
     bool vazio = true;
@@ -284,7 +311,7 @@ int PaginarNota(const TPaginacao& p, const std::function<void(bool, int, bool)>&
     };
     for (int i = 0; i < p.Itens; ++i) {
         linha(true, i);
-        ++contador;
+        contador += linhasItem(i);
     }
     for (int i = 0; i < p.Mensagens; ++i)
         linha(false, i);
@@ -296,14 +323,13 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
 {
     const TRegrasFormulario& r = Layout.Regras;
     const QString hora = HoraImpressao().time().toString(QStringLiteral("hh:mm:ss"));
-    const QString nomeLayout = QString::number(r.Layout);
 
     // What would stop a form halfway is refused before anything is written, over the whole list at once.
     const QString lista = QStringLiteral(" from (") + Selecao.SQL + QStringLiteral(") s");
     QVariantList p = Selecao.Parametros;
     p << r.FolgaItens + 1;
     if (r.Quebra == TQuebraFormulario::Capacidade) {
-    TQuery semCapacidade(QStringLiteral("select s.nfnum, s.nfserie, coalesce(el.elqinf, 0) as elqinf") + lista
+    TQuery semCapacidade(QStringLiteral("select s.nfnum, s.nfserie, coalesce(el.elqinf, 0) as elqinf, s.eollaycod") + lista
                          + QStringLiteral(" left join el on el.elempparcod = s.nfempparcod and el.ellaycod = s.eollaycod "
                                           "where coalesce(el.elqinf, 0) < :%1 order by s.nfnum limit 1")
                                .arg(p.size() - 1));
@@ -312,7 +338,7 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
         MostrarMensagem(QStringLiteral("A nota %1-%2 não pode ser impressa: o Layout %3 da empresa precisa da quantidade "
                                        "de itens por formulário de pelo menos %4 (está %5). Nada foi impresso.")
                             .arg(semCapacidade.Fields(0).AsInteger())
-                            .arg(semCapacidade.Fields(1).AsString().trimmed(), nomeLayout)
+                            .arg(semCapacidade.Fields(1).AsString().trimmed(), semCapacidade.Fields(3).AsString())
                             .arg(r.FolgaItens + 1)
                             .arg(semCapacidade.Fields(2).AsInteger()),
                         tmAdvertencia);
@@ -340,9 +366,17 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
     TQuery notas(Selecao.SQL);
     notas.Open(Selecao.Parametros);
     TQuery cliente(r.SQLCliente), parcelas(r.SQLParcelas), itens(r.SQLItens);
-    TQuery transportadora(QStringLiteral(
-        "Select pardes,cartf,parcnpjcpf,parrua,parbai,mundes,munufsigla,parierg from car join par on carcod = :0 and "
-        "carempparcod = :1 and carparcod = parcod join mun on parmuncod = muncod"));
+    const char* const colunasTransportadora = "Select pardes,cartf,parcnpjcpf,parrua,parbai,mundes,munufsigla,parierg,"
+                                              "parcod,carparcod from car join par on carcod = :0 and carempparcod = :1 ";
+    TQuery transportadora(
+        r.Transportadora == TTransportadoraFormulario::Motorista
+            ? QStringLiteral("select pardes,cast(null as char(1)) as cartf,parcnpjcpf,parrua,parbai,mundes,munufsigla,"
+                             "parierg,parcod,cast(null as integer) as carparcod from mot join par on motparcod = :0 "
+                             "and motparcod = parcod join mun on parmuncod = muncod")
+            : QString::fromLatin1(colunasTransportadora)
+                  + (r.Transportadora == TTransportadoraFormulario::Carga ? QStringLiteral("and carparcod = parcod ")
+                                                                          : QStringLiteral("and parcod = :2 "))
+                  + QStringLiteral("join mun on parmuncod = muncod"));
     TQuery pedido(r.SQLPedido.isEmpty() ? QStringLiteral("select 1 where false") : r.SQLPedido);
     TNotaFormulario n{notas, cliente, parcelas, itens, transportadora, {}, hora};
 
@@ -387,9 +421,23 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
         parcelas.First();
         itens.Open(k);
         itens.First();
-        transportadora.Open(QVariantList{notas[u"nfpvcarcod"].AsInteger(), chave.Empresa});
+        switch (r.Transportadora) {
+        case TTransportadoraFormulario::Carga:
+            transportadora.Open(QVariantList{notas[u"nfpvcarcod"].AsInteger(), chave.Empresa});
+            break;
+        case TTransportadoraFormulario::TransportadorOuMotorista: {
+            const int transportador = notas[u"nftranspcod"].AsInteger();
+            transportadora.Open(QVariantList{notas[u"nfpvcarcod"].AsInteger(), chave.Empresa,
+                                             transportador >= 1 ? transportador : notas[u"nfmotcod"].AsInteger()});
+            break;
+        }
+        case TTransportadoraFormulario::Motorista: transportadora.Open(notas[u"nfmotcod"].AsInteger()); break;
+        }
         n.Valores = daExecucao;
         n.Valores.insert(QStringLiteral("nfippcod"), itens.IsEmpty() ? 0 : itens[u"nfippcod"].AsInteger());
+        itens.Last();
+        n.Valores.insert(QStringLiteral("nfippcodultimo"), itens.IsEmpty() ? 0 : itens[u"nfippcod"].AsInteger());
+        itens.First();
         const QVariantList cfop =
             AbrirConsultaValor(QStringLiteral("Select count(%1nfigtcfopcod), min(nfigtcfopcod) from nfi where nfinfnum = :0 "
                                               "and nfinfserie = :1 and nfinfparcod = :2 and nfinfempparcod = :3")
@@ -402,15 +450,19 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
                          notas[u"nftf"].AsString().trimmed() == QLatin1String("C") ? QStringLiteral("1")
                                                                                    : QStringLiteral("2"));
         if (!r.SQLPedido.isEmpty()) {
-            pedido.Open(QVariantList{n.Valores.value(QStringLiteral("nfippcod")), chave.Empresa});
+            pedido.Open(QVariantList{n.Valores.value(r.PedidoDoUltimoItem ? QStringLiteral("nfippcodultimo")
+                                                                          : QStringLiteral("nfippcod")),
+                                     chave.Empresa});
             for (int i = 0; i < pedido.FieldCount(); ++i)
                 n.Valores.insert(pedido.Fields(i).FieldName(), pedido.IsEmpty() ? QVariant() : pedido.Fields(i).Value());
         }
         if (Layout.PrepararNota)
             Layout.PrepararNota(n);
-        const QStringList mensagens = r.LinhasMensagem
-                                          ? MontarMensagensNota(r.Mensagens, chave, notas[u"opnftopnfcod"].AsString())
-                                          : QStringList();
+        QStringList mensagens = r.LinhasMensagem
+                                    ? MontarMensagensNota(r.Mensagens, chave, notas[u"opnftopnfcod"].AsString())
+                                    : QStringList();
+        if (Layout.AjustarMensagens)
+            Layout.AjustarMensagens(n, mensagens);
         const std::pair<int, int> chaveLayout{chave.Empresa, notas[u"eollaycod"].AsInteger()};
         auto capacidade = capacidades.find(chaveLayout);
         if (capacidade == capacidades.end())
@@ -431,21 +483,38 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
                 simples << i;
         const int linhasItens = int(simples.size() + grupos.size());
         TPaginacao paginacao{linhasItens, int(mensagens.size()), capacidade->second, capacidade->second - r.FolgaItens};
+        if (Layout.LinhasDoItem) {
+            for (int i : simples) {
+                itens.SetRecNo(i);
+                paginacao.LinhasItens << Layout.LinhasDoItem(n);
+            }
+            itens.First();
+        }
+        if (Layout.LinhasExtras)
+            paginacao.Extras = Layout.LinhasExtras(n);
         switch (r.Quebra) {
         case TQuebraFormulario::Capacidade: break;
-        case TQuebraFormulario::Linha: paginacao = {linhasItens, int(mensagens.size()), 0, r.LimiteQuebra,
-                                                    [&w] { return w.Contador(); }}; break;
-        case TQuebraFormulario::Contador: paginacao = {linhasItens, int(mensagens.size()), 0, r.LimiteQuebra,
-                                                       [&n] { return n.Contador; }}; break;
-        case TQuebraFormulario::Nenhuma: paginacao = {linhasItens, int(mensagens.size()), 0,
-                                                      std::numeric_limits<int>::max()}; break;
+        case TQuebraFormulario::Linha:
+            paginacao.Capacidade = 0;
+            paginacao.Limite = r.LimiteQuebra;
+            paginacao.Contador = [&w] { return w.Contador(); };
+            break;
+        case TQuebraFormulario::Contador:
+            paginacao.Capacidade = 0;
+            paginacao.Limite = r.LimiteQuebra;
+            paginacao.Contador = [&n] { return n.Contador; };
+            break;
+        case TQuebraFormulario::Nenhuma:
+            paginacao.Capacidade = 0;
+            paginacao.Limite = std::numeric_limits<int>::max();
+            break;
         }
 
         // The forms: the count by a dry run of the same rule (not known ahead when a line counter breaks them),
         // then the run itself, once a copy.
         n.Folhas = paginacao.Contador ? 0 : PaginarNota(paginacao);
         const auto abrirFormulario = [&] {
-            if (impressora)
+            if (impressora || r.InicioFormularioNoArquivo)
                 saida.Bytes(r.InicioFormulario);
             w.Reiniciar();
             n.Contador = 0;
@@ -485,7 +554,7 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
                     n.SomaQuantidade += n.Grupo->Quantidade;
                     n.Grupo = nullptr;
                 } else {
-                    w.Linha(mensagens.at(indice), r.LinhaItens);
+                    w.Linha(mensagens.at(indice), r.LinhaMensagens > 0 ? r.LinhaMensagens : r.LinhaItens);
                 }
                 if (ehItem) {
                     ++n.LinhasItens;

@@ -47,20 +47,36 @@ QList<TChaveNota> MarcarNotasImpressas(TDatabase& Banco, QList<TChaveNota> Notas
 // The invoices of a selection marked the same way.
 QList<TChaveNota> MarcarNotasImpressas(const TSelecaoLayout& Selecao, const QString& Observacao);
 
-// The message lines of an invoice form: the lines of the invoice's observation, its items' tax-group messages and
-// the company's fixed message, flowed as one paragraph and word-wrapped.
+// The message lines of an invoice form: the invoice's observation, its items' tax-group messages, the company's
+// fixed message and its orders' observation, in that order, word-wrapped.
+enum class TMensagensItens {
+    Todas,         // the types without observation take every item message
+    Contribuintes, // only when the client is an ICMS contributor
+    Nenhuma        // no item messages at all
+};
+// Where the line " " stands in the text: after the observation, before it (so the wrapped lines open with it when
+// the line breaks stay), or nowhere.
+enum class TBrancoMensagens { AposObservacao, AntesDaObservacao, Nenhum };
 struct TOpcoesMensagens {
-    // Operation types whose invoices lead with their observation, their item messages only when the party is a
-    // supplier; the other types have no observation and every item message.
+    // Operation types whose invoices carry their observation, their item messages only when the party is a
+    // supplier; with `ObservacaoSempre` every invoice carries it.
     QStringList TiposComObservacao;
-    bool MensagemEmpresa = true; // conf.confmensnf of the logged-in company, last
+    bool ObservacaoSempre = false;
+    TMensagensItens MensagensItens = TMensagensItens::Todas;
+    TBrancoMensagens Branco = TBrancoMensagens::AposObservacao;
+    bool MensagemEmpresa = true;          // conf.confmensnf of the logged-in company
+    QStringList TiposSemMensagemEmpresa;  // operation types that leave it out
+    bool ObservacaoPedido = false;        // last, the observation of the invoice's items' orders (the first found)
+    // The pieces flow as one paragraph (their line ends as blanks); otherwise each piece ends its lines and the
+    // text's own line breaks stay.
+    bool JuntarLinhas = true;
     int Largura = 136;
     bool LinhaInicial = true;    // a line " " before the wrapped lines
 };
 QStringList MontarMensagensNota(const TOpcoesMensagens& Opcoes, const TChaveNota& Nota, const QString& TipoOperacao);
 
 // The break rule of a paged form. Before each item line and each message line: it prints on the current form when
-// the invoice's lines (items + messages) equal the capacity (elqinf: the invoice takes one form), or while the
+// the invoice's lines (items + messages + extras) equal the capacity (elqinf: the invoice takes one form), or while the
 // form's item counter (1 after a header, +1 per item line, not per message line) is at most the limit; otherwise
 // a new form opens first. With `Contador` the test reads that counter instead (a form's line counter, moved by
 // what `Passo` writes) and the capacity plays no part. A form that holds no line yet never breaks, so a header
@@ -72,6 +88,10 @@ struct TPaginacao {
     int Capacidade = 0;
     int Limite = 0;
     std::function<int()> Contador = {};
+    // The lines each item line takes on the form (its own and those printed under it without a test of their
+    // own): they move the item counter and count in the invoice's lines. None: one each.
+    QList<int> LinhasItens = {};
+    int Extras = 0; // lines the invoice's total counts beyond its item and message lines
 };
 int PaginarNota(const TPaginacao& Paginacao,
                 const std::function<void(bool Item, int Indice, bool NovoFormulario)>& Passo = {});
@@ -84,6 +104,8 @@ struct TGrupoItens {
     QString Legenda, CST;                               // gtlegenda, nfigtcst of the first item
     int CFOP = 0;                                       // nfigtcfopcod of the first item
     double Quantidade = 0, Total = 0;                   // nfiqtde, nfivt summed
+    double AliquotaICMS = 0;                            // nfialiqicms of the first item
+    double TotalVendido = 0; // nfi_val_vendido x nfiqtde summed (the statement selecting nfi_val_vendido)
 };
 // The groups of an invoice's items (the item query, walked from its first row; a layout that groups selects
 // est_agrupamento): the group met last first. Each group's row is read once, the last one read kept for the next
@@ -97,7 +119,9 @@ struct TNotaFormulario {
     TQuery& Parcelas;       // the installments, at the first
     TQuery& Itens;          // the items, at the item being printed
     TQuery& Transportadora; // the load's carrier
-    QHash<QString, QVariant> Valores; // the frame's and the layout's per-invoice values, by name
+    // The frame's per-invoice values by name ("nfippcod" and "nfippcodultimo": the orders of the first and the
+    // last item; "cfop"; "frete"; the order statement's columns) and the layout's.
+    QHash<QString, QVariant> Valores;
     QString Hora;           // the run's print time, "hh:mm:ss"
     int Folha = 1;
     int Folhas = 1;
@@ -140,11 +164,19 @@ struct TCampoFormulario {
     int Fixa = -1;
     // A name a sister layout finds the row by, to leave it out or put its own in its place.
     const char* Nome = nullptr;
+    // The line (by its first field) keeps its accents, in Windows-1252, instead of having them folded.
+    bool Acentos = false;
 };
 
 // How a text form breaks its item lines into forms: by the capacity (elqinf, the item counter), by the line
 // writer's counter (the line the form stands at), by the form's own counter (TCampoFormulario::Conta), or never.
 enum class TQuebraFormulario { Capacidade, Linha, Contador, Nenhuma };
+
+// The party of the carrier block (TNotaFormulario::Transportadora; every statement selects pardes, cartf,
+// parcnpjcpf, parrua, parbai, mundes, munufsigla, parierg, parcod and carparcod): the load's carrier (car.carparcod);
+// on the load, the invoice's transporter (nftranspcod) when it has one, else its driver (nfmotcod); or the
+// invoice's driver (mot), load or not. No row: the fields empty.
+enum class TTransportadoraFormulario { Carga, TransportadorOuMotorista, Motorista };
 
 struct TRegrasFormulario {
     int Layout = 0;
@@ -162,8 +194,10 @@ struct TRegrasFormulario {
     TQuebraFormulario Quebra = TQuebraFormulario::Capacidade;
     int LimiteQuebra = 0;              // Linha, Contador: the last value of the counter an item line still prints at
     QByteArray InicioFormulario;       // bytes at the start of every form (printer only)
+    bool InicioFormularioNoArquivo = false; // and into the file
     int FolgaItens = 2;                // item lines per form: elqinf - FolgaItens
     int LinhaItens = 32;               // target of the item and message lines
+    int LinhaMensagens = 0;            // target of the message lines when it is another (0: LinhaItens)
     int LinhaContinua = 53;            // target of the continuation mark
     QString ContinuaItens;             // the mark when an item opens the next form (none: no mark line)
     QString ContinuaMensagens;         // the mark when a message line does
@@ -177,6 +211,8 @@ struct TRegrasFormulario {
     QString SQLParcelas;               // :0..:3 nfnum, nfserie, nfparcod, nfempparcod
     QString SQLItens;                  // the same; the engine checks every nfi row is in it
     QString SQLPedido;                 // :0 nfippcod of the first item, :1 nfempparcod; its columns as values
+    bool PedidoDoUltimoItem = false;   // SQLPedido reads the order of the last item instead
+    TTransportadoraFormulario Transportadora = TTransportadoraFormulario::Carga;
 };
 
 struct TDeclaracaoFormulario {
@@ -187,6 +223,12 @@ struct TDeclaracaoFormulario {
     std::function<void(TNotaFormulario&)> PrepararNota = {};
     // Values of each form, as it opens (the items at the item that opens it; the first item on the first form).
     std::function<void(TNotaFormulario&)> PrepararFormulario = {};
+    // The layout's change to its message lines (a line in their place, lines before them), after they are built.
+    std::function<void(TNotaFormulario&, QStringList&)> AjustarMensagens = {};
+    // The lines an item line takes (the items at it), when some item prints lines under it (TPaginacao).
+    std::function<int(TNotaFormulario&)> LinhasDoItem = {};
+    // Lines the invoice's total counts beyond its item and message lines.
+    std::function<int(TNotaFormulario&)> LinhasExtras = {};
 };
 
 // A sister layout's difference: the rows of that name replaced by `Novos` where the first of them stood (none:

@@ -123,7 +123,12 @@ TRotinaTexto RotinaTexto(int Layout)
     case 4: return &ImprimirNotaLayout4;
     case 5: return &ImprimirNotaLayout5;
     case 7: return &ImprimirNotaLayout7;
+    case 13: return &ImprimirNotaLayout13;
+    case 15:
+    case 43: return &ImprimirNotaLayout15;
+    case 16: return &ImprimirNotaLayout16;
     case 23: return &ImprimirNotaLayout23;
+    case 25: return &ImprimirNotaLayout25;
     default: return nullptr;
     }
 }

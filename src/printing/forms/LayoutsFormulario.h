@@ -31,4 +31,20 @@ const TDeclaracaoFormulario& DeclaracaoLayout23();
 void ImprimirNotaLayout23(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
                           bool MostrarContagem);
 
+// The invoice forms with their stubs, "Nota.txt" on the desktop for "<Arquivo>": layout 13 (88 lines, the items'
+// batches under them), 15 (96 lines, also printed for code 43) and 16 (condensed at 100/360 inch) with the items of
+// grouped products summed and the sold values of a "VV" operation, 25 (68 lines) with the producer's registration.
+const TDeclaracaoFormulario& DeclaracaoLayout13();
+void ImprimirNotaLayout13(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem);
+const TDeclaracaoFormulario& DeclaracaoLayout15();
+void ImprimirNotaLayout15(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem);
+const TDeclaracaoFormulario& DeclaracaoLayout16();
+void ImprimirNotaLayout16(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem);
+const TDeclaracaoFormulario& DeclaracaoLayout25();
+void ImprimirNotaLayout25(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem);
+
 } // namespace tavoren

@@ -1,0 +1,214 @@
+// Layout 16: the 89-line invoice form in condensed pica at 100/360 inch, every form opened by ESC J 18 on a
+// printer. Installments three to a line (nine at most), the plain items, one line per product group, then the
+// message lines, which end with the order's observation; a "VV" operation prints its items at their sold values
+// and, sold above its stored totals, only its unconditional-discount line in place of the messages. Only the
+// products total and the second totals line are filled; the carrier block only for a load with a carrier.
+#include "LayoutsFormulario.h"
+#include "NotaFormulario.h"
+#include "PedidoFormulario.h"
+
+#include "framework/crud/EventosDocumento.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/FormatoNumero.h"
+
+namespace tavoren {
+
+namespace {
+
+using B = TBlocoFormulario;
+using N = const TNotaFormulario&;
+constexpr int M = kMesmaLinha;
+
+QString Texto(N n, const char* nome)
+{
+    return n.Valor(nome).toString();
+}
+bool Entrada(N n)
+{
+    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("E");
+}
+bool ComCarga(N n)
+{
+    return n.Nota[u"nfpvcarcod"].AsInteger() >= 1;
+}
+bool ComTransportadora(N n)
+{
+    return n.Transportadora[u"carparcod"].AsInteger() > 0;
+}
+QString NumeroSerie(N n)
+{
+    return FormatarCampo(n.Nota[u"nfnum"], "000000") + u'-' + n.Nota[u"nfserie"].AsString();
+}
+QString Valor(N n, const char* campo)
+{
+    return FormatarCampo(n.Nota[QString::fromLatin1(campo)], "#,##0.00");
+}
+
+std::vector<TCampoFormulario> Campos()
+{
+    std::vector<TCampoFormulario> c = {
+        // Header (columns of the text, the page's column 3 its first).
+        {B::Cabecalho, 2, 1, 0, u'e', false, [](N) { return QString(); }},
+        {B::Cabecalho, 5, 87, 15, u'd', true, [](N) { return QStringLiteral("X"); }, Entrada},
+        {B::Cabecalho, 5, 87, 15, u'e', true, [](N) { return QStringLiteral("X"); }, [](N n) { return !Entrada(n); }},
+        {B::Cabecalho, 11, 1, 47, u'e', true, [](N n) { return n.Nota[u"opnfdes"].AsString(); }},
+        {B::Cabecalho, 11, 48, 9, u'c', true, [](N n) { return Texto(n, "cfop"); }},
+        {B::Cabecalho, 11, 57, 47, u'e', true, [](N n) { return Texto(n, "ufie"); }},
+        {B::Cabecalho, 14, 1, 77, u'e', true,
+         [](N n) { return n.Cliente[u"pardes"].AsString() + QStringLiteral(" - ") + n.Cliente[u"cliparcod"].AsString(); }},
+        {B::Cabecalho, 14, 78, 23, u'c', true, [](N n) { return FormatarCPFCNPJ(n.Cliente[u"parcnpjcpf"].AsString()); }},
+        {B::Cabecalho, 14, 104, 23, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdemi"]); }},
+        {B::Cabecalho, 16, 1, 100, u'e', true,
+         [](N n) {
+             return n.Cliente[u"cliruaent"].AsString() + u' ' + n.Cliente[u"clibaient"].AsString() + u' '
+                    + n.Cliente[u"clicepent"].AsString();
+         }},
+        {B::Cabecalho, 16, 104, 23, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdsai"]); }},
+        {B::Cabecalho, 18, 1, 54, u'e', true, [](N n) { return n.Cliente[u"mundes"].AsString(); }},
+        {B::Cabecalho, 18, 55, 23, u'e', true, [](N n) { return n.Cliente[u"clifoneent"].AsString(); }},
+        {B::Cabecalho, 18, 78, 5, u'c', true, [](N n) { return n.Cliente[u"munufsigla"].AsString(); }},
+        {B::Cabecalho, 18, 83, 26, u'c', true, [](N n) { return n.Cliente[u"parierg"].AsString(); }},
+        {B::Cabecalho, 18, 109, 25, u'c', true, [](N n) { return n.Hora; }},
+        {B::Cabecalho, 21, 1, 0, u'e', false, {}, {}, [](N n) { return LinhasParcelasNota(n, 15, 14, 14); }},
+        {B::Cabecalho, 26, 1, 75, u'd', true, [](N) { return QStringLiteral("CFOP"); }},
+
+        // A plain item line; a "VV" operation's at the sold value.
+        {B::Item, 28, 1, 9, u'e', true, [](N n) { return n.Itens[u"proref"].AsString(); }},
+        {B::Item, 28, 10, 61, u'e', true,
+         [](N n) { return n.Itens[u"prodes"].AsString() + u' ' + n.Itens[u"gtlegenda"].AsString(); }},
+        {B::Item, 28, 71, 7, u'c', true, [](N n) { return n.Itens[u"nfigtcfopcod"].AsString(); }},
+        {B::Item, 28, 78, 5, u'c', true, [](N n) { return n.Itens[u"nfigtcst"].AsString(); }},
+        {B::Item, 28, 83, 6, u'c', true, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
+        {B::Item, 28, 89, 6, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#000"); }},
+        {B::Item, 28, 95, 16, u'd', true, UnitarioNota},
+        {B::Item, 28, 111, 12, u'd', true, TotalItemNota},
+
+        // A group line.
+        {B::Grupo, 28, 1, 12, u'e', true, [](N n) { return n.Grupo->Referencia; }},
+        {B::Grupo, 28, 13, 49, u'e', true,
+         [](N n) { return n.Grupo->Descricao + u' ' + n.Grupo->Embalagem + u' ' + n.Grupo->Legenda; }},
+        {B::Grupo, 28, 62, 5, u'c', true, [](N n) { return QString::number(n.Grupo->CFOP); }},
+        {B::Grupo, 28, 67, 5, u'c', true, [](N n) { return n.Grupo->CST; }},
+        {B::Grupo, 28, 72, 6, u'c', true, [](N n) { return n.Grupo->Unidade; }},
+        {B::Grupo, 28, 78, 6, u'd', true, [](N n) { return FormatFloat(QStringLiteral("#000"), n.Grupo->Quantidade); }},
+        {B::Grupo, 28, 84, 16, u'd', true,
+         [](N n) {
+             const double total = VendaVendidoNota(n) ? n.Grupo->TotalVendido : n.Grupo->Total;
+             return DinheiroNota(n.Grupo->Quantidade == 0 ? 0 : total / n.Grupo->Quantidade);
+         }},
+        {B::Grupo, 28, 100, 20, u'd', true, TotalGrupoNota},
+        {B::Grupo, 28, 120, 5, u'd', true, [](N n) { return FormatFloat(QStringLiteral("#00"), n.Grupo->AliquotaICMS); }},
+
+        // The closing block of the invoice's last form.
+        {B::Final, 70, 93, 30, u'd', true, [](N n) { return Valor(n, "nfvp"); }},
+        {B::Final, 72, 1, 19, u'd', true, [](N n) { return Valor(n, "nfvf"); }},
+        {B::Final, 72, 20, 20, u'd', true, [](N n) { return Valor(n, "nfvs"); }},
+        {B::Final, 72, 40, 29, u'd', true, [](N n) { return Valor(n, "nfvodesp"); }},
+        {B::Final, 72, 69, 24, u'd', true, [](N n) { return Valor(n, "nfvipi"); }},
+        {B::Final, 72, 93, 30, u'd', true, [](N n) { return Valor(n, "nfvc"); }},
+        {B::Final, 75, 1, 73, u'e', true, [](N n) { return n.Transportadora[u"pardes"].AsString(); }, ComTransportadora},
+        {B::Final, 75, 74, 10, u'e', true, [](N n) { return Texto(n, "frete"); }, ComTransportadora},
+        {B::Final, 75, 103, 30, u'c', true, [](N n) { return DocumentoNota(n.Transportadora[u"parcnpjcpf"]); },
+         ComTransportadora},
+        {B::Final, 78, 1, 62, u'e', true,
+         [](N n) { return n.Transportadora[u"parrua"].AsString() + QStringLiteral(", ") + n.Transportadora[u"parbai"].AsString(); },
+         ComTransportadora},
+        {B::Final, 78, 63, 30, u'e', true, [](N n) { return n.Transportadora[u"mundes"].AsString(); }, ComTransportadora},
+        {B::Final, 78, 93, 2, u'c', true, [](N n) { return n.Transportadora[u"munufsigla"].AsString(); }, ComTransportadora},
+        {B::Final, 78, 95, 25, u'c', true, [](N n) { return n.Transportadora[u"parierg"].AsString(); }, ComTransportadora},
+        {B::Final, 80, 1, 11, u'c', true, [](N n) { return DinheiroNota(n.SomaQuantidade) + u' '; }},
+        {B::Final, 80, 12, 30, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
+        {B::Final, 80, 42, 24, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
+        {B::Final, 80, 66, 16, u'c', true, [](N) { return QStringLiteral(" "); }},
+        {B::Final, 80, 82, 28, u'c', true, [](N n) { return Valor(n, "nfpesob"); }},
+        {B::Final, 80, 110, 19, u'c', true, [](N n) { return Valor(n, "nfpesol"); }},
+        {B::Final, 83, 1, 41, u'e', true, FolhaNota},
+        {B::Final, 83, 42, 22, u'e', true, [](N n) { return QStringLiteral("Ped Cliente: ") + Texto(n, "pvpedcli"); }},
+        {B::Final, 0, 1, 41, u'e', true, [](N) { return QStringLiteral(" "); }, [](N n) { return !ComCarga(n); }},
+        {B::Final, M, 42, 20, u'e', true, [](N n) { return QStringLiteral("Num NF: ") + NumeroSerie(n); },
+         [](N n) { return !ComCarga(n); }},
+        {B::Final, M, 1, 41, u'e', true,
+         [](N n) { return QStringLiteral("Carregamento: ") + FormatarCampo(n.Nota[u"nfpvcarcod"], "00000000"); }, ComCarga},
+        {B::Final, M, 42, 20, u'e', true, [](N n) { return QStringLiteral("Controle: ") + NumeroSerie(n); }, ComCarga},
+        {B::Final, 0, 1, 41, u'e', true,
+         [](N n) {
+             return QStringLiteral("Pedido Interno: ")
+                    + FormatFloat(QStringLiteral("00000000"), n.Valor("nfippcodultimo").toDouble());
+         }},
+        {B::Final, M, 42, 22, u'e', true, [](N n) { return QStringLiteral("Ped Remoto: ") + Texto(n, "pvcodrem"); }},
+        {B::Final, 0, 1, 41, u'e', true, [](N n) { return QStringLiteral("Cliente: ") + n.Cliente[u"parfan"].AsString(); }},
+        {B::Final, M, 42, 0, u'e', false, [](N n) { return Texto(n, "pardes"); }},
+        {B::Final, 0, 1, 41, u'e', true, [](N n) { return QStringLiteral("Tipo de Cobr.: ") + TipoCobrancaNota(n, 9); }},
+        {B::Final, M, 42, 0, u'e', false, [](N n) { return Texto(n, "parcel"); }},
+        {B::Final, 0, 1, 0, u'e', false, [](N) { return QStringLiteral(" "); }},
+        {B::Final, 0, 1, 0, u'e', false, [](N) { return QString(); }},
+
+        // The closing block of a continued form: stars where the totals would be.
+        {B::Continuacao, 70, 1, 120, u'e', true, [](N) { return EstrelasNota(120); }},
+        {B::Continuacao, 72, 1, 120, u'e', true, [](N) { return EstrelasNota(120); }},
+        {B::Continuacao, 75, 1, 120, u'e', true, [](N) { return EstrelasNota(120); }},
+        {B::Continuacao, 78, 1, 120, u'e', true, [](N) { return EstrelasNota(120); }},
+        {B::Continuacao, 80, 1, 120, u'e', true, [](N) { return EstrelasNota(120); }},
+        {B::Continuacao, 83, 1, 0, u'e', false, [](N n) { return u' ' + FolhaNota(n); }},
+    };
+    for (int i = 0; i < 5; ++i)
+        c.push_back({B::Continuacao, 0, 1, 51, u'e', true, [](N) { return EstrelasNota(51); }});
+    c.push_back({B::Continuacao, 0, 1, 0, u'e', false, [](N) { return QString(); }});
+    return c;
+}
+
+TRegrasFormulario Regras()
+{
+    TRegrasFormulario r;
+    r.Layout = 16;
+    r.Arquivo = QStringLiteral("Nota.txt");
+    // ESC x 0, ESC P, ESC SI, ESC 0, ESC O, ESC + 100; no page length.
+    r.Controle = QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1bO\x1b\x2b\x64");
+    r.Escritor.Margem = 2;
+    // ESC J 18 opens every form, on a printer only.
+    r.InicioFormulario = QByteArrayLiteral("\x1bJ\x12");
+    r.FolgaItens = 1;
+    r.LinhaItens = 28;
+    r.LinhaContinua = 64;
+    r.ContinuaItens = r.ContinuaMensagens = QString(105, u'*') + QStringLiteral(" Continua ") + QString(6, u'*');
+    r.AgruparItens = true;
+    r.Mensagens.TiposComObservacao = {QStringLiteral("DF")};
+    r.Mensagens.MensagensItens = TMensagensItens::Contribuintes;
+    r.Mensagens.Branco = TBrancoMensagens::AntesDaObservacao;
+    r.Mensagens.ObservacaoPedido = true;
+    r.Mensagens.Largura = 131;
+    r.Mensagens.LinhaInicial = false;
+    r.SQLCliente = SQLClientePedido();
+    r.SQLParcelas = SQLParcelasPedido();
+    r.SQLItens = SQLItensPedido(QStringLiteral("nfippcod,nfigtcfopcod,gtlegenda,est_agrupamento,nfi_val_vendido"), true);
+    r.SQLPedido = QStringLiteral("select pvparcod,pardes,pvcodrem,pvpedcli,parcel from pv join par on pvcod = :0 and "
+                                 "pvempparcod = :1 and pvparcod=parcod");
+    r.PedidoDoUltimoItem = true;
+    return r;
+}
+
+} // namespace
+
+const TDeclaracaoFormulario& DeclaracaoLayout16()
+{
+    static const TDeclaracaoFormulario d = [] {
+        TDeclaracaoFormulario l{Regras(), Campos()};
+        l.PrepararNota = [](TNotaFormulario& n) {
+            PrepararSubstitutoNota(n);
+            PrepararDescontoVendidoNota(n);
+        };
+        l.AjustarMensagens = MensagemDescontoNota;
+        // The invoice's discount counts a line in its total.
+        l.LinhasExtras = [](TNotaFormulario& n) { return n.Nota[u"nfvodesc"].AsFloat() > 0 ? 1 : 0; };
+        return l;
+    }();
+    return d;
+}
+
+void ImprimirNotaLayout16(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem)
+{
+    ImprimirFormularioTexto(DeclaracaoLayout16(), Selecao, Observacao, Impressora, MostrarContagem);
+}
+
+} // namespace tavoren

@@ -1,0 +1,247 @@
+// Layout 25: the 68-line invoice form in condensed pica. The addressee block shows the party's own address, or the
+// client's delivery address for an "AC" operation; its state registration is the producer's where the party has
+// one, except for an "AC" operation whose order asks for the ordinary one. The message lines (from line 29) open
+// with the discount of the items sold above their totals; then the order and delivery data.
+#include "LayoutsFormulario.h"
+#include "NotaFormulario.h"
+#include "PedidoFormulario.h"
+
+#include "framework/crud/EventosDocumento.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+
+namespace tavoren {
+
+namespace {
+
+using B = TBlocoFormulario;
+using N = const TNotaFormulario&;
+constexpr int M = kMesmaLinha;
+
+QString Texto(N n, const char* nome)
+{
+    return n.Valor(nome).toString();
+}
+bool Entrada(N n)
+{
+    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("E");
+}
+bool Acompanhamento(N n)
+{
+    return n.Nota[u"opnftopnfcod"].AsString().trimmed().toUpper() == QLatin1String("AC");
+}
+// The party's own address, or for an "AC" operation the delivery one.
+std::function<QString(N)> Endereco(const char* proprio, const char* entrega)
+{
+    return [proprio, entrega](N n) {
+        return n.Cliente[QString::fromLatin1(Acompanhamento(n) ? entrega : proprio)].AsString();
+    };
+}
+QString Valor(N n, const char* campo)
+{
+    return FormatarCampo(n.Nota[QString::fromLatin1(campo)], "#,##0.00");
+}
+QString Numero(N n)
+{
+    return FormatarCampo(n.Nota[u"nfnum"], "000000");
+}
+
+std::vector<TCampoFormulario> Campos()
+{
+    std::vector<TCampoFormulario> c = {
+        // Header (columns of the text, the page's column 9 its first).
+        {B::Cabecalho, 4, 1, 131, u'd', false, Numero},
+        {B::Cabecalho, 5, 87, 7, u'd', true, [](N) { return QStringLiteral("X"); }, Entrada},
+        {B::Cabecalho, 5, 87, 7, u'e', true, [](N) { return QStringLiteral("X"); }, [](N n) { return !Entrada(n); }},
+        {B::Cabecalho, 11, 1, 48, u'e', true, [](N n) { return n.Nota[u"opnfdes"].AsString(); }},
+        {B::Cabecalho, 11, 49, 4, u'c', true, [](N n) { return Texto(n, "cfop"); }},
+        {B::Cabecalho, 14, 1, 89, u'e', true,
+         [](N n) { return n.Cliente[u"pardes"].AsString() + QStringLiteral(" - ") + n.Cliente[u"cliparcod"].AsString(); }},
+        {B::Cabecalho, 14, 90, 32, u'c', true, [](N n) { return FormatarCPFCNPJ(n.Cliente[u"parcnpjcpf"].AsString()); }},
+        {B::Cabecalho, 14, 122, 10, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdemi"]); }},
+        {B::Cabecalho, 16, 1, 70, u'e', true, Endereco("parrua", "cliruaent")},
+        {B::Cabecalho, 16, 71, 34, u'c', true, Endereco("parbai", "clibaient")},
+        {B::Cabecalho, 16, 105, 11, u'c', true, Endereco("parcep", "clicepent")},
+        {B::Cabecalho, 18, 1, 64, u'e', true, Endereco("mundes", "mundesent")},
+        {B::Cabecalho, 18, 65, 20, u'c', true, Endereco("parfone", "clifoneent")},
+        {B::Cabecalho, 18, 85, 3, u'c', true, Endereco("munufsigla", "munufsiglaent")},
+        {B::Cabecalho, 18, 88, 17, u'c', true, [](N n) { return Texto(n, "inscricao"); }},
+
+        // An item line: the net unit value and the sold total.
+        {B::Item, 22, 1, 8, u'e', true, [](N n) { return FormatarCampo(n.Itens[u"nfipprocod"], "#000000"); }},
+        {B::Item, 22, 9, 56, u'e', true, [](N n) { return n.Itens[u"prodes"].AsString(); }},
+        {B::Item, 22, 65, 4, u'c', true, [](N n) { return n.Itens[u"nfigtcfopcod"].AsString(); }},
+        {B::Item, 22, 69, 6, u'c', true, [](N n) { return n.Itens[u"nfigtcst"].AsString(); }},
+        {B::Item, 22, 75, 4, u'c', true, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
+        {B::Item, 22, 79, 11, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#,##0.0000"); }},
+        {B::Item, 22, 90, 10, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"vun"], "#,##0.00"); }},
+        {B::Item, 22, 100, 22, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfivt"], "#,##0.00"); }},
+        {B::Item, 22, 122, 15, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfialiqicms"], "#00"); }},
+        {B::Item, 22, 137, 13, u'e', true, [](N) { return QString(); }},
+
+        // The closing block of the invoice's last form, pushed down by messages past its first line.
+        {B::Final, 42, 1, 16, u'd', true, [](N n) { return Valor(n, "nfbcicms"); }},
+        {B::Final, 42, 17, 23, u'd', true, [](N n) { return Valor(n, "nfvicms"); }},
+        {B::Final, 42, 40, 29, u'd', true, [](N n) { return Valor(n, "nfbcicmssub"); }},
+        {B::Final, 42, 69, 33, u'd', true, [](N n) { return Valor(n, "nfvicmssub"); }},
+        {B::Final, 42, 102, 20, u'd', true, [](N n) { return Valor(n, "nfvp"); }},
+        {B::Final, 44, 1, 16, u'd', true, [](N n) { return Valor(n, "nfvf"); }},
+        {B::Final, 44, 17, 23, u'd', true, [](N n) { return Valor(n, "nfvs"); }},
+        {B::Final, 44, 40, 29, u'd', true, [](N n) { return Valor(n, "nfvodesp"); }},
+        {B::Final, 44, 69, 33, u'd', true, [](N n) { return Valor(n, "nfvipi"); }},
+        {B::Final, 44, 102, 20, u'd', true, [](N n) { return Valor(n, "nfvc"); }},
+        {B::Final, 47, 1, 45, u'e', true, [](N n) { return n.Transportadora[u"pardes"].AsString(); }},
+        {B::Final, 47, 46, 34, u'd', true, [](N n) { return Texto(n, "frete"); }},
+        {B::Final, 47, 98, 32, u'c', true, [](N n) { return FormatarCPFCNPJ(n.Transportadora[u"parcnpjcpf"].AsString()); }},
+        {B::Final, 49, 1, 45, u'e', true,
+         [](N n) { return n.Transportadora[u"parrua"].AsString() + QStringLiteral(", ") + n.Transportadora[u"parbai"].AsString(); },
+         [](N n) { return n.Transportadora[u"parcod"].AsInteger() > 0; }},
+        {B::Final, 49, 46, 57, u'c', true, [](N n) { return n.Transportadora[u"mundes"].AsString(); },
+         [](N n) { return n.Transportadora[u"parcod"].AsInteger() > 0; }},
+        {B::Final, 49, 103, 5, u'c', true, [](N n) { return n.Transportadora[u"munufsigla"].AsString(); },
+         [](N n) { return n.Transportadora[u"parcod"].AsInteger() > 0; }},
+        {B::Final, 49, 108, 16, u'c', true, [](N n) { return n.Transportadora[u"parierg"].AsString(); },
+         [](N n) { return n.Transportadora[u"parcod"].AsInteger() > 0; }},
+        {B::Final, 53, 1, 15, u'e', true, FolhaNota},
+        {B::Final, 53, 16, 30, u'e', true,
+         [](N n) { return QStringLiteral("No Carga: ") + FormatarCampo(n.Nota[u"nfpvcarcod"], "#0000"); }},
+        {B::Final, 53, 46, 0, u'e', false, [](N) { return QStringLiteral(" Legenda Cl.Fisc"); }},
+        {B::Final, 0, 1, 70, u'e', false, [](N n) { return QStringLiteral("Cond.Pag.: ") + Texto(n, "ppdes"); }},
+        {B::Final, 0, 1, 70, u'e', false, [](N n) { return QStringLiteral("T.Cob.: ") + n.Parcelas[u"fpgto"].AsString(); }},
+        {B::Final, 0, 1, 15, u'e', true,
+         [](N n) { return QStringLiteral("Vendedor: ") + FormatFloat(QStringLiteral("#0000"), n.Valor("pvparcod").toDouble()); }},
+        {B::Final, M, 16, 39, u'e', true, [](N n) { return u' ' + Texto(n, "pardes"); }},
+        {B::Final, 0, 1, 54, u'e', true, [](N n) { return QStringLiteral("FANTASIA: ") + n.Cliente[u"parfan"].AsString(); }},
+        {B::Final, 0, 1, 54, u'e', true,
+         [](N n) { return QStringLiteral("Horario de Entrega: ") + n.Cliente[u"clihoraent"].AsString(); }},
+        {B::Final, 0, 1, 54, u'e', true, [](N n) { return QStringLiteral("Recebe Sabado - ") + n.Cliente[u"sabado"].AsString(); }},
+        {B::Final, 0, 1, 20, u'e', true,
+         [](N n) { return QStringLiteral("Pedido: ") + FormatFloat(QStringLiteral("#0000"), n.Valor("nfippcodultimo").toDouble()); }},
+        {B::Final, M, 21, 34, u'e', true, [](N n) { return QStringLiteral("Pedido do Cliente: ") + Texto(n, "pvpedcli"); }},
+        {B::Final, 0, 1, 0, u'e', false,
+         [](N n) {
+             return QStringLiteral("Dev. ref. Nota Fiscal: ") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
+                    + n.Nota[u"nfdevserie"].AsString();
+         },
+         [](N n) { return n.Nota[u"nfdevnum"].AsInteger() > 0; }},
+        {B::Final, 65, 90, 75, u'c', true, Numero},
+
+        // The closing block of a continued form: stars where the totals would be.
+        {B::Continuacao, 58, 1, 141, u'e', true, [](N) { return EstrelasNota(141); }},
+        {B::Continuacao, 60, 1, 141, u'e', true, [](N) { return EstrelasNota(141); }},
+        {B::Continuacao, 63, 1, 141, u'e', true, [](N) { return EstrelasNota(141); }},
+        {B::Continuacao, 65, 1, 141, u'e', true, [](N) { return EstrelasNota(141); }},
+        {B::Continuacao, 67, 1, 141, u'e', true, [](N) { return EstrelasNota(141); }},
+        {B::Continuacao, 0, 1, 24, u'e', true, FolhaNota},
+    };
+    for (int i = 0; i < 7; ++i)
+        c.push_back({B::Continuacao, 0, 1, 70, u'e', true, [](N) { return EstrelasNota(70); }});
+    c.push_back({B::Continuacao, 0, 90, 75, u'c', true, Numero});
+    return c;
+}
+
+TRegrasFormulario Regras()
+{
+    TRegrasFormulario r;
+    r.Layout = 25;
+    r.Arquivo = QStringLiteral("Nota.txt");
+    // ESC x 0, ESC P, ESC SI, ESC 0, ESC 9, ESC C 68, ESC J 6.
+    r.Controle = QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1b\x39\x1b\x43\x44\x1bJ\x06");
+    r.Escritor.Margem = 8;
+    r.FolgaItens = 1;
+    r.LinhaItens = 22;
+    r.LinhaMensagens = 29;
+    r.LinhaContinua = 55;
+    r.ContinuaItens = r.ContinuaMensagens = QString(120, u'*') + QStringLiteral(" Continua ") + QString(11, u'*');
+    r.Mensagens.ObservacaoSempre = true;
+    r.Mensagens.MensagensItens = TMensagensItens::Nenhuma;
+    r.Mensagens.Branco = TBrancoMensagens::Nenhum;
+    r.Mensagens.TiposSemMensagemEmpresa = {QStringLiteral("AC")};
+    r.Mensagens.JuntarLinhas = false;
+    r.Mensagens.Largura = 130;
+    r.Mensagens.LinhaInicial = false;
+    r.SQLCliente = QStringLiteral(
+        "Select cliparcod,pardes,parcnpjcpf,parierg,par_inscr_produtor,parfan,parrua,parbai,parcep,mundes,munufsigla,"
+        "parfone,cliruaent,clibaient,clicepent,mundesent,clifoneent,munufsiglaent,clicontricms,cliloccod,clihoraent,"
+        "sabado From par join mun on parmuncod=muncod join (select cliparcod,cliruaent,clibaient,clicepent,mundes as "
+        "mundesent,clifoneent,munufsigla as munufsiglaent,clicontricms,cliloccod,clihoraent,cast(case when "
+        "clientsab='S' then 'SIM' else 'NAO' end as char(3)) as sabado  from cli join mun on climuncodent=muncod union "
+        "(select p.parcod,p.parrua,p.parbai,p.parcep,mundes,p.parfone,munufsigla,'S' as c,0 as l,cast(' ' as "
+        "varchar(40)) as h,cast('NAO' as char(3)) as s from par as p join mun on p.parmuncod=muncod join (select "
+        "parcod from par except select cliparcod from cli) as p2 on p.parcod=p2.parcod)) as m on m.cliparcod=parcod "
+        "where parcod = :0");
+    // The titles of the invoice's receivable (not excluded or renegotiated), by due date: their collection type.
+    r.SQLParcelas = QStringLiteral(
+        "Select doccod,docdvenc,docv,cast(case when tctdoc='CH' then 'CH/DH' else tctdoc end as varchar(5)) as fpgto,"
+        "tcdes from cpr join cde on cprtipo='CRC' and cprdocnum = :0 and cprdocserie = :1 and cprparcod = :2 and "
+        "cprempparcod = :3 and cdecprpgcprempparcod = cprempparcod and cdecprpgcprcod = cprcod join doc on "
+        "cdedoccod=doccod and docempparcod=cprempparcod and (docsta not in ('EX','RN')) join tc on tccod = doctccod "
+        "order by docdvenc, doccod");
+    r.SQLItens = QStringLiteral(
+        "select nfipprocod,prodes,nfigtcst,nfipuveun,nfiqtde,(case when nfiqtde = 0 then 0 else nfivt/nfiqtde end) as "
+        "vun,(nfi_val_vendido*nfiqtde) as nfivt,nfialiqicms,proref,nfippcod,nfigtcfopcod,gtlegenda,estclfiscal from "
+        "nfi join vw_produto on nfinfnum = :0 and nfinfserie = :1 and nfinfparcod = :2 and nfinfempparcod = :3 and "
+        "nfipprocod = procod and uvessegcod is not distinct from nfipuvessegcod and estempparcod = nfinfempparcod "
+        "left join gt on nfigtcod=gtcod Order by prodes, nfiseq");
+    r.SQLPedido = QStringLiteral("select pvparcod,pardes,pvpedcli,pvcodrem,parcel,ppdes from pv join par on pvcod = :0 "
+                                 "and pvempparcod = :1 and pvparcod=parcod left join pp on pvppcod=ppcod");
+    return r;
+}
+
+} // namespace
+
+const TDeclaracaoFormulario& DeclaracaoLayout25()
+{
+    static const TDeclaracaoFormulario d = [] {
+        TDeclaracaoFormulario l{Regras(), Campos()};
+        l.PrepararNota = [](TNotaFormulario& n) {
+            n.Valores.insert(QStringLiteral("desconto"),
+                             AbrirConsultaValor(QStringLiteral("select coalesce(sum(nfiqtde*nfi_val_vendido) - sum(nfivt), 0) "
+                                                               "as desconto from nfi where nfinfnum = :0 and nfinfserie = "
+                                                               ":1 and nfinfparcod = :2 and nfinfempparcod = :3"),
+                                                QVariantList{n.Nota[u"nfnum"].Value(), n.Nota[u"nfserie"].Value(),
+                                                             n.Nota[u"nfparcod"].Value(), n.Nota[u"nfempparcod"].Value()})
+                                 .toDouble());
+        };
+        // The state registration of each form: the producer's where the party has one, the ordinary one for an
+        // "AC" operation whose order (of the item the form opens with) asks for it.
+        l.PrepararFormulario = [](TNotaFormulario& n) {
+            const QString produtor = n.Cliente[u"par_inscr_produtor"].AsString().trimmed();
+            QString inscricao = produtor.isEmpty() ? n.Cliente[u"parierg"].AsString() : produtor;
+            if (!produtor.isEmpty() && Acompanhamento(n)) {
+                const QString ordinaria =
+                    AbrirConsultaValor(QStringLiteral("select pv_acompanhamento_inscrestadual from pv where pvcod=:0 and "
+                                                      "pvempparcod=:1"),
+                                       QVariantList{n.Itens.IsEmpty() ? 0 : n.Itens[u"nfippcod"].AsInteger(),
+                                                    n.Nota[u"nfempparcod"].AsInteger()})
+                        .toString()
+                        .trimmed();
+                if (ordinaria == QLatin1String("S"))
+                    inscricao = n.Cliente[u"parierg"].AsString();
+            }
+            n.Valores.insert(QStringLiteral("inscricao"), inscricao);
+        };
+        // Before the observation: the line " ", with a discount its line and " ", then an empty line.
+        l.AjustarMensagens = [](TNotaFormulario& n, QStringList& m) {
+            QStringList antes{QStringLiteral(" ")};
+            const double desconto = n.Valor("desconto").toDouble();
+            if (desconto > 0)
+                antes << AlinharTexto(QStringLiteral(" Desconto : "), 93, u'd', true)
+                             + AlinharTexto(FormatFloat(QStringLiteral("##,##0.00"), desconto), 19, u'd', true)
+                      << QStringLiteral(" ");
+            antes << QString();
+            m = antes + m;
+        };
+        return l;
+    }();
+    return d;
+}
+
+void ImprimirNotaLayout25(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem)
+{
+    ImprimirFormularioTexto(DeclaracaoLayout25(), Selecao, Observacao, Impressora, MostrarContagem);
+}
+
+} // namespace tavoren

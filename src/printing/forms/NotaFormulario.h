@@ -1,0 +1,40 @@
+#pragma once
+// What the invoice forms of layouts 13, 15, 16 and 25 print alike: the form mark, the totals' and documents' texts,
+// the substitute taxpayer's registration, the installments three to a line, the collection type the installments
+// stand at, the sold values of a "VV" operation and its unconditional-discount line.
+
+#include "FormularioTexto.h"
+
+namespace tavoren {
+
+// "FOLHA 01/02" (the form and the forms of the invoice).
+QString FolhaNota(const TNotaFormulario& Nota);
+// A party's CPF or CNPJ masked; none when it has none (an invoice without a load has no carrier).
+QString DocumentoNota(const TField& Campo);
+QString DinheiroNota(double Valor); // "#,##0.00"
+// Stars where the totals of a continued form would be.
+QString EstrelasNota(int Quantidade);
+
+// Per invoice: "ufie" - the company's registration as substitute taxpayer in the state of the client's delivery
+// municipality (a party that is not a client: of its own).
+void PrepararSubstitutoNota(TNotaFormulario& Nota);
+
+// The installments (their query from the first) three to a line, each entry nfnum-cprpgcod, value ("#,##0.00 ")
+// and due date right-aligned in the widths given; at most three lines (nine installments), none without any.
+QStringList LinhasParcelasNota(const TNotaFormulario& Nota, int Numero, int Valor, int Vencimento);
+// The document kind (tctdoc) of the installment at which a block of `Impressas` installments leaves the query: the
+// next one, or the last when there are no more ('' without installments).
+QString TipoCobrancaNota(const TNotaFormulario& Nota, int Impressas);
+
+// A "VV" operation prints its items at their sold value (nfi_val_vendido, times the quantity as the total).
+bool VendaVendidoNota(const TNotaFormulario& Nota);
+QString UnitarioNota(const TNotaFormulario& Nota);
+QString TotalItemNota(const TNotaFormulario& Nota);
+QString TotalGrupoNota(const TNotaFormulario& Nota);
+// Per invoice: "desconto" - for a "VV" operation what its items were sold for above their stored totals (0 for the
+// other types).
+void PrepararDescontoVendidoNota(TNotaFormulario& Nota);
+// With a discount the message lines become an empty line and " Desconto Incondicional : " with it.
+void MensagemDescontoNota(TNotaFormulario& Nota, QStringList& Mensagens);
+
+} // namespace tavoren
