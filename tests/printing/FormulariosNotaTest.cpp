@@ -154,6 +154,33 @@ protected:
             " estqtdediverg, estgtcode, estgtcodi, estcustoreal) select 1, 110 + g, 100, 100, 0, 0, 0, 0, 10, 11, 1"
             " from generate_series(25, 34) g");
     }
+    // The invoice forms' settings: their el rows on the test queue (13 on forms of 20 item lines, the others of 10),
+    // a load of carrier 60 with driver 61 and vehicle 1, a cheque collection type, a plan of ten installments and
+    // ITEM 35 to ITEM 39. Runs after prepararPedidos.
+    void prepararNotasFiscais()
+    {
+        sql("insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) select 1, l, 0, '1', 'fila_teste',"
+            " case when l = 13 then 20 else 10 end from unnest(array[13, 15, 16, 25, 43]) l on conflict do nothing;"
+            "insert into par (parcod, pardes, parmuncod, parsit, parcnpjcpf, parrua, parbai, parierg) values"
+            " (60, 'TRANSPORTES RAPIDO LTDA', 5300108, 'A', '33444555000166', 'SIA TRECHO 3', 'GUARA', '0744455500"
+            "1'), (61, 'JOAO MOTORISTA', 5300108, 'A', '12345678909', 'QNM 20', 'CEILANDIA', '');"
+            "insert into mot (motparcod) values (61);"
+            "insert into car (carcod, carempparcod, carnum, carsta, carparcod) values (9, 1, 9, 'MT', 60);"
+            "insert into vei (veicod, veiplaca, veiufplaca) values (1, 'JKL1234', 'DF');"
+            "insert into tc (tccod, tcdes, tctdoc, tccom) values (4, 'CHEQUE', 'CH', 'S');"
+            "update par set parcnpjcpf = '11111111000191', parierg = '0700000100188' where parcod = 1;"
+            "update pv set pvcodrem = 'REM-9' where pvcod = 1;"
+            "insert into plpg (plpgcod, plpgdes, plpgnumparc, plpgdisp, plpgcondicao) select 10, '10X', 10, 'S',"
+            " (select string_agg((30 * d)::text, ';') from generate_series(1, 10) d);"
+            "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, proref) select 110 + g, 'ITEM ' ||"
+            " lpad(g::text, 2, '0'), 1, 1, '10063021', 'R' || g from generate_series(35, 39) g;"
+            "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uveestprocod, uvessegcod,"
+            " uveestempparcod, uvepesobruto, uvepesoliq, uvevolume) select (110 + g) * 10, 110 + g, 'V', 'FARDO',"
+            " 'FD', 1, 110 + g, 1, 1, 1, 1, 1 from generate_series(35, 39) g;"
+            "insert into est (estempparcod, estprocod, estqtde, estqtdecont, estqtderes, estqtdebloq, estqtdepend,"
+            " estqtdediverg, estgtcode, estgtcodi, estcustoreal) select 1, 110 + g, 100, 100, 0, 0, 0, 0, 10, 11, 1"
+            " from generate_series(35, 39) g");
+    }
     // `n` lines of one unit at 2,00 from ITEM 00 on.
     static QList<TLinha> itens(int n, int primeiro = 0)
     {
@@ -224,6 +251,7 @@ TEST_F(FormulariosNotaTest, GoldenSpoolOfTheLayouts)
         std::function<void()> preparo;
         QList<int> pedidos;
         QString porta, observacao, filtro;
+        QChar natureza = u'S';
     } casos[] = {
         {"layout23-impressora.prn", [] {}, {1}, fila.Fila()},
         {"layout23-arquivo.txt", [] {}, {1}, arquivo},
@@ -314,10 +342,155 @@ TEST_F(FormulariosNotaTest, GoldenSpoolOfTheLayouts)
              sql("update nf set nfobs = repeat('OBSERVACAO DO PEDIDO QUARENTA E UM ', 18) where nfpvcod = 41");
              layout(4);
          }, {41}, arquivo},
+
+        // Layout 13, order 50 (elqinf 20): five installments printing three, two batches under ARROZ, the load's
+        // carrier the transporter; the observation after an empty line; ESC J 18 opening the form; the footer's
+        // "É" one byte of Windows-1252.
+        {"layout13-impressora.prn", [this] {
+             prepararNotasFiscais();
+             notaPedido(50, {{100, "5", "10.00"}, {101, "3", "7.50"}}, 5);
+             sql("update nf set nfpvcarcod = 9, nftranspcod = 60, nfmotcod = 61, nfobs = 'ENTREGAR NA DOCA 3'"
+                 " where nfpvcod = 50;"
+                 "insert into nfilote (nfiltnfnum, nfiltnfserie, nfiltnfparcod, nfiltnfempparcod, nfiltprocod,"
+                 " nfiltuvessegcod, nfiltqtde, nfiltclassificacao) select nfnum, nfserie, nfparcod, nfempparcod, 100,"
+                 " 1, q, c from nf, (values (3, 'TIPO 1 - GRAOS LONGOS'), (2, 'TIPO 2')) l(q, c) where nfpvcod = 50");
+             layout(13);
+         }, {50}, fila.Fila()},
+        // An entry to the file: its "X" on the right; no transporter, so the carrier is the driver; ESC J 18 in the
+        // file too, no control string nor form feed.
+        {"layout13-entrada-arquivo.txt", [this] {
+             sql("update nf set nftranspcod = 0 where nfpvcod = 50; update opnf set opnfnat = 'E' where opnfcod = 500");
+         }, {50}, arquivo, {}, {}, u'E'},
+        // 17 items and 3 observation lines (20, elqinf 20): one form; 18 and 3: the observation on a second form;
+        // 36 and the observation: 18, 18 and the observation on a third.
+        {"layout13-17-itens.prn", [this] {
+             sql("update opnf set opnfnat = 'S' where opnfcod = 500");
+             notaPedido(51, itens(17), 1);
+             sql("update nf set nfobs = 'OBSERVACAO' where nfpvcod = 51");
+             layout(13);
+         }, {51}, fila.Fila()},
+        {"layout13-18-itens.txt", [this] {
+             notaPedido(52, itens(18), 1);
+             sql("update nf set nfobs = 'OBSERVACAO' where nfpvcod = 52");
+             layout(13);
+         }, {52}, arquivo},
+        {"layout13-36-itens.prn", [this] {
+             notaPedido(53, itens(36), 1);
+             layout(13);
+         }, {53}, fila.Fila()},
+
+        // Layout 15, order 60 (elqinf 10): ten installments printing nine, two items of group 7 summed after the
+        // plain ones, the items' tax-group message for a contributor, the driver and the vehicle.
+        {"layout15-impressora.prn", [this] {
+             notaPedido(60, {{100, "5", "10.00"}, {101, "3", "7.50"}, {110, "2", "5.00"}, {111, "3", "5.00"}}, 10);
+             sql("update est set est_agrupamento = 7 where estprocod in (110, 111);"
+                 "update nf set nfpvcarcod = 9, nfmotcod = 61, nfveicod = 1 where nfpvcod = 60;"
+                 "update pv set pvobs = 'ENTREGAR ATE AS 10H' where pvcod = 60;"
+                 "update nfi set nfigtmens = 'ICMS RETIDO POR SUBSTITUICAO TRIBUTARIA' from nf where nfpvcod = 60"
+                 " and nfinfnum = nfnum and nfinfserie = nfserie");
+             layout(15);
+         }, {60}, fila.Fila()},
+        // Code 43 prints the same bytes.
+        {"layout15-impressora.prn", [this] { layout(43); }, {60}, fila.Fila()},
+        // A "VV" entry: ARROZ 12,00 x 2 stored at 20,00, its unit and total the sold ones, and only the 4,00
+        // discount line in the message area.
+        {"layout15-vv-entrada.txt", [this] {
+             notaPedido(61, {{100, "2", "10.00"}}, 1);
+             sql("update nfi set nfi_val_vendido = 12 from nf where nfpvcod = 61 and nfinfnum = nfnum and"
+                 " nfinfserie = nfserie;"
+                 "update opnf set opnftopnfcod = 'VV', opnfnat = 'E' where opnfcod = 500");
+             layout(15);
+         }, {61}, arquivo, {}, {}, u'E'},
+        // 12 items and 3 message lines on elqinf 10: 8 items, then 4 and the messages; a client that is not a
+        // contributor gets none of its items' tax-group messages.
+        {"layout15-12-itens.prn", [this] {
+             sql("update opnf set opnftopnfcod = 'VE', opnfnat = 'S' where opnfcod = 500;"
+                 "update est set est_agrupamento = null");
+             notaPedido(62, itens(12), 1);
+             sql("update cli set clicontricms = 'N' where cliparcod = 50;"
+                 "update nfi set nfigtmens = 'NAO SAI: O CLIENTE NAO E CONTRIBUINTE' from nf where nfpvcod = 62"
+                 " and nfinfnum = nfnum and nfinfserie = nfserie;"
+                 "update conf set confmensnf = repeat('MENSAGEM DA EMPRESA EM TRES LINHAS ', 10) where"
+                 " confempparcod = 1");
+             layout(15);
+         }, {62}, fila.Fila()},
+
+        // Layout 16: order 60 again, the carrier block the load's carrier, the order's observation last; ESC J 18
+        // on the printer.
+        {"layout16-impressora.prn", [this] {
+             sql("update cli set clicontricms = 'S' where cliparcod = 50;"
+                 "update conf set confmensnf = 'MENSAGEM DA EMPRESA' where confempparcod = 1;"
+                 "update est set est_agrupamento = 7 where estprocod in (110, 111)");
+             layout(16);
+         }, {60}, fila.Fila()},
+        {"layout16-vv-entrada.txt", [this] {
+             sql("update opnf set opnftopnfcod = 'VV', opnfnat = 'E' where opnfcod = 500");
+             layout(16);
+         }, {61}, arquivo, {}, {}, u'E'},
+        // 12 items and 3 message lines on elqinf 10: 9 items, then 3 and the messages (no tax-group message for a
+        // client that is not a contributor).
+        {"layout16-12-itens.prn", [this] {
+             sql("update opnf set opnftopnfcod = 'VE', opnfnat = 'S' where opnfcod = 500;"
+                 "update est set est_agrupamento = null;"
+                 "update cli set clicontricms = 'N' where cliparcod = 50;"
+                 "update conf set confmensnf = repeat('MENSAGEM DA EMPRESA EM TRES LINHAS ', 10) where"
+                 " confempparcod = 1");
+             layout(16);
+         }, {62}, fila.Fila()},
+        // Message lines past line 69 push the footer down.
+        {"layout16-mensagens-longas.txt", [this] {
+             notaPedido(63, itens(3), 1);
+             sql("update conf set confmensnf = repeat('MENSAGEM LONGA DA EMPRESA ', 230) where confempparcod = 1");
+             layout(16);
+         }, {63}, arquivo},
+
+        // Layout 25, order 70 (elqinf 10): a producer's registration printed, the party's own address; the items
+        // sold 4,00 above their totals (the discount line first); a cheque title as "CH/DH"; the load's carrier; a
+        // returned invoice.
+        {"layout25-impressora.prn", [this] {
+             sql("update cli set clicontricms = 'S', clihoraent = '08:00 AS 12:00', clientsab = 'S' where cliparcod = 50;"
+                 "update conf set confmensnf = 'MENSAGEM DA EMPRESA' where confempparcod = 1;"
+                 "update par set par_inscr_produtor = 'PR-123456', parrua = 'RODOVIA DF 100 KM 3',"
+                 " parbai = 'ZONA RURAL', parcep = '70100000', parfone = '6133330000' where parcod = 50");
+             notaPedido(70, {{100, "2", "10.00"}, {101, "3", "7.50"}}, 2);
+             sql("update nfi set nfi_val_vendido = 12 from nf where nfpvcod = 70 and nfinfnum = nfnum and"
+                 " nfinfserie = nfserie and nfipprocod = 100;"
+                 "update nf set nfpvcarcod = 9, nfobs = 'PRODUTO DE ORIGEM RURAL', nfdevolnum = 321,"
+                 " nfdevolserie = '1' where nfpvcod = 70;"
+                 "insert into doc (docempparcod, doccod, docsta, docdvenc, docv, doctccod) values"
+                 " (1, 900, 'AB', date '2026-04-01', 30, 4), (1, 901, 'EX', date '2026-03-15', 30, 2);"
+                 "insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cdedoccod) select cprempparcod,"
+                 " cprcod, 1, d from cpr join nf on nfcod = cprnfcod, unnest(array[900, 901]) d where nfpvcod = 70"
+                 " and cprtipo = 'CRC'");
+             layout(25);
+         }, {70}, fila.Fila()},
+        // An "AC" entry whose order asks for the ordinary registration: the delivery address, parierg, no
+        // company message.
+        {"layout25-ac-entrada.txt", [this] {
+             sql("update opnf set opnftopnfcod = 'AC', opnfnat = 'E' where opnfcod = 500;"
+                 "update pv set pv_acompanhamento_inscrestadual = 'S' where pvcod = 70");
+             layout(25);
+         }, {70}, arquivo, {}, {}, u'E'},
+        // 12 items and 3 message lines on elqinf 10: 9 items, then 3 and the messages.
+        {"layout25-12-itens.prn", [this] {
+             sql("update opnf set opnftopnfcod = 'VE', opnfnat = 'S' where opnfcod = 500");
+             notaPedido(71, itens(12), 1);
+             sql("update nf set nfobs = 'OBSERVACAO' where nfpvcod = 71;"
+                 "update opnf set opnftopnfcod = 'AC' where opnfcod = 500");
+             layout(25);
+         }, {71}, fila.Fila()},
+        // Message lines past line 41 push the footer down.
+        {"layout25-mensagens-longas.txt", [this] {
+             sql("update opnf set opnftopnfcod = 'VE' where opnfcod = 500;"
+                 "update nf set nfobs = repeat('OBSERVACAO LONGA DA NOTA ', 100) where nfpvcod = 63");
+             layout(25);
+         }, {63}, arquivo},
     };
     for (const auto& c : casos) {
         c.preparo();
-        ConferirGolden(imprimir(pedidos(c.pedidos), c.porta, c.observacao, c.filtro),
+        TSelecaoNotasFormulario s = pedidos(c.pedidos);
+        s.Natureza = c.natureza;
+        ConferirGolden(imprimir(s, c.porta, c.observacao, c.filtro),
                        CaminhoFonte(TAVOREN_GOLDEN "/") + QString::fromLatin1(c.golden));
     }
 }
