@@ -637,6 +637,14 @@ TEST(PaginacaoFormularioTest, TheBreakRule)
         {"limit elqinf - 1: 18 items", {18, 0, 10, 9}, 2, "9+0 9+0"},
         {"limit elqinf - 1: 18 items, 1 message", {18, 1, 10, 9}, 3, "9+0 9+0 0+1"},
         {"limit elqinf - 1: 5 items, 8 messages", {5, 8, 10, 9}, 1, "5+8"},
+        // Items that carry lines under them (layout 13's batches, limit elqinf - 2): the lines move the counter and
+        // count in the total, but take no test of their own.
+        {"an item with two batches on the last line carries them past it", {4, 1, 5, 3, {}, {1, 1, 3, 1}}, 2,
+         "3+0 1+1"},
+        {"batch lines in the total: lines equal to elqinf, one form", {3, 2, 8, 3, {}, {2, 2, 2}}, 1, "3+2"},
+        // An extra line of the total (layouts 15 and 16's invoice discount) makes it equal to elqinf.
+        {"an extra line makes the total elqinf: one form", {8, 1, 10, 8, {}, {}, 1}, 1, "8+1"},
+        {"without it the message opens a form", {8, 1, 10, 8}, 2, "8+0 0+1"},
     };
     for (const auto& c : casos) {
         QList<QPair<int, int>> formularios{{0, 0}};
@@ -805,6 +813,26 @@ TEST_F(FormulariosNotaTest, OrderPrintCases)
             << c.caso;
         EXPECT_EQ(marcas(1), QStringLiteral("IM:1:1")) << c.caso;
         Sessao().Empresa = 1;
+    }
+}
+
+// The invoice forms mark once the job is delivered to a printer: a refused port marks nothing, a file run never.
+TEST_F(FormulariosNotaTest, InvoiceFormsMarkOnAPrinterOnceDelivered)
+{
+    respostas.AceitarAvisos();
+    prepararPedidos();
+    prepararNotasFiscais();
+    for (int codigo : {13, 15, 16, 25, 43}) {
+        restaurar();
+        layout(codigo);
+        const QString antes = marcas(1);
+        EXPECT_THROW(imprimir(pedidos({1}), QStringLiteral("/tmp/nao-listada.prn")), EPortaRecusada) << codigo;
+        EXPECT_EQ(marcas(1), antes) << codigo << ": a port not listed";
+        const QByteArray arquivo = imprimir(pedidos({1}), QString::fromLatin1(kPortaArquivo));
+        EXPECT_TRUE(arquivo.contains("ARROZ")) << codigo;
+        EXPECT_EQ(marcas(1), antes) << codigo << ": the file";
+        imprimir(pedidos({1}), fila.Fila());
+        EXPECT_EQ(marcas(1), QStringLiteral("IM:1:1")) << codigo << ": the printer";
     }
 }
 
