@@ -47,12 +47,6 @@ TVUVuECFEscECF::TVUVuECFEscECF(TVUVuECF* o) : TVUVuECFClass(o)
     aplicar(*this, {"EscECF", "", 1252, 48, true, true, true, hsDTR_DSR});
 }
 
-TVUVuECFNaoFiscal::TVUVuECFNaoFiscal(TVUVuECF* o) : TVUVuECFClass(o)
-{
-    aplicar(*this, {"NaoFiscal", "", 0, 48, false, false, false, hsRTS_CTS});
-    ArredondaItemMFD = true;
-}
-
 TVUVuECFSweda::TVUVuECFSweda(TVUVuECF* o) : TVUVuECFClass(o)
 {
     aplicar(*this, {"Sweda", "SW", 0, 40, false, false, false, hsDTR_DSR});

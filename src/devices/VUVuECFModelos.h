@@ -6,6 +6,7 @@
 #include "VUVuECFClass.h"
 #include "devices/bematech/VUVuECFBematech.h"
 #include "devices/daruma/VUVuECFDaruma.h"
+#include "devices/emulated/VUVuECFEmulador.h"
 
 namespace tavoren {
 
@@ -17,7 +18,6 @@ namespace tavoren {
 
 TAVOREN_DRIVER_ECF(TVUVuECFEpson)
 TAVOREN_DRIVER_ECF(TVUVuECFEscECF)
-TAVOREN_DRIVER_ECF(TVUVuECFNaoFiscal)
 TAVOREN_DRIVER_ECF(TVUVuECFSweda)
 TAVOREN_DRIVER_ECF(TVUVuECFSwedaSTX)
 TAVOREN_DRIVER_ECF(TVUVuECFQuattro)
