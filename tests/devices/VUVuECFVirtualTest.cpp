@@ -479,13 +479,26 @@ TEST_F(VUVuECFVirtualTest, AWriteFailingAfterTheTemporaryFileLeavesTheFileAndMem
               QStringLiteral("disco cheio"));
     EXPECT_EQ(ler(arquivo()), antes);
     EXPECT_FALSE(QFile::exists(d.temporarios.last()));
-    EXPECT_EQ(QDir(QFileInfo(arquivo()).path()).entryList(QDir::Files), QStringList{QStringLiteral("vuvuecf001.ini")});
+    // No temporary file left behind; the lock is held while the printer is active.
+    EXPECT_EQ(QDir(QFileInfo(arquivo()).path()).entryList(QDir::Files),
+              QStringList({QStringLiteral("vuvuecf001.ini"), QStringLiteral("vuvuecf001.ini.lock")}));
     EXPECT_EQ(d.GetNumUltimoItem(), 1);
     EXPECT_EQ(d.GrandeTotal, 10);
     EXPECT_EQ((*d.Aliquotas())[0]->Total, 10);
     d.falhar = false;
     d.VendeItem("2", "FEIJAO", "F1", 1, 8, 0, "UN", "%", "D", 0);
     EXPECT_EQ(d.GetSubTotal(), 18);
+}
+
+TEST_F(VUVuECFVirtualTest, ASecondPrinterOnTheSameStateFileIsRefusedWhileTheFirstIsActive)
+{
+    d().Ativar();
+    TVUVuECFVirtual outro;
+    EXPECT_TRUE(mensagem([&] { outro.Driver().Ativar(); }).contains(QStringLiteral("já está ativa em outro programa")));
+    EXPECT_FALSE(outro.Driver().Ativo());
+    d().Desativar();
+    outro.Driver().Ativar();
+    EXPECT_TRUE(outro.Driver().Ativo());
 }
 
 TEST_F(VUVuECFVirtualTest, TheTwoComponentsLinkBothWaysAndAFreedPrinterLeavesNoModel)

@@ -287,12 +287,23 @@ void TVUVuECFVirtualClass::Ativar()
              + ModeloStr + QStringLiteral("\r\n") + QString(80, u'-') + QStringLiteral("\r\n"));
     MarcarAtivo(true);
     try {
+        // Held while active: a second program on the same file would number the same documents.
+        if (NomeArqINI.isEmpty())
+            NomeArqINI = CalculaNomeArqINI();
+        m_arquivo.SetCaminho(NomeArqINI);
+        m_arquivo.Travar(ModeloStr);
         LeArqINI();
         ConfereMemoria();
     } catch (...) {
         Desativar();
         throw;
     }
+}
+
+void TVUVuECFVirtualClass::Desativar()
+{
+    m_arquivo.Liberar();
+    TVUVuECFClass::Desativar();
 }
 
 void TVUVuECFVirtualClass::ConfereMemoria()
@@ -417,10 +428,9 @@ void TVUVuECFVirtualClass::SalvaArquivoINI(const QStringList& ConteudoINI)
     QString texto;
     for (const QString& l : ConteudoINI)
         texto += l + QStringLiteral("\r\n");
-    QString erro;
-    if (!writeFileAtomically(NomeArqINI, texto.toUtf8(), false, &erro,
-                             [this](const QString& temporario) { AntesDeSubstituirArquivoINI(temporario); }))
-        throw EVUVuECFErro(QStringLiteral("Erro ao gravar ") + NomeArqINI + QStringLiteral(": ") + erro);
+    m_arquivo.SetCaminho(NomeArqINI);
+    m_arquivo.AntesDeSubstituir = [this](const QString& temporario) { AntesDeSubstituirArquivoINI(temporario); };
+    m_arquivo.Gravar(texto);
 }
 
 void TVUVuECFVirtualClass::CriarMemoriaInicial()

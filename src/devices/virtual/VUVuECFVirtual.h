@@ -7,6 +7,7 @@
 // TVUVuECFVirtual owns the driver and links it to the fiscal printer component, which drives it when its Modelo is
 // ecfECFVirtual. The fiscal day follows the device clock (RelogioDispositivo.h).
 
+#include "devices/ArquivoEstadoECF.h"
 #include "devices/VUVuECFClass.h"
 
 #include <QObject>
@@ -226,6 +227,8 @@ public:
 
     // ---- lifecycle and tables ----
     void Ativar() override;
+    // Releases the state file's lock.
+    void Desativar() override;
     void CarregaAliquotas() override;
     void LerTotaisAliquota() override;
     TVUVuECFAliquota* AchaICMSAliquotaPorTexto(QString& AliquotaICMS) override;
@@ -398,6 +401,7 @@ private:
 
     TVUVuECFVirtual* m_virtual;
     TVUVuECFVirtualClassCupom m_cupom;
+    TArquivoEstadoECF m_arquivo;
 };
 
 // ---- the component -----------------------------------------------------------------------------------------------
