@@ -501,6 +501,17 @@ TEST_F(VUVuECFVirtualTest, ASecondPrinterOnTheSameStateFileIsRefusedWhileTheFirs
     EXPECT_TRUE(outro.Driver().Ativo());
 }
 
+TEST_F(VUVuECFVirtualTest, TheEmulatedPrintersFileUnderThisNameIsRefusedAndLeftAlone)
+{
+    // What a folder blind to case shows as "vuvuecf001.ini" when the emulated printer wrote "VUVuECF001.INI".
+    gravar(arquivo(), QStringLiteral("[Variaveis]\r\nEstado=2\r\nNumCupom=7\r\n[Cabecalho_Item]\r\nLIN000=ITEM\r\n"
+                                     "[Impressora]\r\nColunas=48\r\n[Aliquota00]\r\nDescricao=FF\r\n"));
+    const QByteArray antes = ler(arquivo());
+    EXPECT_TRUE(mensagem([&] { d().Ativar(); }).contains(QStringLiteral("impressora emulada")));
+    EXPECT_FALSE(d().Ativo());
+    EXPECT_EQ(ler(arquivo()), antes);
+}
+
 TEST_F(VUVuECFVirtualTest, TheTwoComponentsLinkBothWaysAndAFreedPrinterLeavesNoModel)
 {
     TVUVuECF ecf;

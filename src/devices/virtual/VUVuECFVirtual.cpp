@@ -418,6 +418,12 @@ void TVUVuECFVirtualClass::CarregaArquivoINI(QStringList& ConteudoINI)
     const IniFile ini(NomeArqINI);
     if (!ini.readError().isEmpty())
         throw EVUVuECFErro(QStringLiteral("Erro ao ler ") + NomeArqINI + QStringLiteral(": ") + ini.readError());
+    // The emulated printer keeps "VUVuECF001.INI" in the same folder: on a folder blind to case it is this very file,
+    // and converting it to this printer's tables would overwrite that printer's memory.
+    if (ini.sectionExists(QStringLiteral("Impressora")) && ini.sectionExists(QStringLiteral("Cabecalho_Item")))
+        throw EVUVuECFErro(QStringLiteral("O arquivo %1 é o arquivo de estado da impressora emulada (NaoFiscal), não "
+                                          "o da impressora virtual; mova-o ou apague-o.")
+                               .arg(NomeArqINI));
     ConteudoINI = linhas(ini.text());
 }
 
