@@ -478,6 +478,10 @@ TEST_F(VUVuECFEmuladorTest, ReadingsAndLinkedReceipts)
     pagar(100, "02");
     d().FechaCupom();
     const int cooCupom = d().NumCupom;
+    // The program started anew between the coupon and its linked receipt.
+    ecf.Desativar();
+    novoDriver();
+    ecf.Ativar();
 
     // Linked receipts: only for a form paid in the last coupon, once.
     EXPECT_EQ(mensagem([&] { d().AbreCupomVinculado(QStringLiteral("  "), QStringLiteral("02"), {}, 100); }),
@@ -506,7 +510,7 @@ TEST_F(VUVuECFEmuladorTest, ReadingsAndLinkedReceipts)
     pagar(5);
     d().FechaCupom();
     EXPECT_EQ(mensagem([&] { d().AbreCupomVinculado(QStringLiteral("1"), QStringLiteral("02"), {}, 5); }),
-              QStringLiteral("Forma de Pagamento: CHEQUE               não foi utilizada no Cupom anterior"));
+              QStringLiteral("Forma de Pagamento: CHEQUE não foi utilizada no Cupom anterior"));  // read back trimmed
 
     // The Leitura X shows the day; the Z zeroes it, keeps the grand total, and blocks the day.
     impresso();

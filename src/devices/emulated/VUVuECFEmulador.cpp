@@ -425,7 +425,7 @@ void TVUVuECFNaoFiscal::RestaurarCopia()
     ItensGravados = -1;
 }
 
-void TVUVuECFNaoFiscal::FalhaAposImpressao(const QString& Operacao)
+void TVUVuECFNaoFiscal::FalhaAposImpressao(const QString& Operacao, bool Impresso)
 {
     const std::exception_ptr erro = std::current_exception();
     RestaurarCopia();
@@ -438,8 +438,11 @@ void TVUVuECFNaoFiscal::FalhaAposImpressao(const QString& Operacao)
         texto = QString::fromUtf8(e.what());
     } catch (...) {
     }
-    GravaLog(QStringLiteral("   ") + Operacao + QStringLiteral(": impresso, mas a memória não foi gravada (") + texto
+    GravaLog(QStringLiteral("   ") + Operacao + QStringLiteral(": a memória não foi gravada (") + texto
              + QStringLiteral("); memória anterior restaurada"));
+    if (!Impresso)
+        throw EVUVuECFErro(Operacao + QStringLiteral(": a memória da impressora ") + ModeloStr
+                           + QStringLiteral(" não foi gravada (") + texto + QStringLiteral("); nada foi alterado."));
     throw EVUVuECFErro(Operacao + QStringLiteral(": o documento foi impresso mas a memória da impressora ")
                        + ModeloStr + QStringLiteral(" não foi gravada (") + texto
                        + QStringLiteral("). Cancele o documento."));
@@ -920,7 +923,7 @@ void TVUVuECFNaoFiscal::ProgramaAliquota(double Aliquota, QChar Tipo, const QStr
     try {
         SalvarEstado();
     } catch (...) {
-        FalhaAposImpressao(QStringLiteral("ProgramaAliquota"));
+        FalhaAposImpressao(QStringLiteral("ProgramaAliquota"), false);
     }
     if (ListaAliquotas()) {
         auto* a = new TVUVuECFAliquota;
@@ -969,7 +972,7 @@ void TVUVuECFNaoFiscal::ProgramaFormaPagamento(QString& Descricao, bool PermiteV
     try {
         SalvarEstado();
     } catch (...) {
-        FalhaAposImpressao(QStringLiteral("ProgramaFormaPagamento"));
+        FalhaAposImpressao(QStringLiteral("ProgramaFormaPagamento"), false);
     }
     if (ListaFormasPagamento()) {
         auto* n = new TVUVuECFFormaPagamento;
@@ -1020,7 +1023,7 @@ void TVUVuECFNaoFiscal::ProgramaComprovanteNaoFiscal(QString& Descricao, const Q
     try {
         SalvarEstado();
     } catch (...) {
-        FalhaAposImpressao(QStringLiteral("ProgramaComprovanteNaoFiscal"));
+        FalhaAposImpressao(QStringLiteral("ProgramaComprovanteNaoFiscal"), false);
     }
     if (ListaComprovantesNaoFiscais()) {
         auto* n = new TVUVuECFComprovanteNaoFiscal;

@@ -234,9 +234,9 @@ protected:
     virtual void ConfirmarAvisoLegal();
     void CarregarEstado();
     void AbrirArquivoBuffer();
-    // A failure of a memory change after its lines were printed: the snapshot is put back, the file keeps the
-    // memory from before, the failure is logged and raised so the caller can cancel the document.
-    [[noreturn]] void FalhaAposImpressao(const QString& Operacao);
+    // A failure of a memory change (after its lines were printed, when `Impresso`): the snapshot is put back, the
+    // file keeps the memory from before, the failure is logged and raised so the caller can cancel the document.
+    [[noreturn]] void FalhaAposImpressao(const QString& Operacao, bool Impresso = true);
     // Rewrites some keys of the state file (the file is replaced whole).
     void SalvarChaves(const std::function<void(IniFile&)>& Alterar);
 

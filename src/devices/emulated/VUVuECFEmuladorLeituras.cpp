@@ -174,7 +174,8 @@ void TVUVuECFNaoFiscal::AbreCupomVinculado(const QString& COO, const QString& Co
     ++NumCDC;
     LimparBuffer();
     auto dinheiro = [](double v) { return FormatFloat(QStringLiteral("##,###,##0.00"), v); };
-    // The last coupon's value: kept in memory (and in the state file) until the next document starts.
+    // The last coupon's value, kept in memory and in the state file until the next document starts (the snapshot
+    // holds it too, but only while the program that took it runs).
     BufferImpressao << Centralizar(QStringLiteral("GNF:") + digitos(NumGNF, 6) + QString(9, u' ') + QStringLiteral("CDC:")
                                        + digitos(NumCDC, 6),
                                    Colunas)
