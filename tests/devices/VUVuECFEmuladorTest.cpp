@@ -15,10 +15,13 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QThread>
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tavoren::test {
 namespace {
@@ -612,6 +615,17 @@ TEST_F(VUVuECFEmuladorTest, SecondProgramOnTheSamePrinterIsRefusedAndAnOffLinePr
     ecf.Desativar();
     EXPECT_EQ(mensagem([&] { outro.Ativar(); }), QString());
     outro.Desativar();
+
+    // The lock of a program that ended without releasing it is taken over.
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        QLockFile trava(arquivo() + QStringLiteral(".lock"));
+        ::_exit(trava.tryLock(0) ? 0 : 1);
+    }
+    int situacao = 0;
+    ::waitpid(filho, &situacao, 0);
+    ASSERT_TRUE(WIFEXITED(situacao) && WEXITSTATUS(situacao) == 0);
+    ASSERT_TRUE(QFile::exists(arquivo() + QStringLiteral(".lock")));
 
     ecf.Ativar();
     impresso();
