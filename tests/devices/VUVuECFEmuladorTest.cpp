@@ -216,6 +216,29 @@ TEST_F(VUVuECFEmuladorTest, StateFileCases)
              ecf.Ativar();
              EXPECT_EQ(impresso(), QByteArray());
          }},
+        {"lines of a document left in the print-buffer file are printed at the next activation", {},
+         [&] {
+             ecf.Desativar();
+             QFile buffer(ArquivoPastaDados(QStringLiteral("VUVuECF001.BUF")));
+             ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+             buffer.write("LINHA PENDENTE 1\nLINHA PENDENTE 2\n");
+             buffer.close();
+             ecf.Ativar();
+             EXPECT_TRUE(impresso().endsWith("LINHA PENDENTE 1\r\nLINHA PENDENTE 2\r\n"));
+             EXPECT_EQ(buffer.size(), 0);
+             EXPECT_TRUE(d().BufferImpressao.isEmpty());
+         }},
+        {"a cut command missing from the file takes its default, one present but empty sends nothing", {},
+         [&] {
+             IniFile ini(arquivo());
+             ini.deleteKey(QStringLiteral("Impressora"), QStringLiteral("Comando_Corta_Papel_Parcial"));
+             d().CortaPapel(true);
+             EXPECT_EQ(impresso(), QByteArray("\x1b\x6d"));
+             d().CortaPapel(false);
+             EXPECT_EQ(impresso(), QByteArray());  // the full cut's key is there, empty
+             d().AbreGaveta();
+             EXPECT_EQ(impresso(), QByteArray());
+         }},
         {"a gap in the LIN numbering ends the header there",
          [&] {
              criarArquivo();
@@ -439,6 +462,27 @@ TEST_F(VUVuECFEmuladorTest, CouponCases)
                        QStringLiteral("54"));
              EXPECT_EQ(estado().readString(QStringLiteral("Item_Cupom001"), QStringLiteral("BaseICMS")),
                        QStringLiteral("36"));
+         }},
+        {"tables: a missing form is made on first use, a rate of another kind is a new one, cancelled items count",
+         [&] {
+             auto* f = d().AchaFPGDescricao(QStringLiteral("CARTAO"));
+             ASSERT_NE(f, nullptr);
+             EXPECT_EQ(f->Indice, QStringLiteral("02"));
+             EXPECT_EQ(f->Descricao, QStringLiteral("CARTAO              "));
+             EXPECT_EQ(estado().readString(QStringLiteral("Forma_Pagamento01"), QStringLiteral("Indice")),
+                       QStringLiteral("02"));
+             d().ProgramaAliquota(18, u'T');
+             EXPECT_EQ(d().TabelaAliquotas.size(), 4u);
+             d().ProgramaAliquota(18, u'S');
+             ASSERT_EQ(d().TabelaAliquotas.size(), 5u);
+             EXPECT_TRUE(d().TabelaAliquotas[4].ISS);
+             cupom({{"04", 1, 2}, {"05", 1, 3}});
+             d().CancelaItemVendido(1);
+             EXPECT_EQ(d().GetNumUltimoItem(), 2);
+             EXPECT_EQ(mensagem([&] { d().CancelaItemVendido(1); }), QStringLiteral("Item (001) já foi cancelado."));
+             EXPECT_EQ(mensagem([&] { d().CancelaItemVendido(3); }), QStringLiteral("Item (003) fora da Faixa."));
+             EXPECT_DOUBLE_EQ(d().SubTotal, 3);
+             EXPECT_EQ(estado().readString(QStringLiteral("Item_Cupom000"), QStringLiteral("Qtd")), QStringLiteral("0"));
          }},
         {"a non-fiscal receipt adds to its kind and its form, under one COO",
          [&] {
