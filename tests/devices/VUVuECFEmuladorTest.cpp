@@ -497,6 +497,13 @@ TEST_F(VUVuECFEmuladorTest, CouponCases)
              EXPECT_DOUBLE_EQ(d().TabelaComprovantes[0].TotalDia, 10);
              EXPECT_DOUBLE_EQ(d().TabelaFormasPagamento[0].TotalDia, 10);
              EXPECT_EQ(d().NumCupom, coo + 1);
+             // A withdrawal under a kind the table lacks makes it and goes through the same receipt.
+             d().Sangria(25, QStringLiteral("TROCO DO DIA"), QStringLiteral("SANGRIA"), QStringLiteral("DINHEIRO"));
+             ASSERT_EQ(d().TabelaComprovantes.size(), 2u);
+             EXPECT_EQ(d().TabelaComprovantes[1].Descricao.trimmed(), QStringLiteral("SANGRIA"));
+             EXPECT_DOUBLE_EQ(d().TabelaComprovantes[1].TotalDia, 25);
+             EXPECT_DOUBLE_EQ(d().TabelaFormasPagamento[0].TotalDia, 35);
+             EXPECT_EQ(d().Estado, estLivre);
          }},
     };
     for (const auto& caso : casos) {
@@ -590,6 +597,18 @@ TEST_F(VUVuECFEmuladorTest, ReadingsAndLinkedReceipts)
     EXPECT_EQ(d().GetEstado(), estLivre);
     p = QString::fromLatin1(impresso());
     EXPECT_TRUE(p.contains(QStringLiteral("Totalizador Geral:") + QString(24, u' ') + QStringLiteral("115,00")));
+
+    // A management report through the component counts in GNF, GRG and CER and frees the printer when closed.
+    ecf.AbreRelatorioGerencial();
+    ecf.LinhaRelatorioGerencial(QStringLiteral("RELATORIO DO CAIXA"));
+    EXPECT_EQ(d().Estado, estRelatorio);
+    ecf.FechaRelatorio();
+    EXPECT_EQ(d().Estado, estLivre);
+    EXPECT_EQ(d().NumCER, 1);
+    p = QString::fromLatin1(impresso());
+    EXPECT_TRUE(p.contains(QStringLiteral("RELATORIO GERENCIAL")));
+    EXPECT_TRUE(p.contains(QStringLiteral("RELATORIO DO CAIXA\r\n")));
+    EXPECT_TRUE(p.contains(QStringLiteral("N A O   E   C U P O M")));
 
     // A day left open: its Z starts the new day at once.
     relogio.agora = relogio.agora.addDays(1);
