@@ -1,5 +1,6 @@
 #include "TelasLivrosFiscais.h"
 
+#include "fiscalbooks/books/UnLivrosFiscais.h"
 #include "fiscalbooks/confrontation/UnFrmConfrontoFiscal.h"
 #include "fiscalbooks/electronicbook/UnLivro_Eletronico.h"
 #include "fiscalbooks/sintegra/UnFormSintegra.h"
@@ -31,6 +32,7 @@ void InstalarTelasLivrosFiscais()
     InstalarTelaLivroEletronico();
     InstalarTelaSintegra();
     InstalarTelaConfrontoFiscal();
+    InstalarTelasLivros();
 }
 
 } // namespace tavoren
