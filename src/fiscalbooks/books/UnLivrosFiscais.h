@@ -29,6 +29,10 @@ public:
     TConstrutorTela Componentes{this};
     QAbstractButton *tbGerar = nullptr, *tbSair = nullptr;
     QDateEdit *Dti = nullptr, *Dtf = nullptr;
+    // The controls some of the screens have (nullptr on the others): declared here, so the frame's builder sets them.
+    QLineEdit *EditPagina = nullptr, *EditEspecie = nullptr, *EditEmp = nullptr;
+    QCheckBox *CheckTotal = nullptr, *CheckTodos = nullptr;
+    QAbstractButton* bbImprimir = nullptr;
 
     virtual void tbGerarClick() = 0;
     void tbSairClick() { close(); }
@@ -104,8 +108,6 @@ class TFormRelFiscalIcmsRegSaida : public TFormLivroFiscal {
     Q_OBJECT
 public:
     explicit TFormRelFiscalIcmsRegSaida(QWidget* parent = nullptr);
-    QLineEdit* EditEmp = nullptr;
-    QAbstractButton* bbImprimir = nullptr;
     // The request's pairs after P_USU.
     QStringList Parametros() const;
     void tbGerarClick() override;
@@ -116,7 +118,6 @@ public:
 class TFormLivroTexto : public TFormLivroFiscal {
     Q_OBJECT
 public:
-    QLineEdit *EditPagina = nullptr, *EditEspecie = nullptr;
     void tbGerarClick() override;
     // What the run writes, from the screen's entries.
     virtual TParametrosLivro ParametrosLivro() const;
@@ -151,7 +152,6 @@ class TFormLFRegInvCredito : public TFormLivroTexto {
     Q_OBJECT
 public:
     explicit TFormLFRegInvCredito(QWidget* parent = nullptr);
-    QCheckBox* CheckTotal = nullptr;
     TParametrosLivro ParametrosLivro() const override;
     void FormShow() override;
 
@@ -164,7 +164,6 @@ class TFormListaValorRessarc : public TFormLivroTexto {
     Q_OBJECT
 public:
     explicit TFormListaValorRessarc(QWidget* parent = nullptr);
-    QCheckBox* CheckTodos = nullptr;
     TParametrosLivro ParametrosLivro() const override;
 
 protected:

@@ -68,7 +68,7 @@ std::vector<TItem> saida()
 std::vector<TItem> pagina()
 {
     return {
-        Edit("EditPagina", "Página Inicial").Tamanho(6).LarguraMaxima(80).Em(&TFormLivroTexto::EditPagina),
+        Edit("EditPagina", "Página Inicial").Tamanho(6).LarguraMaxima(80).Em(&F::EditPagina),
         Espaco(),
         Linha(),
     };
@@ -77,7 +77,7 @@ std::vector<TItem> pagina()
 std::vector<TItem> especie()
 {
     return {
-        Edit("EditEspecie", "Espécie").Tamanho(6).LarguraMaxima(80).Em(&TFormLivroTexto::EditEspecie),
+        Edit("EditEspecie", "Espécie").Tamanho(6).LarguraMaxima(80).Em(&F::EditEspecie),
         Espaco(),
         Linha(),
     };
@@ -129,13 +129,12 @@ const TDeclaracaoTela& DeclaracaoFormLFApICMS()
 
 const TDeclaracaoTela& DeclaracaoFormRelFiscalIcmsRegSaida()
 {
-    using R = TFormRelFiscalIcmsRegSaida;
     static const TDeclaracaoTela t = TDeclaracaoTela::Juntar(
         {{Tela("FormRelFiscalIcmsRegSaida", "Fiscal - Relação de Registros de Saída ICMS").Margens(4),
           Faixa("PanelTitulo", "FISCAL - RELAÇÃO DE REGISTROS DE SAÍDA ICMS").Colunas(4),
           Linha(),
           Edit("EditEmp", "Empresa").LarguraMaxima(80).Lookup(Lookups::Empresa, "bbEmp", {{"EditEmpDes", 3}})
-              .Em(&R::EditEmp),
+              .Em(&F::EditEmp),
           Linha(),
           Opcoes("RGTipoData", "", "Tipo de Data").Itens({"Dt.Entrada", "Dt.Saída"}).ColunasItens(2).Colunas(4),
           Linha()},
@@ -151,7 +150,7 @@ const TDeclaracaoTela& DeclaracaoFormRelFiscalIcmsRegSaida()
           Esticar(),
           Linha(),
           Espaco(),
-          Comando("bbImprimir", "&Imprimir").AoClicar(&F::tbGerarClick).Em(&R::bbImprimir),
+          Comando("bbImprimir", "&Imprimir").AoClicar(&F::tbGerarClick).Em(&F::bbImprimir),
           Comando("tbSair", "&Sair").AoClicar(&F::tbSairClick).Em(&F::tbSair)}});
     return t;
 }
@@ -181,7 +180,7 @@ const TDeclaracaoTela& DeclaracaoFormLFRegInvCredito()
         {barra("FormLFRegInvCredito", "Registro de Inventário  - credito", "REGISTRO DE INVENTÁRIO - CRÉDITO",
                "&Imprimir"),
          umaData(), pagina(),
-         {Check("CheckTotal", "", "Listar somente o total").Colunas(2).Em(&TFormLFRegInvCredito::CheckTotal), Linha()},
+         {Check("CheckTotal", "", "Listar somente o total").Colunas(2).Em(&F::CheckTotal), Linha()},
          saida(), fim()});
     return t;
 }
@@ -193,7 +192,7 @@ const TDeclaracaoTela& DeclaracaoFormListaValorRessarc()
                "&Gerar"),
          saida(),
          {Check("CheckTodos", "", "Incluindo os que não possuem ressarcimento").Colunas(2)
-              .Em(&TFormListaValorRessarc::CheckTodos),
+              .Em(&F::CheckTodos),
           Linha()},
          fim()});
     return t;
