@@ -413,7 +413,8 @@ protected:
         nota(2, 1002, 60, 910, "FT", "2026-11-06", {{1102, 0, 300, 300}, {1102, 0, 200, 200}});
         sql("update nfi set nfialiqpis = 1.65, nfialiqcofins = 7.6, nfipercredpiscofins = 20 where nfinfcod = 1;"
             "update nfi set nfialiqpis = 0, nfialiqcofins = 0 where nfinfcod = 2;"
-            "update nf set nfvl = 1000 where nfcod = 1; update nf set nfvl = 500 where nfcod = 2;");
+            "update nf set nfvl = 1000 where nfcod = 1; update nf set nfvl = 500 where nfcod = 2;"
+            "update nfi set nfipuvessegcod = 1, nfipuveun = 'UN', nfivv = nfivt where nfinfcod in (1, 2);");
     }
 };
 
@@ -432,13 +433,13 @@ TEST_F(PisCofinsTest, SelectionTotalsTheAssessmentNetOfTheReductionAndPrintsWhat
     EXPECT_DOUBLE_EQ(f->QueryNFI[u"pc"].AsFloat(), 9.25);
     EXPECT_DOUBLE_EQ(f->QueryNFI[u"bcpiscofins"].AsFloat(), 800);
     EXPECT_DOUBLE_EQ(f->QueryNFI[u"apuracao"].AsFloat(), 92.5);
+    FotografarTela(f.get(), {.Textos = {{"DBGridNF[0,0]", u"1001"_s}, {"DBGridNFI[0,3]", u"ARROZ MARCA PACOTE"_s}}});
     f->QueryNF.Next();
     EXPECT_DOUBLE_EQ(f->QueryNF[u"bcpc"].AsFloat(), 0);
     EXPECT_DOUBLE_EQ(f->QueryNF[u"isentopiscofins"].AsFloat(), 500);
     EXPECT_EQ(f->QueryNFI.RecordCount(), 2) << "the items follow the note";
     EXPECT_EQ(f->PanelTotais->text(), u"Qtde de Notas: 2   Valor Total das Notas: 1.500,00   Valor Total dos Produtos:"
                                       " 1.500,00   Tributado: 1.000,00   Isento: 500,00   Apuração: 74,00"_s);
-    FotografarTela(f.get(), {.Textos = {{"DBGridNF[0,0]", u"1001"_s}}});
 
     // The print carries the exempt and the taxed totals under their own names.
     QStringList pdf;

@@ -65,6 +65,7 @@ TFormLFPISCOFINS::TFormLFPISCOFINS(QWidget* parent) : TFormBase(parent), DsNF(&Q
     QueryNF.AfterScroll = [this](TDataSet&) { AbrirItens(); };
     Componentes.Construir(AreaCliente(), DeclaracaoFormLFPISCOFINS(), {{"nf", &DsNF}, {"nfi", &DsNFI}});
     setWindowTitle(u"Relatório de PIS/COFINS"_s);
+    StatusBar1->DefinirLarguraPainel(2, 180);
     if (auto* l = Editpar->findChild<TCriadorLookup*>())
         l->ValoresTela = [this] { return QVariantList{Natureza}; };
     for (QLineEdit* e : {Editpar, Editnfnum, EditOpnfCod, EditCarCod})
