@@ -18,6 +18,7 @@
 #include "tests/support/Digitacao.h"
 #include "tests/support/FilaImpressaoDuplo.h"
 #include "tests/support/GoldenTeste.h"
+#include "tests/support/MenuTeste.h"
 #include "tests/support/PaginasEscP.h"
 #include "tests/support/ProgramaExterno.h"
 #include "tests/support/ScriptedAnswers.h"
@@ -400,6 +401,46 @@ TEST_F(LivrosFiscaisTest, LaunchersHandEachPairAsOneArgument)
     r->findChild<QAbstractButton*>(u"RGOrigem_3"_s)->click();
     EXPECT_EQ(r->Parametros(), (QStringList{"P_TPDT=1", "P_DTDE=2026-11-01", "P_DTATE=2026-11-30", "P_EMP=0",
                                             "P_ORIGEM=3", "P_ORDEM=1"}));
+}
+
+TEST_F(LivrosFiscaisTest, EveryScreenOpensFromItsMenuRoutineAndTheCfopBookRunsFromThere)
+{
+    InstalarTelasLivros();
+    mesDeEntradas();
+    TMenuTeste menu;
+    const struct {
+        const char *rotina, *atalho, *classe, *titulo;
+    } casos[] = {
+        {"Apuração de Venda para CPF", "287", "TFrmLFApVenCPF", "Apuração de Venda para CPF"},
+        {"Fiscal - Relação de Registros de Saída ICMS", "289", "TFormRelFiscalIcmsRegSaida",
+         "Fiscal - Relação de Registros de Saída ICMS"},
+        {"Listagem do Valor de Ressarcimento de ICMS", "292", "TFormListaValorRessarc",
+         "Listagem do valor de ressarcimento de ICMS"},
+        {"Registro de Apuração do ICMS", "296", "TFormLFApICMS", "Registro de Apuração do ICMS"},
+        {"Registro de Crédito Outorgado", "297", "TFormLFCredOut", "Registro de Crédito Outorgado"},
+        {"Registro de Entradas", "298", "TFormLFRegEnt", "Registro de Entradas"},
+        {"Registro de Inventário", "300", "TFormLFRegInv", "Registro de Inventário"},
+        {"Registro de Inventário - Crédito", "301", "TFormLFRegInvCredito", "Registro de Inventário  - credito"},
+        {"Registro de Saídas por CNPJ/CPF", "302", "TFormLFRegSaiCPF", "Registro de Saídas"},
+        {"Registro de Saídas por Item da Portaria e por CFOP", "303", "TFormLFRegItem",
+         "Registro de Saídas por Item da Portaria e por CFOP"},
+        {"Relatório de PIS/COFINS", "304", "TFormLFPISCOFINS", "Relatório de PIS/COFINS"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.classe);
+        QWidget* f = menu.Rotina<QWidget>(c.rotina, c.atalho, c.classe);
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->windowTitle().startsWith(QString::fromUtf8(c.titulo))) << f->windowTitle().toStdString();
+    }
+    // The month's end: the book by CFOP from its routine to the desktop file.
+    auto* f = menu.Rotina<TFormLFListaCFOP>("Registro de Entradas/Saídas por CFOP", "299", "TFormLFListaCFOP");
+    ASSERT_TRUE(f);
+    periodo(f, kInicio, kFim);
+    f->EditEspecie->setText(u"NF"_s);
+    saida(f, 1);
+    f->tbGerar->click();
+    ConferirGolden(desktop(u"LFListaCFOP01-11-2026ate30-11-2026.txt"_s),
+                   CaminhoFonte(TAVOREN_GOLDEN "/LFListaCFOP_entradas_novembro.txt"));
 }
 
 class PisCofinsTest : public LivrosFiscaisTest {
