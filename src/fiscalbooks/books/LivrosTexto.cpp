@@ -149,8 +149,7 @@ void EscreverLivroCFOP(TImpressaoTexto& Saida, const TParametrosLivro& P)
         "+coalesce(nfi_seguro,0) as outras "
         "From nf join opnf on nfempparcod = :0 and (nfdlan between :1 and :2) and nfsta<>'EX' and nfsta<>'XX' "
         "and opnfesp = :3 and opnfnat = :4 and opnftopnfcod <> 'AJ' and opnfcod = nfopnfcod "
-        "join nfi on nfinfnum = nfnum and nfinfserie = nfserie and nfinfparcod = nfparcod "
-        "and nfinfempparcod = nfempparcod"_s,
+        "join nfi on nfinfcod = nfcod"_s,
         {P.Empresa, inicioDia(P.Inicio), fimDia(P.Fim), P.Especie, P.Saida ? u"S"_s : u"E"_s});
 
     struct TGrupo {
@@ -211,8 +210,7 @@ void EscreverLivroItem(TImpressaoTexto& Saida, const TParametrosLivro& P)
         "(select p.parcod,mundes,munufsigla from par as p join mun on p.parmuncod=muncod "
         "join (select parcod from par except select cliparcod from cli) as p2 on p.parcod=p2.parcod)) as m "
         "on m.cliparcod=nfparcod "
-        "join nfi on nfinfnum = nfnum and nfinfserie = nfserie and nfinfparcod = nfparcod "
-        "and nfinfempparcod = nfempparcod and (nfigtcfopcod not in (5202,5201,6201,6202))"_s,
+        "join nfi on nfinfcod = nfcod and (nfigtcfopcod not in (5202,5201,6201,6202))"_s,
         {P.Empresa, inicioDia(P.Inicio), fimDia(P.Fim), P.Especie});
 
     struct TGrupo {
@@ -261,13 +259,13 @@ void EscreverInventarioCredito(TImpressaoTexto& Saida, const TParametrosLivro& P
         u"select procod, cast(segdes||' '||marcasdes||' '||ssegdes as varchar(254)) as des,qtdeentrada,qtdesaida,"
         "proqem,estcre,estempparcod,prounem as un from est join pro on estempparcod=:0 and estprocod=procod "
         "join seg on prosegcod=segcod join marcas on promarcascod=marcascod join sseg on prossegcod=ssegcod "
-        "left join (select nfipprocod,sum(nfiqtde*nfipuvemult) as qtdeentrada,nfinfempparcod from nfi join nf on "
-        "nfinfnum=nfnum and nfinfserie=nfserie and nfinfparcod=nfparcod and nfinfempparcod=nfempparcod join opnf on "
+        "left join (select nfipprocod,sum(nfiqtde*coalesce(nfipuvemult,nfiuvemult)) as qtdeentrada,nfinfempparcod from nfi "
+        "join nf on nfinfcod=nfcod join opnf on "
         "nfopnfcod=opnfcod and opnfnat='E' and opnftopnfcod <> 'AJ' and opnfsta in ('C','GC') where nfdlan <=:1 and "
         "nfsta<>'EX' group by nfipprocod,nfinfempparcod) as compras on estprocod=compras.nfipprocod and "
         "estempparcod=compras.nfinfempparcod "
-        "left join (select nfipprocod,sum(nfiqtde*nfipuvemult) as qtdesaida,nfinfempparcod from nfi join nf on "
-        "nfinfnum=nfnum and nfinfserie=nfserie and nfinfparcod=nfparcod and nfinfempparcod=nfempparcod join opnf on "
+        "left join (select nfipprocod,sum(nfiqtde*coalesce(nfipuvemult,nfiuvemult)) as qtdesaida,nfinfempparcod from nfi "
+        "join nf on nfinfcod=nfcod join opnf on "
         "nfopnfcod=opnfcod and opnfnat='S' and opnftopnfcod <> 'AJ' and opnfsta in ('C','GC') where nfdlan <=:2 and "
         "nfsta<>'EX' group by nfipprocod,nfinfempparcod) as vendas on estprocod=vendas.nfipprocod and "
         "estempparcod=vendas.nfinfempparcod "
@@ -278,7 +276,7 @@ void EscreverInventarioCredito(TImpressaoTexto& Saida, const TParametrosLivro& P
         dbkuo(),
         u"select distinct on (nfipprocod) nfipprocod, nfialiqicms from opnf join nf on opnfnat='E' and "
         "opnftopnfcod='CO' and opnfsta in ('GC','C') and opnfesp='NF' and opnfcod = nfopnfcod and nfempparcod = :0 "
-        "join nfi on nfnum=nfinfnum and nfserie=nfinfserie and nfparcod=nfinfparcod and nfempparcod=nfinfempparcod "
+        "join nfi on nfinfcod = nfcod "
         "order by nfipprocod, nfdlan desc nulls last, nfnum desc"_s,
         {P.Empresa});
     QHash<qint64, double> aliquota;

@@ -32,7 +32,7 @@ const char* const kItens =
     "cast(  (nfivt) * (((nfipis+nficofins)/100)) as numeric)as apuracao "
     "from nfi left join pro on procod = nfipprocod left join seg on segcod = prosegcod "
     "left join marcas on marcascod = promarcascod left join sseg on ssegcod = nfipuvessegcod "
-    "where nfinfnum = :0 and nfinfserie = :1 and nfinfparcod = :2 and nfinfempparcod = :3 order by nfiseq";
+    "where nfinfcod = :0 order by nfiseq";
 
 QString dinheiro(double v) { return FormatFloat(QString::fromLatin1(kFormatoDinheiro), v); }
 
@@ -196,7 +196,7 @@ void TFormLFPISCOFINS::tbSelecionarClick()
     {
         TControlesDesligados semGrade(QueryNF);
         QueryNF.SetSQL(
-            u"select nfempparcod,nfnum,nfserie,nfparcod,nfsta,nfdemi,nfdsai,nfopnfcod,\n"
+            u"select nfcod,nfempparcod,nfnum,nfserie,nfparcod,nfsta,nfdemi,nfdsai,nfopnfcod,\n"
             "cast((select pardes from par where parcod = nfparcod)as varchar(254)) as pardes,\n"
             "nfvc,opnftopnfcod,\n"
             "cast(sum(case when (nfipis+nficofins) = 0 then nfivt  else 0 end) as numeric) as isentoPisCofins,\n"
@@ -205,10 +205,9 @@ void TFormLFPISCOFINS::tbSelecionarClick()
             " ) as numeric\n)as apuracao \nfrom nf\n"
             "join opnf on opnfnat=:0 and nfopnfcod=opnfcod and (opnftopnfcod <> 'AJ') and nfempparcod = "_s
             + empresa
-            + u"\njoin nfi on  nfnum = nfinfnum and nfempparcod = nfinfempparcod and \n"
-              "nfserie = nfinfserie and nfparcod = nfinfparcod \n"_s
+            + u"\njoin nfi on nfinfcod = nfcod \n"_s
             + f.Condicoes
-            + u"\ngroup by nfnum,nfserie,nfparcod,nfempparcod,nfpvcarcod,\n"
+            + u"\ngroup by nfcod,nfnum,nfserie,nfparcod,nfempparcod,nfpvcarcod,\n"
               "nfsta,nfdemi,nfdsai,nfdlan,nfopnfcod,opnftopnfcod,nfvc,nfbcicms,\nnfvisento,nfvoutros,nfvp \n"_s
             + f.Ordem);
         try {
@@ -224,8 +223,7 @@ void TFormLFPISCOFINS::tbSelecionarClick()
                 "numeric)as apuracao from nf      join opnf on opnfnat=:0 and nfopnfcod=opnfcod and (opnftopnfcod <> "
                 "'AJ') and nfempparcod = "_s
                     + empresa
-                    + u"     join nfi on nfnum = nfinfnum and nfempparcod = nfinfempparcod and "
-                      "                 nfserie = nfinfserie and nfparcod = nfinfparcod "_s
+                    + u"     join nfi on nfinfcod = nfcod "_s
                     + f.Condicoes,
                 valores)
                                         .toList();
@@ -256,8 +254,7 @@ void TFormLFPISCOFINS::AbrirItens()
     if (!QueryNF.Active() || QueryNF.IsEmpty())
         return;
     QueryNFI.SetSQL(QString::fromLatin1(kItens));
-    QueryNFI.Open(QVariantList{QueryNF[u"nfnum"].AsInteger(), QueryNF[u"nfserie"].AsString(),
-                               QueryNF[u"nfparcod"].AsInteger(), QueryNF[u"nfempparcod"].AsInteger()});
+    QueryNFI.Open(QVariantList{QueryNF[u"nfcod"].AsInteger()});
 }
 
 bool TFormLFPISCOFINS::BuscarNota(const QString& Campo, const QString& Texto)
