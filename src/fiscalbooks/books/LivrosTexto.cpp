@@ -262,15 +262,15 @@ void EscreverInventarioCredito(TImpressaoTexto& Saida, const TParametrosLivro& P
         "left join (select nfipprocod,sum(nfiqtde*coalesce(nfipuvemult,nfiuvemult)) as qtdeentrada,nfinfempparcod from nfi "
         "join nf on nfinfcod=nfcod join opnf on "
         "nfopnfcod=opnfcod and opnfnat='E' and opnftopnfcod <> 'AJ' and opnfsta in ('C','GC') where nfdlan <=:1 and "
-        "nfsta<>'EX' group by nfipprocod,nfinfempparcod) as compras on estprocod=compras.nfipprocod and "
+        "nfsta<>'EX' and nfempparcod = :2 group by nfipprocod,nfinfempparcod) as compras on estprocod=compras.nfipprocod and "
         "estempparcod=compras.nfinfempparcod "
         "left join (select nfipprocod,sum(nfiqtde*coalesce(nfipuvemult,nfiuvemult)) as qtdesaida,nfinfempparcod from nfi "
         "join nf on nfinfcod=nfcod join opnf on "
-        "nfopnfcod=opnfcod and opnfnat='S' and opnftopnfcod <> 'AJ' and opnfsta in ('C','GC') where nfdlan <=:2 and "
-        "nfsta<>'EX' group by nfipprocod,nfinfempparcod) as vendas on estprocod=vendas.nfipprocod and "
+        "nfopnfcod=opnfcod and opnfnat='S' and opnftopnfcod <> 'AJ' and opnfsta in ('C','GC') where nfdlan <=:3 and "
+        "nfsta<>'EX' and nfempparcod = :4 group by nfipprocod,nfinfempparcod) as vendas on estprocod=vendas.nfipprocod and "
         "estempparcod=vendas.nfinfempparcod "
         "group by procod,des,qtdeentrada,qtdesaida,proqem,estcre,estempparcod,un order by des"_s,
-        {P.Empresa, limite, limite});
+        {P.Empresa, limite, P.Empresa, limite, P.Empresa});
     // The entry ICMS rate of each product: its latest purchase ("CO") entered in the company, read once for all.
     const pg::Result aliquotas = ExecutarSQL(
         dbkuo(),
