@@ -9,6 +9,7 @@
 
 #include <QHash>
 
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -30,9 +31,15 @@ QString data(const QDate& d) { return d.toString(u"dd/MM/yyyy"_s); }
 QString dataArquivo(const QDate& d) { return d.toString(u"dd-MM-yyyy"_s); }
 QString folha(int pagina) { return QString::number(pagina).rightJustified(6, u'0'); }
 
+// A numeric column read in place from the server's text (a book reads tens of thousands of them).
 double numero(const pg::Result& res, int linha, int coluna)
 {
-    return res.isNull(linha, coluna) ? 0.0 : QString::fromLatin1(res.rawValue(linha, coluna)).toDouble();
+    if (res.isNull(linha, coluna))
+        return 0.0;
+    const char* t = res.rawValue(linha, coluna);
+    double v = 0;
+    std::from_chars(t, t + res.rawLength(linha, coluna), v);
+    return v;
 }
 
 QVariant inicioDia(const QDate& d) { return QDateTime(d, QTime(0, 0, 0)); }
