@@ -11,6 +11,7 @@
 #include "framework/routines/EventosExportacao.h"
 #include "framework/routines/UnFormImpressoras.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "printing/manager/UnGerImpr.h"
 #include "reports/UnDMImpressao.h"
 #include "tests/support/AbridorArquivos.h"
 #include "tests/support/CadastroTest.h"
@@ -389,6 +390,21 @@ TEST_F(LivrosFiscaisTest, LaunchersHandEachPairAsOneArgument)
                                             "P_DTFIM=2026-11-30"}));
     EXPECT_EQ(TextoParametrosLivroFiscal(f->Parametros()),
               u" P_EMP=1 P_USU=MARIA P_TPDT=2 P_DTINI=2026-11-01 P_DTFIM=2026-11-30"_s);
+    // The new installation's layout: the viewer gets the pairs, one argument each, and the user's code last.
+    InstalarGerenciadorImpressao();
+    const std::shared_ptr<void> semGerenciador(nullptr, [](void*) { DefinirFabricaGerenciadorImpressao(nullptr); });
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& g = dynamic_cast<TFormGerImpr&>(w);
+        EXPECT_EQ(g.QueryLay[u"gerimprarquivo"].AsString(), u"tv_fiscal_icms_apuracao"_s);
+        g.bbImpr->click();
+        return g.ModalResult();
+    });
+    f->tbGerar->click();
+    const QStringList argumentos = viewer.Argumentos();
+    EXPECT_TRUE(argumentos.value(3).endsWith(u"relatorios/tv_fiscal_icms_apuracao"_s))
+        << argumentos.join(u' ').toStdString();
+    EXPECT_EQ(argumentos.mid(6), (QStringList{"P_EMP=1", "P_USU=MARIA", "P_TPDT=2", "P_DTINI=2026-11-01",
+                                              "P_DTFIM=2026-11-30", "P_USU=2"}));
     sql("delete from gerimpr where gerimpropgerimprcodigo = (select opgerimprcodigo from operacaogerimpr where "
         "opgerimprsigla = 'APURACAO_ICMS')");
     f->tbGerar->click();
