@@ -344,6 +344,40 @@ TEST_F(LivrosFiscaisTest, InventoryBookRoundsEachSumAndValuesAtTheLatestPurchase
     EXPECT_EQ(soTotal[11], total);
 }
 
+TEST_F(LivrosFiscaisTest, InventoryBookOnThePrinterEndsAFullPageWithItsMarginedDashLine)
+{
+    // 71 products in stock: 10 header lines and 70 rows fill the first page, the 71st opens the second.
+    sql("insert into seg (segcod, segdes) values (1000, 'ITEM') on conflict do nothing;"
+        "insert into pro (procod, prodes, promarcascod, prosegcod, prossegcod, prodeppcod, prounem, proncm)"
+        " select 1000 + g, 'ITEM ' || g, 1, 1000, 1, 1, 'UN', '10063021' from generate_series(1, 71) g;"
+        "insert into est (estempparcod, estprocod, estcre) select 1, 1000 + g, 2 from generate_series(1, 71) g;"
+        "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdlan) values"
+        " (1, 1, 60, 1001, '1', 910, 'FT', '2026-10-01');"
+        "insert into nfi (nfinfnum, nfinfserie, nfinfparcod, nfinfempparcod, nfiseq, nfiprocod, nficfopcod,"
+        " nfialiqicms, nfiqtde, nfipuvemult) select 1001, '1', 60, 1, g, 1000 + g, 1102, 0, 1, 1"
+        " from generate_series(1, 71) g;");
+    auto f = abrir<TFormLFRegInvCredito>();
+    f->Dti->setDate(QDate(2026, 10, 31));
+    f->EditPagina->setText(u"7"_s);
+    TFilaImpressaoDuplo fila;
+    responderImpressora(fila, 1);
+    saida(f.get(), 0);
+    f->tbGerar->click();
+    const TImpressoEscP impresso = LerEscP(fila.Recebido());
+    EXPECT_EQ(impresso.Configuracao, (QStringList{u"ESC x 0"_s, u"ESC P"_s, u"ESC SI"_s, u"ESC 0"_s}));
+    ASSERT_EQ(impresso.Avancos, 2);
+    ASSERT_EQ(impresso.Paginas[0].size(), 81);
+    EXPECT_EQ(impresso.Paginas[0][80], u" "_s + QString(131, u'-'));
+    EXPECT_TRUE(impresso.Paginas[0][4].startsWith(u" | Folha : 000007 "_s));
+    ASSERT_EQ(impresso.Paginas[1].size(), 14);
+    EXPECT_TRUE(impresso.Paginas[1][4].startsWith(u" | Folha : 000008 "_s));
+    // Equal descriptions come in the server's order: one of the products, whichever.
+    EXPECT_TRUE(impresso.Paginas[1][10].startsWith(u" |      10"_s)
+                && impresso.Paginas[1][10].contains(u" | ITEM MARCA PACOTE "_s))
+        << impresso.Paginas[1][10].toStdString();
+    EXPECT_TRUE(impresso.Paginas[1][12].endsWith(u"142,00 |"_s)) << impresso.Paginas[1][12].toStdString();
+}
+
 TEST_F(LivrosFiscaisTest, LaunchersHandEachPairAsOneArgument)
 {
     QTemporaryDir pasta;
