@@ -46,7 +46,7 @@ struct Banco : bench::BancoClonado {
                      "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp,"
                      " opnfusaentregafutura) values (500, 'VENDA FUTURA', 'S', 'A', 'VE', 'GC', 'NF', 'S'),"
                      " (700, 'ENTREGA', 'S', 'A', 'SR', 'GC', 'NF', 'S');"
-                     "insert into lay (laycod, laydes) values (3, 'ENTREGA');"
+                     "insert into lay (laycod, laydes) values (3, 'ENTREGA') on conflict (laycod) do update set laydes = excluded.laydes;"
                      "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 700, 3);"
                      "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 3, 7000, '3');"
                      "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nftipoemissao,"

@@ -37,7 +37,7 @@ struct Banco : bench::BancoClonado {
                  "  ('19053100', 1, 'DF', 'DF', 20);"
                  "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp,"
                  "  opnf_nao_mov_est, opnfestpend) values (700, 'REMESSA', 'S', 'A', 'OU', 'GC', 'NF', 'N', 'N');"
-                 "insert into lay (laycod, laydes) values (7, 'OUTRAS SAIDAS');"
+                 "insert into lay (laycod, laydes) values (7, 'OUTRAS SAIDAS') on conflict (laycod) do update set laydes = excluded.laydes;"
                  "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 7, 800, '3');"
                  "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 700, 7)");
     }

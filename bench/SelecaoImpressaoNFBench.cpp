@@ -27,7 +27,7 @@ struct Banco : bench::BancoClonado {
                  "generate_series(1, 500) g;"
                  "insert into opnf (opnfcod, opnfdes, opnfsta, opnftopnfcod, opnfesp, opnfnat, opnfsit) values "
                  "(1, 'VENDA', 'GC', 'VE', 'NF', 'S', 'A');"
-                 "insert into lay (laycod, laydes) values (6, 'RASCUNHO');"
+                 "insert into lay (laycod, laydes) values (6, 'RASCUNHO') on conflict (laycod) do update set laydes = excluded.laydes;"
                  "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 1, 6);"
                  "insert into car (carcod, carempparcod, carnum, carsta) select g, 1, g, 'FT' from "
                  "generate_series(1, 1000) g;"

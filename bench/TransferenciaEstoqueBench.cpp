@@ -37,7 +37,7 @@ struct Banco : bench::BancoClonado {
                      " opnfcorresp, opnfcfopcode, opnfcfopcodi, opnfpis_cst) values"
                      " (901, 'ENTRADA DE TRANSFERENCIA', 'E', 'A', 'TF', 'GC', 'NF', 'N', null, 1152, 2152, '50'),"
                      " (900, 'TRANSFERENCIA', 'S', 'A', 'TF', 'GC', 'NF', 'N', 901, null, null, null);"
-                     "insert into lay (laycod, laydes) values (60, 'TRANSFERENCIAS');"
+                     "insert into lay (laycod, laydes) values (60, 'TRANSFERENCIAS') on conflict (laycod) do update set laydes = excluded.laydes;"
                      "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 60, 0, '2');"
                      "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 900, 60);"
                      "analyze est; analyze pro; analyze uve")

@@ -23,7 +23,7 @@ protected:
             "insert into rca (rcaparcod) values (7);"
             "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfcpr) values"
             " (500, 'VENDA', 'S', 'A', 'VE', 'GC', 'NF', 'S');"
-            "insert into lay (laycod, laydes) values (1, 'NF-E');"
+            "insert into lay (laycod, laydes) values (1, 'NF-E') on conflict (laycod) do update set laydes = excluded.laydes;"
             "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 500, 1);"
             "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 1, 1000, '1');"
             "insert into gt (gtcod, gtdes, gtcst, gtcstncontricms, gtaliqicms, gtaliqicmsncontricms, gtcfopcod,"

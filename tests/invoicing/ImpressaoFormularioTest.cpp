@@ -24,7 +24,7 @@ protected:
         // Order 1 invoiced under 500 (layout 6, the draft), order 2 under 501 (layout 1: no routine of the program;
         // its printer not a port of the machine).
         sql("update conf set conflayrascunho = 1, conf_imprimenotag = 'S' where confempparcod = 1;"
-            "insert into lay (laycod, laydes) values (6, 'RASCUNHO');"
+            "insert into lay (laycod, laydes) values (6, 'RASCUNHO') on conflict (laycod) do update set laydes = excluded.laydes;"
             "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfcpr) values"
             " (501, 'VENDA FORMULARIO', 'S', 'A', 'VE', 'GC', 'NF', 'S');"
             "update eol set eollaycod = 6 where eolopnfcod = 500;"

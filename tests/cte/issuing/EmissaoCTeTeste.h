@@ -60,7 +60,7 @@ protected:
             "(50, 3509502, 'AV BRASIL', 'JARDIM', '13010-000', '1932325555');"
             "insert into opnf (opnfcod, opnfdes, opnfsta, opnfesp, opnfcpr) values (7, 'PRESTACAO DE SERVICO DE "
             "TRANSPORTE', 'C', 'CT', 'S');"
-            "insert into lay (laycod, laydes, laymodelo) values (57, 'CTE', '57');"
+            "insert into lay (laycod, laydes, laymodelo) values (57, 'CTE', '57') on conflict (laycod) do update set laydes = excluded.laydes, laymodelo = excluded.laymodelo;"
             "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 57, 14, '3');"
             "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 7, 57);"
             "insert into marcas (marcascod, marcasdes) values (1, 'MARCA');"

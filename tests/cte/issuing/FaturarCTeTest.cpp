@@ -24,7 +24,7 @@ protected:
             "insert into centro_custo (cc_id, cc_descricao, cc_nivel) values (4, 'FRETES', 1);"
             "insert into opnf (opnfcod, opnfdes, opnfsta, opnfesp, opnfcpr, opnf_conta_id, opnf_cc_id) values "
             "(7, 'FRETE', 'C', 'CT', 'S', 31, 4), (8, 'FRETE SEM LAYOUT', 'C', 'CT', 'S', null, null);"
-            "insert into lay (laycod, laydes, laymodelo) values (57, 'CTE', '57');"
+            "insert into lay (laycod, laydes, laymodelo) values (57, 'CTE', '57') on conflict (laycod) do update set laydes = excluded.laydes, laymodelo = excluded.laymodelo;"
             "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 57, 14, '3');"
             "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 7, 57);"
             "insert into tc (tccod, tcdes) values (1, 'BOLETO'), (2, 'CARTEIRA')");

@@ -15,7 +15,7 @@ protected:
         sql("update opnf set opnfusaentregafutura = 'S' where opnfcod = 500;"
             "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnftipoemissaonf,"
             " opnfcfop, opnfusaentregafutura) values (700, 'ENTREGA VENDA FUTURA', 'S', 'A', 'SR', 'GC', 'NF', 'P', 'N', 'S');"
-            "insert into lay (laycod, laydes) values (3, 'ENTREGA');"
+            "insert into lay (laycod, laydes) values (3, 'ENTREGA') on conflict (laycod) do update set laydes = excluded.laydes;"
             "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 700, 3);"
             "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 3, 7000, '3')");
     }

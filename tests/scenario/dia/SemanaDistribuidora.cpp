@@ -230,7 +230,7 @@ void TSemanaDistribuidora::comprar()
     // (the configuration screen has no field for it).
     TQuery{QStringLiteral("insert into gt (gtcod, gtdes, gtcstcod, gtcfopcod, gtaliqicms, gtpercredbc) values "
                           "(20, 'FRETE SP', '00', 5353, 12, 0), (21, 'FRETE FORA', '00', 6353, 12, 0);"
-                          "insert into lay (laycod, laydes, laymodelo) values (57, 'CTE', '57');"
+                          "insert into lay (laycod, laydes, laymodelo) values (57, 'CTE', '57') on conflict (laycod) do update set laydes = excluded.laydes, laymodelo = excluded.laymodelo;"
                           "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 57, 0, '1');"
                           "update conf set confusaratualizentrada = 'S' where confempparcod = 1")}
         .ExecSQL();
@@ -1221,7 +1221,7 @@ void TSemanaDistribuidora::prepararImpressoras()
     m_impressora = std::make_unique<test::TImpressoraSimulada>(std::make_unique<test::TProtocoloBematechSimulado>(), 10);
     m_impressoraDaruma = std::make_unique<test::TImpressoraSimulada>(std::make_unique<test::TProtocoloDarumaSimulado>(), 10);
     // The coupon's numbering (the point-of-sale station's, not built) and its tax group on the products.
-    TQuery{QStringLiteral("insert into lay (laycod, laydes) values (60, 'CUPOM FISCAL');"
+    TQuery{QStringLiteral("insert into lay (laycod, laydes) values (60, 'CUPOM FISCAL') on conflict (laycod) do update set laydes = excluded.laydes;"
                           "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 60, 1, 'ECF');"
                           "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 214, 60);"
                           "update est set estgtcodecf = 10 where estempparcod = 1")}
@@ -1835,7 +1835,7 @@ void TSemanaDistribuidora::remessaConserto()
 {
     Como("tavoren", 2);
     // The layout and its numbering have no register screen (as the day's).
-    TQuery{QStringLiteral("insert into lay (laycod, laydes) values (77, 'OUTRAS SAIDAS');"
+    TQuery{QStringLiteral("insert into lay (laycod, laydes) values (77, 'OUTRAS SAIDAS') on conflict (laycod) do update set laydes = excluded.laydes;"
                           "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 77, 0, '4')")}
         .ExecSQL();
     cadastrarOperacoesFiscais({{m_operacaoRemessa, QStringLiteral("REMESSA PARA CONSERTO"), QStringLiteral("OU"),

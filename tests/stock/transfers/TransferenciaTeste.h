@@ -74,7 +74,7 @@ protected:
             " (908, 'TRANSFERENCIA ENTRADA SEM PIS', 'S', 'A', 'TF', 'GC', 'NF', 'N', 'N', 909, null, null, null),"
             " (910, 'TRANSFERENCIA ENTRADA SEM CFOP', 'S', 'A', 'TF', 'GC', 'NF', 'N', 'N', 911, null, null, null),"
             " (912, 'TRANSFERENCIA COM PEDIDO', 'S', 'A', 'TF', 'GC', 'NF', 'N', 'S', 901, null, null, null);"
-            "insert into lay (laycod, laydes) values (60, 'TRANSFERENCIAS');"
+            "insert into lay (laycod, laydes) values (60, 'TRANSFERENCIAS') on conflict (laycod) do update set laydes = excluded.laydes;"
             "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 60, 500, '2'), (20, 60, 700, '2');"
             "insert into eol (eolempparcod, eolopnfcod, eollaycod) select 1, opnfcod, 60 from opnf"
             " where opnfcod between 900 and 912 and opnfnat = 'S';"
