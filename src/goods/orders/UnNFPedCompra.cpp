@@ -39,8 +39,9 @@ const TColuna kColunasItem[] = {
     "nfinfempparcod", "nfinfparcod", "nfinfnum", "nfinfserie", "nfipprocod", "nfipuvessegcod", "nfippcod",
     {"nfiqtde", "Quantidade"}, {"nfipuveun", "Embalagem"}, {"nfipuvemult", "Multiplicador"}, {"nfivt", "Valor Total"},
     "nfi_frete", "nfi_seguro", {"nfialiqicms", "Alíquota ICMS"}, {"nfivbcicms", "Base ICMS"},
-    {"nfivisento", "Isento"}, {"nfivoutros", "Outros"}, {"nfivbcicmsret", "Base ICMS Subst."},
-    {"nfivret", "Valor ICMS Subst."}, {"nfivdesc", "Desconto"}, "nfivodesp", {"nfivipi", "Valor IPI"},
+    {"nfivlicms", "Valor ICMS"}, {"nfivisento", "Isento"}, {"nfivoutros", "Outros"},
+    {"nfivbcicmsret", "Base ICMS Subst."}, {"nfivret", "Valor ICMS Subst."}, {"nfivdesc", "Desconto"}, "nfivodesp",
+    {"nfivipi", "Valor IPI"},
     {"nfigtcst", "CST"}, {"nfigtcfopcod", "CFOP"}, "nfivdespnrat", "nfivdesprat", "nfipercbonpr", "nfipercbonfi",
     {"nfivendor", "Vendor"}, {"nfigtpauta", "Pauta"}, {"nfigtpautaret", "Pauta Subst."},
     {"nfigtpercrbcicms", "% Redução Base ICMS"}, {"nfigtpercrbcicmsret", "% Redução Base ICMS Subst."},
@@ -61,8 +62,9 @@ bool Dinheiro(const char* c)
 {
     static const QStringList colunas{
         QStringLiteral("nfivt"), QStringLiteral("nfi_frete"), QStringLiteral("nfi_seguro"), QStringLiteral("nfivbcicms"),
-        QStringLiteral("nfivisento"), QStringLiteral("nfivoutros"), QStringLiteral("nfivbcicmsret"),
-        QStringLiteral("nfivret"), QStringLiteral("nfivdesc"), QStringLiteral("nfivodesp"), QStringLiteral("nfivipi"),
+        QStringLiteral("nfivlicms"), QStringLiteral("nfivisento"), QStringLiteral("nfivoutros"),
+        QStringLiteral("nfivbcicmsret"), QStringLiteral("nfivret"), QStringLiteral("nfivdesc"),
+        QStringLiteral("nfivodesp"), QStringLiteral("nfivipi"),
         QStringLiteral("nfivdespnrat"), QStringLiteral("nfivdesprat"), QStringLiteral("nfodbcicms"),
         QStringLiteral("nfodvicms"), QStringLiteral("nfodvc"), QStringLiteral("nfpgv")};
     return colunas.contains(QLatin1String(c));
@@ -169,6 +171,14 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget* parent)
         if (QueryNF.IsEditing())
             AtualizarCamposOperacao();
     };
+    // A line keeps its own ICMS, which the fiscal files and the supplier returns read: the rate on the base
+    // whenever either is set; a supplier's file then puts the value it states in its place.
+    for (const char16_t* campo : {u"nfialiqicms", u"nfivbcicms"})
+        QueryNFI[campo].OnChange = [this](TField&) {
+            if (QueryNFI.IsEditing())
+                QueryNFI[u"nfivlicms"].SetAsFloat(
+                    ArredondarValor(QueryNFI[u"nfialiqicms"].AsFloat() / 100 * QueryNFI[u"nfivbcicms"].AsFloat(), 2));
+        };
     m_guardaFrete.Ligar(QueryNF, QStringLiteral("nftf"), QueryNFOD, QStringLiteral("nfodopnfcod"));
     QueryNFI.OnCalcFields = [this](TDataSet& d) {
         const int codigo = d[u"nfipprocod"].AsInteger();

@@ -105,8 +105,8 @@ QString Geral(double v) { return QString::number(v, 'g', 15).replace(u'.', u',')
 // The item fields the file's values replace, with the divergences logged, in their order.
 const char* const kCamposItem[] = {
     "nfipuvemult", "nfipuveun", "nfiqtde", "nfivt", "nfivendor", "nfivdesc", "nfigtcfopcod", "nfigtcst",
-    "nfialiqicms", "nfivbcicms", "nfivisento", "nfivbcicmsret", "nfigtaliqicmsret", "nfivret", "nfivoutros",
-    "nfigtpauta", "nfigtpautaret", "nfigtpercrbcicms", "nfigtpercrbcicmsret", "nfigtaliqiva", "nfigtcsosncod",
+    "nfialiqicms", "nfivbcicms", "nfivlicms", "nfivisento", "nfivbcicmsret", "nfigtaliqicmsret", "nfivret",
+    "nfivoutros", "nfigtpauta", "nfigtpautaret", "nfigtpercrbcicms", "nfigtpercrbcicmsret", "nfigtaliqiva", "nfigtcsosncod",
     "nfivipi", "nfipis_cst", "nfipis_aliqvalor", "nfipis_percred", "nfipis", "nficofins_cst", "nficofins_aliqvalor",
     "nficofins_percred", "nficofins"};
 const char* const kTextosItem[] = {"nfipuveun", "nfigtcst", "nfigtcsosncod", "nfipis_cst", "nficofins_cst"};
@@ -549,6 +549,8 @@ void TFormNFPedCompra::InserirItensXML()
                 if (icms.modBC != nfe::dbiPauta) {
                     v[QStringLiteral("nfialiqicms")] = double(icms.pICMS);
                     soma("nfivbcicms", icms.vBC);
+                    // The document's own ICMS, as the file states it.
+                    soma("nfivlicms", icms.vICMS);
                     soma("nfivbcicmsret", icms.vBCST);
                     v[QStringLiteral("nfigtaliqicmsret")] = double(icms.pICMSST);
                     soma("nfivret", icms.vICMSST);
@@ -571,6 +573,7 @@ void TFormNFPedCompra::InserirItensXML()
             v[QStringLiteral("nfivcredicmssn")] = double(icms.vCredICMSSN);
             v[QStringLiteral("nfialiqicms")] = double(icms.pICMS);
             soma("nfivbcicms", icms.vBC);
+            soma("nfivlicms", icms.vICMS);
         }
         v[QStringLiteral("nfiipi_cst")] = nfe::CSTIPIToStr(d.Imposto.IPI.CST);
         v[QStringLiteral("nfipercipi")] = double(d.Imposto.IPI.pIPI);

@@ -61,7 +61,9 @@ TSomasItens SomarItens(TDataSet& itens)
     itens.VisitarRegistros([&](bool) {
         const TDataSet& i = itens;
         s.Base += i[u"nfivbcicms"].AsFloat();
-        s.ICMS += Round2(i[u"nfialiqicms"].AsFloat() / 100 * i[u"nfivbcicms"].AsFloat());
+        // An entry saved before its lines kept their own ICMS has it from the rate and base.
+        s.ICMS += i[u"nfivlicms"].IsNull() ? Round2(i[u"nfialiqicms"].AsFloat() / 100 * i[u"nfivbcicms"].AsFloat())
+                                           : i[u"nfivlicms"].AsFloat();
         s.BaseST += i[u"nfivbcicmsret"].AsFloat();
         s.ST += i[u"nfivret"].AsFloat();
         s.Produtos += i[u"nfivt"].AsFloat();

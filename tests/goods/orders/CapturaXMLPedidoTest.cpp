@@ -247,6 +247,11 @@ TEST_F(CapturaXMLPedidoTest, TheFileFillsTheNoteFromTheOrderAndIsKeptAtTheSave)
         << qPrintable(respostas.TextosMensagens().join(u'\n'));
     EXPECT_TRUE(valor("select nf_html_importacao from nf where nfnum = 4321")
                     .contains("ARQUIVO IMPORTADO COM SUCESSO!"));
+    // Each line keeps the file's own ICMS (the merged rice lines' 9,00 and 4,50), where the fiscal files and the
+    // supplier returns read it; the header its total.
+    EXPECT_EQ(linhas("select nfiprocod, nfibcicms, nfialiqicms, nfivlicms from nfi order by nfiprocod"),
+              QStringLiteral("100,75.0000,18.0000,13.5000;101,315.0000,18.0000,56.7000"));
+    EXPECT_EQ(valor("select nfvlicms from nf where nfnum = 4321"), "70.2000");
     EXPECT_EQ(valor("select nfs_ws_retorno_infprot_nprot || '/' || nfs_ws_retorno_infprot_cstat || '/' || "
                     "nfs_ws_retorno_infprot_tpamb from nf where nfnum = 4321"),
               "135260000012345/100/2");
