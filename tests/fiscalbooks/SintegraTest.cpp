@@ -259,7 +259,7 @@ TEST_F(SintegraTest, EdgeCasesOfTheRecordsAndOfTheSelection)
         {"product codes compared as text: a printer's 0100 and a note's 100 are two products",
          "insert into sint75 (sint75_id, sint75_arqid, sint75_tip, sint75_dti, sint75_dtf, sint75_codpro, sint75_desc,"
          " sint75_un, sint75_aliqicms, sint75_percredbcicms, sint75_bcicmsst) values (1, 1, 75, '2026-11-01',"
-         " '2026-11-30', '0100', 'ARROZ ECF', 'UN', 17, 0, 0)", {},
+         " '2026-11-30', '0100', 'ARROZ ECF', 'UN', 17, 0, 0); update sint60i set sint60i_codpro = '0100'", {},
          [&](const QByteArray& a) {
              EXPECT_EQ(registros(a, "75").size(), 3);
              EXPECT_EQ(campo(registros(a, "75").value(0), 19, 14), "0100          ");
@@ -307,6 +307,51 @@ TEST_F(SintegraTest, EdgeCasesOfTheRecordsAndOfTheSelection)
     }
 }
 
+// Every product code of 54, 60D, 60I and 74 has its one record 75 (gerar checks it of every file): here a file of
+// the second half of the month, of exits alone with the inventory, where the printer's import covers the whole
+// month and describes a coupon's product the register does not know, and the grid holds a product of no closing
+// and no taxation.
+TEST_F(SintegraTest, EveryProductWrittenHasOneRecord75WhateverThePeriodAndTheSide)
+{
+    sql("insert into pro (procod, prodes, promarcascod, prosegcod, prodeppcod, proncm) values"
+        " (102, 'OLEO', 1, 1, 1, '15079011');"
+        "insert into unidade (uncod, undes) values ('LT', 'LATA') on conflict do nothing;"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult) values (1020, 102, 'P', 'LATA', 'LT', 1);"
+        "insert into sint75 (sint75_id, sint75_arqid, sint75_tip, sint75_dti, sint75_dtf, sint75_codpro,"
+        " sint75_codncm, sint75_desc, sint75_un, sint75_aliqicms, sint75_percredbcicms, sint75_bcicmsst) values"
+        " (1, 1, 75, '2026-11-01', '2026-11-30', 'P7', '22011000', 'AGUA ECF', 'UN', 18, 0, 0);"
+        "insert into sint60i values (2, 1, 60, 'I', '2026-11-20', 'BE0912345678901', '2D', 101, 2, 'P7', 1, 2, 2,"
+        " 18, 0.36, 'N');");
+    struct Caso {
+        const char* Caso;
+        std::function<void(TOpcoesSintegra&)> Escolha;
+        const char* Produtos; // code, NCM, description and unit of each record 75, in code order
+    };
+    const Caso casos[] = {
+        {"exits alone", [](TOpcoesSintegra& o) { o.Lado = TLadoSintegra::Saida; },
+         "100|10063021|ARROZ|UN;101|07133319|FEIJAO|UN;102|15079011|OLEO|LT;P7|22011000|AGUA ECF|UN"},
+        {"both sides", {}, "100|10063021|ARROZ|UN;101|07133319|FEIJAO|UN;102|15079011|OLEO|LT;P7|22011000|AGUA ECF|UN"},
+        // Entries alone write no records 60: the coupon's product has no record 75 either.
+        {"entries alone", [](TOpcoesSintegra& o) { o.Lado = TLadoSintegra::Entrada; },
+         "100|10063021|ARROZ|UN;101|07133319|FEIJAO|UN;102|15079011|OLEO|LT"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        TOpcoesSintegra o = opcoes();
+        o.Inicio = QDateTime(QDate(2026, 11, 15), QTime(0, 0));
+        o.Inventario << TLinhaInventarioSintegra{QStringLiteral("102"), 1, 8, QStringLiteral("DF")};
+        if (c.Escolha)
+            c.Escolha(o);
+        QStringList produtos;
+        for (const QString& l : registros(gerar(o), "75"))
+            produtos << QStringList{l.mid(18, 14).trimmed(), l.mid(32, 8), l.mid(40, 53).trimmed(),
+                                    l.mid(93, 6).trimmed()}
+                            .join(u'|');
+        produtos.sort();
+        EXPECT_EQ(produtos.join(u';'), QString::fromLatin1(c.Produtos));
+    }
+}
+
 TEST_F(SintegraTest, AValueThatCannotFitStopsTheRunAndLeavesThePreviousFile)
 {
     const QByteArray anterior = gerar(opcoes());
@@ -323,6 +368,10 @@ TEST_F(SintegraTest, AValueThatCannotFitStopsTheRunAndLeavesThePreviousFile)
          "Nota 1001 série 1, registro 54, campo \"Desconto\": valor negativo (-1.00)."},
         {"update cfrete set cfrete_conhecimento = 1234567",
          "Conhecimento 1234567, registro 70, campo \"Número\": o valor 1234567 não cabe em 6 dígitos."},
+        // A coupon's product neither registered nor described by the printer's import cannot have its record 75.
+        {"update sint60i set sint60i_codpro = 'X9'",
+         "O produto \"X9\" do registro 60I não tem cadastro nem registro 75 importado da impressora fiscal: o seu "
+         "registro 75 não pode ser escrito."},
         // The setting is pasted into the statements: anything but a date column of the list is refused first.
         {"update conf set conf_sint_data_nf_sai = 'nfdtemi) or (1=1'",
          "A data das notas de saída configurada para o Sintegra (conf_sint_data_nf_sai = \"nfdtemi) or (1=1\") "

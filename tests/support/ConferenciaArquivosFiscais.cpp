@@ -71,6 +71,9 @@ QStringList ConferirSintegra(const QByteArray& arquivo)
     const QStringList linhas = TextoDeWindows1252(arquivo.endsWith("\r\n") ? arquivo.chopped(2) : arquivo)
                                    .split(QStringLiteral("\r\n"));
     std::map<QString, int> porTipo;
+    // Product codes by where they are written: 54, 60D, 60I and 74 against 75.
+    std::map<QString, QString> produtos;
+    std::map<QString, int> descritos;
     QString anterior;
     for (int n = 0; n < linhas.size(); ++n) {
         const QString& l = linhas[n];
@@ -92,6 +95,16 @@ QStringList ConferirSintegra(const QByteArray& arquivo)
                 faltas << onde + QStringLiteral("record %1 ").arg(layout->first) + f;
         if (tipo < anterior)
             faltas << onde + QStringLiteral("record %1 after %2").arg(tipo, anterior);
+        const std::pair<const char*, int> codigos[] = {{"54", 38}, {"60D", 32}, {"60I", 43}, {"74", 11}};
+        for (const auto& [registro, pos] : codigos)
+            if (l.startsWith(QLatin1String(registro)))
+                produtos.emplace(l.mid(pos - 1, 14).trimmed(), QString::fromLatin1(registro));
+        if (tipo == u"75")
+            ++descritos[l.mid(18, 14).trimmed()];
+        // Base, rate and ICMS: an ICMS of zero on a base at a rate is a value lost.
+        if (tipo == u"50" && l.size() == 126 && l.mid(69, 13).toLongLong() > 0 && l.mid(121, 4).toInt() > 0 &&
+            l.mid(82, 13).toLongLong() == 0)
+            faltas << onde + QStringLiteral("record 50 of CFOP %1: a base and a rate with no ICMS").arg(l.mid(51, 4));
         anterior = tipo;
         ++porTipo[tipo];
     }
@@ -112,6 +125,14 @@ QStringList ConferirSintegra(const QByteArray& arquivo)
                           .arg(porTipo[QString::fromLatin1(tipo)]);
     if (total.mid(112, 8).toInt() != linhas.size())
         faltas << QStringLiteral("record 90 counts %1 lines in all, the file has %2").arg(total.mid(112, 8)).arg(linhas.size());
+    for (const auto& [codigo, registro] : produtos)
+        if (descritos[codigo] != 1)
+            faltas << QStringLiteral("product \"%1\" of record %2 has %3 records 75")
+                          .arg(codigo, registro)
+                          .arg(descritos[codigo]);
+    for (const auto& [codigo, vezes] : descritos)
+        if (vezes > 0 && !produtos.count(codigo))
+            faltas << QStringLiteral("record 75 of product \"%1\", written in no record 54, 60D, 60I or 74").arg(codigo);
     return faltas;
 }
 

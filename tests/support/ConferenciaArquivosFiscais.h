@@ -9,7 +9,9 @@
 namespace tavoren::test {
 
 // The Sintegra file: CR LF after every line, 126 characters each, every field of its record type of its kind and
-// width, records 10 and 11 first, the types in order, one record 90 last whose counts are the lines of each type.
+// width, records 10 and 11 first, the types in order, one record 90 last whose counts are the lines of each type;
+// every product code of records 54, 60D, 60I and 74 has exactly one record 75 and every record 75 a product of
+// theirs; a record 50 with a base and a rate carries its ICMS.
 QStringList ConferirSintegra(const QByteArray& arquivo);
 
 // The electronic fiscal book: every line framed by "|", the fields of each register, money with two decimals and

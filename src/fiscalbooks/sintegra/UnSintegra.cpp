@@ -3,12 +3,15 @@
 #include "RegistroFixo.h"
 
 #include "framework/data/ComandoSQL.h"
+#include "framework/data/EventosConsulta.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/Database.h"
 #include "framework/data/EventosTexto.h"
 
 #include <QDir>
+#include <QHash>
 #include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -148,6 +151,8 @@ private:
     void Registro75(TEscritorRegistrosFixos& e);
     void Registro90(TEscritorRegistrosFixos& e);
     void Coletar(const QString& sql, const QVariantList& valores, bool sint75);
+    // A product code written in 54, 60D, 60I or 74: each gets its record 75.
+    void Escrito(const QString& Codigo, const char* Registro);
 
     TDatabase& m_banco;
     const TOpcoesSintegra& m_o;
@@ -164,7 +169,19 @@ private:
     } m_nota;
 
     QList<TProdutoSintegra> m_produtos;
+    // The codes written, trimmed, in the order first written, with the record that first wrote each.
+    QStringList m_escritos;
+    QHash<QString, QString> m_registroEscrito;
 };
+
+void TGeracaoSintegra::Escrito(const QString& Codigo, const char* Registro)
+{
+    const QString c = Codigo.trimmed();
+    if (c.isEmpty() || m_registroEscrito.contains(c))
+        return;
+    m_escritos << c;
+    m_registroEscrito.insert(c, QString::fromLatin1(Registro));
+}
 
 void TGeracaoSintegra::Registro10(TEscritorRegistrosFixos& e)
 {
@@ -376,6 +393,7 @@ void TGeracaoSintegra::Registro54(TEscritorRegistrosFixos& e)
     Notas(
         TFamilia::R54, QStringLiteral("Registro 54"), [&](TQuery&) { item = 0; },
         [&](TQuery& q, bool) {
+            Escrito(q[u"nfiprocod"].AsString(), "54");
             e.Escrever(Cabecalho(QStringLiteral("54"), false)
                            .Numero("CFOP", q[u"nficfopcod"].AsInteger(), 4)
                            .Texto("CST", q[u"nficstcod"].AsString(), 3)
@@ -449,7 +467,8 @@ void TGeracaoSintegra::Registro60(TEscritorRegistrosFixos& e)
         }
         TQuery d;
         detalhe(d, "sint60d", "");
-        for (d.First(); !d.Eof(); d.Next())
+        for (d.First(); !d.Eof(); d.Next()) {
+            Escrito(d[u"sint60d_codpro"].AsString().left(14), "60D");
             e.Escrever(TRegistroFixo(QStringLiteral("60"), origem)
                            .Texto("Tipo", d[u"sint60d_tip"].AsString(), 2)
                            .Texto("Subtipo", d[u"sint60d_subtip"].AsString(), 1)
@@ -462,9 +481,11 @@ void TGeracaoSintegra::Registro60(TEscritorRegistrosFixos& e)
                            .Numero("Situação Tributária/Alíquota", Real(d[u"sint60d_staliq"]), 4, 100)
                            .Numero("Valor do ICMS", Real(d[u"sint60d_vicms"]), 13, 100)
                            .Brancos(19));
+        }
         TQuery i;
         detalhe(i, "sint60i", "");
         for (i.First(); !i.Eof(); i.Next()) {
+            Escrito(i[u"sint60i_codpro"].AsString().left(14), "60I");
             TRegistroFixo r(QStringLiteral("60"), origem);
             r.Texto("Tipo", i[u"sint60i_tip"].AsString(), 2)
                 .Texto("Subtipo", i[u"sint60i_subtip"].AsString(), 1)
@@ -541,6 +562,7 @@ void TGeracaoSintegra::Registro74(TEscritorRegistrosFixos& e)
     for (const TLinhaInventarioSintegra& l : m_o.Inventario) {
         if (!(l.Quantidade > 0))
             continue;
+        Escrito(ExtrairDigitos(l.Produto).left(14), "74");
         e.Escrever(TRegistroFixo(QStringLiteral("74"), QStringLiteral("Produto %1 do inventário").arg(l.Produto))
                        .Constante(QStringLiteral("74"))
                        .Data("Data do Inventário", m_o.DataInventario)
@@ -571,6 +593,7 @@ void TGeracaoSintegra::Coletar(const QString& sql, const QVariantList& valores, 
                  q[u"proncm"].AsString(),   Real(q[u"gtaliqicms"]),       Real(q[u"gtpercredbc"]),
                  Real(q[u"nfibcicmsst"])};
         }
+        p.Codigo = p.Codigo.trimmed();
         // The first row of a code wins; a new product goes to the front.
         if (std::none_of(m_produtos.begin(), m_produtos.end(),
                          [&](const TProdutoSintegra& x) { return x.Codigo == p.Codigo; }))
@@ -597,10 +620,10 @@ void TGeracaoSintegra::Registro75(TEscritorRegistrosFixos& e)
                               "gtcstcod, gtaliqicms, gtpercredbc order by procod, uvecod, nfibcicmsst");
     };
     const QVariantList valores{m_o.Especie, m_o.Inicio, m_o.Fim, m_o.Empresa};
-    if (Entradas()) {
-        Coletar(notas(true), valores, false);
-        if (m_o.EnviarInventario) {
-            // The inventory's products: the company's own closing of the inventory date, as the grid shows it.
+    // The inventory's products, whichever side the file takes: the company's own closing of the inventory date,
+    // as the grid shows it (after the entries' products, or after the exits' in a file of exits alone).
+    const auto inventario = [&] {
+        if (m_o.EnviarInventario)
             Coletar(QStringLiteral("select procod, uvecod, prodes as descricao, proref, uveun, uvemult, 0 as "
                                    "nfibcicmsst, gtcstcod, gtaliqicms, gtpercredbc, proncm from estfech join estfechi "
                                    "on estfechcod = estfechiestfechcod join pro on procod = estfechiprocod join uve on "
@@ -609,24 +632,77 @@ void TGeracaoSintegra::Registro75(TEscritorRegistrosFixos& e)
                                    "= regtribcod and empparcod = :0 join gt on gtcod = tribgtcod where estfechcod = :1 "
                                    "and round(estfechiqtde,1) > 0 order by procod, uvecod"),
                     {m_o.Empresa, FechamentoInventarioSintegra(m_banco, m_o.Empresa, m_o.DataInventario)}, false);
-        }
+    };
+    if (Entradas()) {
+        Coletar(notas(true), valores, false);
+        inventario();
     }
     if (Saidas()) {
         Coletar(notas(false), valores, false);
+        // The coupons' products as the company's printers described them, from any import whose period meets
+        // the file's (a month's import serves a file of part of it); the code compared as the printer wrote it.
         if (Totalidade())
-            Coletar(QStringLiteral("select sint75.*, proncm from sint75 join pro on cast(sint75_codpro as integer) = "
-                                   "procod where cast(sint75_dti as date) = cast(:0 as date) and cast(sint75_dtf as "
-                                   "date) = cast(:1 as date) order by sint75_dti, sint75_dtf, sint75_id, "
+            Coletar(QStringLiteral("select sint75.*, coalesce(nullif(trim(sint75_codncm), ''), proncm) as proncm "
+                                   "from sint75 left join pro on cast(procod as text) = trim(sint75_codpro) where "
+                                   "cast(sint75_dti as date) <= cast(:1 as date) and cast(sint75_dtf as date) >= "
+                                   "cast(:0 as date) and exists (select 1 from sint60m join maq_ecf on "
+                                   "trim(maq_ecf_fab) = trim(sint60m_numserie) and maq_empparcod = :2 where "
+                                   "sint60m_arqid = sint75_arqid) order by sint75_dti, sint75_dtf, sint75_id, "
                                    "sint75_codpro"),
-                    Periodo(), true);
+                    {m_o.Inicio, m_o.Fim, m_o.Empresa}, true);
+        if (!Entradas())
+            inventario();
     }
-    for (const TProdutoSintegra& p : m_produtos)
-        e.Escrever(TRegistroFixo(QStringLiteral("75"), QStringLiteral("Produto %1").arg(p.Codigo))
+    // Exactly one record 75 for each code written in 54, 60D, 60I or 74, and none for a code written nowhere.
+    QList<TProdutoSintegra> produtos;
+    QSet<QString> feitos;
+    for (const TProdutoSintegra& p : std::as_const(m_produtos)) {
+        const QString c = p.Codigo.trimmed();
+        if (m_registroEscrito.contains(c) && !feitos.contains(c)) {
+            feitos.insert(c);
+            produtos << p;
+        }
+    }
+    // A code no row above describes (a product without taxation by NCM, a coupon's product the printer's import
+    // did not describe) is described by its product register.
+    QStringList faltam;
+    for (const QString& c : std::as_const(m_escritos))
+        if (!feitos.contains(c))
+            faltam << c;
+    if (!faltam.isEmpty()) {
+        TQuery q;
+        Abrir(q,
+              QStringLiteral("select cast(procod as text) as codigo, prodes, proncm, u.uveun, g.gtaliqicms, "
+                             "g.gtpercredbc from pro left join lateral (select uveun from uve where uveprocod = "
+                             "procod order by uvetipo <> 'P', uvecod limit 1) u on true left join lateral (select "
+                             "gtaliqicms, gtpercredbc from trib join emp on empregtribcod = tribregtribcod and "
+                             "empparcod = :1 join gt on gtcod = tribgtcod where tribncm = proncm and tribufdest = "
+                             "tribuforig order by tribuforig <> :2, tribuforig limit 1) g on true where "
+                             "cast(procod as text) = any(cast(:0 as text[]))"),
+              {ListaTextos(faltam), m_o.Empresa, m_ufEmpresa});
+        QHash<QString, TProdutoSintegra> cadastro;
+        for (q.First(); !q.Eof(); q.Next())
+            cadastro.insert(q[u"codigo"].AsString(),
+                            {q[u"codigo"].AsString(), q[u"prodes"].AsString(), q[u"uveun"].AsString(),
+                             q[u"proncm"].AsString(), Real(q[u"gtaliqicms"]), Real(q[u"gtpercredbc"]), 0});
+        for (const QString& c : std::as_const(faltam)) {
+            const auto p = cadastro.constFind(c);
+            if (p == cadastro.constEnd())
+                throw std::runtime_error(
+                    QStringLiteral("O produto \"%1\" do registro %2 não tem cadastro nem registro 75 importado da "
+                                   "impressora fiscal: o seu registro 75 não pode ser escrito.")
+                        .arg(c, m_registroEscrito.value(c))
+                        .toStdString());
+            produtos << *p;
+        }
+    }
+    for (const TProdutoSintegra& p : std::as_const(produtos))
+        e.Escrever(TRegistroFixo(QStringLiteral("75"), QStringLiteral("Produto %1").arg(p.Codigo.trimmed()))
                        .Constante(QStringLiteral("75"))
                        .Data("Data Inicial", m_o.Inicio.date())
                        .Data("Data Final", m_o.Fim.date())
-                       .Texto("Código do Produto", p.Codigo, 14)
-                       .TextoInteiro("Código NCM", p.Ncm, 8)
+                       .Texto("Código do Produto", p.Codigo.trimmed(), 14)
+                       .TextoInteiro("Código NCM", p.Ncm.trimmed(), 8)
                        .Texto("Descrição", p.Descricao, 53)
                        .Texto("Unidade", p.Unidade, 6)
                        .Constante(QStringLiteral("00000"))
