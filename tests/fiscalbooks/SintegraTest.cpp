@@ -4,6 +4,7 @@
 // cases of the records and of the selection as one table; a value that does not fit, refused with no file left; the
 // screen's refusals, its inventory grid and its settings. Every file written is checked field by field against the
 // layouts' widths.
+#include "fiscalbooks/printerimports/UnImportacaoSintegraECF.h"
 #include "fiscalbooks/sintegra/RegistroFixo.h"
 #include "fiscalbooks/sintegra/UnFormSintegra.h"
 #include "fiscalbooks/sintegra/UnSintegra.h"
@@ -349,6 +350,58 @@ TEST_F(SintegraTest, EveryProductWrittenHasOneRecord75WhateverThePeriodAndTheSid
                             .join(u'|');
         produtos.sort();
         EXPECT_EQ(produtos.join(u';'), QString::fromLatin1(c.Produtos));
+    }
+}
+
+// A printer's day whose totals and items carry tax situation codes in place of rates ("F" substitution, "N"
+// non-incidence, "I" exempt, "CANC", "DESC"), imported from both the file and the printer's own report, comes back
+// in the company's file as the printer wrote it, line for line; the "F" item's ICMS is not made up from the 12,00
+// the rate column keeps for a code.
+TEST_F(SintegraTest, APrintersSituationCodesAreWrittenBackAsImported)
+{
+    // Past the fixture's own rows.
+    sql("select setval('seq_sint60m', 10), setval('seq_sint60a', 10), setval('seq_sint60d', 10),"
+        " setval('seq_sint60i', 10), setval('seq_sint_ecf_arqid', 10)");
+    const QString serie = QStringLiteral("BE0912345678901").leftJustified(20);
+    const auto n = [](qint64 v, int largura) { return QString::number(v).rightJustified(largura, u'0'); };
+    const auto dia = [&](const char* tipo, const char* data) { return QLatin1String(tipo) + QLatin1String(data) + serie; };
+    for (const auto& [variante, data] : {std::pair{TVarianteSintegra::Arquivo, "20261121"},
+                                         std::pair{TVarianteSintegra::Impressora, "20261122"}}) {
+        SCOPED_TRACE(data);
+        const QStringList linhas{
+            dia("60M", data) + "0012D" + n(121, 6) + n(125, 6) + n(11, 6) + n(1, 3) + n(8150, 16) + n(1243717, 16) +
+                QString(37, u' '),
+            dia("60A", data) + "F   " + n(3000, 12) + QString(79, u' '),
+            dia("60A", data) + "N   " + n(1000, 12) + QString(79, u' '),
+            dia("60A", data) + "I   " + n(500, 12) + QString(79, u' '),
+            dia("60A", data) + "CANC" + n(650, 12) + QString(79, u' '),
+            dia("60A", data) + "DESC" + n(100, 12) + QString(79, u' '),
+            dia("60A", data) + "1800" + n(3650, 12) + QString(79, u' '),
+            dia("60D", data) + QStringLiteral("100").leftJustified(14) + n(2000, 13) + n(3000, 16) + n(3000, 16) +
+                "F   " + n(0, 13) + QString(19, u' '),
+            dia("60I", data) + "2D" + n(121, 6) + n(1, 3) + QStringLiteral("100").leftJustified(14) + n(2000, 13) +
+                n(3000, 13) + n(3000, 12) + "F   " + n(0, 12) + QString(16, u' '),
+            dia("60I", data) + "2D" + n(122, 6) + n(1, 3) + QStringLiteral("101").leftJustified(14) + n(1000, 13) +
+                n(1000, 13) + n(0, 12) + "N   " + n(0, 12) + QString(16, u' '),
+            dia("60I", data) + "2D" + n(123, 6) + n(1, 3) + QStringLiteral("101").leftJustified(14) + n(1000, 13) +
+                n(650, 13) + n(0, 12) + "CANC" + n(0, 12) + QString(16, u' '),
+            dia("60I", data) + "2D" + n(124, 6) + n(1, 3) + QStringLiteral("100").leftJustified(14) + n(1000, 13) +
+                n(3650, 13) + n(3650, 12) + "1800" + n(657, 12) + QString(16, u' '),
+        };
+        const QString arquivo = m_pasta.filePath(QStringLiteral("ecf-%1.txt").arg(QLatin1String(data)));
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        f.close();
+        dbkuo().StartTransaction();
+        EXPECT_EQ(LerArquivoSintegra(dbkuo(), arquivo, variante), linhas.size());
+        dbkuo().Commit();
+        QFile::remove(arquivo);
+        QStringList escritas;
+        for (const QString& l : registros(gerar(opcoes()), "60"))
+            if (l.mid(3, 8) == QLatin1String(data))
+                escritas << l;
+        EXPECT_EQ(escritas.join(u'\n'), linhas.join(u'\n'));
     }
 }
 

@@ -27,7 +27,7 @@ const std::map<QString, QStringList>& LayoutsSintegra()
         {"54", campos("=54 14n 2n 3x 6n 4n 3x 3n 14x 11n 12n 12n 12n 12n 12n 4n")},
         {"60M", campos("=60M 8d 20x 3n 2x 6n 6n 6n 3n 16n 16n 37b")},
         {"60A", campos("=60A 8d 20x 4a 12n 79b")},
-        {"60D", campos("=60D 8d 20x 14x 13n 16n 16n 4n 13n 19b")},
+        {"60D", campos("=60D 8d 20x 14x 13n 16n 16n 4a 13n 19b")},
         {"60I", campos("=60I 8d 20x 2x 6n 3n 14x 13n 13n 12n 4a 12n 16b")},
         {"70", campos("=70 14n 14x 8d 2x 2n 1x 2x 6n 4n 13n 14n 14n 14n 14n 1x 1x")},
         {"74", campos("=74 8d 14x 13n 13n =1 =00000000000000 14b 2x 45b")},
@@ -35,6 +35,15 @@ const std::map<QString, QStringList>& LayoutsSintegra()
         {"90", campos("=90 14x 14x =50 8n =51 =00000000 =53 8n =54 8n =60 8n =70 8n =74 8n =75 8n =99 8n 5b =1")},
     };
     return l;
+}
+
+// A rate field ("a") holds a rate of four digits or a situation code, left-aligned: substitution, exempt,
+// non-incidence, cancelled, discount, ISS.
+const QStringList& SituacoesTributarias()
+{
+    static const QStringList s{QStringLiteral("F   "), QStringLiteral("I   "), QStringLiteral("N   "),
+                               QStringLiteral("CANC"), QStringLiteral("DESC"), QStringLiteral("ISS ")};
+    return s;
 }
 
 QString FaltaCampo(const QString& l, const QStringList& layout)
@@ -53,7 +62,7 @@ QString FaltaCampo(const QString& l, const QStringList& layout)
                         : forma == u'n' ? digitos
                         : forma == u'd' ? data
                         : forma == u'b' ? v.trimmed().isEmpty()
-                        : forma == u'a' ? digitos || v == u"CANC" || v == u"I   "
+                        : forma == u'a' ? digitos || SituacoesTributarias().contains(v)
                                         : true;
         if (!ok)
             return QStringLiteral("field %1: \"%2\"").arg(campo).arg(v);

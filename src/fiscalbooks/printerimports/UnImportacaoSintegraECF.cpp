@@ -30,14 +30,26 @@ int InteiroOu(const QString& Texto, int Padrao)
     return ok ? v : Padrao;
 }
 
-// A rate of 4 digits with 2 implied decimals; a code that is not a number ("F", "I", "N", "CANC") reads 12.00.
-QString Aliquota(const QString& Texto)
+bool Numerica(const QString& Texto)
 {
     const QString t = Texto.trimmed();
     bool ok = !t.isEmpty();
     for (QChar c : t)
         ok = ok && c.isDigit();
-    return DecimalImplicito(ok ? t : QStringLiteral("1200"), 2);
+    return ok;
+}
+
+// A rate of 4 digits with 2 implied decimals; a code that is not a number ("F", "I", "N", "CANC") reads 12.00.
+QString Aliquota(const QString& Texto)
+{
+    return DecimalImplicito(Numerica(Texto) ? Texto.trimmed() : QStringLiteral("1200"), 2);
+}
+
+// The tax situation code of a rate field as the file gave it ("F", "I", "N", "CANC", "DESC", "ISS"), null for a
+// rate: the company's Sintegra file writes it back unchanged.
+QVariant Situacao(const QString& Texto)
+{
+    return Numerica(Texto) || Texto.trimmed().isEmpty() ? QVariant() : QVariant(Texto.trimmed());
 }
 
 qint64 Centavos(const QString& Decimal)
@@ -45,10 +57,11 @@ qint64 Centavos(const QString& Decimal)
     return qRound64(Decimal.toDouble() * 100);
 }
 
-// The ICMS of a line left at 0 while its base and rate are above 0: base times rate / 100, cut to the cent.
-QString ICMSCompleto(const QString& Valor, const QString& Base, const QString& Aliq)
+// The ICMS of a line left at 0 while its base and rate are above 0: base times rate / 100, cut to the cent. A
+// situation code is no rate: its line has no ICMS to complete.
+QString ICMSCompleto(const QString& Valor, const QString& Base, const QString& Aliq, const QString& Campo)
 {
-    if (Centavos(Valor) > 0 || Centavos(Base) <= 0 || Centavos(Aliq) <= 0)
+    if (!Numerica(Campo) || Centavos(Valor) > 0 || Centavos(Base) <= 0 || Centavos(Aliq) <= 0)
         return Valor;
     const qint64 centavos = Centavos(Base) * Centavos(Aliq) / 10000;
     return DecimalImplicito(QString::number(centavos), 2);
@@ -75,24 +88,25 @@ const QString kInsert60M = QStringLiteral(
     ":0,:1,:2,:3,:4,:5,:6,:7,:8,:9,:10,:11,:12)");
 const QString kInsert60A = QStringLiteral(
     "Insert into sint60a ( sint60a_id,sint60a_arqid,sint60a_tip,sint60a_subtip,sint60a_dtemi,sint60a_numserie,"
-    "sint60a_staliq,sint60a_totalparcial,sint60a_excluido,sint60a_isento) values ((select nextval('seq_sint60a')),"
-    ":0,:1,:2,:3,:4,:5,:6,:7,:8)");
+    "sint60a_staliq,sint60a_totalparcial,sint60a_excluido,sint60a_isento,sint60a_sittrib) values ((select "
+    "nextval('seq_sint60a')),:0,:1,:2,:3,:4,:5,:6,:7,:8,:9)");
 const QString kInsert60AImpressora = QStringLiteral(
     "Insert into sint60a ( sint60a_id,sint60a_arqid,sint60a_tip,sint60a_subtip,sint60a_dtemi,sint60a_numserie,"
-    "sint60a_staliq,sint60a_totalparcial) values ((select nextval('seq_sint60a')),:0,:1,:2,:3,:4,:5,:6)");
+    "sint60a_staliq,sint60a_totalparcial,sint60a_sittrib) values ((select nextval('seq_sint60a')),:0,:1,:2,:3,:4,:5,"
+    ":6,:7)");
 const QString kInsert60D = QStringLiteral(
     "Insert into sint60d(  sint60d_id,sint60d_arqid,sint60d_tip,sint60d_subtip,sint60d_dtemi,sint60d_numserie,"
-    "sint60d_codpro,sint60d_qtde,sint60d_valor,sint60d_bcicms,sint60d_staliq,sint60d_vicms) values ((select "
-    "nextval('seq_sint60d')),:0,:1,:2,:3,:4,:5,:6,:7,:8,:9,:10)");
+    "sint60d_codpro,sint60d_qtde,sint60d_valor,sint60d_bcicms,sint60d_staliq,sint60d_vicms,sint60d_sittrib) values "
+    "((select nextval('seq_sint60d')),:0,:1,:2,:3,:4,:5,:6,:7,:8,:9,:10,:11)");
 const QString kInsert60I = QStringLiteral(
     "Insert into sint60i( sint60i_id,sint60i_arqid,sint60i_tip,sint60i_subtip,sint60i_dtemi,sint60i_numserie,"
     "sint60i_modelodocfiscal,sint60i_numordem,sint60i_numitem,sint60i_codpro,sint60i_qtde,sint60i_valor,"
-    "sint60i_bcicms,sint60i_staliq,sint60i_vicms,sint60i_excluido) values ((select nextval('seq_sint60i')),:0,:1,"
-    ":2,:3,:4,:5,:6,:7,:8,:9,:10,:11,:12,:13,:14)");
+    "sint60i_bcicms,sint60i_staliq,sint60i_vicms,sint60i_excluido,sint60i_sittrib) values ((select "
+    "nextval('seq_sint60i')),:0,:1,:2,:3,:4,:5,:6,:7,:8,:9,:10,:11,:12,:13,:14,:15)");
 const QString kInsert60R = QStringLiteral(
     "Insert into sint60r ( sint60r_id,sint60r_arqid,sint60r_tip,sint60r_subtip,sint60r_mes,sint60r_ano,"
-    "sint60r_codpro,sint60r_qtde,sint60r_valor,sint60r_bcicms,sint60r_staliq) values ((select "
-    "nextval('seq_sint60r')),:0,:1,:2,:3,:4,:5,:6,:7,:8,:9)");
+    "sint60r_codpro,sint60r_qtde,sint60r_valor,sint60r_bcicms,sint60r_staliq,sint60r_sittrib) values ((select "
+    "nextval('seq_sint60r')),:0,:1,:2,:3,:4,:5,:6,:7,:8,:9,:10)");
 const QString kInsert75 = QStringLiteral(
     "Insert into sint75 (sint75_id,sint75_arqid,sint75_tip,sint75_dti,sint75_dtf,sint75_codpro,sint75_codncm,"
     "sint75_desc,sint75_un,sint75_aliqipi,sint75_aliqicms,sint75_percredbcicms,sint75_bcicmsst) values ((select "
@@ -121,26 +135,28 @@ bool LinhaSintegra(const QString& l, TVarianteSintegra Variante, const QVariant&
         } else {
             SQL = kInsert60AImpressora;
         }
+        v << Situacao(aliq);
     } else if (tipo == QLatin1String("60D")) {
         SQL = kInsert60D;
-        const QString base = DecimalImplicito(Campo(l, 75, 16), 2), aliq = Aliquota(Campo(l, 91, 4));
+        const QString base = DecimalImplicito(Campo(l, 75, 16), 2), campo = Campo(l, 91, 4), aliq = Aliquota(campo);
         v = QVariantList{ArqId} + Cabecalho60(l);
         v << Campo(l, 32, 14) << DecimalImplicito(Campo(l, 46, 13), 3) << DecimalImplicito(Campo(l, 59, 16), 2)
-          << base << aliq << ICMSCompleto(DecimalImplicito(Campo(l, 95, 13), 2), base, aliq);
+          << base << aliq << ICMSCompleto(DecimalImplicito(Campo(l, 95, 13), 2), base, aliq, campo)
+          << Situacao(campo);
     } else if (tipo == QLatin1String("60I")) {
         SQL = kInsert60I;
-        const QString base = DecimalImplicito(Campo(l, 83, 12), 2), aliq = Aliquota(Campo(l, 95, 4));
+        const QString base = DecimalImplicito(Campo(l, 83, 12), 2), campo = Campo(l, 95, 4), aliq = Aliquota(campo);
         v = QVariantList{ArqId} + Cabecalho60(l);
         v << Campo(l, 32, 2) << InteiroImportacao(Campo(l, 34, 6)) << InteiroImportacao(Campo(l, 40, 3))
           << Campo(l, 43, 14) << DecimalImplicito(Campo(l, 57, 13), 3) << DecimalImplicito(Campo(l, 70, 13), 2)
-          << base << aliq << ICMSCompleto(DecimalImplicito(Campo(l, 99, 12), 2), base, aliq)
-          << QString(Campo(l, 95, 4) == QLatin1String("CANC") ? u'S' : u'N');
+          << base << aliq << ICMSCompleto(DecimalImplicito(Campo(l, 99, 12), 2), base, aliq, campo)
+          << QString(campo == QLatin1String("CANC") ? u'S' : u'N') << Situacao(campo);
     } else if (tipo == QLatin1String("60R")) {
         SQL = kInsert60R;
         v = {ArqId, InteiroOu(Campo(l, 1, 2), 60), Campo(l, 3, 1), InteiroImportacao(Campo(l, 4, 2)),
              InteiroImportacao(Campo(l, 6, 4)), Campo(l, 10, 14), DecimalImplicito(Campo(l, 24, 13), 3),
              DecimalImplicito(Campo(l, 37, 16), 2), DecimalImplicito(Campo(l, 53, 16), 2),
-             Aliquota(Campo(l, 69, 4))};
+             Aliquota(Campo(l, 69, 4)), Situacao(Campo(l, 69, 4))};
     } else if (l.left(2) == QLatin1String("75")) {
         SQL = kInsert75;
         const QString codigo = Campo(l, 19, 14);

@@ -24,6 +24,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 double Real(const TField& f) { return f.IsNull() ? 0 : f.AsFloat(); }
+// The tax situation code a printer's file gave a total or an item in place of a rate ("F", "CANC"), as it gave it;
+// empty for a rate.
+QString Situacao(const TField& f) { return f.IsNull() ? QString() : f.AsString().trimmed(); }
 QDate Dia(const TField& f) { return f.IsNull() ? QDate() : f.AsDate(); }
 
 enum class TFamilia { R50, R53, R54 };
@@ -457,7 +460,9 @@ void TGeracaoSintegra::Registro60(TEscritorRegistrosFixos& e)
                 .Texto("Subtipo", a[u"sint60a_subtip"].AsString(), 1)
                 .Data("Data de Emissão", Dia(a[u"sint60a_dtemi"]))
                 .Texto("Número de Série", a[u"sint60a_numserie"].AsString(), 20);
-            if (a[u"sint60a_excluido"].AsString() == u"S"_s)
+            if (const QString sit = Situacao(a[u"sint60a_sittrib"]); !sit.isEmpty())
+                r.Texto("Situação Tributária/Alíquota", sit, 4);
+            else if (a[u"sint60a_excluido"].AsString() == u"S"_s)
                 r.Constante(QStringLiteral("CANC"));
             else if (a[u"sint60a_isento"].AsString().trimmed() == u"S"_s)
                 r.Constante(QStringLiteral("I   "));
@@ -469,18 +474,20 @@ void TGeracaoSintegra::Registro60(TEscritorRegistrosFixos& e)
         detalhe(d, "sint60d", "");
         for (d.First(); !d.Eof(); d.Next()) {
             Escrito(d[u"sint60d_codpro"].AsString().left(14), "60D");
-            e.Escrever(TRegistroFixo(QStringLiteral("60"), origem)
-                           .Texto("Tipo", d[u"sint60d_tip"].AsString(), 2)
-                           .Texto("Subtipo", d[u"sint60d_subtip"].AsString(), 1)
-                           .Data("Data de Emissão", Dia(d[u"sint60d_dtemi"]))
-                           .Texto("Número de Série", d[u"sint60d_numserie"].AsString(), 20)
-                           .Texto("Código do Produto", d[u"sint60d_codpro"].AsString(), 14)
-                           .Numero("Quantidade", Real(d[u"sint60d_qtde"]), 13, 1000)
-                           .Numero("Valor", Real(d[u"sint60d_valor"]), 16, 100)
-                           .Numero("Base de Cálculo do ICMS", Real(d[u"sint60d_bcicms"]), 16, 100)
-                           .Numero("Situação Tributária/Alíquota", Real(d[u"sint60d_staliq"]), 4, 100)
-                           .Numero("Valor do ICMS", Real(d[u"sint60d_vicms"]), 13, 100)
-                           .Brancos(19));
+            TRegistroFixo r(QStringLiteral("60"), origem);
+            r.Texto("Tipo", d[u"sint60d_tip"].AsString(), 2)
+                .Texto("Subtipo", d[u"sint60d_subtip"].AsString(), 1)
+                .Data("Data de Emissão", Dia(d[u"sint60d_dtemi"]))
+                .Texto("Número de Série", d[u"sint60d_numserie"].AsString(), 20)
+                .Texto("Código do Produto", d[u"sint60d_codpro"].AsString(), 14)
+                .Numero("Quantidade", Real(d[u"sint60d_qtde"]), 13, 1000)
+                .Numero("Valor", Real(d[u"sint60d_valor"]), 16, 100)
+                .Numero("Base de Cálculo do ICMS", Real(d[u"sint60d_bcicms"]), 16, 100);
+            if (const QString sit = Situacao(d[u"sint60d_sittrib"]); !sit.isEmpty())
+                r.Texto("Situação Tributária/Alíquota", sit, 4);
+            else
+                r.Numero("Situação Tributária/Alíquota", Real(d[u"sint60d_staliq"]), 4, 100);
+            e.Escrever(r.Numero("Valor do ICMS", Real(d[u"sint60d_vicms"]), 13, 100).Brancos(19));
         }
         TQuery i;
         detalhe(i, "sint60i", "");
@@ -498,7 +505,9 @@ void TGeracaoSintegra::Registro60(TEscritorRegistrosFixos& e)
                 .Numero("Quantidade", Real(i[u"sint60i_qtde"]), 13, 1000)
                 .Numero("Valor", Real(i[u"sint60i_valor"]), 13, 100)
                 .Numero("Base de Cálculo do ICMS", Real(i[u"sint60i_bcicms"]), 12, 100);
-            if (i[u"sint60i_excluido"].AsString() == u"S"_s)
+            if (const QString sit = Situacao(i[u"sint60i_sittrib"]); !sit.isEmpty())
+                r.Texto("Situação Tributária/Alíquota", sit, 4);
+            else if (i[u"sint60i_excluido"].AsString() == u"S"_s)
                 r.Constante(QStringLiteral("CANC"));
             else
                 r.Numero("Situação Tributária/Alíquota", Real(i[u"sint60i_staliq"]), 4, 100);
