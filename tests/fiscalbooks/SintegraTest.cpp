@@ -465,6 +465,22 @@ TEST_F(SintegraTest, TheWriterRefusesALineOfAnotherWidth)
     EXPECT_EQ(r.Linha(), "02680123456700613");
 }
 
+// A company that never chose the agreement code (a new installation's) takes the code of the layout in force:
+// "3" on the screen and in record 10.
+TEST_F(SintegraTest, ANewInstallationTakesTheAgreementCodeInForce)
+{
+    EXPECT_EQ(valor("select confconvsintegra from conf where confempparcod = 1"), "2");
+    sql("update conf set confconvsintegra = null where confempparcod = 1");
+    const TConfiguracaoSintegra c = LerConfiguracaoSintegra(dbkuo(), 1);
+    EXPECT_EQ(c.Convenio, 2);
+    QPointer<TFormSintegra> tela = new TFormSintegra;
+    EXPECT_EQ(tela->ComboConvenio->currentText(), "3-Convênio ICMS xx/04");
+    delete tela.data();
+    TOpcoesSintegra o = opcoes();
+    o.Convenio = c.Convenio;
+    EXPECT_EQ(registros(gerar(o), "10").value(0).mid(123, 1), "3");
+}
+
 class FormSintegraTest : public SintegraTest {
 protected:
     void SetUp() override

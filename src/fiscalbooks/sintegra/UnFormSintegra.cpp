@@ -97,7 +97,7 @@ void TFormSintegra::LerConfiguracao()
 {
     const TConfiguracaoSintegra c = LerConfiguracaoSintegra(dbkuo(), Sessao().Empresa);
     EditAno->setValue(c.Ano >= EditAno->minimum() ? c.Ano : QDate::currentDate().year());
-    ComboConvenio->setCurrentIndex(c.Convenio >= 0 && c.Convenio < ComboConvenio->count() ? c.Convenio : 0);
+    ComboConvenio->setCurrentIndex(c.Convenio >= 0 && c.Convenio < ComboConvenio->count() ? c.Convenio : 2);
     EditLocal->setText(c.Pasta);
     EditEspecie->setText(c.Especie.trimmed().toUpper());
     ComboFinalidade->setCurrentIndex(c.Finalidade >= 0 && c.Finalidade < ComboFinalidade->count() ? c.Finalidade : 0);

@@ -837,7 +837,7 @@ TConfiguracaoSintegra LerConfiguracaoSintegra(TDatabase& Banco, int Empresa)
         return ok ? i : padrao;
     };
     c.Ano = q[u"confanosintegra"].AsInteger();
-    c.Convenio = indice("confconvsintegra", 0);
+    c.Convenio = indice("confconvsintegra", 2);
     c.Pasta = q[u"confdirsintegra"].AsString();
     c.Especie = q[u"confespsintegra"].AsString();
     c.Finalidade = indice("conffinsintegra", 0);

@@ -36,7 +36,7 @@ struct TOpcoesSintegra {
     TLadoSintegra Lado = TLadoSintegra::EntradaSaida;
     int Natureza = 2;   // item of "Código da identificação da natureza das operações informadas", 0 to 2
     int Finalidade = 0; // item of "Finalidade do Arquivo", 0 to 3 (3: "5-Desfazimento")
-    int Convenio = 0;   // item of "Código do Convênio", 0 to 2
+    int Convenio = 2;   // item of "Código do Convênio", 0 to 2 (2: "3", the layout in force)
     QString Modelo = QStringLiteral("01");
     bool EnviarInventario = false;
     QDate DataInventario;
@@ -51,7 +51,7 @@ struct TEventosSintegra {
 
 // The settings kept in the company's `conf` row.
 struct TConfiguracaoSintegra {
-    int Ano = 0, Mes = 0, Convenio = 0, Finalidade = 0, Natureza = 2;
+    int Ano = 0, Mes = 0, Convenio = 2, Finalidade = 0, Natureza = 2;
     QString Pasta, Especie, Modelo = QStringLiteral("01"), ModeloDevolucao = QStringLiteral("01");
     QDateTime Inicio, Fim;
     bool Mensal = false; // `confsintegraparcial` "S"
