@@ -255,6 +255,19 @@ TEST_F(Sefaz, RefusesInADocumentWhatAnAuthorityRefuses)
     const QString chaveDeOutrosCampos =
         Assinado(campos.replace(k, chaveOutroCodigo), QStringLiteral("NFe"), QStringLiteral("infNFe"));
 
+    // Each item's CFOP against the parties' states (the company in SP): inside the state to a party in another, between
+    // states inside it, abroad to a party in the country; between states to Rio de Janeiro is authorised.
+    const auto cfop = [](int numero, const char* codigo, const char* uf) {
+        return NFe(numero, [&](TNFe& n) {
+            n.Det[0].Prod.CFOP = QString::fromLatin1(codigo);
+            if (QLatin1String(uf) == QLatin1String("RJ")) {
+                n.Dest.EnderDest.UF = QStringLiteral("RJ");
+                n.Dest.EnderDest.cMun = 3304557;
+                n.Dest.EnderDest.xMun = QStringLiteral("RIO DE JANEIRO");
+                n.Ide.idDest = doInterestadual;
+            }
+        });
+    };
     struct Caso {
         const char* nome;
         QString documento;
@@ -262,6 +275,10 @@ TEST_F(Sefaz, RefusesInADocumentWhatAnAuthorityRefuses)
     };
     const Caso casos[] = {
         {"authorised", primeira, "100"},
+        {"5915 to Rio de Janeiro", cfop(104, "5915", "RJ"), "521"},
+        {"6102 inside Sao Paulo", cfop(105, "6102", "SP"), "523"},
+        {"7102 inside Sao Paulo", cfop(106, "7102", "SP"), "520"},
+        {"6915 to Rio de Janeiro", cfop(107, "6915", "RJ"), "100"},
         {"same document again", primeira, "204"},
         {"same number, another key", outraChave, "539"},
         {"signed value changed", alterada, "297"},
@@ -273,7 +290,7 @@ TEST_F(Sefaz, RefusesInADocumentWhatAnAuthorityRefuses)
         const Resposta r = c.Postar(kAutorizacao, Lote(caso.documento), QStringLiteral("retEnviNFe_v4.00.xsd"));
         EXPECT_EQ(r.cStat, QStringLiteral("104,") + QLatin1String(caso.cStat))
             << caso.nome << qPrintable(r.Campo(QStringLiteral("xMotivo")));
-        if (QLatin1String(caso.cStat) == QLatin1String("100")) {
+        if (caso.documento == primeira && QLatin1String(caso.cStat) == QLatin1String("100")) {
             protocolo = r.Campo(QStringLiteral("nProt"));
             EXPECT_EQ(r.Campo(QStringLiteral("chNFe")), chave);
             EXPECT_EQ(protocolo.size(), 15);

@@ -2,7 +2,9 @@
 // The tax authority's NF-e web services stood in for by a program of their own (tests/support/autoridade,
 // tavoren_autoridade), started for one test on a loopback port and stopped with it. The stand-in speaks HTTPS with
 // a server certificate of the test authority, requires a client certificate issued by it, checks requests as an
-// authority does (envelope, schema, signature, access key, numbering) and answers with the layouts' messages; its
+// authority does (envelope, schema, signature, access key, numbering, each item's CFOP against the parties' states:
+// 521 an operation inside the state for a party in another, 523 one between states inside it, 520 one abroad for a
+// party in the country) and answers with the layouts' messages; its
 // state (notes, protocols, events, disabled ranges, distributed documents) lives as long as this object.
 //
 //   test::AutoridadeFiscalTeste sefaz(autoridade);          // the AutoridadeTeste that issued the company's certificate

@@ -634,6 +634,28 @@ std::string Autoridade::ProcessarNFe(const std::string& texto, const std::string
         }
     }
 
+    // Each item's CFOP against where the other party is: an operation inside the state (first digit 1 or 5) for a
+    // party in the issuer's state, between states (2 or 6) for one in another, abroad (3 or 7) for "EX".
+    if (xmlNodePtr dest = Filho(inf, "dest")) {
+        const std::string ufEmit = Campo(Filho(emit, "enderEmit"), "UF");
+        const std::string ufDest = Campo(Filho(dest, "enderDest"), "UF");
+        if (!ufEmit.empty() && !ufDest.empty())
+            for (xmlNodePtr det : Filhos(inf, "det")) {
+                const std::string cfop = Campo(Filho(det, "prod"), "CFOP");
+                const char d = cfop.empty() ? '0' : cfop[0];
+                const bool interna = d == '1' || d == '5', interestadual = d == '2' || d == '6',
+                           exterior = d == '3' || d == '7';
+                if (interna && ufDest != ufEmit)
+                    return protocolo(521, "Rejeição: CFOP de Operação Estadual e UF do emitente difere da UF do "
+                                          "destinatário");
+                if (interestadual && ufDest == ufEmit)
+                    return protocolo(523, "Rejeição: CFOP não é de Operação Estadual e UF emitente igual a UF "
+                                          "destinatário");
+                if (exterior && ufDest != "EX")
+                    return protocolo(520, "Rejeição: CFOP de Operação com Exterior e UF destinatário difere de EX");
+            }
+    }
+
     const std::string ano = dhEmi.substr(2, 2);
     const long numero = std::atol(nNF.c_str());
     for (const Inutilizacao& i : m_inutilizacoes)
