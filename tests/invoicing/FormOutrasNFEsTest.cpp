@@ -175,7 +175,10 @@ TEST_F(OutrasNFEsTest, ConsecutiveNumbersAndAFailedSaveLeavesNothing)
 // operation's species and account, and its stock leaves once.
 TEST_F(OutrasNFEsTest, ADuplicateSavedIsValuedAndMovesTheStockOnce)
 {
-    sql("update opnf set opnf_conta_id = 20, opnf_cc_id = 10 where opnfcod = 700");
+    sql("update opnf set opnf_conta_id = 20, opnf_cc_id = 10 where opnfcod = 700;"
+        // Another client in the Federal District, so the copy keeps its in-state CFOP.
+        "insert into par (parcod, pardes, parfan, parmuncod, parsit) values (53, 'EMPORIO DO LAGO LTDA', 'LAGO', "
+        "5300108, 'A'); insert into cli (cliparcod, clicontricms, climuncodent) values (53, 'S', 5300108)");
     abrir();
     nova(50, 700);
     item("100", "10");
@@ -196,9 +199,9 @@ TEST_F(OutrasNFEsTest, ADuplicateSavedIsValuedAndMovesTheStockOnce)
     EXPECT_EQ(f->LabelQtdeItens->text(), QStringLiteral("Qtde. Itens: 2"));
     // Sent to another party: allowed on a duplicate with items.
     const qsizetype mensagens = respostas.Mensagens().size();
-    codigo(f, f->DBEditParCod, QStringLiteral("51"));
+    codigo(f, f->DBEditParCod, QStringLiteral("53"));
     EXPECT_EQ(respostas.Mensagens().size(), mensagens) << respostas.TextosMensagens().join(u'|').toStdString();
-    EXPECT_EQ(f->QueryNF[u"nfparcod"].AsInteger(), 51);
+    EXPECT_EQ(f->QueryNF[u"nfparcod"].AsInteger(), 53);
     codigo(f, f->DBEditOpnfCod, QStringLiteral("700"));
 
     f->tbGravar->click();
@@ -209,14 +212,57 @@ TEST_F(OutrasNFEsTest, ADuplicateSavedIsValuedAndMovesTheStockOnce)
     EXPECT_EQ(texto(QStringLiteral("select nfnum, nfparcod, trim(nfespecie), nf_conta_id, nf_cc_id, nfvlpro, nfvl, "
                                    "nfvlpro = (select sum(nfivl) from nfi where nfinfcod = nfcod) from nf where nfcod = %1")
                         .arg(copia)),
-              QStringLiteral("802,51,NF,20,10,510.0000,510.0000,t"));
+              QStringLiteral("802,53,NF,20,10,510.0000,510.0000,t"));
     EXPECT_EQ(texto(QStringLiteral("select nfiprocod, nfivl, nfivlunit, nfinfparcod from nfi where nfinfcod = %1 order by "
                                    "nfiseq")
                         .arg(copia)),
-              QStringLiteral("100,500.0000,50.0000,51;101,10.0000,2.5000,51"));
+              QStringLiteral("100,500.0000,50.0000,53;101,10.0000,2.5000,53"));
     EXPECT_EQ(estoque(100), QStringLiteral("80,80,0")) << "10 by each invoice";
     EXPECT_EQ(valor(QStringLiteral("select count(*) from estmv where estmvdoccod = %1").arg(copia)), QStringLiteral("2"));
     EXPECT_EQ(valor("select count(*) from nf where nfcod < 0"), QStringLiteral("0"));
+}
+
+// A CFOP typed whose first digit does not suit the party's state (the company in the Federal District) is refused
+// as the item is entered, and an invoice whose party changed under its items (a duplicate sent to another state)
+// is refused at the save, before a number is taken; the invoice stays typed and is saved once its items suit.
+TEST_F(OutrasNFEsTest, ACFOPThatDoesNotSuitThePartysStateIsRefusedBeforeANumberIsTaken)
+{
+    abrir();
+    nova(51, 700);
+    digitarItem("100", "2");
+    Redigitar(f->EditCFOP, QStringLiteral("5915"));
+    incluir();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("O CFOP 5915 é de operação dentro do estado, mas o destinatário "
+                                                          "está em GO e a empresa em DF: informe um CFOP iniciado por 6."));
+    EXPECT_EQ(f->QueryNFI.RecordCount(), 0);
+    Redigitar(f->EditCFOP, QStringLiteral("6915"));
+    incluir();
+    ASSERT_EQ(f->QueryNFI.RecordCount(), 1) << respostas.TextosMensagens().join(u'|').toStdString();
+    f->tbGravar->click();
+    ASSERT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota fiscal gravada com sucesso."))
+        << respostas.TextosMensagens().join(u'|').toStdString();
+
+    // Its duplicate sent to the Federal District keeps the interstate CFOP: refused, no number taken.
+    f->tbDuplicar->click();
+    codigo(f, f->DBEditParCod, QStringLiteral("50"));
+    codigo(f, f->DBEditOpnfCod, QStringLiteral("700"));
+    f->tbGravar->click();
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Produto 100: O CFOP 6915 é de operação com outro estado, mas o destinatário está no estado "
+                             "da empresa (DF): informe um CFOP iniciado por 5."));
+    EXPECT_TRUE(f->QueryNF.IsEditing());
+    EXPECT_LT(f->QueryNF[u"nfcod"].AsInteger(), 0);
+    EXPECT_EQ(valor("select elnfnum from el where ellaycod = 7"), QStringLiteral("801"));
+    EXPECT_EQ(valor("select count(*) from nf where nfcod > 0"), QStringLiteral("1"));
+    // Sent back to Goias, it saves under the next number.
+    codigo(f, f->DBEditParCod, QStringLiteral("51"));
+    codigo(f, f->DBEditOpnfCod, QStringLiteral("700"));
+    f->tbGravar->click();
+    ASSERT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota fiscal gravada com sucesso."))
+        << respostas.TextosMensagens().join(u'|').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("select nfnum || '/' || nfparcod from nf where nfcod = %1")
+                        .arg(f->QueryNF[u"nfcod"].AsInteger())),
+              QStringLiteral("802/51"));
 }
 
 // The search lists the company's own invoices of model 55 (another company's and the clerk's pending one are not

@@ -232,6 +232,41 @@ bool ConferirDigitoChaveAcesso(const QString& Chave)
     return Chave.size() == 44 && SoDigitos(Chave) && CalcularDigitoModulo11(Chave.left(43)) == Chave.right(1);
 }
 
+QString ConferirCFOPEstado(int CFOP, bool Entrada, const QString& EstadoEmpresa, const QString& EstadoParceiro)
+{
+    const QString empresa = EstadoEmpresa.trimmed().toUpper(), parceiro = EstadoParceiro.trimmed().toUpper();
+    if (CFOP <= 0 || empresa.isEmpty() || parceiro.isEmpty())
+        return QString();
+    // Where the party is: 0 inside the company's state, 1 in another, 2 abroad; and what the CFOP's first digit says.
+    const int onde = parceiro == QLatin1String("EX") ? 2 : parceiro == empresa ? 0 : 1;
+    const int primeiro = QString::number(CFOP).left(1).toInt();
+    const int operacao = primeiro == 1 || primeiro == 5 ? 0 : primeiro == 2 || primeiro == 6 ? 1 : 2;
+    // An operation between states with a party abroad is let through, as the authority lets it.
+    if (operacao == onde || (operacao == 1 && onde == 2) || primeiro < 1 || primeiro > 7 || primeiro == 4)
+        return QString();
+    static const char* const kOperacao[] = {"dentro do estado", "com outro estado", "com o exterior"};
+    const QString parte = Entrada ? QStringLiteral("o remetente") : QStringLiteral("o destinatário");
+    const QString lugar = onde == 2 ? QStringLiteral("está no exterior")
+                          : onde == 0 ? QStringLiteral("está no estado da empresa (%1)").arg(empresa)
+                                      : QStringLiteral("está em %1 e a empresa em %2").arg(parceiro, empresa);
+    return QStringLiteral("O CFOP %1 é de operação %2, mas %3 %4: informe um CFOP iniciado por %5.")
+        .arg(CFOP)
+        .arg(QString::fromUtf8(kOperacao[operacao]), parte, lugar)
+        .arg((primeiro <= 3 ? 1 : 5) + onde);
+}
+
+QString ConferirCFOPEstadoParceiro(TDatabase& Banco, int CFOP, bool Entrada, int Empresa, int Parceiro)
+{
+    const QVariantList estados =
+        AbrirConsultaValor(Banco,
+                           QStringLiteral("select (select munufsigla from par join mun on muncod = parmuncod where "
+                                          "parcod = :0), (select munufsigla from par join mun on muncod = parmuncod "
+                                          "where parcod = :1)"),
+                           QVariantList{Empresa, Parceiro})
+            .toList();
+    return ConferirCFOPEstado(CFOP, Entrada, estados.value(0).toString(), estados.value(1).toString());
+}
+
 QString GarantirPasta(const QString& Caminho)
 {
     if (Caminho.isEmpty())

@@ -162,6 +162,14 @@ public:
 private:
     std::map<std::tuple<int, int, QString>, int> m_cfops;
 };
+// Whether a CFOP's first digit suits where the other party is, seen from the company's state (registered
+// municipalities' states, "EX" abroad), as the tax authority refuses a document otherwise: 1 or 5 (inside the
+// state) for a party in the company's state, 2 or 6 (between states) for one in another, 3 or 7 (abroad) for one
+// abroad. '' when it suits (or a state is unknown), else the message that refuses it, naming the CFOP, where the
+// party is and the first digit to use (`Entrada`: the digit of an entry, and the party named the sender).
+QString ConferirCFOPEstado(int CFOP, bool Entrada, const QString& EstadoEmpresa, const QString& EstadoParceiro);
+// The same for a party by its code: its state and the company's read from their registered municipalities.
+QString ConferirCFOPEstadoParceiro(TDatabase& Banco, int CFOP, bool Entrada, int Empresa, int Parceiro);
 // The path when it is a folder or could be created; '' otherwise, and for ''.
 QString GarantirPasta(const QString& Caminho);
 // "Janeiro" ... "Dezembro".

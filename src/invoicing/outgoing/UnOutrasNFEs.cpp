@@ -811,6 +811,14 @@ void TFormOutrasNFEs::tbGravarClick()
         Componentes.ValidarCodigoExistente(focusWidget());
         if (QueryNFI.IsEditing())
             QueryNFI.Post();
+        // Before a number is taken, the invoice still being typed: every item's CFOP against the party's state (the
+        // party may have changed since the items were typed).
+        QueryNFI.VisitarRegistros([&](bool) {
+            const QString cfop = ConferirCFOPEstadoParceiro(banco(), QueryNFI[u"nficfopcod"].AsInteger(), false,
+                                                            m_empresa, QueryNF[u"nfparcod"].AsInteger());
+            if (!cfop.isEmpty())
+                recusar(QStringLiteral("Produto %1: ").arg(QueryNFI[u"nfiprocod"].AsInteger()) + cfop);
+        });
         QueryNF[u"nfalthorario"].SetAsDateTime(ObterDataHoraServidor());
         QueryNF[u"nfaltusuparcod"].SetAsInteger(m_usuario);
         QueryNF.Post();
@@ -1493,6 +1501,13 @@ void TFormOutrasNFEs::ValidarItem()
     if (gerencial && quantidade() > decimal(EditQtdeDisp)) {
         EditQtde->setFocus();
         recusar(QStringLiteral("A quantidade Disponível é menor que a quantidade informada!"));
+    }
+    // A CFOP whose first digit does not suit the party's state would have the NF-e refused.
+    if (const QString cfop = ConferirCFOPEstadoParceiro(banco(), EditCFOP->text().trimmed().toInt(), false, m_empresa,
+                                                        QueryNF[u"nfparcod"].AsInteger());
+        !cfop.isEmpty()) {
+        EditCFOP->setFocus();
+        recusar(cfop);
     }
     const QString tributacao = ConferirTributacaoOutraNF(banco(), Edit10->text().trimmed().toInt(), m_empresa,
                                                          QueryNF[u"nfparcod"].AsInteger(), QueryNF[u"nfopnfcod"].AsInteger());

@@ -487,6 +487,9 @@ void TFormDevNF::QueryNfiLoteDevCalcFields(TDataSet& d)
                                           : 0.0);
 }
 
+// The operation's CFOP, when it gives the items theirs, by where the client is: the state one inside the company's
+// state, else the one for a non-contributor or the interstate one (a non-contributor inside the state took the
+// interstate code, which the return's NF-e would have refused); otherwise the sale item's CFOP's return code.
 void TFormDevNF::nfiqtdeValidate(TField& Campo)
 {
     (void)Campo;
@@ -495,8 +498,8 @@ void TFormDevNF::nfiqtdeValidate(TField& Campo)
     const QVariantList v = AbrirConsultaValor(
                                QStringLiteral(
                                    "select v.nfivlunit, case when coalesce(o.opnfcfop, 'N') = 'S' then case when "
-                                   "coalesce(pc.parcontricms, 'S') <> 'S' then o.opnfcfopcodincontricms when "
-                                   "me.munufsigla = mc.munufsigla then o.opnfcfopcode else o.opnfcfopcodi end else "
+                                   "me.munufsigla = mc.munufsigla then o.opnfcfopcode when coalesce(pc.parcontricms, "
+                                   "'S') <> 'S' then o.opnfcfopcodincontricms else o.opnfcfopcodi end else "
                                    "(select cfop_devolucao from cfop where cfopcod = v.nficfopcod) end from nfi v join "
                                    "nf n on n.nfcod = v.nfinfcod left join opnf o on o.opnfcod = :0 left join par pc on "
                                    "pc.parcod = n.nfparcod left join mun mc on mc.muncod = pc.parmuncod left join par pe "

@@ -259,6 +259,16 @@ int GravarDevolucaoCliente(TDevolucaoCliente& Devolucao, TDatabase* Banco)
 
     // The number first (the numbering row is the first lock of every invoicing path); a failure below gives it back.
     if (Devolucao.EmissaoPropria) {
+        // The company's own NF-e of the return: each item's CFOP (an entry's) against the client's state, before a
+        // number is taken.
+        for (const QVariantMap& r : Devolucao.Itens) {
+            if (TLinhaDigitada::De(r, kItem).Qtde <= 0)
+                continue;
+            if (const QString cfop = ConferirCFOPEstadoParceiro(db, r.value(QStringLiteral("nficfopcod")).toInt(), true,
+                                                                empresa, nf.value(QStringLiteral("nfparcod")).toInt());
+                !cfop.isEmpty())
+                recusar(QStringLiteral("Produto %1: ").arg(r.value(QStringLiteral("nfiprocod")).toInt()) + cfop);
+        }
         const NumeracaoLayoutNota seq = ProximoNumeroLayoutNota(db, empresa, operacao);
         if (seq.Empresa <= 0) {
             const QString descricao = DescricaoOperacaoNota(db, operacao);

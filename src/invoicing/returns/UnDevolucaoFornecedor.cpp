@@ -313,10 +313,16 @@ int GravarDevolucaoFornecedor(TDevolucaoFornecedor& Devolucao, TDatabase* Banco)
 
     TTransacaoDevolucao t(Banco, &Devolucao);
     TDatabase& db = t.Banco();
-    for (const QVariantMap& i : itens)
+    for (const QVariantMap& i : itens) {
         if (!ExisteRegistro(db, QStringLiteral("select cfopcod from cfop where cfopnat='S' and cfopcod=:0"),
                             i.value(QStringLiteral("nficfopcod"))))
             recusar(QStringLiteral("Possui item com CFOP inválido!"));
+        // The return's NF-e would be refused for a CFOP whose first digit does not suit the supplier's state.
+        if (const QString cfop = ConferirCFOPEstadoParceiro(db, i.value(QStringLiteral("nficfopcod")).toInt(), false,
+                                                            empresa, fornecedor);
+            !cfop.isEmpty())
+            recusar(QStringLiteral("Produto %1: ").arg(i.value(QStringLiteral("nfiprocod")).toInt()) + cfop);
+    }
     const QVariantList op =
         AbrirConsultaValor(db,
                            QStringLiteral("select opnfsta, opnftipoemissaonf, opnfesp, opnfcpr, opnf_conta_id, opnf_cc_id, "

@@ -174,7 +174,13 @@ public:
 TEST_F(FormNFDevTest, SavingRules)
 {
     const int nota = entrada(1001);
-    sql("update est set estqtdebloq = 100 where estempparcod = 1 and estprocod = 101");
+    // The company and the supplier in the Federal District; 703 gives an in-state return the interstate CFOP.
+    sql("update est set estqtdebloq = 100 where estempparcod = 1 and estprocod = 101;"
+        "update par set parmuncod = 5300108 where parcod in (1, 60);"
+        "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnftipoemissaonf,"
+        " opnf_cc_id, opnf_conta_id, opnfcpr, opnfbloqest, opnfcfopcode, opnfcfopcodi) values"
+        " (703, 'DEVOLUCAO MAL CONFIGURADA', 'S', 'A', 'DF', 'GC', 'NF', 'P', 3, 902, 'S', 'N', 6202, 6202);"
+        "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 703, 5)");
     const struct {
         const char* caso;
         int operacao;
@@ -195,6 +201,10 @@ TEST_F(FormNFDevTest, SavingRules)
          "Não foi possível encontrar um layout de numeração de nota para a operação: 702", nullptr, "36,36,0", ""},
         {"no account", 701, 100, 1, true,
          "É necessário configurar uma conta de crédito para a operação de nota fiscal: 701", nullptr, "36,36,0", ""},
+        {"an interstate CFOP for a supplier in the company's state", 703, 100, 1, false,
+         "Produto 100: O CFOP 6202 é de operação com outro estado, mas o destinatário está no estado da empresa (DF): "
+         "informe um CFOP iniciado por 5.",
+         nullptr, "36,36,0", ""},
     };
     int numero = 300;
     for (const auto& c : casos) {

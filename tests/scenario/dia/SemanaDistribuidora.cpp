@@ -1830,7 +1830,8 @@ void TSemanaDistribuidora::pagarComChequeRecebido()
 
 // Goods sent out for repair on "Saída de Outras NFs": the remittance operation typed on its register (exit, type OU,
 // status GC, layout 77 of its own numbering), the supplier as the party, one unit (its unit packaging) of the product
-// with the most free units at its price, CFOP 5915, Enter; "Gravar": numbered from its layout, the stock out once with its movement.
+// with the most free units at its price, CFOP 6915 (the party is in Rio de Janeiro: a remittance to another state), Enter;
+// "Gravar": numbered from its layout, the stock out once with its movement.
 void TSemanaDistribuidora::remessaConserto()
 {
     Como("tavoren", 2);
@@ -1860,7 +1861,7 @@ void TSemanaDistribuidora::remessaConserto()
     f->EditValor->setFocus();
     test::Redigitar(f->EditQtde, QStringLiteral("1"));
     f->EditCFOP->setFocus();
-    test::Redigitar(f->EditCFOP, QStringLiteral("5915"));
+    test::Redigitar(f->EditCFOP, QStringLiteral("6915"));
     f->EditInfAdc->setFocus();
     QTest::keyClick(f->EditInfAdc, Qt::Key_Return);
     operador.mensagens.clear();
