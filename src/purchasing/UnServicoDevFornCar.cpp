@@ -460,6 +460,13 @@ QList<int> GravarDevolucaoCarga(const TDevolucaoCarga& Devolucao, TDatabase* Ban
                                operacao)
                 .value(0);
         const QString status = texto(op.value(QStringLiteral("opnfsta")));
+        // The returns' NF-e would be refused for a CFOP whose first digit does not suit the supplier's state.
+        for (const QList<QVariantMap>& linhas : std::as_const(porNota))
+            for (const QVariantMap& l : linhas)
+                if (const QString cfop = ConferirCFOPEstadoParceiro(db, l.value(QStringLiteral("nficfopcod")).toInt(),
+                                                                    false, empresa, fornecedor);
+                    !cfop.isEmpty())
+                    recusar(QStringLiteral("Produto %1: ").arg(l.value(QStringLiteral("nfiprocod")).toInt()) + cfop);
 
         // 1. The numbers: the numbering row is the first lock of every invoicing path.
         QList<NumeracaoLayoutNota> numeros;

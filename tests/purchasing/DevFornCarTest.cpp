@@ -237,6 +237,24 @@ TEST_F(DevFornCarTest, ALoadSpreadOverTwoInvoices)
     EXPECT_FALSE(f->Editando());
 }
 
+// An operation that gives a return inside the state its interstate CFOP: the save refuses it before a number is
+// taken, and nothing is written.
+TEST_F(DevFornCarTest, ACFOPThatDoesNotSuitTheSuppliersStateIsRefusedBeforeANumberIsTaken)
+{
+    sql("update par set parmuncod = 5300108 where parcod in (1, 60); update opnf set opnfcfopcode = 6202 where "
+        "opnfcod = 700");
+    entrada(9001, "2026-11-02", {{200, 6}});
+    nova();
+    importar(mapa(QStringLiteral("mapa.xml"), produto("777", "2")));
+    f->tbGravar->click();
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Produto 200: O CFOP 6202 é de operação com outro estado, mas o destinatário está no estado "
+                             "da empresa (DF): informe um CFOP iniciado por 5."));
+    EXPECT_EQ(valor("select elnfnum from el where ellaycod = 5"), QStringLiteral("300"));
+    EXPECT_EQ(valor("select count(*) from nf where nfopnfcod = 700"), QStringLiteral("0"));
+    EXPECT_EQ(estoque(200), QStringLiteral("100"));
+}
+
 // "&Imprimir" sends the lines drawn, invoice by invoice, to the printer chosen (here the desktop file); nothing drawn
 // or the choice cancelled prints nothing. "A&juda" and F1 open the screen's own help.
 TEST_F(DevFornCarTest, PrintAndHelp)
