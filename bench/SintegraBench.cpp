@@ -53,7 +53,13 @@ void BM_ArquivoSintegra(benchmark::State& state)
         " '109876543', 99001);"
         "insert into cli (cliparcod, climuncodent) values (70, 99001);"
         "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp) values (920, 'VENDA',"
-        " 'S', 'A', 'VE', 'GC', 'NF')"));
+        " 'S', 'A', 'VE', 'GC', 'NF');"
+        // The items' four products, registered: each product of record 54 has its record 75.
+        "insert into marcas (marcascod, marcasdes) values (1, 'MARCA') on conflict do nothing;"
+        "insert into seg (segcod, segdes) values (1, 'ALIMENTOS') on conflict do nothing;"
+        "insert into depp (deppcod, deppdes) values (1, 'MERCEARIA') on conflict do nothing;"
+        "insert into pro (procod, prodes, promarcascod, prosegcod, prodeppcod, proncm) select 100 + s, 'PRODUTO ' || s,"
+        " 1, 1, 1, '10063021' from generate_series(1, 4) s"));
     QTemporaryDir pasta;
     const TOpcoesSintegra o = Opcoes(pasta.path());
     const QVariantList periodo{o.Inicio, o.Fim};
