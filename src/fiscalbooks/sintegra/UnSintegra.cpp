@@ -127,7 +127,6 @@ private:
     bool Entradas() const { return m_o.Lado != TLadoSintegra::Saida; }
     bool Saidas() const { return m_o.Lado != TLadoSintegra::Entrada; }
     bool Totalidade() const { return m_o.Natureza == 2; }
-    QVariantList Periodo() const { return {m_o.Inicio, m_o.Fim}; }
 
     void Registro10(TEscritorRegistrosFixos& e);
     void Registro11(TEscritorRegistrosFixos& e);
