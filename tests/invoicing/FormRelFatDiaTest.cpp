@@ -12,6 +12,7 @@
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/FilaImpressaoDuplo.h"
 #include "tests/support/GoldenTeste.h"
+#include "tests/support/PaginasEscP.h"
 #include "tests/support/RespostasImpressao.h"
 
 #include <QComboBox>
@@ -143,7 +144,7 @@ TEST_F(FormRelFatDiaTest, TheLoadInvoicedTodayInEitherLayout)
         delete f.data();
         // The file has the same lines, without the printer's codes.
         const QByteArray arquivo = (layout == 1 ? TextoRomaneioLayout1 : TextoRomaneioLayout2)(
-            {10}, QStringLiteral("<Arquivo>"), QString::fromLatin1(kTituloFaturamentoDiario));
+            {10}, QStringLiteral("<Arquivo>"), QString::fromLatin1(kTituloFaturamentoDiario), true);
         for (char c : {'\x1b', '\x0e', '\x14', '\x0c'})
             EXPECT_FALSE(arquivo.contains(c)) << layout << ": code " << int(c);
     }
@@ -268,6 +269,125 @@ TEST_F(FormRelFatDiaTest, TheManifestsSectionsEachWithItsOwnTotals)
     for (const char* fora : {"005001", "700,00", "500,00", "OUTRA EMPRESA"})
         EXPECT_FALSE(texto.contains(fora)) << fora;
     EXPECT_EQ(t.count(QStringLiteral("  | NUM. ENTREGAS :                              1 |")), 2);
+}
+
+} // namespace
+
+namespace {
+
+// Load 10 invoiced (client 50, locality 1: invoices 100 and 101 in cash), then on locality 2 client 51 (with
+// contacts) and ten invoices: 5000 of orders 30 and 31 (different plans, sellers and map observations) in five bank
+// slips, 5001 to 5009 of order 30; load 11 with client 50's invoice 6000 of order 32 and its own map observation.
+class RomaneioDetalheTest : public FormRelFatDiaTest {
+protected:
+    void SetUp() override
+    {
+        FormRelFatDiaTest::SetUp();
+        respostas.AceitarAvisos();
+        sql("insert into loc (loccod, locdes, locrotacod, locseq) values (2, 'NORTE', 1, 2);"
+            "insert into par (parcod, pardes, parfan, parcnpjcpf, parsit, parmuncod, parfone, parcel) values"
+            " (51, 'MERCADO NORTE LTDA', 'NORTE', '11444777000161', 'A', 4314902, null, null),"
+            " (80, 'VENDEDOR UM', '', '', 'A', 4314902, '5133334444', '51999998888'),"
+            " (81, 'VENDEDOR DOIS', '', '', 'A', 4314902, null, null);"
+            "insert into cli (cliparcod, clicontricms, climuncodent, cliloccod, clicontato, clicontent, clicontcob)"
+            " values (51, 'S', 4314902, 2, 'ANA COMPRAS', 'JOAO DOCA', 'MARIA FINANCEIRO');"
+            "insert into tc (tccod, tcdes, tctdoc) values (2, 'BOLETO', 'BO');"
+            "insert into pp (ppcod, ppdes) values (1, 'A VISTA'), (2, '30/60 DIAS');"
+            "update conf set Conf_ImprRomContato = 'S' where confempparcod = 1;");
+        ASSERT_TRUE(FaturarCarga(10, 1, {}, dados(), QString(), false));
+        sql("insert into car (carcod, carempparcod, carnum, carsta, carveicod, carmotparcod, carcadhorario) values"
+            " (11, 1, 2, 'FT', 1, 60, now());"
+            "insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi) values (1, 11, 'FT', now());"
+            "insert into pv (pvcod, pvempparcod, pvsta, pvsit, pvbloq, pvopnfcod, pvcliparcod, pvcarcod, pvtccod,"
+            " pvppcod, pvrcaparcod, pvcodrem, pvobs, pvobsmapa) values"
+            " (30, 1, 'FT', 'FATURADO', 'N', 1, 51, 10, 2, 1, 80, 'R-30',"
+            "  'ENTREGAR PELA PORTA DOS FUNDOS DEPOIS DAS DEZ HORAS DA MANHA', 'DOCA 2'),"
+            " (31, 1, 'FT', 'FATURADO', 'N', 1, 51, 10, 2, 2, 81, null, null, 'LIGAR ANTES'),"
+            " (32, 1, 'FT', 'FATURADO', 'N', 1, 50, 11, 1, 1, 80, null, null, 'SO NA CARGA 11');"
+            "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfpvcarcod, nfvl,"
+            " nftipoemissao) select 900 + n, 1, 51, 5000 + n, '1', 1, 'FT', 10, 10 + n, 'T'"
+            " from generate_series(0, 9) n;"
+            "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfpvcarcod, nfvl,"
+            " nftipoemissao) values (950, 1, 50, 6000, '1', 1, 'FT', 11, 77, 'T');"
+            "insert into nfi (nfinfnum, nfinfserie, nfinfparcod, nfinfempparcod, nfiseq, nfiprocod, nfiqtde, nfippcod)"
+            " select 5000 + n, '1', 51, 1, 1, 100, 1, 30 from generate_series(0, 9) n;"
+            "insert into nfi (nfinfnum, nfinfserie, nfinfparcod, nfinfempparcod, nfiseq, nfiprocod, nfiqtde, nfippcod)"
+            " values (5000, '1', 51, 1, 2, 101, 1, 31), (6000, '1', 50, 1, 1, 100, 2, 32);"
+            "insert into cpr (cprcod, cprempparcod, cprtipo, cprdocnum, cprdocserie, cprparcod, cprnfcod) values"
+            " (900, 1, 'CRC', 5000, '1', 51, 900);"
+            "insert into cprpg (cprpgcprcod, cprpgcprempparcod, cprpgcod, cprpgv, cprpgtccod, cprpgsta, cprpgdvenc)"
+            " select 900, 1, n, 2, 2, 'A', date '2027-01-10' + 30 * n from generate_series(1, 5) n;");
+    }
+    QByteArray romaneio(int layout, const QList<int>& cargas)
+    {
+        return (layout == 1 ? TextoRomaneioLayout1 : TextoRomaneioLayout2)(
+            cargas, fila.Fila(), QString::fromLatin1(kTituloFaturamentoDiario), false);
+    }
+};
+
+// Layout 1 in detail: the invoice of five installments on three lines, the client of ten invoices whose count is
+// cut to 9 characters, the client header of four lines with its contacts, the orders block of the invoice of two
+// orders with the first order's observation wrapped; each line a page counts against its 55.
+TEST_F(RomaneioDetalheTest, Layout1InDetail)
+{
+    const QByteArray texto = romaneio(1, {10});
+    conferir(texto, "romaneio_layout1_detalhe.prn");
+    const QStringList l = LerEscP(texto).Linhas();
+    const qsizetype faturas = l.indexOf(QRegularExpression(QStringLiteral("^Faturas: \\[900-1.*")));
+    ASSERT_GT(faturas, 0) << texto.constData();
+    EXPECT_TRUE(l[faturas].contains(QStringLiteral("[900-2   BO 11/03/2027        2,00]")));
+    EXPECT_TRUE(l[faturas + 1].startsWith(QString(9, u' ') + QStringLiteral("[900-3"))) << l[faturas + 1].toStdString();
+    EXPECT_TRUE(l[faturas + 2].startsWith(QString(9, u' ') + QStringLiteral("[900-5"))) << l[faturas + 2].toStdString();
+    EXPECT_EQ(l[faturas + 2].size(), 9 + 35);
+    EXPECT_TRUE(l.contains(QStringLiteral("TOTAL : ").leftJustified(110) + QStringLiteral("(10 NOTAS")
+                           + QStringLiteral("145,00").rightJustified(18)));
+    EXPECT_TRUE(l.contains(QStringLiteral("TOTAL : ").leftJustified(110) + QStringLiteral("(2 NOTAS)")
+                           + QStringLiteral("101,90").rightJustified(18)));
+    EXPECT_TRUE(l.contains(QStringLiteral("COBRANÇA:    ") + QStringLiteral("MARIA FINANCEIRO").leftJustified(67)));
+    // The first page holds its 55 counted lines and, beyond them, each client's three contact lines and the rule
+    // under client 50's footer.
+    EXPECT_EQ(LerEscP(texto).Paginas[0].size(), 55 + 2 * 3 + 1);
+    EXPECT_TRUE(l.contains(QStringLiteral("NUM. BOLETAS BANCARIAS :").leftJustified(30) + QStringLiteral("5").rightJustified(20)));
+    // Both orders of invoice 5000, the first with its observation wrapped under its column.
+    const qsizetype pedido = l.indexOf(QRegularExpression(
+        QStringLiteral("^00000030 R-30        00000080-VENDEDOR UM +5133334444   51999998888  ENTREGAR PELA PORTA DOS FUNDOS.*")));
+    ASSERT_GT(pedido, faturas);
+    EXPECT_EQ(l[pedido - 1].left(9), QStringLiteral("Pedido   "));
+    EXPECT_EQ(l[pedido + 1], QString(99, u' ') + QStringLiteral("DEPOIS DAS DEZ HORAS DA MANHA").leftJustified(35));
+    EXPECT_TRUE(l[pedido + 2].startsWith(QStringLiteral("00000031             00000081-VENDEDOR DOIS")));
+}
+
+// Layout 2 in detail for loads 10 and 11: each load's closing block lists the map observations of its own orders;
+// invoice 5000 of two orders with different plans is one line, one count and one total (of the first order).
+TEST_F(RomaneioDetalheTest, Layout2InDetailEachLoadWithItsOwnObservations)
+{
+    const QByteArray texto = romaneio(2, {10, 11});
+    conferir(texto, "romaneio_layout2_detalhe.prn");
+    const QString t = QString::fromLatin1(texto);
+    const qsizetype carga11 = t.indexOf(QStringLiteral("CARREGAMENTO : 0000011"));
+    ASSERT_GT(carga11, 0);
+    const QString primeira = t.left(carga11), segunda = t.mid(carga11);
+    EXPECT_TRUE(primeira.contains(QStringLiteral("Ped:30-DOCA 2").leftJustified(51) + QStringLiteral("\r\n") + QStringLiteral("Ped:31-LIGAR ANTES").leftJustified(51)));
+    EXPECT_FALSE(primeira.contains(QStringLiteral("Ped:32")));
+    EXPECT_TRUE(segunda.contains(QStringLiteral("OBS:\r\n") + QStringLiteral("Ped:32-SO NA CARGA 11").leftJustified(51) + QStringLiteral("\r\n=")));
+    EXPECT_FALSE(segunda.contains(QStringLiteral("Ped:30"))) << segunda.toStdString();
+    EXPECT_EQ(t.count(QStringLiteral(" 005000-1")), 1);
+    EXPECT_TRUE(t.contains(QStringLiteral(" 005000-1      10,00     1 - VENDA                              BOLETO                 A VISTA                  VENDEDOR UM")));
+    EXPECT_TRUE(t.contains(QStringLiteral(" (10 NOTAS)    145,00")));
+    EXPECT_TRUE(t.contains(QStringLiteral("TOTAL GERAL :").leftJustified(30) + QStringLiteral("246,90").rightJustified(20)));
+    EXPECT_TRUE(t.contains(QStringLiteral("TOTAL GERAL :").leftJustified(30) + QStringLiteral("77,00").rightJustified(20)));
+
+    // Thirty-one more invoices of client 51 pass load 10's first page: it holds its 61 counted lines and, beyond them,
+    // the rule over each locality header, the contact lines of both clients and the rule of client 50's footer; the
+    // invoices go on under the page and load headers.
+    sql("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfpvcarcod, nfvl,"
+        " nftipoemissao) select 900 + n, 1, 51, 5000 + n, '1', 1, 'FT', 10, 1, 'T' from generate_series(10, 40) n");
+    const TImpressoEscP longo = LerEscP(romaneio(2, {10}));
+    ASSERT_GE(longo.Paginas.size(), 2);
+    EXPECT_EQ(longo.Paginas[0].size(), 61 + 2 + 2 * 3 + 1);
+    EXPECT_TRUE(longo.Paginas[1][0].contains(QStringLiteral("Pagina: 0002")));
+    EXPECT_TRUE(longo.Paginas[1][4].startsWith(QStringLiteral("<SO>CARREGAMENTO : 0000010")));
+    EXPECT_TRUE(longo.Paginas[1][7].startsWith(QStringLiteral(" 005040-1"))) << longo.Paginas[1][7].toStdString();
 }
 
 } // namespace

@@ -913,19 +913,20 @@ TEST_F(MapaPedidoTest, TheOrderMapsAsGoldenFiles)
     EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << respostas.TextosMensagens().join(u'|').toStdString();
 }
 
-// lay04's order block asks for 5 lines: after 50 items and the rule it begins at line 57 and is written on the
-// page down to line 63 (the closing rule then finds no room); after 51 items it begins at 58 and goes to a new page
-// under its header.
+// lay04's order block of seven lines: after 50 items and the rule it would begin at line 57 and pass the page, so
+// it goes whole to a new page under its header; after 51 items (beginning at 58) the same.
 TEST_F(MapaPedidoTest, Lay04sOrderBlockAtLine57Or58AsGoldenFiles)
 {
     pedidoLongo(50);
     const QByteArray linha57 = imprimir("tv_mapa_sep_ped_lay04", QStringLiteral("P_PVCOD=0,22"), QStringLiteral("fila_teste"));
     const QList<QStringList> p57 = LerEscP(linha57).Paginas;
-    ASSERT_FALSE(p57.isEmpty());
-    ASSERT_EQ(p57[0].size(), 63);
+    ASSERT_GE(p57.size(), 2);
+    EXPECT_EQ(p57[0].size(), 56) << "nothing of the block on the first page";
     EXPECT_TRUE(p57[0][55].startsWith(QString(137, QLatin1Char('='))));
-    EXPECT_TRUE(p57[0][58].startsWith(QStringLiteral("22      18/12/2026  51-ARMAZEM NORTE LTDA")));
-    EXPECT_EQ(p57[0][62], QString(137, QLatin1Char('-')));
+    EXPECT_TRUE(p57[1][0].contains(QStringLiteral("Pagina: 0002"))) << p57[1][0].toStdString();
+    EXPECT_TRUE(p57[1][6].startsWith(QStringLiteral("22      18/12/2026  51-ARMAZEM NORTE LTDA")));
+    EXPECT_EQ(p57[1][10], QString(137, QLatin1Char('-'))) << "the block's own rule with it";
+    EXPECT_TRUE(p57[1][11].startsWith(QString(137, QLatin1Char('='))));
     ConferirGolden(mapaNormalizado(linha57).toLatin1(), CaminhoFonte(TAVOREN_GOLDEN "/mapa-pedido-lay04-linha57-porta.txt"));
 
     sql("insert into pro (procod, prodes, prodeppcod, promarcascod, proncm, prosegcod, proqem, proref) values (1051, "

@@ -10,7 +10,6 @@
 #include "printing/manager/UnImpressaoMatricial.h"
 #include "printing/manifests/UnRomaneioTexto.h"
 #include "reports/EventosRascunho.h"
-#include "reports/ImpressaoPedidoTexto.h"
 
 #include <QMap>
 
@@ -69,51 +68,6 @@ void ImprimirRascunhoNF(const QString& Chave, const TFiltroImpressao& Filtro)
     else
         MostrarMensagem(QStringLiteral("Layout: ") + Chave + QStringLiteral(" não configurado no sistema."),
                         tmAdvertencia);
-}
-
-void ImprimirPedidoVenda(const QString& Chave, const TFiltroImpressao& Filtro)
-{
-    static const QMap<QString, QString> kColunas{{QStringLiteral("P_PVCOD"), QStringLiteral("pvcod")},
-                                                 {QStringLiteral("P_EMP"), QStringLiteral("pvempparcod")}};
-    TFiltroImpressao filtro;
-    for (const TCondicaoImpressao& c : Filtro)
-        if (c.Nome != QLatin1String("P_USU"))
-            filtro << c;
-    QMap<QString, QVariant> marcadores;
-    const QString condicao = CondicaoFiltro(filtro, kColunas, marcadores);
-    const QString porta = EscolherPortaImpressao();
-    if (porta.isEmpty())
-        return;
-    QVariantList valores{Sessao().Empresa};
-    AcrescentarValores(marcadores, valores);
-    TQuery pv(QStringLiteral(
-                  "select pvcod, pvempparcod, pvdlanc, pvvt, vend.pardes as vendedor, plpgdes as ppdes, tcdes, opnfdes, "
-                  "cli.parcod, cli.pardes as cliente, cli.parcnpjcpf, cli.parfan, cli.parierg from pv "
-                  "join opnf on opnfcod = pvopnfcod join par cli on cli.parcod = pvcliparcod "
-                  "left join par vend on vend.parcod = pvparcod left join tc on tccod = pvtccod "
-                  "left join plpg on plpgcod = pvplpgcod where pvempparcod = :empresa")
-              + condicao + QStringLiteral(" order by pvcod limit 1"));
-    pv.Open(valores);
-    if (pv.IsEmpty()) {
-        MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
-        return;
-    }
-    TQuery itens(QStringLiteral("select pviprocod, proref, prodes, pviuveun, pvivvate / nullif(pviuvemult, 0) as pvivunit, "
-                                "pviqtde, pvivvate * pviqtde as pvivt from pvi join pro on procod = pviprocod where pvipvcod = :0 and pvipvempparcod = :1 order by pviseq"));
-    itens.Open(QVariantList{pv[u"pvcod"].AsInteger(), pv[u"pvempparcod"].AsInteger()});
-    QList<TItemPedidoTexto> linhas;
-    for (itens.First(); !itens.Eof(); itens.Next())
-        linhas << TItemPedidoTexto{itens[u"pviprocod"].AsString(), itens[u"prodes"].AsString(),
-                                   itens[u"pviuveun"].AsString(),
-                                   FormatFloat(QStringLiteral("#,##0.00"), itens[u"pvivunit"].AsFloat()),
-                                   FormatFloat(QStringLiteral("0.##########"), itens[u"pviqtde"].AsFloat()),
-                                   FormatFloat(QStringLiteral("#,##0.00"), itens[u"pvivt"].AsFloat()),
-                                   itens[u"proref"].AsString()};
-    TImpressaoTexto saida(porta, QStringLiteral("Pedido.txt"));
-    // "lay0002" is the print with the product's reference.
-    EscreverPedidoTexto(saida, CidadeDataPedido(Sessao().Empresa), CabecalhoPedidoTexto(pv), linhas,
-                        Chave == QLatin1String("lay0002"));
-    saida.Fechar();
 }
 
 void ImprimirRomaneioCarregamento(const TFiltroImpressao& Filtro)

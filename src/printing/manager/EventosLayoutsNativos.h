@@ -5,6 +5,7 @@
 // database. See docs/reports.md.
 
 #include "printing/manager/FiltroImpressao.h"
+#include "printing/manifests/EventosImpressaoPedido.h"
 
 #include <QString>
 #include <QVariantList>
@@ -22,11 +23,7 @@ QString MontarSQLRascunhoNF(const TFiltroImpressao& Filtro, QVariantList& Valore
 // "Layout: <key> não configurado no sistema." (warning).
 void ImprimirRascunhoNF(const QString& Chave, const TFiltroImpressao& Filtro);
 
-// The "PEDIDO_VENDA" layouts: the order of P_PVCOD (and P_EMP when given; the first order when several) of the
-// logged-in company as text ("Pedido.txt" for "<Arquivo>"), after the printer choice (Cancel: nothing). P_USU, the
-// reports' user, is no condition. "lay0002" prints the product's reference after its code; any other key prints
-// the standard layout.
-void ImprimirPedidoVenda(const QString& Chave, const TFiltroImpressao& Filtro);
+// The "PEDIDO_VENDA" layouts: ImprimirPedidoVenda (printing/manifests/EventosImpressaoPedido.h).
 
 // The "ROMANEIO" layout: the delivery manifest "Romaneio de entrega" of the loads of P_CARCOD with its blocks per
 // locality and client (ImprimirRomaneioEntrega), after the printer choice (Cancel: nothing).

@@ -45,16 +45,15 @@ QString Lista(const QList<int>& v)
 // One run of a layout: its page, its counts and what its blocks write.
 class TRomaneio {
 public:
-    TRomaneio(int Layout, const QList<int>& Cargas, const QString& Porta, const QString& Titulo)
+    TRomaneio(int Layout, const QList<int>& Cargas, const QString& Porta, const QString& Titulo, bool Resumido = true)
         : m_layout(Layout), m_cargas(Lista(Cargas)), m_porta(Porta != QLatin1String("<Arquivo>")), m_titulo(Titulo),
-          m_linhasPagina(Layout == 1 ? 55 : 61)
+          m_linhasPagina(Layout == 1 ? 55 : 61), m_detalhe(Layout != 3 && !Resumido)
     {
         const QDateTime agora = ObterDataHoraServidor();
         m_data = agora.date().toString(QStringLiteral("dd/MM/yyyy"));
         m_hora = agora.time().toString(QStringLiteral("hh:mm:ss"));
         m_empresa = Sessao().Empresa;
-        if (Layout == 3)
-            m_contatos = AbrirConsultaValor(QStringLiteral("select Conf_ImprRomContato from conf where confempparcod=:0 "),
+        m_contatos = AbrirConsultaValor(QStringLiteral("select Conf_ImprRomContato from conf where confempparcod=:0 "),
                                             m_empresa)
                              .toString()
                              .trimmed()
@@ -79,14 +78,27 @@ public:
         for (int p = 0; p < 2; ++p) {
             // The manifest's blocks per client also show the client, its order's collection type, payment plan and
             // representative.
+            // Layout 2's invoice brings its first order's collection type, plan and seller: an invoice of several
+            // orders is still one line, one count and one total.
             const QString detalhe =
-                m_layout == 3
+                m_layout == 1 ? QStringLiteral(",opnfdes,pardes,parfan,clicontato,clicontent,clicontcob ")
+                : m_layout == 2
+                    ? QStringLiteral(",opnfdes,par.pardes as cliente,par.parfan,clicontato,clicontent,clicontcob,"
+                                     "o.vendedor,o.tcdes,o.ppdes ")
+                : m_layout == 3
                     ? QStringLiteral(",opnfdes,par.pardes as cliente,par.parfan,clicontato,clicontent,clicontcob,v.pardes as "
                                      "vendedor,tcdes,plpgdes,par.parcnpjcpf as cnpj,par.parierg as ie,cliruaent,clibaient,"
                                      "mundes,munufsigla,loccod,locdes ")
                     : QString();
             const QString juncoes =
-                m_layout == 3 ? QStringLiteral("left join pv on pvcod = nfpvcod and pvempparcod = nfempparcod left join plpg "
+                m_layout == 2
+                    ? QStringLiteral("left join lateral (select v.pardes as vendedor, tcdes, coalesce(ppdes, plpgdes) as "
+                                     "ppdes from nfi join pv on pvcod = nfippcod and pvempparcod = nfinfempparcod left join "
+                                     "pp on ppcod = pvppcod left join plpg on plpgcod = pvplpgcod left join tc on tccod = "
+                                     "pvtccod left join par v on v.parcod = pvparcod where nfinfnum = nfnum and nfinfserie "
+                                     "= nfserie and nfinfparcod = nfparcod and nfinfempparcod = nfempparcod order by pvcod "
+                                     "limit 1) o on true ")
+                : m_layout == 3 ? QStringLiteral("left join pv on pvcod = nfpvcod and pvempparcod = nfempparcod left join plpg "
                                                "on plpgcod = pvplpgcod left join tc on tccod = pvtccod left join loc on "
                                                "loccod = cliloccod left join mun on muncod = climuncodent left join par v "
                                                "on v.parcod = pvrcaparcod ")
@@ -227,13 +239,17 @@ private:
             if (nova || l != localidade || p != cliente)
                 ++m_entregas;
             const bool novaLocalidade = nova || l != localidade, novoCliente = novaLocalidade || p != cliente;
+            if (novaLocalidade) {
+                m_notasLocalidade = 0;
+                m_totalLocalidade = 0;
+            }
             if (novoCliente) {
                 m_notasCliente = 0;
                 m_totalCliente = 0;
             }
             if (nova)
                 novaCarga(c);
-            if (m_layout == 3) {
+            if (m_layout == 3 || m_detalhe) {
                 if (novaLocalidade)
                     cabecalhoLocalidade(notas);
                 if (novoCliente)
@@ -244,18 +260,31 @@ private:
             localidade = l;
             cliente = p;
             primeira = false;
-            if (m_layout == 1)
-                contarParcelas(notas);
+            if (m_layout == 1) {
+                parcelas(notas);
+                if (m_detalhe)
+                    pedidos(notas);
+            }
+            const double valor = notas[u"nfvc"].AsFloat();
             ++m_notas;
             ++m_notasCliente;
-            m_total += notas[u"nfvc"].AsFloat();
-            m_totalCliente += notas[u"nfvc"].AsFloat();
+            ++m_notasLocalidade;
+            m_total += valor;
+            m_totalCliente += valor;
+            m_totalLocalidade += valor;
             notas.Next();
             const bool fimCarga = notas.Eof() || notas[u"nfpvcarcod"].AsInteger() != carga;
-            if (m_layout == 3 && (fimCarga || notas[u"cliloccod"].AsInteger() != localidade
-                                  || notas[u"nfparcod"].AsInteger() != cliente)) {
+            const bool fimLocalidade = fimCarga || notas[u"cliloccod"].AsInteger() != localidade;
+            const bool fimCliente = fimLocalidade || notas[u"nfparcod"].AsInteger() != cliente;
+            if (m_layout == 3 && fimCliente) {
                 rodapeCliente();
-                if (fimCarga || notas[u"cliloccod"].AsInteger() != localidade)
+                if (fimLocalidade)
+                    caber(1);
+            } else if (m_detalhe && fimCliente) {
+                rodapeCliente();
+                if (m_layout == 1 && fimLocalidade)
+                    rodapeLocalidade();
+                if (m_layout == 2)
                     caber(1);
             }
             if (fimCarga) {
@@ -275,19 +304,56 @@ private:
 
     void cabecalhoLocalidade(TQuery& n)
     {
+        m_localidade = n[u"cliloccod"].AsString();
+        m_descLocalidade = m_layout == 3 ? n[u"locdes"].AsString().trimmed()
+                                         : AbrirConsultaValor(QStringLiteral("Select locdes from loc where loccod=:0"),
+                                                              n[u"cliloccod"].AsInteger())
+                                               .toString()
+                                               .trimmed();
         caber(2);
-        texto(QString(137, u'-'));
-        texto(AlinharTexto(so() + QStringLiteral("LOCALIDADE: ") + n[u"loccod"].AsString() + QStringLiteral(" - ")
-                               + n[u"locdes"].AsString().trimmed() + dc4(),
-                           137, u'c', false));
+        // Layout 2 draws a rule over it and still counts two lines.
+        if (m_layout != 1)
+            texto(QString(137, u'-'));
+        texto(AlinharTexto(so() + QStringLiteral("LOCALIDADE: ") + m_localidade + QStringLiteral(" - ") + m_descLocalidade + dc4(),
+                           m_layout == 1 ? 100 : 137, u'c', false));
         texto(QStringLiteral(" "));
         m_contagem += 2;
+    }
+
+    // The contacts of the client (the option Conf_ImprRomContato), under its header and inside its one counted line.
+    void contatos(TQuery& n, const QString& cobranca)
+    {
+        if (!m_contatos)
+            return;
+        const auto s = [&n](const char16_t* c) { return n[c].AsString().trimmed(); };
+        texto(Esq(QStringLiteral("COMPRAS:"), 13) + Esq(s(u"clicontato"), 67, true));
+        texto(Esq(QStringLiteral("RECEBIMENTO:"), 13) + Esq(s(u"clicontent"), 67, true));
+        texto(Esq(cobranca, 13) + Esq(s(u"clicontcob"), 67, true));
     }
 
     void cabecalhoCliente(TQuery& n)
     {
         caber(1);
         const auto s = [&n](const char16_t* c) { return n[c].AsString().trimmed(); };
+        if (m_layout == 1) {
+            texto(Esq(QStringLiteral("CLIENTE: ") + s(u"nfparcod") + QStringLiteral(" - ") + s(u"pardes"), 50)
+                  + QStringLiteral("NOME FANTASIA: ") + s(u"parfan"));
+            contatos(n, QStringLiteral("COBRANÇA:"));
+            m_contagem += 1;
+            return;
+        }
+        if (m_layout == 2) {
+            texto(Esq(QStringLiteral("CLIENTE: ") + s(u"nfparcod") + u'-' + s(u"cliente"), 60, true)
+                  + Esq(QStringLiteral("FANTASIA: ") + s(u"parfan"), 34, true)
+                  + Esq(QStringLiteral(" KM:________________   Hora:_______________"), 45, true));
+            contatos(n, QStringLiteral("COBRANCA:"));
+            m_contagem += 1;
+            linha(QString());
+            linha(Esq(QStringLiteral(" Nota Fiscal "), 15) + Esq(QStringLiteral("Valor "), 10)
+                  + Esq(QStringLiteral("Operacao "), 39) + Esq(QStringLiteral("Cobranca "), 23)
+                  + Esq(QStringLiteral("Plano de Pagamento"), 25) + Esq(QStringLiteral("Vendedor"), 25, true));
+            return;
+        }
         const QString documento = s(u"cnpj");
         texto(Esq(QStringLiteral("RAZAO SOCIAL: ") + s(u"nfparcod") + u'-' + s(u"cliente"), 60, true)
               + Esq(QStringLiteral("FANTASIA: ") + s(u"parfan"), 34, true)
@@ -296,11 +362,7 @@ private:
               + Esq(QStringLiteral("I.E.: ") + s(u"ie"), 34, true));
         texto(Esq(QStringLiteral("END. ENTREGA: ") + s(u"cliruaent") + QStringLiteral(" - ") + s(u"clibaient"), 60, true)
               + Esq(QStringLiteral("MUNICIPIO: ") + s(u"mundes") + QStringLiteral(" - ") + s(u"munufsigla"), 60, true));
-        if (m_contatos) {
-            texto(Esq(QStringLiteral("COMPRAS:"), 13) + Esq(s(u"clicontato"), 67, true));
-            texto(Esq(QStringLiteral("RECEBIMENTO:"), 13) + Esq(s(u"clicontent"), 67, true));
-            texto(Esq(QStringLiteral("COBRANCA:"), 13) + Esq(s(u"clicontcob"), 67, true));
-        }
+        contatos(n, QStringLiteral("COBRANCA:"));
         m_contagem += 1;
         linha(QString());
         linha(Esq(QStringLiteral(" Nota Fiscal "), 15) + Esq(QStringLiteral("Valor "), 10) + Esq(QStringLiteral("Operacao "), 39)
@@ -308,20 +370,59 @@ private:
               + Esq(QStringLiteral("Vendedor"), 25, true));
     }
 
+    // The first section's marker (a NUL byte) is left out of the line: the field keeps its width.
+    QString marca() const { return m_marca.isNull() ? QString() : QString(m_marca); }
+
     void notaFiscal(TQuery& n)
     {
+        if (m_layout == 1) {
+            linha(Esq(QStringLiteral("Nota Fiscal: ") + marca() + FormatFloat(QStringLiteral("000000"), n[u"nfnum"].AsInteger())
+                          + u'-' + n[u"nfserie"].AsString().trimmed(),
+                      30)
+                  + Esq(QStringLiteral("Valor: ") + Dinheiro(n[u"nfvc"].AsFloat()), 25) + QStringLiteral("   Op: ")
+                  + n[u"nfopnfcod"].AsString() + u'-' + n[u"opnfdes"].AsString().trimmed());
+            return;
+        }
         linha(Esq((m_marca.isNull() ? QString() : QString(m_marca)) + FormatFloat(QStringLiteral("000000"), n[u"nfnum"].AsInteger())
                       + u'-' + n[u"nfserie"].AsString().trimmed(),
                   15, true)
               + Esq(Dinheiro(n[u"nfvc"].AsFloat()), 10, true)
               + Esq(n[u"nfopnfcod"].AsString() + QStringLiteral(" - ") + n[u"opnfdes"].AsString().trimmed(), 39, true)
-              + Esq(n[u"tcdes"].AsString().trimmed(), 23, true) + Esq(n[u"plpgdes"].AsString().trimmed(), 25, true)
+              + Esq(n[u"tcdes"].AsString().trimmed(), 23, true)
+              + Esq(n[m_layout == 3 ? u"plpgdes" : u"ppdes"].AsString().trimmed(), 25, true)
               + Esq(n[u"vendedor"].AsString().trimmed(), 25, true));
+    }
+
+    QString contaNotas(const QString& antes, int n) const
+    {
+        return antes + QString::number(n) + (n < 2 ? QStringLiteral(" NOTA) ") : QStringLiteral(" NOTAS) "));
+    }
+
+    // A footer's trailing blank line only when the page still has room for it.
+    void linhaSeCouber()
+    {
+        if (m_contagem + 1 <= m_linhasPagina)
+            linha(QStringLiteral(" "));
     }
 
     void rodapeCliente()
     {
         caber(1);
+        if (m_layout == 1) {
+            texto(Esq(QStringLiteral("TOTAL : "), 110, true) + Esq(contaNotas(QStringLiteral("("), m_notasCliente), 9, true)
+                  + Dir(Dinheiro(m_totalCliente), 18, true));
+            texto(QString(137, u'-'));
+            m_contagem += 1;
+            linhaSeCouber();
+            return;
+        }
+        if (m_layout == 2) {
+            texto(QString(23, u'-'));
+            texto(Esq(contaNotas(QStringLiteral(" ("), m_notasCliente), 15, true) + Esq(Dinheiro(m_totalCliente), 15, true));
+            m_contagem += 1;
+            linhaSeCouber();
+            return;
+        }
         const int antes = m_contagem;
         texto(QString(23, u'-'));
         texto(Esq(QStringLiteral(" (") + QString::number(m_notasCliente)
@@ -340,17 +441,61 @@ private:
             linha(QStringLiteral(" "));
     }
 
-    void contarParcelas(TQuery& notas)
+    void rodapeLocalidade()
     {
-        TQuery parcelas(QStringLiteral("Select tctdoc From cprpg join cpr on cprtipo='CRC' and cprdocnum = :0 and "
-                                       "cprdocserie = :1 and cprparcod = :2 and cprempparcod = :3 and cprpgcprcod = "
-                                       "cprcod and cprpgcprempparcod = cprempparcod join tc on cprpgtccod = tccod"));
+        caber(1);
+        texto(Esq(QStringLiteral("TOTAL DA LOCALIDADE: ") + m_localidade + QStringLiteral(" - ") + m_descLocalidade, 60)
+              + Esq(contaNotas(QStringLiteral("  ("), m_notasLocalidade), 10) + Dir(Dinheiro(m_totalLocalidade), 20));
+        m_contagem += 1;
+        linhaSeCouber();
+    }
+
+    // The invoice's installments: counted as bank slips and trade bills in both modes, in detail two cells a line.
+    void parcelas(TQuery& notas)
+    {
+        TQuery parcelas(QStringLiteral("Select cprpgcprcod,cprpgcod,cprpgdvenc,cprpgv,tctdoc From cprpg join cpr on "
+                                       "cprtipo='CRC' and cprdocnum = :0 and cprdocserie = :1 and cprparcod = :2 and "
+                                       "cprempparcod = :3 and cprpgcprcod = cprcod and cprpgcprempparcod = cprempparcod "
+                                       "join tc on cprpgtccod = tccod order by cprpgcprcod, cprpgcod"));
         parcelas.Open(QVariantList{notas[u"nfnum"].AsInteger(), notas[u"nfserie"].AsString(),
                                    notas[u"nfparcod"].AsInteger(), m_empresa});
+        QStringList celulas;
         for (parcelas.First(); !parcelas.Eof(); parcelas.Next()) {
             const QString doc = parcelas[u"tctdoc"].AsString().trimmed();
             m_boletos += doc == QLatin1String("BO");
             m_duplicatas += doc == QLatin1String("DP");
+            celulas << u'[' + Esq(parcelas[u"cprpgcprcod"].AsString() + u'-' + parcelas[u"cprpgcod"].AsString(), 8) + doc
+                           + AlinharTexto(parcelas[u"cprpgdvenc"].AsDateTime().date().toString(QStringLiteral("dd/MM/yyyy")),
+                                          12, u'c', false)
+                           + Dir(Dinheiro(parcelas[u"cprpgv"].AsFloat()), 11) + u']';
+        }
+        if (!m_detalhe)
+            return;
+        for (qsizetype i = 0; i < celulas.size(); i += 2)
+            linha((i == 0 ? QStringLiteral("Faturas: ") : QString(9, u' ')) + celulas[i]
+                  + (i + 1 < celulas.size() ? QStringLiteral("   ") + celulas[i + 1] : QString()));
+    }
+
+    // The orders whose items the invoice carries, each with its seller, phones and observation wrapped in 35.
+    void pedidos(TQuery& notas)
+    {
+        linha(Esq(QStringLiteral("Pedido"), 9, true) + Esq(QStringLiteral("Ped.Cliente"), 12, true)
+              + Esq(QStringLiteral("Vendedor"), 55, true) + Esq(QStringLiteral("Fone"), 13, true)
+              + Esq(QStringLiteral("Cel"), 13, true) + Esq(QStringLiteral("Observacao"), 35, true));
+        TQuery pv(QStringLiteral("Select pvcod,pvcodrem,pvparcod,pardes,parfone,parcel,pvobs from (Select distinct "
+                                 "nfippcod,nfinfempparcod from nfi where nfinfnum=:0 and nfinfserie=:1 and nfinfparcod=:2 "
+                                 "and nfinfempparcod=:3) as p join pv on pvcod=p.nfippcod and pvempparcod=p.nfinfempparcod "
+                                 "left join par on pvparcod=parcod order by pvcod"));
+        pv.Open(QVariantList{notas[u"nfnum"].AsInteger(), notas[u"nfserie"].AsString(), notas[u"nfparcod"].AsInteger(),
+                             notas[u"nfempparcod"].AsInteger()});
+        for (pv.First(); !pv.Eof(); pv.Next()) {
+            const auto s = [&pv](const char16_t* c) { return pv[c].AsString().trimmed(); };
+            const QStringList obs = QuebrarTextoLinhas(s(u"pvobs"), 35, true, true);
+            linha(Esq(FormatFloat(QStringLiteral("00000000"), pv[u"pvcod"].AsInteger()), 9, true) + Esq(s(u"pvcodrem"), 12, true)
+                  + Esq(FormatFloat(QStringLiteral("00000000"), pv[u"pvparcod"].AsInteger()) + u'-' + s(u"pardes"), 55, true)
+                  + Esq(s(u"parfone"), 13, true) + Esq(s(u"parcel"), 13, true) + Esq(obs.value(0), 35, true));
+            for (qsizetype i = 1; i < obs.size(); ++i)
+                linha(QString(99, u' ') + Esq(obs[i], 35, true));
         }
     }
 
@@ -421,13 +566,13 @@ private:
                 m_total = 0;
                 return;
             }
-            TQuery obs(QStringLiteral("select distinct pvobsmapa,pvcod from nf join opnf on nfpvcarcod = any(cast(:0 as "
-                                      "integer[])) and nfempparcod= :1 and nfsta <> 'EX'  and nfopnfcod = opnfcod and ")
+            // The observations of this load's orders only (of the section's operations).
+            TQuery obs(QStringLiteral("select distinct pvobsmapa,pvcod from nf join opnf on nfpvcarcod = :0 and nfempparcod= :1 and nfsta <> 'EX'  and nfopnfcod = opnfcod and ")
                        + m_passo
                        + QStringLiteral("join nfi on nfnum = nfinfnum and nfserie = nfinfserie and nfempparcod = "
                                         "nfinfempparcod and nfparcod = nfinfparcod join pv on pvcod = nfippcod and "
                                         "pvempparcod=nfinfempparcod join cli on nfparcod=cliparcod order by pvcod"));
-            obs.Open(QVariantList{m_cargas, m_empresa});
+            obs.Open(QVariantList{m_carga, m_empresa});
             if (!obs.IsEmpty()) {
                 texto(QStringLiteral("OBS:"));
                 for (obs.First(); !obs.Eof(); obs.Next())
@@ -455,14 +600,17 @@ private:
     // The manifest's per-client blocks: the section's marker, the contacts option, the client's count and total.
     QChar m_marca;
     bool m_contatos = false;
-    int m_notasCliente = 0;
-    double m_totalCliente = 0;
+    int m_notasCliente = 0, m_notasLocalidade = 0;
+    double m_totalCliente = 0, m_totalLocalidade = 0;
+    // Detail mode of layouts 1 and 2; the current locality's code and description for its footer.
+    const bool m_detalhe;
+    QString m_localidade, m_descLocalidade;
     QByteArray m_saida;
 };
 
-void Imprimir(int Layout, const QList<int>& Cargas, const QString& Porta, const QString& Titulo)
+void Imprimir(int Layout, const QList<int>& Cargas, const QString& Porta, const QString& Titulo, bool Resumido)
 {
-    const QByteArray texto = TRomaneio(Layout, Cargas, Porta, Titulo).Executar();
+    const QByteArray texto = TRomaneio(Layout, Cargas, Porta, Titulo, Resumido).Executar();
     if (texto.isEmpty()) {
         MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
         return;
@@ -472,24 +620,24 @@ void Imprimir(int Layout, const QList<int>& Cargas, const QString& Porta, const 
 
 } // namespace
 
-QByteArray TextoRomaneioLayout1(const QList<int>& Cargas, const QString& Porta, const QString& Titulo)
+QByteArray TextoRomaneioLayout1(const QList<int>& Cargas, const QString& Porta, const QString& Titulo, bool Resumido)
 {
-    return TRomaneio(1, Cargas, Porta, Titulo).Executar();
+    return TRomaneio(1, Cargas, Porta, Titulo, Resumido).Executar();
 }
 
-QByteArray TextoRomaneioLayout2(const QList<int>& Cargas, const QString& Porta, const QString& Titulo)
+QByteArray TextoRomaneioLayout2(const QList<int>& Cargas, const QString& Porta, const QString& Titulo, bool Resumido)
 {
-    return TRomaneio(2, Cargas, Porta, Titulo).Executar();
+    return TRomaneio(2, Cargas, Porta, Titulo, Resumido).Executar();
 }
 
-void ImprimirRomaneioLayout1(const QList<int>& Cargas, const QString& Porta, const QString& Titulo)
+void ImprimirRomaneioLayout1(const QList<int>& Cargas, const QString& Porta, const QString& Titulo, bool Resumido)
 {
-    Imprimir(1, Cargas, Porta, Titulo);
+    Imprimir(1, Cargas, Porta, Titulo, Resumido);
 }
 
-void ImprimirRomaneioLayout2(const QList<int>& Cargas, const QString& Porta, const QString& Titulo)
+void ImprimirRomaneioLayout2(const QList<int>& Cargas, const QString& Porta, const QString& Titulo, bool Resumido)
 {
-    Imprimir(2, Cargas, Porta, Titulo);
+    Imprimir(2, Cargas, Porta, Titulo, Resumido);
 }
 
 QByteArray TextoRomaneioEntrega(const QList<int>& Cargas, const QString& Porta)
@@ -499,17 +647,17 @@ QByteArray TextoRomaneioEntrega(const QList<int>& Cargas, const QString& Porta)
 
 void ImprimirRomaneioEntrega(const QList<int>& Cargas, const QString& Porta)
 {
-    Imprimir(3, Cargas, Porta, QString::fromLatin1(kTituloRomaneioEntrega));
+    Imprimir(3, Cargas, Porta, QString::fromLatin1(kTituloRomaneioEntrega), false);
 }
 
-void ImprimirRomaneio(const QList<int>& Cargas, const QString& Porta, const QString& Titulo)
+void ImprimirRomaneio(const QList<int>& Cargas, const QString& Porta, const QString& Titulo, bool Resumido)
 {
     const bool layout1 = AbrirConsultaValor(QStringLiteral("select ConfLayOutRom from conf where confempparcod = :0"),
                                             Sessao().Empresa)
                              .toString()
                              .trimmed()
                          == QLatin1String("1");
-    Imprimir(layout1 ? 1 : 2, Cargas, Porta, Titulo);
+    Imprimir(layout1 ? 1 : 2, Cargas, Porta, Titulo, Resumido);
 }
 
 } // namespace tavoren

@@ -412,7 +412,8 @@ void TMapaConsolidado::Imprimir(const TAlvoMapa& alvo)
     if (M.VerificarEspaco(1))
         M.ImprimirLinha(regra());
     for (qsizetype o = 0; o < observacoes.size(); ++o) {
-        if (!M.VerificarEspaco(5))
+        // The whole block of seven lines (five of the order, its observation and the rule) on one page.
+        if (!M.VerificarEspaco(7))
             cabecalho();
         for (qsizetype l = 0; l < 5; ++l)
             M.ImprimirLinha(pedidos[o * 5 + l]);
