@@ -377,6 +377,17 @@ TEST_F(RomaneioDetalheTest, Layout2InDetailEachLoadWithItsOwnObservations)
     EXPECT_TRUE(t.contains(QStringLiteral("TOTAL GERAL :").leftJustified(30) + QStringLiteral("246,90").rightJustified(20)));
     EXPECT_TRUE(t.contains(QStringLiteral("TOTAL GERAL :").leftJustified(30) + QStringLiteral("77,00").rightJustified(20)));
 
+    // The summary form, as the daily report's screen prints it, closes each load with its own observations too.
+    const QString resumo = QString::fromLatin1(
+        TextoRomaneioLayout2({10, 11}, fila.Fila(), QString::fromLatin1(kTituloFaturamentoDiario), true));
+    const qsizetype resumo11 = resumo.indexOf(QStringLiteral("CARREGAMENTO : 0000011"));
+    ASSERT_GT(resumo11, 0);
+    EXPECT_TRUE(resumo.left(resumo11).contains(QStringLiteral("Ped:31-LIGAR ANTES")));
+    EXPECT_FALSE(resumo.left(resumo11).contains(QStringLiteral("Ped:32")));
+    EXPECT_TRUE(resumo.mid(resumo11).contains(QStringLiteral("Ped:32-SO NA CARGA 11")));
+    EXPECT_FALSE(resumo.mid(resumo11).contains(QStringLiteral("Ped:30-")));
+    EXPECT_FALSE(resumo.contains(QStringLiteral("005000-1"))) << "no invoice lines in summary";
+
     // Thirty-one more invoices of client 51 pass load 10's first page: it holds its 61 counted lines and, beyond them,
     // the rule over each locality header, the contact lines of both clients and the rule of client 50's footer; the
     // invoices go on under the page and load headers.

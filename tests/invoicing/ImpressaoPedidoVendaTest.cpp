@@ -2,14 +2,17 @@
 // chosen there prints the reference column; 28 items fill the first page and the 29th opens a second one under
 // the whole header again, after a form feed and a line end.
 #include "CargaTeste.h"
+#include "framework/routines/EventosExportacao.h"
 #include "framework/routines/UnFormImpressoras.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "printing/manager/UnGerImpr.h"
 #include "sales/orders/UnPV.h"
+#include "tests/support/AbridorArquivos.h"
 #include "tests/support/FilaImpressaoDuplo.h"
 #include "tests/support/PaginasEscP.h"
 #include "tests/support/RespostasImpressao.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QToolButton>
 
@@ -37,7 +40,7 @@ protected:
         CargaTeste::TearDown();
     }
     // Order 20 with `itens` lines, printed from its screen in the layout `layout` of the manager's list.
-    TImpressoEscP imprimir(int itens, const QString& layout)
+    TImpressoEscP imprimir(int itens, const QString& layout, const QString& porta = QString())
     {
         sql(QStringLiteral("delete from pvi where pvipvcod = 20;"
                            "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviuvessegcod, "
@@ -60,9 +63,13 @@ protected:
             g.bbImpr->click();
             return g.ModalResult();
         });
-        respostas.ResponderDialogo(impressora(fila.Fila()));
+        respostas.ResponderDialogo(impressora(porta.isEmpty() ? fila.Fila() : porta));
         f->findChild<QToolButton*>(QStringLiteral("tbImprimir"))->click();
         EXPECT_EQ(escolhido, layout);
+        if (!porta.isEmpty()) {
+            QFile arquivo(ObterPastaDesktop() + QStringLiteral("/Pedido.txt"));
+            return LerEscP(arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray());
+        }
         return LerEscP(fila.Recebido().mid(antes));
     }
 
@@ -102,6 +109,17 @@ TEST_F(ImpressaoPedidoVendaTest, TwentyEightItemsOnOnePageTheTwentyNinthOnASecon
     const TImpressoEscP padrao = imprimir(1, QStringLiteral("tv_pedido_venda"));
     ASSERT_EQ(padrao.Paginas.size(), 1);
     EXPECT_TRUE(padrao.Paginas[0][13].startsWith(QStringLiteral("100       ARROZ UNIDADE ")));
+
+    // To the desktop file: no set-up codes and no form feed, the header still repeated before the 29th item; the
+    // file opened.
+    AbridorArquivos abridor;
+    const TImpressoEscP arquivo = imprimir(29, QStringLiteral("lay0002"), QStringLiteral("<Arquivo>"));
+    EXPECT_TRUE(arquivo.Configuracao.isEmpty()) << arquivo.Configuracao.join(u' ').toStdString();
+    EXPECT_EQ(arquivo.Avancos, 0);
+    ASSERT_EQ(arquivo.Paginas.size(), 1);
+    ASSERT_EQ(arquivo.Paginas[0].size(), 13 + 28 + 13 + 1 + 3);
+    EXPECT_EQ(arquivo.Paginas[0].mid(41, 13), dois.Paginas[1].mid(0, 13));
+    EXPECT_EQ(abridor.abertos.size(), 1);
     EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << respostas.TextosMensagens().join(u'|').toStdString();
 }
 
