@@ -131,11 +131,12 @@ private:
     QString so() const { return m_porta ? QString(QChar(SO)) : QString(); }
     QString dc4() const { return m_porta ? QString(QChar(DC4)) : QString(); }
 
-    // A counted line: a full page breaks first (an empty line at the foot of a page is dropped instead).
-    void linha(const QString& l)
+    // A counted line: a full page breaks first (an empty line at the foot of a page is dropped instead, except in
+    // the closing block, whose every line takes the break).
+    void linha(const QString& l, bool sempre = false)
     {
         if (m_contagem + 1 > m_linhasPagina) {
-            if (l.trimmed().isEmpty())
+            if (!sempre && l.trimmed().isEmpty())
                 return;
             quebrarPagina();
         }
@@ -533,7 +534,7 @@ private:
         const double peso = pesoBruto();
         linha(QString(137, u'='));
         linha(Esq(QStringLiteral("TOTAL GERAL :"), 30) + Dir(Dinheiro(m_total), 20));
-        linha(QStringLiteral(" "));
+        linha(QStringLiteral(" "), true);
         if (m_layout == 1) {
             cobrancas([&](const QString& des, double v) {
                 linha(Esq(QStringLiteral("TOTAL EM "), 9) + Esq(des + u':', 15) + Dir(Dinheiro(v), 26));
