@@ -71,7 +71,8 @@ QByteArray BytesLinha(const QString& Texto, bool Acentos = false)
     return out;
 }
 
-void EscreverLinhas(TEscritorLinhas& w, const std::vector<TLinhaCampos>& Linhas, TNotaFormulario& n)
+void EscreverLinhas(TEscritorLinhas& w, TImpressaoTexto& saida, const std::vector<TLinhaCampos>& Linhas,
+                    TNotaFormulario& n)
 {
     const auto escrever = [&](const TCampoFormulario& primeiro, const QString& texto) {
         int alvo = primeiro.Linha;
@@ -80,6 +81,8 @@ void EscreverLinhas(TEscritorLinhas& w, const std::vector<TLinhaCampos>& Linhas,
         else if (alvo < 0)
             alvo = kLinhaSeguinte;
         w.Linha(BytesLinha(texto, primeiro.Acentos), alvo);
+        if (!primeiro.Apos.isEmpty())
+            saida.Bytes(primeiro.Apos);
         n.Contador = primeiro.Fixa >= 0 ? primeiro.Fixa : n.Contador + primeiro.Conta;
     };
     const auto alinhado = [](const TCampoFormulario& c, QString& texto, const QString& valor) {
@@ -417,8 +420,10 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
             cliente.Open(chave.Parceiro);
             clienteAberto = chave.Parceiro;
         }
-        parcelas.Open(k);
-        parcelas.First();
+        if (!r.SQLParcelas.isEmpty()) {
+            parcelas.Open(k);
+            parcelas.First();
+        }
         itens.Open(k);
         itens.First();
         switch (r.Transportadora) {
@@ -521,7 +526,7 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
             n.LinhasItensFormulario = 0;
             if (Layout.PrepararFormulario)
                 Layout.PrepararFormulario(n);
-            EscreverLinhas(w, cabecalho, n);
+            EscreverLinhas(w, saida, cabecalho, n);
         };
         for (n.Copia = 1; n.Copia <= std::max(r.Copias, 1); ++n.Copia) {
             n.Folha = 1;
@@ -529,12 +534,20 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
             n.LinhasItens = 0;
             itens.First();
             abrirFormulario();
+            bool aposItens = r.LinhaAposItens.isEmpty();
+            const auto linhaAposItens = [&] {
+                if (!aposItens)
+                    w.Linha(r.LinhaAposItens, kLinhaSeguinte);
+                aposItens = true;
+            };
             PaginarNota(paginacao, [&](bool ehItem, int indice, bool novo) {
+                if (!ehItem)
+                    linhaAposItens();
                 if (novo) {
                     const QString& marca = ehItem ? r.ContinuaItens : r.ContinuaMensagens;
                     if (!marca.isEmpty())
                         w.Linha(marca, r.LinhaContinua);
-                    EscreverLinhas(w, continuacao, n);
+                    EscreverLinhas(w, saida, continuacao, n);
                     if (impressora || r.SaltoContinuacaoNoArquivo)
                         saida.Bytes(r.Salto);
                     ++n.Folha;
@@ -546,11 +559,11 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
                 if (ehItem && indice < simples.size()) {
                     itens.SetRecNo(simples.at(indice));
                     n.Grupo = nullptr;
-                    EscreverLinhas(w, item, n);
+                    EscreverLinhas(w, saida, item, n);
                     n.SomaQuantidade += itens[u"nfiqtde"].AsFloat();
                 } else if (ehItem) {
                     n.Grupo = &grupos.at(indice - simples.size());
-                    EscreverLinhas(w, grupo, n);
+                    EscreverLinhas(w, saida, grupo, n);
                     n.SomaQuantidade += n.Grupo->Quantidade;
                     n.Grupo = nullptr;
                 } else {
@@ -561,12 +574,15 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
                     ++n.LinhasItensFormulario;
                 }
             });
-            EscreverLinhas(w, final, n);
+            linhaAposItens();
+            EscreverLinhas(w, saida, final, n);
         }
         if ((impressora && r.SaltoAposNota) || (!impressora && r.SaltoAposNotaNoArquivo))
             saida.Bytes(r.Salto);
         impressas << chave;
     }
+    if (impressas.isEmpty() && r.SaltoSemNotas && ((impressora && r.SaltoAposNota) || (!impressora && r.SaltoAposNotaNoArquivo)))
+        saida.Bytes(r.Salto);
     saida.Fechar();
 
     // Marked once the job is delivered: a refused or failed one marks nothing.

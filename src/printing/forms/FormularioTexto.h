@@ -166,6 +166,9 @@ struct TCampoFormulario {
     const char* Nome = nullptr;
     // The line (by its first field) keeps its accents, in Windows-1252, instead of having them folded.
     bool Acentos = false;
+    // Bytes written right after the line (its first field's), to a printer and into the file alike, which the line
+    // writer does not count: a command inside a block (ESC 3 ...), or an empty line that moves the paper only.
+    QByteArray Apos = {};
 };
 
 // How a text form breaks its item lines into forms: by the capacity (elqinf, the item counter), by the line
@@ -188,6 +191,7 @@ struct TRegrasFormulario {
     bool SaltoAposNota = true;         // a form feed after each invoice (printer only)
     bool SaltoAposNotaNoArquivo = false; // and into the file
     bool SaltoContinuacaoNoArquivo = false; // the continuation's form feed also into the file
+    bool SaltoSemNotas = false;        // an empty list still ends with the form feed of its last invoice
     QByteArray Salto = QByteArrayLiteral("\x0c"); // the bytes of a form feed (some forms end it with a line end)
     int Copias = 1;                    // each invoice printed this many times, one under the other (the form feed
                                        // after the last); the count counts invoices
@@ -199,6 +203,8 @@ struct TRegrasFormulario {
     int LinhaItens = 32;               // target of the item and message lines
     int LinhaMensagens = 0;            // target of the message lines when it is another (0: LinhaItens)
     int LinhaContinua = 53;            // target of the continuation mark
+    QString LinhaAposItens;            // a line on the next line after the last item, before the message lines, which
+                                       // the break rule neither tests nor counts (none: no line)
     QString ContinuaItens;             // the mark when an item opens the next form (none: no mark line)
     QString ContinuaMensagens;         // the mark when a message line does
     bool ContagemNotasFiscais = true;  // "Foi impressa 1 Nota Fiscal." / "Foram impressas n Notas Fiscais.";
@@ -208,7 +214,7 @@ struct TRegrasFormulario {
     bool LinhasMensagem = true;        // the message lines after the items (invoice forms; not the order slips)
     TOpcoesMensagens Mensagens;
     QString SQLCliente;                // :0 nfparcod
-    QString SQLParcelas;               // :0..:3 nfnum, nfserie, nfparcod, nfempparcod
+    QString SQLParcelas;               // :0..:3 nfnum, nfserie, nfparcod, nfempparcod (none: a form without them)
     QString SQLItens;                  // the same; the engine checks every nfi row is in it
     QString SQLPedido;                 // :0 nfippcod of the first item, :1 nfempparcod; its columns as values
     bool PedidoDoUltimoItem = false;   // SQLPedido reads the order of the last item instead

@@ -127,8 +127,12 @@ TRotinaTexto RotinaTexto(int Layout)
     case 15:
     case 43: return &ImprimirNotaLayout15;
     case 16: return &ImprimirNotaLayout16;
+    case 18: return &ImprimirNotaLayout18;
+    case 19: return &ImprimirNotaLayout19;
+    case 20: return &ImprimirNotaLayout20;
     case 23: return &ImprimirNotaLayout23;
     case 25: return &ImprimirNotaLayout25;
+    case 26: return &ImprimirNotaLayout26;
     default: return nullptr;
     }
 }

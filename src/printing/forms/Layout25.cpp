@@ -204,24 +204,7 @@ const TDeclaracaoFormulario& DeclaracaoLayout25()
                                                              n.Nota[u"nfparcod"].Value(), n.Nota[u"nfempparcod"].Value()})
                                  .toDouble());
         };
-        // The state registration of each form: the producer's where the party has one, the ordinary one for an
-        // "AC" operation whose order (of the item the form opens with) asks for it.
-        l.PrepararFormulario = [](TNotaFormulario& n) {
-            const QString produtor = n.Cliente[u"par_inscr_produtor"].AsString().trimmed();
-            QString inscricao = produtor.isEmpty() ? n.Cliente[u"parierg"].AsString() : produtor;
-            if (!produtor.isEmpty() && Acompanhamento(n)) {
-                const QString ordinaria =
-                    AbrirConsultaValor(QStringLiteral("select pv_acompanhamento_inscrestadual from pv where pvcod=:0 and "
-                                                      "pvempparcod=:1"),
-                                       QVariantList{n.Itens.IsEmpty() ? 0 : n.Itens[u"nfippcod"].AsInteger(),
-                                                    n.Nota[u"nfempparcod"].AsInteger()})
-                        .toString()
-                        .trimmed();
-                if (ordinaria == QLatin1String("S"))
-                    inscricao = n.Cliente[u"parierg"].AsString();
-            }
-            n.Valores.insert(QStringLiteral("inscricao"), inscricao);
-        };
+        l.PrepararFormulario = PrepararInscricaoProdutorNota;
         // Before the observation: the line " ", with a discount its line and " ", then an empty line.
         l.AjustarMensagens = [](TNotaFormulario& n, QStringList& m) {
             QStringList antes{QStringLiteral(" ")};

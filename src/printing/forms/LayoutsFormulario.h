@@ -47,4 +47,21 @@ const TDeclaracaoFormulario& DeclaracaoLayout25();
 void ImprimirNotaLayout25(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
                           bool MostrarContagem);
 
+// Layout 26 (88 lines, no installments, the items at their sold unit value), 18 (88 lines, the items' fiscal
+// classification letters with their legend, the seed registry numbers, the receivable titles) and 20 (88 lines,
+// every line after three blanks), "Nota.txt" on the desktop for "<Arquivo>"; 19 (its text from column 23, the
+// items' discounts), "Notas.txt".
+const TDeclaracaoFormulario& DeclaracaoLayout26();
+void ImprimirNotaLayout26(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem);
+const TDeclaracaoFormulario& DeclaracaoLayout18();
+void ImprimirNotaLayout18(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem);
+const TDeclaracaoFormulario& DeclaracaoLayout19();
+void ImprimirNotaLayout19(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem);
+const TDeclaracaoFormulario& DeclaracaoLayout20();
+void ImprimirNotaLayout20(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem);
+
 } // namespace tavoren

@@ -64,6 +64,43 @@ QStringList LinhasParcelasNota(const TNotaFormulario& n, int Numero, int Valor, 
     return linhas;
 }
 
+QStringList LinhasEntradasNota(TQuery& q, int PorLinha, int Linhas, const std::function<QString(int)>& Entrada)
+{
+    QStringList linhas;
+    QString linha;
+    int naLinha = 0, sequencia = 0;
+    for (q.First(); !q.Eof() && linhas.size() < Linhas; q.Next()) {
+        linha += Entrada(++sequencia);
+        if (++naLinha == PorLinha) {
+            linhas << linha;
+            linha.clear();
+            naLinha = 0;
+        }
+    }
+    if (naLinha > 0)
+        linhas << linha;
+    q.First();
+    return linhas;
+}
+
+void PrepararInscricaoProdutorNota(TNotaFormulario& n)
+{
+    const QString produtor = n.Cliente[u"par_inscr_produtor"].AsString().trimmed();
+    QString inscricao = produtor.isEmpty() ? n.Cliente[u"parierg"].AsString() : produtor;
+    if (!produtor.isEmpty() && n.Nota[u"opnftopnfcod"].AsString().trimmed().toUpper() == QLatin1String("AC")) {
+        const QString ordinaria =
+            AbrirConsultaValor(QStringLiteral("select pv_acompanhamento_inscrestadual from pv where pvcod=:0 and "
+                                              "pvempparcod=:1"),
+                               QVariantList{n.Itens.IsEmpty() ? 0 : n.Itens[u"nfippcod"].AsInteger(),
+                                            n.Nota[u"nfempparcod"].AsInteger()})
+                .toString()
+                .trimmed();
+        if (ordinaria == QLatin1String("S"))
+            inscricao = n.Cliente[u"parierg"].AsString();
+    }
+    n.Valores.insert(QStringLiteral("inscricao"), inscricao);
+}
+
 QString TipoCobrancaNota(const TNotaFormulario& n, int Impressas)
 {
     TQuery& p = n.Parcelas;

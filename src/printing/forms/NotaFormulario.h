@@ -22,6 +22,16 @@ void PrepararSubstitutoNota(TNotaFormulario& Nota);
 // The installments (their query from the first) three to a line, each entry nfnum-cprpgcod, value ("#,##0.00 ")
 // and due date right-aligned in the widths given; at most three lines (nine installments), none without any.
 QStringList LinhasParcelasNota(const TNotaFormulario& Nota, int Numero, int Valor, int Vencimento);
+// Entries of `Consulta` from its first row, `PorLinha` to a line and at most `Linhas` lines (the rest left out), each
+// the text `Entrada` gives at its row (with its sequence from 1); a line not full ends the list; the query is left
+// at its first row.
+QStringList LinhasEntradasNota(TQuery& Consulta, int PorLinha, int Linhas, const std::function<QString(int)>& Entrada);
+
+// Per form: "inscricao" - the addressee's state registration: the producer's where the party has one (the client
+// statement selecting par_inscr_produtor), except for an "AC" operation whose order (of the item the items stand
+// at) asks for the ordinary one (pv_acompanhamento_inscrestadual 'S').
+void PrepararInscricaoProdutorNota(TNotaFormulario& Nota);
+
 // The document kind (tctdoc) of the installment at which a block of `Impressas` installments leaves the query: the
 // next one, or the last when there are no more ('' without installments).
 QString TipoCobrancaNota(const TNotaFormulario& Nota, int Impressas);

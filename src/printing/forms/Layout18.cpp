@@ -1,0 +1,292 @@
+// Layout 18: the 88-line invoice form in condensed pica, 141 columns, no margin. Layout 25's addressee block,
+// registration choice and message lines, with three rules of its own: each item shows a letter for its product's
+// fiscal classification (explained by the legend of the last form, its first six), the seed registry numbers
+// (RENASEM) of the products close the message lines, and the receivable titles print four to a line. Every form
+// opens with ESC J 11 and its number lines stand between SO and DC4, in the "<Arquivo>" file too.
+#include "LayoutsFormulario.h"
+#include "NotaFormulario.h"
+
+#include "framework/crud/EventosDocumento.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+
+namespace tavoren {
+
+namespace {
+
+using B = TBlocoFormulario;
+using N = const TNotaFormulario&;
+constexpr int M = kMesmaLinha;
+
+QString Texto(N n, const char* nome)
+{
+    return n.Valor(nome).toString();
+}
+bool Entrada(N n)
+{
+    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("E");
+}
+QString Tipo(N n)
+{
+    return n.Nota[u"opnftopnfcod"].AsString().trimmed().toUpper();
+}
+std::function<QString(N)> Endereco(const char* proprio, const char* entrega)
+{
+    return [proprio, entrega](N n) {
+        return n.Cliente[QString::fromLatin1(Tipo(n) == QLatin1String("AC") ? entrega : proprio)].AsString();
+    };
+}
+QString Valor(N n, const char* campo)
+{
+    return FormatarCampo(n.Nota[QString::fromLatin1(campo)], "#,##0.00");
+}
+// The number in double width: SO before the line, DC4 after it.
+QString NumeroLargo(N n)
+{
+    return u'\x0e' + AlinharTexto(FormatarCampo(n.Nota[u"nfnum"], "000000"), 69, u'd', false) + u'\x14';
+}
+// A weight in the general number format ("1,5 kg").
+QString Peso(N n, const char* campo)
+{
+    return FloatToStr(n.Nota[QString::fromLatin1(campo)].AsFloat()) + QStringLiteral(" kg");
+}
+// The letter of the item's fiscal classification: "A" for the first one met, each new one the next character.
+QString Letra(N n)
+{
+    const qsizetype i = n.Valor("classificacoes").toStringList().indexOf(n.Itens[u"estclfiscal"].AsString());
+    return i < 0 ? QString() : QString(QChar(u'A' + int(i)));
+}
+// A line of the legend: the letter and its classification, while the invoice has that many.
+TCampoFormulario Legenda(int Linha, int Indice)
+{
+    return {B::Final, Linha, 55, 16, u'e', true,
+            [Indice](N n) {
+                return QString(QChar(u'A' + Indice)) + QStringLiteral(" - ")
+                       + n.Valor("classificacoes").toStringList().value(Indice);
+            },
+            [Indice](N n) { return n.Valor("classificacoes").toStringList().size() > Indice; }};
+}
+// The titles four to a line, at most twelve.
+QStringList Titulos(N n)
+{
+    return LinhasEntradasNota(n.Parcelas, 4, 3, [&n](int sequencia) {
+        TQuery& t = n.Parcelas;
+        return AlinharTexto(QStringLiteral("  ") + QString::number(sequencia), 5, u'e', true)
+               + AlinharTexto(DataCampo(t[u"docdvenc"]), 11, u'e', true)
+               + AlinharTexto(FormatFloat(QStringLiteral("#,##0.00 "), t[u"docv"].AsFloat()), 14, u'e', true);
+    });
+}
+// The collection kind of the last title printed.
+QString FormaPagamento(N n)
+{
+    TQuery& t = n.Parcelas;
+    if (t.IsEmpty())
+        return QString();
+    t.SetRecNo(std::min(12, t.RecordCount()));
+    const QString forma = t[u"fpgto"].AsString();
+    t.First();
+    return forma;
+}
+// The delivery address in lines of 69, at most two; "DC" and "DF" give one empty line.
+QStringList Entrega(N n)
+{
+    const QString tipo = Tipo(n);
+    const QString texto = tipo == QLatin1String("DC") || tipo == QLatin1String("DF")
+                              ? QStringLiteral(" ")
+                              : n.Cliente[u"cliruaent"].AsString() + QStringLiteral(", ") + n.Cliente[u"clibaient"].AsString()
+                                    + u' ' + n.Cliente[u"mundesent"].AsString() + u'-'
+                                    + n.Cliente[u"munufsiglaent"].AsString() + u' ' + n.Cliente[u"clicepent"].AsString()
+                                    + QStringLiteral(" Fone: ") + n.Cliente[u"clifoneent"].AsString();
+    return QuebrarTextoLinhas(texto, 69, false, true).mid(0, 2);
+}
+QString Estrelas(N, int q)
+{
+    return EstrelasNota(q);
+}
+
+std::vector<TCampoFormulario> Campos()
+{
+    std::vector<TCampoFormulario> c = {
+        // Header (page columns).
+        {B::Cabecalho, 2, 1, 0, u'e', false, NumeroLargo},
+        {B::Cabecalho, 5, 100, 13, u'd', false, [](N) { return QStringLiteral("X"); }, Entrada},
+        {B::Cabecalho, 5, 100, 13, u'e', false, [](N) { return QStringLiteral("X"); }, [](N n) { return !Entrada(n); }},
+        {B::Cabecalho, 10, 1, 44, u'e', true, [](N n) { return n.Nota[u"opnfdes"].AsString(); }},
+        {B::Cabecalho, 10, 45, 18, u'c', true, [](N n) { return Texto(n, "cfop"); }},
+        {B::Cabecalho, 10, 63, 37, u'c', true, [](N n) { return Texto(n, "ufie"); }},
+        {B::Cabecalho, 13, 1, 94, u'e', true,
+         [](N n) { return n.Cliente[u"pardes"].AsString() + QStringLiteral(" - ") + n.Cliente[u"cliparcod"].AsString(); }},
+        {B::Cabecalho, 13, 95, 30, u'c', true, [](N n) { return FormatarCPFCNPJ(n.Cliente[u"parcnpjcpf"].AsString()); }},
+        {B::Cabecalho, 13, 125, 17, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdemi"]); }},
+        {B::Cabecalho, 15, 1, 78, u'e', true, Endereco("parrua", "cliruaent")},
+        {B::Cabecalho, 15, 79, 31, u'c', true, Endereco("parbai", "clibaient")},
+        {B::Cabecalho, 15, 110, 15, u'c', true, Endereco("parcep", "clicepent")},
+        {B::Cabecalho, 17, 1, 55, u'e', true, Endereco("mundes", "mundesent")},
+        {B::Cabecalho, 17, 56, 27, u'c', true, Endereco("parfone", "clifoneent")},
+        {B::Cabecalho, 17, 83, 9, u'c', true, Endereco("munufsigla", "munufsiglaent")},
+        {B::Cabecalho, 17, 92, 33, u'c', true, [](N n) { return Texto(n, "inscricao"); }},
+        {B::Cabecalho, 20, 1, 0, u'e', false, {}, {}, Titulos},
+        {B::Cabecalho, 24, 73, 0, u'e', false, {}, {}, Entrega},
+
+        // An item line: its classification's letter, the sold unit value and total.
+        {B::Item, 29, 1, 13, u'e', true, [](N n) { return FormatarCampo(n.Itens[u"nfipprocod"], "#000000"); }},
+        {B::Item, 29, 14, 46, u'e', true, [](N n) { return n.Itens[u"prodes"].AsString(); }},
+        {B::Item, 29, 60, 4, u'c', true, Letra},
+        {B::Item, 29, 64, 4, u'c', true, [](N n) { return n.Itens[u"nfigtcst"].AsString(); }},
+        {B::Item, 29, 68, 4, u'c', true, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
+        {B::Item, 29, 72, 14, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#,##0.0000"); }},
+        {B::Item, 29, 86, 17, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"vun"], "#,##0.00"); }},
+        {B::Item, 29, 103, 20, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfivt"], "#,##0.00"); }},
+        {B::Item, 29, 123, 6, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfialiqicms"], "#00"); }},
+        {B::Item, 29, 129, 13, u'e', true, [](N) { return QString(); }},
+
+        // The closing block of the invoice's last form, pushed down by messages past its first line.
+        {B::Final, 58, 1, 29, u'd', true, [](N n) { return Valor(n, "nfbcicms"); }},
+        {B::Final, 58, 30, 31, u'd', true, [](N n) { return Valor(n, "nfvicms"); }},
+        {B::Final, 58, 61, 30, u'd', true, [](N n) { return Valor(n, "nfbcicmssub"); }},
+        {B::Final, 58, 91, 27, u'd', true, [](N n) { return Valor(n, "nfvicmssub"); }},
+        {B::Final, 58, 118, 24, u'd', true, [](N n) { return Valor(n, "nfvp"); }},
+        {B::Final, 60, 1, 29, u'd', true, [](N n) { return Valor(n, "nfvf"); }},
+        {B::Final, 60, 30, 31, u'd', true, [](N n) { return Valor(n, "nfvs"); }},
+        {B::Final, 60, 61, 30, u'd', true, [](N n) { return Valor(n, "nfvodesp"); }},
+        {B::Final, 60, 91, 27, u'd', true, [](N n) { return Valor(n, "nfvipi"); }},
+        {B::Final, 60, 118, 24, u'd', true, [](N n) { return Valor(n, "nfvc"); }},
+        {B::Final, 63, 1, 70, u'e', true, [](N n) { return n.Transportadora[u"pardes"].AsString(); }},
+        {B::Final, 63, 71, 16, u'd', true, [](N n) { return Texto(n, "frete"); }},
+        {B::Final, 63, 116, 26, u'c', true, [](N n) { return DocumentoNota(n.Transportadora[u"parcnpjcpf"]); }},
+        {B::Final, 65, 1, 71, u'e', true,
+         [](N n) { return n.Transportadora[u"parrua"].AsString() + QStringLiteral(", ") + n.Transportadora[u"parbai"].AsString(); },
+         [](N n) { return n.Transportadora[u"parcod"].AsInteger() > 0; }},
+        {B::Final, 65, 72, 34, u'c', true, [](N n) { return n.Transportadora[u"mundes"].AsString(); },
+         [](N n) { return n.Transportadora[u"parcod"].AsInteger() > 0; }},
+        {B::Final, 65, 106, 10, u'c', true, [](N n) { return n.Transportadora[u"munufsigla"].AsString(); },
+         [](N n) { return n.Transportadora[u"parcod"].AsInteger() > 0; }},
+        {B::Final, 65, 116, 26, u'c', true, [](N n) { return n.Transportadora[u"parierg"].AsString(); },
+         [](N n) { return n.Transportadora[u"parcod"].AsInteger() > 0; }},
+        {B::Final, 67, 26, 26, u'c', false, [](N) { return QStringLiteral("VOLUMES"); }},
+        {B::Final, 67, 104, 26, u'c', true, [](N n) { return Peso(n, "nfpesob"); }},
+        {B::Final, 67, 130, 12, u'c', true, [](N n) { return Peso(n, "nfpesol"); }},
+        {B::Final, 70, 1, 15, u'e', true, FolhaNota},
+        {B::Final, 70, 16, 39, u'e', true,
+         [](N n) { return QStringLiteral("No Carga: ") + FormatarCampo(n.Nota[u"nfpvcarcod"], "#0000"); }},
+        {B::Final, 70, 55, 0, u'e', false, [](N) { return QStringLiteral(" Legenda Cl.Fisc"); }},
+        {B::Final, 0, 1, 15, u'e', true,
+         [](N n) { return QStringLiteral("Vendedor: ") + FormatFloat(QStringLiteral("#0000"), n.Valor("pvparcod").toDouble()); }},
+        {B::Final, M, 16, 39, u'e', true, [](N n) { return u' ' + Texto(n, "pardes"); }},
+        Legenda(M, 0),
+        {B::Final, 0, 1, 54, u'e', true, [](N n) { return QStringLiteral("FANTASIA: ") + n.Cliente[u"parfan"].AsString(); }},
+        Legenda(M, 1),
+        {B::Final, 0, 1, 20, u'e', true,
+         [](N n) { return QStringLiteral("Cliente: ") + FormatarCampo(n.Cliente[u"cliparcod"], "#0000"); }},
+        {B::Final, M, 21, 34, u'e', true, [](N n) { return QStringLiteral("Forma de Pagto: ") + FormaPagamento(n); }},
+        Legenda(M, 2),
+        {B::Final, 0, 1, 54, u'e', true,
+         [](N n) { return QStringLiteral("Horario de Entrega: ") + n.Cliente[u"clihoraent"].AsString(); }},
+        Legenda(M, 3),
+        {B::Final, 0, 1, 54, u'e', true, [](N n) { return QStringLiteral("Recebe Sabado - ") + n.Cliente[u"sabado"].AsString(); }},
+        Legenda(M, 4),
+        {B::Final, 0, 1, 20, u'e', true,
+         [](N n) { return QStringLiteral("Pedido: ") + FormatFloat(QStringLiteral("#0000"), n.Valor("nfippcodultimo").toDouble()); }},
+        {B::Final, M, 21, 34, u'e', true, [](N n) { return QStringLiteral("Pedido do Cliente: ") + Texto(n, "pvpedcli"); }},
+        Legenda(M, 5),
+        {B::Final, 0, 1, 0, u'e', false,
+         [](N n) {
+             return QStringLiteral("Dev. ref. Nota Fiscal: ") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
+                    + n.Nota[u"nfdevserie"].AsString();
+         },
+         [](N n) { return n.Nota[u"nfdevnum"].AsInteger() > 0; }},
+        {B::Final, 83, 1, 0, u'e', false, NumeroLargo},
+
+        // The closing block of a continued form: stars where the totals would be.
+        {B::Continuacao, 58, 1, 141, u'e', true, [](N n) { return Estrelas(n, 141); }},
+        {B::Continuacao, 60, 1, 141, u'e', true, [](N n) { return Estrelas(n, 141); }},
+        {B::Continuacao, 63, 1, 141, u'e', true, [](N n) { return Estrelas(n, 141); }},
+        {B::Continuacao, 65, 1, 141, u'e', true, [](N n) { return Estrelas(n, 141); }},
+        {B::Continuacao, 67, 1, 141, u'e', true, [](N n) { return Estrelas(n, 141); }},
+        {B::Continuacao, 70, 1, 25, u'e', true, FolhaNota},
+    };
+    for (int i = 0; i < 7; ++i)
+        c.push_back({B::Continuacao, 0, 1, 70, u'e', true, [](N n) { return Estrelas(n, 70); }});
+    c.push_back({B::Continuacao, 83, 1, 0, u'e', false, NumeroLargo});
+    return c;
+}
+
+TRegrasFormulario Regras()
+{
+    const TRegrasFormulario& irma = DeclaracaoLayout25().Regras;
+    TRegrasFormulario r;
+    r.Layout = 18;
+    r.Arquivo = QStringLiteral("Nota.txt");
+    // ESC x 0, ESC P, ESC SI, ESC 0, ESC 9, ESC C 88.
+    r.Controle = QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1b\x39\x1b\x43\x58");
+    r.InicioFormulario = QByteArrayLiteral("\x1bJ\x0b"); // ESC J 11
+    r.InicioFormularioNoArquivo = true;
+    r.FolgaItens = 1;
+    r.LinhaItens = 29;
+    r.LinhaContinua = 55;
+    r.ContinuaItens = r.ContinuaMensagens = QString(120, u'*') + QStringLiteral(" Continua ") + QString(11, u'*');
+    r.Mensagens = irma.Mensagens;
+    r.SQLCliente = irma.SQLCliente;
+    r.SQLParcelas = irma.SQLParcelas;
+    // The description is the segment's and the packaging's; the classification and the seed registry number are
+    // the product's in the issuing company.
+    r.SQLItens = QStringLiteral(
+        "select nfipprocod,cast(segdes||' '||ssegdes as varchar(254)) as prodes,nfigtcst,nfipuveun,nfiqtde,"
+        "(nfi_val_vendido) as vun,(nfi_val_vendido*nfiqtde) as nfivt,nfialiqicms,proref,nfippcod,nfigtcfopcod,"
+        "gtlegenda,coalesce(estclfiscal,'') as estclfiscal,coalesce(est_renasem,'') as est_renasem from nfi join pro "
+        "on nfinfnum = :0 and nfinfserie = :1 and nfinfparcod = :2 and nfinfempparcod = :3 and nfipprocod = procod "
+        "join seg on segcod=prosegcod join sseg on ssegcod = nfipuvessegcod join est on estprocod=nfipprocod and "
+        "estempparcod=nfinfempparcod left join gt on nfigtcod=gtcod Order by prodes, nfiseq");
+    r.SQLPedido = QStringLiteral(
+        "select pvparcod,pardes,pvpedcli,pvcodrem,parcel from pv join par on pvcod = :0 and pvempparcod = :1 and "
+        "pvparcod=parcod");
+    r.PedidoDoUltimoItem = true;
+    return r;
+}
+
+} // namespace
+
+const TDeclaracaoFormulario& DeclaracaoLayout18()
+{
+    static const TDeclaracaoFormulario d = [] {
+        const TDeclaracaoFormulario& irma = DeclaracaoLayout25();
+        TDeclaracaoFormulario l{Regras(), Campos()};
+        l.PrepararNota = [irma = &irma](TNotaFormulario& n) {
+            PrepararSubstitutoNota(n);
+            irma->PrepararNota(n);
+            // The classifications in order of first use, and the seed registry numbers, the one met last first.
+            QStringList classificacoes, renasem;
+            for (n.Itens.First(); !n.Itens.Eof(); n.Itens.Next()) {
+                const QString classificacao = n.Itens[u"estclfiscal"].AsString();
+                if (!classificacoes.contains(classificacao))
+                    classificacoes << classificacao;
+                const QString registro = n.Itens[u"est_renasem"].AsString().trimmed();
+                if (!registro.isEmpty() && !renasem.contains(registro))
+                    renasem.prepend(registro);
+            }
+            n.Itens.First();
+            n.Valores.insert(QStringLiteral("classificacoes"), classificacoes);
+            n.Valores.insert(QStringLiteral("renasem"), renasem);
+        };
+        l.PrepararFormulario = PrepararInscricaoProdutorNota;
+        l.AjustarMensagens = [irma = &irma](TNotaFormulario& n, QStringList& m) {
+            irma->AjustarMensagens(n, m);
+            const QStringList renasem = n.Valor("renasem").toStringList();
+            if (!renasem.isEmpty())
+                m << QStringLiteral(" ");
+            for (const QString& r : renasem)
+                m << AlinharTexto(QStringLiteral("RENASEM : ") + r, 130, u'e', true);
+        };
+        return l;
+    }();
+    return d;
+}
+
+void ImprimirNotaLayout18(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem)
+{
+    ImprimirFormularioTexto(DeclaracaoLayout18(), Selecao, Observacao, Impressora, MostrarContagem);
+}
+
+} // namespace tavoren
