@@ -47,6 +47,7 @@ protected:
         DefinirRelogioFormularios([] { return QDateTime(QDate(2026, 3, 2), QTime(10, 20, 30)); });
         QFile::remove(ObterPastaDesktop() + QStringLiteral("/Nota.txt"));
         QFile::remove(ObterPastaDesktop() + QStringLiteral("/Pedido.txt"));
+        QFile::remove(ObterPastaDesktop() + QStringLiteral("/Notas.txt"));
         // Company 1 with its telephone and fixed message; client 50 with its delivery block; a payment plan.
         sql("update par set parfone = '6133224455' where parcod = 1;"
             "update conf set confmensnf = 'MENSAGEM DA EMPRESA' where confempparcod = 1;"
@@ -107,10 +108,10 @@ protected:
         return s;
     }
     // The desktop file of the last "<Arquivo>" run (the invoice forms' and layout 7's "Nota.txt", the other order
-    // slips' "Pedido.txt"), removed as it is read.
+    // slips' "Pedido.txt", layout 19's "Notas.txt"), removed as it is read.
     static QByteArray arquivoDesktop()
     {
-        for (const char* nome : {"/Nota.txt", "/Pedido.txt"}) {
+        for (const char* nome : {"/Nota.txt", "/Pedido.txt", "/Notas.txt"}) {
             QFile f(ObterPastaDesktop() + QString::fromLatin1(nome));
             if (f.open(QIODevice::ReadOnly)) {
                 const QByteArray bytes = f.readAll();
@@ -485,6 +486,164 @@ TEST_F(FormulariosNotaTest, GoldenSpoolOfTheLayouts)
                  "update nf set nfobs = repeat('OBSERVACAO LONGA DA NOTA ', 100) where nfpvcod = 63");
              layout(25);
          }, {63}, arquivo},
+
+        // Layout 26, order 80 (elqinf 10): ARROZ sold at 12,00 x 2 (stored 20,00) printing 12,00 and 24,00, the
+        // message lines opening with an empty line and the 4,00 discount; the load's carrier; a returned invoice;
+        // ESC 3 27 and ESC 0 inside the header.
+        {"layout26-impressora.prn", [this] {
+             sql("insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) select 1, l, 0, '1',"
+                 " 'fila_teste', case l when 18 then 27 when 19 then 20 when 20 then 30 else 10 end from"
+                 " unnest(array[18, 19, 20, 26]) l on conflict do nothing;"
+                 "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, proref) select 110 + g, 'ITEM ' ||"
+                 " lpad(g::text, 2, '0'), 1, 1, '10063021', 'R' || g from generate_series(40, 59) g;"
+                 "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uveestprocod, uvessegcod,"
+                 " uveestempparcod, uvepesobruto, uvepesoliq, uvevolume) select (110 + g) * 10, 110 + g, 'V', 'FARDO',"
+                 " 'FD', 1, 110 + g, 1, 1, 1, 1, 1 from generate_series(40, 59) g;"
+                 "insert into est (estempparcod, estprocod, estqtde, estqtdecont, estqtderes, estqtdebloq, estqtdepend,"
+                 " estqtdediverg, estgtcode, estgtcodi, estcustoreal) select 1, 110 + g, 100, 100, 0, 0, 0, 0, 10, 11, 1"
+                 " from generate_series(40, 59) g;"
+                 "update opnf set opnftopnfcod = 'VE', opnfnat = 'S' where opnfcod = 500;"
+                 "update conf set confmensnf = 'MENSAGEM DA EMPRESA' where confempparcod = 1");
+             notaPedido(80, {{100, "2", "10.00"}, {101, "3", "7.50"}}, 2);
+             sql("update nfi set nfivv = 12, nfi_val_vendido = 12 from nf where nfpvcod = 80 and nfinfnum = nfnum and"
+                 " nfinfserie = nfserie and nfipprocod = 100;"
+                 "update nfi set nfivv = 7.5 from nf where nfpvcod = 80 and nfinfnum = nfnum and nfinfserie = nfserie"
+                 " and nfipprocod = 101;"
+                 "update nf set nfpvcarcod = 9, nfdevolnum = 321, nfdevolserie = '1' where nfpvcod = 80");
+             layout(26);
+         }, {80}, fila.Fila()},
+        // A "DF" entry to the file: its "X" on the right, the observation before the supplier's messages (none: the
+        // client is no supplier); the header's spacing bytes in the file, no control string nor form feed.
+        {"layout26-df-entrada.txt", [this] {
+             sql("update opnf set opnftopnfcod = 'DF', opnfnat = 'E' where opnfcod = 500;"
+                 "update nf set nfobs = 'DEVOLUCAO DE MERCADORIA' where nfpvcod = 80");
+             layout(26);
+         }, {80}, arquivo, {}, {}, u'E'},
+        // 8 items and 3 message lines on elqinf 10: the items on the first form, the messages on a second; 7 items
+        // and 3 lines: one form.
+        {"layout26-8-itens.prn", [this] {
+             sql("update opnf set opnftopnfcod = 'VE', opnfnat = 'S' where opnfcod = 500;"
+                 "update conf set confmensnf = repeat('MENSAGEM DA EMPRESA EM DUAS LINHAS ', 5) where"
+                 " confempparcod = 1");
+             notaPedido(81, itens(8), 1);
+             notaPedido(82, itens(7), 1);
+             layout(26);
+         }, {81, 82}, fila.Fila()},
+
+        // Layout 18, order 90 (elqinf 27): classifications X, Y and X giving A, B and A with two legend lines;
+        // RENASEM 111, 111 and 222 closing the message lines with 222 then 111; thirteen titles printing twelve;
+        // the producer's registration; the delivery address in two lines; SO and DC4 around the numbers.
+        {"layout18-impressora.prn", [this] {
+             sql("insert into seg (segcod, segdes) values (5, 'SEMENTE DE SOJA') on conflict do nothing;"
+                 "insert into sseg (ssegcod, ssegdes) values (1, 'SACO 40 KG') on conflict do nothing;"
+                 "update pro set prosegcod = 5;"
+                 "update conf set confmensnf = 'MENSAGEM DA EMPRESA' where confempparcod = 1;"
+                 "update cli set cliruaent = 'RODOVIA BR 020 KM 18 FAZENDA SANTA HELENA GLEBA 4 LOTE 12',"
+                 " clihoraent = '07:00 AS 11:00' where cliparcod = 50;"
+                 "update est set estclfiscal = 'X', est_renasem = '111' where estprocod in (100, 110);"
+                 "update est set estclfiscal = 'Y', est_renasem = '111' where estprocod = 101;"
+                 "update est set est_renasem = '222' where estprocod = 110");
+             notaPedido(90, {{100, "2", "10.00"}, {101, "3", "7.50"}, {110, "1", "2.00"}}, 2);
+             sql("update nf set nfpvcarcod = 9, nfobs = 'SEMENTES CERTIFICADAS' where nfpvcod = 90;"
+                 "insert into doc (docempparcod, doccod, docsta, docdvenc, docv, doctccod) select 1, 910 + g, 'AB',"
+                 " date '2026-03-02' + 10 * g, 10 + g, case when g = 13 then 4 else 2 end from generate_series(1, 13) g;"
+                 "insert into cde (cdecprpgcprempparcod, cdecprpgcprcod, cdecprpgcod, cdedoccod) select cprempparcod,"
+                 " cprcod, 1, 910 + g from cpr join nf on nfcod = cprnfcod, generate_series(1, 13) g where nfpvcod = 90"
+                 " and cprtipo = 'CRC'");
+             layout(18);
+         }, {90}, fila.Fila()},
+        // An "AC" entry to the file whose order asks for the ordinary registration: the delivery address in the
+        // addressee block, parierg, no company message; ESC J 11, SO and DC4 in the file, no control string.
+        {"layout18-ac-entrada.txt", [this] {
+             sql("update opnf set opnftopnfcod = 'AC', opnfnat = 'E' where opnfcod = 500;"
+                 "update pv set pv_acompanhamento_inscrestadual = 'S' where pvcod = 90");
+             layout(18);
+         }, {90}, arquivo, {}, {}, u'E'},
+        // A "DC" operation of seven classifications: the seventh letter without a legend line, line 24 blank.
+        {"layout18-sete-classificacoes.prn", [this] {
+             sql("update opnf set opnftopnfcod = 'DC', opnfnat = 'S' where opnfcod = 500;"
+                 "update est set estclfiscal = 'C' || (estprocod - 109), est_renasem = null where estprocod between 110"
+                 " and 116");
+             notaPedido(91, itens(7), 1);
+             layout(18);
+         }, {91}, fila.Fila()},
+        // Four message lines (no discount, observation, company message nor RENASEM) on elqinf 27: 40 items make
+        // forms of 26 and 14 with the messages; 23 items one form of 27 lines; 52 items two full forms and the
+        // messages on a third.
+        {"layout18-40-23-52-itens.prn", [this] {
+             sql("update opnf set opnftopnfcod = 'VE' where opnfcod = 500;"
+                 "update conf set confmensnf = '' where confempparcod = 1;"
+                 "update est set estclfiscal = 'X', est_renasem = null");
+             notaPedido(92, itens(40), 1);
+             notaPedido(93, itens(23), 1);
+             notaPedido(94, itens(52), 1);
+             layout(18);
+         }, {92, 93, 94}, fila.Fila()},
+
+        // Layout 19, order 100 (elqinf 20): seven installments printing six; ARROZ's discount of 12,50 on 100,00
+        // as 12,5 and 12,50, FEIJAO's of an item without total without percentage; no load ("No Carga: "); the
+        // margin of 22 before the texts and not before the filler lines, the empty line after line 2.
+        {"layout19-impressora.prn", [this] {
+             sql("update conf set confmensnf = 'MENSAGEM DA EMPRESA' where confempparcod = 1");
+             notaPedido(100, {{100, "1", "100.00"}, {101, "2", "5.00"}}, 7);
+             sql("update nfi set nfivdesc = 12.5, nfi_val_vendido = 100 from nf where nfpvcod = 100 and nfinfnum ="
+                 " nfnum and nfinfserie = nfserie and nfipprocod = 100;"
+                 "update nfi set nfivdesc = 1, nfi_val_vendido = 0 from nf where nfpvcod = 100 and nfinfnum = nfnum"
+                 " and nfinfserie = nfserie and nfipprocod = 101");
+             layout(19);
+         }, {100}, fila.Fila()},
+        // To "Notas.txt": ESC J 1 and the form feed after the invoice in the file too, no control string.
+        {"layout19-arquivo.txt", [] {}, {100}, arquivo},
+        // Two message lines on elqinf 20: 40 items in forms of 18, 18 and 4 with the blank line and the messages;
+        // 36 items in two full forms, the blank line on the second and the messages opening a third; the form
+        // feeds between the invoices, at the breaks and after the last, in the file too.
+        {"layout19-40-36-itens.txt", [this] {
+             sql("update conf set confmensnf = repeat('MENSAGEM DA EMPRESA EM DUAS LINHAS ', 4) where"
+                 " confempparcod = 1");
+             notaPedido(101, itens(40), 1);
+             notaPedido(102, itens(36), 1);
+             layout(19);
+         }, {101, 102}, arquivo},
+        // 19 items and one message line (20 lines): one form.
+        {"layout19-19-itens.prn", [this] {
+             sql("update conf set confmensnf = 'MENSAGEM DA EMPRESA' where confempparcod = 1");
+             notaPedido(103, itens(19), 1);
+             layout(19);
+         }, {103}, fila.Fila()},
+
+        // Layout 20, order 110 (elqinf 30): seven installments printing six, the item messages of a contributor,
+        // the seller's line cut to 18 columns as a whole, the load's carrier.
+        {"layout20-impressora.prn", [this] {
+             sql("update par set pardes = 'VENDEDOR UM DA SILVA', parcel = '61999990000' where parcod = 7");
+             notaPedido(110, {{100, "2", "10.00"}, {101, "3", "7.50"}}, 7);
+             sql("update nf set nfpvcarcod = 9 where nfpvcod = 110;"
+                 "update nfi set nfigtmens = 'ICMS RETIDO POR SUBSTITUICAO TRIBUTARIA' from nf where nfpvcod = 110"
+                 " and nfinfnum = nfnum and nfinfserie = nfserie");
+             layout(20);
+         }, {110}, fila.Fila()},
+        // Operation 214 to "Nota.txt": no exit date nor print time; ESC J 1 and the form feed in the file.
+        {"layout20-214-arquivo.txt", [this] {
+             sql("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfcpr) values"
+                 " (214, 'REMESSA', 'S', 'A', 'VE', 'GC', 'NF', 'S') on conflict do nothing;"
+                 "update opnf set opnfnat = 'S', opnftopnfcod = 'VE' where opnfcod = 214;"
+                 "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 214, 20) on conflict do nothing;"
+                 "update eol set eollaycod = 20 where eolempparcod = 1 and eolopnfcod = 214;"
+                 "update nf set nfopnfcod = 214 where nfpvcod = 110");
+         }, {110}, arquivo},
+        // Two message lines on elqinf 30: 60 items in forms of 28, 28 and 4; 56 in two full forms and the first
+        // message line opening a third after the shorter mark; 29 items and one line: one form.
+        {"layout20-60-56-itens.prn", [this] {
+             sql("update conf set confmensnf = repeat('MENSAGEM DA EMPRESA EM DUAS LINHAS ', 5) where"
+                 " confempparcod = 1");
+             notaPedido(111, itens(60), 1);
+             notaPedido(112, itens(56), 1);
+             layout(20);
+         }, {111, 112}, fila.Fila()},
+        {"layout20-29-itens.txt", [this] {
+             sql("update conf set confmensnf = 'MENSAGEM DA EMPRESA' where confempparcod = 1");
+             notaPedido(113, itens(29), 1);
+             layout(20);
+         }, {113}, arquivo},
     };
     for (const auto& c : casos) {
         c.preparo();
@@ -822,14 +981,17 @@ TEST_F(FormulariosNotaTest, InvoiceFormsMarkOnAPrinterOnceDelivered)
     respostas.AceitarAvisos();
     prepararPedidos();
     prepararNotasFiscais();
-    for (int codigo : {13, 15, 16, 25, 43}) {
+    sql("insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) select 1, l, 0, '1', 'fila_teste',"
+        " 27 from unnest(array[18, 19, 26]) l on conflict do nothing");
+    for (int codigo : {13, 15, 16, 18, 19, 25, 26, 43}) {
         restaurar();
         layout(codigo);
         const QString antes = marcas(1);
         EXPECT_THROW(imprimir(pedidos({1}), QStringLiteral("/tmp/nao-listada.prn")), EPortaRecusada) << codigo;
         EXPECT_EQ(marcas(1), antes) << codigo << ": a port not listed";
         const QByteArray arquivo = imprimir(pedidos({1}), QString::fromLatin1(kPortaArquivo));
-        EXPECT_TRUE(arquivo.contains("ARROZ")) << codigo;
+        // Layout 18 describes an item by its segment and packaging: its product code then.
+        EXPECT_TRUE(arquivo.contains(codigo == 18 ? "000100" : "ARROZ")) << codigo;
         EXPECT_EQ(marcas(1), antes) << codigo << ": the file";
         imprimir(pedidos({1}), fila.Fila());
         EXPECT_EQ(marcas(1), QStringLiteral("IM:1:1")) << codigo << ": the printer";
@@ -939,6 +1101,54 @@ TEST_F(FormulariosNotaTest, AnEmptyListSendsTheControlStringOnly)
     ImprimirNotaLayout23(MontarSelecaoLayout(pedidos({999}), {}, 23), QString(), fila.Fila(), true);
     EXPECT_EQ(fila.Recebido(), QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1b\x39\x1b\x43\x58\x1bJ\x09"));
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Foram impressas 0 Notas Fiscais."));
+}
+
+// Layouts 19 and 20 end every list with a form feed, an empty one too, on a printer (after the control string) and
+// into the desktop file.
+TEST_F(FormulariosNotaTest, AnEmptyListStillFeedsTheForm)
+{
+    respostas.AceitarAvisos();
+    const struct {
+        int layout;
+        void (*rotina)(const TSelecaoLayout&, const QString&, const QString&, bool);
+        const char* arquivo;
+        QByteArray controle;
+    } casos[] = {
+        {19, &ImprimirNotaLayout19, "/Notas.txt", QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1bO\x1b+\x58")},
+        {20, &ImprimirNotaLayout20, "/Nota.txt", QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1bO\x1b\x43\x58")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.layout);
+        const qsizetype antes = fila.Recebido().size();
+        c.rotina(MontarSelecaoLayout(pedidos({999}), {}, c.layout), QString(), fila.Fila(), false);
+        EXPECT_EQ(fila.Recebido().mid(antes), c.controle + QByteArrayLiteral("\x0c"));
+        c.rotina(MontarSelecaoLayout(pedidos({999}), {}, c.layout), QString(), QString::fromLatin1(kPortaArquivo), false);
+        QFile f(ObterPastaDesktop() + QString::fromLatin1(c.arquivo));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArrayLiteral("\x0c"));
+        f.remove();
+    }
+}
+
+// Layout 20 to "<Arquivo>": the file on the desktop, nothing sent to a device, and the invoice marked once the file
+// is delivered (a printer run is marked the same way).
+TEST_F(FormulariosNotaTest, Layout20WritesItsFileAndMarksOnceDelivered)
+{
+    respostas.AceitarAvisos();
+    sql("insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) values (1, 20, 0, '1', 'fila_teste',"
+        " 30) on conflict do nothing");
+    layout(20);
+    const QString inicial = marcas(1);
+    EXPECT_THROW(imprimir(pedidos({1}), QStringLiteral("/tmp/nao-listada.prn")), EPortaRecusada);
+    EXPECT_EQ(marcas(1), inicial) << "a port not listed";
+    const qsizetype antes = fila.Recebido().size();
+    const QByteArray arquivo = imprimir(pedidos({1}), QString::fromLatin1(kPortaArquivo));
+    EXPECT_TRUE(arquivo.startsWith(QByteArrayLiteral("\x1bJ\x01"))) << arquivo.left(20).toHex().constData();
+    EXPECT_TRUE(arquivo.endsWith(QByteArrayLiteral("\x0c")));
+    EXPECT_EQ(fila.Recebido().size(), antes);
+    EXPECT_EQ(abridor.abertos.size(), 1);
+    EXPECT_EQ(marcas(1), QStringLiteral("IM:1:1"));
+    restaurar();
 }
 
 // Two connections mark one invoice at once: both periods recorded, one left open, the status 'IM'.

@@ -229,14 +229,15 @@ TRegrasFormulario Regras()
     r.Mensagens = irma.Mensagens;
     r.SQLCliente = irma.SQLCliente;
     r.SQLParcelas = irma.SQLParcelas;
-    // The description is the segment's and the packaging's; the classification and the seed registry number are
+    // The description is the segment's and the packaging's (an item of a product without them still prints, so
+    // no line of the invoice goes missing); the classification and the seed registry number are
     // the product's in the issuing company.
     r.SQLItens = QStringLiteral(
-        "select nfipprocod,cast(segdes||' '||ssegdes as varchar(254)) as prodes,nfigtcst,nfipuveun,nfiqtde,"
+        "select nfipprocod,cast(coalesce(segdes,'')||' '||coalesce(ssegdes,'') as varchar(254)) as prodes,nfigtcst,nfipuveun,nfiqtde,"
         "(nfi_val_vendido) as vun,(nfi_val_vendido*nfiqtde) as nfivt,nfialiqicms,proref,nfippcod,nfigtcfopcod,"
         "gtlegenda,coalesce(estclfiscal,'') as estclfiscal,coalesce(est_renasem,'') as est_renasem from nfi join pro "
         "on nfinfnum = :0 and nfinfserie = :1 and nfinfparcod = :2 and nfinfempparcod = :3 and nfipprocod = procod "
-        "join seg on segcod=prosegcod join sseg on ssegcod = nfipuvessegcod join est on estprocod=nfipprocod and "
+        "left join seg on segcod=prosegcod left join sseg on ssegcod = nfipuvessegcod join est on estprocod=nfipprocod and "
         "estempparcod=nfinfempparcod left join gt on nfigtcod=gtcod Order by prodes, nfiseq");
     r.SQLPedido = QStringLiteral(
         "select pvparcod,pardes,pvpedcli,pvcodrem,parcel from pv join par on pvcod = :0 and pvempparcod = :1 and "
