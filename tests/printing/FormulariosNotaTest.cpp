@@ -1149,6 +1149,9 @@ TEST_F(FormulariosNotaTest, Layout20WritesItsFileAndMarksOnceDelivered)
     EXPECT_EQ(abridor.abertos.size(), 1);
     EXPECT_EQ(marcas(1), QStringLiteral("IM:1:1"));
     restaurar();
+    // The layout register offers the four forms.
+    EXPECT_EQ(valor("select string_agg(laycod::text, ',' order by laycod) from lay where laycod in (18, 19, 20, 26)"),
+              QStringLiteral("18,19,20,26"));
 }
 
 // Two connections mark one invoice at once: both periods recorded, one left open, the status 'IM'.
