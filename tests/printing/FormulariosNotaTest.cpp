@@ -1130,6 +1130,35 @@ TEST_F(FormulariosNotaTest, AnEmptyListStillFeedsTheForm)
     }
 }
 
+// Layout 19 to "<Arquivo>" shows its count once "Notas.txt" is written, before the editor opens it; the other
+// forms after.
+TEST_F(FormulariosNotaTest, Layout19CountsBeforeTheEditor)
+{
+    respostas.AceitarAvisos();
+    sql("insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) select 1, l, 0, '1', 'fila_teste',"
+        " 20 from unnest(array[19, 20]) l on conflict do nothing");
+    for (const int codigo : {19, 20}) {
+        SCOPED_TRACE(codigo);
+        layout(codigo);
+        respostas.Limpar();
+        qsizetype mensagens = -1;
+        bool escrito = false;
+        const QString nome = codigo == 19 ? QStringLiteral("/Notas.txt") : QStringLiteral("/Nota.txt");
+        abridor.aoAbrir = [&] {
+            mensagens = respostas.Mensagens().size();
+            escrito = QFile::exists(ObterPastaDesktop() + nome);
+        };
+        const auto rotina = codigo == 19 ? &ImprimirNotaLayout19 : &ImprimirNotaLayout20;
+        rotina(MontarSelecaoLayout(pedidos({1}), {}, codigo), QString(), QString::fromLatin1(kPortaArquivo), true);
+        abridor.aoAbrir = {};
+        EXPECT_TRUE(escrito);
+        EXPECT_EQ(mensagens, codigo == 19 ? 1 : 0);
+        EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Foi impressa 1 Nota Fiscal."));
+        QFile::remove(ObterPastaDesktop() + nome);
+    }
+    restaurar();
+}
+
 // Layout 20 to "<Arquivo>": the file on the desktop, nothing sent to a device, and the invoice marked once the file
 // is delivered (a printer run is marked the same way).
 TEST_F(FormulariosNotaTest, Layout20WritesItsFileAndMarksOnceDelivered)

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 namespace tavoren::test {
 
 class AbridorArquivos : public QObject {
@@ -14,8 +16,14 @@ public:
     AbridorArquivos() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "abrir"); }
     ~AbridorArquivos() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
     QStringList abertos;
+    std::function<void()> aoAbrir; // runs as each file is opened (what the program has shown by then)
 public slots:
-    void abrir(const QUrl& url) { abertos << url.toLocalFile(); }
+    void abrir(const QUrl& url)
+    {
+        abertos << url.toLocalFile();
+        if (aoAbrir)
+            aoAbrir();
+    }
 };
 
 } // namespace tavoren::test

@@ -114,12 +114,15 @@ QString ImprimirTextoPorta(const QString& Porta, const QByteArray& Texto)
     return spool;
 }
 
-void ImprimirTextoEscolhido(const QString& Porta, const QByteArray& Texto, const QString& ArquivoDesktop, int Copias)
+void ImprimirTextoEscolhido(const QString& Porta, const QByteArray& Texto, const QString& ArquivoDesktop, int Copias,
+                            const std::function<void()>& AntesDoEditor)
 {
     for (int copia = 0; copia < std::max(Copias, 1); ++copia) {
         if (Porta == QLatin1String("<Arquivo>")) {
             const QString caminho = ObterPastaDesktop() + QLatin1Char('/') + ArquivoDesktop;
             gravar(caminho, Texto, true);
+            if (copia == 0 && AntesDoEditor)
+                AntesDoEditor();
             QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
         } else {
             ImprimirTextoPorta(Porta, Texto);
@@ -219,12 +222,12 @@ void TImpressaoTexto::SaltarPagina()
     m_linhas = 0;
 }
 
-void TImpressaoTexto::Fechar()
+void TImpressaoTexto::Fechar(const std::function<void()>& AntesDoEditor)
 {
     if (m_fechada)
         return;
     m_fechada = true;
-    ImprimirTextoEscolhido(m_porta, m_texto, m_arquivoDesktop, m_copias);
+    ImprimirTextoEscolhido(m_porta, m_texto, m_arquivoDesktop, m_copias, AntesDoEditor);
 }
 
 } // namespace tavoren

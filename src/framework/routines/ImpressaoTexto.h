@@ -47,9 +47,10 @@ QString ArquivoSpoolImpressao(const QString& Porta);
 QString ImprimirTextoPorta(const QString& Porta, const QByteArray& Texto);
 
 // A print to the port the printer dialog gave, `Copias` times: "<Arquivo>" writes `ArquivoDesktop` on the user's
-// desktop (written anew each copy) and opens it in the text editor; any other port goes through ImprimirTextoPorta.
+// desktop (written anew each copy) and opens it in the text editor - `AntesDoEditor` runs once, the file written,
+// before the editor first opens -; any other port goes through ImprimirTextoPorta.
 void ImprimirTextoEscolhido(const QString& Porta, const QByteArray& Texto, const QString& ArquivoDesktop,
-                            int Copias = 1);
+                            int Copias = 1, const std::function<void()>& AntesDoEditor = {});
 
 // The port the printer dialog gives for a file on the desktop.
 inline constexpr const char* kPortaArquivo = "<Arquivo>";
@@ -99,8 +100,9 @@ public:
 
     // What the run has written so far.
     const QByteArray& Texto() const { return m_texto; }
-    // Sends the run (once; later calls do nothing). Throws what ImprimirTextoEscolhido throws.
-    void Fechar();
+    // Sends the run (once; later calls do nothing). Throws what ImprimirTextoEscolhido throws. `AntesDoEditor`: what
+    // a desktop file's run does once the file is written, before the editor opens (not called for a port).
+    void Fechar(const std::function<void()>& AntesDoEditor = {});
 
 private:
     QString m_porta, m_arquivoDesktop;

@@ -583,19 +583,29 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
     }
     if (impressas.isEmpty() && r.SaltoSemNotas && ((impressora && r.SaltoAposNota) || (!impressora && r.SaltoAposNotaNoArquivo)))
         saida.Bytes(r.Salto);
-    saida.Fechar();
-
     // Marked once the job is delivered: a refused or failed one marks nothing.
-    if (impressora ? r.MarcarNaImpressora : r.MarcarNoArquivo)
-        MarcarNotasImpressas(impressas, Observacao);
-    if (MostrarContagem) {
-        const qsizetype c = impressas.size();
-        MostrarMensagem(r.ContagemNotasFiscais ? (c == 1 ? QStringLiteral("Foi impressa 1 Nota Fiscal.")
-                                                         : QStringLiteral("Foram impressas %1 Notas Fiscais.").arg(c))
-                                               : (c == 1 ? QStringLiteral("Foi impressa uma")
-                                                         : QStringLiteral("Foram impressas %1").arg(c)),
-                        tmInformacao);
-    }
+    const auto concluir = [&] {
+        if (impressora ? r.MarcarNaImpressora : r.MarcarNoArquivo)
+            MarcarNotasImpressas(impressas, Observacao);
+        if (MostrarContagem) {
+            const qsizetype c = impressas.size();
+            MostrarMensagem(r.ContagemNotasFiscais ? (c == 1 ? QStringLiteral("Foi impressa 1 Nota Fiscal.")
+                                                             : QStringLiteral("Foram impressas %1 Notas Fiscais.").arg(c))
+                                                   : (c == 1 ? QStringLiteral("Foi impressa uma")
+                                                             : QStringLiteral("Foram impressas %1").arg(c)),
+                            tmInformacao);
+        }
+    };
+    bool concluido = false;
+    if (r.ContagemAntesDoEditor)
+        saida.Fechar([&] {
+            concluido = true;
+            concluir();
+        });
+    else
+        saida.Fechar();
+    if (!concluido)
+        concluir();
 }
 
 } // namespace tavoren

@@ -207,6 +207,8 @@ struct TRegrasFormulario {
                                        // the break rule neither tests nor counts (none: no line)
     QString ContinuaItens;             // the mark when an item opens the next form (none: no mark line)
     QString ContinuaMensagens;         // the mark when a message line does
+    bool ContagemAntesDoEditor = false; // a "<Arquivo>" run shows its count once the file is written, before the
+                                        // editor opens it (otherwise after)
     bool ContagemNotasFiscais = true;  // "Foi impressa 1 Nota Fiscal." / "Foram impressas n Notas Fiscais.";
                                        // otherwise "Foi impressa uma" / "Foram impressas n"
     bool CFOPsDistintos = true;        // the CFOP text counts the distinct CFOPs (else the item rows with one)

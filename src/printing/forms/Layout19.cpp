@@ -2,7 +2,7 @@
 // blanks before every text, none before the filler lines), an uncounted empty line under the invoice number, the
 // items with their discount, a blank line after them and the observation with the company's message as one
 // paragraph. Its form feeds (between invoices, at each break and one after the last, an empty list too) and the
-// ESC J 1 of every form reach "Notas.txt" as well.
+// ESC J 1 of every form reach "Notas.txt" as well; its count shows before the editor opens the file.
 #include "LayoutsFormulario.h"
 #include "NotaFormulario.h"
 
@@ -190,6 +190,7 @@ TRegrasFormulario Regras()
     r.SaltoAposNotaNoArquivo = true;
     r.SaltoContinuacaoNoArquivo = true;
     r.SaltoSemNotas = true;
+    r.ContagemAntesDoEditor = true;
     r.LinhaItens = 25;
     r.LinhaContinua = 54;
     r.LinhaAposItens = QStringLiteral(" ");
