@@ -1,6 +1,7 @@
 #include "TelasServicos.h"
 
 #include "UnPVServ.h"
+#include "serviceorders/baskets/UnFormCestaOP.h"
 #include "serviceorders/baskets/UnFormCestaProp.h"
 #include "serviceorders/desk/UnFrmApoio.h"
 #include "framework/dispatch/UnTelas.h"
@@ -12,6 +13,7 @@ void InstalarTelasServicos()
     RegistrarClasseTela(QStringLiteral("TFormPVServ"), [] { return new TFormPVServ; });
     RegistrarClasseTela(QStringLiteral("TFrmApoio"), [] { return new TFrmApoio; });
     RegistrarClasseTela(QStringLiteral("TFormCestaProp"), [] { return new TFormCestaProp; });
+    RegistrarClasseTela(QStringLiteral("TFormCestaOP"), [] { return new TFormCestaOP; });
 }
 
 } // namespace tavoren

@@ -1,4 +1,5 @@
 #include "UnFormCestaProp.h"
+#include "UnAprovacaoPropostaCesta.h"
 #include "UnFormCestaPropBusca.h"
 #include "UnFormCestaPropBuscaPro.h"
 
@@ -204,9 +205,8 @@ void TFormCestaProp::atualizarEstado()
     tbAlterar->setEnabled(!Editando && existe);
     tbGravar->setEnabled(Editando);
     tbExcluir->setEnabled(!Editando && existe);
-    // Approval, disapproval and production (the basket product and its production order) are not on this screen yet.
     for (QToolButton* b : {tbAprovar, tbDesaprovar, tbProduzir})
-        b->setEnabled(false);
+        b->setEnabled(!Editando);
     for (QToolButton* b : {tbSalvarComo, tbImprimir, tbImprimirValor, tbImprimirProducao})
         b->setEnabled(!Editando && existe);
     // Labels only for a proposal sent to production.
@@ -497,6 +497,110 @@ void TFormCestaProp::tbExcluirClick()
 }
 
 void TFormCestaProp::tbSairClick() { close(); }
+
+namespace {
+
+// The baskets last typed for production in this run, for every proposal.
+QString& ultimaQuantidadeProducao()
+{
+    static QString q;
+    return q;
+}
+
+} // namespace
+
+void TFormCestaProp::tbAprovarClick()
+{
+    if (Editando)
+        return;
+    if (Proposta.Codigo <= 0) {
+        MostrarMensagem(QStringLiteral("Seleciona a proposta."), 4);
+        return;
+    }
+    if (Proposta.Status == QLatin1String("A")) {
+        MostrarMensagem(QStringLiteral("Proposta já foi aprovada anteriormente."), 4);
+        return;
+    }
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja aprovar a(s) proposta(s)?"), 16) != 6)
+        return;
+    try {
+        AprovarPropostaCesta(dbkuo(), Proposta);
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), 4);
+        Carregar(Proposta.Codigo);
+        return;
+    }
+    MostrarMensagem(QStringLiteral("Proposta aprovada com sucesso."), 8);
+    Carregar(Proposta.Codigo);
+}
+
+void TFormCestaProp::tbDesaprovarClick()
+{
+    if (Editando)
+        return;
+    if (Proposta.Codigo <= 0) {
+        MostrarMensagem(QStringLiteral("Seleciona a proposta."), 4);
+        return;
+    }
+    if (Proposta.Status == QLatin1String("P")) {
+        MostrarMensagem(QStringLiteral("Proposta já está pendente."), 4);
+        return;
+    }
+    if (EnviadaProducaoPropostaCesta(dbkuo(), Proposta.Codigo)) {
+        MostrarMensagem(QStringLiteral("Proposta já enviada para produção!"), 4);
+        return;
+    }
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja desaprovar a proposta?"), 16) != 6)
+        return;
+    try {
+        DesaprovarPropostaCesta(dbkuo(), Proposta);
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), 4);
+        Carregar(Proposta.Codigo);
+        return;
+    }
+    MostrarMensagem(QStringLiteral("Proposta desaprovada com sucesso."), 8);
+    Carregar(Proposta.Codigo);
+}
+
+void TFormCestaProp::tbProduzirClick()
+{
+    if (Editando)
+        return;
+    if (Proposta.Codigo <= 0) {
+        MostrarMensagem(QStringLiteral("Seleciona a proposta."), 4);
+        return;
+    }
+    if (Proposta.Status != QLatin1String("A")) {
+        MostrarMensagem(QStringLiteral("Proposta ainda não foi aprovada."), 4);
+        return;
+    }
+    if (EnviadaProducaoPropostaCesta(dbkuo(), Proposta.Codigo)) {
+        MostrarMensagem(QStringLiteral("Proposta já enviada para produção!"), 4);
+        return;
+    }
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja produzir a proposta?"), 16) != 6)
+        return;
+    // Cancelling answers the default, the last quantity of this run.
+    QString resposta = ultimaQuantidadeProducao();
+    if (!PerguntarTexto(QStringLiteral("Produção"), QStringLiteral("Informe a qtde a ser produzida:"), resposta))
+        resposta = ultimaQuantidadeProducao();
+    resposta = resposta.trimmed();
+    bool ok = false;
+    const int cestas = resposta.toInt(&ok);
+    if (!ok || cestas <= 0)
+        return;
+    ultimaQuantidadeProducao() = resposta;
+    try {
+        ProduzirPropostaCesta(dbkuo(), Proposta.Codigo, cestas);
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), 4);
+        return;
+    }
+    MostrarMensagem(QStringLiteral("Proposta enviada pra produção com sucesso!"), 8);
+    // The company's reservations were recomputed by the order's save, inside its transaction.
+    Carregar(Proposta.Codigo);
+}
 
 void TFormCestaProp::tbBuscarClick()
 {

@@ -80,6 +80,11 @@ public:
     // A stored proposal reopened by its code.
     void tbBuscarClick();
     void tbSairClick();
+    // "A&provar", "Desaprovar" and "Produzir" (UnAprovacaoPropostaCesta.h): each asks, then runs in one
+    // transaction; a refusal or failure is shown and leaves the proposal as it was.
+    void tbAprovarClick();
+    void tbDesaprovarClick();
+    void tbProduzirClick();
     // Enter in the quantity edit: the typed product and quantity become an item (an item of the same product is
     // changed instead of repeated).
     void AdicionarItem();

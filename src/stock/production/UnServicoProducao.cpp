@@ -21,6 +21,8 @@ namespace {
 // Quantities compared to four places, as the tables hold them.
 long long Q4(double v) { return std::llround(v * 10000); }
 
+QVariant opcional(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
+
 struct TEmbalagem {
     int Codigo = 0;
     QString Descricao, Unidade;
@@ -307,7 +309,8 @@ int GravarOrdemProducao(TDatabase& Banco, const TOrdemProducao& o)
             ExecutarComandoPorNumero(Banco,
                                      QStringLiteral("update op set opaltusuparcod = :1, opalthorario = "
                                                     "clock_timestamp(), opacao = :2, opobs = :3 where opcod = :0"),
-                                     QVariantList{codigo, o.Usuario, AcaoAlteracaoOrdem(), o.Observacao});
+                                     QVariantList{codigo, o.Usuario, o.Acao.isEmpty() ? AcaoAlteracaoOrdem() : o.Acao,
+                                                  o.Observacao});
             // Items gone: their raw materials and cost items with them.
             const QVariantList chave{codigo, ListaInteiros(QList<int>(itens.begin(), itens.end()))};
             ExecutarComandoPorNumero(Banco,
@@ -322,9 +325,11 @@ int GravarOrdemProducao(TDatabase& Banco, const TOrdemProducao& o)
         } else {
             ExecutarComandoPorNumero(Banco,
                                      QStringLiteral("insert into op (opcod, opempparcod, opsta, opcadusuparcod, "
-                                                    "opcadhorario, opacao, opobs) values (:0, :1, 'AA', :2, now(), "
-                                                    ":3, :4)"),
-                                     QVariantList{codigo, o.Empresa, o.Usuario, AcaoInsercaoOrdem(), o.Observacao});
+                                                    "opcadhorario, opacao, opobs, opcbpropcod) values (:0, :1, 'AA', "
+                                                    ":2, now(), :3, :4, :5)"),
+                                     QVariantList{codigo, o.Empresa, o.Usuario,
+                                                  o.Acao.isEmpty() ? AcaoInsercaoOrdem() : o.Acao, o.Observacao,
+                                                  o.Proposta > 0 ? QVariant(o.Proposta) : QVariant()});
         }
         for (const TItemOrdem& i : o.Itens) {
             // One run's costs: its raw materials plus its product's cost items.
@@ -355,10 +360,12 @@ int GravarOrdemProducao(TDatabase& Banco, const TOrdemProducao& o)
                     Banco,
                     QStringLiteral("insert into opimp (opimpopiopcod, opimpopiprocod, opimpprocod, opimpqtde, "
                                    "opimpreprocesso, opimpcustocompra, opimpcustoreal, opimpcustomediocompra, "
-                                   "opimpcustomedioreal) values (:0, :1, :2, :3, :4, :5, :6, :7, :8)"),
+                                   "opimpcustomedioreal, opimpvl, opimppercdesc, opimpvlven) values (:0, :1, :2, :3, :4, "
+                                   ":5, :6, :7, :8, :9, :10, :11)"),
                     QVariantList{codigo, i.Produto, m.Produto, m.Quantidade,
                                  m.Composicao ? QStringLiteral("S") : QStringLiteral("N"), m.CustoCompra, m.CustoReal,
-                                 m.CustoMedioCompra, m.CustoMedioReal});
+                                 m.CustoMedioCompra, m.CustoMedioReal, opcional(m.Valor),
+                                 opcional(m.PercentualDesconto), opcional(m.ValorVenda)});
             // Cost items copied once, when the item enters the order.
             if (!guardados.contains(i.Produto))
                 ExecutarComandoPorNumero(Banco,

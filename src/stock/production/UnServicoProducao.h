@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 
 namespace tavoren {
@@ -84,6 +85,9 @@ struct TMateriaPrimaOrdem {
     double Quantidade = 0;  // per run
     bool Composicao = true; // false: reprocessing material the user added
     double CustoCompra = 0, CustoReal = 0, CustoMedioCompra = 0, CustoMedioReal = 0; // of one run
+    // A basket's component priced by its proposal: unit value, discount percentage and sale value (opimpvl,
+    // opimppercdesc, opimpvlven); empty for any other order.
+    std::optional<double> Valor, PercentualDesconto, ValorVenda;
 };
 struct TItemOrdem {
     int Produto = 0;
@@ -96,6 +100,8 @@ struct TOrdemProducao {
     int Empresa = 0, Usuario = 0;
     QString Observacao;
     QString Versao; // VersaoOrdemProducao when it was loaded (an alteration)
+    int Proposta = 0; // the basket proposal a new order assembles (opcbpropcod; 0 none, kept on alteration)
+    QString Acao;     // the action recorded ('' the order screen's insertion or alteration text)
     QList<TItemOrdem> Itens;
 };
 
