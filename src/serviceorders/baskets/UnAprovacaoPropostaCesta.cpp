@@ -66,6 +66,10 @@ void criarProdutoCesta(TDatabase& Banco, TPropostaCesta& p)
     if (c.isEmpty() || c.value(13).toInt() <= 0)
         throw ERecusaPropostaCesta(QStringLiteral("A empresa não possui a configuração de cesta básica (confcb) "
                                                   "cadastrada. Cadastre-a antes de aprovar a proposta."));
+    // A product needs its brand and department; the defaults name none until they are set.
+    if (c.value(4).toInt() <= 0 || c.value(0).toInt() <= 0)
+        throw ERecusaPropostaCesta(QStringLiteral("Informe a marca e o departamento da cesta básica na configuração "
+                                                  "de cesta básica da empresa antes de aprovar a proposta."));
     // A code no product nor stock row holds (products imported with codes of their own may be ahead of it).
     int produto = 0;
     do
@@ -162,7 +166,8 @@ QList<TItemProducao> itensProducao(TDatabase& Banco, int Proposta)
     q.SetSQL(QStringLiteral(
         "select cbpropiprocod, prodes, round(cbpropiqtde) as qtde, coalesce(cbpropivl, 0) as vl, "
         "coalesce(cbpropipercdesc, 0) as perc, coalesce(cbpropivlven, 0) as ven, coalesce((select "
-        "trunc((estqtde-estqtderes-estqtdebloq-estqtdepend-estqtdediverg)/uvemult) from est join uve on "
+        "trunc((coalesce(estqtde,0)-coalesce(estqtderes,0)-coalesce(estqtdebloq,0)-coalesce(estqtdepend,0)-"
+        "coalesce(estqtdediverg,0))/uvemult) from est join uve on "
         "uveprocod = estprocod and uvedispven='S' and uvetipo='P' where estprocod = procod and estempparcod = :1 "
         "limit 1), 0) as disp from cbpropi join pro on procod = cbpropiprocod where cbpropicbpropcod = :0 "
         "order by prodes, cbpropiprocod"));
