@@ -96,9 +96,7 @@ protected:
     }
 };
 
-// Disabled: the production critique reads no free stock in this fixture and the order screen takes no basket
-// from its code edit offscreen; both still to be found.
-TEST_F(CestaProducaoTest, DISABLED_TheProposalScreensApprovalAndProductionAsATable)
+TEST_F(CestaProducaoTest, TheProposalScreensApprovalAndProductionAsATable)
 {
     respostas.AceitarAvisos();
     const int criar = proposta({item(200, 150, 2), item(201, 200, 3)});
@@ -253,7 +251,7 @@ TEST_F(CestaProducaoTest, TwoConnectionsApproveAndProduceOneProposal)
     EXPECT_EQ(valor("select count(*) || ' ' || trim_scale(sum(opiqtde)) from op join opi on opiopcod = opcod"), "1 2");
 }
 
-TEST_F(CestaProducaoTest, DISABLED_TheProductionOrderScreenAsATable)
+TEST_F(CestaProducaoTest, TheProductionOrderScreenAsATable)
 {
     respostas.AceitarAvisos();
     auto* f = abrir<TFormCestaOP>("formcestaop");
@@ -354,7 +352,7 @@ TEST_F(CestaProducaoTest, TwoConnectionsTakeAComponentsLastFreeUnits)
     EXPECT_EQ(valor("select count(*) from op"), "1");
 }
 
-TEST_F(CestaProducaoTest, DISABLED_TheMapsAsTheReportServerReceivesThem)
+TEST_F(CestaProducaoTest, TheMapsAsTheReportServerReceivesThem)
 {
     ServidorHTTPTeste servidor;
     sql(QStringLiteral("update conf set conf_jasper_ip = '%1', conf_jasper_porta = '', conf_jasper_caminho = "

@@ -168,10 +168,11 @@ QList<TItemProducao> itensProducao(TDatabase& Banco, int Proposta)
         "coalesce(cbpropipercdesc, 0) as perc, coalesce(cbpropivlven, 0) as ven, coalesce((select "
         "trunc((coalesce(estqtde,0)-coalesce(estqtderes,0)-coalesce(estqtdebloq,0)-coalesce(estqtdepend,0)-"
         "coalesce(estqtdediverg,0))/uvemult) from est join uve on "
-        "uveprocod = estprocod and uvedispven='S' and uvetipo='P' where estprocod = procod and estempparcod = :1 "
-        "limit 1), 0) as disp from cbpropi join pro on procod = cbpropiprocod where cbpropicbpropcod = :0 "
+        "uveprocod = estprocod and uvedispven='S' and uvetipo='P' where estprocod = procod and estempparcod = :0 "
+        "limit 1), 0) as disp from cbpropi join pro on procod = cbpropiprocod where cbpropicbpropcod = :1 "
         "order by prodes, cbpropiprocod"));
-    q.Open(QVariantList{Proposta, Sessao().Empresa});
+    // Bound in the order the markers appear.
+    q.Open(QVariantList{Sessao().Empresa, Proposta});
     QList<TItemProducao> l;
     for (q.First(); !q.Eof(); q.Next())
         l << TItemProducao{q.Fields(0).AsInteger(), q.Fields(1).AsString().trimmed(), qint64(q.Fields(2).AsFloat()),

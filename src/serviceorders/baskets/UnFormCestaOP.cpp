@@ -44,10 +44,10 @@ std::optional<double> lerNumero(const QString& Texto)
 QString sqlCesta(const QString& Modo)
 {
     return QStringLiteral("select procod, prodes, uvedes, estqtde, estqtderes, estqtdebloq, %1 from pro join est on "
-                          "estprocod = procod and estempparcod = :1 join uve on uveprocod = procod and uvetipo = 'P' "
+                          "estprocod = procod and estempparcod = :0 join uve on uveprocod = procod and uvetipo = 'P' "
                           "and uvedispven = 'S' where %2 and exists (select 1 from cbi where cbicbprocod = procod) "
                           "limit 1")
-        .arg(SQLEstoqueDisponivel(), CondicaoBuscaProduto(Modo, QStringLiteral(":0")));
+        .arg(SQLEstoqueDisponivel(), CondicaoBuscaProduto(Modo, QStringLiteral(":1")));
 }
 
 // Free stock of a product in the company, in its main packagings.
@@ -302,8 +302,11 @@ void TFormCestaOP::EditcodproExit()
         limparPainel();
         return;
     }
+    // The basket the panel already shows: leaving its code again asks nothing.
+    if (m_cesta > 0 && texto == QString::number(m_cesta))
+        return;
     const QVariantList r =
-        AbrirConsultaValor(sqlCesta(bbPro->text()), QVariantList{texto, Sessao().Empresa}).toList();
+        AbrirConsultaValor(sqlCesta(bbPro->text()), QVariantList{Sessao().Empresa, texto}).toList();
     if (r.isEmpty() || r.value(0).toInt() <= 0) {
         MostrarMensagem(QStringLiteral("Cesta básica não encontrada (é preciso composição, embalagem principal à "
                                        "venda e estoque na empresa)."),
