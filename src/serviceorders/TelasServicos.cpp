@@ -3,6 +3,7 @@
 #include "UnPVServ.h"
 #include "serviceorders/baskets/UnFormCestaOP.h"
 #include "serviceorders/baskets/UnFormCestaProp.h"
+#include "serviceorders/baskets/UnFormPVCB.h"
 #include "serviceorders/desk/UnFrmApoio.h"
 #include "framework/dispatch/UnTelas.h"
 
@@ -14,6 +15,7 @@ void InstalarTelasServicos()
     RegistrarClasseTela(QStringLiteral("TFrmApoio"), [] { return new TFrmApoio; });
     RegistrarClasseTela(QStringLiteral("TFormCestaProp"), [] { return new TFormCestaProp; });
     RegistrarClasseTela(QStringLiteral("TFormCestaOP"), [] { return new TFormCestaOP; });
+    RegistrarClasseTela(QStringLiteral("TFormPVCB"), [] { return new TFormPVCB; });
 }
 
 } // namespace tavoren

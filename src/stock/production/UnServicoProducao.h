@@ -100,9 +100,9 @@ struct TOrdemProducao {
     int Empresa = 0, Usuario = 0;
     QString Observacao;
     QString Versao; // VersaoOrdemProducao when it was loaded (an alteration)
+    QList<TItemOrdem> Itens;
     int Proposta = 0; // the basket proposal a new order assembles (opcbpropcod; 0 none, kept on alteration)
     QString Acao;     // the action recorded ('' the order screen's insertion or alteration text)
-    QList<TItemOrdem> Itens;
 };
 
 // What tells that an order changed since it was read: its last alteration, action and produced and lost totals

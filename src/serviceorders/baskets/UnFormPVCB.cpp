@@ -1,0 +1,331 @@
+#include "UnFormPVCB.h"
+
+#include "framework/crud/EventosDocumento.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/dispatch/UnTelas.h"
+#include "framework/widgets/EnterNaEdicao.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "sales/rules/UnAuxiliaresPedido.h"
+#include "sales/rules/UnRegrasCredito.h"
+
+#include <QAbstractButton>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <memory>
+
+namespace tavoren {
+
+namespace {
+
+int codigo(const QLineEdit* e) { return e->text().trimmed().toInt(); }
+
+QString dinheiro(qint64 centavos) { return FormatFloat(QStringLiteral("#,##0.00"), double(centavos) / 100.0); }
+
+// The operation's description among the active outgoing operations of the company allowed by the client's document.
+const char* const kSqlOperacao =
+    "select Cast(opnfdes||' '||'-'||' '||Cast(opnfsta as varchar(2)) as varchar(254)) as Descrição from opnf "
+    "join eol on eolopnfcod = opnfcod and eolempparcod = :0 where opnfcod=:1 and opnfsit = 'A' and opnfnat='S' ";
+
+} // namespace
+
+TFormPVCB::TFormPVCB(QWidget* parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("FormPVCB"));
+    Componentes.Construir(AreaCliente(), DeclaracaoFormPVCB(), {});
+    setWindowTitle(QStringLiteral("Pedido de Venda Cesta Básica"));
+    connect(tbSair, &QAbstractButton::clicked, this, [this] { close(); });
+    for (QLineEdit* e : {EditDesc, EditFrete, EditSeguro})
+        LigarEnterDecimal(e, [this] {
+            if (!Editando || ValidarCabecalhoPedido())
+                focusNextChild();
+        });
+    atualizarEstado();
+}
+
+void TFormPVCB::atualizarEstado()
+{
+    tbNovo->setEnabled(!Editando);
+    // Rep and client are fixed once the order has its line.
+    const bool semLinha = Pedido.Linhas.isEmpty();
+    for (QLineEdit* e : {EditRCA, EditCliente})
+        e->setEnabled(Editando && semLinha);
+    for (QLineEdit* e : {EditPlano, EditCobranca, EditOperacao, EditDtProg, EditPedCli, EditDesc, EditFrete, EditSeguro})
+        e->setEnabled(Editando);
+    for (QPlainTextEdit* m : {MemoObsPed, MemoObsMapa, MemoObsNF})
+        m->setReadOnly(!Editando);
+}
+
+void TFormPVCB::mostrarTotais()
+{
+    EditSubTotal->setText(TextoValorCesta(Pedido.SubTotal, true));
+    EditTotal->setText(TextoValorCesta(Pedido.ValorTotal, true));
+    EditDesc->setText(Pedido.ValorDesconto != 0 ? TextoValorCesta(Pedido.ValorDesconto, true) : QString());
+}
+
+void TFormPVCB::tbNovoClick()
+{
+    if (Editando)
+        return;
+    Pedido = TPedidoCesta();
+    Editando = true;
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        e->clear();
+    LimparClientePedido();
+    if (Sessao().Usuario > 0) {
+        EditRCA->setText(QString::number(Sessao().Usuario));
+        EditRCADes->setText(AbrirConsultaValor(QStringLiteral("select pardes from par join rca on parcod=:0 and "
+                                                              "parsit='A' and rcaparcod=parcod"),
+                                               QVariantList{Sessao().Usuario})
+                                .toString()
+                                .trimmed());
+        if (EditRCADes->text().isEmpty())
+            EditRCA->clear();
+    }
+    EditOperacao->setText(QStringLiteral("213"));
+    EditOperacaoExit();
+    EditDtProg->setText(ObterDataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy")));
+    EditFrete->setText(QStringLiteral("0,00"));
+    EditSeguro->setText(QStringLiteral("0,00"));
+    mostrarTotais();
+    atualizarEstado();
+    EditRCA->setFocus();
+}
+
+void TFormPVCB::LimparClientePedido()
+{
+    for (QLineEdit* e : {EditCliente, EditClienteDes, EditCNPJ, EditLimite, EditLimiteDisp, EditFantasia, EditCobranca,
+                         EditCobrancaDes, EditPlano, EditPlanoDes, EditLivro, EditLivroDes})
+        e->clear();
+    LabelClienteTopo->clear();
+    m_livro = 0;
+}
+
+void TFormPVCB::EditRCAExit()
+{
+    if (!Editando)
+        return;
+    const int rca = codigo(EditRCA);
+    const QString antes = EditRCADes->text();
+    QString nome;
+    if (rca > 0) {
+        // With a client, only its main or alternative reps.
+        const int cliente = codigo(EditCliente);
+        nome = AbrirConsultaValorPorNumero(
+                   dbkuo(), cliente > 0
+                       ? QStringLiteral("select pardes from par join rca on parcod=:0 and parsit='A' and rcaparcod=parcod "
+                                        "where exists (select 1 from cli where cliparcod = :1 and clircaparcod = :0) or "
+                                        "exists (select 1 from clirca where clircacliparcod = :1 and clircarcaparcod = "
+                                        ":0)")
+                       : QStringLiteral("select pardes from par join rca on parcod=:0 and parsit='A' and "
+                                        "rcaparcod=parcod"),
+                   cliente > 0 ? QVariantList{rca, cliente} : QVariantList{rca})
+                   .toString()
+                   .trimmed();
+        if (nome.isEmpty()) {
+            MostrarMensagem(QStringLiteral("R.C.A. não encontrado."), tmAdvertencia);
+            EditRCA->clear();
+        }
+    }
+    EditRCADes->setText(nome);
+    if (nome != antes)
+        LimparClientePedido();
+}
+
+void TFormPVCB::EditClienteExit()
+{
+    if (!Editando)
+        return;
+    if (codigo(EditRCA) <= 0) {
+        EditCliente->clear();
+        MostrarMensagem(QStringLiteral("Informe o R.C.A.."), tmAdvertencia);
+        EditRCA->setFocus();
+        return;
+    }
+    const int cliente = codigo(EditCliente);
+    if (cliente <= 0) {
+        LimparClientePedido();
+        FiltroOperacao = QStringLiteral(" and eol_vende_cpf = 'S' ");
+        return;
+    }
+    // The rep's clients only: its own portfolio and those that have it as an alternative.
+    const QString nome =
+        AbrirConsultaValorPorNumero(dbkuo(), QStringLiteral("select pardes from par join cli on cliparcod = parcod where cli.cliparcod =:0 "
+                                          "and parsit='A' and (clircaparcod = :1 or exists (select 1 from clirca where "
+                                          "clircacliparcod = cliparcod and clircarcaparcod = :1))"),
+                           QVariantList{cliente, codigo(EditRCA)})
+            .toString()
+            .trimmed();
+    if (nome.isEmpty()) {
+        MostrarMensagem(QStringLiteral("Cliente não encontrado para o R.C.A."), tmAdvertencia);
+        LimparClientePedido();
+        EditCliente->setFocus();
+        return;
+    }
+    const TClientePedidoCesta c =
+        ValidarClientePedidoCesta(dbkuo(), cliente, Sessao().Empresa,
+                                  [](const QString& pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; });
+    FiltroOperacao = c.FiltroOperacao;
+    if (!c.Recusa.isEmpty()) {
+        MostrarMensagem(c.Recusa, c.AbrirAnalise ? tmAdvertencia : tmInformacao);
+        if (c.AbrirAnalise && TelaConstruida(QStringLiteral("TFormExt"))) {
+            std::unique_ptr<QWidget> analise(CriarTelaClasse(QStringLiteral("TFormExt")));
+            analise->setProperty("Cliente", cliente);
+            if (auto* t = qobject_cast<TFormBase*>(analise.get()))
+                t->ShowModal();
+        }
+        LimparClientePedido();
+        m_livro = c.Livro;
+        return;
+    }
+    EditClienteDes->setText(nome);
+    if (c.Plano > 0) {
+        EditPlano->setText(QString::number(c.Plano));
+        EditPlanoDes->setText(c.DescricaoPlano);
+    } else {
+        EditPlanoDes->clear();
+    }
+    EditCNPJ->setText(FormatarCPFCNPJ(c.Documento));
+    EditLimite->setText(dinheiro(c.Limite));
+    EditLimiteDisp->setText(dinheiro(c.LimiteDisponivel));
+    EditFantasia->setText(c.Fantasia);
+    EditCobranca->setText(c.Cobranca > 0 ? QString::number(c.Cobranca) : QString());
+    EditCobrancaDes->setText(c.DescricaoCobranca);
+    m_livro = c.Livro;
+    EditLivro->setText(m_livro > 0 ? QString::number(m_livro) : QString());
+    EditLivroDes->setText(
+        AbrirConsultaValor(QStringLiteral("select lpdes from lp where lpcod =:0"), m_livro).toString().trimmed());
+    LabelClienteTopo->setText(nome);
+}
+
+void TFormPVCB::EditPlanoExit()
+{
+    if (!Editando)
+        return;
+    const int cliente = codigo(EditCliente);
+    if (cliente <= 0) {
+        EditPlano->clear();
+        EditPlanoDes->clear();
+        MostrarMensagem(QStringLiteral("Informe o cliente."), tmAdvertencia);
+        EditCliente->setFocus();
+        return;
+    }
+    const int plano = codigo(EditPlano);
+    if (plano <= 0) {
+        EditPlanoDes->clear();
+        return;
+    }
+    const QString des = AbrirConsultaValor(QStringLiteral("select plpgdes from plpg join cli on cliparcod = :0 and "
+                                                          "plpgpzmedio <= clipz where plpgdisp='S' and plpgcod = :1"),
+                                           QVariantList{cliente, plano})
+                            .toString()
+                            .trimmed();
+    if (des.isEmpty()) {
+        MostrarMensagem(QStringLiteral("Plano de pagamento não disponível para o cliente."), tmAdvertencia);
+        EditPlano->clear();
+        EditPlanoDes->clear();
+        EditPlano->setFocus();
+        return;
+    }
+    const bool trocou = des != EditPlanoDes->text();
+    EditPlanoDes->setText(des);
+    if (!trocou || Pedido.Linhas.isEmpty())
+        return;
+    if (MostrarMensagem(QStringLiteral("Deseja recalcular os preços dos itens de acordo com o plano de pagamento "
+                                       "selecionado?"),
+                        tmConfirmacao)
+        != mrYes)
+        return;
+    const int livro = LivroClienteCesta(dbkuo(), cliente, Sessao().Empresa);
+    const int rca = codigo(EditRCA), cobranca = codigo(EditCobranca);
+    RecalcularPrecosPlanoCesta(Pedido, [&](const TLinhaCesta& l) {
+        return PrecoPlanoLinhaCesta(dbkuo(), l, livro, rca, cliente, plano, cobranca);
+    });
+    mostrarTotais();
+}
+
+void TFormPVCB::EditCobrancaExit()
+{
+    if (!Editando)
+        return;
+    const int cliente = codigo(EditCliente);
+    if (cliente <= 0) {
+        EditCobranca->clear();
+        EditCobrancaDes->clear();
+        MostrarMensagem(QStringLiteral("Informe o cliente."), tmAdvertencia);
+        EditCliente->setFocus();
+        return;
+    }
+    const int tipo = codigo(EditCobranca);
+    if (tipo <= 0) {
+        EditCobrancaDes->clear();
+        return;
+    }
+    const QVariantList t = AbrirConsultaValorPorNumero(
+                               dbkuo(), QStringLiteral("select tcdes, tctdoc from clitc join tc on tccod = clitctccod where "
+                                              "clitccliparcod = :0 and tccod = :1 and (tccom = 'S') and case when "
+                                              "tctdoc = 'BO' then coalesce((select tbebolcod from tbe where tbetccod = "
+                                              "tccod and tbeempparcod = :2 limit 1), 0) > 0 else true end"),
+                               QVariantList{cliente, tipo, Sessao().Empresa})
+                               .toList();
+    if (t.isEmpty()) {
+        MostrarMensagem(QStringLiteral("Tipo de cobrança não disponível para o cliente."), tmAdvertencia);
+        EditCobranca->clear();
+        EditCobrancaDes->clear();
+        EditCobranca->setFocus();
+        return;
+    }
+    EditCobrancaDes->setText(t.value(0).toString().trimmed());
+    if (t.value(1).toString().trimmed() != QLatin1String("BO"))
+        return;
+    const double despesa =
+        AbrirConsultaValor(QStringLiteral("select clidespbol from cli where cliparcod=:0"), cliente).toDouble();
+    const double minimo = despesa * ObterNumeroParcelasPlpg(codigo(EditPlano));
+    if (minimo > 0)
+        MostrarMensagem(QStringLiteral("Valor mínimo para boleto: ") + FormatFloat(QStringLiteral("#,#00.00"), minimo),
+                        tmInformacao);
+    if (!ValidarComissaoTipoCobranca(codigo(EditRCA), tipo)) {
+        MostrarMensagem(QStringLiteral("Este tipo de cobrança não pode ser vendido enquanto não se configurar a "
+                                       "comissão para a categoria deste R.C.A. e deste tipo de cobrança!"),
+                        tmInformacao);
+        EditCobranca->clear();
+        EditCobrancaDes->clear();
+        EditCobranca->setFocus();
+    }
+}
+
+void TFormPVCB::EditOperacaoExit()
+{
+    const int operacao = codigo(EditOperacao);
+    EditOperacaoDes->setText(operacao > 0 ? AbrirConsultaValor(QString::fromUtf8(kSqlOperacao) + FiltroOperacao,
+                                                               QVariantList{Sessao().Empresa, operacao})
+                                                .toString()
+                                                .trimmed()
+                                          : QString());
+    if (operacao > 0 && EditOperacaoDes->text().isEmpty())
+        EditOperacao->clear();
+}
+
+bool TFormPVCB::ValidarCabecalhoPedido()
+{
+    TCabecalhoPedidoCesta c;
+    c.Representante = codigo(EditRCA);
+    c.Cliente = codigo(EditCliente);
+    c.Plano = codigo(EditPlano);
+    c.Operacao = codigo(EditOperacao);
+    c.DataProgramada = QDate::fromString(EditDtProg->text().trimmed(), QStringLiteral("dd/MM/yyyy")).isValid();
+    const TFalhaCabecalhoCesta f =
+        ValidarCabecalhoPedidoCesta(c, [](int plano, int cliente) { return ValidarPrazoCliente(plano, cliente); });
+    if (f.Mensagem.isEmpty())
+        return true;
+    MostrarMensagem(f.Mensagem, tmAdvertencia);
+    if (auto* w = Componentes.Controle<QWidget>(f.Campo))
+        w->setFocus();
+    return false;
+}
+
+} // namespace tavoren

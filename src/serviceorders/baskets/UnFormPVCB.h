@@ -1,0 +1,63 @@
+#pragma once
+// "Pedido de Venda Cesta Básica" (TFormPVCB, routine "formpvcb"): the basket sales order. This unit holds its
+// header page: the rep, the client (accepted through ValidarClientePedidoCesta: automatic block, own block, what
+// the header shows, the operation filter), the plan (a change re-prices the line, RecalcularPrecosPlanoCesta), the
+// collection type (the bank-slip minimum, the commission check), the operation, the programmed date and the header
+// checks run by Enter in the totals' amounts. Every code is a bound value. The order's line, save and searches are
+// other units'. Layout: UnFormPVCBTela.cpp.
+
+#include "UnCabecalhoPedidoCesta.h"
+#include "UnRegistroPedidoCesta.h"
+
+#include "framework/widgets/ConstrutorTela.h"
+#include "framework/widgets/UnBase.h"
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace tavoren {
+
+const TDeclaracaoTela& DeclaracaoFormPVCB();
+
+class TFormPVCB : public TFormBase {
+    Q_OBJECT
+public:
+    explicit TFormPVCB(QWidget* parent = nullptr);
+
+    TConstrutorTela Componentes{this};
+    QAbstractButton *tbNovo = nullptr, *tbSair = nullptr;
+    QLabel* LabelClienteTopo = nullptr;
+    QLineEdit *EditRCA = nullptr, *EditRCADes = nullptr, *EditCliente = nullptr, *EditClienteDes = nullptr,
+              *EditCNPJ = nullptr, *EditLimite = nullptr, *EditLimiteDisp = nullptr, *EditFantasia = nullptr,
+              *EditPlano = nullptr, *EditPlanoDes = nullptr, *EditCobranca = nullptr, *EditCobrancaDes = nullptr,
+              *EditOperacao = nullptr, *EditOperacaoDes = nullptr, *EditDtProg = nullptr, *EditPedCli = nullptr,
+              *EditLivro = nullptr, *EditLivroDes = nullptr, *EditDesc = nullptr, *EditFrete = nullptr,
+              *EditSeguro = nullptr, *EditTotal = nullptr, *EditSubTotal = nullptr;
+    QPlainTextEdit *MemoObsPed = nullptr, *MemoObsMapa = nullptr, *MemoObsNF = nullptr;
+
+    // The order being typed: its line and totals.
+    TPedidoCesta Pedido;
+    bool Editando = false;
+    QString FiltroOperacao = QStringLiteral(" and eol_vende_cpf = 'S' ");
+
+    // A new order: the logged-in user as its rep, today as its programmed date, operation 213.
+    void tbNovoClick();
+    void EditRCAExit();
+    void EditClienteExit();
+    void EditPlanoExit();
+    void EditCobrancaExit();
+    void EditOperacaoExit();
+    // Enter in a totals amount: the header checks (the first failure shown and focused).
+    bool ValidarCabecalhoPedido();
+    // Empties the client and what hangs on it (collection type, plan, price book, the top box).
+    void LimparClientePedido();
+
+private:
+    void mostrarTotais();
+    void atualizarEstado();
+    int m_livro = 0;
+};
+
+} // namespace tavoren

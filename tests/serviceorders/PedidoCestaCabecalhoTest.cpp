@@ -1,0 +1,186 @@
+// The basket order's header: the client checks and the header checks as one table (the automatic block by exactly
+// the tolerated days, the negotiation question, a returned cheque over an overdue title, a blocked client, a
+// company's CNPJ against a person's CPF), the re-pricing of the line in a new plan kept within the record's
+// invariants, and the header page offscreen (no rep before the client, the programmed date emptied before "(+)Frete").
+#include "serviceorders/baskets/UnCabecalhoPedidoCesta.h"
+#include "serviceorders/baskets/UnFormPVCB.h"
+#include "tests/registers/RegistrosTest.h"
+#include "tests/support/Digitacao.h"
+
+#include "framework/data/Sessao.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+using namespace tavoren;
+using namespace tavoren::test;
+
+namespace {
+
+class PedidoCestaCabecalhoTest : public RegistrosTest {
+protected:
+    void SetUp() override
+    {
+        RegistrosTest::SetUp();
+        // Rep 60; clients of his: 50 a company, 51 a person, 52 blocked, 53 automatically blocked with a title
+        // overdue exactly 5 days (the tolerance), 54 the same but taking orders all the same, 55 with a returned
+        // cheque as well as the overdue title; 56 is another rep's.
+        sql("update conf set confdiasatraso = 5 where confempparcod = 1;"
+            "insert into tc (tccod, tcdes, tctdoc) values (1, 'CARTEIRA', 'CA');"
+            "insert into plpg (plpgcod, plpgdes, plpgpzmedio, plpgdisp) values (3, '30 DIAS', 30, 'S'), "
+            "  (4, 'A VISTA', 0, 'S'), (5, '90 DIAS', 90, 'S');"
+            "insert into par (parcod, pardes, parfan, parcnpjcpf, parsit) values (60, 'VENDEDOR', 'VEND', '', 'A'),"
+            "  (50, 'MERCADO LTDA', 'MERCADO', '11444777000161', 'A'), (51, 'JOSE', 'JOSE', '52998224725', 'A'),"
+            "  (52, 'BLOQUEADO', 'BLOQ', '11444777000161', 'A'), (53, 'ATRASADO', 'ATR', '11444777000161', 'A'),"
+            "  (54, 'NEGOCIADO', 'NEG', '11444777000161', 'A'), (55, 'DEVOLVEU', 'DEV', '11444777000161', 'A'),"
+            "  (56, 'OUTRO', 'OUTRO', '11444777000161', 'A');"
+            "insert into rca (rcaparcod) values (60) on conflict do nothing;"
+            "insert into cli (cliparcod, clilim, clipz, clibloq, clibloqauto, clinegociacao, cli_plano_pagamento, "
+            "  clircaparcod) values (50, 1000, 30, 'N', 'N', 'N', 3, 60), (51, 500, 30, 'N', 'N', 'N', null, 60), "
+            "  (52, 0, 30, 'S', 'N', 'N', null, 60), (53, 0, 30, 'N', 'S', 'N', null, 60), "
+            "  (54, 0, 30, 'N', 'S', 'S', 4, 60), (55, 0, 30, 'N', 'S', 'S', null, 60), (56, 0, 30, 'N', 'N', 'N', null, null);"
+            "insert into clitc (clitccliparcod, clitctccod, clitcseq) values (50, 1, 1), (54, 1, 1);"
+            "insert into doc (docempparcod, doccod, docdevparcod, docsta, doctipo, docdvenc, docv) values "
+            "  (1, 1, 53, 'LA', 'CRC', current_date - 5, 10), (1, 2, 54, 'LA', 'CRC', current_date - 5, 10), "
+            "  (1, 3, 55, 'LA', 'CRC', current_date - 5, 10), (1, 4, 55, 'DD', 'CRC', current_date - 1, 10), "
+            "  (1, 5, 50, 'LA', 'CRC', current_date - 4, 10)");
+    }
+};
+
+TEST_F(PedidoCestaCabecalhoTest, TheClientAndHeaderChecksAsATable)
+{
+    const QString atraso = QStringLiteral("Recepção de Pedido bloqueada automaticamente devido parcela em atraso. "
+                                          "Verifique a movimentação do cliente.");
+    const QString cheque = QStringLiteral("Recepção de Pedido bloqueada automaticamente devido devolução de cheque. "
+                                          "Verifique a movimentação do cliente.");
+    struct Caso {
+        const char* nome;
+        int cliente;
+        bool responde;        // the answer to the negotiation question
+        QString recusa;
+        bool perguntou;
+        QString resumo;       // plan, collection type, limit (cents), filter
+    };
+    const Caso casos[] = {
+        {"a company: its plan and first type, no CPF restriction, 4 days overdue tolerated", 50, false, "", false,
+         "3|1|CARTEIRA|100000|"},
+        {"a person keeps the CPF restriction", 51, false, "", false, "0|0||50000| and eol_vende_cpf = 'S' "},
+        {"blocked", 52, false, "Cliente Bloqueado.", false, "0|0||0| and eol_vende_cpf = 'S' "},
+        {"overdue exactly the tolerated days", 53, false, atraso, false, "0|0||0| and eol_vende_cpf = 'S' "},
+        {"negotiated, answered No", 54, false, atraso, true, "0|0||0| and eol_vende_cpf = 'S' "},
+        {"negotiated, answered Yes", 54, true, "", true, "4|1|CARTEIRA|0|"},
+        {"the returned cheque's reason wins", 55, false, cheque, true, "0|0||0| and eol_vende_cpf = 'S' "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        bool perguntou = false;
+        const TClientePedidoCesta r = ValidarClientePedidoCesta(dbkuo(), c.cliente, 1, [&](const QString& p) {
+            perguntou = p.startsWith("Esse cliente possui pendencias financeiras");
+            return c.responde;
+        });
+        EXPECT_EQ(r.Recusa, c.recusa);
+        EXPECT_EQ(perguntou, c.perguntou);
+        EXPECT_EQ(QStringList({QString::number(r.Plano), QString::number(r.Cobranca), r.DescricaoCobranca,
+                               QString::number(r.Limite), r.FiltroOperacao})
+                      .join('|'),
+                  c.resumo);
+    }
+
+    // The header checks in their order.
+    struct CasoCabecalho {
+        TCabecalhoPedidoCesta cabecalho;
+        bool prazo;
+        const char* mensagem;
+        const char* campo;
+    };
+    const CasoCabecalho cabecalhos[] = {
+        {{0, 50, 3, 213, true}, true, "Informe o R.C.A..", "EditRCA"},
+        {{60, 0, 3, 213, true}, true, "Informe o Cliente.", "EditCliente"},
+        {{60, 50, 3, 213, false}, true, "Informe a Data de Programação.", "EditDtProg"},
+        {{60, 50, 0, 213, true}, true, "Informe o Plano de Pagamento.", "EditPlano"},
+        {{60, 50, 5, 213, true}, false, "Prazo maior que o permitido.", "EditPlano"},
+        {{60, 50, 3, 0, true}, true, "Informe a Operação da Nota Fiscal.", "EditOperacao"},
+        {{60, 50, 3, 213, true}, true, "", ""},
+    };
+    for (const CasoCabecalho& c : cabecalhos) {
+        const TFalhaCabecalhoCesta f =
+            ValidarCabecalhoPedidoCesta(c.cabecalho, [&](int, int) { return c.prazo; });
+        EXPECT_EQ(f.Mensagem, QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(f.Campo, QString::fromUtf8(c.campo));
+    }
+}
+
+TEST_F(PedidoCestaCabecalhoTest, ANewPlanRepricesTheLineWithinTheInvariants)
+{
+    TPedidoCesta p;
+    TLinhaCesta l;
+    l.Produto = 230;
+    l.Embalagem = 6030;
+    l.Quantidade = 3 * kUnidadeQuantidade;
+    l.QuantidadeAtendida = l.QuantidadeCarga = l.Quantidade;
+    l.ValorTabela = 100 * kUnidadeValor;
+    l.ValorVenda = 95 * kUnidadeValor;
+    l.ValorTotal = ValorQuantidadeCesta(l.ValorVenda, l.Quantidade);
+    p.Linhas << l;
+    RecalcularTotaisPedido(p);
+    AplicarDescontoPedido(p, 15 * kUnidadeValor, 5 * kUnidadePercentual);
+    ASSERT_NE(p.ValorDesconto, 0);
+    // 101,37 a basket in the new plan.
+    RecalcularPrecosPlanoCesta(p, [](const TLinhaCesta&) {
+        return std::optional<std::pair<qint64, qint64>>({106700000, 101370000});
+    });
+    EXPECT_EQ(p.Linhas[0].ValorVenda, 101370000);
+    EXPECT_EQ(p.ValorTotal, 304110000);
+    EXPECT_EQ(p.ValorTotalAtendido, p.ValorTotal);
+    EXPECT_EQ(p.ValorDesconto, 0);
+    EXPECT_EQ(p.SubTotal, p.Linhas[0].ValorTotal);
+    // A row without a price in the plan keeps its own.
+    RecalcularPrecosPlanoCesta(p, [](const TLinhaCesta&) { return std::optional<std::pair<qint64, qint64>>(); });
+    EXPECT_EQ(p.ValorTotal, 304110000);
+}
+
+TEST_F(PedidoCestaCabecalhoTest, TheHeaderPageOffscreen)
+{
+    respostas.AceitarAvisos();
+    Sessao().Usuario = 0; // a user who is no rep: the order starts without one
+    auto* f = abrir<TFormPVCB>("formpvcb");
+    clicar(f, "tbNovo");
+    EXPECT_TRUE(f->EditRCA->text().isEmpty());
+    digitar(f, "EditCliente", "50");
+    f->EditClienteExit();
+    EXPECT_EQ(respostas.TextosMensagens().last(), "Informe o R.C.A..");
+    EXPECT_TRUE(f->EditCliente->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), f->EditRCA);
+
+    digitar(f, "EditRCA", "60");
+    f->EditRCAExit();
+    EXPECT_EQ(f->EditRCADes->text(), "VENDEDOR");
+    // Another rep's client is not his.
+    digitar(f, "EditCliente", "56");
+    f->EditClienteExit();
+    EXPECT_EQ(respostas.TextosMensagens().last(), "Cliente não encontrado para o R.C.A.");
+    digitar(f, "EditCliente", "50");
+    f->EditClienteExit();
+    EXPECT_EQ(f->EditPlano->text(), "3");
+    EXPECT_EQ(f->EditCobrancaDes->text(), "CARTEIRA");
+    EXPECT_EQ(f->EditLimite->text(), "1.000,00");
+    EXPECT_EQ(f->LabelClienteTopo->text(), "MERCADO LTDA");
+    // A plan beyond the client's term is not accepted.
+    digitar(f, "EditPlano", "5");
+    f->EditPlanoExit();
+    EXPECT_EQ(respostas.TextosMensagens().last(), "Plano de pagamento não disponível para o cliente.");
+    digitar(f, "EditPlano", "3");
+    f->EditPlanoExit();
+
+    // Enter in "(+)Frete" with the programmed date emptied.
+    digitar(f, "EditDtProg", "");
+    f->EditFrete->setFocus();
+    EXPECT_FALSE(f->ValidarCabecalhoPedido());
+    EXPECT_EQ(respostas.TextosMensagens().last(), "Informe a Data de Programação.");
+    EXPECT_EQ(QApplication::focusWidget(), f->EditDtProg);
+    digitar(f, "EditDtProg", QDate::currentDate().toString("dd/MM/yyyy"));
+    FotografarTela(f, TRetrato{nullptr, -1, {{"EditClienteDes", "MERCADO LTDA"}, {"EditPlanoDes", "30 DIAS"}}});
+    f->close();
+}
+
+} // namespace
