@@ -13,6 +13,7 @@
 #include "tests/support/ServidorHTTPTeste.h"
 
 #include "framework/data/Sessao.h"
+#include "framework/search/FormL.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -393,6 +394,21 @@ TEST_F(CestaProducaoTest, TheMapsAsTheReportServerReceivesThem)
     }
     EXPECT_EQ(pedidos, QStringList({"/jasper db=tavoren relatorio=ym_cb_mapa_separacao P_OPCOD=" + ordem,
                                     "/jasper db=tavoren relatorio=ym_cb_mapa_producao P_OPCOD=" + ordem}));
+    // "&Buscar" finds the order made on this screen (no proposal), not an ordinary production order.
+    sql("insert into op (opcod, opempparcod, opsta, opcadhorario) values (900, 1, 'AA', now());"
+        "insert into opi (opiopcod, opiprocod, opiqtde) values (900, 200, 1)");
+    f->CarregarOrdem(0);
+    QStringList achadas;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
+            achadas << l.QueryLoc.Fields(0).AsString().trimmed();
+        l.QueryLoc.First();
+        return int(mrOk);
+    });
+    f->tbBuscarClick();
+    EXPECT_EQ(achadas, QStringList{ordem});
+    EXPECT_EQ(QString::number(f->Ordem()), ordem);
     // The picture of the order's baskets and components.
     FotografarTela(f, TRetrato{"PageControlOrdem", 1, {{"LabelCodigo", "Código: " + ordem}}});
     f->close();

@@ -168,9 +168,10 @@ void TFormCestaOP::CarregarOrdem(int Ordem)
     EditProposta->setText(o.value(5).toInt() > 0 ? o.value(5).toString() : QString());
     m_itens.clear();
     m_guardado.clear();
+    m_atendida.clear();
     if (m_ordem > 0) {
         TQuery q;
-        q.SetSQL(QStringLiteral("select opiprocod, opiqtde, opimpprocod, opimpqtde, opimpvl, opimppercdesc, "
+        q.SetSQL(QStringLiteral("select opiprocod, opiqtde, opiqtdeate, opimpprocod, opimpqtde, opimpvl, opimppercdesc, "
                                 "opimpvlven, opimpreprocesso from opi left join opimp on opimpopiopcod = opiopcod "
                                 "and opimpopiprocod = opiprocod where opiopcod = :0 order by opiprocod, opimpprocod"));
         q.Open(QVariantList{m_ordem});
@@ -181,6 +182,7 @@ void TFormCestaOP::CarregarOrdem(int Ordem)
                 i.Produto = cesta;
                 i.Quantidade = q[u"opiqtde"].AsFloat();
                 m_itens << i;
+                m_atendida.insert(cesta, q[u"opiqtdeate"].AsFloat());
             }
             if (q[u"opimpprocod"].IsNull())
                 continue;
@@ -243,6 +245,7 @@ void TFormCestaOP::mostrarItens()
         Cestas[u"prodes"].SetAsString(r.value(0).toString().trimmed());
         Cestas[u"uvedes"].SetAsString(r.value(1).toString().trimmed());
         Cestas[u"opiqtde"].SetAsFloat(i.Quantidade);
+        Cestas[u"opiqtdeate"].SetAsFloat(m_atendida.value(i.Produto));
         Cestas.Post();
     }
     Cestas.First();

@@ -85,6 +85,7 @@ private:
     QList<TItemOrdem> m_itens;
     // What the stored order reserved of each component, in main packagings (given back to the availability shown).
     QHash<int, double> m_guardado;
+    QHash<int, double> m_atendida; // baskets produced of each stored basket
     int m_cesta = 0; // the basket the panel shows
 };
 
