@@ -15,6 +15,9 @@
 #include "framework/data/Sessao.h"
 #include "framework/search/FormL.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QUrl>
@@ -316,6 +319,33 @@ TEST_F(CestaProducaoTest, TheProductionOrderScreenAsATable)
     }
     EXPECT_EQ(valor("select string_agg(opsta || ':' || coalesce(opcbpropcod, 0), ' ' order by opcod) from op"),
               "EX:0 PD:0");
+
+    // "Relação": every filter bound; a code that is no number refused.
+    const auto relacao = [&](int status, bool qualquerData, const char* codigo) {
+        f->cbSta->setCurrentIndex(status);
+        f->CBQData->setChecked(qualquerData);
+        f->EditOpCod->setText(QString::fromLatin1(codigo));
+        f->cbOrdem->setCurrentIndex(1);
+        f->cbCresc->setChecked(true);
+        f->SelecionarClick();
+        QStringList l;
+        if (f->QueryRelacao.Active())
+            for (f->QueryRelacao.First(); !f->QueryRelacao.Eof(); f->QueryRelacao.Next())
+                l << f->QueryRelacao[u"opsta"].AsString().trimmed();
+        return l.join(' ');
+    };
+    EXPECT_EQ(relacao(0, false, ""), "EX PD");
+    EXPECT_EQ(relacao(3, true, ""), "EX");
+    f->DTP1->setText(QDate::currentDate().addDays(1).toString("dd/MM/yyyy"));
+    f->DTP2->setText(f->DTP1->text());
+    EXPECT_EQ(relacao(0, false, ""), "");
+    EXPECT_EQ(relacao(0, true, "1"), "EX");
+    EXPECT_EQ(relacao(0, true, "1 or 1=1"), "");
+    EXPECT_EQ(respostas.TextosMensagens().last(), QString::fromUtf8("Informe um código numérico."));
+    // The baskets of the order under the cursor with their components' value.
+    relacao(2, true, "");
+    EXPECT_EQ(f->QueryRelacaoCestas[u"opiprocod"].AsInteger(), 230);
+    EXPECT_EQ(f->QueryRelacaoItens.RecordCount(), 2);
     f->close();
 }
 

@@ -15,11 +15,15 @@
 #include "stock/services/UnMovimentoEstoque.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavoren {
@@ -83,14 +87,49 @@ TFormCestaOP::TFormCestaOP(QWidget* parent)
                    TFieldDef("prodes").DataType(TFieldType::ftString),
                    TFieldDef("opimpqtde").DataType(TFieldType::ftFloat).DisplayFormat(kQtde),
                    TFieldDef("opimpvlven").DataType(TFieldType::ftFloat).Money()}),
-      DsComposicao(&Composicao, false), DsCestas(&Cestas, false), DsComponentes(&Componentes, false)
+      DsComposicao(&Composicao, false), DsCestas(&Cestas, false), DsComponentes(&Componentes, false),
+      DsRelacao(&QueryRelacao, false), DsRelacaoCestas(&QueryRelacaoCestas, false),
+      DsRelacaoItens(&QueryRelacaoItens, false)
 {
     setObjectName(QStringLiteral("FormCestaOP"));
     Composicao.Name = QStringLiteral("Composicao");
     Cestas.Name = QStringLiteral("Cestas");
     Componentes.Name = QStringLiteral("Componentes");
     Construtor.Construir(AreaCliente(), DeclaracaoFormCestaOP(),
-                         {{"composicao", &DsComposicao}, {"cestas", &DsCestas}, {"componentes", &DsComponentes}});
+                         {{"composicao", &DsComposicao}, {"cestas", &DsCestas}, {"componentes", &DsComponentes},
+                          {"relacao", &DsRelacao}, {"relacaocestas", &DsRelacaoCestas},
+                          {"relacaoitens", &DsRelacaoItens}});
+    QueryRelacao.Name = QStringLiteral("QueryRelacao");
+    QueryRelacaoCestas.Name = QStringLiteral("QueryRelacaoCestas");
+    QueryRelacaoItens.Name = QStringLiteral("QueryRelacaoItens");
+    QueryRelacaoCestas.DeclararDinheiro({"valor"});
+    QueryRelacaoItens.DeclararDinheiro({"opimpvlven"});
+    for (TDBGrid* g : {DBGridRelacao, DBGridRelacaoCestas, DBGridRelacaoItens})
+        g->SetReadOnly(true);
+    QueryRelacao.AfterScroll = [this](TDataSet&) {
+        QueryRelacaoItens.Close();
+        QueryRelacaoCestas.Close();
+        if (QueryRelacao.IsEmpty())
+            return;
+        QueryRelacaoCestas.SetSQL(QStringLiteral(
+            "select opiprocod, prodes, opiqtde, coalesce((select sum(opimpvlven) from opimp where opimpopiopcod = "
+            "opiopcod and opimpopiprocod = opiprocod), 0) as valor from opi join pro on procod = opiprocod where "
+            "opiopcod = :0 order by opiprocod"));
+        QueryRelacaoCestas.Open(QVariantList{QueryRelacao[u"opcod"].AsInteger()});
+    };
+    QueryRelacaoCestas.AfterScroll = [this](TDataSet&) {
+        QueryRelacaoItens.Close();
+        if (QueryRelacaoCestas.IsEmpty())
+            return;
+        QueryRelacaoItens.SetSQL(QStringLiteral("select opimpprocod, prodes, opimpqtde, opimpvlven from opimp join pro "
+                                                "on procod = opimpprocod where opimpopiopcod = :0 and opimpopiprocod "
+                                                "= :1 order by prodes"));
+        QueryRelacaoItens.Open(QVariantList{QueryRelacao[u"opcod"].AsInteger(),
+                                            QueryRelacaoCestas[u"opiprocod"].AsInteger()});
+    };
+    const QString hoje = ObterDataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy"));
+    DTP1->setText(hoje);
+    DTP2->setText(hoje);
     setWindowTitle(QStringLiteral("Produção de Cestas Básicas"));
     for (TDBGrid* g : {DBGridProMP, DBGridOPI, DBGridOPIMP})
         g->SetReadOnly(true);
@@ -563,6 +602,50 @@ void TFormCestaOP::tbImprProdClick()
 {
     imprimir(QStringLiteral("ym_cb_mapa_producao"), "É necessário gravar os dados antes de imprimir o mapa de produção.",
              "Busque uma ordem de produção.");
+}
+
+void TFormCestaOP::SelecionarClick()
+{
+    // A refused filter lists nothing rather than the last list.
+    QueryRelacaoItens.Close();
+    QueryRelacaoCestas.Close();
+    QueryRelacao.Close();
+    const QDate de = QDate::fromString(DTP1->text().trimmed(), QStringLiteral("dd/MM/yyyy")),
+                ate = QDate::fromString(DTP2->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!CBQData->isChecked() && (!de.isValid() || !ate.isValid())) {
+        MostrarMensagem(QStringLiteral("Informe o período."), tmAdvertencia);
+        DTP1->setFocus();
+        return;
+    }
+    for (QLineEdit* e : {EditOpCod, EditOpPropCod}) {
+        bool ok = false;
+        e->text().trimmed().toInt(&ok);
+        if (!e->text().trimmed().isEmpty() && !ok) {
+            MostrarMensagem(QStringLiteral("Informe um código numérico."), tmAdvertencia);
+            e->setFocus();
+            return;
+        }
+    }
+    static const char* const ordens[] = {"opcadhorario", "opcod", "opcbpropcod", "opsta"};
+    const int ordem = std::clamp(cbOrdem->currentIndex(), 0, 3);
+    // Every filter bound; an unused one is a null that switches its condition off.
+    QueryRelacaoItens.Close();
+    QueryRelacaoCestas.Close();
+    QueryRelacao.Close();
+    QueryRelacao.SetSQL(
+        QStringLiteral("select op.*, pardes from op left join par on parcod = opcadusuparcod where opempparcod = :0 "
+                       "and (cast(:1 as integer) = 1 or (opcadhorario >= cast(:2 as date) and opcadhorario < "
+                       "cast(:3 as date) + 1)) and (cast(:4 as text) = '' or opsta = :5) and (cast(:6 as integer) = 0 "
+                       "or opcod = :7) and (cast(:8 as integer) = 0 or opcbpropcod = :9) order by %1 %2, opcod %2")
+            .arg(QString::fromLatin1(ordens[ordem]),
+                 cbCresc->isChecked() ? QStringLiteral("asc") : QStringLiteral("desc")));
+    // Bound in the order the markers appear; a filter left empty switches its condition off.
+    const int qualquer = CBQData->isChecked() ? 1 : 0;
+    const QDate hoje = QDate::currentDate();
+    const QString status = cbSta->currentIndex() > 0 ? cbSta->currentText() : QString(QLatin1String(""));
+    const int codigo = EditOpCod->text().trimmed().toInt(), proposta = EditOpPropCod->text().trimmed().toInt();
+    QueryRelacao.Open(QVariantList{Sessao().Empresa, qualquer, qualquer ? hoje : de,
+                                   qualquer ? hoje : ate, status, status, codigo, codigo, proposta, proposta});
 }
 
 void TFormCestaOP::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)

@@ -12,6 +12,8 @@
 #include "stock/production/UnServicoProducao.h"
 
 class QAbstractButton;
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -44,6 +46,15 @@ public:
               *EditProDes = nullptr, *EditEmbDes = nullptr, *EditEstoque = nullptr, *Editqtderes = nullptr,
               *EditqtdeBloq = nullptr, *EditqtdeDisp = nullptr, *EditQtde = nullptr;
     QPlainTextEdit* MemoObs = nullptr;
+    // "Relação": the company's orders by status, creation days, code and proposal, read only.
+    TQuery QueryRelacao, QueryRelacaoCestas, QueryRelacaoItens;
+    TDataSource DsRelacao, DsRelacaoCestas, DsRelacaoItens;
+    TDBGrid *DBGridRelacao = nullptr, *DBGridRelacaoCestas = nullptr, *DBGridRelacaoItens = nullptr;
+    QComboBox *cbSta = nullptr, *cbOrdem = nullptr;
+    QCheckBox *CBQData = nullptr, *cbCresc = nullptr;
+    QLineEdit *DTP1 = nullptr, *DTP2 = nullptr, *EditOpCod = nullptr, *EditOpPropCod = nullptr;
+    // "&Selecionar": every filter a bound value; the order column one of the list's own.
+    void SelecionarClick();
 
     enum TEstado { Consulta, Insercao, Alteracao };
     TEstado Estado() const { return m_estado; }

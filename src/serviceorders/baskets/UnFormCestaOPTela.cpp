@@ -4,6 +4,8 @@
 #include "framework/widgets/DBGrid.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -84,6 +86,42 @@ const TDeclaracaoTela& DeclaracaoFormCestaOP()
             Fim(),
             Linha(),
             Memo("MemoObs", "", "Observação").Colunas(6).AlturaMaxima(70).Em(&F::MemoObs),
+          Fim(),
+          Pagina("TabRelacao", "Relação"),
+            Painel("PanelFiltros"),
+              Combo("cbSta", "", "Status").Itens({"Todos", "AA", "PD", "EX"}).Em(&F::cbSta),
+              Check("CBQData", "", "Qualquer Data").Em(&F::CBQData),
+              Edit("DTP1", "De").LarguraMaxima(100).Em(&F::DTP1),
+              Edit("DTP2", "Até").LarguraMaxima(100).Em(&F::DTP2),
+              Edit("EditOpCod", "O.P.").LarguraMaxima(80).Em(&F::EditOpCod),
+              Edit("EditOpPropCod", "Proposta").LarguraMaxima(80).Em(&F::EditOpPropCod),
+              Combo("cbOrdem", "", "Ordem").Itens({"Dt.Lanc", "Cód.", "Proposta.", "Sta"}).Em(&F::cbOrdem),
+              Check("cbCresc", "", "Crescente").Em(&F::cbCresc),
+              Comando("BtnSelecionar", "&Selecionar").AoClicar(&F::SelecionarClick),
+              Espaco(),
+            Fim(),
+            Linha(),
+            Grupo("GroupOrdens", "Ordens de Produção").Esticada(),
+              tavoren::Grade("DBGridRelacao", "relacao",
+                             {{"opcod", "Código", 70}, {"opcadhorario", "Data", 130}, {"opsta", "Status", 60},
+                              {"opcbpropcod", "Proposta", 80}, {"opcadusuparcod", "Usuário", 70},
+                              {"pardes", "Nome", 220}})
+                  .Esticada().Em(&F::DBGridRelacao),
+            Fim(),
+            Linha(),
+            Grupo("GroupRelacaoCestas", "Cesta Básica").Esticada(),
+              tavoren::Grade("DBGridRelacaoCestas", "relacaocestas",
+                             {{"opiprocod", "Código", 70}, {"prodes", "Descrição", 260}, {"opiqtde", "Qtde", 80},
+                              {"valor", "Valor", 100}})
+                  .Esticada().Em(&F::DBGridRelacaoCestas),
+            Fim(),
+            Linha(),
+            Grupo("GroupRelacaoItens", "Ítens da Cesta").Esticada(),
+              tavoren::Grade("DBGridRelacaoItens", "relacaoitens",
+                             {{"opimpprocod", "Código", 70}, {"prodes", "Descrição", 260}, {"opimpqtde", "Qtde", 80},
+                              {"opimpvlven", "Vl. Venda", 100}})
+                  .Esticada().Em(&F::DBGridRelacaoItens),
+            Fim(),
           Fim(),
         Fim(),
     };
