@@ -46,8 +46,8 @@ void TFrmAlterarSenha::bbSelAbClick()
         MostrarMensagem(QStringLiteral("Nova senha não confere com a confirmação"), tmAdvertencia);
         return;
     }
-    // An empty password would let anyone in with the login alone.
-    if (EditSenhaNova->text().isEmpty()) {
+    // An empty password, or one of blanks only, would let anyone in with the login alone (or a tap of the space bar).
+    if (EditSenhaNova->text().trimmed().isEmpty()) {
         MostrarMensagem(QStringLiteral("Informe a nova senha: a senha não pode ficar vazia."), tmAdvertencia);
         EditSenhaNova->setFocus();
         return;

@@ -321,6 +321,10 @@ TEST_F(LoginTest, AlteracaoDaSenha)
         {"segredo", "nova 'x'", "nova 'x'", "Senha alterada com sucesso.", "nova 'x'"},
         // An empty password is refused: the old one stays.
         {"nova 'x'", "", "", "Informe a nova senha: a senha não pode ficar vazia.", "nova 'x'"},
+        // So is one of blanks only, a space or several, or a tab.
+        {"nova 'x'", " ", " ", "Informe a nova senha: a senha não pode ficar vazia.", "nova 'x'"},
+        {"nova 'x'", "   ", "   ", "Informe a nova senha: a senha não pode ficar vazia.", "nova 'x'"},
+        {"nova 'x'", " \t ", " \t ", "Informe a nova senha: a senha não pode ficar vazia.", "nova 'x'"},
     };
     for (const Caso& c : casos) {
         tela->EditSenhaAnt->setText(QString::fromUtf8(c.atual));
