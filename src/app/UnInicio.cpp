@@ -248,8 +248,33 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
         return r;
     }
 
-    // 6. The login.
-    if (!(etapas.EfetuarLogin ? etapas.EfetuarLogin() : EfetuarLogin())) {
+    // 6. The login, and the release check inside it: a workstation of another release is refused once its user is
+    // known (the support login may go on) and before the login or any later step writes (the online row, the day's
+    // stock closing through a schema this program does not know).
+    r.releasePrograma = ObterReleasePrograma(etapas.LegendaRelease ? etapas.LegendaRelease()
+                                                                   : QString::fromLatin1(kLegendaRelease));
+    r.releaseBanco = ObterReleaseBanco();
+    bool conferido = false;
+    bool continuar = true;
+    const auto conferirRelease = [&](const QString& login) {
+        conferido = true;
+        continuar = VerificarRelease(r.releasePrograma, r.releaseBanco, login);
+        return continuar;
+    };
+    bool entrou = false;
+    if (etapas.EfetuarLogin) {
+        // A login hook writes nothing of its own: its user is checked once it is in.
+        entrou = etapas.EfetuarLogin();
+        if (entrou)
+            conferirRelease(Sessao().Login);
+    } else {
+        entrou = EfetuarLogin(conferirRelease);
+    }
+    if (conferido && !continuar) {
+        r.estado = TResultadoInicio::Encerrar;
+        return r;
+    }
+    if (!entrou) {
         r.estado = TResultadoInicio::LoginRecusado;
         return r;
     }
@@ -266,19 +291,6 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
                 janela->close();
         };
 
-    // 9. The release check; an end requested here takes effect at the message loop, after the steps below.
-    QString legenda;
-    if (etapas.LegendaRelease)
-        legenda = etapas.LegendaRelease(r.janelaPrincipal);
-    else if (auto* rotulo = r.janelaPrincipal ? r.janelaPrincipal->findChild<QLabel*>(QStringLiteral("LabelRelease"))
-                                              : nullptr)
-        legenda = rotulo->text();
-    else
-        legenda = QLatin1String(kLegendaRelease);
-    r.releasePrograma = ObterReleasePrograma(legenda);
-    r.releaseBanco = ObterReleaseBanco();
-    const bool continuar = VerificarRelease(r.releasePrograma, r.releaseBanco, Sessao().Login);
-
     // 10-12.
     if (r.janelaPrincipal)
         r.janelaPrincipal->setWindowState(r.janelaPrincipal->windowState() | Qt::WindowMaximized);
@@ -289,7 +301,7 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
     const QDateTime agora = opcoes.agora ? opcoes.agora() : QDateTime::currentDateTime();
     r.fechamentoGerado = GerarFechamentoEstoqueDiario(Sessao().Empresa, Sessao().Usuario, agora);
 
-    r.estado = continuar ? TResultadoInicio::Executar : TResultadoInicio::Encerrar;
+    r.estado = TResultadoInicio::Executar;
     return r;
 }
 
@@ -313,21 +325,17 @@ int ExecutarPrograma(const TOpcoesInicio& opcoes)
         return 1;
     case TResultadoInicio::Marcador:
     case TResultadoInicio::LoginRecusado:
+    case TResultadoInicio::Encerrar: // refused by the release check before anything was written or opened
         return 0;
-    case TResultadoInicio::Encerrar:
     case TResultadoInicio::Executar:
         break;
     }
     if (!r.janelaPrincipal)
         return 0;
-    int codigo = 0;
-    // An end requested by the release check ends the loop before the user can work.
-    if (r.estado == TResultadoInicio::Executar) {
-        // Closing the main window ends the loop.
-        r.janelaPrincipal->setAttribute(Qt::WA_QuitOnClose, true);
-        r.janelaPrincipal->show();
-        codigo = QApplication::exec();
-    }
+    // Closing the main window ends the loop.
+    r.janelaPrincipal->setAttribute(Qt::WA_QuitOnClose, true);
+    r.janelaPrincipal->show();
+    const int codigo = QApplication::exec();
     if (EtapasInicio().Encerrar)
         EtapasInicio().Encerrar(r.janelaPrincipal);
     return codigo;

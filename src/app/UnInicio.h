@@ -70,8 +70,9 @@ struct TEtapasInicio {
     // The main window (the application's main form); start-up maximises it and the message loop runs until it
     // closes. Default: CriarJanelaPrincipalProvisoria.
     std::function<QWidget*()> CriarJanelaPrincipal;
-    // The main window's release caption. Default: kLegendaRelease.
-    std::function<QString(QWidget* janela)> LegendaRelease;
+    // The program's release caption, as the main window shows it; read before the login, for the release check.
+    // Default: kLegendaRelease.
+    std::function<QString()> LegendaRelease;
     // After the message loop: stop what the main window runs on its own. Default: nothing.
     std::function<void(QWidget* janela)> Encerrar;
 };
@@ -94,7 +95,7 @@ struct TResultadoInicio {
         SemConexao,     // the database could not be connected (the translated error was shown)
         Marcador,       // stopped by the start-up marker
         LoginRecusado,  // the login was left
-        Encerrar,       // the release check requested the end; the remaining steps ran
+        Encerrar,       // refused by the release check: no window, nothing written (the login's rows neither)
         Executar,       // the main window is up; run the message loop
     };
     Estado estado = SemConexao;

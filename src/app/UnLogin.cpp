@@ -35,6 +35,9 @@ struct FalhaLogin : std::runtime_error {
     explicit FalhaLogin(const QString& m) : std::runtime_error(m.toStdString()) {}
 };
 
+// The caller's check refused the confirmed login: the screen does not come back.
+struct LoginEncerrado {};
+
 bool EhSuporte(const QString& login)
 {
     return login == QLatin1String(LoginSuporte);
@@ -174,7 +177,7 @@ void TFormLogin::Image1Click()
 namespace {
 
 // One attempt with what the screen holds; throws FalhaLogin (or the database's error) when it fails.
-void TentarLogin(TFormLogin& tela)
+void TentarLogin(TFormLogin& tela, const std::function<bool(const QString&)>& conferir)
 {
     const QString login = tela.EditUsuario->text();
     if (Sessao().Empresa <= 0)
@@ -185,10 +188,14 @@ void TentarLogin(TFormLogin& tela)
     const bool suporte = EhSuporte(usuario.Login);
     if (codigo <= 0)
         throw FalhaLogin(QStringLiteral("Login e/ou senha incorretos!"));
-    // A password still held as the old unsalted digest is stored again, as a salted slow hash, now that it is known.
-    ExecutarComando(QStringLiteral("select f_usu_renovar_senha(:0, :1)"), QVariantList{login, tela.EditSenha->text()});
     if (!suporte && empresaUsuario <= 0)
         throw FalhaLogin(QStringLiteral("O usuário digitado não possui acesso à empresa selecionada!"));
+    // Everything above only reads; a login the caller refuses (a workstation of another release) ends here, before
+    // its first write.
+    if (conferir && !conferir(usuario.Login))
+        throw LoginEncerrado{};
+    // A password still held as the old unsalted digest is stored again, as a salted slow hash, now that it is known.
+    ExecutarComando(QStringLiteral("select f_usu_renovar_senha(:0, :1)"), QVariantList{login, tela.EditSenha->text()});
 
     if (!suporte) {
         // The check and the insert of one user's login are one step between workstations (a lock of the user):
@@ -230,13 +237,15 @@ void TentarLogin(TFormLogin& tela)
 
 } // namespace
 
-bool EfetuarLogin()
+bool EfetuarLogin(const std::function<bool(const QString&)>& conferir)
 {
     TFormLogin tela;
     while (tela.ShowModal() == mrOk) {
         try {
-            TentarLogin(tela);
+            TentarLogin(tela, conferir);
             return true;
+        } catch (const LoginEncerrado&) {
+            return false;
         } catch (const EAbort&) {
         } catch (const std::exception& e) {
             MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -52,7 +54,10 @@ private:
 
 // The login sequence of the start-up. True when a user logged in (Sessao().Empresa, Sessao().Usuario, Sessao().Login set);
 // false when the screen was left. Every failure shows its warning and the screen again.
-bool EfetuarLogin();
+// `conferir`, when given, is asked with the confirmed login once the user and password are known good and before the
+// login writes anything (its online row, the password stored again); false ends the login there, returning false
+// with nothing written (the start-up's release check, which must refuse a workstation before any write).
+bool EfetuarLogin(const std::function<bool(const QString& login)>& conferir = {});
 
 // The supervisor's credentials through the login dialog: false when left. The company shown (and written again
 // on close) is Sessao().Empresa. The password is only handed back, never stored.

@@ -1264,10 +1264,8 @@ void InstalarJanelaPrincipal()
     TEtapasInicio& e = EtapasInicio();
     e.CriarModulosDados = &CriarModulosDadosPrograma;
     e.CriarJanelaPrincipal = [] { return static_cast<QWidget*>(new TFormPrincipal); };
-    e.LegendaRelease = [](QWidget* janela) {
-        auto* label = janela ? janela->findChild<QLabel*>(QStringLiteral("LabelRelease")) : nullptr;
-        return label ? label->text() : QString::fromLatin1(kLegendaRelease);
-    };
+    // The caption the window's LabelRelease shows.
+    e.LegendaRelease = [] { return QString::fromLatin1(kLegendaRelease); };
     e.Encerrar = [](QWidget* janela) {
         for (QTimer* t : janela ? janela->findChildren<QTimer*>() : QList<QTimer*>())
             t->stop();

@@ -10,7 +10,9 @@
 #include "platform/IniFile.h"
 #include "platform/InstallSettings.h"
 #include "tests/support/ScriptedAnswers.h"
+#include "tests/support/ScriptsTeste.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -284,9 +286,9 @@ TEST_F(InicioTest, SequenciaCompletaEVerificacaoDeRelease)
         int mensagens;
     };
     const Caso casos[] = {
-        {13302, "joao", TResultadoInicio::Executar, 0},
         {13303, "joao", TResultadoInicio::Encerrar, 1},
         {13301, "joao", TResultadoInicio::Encerrar, 1},
+        {13302, "joao", TResultadoInicio::Executar, 0},
         {13303, "tavoren", TResultadoInicio::Executar, 1},
         {13301, "tavoren", TResultadoInicio::Executar, 1},
     };
@@ -300,7 +302,15 @@ TEST_F(InicioTest, SequenciaCompletaEVerificacaoDeRelease)
         EXPECT_EQ(respostas.Mensagens().size(), c.mensagens) << c.release << c.login;
         EXPECT_EQ(r.releasePrograma, 13302);
         EXPECT_EQ(r.releaseBanco, c.release);
-        // The steps after the release check run also when the end was requested.
+        if (c.estado == TResultadoInicio::Encerrar) {
+            // Refused before any step after the login: no window, no modules, the settings file as it was, no
+            // snapshot.
+            EXPECT_FALSE(r.janelaPrincipal);
+            EXPECT_FALSE(r.donoModulos);
+            EXPECT_EQ(ler(confIni()), QByteArray("[Velha]\r\nx=1\r\n"));
+            EXPECT_EQ(inteiro("select count(*) from estfech"), 0);
+            continue;
+        }
         ASSERT_TRUE(r.janelaPrincipal);
         EXPECT_EQ(r.janelaPrincipal->windowTitle(),
                   QStringLiteral("Tavoren - Sistema Integrado de Gestão  -  [%1]").arg(QString::fromUtf8(c.login).toUpper()));
@@ -328,12 +338,77 @@ TEST_F(InicioTest, FimPedidoPelaVerificacaoEncerraSemLacoDeMensagens)
     loginComo(QStringLiteral("joao"));
     QList<QWidget*> encerradas;
     EtapasInicio().Encerrar = [&](QWidget* janela) { encerradas << janela; };
+    bool janela = false;
+    EtapasInicio().CriarJanelaPrincipal = [&] {
+        janela = true;
+        return CriarJanelaPrincipalProvisoria();
+    };
     ScriptedAnswers respostas;
     respostas.AceitarAvisos();
     EXPECT_EQ(ExecutarPrograma(opcoes()), 0); // returns at once: the loop is not entered
-    ASSERT_EQ(encerradas.size(), 1);
-    EXPECT_NE(encerradas[0], nullptr);
+    EXPECT_FALSE(janela) << "no main window is made for a refused workstation";
+    EXPECT_TRUE(encerradas.isEmpty());
     EXPECT_EQ(respostas.TextosMensagens().size(), 1);
+}
+
+// A workstation of another release, through the real login screen: a user of the company is refused once the
+// password is known good, and the database is as it was, every table (the online row, the password stored again
+// as bcrypt, the day's stock snapshot) and every sequence; the support login still goes on and writes the day.
+TEST_F(InicioTest, ReleaseRecusadaNaoGravaNadaNoBanco)
+{
+    estoque();
+    sql("insert into par (parcod, pardes, parfan, parcnpjcpf, parierg) values (4, 'JOAO', 'JOAO', '*', '');"
+        "insert into usu (usulogin, ususenha, usufunparcod) values ('joao', md5('segredo'), 4);"
+        "insert into usuemp values (4, 1)");
+    pg::Connection super;
+    super.open(cluster().superuser(databaseName()));
+    auto banco = [&super] {
+        const pg::Result seq = super.exec("select string_agg(schemaname || '.' || sequencename || '=' || "
+                                          "coalesce(last_value, 0), ',' order by schemaname, sequencename) "
+                                          "from pg_sequences");
+        return ConteudoTabelas(super) + u'#' + seq.text(0, 0);
+    };
+    auto entrar = [](const QString& login, const QString& senha) {
+        return [=](QWidget& janela) {
+            auto& tela = dynamic_cast<TFormLogin&>(janela);
+            tela.ComboEmp->setCurrentIndex(0);
+            tela.EditUsuario->setText(login);
+            tela.EditSenha->setText(senha);
+            return int(mrOk);
+        };
+    };
+    ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    for (const int release : {13301, 13303}) {
+        sql(qPrintable(QStringLiteral("update conf set confrelease = %1").arg(release)));
+        const QString antes = banco();
+        respostas.Limpar();
+        respostas.ResponderDialogo(entrar(QStringLiteral("joao"), QStringLiteral("segredo")));
+        const TResultadoInicio r = IniciarPrograma(opcoes());
+        EXPECT_EQ(r.estado, TResultadoInicio::Encerrar) << release;
+        EXPECT_EQ(respostas.Dialogos().size(), 1) << "the login screen does not come back";
+        EXPECT_EQ(respostas.TextosMensagens(),
+                  QStringList{release > 13302 ? MensagemBancoSuperior(release, 13302)
+                                              : MensagemProgramaSuperior(13302, release)});
+        EXPECT_FALSE(r.janelaPrincipal);
+        EXPECT_FALSE(QFile::exists(confIni()));
+        EXPECT_EQ(banco(), antes) << release;
+    }
+    EXPECT_EQ(inteiro("select count(*) from usu where ususenha = md5('segredo')"), 1);
+
+    // The same password, a wrong one: refused as always, before the release is asked.
+    respostas.Limpar();
+    respostas.ResponderDialogo(entrar(QStringLiteral("joao"), QStringLiteral("errada"))).ResponderDialogo(mrCancel);
+    EXPECT_EQ(IniciarPrograma(opcoes()).estado, TResultadoInicio::LoginRecusado);
+    EXPECT_EQ(respostas.TextosMensagens(), QStringList{QStringLiteral("Login e/ou senha incorretos!")});
+
+    // The support login of the same old release goes on: the day's snapshot is written.
+    respostas.Limpar();
+    respostas.ResponderDialogo(entrar(QStringLiteral("tavoren"), cluster().secrets().supportPassword));
+    const TResultadoInicio r = IniciarPrograma(opcoes());
+    EXPECT_EQ(r.estado, TResultadoInicio::Executar);
+    EXPECT_EQ(respostas.TextosMensagens().size(), 1);
+    EXPECT_EQ(inteiro("select count(*) from estfech"), 1);
 }
 
 TEST_F(InicioTest, SemConexaoEncerraComAMensagemTraduzida)

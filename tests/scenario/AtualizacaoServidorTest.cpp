@@ -154,7 +154,7 @@ protected:
             Sessao().Login = QStringLiteral("joao");
             return true;
         };
-        EtapasInicio().LegendaRelease = [legenda](QWidget*) { return QString::fromLatin1(legenda); };
+        EtapasInicio().LegendaRelease = [legenda] { return QString::fromLatin1(legenda); };
         TOpcoesInicio o;
         o.argumentos = {QStringLiteral("tavoren")};
         o.pasta = pasta.path();
