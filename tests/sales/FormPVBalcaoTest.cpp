@@ -241,6 +241,41 @@ TEST_F(FormPVBalcaoTest, AnOrderLeftInTypingIsTakenUpOrExcluded)
     }
 }
 
+// A counter order typed under a live session's mark, even one of Ana's other workstation, is neither offered nor
+// excluded; once that session is gone (its login taken over on another workstation) it is offered again. "Novo"
+// types its own order under this session's mark.
+TEST_F(FormPVBalcaoTest, AnOrderTypedOnALiveWorkstationIsNotOffered)
+{
+    sql("insert into usuonline (usuonlineempparcod, usuonlineusuparcod, usuonlinesessao) values (1, 7, 1003);"
+        "insert into pv (pvcod, pvnumped, pvempparcod, pvsta, pvsit, pvcanal, pvcliparcod, pvcadusuparcod, "
+        "pvcadhorario, pvrcaparcod, pvopnfcod, pvplpgcod, pvtccod, pvvltotal, pvdtprog, pvusuparcodalterando, "
+        "pvsessaoalterando) values (700, 700, 1, 'AA', 'DIGITANDO', 'BL', 50, 7, now(), 30, 1, 1, 1, 20, now(), 7, 1003)");
+    abrir(); // no answer scripted: a question would fail here (declined, it would exclude the order)
+    EXPECT_TRUE(respostas.Mensagens().isEmpty()) << qPrintable(respostas.TextosMensagens().join(u'|'));
+    EXPECT_EQ(f->CodigoPedido(), 0);
+    EXPECT_EQ(valor("select pvsta || '/' || pvusuparcodalterando from pv where pvcod = 700"), QStringLiteral("AA/7"));
+
+    clicar("tbNovo");
+    const int novo = f->CodigoPedido();
+    EXPECT_EQ(valor(QStringLiteral("select pvusuparcodalterando || '/' || pvsessaoalterando from pv where pvcod = %1")
+                        .arg(novo)),
+              QStringLiteral("7/1001"));
+    delete f.data();
+    EXPECT_EQ(valor(QStringLiteral("select pvusuparcodalterando from pv where pvcod = %1").arg(novo)),
+              QStringLiteral("0")) << "the screen closed gives its mark up";
+    sql(QStringLiteral("update pv set pvsta = 'EX' where pvcod = %1").arg(novo).toUtf8().constData());
+
+    sql("delete from usuonline where usuonlinesessao = 1003");
+    respostas.Limpar();
+    respostas.Responder(mrYes);
+    abrir();
+    ASSERT_EQ(respostas.Mensagens().size(), 1);
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("Pedido 700\r\n")));
+    EXPECT_EQ(f->CodigoPedido(), 700);
+    EXPECT_EQ(valor("select pvusuparcodalterando || '/' || pvsessaoalterando from pv where pvcod = 700"),
+              QStringLiteral("7/1001"));
+}
+
 // A budget is saved without the credit check, the load, the hand-over or the map; approved, it is handed over with
 // its counter load and map, and saved again it keeps its one load.
 TEST_F(FormPVBalcaoTest, ABudgetStaysOutAndAnApprovedOrderIsHandedOverWithOneLoad)

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 #include <QToolButton>
 
@@ -184,7 +185,7 @@ TEST_F(FormPVTest, AnOrderLeftInTypingAndDeclinedIsExcluded)
 }
 
 // "Novo" writes the header at once: its code from pv_pvcod_seq, also its number, the creator, the channel and the
-// defaults; the order is not marked. Given up, it is excluded.
+// defaults, under the edit mark of the session typing it. Given up, it is excluded and the mark goes.
 TEST_F(FormPVTest, NovoWritesTheHeaderAtOnce)
 {
     sql("select setval('pv_pvcod_seq', 800);"
@@ -194,7 +195,8 @@ TEST_F(FormPVTest, NovoWritesTheHeaderAtOnce)
     EXPECT_EQ(linhas("select pvcod, pvnumped, pvcadusuparcod, pvsta, pvsit, pvcanal, pvca, pvempparcod, pvrcaparcod, "
                      "pvopnfcod, pvbloq, pvtipofrete, pvcol, pvusuparcodalterando, pvdtprog is not null, "
                      "pvcadhorario is not null from pv"),
-              QStringLiteral("801,801,7,AP,DIGITANDO,OP,TP,1,30,1,N,0,0,0,t,t"));
+              QStringLiteral("801,801,7,AP,DIGITANDO,OP,TP,1,30,1,N,0,0,7,t,t"));
+    EXPECT_EQ(valor("select pvsessaoalterando from pv"), QStringLiteral("1001"));
     EXPECT_EQ(f->QueryPV.State(), TDataSetState::dsEdit);
     EXPECT_EQ(f->StatusLembrado(), QStringLiteral("AP"));
     EXPECT_EQ(Achar(f, "EditRcaDes")->text(), QStringLiteral("CARLOS REPRESENTANTE"));
@@ -208,7 +210,78 @@ TEST_F(FormPVTest, NovoWritesTheHeaderAtOnce)
 
     respostas.Responder(mrYes);
     QTest::keyClick(f, Qt::Key_Escape);
-    EXPECT_EQ(valor("select pvsta from pv where pvcod = 801"), QStringLiteral("EX"));
+    EXPECT_EQ(valor("select pvsta || '/' || pvusuparcodalterando from pv where pvcod = 801"), QStringLiteral("EX/0"));
+}
+
+// Ana types a new order on workstation A; the same login on workstation B, a live session of its own, opens the
+// order screen: A's order is not offered (nor excluded, as a declined one would be). A is killed (its server
+// connection goes): B is offered the order now, and takes it up under its own mark.
+TEST_F(FormPVTest, AnOrderTypedOnALiveWorkstationIsOfferedOnlyOnceItsSessionIsGone)
+{
+    sql("update conf set conf_cli_pvvarejo = 50, conf_rca_pvvarejo = 30, conf_opnf_pvvarejo = 1 where confempparcod = 1;"
+        "delete from usuonline where usuonlinesessao = 1001");
+    // A's login session on a server connection of its own, as the login writes it; B's session beside it.
+    auto conexaoA = std::make_unique<TDatabase>();
+    conexaoA->Open(dbkuo().Params());
+    const qint64 sessaoA = RegistrarSessaoUsuario(1, 7, QStringLiteral("10.0.0.7"), *conexaoA);
+    const qint64 sessaoB = RegistrarSessaoUsuario(1, 7, QStringLiteral("10.0.0.8"));
+    const QByteArray pidA = db().exec("select usuonlinepid from usuonline where usuonlinesessao = "
+                                      + QByteArray::number(sessaoA))
+                                .text(0, 0)
+                                .toUtf8();
+    ASSERT_FALSE(pidA.isEmpty());
+
+    Sessao().Numero = sessaoA;
+    abrir();
+    QPointer<TFormPV> telaA = f;
+    clicar("tbNovo");
+    const int pedido = telaA->CodigoPedido();
+    ASSERT_GT(pedido, 0);
+    telaA->QueryPV[u"pvpedcli"].SetAsString(QStringLiteral("PC-A"));
+    telaA->PageControl1->setCurrentIndex(1); // the header written again
+    ASSERT_EQ(valor(QStringLiteral("select pvsit || '/' || pvpedcli || '/' || pvusuparcodalterando || '/' || "
+                                   "pvsessaoalterando from pv where pvcod = %1")
+                        .arg(pedido)),
+              QStringLiteral("DIGITANDO/PC-A/7/%1").arg(sessaoA));
+
+    // B, while A lives: no question, an empty screen, A's order untouched.
+    Sessao().Numero = sessaoB;
+    respostas.Limpar();
+    f = nullptr;
+    abrir();
+    QPointer<TFormPV> telaB = f;
+    EXPECT_TRUE(respostas.Mensagens().isEmpty()) << qPrintable(respostas.TextosMensagens().join(u'|'));
+    EXPECT_EQ(telaB->CodigoPedido(), 0);
+    EXPECT_FALSE(telaB->QueryPV.IsEditing());
+    EXPECT_EQ(valor(QStringLiteral("select pvsta || '/' || pvusuparcodalterando || '/' || pvsessaoalterando from pv "
+                                   "where pvcod = %1")
+                        .arg(pedido)),
+              QStringLiteral("AA/7/%1").arg(sessaoA));
+    delete telaB.data();
+
+    // A is killed: the server ends its connection.
+    conexaoA.reset();
+    for (int i = 0; i < 100 && valor("select count(*) from pg_stat_activity where pid = " + QString::fromUtf8(pidA))
+                                   != QLatin1String("0");
+         ++i)
+        QThread::msleep(20);
+    respostas.Limpar();
+    respostas.Responder(mrYes);
+    f = nullptr;
+    abrir();
+    ASSERT_EQ(respostas.Mensagens().size(), 1);
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("Pedido %1\r\n").arg(pedido)));
+    EXPECT_TRUE(respostas.Ultima().mensagem.endsWith(QStringLiteral("esta em digitação, deseja recuperar?")));
+    EXPECT_EQ(f->CodigoPedido(), pedido);
+    EXPECT_TRUE(f->QueryPV.IsEditing());
+    EXPECT_EQ(valor(QStringLiteral("select pvusuparcodalterando || '/' || pvsessaoalterando || '/' || pvpedcli from pv "
+                                   "where pvcod = %1")
+                        .arg(pedido)),
+              QStringLiteral("7/%1/PC-A").arg(sessaoB));
+    // A's screen, gone with its workstation, frees nothing of B's.
+    delete telaA.data();
+    EXPECT_EQ(valor(QStringLiteral("select pvsessaoalterando from pv where pvcod = %1").arg(pedido)),
+              QString::number(sessaoB));
 }
 
 // "Alterar" takes the edit mark in one statement: a mark another workstation holds refuses it, naming the holder;

@@ -67,7 +67,8 @@ int ProcurarPedidoDigitacao(int Usuario, int Empresa)
 {
     return AbrirConsultaValor(QStringLiteral("select pvcod from pv where pvsit = 'DIGITANDO' and pvsta <> 'EX' and "
                                              "trim(pvcanal) = 'BL' and pvcliparcod > 0 and pvcadusuparcod = :0 and "
-                                             "pvempparcod = :1 order by pvcod desc limit 1"),
+                                             "pvempparcod = :1 and not f_marca_ativa(pvusuparcodalterando, "
+                                             "pvsessaoalterando) order by pvcod desc limit 1"),
                               QVariantList{Usuario, Empresa})
         .toInt();
 }

@@ -39,8 +39,8 @@ void ValidarGravacaoPVBalcao(const TCabecalhoPVBalcao& Cabecalho);
 // company's state; refused naming the client.
 void ValidarUFClienteNFCe(int Operacao, int Empresa, int Cliente);
 
-// The newest counter order of the user in the company still in typing ("DIGITANDO", not "EX", with a client); 0
-// when none.
+// The newest counter order of the user in the company still in typing ("DIGITANDO", not "EX", with a client) whose
+// typing session is gone (its edit mark no longer holds); 0 when none.
 int ProcurarPedidoDigitacao(int Usuario, int Empresa);
 // A draft the user declined to take up: excluded as "EX", the stock it held freed and its discount requests gone,
 // in one transaction under the order's lock.

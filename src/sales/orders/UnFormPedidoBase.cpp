@@ -220,8 +220,17 @@ void TFormPedidoBase::tbNovoClick()
         if (!QueryPV.Active())
             QueryPV.Open(QVariantList{0, 0});
         QueryPV.Insert();
+        // Typed under this session's edit mark from its first write: while this workstation lives no other one, of
+        // another user or of this same user, takes it up as an order left in typing. A header that reads the mark
+        // columns carries it (its later writes then keep it); the others leave them to the mark below.
+        if (TField* usuario = QueryPV.FindField(u"pvusuparcodalterando"))
+            usuario->SetAsInteger(ObterCodigoUsuario().toInt());
+        if (TField* sessao = QueryPV.FindField(u"pvsessaoalterando"))
+            sessao->SetValue(Sessao().Numero);
         // The header stored at once: the order's key exists while its lines are typed.
         gravarNovoPedido();
+        // The mark is this screen's: released when the order is saved or given up, or the screen closes.
+        m_marca.Marcar(CodigoPedido());
         m_pedidoNovo = true;
         m_statusLembrado = QueryPV[u"pvsta"].AsString().trimmed();
         MostrarPedido();

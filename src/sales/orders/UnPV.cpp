@@ -260,10 +260,13 @@ void TFormPV::lerConfiguracao()
 
 void TFormPV::procurarPedidoDigitacao()
 {
+    // Only an order whose typing session is gone (a workstation killed, a login taken over): one still typed on a
+    // live workstation, even of this same user, is neither offered nor excluded when declined.
     const QVariantList achado =
         AbrirConsultaValor(QStringLiteral("select pvcod, pvempparcod from pv join par on parcod = pvcliparcod where "
                                           "pvsit = 'DIGITANDO' and pvempparcod = :0 and pvcadusuparcod = :1 and pvsta "
-                                          "not in ('EX','FT') and pvcanal <> 'BL' and pvcliparcod > 0 order by pvcod "
+                                          "not in ('EX','FT') and pvcanal <> 'BL' and pvcliparcod > 0 and not "
+                                          "f_marca_ativa(pvusuparcodalterando, pvsessaoalterando) order by pvcod "
                                           "desc limit 1"),
                            QVariantList{Sessao().Empresa, ObterCodigoUsuario()})
             .toList();
