@@ -392,6 +392,54 @@ void TVUVuECFClass::VerEmLinha(int lTimeOut)
 
 // ---- log -------------------------------------------------------------------------------------------------------
 
+QString TVUVuECFClass::ExecutarComandoMemoria(const QString& Nome, const std::function<QString()>& enviar,
+                                             const std::function<TVUVuECFConferencia()>& conferir,
+                                             const QString& verificar)
+{
+    for (int envio = 1;; ++envio) {
+        std::exception_ptr falha;
+        {
+            struct Volta {
+                bool& b;
+                bool valor;
+                ~Volta() { b = valor; }
+            } volta{ComandoMemoria, ComandoMemoria};
+            ComandoMemoria = true;
+            RespostaIncerta = false;
+            try {
+                return enviar();
+            } catch (...) {
+                falha = std::current_exception();
+            }
+        }
+        // The printer stated its answer: its refusal stands.
+        if (!RespostaIncerta)
+            std::rethrow_exception(falha);
+        RespostaIncerta = false;
+        GravaLog(QStringLiteral("   ") + Nome + QStringLiteral(": resposta perdida, cortada ou ilegível; conferindo o estado"));
+        TVUVuECFConferencia c = TVUVuECFConferencia::Desconhecido;
+        try {
+            c = conferir();
+        } catch (const std::exception& e) {
+            GravaLog(QStringLiteral("   ") + Nome + QStringLiteral(": estado não lido: ") + QString::fromUtf8(e.what()));
+        }
+        if (c == TVUVuECFConferencia::Feito) {
+            GravaLog(QStringLiteral("   ") + Nome + QStringLiteral(": feito pela impressora, nada reenviado"));
+            return {};
+        }
+        if (c == TVUVuECFConferencia::NaoFeito) {
+            if (envio >= 2)
+                std::rethrow_exception(falha);
+            GravaLog(QStringLiteral("   ") + Nome + QStringLiteral(": não feito, enviado mais uma vez"));
+            continue;
+        }
+        GravaLog(QStringLiteral("   ") + Nome + QStringLiteral(": estado incerto, nada reenviado"));
+        throw EVUVuECFEstadoIncerto(QStringLiteral("A impressora ") + ModeloStr + QStringLiteral(" não confirmou: ")
+                                    + Nome + QStringLiteral(".\r\nO comando não foi enviado novamente: verifique ")
+                                    + verificar + QStringLiteral(" antes de continuar."));
+    }
+}
+
 void TVUVuECFClass::GravaLog(const QString& AString, bool Traduz)
 {
     const QString texto = Traduz ? TraduzirBytesLog(AString) : AString;

@@ -63,6 +63,10 @@ struct TVUVuECFConfigBarras {
     int Margem = 0;
 };
 
+// What the printer's state read back says of a command that changes its memory after its answer was lost, cut or
+// garbled (docs/devices.md, "Commands that change the printer's memory").
+enum class TVUVuECFConferencia { Feito, NaoFeito, Desconhecido };
+
 class TVUVuECFClass {
 public:
     // The owner must be the fiscal printer component (whose device the driver takes and resets); else
@@ -159,6 +163,18 @@ public:
     // Seconds; the device's (0 without one).
     int TimeOut() const;
     void SetTimeOut(int Segundos);
+
+    // ---- commands that change the printer's memory ----
+    // Sale, cancellation, discount, payment, closing, readings: `enviar` sends the command once, under
+    // `ComandoMemoria` (the driver then never sends its frame again by itself). A failure whose answer was lost, cut
+    // or garbled (the driver set `RespostaIncerta`) reads the printer back with `conferir`: Feito returns as a
+    // success and sends nothing; NaoFeito sends the command once more (a second NaoFeito raises that failure);
+    // Desconhecido raises EVUVuECFEstadoIncerto naming `verificar`, and sends nothing. A clear answer (a refusal the
+    // printer stated) goes to the caller as it was.
+    QString ExecutarComandoMemoria(const QString& Nome, const std::function<QString()>& enviar,
+                                   const std::function<TVUVuECFConferencia()>& conferir, const QString& verificar);
+    bool ComandoMemoria = false;
+    bool RespostaIncerta = false;
 
     // ---- log ----
     void GravaLog(const QString& AString, bool Traduz = false);

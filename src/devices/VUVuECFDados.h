@@ -36,6 +36,9 @@ class EVUVuECFSemPapel : public EVUVuECFErro { using EVUVuECFErro::EVUVuECFErro;
 class EVUVuECFTimeOut : public EVUVuECFErro { using EVUVuECFErro::EVUVuECFErro; };
 class EVUVuECFNaoInicializado : public EVUVuECFErro { using EVUVuECFErro::EVUVuECFErro; };
 class EVUVuECFOcupado : public EVUVuECFErro { using EVUVuECFErro::EVUVuECFErro; };
+// A command that changes the printer's memory lost, cut or garbled its answer, and the printer's state read back
+// cannot tell whether it was done: it was not sent again; the message names what to check on the printer.
+class EVUVuECFEstadoIncerto : public EVUVuECFErro { using EVUVuECFErro::EVUVuECFErro; };
 
 // ---- owning lists ----------------------------------------------------------------------------------------------
 

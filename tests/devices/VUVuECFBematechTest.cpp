@@ -485,6 +485,137 @@ TEST(BematechCupom, WholeCouponOnBothGenerations)
     }
 }
 
+// Each command of a whole coupon, on both generations, done by the printer with its answer lost, cut or garbled in
+// turn: the driver reads the printer back instead of sending the frame again, so the coupon ends with each item sold
+// once, the total the program sold (20,00 + 8,50 - 1,50) and every step reported done.
+TEST(BematechRespostaIncerta, EachStepOfACouponDoneWithItsAnswerLostCutOrGarbled)
+{
+    using R = TImpressoraSimulada::Resposta;
+    const struct {
+        const char* passo;
+        char comando; // its first byte after the prefix
+    } passos[] = {{"abertura", 0}, {"item 1", 0}, {"item 2", 0}, {"totalizacao", ' '}, {"pagamento", 'H'},
+                  {"fechamento", 34}};
+    const struct {
+        R::Tipo tipo;
+        const char* nome;
+    } falhas[] = {{R::Perdida, "perdida"}, {R::Cortada, "cortada"}, {R::Ilegivel, "ilegivel"}};
+    for (const bool estendido : {true, false})
+        for (int i = 0; i < int(std::size(passos)); ++i)
+            for (const auto& f : falhas) {
+                SCOPED_TRACE(std::string(estendido ? "estendido " : "antiga ") + passos[i].passo + " " + f.nome);
+                Bancada b(estendido, estendido);
+                b.ativar();
+                b.driver().NumMaxLinhasRodape = 0;
+                const char prefixo = estendido ? 28 : 27;
+                const char venda = estendido ? '?' : 9;
+                auto falhar = [&](int passo, char comando) {
+                    if (passo == i)
+                        b.impressora.FalharResposta(f.tipo, QByteArray(1, prefixo) + comando);
+                };
+                try {
+                    falhar(0, 0);
+                    b.ecf.AbreCupom();
+                    falhar(1, venda);
+                    b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10.00, 0,
+                                    QStringLiteral("UN"), QStringLiteral("$"));
+                    falhar(2, venda);
+                    b.ecf.VendeItem(QStringLiteral("2"), QStringLiteral("FEIJAO"), QStringLiteral("II"), 1, 8.50, 0,
+                                    QStringLiteral("UN"), QStringLiteral("$"));
+                    falhar(3, ' ');
+                    b.ecf.SubtotalizaCupom(-1.50);
+                    falhar(4, 'H');
+                    b.ecf.EfetuaPagamento(QStringLiteral("01"), 27.00);
+                    falhar(5, 34);
+                    b.ecf.FechaCupom();
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << "a done step reported failed: " << e.what();
+                }
+                EXPECT_TRUE(b.impressora.RoteiroVazio());
+                const TEstadoImpressoraSimulada e = b.impressora.Estado();
+                EXPECT_EQ(e.Estado, 'L');
+                EXPECT_EQ(e.CuponsFechados, 1);
+                ASSERT_FALSE(e.CuponsMemoria.empty());
+                EXPECT_EQ(e.CuponsMemoria.back().Itens.size(), 2u) << "each item sold once";
+                EXPECT_DOUBLE_EQ(e.GrandeTotal, 27.00);
+                EXPECT_DOUBLE_EQ(e.Totais.at(QStringLiteral("FP01")), 27.00);
+                // Nothing sent twice: one of each memory command.
+                const QStringList c = b.comandos();
+                EXPECT_EQ(c.filter(QRegularExpression(QStringLiteral("^\\x00"))).size(), 1);
+                EXPECT_EQ(c.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(QString(QChar(venda)))))
+                              .size(),
+                          2);
+                EXPECT_EQ(c.filter(QRegularExpression(QStringLiteral("^ [ad]"))).size(), 1);
+                EXPECT_EQ(c.filter(QRegularExpression(QStringLiteral("^H"))).size(), 1);
+                EXPECT_EQ(c.filter(QRegularExpression(QStringLiteral("^\""))).size(), 1);
+            }
+}
+
+// A command the printer did not do before its answer was lost is sent once more; a state that cannot tell is
+// reported, naming what to check, and nothing is sent again; the readings are told by their counters.
+TEST(BematechRespostaIncerta, NotDoneSentOnceMoreUnknownNeverResentReadings)
+{
+    using R = TImpressoraSimulada::Resposta;
+    for (const bool estendido : {true, false}) {
+        SCOPED_TRACE(estendido);
+        const char prefixo = estendido ? 28 : 27;
+        const char venda = estendido ? '?' : 9;
+        {
+            // Not done: the printer took the frame but lost it (silence, no state changed).
+            Bancada b(estendido, estendido);
+            b.ativar();
+            b.ecf.AbreCupom();
+            R r;
+            r.tipo = R::Silencio;
+            r.paraComando = QByteArray(1, prefixo) + venda;
+            b.impressora.Roteiro(r);
+            b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 1, 5.00, 0,
+                            QStringLiteral("UN"), QStringLiteral("$"));
+            EXPECT_EQ(b.impressora.Estado().Itens, 1);
+            EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(QString(QChar(venda))))).size(),
+                      2) << "sent once more";
+            EXPECT_TRUE(b.log().contains(QStringLiteral("não feito, enviado mais uma vez")));
+        }
+        {
+            // Unknown: the coupon was opened before this driver knew its items, and an item cancellation shows in
+            // no state: both reported, neither sent again.
+            Bancada b(estendido, estendido);
+            b.ativar();
+            b.impressora.Alterar([](TEstadoImpressoraSimulada& e) {
+                e.Estado = 'V';
+                ++e.COO;
+            });
+            b.impressora.FalharResposta(R::Perdida, QByteArray(1, prefixo) + venda);
+            try {
+                b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 1, 5.00, 0,
+                                QStringLiteral("UN"), QStringLiteral("$"));
+                ADD_FAILURE() << "an unknown state reported as done";
+            } catch (const EVUVuECFEstadoIncerto& e) {
+                EXPECT_TRUE(e.Mensagem().contains(QStringLiteral("verifique se o item \"ARROZ\" foi registrado")))
+                    << qPrintable(e.Mensagem());
+            }
+            EXPECT_EQ(b.impressora.Estado().Itens, 1);
+            EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(QString(QChar(venda))))).size(),
+                      1);
+            b.impressora.FalharResposta(R::Cortada, QByteArray(1, prefixo) + char(31));
+            EXPECT_THROW(b.driver().CancelaItemVendido(1), EVUVuECFEstadoIncerto);
+            EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^\\x1f"))).size(), 1);
+        }
+        for (const R::Tipo falha : {R::Perdida, R::Cortada, R::Ilegivel}) {
+            // The readings: X by the COO, Z by the closings counter.
+            Bancada b(estendido, estendido);
+            b.ativar();
+            b.impressora.FalharResposta(falha, QByteArray(1, prefixo) + char(6));
+            EXPECT_NO_THROW(b.ecf.LeituraX());
+            b.impressora.FalharResposta(falha, QByteArray(1, prefixo) + char(5));
+            EXPECT_NO_THROW(b.ecf.ReducaoZ());
+            EXPECT_EQ(b.impressora.Estado().CRZ, 1);
+            EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^\\x06"))).size(), 1);
+            EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^\\x05"))).size(), 1);
+        }
+    }
+}
+
 TEST(BematechCupom, ClosingTextCarriesAConsumerNotSentAndTheOperator)
 {
     Bancada b;

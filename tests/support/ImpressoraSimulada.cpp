@@ -207,6 +207,27 @@ void TImpressoraSimulada::executar()
                     case Resposta::Padrao:
                         trechos = m_protocolo->Responder(c->comando, m_estado);
                         break;
+                    case Resposta::Perdida:
+                    case Resposta::Cortada:
+                    case Resposta::Ilegivel: {
+                        // Done by the printer; what reaches the line is lost, half or noise.
+                        QByteArray resposta;
+                        int pausa = 0;
+                        for (const auto& t : m_protocolo->Responder(c->comando, m_estado)) {
+                            resposta += t.bytes;
+                            pausa += t.pausaMs;
+                        }
+                        if (r.tipo == Resposta::Cortada)
+                            resposta.truncate(resposta.size() / 2);
+                        else if (r.tipo == Resposta::Ilegivel)
+                            for (char& b : resposta)
+                                b = char(quint8(b) ^ 0xA5);
+                        else
+                            resposta.clear();
+                        if (!resposta.isEmpty())
+                            trechos.push_back({resposta, pausa});
+                        break;
+                    }
                     case Resposta::Responder:
                         trechos.push_back({m_protocolo->Enquadrar(r.dados), 0});
                         break;

@@ -133,7 +133,9 @@ class TImpressoraSimulada {
 public:
     struct Resposta {
         // Padrao: the printer's own answer, after `efeito`; Partes: `partes` written in turn after their pauses.
-        enum Tipo { Responder, Silencio, ByteAByte, NAK, Padrao, Partes } tipo = Responder;
+        // Perdida, Cortada, Ilegivel: the printer does the command (its own answer computed, its state changed),
+        // then its answer is lost on the line, cut after its first half, or arrives garbled (every byte changed).
+        enum Tipo { Responder, Silencio, ByteAByte, NAK, Padrao, Partes, Perdida, Cortada, Ilegivel } tipo = Responder;
         QByteArray dados;          // the answer's data, framed by the protocol (Responder, ByteAByte)
         int intervaloMs = 0;       // ByteAByte: the pause between bytes, in milliseconds of the devices' clock
         // Run on the printer's state before answering (the printer did the work and then answers this).
@@ -159,6 +161,14 @@ public:
     void Silenciar() { Roteiro({Resposta::Silencio, {}, 0, {}}); }
     void ByteAByte(const QByteArray& dados, int intervaloMs) { Roteiro({Resposta::ByteAByte, dados, intervaloMs, {}}); }
     void NAK() { Roteiro({Resposta::NAK, {}, 0, {}}); }
+    // The next command starting with `comando` is done, and its answer lost, cut or garbled.
+    void FalharResposta(Resposta::Tipo falha, const QByteArray& comando)
+    {
+        Resposta r;
+        r.tipo = falha;
+        r.paraComando = comando;
+        Roteiro(r);
+    }
     bool RoteiroVazio() const;
 
     // The commands received, in order, without their framing (bytes one character each), and as they came.

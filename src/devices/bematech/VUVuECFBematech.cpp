@@ -112,6 +112,20 @@ QString TVUVuECFBematech::enviar(const QString& cmd, int Tamanho, int Segundos, 
     return Segundos > 0 ? EnviaComandoComTimeOut(cmd, Segundos) : EnviaComando(cmd);
 }
 
+QString TVUVuECFBematech::enviarMemoria(const QString& Nome, const QString& cmd,
+                                        const std::function<TVUVuECFConferencia()>& conferir, const QString& verificar,
+                                        int Tamanho, int Segundos, bool Imprime)
+{
+    return ExecutarComandoMemoria(
+        Nome, [&] { return enviar(cmd, Tamanho, Segundos, Imprime); },
+        [&] { return lendoEstado(conferir); }, verificar);
+}
+
+int TVUVuECFBematech::estadoCupom()
+{
+    return byteRegistrador(17);
+}
+
 QString TVUVuECFBematech::EnviaComando_ECF(const QString& cmd)
 {
     struct Volta {
@@ -154,6 +168,12 @@ QString TVUVuECFBematech::EnviaComando_ECF(const QString& cmd)
                                           + QStringLiteral(" inválida\r\n (ACK = %1)").arg(ACK));
         } catch (const EVUVuECFSemResposta& e) {
             porta.Limpar();
+            // A command that changes the printer's memory is not sent again blind: a lost or garbled
+            // acknowledgement may follow a command the printer did (a NAK is the printer refusing the frame).
+            if (ComandoMemoria && ACK != 21) {
+                RespostaIncerta = true;
+                throw;
+            }
             ++falhas;
             if (falhas < 3) {
                 RelogioDispositivo().Pausar(100);
@@ -168,7 +188,14 @@ QString TVUVuECFBematech::EnviaComando_ECF(const QString& cmd)
         }
     }
 
-    LerResposta();
+    try {
+        LerResposta();
+    } catch (...) {
+        // The status lost or cut after the acknowledgement: the command may be done.
+        if (ComandoMemoria)
+            RespostaIncerta = true;
+        throw;
+    }
 
     const QString& r = RespostaComando;
     const int L = int(r.size());
@@ -191,7 +218,7 @@ QString TVUVuECFBematech::EnviaComando_ECF(const QString& cmd)
         }
     }
 
-    if (ST1 & 0x40)
+    if ((ST1 & 0x40) && !m_lendoEstado)
         DoOnMsgPoucoPapel();
 
     QString erro;
@@ -208,9 +235,10 @@ QString TVUVuECFBematech::EnviaComando_ECF(const QString& cmd)
     }
     if (!erro.isEmpty()) {
         erro = QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr + QStringLiteral("\r\n\r\n") + erro;
-        if ((ST1 & 0x80) || ST3 == 11)
-            DoOnErrorSemPapel();
-        else
+        if ((ST1 & 0x80) || ST3 == 11) {
+            if (!m_lendoEstado)
+                DoOnErrorSemPapel();
+        } else
             throw EVUVuECFSemResposta(erro);
     } else {
         RelogioDispositivo().Pausar(IntervaloAposComando);

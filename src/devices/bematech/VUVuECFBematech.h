@@ -246,6 +246,12 @@ private:
     // A command with `Tamanho` data bytes (-1 variable) and a time-out of at least `Segundos` (0: the port's);
     // `Imprime` waits for the end of printing.
     QString enviar(const QString& cmd, int Tamanho = 0, int Segundos = 0, bool Imprime = false);
+    // A command that changes the printer's memory (ExecutarComandoMemoria): never sent again blind; `conferir`
+    // reads the printer back after an answer lost, cut or garbled.
+    QString enviarMemoria(const QString& Nome, const QString& cmd, const std::function<TVUVuECFConferencia()>& conferir,
+                          const QString& verificar, int Tamanho = 0, int Segundos = 0, bool Imprime = false);
+    // Register 17's coupon bits: 0x01 open, 0x02 in payment, 0x20 with items.
+    int estadoCupom();
     // A detail-memory printer's register; empty without detail memory or when the read fails.
     QString registradorMFD(int Registrador);
     // A register's byte (the first of its answer; 0 when it holds none).
@@ -273,6 +279,22 @@ private:
     std::shared_ptr<IBibliotecaImpressoraFiscal> m_biblioteca;
     QString m_portaDLL;
     bool m_comandoStatus = false;
+    // While the driver reads the printer's state for itself (before and after a command that changes its memory),
+    // a status of paper low or out raises no notice or event: the command's own status does.
+    bool m_lendoEstado = false;
+    template <typename F>
+    auto lendoEstado(F&& f) -> decltype(f())
+    {
+        struct Volta {
+            bool& b;
+            bool valor;
+            ~Volta() { b = valor; }
+        } volta{m_lendoEstado, m_lendoEstado};
+        m_lendoEstado = true;
+        return f();
+    }
+    // The items of the open coupon as this driver sold them (-1: not known, the coupon was not opened here).
+    int m_itensCupom = -1;
 };
 
 } // namespace tavoren

@@ -66,7 +66,16 @@ void TVUVuECFBematech::AbreCupom()
     const QString consumidor = consumidorAbertura();
     TotalPagoAcumulado = 0;
     UltimoAvisoPoucoPapel = 0;
-    enviar(QString(QChar(0)) + consumidor, 0, 10, true);
+    m_itensCupom = -1;
+    enviarMemoria(QStringLiteral("abertura do cupom"), QString(QChar(0)) + consumidor,
+                  [this] {
+                      const int b = estadoCupom();
+                      if ((b & 0x01) && !(b & 0x22))
+                          return TVUVuECFConferencia::Feito;
+                      return b & 0x03 ? TVUVuECFConferencia::Desconhecido : TVUVuECFConferencia::NaoFeito;
+                  },
+                  QStringLiteral("se há um cupom aberto na impressora"), 0, 10, true);
+    m_itensCupom = 0;
     if (!consumidor.isEmpty())
         Consumidor().SetEnviado(true);
 }
@@ -102,6 +111,19 @@ void TVUVuECFBematech::VendeItem(const QString& Codigo, const QString& Descricao
     const QString unidade = txt(Unidade, 2);
     const bool percentual = TipoDescontoAcrescimo == QLatin1String("%");
     const bool acrescimo = DescontoAcrescimo == QLatin1String("A");
+    // The item counter read back against the items this driver sold in the coupon.
+    const int antes = m_itensCupom;
+    const auto conferir = [this, antes] {
+        if (antes < 0 || !(estadoCupom() & 0x01))
+            return TVUVuECFConferencia::Desconhecido;
+        const int n = GetNumUltimoItem();
+        if (n == antes + 1)
+            return TVUVuECFConferencia::Feito;
+        return n == antes ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+    };
+    const QString verificar = QStringLiteral("se o item \"") + descricao.left(29)
+                              + QStringLiteral("\" foi registrado no cupom (o último item impresso)");
+    const QString nome = QStringLiteral("venda do item");
 
     if (MFD && ArredondaItemMFD) {
         QString desconto = QStringLiteral("0000") + NUL, acres = QStringLiteral("0000") + NUL;
@@ -110,8 +132,12 @@ void TVUVuECFBematech::VendeItem(const QString& Codigo, const QString& Descricao
             (acrescimo ? acres : desconto) = campo;
         }
         try {
-            enviar(QStringLiteral(">I") + txt(Codigo, 14) + AliquotaECF + unidade + num(milesimos(Qtd), 7)
-                   + num(milesimos(ValorUnitario), 8) + desconto + acres + descricao + NUL);
+            enviarMemoria(nome,
+                          QStringLiteral(">I") + txt(Codigo, 14) + AliquotaECF + unidade + num(milesimos(Qtd), 7)
+                              + num(milesimos(ValorUnitario), 8) + desconto + acres + descricao + NUL,
+                          conferir, verificar);
+            if (m_itensCupom >= 0)
+                ++m_itensCupom;
         } catch (const EVUVuECFSemResposta&) {
             if (!(ST1 & 0x04))
                 throw;
@@ -134,9 +160,13 @@ void TVUVuECFBematech::VendeItem(const QString& Codigo, const QString& Descricao
         const QString zeros(10, u'0');
         const QString campo = num(valor, 10);
         const bool desconto = DescontoAcrescimo == QLatin1String("D");
-        enviar(QStringLiteral("?") + AliquotaECF + num(milesimos(ValorUnitario), 9) + num(milesimos(Qtd), 7)
-               + (desconto ? campo : zeros) + (desconto ? zeros : campo) + QStringLiteral("01") + QString(20, u'0')
-               + unidade + Codigo.trimmed() + NUL + descricao.left(200) + NUL);
+        enviarMemoria(nome,
+                      QStringLiteral("?") + AliquotaECF + num(milesimos(ValorUnitario), 9) + num(milesimos(Qtd), 7)
+                          + (desconto ? campo : zeros) + (desconto ? zeros : campo) + QStringLiteral("01")
+                          + QString(20, u'0') + unidade + Codigo.trimmed() + NUL + descricao.left(200) + NUL,
+                      conferir, verificar);
+        if (m_itensCupom >= 0)
+            ++m_itensCupom;
     } else {
         ArredondaItemMFD = false;
         const bool inteira = std::abs(Qtd - std::round(Qtd)) < 1e-9;
@@ -150,8 +180,12 @@ void TVUVuECFBematech::VendeItem(const QString& Codigo, const QString& Descricao
             if (DescricaoGrande && descricao.size() > 29)
                 enviar(QStringLiteral(">4") + descricao.left(200));
         }
-        enviar(QString(duasCasas ? QChar(9) : QChar(56)) + txt(Codigo, 13) + txt(descricao, 29) + AliquotaECF
-               + quantidade + preco + desconto);
+        enviarMemoria(nome,
+                      QString(duasCasas ? QChar(9) : QChar(56)) + txt(Codigo, 13) + txt(descricao, 29) + AliquotaECF
+                          + quantidade + preco + desconto,
+                      conferir, verificar);
+        if (m_itensCupom >= 0)
+            ++m_itensCupom;
     }
     TotalPagoAcumulado = 0;
     CacheTotalizadores.clear();
@@ -182,8 +216,11 @@ void TVUVuECFBematech::DescontoAcrescimoItemAnterior(double ValorDescontoAcresci
     if (!StatusEstendido)
         return;
     const int item = NumItem == 0 ? GetNumUltimoItem() : NumItem;
-    enviar(QStringLiteral("]") + (DescontoAcrescimo == QLatin1String("A") ? u'A' : u'D') + num(item, 3)
-           + num(centavos(ValorDescontoAcrescimo), TipoDescontoAcrescimo == QLatin1String("%") ? 4 : 8));
+    enviarMemoria(QStringLiteral("desconto/acréscimo do item"),
+                  QStringLiteral("]") + (DescontoAcrescimo == QLatin1String("A") ? u'A' : u'D') + num(item, 3)
+                      + num(centavos(ValorDescontoAcrescimo), TipoDescontoAcrescimo == QLatin1String("%") ? 4 : 8),
+                  [] { return TVUVuECFConferencia::Desconhecido; },
+                  QStringLiteral("se o desconto ou acréscimo do item %1 foi registrado").arg(item));
 }
 
 void TVUVuECFBematech::CancelaDescontoAcrescimoItem(int NumItem, const QString& TipoAcrescimoDesconto)
@@ -196,12 +233,24 @@ void TVUVuECFBematech::CancelaDescontoAcrescimoItem(int NumItem, const QString& 
 
 void TVUVuECFBematech::CancelaItemVendido(int NumItem)
 {
-    enviar(QString(QChar(31)) + num(NumItem, 4));
+    // No register tells one item's cancellation from another's: an unclear answer is reported, never resent.
+    enviarMemoria(QStringLiteral("cancelamento do item"), QString(QChar(31)) + num(NumItem, 4),
+                  [] { return TVUVuECFConferencia::Desconhecido; },
+                  QStringLiteral("se o item %1 foi cancelado no cupom").arg(NumItem));
 }
 
 void TVUVuECFBematech::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
 {
-    enviar(QStringLiteral(" ") + (DescontoAcrescimo >= 0 ? u'a' : u'd') + num(centavos(std::abs(DescontoAcrescimo)), 14));
+    enviarMemoria(QStringLiteral("totalização do cupom"),
+                  QStringLiteral(" ") + (DescontoAcrescimo >= 0 ? u'a' : u'd')
+                      + num(centavos(std::abs(DescontoAcrescimo)), 14),
+                  [this] {
+                      const int b = estadoCupom();
+                      if (b & 0x02)
+                          return TVUVuECFConferencia::Feito;
+                      return b & 0x01 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+                  },
+                  QStringLiteral("se o cupom foi totalizado (com o desconto ou acréscimo)"));
     TotalPagoAcumulado = 0;
     CacheTotalizadores.clear();
 }
@@ -209,8 +258,21 @@ void TVUVuECFBematech::SubtotalizaCupom(double DescontoAcrescimo, const QString&
 void TVUVuECFBematech::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao, bool,
                                        int)
 {
-    enviar(QStringLiteral("H") + CodFormaPagto + num(centavos(Valor), 14) + Observacao.left(80));
-    TotalPagoAcumulado += ArredondaMeio(Valor, 2);
+    const double antes = TotalPagoAcumulado, valor = ArredondaMeio(Valor, 2);
+    enviarMemoria(QStringLiteral("pagamento"), QStringLiteral("H") + CodFormaPagto + num(centavos(Valor), 14) + Observacao.left(80),
+                  [this, antes, valor] {
+                      if (!(estadoCupom() & 0x02))
+                          return TVUVuECFConferencia::Desconhecido;
+                      bool ok = false;
+                      const double pago = RetornaInfoECF(QStringLiteral("22")).toDouble(&ok) / 100;
+                      if (ok && std::abs(pago - (antes + valor)) < 0.005)
+                          return TVUVuECFConferencia::Feito;
+                      if (ok && std::abs(pago - antes) < 0.005)
+                          return TVUVuECFConferencia::NaoFeito;
+                      return TVUVuECFConferencia::Desconhecido;
+                  },
+                  QStringLiteral("o total pago do cupom (pagamento de %1)").arg(QString::number(valor, 'f', 2)));
+    TotalPagoAcumulado = antes + valor;
 }
 
 void TVUVuECFBematech::FechaCupom(const QString& Observacao, int)
@@ -231,7 +293,15 @@ void TVUVuECFBematech::FechaCupom(const QString& Observacao, int)
     if (!texto.endsWith(LF))
         texto += LF;
     TotalPagoAcumulado = 0;
-    enviar(QString(QChar(34)) + texto.left(492), 0, 15, true);
+    enviarMemoria(QStringLiteral("fechamento do cupom"), QString(QChar(34)) + texto.left(492),
+                  [this] {
+                      const int b = estadoCupom();
+                      if (!(b & 0x03))
+                          return TVUVuECFConferencia::Feito;
+                      return b & 0x02 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+                  },
+                  QStringLiteral("se o cupom foi fechado"), 0, 15, true);
+    m_itensCupom = -1;
 }
 
 void TVUVuECFBematech::CancelaCupom(int)
@@ -257,7 +327,17 @@ void TVUVuECFBematech::CancelaCupom(int)
                       {}, QStringLiteral("%"), QStringLiteral("D"), -1);
         }
     }
-    enviar(QString(QChar(14)), 0, 15, true);
+    const bool aberto = b & 0x03;
+    enviarMemoria(QStringLiteral("cancelamento do cupom"), QString(QChar(14)),
+                  [this, aberto] {
+                      // An open coupon cancelled leaves the printer free; the last coupon's cancellation shows in
+                      // no state the driver reads.
+                      if (!aberto)
+                          return TVUVuECFConferencia::Desconhecido;
+                      return estadoCupom() & 0x03 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Feito;
+                  },
+                  QStringLiteral("se o cupom foi cancelado"), 0, 15, true);
+    m_itensCupom = -1;
     TotalPagoAcumulado = 0;
     CacheTotalizadores.clear();
     if (!MFD || GetEstado() == estRelatorio) {
@@ -460,7 +540,16 @@ void TVUVuECFBematech::CortaPapel(bool CorteParcial)
 
 void TVUVuECFBematech::LeituraX()
 {
-    enviar(QString(QChar(6)), 0, MFD ? 20 : 40, true);
+    // The reading prints one document: its COO read before tells it done.
+    const int coo = lendoEstado([this] { return GetNumCupom().toInt(); });
+    enviarMemoria(QStringLiteral("leitura X"), QString(QChar(6)),
+                  [this, coo] {
+                      const int agora = GetNumCupom().toInt();
+                      if (agora == coo + 1)
+                          return TVUVuECFConferencia::Feito;
+                      return agora == coo ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+                  },
+                  QStringLiteral("se a leitura X foi impressa"), 0, MFD ? 20 : 40, true);
 }
 
 void TVUVuECFBematech::LeituraXSerial(QStringList& Linhas)
@@ -475,7 +564,16 @@ void TVUVuECFBematech::ReducaoZ(const QDateTime& DataHora)
     QString cmd(QChar(5));
     if (DataHora.isValid())
         cmd += DataHora.toString(QStringLiteral("ddMMyyhhmmss"));
-    enviar(cmd, 0, MFD ? 30 : 40, true);
+    // The closing moves the closings counter by one.
+    const int crz = lendoEstado([this] { return GetNumCRZ().toInt(); });
+    enviarMemoria(QStringLiteral("redução Z"), cmd,
+                  [this, crz] {
+                      const int agora = GetNumCRZ().toInt();
+                      if (agora == crz + 1)
+                          return TVUVuECFConferencia::Feito;
+                      return agora == crz ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+                  },
+                  QStringLiteral("se a redução Z foi impressa"), 0, MFD ? 30 : 40, true);
 }
 
 void TVUVuECFBematech::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
