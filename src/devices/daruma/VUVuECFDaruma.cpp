@@ -350,7 +350,14 @@ QString TVUVuECFDaruma::EnviaComandoUmaVez(const QString& cmd)
         if (TransmitirComando(quadro))
             ComandoEnviado = quadro;
     }
-    LerResposta();
+    try {
+        LerResposta();
+    } catch (...) {
+        // The answer lost or cut (a garbled one never reaches its end): the command may be done.
+        if (ComandoMemoria)
+            RespostaIncerta = true;
+        throw;
+    }
     try {
         porta.Limpar();
     } catch (const std::exception&) {
@@ -722,6 +729,62 @@ QString TVUVuECFDaruma::TraduzirTagBloco(const QString& Tag, const QString& Cont
 QString TVUVuECFDaruma::enviar(const QString& cmd, int Segundos)
 {
     return Segundos > 0 ? EnviaComandoComTimeOut(cmd, Segundos) : EnviaComando(cmd);
+}
+
+QString TVUVuECFDaruma::enviarMemoria(const QString& Nome, const QString& cmd,
+                                      const std::function<TVUVuECFConferencia()>& conferir, const QString& verificar,
+                                      int Segundos)
+{
+    return ExecutarComandoMemoria(Nome, [&] { return enviar(cmd, Segundos); }, conferir, verificar);
+}
+
+int TVUVuECFDaruma::estadoCupomLido()
+{
+    if (MFD) {
+        const QString r56 = RetornaInfoECF(QStringLiteral("56")).trimmed();
+        if (r56 == QLatin1String("1")) {
+            const QString r57 = RetornaInfoECF(QStringLiteral("57")).trimmed();
+            if (r57 == QLatin1String("1"))
+                return 1;
+            return r57 == QLatin1String("2") || r57 == QLatin1String("3") || r57 == QLatin1String("4") ? 2 : -1;
+        }
+        return r56 == QLatin1String("2") || r56 == QLatin1String("3") || r56 == QLatin1String("4") ? -1 : 0;
+    }
+    if (FS2000()) {
+        const QString r = respostaEB();
+        if (r.size() < 7)
+            return -1;
+        const QChar c = r[6];
+        return c == u'0' ? 0 : c == u'1' ? 1 : (c >= u'7' && c <= u'9') ? 2 : -1;
+    }
+    const QString r = enviar(ESC + b(0xEF));
+    if (r.size() < 8)
+        return -1;
+    const QChar c = r[7];
+    return c == u'1' ? 1 : (c == u'0' || c == u'3') ? -1 : 0;
+}
+
+int TVUVuECFDaruma::itensLidos()
+{
+    if (MFD)
+        return registradorInt(58);
+    if (FS2000()) {
+        const QString r = respostaEB();
+        return r.isEmpty() ? -1 : inteiro(pos(r, 14, 16));
+    }
+    return -1;
+}
+
+int TVUVuECFDaruma::cooLido()
+{
+    COOAtual.clear();
+    return GetNumCupom().toInt();
+}
+
+int TVUVuECFDaruma::crzLido()
+{
+    CacheRegistradoresF4.clear();
+    return GetNumCRZ().trimmed().toInt();
 }
 
 QString TVUVuECFDaruma::longa(const QString& cmd, int Segundos)

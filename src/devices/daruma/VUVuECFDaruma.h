@@ -10,6 +10,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace tavoren {
@@ -238,6 +239,21 @@ public:
 private:
     void limparCaches();
     QString enviar(const QString& cmd, int Segundos = 0);
+    // A command that changes the printer's memory (ExecutarComandoMemoria): never sent again blind; `conferir`
+    // reads the printer back after an answer lost, cut or garbled.
+    QString enviarMemoria(const QString& Nome, const QString& cmd, const std::function<TVUVuECFConferencia()>& conferir,
+                          const QString& verificar, int Segundos = 0);
+    // The coupon as the printer tells it now, no cache: 0 free, 1 sale, 2 payment, -1 anything else (the FS-345
+    // does not tell payment from sale: 1 for both).
+    int estadoCupomLido();
+    // The printer's item counter of the open coupon (-1 where the family has none), COO and closings counter, read
+    // now.
+    int itensLidos();
+    int cooLido();
+    int crzLido();
+    // The items of the open coupon as this driver sold them (-1: not known) and what it paid in it.
+    int m_itensCupom = -1;
+    double m_pagoCupom = 0;
     QString longa(const QString& cmd, int Segundos);
     void linhasLonga(const QString& cmd, int Segundos, QStringList& Linhas);
     int registradorInt(int Registrador);

@@ -64,9 +64,19 @@ void TVUVuECFDaruma::AbreCupom()
     SubTotalMFD = 0;
     UltimoItem = 0;
     AguardaImpressao = true;
+    m_itensCupom = -1;
+    m_pagoCupom = 0;
+    const auto aberto = [this] {
+        const int e = estadoCupomLido();
+        if (e == 1 && itensLidos() <= 0)
+            return TVUVuECFConferencia::Feito;
+        return e == 0 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+    };
+    const QString verificarAbertura = QStringLiteral("se há um cupom aberto na impressora");
     if (MFD) {
         TVUVuECFConsumidor& c = Consumidor();
-        const QString r = enviar(FS + QStringLiteral("F") + b(0xC8) + consumidor(c));
+        const QString r = enviarMemoria(QStringLiteral("abertura do cupom"), FS + QStringLiteral("F") + b(0xC8) + consumidor(c),
+                                        aberto, verificarAbertura);
         c.SetEnviado(true);
         Informacoes().Clear();
         Informacoes().Definir(QStringLiteral("COO")).AsString = pos(r, 10, 15).trimmed();
@@ -76,8 +86,9 @@ void TVUVuECFDaruma::AbreCupom()
         if (UsaPreVenda())
             enviar(FS + QStringLiteral("C") + b(0xE2) + QStringLiteral("1"));
     } else {
-        enviar(ESC + b(0xC8), 8);
+        enviarMemoria(QStringLiteral("abertura do cupom"), ESC + b(0xC8), aberto, verificarAbertura, 8);
     }
+    m_itensCupom = 0;
     ZeraEstadoPagamento();
 }
 
@@ -95,6 +106,26 @@ void TVUVuECFDaruma::VendeItem(const QString& Codigo, const QString& Descricao, 
         throw EVUVuECFCMDInvalido(QStringLiteral("Quantidade deve ser inferior a 99999."));
     const bool desconto = DescontoAcrescimo.toUpper() == QLatin1String("D");
     const bool percentual = TipoDescontoAcrescimo == QLatin1String("%");
+    // The printer's item counter against the items this driver sold; the FS-345 keeps none, so it cannot tell.
+    const int antes = m_itensCupom;
+    int lidos = -1;
+    const auto vendido = [this, antes, &lidos] {
+        if (antes < 0 || estadoCupomLido() != 1)
+            return TVUVuECFConferencia::Desconhecido;
+        lidos = itensLidos();
+        if (lidos < 0)
+            return TVUVuECFConferencia::Desconhecido;
+        if (lidos == antes + 1)
+            return TVUVuECFConferencia::Feito;
+        return lidos == antes ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+    };
+    const QString nome = QStringLiteral("venda do item");
+    const QString verificar = QStringLiteral("se o item \"") + Descricao.trimmed().left(29)
+                              + QStringLiteral("\" foi registrado no cupom (o último item impresso)");
+    const auto contar = [this] {
+        if (m_itensCupom >= 0)
+            ++m_itensCupom;
+    };
     if (MFD) {
         QString descr = corta(Descricao, 233);
         while (descr.endsWith(u' '))
@@ -107,8 +138,10 @@ void TVUVuECFDaruma::VendeItem(const QString& Codigo, const QString& Descricao, 
         const QString codigo = preenche(Codigo, 14), unidade = preenche(Unidade, 3);
         QString r;
         if (ModeloDaruma > 6 || (ModeloDaruma == 6 && NumVersao() > 10000)) {
-            r = enviar(FS + QStringLiteral("F") + b(0xCF) + AliquotaECF + qtd + preco + campoDesconto + tamanho + codigo +
-                       unidade + (ArredondaItemMFD ? u'A' : u'T') + descr);
+            r = enviarMemoria(nome,
+                              FS + QStringLiteral("F") + b(0xCF) + AliquotaECF + qtd + preco + campoDesconto + tamanho
+                                  + codigo + unidade + (ArredondaItemMFD ? u'A' : u'T') + descr,
+                              vendido, verificar);
         } else {
             if (ArredondaItemMFD)
                 try {
@@ -116,13 +149,17 @@ void TVUVuECFDaruma::VendeItem(const QString& Codigo, const QString& Descricao, 
                 } catch (const std::exception&) {
                     ArredondaItemMFD = false;
                 }
-            r = enviar(FS + QStringLiteral("F") + b(0xC9) + AliquotaECF + qtd + preco + campoDesconto + tamanho + codigo +
-                       unidade + descr);
+            r = enviarMemoria(nome,
+                              FS + QStringLiteral("F") + b(0xC9) + AliquotaECF + qtd + preco + campoDesconto + tamanho
+                                  + codigo + unidade + descr,
+                              vendido, verificar);
         }
+        contar();
         Informacoes().Clear();
         Informacoes().Definir(QStringLiteral("NumeroItem")).AsString = pos(r, 10, 12);
         Informacoes().Definir(QStringLiteral("ValorLiquido")).AsString = pos(r, 14, 24);
-        UltimoItem = inteiro(pos(r, 10, 12));
+        // Told done by the printer's counter, not by its answer: the counter holds the item's number.
+        UltimoItem = r.isEmpty() && lidos > 0 ? lidos : inteiro(pos(r, 10, 12));
         if (ValorDescontoAcrescimo > 0)
             DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, UltimoItem);
     } else if (FS2000()) {
@@ -138,9 +175,12 @@ void TVUVuECFDaruma::VendeItem(const QString& Codigo, const QString& Descricao, 
             else
                 campo = (desconto ? u'0' : u'2') + QStringLiteral("00000") + num(centavos(ValorDescontoAcrescimo), 4);
         }
-        enviar(ESC + b(0xCA) + AliquotaECF + preenche(Codigo, 18) + campo +
-               num(std::llround(ValorUnitario * 1000), 10) + num(std::llround(Qtd * 1000), 8) + preenche(Unidade, 2) +
-               descr);
+        enviarMemoria(nome,
+                      ESC + b(0xCA) + AliquotaECF + preenche(Codigo, 18) + campo
+                          + num(std::llround(ValorUnitario * 1000), 10) + num(std::llround(Qtd * 1000), 8)
+                          + preenche(Unidade, 2) + descr,
+                      vendido, verificar);
+        contar();
     } else {
         ArredondaItemMFD = false;
         QString codigo = preenche(Codigo, 13);
@@ -189,7 +229,9 @@ void TVUVuECFDaruma::VendeItem(const QString& Codigo, const QString& Descricao, 
         }
         q.replace(u'.', marca);
         q = q.rightJustified(largura, u'0');
-        enviar(ESC + b(byte) + AliquotaECF + codigo + campo + preco + q + unidade + descr);
+        enviarMemoria(nome, ESC + b(byte) + AliquotaECF + codigo + campo + preco + q + unidade + descr, vendido,
+                      verificar);
+        contar();
     }
     ZeraEstadoPagamento();
 }
@@ -211,14 +253,25 @@ void TVUVuECFDaruma::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo
 void TVUVuECFDaruma::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
 {
     const QString campo = (DescontoAcrescimo > 0 ? u'3' : u'1') + num(centavos(std::abs(DescontoAcrescimo)), 12);
+    m_pagoCupom = 0;
+    // Totalled, the coupon is in payment; the FS-345 does not tell payment from sale.
+    const auto totalizado = [this] {
+        if (!MFD && !FS2000())
+            return TVUVuECFConferencia::Desconhecido;
+        const int e = estadoCupomLido();
+        return e == 2 ? TVUVuECFConferencia::Feito : e == 1 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+    };
+    const QString verificar = QStringLiteral("se o cupom foi totalizado (com o desconto ou acréscimo)");
     if (MFD) {
-        const QString r = enviar(FS + QStringLiteral("F") + b(0xCE) + campo, 5);
+        const QString r = enviarMemoria(QStringLiteral("totalização do cupom"), FS + QStringLiteral("F") + b(0xCE) + campo,
+                                        totalizado, verificar, 5);
         Informacoes().Clear();
         auto& s = Informacoes().Definir(QStringLiteral("SubTotal"));
         s.AsString = pos(r, 10, 21);
         SubTotalMFD = s.AsFloat();
     } else {
-        enviar(ESC + (FS2000() ? b(0xCE) : b(0xF1)) + campo, 5);
+        enviarMemoria(QStringLiteral("totalização do cupom"), ESC + (FS2000() ? b(0xCE) : b(0xF1)) + campo, totalizado,
+                      verificar, 5);
     }
     EmPagamento = true;
     SaldoPagar = GetSubTotal();
@@ -235,9 +288,24 @@ void TVUVuECFDaruma::CancelaDescontoAcrescimoSubTotal(QChar Tipo)
 
 void TVUVuECFDaruma::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao, bool, int)
 {
+    // The detail-memory printers keep the coupon's total paid (register 48); the older families keep only a
+    // balance this driver cannot read back: an unclear answer there is reported.
+    const double antes = m_pagoCupom, valor = ArredondaMeio(Valor, 2);
+    const auto pago = [this, antes, valor] {
+        if (!MFD || estadoCupomLido() != 2)
+            return TVUVuECFConferencia::Desconhecido;
+        const double lido = registradorValor(48);
+        if (std::abs(lido - (antes + valor)) < 0.005)
+            return TVUVuECFConferencia::Feito;
+        return std::abs(lido - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+    };
+    const QString verificar = QStringLiteral("o total pago do cupom (pagamento de %1)").arg(QString::number(valor, 'f', 2));
+    m_pagoCupom = antes + valor;
     if (MFD) {
-        const QString r =
-            enviar(FS + QStringLiteral("F") + b(0xD1) + CodFormaPagto + num(centavos(Valor), 12) + corta(Observacao, 84) + FF, 2);
+        const QString r = enviarMemoria(QStringLiteral("pagamento"),
+                                        FS + QStringLiteral("F") + b(0xD1) + CodFormaPagto + num(centavos(Valor), 12)
+                                            + corta(Observacao, 84) + FF,
+                                        pago, verificar, 2);
         SaldoPagar = ArredondaMeio(inteiro(pos(r, 10, 22)) / 100.0, 2);
         Informacoes().Clear();
         QString saldo = pos(r, 11, 22);
@@ -245,7 +313,10 @@ void TVUVuECFDaruma::EfetuaPagamento(const QString& CodFormaPagto, double Valor,
             saldo.prepend(u'-');
         Informacoes().Definir(QStringLiteral("Saldo")).AsString = saldo;
     } else {
-        enviar(ESC + (FS2000() ? b(0xCF) : b(0xF2)) + CodFormaPagto + num(centavos(Valor), 12) + corta(Observacao, 48) + FF, 2);
+        enviarMemoria(QStringLiteral("pagamento"),
+                      ESC + (FS2000() ? b(0xCF) : b(0xF2)) + CodFormaPagto + num(centavos(Valor), 12)
+                          + corta(Observacao, 48) + FF,
+                      pago, verificar, 2);
         SaldoPagar = ArredondaMeio(SaldoPagar - Valor, 2);
     }
     EmPagamento = true;
@@ -276,17 +347,27 @@ void TVUVuECFDaruma::FechaCupom(const QString& Observacao, int IndiceBMP)
     }
     QString texto = comCRLF(Observacao) + FF;
     AguardaImpressao = true;
+    const auto fechado = [this] {
+        const int e = estadoCupomLido();
+        if (e == 0)
+            return TVUVuECFConferencia::Feito;
+        return e == 2 || (e == 1 && !MFD && !FS2000()) ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+    };
+    const QString verificar = QStringLiteral("se o cupom foi fechado");
+    m_itensCupom = -1;
     if (MFD) {
         texto = ValidaIndiceBitmap(IndiceBMP, Observacao) + texto;
         AguardaImpressao = true;
-        const QString r = enviar(FS + QStringLiteral("F") + b(0xD2) + QStringLiteral("0") + texto, 5);
+        const QString r = enviarMemoria(QStringLiteral("fechamento do cupom"),
+                                        FS + QStringLiteral("F") + b(0xD2) + QStringLiteral("0") + texto, fechado, verificar, 5);
         Informacoes().Clear();
         Informacoes().Definir(QStringLiteral("COO")).AsString = pos(r, 10, 15);
         auto& t = Informacoes().Definir(QStringLiteral("TotalLiquido"));
         t.AsString = pos(r, 16, 27);
         SubTotalMFD = t.AsFloat();
     } else {
-        enviar(ESC + (FS2000() ? b(0xD1) : b(0xF3)) + texto, 10);
+        enviarMemoria(QStringLiteral("fechamento do cupom"), ESC + (FS2000() ? b(0xD1) : b(0xF3)) + texto, fechado,
+                      verificar, 10);
     }
     ZeraEstadoPagamento();
 }
@@ -482,11 +563,22 @@ void TVUVuECFDaruma::AbreGaveta()
 void TVUVuECFDaruma::LeituraX()
 {
     COOAtual.clear();
+    // The reading prints one document: its COO read before tells it done.
+    const int coo = cooLido();
     AguardaImpressao = true;
+    const auto lida = [this, coo] {
+        const int agora = cooLido();
+        if (agora == coo + 1)
+            return TVUVuECFConferencia::Feito;
+        return agora == coo ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+    };
     if (MFD)
-        enviar(FS + QStringLiteral("F") + b(0xEB) + QStringLiteral("0"));
+        enviarMemoria(QStringLiteral("leitura X"), FS + QStringLiteral("F") + b(0xEB) + QStringLiteral("0"), lida,
+                      QStringLiteral("se a leitura X foi impressa"));
     else
-        enviar(ESC + (FS2000() ? b(0xFA) : b(0xCF)), 40);
+        enviarMemoria(QStringLiteral("leitura X"), ESC + (FS2000() ? b(0xFA) : b(0xCF)), lida,
+                      QStringLiteral("se a leitura X foi impressa"), 40);
+    COOAtual.clear();
     CacheRegistradoresF4.clear();
 }
 
@@ -504,10 +596,19 @@ void TVUVuECFDaruma::ReducaoZ(const QDateTime& DataHora)
     const QDateTime quando = DataHora.isValid() ? DataHora : Dono().DataHora();
     const QString dh = quando.toString(QStringLiteral("ddMMyyhhmmss"));
     COOAtual.clear();
+    // The closing moves the closings counter by one.
+    const int crz = crzLido();
     AguardaImpressao = true;
+    const auto feita = [this, crz] {
+        const int agora = crzLido();
+        if (agora == crz + 1)
+            return TVUVuECFConferencia::Feito;
+        return agora == crz ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+    };
+    const QString verificar = QStringLiteral("se a redução Z foi impressa");
     if (MFD) {
         try {
-            enviar(FS + QStringLiteral("F") + b(0xEA) + dh, 15);
+            enviarMemoria(QStringLiteral("redução Z"), FS + QStringLiteral("F") + b(0xEA) + dh, feita, verificar, 15);
         } catch (const EVUVuECFErro& e) {
             // A coupon still open (extended error 078): cancelled, then the closing again.
             if (!e.Mensagem().contains(QLatin1String("078")))
@@ -516,8 +617,9 @@ void TVUVuECFDaruma::ReducaoZ(const QDateTime& DataHora)
             ReducaoZ(quando);
         }
     } else {
-        enviar(ESC + (FS2000() ? b(0xFC) : b(0xD0)) + dh, 180);
+        enviarMemoria(QStringLiteral("redução Z"), ESC + (FS2000() ? b(0xFC) : b(0xD0)) + dh, feita, verificar, 180);
     }
+    COOAtual.clear();
     CacheRegistradoresF4.clear();
 }
 
