@@ -601,6 +601,16 @@ TEST(BematechRespostaIncerta, NotDoneSentOnceMoreUnknownNeverResentReadings)
             EXPECT_THROW(b.driver().CancelaItemVendido(1), EVUVuECFEstadoIncerto);
             EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^\\x1f"))).size(), 1);
         }
+        if (estendido) {
+            // A non-fiscal receipt's item shows in no state: reported, never sent again; its closing is told by the
+            // non-fiscal state, not the coupon's.
+            Bancada b(estendido, estendido);
+            b.ativar();
+            b.ecf.AbreNaoFiscal();
+            b.impressora.FalharResposta(R::Perdida, QByteArray(1, prefixo) + 'N');
+            EXPECT_THROW(b.driver().RegistraItemNaoFiscal(QStringLiteral("SU"), 10.00, {}), EVUVuECFEstadoIncerto);
+            EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^N"))).size(), 1);
+        }
         for (const R::Tipo falha : {R::Perdida, R::Cortada, R::Ilegivel}) {
             // The readings: X by the COO, Z by the closings counter.
             Bancada b(estendido, estendido);

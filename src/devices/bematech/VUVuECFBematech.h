@@ -295,6 +295,8 @@ private:
     }
     // The items of the open coupon as this driver sold them (-1: not known, the coupon was not opened here).
     int m_itensCupom = -1;
+    // FechaNaoFiscal closing a non-fiscal receipt through FechaCupom.
+    bool m_fechandoNaoFiscal = false;
 };
 
 } // namespace tavoren

@@ -295,6 +295,11 @@ void TVUVuECFBematech::FechaCupom(const QString& Observacao, int)
     TotalPagoAcumulado = 0;
     enviarMemoria(QStringLiteral("fechamento do cupom"), QString(QChar(34)) + texto.left(492),
                   [this] {
+                      if (m_fechandoNaoFiscal) {
+                          if (!(MFD && Termica))
+                              return TVUVuECFConferencia::Desconhecido;
+                          return byteRegistrador(65) & 0x01 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Feito;
+                      }
                       const int b = estadoCupom();
                       if (!(b & 0x03))
                           return TVUVuECFConferencia::Feito;
@@ -368,7 +373,11 @@ void TVUVuECFBematech::NaoFiscalCompleto(const QString& CodCNF, double Valor, co
     TVUVuECFFormaPagamento* forma = AchaFPGIndice(CodFormaPagto);
     if (!forma)
         throw EVUVuECFErro(QStringLiteral("Forma de pagamento: ") + CodFormaPagto + QStringLiteral(" não encontrada"));
-    enviar(QString(QChar(25)) + CodCNF + num(centavos(Valor), 14) + txt(forma->Descricao, 16), 0, 13, true);
+    // A non-fiscal receipt's steps show in no state this driver reads: an unclear answer is reported, never resent.
+    enviarMemoria(QStringLiteral("comprovante não fiscal"),
+                  QString(QChar(25)) + CodCNF + num(centavos(Valor), 14) + txt(forma->Descricao, 16),
+                  [] { return TVUVuECFConferencia::Desconhecido; },
+                  QStringLiteral("se o comprovante não fiscal foi impresso"), 0, 13, true);
 }
 
 void TVUVuECFBematech::AbreNaoFiscal(const QString& CPF_CNPJ, const QString& Nome, const QString& Endereco)
@@ -388,7 +397,13 @@ void TVUVuECFBematech::AbreNaoFiscal(const QString& CPF_CNPJ, const QString& Nom
                 cmd += txt(Endereco.trimmed(), 80);
         }
     }
-    enviar(cmd, 0, 5, true);
+    enviarMemoria(QStringLiteral("abertura do comprovante não fiscal"), cmd,
+                  [this] {
+                      if (!(MFD && Termica))
+                          return TVUVuECFConferencia::Desconhecido;
+                      return byteRegistrador(65) & 0x01 ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
+                  },
+                  QStringLiteral("se há um comprovante não fiscal aberto na impressora"), 0, 5, true);
 }
 
 void TVUVuECFBematech::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString&)
@@ -403,7 +418,9 @@ void TVUVuECFBematech::RegistraItemNaoFiscal(const QString& CodCNF, double Valor
     }
     const QString indice = CodCNF == QLatin1String("SA") ? QStringLiteral("29")
                            : CodCNF == QLatin1String("SU") ? QStringLiteral("30") : CodCNF;
-    enviar(QStringLiteral("N") + indice + num(centavos(Valor), 14));
+    enviarMemoria(QStringLiteral("item não fiscal"), QStringLiteral("N") + indice + num(centavos(Valor), 14),
+                  [] { return TVUVuECFConferencia::Desconhecido; },
+                  QStringLiteral("se o item não fiscal foi registrado"));
 }
 
 void TVUVuECFBematech::SubtotalizaNaoFiscal(double DescontoAcrescimo, const QString&)
@@ -413,7 +430,10 @@ void TVUVuECFBematech::SubtotalizaNaoFiscal(double DescontoAcrescimo, const QStr
         ValorNaoFiscalPendente = std::max(ValorNaoFiscalPendente + DescontoAcrescimo, 0.0);
         return;
     }
-    enviar(QStringLiteral("O") + (DescontoAcrescimo >= 0 ? u'a' : u'd') + num(centavos(std::abs(DescontoAcrescimo)), 14));
+    enviarMemoria(QStringLiteral("totalização do comprovante não fiscal"),
+                  QStringLiteral("O") + (DescontoAcrescimo >= 0 ? u'a' : u'd') + num(centavos(std::abs(DescontoAcrescimo)), 14),
+                  [] { return TVUVuECFConferencia::Desconhecido; },
+                  QStringLiteral("se o comprovante não fiscal foi totalizado"));
 }
 
 void TVUVuECFBematech::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, double Valor, const QString& Observacao,
@@ -436,6 +456,12 @@ void TVUVuECFBematech::FechaNaoFiscal(const QString& Observacao, int IndiceBMP)
         esquecerNaoFiscal();
         return;
     }
+    // Closed through the coupon's closing, told by the non-fiscal state instead of the coupon's.
+    struct Volta {
+        bool& b;
+        ~Volta() { b = false; }
+    } volta{m_fechandoNaoFiscal};
+    m_fechandoNaoFiscal = true;
     FechaCupom(Observacao, IndiceBMP);
 }
 
