@@ -123,10 +123,10 @@ protected:
     }
     // An invoice of order `codigo` for client 50 with these lines and payment plan, its dates and installments
     // fixed as SetUp's; its operation's layout left at 23.
-    void notaPedido(int codigo, const QList<TLinha>& l, int plano)
+    void notaPedido(int codigo, const QList<TLinha>& l, int plano, int cliente = 50)
     {
         sql("update eol set eollaycod = 1 where eolopnfcod = 500");
-        pedido(codigo, 50, l, plano, 2);
+        pedido(codigo, cliente, l, plano, 2);
         faturar(codigo);
         sql(QStringLiteral("update eol set eollaycod = 23 where eolopnfcod = 500;"
                            "update cprpg set cprpgdvenc = date '2026-03-02' + (cprpgdvenc - nfdemi::date) from cpr join nf"
@@ -644,6 +644,115 @@ TEST_F(FormulariosNotaTest, GoldenSpoolOfTheLayouts)
              notaPedido(113, itens(29), 1);
              layout(20);
          }, {113}, arquivo},
+
+        // Layout 21, order 120 (elqinf 20) for client 50 in the company's state and 121 for client 51 in another:
+        // the basket's summary line first ("UN", 2 baskets, 5102 and 7 inside the state, 6102 and 12 outside), its
+        // products with code and description only, then the other items; an item of basket id -1 never prints; the
+        // summary adds nothing to the quantity sum.
+        {"layout21-cesta-impressora.prn", [this] {
+             sql("insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) select 1, l, 0, '1',"
+                 " 'fila_teste', case l when 28 then 10 else 20 end from unnest(array[21, 28, 30]) l on conflict do"
+                 " nothing;"
+                 "insert into cesta (cesta_id, cesta_descricao, cesta_cst, cesta_aliq_icmse, cesta_cfope,"
+                 " cesta_aliq_icmsi, cesta_cfopi) values (7, 'CESTA BASICA FAMILIA', '040', 7, 5102, 12, 6102)");
+             for (const auto& [pedido, cliente] : {std::pair{120, 50}, std::pair{121, 51}}) {
+                 notaPedido(pedido, {{100, "1", "10.00"}, {110, "2", "3.00"}, {111, "4", "1.50"}, {112, "1", "5.00"},
+                                     {101, "3", "7.50"}},
+                            2, cliente);
+                 sql(QStringLiteral("update pvi set pvi_cesta_id = case pviprocod when 112 then -1 else 7 end where"
+                                    " pvipvcod = %1 and pviprocod in (110, 111, 112);"
+                                    "update nfi set nfi_cesta_id = 7 from nf where nfpvcod = %1 and nfinfnum = nfnum"
+                                    " and nfinfserie = nfserie and nfipprocod in (110, 111);"
+                                    "update nf set nf_qtde_cestas = 2, nfpvcarcod = 9 where nfpvcod = %1")
+                         .arg(pedido)
+                         .toUtf8()
+                         .constData());
+             }
+             layout(21);
+         }, {120, 121}, fila.Fila()},
+        // To "Nota.txt": no control string, no ESC J 1, no form feeds.
+        {"layout21-cesta-arquivo.txt", [] {}, {120}, arquivo},
+        // Order 122's basket item on an invoice whose items carry no basket id: neither the summary nor the item;
+        // order 123 of 0 baskets: its unit value blank.
+        {"layout21-sem-cesta-e-zero-cestas.prn", [this] {
+             notaPedido(122, {{100, "1", "10.00"}, {110, "2", "3.00"}}, 1);
+             notaPedido(123, {{110, "2", "3.00"}, {111, "4", "1.50"}}, 1);
+             sql("update pvi set pvi_cesta_id = 7 where pvipvcod in (122, 123) and pviprocod in (110, 111);"
+                 "update nfi set nfi_cesta_id = 7 from nf where nfpvcod = 123 and nfinfnum = nfnum and nfinfserie ="
+                 " nfserie;"
+                 "update nf set nf_qtde_cestas = 0 where nfpvcod in (122, 123)");
+             layout(21);
+         }, {122, 123}, fila.Fila()},
+        // Two message lines on elqinf 20: 18 items take one form (20 lines), 19 items two (18, then 1 with the
+        // messages).
+        {"layout21-18-19-itens.prn", [this] {
+             sql("update conf set confmensnf = repeat('MENSAGEM DA EMPRESA EM DUAS LINHAS ', 5) where"
+                 " confempparcod = 1");
+             notaPedido(124, itens(18), 1);
+             notaPedido(125, itens(19), 1);
+             layout(21);
+         }, {124, 125}, fila.Fila()},
+        // 17 items and four message lines (21 lines) print on one form.
+        {"layout21-17-itens.prn", [this] {
+             sql("update conf set confmensnf = repeat('MENSAGEM DA EMPRESA EM QUATRO LINHAS ', 13) where"
+                 " confempparcod = 1");
+             notaPedido(126, itens(17), 1);
+             layout(21);
+         }, {126}, fila.Fila()},
+
+        // Layout 28, order 130 (elqinf 10): ARROZ flagged for inspection: the company's registration on line 54 and
+        // the returned invoice on line 55; the segment and sub-segment as the description.
+        {"layout28-impressora.prn", [this] {
+             sql("update conf set confmensnf = 'MENSAGEM DA EMPRESA', confsif = 'SIF 4321' where confempparcod = 1;"
+                 "update est set estsif = 'S' where estprocod = 100");
+             notaPedido(130, {{100, "2", "10.00"}, {139, "1", "2.00"}, {101, "3", "7.50"}}, 2);
+             sql("update nf set nfpvcarcod = 9, nfdevnum = 55, nfdevserie = '1' where nfpvcod = 130");
+             layout(28);
+         }, {130}, fila.Fila()},
+        // To "Nota.txt", order 131 without a payment term: "Ped.Cli.: ", "F.Pgto: " and "Cob: " empty, no
+        // inspection line, the returned invoice on line 54.
+        {"layout28-arquivo.txt", [this] {
+             notaPedido(131, {{101, "3", "7.50"}}, 1);
+             sql("update pv set pvppcod = null, pvpedcli = 'PC-131' where pvcod = 131;"
+                 "update nf set nfdevnum = 56, nfdevserie = '1' where nfpvcod = 131");
+             layout(28);
+         }, {131}, arquivo},
+        // Two message lines (" " and the company's) on elqinf 10: 8 items one form, 9 items two (the marks on
+        // line 31, the messages on the second).
+        {"layout28-8-9-itens.prn", [this] {
+             notaPedido(132, itens(8), 1);
+             notaPedido(133, itens(9), 1);
+             layout(28);
+         }, {132, 133}, fila.Fila()},
+
+        // Layout 30, order 140 (elqinf 20) on a load: five CFOPs ("Diversos", the list cut to 25), the quantity sum
+        // without decimals, "FOLHA 01 / 01" and the load; the client's accented name plain on line 13 and with its
+        // accents on line 81; the observation's accents removed.
+        {"layout30-impressora.prn", [this] {
+             sql("update par set pardes = 'MERCADO SÃO JOÃO LTDA' where parcod = 50");
+             notaPedido(140, {{100, "2", "10.00"}, {101, "3", "7.50"}, {110, "1", "2.00"}, {111, "1", "2.00"},
+                              {112, "1", "2.00"}},
+                        7);
+             sql("update nfi set nfigtcfopcod = case nfipprocod when 100 then 5102 when 101 then 5405 when 110 then"
+                 " 5910 when 111 then 6102 else 6108 end from nf where nfpvcod = 140 and nfinfnum = nfnum and"
+                 " nfinfserie = nfserie;"
+                 "update nf set nfpvcarcod = 9, nfobs = 'ENTREGA NO GALPÃO' where nfpvcod = 140");
+             layout(30);
+         }, {140}, fila.Fila()},
+        // To "Notas.txt", order 141 without a load ("FOLHA 01/01", "No Carga: "): ESC J 12, SO and DC4 and the
+        // form feed after each invoice in the file too.
+        {"layout30-arquivo.txt", [this] {
+             notaPedido(141, {{101, "3", "7.50"}}, 1);
+             layout(30);
+         }, {140, 141}, arquivo},
+        // One message line on elqinf 20: 19 items one form, 20 items two (19, then 1 with the blank line and the
+        // message).
+        {"layout30-19-20-itens.prn", [this] {
+             sql("update par set pardes = 'MERCADO CENTRAL LTDA' where parcod = 50");
+             notaPedido(142, itens(19), 1);
+             notaPedido(143, itens(20), 1);
+             layout(30);
+         }, {142, 143}, fila.Fila()},
     };
     for (const auto& c : casos) {
         c.preparo();
@@ -1103,7 +1212,7 @@ TEST_F(FormulariosNotaTest, AnEmptyListSendsTheControlStringOnly)
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Foram impressas 0 Notas Fiscais."));
 }
 
-// Layouts 19 and 20 end every list with a form feed, an empty one too, on a printer (after the control string) and
+// Layouts 19, 20 and 30 end every list with a form feed, an empty one too, on a printer (after the control string) and
 // into the desktop file.
 TEST_F(FormulariosNotaTest, AnEmptyListStillFeedsTheForm)
 {
@@ -1116,6 +1225,7 @@ TEST_F(FormulariosNotaTest, AnEmptyListStillFeedsTheForm)
     } casos[] = {
         {19, &ImprimirNotaLayout19, "/Notas.txt", QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1bO\x1b+\x58")},
         {20, &ImprimirNotaLayout20, "/Nota.txt", QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1bO\x1b\x43\x58")},
+        {30, &ImprimirNotaLayout30, "/Notas.txt", QByteArrayLiteral("\x1bx\x00\x1bM\x1b\x12\x1b\x30\x1bO")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.layout);
@@ -1181,6 +1291,8 @@ TEST_F(FormulariosNotaTest, Layout20WritesItsFileAndMarksOnceDelivered)
     // The layout register offers the four forms.
     EXPECT_EQ(valor("select string_agg(laycod::text, ',' order by laycod) from lay where laycod in (18, 19, 20, 26)"),
               QStringLiteral("18,19,20,26"));
+    EXPECT_EQ(valor("select string_agg(laycod::text, ',' order by laycod) from lay where laycod in (21, 28, 30)"),
+              QStringLiteral("21,28,30"));
 }
 
 // Two connections mark one invoice at once: both periods recorded, one left open, the status 'IM'.

@@ -386,6 +386,8 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
     const auto cabecalho = LinhasDoBloco(Layout.Campos, TBlocoFormulario::Cabecalho);
     const auto item = LinhasDoBloco(Layout.Campos, TBlocoFormulario::Item);
     const auto grupo = LinhasDoBloco(Layout.Campos, TBlocoFormulario::Grupo);
+    const auto resumo = LinhasDoBloco(Layout.Campos, TBlocoFormulario::Resumo);
+    const auto componente = LinhasDoBloco(Layout.Campos, TBlocoFormulario::Componente);
     const auto final = LinhasDoBloco(Layout.Campos, TBlocoFormulario::Final);
     const auto continuacao = LinhasDoBloco(Layout.Campos, TBlocoFormulario::Continuacao);
 
@@ -478,20 +480,29 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
                                                          QVariantList{chaveLayout.first, chaveLayout.second})
                                           .toInt())
                              .first;
-        // The item lines: every item, or the plain ones and then one line per group.
-        QList<int> simples;
+        // The item lines: every item, the layout's own order, or the plain ones and then one line per group.
+        QList<TLinhaItemFormulario> ordem;
         QList<TGrupoItens> grupos;
-        if (r.AgruparItens)
-            grupos = AgruparItens(itens, simples);
-        else
-            for (int i = 1; i <= itens.RecordCount(); ++i)
-                simples << i;
-        const int linhasItens = int(simples.size() + grupos.size());
+        if (Layout.LinhasItens) {
+            ordem = Layout.LinhasItens(n);
+            itens.First();
+        } else {
+            QList<int> simples;
+            if (r.AgruparItens)
+                grupos = AgruparItens(itens, simples);
+            else
+                for (int i = 1; i <= itens.RecordCount(); ++i)
+                    simples << i;
+            for (int i : simples)
+                ordem << TLinhaItemFormulario{i, TBlocoFormulario::Item, true};
+        }
+        const int linhasItens = int(ordem.size() + grupos.size());
         TPaginacao paginacao{linhasItens, int(mensagens.size()), capacidade->second, capacidade->second - r.FolgaItens};
         if (Layout.LinhasDoItem) {
-            for (int i : simples) {
-                itens.SetRecNo(i);
-                paginacao.LinhasItens << Layout.LinhasDoItem(n);
+            for (const TLinhaItemFormulario& l : ordem) {
+                if (l.Registro > 0)
+                    itens.SetRecNo(l.Registro);
+                paginacao.LinhasItens << (l.Registro > 0 ? Layout.LinhasDoItem(n) : 1);
             }
             itens.First();
         }
@@ -552,17 +563,24 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
                         saida.Bytes(r.Salto);
                     ++n.Folha;
                     // The form's header reads the item that opens it.
-                    if (ehItem && indice < simples.size())
-                        itens.SetRecNo(simples.at(indice));
+                    if (ehItem && indice < ordem.size() && ordem.at(indice).Registro > 0)
+                        itens.SetRecNo(ordem.at(indice).Registro);
                     abrirFormulario();
                 }
-                if (ehItem && indice < simples.size()) {
-                    itens.SetRecNo(simples.at(indice));
+                if (ehItem && indice < ordem.size()) {
+                    const TLinhaItemFormulario& l = ordem.at(indice);
+                    if (l.Registro > 0)
+                        itens.SetRecNo(l.Registro);
                     n.Grupo = nullptr;
-                    EscreverLinhas(w, saida, item, n);
-                    n.SomaQuantidade += itens[u"nfiqtde"].AsFloat();
+                    EscreverLinhas(w, saida,
+                                   l.Bloco == TBlocoFormulario::Resumo       ? resumo
+                                   : l.Bloco == TBlocoFormulario::Componente ? componente
+                                                                             : item,
+                                   n);
+                    if (l.Soma && l.Registro > 0)
+                        n.SomaQuantidade += itens[u"nfiqtde"].AsFloat();
                 } else if (ehItem) {
-                    n.Grupo = &grupos.at(indice - simples.size());
+                    n.Grupo = &grupos.at(indice - ordem.size());
                     EscreverLinhas(w, saida, grupo, n);
                     n.SomaQuantidade += n.Grupo->Quantidade;
                     n.Grupo = nullptr;

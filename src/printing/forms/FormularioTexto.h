@@ -134,8 +134,18 @@ struct TNotaFormulario {
     QVariant Valor(const char* Nome) const { return Valores.value(QString::fromLatin1(Nome)); }
 };
 
-// Grupo: a line of grouped items, after the plain item lines, counted by the break rule as an item line.
-enum class TBlocoFormulario { Cabecalho, Item, Grupo, Final, Continuacao };
+// Grupo: a line of grouped items, after the plain item lines, counted by the break rule as an item line. Resumo and
+// Componente: a layout's own item lines (TLinhaItemFormulario), a summary of no item and the items it stands for.
+enum class TBlocoFormulario { Cabecalho, Item, Grupo, Final, Continuacao, Resumo, Componente };
+
+// One item line of a layout that orders its own (TDeclaracaoFormulario::LinhasItens): the item at record
+// `Registro` of the item query (from 1; 0 a line of no item, whose rows read the layout's values) written with the
+// rows of `Bloco`; `Soma` adds its quantity to the invoice's sum.
+struct TLinhaItemFormulario {
+    int Registro = 0;
+    TBlocoFormulario Bloco = TBlocoFormulario::Item;
+    bool Soma = true;
+};
 
 // Targets of a field beyond a line number: the next line (0), the line after it with one filler line between,
 // and the line of the field before (a line of several fields where the targets are "the next line").
@@ -235,8 +245,11 @@ struct TDeclaracaoFormulario {
     std::function<void(TNotaFormulario&, QStringList&)> AjustarMensagens = {};
     // The lines an item line takes (the items at it), when some item prints lines under it (TPaginacao).
     std::function<int(TNotaFormulario&)> LinhasDoItem = {};
-    // Lines the invoice's total counts beyond its item and message lines.
+    // Lines the invoice's total counts beyond its item and message lines (after LinhasItens).
     std::function<int(TNotaFormulario&)> LinhasExtras = {};
+    // The invoice's item lines in their order, when they are not every row of the item query once (a summary line
+    // first, rows as another block's lines, rows left out); each counts as an item line in the break rule.
+    std::function<QList<TLinhaItemFormulario>(TNotaFormulario&)> LinhasItens = {};
 };
 
 // A sister layout's difference: the rows of that name replaced by `Novos` where the first of them stood (none:

@@ -130,9 +130,12 @@ TRotinaTexto RotinaTexto(int Layout)
     case 18: return &ImprimirNotaLayout18;
     case 19: return &ImprimirNotaLayout19;
     case 20: return &ImprimirNotaLayout20;
+    case 21: return &ImprimirNotaLayout21;
     case 23: return &ImprimirNotaLayout23;
     case 25: return &ImprimirNotaLayout25;
     case 26: return &ImprimirNotaLayout26;
+    case 28: return &ImprimirNotaLayout28;
+    case 30: return &ImprimirNotaLayout30;
     default: return nullptr;
     }
 }

@@ -64,4 +64,16 @@ const TDeclaracaoFormulario& DeclaracaoLayout20();
 void ImprimirNotaLayout20(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
                           bool MostrarContagem);
 
+// Layout 21 (layout 20's form with its food-basket summary line), 28 (68 lines, the items of branded products, the
+// inspection registration), "Nota.txt"; 30 (elite type from column 19, the CFOP list), "Notas.txt".
+const TDeclaracaoFormulario& DeclaracaoLayout21();
+void ImprimirNotaLayout21(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem);
+const TDeclaracaoFormulario& DeclaracaoLayout28();
+void ImprimirNotaLayout28(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem);
+const TDeclaracaoFormulario& DeclaracaoLayout30();
+void ImprimirNotaLayout30(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem);
+
 } // namespace tavoren

@@ -1,0 +1,212 @@
+// Layout 28: the short 68-line invoice form in condensed print, no margin and no installments; the item's
+// description is its product's segment and packaging sub-segment. Only items whose product has a brand print, the
+// others still count in the invoice's lines against the form's capacity. The reference block names the order's
+// payment term and collection type (both or neither) and, when a product's stock row asks for it, the company's
+// federal inspection registration.
+#include "LayoutsFormulario.h"
+#include "NotaFormulario.h"
+
+#include "framework/crud/EventosDocumento.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+
+namespace tavoren {
+
+namespace {
+
+using B = TBlocoFormulario;
+using N = const TNotaFormulario&;
+
+QString Texto(N n, const char* nome)
+{
+    return n.Valor(nome).toString();
+}
+bool Entrada(N n)
+{
+    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("E");
+}
+QString Valor(N n, const char* campo)
+{
+    return FormatarCampo(n.Nota[QString::fromLatin1(campo)], "#,##0.00");
+}
+QString Numero(N n)
+{
+    return FormatarCampo(n.Nota[u"nfnum"], "000000");
+}
+QString Canhoto(N n)
+{
+    return n.Cliente[u"parfan"].AsString() + QStringLiteral(" - ") + n.Cliente[u"cliparcod"].AsString();
+}
+QVariantList Chave(N n)
+{
+    return {n.Nota[u"nfnum"].AsInteger(), n.Nota[u"nfserie"].AsString(), n.Nota[u"nfparcod"].AsInteger(),
+            n.Nota[u"nfempparcod"].AsInteger()};
+}
+
+// Per invoice: "sif" - the company's inspection registration when a product of the invoice is flagged for it in
+// its stock row.
+void Preparar(TNotaFormulario& n)
+{
+    PrepararSubstitutoNota(n);
+    const int marcados =
+        AbrirConsultaValor(QStringLiteral("Select count(nfipprocod) from nfi join est on estsif='S' and "
+                                          "nfipprocod=estprocod and nfinfempparcod=estempparcod where nfinfnum = :0 and "
+                                          "nfinfserie = :1 and nfinfparcod = :2 and nfinfempparcod = :3"),
+                           Chave(n))
+            .toInt();
+    n.Valores.insert(QStringLiteral("sif"),
+                     marcados > 0 ? AbrirConsultaValor(QStringLiteral("select confsif from conf where confempparcod=:0"),
+                                                       n.Nota[u"nfempparcod"].AsInteger())
+                                        .toString()
+                                  : QString());
+}
+
+std::vector<TCampoFormulario> Campos()
+{
+    std::vector<TCampoFormulario> c = {
+        // Header.
+        {B::Cabecalho, 4, 81, 14, u'd', false, [](N) { return QStringLiteral("X"); }, Entrada},
+        {B::Cabecalho, 4, 81, 14, u'e', false, [](N) { return QStringLiteral("X"); }, [](N n) { return !Entrada(n); }},
+        {B::Cabecalho, 4, 95, 38, u'd', true, Numero},
+        {B::Cabecalho, 11, 1, 41, u'e', true, [](N n) { return n.Nota[u"opnfdes"].AsString(); }},
+        {B::Cabecalho, 11, 42, 9, u'c', true, [](N n) { return Texto(n, "cfop"); }},
+        {B::Cabecalho, 11, 51, 29, u'c', true, [](N n) { return Texto(n, "ufie"); }},
+        {B::Cabecalho, 14, 1, 79, u'e', true,
+         [](N n) { return n.Cliente[u"pardes"].AsString() + QStringLiteral(" - ") + n.Cliente[u"cliparcod"].AsString(); }},
+        {B::Cabecalho, 14, 80, 32, u'c', true, [](N n) { return FormatarCPFCNPJ(n.Cliente[u"parcnpjcpf"].AsString()); }},
+        {B::Cabecalho, 14, 112, 24, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdemi"]); }},
+        {B::Cabecalho, 16, 1, 61, u'e', true, [](N n) { return n.Cliente[u"cliruaent"].AsString(); }},
+        {B::Cabecalho, 16, 62, 32, u'c', true, [](N n) { return n.Cliente[u"clibaient"].AsString(); }},
+        {B::Cabecalho, 16, 94, 18, u'c', true, [](N n) { return n.Cliente[u"clicepent"].AsString(); }},
+        {B::Cabecalho, 16, 112, 24, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdsai"]); }},
+        {B::Cabecalho, 18, 1, 42, u'e', true, [](N n) { return n.Cliente[u"mundes"].AsString(); }},
+        {B::Cabecalho, 18, 43, 32, u'c', true, [](N n) { return n.Cliente[u"clifoneent"].AsString(); }},
+        {B::Cabecalho, 18, 75, 5, u'c', true, [](N n) { return n.Cliente[u"munufsigla"].AsString(); }},
+        {B::Cabecalho, 18, 80, 32, u'c', true, [](N n) { return n.Cliente[u"parierg"].AsString(); }},
+
+        // An item line.
+        {B::Item, 22, 1, 12, u'e', true, [](N n) { return n.Itens[u"nfipprocod"].AsString(); }},
+        {B::Item, 22, 13, 62, u'e', true, [](N n) { return n.Itens[u"prodes"].AsString(); }},
+        {B::Item, 22, 75, 8, u'c', true, [](N n) { return n.Itens[u"nfigtcst"].AsString(); }},
+        {B::Item, 22, 83, 7, u'c', true, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
+        {B::Item, 22, 90, 8, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#0.000"); }},
+        {B::Item, 22, 98, 14, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"vun"], "#,##0.00"); }},
+        {B::Item, 22, 112, 19, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfivt"], "#,##0.00"); }},
+        {B::Item, 22, 131, 6, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfialiqicms"], "#0.00"); }},
+
+        // The closing block of the invoice's last form.
+        {B::Final, 34, 1, 24, u'd', true, [](N n) { return Valor(n, "nfbcicms"); }},
+        {B::Final, 34, 25, 25, u'd', true, [](N n) { return Valor(n, "nfvicms"); }},
+        {B::Final, 34, 50, 26, u'd', true, [](N n) { return Valor(n, "nfbcicmssub"); }},
+        {B::Final, 34, 76, 26, u'd', true, [](N n) { return Valor(n, "nfvicmssub"); }},
+        {B::Final, 34, 102, 34, u'd', true, [](N n) { return Valor(n, "nfvp"); }},
+        {B::Final, 36, 1, 24, u'd', true, [](N n) { return Valor(n, "nfvf"); }},
+        {B::Final, 36, 25, 25, u'd', true, [](N n) { return Valor(n, "nfvs"); }},
+        {B::Final, 36, 50, 26, u'd', true, [](N n) { return Valor(n, "nfvodesp"); }},
+        {B::Final, 36, 76, 26, u'd', true, [](N n) { return Valor(n, "nfvipi"); }},
+        {B::Final, 36, 102, 34, u'd', true, [](N n) { return Valor(n, "nfvc"); }},
+        {B::Final, 40, 1, 60, u'e', true, [](N n) { return n.Transportadora[u"pardes"].AsString(); }},
+        {B::Final, 40, 61, 14, u'd', true, [](N n) { return Texto(n, "frete"); }},
+        {B::Final, 40, 97, 40, u'c', true, [](N n) { return DocumentoNota(n.Transportadora[u"parcnpjcpf"]); }},
+        {B::Final, 42, 1, 60, u'e', true,
+         [](N n) { return n.Transportadora[u"parrua"].AsString() + u' ' + n.Transportadora[u"parbai"].AsString(); }},
+        {B::Final, 42, 61, 30, u'c', true, [](N n) { return n.Transportadora[u"mundes"].AsString(); }},
+        {B::Final, 42, 91, 6, u'c', true, [](N n) { return n.Transportadora[u"munufsigla"].AsString(); }},
+        {B::Final, 42, 97, 40, u'c', true, [](N n) { return n.Transportadora[u"parierg"].AsString(); }},
+        {B::Final, 44, 1, 12, u'c', true, [](N n) { return DinheiroNota(n.SomaQuantidade); }},
+        {B::Final, 44, 13, 22, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
+        {B::Final, 44, 35, 26, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
+        {B::Final, 44, 83, 31, u'c', true, [](N n) { return Valor(n, "nfpesob"); }},
+        {B::Final, 44, 114, 23, u'c', true, [](N n) { return Valor(n, "nfpesol"); }},
+        {B::Final, 47, 1, 56, u'e', true, FolhaNota},
+        {B::Final, 0, 1, 56, u'e', true,
+         [](N n) { return QStringLiteral("Car.: ") + FormatarCampo(n.Nota[u"nfpvcarcod"], "#0000"); }},
+        {B::Final, 0, 1, 56, u'e', true, [](N n) { return QStringLiteral("Fantasia: ") + n.Cliente[u"parfan"].AsString(); }},
+        {B::Final, 0, 1, 56, u'e', true, [](N n) { return QStringLiteral("Ped.Cli.: ") + Texto(n, "pvpedcli"); }},
+        {B::Final, 0, 1, 56, u'e', true, [](N n) { return QStringLiteral("Contato: ") + n.Cliente[u"clicontato"].AsString(); }},
+        {B::Final, 0, 1, 56, u'e', true, [](N n) { return QStringLiteral("F.Pgto: ") + Texto(n, "ppdes"); }},
+        {B::Final, 0, 1, 56, u'e', true, [](N n) { return QStringLiteral("Cob: ") + Texto(n, "tctdoc"); }},
+        {B::Final, 0, 1, 56, u'e', true, [](N n) { return Texto(n, "sif"); }, [](N n) { return !Texto(n, "sif").isEmpty(); }},
+        {B::Final, 0, 1, 56, u'e', true,
+         [](N n) {
+             return QStringLiteral("Dev.NF:") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
+                    + n.Nota[u"nfdevserie"].AsString();
+         },
+         [](N n) { return n.Nota[u"nfdevnum"].AsInteger() > 0; }},
+        {B::Final, 61, 30, 80, u'e', true, Canhoto},
+        {B::Final, 62, 1, 132, u'd', true, Numero},
+    };
+    // The closing block of a continued form: stars where the totals and the references would be.
+    for (int linha : {34, 36, 40, 42, 44})
+        c.push_back({B::Continuacao, linha, 1, 132, u'e', true, [](N) { return EstrelasNota(132); }});
+    c.push_back({B::Continuacao, 47, 1, 53, u'e', true, FolhaNota});
+    for (int i = 0; i < 8; ++i)
+        c.push_back({B::Continuacao, kLinhaSeguinte, 1, 56, u'e', true, [](N) { return EstrelasNota(56); }});
+    c.push_back({B::Continuacao, 61, 30, 80, u'e', true, Canhoto});
+    c.push_back({B::Continuacao, 62, 1, 132, u'd', true, Numero});
+    return c;
+}
+
+TRegrasFormulario Regras()
+{
+    TRegrasFormulario r;
+    r.Layout = 28;
+    r.Arquivo = QStringLiteral("Nota.txt");
+    // ESC x 0, ESC P, ESC SI, ESC 0, ESC C 68, and ESC J 11 once at the start of the run.
+    r.Controle = QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1b\x43\x44\x1bJ\x0b");
+    r.FolgaItens = 1;
+    r.LinhaItens = 22;
+    r.LinhaContinua = 31;
+    r.ContinuaItens = r.ContinuaMensagens = QString(105, u'*') + QStringLiteral(" Continua ") + QString(6, u'*');
+    r.Mensagens.TiposComObservacao = {QStringLiteral("DF"), QStringLiteral("AR")};
+    r.Mensagens.MensagensItens = TMensagensItens::Todas;
+    r.Mensagens.Largura = 136;
+    r.SQLCliente = QStringLiteral(
+        "Select cliparcod,pardes,parcnpjcpf,parierg,parfan,cliruaent,clibaient,clicepent,mundes,clifoneent,munufsigla,"
+        "clicontricms,cliloccod,clicontato,clihoraent,sabado From par join (select cliparcod,cliruaent,clibaient,"
+        "clicepent,mundes,clifoneent,munufsigla,clicontricms,cliloccod,clicontato,clihoraent,cast(case when "
+        "clientsab='S' then 'SIM' else 'NAO' end as char(3)) as sabado  from cli join mun on climuncodent=muncod union "
+        "(select p.parcod,p.parrua,p.parbai,p.parcep,mundes,p.parfone,munufsigla,'S' as c,0 as l,cast(' ' as "
+        "varchar(40)) as contato,cast(' ' as varchar(40)) as h,cast('NAO' as char(3)) as s from par as p join mun on "
+        "p.parmuncod=muncod join (select parcod from par except select cliparcod from cli) as p2 on "
+        "p.parcod=p2.parcod)) as m on m.cliparcod=parcod where parcod = :0");
+    r.SQLItens = QStringLiteral(
+        "select nfipprocod,proref,cast(segdes||' '||ssegdes as varchar(254)) as prodes,nfigtcst,nfipuveun,nfiqtde,"
+        "(case when nfiqtde = 0 then 0 else nfivt/nfiqtde end) as vun,nfivt,nfivv,nfivdesc,nfialiqicms,nfippcod,"
+        "nfigtcfopcod,gtlegenda from nfi join pro on nfinfnum = :0 and nfinfserie = :1 and nfinfparcod = :2 and "
+        "nfinfempparcod = :3 and nfipprocod = procod join seg on segcod=prosegcod join sseg on ssegcod = "
+        "nfipuvessegcod join marcas on marcascod=promarcascod left join gt on nfigtcod=gtcod Order by prodes, nfiseq");
+    r.SQLPedido = QStringLiteral(
+        "select pvparcod,pardes,pvpedcli,pvcodrem,parcel,pvdlanc,ppdes,tctdoc from pv join par on pvcod = :0 and "
+        "pvempparcod = :1 and pvparcod=parcod join tc on pvtccod=tccod join pp on pvppcod=ppcod");
+    return r;
+}
+
+} // namespace
+
+const TDeclaracaoFormulario& DeclaracaoLayout28()
+{
+    static const TDeclaracaoFormulario d = [] {
+        TDeclaracaoFormulario l{Regras(), Campos()};
+        l.PrepararNota = Preparar;
+        // An item of a product without a brand does not print but counts against the form's capacity.
+        l.LinhasExtras = [](TNotaFormulario& n) {
+            return AbrirConsultaValor(QStringLiteral("Select count(*) from nfi where nfinfnum=:0 and nfinfserie=:1 and "
+                                                     "nfinfparcod=:2 and nfinfempparcod=:3"),
+                                      Chave(n))
+                       .toInt()
+                   - n.Itens.RecordCount();
+        };
+        return l;
+    }();
+    return d;
+}
+
+void ImprimirNotaLayout28(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem)
+{
+    ImprimirFormularioTexto(DeclaracaoLayout28(), Selecao, Observacao, Impressora, MostrarContagem);
+}
+
+} // namespace tavoren

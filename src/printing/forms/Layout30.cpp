@@ -1,0 +1,259 @@
+// Layout 30: the continuous invoice form in elite type (no page length: every form ends with its form feed), its
+// printed area from column 19 (a margin of 18 blanks before every text, none before the filler lines), the number
+// and the nature mark in double width between SO and DC4, two installments a line, a blank line after the items and
+// the observation with the company's message, a reference block with the invoice's CFOP list. Names, addresses and
+// messages print without their accents, the stub's client name with them. ESC J 12 opening every form, SO, DC4 and
+// every form feed (between invoices, at breaks, one after the last, an empty list's too) reach "Notas.txt" as well;
+// its count shows before the editor opens the file.
+#include "LayoutsFormulario.h"
+#include "NotaFormulario.h"
+
+#include "framework/crud/EventosDocumento.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+
+namespace tavoren {
+
+namespace {
+
+using B = TBlocoFormulario;
+using N = const TNotaFormulario&;
+
+// Columns below are those of the text after the margin: the page's column 19 is its first.
+QString Texto(N n, const char* nome)
+{
+    return n.Valor(nome).toString();
+}
+QString Plano(const QString& texto)
+{
+    return RemoverAcentos(texto);
+}
+bool Entrada(N n)
+{
+    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("E");
+}
+QString Valor(N n, const char* campo)
+{
+    return FormatarCampo(n.Nota[QString::fromLatin1(campo)], "#,##0.00");
+}
+QString Numero(N n)
+{
+    return FormatarCampo(n.Nota[u"nfnum"], "000000");
+}
+QString Canhoto(N n)
+{
+    return n.Cliente[u"pardes"].AsString() + QStringLiteral(" - ") + n.Cliente[u"cliparcod"].AsString();
+}
+bool ComCarga(N n)
+{
+    return n.Nota[u"nfpvcarcod"].AsInteger() > 0;
+}
+// "FOLHA 01 / 02" on a load, "FOLHA 01/02" without one.
+QString FolhaCarga(N n)
+{
+    return QStringLiteral("FOLHA ") + FormatFloat(QStringLiteral("00"), n.Folha)
+           + (ComCarga(n) ? QStringLiteral(" / ") : QStringLiteral("/")) + FormatFloat(QStringLiteral("00"), n.Folhas);
+}
+QString DataPedido(N n)
+{
+    const QDate data = n.Valor("pvdlanc").toDate();
+    return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+// The installments two to a line, at most four.
+QStringList Parcelas(N n)
+{
+    return LinhasEntradasNota(n.Parcelas, 2, 2, [&n](int) {
+        TQuery& p = n.Parcelas;
+        return AlinharTexto(FormatarCampo(p[u"cprpgcod"], "#000"), 15, u'd', true)
+               + AlinharTexto(DataCampo(p[u"cprpgdvenc"]), 17, u'd', true)
+               + AlinharTexto(FormatFloat(QStringLiteral("#,##0.00 "), p[u"cprpgv"].AsFloat()), 17, u'd', true)
+               + u' ';
+    });
+}
+
+// Per invoice: "cfops" - "CFOP: " and the invoice's codes joined by "/" when it has more than one.
+void Preparar(TNotaFormulario& n)
+{
+    PrepararSubstitutoNota(n);
+    TQuery cfops(QStringLiteral("Select distinct nfigtcfopcod from nfi where nfinfnum = :0 and nfinfserie = :1 and "
+                                "nfinfparcod = :2 and nfinfempparcod = :3 and nfigtcfopcod is not null order by 1"));
+    cfops.Open(QVariantList{n.Nota[u"nfnum"].AsInteger(), n.Nota[u"nfserie"].AsString(), n.Nota[u"nfparcod"].AsInteger(),
+                            n.Nota[u"nfempparcod"].AsInteger()});
+    QStringList codigos;
+    for (cfops.First(); !cfops.Eof(); cfops.Next())
+        codigos << QString::number(cfops.Fields(0).AsInteger());
+    n.Valores.insert(QStringLiteral("cfops"),
+                     codigos.size() > 1 ? QStringLiteral("CFOP: ") + codigos.join(u'/') : QString());
+}
+
+TCampoFormulario ComAcentos(TCampoFormulario c)
+{
+    c.Acentos = true;
+    return c;
+}
+
+std::vector<TCampoFormulario> Campos()
+{
+    const auto estrelas = [](int q) { return [q](N) { return EstrelasNota(q); }; };
+    std::vector<TCampoFormulario> c = {
+        // Header: the number and the nature mark in double width.
+        {B::Cabecalho, 2, 1, 0, u'e', false,
+         [](N n) { return u'\x0e' + AlinharTexto(Numero(n), 50, u'd', true) + u'\x0e'; }},
+        {B::Cabecalho, 4, 1, 0, u'e', false,
+         [](N n) {
+             return u'\x0e' + QString(32, u' ') + AlinharTexto(QStringLiteral("X"), 6, Entrada(n) ? u'd' : u'e', false)
+                    + u'\x14';
+         }},
+        ComAcentos({B::Cabecalho, 10, 1, 35, u'e', true, [](N n) { return n.Nota[u"opnfdes"].AsString(); }}),
+        {B::Cabecalho, 10, 36, 7, u'c', true, [](N n) { return Texto(n, "cfop"); }},
+        {B::Cabecalho, 10, 43, 20, u'c', true, [](N n) { return Texto(n, "ufie"); }},
+        {B::Cabecalho, 13, 1, 62, u'e', true, [](N n) { return Plano(Canhoto(n)); }},
+        {B::Cabecalho, 13, 63, 23, u'c', true, [](N n) { return FormatarCPFCNPJ(n.Cliente[u"parcnpjcpf"].AsString()); }},
+        {B::Cabecalho, 13, 86, 14, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdemi"]); }},
+        {B::Cabecalho, 15, 1, 56, u'e', true, [](N n) { return Plano(n.Cliente[u"cliruaent"].AsString()); }},
+        {B::Cabecalho, 15, 57, 20, u'c', true, [](N n) { return Plano(n.Cliente[u"clibaient"].AsString()); }},
+        {B::Cabecalho, 15, 77, 9, u'd', true, [](N n) { return n.Cliente[u"clicepent"].AsString(); }},
+        {B::Cabecalho, 15, 86, 14, u'e', true, [](N) { return QString(); }},
+        {B::Cabecalho, 17, 1, 35, u'e', true, [](N n) { return Plano(n.Cliente[u"mundes"].AsString()); }},
+        {B::Cabecalho, 17, 36, 22, u'c', true, [](N n) { return n.Cliente[u"clifoneent"].AsString(); }},
+        {B::Cabecalho, 17, 58, 5, u'c', true, [](N n) { return n.Cliente[u"munufsigla"].AsString(); }},
+        {B::Cabecalho, 17, 63, 23, u'c', true, [](N n) { return n.Cliente[u"parierg"].AsString(); }},
+        {B::Cabecalho, 17, 86, 14, u'e', true, [](N) { return QString(); }},
+        {B::Cabecalho, 20, 1, 0, u'e', false, {}, {}, Parcelas},
+
+        // An item line: its description keeps its accents.
+        ComAcentos({B::Item, 26, 1, 9, u'd', true, [](N n) { return FormatFloat(QStringLiteral("#00000000"), n.Itens[u"nfipprocod"].AsInteger()); }}),
+        {B::Item, 26, 11, 53, u'e', true, [](N n) { return n.Itens[u"prodes"].AsString(); }},
+        {B::Item, 26, 64, 3, u'd', true, [](N n) { return n.Itens[u"nfigtcst"].AsString(); }},
+        {B::Item, 26, 67, 4, u'd', true, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
+        {B::Item, 26, 71, 8, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#000"); }},
+        {B::Item, 26, 79, 9, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"vun"], "#,##0.00"); }},
+        {B::Item, 26, 88, 9, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfivt"], "#,##0.00"); }},
+        {B::Item, 26, 97, 4, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfialiqicms"], "#00"); }},
+
+        // The closing block of the invoice's last form.
+        {B::Final, 56, 1, 19, u'd', true, [](N n) { return Valor(n, "nfbcicms"); }},
+        {B::Final, 56, 20, 20, u'd', true, [](N n) { return Valor(n, "nfvicms"); }},
+        {B::Final, 56, 40, 20, u'd', true, [](N n) { return Valor(n, "nfbcicmssub"); }},
+        {B::Final, 56, 60, 18, u'd', true, [](N n) { return Valor(n, "nfvicmssub"); }},
+        {B::Final, 56, 78, 21, u'd', true, [](N n) { return Valor(n, "nfvp"); }},
+        {B::Final, 58, 1, 19, u'd', true, [](N n) { return Valor(n, "nfvf"); }},
+        {B::Final, 58, 20, 20, u'd', true, [](N n) { return Valor(n, "nfvs"); }},
+        {B::Final, 58, 40, 20, u'd', true, [](N n) { return Valor(n, "nfvodesp"); }},
+        {B::Final, 58, 60, 18, u'd', true, [](N n) { return Valor(n, "nfvipi"); }},
+        {B::Final, 58, 78, 21, u'd', true, [](N n) { return Valor(n, "nfvc"); }},
+        {B::Final, 61, 1, 51, u'e', true, [](N n) { return Plano(n.Transportadora[u"pardes"].AsString()); }},
+        {B::Final, 61, 52, 10, u'd', true, [](N n) { return Texto(n, "frete"); }},
+        {B::Final, 61, 79, 21, u'c', true, [](N n) { return DocumentoNota(n.Transportadora[u"parcnpjcpf"]); }},
+        {B::Final, 63, 1, 51, u'e', true,
+         [](N n) {
+             return Plano(n.Transportadora[u"parrua"].AsString() + QStringLiteral(", ") + n.Transportadora[u"parbai"].AsString());
+         }},
+        {B::Final, 63, 52, 23, u'c', true, [](N n) { return Plano(n.Transportadora[u"mundes"].AsString()); }},
+        {B::Final, 63, 75, 4, u'c', true, [](N n) { return n.Transportadora[u"munufsigla"].AsString(); }},
+        {B::Final, 63, 79, 21, u'c', true, [](N n) { return n.Transportadora[u"parierg"].AsString(); }},
+        {B::Final, 65, 1, 16, u'e', true, [](N n) { return FormatFloat(QStringLiteral("#,##0"), n.SomaQuantidade); }},
+        {B::Final, 65, 17, 18, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
+        {B::Final, 65, 35, 12, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
+        {B::Final, 65, 66, 17, u'c', true, [](N n) { return Valor(n, "nfpesob"); }},
+        {B::Final, 65, 83, 17, u'c', true, [](N n) { return Valor(n, "nfpesol"); }},
+        {B::Final, 68, 1, 1, u'e', true, [](N) { return QStringLiteral(" "); }},
+        {B::Final, 68, 2, 18, u'e', true, FolhaCarga},
+        {B::Final, 68, 20, 25, u'e', true,
+         [](N n) {
+             return QStringLiteral("No Carga: ")
+                    + (ComCarga(n) ? FormatarCampo(n.Nota[u"nfpvcarcod"], "#0000") : QString());
+         }},
+        {B::Final, 0, 1, 18, u'e', true,
+         [](N n) { return QStringLiteral(" Pedido: ") + FormatFloat(QStringLiteral("#0000"), n.Valor("nfippcodultimo").toDouble()); }},
+        {B::Final, kMesmaLinha, 19, 25, u'e', true, [](N n) { return Texto(n, "cfops"); }},
+        {B::Final, 0, 1, 0, u'e', false, [](N n) { return QStringLiteral(" Data Ped: ") + DataPedido(n); }},
+        {B::Final, 0, 1, 39, u'e', true, [](N n) { return Plano(QStringLiteral(" Fantasia: ") + n.Cliente[u"parfan"].AsString()); }},
+        {B::Final, 0, 1, 39, u'e', true, [](N n) { return Plano(QStringLiteral(" Vendedor: ") + Texto(n, "pardes")); }},
+        ComAcentos({B::Final, 0, 1, 0, u'e', false, [](N n) { return QStringLiteral(" Cel.: ") + Texto(n, "parcel"); }}),
+        ComAcentos({B::Final, 0, 1, 0, u'e', false, [](N n) { return QStringLiteral(" Ped.Cli: ") + Texto(n, "pvpedcli"); }}),
+        {B::Final, 0, 1, 0, u'e', false,
+         [](N n) {
+             return QStringLiteral(" Dev.NF:") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
+                    + n.Nota[u"nfdevserie"].AsString();
+         },
+         [](N n) { return n.Nota[u"nfdevnum"].AsInteger() > 0; }},
+    };
+    // The stub: the client's name with its accents, the number in double width.
+    const std::vector<TCampoFormulario> canhoto = {
+        ComAcentos({B::Final, 81, 15, 70, u'e', true, Canhoto}),
+        {B::Final, 81, 85, 0, u'e', false, [](N n) { return u'\x0e' + AlinharTexto(Numero(n), 8, u'd', true) + u'\x14'; }},
+    };
+    c.insert(c.end(), canhoto.begin(), canhoto.end());
+
+    // The closing block of a continued form: stars where the totals and the references would be.
+    for (int linha : {56, 58, 61, 63, 65})
+        c.push_back({B::Continuacao, linha, 1, 99, u'e', true, estrelas(99)});
+    c.push_back({B::Continuacao, 68, 1, 25, u'e', true, FolhaNota});
+    for (int i = 0; i < 7; ++i)
+        c.push_back({B::Continuacao, kLinhaSeguinte, 1, 39, u'e', true, estrelas(39)});
+    for (TCampoFormulario f : canhoto) {
+        f.Bloco = B::Continuacao;
+        c.push_back(f);
+    }
+    return c;
+}
+
+TRegrasFormulario Regras()
+{
+    TRegrasFormulario r;
+    r.Layout = 30;
+    r.Arquivo = QStringLiteral("Notas.txt");
+    // ESC x 0, ESC M, ESC DC2, ESC 0, ESC O (no page length).
+    r.Controle = QByteArrayLiteral("\x1bx\x00\x1bM\x1b\x12\x1b\x30\x1bO");
+    r.Escritor.Margem = 18;
+    r.InicioFormulario = QByteArrayLiteral("\x1bJ\x0c"); // ESC J 12
+    r.InicioFormularioNoArquivo = true;
+    r.SaltoAposNotaNoArquivo = true;
+    r.SaltoContinuacaoNoArquivo = true;
+    r.SaltoSemNotas = true;
+    r.ContagemAntesDoEditor = true;
+    r.FolgaItens = 1;
+    r.LinhaItens = 26;
+    r.LinhaContinua = 53;
+    r.LinhaAposItens = QStringLiteral(" ");
+    r.ContinuaItens = QString(84, u'*') + QStringLiteral(" Continua ") + QString(6, u'*');
+    r.ContinuaMensagens = QString(73, u'*') + QStringLiteral(" Continua ") + QString(6, u'*');
+    // The observation, " " and the company's message as one paragraph, whatever the operation.
+    r.Mensagens.ObservacaoSempre = true;
+    r.Mensagens.MensagensItens = TMensagensItens::Nenhuma;
+    r.Mensagens.Largura = 99;
+    r.Mensagens.LinhaInicial = false;
+    const TRegrasFormulario& irma = DeclaracaoLayout19().Regras;
+    r.SQLCliente = irma.SQLCliente;
+    r.SQLParcelas = irma.SQLParcelas;
+    r.SQLItens = DeclaracaoLayout20().Regras.SQLItens;
+    r.SQLPedido = irma.SQLPedido;
+    return r;
+}
+
+} // namespace
+
+const TDeclaracaoFormulario& DeclaracaoLayout30()
+{
+    static const TDeclaracaoFormulario d = [] {
+        TDeclaracaoFormulario l{Regras(), Campos()};
+        l.PrepararNota = Preparar;
+        // The messages lose their accents before they print.
+        l.AjustarMensagens = [](TNotaFormulario&, QStringList& linhas) {
+            for (QString& linha : linhas)
+                linha = RemoverAcentos(linha);
+        };
+        return l;
+    }();
+    return d;
+}
+
+void ImprimirNotaLayout30(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem)
+{
+    ImprimirFormularioTexto(DeclaracaoLayout30(), Selecao, Observacao, Impressora, MostrarContagem);
+}
+
+} // namespace tavoren
