@@ -706,7 +706,7 @@ TEST_F(FormulariosNotaTest, GoldenSpoolOfTheLayouts)
              sql("update conf set confmensnf = 'MENSAGEM DA EMPRESA', confsif = 'SIF 4321' where confempparcod = 1;"
                  "update est set estsif = 'S' where estprocod = 100");
              notaPedido(130, {{100, "2", "10.00"}, {139, "1", "2.00"}, {101, "3", "7.50"}}, 2);
-             sql("update nf set nfpvcarcod = 9, nfdevnum = 55, nfdevserie = '1' where nfpvcod = 130");
+             sql("update nf set nfpvcarcod = 9, nfdevolnum = 55, nfdevolserie = '1' where nfpvcod = 130");
              layout(28);
          }, {130}, fila.Fila()},
         // To "Nota.txt", order 131 without a payment term: "Ped.Cli.: ", "F.Pgto: " and "Cob: " empty, no
@@ -714,7 +714,7 @@ TEST_F(FormulariosNotaTest, GoldenSpoolOfTheLayouts)
         {"layout28-arquivo.txt", [this] {
              notaPedido(131, {{101, "3", "7.50"}}, 1);
              sql("update pv set pvppcod = null, pvpedcli = 'PC-131' where pvcod = 131;"
-                 "update nf set nfdevnum = 56, nfdevserie = '1' where nfpvcod = 131");
+                 "update nf set nfdevolnum = 56, nfdevolserie = '1' where nfpvcod = 131");
              layout(28);
          }, {131}, arquivo},
         // Two message lines (" " and the company's) on elqinf 10: 8 items one form, 9 items two (the marks on
@@ -736,13 +736,15 @@ TEST_F(FormulariosNotaTest, GoldenSpoolOfTheLayouts)
              sql("update nfi set nfigtcfopcod = case nfipprocod when 100 then 5102 when 101 then 5405 when 110 then"
                  " 5910 when 111 then 6102 else 6108 end from nf where nfpvcod = 140 and nfinfnum = nfnum and"
                  " nfinfserie = nfserie;"
-                 "update nf set nfpvcarcod = 9, nfobs = 'ENTREGA NO GALPÃO' where nfpvcod = 140");
+                 "update nf set nfpvcarcod = 9, nfobs = 'ENTREGA NO GALPÃO' where nfpvcod = 140;"
+                 "update pv set pvdlanc = '2026-03-02' where pvcod = 140");
              layout(30);
          }, {140}, fila.Fila()},
         // To "Notas.txt", order 141 without a load ("FOLHA 01/01", "No Carga: "): ESC J 12, SO and DC4 and the
         // form feed after each invoice in the file too.
         {"layout30-arquivo.txt", [this] {
              notaPedido(141, {{101, "3", "7.50"}}, 1);
+             sql("update pv set pvdlanc = '2026-03-02' where pvcod = 141");
              layout(30);
          }, {140, 141}, arquivo},
         // One message line on elqinf 20: 19 items one form, 20 items two (19, then 1 with the blank line and the
@@ -751,6 +753,7 @@ TEST_F(FormulariosNotaTest, GoldenSpoolOfTheLayouts)
              sql("update par set pardes = 'MERCADO CENTRAL LTDA' where parcod = 50");
              notaPedido(142, itens(19), 1);
              notaPedido(143, itens(20), 1);
+             sql("update pv set pvdlanc = '2026-03-02' where pvcod in (142, 143)");
              layout(30);
          }, {142, 143}, fila.Fila()},
     };
