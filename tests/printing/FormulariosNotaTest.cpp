@@ -700,13 +700,21 @@ TEST_F(FormulariosNotaTest, GoldenSpoolOfTheLayouts)
              layout(21);
          }, {126}, fila.Fila()},
 
-        // Layout 28, order 130 (elqinf 10): ARROZ flagged for inspection: the company's registration on line 54 and
-        // the returned invoice on line 55; the segment and sub-segment as the description.
+        // Layout 28, order 130 (elqinf 10): ITEM 29 of a product without brand row not printed, its total and weight
+        // still the invoice's; ARROZ flagged for inspection: the company's registration on line 54 and the returned
+        // invoice on line 55; the segment and sub-segment as the description.
         {"layout28-impressora.prn", [this] {
              sql("update conf set confmensnf = 'MENSAGEM DA EMPRESA', confsif = 'SIF 4321' where confempparcod = 1;"
                  "update est set estsif = 'S' where estprocod = 100");
              notaPedido(130, {{100, "2", "10.00"}, {139, "1", "2.00"}, {101, "3", "7.50"}}, 2);
-             sql("update nf set nfpvcarcod = 9, nfdevolnum = 55, nfdevolserie = '1' where nfpvcod = 130");
+             // The register now requires a brand; a product of an older register without one is made here by
+             // lifting the requirement in this test's own database.
+             sql("do $$ declare c text; begin select conname into c from pg_constraint where conrelid = 'pro'::regclass"
+                 " and contype = 'f' and conkey = array[(select attnum from pg_attribute where attrelid ="
+                 " 'pro'::regclass and attname = 'promarcascod')]; execute format('alter table pro drop constraint %I',"
+                 " c); end $$;"
+                 "update pro set promarcascod = 999 where procod = 139;"
+                 "update nf set nfpvcarcod = 9, nfdevolnum = 55, nfdevolserie = '1' where nfpvcod = 130");
              layout(28);
          }, {130}, fila.Fila()},
         // To "Nota.txt", order 131 without a payment term: "Ped.Cli.: ", "F.Pgto: " and "Cob: " empty, no
@@ -724,6 +732,15 @@ TEST_F(FormulariosNotaTest, GoldenSpoolOfTheLayouts)
              notaPedido(133, itens(9), 1);
              layout(28);
          }, {132, 133}, fila.Fila()},
+        // 9 items, ITEM 29 of no brand and the one line " " (no company message): the brand-less item counts, so
+        // the invoice's 11 lines are not the form's 10 and the message line opens a second form.
+        {"layout28-9-itens-sem-marca.prn", [this] {
+             sql("update conf set confmensnf = '' where confempparcod = 1");
+             QList<TLinha> l = itens(9);
+             l.append({139, "1", "2.00"});
+             notaPedido(134, l, 1);
+             layout(28);
+         }, {134}, fila.Fila()},
 
         // Layout 30, order 140 (elqinf 20) on a load: five CFOPs ("Diversos", the list cut to 25), the quantity sum
         // without decimals, "FOLHA 01 / 01" and the load; the client's accented name plain on line 13 and with its
