@@ -1111,16 +1111,16 @@ TEST_F(FormulariosNotaTest, InvoiceFormsMarkOnAPrinterOnceDelivered)
     prepararPedidos();
     prepararNotasFiscais();
     sql("insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) select 1, l, 0, '1', 'fila_teste',"
-        " 27 from unnest(array[18, 19, 26]) l on conflict do nothing");
-    for (int codigo : {13, 15, 16, 18, 19, 25, 26, 43}) {
+        " 27 from unnest(array[18, 19, 21, 26, 28, 30]) l on conflict do nothing");
+    for (int codigo : {13, 15, 16, 18, 19, 21, 25, 26, 28, 30, 43}) {
         restaurar();
         layout(codigo);
         const QString antes = marcas(1);
         EXPECT_THROW(imprimir(pedidos({1}), QStringLiteral("/tmp/nao-listada.prn")), EPortaRecusada) << codigo;
         EXPECT_EQ(marcas(1), antes) << codigo << ": a port not listed";
         const QByteArray arquivo = imprimir(pedidos({1}), QString::fromLatin1(kPortaArquivo));
-        // Layout 18 describes an item by its segment and packaging: its product code then.
-        EXPECT_TRUE(arquivo.contains(codigo == 18 ? "000100" : "ARROZ")) << codigo;
+        // Layouts 18 and 28 describe an item by its segment and packaging (none here): the number, the client.
+        EXPECT_TRUE(arquivo.contains(codigo == 18 ? "000100" : codigo == 28 ? "MERCADO CENTRAL" : "ARROZ")) << codigo;
         EXPECT_EQ(marcas(1), antes) << codigo << ": the file";
         imprimir(pedidos({1}), fila.Fila());
         EXPECT_EQ(marcas(1), QStringLiteral("IM:1:1")) << codigo << ": the printer";
