@@ -1119,8 +1119,9 @@ TEST_F(FormulariosNotaTest, InvoiceFormsMarkOnAPrinterOnceDelivered)
         EXPECT_THROW(imprimir(pedidos({1}), QStringLiteral("/tmp/nao-listada.prn")), EPortaRecusada) << codigo;
         EXPECT_EQ(marcas(1), antes) << codigo << ": a port not listed";
         const QByteArray arquivo = imprimir(pedidos({1}), QString::fromLatin1(kPortaArquivo));
-        // Layouts 18 and 28 describe an item by its segment and packaging (none here): the number, the client.
-        EXPECT_TRUE(arquivo.contains(codigo == 18 ? "000100" : codigo == 28 ? "MERCADO CENTRAL" : "ARROZ")) << codigo;
+        // Layout 18 describes an item by its segment and packaging: its product code then; layout 28 prints the
+        // item of a product without a segment by its packaging alone ("100" and the blank description).
+        EXPECT_TRUE(arquivo.contains(codigo == 18 ? "000100" : codigo == 28 ? "\r\n100         " : "ARROZ")) << codigo;
         EXPECT_EQ(marcas(1), antes) << codigo << ": the file";
         imprimir(pedidos({1}), fila.Fila());
         EXPECT_EQ(marcas(1), QStringLiteral("IM:1:1")) << codigo << ": the printer";
@@ -1260,29 +1261,30 @@ TEST_F(FormulariosNotaTest, AnEmptyListStillFeedsTheForm)
     }
 }
 
-// Layout 19 to "<Arquivo>" shows its count once "Notas.txt" is written, before the editor opens it; the other
-// forms after.
+// Layouts 19 and 30 to "<Arquivo>" show their count once "Notas.txt" is written, before the editor opens it; the
+// other forms after.
 TEST_F(FormulariosNotaTest, Layout19CountsBeforeTheEditor)
 {
     respostas.AceitarAvisos();
     sql("insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) select 1, l, 0, '1', 'fila_teste',"
-        " 20 from unnest(array[19, 20]) l on conflict do nothing");
-    for (const int codigo : {19, 20}) {
+        " 20 from unnest(array[19, 20, 30]) l on conflict do nothing");
+    for (const int codigo : {19, 20, 30}) {
         SCOPED_TRACE(codigo);
         layout(codigo);
         respostas.Limpar();
         qsizetype mensagens = -1;
         bool escrito = false;
-        const QString nome = codigo == 19 ? QStringLiteral("/Notas.txt") : QStringLiteral("/Nota.txt");
+        const bool antes = codigo != 20;
+        const QString nome = antes ? QStringLiteral("/Notas.txt") : QStringLiteral("/Nota.txt");
         abridor.aoAbrir = [&] {
             mensagens = respostas.Mensagens().size();
             escrito = QFile::exists(ObterPastaDesktop() + nome);
         };
-        const auto rotina = codigo == 19 ? &ImprimirNotaLayout19 : &ImprimirNotaLayout20;
+        const auto rotina = codigo == 19 ? &ImprimirNotaLayout19 : codigo == 30 ? &ImprimirNotaLayout30 : &ImprimirNotaLayout20;
         rotina(MontarSelecaoLayout(pedidos({1}), {}, codigo), QString(), QString::fromLatin1(kPortaArquivo), true);
         abridor.aoAbrir = {};
         EXPECT_TRUE(escrito);
-        EXPECT_EQ(mensagens, codigo == 19 ? 1 : 0);
+        EXPECT_EQ(mensagens, antes ? 1 : 0);
         EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Foi impressa 1 Nota Fiscal."));
         QFile::remove(ObterPastaDesktop() + nome);
     }

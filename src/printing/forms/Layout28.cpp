@@ -1,6 +1,7 @@
 // Layout 28: the short 68-line invoice form in condensed print, no margin and no installments; the item's
-// description is its product's segment and packaging sub-segment. Only items whose product has a brand print, the
-// others still count in the invoice's lines against the form's capacity. The reference block names the order's
+// description is its product's segment and packaging sub-segment (what it has of them: an item of a product without
+// a segment still prints). Only items whose product has a brand print, the others still count in the invoice's lines
+// against the form's capacity. The reference block names the order's
 // payment term and collection type (both or neither) and, when a product's stock row asks for it, the company's
 // federal inspection registration.
 #include "LayoutsFormulario.h"
@@ -172,10 +173,11 @@ TRegrasFormulario Regras()
         "p.parmuncod=muncod join (select parcod from par except select cliparcod from cli) as p2 on "
         "p.parcod=p2.parcod)) as m on m.cliparcod=parcod where parcod = :0");
     r.SQLItens = QStringLiteral(
-        "select nfipprocod,proref,cast(segdes||' '||ssegdes as varchar(254)) as prodes,nfigtcst,nfipuveun,nfiqtde,"
+        "select nfipprocod,proref,cast(trim(coalesce(segdes,'')||' '||coalesce(ssegdes,'')) as varchar(254)) as prodes,"
+        "nfigtcst,nfipuveun,nfiqtde,"
         "(case when nfiqtde = 0 then 0 else nfivt/nfiqtde end) as vun,nfivt,nfivv,nfivdesc,nfialiqicms,nfippcod,"
         "nfigtcfopcod,gtlegenda from nfi join pro on nfinfnum = :0 and nfinfserie = :1 and nfinfparcod = :2 and "
-        "nfinfempparcod = :3 and nfipprocod = procod join seg on segcod=prosegcod join sseg on ssegcod = "
+        "nfinfempparcod = :3 and nfipprocod = procod left join seg on segcod=prosegcod left join sseg on ssegcod = "
         "nfipuvessegcod join marcas on marcascod=promarcascod left join gt on nfigtcod=gtcod Order by prodes, nfiseq");
     r.SQLPedido = QStringLiteral(
         "select pvparcod,pardes,pvpedcli,pvcodrem,parcel,pvdlanc,ppdes,tctdoc from pv join par on pvcod = :0 and "
