@@ -39,12 +39,20 @@ void acrescentarATC(QString& s, QStringView t, int largura, char modo)
     s += QStringView(espacos).left(d - antes);
 }
 
+// A locality of the summary.
+struct TLocalidadeMapa {
+    QString Codigo, Descricao, UF;
+    double Pedidos, Entregas, Valor, Peso;
+};
+
 // An item of the map: one product, packaging unit and fraction state, summed over the orders.
 struct TItemMapa {
     int Produto;
     QString Descricao;
     double Qtde;
     QString Endereco, Referencia, Unidade, Fracionado;
+    double Preco = 0, PrecoMedio = 0; // the 66-line forms' price columns
+    int Pedido = 0;                   // the order, on a map by order
 };
 
 // A sale operation of the order, as every map query joins it.
@@ -182,10 +190,37 @@ private:
     double m_qtdeAnterior = 0;
     QString m_qtdeTexto;
     QStringList m_localidades; // the summary's locality lines, read once for both passes
+    QList<TLocalidadeMapa> m_localidadesFolha; // the 66-line forms' locality rows
+    bool m_fracao = false;
+    int m_pedidoAtual = 0;
+    QString qtdeFolha(double v) const
+    {
+        return FormatFloat(m_fracao ? QStringLiteral("#,##0.00") : QStringLiteral("#,##0"), v);
+    }
+    void corpoFolha();
+    void cabecalhoFolha();
+    void quebrarFolha(bool fimDeLinha = false);
+    bool caberFolha(int n, bool fimDeLinha = false)
+    {
+        if (m_linhas + n <= kLinhasPagina)
+            return false;
+        quebrarFolha(fimDeLinha);
+        return true;
+    }
+    QString colunasFolha() const;
+    QString regraFolha() const;
+    void cabecalhoEnderecoFolha();
+    void itemFolha(const TItemMapa& i);
+    void rodapeEnderecoFolha();
+    void caixasFolha();
+    void cabecalhoPedido();
+    void totaisFolha();
+    void cabecalhoResumoFolha();
 };
 
 void TMapaTexto::Preparar()
 {
+    m_fracao = M.Folha && M.Folha->Fracao && ConfSim(QStringLiteral("conf_usa_qtde_frac"));
     // The header's facts in one statement: a blocked order, the company's options, the first load of the map's
     // orders (with two "MT" rows, a load assembled again, the latest) and its vehicle (a load without one shows an
     // empty one), the first order, the routes of the orders' clients, the company's name and the server's time.
@@ -252,7 +287,11 @@ void TMapaTexto::Preparar()
             m_valor += valor.AsFloat();
             m_peso += peso.AsFloat();
             m_volume += volume.AsFloat();
-            if (m_totaisResumo && !localidade.IsNull())
+            if (m_totaisResumo && !localidade.IsNull() && M.Folha)
+                m_localidadesFolha << TLocalidadeMapa{localidade.AsString(), q[u"locdes"].AsString(), q[u"uf"].AsString(),
+                                                      q[u"qtdepedidos"].AsFloat(), q[u"qtdeentregas"].AsFloat(),
+                                                      valor.AsFloat(), pesoAtendido.AsFloat()};
+            else if (m_totaisResumo && !localidade.IsNull())
                 m_localidades << AT(localidade.AsString(), 13, 'e') + AT(q[u"locdes"].AsString(), 50, 'e')
                                      + AT(q[u"uf"].AsString(), 7, 'e')
                                      + AT(FormatFloat(QStringLiteral("#,##0"), q[u"qtdepedidos"].AsFloat()), 12, 'e')
@@ -267,28 +306,38 @@ void TMapaTexto::Preparar()
                            + (*M.ChavesLinha ? QStringLiteral(", ") + QLatin1String(M.ChavesLinha) : QString());
     const std::unique_ptr<TQuery> itens = consulta(
         QStringLiteral("with linhas as (select ") + chaves + QStringLiteral(", sum(pviqtdeatecar) as qtde")
+        + QLatin1String(M.ColunasLinha)
         + QLatin1String(kItens) + QStringLiteral("and pvsta <> 'EX' and pviqtdeatecar > 0") + QLatin1String(kVenda)
         + QStringLiteral("where") + onde() + QStringLiteral("group by ") + chaves
         + QStringLiteral(") select pviprocod as procod, ") + QLatin1String(M.Descricao)
-        + QStringLiteral(" as prodes, qtde, ") + QLatin1String(M.Endereco)
+        + QStringLiteral(" as prodes, qtde") + QLatin1String(M.ColunasItem) + QStringLiteral(", ") + QLatin1String(M.Endereco)
         + QStringLiteral(" as estend, proref, pviuveun as proun, case when ") + QLatin1String(M.Embalagem)
         + QStringLiteral(" <> pviuvemult then '(FRACIONADO)' end as fr from linhas join pro on procod = pviprocod left "
                          "join est on estempparcod = :empresa and estprocod = procod ")
         + QLatin1String(M.JuncoesDescricao)
-        + (porDescricao ? QStringLiteral("Order by estend, prodes, procod") : QStringLiteral("Order by estend, proref, prodes, procod")));
+        + QStringLiteral("Order by ") + QLatin1String(M.OrdemInicio)
+        + (porDescricao ? QStringLiteral("estend, prodes, procod") : QStringLiteral("estend, proref, prodes, procod")));
     {
         TField &produto = (*itens)[u"procod"], &descricao = (*itens)[u"prodes"], &qtde = (*itens)[u"qtde"],
                &endereco = (*itens)[u"estend"], &referencia = (*itens)[u"proref"], &unidade = (*itens)[u"proun"],
                &fracionado = (*itens)[u"fr"];
+        TField *preco = itens->FindField(u"preco"), *medio = itens->FindField(u"precomedio"),
+               *pedido = itens->FindField(u"pvcod");
         m_itens.reserve(itens->RecordCount());
         for (; !itens->Eof(); itens->Next())
             m_itens << TItemMapa{produto.AsInteger(), descricao.AsString(), qtde.AsFloat(), endereco.AsString(),
-                                 referencia.AsString(), unidade.AsString(), fracionado.AsString()};
+                                 referencia.AsString(), unidade.AsString(), fracionado.AsString(),
+                                 preco ? preco->AsFloat() : 0, medio ? medio->AsFloat() : 0,
+                                 pedido ? pedido->AsInteger() : 0};
     }
 }
 
 void TMapaTexto::corpo()
 {
+    if (M.Folha) {
+        corpoFolha();
+        return;
+    }
     m_totalQtde = 0;
     m_pagina = 0;
     m_linhas = 0;
@@ -481,7 +530,10 @@ void TMapaTexto::observacoes()
                                                           + QStringLiteral("  ") + (*q)[u"obs"].AsString(),
                                                       128, true, false);
         for (const QString& l : linhas) {
-            caber(1, M.AvancoObservacaoComLinha);
+            if (M.Folha)
+                caberFolha(1, true);
+            else
+                caber(1, M.AvancoObservacaoComLinha);
             contada(l);
         }
     }
@@ -519,6 +571,285 @@ void TMapaTexto::cabecalhoResumo()
     contada(AT(QStringLiteral("Localidade"), 13, 'e') + AT(QStringLiteral(" "), 50, 'e') + AT(QStringLiteral("UF"), 7, 'e')
             + AT(QStringLiteral("Pedidos"), 12, 'e') + AT(QStringLiteral("Entregas"), 10, 'e')
             + AT(QStringLiteral("Valor"), 20, 'd') + AT(QStringLiteral("Peso"), 20, 'd'));
+}
+
+
+// The 66-line forms (layouts 1, 2, 3 and 11). A page break ejects the page and starts the next one with the block
+// that broke it: the page header stands once, at the top of the map.
+void TMapaTexto::corpoFolha()
+{
+    const TFolhaMapa& F = *M.Folha;
+    m_totalQtde = 0;
+    m_pagina = 1;
+    m_linhas = 0;
+    m_itensEndereco = 0;
+    m_endereco = m_itens.isEmpty() ? QString() : m_itens.first().Endereco;
+    m_pedidoAtual = m_itens.isEmpty() ? 0 : m_itens.first().Pedido;
+    cabecalhoFolha();
+    if (F.PorPedido) {
+        cabecalhoPedido();
+        for (const TItemMapa& i : m_itens) {
+            if (i.Pedido != m_pedidoAtual) {
+                m_pedidoAtual = i.Pedido;
+                cabecalhoPedido();
+            }
+            itemFolha(i);
+        }
+        // The closing: the boxes and signatures, once.
+        caberFolha(2);
+        m_linhas += 2;
+        if (m_imprimindo) {
+            escrever(QStringLiteral(" ") + repetir('=', 131));
+            caixasFolha();
+        }
+    } else {
+        cabecalhoEnderecoFolha();
+        for (const TItemMapa& i : m_itens) {
+            if (m_quebraEndereco && i.Endereco != m_endereco) {
+                rodapeEnderecoFolha();
+                if (M.PaginaPorEndereco)
+                    quebrarFolha();
+                m_itensEndereco = 0;
+                m_endereco = i.Endereco;
+                cabecalhoEnderecoFolha();
+            }
+            itemFolha(i);
+        }
+        rodapeEnderecoFolha();
+    }
+    if (m_obs)
+        observacoes();
+    if (m_totaisResumo) {
+        totaisFolha();
+        if (m_imprimindo && !m_arquivo)
+            m_saida.append(char(12));
+    }
+}
+
+void TMapaTexto::quebrarFolha(bool fimDeLinha)
+{
+    if (m_imprimindo && !m_arquivo) {
+        m_saida.append(char(12));
+        if (fimDeLinha)
+            m_saida.append("\r\n");
+    }
+    ++m_pagina;
+    m_linhas = 0;
+}
+
+void TMapaTexto::cabecalhoFolha()
+{
+    const TFolhaMapa& F = *M.Folha;
+    m_linhas = 0;
+    const bool titulos = F.CabecalhoNoArquivo || !m_arquivo;
+    const QString pagina = FormatFloat(QStringLiteral("0000"), m_pagina);
+    if (titulos) {
+        escrever(SO + ATC(QStringLiteral("Pagina: ") + pagina, 40, 'e') + ATC(QStringLiteral("Emissao: ") + m_data, 25, 'd'));
+        escrever(SO + ATC(QStringLiteral("Mapa para separacao de produtos"), 40, 'e')
+                 + ATC(QStringLiteral("Hora...: ") + m_hora, 25, 'd'));
+        escrever(SO + ATC(QStringLiteral(" "), 20, 'e') + ATC(QStringLiteral("Usuario: ") + Sessao().Login.toUpper(), 45, 'd'));
+    }
+    if (!F.PorPedido && !m_arquivo) {
+        escrever(repetir('=', 131));
+        escrever(SO + ATC(QStringLiteral("Carregamento : ") + FormatFloat(QStringLiteral("#00000"), m_carga.value(0).toInt()), 30, 'e')
+                 + ATC(QStringLiteral("Data : ") + m_carga.value(2).toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")),
+                       35, 'd')
+                 + DC4);
+    }
+    escrever(SO + ATC(QStringLiteral("Peso Bruto : ") + FormatFloat(QStringLiteral("#,##0.00"), m_peso) + QStringLiteral(" Kg"),
+                      65, 'e'));
+    m_linhas = 5;
+    if (m_linhaCliente) {
+        QVariantList c;
+        if (m_imprimindo)
+            c = linha(QStringLiteral("Select pardes,pvcod,nfnum,nfserie from nf join pv on nfpvcarcod=pvcarcod and "
+                                     "nfempparcod=pvempparcod join par on parcod = nfparcod where")
+                      + onde() + QStringLiteral("order by nfnum limit 1"));
+        escrever(ATC(QStringLiteral("Cliente: ") + c.value(0).toString() + QStringLiteral("   Pedido: ")
+                         + QString::number(c.value(1).toInt()) + QStringLiteral("   Nota Fiscal: ")
+                         + QString::number(c.value(2).toInt()) + QLatin1Char('-') + c.value(3).toString(),
+                     128, 'e'));
+        ++m_linhas;
+    }
+    const QStringList rotas = QuebrarTextoLinhas(m_rotas, 95, true, false);
+    for (int i = 0; i < rotas.size(); ++i) {
+        const QString recuo = i == 0 ? QStringLiteral("Rota(s)      : ") : QString(15, QLatin1Char(' '));
+        contada(m_arquivo ? ATC(recuo + rotas[i], 70, 'e') : SO + ATC(recuo + DC4 + rotas[i], 70, 'e'));
+    }
+    contada(ATC(QStringLiteral("Veiculo: ") + m_veiculo + QStringLiteral(" - Placa: ") + m_placa, 128, 'e'));
+    contada(repetir('=', 131));
+}
+
+QString TMapaTexto::colunasFolha() const
+{
+    const TFolhaMapa& F = *M.Folha;
+    QString l = QStringLiteral(" ") + ATC(QStringLiteral("Qtde Ped."), 11, 'e') + QLatin1Char('|')
+                + ATC(QStringLiteral("Unid."), 6, 'c') + QLatin1Char('|') + ATC(QStringLiteral("Qtde Atend."), 11, 'e')
+                + QLatin1Char('|') + ATC(F.Referencia ? QStringLiteral("Ref.") : QStringLiteral("Cod."), 9, 'e')
+                + QLatin1Char('|') + ATC(QStringLiteral("Produto"), 60, 'e') + QLatin1Char('|');
+    if (F.Precos)
+        l += ATC(QStringLiteral("Preco 28dias"), 12, 'e') + QLatin1Char('|') + ATC(QStringLiteral("PrecoMedio"), 12, 'e')
+             + QLatin1Char('|');
+    return l;
+}
+
+// The column rule runs under the price columns too, in every form.
+QString TMapaTexto::regraFolha() const
+{
+    return QStringLiteral(" ") + repetir('-', 11) + QLatin1Char('+') + repetir('-', 6) + QLatin1Char('+') + repetir('-', 11)
+           + QLatin1Char('+') + repetir('-', 9) + QLatin1Char('+') + repetir('-', 87);
+}
+
+void TMapaTexto::cabecalhoEnderecoFolha()
+{
+    caberFolha(4);
+    contada(QStringLiteral(" ") + ATC(QStringLiteral("Endereco : ") + m_endereco, 128, 'e'));
+    contada(QString());
+    contada(colunasFolha());
+    contada(regraFolha());
+}
+
+void TMapaTexto::cabecalhoPedido()
+{
+    caberFolha(4);
+    m_linhas += 4;
+    if (!m_imprimindo)
+        return;
+    // The order's client, locality and representative, read for each header (a page that begins inside an order
+    // repeats it); the logged-in company's order only.
+    QVariantList p;
+    {
+        const std::unique_ptr<TQuery> q = ConsultaMapa(
+            QStringLiteral("select loccod, locdes, r.parcod as rcacod, r.pardes as rcades, c.parcod as clicod, c.pardes as "
+                           "clides, c.parfan as clifan from pv join par r on pvparcod = r.parcod join par c on "
+                           "pvcliparcod = c.parcod join cli on cliparcod = pvcliparcod join loc on loccod = cliloccod "
+                           "where pvcod = :pedido and pvempparcod = :empresa"),
+            {{QStringLiteral("pedido"), m_pedidoAtual}, {QStringLiteral("empresa"), Sessao().Empresa}});
+        if (!q->IsEmpty())
+            for (int i = 0; i < q->FieldCount(); ++i)
+                p << q->Fields(i).Value();
+    }
+    const auto v = [&p](int i) { return p.isEmpty() ? QString() : p.value(i).toString(); };
+    escrever(repetir('=', 131));
+    escrever(SO + ATC(QStringLiteral("Carregamento : ") + FormatFloat(QStringLiteral("#00000"), m_carga.value(0).toInt()), 30, 'e')
+             + ATC(QStringLiteral("Pedido : ") + QString::number(m_pedidoAtual), 50, 'e')
+             + ATC(QStringLiteral("Data : ") + m_carga.value(2).toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), 35,
+                   'd')
+             + DC4);
+    escrever(ATC(QStringLiteral("Localidade:") + v(0) + QStringLiteral(" - ") + v(1), 60, 'e')
+             + ATC(QStringLiteral("RCA:    ") + v(2) + QStringLiteral(" - ") + v(3), 50, 'e'));
+    escrever(ATC(QStringLiteral("Cliente:   ") + v(4) + QStringLiteral(" - ") + v(5), 60, 'e')
+             + ATC(QStringLiteral("Fantasia: ") + v(6), 50, 'e'));
+    escrever(repetir('=', 131));
+    escrever(QString());
+    escrever(colunasFolha());
+    escrever(regraFolha());
+}
+
+void TMapaTexto::itemFolha(const TItemMapa& i)
+{
+    const TFolhaMapa& F = *M.Folha;
+    if (caberFolha(2)) {
+        if (F.PorPedido)
+            cabecalhoPedido();
+        else
+            cabecalhoEnderecoFolha();
+    }
+    if (m_imprimindo)
+        m_totalQtde += i.Qtde;
+    ++m_itensEndereco;
+    if (!m_imprimindo) {
+        m_linhas += 2;
+        return;
+    }
+    QString l = QStringLiteral(" ") + ATC(qtdeFolha(i.Qtde), 10, 'c') + QStringLiteral(" |") + ATC(i.Unidade, 6, 'c')
+                + QLatin1Char('|') + ATC(QStringLiteral(" "), 11, 'e') + QLatin1Char('|')
+                + ATC(F.Referencia ? i.Referencia : QString::number(i.Produto), 9, 'c') + QLatin1Char('|')
+                + ATC(i.Descricao, 60, 'e') + QLatin1Char('|');
+    if (F.Precos)
+        l += ATC(FormatFloat(QStringLiteral("#,##0.00"), i.Preco), 11, 'd') + QStringLiteral(" |")
+             + ATC(FormatFloat(QStringLiteral("#,##0.00"), i.PrecoMedio), 11, 'd') + QStringLiteral(" |");
+    contada(l);
+    contada(regraFolha());
+}
+
+void TMapaTexto::rodapeEnderecoFolha()
+{
+    caberFolha(2);
+    m_linhas += 2;
+    if (!m_imprimindo)
+        return;
+    escrever(QStringLiteral(" ") + repetir('=', 131));
+    escrever(QStringLiteral(" ")
+             + ATC(QString::number(m_itensEndereco) + QStringLiteral(" Itens no endereco ") + m_endereco, 41, 'e')
+             + ATC(QStringLiteral("Pagina : ") + QString::number(m_pagina) + QStringLiteral(" de ")
+                       + QString::number(m_totalPaginas),
+                   90, 'd'));
+    if (M.Folha->Caixas)
+        caixasFolha();
+}
+
+// The lines the stock keeper and the driver fill in and sign; not counted on the page.
+void TMapaTexto::caixasFolha()
+{
+    const QString vazia = QStringLiteral("  ");
+    escrever(vazia);
+    escrever(QStringLiteral("Qtde. de caixas           :__________"));
+    escrever(vazia);
+    escrever(QStringLiteral("Qtde. de caixas devolvidas:__________"));
+    for (int i = 0; i < 4; ++i)
+        escrever(vazia);
+    escrever(QString(20, QLatin1Char(' ')) + repetir('_', 45) + QString(10, QLatin1Char(' ')) + repetir('_', 45));
+    escrever(QString(30, QLatin1Char(' ')) + QStringLiteral("Assinatura do estoquista") + QString(32, QLatin1Char(' '))
+             + QStringLiteral("Assinatura do motorista "));
+    escrever(vazia);
+}
+
+void TMapaTexto::totaisFolha()
+{
+    // On the current page, without a test: it may run past the page's counted lines.
+    escrever(QString());
+    escrever(QString());
+    escrever(m_arquivo ? QStringLiteral("Resumo :") : SO + QStringLiteral("Resumo :") + DC4);
+    escrever(QString());
+    // A load without weight has no value per weight: 0,00.
+    const QList<QPair<QString, QString>> resumo = {
+        {QStringLiteral("Paginas:"), QStringLiteral("1 a ") + FormatFloat(QStringLiteral("#,##0"), m_totalPaginas)},
+        {QStringLiteral("Qtde Itens:"), qtdeFolha(m_itens.size())},
+        {QStringLiteral("Qtde Volumes:"), qtdeFolha(m_totalQtde)},
+        {QStringLiteral("Valor total:"), FormatFloat(QStringLiteral("#,##0.00"), m_valor)},
+        {QStringLiteral("Peso total:"), FormatFloat(QStringLiteral("#,##0.00"), m_peso)},
+        {QStringLiteral("Valor/Peso :"), FormatFloat(QStringLiteral("#,##0.00"), m_peso == 0 ? 0 : m_valor / m_peso)},
+        {QStringLiteral("Volume total:"), FormatFloat(QStringLiteral("#,##0.00"), m_volume)},
+    };
+    for (const auto& [rotulo, valor] : resumo)
+        escrever(AT(rotulo, 20, 'e') + ATC(valor, 35, 'd'));
+    m_linhas += 10;
+
+    cabecalhoResumoFolha();
+    const bool valor = M.Folha->Precos;
+    for (const TLocalidadeMapa& c : m_localidadesFolha) {
+        if (caberFolha(1))
+            cabecalhoResumoFolha();
+        const QString contagem = valor && m_fracao ? QStringLiteral("#,##0.00") : QStringLiteral("#,##0");
+        if (valor)
+            contada(AT(c.Codigo, 13, 'e') + AT(c.Descricao, 50, 'e') + AT(c.UF, 7, 'e')
+                    + AT(FormatFloat(contagem, c.Pedidos), 12, 'e') + AT(FormatFloat(contagem, c.Entregas), 10, 'e')
+                    + AT(FormatFloat(QStringLiteral("#,##0.00"), c.Valor), 20, 'd')
+                    + AT(FormatFloat(QStringLiteral("#,##0.00"), c.Peso), 20, 'd'));
+        else
+            contada(AT(c.Codigo, 13, 'e') + AT(c.Descricao, 50, 'e') + AT(c.UF, 7, 'e')
+                    + AT(FormatFloat(contagem, c.Pedidos), 12, 'e') + AT(FormatFloat(contagem, c.Entregas), 10, 'e')
+                    + AT(FormatFloat(QStringLiteral("#,##0.00"), c.Peso), 20, 'd'));
+    }
+}
+
+void TMapaTexto::cabecalhoResumoFolha()
+{
+    contada(repetir('=', 131));
+    contada(AT(QStringLiteral("Localidade"), 13, 'e') + AT(QStringLiteral(" "), 50, 'e') + AT(QStringLiteral("UF"), 7, 'e')
+            + AT(QStringLiteral("Pedidos"), 12, 'e') + AT(QStringLiteral("Entregas"), 10, 'e')
+            + (M.Folha->Precos ? AT(QStringLiteral("Valor"), 20, 'd') : QString()) + AT(QStringLiteral("Peso"), 20, 'd'));
 }
 
 // The names the maps take and the columns of pv they stand for.

@@ -28,6 +28,22 @@ struct TModeloMapaTexto {
     bool AvancoObservacaoComLinha; // the form feed before an observation line is followed by CR LF
     bool CabecalhoDetalhado;  // the file's header also counts the items and shows the order's payment
     bool ObservacoesSempre = false; // the observations whatever the company's option
+    // The maps of 66-line forms (layouts 1, 2, 3 and 11): the page header once at the top, later pages without one,
+    // rules of 131, the totals on the current page. Null: layout 0's pages.
+    const struct TFolhaMapa* Folha = nullptr;
+    const char* ColunasLinha = "";  // more aggregates of the grouped lines (", sum(...) as name")
+    const char* ColunasItem = "";   // more columns of an item row (", ... as preco")
+    const char* OrdemInicio = "";   // the item order's first keys ("pvcod, ")
+};
+
+// What the 66-line forms print differently.
+struct TFolhaMapa {
+    bool Precos;      // the sale price and the mean price columns, the locality's value
+    bool Fracao;      // quantities and counts by the company's conf_usa_qtde_frac, else whole
+    bool Referencia;  // "Ref." and the reference in place of "Cod." and the product code
+    bool Caixas;      // every address footer ends with the box count and signature lines
+    bool PorPedido;   // the items under an order header each, the boxes and signatures once at the end
+    bool CabecalhoNoArquivo; // the page header's title lines in the file too (else on a port only)
 };
 
 // The orders of one run: a condition on pv (bare column names; markers bound by name from `Valores`, which holds

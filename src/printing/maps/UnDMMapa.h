@@ -4,7 +4,8 @@
 // rule, the page break and the bottom test - from its own tables of cells. Layout 5 (`RvSysMapa`): one line per
 // product, sale unit and packaging to pick, by stock address. Layout 6 (`RvSysMapa2`): the same grouped by stock
 // address with the routes and vehicle of the load, weights, counts, the orders and the signature lines; layout 9's
-// first report is layout 6 ordered by address and description. The dispatcher (UnMapaSeparacao.h) hands the loads
+// first report is layout 6 ordered by address and description, its second layout 8. Layouts 7, 8 and 10 follow
+// layout 6's course with their own cells. The dispatcher (UnMapaSeparacao.h) hands the loads
 // and orders texts through CargasMapa and PedidosMapa; the layout step builds its item query into SQLMapa, whose
 // load codes are bound (ValoresMapa), never written into it.
 
@@ -40,6 +41,14 @@ public:
     void ImprimirMapaSeparacaoLayout6();
     // Layout 9's first report: `RvSysMapa2` with the items by address and description.
     void ImprimirMapaSeparacaoLayout9();
+    // Layout 7 (`RvSysMapa3`): by stock address, quantities whole, with the items, volumes and weight of the load.
+    void ImprimirMapaSeparacaoLayout7();
+    // Layout 8 (`RvSysMapa4`, also layout 9's second report): a section per order with its client and
+    // representative, a new one whenever the next item (by address and description) is another order's.
+    void ImprimirMapaSeparacaoLayout8();
+    // Layout 10 (`RvSysMapaDunevaro`): by stock address in larger type, with the load's assembly and mapping moments
+    // and its observation; a list of loads prints one report per load.
+    void ImprimirMapaSeparacaoLayout10();
     // Item lines drawn by the last run.
     int ItensImpressos() const { return m_itens; }
     // Every text the last run drew, in drawing order.
@@ -47,6 +56,7 @@ public:
 
 private:
     void executarLayout6(const char* Ordem);
+    void executarRelatorio(int Layout);
     int m_itens = 0;
     QList<TTextoMapa> m_textos;
 };

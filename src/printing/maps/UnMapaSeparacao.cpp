@@ -121,7 +121,11 @@ QString imprimirMapa(int Layout, const QString& Cargas, const QString& Pedidos, 
 {
     switch (Layout) {
     case 0:
-    case 4: {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 11: {
         const QVariant escolha = MostrarEscolhaImpressora(QString());
         if (!escolha.isValid())
             return {};
@@ -129,9 +133,10 @@ QString imprimirMapa(int Layout, const QString& Cargas, const QString& Pedidos, 
         QStringList mapeadas;
         const TAguarde aguarde(1);
         for (int carga : cargasTexto(Cargas))
-            if (Layout == 4 ? ImprimirMapaSeparacaoLayout4(Sessao().Empresa, carga, porta, true)
-                            : ImprimirMapaSeparacaoPadrao(Sessao().Empresa, carga,
-                                                          QStringLiteral("(") + Pedidos + QStringLiteral(")"), porta, true))
+            if (Layout == 4   ? ImprimirMapaSeparacaoLayout4(Sessao().Empresa, carga, porta, true)
+                : Layout == 0 ? ImprimirMapaSeparacaoPadrao(Sessao().Empresa, carga,
+                                                            QStringLiteral("(") + Pedidos + QStringLiteral(")"), porta, true)
+                              : ImprimirMapaSeparacaoFolha(Layout, Sessao().Empresa, carga, porta, true))
                 mapeadas << QString::number(carga);
         return mapeadas.join(u',');
     }
@@ -143,21 +148,22 @@ QString imprimirMapa(int Layout, const QString& Cargas, const QString& Pedidos, 
         prepararRelatorio(Cargas, Pedidos, Itens);
         DMMapa().ImprimirMapaSeparacaoLayout6();
         return Cargas;
+    case 7:
+    case 8:
     case 9:
+    case 10:
         prepararRelatorio(Cargas, Pedidos, Itens);
-        DMMapa().ImprimirMapaSeparacaoLayout9();
-        MostrarMensagem(QStringLiteral("O mapa por pedido do layout 9 ainda não está disponível; só o mapa por endereço "
-                                       "foi impresso."),
-                        tmAdvertencia);
+        if (Layout == 7)
+            DMMapa().ImprimirMapaSeparacaoLayout7();
+        else if (Layout == 8)
+            DMMapa().ImprimirMapaSeparacaoLayout8();
+        else if (Layout == 9)
+            DMMapa().ImprimirMapaSeparacaoLayout9();
+        else
+            DMMapa().ImprimirMapaSeparacaoLayout10();
         return Cargas;
     default:
-        if (Layout >= 0 && Layout <= 11)
-            MostrarMensagem(QStringLiteral("O layout %1 do mapa de separação ainda não está disponível; nada foi "
-                                           "impresso nem marcado.")
-                                .arg(Layout),
-                            tmAdvertencia);
-        else
-            MostrarMensagem(QStringLiteral("O layout %1 do mapa de separação não existe; nada foi impresso nem marcado.")
+        MostrarMensagem(QStringLiteral("O layout %1 do mapa de separação não existe; nada foi impresso nem marcado.")
                                 .arg(Layout),
                             tmAdvertencia);
         return {};

@@ -30,4 +30,18 @@ QByteArray TextoMapaSeparacaoPadrao(int EmpresaCarga, int Carga, const QString& 
 bool ImprimirMapaSeparacaoLayout4(int EmpresaCarga, int Carga, const QString& Porta, bool MostrarMensagens);
 QByteArray TextoMapaSeparacaoLayout4(int EmpresaCarga, int Carga, const QString& Porta);
 
+// The maps of one load on 66-line forms: the page header once, at the top (its title lines on a printer only,
+// layout 11's everywhere), later pages begin with the block that broke the page, the totals on the current page.
+// Layout 1: code, description, the packaging's sale price (f_vv) and the mean value, quantities by the company's
+// fraction option. Layout 2: layout 1 without prices, quantities whole. Layout 3: layout 2 with the reference and
+// the boxes and signatures under every address. Layout 11: layout 3 under an order header per order, the boxes and
+// signatures once at the end. Same checks, output and messages as layout 0.
+bool ImprimirMapaSeparacaoLayout1(int EmpresaCarga, int Carga, const QString& Porta, bool MostrarMensagens);
+bool ImprimirMapaSeparacaoLayout2(int EmpresaCarga, int Carga, const QString& Porta, bool MostrarMensagens);
+bool ImprimirMapaSeparacaoLayout3(int EmpresaCarga, int Carga, const QString& Porta, bool MostrarMensagens);
+bool ImprimirMapaSeparacaoLayout11(int EmpresaCarga, int Carga, const QString& Porta, bool MostrarMensagens);
+// The bytes of layout 1, 2, 3 or 11 (`Layout`) to `Porta`, without writing them.
+QByteArray TextoMapaSeparacaoFolha(int Layout, int EmpresaCarga, int Carga, const QString& Porta);
+bool ImprimirMapaSeparacaoFolha(int Layout, int EmpresaCarga, int Carga, const QString& Porta, bool MostrarMensagens);
+
 } // namespace tavoren
