@@ -157,8 +157,6 @@ TEST_F(MapaSeparacaoTest, TheDispatchersCases)
                       "carcod and carscarsta = 'MP'), ' ' order by carcod) || ' ' || (select string_agg(pvsta, ',' order "
                       "by pvcod) from pv) from car");
     };
-    const QString naoHa = QStringLiteral("O layout %1 do mapa de separação ainda não está disponível; nada foi impresso "
-                                         "nem marcado.");
     const QString falha = QStringLiteral("Problema no mapeamento! Contate o suporte técnico.\r\n");
     struct Caso {
         const char* nome;
@@ -174,7 +172,7 @@ TEST_F(MapaSeparacaoTest, TheDispatchersCases)
     const Caso casos[] = {
         {"text map printed", 0, "", "10", "", mrOk, "10=MP/1 MP,MP", "", 0},
         {"dialog cancelled", 0, "", "10", "", mrCancel, "10=MT/0 MT,MT", "", 0},
-        {"layout 3", 3, "", "10", "", 0, "10=MT/0 MT,MT", naoHa.arg(3), 0},
+        {"layout 3", 3, "", "10", "", mrOk, "10=MP/1 MP,MP", "", 0},
         {"layout 4 printed", 4, "", "10", "", mrOk, "10=MP/1 MP,MP", "", 0},
         {"layout 4 refused", 4, "update car set carsta = 'EF'", "10", "", mrOk, "10=EF/0 MT,MT",
          QStringLiteral("Este carregamento não mais está disponível para mapeamento."), 0},
@@ -200,8 +198,7 @@ TEST_F(MapaSeparacaoTest, TheDispatchersCases)
          "insert into pv (pvcod, pvempparcod, pvsta, pvopnfcod, pvcliparcod, pvbloq, pvcarcod) values "
          "(22, 1, 'MT', 1, 50, 'N', 11)", "10,11", "", 0, "10=MP/1 11=FT/1 MP,MP,MP", "", 1},
         {"layout 6", 6, "", "10", "", 0, "10=MP/1 MP,MP", "", 1},
-        {"layout 9: the address map, the order map not there", 9, "", "10", "", 0, "10=MP/1 MP,MP",
-         QStringLiteral("O mapa por pedido do layout 9 ainda não está disponível; só o mapa por endereço foi impresso."), 1},
+        {"layout 9: the address map, then the map by order", 9, "", "10", "", 0, "10=MP/1 MP,MP", "", 2},
         {"report without a load", 5, "", "", "20", 0, "10=MT/0 MT,MT",
          falha + QStringLiteral("Nenhum carregamento informado para o mapa."), 0},
         {"report with a wrong load text", 6, "", "10;drop table car", "", 0, "10=MT/0 MT,MT",
@@ -590,12 +587,21 @@ protected:
         DMMapa().CargasMapa = QStringLiteral("10");
         DMMapa().PedidosMapa = pedidos;
         DMMapa().ItensNotas = false;
-        if (layout == 5)
-            DMMapa().ImprimirMapaSeparacaoLayout5();
-        else if (layout == 6)
-            DMMapa().ImprimirMapaSeparacaoLayout6();
-        else
-            DMMapa().ImprimirMapaSeparacaoLayout9();
+        return mapaDe(layout, QStringLiteral("10"), pedidos);
+    }
+    static const QList<TTextoMapa>& mapaDe(int layout, const QString& cargas, const QString& pedidos = QString())
+    {
+        DMMapa().CargasMapa = cargas;
+        DMMapa().PedidosMapa = pedidos;
+        DMMapa().ItensNotas = false;
+        switch (layout) {
+        case 5: DMMapa().ImprimirMapaSeparacaoLayout5(); break;
+        case 6: DMMapa().ImprimirMapaSeparacaoLayout6(); break;
+        case 7: DMMapa().ImprimirMapaSeparacaoLayout7(); break;
+        case 8: DMMapa().ImprimirMapaSeparacaoLayout8(); break;
+        case 10: DMMapa().ImprimirMapaSeparacaoLayout10(); break;
+        default: DMMapa().ImprimirMapaSeparacaoLayout9();
+        }
         return DMMapa().TextosImpressos();
     }
     static const TTextoMapa* achar(const QList<TTextoMapa>& t, const QString& texto, int pagina = 0)
@@ -710,12 +716,151 @@ TEST_F(MapaRelatorioTest, Layout6ByTheTextsItDraws)
         else
             DMMapa().ImprimirMapaSeparacaoLayout9();
         const QStringList notas = textos(DMMapa().TextosImpressos());
-        EXPECT_EQ(DMMapa().ItensImpressos(), 1);
+        EXPECT_EQ(DMMapa().ItensImpressos(), layout == 6 ? 1 : 2) << "layout 9 draws the map by order after it";
         EXPECT_TRUE(notas.contains(QStringLiteral("4,00"))) << notas.join(u'|').toStdString();
         EXPECT_TRUE(notas.contains(QStringLiteral("FEIJAO CAMIL FARDO 12X1KG")));
         EXPECT_FALSE(notas.contains(QStringLiteral("ARROZ TIO JOAO PACOTE 5KG")));
     }
     DMMapa().ItensNotas = false;
+}
+
+// Layouts 7, 8 and 10 by the texts they draw: layout 8's order sections alternating as the items do by address,
+// each with its order line and its own footer; the quantity 2.25 whole in 7 and with two decimals in 8 and 10 under
+// the fraction option; layout 7's order list on one line; another company's load of the same code, with its own
+// vehicle and order, left out.
+TEST_F(MapaRelatorioTest, Layouts7And8And10ByTheTextsTheyDraw)
+{
+    sql("update conf set conf_usa_qtde_frac = 'S'; update pv set pvparcod = 60;"
+        "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, prosegcod, proref, proqem) values"
+        "  (102, 'FEIJAO TIO JOAO', 1, 1, '07133399', 2, 'AAA', 1);"
+        "insert into est (estempparcod, estprocod, estqtde, estend) values (1, 102, 10, 'A-00-01');"
+        "delete from pvi where pvipvcod = 21 and pviprocod = 100;"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviuvessegcod, pviuveun, pviuvemult,"
+        "  pviqtde, pviqtdeate, pviqtdeatecar, pvivvate) values (21, 1, 102, 3, 5002, 1, 'PC', 1, 2.25, 2.25, 2.25, 9);"
+        "insert into emp (empparcod) select 2 where not exists (select 1 from emp where empparcod = 2);"
+        "insert into vei (veicod, veides, veiplaca) values (2, 'CARRETA DA OUTRA', 'XYZ9999');"
+        "insert into car (carcod, carempparcod, carnum, carsta, carveicod) values (10, 2, 1, 'MT', 2);"
+        "insert into pv (pvcod, pvempparcod, pvsta, pvopnfcod, pvcliparcod, pvparcod, pvbloq, pvcarcod) values"
+        "  (30, 2, 'MT', 1, 51, 60, 'N', 10);"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviuvessegcod, pviuveun, pviuvemult,"
+        "  pviqtde, pviqtdeate, pviqtdeatecar, pvivvate) values (30, 2, 101, 1, 5003, 2, 'FD', 12, 4, 4, 4, 9)");
+    struct Esperado {
+        int layout;
+        QString texto;
+        double x;
+        int tamanho;
+        bool negrito;
+    };
+    const Esperado esperados[] = {
+        {7, QStringLiteral("Mapa de separacao - Carregamento: 10"), 0.7, 10, true},
+        {7, QStringLiteral("Endereçamento:"), 0.7, 8, true},
+        {7, QStringLiteral("2"), 0.7, 8, false},
+        {7, QStringLiteral("1 iten(s) do endereço - 2,25 volume(s) "), 0.7, 8, false},
+        {7, QStringLiteral("Itens na carga:  "), 0.3, 10, true},
+        {7, QStringLiteral("Pedidos constantes nessa carga"), 0.3, 10, true},
+        {7, QStringLiteral(" 20, 21"), 7.0, 10, false},
+        {8, QStringLiteral("Cliente: "), 0.7, 8, true},
+        {8, QStringLiteral("ARMAZEM NORTE LTDA - 51"), 2.0, 8, false},
+        {8, QStringLiteral("R.C.A.: "), 10.0, 8, true},
+        {8, QStringLiteral("JOSE - 60"), 11.5, 8, false},
+        {8, QStringLiteral("Pedido: "), 17.0, 8, true},
+        {8, QStringLiteral("21"), 19.0, 8, false},
+        {8, QStringLiteral("2,25"), 0.7, 8, false},
+        {8, QStringLiteral("Qtde Entregas:  "), 0.3, 10, true},
+        {8, QStringLiteral("Pedidos constantes nessa carga:  20, 21"), 0.3, 10, false},
+        {10, QStringLiteral("Endereçamento:"), 0.7, 10, true},
+        {10, QStringLiteral("Referencia"), 15.0, 10, true},
+        {10, QStringLiteral("AAA"), 15.0, 10, false},
+        {10, QStringLiteral("2,25"), 0.7, 10, false},
+        {10, QStringLiteral("Data/hora Montagem:   18/12/2026 09:30:00"), 0.7, 12, false},
+        {10, QStringLiteral("Qtde Pedidos:  "), 0.7, 12, true},
+        {10, QStringLiteral("2"), 6.4, 12, false},
+    };
+    for (int layout : {7, 8, 10}) {
+        const QList<TTextoMapa>& t = mapa(layout);
+        const QStringList todos = textos(t);
+        SCOPED_TRACE(layout);
+        for (const Esperado& e : esperados) {
+            if (e.layout != layout)
+                continue;
+            SCOPED_TRACE(e.texto.toStdString());
+            const TTextoMapa* c = nullptr;
+            for (const TTextoMapa& x : t)
+                if (x.Texto == e.texto && x.X == e.x)
+                    c = &x;
+            ASSERT_NE(c, nullptr) << todos.join(u'|').toStdString();
+            EXPECT_EQ(c->Tamanho, e.tamanho);
+            EXPECT_EQ(c->Negrito, e.negrito);
+        }
+        EXPECT_FALSE(todos.join(u'|').contains(QStringLiteral("CARRETA"))) << "another company's vehicle";
+        EXPECT_FALSE(todos.contains(QStringLiteral("30"))) << "another company's order";
+        EXPECT_TRUE(todos.contains(QStringLiteral("Veiculo: 1 - CAMINHAO BAU")));
+        EXPECT_EQ(DMMapa().ItensImpressos(), 3);
+        EXPECT_FALSE(DMMapa().SQLMapa.contains(QStringLiteral("10"))) << "the loads are bound, not written in";
+    }
+    // Layout 8: by address, order 21's feijao (A-00-01), order 20's arroz (A-01-02), order 21's fardo (B-03-01):
+    // three sections, two of them order 21's.
+    const QStringList oito = textos(mapa(8));
+    EXPECT_EQ(oito.count(QStringLiteral("Pedido: ")), 3);
+    EXPECT_EQ(oito.count(QStringLiteral("Codigo")), 3);
+    QStringList rodapes = oito.filter(QStringLiteral(" iten(s) do pedido - "));
+    EXPECT_EQ(rodapes, (QStringList{QStringLiteral("1 iten(s) do pedido - 2,25 volume(s) "),
+                                    QStringLiteral("1 iten(s) do pedido - 10 volume(s) "),
+                                    QStringLiteral("1 iten(s) do pedido - 1 volume(s) ")}));
+    QStringList ordem;
+    for (qsizetype i = 0; i < oito.size(); ++i)
+        if (oito[i] == QStringLiteral("Pedido: "))
+            ordem << oito.value(i + 1);
+    EXPECT_EQ(ordem, (QStringList{QStringLiteral("21"), QStringLiteral("20"), QStringLiteral("21")}));
+    // Without the option layouts 8 and 10 write it whole too.
+    sql("update conf set conf_usa_qtde_frac = 'N'");
+    for (int layout : {8, 10})
+        EXPECT_TRUE(textos(mapa(layout)).contains(QStringLiteral("2"))) << layout;
+}
+
+// Layout 10's moments: on the first map the mapping time is the emission's; a reprint shows the first mapping's;
+// without an assembly row the emission stands for it too. Its observation; a list of two loads maps each in turn.
+TEST_F(MapaRelatorioTest, Layout10sAssemblyAndMappingTimes)
+{
+    const auto momentos = [this](const QString& cargas) {
+        const QStringList t = textos(mapaDe(10, cargas));
+        const QString emissao = t.filter(QStringLiteral("Emissao: ")).value(0).mid(9, 19);
+        return QStringList{emissao, t.filter(QStringLiteral("Data/hora Montagem:   ")).value(0).mid(22),
+                           t.filter(QStringLiteral("Data/hora Mapeamento: ")).value(0).mid(22)};
+    };
+    QStringList m = momentos(QStringLiteral("10"));
+    EXPECT_EQ(m[1], QStringLiteral("18/12/2026 09:30:00"));
+    EXPECT_EQ(m[2], m[0]) << "first map: the emission";
+    EXPECT_TRUE(m[0].contains(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d$"))));
+    sql("insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi, carsobs) values"
+        "  (1, 10, 'MP', '2026-12-18 11:00:00', 'Carregamento Mapeado.');"
+        "update car set carobs = 'LEVAR NOTA DE DEVOLUCAO' where carcod = 10");
+    m = momentos(QStringLiteral("10"));
+    EXPECT_EQ(m[2], QStringLiteral("18/12/2026 11:00:00")) << "a reprint: the first mapping";
+    const QList<TTextoMapa>& t = mapaDe(10, QStringLiteral("10"));
+    const TTextoMapa* obs = achar(t, QStringLiteral("Observação: "));
+    ASSERT_NE(obs, nullptr);
+    EXPECT_TRUE(obs->Negrito);
+    EXPECT_DOUBLE_EQ(achar(t, QStringLiteral("LEVAR NOTA DE DEVOLUCAO"))->X, 6.4);
+    sql("delete from cars where carscarsta = 'MT'");
+    m = momentos(QStringLiteral("10"));
+    EXPECT_EQ(m[1], m[0]) << "no assembly row: the emission";
+
+    // Two loads: one report each, each with its own load, items and moments.
+    sql("insert into car (carcod, carempparcod, carnum, carsta, carveicod) values (11, 1, 2, 'MT', 1);"
+        "insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi, carsobs) values"
+        "  (1, 11, 'MT', '2026-12-20 08:00:00', 'Carregamento Montado.');"
+        "insert into pv (pvcod, pvempparcod, pvsta, pvopnfcod, pvcliparcod, pvbloq, pvcarcod) values (22, 1, 'MT', 1, 50, 'N', 11);"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviuvessegcod, pviuveun, pviuvemult,"
+        "  pviqtde, pviqtdeate, pviqtdeatecar, pvivvate) values (22, 1, 101, 1, 5003, 2, 'FD', 12, 3, 3, 3, 99)");
+    const QStringList dois = textos(mapaDe(10, QStringLiteral("10,11")));
+    EXPECT_EQ(dois.filter(QStringLiteral("Mapa de separacao - Carregamento: ")),
+              (QStringList{QStringLiteral("Mapa de separacao - Carregamento: 10"),
+                           QStringLiteral("Mapa de separacao - Carregamento: 11")}));
+    EXPECT_TRUE(dois.contains(QStringLiteral("Data/hora Montagem:   20/12/2026 08:00:00")));
+    EXPECT_TRUE(dois.contains(QStringLiteral("Pedidos constantes nessa carga:  22")));
+    EXPECT_EQ(DMMapa().ItensImpressos(), 3);
+    EXPECT_EQ(DMMapa().CargasMapa, QStringLiteral("10,11"));
 }
 
 // Layout 5's count of ten thousand item lines is printed whole, not cut to four digits.
@@ -1063,6 +1208,206 @@ TEST_F(MapaPedidoTest, Lay04ListsTheDueOrdersItemLinesThenABlockPerOrder)
     EXPECT_TRUE(v[4].startsWith(QStringLiteral("Produto   Descricao")));
     EXPECT_EQ(v[5], QString(137, QLatin1Char('=')));
     EXPECT_EQ(v[6], QString(137, QLatin1Char('=')));
+}
+
+// The maps on 66-line forms (layouts 1, 2, 3 and 11) of load 10, priced from the company's book: product 100 sold
+// in two packagings (the pack at 12,00 and a bale of six at 72,00), order 20's arroz also in the bale.
+class MapaFolhaTest : public MapaSeparacaoTest {
+protected:
+    void SetUp() override
+    {
+        MapaSeparacaoTest::SetUp();
+        sql("insert into lp (lpcod, lpdes, lpempparcod) values (1, 'LIVRO', 1);"
+            "update conf set confimpsummapsep = 'S', confimpobsmapsep = 'S', confquebraend = 'S', conf_ordem_map = 1,"
+            "  conf_usa_qtde_frac = 'N', conflpcod = 1 where confempparcod = 1;"
+            "insert into preco (precolpcod, precoprocod, precovlvendaatual) values (1, 100, 12), (1, 101, 3);"
+            "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, uveestprocod,"
+            "  uveestempparcod, uvepesobruto, uvevolume) values (5004, 100, 'P', 'FARDO 6', 'FD', 6, 2, 100, 1, 30, 3);"
+            "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviuvessegcod, pviuveun, pviuvemult,"
+            "  pviqtde, pviqtdeate, pviqtdeatecar, pvivvate) values (20, 1, 100, 2, 5004, 2, 'FD', 6, 1, 1, 1, 70)");
+    }
+    // What a printer makes of the bytes, as a text: the set-up codes, then each page under its number.
+    static QString paginas(const QByteArray& bytes)
+    {
+        const TImpressoEscP e = LerEscP(bytes);
+        QString t = e.Configuracao.join(QStringLiteral(", ")) + u'\n';
+        for (qsizetype i = 0; i < e.Paginas.size(); ++i)
+            t += QStringLiteral("--- página %1 ---\n").arg(i + 1) + e.Paginas[i].join(u'\n') + u'\n';
+        return t;
+    }
+    static QString normalizado(const QByteArray& bytes)
+    {
+        QString t = paginas(bytes);
+        t.replace(QRegularExpression(QStringLiteral("Emissao: \\d\\d/\\d\\d/\\d{4}")), QStringLiteral("Emissao: DD/MM/AAAA"));
+        t.replace(QRegularExpression(QStringLiteral("Hora\\.\\.\\.: \\d\\d:\\d\\d:\\d\\d")), QStringLiteral("Hora...: HH:MM:SS"));
+        return t;
+    }
+    static QStringList linhasArquivo(int layout)
+    {
+        return LerEscP(TextoMapaSeparacaoFolha(layout, 1, 10, QStringLiteral("<Arquivo>"))).Linhas();
+    }
+    // The quantity of the item line of `produto` (its description), as printed.
+    static QString qtde(const QStringList& l, const QString& produto)
+    {
+        for (const QString& x : l)
+            if (x.contains(u'|') && x.contains(produto))
+                return x.section(u'|', 0, 0).trimmed();
+        return QString();
+    }
+    // A totals line's value.
+    static QString total(const QStringList& l, const QString& rotulo)
+    {
+        for (const QString& x : l)
+            if (x.startsWith(rotulo))
+                return x.mid(20).trimmed();
+        return QString();
+    }
+    static QString achar(const QStringList& l, const QString& inicio)
+    {
+        for (const QString& x : l)
+            if (x.contains(inicio))
+                return x;
+        return QString();
+    }
+};
+
+// Each layout to the desktop file and to a printer, as a printer reads them: the opening codes, the pages at each
+// form feed, the double-width codes.
+TEST_F(MapaFolhaTest, TheFormLayoutsAsGoldenFiles)
+{
+    sql("update pv set pvobs = 'FRAGIL' where pvcod = 21");
+    for (int layout : {1, 2, 3, 11})
+        for (const char* porta : {"<Arquivo>", "fila_mapa"}) {
+            SCOPED_TRACE(layout);
+            const QByteArray bytes = TextoMapaSeparacaoFolha(layout, 1, 10, QLatin1String(porta));
+            const QString nome = QStringLiteral("mapa-layout%1%2.txt")
+                                     .arg(layout)
+                                     .arg(QLatin1String(porta) == QLatin1String(kPortaArquivo) ? "" : "-porta");
+            ConferirGolden(normalizado(bytes).toUtf8(), CaminhoFonte(TAVOREN_GOLDEN "/") + nome);
+        }
+}
+
+// Layout 1: the file begins at the gross weight; the book's price of each packaging and the lines' mean value; the
+// fraction option; the totals on the last page without a test, the last page ejected only with them.
+TEST_F(MapaFolhaTest, Layout1)
+{
+    sql("update pvi set pviqtdeatecar = 1.5 where pvipvcod = 21 and pviprocod = 101");
+    const QStringList l = linhasArquivo(1);
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_TRUE(l.first().startsWith(QStringLiteral("<SO>Peso Bruto : "))) << l.first().toStdString();
+    EXPECT_TRUE(achar(l, QStringLiteral("|ARROZ TIO JOAO PACOTE 5KG")).endsWith(QStringLiteral("|      12,00 |      13,50 |")))
+        << "the pack's price, the mean of its two lines";
+    EXPECT_TRUE(achar(l, QStringLiteral("|ARROZ TIO JOAO FARDO")).endsWith(QStringLiteral("|      72,00 |      70,00 |")))
+        << "the bale of six from the same book";
+    const struct {
+        const char* frac;
+        const char* feijao;
+        const char* volumes;
+        const char* itens;
+    } casos[] = {
+        {"N", "2", "15", "3"},
+        {"S", "1,50", "14,50", "3,00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.frac);
+        sql(QStringLiteral("update conf set conf_usa_qtde_frac = '%1'").arg(QLatin1String(c.frac)).toUtf8().constData());
+        const QStringList m = linhasArquivo(1);
+        EXPECT_EQ(qtde(m, QStringLiteral("FEIJAO")), QLatin1String(c.feijao));
+        EXPECT_EQ(total(m, QStringLiteral("Qtde Volumes:")), QLatin1String(c.volumes));
+        EXPECT_EQ(total(m, QStringLiteral("Qtde Itens:")), QLatin1String(c.itens));
+    }
+    // Only the first page has the header: a port's pages after a form feed begin with the next block.
+    sql("update conf set confquebraend = 'S'");
+    const TImpressoEscP porta = LerEscP(TextoMapaSeparacaoFolha(1, 1, 10, QStringLiteral("fila")));
+    EXPECT_EQ(porta.Configuracao, (QStringList{QStringLiteral("ESC x 0"), QStringLiteral("ESC P"), QStringLiteral("ESC SI"),
+                                               QStringLiteral("ESC 2"), QStringLiteral("ESC O"), QStringLiteral("ESC C 66")}));
+    ASSERT_EQ(porta.Paginas.size(), 2);
+    EXPECT_TRUE(porta.Paginas[0].first().contains(QStringLiteral("Pagina: 0001")));
+    EXPECT_TRUE(porta.Paginas[1].first().startsWith(QStringLiteral(" Endereco : B-03-01"))) << porta.Paginas[1].first().toStdString();
+    EXPECT_EQ(porta.Linhas().filter(QStringLiteral("Pagina: 0")).size(), 1);
+    EXPECT_EQ(porta.Avancos, 2) << "the address's page and the totals' end";
+    sql("update conf set confimpsummapsep = 'N'");
+    const TImpressoEscP sem = LerEscP(TextoMapaSeparacaoFolha(1, 1, 10, QStringLiteral("fila")));
+    EXPECT_EQ(sem.Avancos, 1) << "without totals no form feed ends the map";
+}
+
+// Weight 0: "Valor/Peso :" shows 0,00 in every form.
+TEST_F(MapaFolhaTest, ALoadOfWeightZero)
+{
+    sql("update uve set uvepesobruto = 0");
+    for (int layout : {1, 2, 3, 11}) {
+        SCOPED_TRACE(layout);
+        const QStringList l = linhasArquivo(layout);
+        EXPECT_EQ(total(l, QStringLiteral("Valor/Peso :")), QStringLiteral("0,00"));
+    }
+}
+
+// Layouts 2 and 3: whole quantities whatever the option, the rule 26 past the captions, no title in the file;
+// layout 3's reference cut to 9 or centred, its latest assembly, the boxes and signatures under each address.
+TEST_F(MapaFolhaTest, Layouts2And3)
+{
+    sql("update conf set conf_usa_qtde_frac = 'S'; update pvi set pviqtdeatecar = 1.5 where pviprocod = 101;"
+        "update pro set proref = 'REFERENCIA-LONGA' where procod = 101;"
+        "insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi, carsobs) values"
+        "  (1, 10, 'MT', '2026-12-19 07:15:00', 'Montado de novo.')");
+    for (int layout : {2, 3}) {
+        SCOPED_TRACE(layout);
+        const QStringList l = linhasArquivo(layout);
+        EXPECT_TRUE(l.first().startsWith(QStringLiteral("<SO>Peso Bruto : ")));
+        const QString colunas = achar(l, QStringLiteral("Qtde Ped."));
+        const QString regra = l.value(l.indexOf(colunas) + 1);
+        EXPECT_EQ(regra.size(), colunas.size() + 26);
+        EXPECT_EQ(qtde(l, QStringLiteral("FEIJAO")), QStringLiteral("2"));
+        EXPECT_EQ(total(l, QStringLiteral("Qtde Volumes:")), QStringLiteral("15"));
+        EXPECT_TRUE(achar(l, QStringLiteral("Preco")).isEmpty());
+        EXPECT_EQ(l.filter(QStringLiteral("Assinatura do estoquista")).size(), layout == 3 ? 2 : 0);
+        EXPECT_EQ(achar(l, QStringLiteral("|REFERENCI|")).isEmpty(), layout == 2);
+        EXPECT_EQ(achar(l, QStringLiteral("|  ARZ-5  |")).isEmpty(), layout == 2);
+        EXPECT_EQ(achar(l, QStringLiteral("|   101   |")).isEmpty(), layout == 3);
+    }
+    const TImpressoEscP porta = LerEscP(TextoMapaSeparacaoFolha(3, 1, 10, QStringLiteral("fila")));
+    EXPECT_TRUE(achar(porta.Linhas(), QStringLiteral("Carregamento : 00010")).contains(QStringLiteral("Data : 19/12/2026 07:15:00")));
+    // Address breaks off: one footer, the boxes and signatures once, after the last item.
+    sql("update conf set confquebraend = 'N'");
+    const QStringList uma = linhasArquivo(3);
+    EXPECT_EQ(uma.filter(QStringLiteral("Assinatura do estoquista")).size(), 1);
+    EXPECT_EQ(uma.filter(QStringLiteral("Itens no endereco")).size(), 1);
+}
+
+// Layout 11: an order header per order (the same product under each order), the boxes and signatures once, the
+// header's double width in the file too.
+TEST_F(MapaFolhaTest, Layout11)
+{
+    sql("update pv set pvparcod = 60");
+    const QStringList l = linhasArquivo(11);
+    EXPECT_TRUE(l.first().startsWith(QStringLiteral("<SO>Pagina: 0001")));
+    const QStringList pedidos = l.filter(QStringLiteral("Pedido : "));
+    ASSERT_EQ(pedidos.size(), 2);
+    EXPECT_TRUE(pedidos[0].startsWith(QStringLiteral("<SO>Carregamento : 00010")));
+    EXPECT_TRUE(pedidos[0].contains(QStringLiteral("Pedido : 20 ")));
+    EXPECT_TRUE(pedidos[0].endsWith(QStringLiteral("<DC4>")));
+    EXPECT_TRUE(pedidos[1].contains(QStringLiteral("Pedido : 21 ")));
+    EXPECT_FALSE(achar(l, QStringLiteral("Cliente:   50 - MERCADO BOA VISTA LTDA")).isEmpty());
+    EXPECT_FALSE(achar(l, QStringLiteral("RCA:    60 - JOSE MOTORISTA")).isEmpty());
+    EXPECT_EQ(l.filter(QStringLiteral("ARROZ TIO JOAO PACOTE 5KG")).size(), 2) << "product 100's pack in both orders";
+    EXPECT_EQ(l.filter(QStringLiteral("Assinatura do estoquista")).size(), 1);
+    EXPECT_TRUE(l.filter(QStringLiteral("Itens no endereco")).isEmpty());
+    EXPECT_GT(l.indexOf(achar(l, QStringLiteral("Assinatura do motorista"))), l.lastIndexOf(achar(l, QStringLiteral("FEIJAO"))));
+
+    // A page break inside an order repeats its header on the new page.
+    sql("insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, prosegcod, proref, proqem)"
+        "  select 1000 + g, 'P' || g, 1, 1, '10063021', 1, 'R' || g, 1 from generate_series(1, 40) g;"
+        "insert into est (estempparcod, estprocod, estqtde, estend) select 1, 1000 + g, 10, 'C' from"
+        "  generate_series(1, 40) g;"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviuvessegcod, pviuveun, pviuvemult,"
+        "  pviqtde, pviqtdeate, pviqtdeatecar, pvivvate) select 20, 1, 1000 + g, 10 + g, 5002, 1, 'PC', 1, 1, 1, 1, 2"
+        "  from generate_series(1, 40) g");
+    const TImpressoEscP porta = LerEscP(TextoMapaSeparacaoFolha(11, 1, 10, QStringLiteral("fila")));
+    ASSERT_GE(porta.Paginas.size(), 2);
+    EXPECT_EQ(porta.Paginas[1].value(0), QString(131, QLatin1Char('=')));
+    EXPECT_TRUE(porta.Paginas[1].value(1).contains(QStringLiteral("Pedido : 20 ")));
+    EXPECT_EQ(porta.Linhas().filter(QStringLiteral("Pagina: 0")).size(), 1);
+
 }
 
 } // namespace

@@ -395,12 +395,11 @@ int desenharLayoutRelatorio(QPdfWriter& pdf, QPainter& pintor, const TDMMapa& ma
     const int T = L.Tamanho, TI = L.TamanhoItem;
     // Layout 10's assembly and mapping moments: the load's latest history row of the status, else the emission.
     const auto momento = [&](const char* status) {
-        const QVariant v = AbrirConsultaValor(
-            QStringLiteral("select max(carsdhi) from cars where carscarempparcod = :0 and carscarcod = any(cast("
-                           "string_to_array(:1, ',') as integer[])) and carscarsta = '")
-                + QLatin1String(status) + QStringLiteral("'"),
-            cargas);
-        return (v.isNull() ? agora : v.toDateTime()).toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+        TQuery h(QStringLiteral("select max(carsdhi) as momento from cars where carscarempparcod = :0 and carscarcod = "
+                                "any(cast(string_to_array(:1, ',') as integer[])) and carscarsta = '")
+                 + QLatin1String(status) + QStringLiteral("'"));
+        h.Open(cargas);
+        return (h[u"momento"].IsNull() ? agora : h[u"momento"].AsDateTime()).toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     };
     const QString montagem = L.Horarios ? momento("MT") : QString();
     const QString mapeamento = L.Horarios ? momento("MP") : QString();
