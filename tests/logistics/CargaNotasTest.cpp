@@ -380,6 +380,60 @@ TEST_F(CargaNotasTest, InvoicesLeaveALoadWhileTheirReceivableIsOpen)
                              "carregamento."));
 }
 
+// The reprint screen maps an invoiced load in each layout the company may choose, text (through the printer dialog,
+// to the desktop file) or report (its preview): the load moves to "MP" with one history row, and a second reprint
+// keeps that one row.
+TEST_F(CargaNotasTest, TheReprintMapsALoadInEveryLayoutMarkingItOnce)
+{
+    sql("insert into car (carcod, carempparcod, carnum, carsta, carveicod) values (5, 1, 1, 'FT', 1);"
+        "insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi) values (1, 5, 'MT', now());"
+        "update pv set pvcarcod = 5 where pvcod in (20, 21);"
+        "insert into marcas (marcascod, marcasdes) values (1, 'TIO JOAO') on conflict do nothing;"
+        "insert into seg (segcod, segdes) values (1, 'ARROZ') on conflict do nothing;"
+        "insert into sseg (ssegcod, ssegdes) values (1, 'PACOTE 5KG') on conflict do nothing;"
+        "insert into depp (deppcod, deppdes) values (1, 'MERCEARIA') on conflict do nothing;"
+        "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, prosegcod, proref, proqem) values"
+        "  (100, 'ARROZ TIO JOAO 5KG', 1, 1, '10063021', 1, 'ARZ-5', 1);"
+        "insert into est (estempparcod, estprocod, estqtde, estend) values (1, 100, 50, 'A-01');"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvessegcod, pviuveun, pviuvemult, pviqtde,"
+        "  pviqtdeate, pviqtdeatecar, pvivvate) values (20, 1, 100, 1, 1, 'UN', 1, 2, 2, 2, 10),"
+        "  (21, 1, 100, 1, 1, 'UN', 1, 1, 1, 1, 10)");
+    AbridorArquivos abridor;
+    EscolherImpressoraArquivo();
+    respostas.AceitarAvisos();
+    int previas = 0;
+    DMImpressao().Visualizador = [&](const QString&) { ++previas; };
+    TDMVen vendas;
+    auto* r = abrir<TFormReImprMapa>("formreimprmapa");
+    for (int layout : {1, 2, 3, 7, 8, 9, 10, 11}) {
+        SCOPED_TRACE(layout);
+        sql(QStringLiteral("delete from cars where carscarsta = 'MP'; update car set carsta = 'FT' where carcod = 5;"
+                           "update conf set confmapcarlay = %1 where confempparcod = 1")
+                .arg(layout)
+                .toUtf8()
+                .constData());
+        const bool texto = layout <= 3 || layout == 11;
+        for (int vez = 0; vez < 2; ++vez) {
+            respostas.Limpar();
+            previas = 0;
+            abridor.abertos.clear();
+            if (texto)
+                respostas.ResponderDialogo(int(mrOk));
+            vendas.QueryCar.Open(QVariantList{5, 1});
+            clicar(r, "tbReimprimir");
+            EXPECT_EQ(linhas("select carsta || '/' || (select count(*) from cars where carscarcod = 5 and carscarsta = "
+                             "'MP') from car where carcod = 5"),
+                      QStringLiteral("MP/1"));
+            EXPECT_EQ(respostas.TextosMensagens().join(u'|'), QString());
+            EXPECT_EQ(abridor.abertos.size(), texto ? 1 : 0);
+            EXPECT_EQ(previas, texto ? 0 : layout == 9 ? 2 : 1);
+            EXPECT_FALSE(respostas.Pendentes());
+        }
+    }
+    DMImpressao().Visualizador = nullptr;
+    DefinirFabricaEscolhaImpressora(nullptr);
+}
+
 TEST_F(CargaNotasTest, ThePrintsPassTheirOrdersRefuseExpeditedLoadsAndTakeLists)
 {
     sql("insert into car (carcod, carempparcod, carnum, carsta) values (5, 1, 1, 'MP'), (8, 1, 2, 'MP'), "
