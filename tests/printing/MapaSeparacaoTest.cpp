@@ -863,6 +863,64 @@ TEST_F(MapaRelatorioTest, Layout10sAssemblyAndMappingTimes)
     EXPECT_EQ(DMMapa().CargasMapa, QStringLiteral("10,11"));
 }
 
+// Load 10 mapped through the dispatcher in each of the twelve values: every map lists the same products with the
+// same quantities (product 100's pack 12, product 101's bale 1), summed over its order sections where it has them.
+TEST_F(MapaRelatorioTest, EveryLayoutMapsTheSameProductsAndQuantities)
+{
+    AbridorArquivos abridor;
+    EscolherImpressoraArquivo();
+    respostas.AceitarAvisos();
+    const QString arquivo = ObterPastaDesktop() + QStringLiteral("/Mapa.txt");
+    const auto numero = [](QString t) {
+        t.remove(u'.').replace(u',', u'.');
+        return t.trimmed().toDouble();
+    };
+    for (int layout = 0; layout <= 11; ++layout) {
+        SCOPED_TRACE(layout);
+        sql("delete from cars where carscarsta = 'MP'; update car set carsta = 'MT'; update pv set pvsta = 'MT'");
+        sql(QStringLiteral("update conf set confmapcarlay = %1 where confempparcod = 1").arg(layout).toUtf8().constData());
+        QFile::remove(arquivo);
+        respostas.Limpar();
+        const bool texto = layout <= 4 || layout == 11;
+        if (texto)
+            respostas.ResponderDialogo(int(mrOk));
+        ImprimirMapaSeparacao(QStringLiteral("10"), QString());
+        EXPECT_EQ(respostas.TextosMensagens().join(u'|'), QString());
+        QMap<QString, double> qtde;
+        if (texto) {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            for (QString l : LerEscP(f.readAll()).Linhas()) {
+                l.remove(QStringLiteral("<SO>")).remove(QStringLiteral("<DC4>"));
+                const QString produto = l.contains(QStringLiteral("ARROZ TIO JOAO PACOTE 5KG"))    ? QStringLiteral("100")
+                                        : l.contains(QStringLiteral("FEIJAO CAMIL FARDO 12X1KG")) ? QStringLiteral("101")
+                                                                                                  : QString();
+                if (!produto.isEmpty() && l.contains(u'|'))
+                    qtde[produto] += numero(l.section(u'|', 0, 0));
+            }
+        } else {
+            QList<TTextoMapa> t = DMMapa().TextosImpressos();
+            if (layout == 9) // its map by address only: the map by order follows it
+                for (qsizetype i = 0; i < t.size(); ++i)
+                    if (t[i].Texto.startsWith(QStringLiteral("Mapa de separacao"))) {
+                        t = t.mid(0, i);
+                        break;
+                    }
+            const double xCodigo = layout == 6 || layout == 9 ? 0.9 : 19.0;
+            const double xQtde = layout == 6 || layout == 9 ? 5.0 : 0.7;
+            for (const TTextoMapa& c : t)
+                if (c.X == xCodigo && (c.Texto == u"0100" || c.Texto == u"0101"))
+                    for (const TTextoMapa& q : t)
+                        if (q.Pagina == c.Pagina && q.Y == c.Y && q.X == xQtde)
+                            qtde[QString::number(c.Texto.toInt())] += numero(q.Texto);
+        }
+        EXPECT_EQ(qtde, (QMap<QString, double>{{QStringLiteral("100"), 12}, {QStringLiteral("101"), 1}}));
+        EXPECT_EQ(linhas("select carsta || '/' || (select count(*) from cars where carscarsta = 'MP') from car"),
+                  QStringLiteral("MP/1"));
+    }
+    DefinirFabricaEscolhaImpressora(nullptr);
+}
+
 // Layout 5's count of ten thousand item lines is printed whole, not cut to four digits.
 TEST_F(MapaRelatorioTest, ACountOfFiveDigitsIsPrintedWhole)
 {
