@@ -292,8 +292,8 @@ $$;
 -- The sale price of a product in the packaging of a sub-segment, as the text picking maps show it: from the
 -- client's book in the company (f_livro_do_cliente; for client 0 the company's default book), the representative,
 -- client, payment plan and collection type picking the promotion as f_preco does. `p_origem` is kept for the
--- callers' 'LP' (the price book); no other origin is known. The packaging is the product's sales packaging of that sub-segment (several:
--- the lowest code). No book, packaging or price: 0.
+-- callers' 'LP' (the price book); no other origin is known. The packaging is the product's sales packaging of that
+-- sub-segment (several: the lowest code). No book, packaging or price: 0.
 create or replace function f_vv(p_empparcod integer, p_procod integer, p_ssegcod integer, p_origem text,
                                 p_rcaparcod integer, p_cliparcod integer, p_plpgcod integer, p_tccod integer)
 returns numeric
@@ -303,6 +303,7 @@ language sql stable as $$
           from (select uvecod from uve
                  where uveprocod = p_procod and uvessegcod = p_ssegcod and uvedispven = 'S'
                  order by uvecod limit 1) embalagem
-          join f_preco(f_livro_do_cliente(p_cliparcod, p_empparcod), p_rcaparcod, p_cliparcod, p_plpgcod, p_tccod) on fprprocod = p_procod and fprembcod = uvecod
+          join f_preco(f_livro_do_cliente(p_cliparcod, p_empparcod), p_rcaparcod, p_cliparcod, p_plpgcod, p_tccod)
+            on fprprocod = p_procod and fprembcod = uvecod
          limit 1), 0)
 $$;
