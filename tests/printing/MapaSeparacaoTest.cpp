@@ -1432,6 +1432,36 @@ TEST_F(MapaFolhaTest, Layouts2And3)
     EXPECT_EQ(uma.filter(QStringLiteral("Itens no endereco")).size(), 1);
 }
 
+// Layout 3's footer at the page's edge: after 24 items it is written at line 60 (8 of the header, 4 of the address,
+// 2 an item) and its box and signature lines follow on the same page, uncounted; after 25 it goes to a new page.
+TEST_F(MapaFolhaTest, Layout3sFooterAtLine60)
+{
+    sql("update conf set confquebraend = 'N', confimpobsmapsep = 'N', confimpsummapsep = 'N';"
+        "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, prosegcod, proref, proqem)"
+        "  select 1000 + g, 'P' || g, 1, 1, '10063021', 1, 'R' || g, 1 from generate_series(1, 22) g;"
+        "insert into est (estempparcod, estprocod, estqtde, estend) select 1, 1000 + g, 10, 'C' from"
+        "  generate_series(1, 22) g;"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviuvessegcod, pviuveun, pviuvemult,"
+        "  pviqtde, pviqtdeate, pviqtdeatecar, pvivvate) select 20, 1, 1000 + g, 10 + g, 5002, 1, 'PC', 1, 1, 1, 1, 2"
+        "  from generate_series(1, 21) g");
+    for (int itens : {24, 25}) {
+        SCOPED_TRACE(itens);
+        if (itens == 25)
+            sql("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviuvecod, pviuvessegcod, pviuveun,"
+                "  pviuvemult, pviqtde, pviqtdeate, pviqtdeatecar, pvivvate) values (20, 1, 1022, 40, 5002, 1, 'PC', 1,"
+                "  1, 1, 1, 2)");
+        const TImpressoEscP p = LerEscP(TextoMapaSeparacaoFolha(3, 1, 10, QStringLiteral("fila")));
+        EXPECT_EQ(p.Avancos, itens == 24 ? 0 : 1);
+        const QStringList& ultima = p.Paginas.last();
+        EXPECT_EQ(ultima.filter(QStringLiteral("Assinatura do estoquista")).size(), 1);
+        if (itens == 24) {
+            const qsizetype rodape = ultima.indexOf(ultima.filter(QStringLiteral("Itens no endereco")).value(0));
+            EXPECT_EQ(ultima.size() - rodape - 1, 11) << "the eleven lines after the footer";
+        } else
+            EXPECT_EQ(ultima.value(0), QStringLiteral(" ") + QString(131, QLatin1Char('=')));
+    }
+}
+
 // Layout 11: an order header per order (the same product under each order), the boxes and signatures once, the
 // header's double width in the file too.
 TEST_F(MapaFolhaTest, Layout11)
