@@ -1460,6 +1460,16 @@ TEST_F(MapaFolhaTest, Layout3sFooterAtLine60)
         } else
             EXPECT_EQ(ultima.value(0), QStringLiteral(" ") + QString(131, QLatin1Char('=')));
     }
+    // With the footer at 60 and no boxes (layout 2) the first observation finds the page full: a form feed with its
+    // line end, and the next page begins with the observation, no header; the totals follow without a test.
+    sql("delete from pvi where pviseq = 40; update pv set pvobs = 'FRAGIL' where pvcod = 21;"
+        "update conf set confimpobsmapsep = 'S', confimpsummapsep = 'S'");
+    const TImpressoEscP p = LerEscP(TextoMapaSeparacaoFolha(2, 1, 10, QStringLiteral("fila")));
+    EXPECT_EQ(p.Avancos, 2) << "the observation's page and the end";
+    EXPECT_EQ(p.AvancosComLinha, 1);
+    ASSERT_EQ(p.Paginas.size(), 2);
+    EXPECT_EQ(p.Paginas[1].value(0), QStringLiteral("OBS: Pedido - 20  ENTREGAR PELA MANHA"));
+    EXPECT_TRUE(p.Paginas[1].contains(QStringLiteral("Paginas:                                          1 a 2")));
 }
 
 // Layout 11: an order header per order (the same product under each order), the boxes and signatures once, the
