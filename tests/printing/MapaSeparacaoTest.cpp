@@ -778,6 +778,8 @@ TEST_F(MapaRelatorioTest, Layouts7And8And10ByTheTextsTheyDraw)
     };
     for (int layout : {7, 8, 10}) {
         const QList<TTextoMapa>& t = mapa(layout);
+        if (layout != 7)
+            CapturarPaginaPdf(DMImpressao().UltimaExecucao().Pdf, QStringLiteral("mapa-layout%1.png").arg(layout));
         const QStringList todos = textos(t);
         SCOPED_TRACE(layout);
         for (const Esperado& e : esperados) {
