@@ -1472,6 +1472,17 @@ TEST_F(MapaFolhaTest, Layout3sFooterAtLine60)
     ASSERT_EQ(p.Paginas.size(), 2);
     EXPECT_EQ(p.Paginas[1].value(0), QStringLiteral("OBS: Pedido - 20  ENTREGAR PELA MANHA"));
     EXPECT_TRUE(p.Paginas[1].contains(QStringLiteral("Paginas:                                          1 a 2")));
+    // Without observations the totals and the summary's header follow the footer on the full page, past its 62
+    // lines; the locality rows are tested again and go to the next page under the header again.
+    sql("update conf set confimpobsmapsep = 'N'");
+    const TImpressoEscP t = LerEscP(TextoMapaSeparacaoFolha(2, 1, 10, QStringLiteral("fila")));
+    ASSERT_EQ(t.Paginas.size(), 2);
+    EXPECT_TRUE(t.Paginas[0].contains(QStringLiteral("<SO>Resumo :<DC4>")));
+    EXPECT_TRUE(t.Paginas[0].value(t.Paginas[0].size() - 3).startsWith(QStringLiteral("Volume total:")));
+    EXPECT_TRUE(t.Paginas[0].last().startsWith(QStringLiteral("Localidade"))) << "the header, then the row's test";
+    EXPECT_EQ(t.Paginas[1].value(0), QString(131, QLatin1Char('=')));
+    EXPECT_TRUE(t.Paginas[1].value(1).startsWith(QStringLiteral("Localidade")));
+    EXPECT_TRUE(t.Paginas[1].value(2).startsWith(QStringLiteral("1            CENTRO")));
 }
 
 // Layout 11: an order header per order (the same product under each order), the boxes and signatures once, the
