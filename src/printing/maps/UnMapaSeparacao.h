@@ -1,7 +1,7 @@
 #pragma once
 // The separation (picking) map of a cargo load, in the company's layout (conf.confmapcarlay), and the mark that
-// records the load and its orders as mapped ("MP"). Layouts 0 and 4 are text maps (UnMapaSeparacaoTexto.h), layouts 5,
-// 6 and 9 (its first report) the report maps (UnDMMapa.h); the others say they are not there yet. The map comes
+// records the load and its orders as mapped ("MP"). Layouts 0 to 4 and 11 are text maps (UnMapaSeparacaoTexto.h),
+// layouts 5 to 10 the report maps (UnDMMapa.h); any other number says it does not exist. The map comes
 // first, with no transaction open while its dialog or preview waits; the mark is one short transaction after it,
 // and only for the loads that got a map. See docs/maps.md.
 
@@ -16,9 +16,9 @@ namespace tavoren {
 enum class TItensMapa { Pedidos, Notas };
 
 // Prints the map of `Cargas` (a load code, or codes separated by commas, of the logged-in company) and then marks
-// what was mapped: a cancelled printer dialog, a layout not there (its number in a warning), a refused or failed
-// text map mark nothing. A text layout prints one load a run: a list prints each load of the company in it in turn,
-// in code order, to the one printer chosen, and marks the loads that printed. `Pedidos` (order codes, with or
+// what was mapped: a cancelled printer dialog, a layout that does not exist (its number in a warning), a refused or
+// failed text map mark nothing. A text layout prints one load a run: a list prints each load of the company in it in
+// turn, in code order, to the one printer chosen, and marks the loads that printed. `Pedidos` (order codes, with or
 // without parentheses) is printed on the report maps. Any error is shown: "Problema no mapeamento! Contate o suporte
 // técnico." + line break + the error's text (warning), the mark rolled back. Codes reach SQL only as bound arrays.
 void ImprimirMapaSeparacao(const QString& Cargas, const QString& Pedidos, TItensMapa Itens = TItensMapa::Pedidos);
