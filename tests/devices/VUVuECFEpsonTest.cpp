@@ -411,6 +411,30 @@ TEST(VUVuECFEpson, OperacoesFiscais)
     }
 }
 
+// A sale whose acknowledgement and answer are lost: the retry sends the same frame (same sequence) and the printer
+// answers it again without selling the item twice.
+TEST(VUVuECFEpson, RespostaPerdidaNaoVendeDuasVezes)
+{
+    Bancada k;
+    int perguntas = 0;
+    k.ecf.SetOnMsgRetentar([&](const QString& msg, const QString& etapa, bool& r) {
+        ++perguntas;
+        EXPECT_EQ(etapa, QStringLiteral("LerACK"));
+        EXPECT_TRUE(msg.contains(u"(ACK = 0)"));
+        r = perguntas == 1;
+    });
+    k.ecf.AbreCupom();
+    k.impressora.AlterarProtocolo<P>([](P& p) { p.PerderResposta = true; });
+    k.impressora.LimparComandos();
+    k.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ITEM"), QStringLiteral("18"), 1, 5);
+    EXPECT_EQ(perguntas, 1);
+    const QList<QByteArray> q = k.impressora.Quadros();
+    ASSERT_GE(q.size(), 2);
+    EXPECT_EQ(q[0], q[1]);
+    EXPECT_EQ(k.impressora.Estado().Itens, 1);
+    EXPECT_DOUBLE_EQ(k.impressora.Estado().Subtotal, 5);
+}
+
 void cupomInteiro(TVUVuECF& ecf)
 {
     ecf.AbreCupom();
@@ -562,6 +586,12 @@ TEST(VUVuECFEpsonBiblioteca, ArquivosDaMemoria)
         TInterfaceEpsonSimulada biblioteca;
         const auto anterior = InstalarCarregadorBibliotecaEpson(biblioteca.Carregador());
         const QString pasta = k.pasta.path() + u'/';
+        // By COO the legal file is refused before the library is even loaded.
+        EXPECT_EQ(MensagemFalha([&] {
+                      k.driver().ArquivoMFD_DLLPorCOO(1, 2, pasta + QStringLiteral("legal.txt"), {}, finMFD, tpcCOO);
+                  }),
+                  QStringLiteral("Função não suportada pelo modelo de ECF utilizado"));
+        EXPECT_TRUE(biblioteca.Carregados.isEmpty());
         k.driver().ArquivoMFD_DLLPorCOO(3, 4, pasta + QStringLiteral("legal.txt"), {}, finSintegra, tpcCRZ);
         EXPECT_EQ(biblioteca.Chamadas.value(2), QStringLiteral("EPSON_Obter_Dados_MF_MFD(0003, 0004, 1, 0, 3, 127, ") +
                                                     pasta + QStringLiteral("VUVu)"));
@@ -588,6 +618,32 @@ TEST(VUVuECFEpsonBiblioteca, ArquivosDaMemoria)
                   QStringLiteral("Erro ao carregar a função:EPSON_Obter_Arquivo_Binario_MFD de: InterfaceEpson.dll"));
         InstalarCarregadorBibliotecaEpson(anterior);
     }
+}
+
+// The formatting flags are one for the process: a tag through one printer shows in the next tag of another.
+TEST(VUVuECFEpson, EtiquetasDeFormatacaoECodigos)
+{
+    TVUVuECF a, b;
+    a.SetModelo(ecfEpson);
+    b.SetModelo(ecfEpson);
+    EXPECT_EQ(a.ECF().TraduzirTag(QStringLiteral("<n>")), QString(ESC) + QChar(1));
+    EXPECT_EQ(b.ECF().TraduzirTag(QStringLiteral("<e>")), QString(ESC) + QChar(5));
+    EXPECT_EQ(a.ECF().TraduzirTag(QStringLiteral("</n>")), QString(ESC) + QChar(4));
+    EXPECT_EQ(b.ECF().TraduzirTag(QStringLiteral("</e>")), QString(ESC) + QChar(0));
+    EXPECT_EQ(a.ECF().TraduzirTag(QStringLiteral("<c>")), QString());
+
+    TVUVuECFConfigBarras barras;
+    barras.Altura = 0;
+    barras.LarguraLinha = 9;
+    EXPECT_EQ(EpsonTraduzirTagBloco(QStringLiteral("<ean13>"), QStringLiteral("789"), barras, false),
+              QString(ESC) + QChar(0x80) + u'C' + QChar(32) + QChar(6) + u'2' + u'0' + QStringLiteral("789"));
+    barras.MostrarCodigo = false;
+    EXPECT_EQ(EpsonTraduzirTagBloco(QStringLiteral("<code128>"), QStringLiteral("AB"), barras, true),
+              QString(ESC) + QChar(0x80) + u'I' + QChar(32) + QChar(6) + u'0' + u'0' + QStringLiteral("{BAB") + QChar(0));
+    const QString qr(300, u'x');
+    EXPECT_EQ(EpsonTraduzirTagBloco(QStringLiteral("<qrcode>"), qr, barras, false),
+              QString(ESC) + QChar(0x40) + QChar(0xB1) + QChar(300 & 0xFF) + QChar(1) + u'2' + QChar(3) + u'0' + qr);
+    EXPECT_EQ(EpsonTraduzirTagBloco(QStringLiteral("<ad>"), QStringLiteral("x"), barras, false), QStringLiteral("x"));
 }
 
 TEST(VUVuECFEpsonBiblioteca, MascaraEBarras)

@@ -84,6 +84,11 @@ std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloEpsonSimulado::Ex
     k.valido = recebido.mid(fim + 1, soma.size()).toUpper() == soma;
     recebido.remove(0, k.quadro.size());
     Sequencia = uchar(k.quadro[1]);
+    // The same frame again (same sequence): the program did not hear the answer; it gets it again, the command is
+    // not done twice.
+    m_repetido = k.valido && !m_ultimoQuadro.isEmpty() && k.quadro == m_ultimoQuadro;
+    if (k.valido)
+        m_ultimoQuadro = k.quadro;
     QList<QByteArray> campos;
     QByteArray atual;
     for (qsizetype i = 2; i < fim; ++i) {
@@ -110,7 +115,12 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloEpsonSimulado::Respo
 {
     if (comando == QByteArray(1, NAK))
         return {{m_ultima, 0}};
-    m_ultima = Quadro(Sequencia, Executar(comando, e), CodigoComando);
+    if (!m_repetido)
+        m_ultima = Quadro(Sequencia, Executar(comando, e), CodigoComando);
+    if (PerderResposta) {
+        PerderResposta = false;
+        return {};
+    }
     return {{QByteArray(1, ACK) + m_ultima, e.ImpressaoMs}};
 }
 

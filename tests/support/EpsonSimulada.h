@@ -3,7 +3,8 @@
 // escaped command, extension and parameters separated by FS, ETX and its checksum in hexadecimal (four digits or
 // more); the printer acknowledges it (ACK, or NAK for a bad frame) and answers STX, the same sequence, the status
 // words, the command, the return code and the fields, ETX and a four-digit checksum. A NAK from the program gets
-// the last answer again; its ACK is taken silently. Commands are recorded in the library's text form
+// the last answer again; its ACK is taken silently. A frame sent again with the same sequence is answered again
+// without being done twice, as the printers do. Commands are recorded in the library's text form
 // ("0A02|0000|codigo|..."), the same as the hook transport's, so both transports read alike in a test. The
 // printer's answers are `Executar`, which the library's double (duplos/InterfaceEpsonDuplo.h) shares.
 //
@@ -31,6 +32,8 @@ public:
     int UltimoDocumento = 1;
     int VinculadosPendentes = 0;
     QString Operador;
+    // The next command is done but its ACK and answer are lost on the line.
+    bool PerderResposta = false;
     bool HorarioVerao = false;
 
     std::optional<Comando> Extrair(QByteArray& recebido) override;
@@ -50,7 +53,8 @@ public:
     int Sequencia = 0;  // of the last command taken
     QByteArray CodigoComando;
 private:
-    QByteArray m_ultima;
+    QByteArray m_ultima, m_ultimoQuadro;
+    bool m_repetido = false;
     double m_ultimoItem = 0;
 };
 

@@ -552,12 +552,13 @@ void TVUVuECFEpson::enviarSerial()
     SetTimeOut(std::max(m_comando->TimeOut, antigo));
     porta.DeadLockTimeOut = 2000;
     while (ByteACK != 0x06 && ByteACK != 0x02) {
+        ByteACK = 0;
+        porta.Limpar();
+        // A frame that could not be written was already offered for retry by the base.
+        if (!TransmitirComando(quadro))
+            continue;
+        ComandoEnviado = quadro;
         try {
-            ByteACK = 0;
-            porta.Limpar();
-            if (!TransmitirComando(quadro))
-                continue;
-            ComandoEnviado = quadro;
             if (porta.HandShake == hsDTR_DSR) {
                 porta.SetDTR(true);
                 if (!porta.CTS())

@@ -922,6 +922,7 @@ void TVUVuECFEpson::IdentificaOperador(const QString& Nome)
     const qint64 limite = RelogioDispositivo().AgoraMs() + qint64(std::max(TimeOut(), 1)) * 1000;
     for (;;) {
         RelogioDispositivo().Pausar(100);
+        CacheContadores.clear();
         try {
             if (!GetNumCupom().isEmpty())
                 return;
