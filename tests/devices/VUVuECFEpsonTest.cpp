@@ -301,6 +301,8 @@ TEST(VUVuECFEpson, VelocidadeTrocadaSoNaPrimeiraAtivacao)
     EXPECT_FALSE(k.ecf.Ativo());
 }
 
+void cupomSimples(TVUVuECF& ecf);
+
 QStringList sem(const QStringList& l, const QStringList& fora)
 {
     QStringList r;
@@ -409,6 +411,93 @@ TEST(VUVuECFEpson, OperacoesFiscais)
         if (c.confere)
             c.confere(k);
     }
+}
+
+// The tables, the serial readings, the non-fiscal receipt of a supply, a cancel that first reverses its linked
+// receipt, and the data of the last Z.
+TEST(VUVuECFEpson, TabelasLeiturasENaoFiscal)
+{
+    Bancada k;
+    TVUVuECFEpson& d = k.driver();
+    k.ecf.CarregaAliquotas();
+    ASSERT_NE(k.ecf.Aliquotas(), nullptr);
+    ASSERT_EQ(k.ecf.Aliquotas()->Count(), 3);
+    EXPECT_EQ((*k.ecf.Aliquotas())[2]->Indice, QStringLiteral("S03"));
+    EXPECT_EQ((*k.ecf.Aliquotas())[2]->Tipo(), u'S');
+    EXPECT_DOUBLE_EQ((*k.ecf.Aliquotas())[0]->Aliquota, 18);
+    struct Taxa {
+        const char* texto;
+        const char* indice;
+    } taxas[] = {{"18", "T01"}, {"F", "F"}, {"SF", "FS"}, {"I1", "I"}, {"NS", "NS"}};
+    for (const Taxa& t : taxas) {
+        QString a = QLatin1String(t.texto);
+        d.AchaICMSAliquotaPorTexto(a);
+        EXPECT_EQ(a, QLatin1String(t.indice)) << t.texto;
+    }
+
+    QStringList linhas;
+    d.LeituraXSerial(linhas);
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("LEITURA X"), QStringLiteral("BLOCO 1"), QStringLiteral("BLOCO 2")}));
+    d.LeituraMemoriaFiscalSerialPorReducao(1, 2, linhas, false);
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("MEMORIA FISCAL"), QStringLiteral("BLOCO 1"), QStringLiteral("BLOCO 2")}));
+    EXPECT_TRUE(k.impressora.Comandos().contains(QStringLiteral("0910|000C|1|2||")));
+
+    // "SUPRIMENTO" is the printer's "FUNDO DE TROCO".
+    k.impressora.Alterar([](auto& e) { e.CNFs = {QStringLiteral("SANGRIA"), QStringLiteral("FUNDO DE TROCO")}; });
+    k.ecf.CarregaComprovantesNaoFiscais();
+    k.ecf.CarregaFormasPagamento();
+    k.impressora.LimparComandos();
+    d.Suprimento(10, {}, QStringLiteral("Suprimento"), QStringLiteral("DINHEIRO"), 0);
+    EXPECT_EQ(sem(k.impressora.Comandos(), {QStringLiteral("0810"), QStringLiteral("0E0B"), QStringLiteral("0907"),
+                                           QStringLiteral("0906"), QStringLiteral("080A")}),
+              (QStringList{QStringLiteral("0E01|0000|"), QStringLiteral("0E15|0000|2|1000"),
+                           QStringLiteral("0E1A|0000|1|1000||"), QStringLiteral("0E06|0001")}));
+    EXPECT_EQ(k.impressora.Estado().Estado, 'L');
+
+    // A coupon whose linked receipt must be reversed first.
+    cupomSimples(k.ecf);
+    k.impressora.AlterarProtocolo<P>([](P& p) {
+        p.UltimoDocumento = 27;
+        p.VinculadosPendentes = 1;
+    });
+    k.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, "0000|C000|0A15", 0, {}, "0A18"});
+    k.impressora.LimparComandos();
+    k.ecf.CancelaCupom();
+    const QStringList c = k.impressora.Comandos();
+    EXPECT_EQ(c.filter(QStringLiteral("0A18|0008|1")).size(), 2);
+    EXPECT_EQ(c.filter(QStringLiteral("0E30|0001")).size(), 1);
+
+    k.ecf.ReducaoZ();
+    k.ecf.DadosUltimaReducaoZ();
+    TVUVuECFDadosRZ& rz = d.DadosReducaoZClass();
+    EXPECT_EQ(rz.CRZ, 1);
+    EXPECT_DOUBLE_EQ(rz.VendaBruta, 5);
+    ASSERT_EQ(rz.AliquotasICMS.Count(), 1);
+    EXPECT_DOUBLE_EQ(rz.AliquotasICMS[0]->Total, 5);
+}
+
+// A new operator: the printer is read until it answers again; a printer that never does ends the wait at the port's
+// time-out with its own error.
+TEST(VUVuECFEpson, OperadorEsperaPeloTempoDaPorta)
+{
+    Bancada k;
+    k.ecf.IdentificaOperador(QStringLiteral("Joao"));
+    EXPECT_TRUE(k.impressora.Comandos().contains(QStringLiteral("0550|0001|Joao")));
+    for (int i = 0; i < 50; ++i)
+        k.impressora.Roteiro({TImpressoraSimulada::Resposta::Silencio, {}, 0, {}, "0907"});
+    const qint64 inicio = k.relogio.AgoraMs();
+    EXPECT_TRUE(MensagemFalha([&] { k.ecf.IdentificaOperador(QStringLiteral("Maria")); }).contains(u"(ACK = 0)"));
+    EXPECT_LT(k.relogio.AgoraMs() - inicio, 20000);
+    EXPECT_FALSE(k.impressora.RoteiroVazio());
+}
+
+void cupomSimples(TVUVuECF& ecf)
+{
+    ecf.AbreCupom();
+    ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ITEM"), QStringLiteral("18"), 1, 5);
+    ecf.SubtotalizaCupom(0);
+    ecf.EfetuaPagamento(QStringLiteral("1"), 5);
+    ecf.FechaCupom();
 }
 
 // A sale whose acknowledgement and answer are lost: the retry sends the same frame (same sequence) and the printer

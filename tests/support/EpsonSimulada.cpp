@@ -360,6 +360,7 @@ TProtocoloEpsonSimulado::TResposta TProtocoloEpsonSimulado::Executar(const QByte
         e.VendaBruta += e.Subtotal;
         e.MemorizarCupom(e.Subtotal);
         UltimoDocumento = 1;
+        m_cancelavel = true;
         e.Impresso << QStringLiteral("CUPOM %1").arg(e.COO);
         return campos({QByteArray::number(e.CCF), centavos(e.TotalPago), centavos(e.TotalPago - e.Subtotal)});
     }
@@ -367,12 +368,13 @@ TProtocoloEpsonSimulado::TResposta TProtocoloEpsonSimulado::Executar(const QByte
         if (x == "0008") {
             if (e.Estado == 'V' || e.Estado == 'P') {
                 e.DescartarCupom();
-            } else if (e.Estado == 'L' && UltimoDocumento == 1) {
+            } else if (e.Estado == 'L' && m_cancelavel) {
                 e.CancelarUltimoCupom();
                 ++e.COO;
             } else {
                 return fim(0x0A13);
             }
+            m_cancelavel = false;
             const double cancelado = e.Subtotal;
             e.Estado = 'L';
             UltimoDocumento = 23;
@@ -447,6 +449,7 @@ TProtocoloEpsonSimulado::TResposta TProtocoloEpsonSimulado::Executar(const QByte
         e.Estado = 'B';
         e.DataUltimaZ = agora;
         e.MemorizarReducaoZ();
+        m_cancelavel = false;
         UltimoDocumento = 2;
         return fim();
     }

@@ -55,6 +55,7 @@ public:
 private:
     QByteArray m_ultima, m_ultimoQuadro;
     bool m_repetido = false;
+    bool m_cancelavel = false;  // the last coupon can still be cancelled
     double m_ultimoItem = 0;
 };
 
