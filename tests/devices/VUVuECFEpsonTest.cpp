@@ -476,6 +476,23 @@ TEST(VUVuECFEpson, TabelasLeiturasENaoFiscal)
     EXPECT_DOUBLE_EQ(rz.AliquotasICMS[0]->Total, 5);
 }
 
+// An FBIII printer sells and discounts with its extended commands, naming the item.
+TEST(VUVuECFEpson, FBIIIVendeComOsComandosEstendidos)
+{
+    Bancada k(false);
+    k.impressora.AlterarProtocolo<P>([](P& p) { p.SubModelo = "TM-T900F FBIII"; });
+    k.ecf.Ativar();
+    EXPECT_TRUE(k.driver().ModeloFBIII);
+    k.ecf.AbreCupom();
+    k.impressora.LimparComandos();
+    k.ecf.VendeItem(QStringLiteral("12.34-X"), QStringLiteral("CAFE"), QStringLiteral("18"), 1.5, 12, 1.5,
+                    QStringLiteral("K-G"), QStringLiteral("$"), QStringLiteral("A"));
+    k.driver().DescontoAcrescimoItemAnterior(5, QStringLiteral("D"), QStringLiteral("%"), 1);
+    EXPECT_EQ(sem(k.impressora.Comandos(), {QStringLiteral("0810"), QStringLiteral("0A0A"), QStringLiteral("0542")}),
+              (QStringList{QStringLiteral("0A12|0000|1234X|CAFE|1500|KG|1200|T01|3|2|N|N"),
+                           QStringLiteral("0A07|0011|0|150"), QStringLiteral("0A07|0000|1|500")}));
+}
+
 // A new operator: the printer is read until it answers again; a printer that never does ends the wait at the port's
 // time-out with its own error.
 TEST(VUVuECFEpson, OperadorEsperaPeloTempoDaPorta)
