@@ -1,5 +1,6 @@
 #include "TelasLivrosFiscais.h"
 
+#include "fiscalbooks/accounting/UnAmbienteDexion.h"
 #include "fiscalbooks/books/UnLivrosFiscais.h"
 #include "fiscalbooks/confrontation/UnFrmConfrontoFiscal.h"
 #include "fiscalbooks/electronicbook/UnLivro_Eletronico.h"
@@ -30,6 +31,7 @@ void InstalarTelasLivrosFiscais()
     RegistrarClasseTela(QStringLiteral("TFormRegTrib"), [] { return new TFormRegTrib; });
     RegistrarClasseTela(QStringLiteral("TFormTribEmpTransf"), [] { return new TFormTribEmpTransf; });
     InstalarTelaLivroEletronico();
+    InstalarTelaAmbienteDexion();
     InstalarTelaSintegra();
     InstalarTelaConfrontoFiscal();
     InstalarTelasLivros();

@@ -43,6 +43,42 @@ QString Decimal(double Valor, int Casas)
 
 QString CampoValor(double Valor) { return Decimal(Valor, 2); }
 QString CampoQuantidade(double Valor) { return Decimal(Valor, 3); }
+QString CampoNumerico(const char* Texto, int Casas)
+{
+    const char* t = Texto ? Texto : "";
+    const bool negativo = *t == '-';
+    if (negativo || *t == '+')
+        ++t;
+    QByteArray inteiro, fracao;
+    for (; *t >= '0' && *t <= '9'; ++t)
+        inteiro += *t;
+    if (*t == '.')
+        for (++t; *t >= '0' && *t <= '9'; ++t)
+            fracao += *t;
+    const bool subir = fracao.size() > Casas && fracao[Casas] >= '5';
+    fracao = fracao.leftJustified(Casas, '0', true);
+    QByteArray digitos = (inteiro.isEmpty() ? QByteArray("0") : inteiro) + fracao;
+    if (subir) {
+        int i = int(digitos.size()) - 1;
+        for (; i >= 0 && digitos[i] == '9'; --i)
+            digitos[i] = '0';
+        if (i < 0)
+            digitos.prepend('1');
+        else
+            ++digitos[i];
+    }
+    // Leading zeros of the whole part go, one stays.
+    qsizetype inicio = 0;
+    while (inicio < digitos.size() - Casas - 1 && digitos[inicio] == '0')
+        ++inicio;
+    digitos = digitos.mid(inicio);
+    const bool zero = digitos.count('0') == digitos.size();
+    QByteArray r = (negativo && !zero ? QByteArray("-") : QByteArray()) + digitos.left(digitos.size() - Casas);
+    if (Casas > 0)
+        r += ',' + digitos.right(Casas);
+    return QString::fromLatin1(r);
+}
+
 QString CampoData(const QDate& Data) { return Data.isValid() ? Data.toString(QStringLiteral("ddMMyyyy")) : QString(); }
 QString CampoCodigo(qint64 Codigo, int Digitos) { return QStringLiteral("%1").arg(Codigo, Digitos, 10, QLatin1Char('0')); }
 
