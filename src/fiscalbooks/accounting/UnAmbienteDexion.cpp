@@ -34,7 +34,7 @@ TFormAmbienteDexion::TFormAmbienteDexion(QWidget* parent) : TFormBase(parent)
     EditEspecie->setMaxLength(6);
     EditLocal->setFocusPolicy(Qt::NoFocus);
     EditCodModeloNFDev->setVisible(false);
-    if (QWidget* rotulo = findChild<QWidget*>(QStringLiteral("LabelEditCodModeloNFDev")))
+    if (QWidget* rotulo = findChild<QWidget*>(QStringLiteral("Label_EditCodModeloNFDev")))
         rotulo->setVisible(false);
     cbOpnfNat->setCurrentIndex(0);
     // The sales always count.
