@@ -6,6 +6,7 @@
 #include "fiscalbooks/accounting/EventosContabil.h"
 #include "fiscalbooks/accounting/LivroDexion.h"
 #include "fiscalbooks/accounting/UnAmbienteDexion.h"
+#include "fiscalbooks/electronicbook/EscritorLivroFiscal.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/ConferenciaArquivosFiscais.h"
@@ -218,6 +219,19 @@ TEST_F(LivroDexionTest, TheMonthIsTheFileWrittenByHand)
     // The accented texts in the code page, byte for byte.
     EXPECT_TRUE(arquivo.contains("|JO\xC3O CONTADOR|"));
     EXPECT_TRUE(arquivo.contains("|FEIJ\xC3O|"));
+}
+
+TEST(CampoNumericoTest, TheServersDecimalTextRoundedOnItsOwnDigits)
+{
+    // 2.675 and 1.005 have no exact binary form: rounded through a double they lose their half cent.
+    const std::pair<const char*, const char*> casos[] = {
+        {"2.6750", "2,68"}, {"1.005", "1,01"}, {"9.995", "10,00"}, {"-1.2350", "-1,24"}, {"-0.004", "0,00"},
+        {"0", "0,00"}, {"", "0,00"}, {"1500", "1500,00"}, {"0012.5", "12,50"}, {"999.999", "1000,00"},
+    };
+    for (const auto& [texto, esperado] : casos)
+        EXPECT_EQ(CampoNumerico(texto, 2), QString::fromLatin1(esperado)) << texto;
+    EXPECT_EQ(CampoNumerico("25.60005", 4), "25,6001");
+    EXPECT_EQ(CampoNumerico("3.125", 4), "3,1250");
 }
 
 TEST_F(LivroDexionTest, BlockNineCountsRecountedFromTheFile)

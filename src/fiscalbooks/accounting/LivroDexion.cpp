@@ -62,33 +62,56 @@ const char* const kContribuinte =
     "case when length(parcnpjcpf) in (11,14) and parierg is not null and upper(parierg) <> 'ISENTO' then '1' else '0' "
     "end";
 
-// A row read in place, its columns by name.
-class TLinha {
+// A statement's rows, its columns found by name once (the names are the statement's literals).
+class TResultado {
 public:
-    TLinha(const pg::Result& r, int l) : m_r(r), m_l(l) {}
+    TResultado(pg::Result r) : m_r(std::move(r)) {}
+    int rows() const { return m_r.rows(); }
+    QString text(int l, int c) const { return m_r.text(l, c); }
+    const pg::Result& Linhas() const { return m_r; }
     int Coluna(const char* nome) const
     {
+        const auto onde = m_colunas.constFind(nome);
+        if (onde != m_colunas.cend())
+            return *onde;
         const int c = m_r.columnIndex(nome);
         if (c < 0)
             throw std::logic_error(std::string("coluna ausente: ") + nome);
+        m_colunas.insert(nome, c);
         return c;
     }
+
+private:
+    pg::Result m_r;
+    mutable QHash<const void*, int> m_colunas;
+};
+
+// A row read in place, its columns by name.
+class TLinha {
+public:
+    TLinha(const TResultado& r, int l) : m_t(r), m_r(r.Linhas()), m_l(l) {}
+    int Coluna(const char* nome) const { return m_t.Coluna(nome); }
     bool Nulo(const char* n) const { return m_r.isNull(m_l, Coluna(n)); }
-    const char* Bruto(const char* n) const { return Nulo(n) ? "" : m_r.rawValue(m_l, Coluna(n)); }
+    const char* Bruto(const char* n) const
+    {
+        const int c = Coluna(n);
+        return m_r.isNull(m_l, c) ? "" : m_r.rawValue(m_l, c);
+    }
     QString Texto(const char* n) const
     {
         const int c = Coluna(n);
         return m_r.isNull(m_l, c) ? QString()
                                   : CampoTexto(QString::fromUtf8(m_r.rawValue(m_l, c), m_r.rawLength(m_l, c)));
     }
-    qint64 Inteiro(const char* n) const { return Nulo(n) ? 0 : std::atoll(Bruto(n)); }
+    qint64 Inteiro(const char* n) const { return std::atoll(Bruto(n)); }
     // Money "0.00"; NULL as zero.
     QString Valor(const char* n) const { return CampoNumerico(Bruto(n), 2); }
     QString Valor4(const char* n) const { return CampoNumerico(Bruto(n), 4); }
     QString Codigo(const char* n, int digitos) const { return CampoCodigo(Inteiro(n), digitos); }
     QDate Data(const char* n) const
     {
-        return Nulo(n) ? QDate() : QDate::fromString(QString::fromLatin1(Bruto(n)).left(10), Qt::ISODate);
+        const char* t = Bruto(n);
+        return *t ? QDate::fromString(QString::fromLatin1(t, 10), Qt::ISODate) : QDate();
     }
     QString Dia(const char* n) const { return CampoData(Data(n)); }
     // A numeric in cents, exactly (its text rounded half away from zero).
@@ -100,6 +123,7 @@ public:
     }
 
 private:
+    const TResultado& m_t;
     const pg::Result& m_r;
     int m_l;
 };
@@ -128,7 +152,7 @@ public:
     QString Gerar();
 
 private:
-    pg::Result Ler(const QString& sql, const QVariantList& extras = {}) const
+    TResultado Ler(const QString& sql, const QVariantList& extras = {}) const
     {
         QVariantList v{m_p.Inicio, m_p.Fim, m_p.Empresa,
                        m_p.Natureza.isNull() ? QStringLiteral("T") : QString(m_p.Natureza),
@@ -162,7 +186,7 @@ private:
 bool TLivroDexion::PerguntarCfops()
 {
     // Every item of the company's period, cancelled and of any operation, whose CFOP the file leaves out.
-    const pg::Result r = Ler(QStringLiteral(
+    const TResultado r = Ler(QStringLiteral(
                                  "select cfopcod, case when length(cfopdes) > 50 then cast(cfopdes as varchar(50))||'...' "
                                  "else cast(cfopdes as varchar(50)) end as cfopdes from nf join nfi on nfcod = nfinfcod "
                                  "join cfop on nficfopcod = cfopcod where cast(nfcadhorario as date) between :0 and :1 "
@@ -261,7 +285,7 @@ void TLivroDexion::Bloco0(TEscritorLivroFiscal& e)
     LerTotais();
     Aviso(QStringLiteral("REGISTRO 0000: ABERTURA DO ARQUIVO DIGITAL E IDENTIFICACAO DO CONTRIBUINTE"));
     {
-        const pg::Result r = Ler(QStringLiteral(
+        const TResultado r = Ler(QStringLiteral(
             "select pardes, parcnpjcpf, parierg, munufsigla, muncod, muncodibge, parfan, parcep, parrua, parbai, parfone, "
             "parfax, paremail from par join mun on parmuncod = muncod and parcod = :2"));
         const bool tem = r.rows() > 0;
@@ -279,7 +303,7 @@ void TLivroDexion::Bloco0(TEscritorLivroFiscal& e)
     }
     Aviso(QStringLiteral("REGISTRO 0100: DADOS DO CONTABILISTA"));
     {
-        const pg::Result r = Ler(QStringLiteral(
+        const TResultado r = Ler(QStringLiteral(
             "select emp_cont_nome, emp_cont_cnpj, emp_cont_cpf, emp_cont_crc, emp_cont_uf, emp_cont_cep, emp_cont_rua, "
             "emp_cont_bairro, emp_cont_fone, emp_cont_fax, emp_cont_email from emp where empparcod = :2"));
         const bool tem = r.rows() > 0;
@@ -298,7 +322,7 @@ void TLivroDexion::Bloco0(TEscritorLivroFiscal& e)
     Aviso(QStringLiteral("REGISTRO 0175: ENDERECO POR PARTICIPANTE"));
     {
         // The parties of the invoices, of the freight bills and CT-e, and the clients of the service orders.
-        const pg::Result r = Ler(
+        const TResultado r = Ler(
             QStringLiteral("select parcod, pardes, parcnpjcpf, mundes, case when cast(muncodibge as text) = '9999999' "
                            "then '' else munufsigla end as munufsigla, parierg, case when cast(muncodibge as text) = "
                            "'9999999' then 0 else cast(muncodibge as bigint) end as muncodibge, parcep, parrua, "
@@ -333,7 +357,7 @@ void TLivroDexion::Bloco0(TEscritorLivroFiscal& e)
         const QString regime = QStringLiteral(
             "case regtribtipo when 'LR' then case %1 when '02' then '3' when '03' then '4' else '2' end when 'LP' then "
             "'1' else '' end");
-        const pg::Result r = Ler(
+        const TResultado r = Ler(
             QStringLiteral("select cast(procod as varchar(20)) as cod, prodes as des, uveun as un, proncm as ncm, "
                            "estgenero as genero, gtaliqicms, gtpercredbc, gtcstcod, estcstpiscofinscod as cst, "
                            "cstpiscofins_cstdevol as devol, estnatreceita as natureza, case when estcustocompra > 0 "
@@ -381,7 +405,7 @@ void TLivroDexion::Bloco0(TEscritorLivroFiscal& e)
 
     Aviso(QStringLiteral("REGISTRO 0400: TABELA DE NATUREZA DA OPERACAO"));
     {
-        const pg::Result r = Ler(
+        const TResultado r = Ler(
             QStringLiteral("select opnfcod, opnfdes from nf") + QLatin1String(kOperacao) +
             QStringLiteral(" join nfi on nfcod = nfinfcod and nficfopcod = any(cast(:5 as integer[])) join cfop on "
                            "nficfopcod = cfopcod where") +
@@ -414,7 +438,7 @@ void TLivroDexion::LerTotais()
 {
     // The items of the period's invoices per CFOP, species "NF" or another; each amount rounded to the cent.
     const QString operacao = QString::fromLatin1(kOperacao).replace(QStringLiteral(" and nfespecie = 'NF'"), QString());
-    const pg::Result r = Ler(QStringLiteral("select nficfopcod as cfop, coalesce(nfespecie = 'NF', false) as nf, "
+    const TResultado r = Ler(QStringLiteral("select nficfopcod as cfop, coalesce(nfespecie = 'NF', false) as nf, "
                                             "sum(round(coalesce(nfivlicms,0),2)) as icms, "
                                             "sum(round(coalesce(nfivlicmsst,0),2)) as st from nf") +
                              operacao + QStringLiteral(" join nfi on nfcod = nfinfcod where") +
@@ -472,7 +496,7 @@ void TLivroDexion::BlocosAB(TEscritorLivroFiscal& e)
     Aviso(QStringLiteral("A020: DOCUMENTO - NOTA FISCAL DE SERVIÇOS"));
     {
         // One line per order and ISS rate, by order and then the higher rate first.
-        const pg::Result r = Ler(
+        const TResultado r = Ler(
             QStringLiteral("select servcliparcod, servsta, servnfserie, servnfnum, servdtemi, p.parmuncod, servopnfcod, "
                            "servvltotal, servvldesc, s.base, s.iss from serv join (select serviservcod, servialiqissqn, "
                            "sum(case when servialiqissqn > 0 then coalesce(servibasecalc,0) else 0 end) as base, "
@@ -511,7 +535,7 @@ void TLivroDexion::BlocoC(TEscritorLivroFiscal& e)
     e.Escrever(u'C', {QStringLiteral("C001"), QStringLiteral("0")});
     // The invoices with an electronic-invoice row, cancelled ones too, in the order they were registered; their
     // bills, installments and items read once for all of them and met by the invoice's code.
-    const pg::Result notas = Ler(
+    const TResultado notas = Ler(
         QStringLiteral("select nfcod, opnfnat, opnftopnfcod, cast(nfcadhorario as date) as cadastro, cast(nfdtsai as "
                        "date) as saida, nfparcod, nfsta, nfmodelo, nfserie, nfnum, nfdtemi, nfopnfcod, nfechave, ") +
         QLatin1String(kContribuinte) +
@@ -532,7 +556,7 @@ void TLivroDexion::BlocoC(TEscritorLivroFiscal& e)
         codigos << int(TLinha(notas, l).Inteiro("nfcod"));
     const QString lista = ListaInteiros(codigos);
     // The bills: each entry with its own first installment's collection type.
-    const pg::Result titulos = Ler(
+    const TResultado titulos = Ler(
         QStringLiteral("select cprnfcod, cprcod, cprtipo, count(*) as parcelas, cprvt, t.tctdoc, t.tcdes from cpr join "
                        "cprpg on cprpgcprcod = cprcod and cprpgcprempparcod = cprempparcod left join lateral (select "
                        "tctdoc, tcdes from cprpg p1 join tc on tccod = p1.cprpgtccod where p1.cprpgcprcod = cprcod and "
@@ -540,12 +564,12 @@ void TLivroDexion::BlocoC(TEscritorLivroFiscal& e)
                        "= :2 and cprnfcod = any(cast(:5 as integer[])) group by cprnfcod, cprcod, cprtipo, cprvt, "
                        "t.tctdoc, t.tcdes order by cprnfcod, cprcod"),
         {lista});
-    const pg::Result parcelas = Ler(
+    const TResultado parcelas = Ler(
         QStringLiteral("select cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv from cprpg join cpr on cprcod = cprpgcprcod "
                        "and cprempparcod = cprpgcprempparcod where cprpgcprempparcod = :2 and cprnfcod = any(cast(:5 as "
                        "integer[])) order by cprpgcprcod, cprpgcod"),
         {lista});
-    const pg::Result itens = Ler(
+    const TResultado itens = Ler(
         QStringLiteral(
             "select nfinfcod, nfiprocod, round(nfivlunit,4) as vun, nfiqtde, uveun, nfivl, nfivldesc, nficstcod as cst, "
             "nficfopcod as cfop, case when nficstcod = '060' and coalesce(nfialiqicms,0) = 0 then nfivl else nfibcicms "
@@ -695,7 +719,7 @@ void TLivroDexion::BlocoD(TEscritorLivroFiscal& e)
     Aviso(QStringLiteral("AQUAVIÁRIO DE CARGAS (CÓDIGO 09), AÉREO (CÓDIGO 10), FERROVIÁRIO DE CARGAS"));
     Aviso(QStringLiteral("(CÓDIGO 11) E MULTIMODAL DE CARGAS (CÓDIGO 26)"));
     // The freight bills entered, by date and entry; then the CT-e issued, in the order of their codes.
-    const pg::Result r = Ler(
+    const TResultado r = Ler(
         QStringLiteral(
             "select * from (select 0 as origem, cfrete_demi as ordem, cfrete_id as chave, 0 as ind_oper, 1 as ind_emit, "
             "cfrete_remetente_cod as cod_part, cfrete_modelo as cod_mod, '00' as cod_sit, cfrete_serie as ser, "
@@ -736,7 +760,7 @@ void TLivroDexion::BlocoE(TEscritorLivroFiscal& e)
     e.Escrever(u'E', {QStringLiteral("E300"), CampoData(m_p.Inicio), CampoData(m_p.Fim)});
     Aviso(QStringLiteral("REGISTRO E310: CONSOLIDAÇÃO DOS VALORES DO ICMS POR CFOP"));
     {
-        const pg::Result r = Ler(
+        const TResultado r = Ler(
             QStringLiteral("select nficfopcod as cfop, sum(round(coalesce(nfivl,0) - coalesce(nfivldesc,0) + "
                            "coalesce(nfivlicmsst,0) + coalesce(nfivlipi,0) + coalesce(nfivloutrasdesp,0) + "
                            "coalesce(nfivlfrete,0) + coalesce(nfivlseguro,0),2)) as vcont, "
@@ -768,7 +792,7 @@ void TLivroDexion::BlocoE(TEscritorLivroFiscal& e)
     {
         // The ST of the period's sales per destination state (a client's delivery place, any other party's own);
         // the internal code first, each by state. Due the 21st of the month after the period.
-        const pg::Result r = Ler(
+        const TResultado r = Ler(
             QStringLiteral("select case when nficfopcod = 5403 then '002' else '999' end as codigo, "
                            "coalesce(case when cliparcod is not null then mc.munufsigla else mp.munufsigla end, '') as "
                            "uf, sum(round(coalesce(nfivlicmsst,0),2)) as valor from nf") +
