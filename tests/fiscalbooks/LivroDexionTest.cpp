@@ -387,6 +387,32 @@ TEST_F(LivroDexionTest, OnlyTheChosenNatureAndKindsOfOperation)
         numeros << c.value(7);
     EXPECT_EQ(numeros, (QStringList{"2001", "2002", "2003", "2004", "2005"}));
     EXPECT_EQ(ConferirLivroDexion(vendas).join(u'\n'), QString());
+
+    // An invoice without its NF-e row is in no line of block C.
+    sql("delete from nfe where nfenfcod = 3");
+    numeros.clear();
+    for (const QStringList& c : registros(gerar(parametros()), "C020"))
+        numeros << c.value(7);
+    EXPECT_EQ(numeros, (QStringList{"1001", "2001", "2003", "2004", "1002", "2005", "1003"}));
+}
+
+TEST_F(LivroDexionTest, AnEmptyPeriodGivesEveryBlockOpenedAndClosed)
+{
+    TParametrosLivroDexion p = parametros();
+    p.Inicio = p.Fim = QDate(2026, 10, 15);
+    p.OutrosCreditos = 0;
+    p.SaldoCredorAnterior = 0;
+    const QByteArray arquivo = gerar(p);
+    EXPECT_EQ(ConferirLivroDexion(arquivo).join(u'\n'), QString());
+    QStringList codigos;
+    for (const QStringList& c : registros(arquivo))
+        if (c.value(0) != u"9900")
+            codigos << c.value(0);
+    EXPECT_EQ(codigos.join(u' '), "0000 0001 0005 0100 0125 0990 A001 A990 B001 B990 C001 C990 D001 D990 E001 E300 "
+                                  "E360 E990 H001 H020 H990 8001 8990 9001 9990 9999");
+    EXPECT_EQ(registros(arquivo, "D990").value(0).value(1), "2");
+    EXPECT_EQ(registros(arquivo, "E360").value(0).mid(1).join(u' '), QStringList(21, QStringLiteral("0,00")).join(u' '));
+    EXPECT_EQ(registros(arquivo, "E350").size(), 0);
 }
 
 TEST_F(LivroDexionTest, ScreenRefusesABadPeriodAndAMissingFolderAndRemembersItsInputs)
