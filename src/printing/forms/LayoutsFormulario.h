@@ -76,4 +76,17 @@ const TDeclaracaoFormulario& DeclaracaoLayout30();
 void ImprimirNotaLayout30(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
                           bool MostrarContagem);
 
+// Layouts 29 (the items' IPI, the punctual-payment discount, the supply note), 22 (the substitute registration, eight
+// installments) and 27 (22's statements and messages with the order's observation, every line after three blanks),
+// each layout 23's declaration with its differences; "Nota.txt", 27 "Pedido.txt".
+const TDeclaracaoFormulario& DeclaracaoLayout29();
+void ImprimirNotaLayout29(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem);
+const TDeclaracaoFormulario& DeclaracaoLayout22();
+void ImprimirNotaLayout22(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem);
+const TDeclaracaoFormulario& DeclaracaoLayout27();
+void ImprimirNotaLayout27(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem);
+
 } // namespace tavoren
