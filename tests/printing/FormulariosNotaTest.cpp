@@ -1339,7 +1339,10 @@ TEST_F(FormulariosNotaTest, AnEmptyListStillFeedsTheForm)
         void (*rotina)(const TSelecaoLayout&, const QString&, const QString&, bool);
         const char* arquivo;
         QByteArray controle;
+        QByteArray noArquivo = QByteArrayLiteral("\x0c");
     } casos[] = {
+        // Layout 22 feeds the form on a printer only.
+        {22, &ImprimirNotaLayout22, "/Nota.txt", QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1bO\x1b\x43\x58"), {}},
         {19, &ImprimirNotaLayout19, "/Notas.txt", QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1bO\x1b+\x58")},
         {20, &ImprimirNotaLayout20, "/Nota.txt", QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1bO\x1b\x43\x58")},
         {30, &ImprimirNotaLayout30, "/Notas.txt", QByteArrayLiteral("\x1bx\x00\x1bM\x1b\x12\x1b\x30\x1bO")},
@@ -1352,7 +1355,7 @@ TEST_F(FormulariosNotaTest, AnEmptyListStillFeedsTheForm)
         c.rotina(MontarSelecaoLayout(pedidos({999}), {}, c.layout), QString(), QString::fromLatin1(kPortaArquivo), false);
         QFile f(ObterPastaDesktop() + QString::fromLatin1(c.arquivo));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), QByteArrayLiteral("\x0c"));
+        EXPECT_EQ(f.readAll(), c.noArquivo);
         f.remove();
     }
 }
