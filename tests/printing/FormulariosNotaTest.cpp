@@ -1416,6 +1416,40 @@ TEST_F(FormulariosNotaTest, Layout20WritesItsFileAndMarksOnceDelivered)
               QStringLiteral("21,28,30"));
 }
 
+// Layout 29's own values on order 1's form: the punctual-payment discount ending in column 111 (none below 0), the
+// item's IPI rate and value (blank without IPI; a rate of an item without total blank, not a division by 0).
+TEST_F(FormulariosNotaTest, Layout29DiscountAndIPI)
+{
+    respostas.AceitarAvisos();
+    sql("insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) values (1, 29, 0, '1', 'fila_teste',"
+        " 19) on conflict do nothing;"
+        "update cprpg set cprpgv = 150 from cpr join nf on nfcod = cprnfcod where cprpgcprcod = cprcod and cprtipo ="
+        " 'CRC' and nfpvcod = 1 and cprpgcod = (select min(p.cprpgcod) from cprpg p where p.cprpgcprcod = cpr.cprcod)");
+    layout(29);
+    const struct {
+        double percentual, ipi, vendido;
+        QString desconto, colunasIPI;
+    } casos[] = {
+        {2, 6, 10, QStringLiteral("R$ 3,00"), QStringLiteral(" 12%  6,00")},
+        {-2, 0, 10, QStringLiteral("R$ 0,00"), QString(10, u' ')},
+        {0, 6, 0, QStringLiteral("R$ 0,00"), QStringLiteral("      6,00")},
+    };
+    for (const auto& c : casos) {
+        sql(QStringLiteral("update cli set cli_perc_desc_pontual_bol = %1 where cliparcod = 50;"
+                           "update nfi set nfivipi = %2, nfi_val_vendido = %3 from nf where nfpvcod = 1 and nfinfnum ="
+                           " nfnum and nfinfserie = nfserie and nfipprocod = 100")
+                .arg(c.percentual)
+                .arg(c.ipi)
+                .arg(c.vendido)
+                .toUtf8()
+                .constData());
+        const TImpressoEscP p = LerEscP(imprimir(pedidos({1}), fila.Fila()));
+        EXPECT_EQ(TextoEm(p, 1, 26, 105, 8), c.desconto + u' ') << c.percentual;
+        EXPECT_EQ(TextoEm(p, 1, 35, 11, 5), QStringLiteral("ARROZ"));
+        EXPECT_EQ(TextoEm(p, 1, 35, 128, 10), c.colunasIPI) << c.ipi << " on " << c.vendido;
+    }
+}
+
 // Layouts 22 and 27 to "<Arquivo>": the engine's desktop file ("Nota.txt", "Pedido.txt"), nothing opened as a device
 // nor sent to the queue, the invoice marked once the file is written; a port not listed marks nothing.
 TEST_F(FormulariosNotaTest, Layouts22And27WriteTheirFilesAndMarkOnceDelivered)
