@@ -4,6 +4,7 @@
 #include "fiscalbooks/books/UnLivrosFiscais.h"
 #include "fiscalbooks/confrontation/UnFrmConfrontoFiscal.h"
 #include "fiscalbooks/electronicbook/UnLivro_Eletronico.h"
+#include "fiscalbooks/sintegra/UnFormROI.h"
 #include "fiscalbooks/sintegra/UnFormSintegra.h"
 #include "fiscalbooks/taxrules/UnFormBenf.h"
 #include "fiscalbooks/taxrules/UnFormCEST.h"
@@ -33,6 +34,7 @@ void InstalarTelasLivrosFiscais()
     InstalarTelaLivroEletronico();
     InstalarTelaAmbienteDexion();
     InstalarTelaSintegra();
+    InstalarTelaROI();
     InstalarTelaConfrontoFiscal();
     InstalarTelasLivros();
 }
