@@ -81,7 +81,10 @@ void EnviarArquivosFTP(const TConexaoFTP& cx, const QStringList& Arquivos, const
     curl_easy_setopt(h, CURLOPT_NOPROXY, "*");
     curl_easy_setopt(h, CURLOPT_PROXY, "");
     if (cx.FTPS) {
-        curl_easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        // TLS on the control connection: the server verified before the login, the password and the commands
+        // protected. The data connections stay plain: this libcurl fails every active-mode transfer over a
+        // protected data connection, and active mode is what the authority's server is known to take.
+        curl_easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_CONTROL));
         curl_easy_setopt(h, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
         curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);

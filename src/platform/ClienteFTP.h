@@ -2,8 +2,8 @@
 // Sends files to an FTP server with libcurl, one connection for the whole list: login, "MODE S" (a 500 reply is
 // taken as well, as some servers know no other mode), then one STOR per file under its own name in the server's
 // current folder, replacing a file of that name. Active mode (PORT), as the tax authority's server may speak
-// nothing else; explicit TLS (AUTH TLS, data channel protected too) only when asked, the server's certificate then
-// verified against the given authorities. The password is never written into a message.
+// nothing else; explicit TLS on the control connection (AUTH TLS: login and commands protected) only when asked,
+// the server's certificate then verified against the given authorities. The password is never written into a message.
 
 #include <QString>
 #include <QStringList>
