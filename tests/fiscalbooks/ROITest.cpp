@@ -2,8 +2,12 @@
 // groups with ST in one), a cancelled exit, a client return of a note of the month and one whose returned note has
 // no items; finality 05, the number list "?-4; 6" with and without "Diferentes de", record 75 on and off. Every line
 // is checked at 126.
+#include "fiscalbooks/sintegra/UnFormROI.h"
 #include "fiscalbooks/sintegra/UnROI.h"
 #include "tests/support/CadastroTest.h"
+#include "tests/support/Digitacao.h"
+#include "tests/support/ScriptedAnswers.h"
+#include "tests/support/ServidorFTPTeste.h"
 
 #include "framework/data/Database.h"
 #include "framework/data/Sessao.h"
@@ -11,10 +15,19 @@
 
 #include <QRegularExpression>
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QSettings>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace tavoren;
 using namespace tavoren::test;
@@ -266,6 +279,95 @@ TEST_F(ROITest, ValorQueNaoCabeNaoDeixaArquivo)
     sql("update nf set nfnum = 1234567 where nfcod = 12; update nfi set nfinfnum = 1234567 where nfinfcod = 12");
     EXPECT_THROW(GerarArquivoROI(dbkuo(), Opcoes()), std::exception);
     EXPECT_TRUE(QDir(m_pasta.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ROITest, TelaGeraListaEEnviaPorFTP)
+{
+    {
+        QSettings r(QStringLiteral("Tavoren"), QStringLiteral("Tavoren"));
+        for (const char* k : {"DtiROI", "DtfROI", "FinROI", "ModNFROI", "ModNFdevROI", "Tipo75ROI", "ItemNFROI",
+                              "DirROI", "IPROI", "UsuarioROI", "FTPSROI", "CAFTPROI"})
+            r.remove(QString::fromLatin1(k));
+    }
+    ScriptedAnswers respostas;
+    QPointer<TFormROI> f = new TFormROI;
+    MostrarAtiva(f);
+    EXPECT_EQ(f->ComboFinalidade->currentIndex(), -1) << "a first run chooses no finality";
+    EXPECT_EQ(f->EditCodModeloNF->text(), "01");
+    EXPECT_EQ(f->EditSenha->echoMode(), QLineEdit::Password);
+    f->EditLocal->setText(m_pasta.path());
+    f->Dtinicio->setDate(QDate(2026, 11, 1));
+    f->Dtfim->setDate(QDate(2026, 10, 31));
+    respostas.Responder(mrOk);
+    f->tbGerar->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, "A data inicial deve ser anterior ou igual a data final.");
+    f->Dtfim->setDate(QDate(2026, 11, 30));
+    respostas.Responder(mrOk);
+    f->tbGerar->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, "Informe a finalidade do arquivo.");
+    f->ComboFinalidade->setCurrentIndex(0);
+    // The number box swallows what a list cannot hold; a list of a bad shape is refused.
+    f->EditNum->setFocus();
+    QTest::keyClicks(f->EditNum, "?-4a ; 6x");
+    EXPECT_EQ(f->EditNum->text(), "?-4 ; 6");
+    const QString lista = f->EditNum->text();
+    f->EditNum->setText("4-");
+    respostas.Responder(mrOk);
+    f->tbGerar->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, "Sintaxe da fórmula incorreta.");
+    EXPECT_EQ(f->FileListBox1->count(), 0);
+    f->EditNum->setText(lista);
+    respostas.Responder(mrOk);
+    f->tbGerar->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, "Arquivo gerado com sucesso em " + m_pasta.path());
+    EXPECT_EQ(f->EditNum->text(), "?-4;6");
+    ASSERT_EQ(f->FileListBox1->count(), 1);
+    const QString arquivo = f->FileListBox1->item(0)->text();
+    EXPECT_EQ(QDir(m_pasta.path()).filePath(arquivo), f->UltimoArquivo());
+    QFile gerado(f->UltimoArquivo());
+    ASSERT_TRUE(gerado.open(QIODevice::ReadOnly));
+    const QByteArray bytes = gerado.readAll();
+    for (const QByteArray& l : bytes.split('\n'))
+        if (!l.isEmpty())
+            EXPECT_EQ(l.size(), 127) << l.toStdString(); // 126 and the CR
+
+    // Nothing chosen: "Enviar" does nothing.
+    f->ToolButton1->click();
+    EXPECT_EQ(f->Label10->text(), "A receita recebe arquivos com até 2 Mb.");
+    if (TServidorFTPTeste::Disponivel()) {
+        TServidorFTPTeste s;
+        ASSERT_GT(s.Porta(), 0);
+        f->EditIP->setText(QStringLiteral("127.0.0.1:%1").arg(s.Porta()));
+        f->EditUsuario->setText(TServidorFTPTeste::Usuario());
+        f->EditSenha->setText("errada");
+        f->FileListBox1->item(0)->setSelected(true);
+        respostas.Responder(mrOk);
+        f->ToolButton1->click();
+        EXPECT_TRUE(respostas.Ultima().mensagem.contains(arquivo)) << respostas.Ultima().mensagem.toStdString();
+        EXPECT_EQ(f->Label10->text(), "Enviando arquivo " + arquivo);
+        EXPECT_EQ(s.Recebido(arquivo), "(ausente)");
+        f->EditSenha->setText(TServidorFTPTeste::Senha());
+        f->ToolButton1->click();
+        EXPECT_EQ(f->Label10->text(), "Concluído.");
+        EXPECT_EQ(f->Label11->text(), "Transmissão concluída.");
+        EXPECT_EQ(s.Recebido(arquivo), bytes);
+        EXPECT_TRUE(s.Comandos().contains("MODE S"));
+    }
+    FotografarTela(f, {nullptr, 0, {{"EditNum", QStringLiteral("?-4;6")}}});
+    f->EditIP->setText("10.1.2.3");
+    delete f.data();
+
+    // The choices come back, the password never.
+    f = new TFormROI;
+    EXPECT_EQ(f->ComboFinalidade->currentIndex(), 0);
+    EXPECT_EQ(f->Dtinicio->date(), QDate(2026, 11, 1));
+    EXPECT_EQ(f->Dtfim->date(), QDate(2026, 11, 30));
+    EXPECT_EQ(f->EditLocal->text(), m_pasta.path());
+    EXPECT_EQ(f->EditIP->text(), "10.1.2.3");
+    EXPECT_TRUE(f->EditSenha->text().isEmpty());
+    EXPECT_EQ(f->FileListBox1->count(), 1);
+    EXPECT_FALSE(QSettings(QStringLiteral("Tavoren"), QStringLiteral("Tavoren")).allKeys().join(' ').contains("Senha"));
+    delete f.data();
 }
 
 } // namespace

@@ -1,10 +1,10 @@
-// The FTP client against Debian's pyftpdlib on loopback (tests/platform/servidor_ftp.py), which records every
+// The FTP client against Debian's pyftpdlib on loopback (tests/support/servidor_ftp.py), which records every
 // command: files received byte for byte after MODE S in active mode on one connection, a refused password named
 // with nothing sent, FTPS refused by a server without TLS and accepted, verified, by one with a certificate the test
 // makes.
 
 #include "platform/ClienteFTP.h"
-#include "tests/support/CaminhosTeste.h"
+#include "tests/support/ServidorFTPTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,47 +19,13 @@ using namespace tavoren;
 
 namespace {
 
-class ServidorFTP {
-public:
-    explicit ServidorFTP(const QString& certificado = {}, const QString& chave = {})
-    {
-        QDir(m_pasta.path()).mkdir("recebidos");
-        QStringList args{tavoren::test::CaminhoFonte(TAVOREN_SERVIDOR_FTP), Recebidos(), "roi", "s3gr3d0!",
-                         Registro()};
-        if (!certificado.isEmpty())
-            args << certificado << chave;
-        m_processo.start("/usr/bin/python3", args);
-        if (m_processo.waitForReadyRead(10000))
-            m_porta = m_processo.readLine().trimmed().toInt();
-    }
-    ~ServidorFTP()
-    {
-        m_processo.kill();
-        m_processo.waitForFinished(5000);
-    }
-    int Porta() const { return m_porta; }
-    QString Recebidos() const { return m_pasta.filePath("recebidos"); }
-    QString Registro() const { return m_pasta.filePath("comandos.log"); }
-    QStringList Comandos() const
-    {
-        QFile f(Registro());
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QStringList l = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-        return l;
-    }
-
-private:
-    QTemporaryDir m_pasta;
-    QProcess m_processo;
-    int m_porta = 0;
-};
+using ServidorFTP = tavoren::test::TServidorFTPTeste;
 
 class ClienteFTPTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (QProcess::execute("/usr/bin/python3", {"-c", "import pyftpdlib, OpenSSL"}) != 0)
+        if (!ServidorFTP::Disponivel())
             GTEST_SKIP() << "python3-pyftpdlib e python3-openssl (scripts/install-deps) não instalados";
         // Two files, one with every byte value, so no conversion of line ends or characters goes unseen.
         QByteArray binario;
