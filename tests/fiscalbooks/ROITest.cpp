@@ -4,8 +4,12 @@
 // is checked at 126.
 #include "fiscalbooks/sintegra/UnFormROI.h"
 #include "fiscalbooks/sintegra/UnROI.h"
+#include "framework/dispatch/UnTelas.h"
+#include "sales/datamodule/UnDMVen.h"
+#include "sales/registers/UnFormEstGT.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/Digitacao.h"
+#include "tests/support/MenuTeste.h"
 #include "tests/support/ScriptedAnswers.h"
 #include "tests/support/ServidorFTPTeste.h"
 
@@ -368,6 +372,21 @@ TEST_F(ROITest, TelaGeraListaEEnviaPorFTP)
     EXPECT_EQ(f->FileListBox1->count(), 1);
     EXPECT_FALSE(QSettings(QStringLiteral("Tavoren"), QStringLiteral("Tavoren")).allKeys().join(' ').contains("Senha"));
     delete f.data();
+}
+
+// Both screens of the file and its tax rules open from the new installation's menu.
+TEST_F(ROITest, TelasAbremPeloMenu)
+{
+    InstalarTelaROI();
+    RegistrarClasseTela(QStringLiteral("TFormEstGT"), [] { return new TFormEstGT; });
+    TDMVen vendas; // created at start-up by the program
+    TMenuTeste menu;
+    auto* roi = menu.Rotina<TFormROI>("Gerar Arquivos ROI", "290", "TFormROI");
+    ASSERT_NE(roi, nullptr);
+    EXPECT_TRUE(roi->windowTitle().startsWith("Gerar Arquivos ROI"));
+    auto* estgt = menu.Rotina<QWidget>("Grupos de Tributações Especiais", "55", "TFormEstGT");
+    ASSERT_NE(estgt, nullptr);
+    EXPECT_EQ(estgt->findChild<QWidget*>("GroupBox1") != nullptr, true);
 }
 
 } // namespace
