@@ -1,6 +1,7 @@
 #include "TelasCRM.h"
 
 #include "UnFrmManVisitas.h"
+#include "commissions/UnFormCategoriasComissao.h"
 #include "framework/dispatch/UnTelas.h"
 
 namespace tavoren {
@@ -8,6 +9,7 @@ namespace tavoren {
 void InstalarTelasCRM()
 {
     RegistrarClasseTela(QStringLiteral("TFrmManVisitas"), [] { return new TFrmManVisitas; });
+    InstalarCategoriasComissao();
 }
 
 } // namespace tavoren

@@ -4,6 +4,7 @@
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
 #include "sales/rules/UnAuxiliaresPedido.h"
+#include "sales/rules/UnTaxasComissao.h"
 
 namespace tavoren {
 
@@ -213,8 +214,8 @@ void TGravacaoPVvarejo::gravarHistorico(const QString& Status)
 
 void TGravacaoPVvarejo::gravarComissoes()
 {
-    // The rep's and the alternative rep's rates for each line's category, and the rep's for the collection type;
-    // none found gives 0s. One statement for every line.
+    // The rep's and the alternative rep's rates for each line's category; none found gives 0s. One statement for
+    // every line.
     static const char* const taxas =
         "select crcececod as cecod, crcecrcod as crcod, crceperccom as com, crcepercdesc as descv, crcepercded as ded, "
         "crcepercinter as inter, crcepercmin as minv, crcecarencia as car from rca join est on estempparcod = "
@@ -225,23 +226,22 @@ void TGravacaoPVvarejo::gravarComissoes()
         QStringLiteral(
             "with v as (select i.pviseq, r.cecod, r.crcod, r.com, r.descv, r.ded, r.inter, r.minv, r.car, a.crcod as "
             "acrcod, a.com as acom, a.descv as adescv, a.ded as aded, a.inter as ainter, a.minv as aminv, a.car as "
-            "acar, t.com as tcom, t.descv as tdescv, t.ded as tded from pvi i join pv p on p.pvcod = i.pvipvcod and "
-            "p.pvempparcod = i.pvipvempparcod left join lateral (%1) r on true left join lateral (%2) a on true left "
-            "join lateral (select crtcperccom as com, crtcpercdesc as descv, crtcpercded as ded from rca join tc on "
-            "tccod = p.pvtccod join crtc on crtccrcod = rcacrcod and crtctccod = tccod where rcaparcod = p.pvparcod "
-            "limit 1) t on true where i.pvipvempparcod = :emp and i.pvipvcod = :ped) "
+            "acar from pvi i join pv p on p.pvcod = i.pvipvcod and "
+            "p.pvempparcod = i.pvipvempparcod left join lateral (%1) r on true left join lateral (%2) a on true"
+            " where i.pvipvempparcod = :emp and i.pvipvcod = :ped) "
             "update pvi set pvicecod = coalesce(v.cecod, 0), pvicrcecrcod = coalesce(v.crcod, 0), pvicrceperccom = "
             "coalesce(v.com, 0), pvicrcepercdesc = coalesce(v.descv, 0), pvicrcepercded = coalesce(v.ded, 0), "
             "pvicrcepercinter = coalesce(v.inter, 0), pvicrcepercmin = coalesce(v.minv, 0), pvicrcecarencia = "
             "coalesce(v.car, 0), pvialtcrcecrcod = coalesce(v.acrcod, 0), pvialtcrceperccom = coalesce(v.acom, 0), "
             "pvialtcrcepercdesc = coalesce(v.adescv, 0), pvialtcrcepercded = coalesce(v.aded, 0), "
             "pvialtcrcepercinter = coalesce(v.ainter, 0), pvialtcrcepercmin = coalesce(v.aminv, 0), "
-            "pvialtcrcecarencia = coalesce(v.acar, 0), pvicrtcperccom = coalesce(v.tcom, 0), pvicrtcpercdesc = "
-            "coalesce(v.tdescv, 0), pvicrtcpercded = coalesce(v.tded, 0) from v where pvipvempparcod = :emp and "
+            "pvialtcrcecarencia = coalesce(v.acar, 0) from v where pvipvempparcod = :emp and "
             "pvipvcod = :ped and pvi.pviseq = v.pviseq")
             .arg(QString::fromLatin1(taxas).arg(QStringLiteral("p.pvparcod")),
                  QString::fromLatin1(taxas).arg(QStringLiteral("p.pvrcaaltparcod"))),
         QVariantList{m_empresa, m_pedido});
+    // The collection type's rates of the order's own company.
+    CopiarTaxasTipoCobranca(m_banco, m_pedido, m_empresa);
 }
 
 } // namespace tavoren

@@ -120,3 +120,23 @@ TEST_F(AprovacaoPedidoTest, AQuoteStillInTypingIsNotApproved)
     TControleTransacao::Executar(this, [&] { r = aprovar(1, dbkuo()); });
     EXPECT_EQ(r.Status, QStringLiteral("AA"));
 }
+
+// The rates an approved line copies: the collection type's of the order's own company (another company's rate for
+// the same category and type is never taken), and the product category's as the commission register derived them.
+TEST_F(AprovacaoPedidoTest, LinesTakeTheRatesOfTheOrdersOwnCompany)
+{
+    sql("insert into par (parcod, pardes) values (30, 'VENDEDOR');"
+        "insert into cr (crcod, crdes) values (7, 'EXTERNO');"
+        "insert into rca (rcaparcod, rcacrcod) values (30, 7);"
+        "insert into ce (cecod, cedes, cesigla) values (4, 'GRAOS', 'G');"
+        "update est set estcecod = 4; update pv set pvparcod = 30;"
+        "insert into crtc values (2, 7, 3, 9, 9, 9), (1, 7, 3, 2.5, 1, 0.5);"
+        "insert into comissao (comisssta, comisstipo, comisscatcomcod, comisscecod, comissempparcod, comissperccom, "
+        "  comisspercdesc, comisspercded, comisspercinter, comisspercmin, comisspercmax) values "
+        "  ('A', 'RCA', 7, 4, 2, 8, 0, 0, 0, 0, 10), ('A', 'RCA', 7, 4, 1, 3, 1.5, 0.25, 2, 1, 5)");
+    TControleTransacao::Executar(this, [&] { aprovar(1, dbkuo()); });
+    EXPECT_EQ(valor("select pvicrtcperccom || '/' || pvicrtcpercdesc || '/' || pvicrtcpercded || ' ' || pvicecod || "
+                    "':' || pvicrcecrcod || ':' || pvicrceperccom || '/' || pvicrcepercdesc || '/' || pvicrcepercded "
+                    "|| '/' || pvicrcepercinter || '/' || pvicrcepercmin from pvi where pvipvcod = 1"),
+              QStringLiteral("2.5000/1.0000/0.5000 4:7:3.0000/1.5000/0.2500/2.0000/1.0000"));
+}

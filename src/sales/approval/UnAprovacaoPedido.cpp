@@ -1,5 +1,7 @@
 #include "UnAprovacaoPedido.h"
 
+#include "sales/rules/UnTaxasComissao.h"
+
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
@@ -265,12 +267,7 @@ void TAprovacaoPedido::gravarComissoes()
     itens.SetDatabase(&m_banco);
     itens.Open(QVariantList{m_empresa, m_pedido});
     // The payment type's rates are the same for every line.
-    const QVariantList tc =
-        AbrirConsultaValor(m_banco,
-                           QStringLiteral("select crtcperccom,crtcpercdesc,crtcpercded from rca join tc on rcaparcod=:0 "
-                                          "and tccod=:1 join crtc on crtccrcod=rcacrcod and crtctccod=tccod"),
-                           QVariantList{m_rca, m_cobranca})
-            .toList();
+    const TTaxasTipoCobranca tc = LerTaxasTipoCobranca(m_banco, m_rca, m_cobranca, m_empresa);
     for (; !itens.Eof(); itens.Next()) {
         const int produto = itens[u"pviprocod"].AsInteger();
         const QVariantList rca =
@@ -294,8 +291,7 @@ void TAprovacaoPedido::gravarComissoes()
             valores << (rca.value(i).isNull() ? QVariant(0) : rca.value(i));
         for (int i = 0; i < 7; ++i)
             valores << (alt.value(i).isNull() ? QVariant(0) : alt.value(i));
-        for (int i = 0; i < 3; ++i)
-            valores << (tc.value(i).isNull() ? QVariant(0) : tc.value(i));
+        valores << tc.Comissao << tc.Desconto << tc.Deducao;
         valores << m_empresa << m_pedido << itens[u"pviseq"].AsVariant() << produto
                 << itens[u"pviuvessegcod"].AsVariant();
         ExecutarComando(m_banco,

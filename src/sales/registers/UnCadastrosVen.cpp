@@ -96,9 +96,14 @@ void TFormCadastroVen::tbExcluirClick()
     if (!Definicao.Exclui || !q.Active() || q.IsEmpty())
         return;
     const QVariant chave = q.Fields(0).Value();
-    if (*Definicao.Guarda
-        && ExclusaoRecusada({{QString::fromUtf8(Definicao.Guarda), QString::fromUtf8(Definicao.Recusa), chave}},
-                            tmInformacao))
+    const QVariant parametros =
+        Definicao.GuardaEmpresa ? QVariant(QVariantList{chave, ObterCodigoEmpresa()}) : chave;
+    QList<TGuardaExclusao> guardas;
+    if (*Definicao.Guarda)
+        guardas.append({QString::fromUtf8(Definicao.Guarda), QString::fromUtf8(Definicao.Recusa), parametros});
+    if (*Definicao.Guarda2)
+        guardas.append({QString::fromUtf8(Definicao.Guarda2), QString::fromUtf8(Definicao.Recusa2), parametros});
+    if (!guardas.isEmpty() && ExclusaoRecusada(guardas, tmInformacao))
         return;
     const QString nome = QString::fromLatin1(Definicao.Descricao);
     const TField* campo = q.FindField(nome);

@@ -28,6 +28,10 @@ struct TDefinicaoTelaVen {
     // A use that refuses the deletion: "select ... limit 1" with :0 the key, and its refusal ('' : none).
     const char* Guarda = "";
     const char* Recusa = "";
+    // A second guard, asked after the first; with `GuardaEmpresa` both bind :1 to the logged-in company.
+    const char* Guarda2 = "";
+    const char* Recusa2 = "";
+    bool GuardaEmpresa = false;
     int Ajuda = 63; // help context
     bool Exclui = true; // false: "Excluir" does nothing (banks are never deleted here)
 };

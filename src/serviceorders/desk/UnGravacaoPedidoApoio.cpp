@@ -12,6 +12,7 @@
 #include "sales/rules/UnRegrasCredito.h"
 #include "sales/rules/UnRegrasItemPedido.h"
 #include "sales/rules/UnRegrasPreco.h"
+#include "sales/rules/UnTaxasComissao.h"
 #include "sales/rules/UnReservaEstoque.h"
 
 #include <algorithm>
@@ -97,13 +98,7 @@ void copiarComissoes(TDatabase& Banco, int Empresa, int Pedido)
                             .arg(QLatin1String(v.extra), colunas.join(QStringLiteral(", ")), QLatin1String(v.vendedor)),
                         QVariantList{Pedido, Empresa});
     }
-    ExecutarComando(Banco,
-                    QStringLiteral("update pvi set pvicrtcperccom = crtcperccom, pvicrtcpercdesc = crtcpercdesc, "
-                                   "pvicrtcpercded = crtcpercded from pv join rca on rcaparcod = pv.pvparcod join tc "
-                                   "on tccod = pv.pvtccod join crtc on crtccrcod = rcacrcod and crtctccod = tccod "
-                                   "where pv.pvcod = pvi.pvipvcod and pv.pvempparcod = pvi.pvipvempparcod and "
-                                   "pvi.pvipvcod = :0 and pvi.pvipvempparcod = :1"),
-                    QVariantList{Pedido, Empresa});
+    CopiarTaxasTipoCobranca(Banco, Pedido, Empresa);
 }
 
 void gravarTexto(TDatabase& Banco, const char* Coluna, const TTextoPedidoApoio& t, int Pedido, int Empresa)

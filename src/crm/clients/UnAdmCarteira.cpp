@@ -1,0 +1,274 @@
+#include "UnAdmCarteira.h"
+
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/UnControleTransacao.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace tavoren {
+
+namespace {
+
+// Numbers the markers of the pieces as they are added.
+class TMontagem {
+public:
+    void linha(const QString& texto) { m_texto += texto + QLatin1Char('\n'); }
+    // A line with one value: "%v" in `texto` becomes the next marker.
+    void linha(QString texto, const QVariant& valor)
+    {
+        texto.replace(QStringLiteral("%v"), QStringLiteral(":") + QString::number(m_valores.size()));
+        m_valores << valor;
+        linha(texto);
+    }
+    void linha(QString texto, const QVariant& a, const QVariant& b)
+    {
+        texto.replace(QStringLiteral("%a"), QStringLiteral(":") + QString::number(m_valores.size()));
+        texto.replace(QStringLiteral("%b"), QStringLiteral(":") + QString::number(m_valores.size() + 1));
+        m_valores << a << b;
+        linha(texto);
+    }
+    TTrechoSQL trecho() const { return TTrechoSQL(m_texto, m_valores); }
+
+private:
+    QString m_texto;
+    QVariantList m_valores;
+};
+
+void faixa(TMontagem& m, const QString& coluna, double minimo, double maximo)
+{
+    if (minimo >= 0 && maximo >= 0)
+        m.linha(QStringLiteral("and ") + coluna + QStringLiteral(" between %a and %b"), minimo, maximo);
+    else if (minimo >= 0)
+        m.linha(QStringLiteral("and ") + coluna + QStringLiteral(" >= %v"), minimo);
+    else if (maximo >= 0)
+        m.linha(QStringLiteral("and ") + coluna + QStringLiteral(" <= %v"), maximo);
+}
+
+} // namespace
+
+TTrechoSQL MontarSelecaoCarteira(const TFiltroCarteira& f, int Empresa)
+{
+    TMontagem m;
+    const QVariant inicio = f.Inicio, fim = f.Fim;
+    for (const char* l :
+         {"select distinct cast(' ' as char(1)) as chk,cliparcod,c.pardes, c.parfan, clilim,",
+          "case when vc_qt_ped is null then 0 else vc_qt_ped end as vc_qt_ped,",
+          "(coalesce(fat_vl,0)-coalesce(devol_vl,0)) as acumulado,",
+          "case when vp_venda is null then 0 else vp_venda end as vp_venda,",
+          "(coalesce(fat_vl,0)-coalesce(devol_vl,0))/vc_qt_ped as med_venda,",
+          "case when uc_venda is null then 0 else uc_venda end as uc_venda,",
+          "cliducomp,cast((c.parrua ||' '||c.parbai)as varchar(254)) as EndCad,c.parbai,",
+          "mundes,munufsigla,atraso as diasatraso,cli_cabecas_gado,cliracod,",
+          "rades as ramo,cliloccod,locdes,r.pardes as vendedor,cli_av_codigo,",
+          "av_descricao,cg_descricao,c.parcnpjcpf,c.paremail,c.parfone,clicartcod,clicartdes,", "clidnasc", "from cli",
+          "join par c on cliparcod=c.parcod", "left join clicart on cliclicartcod=clicartcod",
+          "left join mun on climuncodent=muncod", "left join ra on cliracod=racod", "left join loc on cliloccod=loccod",
+          "left join par r on clircaparcod=r.parcod", "left join area_venda on cli_av_codigo=av_codigo",
+          "left join cliente_grupo on cli_cg_codigo=cg_codigo", "left join clilp on clilpcliparcod=cliparcod",
+          "left join rca on clircaparcod=rcaparcod"})
+        m.linha(QString::fromUtf8(l));
+    if (f.VendedorAlternativo > 0) {
+        m.linha(QStringLiteral("left join ("));
+        m.linha(QStringLiteral("select * from clirca where clircarcaparcod=%v"), f.VendedorAlternativo);
+        m.linha(QStringLiteral(") as clirca on cliparcod = clircacliparcod"));
+    }
+    for (const char* l : {"left join (", "select fat_par_cod as vc_nfparcod,", "round(sum(coalesce(fat_vl,0)),2) as fat_vl,",
+                          "round(sum(coalesce(fat_vl_bo,0)),2) as bonif_vl,",
+                          "round(sum(coalesce(fat_vl_dc,0)),2) as devol_vl,",
+                          "count(distinct(fat_nf_num))  as vc_qt_ped", "from sd.vw_fat",
+                          "join opnf on fat_opnf_cod=opnfcod",
+                          "where fat_nf_sta<> 'EX' and fat_opnf_tipo in ('VE','VI','VV','BV','DC')", "and opnfsta<>'C'"})
+        m.linha(QString::fromUtf8(l));
+    // "Qualquer Data" takes every date for the figures too, not only for the last purchase.
+    if (!f.QualquerData)
+        m.linha(QStringLiteral("and (fat_nf_dtlan between %a and %b)"), inicio, fim);
+    m.linha(QStringLiteral("group by vc_nfparcod"));
+    m.linha(QStringLiteral(") as vc on cliparcod=vc_nfparcod"));
+    for (const char* l : {"left join (", "select nfparcod as vp_nfparcod,", "sum(round(nfivl,2)) as vp_venda", "from nf",
+                          "join opnf on nfopnfcod=opnfcod", "and opnftopnfcod='VE'", "and opnfsta<>'C'",
+                          "and nfsta<>'EX'"})
+        m.linha(QString::fromUtf8(l));
+    if (!f.QualquerData)
+        m.linha(QStringLiteral("and (nfcadhorario >= %a and nfcadhorario < %b)"), inicio, f.Fim.addDays(1));
+    m.linha(QStringLiteral("and nfempparcod =%v"), Empresa);
+    for (const char* l : {"join nfi on nfinfcod=nfcod", "group by vp_nfparcod", ") as vp on cliparcod=vp_nfparcod",
+                          "left join (", "select nfparcod as uc_nfparcod,", "nfnum as uc_nfnum,",
+                          "nfserie as uc_nfserie,", "nfempparcod as uc_nfempparcod,",
+                          "sum(round(nfivl,2)) as uc_venda", "from nf", "join opnf on nfopnfcod=opnfcod",
+                          "and opnftopnfcod='VE'", "and opnfsta<>'C'", "and nfsta<>'EX'", "join nfi on nfinfcod=nfcod",
+                          "group by uc_nfparcod,uc_nfnum,uc_nfserie,uc_nfempparcod", ") as uc on cliparcod=uc_nfparcod",
+                          "and cliultnfnum=uc_nfnum", "and cliultnfserie=uc_nfserie"})
+        m.linha(QString::fromUtf8(l));
+    m.linha(QStringLiteral("and uc_nfempparcod=%v"), Empresa);
+    for (const char* l : {"left join (", "select docdevparcod as atr_docdevparcod,",
+                          "max(f_atraso(docdbai, docdvenc, docdpag )) as atraso", "from doc",
+                          "where doctipo in ('CRC','CRO')", "and docsta not in ('BA','RN','EX')",
+                          "group by atr_docdevparcod", ") as atr on cliparcod=atr_docdevparcod", "where 1=1"})
+        m.linha(QString::fromUtf8(l));
+    if (f.Situacao == QLatin1String("Ativo"))
+        m.linha(QStringLiteral("and c.parsit = 'A'"));
+    else if (f.Situacao == QLatin1String("Inativo"))
+        m.linha(QStringLiteral("and c.parsit = 'I'"));
+    else if (f.Situacao == QLatin1String("Bloqueado"))
+        m.linha(QStringLiteral("and clibloq = 'S'"));
+    const auto codigo = [&](const char* condicao, int valor) {
+        if (valor > 0)
+            m.linha(QString::fromLatin1(condicao) + QStringLiteral("%v"), valor);
+    };
+    codigo("and cliloccod=", f.Localidade);
+    codigo("and cli_av_codigo=", f.AreaVenda);
+    codigo("and clilplpcod=", f.LivroPrecos);
+    codigo("and rcasupparcod=", f.Supervisor);
+    codigo("and clircaparcod=", f.Vendedor);
+    codigo("and clircarcaparcod=", f.VendedorAlternativo);
+    if (!f.UF.trimmed().isEmpty())
+        m.linha(QStringLiteral("and munufsigla=%v"), f.UF.trimmed().toUpper());
+    codigo(f.MunicipioEntrega ? "and climuncodent=" : "and c.parmuncod=", f.Municipio);
+    codigo("and cliracod =", f.Ramo);
+    codigo("and cli_cg_codigo=", f.Grupo);
+    codigo("and clipromparcod=", f.Promotor);
+    codigo("and cliparcod=", f.Cliente);
+    codigo("and clicartcod=", f.Carteira);
+    if (!f.QualquerData)
+        m.linha(QStringLiteral("and cliducomp between %a and %b"), inicio, fim);
+    faixa(m, QStringLiteral("cli_cabecas_gado"), f.AnimaisMin, f.AnimaisMax);
+    faixa(m, QStringLiteral("(coalesce(fat_vl,0)-coalesce(devol_vl,0))"), f.CompraMin, f.CompraMax);
+    if (!f.Busca.trimmed().isEmpty()) {
+        const QString coluna = f.BuscaCampo == QLatin1String("Fantasia")   ? QStringLiteral("c.parfan")
+                               : f.BuscaCampo == QLatin1String("CNPJ/CPF") ? QStringLiteral("c.parcnpjcpf")
+                                                                           : QStringLiteral("c.pardes");
+        // The typed text matches as written: '%' and '_' in it are no wildcards.
+        QString texto = f.Busca.trimmed().toUpper();
+        texto.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        texto.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+        texto.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+        m.linha(QStringLiteral("and upper(") + coluna + QStringLiteral(") like %v"),
+                QStringLiteral("%") + texto + QStringLiteral("%"));
+    }
+    if (f.TipoPessoa.startsWith(QLatin1String("CPF")))
+        m.linha(QStringLiteral("and length(c.parcnpjcpf) <= 11"));
+    else if (f.TipoPessoa.startsWith(QLatin1String("CNPJ")))
+        m.linha(QStringLiteral("and length(c.parcnpjcpf) > 11"));
+    m.linha(f.SemVenda == QLatin1String("Sim")   ? QStringLiteral("and cliducomp is null")
+            : f.SemVenda == QLatin1String("Não") ? QStringLiteral("and cliducomp is not null")
+                                                 : QStringLiteral("and 1=1"));
+    static const std::pair<const char*, const char*> ordens[] = {
+        {"Código", "cliparcod"},           {"Razão", "pardes"},
+        {"Qtde. Animais", "cli_cabecas_gado"}, {"Valor Acumulado", "acumulado"},
+        {"Data Ult. Compra", "cliducomp"}, {"Qtde Dias de Atraso", "diasatraso"},
+        {"Ramo de Atividade", "ramo"},     {"Município", "mundes"},
+        {"UF", "munufsigla"},              {"Localidade", "locdes"}};
+    QString ordem = QStringLiteral("pardes");
+    for (const auto& [nome, coluna] : ordens)
+        if (f.Ordem == QString::fromUtf8(nome))
+            ordem = QString::fromLatin1(coluna);
+    m.linha(QStringLiteral("order by ") + ordem + (f.Crescente ? QString() : QStringLiteral(" desc ")));
+    if (f.Limite > 0)
+        m.linha(QStringLiteral("limit %v"), f.Limite);
+    return m.trecho();
+}
+
+int AplicarCarteira(TDatabase& Banco, QList<int> Clientes, const TAplicacaoCarteira& v, int Empresa, int Usuario,
+                    const std::function<void(int)>& Progresso)
+{
+    std::sort(Clientes.begin(), Clientes.end());
+    Clientes.erase(std::unique(Clientes.begin(), Clientes.end()), Clientes.end());
+    const auto ou = [](auto valor) { return valor > 0 ? QVariant(valor) : QVariant(); };
+    // Each value changes its column only when above 0: such columns cannot be cleared here.
+    const QVariantList colunas{ou(v.Localidade), ou(v.AreaVenda),      ou(v.Vendedor), ou(v.Grupo),
+                               ou(v.Ramo),       ou(v.Promotor),       ou(v.ValorMinBoleto),
+                               ou(v.ValorMinPedido), ou(v.Limite),     ou(v.PercBonifTroca), ou(v.Carteira)};
+    bool algumaColuna = false;
+    for (const QVariant& c : colunas)
+        algumaColuna = algumaColuna || !c.isNull();
+    return TControleTransacao::Executar(Banco, [&] {
+        int n = 0;
+        for (int cliente : Clientes) {
+            // The client's row first, in code order: what follows for it is read and written under this lock.
+            if (!ExisteRegistro(Banco, QStringLiteral("select cliparcod from cli where cliparcod = :0 for update"),
+                                cliente))
+                continue;
+            if (algumaColuna)
+                ExecutarComando(
+                    Banco,
+                    QStringLiteral("update cli set cliloccod = coalesce(:0, cliloccod), cli_av_codigo = coalesce(:1, "
+                                   "cli_av_codigo), clircaparcod = coalesce(:2, clircaparcod), cli_cg_codigo = "
+                                   "coalesce(:3, cli_cg_codigo), cliracod = coalesce(:4, cliracod), clipromparcod = "
+                                   "coalesce(:5, clipromparcod), cli_valorminbol = coalesce(:6, cli_valorminbol), "
+                                   "cli_valorminped = coalesce(:7, cli_valorminped), clilim = coalesce(:8, clilim), "
+                                   "cli_perc_bon_troca_pv = coalesce(:9, cli_perc_bon_troca_pv), cliclicartcod = "
+                                   "coalesce(:10, cliclicartcod) where cliparcod = :11"),
+                    colunas + QVariantList{cliente});
+            if (v.Inativar)
+                ExecutarComando(Banco, QStringLiteral("update par set parsit = 'I' where parcod = :0 "), cliente);
+            if (v.ApagarPromotor)
+                ExecutarComando(Banco, QStringLiteral("update cli set clipromparcod = null where cliparcod = :0 "),
+                                cliente);
+            if (v.VendedorAlternativo > 0) {
+                const QVariantList p{cliente, v.VendedorAlternativo};
+                if (v.ApagarVendedorAlternativo)
+                    ExecutarComando(Banco,
+                                    QStringLiteral("delete from clirca where clircacliparcod = :0 and "
+                                                   "clircarcaparcod = :1"),
+                                    p);
+                else
+                    ExecutarComando(Banco,
+                                    QStringLiteral("insert into clirca (clircacliparcod, clircarcaparcod) values "
+                                                   "(:0, :1) on conflict do nothing"),
+                                    p);
+            }
+            if (v.LivroPrecos > 0) {
+                if (v.ApagarLivroPrecos)
+                    ExecutarComando(Banco,
+                                    QStringLiteral("delete from clilp where clilpcliparcod = :0 and clilpempparcod = "
+                                                   ":1 and clilplpcod = :2"),
+                                    QVariantList{cliente, Empresa, v.LivroPrecos});
+                else if (ExisteRegistro(Banco,
+                                        QStringLiteral("select clilpcliparcod from clilp where clilpcliparcod = :0 "
+                                                       "and clilpempparcod = :1"),
+                                        QVariantList{cliente, Empresa}))
+                    ExecutarComando(Banco,
+                                    QStringLiteral("update clilp set clilplpcod = :0,clilpaltusuparcod = "
+                                                   ":1,clilpalthorario = now() where clilpcliparcod = :2 and "
+                                                   "clilpempparcod = :3 "),
+                                    QVariantList{v.LivroPrecos, Usuario, cliente, Empresa});
+                else
+                    ExecutarComando(Banco,
+                                    QStringLiteral("insert into clilp (clilpcadusuparcod,clilpcadhorario,"
+                                                   "clilpcliparcod,clilpempparcod,clilplpcod) values "
+                                                   "(:0,now(),:1,:2,:3)"),
+                                    QVariantList{Usuario, cliente, Empresa, v.LivroPrecos});
+            }
+            if (v.TipoCobranca > 0) {
+                const QVariantList p{cliente, v.TipoCobranca};
+                if (v.ApagarTipoCobranca)
+                    ExecutarComando(Banco,
+                                    QStringLiteral("delete from clitc where clitccliparcod=:0 and clitctccod=:1"), p);
+                else if (!ExisteRegistro(Banco,
+                                         QStringLiteral("select clitccliparcod from clitc where clitccliparcod=:0 "
+                                                        "and clitctccod=:1"),
+                                         p))
+                    ExecutarComandoPorNumero(Banco,
+                                    QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) select "
+                                                   ":0, :1, coalesce(max(clitcseq), 0) + 1 from clitc where "
+                                                   "clitccliparcod = :0"),
+                                    p);
+            }
+            ++n;
+            if (Progresso)
+                Progresso(n);
+        }
+        return n;
+    });
+}
+
+QString ParametroClientesAnalitico(const QList<int>& Clientes)
+{
+    QString p = QStringLiteral("0");
+    for (int c : Clientes)
+        p += QLatin1Char(',') + QString::number(c);
+    return p;
+}
+
+} // namespace tavoren
