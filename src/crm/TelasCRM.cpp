@@ -1,7 +1,7 @@
 #include "TelasCRM.h"
 
 #include "UnFrmManVisitas.h"
-#include "commissions/UnFormCategoriasComissao.h"
+#include "crm/commissions/UnFormCategoriasComissao.h"
 #include "framework/dispatch/UnTelas.h"
 
 namespace tavoren {
