@@ -1,6 +1,7 @@
 #include "TelasCRM.h"
 
 #include "UnFrmManVisitas.h"
+#include "crm/clients/UnFormAdmCarteira.h"
 #include "crm/commissions/UnFormCategoriasComissao.h"
 #include "framework/dispatch/UnTelas.h"
 
@@ -10,6 +11,7 @@ void InstalarTelasCRM()
 {
     RegistrarClasseTela(QStringLiteral("TFrmManVisitas"), [] { return new TFrmManVisitas; });
     InstalarCategoriasComissao();
+    RegistrarClasseTela(QStringLiteral("TFormAdmCarteira"), [] { return new TFormAdmCarteira; });
 }
 
 } // namespace tavoren

@@ -52,7 +52,7 @@ TTrechoSQL MontarSelecaoCarteira(const TFiltroCarteira& f, int Empresa)
     TMontagem m;
     const QVariant inicio = f.Inicio, fim = f.Fim;
     for (const char* l :
-         {"select distinct cast(' ' as char(1)) as chk,cliparcod,c.pardes, c.parfan, clilim,",
+         {"select distinct cliparcod,c.pardes, c.parfan, clilim,",
           "case when vc_qt_ped is null then 0 else vc_qt_ped end as vc_qt_ped,",
           "(coalesce(fat_vl,0)-coalesce(devol_vl,0)) as acumulado,",
           "case when vp_venda is null then 0 else vp_venda end as vp_venda,",

@@ -36,7 +36,7 @@ struct TFiltroCarteira {
     int Limite = 1000; // 0: every client
 };
 
-// The selection's statement and its values.
+// The selection's statement and its values (the mark column is the screen's own).
 TTrechoSQL MontarSelecaoCarteira(const TFiltroCarteira& Filtro, int Empresa);
 
 struct TAplicacaoCarteira {

@@ -422,6 +422,9 @@ const TLookup LivroPrecoBase({.Origem = "lp", .Chave = {"lpcod", "Codigo"}, .Des
 const TLookup LivroPrecoEstado({.Origem = "lp join mun on munufsigla = lpuf", .Chave = {"lpcod", "Código"},
                                 .Descricoes = {{"lpdes", "Descrição"}}, .Condicao = "muncod = :1 and lpempparcod = :2",
                                 .Listagem = {{"lpuf", "UF"}}, .Busca = 0});
+const TLookup LivroPrecoUF({.Origem = "lp", .Chave = {"lpcod", "Codigo"}, .Descricoes = {{"lpdes", "Descricao"}},
+                            .Condicao = "lpuf = cast(:1 as varchar)",
+                            .Valores = [] { return QVariantList{QString()}; }});
 // The clients are the rep's own (cli) and those the rep serves among others (clirca); their books per company.
 const TLookup LivroPrecoClientes(
     {.Origem = "lp", .Chave = {"lpcod", "Código"}, .Descricoes = {{"lpdes", "Descrição"}},
