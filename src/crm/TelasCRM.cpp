@@ -3,6 +3,7 @@
 #include "UnFrmManVisitas.h"
 #include "crm/clients/UnFormAdmCarteira.h"
 #include "crm/commissions/UnFormCategoriasComissao.h"
+#include "crm/commissions/UnFormCRTC.h"
 #include "framework/dispatch/UnTelas.h"
 
 namespace tavoren {
@@ -11,6 +12,7 @@ void InstalarTelasCRM()
 {
     RegistrarClasseTela(QStringLiteral("TFrmManVisitas"), [] { return new TFrmManVisitas; });
     InstalarCategoriasComissao();
+    RegistrarClasseTela(QStringLiteral("TFormCRTC"), [] { return new TFormCRTC; });
     RegistrarClasseTela(QStringLiteral("TFormAdmCarteira"), [] { return new TFormAdmCarteira; });
 }
 
