@@ -422,6 +422,9 @@ const TLookup LivroPrecoBase({.Origem = "lp", .Chave = {"lpcod", "Codigo"}, .Des
 const TLookup LivroPrecoEstado({.Origem = "lp join mun on munufsigla = lpuf", .Chave = {"lpcod", "Código"},
                                 .Descricoes = {{"lpdes", "Descrição"}}, .Condicao = "muncod = :1 and lpempparcod = :2",
                                 .Listagem = {{"lpuf", "UF"}}, .Busca = 0});
+const TLookup MetaTipos({.Origem = "meta", .Chave = {"metacod", "Codigo"}, .Descricoes = {{"metades", "Descricao"}},
+                         .Condicao = "metagrupo = cast(:1 as varchar) and metaitem = cast(:2 as varchar)",
+                         .Valores = [] { return QVariantList{QString(), QString()}; }});
 const TLookup LivroPrecoUF({.Origem = "lp", .Chave = {"lpcod", "Codigo"}, .Descricoes = {{"lpdes", "Descricao"}},
                             .Condicao = "lpuf = cast(:1 as varchar)",
                             .Valores = [] { return QVariantList{QString()}; }});

@@ -205,6 +205,7 @@ extern const TLookup CBO;
 extern const TLookup LivroPreco;
 extern const TLookup LivroPrecoBase;        // every book but the one of the record (lpcod)
 extern const TLookup LivroPrecoEstado;      // books of a company (:2) for a municipality's state (:1)
+extern const TLookup MetaTipos;             // goals of one group kind (:1) and item kind (:2), by their texts
 extern const TLookup LivroPrecoUF;           // books of one state (:1, the screen's UF)
 extern const TLookup LivroPrecoClientes;    // books of the active clients of a rep (:1) and/or client group (:2); 0 and 0: every book
 extern const TLookup PlanoPagamento;
