@@ -543,3 +543,16 @@ TEST_F(PedidoVarejoTest, TheBankSlipMinimumCountsThePricePlansInstallments)
         }
     }
 }
+
+// The collection type's rates a saved line copies are the ones of the order's company, never another company's rate
+// for the same category and type.
+TEST_F(PedidoVarejoTest, LinesTakeTheCollectionTypeRatesOfTheOrdersCompany)
+{
+    sql("insert into crtc values (2, 1, 1, 9, 9, 9), (2, 1, 2, 9, 9, 9), (1, 1, 1, 2.5, 1, 0.5), (1, 1, 2, 2.5, 1, 0.5)");
+    novo();
+    item(100, QStringLiteral("2"));
+    f->tbGravar->click();
+    EXPECT_EQ(valor("select string_agg(trim_scale(pvicrtcperccom) || '/' || trim_scale(pvicrtcpercdesc) || '/' || "
+                    "trim_scale(pvicrtcpercded), ',') from pvi"),
+              QStringLiteral("2.5/1/0.5"));
+}

@@ -254,3 +254,17 @@ TEST_F(GravacaoPedidoApoioTest, TwoDesksTakeTheLastUnits)
 }
 
 } // namespace
+
+// The collection type's rates a posted line copies are the ones of the order's company, never another company's
+// rate for the same category and type.
+TEST_F(GravacaoPedidoApoioTest, LinesTakeTheCollectionTypeRatesOfTheOrdersCompany)
+{
+    sql("insert into tc (tccod, tcdes, tctdoc) values (1, 'DINHEIRO', 'DH') on conflict do nothing;"
+        "insert into crtc values (2, 10, 1, 9, 9, 9), (1, 10, 1, 2.5, 1, 0.5)");
+    const TResultadoPedidoApoio r =
+        GravarPedidoApoio(dbkuo(), pedido(0, "AA", {item(100, 1)}), [](const QString&) { return true; });
+    EXPECT_EQ(valor(QString("select pvicrtcperccom || '/' || pvicrtcpercdesc || '/' || pvicrtcpercded || ' ' || "
+                            "pvicrceperccom from pvi where pvipvcod = %1")
+                        .arg(r.Pedido)),
+              QStringLiteral("2.5000/1.0000/0.5000 2.5000"));
+}

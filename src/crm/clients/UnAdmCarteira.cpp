@@ -1,5 +1,6 @@
 #include "UnAdmCarteira.h"
 
+#include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/UnControleTransacao.h"
 
@@ -182,13 +183,28 @@ int AplicarCarteira(TDatabase& Banco, QList<int> Clientes, const TAplicacaoCarte
     bool algumaColuna = false;
     for (const QVariant& c : colunas)
         algumaColuna = algumaColuna || !c.isNull();
+    // The clients go in blocks, in code order: each block's rows locked first, then written set by set, so the
+    // apply's locks follow one order and its progress moves block by block.
+    constexpr int kBloco = 200;
     return TControleTransacao::Executar(Banco, [&] {
         int n = 0;
-        for (int cliente : Clientes) {
-            // The client's row first, in code order: what follows for it is read and written under this lock.
-            if (!ExisteRegistro(Banco, QStringLiteral("select cliparcod from cli where cliparcod = :0 for update"),
-                                cliente))
+        for (qsizetype inicio = 0; inicio < Clientes.size(); inicio += kBloco) {
+            QStringList codigos;
+            for (qsizetype i = inicio; i < qMin(Clientes.size(), inicio + kBloco); ++i)
+                codigos << QString::number(Clientes[i]);
+            const QString lista = QLatin1Char('{') + codigos.join(QLatin1Char(',')) + QLatin1Char('}');
+            // The block's clients that exist, locked in code order.
+            TQuery travados(QStringLiteral("select cliparcod from cli where cliparcod = any(cast(:0 as integer[])) "
+                                           "order by cliparcod for update"));
+            travados.SetDatabase(&Banco);
+            travados.Open(lista);
+            QStringList existentes;
+            for (; !travados.Eof(); travados.Next())
+                existentes << travados.Fields(0).AsString();
+            travados.Close();
+            if (existentes.isEmpty())
                 continue;
+            const QString bloco = QLatin1Char('{') + existentes.join(QLatin1Char(',')) + QLatin1Char('}');
             if (algumaColuna)
                 ExecutarComando(
                     Banco,
@@ -198,64 +214,68 @@ int AplicarCarteira(TDatabase& Banco, QList<int> Clientes, const TAplicacaoCarte
                                    "coalesce(:5, clipromparcod), cli_valorminbol = coalesce(:6, cli_valorminbol), "
                                    "cli_valorminped = coalesce(:7, cli_valorminped), clilim = coalesce(:8, clilim), "
                                    "cli_perc_bon_troca_pv = coalesce(:9, cli_perc_bon_troca_pv), cliclicartcod = "
-                                   "coalesce(:10, cliclicartcod) where cliparcod = :11"),
-                    colunas + QVariantList{cliente});
+                                   "coalesce(:10, cliclicartcod) where cliparcod = any(cast(:11 as integer[]))"),
+                    colunas + QVariantList{bloco});
             if (v.Inativar)
-                ExecutarComando(Banco, QStringLiteral("update par set parsit = 'I' where parcod = :0 "), cliente);
+                ExecutarComando(Banco,
+                                QStringLiteral("update par set parsit = 'I' where parcod = any(cast(:0 as integer[]))"),
+                                bloco);
             if (v.ApagarPromotor)
-                ExecutarComando(Banco, QStringLiteral("update cli set clipromparcod = null where cliparcod = :0 "),
-                                cliente);
+                ExecutarComando(Banco,
+                                QStringLiteral("update cli set clipromparcod = null where cliparcod = any(cast(:0 as "
+                                               "integer[]))"),
+                                bloco);
             if (v.VendedorAlternativo > 0) {
-                const QVariantList p{cliente, v.VendedorAlternativo};
+                const QVariantList p{bloco, v.VendedorAlternativo};
                 if (v.ApagarVendedorAlternativo)
                     ExecutarComando(Banco,
-                                    QStringLiteral("delete from clirca where clircacliparcod = :0 and "
-                                                   "clircarcaparcod = :1"),
+                                    QStringLiteral("delete from clirca where clircacliparcod = any(cast(:0 as "
+                                                   "integer[])) and clircarcaparcod = :1"),
                                     p);
                 else
-                    ExecutarComando(Banco,
-                                    QStringLiteral("insert into clirca (clircacliparcod, clircarcaparcod) values "
-                                                   "(:0, :1) on conflict do nothing"),
+                    ExecutarComandoPorNumero(Banco,
+                                    QStringLiteral("insert into clirca (clircacliparcod, clircarcaparcod) select c, :1 "
+                                                   "from unnest(cast(:0 as integer[])) c on conflict do nothing"),
                                     p);
             }
             if (v.LivroPrecos > 0) {
-                if (v.ApagarLivroPrecos)
+                if (v.ApagarLivroPrecos) {
                     ExecutarComando(Banco,
-                                    QStringLiteral("delete from clilp where clilpcliparcod = :0 and clilpempparcod = "
-                                                   ":1 and clilplpcod = :2"),
-                                    QVariantList{cliente, Empresa, v.LivroPrecos});
-                else if (ExisteRegistro(Banco,
-                                        QStringLiteral("select clilpcliparcod from clilp where clilpcliparcod = :0 "
-                                                       "and clilpempparcod = :1"),
-                                        QVariantList{cliente, Empresa}))
+                                    QStringLiteral("delete from clilp where clilpcliparcod = any(cast(:0 as "
+                                                   "integer[])) and clilpempparcod = :1 and clilplpcod = :2"),
+                                    QVariantList{bloco, Empresa, v.LivroPrecos});
+                } else {
                     ExecutarComando(Banco,
                                     QStringLiteral("update clilp set clilplpcod = :0,clilpaltusuparcod = "
-                                                   ":1,clilpalthorario = now() where clilpcliparcod = :2 and "
-                                                   "clilpempparcod = :3 "),
-                                    QVariantList{v.LivroPrecos, Usuario, cliente, Empresa});
-                else
-                    ExecutarComando(Banco,
-                                    QStringLiteral("insert into clilp (clilpcadusuparcod,clilpcadhorario,"
-                                                   "clilpcliparcod,clilpempparcod,clilplpcod) values "
-                                                   "(:0,now(),:1,:2,:3)"),
-                                    QVariantList{Usuario, cliente, Empresa, v.LivroPrecos});
+                                                   ":1,clilpalthorario = now() where clilpcliparcod = any(cast(:2 as "
+                                                   "integer[])) and clilpempparcod = :3 "),
+                                    QVariantList{v.LivroPrecos, Usuario, bloco, Empresa});
+                    ExecutarComandoPorNumero(
+                        Banco,
+                        QStringLiteral("insert into clilp (clilpcadusuparcod,clilpcadhorario,clilpcliparcod,"
+                                       "clilpempparcod,clilplpcod) select :0, now(), c, :2, :3 from unnest(cast(:1 as "
+                                       "integer[])) c where not exists (select 1 from clilp where clilpcliparcod = c "
+                                       "and clilpempparcod = :2)"),
+                        QVariantList{Usuario, bloco, Empresa, v.LivroPrecos});
+                }
             }
             if (v.TipoCobranca > 0) {
-                const QVariantList p{cliente, v.TipoCobranca};
                 if (v.ApagarTipoCobranca)
                     ExecutarComando(Banco,
-                                    QStringLiteral("delete from clitc where clitccliparcod=:0 and clitctccod=:1"), p);
-                else if (!ExisteRegistro(Banco,
-                                         QStringLiteral("select clitccliparcod from clitc where clitccliparcod=:0 "
-                                                        "and clitctccod=:1"),
-                                         p))
-                    ExecutarComandoPorNumero(Banco,
-                                    QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) select "
-                                                   ":0, :1, coalesce(max(clitcseq), 0) + 1 from clitc where "
-                                                   "clitccliparcod = :0"),
-                                    p);
+                                    QStringLiteral("delete from clitc where clitccliparcod = any(cast(:0 as "
+                                                   "integer[])) and clitctccod = :1"),
+                                    QVariantList{bloco, v.TipoCobranca});
+                else
+                    // A new link takes the client's highest sequence plus 1, read under the client's lock.
+                    ExecutarComandoPorNumero(
+                        Banco,
+                        QStringLiteral("insert into clitc (clitccliparcod, clitctccod, clitcseq) select c, :1, "
+                                       "coalesce((select max(clitcseq) from clitc where clitccliparcod = c), 0) + 1 "
+                                       "from unnest(cast(:0 as integer[])) c where not exists (select 1 from clitc "
+                                       "where clitccliparcod = c and clitctccod = :1)"),
+                        QVariantList{bloco, v.TipoCobranca});
             }
-            ++n;
+            n += int(existentes.size());
             if (Progresso)
                 Progresso(n);
         }

@@ -52,8 +52,8 @@ struct TAplicacaoCarteira {
     bool ApagarTipoCobranca = false;
 };
 
-// Applies the values to the clients (any order; locked and written in code order). `Progresso` (may be empty) is
-// told each client's position from 1. The number of clients changed.
+// Applies the values to the clients (any order; locked and written in code order, in blocks). `Progresso` (may be
+// empty) is told after each block how many clients are done. The number of clients changed.
 int AplicarCarteira(TDatabase& Banco, QList<int> Clientes, const TAplicacaoCarteira& Valores, int Empresa,
                     int Usuario, const std::function<void(int)>& Progresso = {});
 
