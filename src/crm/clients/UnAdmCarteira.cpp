@@ -53,7 +53,7 @@ TTrechoSQL MontarSelecaoCarteira(const TFiltroCarteira& f, int Empresa)
     TMontagem m;
     const QVariant inicio = f.Inicio, fim = f.Fim;
     for (const char* l :
-         {"select distinct cliparcod,c.pardes, c.parfan, clilim,",
+         {"select cliparcod,c.pardes, c.parfan, clilim,",
           "case when vc_qt_ped is null then 0 else vc_qt_ped end as vc_qt_ped,",
           "(coalesce(fat_vl,0)-coalesce(devol_vl,0)) as acumulado,",
           "case when vp_venda is null then 0 else vp_venda end as vp_venda,",
@@ -66,8 +66,7 @@ TTrechoSQL MontarSelecaoCarteira(const TFiltroCarteira& f, int Empresa)
           "join par c on cliparcod=c.parcod", "left join clicart on cliclicartcod=clicartcod",
           "left join mun on climuncodent=muncod", "left join ra on cliracod=racod", "left join loc on cliloccod=loccod",
           "left join par r on clircaparcod=r.parcod", "left join area_venda on cli_av_codigo=av_codigo",
-          "left join cliente_grupo on cli_cg_codigo=cg_codigo", "left join clilp on clilpcliparcod=cliparcod",
-          "left join rca on clircaparcod=rcaparcod"})
+          "left join cliente_grupo on cli_cg_codigo=cg_codigo", "left join rca on clircaparcod=rcaparcod"})
         m.linha(QString::fromUtf8(l));
     if (f.VendedorAlternativo > 0) {
         m.linha(QStringLiteral("left join ("));
@@ -93,15 +92,16 @@ TTrechoSQL MontarSelecaoCarteira(const TFiltroCarteira& f, int Empresa)
     if (!f.QualquerData)
         m.linha(QStringLiteral("and (nfcadhorario >= %a and nfcadhorario < %b)"), inicio, f.Fim.addDays(1));
     m.linha(QStringLiteral("and nfempparcod =%v"), Empresa);
-    for (const char* l : {"join nfi on nfinfcod=nfcod", "group by vp_nfparcod", ") as vp on cliparcod=vp_nfparcod",
-                          "left join (", "select nfparcod as uc_nfparcod,", "nfnum as uc_nfnum,",
-                          "nfserie as uc_nfserie,", "nfempparcod as uc_nfempparcod,",
-                          "sum(round(nfivl,2)) as uc_venda", "from nf", "join opnf on nfopnfcod=opnfcod",
-                          "and opnftopnfcod='VE'", "and opnfsta<>'C'", "and nfsta<>'EX'", "join nfi on nfinfcod=nfcod",
-                          "group by uc_nfparcod,uc_nfnum,uc_nfserie,uc_nfempparcod", ") as uc on cliparcod=uc_nfparcod",
-                          "and cliultnfnum=uc_nfnum", "and cliultnfserie=uc_nfserie"})
+    for (const char* l : {"join nfi on nfinfcod=nfcod", "group by vp_nfparcod", ") as vp on cliparcod=vp_nfparcod"})
         m.linha(QString::fromUtf8(l));
-    m.linha(QStringLiteral("and uc_nfempparcod=%v"), Empresa);
+    // The value of the client's last invoice when it is the company's: read for that invoice alone.
+    for (const char* l : {"left join lateral (", "select sum(round(nfivl,2)) as uc_venda", "from nf",
+                          "join opnf on nfopnfcod=opnfcod", "and opnftopnfcod='VE'", "and opnfsta<>'C'",
+                          "and nfsta<>'EX'", "join nfi on nfinfcod=nfcod", "where nfparcod=cliparcod",
+                          "and nfnum=cliultnfnum", "and nfserie=cliultnfserie"})
+        m.linha(QString::fromUtf8(l));
+    m.linha(QStringLiteral("and nfempparcod=%v"), Empresa);
+    m.linha(QStringLiteral(") as uc on true"));
     for (const char* l : {"left join (", "select docdevparcod as atr_docdevparcod,",
                           "max(f_atraso(docdbai, docdvenc, docdpag )) as atraso", "from doc",
                           "where doctipo in ('CRC','CRO')", "and docsta not in ('BA','RN','EX')",
@@ -119,7 +119,9 @@ TTrechoSQL MontarSelecaoCarteira(const TFiltroCarteira& f, int Empresa)
     };
     codigo("and cliloccod=", f.Localidade);
     codigo("and cli_av_codigo=", f.AreaVenda);
-    codigo("and clilplpcod=", f.LivroPrecos);
+    if (f.LivroPrecos > 0)
+        m.linha(QStringLiteral("and exists (select 1 from clilp where clilpcliparcod=cliparcod and clilplpcod=%v)"),
+                f.LivroPrecos);
     codigo("and rcasupparcod=", f.Supervisor);
     codigo("and clircaparcod=", f.Vendedor);
     codigo("and clircarcaparcod=", f.VendedorAlternativo);
