@@ -40,7 +40,7 @@ struct Banco : bench::BancoClonado {
                      "  generate_series(0, 9) s;"
                      "insert into nfi (nfinfcod, nfiseq, nfiprocod, nfiqtde, nfivl) select g * 10 + s, 1, 1, 1, 100 "
                      "  from generate_series(1, :n) g, generate_series(0, 9) s;"
-                     "analyze par; analyze cli; analyze nf; analyze nfi")
+                     "analyze par; analyze cli; analyze nf; analyze nfi; analyze opnf")
                      .replace(QStringLiteral(":n"), QString::number(kClientes)));
         Sessao().Empresa = 1;
         Sessao().Usuario = 2;
