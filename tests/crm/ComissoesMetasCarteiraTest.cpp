@@ -162,6 +162,31 @@ TEST_F(CarteiraTest, TypedTextIsBoundAndMatchesAsWritten)
               QStringLiteral("10"));
 }
 
+// Client 1001 has an invoice of 100,00 two years ago and one of 50,00 today; 1002 none.
+TEST_F(CarteiraTest, AnyDateSpansTheInvoicedFiguresToo)
+{
+    sql("insert into opnf (opnfcod, opnfdes, opnfnat, opnftopnfcod, opnfsta, opnfesp) values "
+        "  (1, 'VENDA', 'S', 'VE', 'G', 'NF') on conflict do nothing;"
+        "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdtlan, nfcadhorario) values "
+        "  (1, 1, 1001, 1, '1', 1, 'FT', current_date - 730, now() - interval '730 days'), "
+        "  (2, 1, 1001, 2, '1', 1, 'FT', current_date, now());"
+        "insert into nfi (nfinfcod, nfiseq, nfiprocod, nfiqtde, nfivl) values (1, 1, 1, 1, 100), (2, 1, 1, 1, 50);"
+        "update cli set cliducomp = current_date where cliparcod in (1001, 1002)");
+    TFiltroCarteira f;
+    f.Inicio = f.Fim = QDate::currentDate();
+    f.Limite = 0;
+    const auto figuras = [&] {
+        const TTrechoSQL s = MontarSelecaoCarteira(f, 1);
+        return linhas(TTrechoSQL(QStringLiteral("select cliparcod || ':' || vc_qt_ped || ':' || acumulado || ':' || "
+                                                "vp_venda || ':' || coalesce(med_venda::text, '-') from (")
+                                     + s.Texto + QStringLiteral(") s where cliparcod in (1001, 1002) order by 1"),
+                                 s.Valores));
+    };
+    EXPECT_EQ(figuras(), QStringLiteral("1001:1:50.00:50.00:50.0000000000000000;1002:0:0:0:-"));
+    f.QualquerData = true;
+    EXPECT_EQ(figuras(), QStringLiteral("1001:2:150.00:150.00:75.0000000000000000;1002:0:0:0:-"));
+}
+
 TEST_F(CarteiraTest, ApplyWritesEveryMarkedClientOnce)
 {
     TAplicacaoCarteira v;
