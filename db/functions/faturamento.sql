@@ -41,7 +41,8 @@ select nf.nfcod                                                  as fat_nf_cod,
        cat.catdes                                                as fat_cat_des,
        pro.proscatcod                                            as fat_scat_cod,
        scat.scatdes                                              as fat_scat_des,
-       case when opnf.opnftopnfcod = 'DC' then coalesce(nfi.nfivl, 0) else 0 end as fat_vl_dc
+       case when opnf.opnftopnfcod = 'DC' then coalesce(nfi.nfivl, 0) else 0 end as fat_vl_dc,
+       nf.nfcadhorario                                           as fat_nf_cadhorario
   from nf
   join nfi on nfi.nfinfcod = nf.nfcod
   join opnf on opnf.opnfcod = nf.nfopnfcod

@@ -73,27 +73,42 @@ TTrechoSQL MontarSelecaoCarteira(const TFiltroCarteira& f, int Empresa)
         m.linha(QStringLiteral("select * from clirca where clircarcaparcod=%v"), f.VendedorAlternativo);
         m.linha(QStringLiteral(") as clirca on cliparcod = clircacliparcod"));
     }
-    for (const char* l : {"left join (", "select fat_par_cod as vc_nfparcod,", "round(sum(coalesce(fat_vl,0)),2) as fat_vl,",
-                          "round(sum(coalesce(fat_vl_bo,0)),2) as bonif_vl,",
-                          "round(sum(coalesce(fat_vl_dc,0)),2) as devol_vl,",
-                          "count(distinct(fat_nf_num))  as vc_qt_ped", "from sd.vw_fat",
-                          "join opnf on fat_opnf_cod=opnfcod",
-                          "where fat_nf_sta<> 'EX' and fat_opnf_tipo in ('VE','VI','VV','BV','DC')", "and opnfsta<>'C'"})
-        m.linha(QString::fromUtf8(l));
-    // "Qualquer Data" takes every date for the figures too, not only for the last purchase.
-    if (!f.QualquerData)
-        m.linha(QStringLiteral("and (fat_nf_dtlan between %a and %b)"), inicio, fim);
+    // The invoiced figures of the period (vc) and the company's sales of the period (vp) in one pass over the
+    // invoiced lines; "Qualquer Data" takes every date for both, not only for the last purchase.
+    const auto periodoFaturado = [&](TMontagem& m, const QString& antes, const QString& depois) {
+        if (f.QualquerData)
+            m.linha(antes + QStringLiteral("true") + depois);
+        else
+            m.linha(antes + QStringLiteral("fat_nf_dtlan between %a and %b") + depois, inicio, fim);
+    };
+    const auto vendaEmpresa = [&](TMontagem& m, const QString& antes, const QString& depois) {
+        if (f.QualquerData)
+            m.linha(antes + QStringLiteral("fat_opnf_tipo = 'VE' and fat_emp_cod = %v") + depois, Empresa);
+        else {
+            m.linha(antes + QStringLiteral("fat_opnf_tipo = 'VE' and fat_nf_cadhorario >= %a and fat_nf_cadhorario < %b"),
+                    inicio, f.Fim.addDays(1));
+            m.linha(QStringLiteral("and fat_emp_cod = %v") + depois, Empresa);
+        }
+    };
+    const QString tipos = QStringLiteral("fat_opnf_tipo in ('VE','VI','VV','BV','DC') and ");
+    m.linha(QStringLiteral("left join ("));
+    m.linha(QStringLiteral("select fat_par_cod as vc_nfparcod,"));
+    for (const char* c : {"fat_vl", "fat_vl_bo", "fat_vl_dc"}) {
+        const QString n = QString::fromLatin1(c);
+        const QString nome = n == u"fat_vl" ? n : n == u"fat_vl_bo" ? QStringLiteral("bonif_vl") : QStringLiteral("devol_vl");
+        periodoFaturado(m, QStringLiteral("round(sum(coalesce(") + n + QStringLiteral(",0)) filter (where ") + tipos,
+                        QStringLiteral("),2) as ") + nome + QLatin1Char(','));
+    }
+    periodoFaturado(m, QStringLiteral("nullif(count(distinct(fat_nf_num)) filter (where ") + tipos,
+                    QStringLiteral("), 0) as vc_qt_ped,"));
+    vendaEmpresa(m, QStringLiteral("sum(round(fat_vl,2)) filter (where "), QStringLiteral(") as vp_venda"));
+    m.linha(QStringLiteral("from sd.vw_fat"));
+    m.linha(QStringLiteral("join opnf on fat_opnf_cod=opnfcod"));
+    m.linha(QStringLiteral("where fat_nf_sta<> 'EX' and opnfsta<>'C'"));
+    periodoFaturado(m, QStringLiteral("and ((") + tipos, QStringLiteral(")"));
+    vendaEmpresa(m, QStringLiteral("or ("), QStringLiteral("))"));
     m.linha(QStringLiteral("group by vc_nfparcod"));
     m.linha(QStringLiteral(") as vc on cliparcod=vc_nfparcod"));
-    for (const char* l : {"left join (", "select nfparcod as vp_nfparcod,", "sum(round(nfivl,2)) as vp_venda", "from nf",
-                          "join opnf on nfopnfcod=opnfcod", "and opnftopnfcod='VE'", "and opnfsta<>'C'",
-                          "and nfsta<>'EX'"})
-        m.linha(QString::fromUtf8(l));
-    if (!f.QualquerData)
-        m.linha(QStringLiteral("and (nfcadhorario >= %a and nfcadhorario < %b)"), inicio, f.Fim.addDays(1));
-    m.linha(QStringLiteral("and nfempparcod =%v"), Empresa);
-    for (const char* l : {"join nfi on nfinfcod=nfcod", "group by vp_nfparcod", ") as vp on cliparcod=vp_nfparcod"})
-        m.linha(QString::fromUtf8(l));
     // The value of the client's last invoice when it is the company's: read for that invoice alone.
     for (const char* l : {"left join lateral (", "select sum(round(nfivl,2)) as uc_venda", "from nf",
                           "join opnf on nfopnfcod=opnfcod", "and opnftopnfcod='VE'", "and opnfsta<>'C'",
