@@ -3,14 +3,17 @@
 // edge cases of the screen, its taxes, its items and its save as one table.
 #include "OutrasNFEsTeste.h"
 
+#include "framework/crud/EventosPermissao.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/search/FormL.h"
 #include "tests/support/ProgramaExterno.h"
 
 #include <QPlainTextEdit>
+#include <QThread>
 
 #include <functional>
+#include <memory>
 
 using namespace tavoren;
 using namespace tavoren::test;
@@ -130,6 +133,93 @@ TEST_F(OutrasNFEsTest, TwoClerksTypeAtOnceEachInHisOwnSlot)
     EXPECT_EQ(valor("select count(*) from nf where nfcod < 0"), QStringLiteral("0"));
     EXPECT_EQ(estoque(100), QStringLiteral("100,100,0")) << "the declined invoice moved nothing";
     fechar(b);
+}
+
+// One clerk on two live workstations: the invoice A types waits in its slot under A's session, and B (the same login
+// in its own session) is neither offered it nor writes into it, typing its own in a slot of its own. Once A is killed
+// (the server ends its connection) B is offered A's invoice, takes it up under its own mark and saves it.
+TEST_F(OutrasNFEsTest, AnInvoiceTypedOnALiveWorkstationIsOfferedOnlyOnceItsSessionIsGone)
+{
+    auto conexaoA = std::make_unique<TDatabase>();
+    conexaoA->Open(params());
+    const qint64 sessaoA = RegistrarSessaoUsuario(1, 2, QStringLiteral("10.0.0.7"), *conexaoA);
+    const qint64 sessaoB = RegistrarSessaoUsuario(1, 2, QStringLiteral("10.0.0.8"));
+    const QString pidA = valor(QStringLiteral("select usuonlinepid from usuonline where usuonlinesessao = %1").arg(sessaoA));
+    ASSERT_FALSE(pidA.isEmpty());
+    struct Volta {
+        ~Volta() { Sessao().Numero = 0; }
+    } volta;
+
+    Sessao().Numero = sessaoA;
+    abrir();
+    QPointer<TFormOutrasNFEs> telaA = f;
+    nova(50, 700);
+    item("100", "10");
+    const int slotA = telaA->CodigoPendente();
+    ASSERT_LT(slotA, 0);
+    EXPECT_EQ(texto(QStringLiteral("select nfusuparcodalterando, nfsessaoalterando from nf where nfcod = %1").arg(slotA)),
+              QStringLiteral("2,%1").arg(sessaoA));
+
+    // B, while A lives: no question; its own invoice goes to a slot of its own.
+    Sessao().Numero = sessaoB;
+    respostas.Limpar();
+    f = nullptr;
+    abrir();
+    QPointer<TFormOutrasNFEs> telaB = f;
+    EXPECT_TRUE(respostas.Mensagens().isEmpty()) << qPrintable(respostas.TextosMensagens().join(u'|'));
+    EXPECT_FALSE(telaB->QueryNF.IsEditing());
+    EXPECT_EQ(telaB->CodigoPendente(), 0);
+    nova(51, 700);
+    EXPECT_TRUE(respostas.Mensagens().isEmpty()) << qPrintable(respostas.TextosMensagens().join(u'|'));
+    item("101", "5");
+    const int slotB = telaB->CodigoPendente();
+    ASSERT_LT(slotB, 0) << qPrintable(respostas.TextosMensagens().join(u'|'));
+    EXPECT_NE(slotB, slotA);
+    EXPECT_EQ(texto(QStringLiteral("select nfcod = %1, nfparcod, nfsessaoalterando = %2, (select string_agg(nfiprocod::text, "
+                                   "'/') from nfi where nfinfcod = nfcod) from nf where nfcod < 0 order by nfcod = %1 desc")
+                        .arg(slotA)
+                        .arg(sessaoA)),
+              QStringLiteral("t,50,t,100;f,51,f,101"));
+    // B's screen closed with its own invoice typed: its mark goes with it, A's stays.
+    delete telaB.data();
+    EXPECT_EQ(texto(QStringLiteral("select nfcod = %1, nfusuparcodalterando, nfsessaoalterando = %2 from nf where nfcod < 0 "
+                                   "order by nfcod = %1 desc")
+                        .arg(slotA)
+                        .arg(sessaoA)),
+              QStringLiteral("t,2,t;f,0,f"));
+
+    // A is killed: the server ends its connection.
+    conexaoA.reset();
+    for (int i = 0; i < 100 && valor("select count(*) from pg_stat_activity where pid = " + pidA) != QLatin1String("0"); ++i)
+        QThread::msleep(20);
+    // B opens the screen again: its own slot is offered (declined, only it goes), then at "Novo" A's (taken up).
+    respostas.Limpar();
+    respostas.Responder(mrNo);
+    respostas.Responder(mrYes);
+    f = nullptr;
+    abrir();
+    f->tbNovo->click();
+    ASSERT_EQ(respostas.Mensagens().size(), 2) << qPrintable(respostas.TextosMensagens().join(u'|'));
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Existe uma nota sendo digitada, deseja recuperar?"));
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from nf where nfcod = %1").arg(slotB)), QStringLiteral("0"));
+    ASSERT_TRUE(f->QueryNF.IsEditing());
+    EXPECT_EQ(f->QueryNF[u"nfcod"].AsInteger(), slotA);
+    EXPECT_EQ(f->QueryNFI.RecordCount(), 1);
+    EXPECT_EQ(texto(QStringLiteral("select nfusuparcodalterando, nfsessaoalterando from nf where nfcod = %1").arg(slotA)),
+              QStringLiteral("2,%1").arg(sessaoB));
+    // A's screen, gone with its workstation, frees nothing of B's.
+    delete telaA.data();
+    EXPECT_EQ(valor(QStringLiteral("select nfsessaoalterando from nf where nfcod = %1").arg(slotA)),
+              QString::number(sessaoB));
+    item("102", "1");
+    f->tbGravar->click();
+    ASSERT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota fiscal gravada com sucesso."))
+        << respostas.TextosMensagens().join(u'|').toStdString();
+    EXPECT_EQ(texto(QStringLiteral("select nfparcod, nfusuparcodalterando, nfsessaoalterando, (select string_agg(nfiprocod::text, "
+                                   "'/' order by nfiprocod) from nfi where nfinfcod = nfcod) from nf where nfcod = %1")
+                        .arg(f->QueryNF[u"nfcod"].AsInteger())),
+              QStringLiteral("50,0,0,100/102"));
+    EXPECT_EQ(valor("select count(*) from nf where nfcod < 0"), QStringLiteral("0"));
 }
 
 // Two saves under one operation take consecutive numbers; a save that fails inside (the NF-e row refused) leaves

@@ -377,7 +377,6 @@ void GravarComplementoRCA(TDataSet& Rca)
 
 namespace {
 
-bool Cliente(const QString& tipo) { return tipo == QLatin1String("cliente"); }
 
 // The row's mark columns: the user who holds it and that user's login session.
 struct ColunasMarca {
@@ -389,8 +388,11 @@ struct ColunasMarca {
 
 ColunasMarca Colunas(const QString& tipo)
 {
-    return Cliente(tipo) ? ColunasMarca{"cli", "cliparcod", "cliusuparcodalterando", "clisessaoalterando"}
-                         : ColunasMarca{"pv", "pvcod", "pvusuparcodalterando", "pvsessaoalterando"};
+    if (tipo == QLatin1String("cliente"))
+        return {"cli", "cliparcod", "cliusuparcodalterando", "clisessaoalterando"};
+    if (tipo == QLatin1String("nf"))
+        return {"nf", "nfcod", "nfusuparcodalterando", "nfsessaoalterando"};
+    return {"pv", "pvcod", "pvusuparcodalterando", "pvsessaoalterando"};
 }
 
 } // namespace

@@ -101,8 +101,9 @@ void GravarComplementoRCA(TDataSet& Rca);
 
 // ---- record-edit marks --------------------------------------------------------------------------------------
 
-// Kind "cliente": clients (cli.cliusuparcodalterando, clisessaoalterando); any other text: sales orders
-// (pv.pvusuparcodalterando, pvsessaoalterando). A mark is the user who holds the row and that user's login session
+// Kind "cliente": clients (cli.cliusuparcodalterando, clisessaoalterando); "nf": invoice headers in typing
+// (nf.nfusuparcodalterando, nfsessaoalterando); any other text: sales orders (pv.pvusuparcodalterando,
+// pvsessaoalterando). A mark is the user who holds the row and that user's login session
 // (Sessao().Numero); it holds while the session's usuonline row is there and the server connection it names lives
 // (f_marca_ativa), so the mark of a workstation that was killed is free as soon as the server closed its connection.
 // A mark without a session (the support login) holds until released. The support login may free any mark, once

@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace tavoren {
 
@@ -194,6 +195,11 @@ TFormOutrasNFEs::TFormOutrasNFEs(QWidget* parent, TDatabase* Banco)
 TFormOutrasNFEs::~TFormOutrasNFEs()
 {
     GravarValorRegistro(QString::fromLatin1(kRegistroModoBusca), bbPro->text());
+    try {
+        largarPendente();
+    } catch (...) {
+        // A screen going with its connection leaves the mark to the session's end.
+    }
 }
 
 TDatabase& TFormOutrasNFEs::banco() const
@@ -305,7 +311,8 @@ void TFormOutrasNFEs::FormShow()
         return;
     setProperty(marca, true);
     PrepararTela(this);
-    // The clerk's own invoice left half typed is offered back; declined, his slot is emptied.
+    // The clerk's own invoice left half typed is offered back once no live session types it (a workstation of the
+    // same user still typing it keeps it); declined, his slot is emptied.
     const int pendente = CodigoPendente();
     if (pendente < 0) {
         if (MostrarMensagem(QString::fromUtf8(kPerguntaPendente), tmConfirmacao) == mrYes) {
@@ -324,6 +331,7 @@ void TFormOutrasNFEs::FormClose(TCloseAction& Action)
         Action = TCloseAction::caNone;
         return;
     }
+    largarPendente();
     QueryNFE.Close();
     QueryNFI.Close();
     TFormBase::FormClose(Action);
@@ -587,8 +595,10 @@ int TFormOutrasNFEs::CodigoPendente() const
 {
     return AbrirConsultaValor(banco(),
                               QStringLiteral("select nfcod from nf where nfcod < 0 and nfempparcod = :0 and "
-                                             "nfcadusuparcod = :1"),
-                              QVariantList{m_empresa, m_usuario})
+                                             "nfcadusuparcod = :1 and (nfsessaoalterando = :2 or not "
+                                             "f_marca_ativa(nfusuparcodalterando, nfsessaoalterando)) order by nfcod "
+                                             "limit 1"),
+                              QVariantList{m_empresa, m_usuario, Sessao().Numero})
         .toInt();
 }
 
@@ -627,18 +637,49 @@ void TFormOutrasNFEs::carregarPendente(int Codigo)
         ++m_qtdeItens;
         m_totalCusto = m_totalCusto + custoTotal(QueryNFI);
     });
+    marcarPendente(Codigo);
+    QueryNF[u"nfusuparcodalterando"].SetAsInteger(m_usuario);
+    QueryNF[u"nfsessaoalterando"].SetValue(m_sessaoMarca);
     MostrarTotaisItens();
     DsNFStateChange();
 }
 
 void TFormOutrasNFEs::excluirPendente(int Codigo)
 {
+    // Only while no other live session has taken it meanwhile: its header locked first, then emptied.
     TControleTransacao::Executar(banco(), [&] {
+        const int livre =
+            AbrirConsultaValor(banco(),
+                               QStringLiteral("select nfcod from nf where nfcod = :0 and nfempparcod = :1 and "
+                                              "nfcadusuparcod = :2 and (nfsessaoalterando = :3 or not "
+                                              "f_marca_ativa(nfusuparcodalterando, nfsessaoalterando)) for update"),
+                               QVariantList{Codigo, m_empresa, m_usuario, Sessao().Numero})
+                .toInt();
+        if (livre != Codigo)
+            return;
         ExecutarComando(banco(), QStringLiteral("delete from nfi where nfinfcod = :0"), Codigo);
-        ExecutarComando(banco(),
-                        QStringLiteral("delete from nf where nfcod = :0 and nfempparcod = :1 and nfcadusuparcod = :2"),
-                        QVariantList{Codigo, m_empresa, m_usuario});
+        ExecutarComando(banco(), QStringLiteral("delete from nf where nfcod = :0"), Codigo);
     });
+}
+
+// While this workstation lives no other one, of this same user either, is offered the slot it types; the mark goes
+// when the invoice is saved, the slot given up or the screen closes.
+void TFormOutrasNFEs::marcarPendente(int Codigo)
+{
+    if (m_codigoMarcado == Codigo)
+        return;
+    largarPendente();
+    MarcarRegistroSeLivre(QStringLiteral("nf"), Codigo, m_usuario, Sessao().Numero);
+    m_codigoMarcado = Codigo;
+    m_sessaoMarca = Sessao().Numero;
+}
+
+void TFormOutrasNFEs::largarPendente()
+{
+    if (m_codigoMarcado == 0)
+        return;
+    const int codigo = std::exchange(m_codigoMarcado, 0);
+    LiberarRegistroMarcado(QStringLiteral("nf"), codigo, m_usuario, m_sessaoMarca);
 }
 
 bool TFormOutrasNFEs::oferecerPendente()
@@ -660,6 +701,7 @@ bool TFormOutrasNFEs::oferecerPendente()
 void TFormOutrasNFEs::tbNovoClick()
 {
     try {
+        largarPendente();
         if (oferecerPendente())
             return;
         m_duplicando = false;
@@ -688,6 +730,9 @@ void TFormOutrasNFEs::tbSelecionarClick()
 {
     if (QueryNF.IsEditing())
         QueryNF.Cancel();
+    // The slot given up stays stored, free to be offered again.
+    largarPendente();
+    m_codigoEscrito = 0;
     // The company's own invoices of model 55, numbered by the company.
     MostrarPesquisaDataSource(
         TConsultaBusca({{"nfcod", "nfcod"}, {"nfnum", "nfnum"}, {"parcod", "Código_cli"}, {"pardes", "Descrição"},
@@ -735,6 +780,7 @@ void TFormOutrasNFEs::tbDuplicarClick()
         TQuery itens(QStringLiteral("select * from nfi where nfinfcod = :0 order by nfiseq, nfiprocod"));
         itens.SetDatabase(&banco());
         itens.Open(fonte);
+        largarPendente();
         if (oferecerPendente())
             return;
         const int codigo = gerarCodigoPendente();
@@ -858,6 +904,9 @@ void TFormOutrasNFEs::gravarNota()
                 QueryNF[u"nfcod"].SetAsInteger(nota);
                 QueryNF[u"nfnum"].SetAsInteger(seq.Numero);
                 QueryNF[u"nfserie"].SetAsString(seq.Serie);
+                // Numbered, it is no longer in typing: the mark goes with the save.
+                QueryNF[u"nfusuparcodalterando"].SetAsInteger(0);
+                QueryNF[u"nfsessaoalterando"].SetAsInteger(0);
             }
             QueryNF[u"nfobs"].SetAsString(MemoObs->toPlainText());
             m_gravando = true;
@@ -907,6 +956,9 @@ void TFormOutrasNFEs::gravarNota()
     }
     for (TQuery* q : {&QueryNF, &QueryNFE, &QueryNFI, &QueryNFILote})
         q->CommitUpdates();
+    // The slot's row became the numbered invoice, its mark cleared in the same write.
+    if (numerar)
+        m_codigoMarcado = 0;
     m_duplicando = false;
     m_codigoEscrito = 0;
     QueryNFAfterScroll();
@@ -1029,6 +1081,10 @@ void TFormOutrasNFEs::restaurarChavePendente(int Codigo)
     QueryNF[u"nfcod"].SetAsInteger(Codigo);
     QueryNF[u"nfnum"].SetAsInteger(0);
     QueryNF[u"nfserie"].SetAsString(QString());
+    if (Codigo < 0 && m_codigoMarcado == Codigo) {
+        QueryNF[u"nfusuparcodalterando"].SetAsInteger(m_usuario);
+        QueryNF[u"nfsessaoalterando"].SetValue(m_sessaoMarca);
+    }
     {
         TControlesDesligados guarda(QueryNFI);
         if (QueryNFI.IsEditing())
@@ -1634,6 +1690,9 @@ void TFormOutrasNFEs::GravarPendente()
         d[u"nfcod"].SetAsInteger(codigo);
         d[u"nfnum"].SetAsInteger(0);
         d[u"nfserie"].SetAsString(QString());
+        // Typed under this session's edit mark from the slot's first write.
+        d[u"nfusuparcodalterando"].SetAsInteger(m_usuario);
+        d[u"nfsessaoalterando"].SetValue(m_codigoMarcado == codigo ? m_sessaoMarca : Sessao().Numero);
     }
     try {
         d.Post();
@@ -1643,6 +1702,8 @@ void TFormOutrasNFEs::GravarPendente()
             d.Edit();
         throw;
     }
+    if (codigo < 0)
+        marcarPendente(codigo);
     d.Edit();
     QueryNFE.Edit();
 }

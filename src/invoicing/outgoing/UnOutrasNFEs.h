@@ -125,7 +125,8 @@ public:
     void EditAliqICMSSTExit();
     void EditAliqIPIExit();
 
-    // The clerk's pending code in his company (0 when no slot is stored) and whether a pending invoice waits there.
+    // The clerk's pending code in his company (0 when no slot is stored): his slot that no other live login session
+    // is typing (its edit mark gone, or this session's own).
     int CodigoPendente() const;
     bool Duplicando() const { return m_duplicando; }
 
@@ -139,6 +140,9 @@ private:
     void habilitarLocalSaida();
     void carregarPendente(int Codigo);
     void excluirPendente(int Codigo);
+    // The slot on the screen held under this login session's edit mark ("nf"), and let go.
+    void marcarPendente(int Codigo);
+    void largarPendente();
     // Before a new invoice replaces the one on the screen: a pending one stored for the clerk is offered back
     // (true: it was, and the new one does not start) or deleted.
     bool oferecerPendente();
@@ -169,6 +173,8 @@ private:
     bool m_inserir = false;
     bool m_alterando = false;      // an item of the grid chosen to be altered is in the panel
     int m_codigoEscrito = 0;       // the code the invoice being written takes: the clerk's pending one
+    int m_codigoMarcado = 0;       // the slot this screen holds the edit mark of, and in which session
+    qint64 m_sessaoMarca = 0;
     int m_qtdeItens = 0;
     TDecimal m_totalCusto;
     TDecimal m_aliqIVA;            // the ST margin of the item in the panel

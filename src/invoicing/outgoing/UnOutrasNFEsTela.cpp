@@ -69,6 +69,7 @@ const TDeclaracaoTela& DeclaracaoFormOutrasNFEs()
         Dado("nfcarcod"), Dado("nfcarcodorig"), Dado("nfordcar"), Dado("nfmotparcod"), Dado("nfconhecfretecod"),
         Dado("nfpccod"), Dado("nfdevolnum"), Dado("nfdevolserie"), Dado("nfmotivdevolnfcod"), Dado("nf_conta_id"),
         Dado("nf_cc_id"), Dado("nfmuncod"), Dado("nfufsigla"), Dado("nfoutrasnfesit").Fixo(),
+        Dado("nfusuparcodalterando"), Dado("nfsessaoalterando"),
         Abas("PageControl1").Colunas(8).Esticada().Em(&F::PageControl1),
         Pagina("TabNF", "Nota Fiscal"),
           Grupo("PanelCabecalho", "").Colunas(12),
