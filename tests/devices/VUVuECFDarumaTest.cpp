@@ -604,6 +604,88 @@ TEST(VUVuECFDaruma, RespostaPerdidaCortadaOuIlegivelEmCadaPasso)
     }
 }
 
+// The cancellations under the same rule, in each family, with their answer lost, cut or garbled in turn: an item
+// cancelled is told by the coupon's subtotal (lower by the item), a coupon cancelled (open, or the last one closed) by
+// the COO moved by one with no coupon open. Each is reported done and never sent again: the item leaves the coupon
+// once (the coupon closes with the other item's 4,00), and a cancellation never cancels a second document.
+TEST(VUVuECFDaruma, CancelamentosComRespostaPerdidaCortadaOuIlegivel)
+{
+    using R = TProtocoloDarumaSimulado;
+    using Resposta = TImpressoraSimulada::Resposta;
+    struct Caso {
+        Familia familia;
+        const char* forma;
+        const char* cancelaItem;
+        const char* cancelaCupom;
+    };
+    const Caso casos[] = {
+        {R::MFD, "01", "\x1c" "F" "\xCB", "\x1c" "F" "\xD3"},
+        {R::FS2000, "01", "\x1b\xCC", "\x1b\xD3"},
+        {R::FS345, "A", "\x1b\xCD", "\x1b\xCE"},
+    };
+    const Resposta::Tipo falhas[] = {Resposta::Perdida, Resposta::Cortada, Resposta::Ilegivel};
+    const auto enviados = [](Bancada& b, const char* comando) {
+        return b.impressora.Comandos()
+            .filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(QString::fromLatin1(comando))))
+            .size();
+    };
+    for (const Caso& k : casos)
+        for (const Resposta::Tipo f : falhas) {
+            SCOPED_TRACE(QStringLiteral("família %1, falha %2").arg(int(k.familia)).arg(int(f)).toStdString());
+            const auto vender = [&](Bancada& b) {
+                b.ecf.AbreCupom();
+                b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("18"), 2, 10.5);
+                b.ecf.VendeItem(QStringLiteral("2"), QStringLiteral("FEIJAO"), QStringLiteral("18"), 1, 4.0);
+            };
+            {
+                Bancada b(k.familia);
+                b.ativar();
+                const QString falhou = falha([&] {
+                    vender(b);
+                    b.impressora.FalharResposta(f, k.cancelaItem);
+                    b.ecf.ECF().CancelaItemVendido(1);
+                    b.ecf.SubtotalizaCupom();
+                    b.ecf.EfetuaPagamento(QLatin1String(k.forma), 4);
+                    b.ecf.FechaCupom(QStringLiteral("Volte sempre"));
+                });
+                EXPECT_EQ(falhou, QStringLiteral("(nada)")) << "item";
+                EXPECT_TRUE(b.impressora.RoteiroVazio());
+                EXPECT_EQ(enviados(b, k.cancelaItem), 1) << "item";
+                const TEstadoImpressoraSimulada e = b.impressora.Estado();
+                EXPECT_EQ(e.CuponsFechados, 1);
+                EXPECT_DOUBLE_EQ(e.GrandeTotal, 4.0);
+                ASSERT_EQ(e.CuponsMemoria.size(), 1u);
+                ASSERT_EQ(e.CuponsMemoria.back().Itens.size(), 2u);
+                EXPECT_TRUE(e.CuponsMemoria.back().Itens[0].Cancelado);
+                EXPECT_FALSE(e.CuponsMemoria.back().Itens[1].Cancelado);
+            }
+            for (const bool fechado : {false, true}) {
+                Bancada b(k.familia);
+                b.ativar();
+                int coo = 0;
+                const QString falhou = falha([&] {
+                    vender(b);
+                    if (fechado) {
+                        b.ecf.SubtotalizaCupom();
+                        b.ecf.EfetuaPagamento(QLatin1String(k.forma), 25);
+                        b.ecf.FechaCupom(QStringLiteral("Volte sempre"));
+                    }
+                    coo = b.impressora.Estado().COO;
+                    b.impressora.FalharResposta(f, k.cancelaCupom);
+                    b.ecf.CancelaCupom(0);
+                });
+                EXPECT_EQ(falhou, QStringLiteral("(nada)")) << (fechado ? "cupom fechado" : "cupom aberto");
+                EXPECT_TRUE(b.impressora.RoteiroVazio());
+                EXPECT_EQ(enviados(b, k.cancelaCupom), 1) << (fechado ? "cupom fechado" : "cupom aberto");
+                const TEstadoImpressoraSimulada e = b.impressora.Estado();
+                EXPECT_EQ(e.COO, coo + 1) << "one cancellation document";
+                EXPECT_EQ(e.Estado, 'L');
+                EXPECT_EQ(NomeEstado(b.ecf.Estado()), QStringLiteral("estLivre"));
+                EXPECT_EQ(e.CuponsFechados, fechado ? 1 : 0);
+            }
+        }
+}
+
 // ---- the maker's library ---------------------------------------------------------------------------------------
 
 // The library's double: the calls with their arguments, the code each returns (by routine, 1 when not set), the

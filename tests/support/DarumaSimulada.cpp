@@ -122,6 +122,22 @@ void TProtocoloDarumaSimulado::vender(TEstadoImpressoraSimulada& e, const QStrin
     e.Estado = 'V';
 }
 
+// The item's value leaves the subtotal and its rate's total; the printer's item counter keeps counting.
+bool TProtocoloDarumaSimulado::cancelarItem(TEstadoImpressoraSimulada& e, int numero, double& valor)
+{
+    if (e.Estado != 'V' || numero < 1 || numero > int(e.ItensCupom.size()))
+        return false;
+    TEstadoImpressoraSimulada::TItemMemoria& i = e.ItensCupom[size_t(numero - 1)];
+    if (i.Cancelado)
+        return false;
+    valor = i.Valor;
+    e.Subtotal = std::round((e.Subtotal - valor) * 100) / 100;
+    e.Totais[i.Aliquota] -= valor;
+    i.Cancelado = true;
+    i.Valor = 0;
+    return true;
+}
+
 void TProtocoloDarumaSimulado::fechar(TEstadoImpressoraSimulada& e)
 {
     e.MemorizarCupom(e.Subtotal);
@@ -292,6 +308,15 @@ QByteArray TProtocoloDarumaSimulado::mfd(const QByteArray& c, TEstadoImpressoraS
             e.Impresso << QString::fromLatin1(c.mid(c.indexOf(FF) >= 0 ? 0 : 0));
             return RespostaMFD(0, 0, aviso, n(e.Itens, 3) + '0' + n(cent(qtd * preco), 11));
         }
+        case 0xCB: {
+            if (!cupomAberto)
+                return RespostaMFD(11, 79, aviso);
+            const int numero = c.mid(3, 3).toInt();
+            double valor = 0;
+            if (!cancelarItem(e, numero, valor))
+                return RespostaMFD(1, 80, aviso);
+            return RespostaMFD(0, 0, aviso, n(numero, 3) + n(cent(valor), 11));
+        }
         case 0xCA: {
             const char tipo = c[6];
             const qint64 v = tipo == '1' || tipo == '3' ? c.mid(7, 11).toLongLong() : 0;
@@ -445,6 +470,12 @@ QByteArray TProtocoloDarumaSimulado::antiga(const QByteArray& c, TEstadoImpresso
         vender(e, aliquota, qtd, preco);
         return ":" + QByteArray(1, CR);
     }
+    case 0xCD: {
+        double valor = 0;
+        if (!cancelarItem(e, c.mid(2, 3).toInt(), valor))
+            return ":E11" + QByteArray(1, CR);
+        return ":" + QByteArray(1, CR);
+    }
     case 0xF1:
         e.Estado = 'P';
         return ":" + QByteArray(1, CR);
@@ -526,6 +557,12 @@ QByteArray TProtocoloDarumaSimulado::fs2000(const QByteArray& c, TEstadoImpresso
         const double preco = c.mid(4 + 18 + 10, 10).toLongLong() / 1000.0;
         const double qtd = c.mid(4 + 18 + 10 + 10, 8).toLongLong() / 1000.0;
         vender(e, aliquota, qtd, preco);
+        return ok;
+    }
+    case 0xCC: {
+        double valor = 0;
+        if (!cancelarItem(e, c.mid(2, 3).toInt(), valor))
+            return ":E11" + QByteArray(1, CR);
         return ok;
     }
     case 0xCE:

@@ -71,6 +71,7 @@ struct TEstadoImpressoraSimulada {
     struct TItemMemoria {
         QString Codigo, Aliquota;
         double Quantidade = 0, Valor = 0;
+        bool Cancelado = false; // cancelled in its coupon: of no value
     };
     struct TCupomMemoria {
         QDate Dia;

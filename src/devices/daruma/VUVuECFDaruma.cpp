@@ -781,6 +781,13 @@ int TVUVuECFDaruma::cooLido()
     return GetNumCupom().toInt();
 }
 
+double TVUVuECFDaruma::subtotalLido()
+{
+    if (MFD)
+        return registradorValor(47);
+    return GetSubTotal();
+}
+
 int TVUVuECFDaruma::crzLido()
 {
     CacheRegistradoresF4.clear();

@@ -251,6 +251,11 @@ private:
     int itensLidos();
     int cooLido();
     int crzLido();
+    // The open coupon's subtotal as the printer tells it now, no cache.
+    double subtotalLido();
+    // A coupon's cancellation told from the printer (read before it is sent), and what to check when it cannot.
+    std::function<TVUVuECFConferencia()> cancelamentoCupom();
+    static QString verificarCancelamentoCupom();
     // The items of the open coupon as this driver sold them (-1: not known) and what it paid in it.
     int m_itensCupom = -1;
     double m_pagoCupom = 0;

@@ -394,7 +394,8 @@ void TVUVuECFDaruma::CancelaCupom(int)
         } catch (const std::exception&) {
         }
         AguardaImpressao = true;
-        const QString c = enviar(FS + QStringLiteral("F") + b(0xD3), 15);
+        const QString c = enviarMemoria(QStringLiteral("cancelamento do cupom"), FS + QStringLiteral("F") + b(0xD3),
+                                        cancelamentoCupom(), verificarCancelamentoCupom(), 15);
         Informacoes().Clear();
         Informacoes().Definir(QStringLiteral("COO")).AsString = pos(c, 10, 15);
         Informacoes().Definir(QStringLiteral("CCF")).AsString = pos(c, 16, 21);
@@ -402,21 +403,58 @@ void TVUVuECFDaruma::CancelaCupom(int)
         COOAtual.clear();
         CCFAtual.clear();
     } else {
-        enviar(ESC + (FS2000() ? b(0xD3) : b(0xCE)), 15);
+        enviarMemoria(QStringLiteral("cancelamento do cupom"), ESC + (FS2000() ? b(0xD3) : b(0xCE)),
+                      cancelamentoCupom(), verificarCancelamentoCupom(), 15);
     }
+    m_itensCupom = -1;
     ZeraEstadoPagamento();
     FechaRelatorio();
 }
 
+// A cancellation prints a document of its own, whether the coupon was open or the last one closed: done, the COO
+// moved by one and no coupon is open; not done, the COO and the coupon's state as they were.
+std::function<TVUVuECFConferencia()> TVUVuECFDaruma::cancelamentoCupom()
+{
+    const int coo = cooLido();
+    const int estado = estadoCupomLido();
+    return [this, coo, estado] {
+        const int agora = cooLido();
+        const int estadoAgora = estadoCupomLido();
+        if (coo > 0 && agora == coo + 1 && estadoAgora == 0)
+            return TVUVuECFConferencia::Feito;
+        return coo > 0 && agora == coo && estadoAgora == estado && estado >= 0 ? TVUVuECFConferencia::NaoFeito
+                                                                              : TVUVuECFConferencia::Desconhecido;
+    };
+}
+
+QString TVUVuECFDaruma::verificarCancelamentoCupom()
+{
+    return QStringLiteral("se o cupom foi cancelado (o último documento impresso)");
+}
+
 void TVUVuECFDaruma::CancelaItemVendido(int NumItem)
 {
+    // The item's value leaves the coupon's subtotal, in the three families: lower, it was cancelled; the same, it
+    // was not (a printer refuses an item cancelled twice, so a second try never takes another one).
+    const double antes = subtotalLido();
+    const auto cancelado = [this, antes] {
+        if (estadoCupomLido() != 1)
+            return TVUVuECFConferencia::Desconhecido;
+        const double agora = subtotalLido();
+        if (agora < antes - 0.005)
+            return TVUVuECFConferencia::Feito;
+        return std::abs(agora - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+    };
+    const QString nome = QStringLiteral("cancelamento do item");
+    const QString verificar = QStringLiteral("se o item %1 foi cancelado no cupom").arg(NumItem);
     if (MFD) {
-        const QString r = enviar(FS + QStringLiteral("F") + b(0xCB) + num(NumItem, 3));
+        const QString r = enviarMemoria(nome, FS + QStringLiteral("F") + b(0xCB) + num(NumItem, 3), cancelado, verificar);
         Informacoes().Clear();
         Informacoes().Definir(QStringLiteral("ValorCancelado")).AsString = pos(r, 13, 23);
     } else {
-        enviar(ESC + (FS2000() ? b(0xCC) : b(0xCD)) + num(NumItem, 3));
+        enviarMemoria(nome, ESC + (FS2000() ? b(0xCC) : b(0xCD)) + num(NumItem, 3), cancelado, verificar);
     }
+    ZeraEstadoPagamento();
 }
 
 void TVUVuECFDaruma::CancelaItemVendidoParcial(int NumItem, double Quantidade)
