@@ -32,6 +32,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <memory>
 
 using namespace tavoren;
 using namespace tavoren::test;
@@ -509,6 +512,49 @@ TEST_F(FormNFImportacaoTest, APendingInvoiceGivenUpLeavesNoneOfItsRows)
                      " from nfod) || ' ' || (select count(*) from cpr) || ' ' || (select count(*) from cprpg)"),
               QStringLiteral("0 0 0 0 0"));
     delete f;
+}
+
+// An entry left in typing under the edit mark of a live workstation (another of the same user too) is neither offered
+// nor given up; once that workstation is killed (the server ends its connection) it is offered, and taken up under
+// this session's mark.
+TEST_F(FormNFImportacaoTest, AnEntryTypedOnALiveWorkstationIsOfferedOnlyOnceItsSessionIsGone)
+{
+    auto conexaoA = std::make_unique<TDatabase>();
+    conexaoA->Open(params());
+    const qint64 sessaoA = RegistrarSessaoUsuario(1, Sessao().Usuario, QStringLiteral("10.0.0.7"), *conexaoA);
+    const qint64 sessaoB = RegistrarSessaoUsuario(1, Sessao().Usuario, QStringLiteral("10.0.0.8"));
+    const QString pidA = linhas(QStringLiteral("select usuonlinepid from usuonline where usuonlinesessao = %1").arg(sessaoA));
+    struct Volta {
+        ~Volta() { Sessao().Numero = 0; }
+    } volta;
+    Sessao().Numero = sessaoB;
+    db().exec(QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta) values"
+                       " (920, 'COMPRA', 'E', 'A', 'CO', 'G');"
+                       "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfdtemi, nfopnfcod, nftipoemissao,"
+                       " nfcadhorario, nfusuparcodalterando, nfsessaoalterando) values (7001, 1, 60, 0, '0', 'NA', current_date,"
+                       " 920, 'P', now(), %1, %2)")
+                  .arg(Sessao().Usuario)
+                  .arg(sessaoA)
+                  .toUtf8());
+
+    auto* f = abrir();
+    EXPECT_TRUE(respostas.Mensagens().isEmpty()) << qPrintable(respostas.TextosMensagens().join(u'|'));
+    EXPECT_EQ(f->NotaPendente, 0);
+    EXPECT_EQ(linhas("select nfsta || ' ' || nfsessaoalterando from nf where nfcod = 7001"),
+              QStringLiteral("NA %1").arg(sessaoA));
+    delete f;
+
+    conexaoA.reset();
+    for (int i = 0; i < 100 && linhas("select count(*) from pg_stat_activity where pid = " + pidA) != QLatin1String("0"); ++i)
+        QThread::msleep(20);
+    respostas.Responder(mrYes);
+    f = abrir();
+    EXPECT_EQ(respostas.TextosMensagens().value(0),
+              QStringLiteral("Você possui nota de importação pendente. Deseja continuar digitação?"));
+    EXPECT_EQ(f->NotaPendente, 7001);
+    EXPECT_EQ(linhas("select nfsessaoalterando from nf where nfcod = 7001"), QString::number(sessaoB));
+    delete f;
+    EXPECT_EQ(linhas("select nfsessaoalterando from nf where nfcod = 7001"), QStringLiteral("0")) << "let go on closing";
 }
 
 // "Yes" for a product another item has writes the answers to that item; the declaration's item stays without

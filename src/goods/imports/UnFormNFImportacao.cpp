@@ -186,7 +186,8 @@ void TFormNFImportacao::FormShow()
 {
     TFormCRUD::FormShow();
     PrepararTela(this, nullptr);
-    // An unnumbered own-issue entry left by an earlier session is taken up or given up whole.
+    // An unnumbered own-issue entry left by an earlier session is taken up or given up whole; one a live session
+    // still types (its edit mark holds) is neither offered nor given up.
     NotaPendente = TServicoNFImportacao::NotaPendente(Sessao().Empresa);
     if (NotaPendente > 0 &&
         MostrarMensagem(QStringLiteral("Você possui nota de importação pendente. Deseja continuar digitação?"),
@@ -202,6 +203,7 @@ void TFormNFImportacao::FormShow()
     DM->QNF.Open(NotaPendente);
     DM->QNFAfterScroll(DM->QNF);
     if (NotaPendente > 0) {
+        m_marcaPendente.Marcar(NotaPendente);
         CarregarContaCentroCusto();
         try {
             Servico->Alterar();
@@ -397,6 +399,7 @@ void TFormNFImportacao::sbaddforClick()
 void TFormNFImportacao::tbNovoClick()
 {
     PageControl1->setCurrentIndex(0);
+    m_marcaPendente.Liberar();
     Servico->Novo();
     UltimaDeclaracao = {};
     XMLImportado = false;
@@ -447,6 +450,7 @@ void TFormNFImportacao::tbGravarClick()
             throw EAbort();
         Servico->Gravar(int(ConverterTextoNumero(EditContaCod->text())),
                         int(ConverterTextoNumero(EditCentroCustoCod->text())));
+        m_marcaPendente.Liberar();
         GravarObservacao();
     } catch (const TExcecaoDataSet& e) {
         PageControl1->setCurrentIndex(0);

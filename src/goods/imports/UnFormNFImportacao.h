@@ -10,6 +10,7 @@
 
 #include "goods/UnGuardaTipoFrete.h"
 
+#include "framework/crud/EventosPermissao.h"
 #include "framework/crud/UnFormCRUD.h"
 #include "framework/search/ConsultaBusca.h"
 #include "framework/search/ModoBuscaProduto.h"
@@ -166,6 +167,9 @@ private:
     TModoBuscaProduto m_modoBusca{"nf_bbpro_Caption"};
     QVariant m_fornecedorAoEntrar;
     TGuardaTipoFrete m_guardaFrete; // the freight type kept while a freight expense is listed
+    // The entry left in typing taken up, held under this login session's edit mark until it is saved, another one
+    // started or the screen closes.
+    TMarcaAlteracao m_marcaPendente{QStringLiteral("nf")};
 };
 
 const TDeclaracaoTela& DeclaracaoFormNFImportacao();

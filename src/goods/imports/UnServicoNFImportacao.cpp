@@ -80,6 +80,7 @@ int TServicoNFImportacao::NotaPendente(int Empresa)
 {
     return AbrirConsultaValor(QStringLiteral("select nfcod from nf join opnf on opnfcod = nfopnfcod and opnfnat = 'E' and "
                                              "nfsta <> 'EX' where nfnum = 0 and nftipoemissao = 'P' and nfempparcod = :0 "
+                                             "and not f_marca_ativa(nfusuparcodalterando, nfsessaoalterando) "
                                              "order by nfcadhorario desc limit 1"),
                               Empresa)
         .toInt();

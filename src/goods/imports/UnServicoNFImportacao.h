@@ -29,7 +29,8 @@ public:
     // Throws the refusal; nothing changed then.
     void Excluir();
 
-    // The latest unnumbered own-issue entry invoice of the company (any operation type), 0 when none.
+    // The latest unnumbered own-issue entry invoice of the company (any operation type) that no live login session
+    // types (its edit mark gone), 0 when none.
     static int NotaPendente(int Empresa);
     // A pending invoice given up: its header, items, expense documents and installments, in one transaction.
     static void DescartarNota(int Nota);
