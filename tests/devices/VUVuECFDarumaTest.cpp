@@ -605,7 +605,7 @@ TEST(VUVuECFDaruma, RespostaPerdidaCortadaOuIlegivelEmCadaPasso)
 }
 
 // The cancellations under the same rule, in each family, with their answer lost, cut or garbled in turn: an item
-// cancelled is told by the coupon's subtotal (lower by the item), a coupon cancelled (open, or the last one closed) by
+// cancelled, whole or (detail memory) in part, is told by the coupon's subtotal (lower by the item), a coupon cancelled (open, or the last one closed) by
 // the COO moved by one with no coupon open. Each is reported done and never sent again: the item leaves the coupon
 // once (the coupon closes with the other item's 4,00), and a cancellation never cancels a second document.
 TEST(VUVuECFDaruma, CancelamentosComRespostaPerdidaCortadaOuIlegivel)
@@ -658,6 +658,24 @@ TEST(VUVuECFDaruma, CancelamentosComRespostaPerdidaCortadaOuIlegivel)
                 ASSERT_EQ(e.CuponsMemoria.back().Itens.size(), 2u);
                 EXPECT_TRUE(e.CuponsMemoria.back().Itens[0].Cancelado);
                 EXPECT_FALSE(e.CuponsMemoria.back().Itens[1].Cancelado);
+            }
+            if (k.familia == R::MFD) {
+                // Part of an item (one of the two kilos of rice): the coupon closes with 10,50 + 4,00.
+                Bancada b(k.familia);
+                b.ativar();
+                const QString falhou = falha([&] {
+                    vender(b);
+                    b.impressora.FalharResposta(f, "\x1c" "F" "\xCC");
+                    b.ecf.ECF().CancelaItemVendidoParcial(1, 1);
+                    b.ecf.SubtotalizaCupom();
+                    b.ecf.EfetuaPagamento(QLatin1String(k.forma), 14.5);
+                    b.ecf.FechaCupom(QStringLiteral("Volte sempre"));
+                });
+                EXPECT_EQ(falhou, QStringLiteral("(nada)")) << "parte do item";
+                EXPECT_EQ(enviados(b, "\x1c" "F" "\xCC"), 1) << "parte do item";
+                const TEstadoImpressoraSimulada e = b.impressora.Estado();
+                EXPECT_EQ(e.CuponsFechados, 1);
+                EXPECT_DOUBLE_EQ(e.GrandeTotal, 14.5);
             }
             for (const bool fechado : {false, true}) {
                 Bancada b(k.familia);

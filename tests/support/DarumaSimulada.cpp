@@ -317,6 +317,24 @@ QByteArray TProtocoloDarumaSimulado::mfd(const QByteArray& c, TEstadoImpressoraS
                 return RespostaMFD(1, 80, aviso);
             return RespostaMFD(0, 0, aviso, n(numero, 3) + n(cent(valor), 11));
         }
+        case 0xCC: {
+            // Part of an item's quantity cancelled, at the item's unit value.
+            if (!cupomAberto)
+                return RespostaMFD(11, 79, aviso);
+            const int numero = c.mid(3, 3).toInt();
+            const double qtd = c.mid(6, 7).toLongLong() / std::pow(10, Decimais.left(1).toInt());
+            if (e.Estado != 'V' || numero < 1 || numero > int(e.ItensCupom.size()))
+                return RespostaMFD(1, 80, aviso);
+            TEstadoImpressoraSimulada::TItemMemoria& i = e.ItensCupom[size_t(numero - 1)];
+            if (i.Cancelado || qtd <= 0 || qtd >= i.Quantidade)
+                return RespostaMFD(1, 80, aviso);
+            const double valor = std::round(i.Valor / i.Quantidade * qtd * 100) / 100;
+            i.Quantidade -= qtd;
+            i.Valor = std::round((i.Valor - valor) * 100) / 100;
+            e.Subtotal = std::round((e.Subtotal - valor) * 100) / 100;
+            e.Totais[i.Aliquota] -= valor;
+            return RespostaMFD(0, 0, aviso, n(cent(valor), 11));
+        }
         case 0xCA: {
             const char tipo = c[6];
             const qint64 v = tipo == '1' || tipo == '3' ? c.mid(7, 11).toLongLong() : 0;

@@ -255,6 +255,8 @@ private:
     double subtotalLido();
     // A coupon's cancellation told from the printer (read before it is sent), and what to check when it cannot.
     std::function<TVUVuECFConferencia()> cancelamentoCupom();
+    // An item's cancellation, whole or in part, told by the coupon's subtotal read before it is sent.
+    std::function<TVUVuECFConferencia()> cancelamentoItem();
     static QString verificarCancelamentoCupom();
     // The items of the open coupon as this driver sold them (-1: not known) and what it paid in it.
     int m_itensCupom = -1;

@@ -432,12 +432,12 @@ QString TVUVuECFDaruma::verificarCancelamentoCupom()
     return QStringLiteral("se o cupom foi cancelado (o último documento impresso)");
 }
 
-void TVUVuECFDaruma::CancelaItemVendido(int NumItem)
+// The item's value (or part of it) leaves the coupon's subtotal, in the three families: lower, it was cancelled;
+// the same, it was not (a printer refuses an item cancelled twice, so a second try never takes another one).
+std::function<TVUVuECFConferencia()> TVUVuECFDaruma::cancelamentoItem()
 {
-    // The item's value leaves the coupon's subtotal, in the three families: lower, it was cancelled; the same, it
-    // was not (a printer refuses an item cancelled twice, so a second try never takes another one).
     const double antes = subtotalLido();
-    const auto cancelado = [this, antes] {
+    return [this, antes] {
         if (estadoCupomLido() != 1)
             return TVUVuECFConferencia::Desconhecido;
         const double agora = subtotalLido();
@@ -445,6 +445,11 @@ void TVUVuECFDaruma::CancelaItemVendido(int NumItem)
             return TVUVuECFConferencia::Feito;
         return std::abs(agora - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
     };
+}
+
+void TVUVuECFDaruma::CancelaItemVendido(int NumItem)
+{
+    const auto cancelado = cancelamentoItem();
     const QString nome = QStringLiteral("cancelamento do item");
     const QString verificar = QStringLiteral("se o item %1 foi cancelado no cupom").arg(NumItem);
     if (MFD) {
@@ -461,8 +466,11 @@ void TVUVuECFDaruma::CancelaItemVendidoParcial(int NumItem, double Quantidade)
 {
     if (!MFD)
         return;
-    const QString r = enviar(FS + QStringLiteral("F") + b(0xCC) + num(NumItem, 3) +
-                             num(std::llround(Quantidade * std::pow(10, DecimaisQtd)), 7));
+    const QString r = enviarMemoria(QStringLiteral("cancelamento parcial do item"),
+                                    FS + QStringLiteral("F") + b(0xCC) + num(NumItem, 3)
+                                        + num(std::llround(Quantidade * std::pow(10, DecimaisQtd)), 7),
+                                    cancelamentoItem(),
+                                    QStringLiteral("se a quantidade do item %1 foi cancelada no cupom").arg(NumItem));
     Informacoes().Clear();
     Informacoes().Definir(QStringLiteral("ValorCancelado")).AsString = pos(r, 10, 20);
 }
