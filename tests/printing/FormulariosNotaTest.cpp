@@ -808,10 +808,24 @@ TEST_F(FormulariosNotaTest, GoldenSpoolOfTheLayouts)
              notaPedido(323, itens(19), 1);
              layout(32);
          }, {322, 323}, fila.Fila()},
+        // A "DF" operation to "Nota.txt", order 326 of two CFOPs: "Diversos" on line 8, its observation opening the
+        // messages, the returned invoice under the contact.
+        {"layout32-df-diversos.txt", [this] {
+             notaPedido(326, {{100, "1", "10.00"}, {101, "1", "7.50"}}, 1);
+             sql("update opnf set opnftopnfcod = 'DF' where opnfcod = 500;"
+                 "update nf set nfobs = 'DEVOLUCAO DE MERCADORIA AVARIADA', nfdevolnum = 77, nfdevolserie = '1' where"
+                 " nfpvcod = 326;"
+                 "update nfi set nfigtcfopcod = 5405 from nf where nfpvcod = 326 and nfinfnum = nfnum and nfinfserie ="
+                 " nfserie and nfipprocod = 101");
+             layout(32);
+         }, {326}, arquivo},
 
         // Layout 34, order 320: ESC J 5 before each form, the number on line 1, the municipality on line 17, the
         // installments from line 22 (1/4 from column 3, 4/4 from column 5), the items from line 29.
-        {"layout34-impressora.prn", [this] { layout(34); }, {320}, fila.Fila()},
+        {"layout34-impressora.prn", [this] {
+             sql("update opnf set opnftopnfcod = 'VE' where opnfcod = 500");
+             layout(34);
+         }, {320}, fila.Fila()},
         // Order 324 of thirteen installments printing twelve on lines 22 to 25; ESC J 5 in the file too.
         {"layout34-treze-parcelas.txt", [this] {
              notaPedido(324, {{100, "1", "10.00"}, {101, "1", "7.50"}}, 13);
