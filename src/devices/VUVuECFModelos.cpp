@@ -32,16 +32,6 @@ void aplicar(TVUVuECFClass& d, const Modelo& m)
 
 } // namespace
 
-TVUVuECFEpson::TVUVuECFEpson(TVUVuECF* o) : TVUVuECFClass(o)
-{
-    // The columns are read from the printer when it is activated.
-    aplicar(*this, {"Epson", "EP", 850, -1, true, true, true, hsDTR_DSR});
-    Device()->Baud = 38400;
-    Device()->Data = 8;
-    Device()->Parity = pNone;
-    Device()->Stop = s1;
-}
-
 TVUVuECFEscECF::TVUVuECFEscECF(TVUVuECF* o) : TVUVuECFClass(o)
 {
     aplicar(*this, {"EscECF", "", 1252, 48, true, true, true, hsDTR_DSR});

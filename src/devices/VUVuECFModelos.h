@@ -7,6 +7,7 @@
 #include "devices/bematech/VUVuECFBematech.h"
 #include "devices/daruma/VUVuECFDaruma.h"
 #include "devices/emulated/VUVuECFEmulador.h"
+#include "devices/epson/VUVuECFEpson.h"
 
 namespace tavoren {
 
@@ -16,7 +17,6 @@ namespace tavoren {
         explicit Classe(TVUVuECF* Owner);                                                                          \
     };
 
-TAVOREN_DRIVER_ECF(TVUVuECFEpson)
 TAVOREN_DRIVER_ECF(TVUVuECFEscECF)
 TAVOREN_DRIVER_ECF(TVUVuECFSweda)
 TAVOREN_DRIVER_ECF(TVUVuECFSwedaSTX)

@@ -1,8 +1,10 @@
 #include "TelasLivrosFiscais.h"
 
+#include "fiscalbooks/accounting/UnAmbienteDexion.h"
 #include "fiscalbooks/books/UnLivrosFiscais.h"
 #include "fiscalbooks/confrontation/UnFrmConfrontoFiscal.h"
 #include "fiscalbooks/electronicbook/UnLivro_Eletronico.h"
+#include "fiscalbooks/sintegra/UnFormROI.h"
 #include "fiscalbooks/sintegra/UnFormSintegra.h"
 #include "fiscalbooks/taxrules/UnFormBenf.h"
 #include "fiscalbooks/taxrules/UnFormCEST.h"
@@ -30,7 +32,9 @@ void InstalarTelasLivrosFiscais()
     RegistrarClasseTela(QStringLiteral("TFormRegTrib"), [] { return new TFormRegTrib; });
     RegistrarClasseTela(QStringLiteral("TFormTribEmpTransf"), [] { return new TFormTribEmpTransf; });
     InstalarTelaLivroEletronico();
+    InstalarTelaAmbienteDexion();
     InstalarTelaSintegra();
+    InstalarTelaROI();
     InstalarTelaConfrontoFiscal();
     InstalarTelasLivros();
 }

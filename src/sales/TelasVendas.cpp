@@ -23,6 +23,7 @@
 #include "sales/registers/UnCadastrosVen.h"
 #include "sales/registers/UnFormCLP.h"
 #include "sales/registers/UnFormCliPP.h"
+#include "sales/registers/UnFormEstGT.h"
 
 namespace tavoren {
 
@@ -37,6 +38,7 @@ void InstalarTelasVendas()
     RegistrarClasseTela(QStringLiteral("TFormEf"), [] { return new TFormEf; });
     RegistrarClasseTela(QStringLiteral("TFormCLP"), [] { return new TFormCLP; });
     RegistrarClasseTela(QStringLiteral("TFormCliPP"), [] { return new TFormCliPP; });
+    RegistrarClasseTela(QStringLiteral("TFormEstGT"), [] { return new TFormEstGT; });
     RegistrarClasseTela(QStringLiteral("TFormAtuPrecPed"), [] { return new TFormAtuPrecPed; });
     RegistrarClasseTela(QStringLiteral("TFormAutorizDescEspecial"), [] { return new TFormAutorizDescEspecial; });
     RegistrarClasseTela(QStringLiteral("TFormDescPV"), [] { return new TFormDescPV; });

@@ -113,8 +113,9 @@ TEST_F(VUVuECFTest, EachModelHasItsNameAndRefusesWhatItsProtocolDoesNotYetBring)
         EXPECT_EQ(ecf.PaginaDeCodigo(), c.pagina);
         EXPECT_EQ(ecf.MFD(), c.mfd);
         EXPECT_EQ(ecf.IdentificaConsumidorRodape(), c.consumidor);
-        if (c.modelo == ecfBematech || c.modelo == ecfDaruma || c.modelo == ecfNaoFiscal)
-            continue;  // built (VUVuECFBematechTest.cpp, VUVuECFDarumaTest.cpp, VUVuECFEmuladorTest.cpp)
+        if (c.modelo == ecfBematech || c.modelo == ecfDaruma || c.modelo == ecfNaoFiscal || c.modelo == ecfEpson)
+            continue;  // built (VUVuECFBematechTest.cpp, VUVuECFDarumaTest.cpp, VUVuECFEmuladorTest.cpp,
+                       // VUVuECFEpsonTest.cpp)
         try {
             ecf.ECF().AbreCupom();
             FAIL();

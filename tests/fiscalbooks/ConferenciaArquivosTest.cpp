@@ -25,7 +25,8 @@ QByteArray Mudado(const QByteArray& arquivo, const std::function<void(QList<QByt
 {
     QList<QByteArray> linhas = arquivo.chopped(2).split('\n');
     for (QByteArray& l : linhas)
-        l.chop(1);
+        if (l.endsWith('\r'))
+            l.chop(1);
     mudar(linhas);
     return linhas.join("\r\n") + "\r\n";
 }
@@ -49,6 +50,41 @@ TEST(ConferenciaArquivosFiscais, TheFilesWrittenByHandHold)
                              "Sintegra_natureza1.txt", "Sintegra_desfazimento.txt"})
         EXPECT_EQ(ConferirSintegra(Golden(nome)).join(u'|'), QString()) << nome;
     EXPECT_EQ(ConferirLivroEletronico(Golden("LE_normal_novembro.txt")).join(u'|'), QString());
+    EXPECT_EQ(ConferirLivroDexion(Golden("DEXION_novembro.txt")).join(u'|'), QString());
+}
+
+TEST(ConferenciaArquivosFiscais, TheDexionFileWithOnePlantedFaultIsRefused)
+{
+    struct Caso {
+        const char* falta;
+        std::function<void(QList<QByteArray>&)> mudar;
+        const char* dito;
+    };
+    const Caso casos[] = {
+        {"an E310's ICMS off by a cent", [](auto& l) { TrocarCampo(l, "|E310|5102|", 5, "12,61"); },
+         "E310 of CFOP 5102: 95,00 12,61 0,00, block C 95,00 12,60 0,00"},
+        {"a C300 item's freight dropped from its REG3", [](auto& l) { TrocarCampo(l, "|REG3|2,50|1,25|", 3, "0,00"); },
+         "E310 of CFOP 6102: 204,25"},
+        {"E360's exits off by a cent", [](auto& l) { TrocarCampo(l, "|E360|", 2, "36,61"); },
+         "E360 field 2 is 36,61, block C gives 36,60"},
+        {"E360's ST of 6403 off", [](auto& l) { TrocarCampo(l, "|E360|", 22, "5,01"); }, "E360 field 22 is 5,01"},
+        {"a CFOP of block C without its E310",
+         [](auto& l) { l.removeAt(l.indexOf("|E310|1202|30,00|30,00|5,40|0,00|0,00|0,00|0,00|")); },
+         "CFOP 1202 of block C has no E310"},
+        {"a REG4 field missing", [](auto& l) { for (QByteArray& x : l) if (x.startsWith("|REG4|")) { x.chop(2); break; } },
+         "REG4 has 58 fields, not 59"},
+        {"a unit value with three decimals", [](auto& l) { TrocarCampo(l, "|C300|1|0000000100|", 4, "5,000"); },
+         "C300 field 4: \"5,000\""},
+        {"REG2 outside block C", [](auto& l) { l.insert(l.indexOf("|C990|41|") + 1, l[l.indexOf("|C990|41|") - 3]); },
+         "REG2 outside its block"},
+        {"9900 of 9900 off by one", [](auto& l) { TrocarCampo(l, "|9900|9900|", 3, "46"); }, "9900: "},
+        {"9990 off by one", [](auto& l) { TrocarCampo(l, "|9990|", 2, "47"); }, "block 9 has 48 lines"},
+    };
+    const QByteArray dexion = Golden("DEXION_novembro.txt");
+    for (const Caso& c : casos) {
+        const QString faltas = ConferirLivroDexion(Mudado(dexion, c.mudar)).join(u'|');
+        EXPECT_TRUE(faltas.contains(QString::fromUtf8(c.dito))) << c.falta << ": " << faltas.toStdString();
+    }
 }
 
 TEST(ConferenciaArquivosFiscais, ACopyWithOnePlantedFaultIsRefused)

@@ -774,6 +774,102 @@ TEST_F(FormulariosNotaTest, GoldenSpoolOfTheLayouts)
              layout(30);
          }, {142, 143}, fila.Fila()},
 
+        // Layout 29, order 150 (elqinf 19) on the load with vehicle 1: ARROZ's IPI of 12,50 on 100,00 as 12% and
+        // 12,50, FEIJAO without IPI blank there; the client's 2% of a first installment of 150,00 as R$ 3,00 ending
+        // in column 111; the client answering for its supply; the invoice total after SO.
+        {"layout29-impressora.prn", [this] {
+             sql("insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) values"
+                 " (1, 29, 0, '1', 'fila_teste', 19), (1, 22, 0, '1', 'fila_teste', 27),"
+                 " (1, 27, 0, '1', 'fila_teste', 27) on conflict do nothing;"
+                 "update par set pardes = 'MERCADO CENTRAL LTDA' where parcod = 50;"
+                 "update conf set confmensnf = 'MENSAGEM DA EMPRESA' where confempparcod = 1;"
+                 "update cli set cli_perc_desc_pontual_bol = 2, clirespabas = 0 where cliparcod = 50");
+             notaPedido(150, {{100, "1", "100.00"}, {101, "2", "5.00"}}, 3);
+             sql("update nfi set nfivipi = 12.5 from nf where nfpvcod = 150 and nfinfnum = nfnum and nfinfserie ="
+                 " nfserie and nfipprocod = 100;"
+                 "update cprpg set cprpgv = 150 from cpr join nf on nfcod = cprnfcod where cprpgcprcod = cprcod and"
+                 " cprtipo = 'CRC' and nfpvcod = 150 and cprpgcod = (select min(p.cprpgcod) from cprpg p where"
+                 " p.cprpgcprcod = cpr.cprcod);"
+                 "update nf set nfpvcarcod = 9, nfveicod = 1 where nfpvcod = 150");
+             layout(29);
+         }, {150}, fila.Fila()},
+        // To "Nota.txt": no control string and no SO on lines 1 and 83, the SO before the total still there; a
+        // negative percentage as R$ 0,00; the deliverer answering for the supply.
+        {"layout29-arquivo.txt", [this] {
+             sql("update cli set cli_perc_desc_pontual_bol = -2, clirespabas = 1 where cliparcod = 50");
+         }, {150}, arquivo},
+        // Order 151 without installments: no lines 26 and 27, the three-field order line 30; an employee answering
+        // for the supply.
+        {"layout29-sem-parcelas-funcionario.prn", [this] {
+             sql("update cli set clirespabas = 5, clirespabasfunparcod = 7 where cliparcod = 50");
+             notaPedido(151, {{101, "3", "7.50"}}, 1);
+             sql("update cprpg set cprpgsta = 'D' from cpr join nf on nfcod = cprnfcod where cprpgcprcod = cprcod and"
+                 " cprtipo = 'CRC' and nfpvcod = 151");
+             layout(29);
+         }, {151}, fila.Fila()},
+        // The message lines " " and the company's on elqinf 19: 16 items one form, the 19th item of 19 opening a
+        // second form after the starred block.
+        {"layout29-16-19-itens.prn", [this] {
+             sql("update cli set clirespabas = 0 where cliparcod = 50");
+             notaPedido(152, itens(16), 1);
+             notaPedido(153, itens(19), 1);
+             layout(29);
+         }, {152, 153}, fila.Fila()},
+
+        // Layout 22, orders 160 (five installments: four on line 23, one on line 24), 161 (nine printing eight) and
+        // 162 (none): the substitute registration, the contributor's item messages without a leading blank line,
+        // each invoice followed by a form feed, the control string.
+        {"layout22-impressora.prn", [this] {
+             sql("update par set pardes = 'VENDEDOR UM DA SILVA', parcel = '61999990000' where parcod = 7;"
+                 "update cli set clicontricms = 'S' where cliparcod = 50");
+             notaPedido(160, {{100, "2", "10.00"}, {101, "3", "7.50"}}, 5);
+             notaPedido(161, {{101, "3", "7.50"}}, 9);
+             notaPedido(162, {{100, "1", "10.00"}}, 1);
+             sql("update nfi set nfigtmens = 'ICMS RETIDO POR SUBSTITUICAO TRIBUTARIA' from nf where nfpvcod = 160"
+                 " and nfinfnum = nfnum and nfinfserie = nfserie;"
+                 "update cprpg set cprpgsta = 'D' from cpr join nf on nfcod = cprnfcod where cprpgcprcod = cprcod and"
+                 " cprtipo = 'CRC' and nfpvcod = 162;"
+                 "update nf set nfpvcarcod = 9 where nfpvcod = 160");
+             layout(22);
+         }, {160, 161, 162}, fila.Fila()},
+        // To "Nota.txt" through the engine: no control string, no form feeds.
+        {"layout22-arquivo.txt", [] {}, {160}, arquivo},
+        // The company's message on elqinf 27: 30 items in forms of 25 and 5, a form feed at the continuation.
+        {"layout22-30-itens.prn", [this] {
+             notaPedido(163, itens(30), 1);
+             layout(22);
+         }, {163}, fila.Fila()},
+
+        // Layout 27, order 170 (elqinf 27): seven installments printing six, the seller's first eight characters,
+        // the order's observation after the company's message, every text line after three blanks, ESC J 1 before
+        // the form.
+        {"layout27-impressora.prn", [this] {
+             notaPedido(170, {{100, "2", "10.00"}, {101, "3", "7.50"}}, 7);
+             sql("update pv set pvobs = 'OBSERVACAO DO PEDIDO 170' where pvcod = 170;"
+                 "update nf set nfpvcarcod = 9 where nfpvcod = 170");
+             layout(27);
+         }, {170}, fila.Fila()},
+        // To "Pedido.txt", 170 of operation 214 (no exit date nor print time, the narrower fields) and 171 of 30
+        // items: ESC J 1 before every form, the continuation's form feed, none between invoices; the closing block
+        // pushed down by the second form's messages.
+        {"layout27-214-arquivo.txt", [this] {
+             sql("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfcpr) values"
+                 " (214, 'REMESSA', 'S', 'A', 'VE', 'GC', 'NF', 'S') on conflict do nothing;"
+                 "update opnf set opnfnat = 'S', opnftopnfcod = 'VE' where opnfcod = 214;"
+                 "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 214, 27) on conflict do nothing;"
+                 "update eol set eollaycod = 27 where eolempparcod = 1 and eolopnfcod = 214;"
+                 "update nf set nfopnfcod = 214 where nfpvcod = 170;"
+                 "update conf set confmensnf = repeat('MENSAGEM DA EMPRESA EM VARIAS LINHAS ', 12) where"
+                 " confempparcod = 1");
+             notaPedido(171, itens(30), 1);
+             layout(27);
+         }, {170, 171}, arquivo},
+        // Order 171's 30 items on elqinf 40: one form, the items past line 50 pushing the closing block down.
+        {"layout27-30-itens-elqinf40.prn", [this] {
+             sql("update el set elqinf = 40 where ellaycod = 27");
+             layout(27);
+         }, {171}, fila.Fila()},
+
         // Layout 32, order 320 (elqinf 20) on a load: four bank-slip installments (1/4 to 3/4 on line 21, 4/4 on
         // line 22), CST "060" as it is, an exit's "X" at column 86, the print time on line 18.
         {"layout32-impressora.prn", [this] {
@@ -1227,8 +1323,8 @@ TEST_F(FormulariosNotaTest, InvoiceFormsMarkOnAPrinterOnceDelivered)
     prepararPedidos();
     prepararNotasFiscais();
     sql("insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) select 1, l, 0, '1', 'fila_teste',"
-        " 27 from unnest(array[18, 19, 21, 26, 28, 30, 32, 33, 34]) l on conflict do nothing");
-    for (int codigo : {13, 15, 16, 18, 19, 21, 25, 26, 28, 30, 32, 33, 34, 43}) {
+        " 27 from unnest(array[18, 19, 21, 26, 28, 29, 30, 32, 33, 34]) l on conflict do nothing");
+    for (int codigo : {13, 15, 16, 18, 19, 21, 25, 26, 28, 29, 30, 32, 33, 34, 43}) {
         restaurar();
         layout(codigo);
         const QString antes = marcas(1);
@@ -1359,7 +1455,10 @@ TEST_F(FormulariosNotaTest, AnEmptyListStillFeedsTheForm)
         void (*rotina)(const TSelecaoLayout&, const QString&, const QString&, bool);
         const char* arquivo;
         QByteArray controle;
+        QByteArray noArquivo = QByteArrayLiteral("\x0c");
     } casos[] = {
+        // Layout 22 feeds the form on a printer only.
+        {22, &ImprimirNotaLayout22, "/Nota.txt", QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1bO\x1b\x43\x58"), {}},
         {19, &ImprimirNotaLayout19, "/Notas.txt", QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1bO\x1b+\x58")},
         {20, &ImprimirNotaLayout20, "/Nota.txt", QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1bO\x1b\x43\x58")},
         {30, &ImprimirNotaLayout30, "/Notas.txt", QByteArrayLiteral("\x1bx\x00\x1bM\x1b\x12\x1b\x30\x1bO")},
@@ -1372,7 +1471,7 @@ TEST_F(FormulariosNotaTest, AnEmptyListStillFeedsTheForm)
         c.rotina(MontarSelecaoLayout(pedidos({999}), {}, c.layout), QString(), QString::fromLatin1(kPortaArquivo), false);
         QFile f(ObterPastaDesktop() + QString::fromLatin1(c.arquivo));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), QByteArrayLiteral("\x0c"));
+        EXPECT_EQ(f.readAll(), c.noArquivo);
         f.remove();
     }
 }
@@ -1431,6 +1530,74 @@ TEST_F(FormulariosNotaTest, Layout20WritesItsFileAndMarksOnceDelivered)
               QStringLiteral("18,19,20,26"));
     EXPECT_EQ(valor("select string_agg(laycod::text, ',' order by laycod) from lay where laycod in (21, 28, 30)"),
               QStringLiteral("21,28,30"));
+}
+
+// Layout 29's own values on order 1's form: the punctual-payment discount ending in column 111 (none below 0), the
+// item's IPI rate and value (blank without IPI; a rate of an item without total blank, not a division by 0).
+TEST_F(FormulariosNotaTest, Layout29DiscountAndIPI)
+{
+    respostas.AceitarAvisos();
+    sql("insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) values (1, 29, 0, '1', 'fila_teste',"
+        " 19) on conflict do nothing;"
+        "update cprpg set cprpgv = 150 from cpr join nf on nfcod = cprnfcod where cprpgcprcod = cprcod and cprtipo ="
+        " 'CRC' and nfpvcod = 1 and cprpgcod = (select min(p.cprpgcod) from cprpg p where p.cprpgcprcod = cpr.cprcod)");
+    layout(29);
+    const struct {
+        double percentual, ipi, vendido;
+        QString desconto, colunasIPI;
+    } casos[] = {
+        {2, 6, 10, QStringLiteral("R$ 3,00"), QStringLiteral(" 12%  6,00")},
+        {-2, 0, 10, QStringLiteral("R$ 0,00"), QString(10, u' ')},
+        {0, 6, 0, QStringLiteral("R$ 0,00"), QStringLiteral("      6,00")},
+    };
+    for (const auto& c : casos) {
+        sql(QStringLiteral("update cli set cli_perc_desc_pontual_bol = %1 where cliparcod = 50;"
+                           "update nfi set nfivipi = %2, nfi_val_vendido = %3 from nf where nfpvcod = 1 and nfinfnum ="
+                           " nfnum and nfinfserie = nfserie and nfipprocod = 100")
+                .arg(c.percentual)
+                .arg(c.ipi)
+                .arg(c.vendido)
+                .toUtf8()
+                .constData());
+        const TImpressoEscP p = LerEscP(imprimir(pedidos({1}), fila.Fila()));
+        EXPECT_EQ(TextoEm(p, 1, 26, 105, 8), c.desconto + u' ') << c.percentual;
+        EXPECT_EQ(TextoEm(p, 1, 35, 11, 5), QStringLiteral("ARROZ"));
+        EXPECT_EQ(TextoEm(p, 1, 35, 128, 10), c.colunasIPI) << c.ipi << " on " << c.vendido;
+    }
+}
+
+// Layouts 22 and 27 to "<Arquivo>": the engine's desktop file ("Nota.txt", "Pedido.txt"), nothing opened as a device
+// nor sent to the queue, the invoice marked once the file is written; a port not listed marks nothing.
+TEST_F(FormulariosNotaTest, Layouts22And27WriteTheirFilesAndMarkOnceDelivered)
+{
+    respostas.AceitarAvisos();
+    sql("insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) select 1, l, 0, '1', 'fila_teste',"
+        " 27 from unnest(array[22, 27]) l on conflict do nothing");
+    for (const auto& [codigo, nome] : {std::pair{22, "/Nota.txt"}, std::pair{27, "/Pedido.txt"}}) {
+        restaurar();
+        layout(codigo);
+        const QString inicial = marcas(1);
+        EXPECT_THROW(imprimir(pedidos({1}), QStringLiteral("/tmp/nao-listada.prn")), EPortaRecusada) << codigo;
+        EXPECT_EQ(marcas(1), inicial) << codigo << ": a port not listed";
+        EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/nao-listada.prn")));
+        const qsizetype antes = fila.Recebido().size();
+        const qsizetype abertos = abridor.abertos.size();
+        TOpcoesImpressaoFormulario o;
+        o.Impressora = QString::fromLatin1(kPortaArquivo);
+        o.Interativo = false;
+        ImprimirNotasFormulario(pedidos({1}), o);
+        QFile f(ObterPastaDesktop() + QString::fromLatin1(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << codigo;
+        EXPECT_TRUE(f.readAll().contains("ARROZ")) << codigo;
+        f.remove();
+        EXPECT_FALSE(QFile::exists(QDir::current().filePath(QString::fromLatin1(kPortaArquivo)))) << codigo;
+        EXPECT_EQ(fila.Recebido().size(), antes) << codigo;
+        EXPECT_EQ(abridor.abertos.size(), abertos + 1) << codigo;
+        EXPECT_EQ(marcas(1), QStringLiteral("IM:1:1")) << codigo;
+    }
+    restaurar();
+    EXPECT_EQ(valor("select string_agg(laycod::text, ',' order by laycod) from lay where laycod in (22, 27, 29)"),
+              QStringLiteral("22,27,29"));
 }
 
 // Layout 32 on a form of one line (elqinf 1, which would leave a continued form no item line): refused with the

@@ -152,6 +152,8 @@ namespace {
 struct TRegistroLivro {
     int Campos;
     std::set<int> Dinheiro, Milesimos, Datas;
+    std::set<int> DezMilesimos = {};
+    QChar Bloco = {}; // for the adapted codes ("REG2"): the block they belong to
 };
 
 std::map<QString, TRegistroLivro> RegistrosLivro(bool tare)
@@ -201,13 +203,16 @@ QString Dinheiro(qint64 centavos)
 
 } // namespace
 
-QStringList ConferirLivroEletronico(const QByteArray& arquivo, bool tare)
+// The rules both books share (framing, the fields of each register, blocks, x990, block 9) and, with `somasE025`,
+// the electronic book's E020 and E310 against their E025 lines. `linhasLidas` gets the lines, each as its fields.
+static QStringList ConferirLivro(const QByteArray& arquivo, const std::map<QString, TRegistroLivro>& registros,
+                          bool somasE025, QList<QStringList>* linhasLidas = nullptr)
 {
     QStringList faltas;
     if (!arquivo.endsWith("\r\n"))
         faltas << QStringLiteral("the file does not end with CR LF");
     const QStringList linhas = TextoDeWindows1252(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    const auto registros = RegistrosLivro(tare);
+    static const QRegularExpression dezMilesimos(QStringLiteral("^-?\\d+,\\d{4}$"));
     static const QRegularExpression milesimos(QStringLiteral("^-?\\d+,\\d{3}$"));
     const QString blocos = QStringLiteral("0ABCDEH89");
 
@@ -247,6 +252,8 @@ QStringList ConferirLivroEletronico(const QByteArray& arquivo, bool tare)
             continue;
         }
         const QStringList c = l.mid(1, l.size() - 2).split(u'|');
+        if (linhasLidas)
+            *linhasLidas << c;
         const QString codigo = c.value(0);
         const auto registro = registros.find(codigo);
         if (registro == registros.end()) {
@@ -261,6 +268,7 @@ QStringList ConferirLivroEletronico(const QByteArray& arquivo, bool tare)
             qint64 centavos = 0;
             const bool ok = r.Dinheiro.count(campo)    ? Centavos(v, centavos)
                             : r.Milesimos.count(campo) ? milesimos.match(v).hasMatch()
+                            : r.DezMilesimos.count(campo) ? dezMilesimos.match(v).hasMatch()
                             : r.Datas.count(campo)     ? QDate::fromString(v, u"ddMMyyyy").isValid()
                                                        : true;
             if (!ok)
@@ -268,7 +276,7 @@ QStringList ConferirLivroEletronico(const QByteArray& arquivo, bool tare)
         }
 
         // Blocks: in their order, each from its x001 to its x990, nothing between two blocks.
-        const QString bloco = codigo.left(1);
+        const QString bloco = r.Bloco.isNull() ? codigo.left(1) : QString(r.Bloco);
         const bool abertura = codigo.mid(1) == u"001" || codigo == u"0000";
         if (abertura && blocoAberto.isEmpty()) {
             const int posicao = int(blocos.indexOf(bloco));
@@ -291,7 +299,8 @@ QStringList ConferirLivroEletronico(const QByteArray& arquivo, bool tare)
         if (codigo == u"9999")
             blocoAberto.clear();
 
-        if (codigo == u"E020") {
+        if (!somasE025) {
+        } else if (codigo == u"E020") {
             fecharDocumento();
             documento = c;
         } else if (codigo == u"E025") {
@@ -343,6 +352,150 @@ QStringList ConferirLivroEletronico(const QByteArray& arquivo, bool tare)
             faltas << QStringLiteral("%1: block 9 has %2 lines").arg(l).arg(porBloco["9"]);
     if (!linhas.last().startsWith(u"|9999|") || linhas.last().mid(6).chopped(1).toInt() != linhas.size())
         faltas << QStringLiteral("%1: the file has %2 lines, 9999 the last").arg(linhas.last()).arg(linhas.size());
+    return faltas;
+}
+
+QStringList ConferirLivroEletronico(const QByteArray& arquivo, bool tare)
+{
+    return ConferirLivro(arquivo, RegistrosLivro(tare), true);
+}
+
+namespace {
+
+// Codes and ranges ({a, b}: every code from a to b; {a, 0} the code alone).
+std::set<int> Faixas(std::initializer_list<std::pair<int, int>> faixas)
+{
+    std::set<int> r;
+    for (const auto& [de, ate] : faixas)
+        for (int c = de; c <= (ate ? ate : de); ++c)
+            r.insert(c);
+    return r;
+}
+
+// The accounting system's exits and entries (the ST codes 5403 and 6403 in neither).
+const std::set<int>& SaidasDexion()
+{
+    static const std::set<int> s = Faixas(
+        {{5000, 0}, {5100, 5106}, {5109, 5120}, {5122, 5125}, {5150, 5153}, {5155, 0}, {5156, 0}, {5200, 5202},
+         {5205, 5210}, {5250, 5258}, {5300, 5307}, {5350, 5357}, {5405, 0}, {5411, 0}, {5413, 0}, {5500, 5503},
+         {5550, 5557}, {5600, 5603}, {5661, 0}, {5900, 5929}, {5931, 0}, {5932, 0}, {5949, 0}, {6000, 0},
+         {6100, 6120}, {6122, 6125}, {6150, 6153}, {6155, 0}, {6156, 0}, {6200, 6202}, {6205, 6210}, {6250, 6258},
+         {6404, 0}, {6411, 0}, {6500, 6503}, {6550, 6557}, {6600, 0}, {6603, 0}, {6661, 0}, {6900, 6925},
+         {6927, 0}, {6931, 0}, {6932, 0}, {6949, 0}});
+    return s;
+}
+
+const std::set<int>& EntradasDexion()
+{
+    static const std::set<int> s = Faixas(
+        {{1000, 0}, {1100, 1102}, {1111, 0}, {1113, 0}, {1116, 1118}, {1120, 1122}, {1124, 1126}, {1150, 1154},
+         {1200, 1209}, {1250, 1257}, {1300, 1306}, {1350, 1356}, {1400, 0}, {1401, 0}, {1403, 0}, {1406, 1411},
+         {1414, 0}, {1415, 0}, {1450, 1452}, {1500, 0}, {1501, 0}, {1503, 0}, {1504, 0}, {1550, 1557},
+         {1600, 1603}, {1652, 0}, {1653, 0}, {1656, 0}, {1900, 1926}, {1933, 0}, {1949, 0}, {2100, 2102},
+         {2111, 0}, {2113, 0}, {2116, 2118}, {2120, 2122}, {2124, 2126}, {2150, 2154}, {2200, 2209}, {2250, 2257},
+         {2300, 2306}, {2350, 2356}, {2400, 0}, {2401, 0}, {2403, 0}, {2406, 2411}, {2414, 0}, {2415, 0},
+         {2500, 0}, {2501, 0}, {2503, 0}, {2504, 0}, {2550, 2557}, {2600, 0}, {2603, 0}, {2652, 0}, {2653, 0},
+         {2900, 2925}, {2933, 0}, {2949, 0}, {3100, 3102}, {3126, 0}, {3127, 0}, {3200, 3202}, {3205, 0},
+         {3206, 0}, {3211, 0}, {3250, 0}, {3251, 0}, {3300, 0}, {3301, 0}, {3350, 3356}, {3500, 0}, {3503, 0},
+         {3550, 0}, {3551, 0}, {3553, 0}, {3556, 0}, {3900, 0}, {3930, 0}, {3949, 0}});
+    return s;
+}
+
+std::map<QString, TRegistroLivro> RegistrosDexion()
+{
+    std::map<QString, TRegistroLivro> r{
+        {"0000", {19, {}, {}, {6, 7}}}, {"0001", {2}}, {"0005", {12}}, {"0100", {16}}, {"0125", {7}},
+        {"0150", {14}}, {"0175", {15}}, {"0200", {5}}, {"REG4", {59, {3, 4, 8, 15, 16}, {}, {}, {}, u'0'}},
+        {"REG5", {4, {4}, {}, {}, {}, u'0'}}, {"0400", {3}}, {"0450", {3}}, {"0990", {2}},
+        {"A001", {3}}, {"A020", {26, {14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}, {}, {10}}}, {"A990", {2}},
+        {"B001", {3}}, {"B990", {2}}, {"C001", {2}},
+        {"C020", {26, {12, 14, 15}, {}, {9, 10}}},
+        {"REG2", {43, {}, {}, {}, {}, u'C'}},
+        {"C030", {7, {7}}}, {"C035", {4, {4}, {}, {3}}},
+        {"C300", {27, {7, 8, 15, 16, 17, 18, 19, 20, 22, 23, 24, 27}, {}, {}, {4, 5}}},
+        {"REG3", {40, {2, 3, 4, 25, 26, 27, 29, 30, 31}, {}, {}, {}, u'C'}},
+        {"C990", {2}}, {"D001", {2}},
+        {"D020", {24, {13, 14, 16, 19, 20, 21, 23, 24}, {}, {10, 11}}}, {"D990", {2}}, {"E001", {2}},
+        {"E300", {3, {}, {}, {2, 3}}}, {"E310", {9, {3, 4, 5, 6, 7, 8, 9}}}, {"E340", {8, {3}}},
+        {"E350", {10, {3}, {}, {4}}}, {"E360", {22}}, {"E990", {2}}, {"H001", {2}}, {"H020", {3, {3}, {}, {2}}},
+        {"H990", {2}}, {"8001", {3}}, {"8990", {2}}, {"9001", {2}}, {"9900", {3}}, {"9990", {2}}, {"9999", {2}},
+    };
+    for (int c = 2; c <= 22; ++c)
+        r["E360"].Dinheiro.insert(c);
+    return r;
+}
+
+} // namespace
+
+QStringList ConferirLivroDexion(const QByteArray& arquivo)
+{
+    QList<QStringList> linhas;
+    QStringList faltas = ConferirLivro(arquivo, RegistrosDexion(), false, &linhas);
+    // Block C's items summed per CFOP: the accounting value (value less discount plus ST and IPI, and REG3's other
+    // expenses, freight and insurance), the ICMS and the ST.
+    struct TSoma {
+        qint64 Vcont = 0, Icms = 0, St = 0;
+    };
+    std::map<int, TSoma> porCfop;
+    const auto centavos = [](const QString& v) {
+        qint64 c = 0;
+        Centavos(v, c);
+        return c;
+    };
+    int cfopItem = 0;
+    for (const QStringList& c : linhas) {
+        if (c.value(0) == u"C300") {
+            cfopItem = c.value(13).toInt();
+            TSoma& s = porCfop[cfopItem];
+            s.Vcont += centavos(c.value(6)) - centavos(c.value(7)) + centavos(c.value(19)) + centavos(c.value(23));
+            s.Icms += centavos(c.value(16));
+            s.St += centavos(c.value(19));
+        } else if (c.value(0) == u"REG3" && cfopItem) {
+            porCfop[cfopItem].Vcont += centavos(c.value(1)) + centavos(c.value(2)) + centavos(c.value(3));
+        }
+    }
+    std::map<int, TSoma> e310;
+    QStringList e360;
+    for (const QStringList& c : linhas) {
+        if (c.value(0) == u"E310")
+            e310[c.value(1).toInt()] = {centavos(c.value(2)), centavos(c.value(4)), centavos(c.value(5))};
+        else if (c.value(0) == u"E360")
+            e360 = c;
+    }
+    for (const auto& [cfop, s] : porCfop)
+        if (!e310.count(cfop))
+            faltas << QStringLiteral("CFOP %1 of block C has no E310").arg(cfop);
+    for (const auto& [cfop, s] : e310) {
+        const TSoma c = porCfop.count(cfop) ? porCfop.at(cfop) : TSoma{};
+        if (s.Vcont != c.Vcont || s.Icms != c.Icms || s.St != c.St)
+            faltas << QStringLiteral("E310 of CFOP %1: %2 %3 %4, block C %5 %6 %7")
+                          .arg(cfop)
+                          .arg(Dinheiro(s.Vcont), Dinheiro(s.Icms), Dinheiro(s.St), Dinheiro(c.Vcont), Dinheiro(c.Icms),
+                               Dinheiro(c.St));
+    }
+    // E360: the exits' and the entries' ICMS and the two ST codes' ST, from block C.
+    qint64 saidas = 0, entradas = 0, st5403 = 0, st6403 = 0;
+    for (const auto& [cfop, s] : porCfop) {
+        if (SaidasDexion().count(cfop))
+            saidas += s.Icms;
+        if (EntradasDexion().count(cfop))
+            entradas += s.Icms;
+        if (cfop == 5403)
+            st5403 += s.St;
+        if (cfop == 6403)
+            st6403 += s.St;
+    }
+    if (e360.size() != 22) {
+        faltas << QStringLiteral("no E360");
+        return faltas;
+    }
+    const std::pair<int, qint64> esperados[] = {{2, saidas}, {4, entradas}, {6, entradas}, {8, saidas},
+                                                {17, st5403}, {22, st6403}};
+    for (const auto& [campo, valor] : esperados)
+        if (centavos(e360.value(campo - 1)) != valor)
+            faltas << QStringLiteral("E360 field %1 is %2, block C gives %3")
+                          .arg(campo)
+                          .arg(e360.value(campo - 1), Dinheiro(valor));
     return faltas;
 }
 

@@ -20,4 +20,9 @@ QStringList ConferirSintegra(const QByteArray& arquivo);
 // variant whose C020 and C300 carry the additional fields.
 QStringList ConferirLivroEletronico(const QByteArray& arquivo, bool tare = false);
 
+// The adapted fiscal book for the Dexion accounting system: the same rules with its registers (the adapted codes
+// REG2 to REG5 in their blocks, four-decimal unit values and quantities), and each E310 and the ICMS and ST of E360
+// recounted from block C's items and their REG3 lines.
+QStringList ConferirLivroDexion(const QByteArray& arquivo);
+
 } // namespace tavoren::test

@@ -5,6 +5,7 @@
 #include <QIODevice>
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace tavoren {
@@ -43,6 +44,62 @@ QString Decimal(double Valor, int Casas)
 
 QString CampoValor(double Valor) { return Decimal(Valor, 2); }
 QString CampoQuantidade(double Valor) { return Decimal(Valor, 3); }
+QString CampoNumerico(const char* Texto, int Casas)
+{
+    // Digits on the stack, rounded by hand: a file writes this for every amount of every item.
+    const char* t = Texto ? Texto : "";
+    const bool negativo = *t == '-';
+    if (negativo || *t == '+')
+        ++t;
+    char d[64];
+    int n = 0;
+    for (; *t >= '0' && *t <= '9' && n < 40; ++t)
+        d[n++] = *t;
+    if (n == 0)
+        d[n++] = '0';
+    int casas = 0;
+    bool subir = false;
+    if (*t == '.')
+        for (++t; *t >= '0' && *t <= '9'; ++t, ++casas) {
+            if (casas < Casas)
+                d[n++] = *t;
+            else if (casas == Casas)
+                subir = *t >= '5';
+        }
+    for (; casas < Casas; ++casas)
+        d[n++] = '0';
+    if (subir) {
+        int i = n - 1;
+        for (; i >= 0 && d[i] == '9'; --i)
+            d[i] = '0';
+        if (i < 0) {
+            std::memmove(d + 1, d, size_t(n++));
+            d[0] = '1';
+        } else {
+            ++d[i];
+        }
+    }
+    // Leading zeros of the whole part go, one stays.
+    int inicio = 0;
+    while (inicio < n - Casas - 1 && d[inicio] == '0')
+        ++inicio;
+    bool zero = true;
+    for (int i = inicio; i < n; ++i)
+        zero = zero && d[i] == '0';
+    char r[72];
+    int k = 0;
+    if (negativo && !zero)
+        r[k++] = '-';
+    for (int i = inicio; i < n - Casas; ++i)
+        r[k++] = d[i];
+    if (Casas > 0) {
+        r[k++] = ',';
+        for (int i = n - Casas; i < n; ++i)
+            r[k++] = d[i];
+    }
+    return QString::fromLatin1(r, k);
+}
+
 QString CampoData(const QDate& Data) { return Data.isValid() ? Data.toString(QStringLiteral("ddMMyyyy")) : QString(); }
 QString CampoCodigo(qint64 Codigo, int Digitos) { return QStringLiteral("%1").arg(Codigo, Digitos, 10, QLatin1Char('0')); }
 

@@ -30,6 +30,9 @@ QString CampoTexto(const QVariant& Valor);
 QString CampoValor(double Valor);
 // Quantities and unit values: three decimals ("12,000").
 QString CampoQuantidade(double Valor);
+// A numeric column as the server sends it ("12.3450", "-0.5") with `Casas` decimals, rounded half away from zero
+// on its own digits (no binary rounding on the way): "12,35" for two. Empty text reads as zero.
+QString CampoNumerico(const char* Texto, int Casas);
 // "ddmmyyyy"; an invalid date gives an empty field.
 QString CampoData(const QDate& Data);
 // A code in `Digitos` digits with leading zeros ("0000004711"); more digits than that are all written.

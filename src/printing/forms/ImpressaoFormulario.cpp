@@ -131,10 +131,13 @@ TRotinaTexto RotinaTexto(int Layout)
     case 19: return &ImprimirNotaLayout19;
     case 20: return &ImprimirNotaLayout20;
     case 21: return &ImprimirNotaLayout21;
+    case 22: return &ImprimirNotaLayout22;
     case 23: return &ImprimirNotaLayout23;
     case 25: return &ImprimirNotaLayout25;
     case 26: return &ImprimirNotaLayout26;
+    case 27: return &ImprimirNotaLayout27;
     case 28: return &ImprimirNotaLayout28;
+    case 29: return &ImprimirNotaLayout29;
     case 30: return &ImprimirNotaLayout30;
     case 32: return &ImprimirNotaLayout32;
     case 33: return &ImprimirNotaLayout33;

@@ -27,11 +27,6 @@ bool Entrada(N n)
 {
     return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("E");
 }
-// Operation 214 prints its addressee block without the exit's date and time.
-bool ComSaida(N n)
-{
-    return n.Nota[u"nfopnfcod"].AsInteger() != 214;
-}
 QString Valor(N n, const char* campo)
 {
     return FormatarCampo(n.Nota[QString::fromLatin1(campo)], "#,##0.00");
@@ -76,12 +71,12 @@ std::vector<TCampoFormulario> Campos()
         {B::Cabecalho, 20, 1, 62, u'e', true, [](N n) { return n.Cliente[u"cliruaent"].AsString(); }},
         {B::Cabecalho, 20, 63, 30, u'c', true, [](N n) { return n.Cliente[u"clibaient"].AsString(); }},
         {B::Cabecalho, 20, 93, 20, u'c', true, [](N n) { return n.Cliente[u"clicepent"].AsString(); }},
-        Nomeado("saida", {B::Cabecalho, 20, 113, 16, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdsai"]); }, ComSaida}),
+        Nomeado("saida", {B::Cabecalho, 20, 113, 16, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdsai"]); }, ComSaidaNota}),
         {B::Cabecalho, 23, 1, 50, u'e', true, [](N n) { return n.Cliente[u"mundes"].AsString(); }},
         {B::Cabecalho, 23, 51, 25, u'c', true, [](N n) { return n.Cliente[u"clifoneent"].AsString(); }},
         {B::Cabecalho, 23, 76, 12, u'c', true, [](N n) { return n.Cliente[u"munufsigla"].AsString(); }},
         {B::Cabecalho, 23, 88, 26, u'c', true, [](N n) { return n.Cliente[u"parierg"].AsString(); }},
-        Nomeado("hora", {B::Cabecalho, 23, 114, 16, u'd', true, [](N n) { return n.Hora; }, ComSaida}),
+        Nomeado("hora", {B::Cabecalho, 23, 114, 16, u'd', true, [](N n) { return n.Hora; }, ComSaidaNota}),
         {B::Cabecalho, 26, 16, 0, u'e', false, {}, {}, Parcelas},
 
         // An item line.

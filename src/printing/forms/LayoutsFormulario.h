@@ -76,6 +76,19 @@ const TDeclaracaoFormulario& DeclaracaoLayout30();
 void ImprimirNotaLayout30(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
                           bool MostrarContagem);
 
+// Layouts 29 (the items' IPI, the punctual-payment discount, the supply note), 22 (the substitute registration, eight
+// installments) and 27 (22's statements and messages with the order's observation, every line after three blanks),
+// each layout 23's declaration with its differences; "Nota.txt", 27 "Pedido.txt".
+const TDeclaracaoFormulario& DeclaracaoLayout29();
+void ImprimirNotaLayout29(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem);
+const TDeclaracaoFormulario& DeclaracaoLayout22();
+void ImprimirNotaLayout22(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem);
+const TDeclaracaoFormulario& DeclaracaoLayout27();
+void ImprimirNotaLayout27(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem);
+
 // Layout 32 (96 lines, the bank-slip installments), 34 (its form a line higher, ESC J 5 opening every form, four
 // fatura lines) and 33 (32's workings on an 86-line elite form, ESC J 77, three fatura lines), "Nota.txt"; 38 (88
 // lines, no installments, marked and fed at its breaks in the file too), "Pedido.txt".

@@ -64,6 +64,11 @@ QStringList LinhasParcelasNota(const TNotaFormulario& n, int Numero, int Valor, 
     return linhas;
 }
 
+bool ComSaidaNota(const TNotaFormulario& n)
+{
+    return n.Nota[u"nfopnfcod"].AsInteger() != 214;
+}
+
 QStringList LinhasEntradasNota(TQuery& q, int PorLinha, int Linhas, const std::function<QString(int)>& Entrada)
 {
     QStringList linhas;

@@ -15,6 +15,9 @@ QString DinheiroNota(double Valor); // "#,##0.00"
 // Stars where the totals of a continued form would be.
 QString EstrelasNota(int Quantidade);
 
+// Operation 214 prints its addressee block without the exit's date and the print time (a Quando of those rows).
+bool ComSaidaNota(const TNotaFormulario& Nota);
+
 // Per invoice: "ufie" - the company's registration as substitute taxpayer in the state of the client's delivery
 // municipality (a party that is not a client: of its own).
 void PrepararSubstitutoNota(TNotaFormulario& Nota);

@@ -1,0 +1,1048 @@
+// The Epson printers' documents: the fiscal coupon, non-fiscal receipts, reports and linked receipts, readings,
+// the tables and their programming, the operator and PAF lines, cheques and CMC7. Each builds one command and
+// sends it; the answer caches are emptied after whatever changes the printer's data.
+
+#include "VUVuECFEpson.h"
+
+#include "devices/VUVuECF.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/devicelayer/VUVuUtil.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cmath>
+
+namespace tavoren {
+
+namespace {
+
+// A form number the printer does not know keeps answering "090C"; past this one the scan stops.
+constexpr int kMaiorFormaPagamento = 99;
+const QString kPosicaoPadrao = QStringLiteral("840,290,500,330,14,19,37,840,476,240,150,840,205,840,247");
+
+int inteiro(const QString& s, int padrao = 0)
+{
+    bool ok = false;
+    const int v = s.trimmed().toInt(&ok);
+    return ok ? v : padrao;
+}
+
+double dinheiro(const QString& s)
+{
+    bool ok = false;
+    const double v = s.trimmed().toDouble(&ok);
+    return ok ? ArredondaMeio(v / 100.0, 2) : 0;
+}
+
+bool contem(const std::exception& e, const char* codigo)
+{
+    const auto* x = dynamic_cast<const EVUVuECFErro*>(&e);
+    return x && x->Mensagem().contains(QLatin1String(codigo));
+}
+
+QString somenteAlfanumericos(const QString& s)
+{
+    QString r;
+    for (const QChar c : s)
+        if (c.unicode() < 128 && c.isLetterOrNumber())
+            r += c;
+    return r;
+}
+
+// The text wrapped at the columns, cut at line feeds, in `n` lines (missing ones empty).
+QStringList linhas(const QString& Texto, int Colunas, int n)
+{
+    QStringList l = AjustaLinhas(Texto, Colunas).split(u'\n');
+    for (QString& s : l)
+        s.remove(u'\r');
+    while (l.size() < n)
+        l << QString();
+    return l.mid(0, n);
+}
+
+QString pastaPrograma() { return QCoreApplication::applicationDirPath() + u'/'; }
+
+} // namespace
+
+// ---- fiscal coupon ---------------------------------------------------------------------------------------------
+
+void TVUVuECFEpson::AbreCupom()
+{
+    TVUVuECFConsumidor& c = Consumidor();
+    if (c.Atribuido()) {
+        auto& k = comando(QStringLiteral("0A20"), QStringLiteral("0001"));
+        k.AddParamString(c.Documento().left(20));
+        k.AddParamString(c.Nome().left(30));
+        k.AddParamString(c.Endereco().mid(0, 40));
+        k.AddParamString(c.Endereco().mid(40, 40));
+        Envia();
+    }
+    auto& k = comando(QStringLiteral("0A01"));
+    k.AddParamString({});
+    k.AddParamString({});
+    Envia();
+    c.SetEnviado(true);
+    LimpaCache();
+    Subtotalizado = false;
+    TotalPagoLocal = 0;
+}
+
+void TVUVuECFEpson::VendeItem(const QString& Codigo, const QString& Descricao, const QString& AliquotaECF, double Qtd,
+                              double ValorUnitario, double ValorDescontoAcrescimo, const QString& Unidade,
+                              const QString& TipoDescontoAcrescimo, const QString& DescontoAcrescimo, int)
+{
+    const QString codigo = somenteAlfanumericos(Codigo.left(14));
+    const QString unidade = somenteAlfanumericos(Unidade).left(3).trimmed();
+    const QString descricao = Descricao.left(233);
+    auto& k = comando(ModeloFBIII ? QStringLiteral("0A12") : QStringLiteral("0A02"));
+    k.AddParamString(codigo);
+    k.AddParamString(descricao);
+    k.AddParamDouble(DecimaisQtd, Qtd);
+    k.AddParamString(unidade);
+    k.AddParamDouble(DecimaisPreco, ValorUnitario);
+    k.AddParamString(AliquotaECF);
+    if (ModeloFBIII) {
+        k.AddParamInteger(DecimaisQtd);
+        k.AddParamInteger(DecimaisPreco);
+        k.AddParamBool(ArredondaItemMFD);
+        k.AddParamString(QStringLiteral("N"));
+    } else {
+        ArredondaItemMFD = false;
+    }
+    Envia();
+    LimpaCache();
+    Subtotalizado = false;
+    TotalPagoLocal = 0;
+    armazenar(QStringLiteral("NumUltItem"), 0);
+    if (ValorDescontoAcrescimo > 0)
+        DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0);
+}
+
+void TVUVuECFEpson::DescontoAcrescimoItemAnterior(double Valor, const QString& DescontoAcrescimo,
+                                                  const QString& Tipo, int NumItem)
+{
+    const bool desconto = DescontoAcrescimo.contains(u'D');
+    const bool percentual = Tipo.contains(u'%');
+    QString ext;
+    if (ModeloFBIII)
+        ext = QLatin1String(percentual ? (desconto ? "0000" : "0001") : (desconto ? "0010" : "0011"));
+    else
+        ext = QLatin1String(percentual ? (desconto ? "0000" : "0001") : (desconto ? "0004" : "0005"));
+    auto& k = comando(ModeloFBIII ? QStringLiteral("0A07") : QStringLiteral("0A04"), ext);
+    if (ModeloFBIII)
+        k.AddParamInteger(NumItem);
+    k.AddParamDouble(2, Valor);
+    Envia();
+    LimpaCache(false);
+    armazenar(QStringLiteral("SubTotal"), 0);
+    Subtotalizado = false;
+}
+
+void TVUVuECFEpson::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
+{
+    TotalPagoLocal = 0;
+    if (DescontoAcrescimo != 0) {
+        auto& k = comando(QStringLiteral("0A04"), DescontoAcrescimo >= 0 ? QStringLiteral("0007") : QStringLiteral("0006"));
+        k.AddParamDouble(2, std::fabs(DescontoAcrescimo));
+        Envia();
+        LimpaCache();
+        armazenar(QStringLiteral("SubTotal"), 0);
+    }
+    Subtotalizado = true;
+}
+
+void TVUVuECFEpson::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao, bool, int)
+{
+    auto& k = comando(QStringLiteral("0A05"));
+    k.AddParamString(CodFormaPagto);
+    k.AddParamDouble(2, Valor);
+    k.AddParamString(Observacao.mid(0, 40));
+    k.AddParamString(Observacao.mid(40, 40));
+    Envia();
+    TotalPagoLocal += ArredondaMeio(Valor, 2);
+    LimpaCache();
+    armazenar(QStringLiteral("TotalAPagar"), 0);
+    armazenar(QStringLiteral("TotalTroco"), 1);
+}
+
+void TVUVuECFEpson::EnviaLinhasPAF()
+{
+    if (LinhasPAF[0].isEmpty() && LinhasPAF[1].isEmpty())
+        return;
+    try {
+        auto& k = comando(QStringLiteral("0A23"));
+        k.AddParamString(LinhasPAF[0]);
+        k.AddParamString(LinhasPAF[1]);
+        Envia();
+    } catch (const std::exception&) {
+    }
+}
+
+void TVUVuECFEpson::FechaCupom(const QString& Observacao, int)
+{
+    TVUVuECFConsumidor& c = Consumidor();
+    if (c.Atribuido() && !c.Enviado()) {
+        try {
+            auto& k = comando(QStringLiteral("0A20"), QStringLiteral("0002"));
+            k.AddParamString(c.Documento().left(20));
+            k.AddParamString(c.Nome().left(30));
+            k.AddParamString(c.Endereco().mid(0, 40));
+            k.AddParamString(c.Endereco().mid(40, 40));
+            Envia();
+            c.SetEnviado(true);
+        } catch (const std::exception&) {
+        }
+    }
+    if (!Observacao.trimmed().isEmpty()) {
+        auto& k = comando(QStringLiteral("0A22"));
+        for (const QString& l : linhas(Observacao, Colunas, 8))
+            k.AddParamString(l);
+        Envia();
+    }
+    EnviaLinhasPAF();
+    comando(QStringLiteral("0A06"), QStringLiteral("0001"));
+    Envia();
+    LimpaCache();
+    armazenar(QStringLiteral("NumCCF"), 0);
+    armazenar(QStringLiteral("TotalPago"), 1);
+    armazenar(QStringLiteral("TotalTroco"), 2);
+    Subtotalizado = false;
+    TotalPagoLocal = 0;
+}
+
+void TVUVuECFEpson::CancelaCupom(int)
+{
+    LimpaCache();
+    Subtotalizado = false;
+    TotalPagoLocal = 0;
+    try {
+        comando(QStringLiteral("0A18"), QStringLiteral("0008")).AddParamInteger(1);
+        Envia();
+        armazenar(QStringLiteral("SubTotal"), 0);
+        armazenar(QStringLiteral("ValorCancelado"), 1);
+    } catch (const EVUVuECFErro& e) {
+        if (e.Mensagem().contains(QLatin1String("0A15"))) {
+            Dono().EstornaCCD(true);
+            CancelaCupom(0);
+            return;
+        }
+        if (GetEstado() != estRelatorio)
+            throw;
+        try {
+            FechaRelatorio();
+        } catch (const std::exception&) {
+            throw EVUVuECFErro(e.Mensagem());
+        }
+    }
+}
+
+void TVUVuECFEpson::CancelaItemVendido(int NumItem)
+{
+    comando(QStringLiteral("0A18"), QStringLiteral("0004")).AddParamInteger(NumItem);
+    Envia();
+    LimpaCache();
+    armazenar(QStringLiteral("SubTotal"), 0);
+    armazenar(QStringLiteral("ValorCancelado"), 1);
+}
+
+void TVUVuECFEpson::CancelaDescontoAcrescimoItem(int NumItem, const QString& Tipo)
+{
+    comando(QStringLiteral("0A18"), Tipo.trimmed().toUpper() == u"D" ? QStringLiteral("0000") : QStringLiteral("0001"))
+        .AddParamInteger(NumItem);
+    Envia();
+    LimpaCache();
+    armazenar(QStringLiteral("SubTotal"), 0);
+    armazenar(QStringLiteral("ValorCancelado"), 1);
+}
+
+// ---- non-fiscal receipts ---------------------------------------------------------------------------------------
+
+void TVUVuECFEpson::AbreNaoFiscal(const QString& CPF_CNPJ, const QString& Nome, const QString& Endereco)
+{
+    TVUVuECFConsumidor& c = Consumidor();
+    if (!CPF_CNPJ.trimmed().isEmpty())
+        c.AtribuiConsumidor(CPF_CNPJ, Nome, Endereco);
+    if (c.Atribuido()) {
+        auto& k = comando(QStringLiteral("0A20"), QStringLiteral("0001"));
+        k.AddParamString(c.Documento().left(20));
+        k.AddParamString(c.Nome().left(30));
+        k.AddParamString(c.Endereco().mid(0, 40));
+        k.AddParamString(c.Endereco().mid(40, 40));
+        Envia();
+    }
+    comando(QStringLiteral("0E01")).AddParamString({});
+    Envia();
+    LimpaCache();
+}
+
+void TVUVuECFEpson::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString&)
+{
+    auto& k = comando(QStringLiteral("0E15"));
+    k.AddParamString(CodCNF);
+    k.AddParamDouble(2, Valor);
+    Envia();
+    TotalPagoLocal = 0;
+    LimpaCache();
+}
+
+void TVUVuECFEpson::SubtotalizaNaoFiscal(double DescontoAcrescimo, const QString&)
+{
+    TotalPagoLocal = 0;
+    if (DescontoAcrescimo == 0)
+        return;
+    comando(QStringLiteral("0E16"), DescontoAcrescimo >= 0 ? QStringLiteral("0007") : QStringLiteral("0006"))
+        .AddParamDouble(2, std::fabs(DescontoAcrescimo));
+    Envia();
+    LimpaCache();
+    armazenar(QStringLiteral("SubTotal"), 0);
+}
+
+void TVUVuECFEpson::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, double Valor, const QString& Observacao,
+                                             bool)
+{
+    auto& k = comando(QStringLiteral("0E1A"));
+    k.AddParamString(CodFormaPagto);
+    k.AddParamDouble(2, Valor);
+    k.AddParamString(Observacao.mid(0, 40));
+    k.AddParamString(Observacao.mid(40, 40));
+    Envia();
+    TotalPagoLocal += ArredondaMeio(Valor, 2);
+    LimpaCache();
+    armazenar(QStringLiteral("TotalAPagar"), 0);
+    armazenar(QStringLiteral("TotalTroco"), 1);
+}
+
+void TVUVuECFEpson::FechaNaoFiscal(const QString& Observacao, int)
+{
+    if (!Observacao.trimmed().isEmpty()) {
+        auto& k = comando(QStringLiteral("0A22"));
+        for (const QString& l : linhas(Observacao, Colunas, 8))
+            k.AddParamString(l);
+        Envia();
+    }
+    EnviaLinhasPAF();
+    comando(QStringLiteral("0E06"), QStringLiteral("0001"));
+    Envia();
+    LimpaCache();
+}
+
+void TVUVuECFEpson::CancelaNaoFiscal()
+{
+    comando(QStringLiteral("0E18"), QStringLiteral("0008")).AddParamInteger(1);
+    Envia();
+    LimpaCache();
+    armazenar(QStringLiteral("SubTotal"), 0);
+    armazenar(QStringLiteral("ValorCancelado"), 1);
+}
+
+void TVUVuECFEpson::CancelaItemNaoFiscal(int NumItem)
+{
+    comando(QStringLiteral("0E18"), QStringLiteral("0004")).AddParamInteger(NumItem);
+    Envia();
+}
+
+void TVUVuECFEpson::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
+                                      const QString& Obs, int)
+{
+    TVUVuECF& ecf = Dono();
+    try {
+        ecf.AbreNaoFiscal();
+        ecf.RegistraItemNaoFiscal(CodCNF, Valor);
+        try {
+            ecf.SubtotalizaNaoFiscal(0);
+            ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor);
+        } catch (const std::exception&) {
+        }
+        try {
+            ecf.FechaNaoFiscal(Obs);
+        } catch (const std::exception& e) {
+            if (!contem(e, "0A27"))
+                throw;
+            ecf.FechaNaoFiscal(QString());
+        }
+    } catch (...) {
+        try {
+            ecf.CancelaNaoFiscal();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+void TVUVuECFEpson::Suprimento(double Valor, const QString& Obs, const QString& DescricaoCNF,
+                               const QString& DescricaoFPG, int IndiceBMP)
+{
+    const QString d = DescricaoCNF.trimmed().toUpper() == u"SUPRIMENTO" ? QStringLiteral("FUNDO DE TROCO") : DescricaoCNF;
+    TVUVuECFClass::Suprimento(Valor, Obs, d, DescricaoFPG, IndiceBMP);
+}
+
+TVUVuECFComprovanteNaoFiscal* TVUVuECFEpson::AchaCNFDescricao(const QString& Descricao, bool BuscaExata,
+                                                              bool IgnorarCase)
+{
+    const QString d = Descricao.trimmed().toUpper() == u"SUPRIMENTO" ? QStringLiteral("FUNDO DE TROCO") : Descricao;
+    return TVUVuECFClass::AchaCNFDescricao(d, BuscaExata, IgnorarCase);
+}
+
+int TVUVuECFEpson::EstornaCCD(bool EstornarTodos)
+{
+    if (GetTipoUltimoDocumento() != docCCD)
+        return 0;
+    comando(QStringLiteral("0907"));
+    Envia();
+    const int c = inteiro(m_resposta->Campo(0)), f = inteiro(m_resposta->Campo(12));
+    int n = 0;
+    while (c - n > f) {
+        auto& k = comando(QStringLiteral("0E30"), QStringLiteral("0001"));
+        k.AddParamString({});
+        k.AddParamString({});
+        k.AddParamString({});
+        k.AddParamInteger(c - n);
+        Envia();
+        FechaRelatorio();
+        ++n;
+        if (!EstornarTodos)
+            break;
+    }
+    return n;
+}
+
+// ---- reports and readings --------------------------------------------------------------------------------------
+
+void TVUVuECFEpson::AbreRelatorioGerencial(int Indice)
+{
+    comando(QStringLiteral("0E01"), QStringLiteral("0004")).AddParamInteger(std::max(Indice, 1));
+    Envia();
+    LimpaCache();
+}
+
+void TVUVuECFEpson::LinhaRelatorioGerencial(const QString& Linha, int)
+{
+    for (const QString& l : AjustaLinhas(Linha, Colunas).split(u'\n')) {
+        try {
+            comando(QStringLiteral("0E02")).AddParamString(QString(l).remove(u'\r'));
+            Envia();
+        } catch (const std::exception& e) {
+            if (contem(e, "0E01"))
+                FechaRelatorio();
+            throw;
+        }
+    }
+}
+
+void TVUVuECFEpson::LinhaCupomVinculado(const QString& Linha) { LinhaRelatorioGerencial(Linha, 0); }
+
+void TVUVuECFEpson::AbreCupomVinculado(const QString&, const QString& CodFormaPagto, const QString&, double Valor)
+{
+    if (!AchaFPGIndice(CodFormaPagto))
+        throw EVUVuECFErro(QStringLiteral("Forma de Pagamento: ") + CodFormaPagto + QStringLiteral(" não foi cadastrada."));
+    auto& k = comando(QStringLiteral("0E30"));
+    k.AddParamString(CodFormaPagto);
+    k.AddParamDouble(2, Valor);
+    k.AddParamInteger(1);
+    k.AddParamString({});
+    Envia();
+    LimpaCache();
+}
+
+void TVUVuECFEpson::FechaRelatorio()
+{
+    struct Fim {
+        TVUVuECFEpson& d;
+        ~Fim() { d.LimpaCache(); }
+    } fim{*this};
+    if (GetEstado() != estRelatorio)
+        return;
+    EnviaLinhasPAF();
+    comando(QStringLiteral("0E06"), QStringLiteral("0001"));
+    Envia();
+}
+
+void TVUVuECFEpson::LeituraX()
+{
+    comando(Estado == estRequerX ? QStringLiteral("0805") : QStringLiteral("0802")).TimeOut = TempoInicioMsg + 2;
+    Envia();
+    LimpaCache();
+}
+
+void TVUVuECFEpson::LeituraXSerial(QStringList& Linhas)
+{
+    comando(QStringLiteral("0802"), QStringLiteral("0001"));
+    Envia();
+    RelogioDispositivo().Pausar(200);
+    Linhas.clear();
+    while (m_resposta->Campos.size() > 1) {
+        Linhas << m_resposta->Campos.mid(2);
+        if (m_resposta->Campo(1) != u"S")
+            break;
+        try {
+            comando(QStringLiteral("0802"), QStringLiteral("0003"));
+            Envia();
+        } catch (const std::exception&) {
+            break;
+        }
+    }
+}
+
+void TVUVuECFEpson::ReducaoZ(const QDateTime& DataHora)
+{
+    QDateTime d = DataHora;
+    if (d.isValid()) {
+        const QDateTime relogio = GetDataHora();
+        if (relogio.isValid())
+            d = std::clamp(d, relogio.addSecs(-300), relogio.addSecs(300));
+    }
+    try {
+        auto& k = comando(QStringLiteral("0801"), d.isValid() ? QStringLiteral("0001") : QString());
+        k.TimeOut = TempoInicioMsg + 30;
+        if (d.isValid()) {
+            k.AddParamDateTime(u'D', d);
+            k.AddParamDateTime(u'H', d);
+        } else {
+            k.AddParamString({});
+            k.AddParamString({});
+        }
+        Envia();
+    } catch (const std::exception& e) {
+        if (d.isValid() && (contem(e, "0107") || contem(e, "0503"))) {
+            ReducaoZ(QDateTime());
+            return;
+        }
+        if (contem(e, "0102")) {
+            CancelaCupom(0);
+            ReducaoZ(DataHora);
+            return;
+        }
+        throw;
+    }
+    LimpaCache();
+}
+
+void TVUVuECFEpson::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                                bool Simplificada)
+{
+    auto& k = comando(QStringLiteral("0910"), Simplificada ? QStringLiteral("0003") : QStringLiteral("0001"));
+    k.AddParamString({});
+    k.AddParamString({});
+    k.AddParamDateTime(u'D', DataInicial);
+    k.AddParamDateTime(u'D', DataFinal);
+    Envia();
+    LimpaCache();
+}
+
+void TVUVuECFEpson::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool Simplificada)
+{
+    auto& k = comando(QStringLiteral("0910"), Simplificada ? QStringLiteral("0002") : QStringLiteral("0000"));
+    k.AddParamInteger(ReducaoInicial);
+    k.AddParamInteger(ReducaoFinal);
+    k.AddParamString({});
+    k.AddParamString({});
+    Envia();
+    LimpaCache();
+}
+
+void TVUVuECFEpson::linhasSerial(const QString& Codigo, const QString& Primeira, const QString& Seguintes,
+                                 const std::function<void(TVUVuECFEpsonComando&)>& Parametros, QStringList& Linhas)
+{
+    Parametros(comando(Codigo, Primeira));
+    Envia();
+    RelogioDispositivo().Pausar(200);
+    Linhas.clear();
+    while (m_resposta->Campos.size() > 1) {
+        const QStringList& c = m_resposta->Campos;
+        Linhas << c.mid(0, c.size() - 1);
+        if (c.last() != u"S")
+            break;
+        try {
+            Parametros(comando(Codigo, Seguintes));
+            Envia();
+        } catch (const std::exception&) {
+            break;
+        }
+    }
+}
+
+void TVUVuECFEpson::LeituraMemoriaFiscalSerialPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                                      QStringList& Linhas, bool Simplificada)
+{
+    linhasSerial(QStringLiteral("0910"), Simplificada ? QStringLiteral("000B") : QStringLiteral("0009"),
+                 Simplificada ? QStringLiteral("000F") : QStringLiteral("000D"),
+                 [&](TVUVuECFEpsonComando& k) {
+                     k.AddParamString({});
+                     k.AddParamString({});
+                     k.AddParamDateTime(u'D', DataInicial);
+                     k.AddParamDateTime(u'D', DataFinal);
+                 },
+                 Linhas);
+}
+
+void TVUVuECFEpson::LeituraMemoriaFiscalSerialPorReducao(int ReducaoInicial, int ReducaoFinal, QStringList& Linhas,
+                                                         bool Simplificada)
+{
+    linhasSerial(QStringLiteral("0910"), Simplificada ? QStringLiteral("000A") : QStringLiteral("0008"),
+                 Simplificada ? QStringLiteral("000E") : QStringLiteral("000C"),
+                 [&](TVUVuECFEpsonComando& k) {
+                     k.AddParamInteger(ReducaoInicial);
+                     k.AddParamInteger(ReducaoFinal);
+                     k.AddParamString({});
+                     k.AddParamString({});
+                 },
+                 Linhas);
+}
+
+QString TVUVuECFEpson::GetDadosUltimaReducaoZ()
+{
+    IniciaDadosRZ();
+    if (!ListaAliquotas())
+        CarregaAliquotas();
+    TVUVuECF& ecf = Dono();
+    const QDateTime movimento = ecf.DataMovimento();
+    const TVUVuECFEstado estado = ecf.Estado();
+    const QString crz = ecf.NumCRZ();
+    TVUVuECFDadosRZ& rz = DadosReducaoZClass();
+    comando(QStringLiteral("090D")).AddParamString(crz);
+    Envia();
+    const QStringList c = m_resposta->Campos;
+    rz.DataHoraEmissao = dataHoraCampos(22, 23);
+    QDateTime mov = movimento;
+    if (estado != estBloqueada && estado != estRequerX && rz.DataHoraEmissao.isValid() &&
+        rz.DataHoraEmissao < movimento) {
+        mov = rz.DataHoraEmissao.date() != movimento.date()
+                  ? rz.DataHoraEmissao
+                  : QDateTime(rz.DataHoraEmissao.date().addDays(-1), QTime(23, 59, 59, 999));
+    }
+    rz.SetDataDoMovimento(mov);
+    auto v = [&](int i) { return dinheiro(c.value(i)); };
+    rz.CRZ = inteiro(c.value(0));
+    rz.COO = inteiro(c.value(1));
+    rz.CRO = inteiro(c.value(2));
+    rz.VendaBruta = v(3);
+    rz.TotalSubstituicaoTributaria = v(4);
+    rz.TotalIsencao = v(5);
+    rz.TotalNaoTributado = v(6);
+    rz.TotalSubstituicaoTributariaISSQN = v(7);
+    rz.TotalIsencaoISSQN = v(8);
+    rz.TotalNaoTributadoISSQN = v(9);
+    rz.TotalCancelamentos = v(10);
+    rz.TotalCancelamentosISSQN = v(11);
+    rz.TotalCancelamentosOPNF = v(12);
+    rz.TotalDescontos = v(13);
+    rz.TotalDescontosISSQN = v(14);
+    rz.TotalDescontosOPNF = v(15);
+    rz.TotalAcrescimos = v(16);
+    rz.TotalAcrescimosISSQN = v(17);
+    rz.TotalAcrescimosOPNF = v(18);
+    rz.TotalNaoFiscal = v(21);
+    rz.GrandeTotal = v(24);
+    auto pares = [&](const QStringList& campos, int de, QChar tipo) {
+        for (int i = de; i + 1 < campos.size(); i += 2) {
+            TVUVuECFAliquota* a = AchaICMSAliquotaPorValor(dinheiro(campos[i]), tipo);
+            if (!a)
+                continue;
+            auto* x = new TVUVuECFAliquota;
+            x->Assign(*a);
+            x->Total = dinheiro(campos[i + 1]);
+            rz.AdicionaAliquota(x);
+        }
+    };
+    pares(c, 25, u'T');
+    comando(QStringLiteral("090D"), QStringLiteral("0001")).AddParamString(crz);
+    Envia();
+    pares(m_resposta->Campos, 0, u'S');
+    rz.CalculaValoresVirtuais();
+    return rz.MontaDadosReducaoZ();
+}
+
+// ---- tables ----------------------------------------------------------------------------------------------------
+
+void TVUVuECFEpson::CarregaAliquotas()
+{
+    TVUVuECFClass::CarregaAliquotas();
+    try {
+        comando(QStringLiteral("0542"));
+        Envia();
+        const QStringList c = m_resposta->Campos;
+        for (int i = 0; i + 2 < c.size(); i += 3) {
+            auto* a = new TVUVuECFAliquota;
+            a->Indice = c[i].trimmed();
+            a->SetTipo(a->Indice.isEmpty() ? u'T' : a->Indice[0]);
+            a->Aliquota = dinheiro(c[i + 1]);
+            a->Total = dinheiro(c[i + 2]);
+            ListaAliquotas()->Add(a);
+        }
+    } catch (...) {
+        ListaAliquotas().reset();
+        throw;
+    }
+}
+
+void TVUVuECFEpson::LerTotaisAliquota() { CarregaAliquotas(); }
+
+void TVUVuECFEpson::ProgramaAliquota(double Aliquota, QChar Tipo, const QString&)
+{
+    comando(QStringLiteral("0540"), Tipo.toUpper() == u'S' ? QStringLiteral("0001") : QStringLiteral("0000"))
+        .AddParamInteger(int(std::lround(Aliquota * 100)));
+    Envia();
+    CarregaAliquotas();
+    LimpaCache();
+}
+
+TVUVuECFAliquota* TVUVuECFEpson::AchaICMSAliquotaPorTexto(QString& AliquotaICMS)
+{
+    QString t = AliquotaICMS.trimmed().toUpper();
+    if (t.startsWith(QLatin1String("SF")))
+        t = QStringLiteral("FS") + t.mid(2);
+    else if (t.startsWith(QLatin1String("SN")))
+        t = QStringLiteral("NS") + t.mid(2);
+    else if (t.startsWith(QLatin1String("SI")))
+        t = QStringLiteral("IS") + t.mid(2);
+    else if (t.startsWith(u'S') || t.startsWith(u'T'))
+        t = u'T' + t.mid(0, 3);
+    AliquotaICMS = t;
+    TVUVuECFAliquota* a = TVUVuECFClass::AchaICMSAliquotaPorTexto(AliquotaICMS);
+    if (!AliquotaICMS.isEmpty() && QStringLiteral("FIN").contains(AliquotaICMS[0]))
+        AliquotaICMS = AliquotaICMS.size() > 1 && AliquotaICMS[1] == u'S' ? AliquotaICMS.left(2) : AliquotaICMS.left(1);
+    return a;
+}
+
+void TVUVuECFEpson::CarregaFormasPagamento()
+{
+    TVUVuECFClass::CarregaFormasPagamento();
+    try {
+        int total = 20;
+        try {
+            comando(QStringLiteral("0901"), QStringLiteral("0000"));
+            Envia();
+            total = inteiro(m_resposta->Campo(0), 20);
+        } catch (const std::exception&) {
+        }
+        int achadas = 0;
+        for (int n = 1; achadas < total && n <= kMaiorFormaPagamento; ++n) {
+            try {
+                comando(QStringLiteral("050D")).AddParamInteger(n);
+                Envia();
+            } catch (const std::exception& e) {
+                if (contem(e, "090C"))
+                    continue;
+                throw;
+            }
+            auto* f = new TVUVuECFFormaPagamento;
+            f->Indice = QString::number(n);
+            f->Descricao = m_resposta->Campo(0).trimmed();
+            f->PermiteVinculado = m_resposta->Campo(1) == u"S";
+            ListaFormasPagamento()->Add(f);
+            ++achadas;
+        }
+    } catch (...) {
+        ListaFormasPagamento().reset();
+        throw;
+    }
+}
+
+void TVUVuECFEpson::LerTotaisFormaPagamento()
+{
+    if (!ListaFormasPagamento())
+        CarregaFormasPagamento();
+    for (auto* f : *ListaFormasPagamento()) {
+        comando(QStringLiteral("0902"), QStringLiteral("0000")).AddParamString(f->Indice);
+        Envia();
+        f->Total = dinheiro(m_resposta->Campo(1));
+    }
+}
+
+void TVUVuECFEpson::ProgramaFormaPagamento(QString& Descricao, bool PermiteVinculado, const QString& Posicao)
+{
+    int numero = inteiro(Posicao);
+    if (numero < 1 || numero > 20) {
+        if (!ListaFormasPagamento())
+            CarregaFormasPagamento();
+        numero = 0;
+        for (int n = 2; n <= 20 && numero == 0; ++n)
+            if (!AchaFPGIndice(QString::number(n)))
+                numero = n;
+        if (numero == 0)
+            throw EVUVuECFErro(QStringLiteral("Não há espaço para programar novas Formas de Pagamento"));
+    }
+    auto& k = comando(QStringLiteral("050C"), PermiteVinculado ? QStringLiteral("0001") : QString());
+    k.AddParamInteger(numero);
+    k.AddParamString(Descricao.left(15));
+    Envia();
+    if (ListaFormasPagamento()) {
+        auto* f = new TVUVuECFFormaPagamento;
+        f->Indice = QString::number(numero);
+        f->Descricao = Descricao.left(15);
+        f->PermiteVinculado = PermiteVinculado;
+        ListaFormasPagamento()->Add(f);
+    }
+    LimpaCache();
+}
+
+void TVUVuECFEpson::CarregaComprovantesNaoFiscais()
+{
+    TVUVuECFClass::CarregaComprovantesNaoFiscais();
+    try {
+        for (int n = 1; n <= 20; ++n) {
+            try {
+                comando(QStringLiteral("0902"), QStringLiteral("0001")).AddParamInteger(n);
+                Envia();
+            } catch (const std::exception& e) {
+                if (contem(e, "0701"))
+                    continue;
+                throw;
+            }
+            if (m_resposta->Campos.size() <= 2)
+                continue;
+            auto* c = new TVUVuECFComprovanteNaoFiscal;
+            c->Indice = QString::number(n);
+            c->Descricao = m_resposta->Campo(0).trimmed();
+            c->Total = dinheiro(m_resposta->Campo(1));
+            c->Contador = inteiro(m_resposta->Campo(2));
+            ListaComprovantesNaoFiscais()->Add(c);
+        }
+    } catch (...) {
+        ListaComprovantesNaoFiscais().reset();
+        throw;
+    }
+}
+
+void TVUVuECFEpson::LerTotaisComprovanteNaoFiscal() { CarregaComprovantesNaoFiscais(); }
+
+void TVUVuECFEpson::ProgramaComprovanteNaoFiscal(QString& Descricao, const QString&, const QString&)
+{
+    comando(QStringLiteral("0572")).AddParamString(Descricao);
+    Envia();
+    CarregaComprovantesNaoFiscais();
+    LimpaCache();
+}
+
+void TVUVuECFEpson::CarregaRelatoriosGerenciais()
+{
+    TVUVuECFClass::CarregaRelatoriosGerenciais();
+    try {
+        comando(QStringLiteral("0901"), QStringLiteral("0002"));
+        Envia();
+        const int total = inteiro(m_resposta->Campo(0));
+        for (int n = 1; n <= total; ++n) {
+            comando(QStringLiteral("0902"), QStringLiteral("0002")).AddParamInteger(n);
+            Envia();
+            auto* r = new TVUVuECFRelatorioGerencial;
+            r->Indice = QString::number(n);
+            r->Descricao = m_resposta->Campo(0).trimmed();
+            r->Contador = inteiro(m_resposta->Campo(1));
+            ListaRelatoriosGerenciais()->Add(r);
+        }
+    } catch (...) {
+        ListaRelatoriosGerenciais().reset();
+        throw;
+    }
+}
+
+void TVUVuECFEpson::LerTotaisRelatoriosGerenciais() { CarregaRelatoriosGerenciais(); }
+
+void TVUVuECFEpson::ProgramaRelatorioGerencial(QString& Descricao, const QString&)
+{
+    CarregaRelatoriosGerenciais();
+    const QString d = Descricao.trimmed().left(15);
+    for (auto* r : *ListaRelatoriosGerenciais())
+        if (r->Descricao.trimmed().compare(d, Qt::CaseInsensitive) == 0)
+            throw EVUVuECFErro(QStringLiteral("Relatório Gerencial (") + Descricao + QStringLiteral(") já existe."));
+    comando(QStringLiteral("0570"), QStringLiteral("0000")).AddParamString(d.leftJustified(15, u' '));
+    Envia();
+    CarregaRelatoriosGerenciais();
+}
+
+// ---- the rest --------------------------------------------------------------------------------------------------
+
+void TVUVuECFEpson::MudaHorarioVerao() { MudaHorarioVeraoPara(!GetHorarioVerao()); }
+
+void TVUVuECFEpson::MudaHorarioVeraoPara(bool)
+{
+    // The command switches the printer's flag; the wanted value is the caller's concern.
+    comando(QStringLiteral("0510"));
+    Envia();
+}
+
+void TVUVuECFEpson::AbreGaveta()
+{
+    comando(QStringLiteral("0707"), QStringLiteral("0000"));
+    Envia();
+    comando(QStringLiteral("0707"), QStringLiteral("0001"));
+    Envia();
+}
+
+void TVUVuECFEpson::PulaLinhas(int NumLinhas)
+{
+    comando(QStringLiteral("0701")).AddParamInteger(NumLinhas == 0 ? LinhasEntreCupons : NumLinhas);
+    Envia();
+}
+
+void TVUVuECFEpson::CortaPapel(bool)
+{
+    comando(QStringLiteral("0702"));
+    Envia();
+    RelogioDispositivo().Pausar(100);
+}
+
+void TVUVuECFEpson::CorrigeEstadoErro(bool ReducaoZ)
+{
+    TVUVuECFClass::CorrigeEstadoErro(ReducaoZ);
+    if (GetEstado() != estLivre) {
+        try {
+            comando(QStringLiteral("0210"));
+            Envia();
+            RelogioDispositivo().Pausar(500);
+        } catch (const std::exception&) {
+        }
+    }
+    LimpaCache();
+}
+
+void TVUVuECFEpson::IdentificaOperador(const QString& Nome)
+{
+    QString atual;
+    try {
+        comando(QStringLiteral("0551"));
+        Envia();
+        atual = m_resposta->Campo(0).trimmed().toUpper();
+    } catch (const std::exception&) {
+    }
+    const QString nome = Nome.trimmed().toUpper();
+    if (nome == atual)
+        return;
+    try {
+        comando(QStringLiteral("0550"), QStringLiteral("0001")).AddParamString(Nome.left(20));
+        Envia();
+    } catch (const std::exception&) {
+        return;
+    }
+    // The printer takes a moment to store the operator; it answers again when done. The wait ends at the
+    // port's time-out, with the printer's own error when it still does not answer.
+    const qint64 limite = RelogioDispositivo().AgoraMs() + qint64(std::max(TimeOut(), 1)) * 1000;
+    for (;;) {
+        RelogioDispositivo().Pausar(100);
+        CacheContadores.clear();
+        try {
+            if (!GetNumCupom().isEmpty())
+                return;
+        } catch (const std::exception&) {
+            if (RelogioDispositivo().AgoraMs() >= limite)
+                throw;
+        }
+        if (RelogioDispositivo().AgoraMs() >= limite)
+            return;
+    }
+}
+
+void TVUVuECFEpson::IdentificaPAF(const QString& NomeVersao, const QString& MD5)
+{
+    LinhasPAF[0] = MD5.left(42);
+    LinhasPAF[1] = NomeVersao.left(42);
+}
+
+QString TVUVuECFEpson::GetPAF() { return LinhasPAF[0].leftJustified(42, u' ') + u'|' + LinhasPAF[1].leftJustified(42, u' '); }
+
+QString TVUVuECFEpson::PosicaoCheque(const QString& Banco) const
+{
+    const QString chave = Banco.trimmed().rightJustified(3, u'0');
+    // A relative name is a file of the program's folder, as the other layout files.
+    const QString arquivo = QFileInfo(ArqPosCheque).isRelative() ? pastaPrograma() + ArqPosCheque : ArqPosCheque;
+    QString padrao = kPosicaoPadrao, achado;
+    QFile f(arquivo);
+    if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QTextStream s(&f);
+        while (!s.atEnd()) {
+            const QString l = s.readLine();
+            const qsizetype p = l.indexOf(u'=');
+            if (p < 0)
+                continue;
+            const QString k = l.left(p).trimmed(), v = l.mid(p + 1).trimmed();
+            if (k == chave)
+                achado = v;
+            else if (k == u"000")
+                padrao = v;
+        }
+    }
+    return achado.isEmpty() ? padrao : achado;
+}
+
+void TVUVuECFEpson::ImprimeCheque(const QString& Banco, double Valor, const QString& Favorecido, const QString& Cidade,
+                                  const QDateTime& Data, const QString& Observacao)
+{
+    if (!SuportaCheque)
+        return;
+    // 15 digit fields of fixed widths, read by position once the commas are gone.
+    const QString p = QString(PosicaoCheque(Banco)).remove(u',').leftJustified(42, u' ', true);
+    static const int larguras[15] = {3, 3, 3, 3, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3};
+    QString campo[16];
+    for (int i = 0, de = 0; i < 15; de += larguras[i], ++i)
+        campo[i + 1] = p.mid(de, larguras[i]);
+    comando(QStringLiteral("0502"));
+    Envia();
+    auto& k1 = comando(QStringLiteral("EE18"), QStringLiteral("0000"));
+    k1.AddParamString(QStringLiteral("01"));
+    for (int i = 10; i <= 15; ++i)
+        k1.AddParamString(campo[i]);
+    Envia();
+    auto& k2 = comando(QStringLiteral("EE1A"), QStringLiteral("0001"));
+    k2.AddParamString(QStringLiteral("01"));
+    for (int i = 1; i <= 9; ++i)
+        k2.AddParamString(campo[i]);
+    Envia();
+    auto& k3 = comando(QStringLiteral("EE10"), QStringLiteral("0000"));
+    k3.AddParamString(QStringLiteral("01"));
+    k3.AddParamDouble(DecimaisPreco, Valor);
+    k3.AddParamString(Favorecido.left(40));
+    k3.AddParamString(Cidade.left(30));
+    k3.AddParamString(Observacao);
+    k3.AddParamString({});
+    k3.AddParamDateTime(u'D', Data);
+    Envia();
+    RelogioDispositivo().Pausar(300);
+    comando(QStringLiteral("0001"));
+    Envia();
+    while ((m_resposta->StatusImpressora & (1 << 9)) && !(m_resposta->StatusImpressora & (1 << 10))) {
+        RelogioDispositivo().Pausar(300);
+        comando(QStringLiteral("0001"));
+        Envia();
+        if (!(m_resposta->StatusFiscal & ((1 << 5) | (1 << 6))))
+            break;
+    }
+}
+
+void TVUVuECFEpson::CancelaImpressaoCheque()
+{
+    if (!SuportaCheque)
+        return;
+    comando(QStringLiteral("EE12"));
+    Envia();
+    LimpaCache();
+}
+
+QString TVUVuECFEpson::LeituraCMC7()
+{
+    if (!SuportaCMC7)
+        return {};
+    auto& k = comando(QStringLiteral("0721"));
+    k.AddParamInteger(1);
+    k.AddParamString(QStringLiteral("N"));
+    k.AddParamString(QStringLiteral("N"));
+    Envia();
+    comando(QStringLiteral("0001"));
+    Envia();
+    while ((m_resposta->StatusImpressora & (1 << 9)) && (m_resposta->StatusImpressora & (1 << 10))) {
+        comando(QStringLiteral("0001"));
+        Envia();
+        if (m_resposta->StatusImpressora & (1 << 4))
+            break;
+    }
+    comando(QStringLiteral("0724"));
+    Envia();
+    const QString r = m_resposta->Campo(0);
+    comando(QStringLiteral("0722"));
+    Envia();
+    return r;
+}
+
+} // namespace tavoren

@@ -1,0 +1,159 @@
+#include "UnAmbienteDexion.h"
+
+#include "framework/data/Database.h"
+#include "framework/data/EventosConsulta.h"
+#include "framework/data/FormatoNumero.h"
+#include "framework/data/Sessao.h"
+#include "framework/data/UnRegistroWindows.h"
+#include "framework/data/ValoresRegistro.h"
+#include "framework/dispatch/UnTelas.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
+#include "reports/UnRelatorioJasper.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+
+namespace tavoren {
+
+TFormAmbienteDexion::TFormAmbienteDexion(QWidget* parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("FormAmbienteDexion"));
+    Componentes.Construir(AreaCliente(), DeclaracaoFormAmbienteDexion(), {});
+    setWindowTitle(QStringLiteral("Ambiente Dexion"));
+    Memo1->setReadOnly(true);
+    EditEspecie->setMaxLength(6);
+    EditLocal->setFocusPolicy(Qt::NoFocus);
+    EditCodModeloNFDev->setVisible(false);
+    if (QWidget* rotulo = findChild<QWidget*>(QStringLiteral("Label_EditCodModeloNFDev")))
+        rotulo->setVisible(false);
+    cbOpnfNat->setCurrentIndex(0);
+    // The sales always count.
+    CheckVendas->setChecked(true);
+    CheckVendas->setEnabled(false);
+    for (QCheckBox* c : {CheckCompras, CheckEntradas, CheckSaidas})
+        c->setChecked(true);
+    if (QAbstractButton* visualizacao = findChild<QAbstractButton*>(QStringLiteral("rgFormato_0")))
+        visualizacao->setChecked(true);
+    const QDate hoje = ObterDataHoraServidor().date();
+    Dti->setDate(hoje);
+    Dtf->setDate(hoje);
+    LerEntradas();
+}
+
+TFormAmbienteDexion::~TFormAmbienteDexion() { GravarEntradas(); }
+
+void TFormAmbienteDexion::FormShow()
+{
+    TFormBase::FormShow();
+    PrepararTela(this);
+}
+
+void TFormAmbienteDexion::LerEntradas()
+{
+    TRegistroWindows r;
+    Dtinicio->setDate(r.LerData(QStringLiteral("DtiSintegra"), QString()).date());
+    Dtfim->setDate(r.LerData(QStringLiteral("DtfSintegra"), QString()).date());
+    EditEspecie->setText(r.LerTexto(QStringLiteral("EspSintegra")));
+    const int indice = r.LerInteiro(QStringLiteral("FinSintegra"));
+    ComboFinalidade->setCurrentIndex(indice == 1 ? 1 : 0);
+    const QString modelo = r.LerTexto(QStringLiteral("ModNFSintegra"));
+    EditCodModeloNF->setText(modelo.isEmpty() ? QStringLiteral("55") : modelo);
+    const QString devolucao = r.LerTexto(QStringLiteral("ModNFdevSintegra"));
+    EditCodModeloNFDev->setText(devolucao.isEmpty() ? QStringLiteral("55") : devolucao);
+    EditLocal->setText(r.LerTexto(QStringLiteral("DirSintegra")));
+}
+
+void TFormAmbienteDexion::GravarEntradas()
+{
+    TRegistroWindows r;
+    r.GravarReal(QStringLiteral("DtiSintegra"), TRegistroWindows::DataParaReal(Dtinicio->date().startOfDay()));
+    r.GravarReal(QStringLiteral("DtfSintegra"), TRegistroWindows::DataParaReal(Dtfim->date().startOfDay()));
+    r.GravarTexto(QStringLiteral("EspSintegra"), EditEspecie->text());
+    r.GravarInteiro(QStringLiteral("FinSintegra"), ComboFinalidade->currentIndex());
+    r.GravarTexto(QStringLiteral("ModNFSintegra"), EditCodModeloNF->text());
+    r.GravarTexto(QStringLiteral("ModNFdevSintegra"), EditCodModeloNFDev->text());
+    r.GravarTexto(QStringLiteral("DirSintegra"), EditLocal->text());
+    r.Fechar();
+}
+
+TParametrosLivroDexion TFormAmbienteDexion::Parametros() const
+{
+    TParametrosLivroDexion p;
+    p.Empresa = Sessao().Empresa;
+    p.Inicio = Dtinicio->date();
+    p.Fim = Dtfim->date();
+    p.Finalidade = ComboFinalidade->currentIndex() == 1 ? QStringLiteral("01") : QStringLiteral("00");
+    p.Natureza = cbOpnfNat->currentIndex() == 1 ? u'E' : cbOpnfNat->currentIndex() == 2 ? u'S' : QChar();
+    p.Compras = CheckCompras->isChecked();
+    p.OutrasEntradas = CheckEntradas->isChecked();
+    p.OutrasSaidas = CheckSaidas->isChecked();
+    p.Pasta = EditLocal->text();
+    p.OutrosCreditos = StrToFloatDef(Edit06->text().trimmed().remove(u'.'), 0);
+    p.SaldoCredorAnterior = StrToFloatDef(Edit09->text().trimmed().remove(u'.'), 0);
+    // The software house of register 0125: the installation's, the electronic fiscal book's settings.
+    p.SoftwareHouse = {LerValorRegistro(QStringLiteral("LivroEletronico/SoftwareHouseNome")),
+                       LerValorRegistro(QStringLiteral("LivroEletronico/SoftwareHouseCNPJ")),
+                       LerValorRegistro(QStringLiteral("LivroEletronico/SoftwareHouseCPFTecnico")),
+                       LerValorRegistro(QStringLiteral("LivroEletronico/SoftwareHouseFone")),
+                       LerValorRegistro(QStringLiteral("LivroEletronico/SoftwareHouseEmail"))};
+    return p;
+}
+
+void TFormAmbienteDexion::tbGerarClick()
+{
+    const TParametrosLivroDexion p = Parametros();
+    if (p.Fim < p.Inicio) {
+        MostrarMensagem(QStringLiteral("A data inicial deve ser anterior ou igual a data final."), tmAdvertencia);
+        return;
+    }
+    if (p.Pasta.trimmed().isEmpty() || !QDir(p.Pasta).exists()) {
+        MostrarMensagem(QStringLiteral("Local Inexistente.\r\n\"%1\"").arg(p.Pasta), tmAdvertencia);
+        return;
+    }
+    TEventosLivroEletronico ev;
+    ev.Aviso = [this](const QString& linha) {
+        Memo1->appendPlainText(linha);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    ev.Limpar = [this] { Memo1->clear(); };
+    ev.Confirmar = [](const QString& pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; };
+    tbGerar->setEnabled(false);
+    try {
+        m_ultimo = GerarArquivoDexion(dbkuo(), p, ev);
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+    }
+    tbGerar->setEnabled(true);
+}
+
+void TFormAmbienteDexion::bbImprimirClick()
+{
+    TRelatorioVisualizador r(QStringLiteral("tv_extrato_caixa_dexion"));
+    r.AdicionarParametroData(QStringLiteral("P_DTDE"), false, QDateTime(Dti->date(), QTime()));
+    r.AdicionarParametroData(QStringLiteral("P_DTATE"), false, QDateTime(Dtf->date(), QTime()));
+    r.AdicionarParametroInteiro(QStringLiteral("P_EMP"), Sessao().Empresa);
+    const int formato =
+        std::clamp(Componentes.Controle<QWidget>(QStringLiteral("rgFormato"))->property("ItemIndex").toInt(), 0, 2);
+    r.Executar(formato);
+}
+
+void TFormAmbienteDexion::bbLocalClick() { EscolherDiretorio(EditLocal); }
+
+void TFormAmbienteDexion::tbSairClick() { close(); }
+
+void InstalarTelaAmbienteDexion()
+{
+    RegistrarClasseTela(QStringLiteral("TFormAmbienteDexion"), [] { return new TFormAmbienteDexion; });
+}
+
+} // namespace tavoren

@@ -1,0 +1,766 @@
+// The Epson driver through the fiscal printer component, on the simulated Epson printer of a pseudo-terminal (the
+// devices' clock ten times faster) and on the maker's library's double (the hook port): the frame, the
+// acknowledgement and the answer's faults, the state, the sales' commands and a whole coupon on both transports,
+// the cheque positions, and the memory files the library writes.
+
+#include "devices/VUVuECF.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/devicelayer/VUVuDevice.h"
+#include "devices/epson/VUVuECFEpson.h"
+#include "platform/BibliotecaEpson.h"
+#include "tests/support/EpsonSimulada.h"
+#include "tests/support/FalhaTeste.h"
+#include "tests/support/duplos/InterfaceEpsonDuplo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tavoren::test {
+namespace {
+
+const QChar STX(2), ETX(3), ESC(27), FS(28);
+using P = TProtocoloEpsonSimulado;
+
+QByteArray b(int byte) { return QByteArray(1, char(byte)); }
+
+struct Bancada {
+    explicit Bancada(bool ativar = true)
+    {
+        anterior = InstalarRelogioDispositivo(&relogio);
+        impressora.Alterar([](TEstadoImpressoraSimulada& e) {
+            e.DataHora = QDateTime(QDate(2026, 3, 15), QTime(10, 0));
+            e.Aliquotas = QStringLiteral("01T18.00;02T07.00;03S05.00");
+            e.Formas = {QStringLiteral("DINHEIRO"), QStringLiteral("CARTAO"), QStringLiteral("CHEQUE")};
+        });
+        ecf.SetModelo(ecfEpson);
+        ecf.SetPorta(impressora.Porta());
+        ecf.SetTimeOut(3);
+        ecf.SetExibeMensagem(false);
+        ecf.SetBloqueiaMouseTeclado(false);
+        ecf.SetReTentar(false);
+        ecf.SetArqLOG(pasta.filePath(QStringLiteral("ecf.log")));
+        ecf.SetOnErrorSemPapel([this](TVUVuECFClass*) { ++semPapel; });
+        if (ativar) {
+            ecf.Ativar();
+            impressora.LimparComandos();
+        }
+    }
+    ~Bancada()
+    {
+        try {
+            ecf.Desativar();
+        } catch (...) {
+        }
+        InstalarRelogioDispositivo(anterior);
+    }
+    TVUVuECFEpson& driver() { return static_cast<TVUVuECFEpson&>(ecf.ECF()); }
+    int proxima() { return driver().EpsonComando().Sequencia >= 0xFF ? 0x81 : driver().EpsonComando().Sequencia + 1; }
+    QString log() const
+    {
+        QFile f(pasta.filePath(QStringLiteral("ecf.log")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    // The printer's state command sent raw; its first field, or the failure.
+    QString estado()
+    {
+        QString r;
+        const QString f = MensagemFalha([&] {
+            driver().EnviaComando(QStringLiteral("0810") + FS + QStringLiteral("0000"));
+            r = driver().EpsonResposta().Campo(0);
+        });
+        return f == u"(nada)" ? QStringLiteral("ok:") + r : f;
+    }
+
+    TRelogioAcelerado relogio{10};
+    const IRelogioDispositivo* anterior = nullptr;
+    TImpressoraSimulada impressora{std::make_unique<P>(), 10};
+    QTemporaryDir pasta;
+    TVUVuECF ecf;
+    int semPapel = 0;
+};
+
+P::TResposta resposta(int Retorno, QList<QByteArray> Campos = {})
+{
+    P::TResposta r;
+    r.Retorno = Retorno;
+    r.Campos = std::move(Campos);
+    return r;
+}
+
+TEST(VUVuECFEpson, ComandoEQuadro)
+{
+    TVUVuECFEpsonComando k;
+    k.SetComando(QStringLiteral("0802"));
+    k.SetExtensao(QStringLiteral("0001"));
+    // Stored escaped: 0x02 is one of the bytes an ESC goes before.
+    EXPECT_EQ(k.Comando, QString(QChar(8)) + ESC + QChar(2));
+    EXPECT_EQ(TVUVuECFEpsonComando::DesEscapar(k.Comando), QString(QChar(8)) + QChar(2));
+    EXPECT_EQ(k.Extensao, QString(QChar(0)) + QChar(1));
+    EXPECT_EQ(k.Sequencia, 0x82);
+    k.SetExtensao(QStringLiteral("0000"));
+    const QString sem = QString(STX) + QChar(0x82) + QChar(8) + ESC + QChar(2) + FS + QChar(0) + QChar(0) + ETX;
+    EXPECT_EQ(k.Pacote(), sem + QStringLiteral("00C8"));
+    EXPECT_EQ(k.PacoteDLL(), QStringLiteral("0802|0000"));
+
+    k.SetComando(QStringLiteral("08"));
+    EXPECT_EQ(k.Comando, QStringLiteral("08"));
+    EXPECT_TRUE(MensagemFalha([&] { k.SetComando(QStringLiteral("080")); }).contains(u"4 Caracteres"));
+
+    // An FS inside a parameter is escaped and both bytes enter the sum; the library's form takes it plain.
+    k.SetComando(QStringLiteral("0A02"));
+    k.AddParamString(QStringLiteral("A") + FS + QStringLiteral("|B"));
+    const QString p = k.Pacote();
+    EXPECT_TRUE(p.contains(QString(ESC) + FS + QStringLiteral("|B")));
+    EXPECT_EQ(p.right(4), TVUVuECFEpsonComando::CheckSum(p.left(p.size() - 4)));
+    EXPECT_EQ(k.PacoteDLL(), QStringLiteral("0A02|0000|A") + FS + QStringLiteral("/B"));
+
+    // A long frame's sum passes 0xFFFF: five digits.
+    k.AddParamString(QString(600, u'z'));
+    EXPECT_EQ(k.Pacote().size() - k.Pacote().lastIndexOf(ETX) - 1, 5);
+
+    // After 0xFF comes 0x81; 0x80 (the printer's working frame) never.
+    k.Sequencia = 0xFE;
+    k.SetComando(QStringLiteral("0001"));
+    EXPECT_EQ(k.Sequencia, 0xFF);
+    k.SetComando(QStringLiteral("0001"));
+    EXPECT_EQ(k.Sequencia, 0x81);
+
+    struct Caso {
+        double valor;
+        int decimais;
+        const char* texto;
+    } casos[] = {{12.5, 2, "1250"}, {1.2345, 3, "1235"}, {0, 2, "0"}};
+    for (const Caso& c : casos) {
+        k.SetComando(QStringLiteral("0001"));
+        k.AddParamDouble(c.decimais, c.valor);
+        EXPECT_EQ(k.Params.value(0), QLatin1String(c.texto)) << c.valor;
+    }
+}
+
+// The exchange on the serial line, one row per case: what the printer wrote and what the program made of it.
+TEST(VUVuECFEpson, ProtocoloSerial)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(Bancada&)> roteiro;
+        QString esperado;           // the state command's result
+        QStringList comandos = {};  // the commands the printer took, when they matter
+        const char* log = nullptr;  // a line of the log
+    };
+    auto partes = [](std::function<std::vector<IProtocoloImpressoraSimulada::Trecho>(int)> f) {
+        return [f](Bancada& k) {
+            TImpressoraSimulada::Resposta r;
+            r.tipo = TImpressoraSimulada::Resposta::Partes;
+            r.partes = f(k.proxima());
+            r.paraComando = "0810";
+            k.impressora.Roteiro(r);
+        };
+    };
+    const QByteArray trabalhando = b(2) + b(0x80) + b(3) + "0085";
+    const QByteArray livre = "2";
+    const Caso casos[] = {
+        {"resposta sem ACK", partes([&](int s) {
+             return std::vector<IProtocoloImpressoraSimulada::Trecho>{{P::Quadro(s, resposta(0, {livre}), "\x08\x10"), 0}};
+         }),
+         QStringLiteral("ok:2")},
+        {"quadro de trabalho sozinho e a resposta depois", partes([&](int s) {
+             return std::vector<IProtocoloImpressoraSimulada::Trecho>{
+                 {b(6) + trabalhando, 0}, {P::Quadro(s, resposta(0, {livre}), "\x08\x10"), 800}};
+         }),
+         QStringLiteral("ok:2"), {}, "RI-"},
+        {"quadro de trabalho seguido da resposta", partes([&](int s) {
+             return std::vector<IProtocoloImpressoraSimulada::Trecho>{
+                 {b(6) + trabalhando + P::Quadro(s, resposta(0, {livre}), "\x08\x10"), 0}};
+         }),
+         QStringLiteral("ok:2"), {}, "RI+"},
+        {"checksum errado: NAK e a resposta de novo",
+         [&](Bancada& k) {
+             const int s = k.proxima();
+             QByteArray ruim = P::Quadro(s, resposta(0, {"9"}), "\x08\x10");
+             ruim[ruim.size() - 1] = ruim.endsWith('0') ? '1' : '0';
+             TImpressoraSimulada::Resposta r;
+             r.tipo = TImpressoraSimulada::Resposta::Partes;
+             r.partes = {{b(6) + ruim, 0}};
+             r.paraComando = "0810";
+             k.impressora.Roteiro(r);
+             TImpressoraSimulada::Resposta de;
+             de.tipo = TImpressoraSimulada::Resposta::Partes;
+             de.partes = {{P::Quadro(s, resposta(0, {livre}), "\x08\x10"), 0}};
+             de.paraComando = "\x15";
+             k.impressora.Roteiro(de);
+         },
+         QStringLiteral("ok:2"), {QStringLiteral("0810|0000"), QStringLiteral("\x15")}, "NACK enviado"},
+        {"sequência antiga desprezada", partes([&](int s) {
+             const int antiga = s == 0x81 ? 0xFF : s - 1;
+             return std::vector<IProtocoloImpressoraSimulada::Trecho>{
+                 {b(6) + P::Quadro(antiga, resposta(0, {"9"}), "\x08\x10"), 0},
+                 {P::Quadro(s, resposta(0, {livre}), "\x08\x10"), 300}};
+         }),
+         QStringLiteral("ok:2"), {}, "Bloco Desprezado"},
+        {"código desconhecido passa", partes([&](int s) {
+             return std::vector<IProtocoloImpressoraSimulada::Trecho>{
+                 {b(6) + P::Quadro(s, resposta(0x0B99, {livre}), "\x08\x10"), 0}};
+         }),
+         QStringLiteral("ok:2")},
+        {"código conhecido é o erro da impressora", partes([&](int s) {
+             return std::vector<IProtocoloImpressoraSimulada::Trecho>{
+                 {b(6) + P::Quadro(s, resposta(0x0202), "\x08\x10"), 0}};
+         }),
+         QStringLiteral("Erro retornado pela Impressora: Epson\r\n\r\nErro: 0202 - Comando inválido.")},
+        {"NAK da impressora", [](Bancada& k) { k.impressora.NAK(); },
+         QStringLiteral("Impressora Epson não reconheceu o Comando\r\n (NACK)")},
+        {"silêncio", [](Bancada& k) { k.impressora.Silenciar(); },
+         QStringLiteral("Impressora Epson não responde (ACK = 0)")},
+        {"outro byte no lugar do ACK", [](Bancada& k) {
+             TImpressoraSimulada::Resposta r;
+             r.tipo = TImpressoraSimulada::Resposta::Partes;
+             r.partes = {{"x", 0}};
+             k.impressora.Roteiro(r);
+         },
+         QStringLiteral("Erro. Resposta da Impressora Epson inválida\r\n (ACK = 120)")},
+    };
+    for (const Caso& c : casos) {
+        Bancada k;
+        c.roteiro(k);
+        EXPECT_EQ(k.estado(), c.esperado) << c.nome;
+        if (!c.comandos.isEmpty()) {
+            EXPECT_EQ(k.impressora.Comandos().mid(0, c.comandos.size()), c.comandos) << c.nome;
+        }
+        if (c.log) {
+            EXPECT_TRUE(k.log().contains(QLatin1String(c.log))) << c.nome;
+        }
+    }
+}
+
+TEST(VUVuECFEpson, AtivacaoEstadoRegistros)
+{
+    Bancada k;
+    TVUVuECFEpson& d = k.driver();
+    EXPECT_EQ(d.Colunas, 48);
+    EXPECT_EQ(d.DecimaisQtd, 3);
+    EXPECT_EQ(d.DecimaisPreco, 2);
+    EXPECT_TRUE(d.SuportaCheque);
+    EXPECT_FALSE(d.ModeloFBIII);
+    EXPECT_EQ(k.ecf.Estado(), estLivre);
+    EXPECT_EQ(d.GetNumSerie(), QStringLiteral("SIM0012345"));
+    EXPECT_EQ(d.GetNumSerieMFD(), QStringLiteral("SIM0012345MFD"));
+    EXPECT_EQ(d.GetNumLoja(), QStringLiteral("0001"));
+    EXPECT_EQ(d.GetCNPJ(), QStringLiteral("11222333000181"));
+    EXPECT_EQ(k.ecf.DataHora(), QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+    EXPECT_EQ(k.ecf.NumCupom(), QStringLiteral("000100"));
+    // The counters come from one answer until an operation changes them.
+    k.impressora.LimparComandos();
+    EXPECT_EQ(d.GetNumCRO(), QStringLiteral("0001"));
+    EXPECT_EQ(d.GetNumCRZ(), QStringLiteral("0000"));
+    EXPECT_TRUE(k.impressora.Comandos().isEmpty());
+
+    struct Caso {
+        const char* nome;
+        std::function<void(TEstadoImpressoraSimulada&)> estado;
+        QByteArray roteiro;  // a scripted answer to the state command
+        TVUVuECFEstado esperado;
+    } casos[] = {
+        {"bloqueada", [](auto& e) { e.Estado = 'B'; }, {}, estBloqueada},
+        {"requer Z", [](auto& e) { e.Estado = 'Z'; }, {}, estRequerZ},
+        {"relatório", [](auto& e) { e.Estado = 'R'; }, {}, estRelatorio},
+        {"não fiscal", [](auto& e) { e.Estado = 'N'; }, {}, estNaoFiscal},
+        {"venda", [](auto& e) { e.Estado = 'V'; }, {}, estVenda},
+        {"pagamento", [](auto& e) { e.Estado = 'P'; }, {}, estPagamento},
+        {"intervenção técnica (0106)", [](auto&) {}, "0000|C000|0106", estDesconhecido},
+        {"não iniciada", [](auto&) {}, "0000|0000|0000|1", estDesconhecido},
+    };
+    for (const Caso& c : casos) {
+        k.impressora.Alterar(c.estado);
+        if (!c.roteiro.isEmpty())
+            k.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, c.roteiro, 0, {}, "0810"});
+        EXPECT_EQ(d.GetEstado(), c.esperado) << c.nome;
+        k.impressora.Alterar([](auto& e) { e.Estado = 'L'; });
+    }
+}
+
+// A printer at 115200 baud: the first activation finds it after one switch; a later one does not switch.
+TEST(VUVuECFEpson, VelocidadeTrocadaSoNaPrimeiraAtivacao)
+{
+    Bancada k(false);
+    k.impressora.Silenciar();
+    EXPECT_EQ(MensagemFalha([&] { k.ecf.Ativar(); }), QStringLiteral("(nada)"));
+    EXPECT_EQ(k.driver().Device()->Baud, 115200);
+    EXPECT_FALSE(k.driver().PrimeiraConexao);
+    k.ecf.Desativar();
+    k.impressora.Alterar([](auto&) {});
+    k.driver().Colunas = -1;  // the register reads run again, as at a first activation
+    k.impressora.Silenciar();
+    EXPECT_TRUE(MensagemFalha([&] { k.ecf.Ativar(); }).contains(u"(ACK = 0)"));
+    EXPECT_EQ(k.driver().Device()->Baud, 115200);
+    EXPECT_FALSE(k.ecf.Ativo());
+}
+
+void cupomSimples(TVUVuECF& ecf);
+
+QStringList sem(const QStringList& l, const QStringList& fora)
+{
+    QStringList r;
+    for (const QString& s : l)
+        if (!std::any_of(fora.begin(), fora.end(), [&](const QString& f) { return s.startsWith(f); }))
+            r << s;
+    return r;
+}
+
+// The commands of the fiscal operations, one row per case.
+TEST(VUVuECFEpson, OperacoesFiscais)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(Bancada&)> acao;
+        QStringList comandos;
+        std::function<void(Bancada&)> confere = nullptr;
+    };
+    auto venda = [](Bancada& k) {
+        k.ecf.AbreCupom();
+        k.ecf.VendeItem(QStringLiteral("789-01"), QStringLiteral("ARROZ"), QStringLiteral("18"), 2, 10.5);
+    };
+    const QStringList leituras = {QStringLiteral("0810"), QStringLiteral("0A0A"), QStringLiteral("0907"),
+                                  QStringLiteral("0906"), QStringLiteral("080A"), QStringLiteral("0542"),
+                                  QStringLiteral("0502"), QStringLiteral("0908"), QStringLiteral("050D"),
+                                  QStringLiteral("0901")};
+    const Caso casos[] = {
+        {"subtotal zero não envia e marca o cupom",
+         [&](Bancada& k) {
+             venda(k);
+             k.impressora.LimparComandos();
+             k.ecf.SubtotalizaCupom(0);
+         },
+         {},
+         [](Bancada& k) { EXPECT_EQ(k.driver().GetEstado(), estPagamento); }},
+        {"\"d\" minúsculo é acréscimo",
+         [&](Bancada& k) {
+             venda(k);
+             k.impressora.LimparComandos();
+             k.driver().DescontoAcrescimoItemAnterior(1.5, QStringLiteral("d"), QStringLiteral("$"), 0);
+         },
+         {QStringLiteral("0A04|0005|150")}},
+        {"desconto percentual no item",
+         [&](Bancada& k) {
+             venda(k);
+             k.impressora.LimparComandos();
+             k.driver().DescontoAcrescimoItemAnterior(10, QStringLiteral("D"), QStringLiteral("%"), 0);
+         },
+         {QStringLiteral("0A04|0000|1000")}},
+        {"Z adiantada vai com o relógio + 5 minutos",
+         [](Bancada& k) { k.ecf.ReducaoZ(QDateTime(QDate(2026, 3, 15), QTime(10, 10))); },
+         {QStringLiteral("0801|0001|15032026|100500")}},
+        {"data recusada (0503): a Z vai sem data",
+         [](Bancada& k) {
+             k.impressora.AlterarProtocolo<P>([](P& p) { p.RecusaDataZ = true; });
+             k.ecf.ReducaoZ(QDateTime(QDate(2026, 3, 15), QTime(9, 58)));
+         },
+         {QStringLiteral("0801|0001|15032026|095800"), QStringLiteral("0801|0000||")}},
+        {"forma na posição 0 toma a 4",
+         [](Bancada& k) {
+             k.ecf.CarregaFormasPagamento();
+             k.impressora.LimparComandos();
+             QString d = QStringLiteral("VALE");
+             k.ecf.ProgramaFormaPagamento(d, true, QStringLiteral("0"));
+         },
+         {QStringLiteral("050C|0001|4|VALE")}},
+        {"EstornaCCD(False) estorna um só",
+         [](Bancada& k) {
+             k.impressora.AlterarProtocolo<P>([](P& p) {
+                 p.UltimoDocumento = 27;
+                 p.VinculadosPendentes = 2;
+             });
+             EXPECT_EQ(k.ecf.EstornaCCD(false), 1);
+         },
+         {QStringLiteral("0E30|0001||||100"), QStringLiteral("0E06|0001")}},
+        {"cheque de banco fora do arquivo usa o \"000\"",
+         [](Bancada& k) {
+             k.driver().ArqPosCheque = k.pasta.filePath(QStringLiteral("poscheque.dat"));
+             QFile f(k.driver().ArqPosCheque);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("001=111,222,333,444,55,66,77,888,999,100,200,300,400,500,600\n"
+                     "000=100,200,300,400,10,20,30,800,900,110,120,130,140,150,160\n");
+             f.close();
+             k.driver().ImprimeCheque(QStringLiteral("237"), 100, QStringLiteral("FULANO"), QStringLiteral("SAO PAULO"),
+                                 QDateTime(QDate(2026, 3, 20), QTime(0, 0)), {});
+         },
+         {QStringLiteral("EE18|0000|01|110|120|130|140|150|160"),
+          QStringLiteral("EE1A|0001|01|100|200|300|400|10|20|30|800|900"),
+          QStringLiteral("EE10|0000|01|10000|FULANO|SAO PAULO|||20032026"), QStringLiteral("0001|0000")}},
+        {"operador já atual não envia nada",
+         [](Bancada& k) {
+             k.impressora.AlterarProtocolo<P>([](P& p) { p.Operador = QStringLiteral("MARIA"); });
+             k.ecf.IdentificaOperador(QStringLiteral(" maria "));
+         },
+         {QStringLiteral("0551|0000")}},
+    };
+    for (const Caso& c : casos) {
+        Bancada k;
+        c.acao(k);
+        EXPECT_EQ(sem(k.impressora.Comandos(), leituras + QStringList{QStringLiteral("0551")}),
+                  sem(c.comandos, QStringList{QStringLiteral("0551")}))
+            << c.nome;
+        if (QString::fromUtf8(c.nome).startsWith(u"operador")) {
+            EXPECT_EQ(k.impressora.Comandos(), c.comandos) << c.nome;
+        }
+        if (c.confere)
+            c.confere(k);
+    }
+}
+
+// The tables, the serial readings, the non-fiscal receipt of a supply, a cancel that first reverses its linked
+// receipt, and the data of the last Z.
+TEST(VUVuECFEpson, TabelasLeiturasENaoFiscal)
+{
+    Bancada k;
+    TVUVuECFEpson& d = k.driver();
+    k.ecf.CarregaAliquotas();
+    ASSERT_NE(k.ecf.Aliquotas(), nullptr);
+    ASSERT_EQ(k.ecf.Aliquotas()->Count(), 3);
+    EXPECT_EQ((*k.ecf.Aliquotas())[2]->Indice, QStringLiteral("S03"));
+    EXPECT_EQ((*k.ecf.Aliquotas())[2]->Tipo(), u'S');
+    EXPECT_DOUBLE_EQ((*k.ecf.Aliquotas())[0]->Aliquota, 18);
+    struct Taxa {
+        const char* texto;
+        const char* indice;
+    } taxas[] = {{"18", "T01"}, {"F", "F"}, {"SF", "FS"}, {"I1", "I"}, {"NS", "NS"}};
+    for (const Taxa& t : taxas) {
+        QString a = QLatin1String(t.texto);
+        d.AchaICMSAliquotaPorTexto(a);
+        EXPECT_EQ(a, QLatin1String(t.indice)) << t.texto;
+    }
+
+    QStringList linhas;
+    d.LeituraXSerial(linhas);
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("LEITURA X"), QStringLiteral("BLOCO 1"), QStringLiteral("BLOCO 2")}));
+    d.LeituraMemoriaFiscalSerialPorReducao(1, 2, linhas, false);
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("MEMORIA FISCAL"), QStringLiteral("BLOCO 1"), QStringLiteral("BLOCO 2")}));
+    EXPECT_TRUE(k.impressora.Comandos().contains(QStringLiteral("0910|000C|1|2||")));
+
+    // "SUPRIMENTO" is the printer's "FUNDO DE TROCO".
+    k.impressora.Alterar([](auto& e) { e.CNFs = {QStringLiteral("SANGRIA"), QStringLiteral("FUNDO DE TROCO")}; });
+    k.ecf.CarregaComprovantesNaoFiscais();
+    k.ecf.CarregaFormasPagamento();
+    k.impressora.LimparComandos();
+    d.Suprimento(10, {}, QStringLiteral("Suprimento"), QStringLiteral("DINHEIRO"), 0);
+    EXPECT_EQ(sem(k.impressora.Comandos(), {QStringLiteral("0810"), QStringLiteral("0E0B"), QStringLiteral("0907"),
+                                           QStringLiteral("0906"), QStringLiteral("080A")}),
+              (QStringList{QStringLiteral("0E01|0000|"), QStringLiteral("0E15|0000|2|1000"),
+                           QStringLiteral("0E1A|0000|1|1000||"), QStringLiteral("0E06|0001")}));
+    EXPECT_EQ(k.impressora.Estado().Estado, 'L');
+
+    // A coupon whose linked receipt must be reversed first.
+    cupomSimples(k.ecf);
+    k.impressora.AlterarProtocolo<P>([](P& p) {
+        p.UltimoDocumento = 27;
+        p.VinculadosPendentes = 1;
+    });
+    k.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, "0000|C000|0A15", 0, {}, "0A18"});
+    k.impressora.LimparComandos();
+    k.ecf.CancelaCupom();
+    const QStringList c = k.impressora.Comandos();
+    EXPECT_EQ(c.filter(QStringLiteral("0A18|0008|1")).size(), 2);
+    EXPECT_EQ(c.filter(QStringLiteral("0E30|0001")).size(), 1);
+
+    k.ecf.ReducaoZ();
+    k.ecf.DadosUltimaReducaoZ();
+    TVUVuECFDadosRZ& rz = d.DadosReducaoZClass();
+    EXPECT_EQ(rz.CRZ, 1);
+    EXPECT_DOUBLE_EQ(rz.VendaBruta, 5);
+    ASSERT_EQ(rz.AliquotasICMS.Count(), 1);
+    EXPECT_DOUBLE_EQ(rz.AliquotasICMS[0]->Total, 5);
+}
+
+// An FBIII printer sells and discounts with its extended commands, naming the item.
+TEST(VUVuECFEpson, FBIIIVendeComOsComandosEstendidos)
+{
+    Bancada k(false);
+    k.impressora.AlterarProtocolo<P>([](P& p) { p.SubModelo = "TM-T900F FBIII"; });
+    k.ecf.Ativar();
+    EXPECT_TRUE(k.driver().ModeloFBIII);
+    k.ecf.AbreCupom();
+    k.impressora.LimparComandos();
+    k.ecf.VendeItem(QStringLiteral("12.34-X"), QStringLiteral("CAFE"), QStringLiteral("18"), 1.5, 12, 1.5,
+                    QStringLiteral("K-G"), QStringLiteral("$"), QStringLiteral("A"));
+    k.driver().DescontoAcrescimoItemAnterior(5, QStringLiteral("D"), QStringLiteral("%"), 1);
+    EXPECT_EQ(sem(k.impressora.Comandos(), {QStringLiteral("0810"), QStringLiteral("0A0A"), QStringLiteral("0542")}),
+              (QStringList{QStringLiteral("0A12|0000|1234X|CAFE|1500|KG|1200|T01|3|2|N|N"),
+                           QStringLiteral("0A07|0011|0|150"), QStringLiteral("0A07|0000|1|500")}));
+}
+
+// A new operator: the printer is read until it answers again; a printer that never does ends the wait at the port's
+// time-out with its own error.
+TEST(VUVuECFEpson, OperadorEsperaPeloTempoDaPorta)
+{
+    Bancada k;
+    k.ecf.IdentificaOperador(QStringLiteral("Joao"));
+    EXPECT_TRUE(k.impressora.Comandos().contains(QStringLiteral("0550|0001|Joao")));
+    for (int i = 0; i < 50; ++i)
+        k.impressora.Roteiro({TImpressoraSimulada::Resposta::Silencio, {}, 0, {}, "0907"});
+    const qint64 inicio = k.relogio.AgoraMs();
+    EXPECT_TRUE(MensagemFalha([&] { k.ecf.IdentificaOperador(QStringLiteral("Maria")); }).contains(u"(ACK = 0)"));
+    EXPECT_LT(k.relogio.AgoraMs() - inicio, 20000);
+    EXPECT_FALSE(k.impressora.RoteiroVazio());
+}
+
+void cupomSimples(TVUVuECF& ecf)
+{
+    ecf.AbreCupom();
+    ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ITEM"), QStringLiteral("18"), 1, 5);
+    ecf.SubtotalizaCupom(0);
+    ecf.EfetuaPagamento(QStringLiteral("1"), 5);
+    ecf.FechaCupom();
+}
+
+// A sale whose acknowledgement and answer are lost: the retry sends the same frame (same sequence) and the printer
+// answers it again without selling the item twice.
+TEST(VUVuECFEpson, RespostaPerdidaNaoVendeDuasVezes)
+{
+    Bancada k;
+    int perguntas = 0;
+    k.ecf.SetOnMsgRetentar([&](const QString& msg, const QString& etapa, bool& r) {
+        ++perguntas;
+        EXPECT_EQ(etapa, QStringLiteral("LerACK"));
+        EXPECT_TRUE(msg.contains(u"(ACK = 0)"));
+        r = perguntas == 1;
+    });
+    k.ecf.AbreCupom();
+    k.impressora.AlterarProtocolo<P>([](P& p) { p.PerderResposta = true; });
+    k.impressora.LimparComandos();
+    k.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ITEM"), QStringLiteral("18"), 1, 5);
+    EXPECT_EQ(perguntas, 1);
+    const QList<QByteArray> q = k.impressora.Quadros();
+    ASSERT_GE(q.size(), 2);
+    EXPECT_EQ(q[0], q[1]);
+    EXPECT_EQ(k.impressora.Estado().Itens, 1);
+    EXPECT_DOUBLE_EQ(k.impressora.Estado().Subtotal, 5);
+}
+
+void cupomInteiro(TVUVuECF& ecf)
+{
+    ecf.AbreCupom();
+    ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ 5KG"), QStringLiteral("18"), 2, 10.5, 0,
+                  QStringLiteral("UN"));
+    ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("7"), 1, 8, 10,
+                  QStringLiteral("KG"), QStringLiteral("%"), QStringLiteral("D"));
+    ecf.SubtotalizaCupom(-1);
+    ecf.EfetuaPagamento(QStringLiteral("1"), 30);
+    ecf.FechaCupom(QStringLiteral("OBRIGADO PELA PREFERENCIA"));
+}
+
+const QStringList kCupom = {
+    QStringLiteral("0A01|0000||"),
+    QStringLiteral("0A02|0000|7891|ARROZ 5KG|2000|UN|1050|T01"),
+    QStringLiteral("0A02|0000|7892|FEIJAO|1000|KG|800|T02"),
+    QStringLiteral("0A04|0000|1000"),
+    QStringLiteral("0A04|0006|100"),
+    QStringLiteral("0A05|0000|1|3000||"),
+    QStringLiteral("0A22|0000|OBRIGADO PELA PREFERENCIA|||||||"),
+    QStringLiteral("0A06|0001"),
+};
+
+TEST(VUVuECFEpson, CupomInteiroSerial)
+{
+    Bancada k;
+    cupomInteiro(k.ecf);
+    const QStringList leituras = {QStringLiteral("0810"), QStringLiteral("0A0A"), QStringLiteral("0907"),
+                                  QStringLiteral("0906"), QStringLiteral("080A"), QStringLiteral("0542"),
+                                  QStringLiteral("0502"), QStringLiteral("0901"), QStringLiteral("050D")};
+    EXPECT_EQ(sem(k.impressora.Comandos(), leituras), kCupom);
+    const TEstadoImpressoraSimulada e = k.impressora.Estado();
+    EXPECT_EQ(e.Estado, 'L');
+    EXPECT_EQ(e.CuponsFechados, 1);
+    EXPECT_DOUBLE_EQ(e.GrandeTotal, 27.2);
+    EXPECT_EQ(k.ecf.Estado(), estLivre);
+    EXPECT_DOUBLE_EQ(k.driver().TotalPagoLocal, 0);
+}
+
+struct BancadaHook {
+    BancadaHook()
+    {
+        anterior = InstalarRelogioDispositivo(&relogio);
+        carregador = InstalarCarregadorBibliotecaEpson(biblioteca.Carregador());
+        biblioteca.Estado.DataHora = QDateTime(QDate(2026, 3, 15), QTime(10, 0));
+        biblioteca.Estado.Formas = {QStringLiteral("DINHEIRO"), QStringLiteral("CARTAO")};
+        ecf.SetModelo(ecfEpson);
+        ecf.SetPorta(QStringLiteral("USB"));
+        ecf.SetTimeOut(3);
+        ecf.SetExibeMensagem(false);
+        ecf.SetBloqueiaMouseTeclado(false);
+        ecf.SetReTentar(false);
+        ecf.ECF().PathDLL = QStringLiteral("/opt/epson");
+    }
+    ~BancadaHook()
+    {
+        try {
+            ecf.Desativar();
+        } catch (...) {
+        }
+        InstalarCarregadorBibliotecaEpson(carregador);
+        InstalarRelogioDispositivo(anterior);
+    }
+    TVUVuECFEpson& driver() { return static_cast<TVUVuECFEpson&>(ecf.ECF()); }
+    TRelogioAcelerado relogio{10};
+    const IRelogioDispositivo* anterior = nullptr;
+    TInterfaceEpsonSimulada biblioteca;
+    TCarregadorBibliotecaEpson carregador;
+    QTemporaryDir pasta;
+    TVUVuECF ecf;
+};
+
+TEST(VUVuECFEpson, CupomInteiroPelaBiblioteca)
+{
+    BancadaHook k;
+    k.ecf.Ativar();
+    EXPECT_TRUE(k.driver().UsandoDLL);
+    EXPECT_EQ(k.driver().PaginaDeCodigo, 852);
+    EXPECT_EQ(k.biblioteca.Carregados.value(0), QStringLiteral("/opt/epson/InterfaceEpson.dll"));
+    EXPECT_EQ(k.biblioteca.Chamadas.mid(0, 2),
+              (QStringList{QStringLiteral("EPSON_Serial_Abrir_Porta(38400, 0)"),
+                           QStringLiteral("EPSON_Config_Habilita_EAD(0)")}));
+    k.biblioteca.Comandos.clear();
+    cupomInteiro(k.ecf);
+    const QStringList leituras = {QStringLiteral("0810"), QStringLiteral("0A0A"), QStringLiteral("0907"),
+                                  QStringLiteral("0906"), QStringLiteral("080A"), QStringLiteral("0542"),
+                                  QStringLiteral("0502"), QStringLiteral("0901"), QStringLiteral("050D")};
+    EXPECT_EQ(sem(k.biblioteca.Comandos, leituras), kCupom);
+    EXPECT_EQ(k.biblioteca.Estado.CuponsFechados, 1);
+    EXPECT_DOUBLE_EQ(k.biblioteca.Estado.GrandeTotal, 27.2);
+    // A tag's flags off on the hook give a blank in place of the zero byte.
+    EXPECT_EQ(k.driver().TraduzirTag(QStringLiteral("<n>")), QString(ESC) + QChar(1));
+    EXPECT_EQ(k.driver().TraduzirTag(QStringLiteral("</n>")), QString(ESC) + QChar(0x20));
+    // A failed call with the library's error in its status.
+    k.biblioteca.Retornos[QStringLiteral("EPSON_Send_From_FileEXX")] = 5;
+    EXPECT_EQ(MensagemFalha([&] { k.driver().GetNumSerie(); }),
+              QStringLiteral("Erro ao enviar comandos para a Impressora Epson "));
+    k.biblioteca.Retornos.clear();
+    k.ecf.Desativar();
+    EXPECT_FALSE(k.biblioteca.PortaAberta);
+}
+
+TEST(VUVuECFEpsonBiblioteca, ArquivosDaMemoria)
+{
+    // Through the hook: the library's port stays open.
+    {
+        BancadaHook k;
+        k.ecf.Ativar();
+        k.biblioteca.Chamadas.clear();
+        const QString pasta = k.pasta.path() + u'/';
+        // A stale work file of an earlier run is deleted before the call; files of other names stay.
+        for (const char* n : {"VUVu_ESP.txt", "VUVu_CTP.txt", "VUVu_outro.txt", "notas.txt"}) {
+            QFile f(pasta + QLatin1String(n));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("velho");
+        }
+        k.biblioteca.GerarArquivos = false;
+        EXPECT_EQ(MensagemFalha([&] {
+                      k.driver().EspelhoMFD_DLLPorData(QDateTime(QDate(2026, 3, 1), QTime()),
+                                                       QDateTime(QDate(2026, 3, 2), QTime()),
+                                                       pasta + QStringLiteral("espelho.txt"), {docTodos});
+                  }),
+                  QStringLiteral("Erro na execução de EPSON_Obter_Dados_MF_MFD.\r\nArquivo: ") + pasta +
+                      QStringLiteral("VUVu_ESP.txt não gerado"));
+        EXPECT_FALSE(QFile::exists(pasta + QStringLiteral("VUVu_CTP.txt")));
+        EXPECT_TRUE(QFile::exists(pasta + QStringLiteral("VUVu_outro.txt")));
+        EXPECT_TRUE(QFile::exists(pasta + QStringLiteral("notas.txt")));
+        k.biblioteca.GerarArquivos = true;
+        k.driver().EspelhoMFD_DLLPorCOO(10, 20, pasta + QStringLiteral("espelho.txt"), {});
+        QFile f(pasta + QStringLiteral("espelho.txt"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("ARQUIVO 000010-000020"));
+        EXPECT_EQ(k.biblioteca.Chamadas.last(), QStringLiteral("EPSON_Obter_Dados_MF_MFD(000010, 000020, 2, 65535, 0, 0, ") +
+                                                     pasta + QStringLiteral("VUVu)"));
+        EXPECT_FALSE(k.biblioteca.Chamadas.contains(QStringLiteral("EPSON_Serial_Fechar_Porta()")));
+        EXPECT_TRUE(k.biblioteca.PortaAberta);
+        EXPECT_TRUE(k.ecf.Ativo());
+        // By COO the legal file is refused before the library is called.
+        const int chamadas = int(k.biblioteca.Chamadas.size());
+        EXPECT_EQ(MensagemFalha([&] {
+                      k.driver().ArquivoMFD_DLLPorCOO(1, 2, pasta + QStringLiteral("legal.txt"), {}, finMFD, tpcCOO);
+                  }),
+                  QStringLiteral("Função não suportada pelo modelo de ECF utilizado"));
+        EXPECT_EQ(k.biblioteca.Chamadas.size(), chamadas);
+    }
+    // On the serial line: the port goes to the library and the component comes back active, also after a failure.
+    {
+        Bancada k;
+        TInterfaceEpsonSimulada biblioteca;
+        const auto anterior = InstalarCarregadorBibliotecaEpson(biblioteca.Carregador());
+        const QString pasta = k.pasta.path() + u'/';
+        // By COO the legal file is refused before the library is even loaded.
+        EXPECT_EQ(MensagemFalha([&] {
+                      k.driver().ArquivoMFD_DLLPorCOO(1, 2, pasta + QStringLiteral("legal.txt"), {}, finMFD, tpcCOO);
+                  }),
+                  QStringLiteral("Função não suportada pelo modelo de ECF utilizado"));
+        EXPECT_TRUE(biblioteca.Carregados.isEmpty());
+        k.driver().ArquivoMFD_DLLPorCOO(3, 4, pasta + QStringLiteral("legal.txt"), {}, finSintegra, tpcCRZ);
+        EXPECT_EQ(biblioteca.Chamadas.value(2), QStringLiteral("EPSON_Obter_Dados_MF_MFD(0003, 0004, 1, 0, 3, 127, ") +
+                                                    pasta + QStringLiteral("VUVu)"));
+        EXPECT_EQ(biblioteca.Chamadas.value(3), QStringLiteral("EPSON_Serial_Fechar_Porta()"));
+        EXPECT_TRUE(k.ecf.Ativo());
+        EXPECT_TRUE(QFile::exists(pasta + QStringLiteral("legal.txt")));
+        biblioteca.Retornos[QStringLiteral("EPSON_Obter_Arquivo_Binario_MF")] = 7;
+        EXPECT_EQ(MensagemFalha([&] { k.driver().ArquivoMF_Binario_DLL(pasta + QStringLiteral("mf.bin")); }),
+                  QStringLiteral("Erro ao executar EPSON_Obter_Arquivo_Binario_MF.\r\nCod.: 7"));
+        EXPECT_TRUE(k.ecf.Ativo());
+        EXPECT_EQ(k.ecf.Estado(), estLivre);
+        biblioteca.Retornos.clear();
+        k.driver().ArquivoMFD_Binario_DLL(tfData, pasta + QStringLiteral("mfd.bin"), QStringLiteral("01032026"),
+                                          QStringLiteral("02032026"));
+        EXPECT_TRUE(QFile::exists(pasta + QStringLiteral("MF.bin")));
+        EXPECT_TRUE(biblioteca.Chamadas.contains(QStringLiteral("EPSON_Obter_Arquivos_Binarios(01032026, 02032026, 0, ") +
+                                                 pasta + QStringLiteral("MF.bin, ") + pasta +
+                                                 QStringLiteral("mfd.bin)")));
+        // A routine the library lacks.
+        biblioteca.Ausente = QStringLiteral("EPSON_Obter_Arquivo_Binario_MFD");
+        EXPECT_EQ(MensagemFalha([&] {
+                      k.driver().ArquivoMFD_Binario_DLL(tfCRZ, pasta + QStringLiteral("x.bin"), {}, {});
+                  }),
+                  QStringLiteral("Erro ao carregar a função:EPSON_Obter_Arquivo_Binario_MFD de: InterfaceEpson.dll"));
+        InstalarCarregadorBibliotecaEpson(anterior);
+    }
+}
+
+// The formatting flags are one for the process: a tag through one printer shows in the next tag of another.
+TEST(VUVuECFEpson, EtiquetasDeFormatacaoECodigos)
+{
+    TVUVuECF a, b;
+    a.SetModelo(ecfEpson);
+    b.SetModelo(ecfEpson);
+    EXPECT_EQ(a.ECF().TraduzirTag(QStringLiteral("<n>")), QString(ESC) + QChar(1));
+    EXPECT_EQ(b.ECF().TraduzirTag(QStringLiteral("<e>")), QString(ESC) + QChar(5));
+    EXPECT_EQ(a.ECF().TraduzirTag(QStringLiteral("</n>")), QString(ESC) + QChar(4));
+    EXPECT_EQ(b.ECF().TraduzirTag(QStringLiteral("</e>")), QString(ESC) + QChar(0));
+    EXPECT_EQ(a.ECF().TraduzirTag(QStringLiteral("<c>")), QString());
+
+    TVUVuECFConfigBarras barras;
+    barras.Altura = 0;
+    barras.LarguraLinha = 9;
+    EXPECT_EQ(EpsonTraduzirTagBloco(QStringLiteral("<ean13>"), QStringLiteral("789"), barras, false),
+              QString(ESC) + QChar(0x80) + u'C' + QChar(32) + QChar(6) + u'2' + u'0' + QStringLiteral("789"));
+    barras.MostrarCodigo = false;
+    EXPECT_EQ(EpsonTraduzirTagBloco(QStringLiteral("<code128>"), QStringLiteral("AB"), barras, true),
+              QString(ESC) + QChar(0x80) + u'I' + QChar(32) + QChar(6) + u'0' + u'0' + QStringLiteral("{BAB") + QChar(0));
+    const QString qr(300, u'x');
+    EXPECT_EQ(EpsonTraduzirTagBloco(QStringLiteral("<qrcode>"), qr, barras, false),
+              QString(ESC) + QChar(0x40) + QChar(0xB1) + QChar(300 & 0xFF) + QChar(1) + u'2' + QChar(3) + u'0' + qr);
+    EXPECT_EQ(EpsonTraduzirTagBloco(QStringLiteral("<ad>"), QStringLiteral("x"), barras, false), QStringLiteral("x"));
+}
+
+TEST(VUVuECFEpsonBiblioteca, MascaraEBarras)
+{
+    EXPECT_EQ(TVUVuECFEpson::DocumentosParaEpson({}), 0xFFFF);
+    EXPECT_EQ(TVUVuECFEpson::DocumentosParaEpson({docTodos}), 0xFFFF);
+    EXPECT_EQ(TVUVuECFEpson::DocumentosParaEpson({docCF, docRZ, docCCD}), 1 + 2 + 32);
+    EXPECT_EQ(TVUVuECFEpson::DobraBarras(QStringLiteral("C:\\dados\\")), QStringLiteral("C:\\\\dados\\\\"));
+    EXPECT_EQ(TVUVuECFEpson::DobraBarras(QStringLiteral("C:\\\\dados\\\\")), QStringLiteral("C:\\\\dados\\\\"));
+    EXPECT_EQ(TVUVuECFEpson::DobraBarras(QStringLiteral("/tmp/dados/")), QStringLiteral("/tmp/dados/"));
+}
+
+} // namespace
+} // namespace tavoren::test
