@@ -985,6 +985,13 @@ TEST_F(FormulariosNotaTest, GoldenSpoolOfTheLayouts)
              notaPedido(385, itens(38), 1);
              layout(38);
          }, {385}, fila.Fila()},
+        // Layout 32 with 22 bank-slip installments: eight lines from line 21, the eighth pushing the items to line 29.
+        {"layout32-22-parcelas.txt", [this] {
+             sql("insert into plpg (plpgcod, plpgdes, plpgnumparc, plpgdisp, plpgcondicao) select 22, '22X', 22, 'S',"
+                 " (select string_agg((10 * d)::text, ';') from generate_series(1, 22) d) on conflict do nothing");
+             notaPedido(327, {{100, "1", "10.00"}}, 22);
+             layout(32);
+         }, {327}, arquivo},
     };
     for (const auto& c : casos) {
         c.preparo();
