@@ -869,6 +869,129 @@ TEST_F(FormulariosNotaTest, GoldenSpoolOfTheLayouts)
              sql("update el set elqinf = 40 where ellaycod = 27");
              layout(27);
          }, {171}, fila.Fila()},
+
+        // Layout 32, order 320 (elqinf 20) on a load: four bank-slip installments (1/4 to 3/4 on line 21, 4/4 on
+        // line 22), CST "060" as it is, an exit's "X" at column 86, the print time on line 18.
+        {"layout32-impressora.prn", [this] {
+             sql("insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) select 1, l, 0, '1',"
+                 " 'fila_teste', 20 from unnest(array[32, 33, 34, 38]) l on conflict do nothing;"
+                 "insert into plpg (plpgcod, plpgdes, plpgnumparc, plpgdisp, plpgcondicao) select 13, '13X', 13, 'S',"
+                 " (select string_agg((30 * d)::text, ';') from generate_series(1, 13) d) on conflict do nothing;"
+                 "update opnf set opnftopnfcod = 'VE', opnfnat = 'S' where opnfcod = 500;"
+                 "update par set pardes = 'MERCADO CENTRAL LTDA' where parcod = 50;"
+                 "update conf set confmensnf = 'MENSAGEM DA EMPRESA' where confempparcod = 1");
+             notaPedido(320, {{100, "2", "10.00"}, {101, "3", "7.50"}}, 4);
+             sql("update nf set nfpvcarcod = 9 where nfpvcod = 320;"
+                 "update nfi set nfigtcst = '060' from nf where nfpvcod = 320 and nfinfnum = nfnum and nfinfserie ="
+                 " nfserie and nfipprocod = 101");
+             layout(32);
+         }, {320}, fila.Fila()},
+        // An entry to "Nota.txt": the "X" at column 104; no control string, no form feed, nothing marked.
+        {"layout32-entrada-arquivo.txt", [this] { sql("update opnf set opnfnat = 'E' where opnfcod = 500"); },
+         {320}, arquivo, {}, {}, u'E'},
+        // Order 321's installments of cash, none of kind 'BO': "  " on line 21, the items still from line 28.
+        {"layout32-sem-boleto.prn", [this] {
+             sql("update opnf set opnfnat = 'S' where opnfcod = 500");
+             notaPedido(321, {{100, "1", "10.00"}}, 4);
+             sql("update cprpg set cprpgtccod = 1 from cpr join nf on nfcod = cprnfcod where cprpgcprcod = cprcod and"
+                 " nfpvcod = 321");
+             layout(32);
+         }, {321}, fila.Fila()},
+        // One message text line and the blank line in front on elqinf 20: 18 items take one form (20 lines, 01/01),
+        // 19 items two (19 and the mark, then the messages: 01/02, 02/02).
+        {"layout32-18-19-itens.prn", [this] {
+             notaPedido(322, itens(18), 1);
+             notaPedido(323, itens(19), 1);
+             layout(32);
+         }, {322, 323}, fila.Fila()},
+        // A "DF" operation to "Nota.txt", order 326 of two CFOPs: "Diversos" on line 8, its observation opening the
+        // messages, the returned invoice under the contact.
+        {"layout32-df-diversos.txt", [this] {
+             notaPedido(326, {{100, "1", "10.00"}, {101, "1", "7.50"}}, 1);
+             sql("update opnf set opnftopnfcod = 'DF' where opnfcod = 500;"
+                 "update nf set nfobs = 'DEVOLUCAO DE MERCADORIA AVARIADA', nfdevolnum = 77, nfdevolserie = '1' where"
+                 " nfpvcod = 326;"
+                 "update nfi set nfigtcfopcod = 5405 from nf where nfpvcod = 326 and nfinfnum = nfnum and nfinfserie ="
+                 " nfserie and nfipprocod = 101");
+             layout(32);
+         }, {326}, arquivo},
+
+        // Layout 34, order 320: ESC J 5 before each form, the number on line 1, the municipality on line 17, the
+        // installments from line 22 (1/4 from column 3, 4/4 from column 5), the items from line 29.
+        {"layout34-impressora.prn", [this] {
+             sql("update opnf set opnftopnfcod = 'VE' where opnfcod = 500");
+             layout(34);
+         }, {320}, fila.Fila()},
+        // Order 324 of thirteen installments printing twelve on lines 22 to 25; ESC J 5 in the file too.
+        {"layout34-treze-parcelas.txt", [this] {
+             notaPedido(324, {{100, "1", "10.00"}, {101, "1", "7.50"}}, 13);
+             layout(34);
+         }, {324}, arquivo},
+        // No installment of kind 'BO': no line 22.
+        {"layout34-sem-boleto.prn", [this] { layout(34); }, {321}, fila.Fila()},
+        {"layout34-entrada-arquivo.txt", [this] { sql("update opnf set opnfnat = 'E' where opnfcod = 500"); },
+         {320}, arquivo, {}, {}, u'E'},
+
+        // Layout 33, order 320: elite, one blank of margin, ESC J 77 before each form, four installments after four
+        // blanks from line 19, CST "060" printed "60", no print time.
+        {"layout33-impressora.prn", [this] {
+             sql("update opnf set opnfnat = 'S' where opnfcod = 500");
+             layout(33);
+         }, {320}, fila.Fila()},
+        // Order 325 of ten installments printing nine; ESC J 77 in the file too.
+        {"layout33-dez-parcelas.txt", [this] {
+             notaPedido(325, {{100, "1", "10.00"}}, 10);
+             layout(33);
+         }, {325}, arquivo},
+        {"layout33-sem-boleto.prn", [this] { layout(33); }, {321}, fila.Fila()},
+        {"layout33-entrada-arquivo.txt", [this] { sql("update opnf set opnfnat = 'E' where opnfcod = 500"); },
+         {320}, arquivo, {}, {}, u'E'},
+        {"layout33-18-19-itens.prn", [this] {
+             sql("update opnf set opnfnat = 'S' where opnfcod = 500");
+             layout(33);
+         }, {322, 323}, fila.Fila()},
+
+        // Layout 38, order 320: no installments, the load, the last item's order and the seller under the form
+        // mark; an exit's "X" at column 62 of line 4.
+        {"layout38-impressora.prn", [this] {
+             sql("update par set pardes = 'VENDEDOR UM DA SILVA', parcel = '61999990000' where parcod = 7");
+             layout(38);
+         }, {320}, fila.Fila()},
+        // An entry to "Pedido.txt", marked: the "X" at column 74.
+        {"layout38-entrada-arquivo.txt", [this] { sql("update opnf set opnfnat = 'E' where opnfcod = 500"); },
+         {320}, arquivo, {}, {}, u'E'},
+        // One message line on elqinf 20: 19 items one form (01/01); 20 items 19 and the item mark, then 1 with the
+        // message; 37 items 19, then 18 with the message.
+        {"layout38-19-20-37-itens.prn", [this] {
+             sql("update opnf set opnfnat = 'S' where opnfcod = 500");
+             notaPedido(380, itens(19), 1);
+             notaPedido(381, itens(20), 1);
+             notaPedido(382, itens(37), 1);
+             layout(38);
+         }, {380, 381, 382}, fila.Fila()},
+        // Three message lines: 18 items and the messages on one form; 19 items fill the first, closed by the
+        // message form of the mark, the messages on the second. To "Pedido.txt": the form feed of each break, none
+        // between the invoices.
+        {"layout38-18-19-itens.txt", [this] {
+             sql("update conf set confmensnf = repeat('MENSAGEM DA EMPRESA EM TRES LINHAS ', 10) where"
+                 " confempparcod = 1");
+             notaPedido(383, itens(18), 1);
+             notaPedido(384, itens(19), 1);
+             layout(38);
+         }, {383, 384}, arquivo},
+        // No company message (the blank line alone): 38 items in two forms of 19.
+        {"layout38-38-itens.prn", [this] {
+             sql("update conf set confmensnf = '' where confempparcod = 1");
+             notaPedido(385, itens(38), 1);
+             layout(38);
+         }, {385}, fila.Fila()},
+        // Layout 32 with 22 bank-slip installments: eight lines from line 21, the eighth pushing the items to line 29.
+        {"layout32-22-parcelas.txt", [this] {
+             sql("insert into plpg (plpgcod, plpgdes, plpgnumparc, plpgdisp, plpgcondicao) select 22, '22X', 22, 'S',"
+                 " (select string_agg((10 * d)::text, ';') from generate_series(1, 22) d) on conflict do nothing");
+             notaPedido(327, {{100, "1", "10.00"}}, 22);
+             layout(32);
+         }, {327}, arquivo},
     };
     for (const auto& c : casos) {
         c.preparo();
@@ -1207,8 +1330,8 @@ TEST_F(FormulariosNotaTest, InvoiceFormsMarkOnAPrinterOnceDelivered)
     prepararPedidos();
     prepararNotasFiscais();
     sql("insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) select 1, l, 0, '1', 'fila_teste',"
-        " 27 from unnest(array[18, 19, 21, 26, 28, 29, 30]) l on conflict do nothing");
-    for (int codigo : {13, 15, 16, 18, 19, 21, 25, 26, 28, 29, 30, 43}) {
+        " 27 from unnest(array[18, 19, 21, 26, 28, 29, 30, 32, 33, 34]) l on conflict do nothing");
+    for (int codigo : {13, 15, 16, 18, 19, 21, 25, 26, 28, 29, 30, 32, 33, 34, 43}) {
         restaurar();
         layout(codigo);
         const QString antes = marcas(1);
@@ -1482,6 +1605,41 @@ TEST_F(FormulariosNotaTest, Layouts22And27WriteTheirFilesAndMarkOnceDelivered)
     restaurar();
     EXPECT_EQ(valor("select string_agg(laycod::text, ',' order by laycod) from lay where laycod in (22, 27, 29)"),
               QStringLiteral("22,27,29"));
+}
+
+// Layout 32 on a form of one line (elqinf 1, which would leave a continued form no item line): refused with the
+// invoice named before anything is written or marked. Layout 38 marks its "Pedido.txt" run once it is written, and
+// the register offers the four forms.
+TEST_F(FormulariosNotaTest, Layouts32And38RefuseOneLineFormsAndMarkTheirFile)
+{
+    respostas.AceitarAvisos();
+    sql("insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) select 1, l, 0, '1', 'fila_teste',"
+        " case l when 32 then 1 else 20 end from unnest(array[32, 38]) l on conflict do nothing");
+    layout(32);
+    const QString inicial = marcas(1);
+    const QString numero = valor("select nfnum from nf where nfpvcod = 1");
+    const qsizetype antes = fila.Recebido().size();
+    const qsizetype mensagens = respostas.Mensagens().size();
+    imprimir(pedidos({1}), fila.Fila());
+    EXPECT_EQ(fila.Recebido().size(), antes);
+    ASSERT_GT(respostas.Mensagens().size(), mensagens);
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("A nota %1-1 não pode ser impressa: o Layout 32 da empresa precisa da quantidade de itens "
+                             "por formulário de pelo menos 2 (está 1). Nada foi impresso.")
+                  .arg(numero));
+    EXPECT_EQ(arquivoDesktop(), QByteArray("(no file)"));
+    EXPECT_EQ(marcas(1), inicial);
+
+    layout(38);
+    EXPECT_THROW(imprimir(pedidos({1}), QStringLiteral("/tmp/nao-listada.prn")), EPortaRecusada);
+    EXPECT_EQ(marcas(1), inicial) << "a port not listed";
+    const QByteArray arquivo = imprimir(pedidos({1}), QString::fromLatin1(kPortaArquivo));
+    EXPECT_TRUE(arquivo.contains("ARROZ"));
+    EXPECT_FALSE(arquivo.contains('\x0c')) << "no form feed after the invoice";
+    EXPECT_EQ(marcas(1), QStringLiteral("IM:1:1"));
+    restaurar();
+    EXPECT_EQ(valor("select string_agg(laycod::text, ',' order by laycod) from lay where laycod in (32, 33, 34, 38)"),
+              QStringLiteral("32,33,34,38"));
 }
 
 // Two connections mark one invoice at once: both periods recorded, one left open, the status 'IM'.

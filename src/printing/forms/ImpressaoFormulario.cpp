@@ -139,6 +139,10 @@ TRotinaTexto RotinaTexto(int Layout)
     case 28: return &ImprimirNotaLayout28;
     case 29: return &ImprimirNotaLayout29;
     case 30: return &ImprimirNotaLayout30;
+    case 32: return &ImprimirNotaLayout32;
+    case 33: return &ImprimirNotaLayout33;
+    case 34: return &ImprimirNotaLayout34;
+    case 38: return &ImprimirNotaLayout38;
     default: return nullptr;
     }
 }

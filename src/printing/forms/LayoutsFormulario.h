@@ -89,4 +89,20 @@ const TDeclaracaoFormulario& DeclaracaoLayout27();
 void ImprimirNotaLayout27(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
                           bool MostrarContagem);
 
+// Layout 32 (96 lines, the bank-slip installments), 34 (its form a line higher, ESC J 5 opening every form, four
+// fatura lines) and 33 (32's workings on an 86-line elite form, ESC J 77, three fatura lines), "Nota.txt"; 38 (88
+// lines, no installments, marked and fed at its breaks in the file too), "Pedido.txt".
+const TDeclaracaoFormulario& DeclaracaoLayout32();
+void ImprimirNotaLayout32(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem);
+const TDeclaracaoFormulario& DeclaracaoLayout34();
+void ImprimirNotaLayout34(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem);
+const TDeclaracaoFormulario& DeclaracaoLayout33();
+void ImprimirNotaLayout33(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem);
+const TDeclaracaoFormulario& DeclaracaoLayout38();
+void ImprimirNotaLayout38(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem);
+
 } // namespace tavoren
