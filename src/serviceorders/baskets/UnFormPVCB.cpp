@@ -1,6 +1,13 @@
 #include "UnFormPVCB.h"
 
+#include "UnGravacaoPedidoCesta.h"
+
 #include "framework/crud/EventosDocumento.h"
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/UnControleTransacao.h"
+#include "sales/admin/UnFormExc.h"
+#include "sales/rules/UnGravacaoPedido.h"
+#include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
@@ -11,6 +18,7 @@
 #include "sales/rules/UnRegrasCredito.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,12 +52,37 @@ TFormPVCB::TFormPVCB(QWidget* parent) : TFormBase(parent)
             if (!Editando || ValidarCabecalhoPedido())
                 focusNextChild();
         });
+    LigarEnterDecimal(EditQuantidade, [this] { IncluirItemCesta(); });
+    // Read once: the entry's stock checks and the quantity format follow them while the screen is open.
+    const auto conf = [](const char* coluna) {
+        return AbrirConsultaValor(QStringLiteral("select %1 from conf where confempparcod=:0").arg(QLatin1String(coluna)),
+                                  Sessao().Empresa)
+                   .toString()
+                   .trimmed()
+               == QLatin1String("S");
+    };
+    m_usaCortes = conf("conf_usa_cortes");
+    m_qtdeFrac = conf("conf_usa_qtde_frac");
     atualizarEstado();
 }
 
 void TFormPVCB::atualizarEstado()
 {
     tbNovo->setEnabled(!Editando);
+    tbGravar->setEnabled(Editando);
+    tbAlterar->setEnabled(!Editando && NumeroPedido > 0);
+    tbExcluir->setEnabled(!Editando && NumeroPedido > 0 && StatusPedido != QLatin1String("EX"));
+    for (QLineEdit* e : {EditProduto, EditVlVenda, EditDescAplicado, EditQuantidade, EditPercDesc})
+        e->setEnabled(Editando);
+    LabelNumero->setText(NumeroPedido > 0 ? QStringLiteral("Pedido: %1 - %2").arg(NumeroPedido).arg(StatusPedido)
+                                          : QString());
+    LabelCestas->setText(Pedido.Linhas.isEmpty()
+                             ? QString()
+                             : QStringLiteral("Cesta: %1 - %2 x %3 = %4")
+                                   .arg(Pedido.Linhas[0].Produto)
+                                   .arg(TextoValorCesta(Pedido.Linhas[0].Quantidade * (kUnidadeValor / kUnidadeQuantidade)))
+                                   .arg(TextoValorCesta(Pedido.Linhas[0].ValorVenda, true))
+                                   .arg(TextoValorCesta(Pedido.Linhas[0].ValorTotal, true)));
     // Rep and client are fixed once the order has its line.
     const bool semLinha = Pedido.Linhas.isEmpty();
     for (QLineEdit* e : {EditRCA, EditCliente})
@@ -73,6 +106,10 @@ void TFormPVCB::tbNovoClick()
         return;
     Pedido = TPedidoCesta();
     Editando = true;
+    NumeroPedido = 0;
+    StatusPedido = QStringLiteral("AA");
+    Observacoes = TObservacoesPedidoCesta();
+    limparLinha();
     for (QLineEdit* e : findChildren<QLineEdit*>())
         e->clear();
     LimparClientePedido();
@@ -326,6 +363,289 @@ bool TFormPVCB::ValidarCabecalhoPedido()
     if (auto* w = Componentes.Controle<QWidget>(f.Campo))
         w->setFocus();
     return false;
+}
+
+
+// ---- the line --------------------------------------------------------------------------------------------------
+
+TItemLinhaCesta TFormPVCB::linhaDigitada() const
+{
+    TItemLinhaCesta l;
+    l.Produto = EditProduto->text().trimmed();
+    l.Embalagem = EmbalagemLinha;
+    l.DescricaoEmbalagem = EditEmbalagemDes->text();
+    l.Unidade = EditUn->text();
+    l.Sigla = EditSigla->text();
+    l.ValorProduto = EditVlProduto->text();
+    l.ValorVenda = EditVlVenda->text();
+    l.DescontoAplicado = EditDescAplicado->text();
+    l.ValorUnitario = EditVlUnit->text();
+    l.Quantidade = EditQuantidade->text();
+    l.Estoque = EditEstoque->text();
+    l.PercentualDesconto = EditPercDescTab->text();
+    l.PercentualAumento = EditPercAum->text();
+    return l;
+}
+
+void TFormPVCB::mostrarLinha(const TItemLinhaCesta& l)
+{
+    EditSigla->setText(l.Sigla);
+    EditVlProduto->setText(l.ValorProduto);
+    EditVlVenda->setText(l.ValorVenda);
+    EditDescAplicado->setText(l.DescontoAplicado);
+    EditVlUnit->setText(l.ValorUnitario);
+    EditQuantidade->setText(l.Quantidade);
+    EditEstoque->setText(l.Estoque);
+    EditPercDescTab->setText(l.PercentualDesconto);
+    EditPercAum->setText(l.PercentualAumento);
+}
+
+void TFormPVCB::limparLinha()
+{
+    for (QLineEdit* e : {EditProduto, EditProdutoDes, EditEmbalagemDes, EditUn, EditSigla, EditVlProduto,
+                         EditPercDescTab, EditPercAum, EditVlVenda, EditDescAplicado, EditVlUnit, EditEstoque,
+                         EditQuantidade})
+        e->clear();
+    EmbalagemLinha.clear();
+    PrecoLinha = TPrecoProdutoCesta();
+}
+
+void TFormPVCB::focar(const QString& Campo)
+{
+    if (QWidget* w = findChild<QWidget*>(Campo))
+        w->setFocus();
+}
+
+void TFormPVCB::EditProdutoExit()
+{
+    if (!Editando)
+        return;
+    if (const TFalhaItemCesta f = ValidarRepresentanteClienteCesta(codigo(EditRCA), codigo(EditCliente))) {
+        MostrarMensagem(f.Mensagem, tmAdvertencia);
+        EditProduto->clear();
+        focar(f.Campo);
+        return;
+    }
+    const QString chave = EditProduto->text().trimmed();
+    if (chave.isEmpty()) {
+        limparLinha();
+        return;
+    }
+    // The product by its code, in its sale packaging available in the company's stock; bound, never pasted.
+    const QVariantList r =
+        AbrirConsultaValorPorNumero(
+            dbkuo(),
+            QStringLiteral("select prodes, uvecod, uvedes, uveun, (select count(*) from uve u where u.uveprocod = "
+                           "procod and u.uvedispven = 'S') from pro join uve on uveprocod = procod and uvedispven = "
+                           "'S' join est on estprocod = procod and estempparcod = :1 and coalesce(estdispven,'S') = "
+                           "'S' where procod = :0 order by uvecod limit 1;"),
+            QVariantList{chave, Sessao().Empresa})
+            .toList();
+    if (r.isEmpty() || r.value(4).toInt() != 1) {
+        MostrarMensagem(r.isEmpty() ? QStringLiteral("Produto não encontrado.")
+                                    : QStringLiteral("Produto com mais de uma embalagem de venda."),
+                        tmAdvertencia);
+        limparLinha();
+        EditProduto->setFocus();
+        return;
+    }
+    EditProdutoDes->setText(r.value(0).toString().trimmed());
+    EmbalagemLinha = r.value(1).toString();
+    EditEmbalagemDes->setText(r.value(2).toString().trimmed());
+    EditUn->setText(r.value(3).toString().trimmed());
+    TConsultaPrecoCesta c{.Empresa = Sessao().Empresa, .Representante = codigo(EditRCA), .Cliente = codigo(EditCliente),
+                          .Plano = codigo(EditPlano), .Cobranca = codigo(EditCobranca), .Produto = chave,
+                          .Embalagem = EmbalagemLinha};
+    PrecoLinha = CarregarPrecoProduto(dbkuo(), c);
+    TItemLinhaCesta l = linhaDigitada();
+    // A row of the same product and packaging comes back with its quantity.
+    for (const TLinhaCesta& row : Pedido.Linhas)
+        if (QString::number(row.Produto) == chave && QString::number(row.Embalagem) == EmbalagemLinha)
+            l.Quantidade = TextoValorCesta(row.Quantidade * (kUnidadeValor / kUnidadeQuantidade));
+    PreencherLinhaPrecoCesta(l, PrecoLinha);
+    mostrarLinha(l);
+}
+
+void TFormPVCB::EditVlVendaExit()
+{
+    if (!Editando)
+        return;
+    TItemLinhaCesta l = linhaDigitada();
+    SairValorVendaCesta(l, PrecoLinha);
+    mostrarLinha(l);
+}
+
+void TFormPVCB::EditDescAplicadoExit()
+{
+    if (!Editando)
+        return;
+    TItemLinhaCesta l = linhaDigitada();
+    SairDescontoAplicadoCesta(l, PrecoLinha);
+    mostrarLinha(l);
+}
+
+void TFormPVCB::IncluirItemCesta()
+{
+    if (!Editando)
+        return;
+    TItemLinhaCesta l = linhaDigitada();
+    TContextoItemCesta c;
+    c.StatusOperacao = AbrirConsultaValor(QStringLiteral("select opnfsta from opnf where opnfcod = :0"), codigo(EditOperacao))
+                           .toString();
+    c.TravaEstoque = AbrirConsultaValor(QStringLiteral("select conftravaprodutosemestoque from conf where "
+                                                       "confempparcod = :0"),
+                                        Sessao().Empresa)
+                         .toString()
+                         .trimmed()
+                     == QLatin1String("S");
+    c.QuantidadeFracionada = m_qtdeFrac;
+    c.UsaCortes = m_usaCortes;
+    const TFalhaItemCesta f = ValidarItemCesta(l, Pedido, c);
+    mostrarLinha(l);
+    if (f) {
+        MostrarMensagem(f.Mensagem, tmAdvertencia);
+        focar(f.Campo);
+        return;
+    }
+    try {
+        GravarItemCesta(Pedido, l, PrecoLinha, Sessao().Empresa);
+        RecalcularTotaisPedido(Pedido);
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
+    EditPercDesc->clear();
+    limparLinha();
+    mostrarTotais();
+    atualizarEstado();
+    EditProduto->setFocus();
+}
+
+void TFormPVCB::EditPercDescExit()
+{
+    if (!Editando)
+        return;
+    const TResultadoDescontoCesta r = DescontoPercentualPedidoCesta(Pedido, EditPercDesc->text());
+    if (!r.Aceito) {
+        MostrarMensagem(r.Mensagem, tmInformacao);
+        EditPercDesc->clear();
+        EditPercDesc->setFocus();
+        return;
+    }
+    if (Pedido.Linhas.isEmpty())
+        EditPercDesc->clear();
+    mostrarTotais();
+}
+
+// ---- the order's life ------------------------------------------------------------------------------------------
+
+void TFormPVCB::tbGravarClick()
+{
+    if (!Editando)
+        return;
+    TCabecalhoGravacaoCesta c;
+    c.Empresa = Sessao().Empresa;
+    c.Pedido = NumeroPedido;
+    c.Usuario = Sessao().Usuario;
+    c.Status = StatusPedido.isEmpty() ? QStringLiteral("AA") : StatusPedido;
+    c.StatusLembrado = StatusPedido;
+    c.Representante = codigo(EditRCA);
+    c.Cliente = codigo(EditCliente);
+    c.Plano = codigo(EditPlano);
+    c.Cobranca = codigo(EditCobranca);
+    c.Operacao = codigo(EditOperacao);
+    c.DataProgramada = QDate::fromString(EditDtProg->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    c.PedidoCliente = EditPedCli->text().trimmed();
+    c.Frete = LerNumeroCesta(EditFrete->text(), kUnidadeValor).value_or(0);
+    c.Seguro = LerNumeroCesta(EditSeguro->text(), kUnidadeValor).value_or(0);
+    c.PercentualDesconto = EditPercDesc->text();
+    Observacoes.Pedido = MemoObsPed->toPlainText();
+    Observacoes.Mapeamento = MemoObsMapa->toPlainText();
+    Observacoes.NotaFiscal = MemoObsNF->toPlainText();
+    if (!ValidarCabecalhoPedido())
+        return;
+    try {
+        NumeroPedido = GravarPedidoCesta(dbkuo(), c, Pedido, &Observacoes, this);
+    } catch (const ERecusaPedidoCesta& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        focar(e.Campo());
+        return;
+    } catch (const std::exception& e) {
+        // The transaction was rolled back: the order stays on screen as typed.
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
+    }
+    StatusPedido = c.Status;
+    Editando = false;
+    mostrarTotais();
+    atualizarEstado();
+}
+
+void TFormPVCB::tbAlterarClick()
+{
+    if (Editando || NumeroPedido <= 0)
+        return;
+    const QString sta = AbrirConsultaValor(QStringLiteral("select pvsta from pv where pvcod=:0 and pvempparcod=:1"),
+                                           QVariantList{NumeroPedido, Sessao().Empresa})
+                            .toString()
+                            .trimmed();
+    if (sta != QLatin1String("AP") && sta != QLatin1String("AA")) {
+        MostrarMensagem(QStringLiteral("Pedido não pode ser alterado!"), tmInformacao);
+        return;
+    }
+    // Test and mark in one statement: two stations asking at once, one is refused.
+    const int dono = MarcarRegistroSeLivre(QStringLiteral("pedido"), NumeroPedido, Sessao().Usuario);
+    if (dono > 0) {
+        MostrarMensagem(QStringLiteral("Este pedido não pode ser alterado pois já está sendo pelo usuário :")
+                            + AbrirConsultaValor(QStringLiteral("select pardes from par where parcod = :0"), dono)
+                                  .toString()
+                                  .trimmed()
+                            + QStringLiteral("!"),
+                        tmInformacao);
+        return;
+    }
+    StatusPedido = sta;
+    Editando = true;
+    atualizarEstado();
+}
+
+void TFormPVCB::tbExcluirClick()
+{
+    if (Editando || NumeroPedido <= 0)
+        return;
+    const QString recusa = RecusaExclusaoPedidoCesta(dbkuo(), NumeroPedido, Sessao().Empresa);
+    if (!recusa.isEmpty()) {
+        MostrarMensagem(recusa, tmAdvertencia);
+        return;
+    }
+    if (MostrarMensagem(QStringLiteral("Tem certeza que deseja excluir esse pedido?"), tmConfirmacao) != mrYes)
+        return;
+    // The order's deletion dialog: reason, remark, and the order excluded like any other.
+    TQuery pedido;
+    pedido.SetSQL(QStringLiteral("select pvcod, pvempparcod from pv where pvcod = :0 and pvempparcod = :1"));
+    pedido.Open(QVariantList{NumeroPedido, Sessao().Empresa});
+    TDataSource fonte(&pedido, false);
+    TFormExc exclusao;
+    exclusao.Origem = QStringLiteral("formpv");
+    exclusao.DsOrigem = &fonte;
+    exclusao.ShowModal();
+    StatusPedido = AbrirConsultaValor(QStringLiteral("select pvsta from pv where pvcod=:0 and pvempparcod=:1"),
+                                      QVariantList{NumeroPedido, Sessao().Empresa})
+                       .toString()
+                       .trimmed();
+    atualizarEstado();
+}
+
+void TFormPVCB::closeEvent(QCloseEvent* event)
+{
+    // Only this user's own mark: one another workstation holds is not ours to clear.
+    if (NumeroPedido > 0) {
+        try {
+            LiberarRegistroMarcado(QStringLiteral("pedido"), NumeroPedido, Sessao().Usuario);
+        } catch (...) {
+        }
+    }
+    TFormBase::closeEvent(event);
 }
 
 } // namespace tavoren

@@ -7,6 +7,7 @@
 // other units'. Layout: UnFormPVCBTela.cpp.
 
 #include "UnCabecalhoPedidoCesta.h"
+#include "UnItemPedidoCesta.h"
 #include "UnRegistroPedidoCesta.h"
 
 #include "framework/widgets/ConstrutorTela.h"
@@ -27,8 +28,13 @@ public:
     explicit TFormPVCB(QWidget* parent = nullptr);
 
     TConstrutorTela Componentes{this};
-    QAbstractButton *tbNovo = nullptr, *tbSair = nullptr;
-    QLabel* LabelClienteTopo = nullptr;
+    QAbstractButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr,
+                    *tbSair = nullptr;
+    QLabel *LabelClienteTopo = nullptr, *LabelNumero = nullptr, *LabelCestas = nullptr;
+    QLineEdit *EditProduto = nullptr, *EditProdutoDes = nullptr, *EditEmbalagemDes = nullptr, *EditUn = nullptr,
+              *EditSigla = nullptr, *EditVlProduto = nullptr, *EditPercDescTab = nullptr, *EditPercAum = nullptr,
+              *EditVlVenda = nullptr, *EditDescAplicado = nullptr, *EditVlUnit = nullptr, *EditEstoque = nullptr,
+              *EditQuantidade = nullptr, *EditPercDesc = nullptr;
     QLineEdit *EditRCA = nullptr, *EditRCADes = nullptr, *EditCliente = nullptr, *EditClienteDes = nullptr,
               *EditCNPJ = nullptr, *EditLimite = nullptr, *EditLimiteDisp = nullptr, *EditFantasia = nullptr,
               *EditPlano = nullptr, *EditPlanoDes = nullptr, *EditCobranca = nullptr, *EditCobrancaDes = nullptr,
@@ -49,12 +55,39 @@ public:
     void EditPlanoExit();
     void EditCobrancaExit();
     void EditOperacaoExit();
+    // The order on display (0: none or not saved yet) and its status when shown.
+    int NumeroPedido = 0;
+    QString StatusPedido;
+    // The packaging code of the line (no visible edit) and its price row.
+    QString EmbalagemLinha;
+    TPrecoProdutoCesta PrecoLinha;
+    TObservacoesPedidoCesta Observacoes;
+
+    void tbAlterarClick();
+    void tbGravarClick();
+    void tbExcluirClick();
+    // Leaving "Produto": the rep and the client first, then the product by its code in its only sale packaging, and
+    // its price.
+    void EditProdutoExit();
+    void EditVlVendaExit();
+    void EditDescAplicadoExit();
+    // Enter in "Quantidade": the line checked and written into the order's basket row.
+    void IncluirItemCesta();
+    void EditPercDescExit();
     // Enter in a totals amount: the header checks (the first failure shown and focused).
     bool ValidarCabecalhoPedido();
     // Empties the client and what hangs on it (collection type, plan, price book, the top box).
     void LimparClientePedido();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    TItemLinhaCesta linhaDigitada() const;
+    void mostrarLinha(const TItemLinhaCesta& Linha);
+    void limparLinha();
+    void focar(const QString& Campo);
+    bool m_usaCortes = false, m_qtdeFrac = false;
     void mostrarTotais();
     void atualizarEstado();
     int m_livro = 0;
