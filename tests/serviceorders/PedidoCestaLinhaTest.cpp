@@ -208,6 +208,7 @@ TEST_F(PedidoCestaLinhaTela, ANewOrderFromItsLineToItsSave)
     clicar(f, "tbGravar");
     ASSERT_GT(f->NumeroPedido, 0) << respostas.TextosMensagens().join("|").toStdString();
     EXPECT_FALSE(f->Editando);
+    EXPECT_EQ(f->EditSubTotal->text() + " " + f->EditTotal->text(), "162,00 145,80") << "the order shown as stored";
     EXPECT_EQ(valor(QStringLiteral("select concat_ws(':', pvcanal, pvsta, pvvltotal::float8, pvrcaparcod) from pv "
                                    "where pvcod = %1").arg(f->NumeroPedido)),
               "BR:AA:145.8:60");

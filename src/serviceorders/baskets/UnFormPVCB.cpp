@@ -1,5 +1,7 @@
 #include "UnFormPVCB.h"
 
+#include "UnFormPVCBBusca.h"
+#include "UnFormPVCBBuscaPro.h"
 #include "UnGravacaoPedidoCesta.h"
 
 #include "framework/crud/EventosDocumento.h"
@@ -442,17 +444,20 @@ void TFormPVCB::EditProdutoExit()
             QVariantList{chave, Sessao().Empresa})
             .toList();
     if (r.isEmpty() || r.value(4).toInt() != 1) {
-        MostrarMensagem(r.isEmpty() ? QStringLiteral("Produto não encontrado.")
-                                    : QStringLiteral("Produto com mais de uma embalagem de venda."),
-                        tmAdvertencia);
-        limparLinha();
-        EditProduto->setFocus();
+        // Not found, or several packagings: the search decides.
+        AbrirBuscaProduto();
         return;
     }
     EditProdutoDes->setText(r.value(0).toString().trimmed());
     EmbalagemLinha = r.value(1).toString();
     EditEmbalagemDes->setText(r.value(2).toString().trimmed());
     EditUn->setText(r.value(3).toString().trimmed());
+    carregarPrecoLinha();
+}
+
+void TFormPVCB::carregarPrecoLinha()
+{
+    const QString chave = EditProduto->text().trimmed();
     TConsultaPrecoCesta c{.Empresa = Sessao().Empresa, .Representante = codigo(EditRCA), .Cliente = codigo(EditCliente),
                           .Plano = codigo(EditPlano), .Cobranca = codigo(EditCobranca), .Produto = chave,
                           .Embalagem = EmbalagemLinha};
@@ -577,8 +582,7 @@ void TFormPVCB::tbGravarClick()
     }
     StatusPedido = c.Status;
     Editando = false;
-    mostrarTotais();
-    atualizarEstado();
+    CarregarPedido(NumeroPedido);
 }
 
 void TFormPVCB::tbAlterarClick()
@@ -646,6 +650,112 @@ void TFormPVCB::closeEvent(QCloseEvent* event)
         }
     }
     TFormBase::closeEvent(event);
+}
+
+
+bool TFormPVCB::AbrirBuscaProduto()
+{
+    TFormPVCBBuscaPro busca;
+    busca.Empresa = Sessao().Empresa;
+    busca.Representante = codigo(EditRCA);
+    busca.Cliente = codigo(EditCliente);
+    busca.Plano = codigo(EditPlano);
+    busca.Cobranca = codigo(EditCobranca);
+    busca.ShowModal();
+    const TProdutoEscolhidoCesta& e = busca.Escolhido();
+    if (e.Produto <= 0) {
+        limparLinha();
+        EditProduto->setFocus();
+        return false;
+    }
+    EditProduto->setText(QString::number(e.Produto));
+    EditProdutoDes->setText(e.Descricao);
+    EmbalagemLinha = QString::number(e.Embalagem);
+    EditEmbalagemDes->setText(e.DescricaoEmbalagem);
+    EditUn->setText(e.Unidade);
+    carregarPrecoLinha();
+    return true;
+}
+
+void TFormPVCB::bbBuscaProClick()
+{
+    if (!Editando)
+        return;
+    if (const TFalhaItemCesta f = ValidarRepresentanteClienteCesta(codigo(EditRCA), codigo(EditCliente))) {
+        MostrarMensagem(f.Mensagem, tmAdvertencia);
+        focar(f.Campo);
+        return;
+    }
+    AbrirBuscaProduto();
+}
+
+void TFormPVCB::tbBuscarClick()
+{
+    if (Editando)
+        return;
+    TFormPVCBBusca busca;
+    busca.ShowModal();
+    if (busca.PedidoEscolhido() > 0)
+        CarregarPedido(busca.PedidoEscolhido());
+}
+
+void TFormPVCB::CarregarPedido(int Numero)
+{
+    const int empresa = Sessao().Empresa;
+    const QVariantList r =
+        AbrirConsultaValor(QStringLiteral("select pvrcaparcod, pvcliparcod, pvplpgcod, pvtccod, pvopnfcod, trim(pvsta), "
+                                          "to_char(pvdtprog, 'DD/MM/YYYY'), pvpedcli, coalesce(pvvlfrete,0)::text, "
+                                          "coalesce(pvvlseguro,0)::text, coalesce(pvvldesc,0)::text, "
+                                          "(select pardes from par where parcod=pvrcaparcod), (select pardes from par "
+                                          "where parcod=pvcliparcod), (select tcdes from tc where tccod=pvtccod), "
+                                          "(select plpgdes from plpg where plpgcod=pvplpgcod), (select opnfdes from "
+                                          "opnf where opnfcod=pvopnfcod) from pv where pvcod = :0 and pvempparcod = :1"),
+                           QVariantList{Numero, empresa})
+            .toList();
+    if (r.isEmpty())
+        return;
+    const auto num = [](const QVariant& v) { return v.toInt() > 0 ? v.toString() : QString(); };
+    const auto dinheiroTexto = [](const QVariant& v) {
+        return TextoValorCesta(LerNumeroCesta(v.toString().replace(QLatin1Char('.'), QLatin1Char(',')), kUnidadeValor)
+                                   .value_or(0),
+                               true);
+    };
+    Editando = false;
+    limparLinha();
+    NumeroPedido = Numero;
+    StatusPedido = r.value(5).toString();
+    EditRCA->setText(num(r.value(0)));
+    EditCliente->setText(num(r.value(1)));
+    EditPlano->setText(num(r.value(2)));
+    EditCobranca->setText(num(r.value(3)));
+    EditOperacao->setText(num(r.value(4)));
+    EditDtProg->setText(r.value(6).toString());
+    EditPedCli->setText(r.value(7).toString().trimmed());
+    EditFrete->setText(dinheiroTexto(r.value(8)));
+    EditSeguro->setText(dinheiroTexto(r.value(9)));
+    EditRCADes->setText(r.value(11).toString().trimmed());
+    EditClienteDes->setText(r.value(12).toString().trimmed());
+    EditCobrancaDes->setText(r.value(13).toString().trimmed());
+    EditPlanoDes->setText(r.value(14).toString().trimmed());
+    EditOperacaoDes->setText(r.value(15).toString().trimmed());
+    LabelClienteTopo->setText(EditClienteDes->text());
+    Pedido = TPedidoCesta();
+    Pedido.Linhas = LerLinhasCesta(dbkuo(), Numero, empresa);
+    RecalcularTotaisPedido(Pedido);
+    Pedido.ValorDesconto = LerNumeroCesta(r.value(10).toString().replace(QLatin1Char('.'), QLatin1Char(',')),
+                                          kUnidadeValor)
+                               .value_or(0);
+    // "Sub.Total" is the line as entered; the rows carry the prices after the order discount.
+    Pedido.SubTotal = 0;
+    for (const TLinhaCesta& l : Pedido.Linhas)
+        Pedido.SubTotal += l.ValorTotal;
+    CarregarObservacoes(dbkuo(), Numero, empresa, Observacoes);
+    MemoObsPed->setPlainText(Observacoes.Pedido);
+    MemoObsMapa->setPlainText(Observacoes.Mapeamento);
+    MemoObsNF->setPlainText(Observacoes.NotaFiscal);
+    EditPercDesc->clear();
+    mostrarTotais();
+    atualizarEstado();
 }
 
 } // namespace tavoren

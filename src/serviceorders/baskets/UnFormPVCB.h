@@ -29,7 +29,7 @@ public:
 
     TConstrutorTela Componentes{this};
     QAbstractButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr,
-                    *tbSair = nullptr;
+                    *tbBuscar = nullptr, *bbBuscaPro = nullptr, *tbSair = nullptr;
     QLabel *LabelClienteTopo = nullptr, *LabelNumero = nullptr, *LabelCestas = nullptr;
     QLineEdit *EditProduto = nullptr, *EditProdutoDes = nullptr, *EditEmbalagemDes = nullptr, *EditUn = nullptr,
               *EditSigla = nullptr, *EditVlProduto = nullptr, *EditPercDescTab = nullptr, *EditPercAum = nullptr,
@@ -64,6 +64,13 @@ public:
     TObservacoesPedidoCesta Observacoes;
 
     void tbAlterarClick();
+    // The order search; the chosen order shown.
+    void tbBuscarClick();
+    // The product search for the order's client, rep, plan and collection type; true when a row was chosen.
+    bool AbrirBuscaProduto();
+    void bbBuscaProClick();
+    // The stored order shown (header, its basket row, texts, subtotal), browsing.
+    void CarregarPedido(int Numero);
     void tbGravarClick();
     void tbExcluirClick();
     // Leaving "Produto": the rep and the client first, then the product by its code in its only sale packaging, and
@@ -84,6 +91,7 @@ protected:
 
 private:
     TItemLinhaCesta linhaDigitada() const;
+    void carregarPrecoLinha();
     void mostrarLinha(const TItemLinhaCesta& Linha);
     void limparLinha();
     void focar(const QString& Campo);
