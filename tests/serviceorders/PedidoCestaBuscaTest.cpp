@@ -129,6 +129,7 @@ TEST_F(PedidoCestaBuscaTest, TheProductSearch)
     b.Plano = 3;
     EXPECT_EQ(b.Selecionar(), "Informe o tipo de cobrança do pedido.");
     b.Cobranca = 1;
+    b.show();
     ASSERT_EQ(b.Selecionar(), "");
     EXPECT_EQ(b.QueryPro.RecordCount(), 3);
     // "ARROZ TIPO" typed in "Produto": the blank matches anything, the integral rice is left out.
@@ -149,8 +150,6 @@ TEST_F(PedidoCestaBuscaTest, TheProductSearch)
     EXPECT_EQ(TFormPVCBBuscaPro::CorLinha(0, 5, 0), QColor(128, 0, 0));
     EXPECT_EQ(TFormPVCBBuscaPro::CorLinha(3, 5, 7), QColor(0, 128, 0));
     EXPECT_EQ(TFormPVCBBuscaPro::CorLinha(3, 0, 7), QColor(0, 128, 128));
-    b.QueryPro.First();
-    b.show();
     FotografarTela(&b, TRetrato{nullptr, -1, {}});
 }
 

@@ -20,6 +20,13 @@ TFormPVCBBuscaPro::TFormPVCBBuscaPro(QWidget* parent) : TFormBase(parent), DsPro
     };
     Componentes.Construir(AreaCliente(), DeclaracaoFormPVCBBuscaPro(), {{"pro", &DsPro}});
     setWindowTitle(QStringLiteral("Busca Produto"));
+    // The legend in the colours of the rows.
+    const std::pair<const char*, const char*> legenda[] = {{"LabelBrinde", "blue"}, {"LabelSemEstoque", "maroon"},
+                                                          {"LabelFlex", "palette(window-text)"},
+                                                          {"LabelPromocao", "green"}, {"LabelCampanha", "teal"}};
+    for (const auto& [nome, cor] : legenda)
+        if (auto* l = Componentes.Controle<QWidget>(QLatin1String(nome)))
+            l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(QLatin1String(cor)));
     Busca = TBuscaIncrementalGrade::LigarEscolha(DBGridPro, QueryPro, StatusBar1, {}, [this] { DBGridProDblClick(); });
     DBGridPro->OnDrawColumnCell = [this](TDBGrid& g, QPainter& canvas, const QRect& r, int linha, int, TColumn& coluna,
                                          bool selecionada) {
