@@ -8,6 +8,7 @@
 #include "framework/crud/EventosPermissao.h"
 #include "framework/data/UnControleTransacao.h"
 #include "sales/admin/UnFormExc.h"
+#include "sales/rules/UnAddCesta.h"
 #include "sales/rules/UnGravacaoPedido.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
@@ -756,6 +757,44 @@ void TFormPVCB::CarregarPedido(int Numero)
     EditPercDesc->clear();
     mostrarTotais();
     atualizarEstado();
+}
+
+
+namespace {
+
+// The dialog's view of an order: an order row and its items, buffers that are never applied.
+class TBufferCesta : public IPedidoCesta {
+public:
+    TBufferCesta()
+    {
+        Cab.SetCachedUpdates(true);
+        Itens.SetCachedUpdates(true);
+        Cab.Open(0);
+        Cab.Insert();
+        Cab[u"pvqtdetitens"].SetAsInteger(0);
+        Cab[u"pvvt"].SetAsFloat(0);
+        Cab.Post();
+        Itens.Open(0);
+    }
+    TDataSet& CabecalhoCesta() override { return Cab; }
+    TDataSet& ItensCesta() override { return Itens; }
+    double PesoTotalCesta() const override { return Peso; }
+    void DefinirPesoTotalCesta(double p) override { Peso = p; }
+    int CestaPedido() const override { return Cesta; }
+    void DefinirCestaPedido(int c) override { Cesta = c; }
+    TQuery Cab{"select * from pv where pvcod = :0"};
+    TQuery Itens{"select * from pvi where pvipvcod = :0"};
+    double Peso = 0;
+    int Cesta = 0;
+};
+
+} // namespace
+
+void TFormPVCB::sbCestaClick()
+{
+    TBufferCesta buffer;
+    TFrmAddCesta dialogo(buffer);
+    dialogo.ShowModal();
 }
 
 } // namespace tavoren

@@ -29,7 +29,8 @@ public:
 
     TConstrutorTela Componentes{this};
     QAbstractButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr,
-                    *tbBuscar = nullptr, *bbBuscaPro = nullptr, *tbSair = nullptr;
+                    *tbBuscar = nullptr, *bbBuscaPro = nullptr, *sbCesta = nullptr,
+                    *tbSair = nullptr;
     QLabel *LabelClienteTopo = nullptr, *LabelNumero = nullptr, *LabelCestas = nullptr;
     QLineEdit *EditProduto = nullptr, *EditProdutoDes = nullptr, *EditEmbalagemDes = nullptr, *EditUn = nullptr,
               *EditSigla = nullptr, *EditVlProduto = nullptr, *EditPercDescTab = nullptr, *EditPercAum = nullptr,
@@ -69,6 +70,9 @@ public:
     // The product search for the order's client, rep, plan and collection type; true when a row was chosen.
     bool AbrirBuscaProduto();
     void bbBuscaProClick();
+    // "Incluir Cesta" (TFrmAddCesta) over buffers of its own: the dialog writes nothing, and this order keeps its one
+    // basket row.
+    void sbCestaClick();
     // The stored order shown (header, its basket row, texts, subtotal), browsing.
     void CarregarPedido(int Numero);
     void tbGravarClick();

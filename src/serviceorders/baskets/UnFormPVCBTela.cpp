@@ -65,7 +65,7 @@ const TDeclaracaoTela& DeclaracaoFormPVCB()
           Edit("EditSigla", "Sigla").LarguraMaxima(50).SomenteLeitura().Em(&F::EditSigla),
           Linha(),
           Edit("EditVlProduto", "Vl.Produto").LarguraMaxima(90).SomenteLeitura().Em(&F::EditVlProduto),
-          Edit("EditPercDescTab", "%Desc").LarguraMaxima(70).SomenteLeitura().Em(&F::EditPercDescTab),
+          Edit("EditPercDescTab", "%Desc").LarguraMinima(60).LarguraMaxima(70).SomenteLeitura().Em(&F::EditPercDescTab),
           Edit("EditPercAum", "%Aum").LarguraMaxima(70).SomenteLeitura().Em(&F::EditPercAum),
           Edit("EditVlVenda", "Vl.Venda").LarguraMaxima(90).AoSair(&F::EditVlVendaExit).Em(&F::EditVlVenda),
           Edit("EditDescAplicado", "%Desc.Aplicado").LarguraMaxima(90).AoSair(&F::EditDescAplicadoExit)
@@ -74,7 +74,8 @@ const TDeclaracaoTela& DeclaracaoFormPVCB()
           Edit("EditEstoque", "Estoque").LarguraMaxima(80).SomenteLeitura().Em(&F::EditEstoque),
           Edit("EditQuantidade", "Quantidade").LarguraMaxima(80).Em(&F::EditQuantidade),
           Linha(),
-          Rotulo("LabelCestas", "").Colunas(8).Em(&F::LabelCestas),
+          Botao("sbCesta", "Incluir Cesta").LarguraMinima(100).AoClicar(&F::sbCestaClick).Em(&F::sbCesta),
+          Rotulo("LabelCestas", "").Colunas(7).Em(&F::LabelCestas),
         Fim(),
         Linha(),
         Grupo("GroupTotais", "Totais").Colunas(8),
