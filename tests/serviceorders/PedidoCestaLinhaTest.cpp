@@ -216,12 +216,23 @@ TEST_F(PedidoCestaLinhaTela, ANewOrderFromItsLineToItsSave)
                         .arg(f->NumeroPedido)),
               "301x4");
 
-    // Altered under the mark; a save clears it.
+    // Altered under the rep's mark; the amount equal to the subtotal is refused and the previous one returns.
+    Sessao().Usuario = 60;
     clicar(f, "tbAlterar");
     EXPECT_TRUE(f->Editando);
-    EXPECT_EQ(valor(QStringLiteral("select pvusuparcodalterando from pv where pvcod = %1").arg(f->NumeroPedido)), "0")
-        << "user 0 marks as nobody";
+    const QString marca = QStringLiteral("select pvusuparcodalterando from pv where pvcod = %1").arg(f->NumeroPedido);
+    EXPECT_EQ(valor(marca), "60");
+    digitar(f, "EditDesc", "162,00");
+    f->EditDescExit();
+    EXPECT_EQ(respostas.TextosMensagens().last(), "Só é possível conceder um desconto menor que o valor do pedido");
+    EXPECT_EQ(f->EditDesc->text(), "16,20");
+    digitar(f, "EditDesc", "32,40");
+    f->EditDescExit();
+    EXPECT_EQ(f->EditPercDesc->text(), "20,00");
+    EXPECT_EQ(f->EditTotal->text(), "129,60");
+    // Closing clears the user's own mark.
     f->close();
+    EXPECT_EQ(valor(marca), "0");
 }
 
 } // namespace

@@ -543,6 +543,28 @@ void TFormPVCB::EditPercDescExit()
     mostrarTotais();
 }
 
+void TFormPVCB::EditDescExit()
+{
+    if (!Editando)
+        return;
+    const qint64 antes = Pedido.ValorDesconto;
+    const qint64 digitado = LerNumeroCesta(EditDesc->text(), kUnidadeValor).value_or(0);
+    if (digitado == antes)
+        return;
+    QString percentual;
+    const TResultadoDescontoCesta r = DescontoValorPedidoCesta(Pedido, EditDesc->text(), &percentual);
+    if (!r.Aceito) {
+        MostrarMensagem(r.Mensagem, tmInformacao);
+        if (Pedido.Linhas.isEmpty())
+            EditPercDesc->clear();
+        mostrarTotais();
+        EditDesc->setFocus();
+        return;
+    }
+    EditPercDesc->setText(percentual);
+    mostrarTotais();
+}
+
 // ---- the order's life ------------------------------------------------------------------------------------------
 
 void TFormPVCB::tbGravarClick()
@@ -643,14 +665,15 @@ void TFormPVCB::tbExcluirClick()
 
 void TFormPVCB::closeEvent(QCloseEvent* event)
 {
-    // Only this user's own mark: one another workstation holds is not ours to clear.
-    if (NumeroPedido > 0) {
+    TFormBase::closeEvent(event);
+    // Only this user's own mark, and only once the screen does close: one another workstation holds is not ours.
+    if (event->isAccepted() && NumeroPedido > 0) {
         try {
             LiberarRegistroMarcado(QStringLiteral("pedido"), NumeroPedido, Sessao().Usuario);
         } catch (...) {
+            // A connection lost on closing leaves the mark to die with its session.
         }
     }
-    TFormBase::closeEvent(event);
 }
 
 

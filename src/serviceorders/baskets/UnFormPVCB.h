@@ -85,6 +85,8 @@ public:
     // Enter in "Quantidade": the line checked and written into the order's basket row.
     void IncluirItemCesta();
     void EditPercDescExit();
+    // Leaving "(R$)Desc": an amount below the subtotal spread as the order discount, its percentage in "%Desc".
+    void EditDescExit();
     // Enter in a totals amount: the header checks (the first failure shown and focused).
     bool ValidarCabecalhoPedido();
     // Empties the client and what hangs on it (collection type, plan, price book, the top box).

@@ -81,7 +81,7 @@ const TDeclaracaoTela& DeclaracaoFormPVCB()
         Grupo("GroupTotais", "Totais").Colunas(8),
           Edit("EditPercDesc", "%Desc").LarguraMaxima(80).AoSair(&F::EditPercDescExit).Em(&F::EditPercDesc),
           Edit("EditSubTotal", "Sub.Total").LarguraMaxima(110).SomenteLeitura().Dinheiro().Em(&F::EditSubTotal),
-          Edit("EditDesc", "(R$)Desc").LarguraMaxima(110).Em(&F::EditDesc),
+          Edit("EditDesc", "(R$)Desc").LarguraMaxima(110).AoSair(&F::EditDescExit).Em(&F::EditDesc),
           Edit("EditFrete", "(+)Frete").LarguraMaxima(110).Em(&F::EditFrete),
           Edit("EditSeguro", "(+)Seguro").LarguraMaxima(110).Em(&F::EditSeguro),
           Edit("EditTotal", "Total").LarguraMaxima(110).SomenteLeitura().Dinheiro().Em(&F::EditTotal),
