@@ -155,7 +155,8 @@ protected:
             "insert into cli (cliparcod, clilim, clipz, clibloq, clibloqauto, clinegociacao, cli_plano_pagamento, "
             "  clircaparcod, clilpcod) values (50, 10000, 30, 'N', 'N', 'N', 3, 60, 901);"
             "insert into clitc (clitccliparcod, clitctccod, clitcseq) values (50, 1, 1);"
-            "update conf set confpercdescpv = 20 where confempparcod = 1");
+            "update conf set confpercdescpv = 20 where confempparcod = 1;"
+            "update pro set proref = 'REF-B' where procod = 211");
     }
 };
 
@@ -164,6 +165,7 @@ TEST_F(PedidoCestaLinhaTela, ANewOrderFromItsLineToItsSave)
     respostas.AceitarAvisos();
     Sessao().Usuario = 0;
     auto* f = abrir<TFormPVCB>("formpvcb");
+    EXPECT_EQ(f->bbBuscaPro->text(), "Pro.");
     clicar(f, "tbNovo");
     // No rep, then no client.
     digitar(f, "EditProduto", "210");
@@ -230,6 +232,17 @@ TEST_F(PedidoCestaLinhaTela, ANewOrderFromItsLineToItsSave)
     f->EditDescExit();
     EXPECT_EQ(f->EditPercDesc->text(), "20,00");
     EXPECT_EQ(f->EditTotal->text(), "129,60");
+    // In the mode "Ref." a reference with one sale packaging becomes the product's code.
+    clicar(f, "bbseta");
+    EXPECT_EQ(f->bbBuscaPro->text(), "Ref.");
+    digitar(f, "EditProduto", "REF-B");
+    f->EditProdutoExit();
+    EXPECT_EQ(f->EditProduto->text(), "211");
+    EXPECT_EQ(f->EditProdutoDes->text(), "CESTA B");
+    EXPECT_EQ(f->EditVlProduto->text(), "90,00");
+    clicar(f, "bbseta");
+    clicar(f, "bbseta");
+    EXPECT_EQ(f->bbBuscaPro->text(), "Pro.");
     // Closing clears the user's own mark.
     f->close();
     EXPECT_EQ(valor(marca), "0");

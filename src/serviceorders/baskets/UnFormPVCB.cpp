@@ -56,6 +56,13 @@ TFormPVCB::TFormPVCB(QWidget* parent) : TFormBase(parent)
                 focusNextChild();
         });
     LigarEnterDecimal(EditQuantidade, [this] { IncluirItemCesta(); });
+    ModoProduto.Ligar(bbBuscaPro);
+    // A new key blanks what the last one identified.
+    connect(EditProduto, &QLineEdit::textEdited, this, [this] {
+        for (QLineEdit* e : {EditProdutoDes, EditEmbalagemDes, EditUn})
+            e->clear();
+        EmbalagemLinha.clear();
+    });
     // Read once: the entry's stock checks and the quantity format follow them while the screen is open.
     const auto conf = [](const char* coluna) {
         return AbrirConsultaValor(QStringLiteral("select %1 from conf where confempparcod=:0").arg(QLatin1String(coluna)),
@@ -434,21 +441,40 @@ void TFormPVCB::EditProdutoExit()
         limparLinha();
         return;
     }
-    // The product by its code, in its sale packaging available in the company's stock; bound, never pasted.
+    if (!ModoProduto.TextoValido(chave)) {
+        AbrirBuscaProduto();
+        return;
+    }
+    // The product by the key of the mode in its sale packagings available in the company's stock (in the bar-code
+    // mode the packagings of that code); the key bound, never pasted. A packaging already known (after the search,
+    // a row brought back) is kept.
+    const bool codigoBarras = ModoProduto.Modo() == TModoBuscaProduto::CodigoBarras;
+    const QString condicao = !EmbalagemLinha.isEmpty()
+                                 ? QStringLiteral("pro.procod = cast(:chave as integer) and uve.uvecod = cast(:emb as "
+                                                  "integer)")
+                                 : ModoProduto.Condicao(QStringLiteral(":chave"), QStringLiteral("pro."),
+                                                        QStringLiteral("uve."));
     const QVariantList r =
-        AbrirConsultaValorPorNumero(
-            dbkuo(),
-            QStringLiteral("select prodes, uvecod, uvedes, uveun, (select count(*) from uve u where u.uveprocod = "
-                           "procod and u.uvedispven = 'S') from pro join uve on uveprocod = procod and uvedispven = "
-                           "'S' join est on estprocod = procod and estempparcod = :1 and coalesce(estdispven,'S') = "
-                           "'S' where procod = :0 order by uvecod limit 1;"),
-            QVariantList{chave, Sessao().Empresa})
+        AbrirConsultaValor(
+            QStringLiteral("select prodes, uve.uvecod, uve.uvedes, uve.uveun, (select count(*) from uve u where "
+                           "u.uveprocod = pro.procod and u.uvedispven = 'S'%1), pro.procod from pro join uve on "
+                           "uve.uveprocod = pro.procod and uve.uvedispven = 'S' join est on estprocod = pro.procod and "
+                           "coalesce(estdispven,'S') = 'S' where %2 and estempparcod = :emp order by uve.uvecod limit "
+                           "1;")
+                .arg(codigoBarras && EmbalagemLinha.isEmpty() ? QStringLiteral(" and u.uvecodbar = uve.uvecodbar")
+                                                               : QString(),
+                     condicao),
+            // Named markers take their values in the order they first appear.
+            EmbalagemLinha.isEmpty() ? QVariantList{chave, Sessao().Empresa}
+                                     : QVariantList{chave, EmbalagemLinha, Sessao().Empresa})
             .toList();
-    if (r.isEmpty() || r.value(4).toInt() != 1) {
+    if (r.value(5).toInt() <= 0 || (EmbalagemLinha.isEmpty() && r.value(4).toInt() != 1)) {
         // Not found, or several packagings: the search decides.
         AbrirBuscaProduto();
         return;
     }
+    // A reference or a bar code becomes the product's code.
+    EditProduto->setText(r.value(5).toString());
     EditProdutoDes->setText(r.value(0).toString().trimmed());
     EmbalagemLinha = r.value(1).toString();
     EditEmbalagemDes->setText(r.value(2).toString().trimmed());
@@ -711,6 +737,19 @@ void TFormPVCB::bbBuscaProClick()
         return;
     }
     AbrirBuscaProduto();
+}
+
+void TFormPVCB::bbsetaClick() { ModoProduto.Avancar(); }
+
+void TFormPVCB::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key == Qt::Key_Down) {
+        // Even from a grid: the arrow is the mode's here.
+        ModoProduto.Avancar();
+        Key = 0;
+        return;
+    }
+    TFormBase::FormKeyDown(Key, Shift);
 }
 
 void TFormPVCB::tbBuscarClick()

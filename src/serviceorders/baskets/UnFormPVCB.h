@@ -10,6 +10,7 @@
 #include "UnItemPedidoCesta.h"
 #include "UnRegistroPedidoCesta.h"
 
+#include "framework/search/ModoBuscaProduto.h"
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"
 
@@ -29,7 +30,7 @@ public:
 
     TConstrutorTela Componentes{this};
     QAbstractButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr,
-                    *tbBuscar = nullptr, *bbBuscaPro = nullptr, *sbCesta = nullptr,
+                    *tbBuscar = nullptr, *bbBuscaPro = nullptr, *sbCesta = nullptr, *bbseta = nullptr,
                     *tbSair = nullptr;
     QLabel *LabelClienteTopo = nullptr, *LabelNumero = nullptr, *LabelCestas = nullptr;
     QLineEdit *EditProduto = nullptr, *EditProdutoDes = nullptr, *EditEmbalagemDes = nullptr, *EditUn = nullptr,
@@ -70,6 +71,10 @@ public:
     // The product search for the order's client, rep, plan and collection type; true when a row was chosen.
     bool AbrirBuscaProduto();
     void bbBuscaProClick();
+    // The product key mode "Pro." -> "Ref." -> "C.B." (also the Down arrow anywhere on the screen), kept per user.
+    void bbsetaClick();
+    TModoBuscaProduto ModoProduto{"pv_bbpro_Caption"};
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     // "Incluir Cesta" (TFrmAddCesta) over buffers of its own: the dialog writes nothing, and this order keeps its one
     // basket row.
     void sbCestaClick();

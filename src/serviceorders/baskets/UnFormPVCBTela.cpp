@@ -59,6 +59,7 @@ const TDeclaracaoTela& DeclaracaoFormPVCB()
         Grupo("GroupItens", "Itens do Pedido").Colunas(8),
           Edit("EditProduto", "Produto").LarguraMaxima(90).AoSair(&F::EditProdutoExit).Em(&F::EditProduto),
           Botao("bbBuscaPro", "Pro.").LarguraMaxima(50).AoClicar(&F::bbBuscaProClick).Em(&F::bbBuscaPro),
+          Botao("bbseta", "▼").LarguraMaxima(30).AoClicar(&F::bbsetaClick).Em(&F::bbseta),
           Descricao("EditProdutoDes").Colunas(2).Em(&F::EditProdutoDes),
           Edit("EditEmbalagemDes", "Embalagem").LarguraMaxima(110).SomenteLeitura().Em(&F::EditEmbalagemDes),
           Edit("EditUn", "Un").LarguraMaxima(50).SomenteLeitura().Em(&F::EditUn),
