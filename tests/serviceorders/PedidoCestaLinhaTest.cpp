@@ -191,6 +191,16 @@ TEST_F(PedidoCestaLinhaTela, ANewOrderFromItsLineToItsSave)
     f->IncluirItemCesta();
     ASSERT_EQ(f->Pedido.Linhas.size(), 1);
     EXPECT_EQ(f->EditSubTotal->text(), "162,00");
+    // The same basket typed again: "Alterar" brings its quantity back into the line.
+    respostas.Responder(mrYes);
+    digitar(f, "EditProduto", "210");
+    f->EditProdutoExit();
+    EXPECT_EQ(respostas.Ultima().mensagem, "Registro já existente. O que deseja fazer?");
+    EXPECT_EQ(f->EditQuantidade->text(), "2") << respostas.TextosMensagens().join("|").toStdString();
+    EXPECT_EQ(f->EditVlProduto->text(), "81,00");
+    f->IncluirItemCesta();
+    EXPECT_EQ(f->Pedido.Linhas.size(), 1);
+    EXPECT_EQ(f->EditSubTotal->text(), "162,00");
     // A second basket is refused; the first stays.
     digitar(f, "EditProduto", "211");
     f->EditProdutoExit();

@@ -22,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QRegularExpression>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -428,8 +429,14 @@ void TFormPVCB::focar(const QString& Campo)
 
 void TFormPVCB::EditProdutoExit()
 {
-    if (!Editando)
+    // The focus moved by this very handler (a message, Vl.Venda) leaves the edit again: not identified twice.
+    if (!Editando || m_saindoProduto)
         return;
+    m_saindoProduto = true;
+    struct Fim {
+        bool& b;
+        ~Fim() { b = false; }
+    } fim{m_saindoProduto};
     if (const TFalhaItemCesta f = ValidarRepresentanteClienteCesta(codigo(EditRCA), codigo(EditCliente))) {
         MostrarMensagem(f.Mensagem, tmAdvertencia);
         EditProduto->clear();
@@ -479,7 +486,8 @@ void TFormPVCB::EditProdutoExit()
     EmbalagemLinha = r.value(1).toString();
     EditEmbalagemDes->setText(r.value(2).toString().trimmed());
     EditUn->setText(r.value(3).toString().trimmed());
-    carregarPrecoLinha();
+    if (localizarCestaExistente())
+        carregarPrecoLinha();
 }
 
 void TFormPVCB::carregarPrecoLinha()
@@ -490,12 +498,43 @@ void TFormPVCB::carregarPrecoLinha()
                           .Embalagem = EmbalagemLinha};
     PrecoLinha = CarregarPrecoProduto(dbkuo(), c);
     TItemLinhaCesta l = linhaDigitada();
-    // A row of the same product and packaging comes back with its quantity.
-    for (const TLinhaCesta& row : Pedido.Linhas)
-        if (QString::number(row.Produto) == chave && QString::number(row.Embalagem) == EmbalagemLinha)
-            l.Quantidade = TextoValorCesta(row.Quantidade * (kUnidadeValor / kUnidadeQuantidade));
     PreencherLinhaPrecoCesta(l, PrecoLinha);
     mostrarLinha(l);
+}
+
+bool TFormPVCB::localizarCestaExistente()
+{
+    const QString chave = EditProduto->text().trimmed();
+    int indice = -1;
+    for (int i = 0; i < Pedido.Linhas.size(); ++i)
+        if (QString::number(Pedido.Linhas[i].Produto) == chave
+            && QString::number(Pedido.Linhas[i].Embalagem) == EmbalagemLinha)
+            indice = i;
+    if (chave.isEmpty() || indice < 0)
+        return true;
+    const QString resposta = PerguntarRegistroExistente();
+    if (resposta == QLatin1String("mrAlterar")) {
+        // The row comes back into the line; the price load that follows prices it anew and keeps the quantity.
+        const TLinhaCesta& row = Pedido.Linhas[indice];
+        const qint64 q = row.Quantidade;
+        EditQuantidade->setText(q % kUnidadeQuantidade == 0
+                                    ? QString::number(q / kUnidadeQuantidade)
+                                    : QString::number(double(q) / kUnidadeQuantidade, 'f', 4)
+                                          .remove(QRegularExpression(QStringLiteral("0+$")))
+                                          .replace(QLatin1Char('.'), QLatin1Char(',')));
+        EditVlVenda->setFocus();
+        return true;
+    }
+    if (resposta == QLatin1String("mrExcluir")) {
+        Pedido.Linhas.removeAt(indice);
+        RecalcularTotaisPedido(Pedido);
+        EditPercDesc->clear();
+        mostrarTotais();
+        atualizarEstado();
+    }
+    limparLinha();
+    EditProduto->setFocus();
+    return false;
 }
 
 void TFormPVCB::EditVlVendaExit()
@@ -723,6 +762,8 @@ bool TFormPVCB::AbrirBuscaProduto()
     EmbalagemLinha = QString::number(e.Embalagem);
     EditEmbalagemDes->setText(e.DescricaoEmbalagem);
     EditUn->setText(e.Unidade);
+    if (!localizarCestaExistente())
+        return false;
     carregarPrecoLinha();
     return true;
 }

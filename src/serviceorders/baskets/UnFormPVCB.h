@@ -103,10 +103,13 @@ protected:
 private:
     TItemLinhaCesta linhaDigitada() const;
     void carregarPrecoLinha();
+    // The product and packaging already in the order: "Alterar" brings the row back into the line, "Excluir" removes
+    // it, "Cancelar" empties the line; false when the line was emptied.
+    bool localizarCestaExistente();
     void mostrarLinha(const TItemLinhaCesta& Linha);
     void limparLinha();
     void focar(const QString& Campo);
-    bool m_usaCortes = false, m_qtdeFrac = false;
+    bool m_usaCortes = false, m_qtdeFrac = false, m_saindoProduto = false;
     void mostrarTotais();
     void atualizarEstado();
     int m_livro = 0;
