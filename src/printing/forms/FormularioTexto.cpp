@@ -213,20 +213,24 @@ QStringList MontarMensagensNota(const TOpcoesMensagens& Opcoes, const TChaveNota
     const QVariantList chave{Nota.Parceiro, Nota.Numero, Nota.Serie, Nota.Empresa};
     const QString tipo = TipoOperacao.trimmed().toUpper();
     QStringList lista;
-    const bool comObservacao = Opcoes.ObservacaoSempre || Opcoes.TiposComObservacao.contains(tipo);
+    const bool doTipo = Opcoes.TiposComObservacao.contains(tipo);
+    const bool comObservacao = !Opcoes.ObservacaoPorUltimo && (Opcoes.ObservacaoSempre || doTipo);
+    const auto observacao = [&] {
+        return AbrirConsultaValor(QStringLiteral("select nfobs from nf where nfparcod = :0 and nfnum = :1 and "
+                                                 "nfserie = :2 and nfempparcod = :3"),
+                                  chave)
+            .toString();
+    };
     if (Opcoes.Branco == TBrancoMensagens::AntesDaObservacao)
         lista << QStringLiteral(" ");
     if (comObservacao)
-        lista << AbrirConsultaValor(QStringLiteral("select nfobs from nf where nfparcod = :0 and nfnum = :1 and "
-                                                   "nfserie = :2 and nfempparcod = :3"),
-                                    chave)
-                     .toString();
+        lista << observacao();
     if (Opcoes.Branco == TBrancoMensagens::AposObservacao)
         lista << QStringLiteral(" ");
     if (Opcoes.MensagensItens != TMensagensItens::Nenhuma) {
         // A type with observation takes the messages of a supplier's invoice; the others every message, or a
         // contributor's only.
-        const QString junta = comObservacao ? QStringLiteral("join forn on nfinfparcod=forparcod ")
+        const QString junta = (Opcoes.ObservacaoPorUltimo ? doTipo : comObservacao) ? QStringLiteral("join forn on nfinfparcod=forparcod ")
                               : Opcoes.MensagensItens == TMensagensItens::Contribuintes
                                   ? QStringLiteral("join cli on nfinfparcod=cliparcod and clicontricms='S' ")
                                   : QString();
@@ -239,6 +243,8 @@ QStringList MontarMensagensNota(const TOpcoesMensagens& Opcoes, const TChaveNota
     }
     if (Opcoes.MensagemEmpresa && !Opcoes.TiposSemMensagemEmpresa.contains(tipo))
         lista << ValorConf(QStringLiteral("confmensnf")).toString();
+    if (Opcoes.ObservacaoPorUltimo)
+        lista << observacao();
     if (Opcoes.ObservacaoPedido)
         lista << AbrirConsultaValor(QStringLiteral("select distinct(cast(pvobs as varchar(255))) from pv join nfi on "
                                                    "pvcod=nfippcod and pvempparcod=nfinfempparcod and nfinfparcod=:0 "

@@ -67,6 +67,9 @@ struct TOpcoesMensagens {
     bool MensagemEmpresa = true;          // conf.confmensnf of the logged-in company
     QStringList TiposSemMensagemEmpresa;  // operation types that leave it out
     bool ObservacaoPedido = false;        // last, the observation of the invoice's items' orders (the first found)
+    // Every invoice's observation after the company's message instead of first; TiposComObservacao then only
+    // chooses the supplier's item messages.
+    bool ObservacaoPorUltimo = false;
     // The pieces flow as one paragraph (their line ends as blanks); otherwise each piece ends its lines and the
     // text's own line breaks stay.
     bool JuntarLinhas = true;

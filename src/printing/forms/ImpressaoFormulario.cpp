@@ -139,10 +139,15 @@ TRotinaTexto RotinaTexto(int Layout)
     case 28: return &ImprimirNotaLayout28;
     case 29: return &ImprimirNotaLayout29;
     case 30: return &ImprimirNotaLayout30;
+    case 31: return &ImprimirNotaLayout31;
     case 32: return &ImprimirNotaLayout32;
     case 33: return &ImprimirNotaLayout33;
     case 34: return &ImprimirNotaLayout34;
+    case 35:
+    case 36: return &ImprimirNotaLayout35;
+    case 37: return &ImprimirNotaLayout37;
     case 38: return &ImprimirNotaLayout38;
+    case 40: return &ImprimirNotaLayout40;
     default: return nullptr;
     }
 }

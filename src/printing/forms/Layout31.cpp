@@ -1,0 +1,173 @@
+// Layout 31: layout 37's preparation on layout 35's run, on a 90-line form without margin; the items at their
+// stored totals; the continuation written inside the totals area (line 58) and the reference lines on every form,
+// the form ending with line 91; the installments behind 39 columns, moving left when the invoice has a fifth.
+#include "FamiliaCondensada.h"
+#include "LayoutsFormulario.h"
+#include "NotaFormulario.h"
+
+#include "framework/crud/EventosDocumento.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+
+namespace tavoren {
+
+namespace {
+
+using B = TBlocoFormulario;
+using N = const TNotaFormulario&;
+
+QString Nota(N n, const char* coluna, const char* mascara = "#,##0.00")
+{
+    return CampoNotaCondensada(n, coluna, mascara);
+}
+QString Cli(N n, const char16_t* coluna)
+{
+    return n.Cliente[QStringView(coluna)].AsString();
+}
+QString Transp(N n, const char16_t* coluna)
+{
+    return n.Transportadora[QStringView(coluna)].AsString();
+}
+bool Saida(N n)
+{
+    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("S");
+}
+QString Seis(double v)
+{
+    return FormatFloat(QStringLiteral("#000000"), v);
+}
+
+// With a fifth installment the first four move left by 35 columns; the fifth and later are not printed.
+QString Parcelas(N n)
+{
+    return QString(n.Parcelas.RecordCount() >= 5 ? 4 : 39, u' ') + ParcelasCondensadas(n, 4);
+}
+
+// The order of the item the next form opens with (the last item on the invoice's last form).
+QString PedidoCorrente(N n, bool Continua)
+{
+    const QVariantList pedidos = n.Valor("pedidositens").toList();
+    const int i = Continua && n.LinhasItens < pedidos.size() ? n.LinhasItens : int(pedidos.size()) - 1;
+    return Seis(pedidos.value(i).toDouble());
+}
+
+std::vector<TCampoFormulario> Campos()
+{
+    std::vector<TCampoFormulario> c = {
+        {B::Cabecalho, 7, 93, 20, u'e', false, [](N) { return QStringLiteral("XX"); }, Saida},
+        {B::Cabecalho, 7, 93, 20, u'd', false, [](N) { return QStringLiteral("XX"); }, [](N n) { return !Saida(n); }},
+        {B::Cabecalho, 7, 113, 33, u'd', true, [](N n) { return Nota(n, "nfnum", "000000"); }},
+        {B::Cabecalho, 17, 16, 33, u'e', true, [](N n) { return n.Nota[u"opnfdes"].AsString(); }},
+        {B::Cabecalho, 17, 49, 6, u'e', true, [](N n) { return n.Valor("cfop").toString(); }},
+        {B::Cabecalho, 20, 16, 80, u'e', true, [](N n) { return Cli(n, u"pardes") + QStringLiteral(" - ") + Cli(n, u"cliparcod"); }},
+        {B::Cabecalho, 20, 96, 18, u'e', true, [](N n) { return FormatarCPFCNPJ(Cli(n, u"parcnpjcpf")); }},
+        {B::Cabecalho, 20, 114, 25, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdemi"]); }},
+        {B::Cabecalho, 23, 16, 63, u'e', true, [](N n) { return Cli(n, u"cliruaent"); }},
+        {B::Cabecalho, 23, 79, 30, u'e', true, [](N n) { return Cli(n, u"clibaient"); }},
+        {B::Cabecalho, 23, 109, 12, u'e', true, [](N n) { return Cli(n, u"clicepent"); }},
+        {B::Cabecalho, 23, 121, 18, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdsai"]); }},
+        {B::Cabecalho, 25, 16, 50, u'e', true, [](N n) { return Cli(n, u"mundes"); }},
+        {B::Cabecalho, 25, 66, 20, u'e', true, [](N n) { return Cli(n, u"clifoneent"); }},
+        {B::Cabecalho, 25, 86, 8, u'e', true, [](N n) { return Cli(n, u"munufsigla"); }},
+        {B::Cabecalho, 25, 94, 25, u'e', true, [](N n) { return Cli(n, u"parierg"); }},
+        {B::Cabecalho, 26, 1, 0, u'e', false, Parcelas},
+
+        {B::Item, 30, 17, 9, u'e', true, [](N n) { return FormatarCampo(n.Itens[u"nfipprocod"], "#000000"); }},
+        {B::Item, 30, 26, 50, u'e', true, [](N n) { return n.Itens[u"prodes"].AsString(); }},
+        {B::Item, 30, 76, 5, u'd', true, [](N n) { return n.Itens[u"nfigtcfopcod"].AsString(); }},
+        {B::Item, 30, 81, 6, u'd', true, [](N n) { return n.Itens[u"nfigtcst"].AsString(); }},
+        {B::Item, 30, 87, 9, u'c', true, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
+        {B::Item, 30, 96, 6, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#000"); }},
+        {B::Item, 30, 102, 14, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"vun"], "#,##0.00"); }},
+        {B::Item, 30, 116, 20, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfivt"], "#,##0.00"); }},
+        {B::Item, 30, 136, 5, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfialiqicms"], "#00"); }},
+
+        {B::Final, 58, 1, 37, u'd', true, [](N n) { return Nota(n, "nfbcicms"); }},
+        {B::Final, 58, 38, 25, u'd', true, [](N n) { return Nota(n, "nfvicms"); }},
+        {B::Final, 58, 63, 25, u'd', true, [](N n) { return Nota(n, "nfbcicmssub"); }},
+        {B::Final, 58, 88, 25, u'd', true, [](N n) { return Nota(n, "nfvicmssub"); }},
+        {B::Final, 58, 113, 25, u'd', true, [](N n) { return Nota(n, "nfvp"); }},
+        {B::Final, 60, 1, 37, u'd', true, [](N n) { return Nota(n, "nfvf"); }},
+        {B::Final, 60, 38, 25, u'd', true, [](N n) { return Nota(n, "nfvs"); }},
+        {B::Final, 60, 63, 25, u'd', true, [](N n) { return Nota(n, "nfvodesp"); }},
+        {B::Final, 60, 88, 25, u'd', true, [](N n) { return Nota(n, "nfvipi"); }},
+        {B::Final, 60, 113, 25, u'd', true, [](N n) { return Nota(n, "nfvc"); }},
+        {B::Final, 64, 17, 72, u'e', true, [](N n) { return Transp(n, u"pardes"); }},
+        {B::Final, 64, 89, 4, u'd', true, [](N n) { return n.Valor("frete").toString(); }},
+        {B::Final, 64, 93, 10, u'd', true, [](N n) { return n.Valor("veiplaca").toString(); }},
+        {B::Final, 64, 103, 4, u'c', true, [](N n) { return n.Valor("veiufplaca").toString(); }},
+        {B::Final, 64, 107, 30, u'd', true, [](N n) { return DocumentoNota(n.Transportadora[u"parcnpjcpf"]); }},
+        {B::Final, 67, 17, 61, u'e', true, [](N n) { return Transp(n, u"parrua") + u' ' + Transp(n, u"parbai"); }},
+        {B::Final, 67, 78, 33, u'e', true, [](N n) { return Transp(n, u"mundes"); }},
+        {B::Final, 67, 111, 4, u'c', true, [](N n) { return Transp(n, u"munufsigla"); }},
+        {B::Final, 67, 115, 18, u'd', true, [](N n) { return Transp(n, u"parierg"); }},
+        {B::Final, 69, 17, 11, u'c', true, [](N n) { return DinheiroNota(n.SomaQuantidade); }},
+        {B::Final, 69, 28, 23, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
+        {B::Final, 69, 51, 18, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
+        {B::Final, 69, 69, 45, u'd', true, [](N n) { return Nota(n, "nfpesob"); }},
+        {B::Final, 69, 114, 25, u'd', true, [](N n) { return Nota(n, "nfpesol"); }},
+
+        // A continued form: its mark inside the totals area.
+        {B::Continuacao, 58, 17, 0, u'e', false, [](N) { return QString(110, u'*') + QStringLiteral(" Continua"); }},
+    };
+    for (int linha : {60, 64, 67, 69})
+        c.push_back({B::Continuacao, linha, 17, 120, u'e', true, [](N) { return QString(120, u'*'); }});
+    // The reference and stub lines close every form, the last line past the 90-line page.
+    for (B bloco : {B::Final, B::Continuacao}) {
+        const bool continua = bloco == B::Continuacao;
+        c.push_back({bloco, 77, 17, 90, u'e', true, [](N n) {
+                         return QStringLiteral("FOLHA:") + MarcaFolhasCondensada(n) + QStringLiteral("  Fantasia:")
+                                + Cli(n, u"parfan");
+                     }});
+        c.push_back({bloco, 78, 17, 90, u'e', true, [continua](N n) {
+                         return QStringLiteral("Carregamento: ") + Seis(n.Nota[u"nfpvcarcod"].AsFloat())
+                                + QStringLiteral("  RCA: ") + Seis(n.Valor("pvparcod").toDouble())
+                                + QStringLiteral("  Motorista: ") + Seis(n.Nota[u"nfmotcod"].AsFloat())
+                                + QStringLiteral("  Pedido: ") + PedidoCorrente(n, continua);
+                     }});
+        c.push_back({bloco, 89, 36, 85, u'e', true, StubClienteCondensada});
+        c.push_back({bloco, 89, 121, 18, u'd', true, [](N n) { return Nota(n, "nfnum", "000000"); }});
+        c.push_back({bloco, 91, 1, 0, u'e', false, [](N) { return QStringLiteral(" "); }});
+    }
+    return c;
+}
+
+} // namespace
+
+const TDeclaracaoFormulario& DeclaracaoLayout31()
+{
+    static const TDeclaracaoFormulario d = [] {
+        TDeclaracaoFormulario l{RegrasCondensadaElite(31, 90), Campos()};
+        TRegrasFormulario& r = l.Regras;
+        r.Escritor.Margem = 0;
+        r.LinhaItens = 30;
+        r.LinhaMensagens = 31;
+        r.ContinuaItens.clear();
+        r.ContinuaMensagens.clear();
+        // Its items at their stored totals (a quantity of 0 a unit value of 0).
+        r.SQLItens = QStringLiteral(
+            "select nfipprocod,proref,prodes,nfigtcst,nfipuveun,nfiqtde,"
+            "(case when nfiqtde = 0 then 0 else nfivt/nfiqtde end) as vun,nfivt,nfivv,nfivdesc,nfialiqicms,"
+            "nfippcod,nfigtcfopcod,gtlegenda from nfi join vw_produto on nfinfnum = :0 and nfinfserie = :1 and "
+            "nfinfparcod = :2 and nfinfempparcod = :3 and nfipprocod = procod and estempparcod = nfinfempparcod and "
+            "uvessegcod is not distinct from nfipuvessegcod left join gt on nfigtcod=gtcod Order by prodes, nfiseq");
+        l.PrepararNota = [](TNotaFormulario& n) {
+            PrepararVeiculoCondensada(n);
+            QVariantList pedidos;
+            for (n.Itens.First(); !n.Itens.Eof(); n.Itens.Next())
+                pedidos << n.Itens[u"nfippcod"].AsInteger();
+            n.Itens.First();
+            n.Valores.insert(QStringLiteral("pedidositens"), pedidos);
+        };
+        return l;
+    }();
+    return d;
+}
+
+void ImprimirNotaLayout31(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem)
+{
+    ImprimirFormularioTexto(DeclaracaoLayout31(), Selecao, Observacao, Impressora, MostrarContagem);
+}
+
+} // namespace tavoren

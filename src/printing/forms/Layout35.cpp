@@ -1,0 +1,213 @@
+// Layout 35 (also code 36): the 88-line invoice form in condensed pica, every form opened by ESC J 5 (in the file
+// too), one blank before every text; two installment lines of three, the items from line 27 at their sold values,
+// the continuation at line 54; the carrier the invoice's transporter, or its driver. The model of 37, 31 and 40.
+#include "FamiliaCondensada.h"
+#include "LayoutsFormulario.h"
+#include "NotaFormulario.h"
+
+#include "framework/crud/EventosDocumento.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+
+namespace tavoren {
+
+QString MarcaFolhasCondensada(const TNotaFormulario& n)
+{
+    return FormatFloat(QStringLiteral("00"), n.Folha) + u'/' + FormatFloat(QStringLiteral("00"), n.Folhas);
+}
+
+QString ParcelaCondensada(TQuery& p)
+{
+    const QString t = QStringLiteral(" |") + FormatFloat(QStringLiteral("#0000"), p[u"cprpgcprcod"].AsFloat()) + u'-'
+                      + p[u"cprpgcod"].AsString() + u' ' + p[u"fpgto"].AsString().trimmed() + u' '
+                      + DataCampo(p[u"cprpgdvenc"]) + u' ' + FormatFloat(QStringLiteral("#,##0.00"), p[u"cprpgv"].AsFloat());
+    return AlinharTexto(t, 30, u'd', true);
+}
+
+QString ParcelasCondensadas(const TNotaFormulario& n, int Maximo)
+{
+    const QStringList l = LinhasEntradasNota(n.Parcelas, Maximo, 1, [&n](int) { return ParcelaCondensada(n.Parcelas); });
+    return l.value(0);
+}
+
+QString CampoNotaCondensada(const TNotaFormulario& n, const char* Coluna, const char* Mascara)
+{
+    return FormatarCampo(n.Nota[QString::fromLatin1(Coluna)], Mascara);
+}
+
+QString StubClienteCondensada(const TNotaFormulario& n)
+{
+    return FormatarCPFCNPJ(n.Cliente[u"parcnpjcpf"].AsString()) + QStringLiteral(" - ") + n.Cliente[u"parfan"].AsString()
+           + QStringLiteral(" - ") + n.Cliente[u"cliparcod"].AsString();
+}
+
+namespace {
+
+using B = TBlocoFormulario;
+using N = const TNotaFormulario&;
+
+QString Nota(N n, const char* coluna, const char* mascara = "#,##0.00")
+{
+    return CampoNotaCondensada(n, coluna, mascara);
+}
+QString Cli(N n, const char16_t* coluna)
+{
+    return n.Cliente[QStringView(coluna)].AsString();
+}
+QString Transp(N n, const char16_t* coluna)
+{
+    return n.Transportadora[QStringView(coluna)].AsString();
+}
+QString Codigo(N n, const char* nome, const char* mascara)
+{
+    return FormatFloat(QString::fromLatin1(mascara), n.Valor(nome).toDouble());
+}
+bool Entrada(N n)
+{
+    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("E");
+}
+QString Estrelas(int q)
+{
+    return QString(q, u'*');
+}
+
+// The installment `i` of the statement's order, three to a line: " | ", code-number, kind, due date, value.
+QStringList LinhasParcelas(N n)
+{
+    return LinhasEntradasNota(n.Parcelas, 3, 2, [&n](int) {
+        TQuery& p = n.Parcelas;
+        return QStringLiteral(" | ")
+               + AlinharTexto(FormatFloat(QStringLiteral("#0000"), p[u"cprpgcprcod"].AsFloat()) + u'-'
+                                  + p[u"cprpgcod"].AsString(),
+                              10, u'e', true)
+               + AlinharTexto(p[u"fpgto"].AsString(), 6, u'e', true) + AlinharTexto(DataCampo(p[u"cprpgdvenc"]), 11, u'd', true)
+               + AlinharTexto(FormatFloat(QStringLiteral("#,##0.00"), p[u"cprpgv"].AsFloat()), 12, u'd', true);
+    });
+}
+
+// Columns of the text: the form's column 2 is its first (the writer's one blank before it).
+std::vector<TCampoFormulario> Campos()
+{
+    std::vector<TCampoFormulario> c = {
+        {B::Cabecalho, 2, 87, 14, u'd', false, [](N) { return QStringLiteral("X"); }, Entrada},
+        {B::Cabecalho, 2, 87, 14, u'e', false, [](N) { return QStringLiteral("X"); }, [](N n) { return !Entrada(n); }},
+        {B::Cabecalho, 2, 101, 35, u'd', true, [](N n) { return Nota(n, "nfnum", "000000"); }},
+        {B::Cabecalho, 9, 1, 45, u'e', true, [](N n) { return n.Nota[u"opnfdes"].AsString(); }},
+        {B::Cabecalho, 9, 46, 10, u'c', true, [](N n) { return n.Valor("cfop").toString(); }},
+        {B::Cabecalho, 13, 1, 77, u'e', true, [](N n) { return Cli(n, u"pardes") + QStringLiteral(" - ") + Cli(n, u"cliparcod"); }},
+        {B::Cabecalho, 13, 78, 37, u'c', true, [](N n) { return FormatarCPFCNPJ(Cli(n, u"parcnpjcpf")); }},
+        {B::Cabecalho, 13, 115, 21, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdemi"]); }},
+        {B::Cabecalho, 16, 1, 72, u'e', true, [](N n) { return Cli(n, u"cliruaent"); }},
+        {B::Cabecalho, 16, 73, 24, u'c', true, [](N n) { return Cli(n, u"clibaient"); }},
+        {B::Cabecalho, 16, 97, 18, u'c', true, [](N n) { return Cli(n, u"clicepent"); }},
+        {B::Cabecalho, 16, 115, 21, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdsai"]); }},
+        {B::Cabecalho, 19, 1, 51, u'e', true, [](N n) { return Cli(n, u"mundes"); }},
+        {B::Cabecalho, 19, 52, 20, u'c', true, [](N n) { return Cli(n, u"clifoneent"); }},
+        {B::Cabecalho, 19, 72, 6, u'c', true, [](N n) { return Cli(n, u"munufsigla"); }},
+        {B::Cabecalho, 19, 78, 37, u'c', true, [](N n) { return Cli(n, u"parierg"); }},
+        Nomeado("parcelas", {B::Cabecalho, 22, 1, 0, u'e', false, {}, {}, LinhasParcelas}),
+        {B::Cabecalho, 25, 1, 78, u'd', true, [](N) { return QStringLiteral("CFOP"); }},
+
+        {B::Item, 27, 1, 13, u'e', true, [](N n) { return FormatarCampo(n.Itens[u"nfipprocod"], "#0000"); }},
+        {B::Item, 27, 14, 61, u'e', true, [](N n) { return n.Itens[u"prodes"].AsString(); }},
+        {B::Item, 27, 75, 4, u'd', true, [](N n) { return n.Itens[u"nfigtcfopcod"].AsString(); }},
+        {B::Item, 27, 79, 7, u'c', true, [](N n) { return n.Itens[u"nfigtcst"].AsString(); }},
+        {B::Item, 27, 86, 6, u'c', true, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
+        {B::Item, 27, 92, 10, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#000"); }},
+        {B::Item, 27, 102, 15, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"vun"], "#,##0.00"); }},
+        {B::Item, 27, 117, 16, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfivt"], "#,##0.00"); }},
+        {B::Item, 27, 133, 4, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfialiqicms"], "#00"); }},
+
+        {B::Final, 57, 1, 23, u'd', true, [](N n) { return Nota(n, "nfbcicms"); }},
+        {B::Final, 57, 24, 27, u'd', true, [](N n) { return Nota(n, "nfvicms"); }},
+        {B::Final, 57, 51, 29, u'd', true, [](N n) { return Nota(n, "nfbcicmssub"); }},
+        {B::Final, 57, 80, 27, u'd', true, [](N n) { return Nota(n, "nfvicmssub"); }},
+        {B::Final, 57, 107, 29, u'd', true, [](N n) { return Nota(n, "nfvp"); }},
+        {B::Final, 60, 1, 23, u'd', true, [](N n) { return Nota(n, "nfvf"); }},
+        {B::Final, 60, 24, 27, u'd', true, [](N n) { return Nota(n, "nfvs"); }},
+        {B::Final, 60, 51, 29, u'd', true, [](N n) { return Nota(n, "nfvodesp"); }},
+        {B::Final, 60, 80, 27, u'd', true, [](N n) { return Nota(n, "nfvipi"); }},
+        {B::Final, 60, 107, 29, u'd', true, [](N n) { return Nota(n, "nfvc"); }},
+        {B::Final, 64, 1, 60, u'e', true, [](N n) { return Transp(n, u"pardes"); }},
+        {B::Final, 64, 61, 16, u'd', true, [](N n) { return n.Valor("frete").toString(); }},
+        {B::Final, 64, 100, 36, u'c', true, [](N n) { return DocumentoNota(n.Transportadora[u"parcnpjcpf"]); }},
+        {B::Final, 67, 1, 68, u'e', true, [](N n) { return Transp(n, u"parrua") + u' ' + Transp(n, u"parbai"); }},
+        {B::Final, 67, 69, 26, u'c', true, [](N n) { return Transp(n, u"mundes"); }},
+        {B::Final, 67, 95, 6, u'c', true, [](N n) { return Transp(n, u"munufsigla"); }},
+        {B::Final, 67, 101, 35, u'c', true, [](N n) { return Transp(n, u"parierg"); }},
+        {B::Final, 70, 1, 14, u'c', true, [](N n) { return DinheiroNota(n.SomaQuantidade); }},
+        {B::Final, 70, 15, 33, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
+        {B::Final, 70, 48, 21, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
+        {B::Final, 70, 88, 25, u'c', true, [](N n) { return Nota(n, "nfpesob"); }},
+        {B::Final, 70, 113, 23, u'c', true, [](N n) { return Nota(n, "nfpesol"); }},
+        {B::Final, 73, 1, 17, u'e', true, [](N n) { return QStringLiteral("FOLHA ") + MarcaFolhasCondensada(n); }},
+        {B::Final, 73, 18, 17, u'e', true, [](N n) { return QStringLiteral("Car: ") + Nota(n, "nfpvcarcod", "#0000"); }},
+        {B::Final, 73, 35, 17, u'e', true, [](N n) { return QStringLiteral("RCA: ") + Codigo(n, "pvparcod", "#0000"); }},
+        {B::Final, 73, 52, 17, u'e', true, [](N n) { return QStringLiteral("MOT: ") + Nota(n, "nfmotcod", "#0000"); }},
+        {B::Final, 74, 1, 20, u'e', true,
+         [](N n) { return QStringLiteral("Ped.Vardel: ") + QString::number(n.Valor("nfippcodultimo").toInt()); }},
+        {B::Final, 74, 21, 50, u'e', true, [](N n) { return QStringLiteral("Fantasia: ") + Cli(n, u"parfan"); }},
+        {B::Final, 75, 1, 20, u'e', true, [](N n) { return QStringLiteral("Ped.Cli.: ") + n.Valor("pvpedcli").toString(); }},
+        {B::Final, 75, 21, 50, u'e', true, [](N n) { return QStringLiteral("Contato: ") + Cli(n, u"clicontato"); }},
+        {B::Final, 76, 1, 70, u'e', true,
+         [](N n) {
+             return QStringLiteral("Dev.NF:") + Nota(n, "nfdevnum", "#000000") + u'-' + n.Nota[u"nfdevserie"].AsString();
+         },
+         [](N n) { return n.Nota[u"nfdevnum"].AsInteger() > 0; }},
+    };
+    for (int linha : {57, 60, 64, 67, 70})
+        c.push_back({B::Continuacao, linha, 1, 134, u'e', true, [](N) { return Estrelas(134); }});
+    c.push_back({B::Continuacao, 73, 1, 53, u'e', true,
+                 [](N n) { return QStringLiteral("FOLHA ") + MarcaFolhasCondensada(n); }});
+    for (int linha : {74, 75, 76})
+        c.push_back({B::Continuacao, linha, 1, 70, u'e', true, [](N) { return Estrelas(70); }});
+    for (B bloco : {B::Final, B::Continuacao}) {
+        c.push_back({bloco, 83, 21, 92, u'e', true, StubClienteCondensada});
+        c.push_back({bloco, 83, 113, 22, u'd', true, [](N n) { return Nota(n, "nfnum", "000000"); }});
+    }
+    return c;
+}
+
+TRegrasFormulario Regras()
+{
+    // Layout 23's statements: its client (a party without a client row its own address and a blank contact),
+    // installments, items at their sold values and order.
+    const TRegrasFormulario& irma = DeclaracaoLayout23().Regras;
+    TRegrasFormulario r;
+    r.Layout = 35;
+    r.Arquivo = QStringLiteral("Nota.txt");
+    // ESC x 0, ESC P, ESC SI, ESC 0, ESC C 88.
+    r.Controle = QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1b\x43\x58");
+    r.Escritor.Margem = 1;
+    // ESC J 5 opens every form, in the file too.
+    r.InicioFormulario = QByteArrayLiteral("\x1bJ\x05");
+    r.InicioFormularioNoArquivo = true;
+    r.FolgaItens = 1;
+    r.LinhaItens = 27;
+    r.LinhaContinua = 54;
+    r.ContinuaItens = r.ContinuaMensagens = Estrelas(119) + QStringLiteral(" Continua ") + Estrelas(6);
+    r.Mensagens.TiposComObservacao = {QStringLiteral("DF"), QStringLiteral("AR")};
+    r.Mensagens.Largura = 135;
+    r.SQLCliente = irma.SQLCliente;
+    r.SQLParcelas = irma.SQLParcelas;
+    r.SQLItens = irma.SQLItens;
+    r.SQLPedido = irma.SQLPedido;
+    r.Transportadora = TTransportadoraFormulario::TransportadorOuMotorista;
+    return r;
+}
+
+} // namespace
+
+const TDeclaracaoFormulario& DeclaracaoLayout35()
+{
+    static const TDeclaracaoFormulario d{Regras(), Campos()};
+    return d;
+}
+
+void ImprimirNotaLayout35(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem)
+{
+    ImprimirFormularioTexto(DeclaracaoLayout35(), Selecao, Observacao, Impressora, MostrarContagem);
+}
+
+} // namespace tavoren

@@ -1,0 +1,151 @@
+// Layout 40: layout 37's preparation on layout 35's run, on a 90-line form without margin; the outgoing "X" before
+// the number, the incoming one on the line below; the plate's and the carrier's state letter by letter in their
+// boxes; three reference lines and the number on the stub without zeros.
+#include "FamiliaCondensada.h"
+#include "LayoutsFormulario.h"
+#include "NotaFormulario.h"
+
+#include "framework/crud/EventosDocumento.h"
+#include "framework/data/EventosTexto.h"
+#include "framework/data/FormatoNumero.h"
+
+namespace tavoren {
+
+namespace {
+
+using B = TBlocoFormulario;
+using N = const TNotaFormulario&;
+
+QString Nota(N n, const char* coluna, const char* mascara = "#,##0.00")
+{
+    return CampoNotaCondensada(n, coluna, mascara);
+}
+QString Cli(N n, const char16_t* coluna)
+{
+    return n.Cliente[QStringView(coluna)].AsString();
+}
+QString Transp(N n, const char16_t* coluna)
+{
+    return n.Transportadora[QStringView(coluna)].AsString();
+}
+bool Saida(N n)
+{
+    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("S");
+}
+QString Quatro(double v)
+{
+    return FormatFloat(QStringLiteral("#0000"), v);
+}
+// The letter `i` (0 or 1) of a state, for its box (none when the state is shorter).
+QString Letra(const QString& Estado, int i)
+{
+    const QString e = Estado.trimmed();
+    return i < e.size() ? QString(e.at(i)) : QString();
+}
+
+std::vector<TCampoFormulario> Campos()
+{
+    std::vector<TCampoFormulario> c = {
+        {B::Cabecalho, 7, 94, 3, u'd', false, [](N) { return QStringLiteral("X"); }, Saida},
+        {B::Cabecalho, 7, 97, 53, u'd', true, [](N n) { return Nota(n, "nfnum", "000000"); }},
+        {B::Cabecalho, 9, 94, 3, u'd', false, [](N) { return QStringLiteral("X"); }, [](N n) { return !Saida(n); }},
+        {B::Cabecalho, 14, 1, 28, u'e', true, [](N n) { return n.Nota[u"opnfdes"].AsString(); }},
+        {B::Cabecalho, 14, 30, 11, u'c', true, [](N n) { return n.Valor("cfop").toString(); }},
+        {B::Cabecalho, 17, 19, 100, u'e', true, [](N n) { return Cli(n, u"pardes") + QStringLiteral(" - ") + Cli(n, u"cliparcod"); }},
+        {B::Cabecalho, 17, 121, 30, u'c', true, [](N n) { return DataCampo(n.Nota[u"nfdemi"]); }},
+        {B::Cabecalho, 19, 10, 109, u'e', true, [](N n) { return Cli(n, u"cliruaent"); }},
+        {B::Cabecalho, 21, 9, 26, u'e', true, [](N n) { return Cli(n, u"mundes"); }},
+        {B::Cabecalho, 21, 36, 30, u'c', true, [](N n) { return Cli(n, u"clifoneent"); }},
+        {B::Cabecalho, 21, 67, 40, u'c', true, [](N n) { return Cli(n, u"clibaient"); }},
+        {B::Cabecalho, 21, 109, 11, u'c', true, [](N n) { return Cli(n, u"munufsigla"); }},
+        {B::Cabecalho, 22, 1, 45, u'c', true, [](N n) { return FormatarCPFCNPJ(Cli(n, u"parcnpjcpf")); }},
+        {B::Cabecalho, 22, 47, 45, u'c', true, [](N n) { return Cli(n, u"parierg"); }},
+        {B::Cabecalho, 22, 93, 26, u'c', true, [](N n) { return Cli(n, u"clicepent"); }},
+        {B::Cabecalho, 25, 1, 0, u'e', false, [](N n) { return QStringLiteral("    ") + ParcelasCondensadas(n, 4); }},
+
+        {B::Item, 31, 1, 7, u'e', true, [](N n) { return FormatarCampo(n.Itens[u"nfipprocod"], "#0000"); }},
+        {B::Item, 31, 10, 6, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#000"); }},
+        {B::Item, 31, 19, 8, u'c', true, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
+        {B::Item, 31, 28, 63, u'e', true, [](N n) { return n.Itens[u"prodes"].AsString(); }},
+        {B::Item, 31, 92, 6, u'd', true, [](N n) { return n.Itens[u"nfigtcfopcod"].AsString(); }},
+        {B::Item, 31, 99, 7, u'd', true, [](N n) { return n.Itens[u"nfigtcst"].AsString(); }},
+        {B::Item, 31, 107, 14, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"vun"], "#,##0.00"); }},
+        {B::Item, 31, 123, 17, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfivt"], "#,##0.00"); }},
+        {B::Item, 31, 142, 5, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfialiqicms"], "#00"); }},
+
+        {B::Final, 66, 1, 23, u'd', true, [](N n) { return Nota(n, "nfbcicms"); }},
+        {B::Final, 66, 25, 22, u'd', true, [](N n) { return Nota(n, "nfvicms"); }},
+        {B::Final, 66, 48, 37, u'd', true, [](N n) { return Nota(n, "nfbcicmssub"); }},
+        {B::Final, 66, 86, 29, u'd', true, [](N n) { return Nota(n, "nfvicmssub"); }},
+        {B::Final, 66, 116, 33, u'd', true, [](N n) { return Nota(n, "nfvp"); }},
+        {B::Final, 68, 1, 23, u'd', true, [](N n) { return Nota(n, "nfvf"); }},
+        {B::Final, 68, 25, 22, u'd', true, [](N n) { return Nota(n, "nfvs"); }},
+        {B::Final, 68, 48, 37, u'd', true, [](N n) { return Nota(n, "nfvodesp"); }},
+        {B::Final, 68, 86, 29, u'd', true, [](N n) { return Nota(n, "nfvipi"); }},
+        {B::Final, 68, 116, 33, u'd', true, [](N n) { return Nota(n, "nfvc"); }},
+        {B::Final, 72, 1, 54, u'e', true, [](N n) { return Transp(n, u"pardes"); }},
+        {B::Final, 72, 56, 4, u'd', true, [](N n) { return n.Valor("frete").toString(); }},
+        {B::Final, 72, 77, 21, u'd', true, [](N n) { return n.Valor("veiplaca").toString(); }},
+        {B::Final, 72, 105, 5, u'c', true, [](N n) { return Letra(n.Valor("veiufplaca").toString(), 0); }},
+        {B::Final, 72, 110, 5, u'c', true, [](N n) { return Letra(n.Valor("veiufplaca").toString(), 1); }},
+        {B::Final, 72, 116, 36, u'c', true, [](N n) { return DocumentoNota(n.Transportadora[u"parcnpjcpf"]); }},
+        {B::Final, 74, 1, 54, u'e', true, [](N n) { return Transp(n, u"parrua") + u' ' + Transp(n, u"parbai"); }},
+        {B::Final, 74, 56, 42, u'c', true, [](N n) { return Transp(n, u"mundes"); }},
+        {B::Final, 74, 105, 5, u'c', true, [](N n) { return Letra(Transp(n, u"munufsigla"), 0); }},
+        {B::Final, 74, 110, 5, u'c', true, [](N n) { return Letra(Transp(n, u"munufsigla"), 1); }},
+        {B::Final, 74, 116, 36, u'c', true, [](N n) { return Transp(n, u"parierg"); }},
+        {B::Final, 76, 1, 11, u'c', true, [](N n) { return DinheiroNota(n.SomaQuantidade); }},
+        {B::Final, 76, 13, 23, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
+        {B::Final, 76, 37, 18, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
+        {B::Final, 76, 77, 39, u'c', true, [](N n) { return Nota(n, "nfpesob"); }},
+        {B::Final, 76, 117, 36, u'c', true, [](N n) { return Nota(n, "nfpesol"); }},
+        {B::Final, 79, 1, 89, u'e', true, [](N n) {
+             return QStringLiteral("FOLHA:") + MarcaFolhasCondensada(n) + QStringLiteral(" Fant:") + Cli(n, u"parfan");
+         }},
+        {B::Final, 80, 1, 89, u'e', true, [](N n) {
+             return QStringLiteral("Car:") + Quatro(n.Nota[u"nfpvcarcod"].AsFloat()) + QStringLiteral(" RCA:")
+                    + Quatro(n.Valor("pvparcod").toDouble()) + QStringLiteral(" MOT:") + Quatro(n.Nota[u"nfmotcod"].AsFloat())
+                    + QStringLiteral(" Ped.:") + QString::number(n.Valor("nfippcodultimo").toInt());
+         }},
+        {B::Final, 81, 1, 89, u'e', true, [](N n) {
+             if (n.Nota[u"nfdevnum"].AsInteger() > 0)
+                 return QStringLiteral("Dev.NF:") + Nota(n, "nfdevnum", "#000000") + u'-' + n.Nota[u"nfdevserie"].AsString();
+             return QStringLiteral("Ped.Cli.:") + n.Valor("pvpedcli").toString() + QStringLiteral(" Contato: ")
+                    + Cli(n, u"clicontato");
+         }},
+    };
+    for (int linha : {66, 68, 72, 74, 76})
+        c.push_back({B::Continuacao, linha, 1, 150, u'e', true, [](N) { return QString(150, u'*'); }});
+    c.push_back({B::Continuacao, 79, 1, 89, u'e', true,
+                 [](N n) { return QStringLiteral("FOLHA ") + MarcaFolhasCondensada(n); }});
+    for (B bloco : {B::Final, B::Continuacao}) {
+        c.push_back({bloco, 85, 1, 0, u'e', false, [](N n) { return QString::number(n.Nota[u"nfnum"].AsInteger()); }});
+        c.push_back({bloco, 89, 36, 85, u'e', true, StubClienteCondensada});
+    }
+    return c;
+}
+
+} // namespace
+
+const TDeclaracaoFormulario& DeclaracaoLayout40()
+{
+    static const TDeclaracaoFormulario d = [] {
+        TDeclaracaoFormulario l{RegrasCondensadaElite(40, 90), Campos()};
+        TRegrasFormulario& r = l.Regras;
+        r.Escritor.Margem = 0;
+        r.LinhaItens = 31;
+        r.LinhaContinua = 63;
+        r.ContinuaItens = r.ContinuaMensagens = QString(136, u'*') + QStringLiteral(" Continua");
+        l.PrepararNota = PrepararVeiculoCondensada;
+        return l;
+    }();
+    return d;
+}
+
+void ImprimirNotaLayout40(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem)
+{
+    ImprimirFormularioTexto(DeclaracaoLayout40(), Selecao, Observacao, Impressora, MostrarContagem);
+}
+
+} // namespace tavoren
