@@ -992,8 +992,8 @@ TEST_F(FormulariosNotaTest, GoldenSpoolOfTheLayouts)
              notaPedido(327, {{100, "1", "10.00"}}, 22);
              layout(32);
          }, {327}, arquivo},
-        // Layout 35 (elqinf 20), order 350 of seven installments printing six, on load 9 with transporter 60, its
-        // observation not printed for a sale; 351 for party 52, which has no client row: its own address, a blank
+        // Layout 35 (elqinf 20), order 450 of seven installments printing six, on load 9 with transporter 60, its
+        // observation not printed for a sale; 451 for party 52, which has no client row: its own address, a blank
         // contact, the driver 61 as carrier. ESC J 5 opens every form.
         {"layout35-impressora.prn", [this] {
              sql("insert into lay (laycod, laydes) select l, 'NOTA FISCAL FORMULARIO ' || l from unnest(array[31, 35,"
@@ -1010,102 +1010,102 @@ TEST_F(FormulariosNotaTest, GoldenSpoolOfTheLayouts)
                  "insert into cli (cliparcod, clicontricms, climuncodent, cliruaent, clibaient, clicepent,"
                  " clifoneent, clicontato) values (52, 'N', 5300108, 'RUA DO CLIENTE', 'BAIRRO DO CLIENTE',"
                  " '70000001', '6100000000', 'JOSE') on conflict do nothing");
-             notaPedido(350, {{100, "2", "10.00"}, {101, "3", "7.50"}}, 7);
-             notaPedido(351, {{101, "1", "7.50"}}, 1, 52);
+             notaPedido(450, {{100, "2", "10.00"}, {101, "3", "7.50"}}, 7);
+             notaPedido(451, {{101, "1", "7.50"}}, 1, 52);
              sql("delete from cli where cliparcod = 52;"
-                 "update pv set pvpedcli = 'PC-350' where pvcod = 350;"
+                 "update pv set pvpedcli = 'PC-450' where pvcod = 450;"
                  "update nf set nfobs = 'OBSERVACAO QUE A VENDA NAO IMPRIME', nfpvcarcod = 9, nftranspcod = 60,"
-                 " nfmotcod = 61, nfveicod = 1 where nfpvcod = 350;"
-                 "update nf set nfpvcarcod = 9, nftranspcod = 0, nfmotcod = 61 where nfpvcod = 351");
+                 " nfmotcod = 61, nfveicod = 1 where nfpvcod = 450;"
+                 "update nf set nfpvcarcod = 9, nftranspcod = 0, nfmotcod = 61 where nfpvcod = 451");
              layout(35);
-         }, {350, 351}, fila.Fila()},
+         }, {450, 451}, fila.Fila()},
         // To "Nota.txt": ESC J 5 at each form, no control string, no form feed.
-        {"layout35-arquivo.txt", [] {}, {350, 351}, arquivo},
+        {"layout35-arquivo.txt", [] {}, {450, 451}, arquivo},
         // Code 36 prints byte for byte as 35.
-        {"layout35-impressora.prn", [this] { layout(36); }, {350, 351}, fila.Fila()},
+        {"layout35-impressora.prn", [this] { layout(36); }, {450, 451}, fila.Fila()},
         // Paging at elqinf 20 with two message lines (" " and an empty company message): 19 items (21 lines) 19 and
         // then the messages alone (01/02, 02/02), 20 items 19 and then 1 with the messages.
         {"layout35-19-20-itens.prn", [this] {
              sql("update conf set confmensnf = '' where confempparcod = 1");
-             notaPedido(352, itens(19), 1);
-             notaPedido(353, itens(20), 1);
+             notaPedido(452, itens(19), 1);
+             notaPedido(453, itens(20), 1);
              layout(35);
-         }, {352, 353}, fila.Fila()},
+         }, {452, 453}, fila.Fila()},
         // 38 items: two forms of 19 and the message lines alone on a third; 18 items and two message lines (20
         // lines, the capacity): one form; 18 items and three message lines (21 lines): all on one form too, the
         // message lines not counting as items.
         {"layout35-38-18-itens.prn", [this] {
-             notaPedido(354, itens(38), 1);
-             notaPedido(355, itens(18), 1);
-             notaPedido(356, itens(18), 1);
-             sql("update nfi set nfigtmens = repeat('MENSAGEM DO ITEM EM DUAS LINHAS ', 6) from nf where nfpvcod = 355"
+             notaPedido(454, itens(38), 1);
+             notaPedido(455, itens(18), 1);
+             notaPedido(456, itens(18), 1);
+             sql("update nfi set nfigtmens = repeat('MENSAGEM DO ITEM EM DUAS LINHAS ', 6) from nf where nfpvcod = 455"
                  " and nfinfnum = nfnum and nfinfserie = nfserie");
              layout(35);
-         }, {354, 356, 355}, fila.Fila()},
+         }, {454, 456, 455}, fila.Fila()},
 
         // Layout 37: invoice 123 (the number on line 86 alone, without zeros) of five installments of 1.000,00
         // printing four, each text of 31 characters losing its leading blank; its observation after the company's
-        // message; the vehicle's plate and state; 361 a return showing "Dev.NF:"; 362 whose order has no payment
+        // message; the vehicle's plate and state; 461 a return showing "Dev.NF:"; 462 whose order has no payment
         // plan row: seller 0000, no client order nor plan.
         {"layout37-impressora.prn", [this] {
              sql("update conf set confmensnf = 'MENSAGEM DA EMPRESA' where confempparcod = 1;"
                  "update el set elnfnum = 122 where elempparcod = 1 and ellaycod = 1");
-             notaPedido(360, {{100, "50", "100.00"}}, 5);
-             notaPedido(361, {{101, "2", "7.50"}}, 1);
-             notaPedido(362, {{101, "1", "7.50"}}, 1);
+             notaPedido(460, {{100, "50", "100.00"}}, 5);
+             notaPedido(461, {{101, "2", "7.50"}}, 1);
+             notaPedido(462, {{101, "1", "7.50"}}, 1);
              sql("update el set elnfnum = (select max(nfnum) from nf where nfnum >= 1000) where elempparcod = 1 and"
                  " ellaycod = 1;"
-                 "update pv set pvppcod = 3, pvpedcli = 'PC-360' where pvcod in (360, 361);"
-                 "update pv set pvppcod = null, pvpedcli = 'NAO SAI' where pvcod = 362;"
+                 "update pv set pvppcod = 3, pvpedcli = 'PC-460' where pvcod in (460, 461);"
+                 "update pv set pvppcod = null, pvpedcli = 'NAO SAI' where pvcod = 462;"
                  "update nf set nfobs = 'OBSERVACAO DA NOTA', nfpvcarcod = 9, nftranspcod = 60, nfveicod = 1 where"
-                 " nfpvcod = 360;"
-                 "update nf set nfdevolnum = 77, nfdevolserie = '1' where nfpvcod = 361");
+                 " nfpvcod = 460;"
+                 "update nf set nfdevolnum = 77, nfdevolserie = '1' where nfpvcod = 461");
              layout(37);
-         }, {360, 361, 362}, fila.Fila()},
-        {"layout37-arquivo.txt", [] {}, {360, 361}, arquivo},
+         }, {460, 461, 462}, fila.Fila()},
+        {"layout37-arquivo.txt", [] {}, {460, 461}, arquivo},
 
         // Layout 31, its items at their stored totals: one (columns 40-69), four (40-159) and five installments
         // (the first four from column 5); the reference lines and line 91 on every form.
         {"layout31-impressora.prn", [this] {
-             notaPedido(370, {{100, "2", "10.00"}}, 1);
-             notaPedido(371, {{100, "4", "10.00"}}, 4);
-             notaPedido(372, {{100, "5", "10.00"}, {101, "2", "7.50"}}, 5);
-             sql("update nfi set nfi_val_vendido = 99 from nf where nfpvcod in (370, 371, 372) and nfinfnum = nfnum"
+             notaPedido(470, {{100, "2", "10.00"}}, 1);
+             notaPedido(471, {{100, "4", "10.00"}}, 4);
+             notaPedido(472, {{100, "5", "10.00"}, {101, "2", "7.50"}}, 5);
+             sql("update nfi set nfi_val_vendido = 99 from nf where nfpvcod in (470, 471, 472) and nfinfnum = nfnum"
                  " and nfinfserie = nfserie;"
-                 "update nf set nfpvcarcod = 9, nftranspcod = 60, nfveicod = 1 where nfpvcod = 372;"
-                 "update pv set pvppcod = 3 where pvcod in (370, 371, 372)");
+                 "update nf set nfpvcarcod = 9, nftranspcod = 60, nfveicod = 1 where nfpvcod = 472;"
+                 "update pv set pvppcod = 3 where pvcod in (470, 471, 472)");
              layout(31);
-         }, {370, 371, 372}, fila.Fila()},
+         }, {470, 471, 472}, fila.Fila()},
         // 21 items on elqinf 20: the continuation inside the totals area at line 58, the reference lines naming the
         // order of the item that opens the next form; to "Nota.txt" without control string nor form feeds.
         {"layout31-21-itens-arquivo.txt", [this] {
-             notaPedido(373, itens(21), 1);
-             sql("update nfi set nfippcod = 1 from nf where nfpvcod = 373 and nfinfnum = nfnum and nfinfserie ="
+             notaPedido(473, itens(21), 1);
+             sql("update nfi set nfippcod = 1 from nf where nfpvcod = 473 and nfinfnum = nfnum and nfinfserie ="
                  " nfserie and nfipprocod >= 129;"
-                 "update pv set pvppcod = 3 where pvcod = 373");
+                 "update pv set pvppcod = 3 where pvcod = 473");
              layout(31);
-         }, {373}, arquivo},
+         }, {473}, arquivo},
 
         // Layout 40, an incoming invoice to "Nota.txt": the number alone on line 7, the "X" on line 9; a vehicle
         // without state leaving both boxes blank.
         {"layout40-entrada-arquivo.txt", [this] {
              sql("insert into vei (veicod, veiplaca, veiufplaca) values (2, 'ABC0000', '') on conflict do nothing;"
                  "update opnf set opnfnat = 'E' where opnfcod = 500");
-             notaPedido(380, {{100, "2", "10.00"}}, 1);
-             sql("update nf set nfpvcarcod = 9, nftranspcod = 60, nfveicod = 2 where nfpvcod = 380;"
-                 "update pv set pvppcod = 3, pvpedcli = 'PC-380' where pvcod = 380");
+             notaPedido(480, {{100, "2", "10.00"}}, 1);
+             sql("update nf set nfpvcarcod = 9, nftranspcod = 60, nfveicod = 2 where nfpvcod = 480;"
+                 "update pv set pvppcod = 3, pvpedcli = 'PC-480' where pvcod = 480");
              layout(40);
-         }, {380}, arquivo, {}, {}, u'E'},
+         }, {480}, arquivo, {}, {}, u'E'},
         // Outgoing: the "X" before the number; five installments printing four; the plate state in columns 107
         // and 112, the carrier's the same way; 21 items on elqinf 20: the continuation at line 63.
         {"layout40-impressora.prn", [this] {
              sql("update opnf set opnfnat = 'S' where opnfcod = 500");
-             notaPedido(381, {{100, "5", "10.00"}, {101, "2", "7.50"}}, 5);
-             notaPedido(382, itens(21), 1);
-             sql("update nf set nfpvcarcod = 9, nftranspcod = 60, nfveicod = 1 where nfpvcod = 381;"
-                 "update pv set pvppcod = 3 where pvcod in (381, 382)");
+             notaPedido(481, {{100, "5", "10.00"}, {101, "2", "7.50"}}, 5);
+             notaPedido(482, itens(21), 1);
+             sql("update nf set nfpvcarcod = 9, nftranspcod = 60, nfveicod = 1 where nfpvcod = 481;"
+                 "update pv set pvppcod = 3 where pvcod in (481, 482)");
              layout(40);
-         }, {381, 382}, fila.Fila()},
+         }, {481, 482}, fila.Fila()},
     };
     for (const auto& c : casos) {
         c.preparo();

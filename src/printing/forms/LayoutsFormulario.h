@@ -103,6 +103,8 @@ void ImprimirNotaLayout33(const TSelecaoLayout& Selecao, const QString& Observac
                           bool MostrarContagem);
 const TDeclaracaoFormulario& DeclaracaoLayout38();
 void ImprimirNotaLayout38(const TSelecaoLayout& Selecao, const QString& Observacao, const QString& Impressora,
+                          bool MostrarContagem);
+
 // The condensed family, "Nota.txt": layout 35 (also code 36; 88 lines in condensed pica, ESC J 5 opening every
 // form), 37 (condensed elite, the payment plan, the vehicle), 31 (90 lines, its items at their stored totals, the
 // reference lines on every form) and 40 (90 lines, the states letter by letter), 31 and 40 on 37's preparation.
