@@ -137,6 +137,8 @@ struct TTextoFixo {
             texto[i] = s[i];
     }
     constexpr QStringView view() const { return QStringView(texto, qsizetype(N - 1)); }
+    // Read on the array itself: under AddressSanitizer GCC cannot fold QStringView's pointer check at compile time.
+    consteval bool semBrancosEmVolta() const { return N > 1 && texto[0] > u' ' && texto[N - 2] > u' '; }
 };
 
 namespace detalhe {
@@ -259,10 +261,10 @@ struct TCampo {
 // The same, with kind, tag and sizes fixed where the call is written: the field's writing is made for them.
 template <TdfeFormatoCampo Tipo, TTextoFixo Tag, int Min, int Max>
 struct TCampoFixo {
-    static_assert(Tag.view().size() > 0 && Tag.view().front().unicode() > u' ' && Tag.view().back().unicode() > u' ',
-                  "a tag without blanks around it");
+    static_assert(Tag.semBrancosEmVolta(), "a tag without blanks around it");
     static constexpr TdfeFormatoCampo tipo = Tipo;
-    static constexpr QStringView tag = Tag.view();
+    // Not constexpr: under AddressSanitizer GCC cannot fold QStringView's pointer check at compile time.
+    static inline const QStringView tag = Tag.view();
     static constexpr int min = Min, max = Max;
     static constexpr bool tratarTexto = true;
     int ocorrencias;
