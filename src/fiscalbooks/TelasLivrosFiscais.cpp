@@ -14,6 +14,9 @@
 #include "fiscalbooks/taxrules/UnRegistrosTributarios.h"
 #include "fiscalbooks/taxrules/UnFrmCentro_Custo.h"
 #include "fiscalbooks/taxrules/UnTribEmpTransf.h"
+#include "fiscalbooks/taxrules/UnFormTribEntrada.h"
+#include "fiscalbooks/taxrules/UnBenef.h"
+#include "fiscalbooks/taxrules/UnGtEntr.h"
 #include "framework/dispatch/UnTelas.h"
 
 namespace tavoren {
@@ -31,6 +34,9 @@ void InstalarTelasLivrosFiscais()
     RegistrarClasseTela(QStringLiteral("TFormNCM"), [] { return new TFormNCM; });
     RegistrarClasseTela(QStringLiteral("TFormRegTrib"), [] { return new TFormRegTrib; });
     RegistrarClasseTela(QStringLiteral("TFormTribEmpTransf"), [] { return new TFormTribEmpTransf; });
+    RegistrarClasseTela(QStringLiteral("TFormTribEntrada"), [] { return new TFormTribEntrada; });
+    RegistrarClasseTela(QStringLiteral("TFormGtEntr"), [] { return new TFormGtEntr; });
+    RegistrarClasseTela(QStringLiteral("TFormBenef"), [] { return new TFormBenef; });
     InstalarTelaLivroEletronico();
     InstalarTelaAmbienteDexion();
     InstalarTelaSintegra();

@@ -23,7 +23,7 @@ TGradeRegras::TGradeRegras(TDBGrid* Grade, TDataSet& Regras, TConfiguracaoGradeR
     TEventosControle::De(m_grade)->OnKeyDown = [this](QWidget*, int& tecla, Qt::KeyboardModifiers estado) {
         if (!m_editando || (tecla != Qt::Key_F7 && tecla != Qt::Key_F8))
             return;
-        if (!m_config.ColunasValor.isEmpty()) {
+        if (!m_config.ColunasValor.isEmpty() && m_config.CamposRepetidos.isEmpty()) {
             const TColumn* atual = m_grade->SelectedColumn();
             const auto coluna = std::find_if(m_config.ColunasValor.cbegin(), m_config.ColunasValor.cend(),
                                              [&](const auto& c) { return atual && atual->FieldName == c.first; });
@@ -94,13 +94,13 @@ void TGradeRegras::AntesGravarLinha(TDataSet& d)
     d.FieldByName(m_config.CampoPresente).SetAsString(v > 0 ? QStringLiteral("S") : QStringLiteral("N"));
 }
 
-void TGradeRegras::Copiar(const QVariant& Valor, const QVariant& Descricao, bool Sobrescrever)
+void TGradeRegras::Copiar(const QStringList& Campos, const QVariantList& Valores, bool Sobrescrever)
 {
     if (!Sobrescrever && m_regras.FieldByName(m_config.CampoPresente).AsString() == QLatin1String("S"))
         return;
     m_regras.Edit();
-    m_regras.FieldByName(m_config.CampoValor).SetValue(Valor);
-    m_regras.FieldByName(m_config.CampoDescricao).SetValue(Descricao);
+    for (int i = 0; i < Campos.size(); ++i)
+        m_regras.FieldByName(Campos[i]).SetValue(Valores[i]);
     m_regras.Post();
 }
 
@@ -112,14 +112,18 @@ bool TGradeRegras::Repetir(bool Sobrescrever, bool Todas)
         m_regras.Post();
     if (MostrarMensagem(Todas ? m_config.PerguntaTodas : m_config.PerguntaChave, tmConfirmacao) != mrYes)
         return false;
-    const QVariant valor = m_regras.FieldByName(m_config.CampoValor).Value();
-    const QVariant descricao = m_regras.FieldByName(m_config.CampoDescricao).Value();
+    const QStringList campos = m_config.CamposRepetidos.isEmpty()
+                                   ? QStringList{m_config.CampoValor, m_config.CampoDescricao}
+                                   : m_config.CamposRepetidos;
+    QVariantList valores;
+    for (const QString& c : campos)
+        valores << m_regras.FieldByName(c).Value();
     const TBookmark origem = m_regras.GetBookmark();
     {
         TControlesDesligados desligados(m_regras);
         if (!Todas) {
             for (m_regras.First(); !m_regras.Eof(); m_regras.Next())
-                Copiar(valor, descricao, Sobrescrever);
+                Copiar(campos, valores, Sobrescrever);
         } else {
             TAguarde aguarde(2);
             TFiltroDesligado semFiltro(m_regras);
@@ -129,7 +133,7 @@ bool TGradeRegras::Repetir(bool Sobrescrever, bool Todas)
                 progresso->setRange(0, total);
             int feitas = 0;
             for (m_regras.First(); !m_regras.Eof(); m_regras.Next()) {
-                Copiar(valor, descricao, Sobrescrever);
+                Copiar(campos, valores, Sobrescrever);
                 if (progresso && ++feitas % 1000 == 0) {
                     progresso->setValue(feitas);
                     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -34,6 +34,9 @@ struct TConfiguracaoGradeRegras {
     // Further editable value columns, each {value, description}: F7/F8 repeat the one current in the grid (the
     // value column above among them), and nothing on another column.
     QList<QPair<QString, QString>> ColunasValor;
+    // When set, F7/F8 copy these fields of the current row together, from any column (the entry rules repeat rate,
+    // CFOP and CST at once); the row's own before-post then marks it.
+    QStringList CamposRepetidos;
 };
 
 class TGradeRegras : public QObject {
@@ -55,7 +58,7 @@ public:
     void GuardarValoresLidos();
 
 private:
-    void Copiar(const QVariant& Valor, const QVariant& Descricao, bool Sobrescrever);
+    void Copiar(const QStringList& Campos, const QVariantList& Valores, bool Sobrescrever);
     QString ChaveLinha(TDataSet& d) const;
 
     TDBGrid* m_grade;

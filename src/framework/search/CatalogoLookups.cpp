@@ -772,6 +772,9 @@ const TLookup OperacaoEntrada(
     {.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
      .Condicao = "opnfsit = 'A' and opnfnat = 'E' and opnftopnfcod in ('AI','CO','BO','DC','AJ','CI','MP','SR','DO',"
                  "'AT','BE','TR','AR','PA','EF','IN','DV','TF','RM')"});
+const TLookup OperacaoNaturezaEntrada({.Origem = "opnf", .Chave = "opnfcod",
+                                      .Descricoes = {{"cast(opnfdes as varchar(200))", "Descrição"}},
+                                      .Condicao = "opnfnat = 'E'"});
 const TLookup OperacaoEntradaPedido(
     {.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
      .Condicao = "opnfsit = 'A' and opnfnat = 'E' and opnftopnfcod in ('AI','CO','BO','DC','AJ','CI','MP','SR','DO',"

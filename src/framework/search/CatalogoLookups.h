@@ -265,6 +265,7 @@ extern const TLookup OperacaoVenda;
 extern const TLookup OperacaoApoio;          // the desk's outgoing operations; 213 and 223 only for a sales rep
 // Active entry operations of the kinds an entry invoice may carry.
 extern const TLookup OperacaoEntrada;
+extern const TLookup OperacaoNaturezaEntrada; // every operation of nature 'E', active or not (the entry tax rules)
 extern const TLookup OperacaoPedidoCompra;    // entry operations of purchase orders
 extern const TLookup OperacaoEntradaPedido;   // active entry operations a note against a purchase order may take
 extern const TLookup OperacaoDespesaEntrada;  // operations of an entry's other documents (services, freight bills)
