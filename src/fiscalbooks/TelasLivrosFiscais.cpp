@@ -17,6 +17,7 @@
 #include "fiscalbooks/taxrules/UnFormTribEntrada.h"
 #include "fiscalbooks/taxrules/UnBenef.h"
 #include "fiscalbooks/taxrules/UnGtEntr.h"
+#include "fiscalbooks/taxrules/UnTribBenef.h"
 #include "framework/dispatch/UnTelas.h"
 
 namespace tavoren {
@@ -37,6 +38,7 @@ void InstalarTelasLivrosFiscais()
     RegistrarClasseTela(QStringLiteral("TFormTribEntrada"), [] { return new TFormTribEntrada; });
     RegistrarClasseTela(QStringLiteral("TFormGtEntr"), [] { return new TFormGtEntr; });
     RegistrarClasseTela(QStringLiteral("TFormBenef"), [] { return new TFormBenef; });
+    RegistrarClasseTela(QStringLiteral("TFormTribBenef"), [] { return new TFormTribBenef; });
     InstalarTelaLivroEletronico();
     InstalarTelaAmbienteDexion();
     InstalarTelaSintegra();
