@@ -1,4 +1,5 @@
 #include "UnAmbienteDexion.h"
+#include "UnFormProSoft.h"
 
 #include "framework/data/Database.h"
 #include "framework/data/EventosConsulta.h"
@@ -154,6 +155,7 @@ void TFormAmbienteDexion::tbSairClick() { close(); }
 void InstalarTelaAmbienteDexion()
 {
     RegistrarClasseTela(QStringLiteral("TFormAmbienteDexion"), [] { return new TFormAmbienteDexion; });
+    RegistrarClasseTela(QStringLiteral("TFormProSoft"), [] { return new TFormProSoft; });
 }
 
 } // namespace tavoren
