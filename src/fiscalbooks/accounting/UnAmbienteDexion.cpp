@@ -11,6 +11,7 @@
 #include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
+#include "framework/widgets/FormAguarde.h"
 #include "reports/UnRelatorioJasper.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 
 #include <algorithm>
 
@@ -49,6 +51,11 @@ TFormAmbienteDexion::TFormAmbienteDexion(QWidget* parent) : TFormBase(parent)
     Dti->setDate(hoje);
     Dtf->setDate(hoje);
     LerEntradas();
+    dtExpDe->setDate(Dtinicio->date());
+    dtExpAte->setDate(Dtfim->date());
+    Memo2->setReadOnly(true);
+    if (QAbstractButton* centro = findChild<QAbstractButton*>(QStringLiteral("rgExporta_0")))
+        centro->setChecked(true);
 }
 
 TFormAmbienteDexion::~TFormAmbienteDexion() { GravarEntradas(); }
@@ -85,6 +92,40 @@ void TFormAmbienteDexion::GravarEntradas()
     r.GravarTexto(QStringLiteral("ModNFdevSintegra"), EditCodModeloNFDev->text());
     r.GravarTexto(QStringLiteral("DirSintegra"), EditLocal->text());
     r.Fechar();
+}
+
+TResultadoLancamentosDexion TFormAmbienteDexion::bbGerarClick()
+{
+    if (dtExpDe->date() > dtExpAte->date()) {
+        MostrarMensagem(QStringLiteral("A data inicial é maior que a data final."), tmAdvertencia);
+        return {};
+    }
+    bool numero = false;
+    const int empresa = EditEmp->text().trimmed().toInt(&numero);
+    TParametrosLancamentosDexion p{dtExpDe->date(), dtExpAte->date(), numero ? empresa : 0,
+                                   EditLocal->text().isEmpty() ? QDir::currentPath() : EditLocal->text()};
+    TResultadoLancamentosDexion r;
+    try {
+        TAguarde aguarde(2);
+        QProgressBar* barra = FormAguarde() ? FormAguarde()->Animate1 : nullptr;
+        r = GerarLancamentosDexion(dbkuo(), p, [&](int feitos, int total) {
+            if (!barra || (feitos % 500 && feitos != total))
+                return;
+            barra->setRange(0, total);
+            barra->setValue(feitos);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    } catch (const std::exception& e) {
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return {};
+    }
+    if (r.Arquivo.isEmpty()) {
+        MostrarMensagem(QStringLiteral("Nenhum lançamento em aberto emitido no período."), tmInformacao);
+        return r;
+    }
+    Memo2->setPlainText(r.Validacao.join(QLatin1Char('\n')));
+    MostrarMensagem(QStringLiteral("Arquivo exportado com sucesso em: ") + r.Arquivo, tmInformacao);
+    return r;
 }
 
 TParametrosLivroDexion TFormAmbienteDexion::Parametros() const

@@ -3,6 +3,9 @@
 
 #include "UnAmbienteDexion.h"
 
+#include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/AjustesCadastro.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,6 +67,25 @@ const TDeclaracaoTela& DeclaracaoFormAmbienteDexion()
               .Em(&F::Edit09),
           Linha(),
           Esticar(),
+        Fim(),
+        Pagina("TabSheet3", "Exportação"),
+          Opcoes("rgExporta", "", "").Itens({"Centro de custo"}).Colunas(4),
+          Linha(),
+          Rotulo("LabelExpDe", "De"), SeletorData("dtExpDe").LarguraMaxima(120).Em(&F::dtExpDe),
+          Rotulo("LabelExpAte", "Até"), SeletorData("dtExpAte").LarguraMaxima(120).Em(&F::dtExpAte),
+          Linha(),
+          Edit("EditEmp", "Empresa").LarguraMaxima(90).Lookup(Lookups::Empresa, "bbEmp", {{"EditEmpDes", 2}})
+              .Em(&F::EditEmp),
+          Linha(),
+          Edit("EditCxCod", "Caixa").LarguraMaxima(90).Lookup(Lookups::Caixa, "bbCx", {{"EditCxDes", 2}}),
+          Linha(),
+          Botao("bbGerar", "&Gerar").AoClicar([](QObject* tela, QWidget*) {
+              if (auto* f = dynamic_cast<F*>(tela))
+                  f->bbGerarClick();
+          }).Em(&F::bbGerar),
+          Espaco(),
+          Linha(),
+          Memo("Memo2", "", "").Colunas(4).Esticada().Em(&F::Memo2),
         Fim(),
         Pagina("TabSheet4", "Relatórios"),
           Grupo("GroupBoxConta", "Conta").Colunas(4),
