@@ -1,7 +1,8 @@
 // The accounting postings of "Ambiente Dexion" for a month of 20,000 open entries of two titles each, both settled
 // through a desk with an accounting account (five lines an entry: 100,000 lines), against a month of 1,000 entries
 // in the same run: the time per entry is held flat, "custo20000/custo1000" at most 1,5 (the file reads three
-// statements whatever the month's size and joins them in memory). Run by hand, it starts a private cluster of its own.
+// statements whatever the month's size and joins them in memory; about 0,45 in the Debug build). Run by hand, it
+// starts a private cluster of its own.
 #include "BancoBench.h"
 
 #include "fiscalbooks/accounting/LancamentosDexion.h"

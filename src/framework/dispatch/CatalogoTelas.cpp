@@ -119,7 +119,6 @@ const TTelaCatalogo kCatalogoTelas[] = {
     {"formtribtransf", "TFormTribEmpTransf", "Tributação de Transferência entre Filiais", TListaChave::Principal},
     {"formbenef", "TFormBenef", "Manutenção de Benefícios Tributários", TListaChave::Principal},
     {"formtribbenef", "TFormTribBenef", "Tributação por Benefício", TListaChave::Principal},
-    {"formgtentr", "TFormGtEntr", "Manutenção de Grupos de Tributações de Entrada", TListaChave::Principal},
     {"formadmcarreg", "TFormAdmCarreg", "Administração de Carregamentos", TListaChave::Principal},
     {"formproserv", "TFormProServ", "Cadastro de Serviços", TListaChave::Principal},
     {"formpvserv", "TFormPVServ", "Notas de Serviço", TListaChave::Principal},
