@@ -1,6 +1,7 @@
 #include "TelasServicos.h"
 
 #include "UnPVServ.h"
+#include "serviceorders/baskets/UnCesta.h"
 #include "serviceorders/baskets/UnFormCestaOP.h"
 #include "serviceorders/baskets/UnFormCestaProp.h"
 #include "serviceorders/baskets/UnFormPVCB.h"
@@ -14,6 +15,7 @@ void InstalarTelasServicos()
     RegistrarClasseTela(QStringLiteral("TFormPVServ"), [] { return new TFormPVServ; });
     RegistrarClasseTela(QStringLiteral("TFrmApoio"), [] { return new TFrmApoio; });
     RegistrarClasseTela(QStringLiteral("TFormCestaProp"), [] { return new TFormCestaProp; });
+    RegistrarClasseTela(QStringLiteral("TFormCesta"), [] { return new TFormCesta; });
     RegistrarClasseTela(QStringLiteral("TFormCestaOP"), [] { return new TFormCestaOP; });
     RegistrarClasseTela(QStringLiteral("TFormPVCB"), [] { return new TFormPVCB; });
 }
