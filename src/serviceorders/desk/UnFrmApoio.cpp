@@ -389,6 +389,7 @@ void TFrmApoio::DsCliStateChange()
     tbNovo->setEnabled(!pedido && PodeInserir);
     tbGravar->setEnabled(pedido || clienteEditando);
     tbAlterar->setEnabled(!pedido && CodigoPedido() > 0 && PodeAlterar);
+    tbExcluir->setEnabled(!pedido && CodigoPedido() > 0 && PodeExcluir);
     for (const char* botao : {"bbPlano", "bbTipoCobranca", "bbOperacao"})
         Componentes.Controle<QAbstractButton>(QString::fromLatin1(botao))->setEnabled(pedido);
 }

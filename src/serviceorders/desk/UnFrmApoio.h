@@ -60,7 +60,7 @@ public:
     TConstrutorTela Componentes{this};
 
     QTabWidget *PageControlPrincipal = nullptr, *PageControlCliente = nullptr, *PageControlExtrato = nullptr;
-    QToolButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr,
+    QToolButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr, *tbPedido = nullptr,
                 *tbBuscar = nullptr, *tbSair = nullptr, *tbclinovo = nullptr, *tbclialterar = nullptr,
                 *tbclibuscar = nullptr;
     QLabel *PanelCodigoCliente = nullptr, *PanelCodigoPedido = nullptr, *LabelCabecasGado = nullptr;
@@ -127,6 +127,11 @@ public:
     // The order's typing given up: its items as read, its mark cleared when it is the user's.
     void CancelarPedido();
     void tbBuscarClick();
+    // "&Pedido": the order shown through the report project "Pedido.RAV", with the page's texts as parameters.
+    void tbImprimirClick();
+    // "&Excluir": the order shown through the deletion dialog (key "formpv"), refused while another user's mark
+    // holds it; afterwards the page is read again (a deleted order is no longer shown).
+    void tbExcluirClick();
     void tbclinovoClick();
     void tbclialterarClick();
     void tbclibuscarClick();
