@@ -61,7 +61,9 @@ TFrmApoio::TFrmApoio(QWidget* parent)
     : TFormBase(parent), DsPar(&QueryPar, false), DsCli(&QueryCli, false), DsPV(&QueryPV, false),
       DsPVI(&QueryPVI, false), DsCliR(&QueryCliR, false), DsVisitas(&QVisitas, false), DsProspect(&QProspect, false),
       DsVisitaCli(&QueryVisita, false), DsComentarios(&QComentarios, false), DsComentario(&QComentario, false), DsCliBan(&QueryCliBan, false),
-      DsCliTC(&QueryCliTC, false), DsCliRCA(&QueryCliRCA, false), DsCliPCred(&QueryCliPCred, false)
+      DsCliTC(&QueryCliTC, false), DsCliRCA(&QueryCliRCA, false), DsCliPCred(&QueryCliPCred, false),
+      DsExt(&QueryExt, false), DsNF(&QueryNF, false), DsNFI(&QueryNFI, false), DsHistPV(&QHistPV, false),
+      DsHistPVI(&QHistPVI, false), DsiPV(&QiPV, false), DsiPVI(&QiPVI, false)
 {
     setObjectName(QStringLiteral("FrmApoio"));
     QueryPar.Name = QStringLiteral("QueryPar");
@@ -168,7 +170,10 @@ TFrmApoio::TFrmApoio(QWidget* parent)
                           {{"pv", &DsPV}, {"par", &DsPar}, {"cli", &DsCli}, {"pvi", &DsPVI}, {"clir", &DsCliR},
                            {"visitas", &DsVisitas}, {"prospect", &DsProspect},
                            {"visitacli", &DsVisitaCli}, {"comentarios", &DsComentarios}, {"comentario", &DsComentario},
-                           {"cliban", &DsCliBan}, {"clitc", &DsCliTC}, {"clirca", &DsCliRCA}, {"clipcred", &DsCliPCred}});
+                           {"cliban", &DsCliBan}, {"clitc", &DsCliTC}, {"clirca", &DsCliRCA}, {"clipcred", &DsCliPCred},
+                           {"ext", &DsExt}, {"nf", &DsNF}, {"nfi", &DsNFI}, {"histpv", &DsHistPV}, {"histpvi", &DsHistPVI},
+                           {"ipv", &DsiPV}, {"ipvi", &DsiPVI}});
+    LigarExtratoCliente();
     for (TDBGrid* g : {DBGridVisitas, DBGridProspect})
         g->OnTitleClick = [this](TDBGrid& Grade, TColumn& Coluna) { DBGridVisitasTitleClick(Grade, Coluna); };
     LigarRegistroCliente();
@@ -364,6 +369,7 @@ void TFrmApoio::QueryCliAfterScroll()
                                               : QString());
     CBBeneficio->setCurrentIndex(
         cliente > 0 ? qMax(0, LocalizarCodigoCombo(CBBeneficio, QueryCli[u"clibeneficio"].AsString().trimmed())) : 0);
+    CarregarExtratoCliente();
 }
 
 void TFrmApoio::DsCliStateChange()

@@ -51,6 +51,14 @@ public:
     // The bank references (saved with the record) and the read-only lists of "Gerencial".
     TQuery QueryCliBan, QueryCliTC, QueryCliRCA, QueryCliPCred;
     TDataSource DsCliBan, DsCliTC, DsCliRCA, DsCliPCred;
+    // "Extrato do Cliente" (UnFrmApoioExtrato.cpp): open titles, invoices and their items, order history and pending
+    // orders with their items, in every company; read only.
+    TQuery QueryExt, QueryNF, QueryNFI, QHistPV, QHistPVI, QiPV, QiPVI;
+    TDataSource DsExt, DsNF, DsNFI, DsHistPV, DsHistPVI, DsiPV, DsiPVI;
+    // The client's sales total in the logged-in company ("Acumulado"), 0 when none.
+    double TotalVendidoCliente = 0;
+    // Reopens the statement of the client shown and its figures.
+    void CarregarExtratoCliente();
     TUpdateSQL UsCliBan =
         TUpdateSQL::Table(QStringLiteral("cliban"), {QStringLiteral("clibanid")}, false, {QStringLiteral("bandes")});
     TUpdateSQL UsCliR = TUpdateSQL::Table(QStringLiteral("clir"), {QStringLiteral("clircliparcod"), QStringLiteral("clircod")});
@@ -129,6 +137,7 @@ public:
     void tbBuscarClick();
     // "&Pedido": the order shown through the report project "Pedido.RAV", with the page's texts as parameters.
     void tbImprimirClick();
+    void LigarExtratoCliente();
     // "&Excluir": the order shown through the deletion dialog (key "formpv"), refused while another user's mark
     // holds it; afterwards the page is read again (a deleted order is no longer shown).
     void tbExcluirClick();
