@@ -132,6 +132,24 @@ TEST_F(CestaComposicaoTest, ComponentAndSaveCases)
     }
 }
 
+// A new installation's basket defaults name no brand nor department, which every product needs: the save says so
+// and writes nothing.
+TEST_F(CestaComposicaoTest, DefaultsWithoutBrandOrDepartmentAreRefused)
+{
+    sql("update confcb set confcbpromarcascod = null, confcbprodepcod = null");
+    auto* f = abrirCesta();
+    f->tbNovoClick();
+    Redigitar(f->EditDescricao, QStringLiteral("CESTA"));
+    componente(f, "200", "1");
+    f->tbGravarClick();
+    EXPECT_TRUE(respostas.TextosMensagens().last().startsWith(QStringLiteral("Informe a marca e o departamento")))
+        << respostas.TextosMensagens().join('|').toStdString();
+    EXPECT_EQ(f->Estado(), TFormCesta::Insercao);
+    EXPECT_EQ(linhas("select (select count(*) from pro where procod not in (200, 201, 202)) + (select count(*) from "
+                     "cbi)"),
+              "0");
+}
+
 TEST_F(CestaComposicaoTest, AlteringChangesTheDescriptionAndTheComponentInPlaceOnly)
 {
     const int c = cesta(QStringLiteral("CESTA A"), {{200, 2}});
