@@ -37,11 +37,6 @@ TVUVuECFEscECF::TVUVuECFEscECF(TVUVuECF* o) : TVUVuECFClass(o)
     aplicar(*this, {"EscECF", "", 1252, 48, true, true, true, hsDTR_DSR});
 }
 
-TVUVuECFSweda::TVUVuECFSweda(TVUVuECF* o) : TVUVuECFClass(o)
-{
-    aplicar(*this, {"Sweda", "SW", 0, 40, false, false, false, hsDTR_DSR});
-}
-
 TVUVuECFSwedaSTX::TVUVuECFSwedaSTX(TVUVuECF* o) : TVUVuECFClass(o)
 {
     aplicar(*this, {"SWEDA", "SW", 1252, 48, false, false, true, hsDTR_DSR});

@@ -8,6 +8,7 @@
 #include "devices/daruma/VUVuECFDaruma.h"
 #include "devices/emulated/VUVuECFEmulador.h"
 #include "devices/epson/VUVuECFEpson.h"
+#include "devices/sweda/VUVuECFSweda.h"
 
 namespace tavoren {
 
@@ -18,7 +19,6 @@ namespace tavoren {
     };
 
 TAVOREN_DRIVER_ECF(TVUVuECFEscECF)
-TAVOREN_DRIVER_ECF(TVUVuECFSweda)
 TAVOREN_DRIVER_ECF(TVUVuECFSwedaSTX)
 TAVOREN_DRIVER_ECF(TVUVuECFQuattro)
 TAVOREN_DRIVER_ECF(TVUVuECFFiscNET)
