@@ -7,9 +7,11 @@
 #include "devices/devicelayer/VUVuDevice.h"
 #include "devices/sweda/VUVuECFSweda.h"
 #include "tests/support/FalhaTeste.h"
+#include "tests/support/ScriptedAnswers.h"
 #include "tests/support/SwedaSimulada.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -236,6 +238,226 @@ TEST(VUVuECFSweda, SemGeracaoRecusaAtivar)
     const QString f = MensagemFalha([&] { b.ecf.Ativar(); });
     EXPECT_TRUE(f.contains(QLatin1String("Erro inicializando a impressora Sweda"))) << f.toStdString();
     EXPECT_FALSE(b.ecf.Ativo());
+}
+
+} // namespace
+} // namespace tavoren::test
+
+namespace tavoren::test {
+namespace {
+
+QString ultimoComando(Bancada& b, const QString& inicio)
+{
+    const QStringList c = b.impressora.Comandos();
+    for (int i = int(c.size()) - 1; i >= 0; --i)
+        if (c[i].startsWith(inicio))
+            return c[i];
+    return {};
+}
+
+void abrirComItem(Bancada& b)
+{
+    b.ecf.AbreCupom();
+    b.ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10.5);
+}
+
+TEST(VUVuECFSweda, CupomTabelasERelatorios)
+{
+    struct Caso {
+        const char* nome;
+        Modelo modelo;
+        std::function<void(Bancada&)> corpo;
+    };
+    const Caso casos[] = {
+        {"quantity 9999 passes, 9999.001 is refused before anything is sent", {},
+         [](Bancada& b) {
+             b.ecf.AbreCupom();
+             b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("PREGO"), QStringLiteral("T01"), 9999, 0.01);
+             b.impressora.LimparComandos();
+             const QString f = MensagemFalha([&] {
+                 b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("PREGO"), QStringLiteral("T01"), 9999.001, 0.01);
+             });
+             EXPECT_TRUE(f.contains(QLatin1String("Quantidade deve ser inferior a 9999."))) << f.toStdString();
+             EXPECT_TRUE(ultimoComando(b, QStringLiteral("01")).isEmpty());
+         }},
+        {"a surcharge on an item is refused", {},
+         [](Bancada& b) {
+             b.ecf.AbreCupom();
+             const QString f = MensagemFalha([&] {
+                 b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("PREGO"), QStringLiteral("T01"), 1, 5, 1,
+                                 {}, QStringLiteral("$"), QStringLiteral("A"));
+             });
+             EXPECT_TRUE(f.contains(u"não permite Acréscimo por Item"_s)) << f.toStdString();
+         }},
+        {"a 24-character description is cut to 23, the rate and the total in place", {},
+         [](Bancada& b) {
+             b.ecf.AbreCupom();
+             b.ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWX"), QStringLiteral("T01"),
+                             2, 10.5);
+             EXPECT_EQ(ultimoComando(b, QStringLiteral("01")),
+                       u"017891         0002000000010500000000002100~ABCDEFGHIJKLMNOPQRSTUVWT01"_s);
+         }},
+        {"a zero subtotal on generation 2 sends only \"10\"", {'A', "1.0", 2},
+         [](Bancada& b) {
+             abrirComItem(b);
+             b.impressora.LimparComandos();
+             b.ecf.SubtotalizaCupom(0);
+             const QStringList enviados = b.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^(03|11|10)")));
+             EXPECT_EQ(enviados, QStringList{QStringLiteral("10")});
+         }},
+        {"a second linked payment: refused on generation 3", {'C', "1.2", 3},
+         [](Bancada& b) {
+             abrirComItem(b);
+             b.ecf.SubtotalizaCupom(0);
+             b.ecf.EfetuaPagamento(QStringLiteral("01"), 10, {}, true);
+             const QString f = MensagemFalha([&] { b.ecf.EfetuaPagamento(QStringLiteral("02"), 11, {}, true); });
+             EXPECT_TRUE(f.contains(QLatin1String("aceita apenas 1 Compr.NAO Fiscal Viculado por Cupom."))) << f.toStdString();
+         }},
+        {"a second linked payment: taken on generation 4", {'F', "1.2", 4},
+         [](Bancada& b) {
+             abrirComItem(b);
+             b.ecf.SubtotalizaCupom(0);
+             b.ecf.EfetuaPagamento(QStringLiteral("01"), 10, {}, true);
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.EfetuaPagamento(QStringLiteral("02"), 11, {}, true); }), u"(nada)");
+             EXPECT_EQ(b.driver().VinculadosPendentes, 2);
+         }},
+        {"a ten-line observation closes with its first 8 lines", {},
+         [](Bancada& b) {
+             abrirComItem(b);
+             b.ecf.SubtotalizaCupom(0);
+             b.ecf.EfetuaPagamento(QStringLiteral("01"), 21);
+             QStringList linhas;
+             for (int i = 1; i <= 10; ++i)
+                 linhas << QStringLiteral("LINHA %1").arg(i);
+             b.ecf.FechaCupom(linhas.join(u'\n'));
+             const QString cmd = ultimoComando(b, QStringLiteral("12"));
+             EXPECT_EQ(cmd.size(), 4 + 8 * 41) << cmd.toStdString();
+             EXPECT_TRUE(cmd.contains(QLatin1String("LINHA 8"))) << cmd.toStdString();
+             EXPECT_FALSE(cmd.contains(QLatin1String("LINHA 9")));
+             EXPECT_EQ(b.impressora.Estado().CuponsFechados, 1);
+         }},
+        {"a rate without position after T01 and S02 takes 03", {},
+         [](Bancada& b) {
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.Aliquotas = QStringLiteral("01T18.00;02S05.00"); });
+             b.ecf.ProgramaAliquota(12, u'T');
+             EXPECT_EQ(ultimoComando(b, QStringLiteral("33")), u"33T031200");
+             ASSERT_NE(b.driver().AchaICMSIndice(QStringLiteral("T03")), nullptr);
+         }},
+        {"a non-fiscal type \"&+\" is refused with the valid types", {},
+         [](Bancada& b) {
+             QString d = QStringLiteral("TAXA");
+             const QString f = MensagemFalha([&] { b.driver().ProgramaComprovanteNaoFiscal(d, QStringLiteral("&+")); });
+             EXPECT_TRUE(f.startsWith(u"Os Tipos válidos para Sweda são:"_s)) << f.toStdString();
+             EXPECT_TRUE(ultimoComando(b, QStringLiteral("38N")).isEmpty());
+         }},
+        {"a non-fiscal receipt programmed is read back from the printer's table", {},
+         [](Bancada& b) {
+             QString d = QStringLiteral("TAXA");
+             b.driver().ProgramaComprovanteNaoFiscal(d, QStringLiteral("+"));
+             EXPECT_EQ(ultimoComando(b, QStringLiteral("38N")), u"38N+TAXA          "_s);
+             TVUVuECFComprovanteNaoFiscal* c = b.driver().AchaCNFDescricao(QStringLiteral("TAXA"));
+             ASSERT_NE(c, nullptr);
+             EXPECT_EQ(c->Indice, u"01");
+         }},
+        {"a payment form programmed is read back", {'F', "1.2", 4},
+         [](Bancada& b) {
+             QString d = QStringLiteral("VALE");
+             b.driver().ProgramaFormaPagamento(d, false);
+             EXPECT_EQ(ultimoComando(b, QStringLiteral("39")),
+                       u"39SDINHEIRO       SCARTAO         NVALE           "_s);
+             TVUVuECFFormaPagamento* f = b.driver().AchaFPGDescricao(QStringLiteral("VALE"));
+             ASSERT_NE(f, nullptr);
+             EXPECT_EQ(f->Indice, u"03");
+         }},
+        {"a non-fiscal table the printer does not give is refused, never used", {},
+         [](Bancada& b) {
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, ".+0001}", 0, {}, "297"});
+             const QString f = MensagemFalha([&] { b.driver().AchaCNFDescricao(QStringLiteral("SANGRIA")); });
+             EXPECT_TRUE(f.contains(u"Não foi possível ler os Comprovantes Não Fiscais"_s)) << f.toStdString();
+             EXPECT_EQ(b.driver().AchaCNFDescricao(QStringLiteral("SANGRIA"))->Indice, u"A ");
+         }},
+        {"fifteen lines fed are nine", {},
+         [](Bancada& b) {
+             b.ecf.PulaLinhas(15);
+             EXPECT_EQ(ultimoComando(b, QStringLiteral("089")), u"0899");
+         }},
+        {"a bank that is not a number prints as 001", {},
+         [](Bancada& b) {
+             b.impressora.AlterarProtocolo<P>([](P& p) { p.Cheque = true; });
+             b.driver().ImprimeCheque(QStringLiteral("ABC"), 150.5, QStringLiteral("FULANO"), QStringLiteral("SAO PAULO"),
+                                      QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+             EXPECT_TRUE(ultimoComando(b, QStringLiteral("24")).startsWith(QLatin1String("24001000000015050 ")));
+             EXPECT_TRUE(ultimoComando(b, QStringLiteral("24")).endsWith(QLatin1String("415032026")));
+         }},
+        {"a cancellation below generation 5 whose recovery succeeds reports nothing", {},
+         [](Bancada& b) {
+             abrirComItem(b);
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, ".-0001Cupom nao totalizado}", 0, {}, "05"});
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.CancelaCupom(); }), u"(nada)");
+             EXPECT_EQ(b.impressora.Estado().Estado, 'L');
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Bancada b(c.modelo);
+        c.corpo(b);
+    }
+}
+
+// A whole coupon on the 7000 of generation 2 and on the ST of generation 5: the printer closes it with its total.
+TEST(VUVuECFSweda, CupomInteiroPorGeracao)
+{
+    for (const Modelo m : {Modelo{'A', "1.0", 2}, Modelo{'G', "1.0", 5}}) {
+        SCOPED_TRACE(m.geracao);
+        Bancada b(m);
+        b.ecf.AbreCupom(QStringLiteral("12345678909"));
+        b.ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10.5);
+        b.ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("S02"), 1, 8, 10, {},
+                        QStringLiteral("%"), QStringLiteral("D"));
+        b.ecf.SubtotalizaCupom(-1);
+        b.ecf.EfetuaPagamento(QStringLiteral("01"), 30);
+        EXPECT_DOUBLE_EQ(b.driver().TotalPagoCupom, 30);
+        b.ecf.FechaCupom(QStringLiteral("Obrigado"));
+        const TEstadoImpressoraSimulada e = b.impressora.Estado();
+        EXPECT_EQ(e.Estado, 'L');
+        EXPECT_EQ(e.CuponsFechados, 1);
+        EXPECT_NEAR(e.GrandeTotal, 21 + 8 - 0.8 - 1, 0.001);
+        EXPECT_EQ(ultimoComando(b, QStringLiteral("17")), u"1712345678909         "_s);
+        EXPECT_EQ(ultimoComando(b, QStringLiteral("02")),
+                  m.geracao == 5 ? u"020000000000000080"_s : u"0210.00     000000000080"_s);
+        EXPECT_EQ(ultimoComando(b, QStringLiteral("03")),
+                  m.geracao == 5 ? u"030000000000000100"_s : u"03        R$000000000100S"_s);
+        EXPECT_EQ(b.driver().GetEstado(), estLivre);
+    }
+}
+
+// A sale whose answer is lost is read back by the item counter and not sold twice.
+TEST(VUVuECFSweda, VendaComRespostaPerdidaNaoRepete)
+{
+    Bancada b;
+    b.ecf.AbreCupom();
+    b.impressora.FalharResposta(TImpressoraSimulada::Resposta::Perdida, "01");
+    b.ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 1, 5);
+    EXPECT_EQ(b.impressora.Estado().Itens, 1);
+    EXPECT_EQ(b.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^01"))).size(), 1);
+}
+
+// The cheque left in the printer: after 25 seconds the user is asked to take it out; OK waits another round and
+// asks again, Cancel stops waiting.
+TEST(VUVuECFSweda, EsperaRetiradaCheque)
+{
+    Bancada b;
+    b.impressora.AlterarProtocolo<P>([](P& p) {
+        p.Cheque = true;
+        p.RetirarCheque = false;
+    });
+    ScriptedAnswers respostas;
+    respostas.Responder(mrOk).Responder(mrCancel);
+    b.driver().ImprimeCheque(QStringLiteral("001"), 10, QStringLiteral("FULANO"), QStringLiteral("SAO PAULO"),
+                             QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+    ASSERT_EQ(respostas.Mensagens().size(), 2);
+    EXPECT_EQ(respostas.Mensagens()[0].mensagem, u"Favor remover o cheque e pressionar OK");
+    EXPECT_EQ(respostas.Mensagens()[0].botoes, (QStringList{QStringLiteral("&OK"), QStringLiteral("&Cancelar")}));
 }
 
 } // namespace

@@ -74,7 +74,7 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloSwedaSimulado::Respo
                           {61, num(e.CCF, 6)}, {73, num(e.COO, 6)}, {79, num(0, 4)}}));
     if (k == "27F")
         return um(Campos(".+C" + num(e.NumeroOrdem, 3) + "F", 55, {}));
-    if (k.startsWith("29") && k.size() == 3 && k[2] >= 'H' && k[2] <= 'L') {
+    if (k.startsWith("29") && k.size() == 3 && k[2] >= 'H' && k[2] <= 'L' && !(k[2] >= 'M')) {
         const TUsuario& u = Usuarios[k[2] - 'H'];
         return um(Campos(".+T" + num(e.NumeroOrdem, 3) + k.mid(2, 1), 66,
                          {{8, u.CNPJ.leftJustified(22, ' ', true)}, {30, u.IE.leftJustified(21, ' ', true)},
@@ -92,7 +92,7 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloSwedaSimulado::Respo
         double rest = e.Subtotal - e.TotalPago, nf = 0;
         switch (e.Estado) {
         case 'V': w = "VENDAS"; rest = e.Subtotal; break;
-        case 'P': w = "VENDAS"; break;
+        case 'P': w = "VENDAS"; letra = "P"; break;
         case 'N': w = "N.FISCAL"; nf = e.Subtotal > 0 ? e.Subtotal : 0.01; break;
         case 'R': w = "N.FISCAL"; break;
         case 'Z': letra = "C"; s2 = 'F'; break;
@@ -115,7 +115,178 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloSwedaSimulado::Respo
             c[7] = num(e.Itens, 3);
         return um(Campos(".+" + Seq(), p + 77, c));
     }
-    return um(ok);
+    return um(Documento(k, e, ok));
+}
+
+QByteArray TProtocoloSwedaSimulado::Documento(const QByteArray& k, TEstadoImpressoraSimulada& e, const QByteArray& ok)
+{
+    auto recusa = [&](const QByteArray& texto) { return ".-0001" + texto + "}"; };
+    auto quantia = [&](int de, int n) { return k.mid(de, n).toLongLong() / 100.0; };
+    const QByteArray tabela = k.size() == 3 && k.startsWith("29") ? k.mid(2, 1) : QByteArray();
+    if (!tabela.isEmpty())
+        return Tabela(k, e);
+    if (k.startsWith("17")) {
+        if (e.Estado != 'L')
+            return recusa("Cupom aberto");
+        e.Estado = 'V';
+        e.Itens = 0;
+        e.Subtotal = e.TotalPago = 0;
+        ++e.COO;
+        ++e.CCF;
+        return ok;
+    }
+    if (k.startsWith("01")) {
+        if (e.Estado != 'V')
+            return recusa("Cupom nao aberto");
+        const double total = quantia(31, 12);
+        ++e.Itens;
+        e.Subtotal += total;
+        e.VendaBruta += total;
+        e.MemorizarItem(QString::fromLatin1(k.mid(67, 3)), k.mid(15, 7).toInt() / 1000.0, total,
+                        QString::fromLatin1(k.mid(2, 13)).trimmed());
+        return ok;
+    }
+    if (k.startsWith("02")) {
+        e.Subtotal -= quantia(int(k.size()) - 12, 12);
+        return ok;
+    }
+    if (k.startsWith("04"))
+        return ok;
+    if (k.startsWith("03")) {
+        e.Subtotal -= quantia(k.startsWith("03        R$") ? 12 : 6, 12);
+        return ok;
+    }
+    if (k.startsWith("115")) {
+        e.Subtotal += quantia(8, 11);
+        return ok;
+    }
+    if (k.startsWith("10")) {
+        if (e.Estado != 'V' && e.Estado != 'P')
+            return recusa("Cupom nao aberto");
+        e.Estado = 'P';
+        if (k.size() >= 16)
+            e.TotalPago += quantia(4, 12);
+        return ok;
+    }
+    if (k.startsWith("12")) {
+        if (e.Estado == 'N' || e.Estado == 'R') {
+            e.Estado = 'L';
+            return ok;
+        }
+        if (e.Estado != 'P' || e.TotalPago + 0.001 < e.Subtotal)
+            return recusa("Pagamento nao efetuado");
+        e.Impresso << QString::fromLatin1(k);
+        e.Estado = 'L';
+        e.GrandeTotal += e.Subtotal;
+        ++e.CuponsFechados;
+        e.MemorizarCupom(e.Subtotal);
+        return ok;
+    }
+    if (k.startsWith("05")) {
+        e.Estado = 'L';
+        e.DescartarCupom();
+        return ok;
+    }
+    if (k.startsWith("14")) {
+        ++e.CRZ;
+        ++e.COO;
+        e.Estado = 'L';
+        e.MemorizarReducaoZ();
+        return ok;
+    }
+    if (k == "13N") {
+        ++e.COO;
+        return ok;
+    }
+    if (k.startsWith("13S")) {
+        e.Estado = 'R';
+        ++e.COO;
+        return ok;
+    }
+    if (k.startsWith("1900") || k.startsWith("19")) {
+        e.Estado = 'N';
+        return ok;
+    }
+    if (k.startsWith("080")) {
+        e.Impresso << QString::fromLatin1(k.mid(3)).trimmed();
+        return ok;
+    }
+    if (k.startsWith("33")) {
+        e.Aliquotas += QStringLiteral(";%1%2%3.%4")
+                           .arg(QString::fromLatin1(k.mid(3, 2)), QString::fromLatin1(k.mid(2, 1)),
+                                QString::fromLatin1(k.mid(5, 2)), QString::fromLatin1(k.mid(7, 2)));
+        return ok;
+    }
+    if (k.startsWith("39")) {
+        const int tam = Geracao >= 3 ? 16 : 15;
+        e.Formas.clear();
+        for (int i = 2; i + tam <= k.size(); i += tam)
+            e.Formas << QString::fromLatin1(k.mid(i + (tam - 15), 15)).trimmed();
+        return ok;
+    }
+    if (k.startsWith("38N")) {
+        const QStringList fixos = e.CNFs.mid(0, 2);
+        e.CNFs = fixos;
+        for (int i = 3; i + 15 <= k.size(); i += 15)
+            e.CNFs << QString::fromLatin1(k.mid(i, 15)).trimmed();
+        return ok;
+    }
+    if (k.startsWith("24")) {
+        e.Impresso << QStringLiteral("CHEQUE ") + QString::fromLatin1(k.mid(2, 3));
+        if (RetirarCheque)
+            Cheque = false;
+        return ok;
+    }
+    return ok;
+}
+
+QByteArray TProtocoloSwedaSimulado::Tabela(const QByteArray& k, TEstadoImpressoraSimulada& e)
+{
+    const char t = k[2];
+    const QByteArray inicio = ".+T" + num(e.NumeroOrdem, 3) + QByteArray(1, t);
+    // The rates, seven characters each: type, index, rate in hundredths.
+    QByteArray aliquotas;
+    for (const QString& a : e.Aliquotas.split(u';', Qt::SkipEmptyParts))
+        aliquotas += a.mid(2, 1).toLatin1() + a.left(2).toLatin1() + num(std::llround(a.mid(3).toDouble() * 100), 4);
+    aliquotas = aliquotas.leftJustified(15 * 7, ' ');
+    QByteArray formas;
+    for (const QString& f : e.Formas)
+        formas += "S" + f.toLatin1().leftJustified(15, ' ', true);
+    formas = formas.leftJustified(20 * 16, ' ');
+    QByteArray cnfs;
+    for (const QString& c : e.CNFs)
+        cnfs += c.toLatin1().leftJustified(15, ' ', true);
+    cnfs = cnfs.leftJustified(52 * 15, ' ');
+    auto em = [&](std::map<int, QByteArray> c) { return Campos(inicio, 127, c); };
+    switch (t) {
+    case '3': return em({{49, aliquotas.mid(0, 28)}});
+    case '4': return em({{8, aliquotas.mid(28, 49)}});
+    case '5':
+        if (Geracao >= 4)
+            return em({{8, aliquotas.mid(77, 28)}, {36, formas.mid(0, 48)}});
+        return em({{8, aliquotas.mid(77, 28)},
+                   {36, formas.mid(1, 15) + formas.mid(17, 15) + formas.mid(33, 15)},
+                   {81, "SSS"}});
+    case '6':
+        if (Geracao >= 4)
+            return em({{8, formas.mid(48, 112)}});
+        {
+            QByteArray d;
+            for (int i = 3; i < 10; ++i)
+                d += formas.mid(i * 16 + 1, 15);
+            return em({{8, d}, {113, "SSSSSSS"}});
+        }
+    case 'Q': return em({{8, formas.mid(160, 96)}});
+    case 'R': return em({{8, formas.mid(256, 64)}});
+    case '7': return em({{8, cnfs.mid(0, 120)}});
+    case '8': return em({{8, cnfs.mid(120, 120)}});
+    case '9': return em({{8, cnfs.mid(240, Geracao >= 2 ? 120 : 60)}});
+    case 'A': return em({{8, cnfs.mid(360, 120)}});
+    case 'B': return em({{8, cnfs.mid(480, 120)}});
+    case 'C': return em({{8, cnfs.mid(600, 120)}});
+    case 'D': return em({{8, cnfs.mid(720, 60)}});
+    default: return em({});
+    }
 }
 
 } // namespace tavoren::test

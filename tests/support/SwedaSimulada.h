@@ -21,7 +21,8 @@ public:
         QByteArray CNPJ, IE, IM;
     };
     TUsuario Usuarios[5] = {{"11222333000181", "0734567890012", "123"}};
-    bool Cheque = false;
+    bool Cheque = false;         // a cheque sits in the printer
+    bool RetirarCheque = true;   // the user takes it out as soon as it is printed
     int Sequencia = 0;
 
     std::optional<Comando> Extrair(QByteArray& recebido) override;
@@ -33,6 +34,10 @@ public:
     // positions from 1, ended by "}".
     static QByteArray Campos(const QByteArray& Inicio, int Tamanho, const std::map<int, QByteArray>& Campos);
     QByteArray Seq();
+
+private:
+    QByteArray Documento(const QByteArray& k, TEstadoImpressoraSimulada& e, const QByteArray& ok);
+    QByteArray Tabela(const QByteArray& k, TEstadoImpressoraSimulada& e);
 };
 
 } // namespace tavoren::test

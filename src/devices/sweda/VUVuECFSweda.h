@@ -10,7 +10,10 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <set>
+#include <tuple>
+#include <vector>
 
 namespace tavoren {
 
@@ -91,10 +94,80 @@ public:
     QString GetCliche() override;
     QString GetNumReducoesZRestantes() override;
 
+    // ---- documents and tables (VUVuECFSwedaOperacoes.cpp) ----
+    void AbreCupom() override;
+    void VendeItem(const QString& Codigo, const QString& Descricao, const QString& AliquotaECF, double Qtd,
+                   double ValorUnitario, double ValorDescontoAcrescimo, const QString& Unidade,
+                   const QString& TipoDescontoAcrescimo, const QString& DescontoAcrescimo, int CodDepartamento) override;
+    void DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const QString& DescontoAcrescimo,
+                                       const QString& TipoDescontoAcrescimo, int NumItem = 0) override;
+    void CancelaItemVendido(int NumItem) override;
+    void SubtotalizaCupom(double DescontoAcrescimo = 0, const QString& MensagemRodape = {}) override;
+    void CancelaDescontoAcrescimoSubTotal(QChar TipoAcrescimoDesconto) override;
+    void EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao = {},
+                         bool ImprimeVinculado = false, int MeioPagamento = 0) override;
+    void FechaCupom(const QString& Observacao = {}, int IndiceBMP = 0) override;
+    void CancelaCupom(int NumCOO = 0) override;
+    void AbreNaoFiscal(const QString& CPF_CNPJ = {}, const QString& Nome = {}, const QString& Endereco = {}) override;
+    void RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString& Obs = {}) override;
+    void NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto, const QString& Obs,
+                           int IndiceBMP = 0) override;
+    TVUVuECFComprovanteNaoFiscal* AchaCNFDescricao(const QString& Descricao, bool BuscaExata = false,
+                                                   bool IgnorarCase = true) override;
+    TVUVuECFComprovanteNaoFiscal* AchaCNFIndice(const QString& Indice) override;
+    void AbreRelatorioGerencial(int Indice = 0) override;
+    void LinhaRelatorioGerencial(const QString& Linha, int IndiceBMP = 0) override;
+    void AbreCupomVinculado(const QString& COO, const QString& CodFormaPagto, const QString& CodComprovanteNaoFiscal,
+                            double Valor) override;
+    void LinhaCupomVinculado(const QString& Linha) override;
+    void FechaRelatorio() override;
+    void RelatorioGerencial(const QStringList& Relatorio, int Vias = 1, int Indice = 0) override;
+    void PulaLinhas(int NumLinhas = 0) override;
+    void CortaPapel(bool CorteParcial = false) override;
+    void ReducaoZ(const QDateTime& DataHora = {}) override;
+    void AbreGaveta() override;
+    void MudaHorarioVerao() override;
+    void MudaHorarioVeraoPara(bool EHorarioVerao) override;
+    void CorrigeEstadoErro(bool ReducaoZ = true) override;
+    void IdentificaPAF(const QString& NomeVersao, const QString& MD5) override;
+    void ImprimeCheque(const QString& Banco, double Valor, const QString& Favorecido, const QString& Cidade,
+                       const QDateTime& Data, const QString& Observacao = {}) override;
+    void CancelaImpressaoCheque() override;
+    QString LeituraCMC7() override;
+
+    void CarregaAliquotas() override;
+    void LerTotaisAliquota() override;
+    void ProgramaAliquota(double Aliquota, QChar Tipo = u'T', const QString& Posicao = {}) override;
+    TVUVuECFAliquota* AchaICMSAliquotaPorTexto(QString& AliquotaICMS) override;
+    void CarregaFormasPagamento() override;
+    void LerTotaisFormaPagamento() override;
+    void ProgramaFormaPagamento(QString& Descricao, bool PermiteVinculado = true, const QString& Posicao = {}) override;
+    void CarregaRelatoriosGerenciais() override;
+    void LerTotaisRelatoriosGerenciais() override;
+    void ProgramaRelatorioGerencial(QString& Descricao, const QString& Posicao = {}) override;
+    void CarregaComprovantesNaoFiscais() override;
+    void LerTotaisComprovanteNaoFiscal() override;
+    void ProgramaComprovanteNaoFiscal(QString& Descricao, const QString& Tipo = {}, const QString& Posicao = {}) override;
+
+    // An amount times 100, halves to even, in `Digitos` digits.
+    static QString Quantia(double Valor, int Digitos);
+    // Items this driver sold in the open coupon; -1 when it did not open it.
+    int ItensVendidos = -1;
+
     // The name of a model letter ("???" for one the table lacks).
     static QString NomeLetra(QChar Letra);
 
 private:
+    int Tempo(int Geracao5, int Outras) const;
+    QString ComImpressao(const QString& cmd, int Segundos);
+    QString Memoria(const QString& Nome, const std::function<QString()>& Enviar,
+                    const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
+    double TotalPagoImpressora();
+    void enviarDescontoItem(double Valor, double Quantia_);
+    // The printer's state letter says payment.
+    bool EmPagamento();
+    // The non-fiscal receipts' list, read when absent; a printer that does not give it is refused.
+    TVUVuECFComprovantesNaoFiscais* ListaCNFCarregada();
     void baixarLinha(bool Baixar);
     // A register's answer when it begins with `Inicio` (else empty); `Campo` reads from it by position from 1.
     QString registro(const QString& Comando, const QString& Inicio);

@@ -103,7 +103,7 @@ void TFormMens::PrepararMensagem(const QString& texto, quint8 tipo)
     exibido.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     Memo1->setPlainText(exibido);
 
-    for (int bit = 1; bit <= 64; bit <<= 1) {
+    for (int bit = 1; bit <= 128; bit <<= 1) {
         if (!(tipo & bit))
             continue;
         switch (bit) {
@@ -155,6 +155,19 @@ void TFormMens::PrepararMensagem(const QString& texto, quint8 tipo)
             setWindowTitle(QStringLiteral("Atenção"));
             BotaoFoco = bbCancel;
             break;
+        case tmOkCancelar: {
+            // OK where Cancel usually sits, Cancel in OK's place at the right.
+            const int xOk = bbOk->x();
+            CopiarEsquerda(bbOk, bbCancel);
+            bbCancel->move(xOk, bbCancel->y());
+            bbCancel->setText(QStringLiteral("&Cancelar"));
+            bbOk->show();
+            bbCancel->show();
+            ImgConf->show();
+            setWindowTitle(QStringLiteral("Mensagem de Confirmação"));
+            BotaoFoco = bbOk;
+            break;
+        }
         }
     }
     AjustarBarraRolagem();

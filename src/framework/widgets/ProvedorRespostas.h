@@ -33,6 +33,7 @@ enum TTipoMensagem : quint8 {
     tmConfirmacao = 16,      // "&Sim" / "&Não"                       -> 6, 7
     tmAlterarCancelar = 32,  // "&Alterar" / "&Cancelar"              -> 6, 2
     tmAlterarExcluir = 64,   // "&Alterar" / "&Excluir" / "&Cancelar" -> 6, 7, 2
+    tmOkCancelar = 128,      // "&OK" / "&Cancelar"                   -> 1, 2
 };
 
 // What one message box showed, as the window was set up for it.
