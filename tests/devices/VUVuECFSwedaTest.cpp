@@ -8,9 +8,13 @@
 #include "devices/sweda/VUVuECFSweda.h"
 #include "tests/support/FalhaTeste.h"
 #include "tests/support/ScriptedAnswers.h"
+#include "platform/BibliotecaSweda.h"
 #include "tests/support/SwedaSimulada.h"
+#include "tests/support/duplos/CONVECFDuplo.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -458,6 +462,137 @@ TEST(VUVuECFSweda, EsperaRetiradaCheque)
     ASSERT_EQ(respostas.Mensagens().size(), 2);
     EXPECT_EQ(respostas.Mensagens()[0].mensagem, u"Favor remover o cheque e pressionar OK");
     EXPECT_EQ(respostas.Mensagens()[0].botoes, (QStringList{QStringLiteral("&OK"), QStringLiteral("&Cancelar")}));
+}
+
+} // namespace
+} // namespace tavoren::test
+
+namespace tavoren::test {
+namespace {
+
+// A reading in blocks on the ST: the blocks kept when "++" breaks off, a piece without ".+" taken whole.
+TEST(VUVuECFSweda, LeituraEmBlocos)
+{
+    {
+        Bancada b({'G', "1.0", 5});
+        b.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, ".+0001BLOCO 1}", 0, {}, "15"});
+        b.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, ".+0002BLOCO 2}", 0, {}, "++"});
+        b.impressora.Roteiro({TImpressoraSimulada::Resposta::Silencio, {}, 0, {}, "++"});
+        QStringList linhas;
+        b.driver().LeituraMemoriaFiscalSerialPorReducao(1, 2, linhas);
+        EXPECT_EQ(linhas, (QStringList{QStringLiteral("BLOCO 1"), QStringLiteral("BLOCO 2")}));
+        const QStringList c = b.impressora.Comandos();
+        ASSERT_FALSE(c.isEmpty());
+        EXPECT_EQ(c.first(), u"1500010002|");
+        EXPECT_EQ(c.last(), u"41");
+    }
+    {
+        Bancada b({'G', "1.0", 5});
+        b.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, "SEM SEQUENCIA}", 0, {}, "13|"});
+        b.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, ".+0002FIM}.]}", 0, {}, "++"});
+        QStringList linhas;
+        b.driver().LeituraXSerial(linhas);
+        EXPECT_EQ(linhas, (QStringList{QStringLiteral("SEM SEQUENCIA"), QStringLiteral("FIM")}));
+        EXPECT_FALSE(b.impressora.Comandos().contains(QStringLiteral("41")));
+    }
+    {
+        Bancada b;  // generation 3: no serial X
+        QStringList linhas{QStringLiteral("velha")};
+        b.driver().LeituraXSerial(linhas);
+        EXPECT_TRUE(linhas.isEmpty());
+    }
+}
+
+struct BancadaBiblioteca : Bancada {
+    BancadaBiblioteca() : Bancada({'G', "1.0", 5})
+    {
+        anteriorBib = InstalarCarregadorBibliotecaSweda(biblioteca.Carregador());
+        dll = pasta.filePath(QStringLiteral("dll"));
+        QDir().mkpath(dll);
+        QDir().mkpath(pasta.filePath(QStringLiteral("saida")));
+        criar(dll + QStringLiteral("/Swmfd.dll"));
+        driver().PathDLL = dll;
+        biblioteca.AoChamar = [this](const QString&) { ativoNaChamada << driver().Ativo(); };
+    }
+    ~BancadaBiblioteca() { InstalarCarregadorBibliotecaSweda(anteriorBib); }
+    static void criar(const QString& f)
+    {
+        QFile a(f);
+        a.open(QIODevice::WriteOnly);
+    }
+    QString saida(const QString& nome) { return pasta.filePath(QStringLiteral("saida/") + nome); }
+    TCONVECFSimulada biblioteca;
+    TCarregadorBibliotecaSweda anteriorBib;
+    QString dll;
+    QList<bool> ativoNaChamada;
+};
+
+TEST(VUVuECFSweda, ArquivosPelaBiblioteca)
+{
+    {
+        SCOPED_TRACE("without Swmfd.dll nothing is looked up and the error names it");
+        BancadaBiblioteca b;
+        QFile::remove(b.dll + QStringLiteral("/Swmfd.dll"));
+        const QString f = MensagemFalha([&] { b.driver().ArquivoMF_Binario_DLL(b.saida(QStringLiteral("mf.bin"))); });
+        EXPECT_TRUE(f.contains(QLatin1String("Swmfd.dll"))) << f.toStdString();
+        EXPECT_TRUE(b.biblioteca.Carregados.isEmpty());
+        EXPECT_TRUE(b.driver().Ativo());
+    }
+    {
+        SCOPED_TRACE("by CRZ 12 to 15: \"0012\" and \"0015\", MF.BIN and SWC.INI deleted in their own folders only");
+        BancadaBiblioteca b;
+        b.criar(b.saida(QStringLiteral("MF.BIN")));
+        b.criar(b.dll + QStringLiteral("/SWC.INI"));
+        b.criar(b.pasta.filePath(QStringLiteral("SWC.INI")));
+        b.criar(b.pasta.filePath(QStringLiteral("MF.BIN")));
+        const QString arquivo = b.saida(QStringLiteral("arquivo.txt"));
+        b.driver().ArquivoMFD_DLLPorCOO(12, 15, arquivo, {docTodos}, finMFD, tpcCRZ);
+        EXPECT_EQ(b.biblioteca.Carregados, QStringList{b.dll + QStringLiteral("/CONVECF.DLL")});
+        EXPECT_TRUE(b.biblioteca.Chamadas.contains(QStringLiteral("ECF_ReproduzirMemoriaFiscalMFD(2, 0012, 0015, %1, %2)")
+                                                       .arg(arquivo, b.saida(QStringLiteral("MF.BIN")))))
+            << b.biblioteca.Chamadas.join(u'\n').toStdString();
+        EXPECT_FALSE(b.biblioteca.MFBinExistia);
+        EXPECT_FALSE(QFileInfo::exists(b.dll + QStringLiteral("/SWC.INI")));
+        EXPECT_TRUE(QFileInfo::exists(b.pasta.filePath(QStringLiteral("SWC.INI"))));
+        EXPECT_TRUE(QFileInfo::exists(b.pasta.filePath(QStringLiteral("MF.BIN"))));
+        EXPECT_TRUE(QFileInfo::exists(arquivo));
+        EXPECT_TRUE(b.driver().Ativo());
+        EXPECT_FALSE(b.ativoNaChamada.contains(true));
+        EXPECT_EQ(b.biblioteca.Chamadas.last(), u"ECF_FechaPortaSerial()");
+    }
+    {
+        SCOPED_TRACE("the mirror by dates written as dd/mm/yy; a library error shown with its code, the driver back");
+        BancadaBiblioteca b;
+        const QString arquivo = b.saida(QStringLiteral("espelho.txt"));
+        b.driver().EspelhoMFD_DLLPorData(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(QDate(2026, 3, 15), QTime()),
+                                    arquivo, {docTodos});
+        EXPECT_TRUE(b.biblioteca.Chamadas.contains(
+            QStringLiteral("ECF_DownloadMFD(%1, 1, 01/03/26, 15/03/26, 0)").arg(arquivo)));
+        b.biblioteca.Retornos[QStringLiteral("ECF_DownloadMFD")] = 5;
+        const QString f = MensagemFalha([&] { b.driver().EspelhoMFD_DLLPorCOO(1, 9, arquivo, {docTodos}); });
+        EXPECT_TRUE(f.contains(QLatin1String("Erro ao executar ECF_DownloadMFD.\r\nCod.: 5"))) << f.toStdString();
+        EXPECT_TRUE(b.driver().Ativo());
+        EXPECT_FALSE(b.biblioteca.PortaAberta);
+    }
+    {
+        SCOPED_TRACE("a routine missing from the library is named");
+        BancadaBiblioteca b;
+        b.biblioteca.Ausente = QStringLiteral("ECF_DownloadMF");
+        const QString f = MensagemFalha([&] { b.driver().ArquivoMF_Binario_DLL(b.saida(QStringLiteral("mf.bin"))); });
+        EXPECT_TRUE(f.contains(u"Erro ao carregar a função:ECF_DownloadMF de: CONVECF.DLL"_s))
+            << f.toStdString();
+        EXPECT_TRUE(b.driver().Ativo());
+    }
+    {
+        SCOPED_TRACE("a file the library did not write is reported");
+        BancadaBiblioteca b;
+        b.biblioteca.GerarArquivos = false;
+        const QString arquivo = b.saida(QStringLiteral("mf.bin"));
+        const QString f = MensagemFalha([&] { b.driver().ArquivoMF_Binario_DLL(arquivo); });
+        EXPECT_TRUE(f.contains(QStringLiteral("Erro na execução de ECF_DownloadMF.\r\nArquivo: \"%1\" não gerado").arg(arquivo)))
+            << f.toStdString();
+        EXPECT_TRUE(b.driver().Ativo());
+    }
 }
 
 } // namespace

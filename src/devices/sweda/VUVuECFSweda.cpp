@@ -4,6 +4,7 @@
 #include "devices/devicelayer/RelogioDispositivo.h"
 #include "devices/devicelayer/VUVuDevice.h"
 #include "devices/devicelayer/VUVuUtil.h"
+#include "platform/BibliotecaSweda.h"
 
 #include <algorithm>
 #include <cmath>

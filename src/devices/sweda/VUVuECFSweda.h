@@ -11,15 +11,20 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <utility>
 #include <set>
 #include <tuple>
 #include <vector>
 
 namespace tavoren {
 
+class IBibliotecaSweda;
+
 class TVUVuECFSweda : public TVUVuECFClass {
 public:
     explicit TVUVuECFSweda(TVUVuECF* Owner);
+    ~TVUVuECFSweda() override;
 
     int Geracao = 0;             // 0 not recognised, 1..4 "A".."D", 5 "ST"
     QChar LetraModelo = u' ';    // the 125th character of the answer to "271"
@@ -149,6 +154,37 @@ public:
     void LerTotaisComprovanteNaoFiscal() override;
     void ProgramaComprovanteNaoFiscal(QString& Descricao, const QString& Tipo = {}, const QString& Posicao = {}) override;
 
+    // ---- readings and the maker's library (VUVuECFSwedaBiblioteca.cpp) ----
+    void LeituraX() override;
+    void LeituraXSerial(QStringList& Linhas) override;
+    void LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                     bool Simplificada = false) override;
+    void LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool Simplificada = false) override;
+    void LeituraMemoriaFiscalSerialPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                           QStringList& Linhas, bool Simplificada = false) override;
+    void LeituraMemoriaFiscalSerialPorReducao(int ReducaoInicial, int ReducaoFinal, QStringList& Linhas,
+                                              bool Simplificada = false) override;
+    void LeituraMFDSerialPorData(const QDateTime& DataInicial, const QDateTime& DataFinal, QStringList& Linhas,
+                                 const TVUVuECFTipoDocumentoSet& Documentos) override;
+    void LeituraMFDSerialPorCOO(int COOInicial, int COOFinal, QStringList& Linhas,
+                                const TVUVuECFTipoDocumentoSet& Documentos) override;
+    void EspelhoMFD_DLLPorData(const QDateTime& DataInicial, const QDateTime& DataFinal, const QString& NomeArquivo,
+                               const TVUVuECFTipoDocumentoSet& Documentos) override;
+    void EspelhoMFD_DLLPorCOO(int COOInicial, int COOFinal, const QString& NomeArquivo,
+                              const TVUVuECFTipoDocumentoSet& Documentos) override;
+    void ArquivoMFD_DLLPorData(const QDateTime& DataInicial, const QDateTime& DataFinal, const QString& NomeArquivo,
+                               const TVUVuECFTipoDocumentoSet& Documentos, TVUVuECFFinalizaArqMFD Finalidade) override;
+    void ArquivoMFD_DLLPorCOO(int COOInicial, int COOFinal, const QString& NomeArquivo,
+                              const TVUVuECFTipoDocumentoSet& Documentos, TVUVuECFFinalizaArqMFD Finalidade,
+                              TVUVuECFTipoContador TipoContador) override;
+    void ArquivoMF_Binario_DLL(const QString& NomeArquivo) override;
+
+    // A long answer read in blocks ("++" for each next one, "41" when the reading breaks off), cut into lines.
+    void LeituraSerialBlocos(const QString& Comando, QStringList& Linhas);
+    // "CONVECF.DLL" under `PathDLL` (the program's folder when none), refused without "Swmfd.dll" beside it.
+    void CarregaFuncoesDLL();
+    void AbrePortaDLL();
+
     // An amount times 100, halves to even, in `Digitos` digits.
     static QString Quantia(double Valor, int Digitos);
     // Items this driver sold in the open coupon; -1 when it did not open it.
@@ -158,6 +194,14 @@ public:
     static QString NomeLetra(QChar Letra);
 
 private:
+    std::unique_ptr<IBibliotecaSweda> m_biblioteca;
+    QString PastaDLL() const;
+    int TempoLeituraMemoria() const;
+    // The library's call with the port handed over and taken back on every path; then `Arquivo` must exist.
+    void ChamadaBiblioteca(const std::function<void(IBibliotecaSweda&)>& Chamada, const QString& Arquivo,
+                           const QString& Funcao, bool IgnorarReativar = false);
+    void EspelhoMFD(const QString& Tipo, const QString& Inicial, const QString& Final, const QString& NomeArquivo);
+    void ArquivoMFD(const std::function<std::pair<QString, QString>()>& Faixa, const QString& NomeArquivo);
     int Tempo(int Geracao5, int Outras) const;
     QString ComImpressao(const QString& cmd, int Segundos);
     QString Memoria(const QString& Nome, const std::function<QString()>& Enviar,
