@@ -380,6 +380,18 @@ TEST(VUVuECFSweda, CupomTabelasERelatorios)
              EXPECT_TRUE(f.contains(u"Não foi possível ler os Comprovantes Não Fiscais"_s)) << f.toStdString();
              EXPECT_EQ(b.driver().AchaCNFDescricao(QStringLiteral("SANGRIA"))->Indice, u"A ");
          }},
+        {"a linked receipt of two copies on generation 2 opens one per copy", {'A', "1.0", 2},
+         [](Bancada& b) {
+             abrirComItem(b);
+             b.ecf.SubtotalizaCupom(0);
+             b.ecf.EfetuaPagamento(QStringLiteral("02"), 21, {}, true);
+             b.ecf.FechaCupom();
+             b.ecf.AbreCupomVinculado(QStringLiteral("101"), QStringLiteral("02"), 21);
+             b.driver().CupomVinculado({QStringLiteral("COMPROVANTE")}, 2);
+             EXPECT_EQ(b.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^19000101"))).size(), 2);
+             EXPECT_EQ(b.impressora.Estado().Impresso.filter(QStringLiteral("COMPROVANTE")).size(), 2);
+             EXPECT_EQ(b.impressora.Estado().Estado, 'L');
+         }},
         {"fifteen lines fed are nine", {},
          [](Bancada& b) {
              b.ecf.PulaLinhas(15);

@@ -113,9 +113,10 @@ TEST_F(VUVuECFTest, EachModelHasItsNameAndRefusesWhatItsProtocolDoesNotYetBring)
         EXPECT_EQ(ecf.PaginaDeCodigo(), c.pagina);
         EXPECT_EQ(ecf.MFD(), c.mfd);
         EXPECT_EQ(ecf.IdentificaConsumidorRodape(), c.consumidor);
-        if (c.modelo == ecfBematech || c.modelo == ecfDaruma || c.modelo == ecfNaoFiscal || c.modelo == ecfEpson)
+        if (c.modelo == ecfBematech || c.modelo == ecfDaruma || c.modelo == ecfNaoFiscal || c.modelo == ecfEpson ||
+            c.modelo == ecfSweda)
             continue;  // built (VUVuECFBematechTest.cpp, VUVuECFDarumaTest.cpp, VUVuECFEmuladorTest.cpp,
-                       // VUVuECFEpsonTest.cpp)
+                       // VUVuECFEpsonTest.cpp, VUVuECFSwedaTest.cpp)
         try {
             ecf.ECF().AbreCupom();
             FAIL();

@@ -127,6 +127,7 @@ public:
     void LinhaCupomVinculado(const QString& Linha) override;
     void FechaRelatorio() override;
     void RelatorioGerencial(const QStringList& Relatorio, int Vias = 1, int Indice = 0) override;
+    void CupomVinculado(const QStringList& Relatorio, int Vias) override;
     void PulaLinhas(int NumLinhas = 0) override;
     void CortaPapel(bool CorteParcial = false) override;
     void ReducaoZ(const QDateTime& DataHora = {}) override;

@@ -374,6 +374,7 @@ void TVUVuECFSweda::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, c
                         (Geracao > 1 ? QString(40, u' ') : QString());
     Memoria(QStringLiteral("RegistraItemNaoFiscal"), [&] { return EnviaComando(cmd); },
             [] { return TVUVuECFConferencia::Desconhecido; }, QStringLiteral("o comprovante não fiscal"));
+    TotalPagoCupom = -1;
 }
 
 void TVUVuECFSweda::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
@@ -507,6 +508,32 @@ void TVUVuECFSweda::RelatorioGerencial(const QStringList& Relatorio, int Vias, i
     MostraMsgAguarde(Geracao <= 2 ? QStringLiteral("Imprimindo Relatório Gerencial")
                                   : QStringLiteral("Fechando Relatório Gerencial"));
     ecf.FechaRelatorio();
+}
+
+void TVUVuECFSweda::CupomVinculado(const QStringList& Relatorio, int Vias)
+{
+    if (Geracao >= 3) {
+        TVUVuECFClass::CupomVinculado(Relatorio, Vias);
+        return;
+    }
+    // The older printers keep one linked receipt per copy open and close them all at the end.
+    TVUVuECF& ecf = Dono();
+    for (int via = 1; via <= Vias; ++via) {
+        MostraMsgAguarde(QStringLiteral("Enviando %1  %2ª Via ").arg(QStringLiteral("Cupom Vinculado")).arg(via));
+        for (const QString& l : Relatorio) {
+            ecf.LinhaCupomVinculado(l.left(Colunas));
+            QCoreApplication::processEvents();
+        }
+        if (via < Vias) {
+            ecf.PulaLinhas(0);
+            ComImpressao(QStringLiteral("1900") + CabecalhoVinculado, Tempo(5, 10));
+        }
+    }
+    for (int via = Vias; via >= 1; --via) {
+        ecf.FechaRelatorio();
+        if (via > 1)
+            PausarRelatorio(Vias - via + 1);
+    }
 }
 
 void TVUVuECFSweda::PulaLinhas(int NumLinhas)
