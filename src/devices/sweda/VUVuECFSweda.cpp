@@ -518,7 +518,7 @@ QDateTime TVUVuECFSweda::GetDataMovimento()
 {
     const QString r = registro(QStringLiteral("271"), C);
     if (r.isEmpty())
-        return QDateTime(QDate::currentDate(), QTime(0, 0));
+        return QDateTime(AgoraDispositivo().date(), QTime(0, 0));
     const QDate d(2000 + campo(r, 12, 2).toInt(), campo(r, 10, 2).toInt(), campo(r, 8, 2).toInt());
     return QDateTime(d, QTime(0, 0));
 }
