@@ -58,7 +58,7 @@ TEST_F(MensagemTest, EachKindSetsCaptionIconButtonsPositionsAndFocus)
         {32, "Atenção", {"&Alterar", "&Cancelar"}, {216, 300}, "&Cancelar", "ImgResAEC"},
         {64, "Atenção", {"&Alterar", "&Excluir", "&Cancelar"}, {133, 216, 300}, "&Alterar", "ImgResAEC"},
         {0, "Confirmar Exclusão de Arquivos", {}, {}, "", nullptr},
-        {128, "Confirmar Exclusão de Arquivos", {}, {}, "", nullptr},
+        {128, "Mensagem de Confirmação", {"&OK", "&Cancelar"}, {216, 300}, "&OK", "ImgConf"},
     };
     for (const KindCase& c : casos) {
         SCOPED_TRACE(int(c.tipo));
