@@ -32,11 +32,6 @@ void aplicar(TVUVuECFClass& d, const Modelo& m)
 
 } // namespace
 
-TVUVuECFEscECF::TVUVuECFEscECF(TVUVuECF* o) : TVUVuECFClass(o)
-{
-    aplicar(*this, {"EscECF", "", 1252, 48, true, true, true, hsDTR_DSR});
-}
-
 TVUVuECFSwedaSTX::TVUVuECFSwedaSTX(TVUVuECF* o) : TVUVuECFClass(o)
 {
     aplicar(*this, {"SWEDA", "SW", 1252, 48, false, false, true, hsDTR_DSR});

@@ -9,6 +9,7 @@
 #include "devices/emulated/VUVuECFEmulador.h"
 #include "devices/epson/VUVuECFEpson.h"
 #include "devices/sweda/VUVuECFSweda.h"
+#include "devices/escecf/VUVuECFEscECF.h"
 
 namespace tavoren {
 
@@ -18,7 +19,6 @@ namespace tavoren {
         explicit Classe(TVUVuECF* Owner);                                                                          \
     };
 
-TAVOREN_DRIVER_ECF(TVUVuECFEscECF)
 TAVOREN_DRIVER_ECF(TVUVuECFSwedaSTX)
 TAVOREN_DRIVER_ECF(TVUVuECFQuattro)
 TAVOREN_DRIVER_ECF(TVUVuECFFiscNET)

@@ -10,6 +10,8 @@ const char* const kRotinasBibliotecaEpson[8] = {
     "EPSON_Obter_Arquivo_Binario_MF", "EPSON_Obter_Arquivo_Binario_MFD",
 };
 
+const char* const kRotinaEpsonSendFromFileEX = "EPSON_Send_From_FileEX";
+
 namespace {
 
 TCarregadorBibliotecaEpson& carregador()
@@ -28,6 +30,7 @@ TBibliotecaEpson::TBibliotecaEpson(const QString& Arquivo) : m_biblioteca(Arquiv
         return;
     for (int i = 0; i < 8; ++i)
         m_rotinas[i] = reinterpret_cast<void*>(m_biblioteca.resolve(kRotinasBibliotecaEpson[i]));
+    m_rotinas[8] = reinterpret_cast<void*>(m_biblioteca.resolve(kRotinaEpsonSendFromFileEX));
 }
 
 TBibliotecaEpson::~TBibliotecaEpson()
@@ -41,6 +44,8 @@ bool TBibliotecaEpson::Possui(const QString& Rotina) const
     for (int i = 0; i < 8; ++i)
         if (Rotina == QLatin1String(kRotinasBibliotecaEpson[i]))
             return m_rotinas[i] != nullptr;
+    if (Rotina == QLatin1String(kRotinaEpsonSendFromFileEX))
+        return m_rotinas[8] != nullptr;
     return false;
 }
 
@@ -73,6 +78,18 @@ int TBibliotecaEpson::SendFromFileEXX(const QByteArray& Comando, QByteArray& Sta
     status[20] = '\0';
     resposta[4096] = '\0';
     Status = QByteArray(status.constData());
+    Resposta = QByteArray(resposta.constData());
+    return r;
+}
+
+int TBibliotecaEpson::SendFromFileEX(const QByteArray& Comando, QByteArray& Resposta)
+{
+    auto f = reinterpret_cast<int (*)(const char*, char*)>(m_rotinas[8]);
+    if (!f)
+        return -1;
+    QByteArray resposta(65537, '\0');
+    const int r = f(Comando.constData(), resposta.data());
+    resposta[65536] = '\0';
     Resposta = QByteArray(resposta.constData());
     return r;
 }

@@ -25,6 +25,9 @@ public:
     // A command in the library's text form; `Status` gets the status text (up to 20 characters), `Resposta` the
     // answer's fields (up to 4096 bytes), each up to its first zero byte.
     virtual int SendFromFileEXX(const QByteArray& Comando, QByteArray& Status, QByteArray& Resposta) = 0;
+    // A command of the ESC/ECF protocol in the library's text form ("1A|param|..."); `Resposta` gets
+    // "CAT|RET1|RET2|RET3|RET4|fields..." up to its first zero byte (at most 65536 bytes).
+    virtual int SendFromFileEX(const QByteArray& Comando, QByteArray& Resposta) = 0;
     // The mirror or the legal file of the detail memory: range kind 0 dates, 1 CRZ, 2 COO; written as
     // `Prefixo` + "_ESP.txt" or "_CTP.txt".
     virtual int ObterDadosMFMFD(const QString& Inicial, const QString& Final, int TipoFaixa, int Documentos,
@@ -45,6 +48,7 @@ public:
     int SerialFecharPorta() override;
     int ConfigHabilitaEAD(int Habilita) override;
     int SendFromFileEXX(const QByteArray& Comando, QByteArray& Status, QByteArray& Resposta) override;
+    int SendFromFileEX(const QByteArray& Comando, QByteArray& Resposta) override;
     int ObterDadosMFMFD(const QString& Inicial, const QString& Final, int TipoFaixa, int Documentos, int TipoGeracao,
                         int TipoArquivo, const QString& Prefixo) override;
     int ObterArquivosBinarios(const QString& Inicial, const QString& Final, int TipoFaixa, const QString& ArquivoMF,
@@ -54,11 +58,13 @@ public:
 
 private:
     QLibrary m_biblioteca;
-    void* m_rotinas[8] = {};
+    void* m_rotinas[9] = {};  // the eight below, then the ESC/ECF send
 };
 
 // The names of the library's routines, in the order above.
 extern const char* const kRotinasBibliotecaEpson[8];
+// The send of the ESC/ECF printers, which the Epson driver does not use.
+extern const char* const kRotinaEpsonSendFromFileEX;
 
 using TCarregadorBibliotecaEpson = std::function<std::unique_ptr<IBibliotecaEpson>(const QString& Arquivo)>;
 // The library at that path (the file itself by default, a test's double when one is installed).

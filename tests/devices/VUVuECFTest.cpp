@@ -114,9 +114,10 @@ TEST_F(VUVuECFTest, EachModelHasItsNameAndRefusesWhatItsProtocolDoesNotYetBring)
         EXPECT_EQ(ecf.MFD(), c.mfd);
         EXPECT_EQ(ecf.IdentificaConsumidorRodape(), c.consumidor);
         if (c.modelo == ecfBematech || c.modelo == ecfDaruma || c.modelo == ecfNaoFiscal || c.modelo == ecfEpson ||
-            c.modelo == ecfSweda)
+            c.modelo == ecfSweda || c.modelo == ecfEscECF)
             continue;  // built (VUVuECFBematechTest.cpp, VUVuECFDarumaTest.cpp, VUVuECFEmuladorTest.cpp,
-                       // VUVuECFEpsonTest.cpp, VUVuECFSwedaTest.cpp)
+                       // VUVuECFEpsonTest.cpp, VUVuECFSwedaTest.cpp,
+                       // VUVuECFEscECFTest.cpp)
         try {
             ecf.ECF().AbreCupom();
             FAIL();

@@ -15,6 +15,8 @@
 #include <QMap>
 #include <QStringList>
 
+#include <functional>
+
 namespace tavoren::test {
 
 struct TInterfaceEpsonSimulada {
@@ -27,6 +29,9 @@ struct TInterfaceEpsonSimulada {
     QString Ausente;            // a routine the library lacks
     bool PortaAberta = false;
     bool GerarArquivos = true;  // the file routines write their files
+    // The ESC/ECF printer behind "EPSON_Send_From_FileEX": its answer "CAT|RET1|RET2|RET3|RET4|fields" to a
+    // command in the text form (EscECFSimulada.h gives one); none answers every command with success.
+    std::function<QByteArray(const QByteArray&)> EscECF;
 
     TCarregadorBibliotecaEpson Carregador();
 };
@@ -71,6 +76,17 @@ public:
         for (int i = 0; i < r.Campos.size(); ++i)
             dados += (i ? "|" : "") + r.Campos[i];
         Resposta = dados;
+        return 0;
+    }
+    int SendFromFileEX(const QByteArray& Comando, QByteArray& Resposta) override
+    {
+        m.Comandos << QString::fromLatin1(Comando);
+        const int falha = m.Retornos.value(QStringLiteral("EPSON_Send_From_FileEX"));
+        if (falha != 0) {
+            Resposta.clear();
+            return falha;
+        }
+        Resposta = m.EscECF ? m.EscECF(Comando) : QByteArray("0|1|0|0|0|");
         return 0;
     }
     int ObterDadosMFMFD(const QString& Inicial, const QString& Final, int TipoFaixa, int Documentos, int TipoGeracao,

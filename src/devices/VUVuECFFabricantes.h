@@ -1,0 +1,16 @@
+#pragma once
+// What the ESC/ECF driver takes of the makers' own drivers once it knows who made the printer: their error texts
+// for a maker's own error code. The makers' folders never include one another, so this lives at the top.
+
+#include <QString>
+
+namespace tavoren {
+
+enum class TVUVuECFFabricante { Outro, Bematech, Daruma, Epson };
+
+// The maker of a brand as the printer reports it (any case).
+TVUVuECFFabricante FabricantePorMarca(const QString& Marca);
+// The maker's text for its own error code (category 16 of ESC/ECF); empty for another maker.
+QString DescricaoErroFabricante(TVUVuECFFabricante Fabricante, int Codigo1, int Codigo2);
+
+} // namespace tavoren

@@ -1,0 +1,165 @@
+#pragma once
+// The fiscal printers of any maker that speak ESC/ECF. A command is a packet (SOH, sequence, command, extension,
+// the parameter area's length and its fields each closed by "|", a checksum byte); the printer acknowledges it and
+// the driver asks for the answer with status requests (ENQ and the block's number), the printer answering busy
+// (DC1), with a short refusal (NAK) or with a block (SOH ... CHK), which may say more blocks follow. On the hook port
+// "USB" the commands go through the Epson library's text form instead. The maker, read from the printer, chooses
+// the error texts and the formatting tags of that maker's own driver.
+
+#include "devices/VUVuECFClass.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <memory>
+
+namespace tavoren {
+
+class IBibliotecaEpson;
+class TVUVuECFEscECF;
+
+// The 4-byte return code of an answer.
+class TVUVuECFEscECFRET {
+public:
+    int RET1 = 0;
+    int RET4 = 0;
+    int RET2 = 0;
+    QString Texto;
+    int RET3 = 0;
+
+    void Zera();
+    // Nothing when `Raw` is the text held; fewer than 4 bytes raise EVUVuECFErro.
+    void SetTexto(const QString& Raw);
+};
+
+class TVUVuECFEscECFComando {
+public:
+    int CMD = 0;
+    int EXT = 0;
+    int SEQ = 0;
+    QStringList Params;  // each escaped: control and high bytes as "\xHH"
+    int TimeOut = 0;     // seconds; the port's time-out is raised to it for this command
+
+    // Sets the command; empties the extension, the time-out and the parameters (the sequence stays).
+    void Zera(int Cmd);
+    void AddParamString(const QString& Texto);
+    void AddParamInteger(qint64 Valor);
+    void AddParamDouble(int Decimais, double Valor);
+    // 'D' "ddmmyyyy", 'H' or 'T' "hhnnss", any other "ddmmyyyyhhnnss"; then `Sufixo`.
+    void AddParamDateTime(QChar Tipo, const QDateTime& Valor, const QString& Sufixo = {});
+
+    // The parameters joined, each closed by "|", unescaped, cut to 512 bytes.
+    QString AreaParametros() const;
+    QString MontaPacote() const;
+
+    static QString Escapar(const QString& Texto);
+    // Every "\xHH" with two valid hexadecimal digits back to its byte; anything else unchanged.
+    static QString DesEscapar(const QString& Texto);
+};
+
+class TVUVuECFEscECFResposta {
+public:
+    QString Pacote;
+    QStringList Params;  // the data fields, kept across the blocks of one command
+    TVUVuECFEscECFRET RET;
+    int SEQ = 5, CMD = 0, EXT = 0, CAT = 0;
+    int TBR = 0;
+    QString BRS;
+    int CHK = 0;
+
+    void Zera(bool LimparParams);
+    // One block as received; a short or damaged one raises EVUVuECFSemResposta.
+    void Ler(const QString& Texto);
+};
+
+// The serial transport.
+class TVUVuECFEscECFProtocolo {
+public:
+    explicit TVUVuECFEscECFProtocolo(TVUVuECFEscECF* Driver) : ECF(Driver) {}
+    virtual ~TVUVuECFEscECFProtocolo() = default;
+
+    virtual void Ativar();
+    virtual void Desativar();
+    virtual QString EnviaComando(const QString& cmd);
+    virtual bool VerificaFimLeitura(QString& Retorno, qint64& TempoLimite);
+
+    void Sincronizar();
+    // A raw command: its first byte the command, its second the extension, then the parameters one per line.
+    void PreparaComando(const QString& Texto);
+    void PedirStatus(QString& Retorno, qint64& TempoLimite);
+
+    TVUVuECFEscECF* ECF;
+    int Falhas = 0;
+    bool ACKRecebido = false;
+    int ContaOcupado = 0;
+    qint64 LimiteStatus = 0;  // devices' clock, ms; 0 not armed
+    bool Sincronizado = false;
+    int Reenvios = 0;
+    int SeqStatus = 0;
+
+protected:
+    void tratarErro(bool Reenviar, const QString& cmd, QString* Resultado);
+    QString m_retornoParcial;  // the answer being read, emptied by a status request
+};
+
+// The transport through "InterfaceEpson.dll" (the hook port).
+class TVUVuECFEscECFProtocoloEpsonDLL : public TVUVuECFEscECFProtocolo {
+public:
+    // Loads the library and its three routines; EVUVuECFErro naming the first one missing.
+    explicit TVUVuECFEscECFProtocoloEpsonDLL(TVUVuECFEscECF* Driver);
+    ~TVUVuECFEscECFProtocoloEpsonDLL() override;
+
+    void Ativar() override;
+    void Desativar() override;
+    QString EnviaComando(const QString& cmd) override;
+    bool VerificaFimLeitura(QString&, qint64&) override { return true; }
+
+private:
+    std::unique_ptr<IBibliotecaEpson> m_biblioteca;
+};
+
+// The category name and the reason text of an error answer, as data.
+QString EscECFNomeCategoria(int Categoria);
+QString EscECFMotivo(int Categoria, int Motivo);
+
+class TVUVuECFEscECF : public TVUVuECFClass {
+public:
+    explicit TVUVuECFEscECF(TVUVuECF* Owner);
+    ~TVUVuECFEscECF() override;
+
+    QString PAF;
+    QString NumVersao, NumECF, NumCRO, NumLoja;
+    QDateTime DataHoraSB;
+    QString Marca, SubModelo;
+    bool Subtotalizado = false;
+    QString ArqInfo;
+    QString PortaSalva;
+
+    TVUVuECFEscECFComando& Comando() { return *m_comando; }
+    TVUVuECFEscECFResposta& Resposta() { return *m_resposta; }
+    TVUVuECFEscECFProtocolo& Protocolo() { return *m_protocolo; }
+    bool UsandoDLL() const;
+
+    bool EhBematech() const;
+    bool EhDaruma() const;
+    bool EhEpson() const;
+    QString GetModeloStr() override;
+    QString DescreveErro(const TVUVuECFEscECFResposta& R);
+
+    // A register ("16|5"; "|0" added without a "|"): command 26, the data area without its trailing "|".
+    QString RetornaInfoECF(const QString& Registrador);
+    // Sends the command filled in Comando().
+    void Envia();
+
+    QString EnviaComando_ECF(const QString& cmd) override;
+    bool VerificaFimLeitura(QString& Retorno, qint64& TempoLimite) override;
+    void Ativar() override;
+
+
+private:
+    std::unique_ptr<TVUVuECFEscECFComando> m_comando;
+    std::unique_ptr<TVUVuECFEscECFResposta> m_resposta;
+    std::unique_ptr<TVUVuECFEscECFProtocolo> m_protocolo;
+};
+
+} // namespace tavoren

@@ -1,0 +1,386 @@
+// The ESC/ECF driver through the fiscal printer component, on the simulated ESC/ECF printer of a pseudo-terminal
+// (the devices' clock ten times faster; Bematech-, Daruma- or Epson-made) and on the Epson library's double (the
+// hook port): the packet and the parameters' form, the synchronism, the status requests, busy answers, blocks and
+// short answers, the re-sends, the error texts and the library transport.
+
+#include "devices/VUVuECF.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/devicelayer/VUVuDevice.h"
+#include "devices/escecf/VUVuECFEscECF.h"
+#include "platform/BibliotecaEpson.h"
+#include "tests/support/EscECFSimulada.h"
+#include "tests/support/FalhaTeste.h"
+#include "tests/support/duplos/InterfaceEpsonDuplo.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tavoren::test {
+namespace {
+
+using P = TProtocoloEscECFSimulado;
+const QChar SOH(1);
+
+QString bytes(std::initializer_list<int> l)
+{
+    QString s;
+    for (int b : l)
+        s += QChar(b);
+    return s;
+}
+
+struct Bancada {
+    explicit Bancada(P::TFabricante fabricante = P::Epson, bool ativar = true)
+        : impressora(std::make_unique<P>(fabricante), 10)
+    {
+        anterior = InstalarRelogioDispositivo(&relogio);
+        ecf.SetModelo(ecfEscECF);
+        ecf.SetPorta(impressora.Porta());
+        ecf.SetTimeOut(3);
+        ecf.SetExibeMensagem(false);
+        ecf.SetBloqueiaMouseTeclado(false);
+        ecf.SetReTentar(false);
+        ecf.SetArqLOG(pasta.filePath(QStringLiteral("ecf.log")));
+        ecf.SetOnErrorSemPapel([this](TVUVuECFClass*) { ++semPapel; });
+        if (ativar) {
+            ecf.Ativar();
+            impressora.LimparComandos();
+        }
+    }
+    ~Bancada()
+    {
+        try {
+            ecf.Desativar();
+        } catch (...) {
+        }
+        InstalarRelogioDispositivo(anterior);
+    }
+    TVUVuECFEscECF& driver() { return static_cast<TVUVuECFEscECF&>(ecf.ECF()); }
+    void protocolo(const std::function<void(P&)>& f) { impressora.AlterarProtocolo<P>(f); }
+    QString log() const
+    {
+        QFile f(pasta.filePath(QStringLiteral("ecf.log")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    // A register read; its fields joined by ";", or the failure.
+    QString registro(const QString& r)
+    {
+        QString campos;
+        const QString f = MensagemFalha([&] {
+            driver().RetornaInfoECF(r);
+            campos = driver().Resposta().Params.join(u';');
+        });
+        return f == u"(nada)" ? campos : f;
+    }
+
+    TRelogioAcelerado relogio{10};
+    const IRelogioDispositivo* anterior = nullptr;
+    TImpressoraSimulada impressora;
+    QTemporaryDir pasta;
+    TVUVuECF ecf;
+    int semPapel = 0;
+};
+
+P::TResultado resultado(int CAT, int RET1, QList<QByteArray> campos = {}, int RET3 = 0)
+{
+    P::TResultado r;
+    r.CAT = CAT;
+    r.RET1 = RET1;
+    r.RET3 = RET3;
+    r.Campos = std::move(campos);
+    return r;
+}
+
+TEST(VUVuECFEscECF, ProtocoloETransportes)
+{
+    struct Caso {
+        const char* nome;
+        std::function<QString()> executar;
+        QString esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"o pacote do comando 26 com \"16|5\"",
+         [] {
+             TVUVuECFEscECFComando c;
+             c.SEQ = 0x41;
+             c.Zera(26);
+             c.AddParamString(QStringLiteral("16|5"));
+             return c.MontaPacote();
+         },
+         bytes({1, 0x41, 0x1A, 0, 5, 0}) + QStringLiteral("16|5|") +
+             QChar((0x41 + 0x1A + 5 + '1' + '6' + '|' + '5' + '|') & 0xFF)},
+        {"\\x41 vira o byte, \\x4g fica como está",
+         [] {
+             TVUVuECFEscECFComando c;
+             c.Zera(9);
+             c.Params << QStringLiteral("\\x41") << QStringLiteral("\\x4g");
+             return c.AreaParametros();
+         },
+         QStringLiteral("A|\\x4g|")},
+        {"controle e acentos escapados, brancos finais tirados",
+         [] { return TVUVuECFEscECFComando::Escapar(QStringLiteral("a\nç  ")); }, QStringLiteral("a\\x0A\\xE7")},
+        {"um parâmetro em branco é só o \"|\"",
+         [] {
+             TVUVuECFEscECFComando c;
+             c.Zera(9);
+             c.AddParamString(QStringLiteral("    "));
+             return c.AreaParametros();
+         },
+         QStringLiteral("|")},
+        {"valores em inteiros pela casa decimal",
+         [] {
+             TVUVuECFEscECFComando c;
+             c.AddParamDouble(2, 1.15);
+             c.AddParamDouble(3, 1.5);
+             c.AddParamDouble(2, 2.999);
+             c.AddParamDateTime(u'D', QDateTime(QDate(2026, 3, 5), QTime(9, 8, 7)));
+             c.AddParamDateTime(u'H', QDateTime(QDate(2026, 3, 5), QTime(9, 8, 7)), QStringLiteral("x"));
+             return c.Params.join(u';');
+         },
+         QStringLiteral("115;1500;299;05032026;090807x")},
+        {"255 sem extensão",
+         [] {
+             TVUVuECFEscECFComando c;
+             c.Zera(255);
+             return MensagemFalha([&] { c.MontaPacote(); });
+         },
+         QStringLiteral("Para comandos 255, EXT deve ser especificado")},
+        {"campo final sem \"|\" é mais um campo",
+         [] {
+             QStringList r;
+             for (const char* brs : {"a|b|", "a|b|c", "a|b|cd"}) {
+                 TVUVuECFEscECFResposta resp;
+                 const QString d = QString::fromLatin1(brs);
+                 QString t = bytes({1, 5, 26, 0, 0, 1, 0, 0, 0, int(d.size()), 0}) + d;
+                 int s = 0;
+                 for (int i = 1; i < t.size(); ++i)
+                     s += t[i].unicode();
+                 resp.Ler(t + QChar(s & 0xFF));
+                 r << resp.Params.join(u',');
+             }
+             return r.join(u';');
+         },
+         QStringLiteral("a,b;a,b,c;a,b,cd")},
+        {"soma errada e resposta curta",
+         [] {
+             TVUVuECFEscECFResposta resp;
+             return MensagemFalha([&] { resp.Ler(bytes({1, 5, 26, 0, 0, 1, 0, 0, 0, 0, 0, 99})); }) + u';' +
+                    MensagemFalha([&] { resp.Ler(bytes({1, 5, 26, 0, 0, 1, 0, 0, 0, 0})); });
+         },
+         QStringLiteral("Erro CHK Resposta. Calculado:32 Recebido:99;Tamanho de Resposta muito curto: 10 bytes")},
+        {"SOH incompleto abaixo de 11 bytes, qualquer que seja o tamanho dito",
+         [] {
+             Bancada k;
+             QString r = bytes({1, 5, 26, 0, 0, 1, 0, 0, 0, 0});
+             qint64 limite = 0;
+             const bool dez = k.driver().VerificaFimLeitura(r, limite);
+             return QString::number(dez);
+         },
+         QStringLiteral("0")},
+        {"a marca do registrador 15 na ativação",
+         [] {
+             Bancada k(P::Daruma);
+             return k.driver().Marca + u';' + k.driver().NumECF + u';' + k.driver().NumVersao + u';' +
+                    QString::number(k.driver().EhDaruma()) + QString::number(k.driver().EhEpson()) + u';' +
+                    k.ecf.ECF().GetModeloStr();
+         },
+         QStringLiteral("Daruma Automacao;001;01.00.00;10;Daruma Automacao")},
+        {"seis falhas do sincronismo: o comando vai com a sequência de antes",
+         [] {
+             Bancada k;
+             const int antes = k.driver().Comando().SEQ;
+             k.driver().Protocolo().Sincronizado = false;
+             k.protocolo([](P& p) { p.FalharSincronismo = 6; });
+             const QString r = k.registro(QStringLiteral("15|4"));
+             const QStringList c = k.impressora.Comandos();
+             return r + u';' + QString::number(c.count(QStringLiteral("SYN"))) + u';' +
+                    QString::number(k.log().count(QStringLiteral("Falha SYN: "))) + u';' +
+                    QString::number(k.impressora.Quadros().value(6).mid(1, 1) == QByteArray(1, char(antes)));
+         },
+         QStringLiteral("SIM0012345;6;6;1")},
+        {"NAK curto: categoria do segundo byte, RET dos quatro últimos",
+         [] {
+             Bancada k;
+             TImpressoraSimulada::Resposta r;
+             r.dados = QByteArray("\x15\x02\x02\x00\x00\x00", 6);
+             r.paraComando = "ENQ";
+             k.impressora.Roteiro(r);
+             return k.registro(QStringLiteral("15|4"));
+         },
+         QStringLiteral("Erro retornado pela Impressora: EPSON\r\n\r\nCategoria: 2-Erro em parâmetro do comando\r\n"
+                        "Motivo: 2-Falta parâmetro no comando")},
+        {"um segundo bloco pedido com SeqStatus 1",
+         [] {
+             Bancada k;
+             k.protocolo([](P& p) {
+                 p.CamposPorBloco = 2;
+                 p.Roteiro.push_back(resultado(0, 0, {"a", "b", "c"}));
+             });
+             const QString r = k.registro(QStringLiteral("16|5"));
+             return r + u';' + k.impressora.Comandos().filter(QStringLiteral("ENQ")).join(u',');
+         },
+         QStringLiteral("a;b;c;ENQ0,ENQ1")},
+        {"ocupado três vezes, depois a resposta",
+         [] {
+             Bancada k;
+             k.protocolo([](P& p) { p.Ocupado = 3; });
+             const QString r = k.registro(QStringLiteral("15|4"));
+             return r + u';' + QString::number(k.impressora.Comandos().filter(QStringLiteral("ENQ")).size()) + u';' +
+                    QString::number(k.log().contains(QStringLiteral(" (3)")));
+         },
+         QStringLiteral("SIM0012345;4;1")},
+        {"CAT 12 com o evento de sem papel não falha",
+         [] {
+             Bancada k;
+             k.protocolo([](P& p) { p.Roteiro.push_back(resultado(12, 0)); });
+             const QString r = k.registro(QStringLiteral("15|4"));
+             return r + u';' + QString::number(k.semPapel);
+         },
+         QStringLiteral(";1")},
+        {"falha de SYN da impressora: sincroniza de novo e reenvia",
+         [] {
+             Bancada k;
+             k.protocolo([](P& p) { p.Roteiro.push_back(resultado(15, 1)); });
+             const QString r = k.registro(QStringLiteral("15|4"));
+             return r + u';' + QString::number(k.impressora.Comandos().filter(QStringLiteral("1A|")).size()) + u';' +
+                    QString::number(k.log().contains(QStringLiteral("Falha SYN - RX <- ")));
+         },
+         QStringLiteral("SIM0012345;2;1")},
+        {"erro 140 da Daruma reenviado, não numa Epson",
+         [] {
+             QStringList r;
+             for (P::TFabricante f : {P::Daruma, P::Epson}) {
+                 Bancada k(f);
+                 k.protocolo([](P& p) { p.Roteiro.push_back(resultado(16, 140, {}, 0)); });
+                 const QString falha = k.registro(QStringLiteral("15|4")).section(u'\n', -1);
+                 r << falha + u'/' + QString::number(k.impressora.Comandos().filter(QStringLiteral("1A|")).size());
+             }
+             return r.join(u';');
+         },
+         QStringLiteral("SIM0012345/2;Motivo: 140/1")},
+        {"categoria e motivo do fabricante",
+         [] {
+             Bancada k(P::Daruma);
+             k.protocolo([](P& p) { p.Roteiro.push_back(resultado(16, 140, {}, 0)); });
+             k.protocolo([](P& p) {
+                 for (int i = 0; i < 6; ++i)
+                     p.Roteiro.push_back(resultado(16, 140, {}, 0));
+             });
+             return k.registro(QStringLiteral("15|4")).section(QStringLiteral("\r\n\r\n"), 1);
+         },
+         QStringLiteral("Categoria: 16-Erro específico do Fabricante\r\nMotivo: 140-Relógio está travado")},
+        {"uma categoria desconhecida",
+         [] {
+             Bancada k;
+             k.protocolo([](P& p) { p.Roteiro.push_back(resultado(40, 3)); });
+             return k.registro(QStringLiteral("15|4")).section(QStringLiteral("\r\n\r\n"), 1);
+         },
+         QStringLiteral("Categoria: 40-\r\nMotivo: 3")},
+        {"comando cru do componente",
+         [] {
+             Bancada k;
+             const QString f = MensagemFalha([&] {
+                 k.driver().EnviaComando(QString(QChar(26)) + QChar(0) + QStringLiteral("15|4\n"));
+             });
+             return f + u';' + k.impressora.Comandos().filter(QStringLiteral("1A|")).join(u',') + u';' +
+                    MensagemFalha([&] { k.driver().EnviaComando(QString(QChar(26)) + QChar(1) + "12345"); }) +
+                    u';' + MensagemFalha([&] { k.driver().EnviaComando(QStringLiteral("ab")); });
+         },
+         QStringLiteral("(nada);1A|15|4||;Erro ! EXT deve ser 0 quando comando <> 255;Comando EscECF inválido")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(c.executar(), c.esperado);
+    }
+}
+
+struct BancadaHook {
+    BancadaHook()
+    {
+        anterior = InstalarRelogioDispositivo(&relogio);
+        carregador = InstalarCarregadorBibliotecaEpson(biblioteca.Carregador());
+        biblioteca.EscECF = [this](const QByteArray& c) { return protocolo.Texto(c, biblioteca.Estado); };
+        ecf.SetModelo(ecfEscECF);
+        ecf.SetPorta(QStringLiteral("USB"));
+        ecf.SetTimeOut(3);
+        ecf.SetExibeMensagem(false);
+        ecf.SetBloqueiaMouseTeclado(false);
+        ecf.SetReTentar(false);
+        ecf.ECF().PathDLL = QStringLiteral("/opt/epson");
+    }
+    ~BancadaHook()
+    {
+        try {
+            ecf.Desativar();
+        } catch (...) {
+        }
+        InstalarCarregadorBibliotecaEpson(carregador);
+        InstalarRelogioDispositivo(anterior);
+    }
+    TVUVuECFEscECF& driver() { return static_cast<TVUVuECFEscECF&>(ecf.ECF()); }
+    TRelogioAcelerado relogio{10};
+    const IRelogioDispositivo* anterior = nullptr;
+    TInterfaceEpsonSimulada biblioteca;
+    P protocolo{P::Epson};
+    TCarregadorBibliotecaEpson carregador;
+    TVUVuECF ecf;
+};
+
+TEST(VUVuECFEscECF, TransporteDaBiblioteca)
+{
+    BancadaHook k;
+    k.ecf.Ativar();
+    EXPECT_TRUE(k.driver().UsandoDLL());
+    EXPECT_EQ(k.driver().Marca, QStringLiteral("EPSON"));
+    EXPECT_EQ(k.driver().PaginaDeCodigo, 852);
+    EXPECT_EQ(k.biblioteca.Carregados, QStringList{QStringLiteral("/opt/epson/InterfaceEpson.dll")});
+    EXPECT_TRUE(k.biblioteca.Chamadas.contains(QStringLiteral("EPSON_Serial_Abrir_Porta(115200, 0)")));
+    EXPECT_EQ(k.biblioteca.Comandos.value(0), QStringLiteral("1A|15|0|"));
+
+    // A NUL byte travels as "[NULL]"; the fields after the return code are the answer's.
+    k.protocolo.Roteiro.push_back(resultado(0, 1, {"x", "y"}));
+    k.driver().Comando().Zera(9);
+    k.driver().Comando().AddParamString(QString(QChar(0)) + QStringLiteral("fim"));
+    k.driver().Envia();
+    EXPECT_EQ(k.biblioteca.Comandos.last(), QStringLiteral("09|[NULL]fim|"));
+    EXPECT_EQ(k.driver().Resposta().Params, (QStringList{QStringLiteral("x"), QStringLiteral("y")}));
+    EXPECT_EQ(k.driver().Resposta().BRS, QStringLiteral("x|y|"));
+
+    k.protocolo.Roteiro.push_back(resultado(7, 6));
+    EXPECT_EQ(MensagemFalha([&] { k.driver().RetornaInfoECF(QStringLiteral("1|1")); }),
+              QStringLiteral("Erro retornado pela Impressora: EPSON\r\n\r\nCategoria: 7-Erro em Relatório Gerencial ou "
+                             "CCD\r\nMotivo: 6-Não existe CCD para o pagamento especificado."));
+    k.biblioteca.Retornos[QStringLiteral("EPSON_Send_From_FileEX")] = 5;
+    EXPECT_EQ(MensagemFalha([&] { k.driver().RetornaInfoECF(QStringLiteral("1|1")); }),
+              QStringLiteral("Erro: 5 ao executar EPSON_Send_From_FileEX"));
+    k.biblioteca.Retornos.clear();
+    k.biblioteca.EscECF = [](const QByteArray&) { return QByteArray("0|1|0"); };
+    EXPECT_EQ(MensagemFalha([&] { k.driver().RetornaInfoECF(QStringLiteral("1|1")); }),
+              QStringLiteral("Resposta Inválida de EPSON_Send_From_FileEX"));
+}
+
+TEST(VUVuECFEscECF, BibliotecaAusenteDeixaUmTransporteSerialNovo)
+{
+    BancadaHook k;
+    k.biblioteca.Ausente = QStringLiteral("EPSON_Serial_Abrir_Porta");
+    EXPECT_EQ(MensagemFalha([&] { k.ecf.Ativar(); }),
+              QStringLiteral("Erro ao carregar a função:EPSON_Serial_Abrir_Porta de: InterfaceEpson.dll"));
+    EXPECT_FALSE(k.ecf.Ativo());
+    // The transport held is a fresh serial one of this driver (the old one was freed): it still refuses the hook
+    // port as a serial port would, without touching freed memory.
+    EXPECT_FALSE(k.driver().UsandoDLL());
+    EXPECT_EQ(k.driver().Protocolo().ECF, &k.driver());
+    k.biblioteca.Ausente = QStringLiteral("EPSON_Send_From_FileEX");
+    EXPECT_EQ(MensagemFalha([&] { k.ecf.Ativar(); }),
+              QStringLiteral("Erro ao carregar a função:EPSON_Send_From_FileEX de: InterfaceEpson.dll"));
+    k.biblioteca.Ausente.clear();
+    k.ecf.Ativar();
+    EXPECT_TRUE(k.driver().UsandoDLL());
+}
+
+} // namespace
+} // namespace tavoren::test

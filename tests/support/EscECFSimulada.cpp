@@ -1,0 +1,179 @@
+#include "EscECFSimulada.h"
+
+namespace tavoren::test {
+
+namespace {
+
+constexpr char SOH = 1, ENQ = 5, ACK = 6, DC1 = 0x11, SYN = 0x16;
+
+int soma(const QByteArray& b, int de, int ate)
+{
+    int r = 0;
+    for (int i = de; i <= ate && i < b.size(); ++i)
+        r += uchar(b[i]);
+    return r & 0xFF;
+}
+
+} // namespace
+
+QByteArray TProtocoloEscECFSimulado::Marca() const
+{
+    switch (Fabricante) {
+    case Bematech:
+        return "BEMATECH";
+    case Daruma:
+        return "Daruma Automacao";
+    default:
+        return "EPSON";
+    }
+}
+
+QByteArray TProtocoloEscECFSimulado::Bloco(int SEQ, int CMD, int EXT, int CAT, const QByteArray& RET,
+                                            const QByteArray& BRS)
+{
+    QByteArray b;
+    b += SOH;
+    b += char(SEQ);
+    b += char(CMD);
+    b += char(EXT);
+    b += char(CAT);
+    b += RET.leftJustified(4, '\0', true);
+    b += char(BRS.size() & 0xFF);
+    b += char(BRS.size() >> 8);
+    b += BRS;
+    b += char(soma(b, 1, int(b.size()) - 1));
+    return b;
+}
+
+std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloEscECFSimulado::Extrair(QByteArray& recebido)
+{
+    while (!recebido.isEmpty()) {
+        const char c = recebido[0];
+        if (c == SYN) {
+            recebido.remove(0, 1);
+            return Comando{"SYN", QByteArray(1, SYN), true};
+        }
+        if (c == 2) {
+            if (recebido.size() < 6)
+                return std::nullopt;
+            if (recebido.startsWith(QByteArray("\x02\x00\x00\x00\x05", 5))) {
+                const QByteArray q = recebido.left(6);
+                recebido.remove(0, 6);
+                return Comando{"ENQ" + QByteArray::number(uchar(q[5])), q, true};
+            }
+        }
+        if (c == SOH) {
+            if (recebido.size() < 6)
+                return std::nullopt;
+            const int n = uchar(recebido[4]) + 256 * uchar(recebido[5]);
+            if (recebido.size() < 7 + n)
+                return std::nullopt;
+            const QByteArray q = recebido.left(7 + n);
+            recebido.remove(0, 7 + n);
+            Comando k;
+            k.quadro = q;
+            k.valido = soma(q, 1, 5 + n) == uchar(q[6 + n]);
+            m_seqPacote = uchar(q[1]);
+            k.comando = QByteArray::number(uchar(q[2]), 16).toUpper().rightJustified(2, '0') + '|' + q.mid(6, n);
+            return k;
+        }
+        recebido.remove(0, 1);
+    }
+    return std::nullopt;
+}
+
+std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloEscECFSimulado::Responder(const QByteArray& comando,
+                                                                                     TEstadoImpressoraSimulada& e)
+{
+    if (comando == "SYN") {
+        if (FalharSincronismo > 0) {
+            --FalharSincronismo;
+            return {{QByteArray(1, SYN)}};
+        }
+        return {{QByteArray(1, SYN) + char(Sequencia)}};
+    }
+    if (comando.startsWith("ENQ")) {
+        if (!m_pendente)
+            return {{QByteArray("\x15\x0F\x02\x00\x00\x00", 6)}};
+        TPendente& p = *m_pendente;
+        if (p.ocupado > 0) {
+            --p.ocupado;
+            return {{QByteArray("\x11\x00\x00\x00\x00\x00", 6)}};
+        }
+        const int bloco = comando.mid(3).toInt();
+        const int porBloco = CamposPorBloco > 0 ? CamposPorBloco : std::max<int>(1, int(p.r.Campos.size()));
+        const int blocos = std::max<int>(1, int((p.r.Campos.size() + porBloco - 1) / porBloco));
+        QByteArray brs;
+        for (int i = bloco * porBloco; i < std::min<int>(int(p.r.Campos.size()), (bloco + 1) * porBloco); ++i)
+            brs += p.r.Campos[i] + '|';
+        const bool ultimo = bloco + 1 >= blocos || p.r.CAT != 0;
+        QByteArray ret;
+        ret += char(p.r.CAT == 0 ? (p.r.RET1 | (ultimo ? 1 : 0)) : p.r.RET1);
+        ret += char(p.r.RET2);
+        ret += char(p.r.RET3);
+        ret += char(p.r.RET4);
+        return {{Bloco(p.SEQ, p.CMD, p.EXT, p.r.CAT, ret, p.r.CAT == 0 ? brs : QByteArray())}};
+    }
+    // A packet: acknowledged, its answer kept for the status requests.
+    const int sep = comando.indexOf('|');
+    const int cmd = comando.left(sep).toInt(nullptr, 16);
+    QList<QByteArray> params = comando.mid(sep + 1).split('|');
+    if (!params.isEmpty())
+        params.removeLast();
+    TPendente p;
+    // The answer echoes the packet's sequence, whatever the printer expected.
+    p.SEQ = Sequencia = m_seqPacote;
+    p.CMD = cmd;
+    p.ocupado = Ocupado;
+    if (!Roteiro.empty()) {
+        p.r = Roteiro.front();
+        Roteiro.pop_front();
+    } else {
+        p.r = Executar(cmd, 0, params, e);
+    }
+    m_pendente = p;
+    return {{QByteArray(1, ACK)}};
+}
+
+TProtocoloEscECFSimulado::TResultado TProtocoloEscECFSimulado::Executar(int CMD, int, const QList<QByteArray>& Params,
+                                                                        TEstadoImpressoraSimulada& e)
+{
+    TResultado r;
+    if (CMD == 26) {
+        // The register's number and index travel as one parameter holding its own "|".
+        const QByteArray reg = QByteArrayList(Params).join('|');
+        if (reg == "15|0")
+            r.Campos = {Marca(), "MODELO ESC", "MF", "1", NumECF, "", "", "", e.CNPJ.toLatin1(), e.IE.toLatin1(), "",
+                        "", "", Versao};
+        else if (reg == "15|4")
+            r.Campos = {e.NumSerie.toLatin1()};
+        else if (reg == "1|1")
+            r.Campos = {"1", QByteArray::number(e.COO)};
+        else
+            r.Campos = {reg};
+    }
+    return r;
+}
+
+QByteArray TProtocoloEscECFSimulado::Texto(const QByteArray& Comando, TEstadoImpressoraSimulada& e)
+{
+    const int sep = Comando.indexOf('|');
+    QList<QByteArray> params = Comando.mid(sep + 1).split('|');
+    if (!params.isEmpty())
+        params.removeLast();
+    TResultado r;
+    if (!Roteiro.empty()) {
+        r = Roteiro.front();
+        Roteiro.pop_front();
+    } else {
+        r = Executar(Comando.left(sep).toInt(nullptr, 16), 0, params, e);
+    }
+    QByteArray t = QByteArray::number(r.CAT) + '|' + QByteArray::number(r.CAT == 0 ? (r.RET1 | 1) : r.RET1) + '|' +
+                   QByteArray::number(r.RET2) + '|' + QByteArray::number(r.RET3) + '|' + QByteArray::number(r.RET4) +
+                   '|';
+    for (const QByteArray& c : r.Campos)
+        t += c + '|';
+    return t;
+}
+
+} // namespace tavoren::test
