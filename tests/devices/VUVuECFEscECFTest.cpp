@@ -12,7 +12,9 @@
 #include "tests/support/FalhaTeste.h"
 #include "tests/support/duplos/InterfaceEpsonDuplo.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -38,6 +40,8 @@ struct Bancada {
         : impressora(std::make_unique<P>(fabricante), 10)
     {
         anterior = InstalarRelogioDispositivo(&relogio);
+        dadosAnterior = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(pasta.path()));
         ecf.SetModelo(ecfEscECF);
         ecf.SetPorta(impressora.Porta());
         ecf.SetTimeOut(3);
@@ -57,6 +61,7 @@ struct Bancada {
             ecf.Desativar();
         } catch (...) {
         }
+        qputenv("XDG_DATA_HOME", dadosAnterior);
         InstalarRelogioDispositivo(anterior);
     }
     TVUVuECFEscECF& driver() { return static_cast<TVUVuECFEscECF&>(ecf.ECF()); }
@@ -79,6 +84,7 @@ struct Bancada {
 
     TRelogioAcelerado relogio{10};
     const IRelogioDispositivo* anterior = nullptr;
+    QByteArray dadosAnterior;
     TImpressoraSimulada impressora;
     QTemporaryDir pasta;
     TVUVuECF ecf;
@@ -298,6 +304,210 @@ TEST(VUVuECFEscECF, ProtocoloETransportes)
     }
 }
 
+P::TResultado registro15(const QByteArray& marca, const QByteArray& numEcf)
+{
+    return resultado(0, 1, {marca, "MODELO", "", "", numEcf, "", "", "", "", "", "", "2", "3", "01.00.03"});
+}
+
+QString estado(TVUVuECFEstado e)
+{
+    switch (e) {
+    case estLivre: return QStringLiteral("livre");
+    case estVenda: return QStringLiteral("venda");
+    case estPagamento: return QStringLiteral("pagamento");
+    case estBloqueada: return QStringLiteral("bloqueada");
+    case estRequerZ: return QStringLiteral("requerZ");
+    case estRelatorio: return QStringLiteral("relatorio");
+    case estNaoFiscal: return QStringLiteral("naofiscal");
+    default: return QStringLiteral("outro");
+    }
+}
+
+TEST(VUVuECFEscECF, AtivacaoRegistrosEstadoETabelas)
+{
+    struct Caso {
+        const char* nome;
+        std::function<QString()> executar;
+        QString esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"a marca em qualquer caixa, e em branco",
+         [] {
+             QStringList r;
+             for (const QByteArray& marca : {QByteArray("dArUmA Fiscal"), QByteArray("   ")}) {
+                 Bancada k(P::Epson, false);
+                 k.protocolo([&](P& p) { p.Roteiro.push_back(registro15(marca, "1")); });
+                 k.ecf.Ativar();
+                 r << k.ecf.ECF().GetModeloStr() + u'/' + QString::number(k.driver().EhDaruma()) + u'/' +
+                          QString::number(k.driver().ControlePorta);
+             }
+             return r.join(u';');
+         },
+         QStringLiteral("dArUmA Fiscal/1/0;EscECF/0/0")},
+        {"NumECF 7 e 12345 no nome do arquivo de informações",
+         [] {
+             QStringList r;
+             for (const QByteArray& n : {QByteArray("7"), QByteArray("12345")}) {
+                 Bancada k(P::Epson, false);
+                 k.protocolo([&](P& p) { p.Roteiro.push_back(registro15("EPSON", n)); });
+                 k.ecf.Ativar();
+                 r << QFileInfo(k.driver().ArqInfo).fileName() + u'/' + QString::number(k.driver().Colunas) + u'/' +
+                          QString::number(k.driver().DecimaisPreco) + QString::number(k.driver().DecimaisQtd);
+             }
+             return r.join(u';');
+         },
+         QStringLiteral("VUVuECFEscECF007.txt/57/23;VUVuECFEscECF123.txt/57/23")},
+        {"o arquivo de informações de outra venda bruta é deixado de lado",
+         [] {
+             QStringList r;
+             for (int bruta : {0, 999}) {
+                 Bancada k(P::Epson, false);
+                 k.driver().NumECF = QStringLiteral("1");
+                 QDir().mkpath(QFileInfo(k.driver().NomeArqInfo()).path());
+                 QFile f(k.driver().NomeArqInfo());
+                 f.open(QIODevice::WriteOnly);
+                 f.write("VendaBruta=" + QByteArray::number(bruta) + "\nCOO=000123\n");
+                 f.close();
+                 k.impressora.Alterar([&](TEstadoImpressoraSimulada& e) { e.VendaBruta = 0; });
+                 k.ecf.Ativar();
+                 r << k.driver().InfoTexto(QStringLiteral("COO"));
+             }
+             return r.join(u';');
+         },
+         QStringLiteral("000123;")},
+        {"o arquivo de informações é gravado inteiro e travado enquanto ativa",
+         [] {
+             Bancada k;
+             k.driver().DefineInfo(QStringLiteral("SubTotal"), QStringLiteral("1250"));
+             k.impressora.Alterar([&](TEstadoImpressoraSimulada& e) { e.VendaBruta = 12.5; });
+             k.driver().GravaInfo();
+             QFile f(k.driver().ArqInfo);
+             f.open(QIODevice::ReadOnly);
+             const QString texto = QString::fromUtf8(f.readAll());
+             return texto + QString::number(k.driver().ArquivoInfo().Travado()) +
+                    QString::number(k.ecf.ECF().GetSubTotal());
+         },
+         QStringLiteral("SubTotal=1250\nVendaBruta=1250\n112.5")},
+        {"estados pelo 16|5",
+         [] {
+             QStringList r;
+             for (int s : {0, 10, 12, 20, 31, 99}) {
+                 Bancada k;
+                 k.protocolo([&](P& p) { p.Situacao = s; });
+                 r << estado(k.driver().GetEstado());
+             }
+             return r.join(u',');
+         },
+         QStringLiteral("livre,venda,pagamento,naofiscal,relatorio,outro")},
+        {"RET4 bit 4 numa Daruma: bloqueada sem mais leituras; bit 5: requer Z",
+         [] {
+             QStringList r;
+             for (int bits : {0x10, 0x20}) {
+                 Bancada k(P::Daruma);
+                 k.protocolo([&](P& p) { p.RET4Situacao = bits; });
+                 const QString e = estado(k.driver().GetEstado());
+                 r << e + u'/' + QString::number(k.impressora.Comandos().filter(QStringLiteral("1A|")).size());
+             }
+             return r.join(u';');
+         },
+         QStringLiteral("bloqueada/1;requerZ/1")},
+        {"99|10 bit 3 numa Bematech com Z pendente",
+         [] {
+             QStringList r;
+             for (int bits : {8, 0}) {
+                 Bancada k(P::Bematech);
+                 k.protocolo([&](P& p) {
+                     p.SituacaoZ = 2;
+                     p.Bits99_10 = bits;
+                 });
+                 r << estado(k.driver().GetEstado());
+             }
+             return r.join(u';');
+         },
+         QStringLiteral("bloqueada;requerZ")},
+        {"venda subtotalizada é pagamento; 16|4 igual a 3 com a Z em dia volta a livre",
+         [] {
+             Bancada k(P::Bematech);
+             k.protocolo([](P& p) { p.Situacao = 10; });
+             k.driver().Subtotalizado = true;
+             const QString a = estado(k.driver().GetEstado());
+             k.protocolo([](P& p) {
+                 p.Situacao = 0;
+                 p.Bloqueio = 3;
+             });
+             return a + u';' + estado(k.driver().GetEstado());
+         },
+         QStringLiteral("pagamento;livre")},
+        {"nove campos de alíquotas dão duas",
+         [] {
+             Bancada k;
+             k.protocolo([](P& p) {
+                 p.Aliquotas = {"01", "T", "1800", "1000", "02", "S", "05,00", "250", "03"};
+             });
+             k.ecf.ECF().CarregaAliquotas();
+             QStringList r;
+             for (int i = 0; i < k.ecf.ECF().Aliquotas()->Count(); ++i) {
+                 const auto* a = (*k.ecf.ECF().Aliquotas())[i];
+                 r << a->Indice + u'/' + QString::number(a->Aliquota) + u'/' + QString::number(a->Total);
+             }
+             return r.join(u';');
+         },
+         QStringLiteral("T01/18/10;S02/5/2.5")},
+        {"T1 e t01 acham TT01 na tabela",
+         [] {
+             Bancada k;
+             k.protocolo([](P& p) { p.Aliquotas = {"01", "T", "1800", "0"}; });
+             QStringList r;
+             for (QString t : {QStringLiteral("T1"), QStringLiteral("t01")}) {
+                 auto* a = k.ecf.ECF().AchaICMSAliquotaPorTexto(t);
+                 r << (a ? a->Indice : QStringLiteral("-"));
+             }
+             return r.join(u';');
+         },
+         QStringLiteral("T01;T01")},
+        {"a alíquota 18 vai como \"1800\"",
+         [] {
+             Bancada k;
+             k.ecf.ECF().ProgramaAliquota(18, u't', QString());
+             return k.impressora.Comandos().filter(QStringLiteral("51|")).join(u',');
+         },
+         QStringLiteral("51|3|T|1800|")},
+        {"Redução Z sem data: dois parâmetros vazios antes do 0; a lista esvaziada",
+         [] {
+             Bancada k;
+             k.driver().DefineInfo(QStringLiteral("SubTotal"), QStringLiteral("100"));
+             k.ecf.ECF().ReducaoZ(QDateTime());
+             return k.impressora.Comandos().filter(QStringLiteral("15|")).join(u',') + u';' +
+                    k.driver().InfoTexto(QStringLiteral("SubTotal")) + u';' +
+                    k.driver().InfoTexto(QStringLiteral("VendaBruta"));
+         },
+         QStringLiteral("15|||0|;;0")},
+        {"Redução Z recusada com a data: de novo sem ela",
+         [] {
+             Bancada k;
+             k.protocolo([](P& p) { p.Roteiro.push_back(resultado(13, 3)); });
+             k.ecf.ECF().ReducaoZ(QDateTime(QDate(2026, 3, 15), QTime(23, 50, 1)));
+             return k.impressora.Comandos().filter(QStringLiteral("15|")).join(u',');
+         },
+         QStringLiteral("15|15032026|235001|0|,15|||0|")},
+        {"registradores",
+         [] {
+             Bancada k;
+             k.impressora.Alterar([](TEstadoImpressoraSimulada& e) {
+                 e.COO = 321;
+                 e.VendaBruta = 45.67;
+             });
+             return k.ecf.ECF().GetNumCupom() + u';' + QString::number(k.ecf.ECF().GetVendaBruta()) + u';' +
+                    k.ecf.ECF().GetNumSerie();
+         },
+         QStringLiteral("321;45.67;SIM0012345")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(c.executar(), c.esperado);
+    }
+}
+
 struct BancadaHook {
     BancadaHook()
     {
@@ -336,7 +546,8 @@ TEST(VUVuECFEscECF, TransporteDaBiblioteca)
     k.ecf.Ativar();
     EXPECT_TRUE(k.driver().UsandoDLL());
     EXPECT_EQ(k.driver().Marca, QStringLiteral("EPSON"));
-    EXPECT_EQ(k.driver().PaginaDeCodigo, 852);
+    // The library's page, then the Epson-made printer's own.
+    EXPECT_EQ(k.driver().PaginaDeCodigo, 850);
     EXPECT_EQ(k.biblioteca.Carregados, QStringList{QStringLiteral("/opt/epson/InterfaceEpson.dll")});
     EXPECT_TRUE(k.biblioteca.Chamadas.contains(QStringLiteral("EPSON_Serial_Abrir_Porta(115200, 0)")));
     EXPECT_EQ(k.biblioteca.Comandos.value(0), QStringLiteral("1A|15|0|"));

@@ -149,8 +149,39 @@ TProtocoloEscECFSimulado::TResultado TProtocoloEscECFSimulado::Executar(int CMD,
             r.Campos = {e.NumSerie.toLatin1()};
         else if (reg == "1|1")
             r.Campos = {"1", QByteArray::number(e.COO)};
+        else if (reg == "1|4")
+            r.Campos = {"4", QByteArray::number(e.CRZ)};
+        else if (reg == "4|2")
+            r.Campos = {"2", QByteArray::number(qRound64(e.VendaBruta * 100))};
+        else if (reg == "4|1")
+            r.Campos = {"1", QByteArray::number(qRound64(e.GrandeTotal * 100))};
+        else if (reg == "16|5") {
+            r.Campos = {QByteArray::number(Situacao)};
+            r.RET4 = RET4Situacao;
+        } else if (reg == "16|4")
+            r.Campos = {QByteArray::number(Bloqueio)};
+        else if (reg == "8|0")
+            r.Campos = {e.Dia().toString(QStringLiteral("ddMMyyyy")).toLatin1(), QByteArray::number(SituacaoZ),
+                        QByteArray::number(e.COO), QByteArray::number(qRound64(e.GrandeTotal * 100))};
+        else if (reg == "99|10")
+            r.Campos = {QByteArray::number(Bits99_10)};
+        else if (reg == "99|03")
+            r.Campos = {QByteArray::number(UltimoItem)};
+        else if (reg == "5|0")
+            r.Campos = Aliquotas;
+        else if (reg == "9|0")
+            r.Campos = {e.Agora().toString(QStringLiteral("ddMMyyyyhhmmss")).toLatin1()};
         else
             r.Campos = {reg};
+    } else if (CMD == 81) {
+        Aliquotas << QByteArray::number(Aliquotas.size() / 4 + 1).rightJustified(2, '0') << Params.value(1)
+                  << Params.value(2) << "0";
+    } else if (CMD == 21) {
+        ++e.CRZ;
+        e.VendaBruta = 0;
+        ++e.COO;
+    } else if (CMD == 20) {
+        ++e.COO;
     }
     return r;
 }

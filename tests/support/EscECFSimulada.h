@@ -39,7 +39,12 @@ public:
     int CamposPorBloco = 0;
     // Answers for the next commands in turn, before the printer's own.
     std::deque<TResultado> Roteiro;
-    int Sequencia = 0x40;  // the printer's last sequence, sent with the synchronism
+    int Sequencia = 0x40;
+    // Register 16|5 (the document state: 0 free, 10 sale ...), the RET4 of its answer, registers 16|4, 8 field 1
+    // and 99|10 field 0; register 5 (groups of index, type, rate, total), register 99|03.
+    int Situacao = 0, RET4Situacao = 0, Bloqueio = 0, SituacaoZ = 0, Bits99_10 = 0;
+    QList<QByteArray> Aliquotas = {"01", "T", "1800", "1000", "02", "S", "0500", "0"};
+    int UltimoItem = 0;  // the printer's last sequence, sent with the synchronism
 
     QByteArray Marca() const;
     std::optional<Comando> Extrair(QByteArray& recebido) override;

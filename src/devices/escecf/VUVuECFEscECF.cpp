@@ -758,26 +758,60 @@ void TVUVuECFEscECF::Ativar()
     SubModelo.clear();
     PortaSalva.clear();
     DataHoraSB = QDateTime();
+    MFD = true;
+    Termica = true;
+    Colunas = 48;
+    NumMaxLinhasRodape = 8;
     if (Device()->DeviceType() == dtHook) {
-        // The old transport is freed only once the new one exists; a library that cannot be had leaves a fresh
-        // serial transport, never a freed one.
-        try {
-            m_protocolo = std::make_unique<TVUVuECFEscECFProtocoloEpsonDLL>(this);
-        } catch (...) {
-            m_protocolo = std::make_unique<TVUVuECFEscECFProtocolo>(this);
-            throw;
+        if (!UsandoDLL()) {
+            // The old transport is freed before the new one exists; a library that cannot be had leaves a fresh
+            // serial transport, never the freed one.
+            m_protocolo.reset();
+            try {
+                m_protocolo = std::make_unique<TVUVuECFEscECFProtocoloEpsonDLL>(this);
+            } catch (...) {
+                m_protocolo = std::make_unique<TVUVuECFEscECFProtocolo>(this);
+                throw;
+            }
         }
     } else if (UsandoDLL()) {
         m_protocolo = std::make_unique<TVUVuECFEscECFProtocolo>(this);
     }
     m_protocolo->Ativar();
     try {
-        RetornaInfoECF(QStringLiteral("15"));
-        const QStringList& f = m_resposta->Params;
+        const QString r = RetornaInfoECF(QStringLiteral("15|0"));
+        if (r.trimmed().isEmpty())
+            throw EVUVuECFNaoInicializado(QStringLiteral("Erro inicializando a impressora ") + GetModeloStr());
+        const QStringList f = m_resposta->Params;
         Marca = f.value(0).trimmed();
         SubModelo = f.value(1).trimmed();
         NumECF = f.value(4).trimmed();
+        bool ok = false;
+        const int dp = f.value(11).trimmed().toInt(&ok);
+        DecimaisPreco = std::min(ok ? dp : 2, 3);
+        const int dq = f.value(12).trimmed().toInt(&ok);
+        DecimaisQtd = std::min(ok ? dq : 3, 3);
         NumVersao = f.value(13).trimmed();
+        ArqInfo = NomeArqInfo();
+        if (EhBematech()) {
+            if (MaxLinhasBuffer == 0)
+                MaxLinhasBuffer = 5;
+            const QStringList v = NumVersao.split(u'.');
+            const int ref[3] = {1, 0, 2};
+            int cmp = 0;
+            for (int i = 0; i < 3 && cmp == 0; ++i)
+                cmp = (v.value(i).toInt() > ref[i]) - (v.value(i).toInt() < ref[i]);
+            if (cmp >= 0)
+                NumMaxLinhasRodape = 20;
+        } else if (EhEpson()) {
+            PaginaDeCodigo = 850;
+            Colunas = 57;
+        } else if (EhDaruma()) {
+            ControlePorta = false;
+        }
+        m_arquivoInfo.SetCaminho(ArqInfo);
+        m_arquivoInfo.Travar(GetModeloStr());
+        LeInfo();
     } catch (...) {
         try {
             Desativar();
@@ -785,6 +819,12 @@ void TVUVuECFEscECF::Ativar()
         }
         throw;
     }
+}
+
+void TVUVuECFEscECF::Desativar()
+{
+    m_arquivoInfo.Liberar();
+    TVUVuECFClass::Desativar();
 }
 
 } // namespace tavoren

@@ -6,6 +6,7 @@
 // "USB" the commands go through the Epson library's text form instead. The maker, read from the printer, chooses
 // the error texts and the formatting tags of that maker's own driver.
 
+#include "devices/ArquivoEstadoECF.h"
 #include "devices/VUVuECFClass.h"
 
 #include <QByteArray>
@@ -154,12 +155,62 @@ public:
     QString EnviaComando_ECF(const QString& cmd) override;
     bool VerificaFimLeitura(QString& Retorno, qint64& TempoLimite) override;
     void Ativar() override;
+    void Desativar() override;
+
+    // ---- the information kept between commands ----
+    // "VUVuECFEscECF" + the printer's number in 3 digits + ".txt" in the data folder.
+    QString NomeArqInfo() const;
+    // Stores the gross sales first when `Forcar` or when absent, then replaces the file whole.
+    void GravaInfo(bool Forcar = false);
+    // The file, kept only while the printer's gross sales are those it was written with.
+    void LeInfo();
+    QString InfoTexto(const QString& Nome) const;  // empty when absent
+    double InfoNumero(const QString& Nome) const;  // 0 when absent
+    int InfoInteiro(const QString& Nome) const;    // 0 when absent
+    void DefineInfo(const QString& Nome, const QString& Valor);
+    TArquivoEstadoECF& ArquivoInfo() { return m_arquivoInfo; }
+
+    // ---- registers and state ----
+    TVUVuECFEstado GetEstado() override;
+    QDateTime GetDataHora() override;
+    QString GetNumCupom() override;
+    QString GetNumECF() override { return NumECF; }
+    QString GetNumVersao() override { return NumVersao; }
+    QString GetSubModeloECF() override { return SubModelo; }
+    QString GetPAF() override { return PAF; }
+    QString GetNumSerie() override;
+    QString GetCNPJ() override;
+    QString GetIE() override;
+    QString GetIM() override;
+    QString GetNumCRZ() override;
+    QString GetNumCRO() override;
+    QString GetNumCCF() override;
+    double GetVendaBruta() override;
+    double GetGrandeTotal() override;
+    double GetSubTotal() override;
+    double GetTotalPago() override;
+    int GetNumUltimoItem() override;
+    bool GetGavetaAberta() override;
+    bool GetPoucoPapel() override;
+    bool GetHorarioVerao() override;
+    bool GetPermiteISS() override { return true; }
+
+    // ---- tables and readings ----
+    void CarregaAliquotas() override;
+    void LerTotaisAliquota() override { CarregaAliquotas(); }
+    TVUVuECFAliquota* AchaICMSAliquotaPorTexto(QString& AliquotaICMS) override;
+    void ProgramaAliquota(double Aliquota, QChar Tipo, const QString& Posicao) override;
+    void LeituraX() override;
+    void ReducaoZ(const QDateTime& DataHora) override;
 
 
 private:
     std::unique_ptr<TVUVuECFEscECFComando> m_comando;
     std::unique_ptr<TVUVuECFEscECFResposta> m_resposta;
     std::unique_ptr<TVUVuECFEscECFProtocolo> m_protocolo;
+    TArquivoEstadoECF m_arquivoInfo;
+    double registroValor(const QString& Registrador, int Campo);
+    QString registroCampo(const QString& Registrador, int Campo);
 };
 
 } // namespace tavoren
