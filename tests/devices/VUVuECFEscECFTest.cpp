@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -505,6 +506,184 @@ TEST(VUVuECFEscECF, AtivacaoRegistrosEstadoETabelas)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         EXPECT_EQ(c.executar(), c.esperado);
+    }
+}
+
+// The commands of one code sent since the last clearing, in the library's text form.
+QString enviados(Bancada& k, const char* codigo)
+{
+    return k.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^") + QLatin1String(codigo) +
+                                                             QStringLiteral("\\|"))).join(u',');
+}
+
+TEST(VUVuECFEscECF, Documentos)
+{
+    struct Caso {
+        const char* nome;
+        std::function<QString()> executar;
+        QString esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"código \"7\" vai como \"007\"; um de 20 pelos 14 primeiros",
+         [] {
+             Bancada k;
+             k.driver().VendeItem(QStringLiteral("7"), QStringLiteral("Produto"), QStringLiteral("T01"), 1.5, 2.99, 0,
+                                  QStringLiteral("U-N."), QStringLiteral("%"), QStringLiteral("D"), 0);
+             k.driver().VendeItem(QStringLiteral("12345678901234567890"), QStringLiteral("X"), QStringLiteral("T01"),
+                                  1, 1, 0, QStringLiteral("KG"), QStringLiteral("%"), QStringLiteral("D"), 0);
+             return enviados(k, "02") + u';' + k.driver().InfoTexto(QStringLiteral("SubTotal"));
+         },
+         QStringLiteral("02|007|Produto|T01|UN|1500|3|299|2|T|,02|12345678901234|X|T01|KG|1000|3|100|2|T|;549")},
+        {"desconto no item logo depois da venda",
+         [] {
+             Bancada k;
+             k.driver().VendeItem(QStringLiteral("1"), QStringLiteral("P"), QStringLiteral("T01"), 1, 10, 1.5,
+                                  QStringLiteral("UN"), QStringLiteral("$"), QStringLiteral("D"), 0);
+             return enviados(k, "1B");
+         },
+         QStringLiteral("1B|0|1|150|0|")},
+        {"meios 0 e 9 vão como 7; o 3 como está",
+         [] {
+             Bancada k;
+             for (int meio : {0, 9, 3})
+                 k.driver().EfetuaPagamento(QStringLiteral("01"), 1, QStringLiteral("obs"), false, meio);
+             return enviados(k, "04") + u';' + k.driver().InfoTexto(QStringLiteral("NumPagtos")) + u';' +
+                    k.driver().InfoTexto(QStringLiteral("Pagto3")) + u';' + k.driver().InfoTexto(QStringLiteral("TotalPago"));
+         },
+         QStringLiteral("04|01|100|1|obs|7|,04|01|100|1|obs|7|,04|01|100|1|obs|3|;3;01|1|3;300")},
+        {"dois pagamentos iguais ligados um de cada vez",
+         [] {
+             Bancada k(P::Daruma);
+             k.driver().EfetuaPagamento(QStringLiteral("02"), 10, {}, true, 3);
+             k.driver().EfetuaPagamento(QStringLiteral("02"), 10, {}, true, 3);
+             k.driver().AbreCupomVinculado({}, QStringLiteral("02"), {}, 10);
+             k.driver().AbreCupomVinculado({}, QStringLiteral("02"), {}, 10);
+             return enviados(k, "08") + u';' + k.driver().InfoTexto(QStringLiteral("Pagto1")) + u';' +
+                    k.driver().InfoTexto(QStringLiteral("Pagto2"));
+         },
+         QStringLiteral("08|1|02|1|1||||,08|2|02|1|1||||;*02|10|3;*02|10|3")},
+        {"subtotal sem desconto não envia nada mas subtotaliza",
+         [] {
+             Bancada k;
+             k.driver().SubtotalizaCupom(0, QStringLiteral("rodape"));
+             const QString antes = enviados(k, "1D");
+             k.driver().SubtotalizaCupom(-2.5, QString());
+             return antes + u';' + enviados(k, "1D") + u';' + QString::number(k.driver().Subtotalizado);
+         },
+         QStringLiteral(";1D|0|1|250|;1")},
+        {"600 caracteres de relatório numa Daruma: 490 e 123 bytes",
+         [] {
+             Bancada k(P::Daruma);
+             k.driver().LinhaRelatorioGerencial(QString(600, u'a'), 0);
+             QStringList r;
+             for (const QString& c : k.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^09\\|"))))
+                 r << QString::number(c.size() - 4) + u'/' + QString::number(c.count(QChar(0x0A))) +
+                          QString::number(c.endsWith(QString(QChar(0)) + u'|'));
+             return r.join(u';') + u';' + QString::number(k.log().count(QStringLiteral("aaaa")) > 0);
+         },
+         QStringLiteral("490/100;123/21;1")},
+        {"quebras de linha por fabricante",
+         [] {
+             QStringList r;
+             for (P::TFabricante f : {P::Bematech, P::Daruma, P::Epson}) {
+                 Bancada k(f);
+                 k.driver().Colunas = 4;
+                 r << k.driver().AjustaQuebrasDeLinha(QStringLiteral("a\nb") + QChar(0x1B) + QStringLiteral("\n"))
+                          .toLatin1()
+                          .toHex() +
+                          u'/' + k.driver().FormataTexto(QStringLiteral("ab\ncdefg"), 0).toLatin1().toHex();
+             }
+             return r.join(u';');
+         },
+         QStringLiteral("610d0a620a/61622020" "0a63646566" "0a67202020" "00;"
+                        "610a621b0a/61620a636465660a6700;"
+                        "610a621b0a/61620a636465660a6700")},
+        {"cancelar com um relatório aberto só o fecha",
+         [] {
+             Bancada k;
+             k.protocolo([](P& p) { p.Situacao = 31; });
+             k.driver().CancelaCupom(0);
+             QStringList r;
+             for (const QString& c : k.impressora.Comandos())
+                 if (!c.startsWith(u"1A|") && c != u"SYN" && !c.startsWith(u"ENQ"))
+                     r << c;
+             return r.join(u',');
+         },
+         QStringLiteral("0A|1|")},
+        {"o operador que a impressora já tem não é enviado",
+         [] {
+             QStringList r;
+             for (P::TFabricante f : {P::Bematech, P::Daruma, P::Epson}) {
+                 Bancada k(f);
+                 k.driver().IdentificaOperador(QStringLiteral("CAIXA 1"));
+                 k.driver().IdentificaOperador(QStringLiteral("CAIXA 2"));
+                 r << enviados(k, "9A");
+             }
+             return r.join(u';');
+         },
+         QStringLiteral("9A|CAIXA 2|;9A|CAIXA 2|;9A|CAIXA 2|")},
+        {"estorno sem comprovante falha com o erro da impressora",
+         [] {
+             Bancada k;
+             k.protocolo([](P& p) {
+                 p.Roteiro.push_back(resultado(0, 1, {"1", "50"}));  // the last COO
+                 p.Roteiro.push_back(resultado(7, 6));
+             });
+             const QString falha = MensagemFalha([&] { k.driver().EstornaCCD(true); }).section(u'\n', -1);
+             return falha + u';' + enviados(k, "0D");
+         },
+         QStringLiteral("Motivo: 6-Não existe CCD para o pagamento especificado.;0D|50||||")},
+        {"PAF: o segundo texto preenchido às colunas, um branco a mais numa Bematech",
+         [] {
+             QStringList r;
+             for (P::TFabricante f : {P::Bematech, P::Daruma}) {
+                 Bancada k(f);
+                 k.driver().Colunas = 10;
+                 k.driver().IdentificaPAF(QStringLiteral("PAF 1.0"), QStringLiteral("MD5"));
+                 r << k.driver().PAF;
+             }
+             return r.join(u';');
+         },
+         QStringLiteral("MD5        PAF 1.0;MD5       PAF 1.0")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(c.executar(), c.esperado);
+    }
+}
+
+TEST(VUVuECFEscECF, UmCupomInteiroPorFabricante)
+{
+    for (P::TFabricante f : {P::Bematech, P::Daruma, P::Epson}) {
+        SCOPED_TRACE(int(f));
+        Bancada k(f);
+        k.driver().Consumidor().AtribuiConsumidor(QStringLiteral("123.456.789-09"), QStringLiteral("Fulano"), {});
+        k.driver().AbreCupom();
+        EXPECT_EQ(estado(k.driver().GetEstado()), QStringLiteral("venda"));
+        k.driver().VendeItem(QStringLiteral("1"), QStringLiteral("Arroz"), QStringLiteral("T01"), 2, 10.5, 0,
+                             QStringLiteral("UN"), QStringLiteral("%"), QStringLiteral("D"), 0);
+        k.driver().VendeItem(QStringLiteral("2"), QStringLiteral("Feijão"), QStringLiteral("T01"), 1, 7, 0,
+                             QStringLiteral("UN"), QStringLiteral("%"), QStringLiteral("D"), 0);
+        k.driver().SubtotalizaCupom(-1, {});
+        EXPECT_EQ(estado(k.driver().GetEstado()), QStringLiteral("pagamento"));
+        k.driver().EfetuaPagamento(QStringLiteral("01"), 20, {}, false, 1);
+        k.driver().EfetuaPagamento(QStringLiteral("02"), 7, {}, false, 3);
+        EXPECT_DOUBLE_EQ(k.driver().GetTotalPago(), 27);
+        k.driver().FechaCupom(QStringLiteral("Obrigado\nVolte sempre"), 0);
+        EXPECT_EQ(estado(k.driver().GetEstado()), QStringLiteral("livre"));
+        const TEstadoImpressoraSimulada e = k.impressora.Estado();
+        EXPECT_EQ(e.CuponsFechados, 1);
+        EXPECT_DOUBLE_EQ(e.GrandeTotal, 27);
+        EXPECT_EQ(enviados(k, "01"), QStringLiteral("01|12345678909|Fulano||"));
+        // The observation's line breaks as each maker takes them.
+        const QString fecha = enviados(k, "05");
+        EXPECT_EQ(fecha.contains(QStringLiteral("\r\n")), f == P::Bematech) << fecha.toStdString();
+        // The information file holds the coupon's closing.
+        QFile arq(k.driver().ArqInfo);
+        ASSERT_TRUE(arq.open(QIODevice::ReadOnly));
+        const QString info = QString::fromUtf8(arq.readAll());
+        EXPECT_TRUE(info.contains(QStringLiteral("COO=") + QString::number(e.COO))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QStringLiteral("TotalPago=2700")));
     }
 }
 

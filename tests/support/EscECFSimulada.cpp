@@ -1,8 +1,18 @@
 #include "EscECFSimulada.h"
 
+#include <cmath>
+
 namespace tavoren::test {
 
 namespace {
+
+TProtocoloEscECFSimulado::TResultado resultado(int CAT, int RET1)
+{
+    TProtocoloEscECFSimulado::TResultado r;
+    r.CAT = CAT;
+    r.RET1 = RET1;
+    return r;
+}
 
 constexpr char SOH = 1, ENQ = 5, ACK = 6, DC1 = 0x11, SYN = 0x16;
 
@@ -169,6 +179,10 @@ TProtocoloEscECFSimulado::TResultado TProtocoloEscECFSimulado::Executar(int CMD,
             r.Campos = {QByteArray::number(UltimoItem)};
         else if (reg == "5|0")
             r.Campos = Aliquotas;
+        else if (reg == "99|17" || reg == "130|0")
+            r.Campos = {Operador};
+        else if (reg == "99|05")
+            r.Campos = {"5", "001", Operador};
         else if (reg == "9|0")
             r.Campos = {e.Agora().toString(QStringLiteral("ddMMyyyyhhmmss")).toLatin1()};
         else
@@ -176,6 +190,55 @@ TProtocoloEscECFSimulado::TResultado TProtocoloEscECFSimulado::Executar(int CMD,
     } else if (CMD == 81) {
         Aliquotas << QByteArray::number(Aliquotas.size() / 4 + 1).rightJustified(2, '0') << Params.value(1)
                   << Params.value(2) << "0";
+    } else if (CMD == 1 || CMD == 12 || CMD == 8 || CMD == 13) {
+        // Opening a coupon, a report or a linked receipt (and its reversal): a new document.
+        ++e.COO;
+        Situacao = CMD == 1 ? 10 : 31;
+        if (CMD == 1) {
+            e.Itens = 0;
+            e.Subtotal = 0;
+            e.TotalPago = 0;
+            e.Estado = 'V';
+        }
+        r.Campos = {QByteArray::number(e.COO), e.Agora().toString(QStringLiteral("ddMMyyyyhhmmss")).toLatin1(),
+                    QByteArray::number(qRound64(e.VendaBruta * 100)), e.NumSerie.toLatin1()};
+        if (CMD == 8 || CMD == 13)
+            r.Campos << "1" << "1" << "0";
+    } else if (CMD == 2) {
+        const double qtd = Params.value(4).toDouble() / std::pow(10, Params.value(5).toInt());
+        const double preco = Params.value(6).toDouble() / std::pow(10, Params.value(7).toInt());
+        const double total = std::round(qtd * preco * 100) / 100;
+        ++e.Itens;
+        e.Subtotal += total;
+        e.VendaBruta += total;
+        e.MemorizarItem(QString::fromLatin1(Params.value(2)), qtd, total, QString::fromLatin1(Params.value(0)));
+        r.Campos = {QByteArray::number(e.Itens), QByteArray::number(qRound64(total * 100)),
+                    QByteArray::number(qRound64(e.Subtotal * 100))};
+    } else if (CMD == 29) {
+        const double v = Params.value(2).toDouble() / 100;
+        e.Subtotal += Params.value(0) == "0" ? -v : v;
+        Situacao = 11;
+        e.Estado = 'P';
+        r.Campos = {QByteArray::number(qRound64(e.Subtotal * 100))};
+    } else if (CMD == 4) {
+        e.TotalPago += Params.value(1).toDouble() / 100;
+        Situacao = 12;
+        e.Estado = 'P';
+        r.Campos = {QByteArray::number(std::max<qint64>(0, qRound64((e.Subtotal - e.TotalPago) * 100)))};
+    } else if (CMD == 5 || CMD == 10) {
+        if (CMD == 5) {
+            if (e.TotalPago + 0.001 < e.Subtotal)
+                return resultado(5, 11);
+            ++e.CuponsFechados;
+            e.GrandeTotal += e.Subtotal;
+            e.MemorizarCupom(e.Subtotal);
+        }
+        Situacao = 0;
+        e.Estado = 'L';
+        r.Campos = {QByteArray::number(e.COO), e.Agora().toString(QStringLiteral("ddMMyyyyhhmmss")).toLatin1(),
+                    QByteArray::number(qRound64(e.VendaBruta * 100))};
+    } else if (CMD == 9) {
+        e.Impresso << QString::fromLatin1(Params.value(0));
     } else if (CMD == 21) {
         ++e.CRZ;
         e.VendaBruta = 0;

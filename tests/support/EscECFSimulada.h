@@ -44,7 +44,8 @@ public:
     // and 99|10 field 0; register 5 (groups of index, type, rate, total), register 99|03.
     int Situacao = 0, RET4Situacao = 0, Bloqueio = 0, SituacaoZ = 0, Bits99_10 = 0;
     QList<QByteArray> Aliquotas = {"01", "T", "1800", "1000", "02", "S", "0500", "0"};
-    int UltimoItem = 0;  // the printer's last sequence, sent with the synchronism
+    int UltimoItem = 0;
+    QByteArray Operador = "CAIXA 1";  // register 99|17, 130 and 99|05 field 2  // the printer's last sequence, sent with the synchronism
 
     QByteArray Marca() const;
     std::optional<Comando> Extrair(QByteArray& recebido) override;

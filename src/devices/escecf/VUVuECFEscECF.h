@@ -203,6 +203,40 @@ public:
     void LeituraX() override;
     void ReducaoZ(const QDateTime& DataHora) override;
 
+    // ---- documents ----
+    // Wrapped at `Colunas` (0 lines: no limit), each line ended by a line feed, the last by NUL; Bematech-made
+    // printers get every line filled to `Colunas`.
+    QString FormataTexto(const QString& Texto, int MaxLinhas) const;
+    // The line breaks each maker takes.
+    QString AjustaQuebrasDeLinha(const QString& Texto) const;
+    void IdentificaConsumidor();
+    // Reverses linked receipts one by one from `COO`; the count, or the first failure when none was.
+    int EstornaCCDs(int COO, bool Avancar);
+
+    void AbreCupom() override;
+    void VendeItem(const QString& Codigo, const QString& Descricao, const QString& AliquotaECF, double Qtd,
+                   double ValorUnitario, double ValorDescontoAcrescimo, const QString& Unidade,
+                   const QString& TipoDescontoAcrescimo, const QString& DescontoAcrescimo, int CodDepartamento) override;
+    void DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const QString& DescontoAcrescimo,
+                                       const QString& TipoDescontoAcrescimo, int NumItem) override;
+    void CancelaItemVendido(int NumItem) override;
+    void SubtotalizaCupom(double DescontoAcrescimo, const QString& MensagemRodape) override;
+    void EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao, bool ImprimeVinculado,
+                         int MeioPagamento) override;
+    void FechaCupom(const QString& Observacao, int IndiceBMP) override;
+    void CancelaCupom(int NumCOO) override;
+    int EstornaCCD(bool EstornarTodos) override;
+    void AbreCupomVinculado(const QString& COO, const QString& CodFormaPagto, const QString& CodComprovanteNaoFiscal,
+                            double Valor) override;
+    void LinhaRelatorioGerencial(const QString& Linha, int IndiceBMP) override;
+    void LinhaCupomVinculado(const QString& Linha) override;
+    void FechaRelatorio() override;
+    void AbreRelatorioGerencial(int Indice) override;
+    void AbreGaveta() override;
+    void CortaPapel(bool CorteParcial) override;
+    void IdentificaOperador(const QString& Nome) override;
+    void IdentificaPAF(const QString& NomeVersao, const QString& MD5) override;
+
 
 private:
     std::unique_ptr<TVUVuECFEscECFComando> m_comando;
@@ -210,6 +244,11 @@ private:
     std::unique_ptr<TVUVuECFEscECFProtocolo> m_protocolo;
     TArquivoEstadoECF m_arquivoInfo;
     double registroValor(const QString& Registrador, int Campo);
+    void AddConsumidor();
+    // "COO", "DataHora", "VendaBruta" (and "NumSerie" unless `Curto`) from the answer's first fields.
+    void blocoRecibo(bool Curto);
+    // The answer's first fields under those names, when it has more than `Minimo`.
+    void camposInfo(const QStringList& Nomes, int Minimo);
     QString registroCampo(const QString& Registrador, int Campo);
 };
 
