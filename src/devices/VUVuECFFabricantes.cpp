@@ -1,5 +1,6 @@
 #include "VUVuECFFabricantes.h"
 
+#include "devices/bematech/VUVuECFBematech.h"
 #include "devices/daruma/VUVuECFDaruma.h"
 #include "devices/epson/VUVuECFEpson.h"
 
@@ -26,6 +27,20 @@ QString DescricaoErroFabricante(TVUVuECFFabricante Fabricante, int Codigo1, int 
         return DarumaDescricaoErroEscECF(Codigo1, Codigo2);
     default:
         return {};
+    }
+}
+
+std::unique_ptr<TVUVuECFClass> CriaECFFabricante(TVUVuECFFabricante Fabricante, TVUVuECF* Owner)
+{
+    switch (Fabricante) {
+    case TVUVuECFFabricante::Bematech:
+        return std::make_unique<TVUVuECFBematech>(Owner);
+    case TVUVuECFFabricante::Daruma:
+        return std::make_unique<TVUVuECFDaruma>(Owner);
+    case TVUVuECFFabricante::Epson:
+        return std::make_unique<TVUVuECFEpson>(Owner);
+    default:
+        return nullptr;
     }
 }
 

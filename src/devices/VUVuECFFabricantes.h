@@ -4,7 +4,12 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace tavoren {
+
+class TVUVuECF;
+class TVUVuECFClass;
 
 enum class TVUVuECFFabricante { Outro, Bematech, Daruma, Epson };
 
@@ -12,5 +17,8 @@ enum class TVUVuECFFabricante { Outro, Bematech, Daruma, Epson };
 TVUVuECFFabricante FabricantePorMarca(const QString& Marca);
 // The maker's text for its own error code (category 16 of ESC/ECF); empty for another maker.
 QString DescricaoErroFabricante(TVUVuECFFabricante Fabricante, int Codigo1, int Codigo2);
+
+// The maker's own driver on the same component (its port), for the files its library makes; none for another maker.
+std::unique_ptr<TVUVuECFClass> CriaECFFabricante(TVUVuECFFabricante Fabricante, TVUVuECF* Owner);
 
 } // namespace tavoren

@@ -7,7 +7,10 @@
 #include "devices/devicelayer/RelogioDispositivo.h"
 #include "devices/devicelayer/VUVuDevice.h"
 #include "devices/escecf/VUVuECFEscECF.h"
+#include "platform/BibliotecaDaruma.h"
 #include "platform/BibliotecaEpson.h"
+#include "platform/BibliotecaImpressoraFiscal.h"
+#include "tests/support/ImpressoraFiscalTeste.h"
 #include "tests/support/EscECFSimulada.h"
 #include "tests/support/FalhaTeste.h"
 #include "tests/support/duplos/InterfaceEpsonDuplo.h"
@@ -685,6 +688,99 @@ TEST(VUVuECFEscECF, UmCupomInteiroPorFabricante)
         EXPECT_TRUE(info.contains(QStringLiteral("COO=") + QString::number(e.COO))) << info.toStdString();
         EXPECT_TRUE(info.contains(QStringLiteral("TotalPago=2700")));
     }
+}
+
+// The Daruma library: every call recorded and done, the binary download written where asked.
+struct BibliotecaDarumaRegistro : IBibliotecaDaruma {
+    explicit BibliotecaDarumaRegistro(QStringList* c) : chamadas(c) {}
+    int eDefinirModoRegistro(const QString& m) override { return chamar(QStringLiteral("eDefinirModoRegistro"), m); }
+    int regAlterarValor(const QString& k, const QString& v) override
+    {
+        return chamar(QStringLiteral("regAlterarValor"), k + u'|' + v);
+    }
+    int rGerarEspelhoMFD(const QString& t, const QString& i, const QString& f) override
+    {
+        return chamar(QStringLiteral("rGerarEspelhoMFD"), t + u'|' + i + u'|' + f);
+    }
+    int rGerarRelatorio(const QString& a, const QString& b, const QString& c, const QString& d) override
+    {
+        return chamar(QStringLiteral("rGerarRelatorio"), QStringList{a, b, c, d}.join(u'|'));
+    }
+    int rGerarRelatorioOffline(const QString& a, const QString& b, const QString& c, const QString& d, const QString&,
+                               const QString&, const QString&) override
+    {
+        return chamar(QStringLiteral("rGerarRelatorioOffline"), QStringList{a, b, c, d}.join(u'|'));
+    }
+    int rEfetuarDownloadMF(const QString& a) override
+    {
+        QFile f(a);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("MF");
+        return chamar(QStringLiteral("rEfetuarDownloadMF"), a);
+    }
+    int rEfetuarDownloadMFD(const QString& t, const QString& i, const QString& f, const QString& a) override
+    {
+        return chamar(QStringLiteral("rEfetuarDownloadMFD"), QStringList{t, i, f, a}.join(u'|'));
+    }
+    int eCarregarBitmapPromocional(const QString&, const QString&, const QString&) override { return 1; }
+    int chamar(const QString& nome, const QString& args)
+    {
+        *chamadas << nome + u'(' + args + u')';
+        return 1;
+    }
+    QStringList* chamadas;
+};
+
+TEST(VUVuECFEscECF, ArquivosPeloDriverDoFabricante)
+{
+    for (P::TFabricante f : {P::Bematech, P::Daruma, P::Epson}) {
+        SCOPED_TRACE(int(f));
+        Bancada k(f);
+        ImpressoraFiscalTeste bematech;
+        bematech.ArquivoINI = k.pasta.filePath(QStringLiteral("BemaFI32.INI"));
+        {
+            QFile ini(bematech.ArquivoINI);
+            ini.open(QIODevice::WriteOnly);
+            ini.write("[Sistema]\r\nPorta=COM1\r\n");
+        }
+        QStringList daruma;
+        TInterfaceEpsonSimulada epson;
+        const auto b = InstalarCarregadorBibliotecaImpressoraFiscal([&](const QString&) {
+            return std::shared_ptr<IBibliotecaImpressoraFiscal>(&bematech, [](IBibliotecaImpressoraFiscal*) {});
+        });
+        const auto d = InstalarCarregadorBibliotecaDaruma(
+            [&](const QString&) { return std::make_unique<BibliotecaDarumaRegistro>(&daruma); });
+        const auto e = InstalarCarregadorBibliotecaEpson(epson.Carregador());
+        k.ecf.ECF().PathDLL = k.pasta.path() + u'/';
+        k.ecf.Device().Baud = 38400;
+        const QString destino = k.pasta.filePath(QStringLiteral("mf.bin"));
+        const QString falha = MensagemFalha([&] { k.ecf.ECF().ArquivoMF_Binario_DLL(destino); });
+        InstalarCarregadorBibliotecaImpressoraFiscal(b);
+        InstalarCarregadorBibliotecaDaruma(d);
+        InstalarCarregadorBibliotecaEpson(e);
+        EXPECT_EQ(falha, QStringLiteral("(nada)"));
+        if (f == P::Bematech)
+            EXPECT_EQ(bematech.Chamadas.filter(QStringLiteral("DownloadMF")).size(), 1) << bematech.Chamadas.join(u',').toStdString();
+        else if (f == P::Daruma)
+            EXPECT_EQ(daruma.filter(QStringLiteral("rEfetuarDownloadMF(")).size(), 1) << daruma.join(u',').toStdString();
+        else
+            EXPECT_EQ(epson.Chamadas.filter(QStringLiteral("EPSON_Obter_Arquivo_Binario_MF(")).size(), 1)
+                << epson.Chamadas.join(u',').toStdString();
+        // This driver active again on its own port and speed.
+        EXPECT_TRUE(k.ecf.Ativo());
+        EXPECT_EQ(&k.ecf.ECF(), &k.driver());
+        EXPECT_EQ(k.ecf.Device().Porta(), k.impressora.Porta());
+        EXPECT_EQ(k.ecf.Device().Baud, 38400);
+        EXPECT_TRUE(k.driver().PortaSalva.isEmpty());
+        EXPECT_EQ(k.registro(QStringLiteral("15|4")), QStringLiteral("SIM0012345"));
+    }
+    // A maker with no driver of its own: the base's refusal.
+    Bancada k(P::Epson, false);
+    k.protocolo([](P& p) { p.Roteiro.push_back(registro15("OUTRA MARCA", "1")); });
+    k.ecf.Ativar();
+    EXPECT_TRUE(MensagemFalha([&] { k.ecf.ECF().ArquivoMF_Binario_DLL(k.pasta.filePath(QStringLiteral("x"))); })
+                    .contains(QStringLiteral("não implementada")));
+    EXPECT_TRUE(k.ecf.Ativo());
 }
 
 struct BancadaHook {

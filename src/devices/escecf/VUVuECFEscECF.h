@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace tavoren {
@@ -203,6 +204,22 @@ public:
     void LeituraX() override;
     void ReducaoZ(const QDateTime& DataHora) override;
 
+    // ---- files through the maker's own driver ----
+    void EspelhoMFD_DLLPorData(const QDateTime& DataInicial, const QDateTime& DataFinal, const QString& NomeArquivo,
+                               const TVUVuECFTipoDocumentoSet& Documentos) override;
+    void EspelhoMFD_DLLPorCOO(int COOInicial, int COOFinal, const QString& NomeArquivo,
+                              const TVUVuECFTipoDocumentoSet& Documentos) override;
+    void ArquivoMFD_DLLPorData(const QDateTime& DataInicial, const QDateTime& DataFinal, const QString& NomeArquivo,
+                               const TVUVuECFTipoDocumentoSet& Documentos, TVUVuECFFinalizaArqMFD Finalidade) override;
+    void ArquivoMFD_DLLPorCOO(int COOInicial, int COOFinal, const QString& NomeArquivo,
+                              const TVUVuECFTipoDocumentoSet& Documentos, TVUVuECFFinalizaArqMFD Finalidade,
+                              TVUVuECFTipoContador TipoContador) override;
+    void ArquivoMF_Binario_DLL(const QString& NomeArquivo) override;
+    void ArquivoMFD_Binario_DLL(TVUVuECFTipoFaixa Tipo, const QString& NomeArquivo, const QString& Inicial,
+                                const QString& Final) override;
+    void GerarArquivosCAT52(const QDate& DataInicial, const QDate& DataFinal, const QString& DirArquivos,
+                            const QString& NumSerie = {}) override;
+
     // ---- documents ----
     // Wrapped at `Colunas` (0 lines: no limit), each line ended by a line feed, the last by NUL; Bematech-made
     // printers get every line filled to `Colunas`.
@@ -245,6 +262,9 @@ private:
     TArquivoEstadoECF m_arquivoInfo;
     double registroValor(const QString& Registrador, int Campo);
     void AddConsumidor();
+    // Runs `Fabricante` on the maker's own driver with this one inactive, then frees it, puts the port back as it
+    // was and activates this driver again, on every path; `Base` when the maker has none.
+    void comFabricante(const std::function<void(TVUVuECFClass&)>& Fabricante, const std::function<void()>& Base);
     // "COO", "DataHora", "VendaBruta" (and "NumSerie" unless `Curto`) from the answer's first fields.
     void blocoRecibo(bool Curto);
     // The answer's first fields under those names, when it has more than `Minimo`.

@@ -328,3 +328,132 @@ void TVUVuECFEscECF::ReducaoZ(const QDateTime& DataHora)
 }
 
 } // namespace tavoren
+
+// ---- files through the maker's own driver ----------------------------------------------------------------------
+
+#include "devices/VUVuECFFabricantes.h"
+#include "devices/devicelayer/VUVuDevice.h"
+
+namespace tavoren {
+
+void TVUVuECFEscECF::comFabricante(const std::function<void(TVUVuECFClass&)>& Fabricante,
+                                   const std::function<void()>& Base)
+{
+    const TVUVuECFFabricante quem = FabricantePorMarca(Marca);
+    if (quem == TVUVuECFFabricante::Outro) {
+        Base();
+        return;
+    }
+    TVUVuDevice& porta = *Device();
+    // The maker's driver resets the port's settings when made: all of them come back afterwards.
+    struct Porta {
+        QString nome;
+        int baud, data;
+        TVUVuDeviceParity paridade;
+        TVUVuDeviceStop stop;
+        TVUVuDeviceHandShake aperto;
+        bool hard, soft;
+    } salva{porta.Porta(), porta.Baud, porta.Data, porta.Parity, porta.Stop, porta.HandShake, porta.HardFlow,
+            porta.SoftFlow};
+    PortaSalva = salva.nome + u':' + QString::number(salva.baud);
+    Desativar();
+    std::exception_ptr falha;
+    try {
+        std::unique_ptr<TVUVuECFClass> driver = CriaECFFabricante(quem, Owner());
+        driver->PathDLL = PathDLL;
+        driver->ArqLOG = ArqLOG;
+        if (quem == TVUVuECFFabricante::Daruma) {
+            porta.Baud = 115200;
+        } else if (quem == TVUVuECFFabricante::Epson) {
+            if (porta.Ativo())
+                porta.Desativar();
+            porta.SetPorta(QStringLiteral("USB"));
+            porta.Baud = 115200;
+        }
+        Fabricante(*driver);
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    try {
+        if (porta.Ativo())
+            porta.Desativar();
+    } catch (...) {
+    }
+    porta.SetPorta(salva.nome);
+    porta.Baud = salva.baud;
+    porta.Data = salva.data;
+    porta.Parity = salva.paridade;
+    porta.Stop = salva.stop;
+    porta.HandShake = salva.aperto;
+    porta.HardFlow = salva.hard;
+    porta.SoftFlow = salva.soft;
+    PortaSalva.clear();
+    try {
+        Ativar();
+    } catch (...) {
+        if (!falha)
+            throw;
+    }
+    if (falha)
+        std::rethrow_exception(falha);
+}
+
+void TVUVuECFEscECF::EspelhoMFD_DLLPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                           const QString& NomeArquivo, const TVUVuECFTipoDocumentoSet& Documentos)
+{
+    comFabricante([&](TVUVuECFClass& d) { d.EspelhoMFD_DLLPorData(DataInicial, DataFinal, NomeArquivo, Documentos); },
+                  [&] { TVUVuECFClass::EspelhoMFD_DLLPorData(DataInicial, DataFinal, NomeArquivo, Documentos); });
+}
+
+void TVUVuECFEscECF::EspelhoMFD_DLLPorCOO(int COOInicial, int COOFinal, const QString& NomeArquivo,
+                                          const TVUVuECFTipoDocumentoSet& Documentos)
+{
+    comFabricante([&](TVUVuECFClass& d) { d.EspelhoMFD_DLLPorCOO(COOInicial, COOFinal, NomeArquivo, Documentos); },
+                  [&] { TVUVuECFClass::EspelhoMFD_DLLPorCOO(COOInicial, COOFinal, NomeArquivo, Documentos); });
+}
+
+void TVUVuECFEscECF::ArquivoMFD_DLLPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                           const QString& NomeArquivo, const TVUVuECFTipoDocumentoSet& Documentos,
+                                           TVUVuECFFinalizaArqMFD Finalidade)
+{
+    comFabricante(
+        [&](TVUVuECFClass& d) { d.ArquivoMFD_DLLPorData(DataInicial, DataFinal, NomeArquivo, Documentos, Finalidade); },
+        [&] { TVUVuECFClass::ArquivoMFD_DLLPorData(DataInicial, DataFinal, NomeArquivo, Documentos, Finalidade); });
+}
+
+void TVUVuECFEscECF::ArquivoMFD_DLLPorCOO(int COOInicial, int COOFinal, const QString& NomeArquivo,
+                                          const TVUVuECFTipoDocumentoSet& Documentos,
+                                          TVUVuECFFinalizaArqMFD Finalidade, TVUVuECFTipoContador TipoContador)
+{
+    comFabricante(
+        [&](TVUVuECFClass& d) {
+            d.ArquivoMFD_DLLPorCOO(COOInicial, COOFinal, NomeArquivo, Documentos, Finalidade, TipoContador);
+        },
+        [&] {
+            TVUVuECFClass::ArquivoMFD_DLLPorCOO(COOInicial, COOFinal, NomeArquivo, Documentos, Finalidade,
+                                                TipoContador);
+        });
+}
+
+void TVUVuECFEscECF::ArquivoMF_Binario_DLL(const QString& NomeArquivo)
+{
+    comFabricante([&](TVUVuECFClass& d) { d.ArquivoMF_Binario_DLL(NomeArquivo); },
+                  [&] { TVUVuECFClass::ArquivoMF_Binario_DLL(NomeArquivo); });
+}
+
+void TVUVuECFEscECF::ArquivoMFD_Binario_DLL(TVUVuECFTipoFaixa Tipo, const QString& NomeArquivo,
+                                            const QString& Inicial, const QString& Final)
+{
+    comFabricante([&](TVUVuECFClass& d) { d.ArquivoMFD_Binario_DLL(Tipo, NomeArquivo, Inicial, Final); },
+                  [&] { TVUVuECFClass::ArquivoMFD_Binario_DLL(Tipo, NomeArquivo, Inicial, Final); });
+}
+
+void TVUVuECFEscECF::GerarArquivosCAT52(const QDate& DataInicial, const QDate& DataFinal, const QString& DirArquivos,
+                                        const QString& NumSerie)
+{
+    const QString serie = NumSerie.isEmpty() ? GetNumSerie() : NumSerie;
+    comFabricante([&](TVUVuECFClass& d) { d.GerarArquivosCAT52(DataInicial, DataFinal, DirArquivos, serie); },
+                  [&] { TVUVuECFClass::GerarArquivosCAT52(DataInicial, DataFinal, DirArquivos, serie); });
+}
+
+} // namespace tavoren
