@@ -489,7 +489,10 @@ TEST(VUVuECFEscECF, AtivacaoRegistrosEstadoETabelas)
         {"Redução Z recusada com a data: de novo sem ela",
          [] {
              Bancada k;
-             k.protocolo([](P& p) { p.Roteiro.push_back(resultado(13, 3)); });
+             k.protocolo([](P& p) {
+                 p.Roteiro.push_back(resultado(0, 1, {"4", "0"}));  // the closings counter read first
+                 p.Roteiro.push_back(resultado(13, 3));
+             });
              k.ecf.ECF().ReducaoZ(QDateTime(QDate(2026, 3, 15), QTime(23, 50, 1)));
              return k.impressora.Comandos().filter(QStringLiteral("15|")).join(u',');
          },
@@ -781,6 +784,24 @@ TEST(VUVuECFEscECF, ArquivosPeloDriverDoFabricante)
     EXPECT_TRUE(MensagemFalha([&] { k.ecf.ECF().ArquivoMF_Binario_DLL(k.pasta.filePath(QStringLiteral("x"))); })
                     .contains(QStringLiteral("não implementada")));
     EXPECT_TRUE(k.ecf.Ativo());
+}
+
+TEST(VUVuECFEscECF, RespostaPerdidaNaoReenviaAsCegas)
+{
+    // The opening done and its answer lost: told by the document state, nothing sent again.
+    Bancada k;
+    k.impressora.FalharResposta(TImpressoraSimulada::Resposta::Perdida, "01|");
+    EXPECT_EQ(MensagemFalha([&] { k.driver().AbreCupom(); }), QStringLiteral("(nada)"));
+    EXPECT_EQ(k.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^01\\|"))).size(), 1);
+    // A sale whose answer is lost: no state tells it, so it is never sold twice.
+    k.impressora.FalharResposta(TImpressoraSimulada::Resposta::Perdida, "02|");
+    const QString falha = MensagemFalha([&] {
+        k.driver().VendeItem(QStringLiteral("1"), QStringLiteral("P"), QStringLiteral("T01"), 1, 1, 0,
+                             QStringLiteral("UN"), QStringLiteral("%"), QStringLiteral("D"), 0);
+    });
+    EXPECT_TRUE(falha.contains(QStringLiteral("não confirmou: VendeItem"))) << falha.toStdString();
+    EXPECT_EQ(k.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^02\\|"))).size(), 1);
+    EXPECT_EQ(k.impressora.Estado().Itens, 1);
 }
 
 struct BancadaHook {

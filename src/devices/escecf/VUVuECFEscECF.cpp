@@ -432,7 +432,14 @@ QString TVUVuECFEscECFProtocolo::EnviaComando(const QString& cmd)
                 if (ECF->TransmitirComando(pacote))
                     ECF->ComandoEnviado = pacote;
             }
-            ECF->LerResposta();
+            try {
+                ECF->LerResposta();
+            } catch (const EVUVuECFErro&) {
+                // No answer, or one that cannot be read: the printer may have done the command.
+                if (ECF->ComandoMemoria)
+                    ECF->RespostaIncerta = true;
+                throw;
+            }
             ECF->GravaLog(QStringLiteral("            Resposta: SEQ:") + QString::number(resposta.SEQ) +
                               QStringLiteral(" CMD:") + QString::number(resposta.CMD) + QStringLiteral(" EXT:") +
                               QString::number(resposta.EXT) + QStringLiteral(" CAT:") + QString::number(resposta.CAT) +
@@ -578,7 +585,8 @@ bool TVUVuECFEscECFProtocolo::VerificaFimLeitura(QString& Retorno, qint64& Tempo
         ECF->GravaLog(QStringLiteral("         Falha: ") + QString::number(Falhas));
         porta.Limpar();
         pausar(50);
-        if ((Falhas == 1 && comando.CMD == 26) || comando.CMD == 21) {
+        // A command that changes the printer's memory is never written again blind: its status is asked instead.
+        if ((Falhas == 1 && comando.CMD == 26) || comando.CMD == 21 || ECF->ComandoMemoria) {
             PedirStatus(Retorno, TempoLimite);
         } else {
             ECF->GravaLog(QStringLiteral("        Reenvio TX -> ") + ECF->ComandoEnviado, true);
@@ -730,6 +738,30 @@ bool TVUVuECFEscECF::VerificaFimLeitura(QString& Retorno, qint64& TempoLimite)
 }
 
 void TVUVuECFEscECF::Envia() { EnviaComando(QString()); }
+
+void TVUVuECFEscECF::EnviaMemoria(const QString& Nome, const QString& Verificar,
+                                  const std::function<TVUVuECFConferencia()>& Conferir)
+{
+    // The reads of the check use the command object: the command goes back into it before each send.
+    const TVUVuECFEscECFComando salvo = *m_comando;
+    ExecutarComandoMemoria(
+        Nome,
+        [&] {
+            const int seq = m_comando->SEQ;
+            *m_comando = salvo;
+            m_comando->SEQ = seq;
+            Envia();
+            return QString();
+        },
+        Conferir ? Conferir : [] { return TVUVuECFConferencia::Desconhecido; }, Verificar);
+}
+
+int TVUVuECFEscECF::Situacao()
+{
+    bool ok = false;
+    const int v = RetornaInfoECF(QStringLiteral("16|5")).trimmed().toInt(&ok);
+    return ok ? v : -1;
+}
 
 QString TVUVuECFEscECF::RetornaInfoECF(const QString& Registrador)
 {

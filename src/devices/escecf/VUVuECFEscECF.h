@@ -152,6 +152,12 @@ public:
     QString RetornaInfoECF(const QString& Registrador);
     // Sends the command filled in Comando().
     void Envia();
+    // The same for a command that changes the printer's memory: after a lost or unreadable answer `Conferir` reads
+    // the printer back (none: unknown), and the command is sent again only when it was not done.
+    void EnviaMemoria(const QString& Nome, const QString& Verificar,
+                      const std::function<TVUVuECFConferencia()>& Conferir = {});
+    // Register 16|5, the document state; -1 when not a number.
+    int Situacao();
 
     QString EnviaComando_ECF(const QString& cmd) override;
     bool VerificaFimLeitura(QString& Retorno, qint64& TempoLimite) override;

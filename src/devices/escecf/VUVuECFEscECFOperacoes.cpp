@@ -107,7 +107,10 @@ void TVUVuECFEscECF::AbreCupom()
 {
     m_comando->Zera(1);
     AddConsumidor();
-    Envia();
+    EnviaMemoria(QStringLiteral("AbreCupom"), QStringLiteral("se o cupom foi aberto"), [this] {
+        const int s = Situacao();
+        return s == 10 ? TVUVuECFConferencia::Feito : s == 0 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+    });
     Informacoes().Clear();
     blocoRecibo(false);
     Consumidor().SetEnviado(true);
@@ -136,7 +139,7 @@ void TVUVuECFEscECF::VendeItem(const QString& Codigo, const QString& Descricao, 
     m_comando->AddParamDouble(DecimaisPreco, ValorUnitario);
     m_comando->AddParamInteger(DecimaisPreco);
     m_comando->AddParamString(ArredondaItemMFD ? QStringLiteral("A") : QStringLiteral("T"));
-    Envia();
+    EnviaMemoria(QStringLiteral("VendeItem"), QStringLiteral("os itens do cupom"));
     camposInfo({QStringLiteral("NumUltItem"), QStringLiteral("TotalItem"), QStringLiteral("SubTotal")}, 2);
     Subtotalizado = false;
     GravaInfo(true);
@@ -152,7 +155,7 @@ void TVUVuECFEscECF::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo
     m_comando->AddParamInteger(TipoDescontoAcrescimo == u"%" ? 0 : 1);
     m_comando->AddParamDouble(2, ValorDescontoAcrescimo);
     m_comando->AddParamInteger(NumItem);
-    Envia();
+    EnviaMemoria(QStringLiteral("DescontoAcrescimoItemAnterior"), QStringLiteral("os itens do cupom"));
     camposInfo({QStringLiteral("TotalItem"), QStringLiteral("SubTotal")}, 1);
     GravaInfo();
 }
@@ -161,7 +164,7 @@ void TVUVuECFEscECF::CancelaItemVendido(int NumItem)
 {
     m_comando->Zera(3);
     m_comando->AddParamInteger(NumItem);
-    Envia();
+    EnviaMemoria(QStringLiteral("CancelaItemVendido"), QStringLiteral("os itens do cupom"));
     camposInfo({QStringLiteral("SubTotal")}, 0);
     GravaInfo();
 }
@@ -173,7 +176,10 @@ void TVUVuECFEscECF::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
         m_comando->AddParamInteger(DescontoAcrescimo < 0 ? 0 : 1);
         m_comando->AddParamInteger(1);
         m_comando->AddParamDouble(2, std::abs(DescontoAcrescimo));
-        Envia();
+        EnviaMemoria(QStringLiteral("SubtotalizaCupom"), QStringLiteral("o subtotal do cupom"), [this] {
+            const int s = Situacao();
+            return s >= 11 && s <= 13 ? TVUVuECFConferencia::Feito : s == 10 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+        });
         camposInfo({QStringLiteral("SubTotal")}, 0);
         GravaInfo();
     }
@@ -190,7 +196,7 @@ void TVUVuECFEscECF::EfetuaPagamento(const QString& CodFormaPagto, double Valor,
     m_comando->AddParamInteger(1);
     m_comando->AddParamString(Observacao.left(84));
     m_comando->AddParamInteger(meio);
-    Envia();
+    EnviaMemoria(QStringLiteral("EfetuaPagamento"), QStringLiteral("os pagamentos do cupom"));
     const int n = InfoInteiro(QStringLiteral("NumPagtos"));
     const double t = InfoNumero(QStringLiteral("TotalPago"));
     DefineInfo(QStringLiteral("NumPagtos"), QString::number(n + 1));
@@ -222,7 +228,10 @@ void TVUVuECFEscECF::FechaCupom(const QString& Observacao, int)
     m_comando->AddParamInteger(0);
     m_comando->AddParamInteger(1);
     m_comando->AddParamString(AjustaQuebrasDeLinha(Observacao));
-    Envia();
+    EnviaMemoria(QStringLiteral("FechaCupom"), QStringLiteral("se o cupom foi fechado"), [this] {
+        const int s = Situacao();
+        return s == 0 ? TVUVuECFConferencia::Feito : s >= 11 && s <= 13 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+    });
     blocoRecibo(true);
     Subtotalizado = false;
     GravaInfo();
@@ -267,7 +276,11 @@ void TVUVuECFEscECF::CancelaCupom(int NumCOOCancelar)
     if (estado == estVenda || estado == estPagamento || estado == estNaoFiscal) {
         try {
             m_comando->Zera(31);
-            Envia();
+            EnviaMemoria(QStringLiteral("CancelaCupom"), QStringLiteral("se o cupom foi cancelado"), [this] {
+                return Situacao() == 0 ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::Desconhecido;
+            });
+        } catch (const EVUVuECFEstadoIncerto&) {
+            throw;
         } catch (const EVUVuECFErro&) {
             if (!(Subtotalizado && m_resposta->CAT == 11))
                 throw;
@@ -288,7 +301,9 @@ void TVUVuECFEscECF::CancelaCupom(int NumCOOCancelar)
         try {
             m_comando->Zera(7);
             m_comando->AddParamInteger(alvo);
-            Envia();
+            EnviaMemoria(QStringLiteral("CancelaCupom"), QStringLiteral("se o último cupom foi cancelado"));
+        } catch (const EVUVuECFEstadoIncerto&) {
+            throw;
         } catch (const EVUVuECFErro&) {
             const int cat = m_resposta->CAT, ret1 = m_resposta->RET.RET1;
             const bool a = (cat == 5 && ret1 == 10) || (EhEpson() && cat == 16 && ret1 == 21);

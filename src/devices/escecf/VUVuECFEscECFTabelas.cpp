@@ -287,14 +287,18 @@ void TVUVuECFEscECF::ProgramaAliquota(double Aliquota, QChar Tipo, const QString
 
 void TVUVuECFEscECF::LeituraX()
 {
+    const QString coo = GetNumCupom();
     m_comando->Zera(20);
     m_comando->AddParamInteger(0);
-    Envia();
+    EnviaMemoria(QStringLiteral("LeituraX"), QStringLiteral("se a Leitura X foi impressa"), [this, coo] {
+        return GetNumCupom() != coo ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
+    });
 }
 
 void TVUVuECFEscECF::ReducaoZ(const QDateTime& DataHora)
 {
     const bool comData = DataHora.isValid() && DataHora.toMSecsSinceEpoch() != 0;
+    const QString crz = GetNumCRZ();
     auto enviar = [&](bool data) {
         m_comando->Zera(21);
         if (data) {
@@ -306,7 +310,9 @@ void TVUVuECFEscECF::ReducaoZ(const QDateTime& DataHora)
         }
         m_comando->AddParamInteger(0);
         m_comando->TimeOut = std::max(120, TimeOut());
-        Envia();
+        EnviaMemoria(QStringLiteral("ReducaoZ"), QStringLiteral("se a Redução Z foi feita"), [this, crz] {
+            return GetNumCRZ() != crz ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
+        });
     };
     try {
         enviar(comData);
