@@ -568,6 +568,28 @@ TEST(VUVuECFEscECF, Documentos)
                     k.driver().InfoTexto(QStringLiteral("Pagto2"));
          },
          QStringLiteral("08|1|02|1|1||||,08|2|02|1|1||||;*02|10|3;*02|10|3")},
+        {"numa Epson só as formas que aceitam vinculado contam na sequência",
+         [] {
+             Bancada k(P::Epson);
+             k.driver().EfetuaPagamento(QStringLiteral("01"), 5, {}, false, 1);
+             k.driver().EfetuaPagamento(QStringLiteral("02"), 10, {}, true, 3);
+             k.driver().EfetuaPagamento(QStringLiteral("03"), 10, {}, true, 3);
+             k.driver().AbreCupomVinculado({}, QStringLiteral("03"), {}, 10);
+             return enviados(k, "08");
+         },
+         QStringLiteral("08|2|03|1|1||||")},
+        {"suprimento e comprovante não fiscal",
+         [] {
+             Bancada k;
+             k.driver().Suprimento(50, QStringLiteral("troco"), {}, {}, 0);
+             k.driver().AbreNaoFiscal(QStringLiteral("111.222.333-96"), QStringLiteral("Cliente"), {});
+             k.driver().RegistraItemNaoFiscal(QStringLiteral("02"), 12.5, {});
+             k.driver().FechaNaoFiscal(QStringLiteral("fim"), 0);
+             QString r = enviados(k, "17") + u',' + enviados(k, "10") + u',' + enviados(k, "11") + u',' +
+                         enviados(k, "12");
+             return r.replace(QChar(0), QStringLiteral("<0>")) + u';' + k.driver().InfoTexto(QStringLiteral("SubTotal"));
+         },
+         QStringLiteral("17|1|5000|troco<0>|,10|11122233396|Cliente||,11|02|1250|,12|1|fim<0>|;1250")},
         {"subtotal sem desconto não envia nada mas subtotaliza",
          [] {
              Bancada k;

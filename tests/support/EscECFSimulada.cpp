@@ -183,6 +183,12 @@ TProtocoloEscECFSimulado::TResultado TProtocoloEscECFSimulado::Executar(int CMD,
             r.Campos = {Operador};
         else if (reg == "99|05")
             r.Campos = {"5", "001", Operador};
+        else if (reg == "14|0")
+            r.Campos = {"01", "DINHEIRO", "0", "02", "CARTAO", "1", "03", "CHEQUE", "1"};
+        else if (reg == "12|0")
+            r.Campos = {"01", "SANGRIA", "02", "SUPRIMENTO"};
+        else if (reg == "13|0")
+            r.Campos = {"01", "DIVERSOS"};
         else if (reg == "9|0")
             r.Campos = {e.Agora().toString(QStringLiteral("ddMMyyyyhhmmss")).toLatin1()};
         else
@@ -235,6 +241,18 @@ TProtocoloEscECFSimulado::TResultado TProtocoloEscECFSimulado::Executar(int CMD,
         }
         Situacao = 0;
         e.Estado = 'L';
+        r.Campos = {QByteArray::number(e.COO), e.Agora().toString(QStringLiteral("ddMMyyyyhhmmss")).toLatin1(),
+                    QByteArray::number(qRound64(e.VendaBruta * 100))};
+    } else if (CMD == 16 || CMD == 23) {
+        ++e.COO;
+        Situacao = CMD == 16 ? 20 : 0;
+        r.Campos = {QByteArray::number(e.COO), e.Agora().toString(QStringLiteral("ddMMyyyyhhmmss")).toLatin1(),
+                    QByteArray::number(qRound64(e.VendaBruta * 100)), e.NumSerie.toLatin1()};
+    } else if (CMD == 17) {
+        e.Subtotal += Params.value(1).toDouble() / 100;
+        r.Campos = {"1", QByteArray::number(qRound64(e.Subtotal * 100))};
+    } else if (CMD == 18) {
+        Situacao = 0;
         r.Campos = {QByteArray::number(e.COO), e.Agora().toString(QStringLiteral("ddMMyyyyhhmmss")).toLatin1(),
                     QByteArray::number(qRound64(e.VendaBruta * 100))};
     } else if (CMD == 9) {

@@ -209,6 +209,18 @@ public:
     void ProgramaAliquota(double Aliquota, QChar Tipo, const QString& Posicao) override;
     void LeituraX() override;
     void ReducaoZ(const QDateTime& DataHora) override;
+    void CarregaFormasPagamento() override;
+    void CarregaRelatoriosGerenciais() override;
+    void CarregaComprovantesNaoFiscais() override;
+
+    // ---- non-fiscal receipts ----
+    void AbreNaoFiscal(const QString& CPF_CNPJ, const QString& Nome, const QString& Endereco) override;
+    void RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString& Obs) override;
+    void FechaNaoFiscal(const QString& Observacao, int IndiceBMP) override;
+    void Sangria(double Valor, const QString& Obs, const QString& DescricaoCNF, const QString& DescricaoFPG,
+                 int IndiceBMP) override;
+    void Suprimento(double Valor, const QString& Obs, const QString& DescricaoCNF, const QString& DescricaoFPG,
+                    int IndiceBMP) override;
 
     // ---- files through the maker's own driver ----
     void EspelhoMFD_DLLPorData(const QDateTime& DataInicial, const QDateTime& DataFinal, const QString& NomeArquivo,

@@ -489,3 +489,130 @@ void TVUVuECFEscECF::IdentificaPAF(const QString& NomeVersao, const QString& MD5
 }
 
 } // namespace tavoren
+
+// ---- tables of forms, reports and non-fiscal receipts ----------------------------------------------------------
+
+namespace tavoren {
+
+void TVUVuECFEscECF::CarregaFormasPagamento()
+{
+    RetornaInfoECF(QStringLiteral("14"));
+    const QStringList c = m_resposta->Params;
+    TVUVuECFClass::CarregaFormasPagamento();
+    try {
+        for (int i = 0; i + 2 < c.size(); i += 3) {
+            auto* f = new TVUVuECFFormaPagamento;
+            f->Indice = c[i].trimmed();
+            f->Descricao = c[i + 1].trimmed();
+            f->PermiteVinculado = c[i + 2].trimmed() == u"1";
+            ListaFormasPagamento()->Add(f);
+        }
+    } catch (...) {
+        ListaFormasPagamento().reset();
+        throw;
+    }
+}
+
+void TVUVuECFEscECF::CarregaRelatoriosGerenciais()
+{
+    RetornaInfoECF(QStringLiteral("13"));
+    const QStringList c = m_resposta->Params;
+    TVUVuECFClass::CarregaRelatoriosGerenciais();
+    try {
+        for (int i = 0; i + 1 < c.size(); i += 2) {
+            auto* r = new TVUVuECFRelatorioGerencial;
+            r->Indice = c[i].trimmed();
+            r->Descricao = c[i + 1].trimmed();
+            ListaRelatoriosGerenciais()->Add(r);
+        }
+    } catch (...) {
+        ListaRelatoriosGerenciais().reset();
+        throw;
+    }
+}
+
+void TVUVuECFEscECF::CarregaComprovantesNaoFiscais()
+{
+    RetornaInfoECF(QStringLiteral("12"));
+    const QStringList c = m_resposta->Params;
+    TVUVuECFClass::CarregaComprovantesNaoFiscais();
+    try {
+        for (int i = 0; i + 1 < c.size(); i += 2) {
+            auto* n = new TVUVuECFComprovanteNaoFiscal;
+            n->Indice = c[i].trimmed();
+            n->Descricao = c[i + 1].trimmed();
+            ListaComprovantesNaoFiscais()->Add(n);
+        }
+    } catch (...) {
+        ListaComprovantesNaoFiscais().reset();
+        throw;
+    }
+}
+
+// ---- non-fiscal receipts ---------------------------------------------------------------------------------------
+
+void TVUVuECFEscECF::AbreNaoFiscal(const QString& CPF_CNPJ, const QString& Nome, const QString& Endereco)
+{
+    if (!CPF_CNPJ.trimmed().isEmpty())
+        Consumidor().AtribuiConsumidor(CPF_CNPJ, Nome, Endereco);
+    m_comando->Zera(16);
+    AddConsumidor();
+    Consumidor().Zera();
+    Envia();
+    Informacoes().Clear();
+    blocoRecibo(false);
+    Subtotalizado = false;
+    GravaInfo();
+}
+
+void TVUVuECFEscECF::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString&)
+{
+    m_comando->Zera(17);
+    m_comando->AddParamString(CodCNF);
+    m_comando->AddParamDouble(2, Valor);
+    EnviaMemoria(QStringLiteral("RegistraItemNaoFiscal"), QStringLiteral("os itens do comprovante"));
+    camposInfo({QStringLiteral("NumUltItem"), QStringLiteral("SubTotal")}, 1);
+    Subtotalizado = false;
+    GravaInfo(true);
+}
+
+void TVUVuECFEscECF::FechaNaoFiscal(const QString& Observacao, int)
+{
+    if (!Consumidor().Enviado())
+        IdentificaConsumidor();
+    m_comando->Zera(18);
+    m_comando->AddParamInteger(1);
+    m_comando->AddParamString(FormataTexto(Observacao, 8));
+    EnviaMemoria(QStringLiteral("FechaNaoFiscal"), QStringLiteral("se o comprovante foi fechado"), [this] {
+        return Situacao() == 0 ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::Desconhecido;
+    });
+    blocoRecibo(true);
+    Subtotalizado = false;
+    GravaInfo();
+}
+
+void TVUVuECFEscECF::Sangria(double Valor, const QString& Obs, const QString&, const QString&, int)
+{
+    m_comando->Zera(23);
+    m_comando->AddParamInteger(2);
+    m_comando->AddParamDouble(2, Valor);
+    m_comando->AddParamString(FormataTexto(Obs, 8));
+    EnviaMemoria(QStringLiteral("Sangria"), QStringLiteral("se a sangria foi impressa"));
+    Informacoes().Clear();
+    blocoRecibo(false);
+    GravaInfo();
+}
+
+void TVUVuECFEscECF::Suprimento(double Valor, const QString& Obs, const QString&, const QString&, int)
+{
+    m_comando->Zera(23);
+    m_comando->AddParamInteger(1);
+    m_comando->AddParamDouble(2, Valor);
+    m_comando->AddParamString(FormataTexto(Obs, 8));
+    EnviaMemoria(QStringLiteral("Suprimento"), QStringLiteral("se o suprimento foi impresso"));
+    Informacoes().Clear();
+    blocoRecibo(false);
+    GravaInfo();
+}
+
+} // namespace tavoren
