@@ -30,6 +30,29 @@ QString DescricaoErroFabricante(TVUVuECFFabricante Fabricante, int Codigo1, int 
     }
 }
 
+QString TraduzirTagFabricante(TVUVuECFFabricante Fabricante, const QString& Tag, bool Hook, bool& Tratado)
+{
+    Tratado = true;
+    if (Fabricante == TVUVuECFFabricante::Epson)
+        return EpsonTraduzirTag(Tag, Hook);
+    if (Fabricante == TVUVuECFFabricante::Daruma)
+        return DarumaTraduzirTag(Tag);
+    Tratado = false;
+    return {};
+}
+
+QString TraduzirTagBlocoFabricante(TVUVuECFFabricante Fabricante, const QString& Tag, const QString& Conteudo,
+                                   TVUVuECFClass* Driver, bool& Tratado)
+{
+    Tratado = true;
+    if (Fabricante == TVUVuECFFabricante::Epson)
+        return EpsonTraduzirTagBloco(Tag, Conteudo, Driver->GetConfigBarras(), true);
+    if (Fabricante == TVUVuECFFabricante::Daruma)
+        return DarumaTraduzirTagBloco(Tag, Conteudo, Driver);
+    Tratado = false;
+    return {};
+}
+
 std::unique_ptr<TVUVuECFClass> CriaECFFabricante(TVUVuECFFabricante Fabricante, TVUVuECF* Owner)
 {
     switch (Fabricante) {

@@ -6,6 +6,8 @@
 #include "devices/VUVuECF.h"
 #include "devices/devicelayer/RelogioDispositivo.h"
 #include "devices/devicelayer/VUVuDevice.h"
+#include "devices/daruma/VUVuECFDaruma.h"
+#include "devices/epson/VUVuECFEpson.h"
 #include "devices/escecf/VUVuECFEscECF.h"
 #include "platform/BibliotecaDaruma.h"
 #include "platform/BibliotecaEpson.h"
@@ -590,6 +592,23 @@ TEST(VUVuECFEscECF, Documentos)
              return r.replace(QChar(0), QStringLiteral("<0>")) + u';' + k.driver().InfoTexto(QStringLiteral("SubTotal"));
          },
          QStringLiteral("17|1|5000|troco<0>|,10|11122233396|Cliente||,11|02|1250|,12|1|fim<0>|;1250")},
+        {"etiquetas pela tabela do fabricante; NUL e LF de um bloco atrás de ESC fora da Daruma",
+         [] {
+             QStringList r;
+             {
+                 Bancada k(P::Daruma);
+                 r << QString::number(k.driver().TraduzirTag(QStringLiteral("<n>")) == DarumaTraduzirTag(QStringLiteral("<n>")));
+             }
+             {
+                 Bancada k(P::Epson);
+                 r << QString::number(k.driver().TraduzirTag(QStringLiteral("<e>")) ==
+                                      EpsonTraduzirTag(QStringLiteral("<e>"), false));
+                 const QString bloco = k.driver().TraduzirTagBloco(QStringLiteral("<ean13>"), QStringLiteral("789123456789"));
+                 r << QString::number(bloco.contains(QString(QChar(0x1B)) + QChar(0)));
+             }
+             return r.join(u',');
+         },
+         QStringLiteral("1,1,1")},
         {"subtotal sem desconto não envia nada mas subtotaliza",
          [] {
              Bancada k;

@@ -271,6 +271,8 @@ public:
     void CortaPapel(bool CorteParcial) override;
     void IdentificaOperador(const QString& Nome) override;
     void IdentificaPAF(const QString& NomeVersao, const QString& MD5) override;
+    QString TraduzirTag(const QString& Tag) override;
+    QString TraduzirTagBloco(const QString& Tag, const QString& Conteudo) override;
 
 
 private:

@@ -616,3 +616,34 @@ void TVUVuECFEscECF::Suprimento(double Valor, const QString& Obs, const QString&
 }
 
 } // namespace tavoren
+
+#include "devices/VUVuECFFabricantes.h"
+
+namespace tavoren {
+
+QString TVUVuECFEscECF::TraduzirTag(const QString& Tag)
+{
+    bool tratado = false;
+    const QString r = TraduzirTagFabricante(FabricantePorMarca(Marca), Tag, UsandoDLL(), tratado);
+    return tratado ? r : TVUVuECFClass::TraduzirTag(Tag);
+}
+
+QString TVUVuECFEscECF::TraduzirTagBloco(const QString& Tag, const QString& Conteudo)
+{
+    bool tratado = false;
+    QString r = TraduzirTagBlocoFabricante(FabricantePorMarca(Marca), Tag, Conteudo, this, tratado);
+    if (!tratado)
+        r = TVUVuECFClass::TraduzirTagBloco(Tag, Conteudo);
+    if (EhDaruma())
+        return r;
+    // The printer takes these bytes inside a text only behind ESC.
+    QString e;
+    for (const QChar c : r) {
+        if (c == QChar(0) || c == QChar(0x0A) || (EhEpson() && c == QChar(0x0D)))
+            e += QChar(0x1B);
+        e += c;
+    }
+    return e;
+}
+
+} // namespace tavoren
