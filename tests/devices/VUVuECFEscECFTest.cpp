@@ -909,6 +909,12 @@ TEST(VUVuECFEscECF, TransporteDaBiblioteca)
     k.biblioteca.EscECF = [](const QByteArray&) { return QByteArray("0|1|0"); };
     EXPECT_EQ(MensagemFalha([&] { k.driver().RetornaInfoECF(QStringLiteral("1|1")); }),
               QStringLiteral("Resposta Inválida de EPSON_Send_From_FileEX"));
+    // Deactivating gives the library's port back, so the next activation can open it.
+    k.biblioteca.EscECF = [&k](const QByteArray& c) { return k.protocolo.Texto(c, k.biblioteca.Estado); };
+    k.ecf.Desativar();
+    EXPECT_FALSE(k.biblioteca.PortaAberta);
+    k.ecf.Ativar();
+    EXPECT_TRUE(k.biblioteca.PortaAberta);
 }
 
 TEST(VUVuECFEscECF, BibliotecaAusenteDeixaUmTransporteSerialNovo)

@@ -856,6 +856,16 @@ void TVUVuECFEscECF::Ativar()
 void TVUVuECFEscECF::Desativar()
 {
     m_arquivoInfo.Liberar();
+    // The library holds its port until told: left open, the next activation could not open it again.
+    if (UsandoDLL() && Ativo()) {
+        try {
+            m_protocolo->Desativar();
+        } catch (...) {
+            TVUVuECFClass::Desativar();
+            throw;
+        }
+        return;
+    }
     TVUVuECFClass::Desativar();
 }
 
