@@ -740,6 +740,8 @@ struct BibliotecaDarumaRegistro : IBibliotecaDaruma {
     int eDefinirModoRegistro(const QString& m) override { return chamar(QStringLiteral("eDefinirModoRegistro"), m); }
     int regAlterarValor(const QString& k, const QString& v) override
     {
+        if (k == u"START\\LocalArquivos")
+            pasta = v;
         return chamar(QStringLiteral("regAlterarValor"), k + u'|' + v);
     }
     int rGerarEspelhoMFD(const QString& t, const QString& i, const QString& f) override
@@ -757,7 +759,8 @@ struct BibliotecaDarumaRegistro : IBibliotecaDaruma {
     }
     int rEfetuarDownloadMF(const QString& a) override
     {
-        QFile f(a);
+        // A bare name lies in the folder the driver configured, as the library's own files do.
+        QFile f(QFileInfo(a).isAbsolute() ? a : QDir(pasta).filePath(a));
         if (f.open(QIODevice::WriteOnly))
             f.write("MF");
         return chamar(QStringLiteral("rEfetuarDownloadMF"), a);
@@ -773,6 +776,7 @@ struct BibliotecaDarumaRegistro : IBibliotecaDaruma {
         return 1;
     }
     QStringList* chamadas;
+    QString pasta;
 };
 
 TEST(VUVuECFEscECF, ArquivosPeloDriverDoFabricante)
