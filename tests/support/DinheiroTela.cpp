@@ -46,7 +46,8 @@ constexpr double kAmostra = 1234.5;
 // configuration's invoice closing margins are percentages; the bordereau's value filter is a text the value's
 // digits must contain; the product administration's ICMS base reduction is a percentage.
 const QStringList kNaoDinheiro{QStringLiteral("FormPromocao.EditValor"), QStringLiteral("FormConf.confmfnfanf"),
-                               QStringLiteral("FormBorDoc.EditValor"), QStringLiteral("FormAdmProduto.reducaoicms")};
+                               QStringLiteral("FormBorDoc.EditValor"), QStringLiteral("FormAdmProduto.reducaoicms"),
+                               QStringLiteral("FrmApoio.EditLimiteRegistro")}; // the date the limit was registered
 
 bool Excecao(const QWidget* tela, const QString& nome)
 {
