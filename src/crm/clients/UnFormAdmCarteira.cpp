@@ -308,16 +308,6 @@ void TFormAdmCarteira::tbExportarClick()
                                            + ObterDataHoraServidor().toString(QStringLiteral("dd-MM-yyyy HHmmss")));
 }
 
-void TFormAdmCarteira::bbALPClick()
-{
-    if (EditFUF->text().trimmed().isEmpty()) {
-        PageControl1->setCurrentIndex(0);
-        EditFUF->setFocus();
-        MostrarMensagem(QStringLiteral("Para aplicar livro de preços informe a UF no Filtro de Clientes"),
-                        tmAdvertencia);
-    }
-}
-
 void TFormAdmCarteira::EditFUFKeyUp()
 {
     // A book to apply is always one of the selected clients' state: a new state drops both.

@@ -76,7 +76,6 @@ public:
     void bbAplicarClick();
     void tbImprimirClick();
     void tbExportarClick();
-    void bbALPClick();
     void EditFUFKeyUp();
     void AlternarMarca();
     void DBGridCliTitleClick(TColumn& Coluna);
