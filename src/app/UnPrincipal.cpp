@@ -58,6 +58,8 @@
 #include "reports/TelasFiltrosRelatorio.h"
 #include "purchasing/UnFormPedCompra.h"
 #include "registers/TelasCadastros.h"
+#include "printing/forms/FormulariosRelatorio.h"
+#include "printing/forms/ImpressaoFormulario.h"
 #include "printing/manager/UnGerImpr.h"
 #include "sales/TelasVendas.h"
 #include "sales/counter/UnDMPVBalcaoBuscaPro.h"
@@ -1241,6 +1243,7 @@ void InstalarJanelaPrincipal()
     InstalarTelasFiltrosRelatorio();
     InstalarNFeServico();
     InstalarGerenciadorImpressao();
+    DefinirRelatorioNotas(&ImprimirNotasRelatorio);
     RegistrarModuloDados(QStringLiteral("TDMVen"), [](QObject* dono) -> QObject* { return new TDMVen(dono); });
     RegistrarModuloDados(QStringLiteral("TDMPVBuscaPro"),
                          [](QObject* dono) -> QObject* { return new TDMPVBuscaPro(dono); });

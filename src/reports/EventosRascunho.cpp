@@ -1,5 +1,6 @@
 #include "EventosRascunho.h"
 
+#include "ColunasRascunho.h"
 #include "EscritorLinhas.h"
 
 #include "framework/crud/EventosDocumento.h"
@@ -22,6 +23,8 @@
 
 namespace tavoren {
 
+using namespace rascunho;
+
 namespace {
 
 const QString kArquivo = QStringLiteral("<Arquivo>");
@@ -29,49 +32,6 @@ const QString kArquivo = QStringLiteral("<Arquivo>");
 QByteArray Texto(const QString& t)
 {
     return TextoMatricial(t);
-}
-
-// A value of the selection's row under the first of its names the selection has: the dispatcher's selection and
-// the callers' ones name the invoice's values by the two families of nf's columns.
-const TField* Coluna(const TDataSet& Linha, std::initializer_list<const char*> Nomes)
-{
-    for (const char* nome : Nomes)
-        if (const TField* f = Linha.FindField(QString::fromLatin1(nome)))
-            return f;
-    return nullptr;
-}
-int Inteiro(const TDataSet& d, std::initializer_list<const char*> n)
-{
-    const TField* f = Coluna(d, n);
-    return f ? f->AsInteger() : 0;
-}
-double Numero(const TDataSet& d, std::initializer_list<const char*> n)
-{
-    const TField* f = Coluna(d, n);
-    return f ? f->AsFloat() : 0;
-}
-QString Textual(const TDataSet& d, std::initializer_list<const char*> n)
-{
-    const TField* f = Coluna(d, n);
-    return f ? f->AsString() : QString();
-}
-QDate Data(const TDataSet& d, std::initializer_list<const char*> n)
-{
-    const TField* f = Coluna(d, n);
-    return f ? f->AsDate() : QDate();
-}
-
-QString Zeros(int digitos, int v)
-{
-    return FormatFloat(QString(digitos, u'0'), v);
-}
-QString E(const QString& t, int w, bool cortar = false)
-{
-    return AlinharTexto(t, w, u'e', cortar);
-}
-QString D(const QString& t, int w, bool cortar = false)
-{
-    return AlinharTexto(t, w, u'd', cortar);
 }
 
 // A total of the draft's foot: its label and the selection's two names of its column. Plain names, not a braced
@@ -89,8 +49,8 @@ constexpr TColunaTotal kTotais[] = {{"VALOR ICMS-ST : ", "nfvlicmsst", "nfvicmss
 const QByteArray kCodigosInicio = QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1b\x43\x2c");
 const QString kIgual = QString(129, u'=');
 
-// The party and client row of an invoice's party (:0): a client with its delivery address, a party that is not a
-// client with its own address and locality 0; with the delivery number (clinroent) when `ComNumero`.
+} // namespace
+
 QString SQLClienteRascunho(bool ComNumero)
 {
     const QString numeroCliente = ComNumero ? QStringLiteral("clinroent,") : QString();
@@ -109,8 +69,6 @@ QString SQLClienteRascunho(bool ComNumero)
                             "p.parcod)) as m on m.cliparcod = parcod where parcod = :0");
 }
 
-// The restocking line of a party's draft: who restocks the client's shelves (the client, the deliverer or an
-// employee).
 QString LinhaAbastecimento(int Parceiro)
 {
     const int resp =
@@ -126,6 +84,8 @@ QString LinhaAbastecimento(int Parceiro)
                                .toList();
     return linha + QString::number(r.value(0).toInt()) + QStringLiteral(" - ") + r.value(1).toString();
 }
+
+namespace {
 
 // The observation of an invoice's order as the drafts print it: line breaks as blanks, words wrapped at `Largura`.
 QStringList LinhasObservacao(const QString& Observacao, int Largura)
@@ -576,15 +536,23 @@ void ImprimirRascunhoNota(const QList<TChaveNota>& Notas, const QString& Porta, 
     if (Notas.isEmpty())
         return;
     const int layout = ValorConf(QStringLiteral("conflayrascunho")).toInt();
-    if (layout == 1 || layout == 5) {
+    using TRotina = void (*)(const QString&, const QVariant&, const QString&, bool, bool);
+    TRotina rotina = nullptr;
+    switch (layout) {
+    case 1: rotina = &ImprimirRascunhoLay0001; break;
+    case 3: rotina = &ImprimirRascunhoMurko; break;
+    case 4: rotina = &ImprimirRascunhoQuentaro; break;
+    case 5: rotina = &ImprimirRascunhoLay0003; break;
+    default: break;
+    }
+    if (rotina) {
         QVariantList valores;
         const QString selecao = SelecaoRascunhoNotas(Notas, valores);
-        (layout == 1 ? ImprimirRascunhoLay0001 : ImprimirRascunhoLay0003)(selecao, valores, Porta, MostrarContagem,
-                                                                           SegundaVia);
+        rotina(selecao, valores, Porta, MostrarContagem, SegundaVia);
     } else if (layout >= 2 && layout <= 7) {
         // The other draft layouts are not in the program yet: said plainly instead of a print that never comes.
         MostrarMensagem(QStringLiteral("O layout %1 da impressão do rascunho ainda não está disponível; escolha o "
-                                       "LayOut 1 ou o 5 na configuração da empresa.")
+                                       "LayOut 1, 3, 4 ou 5 na configuração da empresa.")
                             .arg(layout),
                         tmInformacao);
     }

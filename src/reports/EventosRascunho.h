@@ -45,13 +45,22 @@ QString ValorImpressao(double Valor);
 // and pvecfcpf; the derived table is named t.
 QString SQLSelecaoRascunho(const QString& Condicao);
 
+// The party and client row of an invoice's party (:0): a client with its delivery address, a party that is not a
+// client with its own address and locality 0 (cliparcod, pardes, parcnpjcpf, parierg, parfan, cliruaent, clibaient,
+// clicepent, mundes, clifoneent, munufsigla, clicontricms, cliloccod, clihoraent, sabado); with the delivery number
+// (clinroent) when `ComNumero`.
+QString SQLClienteRascunho(bool ComNumero);
+
+// Who restocks a party's shelves, as drafts and forms print it: "RESP. ABAST.: CLIENTE ", "RESP. ABAST.: ENTREGADOR "
+// or "RESP. ABAST.: " with the employee's code and name.
+QString LinhaAbastecimento(int Parceiro);
+
 // The selection of the invoices of `Notas`, by load, party and number; `Valores` gets its bound values.
 QString SelecaoRascunhoNotas(const QList<TChaveNota>& Notas, QVariantList& Valores);
 
 // The draft print other subsystems call: reads conflayrascunho of the logged-in company and runs that layout (1
-// layout 1, 5 layout 3) on the invoices of `Notas` (an excluded one is left out; no keys, nothing at all). 0 and
-// values outside the layouts
-// print nothing and say nothing; a layout the program does not have yet says so (information) and prints nothing.
+// layout 1, 3 MURKO, 4 QUENTARO, 5 layout 3) on the invoices of `Notas` (an excluded one is left out; no keys,
+// nothing at all). 0 and values outside the layouts print nothing and say nothing; a layout the program does not have yet says so (information) and prints nothing.
 // `Quinto` is handed on and read by no layout.
 void ImprimirRascunhoNota(const QList<TChaveNota>& Notas, const QString& Porta, bool MostrarContagem,
                           bool SegundaVia, bool Quinto = false);
@@ -75,5 +84,19 @@ void ImprimirRascunhoLay0002(const QString& Selecao, const QVariant& Parametros,
 // and prices. The selection names the invoice by nfcod.
 void ImprimirRascunhoLay0003(const QString& Selecao, const QVariant& Parametros, const QString& Porta,
                              bool MostrarContagem, bool SegundaVia);
+
+// QUENTARO ("LAY_RASCUNHO_QUENTARO", conflayrascunho 4): the 80-column priced draft in the printer's own setting
+// (no printer codes), 39 items a page or 40 on one, the installments four to a line, the totals at line 50 with the
+// gross weight and the order's observation; the second copy the goods receipt in 10 pitch on 66-line forms, without
+// installments and prices. A quantity 0 prints the unit price 0,00.
+void ImprimirRascunhoQuentaro(const QString& Selecao, const QVariant& Parametros, const QString& Porta,
+                              bool MostrarContagem, bool SegundaVia);
+
+// MURKO ("LAY_RASCUNHO_MURKO", conflayrascunho 3): the delivery and separation manifest "ROMANEIO DE ENTREGA E
+// SEPARAÇÃO" on 66-line forms, without prices: 36 items a page or 37 on one, the installments, the totals at line 40,
+// the receipt statement, signature lines and stamp box, the order's observation; a footer or observation line that
+// would pass the form begins a new page with the header. The second copy is the goods receipt.
+void ImprimirRascunhoMurko(const QString& Selecao, const QVariant& Parametros, const QString& Porta,
+                           bool MostrarContagem, bool SegundaVia);
 
 } // namespace tavoren

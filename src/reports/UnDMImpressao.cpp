@@ -112,7 +112,7 @@ void TDMImpressao::ExecutarProjetoRave(const QString& Arquivo, const QStringList
         [Linhas] { return Linhas; });
 }
 
-void TDMImpressao::ExecutarRelatorioA4(const QString& Relatorio, const TDesenhoRelatorio& Desenho, bool Paisagem)
+bool TDMImpressao::ExecutarRelatorioA4(const QString& Relatorio, const TDesenhoRelatorio& Desenho, bool Paisagem)
 {
     TExecucao execucao;
     execucao.Projeto = Relatorio;
@@ -127,6 +127,8 @@ void TDMImpressao::ExecutarRelatorioA4(const QString& Relatorio, const TDesenhoR
         pdf.setResolution(kResolucao);
         pdf.setTitle(Relatorio);
         QPainter p(&pdf);
+        if (!p.isActive())
+            return false;
         Desenho(pdf, p);
     }
     m_ultima = execucao;
@@ -134,6 +136,7 @@ void TDMImpressao::ExecutarRelatorioA4(const QString& Relatorio, const TDesenhoR
         Visualizador(execucao.Pdf);
     else
         QDesktopServices::openUrl(QUrl::fromLocalFile(execucao.Pdf));
+    return true;
 }
 
 void TDMImpressao::Executar(const QString& Arquivo, const QStringList& Nomes, const QStringList& Valores,

@@ -48,9 +48,9 @@ public:
 
     // A report the program draws on A4 pages itself (portrait unless `Paisagem`, no margins, positions measured from
     // the paper's top-left corner), shown by the viewer like the projects; `Relatorio` names the PDF. No header
-    // parameters are read.
+    // parameters are read. False, and nothing shown, when the PDF could not be written (its output not produced).
     using TDesenhoRelatorio = std::function<void(QPdfWriter& Pdf, QPainter& Pintor)>;
-    void ExecutarRelatorioA4(const QString& Relatorio, const TDesenhoRelatorio& Desenho, bool Paisagem = false);
+    bool ExecutarRelatorioA4(const QString& Relatorio, const TDesenhoRelatorio& Desenho, bool Paisagem = false);
 
     const TExecucao& UltimaExecucao() const { return m_ultima; }
 

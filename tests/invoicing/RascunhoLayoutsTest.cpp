@@ -239,4 +239,183 @@ TEST_F(RascunhoLayoutsTest, Lay0003ByBothRoads)
     }
 }
 
+// The drafts on the 80-column course (QUENTARO, MURKO): their items by the product view of the packaging's
+// sub-segment, so products 200 to 241 get sub-segment 1; invoices numbered from `primeira` + 1, the installments'
+// due dates fixed at 02/03/2026 plus their terms.
+class RascunhosOitentaTest : public RascunhoLayoutsTest {
+protected:
+    void preparar(int primeira)
+    {
+        sql(QStringLiteral(
+                "insert into sseg (ssegcod, ssegdes) values (1, 'FARDO 10') on conflict do nothing;"
+                "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, proref) select 200 + g, 'PRODUTO '"
+                " || (200 + g), 1, 1, '10063021', 'R' || g from generate_series(40, 41) g;"
+                "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uveestprocod, uvessegcod,"
+                " uveestempparcod, uvepesobruto, uvepesoliq, uvevolume) select (200 + g) * 10, 200 + g, 'V',"
+                " 'FARDO 10', 'FD', 1, 200 + g, 1, 1, 2, 1.5, 1 from generate_series(40, 41) g;"
+                "insert into est (estempparcod, estprocod, estqtde, estqtdecont, estqtderes, estqtdebloq, estqtdepend,"
+                " estqtdediverg, estgtcode, estgtcodi, estcustoreal) select 1, 200 + g, 500, 500, 0, 0, 0, 0, 10, 11,"
+                " 1 from generate_series(40, 41) g;"
+                "update pro set prossegcod = 1;"
+                "insert into pp (ppcod, ppdes) values (3, 'PRAZO 30') on conflict do nothing;"
+                "insert into plpg (plpgcod, plpgdes, plpgnumparc, plpgdisp, plpgcondicao) values (4, '4X', 4, 'S',"
+                " '30;60;90;120');"
+                "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfcpr) values"
+                " (501, 'REMESSA', 'S', 'A', 'VE', 'G', 'NF', 'S');"
+                "update el set elnfnum = %1 where ellaycod = 1")
+                .arg(primeira)
+                .toUtf8()
+                .constData());
+    }
+    // An invoice as notaComItens makes it, its dates, payment term and sold values fixed.
+    void nota(int pedido, int itens, int plano = 1)
+    {
+        notaComItens(pedido, itens, plano, 2);
+        sql(QStringLiteral("update cprpg set cprpgdvenc = date '2026-03-02' + (cprpgdvenc - nfdemi::date) from cpr "
+                           "join nf on nfcod = cprnfcod where cprpgcprcod = cprcod and nfpvcod = %1;"
+                           "update nf set nfdemi = '2026-03-02', nfdtemi = '2026-03-02', nfppcod = 3 where nfpvcod = %1;"
+                           "update nfi set nfi_val_vendido = 3.50 from nf where nfpvcod = %1 and nfinfnum = nfnum and"
+                           " nfinfserie = nfserie and nfinfparcod = nfparcod")
+                .arg(pedido)
+                .toUtf8()
+                .constData());
+    }
+    // The draft print other subsystems call, the company's layout `layout` with the "AU" printer `au`; what the
+    // queue received.
+    QByteArray pelaConfiguracao(int layout, const QList<int>& pedidos, const QString& au, const QString& mensagem)
+    {
+        sql(QStringLiteral("update conf set conflayrascunho = %1; delete from esi where esiserv = 'AU';"
+                           "insert into esi (esiempparcod, esiserv, esilay, esiimp) values (1, 'AU', 0, '%2')")
+                .arg(layout)
+                .arg(au)
+                .toUtf8()
+                .constData());
+        QList<TChaveNota> notas;
+        for (int p : pedidos)
+            notas << chave(p);
+        QFile::remove(ObterPastaDesktop() + QStringLiteral("/Rascunho.txt"));
+        ScriptedAnswers respostas;
+        respostas.AceitarAvisos();
+        const qsizetype antes = fila.Recebido().size();
+        ImprimirRascunhoNota(notas, fila.Fila(), true, true);
+        EXPECT_EQ(respostas.TextosMensagens(), QStringList{mensagem});
+        return fila.Recebido().mid(antes);
+    }
+    static int linhaQueInicia(const QStringList& pagina, const QString& inicio)
+    {
+        for (int i = 0; i < pagina.size(); ++i)
+            if (pagina[i].startsWith(inicio))
+                return i + 1;
+        return 0;
+    }
+};
+
+// QUENTARO by both roads: 40 items on one page, 41 as 39 and 2 (the totals counting 0002) after the dashed line; four
+// installments a full line then an empty one, a 1.234,56 installment without its bar; an operation of status "G"
+// as "OPERACAO : 3 "; a quantity 0 at a unit price of 0,00. No printer codes in the first pass; the goods receipt
+// copy on the "AU" printer after the 10-pitch 66-line codes, without installments and prices.
+TEST_F(RascunhosOitentaTest, QuentaroByBothRoads)
+{
+    preparar(22900);
+    nota(2291, 40);
+    nota(2292, 41, 4);
+    nota(2293, 2, 2);
+    sql("update cprpg set cprpgv = 1234.56 from cpr join nf on nfcod = cprnfcod where cprpgcprcod = cprcod and"
+        " nfpvcod = 2293 and cprpgcod = 1;"
+        "update nf set nfopnfcod = 501 where nfpvcod = 2293;"
+        "update nfi set nfiqtde = 0 from nf where nfpvcod = 2293 and nfinfnum = nfnum and nfinfserie = nfserie and"
+        " nfiprocod = 201;"
+        "update pv set pvobs = 'ENTREGAR PELA MANHA' where pvcod = 2291");
+    const QByteArray porta =
+        pelaGerencia("LAY_RASCUNHO_QUENTARO", "P_PVCOD=2291,2292,2293", QStringLiteral("Foram impressos 3 rascunhos."));
+    conferir(porta, "rascunho-quentaro-porta.txt");
+    const TImpressoEscP p = LerEscP(porta);
+    EXPECT_TRUE(p.Configuracao.isEmpty()) << "the printer's own setting";
+    ASSERT_EQ(p.Paginas.size(), 4) << "40 on one page, 39 and 2, then 2; a form feed after each";
+    EXPECT_GT(linhaQueInicia(p.Paginas[0], QStringLiteral("QTDE DE ITENS: 0040")), 0);
+    EXPECT_EQ(p.Paginas[1].last(), QString(80, u'-'));
+    EXPECT_GT(linhaQueInicia(p.Paginas[2], QStringLiteral("QTDE DE ITENS: 0002")), 0);
+    EXPECT_GT(linhaQueInicia(p.Paginas[3], QStringLiteral("OPERACAO : 3 REMESSA")), 0);
+    EXPECT_TRUE(p.Paginas[3].join(u'\n').contains(QStringLiteral("1.234,56")));
+    EXPECT_FALSE(p.Paginas[3].join(u'\n').contains(QStringLiteral("1.234,56 |")));
+    EXPECT_TRUE(p.Paginas[3].contains(QStringLiteral("0    FD  ") + QStringLiteral("PRODUTO 201").leftJustified(44)
+                                      + QStringLiteral("R1").rightJustified(12) + QStringLiteral("0,00").rightJustified(10)
+                                      + QStringLiteral("0,00").rightJustified(10)))
+        << "a quantity 0 at 0,00";
+
+    // The company's draft print: the same drafts, then the copy on the "AU" printer (the same queue).
+    const QByteArray ambas = pelaConfiguracao(4, {2291, 2292, 2293}, fila.Fila(), QStringLiteral("Foram impressos 6 rascunhos."));
+    ASSERT_TRUE(ambas.startsWith(porta)) << "the first pass as the dispatcher's";
+    const QByteArray copia = ambas.mid(porta.size());
+    conferir(copia, "rascunho-quentaro-copia.txt");
+    const TImpressoEscP c = LerEscP(copia);
+    EXPECT_EQ(c.Configuracao, (QStringList{QStringLiteral("ESC x 0"), QStringLiteral("ESC P"), QStringLiteral("ESC 2"),
+                                           QStringLiteral("ESC DC2"), QStringLiteral("ESC C 66")}));
+    EXPECT_EQ(c.Paginas[0].first(), QStringLiteral("AUTORIZACAO DE RECEBIMENTO DE MERCADORIA"));
+    EXPECT_FALSE(copia.contains("COND. PAGAMENTO"));
+    EXPECT_FALSE(copia.contains("PR.UNIT"));
+    EXPECT_TRUE(copia.contains("VALOR TOTAL: "));
+}
+
+// MURKO by both roads: 37 items on one page, 38 as 36 and 2 whose second page repeats the whole header with the
+// installments and counts 0002; four installments, a 1.000,00 installment cut without its bar; the supply line
+// naming an employee. The receipt, signatures and stamp never run past the 66-line form: after 37 items, and an
+// observation too long for the rest of the form, they begin a new page with the header. To the desktop file the
+// page breaks show no form feed, the drafts are separated by one; the copy with its title and REFERENCIA column.
+TEST_F(RascunhosOitentaTest, MurkoByBothRoads)
+{
+    preparar(22920);
+    nota(2294, 37);
+    nota(2295, 38, 4);
+    nota(2296, 3, 2);
+    sql("insert into par (parcod, pardes, parmuncod, parsit) values (62, 'REPOSITOR JOSE', 5300108, 'A');"
+        "update cli set clirespabas = 2, clirespabasfunparcod = 62 where cliparcod = 50;"
+        "update conf set conf_usa_abastecimento = 'S';"
+        "update cprpg set cprpgv = 1000 from cpr join nf on nfcod = cprnfcod where cprpgcprcod = cprcod and"
+        " nfpvcod = 2296 and cprpgcod = 1;"
+        "update pv set pvobs = 'PRIMEIRA PARTE DA OBSERVACAO DO PEDIDO, ENTREGAR NO DEPOSITO DOS FUNDOS' || chr(13) ||"
+        " chr(10) || repeat('CONFERIR AS CAIXAS NA CHEGADA ', 6) || 'E AVISAR O COMPRADOR ANTES DA ULTIMA LINHA'"
+        " where pvcod = 2296");
+    const QByteArray porta =
+        pelaGerencia("LAY_RASCUNHO_MURKO", "P_PVCOD=2294,2295,2296", QStringLiteral("Foram impressos 3 rascunhos."));
+    conferir(porta, "rascunho-murko-porta.txt");
+    const TImpressoEscP p = LerEscP(porta);
+    EXPECT_EQ(p.Configuracao, (QStringList{QStringLiteral("ESC x 0"), QStringLiteral("ESC P"), QStringLiteral("ESC 2"),
+                                           QStringLiteral("ESC DC2"), QStringLiteral("ESC C 66")}));
+    for (const QStringList& pagina : p.Paginas)
+        EXPECT_LE(pagina.size(), 66) << pagina.join(u'\n').toStdString();
+    // 37 items, then the footer on a page of its own; 36, 2 and the footer; 3 items, the footer, and the rest of the
+    // observation on a page of its own.
+    ASSERT_EQ(p.Paginas.size(), 6);
+    EXPECT_EQ(linhaQueInicia(p.Paginas[0], QStringLiteral("QTDE DE ITENS: ")), 0);
+    EXPECT_GT(linhaQueInicia(p.Paginas[0], QStringLiteral("2    FD  PRODUTO 236")), 0);
+    EXPECT_EQ(linhaQueInicia(p.Paginas[1], QStringLiteral("QTDE DE ITENS: 0000")), 41) << "counted since its header";
+    EXPECT_EQ(p.Paginas[2].last(), QString(80, u'-'));
+    EXPECT_GT(linhaQueInicia(p.Paginas[3], QStringLiteral("COND. PAGAMENTO : BOLETO - PRAZO 30")), 0);
+    EXPECT_GT(linhaQueInicia(p.Paginas[3], QStringLiteral("QTDE DE ITENS: 0002")), 0);
+    EXPECT_EQ(linhaQueInicia(p.Paginas[4], QStringLiteral("==========")), 16) << "3 items: the footer in place";
+    EXPECT_EQ(linhaQueInicia(p.Paginas[4], QString(80, u'=')), 16);
+    EXPECT_EQ(p.Paginas[4][39], QString(80, u'='));
+    EXPECT_GT(linhaQueInicia(p.Paginas[4], QStringLiteral("RESP. ABAST.: 62 - REPOSITOR JOSE")), 0);
+    EXPECT_EQ(p.Paginas[4].size(), 66);
+    EXPECT_GT(linhaQueInicia(p.Paginas[5], QStringLiteral("COND. PAGAMENTO : ")), 0);
+    EXPECT_TRUE(p.Paginas[5].last().endsWith(QStringLiteral("ULTIMA LINHA"))) << "the observation's rest after the header";
+
+    EscolherPorta(QStringLiteral("<Arquivo>"));
+    QFile::remove(ObterPastaDesktop() + QStringLiteral("/Rascunho.txt"));
+    pelaGerencia("LAY_RASCUNHO_MURKO", "P_PVCOD=2294,2295,2296", QStringLiteral("Foram impressos 3 rascunhos."));
+    const QByteArray arquivo = desktop();
+    EXPECT_EQ(arquivo.count('\x0c'), 2) << "between the drafts only";
+    EXPECT_FALSE(arquivo.startsWith('\x1b'));
+
+    const QByteArray ambas = pelaConfiguracao(3, {2294, 2295, 2296}, QStringLiteral("<Arquivo>"),
+                                              QStringLiteral("Foram impressos 6 rascunhos."));
+    EXPECT_EQ(legivel(ambas), legivel(porta)) << "the same first pass by both roads";
+    const QByteArray copia = desktop();
+    conferir(copia, "rascunho-murko-copia.txt");
+    EXPECT_TRUE(copia.startsWith("AUTORIZACAO DE RECEBIMENTO DE MERCADORIA\r\n"));
+    EXPECT_TRUE(copia.contains("REFERENCIA"));
+    EXPECT_FALSE(copia.contains("COND. PAGAMENTO"));
+}
+
 } // namespace

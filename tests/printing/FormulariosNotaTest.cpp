@@ -1344,6 +1344,7 @@ TEST_F(FormulariosNotaTest, DispatcherCases)
     const auto comRelatorio = [&] {
         DefinirRelatorioNotas([&](int layout, const QList<TChaveNota>& notas, const QString& impressora) {
             relatorios << QStringLiteral("%1:%2:%3").arg(layout).arg(notas.size()).arg(impressora);
+            return true;
         });
     };
     const struct {

@@ -261,8 +261,8 @@ QList<TLayoutImpresso> ImprimirNotasFormulario(const TSelecaoNotasFormulario& Se
             } else if (!semImpressora()) {
                 feito.Rotina = true;
                 const QList<TChaveNota> chaves = ChavesNotas(selecao);
-                RelatorioNotas()(layout, chaves, impressora);
-                if (layout != 39)
+                // A cancelled output marks nothing: the reprint reason stays for the print that happens.
+                if (RelatorioNotas()(layout, chaves, impressora) && layout != 39)
                     MarcarNotasImpressas(chaves, Opcoes.Observacao);
             }
         }

@@ -75,11 +75,12 @@ using TDespachanteFormulario =
 void ImprimirNotasPedido(TSelecaoNotasFormulario Notas, const TDespachanteFormulario& Despachante = {});
 
 // The report layouts of the invoice forms (39, 41, 42): given the invoices by their keys, in the selection's order,
-// and the printer settled for the layout, they print synchronously; errors reach the dispatcher's caller. The
-// dispatcher marks the invoices of 41 and 42 printed once the report returns, those of 39 never. Until one is set
-// (the report module sets it at start-up; tests set doubles) those layouts say so and print and mark nothing. An
-// empty function takes it away again.
-using TRelatorioNotas = std::function<void(int Layout, const QList<TChaveNota>& Notas, const QString& Impressora)>;
+// and the printer settled for the layout, they print synchronously and say whether their output was produced;
+// errors reach the dispatcher's caller. The dispatcher marks the invoices of 41 and 42 printed once, after an output
+// that was produced, those of 39 never. Until one is set (the program sets the drawn forms of
+// printing/forms/FormulariosRelatorio.h at start-up; tests set doubles) those layouts say so and print and mark
+// nothing. An empty function takes it away again.
+using TRelatorioNotas = std::function<bool(int Layout, const QList<TChaveNota>& Notas, const QString& Impressora)>;
 void DefinirRelatorioNotas(TRelatorioNotas Relatorio);
 
 } // namespace tavoren

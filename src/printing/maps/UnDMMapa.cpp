@@ -1,5 +1,6 @@
 #include "UnDMMapa.h"
 
+#include "QuadroMapa.h"
 #include "UnMapaSeparacao.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
@@ -23,108 +24,6 @@ TDMMapa& DMMapa()
 }
 
 namespace {
-
-// One step of a block: a text cell (its text with "{name}" fields filled by the block's values) or, with no text, a
-// rule.
-struct TPassoMapa {
-    const char* Texto;
-    double X;
-    int Tamanho;
-    bool Negrito;
-    bool Avancar;
-};
-
-using TValores = std::function<QString(QStringView Nome)>;
-
-// The frame every map report is drawn on: the line position Y in centimetres, the page, the cells and rules, the
-// page break and the bottom test. A layout gives its page header (which sets Y) and its blocks as tables.
-class TQuadroMapa {
-public:
-    TQuadroMapa(QPdfWriter& pdf, QPainter& pintor, QList<TTextoMapa>& textos, double inicio)
-        : m_pdf(pdf), m_p(pintor), m_textos(textos), m_inicio(inicio)
-    {
-    }
-
-    std::function<void(TQuadroMapa&)> Cabecalho;
-    int Pagina = 1;
-    double Y = 0;
-
-    // A text cell: drawn when the line is above the bottom limit, else on a new page with the same settings.
-    void Celula(const QString& texto, int tamanho, bool negrito, bool avancar, double x)
-    {
-        if (!(kLimite > Y))
-            NovaPagina();
-        fonte(tamanho, negrito);
-        m_p.drawText(QPointF(cm(x), cm(Y) + QFontMetricsF(m_p.font(), &m_pdf).ascent()), texto);
-        m_textos.append({Pagina, texto, x, Y, tamanho, negrito});
-        if (avancar)
-            Linha();
-    }
-    // A rule from `de` to `ate` (0: the paper's edges) at Y.
-    void Traco(bool avancar = true, double de = 0, double ate = 0)
-    {
-        m_p.setPen(QPen(Qt::black, 2));
-        m_p.drawLine(QPointF(cm(de == 0 ? 0.3 : de), cm(Y)), QPointF(cm(ate == 0 ? 40 : ate), cm(Y)));
-        if (avancar)
-            Linha();
-    }
-    // An empty line of the current font.
-    void Linha() { Y += QFontMetricsF(m_p.font(), &m_pdf).height() * 2.54 / m_pdf.resolution(); }
-    void NovaPagina()
-    {
-        Traco();
-        ++Pagina;
-        m_pdf.newPage();
-        Iniciar();
-    }
-    void Iniciar()
-    {
-        Y = m_inicio;
-        Cabecalho(*this);
-    }
-    // A block's own test: one that starts at the bottom starts on a new page.
-    void TestarFim()
-    {
-        if (Y >= kLimite)
-            NovaPagina();
-    }
-    void Passos(std::initializer_list<TPassoMapa> passos, const TValores& valores)
-    {
-        for (const TPassoMapa& p : passos) {
-            if (!p.Texto) {
-                Traco(p.Avancar);
-                continue;
-            }
-            Celula(preencher(QString::fromUtf8(p.Texto), valores), p.Tamanho, p.Negrito, p.Avancar, p.X);
-        }
-    }
-
-private:
-    static QString preencher(QString texto, const TValores& valores)
-    {
-        for (qsizetype i = texto.indexOf(u'{'); i >= 0; i = texto.indexOf(u'{', i)) {
-            const qsizetype f = texto.indexOf(u'}', i);
-            const QString v = valores(QStringView(texto).mid(i + 1, f - i - 1));
-            texto.replace(i, f - i + 1, v);
-            i += v.size();
-        }
-        return texto;
-    }
-    double cm(double v) const { return v * m_pdf.resolution() / 2.54; }
-    void fonte(int tamanho, bool negrito)
-    {
-        QFont f(QStringLiteral("Verdana"));
-        f.setPointSizeF(tamanho);
-        f.setBold(negrito);
-        m_p.setFont(f);
-    }
-
-    static constexpr double kLimite = 27;
-    QPdfWriter& m_pdf;
-    QPainter& m_p;
-    QList<TTextoMapa>& m_textos;
-    double m_inicio;
-};
 
 // The page header's values every layout shares.
 QString valorCabecalho(QStringView nome, const TQuadroMapa& q, const TDMMapa& mapa, const QString& emissao)
