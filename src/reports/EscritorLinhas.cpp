@@ -16,6 +16,10 @@ TEscritorLinhas::TEscritorLinhas(TImpressaoTexto& Saida, TRegrasEscritor Regras)
 
 void TEscritorLinhas::Linha(const QByteArray& Texto, int Alvo)
 {
+    if (m_regras.Limite > 0 && m_contador + 1 > m_regras.Limite) {
+        m_saida.Bytes("\x0c\r\n");
+        m_contador = 0;
+    }
     if (m_regras.LinhaSalto > 0 && Alvo >= m_regras.LinhaSalto) {
         if (m_impressora)
             m_saida.Bytes("\x0c\r\n");

@@ -17,6 +17,8 @@ struct TRegrasEscritor {
     int Margem = 0;                 // blanks before every text
     QList<int> LinhasLarguraDupla;  // targets whose line starts with SO on a printer
     int LinhaSalto = 0;             // a target from this one on starts after a form feed (0: none)
+    int Limite = 0;                 // a line that would pass it starts after a form feed and a line end, the file
+                                    // too, the counter from 0 (0: none)
 };
 
 class TEscritorLinhas {

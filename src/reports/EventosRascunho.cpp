@@ -540,22 +540,21 @@ void ImprimirRascunhoNota(const QList<TChaveNota>& Notas, const QString& Porta, 
     TRotina rotina = nullptr;
     switch (layout) {
     case 1: rotina = &ImprimirRascunhoLay0001; break;
+    case 2: rotina = &ImprimirRascunhoTembravi; break;
     case 3: rotina = &ImprimirRascunhoMurko; break;
     case 4: rotina = &ImprimirRascunhoQuentaro; break;
     case 5: rotina = &ImprimirRascunhoLay0003; break;
-    default: break;
+    case 6: rotina = &ImprimirRascunhoSolmiret; break;
+    case 7:
+        rotina = [](const QString& s, const QVariant& v, const QString& p, bool contar, bool) {
+            ImprimirRascunhoDarnupel(s, v, p, contar);
+        };
+        break;
+    default: return;
     }
-    if (rotina) {
-        QVariantList valores;
-        const QString selecao = SelecaoRascunhoNotas(Notas, valores);
-        rotina(selecao, valores, Porta, MostrarContagem, SegundaVia);
-    } else if (layout >= 2 && layout <= 7) {
-        // The other draft layouts are not in the program yet: said plainly instead of a print that never comes.
-        MostrarMensagem(QStringLiteral("O layout %1 da impressão do rascunho ainda não está disponível; escolha o "
-                                       "LayOut 1, 3, 4 ou 5 na configuração da empresa.")
-                            .arg(layout),
-                        tmInformacao);
-    }
+    QVariantList valores;
+    const QString selecao = SelecaoRascunhoNotas(Notas, valores);
+    rotina(selecao, valores, Porta, MostrarContagem, SegundaVia);
 }
 
 void ImprimirRascunhos(const TPassagemRascunho& Passagem, const QString& Selecao, const QVariant& Parametros,

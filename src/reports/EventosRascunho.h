@@ -59,9 +59,9 @@ QString LinhaAbastecimento(int Parceiro);
 QString SelecaoRascunhoNotas(const QList<TChaveNota>& Notas, QVariantList& Valores);
 
 // The draft print other subsystems call: reads conflayrascunho of the logged-in company and runs that layout (1
-// layout 1, 3 MURKO, 4 QUENTARO, 5 layout 3) on the invoices of `Notas` (an excluded one is left out; no keys,
-// nothing at all). 0 and values outside the layouts print nothing and say nothing; a layout the program does not have yet says so (information) and prints nothing.
-// `Quinto` is handed on and read by no layout.
+// layout 1, 2 TEMBRAVI, 3 MURKO, 4 QUENTARO, 5 layout 3, 6 SOLMIRET, 7 DARNUPEL, which takes no second copy) on the
+// invoices of `Notas` (an excluded one is left out; no keys, nothing at all). 0 and values outside 1 to 7 print
+// nothing and say nothing. `Quinto` is handed on and read by no layout.
 void ImprimirRascunhoNota(const QList<TChaveNota>& Notas, const QString& Porta, bool MostrarContagem,
                           bool SegundaVia, bool Quinto = false);
 
@@ -98,5 +98,26 @@ void ImprimirRascunhoQuentaro(const QString& Selecao, const QVariant& Parametros
 // would pass the form begins a new page with the header. The second copy is the goods receipt.
 void ImprimirRascunhoMurko(const QString& Selecao, const QVariant& Parametros, const QString& Porta,
                            bool MostrarContagem, bool SegundaVia);
+
+// TEMBRAVI ("LAY_RASCUNHO_TEMBRAVI", conflayrascunho 2): MURKO's page without its title, receipt, signatures and
+// stamp, with the items' unit and total prices (a price wider than its 10 columns widens the line, never cut), the
+// totals at line 50; the second copy is MURKO's goods receipt.
+void ImprimirRascunhoTembravi(const QString& Selecao, const QVariant& Parametros, const QString& Porta,
+                              bool MostrarContagem, bool SegundaVia);
+
+// DARNUPEL ("LAY_RASCUNHO_DARNUPEL", conflayrascunho 7): 129 condensed columns on 44-line forms, a one-column margin,
+// the client by the order's nickname (pv_apelido) when it has one, 27 items on one page or else 26 a page with the
+// whole head again, the totals at line 36 with the gross value and the discount, two lines of the observation. No
+// second copy; the form feeds between drafts reach the file too.
+void ImprimirRascunhoDarnupel(const QString& Selecao, const QVariant& Parametros, const QString& Porta,
+                              bool MostrarContagem);
+
+// SOLMIRET ("LAY_RASCUNHO_SOLMIRET", conflayrascunho 6): condensed on 44-line forms with an 8-column margin, the
+// run's time beside the issue date, the client block between ESC 2 and ESC 0 with the order's guarantor, the items
+// with their prices (a quantity 0 at 0,00), the totals at line 27 with the volumes and the whole observation; a line
+// past 83 starts after a form feed and a line end, and every draft ends with both (the file too). The second copy is
+// the goods receipt, without installments and prices.
+void ImprimirRascunhoSolmiret(const QString& Selecao, const QVariant& Parametros, const QString& Porta,
+                              bool MostrarContagem, bool SegundaVia);
 
 } // namespace tavoren

@@ -44,6 +44,10 @@ constexpr TVarianteRascunho kQuentaro{false, "CONTROLE: ", "nfpvcarcod", "nfcarc
 constexpr TVarianteRascunho kMurko{true, "N\u00ba DA NOTA: ", "nfpvcarcod", "nfcarcod", 36, 37, true, false,
                                    TColunasItem::Codigo, TRodape::Recibo, 66};
 
+// MURKO's page with prices and without title, receipt, signatures and stamp.
+constexpr TVarianteRascunho kTembravi{false, "CONTROLE: ", "nfcarcod", "nfpvcarcod", 36, 37, true, true,
+                                      TColunasItem::PrecosCodigo, TRodape::Totais, 0};
+
 const QByteArray kCodigos66 = QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x32\x1b\x12\x1b\x43\x42");
 
 // A quantity 0 (a complement invoice) prints a unit price of 0,00: a division by zero would stop the whole run.
@@ -64,6 +68,14 @@ QString SQLItens(const TVarianteRascunho& v)
 QString Valor(double v)
 {
     return ValorImpressao(v);
+}
+
+// A price in its 10 columns. An amount never loses its leading digits: a wider one widens the line, a blank
+// keeping it apart from the field before it.
+QString Preco(double v)
+{
+    const QString t = Valor(v);
+    return t.size() <= 10 ? D(t, 10) : u' ' + t;
 }
 
 // An observation as one paragraph per line break, wrapped at 80.
@@ -262,9 +274,8 @@ int Passagem(const TVarianteRascunho& v, TQuery& Selecao, TImpressaoTexto& Saida
             else if (v.Colunas == TColunasItem::Codigo)
                 linha(E(quantidade, 5, true) + unidade + D(codigo, 7, true));
             else
-                // An amount never loses its leading digits: a price past 10 columns widens the line.
-                linha(E(quantidade, 5, true) + unidade + D(codigo, 7, true) + D(Valor(itens[u"vun"].AsFloat()), 10)
-                      + D(Valor(itens[u"vt"].AsFloat()), 10));
+                linha(E(quantidade, 5, true) + unidade + D(codigo, 7, true) + Preco(itens[u"vun"].AsFloat())
+                      + Preco(itens[u"vt"].AsFloat()));
             ++naPagina;
             ++contados;
         }
@@ -340,6 +351,12 @@ void ImprimirRascunhoMurko(const QString& Selecao, const QVariant& Parametros, c
                            bool MostrarContagem, bool SegundaVia)
 {
     Imprimir(kMurko, Selecao, Parametros, Porta, MostrarContagem, SegundaVia);
+}
+
+void ImprimirRascunhoTembravi(const QString& Selecao, const QVariant& Parametros, const QString& Porta,
+                              bool MostrarContagem, bool SegundaVia)
+{
+    Imprimir(kTembravi, Selecao, Parametros, Porta, MostrarContagem, SegundaVia);
 }
 
 } // namespace tavoren

@@ -418,4 +418,232 @@ TEST_F(RascunhosOitentaTest, MurkoByBothRoads)
     EXPECT_FALSE(copia.contains("COND. PAGAMENTO"));
 }
 
+// TEMBRAVI by both roads: 36 and 37 items on one page, 38 as 36 and 2 counting 0002; the header of 80 columns, no
+// title; a price of 1.000.000,00 printed whole, widening its line; the goods receipt copy without prices.
+TEST_F(RascunhosOitentaTest, TembraviByBothRoads)
+{
+    preparar(23000);
+    nota(2301, 36);
+    nota(2302, 37);
+    nota(2303, 38);
+    nota(2304, 2, 2);
+    sql("update nfi set nfivlunit = 1000000, nfivl = 2000000 from nf where nfpvcod = 2304 and nfinfnum = nfnum and"
+        " nfinfserie = nfserie and nfiprocod = 200");
+    const QByteArray porta = pelaGerencia("LAY_RASCUNHO_TEMBRAVI", "P_PVCOD=2301,2302,2303,2304",
+                                          QStringLiteral("Foram impressos 4 rascunhos."));
+    conferir(porta, "rascunho-tembravi-porta.txt");
+    const TImpressoEscP p = LerEscP(porta);
+    EXPECT_EQ(p.Configuracao, (QStringList{QStringLiteral("ESC x 0"), QStringLiteral("ESC P"), QStringLiteral("ESC 2"),
+                                           QStringLiteral("ESC DC2"), QStringLiteral("ESC C 66")}));
+    ASSERT_EQ(p.Paginas.size(), 5);
+    const QString cabecalho = QStringLiteral("QTDE UN  ") + QStringLiteral("DESCRICAO").leftJustified(44)
+                              + QStringLiteral(" CODIGO") + QStringLiteral("PR.UNIT").rightJustified(10)
+                              + QStringLiteral("PR.TOTAL").rightJustified(10);
+    const struct {
+        const char* caso;
+        int pagina;
+        QString linha;  // a line that starts so
+        int numero;     // its line number on the page (0: anywhere)
+    } casos[] = {
+        {"36 items: one page", 0, QStringLiteral("QTDE DE ITENS: 0036"), 0},
+        {"no title: the numbers first", 0, QStringLiteral("PEDIDO: 0002301          CONTROLE: 023001"), 1},
+        {"the headings, 80 columns", 0, cabecalho, 20},
+        {"37 items: one page", 1, QStringLiteral("QTDE DE ITENS: 0037"), 0},
+        {"38 items: 36, the dashes", 2, QString(80, u'-'), 58},
+        {"then 2, counting 0002", 3, QStringLiteral("QTDE DE ITENS: 0002"), 0},
+        {"a price of a million whole", 4,
+         QStringLiteral("2    FD  ") + QStringLiteral("ARROZ PARBOILIZADO TIPO 1 PACOTE 5 KG").leftJustified(44)
+             + QStringLiteral("    200") + QStringLiteral(" 1.000.000,00") + QStringLiteral(" 2.000.000,00"),
+         22},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const int n = linhaQueInicia(p.Paginas[c.pagina], c.linha);
+        EXPECT_GT(n, 0) << p.Paginas[c.pagina].join(u'\n').toStdString();
+        if (c.numero)
+            EXPECT_EQ(n, c.numero);
+    }
+    EXPECT_EQ(p.Paginas[4].value(49), QString(80, u'=')) << "the totals' rule at line 50";
+    EXPECT_FALSE(porta.contains("ROMANEIO"));
+    EXPECT_FALSE(porta.contains("Recebemos"));
+
+    const QByteArray ambas = pelaConfiguracao(2, {2301, 2302, 2303, 2304}, QStringLiteral("<Arquivo>"),
+                                              QStringLiteral("Foram impressos 8 rascunhos."));
+    EXPECT_EQ(legivel(ambas), legivel(porta)) << "the same first pass by both roads";
+    const QByteArray copia = desktop();
+    conferir(copia, "rascunho-tembravi-copia.txt");
+    EXPECT_TRUE(copia.startsWith("AUTORIZACAO DE RECEBIMENTO DE MERCADORIA\r\nPEDIDO: 0002301"));
+    EXPECT_FALSE(copia.contains("PR.UNIT"));
+    EXPECT_FALSE(copia.contains("COND. PAGAMENTO"));
+}
+
+// DARNUPEL through the dispatcher: 27 items on one page, 28 as 26 and 2 under the whole head; nine installments as
+// four, four and one, eight as two full lines and an empty one; the client by the order's nickname, else by its name;
+// a party that is no client with its own address, locality 0 and, restocking on, "RESP. ABAST.: CLIENTE " moving the
+// payment line to line 8. To the desktop file the form feeds between drafts, no start codes, no last form feed.
+TEST_F(RascunhosOitentaTest, DarnupelThroughTheDispatcher)
+{
+    preparar(23010);
+    sql("insert into plpg (plpgcod, plpgdes, plpgnumparc, plpgdisp, plpgcondicao) select n, n || 'X', n, 'S',"
+        " (select string_agg((30 * d)::text, ';') from generate_series(1, n) d) from generate_series(8, 9) n");
+    nota(2305, 27, 9);
+    nota(2306, 28, 8);
+    FaturamentoTeste::pedido(2307, 51, {{200, "1", "3.50"}});
+    faturar(2307);
+    sql("update pv set pv_apelido = 'MERCADINHO DO ZE' where pvcod = 2305;"
+        "update par set parrua = 'AVENIDA GOIAS', parbai = 'SETOR SUL', parcep = '74000000' where parcod = 51;"
+        "delete from cli where cliparcod = 51;"
+        "update conf set conf_usa_abastecimento = 'S'");
+    const QByteArray porta = pelaGerencia("LAY_RASCUNHO_DARNUPEL", "P_PVCOD=2305,2306,2307",
+                                          QStringLiteral("Foram impressos 3 rascunhos."));
+    conferir(porta, "rascunho-darnupel-porta.txt");
+    const TImpressoEscP p = LerEscP(porta);
+    EXPECT_EQ(p.Configuracao, (QStringList{QStringLiteral("ESC x 0"), QStringLiteral("ESC P"), QStringLiteral("ESC SI"),
+                                           QStringLiteral("ESC 0"), QStringLiteral("ESC C 44")}));
+    ASSERT_EQ(p.Paginas.size(), 4);
+    const struct {
+        const char* caso;
+        int pagina;
+        QString linha;
+        int numero;
+    } casos[] = {
+        {"the nickname", 0, QStringLiteral(" CLIENTE:    MERCADINHO DO ZE - 50"), 3},
+        {"restocking moves the payment line", 0, QStringLiteral(" COND. PAGAMENTO : BOLETO"), 8},
+        {"nine installments: four", 0, QStringLiteral(" 1-1"), 10},
+        {"then four more", 0, QStringLiteral(" 1-5"), 11},
+        {"then one", 0, QStringLiteral(" 1-9        "), 12},
+        {"27 items on one page", 0, QStringLiteral(" QTDE DE ITENS: 0027"), 0},
+        {"no nickname: the name", 1, QStringLiteral(" CLIENTE:    MERCADO CENTRAL LTDA - 50"), 3},
+        {"eight installments: two full lines", 1, QStringLiteral(" 2-5"), 11},
+        {"28 items: 26 and the dashes", 1, QStringLiteral(" ") + QString(129, u'-'), 42},
+        {"then 2 under the head", 2, QStringLiteral(" QTDE DE ITENS: 0028"), 0},
+        {"a party that is no client: its own address", 3, QStringLiteral(" ENDERECO:   AVENIDA GOIAS SETOR SUL"), 5},
+        {"locality 0", 3, QStringLiteral(" CIDADE:     Goi"), 6},
+        {"its restocking", 3, QStringLiteral(" RESP. ABAST.: CLIENTE "), 7},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const int n = linhaQueInicia(p.Paginas[c.pagina], c.linha);
+        EXPECT_GT(n, 0) << p.Paginas[c.pagina].join(u'\n').toStdString();
+        if (c.numero)
+            EXPECT_EQ(n, c.numero);
+    }
+    EXPECT_EQ(p.Paginas[1].value(11), QStringLiteral(" ")) << "the empty line after two full ones";
+    EXPECT_EQ(p.Paginas[1].value(12), QStringLiteral(" ") + QString(129, u'=')) << "then the closing rule";
+    EXPECT_TRUE(p.Paginas[3].join(u'\n').contains(QStringLiteral("LOCALIDADE: 0 - ")));
+
+    EscolherPorta(QStringLiteral("<Arquivo>"));
+    QFile::remove(ObterPastaDesktop() + QStringLiteral("/Rascunho.txt"));
+    pelaGerencia("LAY_RASCUNHO_DARNUPEL", "P_PVCOD=2305,2306,2307", QStringLiteral("Foram impressos 3 rascunhos."));
+    const QByteArray arquivo = desktop();
+    EXPECT_FALSE(arquivo.startsWith('\x1b'));
+    EXPECT_FALSE(arquivo.endsWith('\x0c'));
+    EXPECT_EQ(arquivo.count('\x0c'), 2) << "between the drafts: the page break's form feed is the printer's";
+}
+
+// SOLMIRET by both roads: every draft ended by a form feed and a line end, the file too; the client block between
+// ESC 2 and ESC 0 behind the 8-column margin; no guarantor line, then one; a complement invoice (a quantity 0) at 0,00;
+// 42 items and an observation of several paragraphs, past 255 characters, printed whole as one paragraph, its lines
+// past 83 after a form feed and a line end. The copy is the goods receipt, its title on line 1, without installments
+// and prices.
+TEST_F(RascunhosOitentaTest, SolmiretByBothRoads)
+{
+    preparar(23020);
+    nota(2308, 3, 2);
+    nota(2309, 42);
+    sql("update nfi set nfiqtde = 0 from nf where nfpvcod = 2308 and nfinfnum = nfnum and nfinfserie = nfserie and"
+        " nfiprocod = 201;"
+        "update pv set pvavalparcod = 51 where pvcod = 2309;"
+        "update par set parcnpjcpf = '12345678901' where parcod = 51;"
+        "update pv set pvobs = repeat('PRIMEIRO PARAGRAFO DA OBSERVACAO DO PEDIDO, ENTREGA NO DEPOSITO. ', 16) || chr(13)"
+        " || chr(10) || repeat('SEGUNDO PARAGRAFO: CONFERIR AS CAIXAS NA CHEGADA. ', 16) || 'FIM' where pvcod = 2309");
+    const QByteArray porta = pelaGerencia("LAY_RASCUNHO_SOLMIRET", "P_PVCOD=2308,2309",
+                                          QStringLiteral("Foram impressos 2 rascunhos."));
+    conferir(porta, "rascunho-solmiret-porta.txt");
+    const TImpressoEscP p = LerEscP(porta);
+    EXPECT_EQ(p.Configuracao, (QStringList{QStringLiteral("ESC x 0"), QStringLiteral("ESC P"), QStringLiteral("ESC SI"),
+                                           QStringLiteral("ESC 0"), QStringLiteral("ESC C 44")}));
+    EXPECT_EQ(p.Avancos, p.AvancosComLinha) << "every form feed with its line end";
+    ASSERT_EQ(p.Paginas.size(), 3) << "one draft, then one that passes line 83";
+    const QString margem(8, u' ');
+    const struct {
+        const char* caso;
+        int pagina;
+        QString linha;
+        int numero;
+    } casos[] = {
+        {"the run's time beside the date", 0, margem + QStringLiteral("PEDIDO: 0002308"), 1},
+        {"the client block opens with ESC 2", 0, margem + QStringLiteral("\x1b\x32" "CLIENTE: 000000050 - MERCADO"), 8},
+        {"no guarantor: the address after the document", 0, margem + QStringLiteral("ENDERECO: RUA DAS FLORES"), 11},
+        {"closed by ESC 0", 0, margem + QStringLiteral("LOCALIDADE: 0 - \x1b\x30"), 13},
+        {"a quantity 0 at 0,00", 0,
+         margem + QStringLiteral("0,00").leftJustified(12) + QStringLiteral("PRODUTO 201").leftJustified(52)
+             + QStringLiteral("FD").leftJustified(9) + QStringLiteral("0000201").leftJustified(11)
+             + QStringLiteral("R1").leftJustified(11) + QStringLiteral("0,00").rightJustified(15)
+             + QStringLiteral("0,00").rightJustified(15),
+         0},
+        {"a guarantor between the document and the address", 1,
+         margem + QStringLiteral("Avalista: ATACADO GOIANO LTDA - 12345678901  codigo: 51"), 11},
+        {"the counter past 83: a new page", 2, margem, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const int n = linhaQueInicia(p.Paginas[c.pagina], c.linha);
+        EXPECT_GT(n, 0) << p.Paginas[c.pagina].join(u'\n').toStdString();
+        if (c.numero)
+            EXPECT_EQ(n, c.numero);
+    }
+    EXPECT_EQ(p.Paginas[0].value(26), margem + QString(127, u'=')) << "the totals' rule at line 27";
+    EXPECT_EQ(p.Paginas[1].size(), 83);
+    EXPECT_TRUE(p.Paginas[2].join(QString()).contains(QStringLiteral("FIM"))) << "to its last word";
+
+    const QByteArray ambas =
+        pelaConfiguracao(6, {2308, 2309}, QStringLiteral("<Arquivo>"), QStringLiteral("Foram impressos 4 rascunhos."));
+    EXPECT_EQ(legivel(ambas), legivel(porta)) << "the same first pass by both roads";
+    const QByteArray copia = desktop();
+    conferir(copia, "rascunho-solmiret-copia.txt");
+    EXPECT_TRUE(copia.startsWith("        AUTORIZACAO DE RECEBIMENTO DE MERCADORIA\r\n        PEDIDO: 0002308"));
+    EXPECT_TRUE(copia.contains("\x1b\x32" "CLIENTE: ")) << "the codes inside the lines reach the file";
+    EXPECT_TRUE(copia.endsWith("\x0c\r\n"));
+    EXPECT_FALSE(copia.contains("PR.UNIT"));
+    EXPECT_FALSE(copia.contains("COND. PAGAMENTO"));
+}
+
+// All eight draft layouts at once on one invoice: each print manager key by ImprimirRascunhoNF and each
+// conflayrascunho 1 to 7 by ImprimirRascunhoNota name the same invoice, client and total, each reading its own
+// column names of the two selections; 0 and 8 print nothing and say nothing.
+TEST_F(RascunhosOitentaTest, AllEightDraftLayouts)
+{
+    preparar(23030);
+    nota(2310, 3, 2);
+    const QString numero = valor("select lpad(nfnum::text, 6, '0') from nf where nfpvcod = 2310");
+    ASSERT_EQ(numero, QStringLiteral("023031"));
+    const QByteArray total = "21,00";
+    const auto nomeia = [&](const QByteArray& impresso, const std::string& rotulo) {
+        EXPECT_TRUE(impresso.contains(numero.toLatin1())) << rotulo;
+        EXPECT_TRUE(impresso.contains("MERCADO CENTRAL LTDA")) << rotulo;
+        EXPECT_TRUE(impresso.contains(total)) << rotulo;
+        EXPECT_TRUE(impresso.contains("0002310")) << rotulo << ": the order";
+    };
+    for (const char* chave : {"lay0001", "lay0002", "LAY_RASCUNHO_TEMBRAVI", "LAY_RASCUNHO_MURKO",
+                              "LAY_RASCUNHO_QUENTARO", "lay0003", "LAY_RASCUNHO_SOLMIRET", "LAY_RASCUNHO_DARNUPEL"})
+        nomeia(pelaGerencia(chave, "P_PVCOD=2310", QStringLiteral("Foi impresso um rascunho.")), chave);
+    for (int layout = 0; layout <= 8; ++layout) {
+        sql(QStringLiteral("update conf set conflayrascunho = %1").arg(layout).toUtf8().constData());
+        ScriptedAnswers respostas;
+        respostas.AceitarAvisos();
+        const qsizetype antes = fila.Recebido().size();
+        ImprimirRascunhoNota({chave(2310)}, fila.Fila(), true, false);
+        const QByteArray impresso = fila.Recebido().mid(antes);
+        const std::string rotulo = "conflayrascunho " + std::to_string(layout);
+        if (layout == 0 || layout == 8) {
+            EXPECT_TRUE(impresso.isEmpty()) << rotulo;
+            EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << rotulo;
+            continue;
+        }
+        EXPECT_EQ(respostas.TextosMensagens(), QStringList{QStringLiteral("Foi impresso um rascunho.")}) << rotulo;
+        nomeia(impresso, rotulo);
+    }
+}
+
 } // namespace

@@ -146,7 +146,7 @@ TEST_F(RascunhoNotaTest, TheManagersDraftsByTheirFilterAndKey)
         {"lay0001", "P_PVCOD=1&P_CARCOD=999", false, nada, {}},
         {"lay0001", "P_PVCOD=1", true, {}, {}},
         {"LAY0001", "P_PVCOD=1", false, "Layout: LAY0001 não configurado no sistema.", {}},
-        {"LAY_RASCUNHO_TEMBRAVI", "P_PVCOD=1", false, "O layout \"LAY_RASCUNHO_TEMBRAVI\" ainda não está disponível.", {}},
+        {"LAY_RASCUNHO_tembravi", "P_PVCOD=1", false, "Layout: LAY_RASCUNHO_tembravi não configurado no sistema.", {}},
     };
     for (const Caso& c : casos) {
         QFile::remove(ObterPastaDesktop() + QStringLiteral("/Rascunho.txt"));

@@ -404,18 +404,16 @@ TEST_F(FaturamentoVarejoTest, ImprimirNotasPedidoAsksThePrinterByTheLoggedInComp
         });
         EXPECT_EQ(visto, QString::fromLatin1(c.esperado)) << c.conf << "/" << c.empresa;
     }
-    // The drafts: layout 0 prints nothing and says nothing although the selection has rows; layout 7, not in the
-    // program, says so and prints nothing (no second copy either).
+    // The drafts: layouts 0 and 8 (beyond the seven) print nothing and say nothing although the selection has rows
+    // (no second copy either).
     venda();
     TFilaImpressaoDuplo fila;
     const TSelecaoLayout s = MontarSelecaoLayout(TSelecaoNotasFormulario{.Empresa = 1, .Natureza = u'S'}, {}, 0);
-    for (const char* layout : {"0", "7"}) {
+    for (const char* layout : {"0", "8"}) {
         db().exec(QStringLiteral("update conf set conflayrascunho = %1").arg(QLatin1String(layout)).toUtf8().constData());
         const int antes = int(respostas.Mensagens().size());
-        if (QLatin1String(layout) == QLatin1String("7"))
-            respostas.Responder(mrOk);
         ImprimirRascunhoNota(ChavesNotas(s), fila.Fila(), false, true);
-        EXPECT_EQ(int(respostas.Mensagens().size()) - antes, QLatin1String(layout) == QLatin1String("7") ? 1 : 0) << layout;
+        EXPECT_EQ(int(respostas.Mensagens().size()) - antes, 0) << layout;
     }
     EXPECT_EQ(fila.Recebido(), QByteArray());
 }

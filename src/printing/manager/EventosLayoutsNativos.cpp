@@ -54,20 +54,22 @@ void ImprimirRascunhoNF(const QString& Chave, const TFiltroImpressao& Filtro)
         return;
     }
     selecao += QStringLiteral(" Order by nfcarcod,nfparcod,nfnum ");
-    static const QStringList kPorVir{QStringLiteral("LAY_RASCUNHO_TEMBRAVI"), QStringLiteral("LAY_RASCUNHO_SOLMIRET"),
-                                     QStringLiteral("LAY_RASCUNHO_DARNUPEL")};
     if (Chave == QLatin1String("lay0001"))
         ImprimirRascunhoLay0001(selecao, valores, porta, true, false);
     else if (Chave == QLatin1String("lay0002"))
         ImprimirRascunhoLay0002(selecao, valores, porta, true, false);
+    else if (Chave == QLatin1String("LAY_RASCUNHO_TEMBRAVI"))
+        ImprimirRascunhoTembravi(selecao, valores, porta, true, false);
     else if (Chave == QLatin1String("LAY_RASCUNHO_MURKO"))
         ImprimirRascunhoMurko(selecao, valores, porta, true, false);
     else if (Chave == QLatin1String("LAY_RASCUNHO_QUENTARO"))
         ImprimirRascunhoQuentaro(selecao, valores, porta, true, false);
     else if (Chave == QLatin1String("lay0003"))
         ImprimirRascunhoLay0003(selecao, valores, porta, true, false);
-    else if (kPorVir.contains(Chave))
-        MostrarMensagem(QStringLiteral("O layout \"%1\" ainda não está disponível.").arg(Chave), tmAdvertencia);
+    else if (Chave == QLatin1String("LAY_RASCUNHO_SOLMIRET"))
+        ImprimirRascunhoSolmiret(selecao, valores, porta, true, false);
+    else if (Chave == QLatin1String("LAY_RASCUNHO_DARNUPEL"))
+        ImprimirRascunhoDarnupel(selecao, valores, porta, true);
     else
         MostrarMensagem(QStringLiteral("Layout: ") + Chave + QStringLiteral(" não configurado no sistema."),
                         tmAdvertencia);

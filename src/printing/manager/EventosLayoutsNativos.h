@@ -19,7 +19,8 @@ QString MontarSQLRascunhoNF(const TFiltroImpressao& Filtro, QVariantList& Valore
 
 // The "RASCUNHO_NF" dispatcher: asks for the printer (Cancel: nothing), says "Não existe nada a ser impresso." when
 // the filter selects no invoice, and prints the drafts by load, party and number in the layout of `Chave`
-// ("lay0001", "lay0002", "lay0003", "LAY_RASCUNHO_MURKO", "LAY_RASCUNHO_QUENTARO"; keys compared exactly). A layout the program does not have yet says so; any other key:
+// ("lay0001", "lay0002", "LAY_RASCUNHO_TEMBRAVI", "LAY_RASCUNHO_MURKO", "LAY_RASCUNHO_QUENTARO", "lay0003",
+// "LAY_RASCUNHO_SOLMIRET", "LAY_RASCUNHO_DARNUPEL"; keys compared exactly). Any other key:
 // "Layout: <key> não configurado no sistema." (warning).
 void ImprimirRascunhoNF(const QString& Chave, const TFiltroImpressao& Filtro);
 

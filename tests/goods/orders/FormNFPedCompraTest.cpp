@@ -1015,8 +1015,8 @@ TEST_F(FormNFPedCompraTest, PrintingTheNoteAsADraft)
                                                                  "           5,00         200,00\r\n"))))
         << texto.toStdString();
 
-    // The note no longer an entry the draft selects (excluded): nothing to print; a layout 0 prints nothing and says
-    // nothing; a layout not in the program says so.
+    // The note no longer an entry the draft selects (excluded): nothing to print; layouts 0 and 8 (beyond the seven)
+    // print nothing and say nothing.
     sql("update nf set nfsta = 'EX' where nfnum = 7001");
     respostas.ResponderDialogo(tipoImpressora(0)).ResponderDialogo(impressora(fila.Fila())).Responder(mrOk);
     imprimir();
@@ -1027,10 +1027,9 @@ TEST_F(FormNFPedCompraTest, PrintingTheNoteAsADraft)
     sql("update conf set conflayrascunho = 0");
     ImprimirRascunhoNota(nota, fila.Fila(), true, false);
     EXPECT_EQ(respostas.TextosMensagens(), QStringList());
-    sql("update conf set conflayrascunho = 3");
-    respostas.Responder(mrOk);
+    sql("update conf set conflayrascunho = 8");
     ImprimirRascunhoNota(nota, fila.Fila(), true, false);
-    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("O layout 3 da impressão do rascunho")));
+    EXPECT_EQ(respostas.TextosMensagens(), QStringList());
     EXPECT_EQ(fila.Recebido(), rascunho);
 }
 
