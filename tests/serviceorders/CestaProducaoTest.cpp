@@ -349,6 +349,33 @@ TEST_F(CestaProducaoTest, TheProductionOrderScreenAsATable)
     f->close();
 }
 
+// The screen's rights: a user who may insert and alter but not delete finds "&Excluir" off, and its handler
+// deletes nothing either; the reservation stays.
+TEST_F(CestaProducaoTest, DeletingAnOrderNeedsTheDeleteRight)
+{
+    respostas.AceitarAvisos();
+    sql("insert into priv (privusulogin, privmenuform, priva, privi, prive) values ('ana', 'formcestaop', 'S', 'S', "
+        "'N')");
+    Entrar(2, QStringLiteral("ana"));
+    auto* f = abrir<TFormCestaOP>("formcestaop");
+    f->bbPro->setText(QStringLiteral("Pro."));
+    f->tbNovoClick();
+    digitar(f, "Editcodpro", QStringLiteral("230"));
+    f->EditcodproExit();
+    digitar(f, "EditQtde", QStringLiteral("5"));
+    f->AdicionarCesta();
+    f->tbGravarClick();
+    const int ordem = valor("select max(opcod) from op").toInt();
+    ASSERT_GT(ordem, 0);
+    EXPECT_TRUE(f->tbAlterar->isEnabled());
+    EXPECT_FALSE(f->tbExcluir->isEnabled());
+    // No answer is scripted: the question itself would be a failure.
+    f->tbExcluirClick();
+    EXPECT_EQ(valor(QStringLiteral("select opsta from op where opcod = %1").arg(ordem)), "AA");
+    EXPECT_EQ(reservas(), "220:120=120 221:60=60");
+    f->close();
+}
+
 TEST_F(CestaProducaoTest, TwoConnectionsTakeAComponentsLastFreeUnits)
 {
     const auto ordem = [](TDatabase& banco, double cestas) {

@@ -7,7 +7,10 @@
 #include "tests/registers/RegistrosTest.h"
 #include "tests/support/Digitacao.h"
 
+#include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
+#include "framework/search/FormL.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -17,6 +20,13 @@ using namespace tavoren::test;
 
 namespace {
 
+// A list closed with Esc: nothing taken.
+int fecharLista(QWidget& w)
+{
+    static_cast<TFormL&>(w).QueryLoc.Close();
+    return int(mrCancel);
+}
+
 class PedidoCestaCabecalhoTest : public RegistrosTest {
 protected:
     void SetUp() override
@@ -25,7 +35,7 @@ protected:
         // Rep 60; clients of his: 50 a company, 51 a person, 52 blocked, 53 automatically blocked with a title
         // overdue exactly 5 days (the tolerance), 54 the same but taking orders all the same, 55 with a returned
         // cheque as well as the overdue title; 56 is another rep's.
-        sql("update conf set confdiasatraso = 5 where confempparcod = 1;"
+        sql("update conf set confdiasatraso = 5, conf_altera_pp = 'S' where confempparcod = 1;"
             "insert into tc (tccod, tcdes, tctdoc) values (1, 'CARTEIRA', 'CA');"
             "insert into plpg (plpgcod, plpgdes, plpgpzmedio, plpgdisp) values (3, '30 DIAS', 30, 'S'), "
             "  (4, 'A VISTA', 0, 'S'), (5, '90 DIAS', 90, 'S');"
@@ -155,20 +165,24 @@ TEST_F(PedidoCestaCabecalhoTest, TheHeaderPageOffscreen)
     digitar(f, "EditRCA", "60");
     f->EditRCAExit();
     EXPECT_EQ(f->EditRCADes->text(), "VENDEDOR");
-    // Another rep's client is not his.
+    // Another rep's client is not his: the list of his opens instead.
+    respostas.ResponderDialogo(fecharLista);
     digitar(f, "EditCliente", "56");
     f->EditClienteExit();
-    EXPECT_EQ(respostas.TextosMensagens().last(), "Cliente não encontrado para o R.C.A.");
+    EXPECT_EQ(respostas.Dialogos().size(), 1);
+    EXPECT_TRUE(f->EditCliente->text().isEmpty());
     digitar(f, "EditCliente", "50");
     f->EditClienteExit();
     EXPECT_EQ(f->EditPlano->text(), "3");
     EXPECT_EQ(f->EditCobrancaDes->text(), "CARTEIRA");
     EXPECT_EQ(f->EditLimite->text(), "1.000,00");
     EXPECT_EQ(f->LabelClienteTopo->text(), "MERCADO LTDA");
-    // A plan beyond the client's term is not accepted.
+    // A plan beyond the client's term is not accepted: the plans of the term are listed.
+    respostas.ResponderDialogo(fecharLista);
     digitar(f, "EditPlano", "5");
     f->EditPlanoExit();
-    EXPECT_EQ(respostas.TextosMensagens().last(), "Plano de pagamento não disponível para o cliente.");
+    EXPECT_EQ(respostas.Dialogos().size(), 2);
+    EXPECT_TRUE(f->EditPlano->text().isEmpty());
     digitar(f, "EditPlano", "3");
     f->EditPlanoExit();
 
@@ -180,6 +194,143 @@ TEST_F(PedidoCestaCabecalhoTest, TheHeaderPageOffscreen)
     EXPECT_EQ(QApplication::focusWidget(), f->EditDtProg);
     digitar(f, "EditDtProg", QDate::currentDate().toString("dd/MM/yyyy"));
     FotografarTela(f, TRetrato{nullptr, -1, {{"EditClienteDes", "MERCADO LTDA"}, {"EditPlanoDes", "30 DIAS"}}});
+    f->close();
+}
+
+// Every list of the header as one table: what it offers (codes, in the list's order) and which codes its edit
+// accepts. With a client, its main and alternative reps only; the rep's own and alternative clients; the plans
+// within the client's term; the client's commissioned types (a bank slip only with the company's layout); the
+// active outgoing operations of the company, a person's client only those that sell to a CPF, and an order with a
+// line under a "C" operation only "C" ones; the produced production orders not yet sold.
+TEST_F(PedidoCestaCabecalhoTest, TheHeaderListsAsATable)
+{
+    sql("insert into par (parcod, pardes, parfan, parcnpjcpf, parsit) values (61, 'SEGUNDO', 'SEG', '', 'A'), "
+        "  (62, 'INATIVO', 'INA', '', 'I'), (63, 'TERCEIRO', 'TER', '', 'A');"
+        "insert into rca (rcaparcod) values (61), (62), (63) on conflict do nothing;"
+        "insert into clirca (clircacliparcod, clircarcaparcod) values (50, 61), (50, 62), (56, 60);"
+        "insert into tc (tccod, tcdes, tctdoc, tccom) values (2, 'BOLETO', 'BO', 'S'), (3, 'SEM COMISSAO', 'CA', 'N'), "
+        "  (4, 'BOLETO B', 'BO', 'S');"
+        "insert into tbe (tbetccod, tbeempparcod, tbebolcod) values (2, 1, 7), (4, 2, 7);"
+        "insert into clitc (clitccliparcod, clitctccod, clitcseq) values (50, 2, 2), (50, 3, 3), (50, 4, 4);"
+        "insert into opnf (opnfcod, opnfdes, opnfsit, opnfnat, opnfsta) values (901, 'A VENDA', 'A', 'S', 'G'), "
+        "  (902, 'B VENDA CPF', 'A', 'S', 'C'), (903, 'COMPRA', 'A', 'E', 'G'), (904, 'INATIVA', 'I', 'S', 'G'), "
+        "  (905, 'OUTRA EMPRESA', 'A', 'S', 'G') on conflict (opnfcod) do nothing;"
+        "insert into eol (eolempparcod, eolopnfcod, eol_vende_cpf) values (1, 901, 'N'), (1, 902, 'S'), (1, 903, 'S'), "
+        "  (1, 904, 'S'), (2, 905, 'S');"
+        "insert into cbprop (cbpropcod, cbpropdes, cbpropcliparcod, cbpropcadusuparcod) values (1, 'P1', 50, 60), "
+        "  (2, 'P2', 50, 60), (3, 'P3', 50, 60);"
+        "insert into op (opcod, opempparcod, opsta, opcbpropcod, opcadhorario) values (11, 1, 'PD', 1, now()), "
+        "  (12, 1, 'PD', 2, now()), (13, 1, 'AA', 3, now()), (14, 2, 'PD', 3, now());"
+        "insert into pv (pvempparcod, pvcod, pvnumped, pvcbopcod, pvsta) values (1, 900, 900, 12, 'AA')");
+    const auto lista = [](const TSQLPesquisaCesta& s) {
+        TQuery q;
+        s.Lista.Preparar(q);
+        DefinirPadraoBusca(q, QStringLiteral("%"));
+        q.Open();
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.Fields(0).AsString().trimmed() + (q.FieldCount() > 3 && q.Fields(3).FieldName() == "sta"
+                                                         ? "/" + q.Fields(3).AsString().trimmed()
+                                                         : QString());
+        return r.join(',');
+    };
+    const auto aceitos = [](const TSQLPesquisaCesta& s, std::initializer_list<int> codigos) {
+        QStringList r;
+        for (int c : codigos) {
+            QVariantList v{c};
+            v << s.Valores;
+            if (!AbrirConsultaValorPorNumero(dbkuo(), s.Chave, v).toString().trimmed().isEmpty())
+                r << QString::number(c);
+        }
+        return r.join(',');
+    };
+    struct Caso {
+        const char* nome;
+        TCampoPesquisaCesta campo;
+        int rca, cliente;
+        const char* filtro;
+        const char* statusOperacao;
+        bool linha;
+        const char* listados;
+        std::initializer_list<int> tentados;
+        const char* aceitosEsperados;
+    };
+    using C = TCampoPesquisaCesta;
+    const char* cpf = " and eol_vende_cpf = 'S' ";
+    const Caso casos[] = {
+        {"reps, no client", C::Representante, 0, 0, "", "", false, "61,63,60", {60, 61, 62}, "60,61"},
+        {"the client's reps", C::Representante, 0, 50, "", "", false, "61/ALTERNATIVO,60/PRINCIPAL", {60, 61, 63}, "60,61"},
+        {"the rep's clients", C::Cliente, 60, 0, "", "", false, "53,52,55,51,50,54,56", {50, 56, 57}, "50,56"},
+        {"the plans of the term", C::Plano, 60, 50, "", "", false, "3,4", {3, 4, 5}, "3,4"},
+        {"the client's types", C::Cobranca, 60, 50, "", "", false, "2,1", {1, 2, 3, 4}, "1,2"},
+        {"operations for a company", C::Operacao, 60, 50, "", "", false, "901,902", {901, 902, 903, 904, 905}, "901,902"},
+        {"operations for a person", C::Operacao, 60, 51, cpf, "", false, "902", {901, 902}, "902"},
+        {"a line under a C operation", C::Operacao, 60, 50, "", "C", true, "902", {901, 902}, "902"},
+        {"produced orders not sold", C::OrdemProducao, 0, 0, "", "", false, "1", {}, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TContextoPesquisaCesta x;
+        x.Empresa = 1;
+        x.Representante = c.rca;
+        x.Cliente = c.cliente;
+        x.FiltroOperacao = QString::fromLatin1(c.filtro);
+        x.StatusOperacao = QString::fromLatin1(c.statusOperacao);
+        x.TemLinha = c.linha;
+        const TSQLPesquisaCesta s = MontarSQLPesquisa(c.campo, x);
+        QString listados = lista(s);
+        if (c.campo == C::Operacao) {
+            // A new installation's own operations are listed too; these cases look at theirs.
+            QStringList deste;
+            for (const QString& o : listados.split(','))
+                if (o.toInt() >= 900)
+                    deste << o;
+            listados = deste.join(',');
+        }
+        EXPECT_EQ(listados, QString::fromLatin1(c.listados));
+        if (c.tentados.size() > 0) {
+            EXPECT_EQ(aceitos(s, c.tentados), QString::fromLatin1(c.aceitosEsperados));
+        }
+    }
+    // The import's list carries the order (its second column) of the company's produced, unsold orders, newest first.
+    TQuery q;
+    MontarSQLPesquisa(C::OrdemProducao, TContextoPesquisaCesta{.Empresa = 1}).Lista.Preparar(q);
+    DefinirPadraoBusca(q, QStringLiteral("%"));
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.Fields(1).AsString(), "11");
+}
+
+// The lists offscreen: the client's list fills the client and runs its checks; a code the rep does not serve
+// opens the list, and closing it empties the client.
+TEST_F(PedidoCestaCabecalhoTest, TheClientListAcceptsAsTheEditDoes)
+{
+    respostas.AceitarAvisos();
+    Sessao().Usuario = 60;
+    auto* f = abrir<TFormPVCB>("formpvcb");
+    clicar(f, "tbNovo");
+    EXPECT_EQ(f->EditRCA->text(), "60");
+    QStringList oferecidos;
+    respostas.ResponderDialogo([&oferecidos](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
+            oferecidos << l.QueryLoc.Fields(0).AsString();
+        EXPECT_TRUE(l.QueryLoc.Locate(QStringLiteral("cliparcod"), 50));
+        l.DBGridBDblClick();
+        return int(mrOk);
+    });
+    clicar(f, "bbCli");
+    EXPECT_FALSE(oferecidos.contains("56")) << "another rep's client";
+    EXPECT_EQ(f->EditCliente->text(), "50");
+    EXPECT_EQ(f->EditClienteDes->text(), "MERCADO LTDA");
+    EXPECT_EQ(f->EditPlano->text(), "3") << "the client's checks ran";
+    EXPECT_EQ(f->EditCobrancaDes->text(), "CARTEIRA");
+    // A client of another rep typed: its list opens, and closing it leaves no client.
+    respostas.ResponderDialogo(fecharLista);
+    digitar(f, "EditCliente", "56");
+    f->EditClienteExit();
+    EXPECT_TRUE(f->EditCliente->text().isEmpty());
+    EXPECT_TRUE(f->EditPlano->text().isEmpty());
     f->close();
 }
 

@@ -9,8 +9,15 @@
 
 #include "framework/data/Sessao.h"
 
+#include "framework/data/DataSet.h"
+#include "framework/widgets/DBGrid.h"
+#include "serviceorders/baskets/UnFormPVCBBuscaPro.h"
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QLineEdit>
 
 using namespace tavoren;
@@ -256,6 +263,96 @@ TEST_F(PedidoCestaLinhaTela, ANewOrderFromItsLineToItsSave)
     // Closing clears the user's own mark.
     f->close();
     EXPECT_EQ(valor(marca), "0");
+}
+
+// The line's grid and the composition page: the row as the grid shows it, the basket's components priced for the
+// order with their count and total; "Tipo Pedido" stores the chosen status; the price origin asks for what it
+// needs; an order imported from a production order shows that order's materials instead.
+TEST_F(PedidoCestaLinhaTela, TheBasketGridCompositionAndOrderType)
+{
+    respostas.AceitarAvisos();
+    Sessao().Usuario = 60;
+    auto* f = abrir<TFormPVCB>("formpvcb");
+    clicar(f, "tbNovo");
+    EXPECT_TRUE(f->rgTipoPedido->findChild<QRadioButton*>("rgTipoPedido_1")->isChecked()) << "a new order is a sale";
+    digitar(f, "EditCliente", "50");
+    f->EditClienteExit();
+    // The price origin wants a product first.
+    clicar(f, "bbOrigemPreco");
+    EXPECT_EQ(respostas.TextosMensagens().last(), "Selecione o Produto.");
+    digitar(f, "EditProduto", "210");
+    f->EditProdutoExit();
+    clicar(f, "bbOrigemPreco");
+    EXPECT_EQ(respostas.Ultima().tipo, int(tmInformacao));
+    EXPECT_EQ(respostas.Ultima().mensagem, f->PrecoLinha.Mensagem);
+    digitar(f, "EditQuantidade", "2");
+    f->IncluirItemCesta();
+
+    ASSERT_EQ(f->QueryPVICB.RecordCount(), 1);
+    EXPECT_EQ(f->QueryPVICB[u"prodes"].AsString(), "CESTA A");
+    EXPECT_EQ(f->QueryPVICB[u"pviqtde"].AsFloat(), 2.0);
+    EXPECT_EQ(f->QueryPVICB[u"pvivltotal"].AsFloat(), 162.0);
+    EXPECT_FALSE(f->DBGridCBI->isHidden());
+    EXPECT_TRUE(f->DBGridOpiMP->isHidden());
+    ASSERT_EQ(f->QueryCBI.RecordCount(), 1);
+    EXPECT_EQ(f->QueryCBI[u"cbiitemprocod"].AsInteger(), 301);
+    EXPECT_EQ(f->EditNumItens->text(), "1");
+    EXPECT_EQ(f->EditTotalCesta->text(), "20,00") << "2 ARROZ at 10,00 in one basket";
+    // Rep and client are fixed once the line exists.
+    EXPECT_FALSE(Achar<QAbstractButton>(f, "bbCli")->isEnabled());
+
+    // "Orçamento" stores AP.
+    f->rgTipoPedido->findChild<QRadioButton*>("rgTipoPedido_0")->click();
+    clicar(f, "tbGravar");
+    ASSERT_GT(f->NumeroPedido, 0) << respostas.TextosMensagens().join("|").toStdString();
+    EXPECT_EQ(valor(QStringLiteral("select pvsta from pv where pvcod = %1").arg(f->NumeroPedido)), "AP");
+    EXPECT_TRUE(f->rgTipoPedido->findChild<QRadioButton*>("rgTipoPedido_0")->isChecked());
+    FotografarTela(f, TRetrato{nullptr, -1, {}});
+
+    // Imported from a production order: its materials and their prices, not the current composition.
+    sql(QStringLiteral("insert into op (opcod, opempparcod, opsta) values (77, 1, 'PD');"
+                       "insert into opi (opiopcod, opiprocod, opiqtde) values (77, 210, 1);"
+                       "insert into opimp (opimpopiopcod, opimpopiprocod, opimpprocod, opimpqtde, opimpvl, opimpvlven, "
+                       "  opimppercdesc) values (77, 210, 301, 3, 10, 9, 10);"
+                       "update pv set pvcbopcod = 77 where pvcod = %1")
+            .arg(f->NumeroPedido)
+            .toUtf8()
+            .constData());
+    f->CarregarPedido(f->NumeroPedido);
+    EXPECT_TRUE(f->DBGridCBI->isHidden());
+    EXPECT_FALSE(f->DBGridOpiMP->isHidden());
+    ASSERT_EQ(f->QueryOpiMP.RecordCount(), 1);
+    EXPECT_EQ(f->EditTotalCesta->text(), "27,00") << "3 ARROZ at 9,00";
+    f->close();
+}
+
+// A rep with a product restriction sells only his products: typed, another product is not found and the search
+// opens, and the search lists his products only.
+TEST_F(PedidoCestaLinhaTela, TheRepsProductRestriction)
+{
+    respostas.AceitarAvisos();
+    sql("insert into rcapro (rcaprorcaparcod, rcaproprocod) values (60, 211)");
+    Sessao().Usuario = 60;
+    auto* f = abrir<TFormPVCB>("formpvcb");
+    clicar(f, "tbNovo");
+    digitar(f, "EditCliente", "50");
+    f->EditClienteExit();
+    QStringList listados;
+    respostas.ResponderDialogo([&listados](QWidget& w) {
+        auto& b = static_cast<TFormPVCBBuscaPro&>(w);
+        b.FormShow();
+        for (b.QueryPro.First(); !b.QueryPro.Eof(); b.QueryPro.Next())
+            listados << b.QueryPro[u"procod"].AsString();
+        return int(mrCancel);
+    });
+    digitar(f, "EditProduto", "210");
+    f->EditProdutoExit();
+    EXPECT_EQ(listados, QStringList{"211"});
+    EXPECT_TRUE(f->EditProduto->text().isEmpty());
+    digitar(f, "EditProduto", "211");
+    f->EditProdutoExit();
+    EXPECT_EQ(f->EditProdutoDes->text(), "CESTA B");
+    f->close();
 }
 
 } // namespace

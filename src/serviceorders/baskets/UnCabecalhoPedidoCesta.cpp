@@ -1,6 +1,8 @@
 #include "UnCabecalhoPedidoCesta.h"
 
 #include "framework/data/EventosConsulta.h"
+#include "framework/search/FormL.h"
+#include "sales/rules/UnAuxiliaresPedido.h"
 #include "sales/rules/UnRegrasCredito.h"
 
 #include <QRegularExpression>
@@ -151,6 +153,122 @@ std::optional<std::pair<qint64, qint64>> PrecoPlanoLinhaCesta(TDatabase& Banco, 
     if (r.isEmpty() || r.value(1).isNull())
         return std::nullopt;
     return std::make_pair(milionesimos(r.value(0)), milionesimos(r.value(1)));
+}
+
+namespace {
+
+// The client's reps: its main one and its alternatives, :1 the client.
+const char* const kRepresentantesCliente =
+    "(select clircaparcod as rcaparcod, cast('PRINCIPAL' as char(12)) as sta from cli where cliparcod = :1 union "
+    "select clircarcaparcod, cast('ALTERNATIVO' as char(12)) from clirca where clircacliparcod = :1) r join rca on "
+    "rca.rcaparcod = r.rcaparcod join par on parsit='A' and rca.rcaparcod=parcod";
+
+// The rep's clients: those it serves as main rep or as an alternative, :1 the rep.
+const char* const kClientesRepresentante =
+    "(clircaparcod = :1 or exists (select 1 from clirca where clircacliparcod = cliparcod and clircarcaparcod = :1))";
+
+// The client's collection types that take commission; a bank slip only where the company has its layout. :1 the
+// client, :2 the company.
+const char* const kCobrancasCliente =
+    "clitccliparcod = :1 and (tccom = 'S') and case when tctdoc = 'BO' then coalesce((select tbebolcod from tbe "
+    "where tbetccod = tccod and tbeempparcod = :2 limit 1), 0) > 0 else true end";
+
+const char* const kDescricaoOperacao = "Cast(opnfdes||' '||'-'||' '||Cast(opnfsta as varchar(2)) as varchar(254))";
+
+TColunaBusca coluna(const char* expressao, const char* nome = nullptr, const char* titulo = nullptr)
+{
+    return TColunaBusca(QString::fromUtf8(expressao), nome ? QString::fromUtf8(nome) : QString(), bcQualquerParte,
+                        titulo ? QString::fromUtf8(titulo) : QString());
+}
+
+} // namespace
+
+TSQLPesquisaCesta MontarSQLPesquisa(TCampoPesquisaCesta Campo, const TContextoPesquisaCesta& c)
+{
+    TSQLPesquisaCesta r;
+    switch (Campo) {
+    case TCampoPesquisaCesta::Representante:
+        if (c.Cliente > 0) {
+            r.Chave = QStringLiteral("select pardes from ") + QLatin1String(kRepresentantesCliente)
+                + QStringLiteral(" where rca.rcaparcod = :0");
+            r.Valores = {c.Cliente};
+            r.Lista = TConsultaBusca({coluna("rca.rcaparcod", "rcaparcod", "Código"), coluna("pardes", "Descrição"),
+                                      coluna("parcnpjcpf", "CNPJ_CPF"), coluna("r.sta", "STA")},
+                                     QString::fromUtf8(kRepresentantesCliente), {}, {c.Cliente});
+        } else {
+            r.Chave = QStringLiteral("select pardes from par join rca on parcod=:0 and parsit='A' and rcaparcod=parcod");
+            r.Lista = TConsultaBusca({coluna("rcaparcod", nullptr, "Código"), coluna("pardes", "Descrição"),
+                                      coluna("parcnpjcpf", "CNPJCPF")},
+                                     QStringLiteral("par join rca on parsit='A' and rcaparcod=parcod"));
+        }
+        break;
+    case TCampoPesquisaCesta::Cliente:
+        r.Chave = QStringLiteral("select pardes from par join cli on cliparcod = parcod where cli.cliparcod =:0 and "
+                                 "parsit='A' and ")
+            + QLatin1String(kClientesRepresentante);
+        r.Valores = {c.Representante};
+        r.Lista = TConsultaBusca({coluna("cliparcod", nullptr, "Código"), coluna("pardes", "Descrição"),
+                                  coluna("parcnpjcpf", "CNPJCPF"), coluna("parfan", "Fantasia"), coluna("clibloq")},
+                                 QStringLiteral("par join cli on cliparcod = parcod"),
+                                 QStringLiteral("parsit='A' and ") + QLatin1String(kClientesRepresentante),
+                                 {c.Representante});
+        break;
+    case TCampoPesquisaCesta::Plano:
+        r.Chave = QStringLiteral("select plpgdes from plpg join cli on cliparcod = :1 and plpgpzmedio <= clipz where "
+                                 "plpgdisp='S' and plpgcod = :0");
+        r.Valores = {c.Cliente};
+        r.Lista = TConsultaBusca({coluna("plpgcod", nullptr, "Código"), coluna("plpgdes", nullptr, "Descrição")},
+                                 QStringLiteral("plpg join cli on cliparcod = :1 and plpgpzmedio <= clipz"),
+                                 QStringLiteral("plpgdisp='S'"), {c.Cliente});
+        break;
+    case TCampoPesquisaCesta::Cobranca:
+        r.Chave = QStringLiteral("select tcdes from clitc join tc on tccod = clitctccod where tccod = :0 and ")
+            + QLatin1String(kCobrancasCliente);
+        r.Valores = {c.Cliente, c.Empresa};
+        r.Lista = TConsultaBusca({coluna("clitctccod", nullptr, "Código"), coluna("tcdes", "Descrição")},
+                                 QStringLiteral("clitc join tc on tccod = clitctccod"),
+                                 QString::fromUtf8(kCobrancasCliente), {c.Cliente, c.Empresa});
+        break;
+    case TCampoPesquisaCesta::Operacao: {
+        // Both pieces are of fixed sets: the status list ObterFiltroStatusOperacao gives and the document's filter.
+        const QString filtro = c.FiltroOperacao.trimmed().isEmpty() ? QString() : QStringLiteral(" and eol_vende_cpf = 'S' ");
+        const QString condicao = QStringLiteral("opnfsit = 'A' and opnfsta in ")
+            + ObterFiltroStatusOperacao(c.StatusOperacao, c.TemLinha) + QStringLiteral(" and opnfnat='S' ") + filtro;
+        r.Chave = QStringLiteral("select ") + QLatin1String(kDescricaoOperacao)
+            + QStringLiteral(" as Descrição from opnf join eol on eolopnfcod = opnfcod and eolempparcod = :1 where "
+                             "opnfcod=:0 and ")
+            + condicao;
+        r.Valores = {c.Empresa};
+        r.Lista = TConsultaBusca({coluna("opnfcod", nullptr, "Código"), coluna(kDescricaoOperacao, "Descrição")},
+                                 QStringLiteral("opnf join eol on eolopnfcod = opnfcod and eolempparcod = :1"), condicao,
+                                 {c.Empresa});
+        break;
+    }
+    case TCampoPesquisaCesta::OrdemProducao:
+        // Produced orders of the company not yet turned into a sales order, newest first.
+        r.Lista = TConsultaBusca({coluna("opcbpropcod", "Proposta"), coluna("cast(opcod as varchar(60))", "OP"),
+                                  coluna("opcadhorario", "Horario"), coluna("cliparcod", "CodCli"),
+                                  coluna("c.parfan", "Cliente"), coluna("r.parfan", "Vendedor")},
+                                 QStringLiteral("op join cbprop on cbpropcod = opcbpropcod join cli on cliparcod = "
+                                                "cbpropcliparcod join par c on c.parcod = cliparcod join par r on "
+                                                "r.parcod = cbpropcadusuparcod left join pv on pvcbopcod = opcod"),
+                                 QStringLiteral("opempparcod = :1 and pvcbopcod is null and opsta = 'PD'"),
+                                 {c.Empresa});
+        r.Lista.BuscarPor(1, TOrdemBusca::obDescendente);
+        r.Lista.Limitar(true, 100);
+        break;
+    }
+    return r;
+}
+
+QString FiltroProdutosRCA(TDatabase& Banco, int Representante, const QString& Marcador)
+{
+    if (Representante <= 0
+        || !ExisteRegistroPorNumero(Banco, QStringLiteral("select rcaprorcaparcod from rcapro where rcaprorcaparcod =:0"),
+                                    Representante))
+        return {};
+    return QStringLiteral(" and exists (select 1 from rcapro where rcaproprocod = procod and rcaprorcaparcod = ")
+        + Marcador + QStringLiteral(")");
 }
 
 } // namespace tavoren

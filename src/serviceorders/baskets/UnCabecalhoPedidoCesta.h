@@ -6,6 +6,8 @@
 
 #include "UnRegistroPedidoCesta.h"
 
+#include "framework/search/ConsultaBusca.h"
+
 #include <QString>
 #include <functional>
 
@@ -62,5 +64,33 @@ void RecalcularPrecosPlanoCesta(TPedidoCesta& Pedido,
 // The price function's row for a row of the order in a plan, every argument bound.
 std::optional<std::pair<qint64, qint64>> PrecoPlanoLinhaCesta(TDatabase& Banco, const TLinhaCesta& Linha, int Livro,
                                                               int Representante, int Cliente, int Plano, int Cobranca);
+
+// ---- the header's code edits and their lists ----------------------------------------------------------------------
+
+// The edits whose codes are accepted and listed, and the produced orders a sales order is imported from.
+enum class TCampoPesquisaCesta { Representante, Cliente, Plano, Cobranca, Operacao, OrdemProducao };
+
+// What the statements depend on: the logged-in company, the order's rep and client, the operation filter
+// ('' or " and eol_vende_cpf = 'S' ") and the status and line of the operation loaded for the order.
+struct TContextoPesquisaCesta {
+    int Empresa = 0, Representante = 0, Cliente = 0;
+    QString FiltroOperacao;
+    QString StatusOperacao;
+    bool TemLinha = false;
+};
+
+// Kind 1 (Chave): the code as :0, `Valores` as :1, :2 ...; its first column is the description. Kind 2 (Lista):
+// the typed pattern as :0. The production orders have no kind 1 (Chave empty). Every code is bound; the only text
+// put in is the operation filter and status list, both of fixed sets.
+struct TSQLPesquisaCesta {
+    QString Chave;
+    QVariantList Valores;
+    TConsultaBusca Lista;
+};
+TSQLPesquisaCesta MontarSQLPesquisa(TCampoPesquisaCesta Campo, const TContextoPesquisaCesta& Contexto);
+
+// The rep's product restriction: a rep with rows in rcapro sells only those products. The condition on `procod`
+// (the rep bound under `Marcador`), '' for a rep without rows.
+QString FiltroProdutosRCA(TDatabase& Banco, int Representante, const QString& Marcador);
 
 } // namespace tavoren

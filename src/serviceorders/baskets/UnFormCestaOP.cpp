@@ -131,6 +131,7 @@ TFormCestaOP::TFormCestaOP(QWidget* parent)
     DTP1->setText(hoje);
     DTP2->setText(hoje);
     setWindowTitle(QStringLiteral("Produção de Cestas Básicas"));
+    Permissoes = ObterPermissoesTela();
     for (TDBGrid* g : {DBGridProMP, DBGridOPI, DBGridOPIMP})
         g->SetReadOnly(true);
     for (TDataSet* d : {&Composicao, &Cestas, &Componentes})
@@ -249,10 +250,10 @@ void TFormCestaOP::CarregarOrdem(int Ordem)
 void TFormCestaOP::atualizarEstado()
 {
     const bool editando = m_estado != Consulta;
-    tbNovo->setEnabled(!editando);
-    tbAlterar->setEnabled(!editando && m_ordem > 0);
+    tbNovo->setEnabled(!editando && Permissoes.Inserir);
+    tbAlterar->setEnabled(!editando && m_ordem > 0 && Permissoes.Alterar);
     tbGravar->setEnabled(editando);
-    tbExcluir->setEnabled(!editando && m_ordem > 0);
+    tbExcluir->setEnabled(!editando && m_ordem > 0 && Permissoes.Excluir);
     tbBuscar->setEnabled(!editando);
     tbImprMapa->setEnabled(!editando);
     tbImprProd->setEnabled(!editando);
@@ -468,7 +469,7 @@ void TFormCestaOP::AdicionarCesta()
 
 void TFormCestaOP::tbNovoClick()
 {
-    if (m_estado != Consulta)
+    if (m_estado != Consulta || !Permissoes.Inserir)
         return;
     CarregarOrdem(0);
     m_estado = Insercao;
@@ -480,7 +481,7 @@ void TFormCestaOP::tbNovoClick()
 
 void TFormCestaOP::tbAlterarClick()
 {
-    if (m_estado != Consulta || m_ordem <= 0)
+    if (m_estado != Consulta || m_ordem <= 0 || !Permissoes.Alterar)
         return;
     const QString sta = StatusOrdemProducao(dbkuo(), m_ordem);
     if (sta == QLatin1String("PD")) {
@@ -529,7 +530,8 @@ void TFormCestaOP::tbGravarClick()
 
 void TFormCestaOP::tbExcluirClick()
 {
-    if (m_estado != Consulta || m_ordem <= 0)
+    // The button follows the right, and so does the handler: a shortcut or a script never deletes without it.
+    if (m_estado != Consulta || m_ordem <= 0 || !Permissoes.Excluir)
         return;
     const QString sta = StatusOrdemProducao(dbkuo(), m_ordem);
     if (sta == QLatin1String("PD")) {

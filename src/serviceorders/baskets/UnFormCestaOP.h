@@ -6,6 +6,7 @@
 // refused by name); deletion through ExcluirOrdemProducao. A basket entering the order takes its composition
 // (cbi); a stored basket keeps its own components and their proposal prices. Layout: UnFormCestaOPTela.cpp.
 
+#include "framework/crud/EventosPermissao.h"
 #include "framework/data/DataSet.h"
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"
@@ -61,6 +62,8 @@ public:
     int Ordem() const { return m_ordem; }
     const QList<TItemOrdem>& Itens() const { return m_itens; }
 
+    // The user's rights on the screen (insert, alter, delete), read when it is created.
+    TPermissoesTela Permissoes;
     void tbNovoClick();
     void tbAlterarClick();
     void tbGravarClick();

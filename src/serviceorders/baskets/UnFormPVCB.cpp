@@ -15,13 +15,20 @@
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
 #include "framework/dispatch/UnTelas.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EnterNaEdicao.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/EventosTeclado.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "sales/rules/UnAuxiliaresPedido.h"
 #include "sales/rules/UnRegrasCredito.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QDate>
 #include <QLabel>
@@ -38,17 +45,51 @@ int codigo(const QLineEdit* e) { return e->text().trimmed().toInt(); }
 
 QString dinheiro(qint64 centavos) { return FormatFloat(QStringLiteral("#,##0.00"), double(centavos) / 100.0); }
 
-// The operation's description among the active outgoing operations of the company allowed by the client's document.
-const char* const kSqlOperacao =
-    "select Cast(opnfdes||' '||'-'||' '||Cast(opnfsta as varchar(2)) as varchar(254)) as Descrição from opnf "
-    "join eol on eolopnfcod = opnfcod and eolempparcod = :0 where opnfcod=:1 and opnfsit = 'A' and opnfnat='S' ";
-
 } // namespace
 
-TFormPVCB::TFormPVCB(QWidget* parent) : TFormBase(parent)
+TFormPVCB::TFormPVCB(QWidget* parent)
+    : TFormBase(parent),
+      QueryPVICB({TFieldDef("pviprocod").DataType(TFieldType::ftInteger),
+                  TFieldDef("pviuvecod").DataType(TFieldType::ftInteger),
+                  TFieldDef("prodes").DataType(TFieldType::ftString),
+                  TFieldDef("pviuvedes").DataType(TFieldType::ftString),
+                  TFieldDef("pviuveun").DataType(TFieldType::ftString),
+                  TFieldDef("pviqtde").DataType(TFieldType::ftFloat).DisplayFormat(QStringLiteral("#,##0.####")),
+                  TFieldDef("pviqtdeate").DataType(TFieldType::ftFloat).DisplayFormat(QStringLiteral("#,##0.####")),
+                  TFieldDef("pvivltab").DataType(TFieldType::ftFloat).Money(),
+                  TFieldDef("percdesc").DataType(TFieldType::ftFloat).DisplayFormat(QStringLiteral("#0.00")),
+                  TFieldDef("vldesc").DataType(TFieldType::ftFloat).Money(),
+                  TFieldDef("vlunit").DataType(TFieldType::ftFloat).Money(),
+                  TFieldDef("pvivlven").DataType(TFieldType::ftFloat).Money(),
+                  TFieldDef("pvivltotal").DataType(TFieldType::ftFloat).Money()}),
+      DsPVICB(&QueryPVICB, false), DsCBI(&QueryCBI, false), DsOpiMP(&QueryOpiMP, false)
 {
     setObjectName(QStringLiteral("FormPVCB"));
-    Componentes.Construir(AreaCliente(), DeclaracaoFormPVCB(), {});
+    QueryPVICB.Name = QStringLiteral("QueryPVICB");
+    QueryCBI.Name = QStringLiteral("QueryCBI");
+    QueryOpiMP.Name = QStringLiteral("QueryOpiMP");
+    // A component without a price row keeps its price columns empty (the left join).
+    QueryCBI.SetSQL(QStringLiteral(
+        "select cbiitemprocod, prodes, uvedes, uveun, cbiqtde, fprpercdesc, fprvlven from cbi join pro on "
+        "procod=cbiitemprocod join est on estprocod=cbiitemprocod join uve on uveprocod=cbiitemprocod and uvetipo='P' "
+        "left join f_preco(:0,:1,:2,:3,:4) on fprprocod=cbiitemprocod and fprembcod=uvecod where estempparcod=:5 "
+        "and cbicbprocod=:6 order by prodes"));
+    QueryOpiMP.SetSQL(QStringLiteral(
+        "select procod, prodes, uvecod, uvedes, uveun, uvemult, opimpqtde, opimpvl, opimpvlven, estcustocompra, "
+        "estcustoreal, opimppercdesc from op join opi on opiopcod = opcod join opimp on opimpopiopcod = opcod and "
+        "opiprocod = opimpopiprocod join pro on opimpprocod = procod join est on opimpprocod = estprocod and "
+        "opempparcod = estempparcod join uve on opimpprocod = uveprocod and uvetipo = 'P' where opimpopiprocod = :0 "
+        "and estempparcod = :1 and opcod = :2 order by prodes"));
+    QueryCBI.DeclararDinheiro({QStringLiteral("fprvlven")});
+    QueryOpiMP.DeclararDinheiro({QStringLiteral("opimpvl"), QStringLiteral("opimpvlven")});
+    Componentes.Construir(AreaCliente(), DeclaracaoFormPVCB(),
+                          {{"pvicb", &DsPVICB}, {"cbi", &DsCBI}, {"opimp", &DsOpiMP}});
+    for (TDBGrid* g : {DBGridPVICB, DBGridCBI, DBGridOpiMP})
+        g->SetReadOnly(true);
+    QueryPVICB.Open();
+    QueryPVICB.AfterScroll = [this](TDataSet&) { QueryPVICBAfterScroll(); };
+    connect(DBGridPVICB, &QAbstractItemView::doubleClicked, this, [this] { DBGridPVICBDblClick(); });
+    Permissoes = ObterPermissoesTela();
     setWindowTitle(QStringLiteral("Pedido de Venda Cesta Básica"));
     connect(tbSair, &QAbstractButton::clicked, this, [this] { close(); });
     for (QLineEdit* e : {EditDesc, EditFrete, EditSeguro})
@@ -57,6 +98,29 @@ TFormPVCB::TFormPVCB(QWidget* parent) : TFormBase(parent)
                 focusNextChild();
         });
     LigarEnterDecimal(EditQuantidade, [this] { IncluirItemCesta(); });
+    // The header's code edits: a space opens the list, only digits, ',' and Backspace pass.
+    const std::pair<QLineEdit*, const char*> codigos[] = {{EditRCA, "bbRCA"}, {EditCliente, "bbCli"},
+                                                          {EditPlano, "bbPlpg"}, {EditCobranca, "bbTC"}};
+    for (const auto& [edit, botao] : codigos) {
+        QAbstractButton* b = Componentes.Controle<QAbstractButton>(QLatin1String(botao));
+        TEventosControle::De(edit)->OnKeyPress = [b](QWidget* w, QChar& Key) {
+            AcionarPesquisaEspaco(w, Key, nullptr, b);
+            if (!Key.isNull())
+                FiltrarTeclaNumerica(Key);
+        };
+    }
+    // The operation's Enter checks the code and moves on when it is valid or empty.
+    LigarEnter(
+        EditOperacao,
+        [this] {
+            EditOperacaoExit();
+            focusNextChild();
+        },
+        [this](QChar& Key) {
+            AcionarPesquisaEspaco(EditOperacao, Key, nullptr, Componentes.Controle<QAbstractButton>(QStringLiteral("bbOPNF")));
+            if (!Key.isNull())
+                FiltrarTeclaNumerica(Key);
+        });
     ModoProduto.Ligar(bbBuscaPro);
     // A new key blanks what the last one identified.
     connect(EditProduto, &QLineEdit::textEdited, this, [this] {
@@ -74,15 +138,247 @@ TFormPVCB::TFormPVCB(QWidget* parent) : TFormBase(parent)
     };
     m_usaCortes = conf("conf_usa_cortes");
     m_qtdeFrac = conf("conf_usa_qtde_frac");
+    m_alteraPP = conf("conf_altera_pp");
+    QueryPVICBAfterScroll();
     atualizarEstado();
+}
+
+TSQLPesquisaCesta TFormPVCB::SQLPesquisa(TCampoPesquisaCesta Campo) const
+{
+    TContextoPesquisaCesta c;
+    c.Empresa = Sessao().Empresa;
+    c.Representante = codigo(EditRCA);
+    c.Cliente = codigo(EditCliente);
+    c.FiltroOperacao = FiltroOperacao;
+    c.StatusOperacao = m_statusOperacao;
+    c.TemLinha = !Pedido.Linhas.isEmpty();
+    return MontarSQLPesquisa(Campo, c);
+}
+
+void TFormPVCB::AtualizarFiltroProdutosRCA()
+{
+    RestricaoProdutosRCA = FiltroProdutosRCA(dbkuo(), codigo(EditRCA), QStringLiteral(":rca"));
+}
+
+void TFormPVCB::aceitarRepresentante()
+{
+    LimparClientePedido();
+    AtualizarFiltroProdutosRCA();
+}
+
+void TFormPVCB::bbRCAClick()
+{
+    if (!Editando || NumeroPedido > 0 || !Pedido.Linhas.isEmpty())
+        return;
+    if (MostrarPesquisaControles({EditRCA}, {EditRCADes}, SQLPesquisa(TCampoPesquisaCesta::Representante).Lista, true,
+                                 true, false))
+        aceitarRepresentante();
+}
+
+void TFormPVCB::bbCliClick()
+{
+    if (!Editando || NumeroPedido > 0 || !Pedido.Linhas.isEmpty())
+        return;
+    if (codigo(EditRCA) <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o R.C.A.."), tmAdvertencia);
+        EditRCA->setFocus();
+        return;
+    }
+    // Blocked clients are drawn in red.
+    if (MostrarPesquisaFiltro(nullptr, {EditCliente}, {EditClienteDes},
+                              SQLPesquisa(TCampoPesquisaCesta::Cliente).Lista, true, true, QStringLiteral("clibloq"),
+                              QStringLiteral("S"), QColor(Qt::red), false))
+        EditClienteExit();
+}
+
+void TFormPVCB::bbPlpgClick()
+{
+    if (!Editando || !m_alteraPP)
+        return;
+    if (codigo(EditCliente) <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o cliente."), tmAdvertencia);
+        EditPlano->clear();
+        EditPlanoDes->clear();
+        EditCliente->setFocus();
+        return;
+    }
+    const QString antes = EditPlanoDes->text();
+    if (MostrarPesquisaControles({EditPlano}, {EditPlanoDes}, SQLPesquisa(TCampoPesquisaCesta::Plano).Lista, true,
+                                 true, false))
+        trocarPlano(antes);
+}
+
+void TFormPVCB::bbTCClick()
+{
+    if (!Editando)
+        return;
+    if (codigo(EditCliente) <= 0) {
+        MostrarMensagem(QStringLiteral("Informe o cliente"), tmAdvertencia);
+        EditCobranca->clear();
+        EditCobrancaDes->clear();
+        EditCliente->setFocus();
+        return;
+    }
+    if (MostrarPesquisaControles({EditCobranca}, {EditCobrancaDes}, SQLPesquisa(TCampoPesquisaCesta::Cobranca).Lista,
+                                 true, true, false))
+        verificarComissaoCobranca();
+}
+
+void TFormPVCB::bbOPNFClick()
+{
+    if (!Editando)
+        return;
+    if (MostrarPesquisaControles({EditOperacao}, {EditOperacaoDes}, SQLPesquisa(TCampoPesquisaCesta::Operacao).Lista,
+                                 true, true, false))
+        carregarOperacao();
+}
+
+void TFormPVCB::sbCliClick()
+{
+    if (!Editando)
+        return;
+    if (QWidget* aberta = TelaAberta(QStringLiteral("TFormCli")))
+        TrazerTelaFrente(aberta);
+    else if (TelaConstruida(QStringLiteral("TFormCli"))) {
+        // The register's rights are those of the order screen's client entry.
+        DefinirMenuAtual(QStringLiteral("venpvpvoa"));
+        AbrirTela(QStringLiteral("TFormCli"));
+    }
+    if (NumeroPedido <= 0) {
+        EditCliente->clear();
+        EditClienteDes->clear();
+        LabelClienteTopo->clear();
+    }
+}
+
+void TFormPVCB::bbOrigemPrecoClick()
+{
+    if (!Editando)
+        return;
+    const std::pair<QLineEdit*, const char*> exigidos[] = {
+        {EditRCA, "Selecione o RCA."}, {EditCliente, "Selecione o Cliente."},
+        {EditPlano, "Selecione o plano de pagamento."}, {EditProduto, "Selecione o Produto."}};
+    for (const auto& [edit, mensagem] : exigidos)
+        if (codigo(edit) <= 0) {
+            MostrarMensagem(QString::fromUtf8(mensagem), tmAdvertencia);
+            return;
+        }
+    if (EmbalagemLinha.toInt() <= 0) {
+        MostrarMensagem(QStringLiteral("Selecione a Embalagem."), tmAdvertencia);
+        return;
+    }
+    MostrarMensagem(PrecoLinha.Mensagem, tmInformacao);
+}
+
+void TFormPVCB::mostrarTipoPedido()
+{
+    static const QStringList codigos{QStringLiteral("AP"), QStringLiteral("AA"), QStringLiteral("MP"),
+                                     QStringLiteral("MT")};
+    const int i = codigos.indexOf(StatusPedido.trimmed());
+    const QList<QRadioButton*> botoes = rgTipoPedido->findChildren<QRadioButton*>();
+    // Another status (FT, EX ...) shows no choice.
+    for (QRadioButton* b : botoes) {
+        b->setAutoExclusive(false);
+        b->setChecked(b->objectName() == QStringLiteral("rgTipoPedido_%1").arg(i));
+        b->setAutoExclusive(true);
+    }
+    rgTipoPedido->setProperty("ItemIndex", i);
+}
+
+QString TFormPVCB::tipoPedido() const
+{
+    static const QStringList codigos{QStringLiteral("AP"), QStringLiteral("AA"), QStringLiteral("MP"),
+                                     QStringLiteral("MT")};
+    return codigos.value(rgTipoPedido->property("ItemIndex").toInt(), QString());
+}
+
+void TFormPVCB::mostrarLinhas()
+{
+    QueryPVICB.AfterScroll = nullptr;
+    QueryPVICB.Close();
+    QueryPVICB.Open();
+    const auto dinheiro = [](qint64 v) { return double(v) / double(kUnidadeValor); };
+    for (const TLinhaCesta& l : Pedido.Linhas) {
+        QueryPVICB.Append();
+        QueryPVICB[u"pviprocod"].SetAsInteger(l.Produto);
+        QueryPVICB[u"pviuvecod"].SetAsInteger(l.Embalagem);
+        QueryPVICB[u"prodes"].SetAsString(
+            AbrirConsultaValor(QStringLiteral("select prodes from pro where procod=:0 "), l.Produto).toString().trimmed());
+        QueryPVICB[u"pviuvedes"].SetAsString(l.DescricaoEmbalagem);
+        QueryPVICB[u"pviuveun"].SetAsString(l.Unidade);
+        QueryPVICB[u"pviqtde"].SetAsFloat(double(l.Quantidade) / double(kUnidadeQuantidade));
+        QueryPVICB[u"pviqtdeate"].SetAsFloat(double(l.QuantidadeAtendida) / double(kUnidadeQuantidade));
+        QueryPVICB[u"pvivltab"].SetAsFloat(dinheiro(l.ValorTabela));
+        if (const auto p = PercentualDescontoLinhaCesta(l))
+            QueryPVICB[u"percdesc"].SetAsFloat(double(*p) / double(kUnidadePercentual));
+        QueryPVICB[u"vldesc"].SetAsFloat(dinheiro(ValorDescontoLinhaCesta(l)));
+        QueryPVICB[u"vlunit"].SetAsFloat(dinheiro(ValorUnitarioLinhaCesta(l)));
+        QueryPVICB[u"pvivlven"].SetAsFloat(dinheiro(l.ValorVenda));
+        QueryPVICB[u"pvivltotal"].SetAsFloat(dinheiro(l.ValorTotal));
+        QueryPVICB.Post();
+    }
+    QueryPVICB.First();
+    QueryPVICB.AfterScroll = [this](TDataSet&) { QueryPVICBAfterScroll(); };
+    QueryPVICBAfterScroll();
+}
+
+void TFormPVCB::QueryPVICBAfterScroll()
+{
+    QueryCBI.Close();
+    QueryOpiMP.Close();
+    const bool importado = OrdemProducao > 0;
+    // Only the grid in use is shown.
+    DBGridCBI->setVisible(!importado);
+    DBGridOpiMP->setVisible(importado);
+    qint64 total = 0;
+    int itens = 0;
+    if (QueryPVICB.Active() && !QueryPVICB.IsEmpty()) {
+        const int cesta = QueryPVICB[u"pviprocod"].AsInteger();
+        const auto somar = [&](TQuery& q, const char16_t* qtde, const char16_t* preco) {
+            for (q.First(); !q.Eof(); q.Next()) {
+                ++itens;
+                total += ValorQuantidadeCesta(
+                    LerNumeroCesta(q[preco].AsVariant().toString().replace(QLatin1Char('.'), QLatin1Char(',')), kUnidadeValor)
+                        .value_or(0),
+                    LerNumeroCesta(q[qtde].AsVariant().toString().replace(QLatin1Char('.'), QLatin1Char(',')), kUnidadeQuantidade)
+                        .value_or(0));
+            }
+            q.First();
+        };
+        if (importado) {
+            QueryOpiMP.Open(QVariantList{cesta, Sessao().Empresa, OrdemProducao});
+            somar(QueryOpiMP, u"opimpqtde", u"opimpvlven");
+        } else {
+            QueryCBI.Open(QVariantList{LivroClienteCesta(dbkuo(), codigo(EditCliente), Sessao().Empresa),
+                                       codigo(EditRCA), codigo(EditCliente), codigo(EditPlano), codigo(EditCobranca),
+                                       Sessao().Empresa, cesta});
+            somar(QueryCBI, u"cbiqtde", u"fprvlven");
+        }
+    }
+    EditNumItens->setText(QString::number(itens));
+    EditTotalCesta->setText(TextoValorCesta(total, true));
+}
+
+void TFormPVCB::DBGridPVICBDblClick()
+{
+    if (!Editando || !QueryPVICB.Active() || QueryPVICB.IsEmpty())
+        return;
+    EditProduto->setText(QueryPVICB[u"pviprocod"].AsString());
+    EmbalagemLinha = QueryPVICB[u"pviuvecod"].AsString();
+    EditProdutoDes->setText(QueryPVICB[u"prodes"].AsString());
+    EditEmbalagemDes->setText(QueryPVICB[u"pviuvedes"].AsString());
+    EditUn->setText(QueryPVICB[u"pviuveun"].AsString());
+    if (localizarCestaExistente())
+        carregarPrecoLinha();
 }
 
 void TFormPVCB::atualizarEstado()
 {
-    tbNovo->setEnabled(!Editando);
+    tbNovo->setEnabled(!Editando && Permissoes.Inserir);
     tbGravar->setEnabled(Editando);
-    tbAlterar->setEnabled(!Editando && NumeroPedido > 0);
-    tbExcluir->setEnabled(!Editando && NumeroPedido > 0 && StatusPedido != QLatin1String("EX"));
+    tbAlterar->setEnabled(!Editando && NumeroPedido > 0 && Permissoes.Alterar);
+    tbExcluir->setEnabled(!Editando && NumeroPedido > 0 && StatusPedido != QLatin1String("EX") && Permissoes.Excluir);
+    tbBuscar->setEnabled(!Editando);
     for (QLineEdit* e : {EditProduto, EditVlVenda, EditDescAplicado, EditQuantidade, EditPercDesc})
         e->setEnabled(Editando);
     LabelNumero->setText(NumeroPedido > 0 ? QStringLiteral("Pedido: %1 - %2").arg(NumeroPedido).arg(StatusPedido)
@@ -94,18 +390,31 @@ void TFormPVCB::atualizarEstado()
                                    .arg(TextoValorCesta(Pedido.Linhas[0].Quantidade * (kUnidadeValor / kUnidadeQuantidade)))
                                    .arg(TextoValorCesta(Pedido.Linhas[0].ValorVenda, true))
                                    .arg(TextoValorCesta(Pedido.Linhas[0].ValorTotal, true)));
-    // Rep and client are fixed once the order has its line.
-    const bool semLinha = Pedido.Linhas.isEmpty();
-    for (QLineEdit* e : {EditRCA, EditCliente})
-        e->setEnabled(Editando && semLinha);
-    for (QLineEdit* e : {EditPlano, EditCobranca, EditOperacao, EditDtProg, EditPedCli, EditDesc, EditFrete, EditSeguro})
-        e->setEnabled(Editando);
+    // Rep and client are chosen only on a new order, and are fixed once the order has its line.
+    const bool repCliente = Editando && NumeroPedido <= 0 && Pedido.Linhas.isEmpty();
+    for (QWidget* w : {static_cast<QWidget*>(EditRCA), static_cast<QWidget*>(EditCliente),
+                       Componentes.Controle<QWidget>(QStringLiteral("bbRCA")),
+                       Componentes.Controle<QWidget>(QStringLiteral("bbCli"))})
+        w->setEnabled(repCliente);
+    for (QWidget* w : {static_cast<QWidget*>(EditCobranca), static_cast<QWidget*>(EditOperacao),
+                       static_cast<QWidget*>(EditDtProg), static_cast<QWidget*>(EditPedCli),
+                       static_cast<QWidget*>(EditDesc), static_cast<QWidget*>(EditFrete),
+                       static_cast<QWidget*>(EditSeguro), static_cast<QWidget*>(bbOrigemPreco),
+                       static_cast<QWidget*>(rgTipoPedido), Componentes.Controle<QWidget>(QStringLiteral("sbCli")),
+                       Componentes.Controle<QWidget>(QStringLiteral("bbTC")),
+                       Componentes.Controle<QWidget>(QStringLiteral("bbOPNF"))})
+        w->setEnabled(Editando);
+    // The plan is the client's unless the company lets the operator change it.
+    EditPlano->setEnabled(Editando);
+    EditPlano->setReadOnly(Editando && !m_alteraPP);
+    Componentes.Controle<QWidget>(QStringLiteral("bbPlpg"))->setEnabled(Editando && m_alteraPP);
     for (QPlainTextEdit* m : {MemoObsPed, MemoObsMapa, MemoObsNF})
         m->setReadOnly(!Editando);
 }
 
 void TFormPVCB::mostrarTotais()
 {
+    mostrarLinhas();
     EditSubTotal->setText(TextoValorCesta(Pedido.SubTotal, true));
     EditTotal->setText(TextoValorCesta(Pedido.ValorTotal, true));
     EditDesc->setText(Pedido.ValorDesconto != 0 ? TextoValorCesta(Pedido.ValorDesconto, true) : QString());
@@ -113,12 +422,14 @@ void TFormPVCB::mostrarTotais()
 
 void TFormPVCB::tbNovoClick()
 {
-    if (Editando)
+    if (Editando || !Permissoes.Inserir)
         return;
     Pedido = TPedidoCesta();
     Editando = true;
     NumeroPedido = 0;
+    OrdemProducao = 0;
     StatusPedido = QStringLiteral("AA");
+    mostrarTipoPedido();
     Observacoes = TObservacoesPedidoCesta();
     limparLinha();
     for (QLineEdit* e : findChildren<QLineEdit*>())
@@ -134,6 +445,8 @@ void TFormPVCB::tbNovoClick()
         if (EditRCADes->text().isEmpty())
             EditRCA->clear();
     }
+    AtualizarFiltroProdutosRCA();
+    FiltroOperacao = QStringLiteral(" and eol_vende_cpf = 'S' ");
     EditOperacao->setText(QStringLiteral("213"));
     EditOperacaoExit();
     EditDtProg->setText(ObterDataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy")));
@@ -153,35 +466,39 @@ void TFormPVCB::LimparClientePedido()
     m_livro = 0;
 }
 
+namespace {
+
+// The keyed statement of an edit: the description of the typed code, '' when the code is unknown.
+QString descricaoCodigo(const TSQLPesquisaCesta& Sql, int Codigo)
+{
+    QVariantList valores{Codigo};
+    valores << Sql.Valores;
+    return AbrirConsultaValorPorNumero(dbkuo(), Sql.Chave, valores).toString().trimmed();
+}
+
+} // namespace
+
 void TFormPVCB::EditRCAExit()
 {
     if (!Editando)
         return;
     const int rca = codigo(EditRCA);
     const QString antes = EditRCADes->text();
-    QString nome;
     if (rca > 0) {
-        // With a client, only its main or alternative reps.
-        const int cliente = codigo(EditCliente);
-        nome = AbrirConsultaValorPorNumero(
-                   dbkuo(), cliente > 0
-                       ? QStringLiteral("select pardes from par join rca on parcod=:0 and parsit='A' and rcaparcod=parcod "
-                                        "where exists (select 1 from cli where cliparcod = :1 and clircaparcod = :0) or "
-                                        "exists (select 1 from clirca where clircacliparcod = :1 and clircarcaparcod = "
-                                        ":0)")
-                       : QStringLiteral("select pardes from par join rca on parcod=:0 and parsit='A' and "
-                                        "rcaparcod=parcod"),
-                   cliente > 0 ? QVariantList{rca, cliente} : QVariantList{rca})
-                   .toString()
-                   .trimmed();
-        if (nome.isEmpty()) {
-            MostrarMensagem(QStringLiteral("R.C.A. não encontrado."), tmAdvertencia);
+        // With a client, only its main or alternative reps; an unknown code opens the list.
+        const TSQLPesquisaCesta sql = SQLPesquisa(TCampoPesquisaCesta::Representante);
+        const QString nome = descricaoCodigo(sql, rca);
+        if (!nome.isEmpty())
+            EditRCADes->setText(nome);
+        else if (!MostrarPesquisaControles({EditRCA}, {EditRCADes}, sql.Lista, true, true, false)) {
             EditRCA->clear();
+            EditRCADes->clear();
         }
+    } else {
+        EditRCADes->clear();
     }
-    EditRCADes->setText(nome);
-    if (nome != antes)
-        LimparClientePedido();
+    if (EditRCADes->text() != antes)
+        aceitarRepresentante();
 }
 
 void TFormPVCB::EditClienteExit()
@@ -194,25 +511,27 @@ void TFormPVCB::EditClienteExit()
         EditRCA->setFocus();
         return;
     }
-    const int cliente = codigo(EditCliente);
+    int cliente = codigo(EditCliente);
     if (cliente <= 0) {
         LimparClientePedido();
         FiltroOperacao = QStringLiteral(" and eol_vende_cpf = 'S' ");
         return;
     }
-    // The rep's clients only: its own portfolio and those that have it as an alternative.
-    const QString nome =
-        AbrirConsultaValorPorNumero(dbkuo(), QStringLiteral("select pardes from par join cli on cliparcod = parcod where cli.cliparcod =:0 "
-                                          "and parsit='A' and (clircaparcod = :1 or exists (select 1 from clirca where "
-                                          "clircacliparcod = cliparcod and clircarcaparcod = :1))"),
-                           QVariantList{cliente, codigo(EditRCA)})
-            .toString()
-            .trimmed();
+    // The rep's clients only: its own portfolio and those that have it as an alternative; another code opens the
+    // list, blocked clients in red.
+    const TSQLPesquisaCesta sql = SQLPesquisa(TCampoPesquisaCesta::Cliente);
+    QString nome = descricaoCodigo(sql, cliente);
     if (nome.isEmpty()) {
-        MostrarMensagem(QStringLiteral("Cliente não encontrado para o R.C.A."), tmAdvertencia);
-        LimparClientePedido();
-        EditCliente->setFocus();
-        return;
+        if (!MostrarPesquisaFiltro(nullptr, {EditCliente}, {EditClienteDes}, sql.Lista, false, true,
+                                   QStringLiteral("clibloq"), QStringLiteral("S"), QColor(Qt::red), false)
+            || codigo(EditCliente) <= 0) {
+            LimparClientePedido();
+            FiltroOperacao = QStringLiteral(" and eol_vende_cpf = 'S' ");
+            EditCliente->setFocus();
+            return;
+        }
+        cliente = codigo(EditCliente);
+        nome = descricaoCodigo(sql, cliente);
     }
     const TClientePedidoCesta c =
         ValidarClientePedidoCesta(dbkuo(), cliente, Sessao().Empresa,
@@ -267,33 +586,52 @@ void TFormPVCB::EditPlanoExit()
         EditPlanoDes->clear();
         return;
     }
-    const QString des = AbrirConsultaValor(QStringLiteral("select plpgdes from plpg join cli on cliparcod = :0 and "
-                                                          "plpgpzmedio <= clipz where plpgdisp='S' and plpgcod = :1"),
-                                           QVariantList{cliente, plano})
-                            .toString()
-                            .trimmed();
-    if (des.isEmpty()) {
-        MostrarMensagem(QStringLiteral("Plano de pagamento não disponível para o cliente."), tmAdvertencia);
+    // Only the plans the client's term allows; another code opens their list.
+    const QString antes = EditPlanoDes->text();
+    const TSQLPesquisaCesta sql = SQLPesquisa(TCampoPesquisaCesta::Plano);
+    const QString des = descricaoCodigo(sql, plano);
+    if (!des.isEmpty())
+        EditPlanoDes->setText(des);
+    else if (!MostrarPesquisaControles({EditPlano}, {EditPlanoDes}, sql.Lista, false, true, false)
+             || codigo(EditPlano) <= 0) {
         EditPlano->clear();
         EditPlanoDes->clear();
         EditPlano->setFocus();
         return;
     }
-    const bool trocou = des != EditPlanoDes->text();
-    EditPlanoDes->setText(des);
-    if (!trocou || Pedido.Linhas.isEmpty())
+    trocarPlano(antes);
+}
+
+void TFormPVCB::trocarPlano(const QString& DescricaoAntes)
+{
+    if (EditPlanoDes->text() == DescricaoAntes || Pedido.Linhas.isEmpty())
         return;
     if (MostrarMensagem(QStringLiteral("Deseja recalcular os preços dos itens de acordo com o plano de pagamento "
                                        "selecionado?"),
                         tmConfirmacao)
         != mrYes)
         return;
+    const int cliente = codigo(EditCliente), plano = codigo(EditPlano);
     const int livro = LivroClienteCesta(dbkuo(), cliente, Sessao().Empresa);
     const int rca = codigo(EditRCA), cobranca = codigo(EditCobranca);
     RecalcularPrecosPlanoCesta(Pedido, [&](const TLinhaCesta& l) {
         return PrecoPlanoLinhaCesta(dbkuo(), l, livro, rca, cliente, plano, cobranca);
     });
+    EditPercDesc->clear();
     mostrarTotais();
+}
+
+bool TFormPVCB::verificarComissaoCobranca()
+{
+    if (ValidarComissaoTipoCobranca(codigo(EditRCA), codigo(EditCobranca)))
+        return true;
+    MostrarMensagem(QStringLiteral("Este tipo de cobrança não pode ser vendido enquanto não se configurar a comissão "
+                                   "para a categoria deste R.C.A. e deste tipo de cobrança!"),
+                    tmInformacao);
+    EditCobranca->clear();
+    EditCobrancaDes->clear();
+    EditCobranca->setFocus();
+    return false;
 }
 
 void TFormPVCB::EditCobrancaExit()
@@ -308,27 +646,27 @@ void TFormPVCB::EditCobrancaExit()
         EditCliente->setFocus();
         return;
     }
-    const int tipo = codigo(EditCobranca);
+    int tipo = codigo(EditCobranca);
     if (tipo <= 0) {
         EditCobrancaDes->clear();
         return;
     }
-    const QVariantList t = AbrirConsultaValorPorNumero(
-                               dbkuo(), QStringLiteral("select tcdes, tctdoc from clitc join tc on tccod = clitctccod where "
-                                              "clitccliparcod = :0 and tccod = :1 and (tccom = 'S') and case when "
-                                              "tctdoc = 'BO' then coalesce((select tbebolcod from tbe where tbetccod = "
-                                              "tccod and tbeempparcod = :2 limit 1), 0) > 0 else true end"),
-                               QVariantList{cliente, tipo, Sessao().Empresa})
-                               .toList();
-    if (t.isEmpty()) {
-        MostrarMensagem(QStringLiteral("Tipo de cobrança não disponível para o cliente."), tmAdvertencia);
+    // The client's types with commission (a bank slip only where the company has its layout); another code opens
+    // their list.
+    const TSQLPesquisaCesta sql = SQLPesquisa(TCampoPesquisaCesta::Cobranca);
+    const QString des = descricaoCodigo(sql, tipo);
+    if (!des.isEmpty())
+        EditCobrancaDes->setText(des);
+    else if (!MostrarPesquisaControles({EditCobranca}, {EditCobrancaDes}, sql.Lista, false, true, false)
+             || codigo(EditCobranca) <= 0) {
         EditCobranca->clear();
         EditCobrancaDes->clear();
         EditCobranca->setFocus();
         return;
     }
-    EditCobrancaDes->setText(t.value(0).toString().trimmed());
-    if (t.value(1).toString().trimmed() != QLatin1String("BO"))
+    tipo = codigo(EditCobranca);
+    if (AbrirConsultaValor(QStringLiteral("select tctdoc from tc where tccod=:0"), tipo).toString().trimmed()
+        != QLatin1String("BO"))
         return;
     const double despesa =
         AbrirConsultaValor(QStringLiteral("select clidespbol from cli where cliparcod=:0"), cliente).toDouble();
@@ -336,26 +674,27 @@ void TFormPVCB::EditCobrancaExit()
     if (minimo > 0)
         MostrarMensagem(QStringLiteral("Valor mínimo para boleto: ") + FormatFloat(QStringLiteral("#,#00.00"), minimo),
                         tmInformacao);
-    if (!ValidarComissaoTipoCobranca(codigo(EditRCA), tipo)) {
-        MostrarMensagem(QStringLiteral("Este tipo de cobrança não pode ser vendido enquanto não se configurar a "
-                                       "comissão para a categoria deste R.C.A. e deste tipo de cobrança!"),
-                        tmInformacao);
-        EditCobranca->clear();
-        EditCobrancaDes->clear();
-        EditCobranca->setFocus();
-    }
+    verificarComissaoCobranca();
 }
 
 void TFormPVCB::EditOperacaoExit()
 {
+    // The active outgoing operations of the company in the status list of the order's operation, allowed by the
+    // client's document.
     const int operacao = codigo(EditOperacao);
-    EditOperacaoDes->setText(operacao > 0 ? AbrirConsultaValor(QString::fromUtf8(kSqlOperacao) + FiltroOperacao,
-                                                               QVariantList{Sessao().Empresa, operacao})
-                                                .toString()
-                                                .trimmed()
+    EditOperacaoDes->setText(operacao > 0 ? descricaoCodigo(SQLPesquisa(TCampoPesquisaCesta::Operacao), operacao)
                                           : QString());
     if (operacao > 0 && EditOperacaoDes->text().isEmpty())
         EditOperacao->clear();
+    carregarOperacao();
+}
+
+void TFormPVCB::carregarOperacao()
+{
+    m_statusOperacao = AbrirConsultaValor(QStringLiteral("select opnfsta from opnf where opnfcod = :0"),
+                                          codigo(EditOperacao))
+                           .toString()
+                           .trimmed();
 }
 
 bool TFormPVCB::ValidarCabecalhoPedido()
@@ -466,14 +805,19 @@ void TFormPVCB::EditProdutoExit()
             QStringLiteral("select prodes, uve.uvecod, uve.uvedes, uve.uveun, (select count(*) from uve u where "
                            "u.uveprocod = pro.procod and u.uvedispven = 'S'%1), pro.procod from pro join uve on "
                            "uve.uveprocod = pro.procod and uve.uvedispven = 'S' join est on estprocod = pro.procod and "
-                           "coalesce(estdispven,'S') = 'S' where %2 and estempparcod = :emp order by uve.uvecod limit "
+                           "coalesce(estdispven,'S') = 'S' where %2 and estempparcod = :emp%3 order by uve.uvecod limit "
                            "1;")
                 .arg(codigoBarras && EmbalagemLinha.isEmpty() ? QStringLiteral(" and u.uvecodbar = uve.uvecodbar")
                                                                : QString(),
-                     condicao),
-            // Named markers take their values in the order they first appear.
-            EmbalagemLinha.isEmpty() ? QVariantList{chave, Sessao().Empresa}
-                                     : QVariantList{chave, EmbalagemLinha, Sessao().Empresa})
+                     condicao, RestricaoProdutosRCA),
+            // Named markers take their values in the order they first appear; the rep's restriction binds :rca last.
+            [&] {
+                QVariantList v = EmbalagemLinha.isEmpty() ? QVariantList{chave, Sessao().Empresa}
+                                                          : QVariantList{chave, EmbalagemLinha, Sessao().Empresa};
+                if (!RestricaoProdutosRCA.isEmpty())
+                    v << codigo(EditRCA);
+                return v;
+            }())
             .toList();
     if (r.value(5).toInt() <= 0 || (EmbalagemLinha.isEmpty() && r.value(4).toInt() != 1)) {
         // Not found, or several packagings: the search decides.
@@ -640,8 +984,11 @@ void TFormPVCB::tbGravarClick()
     c.Empresa = Sessao().Empresa;
     c.Pedido = NumeroPedido;
     c.Usuario = Sessao().Usuario;
-    c.Status = StatusPedido.isEmpty() ? QStringLiteral("AA") : StatusPedido;
+    // The status chosen in "Tipo Pedido"; an order whose status is none of its four keeps its own.
+    const QString escolhido = tipoPedido();
+    c.Status = !escolhido.isEmpty() ? escolhido : StatusPedido.isEmpty() ? QStringLiteral("AA") : StatusPedido;
     c.StatusLembrado = StatusPedido;
+    c.OrdemProducao = OrdemProducao;
     c.Representante = codigo(EditRCA);
     c.Cliente = codigo(EditCliente);
     c.Plano = codigo(EditPlano);
@@ -675,7 +1022,7 @@ void TFormPVCB::tbGravarClick()
 
 void TFormPVCB::tbAlterarClick()
 {
-    if (Editando || NumeroPedido <= 0)
+    if (Editando || NumeroPedido <= 0 || !Permissoes.Alterar)
         return;
     const QString sta = AbrirConsultaValor(QStringLiteral("select pvsta from pv where pvcod=:0 and pvempparcod=:1"),
                                            QVariantList{NumeroPedido, Sessao().Empresa})
@@ -698,12 +1045,13 @@ void TFormPVCB::tbAlterarClick()
     }
     StatusPedido = sta;
     Editando = true;
+    mostrarTipoPedido();
     atualizarEstado();
 }
 
 void TFormPVCB::tbExcluirClick()
 {
-    if (Editando || NumeroPedido <= 0)
+    if (Editando || NumeroPedido <= 0 || !Permissoes.Excluir)
         return;
     const QString recusa = RecusaExclusaoPedidoCesta(dbkuo(), NumeroPedido, Sessao().Empresa);
     if (!recusa.isEmpty()) {
@@ -813,7 +1161,7 @@ void TFormPVCB::CarregarPedido(int Numero)
                                           "(select pardes from par where parcod=pvrcaparcod), (select pardes from par "
                                           "where parcod=pvcliparcod), (select tcdes from tc where tccod=pvtccod), "
                                           "(select plpgdes from plpg where plpgcod=pvplpgcod), (select opnfdes from "
-                                          "opnf where opnfcod=pvopnfcod) from pv where pvcod = :0 and pvempparcod = :1"),
+                                          "opnf where opnfcod=pvopnfcod), coalesce(pvcbopcod, 0) from pv where pvcod = :0 and pvempparcod = :1"),
                            QVariantList{Numero, empresa})
             .toList();
     if (r.isEmpty())
@@ -828,6 +1176,8 @@ void TFormPVCB::CarregarPedido(int Numero)
     limparLinha();
     NumeroPedido = Numero;
     StatusPedido = r.value(5).toString();
+    OrdemProducao = r.value(16).toInt();
+    mostrarTipoPedido();
     EditRCA->setText(num(r.value(0)));
     EditCliente->setText(num(r.value(1)));
     EditPlano->setText(num(r.value(2)));
@@ -843,6 +1193,8 @@ void TFormPVCB::CarregarPedido(int Numero)
     EditPlanoDes->setText(r.value(14).toString().trimmed());
     EditOperacaoDes->setText(r.value(15).toString().trimmed());
     LabelClienteTopo->setText(EditClienteDes->text());
+    carregarOperacao();
+    AtualizarFiltroProdutosRCA();
     Pedido = TPedidoCesta();
     Pedido.Linhas = LerLinhasCesta(dbkuo(), Numero, empresa);
     RecalcularTotaisPedido(Pedido);

@@ -10,16 +10,21 @@
 #include "UnItemPedidoCesta.h"
 #include "UnRegistroPedidoCesta.h"
 
+#include "framework/crud/EventosPermissao.h"
+#include "framework/data/DataSet.h"
 #include "framework/search/ModoBuscaProduto.h"
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"
 
 class QAbstractButton;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
 namespace tavoren {
+
+class TDBGrid;
 
 const TDeclaracaoTela& DeclaracaoFormPVCB();
 
@@ -31,7 +36,10 @@ public:
     TConstrutorTela Componentes{this};
     QAbstractButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr,
                     *tbBuscar = nullptr, *bbBuscaPro = nullptr, *sbCesta = nullptr, *bbseta = nullptr,
-                    *tbSair = nullptr;
+                    *tbSair = nullptr, *bbOrigemPreco = nullptr;
+    QGroupBox* rgTipoPedido = nullptr; // "Tipo Pedido": AP, AA, MP, MT
+    TDBGrid *DBGridPVICB = nullptr, *DBGridCBI = nullptr, *DBGridOpiMP = nullptr;
+    QLineEdit *EditNumItens = nullptr, *EditTotalCesta = nullptr;
     QLabel *LabelClienteTopo = nullptr, *LabelNumero = nullptr, *LabelCestas = nullptr;
     QLineEdit *EditProduto = nullptr, *EditProdutoDes = nullptr, *EditEmbalagemDes = nullptr, *EditUn = nullptr,
               *EditSigla = nullptr, *EditVlProduto = nullptr, *EditPercDescTab = nullptr, *EditPercAum = nullptr,
@@ -45,6 +53,17 @@ public:
               *EditSeguro = nullptr, *EditTotal = nullptr, *EditSubTotal = nullptr;
     QPlainTextEdit *MemoObsPed = nullptr, *MemoObsMapa = nullptr, *MemoObsNF = nullptr;
 
+    // The grid "Cestas Básicas" over the order's rows, and the page "Itens da Cesta Básica": what the current row
+    // expands to at save, the current composition priced for the order (QueryCBI) or the production order's
+    // materials for an imported order (QueryOpiMP).
+    TDataSet QueryPVICB;
+    TQuery QueryCBI, QueryOpiMP;
+    TDataSource DsPVICB, DsCBI, DsOpiMP;
+    // The production order the order was imported from (pvcbopcod; 0 none).
+    int OrdemProducao = 0;
+    // The screen's rights, read when it is created.
+    TPermissoesTela Permissoes;
+
     // The order being typed: its line and totals.
     TPedidoCesta Pedido;
     bool Editando = false;
@@ -57,6 +76,25 @@ public:
     void EditPlanoExit();
     void EditCobrancaExit();
     void EditOperacaoExit();
+    // The header's lists: the same preconditions as leaving their edits, then the same follow-up.
+    void bbRCAClick();
+    void bbCliClick();
+    void bbPlpgClick();
+    void bbTCClick();
+    void bbOPNFClick();
+    // "+": the client register under the order screen's key (brought to the front when open).
+    void sbCliClick();
+    // The price origin of the line's price row, once rep, client, plan, product and packaging are given.
+    void bbOrigemPrecoClick();
+    // The rep's product restriction, from the rep just accepted.
+    void AtualizarFiltroProdutosRCA();
+    QString RestricaoProdutosRCA; // "" or the condition on procod (the rep bound as :rca)
+    // The statements of an edit's code and list for the order as it stands.
+    TSQLPesquisaCesta SQLPesquisa(TCampoPesquisaCesta Campo) const;
+    // The current row of "Cestas Básicas" changed: its composition page.
+    void QueryPVICBAfterScroll();
+    // A double click on a row while editing: the row back into the line, with the question.
+    void DBGridPVICBDblClick();
     // The order on display (0: none or not saved yet) and its status when shown.
     int NumeroPedido = 0;
     QString StatusPedido;
@@ -112,6 +150,15 @@ private:
     bool m_usaCortes = false, m_qtdeFrac = false, m_saindoProduto = false;
     void mostrarTotais();
     void atualizarEstado();
+    void mostrarLinhas();
+    void mostrarTipoPedido();
+    QString tipoPedido() const;
+    void aceitarRepresentante();
+    void trocarPlano(const QString& DescricaoAntes);
+    bool verificarComissaoCobranca();
+    void carregarOperacao();
+    bool m_alteraPP = false;
+    QString m_statusOperacao; // opnfsta of the operation loaded for the order
     int m_livro = 0;
 };
 

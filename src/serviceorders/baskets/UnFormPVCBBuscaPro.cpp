@@ -1,5 +1,6 @@
 #include "UnFormPVCBBuscaPro.h"
 
+#include "UnCabecalhoPedidoCesta.h"
 #include "UnRegistroPedidoCesta.h"
 
 #include "framework/data/EventosConsulta.h"
@@ -56,6 +57,8 @@ QString TFormPVCBBuscaPro::Selecionar()
     if (Cobranca <= 0)
         return QStringLiteral("Informe o tipo de cobrança do pedido.");
     const int livro = LivroClienteCesta(dbkuo(), Cliente, Empresa);
+    // A rep with a product restriction finds only his products, as he does by code.
+    const QString restricao = FiltroProdutosRCA(dbkuo(), Representante, QStringLiteral(":p7"));
     Busca->Abrir(
         QStringLiteral(
             "select procod, cast(prodes as varchar(100)) as prodes, uvedes, uveun, uvecod, proembmaster, "
@@ -66,8 +69,10 @@ QString TFormPVCBBuscaPro::Selecionar()
             "brindeiprocod=procod limit 1) as campanha, 0 as brinde from pro join est on estprocod = procod "
             "join uve on uveprocod = procod and uvedispven='S' left join app on appcod = estappcod "
             "join f_preco(:p1, :p2, :p3, :p4, :p5) as preco on procod=fprprocod and uvecod=fprembcod "
-            "where estempparcod = :p6 and cast(prodes as varchar(60)) like :0 order by prodes limit 100"),
-        QVariantList{livro, Representante, Cliente, Plano, Cobranca, Empresa});
+            "where estempparcod = :p6 and cast(prodes as varchar(60)) like :0%1 order by prodes limit 100")
+            .arg(restricao),
+        restricao.isEmpty() ? QVariantList{livro, Representante, Cliente, Plano, Cobranca, Empresa}
+                            : QVariantList{livro, Representante, Cliente, Plano, Cobranca, Empresa, Representante});
     return {};
 }
 

@@ -3,9 +3,12 @@
 #include "UnFormPVCB.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+#include "framework/widgets/DBGrid.h"
 
 namespace tavoren {
 
@@ -13,7 +16,7 @@ const TDeclaracaoTela& DeclaracaoFormPVCB()
 {
     using F = TFormPVCB;
     static const TDeclaracaoTela t{
-        Tela("FormPVCB", "Pedido de Venda Cesta Básica").Dimensoes(1000, 600).Margens(4),
+        Tela("FormPVCB", "Pedido de Venda Cesta Básica").Dimensoes(1000, 780).Margens(4),
         Faixa("PanelTitulo", "PEDIDO DE VENDA CESTA BÁSICA").Colunas(8),
         Linha(),
         Rotulo("LabelNumero", "").Colunas(8).Em(&F::LabelNumero),
@@ -30,10 +33,12 @@ const TDeclaracaoTela& DeclaracaoFormPVCB()
         Fim(),
         Linha(),
         Grupo("GroupCabecalho", "Cabeçalho").Colunas(8),
-          Edit("EditRCA", "R.C.A.").LarguraMaxima(90).AoSair(&F::EditRCAExit).Em(&F::EditRCA),
+          Edit("EditRCA", "R.C.A.").LarguraMaxima(90).AoSair(&F::EditRCAExit).ComBotao("bbRCA", "...", &F::bbRCAClick)
+              .Em(&F::EditRCA),
           Descricao("EditRCADes").Colunas(3).Em(&F::EditRCADes),
           Linha(),
-          Edit("EditCliente", "Cliente").LarguraMaxima(90).AoSair(&F::EditClienteExit).Em(&F::EditCliente),
+          Edit("EditCliente", "Cliente").LarguraMaxima(90).AoSair(&F::EditClienteExit)
+              .ComBotao("bbCli", "...", &F::bbCliClick).ComBotao("sbCli", "+", &F::sbCliClick).Em(&F::EditCliente),
           Descricao("EditClienteDes").Colunas(3).Em(&F::EditClienteDes),
           Linha(),
           Edit("EditCNPJ", "C.N.P.J./C.P.F.").LarguraMinima(150).SomenteLeitura().Em(&F::EditCNPJ),
@@ -41,18 +46,23 @@ const TDeclaracaoTela& DeclaracaoFormPVCB()
           Edit("EditLimite", "Limite").LarguraMaxima(110).SomenteLeitura().Dinheiro().Em(&F::EditLimite),
           Edit("EditLimiteDisp", "Limite Disponível").LarguraMaxima(110).SomenteLeitura().Dinheiro().Em(&F::EditLimiteDisp),
           Linha(),
-          Edit("EditPlano", "Plano de Pagamento").LarguraMaxima(90).AoSair(&F::EditPlanoExit).Em(&F::EditPlano),
+          Edit("EditPlano", "Plano de Pagamento").LarguraMaxima(90).AoSair(&F::EditPlanoExit)
+              .ComBotao("bbPlpg", "...", &F::bbPlpgClick).Em(&F::EditPlano),
           Descricao("EditPlanoDes").Colunas(2).Em(&F::EditPlanoDes),
-          Edit("EditCobranca", "Tipo de Cobrança").LarguraMaxima(90).AoSair(&F::EditCobrancaExit).Em(&F::EditCobranca),
+          Edit("EditCobranca", "Tipo de Cobrança").LarguraMaxima(90).AoSair(&F::EditCobrancaExit)
+              .ComBotao("bbTC", "...", &F::bbTCClick).Em(&F::EditCobranca),
           Descricao("EditCobrancaDes").Colunas(2).Em(&F::EditCobrancaDes),
           Linha(),
-          Edit("EditOperacao", "Operação").LarguraMaxima(90).AoSair(&F::EditOperacaoExit).Em(&F::EditOperacao),
+          Edit("EditOperacao", "Operação da Nota Fiscal").LarguraMaxima(90).AoSair(&F::EditOperacaoExit)
+              .ComBotao("bbOPNF", "...", &F::bbOPNFClick).Em(&F::EditOperacao),
           Descricao("EditOperacaoDes").Colunas(3).Em(&F::EditOperacaoDes),
           Edit("EditLivro", "Livro").LarguraMaxima(90).SomenteLeitura().Em(&F::EditLivro),
           Descricao("EditLivroDes").Colunas(2).Em(&F::EditLivroDes),
           Linha(),
           Edit("EditDtProg", "Programado P/").LarguraMaxima(110).Em(&F::EditDtProg),
           Edit("EditPedCli", "Ped.Cliente").LarguraMaxima(160).Em(&F::EditPedCli),
+          Opcoes("rgTipoPedido", "", "Tipo Pedido").Itens({"Orçamento", "Venda", "Separando", "No caixa"})
+              .Colunas(2).Em(&F::rgTipoPedido),
           Espaco(),
         Fim(),
         Linha(),
@@ -64,6 +74,8 @@ const TDeclaracaoTela& DeclaracaoFormPVCB()
           Edit("EditEmbalagemDes", "Embalagem").LarguraMaxima(110).SomenteLeitura().Em(&F::EditEmbalagemDes),
           Edit("EditUn", "Un").LarguraMaxima(50).SomenteLeitura().Em(&F::EditUn),
           Edit("EditSigla", "Sigla").LarguraMaxima(50).SomenteLeitura().Em(&F::EditSigla),
+          Botao("bbOrigemPreco", "Origem Preço").LarguraMinima(90).AoClicar(&F::bbOrigemPrecoClick)
+              .Em(&F::bbOrigemPreco),
           Linha(),
           Edit("EditVlProduto", "Vl.Produto").LarguraMaxima(90).SomenteLeitura().Dinheiro().Em(&F::EditVlProduto),
           Edit("EditPercDescTab", "%Desc").LarguraMinima(60).LarguraMaxima(70).SomenteLeitura().Em(&F::EditPercDescTab),
@@ -77,6 +89,35 @@ const TDeclaracaoTela& DeclaracaoFormPVCB()
           Linha(),
           Botao("sbCesta", "Incluir Cesta").LarguraMinima(100).AoClicar(&F::sbCestaClick).Em(&F::sbCesta),
           Rotulo("LabelCestas", "").Colunas(7).Em(&F::LabelCestas),
+        Fim(),
+        Linha(),
+        Abas("PageControlCesta").Colunas(8),
+          Pagina("TabCestas", "Cestas Básicas"),
+            tavoren::Grade("DBGridPVICB", "pvicb",
+                           {{"pviprocod", "Código", 70}, {"prodes", "Produto", 220}, {"pviuvedes", "Embalagem", 100},
+                            {"pviuveun", "Un", 40}, {"pviqtde", "Qtde", 70}, {"pviqtdeate", "Qtde.Atend", 80},
+                            {"pvivltab", "Vl .Tab.", 80, ColunaDinheiro}, {"percdesc", "%Desc", 60},
+                            {"vldesc", "Vl.Desc", 80, ColunaDinheiro}, {"vlunit", "Vl.Unit", 80, ColunaDinheiro},
+                            {"pvivlven", "Vl.Venda", 80, ColunaDinheiro}, {"pvivltotal", "Vl.Total", 90, ColunaDinheiro}})
+                .AlturaMinima(90).Esticada().Em(&F::DBGridPVICB),
+          Fim(),
+          Pagina("TabItensCesta", "Itens da Cesta Básica"),
+            tavoren::Grade("DBGridCBI", "cbi",
+                           {{"cbiitemprocod", "Componente", 80}, {"prodes", "Descrição", 260}, {"uvedes", "Embalagem", 100},
+                            {"uveun", "Un", 40}, {"cbiqtde", "Qtde", 70}, {"fprpercdesc", "%Desc", 60},
+                            {"fprvlven", "Valor", 90, ColunaDinheiro}})
+                .AlturaMinima(90).Esticada().Em(&F::DBGridCBI),
+            tavoren::Grade("DBGridOpiMP", "opimp",
+                           {{"procod", "Produto", 80}, {"prodes", "Descrição", 260}, {"uvedes", "Embalagem", 100},
+                            {"uveun", "Un", 40}, {"opimpqtde", "Qtde", 70}, {"opimppercdesc", "%Desc", 60},
+                            {"opimpvlven", "Valor", 90, ColunaDinheiro}})
+                .AlturaMinima(90).Esticada().Em(&F::DBGridOpiMP),
+            Linha(),
+            Edit("EditNumItens", "Nº Itens").LarguraMaxima(70).SomenteLeitura().Em(&F::EditNumItens),
+            Edit("EditTotalCesta", "Total Cesta").LarguraMaxima(110).SomenteLeitura().Dinheiro()
+                .Em(&F::EditTotalCesta),
+            Espaco(),
+          Fim(),
         Fim(),
         Linha(),
         Grupo("GroupTotais", "Totais").Colunas(8),
