@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QLineEdit>
 
 using namespace tavoren;
@@ -298,16 +299,23 @@ TEST_F(PedidoCestaLinhaTela, TheBasketGridCompositionAndOrderType)
     EXPECT_EQ(f->QueryCBI[u"cbiitemprocod"].AsInteger(), 301);
     EXPECT_EQ(f->EditNumItens->text(), "1");
     EXPECT_EQ(f->EditTotalCesta->text(), "20,00") << "2 ARROZ at 10,00 in one basket";
+    f->findChild<QTabWidget*>("PageControlCesta")->setCurrentIndex(1);
+    FotografarTela(f, TRetrato{"PageControlCesta", 1, {{"EditTotalCesta", "20,00"}, {"DBGridCBI[0,1]", "ARROZ"}}});
     // Rep and client are fixed once the line exists.
     EXPECT_FALSE(Achar<QAbstractButton>(f, "bbCli")->isEnabled());
 
+    // "Flex.Pedido" is the order discount under another caption; "Disponível" is the balance less it.
+    digitar(f, "EditFlexPedido", "16,20");
+    f->EditFlexPedidoExit();
+    EXPECT_EQ(f->EditPercDesc->text(), "10,00");
+    EXPECT_EQ(f->EditDesc->text(), "16,20");
+    EXPECT_EQ(f->EditDisponivel->text(), TextoValorCesta(f->Pedido.SaldoFlexivel - v("16,20"), true));
     // "Orçamento" stores AP.
     f->rgTipoPedido->findChild<QRadioButton*>("rgTipoPedido_0")->click();
     clicar(f, "tbGravar");
     ASSERT_GT(f->NumeroPedido, 0) << respostas.TextosMensagens().join("|").toStdString();
     EXPECT_EQ(valor(QStringLiteral("select pvsta from pv where pvcod = %1").arg(f->NumeroPedido)), "AP");
     EXPECT_TRUE(f->rgTipoPedido->findChild<QRadioButton*>("rgTipoPedido_0")->isChecked());
-    FotografarTela(f, TRetrato{nullptr, -1, {}});
 
     // Imported from a production order: its materials and their prices, not the current composition.
     sql(QStringLiteral("insert into op (opcod, opempparcod, opsta) values (77, 1, 'PD');"

@@ -24,11 +24,13 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "sales/rules/UnAuxiliaresPedido.h"
 #include "sales/rules/UnRegrasCredito.h"
+#include "sales/rules/UnRegrasItemPedido.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QRegularExpression>
 #include <QDate>
 #include <QLabel>
@@ -44,6 +46,12 @@ namespace {
 int codigo(const QLineEdit* e) { return e->text().trimmed().toInt(); }
 
 QString dinheiro(qint64 centavos) { return FormatFloat(QStringLiteral("#,##0.00"), double(centavos) / 100.0); }
+
+// The rep's flexible balance in millionths.
+qint64 saldoFlexivel(int Representante)
+{
+    return Representante > 0 ? qRound64(SaldoFlexivelRepresentante(Sessao().Empresa, Representante) * kUnidadeValor) : 0;
+}
 
 } // namespace
 
@@ -92,7 +100,7 @@ TFormPVCB::TFormPVCB(QWidget* parent)
     Permissoes = ObterPermissoesTela();
     setWindowTitle(QStringLiteral("Pedido de Venda Cesta Básica"));
     connect(tbSair, &QAbstractButton::clicked, this, [this] { close(); });
-    for (QLineEdit* e : {EditDesc, EditFrete, EditSeguro})
+    for (QLineEdit* e : {EditDesc, EditFrete, EditSeguro, EditFlexPedido})
         LigarEnterDecimal(e, [this] {
             if (!Editando || ValidarCabecalhoPedido())
                 focusNextChild();
@@ -164,6 +172,8 @@ void TFormPVCB::aceitarRepresentante()
 {
     LimparClientePedido();
     AtualizarFiltroProdutosRCA();
+    Pedido.SaldoFlexivel = saldoFlexivel(codigo(EditRCA));
+    mostrarTotais();
 }
 
 void TFormPVCB::bbRCAClick()
@@ -418,6 +428,9 @@ void TFormPVCB::mostrarTotais()
     EditSubTotal->setText(TextoValorCesta(Pedido.SubTotal, true));
     EditTotal->setText(TextoValorCesta(Pedido.ValorTotal, true));
     EditDesc->setText(Pedido.ValorDesconto != 0 ? TextoValorCesta(Pedido.ValorDesconto, true) : QString());
+    EditFlexPedido->setText(EditDesc->text());
+    EditSaldo->setText(TextoValorCesta(Pedido.SaldoFlexivel, true));
+    EditDisponivel->setText(TextoValorCesta(Pedido.Disponivel(), true));
 }
 
 void TFormPVCB::tbNovoClick()
@@ -446,6 +459,7 @@ void TFormPVCB::tbNovoClick()
             EditRCA->clear();
     }
     AtualizarFiltroProdutosRCA();
+    Pedido.SaldoFlexivel = saldoFlexivel(codigo(EditRCA));
     FiltroOperacao = QStringLiteral(" and eol_vende_cpf = 'S' ");
     EditOperacao->setText(QStringLiteral("213"));
     EditOperacaoExit();
@@ -952,6 +966,16 @@ void TFormPVCB::EditPercDescExit()
     mostrarTotais();
 }
 
+void TFormPVCB::EditFlexPedidoExit()
+{
+    if (!Editando)
+        return;
+    EditDesc->setText(EditFlexPedido->text());
+    EditDescExit();
+    if (EditDesc->hasFocus())
+        EditFlexPedido->setFocus();
+}
+
 void TFormPVCB::EditDescExit()
 {
     if (!Editando)
@@ -1196,6 +1220,7 @@ void TFormPVCB::CarregarPedido(int Numero)
     carregarOperacao();
     AtualizarFiltroProdutosRCA();
     Pedido = TPedidoCesta();
+    Pedido.SaldoFlexivel = saldoFlexivel(codigo(EditRCA));
     Pedido.Linhas = LerLinhasCesta(dbkuo(), Numero, empresa);
     RecalcularTotaisPedido(Pedido);
     Pedido.ValorDesconto = LerNumeroCesta(r.value(10).toString().replace(QLatin1Char('.'), QLatin1Char(',')),
@@ -1209,6 +1234,16 @@ void TFormPVCB::CarregarPedido(int Numero)
     MemoObsPed->setPlainText(Observacoes.Pedido);
     MemoObsMapa->setPlainText(Observacoes.Mapeamento);
     MemoObsNF->setPlainText(Observacoes.NotaFiscal);
+    // A tab whose text is there says so.
+    if (auto* abas = findChild<QTabWidget*>(QStringLiteral("PageControlObs"))) {
+        const std::pair<QPlainTextEdit*, const char*> obs[] = {{MemoObsPed, "Observação do Pedido"},
+                                                               {MemoObsMapa, "Observação do Mapeamento"},
+                                                               {MemoObsNF, "Observação da Nota Fiscal"}};
+        for (int i = 0; i < 3; ++i)
+            abas->setTabText(i, QString::fromUtf8(obs[i].second)
+                                    + (obs[i].first->toPlainText().isEmpty() ? QString()
+                                                                             : QStringLiteral(" - NOVA OBSERVAÇÃO")));
+    }
     EditPercDesc->clear();
     mostrarTotais();
     atualizarEstado();

@@ -1,10 +1,11 @@
 #pragma once
-// "Pedido de Venda Cesta Básica" (TFormPVCB, routine "formpvcb"): the basket sales order. This unit holds its
-// header page: the rep, the client (accepted through ValidarClientePedidoCesta: automatic block, own block, what
-// the header shows, the operation filter), the plan (a change re-prices the line, RecalcularPrecosPlanoCesta), the
-// collection type (the bank-slip minimum, the commission check), the operation, the programmed date and the header
-// checks run by Enter in the totals' amounts. Every code is a bound value. The order's line, save and searches are
-// other units'. Layout: UnFormPVCBTela.cpp.
+// "Pedido de Venda Cesta Básica" (TFormPVCB, routine "formpvcb"): the basket sales order. The header: the rep, the
+// client (accepted through ValidarClientePedidoCesta: automatic block, own block, what the header shows, the
+// operation filter), the plan (a change re-prices the line, RecalcularPrecosPlanoCesta), the collection type (the
+// bank-slip minimum, the commission check), the operation, each with its list (MontarSQLPesquisa), the programmed date,
+// "Tipo Pedido" and the header checks run by Enter in the totals' amounts. The line and its grid, the composition
+// page, the order discount and "Flexível", and the order's life (new, alter under the mark, save, delete, load).
+// Every code is a bound value. Layout: UnFormPVCBTela.cpp.
 
 #include "UnCabecalhoPedidoCesta.h"
 #include "UnItemPedidoCesta.h"
@@ -40,6 +41,8 @@ public:
     QGroupBox* rgTipoPedido = nullptr; // "Tipo Pedido": AP, AA, MP, MT
     TDBGrid *DBGridPVICB = nullptr, *DBGridCBI = nullptr, *DBGridOpiMP = nullptr;
     QLineEdit *EditNumItens = nullptr, *EditTotalCesta = nullptr;
+    // "Flexível": the order discount again, the rep's flexible balance and what is left of it.
+    QLineEdit *EditFlexPedido = nullptr, *EditSaldo = nullptr, *EditDisponivel = nullptr;
     QLabel *LabelClienteTopo = nullptr, *LabelNumero = nullptr, *LabelCestas = nullptr;
     QLineEdit *EditProduto = nullptr, *EditProdutoDes = nullptr, *EditEmbalagemDes = nullptr, *EditUn = nullptr,
               *EditSigla = nullptr, *EditVlProduto = nullptr, *EditPercDescTab = nullptr, *EditPercAum = nullptr,
@@ -130,6 +133,8 @@ public:
     void EditPercDescExit();
     // Leaving "(R$)Desc": an amount below the subtotal spread as the order discount, its percentage in "%Desc".
     void EditDescExit();
+    // "Flex.Pedido" is "(R$)Desc" under another caption.
+    void EditFlexPedidoExit();
     // Enter in a totals amount: the header checks (the first failure shown and focused).
     bool ValidarCabecalhoPedido();
     // Empties the client and what hangs on it (collection type, plan, price book, the top box).

@@ -16,7 +16,7 @@ const TDeclaracaoTela& DeclaracaoFormPVCB()
 {
     using F = TFormPVCB;
     static const TDeclaracaoTela t{
-        Tela("FormPVCB", "Pedido de Venda Cesta Básica").Dimensoes(1000, 780).Margens(4),
+        Tela("FormPVCB", "Pedido de Venda Cesta Básica").Dimensoes(1000, 768).Margens(4),
         Faixa("PanelTitulo", "PEDIDO DE VENDA CESTA BÁSICA").Colunas(8),
         Linha(),
         Rotulo("LabelNumero", "").Colunas(8).Em(&F::LabelNumero),
@@ -62,7 +62,7 @@ const TDeclaracaoTela& DeclaracaoFormPVCB()
           Edit("EditDtProg", "Programado P/").LarguraMaxima(110).Em(&F::EditDtProg),
           Edit("EditPedCli", "Ped.Cliente").LarguraMaxima(160).Em(&F::EditPedCli),
           Opcoes("rgTipoPedido", "", "Tipo Pedido").Itens({"Orçamento", "Venda", "Separando", "No caixa"})
-              .Colunas(2).Em(&F::rgTipoPedido),
+              .ColunasItens(4).Colunas(4).Em(&F::rgTipoPedido),
           Espaco(),
         Fim(),
         Linha(),
@@ -99,24 +99,25 @@ const TDeclaracaoTela& DeclaracaoFormPVCB()
                             {"pvivltab", "Vl .Tab.", 80, ColunaDinheiro}, {"percdesc", "%Desc", 60},
                             {"vldesc", "Vl.Desc", 80, ColunaDinheiro}, {"vlunit", "Vl.Unit", 80, ColunaDinheiro},
                             {"pvivlven", "Vl.Venda", 80, ColunaDinheiro}, {"pvivltotal", "Vl.Total", 90, ColunaDinheiro}})
-                .AlturaMinima(90).Esticada().Em(&F::DBGridPVICB),
+                .AlturaMinima(70).Esticada().Em(&F::DBGridPVICB),
           Fim(),
           Pagina("TabItensCesta", "Itens da Cesta Básica"),
-            tavoren::Grade("DBGridCBI", "cbi",
-                           {{"cbiitemprocod", "Componente", 80}, {"prodes", "Descrição", 260}, {"uvedes", "Embalagem", 100},
-                            {"uveun", "Un", 40}, {"cbiqtde", "Qtde", 70}, {"fprpercdesc", "%Desc", 60},
-                            {"fprvlven", "Valor", 90, ColunaDinheiro}})
-                .AlturaMinima(90).Esticada().Em(&F::DBGridCBI),
-            tavoren::Grade("DBGridOpiMP", "opimp",
-                           {{"procod", "Produto", 80}, {"prodes", "Descrição", 260}, {"uvedes", "Embalagem", 100},
-                            {"uveun", "Un", 40}, {"opimpqtde", "Qtde", 70}, {"opimppercdesc", "%Desc", 60},
-                            {"opimpvlven", "Valor", 90, ColunaDinheiro}})
-                .AlturaMinima(90).Esticada().Em(&F::DBGridOpiMP),
-            Linha(),
             Edit("EditNumItens", "Nº Itens").LarguraMaxima(70).SomenteLeitura().Em(&F::EditNumItens),
             Edit("EditTotalCesta", "Total Cesta").LarguraMaxima(110).SomenteLeitura().Dinheiro()
                 .Em(&F::EditTotalCesta),
             Espaco(),
+            Linha(),
+            tavoren::Grade("DBGridCBI", "cbi",
+                           {{"cbiitemprocod", "Componente", 80}, {"prodes", "Descrição", 260}, {"uvedes", "Embalagem", 100},
+                            {"uveun", "Un", 40}, {"cbiqtde", "Qtde", 70}, {"fprpercdesc", "%Desc", 60},
+                            {"fprvlven", "Valor", 90, ColunaDinheiro}})
+                .Colunas(5).AlturaMinima(90).Esticada().Em(&F::DBGridCBI),
+            Linha(),
+            tavoren::Grade("DBGridOpiMP", "opimp",
+                           {{"procod", "Produto", 80}, {"prodes", "Descrição", 260}, {"uvedes", "Embalagem", 100},
+                            {"uveun", "Un", 40}, {"opimpqtde", "Qtde", 70}, {"opimppercdesc", "%Desc", 60},
+                            {"opimpvlven", "Valor", 90, ColunaDinheiro}})
+                .Colunas(5).AlturaMinima(90).Esticada().Em(&F::DBGridOpiMP),
           Fim(),
         Fim(),
         Linha(),
@@ -130,9 +131,24 @@ const TDeclaracaoTela& DeclaracaoFormPVCB()
           Espaco(),
         Fim(),
         Linha(),
-        Memo("MemoObsPed", "", "Observação do Pedido").Colunas(2).AlturaMaxima(60).Em(&F::MemoObsPed),
-        Memo("MemoObsMapa", "", "Observação do Mapeamento").Colunas(2).AlturaMaxima(60).Em(&F::MemoObsMapa),
-        Memo("MemoObsNF", "", "Observação da Nota Fiscal").Colunas(2).AlturaMaxima(60).Em(&F::MemoObsNF),
+        Grupo("GroupFlexivel", "Flexível").Colunas(3),
+          Edit("EditFlexPedido", "Flex.Pedido").LarguraMaxima(110).AoSair(&F::EditFlexPedidoExit)
+              .Em(&F::EditFlexPedido),
+          Edit("EditSaldo", "Saldo").LarguraMaxima(110).SomenteLeitura().Dinheiro().Em(&F::EditSaldo),
+          Edit("EditDisponivel", "Disponível").LarguraMaxima(110).SomenteLeitura().Dinheiro().Em(&F::EditDisponivel),
+          Espaco(),
+        Fim(),
+        Abas("PageControlObs").Colunas(5).AlturaMaxima(90),
+          Pagina("TabObsPed", "Observação do Pedido"),
+            Memo("MemoObsPed", "").Colunas(4).AlturaMaxima(50).Em(&F::MemoObsPed),
+          Fim(),
+          Pagina("TabObsMapa", "Observação do Mapeamento"),
+            Memo("MemoObsMapa", "").Colunas(4).AlturaMaxima(50).Em(&F::MemoObsMapa),
+          Fim(),
+          Pagina("TabObsNF", "Observação da Nota Fiscal"),
+            Memo("MemoObsNF", "").Colunas(4).AlturaMaxima(50).Em(&F::MemoObsNF),
+          Fim(),
+        Fim(),
     };
     return t;
 }
