@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 using namespace tavoren;
 using namespace tavoren::test;
@@ -194,6 +195,16 @@ TEST_F(PedidoCestaCabecalhoTest, TheHeaderPageOffscreen)
     EXPECT_EQ(QApplication::focusWidget(), f->EditDtProg);
     digitar(f, "EditDtProg", QDate::currentDate().toString("dd/MM/yyyy"));
     FotografarTela(f, TRetrato{nullptr, -1, {{"EditClienteDes", "MERCADO LTDA"}, {"EditPlanoDes", "30 DIAS"}}});
+    // Esc gives the new order up after asking; the screen stays open, empty.
+    respostas.Responder(mrNo);
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_EQ(respostas.Ultima().mensagem, "Deseja realmente desistir da operação?");
+    EXPECT_TRUE(f->Editando);
+    respostas.Responder(mrYes);
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_FALSE(f->Editando);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->EditCliente->text().isEmpty());
     f->close();
 }
 
@@ -331,7 +342,14 @@ TEST_F(PedidoCestaCabecalhoTest, TheClientListAcceptsAsTheEditDoes)
     f->EditClienteExit();
     EXPECT_TRUE(f->EditCliente->text().isEmpty());
     EXPECT_TRUE(f->EditPlano->text().isEmpty());
+    // Closing an order being typed asks to save it: Cancel keeps the screen, No gives the order up.
+    respostas.Responder(mrCancel);
     f->close();
+    EXPECT_EQ(respostas.Ultima().mensagem, "Deseja salvar alterações antes de sair?");
+    EXPECT_TRUE(f->isVisible());
+    respostas.Responder(mrNo);
+    f->close();
+    EXPECT_FALSE(f->isVisible());
 }
 
 } // namespace

@@ -261,7 +261,8 @@ TEST_F(PedidoCestaLinhaTela, ANewOrderFromItsLineToItsSave)
     clicar(f, "bbseta");
     clicar(f, "bbseta");
     EXPECT_EQ(f->bbBuscaPro->text(), "Pro.");
-    // Closing clears the user's own mark.
+    // Closing asks to save the alteration; given up, the user's own mark is cleared.
+    respostas.Responder(mrNo);
     f->close();
     EXPECT_EQ(valor(marca), "0");
 }
@@ -310,6 +311,13 @@ TEST_F(PedidoCestaLinhaTela, TheBasketGridCompositionAndOrderType)
     EXPECT_EQ(f->EditPercDesc->text(), "10,00");
     EXPECT_EQ(f->EditDesc->text(), "16,20");
     EXPECT_EQ(f->EditDisponivel->text(), TextoValorCesta(f->Pedido.SaldoFlexivel - v("16,20"), true));
+    // A code typed in the focused edit that its edit would not accept stops the save.
+    digitar(f, "EditOperacao", "999");
+    clicar(f, "tbGravar");
+    EXPECT_EQ(respostas.TextosMensagens().last(), "Código \"Operação da Nota Fiscal\" inexistente!");
+    EXPECT_EQ(f->NumeroPedido, 0);
+    digitar(f, "EditOperacao", "213");
+    f->EditOperacaoExit();
     // "Orçamento" stores AP.
     f->rgTipoPedido->findChild<QRadioButton*>("rgTipoPedido_0")->click();
     clicar(f, "tbGravar");
@@ -360,6 +368,7 @@ TEST_F(PedidoCestaLinhaTela, TheRepsProductRestriction)
     digitar(f, "EditProduto", "211");
     f->EditProdutoExit();
     EXPECT_EQ(f->EditProdutoDes->text(), "CESTA B");
+    respostas.Responder(mrNo);
     f->close();
 }
 

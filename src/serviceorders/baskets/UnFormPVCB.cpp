@@ -21,7 +21,9 @@
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosTeclado.h"
+#include "framework/data/DadosTela.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
 #include "sales/rules/UnAuxiliaresPedido.h"
 #include "sales/rules/UnRegrasCredito.h"
 #include "sales/rules/UnRegrasItemPedido.h"
@@ -30,6 +32,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <tuple>
 #include <QTabWidget>
 #include <QRegularExpression>
 #include <QDate>
@@ -1028,6 +1031,19 @@ void TFormPVCB::tbGravarClick()
     Observacoes.NotaFiscal = MemoObsNF->toPlainText();
     if (!ValidarCabecalhoPedido())
         return;
+    // The code typed in the focused edit must exist, as its edit accepts it.
+    const std::tuple<QLineEdit*, TCampoPesquisaCesta, const char*> codigos[] = {
+        {EditRCA, TCampoPesquisaCesta::Representante, "R.C.A."},
+        {EditCliente, TCampoPesquisaCesta::Cliente, "Cliente"},
+        {EditPlano, TCampoPesquisaCesta::Plano, "Plano de Pagamento"},
+        {EditCobranca, TCampoPesquisaCesta::Cobranca, "Tipo de Cobrança"},
+        {EditOperacao, TCampoPesquisaCesta::Operacao, "Operação da Nota Fiscal"}};
+    for (const auto& [edit, campo, rotulo] : codigos)
+        if (edit->hasFocus() && !edit->text().trimmed().isEmpty()
+            && descricaoCodigo(SQLPesquisa(campo), codigo(edit)).isEmpty()) {
+            MostrarMensagem(QStringLiteral("Código \"%1\" inexistente!").arg(QString::fromUtf8(rotulo)), tmAdvertencia);
+            return;
+        }
     try {
         NumeroPedido = GravarPedidoCesta(dbkuo(), c, Pedido, &Observacoes, this);
     } catch (const ERecusaPedidoCesta& e) {
@@ -1162,7 +1178,53 @@ void TFormPVCB::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         Key = 0;
         return;
     }
+    if (Key == Qt::Key_Escape && Editando) {
+        Key = 0;
+        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes)
+            CancelarEdicao();
+        return;
+    }
     TFormBase::FormKeyDown(Key, Shift);
+}
+
+void TFormPVCB::CancelarEdicao()
+{
+    if (!Editando)
+        return;
+    Editando = false;
+    if (NumeroPedido > 0) {
+        try {
+            LiberarRegistroMarcado(QStringLiteral("pedido"), NumeroPedido, Sessao().Usuario);
+        } catch (...) {
+            // A connection lost here leaves the mark to die with its session.
+        }
+        CarregarPedido(NumeroPedido);
+        return;
+    }
+    Pedido = TPedidoCesta();
+    OrdemProducao = 0;
+    StatusPedido.clear();
+    limparLinha();
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        e->clear();
+    for (QPlainTextEdit* m : {MemoObsPed, MemoObsMapa, MemoObsNF})
+        m->clear();
+    mostrarTipoPedido();
+    mostrarTotais();
+    atualizarEstado();
+}
+
+void TFormPVCB::FormClose(TCloseAction& Action)
+{
+    TDadosTelaFuncoes dados;
+    dados.edicaoPendente = [this] { return Editando; };
+    dados.emInclusao = [this] { return Editando && NumeroPedido <= 0; };
+    dados.cancelarEdicao = [this] { CancelarEdicao(); };
+    if (!FecharTela(this, &dados)) {
+        Action = TCloseAction::caNone;
+        return;
+    }
+    TFormBase::FormClose(Action);
 }
 
 void TFormPVCB::tbBuscarClick()
@@ -1184,8 +1246,11 @@ void TFormPVCB::CarregarPedido(int Numero)
                                           "coalesce(pvvlseguro,0)::text, coalesce(pvvldesc,0)::text, "
                                           "(select pardes from par where parcod=pvrcaparcod), (select pardes from par "
                                           "where parcod=pvcliparcod), (select tcdes from tc where tccod=pvtccod), "
-                                          "(select plpgdes from plpg where plpgcod=pvplpgcod), (select opnfdes from "
-                                          "opnf where opnfcod=pvopnfcod), coalesce(pvcbopcod, 0) from pv where pvcod = :0 and pvempparcod = :1"),
+                                          "(select plpgdes from plpg where plpgcod=pvplpgcod), (select Cast(opnfdes||' '||'-'||' '||"
+                                          "Cast(opnfsta as varchar(2)) as varchar(254)) from opnf where opnfcod=pvopnfcod), "
+                                          "coalesce(pvcbopcod, 0), (select parcnpjcpf from par where parcod=pvcliparcod), "
+                                          "(select clilim from cli where cliparcod=pvcliparcod), (select parfan from par "
+                                          "where parcod=pvcliparcod) from pv where pvcod = :0 and pvempparcod = :1"),
                            QVariantList{Numero, empresa})
             .toList();
     if (r.isEmpty())
@@ -1217,6 +1282,18 @@ void TFormPVCB::CarregarPedido(int Numero)
     EditPlanoDes->setText(r.value(14).toString().trimmed());
     EditOperacaoDes->setText(r.value(15).toString().trimmed());
     LabelClienteTopo->setText(EditClienteDes->text());
+    EditCNPJ->setText(FormatarCPFCNPJ(r.value(17).toString().trimmed()));
+    EditLimite->setText(FormatFloat(QStringLiteral("#,##0.00"), r.value(18).toDouble()));
+    EditFantasia->setText(r.value(19).toString().trimmed());
+    EditLimiteDisp->clear();
+    m_livro = LivroClienteCesta(dbkuo(), codigo(EditCliente), empresa);
+    EditLivro->setText(m_livro > 0 ? QString::number(m_livro) : QString());
+    EditLivroDes->setText(
+        AbrirConsultaValor(QStringLiteral("select lpdes from lp where lpcod =:0"), m_livro).toString().trimmed());
+    // Only a company may buy under an operation that does not sell to a CPF.
+    QString digitos = r.value(17).toString();
+    digitos.remove(QRegularExpression(QStringLiteral("\\D")));
+    FiltroOperacao = digitos.size() > 11 ? QString() : QStringLiteral(" and eol_vende_cpf = 'S' ");
     carregarOperacao();
     AtualizarFiltroProdutosRCA();
     Pedido = TPedidoCesta();

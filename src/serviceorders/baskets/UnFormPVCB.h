@@ -115,7 +115,14 @@ public:
     // The product key mode "Pro." -> "Ref." -> "C.B." (also the Down arrow anywhere on the screen), kept per user.
     void bbsetaClick();
     TModoBuscaProduto ModoProduto{"pv_bbpro_Caption"};
+    // Esc while editing asks "Deseja realmente desistir da operação?" and gives the edit up (CancelarEdicao);
+    // otherwise it closes the screen.
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    // Closing asks to save an order being edited (FecharTela): Yes saves (a refused save keeps the screen open),
+    // No gives the edit up, Cancel keeps the screen open.
+    void FormClose(TCloseAction& Action) override;
+    // The edit given up: this user's mark cleared, the stored order shown again (a new one: the screen emptied).
+    void CancelarEdicao();
     // "Incluir Cesta" (TFrmAddCesta) over buffers of its own: the dialog writes nothing, and this order keeps its one
     // basket row.
     void sbCestaClick();
