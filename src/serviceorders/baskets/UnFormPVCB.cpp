@@ -471,7 +471,11 @@ void TFormPVCB::tbNovoClick()
     EditSeguro->setText(QStringLiteral("0,00"));
     mostrarTotais();
     atualizarEstado();
-    EditRCA->setFocus();
+    // The rep is the user when he is one: the client comes next.
+    if (EditRCA->text().isEmpty())
+        EditRCA->setFocus();
+    else
+        EditCliente->setFocus();
 }
 
 void TFormPVCB::LimparClientePedido()
