@@ -372,4 +372,66 @@ TEST_F(PedidoCestaLinhaTela, TheRepsProductRestriction)
     f->close();
 }
 
+// The line's checks through the screen, one table: the increase beyond "%Aum" with its range, the availability rule
+// and the operation status "C", the stock checks and conf_usa_cortes. CESTA A: table price 81,00, "%Desc" 5, "%Aum"
+// 10, 10 in stock; operation 213 is "GC", 902 "C".
+TEST_F(PedidoCestaLinhaTela, TheLineChecksOffscreenAsATable)
+{
+    sql("insert into opnf (opnfcod, opnfdes, opnfsit, opnfnat, opnfsta) values (902, 'VENDA CORTE', 'A', 'S', 'C') "
+        "  on conflict (opnfcod) do update set opnfsta = 'C', opnfsit = 'A', opnfnat = 'S';"
+        "insert into eol (eolempparcod, eolopnfcod, eol_vende_cpf) values (1, 902, 'S') on conflict do nothing");
+    struct Caso {
+        const char* nome;
+        const char* conf; // conftravaprodutosemestoque, conf_usa_cortes
+        const char* operacao;
+        const char* descAplicado;
+        const char* quantidade;
+        const char* mensagem; // '' the line is taken
+    };
+    const Caso casos[] = {
+        {"-12 against 10 % of increase", "S,N", "213", "-12", "1",
+         "Aumento não permitido.\r\nVl. Min. : 76,95\r\nVl. Max. : 89,10"},
+        {"-10 passes", "S,N", "213", "-10", "1", ""},
+        {"11 of 10 under the stock lock", "S,N", "213", "0", "11", "Essa quantidade é maior que a quantidade disponivel."},
+        {"an operation C passes the lock, not the stock", "S,N", "902", "0", "11", "Estoque insuficiente!"},
+        {"an operation C with cuts", "S,S", "902", "0", "11", ""},
+        {"no lock, no cuts", "N,N", "213", "0", "11", "Estoque insuficiente!"},
+    };
+    respostas.AceitarAvisos();
+    Sessao().Usuario = 60;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QStringList conf = QString::fromLatin1(c.conf).split(',');
+        sql(QStringLiteral("update conf set conftravaprodutosemestoque = '%1', conf_usa_cortes = '%2' where "
+                           "confempparcod = 1")
+                .arg(conf[0], conf[1])
+                .toUtf8()
+                .constData());
+        auto* f = abrir<TFormPVCB>("formpvcb");
+        clicar(f, "tbNovo");
+        digitar(f, "EditCliente", "50");
+        f->EditClienteExit();
+        digitar(f, "EditOperacao", QString::fromLatin1(c.operacao));
+        f->EditOperacaoExit();
+        ASSERT_FALSE(f->EditOperacaoDes->text().isEmpty());
+        digitar(f, "EditProduto", "210");
+        f->EditProdutoExit();
+        digitar(f, "EditDescAplicado", QString::fromLatin1(c.descAplicado));
+        f->EditDescAplicadoExit();
+        digitar(f, "EditQuantidade", QString::fromLatin1(c.quantidade));
+        const qsizetype antes = respostas.TextosMensagens().size();
+        f->IncluirItemCesta();
+        if (*c.mensagem) {
+            ASSERT_GT(respostas.TextosMensagens().size(), antes);
+            EXPECT_EQ(respostas.TextosMensagens().last(), QString::fromUtf8(c.mensagem));
+            EXPECT_TRUE(f->Pedido.Linhas.isEmpty());
+        } else {
+            EXPECT_EQ(respostas.TextosMensagens().size(), antes) << respostas.TextosMensagens().join("|").toStdString();
+            EXPECT_EQ(f->Pedido.Linhas.size(), 1);
+        }
+        respostas.Responder(mrNo);
+        f->close();
+    }
+}
+
 } // namespace
