@@ -320,9 +320,16 @@ TEST_F(PedidoCestaLinhaTela, TheBasketGridCompositionAndOrderType)
     f->EditOperacaoExit();
     // "Orçamento" stores AP.
     f->rgTipoPedido->findChild<QRadioButton*>("rgTipoPedido_0")->click();
+    // A new order shows no freight mode ("C"); "Sem Frete" stores 9, and the index typed is kept.
+    EXPECT_EQ(f->rgTipoFrete->property("ItemIndex").toInt(), -1);
+    f->rgTipoFrete->findChild<QRadioButton*>("rgTipoFrete_3")->click();
+    digitar(f, "EditIndice", "1,5");
     clicar(f, "tbGravar");
     ASSERT_GT(f->NumeroPedido, 0) << respostas.TextosMensagens().join("|").toStdString();
-    EXPECT_EQ(valor(QStringLiteral("select pvsta from pv where pvcod = %1").arg(f->NumeroPedido)), "AP");
+    EXPECT_EQ(valor(QStringLiteral("select concat_ws(':', pvsta, pvtipofrete, pvindice::float8) from pv where pvcod = %1")
+                        .arg(f->NumeroPedido)),
+              "AP:9:1.5");
+    EXPECT_EQ(f->EditIndice->text(), "1,5");
     EXPECT_TRUE(f->rgTipoPedido->findChild<QRadioButton*>("rgTipoPedido_0")->isChecked());
 
     // Imported from a production order: its materials and their prices, not the current composition.

@@ -283,19 +283,34 @@ void TFormPVCB::bbOrigemPrecoClick()
     MostrarMensagem(PrecoLinha.Mensagem, tmInformacao);
 }
 
-void TFormPVCB::mostrarTipoPedido()
+namespace {
+
+// An option group shows the choice of a code, none for another code.
+void mostrarOpcao(QGroupBox* Grupo, const QStringList& Codigos, const QString& Codigo)
 {
-    static const QStringList codigos{QStringLiteral("AP"), QStringLiteral("AA"), QStringLiteral("MP"),
-                                     QStringLiteral("MT")};
-    const int i = codigos.indexOf(StatusPedido.trimmed());
-    const QList<QRadioButton*> botoes = rgTipoPedido->findChildren<QRadioButton*>();
-    // Another status (FT, EX ...) shows no choice.
-    for (QRadioButton* b : botoes) {
+    const int i = Codigos.indexOf(Codigo.trimmed());
+    for (QRadioButton* b : Grupo->findChildren<QRadioButton*>()) {
         b->setAutoExclusive(false);
-        b->setChecked(b->objectName() == QStringLiteral("rgTipoPedido_%1").arg(i));
+        b->setChecked(b->objectName() == Grupo->objectName() + QStringLiteral("_%1").arg(i));
         b->setAutoExclusive(true);
     }
-    rgTipoPedido->setProperty("ItemIndex", i);
+    Grupo->setProperty("ItemIndex", i);
+}
+
+const QStringList& codigosFrete()
+{
+    static const QStringList c{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("9")};
+    return c;
+}
+
+} // namespace
+
+void TFormPVCB::mostrarTipoPedido()
+{
+    // Another status (FT, EX ...) shows no choice.
+    mostrarOpcao(rgTipoPedido, {QStringLiteral("AP"), QStringLiteral("AA"), QStringLiteral("MP"), QStringLiteral("MT")},
+                 StatusPedido);
+    mostrarOpcao(rgTipoFrete, codigosFrete(), TipoFrete);
 }
 
 QString TFormPVCB::tipoPedido() const
@@ -413,7 +428,8 @@ void TFormPVCB::atualizarEstado()
                        static_cast<QWidget*>(EditDtProg), static_cast<QWidget*>(EditPedCli),
                        static_cast<QWidget*>(EditDesc), static_cast<QWidget*>(EditFrete),
                        static_cast<QWidget*>(EditSeguro), static_cast<QWidget*>(bbOrigemPreco),
-                       static_cast<QWidget*>(rgTipoPedido), Componentes.Controle<QWidget>(QStringLiteral("sbCli")),
+                       static_cast<QWidget*>(rgTipoPedido), static_cast<QWidget*>(rgTipoFrete),
+                       static_cast<QWidget*>(EditIndice), Componentes.Controle<QWidget>(QStringLiteral("sbCli")),
                        Componentes.Controle<QWidget>(QStringLiteral("bbTC")),
                        Componentes.Controle<QWidget>(QStringLiteral("bbOPNF"))})
         w->setEnabled(Editando);
@@ -430,6 +446,7 @@ void TFormPVCB::mostrarTotais()
     mostrarLinhas();
     EditSubTotal->setText(TextoValorCesta(Pedido.SubTotal, true));
     EditTotal->setText(TextoValorCesta(Pedido.ValorTotal, true));
+    EditTotalAtendido->setText(TextoValorCesta(Pedido.ValorTotalAtendido, true));
     EditDesc->setText(Pedido.ValorDesconto != 0 ? TextoValorCesta(Pedido.ValorDesconto, true) : QString());
     EditFlexPedido->setText(EditDesc->text());
     EditSaldo->setText(TextoValorCesta(Pedido.SaldoFlexivel, true));
@@ -445,6 +462,7 @@ void TFormPVCB::tbNovoClick()
     NumeroPedido = 0;
     OrdemProducao = 0;
     StatusPedido = QStringLiteral("AA");
+    TipoFrete = QStringLiteral("C");
     mostrarTipoPedido();
     Observacoes = TObservacoesPedidoCesta();
     limparLinha();
@@ -1030,6 +1048,9 @@ void TFormPVCB::tbGravarClick()
     c.Frete = LerNumeroCesta(EditFrete->text(), kUnidadeValor).value_or(0);
     c.Seguro = LerNumeroCesta(EditSeguro->text(), kUnidadeValor).value_or(0);
     c.PercentualDesconto = EditPercDesc->text();
+    c.Indice = EditIndice->text();
+    // The freight mode chosen, or the one the order had (a new order's "C" is none of the four).
+    c.TipoFrete = codigosFrete().value(rgTipoFrete->property("ItemIndex").toInt(), TipoFrete);
     Observacoes.Pedido = MemoObsPed->toPlainText();
     Observacoes.Mapeamento = MemoObsMapa->toPlainText();
     Observacoes.NotaFiscal = MemoObsNF->toPlainText();
@@ -1208,6 +1229,7 @@ void TFormPVCB::CancelarEdicao()
     Pedido = TPedidoCesta();
     OrdemProducao = 0;
     StatusPedido.clear();
+    TipoFrete = QStringLiteral("C");
     limparLinha();
     for (QLineEdit* e : findChildren<QLineEdit*>())
         e->clear();
@@ -1254,7 +1276,7 @@ void TFormPVCB::CarregarPedido(int Numero)
                                           "Cast(opnfsta as varchar(2)) as varchar(254)) from opnf where opnfcod=pvopnfcod), "
                                           "coalesce(pvcbopcod, 0), (select parcnpjcpf from par where parcod=pvcliparcod), "
                                           "(select clilim from cli where cliparcod=pvcliparcod), (select parfan from par "
-                                          "where parcod=pvcliparcod) from pv where pvcod = :0 and pvempparcod = :1"),
+                                          "where parcod=pvcliparcod), trim(pvtipofrete), pvindice from pv where pvcod = :0 and pvempparcod = :1"),
                            QVariantList{Numero, empresa})
             .toList();
     if (r.isEmpty())
@@ -1270,6 +1292,10 @@ void TFormPVCB::CarregarPedido(int Numero)
     NumeroPedido = Numero;
     StatusPedido = r.value(5).toString();
     OrdemProducao = r.value(16).toInt();
+    TipoFrete = r.value(20).toString();
+    EditIndice->setText(r.value(21).isNull() ? QString()
+                                             : QString::number(r.value(21).toDouble()).replace(QLatin1Char('.'),
+                                                                                                QLatin1Char(',')));
     mostrarTipoPedido();
     EditRCA->setText(num(r.value(0)));
     EditCliente->setText(num(r.value(1)));

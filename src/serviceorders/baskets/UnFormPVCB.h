@@ -39,6 +39,9 @@ public:
                     *tbBuscar = nullptr, *bbBuscaPro = nullptr, *sbCesta = nullptr, *bbseta = nullptr,
                     *tbSair = nullptr, *bbOrigemPreco = nullptr;
     QGroupBox* rgTipoPedido = nullptr; // "Tipo Pedido": AP, AA, MP, MT
+    QGroupBox* rgTipoFrete = nullptr;  // "Tipo de Frete": 0, 1, 2, 9 (a new order's "C" shows none)
+    QLineEdit *EditTotalAtendido = nullptr, *EditIndice = nullptr;
+    QString TipoFrete = QStringLiteral("C");
     TDBGrid *DBGridPVICB = nullptr, *DBGridCBI = nullptr, *DBGridOpiMP = nullptr;
     QLineEdit *EditNumItens = nullptr, *EditTotalCesta = nullptr;
     // "Flexível": the order discount again, the rep's flexible balance and what is left of it.

@@ -62,7 +62,9 @@ const TDeclaracaoTela& DeclaracaoFormPVCB()
           Edit("EditDtProg", "Programado P/").LarguraMaxima(110).Em(&F::EditDtProg),
           Edit("EditPedCli", "Ped.Cliente").LarguraMaxima(160).Em(&F::EditPedCli),
           Opcoes("rgTipoPedido", "", "Tipo Pedido").Itens({"Orçamento", "Venda", "Separando", "No caixa"})
-              .ColunasItens(4).Colunas(4).Em(&F::rgTipoPedido),
+              .ColunasItens(4).Colunas(3).Em(&F::rgTipoPedido),
+          Opcoes("rgTipoFrete", "", "Tipo de Frete").Itens({"Emitente", "Destinatário", "Terceiros", "Sem Frete"})
+              .ColunasItens(4).Colunas(3).Em(&F::rgTipoFrete),
           Espaco(),
         Fim(),
         Linha(),
@@ -128,6 +130,9 @@ const TDeclaracaoTela& DeclaracaoFormPVCB()
           Edit("EditFrete", "(+)Frete").LarguraMaxima(110).Em(&F::EditFrete),
           Edit("EditSeguro", "(+)Seguro").LarguraMaxima(110).Em(&F::EditSeguro),
           Edit("EditTotal", "Total").LarguraMaxima(110).SomenteLeitura().Dinheiro().Em(&F::EditTotal),
+          Edit("EditTotalAtendido", "Total.Atendido").LarguraMaxima(110).SomenteLeitura().Dinheiro()
+              .Em(&F::EditTotalAtendido),
+          Edit("EditIndice", "Índice").LarguraMaxima(70).Em(&F::EditIndice),
           Espaco(),
         Fim(),
         Linha(),

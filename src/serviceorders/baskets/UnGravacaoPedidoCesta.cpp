@@ -30,6 +30,13 @@ QString decimal(qint64 Valor, qint64 Unidade)
 QString valor(qint64 v) { return decimal(v, kUnidadeValor); }
 QString quantidade(qint64 v) { return decimal(v, kUnidadeQuantidade); }
 
+// "Índice" as typed, to four places; empty or no number: none.
+QVariant indice(const QString& Texto)
+{
+    const std::optional<qint64> v = LerNumeroCesta(Texto, kUnidadeQuantidade);
+    return Texto.trimmed().isEmpty() || !v ? QVariant() : QVariant(quantidade(*v));
+}
+
 const char* const kStatusAlteravel = "('CA','EP','AP','AA','MP','RJ','RE')";
 
 // The columns of a derived item, in this order, for the three sources below.
@@ -259,7 +266,8 @@ int GravarPedidoCesta(TDatabase& Banco, const TCabecalhoGravacaoCesta& c, TPedid
                 ":tc, pvopnfcod = :op, pvcbopcod = :opc, pvdtprog = :dt, pvpedcli = :pedcli, pvtipofrete = :frete, "
                 "pvvlfrete = cast(:vlfrete as numeric), pvvlseguro = cast(:vlseguro as numeric), pvvltotal = "
                 "cast(:total as numeric), pvvltotalate = cast(:total as numeric), pvvltotalatecar = cast(:total as "
-                "numeric), pvvldesc = cast(:desc as numeric), pvvol = cast(:vol as numeric), pvsupparcod = (select "
+                "numeric), pvvldesc = cast(:desc as numeric), pvindice = cast(:indice as numeric), pvvol = cast(:vol as "
+                "numeric), pvsupparcod = (select "
                 "rcasupparcod from rca where rcaparcod = :rca and :rca > 0), pvaltusuparcod = case when :novo then "
                 "pvaltusuparcod else :usu end, pvalthorario = case when :novo then pvalthorario else cast(:hora as "
                 "timestamp) end where pvcod = :ped and pvempparcod = :emp"),
@@ -268,7 +276,7 @@ int GravarPedidoCesta(TDatabase& Banco, const TCabecalhoGravacaoCesta& c, TPedid
                          c.DataProgramada.isValid() ? QVariant(c.DataProgramada) : QVariant(),
                          c.PedidoCliente.isEmpty() ? QVariant() : QVariant(c.PedidoCliente), c.TipoFrete,
                          valor(c.Frete), valor(c.Seguro), valor(Pedido.ValorTotal + c.Frete),
-                         valor(Pedido.ValorDesconto),
+                         valor(Pedido.ValorDesconto), indice(c.Indice),
                          quantidade(volumes), novo, c.Usuario, hora, numero, c.Empresa});
 
         gravarLinhas(Banco, c, Pedido, numero, hora, novo);

@@ -43,6 +43,7 @@ struct TCabecalhoGravacaoCesta {
     QString TipoFrete = QStringLiteral("C");
     qint64 Frete = 0, Seguro = 0; // millionths
     QString PercentualDesconto;   // the totals' "%Desc" as typed
+    QString Indice;               // "Índice" as typed ('' none)
 };
 
 // The checks before anything is written, in the screen's order: the collection type, a line, the order discount
