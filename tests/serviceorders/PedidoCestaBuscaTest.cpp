@@ -8,9 +8,11 @@
 #include "tests/support/Digitacao.h"
 
 #include "framework/data/Sessao.h"
+#include "framework/search/FormL.h"
 #include "framework/search/BuscaIncrementalGrade.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QLineEdit>
 
 using namespace tavoren;
@@ -115,6 +117,44 @@ TEST_F(PedidoCestaBuscaTest, TheOrderSearchFiltersAsATable)
             FotografarTela(&b, TRetrato{nullptr, -1, {{"EditNota", "900"}}});
         }
     }
+}
+
+// The code filters: a known code shows its names and narrows the list; an unknown one opens its list, whose choice
+// fills the filter; the rows are coloured by their status.
+TEST_F(PedidoCestaBuscaTest, TheCodeFiltersAndTheStatusColours)
+{
+    respostas.AceitarAvisos();
+    Sessao().Usuario = 0;
+    TFormPVCBBusca b;
+    b.show();
+    Redigitar(b.EditCliente, QStringLiteral("51"));
+    b.EditClienteExit();
+    EXPECT_EQ(b.EditClienteDes->text() + "/" + b.EditClienteFan->text(), "PADARIA/PADARIA");
+    EXPECT_EQ(listados(&b), "5");
+    QStringList oferecidos;
+    respostas.ResponderDialogo([&oferecidos](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
+            oferecidos << l.QueryLoc.Fields(0).AsString();
+        EXPECT_TRUE(l.QueryLoc.Locate(QStringLiteral("parcod"), 61));
+        l.DBGridBDblClick();
+        return int(mrOk);
+    });
+    Redigitar(b.EditVendedor, QStringLiteral("99"));
+    b.EditVendedorExit();
+    EXPECT_EQ(oferecidos, (QStringList{"60", "61"})) << "the reps only";
+    EXPECT_EQ(b.EditVendedor->text(), "61");
+    EXPECT_EQ(b.EditVendedorDes->text(), "VENDEDOR B");
+    EXPECT_EQ(listados(&b), "5");
+    const std::pair<const char*, QColor> cores[] = {{"ORÇAMENTO", QColor(0x80, 0, 0)},
+                                                    {"VENDA", QColor(0, 0x80, 0x80)},
+                                                    {"SEPARANDO", QColor(0xFF, 0x80, 0)},
+                                                    {"NO CAIXA", QColor(0, 0x80, 0)},
+                                                    {"FATURADO", QColor(0x80, 0x80, 0x80)},
+                                                    {"EX", QColor()}};
+    for (const auto& [sta, cor] : cores)
+        EXPECT_EQ(TFormPVCBBusca::CorStatus(QString::fromUtf8(sta)), cor) << sta;
+    b.close();
 }
 
 TEST_F(PedidoCestaBuscaTest, TheProductSearch)

@@ -3,14 +3,63 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/search/BuscaIncrementalGrade.h"
+#include "framework/search/ConsultaBusca.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/EventosTeclado.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QColor>
+#include <QHash>
 #include <QIntValidator>
 #include <QLineEdit>
 
 namespace tavoren {
+
+namespace {
+
+struct TFiltroCodigo {
+    const char* chave;  // the names of a code (:0)
+    TConsultaBusca lista;
+};
+
+const TFiltroCodigo& filtroCliente()
+{
+    static const TFiltroCodigo f{"select pardes, parfan from par join cli on cliparcod = parcod and parcod = :0",
+                                 TConsultaBusca({TColunaBusca("parcod", nullptr, bcQualquerParte, "Código"),
+                                                 TColunaBusca("pardes", "Descrição"), TColunaBusca("parfan", "Fantasia"),
+                                                 TColunaBusca("parcnpjcpf", "CNPJ")},
+                                                QStringLiteral("par join cli on cliparcod = parcod"))};
+    return f;
+}
+
+const TFiltroCodigo& filtroVendedor()
+{
+    static const TFiltroCodigo f{"select pardes from par join rca on rcaparcod = parcod and parcod = :0",
+                                 TConsultaBusca({TColunaBusca("parcod", nullptr, bcQualquerParte, "Código"),
+                                                 TColunaBusca("pardes", "Descrição"), TColunaBusca("parfan", "Fantasia"),
+                                                 TColunaBusca("parcnpjcpf", "CNPJ")},
+                                                QStringLiteral("par join rca on rcaparcod = parcod"))};
+    return f;
+}
+
+// A load without a driver still names itself.
+const TFiltroCodigo& filtroCarregamento()
+{
+    static const TFiltroCodigo f{"select coalesce(pardes, cast(carcod as varchar(20))) from car left join par on parcod "
+                                 "= carmotparcod where carcod = :0",
+                                 TConsultaBusca({TColunaBusca("carcod", nullptr, bcQualquerParte, "Código"),
+                                                 TColunaBusca("coalesce(pardes, '')", "Motorista"),
+                                                 TColunaBusca("parfan", "Fantasia"), TColunaBusca("parcnpjcpf", "CNPJ")},
+                                                QStringLiteral("car left join par on parcod = carmotparcod"))};
+    return f;
+}
+
+} // namespace
 
 TFormPVCBBusca::TFormPVCBBusca(QWidget* parent) : TFormBase(parent), DsLoc(&QueryLoc, false)
 {
@@ -28,6 +77,25 @@ TFormPVCBBusca::TFormPVCBBusca(QWidget* parent) : TFormBase(parent), DsLoc(&Quer
         c->setChecked(true);
     Busca = TBuscaIncrementalGrade::LigarEscolha(DBGridB, QueryLoc, StatusBar1, {.ManterOrdem = true},
                                                  [this] { DBGridBDblClick(); });
+    // A space in a code filter opens its list.
+    const std::pair<QLineEdit*, const char*> codigos[] = {
+        {EditCliente, "bbCliente"}, {EditVendedor, "bbVendedor"}, {EditCarregamento, "bbCarregamento"}};
+    for (const auto& [edit, botao] : codigos) {
+        QAbstractButton* b = Componentes.Controle<QAbstractButton>(QLatin1String(botao));
+        TEventosControle::De(edit)->OnKeyPress = [b](QWidget* w, QChar& Key) {
+            AcionarPesquisaEspaco(w, Key, nullptr, b);
+            if (!Key.isNull())
+                FiltrarTeclaNumerica(Key);
+        };
+    }
+    DBGridB->OnDrawColumnCell = [this](TDBGrid& g, QPainter& canvas, const QRect& r, int linha, int, TColumn& coluna,
+                                       bool selecionada) {
+        const QColor cor = CorStatus(QueryLoc.RecordValue(linha, QueryLoc[u"sta"].Index()).toString().trimmed());
+        if (cor.isValid())
+            g.DefaultDrawColumnCell(canvas, r, linha, coluna, selecionada, cor);
+        else
+            g.DefaultDrawColumnCell(canvas, r, linha, coluna, selecionada);
+    };
     Selecionar();
 }
 
@@ -76,6 +144,59 @@ void TFormPVCBBusca::Selecionar()
         condicao(QStringLiteral(" and pvrcaparcod = :p%1"), usuario);
     sql += QStringLiteral(" order by pvcod desc");
     Busca->Abrir(sql, valores);
+}
+
+QColor TFormPVCBBusca::CorStatus(const QString& Status)
+{
+    static const QHash<QString, QColor> cores{{QStringLiteral("ORÇAMENTO"), QColor(0x80, 0, 0)},
+                                              {QStringLiteral("VENDA"), QColor(0, 0x80, 0x80)},
+                                              {QStringLiteral("SEPARANDO"), QColor(0xFF, 0x80, 0)},
+                                              {QStringLiteral("NO CAIXA"), QColor(0, 0x80, 0)},
+                                              {QStringLiteral("FATURADO"), QColor(0x80, 0x80, 0x80)}};
+    return cores.value(Status);
+}
+
+void TFormPVCBBusca::EditClienteExit()
+{
+    ValidarCodigoCampo(nullptr, EditCliente, {EditClienteDes, EditClienteFan}, QString::fromUtf8(filtroCliente().chave),
+                       filtroCliente().lista, Componentes.Controle<QAbstractButton>(QStringLiteral("bbCliente")), true,
+                       false);
+    Selecionar();
+}
+
+void TFormPVCBBusca::EditVendedorExit()
+{
+    ValidarCodigoCampo(nullptr, EditVendedor, {EditVendedorDes}, QString::fromUtf8(filtroVendedor().chave),
+                       filtroVendedor().lista, Componentes.Controle<QAbstractButton>(QStringLiteral("bbVendedor")),
+                       true, false);
+    Selecionar();
+}
+
+void TFormPVCBBusca::EditCarregamentoExit()
+{
+    ValidarCodigoCampo(nullptr, EditCarregamento, {EditMotorista}, QString::fromUtf8(filtroCarregamento().chave),
+                       filtroCarregamento().lista,
+                       Componentes.Controle<QAbstractButton>(QStringLiteral("bbCarregamento")), true, false);
+    Selecionar();
+}
+
+void TFormPVCBBusca::bbClienteClick()
+{
+    if (MostrarPesquisaControles({EditCliente}, {EditClienteDes, EditClienteFan}, filtroCliente().lista, true, true,
+                                 false))
+        Selecionar();
+}
+
+void TFormPVCBBusca::bbVendedorClick()
+{
+    if (MostrarPesquisaControles({EditVendedor}, {EditVendedorDes}, filtroVendedor().lista, true, true, false))
+        Selecionar();
+}
+
+void TFormPVCBBusca::bbCarregamentoClick()
+{
+    if (MostrarPesquisaControles({EditCarregamento}, {EditMotorista}, filtroCarregamento().lista, true, true, false))
+        Selecionar();
 }
 
 void TFormPVCBBusca::DBGridBDblClick()

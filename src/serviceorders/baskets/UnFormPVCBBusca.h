@@ -10,6 +10,7 @@
 #include "framework/widgets/UnBase.h"
 
 class QCheckBox;
+class QColor;
 class QLineEdit;
 
 namespace tavoren {
@@ -30,11 +31,22 @@ public:
     QCheckBox *cbOrcamento = nullptr, *cbVenda = nullptr, *cbSeparando = nullptr, *cbNoCaixa = nullptr,
               *cbFaturado = nullptr;
     QLineEdit *EditCliente = nullptr, *EditVendedor = nullptr, *EditCarregamento = nullptr, *EditNota = nullptr;
+    QLineEdit *EditClienteDes = nullptr, *EditClienteFan = nullptr, *EditVendedorDes = nullptr,
+              *EditMotorista = nullptr;
     TDBGrid* DBGridB = nullptr;
     TBuscaIncrementalGrade* Busca = nullptr;
 
     // The list built again from the boxes and filters (the typed search starts over).
     void Selecionar();
+    // The code filters: a known code shows its names, an unknown one opens the list, and the list is read again.
+    void EditClienteExit();
+    void EditVendedorExit();
+    void EditCarregamentoExit();
+    void bbClienteClick();
+    void bbVendedorClick();
+    void bbCarregamentoClick();
+    // The colour of a row by its status text; none for another status.
+    static QColor CorStatus(const QString& Status);
     // The current row chosen (nothing on an empty list); the dialog closes either way.
     void DBGridBDblClick();
 
