@@ -282,8 +282,12 @@ TEST_F(PedidoCestaLinhaTela, TheBasketGridCompositionAndOrderType)
     // The price origin wants a product first.
     clicar(f, "bbOrigemPreco");
     EXPECT_EQ(respostas.TextosMensagens().last(), "Selecione o Produto.");
-    digitar(f, "EditProduto", "210");
+    // In "Pro." only digits are typed into the key.
+    digitar(f, "EditProduto", "2a1b0");
+    EXPECT_EQ(f->EditProduto->text(), "210");
+    sql("update pro set proembmaster = 12 where procod = 210");
     f->EditProdutoExit();
+    EXPECT_EQ(f->EditMaster->text(), "12");
     clicar(f, "bbOrigemPreco");
     EXPECT_EQ(respostas.Ultima().tipo, int(tmInformacao));
     EXPECT_EQ(respostas.Ultima().mensagem, f->PrecoLinha.Mensagem);

@@ -120,6 +120,19 @@ TFormPVCB::TFormPVCB(QWidget* parent)
                 FiltrarTeclaNumerica(Key);
         };
     }
+    // The product key: a space opens the search, in "Pro." only digits pass.
+    TEventosControle::De(EditProduto)->OnKeyPress = [this](QWidget* w, QChar& Key) {
+        AcionarPesquisaEspaco(w, Key, nullptr, bbBuscaPro);
+        if (!Key.isNull())
+            ModoProduto.FiltrarTecla(Key);
+    };
+    // The sale price takes no sign; the applied discount may be negative (an increase).
+    TEventosControle::De(EditVlVenda)->OnKeyPress = [this](QWidget*, QChar& Key) {
+        FiltrarTeclaDecimal(Key, EditVlVenda->text());
+    };
+    TEventosControle::De(EditDescAplicado)->OnKeyPress = [this](QWidget*, QChar& Key) {
+        FiltrarTeclaDecimal(Key, EditDescAplicado->text(), true);
+    };
     // The operation's Enter checks the code and moves on when it is valid or empty.
     LigarEnter(
         EditOperacao,
@@ -135,7 +148,7 @@ TFormPVCB::TFormPVCB(QWidget* parent)
     ModoProduto.Ligar(bbBuscaPro);
     // A new key blanks what the last one identified.
     connect(EditProduto, &QLineEdit::textEdited, this, [this] {
-        for (QLineEdit* e : {EditProdutoDes, EditEmbalagemDes, EditUn})
+        for (QLineEdit* e : {EditProdutoDes, EditEmbalagemDes, EditUn, EditMaster})
             e->clear();
         EmbalagemLinha.clear();
     });
@@ -791,7 +804,7 @@ void TFormPVCB::mostrarLinha(const TItemLinhaCesta& l)
 
 void TFormPVCB::limparLinha()
 {
-    for (QLineEdit* e : {EditProduto, EditProdutoDes, EditEmbalagemDes, EditUn, EditSigla, EditVlProduto,
+    for (QLineEdit* e : {EditProduto, EditProdutoDes, EditEmbalagemDes, EditUn, EditMaster, EditSigla, EditVlProduto,
                          EditPercDescTab, EditPercAum, EditVlVenda, EditDescAplicado, EditVlUnit, EditEstoque,
                          EditQuantidade})
         e->clear();
@@ -842,7 +855,7 @@ void TFormPVCB::EditProdutoExit()
     const QVariantList r =
         AbrirConsultaValor(
             QStringLiteral("select prodes, uve.uvecod, uve.uvedes, uve.uveun, (select count(*) from uve u where "
-                           "u.uveprocod = pro.procod and u.uvedispven = 'S'%1), pro.procod from pro join uve on "
+                           "u.uveprocod = pro.procod and u.uvedispven = 'S'%1), pro.procod, proembmaster from pro join uve on "
                            "uve.uveprocod = pro.procod and uve.uvedispven = 'S' join est on estprocod = pro.procod and "
                            "coalesce(estdispven,'S') = 'S' where %2 and estempparcod = :emp%3 order by uve.uvecod limit "
                            "1;")
@@ -869,6 +882,7 @@ void TFormPVCB::EditProdutoExit()
     EmbalagemLinha = r.value(1).toString();
     EditEmbalagemDes->setText(r.value(2).toString().trimmed());
     EditUn->setText(r.value(3).toString().trimmed());
+    EditMaster->setText(r.value(6).toString().trimmed());
     if (localizarCestaExistente())
         carregarPrecoLinha();
 }
@@ -1175,6 +1189,7 @@ bool TFormPVCB::AbrirBuscaProduto()
     EmbalagemLinha = QString::number(e.Embalagem);
     EditEmbalagemDes->setText(e.DescricaoEmbalagem);
     EditUn->setText(e.Unidade);
+    EditMaster->setText(e.Master);
     if (!localizarCestaExistente())
         return false;
     carregarPrecoLinha();

@@ -40,7 +40,7 @@ public:
                     *tbSair = nullptr, *bbOrigemPreco = nullptr;
     QGroupBox* rgTipoPedido = nullptr; // "Tipo Pedido": AP, AA, MP, MT
     QGroupBox* rgTipoFrete = nullptr;  // "Tipo de Frete": 0, 1, 2, 9 (a new order's "C" shows none)
-    QLineEdit *EditTotalAtendido = nullptr, *EditIndice = nullptr;
+    QLineEdit *EditTotalAtendido = nullptr, *EditIndice = nullptr, *EditMaster = nullptr;
     QString TipoFrete = QStringLiteral("C");
     TDBGrid *DBGridPVICB = nullptr, *DBGridCBI = nullptr, *DBGridOpiMP = nullptr;
     QLineEdit *EditNumItens = nullptr, *EditTotalCesta = nullptr;

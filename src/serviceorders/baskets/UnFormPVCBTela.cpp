@@ -75,6 +75,7 @@ const TDeclaracaoTela& DeclaracaoFormPVCB()
           Descricao("EditProdutoDes").Colunas(2).Em(&F::EditProdutoDes),
           Edit("EditEmbalagemDes", "Embalagem").LarguraMaxima(110).SomenteLeitura().Em(&F::EditEmbalagemDes),
           Edit("EditUn", "Un").LarguraMaxima(50).SomenteLeitura().Em(&F::EditUn),
+          Edit("EditMaster", "Master").LarguraMaxima(50).SomenteLeitura().Em(&F::EditMaster),
           Edit("EditSigla", "Sigla").LarguraMaxima(50).SomenteLeitura().Em(&F::EditSigla),
           Botao("bbOrigemPreco", "Origem Preço").LarguraMinima(90).AoClicar(&F::bbOrigemPrecoClick)
               .Em(&F::bbOrigemPreco),
