@@ -310,6 +310,18 @@ TEST_F(PedidoCestaCabecalhoTest, TheHeaderListsAsATable)
     q.Open();
     EXPECT_EQ(q.RecordCount(), 1);
     EXPECT_EQ(q.Fields(1).AsString(), "11");
+    // The import's list dialog gives back the order taken, and nothing when closed.
+    auto* f = abrir<TFormPVCB>("formpvcb");
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        EXPECT_EQ(l.QueryLoc.RecordCount(), 1);
+        l.DBGridBDblClick();
+        return int(mrOk);
+    });
+    EXPECT_EQ(f->EscolherOrdemProducaoImportacao(), 11);
+    respostas.ResponderDialogo(fecharLista);
+    EXPECT_EQ(f->EscolherOrdemProducaoImportacao(), 0);
+    f->close();
 }
 
 // The lists offscreen: the client's list fills the client and runs its checks; a code the rep does not serve

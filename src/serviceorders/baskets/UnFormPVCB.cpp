@@ -259,6 +259,16 @@ void TFormPVCB::bbOPNFClick()
         carregarOperacao();
 }
 
+int TFormPVCB::EscolherOrdemProducaoImportacao()
+{
+    // The list's first two columns are the proposal and the order.
+    QLineEdit proposta, ordem;
+    if (!MostrarPesquisaControles({&proposta, &ordem}, {}, SQLPesquisa(TCampoPesquisaCesta::OrdemProducao).Lista, false,
+                                  true, false))
+        return 0;
+    return ordem.text().trimmed().toInt();
+}
+
 void TFormPVCB::sbCliClick()
 {
     if (!Editando)

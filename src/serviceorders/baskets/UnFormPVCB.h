@@ -88,6 +88,9 @@ public:
     void bbPlpgClick();
     void bbTCClick();
     void bbOPNFClick();
+    // The list of the company's produced production orders not yet sold ("Importar Proposta"): the chosen order's
+    // code, 0 when none was taken.
+    int EscolherOrdemProducaoImportacao();
     // "+": the client register under the order screen's key (brought to the front when open).
     void sbCliClick();
     // The price origin of the line's price row, once rep, client, plan, product and packaging are given.
