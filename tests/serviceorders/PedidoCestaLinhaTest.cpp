@@ -282,6 +282,13 @@ TEST_F(PedidoCestaLinhaTela, TheBasketGridCompositionAndOrderType)
     // The price origin wants a product first.
     clicar(f, "bbOrigemPreco");
     EXPECT_EQ(respostas.TextosMensagens().last(), "Selecione o Produto.");
+    // Leaving the item group empties the line being typed.
+    digitar(f, "EditProduto", "210");
+    f->EditProdutoExit();
+    EXPECT_EQ(f->EditVlProduto->text(), "81,00");
+    f->EditPedCli->setFocus();
+    EXPECT_TRUE(f->EditProduto->text().isEmpty());
+    EXPECT_TRUE(f->EditVlProduto->text().isEmpty());
     // In "Pro." only digits are typed into the key.
     digitar(f, "EditProduto", "2a1b0");
     EXPECT_EQ(f->EditProduto->text(), "210");

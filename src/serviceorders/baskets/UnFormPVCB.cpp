@@ -29,6 +29,7 @@
 #include "sales/rules/UnRegrasItemPedido.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -120,6 +121,15 @@ TFormPVCB::TFormPVCB(QWidget* parent)
                 FiltrarTeclaNumerica(Key);
         };
     }
+    // Leaving the item group for another control of this screen empties the line being typed.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+        QWidget* grupo = Componentes.Controle<QWidget>(QStringLiteral("GroupItens"));
+        if (!Editando || !grupo || !antes || !agora || agora->window() != this || !grupo->isAncestorOf(antes)
+            || grupo->isAncestorOf(agora))
+            return;
+        limparLinha();
+        atualizarEstado();
+    });
     // The product key: a space opens the search, in "Pro." only digits pass.
     TEventosControle::De(EditProduto)->OnKeyPress = [this](QWidget* w, QChar& Key) {
         AcionarPesquisaEspaco(w, Key, nullptr, bbBuscaPro);
