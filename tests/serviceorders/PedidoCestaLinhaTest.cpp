@@ -223,6 +223,7 @@ TEST_F(PedidoCestaLinhaTela, ANewOrderFromItsLineToItsSave)
     digitar(f, "EditPercDesc", "10");
     f->EditPercDescExit();
     EXPECT_EQ(f->EditTotal->text(), "145,80");
+    EXPECT_EQ(f->EditTotalAtendido->text(), "145,80");
     FotografarTela(f, TRetrato{nullptr, -1, {{"EditPercDesc", "10"}, {"EditSubTotal", "162,00"}}});
 
     clicar(f, "tbGravar");

@@ -479,7 +479,11 @@ void TFormPVCB::mostrarTotais()
     mostrarLinhas();
     EditSubTotal->setText(TextoValorCesta(Pedido.SubTotal, true));
     EditTotal->setText(TextoValorCesta(Pedido.ValorTotal, true));
-    EditTotalAtendido->setText(TextoValorCesta(Pedido.ValorTotalAtendido, true));
+    // What the rows attend at their prices, the order discount included.
+    qint64 atendido = 0;
+    for (const TLinhaCesta& l : Pedido.Linhas)
+        atendido += ValorQuantidadeCesta(l.ValorVenda, l.QuantidadeAtendida);
+    EditTotalAtendido->setText(TextoValorCesta(atendido, true));
     EditDesc->setText(Pedido.ValorDesconto != 0 ? TextoValorCesta(Pedido.ValorDesconto, true) : QString());
     EditFlexPedido->setText(EditDesc->text());
     EditSaldo->setText(TextoValorCesta(Pedido.SaldoFlexivel, true));
