@@ -542,6 +542,33 @@ TEST(VUVuECFEscECF, Documentos)
              return enviados(k, "02") + u';' + k.driver().InfoTexto(QStringLiteral("SubTotal"));
          },
          QStringLiteral("02|007|Produto|T01|UN|1500|3|299|2|T|,02|12345678901234|X|T01|KG|1000|3|100|2|T|;549")},
+        {"estorno de pagamento, cancelamentos em parte e de descontos, segunda via e reimpressão do vinculado",
+         [] {
+             Bancada k;
+             k.protocolo([](P& p) {
+                 p.Roteiro.push_back(resultado(0, 1, {"000120", "15032026120000", "5000", "SERIE"}));
+                 p.Roteiro.push_back(resultado(0, 1, {"850", "1990"}));
+                 p.Roteiro.push_back(resultado(0, 1, {"3", "1850"}));
+                 p.Roteiro.push_back(resultado(0, 1, {"1700"}));
+             });
+             k.driver().EstornaPagamento(QStringLiteral("01"), QStringLiteral("02"), 10,
+                                         QString(90, u'o'));
+             const QString coo = k.driver().InfoTexto(QStringLiteral("COO"));
+             k.driver().CancelaItemVendidoParcial(2, 1.5);
+             const QString parcial = k.driver().InfoTexto(QStringLiteral("TotalItem")) + u'/' +
+                                     k.driver().InfoTexto(QStringLiteral("SubTotal"));
+             k.driver().CancelaDescontoAcrescimoItem(3, QStringLiteral("D"));
+             k.driver().CancelaDescontoAcrescimoSubTotal(u'A');
+             const QString sub = k.driver().InfoTexto(QStringLiteral("SubTotal"));
+             k.driver().CancelaItemNaoFiscal(1);
+             k.driver().SegundaViaVinculado();
+             k.driver().ReimpressaoVinculado();
+             return enviados(k, "13") + u';' + coo + u';' + enviados(k, "97") + u';' + parcial + u';' +
+                    enviados(k, "1C") + u',' + enviados(k, "1E") + u';' + sub + u';' + enviados(k, "03") + u',' +
+                    enviados(k, "0E") + u',' + enviados(k, "0F");
+         },
+         QStringLiteral("13|01|02|1000|1|") + QString(84, u'o') +
+             QStringLiteral("|;000120;97|2|1500|;850/1990;1C|0|3|,1E|1|;1700;03|1|,0E|,0F|")},
         {"desconto no item logo depois da venda",
          [] {
              Bancada k;
@@ -692,6 +719,234 @@ TEST(VUVuECFEscECF, Documentos)
              return r.join(u';');
          },
          QStringLiteral("MD5        PAF 1.0;MD5       PAF 1.0")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(c.executar(), c.esperado);
+    }
+}
+
+// Register 99|30& of an Epson-made printer: no rates, one non-taxed and one ISSQN total after the counters.
+QList<QByteArray> registro99_30()
+{
+    QList<QByteArray> f(47, "0");
+    f[11] = "7";       // GNF
+    f[14] = "33";      // CCF
+    f[15] = "2";       // CFD
+    f[16] = "4";       // CCDC
+    f[17] = "5";       // GRG
+    f[19] = "6";       // CFC
+    f[22] = "123456";  // grand total
+    f[41] = "1";
+    f[42] = "F1";
+    f[43] = "500";
+    f[44] = "1";
+    f[45] = "FS1";
+    f[46] = "250";
+    return f;
+}
+
+TEST(VUVuECFEscECF, LeiturasTabelasEDadosDaReducaoZ)
+{
+    struct Caso {
+        const char* nome;
+        std::function<QString()> executar;
+        QString esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"loja por fabricante, guardada depois da primeira leitura",
+         [] {
+             QStringList r;
+             for (auto f : {P::Bematech, P::Epson, P::Daruma}) {
+                 Bancada k(f);
+                 k.protocolo([](P& p) {
+                     p.Registros["99|5"] = {"5", "0007"};
+                     p.Registros["99|15"] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "0008"};
+                     p.Registros["200|129"] = {"0009"};
+                 });
+                 k.ecf.ECF().GetNumLoja();
+                 r << k.ecf.ECF().GetNumLoja() + u'/' + QString::number(enviados(k, "1A").count(u'|') / 3);
+             }
+             return r.join(u';');
+         },
+         QStringLiteral("0007/1;0008/1;0009/1")},
+        {"clichê, contadores, totais e data do movimento",
+         [] {
+             Bancada k;
+             k.protocolo([](P& p) {
+                 p.Registros["15|15"] = {"LOJA"};
+                 p.Registros["15|16"] = {"RUA"};
+                 p.Registros["15|17"] = {"CIDADE"};
+                 p.Registros["1|9"] = {"9", "000012"};
+                 p.Registros["4|4"] = {"4", "1050"};
+                 p.Registros["7|21"] = {"21", "250"};
+                 p.Registros["8|0"] = {"31022026", "0", "000777"};
+                 p.Registros["6|0"] = {"F1", "100", "F2", "250", "N1", "300", "FS1", "50", "I1"};
+             });
+             const QDateTime mov = k.ecf.ECF().GetDataMovimento();
+             return k.ecf.ECF().GetCliche() + u';' + k.ecf.ECF().GetNumGRG() + u';' +
+                    QString::number(k.ecf.ECF().GetTotalDescontos()) + u';' +
+                    QString::number(k.ecf.ECF().GetTotalTroco()) + u';' + k.ecf.ECF().GetNumCOOInicial() + u';' +
+                    (mov.isValid() ? mov.toString() : QStringLiteral("0")) + u';' +
+                    QString::number(k.ecf.ECF().GetTotalSubstituicaoTributaria()) + u'/' +
+                    QString::number(k.ecf.ECF().GetTotalNaoTributado()) + u'/' +
+                    QString::number(k.ecf.ECF().GetTotalSubstituicaoTributariaISSQN()) + u'/' +
+                    QString::number(k.ecf.ECF().GetTotalIsencao()) + u';' + k.ecf.ECF().GetUsuarioAtual();
+         },
+         QStringLiteral("LOJA\r\nRUA\r\nCIDADE;000012;10.5;2.5;000777;0;3.5/3/0.5/0;1")},
+        {"tipo do último documento numa Epson; as outras marcas ficam com o da base",
+         [] {
+             QStringList r;
+             for (const char* t : {"1", "22", "27", "29", "99"}) {
+                 Bancada k;
+                 k.protocolo([&](P& p) { p.Registros["99|09"] = {t}; });
+                 r << QString::number(int(k.ecf.ECF().GetTipoUltimoDocumento()));
+             }
+             Bancada k(P::Daruma);
+             return r.join(u',') + u';' + QString::number(int(k.ecf.ECF().GetTipoUltimoDocumento())) + u'/' +
+                    QString::number(k.impressora.Comandos().size());
+         },
+         QStringLiteral("2,4,6,16,19;19/0")},
+        {"horário de verão pelo V do relógio, e a troca pelo contrário",
+         [] {
+             Bancada k;
+             k.protocolo([](P& p) { p.Registros["9|0"] = {"15032026120000V"}; });
+             const bool verao = k.ecf.ECF().GetHorarioVerao();
+             k.ecf.ECF().MudaHorarioVerao();
+             k.ecf.ECF().MudaHorarioVeraoPara(true);
+             return QString::number(verao) + u';' + enviados(k, "50");
+         },
+         QStringLiteral("1;50|0|,50|1|")},
+        {"leituras X e da memória fiscal pela serial viram linhas; as impressas só mandam",
+         [] {
+             Bancada k;
+             k.protocolo([](P& p) { p.Leitura = {"LINHA 1\r\nLIN", "HA 2"}; });
+             QStringList x, mf, mfr;
+             k.ecf.ECF().LeituraXSerial(x);
+             k.ecf.ECF().LeituraMemoriaFiscalSerialPorData(QDateTime(QDate(2026, 3, 1), QTime()),
+                                                           QDateTime(QDate(2026, 3, 31), QTime()), mf, true);
+             k.ecf.ECF().LeituraMemoriaFiscalSerialPorReducao(3, 7, mfr, false);
+             k.ecf.ECF().LeituraMemoriaFiscalPorReducao(3, 7, true);
+             k.ecf.ECF().LeituraMemoriaFiscalPorData(QDateTime(QDate(2026, 3, 1), QTime()),
+                                                     QDateTime(QDate(2026, 3, 2), QTime()), false);
+             return x.join(u'/') + u';' + QString::number(mf.size()) + QString::number(mfr.size()) + u';' +
+                    enviados(k, "14") + u';' + enviados(k, "16");
+         },
+         QStringLiteral("LINHA 1/LINHA 2;22;14|1|;16|1|2|1|01032026|31032026|,16|1|1|2|3|7|,16|0|2|2|3|7|,"
+                        "16|0|1|1|01032026|02032026|")},
+        {"totais das formas, dos relatórios e dos comprovantes; índices que não existem ignorados",
+         [] {
+             Bancada k;
+             k.protocolo([](P& p) {
+                 p.Registros["7|0"] = {"01", "1500", "03", "250", "09", "999"};
+                 p.Registros["2|0"] = {"01", "4"};
+                 p.Registros["3|0"] = {"02", "3", "7500", "05", "1", "1"};
+             });
+             k.ecf.ECF().LerTotaisFormaPagamento();
+             k.ecf.ECF().LerTotaisRelatoriosGerenciais();
+             k.ecf.ECF().LerTotaisComprovanteNaoFiscal();
+             QStringList r;
+             for (auto* f : *k.ecf.ECF().FormasPagamento())
+                 r << QString::number(f->Total);
+             r << QString::number((*k.ecf.ECF().RelatoriosGerenciais())[0]->Contador);
+             const auto* cnf = (*k.ecf.ECF().ComprovantesNaoFiscais())[1];
+             r << QString::number(cnf->Contador) + u'/' + QString::number(cnf->Total);
+             return r.join(u';');
+         },
+         QStringLiteral("15;0;2.5;4;3/75")},
+        {"programação de forma, relatório e comprovante: descrição imprimível de 15, posição seguinte",
+         [] {
+             Bancada k;
+             QString forma = QStringLiteral("Cartão de Crédito Visa"), rel = QStringLiteral("Conferência"),
+                     cnf = QStringLiteral("Sangria"), cnf2 = QStringLiteral("Troco");
+             k.ecf.ECF().ProgramaFormaPagamento(forma, false, {});
+             k.ecf.ECF().ProgramaRelatorioGerencial(rel, QStringLiteral("7"));
+             k.ecf.ECF().ProgramaComprovanteNaoFiscal(cnf, QStringLiteral("-"), {});
+             k.ecf.ECF().ProgramaComprovanteNaoFiscal(cnf2, QStringLiteral("+"), {});
+             auto* achada = k.ecf.ECF().AchaFPGDescricao(QStringLiteral("Cartão"), false, true, false);
+             return forma + u';' + enviados(k, "54") + u';' + enviados(k, "56") + u';' + enviados(k, "55") + u';' +
+                    (achada ? achada->Indice : QStringLiteral("-"));
+         },
+         QStringLiteral("Cartao de Credi;54|4|Cartao de Credi|0|;56|7|Conferencia|;55|3|Sangria|S|,55|3|Troco|E|;02")},
+        {"dados da Z pelo registro 17 e pelo 99|30& numa Epson",
+         [] {
+             Bancada k;
+             k.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.CRZ = 5; });
+             k.protocolo([](P& p) {
+                 p.Registros["17|5"] = {"0005", "15032026", "15032026235900", "2", "000100", "000150", "", "12345",
+                                        "100", "0", "200", "0", "0", "0", "T01", "1800", "5000", "F1", "0000", "300",
+                                        "F2", "0000", "-5", "N1", "0000", "70", "x", "x"};
+                 p.Registros["99|30&5"] = registro99_30();
+             });
+             k.ecf.ECF().GetDadosUltimaReducaoZ();
+             const TVUVuECFDadosRZ& rz = k.driver().DadosReducaoZClass();
+             QString aliquotas;
+             for (auto* a : rz.TodasAliquotas)
+                 aliquotas += a->Indice + u'=' + QString::number(a->Total) + u' ';
+             return QString::number(rz.CRZ) + u'/' + QString::number(rz.CRO) + u'/' + QString::number(rz.COO) +
+                    u'/' + rz.NumCOOInicial + u'/' + rz.DataDoMovimento.toString(QStringLiteral("dd/MM/yyyy")) +
+                    u'/' + rz.DataHoraEmissao.toString(QStringLiteral("hh:mm")) + u';' +
+                    QString::number(rz.VendaBruta) + u'/' + QString::number(rz.TotalDescontos) + u'/' +
+                    QString::number(rz.TotalCancelamentos) + u';' + aliquotas.trimmed() + u';' +
+                    QString::number(rz.TotalSubstituicaoTributaria) + u'/' + QString::number(rz.TotalNaoTributado) +
+                    u'/' + QString::number(rz.TotalSubstituicaoTributariaISSQN) + u';' + QString::number(rz.GNF) +
+                    u'/' + QString::number(rz.CCF) + u'/' + QString::number(rz.CFD) + u'/' +
+                    QString::number(rz.CCDC) + u'/' + QString::number(rz.GRG) + u'/' + QString::number(rz.CFC) +
+                    u'/' + QString::number(rz.GrandeTotal);
+         },
+         QStringLiteral("5/2/150/000100/15/03/2026/23:59;123.45/1/2;T01=50 S02=0;8/0.7/2.5;7/33/2/4/5/6/1234.56")},
+        {"numa Bematech a Z de outro contador vem da leitura da memória fiscal",
+         [] {
+             Bancada k(P::Bematech);
+             k.impressora.Alterar([](TEstadoImpressoraSimulada& e) {
+                 e.CRZ = 5;
+                 e.GrandeTotal = 999.99;
+             });
+             const QString pares1 = QStringLiteral("DT=1,00").leftJustified(24) + QStringLiteral("T18,00%=50,00");
+             const QString pares2 = QStringLiteral("F1=3,00").leftJustified(24) + QStringLiteral("F2=1,50");
+             const QString pares3 = QStringLiteral("DT=9,00").leftJustified(24) + QStringLiteral("CT=-1,00");
+             k.protocolo([&](P& p) {
+                 p.Registros["17|5"] = {"0004", "x"};
+                 p.Leitura = {"CABECALHO\r\n", "CRZ   CRO   COO\r\n",
+                              "0005       002  000000150  15/03/2026\r\n", "-\r\n", "000012 12.345,67\r\n",
+                              pares1.toLatin1() + "\r\n", pares2.toLatin1() + "\r\n", pares3.toLatin1() + "\r\n",
+                              QByteArray(40, '-') + "\r\n", "F3=7,00\r\n"};
+             });
+             k.ecf.ECF().GetDadosUltimaReducaoZ();
+             const TVUVuECFDadosRZ& rz = k.driver().DadosReducaoZClass();
+             return QString::number(rz.CRZ) + u'/' + QString::number(rz.CRO) + u'/' + QString::number(rz.COO) +
+                    u'/' + rz.DataDoMovimento.toString(QStringLiteral("dd/MM/yyyy")) + u';' +
+                    QString::number(rz.CFC) + u'/' + QString::number(rz.VendaBruta, 'f', 2) + u'/' +
+                    QString::number(rz.TotalDescontos) + u';' +
+                    QString::number(rz.TodasAliquotas[0]->Total) + u'/' +
+                    QString::number(rz.TotalSubstituicaoTributaria) + u'/' + QString::number(rz.GrandeTotal) + u';' +
+                    enviados(k, "16");
+         },
+         QStringLiteral("5/2/150/15/03/2026;12/12345.67/1;50/4.5/999.99;16|1|1|2|5|5|")},
+        {"registro 17 com ERRO:, sem resposta, e o CRZ que não é número",
+         [] {
+             QStringList r;
+             {
+                 Bancada k;
+                 k.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.CRZ = 5; });
+                 k.protocolo([](P& p) { p.Registros["17|5"] = {"ERRO: CRZ inexistente"}; });
+                 r << MensagemFalha([&] { k.ecf.ECF().GetDadosUltimaReducaoZ(); });
+             }
+             {
+                 Bancada k;
+                 k.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.CRZ = 5; });
+                 k.protocolo([](P& p) { p.Registros["17|5"] = {}; });
+                 const QString f = MensagemFalha([&] { k.ecf.ECF().GetDadosUltimaReducaoZ(); });
+                 r << f + u'/' + QString::number(enviados(k, "1A").count(QStringLiteral("1A|17|5|")));
+             }
+             {
+                 Bancada k;
+                 k.protocolo([](P& p) { p.Registros["1|4"] = {"4", "X"}; });
+                 r << MensagemFalha([&] { k.ecf.ECF().GetDadosUltimaReducaoZ(); });
+             }
+             return r.join(u';');
+         },
+         QStringLiteral("ERRO: CRZ inexistente;Erro ao obter Dados da Redução Z: 5/3;Erro ao obter CRZ atual")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -152,7 +152,9 @@ TProtocoloEscECFSimulado::TResultado TProtocoloEscECFSimulado::Executar(int CMD,
     if (CMD == 26) {
         // The register's number and index travel as one parameter holding its own "|".
         const QByteArray reg = QByteArrayList(Params).join('|');
-        if (reg == "15|0")
+        if (Registros.contains(reg))
+            r.Campos = Registros.value(reg);
+        else if (reg == "15|0")
             r.Campos = {Marca(), "MODELO ESC", "MF", "1", NumECF, "", "", "", e.CNPJ.toLatin1(), e.IE.toLatin1(), "",
                         "", "", Versao};
         else if (reg == "15|4")
@@ -261,7 +263,9 @@ TProtocoloEscECFSimulado::TResultado TProtocoloEscECFSimulado::Executar(int CMD,
         ++e.CRZ;
         e.VendaBruta = 0;
         ++e.COO;
-    } else if (CMD == 20) {
+    } else if ((CMD == 20 || CMD == 22) && Params.value(0) == "1") {
+        r.Campos = Leitura;
+    } else if (CMD == 20 || CMD == 22) {
         ++e.COO;
     }
     return r;

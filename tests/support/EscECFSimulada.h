@@ -13,6 +13,8 @@
 
 #include "tests/support/ImpressoraSimulada.h"
 
+#include <QMap>
+
 #include <deque>
 
 namespace tavoren::test {
@@ -45,6 +47,10 @@ public:
     int Situacao = 0, RET4Situacao = 0, Bloqueio = 0, SituacaoZ = 0, Bits99_10 = 0;
     QList<QByteArray> Aliquotas = {"01", "T", "1800", "1000", "02", "S", "0500", "0"};
     int UltimoItem = 0;
+    // Registers answered as given ("17|5", "99|30&5" ...), before the printer's own.
+    QMap<QByteArray, QList<QByteArray>> Registros;
+    // The fields of a serial reading (commands 20 and 22 with 1 first).
+    QList<QByteArray> Leitura;
     QByteArray Operador = "CAIXA 1";  // register 99|17, 130 and 99|05 field 2  // the printer's last sequence, sent with the synchronism
 
     QByteArray Marca() const;

@@ -201,17 +201,71 @@ public:
     bool GetPoucoPapel() override;
     bool GetHorarioVerao() override;
     bool GetPermiteISS() override { return true; }
+    QString GetNumLoja() override;
+    QString GetNumReducoesZRestantes() override;
+    QString GetCliche() override;
+    QString GetUsuarioAtual() override { return QStringLiteral("1"); }
+    QDateTime GetDataHoraSB() override;
+    QDateTime GetDataMovimento() override;
+    QString GetNumGNF() override;
+    QString GetNumGRG() override;
+    QString GetNumCDC() override;
+    QString GetNumCFC() override;
+    QString GetNumGNFC() override;
+    QString GetNumCFD() override;
+    QString GetNumNCN() override;
+    QString GetNumCOOInicial() override;
+    double GetTotalCancelamentos() override;
+    double GetTotalDescontos() override;
+    double GetTotalAcrescimos() override;
+    double GetTotalCancelamentosISSQN() override;
+    double GetTotalDescontosISSQN() override;
+    double GetTotalAcrescimosISSQN() override;
+    double GetTotalTroco() override;
+    double GetTotalSubstituicaoTributaria() override;
+    double GetTotalNaoTributado() override;
+    double GetTotalIsencao() override;
+    double GetTotalSubstituicaoTributariaISSQN() override;
+    double GetTotalNaoTributadoISSQN() override;
+    double GetTotalIsencaoISSQN() override;
+    TVUVuECFTipoDocumento GetTipoUltimoDocumento() override;
+    QString GetDadosUltimaReducaoZ() override;
 
     // ---- tables and readings ----
     void CarregaAliquotas() override;
     void LerTotaisAliquota() override { CarregaAliquotas(); }
     TVUVuECFAliquota* AchaICMSAliquotaPorTexto(QString& AliquotaICMS) override;
     void ProgramaAliquota(double Aliquota, QChar Tipo, const QString& Posicao) override;
+    void CarregaTotalizadoresNaoTributados() override;
+    void LerTotaisTotalizadoresNaoTributados() override { CarregaTotalizadoresNaoTributados(); }
     void LeituraX() override;
+    void LeituraXSerial(QStringList& Linhas) override;
     void ReducaoZ(const QDateTime& DataHora) override;
+    void LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                     bool Simplificada) override;
+    void LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool Simplificada) override;
+    void LeituraMemoriaFiscalSerialPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                           QStringList& Linhas, bool Simplificada) override;
+    void LeituraMemoriaFiscalSerialPorReducao(int ReducaoInicial, int ReducaoFinal, QStringList& Linhas,
+                                              bool Simplificada) override;
+    void MudaHorarioVerao() override;
+    void MudaHorarioVeraoPara(bool EHorarioVerao) override;
     void CarregaFormasPagamento() override;
+    void LerTotaisFormaPagamento() override;
+    TVUVuECFFormaPagamento* AchaFPGDescricao(const QString& Descricao, bool BuscaExata, bool IgnorarCase,
+                                             bool IgnorarAcentos) override;
+    void ProgramaFormaPagamento(QString& Descricao, bool PermiteVinculado, const QString& Posicao) override;
     void CarregaRelatoriosGerenciais() override;
+    void LerTotaisRelatoriosGerenciais() override;
+    TVUVuECFRelatorioGerencial* AchaRGDescricao(const QString& Descricao, bool BuscaExata, bool IgnorarCase) override;
+    void ProgramaRelatorioGerencial(QString& Descricao, const QString& Posicao) override;
     void CarregaComprovantesNaoFiscais() override;
+    void LerTotaisComprovanteNaoFiscal() override;
+    TVUVuECFComprovanteNaoFiscal* AchaCNFDescricao(const QString& Descricao, bool BuscaExata,
+                                                   bool IgnorarCase) override;
+    void ProgramaComprovanteNaoFiscal(QString& Descricao, const QString& Tipo, const QString& Posicao) override;
+    // A description as the printer's tables take it: no accents, printable, at most 15 characters.
+    static QString DescricaoImprimivel(const QString& Descricao);
 
     // ---- non-fiscal receipts ----
     void AbreNaoFiscal(const QString& CPF_CNPJ, const QString& Nome, const QString& Endereco) override;
@@ -255,6 +309,14 @@ public:
     void DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const QString& DescontoAcrescimo,
                                        const QString& TipoDescontoAcrescimo, int NumItem) override;
     void CancelaItemVendido(int NumItem) override;
+    void CancelaItemNaoFiscal(int NumItem) override;
+    void CancelaItemVendidoParcial(int NumItem, double Quantidade) override;
+    void CancelaDescontoAcrescimoItem(int NumItem, const QString& TipoAcrescimoDesconto) override;
+    void CancelaDescontoAcrescimoSubTotal(QChar TipoAcrescimoDesconto) override;
+    void EstornaPagamento(const QString& CodFormaPagtoEstornar, const QString& CodFormaPagtoEfetivar, double Valor,
+                          const QString& Observacao) override;
+    void SegundaViaVinculado() override;
+    void ReimpressaoVinculado() override;
     void SubtotalizaCupom(double DescontoAcrescimo, const QString& MensagemRodape) override;
     void EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao, bool ImprimeVinculado,
                          int MeioPagamento) override;
@@ -290,6 +352,12 @@ private:
     // The answer's first fields under those names, when it has more than `Minimo`.
     void camposInfo(const QStringList& Nomes, int Minimo);
     QString registroCampo(const QString& Registrador, int Campo);
+    // The fields of a serial reading joined and split into lines.
+    void linhasDaResposta(QStringList& Linhas);
+    void leituraMemoriaFiscal(bool Serial, bool PorData, const QDateTime& DI, const QDateTime& DF, int RI, int RF,
+                              bool Simplificada, QStringList* Linhas);
+    // The closing record of counter `CRZ` from the printed fiscal-memory reading.
+    void LeDadosRZBematech(int CRZ);
 };
 
 } // namespace tavoren

@@ -169,6 +169,63 @@ void TVUVuECFEscECF::CancelaItemVendido(int NumItem)
     GravaInfo();
 }
 
+void TVUVuECFEscECF::CancelaItemNaoFiscal(int NumItem) { CancelaItemVendido(NumItem); }
+
+void TVUVuECFEscECF::CancelaItemVendidoParcial(int NumItem, double Quantidade)
+{
+    m_comando->Zera(151);
+    m_comando->AddParamInteger(NumItem);
+    m_comando->AddParamDouble(3, Quantidade);
+    EnviaMemoria(QStringLiteral("CancelaItemVendidoParcial"), QStringLiteral("os itens do cupom"));
+    camposInfo({QStringLiteral("TotalItem"), QStringLiteral("SubTotal")}, 1);
+    GravaInfo();
+}
+
+void TVUVuECFEscECF::CancelaDescontoAcrescimoItem(int NumItem, const QString& TipoAcrescimoDesconto)
+{
+    m_comando->Zera(28);
+    m_comando->AddParamInteger(TipoAcrescimoDesconto == u"D" ? 0 : 1);
+    m_comando->AddParamInteger(NumItem);
+    EnviaMemoria(QStringLiteral("CancelaDescontoAcrescimoItem"), QStringLiteral("os itens do cupom"));
+    camposInfo({QStringLiteral("TotalItem"), QStringLiteral("SubTotal")}, 1);
+    GravaInfo();
+}
+
+void TVUVuECFEscECF::CancelaDescontoAcrescimoSubTotal(QChar TipoAcrescimoDesconto)
+{
+    m_comando->Zera(30);
+    m_comando->AddParamInteger(TipoAcrescimoDesconto == u'D' ? 0 : 1);
+    EnviaMemoria(QStringLiteral("CancelaDescontoAcrescimoSubTotal"), QStringLiteral("o subtotal do cupom"));
+    camposInfo({QStringLiteral("SubTotal")}, 0);
+    GravaInfo();
+}
+
+void TVUVuECFEscECF::EstornaPagamento(const QString& CodFormaPagtoEstornar, const QString& CodFormaPagtoEfetivar,
+                                      double Valor, const QString& Observacao)
+{
+    m_comando->Zera(19);
+    m_comando->AddParamString(CodFormaPagtoEstornar);
+    m_comando->AddParamString(CodFormaPagtoEfetivar);
+    m_comando->AddParamDouble(2, Valor);
+    m_comando->AddParamInteger(1);
+    m_comando->AddParamString(Observacao.left(84));
+    EnviaMemoria(QStringLiteral("EstornaPagamento"), QStringLiteral("se o estorno do pagamento foi impresso"));
+    blocoRecibo(false);
+    GravaInfo();
+}
+
+void TVUVuECFEscECF::SegundaViaVinculado()
+{
+    m_comando->Zera(14);
+    Envia();
+}
+
+void TVUVuECFEscECF::ReimpressaoVinculado()
+{
+    m_comando->Zera(15);
+    Envia();
+}
+
 void TVUVuECFEscECF::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
 {
     if (DescontoAcrescimo != 0) {

@@ -5,6 +5,10 @@
 #include "devices/VUVuECF.h"
 #include "devices/devicelayer/RelogioDispositivo.h"
 #include "framework/data/PastaPrograma.h"
+#include "devices/devicelayer/VUVuUtil.h"
+
+#include <QMap>
+#include <QRegularExpression>
 
 #include <QFile>
 
@@ -331,6 +335,545 @@ void TVUVuECFEscECF::ReducaoZ(const QDateTime& DataHora)
     RelogioDispositivo().Pausar(800);
     Informacoes().Clear();
     GravaInfo(true);
+}
+
+void TVUVuECFEscECF::linhasDaResposta(QStringList& Linhas)
+{
+    Linhas = m_resposta->Params.join(QString()).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+}
+
+void TVUVuECFEscECF::LeituraXSerial(QStringList& Linhas)
+{
+    m_comando->Zera(20);
+    m_comando->AddParamInteger(1);
+    Envia();
+    linhasDaResposta(Linhas);
+}
+
+void TVUVuECFEscECF::leituraMemoriaFiscal(bool Serial, bool PorData, const QDateTime& DI, const QDateTime& DF, int RI,
+                                          int RF, bool Simplificada, QStringList* Linhas)
+{
+    m_comando->Zera(22);
+    m_comando->AddParamInteger(Serial ? 1 : 0);
+    m_comando->AddParamInteger(Simplificada ? 2 : 1);
+    m_comando->AddParamInteger(PorData ? 1 : 2);
+    if (PorData) {
+        m_comando->AddParamDateTime(u'D', DI);
+        m_comando->AddParamDateTime(u'D', DF);
+    } else {
+        m_comando->AddParamInteger(RI);
+        m_comando->AddParamInteger(RF);
+    }
+    Envia();
+    if (Linhas)
+        linhasDaResposta(*Linhas);
+}
+
+void TVUVuECFEscECF::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                                 bool Simplificada)
+{
+    leituraMemoriaFiscal(false, true, DataInicial, DataFinal, 0, 0, Simplificada, nullptr);
+}
+
+void TVUVuECFEscECF::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool Simplificada)
+{
+    leituraMemoriaFiscal(false, false, {}, {}, ReducaoInicial, ReducaoFinal, Simplificada, nullptr);
+}
+
+void TVUVuECFEscECF::LeituraMemoriaFiscalSerialPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                                       QStringList& Linhas, bool Simplificada)
+{
+    leituraMemoriaFiscal(true, true, DataInicial, DataFinal, 0, 0, Simplificada, &Linhas);
+}
+
+void TVUVuECFEscECF::LeituraMemoriaFiscalSerialPorReducao(int ReducaoInicial, int ReducaoFinal, QStringList& Linhas,
+                                                          bool Simplificada)
+{
+    leituraMemoriaFiscal(true, false, {}, {}, ReducaoInicial, ReducaoFinal, Simplificada, &Linhas);
+}
+
+void TVUVuECFEscECF::MudaHorarioVeraoPara(bool EHorarioVerao)
+{
+    m_comando->Zera(80);
+    m_comando->AddParamInteger(EHorarioVerao ? 1 : 0);
+    Envia();
+}
+
+void TVUVuECFEscECF::MudaHorarioVerao() { MudaHorarioVeraoPara(!GetHorarioVerao()); }
+
+// ---- the last closing's data -----------------------------------------------------------------------------------
+
+namespace {
+
+double valorRZ(const QString& s)
+{
+    bool ok = false;
+    const double v = s.trimmed().toDouble(&ok);
+    return ok ? ArredondaABNT(v / 100.0, 2) : -1;
+}
+
+// A value of the printed reading: blanks trimmed, "." as thousands, "," as decimals; -1 when not a number.
+double valorLeitura(const QString& s)
+{
+    QString t = s.trimmed();
+    t.remove(u'.');
+    t.replace(u',', u'.');
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? v : -1;
+}
+
+// The total named `Nome` in the fields of register 17: for a rate, the field after the rate that follows the name.
+double totalRegistro17(const QStringList& c, const QString& Nome, double Aliquota, bool Daruma)
+{
+    for (int i = 0; i + 2 < c.size(); ++i) {
+        if (c[i] != Nome)
+            continue;
+        if (Aliquota == 0 && Daruma)
+            return valorRZ(c[i + 1]);
+        const QString t = c[i + 1].trimmed();
+        double taxa;
+        if (t.contains(u'.') || t.contains(u',')) {
+            QString u = t;
+            u.replace(u',', u'.');
+            taxa = u.toDouble();
+        } else {
+            taxa = t.toInt() / 100.0;
+        }
+        if (std::abs(taxa - Aliquota) < 0.001)
+            return valorRZ(c[i + 2]);
+    }
+    return -1;
+}
+
+} // namespace
+
+void TVUVuECFEscECF::LeDadosRZBematech(int CRZ)
+{
+    TVUVuECFDadosRZ& rz = DadosReducaoZClass();
+    QStringList linhas;
+    LeituraMemoriaFiscalSerialPorReducao(CRZ, CRZ, linhas, false);
+    int i = 0;
+    while (i < linhas.size() && !linhas[i].startsWith(QLatin1String("CRZ")))
+        ++i;
+    const QString chave = QString::number(CRZ).rightJustified(4, u'0');
+    ++i;
+    while (i < linhas.size() && !linhas[i].startsWith(chave))
+        ++i;
+    if (i >= linhas.size())
+        return;
+    auto numero = [](const QString& s) {
+        bool ok = false;
+        const int v = s.trimmed().toInt(&ok);
+        return ok ? v : -1;
+    };
+    const QString& l = linhas[i];
+    rz.CRZ = numero(l.mid(0, 4));
+    rz.CRO = numero(l.mid(11, 3));
+    rz.COO = numero(l.mid(16, 9));
+    const QDate mov = QDate::fromString(l.mid(27, 19).trimmed().left(10), QStringLiteral("dd/MM/yyyy"));
+    if (mov.isValid())
+        rz.SetDataDoMovimento(QDateTime(mov, QTime()));
+    i += 2;
+    if (i >= linhas.size())
+        return;
+    rz.CFC = numero(linhas[i].mid(0, 6));
+    rz.VendaBruta = valorLeitura(linhas[i].mid(7));
+    QMap<QString, double> pares;
+    for (++i; i < linhas.size() && !linhas[i].contains(QString(40, u'-')); ++i) {
+        for (const QString& metade : {linhas[i].left(24), linhas[i].mid(24, 24)}) {
+            const int igual = int(metade.indexOf(u'='));
+            if (igual > 0 && !pares.contains(metade.left(igual).trimmed()))
+                pares.insert(metade.left(igual).trimmed(), valorLeitura(metade.mid(igual + 1)));
+        }
+    }
+    // Each pair taken once; a value below 0 is not taken.
+    auto tomarSe = [&](const QString& nome, double& destino) {
+        if (!pares.contains(nome))
+            return;
+        const double v = pares.take(nome);
+        if (v >= 0)
+            destino = v;
+    };
+    tomarSe(QStringLiteral("DT"), rz.TotalDescontos);
+    tomarSe(QStringLiteral("DS"), rz.TotalDescontosISSQN);
+    tomarSe(QStringLiteral("AT"), rz.TotalAcrescimos);
+    tomarSe(QStringLiteral("AS"), rz.TotalAcrescimosISSQN);
+    tomarSe(QStringLiteral("CT"), rz.TotalCancelamentos);
+    tomarSe(QStringLiteral("CS"), rz.TotalCancelamentosISSQN);
+    for (auto* a : *ListaAliquotas()) {
+        const QString nome = QString(a->Tipo()) + QString::asprintf("%05.2f", a->Aliquota).replace(u'.', u',') + u'%';
+        const QString nomePonto = QString(a->Tipo()) + QString::asprintf("%05.2f", a->Aliquota) + u'%';
+        auto* x = new TVUVuECFAliquota;
+        x->Assign(*a);
+        tomarSe(nome, x->Total);
+        tomarSe(nomePonto, x->Total);
+        rz.AdicionaAliquota(x);
+    }
+    auto naoTributados = [&](const char* prefixo, double& destino) {
+        for (int k = 1; k <= 3; ++k) {
+            const QString n = QLatin1String(prefixo) + QString::number(k);
+            if (!pares.contains(n))
+                continue;
+            const double v = pares.take(n);
+            if (v < 0)
+                continue;
+            destino = (k == 1 || destino < 0) ? v : destino + v;
+        }
+    };
+    naoTributados("F", rz.TotalSubstituicaoTributaria);
+    naoTributados("N", rz.TotalNaoTributado);
+    naoTributados("I", rz.TotalIsencao);
+    naoTributados("FS", rz.TotalSubstituicaoTributariaISSQN);
+    naoTributados("NS", rz.TotalNaoTributadoISSQN);
+    naoTributados("IS", rz.TotalIsencaoISSQN);
+}
+
+QString TVUVuECFEscECF::GetDadosUltimaReducaoZ()
+{
+    IniciaDadosRZ();
+    if (!ListaAliquotas())
+        CarregaAliquotas();
+    TVUVuECFDadosRZ& rz = DadosReducaoZClass();
+    bool ok = false;
+    const int crz = Dono().NumCRZ().trimmed().toInt(&ok);
+    if (!ok)
+        throw EVUVuECFErro(QStringLiteral("Erro ao obter CRZ atual"));
+    const QString registro = QStringLiteral("17|") + QString::number(crz);
+    for (int i = 0; i < 3; ++i) {
+        RetornaInfoECF(registro);
+        if (m_resposta->TBR >= 1)
+            break;
+    }
+    const QString texto = m_resposta->Params.join(u'\n');
+    if (texto.toUpper().startsWith(QLatin1String("ERRO:")))
+        throw EVUVuECFErro(texto);
+    if (m_resposta->TBR < 1)
+        throw EVUVuECFErro(QStringLiteral("Erro ao obter Dados da Redução Z: ") + QString::number(crz));
+    const QStringList c = m_resposta->Params;
+    const int lido = inteiro(c.value(0), -1);
+    if (EhBematech() && lido != crz) {
+        LeDadosRZBematech(crz);
+        rz.GrandeTotal = valorRZ(registroCampo(QStringLiteral("8"), 3));
+    } else {
+        rz.CRZ = lido;
+        const QDate mov = QDate::fromString(c.value(1), QStringLiteral("ddMMyyyy"));
+        if (mov.isValid())
+            rz.SetDataDoMovimento(QDateTime(mov, QTime()));
+        rz.DataHoraEmissao = QDateTime::fromString(c.value(2), QStringLiteral("ddMMyyyyhhmmss"));
+        rz.CRO = inteiro(c.value(3), -1);
+        rz.NumCOOInicial = c.value(4);
+        rz.COO = inteiro(c.value(5), -1);
+        rz.VendaBruta = valorRZ(c.value(7));
+        rz.TotalDescontos = valorRZ(c.value(8));
+        rz.TotalAcrescimos = valorRZ(c.value(9));
+        rz.TotalCancelamentos = valorRZ(c.value(10));
+        rz.TotalDescontosISSQN = valorRZ(c.value(11));
+        rz.TotalAcrescimosISSQN = valorRZ(c.value(12));
+        rz.TotalCancelamentosISSQN = valorRZ(c.value(13));
+        const bool daruma = EhDaruma();
+        for (auto* a : *ListaAliquotas()) {
+            auto* x = new TVUVuECFAliquota;
+            x->Assign(*a);
+            const double v = totalRegistro17(c, a->Indice, a->Aliquota, daruma);
+            if (v >= 0)
+                x->Total = v;
+            rz.AdicionaAliquota(x);
+        }
+        auto naoTributados = [&](const char* prefixo, double& destino) {
+            for (int k = 1; k <= 3; ++k) {
+                const double v = totalRegistro17(c, QLatin1String(prefixo) + QString::number(k), 0, daruma);
+                destino = k == 1 ? v : std::max(0.0, destino) + std::max(0.0, v);
+            }
+        };
+        naoTributados("F", rz.TotalSubstituicaoTributaria);
+        naoTributados("N", rz.TotalNaoTributado);
+        naoTributados("I", rz.TotalIsencao);
+        naoTributados("FS", rz.TotalSubstituicaoTributariaISSQN);
+        naoTributados("NS", rz.TotalNaoTributadoISSQN);
+        naoTributados("IS", rz.TotalIsencaoISSQN);
+        if (EhEpson()) {
+            RetornaInfoECF(QStringLiteral("99|30&") + QString::number(crz));
+            const QStringList e = m_resposta->Params;
+            auto n = [&](int i) { return inteiro(e.value(i)); };
+            int p = 3 * n(4) + 5;
+            p += 3 * n(p) + 2;
+            p += 3 * n(p) + 2;
+            p += 2 * n(p) + 2;
+            rz.GNF = n(p);
+            rz.CCF = n(p + 3);
+            rz.CFD = n(p + 4);
+            rz.CCDC = n(p + 5);
+            rz.GRG = n(p + 6);
+            rz.CFC = n(p + 8);
+            rz.GrandeTotal = valorRZ(e.value(p + 11));
+            p += 25;
+            p += 3 * n(p) + 2;
+            p += 3 * n(p) + 3;
+            const int k1 = n(p);
+            auto somar = [](double& d, double v) { d = std::max(0.0, d) + std::max(0.0, v); };
+            for (int i = 1; i <= k1; ++i) {
+                const QString nome = e.value(p + i).left(1);
+                const double v = valorRZ(e.value(p + i + k1));
+                if (nome == u"F")
+                    somar(rz.TotalSubstituicaoTributaria, v);
+                else if (nome == u"N")
+                    somar(rz.TotalNaoTributado, v);
+                else if (nome == u"I")
+                    somar(rz.TotalIsencao, v);
+            }
+            p += 2 * k1 + 1;
+            const int k2 = n(p);
+            for (int i = 1; i <= k2; ++i) {
+                const QString nome = e.value(p + i).left(2);
+                const double v = valorRZ(e.value(p + i + k2));
+                if (nome == u"FS")
+                    somar(rz.TotalSubstituicaoTributariaISSQN, v);
+                else if (nome == u"NS")
+                    somar(rz.TotalNaoTributadoISSQN, v);
+                else if (nome == u"IS")
+                    somar(rz.TotalIsencaoISSQN, v);
+            }
+        } else {
+            rz.GrandeTotal = valorRZ(registroCampo(QStringLiteral("8"), 3));
+        }
+    }
+    rz.CalculaValoresVirtuais();
+    return rz.MontaDadosReducaoZ();
+}
+
+// ---- more registers --------------------------------------------------------------------------------------------
+
+QString TVUVuECFEscECF::GetNumLoja()
+{
+    if (!NumLoja.isEmpty())
+        return NumLoja;
+    if (EhBematech())
+        NumLoja = registroCampo(QStringLiteral("99|5"), 1);
+    else if (EhEpson())
+        NumLoja = registroCampo(QStringLiteral("99|15"), 9);
+    else if (EhDaruma())
+        NumLoja = RetornaInfoECF(QStringLiteral("200|129"));
+    return NumLoja;
+}
+
+QString TVUVuECFEscECF::GetNumReducoesZRestantes() { return registroCampo(QStringLiteral("1|15"), 1); }
+
+QString TVUVuECFEscECF::GetCliche()
+{
+    QStringList l;
+    for (const char* r : {"15|15", "15|16", "15|17"})
+        l << RetornaInfoECF(QLatin1String(r));
+    return l.join(QStringLiteral("\r\n"));
+}
+
+QDateTime TVUVuECFEscECF::GetDataHoraSB()
+{
+    if (!DataHoraSB.isValid() || DataHoraSB.toMSecsSinceEpoch() == 0)
+        DataHoraSB = TVUVuECFClass::GetDataHoraSB();
+    return DataHoraSB;
+}
+
+QDateTime TVUVuECFEscECF::GetDataMovimento()
+{
+    const QDate d = QDate::fromString(registroCampo(QStringLiteral("8"), 0).trimmed(), QStringLiteral("ddMMyyyy"));
+    return d.isValid() ? QDateTime(d, QTime()) : QDateTime();
+}
+
+QString TVUVuECFEscECF::GetNumGNF() { return registroCampo(QStringLiteral("1|2"), 1); }
+QString TVUVuECFEscECF::GetNumGRG() { return registroCampo(QStringLiteral("1|9"), 1); }
+QString TVUVuECFEscECF::GetNumCDC() { return registroCampo(QStringLiteral("1|8"), 1); }
+QString TVUVuECFEscECF::GetNumCFC() { return registroCampo(QStringLiteral("1|11"), 1); }
+QString TVUVuECFEscECF::GetNumGNFC() { return registroCampo(QStringLiteral("1|10"), 1); }
+QString TVUVuECFEscECF::GetNumCFD() { return registroCampo(QStringLiteral("1|7"), 1); }
+QString TVUVuECFEscECF::GetNumNCN() { return registroCampo(QStringLiteral("1|14"), 1); }
+QString TVUVuECFEscECF::GetNumCOOInicial() { return registroCampo(QStringLiteral("8"), 2); }
+double TVUVuECFEscECF::GetTotalCancelamentos() { return registroValor(QStringLiteral("4|3"), 1); }
+double TVUVuECFEscECF::GetTotalDescontos() { return registroValor(QStringLiteral("4|4"), 1); }
+double TVUVuECFEscECF::GetTotalCancelamentosISSQN() { return registroValor(QStringLiteral("4|5"), 1); }
+double TVUVuECFEscECF::GetTotalDescontosISSQN() { return registroValor(QStringLiteral("4|6"), 1); }
+double TVUVuECFEscECF::GetTotalAcrescimos() { return registroValor(QStringLiteral("4|8"), 1); }
+double TVUVuECFEscECF::GetTotalAcrescimosISSQN() { return registroValor(QStringLiteral("4|9"), 1); }
+double TVUVuECFEscECF::GetTotalTroco() { return registroValor(QStringLiteral("7|21"), 1); }
+
+// The non-taxed totals come from the totalizers read again each time.
+double TVUVuECFEscECF::GetTotalSubstituicaoTributaria()
+{
+    CarregaTotalizadoresNaoTributados();
+    return SomaTotalizadorNaoTributadoIndice(QStringLiteral("F"));
+}
+
+double TVUVuECFEscECF::GetTotalNaoTributado()
+{
+    CarregaTotalizadoresNaoTributados();
+    return SomaTotalizadorNaoTributadoIndice(QStringLiteral("N"));
+}
+
+double TVUVuECFEscECF::GetTotalIsencao()
+{
+    CarregaTotalizadoresNaoTributados();
+    return SomaTotalizadorNaoTributadoIndice(QStringLiteral("I"));
+}
+
+double TVUVuECFEscECF::GetTotalSubstituicaoTributariaISSQN()
+{
+    CarregaTotalizadoresNaoTributados();
+    return SomaTotalizadorNaoTributadoIndice(QStringLiteral("FS"));
+}
+
+double TVUVuECFEscECF::GetTotalNaoTributadoISSQN()
+{
+    CarregaTotalizadoresNaoTributados();
+    return SomaTotalizadorNaoTributadoIndice(QStringLiteral("NS"));
+}
+
+double TVUVuECFEscECF::GetTotalIsencaoISSQN()
+{
+    CarregaTotalizadoresNaoTributados();
+    return SomaTotalizadorNaoTributadoIndice(QStringLiteral("IS"));
+}
+
+TVUVuECFTipoDocumento TVUVuECFEscECF::GetTipoUltimoDocumento()
+{
+    if (!EhEpson())
+        return TVUVuECFClass::GetTipoUltimoDocumento();
+    static const QMap<int, TVUVuECFTipoDocumento> tipos = {
+        {1, docCF},           {2, docRZ},  {3, docLX},     {5, docLMF},         {22, docCupomAdicional},
+        {23, docCFCancelamento}, {24, docCNF}, {25, docCNFCancelamento}, {26, docEstornoPagto}, {27, docCCD},
+        {28, docEstornoCCD},  {29, docRG}};
+    return tipos.value(inteiro(registroCampo(QStringLiteral("99|09"), 0), -1), docNaoReconhecido);
+}
+
+void TVUVuECFEscECF::CarregaTotalizadoresNaoTributados()
+{
+    RetornaInfoECF(QStringLiteral("6|0"));
+    const QStringList c = m_resposta->Params;
+    auto lista = std::make_unique<TVUVuECFTotalizadoresNaoTributados>();
+    for (int i = 0; i + 1 < c.size(); i += 2) {
+        auto* t = lista->New();
+        t->Indice = c[i].trimmed();
+        t->SetTipo(t->Indice.contains(u'S') ? u'S' : u'T');
+        t->Total = centavos(c[i + 1]);
+    }
+    ListaTotalizadores() = std::move(lista);
+}
+
+// ---- payment forms, reports and non-fiscal receipts: totals, finders and programming -------------------------
+
+QString TVUVuECFEscECF::DescricaoImprimivel(const QString& Descricao) { return TiraAcentos(Descricao).left(15); }
+
+namespace {
+
+// The position to program: the one given when numeric, else the last index's number plus 1.
+int posicaoNova(const QString& Posicao, const QString& UltimoIndice)
+{
+    bool ok = false;
+    const int p = Posicao.trimmed().toInt(&ok);
+    if (ok)
+        return p;
+    QString d;
+    for (const QChar c : UltimoIndice)
+        if (c.isDigit())
+            d += c;
+    return d.toInt() + 1;
+}
+
+} // namespace
+
+void TVUVuECFEscECF::LerTotaisFormaPagamento()
+{
+    if (!ListaFormasPagamento())
+        CarregaFormasPagamento();
+    RetornaInfoECF(QStringLiteral("7"));
+    const QStringList c = m_resposta->Params;
+    for (int i = 0; i + 1 < c.size(); i += 2) {
+        const int indice = inteiro(c[i], -1);
+        for (auto* f : *ListaFormasPagamento())
+            if (inteiro(f->Indice, -2) == indice)
+                f->Total = centavos(c[i + 1]);
+    }
+}
+
+TVUVuECFFormaPagamento* TVUVuECFEscECF::AchaFPGDescricao(const QString& Descricao, bool BuscaExata, bool IgnorarCase,
+                                                         bool IgnorarAcentos)
+{
+    return TVUVuECFClass::AchaFPGDescricao(DescricaoImprimivel(Descricao), BuscaExata, IgnorarCase, IgnorarAcentos);
+}
+
+void TVUVuECFEscECF::ProgramaFormaPagamento(QString& Descricao, bool PermiteVinculado, const QString& Posicao)
+{
+    Descricao = DescricaoImprimivel(Descricao);
+    auto* lista = FormasPagamento();
+    const int pos = posicaoNova(Posicao, lista->Count() > 0 ? (*lista)[lista->Count() - 1]->Indice : QString());
+    m_comando->Zera(84);
+    m_comando->AddParamInteger(pos);
+    m_comando->AddParamString(Descricao);
+    m_comando->AddParamInteger(PermiteVinculado ? 1 : 0);
+    Envia();
+    CarregaFormasPagamento();
+}
+
+void TVUVuECFEscECF::LerTotaisRelatoriosGerenciais()
+{
+    if (!ListaRelatoriosGerenciais())
+        CarregaRelatoriosGerenciais();
+    RetornaInfoECF(QStringLiteral("2"));
+    const QStringList c = m_resposta->Params;
+    for (int i = 0; i + 1 < c.size(); i += 2)
+        for (auto* r : *ListaRelatoriosGerenciais())
+            if (inteiro(r->Indice, -2) == inteiro(c[i], -1))
+                r->Contador = inteiro(c[i + 1]);
+}
+
+TVUVuECFRelatorioGerencial* TVUVuECFEscECF::AchaRGDescricao(const QString& Descricao, bool BuscaExata,
+                                                            bool IgnorarCase)
+{
+    return TVUVuECFClass::AchaRGDescricao(DescricaoImprimivel(Descricao), BuscaExata, IgnorarCase);
+}
+
+void TVUVuECFEscECF::ProgramaRelatorioGerencial(QString& Descricao, const QString& Posicao)
+{
+    Descricao = DescricaoImprimivel(Descricao);
+    auto* lista = RelatoriosGerenciais();
+    const int pos = posicaoNova(Posicao, lista->Count() > 0 ? (*lista)[lista->Count() - 1]->Indice : QString());
+    m_comando->Zera(86);
+    m_comando->AddParamInteger(pos);
+    m_comando->AddParamString(Descricao);
+    Envia();
+    CarregaRelatoriosGerenciais();
+}
+
+void TVUVuECFEscECF::LerTotaisComprovanteNaoFiscal()
+{
+    if (!ListaComprovantesNaoFiscais())
+        CarregaComprovantesNaoFiscais();
+    RetornaInfoECF(QStringLiteral("3"));
+    const QStringList c = m_resposta->Params;
+    for (int i = 0; i + 2 < c.size(); i += 3)
+        for (auto* n : *ListaComprovantesNaoFiscais())
+            if (inteiro(n->Indice, -2) == inteiro(c[i], -1)) {
+                n->Contador = inteiro(c[i + 1]);
+                n->Total = centavos(c[i + 2]);
+            }
+}
+
+TVUVuECFComprovanteNaoFiscal* TVUVuECFEscECF::AchaCNFDescricao(const QString& Descricao, bool BuscaExata,
+                                                               bool IgnorarCase)
+{
+    return TVUVuECFClass::AchaCNFDescricao(DescricaoImprimivel(Descricao), BuscaExata, IgnorarCase);
+}
+
+void TVUVuECFEscECF::ProgramaComprovanteNaoFiscal(QString& Descricao, const QString& Tipo, const QString& Posicao)
+{
+    Descricao = DescricaoImprimivel(Descricao);
+    auto* lista = ComprovantesNaoFiscais();
+    const int pos = posicaoNova(Posicao, lista->Count() > 0 ? (*lista)[lista->Count() - 1]->Indice : QString());
+    m_comando->Zera(85);
+    m_comando->AddParamInteger(pos);
+    m_comando->AddParamString(Descricao);
+    m_comando->AddParamString(Tipo == u"-" ? QStringLiteral("S") : QStringLiteral("E"));
+    Envia();
+    CarregaComprovantesNaoFiscais();
 }
 
 } // namespace tavoren
