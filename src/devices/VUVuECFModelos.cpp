@@ -32,11 +32,6 @@ void aplicar(TVUVuECFClass& d, const Modelo& m)
 
 } // namespace
 
-TVUVuECFSwedaSTX::TVUVuECFSwedaSTX(TVUVuECF* o) : TVUVuECFClass(o)
-{
-    aplicar(*this, {"SWEDA", "SW", 1252, 48, false, false, true, hsDTR_DSR});
-}
-
 TVUVuECFQuattro::TVUVuECFQuattro(TVUVuECF* o) : TVUVuECFClass(o)
 {
     aplicar(*this, {"Quattro", "QT", 0, 40, false, false, false, hsDTR_DSR});

@@ -9,6 +9,7 @@
 #include "devices/emulated/VUVuECFEmulador.h"
 #include "devices/epson/VUVuECFEpson.h"
 #include "devices/sweda/VUVuECFSweda.h"
+#include "devices/sweda/VUVuECFSwedaSTX.h"
 #include "devices/escecf/VUVuECFEscECF.h"
 
 namespace tavoren {
@@ -19,7 +20,6 @@ namespace tavoren {
         explicit Classe(TVUVuECF* Owner);                                                                          \
     };
 
-TAVOREN_DRIVER_ECF(TVUVuECFSwedaSTX)
 TAVOREN_DRIVER_ECF(TVUVuECFQuattro)
 TAVOREN_DRIVER_ECF(TVUVuECFFiscNET)
 TAVOREN_DRIVER_ECF(TVUVuECFNCR)

@@ -25,6 +25,9 @@ public:
     virtual int DownloadMF(const QString& Arquivo) = 0;
     virtual int ReproduzirMemoriaFiscalMFD(const QString& Tipo, const QString& Inicial, const QString& Final,
                                            const QString& Arquivo, const QString& ArquivoMF) = 0;
+    // The STX printers' connection, configured by "SWC.INI" in `Pasta`, and the day's CAT52 file.
+    virtual int AbreConnectC(int Modo, const QString& Pasta) = 0;
+    virtual int GeraRegistrosCAT52MFD(const QString& ArquivoMF, const QString& Data) = 0;
 };
 
 // The library file through QLibrary: texts go as zero-terminated Latin-1, results as integers.
@@ -40,14 +43,18 @@ public:
     int DownloadMF(const QString& Arquivo) override;
     int ReproduzirMemoriaFiscalMFD(const QString& Tipo, const QString& Inicial, const QString& Final,
                                    const QString& Arquivo, const QString& ArquivoMF) override;
+    int AbreConnectC(int Modo, const QString& Pasta) override;
+    int GeraRegistrosCAT52MFD(const QString& ArquivoMF, const QString& Data) override;
 
 private:
     QLibrary m_biblioteca;
-    void* m_rotinas[5] = {};
+    void* m_rotinas[7] = {};
 };
 
-// The names of the library's routines, in the order above.
+// The names of the library's routines, in the order above: the escape-protocol driver needs the first five, the STX
+// one those of kRotinasBibliotecaSwedaSTX.
 extern const char* const kRotinasBibliotecaSweda[5];
+extern const char* const kRotinasBibliotecaSwedaSTX[6];
 
 using TCarregadorBibliotecaSweda = std::function<std::unique_ptr<IBibliotecaSweda>(const QString& Arquivo)>;
 // The library at that path (the file itself by default, a test's double when one is installed).

@@ -112,6 +112,10 @@ TEST_F(VUVuECFTest, EachModelHasItsNameAndRefusesWhatItsProtocolDoesNotYetBring)
         EXPECT_EQ(ecf.ModeloStr(), QString::fromUtf8(c.nome));
         EXPECT_EQ(ecf.PaginaDeCodigo(), c.pagina);
         EXPECT_EQ(ecf.MFD(), c.mfd);
+        if (c.modelo == ecfSwedaSTX || c.modelo == ecfFiscNET) {  // built: VUVuECFSwedaSTXTest.cpp, VUVuECFFiscNETTest.cpp
+            EXPECT_EQ(ecf.IdentificaConsumidorRodape(), c.consumidor);
+            continue;
+        }
         EXPECT_EQ(ecf.IdentificaConsumidorRodape(), c.consumidor);
         if (c.modelo == ecfBematech || c.modelo == ecfDaruma || c.modelo == ecfNaoFiscal || c.modelo == ecfEpson ||
             c.modelo == ecfSweda || c.modelo == ecfEscECF)

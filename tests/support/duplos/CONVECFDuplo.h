@@ -26,6 +26,7 @@ struct TCONVECFSimulada {
     bool GerarArquivos = true;
     bool MFBinExistia = false;    // "MF.BIN" was still there when ECF_DownloadMF was called for it
     std::function<void(const QString& Rotina)> AoChamar;
+    QString Pasta;                // the folder ECF_AbreConnectC was given: where bare file names are written
 
     TCarregadorBibliotecaSweda Carregador();
 };
@@ -73,6 +74,18 @@ public:
         return r;
     }
 
+    int AbreConnectC(int Modo, const QString& Pasta) override
+    {
+        const int r = chamada(QStringLiteral("ECF_AbreConnectC(%1, %2)").arg(Modo).arg(Pasta));
+        m.PortaAberta = r == 1;
+        m.Pasta = Pasta;
+        return r;
+    }
+    int GeraRegistrosCAT52MFD(const QString& ArquivoMF, const QString& Data) override
+    {
+        return chamada(QStringLiteral("ECF_GeraRegistrosCAT52MFD(%1, %2)").arg(ArquivoMF, Data));
+    }
+
 private:
     int chamada(const QString& texto)
     {
@@ -86,7 +99,11 @@ private:
     {
         if (!m.GerarArquivos)
             return;
-        QFile f(Arquivo);
+        // A bare name lands in the library's folder, never in the working one.
+        const bool relativo = QFileInfo(Arquivo).isRelative();
+        if (relativo && m.Pasta.isEmpty())
+            return;
+        QFile f(relativo ? m.Pasta + Arquivo : Arquivo);
         if (f.open(QIODevice::WriteOnly))
             f.write(Conteudo);
     }
