@@ -37,13 +37,6 @@ TVUVuECFQuattro::TVUVuECFQuattro(TVUVuECF* o) : TVUVuECFClass(o)
     aplicar(*this, {"Quattro", "QT", 0, 40, false, false, false, hsDTR_DSR});
 }
 
-TVUVuECFFiscNET::TVUVuECFFiscNET(TVUVuECF* o) : TVUVuECFClass(o)
-{
-    aplicar(*this, {"FiscNET", "", 850, 57, true, true, true, hsRTS_CTS});
-    Device()->Baud = 115200;
-    Device()->Parity = pEven;
-}
-
 TVUVuECFNCR::TVUVuECFNCR(TVUVuECF* o) : TVUVuECFClass(o)
 {
     aplicar(*this, {"NCR 7167/7197", "", 0, 48, true, true, true, hsNenhum});

@@ -11,6 +11,7 @@
 #include "devices/sweda/VUVuECFSweda.h"
 #include "devices/sweda/VUVuECFSwedaSTX.h"
 #include "devices/escecf/VUVuECFEscECF.h"
+#include "devices/fiscnet/VUVuECFFiscNET.h"
 
 namespace tavoren {
 
@@ -21,7 +22,6 @@ namespace tavoren {
     };
 
 TAVOREN_DRIVER_ECF(TVUVuECFQuattro)
-TAVOREN_DRIVER_ECF(TVUVuECFFiscNET)
 TAVOREN_DRIVER_ECF(TVUVuECFNCR)
 TAVOREN_DRIVER_ECF(TVUVuECFSchalter)
 TAVOREN_DRIVER_ECF(TVUVuECFMecaf)

@@ -1,0 +1,494 @@
+// The FiscNET driver through the fiscal printer component on the simulated FiscNET printer of a pseudo-terminal (the
+// devices' clock ten times faster): the frame and the value encodings, the parser, the errors, the registers and the
+// state, the fiscal operations, and the memory files through the doubles of the makers' libraries.
+
+#include "devices/VUVuECF.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/devicelayer/VUVuDevice.h"
+#include "devices/fiscnet/VUVuECFFiscNET.h"
+#include "platform/IniFile.h"
+#include "tests/support/FalhaTeste.h"
+#include "tests/support/FiscNETSimulada.h"
+#include "tests/support/ImpressoraFiscalTeste.h"
+#include "tests/support/duplos/FiscNETBibliotecasDuplo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tavoren::test {
+namespace {
+
+using P = TProtocoloFiscNETSimulado;
+using E = P::TErro;
+
+struct Bancada {
+    explicit Bancada(const QString& marca = QStringLiteral("Elgin"), const QString& modelo = QStringLiteral("FIT"),
+                     bool ativar = true)
+    {
+        anterior = InstalarRelogioDispositivo(&relogio);
+        casaAnterior = qgetenv("TAVOREN_HOME");
+        qputenv("TAVOREN_HOME", QFile::encodeName(pasta.path()));
+        impressora.AlterarProtocolo<P>([&](P& p) {
+            p.Marca = marca;
+            p.Modelo = modelo;
+        });
+        ecf.SetModelo(ecfFiscNET);
+        ecf.SetPorta(impressora.Porta());
+        ecf.SetTimeOut(3);
+        ecf.SetExibeMensagem(false);
+        ecf.SetBloqueiaMouseTeclado(false);
+        ecf.SetReTentar(false);
+        ecf.SetArqLOG(pasta.filePath(QStringLiteral("ecf.log")));
+        ecf.SetOnErrorSemPapel([this](TVUVuECFClass*) { ++semPapel; });
+        if (ativar) {
+            ecf.Ativar();
+            impressora.LimparComandos();
+        }
+    }
+    ~Bancada()
+    {
+        try {
+            ecf.Desativar();
+        } catch (...) {
+        }
+        qputenv("TAVOREN_HOME", casaAnterior);
+        InstalarRelogioDispositivo(anterior);
+    }
+    TVUVuECFFiscNET& driver() { return static_cast<TVUVuECFFiscNET&>(ecf.ECF()); }
+    void protocolo(const std::function<void(P&)>& f) { impressora.AlterarProtocolo<P>(f); }
+    // The commands of that name sent since the last clearing, their parameters only.
+    QStringList enviados(const QString& nome) const
+    {
+        QStringList r;
+        for (const QString& q : impressora.Comandos()) {
+            const int a = int(q.indexOf(u';')), b = int(q.indexOf(u';', a + 1)), z = int(q.lastIndexOf(u';'));
+            if (q.mid(a + 1, b - a - 1) == nome)
+                r << q.mid(b + 1, z - b - 1);
+        }
+        return r;
+    }
+
+    TRelogioAcelerado relogio{10};
+    const IRelogioDispositivo* anterior = nullptr;
+    QByteArray casaAnterior;
+    QTemporaryDir pasta;
+    TImpressoraSimulada impressora{std::make_unique<P>(), 10};
+    TVUVuECF ecf;
+    int semPapel = 0;
+};
+
+struct Caso {
+    const char* nome;
+    std::function<QString()> executar;
+    QString esperado;
+};
+
+void rodar(const std::vector<Caso>& casos)
+{
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(c.executar(), c.esperado);
+    }
+}
+
+TEST(VUVuECFFiscNET, ProtocoloRegistrosEEstado)
+{
+    rodar({
+        {"quadros byte a byte",
+         [] {
+             TVUVuECFFiscNETComando c;
+             c.Sequencia = 4;
+             c.IniciaComando(QStringLiteral(" LeInteiro "));
+             c.AdicionaParamTexto(QStringLiteral("NomeInteiro"), QStringLiteral("COO"));
+             const QString a = c.TextoComando();
+             c.Sequencia = 0;
+             c.IniciaComando(QStringLiteral("AbreGaveta"));
+             return a + u' ' + QString::number(a.size()) + u' ' + c.TextoComando();
+         },
+         QStringLiteral("{5;LeInteiro;NomeInteiro=\"COO\";30} 34 {1;AbreGaveta;;14}")},
+        {"textos escapados, vazio de fora, brancos como \"\"; valores; a sequência 250 volta a 1",
+         [] {
+             TVUVuECFFiscNETComando c;
+             c.IniciaComando(QStringLiteral("X"));
+             c.AdicionaParamTexto(QStringLiteral("A"), QStringLiteral("a\"b\\c\t") + QChar(0xE7));
+             c.AdicionaParamTexto(QStringLiteral("B"), {});
+             c.AdicionaParamTexto(QStringLiteral("C"), QStringLiteral("   "));
+             c.AdicionaParamTexto(QStringLiteral("D"), QStringLiteral("\\x41"));
+             for (double v : {1.23456, 1234.5, 3.0})
+                 c.AdicionaParamValor(QStringLiteral("V"), v);
+             c.AdicionaParamLogico(QStringLiteral("L"), true);
+             c.AdicionaParamDataHora(QStringLiteral("H"), u'T', QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7)));
+             c.AdicionaParamDataHora(QStringLiteral("Dt"), u'D', QDateTime(QDate(2026, 3, 1), QTime(9, 5, 7)));
+             TVUVuECFFiscNETComando s;
+             s.Sequencia = 249;
+             s.IniciaComando(QStringLiteral("X"));
+             const int a = s.Sequencia;
+             s.IniciaComando(QStringLiteral("X"));
+             return c.Parametros.join(u' ') + u';' + QString::number(a) + u',' + QString::number(s.Sequencia);
+         },
+         QStringLiteral("A=\"a\\\"b\\\\c\\x09\\xE7\" C=\"\" D=\"\\x41\" V=1,2346 V=1234,5 V=3 L=t H=#09:05:07# "
+                        "Dt=#01/03/2026#;250,1")},
+        {"respostas: completas ou não; datas, escapes e aspas",
+         [] {
+             TVUVuECF ecf;
+             ecf.SetModelo(ecfFiscNET);
+             QString s;
+             qint64 t = 0;
+             for (QString r : {QStringLiteral("{7;0;;5}"), QStringLiteral("{7;0;;5"), QStringLiteral("{7;0}")})
+                 s += QString::number(ecf.ECF().VerificaFimLeitura(r, t));
+             TVUVuECFFiscNETResposta r;
+             r.InterpretaResposta(QStringLiteral("{7;0;D=#12/03/2010# T=\"\\x41\\\"z\" N=12 X=\"\\xZZ\";40}"));
+             return s + u';' + r.Valor(QStringLiteral("D")) + u'/' + r.Valor(QStringLiteral("T")) + u'/' +
+                    r.Valor(QStringLiteral("N")) + u'/' + r.Valor(QStringLiteral("X")) + u'/' + QString::number(r.Tamanho) +
+                    u'/' + r.Valor(QStringLiteral("falta"));
+         },
+         QStringLiteral("100;12/03/2010/A\"z/12/ /40/")},
+        {"código acima de 0 com NomeErro e Circunstancia; 7003 e 15011 sem papel; resposta ilegível",
+         [] {
+             Bancada k;
+             k.protocolo([](P& p) {
+                 p.Roteiro.push_back({QStringLiteral("AbreGaveta"), 8001, QStringLiteral("ErroCMDEstado"),
+                                      QStringLiteral("Gaveta ocupada"), {}});
+                 p.Roteiro.push_back({QStringLiteral("AbreGaveta"), 7003, QStringLiteral("ErroSemPapel"), {}, {}});
+                 p.Roteiro.push_back({QStringLiteral("AbreGaveta"), 15011, QStringLiteral("ErroSemPapel"), {}, {}});
+                 p.Roteiro.push_back({QStringLiteral("AbreGaveta"), 0, {}, {}, QStringLiteral("{x;0;;5}")});
+             });
+             QStringList r;
+             for (int i = 0; i < 4; ++i)
+                 r << MensagemFalha([&] { k.ecf.ECF().AbreGaveta(); });
+             return r.join(u'|') + u';' + QString::number(k.semPapel) + u';' + QString::number(k.ecf.TimeOut());
+         },
+         QStringLiteral("Erro retornado pela Impressora: FiscNET: Elgin - FIT\r\n\r\nErro: 8001 - ErroCMDEstado\nGaveta "
+                        "ocupada|(nada)|(nada)|Erro retornado pela Impressora: FiscNET: Elgin - FIT\r\n\r\nResposta do "
+                        "ECF inválida\r\nNum.Identificação inválido;2;3")},
+        {"marca e modelo: nome, colunas",
+         [] {
+             QStringList r;
+             for (const char* m : {"ELGIN FIT", "TPF2001", "Simulador FiscNET", "OUTRO"}) {
+                 Bancada k(QStringLiteral("Elgin "), QLatin1String(m));
+                 r << QString::number(k.driver().Colunas) + u'/' + k.driver().Marca;
+             }
+             Bancada k(QStringLiteral("Elgin"), QStringLiteral("FIT"));
+             return r.join(u',') + u';' + k.ecf.ECF().ModeloStr + u';' + k.ecf.ECF().GetNumECF() + u'/' +
+                    k.ecf.ECF().GetNumLoja();
+         },
+         QStringLiteral("48/elgin,40/elgin,48/elgin,57/elgin;FiscNET: Elgin - FIT;00001/001")},
+        {"estado: EstadoFiscal 2 subtotalizado é pagamento; Indicadores 160 bloqueada",
+         [] {
+             Bancada k;
+             k.protocolo([](P& p) { p.EstadoFiscal = 2; });
+             k.ecf.ECF().SubtotalizaCupom(0, {});
+             const TVUVuECFEstado a = k.ecf.ECF().GetEstado();
+             k.protocolo([](P& p) {
+                 p.EstadoFiscal = 1;
+                 p.Inteiros[QStringLiteral("Indicadores")] = QStringLiteral("160");
+             });
+             const TVUVuECFEstado b = k.ecf.ECF().GetEstado();
+             k.protocolo([](P& p) { p.Inteiros[QStringLiteral("Indicadores")] = QStringLiteral("128"); });
+             return QString::number(a == estPagamento) + QString::number(b == estBloqueada) +
+                    QString::number(k.ecf.ECF().GetEstado() == estRequerZ);
+         },
+         QStringLiteral("111")},
+        {"sem versão não inicializa; porta que não é serial",
+         [] {
+             QStringList r;
+             {
+                 Bancada k(QStringLiteral("Elgin"), QStringLiteral("FIT"), false);
+                 k.protocolo([](P& p) { p.Textos[QStringLiteral("VersaoSW")] = QString(); });
+                 r << MensagemFalha([&] { k.ecf.Ativar(); }) + u'/' + QString::number(k.ecf.Ativo());
+             }
+             TVUVuECF ecf;
+             ecf.SetModelo(ecfFiscNET);
+             QTemporaryDir d;
+             ecf.SetPorta(d.filePath(QStringLiteral("x.txt")));
+             r << MensagemFalha([&] { ecf.ECF().Ativar(); }).left(30);
+             return r.join(u';');
+         },
+         QStringLiteral("Erro inicializando a impressora FiscNET/0;A impressora: FiscNET requer\r\n")},
+    });
+}
+
+TEST(VUVuECFFiscNET, OperacoesFiscais)
+{
+    rodar({
+        {"T01 resolvido para o índice da alíquota e FS como -11",
+         [] {
+             Bancada k;
+             QString t18 = QStringLiteral("T01"), fs = QStringLiteral("FS");
+             TVUVuECFAliquota* a = k.ecf.ECF().AchaICMSAliquotaPorTexto(t18);
+             k.ecf.ECF().AchaICMSAliquotaPorTexto(fs);
+             k.ecf.ECF().VendeItem(QStringLiteral("1"), QStringLiteral("X"), a ? a->Indice : QStringLiteral("?"), 1, 2,
+                                   0, QStringLiteral("U"), QStringLiteral("%"), QStringLiteral("D"), -1);
+             k.ecf.ECF().VendeItem(QStringLiteral("2"), QStringLiteral("Y"), fs, 1, 2, 0, QStringLiteral("UN"),
+                                   QStringLiteral("%"), QStringLiteral("D"), -1);
+             return (a ? a->Indice : QStringLiteral("-")) + u';' + fs + u';' +
+                    k.enviados(QStringLiteral("VendeItem")).join(u'|');
+         },
+         QStringLiteral("1;-11;CodAliquota=1 CodProduto=\"1\" NomeProduto=\"X\" PrecoUnitario=2 Quantidade=1 "
+                        "Unidade=\"U\"|CodAliquota=-11 CodProduto=\"2\" NomeProduto=\"Y\" PrecoUnitario=2 "
+                        "Quantidade=1 Unidade=\"UN\"")},
+        {"ComandoInexistente passa para VendaDeItem de vez",
+         [] {
+             Bancada k;
+             k.protocolo([](P& p) { p.SemVendeItem = true; });
+             for (int i = 0; i < 2; ++i)
+                 k.ecf.ECF().VendeItem(QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("0"), 1, 1, 0,
+                                       QStringLiteral("UN"), QStringLiteral("%"), QStringLiteral("D"), 3);
+             return QString::number(k.enviados(QStringLiteral("VendeItem")).size()) + u'/' +
+                    k.enviados(QStringLiteral("VendaDeItem")).join(u'|');
+         },
+         QStringLiteral("1/CodAliquota=0 CodProduto=\"1\" NomeProduto=\"X\" PrecoUnitario=1 Quantidade=1 Unidade=\"UN\"|"
+                        "CodDepartamento=3 CodAliquota=0 CodProduto=\"1\" NomeProduto=\"X\" PrecoUnitario=1 Quantidade=1 "
+                        "Unidade=\"UN\"")},
+        {"subtotal zero: nada enviado, mas subtotalizado",
+         [] {
+             Bancada k;
+             k.ecf.ECF().SubtotalizaCupom(0, {});
+             return QString::number(k.enviados(QStringLiteral("AcresceSubtotal")).size()) +
+                    QString::number(k.driver().CupomSubtotalizado);
+         },
+         QStringLiteral("01")},
+        {"texto do PAF e rodapé: sozinho, antes do rodapé, e o rodapé que já o tem",
+         [] {
+             Bancada k;
+             k.ecf.ECF().IdentificaPAF(QStringLiteral("PAF 1.0"), QStringLiteral("MD5ABC"));
+             QStringList r;
+             for (const QString& rodape : {QString(), QStringLiteral("Obrigado"), QStringLiteral("x MD5ABC\nPAF 1.0 y")}) {
+                 k.protocolo([](P& p) {
+                     p.EstadoFiscal = 4;
+                 });
+                 k.impressora.LimparComandos();
+                 k.ecf.ECF().FechaCupom(rodape, 0);
+                 r << k.enviados(QStringLiteral("ImprimeTexto")).join(u'|');
+             }
+             return k.driver().TextoPAF + u';' + r.join(u';');
+         },
+         QStringLiteral("MD5ABC\nPAF 1.0;TextoLivre=\"MD5ABC\\x0APAF 1.0\\x0A\";"
+                        "TextoLivre=\"MD5ABC\\x0APAF 1.0\\x0AObrigado\\x0A\";TextoLivre=\"x MD5ABC\\x0APAF 1.0 y\"")},
+        {"8086: estornos do COO 120 e depois 119 até o cancelamento passar",
+         [] {
+             Bancada k;
+             k.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.COO = 120; });
+             k.protocolo([](P& p) {
+                 p.Vinculados = {119, 120};
+                 p.Inteiros[QStringLiteral("COOInicioDia")] = QStringLiteral("100");
+             });
+             const QString f = MensagemFalha([&] { k.ecf.ECF().CancelaCupom(0); });
+             return f + u';' + k.enviados(QStringLiteral("EstornaCreditoDebito")).join(u',') + u';' +
+                    QString::number(k.enviados(QStringLiteral("CancelaCupom")).size());
+         },
+         QStringLiteral("(nada);COO=120,COO=119;3")},
+        {"8086 sem fim: para no primeiro COO do dia e levanta",
+         [] {
+             Bancada k;
+             k.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.COO = 120; });
+             k.protocolo([](P& p) {
+                 p.Recusas[QStringLiteral("CancelaCupom")] = {{}, 8086, QStringLiteral("ErroCMDCupomComCCD"), {}, {}};
+                 p.Inteiros[QStringLiteral("COOInicioDia")] = QStringLiteral("118");
+                 p.Vinculados = {116, 117, 118, 119, 120};
+             });
+             const QString f = MensagemFalha([&] { k.ecf.ECF().CancelaCupom(0); });
+             return QString::number(f.contains(QStringLiteral("8086"))) + u';' +
+                    k.enviados(QStringLiteral("EstornaCreditoDebito")).join(u',');
+         },
+         QStringLiteral("1;COO=120,COO=119,COO=118")},
+        {"totais das formas pelo TotalDiaDinheiro e TotalDiaMeioPagamento da base; a sondagem para em 99",
+         [] {
+             QStringList r;
+             {
+                 Bancada k;
+                 k.protocolo([](P& p) {
+                     p.BaseTotais = 2;
+                     p.Moedas[QStringLiteral("TotalDiaDinheiro")] = QStringLiteral("10,50");
+                     p.Moedas[QStringLiteral("TotalDiaMeioPagamento[02]")] = QStringLiteral("1.234,56");
+                 });
+                 k.ecf.ECF().LerTotaisFormaPagamento();
+                 for (auto* f : *k.ecf.ECF().FormasPagamento())
+                     r << f->Indice + u'=' + QString::number(f->Total);
+                 r << QString::number(k.driver().BaseTotalDiaMeioPagamento);
+             }
+             Bancada k;
+             k.protocolo([](P& p) { p.BaseTotais = 1000; });
+             const QString f = MensagemFalha([&] { k.ecf.ECF().LerTotaisFormaPagamento(); });
+             r << QString::number(k.enviados(QStringLiteral("LeMoeda")).size()) + u'/' +
+                      QString::number(f != u"(nada)");
+             return r.join(u';');
+         },
+         QStringLiteral("-2=10.5;0=1234.56;2;100/1")},
+        {"1000 caracteres em 48 colunas: 10, 10 e 1 linhas, 2 s cada uma das grandes",
+         [] {
+             Bancada k(QStringLiteral("Elgin"), QStringLiteral("ELGIN FIT"));
+             k.ecf.ECF().LinhaRelatorioGerencial(QString(1000, u'a'), 0);
+             QStringList r;
+             for (const QString& q : k.impressora.Comandos().filter(QStringLiteral(";ImprimeTexto;")))
+                 r << QString::number(q.count(QStringLiteral("\\x0A")));
+             return r.join(u',') + u';' + QString::number(k.driver().AguardaImpressao);
+         },
+         QStringLiteral("10,10,1;0")},
+        {"Z de 468 caracteres: três alíquotas das posições 155, 169 e 183",
+         [] {
+             Bancada k;
+             QString t(468, u'0');
+             auto por = [&](int p, const QString& v) { t.replace(p - 1, v.size(), v); };
+             por(3, QStringLiteral("000000000000123456"));
+             por(77, QStringLiteral("00000000010000"));
+             por(155, QStringLiteral("00000000001000"));
+             por(169, QStringLiteral("00000000002000"));
+             por(183, QStringLiteral("00000000003000"));
+             por(451, QStringLiteral("000321"));
+             por(463, QStringLiteral("150326"));
+             k.protocolo([&](P& p) { p.Textos[QStringLiteral("DadosUltimaReducaoZ")] = t; });
+             k.ecf.ECF().GetDadosUltimaReducaoZ();
+             const TVUVuECFDadosRZ& rz = k.driver().DadosReducaoZClass();
+             QStringList a;
+             for (auto* x : rz.TodasAliquotas)
+                 a << QString::number(x->Total);
+             return QString::number(rz.GrandeTotal) + u'/' + QString::number(rz.VendaBruta) + u'/' +
+                    QString::number(rz.COO) + u'/' + rz.DataDoMovimento.toString(QStringLiteral("dd/MM/yyyy")) + u';' +
+                    a.join(u',');
+         },
+         QStringLiteral("1234.56/100/321/15/03/2026;10,20,30")},
+        {"o cheque é recusado, não dado por impresso",
+         [] {
+             Bancada k;
+             const QString f = MensagemFalha([&] {
+                 k.ecf.ECF().ImprimeCheque(QStringLiteral("001"), 10, QStringLiteral("X"), QStringLiteral("Y"),
+                                           QDateTime::currentDateTime(), {});
+             });
+             return QString::number(f.contains(QStringLiteral("Cheques não implementada"))) +
+                    QString::number(k.impressora.Comandos().size());
+         },
+         QStringLiteral("10")},
+        {"tipos de documento da MFD",
+         [] {
+             return TVUVuECFFiscNET::TiposDocumentoFiscNET({docCNF, docSuprimento}) + u';' +
+                    TVUVuECFFiscNET::TiposDocumentoFiscNET({docSuprimento, docSangria, docLX}) + u';' +
+                    TVUVuECFFiscNET::TiposDocumentoFiscNET({docTodos});
+         },
+         QStringLiteral("4,5,6;1,5,6;")},
+    });
+}
+
+TEST(VUVuECFFiscNET, UmCupomInteiro)
+{
+    Bancada k;
+    k.ecf.ECF().Consumidor().AtribuiConsumidor(QStringLiteral("111.222.333-96"), QStringLiteral("Cliente"), {});
+    k.ecf.ECF().AbreCupom();
+    k.ecf.ECF().VendeItem(QStringLiteral("789"), QStringLiteral("Arroz"), QStringLiteral("0"), 2, 5.5, 1,
+                          QStringLiteral("UN"), QStringLiteral("$"), QStringLiteral("D"), -1);
+    k.ecf.ECF().SubtotalizaCupom(-0.5, {});
+    k.ecf.ECF().EfetuaPagamento(QStringLiteral("-2"), 20, QStringLiteral("troco"), false, 0);
+    k.ecf.ECF().FechaCupom(QStringLiteral("Volte sempre"), 0);
+    QStringList nomes;
+    for (const QString& q : k.impressora.Comandos()) {
+        const QString n = q.section(u';', 1, 1);
+        if (!n.startsWith(QLatin1String("Le")))
+            nomes << n;
+    }
+    EXPECT_EQ(nomes.join(u','), QStringLiteral("AbreCupomFiscal,VendeItem,AcresceItemFiscal,AcresceSubtotal,PagaCupom,"
+                                               "ImprimeTexto,EncerraDocumento"));
+    EXPECT_EQ(k.enviados(QStringLiteral("AcresceItemFiscal")).join(u'|'), QStringLiteral("Cancelar=f ValorAcrescimo=-1"));
+    EXPECT_EQ(k.enviados(QStringLiteral("AbreCupomFiscal")).join(u'|'),
+              QStringLiteral("IdConsumidor=\"111.222.333-96\" NomeConsumidor=\"Cliente\""));
+    EXPECT_EQ(k.ecf.ECF().GetEstado(), estLivre);
+    EXPECT_EQ(k.impressora.Estado().CuponsFechados, 1);
+}
+
+TEST(VUVuECFFiscNET, ArquivosPelasBibliotecasDoFabricante)
+{
+    rodar({
+        {"bibliotecas pela marca, pelo caminho inteiro; \"Elgin \" com branco é Elgin",
+         [] {
+             QStringList r;
+             for (const char* marca : {"Elgin ", "DataRegis", "Bematech"}) {
+                 Bancada k{QString::fromLatin1(marca)};
+                 TBibliotecasFiscNETSimuladas b;
+                 k.ecf.ECF().ArquivoMF_Binario_DLL(k.pasta.filePath(QStringLiteral("mf.bin")));
+                 QStringList nomes;
+                 for (const QString& c : b.Carregadas)
+                     nomes << QFileInfo(c).fileName() + (QFileInfo(c).path() == k.pasta.path() ? QString() : QStringLiteral("?"));
+                 r << nomes.join(u'+');
+             }
+             return r.join(u';');
+         },
+         QStringLiteral("Elgin.dll;DLLG2_Gerador.dll+Leitura.dll+ATO17.dll;Leitura.dll+ATO17.dll")},
+        {"-5 e depois ELGIN.ini e outra tentativa; -5 duas vezes falha; a porta da Elgin fechada depois da falha",
+         [] {
+             QStringList r;
+             {
+                 Bancada k;
+                 TBibliotecasFiscNETSimuladas b;
+                 b.Retornos[QStringLiteral("Elgin_AbrePortaSerial")] = {-5};
+                 k.ecf.ECF().ArquivoMF_Binario_DLL(k.pasta.filePath(QStringLiteral("mf.bin")));
+                 IniFile ini(k.pasta.filePath(QStringLiteral("ELGIN.ini")));
+                 r << QString::number(b.Chamadas.filter(QStringLiteral("Elgin_AbrePortaSerial")).size()) + u'/' +
+                          QString::number(ini.readString(QStringLiteral("Sistema"), QStringLiteral("Porta")) ==
+                                          k.ecf.Device().Porta()) +
+                          ini.readString(QStringLiteral("Sistema"), QStringLiteral("Gera_RFD_REDZ")) + u'/' +
+                          QString::number(k.ecf.Ativo());
+             }
+             Bancada k;
+             TBibliotecasFiscNETSimuladas b;
+             b.Retornos[QStringLiteral("Elgin_AbrePortaSerial")] = {-5, -5};
+             r << MensagemFalha([&] { k.ecf.ECF().ArquivoMF_Binario_DLL(k.pasta.filePath(QStringLiteral("mf.bin"))); });
+             Bancada k2;
+             TBibliotecasFiscNETSimuladas b2;
+             b2.Retornos[QStringLiteral("Elgin_LeMemoriasBinario")] = {-3};
+             const QString f = MensagemFalha([&] { k2.ecf.ECF().ArquivoMF_Binario_DLL(k2.pasta.filePath(QStringLiteral("mf.bin"))); });
+             r << f + u'/' + QString::number(b2.PortaElginAberta) + QString::number(k2.ecf.Ativo()) +
+                      QString::number(b2.Chamadas.last().startsWith(QStringLiteral("Elgin_FechaPortaSerial")));
+             return r.join(u';');
+         },
+         QStringLiteral("2/11/1;Erro: -5 ao abrir a Porta com:\r\nElgin_AbrePortaSerial();"
+                        "Erro ao executar Elgin_LeMemoriasBinario.\r\nCod.: -3/011")},
+        {"o nome do CAT52 numa pasta, numa DataRegis",
+         [] {
+             Bancada k(QStringLiteral("DataRegis"));
+             TBibliotecasFiscNETSimuladas b;
+             const QDateTime d(QDate(2026, 3, 2), QTime());
+             k.ecf.ECF().ArquivoMFD_DLLPorData(d, d, k.pasta.path() + u'/', {docTodos}, finCAT52);
+             const QString esperado = k.pasta.path() + u'/' +
+                                      TVUVuECF::NomeArqCAT52(k.ecf.ECF().PrefixoArquivoCAT52, k.ecf.ECF().GetNumSerie(), d.date());
+             return QString::number(b.Chamadas.filter(QStringLiteral("Gera_AtoCotepe1704_Periodo_MFD(")).size()) + u'/' +
+                    QString::number(QFileInfo::exists(esperado));
+         },
+         QStringLiteral("1/1")},
+        {"-12 e -30 com seus textos",
+         [] {
+             QStringList r;
+             for (int c : {-12, -30}) {
+                 Bancada k(QStringLiteral("Bematech"));
+                 TBibliotecasFiscNETSimuladas b;
+                 b.Retornos[QStringLiteral("DLLReadLeMemorias")] = {c};
+                 r << MensagemFalha([&] {
+                     k.ecf.ECF().ArquivoMFD_DLLPorCOO(1, 2, k.pasta.filePath(QStringLiteral("a.txt")), {}, finMFD, tpcCOO);
+                 });
+             }
+             return r.join(u'|');
+         },
+         QStringLiteral("Erro ao executar DLLReadLeMemorias.\r\nCod.: -12 - Sem Sinal de CTS.|"
+                        "Erro ao executar DLLReadLeMemorias.\r\nCod.: -30 - ")},
+        {"sem cópia sobre si mesmo; a imagem copiada para o nome pedido",
+         [] {
+             Bancada k(QStringLiteral("Bematech"));
+             TBibliotecasFiscNETSimuladas b;
+             const QString proprio = k.pasta.filePath(QStringLiteral("VUVuMF.MF"));
+             const QString outro = k.pasta.filePath(QStringLiteral("pedido.mf"));
+             k.ecf.ECF().ArquivoMF_Binario_DLL(proprio);
+             k.ecf.ECF().ArquivoMF_Binario_DLL(outro);
+             return QString::number(QFileInfo::exists(proprio)) + QString::number(QFileInfo::exists(outro)) + u'/' +
+                    QString::number(k.ecf.Ativo());
+         },
+         QStringLiteral("11/1")},
+    });
+}
+
+} // namespace
+} // namespace tavoren::test

@@ -1,0 +1,277 @@
+#include "FiscNETSimulada.h"
+
+#include <QRegularExpression>
+
+namespace tavoren::test {
+
+namespace {
+
+QString texto(const QString& v)
+{
+    QString r = v;
+    r.replace(u'\\', QStringLiteral("\\\\"));
+    r.replace(u'"', QStringLiteral("\\\""));
+    return u'"' + r + u'"';
+}
+
+QString dinheiro(double v) { return QString::number(v, 'f', 2).replace(u'.', u','); }
+
+double numero(const QString& s) { return QString(s).replace(u',', u'.').toDouble(); }
+
+} // namespace
+
+std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloFiscNETSimulado::Extrair(QByteArray& recebido)
+{
+    const int inicio = recebido.indexOf('{');
+    if (inicio < 0) {
+        recebido.clear();
+        return std::nullopt;
+    }
+    recebido.remove(0, inicio);
+    static const QRegularExpression fim(QStringLiteral(";\\d+\\}"));
+    const QString t = QString::fromLatin1(recebido);
+    const QRegularExpressionMatch m = fim.match(t);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const int n = int(m.capturedEnd());
+    Comando c;
+    c.quadro = recebido.left(n);
+    c.comando = c.quadro;
+    recebido.remove(0, n);
+    return c;
+}
+
+QMap<QString, QString> TProtocoloFiscNETSimulado::Parametros(const QString& Quadro)
+{
+    QMap<QString, QString> r;
+    const int a = int(Quadro.indexOf(u';')), b = int(Quadro.indexOf(u';', a + 1)), z = int(Quadro.lastIndexOf(u';'));
+    if (b < 0 || z <= b)
+        return r;
+    QString resto = Quadro.mid(b + 1, z - b - 1).trimmed();
+    static const QRegularExpression item(QStringLiteral("(\\w+)=(\"(?:\\\\.|[^\"\\\\])*\"|#[^#]*#|\\S+)"));
+    auto i = item.globalMatch(resto);
+    while (i.hasNext()) {
+        const auto m = i.next();
+        QString v = m.captured(2);
+        if (v.startsWith(u'"') || v.startsWith(u'#'))
+            v = v.mid(1, v.size() - 2);
+        r.insert(m.captured(1), v);
+    }
+    return r;
+}
+
+QString TProtocoloFiscNETSimulado::responder(const QString& nome, const QMap<QString, QString>& p,
+                                             TEstadoImpressoraSimulada& e, int& codigo, QString& nomeErro)
+{
+    auto erro = [&](int c, const char* n) {
+        codigo = c;
+        nomeErro = QLatin1String(n);
+        return QString();
+    };
+    if (nome == u"LeInteiro") {
+        const QString r = p.value(QStringLiteral("NomeInteiro"));
+        QString v;
+        if (Inteiros.contains(r))
+            v = Inteiros.value(r);
+        else if (r == u"COO")
+            v = QString::number(e.COO);
+        else if (r == u"CRZ")
+            v = QString::number(e.CRZ);
+        else if (r == u"CRO")
+            v = QString::number(e.CRO);
+        else if (r == u"EstadoFiscal")
+            v = QString::number(EstadoFiscal);
+        else if (r == u"ContadorDocUltimoItemVendido")
+            v = QString::number(e.Itens);
+        else if (r == u"Indicadores" || r == u"ECF" || r == u"Loja" || r == u"COOInicioDia" ||
+                 r == u"ContadorProprietarios" || r == u"TipoUltimoDocEmitido" || r.startsWith(u"CON[") ||
+                 r.startsWith(u"CER["))
+            v = r == u"ECF" || r == u"Loja" || r == u"ContadorProprietarios" ? QStringLiteral("1") : QStringLiteral("0");
+        else
+            return erro(2018, "ErroProtNomeRegistrador");
+        return QStringLiteral("ValorInteiro=") + v;
+    }
+    if (nome == u"LeMoeda") {
+        const QString r = p.value(QStringLiteral("NomeDadoMonetario"));
+        static const QRegularExpression indice(QStringLiteral("^TotalDia(MeioPagamento|NaoFiscal)\\[(\\d+)\\]$"));
+        const auto m = indice.match(r);
+        if (m.hasMatch() && m.captured(2).toInt() < BaseTotais)
+            return erro(11017, "ErroProtIndiceRegistrador");
+        QString v = Moedas.value(r, QStringLiteral("0,00"));
+        if (!Moedas.contains(r)) {
+            if (r == u"TotalDocLiquido")
+                v = dinheiro(e.Subtotal);
+            else if (r == u"TotalDocValorPago")
+                v = dinheiro(e.TotalPago);
+            else if (r == u"GT")
+                v = dinheiro(e.GrandeTotal);
+            else if (r == u"TotalDiaVendaBruta")
+                v = dinheiro(e.VendaBruta);
+        }
+        return QStringLiteral("ValorMoeda=") + v;
+    }
+    if (nome == u"LeTexto") {
+        const QString r = p.value(QStringLiteral("NomeTexto"));
+        QString v = Textos.value(r);
+        if (!Textos.contains(r)) {
+            if (r == u"VersaoSW")
+                v = QStringLiteral("01.00.05");
+            else if (r == u"Marca")
+                v = Marca;
+            else if (r == u"Modelo")
+                v = Modelo;
+            else if (r == u"NumeroSerieECF")
+                v = e.NumSerie;
+        }
+        return QStringLiteral("ValorTexto=") + texto(v);
+    }
+    if (nome == u"EscreveTexto") {
+        Textos[p.value(QStringLiteral("NomeTexto"))] = p.value(QStringLiteral("ValorTexto"));
+        return {};
+    }
+    if (nome == u"LeIndicador") {
+        const QString v = Indicadores.value(p.value(QStringLiteral("NomeIndicador")), QStringLiteral("0"));
+        return QStringLiteral("ValorNumericoIndicador=") + v + QStringLiteral(" ValorTextoIndicador=") + texto(v);
+    }
+    if (nome == u"LeData")
+        return QStringLiteral("ValorData=#") +
+               Datas.value(p.value(QStringLiteral("NomeData")), e.Agora().toString(QStringLiteral("dd/MM/yyyy"))) + u'#';
+    if (nome == u"LeHora")
+        return QStringLiteral("ValorHora=#") +
+               Horas.value(p.value(QStringLiteral("NomeHora")), e.Agora().toString(QStringLiteral("hh:mm:ss"))) + u'#';
+    if (nome == u"LeAliquota") {
+        const int c = p.value(QStringLiteral("CodAliquotaProgramavel")).toInt();
+        if (!Aliquotas.contains(c))
+            return erro(8010, "ErroCMDAliquotaNaoCarregada");
+        return QStringLiteral("CodAliquotaProgramavel=%1 PercentualAliquota=%2 AliquotaICMS=%3")
+            .arg(c)
+            .arg(dinheiro(Aliquotas[c].first), Aliquotas[c].second ? QStringLiteral("t") : QStringLiteral("f"));
+    }
+    if (nome == u"LeMeioPagamento") {
+        const int c = p.value(QStringLiteral("CodMeioPagamentoProgram")).toInt();
+        if (!Formas.contains(c))
+            return erro(8011, "ErroCMDFormaPagamentoIndefinida");
+        return QStringLiteral("CodMeioPagamentoProgram=%1 NomeMeioPagamento=%2 PermiteVinculado=t").arg(c).arg(texto(Formas[c]));
+    }
+    if (nome == u"LeNaoFiscal") {
+        const int c = p.value(QStringLiteral("CodNaoFiscal")).toInt();
+        if (!NaoFiscais.contains(c))
+            return erro(8012, "ErroCMDNaoFiscalIndefinido");
+        return QStringLiteral("CodNaoFiscal=%1 NomeNaoFiscal=%2").arg(c).arg(texto(NaoFiscais[c]));
+    }
+    if (nome == u"LeGerencial") {
+        const int c = p.value(QStringLiteral("CodGerencial")).toInt();
+        if (!Gerenciais.contains(c))
+            return erro(8013, "ErroCMDGerencialNaoDefinido");
+        return QStringLiteral("CodGerencial=%1 NomeGerencial=%2").arg(c).arg(texto(Gerenciais[c]));
+    }
+    if (nome == u"AbreCupomFiscal") {
+        ++e.COO;
+        e.Itens = 0;
+        e.Subtotal = e.TotalPago = 0;
+        EstadoFiscal = 2;
+        return {};
+    }
+    if (nome == u"VendeItem" || nome == u"VendaDeItem") {
+        if (nome == u"VendeItem" && SemVendeItem)
+            return erro(1, "ComandoInexistente");
+        const double total = qRound64(numero(p.value(QStringLiteral("PrecoUnitario"))) *
+                                      numero(p.value(QStringLiteral("Quantidade"))) * 100) / 100.0;
+        ++e.Itens;
+        e.Subtotal += total;
+        e.VendaBruta += total;
+        return {};
+    }
+    if (nome == u"AcresceSubtotal") {
+        e.Subtotal += numero(p.value(QStringLiteral("ValorAcrescimo")));
+        return {};
+    }
+    if (nome == u"PagaCupom") {
+        e.TotalPago += numero(p.value(QStringLiteral("Valor")));
+        EstadoFiscal = 4;
+        return {};
+    }
+    if (nome == u"EncerraDocumento") {
+        if (EstadoFiscal == 2 || (EstadoFiscal == 4 && e.TotalPago + 0.001 < e.Subtotal))
+            return erro(8020, "ErroCMDPagamentoIncompleto");
+        if (EstadoFiscal == 4) {
+            ++e.CuponsFechados;
+            e.GrandeTotal += e.Subtotal;
+        }
+        EstadoFiscal = 1;
+        return {};
+    }
+    if (nome == u"CancelaCupom") {
+        if (!Vinculados.isEmpty())
+            return erro(8086, "ErroCMDCupomComCCD");
+        EstadoFiscal = 1;
+        ++e.COO;
+        return {};
+    }
+    if (nome == u"EstornaCreditoDebito") {
+        const int coo = p.value(QStringLiteral("COO")).toInt();
+        if (Vinculados.isEmpty() || Vinculados.last() != coo)
+            return erro(8030, "ErroCMDCOOInvalido");
+        Vinculados.removeLast();
+        ++e.COO;
+        return {};
+    }
+    if (nome == u"ImprimeTexto") {
+        e.Impresso << p.value(QStringLiteral("TextoLivre"));
+        return {};
+    }
+    if (nome == u"LeImpressao")
+        return QStringLiteral("TextoImpressao=") + texto(TextosLeitura.isEmpty() ? QString() : TextosLeitura.takeFirst());
+    if (nome == u"EmiteReducaoZ") {
+        ++e.CRZ;
+        ++e.COO;
+        return {};
+    }
+    if (nome == u"EmiteLeituraX") {
+        ++e.COO;
+        return {};
+    }
+    if (nome == u"AbreGerencial") {
+        EstadoFiscal = 32;
+        ++e.COO;
+        return {};
+    }
+    if (nome.startsWith(u"Define"))
+        return p.contains(QStringLiteral("CodAliquotaProgramavel")) ? QStringLiteral("CodAliquotaProgramavel=9") : QString();
+    return {};
+}
+
+std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloFiscNETSimulado::Responder(const QByteArray& comando,
+                                                                                      TEstadoImpressoraSimulada& e)
+{
+    const QString q = QString::fromLatin1(comando);
+    const int a = int(q.indexOf(u';')), b = int(q.indexOf(u';', a + 1));
+    const QString seq = q.mid(1, a - 1), nome = q.mid(a + 1, b - a - 1);
+    int codigo = 0;
+    QString nomeErro, circunstancia, params;
+    TErro roteiro;
+    bool roteirizado = false;
+    if (Recusas.contains(nome)) {
+        roteiro = Recusas.value(nome);
+        roteirizado = true;
+    } else if (!Roteiro.empty() && (Roteiro.front().Comando.isEmpty() || Roteiro.front().Comando == nome)) {
+        roteiro = Roteiro.front();
+        Roteiro.pop_front();
+        roteirizado = true;
+    }
+    if (roteirizado) {
+        if (!roteiro.Resposta.isEmpty())
+            return {{roteiro.Resposta.toLatin1()}};
+        codigo = roteiro.Codigo;
+        nomeErro = roteiro.NomeErro;
+        circunstancia = roteiro.Circunstancia;
+    } else {
+        params = responder(nome, Parametros(q), e, codigo, nomeErro);
+    }
+    if (codigo > 0)
+        params = QStringLiteral("NomeErro=") + texto(nomeErro) + QStringLiteral(" Circunstancia=") + texto(circunstancia);
+    const QString corpo = u'{' + seq + u';' + QString::number(codigo) + u';' + params;
+    return {{(corpo + u';' + QString::number(corpo.size()) + u'}').toLatin1()}};
+}
+
+} // namespace tavoren::test
