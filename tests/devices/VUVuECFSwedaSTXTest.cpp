@@ -196,6 +196,29 @@ TEST(VUVuECFSwedaSTX, ProtocoloRegistrosEEstado)
                     MensagemFalha([&] { k.driver().EnviaComando(QStringLiteral("11")); });
          },
          QStringLiteral("1-0125;Erro retornado pela Impressora: SWEDA\r\n\r\nErro (0021) Alíquota de Imposto não programada")},
+        {"ACK recusado: de novo; da terceira vez pergunta com \"LerACK\"; 217 é pouco papel",
+         [] {
+             Bancada k;
+             QStringList situacoes;
+             k.ecf.SetOnMsgRetentar([&](const QString&, const QString& s, bool& r) {
+                 situacoes << s;
+                 r = situacoes.size() < 2;
+             });
+             k.impressora.NAK();
+             k.driver().EnviaComando(QStringLiteral("11"));
+             const int uma = int(k.comandos().filter(QStringLiteral("11")).size());
+             for (int i = 0; i < 4; ++i)
+                 k.impressora.NAK();
+             const QString f = MensagemFalha([&] { k.driver().EnviaComando(QStringLiteral("11")); });
+             k.impressora.LimparComandos();
+             Bancada p;
+             p.protocolo([](P& x) { x.BlocosEstado = {217}; });
+             p.driver().EnviaComando(QStringLiteral("11"));
+             return QString::number(uma) + u';' + situacoes.join(u',') + u';' +
+                    QString::number(f.contains(QStringLiteral("não reconheceu o Comando"))) + u';' +
+                    QString::number(p.poucoPapel);
+         },
+         QStringLiteral("2;LerACK,LerACK;1;1")},
         {"I8 lido duas vezes vai duas; A4 uma vez, até uma venda",
          [] {
              Bancada k;
