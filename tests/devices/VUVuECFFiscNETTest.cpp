@@ -355,6 +355,33 @@ TEST(VUVuECFFiscNET, OperacoesFiscais)
                     a.join(u',');
          },
          QStringLiteral("1234.56/100/321/15/03/2026;10,20,30")},
+        {"Z de outro tamanho: alíquotas pelo índice, comprovantes não fiscais com total e contador",
+         [] {
+             Bancada k;
+             QString t(620, u'0');
+             auto por = [&](int p, const QString& v) { t.replace(p - 1, v.size(), v); };
+             por(3, QStringLiteral("000000000000099999"));
+             por(113 + 14 * 1, QStringLiteral("00000000000700"));
+             por(113 + 14 * 2, QStringLiteral("00000000000500"));
+             por(337, QStringLiteral("00000000000250"));
+             por(407 + 14, QStringLiteral("00000000004000"));
+             por(533 + 4, QStringLiteral("0007"));
+             por(569, QStringLiteral("000456"));
+             por(583, QStringLiteral("010426"));
+             por(589, QStringLiteral("00000000000125"));
+             k.protocolo([&](P& p) { p.Textos[QStringLiteral("DadosUltimaReducaoZ")] = t; });
+             k.ecf.ECF().GetDadosUltimaReducaoZ();
+             const TVUVuECFDadosRZ& rz = k.driver().DadosReducaoZClass();
+             QStringList a;
+             for (auto* x : rz.TodasAliquotas)
+                 a << x->Indice + u'=' + QString::number(x->Total);
+             const auto* cnf = rz.TotalizadoresNaoFiscais[1];
+             return QString::number(rz.GrandeTotal) + u'/' + QString::number(rz.TotalSubstituicaoTributaria) + u'/' +
+                    QString::number(rz.COO) + u'/' + rz.DataDoMovimento.toString(QStringLiteral("dd/MM/yyyy")) + u'/' +
+                    QString::number(rz.TotalAcrescimos) + u';' + a.join(u',') + u';' + cnf->Descricao + u'=' +
+                    QString::number(cnf->Total) + u'/' + QString::number(cnf->Contador);
+         },
+         QStringLiteral("999.99/2.5/456/01/04/2026/1.25;0=0,1=7,2=5;Suprimento=40/7")},
         {"o cheque é recusado, não dado por impresso",
          [] {
              Bancada k;

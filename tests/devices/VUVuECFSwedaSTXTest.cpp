@@ -362,16 +362,16 @@ TEST(VUVuECFSwedaSTX, DocumentosLeiturasETabelas)
              return k.enviados(QStringLiteral("43|")) + u';' + f;
          },
          QStringLiteral("43|CONFERENCIA    ;Relatório Gerencial: 5 não foi cadastrado.")},
-        {"relatório térmico: 20 linhas esperam 5 s; 12 linhas só 3",
+        {"relatório térmico: 40 linhas esperam 10 s; 12 linhas só 3",
          [] {
              QStringList r;
-             for (int linhas : {20, 12}) {
+             for (int linhas : {40, 12}) {
                  Bancada k;
                  QStringList texto;
                  for (int i = 0; i < linhas; ++i)
                      texto << QStringLiteral("linha %1").arg(i);
-                 // The printer takes 4 s of its clock to answer: more than the port's 3 s.
-                 k.protocolo([](P& p) { p.PausaResposta = 4000; });
+                 // The printer takes 6 s of its clock to answer: more than the port's 3 s.
+                 k.protocolo([](P& p) { p.PausaResposta = 6000; });
                  const QString f = MensagemFalha([&] { k.ecf.ECF().LinhaRelatorioGerencial(texto.join(u'\n'), 0); });
                  r << QString::number(k.enviados(QStringLiteral("25|")).count(QStringLiteral("25|"))) + u'/' +
                           (f == u"(nada)" ? f : QStringLiteral("falhou"));
