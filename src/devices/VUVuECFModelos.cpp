@@ -37,17 +37,6 @@ TVUVuECFQuattro::TVUVuECFQuattro(TVUVuECF* o) : TVUVuECFClass(o)
     aplicar(*this, {"Quattro", "QT", 0, 40, false, false, false, hsDTR_DSR});
 }
 
-TVUVuECFNCR::TVUVuECFNCR(TVUVuECF* o) : TVUVuECFClass(o)
-{
-    aplicar(*this, {"NCR 7167/7197", "", 0, 48, true, true, true, hsNenhum});
-    Device()->Baud = 115200;
-    Device()->Data = 8;
-    Device()->Parity = pNone;
-    Device()->Stop = s1;
-    DecimaisQtd = 3;
-    DecimaisPreco = 2;
-}
-
 TVUVuECFSchalter::TVUVuECFSchalter(TVUVuECF* o) : TVUVuECFClass(o)
 {
     aplicar(*this, {"Schalter", "SC", 0, 48, false, false, false, hsRTS_CTS});
@@ -57,11 +46,6 @@ TVUVuECFSchalter::TVUVuECFSchalter(TVUVuECF* o) : TVUVuECFClass(o)
 TVUVuECFMecaf::TVUVuECFMecaf(TVUVuECF* o) : TVUVuECFClass(o)
 {
     aplicar(*this, {"Mecaf", "", 0, 40, false, false, false, hsRTS_CTS});
-}
-
-TVUVuECFDataRegis::TVUVuECFDataRegis(TVUVuECF* o) : TVUVuECFClass(o)
-{
-    aplicar(*this, {"DataRegis", "DT", 0, 40, false, false, false, hsDTR_DSR});
 }
 
 TVUVuECFUrano::TVUVuECFUrano(TVUVuECF* o) : TVUVuECFClass(o)

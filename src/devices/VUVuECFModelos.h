@@ -5,7 +5,9 @@
 
 #include "VUVuECFClass.h"
 #include "devices/bematech/VUVuECFBematech.h"
+#include "devices/dataregis/VUVuECFDataRegis.h"
 #include "devices/daruma/VUVuECFDaruma.h"
+#include "devices/ncr/VUVuECFNCR.h"
 #include "devices/emulated/VUVuECFEmulador.h"
 #include "devices/epson/VUVuECFEpson.h"
 #include "devices/sweda/VUVuECFSweda.h"
@@ -22,10 +24,8 @@ namespace tavoren {
     };
 
 TAVOREN_DRIVER_ECF(TVUVuECFQuattro)
-TAVOREN_DRIVER_ECF(TVUVuECFNCR)
 TAVOREN_DRIVER_ECF(TVUVuECFSchalter)
 TAVOREN_DRIVER_ECF(TVUVuECFMecaf)
-TAVOREN_DRIVER_ECF(TVUVuECFDataRegis)
 TAVOREN_DRIVER_ECF(TVUVuECFUrano)
 TAVOREN_DRIVER_ECF(TVUVuECFYanco)
 TAVOREN_DRIVER_ECF(TVUVuECFICash)

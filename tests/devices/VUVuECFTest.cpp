@@ -106,6 +106,8 @@ TEST_F(VUVuECFTest, EachModelHasItsNameAndRefusesWhatItsProtocolDoesNotYetBring)
                           {ecfSchalter, "Schalter", 0, false, false},    {ecfMecaf, "Mecaf", 0, false, false},
                           {ecfDataRegis, "DataRegis", 0, false, false},  {ecfUrano, "Urano", 0, false, false},
                           {ecfYanco, "Yanco", 0, false, false},          {ecfICash, "ICash", 0, false, true}};
+    // Built with their own tests (VUVuECFNCRTest.cpp, VUVuECFDataRegisTest.cpp).
+    const std::set<TVUVuECFModelo> comProtocolo = {ecfNCR, ecfDataRegis};
     for (const Caso& c : casos) {
         ecf.SetModelo(c.modelo);
         SCOPED_TRACE(c.nome);
@@ -116,6 +118,8 @@ TEST_F(VUVuECFTest, EachModelHasItsNameAndRefusesWhatItsProtocolDoesNotYetBring)
             EXPECT_EQ(ecf.IdentificaConsumidorRodape(), c.consumidor);
             continue;
         }
+        if (comProtocolo.count(c.modelo))
+            continue;
         EXPECT_EQ(ecf.IdentificaConsumidorRodape(), c.consumidor);
         if (c.modelo == ecfBematech || c.modelo == ecfDaruma || c.modelo == ecfNaoFiscal || c.modelo == ecfEpson ||
             c.modelo == ecfSweda || c.modelo == ecfEscECF)

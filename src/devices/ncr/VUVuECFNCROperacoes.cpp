@@ -1,0 +1,414 @@
+// The NCR driver's documents and tables: the coupon, the non-fiscal receipt, reports and linked receipts, cheque
+// and CMC7, the readings, and the tables of rates, payment forms and non-fiscal receipts.
+
+#include "VUVuECFNCR.h"
+
+#include "devices/VUVuECF.h"
+#include "devices/VUVuECFCampos.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/devicelayer/VUVuUtil.h"
+
+#include <cmath>
+
+namespace tavoren {
+
+using namespace campos;
+
+namespace {
+
+// The rate as the printer takes it: "###,##0.00".
+QString taxa(double Aliquota) { return QString::number(Aliquota, 'f', 2).replace(u'.', u','); }
+
+QStringList linhas(const QString& Texto, int Colunas)
+{
+    QStringList l = AjustaLinhas(Texto, Colunas).split(u'\n');
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    return l;
+}
+
+// The loaders keep the printer's two-digit indices ("02"): a position is taken whatever its zeros.
+template <typename Lista>
+bool indiceEmUso(const Lista& l, int Posicao)
+{
+    for (auto* x : l)
+        if (inteiro(x->Indice) == Posicao)
+            return true;
+    return false;
+}
+
+} // namespace
+
+double TVUVuECFNCR::TotalItem(double Qtd, double ValorUnitario)
+{
+    const double centavosItem = std::trunc(std::round(Qtd * ValorUnitario * 100 * 1e9) / 1e9);
+    return ArredondaABNT(centavosItem / 100.0, 2);
+}
+
+// ---- coupon -----------------------------------------------------------------------------------------------------
+
+void TVUVuECFNCR::AbreCupom() { Enviar(21, {QStringLiteral("4")}); }
+
+void TVUVuECFNCR::VendeItem(const QString& Codigo, const QString& Descricao, const QString& AliquotaECF, double Qtd,
+                            double ValorUnitario, double ValorDescontoAcrescimo, const QString& Unidade,
+                            const QString& TipoDescontoAcrescimo, const QString& DescontoAcrescimo, int)
+{
+    const double total = TotalItem(Qtd, ValorUnitario);
+    QStringList p = {Codigo.left(14), Descricao.left(233), numero(Qtd), Unidade.left(3), numero(ValorUnitario),
+                     numero(total)};
+    bool ehNumero = false;
+    const int k = AliquotaECF.trimmed().toInt(&ehNumero);
+    if (ehNumero) {
+        TVUVuECFAliquotas* lista = Aliquotas();
+        if (k < 1 || k > lista->Count())
+            throw EVUVuECFCMDInvalido(QStringLiteral("Alíquota inválida: ") + AliquotaECF);
+        p << QStringLiteral("1") << taxa((*lista)[k - 1]->Aliquota);
+    } else {
+        // "F" or "N" as given, or as the component's lookup wrote them ("F1", "N1").
+        const QString a = AliquotaECF.trimmed().toUpper().left(1);
+        p << (a == u"F" ? QStringLiteral("3") : a == u"N" ? QStringLiteral("4") : QStringLiteral("2"))
+          << QStringLiteral("0,00");
+    }
+    Enviar(30, p);
+    if (ValorDescontoAcrescimo > 0) {
+        const double valor = TipoDescontoAcrescimo == u"%"
+                                 ? std::round(ValorDescontoAcrescimo / 100.0 * total * 100) / 100.0
+                                 : ValorDescontoAcrescimo;
+        Enviar(DescontoAcrescimo == u"D" ? 31 : 33, {QStringLiteral("0"), numero(valor)});
+    }
+}
+
+void TVUVuECFNCR::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
+{
+    if (DescontoAcrescimo < 0)
+        Enviar(38, {numero(-DescontoAcrescimo)});
+    else if (DescontoAcrescimo > 0)
+        Enviar(40, {numero(DescontoAcrescimo)});
+    Enviar(36);
+}
+
+void TVUVuECFNCR::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao, bool, int)
+{
+    Enviar(42, {CodFormaPagto, QStringLiteral("1"), numero(Valor), Observacao});
+}
+
+void TVUVuECFNCR::FechaCupom(const QString& Observacao, int)
+{
+    TVUVuECFConsumidor& c = Consumidor();
+    if (c.Atribuido() && !c.Enviado())
+        Enviar(207, {c.Documento().left(20), c.Nome().left(30), c.Endereco().left(40), c.Endereco().mid(40, 39)});
+    if (!Observacao.trimmed().isEmpty()) {
+        const QStringList l = linhas(Observacao, 42);
+        Enviar(233, l.mid(0, 2));
+    }
+    Enviar(22);
+}
+
+void TVUVuECFNCR::CancelaCupom(int)
+{
+    Enviar(68);
+    if (Resposta().Campo(1) == u"0")
+        throw EVUVuECFErro(QStringLiteral("Não existe documento para ser cancelado."));
+    const QString seq = AchaSequenciaPagamento();
+    if (!seq.isEmpty()) {
+        Enviar(211, {seq, QStringLiteral("1"), QStringLiteral("0")});
+        Enviar(22);
+    }
+    Enviar(37);
+}
+
+void TVUVuECFNCR::CancelaItemVendido(int NumItem) { Enviar(35, {QString::number(NumItem)}); }
+
+QString TVUVuECFNCR::AchaSequenciaPagamento(const QString& Forma)
+{
+    Enviar(224);
+    const int n = int(inteiro(Resposta().Campo(Forma.isEmpty() ? 1 : 3)));
+    for (int i = 1; i <= n; ++i) {
+        Enviar(225, {QString::number(i)});
+        if (Forma.isEmpty() ? Resposta().Campo(3) == u"2" : Resposta().Campo(4) == Forma)
+            return Resposta().Campo(1);
+    }
+    return {};
+}
+
+// ---- non-fiscal receipt -----------------------------------------------------------------------------------------
+
+void TVUVuECFNCR::AbreNaoFiscal(const QString& CPF_CNPJ, const QString&, const QString&)
+{
+    if (!CPF_CNPJ.trimmed().isEmpty())
+        Consumidor().AtribuiConsumidor(CPF_CNPJ, {}, {});
+    Enviar(21, {QStringLiteral("07")});
+}
+
+void TVUVuECFNCR::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString&)
+{
+    Enviar(201, {CodCNF, QString(), numero(Valor)});
+}
+
+void TVUVuECFNCR::SubtotalizaNaoFiscal(double DescontoAcrescimo, const QString& MensagemRodape)
+{
+    SubtotalizaCupom(DescontoAcrescimo, MensagemRodape);
+}
+
+void TVUVuECFNCR::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, double Valor, const QString& Observacao,
+                                           bool ImprimeVinculado)
+{
+    EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado);
+}
+
+void TVUVuECFNCR::FechaNaoFiscal(const QString& Observacao, int) { FechaCupom(Observacao, 0); }
+void TVUVuECFNCR::CancelaNaoFiscal() { CancelaCupom(); }
+
+void TVUVuECFNCR::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
+                                    const QString& Obs, int)
+{
+    TVUVuECF& c = Dono();
+    c.AbreNaoFiscal({}, {}, {});
+    try {
+        c.RegistraItemNaoFiscal(CodCNF, Valor, {});
+        try {
+            c.SubtotalizaNaoFiscal(0, {});
+            c.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, {}, false);
+        } catch (const std::exception&) {
+        }
+        c.FechaNaoFiscal(Obs, 0);
+    } catch (...) {
+        try {
+            c.CancelaNaoFiscal();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+void TVUVuECFNCR::AbreGaveta() { Enviar(206); }
+void TVUVuECFNCR::MudaHorarioVerao() { MudaHorarioVeraoPara(!GetHorarioVerao()); }
+void TVUVuECFNCR::MudaHorarioVeraoPara(bool EHorarioVerao)
+{
+    Enviar(11, {EHorarioVerao ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+void TVUVuECFNCR::CorrigeEstadoErro(bool ReducaoZ)
+{
+    TVUVuECFClass::CorrigeEstadoErro(ReducaoZ);
+    try {
+        if (GetEstado() != estLivre) {
+            Enviar(20);
+            RelogioDispositivo().Pausar(500);
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+// ---- reports, linked receipts, cheque ---------------------------------------------------------------------------
+
+void TVUVuECFNCR::AbreRelatorioGerencial(int) { Enviar(28, {QStringLiteral("1")}); }
+
+void TVUVuECFNCR::linhasTexto(const QString& Texto)
+{
+    for (const QString& l : linhas(Texto, Colunas))
+        Enviar(204, {l});
+}
+
+void TVUVuECFNCR::LinhaRelatorioGerencial(const QString& Linha, int) { linhasTexto(Linha); }
+
+void TVUVuECFNCR::AbreCupomVinculado(const QString&, const QString& CodFormaPagto, const QString&, double)
+{
+    const QString seq = AchaSequenciaPagamento(CodFormaPagto);
+    if (seq.isEmpty())
+        throw EVUVuECFErro(QStringLiteral("Não registrado nenhum pagamento para comprovante vinculado."));
+    Enviar(210, {seq, QStringLiteral("1"), QStringLiteral("0")});
+}
+
+void TVUVuECFNCR::LinhaCupomVinculado(const QString& Linha) { linhasTexto(Linha); }
+
+void TVUVuECFNCR::FechaRelatorio()
+{
+    try {
+        FechaCupom();
+    } catch (const EVUVuECFErro& e) {
+        if (!e.Mensagem().contains(QLatin1String("012/015")))
+            throw;
+    }
+}
+
+void TVUVuECFNCR::PulaLinhas(int NumLinhas)
+{
+    Enviar(205, {QString::number(NumLinhas == 0 ? LinhasEntreCupons : NumLinhas)});
+}
+
+void TVUVuECFNCR::ImprimeCheque(const QString& Banco, double Valor, const QString& Favorecido, const QString& Cidade,
+                                const QDateTime& Data, const QString& Observacao)
+{
+    // Without the printer's cheque station nothing would print: tell the caller instead of reporting success.
+    if (!SuportaCheque) {
+        TVUVuECFClass::ImprimeCheque(Banco, Valor, Favorecido, Cidade, Data, Observacao);
+        return;
+    }
+    Enviar(232, {numero(Valor), Favorecido.left(40), Cidade.left(30), Observacao});
+}
+
+QString TVUVuECFNCR::LeituraCMC7()
+{
+    if (!SuportaCMC7)
+        return {};
+    Enviar(216, {QStringLiteral("0"), QString()});
+    // The answer to "216" has no field widths: its whole data is the CMC7 line.
+    const QString r = Resposta().Resposta;
+    const int tamanho = r.size() > 4 ? (r[3].unicode() & 0xFF) + 256 * (r[4].unicode() & 0xFF) : 0;
+    return r.mid(5, tamanho);
+}
+
+// ---- readings ---------------------------------------------------------------------------------------------------
+
+void TVUVuECFNCR::LeituraX()
+{
+    Enviar(Estado == estRequerX ? 18 : 19, {}, TempoInicioMsg + 2);
+}
+
+void TVUVuECFNCR::ReducaoZ(const QDateTime&)
+{
+    Enviar(17, {QStringLiteral("0"), QStringLiteral("0")}, TempoInicioMsg + 2);
+}
+
+void TVUVuECFNCR::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                              bool Simplificada)
+{
+    Enviar(Simplificada ? 23 : 25, {ddmmyy(DataInicial.date()), ddmmyy(DataFinal.date())});
+}
+
+void TVUVuECFNCR::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool Simplificada)
+{
+    Enviar(Simplificada ? 24 : 26, {QString::number(ReducaoInicial), QString::number(ReducaoFinal)});
+}
+
+// ---- tables -----------------------------------------------------------------------------------------------------
+
+void TVUVuECFNCR::CarregaAliquotas()
+{
+    TVUVuECFClass::CarregaAliquotas();
+    try {
+        Enviar(160, {QStringLiteral("1")});
+        const int n = int(inteiro(Resposta().Campo(1)));
+        for (int i = 1; i <= n; ++i) {
+            const QString indice = num(i, 2);
+            Enviar(161, {QStringLiteral("1"), indice});
+            const double taxaAliquota = std::round(double(inteiro(Resposta().Campo(1)))) / 100.0;
+            Enviar(72, {QStringLiteral("1"), numero(taxaAliquota)});
+            auto* a = new TVUVuECFAliquota;
+            a->Indice = indice;
+            a->SetTipo(u'T');
+            a->Aliquota = taxaAliquota;
+            a->Total = Resposta().Campo(2).trimmed().toDouble();
+            ListaAliquotas()->Add(a);
+        }
+    } catch (...) {
+        ListaAliquotas().reset();
+        throw;
+    }
+}
+
+void TVUVuECFNCR::LerTotaisAliquota() { CarregaAliquotas(); }
+
+void TVUVuECFNCR::ProgramaAliquota(double Aliquota, QChar Tipo, const QString&)
+{
+    Enviar(100, {Tipo.toUpper() == u'T' ? QStringLiteral("1") : QStringLiteral("0"), numero(Aliquota)});
+    CarregaAliquotas();
+}
+
+void TVUVuECFNCR::CarregaFormasPagamento()
+{
+    TVUVuECFClass::CarregaFormasPagamento();
+    try {
+        Enviar(167);
+        const int n = int(inteiro(Resposta().Campo(1)));
+        Enviar(168);
+        for (int i = 0; i < n; ++i) {
+            Enviar(169);
+            const QString indice = Resposta().Campo(1);
+            Enviar(166, {indice});
+            auto* f = new TVUVuECFFormaPagamento;
+            f->Indice = indice;
+            f->Descricao = Resposta().Campo(2);
+            f->PermiteVinculado = Resposta().Campo(1) == u"1";
+            ListaFormasPagamento()->Add(f);
+        }
+    } catch (...) {
+        ListaFormasPagamento().reset();
+        throw;
+    }
+}
+
+void TVUVuECFNCR::LerTotaisFormaPagamento()
+{
+    for (auto* f : *FormasPagamento()) {
+        Enviar(74, {f->Indice});
+        f->Total = quantia(1);
+    }
+}
+
+void TVUVuECFNCR::ProgramaFormaPagamento(QString& Descricao, bool PermiteVinculado, const QString& Posicao)
+{
+    int n = int(inteiro(Posicao));
+    if (n < 1 || n > 20) {
+        n = 0;
+        for (int i = 2; i <= 20 && n == 0; ++i)
+            if (!indiceEmUso(*FormasPagamento(), i))
+                n = i;
+        if (n == 0)
+            throw EVUVuECFErro(QStringLiteral("Não há espaço para programar novas Formas de Pagamento"));
+    }
+    Enviar(109, {QString::number(n), PermiteVinculado ? QStringLiteral("1") : QStringLiteral("0"), Descricao.left(15)});
+    if (ListaFormasPagamento()) {
+        auto* f = new TVUVuECFFormaPagamento;
+        f->Indice = QString::number(n);
+        f->Descricao = Descricao;
+        f->PermiteVinculado = PermiteVinculado;
+        ListaFormasPagamento()->Add(f);
+    }
+}
+
+void TVUVuECFNCR::CarregaComprovantesNaoFiscais()
+{
+    TVUVuECFClass::CarregaComprovantesNaoFiscais();
+    try {
+        Enviar(163);
+        const int n = int(inteiro(Resposta().Campo(1)));
+        Enviar(164);
+        for (int i = 0; i < n; ++i) {
+            Enviar(165);
+            const QString indice = Resposta().Campo(1);
+            Enviar(162, {indice});
+            auto* c = new TVUVuECFComprovanteNaoFiscal;
+            c->Indice = indice;
+            c->Descricao = Resposta().Campo(1);
+            ListaComprovantesNaoFiscais()->Add(c);
+        }
+    } catch (...) {
+        ListaComprovantesNaoFiscais().reset();
+        throw;
+    }
+}
+
+void TVUVuECFNCR::LerTotaisComprovanteNaoFiscal()
+{
+    for (auto* c : *ComprovantesNaoFiscais()) {
+        Enviar(76, {c->Indice});
+        c->Contador = int(inteiro(Resposta().Campo(1)));
+        c->Total = quantia(2);
+    }
+}
+
+void TVUVuECFNCR::ProgramaComprovanteNaoFiscal(QString& Descricao, const QString&, const QString&)
+{
+    int n = 0;
+    for (int i = 1; i <= 20 && n == 0; ++i)
+        if (!indiceEmUso(*ComprovantesNaoFiscais(), i))
+            n = i;
+    if (n == 0)
+        throw EVUVuECFErro(QStringLiteral("Não há espaço para programar novos Comprovantes Não Fiscais"));
+    Enviar(104, {QString::number(n), Descricao});
+    CarregaComprovantesNaoFiscais();
+}
+
+} // namespace tavoren

@@ -1,0 +1,257 @@
+// The DataRegis driver through the fiscal printer component on the simulated DataRegis printer of a pseudo-terminal:
+// the frame and its sequence, the answers and their error letters, the state file of the open coupon, the coupon,
+// tables, reports and cheques.
+
+#include "devices/dataregis/VUVuECFDataRegis.h"
+#include "framework/data/PastaPrograma.h"
+#include "platform/IniFile.h"
+#include "tests/devices/BancadaECF.h"
+#include "tests/support/DataRegisSimulada.h"
+#include "tests/support/FalhaTeste.h"
+
+#include <gtest/gtest.h>
+
+namespace tavoren::test {
+namespace {
+
+using P = TProtocoloDataRegisSimulado;
+using Bancada = TBancadaECF<P>;
+
+std::function<void(TImpressoraSimulada&)> versao(const char* v)
+{
+    return [v](TImpressoraSimulada& i) { i.AlterarProtocolo<P>([v](P& p) { p.Versao = v; }); };
+}
+
+TVUVuECFDataRegis& drv(Bancada& b) { return b.driver<TVUVuECFDataRegis>(); }
+
+QString arquivoEstado() { return ArquivoPastaDados(QStringLiteral("VUVuECFDataRegis001.ini")); }
+
+TEST(VUVuECFDataRegis, QuadroRespostasEEstado)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(Bancada&)> corpo;
+    };
+    const Caso casos[] = {
+        {"the PS frame, and the 251st frame takes sequence 1",
+         [](Bancada& b) {
+             TVUVuECFDataRegis& d = drv(b);
+             d.Sequencia = 9;
+             EXPECT_EQ(d.MontaQuadro(QStringLiteral("PS")).toLatin1(),
+                       QByteArray("\xfe\x0aP\x01S", 5) + char(('P' + 1 + 'S') & 0xFF));
+             d.Sequencia = 250;
+             EXPECT_EQ(d.MontaQuadro(QStringLiteral("R"))[1].unicode(), 1);
+         }},
+        {"an ACK whose status is too short to tell the error",
+         [](Bancada& b) {
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "N", {{"\x06\r", 0}}});
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "R", {{P::Dados('R', "LS"), 0}}});
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().AbreGaveta(); }),
+                       QStringLiteral("Erro retornado pela Impressora: DataRegis\n\nNão foi possivel detectar o Erro"));
+         }},
+        {"an error letter, and paper out to its event",
+         [](Bancada& b) {
+             b.protocolo([](P& p) { p.Erro = 'T'; });
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "N", {{"\x06\r", 0}}});
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().AbreGaveta(); }),
+                       QStringLiteral("Erro retornado pela Impressora: DataRegis\n\nIndice do Tributo Inválido"));
+             b.protocolo([](P& p) { p.Erro = 'P'; });
+             b.ecf.ECF().AbreGaveta();
+             EXPECT_EQ(b.semPapel, 1);
+         }},
+        {"a data answer that does not echo the command",
+         [](Bancada& b) {
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "d", {{P::Dados('x', "15/03/26"), 0}}});
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.DataHora(); }),
+                       QStringLiteral("Erro retornado pela Impressora: DataRegis\n\nResposta do ECF inválida"));
+         }},
+        {"a subtotal answered T subtracts",
+         [](Bancada& b) {
+             drv(b).TotalPagoCupom = 10;
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "C", {{P::Dados('C', "T00000000000250"), 0}}});
+             EXPECT_DOUBLE_EQ(drv(b).GetSubTotal(), 7.5);
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "C", {{P::Dados('C', "S00000000000250"), 0}}});
+             EXPECT_DOUBLE_EQ(drv(b).GetSubTotal(), 12.5);
+         }},
+        {"registers of the newer firmware",
+         [](Bancada& b) {
+             EXPECT_EQ(b.ecf.NumVersao(), QStringLiteral("01.05"));
+             EXPECT_EQ(b.ecf.NumECF(), QStringLiteral("001"));
+             EXPECT_EQ(b.ecf.NumSerie(), QStringLiteral("SIM0012"));
+             EXPECT_EQ(b.ecf.NumCupom(), QStringLiteral("000100"));
+             EXPECT_EQ(b.ecf.DataHora(), QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+             EXPECT_EQ(b.ecf.Estado(), estLivre);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Bancada b(ecfDataRegis);
+        c.corpo(b);
+    }
+}
+
+TEST(VUVuECFDataRegis, FamiliaAntiga)
+{
+    Bancada b(ecfDataRegis, true, versao("01.03"));
+    EXPECT_EQ(drv(b).Familia(), QStringLiteral("03"));
+    EXPECT_EQ(b.ecf.NumECF(), QStringLiteral("001"));
+    EXPECT_EQ(b.ecf.NumCupom(), QStringLiteral("000100"));
+    EXPECT_EQ(b.ecf.NumCRO(), QString());
+    EXPECT_EQ(MensagemFalha([&] {
+                  b.ecf.ECF().LeituraMemoriaFiscalPorData(QDateTime(QDate(2026, 3, 1), QTime()),
+                                                          QDateTime(QDate(2026, 3, 2), QTime()));
+              }),
+              QStringLiteral("Essa Impressora Fiscal não possui este recurso"));
+}
+
+TEST(VUVuECFDataRegis, CupomTabelasECheques)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(Bancada&)> corpo;
+    };
+    auto venda = [](Bancada& b, double qtd, double preco, double desc = 0, const char* tipo = "%",
+                    const char* da = "D") {
+        drv(b).VendeItem(QStringLiteral("123"), QStringLiteral("ARROZ"), QStringLiteral("T01"), qtd, preco, desc,
+                         QStringLiteral("UN"), QString::fromLatin1(tipo), QString::fromLatin1(da), 0);
+        return b.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^[AavwD]"))).last();
+    };
+    const Caso casos[] = {
+        {"1000 refused, 999.999 sent as 999999",
+         [&](Bancada& b) {
+             EXPECT_EQ(MensagemFalha([&] { venda(b, 1000, 1); }), QStringLiteral("Quantidade deve ser inferior a 9999."));
+             EXPECT_TRUE(venda(b, 999.999, 1).contains(QLatin1String("999999000000100")));
+         }},
+        {"a three-decimal price takes a, the plain one A; a surcharge w and v",
+         [&](Bancada& b) {
+             QString c = venda(b, 1, 1.234);
+             EXPECT_TRUE(c.startsWith(u'a') && c.endsWith(QLatin1String("0010000000012340000A01"))) << c.toStdString();
+             c = venda(b, 1, 1.23);
+             EXPECT_TRUE(c.startsWith(u'A') && c.endsWith(QLatin1String("001000000000123000001"))) << c.toStdString();
+             EXPECT_TRUE(venda(b, 1, 1.234, 1, "%", "A").startsWith(u'w'));
+             EXPECT_TRUE(venda(b, 1, 1.23, 1, "%", "A").startsWith(u'v'));
+         }},
+        {"a $ discount as a percentage: 1.00 on 2 × 5.00 is 1000",
+         [&](Bancada& b) { EXPECT_TRUE(venda(b, 2, 5, 1, "$").endsWith(QLatin1String("000000500100001"))); }},
+        {"the item text: the code to six digits, the item number, the description",
+         [&](Bancada& b) {
+             EXPECT_TRUE(venda(b, 1, 1).startsWith(u'A' + QStringLiteral("000123 001 ARROZ").leftJustified(36) + QStringLiteral("T01")));
+         }},
+        {"a second subtotal after a payment is refused",
+         [&](Bancada& b) {
+             venda(b, 1, 10);
+             b.ecf.SubtotalizaCupom(0);
+             b.ecf.EfetuaPagamento(QStringLiteral("00"), 5);
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().SubtotalizaCupom(0); }), QStringLiteral("SubTotalizaCupom já efetuado"));
+         }},
+        {"cancelling a coupon of nothing sends no cancel and clears the state",
+         [&](Bancada& b) {
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.Estado = 'V'; });
+             drv(b).ItensVendidos << QStringLiteral("x");
+             b.ecf.ECF().CancelaCupom();
+             EXPECT_TRUE(b.comandos(QStringLiteral("F")).isEmpty());
+             EXPECT_TRUE(drv(b).ItensVendidos.isEmpty());
+         }},
+        {"a cheque of bank 1 takes bank 001's layout; an unlisted bank is refused",
+         [&](Bancada& b) {
+             b.ecf.ECF().ImprimeCheque(QStringLiteral("1"), 12.5, QStringLiteral("JOSE"), QStringLiteral("SAO PAULO"),
+                                       QDateTime(QDate(2026, 3, 15), QTime()));
+             EXPECT_EQ(b.comandos(QStringLiteral("UA")).value(0),
+                       QStringLiteral("UA0275041207001000132500000000001250") + QStringLiteral("JOSE").leftJustified(50)
+                           + QStringLiteral("SAO PAULO").leftJustified(20) + QStringLiteral("150326"));
+             EXPECT_EQ(MensagemFalha([&] {
+                           b.ecf.ECF().ImprimeCheque(QStringLiteral("5"), 1, {}, {}, QDateTime::currentDateTime());
+                       }),
+                       QStringLiteral("Modelo de cheque do Banco: 005 não encontrado"));
+         }},
+        {"prgbco.txt of the program folder replaces the built-in layouts",
+         [&](Bancada& b) {
+             QFile f(ArquivoPastaPrograma(QStringLiteral("prgbco.txt")));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("005" + QByteArray("BANCO DE TESTE").leftJustified(24) + "11112222333344445555\r\n");
+             f.close();
+             b.ecf.ECF().ImprimeCheque(QStringLiteral("5"), 1, {}, {}, QDateTime(QDate(2026, 3, 15), QTime()));
+             EXPECT_TRUE(b.comandos(QStringLiteral("UA")).value(0).startsWith(QLatin1String("UA11112222333344445555")));
+         }},
+        {"a non-fiscal code outside 90-99 is refused; an empty text is 36 underscores",
+         [&](Bancada& b) {
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().RegistraItemNaoFiscal(QStringLiteral("89"), 1); }),
+                       QStringLiteral("CodCnf fora da faixa permitida de 90 a 99"));
+             b.ecf.ECF().RegistraItemNaoFiscal(QStringLiteral("90"), 1);
+             EXPECT_EQ(b.comandos(QStringLiteral("A")).value(0),
+                       QStringLiteral("A") + QString(36, u'_') + QStringLiteral("90001000000000100000000"));
+         }},
+        {"the rate table with the substitution index",
+         [&](Bancada& b) {
+             b.ecf.ECF().CarregaAliquotas();
+             EXPECT_EQ(drv(b).IndiceF, QStringLiteral("03"));
+             QString f = QStringLiteral("F");
+             EXPECT_NE(drv(b).AchaICMSAliquotaPorTexto(f), nullptr);
+             EXPECT_EQ(f, QStringLiteral("03"));
+         }},
+        {"the daylight-saving refusals by the printer's time of day",
+         [&](Bancada& b) {
+             b.protocolo([](P& p) { p.Verao = true; });
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.DataHora = QDateTime(QDate(2026, 3, 15), QTime(22, 59)); });
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().MudaHorarioVerao(); }),
+                       QStringLiteral("Não é possível retornar do horário de verão.\rAguarde ate as 00:00 para poder alterar."));
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.DataHora = QDateTime(QDate(2026, 3, 15), QTime(23, 0)); });
+             b.ecf.ECF().MudaHorarioVerao();
+             EXPECT_EQ(b.comandos(QStringLiteral("T")), QStringList({"TD"}));
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.DataHora = QDateTime(QDate(2026, 3, 16), QTime(0, 30)); });
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().MudaHorarioVerao(); }),
+                       QStringLiteral("Não é possível mudar para o horário de verão.\rAguarde ate a hora 01:00 para poder alterar"));
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Bancada b(ecfDataRegis);
+        c.corpo(b);
+    }
+}
+
+TEST(VUVuECFDataRegis, CupomInteiroRetomadoDepoisDeReiniciar)
+{
+    {
+        Bancada b(ecfDataRegis);
+        b.ecf.AbreCupom();
+        b.ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10.5);
+        b.ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("T02"), 1, 7.3);
+        EXPECT_DOUBLE_EQ(drv(b).TotalAcumulado, 28.3);
+        b.ecf.Desativar();
+
+        // The program starts again: the coupon's items and amounts come back from the state file.
+        b.ecf.Ativar();
+        EXPECT_EQ(drv(b).ItensVendidos.size(), 2);
+        EXPECT_DOUBLE_EQ(drv(b).TotalAcumulado, 28.3);
+        b.ecf.SubtotalizaCupom(-0.3, QStringLiteral("OBRIGADO"));
+        b.ecf.EfetuaPagamento(QStringLiteral("00"), 20);
+        b.ecf.Desativar();
+        b.ecf.Ativar();
+        EXPECT_DOUBLE_EQ(b.ecf.TotalPago(), 20.3);
+        b.ecf.EfetuaPagamento(QStringLiteral("00"), 8);
+        b.ecf.FechaCupom();
+        const TEstadoImpressoraSimulada e = b.impressora.Estado();
+        EXPECT_EQ(e.CuponsFechados, 1);
+        EXPECT_NEAR(e.GrandeTotal, 28.0, 0.001);
+        EXPECT_EQ(b.comandos(QStringLiteral("c")).size(), 1);
+        EXPECT_EQ(b.comandos(QStringLiteral("S")).value(0).left(2), QStringLiteral("SS"));
+        EXPECT_EQ(b.ecf.Estado(), estLivre);
+    }
+    {
+        // Another printer's state file (another serial number) says nothing of this one's coupon.
+        Bancada b(ecfDataRegis, false);
+        IniFile ini(arquivoEstado());
+        ini.writeString(QStringLiteral("ECF"), QStringLiteral("NumECF"), QStringLiteral("001"));
+        ini.writeString(QStringLiteral("ECF"), QStringLiteral("NumSerie"), QStringLiteral("OUTRA"));
+        ini.writeString(QStringLiteral("Variaveis"), QStringLiteral("TotalPago"), QStringLiteral("5"));
+        ini.writeString(QStringLiteral("Itens"), QStringLiteral("000"), QStringLiteral("ITEM"));
+        b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.Estado = 'V'; });
+        b.ecf.Ativar();
+        EXPECT_DOUBLE_EQ(b.ecf.TotalPago(), 0);
+        EXPECT_TRUE(drv(b).ItensVendidos.isEmpty());
+    }
+}
+
+} // namespace
+} // namespace tavoren::test

@@ -1,0 +1,266 @@
+// The NCR driver through the fiscal printer component on the simulated NCR printer of a pseudo-terminal: the packets
+// and their checksums, the ACK, ENQ, DC1 and CAN exchange, the state, and the documents and tables.
+
+#include "devices/ncr/VUVuECFNCR.h"
+#include "tests/devices/BancadaECF.h"
+#include "tests/support/FalhaTeste.h"
+#include "tests/support/NCRSimulada.h"
+
+#include <gtest/gtest.h>
+
+namespace tavoren::test {
+namespace {
+
+using P = TProtocoloNCRSimulado;
+using Bancada = TBancadaECF<P>;
+
+QByteArray bytes(const QString& t) { return t.toLatin1(); }
+
+TEST(VUVuECFNCR, PacotesEChecksums)
+{
+    TVUVuECFNCRComando c;
+    c.Sequencia = 4;
+    c.SetComando(12);
+    EXPECT_EQ(bytes(c.MontaPacote()), QByteArray::fromHex("01050c0011"));
+    c.SetComando(220);
+    c.AddParam(QStringLiteral("1"));
+    c.AddParam(QStringLiteral("02"));
+    const QByteArray p = bytes(c.MontaPacote());
+    EXPECT_EQ(p.mid(3), QByteArray::fromHex("05315c30325c") + char((6 + 220 + 5 + 0x31 + 0x5c + 0x30 + 0x32 + 0x5c) & 0xFF));
+    c.Sequencia = 255;
+    c.SetComando(7);
+    EXPECT_EQ(c.Sequencia, 1);
+
+    TVUVuECFNCRResposta r;
+    r.SetResposta(QString::fromLatin1(P::Pacote(3, 65, "1150326")));
+    EXPECT_EQ(r.Sequencia, 3);
+    EXPECT_EQ(r.Params, QStringList({QStringLiteral("1"), QStringLiteral("150326")}));
+    r.SetResposta(QString::fromLatin1(P::Pacote(3, 216, "<123<456>")));
+    EXPECT_TRUE(r.Params.isEmpty());
+    QByteArray ruim = P::Pacote(3, 65, "1150326");
+    ruim[ruim.size() - 1] = char(ruim.back() + 1);
+    try {
+        r.SetResposta(QString::fromLatin1(ruim));
+        ADD_FAILURE();
+    } catch (const EVUVuECFErro& e) {
+        EXPECT_TRUE(e.Mensagem().endsWith(QStringLiteral("CheckSum da Resposta não está correto.")));
+    }
+    EXPECT_EQ(MensagemFalha([&] { r.SetResposta(QStringLiteral("\x02xx")); }),
+              QStringLiteral("Resposta inválida. Não inicia com SOH (01) ou CAN (24) "));
+}
+
+TEST(VUVuECFNCR, TrocaComAImpressora)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(Bancada&)> corpo;
+    };
+    const Caso casos[] = {
+        {"activation synchronises, reads the mode and the capabilities",
+         [](Bancada& b) {
+             b.ecf.Desativar();
+             b.protocolo([](P& p) { p.Sequencia = 40; p.Cheque = true; });
+             b.ecf.Ativar();
+             EXPECT_EQ(b.impressora.Comandos().mid(0, 5),
+                       QStringList({"SYN", "63:", "ENQ", "187:", "ENQ"}));
+             EXPECT_EQ(b.impressora.Quadros()[1][1], char(41));
+             EXPECT_TRUE(b.driver<TVUVuECFNCR>().SuportaCheque);
+             EXPECT_TRUE(b.ecf.IdentificaConsumidorRodape());
+             EXPECT_FALSE(b.driver<TVUVuECFNCR>().SuportaCMC7);
+         }},
+        {"a printer in technical intervention does not activate",
+         [](Bancada& b) {
+             b.ecf.Desativar();
+             b.protocolo([](P& p) { p.Intervencao = true; });
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.Ativar(); }), QStringLiteral("Erro inicializando a impressora NCR 7167/7197"));
+             EXPECT_FALSE(b.ecf.Ativo());
+         }},
+        {"busy instead of the ACK: the same packet again after a second",
+         [](Bancada& b) {
+             TImpressoraSimulada::Resposta r;
+             r.tipo = TImpressoraSimulada::Resposta::Partes;
+             r.partes = {{QByteArray(1, char(17)), 0}};
+             r.paraComando = "7:";
+             b.impressora.Roteiro(r);
+             EXPECT_EQ(b.ecf.NumECF(), QStringLiteral("001"));
+             const auto q = b.impressora.Quadros();
+             ASSERT_GE(q.size(), 3);
+             EXPECT_EQ(q[0], q[1]);
+         }},
+        {"busy instead of the answer: ENQ again",
+         [](Bancada& b) {
+             TImpressoraSimulada::Resposta r;
+             r.tipo = TImpressoraSimulada::Resposta::Partes;
+             r.partes = {{QByteArray(1, char(17)), 0}};
+             r.paraComando = "ENQ";
+             b.impressora.Roteiro(r);
+             EXPECT_EQ(b.ecf.NumECF(), QStringLiteral("001"));
+             EXPECT_EQ(b.impressora.Comandos(), QStringList({"7:", "ENQ", "ENQ"}));
+         }},
+        {"a CAN pair the printer names, and one it does not",
+         [](Bancada& b) {
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "ENQ", {{P::Erro(12, 15), 0}}});
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.NumECF(); }),
+                       QStringLiteral("Erro retornado pela Impressora: NCR 7167/7197\n\nErro: 012/015 - O comando enviado "
+                                      "não pode ser executado pois o ECF está em repouso."));
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "ENQ", {{P::Erro(99, 200), 0}}});
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.NumECF(); }),
+                       QStringLiteral("Erro retornado pela Impressora: NCR 7167/7197\n\nErro: 099/200 - "));
+         }},
+        {"an answer of another sequence",
+         [](Bancada& b) {
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "ENQ", {{P::Pacote(0, 7, "001"), 0}}});
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.NumECF(); }),
+                       QStringLiteral("Erro retornado pela Impressora: NCR 7167/7197\n\nSequencia de Resposta diferente da enviada"));
+         }},
+        {"the state by the day, the document and the payment",
+         [](Bancada& b) {
+             EXPECT_EQ(b.ecf.Estado(), estLivre);
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.Estado = 'X'; });
+             EXPECT_EQ(b.ecf.Estado(), estRequerX);
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.Estado = 'Z'; });
+             EXPECT_EQ(b.ecf.Estado(), estRequerZ);
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.Estado = 'P'; });
+             EXPECT_EQ(b.ecf.Estado(), estPagamento);
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.Estado = 'X'; });
+             b.protocolo([](P& p) { p.UltimaZ = "150326"; });
+             EXPECT_EQ(b.ecf.Estado(), estBloqueada);  // 10:00 of the 15th: before 02:00 of the 16th
+         }},
+        {"registers",
+         [](Bancada& b) {
+             EXPECT_EQ(b.ecf.NumSerie().trimmed(), QStringLiteral("SIM0012345"));
+             EXPECT_EQ(b.ecf.CNPJ().trimmed(), QStringLiteral("11222333000181"));
+             EXPECT_EQ(b.ecf.NumVersao(), QStringLiteral("01.02.03"));
+             EXPECT_EQ(b.ecf.DataHora(), QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+             EXPECT_EQ(b.ecf.DataMovimento().date(), QDate(2026, 3, 15));
+             EXPECT_EQ(b.ecf.Subtotal(), 0);  // at rest: 012/015
+             EXPECT_EQ(b.ecf.NumCupom(), QStringLiteral("000100"));
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Bancada b(ecfNCR);
+        c.corpo(b);
+    }
+}
+
+TEST(VUVuECFNCR, CupomEItens)
+{
+    struct Caso {
+        const char* nome;
+        const char* aliquota;
+        double qtd, preco, desconto;
+        const char* tipo;
+        QStringList venda;   // the parameters of "30" from the quantity on
+        QString ajuste;      // the item discount or surcharge command, or empty
+    };
+    const Caso casos[] = {
+        {"3 × 0.333", "F", 3, 0.333, 0, "%", {"3", "UN", "0,333", "0,99", "3", "0,00"}, {}},
+        {"1.5 × 2.99 with 10 %", "F", 1.5, 2.99, 10, "%", {"1,5", "UN", "2,99", "4,48", "3", "0,00"}, "31:0\\0,45\\"},
+        {"the second rate", "2", 1, 1, 0, "%", {"1", "UN", "1", "1", "1", "7,00"}, {}},
+        {"non-taxed", "N", 1, 1, 0.5, "$", {"1", "UN", "1", "1", "4", "0,00"}, "31:0\\0,5\\"},
+        {"exempt and anything else", "I", 1, 1, 0, "%", {"1", "UN", "1", "1", "2", "0,00"}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Bancada b(ecfNCR);
+        b.driver<TVUVuECFNCR>().AbreCupom();
+        b.driver<TVUVuECFNCR>().VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QString::fromLatin1(c.aliquota),
+                                          c.qtd, c.preco, c.desconto, QStringLiteral("UN"), QString::fromLatin1(c.tipo),
+                                          QStringLiteral("D"), 0);
+        const QStringList v = b.comandos(QStringLiteral("30:"));
+        ASSERT_EQ(v.size(), 1);
+        EXPECT_EQ(v[0].mid(3).split(u'\\').mid(2, 6), c.venda);
+        const QStringList a = b.comandos(QStringLiteral("31:"));
+        EXPECT_EQ(a.value(0), c.ajuste);
+    }
+
+    struct Outro {
+        const char* nome;
+        std::function<void(Bancada&)> corpo;
+    };
+    const Outro outros[] = {
+        {"a zero subtotal sends only 36",
+         [](Bancada& b) {
+             b.ecf.AbreCupom();
+             b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("FF"), 1, 1);
+             b.impressora.LimparComandos();
+             b.ecf.SubtotalizaCupom(0);
+             EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^\\d"))), QStringList({"36:"}));
+         }},
+        {"a closing observation of four lines sends two",
+         [](Bancada& b) {
+             b.ecf.AbreCupom();
+             b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("FF"), 1, 1);
+             b.ecf.SubtotalizaCupom(0);
+             b.ecf.EfetuaPagamento(QStringLiteral("01"), 1);
+             b.ecf.FechaCupom(QStringLiteral("L1\nL2\nL3\nL4"));
+             EXPECT_EQ(b.comandos(QStringLiteral("233:")), QStringList({"233:L1\\L2\\"}));
+         }},
+        {"a payment form at position 25 takes the first free one",
+         [](Bancada& b) {
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) {
+                 e.Formas = {QStringLiteral("DINHEIRO"), QStringLiteral("CARTAO"), QStringLiteral("CHEQUE")};
+             });
+             QString d = QStringLiteral("VALE");
+             b.ecf.ProgramaFormaPagamento(d, true, QStringLiteral("25"));
+             EXPECT_EQ(b.comandos(QStringLiteral("109:")), QStringList({"109:4\\1\\VALE\\"}));
+             EXPECT_NE(b.ecf.ECF().AchaFPGIndice(QStringLiteral("4")), nullptr);
+         }},
+        {"a report closed on a printer at rest ends without error",
+         [](Bancada& b) { EXPECT_EQ(MensagemFalha([&] { b.ecf.FechaRelatorio(); }), QStringLiteral("(nada)")); }},
+        {"CMC7 is the answer's whole data",
+         [](Bancada& b) {
+             b.driver<TVUVuECFNCR>().SuportaCMC7 = true;
+             EXPECT_EQ(b.ecf.ECF().LeituraCMC7(), QStringLiteral("<00100010<0180000012>000000000001"));
+         }},
+        {"a cheque without the printer's cheque station is refused and sends nothing",
+         [](Bancada& b) {
+             const QString f = MensagemFalha([&] {
+                 b.ecf.ECF().ImprimeCheque(QStringLiteral("001"), 10, QStringLiteral("JOSE"), QStringLiteral("SP"),
+                                     QDateTime(QDate(2026, 3, 15), QTime()));
+             });
+             EXPECT_EQ(f, QStringLiteral("Rotina de Impressão de Cheques não implementada para Impressora NCR 7167/7197 "));
+             EXPECT_TRUE(b.comandos(QStringLiteral("232:")).isEmpty());
+             b.driver<TVUVuECFNCR>().SuportaCheque = true;
+             b.ecf.ECF().ImprimeCheque(QStringLiteral("001"), 10, QStringLiteral("JOSE"), QStringLiteral("SP"),
+                                 QDateTime(QDate(2026, 3, 15), QTime()));
+             EXPECT_EQ(b.comandos(QStringLiteral("232:")), QStringList({"232:10\\JOSE\\SP\\\\"}));
+         }},
+    };
+    for (const Outro& c : outros) {
+        SCOPED_TRACE(c.nome);
+        Bancada b(ecfNCR);
+        c.corpo(b);
+    }
+}
+
+TEST(VUVuECFNCR, CupomInteiro)
+{
+    Bancada b(ecfNCR);
+    b.ecf.AbreCupom();
+    b.ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10.5);
+    b.ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("FF"), 1, 7.3, 10, {}, QStringLiteral("%"));
+    EXPECT_EQ(b.ecf.Estado(), estVenda);
+    b.ecf.SubtotalizaCupom(-1);
+    EXPECT_DOUBLE_EQ(b.ecf.Subtotal(), 26.57);
+    b.ecf.EfetuaPagamento(QStringLiteral("01"), 30);
+    EXPECT_EQ(b.ecf.Estado(), estPagamento);
+    b.ecf.FechaCupom(QStringLiteral("Obrigado"));
+    EXPECT_EQ(b.ecf.Estado(), estLivre);
+    const TEstadoImpressoraSimulada e = b.impressora.Estado();
+    EXPECT_EQ(e.CuponsFechados, 1);
+    EXPECT_NEAR(e.GrandeTotal, 26.57, 0.001);
+    EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^(21|30|31|38|36|42|233|22):"))),
+              QStringList({"21:4\\", "30:7891\\ARROZ\\2\\UN\\10,5\\21\\1\\18,00\\", "30:7892\\FEIJAO\\1\\UN\\7,3\\7,3\\3\\0,00\\",
+                           "31:0\\0,73\\", "38:1\\", "36:", "42:01\\1\\30\\\\", "233:Obrigado\\", "22:"}));
+
+    // The linked receipt of that payment, then the cancellation of the last coupon.
+    b.ecf.AbreCupomVinculado(QString(), QStringLiteral("01"), 30);
+    b.ecf.LinhaCupomVinculado(QStringLiteral("VIA DO CLIENTE"));
+    b.ecf.FechaRelatorio();
+    EXPECT_EQ(b.comandos(QStringLiteral("210:")), QStringList({"210:01\\1\\0\\"}));
+}
+
+} // namespace
+} // namespace tavoren::test

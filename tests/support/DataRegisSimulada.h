@@ -1,0 +1,37 @@
+#pragma once
+// The DataRegis printers' protocol on the simulated printer (ImpressoraSimulada.h): a command comes as 0xFE, a
+// sequence, the command letter, the length of its parameters, the parameters and their checksum. A command that
+// asks for data is answered 0x08 CR and a block FE, sequence, letter, length, the data, SUB CR; any other with ACK
+// CR, its outcome then told by the status "R" (the state letter first, the error code sixth, "K" for none). The
+// blocks' EOT acknowledgements are taken and ignored. The firmware version (its last two digits: family 03, 04, 05
+// and the others) decides which registers the printer has and their layouts. A command is listed as its letter and
+// parameters.
+//
+//   TImpressoraSimulada impressora(std::make_unique<TProtocoloDataRegisSimulado>(), 10);
+
+#include "tests/support/ImpressoraSimulada.h"
+
+namespace tavoren::test {
+
+class TProtocoloDataRegisSimulado : public IProtocoloImpressoraSimulada {
+public:
+    QByteArray Versao = "01.05";
+    QByteArray NumECF = "001";
+    bool Verao = false;
+    char Erro = 'K';          // the code the next status tells (then "K" again)
+    QByteArray Unidades = "01UN02KG";
+
+    std::optional<Comando> Extrair(QByteArray& recebido) override;
+    std::vector<Trecho> Responder(const QByteArray& comando, TEstadoImpressoraSimulada& e) override;
+    // A scripted answer: a data block as the printer sends it.
+    QByteArray Enquadrar(const QByteArray& dados) override { return Dados('?', dados); }
+    QByteArray Recusar() override { return "\x15\r"; }
+    static QByteArray Dados(char Letra, const QByteArray& Dados);
+    QByteArray Familia() const;
+
+private:
+    QByteArray dados(const QByteArray& k, TEstadoImpressoraSimulada& e, bool& ehDado);
+    QByteArray m_ultimoCupom;
+};
+
+} // namespace tavoren::test

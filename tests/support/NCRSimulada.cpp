@@ -1,0 +1,291 @@
+#include "NCRSimulada.h"
+
+#include <cmath>
+
+namespace tavoren::test {
+
+namespace {
+
+QByteArray num(qint64 n, int d) { return QByteArray::number(n).rightJustified(d, '0', true); }
+QByteArray cent(double v, int d) { return num(std::llround(v * 100), d); }
+QByteArray txt(const QString& t, int d) { return t.toLatin1().leftJustified(d, ' ', true); }
+double valor(const QByteArray& v) { return QByteArray(v).replace(',', '.').toDouble(); }
+
+struct Aliquota {
+    QByteArray indice;
+    char tipo;
+    double taxa;
+};
+std::vector<Aliquota> aliquotas(const TEstadoImpressoraSimulada& e)
+{
+    std::vector<Aliquota> r;
+    for (const QString& a : e.Aliquotas.split(u';', Qt::SkipEmptyParts))
+        r.push_back({a.left(2).toLatin1(), char(a[2].unicode()), a.mid(3).toDouble()});
+    return r;
+}
+
+} // namespace
+
+QByteArray TProtocoloNCRSimulado::Pacote(int Seq, int Cmd, const QByteArray& Dados)
+{
+    QByteArray p;
+    p += char(Seq);
+    p += char(Cmd);
+    p += char(Dados.size() & 0xFF);
+    p += char(Dados.size() >> 8);
+    p += Dados;
+    int soma = 0;
+    for (char c : p)
+        soma += quint8(c);
+    return '\x01' + p + char(soma & 0xFF);
+}
+
+QByteArray TProtocoloNCRSimulado::Enquadrar(const QByteArray& d) { return Pacote(m_seq, m_cmd, d); }
+
+std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloNCRSimulado::Extrair(QByteArray& r)
+{
+    while (!r.isEmpty()) {
+        const char c = r[0];
+        if (c == 5 || c == 22) {
+            Comando k;
+            k.comando = c == 5 ? "ENQ" : "SYN";
+            k.quadro = r.left(1);
+            r.remove(0, 1);
+            return k;
+        }
+        if (c != 1) {
+            r.remove(0, 1);
+            continue;
+        }
+        if (r.size() < 4)
+            return std::nullopt;
+        const int l = quint8(r[3]);
+        if (r.size() < 5 + l)
+            return std::nullopt;
+        Comando k;
+        k.quadro = r.left(5 + l);
+        int soma = 0;
+        for (int i = 1; i < 4 + l; ++i)
+            soma += quint8(r[i]);
+        k.valido = (soma & 0xFF) == quint8(r[4 + l]);
+        k.comando = QByteArray::number(quint8(r[2])) + ':' + r.mid(4, l);
+        m_seqRecebida = quint8(r[1]);
+        r.remove(0, 5 + l);
+        return k;
+    }
+    return std::nullopt;
+}
+
+std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloNCRSimulado::Responder(const QByteArray& k,
+                                                                                   TEstadoImpressoraSimulada& e)
+{
+    if (k == "SYN")
+        return {{QByteArray(1, char(22)) + char(Sequencia), 0}};
+    if (k == "ENQ") {
+        const QByteArray p = m_pendente.isEmpty() ? Erro(7, 1) : m_pendente;
+        return {{p, e.ImpressaoMs}};
+    }
+    const int i = k.indexOf(':');
+    m_cmd = k.left(i).toInt();
+    m_seq = m_seqRecebida;
+    QList<QByteArray> p = k.mid(i + 1).split('\\');
+    if (!p.isEmpty())
+        p.removeLast();
+    QByteArray erro;
+    const QByteArray d = dados(m_cmd, p, e, erro);
+    m_pendente = erro.isEmpty() ? Pacote(m_seq, m_cmd, d) : erro;
+    return {{QByteArray(1, char(6)), 0}};
+}
+
+QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEstadoImpressoraSimulada& e,
+                                        QByteArray& erro)
+{
+    auto a = [&](int n) { return p.value(n - 1); };
+    const char s = e.Estado;
+    const bool aberto = s == 'V' || s == 'P' || s == 'N' || s == 'R';
+    auto repouso = [&] { erro = Erro(12, 15); return QByteArray(); };
+    const auto al = aliquotas(e);
+    switch (c) {
+    case 1: return txt(e.NumSerie, 20) + "1" + QByteArray(93, ' ');
+    case 3: return "001" + txt(e.CNPJ, 20) + txt(e.IE, 20) + QByteArray(51, ' ');
+    case 7: return num(e.NumeroOrdem, 3);
+    case 11: Verao = a(1) == "1"; return {};
+    case 12: {
+        const QDateTime t = e.Agora();
+        return t.toString(QStringLiteral("ddMMyyhhmmss")).toLatin1() + (Verao ? "1" : "0");
+    }
+    case 63: return Intervencao ? "1" : "0";
+    case 187: return QByteArray("001") + "1" + (Cheque ? "1" : "0") + "11" + (CMC7 ? "1" : "0") + "11" + "001" + "1"
+                     + "48" + "0000";
+    case 189: return "01020300000000000000";
+    case 60: return "1" + UltimaZ + QByteArray(57, '0');
+    case 64: {
+        QByteArray f1 = "15", f2 = "00";
+        if (s == 'V') f1 = "04";
+        if (s == 'P') { f1 = "04"; f2 = "04"; }
+        if (s == 'R') f1 = "14";
+        if (s == 'N') f1 = "07";
+        return f1 + f2 + "000000";
+    }
+    case 65:
+        if (s == 'Z') return "9" + e.Dia().toString(QStringLiteral("ddMMyy")).toLatin1();
+        if (s == 'X') return "1000000";
+        return "1" + e.Dia().toString(QStringLiteral("ddMMyy")).toLatin1();
+    case 66: return QByteArray(e.PoucoPapel ? "1" : "0") + "0" + (Cheque ? "1" : "0");
+    case 67: return "0";
+    case 68: return aberto ? "1" : "0";
+    case 69: {
+        double v = 0;
+        if (a(1) == "10") v = e.GrandeTotal;
+        else if (a(1) == "07") v = e.Totais["DESCONTOS"];
+        else if (a(1) == "08") v = e.Totais["ACRESCIMOS"];
+        else if (a(1) == "09") v = e.Totais["CANCELAMENTOS"];
+        else if (a(1) == "01") v = e.Totais["II"];
+        else if (a(1) == "02") v = e.Totais["FF"];
+        else if (a(1) == "03") v = e.Totais["NN"];
+        return cent(v, 18);
+    }
+    case 70:
+        if (s != 'V' && s != 'P' && s != 'N') return repouso();
+        return cent(a(1) == "98" ? e.TotalPago : e.Subtotal, 18);
+    case 71: return cent(e.GrandeTotal - e.VendaBruta, 18);
+    case 72: {
+        for (const Aliquota& x : al)
+            if (std::abs(x.taxa - valor(a(2))) < 0.001)
+                return cent(x.taxa, 18) + QByteArray::number(e.Totais[QString::fromLatin1(x.indice)], 'f', 2).rightJustified(18, ' ');
+        return cent(0, 36);
+    }
+    case 74: return cent(e.Totais[QStringLiteral("FP") + QString::fromLatin1(a(1))], 18) + "0000000000000000";
+    case 76: return num(e.Contadores[QStringLiteral("CN") + QString::fromLatin1(a(1))], 6)
+                    + cent(e.Totais[QStringLiteral("CN") + QString::fromLatin1(a(1))], 18);
+    case 160: return num(int(al.size()), 2);
+    case 161: {
+        const int i = a(2).toInt();
+        if (i < 1 || i > int(al.size())) { erro = Erro(3, 1); return {}; }
+        return num(std::llround(al[i - 1].taxa * 100), 4) + "000000000000" + "1";
+    }
+    case 100: {
+        const QString t = QString::fromLatin1(a(2)).replace(u',', u'.');
+        e.Aliquotas += QStringLiteral(";%1%2%3").arg(num(int(al.size()) + 1, 2), a(1) == "1" ? "T" : "S",
+                                                     QString::number(t.toDouble(), 'f', 2));
+        return {};
+    }
+    case 163: return num(e.CNFs.size(), 2);
+    case 167: return num(e.Formas.size(), 2);
+    case 164: case 168: m_iterador = 0; return {};
+    case 165: case 169: return num(++m_iterador, 2);
+    case 162: return txt(e.CNFs.value(a(1).toInt() - 1), 15) + "0000000000000";
+    case 166: return "1" + txt(e.Formas.value(a(1).toInt() - 1), 15) + "0000000000000";
+    case 109: {
+        const int n = a(1).toInt();
+        while (e.Formas.size() < n) e.Formas << QString();
+        e.Formas[n - 1] = QString::fromLatin1(a(3));
+        return {};
+    }
+    case 104: {
+        const int n = a(1).toInt();
+        while (e.CNFs.size() < n) e.CNFs << QString();
+        e.CNFs[n - 1] = QString::fromLatin1(a(2));
+        return {};
+    }
+    case 220: {
+        const QByteArray q = a(1);
+        return num(q == "02" ? e.COO : q == "01" ? e.CRO : q == "05" ? e.CCF : e.CRZ, 6);
+    }
+    case 221: return num(e.COO, 6);
+    case 224: return num(int(Pagamentos.size()), 4) + "0000" + num(int(Pagamentos.size()), 4);
+    case 225: {
+        const int i = a(1).toInt();
+        if (i < 1 || i > int(Pagamentos.size())) { erro = Erro(3, 2); return {}; }
+        return num(i, 2) + "00" + "2" + Pagamentos[i - 1].first.rightJustified(2, '0') + cent(Pagamentos[i - 1].second, 18);
+    }
+    case 21:
+        if (s != 'L') { erro = Erro(12, 4); return {}; }
+        e.Estado = a(1) == "07" ? 'N' : 'V';
+        e.Subtotal = e.TotalPago = 0;
+        e.Itens = 0;
+        Pagamentos.clear();
+        ++e.COO;
+        if (e.Estado == 'V') ++e.CCF;
+        return {};
+    case 30: {
+        if (s != 'V') { erro = Erro(20, 4); return {}; }
+        const double total = valor(a(6));
+        ++e.Itens;
+        e.Subtotal += total;
+        e.VendaBruta += total;
+        const QByteArray t = a(7);
+        QString indice = t == "3" ? QStringLiteral("FF") : t == "4" ? QStringLiteral("NN") : t == "2" ? QStringLiteral("II") : QString();
+        for (const Aliquota& x : al)
+            if (t == "1" && std::abs(x.taxa - valor(a(8))) < 0.001)
+                indice = QString::fromLatin1(x.indice);
+        e.Totais[indice] += total;
+        e.MemorizarItem(indice, valor(a(3)), total, QString::fromLatin1(a(1)));
+        return {};
+    }
+    case 31: case 33: {
+        const double v = valor(a(2));
+        e.Subtotal += c == 31 ? -v : v;
+        e.Totais[c == 31 ? QStringLiteral("DESCONTOS") : QStringLiteral("ACRESCIMOS")] += v;
+        return {};
+    }
+    case 35: ++e.Contadores["ITENS_CANCELADOS"]; return {};
+    case 38: case 40: {
+        const double v = valor(a(1));
+        e.Subtotal += c == 38 ? -v : v;
+        return {};
+    }
+    case 36:
+        if (s != 'V' && s != 'N') { erro = Erro(20, 7); return {}; }
+        e.Estado = 'P';
+        return {};
+    case 42:
+        if (s != 'P') { erro = Erro(24, 1); return {}; }
+        e.TotalPago += valor(a(3));
+        e.Totais[QStringLiteral("FP") + QString::fromLatin1(a(1))] += valor(a(3));
+        Pagamentos.push_back({a(1), valor(a(3))});
+        return {};
+    case 207: case 233: e.Impresso << QString::fromLatin1(p.join('|')); return {};
+    case 22:
+        if (s == 'R') { e.Estado = 'L'; return {}; }
+        if (s == 'L') return repouso();
+        if (s != 'P' || e.TotalPago + 0.001 < e.Subtotal) { erro = Erro(24, 3); return {}; }
+        e.Estado = 'L';
+        e.GrandeTotal += e.Subtotal;
+        ++e.CuponsFechados;
+        e.MemorizarCupom(e.Subtotal);
+        return {};
+    case 37:
+        if (aberto) e.DescartarCupom(); else e.CancelarUltimoCupom();
+        e.Totais["CANCELAMENTOS"] += e.Subtotal;
+        e.Estado = 'L';
+        return {};
+    case 201: {
+        if (s != 'N') { erro = Erro(20, 9); return {}; }
+        e.Subtotal += valor(a(3));
+        const QString cn = QStringLiteral("CN") + QString::fromLatin1(a(1));
+        e.Totais[cn] += valor(a(3));
+        ++e.Contadores[cn];
+        return {};
+    }
+    case 28: case 210:
+        if (c == 28 && s != 'L') { erro = Erro(12, 4); return {}; }
+        e.Estado = 'R';
+        return {};
+    case 204: e.Impresso << QString::fromLatin1(a(1)); return {};
+    case 17:
+        ++e.CRZ;
+        ++e.COO;
+        e.Estado = 'L';
+        e.MemorizarReducaoZ();
+        return {};
+    case 18: case 19: ++e.COO; e.Estado = 'L'; return {};
+    case 20: e.Estado = 'L'; return {};
+    case 232: e.Impresso << "CHEQUE " + QString::fromLatin1(p.join('|')); return {};
+    case 216: return LinhaCMC7;
+    case 205: case 206: case 211: case 23: case 24: case 25: case 26: return {};
+    default: erro = Erro(10, 0); return {};
+    }
+}
+
+} // namespace tavoren::test

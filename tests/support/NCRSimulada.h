@@ -1,0 +1,46 @@
+#pragma once
+// The NCR printers' packet protocol on the simulated printer (ImpressoraSimulada.h): a command comes as an SOH
+// packet and is acknowledged with ACK (NAK when its checksum fails); its answer waits until ENQ asks for it and goes
+// as an SOH packet of fixed-width fields, or as CAN with the error group and code. SYN is answered SYN and the
+// printer's sequence. A command is listed as its number, ":" and its parameter block ("30:1\ARROZ\...\"); the ENQ
+// and SYN bytes as "ENQ" and "SYN". A scripted answer meant for an ENQ goes framed as the answer to the command
+// waiting for it (`Enquadrar`); `Erro` gives a CAN packet.
+//
+//   TImpressoraSimulada impressora(std::make_unique<TProtocoloNCRSimulado>(), 10);
+
+#include "tests/support/ImpressoraSimulada.h"
+
+#include <utility>
+#include <vector>
+
+namespace tavoren::test {
+
+class TProtocoloNCRSimulado : public IProtocoloImpressoraSimulada {
+public:
+    int Sequencia = 7;           // what SYN reports
+    bool Cheque = false, CMC7 = false;
+    bool Intervencao = false;
+    bool Verao = false;
+    QByteArray LinhaCMC7 = "<00100010<0180000012>000000000001";
+    QByteArray UltimaZ = "000000";  // field 2 of "60"
+    // The open coupon's payments: form index and amount.
+    std::vector<std::pair<QByteArray, double>> Pagamentos;
+
+    std::optional<Comando> Extrair(QByteArray& recebido) override;
+    std::vector<Trecho> Responder(const QByteArray& comando, TEstadoImpressoraSimulada& e) override;
+    QByteArray Enquadrar(const QByteArray& dados) override;
+    QByteArray Recusar() override { return QByteArray(1, char(21)); }
+
+    // An answer packet of sequence `Seq` to command `Cmd` holding `Dados`.
+    static QByteArray Pacote(int Seq, int Cmd, const QByteArray& Dados);
+    // A CAN packet with the error pair.
+    static QByteArray Erro(int Grupo, int Codigo) { return QByteArray("\x18\0\0", 3) + char(Grupo) + char(Codigo); }
+
+private:
+    QByteArray dados(int cmd, const QList<QByteArray>& p, TEstadoImpressoraSimulada& e, QByteArray& erro);
+    QByteArray m_pendente;
+    int m_seq = 0, m_cmd = 0, m_seqRecebida = 0;
+    int m_iterador = 0;
+};
+
+} // namespace tavoren::test
