@@ -32,11 +32,6 @@ void aplicar(TVUVuECFClass& d, const Modelo& m)
 
 } // namespace
 
-TVUVuECFQuattro::TVUVuECFQuattro(TVUVuECF* o) : TVUVuECFClass(o)
-{
-    aplicar(*this, {"Quattro", "QT", 0, 40, false, false, false, hsDTR_DSR});
-}
-
 TVUVuECFSchalter::TVUVuECFSchalter(TVUVuECF* o) : TVUVuECFClass(o)
 {
     aplicar(*this, {"Schalter", "SC", 0, 48, false, false, false, hsRTS_CTS});

@@ -8,6 +8,7 @@
 #include "devices/dataregis/VUVuECFDataRegis.h"
 #include "devices/daruma/VUVuECFDaruma.h"
 #include "devices/ncr/VUVuECFNCR.h"
+#include "devices/quattro/VUVuECFQuattro.h"
 #include "devices/emulated/VUVuECFEmulador.h"
 #include "devices/epson/VUVuECFEpson.h"
 #include "devices/sweda/VUVuECFSweda.h"
@@ -23,7 +24,6 @@ namespace tavoren {
         explicit Classe(TVUVuECF* Owner);                                                                          \
     };
 
-TAVOREN_DRIVER_ECF(TVUVuECFQuattro)
 TAVOREN_DRIVER_ECF(TVUVuECFSchalter)
 TAVOREN_DRIVER_ECF(TVUVuECFMecaf)
 TAVOREN_DRIVER_ECF(TVUVuECFUrano)

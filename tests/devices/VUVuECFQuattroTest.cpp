@@ -1,0 +1,250 @@
+// The Quattro driver through the fiscal printer component on the simulated Quattro printer of a pseudo-terminal:
+// the answers and their check list, the paper rule, the state and the owners' table, the readings in blocks, the
+// coupon, the tables and the cheques.
+
+#include "devices/quattro/VUVuECFQuattro.h"
+#include "framework/data/PastaPrograma.h"
+#include "tests/devices/BancadaECF.h"
+#include "tests/support/FalhaTeste.h"
+#include "tests/support/QuattroSimulada.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace tavoren::test {
+namespace {
+
+using P = TProtocoloQuattroSimulado;
+using Bancada = TBancadaECF<P>;
+
+TVUVuECFQuattro& drv(Bancada& b) { return b.driver<TVUVuECFQuattro>(); }
+
+const QString kLista = QStringLiteral("\r\nVerifique:\r\n- A impressora está ligada ? \r\n- A tampa está aberta ?\r\n"
+                                      "- Os cabos estão conectados ?");
+const QString kErro = QStringLiteral("Erro retornado pela Impressora: Quattro\r\n\r\n");
+
+void responder(Bancada& b, const QByteArray& comando, const QByteArray& resposta)
+{
+    b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, comando, {{resposta, 0}}});
+}
+
+TEST(VUVuECFQuattro, RespostasEstadoERegistros)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(Bancada&)> corpo;
+    };
+    const Caso casos[] = {
+        {"an empty answer is error 98",
+         [](Bancada& b) {
+             bool pouco = false;
+             int codigo = 0;
+             EXPECT_EQ(drv(b).TextoErro(QStringLiteral(".-0001ERRO:         98}"), pouco, codigo),
+                       QStringLiteral("Impressora não está respondendo."));
+             EXPECT_EQ(codigo, 98);
+         }},
+        {"the line's status: not sent, and a digit without text",
+         [](Bancada& b) {
+             responder(b, "21", ".-P002}");
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().AbreGaveta(); }),
+                       kErro + QStringLiteral("Comando não foi enviado a Impressora.") + kLista);
+             responder(b, "21", ".-P001}");
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().AbreGaveta(); }), kErro + kLista);
+         }},
+        {"paper: a new sequence only warns, the last one's is the end of paper",
+         [](Bancada& b) {
+             responder(b, "21", ".+0042}");
+             b.ecf.ECF().AbreGaveta();
+             responder(b, "21", ".-P005  0043}");
+             b.ecf.ECF().AbreGaveta();
+             EXPECT_EQ(b.poucoPapel, 1);
+             EXPECT_EQ(b.semPapel, 0);
+             responder(b, "21", ".-P005  0042}");
+             b.ecf.ECF().AbreGaveta();
+             EXPECT_EQ(b.semPapel, 1);
+         }},
+        {"a code without a message takes the answer's text",
+         [](Bancada& b) {
+             responder(b, "21", ".-0001ERRO:         21}");
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().AbreGaveta(); }), kErro + QStringLiteral("ERRO:         21"));
+             responder(b, "21", ".-0001ERRO:         77}");
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().AbreGaveta(); }), kErro + QStringLiteral("Comando não-definido"));
+         }},
+        {"character 18 F needs a Z even when 124 asks for an X",
+         [](Bancada& b) {
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.Estado = 'X'; });
+             EXPECT_EQ(b.ecf.Estado(), estRequerX);
+             responder(b, "28", P::Campos(".+0000", 125, {{7, "!"}, {18, "F"}, {124, "N"}}));
+             EXPECT_EQ(b.ecf.Estado(), estRequerZ);
+         }},
+        {"the third owner's CNPJ",
+         [](Bancada& b) {
+             b.protocolo([](P& p) {
+                 p.Donos = {{"11111111000111", "111"}, {"22222222000122", "222"}, {"33333333000133", "333"}};
+             });
+             EXPECT_EQ(b.ecf.CNPJ(), QStringLiteral("33333333000133"));
+             EXPECT_EQ(b.ecf.IE(), QStringLiteral("333"));
+         }},
+        {"registers",
+         [](Bancada& b) {
+             EXPECT_EQ(b.ecf.NumVersao(), QStringLiteral("01.00"));
+             EXPECT_EQ(b.ecf.NumCupom(), QStringLiteral("000100"));
+             EXPECT_EQ(b.ecf.NumSerie(), QStringLiteral("SIM001"));
+             EXPECT_EQ(b.ecf.DataHora(), QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+             EXPECT_EQ(b.ecf.Estado(), estLivre);
+         }},
+        {"a reading in blocks: \"++\" takes what waits on the line, unpurged",
+         [](Bancada& b) {
+             b.protocolo([](P& p) { p.Blocos.clear(); });
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "13|",
+                                   {{".+0001L1}", 0}, {".+0002L2}", 40}}});
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Silencio, {}, 0, {}, "++", {}});
+             QStringList l;
+             b.ecf.ECF().LeituraXSerial(l);
+             EXPECT_EQ(l, QStringList({"L1", "L2"}));
+         }},
+        {"a block refused ends the reading with 41, keeping the lines read",
+         [](Bancada& b) {
+             b.protocolo([](P& p) { p.FalharBlocoNumero = 2; });
+             QStringList l;
+             b.ecf.ECF().LeituraMemoriaFiscalSerialPorReducao(1, 2, l);
+             EXPECT_EQ(l, QStringList({"LINHA 1", "LINHA 2"}));
+             EXPECT_EQ(b.comandos().last(), QStringLiteral("41"));
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Bancada b(ecfQuattro);
+        c.corpo(b);
+    }
+}
+
+TEST(VUVuECFQuattro, OperacoesTabelasECheques)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(Bancada&)> corpo;
+    };
+    auto vender = [](Bancada& b, double qtd, double preco, double desconto = 0, const QString& descricao = QStringLiteral("ARROZ")) {
+        b.ecf.AbreCupom();
+        b.ecf.ECF().VendeItem(QStringLiteral("7891"), descricao, QStringLiteral("TT01"), qtd, preco, desconto, {},
+                              QStringLiteral("%"), QStringLiteral("D"), 0);
+    };
+    const Caso casos[] = {
+        {"1.5 × 2.345",
+         [&](Bancada& b) {
+             vender(b, 1.5, 2.345);
+             EXPECT_EQ(b.comandos(QStringLiteral("01")).value(0).mid(15, 16), QStringLiteral("0001500000002345"));
+         }},
+        {"a long description's rest in 40-character lines",
+         [&](Bancada& b) {
+             drv(b).DescricaoGrande = true;
+             const QString d = QString(23, u'A') + QString(40, u'B');
+             ASSERT_EQ(d.size(), 63);
+             vender(b, 1, 1, 0, d);
+             const QString c = b.comandos(QStringLiteral("01")).value(0);
+             EXPECT_EQ(c.mid(67 + 4), d.mid(23).trimmed().leftJustified(80));
+         }},
+        {"10 % of 3 × 3.333, truncated and rounded",
+         [&](Bancada& b) {
+             vender(b, 3, 3.333, 10);
+             EXPECT_EQ(b.comandos(QStringLiteral("02")), QStringList({QStringLiteral("02") + QString(10, u' ') + "000000000100"}));
+             b.ecf.ECF().CancelaCupom();
+             b.protocolo([](P& p) { p.Arredonda = true; });
+             drv(b).CacheArredonda = u' ';
+             b.impressora.LimparComandos();
+             vender(b, 3, 3.333, 10);
+             EXPECT_EQ(b.comandos(QStringLiteral("02")), QStringList({QStringLiteral("02") + QString(10, u' ') + "000000000100"}));
+         }},
+        {"a -5.00 subtotal",
+         [&](Bancada& b) {
+             vender(b, 1, 10);
+             b.ecf.SubtotalizaCupom(-5);
+             EXPECT_EQ(b.comandos(QStringLiteral("03")), QStringList({QStringLiteral("03") + QString(10, u' ') + "000000000500"}));
+         }},
+        {"12 lines fed as 9",
+         [&](Bancada& b) {
+             b.ecf.ECF().PulaLinhas(12);
+             EXPECT_EQ(b.comandos(QStringLiteral("089")), QStringList({"0899"}));
+         }},
+        {"a cheque of bank 356 takes its first layout; an unlisted bank none",
+         [&](Bancada& b) {
+             b.ecf.ECF().ImprimeCheque(QStringLiteral("356"), 10, QStringLiteral("JOSE"), QStringLiteral("SP"),
+                                       QDateTime(QDate(2026, 3, 15), QTime()));
+             EXPECT_EQ(b.comandos(QStringLiteral("5909")), QStringList({"5909356S08110506061005"}));
+             b.ecf.ECF().ImprimeCheque(QStringLiteral("777"), 10, {}, {}, QDateTime(QDate(2026, 3, 15), QTime()));
+             EXPECT_EQ(b.comandos(QStringLiteral("5909")).value(1), QStringLiteral("5909777S"));
+         }},
+        {"Formato_cheque.txt of the program folder",
+         [&](Bancada& b) {
+             QFile f(ArquivoPastaPrograma(QStringLiteral("Formato_cheque.txt")));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("001 11-22-33\r\n");
+             f.close();
+             b.ecf.ECF().ImprimeCheque(QStringLiteral("1"), 10, {}, {}, QDateTime(QDate(2026, 3, 15), QTime()));
+             EXPECT_EQ(b.comandos(QStringLiteral("5909")), QStringList({"5909001S112233"}));
+         }},
+        {"a rate at position 0 takes the first free: 04",
+         [&](Bancada& b) {
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.Aliquotas = QStringLiteral("01T18.00;02S05.00;03T07.00"); });
+             b.ecf.ECF().ProgramaAliquota(12, u'T', QStringLiteral("0"));
+             EXPECT_EQ(b.comandos(QStringLiteral("33")), QStringList({"33T041200"}));
+         }},
+        {"a form programmed is found by the index the loaders give",
+         [&](Bancada& b) {
+             QString d = QStringLiteral("VALE");
+             b.ecf.ECF().ProgramaFormaPagamento(d, true);
+             EXPECT_EQ(d, QStringLiteral("$VALE").leftJustified(15));
+             TVUVuECFFormaPagamento* f = b.ecf.ECF().AchaFPGIndice(QStringLiteral("03"));
+             ASSERT_NE(f, nullptr);
+             EXPECT_EQ(f->Descricao, QStringLiteral("$VALE"));
+             EXPECT_TRUE(f->PermiteVinculado);
+         }},
+        {"a receipt kind other than &, + and - is refused",
+         [&](Bancada& b) {
+             QString d = QStringLiteral("TROCO");
+             EXPECT_TRUE(MensagemFalha([&] { b.ecf.ECF().ProgramaComprovanteNaoFiscal(d, QStringLiteral("x")); })
+                             .startsWith(QStringLiteral("Os Tipos válidos para Quattro são:")));
+             b.ecf.ECF().ProgramaComprovanteNaoFiscal(d);
+             EXPECT_NE(b.ecf.ECF().AchaCNFIndice(QStringLiteral("13")), nullptr);
+         }},
+        {"an item surcharge is refused",
+         [&](Bancada& b) {
+             b.ecf.AbreCupom();
+             EXPECT_EQ(MensagemFalha([&] {
+                           b.ecf.ECF().VendeItem(QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("TT01"), 1, 1, 1, {},
+                                                 QStringLiteral("%"), QStringLiteral("A"), 0);
+                       }),
+                       QStringLiteral("ECF Quattro não permite Acréscimo por Item"));
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Bancada b(ecfQuattro);
+        c.corpo(b);
+    }
+}
+
+TEST(VUVuECFQuattro, CupomInteiro)
+{
+    Bancada b(ecfQuattro);
+    b.ecf.AbreCupom();
+    b.ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10.5);
+    b.ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("T02"), 1, 7.3);
+    EXPECT_EQ(b.ecf.Estado(), estVenda);
+    b.ecf.SubtotalizaCupom(-0.3);
+    EXPECT_DOUBLE_EQ(b.ecf.Subtotal(), 28);
+    b.ecf.EfetuaPagamento(QStringLiteral("01"), 30);
+    EXPECT_EQ(b.ecf.Estado(), estPagamento);
+    b.ecf.FechaCupom(QStringLiteral("OBRIGADO"));
+    EXPECT_EQ(b.ecf.Estado(), estLivre);
+    const TEstadoImpressoraSimulada e = b.impressora.Estado();
+    EXPECT_EQ(e.CuponsFechados, 1);
+    EXPECT_NEAR(e.GrandeTotal, 28, 0.001);
+    EXPECT_EQ(b.comandos(QStringLiteral("01")).value(0).mid(67), QStringLiteral("T01"));
+    EXPECT_EQ(b.comandos(QStringLiteral("12")).value(0), QStringLiteral("120") + QStringLiteral("OBRIGADO").leftJustified(40));
+}
+
+} // namespace
+} // namespace tavoren::test
