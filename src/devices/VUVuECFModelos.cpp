@@ -32,12 +32,6 @@ void aplicar(TVUVuECFClass& d, const Modelo& m)
 
 } // namespace
 
-TVUVuECFSchalter::TVUVuECFSchalter(TVUVuECF* o) : TVUVuECFClass(o)
-{
-    aplicar(*this, {"Schalter", "SC", 0, 48, false, false, false, hsRTS_CTS});
-    Device()->Parity = pEven;
-}
-
 TVUVuECFMecaf::TVUVuECFMecaf(TVUVuECF* o) : TVUVuECFClass(o)
 {
     aplicar(*this, {"Mecaf", "", 0, 40, false, false, false, hsRTS_CTS});

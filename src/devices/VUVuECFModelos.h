@@ -9,6 +9,7 @@
 #include "devices/daruma/VUVuECFDaruma.h"
 #include "devices/ncr/VUVuECFNCR.h"
 #include "devices/quattro/VUVuECFQuattro.h"
+#include "devices/schalter/VUVuECFSchalter.h"
 #include "devices/emulated/VUVuECFEmulador.h"
 #include "devices/epson/VUVuECFEpson.h"
 #include "devices/sweda/VUVuECFSweda.h"
@@ -24,7 +25,6 @@ namespace tavoren {
         explicit Classe(TVUVuECF* Owner);                                                                          \
     };
 
-TAVOREN_DRIVER_ECF(TVUVuECFSchalter)
 TAVOREN_DRIVER_ECF(TVUVuECFMecaf)
 TAVOREN_DRIVER_ECF(TVUVuECFUrano)
 TAVOREN_DRIVER_ECF(TVUVuECFYanco)

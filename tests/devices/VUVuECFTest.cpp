@@ -106,8 +106,9 @@ TEST_F(VUVuECFTest, EachModelHasItsNameAndRefusesWhatItsProtocolDoesNotYetBring)
                           {ecfSchalter, "Schalter", 0, false, false},    {ecfMecaf, "Mecaf", 0, false, false},
                           {ecfDataRegis, "DataRegis", 0, false, false},  {ecfUrano, "Urano", 0, false, false},
                           {ecfYanco, "Yanco", 0, false, false},          {ecfICash, "ICash", 0, false, true}};
-    // Built with their own tests (VUVuECFNCRTest.cpp, VUVuECFDataRegisTest.cpp, VUVuECFQuattroTest.cpp).
-    const std::set<TVUVuECFModelo> comProtocolo = {ecfNCR, ecfDataRegis, ecfQuattro};
+    // Built with their own tests (VUVuECFNCRTest.cpp, VUVuECFDataRegisTest.cpp, VUVuECFQuattroTest.cpp,
+    // VUVuECFSchalterTest.cpp).
+    const std::set<TVUVuECFModelo> comProtocolo = {ecfNCR, ecfDataRegis, ecfQuattro, ecfSchalter};
     for (const Caso& c : casos) {
         ecf.SetModelo(c.modelo);
         SCOPED_TRACE(c.nome);

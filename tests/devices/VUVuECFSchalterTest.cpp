@@ -1,0 +1,242 @@
+// The Schalter driver through the fiscal printer component on the simulated Schalter printer of a pseudo-terminal:
+// the frame and its two's-complement checksum, the one-byte codes, the data answers checked again, the state and the
+// counters, and the coupon, receipts and tables of the newer and older firmware.
+
+#include "devices/schalter/VUVuECFSchalter.h"
+#include "framework/widgets/ProvedorRespostas.h"
+#include "tests/devices/BancadaECF.h"
+#include "tests/support/FalhaTeste.h"
+#include "tests/support/SchalterSimulada.h"
+#include "tests/support/ScriptedAnswers.h"
+
+#include <gtest/gtest.h>
+
+namespace tavoren::test {
+namespace {
+
+using P = TProtocoloSchalterSimulado;
+using Bancada = TBancadaECF<P>;
+
+TVUVuECFSchalter& drv(Bancada& b) { return b.driver<TVUVuECFSchalter>(); }
+
+const QString kErro = QStringLiteral("Erro retornado pela Impressora: Schalter\n\n");
+
+void responder(Bancada& b, const QByteArray& comando, const QByteArray& resposta)
+{
+    b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, comando, {{resposta, 0}}});
+}
+
+std::function<void(TImpressoraSimulada&)> versao(const char* v)
+{
+    return [v](TImpressoraSimulada& i) { i.AlterarProtocolo<P>([v](P& p) { p.Versao = v; }); };
+}
+
+TEST(VUVuECFSchalter, QuadroCodigosEEstado)
+{
+    const QByteArray q = TVUVuECFSchalter::MontaComando(QStringLiteral("\xE0  ")).toLatin1();
+    EXPECT_EQ(q, QByteArray::fromHex("1b66e020205f"));
+    int soma = 0;
+    for (char c : q)
+        soma += quint8(c);
+    EXPECT_EQ(soma, 512);
+    EXPECT_EQ(TVUVuECFSchalter::MontaComando(QStringLiteral("nTEXTO")).toLatin1(), QByteArray("\x1bnTEXTO\r"));
+
+    struct Caso {
+        const char* nome;
+        std::function<void(Bancada&)> corpo;
+    };
+    const Caso casos[] = {
+        {"code 0 is done, 81 is the end of paper",
+         [](Bancada& b) {
+             b.ecf.ECF().AbreGaveta();
+             responder(b, "\xFA", QByteArray(1, char(81)));
+             b.ecf.ECF().AbreGaveta();
+             EXPECT_EQ(b.semPapel, 1);
+             responder(b, "\xFA", QByteArray(1, char(200)));
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().AbreGaveta(); }), kErro + QStringLiteral("Erro na impressora Schalter (200)"));
+         }},
+        {"a data answer with a wrong checksum",
+         [](Bancada& b) {
+             QByteArray r = P::Quadro("\xE0" + QByteArray(69, '0'));
+             r[r.size() - 1] = char(r.back() + 1);
+             responder(b, "\xE0", r);
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.DataHora(); }), kErro + QStringLiteral("CheckSum do Retorno não é válido."));
+         }},
+        {"73 bytes expected, the code 100 alone ends the read",
+         [](Bancada& b) {
+             responder(b, "\xE0", QByteArray(1, char(100)));
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.DataHora(); }),
+                       kErro + QStringLiteral("Impressora em periodo de Venda. É necessário a impressão de uma REDUÇAO Z"));
+         }},
+        {"COO and CRZ by the state",
+         [](Bancada& b) {
+             EXPECT_EQ(b.ecf.NumCupom(), QStringLiteral("000100"));  // at rest the printer names the next
+             b.ecf.AbreCupom();
+             EXPECT_EQ(b.ecf.NumCupom(), QStringLiteral("000101"));
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.CRZ = 7; });
+             EXPECT_EQ(b.ecf.NumCRZ(), QStringLiteral("0007"));
+             EXPECT_EQ(b.ecf.Estado(), estVenda);
+         }},
+        {"registers",
+         [](Bancada& b) {
+             EXPECT_EQ(b.ecf.NumVersao(), QStringLiteral("4,10"));
+             EXPECT_EQ(b.ecf.NumSerie(), QStringLiteral("SIM0012345"));
+             EXPECT_EQ(b.ecf.DataHora(), QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+             EXPECT_EQ(b.ecf.CNPJ().trimmed(), QStringLiteral("11222333000181"));
+         }},
+        {"a consumer command that keeps failing ends at the port's time-out",
+         [](Bancada& b) {
+             b.ecf.ECF().Consumidor().AtribuiConsumidor(QStringLiteral("12345678901"), {}, {});
+             b.protocolo([](P& p) { p.ErroConsumidor = 89; });
+             // After the consumer command the printer falls silent.
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Silencio, {}, 0, {}, "\xE0", {}});
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Silencio, {}, 0, {}, "\xE0", {}});
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Silencio, {}, 0, {}, "\xE0", {}});
+             EXPECT_EQ(MensagemFalha([&] { drv(b).AbreCupom(); }), kErro + QStringLiteral("Comando incompleto"));
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Bancada b(ecfSchalter);
+        c.corpo(b);
+    }
+
+    for (const char* porta : {"TCP:127.0.0.1:9100", "USB"}) {
+        SCOPED_TRACE(porta);
+        Bancada b(ecfSchalter, false);
+        b.ecf.SetPorta(QString::fromLatin1(porta));
+        EXPECT_EQ(MensagemFalha([&] { b.ecf.Ativar(); }),
+                  QStringLiteral("A impressora: Schalter requer\nPorta Serial:  (COM1, COM2, COM3, ...)"));
+    }
+}
+
+TEST(VUVuECFSchalter, OperacoesETabelas)
+{
+    struct Caso {
+        const char* nome;
+        const char* versao;
+        std::function<void(Bancada&)> corpo;
+    };
+    auto item = [](Bancada& b, double qtd, double preco, double desc = 0, const char* da = "D") {
+        b.impressora.LimparComandos();
+        drv(b).VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("01"), qtd, preco, desc,
+                         QStringLiteral("UN"), QStringLiteral("%"), QString::fromLatin1(da), 0);
+        return b.comandos();
+    };
+    const Caso casos[] = {
+        {"quantities and prices of the newer firmware", "4,10",
+         [&](Bancada& b) {
+             b.ecf.AbreCupom();
+             EXPECT_EQ(item(b, 1.23456789, 1).value(0).mid(81, 7), QStringLiteral("1,23457"));
+             EXPECT_EQ(item(b, 2, 1.5).value(0).mid(81, 29), QStringLiteral("0000002xUN         2000000150"));
+             EXPECT_EQ(item(b, 1, 1.255).value(0).mid(100, 10), QStringLiteral("3000001255"));
+         }},
+        {"the 10 % line; a surcharge refused unsent", "4,10",
+         [&](Bancada& b) {
+             b.ecf.AbreCupom();
+             const QStringList c = item(b, 2, 5, 10);
+             EXPECT_EQ(c.value(1), QStringLiteral("\xD3\x03 ") + QChar(0) + QString(65, u' ') + QStringLiteral("000000100"));
+             b.impressora.LimparComandos();
+             EXPECT_EQ(MensagemFalha([&] { item(b, 1, 1, 1, "A"); }), QStringLiteral("ECF Schalter não permite Acréscimo por Item"));
+             EXPECT_TRUE(b.comandos().isEmpty());
+         }},
+        {"cancelling in payment pays the rest in DINHEIRO, closes and cancels", "4,10",
+         [&](Bancada& b) {
+             b.ecf.AbreCupom();
+             item(b, 1, 50);
+             b.ecf.SubtotalizaCupom(0);
+             b.ecf.EfetuaPagamento(QStringLiteral("01"), 30);
+             b.impressora.LimparComandos();
+             b.ecf.ECF().CancelaCupom();
+             const QStringList c = b.comandos();
+             const QStringList pagamento = c.filter(QRegularExpression(QStringLiteral("^\xD5")));
+             ASSERT_EQ(pagamento.size(), 1);
+             EXPECT_TRUE(pagamento[0].endsWith(QStringLiteral("000000002000"))) << pagamento[0].toStdString();
+             EXPECT_TRUE(pagamento[0].contains(QStringLiteral("          00"))) << "the DINHEIRO form, 00";
+             EXPECT_TRUE(c.contains(QStringLiteral("n") + QStringLiteral("CUPOM SERA CANCELADO").leftJustified(48)));
+             EXPECT_FALSE(c.filter(QRegularExpression(QStringLiteral("^\x06"))).isEmpty());
+             EXPECT_FALSE(c.filter(QRegularExpression(QStringLiteral("^\xC7"))).isEmpty());
+             ASSERT_FALSE(b.impressora.Estado().CuponsMemoria.empty());
+             EXPECT_TRUE(b.impressora.Estado().CuponsMemoria.back().Cancelado);
+         }},
+        {"SANGRIA without a type: flags SSSNN and no link", "4,10",
+         [&](Bancada& b) {
+             QString d = QStringLiteral("SANGRIA");
+             b.ecf.ECF().ProgramaComprovanteNaoFiscal(d);
+             EXPECT_EQ(b.comandos(QStringLiteral("#")).value(0),
+                       QStringLiteral("#02") + QStringLiteral("SANGRIA").leftJustified(20) + QString(20, u' ') + "SSSNN-1");
+         }},
+        {"a link to form 02 asks first; declined, nothing is programmed", "4,10",
+         [&](Bancada& b) {
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) {
+                 e.Formas = {QStringLiteral("DINHEIRO"), QStringLiteral("CARTAO"), QStringLiteral("CHEQUE")};
+             });
+             ScriptedAnswers respostas;
+             respostas.Responder(mrNo);
+             QString d = QStringLiteral("CHEQUE VINC");
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().ProgramaComprovanteNaoFiscal(d, QStringLiteral("V02")); }),
+                       QStringLiteral("Programaçao de Comprovante não Fiscal cancelada"));
+             EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("Atenção. Você irá criar um vinculo entre:")));
+             EXPECT_TRUE(b.comandos(QStringLiteral("#")).isEmpty());
+             respostas.Responder(mrYes);
+             b.ecf.ECF().ProgramaComprovanteNaoFiscal(d, QStringLiteral("V02"));
+             EXPECT_TRUE(b.comandos(QStringLiteral("#")).value(0).endsWith(QLatin1String("NNNNS02")));
+             EXPECT_TRUE(MensagemFalha([&] { b.ecf.ECF().ProgramaComprovanteNaoFiscal(d, QStringLiteral("VXX")); })
+                             .startsWith(QStringLiteral("A impressora Schalter necessita como")));
+         }},
+        {"sixteen rates leave no room, and nothing is sent", "4,10",
+         [&](Bancada& b) {
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) {
+                 QStringList a;
+                 for (int i = 0; i < 16; ++i)
+                     a << QStringLiteral("%1T%2.00").arg(i, 2, 10, QChar(u'0')).arg(i + 1, 2, 10, QChar(u'0'));
+                 e.Aliquotas = a.join(u';');
+             });
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().ProgramaAliquota(25); }),
+                       QStringLiteral("Não há espaço para programar novas Aliquotas"));
+             EXPECT_TRUE(b.comandos(QStringLiteral("\"")).isEmpty());
+         }},
+        {"F as 16 on the newer firmware", "4,10",
+         [&](Bancada& b) {
+             QString f = QStringLiteral("F");
+             drv(b).AchaICMSAliquotaPorTexto(f);
+             EXPECT_EQ(f, QStringLiteral("16"));
+         }},
+        {"F as 12 on firmware 2.04, and its items in the older layout", "2,04",
+         [&](Bancada& b) {
+             QString f = QStringLiteral("F");
+             drv(b).AchaICMSAliquotaPorTexto(f);
+             EXPECT_EQ(f, QStringLiteral("12"));
+             b.ecf.AbreCupom();
+             EXPECT_EQ(item(b, 2, 1234.5).value(0).mid(59),
+                       QStringLiteral("     2,00  1.234,50000024690001"));
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Bancada b(ecfSchalter, true, versao(c.versao));
+        c.corpo(b);
+    }
+}
+
+TEST(VUVuECFSchalter, CupomInteiro)
+{
+    Bancada b(ecfSchalter);
+    b.ecf.AbreCupom();
+    b.ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10.5);
+    b.ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("T02"), 1, 7.3);
+    EXPECT_EQ(b.ecf.Estado(), estVenda);
+    b.ecf.SubtotalizaCupom(-0.3);
+    EXPECT_EQ(b.ecf.Estado(), estPagamento);
+    b.ecf.EfetuaPagamento(QStringLiteral("00"), 30, QStringLiteral("TROCO 2,00"));
+    EXPECT_DOUBLE_EQ(b.ecf.TotalPago(), 30);
+    b.ecf.FechaCupom(QStringLiteral("OBRIGADO"));
+    EXPECT_EQ(b.ecf.Estado(), estLivre);
+    const TEstadoImpressoraSimulada e = b.impressora.Estado();
+    EXPECT_EQ(e.CuponsFechados, 1);
+    EXPECT_NEAR(e.GrandeTotal, 28, 0.001);
+    EXPECT_TRUE(e.Impresso.contains(QStringLiteral("OBRIGADO")));
+}
+
+} // namespace
+} // namespace tavoren::test
