@@ -32,11 +32,6 @@ void aplicar(TVUVuECFClass& d, const Modelo& m)
 
 } // namespace
 
-TVUVuECFMecaf::TVUVuECFMecaf(TVUVuECF* o) : TVUVuECFClass(o)
-{
-    aplicar(*this, {"Mecaf", "", 0, 40, false, false, false, hsRTS_CTS});
-}
-
 TVUVuECFUrano::TVUVuECFUrano(TVUVuECF* o) : TVUVuECFClass(o)
 {
     aplicar(*this, {"Urano", "UR", 0, 48, false, false, false, hsRTS_CTS});

@@ -7,6 +7,7 @@
 #include "devices/bematech/VUVuECFBematech.h"
 #include "devices/dataregis/VUVuECFDataRegis.h"
 #include "devices/daruma/VUVuECFDaruma.h"
+#include "devices/mecaf/VUVuECFMecaf.h"
 #include "devices/ncr/VUVuECFNCR.h"
 #include "devices/quattro/VUVuECFQuattro.h"
 #include "devices/schalter/VUVuECFSchalter.h"
@@ -25,7 +26,6 @@ namespace tavoren {
         explicit Classe(TVUVuECF* Owner);                                                                          \
     };
 
-TAVOREN_DRIVER_ECF(TVUVuECFMecaf)
 TAVOREN_DRIVER_ECF(TVUVuECFUrano)
 TAVOREN_DRIVER_ECF(TVUVuECFYanco)
 TAVOREN_DRIVER_ECF(TVUVuECFICash)

@@ -1,0 +1,697 @@
+#include "VUVuECFMecaf.h"
+
+#include "devices/VUVuECF.h"
+#include "devices/VUVuECFCampos.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/devicelayer/VUVuDevice.h"
+#include "devices/devicelayer/VUVuUtil.h"
+
+#include <cmath>
+
+namespace tavoren {
+
+using namespace campos;
+
+namespace {
+
+constexpr int STX = 2, ETX = 3, ESC = 27;
+
+const char* const kErros[][2] = {
+    {"1", "Cabeçalho contém caracteres inválidos"},
+    {"2", "Comando inexistente"},
+    {"3", "Valor não numérico em campo numérico"},
+    {"4", "Caracteres inválidos no Comando"},
+    {"5", "Campo deve iniciar com `@´, `&´ ou `%´"},
+    {"6", "Campo deve iniciar com `$´, `#´ ou `?´"},
+    {"7", "O intervalo é inconsistente"},
+    {"9", "A palavra TOTAL não é aceita"},
+    {"10", "A sintaxe do comando está errada"},
+    {"11", "Excedeu o nº máximo de linhas permitidas pelo comando"},
+    {"12", "O terminador enviado não está obedecendo o protocolo de comunicação"},
+    {"13", "O checksum enviado está incorreto"},
+    {"14", "A situação tributária deve iniciar com `T´, `F´,`I´ ou ´N´"},
+    {"16", "Data Inválida"},
+    {"17", "Hora Inválida"},
+    {"18", "Aliquota não programada ou fora do Intervalo"},
+    {"20", "Comando só aceito em Intervenção Fiscal"},
+    {"21", "Comando só aceito em Modo Normal"},
+    {"22", "Necessário abrir cupom"},
+    {"23", "Comando não aceito durante Cupom Fiscal"},
+    {"26", "O relógio já está em horário de verão"},
+    {"27", "O relógio não está em horário de verão"},
+    {"28", "Necessário realizar Redução Z"},
+    {"29", "Fechamento diário (Redução Z) já realizada"},
+    {"31", "Item inexistente ou já cancelado"},
+    {"32", "Cupom anterior não pode ser cancelado"},
+    {"33", "Detectado falta de papel"},
+    {"37", "Necessário realizar intervenção fiscal"},
+    {"38", "Memória fiscal não permite mais realizar vendas. Só é possível efetuar Leitura X ou da Mem.Fiscal."},
+    {"39", "OCORREU ALGUM PROBLEMA NA MEMORIA FISCAL. Será necessário realizar uma Intervenção Técnica Só é possível "
+           "efetuar Leitura X ou da Mem.Fiscal."},
+    {"40", "Necessário programar a Data do Relógio"},
+    {"41", "Número máximo de itens por cupom ultrapassado"},
+    {"44", "Impressora em Estado de impressão de cheque"},
+    {"46", "Necessário inserir o cheque"},
+    {"47", "Necessário inserir nova bobina"},
+    {"48", "Necessário executar uma Leitura X"},
+    {"49", "Detectado algum problema na Impressora. Papel encravado, sobretensão, etc..."},
+    {"50", "Cupom já foi totalizado"},
+    {"53", "Ocorreu erro de gravação na memória fiscal"},
+    {"58", "Falta completar valor do pagamento"},
+    {"61", "Troco não realizado"},
+    {"63", "Impressora não está respondendo"},
+};
+
+double arred2(double v) { return std::round(v * 100) / 100; }
+
+} // namespace
+
+TVUVuECFMecaf::TVUVuECFMecaf(TVUVuECF* o) : TVUVuECFClass(o)
+{
+    Device()->HandShake = hsRTS_CTS;
+    ModeloStr = QStringLiteral("Mecaf");
+    Colunas = 40;
+}
+
+bool TVUVuECFMecaf::NovaGeracao() const
+{
+    for (const char* v : {"201", "301", "400", "302"})
+        if (CacheNumVersao.contains(QLatin1String(v)))
+            return true;
+    return false;
+}
+
+QString TVUVuECFMecaf::DescricaoErro(int Codigo)
+{
+    for (const auto& e : kErros)
+        if (QString::number(Codigo) == QLatin1String(e[0]))
+            return QString::fromUtf8(e[1]);
+    return QStringLiteral("Erro retornado pelo ECF: ") + QString::number(Codigo);
+}
+
+QString TVUVuECFMecaf::Limpa(const QString& Texto) { return TiraAcentos(Texto); }
+
+QDate TVUVuECFMecaf::DataRegistro83(const QString& Resposta)
+{
+    // One reader for the state test and the day's date: the slashes, when the printer writes them, are dropped.
+    const QString d = pos(Resposta, 6, 8).remove(u'/').left(6);
+    return data(d);
+}
+
+QString TVUVuECFMecaf::EnviaComando_ECF(const QString& cmd)
+{
+    RespostaComando.clear();
+    ComandoEnviado.clear();
+    const QString quadro = b(STX) + b(ESC) + u'$' + cmd + b(ETX);
+    TVUVuDevice& porta = *Device();
+    porta.DeadLockTimeOut = 2000;
+    while (ComandoEnviado.isEmpty()) {
+        porta.Limpar();
+        if (TransmitirComando(quadro))
+            ComandoEnviado = quadro;
+    }
+    RelogioDispositivo().Pausar(20);
+    LerResposta();
+    const QString r = RespostaComando.mid(1, RespostaComando.size() - 2);
+    const int codigo = int(inteiro(pos(r, 6, 2)));
+    QString texto;
+    if (r.startsWith(u'-'))
+        texto = DescricaoErro(codigo);
+    else if (r.startsWith(u'+') && codigo == 1)
+        DoOnMsgPoucoPapel();
+    if (!texto.isEmpty()) {
+        if (codigo == 33)
+            DoOnErrorSemPapel();
+        else
+            throw EVUVuECFSemResposta(QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr
+                                      + QStringLiteral("\n\n") + texto);
+    } else {
+        RelogioDispositivo().Pausar(IntervaloAposComando);
+    }
+    return r;
+}
+
+bool TVUVuECFMecaf::VerificaFimLeitura(QString& Retorno, qint64&)
+{
+    return !Retorno.isEmpty() && Retorno.back().unicode() == ETX;
+}
+
+void TVUVuECFMecaf::Ativar()
+{
+    if (!Device()->IsSerialPort())
+        throw EVUVuECFErro(QStringLiteral("A impressora: ") + ModeloStr
+                           + QStringLiteral(" requer\nPorta Serial:  (COM1, COM2, COM3, ...)"));
+    Device()->HandShake = hsRTS_CTS;
+    TVUVuECFClass::Ativar();
+    CacheNumVersao.clear();
+    CacheNumCRO.clear();
+    CacheCNPJ.clear();
+    CacheIE.clear();
+    CacheNumECF.clear();
+    CacheArredonda = u' ';
+    try {
+        if (GetNumVersao().isEmpty())
+            throw EVUVuECFNaoInicializado(QStringLiteral("Erro inicializando a impressora ") + ModeloStr);
+        if (NovaGeracao())
+            Colunas = 48;
+        if (CacheNumVersao.contains(QLatin1String("302")))
+            Colunas = 40;
+    } catch (...) {
+        try {
+            Desativar();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+QString TVUVuECFMecaf::Registro(int Numero)
+{
+    const QString r = EnviaComando(QStringLiteral("34M") + num(Numero, 2));
+    return r.startsWith(u'+') ? r : QString();
+}
+
+double TVUVuECFMecaf::quantia(int Numero, int De, int Tamanho)
+{
+    return arred2(valor(pos(Registro(Numero), De, Tamanho)));
+}
+
+int TVUVuECFMecaf::hexa(const QString& Resposta, int De) const
+{
+    bool ok = false;
+    const int v = pos(Resposta, De, 2).toInt(&ok, 16);
+    return ok ? v : 0;
+}
+
+QString TVUVuECFMecaf::status() { return EnviaComando(QStringLiteral("32")); }
+
+TVUVuECFEstado TVUVuECFMecaf::GetEstado()
+{
+    if (!Ativo()) {
+        Estado = estNaoInicializada;
+        return Estado;
+    }
+    const QString r = status();
+    const int a = hexa(r, 6), c = hexa(r, 12), d = hexa(r, 14);
+    QDate fechado;
+    if (a & 0x04)
+        fechado = DataRegistro83(Registro(83));
+    if (a & 0x20)
+        Estado = estRequerZ;
+    else if (c & 0x80)
+        Estado = estRequerX;
+    else if ((a & 0x04) && fechado == GetDataHora().date())
+        Estado = estBloqueada;
+    else if ((a & 0x01) && (d & (0x02 | 0x10 | 0x20)))
+        Estado = estPagamento;
+    else if (a & 0x01)
+        Estado = estVenda;
+    else
+        Estado = (hexa(Registro(84), 6) & 0x07) ? estRelatorio : estLivre;
+    return Estado;
+}
+
+// ---- registers --------------------------------------------------------------------------------------------------
+
+QDateTime TVUVuECFMecaf::GetDataHora()
+{
+    const QString r = EnviaComando(QStringLiteral("33"));
+    const QString d = pos(r, 6, 8);
+    const QDate dia(2000 + d.mid(6, 2).toInt(), d.mid(3, 2).toInt(), d.left(2).toInt());
+    return QDateTime(dia, QTime(pos(r, 15, 2).toInt(), pos(r, 18, 2).toInt(), pos(r, 21, 2).toInt()));
+}
+
+QString TVUVuECFMecaf::GetNumCupom()
+{
+    const QString r = Registro(41);
+    return r.isEmpty() ? QString() : num(inteiro(pos(r, 6, 6)), 6);
+}
+
+QString TVUVuECFMecaf::GetNumCCF() { return pos(Registro(82), 6, 6); }
+QString TVUVuECFMecaf::GetNumCOOInicial() { return pos(Registro(82), 12, 6); }
+
+QString TVUVuECFMecaf::GetNumCRO()
+{
+    if (CacheNumCRO.isEmpty()) {
+        const QString r = Registro(43);
+        if (!r.isEmpty())
+            CacheNumCRO = num(inteiro(pos(r, 6, 4)), 4);
+    }
+    return CacheNumCRO;
+}
+
+QString TVUVuECFMecaf::GetNumECF()
+{
+    if (CacheNumECF.isEmpty()) {
+        const QString r = Registro(48);
+        if (!r.isEmpty())
+            CacheNumECF = num(inteiro(pos(r, 6, 6)), 4);
+    }
+    return CacheNumECF;
+}
+
+QString TVUVuECFMecaf::GetNumSerie() { return pos(Registro(49), 6, 10); }
+
+QString TVUVuECFMecaf::GetNumVersao()
+{
+    if (CacheNumVersao.isEmpty())
+        CacheNumVersao = pos(Registro(47), 6, 7);
+    return CacheNumVersao;
+}
+
+QString TVUVuECFMecaf::GetNumCRZ() { return pos(Registro(42), 6, 4); }
+
+QString TVUVuECFMecaf::GetNumGNF()
+{
+    const QString r = EnviaComando(QStringLiteral("31"));
+    return r.startsWith(u'+') ? num(inteiro(pos(r, 352, 4)), 4) : QString();
+}
+
+QString TVUVuECFMecaf::GetCNPJ()
+{
+    if (CacheCNPJ.isEmpty()) {
+        const QString r = Registro(88);
+        CacheCNPJ = pos(r, 6, 18);
+        CacheIE = pos(r, 24, 15);
+    }
+    return CacheCNPJ;
+}
+
+QString TVUVuECFMecaf::GetIE()
+{
+    if (CacheCNPJ.isEmpty())
+        GetCNPJ();
+    return CacheIE;
+}
+
+QDateTime TVUVuECFMecaf::GetDataMovimento() { return QDateTime(DataRegistro83(Registro(83)), QTime(0, 0)); }
+
+double TVUVuECFMecaf::GetSubTotal() { return quantia(96); }
+
+double TVUVuECFMecaf::GetTotalPago()
+{
+    const QString r = Registro(97);
+    const double v = arred2(valor(pos(r, 6, 15)));
+    const double st = GetSubTotal();
+    return arred2(r.endsWith(u'-') ? st - v : st + v);
+}
+
+double TVUVuECFMecaf::GetGrandeTotal() { return quantia(39, 6, 19); }
+double TVUVuECFMecaf::GetVendaBruta() { return quantia(40, 6, 19); }
+double TVUVuECFMecaf::GetTotalAcrescimos() { return quantia(37); }
+double TVUVuECFMecaf::GetTotalCancelamentos() { return quantia(38); }
+double TVUVuECFMecaf::GetTotalDescontos() { return quantia(36); }
+double TVUVuECFMecaf::GetTotalIsencao() { return quantia(32); }
+double TVUVuECFMecaf::GetTotalNaoTributado() { return quantia(33); }
+double TVUVuECFMecaf::GetTotalSubstituicaoTributaria() { return quantia(34); }
+double TVUVuECFMecaf::GetTotalDescontosISSQN() { return quantia(87, 6); }
+double TVUVuECFMecaf::GetTotalAcrescimosISSQN() { return quantia(87, 21); }
+double TVUVuECFMecaf::GetTotalCancelamentosISSQN() { return quantia(87, 36); }
+
+bool TVUVuECFMecaf::GetGavetaAberta() { return hexa(status(), 10) & 0x02; }
+bool TVUVuECFMecaf::GetPoucoPapel() { return hexa(status(), 10) & 0x40; }
+bool TVUVuECFMecaf::GetHorarioVerao() { return hexa(status(), 6) & 0x40; }
+bool TVUVuECFMecaf::GetChequePronto() { return hexa(status(), 12) & 0x04; }
+
+bool TVUVuECFMecaf::GetArredonda()
+{
+    if (CacheArredonda == u' ')
+        CacheArredonda = (hexa(Registro(84), 6) & 0x40) ? u'S' : u'N';
+    return CacheArredonda == u'S';
+}
+
+// ---- readings, drawer, clock ------------------------------------------------------------------------------------
+
+void TVUVuECFMecaf::LeituraX() { EnviaComandoComTimeOut(QStringLiteral("150"), 40); }
+void TVUVuECFMecaf::ReducaoZ(const QDateTime&) { EnviaComandoComTimeOut(QStringLiteral("160"), 40); }
+
+void TVUVuECFMecaf::AbreGaveta()
+{
+    RelogioDispositivo().Pausar(300);
+    EnviaComando(QStringLiteral("240") + b(20) + u'P');
+}
+
+void TVUVuECFMecaf::MudaHorarioVerao() { MudaHorarioVeraoPara(!GetHorarioVerao()); }
+void TVUVuECFMecaf::MudaHorarioVeraoPara(bool EHorarioVerao)
+{
+    EnviaComandoComTimeOut(QStringLiteral("27") + (EHorarioVerao ? u'+' : u'-'), 3);
+}
+
+void TVUVuECFMecaf::MudaArredondamento(bool Arredondar)
+{
+    EnviaComando(QStringLiteral("50") + (Arredondar ? u'1' : u'0'));
+    CacheArredonda = u' ';
+}
+
+void TVUVuECFMecaf::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal, bool)
+{
+    EnviaComandoComTimeOut(QStringLiteral("17") + ddmmyy(DataInicial.date()) + ddmmyy(DataFinal.date()),
+                           int(DataInicial.date().daysTo(DataFinal.date())) + 400);
+}
+
+void TVUVuECFMecaf::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool)
+{
+    EnviaComandoComTimeOut(QStringLiteral("18") + num(ReducaoInicial, 4) + num(ReducaoFinal, 4),
+                           ReducaoFinal - ReducaoInicial + 400);
+}
+
+void TVUVuECFMecaf::LeituraMemoriaFiscalSerialPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                                      QStringList& Linhas, bool)
+{
+    Linhas.clear();
+    Linhas << EnviaComandoComTimeOut(QStringLiteral("36") + ddmmyy(DataInicial.date()) + ddmmyy(DataFinal.date()),
+                                     int(DataInicial.date().daysTo(DataFinal.date())) + 60)
+                  .replace(QChar(0), u' ');
+}
+
+void TVUVuECFMecaf::LeituraMemoriaFiscalSerialPorReducao(int ReducaoInicial, int ReducaoFinal, QStringList& Linhas,
+                                                         bool)
+{
+    Linhas.clear();
+    Linhas << EnviaComandoComTimeOut(QStringLiteral("37") + num(ReducaoInicial, 4) + num(ReducaoFinal, 4),
+                                     ReducaoFinal - ReducaoInicial + 60)
+                  .replace(QChar(0), u' ');
+}
+
+// ---- coupon -----------------------------------------------------------------------------------------------------
+
+void TVUVuECFMecaf::AbreCupom()
+{
+    UltimoAvisoPoucoPapel = 0;
+    TVUVuECFConsumidor& c = Consumidor();
+    const QString doc = c.Documento().trimmed();
+    const bool envia = !NovaGeracao() && !doc.isEmpty();
+    EnviaComandoComTimeOut(QStringLiteral("10") + (envia ? preenche(doc, 28) : QString()), 8);
+    c.SetEnviado(envia && c.Nome().trimmed().isEmpty() && c.Endereco().trimmed().isEmpty());
+}
+
+void TVUVuECFMecaf::VendeItem(const QString& Codigo, const QString& Descricao, const QString& AliquotaECF, double Qtd,
+                              double ValorUnitario, double ValorDescontoAcrescimo, const QString& Unidade,
+                              const QString& TipoDescontoAcrescimo, const QString& DescontoAcrescimo, int)
+{
+    if (Qtd > 9999)
+        throw EVUVuECFCMDInvalido(QStringLiteral("Quantidade deve ser inferior a 9999."));
+    if (ValorDescontoAcrescimo > 0 && DescontoAcrescimo == u"A")
+        throw EVUVuECFCMDInvalido(QStringLiteral("ECF ") + ModeloStr + QStringLiteral(" não permite Acréscimo por Item"));
+    QString qtd, marca, preco;
+    if (NovaGeracao()) {
+        qtd = num(std::llround(Qtd * 1000), 6);
+        marca = DescricaoGrande ? QString() : QStringLiteral("-");
+        preco = num(std::llround(ValorUnitario * 100), 11);
+    } else {
+        qtd = num(std::llround(Qtd * 1000), 7);
+        if (std::abs(ValorUnitario - std::round(ValorUnitario * 100) / 100) > 1e-9) {
+            marca = QStringLiteral("H");
+            preco = num(std::llround(ValorUnitario * 1000), 11);
+        } else {
+            marca = QStringLiteral("G");
+            preco = num(std::llround(ValorUnitario * 100), 11);
+        }
+    }
+    const QString desconto = TipoDescontoAcrescimo == u"%" ? u'%' + num(std::llround(ValorDescontoAcrescimo * 100), 4)
+                                                          : u'&' + num(std::llround(ValorDescontoAcrescimo * 100), 15);
+    QString d = Descricao;
+    while (d.endsWith(u' '))
+        d.chop(1);
+    d = Limpa(d.left(190));
+    int n = 0;
+    if (d.size() > 20 && DescricaoGrande) {
+        n = d.size() > 38 ? int((d.size() + 37) / 38) : 1;
+        d = preenche(d, 38 * n);
+    } else {
+        d = preenche(d, 20);
+    }
+    EnviaComandoComTimeOut(QStringLiteral("11") + marca + qtd + preco + AliquotaECF + desconto + preenche(Unidade, 2)
+                               + preenche(Codigo, 13) + QString::number(n) + d,
+                           2);
+}
+
+void TVUVuECFMecaf::CancelaItemVendido(int NumItem) { EnviaComandoComTimeOut(QStringLiteral("12") + num(NumItem, 3), 1); }
+
+void TVUVuECFMecaf::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
+{
+    EnviaComandoComTimeOut(QStringLiteral("06") + (DescontoAcrescimo > 0 ? QStringLiteral("@") : QString()) + u'&'
+                               + centavos(std::abs(DescontoAcrescimo), 15),
+                           2);
+    VinculadoPendente = false;
+}
+
+void TVUVuECFMecaf::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao,
+                                    bool ImprimeVinculado, int)
+{
+    if (ImprimeVinculado) {
+        if (VinculadoPendente)
+            throw EVUVuECFErro(QStringLiteral("Já existe Forma de Pagamento com \ncomprovante NAO fiscal vinculado "
+                                              "pendente. \nImpressora: ")
+                               + ModeloStr + QStringLiteral(" aceita apenas um \nComprovante não Fiscal Viculado por Cupom."));
+        VinculadoPendente = true;
+    }
+    QString obs = NovaGeracao() ? QString() : Limpa(Observacao);
+    QString tipo;
+    if (obs.size() > 41) {
+        tipo = QStringLiteral("4");
+        obs = preenche(obs, 80);
+    } else if (obs.size() > 1) {
+        tipo = QStringLiteral("2");
+        obs = preenche(obs, 40);
+    } else {
+        obs.clear();
+    }
+    EnviaComandoComTimeOut(QStringLiteral("07") + CodFormaPagto + centavos(Valor, 15) + tipo + obs, 5);
+    if (GetTotalPago() > GetSubTotal()) {
+        TVUVuECFFormaPagamento* f = AchaFPGDescricao(QStringLiteral("Dinheiro"));
+        EnviaComandoComTimeOut(QStringLiteral("07") + (f ? f->Indice : QStringLiteral("00")) + QString(15, u'0'), 5);
+    }
+}
+
+void TVUVuECFMecaf::FechaCupom(const QString& Observacao, int)
+{
+    QString texto;
+    QStringList l = AjustaLinhas(Limpa(Observacao), Colunas, 8).split(u'\n');
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    for (const QString& x : l)
+        texto += preenche(x, Colunas);
+    EnviaComandoComTimeOut(QStringLiteral("08S") + num(texto.size(), 3) + texto, int(texto.count(u'\n')) + 7);
+    VinculadoPendente = false;
+}
+
+void TVUVuECFMecaf::CancelaCupom(int)
+{
+    try {
+        EnviaComandoComTimeOut(QStringLiteral("14"), 18);
+    } catch (const EVUVuECFErro& e) {
+        if (!e.Mensagem().contains(QLatin1String("51")))
+            throw;
+        // An open coupon of no item cannot be cancelled: a cent's item first.
+        VendeItem(QStringLiteral("00000"), QStringLiteral("CUPOM SERA CANCELADO"), QStringLiteral("NN"), 1, 0.01, 0, {},
+                  QStringLiteral("%"), QStringLiteral("D"), 0);
+        EnviaComandoComTimeOut(QStringLiteral("14"), 18);
+    }
+    FechaRelatorio();
+}
+
+// ---- non-fiscal, reports, cheque --------------------------------------------------------------------------------
+
+void TVUVuECFMecaf::AbreNaoFiscal(const QString&, const QString&, const QString&)
+{
+    EnviaComandoComTimeOut(QStringLiteral("22"), 10);
+}
+
+void TVUVuECFMecaf::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString& Obs)
+{
+    EnviaComandoComTimeOut(QStringLiteral("23") + CodCNF + centavos(Valor, 15) + u'&' + QString(15, u'0'), 5);
+    if (!Obs.trimmed().isEmpty())
+        LinhaRelatorioGerencial(Obs.left(2 * Colunas));
+}
+
+void TVUVuECFMecaf::FechaNaoFiscal(const QString&, int) { EnviaComandoComTimeOut(QStringLiteral("21"), 12); }
+void TVUVuECFMecaf::CancelaNaoFiscal() { EnviaComandoComTimeOut(QStringLiteral("25"), 10); }
+void TVUVuECFMecaf::AbreRelatorioGerencial(int) { EnviaComandoComTimeOut(QStringLiteral("151"), 40); }
+
+void TVUVuECFMecaf::LinhaRelatorioGerencial(const QString& Linha, int)
+{
+    ImprimirLinhaALinha(Limpa(Linha), QStringLiteral("260"));
+}
+
+void TVUVuECFMecaf::AbreCupomVinculado(const QString&, const QString&, const QString&, double)
+{
+    EnviaComandoComTimeOut(QStringLiteral("20"), 8);
+}
+
+void TVUVuECFMecaf::LinhaCupomVinculado(const QString& Linha) { LinhaRelatorioGerencial(Linha); }
+
+void TVUVuECFMecaf::FechaRelatorio()
+{
+    if (hexa(Registro(84), 6) & 0x07)
+        EnviaComandoComTimeOut(QStringLiteral("21"), 12);
+}
+
+void TVUVuECFMecaf::ImprimeCheque(const QString&, double Valor, const QString& Favorecido, const QString& Cidade,
+                                  const QDateTime& Data, const QString& Observacao)
+{
+    EnviaComando(QStringLiteral("011"));
+    const QString layout = QStringLiteral("$KH\n$\n$$($$K");
+    EnviaComandoComTimeOut(QStringLiteral("02") + layout + centavos(Valor, 15) + preenche(Limpa(Favorecido), 80)
+                               + preenche(Limpa(Cidade), 20) + u'1' + Data.toString(QStringLiteral("ddMMyy"))
+                               + Limpa(Observacao.left(160)),
+                           10);
+}
+
+void TVUVuECFMecaf::CancelaImpressaoCheque() { EnviaComando(QStringLiteral("04")); }
+
+// ---- tables -----------------------------------------------------------------------------------------------------
+
+void TVUVuECFMecaf::CarregaAliquotas()
+{
+    const QString iss = Registro(86);
+    const int altas = hexa(iss, 8), baixas = hexa(iss, 10);
+    const QString r = EnviaComando(QStringLiteral("30"));
+    TVUVuECFClass::CarregaAliquotas();
+    for (int i = 0; i < 16; ++i) {
+        const double taxa = arred2(valor(pos(r, 6 + 4 * i, 4)));
+        if (taxa <= 0)
+            continue;
+        auto* a = new TVUVuECFAliquota;
+        a->Indice = u'T' + num(i, 2);
+        a->Aliquota = taxa;
+        const bool ehIss = i >= 8 ? (altas >> (i - 8)) & 1 : (baixas >> i) & 1;
+        a->SetTipo(ehIss ? u'S' : u'T');
+        ListaAliquotas()->Add(a);
+    }
+}
+
+void TVUVuECFMecaf::LerTotaisAliquota()
+{
+    if (!ListaAliquotas())
+        CarregaAliquotas();
+    for (auto* a : *ListaAliquotas()) {
+        bool ok = false;
+        const int k = a->Indice.mid(1, 2).toInt(&ok);
+        if (ok)
+            a->Total = quantia(k);
+    }
+}
+
+TVUVuECFAliquota* TVUVuECFMecaf::AchaICMSAliquotaPorTexto(QString& AliquotaICMS)
+{
+    QString t = AliquotaICMS.trimmed().toUpper();
+    if (t.startsWith(QLatin1String("TT")))
+        t = t.mid(1);
+    if (t == u"F" || t == u"I" || t == u"N") {
+        AliquotaICMS = t + QStringLiteral("00");
+        return nullptr;
+    }
+    if (t.startsWith(u'T') && t.size() > 1 && t[1].isDigit()) {
+        // The base takes the "T" away and finds the rate by its index, "T" and two digits.
+        AliquotaICMS = QStringLiteral("TT") + t.mid(1, 2).rightJustified(2, u'0');
+        return TVUVuECFClass::AchaICMSAliquotaPorTexto(AliquotaICMS);
+    }
+    return TVUVuECFClass::AchaICMSAliquotaPorTexto(AliquotaICMS);
+}
+
+void TVUVuECFMecaf::ProgramaAliquota(double Aliquota, QChar Tipo, const QString& Posicao)
+{
+    const QString valorTaxa = num(std::llround(Aliquota * 100), 4);
+    const bool iss = Tipo.toUpper() == u'S';
+    CarregaAliquotas();
+    bool ok = false;
+    int n = Posicao.trimmed().toInt(&ok);
+    if (!ok || n < 1 || n > 15) {
+        n = 1;
+        while (n <= 16 && AchaICMSIndice(u'T' + num(n, 2)))
+            ++n;
+    }
+    if (n > 15)
+        throw EVUVuECFErro(QStringLiteral("Não há espaço para programar novas Aliquotas"));
+    EnviaComando(QStringLiteral("46") + num(n, 2) + valorTaxa + (iss ? QStringLiteral("001") : QStringLiteral("000")));
+    auto* a = new TVUVuECFAliquota;
+    a->Indice = u'T' + num(n, 2);
+    a->Aliquota = Aliquota;
+    a->SetTipo(iss ? u'S' : u'T');
+    ListaAliquotas()->Add(a);
+}
+
+void TVUVuECFMecaf::CarregaFormasPagamento()
+{
+    TVUVuECFClass::CarregaFormasPagamento();
+    try {
+        for (int i = 0; i < 16; ++i) {
+            const QString r = Registro(50 + i);
+            const QString d = pos(r, 6, 16).trimmed();
+            if (d.isEmpty())
+                continue;
+            auto* f = new TVUVuECFFormaPagamento;
+            f->Indice = num(i, 2);
+            f->Descricao = d;
+            f->Total = arred2(valor(pos(r, 22, 15)));
+            ListaFormasPagamento()->Add(f);
+        }
+    } catch (...) {
+        ListaFormasPagamento().reset();
+        throw;
+    }
+}
+
+void TVUVuECFMecaf::ProgramaFormaPagamento(QString& Descricao, bool, const QString& Posicao)
+{
+    Descricao = preenche(Descricao, 16);
+    CarregaFormasPagamento();
+    bool ok = false;
+    int n = Posicao.trimmed().toInt(&ok);
+    if (!ok || n < 1 || n > 15) {
+        n = 0;
+        while (n <= 16 && AchaFPGIndice(num(n, 2)))
+            ++n;
+    }
+    if (n > 15)
+        throw EVUVuECFErro(QStringLiteral("Não há espaço para programar novas Formas de Pagamento"));
+    EnviaComando(QStringLiteral("29") + num(n, 2) + Descricao);
+    auto* f = new TVUVuECFFormaPagamento;
+    f->Indice = num(n, 2);
+    f->Descricao = Descricao;
+    ListaFormasPagamento()->Add(f);
+}
+
+void TVUVuECFMecaf::CarregaComprovantesNaoFiscais()
+{
+    TVUVuECFClass::CarregaComprovantesNaoFiscais();
+    try {
+        for (int i = 16; i < 32; ++i) {
+            const QString r = Registro(50 + i);
+            const QString d = pos(r, 6, 16).trimmed();
+            if (d.isEmpty())
+                continue;
+            auto* c = new TVUVuECFComprovanteNaoFiscal;
+            c->Indice = num(i, 2);
+            c->Descricao = d;
+            c->Total = arred2(valor(pos(r, 22, 15)));
+            ListaComprovantesNaoFiscais()->Add(c);
+        }
+    } catch (...) {
+        ListaComprovantesNaoFiscais().reset();
+        throw;
+    }
+}
+
+void TVUVuECFMecaf::ProgramaComprovanteNaoFiscal(QString& Descricao, const QString&, const QString& Posicao)
+{
+    Descricao = preenche(Descricao, 16);
+    CarregaComprovantesNaoFiscais();
+    bool ok = false;
+    int n = Posicao.trimmed().toInt(&ok);
+    if (!ok || n < 16 || n > 31) {
+        n = 16;
+        while (n <= 32 && AchaCNFIndice(num(n, 2)))
+            ++n;
+    }
+    if (n >= 32)
+        throw EVUVuECFErro(QStringLiteral("Não há espaço para programar novos Comprovantes não Fiscais"));
+    EnviaComando(QStringLiteral("29") + num(n, 2) + Descricao);
+    auto* c = new TVUVuECFComprovanteNaoFiscal;
+    c->Indice = num(n, 2);
+    c->Descricao = Descricao;
+    ListaComprovantesNaoFiscais()->Add(c);
+}
+
+} // namespace tavoren

@@ -1,0 +1,148 @@
+// The Mecaf driver through the fiscal printer component on the simulated Mecaf printer of a pseudo-terminal: the
+// frame, the "+" and "-" answers with their codes, the registers, the two generations' item layouts, the linked
+// payment rule, the cancellation of an empty coupon and register 83's date in both layouts.
+
+#include "devices/mecaf/VUVuECFMecaf.h"
+#include "tests/devices/BancadaECF.h"
+#include "tests/support/FalhaTeste.h"
+#include "tests/support/MecafSimulada.h"
+
+#include <gtest/gtest.h>
+
+namespace tavoren::test {
+namespace {
+
+using P = TProtocoloMecafSimulado;
+using Bancada = TBancadaECF<P>;
+
+TVUVuECFMecaf& drv(Bancada& b) { return b.driver<TVUVuECFMecaf>(); }
+
+std::function<void(TImpressoraSimulada&)> versao(const char* v)
+{
+    return [v](TImpressoraSimulada& i) { i.AlterarProtocolo<P>([v](P& p) { p.Versao = v; }); };
+}
+
+TEST(VUVuECFMecaf, ProtocoloRegistrosEOperacoes)
+{
+    struct Caso {
+        const char* nome;
+        const char* versao;
+        std::function<void(Bancada&)> corpo;
+    };
+    auto item = [](Bancada& b, double qtd, double preco, const QString& descricao = QStringLiteral("ARROZ")) {
+        b.impressora.LimparComandos();
+        drv(b).VendeItem(QStringLiteral("7891"), descricao, QStringLiteral("T01"), qtd, preco, 0, QStringLiteral("UN"),
+                         QStringLiteral("%"), QStringLiteral("D"), 0);
+        return b.comandos(QStringLiteral("11")).value(0);
+    };
+    const Caso casos[] = {
+        {"the frame of GetNumCupom", "V 100  ",
+         [](Bancada& b) {
+             EXPECT_EQ(b.ecf.NumCupom(), QStringLiteral("000100"));
+             EXPECT_EQ(b.impressora.Quadros().value(0), QByteArray("\x02\x1b$34M41\x03"));
+         }},
+        {"code 01 of a \"+\" answer is paper low, a register's value too", "V 100  ",
+         [](Bancada& b) {
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.PoucoPapel = true; });
+             b.ecf.ECF().AbreGaveta();
+             EXPECT_EQ(b.poucoPapel, 1);
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.PoucoPapel = false; e.COO = 12345; });
+             b.ecf.ECF().UltimoAvisoPoucoPapel = 0;
+             EXPECT_EQ(b.ecf.NumCupom(), QStringLiteral("012345"));
+             EXPECT_EQ(b.poucoPapel, 2);
+         }},
+        {"a refusal and the end of paper", "V 100  ",
+         [](Bancada& b) {
+             b.impressora.Responder("-000029");
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().AbreGaveta(); }),
+                       QStringLiteral("Erro retornado pela Impressora: Mecaf\n\nFechamento diário (Redução Z) já realizada"));
+             b.impressora.Responder("-000033");
+             b.ecf.ECF().AbreGaveta();
+             EXPECT_EQ(b.semPapel, 1);
+         }},
+        {"1.5 × 2.345 with H, × 2.35 with G", "V 100  ",
+         [&](Bancada& b) {
+             b.ecf.AbreCupom();
+             EXPECT_TRUE(item(b, 1.5, 2.345).startsWith(QStringLiteral("11H000150000000002345T01"))) << item(b, 1, 1).toStdString();
+             EXPECT_TRUE(item(b, 1.5, 2.35).startsWith(QStringLiteral("11G000150000000000235T01")));
+         }},
+        {"50 characters as two lines of 38, or as the first 20", "V 100  ",
+         [&](Bancada& b) {
+             b.ecf.AbreCupom();
+             const QString d = QString(50, u'D');
+             EXPECT_TRUE(item(b, 1, 1, d).endsWith(QStringLiteral("0") + QString(20, u'D')));
+             drv(b).DescricaoGrande = true;
+             EXPECT_TRUE(item(b, 1, 1, d).endsWith(QStringLiteral("2") + d.leftJustified(76)));
+         }},
+        {"a second linked payment is refused before it is sent", "V 100  ",
+         [&](Bancada& b) {
+             b.ecf.AbreCupom();
+             item(b, 1, 10);
+             b.ecf.SubtotalizaCupom(0);
+             b.ecf.ECF().EfetuaPagamento(QStringLiteral("01"), 5, {}, true);
+             b.impressora.LimparComandos();
+             EXPECT_TRUE(MensagemFalha([&] { b.ecf.ECF().EfetuaPagamento(QStringLiteral("02"), 5, {}, true); })
+                             .startsWith(QStringLiteral("Já existe Forma de Pagamento com")));
+             EXPECT_TRUE(b.comandos(QStringLiteral("07")).isEmpty());
+         }},
+        {"a cancellation answered 51 sells the 0,01 item and cancels again", "V 100  ",
+         [&](Bancada& b) {
+             b.ecf.AbreCupom();
+             b.impressora.LimparComandos();
+             b.ecf.ECF().CancelaCupom();
+             const QStringList c = b.comandos().filter(QRegularExpression(QStringLiteral("^(11|14)")));
+             ASSERT_EQ(c.size(), 3);
+             EXPECT_EQ(c[0], QStringLiteral("14"));
+             EXPECT_TRUE(c[1].startsWith(QStringLiteral("11G000100000000000001NN%0000")));
+             EXPECT_TRUE(c[1].endsWith(QStringLiteral("CUPOM SERA CANCELADO")));
+             EXPECT_EQ(c[2], QStringLiteral("14"));
+             EXPECT_EQ(b.impressora.Estado().Estado, 'L');
+         }},
+        {"firmware 201 prints 48 columns and takes the new layout", "V 201  ",
+         [&](Bancada& b) {
+             EXPECT_EQ(b.ecf.Colunas(), 48);
+             EXPECT_TRUE(drv(b).NovaGeracao());
+             b.ecf.AbreCupom();
+             EXPECT_TRUE(item(b, 1.5, 2.35).startsWith(QStringLiteral("11-00150000000000235T01")));
+         }},
+        {"firmware 302 keeps 40 columns", "V 302  ",
+         [&](Bancada& b) { EXPECT_EQ(b.ecf.Colunas(), 40); }},
+        {"register 83 in both layouts gives one date, and the day closed blocks the printer", "V 100  ",
+         [&](Bancada& b) {
+             EXPECT_EQ(b.ecf.DataMovimento().date(), QDate(2026, 3, 15));
+             b.protocolo([](P& p) { p.DataComBarras = false; });
+             EXPECT_EQ(b.ecf.DataMovimento().date(), QDate(2026, 3, 15));
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.Estado = 'B'; });
+             EXPECT_EQ(b.ecf.Estado(), estBloqueada);
+             b.protocolo([](P& p) { p.DataComBarras = true; });
+             EXPECT_EQ(b.ecf.Estado(), estBloqueada);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Bancada b(ecfMecaf, true, versao(c.versao));
+        c.corpo(b);
+    }
+}
+
+TEST(VUVuECFMecaf, CupomInteiro)
+{
+    Bancada b(ecfMecaf);
+    b.ecf.AbreCupom();
+    b.ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10.5);
+    b.ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("T02"), 1, 7.3);
+    EXPECT_EQ(b.ecf.Estado(), estVenda);
+    b.ecf.SubtotalizaCupom(-0.3);
+    EXPECT_EQ(b.ecf.Estado(), estPagamento);
+    EXPECT_DOUBLE_EQ(b.ecf.Subtotal(), 28);
+    b.ecf.EfetuaPagamento(QStringLiteral("00"), 30);
+    b.ecf.FechaCupom(QStringLiteral("OBRIGADO"));
+    EXPECT_EQ(b.ecf.Estado(), estLivre);
+    const TEstadoImpressoraSimulada e = b.impressora.Estado();
+    EXPECT_EQ(e.CuponsFechados, 1);
+    EXPECT_NEAR(e.GrandeTotal, 28, 0.001);
+    EXPECT_EQ(b.comandos(QStringLiteral("08S")).value(0), QStringLiteral("08S040") + QStringLiteral("OBRIGADO").leftJustified(40));
+}
+
+} // namespace
+} // namespace tavoren::test
