@@ -43,11 +43,6 @@ TVUVuECFYanco::TVUVuECFYanco(TVUVuECF* o) : TVUVuECFClass(o)
     Device()->HardFlow = true;
 }
 
-TVUVuECFICash::TVUVuECFICash(TVUVuECF* o) : TVUVuECFClass(o)
-{
-    aplicar(*this, {"ICash", "IC", 0, 48, false, false, true, hsNenhum});
-}
-
 namespace {
 
 template <typename T>

@@ -12,6 +12,7 @@
 #include "devices/quattro/VUVuECFQuattro.h"
 #include "devices/schalter/VUVuECFSchalter.h"
 #include "devices/emulated/VUVuECFEmulador.h"
+#include "devices/icash/VUVuECFICash.h"
 #include "devices/epson/VUVuECFEpson.h"
 #include "devices/sweda/VUVuECFSweda.h"
 #include "devices/sweda/VUVuECFSwedaSTX.h"
@@ -28,7 +29,6 @@ namespace tavoren {
 
 TAVOREN_DRIVER_ECF(TVUVuECFUrano)
 TAVOREN_DRIVER_ECF(TVUVuECFYanco)
-TAVOREN_DRIVER_ECF(TVUVuECFICash)
 
 #undef TAVOREN_DRIVER_ECF
 

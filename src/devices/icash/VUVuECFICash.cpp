@@ -1,0 +1,663 @@
+#include "VUVuECFICash.h"
+
+#include "devices/VUVuECF.h"
+#include "devices/VUVuECFCampos.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/devicelayer/VUVuDevice.h"
+#include "devices/devicelayer/VUVuUtil.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace tavoren {
+
+using namespace campos;
+
+namespace {
+
+constexpr int STX = 2, ETX = 3, ACK = 6, NAK = 21, FF = 12;
+
+const QString kDica = QStringLiteral("\r\n\r\nSe o problema persistir, verifique os cabos, ou\r\n"
+                                     "experimente desligar a impressora durante 5 seg,\r\n"
+                                     "liga-la novamente, e repetir a operação...");
+
+struct Status {
+    char byte;
+    const char* texto;
+    TVUVuECFEstado estado;
+};
+const Status kStatus[] = {
+    {'0', "Em período de vendas", estLivre},
+    {'1', "Cupom Fiscal Aberto (Cabeçalho Impresso)", estVenda},
+    {'2', "Cupom Fiscal em Posição de Efetuar Venda", estVenda},
+    {'3', "Cupom Fiscal Totalizando Venda", estPagamento},
+    {'4', "Cupom Fiscal Finalizando a Totalização (Formas de Pagamento)", estPagamento},
+    {'5', "Cupom Fiscal com Totalização Finalizada", estPagamento},
+    {'6', "Cupom Não Fiscal Aberto", estNaoFiscal},
+    {'7', "Cupom Não Fiscal em Posição de Efetuar Venda", estNaoFiscal},
+    {'8', "Cupom Não Fiscal Totalizando Venda", estNaoFiscal},
+    {'9', "Cupom Não Fiscal Finalizando a Totalização", estNaoFiscal},
+    {'A', "Cupom Não Fiscal com Totalização Finalizada", estNaoFiscal},
+    {'B', "Emitindo Relatório Gerencial", estRelatorio},
+    {'C', "Em Intervenção Técnica", estDesconhecido},
+    {'D', "Dia já Encerrado", estBloqueada},
+    {'E', "Obrigatório Fechar Dia", estRequerZ},
+    {'F', "Comprovante de Crédito/Débito Aberto", estRelatorio},
+    {'G', "Comprovante de Estorno Crédito/Débito Aberto", estDesconhecido},
+    {'H', "Fora de Período de Vendas", estLivre},
+};
+
+const char* const kErros[][2] = {
+    {"#", "Tamanho do Comando Inválido"},
+    {"$", "Comando Inválido"},
+    {"%", "O Comando deve ser executado após zerar toda a memória"},
+    {"&", "Não é após Redução Z"},
+    {"'", "Erro de Cupom Aberto"},
+    {"(", "Dados Numéricos Inválidos"},
+    {")", "Data e Hora Inválida"},
+    {"*", "Comando já executado ou proibido"},
+    {"+", "Erro de Texto Inválido"},
+    {",", "Erro de Sequencia de Operação"},
+    {"-", "Erro de Parametro Inválido"},
+    {"/", "Necessário Programação Prévia"},
+    {"@", "Jumper de Intervenção na Posição Errada"},
+    {"C", "Redução Z do Dia já Realizada"},
+    {"D", "Efetuar Redução Z"},
+    {"O", "Erro não Definido!"},
+};
+
+QDate dataLonga(const QString& ddmmyyyy)
+{
+    return QDate(ddmmyyyy.mid(4, 4).toInt(), ddmmyyyy.mid(2, 2).toInt(), ddmmyyyy.left(2).toInt());
+}
+
+} // namespace
+
+TVUVuECFICash::TVUVuECFICash(TVUVuECF* o) : TVUVuECFClass(o)
+{
+    Device()->HandShake = hsNenhum;
+    ModeloStr = QStringLiteral("ICash");
+    PrefixoArquivoCAT52 = QStringLiteral("IC");
+    IdentificaConsumidorRodape = true;
+}
+
+QString TVUVuECFICash::MontaQuadro(const QString& Comando)
+{
+    if (Comando.isEmpty())
+        return {};
+    const QString q = b(STX) + Comando + b(ETX);
+    int soma = 0;
+    for (QChar c : q)
+        soma += c.unicode() & 0xFF;
+    return q + b(soma / 256) + b(soma % 256);
+}
+
+QString TVUVuECFICash::TextoStatus(int Byte) const
+{
+    if (Byte == 0)
+        return {};
+    for (const Status& s : kStatus)
+        if (s.byte == Byte)
+            return QString::fromUtf8(s.texto);
+    return QStringLiteral("Status retornado pelo ECF ") + ModeloStr + QStringLiteral(": ") + QString::number(Byte);
+}
+
+QString TVUVuECFICash::TextoErro(int Byte) const
+{
+    if (Byte == 0x20 || Byte == 0)
+        return {};
+    for (const auto& e : kErros)
+        if (Byte == e[0][0])
+            return QString::fromUtf8(e[1]);
+    return QStringLiteral("Erro retornado pelo ECF ") + ModeloStr + QStringLiteral(": ") + QString::number(Byte);
+}
+
+QString TVUVuECFICash::EnviaComando_ECF(const QString& cmd)
+{
+    struct Volta {
+        bool& l;
+        ~Volta() { l = false; }
+    } volta{LeituraLonga};
+    ByteACK = StatusECF = ErroECF = 0;
+    ComandoEnviado.clear();
+    RespostaComando.clear();
+    const QString quadro = MontaQuadro(cmd);
+    TVUVuDevice& porta = *Device();
+    porta.DeadLockTimeOut = 2000;
+    int falhas = 0;
+    while (ByteACK != ACK) {
+        ByteACK = 0;
+        porta.Limpar();
+        if (!TransmitirComando(quadro))
+            continue;
+        try {
+            ByteACK = porta.LeByte(1500);
+        } catch (const EVUVuDeviceErro&) {
+            ByteACK = 0;
+        }
+        if (ByteACK == ACK)
+            break;
+        QString msg;
+        if (ByteACK == 0)
+            msg = QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não responde (ACK = 0)");
+        else if (ByteACK == NAK)
+            msg = QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não reconheceu o Comando\r\n (ACK = 21)");
+        else
+            msg = QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr
+                  + QStringLiteral(" inválida\r\n (ACK = %1)").arg(ByteACK);
+        porta.Limpar();
+        if (++falhas < 3) {
+            RelogioDispositivo().Pausar(100);
+            continue;
+        }
+        if (!DoOnMsgRetentar(msg + kDica, QStringLiteral("LerACK")))
+            throw EVUVuECFSemResposta(msg);
+    }
+    ComandoEnviado = quadro;
+    LerResposta();
+    const QString& r = RespostaComando;
+    auto em = [&](int i) { return i >= 0 && i < r.size() ? (r[i].unicode() & 0xFF) : 0; };
+    if (LeituraLonga) {
+        StatusECF = em(int(r.size()) - 2);
+        ErroECF = em(int(r.size()) - 1);
+    } else {
+        StatusECF = em(0);
+        ErroECF = em(1);
+    }
+    const QString resultado = r.mid(5, r.size() - 3 - 5);
+    const QString erro = TextoErro(ErroECF);
+    if (!erro.isEmpty())
+        throw EVUVuECFSemResposta(QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr
+                                  + QStringLiteral("\r\n\r\nErro..: ") + erro + QStringLiteral("\r\nStatus: ")
+                                  + TextoStatus(StatusECF));
+    RelogioDispositivo().Pausar(IntervaloAposComando);
+    return resultado;
+}
+
+bool TVUVuECFICash::VerificaFimLeitura(QString& Retorno, qint64&)
+{
+    const int n = int(Retorno.size());
+    if (n == 2)
+        return true;
+    if (LeituraLonga)
+        return n > 3 && (Retorno[n - 3].unicode() & 0xFF) == FF;
+    if (n <= 8 || (Retorno[n - 3].unicode() & 0xFF) != ETX)
+        return false;
+    TVUVuDevice& porta = *Device();
+    if (MontaQuadro(Retorno.mid(3, n - 6)) == Retorno.mid(2)) {
+        porta.EnviaByte(ACK);
+        return true;
+    }
+    // A garbled answer: the printer sends it again after the NAK.
+    Retorno.clear();
+    porta.Limpar();
+    porta.EnviaByte(NAK);
+    return false;
+}
+
+void TVUVuECFICash::Ativar()
+{
+    if (!Device()->IsSerialPort())
+        throw EVUVuECFErro(QStringLiteral("A impressora: ") + ModeloStr
+                           + QStringLiteral(" requer\nPorta Serial:  (COM1, COM2, COM3, ...)"));
+    TVUVuECFClass::Ativar();
+    try {
+        if (GetNumVersao().isEmpty())
+            throw EVUVuECFNaoInicializado(QStringLiteral("Erro inicializando a impressora ") + ModeloStr);
+    } catch (...) {
+        try {
+            Desativar();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+TVUVuECFEstado TVUVuECFICash::GetEstado()
+{
+    if (!Ativo()) {
+        Estado = estNaoInicializada;
+        return Estado;
+    }
+    EnviaComando(QStringLiteral("10"));
+    Estado = estDesconhecido;
+    for (const Status& s : kStatus)
+        if (s.byte == StatusECF)
+            Estado = s.estado;
+    return Estado;
+}
+
+// ---- registers --------------------------------------------------------------------------------------------------
+
+QString TVUVuECFICash::registro(const QString& Numero) { return EnviaComando(QStringLiteral("67") + Numero); }
+
+QDateTime TVUVuECFICash::GetDataHora()
+{
+    const QString r = registro(QStringLiteral("081"));
+    return QDateTime(dataLonga(r.left(8)), QTime(r.mid(8, 2).toInt(), r.mid(10, 2).toInt(), r.mid(12, 2).toInt()));
+}
+
+QString TVUVuECFICash::GetNumCupom() { return pos(registro(QStringLiteral("002")), 7, 6); }
+QString TVUVuECFICash::GetNumCOOInicial() { return pos(registro(QStringLiteral("002")), 1, 6); }
+
+QString TVUVuECFICash::GetNumCRO()
+{
+    if (CacheNumCRO.trimmed().isEmpty())
+        CacheNumCRO = registro(QStringLiteral("000"));
+    return CacheNumCRO;
+}
+
+QString TVUVuECFICash::GetNumECF()
+{
+    if (CacheNumECF.trimmed().isEmpty())
+        CacheNumECF = registro(QStringLiteral("086"));
+    return CacheNumECF;
+}
+
+QString TVUVuECFICash::GetNumLoja()
+{
+    if (CacheNumLoja.trimmed().isEmpty())
+        CacheNumLoja = registro(QStringLiteral("085"));
+    return CacheNumLoja;
+}
+
+QString TVUVuECFICash::GetNumVersao()
+{
+    if (CacheNumVersao.isEmpty())
+        CacheNumVersao = registro(QStringLiteral("089"));
+    return CacheNumVersao;
+}
+
+QString TVUVuECFICash::GetNumSerie() { return registro(QStringLiteral("091")); }
+QString TVUVuECFICash::GetCNPJ() { return registro(QStringLiteral("094")); }
+QString TVUVuECFICash::GetIE() { return registro(QStringLiteral("095")); }
+QString TVUVuECFICash::GetNumCRZ() { return registro(QStringLiteral("001")); }
+QString TVUVuECFICash::GetNumGNF() { return registro(QStringLiteral("003")); }
+QString TVUVuECFICash::GetNumCCF() { return registro(QStringLiteral("004")); }
+QString TVUVuECFICash::GetNumGRG() { return registro(QStringLiteral("005")); }
+QString TVUVuECFICash::GetNumCDC() { return registro(QStringLiteral("008")); }
+
+double TVUVuECFICash::GetSubTotal() { return valor(pos(EnviaComando(QStringLiteral("2E")), 1, 14)); }
+double TVUVuECFICash::GetTotalPago() { return valor(pos(EnviaComando(QStringLiteral("2E")), 29, 14)); }
+double TVUVuECFICash::GetGrandeTotal() { return valor(registro(QStringLiteral("009"))); }
+double TVUVuECFICash::GetVendaBruta() { return valor(registro(QStringLiteral("010"))); }
+double TVUVuECFICash::GetTotalCancelamentos() { return valor(registro(QStringLiteral("011"))); }
+double TVUVuECFICash::GetTotalDescontos() { return valor(registro(QStringLiteral("012"))); }
+double TVUVuECFICash::GetTotalAcrescimos() { return valor(registro(QStringLiteral("013"))); }
+
+double TVUVuECFICash::soma2(const char* a, const char* b)
+{
+    return std::round((valor(pos(registro(QLatin1String(a)), 8, 13)) + valor(pos(registro(QLatin1String(b)), 8, 13))) * 100)
+           / 100;
+}
+
+double TVUVuECFICash::GetTotalSubstituicaoTributaria() { return soma2("036", "037"); }
+double TVUVuECFICash::GetTotalIsencao() { return soma2("038", "039"); }
+double TVUVuECFICash::GetTotalNaoTributado() { return soma2("040", "041"); }
+
+QDateTime TVUVuECFICash::GetDataMovimento() { return QDateTime(dataLonga(registro(QStringLiteral("083")).left(8)), QTime(0, 0)); }
+
+bool TVUVuECFICash::GetGavetaAberta() { return car(registro(QStringLiteral("082")), 1) == u'1'; }
+bool TVUVuECFICash::GetPoucoPapel() { return car(registro(QStringLiteral("082")), 2) == u'0'; }
+bool TVUVuECFICash::GetHorarioVerao() { return car(registro(QStringLiteral("082")), 3) == u'1'; }
+
+// ---- coupon -----------------------------------------------------------------------------------------------------
+
+void TVUVuECFICash::identificaConsumidor()
+{
+    TVUVuECFConsumidor& c = Consumidor();
+    if (c.Enviado() || c.Documento().trimmed().isEmpty())
+        return;
+    QString d;
+    for (QChar x : c.Documento().trimmed())
+        if (x.isDigit())
+            d += x;
+    const QString doc = d.size() < 12
+                            ? QString(18, u' ') + d.mid(0, 3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9, 2)
+                            : d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2)
+                                  + QString(14, u' ');
+    EnviaComandoComTimeOut(QStringLiteral("2C") + preenche(c.Nome(), 30) + preenche(c.Endereco(), 79) + doc, 5);
+    c.SetEnviado(true);
+}
+
+void TVUVuECFICash::AbreCupom()
+{
+    UltimoAvisoPoucoPapel = 0;
+    EnviaComandoComTimeOut(QStringLiteral("200"), 10);
+    identificaConsumidor();
+}
+
+void TVUVuECFICash::VendeItem(const QString& Codigo, const QString& Descricao, const QString& AliquotaECF, double Qtd,
+                              double ValorUnitario, double ValorDescontoAcrescimo, const QString& Unidade,
+                              const QString& TipoDescontoAcrescimo, const QString& DescontoAcrescimo, int)
+{
+    if (Qtd > 9999)
+        throw EVUVuECFCMDInvalido(QStringLiteral("Quantidade deve ser inferior a 9999."));
+    const int d = std::abs(ValorUnitario - std::round(ValorUnitario * 100) / 100) > 1e-9 ? 3 : 2;
+    const QString r = EnviaComandoComTimeOut(QStringLiteral("21") + preenche(Codigo, 14) + preenche(Descricao, 28)
+                                                 + num(std::llround(Qtd * 1000), 7) + preenche(Unidade, 3)
+                                                 + num(escala(ValorUnitario, d), 8) + QString::number(d) + AliquotaECF,
+                                             7);
+    if (ValorDescontoAcrescimo > 0) {
+        const bool desconto = DescontoAcrescimo == u"D", percentual = TipoDescontoAcrescimo == u"%";
+        const QChar tipo = percentual ? (desconto ? u'1' : u'3') : (desconto ? u'2' : u'4');
+        const QString v = percentual ? num(escala(ValorDescontoAcrescimo), 4) + QString(12, u'0')
+                                     : QStringLiteral("0000") + num(escala(ValorDescontoAcrescimo), 12);
+        EnviaComandoComTimeOut(QStringLiteral("26") + tipo + v + r.left(3), 4);
+    }
+}
+
+void TVUVuECFICash::CancelaItemVendido(int NumItem) { EnviaComandoComTimeOut(QStringLiteral("25") + num(NumItem, 3), 10); }
+
+void TVUVuECFICash::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
+{
+    if (DescontoAcrescimo != 0)
+        EnviaComando(QStringLiteral("27") + (DescontoAcrescimo > 0 ? u'4' : u'2') + QStringLiteral("0000")
+                     + centavos(std::abs(DescontoAcrescimo), 12));
+}
+
+void TVUVuECFICash::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString&, bool, int)
+{
+    EnviaComando(QStringLiteral("22") + CodFormaPagto + centavos(Valor, 13));
+}
+
+QStringList TVUVuECFICash::BlocosFechamento(const QString& Observacao) const
+{
+    QStringList l = AjustaLinhas(Observacao, Colunas, 8).split(u'\n');
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    QStringList blocos;
+    for (int de = 0; de < l.size(); de += 4) {
+        QString b;
+        for (int i = de; i < de + 4; ++i)
+            b += u'0' + preenche(l.value(i), 48);
+        blocos << b;
+    }
+    return blocos;
+}
+
+void TVUVuECFICash::FechaCupom(const QString& Observacao, int)
+{
+    for (const QString& b : BlocosFechamento(Observacao))
+        EnviaComandoComTimeOut(QStringLiteral("23") + b, 6);
+    identificaConsumidor();
+    EnviaComandoComTimeOut(QStringLiteral("17"), 5);
+}
+
+void TVUVuECFICash::CancelaCupom(int)
+{
+    if (GetEstado() == estLivre)
+        EnviaComandoComTimeOut(QStringLiteral("2A"), 20);
+    else
+        EnviaComandoComTimeOut(QStringLiteral("29"), 8);
+}
+
+void TVUVuECFICash::AbreNaoFiscal(const QString& CPF_CNPJ, const QString&, const QString&)
+{
+    EnviaComandoComTimeOut(QStringLiteral("30"), 10);
+    if (!CPF_CNPJ.trimmed().isEmpty())
+        Consumidor().AtribuiConsumidor(CPF_CNPJ, Consumidor().Nome(), Consumidor().Endereco());
+    identificaConsumidor();
+}
+
+void TVUVuECFICash::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString&)
+{
+    EnviaComando(QStringLiteral("31") + centavos(Valor, 12) + CodCNF);
+}
+
+void TVUVuECFICash::SubtotalizaNaoFiscal(double DescontoAcrescimo, const QString&)
+{
+    if (DescontoAcrescimo != 0)
+        EnviaComando(QStringLiteral("37") + (DescontoAcrescimo > 0 ? u'4' : u'2') + QStringLiteral("0000")
+                     + centavos(std::abs(DescontoAcrescimo), 12));
+}
+
+void TVUVuECFICash::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, double Valor, const QString&, bool)
+{
+    EnviaComando(QStringLiteral("32") + CodFormaPagto + centavos(Valor, 13));
+}
+
+void TVUVuECFICash::FechaNaoFiscal(const QString& Observacao, int)
+{
+    for (const QString& b : BlocosFechamento(Observacao))
+        EnviaComandoComTimeOut(QStringLiteral("33") + b, 6);
+    identificaConsumidor();
+    EnviaComandoComTimeOut(QStringLiteral("18"), 5);
+}
+
+void TVUVuECFICash::CancelaNaoFiscal()
+{
+    EnviaComandoComTimeOut(GetEstado() == estNaoFiscal ? QStringLiteral("38") : QStringLiteral("39"), 16);
+}
+
+void TVUVuECFICash::movimento(const QString&, double Valor, const QString& Obs, const QString& DescricaoCNF,
+                              const QString& DescricaoFPG)
+{
+    TVUVuECFComprovanteNaoFiscal* c = AchaCNFDescricao(DescricaoCNF, true, true);
+    if (!c)
+        throw EVUVuECFErro(QStringLiteral("Não existe nenhum Comprovante Não Fiscal cadastrado como: \"") + DescricaoCNF
+                           + u'"');
+    TVUVuECFFormaPagamento* f = AchaFPGDescricao(DescricaoFPG);
+    if (!f)
+        throw EVUVuECFErro(QStringLiteral("Não existe nenhuma Forma de Pagamento cadastrada como: \"") + DescricaoFPG
+                           + u'"');
+    EnviaComandoComTimeOut(QStringLiteral("41") + c->Indice + f->Indice + centavos(Valor, 13)
+                               + BlocosFechamento(Obs).value(0),
+                           15);
+}
+
+void TVUVuECFICash::Sangria(double Valor, const QString& Obs, const QString& DescricaoCNF, const QString& DescricaoFPG,
+                            int)
+{
+    movimento(QStringLiteral("41"), Valor, Obs, DescricaoCNF, DescricaoFPG);
+}
+
+void TVUVuECFICash::Suprimento(double Valor, const QString& Obs, const QString& DescricaoCNF,
+                               const QString& DescricaoFPG, int)
+{
+    const QString cnf = DescricaoCNF.trimmed().toUpper() == u"SUPRIMENTO" ? QStringLiteral("FUNDO DE CAIXA") : DescricaoCNF;
+    movimento(QStringLiteral("41"), Valor, Obs, cnf, DescricaoFPG);
+}
+
+void TVUVuECFICash::AbreGaveta() { EnviaComando(QStringLiteral("45")); }
+void TVUVuECFICash::LeituraX() { EnviaComandoComTimeOut(QStringLiteral("510"), 50); }
+
+QStringList TVUVuECFICash::leituraLonga(const QString& Comando, int TimeOut)
+{
+    LeituraLonga = true;
+    QString r = EnviaComandoComTimeOut(Comando, TimeOut);
+    r.replace(QChar(0), u' ');
+    return r.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+}
+
+void TVUVuECFICash::LeituraXSerial(QStringList& Linhas)
+{
+    Linhas.clear();
+    Linhas = leituraLonga(QStringLiteral("650"), 20);
+}
+
+void TVUVuECFICash::ReducaoZ(const QDateTime& DataHora)
+{
+    QString ajuste = QStringLiteral("00");
+    if (DataHora.isValid()) {
+        const QDateTime relogio = GetDataHora();
+        const qint64 s = std::min<qint64>(std::abs(DataHora.secsTo(relogio)), 5);
+        if (s != 0)
+            ajuste = (DataHora <= relogio ? u'1' : u'0') + QString::number(s);
+    }
+    EnviaComandoComTimeOut(QStringLiteral("72") + ajuste, 50);
+}
+
+void TVUVuECFICash::MudaHorarioVerao() { EnviaComandoComTimeOut(QStringLiteral("71"), 3); }
+
+void TVUVuECFICash::MudaHorarioVeraoPara(bool EHorarioVerao)
+{
+    if (GetHorarioVerao() != EHorarioVerao)
+        MudaHorarioVerao();
+}
+
+void TVUVuECFICash::AbreRelatorioGerencial(int) { EnviaComandoComTimeOut(QStringLiteral("5601"), 50); }
+void TVUVuECFICash::LinhaRelatorioGerencial(const QString& Linha, int) { ImprimirLinhaALinha(Linha, QStringLiteral("570")); }
+
+void TVUVuECFICash::AbreCupomVinculado(const QString& COO, const QString& CodFormaPagto, const QString&, double Valor)
+{
+    EnviaComando(QStringLiteral("47") + CodFormaPagto + QStringLiteral("01") + centavos(Valor, 13) + COO);
+}
+
+void TVUVuECFICash::LinhaCupomVinculado(const QString& Linha) { ImprimirLinhaALinha(Linha, QStringLiteral("420")); }
+
+void TVUVuECFICash::FechaRelatorio()
+{
+    if (GetEstado() == estRelatorio)
+        EnviaComando(StatusECF == 'B' ? QStringLiteral("58") : QStringLiteral("43"));
+}
+
+void TVUVuECFICash::PulaLinhas(int NumLinhas)
+{
+    EnviaComando(QStringLiteral("44") + num(std::min(NumLinhas == 0 ? LinhasEntreCupons : NumLinhas, 99), 2));
+}
+
+void TVUVuECFICash::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool Simplificada)
+{
+    EnviaComandoComTimeOut(QStringLiteral("54") + num(ReducaoInicial, 4) + num(ReducaoFinal, 4) + (Simplificada ? u'1' : u'0'),
+                           ReducaoFinal - ReducaoInicial + 60);
+}
+
+void TVUVuECFICash::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                                bool Simplificada)
+{
+    EnviaComandoComTimeOut(QStringLiteral("55") + DataInicial.toString(QStringLiteral("ddMMyyyy"))
+                               + DataFinal.toString(QStringLiteral("ddMMyyyy")) + (Simplificada ? u'1' : u'0'),
+                           int(DataInicial.date().daysTo(DataFinal.date())) + 60);
+}
+
+void TVUVuECFICash::LeituraMemoriaFiscalSerialPorData(const QDateTime&, const QDateTime&, QStringList& Linhas, bool)
+{
+    Linhas = leituraLonga(QStringLiteral("660"), 20);
+}
+
+void TVUVuECFICash::LeituraMemoriaFiscalSerialPorReducao(int, int, QStringList& Linhas, bool)
+{
+    Linhas = leituraLonga(QStringLiteral("660"), 20);
+}
+
+void TVUVuECFICash::IdentificaOperador(const QString& Nome)
+{
+    const QString atual = registro(QStringLiteral("090"));
+    if (Nome.trimmed().toUpper() != atual.trimmed())
+        EnviaComando(QStringLiteral("70") + preenche(Nome, 10));
+}
+
+// ---- tables -----------------------------------------------------------------------------------------------------
+
+void TVUVuECFICash::CarregaAliquotas()
+{
+    TVUVuECFClass::CarregaAliquotas();
+    try {
+        for (int i = 19; i <= 35; ++i) {
+            const QString r = registro(num(i, 3));
+            const QChar tipo = car(r, 1);
+            if (tipo != u'T' && tipo != u'S')
+                continue;
+            auto* a = new TVUVuECFAliquota;
+            a->Indice = tipo + num(i - 18, 2);
+            a->SetTipo(tipo);
+            a->Aliquota = pos(r, 2, 5).trimmed().replace(u',', u'.').toDouble();
+            a->Total = valor(pos(r, 8, 13));
+            ListaAliquotas()->Add(a);
+        }
+    } catch (...) {
+        ListaAliquotas().reset();
+        throw;
+    }
+}
+
+void TVUVuECFICash::ProgramaAliquota(double, QChar, const QString&)
+{
+    throw EVUVuECFErro(QStringLiteral("ECF ") + ModeloStr + QStringLiteral(" só permite programação de Aliquotas")
+                       + QStringLiteral(" em Estado de Intervenção técnica."));
+}
+
+TVUVuECFAliquota* TVUVuECFICash::AchaICMSAliquotaPorTexto(QString& AliquotaICMS)
+{
+    QString t = AliquotaICMS.trimmed().toUpper();
+    if (t.startsWith(QLatin1String("TT")))
+        t = t.mid(1);
+    const QChar c = t.isEmpty() ? QChar() : t[0];
+    if (c == u'F' || c == u'I' || c == u'N') {
+        AliquotaICMS = preenche(QString(c) + u'1', 7);
+        return nullptr;
+    }
+    if (c == u'S' || c == u'T')
+        t = (c == u'S' ? QStringLiteral("TS") : QStringLiteral("TT")) + t.mid(1, 2).rightJustified(2, u'0');
+    AliquotaICMS = t;
+    TVUVuECFAliquota* a = TVUVuECFClass::AchaICMSAliquotaPorTexto(AliquotaICMS);
+    if (a)
+        AliquotaICMS = QString(a->Tipo()) + QStringLiteral("%1").arg(a->Aliquota, 5, 'f', 2, QChar(u'0')).replace(u'.', u',')
+                       + u'%';
+    return a;
+}
+
+void TVUVuECFICash::CarregaFormasPagamento()
+{
+    TVUVuECFClass::CarregaFormasPagamento();
+    try {
+        for (int i = 65; i <= 74; ++i) {
+            const QString r = registro(num(i, 3));
+            const QString d = pos(r, 16, 15).trimmed();
+            if (d.isEmpty())
+                continue;
+            auto* f = new TVUVuECFFormaPagamento;
+            f->Indice = num(i - 64, 2);
+            f->Descricao = d;
+            f->Total = valor(pos(r, 1, 14));
+            f->PermiteVinculado = car(r, 31) == u'1';
+            ListaFormasPagamento()->Add(f);
+        }
+    } catch (...) {
+        ListaFormasPagamento().reset();
+        throw;
+    }
+}
+
+void TVUVuECFICash::ProgramaFormaPagamento(QString& Descricao, bool PermiteVinculado, const QString& Posicao)
+{
+    CarregaFormasPagamento();
+    const QString p = Posicao.trimmed().isEmpty() ? num(FormasPagamento()->Count() + 1, 2) : Posicao.trimmed().rightJustified(2, u'0');
+    EnviaComando(QStringLiteral("0A") + p + preenche(Descricao, 15) + (PermiteVinculado ? u'1' : u'0'));
+    CarregaFormasPagamento();
+}
+
+void TVUVuECFICash::CarregaComprovantesNaoFiscais()
+{
+    TVUVuECFClass::CarregaComprovantesNaoFiscais();
+    try {
+        for (int i = 45; i <= 64; ++i) {
+            const QString r = registro(num(i, 3));
+            const QString d = pos(r, 19, 15).trimmed();
+            if (d.isEmpty())
+                continue;
+            auto* c = new TVUVuECFComprovanteNaoFiscal;
+            c->Indice = num(i - 44, 2);
+            c->Descricao = d;
+            c->Total = valor(pos(r, 1, 13));
+            c->Contador = int(inteiro(pos(r, 15, 4)));
+            ListaComprovantesNaoFiscais()->Add(c);
+        }
+    } catch (...) {
+        ListaComprovantesNaoFiscais().reset();
+        throw;
+    }
+}
+
+void TVUVuECFICash::ProgramaComprovanteNaoFiscal(QString& Descricao, const QString& Tipo, const QString& Posicao)
+{
+    const QString p = Posicao.trimmed().isEmpty() ? num(ComprovantesNaoFiscais()->Count() + 1, 2)
+                                                  : Posicao.trimmed().rightJustified(2, u'0');
+    const QString t = Tipo.trimmed();
+    EnviaComando(QStringLiteral("09") + p + (t.isEmpty() || t == u"+" ? u'1' : u'2') + preenche(Descricao, 15));
+    CarregaComprovantesNaoFiscais();
+}
+
+} // namespace tavoren

@@ -1,0 +1,127 @@
+// The ICash driver through the fiscal printer component on the simulated ICash printer of a pseudo-terminal: the
+// frame with its two-byte sum, a garbled answer NAKed and sent again, the coupon's fields, the Z's clock adjustment,
+// daylight saving and the rate texts.
+
+#include "devices/icash/VUVuECFICash.h"
+#include "tests/devices/BancadaECF.h"
+#include "tests/support/FalhaTeste.h"
+#include "tests/support/ICashSimulada.h"
+
+#include <gtest/gtest.h>
+
+namespace tavoren::test {
+namespace {
+
+using P = TProtocoloICashSimulado;
+using Bancada = TBancadaECF<P>;
+
+TVUVuECFICash& drv(Bancada& b) { return b.driver<TVUVuECFICash>(); }
+
+TEST(VUVuECFICash, ProtocoloEOperacoes)
+{
+    EXPECT_EQ(TVUVuECFICash::MontaQuadro(QStringLiteral("10")).toLatin1(), QByteArray::fromHex("0231300300" "66"));
+
+    struct Caso {
+        const char* nome;
+        std::function<void(Bancada&)> corpo;
+    };
+    auto item = [](Bancada& b, double preco) {
+        b.impressora.LimparComandos();
+        drv(b).VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T18,00%"), 1, preco, 0,
+                         QStringLiteral("UN"), QStringLiteral("%"), QStringLiteral("D"), 0);
+        return b.comandos(QStringLiteral("21")).value(0).mid(54, 9);
+    };
+    const Caso casos[] = {
+        {"a garbled answer is NAKed and the one sent again taken",
+         [](Bancada& b) {
+             QByteArray ruim = P::Resposta('0', ' ', "SIM0012345");
+             ruim[ruim.size() - 1] = char(ruim.back() + 1);
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "67091", {{"\x06", 0}, {ruim, 0}}});
+             EXPECT_EQ(b.ecf.NumSerie(), QStringLiteral("SIM0012345"));
+             EXPECT_EQ(b.impressora.Comandos(), QStringList({"67091", "NAK"}));
+         }},
+        {"an error byte with the status in its message",
+         [](Bancada& b) {
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().FechaCupom(); }),
+                       QStringLiteral("Erro retornado pela Impressora: ICash\r\n\r\nErro..: Erro de Sequencia de Operação"
+                                      "\r\nStatus: Em período de vendas"));
+         }},
+        {"prices of three and two decimals",
+         [&](Bancada& b) {
+             b.ecf.AbreCupom();
+             EXPECT_EQ(item(b, 1.234), QStringLiteral("000012343"));
+             EXPECT_EQ(item(b, 1.20), QStringLiteral("000001202"));
+         }},
+        {"a Z 30 seconds behind the printer's clock",
+         [](Bancada& b) {
+             b.ecf.ECF().ReducaoZ(QDateTime(QDate(2026, 3, 15), QTime(9, 59, 30)));
+             EXPECT_EQ(b.comandos(QStringLiteral("72")), QStringList({"7215"}));
+             b.ecf.ECF().ReducaoZ(QDateTime(QDate(2026, 3, 15), QTime(10, 0, 0)));
+             EXPECT_EQ(b.comandos(QStringLiteral("72")).value(1), QStringLiteral("7200"));
+         }},
+        {"150 lines fed as 99",
+         [](Bancada& b) {
+             b.ecf.ECF().PulaLinhas(150);
+             EXPECT_EQ(b.comandos(QStringLiteral("44")), QStringList({"4499"}));
+         }},
+        {"a receipt kind of type - is type 2",
+         [](Bancada& b) {
+             QString d = QStringLiteral("TROCO");
+             b.ecf.ECF().ProgramaComprovanteNaoFiscal(d, QStringLiteral("-"));
+             EXPECT_EQ(b.comandos(QStringLiteral("09")).value(0), QStringLiteral("09032") + QStringLiteral("TROCO").leftJustified(15));
+         }},
+        {"daylight saving already as wanted sends nothing",
+         [](Bancada& b) {
+             b.protocolo([](P& p) { p.Verao = true; });
+             b.ecf.ECF().MudaHorarioVeraoPara(true);
+             EXPECT_TRUE(b.comandos(QStringLiteral("71")).isEmpty());
+             b.ecf.ECF().MudaHorarioVeraoPara(false);
+             EXPECT_EQ(b.comandos(QStringLiteral("71")).size(), 1);
+         }},
+        {"F and F1 as F1 padded; a rate as its type and value",
+         [](Bancada& b) {
+             for (const char* t : {"F", "F1"}) {
+                 QString f = QString::fromLatin1(t);
+                 EXPECT_EQ(drv(b).AchaICMSAliquotaPorTexto(f), nullptr);
+                 EXPECT_EQ(f, QStringLiteral("F1     "));
+             }
+             QString t = QStringLiteral("T01");
+             EXPECT_NE(drv(b).AchaICMSAliquotaPorTexto(t), nullptr);
+             EXPECT_EQ(t, QStringLiteral("T18,00%"));
+         }},
+        {"a serial X reading as a long text",
+         [](Bancada& b) {
+             QStringList l;
+             b.ecf.ECF().LeituraXSerial(l);
+             EXPECT_EQ(l.value(0), QStringLiteral("LEITURA X"));
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Bancada b(ecfICash);
+        c.corpo(b);
+    }
+}
+
+TEST(VUVuECFICash, CupomInteiro)
+{
+    Bancada b(ecfICash);
+    b.ecf.AbreCupom();
+    b.ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10.5);
+    b.ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("T02"), 1, 7.3, 10);
+    EXPECT_EQ(b.ecf.Estado(), estVenda);
+    EXPECT_EQ(b.comandos(QStringLiteral("26")), QStringList({"2611000000000000000002"}));
+    b.ecf.SubtotalizaCupom(-0.3);
+    EXPECT_DOUBLE_EQ(b.ecf.Subtotal(), 27.27);
+    b.ecf.EfetuaPagamento(QStringLiteral("01"), 30);
+    EXPECT_EQ(b.ecf.Estado(), estPagamento);
+    b.ecf.FechaCupom(QStringLiteral("OBRIGADO"));
+    EXPECT_EQ(b.ecf.Estado(), estLivre);
+    const TEstadoImpressoraSimulada e = b.impressora.Estado();
+    EXPECT_EQ(e.CuponsFechados, 1);
+    EXPECT_TRUE(e.Impresso.contains(QStringLiteral("OBRIGADO")));
+    EXPECT_EQ(b.comandos(QStringLiteral("21")).value(0).mid(63), QStringLiteral("T18,00%"));
+}
+
+} // namespace
+} // namespace tavoren::test

@@ -1,0 +1,186 @@
+#include "ICashSimulada.h"
+
+#include <cmath>
+
+namespace tavoren::test {
+
+namespace {
+QByteArray num(qint64 n, int d) { return QByteArray::number(n).rightJustified(d, '0', true); }
+QByteArray cent(double v, int d) { return num(std::llround(v * 100), d); }
+QByteArray txt(const QString& t, int d) { return t.toLatin1().leftJustified(d, ' ', true); }
+
+char status(const TEstadoImpressoraSimulada& e)
+{
+    switch (e.Estado) {
+    case 'V': return '2';
+    case 'P': return '4';
+    case 'N': return '7';
+    case 'R': return 'B';
+    case 'Z': return 'E';
+    case 'B': return 'D';
+    default: return '0';
+    }
+}
+} // namespace
+
+QByteArray TProtocoloICashSimulado::Resposta(char Status, char Erro, const QByteArray& Dados)
+{
+    const QByteArray q = '\x02' + QByteArray("00") + Dados + '\x03';
+    int soma = 0;
+    for (char c : q)
+        soma += quint8(c);
+    return QByteArray(1, Status) + Erro + q + char(soma / 256) + char(soma % 256);
+}
+
+std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloICashSimulado::Extrair(QByteArray& r)
+{
+    while (!r.isEmpty() && r[0] != '\x02') {
+        if (r[0] == '\x15') {
+            r.remove(0, 1);
+            Comando c;
+            c.comando = "NAK";
+            c.quadro = "\x15";
+            return c;
+        }
+        r.remove(0, 1);
+    }
+    const int f = int(r.indexOf('\x03'));
+    if (f < 0 || r.size() < f + 3)
+        return std::nullopt;
+    Comando c;
+    c.quadro = r.left(f + 3);
+    c.comando = r.mid(1, f - 1);
+    int soma = 0;
+    for (int i = 0; i <= f; ++i)
+        soma += quint8(r[i]);
+    c.valido = quint8(r[f + 1]) == soma / 256 && quint8(r[f + 2]) == soma % 256;
+    r.remove(0, f + 3);
+    m_ultimo = c.comando;
+    return c;
+}
+
+std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloICashSimulado::Responder(const QByteArray& comando,
+                                                                                     TEstadoImpressoraSimulada& e)
+{
+    QByteArray k = comando;
+    const bool reenvio = k == "NAK";
+    if (reenvio)
+        k = m_ultimo;
+    char erro = ' ';
+    bool longo = false;
+    const QByteArray d = responder(k, e, erro, longo);
+    // A command without data is answered by the two bytes alone.
+    const QByteArray r = longo       ? d + '\x0c' + status(e) + erro
+                         : d.isEmpty() ? QByteArray(1, status(e)) + erro
+                                       : Resposta(status(e), erro, d);
+    if (reenvio)
+        return {{r, 0}};
+    return {{QByteArray(1, '\x06'), 0}, {r, 0}};
+}
+
+QByteArray TProtocoloICashSimulado::responder(const QByteArray& k, TEstadoImpressoraSimulada& e, char& erro, bool& longo)
+{
+    const char s = e.Estado;
+    auto recusa = [&] { erro = ','; return QByteArray(); };
+    if (k.startsWith("67")) {
+        const int n = k.mid(2, 3).toInt();
+        const QStringList a = e.Aliquotas.split(u';', Qt::SkipEmptyParts);
+        if (n >= 19 && n <= 35) {
+            const int i = n - 19;
+            if (i >= a.size()) return "N00,00 " + cent(0, 13);
+            return a[i].mid(2, 1).toLatin1() + a[i].mid(3).toLatin1().replace('.', ',').rightJustified(5, '0') + ' '
+                   + cent(e.Totais[QStringLiteral("%1%2").arg(a[i].mid(2, 1)).arg(i + 1, 2, 10, QChar(u'0'))], 13);
+        }
+        if (n >= 65 && n <= 74) return cent(0, 14) + ' ' + txt(e.Formas.value(n - 65), 15) + "1";
+        if (n >= 45 && n <= 64) return cent(0, 13) + ' ' + num(0, 4) + txt(e.CNFs.value(n - 45), 15);
+        switch (n) {
+        case 81: return e.Agora().toString(QStringLiteral("ddMMyyyyhhmmss")).toLatin1();
+        case 83: return e.Dia().toString(QStringLiteral("ddMMyyyy")).toLatin1();
+        case 2: return num(e.COO, 6) + num(e.COO, 6);
+        case 0: return num(e.CRO, 4);
+        case 1: return num(e.CRZ, 4);
+        case 86: return num(e.NumeroOrdem, 3);
+        case 85: return "001";
+        case 89: return "01.00.00";
+        case 91: return e.NumSerie.toLatin1();
+        case 94: return e.CNPJ.toLatin1();
+        case 95: return e.IE.toLatin1();
+        case 4: return num(e.CCF, 6);
+        case 9: return cent(e.GrandeTotal, 18);
+        case 10: return cent(e.VendaBruta, 18);
+        case 82: return QByteArray("0") + (e.PoucoPapel ? "0" : "1") + (Verao ? "1" : "0");
+        case 90: return Operador;
+        default: return cent(0, 20);
+        }
+    }
+    if (k == "10") return {};
+    if (k == "2E") return cent(e.Subtotal, 14) + QByteArray(14, '0') + cent(e.TotalPago, 14);
+    if (k == "200") {
+        if (s != 'L') return recusa();
+        e.Estado = 'V'; e.Itens = 0; e.Subtotal = e.TotalPago = 0; ++e.COO; ++e.CCF;
+        return {};
+    }
+    if (k.startsWith("21")) {
+        if (s != 'V') return recusa();
+        const double qtd = k.mid(44, 7).toLongLong() / 1000.0;
+        const int d = k[62] - '0';
+        const double preco = k.mid(54, 8).toLongLong() / std::pow(10.0, d);
+        const double total = std::round(qtd * preco * 100) / 100;
+        m_totalItem = total;
+        ++e.Itens; e.Subtotal += total; e.VendaBruta += total;
+        e.MemorizarItem(QString::fromLatin1(k.mid(63)).trimmed(), qtd, total, QString::fromLatin1(k.mid(2, 14)).trimmed());
+        return num(e.Itens, 3);
+    }
+    if (k.startsWith("26")) {
+        const bool percentual = k[2] == '1' || k[2] == '3';
+        const double v = percentual ? std::round(m_totalItem * k.mid(3, 4).toInt() / 100.0) / 100.0
+                                    : k.mid(7, 12).toLongLong() / 100.0;
+        e.Subtotal += k[2] == '1' || k[2] == '2' ? -v : v;
+        return {};
+    }
+    if (k.startsWith("27") || k.startsWith("37")) {
+        const double v = k.right(12).toLongLong() / 100.0;
+        e.Subtotal += k[2] == '4' ? v : -v;
+        return {};
+    }
+    if (k.startsWith("22") || k.startsWith("32")) {
+        if (s != 'V' && s != 'P' && s != 'N') return recusa();
+        e.TotalPago += k.right(13).toLongLong() / 100.0;
+        if (s == 'V') e.Estado = 'P';
+        return {};
+    }
+    if (k.startsWith("23") || k.startsWith("33")) { e.Impresso << QString::fromLatin1(k.mid(3, 48)).trimmed(); return {}; }
+    if (k.startsWith("2C")) return {};
+    if (k == "17") {
+        if (s != 'P' || e.TotalPago + 0.001 < e.Subtotal) return recusa();
+        e.Estado = 'L'; e.GrandeTotal += e.Subtotal; ++e.CuponsFechados; e.MemorizarCupom(e.Subtotal);
+        return {};
+    }
+    if (k == "29") { e.DescartarCupom(); e.Estado = 'L'; return {}; }
+    if (k == "2A") { e.CancelarUltimoCupom(); return {}; }
+    if (k == "30") { e.Estado = 'N'; e.Subtotal = e.TotalPago = 0; ++e.COO; return {}; }
+    if (k.startsWith("31")) { e.Subtotal += k.mid(2, 12).toLongLong() / 100.0; return {}; }
+    if (k == "18") { e.Estado = 'L'; return {}; }
+    if (k == "5601" || k.startsWith("47")) { e.Estado = 'R'; return {}; }
+    if (k.startsWith("570") || k.startsWith("420")) { e.Impresso << QString::fromLatin1(k.mid(3)).trimmed(); return {}; }
+    if (k == "58" || k == "43") { e.Estado = 'L'; return {}; }
+    if (k == "510") { ++e.COO; return {}; }
+    if (k.startsWith("72")) { ++e.CRZ; ++e.COO; e.Estado = 'L'; e.MemorizarReducaoZ(); return {}; }
+    if (k == "71") { Verao = !Verao; return {}; }
+    if (k == "650" || k == "660") { longo = true; return "00000LEITURA X\r\nTOTAL 0,00\r\n"; }
+    if (k.startsWith("0A")) {
+        const int n = k.mid(2, 2).toInt();
+        while (e.Formas.size() < n) e.Formas << QString();
+        e.Formas[n - 1] = QString::fromLatin1(k.mid(4, 15)).trimmed();
+        return {};
+    }
+    if (k.startsWith("09")) {
+        const int n = k.mid(2, 2).toInt();
+        while (e.CNFs.size() < n) e.CNFs << QString();
+        e.CNFs[n - 1] = QString::fromLatin1(k.mid(5, 15)).trimmed();
+        return {};
+    }
+    return {};
+}
+
+} // namespace tavoren::test
