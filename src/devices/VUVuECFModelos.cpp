@@ -32,11 +32,6 @@ void aplicar(TVUVuECFClass& d, const Modelo& m)
 
 } // namespace
 
-TVUVuECFUrano::TVUVuECFUrano(TVUVuECF* o) : TVUVuECFClass(o)
-{
-    aplicar(*this, {"Urano", "UR", 0, 48, false, false, false, hsRTS_CTS});
-}
-
 TVUVuECFYanco::TVUVuECFYanco(TVUVuECF* o) : TVUVuECFClass(o)
 {
     aplicar(*this, {"Yanco", "YA", 0, 48, false, false, false, hsRTS_CTS});

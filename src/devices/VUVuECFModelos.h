@@ -11,6 +11,7 @@
 #include "devices/ncr/VUVuECFNCR.h"
 #include "devices/quattro/VUVuECFQuattro.h"
 #include "devices/schalter/VUVuECFSchalter.h"
+#include "devices/urano/VUVuECFUrano.h"
 #include "devices/emulated/VUVuECFEmulador.h"
 #include "devices/icash/VUVuECFICash.h"
 #include "devices/epson/VUVuECFEpson.h"
@@ -27,7 +28,6 @@ namespace tavoren {
         explicit Classe(TVUVuECF* Owner);                                                                          \
     };
 
-TAVOREN_DRIVER_ECF(TVUVuECFUrano)
 TAVOREN_DRIVER_ECF(TVUVuECFYanco)
 
 #undef TAVOREN_DRIVER_ECF

@@ -1,0 +1,493 @@
+#include "VUVuECFUrano.h"
+
+#include "devices/VUVuECF.h"
+#include "devices/VUVuECFCampos.h"
+#include "devices/devicelayer/RelogioDispositivo.h"
+#include "devices/devicelayer/VUVuDevice.h"
+#include "devices/devicelayer/VUVuUtil.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace tavoren {
+
+using namespace campos;
+
+namespace {
+
+const QString X = QStringLiteral("XXXXX");
+
+const char* const kStatus[][2] = {
+    {"\"", "Cancelamento inválido"}, {"#", "Abertura do Dia inválida"}, {"$", "Aliquota inexistente"},
+    {"%", "Erro na gravação da Memoria Fiscal"}, {"'", "Erro na gravação da Memoria Fiscal"},
+    {")", "Erro na gravação da Memoria Fiscal"}, {"(", "Impressora em intervenção técnica"},
+    {"*", "Indice de Aliquota inválido"}, {",", "Desconto Inválido"}, {"=", "Desconto Inválido"},
+    {"/", "Violaçao da memoria RAM"}, {"0", "Comando aceito apenas durante Interveção Técnica"},
+    {"2", "Fechamendo do dia (Redução Z) não realizada"}, {"3", "Fechamendo do dia (Redução Z) já realizada"},
+    {"4", "Comando fora da sequência"}, {"5", "Venda não iniciada (Abra o Cupom)"}, {"6", "Não houve pagamento"},
+    {"7", "Cupom já totalizado"}, {"8", "Comando inexistente"}, {"9", "TimeOut de transmissão de Comando"},
+    {"?", "Cancelamento de Cupom Inválido"}, {"A", "Alteração do Horário de Verão não permitida nesse momento"},
+    {"B", "Aliquota já programada"}, {"E", "Memória fiscal cheia"}, {"G", "Código de Produto inválido"},
+    {"H", "Limite do Valor Total por Item ultrapassado"}, {"I", "Cabeçalho já impresso"},
+    {"J", "Alteração do Horário de Verão, somente após Redução Z"},
+    {"K", "Alteração do Horário de Verão, permitida apenas 1 vez ao dia"}, {"L", "Relógio Inconsistente"},
+    {"R", "Falta Papel para autenticar documento"}, {"S", "Não há item a descontar"},
+    {"T", "Item a cancelar inexistente"}, {"U", "Item já cancelado"}, {"W", "Falta de Papel"},
+    {"X", "Acrescimo no SubTotal inválido"}, {"Y", "Desconto no SubTotal inválido"},
+    {"[", "Total do Item Vendido resulta em Zero"}, {"]", "Indice de Forma de Pagamento inválido"},
+    {"^", "Indice de Forma de Pagamento já programado"}, {"`", "Limite de autenticação alcançado"},
+    {"a", "Indice de Forma de Pagamento não programado"}, {"b", "Valor Unitário inválido"},
+    {"c", "Quantidade inválida"}, {"d", "Aliquota inválida"}, {"i", "Vinculado não encontrado"},
+    {"j", "Valor da Aliquota inválido"}, {"m", "Número de Vinculados por cupom, excedido"}, {"n", "Vinculado cheio"},
+    {"o", "Acrescimo financeiro não habilitado"},
+};
+
+double numero(QString t)
+{
+    t = t.trimmed();
+    bool ok = false;
+    const double v = t.replace(u',', u'.').toDouble(&ok);
+    return ok ? std::round(v * 100) / 100 : 0;
+}
+
+} // namespace
+
+TVUVuECFUrano::TVUVuECFUrano(TVUVuECF* o) : TVUVuECFClass(o)
+{
+    Device()->HandShake = hsRTS_CTS;
+    ModeloStr = QStringLiteral("Urano");
+    PrefixoArquivoCAT52 = QStringLiteral("UR");
+}
+
+QString TVUVuECFUrano::DescricaoStatus(QChar Status)
+{
+    if (Status == u'!')
+        return {};
+    if (Status.unicode() == 0)
+        return QStringLiteral("Nenhuma resposta do ECF");
+    for (const auto& s : kStatus)
+        if (QString(Status) == QString::fromLatin1(s[0]))
+            return QString::fromUtf8(s[1]);
+    return QStringLiteral("Erro retornado pelo ECF: %1").arg(Status.unicode(), 2, 10, QChar(u'0'));
+}
+
+QString TVUVuECFUrano::enviar(const QString& Cmd, int Tamanho, int TimeOut)
+{
+    TamanhoResposta = Tamanho;
+    return TimeOut > 0 ? EnviaComandoComTimeOut(Cmd, TimeOut) : EnviaComando(Cmd);
+}
+
+QString TVUVuECFUrano::EnviaComando_ECF(const QString& cmd)
+{
+    struct Volta {
+        int& t;
+        ~Volta() { t = 0; }
+    } volta{TamanhoResposta};
+    ComandoEnviado.clear();
+    RespostaComando.clear();
+    const bool semStatus = cmd == QStringLiteral("23") + X || cmd.startsWith(QLatin1String("27"));
+    const QString quadro = cmd.isEmpty() ? QString() : b(27) + u'f' + cmd;
+    TVUVuDevice& porta = *Device();
+    porta.DeadLockTimeOut = 2000;
+    porta.Limpar();
+    while (ComandoEnviado.isEmpty()) {
+        porta.Limpar();
+        if (TransmitirComando(quadro))
+            ComandoEnviado = quadro;
+    }
+    RelogioDispositivo().Pausar(300);
+    m_tamanhoVisto = 0;
+    m_ultimaChegada = RelogioDispositivo().AgoraMs();
+    LerResposta();
+    if (semStatus)
+        return RespostaComando;
+    const QChar status = RespostaComando.isEmpty() ? QChar(0) : RespostaComando[0];
+    const QString texto = DescricaoStatus(status);
+    if (!texto.isEmpty()) {
+        if (status == u'W')
+            DoOnErrorSemPapel();
+        else
+            throw EVUVuECFSemResposta(QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr
+                                      + QStringLiteral("\n\n") + texto);
+    } else {
+        RelogioDispositivo().Pausar(IntervaloAposComando);
+    }
+    return RespostaComando.mid(1);
+}
+
+bool TVUVuECFUrano::VerificaFimLeitura(QString& Retorno, qint64&)
+{
+    if (TamanhoResposta >= 0)
+        return Retorno.size() >= TamanhoResposta + 1;
+    // A reading of free length arrives in pieces: it is whole once the printer has been silent a while.
+    const qint64 agora = RelogioDispositivo().AgoraMs();
+    if (Retorno.size() != m_tamanhoVisto) {
+        m_tamanhoVisto = int(Retorno.size());
+        m_ultimaChegada = agora;
+        return false;
+    }
+    return !Retorno.isEmpty() && agora - m_ultimaChegada >= SilencioFimMs;
+}
+
+void TVUVuECFUrano::Ativar()
+{
+    if (!Device()->IsSerialPort())
+        throw EVUVuECFErro(QStringLiteral("A impressora: ") + ModeloStr
+                           + QStringLiteral(" requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)"));
+    Device()->HandShake = hsRTS_CTS;
+    TVUVuECFClass::Ativar();
+    NumVersao.clear();
+    NumECF.clear();
+    NumCRO.clear();
+    IdentificaConsumidorRodape = true;
+    try {
+        if (GetNumVersao().isEmpty())
+            throw EVUVuECFNaoInicializado(QStringLiteral("Erro inicializando a impressora ") + ModeloStr);
+    } catch (...) {
+        TVUVuECFClass::Desativar();
+        throw;
+    }
+}
+
+QString TVUVuECFUrano::RetornaInfoECF(const QString& Registrador)
+{
+    return enviar(QStringLiteral("24") + Registrador.rightJustified(2, u'0') + X, 21).trimmed();
+}
+
+double TVUVuECFUrano::LeValor(const QString& Registro) { return numero(RetornaInfoECF(Registro)); }
+
+TVUVuECFEstado TVUVuECFUrano::GetEstado()
+{
+    if (!Ativo()) {
+        Estado = estNaoInicializada;
+        return Estado;
+    }
+    const QString r = enviar(QStringLiteral("23") + X, 0);
+    switch (r.isEmpty() ? 0 : r[0].unicode()) {
+    case '2': Estado = estRequerZ; break;
+    case 'v': Estado = estLivre; break;
+    case 'w': Estado = estVenda; break;
+    case 'x': case 'y': Estado = estPagamento; break;
+    case '|': Estado = estBloqueada; break;
+    case '}': case '~': case 0x7F: Estado = estRelatorio; break;
+    default: Estado = estDesconhecido; break;
+    }
+    return Estado;
+}
+
+// ---- registers --------------------------------------------------------------------------------------------------
+
+QDateTime TVUVuECFUrano::GetDataHora()
+{
+    const QString d = RetornaInfoECF(QStringLiteral("27")).left(8), h = RetornaInfoECF(QStringLiteral("28"));
+    return QDateTime(QDate(2000 + d.mid(6, 2).toInt(), d.mid(3, 2).toInt(), d.left(2).toInt()),
+                     QTime(h.left(2).toInt(), h.mid(3, 2).toInt(), h.mid(6, 2).toInt()));
+}
+
+QString TVUVuECFUrano::GetNumCupom() { return RetornaInfoECF(QStringLiteral("18")); }
+
+QString TVUVuECFUrano::GetNumECF()
+{
+    if (NumECF.isEmpty())
+        NumECF = RetornaInfoECF(QStringLiteral("26"));
+    return NumECF;
+}
+
+QString TVUVuECFUrano::GetNumCRO()
+{
+    if (NumCRO.isEmpty())
+        NumCRO = RetornaInfoECF(QStringLiteral("23"));
+    return NumCRO;
+}
+
+QString TVUVuECFUrano::GetNumVersao()
+{
+    if (NumVersao.isEmpty())
+        NumVersao = RetornaInfoECF(QStringLiteral("97"));
+    return NumVersao;
+}
+
+QString TVUVuECFUrano::GetNumSerie() { return RetornaInfoECF(QStringLiteral("25")); }
+QString TVUVuECFUrano::GetCNPJ() { return RetornaInfoECF(QStringLiteral("30")); }
+QString TVUVuECFUrano::GetIE() { return RetornaInfoECF(QStringLiteral("31")); }
+QString TVUVuECFUrano::GetNumCRZ() { return RetornaInfoECF(QStringLiteral("24")); }
+QString TVUVuECFUrano::GetNumGNF() { return RetornaInfoECF(QStringLiteral("20")); }
+QString TVUVuECFUrano::GetNumCOOInicial() { return RetornaInfoECF(QStringLiteral("17")); }
+double TVUVuECFUrano::GetSubTotal() { return LeValor(QStringLiteral("00")); }
+double TVUVuECFUrano::GetGrandeTotal() { return LeValor(QStringLiteral("01")); }
+double TVUVuECFUrano::GetTotalCancelamentos() { return LeValor(QStringLiteral("02")); }
+double TVUVuECFUrano::GetTotalDescontos() { return LeValor(QStringLiteral("04")); }
+double TVUVuECFUrano::GetTotalAcrescimos() { return LeValor(QStringLiteral("05")); }
+double TVUVuECFUrano::GetTotalIsencao() { return LeValor(QStringLiteral("13")); }
+double TVUVuECFUrano::GetTotalNaoTributado() { return LeValor(QStringLiteral("14")); }
+double TVUVuECFUrano::GetTotalSubstituicaoTributaria() { return LeValor(QStringLiteral("15")); }
+double TVUVuECFUrano::GetVendaBruta() { return std::round((GetGrandeTotal() - LeValor(QStringLiteral("32"))) * 100) / 100; }
+bool TVUVuECFUrano::GetPoucoPapel() { return enviar(QStringLiteral("271") + X) == u"1"; }
+
+// ---- coupon -----------------------------------------------------------------------------------------------------
+
+void TVUVuECFUrano::AbreCupom()
+{
+    try {
+        enviar(QStringLiteral("00") + X);
+    } catch (const EVUVuECFErro& e) {
+        if (!e.Mensagem().contains(QLatin1String("já impresso")))
+            throw;
+    }
+    TotalPago = 0;
+}
+
+void TVUVuECFUrano::VendeItem(const QString& Codigo, const QString& Descricao, const QString& AliquotaECF, double Qtd,
+                              double ValorUnitario, double ValorDescontoAcrescimo, const QString& Unidade,
+                              const QString& TipoDescontoAcrescimo, const QString& DescontoAcrescimo, int)
+{
+    if (Qtd > 9999)
+        throw EVUVuECFCMDInvalido(QStringLiteral("Quantidade deve ser inferior a 9999."));
+    if (DescontoAcrescimo == u"A" && ValorDescontoAcrescimo > 0)
+        throw EVUVuECFCMDInvalido(QStringLiteral("ECF ") + ModeloStr + QStringLiteral(" não permite Acréscimo por Item"));
+    QString qtd, preco, marca;
+    if (Qtd == std::floor(Qtd)) {
+        qtd = num(qint64(Qtd), 7);
+        preco = num(escala(ValorUnitario), 9);
+        marca = QStringLiteral("0");
+    } else {
+        const QString q = num(std::llround(Qtd * 1000), 7);
+        qtd = q.mid(1, 3) + u',' + q.mid(4, 3);
+        preco = num(escala(ValorUnitario, 3), 9);
+        marca = QStringLiteral("2");
+    }
+    enviar(QStringLiteral("01") + preenche(Codigo, 13) + preenche(Descricao.left(66), 66) + qtd + preco + AliquotaECF
+               + preenche(Unidade, 2) + marca + X,
+           0, 20);
+    if (ValorDescontoAcrescimo > 0) {
+        const QString d = TipoDescontoAcrescimo == u"%"
+                              ? num(std::llround(ValorDescontoAcrescimo * ValorUnitario * Qtd), 11)
+                              : num(escala(ValorDescontoAcrescimo), 9);
+        enviar(QStringLiteral("030") + preenche(QStringLiteral("Desconto Aplicado"), 26) + d + X);
+    }
+    TotalPago = 0;
+}
+
+void TVUVuECFUrano::CancelaItemVendido(int NumItem)
+{
+    enviar(QStringLiteral("02") + preenche(QStringLiteral("Item Cancelado"), 22) + num(NumItem, 3) + X);
+}
+
+void TVUVuECFUrano::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao,
+                                    bool ImprimeVinculado, int)
+{
+    enviar(QStringLiteral("04") + CodFormaPagto + preenche(Observacao, 17) + centavos(Valor, 11)
+           + (ImprimeVinculado ? u'1' : u'0') + X);
+    TotalPago += std::round(Valor * 100) / 100;
+}
+
+void TVUVuECFUrano::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
+{
+    if (DescontoAcrescimo != 0)
+        enviar((DescontoAcrescimo > 0 ? QStringLiteral("090") : QStringLiteral("100")) + QString(10, u' ')
+               + centavos(std::abs(DescontoAcrescimo), 10) + X);
+    TotalPago = 0;
+}
+
+void TVUVuECFUrano::FechaCupom(const QString& Observacao, int)
+{
+    const QString doc = Consumidor().Documento().trimmed();
+    if (!doc.isEmpty())
+        enviar(QStringLiteral("34") + preenche(QStringLiteral("IDENTIFICACAO DO CONSUMIDOR"), 42)
+               + (doc.size() == 11 ? u'0' : u'1') + preenche(doc, 18) + QString(42, u' ') + QString(42, u' ') + X);
+    if (!Observacao.trimmed().isEmpty())
+        enviar(QStringLiteral("170") + preenche(Observacao, 192) + X, 0, 10);
+    enviar(QStringLiteral("050") + preenche(Operador, 8) + X, 0, 10);
+    TotalPago = 0;
+}
+
+void TVUVuECFUrano::CancelaCupom(int)
+{
+    const TVUVuECFEstado s = GetEstado();
+    if (s == estLivre)
+        enviar(QStringLiteral("081") + preenche(Operador, 8) + X, 0, 20);
+    else if (s == estVenda || s == estPagamento)
+        enviar(QStringLiteral("07") + preenche(Operador, 8) + X, 0, 20);
+    FechaRelatorio();
+    TotalPago = 0;
+}
+
+void TVUVuECFUrano::AbreGaveta() { enviar(QStringLiteral("19") + X, 0, 5); }
+void TVUVuECFUrano::LeituraX() { enviar(QStringLiteral("110") + X, 0, 35); }
+void TVUVuECFUrano::ReducaoZ(const QDateTime&) { enviar(QStringLiteral("111") + X, 0, 35); }
+
+void TVUVuECFUrano::FechaRelatorio()
+{
+    if (GetEstado() == estRelatorio)
+        enviar(QStringLiteral("12") + preenche(Operador, 8) + X, 0, 5);
+}
+
+void TVUVuECFUrano::PulaLinhas(int NumLinhas)
+{
+    enviar(QStringLiteral("200") + num(NumLinhas == 0 ? LinhasEntreCupons : NumLinhas, 2) + X);
+}
+
+void TVUVuECFUrano::LinhaRelatorioGerencial(const QString& Linha, int)
+{
+    QStringList l = AjustaLinhas(Linha, Colunas).split(u'\n');
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    for (int de = 0; de < l.size(); de += 10) {
+        QString grupo;
+        for (int i = de; i < std::min<int>(de + 10, l.size()); ++i)
+            grupo += preenche(l[i], Colunas);
+        grupo = grupo.leftJustified(480, QChar(0), true);
+        enviar(QStringLiteral("06") + grupo + X, 0, 35);
+    }
+}
+
+void TVUVuECFUrano::LinhaCupomVinculado(const QString& Linha) { LinhaRelatorioGerencial(Linha); }
+
+void TVUVuECFUrano::AbreCupomVinculado(const QString&, const QString& CodFormaPagto, const QString&, double)
+{
+    if (!AchaFPGIndice(CodFormaPagto))
+        throw EVUVuECFErro(QStringLiteral("Forma de Pagamento: ") + CodFormaPagto + QStringLiteral(" não foi cadastrada."));
+    enviar(QStringLiteral("4400000001") + X);
+}
+
+void TVUVuECFUrano::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal, bool)
+{
+    const int dias = int(DataInicial.date().daysTo(DataFinal.date()));
+    enviar(QStringLiteral("160") + ddmmyy(DataInicial.date()) + ddmmyy(DataFinal.date()) + QString(8, u' ') + X, 0,
+           30 * std::max(dias, 1));
+}
+
+void TVUVuECFUrano::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool)
+{
+    enviar(QStringLiteral("161") + QString(12, u' ') + num(ReducaoInicial, 4) + num(ReducaoFinal, 4) + X, 0,
+           30 * (ReducaoFinal - ReducaoInicial + 1));
+}
+
+void TVUVuECFUrano::LeituraMemoriaFiscalSerialPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
+                                                      QStringList& Linhas, bool)
+{
+    Linhas.clear();
+    const int dias = int(DataInicial.date().daysTo(DataFinal.date()));
+    const QString r = enviar(QStringLiteral("16") + ddmmyy(DataInicial.date()) + ddmmyy(DataFinal.date())
+                                 + QStringLiteral("00000000") + X,
+                             -1, dias / 5 + TimeOut());
+    Linhas = r.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+}
+
+void TVUVuECFUrano::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString&)
+{
+    enviar(QStringLiteral("41") + CodCNF + QString(20, u' ') + centavos(Valor, 9) + X);
+}
+
+void TVUVuECFUrano::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
+                                      const QString& Obs, int)
+{
+    TVUVuECF& c = Dono();
+    c.RegistraItemNaoFiscal(CodCNF, Valor, {});
+    try {
+        c.EfetuaPagamento(CodFormaPagto, Valor, {}, false);
+        c.FechaCupom(Obs);
+    } catch (...) {
+        try {
+            c.CancelaNaoFiscal();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+void TVUVuECFUrano::MudaHorarioVeraoPara(bool EHorarioVerao)
+{
+    if (EHorarioVerao != GetHorarioVerao())
+        MudaHorarioVerao();
+}
+
+// ---- tables -----------------------------------------------------------------------------------------------------
+
+void TVUVuECFUrano::CarregaAliquotas()
+{
+    TVUVuECFClass::CarregaAliquotas();
+    for (int i = 0; i < 7; ++i) {
+        const QString r = RetornaInfoECF(num(34 + i, 2));
+        const double v = numero(r);
+        if (v <= 0)
+            continue;
+        auto* a = new TVUVuECFAliquota;
+        a->Indice = num(i, 2);
+        a->Aliquota = v;
+        if (car(r, 4) == u'S')
+            a->SetTipo(u'S');
+        ListaAliquotas()->Add(a);
+    }
+}
+
+void TVUVuECFUrano::LerTotaisAliquota()
+{
+    if (!ListaAliquotas())
+        CarregaAliquotas();
+    int i = 0;
+    for (auto* a : *ListaAliquotas())
+        a->Total = LeValor(num(6 + i++, 2));
+}
+
+TVUVuECFAliquota* TVUVuECFUrano::AchaICMSAliquotaPorTexto(QString& AliquotaICMS)
+{
+    const QString t = AliquotaICMS.trimmed().toUpper();
+    if (t.startsWith(u'F') || t.startsWith(u'I') || t.startsWith(u'N')) {
+        AliquotaICMS = t.startsWith(u'F') ? QStringLiteral("16") : t.startsWith(u'I') ? QStringLiteral("17") : QStringLiteral("18");
+        return nullptr;
+    }
+    if (t.startsWith(u'T'))
+        AliquotaICMS = u'T' + t.mid(1, 2).rightJustified(2, u'0');
+    return TVUVuECFClass::AchaICMSAliquotaPorTexto(AliquotaICMS);
+}
+
+void TVUVuECFUrano::CarregaFormasPagamento()
+{
+    TVUVuECFClass::CarregaFormasPagamento();
+    try {
+        for (int j = 0; j < 10; ++j) {
+            const QString d = RetornaInfoECF(num(42 + j, 2)).left(22).trimmed();
+            if (d.isEmpty())
+                continue;
+            auto* f = new TVUVuECFFormaPagamento;
+            f->Indice = num(j, 2);
+            f->Descricao = d;
+            ListaFormasPagamento()->Add(f);
+        }
+    } catch (...) {
+        ListaFormasPagamento().reset();
+        throw;
+    }
+}
+
+void TVUVuECFUrano::LerTotaisFormaPagamento()
+{
+    if (!ListaFormasPagamento())
+        CarregaFormasPagamento();
+    int i = 0;
+    for (auto* f : *ListaFormasPagamento())
+        f->Total = LeValor(num(52 + i++, 2));
+}
+
+void TVUVuECFUrano::CarregaComprovantesNaoFiscais()
+{
+    TVUVuECFClass::CarregaComprovantesNaoFiscais();
+    try {
+        for (int i = 0; i < 15; ++i) {
+            const QString d = RetornaInfoECF(num(62 + i, 2)).left(22).trimmed();
+            if (d.isEmpty())
+                continue;
+            auto* c = new TVUVuECFComprovanteNaoFiscal;
+            c->Indice = num(i, 2);
+            c->Descricao = d;
+            ListaComprovantesNaoFiscais()->Add(c);
+        }
+    } catch (...) {
+        ListaComprovantesNaoFiscais().reset();
+        throw;
+    }
+}
+
+} // namespace tavoren

@@ -1,0 +1,134 @@
+// The Urano driver through the fiscal printer component on the simulated Urano printer of a pseudo-terminal: the
+// status character and its texts, the state letters, the item and subtotal fields, the reports in blocks of 480
+// bytes, the registers and the serial fiscal-memory reading that arrives in pieces.
+
+#include "devices/urano/VUVuECFUrano.h"
+#include "tests/devices/BancadaECF.h"
+#include "tests/support/FalhaTeste.h"
+#include "tests/support/UranoSimulada.h"
+
+#include <gtest/gtest.h>
+
+namespace tavoren::test {
+namespace {
+
+using P = TProtocoloUranoSimulado;
+using Bancada = TBancadaECF<P>;
+
+TVUVuECFUrano& drv(Bancada& b) { return b.driver<TVUVuECFUrano>(); }
+
+TEST(VUVuECFUrano, ProtocoloEOperacoes)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(Bancada&)> corpo;
+    };
+    auto item = [](Bancada& b, double qtd, double preco) {
+        b.impressora.LimparComandos();
+        drv(b).VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), qtd, preco, 0,
+                         QStringLiteral("UN"), QStringLiteral("%"), QStringLiteral("D"), 0);
+        return b.comandos(QStringLiteral("01")).value(0);
+    };
+    const Caso casos[] = {
+        {"a whole quantity with mark 0, a fraction with mark 2",
+         [&](Bancada& b) {
+             b.ecf.AbreCupom();
+             QString c = item(b, 2, 1.5);
+             EXPECT_EQ(c.mid(81, 16), QStringLiteral("0000002000000150"));
+             EXPECT_EQ(c.mid(97), QStringLiteral("T01UN0XXXXX"));
+             c = item(b, 0.75, 2);
+             EXPECT_EQ(c.mid(81, 16), QStringLiteral("000,750000002000"));
+             EXPECT_EQ(c.mid(102, 1), QStringLiteral("2"));
+         }},
+        {"a subtotal of -2.5 and of 0",
+         [](Bancada& b) {
+             b.ecf.AbreCupom();
+             b.ecf.ECF().SubtotalizaCupom(-2.5);
+             b.ecf.ECF().SubtotalizaCupom(0);
+             EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^(090|100)"))),
+                       QStringList({QStringLiteral("100") + QString(10, u' ') + "0000000250XXXXX"}));
+         }},
+        {"! is done; an empty answer is no answer",
+         [](Bancada& b) {
+             b.ecf.ECF().AbreGaveta();
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "19", {{QByteArray(1, '\0'), 0}}});
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().AbreGaveta(); }),
+                       QStringLiteral("Erro retornado pela Impressora: Urano\n\nNenhuma resposta do ECF"));
+             b.impressora.Responder("W");
+             b.ecf.ECF().AbreGaveta();
+             EXPECT_EQ(b.semPapel, 1);
+         }},
+        {"the state letters y and ~",
+         [](Bancada& b) {
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.Estado = 'P'; });
+             EXPECT_EQ(b.ecf.Estado(), estPagamento);
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.Estado = 'R'; });
+             EXPECT_EQ(b.ecf.Estado(), estRelatorio);
+         }},
+        {"25 report lines go in three commands of 480 bytes",
+         [](Bancada& b) {
+             QStringList l;
+             for (int i = 1; i <= 25; ++i)
+                 l << QStringLiteral("LINHA %1").arg(i);
+             b.ecf.ECF().LinhaRelatorioGerencial(l.join(u'\n'));
+             const QStringList c = b.comandos(QStringLiteral("06"));
+             ASSERT_EQ(c.size(), 3);
+             for (const QString& x : c)
+                 EXPECT_EQ(x.size(), 2 + 480 + 5);
+             EXPECT_TRUE(c[2].mid(2, 5 * 48).startsWith(QStringLiteral("LINHA 21")));
+             EXPECT_EQ(c[2][2 + 5 * 48].unicode(), 0);
+         }},
+        {"the rates' totals from registers 06 and 07",
+         [](Bancada& b) {
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) {
+                 e.Aliquotas = QStringLiteral("01T18.00;02T07.00");
+                 e.Totais[QStringLiteral("01")] = 12.5;
+                 e.Totais[QStringLiteral("02")] = 3;
+             });
+             b.ecf.ECF().CarregaAliquotas();
+             b.impressora.LimparComandos();
+             b.ecf.ECF().LerTotaisAliquota();
+             EXPECT_EQ(b.comandos(QStringLiteral("24")), QStringList({"2406XXXXX", "2407XXXXX"}));
+             EXPECT_DOUBLE_EQ((*b.ecf.ECF().Aliquotas())[0]->Total, 12.5);
+         }},
+        {"a long serial reading arriving in pieces is read whole",
+         [](Bancada& b) {
+             QStringList l;
+             b.ecf.ECF().LeituraMemoriaFiscalSerialPorData(QDateTime(QDate(2026, 3, 1), QTime()),
+                                                          QDateTime(QDate(2026, 3, 31), QTime()), l);
+             EXPECT_TRUE(l.contains(QStringLiteral("FIM"))) << l.join(u'|').toStdString();
+             EXPECT_EQ(l.value(0), QStringLiteral("LEITURA DA MEMORIA FISCAL"));
+         }},
+        {"registers",
+         [](Bancada& b) {
+             EXPECT_EQ(b.ecf.NumVersao(), QStringLiteral("01.00"));
+             EXPECT_EQ(b.ecf.DataHora(), QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+             EXPECT_EQ(b.ecf.NumCupom(), QStringLiteral("000100"));
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Bancada b(ecfUrano);
+        c.corpo(b);
+    }
+}
+
+TEST(VUVuECFUrano, CupomInteiro)
+{
+    Bancada b(ecfUrano);
+    b.ecf.AbreCupom();
+    b.ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10.5);
+    b.ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("T02"), 1, 7.3);
+    EXPECT_EQ(b.ecf.Estado(), estVenda);
+    b.ecf.SubtotalizaCupom(-0.3);
+    b.ecf.EfetuaPagamento(QStringLiteral("00"), 30);
+    EXPECT_DOUBLE_EQ(b.ecf.TotalPago(), 30);
+    b.ecf.FechaCupom(QStringLiteral("OBRIGADO"));
+    EXPECT_EQ(b.ecf.Estado(), estLivre);
+    const TEstadoImpressoraSimulada e = b.impressora.Estado();
+    EXPECT_EQ(e.CuponsFechados, 1);
+    EXPECT_NEAR(e.GrandeTotal, 28, 0.001);
+}
+
+} // namespace
+} // namespace tavoren::test
