@@ -32,12 +32,6 @@ void aplicar(TVUVuECFClass& d, const Modelo& m)
 
 } // namespace
 
-TVUVuECFYanco::TVUVuECFYanco(TVUVuECF* o) : TVUVuECFClass(o)
-{
-    aplicar(*this, {"Yanco", "YA", 0, 48, false, false, false, hsRTS_CTS});
-    Device()->HardFlow = true;
-}
-
 namespace {
 
 template <typename T>

@@ -12,6 +12,7 @@
 #include "devices/quattro/VUVuECFQuattro.h"
 #include "devices/schalter/VUVuECFSchalter.h"
 #include "devices/urano/VUVuECFUrano.h"
+#include "devices/yanco/VUVuECFYanco.h"
 #include "devices/emulated/VUVuECFEmulador.h"
 #include "devices/icash/VUVuECFICash.h"
 #include "devices/epson/VUVuECFEpson.h"
@@ -28,7 +29,6 @@ namespace tavoren {
         explicit Classe(TVUVuECF* Owner);                                                                          \
     };
 
-TAVOREN_DRIVER_ECF(TVUVuECFYanco)
 
 #undef TAVOREN_DRIVER_ECF
 

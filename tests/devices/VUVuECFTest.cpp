@@ -107,9 +107,10 @@ TEST_F(VUVuECFTest, EachModelHasItsNameAndRefusesWhatItsProtocolDoesNotYetBring)
                           {ecfDataRegis, "DataRegis", 0, false, false},  {ecfUrano, "Urano", 0, false, false},
                           {ecfYanco, "Yanco", 0, false, false},          {ecfICash, "ICash", 0, false, true}};
     // Built with their own tests (VUVuECFNCRTest.cpp, VUVuECFDataRegisTest.cpp, VUVuECFQuattroTest.cpp,
-    // VUVuECFSchalterTest.cpp, VUVuECFMecafTest.cpp, VUVuECFICashTest.cpp, VUVuECFUranoTest.cpp).
+    // VUVuECFSchalterTest.cpp, VUVuECFMecafTest.cpp, VUVuECFICashTest.cpp, VUVuECFUranoTest.cpp,
+    // VUVuECFYancoTest.cpp).
     const std::set<TVUVuECFModelo> comProtocolo = {ecfNCR,   ecfDataRegis, ecfQuattro, ecfSchalter,
-                                                   ecfMecaf, ecfICash,     ecfUrano};
+                                                   ecfMecaf, ecfICash,     ecfUrano,   ecfYanco};
     for (const Caso& c : casos) {
         ecf.SetModelo(c.modelo);
         SCOPED_TRACE(c.nome);

@@ -1,0 +1,138 @@
+// The Yanco driver through the fiscal printer component on the simulated Yanco printer of a pseudo-terminal: the
+// sequence and its frame, the acknowledgement 20 and its retry, the result codes, the item, discount and surcharge
+// fields, and the amount paid kept in the state file across a restart.
+
+#include "devices/yanco/VUVuECFYanco.h"
+#include "framework/data/PastaPrograma.h"
+#include "tests/devices/BancadaECF.h"
+#include "tests/support/FalhaTeste.h"
+#include "tests/support/YancoSimulada.h"
+
+#include <gtest/gtest.h>
+
+namespace tavoren::test {
+namespace {
+
+using P = TProtocoloYancoSimulado;
+using Bancada = TBancadaECF<P>;
+
+TVUVuECFYanco& drv(Bancada& b) { return b.driver<TVUVuECFYanco>(); }
+
+const QString kErro = QStringLiteral("Erro retornado pela Impressora: Yanco\n\n");
+
+QByteArray num4(int n) { return QByteArray::number(n > 9999 ? 1 : n).rightJustified(4, '0'); }
+
+void partes(Bancada& b, const QByteArray& comando, std::vector<IProtocoloImpressoraSimulada::Trecho> t)
+{
+    b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, comando, std::move(t)});
+}
+
+TEST(VUVuECFYanco, ProtocoloEOperacoes)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(Bancada&)> corpo;
+    };
+    const Caso casos[] = {
+        {"the first frame carries 0001, the one after 9999 carries 0001 again",
+         [](Bancada& b) {
+             b.ecf.Desativar();
+             b.ecf.SetModelo(ecfNenhum);
+             b.ecf.SetModelo(ecfYanco);
+             b.ecf.SetPorta(b.impressora.Porta());
+             b.ecf.Ativar();
+             EXPECT_EQ(b.impressora.Quadros().value(0).mid(1, 4), QByteArray("0001"));
+             EXPECT_EQ(b.impressora.Comandos().value(0), QStringLiteral("1FVUVU"));
+             b.impressora.LimparComandos();
+             drv(b).Sequencia = 9999;
+             b.ecf.ECF().AbreGaveta();
+             EXPECT_EQ(b.impressora.Quadros().value(0).mid(1, 4), QByteArray("0001"));
+         }},
+        {"a stale sequence is refused",
+         [](Bancada& b) {
+             partes(b, "26", {{QByteArray(1, char(20)) + P::Quadro("0999", "00"), 0}});
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().AbreGaveta(); }), kErro + QStringLiteral("Retorno da Impressora inválido."));
+         }},
+        {"codes 00, 10 and 99",
+         [](Bancada& b) {
+             const QByteArray seq = num4(drv(b).Sequencia + 1);
+             partes(b, "26", {{QByteArray(1, char(20)) + P::Quadro(seq, "10"), 0}});
+             b.ecf.ECF().AbreGaveta();
+             EXPECT_EQ(b.semPapel, 1);
+             partes(b, "26", {{QByteArray(1, char(20)) + P::Quadro(num4(drv(b).Sequencia + 1), "99"), 0}});
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().AbreGaveta(); }), kErro + QStringLiteral("Erro Código (99)"));
+             b.ecf.ECF().AbreGaveta();
+         }},
+        {"the byte 6 is no acknowledgement",
+         [](Bancada& b) {
+             partes(b, "26", {{QByteArray(1, char(6)), 0}});
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().AbreGaveta(); }), QStringLiteral("Erro. Resposta da Impressora Yanco inválida"));
+         }},
+        {"a retry sends the frame again and waits anew",
+         [](Bancada& b) {
+             int perguntas = 0;
+             b.ecf.SetOnMsgRetentar([&](const QString&, const QString& passo, bool& r) {
+                 EXPECT_EQ(passo, QStringLiteral("LerACK"));
+                 r = ++perguntas == 1;
+             });
+             b.impressora.Silenciar();
+             b.ecf.ECF().AbreGaveta();
+             EXPECT_EQ(perguntas, 1);
+             EXPECT_EQ(b.comandos(QStringLiteral("26")).size(), 2);
+         }},
+        {"the third item's description, the discount and the surcharge",
+         [](Bancada& b) {
+             b.ecf.AbreCupom();
+             for (int i = 0; i < 3; ++i)
+                 drv(b).VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ TIPO 1 LONGO FINO PACOTE 5KG"), QStringLiteral("01"),
+                                  2, 5, i == 1 ? 10 : i == 2 ? 2.5 : 0, {}, i == 1 ? QStringLiteral("%") : QStringLiteral("$"),
+                                  i == 2 ? QStringLiteral("A") : QStringLiteral("D"), 0);
+             const QStringList itens = b.comandos(QStringLiteral("14"));
+             ASSERT_EQ(itens.size(), 3);
+             EXPECT_EQ(itens[2].mid(15, 30), QStringLiteral("003 ARROZ TIPO 1 LONGO FINO PA"));
+             EXPECT_EQ(b.comandos(QStringLiteral("18")),
+                       QStringList({QStringLiteral("18") + QString(12, u'0') + "10001", "1800000000250000002"}));
+         }},
+        {"one subtotal command",
+         [](Bancada& b) {
+             b.ecf.AbreCupom();
+             b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("T01"), 1, 10);
+             b.ecf.ECF().SubtotalizaCupom(-1);
+             b.ecf.ECF().SubtotalizaCupom(-1);
+             EXPECT_EQ(b.comandos(QStringLiteral("1B")).size(), 1);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Bancada b(ecfYanco);
+        c.corpo(b);
+    }
+}
+
+TEST(VUVuECFYanco, CupomInteiroComReinicio)
+{
+    Bancada b(ecfYanco);
+    b.ecf.AbreCupom();
+    b.ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10.5);
+    b.ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("T02"), 1, 7.3);
+    EXPECT_EQ(b.ecf.Estado(), estVenda);
+    b.ecf.SubtotalizaCupom(-0.3);
+    b.ecf.EfetuaPagamento(QStringLiteral("01"), 10);
+    // The program stops in mid-coupon and starts again: what was paid comes back from the state file.
+    b.ecf.Desativar();
+    b.ecf.SetModelo(ecfNenhum);
+    b.ecf.SetModelo(ecfYanco);
+    b.ecf.SetPorta(b.impressora.Porta());
+    b.ecf.Ativar();
+    EXPECT_DOUBLE_EQ(b.ecf.TotalPago(), 10);
+    b.ecf.EfetuaPagamento(QStringLiteral("01"), 20);
+    b.ecf.FechaCupom(QStringLiteral("OBRIGADO"));
+    EXPECT_DOUBLE_EQ(b.ecf.TotalPago(), 0);
+    const TEstadoImpressoraSimulada e = b.impressora.Estado();
+    EXPECT_EQ(e.CuponsFechados, 1);
+    EXPECT_NEAR(e.GrandeTotal, 28, 0.001);
+    EXPECT_TRUE(QFile::exists(ArquivoPastaDados(QStringLiteral("VUVuECFYanco.ini"))));
+}
+
+} // namespace
+} // namespace tavoren::test

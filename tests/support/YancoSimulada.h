@@ -1,0 +1,30 @@
+#pragma once
+// The Yanco printers on the simulated printer (ImpressoraSimulada.h): a command comes as STX, a four-digit
+// sequence, the command, ETX and the 16-bit sum (high byte first); the printer acknowledges with the byte 20 and
+// answers STX, the command's sequence, two characters, the data (its two-character result code when it has no
+// data), ETX and the sum. A command is listed without STX, sequence, ETX and sum.
+//
+//   TImpressoraSimulada impressora(std::make_unique<TProtocoloYancoSimulado>(), 10);
+
+#include "tests/support/ImpressoraSimulada.h"
+
+namespace tavoren::test {
+
+class TProtocoloYancoSimulado : public IProtocoloImpressoraSimulada {
+public:
+    bool Verao = false;
+
+    std::optional<Comando> Extrair(QByteArray& recebido) override;
+    std::vector<Trecho> Responder(const QByteArray& comando, TEstadoImpressoraSimulada& e) override;
+    // A scripted answer: the data in a frame of the sequence the last command carried.
+    QByteArray Enquadrar(const QByteArray& dados) override { return QByteArray(1, char(20)) + Quadro(m_sequencia, dados); }
+    QByteArray Recusar() override { return QByteArray(1, char(21)); }
+    static QByteArray Quadro(const QByteArray& Sequencia, const QByteArray& Dados);
+    QByteArray UltimaSequencia() const { return m_sequencia; }
+
+private:
+    QByteArray responder(const QByteArray& k, TEstadoImpressoraSimulada& e);
+    QByteArray m_sequencia = "0000";
+};
+
+} // namespace tavoren::test
