@@ -1,21 +1,16 @@
 #include "DataRegisSimulada.h"
 
+#include "tests/support/CamposSimulados.h"
+
 #include <cmath>
 
 namespace tavoren::test {
 
+using namespace campos;
+
 namespace {
 
-QByteArray num(qint64 n, int d) { return QByteArray::number(n).rightJustified(d, '0', true); }
-QByteArray cent(double v, int d) { return num(std::llround(v * 100), d); }
-QByteArray txt(const QString& t, int d) { return t.toLatin1().leftJustified(d, ' ', true); }
 // `Valor` put at position `Pos` (from 1) of a text of blanks of `Tamanho`.
-void por(QByteArray& r, int Pos, const QByteArray& Valor)
-{
-    if (r.size() < Pos - 1 + Valor.size())
-        r = r.leftJustified(Pos - 1 + Valor.size(), ' ');
-    r.replace(Pos - 1, Valor.size(), Valor);
-}
 
 } // namespace
 

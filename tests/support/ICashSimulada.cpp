@@ -1,13 +1,14 @@
 #include "ICashSimulada.h"
 
+#include "tests/support/CamposSimulados.h"
+
 #include <cmath>
 
 namespace tavoren::test {
 
+using namespace campos;
+
 namespace {
-QByteArray num(qint64 n, int d) { return QByteArray::number(n).rightJustified(d, '0', true); }
-QByteArray cent(double v, int d) { return num(std::llround(v * 100), d); }
-QByteArray txt(const QString& t, int d) { return t.toLatin1().leftJustified(d, ' ', true); }
 
 char status(const TEstadoImpressoraSimulada& e)
 {

@@ -1,21 +1,17 @@
 #include "SchalterSimulada.h"
 
+#include "tests/support/CamposSimulados.h"
+
 #include <cmath>
 
 namespace tavoren::test {
 
+using namespace campos;
+
 namespace {
 
-QByteArray num(qint64 n, int d) { return QByteArray::number(n).rightJustified(d, '0', true); }
 // An amount as the printer writes it: "," before the cents, right-aligned.
 QByteArray valor(double v, int d) { return QByteArray::number(v, 'f', 2).replace('.', ',').rightJustified(d, ' ', true); }
-QByteArray txt(const QString& t, int d) { return t.toLatin1().leftJustified(d, ' ', true); }
-void por(QByteArray& r, int Pos, const QByteArray& Valor)
-{
-    if (r.size() < Pos - 1 + Valor.size())
-        r = r.leftJustified(Pos - 1 + Valor.size(), ' ');
-    r.replace(Pos - 1, Valor.size(), Valor);
-}
 
 } // namespace
 

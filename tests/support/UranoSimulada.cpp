@@ -1,11 +1,14 @@
 #include "UranoSimulada.h"
 
+#include "tests/support/CamposSimulados.h"
+
 #include <cmath>
 
 namespace tavoren::test {
 
+using namespace campos;
+
 namespace {
-QByteArray num(qint64 n, int d) { return QByteArray::number(n).rightJustified(d, '0', true); }
 QByteArray valor(double v) { return QByteArray::number(v, 'f', 2); }
 } // namespace
 

@@ -1,13 +1,12 @@
 #include "YancoSimulada.h"
 
+#include "tests/support/CamposSimulados.h"
+
 #include <cmath>
 
 namespace tavoren::test {
 
-namespace {
-QByteArray num(qint64 n, int d) { return QByteArray::number(n).rightJustified(d, '0', true); }
-QByteArray cent(double v, int d) { return num(std::llround(v * 100), d); }
-} // namespace
+using namespace campos;
 
 QByteArray TProtocoloYancoSimulado::Quadro(const QByteArray& Sequencia, const QByteArray& Dados)
 {

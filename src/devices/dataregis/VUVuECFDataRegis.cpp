@@ -2,6 +2,7 @@
 
 #include "devices/VUVuECF.h"
 #include "devices/VUVuECFCampos.h"
+#include "devices/VUVuECFSerial.h"
 #include "devices/devicelayer/RelogioDispositivo.h"
 #include "devices/devicelayer/VUVuDevice.h"
 #include "framework/data/PastaPrograma.h"
@@ -251,27 +252,18 @@ QString TVUVuECFDataRegis::EnviaImprimindo(const QString& Comando, int t)
 
 void TVUVuECFDataRegis::Ativar()
 {
-    if (!Device()->IsSerialPort())
-        throw EVUVuECFErro(QStringLiteral("Esse modelo de impressora requer\nPorta Serial:  (COM1, COM2, COM3, ...)"));
     Device()->HandShake = hsDTR_DSR;
-    TVUVuECFClass::Ativar();
-    CacheVersao.clear();
-    CacheNumSerie.clear();
-    CacheNumECF.clear();
-    try {
+    AtivarSerial(*this, QStringLiteral("Esse modelo de impressora requer\nPorta Serial:  (COM1, COM2, COM3, ...)"), [this] {
+        CacheVersao.clear();
+        CacheNumSerie.clear();
+        CacheNumECF.clear();
         if (GetNumVersao().isEmpty())
             throw EVUVuECFNaoInicializado(QStringLiteral("Erro inicializando a impressora ") + ModeloStr);
-        m_arquivo.SetCaminho(ArquivoPastaDados(QStringLiteral("VUVuECFDataRegis")
-                                               + num(inteiro(GetNumECF()), 3) + QStringLiteral(".ini")));
+        m_arquivo.SetCaminho(ArquivoPastaDados(QStringLiteral("VUVuECFDataRegis") + num(inteiro(GetNumECF()), 3)
+                                               + QStringLiteral(".ini")));
         m_arquivo.Travar(ModeloStr);
         CarregaEstado();
-    } catch (...) {
-        try {
-            Desativar();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
 }
 
 void TVUVuECFDataRegis::Desativar()

@@ -2,6 +2,7 @@
 
 #include "devices/VUVuECF.h"
 #include "devices/VUVuECFCampos.h"
+#include "devices/VUVuECFSerial.h"
 #include "devices/devicelayer/RelogioDispositivo.h"
 #include "devices/devicelayer/VUVuDevice.h"
 #include "devices/devicelayer/VUVuUtil.h"
@@ -17,10 +18,6 @@ using namespace campos;
 namespace {
 
 constexpr int STX = 2, ETX = 3, ACK = 6, NAK = 21, FF = 12;
-
-const QString kDica = QStringLiteral("\r\n\r\nSe o problema persistir, verifique os cabos, ou\r\n"
-                                     "experimente desligar a impressora durante 5 seg,\r\n"
-                                     "liga-la novamente, e repetir a operação...");
 
 struct Status {
     char byte;
@@ -151,7 +148,7 @@ QString TVUVuECFICash::EnviaComando_ECF(const QString& cmd)
             RelogioDispositivo().Pausar(100);
             continue;
         }
-        if (!DoOnMsgRetentar(msg + kDica, QStringLiteral("LerACK")))
+        if (!DoOnMsgRetentar(msg + DicaProblemaComunicacao(), QStringLiteral("LerACK")))
             throw EVUVuECFSemResposta(msg);
     }
     ComandoEnviado = quadro;
@@ -198,20 +195,10 @@ bool TVUVuECFICash::VerificaFimLeitura(QString& Retorno, qint64&)
 
 void TVUVuECFICash::Ativar()
 {
-    if (!Device()->IsSerialPort())
-        throw EVUVuECFErro(QStringLiteral("A impressora: ") + ModeloStr
-                           + QStringLiteral(" requer\nPorta Serial:  (COM1, COM2, COM3, ...)"));
-    TVUVuECFClass::Ativar();
-    try {
+    AtivarSerial(*this, MensagemRequerSerial(ModeloStr), [this] {
         if (GetNumVersao().isEmpty())
             throw EVUVuECFNaoInicializado(QStringLiteral("Erro inicializando a impressora ") + ModeloStr);
-    } catch (...) {
-        try {
-            Desativar();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
 }
 
 TVUVuECFEstado TVUVuECFICash::GetEstado()

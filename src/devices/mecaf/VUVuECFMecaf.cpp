@@ -2,6 +2,7 @@
 
 #include "devices/VUVuECF.h"
 #include "devices/VUVuECFCampos.h"
+#include "devices/VUVuECFSerial.h"
 #include "devices/devicelayer/RelogioDispositivo.h"
 #include "devices/devicelayer/VUVuDevice.h"
 #include "devices/devicelayer/VUVuUtil.h"
@@ -105,11 +106,7 @@ QString TVUVuECFMecaf::EnviaComando_ECF(const QString& cmd)
     const QString quadro = b(STX) + b(ESC) + u'$' + cmd + b(ETX);
     TVUVuDevice& porta = *Device();
     porta.DeadLockTimeOut = 2000;
-    while (ComandoEnviado.isEmpty()) {
-        porta.Limpar();
-        if (TransmitirComando(quadro))
-            ComandoEnviado = quadro;
-    }
+    TransmitirAteEnviar(*this, quadro);
     RelogioDispositivo().Pausar(20);
     LerResposta();
     const QString r = RespostaComando.mid(1, RespostaComando.size() - 2);
@@ -138,31 +135,21 @@ bool TVUVuECFMecaf::VerificaFimLeitura(QString& Retorno, qint64&)
 
 void TVUVuECFMecaf::Ativar()
 {
-    if (!Device()->IsSerialPort())
-        throw EVUVuECFErro(QStringLiteral("A impressora: ") + ModeloStr
-                           + QStringLiteral(" requer\nPorta Serial:  (COM1, COM2, COM3, ...)"));
     Device()->HandShake = hsRTS_CTS;
-    TVUVuECFClass::Ativar();
-    CacheNumVersao.clear();
-    CacheNumCRO.clear();
-    CacheCNPJ.clear();
-    CacheIE.clear();
-    CacheNumECF.clear();
-    CacheArredonda = u' ';
-    try {
+    AtivarSerial(*this, MensagemRequerSerial(ModeloStr), [this] {
+        CacheNumVersao.clear();
+        CacheNumCRO.clear();
+        CacheCNPJ.clear();
+        CacheIE.clear();
+        CacheNumECF.clear();
+        CacheArredonda = u' ';
         if (GetNumVersao().isEmpty())
             throw EVUVuECFNaoInicializado(QStringLiteral("Erro inicializando a impressora ") + ModeloStr);
         if (NovaGeracao())
             Colunas = 48;
         if (CacheNumVersao.contains(QLatin1String("302")))
             Colunas = 40;
-    } catch (...) {
-        try {
-            Desativar();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
 }
 
 QString TVUVuECFMecaf::Registro(int Numero)

@@ -2,6 +2,7 @@
 
 #include "devices/VUVuECF.h"
 #include "devices/VUVuECFCampos.h"
+#include "devices/VUVuECFSerial.h"
 #include "devices/devicelayer/RelogioDispositivo.h"
 #include "devices/devicelayer/VUVuDevice.h"
 
@@ -17,10 +18,6 @@ using namespace campos;
 namespace {
 
 constexpr int SOH = 1, ENQ = 5, ACK = 6, DC1 = 17, NAK = 21, SYN = 22, CAN = 24;
-
-const QString kDica = QStringLiteral("\r\n\r\nSe o problema persistir, verifique os cabos, ou\r\n"
-                                     "experimente desligar a impressora durante 5 seg,\r\n"
-                                     "liga-la novamente, e repetir a operação...");
 
 int byteEm(const QString& t, int i) { return i < t.size() ? (t[i].unicode() & 0xFF) : 0; }
 
@@ -305,7 +302,7 @@ QString TVUVuECFNCR::EnviaComando_ECF(const QString&)
                                           + QStringLiteral(" inválida\r\n (ACK = %1)").arg(ack));
         } catch (const EVUVuECFSemResposta& e) {
             porta.Limpar();
-            if (!DoOnMsgRetentar(e.Mensagem() + kDica, QStringLiteral("LerACK")))
+            if (!DoOnMsgRetentar(e.Mensagem() + DicaProblemaComunicacao(), QStringLiteral("LerACK")))
                 throw;
             ack = 0;
         }
@@ -395,7 +392,7 @@ void TVUVuECFNCR::Sincronizar()
             throw EVUVuECFSemResposta(QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não responde "));
         } catch (const EVUVuECFSemResposta& e) {
             porta.Limpar();
-            if (!DoOnMsgRetentar(e.Mensagem() + kDica, QStringLiteral("Sincronismo")))
+            if (!DoOnMsgRetentar(e.Mensagem() + DicaProblemaComunicacao(), QStringLiteral("Sincronismo")))
                 throw;
         }
     }
@@ -403,34 +400,28 @@ void TVUVuECFNCR::Sincronizar()
 
 void TVUVuECFNCR::Ativar()
 {
-    if (!Device()->IsSerialPort())
-        throw EVUVuECFErro(QStringLiteral("A impressora: ") + ModeloStr
-                           + QStringLiteral(" requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)"));
-    TVUVuECFClass::Ativar();
-    CacheNumLoja.clear();
-    CacheCNPJ.clear();
-    CacheIE.clear();
-    CacheHorarioVerao.clear();
-    SuportaCheque = SuportaCMC7 = false;
-    try {
-        Sincronizar();
-        Enviar(63);
-        if (m_resposta->Campo(1) != u"0")
-            throw EVUVuECFErro(QStringLiteral("Impressora em modo de Intervenção Técnica"));
-        Enviar(187);
-        bool ok = false;
-        const int colunas = m_resposta->Campo(12).trimmed().toInt(&ok);
-        Colunas = ok ? colunas : 48;
-        SuportaCheque = m_resposta->Campo(3) == u"1";
-        SuportaCMC7 = m_resposta->Campo(6) == u"1";
-    } catch (const std::exception& e) {
-        GravaLog(QStringLiteral("   Ativar: ") + QString::fromStdString(e.what()), true);
+    AtivarSerial(*this, MensagemRequerSerial(ModeloStr, QStringLiteral("\r\n")), [this] {
+        CacheNumLoja.clear();
+        CacheCNPJ.clear();
+        CacheIE.clear();
+        CacheHorarioVerao.clear();
+        SuportaCheque = SuportaCMC7 = false;
         try {
-            Desativar();
-        } catch (...) {
+            Sincronizar();
+            Enviar(63);
+            if (m_resposta->Campo(1) != u"0")
+                throw EVUVuECFErro(QStringLiteral("Impressora em modo de Intervenção Técnica"));
+            Enviar(187);
+            bool ok = false;
+            const int colunas = m_resposta->Campo(12).trimmed().toInt(&ok);
+            Colunas = ok ? colunas : 48;
+            SuportaCheque = m_resposta->Campo(3) == u"1";
+            SuportaCMC7 = m_resposta->Campo(6) == u"1";
+        } catch (const std::exception& e) {
+            GravaLog(QStringLiteral("   Ativar: ") + QString::fromStdString(e.what()), true);
+            throw EVUVuECFNaoInicializado(QStringLiteral("Erro inicializando a impressora ") + ModeloStr);
         }
-        throw EVUVuECFNaoInicializado(QStringLiteral("Erro inicializando a impressora ") + ModeloStr);
-    }
+    });
 }
 
 TVUVuECFEstado TVUVuECFNCR::GetEstado()

@@ -2,6 +2,7 @@
 
 #include "devices/VUVuECF.h"
 #include "devices/VUVuECFCampos.h"
+#include "devices/VUVuECFSerial.h"
 #include "devices/devicelayer/RelogioDispositivo.h"
 #include "devices/devicelayer/VUVuDevice.h"
 
@@ -181,26 +182,16 @@ bool TVUVuECFQuattro::VerificaFimImpressao(qint64&)
 
 void TVUVuECFQuattro::Ativar()
 {
-    if (!Device()->IsSerialPort())
-        throw EVUVuECFErro(QStringLiteral("A impressora: ") + ModeloStr
-                           + QStringLiteral(" requer\nPorta Serial:  (COM1, COM2, COM3, ...)"));
-    TVUVuECFClass::Ativar();
-    CacheVersao.clear();
-    CacheNumECF.clear();
-    CacheNumCRO.clear();
-    ModeloStr = QStringLiteral("Quattro");
-    try {
+    AtivarSerial(*this, MensagemRequerSerial(ModeloStr), [this] {
+        CacheVersao.clear();
+        CacheNumECF.clear();
+        CacheNumCRO.clear();
+        ModeloStr = QStringLiteral("Quattro");
         Device()->Limpar();
         RelogioDispositivo().Pausar(100);
         if (GetNumVersao().isEmpty())
             throw EVUVuECFNaoInicializado(QStringLiteral("Erro inicializando a impressora ") + ModeloStr);
-    } catch (...) {
-        try {
-            Desativar();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
 }
 
 TVUVuECFEstado TVUVuECFQuattro::GetEstado()

@@ -2,6 +2,7 @@
 
 #include "devices/VUVuECF.h"
 #include "devices/VUVuECFCampos.h"
+#include "devices/VUVuECFSerial.h"
 #include "devices/devicelayer/RelogioDispositivo.h"
 #include "devices/devicelayer/VUVuDevice.h"
 
@@ -143,11 +144,7 @@ QString TVUVuECFSchalter::EnviaComando_ECF(const QString& cmd)
     const QString quadro = MontaComando(cmd);
     TVUVuDevice& porta = *Device();
     porta.DeadLockTimeOut = 2000;
-    while (ComandoEnviado.isEmpty()) {
-        porta.Limpar();
-        if (TransmitirComando(quadro))
-            ComandoEnviado = quadro;
-    }
+    TransmitirAteEnviar(*this, quadro);
     RelogioDispositivo().Pausar(20);
     LerResposta();
     QString r = RespostaComando;
@@ -224,26 +221,16 @@ bool TVUVuECFSchalter::VerificaFimImpressao(qint64& TempoLimite)
 
 void TVUVuECFSchalter::Ativar()
 {
-    if (!Device()->IsSerialPort())
-        throw EVUVuECFErro(QStringLiteral("A impressora: ") + ModeloStr
-                           + QStringLiteral(" requer\nPorta Serial:  (COM1, COM2, COM3, ...)"));
     Device()->HandShake = hsRTS_CTS;
-    TVUVuECFClass::Ativar();
-    CacheNumVersao.clear();
-    CacheNumECF.clear();
-    CacheDadosUsuario.clear();
-    CacheDadosLeituraX.clear();
-    TamanhoResposta = 1;
-    try {
+    AtivarSerial(*this, MensagemRequerSerial(ModeloStr), [this] {
+        CacheNumVersao.clear();
+        CacheNumECF.clear();
+        CacheDadosUsuario.clear();
+        CacheDadosLeituraX.clear();
+        TamanhoResposta = 1;
         if (GetNumSerie().trimmed().isEmpty())
             throw EVUVuECFNaoInicializado(QStringLiteral("Erro inicializando a impressora ") + ModeloStr);
-    } catch (...) {
-        try {
-            Desativar();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
 }
 
 QString TVUVuECFSchalter::Status() { return Enviar(QStringLiteral("\xDF  "), 8); }

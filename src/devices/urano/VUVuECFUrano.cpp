@@ -2,6 +2,7 @@
 
 #include "devices/VUVuECF.h"
 #include "devices/VUVuECFCampos.h"
+#include "devices/VUVuECFSerial.h"
 #include "devices/devicelayer/RelogioDispositivo.h"
 #include "devices/devicelayer/VUVuDevice.h"
 #include "devices/devicelayer/VUVuUtil.h"
@@ -90,12 +91,7 @@ QString TVUVuECFUrano::EnviaComando_ECF(const QString& cmd)
     const QString quadro = cmd.isEmpty() ? QString() : b(27) + u'f' + cmd;
     TVUVuDevice& porta = *Device();
     porta.DeadLockTimeOut = 2000;
-    porta.Limpar();
-    while (ComandoEnviado.isEmpty()) {
-        porta.Limpar();
-        if (TransmitirComando(quadro))
-            ComandoEnviado = quadro;
-    }
+    TransmitirAteEnviar(*this, quadro);
     RelogioDispositivo().Pausar(300);
     m_tamanhoVisto = 0;
     m_ultimaChegada = RelogioDispositivo().AgoraMs();
@@ -132,22 +128,15 @@ bool TVUVuECFUrano::VerificaFimLeitura(QString& Retorno, qint64&)
 
 void TVUVuECFUrano::Ativar()
 {
-    if (!Device()->IsSerialPort())
-        throw EVUVuECFErro(QStringLiteral("A impressora: ") + ModeloStr
-                           + QStringLiteral(" requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)"));
     Device()->HandShake = hsRTS_CTS;
-    TVUVuECFClass::Ativar();
-    NumVersao.clear();
-    NumECF.clear();
-    NumCRO.clear();
-    IdentificaConsumidorRodape = true;
-    try {
+    AtivarSerial(*this, MensagemRequerSerial(ModeloStr, QStringLiteral("\r\n")), [this] {
+        NumVersao.clear();
+        NumECF.clear();
+        NumCRO.clear();
+        IdentificaConsumidorRodape = true;
         if (GetNumVersao().isEmpty())
             throw EVUVuECFNaoInicializado(QStringLiteral("Erro inicializando a impressora ") + ModeloStr);
-    } catch (...) {
-        TVUVuECFClass::Desativar();
-        throw;
-    }
+    });
 }
 
 QString TVUVuECFUrano::RetornaInfoECF(const QString& Registrador)

@@ -2,6 +2,7 @@
 
 #include "devices/VUVuECF.h"
 #include "devices/VUVuECFCampos.h"
+#include "devices/VUVuECFSerial.h"
 #include "devices/devicelayer/RelogioDispositivo.h"
 #include "devices/devicelayer/VUVuDevice.h"
 #include "framework/data/PastaPrograma.h"
@@ -16,10 +17,6 @@ using namespace campos;
 namespace {
 
 constexpr int STX = 2, ETX = 3, NAK = 21, RECEBIDO = 20;
-
-const QString kDica = QStringLiteral("\r\n\r\nSe o problema persistir, verifique os cabos, ou\r\n"
-                                     "experimente desligar a impressora durante 5 seg,\r\n"
-                                     "liga-la novamente, e repetir a operação...");
 
 const char* const kErros[][2] = {
     {"10", "Fim de Papel"},
@@ -141,7 +138,7 @@ QString TVUVuECFYanco::EnviaComando_ECF(const QString& cmd)
                             : ack == NAK ? QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não reconheceu o Comando")
                                          : QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr + QStringLiteral(" inválida");
         porta.Limpar();
-        if (!DoOnMsgRetentar(msg + kDica, QStringLiteral("LerACK")))
+        if (!DoOnMsgRetentar(msg + DicaProblemaComunicacao(), QStringLiteral("LerACK")))
             throw EVUVuECFSemResposta(msg);
     }
     ComandoEnviado = quadro;
@@ -172,25 +169,16 @@ bool TVUVuECFYanco::VerificaFimLeitura(QString& Retorno, qint64&)
 
 void TVUVuECFYanco::Ativar()
 {
-    if (!Device()->IsSerialPort())
-        throw EVUVuECFErro(QStringLiteral("Esse modelo de impressora requer\nPorta Serial:  (COM1, COM2, COM3, ...)"));
     Device()->HandShake = hsRTS_CTS;
-    TVUVuECFClass::Ativar();
-    CacheNumVersao.clear();
-    CacheNumECF.clear();
-    CacheNumCRO.clear();
-    CacheNumCRZ.clear();
-    try {
+    AtivarSerial(*this, QStringLiteral("Esse modelo de impressora requer\nPorta Serial:  (COM1, COM2, COM3, ...)"), [this] {
+        CacheNumVersao.clear();
+        CacheNumECF.clear();
+        CacheNumCRO.clear();
+        CacheNumCRZ.clear();
         m_arquivo.Travar(ModeloStr);
         if (EnviaComando(QStringLiteral("1FVUVU")) != u"VUVU")
             throw EVUVuECFNaoInicializado(QStringLiteral("Erro inicializando a impressora ") + ModeloStr);
-    } catch (...) {
-        try {
-            Desativar();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
 }
 
 void TVUVuECFYanco::Desativar()
