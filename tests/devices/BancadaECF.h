@@ -69,6 +69,14 @@ struct TBancadaECF {
         QFile f(pasta.filePath(QStringLiteral("ecf.log")));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
+    // The coupon the drivers' whole-coupon cases share: two items (2 × 10,50 at rate T01 and 1 × 7,30 at T02, with
+    // `DescontoSegundo` % off the second).
+    void abrirCupomDeDoisItens(double DescontoSegundo = 0)
+    {
+        ecf.AbreCupom();
+        ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10.5);
+        ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("T02"), 1, 7.3, DescontoSegundo);
+    }
     // The commands received since the last LimparComandos that start with `Inicio`.
     QStringList comandos(const QString& Inicio = {}) const
     {

@@ -214,9 +214,7 @@ TEST(VUVuECFDataRegis, CupomInteiroRetomadoDepoisDeReiniciar)
 {
     {
         Bancada b(ecfDataRegis);
-        b.ecf.AbreCupom();
-        b.ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10.5);
-        b.ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("T02"), 1, 7.3);
+        b.abrirCupomDeDoisItens();
         EXPECT_DOUBLE_EQ(drv(b).TotalAcumulado, 28.3);
         b.ecf.Desativar();
 

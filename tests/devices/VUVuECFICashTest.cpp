@@ -106,9 +106,7 @@ TEST(VUVuECFICash, ProtocoloEOperacoes)
 TEST(VUVuECFICash, CupomInteiro)
 {
     Bancada b(ecfICash);
-    b.ecf.AbreCupom();
-    b.ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10.5);
-    b.ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("T02"), 1, 7.3, 10);
+    b.abrirCupomDeDoisItens(10);
     EXPECT_EQ(b.ecf.Estado(), estVenda);
     EXPECT_EQ(b.comandos(QStringLiteral("26")), QStringList({"2611000000000000000002"}));
     b.ecf.SubtotalizaCupom(-0.3);

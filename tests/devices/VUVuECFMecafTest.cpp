@@ -128,9 +128,7 @@ TEST(VUVuECFMecaf, ProtocoloRegistrosEOperacoes)
 TEST(VUVuECFMecaf, CupomInteiro)
 {
     Bancada b(ecfMecaf);
-    b.ecf.AbreCupom();
-    b.ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10.5);
-    b.ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("T02"), 1, 7.3);
+    b.abrirCupomDeDoisItens();
     EXPECT_EQ(b.ecf.Estado(), estVenda);
     b.ecf.SubtotalizaCupom(-0.3);
     EXPECT_EQ(b.ecf.Estado(), estPagamento);

@@ -229,9 +229,7 @@ TEST(VUVuECFQuattro, OperacoesTabelasECheques)
 TEST(VUVuECFQuattro, CupomInteiro)
 {
     Bancada b(ecfQuattro);
-    b.ecf.AbreCupom();
-    b.ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10.5);
-    b.ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("T02"), 1, 7.3);
+    b.abrirCupomDeDoisItens();
     EXPECT_EQ(b.ecf.Estado(), estVenda);
     b.ecf.SubtotalizaCupom(-0.3);
     EXPECT_DOUBLE_EQ(b.ecf.Subtotal(), 28);
