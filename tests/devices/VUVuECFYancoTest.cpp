@@ -123,6 +123,10 @@ TEST(VUVuECFYanco, CupomInteiroComReinicio)
     b.ecf.SetPorta(b.impressora.Porta());
     b.ecf.Ativar();
     EXPECT_DOUBLE_EQ(b.ecf.TotalPago(), 10);
+    // While active the file is this printer's: another program cannot take it.
+    TArquivoEstadoECF outro;
+    outro.SetCaminho(ArquivoPastaDados(QStringLiteral("VUVuECFYanco.ini")));
+    EXPECT_THROW(outro.Travar(QStringLiteral("Yanco")), EVUVuECFErro);
     b.ecf.EfetuaPagamento(QStringLiteral("01"), 20);
     b.ecf.FechaCupom(QStringLiteral("OBRIGADO"));
     EXPECT_DOUBLE_EQ(b.ecf.TotalPago(), 0);
