@@ -9,31 +9,6 @@ namespace tavoren {
 
 namespace {
 
-struct Modelo {
-    const char* nome;
-    const char* prefixo;
-    int pagina;
-    int colunas;
-    bool mfd, termica, consumidor;
-    TVUVuDeviceHandShake aperto;
-};
-
-void aplicar(TVUVuECFClass& d, const Modelo& m)
-{
-    d.ModeloStr = QString::fromUtf8(m.nome);
-    d.PrefixoArquivoCAT52 = QLatin1String(m.prefixo);
-    d.PaginaDeCodigo = m.pagina;
-    d.Colunas = m.colunas;
-    d.MFD = m.mfd;
-    d.Termica = m.termica;
-    d.IdentificaConsumidorRodape = m.consumidor;
-    d.Device()->HandShake = m.aperto;
-}
-
-} // namespace
-
-namespace {
-
 template <typename T>
 TFabricaDriverECF fabrica()
 {

@@ -1,7 +1,6 @@
 #pragma once
-// The drivers of the fiscal printer models the component can choose. Each carries its model's name, file prefix,
-// code page, columns, capabilities and port settings; until a driver brings its printer's protocol it keeps the
-// base's behaviour, so its operations refuse with the not-implemented message naming the printer.
+// The drivers of the fiscal printer models the component can choose, each in its make's folder with its model's
+// name, file prefix, code page, columns, capabilities, port settings and protocol.
 
 #include "VUVuECFClass.h"
 #include "devices/bematech/VUVuECFBematech.h"
@@ -22,14 +21,5 @@
 #include "devices/fiscnet/VUVuECFFiscNET.h"
 
 namespace tavoren {
-
-#define TAVOREN_DRIVER_ECF(Classe)                                                                                   \
-    class Classe : public TVUVuECFClass {                                                                          \
-    public:                                                                                                        \
-        explicit Classe(TVUVuECF* Owner);                                                                          \
-    };
-
-
-#undef TAVOREN_DRIVER_ECF
 
 } // namespace tavoren
