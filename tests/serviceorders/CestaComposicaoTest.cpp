@@ -33,8 +33,8 @@ protected:
             "  (1, 201, 30, (select appcod from app where appsigla = 'RE')), (1, 202, 9, null);"
             "insert into par (parcod, pardes, parsit) values (70, 'FORNECEDOR', 'A');"
             "insert into forn (forparcod) values (70);"
-            "update confcb set contcbfpeforparcod = 70, confcbpromarcascod = 1, confcbprodepcod = 1 "
-            "  where confcbempparcod = 1");
+            "update confcb set contcbfpeforparcod = 70, confcbpromarcascod = 1, confcbprodepcod = 1, "
+            "  confcbproncm = '19059090' where confcbempparcod = 1");
         respostas.AceitarAvisos();
     }
     TFormCesta* abrirCesta() { return abrir<TFormCesta>("formcesta"); }
@@ -132,22 +132,45 @@ TEST_F(CestaComposicaoTest, ComponentAndSaveCases)
     }
 }
 
-// A new installation's basket defaults name no brand nor department, which every product needs: the save says so
-// and writes nothing.
-TEST_F(CestaComposicaoTest, DefaultsWithoutBrandOrDepartmentAreRefused)
+// The basket is a product of the product register, saved by it: defaults that leave out what every product needs
+// (a new installation's name no brand, department, supplier nor NCM), and its rules (a description another product
+// has) are refused with a message, nothing written.
+TEST_F(CestaComposicaoTest, DefaultsMissingWhatAProductNeedsAreRefused)
 {
-    sql("update confcb set confcbpromarcascod = null, confcbprodepcod = null");
-    auto* f = abrirCesta();
-    f->tbNovoClick();
-    Redigitar(f->EditDescricao, QStringLiteral("CESTA"));
-    componente(f, "200", "1");
-    f->tbGravarClick();
-    EXPECT_TRUE(respostas.TextosMensagens().last().startsWith(QStringLiteral("Informe a marca e o departamento")))
-        << respostas.TextosMensagens().join('|').toStdString();
-    EXPECT_EQ(f->Estado(), TFormCesta::Insercao);
-    EXPECT_EQ(linhas("select (select count(*) from pro where procod not in (200, 201, 202)) + (select count(*) from "
-                     "cbi)"),
-              "0");
+    struct Caso {
+        const char* nome;
+        const char* padrao;
+        const char* mensagem; // the start of the message
+        const char* descricao = "CESTA";
+    };
+    const Caso casos[] = {
+        {"no brand nor department", "confcbpromarcascod = null, confcbprodepcod = null",
+         "Informe a marca e o departamento"},
+        {"no supplier", "contcbfpeforparcod = null", "Informe o fornecedor principal"},
+        {"no NCM (the register's own rule)", "confcbproncm = ''", "É obrigatório o preenchimento do campo \"NCM\""},
+        {"a description another product has (the register's own rule)", "confcbproncm = confcbproncm",
+         "A Descrição: 'ARROZ' já está sendo utilizada no produto: 200", "ARROZ"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(("update confcb set " + std::string(c.padrao)).c_str());
+        respostas.Limpar();
+        auto* f = abrirCesta();
+        f->tbNovoClick();
+        Redigitar(f->EditDescricao, QString::fromUtf8(c.descricao));
+        componente(f, "200", "1");
+        f->tbGravarClick();
+        EXPECT_TRUE(respostas.TextosMensagens().value(respostas.TextosMensagens().size() - 1)
+                        .startsWith(QString::fromUtf8(c.mensagem)))
+            << respostas.TextosMensagens().join('|').toStdString();
+        EXPECT_EQ(f->Estado(), TFormCesta::Insercao);
+        EXPECT_EQ(linhas("select (select count(*) from pro where procod not in (200, 201, 202)) + (select count(*) "
+                         "from cbi) + (select count(*) from uve where uveprocod not in (200, 201, 202))"),
+                  "0");
+        f->close();
+        sql("update confcb set contcbfpeforparcod = 70, confcbpromarcascod = 1, confcbprodepcod = 1, "
+            "confcbproncm = '19059090'");
+    }
 }
 
 TEST_F(CestaComposicaoTest, AlteringChangesTheDescriptionAndTheComponentInPlaceOnly)

@@ -103,6 +103,8 @@ TDMProduto::TDMProduto(QObject* parent)
             TFieldDef("procatcod").DisplayLabel(QStringLiteral("Categoria")),
             TFieldDef("proscatcod").DisplayLabel(QStringLiteral("Sub-Categoria")),
             TFieldDef("profamcod").DisplayLabel(QStringLiteral("Família")),
+            TFieldDef("proemb"),
+            TFieldDef("proun"),
             TFieldDef("proembmaster").DisplayLabel(QStringLiteral("Emb. Master")),
             TFieldDef("propesoliq").DisplayLabel(QStringLiteral("Peso Liq.")).DisplayFormat(kPeso),
             TFieldDef("propesobruto").DisplayLabel(QStringLiteral("Peso Bruto")).DisplayFormat(kPeso),

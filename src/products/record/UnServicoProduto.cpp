@@ -145,7 +145,8 @@ void TServicoCRUDProduto::Gravar()
         AplicarDetalheChaveMestre(m_dm.QProConversao, codigo, m_dm.QProConversao["proconvertprocod"]);
         GerarCodigosEmbalagens();
         GerarCodigosBarras();
-        TServicoProdutoEmpresa(m_dm, ObterCodigoEmpresa().toInt()).Replicar(ReplicarFornecedores);
+        if (ReplicarEmpresas)
+            TServicoProdutoEmpresa(m_dm, ObterCodigoEmpresa().toInt()).Replicar(ReplicarFornecedores);
         TControleTransacao::Confirmar(this);
     } catch (...) {
         TControleTransacao::Cancelar(this);

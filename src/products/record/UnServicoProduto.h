@@ -42,6 +42,9 @@ public:
     // The suppliers shown are copied to the companies that have none of the product (the retail register); the
     // wholesale register copies only the stock row.
     bool ReplicarFornecedores = true;
+    // The stock row (and suppliers) copied to the other companies at all; a product made from one company's
+    // defaults stays in it.
+    bool ReplicarEmpresas = true;
     // Runs after the record is posted (its code given) and before the transaction starts.
     std::function<void()> AntesDaTransacao;
 

@@ -155,6 +155,10 @@ void TFormCesta::tbGravarClick()
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         focar(e.Campo());
         return;
+    } catch (const std::exception& e) {
+        // a rule of the product register (a description another product has, a unit too long...)
+        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        return;
     }
     CarregarCesta(c.Codigo);
 }

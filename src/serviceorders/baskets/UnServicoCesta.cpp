@@ -4,13 +4,12 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
+#include "products/record/UnCadastroProdutoPadrao.h"
 #include "stock/services/UnMovimentoEstoque.h"
 
 namespace tavoren {
 
 namespace {
-
-QVariant nuloSeZero(const QVariant& v) { return v.toInt() > 0 ? v : QVariant(); }
 
 // A whole number other than 0 ("12"); 0 for anything else ("1,5", "abc", "0").
 int inteiroPositivo(const QString& Texto)
@@ -94,12 +93,10 @@ TCestaComposicao CarregarCesta(TDatabase& Banco, int Cesta)
 
 namespace {
 
-// The product, stock row, main packaging and main supplier of a new basket, as the product register writes them:
-// a code free in pro and in every company's stock, the reduced description, the stock row's and packaging's
-// register defaults beside the basket defaults.
+// The product, stock row, main packaging and main supplier of a new basket from the company's basket defaults,
+// written by the product register's save.
 int criarProdutoCesta(TDatabase& Banco, const QString& Descricao)
 {
-    const int empresa = Sessao().Empresa;
     const QVariantList c = AbrirConsultaValorPorNumero(
                                Banco,
                                QStringLiteral(
@@ -108,56 +105,40 @@ int criarProdutoCesta(TDatabase& Banco, const QString& Descricao)
                                    "confcbuvedes, confcbuveun, confcbuvemult, confcbuvedivunit, confcbestappcod, "
                                    "confcbestcecod, contcbfpeforparcod, contcbestdispven, contcbestdispfv "
                                    "from confcb where confcbempparcod = :0"),
-                               empresa)
+                               Sessao().Empresa)
                                .toList();
     // Without the defaults the product would not be a basket at all (no 'CB' application): refused, not guessed.
     if (c.isEmpty() || c.value(13).toInt() <= 0)
         throw ERecusaCesta(QStringLiteral("A empresa não possui a configuração de cesta básica (confcb) cadastrada."));
-    // A product needs its brand and department; the defaults of a new installation name none until they are set.
+    // A product needs its brand, department and main supplier; a new installation's defaults name none until they
+    // are set.
     if (c.value(4).toInt() <= 0 || c.value(0).toInt() <= 0)
         throw ERecusaCesta(QStringLiteral("Informe a marca e o departamento da cesta básica na configuração de cesta "
                                           "básica da empresa antes de cadastrar a cesta."));
-    if (ExisteRegistroPorNumero(Banco, QStringLiteral("select procod from pro where trim(prodes) = :0"), Descricao))
-        throw ERecusaCesta(QStringLiteral("A Descrição: '%1' já está sendo utilizada em outro produto.").arg(Descricao),
-                           QStringLiteral("prodes"));
-    int produto = 0;
-    do
-        produto = int(ObterProximoValorSequencia(Banco, QStringLiteral("seq_pro")));
-    while (ExisteRegistroPorNumero(Banco,
-                                   QStringLiteral("select 1 from pro where procod = :0 union all select 1 from est "
-                                                  "where estprocod = :0"),
-                                   produto));
-    const int usuario = Sessao().Usuario;
-    ExecutarComandoPorNumero(
-        Banco,
-        QStringLiteral("insert into pro (procadusuparcod,procadhorario,proaltusuparcod,proalthorario,procod,prodes,"
-                       "prodesreduzida,proemb,proun,proembmaster,proncm,propesoliq,propesobruto,promarcascod,"
-                       "prodeppcod,prosecpcod,procatcod,proscatcod,proobs) values "
-                       "(:0,now(),:0,now(),:1,:2,:3,:4,:5,:6,:7,0,0,:8,:9,:10,:11,:12,'')"),
-        QVariantList{usuario, produto, Descricao, Descricao.left(17), c.value(5).toString(), c.value(6).toString(),
-                     c.value(7), c.value(8).toString(), nuloSeZero(c.value(4)), nuloSeZero(c.value(0)),
-                     nuloSeZero(c.value(1)), nuloSeZero(c.value(2)), nuloSeZero(c.value(3))});
-    ExecutarComandoPorNumero(Banco,
-                             QStringLiteral("insert into est (estempparcod,estprocod,estappcod,estcecod,estdispven,"
-                                            "estdispfv,estqtdemin,estqtdepontoped,estqtdecompra,estusacontrolelote) "
-                                            "values (:0,:1,:2,:3,:4,:5,0,0,0,'N')"),
-                             QVariantList{empresa, produto, c.value(13), nuloSeZero(c.value(14)), c.value(16),
-                                          c.value(17)});
-    const int embalagem = int(ObterProximoValorSequencia(Banco, QStringLiteral("uve_uvecod_seq")));
-    ExecutarComandoPorNumero(
-        Banco,
-        QStringLiteral("insert into uve (uvecod,uvetipo,uveprocod,uvedes,uveun,uvemult,uvedivunit,uvepesoliq,"
-                       "uvepesobruto,uvevolume,uvepercdifpreco,uvedispven,uvedispfv,uvedispentr) values "
-                       "(:0,'P',:1,:2,:3,:4,:5,0,0,1,0,'S','S','S')"),
-        QVariantList{embalagem, produto, c.value(9).toString(), c.value(10).toString(),
-                     qRound64(c.value(11).toDouble()), qRound64(c.value(12).toDouble())});
-    // The main supplier only when the defaults name one (a new installation's do not).
-    if (c.value(15).toInt() > 0)
-        ExecutarComandoPorNumero(Banco,
-                                 QStringLiteral("insert into fpe (fpeempparcod,fpeprocod,fpeforparcod,fpetipo,fpemult,"
-                                                "fpecodproforn) values (:0,:1,:2,'P',1,:3)"),
-                                 QVariantList{empresa, produto, c.value(15), QString::number(produto)});
-    return produto;
+    if (c.value(15).toInt() <= 0)
+        throw ERecusaCesta(QStringLiteral("Informe o fornecedor principal da cesta básica na configuração de cesta "
+                                          "básica da empresa antes de cadastrar a cesta."));
+    TProdutoPadrao p;
+    p.Descricao = Descricao;
+    p.Departamento = c.value(0);
+    p.Secao = c.value(1);
+    p.Categoria = c.value(2);
+    p.SubCategoria = c.value(3);
+    p.Marca = c.value(4);
+    p.Embalagem = c.value(5).toString();
+    p.Unidade = c.value(6).toString();
+    p.EmbalagemMaster = c.value(7).toDouble();
+    p.NCM = c.value(8).toString();
+    p.EmbalagemDescricao = c.value(9).toString();
+    p.EmbalagemUnidade = c.value(10).toString();
+    p.EmbalagemMultiplo = c.value(11).toDouble();
+    p.EmbalagemDivisor = c.value(12).toDouble();
+    p.Aplicacao = c.value(13);
+    p.CategoriaComissao = c.value(14);
+    p.Fornecedor = c.value(15).toInt();
+    p.DisponivelVenda = c.value(16).toString();
+    p.DisponivelForcaVendas = c.value(17).toString();
+    return CadastrarProdutoPadrao(p);
 }
 
 } // namespace

@@ -51,9 +51,10 @@ TComponenteCesta ValidarItemComposicao(TDatabase& Banco, const QString& Codigo, 
 // A basket of the company (stock row with the application 'CB') with its components; Codigo 0 when none.
 TCestaComposicao CarregarCesta(TDatabase& Banco, int Cesta);
 
-// Saves the basket: a new one gets its product, stock row, main packaging and main supplier (when the defaults
-// name one) from the company's confcb row; an altered one only its description and the alteration audit. The
-// components are written as shown. Returns (and stores in `Cesta`) the basket's code.
+// Saves the basket: a new one gets its product, stock row, main packaging and main supplier from the company's
+// confcb row, written by the product register's save (products/record/UnCadastroProdutoPadrao.h, whose rules may
+// refuse it with their own messages); an altered one only its description and the alteration audit. The
+// components are written as shown, in the same transaction. Returns (and stores in `Cesta`) the basket's code.
 int GravarCesta(TDatabase& Banco, TCestaComposicao& Cesta);
 
 // The usage that keeps a basket product from being deleted, as the message to show; empty when it is free.

@@ -2,6 +2,9 @@
 // The desk's client statement ("Extrato do Cliente"): the client's open titles and purchase figures, invoices,
 // order history and pending orders in every company, read only; the sales total of the logged-in company
 // ("Acumulado") and the days since the client's latest order in it ("Dias sem comprar"). Every value is bound.
+// The available limit is the client register's (LimiteDisponivelCliente, registers/clients/ClienteConsultas.h); its
+// other consultations are of one company and of other columns (the register's title view, left-joined sellers and
+// plans), so the desk's every-company statements are these.
 
 #include <QString>
 
