@@ -2,6 +2,7 @@
 
 #include "UnPVServ.h"
 #include "serviceorders/baskets/UnCesta.h"
+#include "serviceorders/baskets/UnCestaTroca.h"
 #include "serviceorders/baskets/UnFormCestaEP.h"
 #include "serviceorders/baskets/UnFormCestaOP.h"
 #include "serviceorders/baskets/UnFormCestaProp.h"
@@ -21,6 +22,7 @@ void InstalarTelasServicos()
     RegistrarClasseTela(QStringLiteral("TFormCestaOP"), [] { return new TFormCestaOP; });
     RegistrarClasseTela(QStringLiteral("TFormCestaEP"), [] { return new TFormCestaEP; });
     RegistrarClasseTela(QStringLiteral("TFormCestaPropAprov"), [] { return new TFormCestaPropAprov; });
+    RegistrarClasseTela(QStringLiteral("TFormCestaTroca"), [] { return new TFormCestaTroca; });
     RegistrarClasseTela(QStringLiteral("TFormPVCB"), [] { return new TFormPVCB; });
 }
 
