@@ -1,5 +1,7 @@
 #include "UnGravacaoPedidoCesta.h"
 
+#include "UnImportacaoPedidoCesta.h"
+
 #include "framework/data/DataSet.h"
 #include "framework/data/Database.h"
 #include "framework/data/EventosConsulta.h"
@@ -259,6 +261,9 @@ int GravarPedidoCesta(TDatabase& Banco, const TCabecalhoGravacaoCesta& c, TPedid
                 q.VisitarRegistros([&](bool) { antes[q[u"pviprocod"].AsInteger()] = q[u"q"].AsFloat(); });
         }
 
+        // One production makes one order: its row taken under the order's lock.
+        if (c.OrdemProducao > 0)
+            TravarOrdemProducaoPedidoCesta(Banco, c.OrdemProducao, c.Empresa, numero);
         ExecutarComando(
             Banco,
             QStringLiteral(
