@@ -1,4 +1,5 @@
 #include "UnFormPVCB.h"
+#include "UnInformacoesPedidoCesta.h"
 
 #include "UnFormPVCBBusca.h"
 #include "UnFormPVCBBuscaPro.h"
@@ -102,6 +103,7 @@ TFormPVCB::TFormPVCB(QWidget* parent)
     QueryPVICB.AfterScroll = [this](TDataSet&) { QueryPVICBAfterScroll(); };
     connect(DBGridPVICB, &QAbstractItemView::doubleClicked, this, [this] { DBGridPVICBDblClick(); });
     Permissoes = ObterPermissoesTela();
+    MontarInformacoesPedidoCesta(*this);
     setWindowTitle(QStringLiteral("Pedido de Venda Cesta Básica"));
     connect(tbSair, &QAbstractButton::clicked, this, [this] { close(); });
     for (QLineEdit* e : {EditDesc, EditFrete, EditSeguro, EditFlexPedido})

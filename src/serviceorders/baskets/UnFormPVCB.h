@@ -153,6 +153,15 @@ public:
     // Empties the client and what hangs on it (collection type, plan, price book, the top box).
     void LimparClientePedido();
 
+    // Import, separation map, print and reservation (UnFormPVCBPedido.cpp).
+    QAbstractButton *tbImportarOP = nullptr, *tbMapear = nullptr, *tbImprimir = nullptr, *tbReservar = nullptr;
+    class TMapaPedidoCesta* Mapa = nullptr;
+    // "Importar Proposta": a produced order of the company not yet imported becomes a new order.
+    void tbImportarOPClick();
+    void tbMapearClick();
+    void tbImprimirClick();
+    void tbReservarClick();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
