@@ -1,5 +1,5 @@
 // The bulk approval of basket proposals: its cases as one table on the screen (nothing marked, No to the question,
-// 0 and 5 baskets to produce, quantities typed that are no whole number above zero, a proposal of value 0 listed),
+// 0 and 5 baskets to produce, a column's title search, quantities typed that are no whole number above zero, a proposal of value 0 listed),
 // and one proposal whose basket creation is made to fail: the others approved, it stays pending and is named.
 #include "serviceorders/baskets/UnAprovacaoPropostasCesta.h"
 #include "serviceorders/baskets/UnFormCestaPropAprov.h"
@@ -81,6 +81,14 @@ TEST_F(CestaPropostaAprovacaoTest, TheApprovalsCasesOnTheScreen)
     auto* f = abrir<TFormCestaPropAprov>("formcestapropaprov");
     ASSERT_TRUE(ir(f, zero)) << "a proposal of value 0 is listed";
     EXPECT_EQ(f->QueryCBProp[u"percdesc"].AsFloat(), 0);
+    // A column's title finds the first proposal starting with the text typed, case aside.
+    respostas.ResponderTexto(QStringLiteral("cesta cin"));
+    f->BuscarColuna(QStringLiteral("cbpropdes"), QStringLiteral("Proposta"));
+    EXPECT_EQ(f->QueryCBProp[u"cbpropcod"].AsInteger(), cinco);
+    respostas.ResponderTexto(QStringLiteral("XYZ"));
+    f->BuscarColuna(QStringLiteral("cbpropdes"), QStringLiteral("Proposta"));
+    EXPECT_EQ(ultima(), "Documento não encontrado.");
+    EXPECT_EQ(f->QueryCBProp[u"cbpropcod"].AsInteger(), cinco);
     const auto marcar = [&](int codigo) {
         ASSERT_TRUE(ir(f, codigo));
         f->DBGridNFDblClick();

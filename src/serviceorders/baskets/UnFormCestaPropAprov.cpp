@@ -43,6 +43,8 @@ TFormCestaPropAprov::TFormCestaPropAprov(QWidget* parent)
     DBGridNF->OnTitleClick = [this](TDBGrid&, TColumn& c) {
         if (c.FieldName == QLatin1String("check"))
             MarcarTodas();
+        else
+            BuscarColuna(c.FieldName, c.TitleCaption());
     };
     connect(DBGridNF, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
         if (TColumn* c = DBGridNF->Columns(i.column()); c && c->FieldName == QLatin1String("qtproduz"))
@@ -111,6 +113,20 @@ void TFormCestaPropAprov::MarcarTodas()
         c->SetTitleCaption(m_todasMarcadas ? QStringLiteral("X") : QString());
     if (atual > 0)
         QueryCBProp.SetRecNo(atual);
+}
+
+void TFormCestaPropAprov::BuscarColuna(const QString& Campo, const QString& Titulo)
+{
+    QString texto;
+    if (!PerguntarTexto(QStringLiteral("Busca"), QStringLiteral("Informe (o/a) ") + Titulo + QStringLiteral("."), texto)
+        || QueryCBProp.IsEmpty())
+        return;
+    const int atual = QueryCBProp.RecNo();
+    for (QueryCBProp.First(); !QueryCBProp.Eof(); QueryCBProp.Next())
+        if (QueryCBProp[Campo].DisplayText().startsWith(texto.trimmed(), Qt::CaseInsensitive))
+            return;
+    QueryCBProp.SetRecNo(atual);
+    MostrarMensagem(QStringLiteral("Documento não encontrado."), tmInformacao);
 }
 
 void TFormCestaPropAprov::InformarQuantidade()

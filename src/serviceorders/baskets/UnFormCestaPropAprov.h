@@ -40,6 +40,8 @@ public:
     void DBGridNFDblClick();
     // The mark column's title: every proposal marked, or none when all were.
     void MarcarTodas();
+    // Another column's title: the first proposal whose value there starts with the typed text (case aside).
+    void BuscarColuna(const QString& Campo, const QString& Titulo);
     // A click on "Qt.Produz": the number of baskets asked; a whole number above zero is taken.
     void InformarQuantidade();
 
