@@ -1,7 +1,7 @@
 // The exchange of a component in basket production: its cases as one table on the screen (9,00 as 3 at 3,00
-// accepted and 8,80 refused, two lines, a replacement already in the basket, a save without change, a deleted
-// component), the reservations following in base units; two connections exchanging one component: the second
-// refused.
+// accepted and 8,80 refused, two lines, a replacement already in the basket, a save without change, a quantity
+// typed into a cell, a deleted component), the reservations following in base units; two connections exchanging
+// one component: the second refused.
 #include "serviceorders/baskets/UnCestaTroca.h"
 #include "serviceorders/baskets/UnTrocaItemCesta.h"
 #include "tests/registers/RegistrosTest.h"
@@ -144,6 +144,17 @@ TEST_F(CestaTrocaTest, TheExchangesCasesOnTheScreen)
          "220:60 221:0 222:10"},
         {"a save without change", [&] { novo(f, op); gravar(); }, "Troca de Itens da Ordem de Produção gravada com "
          "sucesso!", "220:1@4.5/0 222:2@2.25/0", "220:60 221:0 222:10"},
+        {"a quantity typed into the component's cell",
+         [&] {
+             novo(f, op);
+             ASSERT_TRUE(f->QueryOPIMP.Locate(QStringLiteral("opimpprocod"), 220));
+             f->QueryOPIMP.Edit();
+             f->QueryOPIMP[u"opimpqtde"].SetAsFloat(3);
+             f->QueryOPIMP.Post();
+             gravar();
+         },
+         "Troca de Itens da Ordem de Produção gravada com sucesso!", "220:3@4.5/0 222:2@2.25/0",
+         "220:180 221:0 222:10"},
         {"a deleted component gives its reservation back",
          [&] {
              novo(f, op);
@@ -151,7 +162,7 @@ TEST_F(CestaTrocaTest, TheExchangesCasesOnTheScreen)
              f->ExcluirComponente();
              gravar();
          },
-         "Troca de Itens da Ordem de Produção gravada com sucesso!", "220:1@4.5/0", "220:60 221:0 222:0"},
+         "Troca de Itens da Ordem de Produção gravada com sucesso!", "220:3@4.5/0", "220:180 221:0 222:0"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -290,12 +291,31 @@ TFormCestaTroca::TFormCestaTroca(QWidget* parent)
     Construtor.Construir(AreaCliente(), DeclaracaoFormCestaTroca(), {{"opi", &DsOPI}, {"opimp", &DsOPIMP}});
     setWindowTitle(QStringLiteral("Alterar Item de Produção de Cesta Básica"));
     DBGrid3->SetReadOnly(true);
-    DBGrid1->SetReadOnly(true);
     QueryOPI.Open();
     QueryOPIMP.Open();
     QueryOPI.AfterScroll = [this](TDataSet&) {
         if (!m_mostrando)
             mostrarComponentes();
+    };
+    // A quantity or value typed into a component while editing; new rows come only from an exchange, and a row
+    // goes only by Ctrl+Delete.
+    QueryOPIMP.BeforeInsert = [this](TDataSet&) {
+        if (!m_mostrando)
+            Abort();
+    };
+    QueryOPIMP.BeforeDelete = [](TDataSet&) { Abort(); };
+    QueryOPIMP.AfterPost = [this](TDataSet& d) {
+        if (m_mostrando || !m_editando)
+            return;
+        for (TItemOrdem& i : m_ordem.Itens)
+            if (i.Produto == cestaAtual())
+                for (TMateriaPrimaOrdem& m : i.MateriasPrimas)
+                    if (m.Produto == d[u"opimpprocod"].AsInteger()) {
+                        m.Quantidade = d[u"opimpqtde"].AsFloat();
+                        m.Valor = d[u"opimpvl"].AsFloat();
+                        m.PercentualDesconto = d[u"opimppercdesc"].AsFloat();
+                        m.ValorVenda = d[u"opimpvlven"].AsFloat();
+                    }
     };
     DBGrid1->OnDblClick = [this](TDBGrid&) { DBGrid1DblClick(); };
     // Components not read from the database (an exchange's) in red.
@@ -315,6 +335,13 @@ int TFormCestaTroca::cestaAtual() const
 
 void TFormCestaTroca::atualizarBarra()
 {
+    DBGrid1->SetReadOnly(!m_editando);
+    for (int i = 0; i < DBGrid1->ColumnCount(); ++i) {
+        TColumn* c = DBGrid1->Columns(i);
+        const bool digitavel = m_editando && QStringList{"opimpqtde", "opimpvl", "opimppercdesc", "opimpvlven"}.contains(
+                                                 c->FieldName);
+        c->SetReadOnly(!digitavel);
+    }
     tbGravar->setEnabled(m_editando);
     tbNovo->setEnabled(!m_editando);
     tbBuscar->setEnabled(!m_editando);
@@ -369,6 +396,9 @@ void TFormCestaTroca::mostrarCestas()
 
 void TFormCestaTroca::mostrarComponentes()
 {
+    const bool antes = m_mostrando;
+    m_mostrando = true;
+    const auto fim = qScopeGuard([this, antes] { m_mostrando = antes; });
     QueryOPIMP.Close();
     QueryOPIMP.Open();
     const int cesta = cestaAtual();
