@@ -93,7 +93,7 @@ TEST_F(ImportacaoPedidoCestaTela, AProducedOrderBecomesANewOrderOnce)
     f->tbGravarClick();
     ASSERT_GT(f->NumeroPedido, 0) << respostas.TextosMensagens().join('|').toStdString();
     EXPECT_EQ(valor(QStringLiteral("select pvcbopcod from pv where pvcod = %1").arg(f->NumeroPedido)), "40");
-    EXPECT_EQ(f->OrdemProducaoPedido, 40);
+    EXPECT_EQ(f->OrdemProducao, 40);
 
     // Imported: no longer offered (the empty list is not even shown), and no order is left being typed.
     f->tbImportarOPClick();

@@ -60,6 +60,11 @@ qint64 saldoFlexivel(int Representante)
 
 } // namespace
 
+TFormPVCB::~TFormPVCB()
+{
+    disconnect(FocoGrupoItens);
+}
+
 TFormPVCB::TFormPVCB(QWidget* parent)
     : TFormBase(parent),
       QueryPVICB({TFieldDef("pviprocod").DataType(TFieldType::ftInteger),
@@ -124,7 +129,7 @@ TFormPVCB::TFormPVCB(QWidget* parent)
         };
     }
     // Leaving the item group for another control of this screen empties the line being typed.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+    FocoGrupoItens = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
         QWidget* grupo = Componentes.Controle<QWidget>(QStringLiteral("GroupItens"));
         if (!Editando || !grupo || !antes || !agora || agora->window() != this || !grupo->isAncestorOf(antes)
             || grupo->isAncestorOf(agora))

@@ -263,7 +263,7 @@ int GravarPedidoCesta(TDatabase& Banco, const TCabecalhoGravacaoCesta& c, TPedid
 
         // One production makes one order: its row taken under the order's lock.
         if (c.OrdemProducao > 0)
-            TravarOrdemProducaoPedidoCesta(Banco, c.OrdemProducao, c.Empresa, numero);
+            TravarOrdemProducaoCesta(Banco, c.OrdemProducao, c.Empresa, numero);
         ExecutarComando(
             Banco,
             QStringLiteral(

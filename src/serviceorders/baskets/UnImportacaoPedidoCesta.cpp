@@ -68,7 +68,7 @@ QString QuantidadeImportacaoPedidoCesta(double Quantidade, bool Fracionada)
                       : FormatFloat(QStringLiteral("#,##0"), double(std::llround(Quantidade)));
 }
 
-void TravarOrdemProducaoPedidoCesta(TDatabase& Banco, int Ordem, int Empresa, int Pedido)
+void TravarOrdemProducaoCesta(TDatabase& Banco, int Ordem, int Empresa, int Pedido)
 {
     const QString sta = AbrirConsultaValorPorNumero(Banco,
                                                     QStringLiteral("select opsta from op where opcod = :0 and "

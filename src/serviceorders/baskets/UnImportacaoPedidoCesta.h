@@ -35,6 +35,6 @@ QString QuantidadeImportacaoPedidoCesta(double Quantidade, bool Fracionada);
 
 // Inside the order's save, after the order's lock: the production order's row locked; refused (EGravacaoPedido)
 // when it is not the company's produced order, or another order not deleted holds it.
-void TravarOrdemProducaoPedidoCesta(TDatabase& Banco, int Ordem, int Empresa, int Pedido);
+void TravarOrdemProducaoCesta(TDatabase& Banco, int Ordem, int Empresa, int Pedido);
 
 } // namespace tavoren
