@@ -42,7 +42,15 @@ select nf.nfcod                                                  as fat_nf_cod,
        pro.proscatcod                                            as fat_scat_cod,
        scat.scatdes                                              as fat_scat_des,
        case when opnf.opnftopnfcod = 'DC' then coalesce(nfi.nfivl, 0) else 0 end as fat_vl_dc,
-       nf.nfcadhorario                                           as fat_nf_cadhorario
+       nf.nfcadhorario                                           as fat_nf_cadhorario,
+       -- The commission per representative: his name, supervisor, the line's commission percentage on a sale and
+       -- on a return, and the return reason's penalty.
+       coalesce(nullif(rp.parfan, ''), rp.pardes)                as fat_rca_fan,
+       rca.rcasupparcod                                          as fat_sup_cod,
+       coalesce(nfi.nfipcrceperccom, 0)                          as fat_rca_perccom,
+       case when opnf.opnftopnfcod = 'DC' then coalesce(nfi.nfipcrceperccom, 0) else 0 end as fat_rca_perccom_dc,
+       case when opnf.opnftopnfcod = 'DC' then coalesce(tdvnf.tdvnf_penalidade, 0) else 0 end as fat_penalidade_dc,
+       par.pardes                                                as fat_par_despadrao
   from nf
   join nfi on nfi.nfinfcod = nf.nfcod
   join opnf on opnf.opnfcod = nf.nfopnfcod
@@ -56,7 +64,25 @@ select nf.nfcod                                                  as fat_nf_cod,
   left join secp on secp.secpcod = pro.prosecpcod
   left join cat on cat.catcod = pro.procatcod
   left join scat on scat.scatcod = pro.proscatcod
+  left join rca on rca.rcaparcod = nf.nfrcaparcod
+  left join par rp on rp.parcod = nf.nfrcaparcod
+  left join tdvnf on tdvnf.tdvnf_id = nf.nfmotivdevolnfcod
  where coalesce(nf.nfsta, '') <> 'EX';
+
+-- One row per installment of an account entry (cpr, cprpg): its kind ('CRV' a voucher), company, debtor, due and
+-- payment dates (null while open), status and value. Read by the commission report.
+create or replace view sd.vw_cpr as
+select cpr.cprcod                  as cpr_cod,
+       cprpg.cprpgcod              as cpr_parcela,
+       cpr.cprtipo                 as cpr_tipo,
+       cpr.cprempparcod            as cpr_emp_cod,
+       cpr.cprdevparcod            as cpr_dev_cod,
+       cprpg.cprpgdvenc            as cpr_dtvenc,
+       cprpg.cprpgdpag             as cpr_dtpag,
+       cprpg.cprpgsta              as cpr_sta,
+       coalesce(cprpg.cprpgv, 0)   as cpr_vl
+  from cpr
+  join cprpg on cprpg.cprpgcprempparcod = cpr.cprempparcod and cprpg.cprpgcprcod = cpr.cprcod;
 
 -- Invoicing in the database: the refusals of an order, invoicing it (header, items with their taxes, totals, number)
 -- and the postings of an invoice (status, NF-e record, stock, batches, receivable, the order's status). The postings

@@ -7,7 +7,6 @@
 #include "logistics/fleet/UnFormMot.h"
 #include "logistics/fleet/UnFormPortaria.h"
 #include "logistics/fleet/UnFormPortariaOcorr.h"
-#include "logistics/fleet/UnFormRelComissaoViag.h"
 #include "logistics/fleet/UnFormServico.h"
 #include "logistics/fleet/UnFormVeiculos.h"
 #include "logistics/loads/UnFormAdmCarreg.h"
@@ -56,7 +55,6 @@ void InstalarTelasLogistica()
     RegistrarClasseTela(QStringLiteral("TFormCategFrota"), [] { return new TFormCategFrota; });
     RegistrarClasseTela(QStringLiteral("TFormComissRegiao"), [] { return new TFormComissRegiao; });
     RegistrarClasseTela(QStringLiteral("TFormComissViagem"), [] { return new TFormComissViagem; });
-    RegistrarClasseTela(QStringLiteral("TFormRelComissaoViag"), [] { return new TFormRelComissaoViag; });
     InstalarTelasConferenciaCega();
     RegistrarClasseTela(QStringLiteral("TFormServicoDePortaria"), [] { return new TFormServicoDePortaria; });
     RegistrarClasseTela(QStringLiteral("TFormPortariaOcorr"), [] { return new TFormPortariaOcorr; });

@@ -31,6 +31,23 @@ inline std::vector<TItem> DatasRel(const char* rotulo, const char* inicio, const
     return l;
 }
 
+// The product hierarchy's four code edits, each with its button and description, declared without lookups: the
+// family's base cascades them. Some screens name the last level "EditScat".
+inline std::vector<TItem> HierarquiaRel(const char* subcategoria = "EditSCat")
+{
+    std::vector<TItem> l;
+    const std::pair<const char*, const char*> niveis[] = {
+        {"EditDepp", "Departamento"}, {"EditSecp", "Seção"}, {"EditCat", "Categoria"}, {subcategoria, "Subcategoria"}};
+    for (const auto& [nome, legenda] : niveis) {
+        const QByteArray n(nome);
+        l.push_back(Edit(nome, legenda).LarguraMaxima(90));
+        l.push_back(Botao(("bb" + n.mid(4)).constData(), "..."));
+        l.push_back(Descricao((n + "Des").constData()).Colunas(3));
+        l.push_back(Linha());
+    }
+    return l;
+}
+
 inline std::vector<TItem> IncluirContasRel()
 {
     return {Rotulo("LabelIncluirContas", "Incluir Contas de:"), Check("chkCRFORN", "", "Fornecedor"),

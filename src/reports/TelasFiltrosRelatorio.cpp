@@ -14,6 +14,27 @@
 #include "UnFormRelCRecebResumo.h"
 #include "UnFormRelDebCred.h"
 #include "UnFormRelDemonstrativoConta.h"
+#include "reports/sales/UnFormRelRelacaoVenda.h"
+#include "reports/sales/UnFormRelVenAcum.h"
+#include "reports/sales/UnFormRelCompAcum.h"
+#include "reports/sales/UnFormRelComissaoViag.h"
+#include "reports/sales/UnRelComissaoLiquidez.h"
+#include "reports/sales/UnFormRelSugestaoCompra.h"
+#include "reports/sales/UnFormRelCliSemVen.h"
+#include "reports/sales/UnFormRelComissao.h"
+#include "reports/stock/UnFormRelPosicaoEstoque.h"
+#include "reports/stock/UnFormRelValorEstoque.h"
+#include "reports/stock/UnFormRelControleArmaz.h"
+#include "reports/stock/UnFormRelGiroEstoque.h"
+#include "reports/stock/UnFormRelSaldoProdArmaz.h"
+#include "reports/stock/UnFormRelEntrSaiProduto.h"
+#include "reports/stock/UnFormRelMovProduto.h"
+#include "reports/logistics/UnFormRelMapaSepConsolidado.h"
+#include "reports/logistics/UnFormRelOrdProdCBConsolidado.h"
+#include "reports/logistics/UnFormRelPosicaoCarreg.h"
+#include "reports/logistics/UnFormRelCTeSaida.h"
+#include "reports/logistics/UnFormRelNFServ.h"
+#include "reports/logistics/UnFormRelControleAcesso.h"
 #include "framework/dispatch/UnDespacho.h"
 #include "framework/dispatch/UnTelas.h"
 
@@ -43,6 +64,28 @@ void InstalarTelasFiltrosRelatorio()
         return f.release();
     });
     InstalarTelaListagemImpressao();
+    // Sales, commission, purchase, stock, logistics and access reports.
+    RegistrarClasseTela(QStringLiteral("TFormRelRelacaoVenda"), [] { return new TFormRelRelacaoVenda; });
+    RegistrarClasseTela(QStringLiteral("TFormRelVenAcum"), [] { return new TFormRelVenAcum; });
+    RegistrarClasseTela(QStringLiteral("TFormRelCompAcum"), [] { return new TFormRelCompAcum; });
+    RegistrarClasseTela(QStringLiteral("TFormRelComissaoViag"), [] { return new TFormRelComissaoViag; });
+    RegistrarClasseTela(QStringLiteral("TRelComissaoLiquidez"), [] { return new TRelComissaoLiquidez; });
+    RegistrarClasseTela(QStringLiteral("TFormRelSugestaoCompra"), [] { return new TFormRelSugestaoCompra; });
+    RegistrarClasseTela(QStringLiteral("TFormRelCliSemVen"), [] { return new TFormRelCliSemVen; });
+    RegistrarClasseTela(QStringLiteral("TFormRelComissao"), [] { return new TFormRelComissao; });
+    RegistrarClasseTela(QStringLiteral("TFormRelPosicaoEstoque"), [] { return new TFormRelPosicaoEstoque; });
+    RegistrarClasseTela(QStringLiteral("TFormRelValorEstoque"), [] { return new TFormRelValorEstoque; });
+    RegistrarClasseTela(QStringLiteral("TFormRelControleArmaz"), [] { return new TFormRelControleArmaz; });
+    RegistrarClasseTela(QStringLiteral("TFormRelGiroEstoque"), [] { return new TFormRelGiroEstoque; });
+    RegistrarClasseTela(QStringLiteral("TFormRelSaldoProdArmaz"), [] { return new TFormRelSaldoProdArmaz; });
+    RegistrarClasseTela(QStringLiteral("TFormRelEntrSaiProduto"), [] { return new TFormRelEntrSaiProduto; });
+    RegistrarClasseTela(QStringLiteral("TFormRelMovProduto"), [] { return new TFormRelMovProduto; });
+    RegistrarClasseTela(QStringLiteral("TFormRelMapaSepConsolidado"), [] { return new TFormRelMapaSepConsolidado; });
+    RegistrarClasseTela(QStringLiteral("TFormRelOrdProdCBConsolidado"), [] { return new TFormRelOrdProdCBConsolidado; });
+    RegistrarClasseTela(QStringLiteral("TFormRelPosicaoCarreg"), [] { return new TFormRelPosicaoCarreg; });
+    RegistrarClasseTela(QStringLiteral("TFormRelCTeSaida"), [] { return new TFormRelCTeSaida; });
+    RegistrarClasseTela(QStringLiteral("TFormRelNFServ"), [] { return new TFormRelNFServ; });
+    RegistrarClasseTela(QStringLiteral("TFormRelControleAcesso"), [] { return new TFormRelControleAcesso; });
 }
 
 } // namespace tavoren

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 
 #include <array>
 
@@ -57,59 +58,98 @@ void TFormBaseRelFiltros::MontarRelatorio(const TDeclaracaoTela& Declaracao,
                                           const QStringList& EscolhaMultipla, const char* EditRepresentante,
                                           const QString& OperacaoGerenciador)
 {
-    Tela.Construir(AreaCliente(), Declaracao, {});
+    Tela.Construir(AreaCliente(), Declaracao, Fontes);
+    m_relatorio = Relatorio;
+    m_operacao = OperacaoGerenciador;
+    Filtros.Preparar(this, Parametros, EscolhaMultipla, EditRepresentante);
+}
+
+std::optional<QList<QPair<QString, QString>>> TFormBaseRelFiltros::MontarParametros(TCaminhoRelatorio Caminho) const
+{
+    return Filtros.Montar(Caminho);
+}
+
+void TFiltrosRelatorio::Preparar(QWidget* Tela, const std::vector<TParametroRelatorio>& Parametros,
+                                 const QStringList& EscolhaMultipla, const char* EditRepresentante)
+{
+    m_tela = Tela;
+    m_parametros = Parametros;
     // The product hierarchy, on a screen that has its four levels: each level's list under the upper ones, a choice
     // filling the levels above and clearing those below.
     std::array<TCriadorLookUpDepartamentalizacao::TNivel, 4> niveis{};
     int achados = 0;
-    for (const char* nome : {"EditDepp", "EditSecp", "EditCat", "EditSCat"}) {
+    // Some screens name the last level "EditScat".
+    for (const char* nome : {"EditDepp", "EditSecp", "EditCat", "EditSCat", "EditScat"}) {
+        if (achados == 4)
+            break;
         const QString codigo = QString::fromLatin1(nome);
-        niveis[achados] = {findChild<QLineEdit*>(codigo), findChild<QLineEdit*>(codigo + QStringLiteral("Des")),
-                           findChild<QAbstractButton*>(QStringLiteral("bb") + codigo.mid(4))};
+        niveis[achados] = {Tela->findChild<QLineEdit*>(codigo), Tela->findChild<QLineEdit*>(codigo + QStringLiteral("Des")),
+                           Tela->findChild<QAbstractButton*>(QStringLiteral("bb") + codigo.mid(4))};
         if (niveis[achados].Codigo && niveis[achados].Descricao && niveis[achados].Botao)
             ++achados;
     }
     if (achados == 4)
         new TCriadorLookUpDepartamentalizacao(niveis[0], niveis[1], niveis[2], niveis[3]);
-    m_parametros = Parametros;
-    m_relatorio = Relatorio;
-    m_operacao = OperacaoGerenciador;
     const QDateTime agora = ObterDataHoraServidor();
     // A date-only edit keeps its value in UTC: the server's local date is given as a date, or an evening after
     // 21:00 here would open on tomorrow.
-    for (QDateTimeEdit* d : findChildren<QDateTimeEdit*>())
+    for (QDateTimeEdit* d : Tela->findChildren<QDateTimeEdit*>())
         if (qobject_cast<QDateEdit*>(d))
             d->setDate(agora.date());
         else
             d->setDateTime(agora);
     for (const QString& nome : EscolhaMultipla)
-        if (auto* e = findChild<QLineEdit*>(nome))
+        if (auto* e = Tela->findChild<QLineEdit*>(nome))
             if (auto* l = e->findChild<TCriadorLookup*>())
                 l->EscolhaMultipla = true;
     // Every option group opens on its first item.
-    for (QGroupBox* g : findChildren<QGroupBox*>())
+    for (QGroupBox* g : Tela->findChildren<QGroupBox*>())
         if (g->property("ItemIndex").toInt() < 0)
             if (auto* b = g->findChild<QRadioButton*>(g->objectName() + QStringLiteral("_0")))
                 b->setChecked(true);
-    if (EditRepresentante && (m_representante = findChild<QLineEdit*>(QString::fromLatin1(EditRepresentante))) &&
+    if (EditRepresentante &&
+        (m_representante = Tela->findChild<QLineEdit*>(QString::fromLatin1(EditRepresentante))) &&
         !ModeloPrivAcaoUsuario::VisualizarVendaDeTerceiros()) {
         m_travado = true;
         m_representante->setText(QString::number(Sessao().Usuario));
         if (auto* l = m_representante->findChild<TCriadorLookup*>()) {
             l->SairCodigo();
-            if (auto* b = findChild<QAbstractButton*>(QStringLiteral("bb") + m_representante->objectName().mid(4)))
-                b->setEnabled(false);
+            // Its button, whatever the case of its name ("EditRca" and "bbRCA").
+            const QString botao = QStringLiteral("bb") + m_representante->objectName().mid(4);
+            for (QAbstractButton* b : Tela->findChildren<QAbstractButton*>())
+                if (b->objectName().compare(botao, Qt::CaseInsensitive) == 0)
+                    b->setEnabled(false);
         }
         m_representante->setReadOnly(true);
     }
 }
 
-std::optional<QList<QPair<QString, QString>>> TFormBaseRelFiltros::MontarParametros(TCaminhoRelatorio Caminho) const
+void TFiltrosRelatorio::Iniciar(std::initializer_list<std::pair<const char*, int>> Estados)
+{
+    for (const auto& [nome, valor] : Estados) {
+        QWidget* w = m_tela->findChild<QWidget*>(QString::fromLatin1(nome));
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            c->setCurrentIndex(valor);
+        else if (auto* b = qobject_cast<QCheckBox*>(w))
+            b->setChecked(valor != 0);
+        else if (auto* s = qobject_cast<QSpinBox*>(w))
+            s->setValue(valor);
+        else if (auto* r = w ? w->findChild<QRadioButton*>(w->objectName() + QStringLiteral("_%1").arg(valor)) : nullptr)
+            r->setChecked(true);
+        else
+            qWarning("TFiltrosRelatorio::Iniciar: no control %s", nome);
+    }
+}
+
+std::optional<QList<QPair<QString, QString>>> TFiltrosRelatorio::Montar(TCaminhoRelatorio Caminho,
+                                                                        const std::vector<TParametroRelatorio>* Outra) const
 {
     QList<QPair<QString, QString>> linhas;
-    for (const TParametroRelatorio& p : m_parametros) {
+    for (const TParametroRelatorio& p : Outra ? *Outra : m_parametros) {
         const QString nome = QString::fromLatin1(p.Nome);
-        QWidget* w = p.Controle ? findChild<QWidget*>(QString::fromLatin1(p.Controle)) : nullptr;
+        QWidget* w = p.Controle && p.Codificacao != TCodificacao::Marcados
+                         ? m_tela->findChild<QWidget*>(QString::fromLatin1(p.Controle))
+                         : nullptr;
         const auto* edit = qobject_cast<const QLineEdit*>(w);
         const auto* check = qobject_cast<const QAbstractButton*>(w);
         const auto* data = qobject_cast<const QDateTimeEdit*>(w);
@@ -130,11 +170,15 @@ std::optional<QList<QPair<QString, QString>>> TFormBaseRelFiltros::MontarParamet
             }
             [[fallthrough]];
         case TCodificacao::Codigo:
-        case TCodificacao::Codigos: {
-            const bool varios = p.Codificacao == TCodificacao::Codigos && texto == kVarios;
+        case TCodificacao::Codigos:
+        case TCodificacao::CodigoVazio:
+        case TCodificacao::CodigosVazio: {
+            const bool multipla = p.Codificacao == TCodificacao::Codigos || p.Codificacao == TCodificacao::CodigosVazio;
+            const bool vazio = p.Codificacao == TCodificacao::CodigoVazio || p.Codificacao == TCodificacao::CodigosVazio;
+            const bool varios = multipla && texto == kVarios;
             if (varios) {
                 const QString des = p.Descricao ? QString::fromLatin1(p.Descricao) : w->objectName() + QStringLiteral("Des");
-                const auto* d = findChild<QLineEdit*>(des);
+                const auto* d = m_tela->findChild<QLineEdit*>(des);
                 valor = d ? d->text().remove(QLatin1Char(' ')) : QString();
             } else
                 valor = texto;
@@ -145,11 +189,15 @@ std::optional<QList<QPair<QString, QString>>> TFormBaseRelFiltros::MontarParamet
                                 tmAdvertencia);
                 return std::nullopt;
             }
-            if (valor.isEmpty())
+            if (valor.isEmpty() && !(vazio && Caminho == TCaminhoRelatorio::Gerenciador))
                 valor = QStringLiteral("0");
             break;
         }
         case TCodificacao::Inteiro: {
+            if (const auto* s = qobject_cast<const QSpinBox*>(w)) {
+                valor = QString::number(s->value());
+                break;
+            }
             bool ok = false;
             const qint64 n = texto.toLongLong(&ok);
             valor = QString::number(ok ? n : 0);
@@ -195,6 +243,29 @@ std::optional<QList<QPair<QString, QString>>> TFormBaseRelFiltros::MontarParamet
         case TCodificacao::Usuario:
             valor = QString::number(Sessao().Usuario);
             break;
+        case TCodificacao::Marcados: {
+            QStringList marcados;
+            const QStringList nomes = QString::fromLatin1(p.Controle).split(QLatin1Char(','));
+            for (int i = 0; i < nomes.size() && i < p.Codigos.size(); ++i)
+                if (const auto* b = m_tela->findChild<QAbstractButton*>(nomes.at(i)); b && b->isChecked())
+                    marcados << p.Codigos.at(i);
+            valor = marcados.join(QLatin1Char(','));
+            break;
+        }
+        case TCodificacao::ItemOuNada: {
+            const auto* c = qobject_cast<const QComboBox*>(w);
+            if (!c || c->currentIndex() <= 0)
+                continue;
+            valor = c->currentText();
+            break;
+        }
+        case TCodificacao::Proprio: {
+            const auto v = ValorProprio ? ValorProprio(p) : std::optional<QString>();
+            if (!v)
+                return std::nullopt;
+            valor = *v;
+            break;
+        }
         }
         // The viewer and the server take no empty value; the print manager gets it as it is.
         if (valor.isEmpty() && Caminho != TCaminhoRelatorio::Gerenciador)
@@ -241,6 +312,28 @@ void TFormBaseRelFiltros::bbImprimirClick()
     TRelatorioVisualizador r(m_relatorio);
     if (PreencherRequisicao(r))
         r.Executar(TipoSaida());
+}
+
+void TFormBaseRelFiltros::ImprimirCom(const std::vector<TParametroRelatorio>& Parametros, const QString& Relatorio,
+                                      const QString& Operacao)
+{
+    if (!Operacao.isEmpty()) {
+        const auto linhas = Filtros.Montar(TCaminhoRelatorio::Gerenciador, &Parametros);
+        if (!linhas)
+            return;
+        QStringList pares;
+        for (const auto& [nome, valor] : *linhas)
+            pares << nome + QLatin1Char('=') + valor;
+        MostrarGerenciadorImpressao(Operacao, pares.join(QLatin1Char('&')));
+        return;
+    }
+    const auto linhas = Filtros.Montar(TCaminhoRelatorio::Visualizador, &Parametros);
+    if (!linhas)
+        return;
+    TRelatorioVisualizador r(Relatorio);
+    for (const auto& [nome, valor] : *linhas)
+        r.AdicionarParametro(nome, valor);
+    r.Executar(TipoSaida());
 }
 
 void TFormBaseRelFiltros::EditValorExit()

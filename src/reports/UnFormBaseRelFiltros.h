@@ -21,6 +21,7 @@
 #include <QPair>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,8 @@ enum class TCodificacao {
     TextoOuZero,  // the text, "0" when empty on every road
     Codigo,       // a code edit: its code (whole number) or "0"
     Codigos,      // a code edit with several choices: its code, or the chosen codes "1,5,7" when it shows "VÁRIOS"
+    CodigoVazio,  // Codigo, but empty stays empty on the print manager
+    CodigosVazio, // Codigos, but empty stays empty on the print manager
     Inteiro,      // the text as a whole number, 0 when it is none
     Contendo,     // "%text%", "0" when empty
     SimNao,       // check box: "S" / "N"
@@ -47,7 +50,10 @@ enum class TCodificacao {
     Data,         // date picker: yyyy-mm-dd
     DataCurta,    // date picker: dd/MM/yyyy
     Usuario,      // no control: the logged-in user's code
-    Representante // the representative code edit: the user's own code when the lock is on
+    Representante, // the representative code edit: the user's own code when the lock is on
+    Marcados,     // check boxes (Controle: their names joined by ","): the codes of the checked ones joined by ","
+    ItemOuNada,   // combo: the chosen item's text; no line for the first item ("Todos")
+    Proprio       // the screen's own value (ValorProprio: a selection grid's list, say)
 };
 
 struct TParametroRelatorio {
@@ -59,6 +65,31 @@ struct TParametroRelatorio {
 };
 
 enum class TCaminhoRelatorio { Visualizador, Servidor, Gerenciador };
+
+// A screen's filters as its report's parameters: what the family's base does with its table, for any screen (a
+// report server's screen on TFormBaseRelJasper holds one too). Prepare once the controls are built.
+class TFiltrosRelatorio {
+public:
+    // The dates from the server, the option groups on their first item, the product hierarchy cascaded, the lookups
+    // of several choices, the representative lock.
+    void Preparar(QWidget* Tela, const std::vector<TParametroRelatorio>& Parametros,
+                  const QStringList& EscolhaMultipla = {}, const char* EditRepresentante = nullptr);
+    // Controls away from their first state when the screen opens: a combo's index, an option group's item, a check
+    // box (1 checked, 0 not), a spin box's value.
+    void Iniciar(std::initializer_list<std::pair<const char*, int>> Estados);
+    // The lines "NAME=value" in the table's order (another table when given); nothing when a filter is refused.
+    std::optional<QList<QPair<QString, QString>>> Montar(TCaminhoRelatorio Caminho,
+                                                         const std::vector<TParametroRelatorio>* Outra = nullptr) const;
+    bool Travado() const { return m_travado; }
+    // Proprio's values: nothing refuses the request (the screen has said why).
+    std::function<std::optional<QString>(const TParametroRelatorio&)> ValorProprio;
+
+private:
+    QWidget* m_tela = nullptr;
+    std::vector<TParametroRelatorio> m_parametros;
+    QLineEdit* m_representante = nullptr;
+    bool m_travado = false;
+};
 
 class TFormBaseRelFiltros : public TFormBase {
     Q_OBJECT
@@ -75,7 +106,9 @@ public:
     bool PreencherRequisicao(TRelatorioJasper& Requisicao) const;
     // The viewer's output kind from "Formato": 0 on screen, 1 PDF, 2 XLS.
     int TipoSaida() const;
-    bool RepresentanteTravado() const { return m_travado; }
+    bool RepresentanteTravado() const { return Filtros.Travado(); }
+
+    TFiltrosRelatorio Filtros;
 
     // "&Imprimir": the request to the desktop viewer (or the print manager when the screen names an operation).
     void bbImprimirClick();
@@ -90,12 +123,14 @@ protected:
     // The report the viewer runs, for a screen whose choice names another one.
     void DefinirRelatorio(const QString& Relatorio) { m_relatorio = Relatorio; }
     const QString& Relatorio() const { return m_relatorio; }
+    // A further print button: the viewer's report with another table, or the print manager's operation when named.
+    void ImprimirCom(const std::vector<TParametroRelatorio>& Parametros, const QString& Relatorio,
+                     const QString& Operacao = {});
+    // The data sources the declaration's grids name, before MontarRelatorio.
+    QList<TConstrutorTela::TFonte> Fontes;
 
 private:
-    std::vector<TParametroRelatorio> m_parametros;
     QString m_relatorio, m_operacao;
-    QLineEdit* m_representante = nullptr;
-    bool m_travado = false;
 };
 
 } // namespace tavoren

@@ -3,6 +3,7 @@
 #include "JanelaTest.h"
 #include "app/UnMenuArvore.h"
 #include "logistics/TelasLogistica.h"
+#include "reports/TelasFiltrosRelatorio.h"
 #include "sales/datamodule/UnDMVen.h"
 
 namespace tavoren::test {
@@ -13,6 +14,7 @@ class RotinasFrotaTest : public JanelaTest {};
 TEST_F(RotinasFrotaTest, EachFleetScreenOpensFromItsRoutine)
 {
     InstalarTelasLogistica();
+    InstalarTelasFiltrosRelatorio(); // the trip commission report is a member of the report filter family
     TDMVen vendas; // the expedition and the reprint show its load record
     MontarMenuArvore(QStringLiteral("tavoren"), nullptr, QString());
     const struct {

@@ -7,7 +7,7 @@
 #include "logistics/fleet/UnFormCategFrota.h"
 #include "logistics/fleet/UnFormComissViagem.h"
 #include "logistics/fleet/UnFormMot.h"
-#include "logistics/fleet/UnFormRelComissaoViag.h"
+#include "reports/sales/UnFormRelComissaoViag.h"
 #include "logistics/fleet/UnFormVeiculos.h"
 #include "reports/UnDMImpressao.h"
 #include "tests/support/ProgramaExterno.h"
@@ -234,11 +234,11 @@ TEST_F(CadastrosFrotaTest, TheTripCommissionReportSendsItsFilters)
 {
     TProgramaExternoDuplo viewer;
     auto* f = abrir<TFormRelComissaoViag>("formrelcomissaoviag");
-    f->Dti->setDate(QDate(2026, 12, 1));
-    f->Dtf->setDate(QDate(2026, 12, 18));
-    Redigitar(f->EditEmp, QStringLiteral("1"));
-    Redigitar(f->EditMot, QStringLiteral("60"));
-    f->cbOrdem->setCurrentIndex(3);
+    Achar<QDateEdit>(f, "Dti")->setDate(QDate(2026, 12, 1));
+    Achar<QDateEdit>(f, "Dtf")->setDate(QDate(2026, 12, 18));
+    Redigitar(Achar<QLineEdit>(f, "EditEmp"), QStringLiteral("1"));
+    Redigitar(Achar<QLineEdit>(f, "EditMot"), QStringLiteral("60"));
+    Achar<QComboBox>(f, "cbOrdem")->setCurrentIndex(3);
     Achar<QPushButton>(f, "bbImprimir")->click();
     const QStringList argumentos = viewer.Argumentos();
     ASSERT_GE(argumentos.size(), 6);

@@ -44,10 +44,12 @@ constexpr double kAmostra = 1234.5;
 
 // Named as money but none: a promotion item's value is a percentage or a fixed value by the promotion's kind; the
 // configuration's invoice closing margins are percentages; the bordereau's value filter is a text the value's
-// digits must contain; the product administration's ICMS base reduction is a percentage.
+// digits must contain; the product administration's ICMS base reduction is a percentage; the commission report's
+// client name ("despadrao": its standard description).
 const QStringList kNaoDinheiro{QStringLiteral("FormPromocao.EditValor"), QStringLiteral("FormConf.confmfnfanf"),
                                QStringLiteral("FormBorDoc.EditValor"), QStringLiteral("FormAdmProduto.reducaoicms"),
-                               QStringLiteral("FrmApoio.EditLimiteRegistro")}; // the date the limit was registered
+                               QStringLiteral("FrmApoio.EditLimiteRegistro"), // the date the limit was registered
+                               QStringLiteral("FormRelComissao.fat_par_despadrao")};
 
 bool Excecao(const QWidget* tela, const QString& nome)
 {
@@ -241,7 +243,7 @@ QStringList DinheiroForaDaForma(QWidget* tela)
             if (dinheiro(f, coluna.TitleCaption())) {
                 colunas.push_back({{g, c}, f});
             } else if (!f && !coluna.Dinheiro() && !DeclaradoDinheiro(*ds, coluna.FieldName)
-                       && NomeDeDinheiro(coluna.FieldName, coluna.TitleCaption())) {
+                       && NomeDeDinheiro(coluna.FieldName, coluna.TitleCaption()) && !Excecao(tela, coluna.FieldName)) {
                 falhas << g->objectName() + u'.' + coluna.FieldName + QStringLiteral(" (\"") + coluna.TitleCaption()
                               + QStringLiteral("\") não declarada dinheiro");
             }

@@ -1213,6 +1213,26 @@ const TLookup ItemListaServico({.Origem = "itemlistaserv", .Chave = {"itemlistas
 const TLookup TributacaoMunicipal({.Origem = "tribmun", .Chave = {"tribmuncod", "Cod"},
                                    .Descricoes = {{"tribmundes", "Descrição"}}, .CodigoTexto = true});
 
+// The report filter screens: points of sale; menu groups (no screen) and routines (a screen); active service
+// operations of any company; brands of products with a stock row still in line; products whose price list row
+// (fpe) is in the session's company.
+const TLookup PDV({.Origem = "pdv.pdv", .Chave = {"pdvcod", "Codigo"}, .Descricoes = {{"pdvdes", "Descrição"}}});
+const TLookup AmbienteMenu({.Origem = "menu", .Chave = {"menucod", "Código"}, .Descricoes = {{"menudes", "Descrição"}},
+                            .Condicao = "coalesce(menuform, '') = ''", .Busca = 0});
+const TLookup RotinaMenu({.Origem = "menu", .Chave = {"menucod", "Código"}, .Descricoes = {{"menudes", "Descrição"}},
+                          .Condicao = "coalesce(menuform, '') <> ''"});
+const TLookup OperacaoServicoAtiva(
+    {.Origem = "opnf", .Chave = "opnfcod",
+     .Descricoes = {{"cast(opnfdes || ' - ' || coalesce(opnfsta, '') as varchar(254))", "Descrição"}},
+     .Condicao = "opnftopnfcod = 'SE' and opnfsit = 'A'"});
+const TLookup MarcaEmLinha({.Origem = "marcas", .Chave = {"marcascod", "Cód"}, .Descricoes = {{"marcasdes", "Descrição"}},
+                            .Condicao = "exists (select 1 from pro left join est on estprocod = procod where "
+                                        "promarcascod = marcascod and coalesce(estforalinha, 'N') = 'N')"});
+const TLookup ProdutoPrecoEmpresa(
+    {.Origem = "pro", .Chave = {"procod", "Código"}, .Descricoes = {{"prodes", "Descrição"}},
+     .Condicao = "exists (select 1 from fpe where fpeprocod = procod and fpeempparcod = :1)",
+     .Listagem = {{"proref", "Referência"}}, .Valores = ValoresEmpresa});
+
 } // namespace Lookups
 
 } // namespace tavoren

@@ -465,6 +465,14 @@ extern const TLookup PrestadorServico;
 extern const TLookup CNAE;
 extern const TLookup ItemListaServico;
 extern const TLookup TributacaoMunicipal;
+// The report filter screens: points of sale; menu groups and routines; active service operations; brands of
+// products still in line; products of the session company's price list.
+extern const TLookup PDV;
+extern const TLookup AmbienteMenu;
+extern const TLookup RotinaMenu;
+extern const TLookup OperacaoServicoAtiva;
+extern const TLookup MarcaEmLinha;
+extern const TLookup ProdutoPrecoEmpresa;
 } // namespace Lookups
 
 } // namespace tavoren
