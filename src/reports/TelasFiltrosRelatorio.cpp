@@ -35,6 +35,30 @@
 #include "reports/logistics/UnFormRelCTeSaida.h"
 #include "reports/logistics/UnFormRelNFServ.h"
 #include "reports/logistics/UnFormRelControleAcesso.h"
+#include "reports/sales/UnFormRelListaCliente.h"
+#include "reports/sales/UnFormRelMapaVenda.h"
+#include "reports/sales/UnFormRelMapaVendaFilial.h"
+#include "reports/sales/UnFormRelRCA.h"
+#include "reports/sales/UnFormRelListaVendaEndereco.h"
+#include "reports/sales/UnFormRelListaClienteComodato.h"
+#include "reports/sales/UnFormRelDesc.h"
+#include "reports/sales/UnFormRelFrete.h"
+#include "reports/sales/UnFormRelListaForn.h"
+#include "reports/finance/UnFormRelDemFluxoCaixa.h"
+#include "reports/finance/UnFormRelApuracaoICMSAnalitico.h"
+#include "reports/finance/UnFormRelApuracaoIPI.h"
+#include "reports/finance/UnFormRelCRecebAbertoCob.h"
+#include "reports/finance/UnFormRelHistTitulos.h"
+#include "reports/finance/UnFormRelFatXFinanceiro.h"
+#include "reports/production/UnFormRelRelacaoPerdas.h"
+#include "reports/production/UnFormRelConsumoMateriaPrima.h"
+#include "reports/production/UnFormRelEntradaProducao.h"
+#include "reports/production/UnFormRelProConvert.h"
+#include "reports/products/UnFormRelCorteProduto.h"
+#include "reports/products/UnFormRelEvolPrVenda.h"
+#include "reports/products/UnFormRelProdutoSemVenda.h"
+#include "reports/products/UnFormRelCadastroProduto.h"
+#include "reports/products/UnFormRelEntrFut.h"
 #include "framework/dispatch/UnDespacho.h"
 #include "framework/dispatch/UnTelas.h"
 
@@ -86,6 +110,31 @@ void InstalarTelasFiltrosRelatorio()
     RegistrarClasseTela(QStringLiteral("TFormRelCTeSaida"), [] { return new TFormRelCTeSaida; });
     RegistrarClasseTela(QStringLiteral("TFormRelNFServ"), [] { return new TFormRelNFServ; });
     RegistrarClasseTela(QStringLiteral("TFormRelControleAcesso"), [] { return new TFormRelControleAcesso; });
+    // Client, sales map, supplier, finance, fiscal, production and product reports.
+    RegistrarClasseTela(QStringLiteral("TFormRelListaCliente"), [] { return new TFormRelListaCliente; });
+    RegistrarClasseTela(QStringLiteral("TFormRelMapaVenda"), [] { return new TFormRelMapaVenda; });
+    RegistrarClasseTela(QStringLiteral("TFormRelMapaVendaFilial"), [] { return new TFormRelMapaVendaFilial; });
+    RegistrarClasseTela(QStringLiteral("TFormRelRCA"), [] { return new TFormRelRCA; });
+    RegistrarClasseTela(QStringLiteral("TFormRelListaVendaEndereco"), [] { return new TFormRelListaVendaEndereco; });
+    RegistrarClasseTela(QStringLiteral("TFormRelListaClienteComodato"), [] { return new TFormRelListaClienteComodato; });
+    RegistrarClasseTela(QStringLiteral("TFormRelDesc"), [] { return new TFormRelDesc; });
+    RegistrarClasseTela(QStringLiteral("TFormRelFrete"), [] { return new TFormRelFrete; });
+    RegistrarClasseTela(QStringLiteral("TFormRelListaForn"), [] { return new TFormRelListaForn; });
+    RegistrarClasseTela(QStringLiteral("TFormRelDemFluxoCaixa"), [] { return new TFormRelDemFluxoCaixa; });
+    RegistrarClasseTela(QStringLiteral("TFormRelApuracaoICMSAnalitico"), [] { return new TFormRelApuracaoICMSAnalitico; });
+    RegistrarClasseTela(QStringLiteral("TFormRelApuracaoIPI"), [] { return new TFormRelApuracaoIPI; });
+    RegistrarClasseTela(QStringLiteral("TFormRelCRecebAbertoCob"), [] { return new TFormRelCRecebAbertoCob; });
+    RegistrarClasseTela(QStringLiteral("TFormRelHistTitulos"), [] { return new TFormRelHistTitulos; });
+    RegistrarClasseTela(QStringLiteral("TFormRelFatXFinanceiro"), [] { return new TFormRelFatXFinanceiro; });
+    RegistrarClasseTela(QStringLiteral("TFormRelRelacaoPerdas"), [] { return new TFormRelRelacaoPerdas; });
+    RegistrarClasseTela(QStringLiteral("TFormRelConsumoMateriaPrima"), [] { return new TFormRelConsumoMateriaPrima; });
+    RegistrarClasseTela(QStringLiteral("TFormRelEntradaProducao"), [] { return new TFormRelEntradaProducao; });
+    RegistrarClasseTela(QStringLiteral("TFormRelProConvert"), [] { return new TFormRelProConvert; });
+    RegistrarClasseTela(QStringLiteral("TFormRelCorteProduto"), [] { return new TFormRelCorteProduto; });
+    RegistrarClasseTela(QStringLiteral("TFormRelEvolPrVenda"), [] { return new TFormRelEvolPrVenda; });
+    RegistrarClasseTela(QStringLiteral("TFormRelProdutoSemVenda"), [] { return new TFormRelProdutoSemVenda; });
+    RegistrarClasseTela(QStringLiteral("TFormRelCadastroProduto"), [] { return new TFormRelCadastroProduto; });
+    RegistrarClasseTela(QStringLiteral("TFormRelEntrFut"), [] { return new TFormRelEntrFut; });
 }
 
 } // namespace tavoren

@@ -259,6 +259,17 @@ std::optional<QList<QPair<QString, QString>>> TFiltrosRelatorio::Montar(TCaminho
             valor = c->currentText();
             break;
         }
+        case TCodificacao::TextoSemBrancos: {
+            const auto* c = qobject_cast<const QComboBox*>(w);
+            valor = c ? c->currentText().trimmed() : texto;
+            valor.replace(QLatin1Char(' '), QLatin1Char('_'));
+            if (valor.isEmpty())
+                valor = QStringLiteral("0");
+            break;
+        }
+        case TCodificacao::MarcaCodigos:
+            valor = p.Codigos.value(check && check->isChecked() ? 0 : 1);
+            break;
         case TCodificacao::Proprio: {
             const auto v = ValorProprio ? ValorProprio(p) : std::optional<QString>();
             if (!v)

@@ -53,6 +53,8 @@ enum class TCodificacao {
     Representante, // the representative code edit: the user's own code when the lock is on
     Marcados,     // check boxes (Controle: their names joined by ","): the codes of the checked ones joined by ","
     ItemOuNada,   // combo: the chosen item's text; no line for the first item ("Todos")
+    TextoSemBrancos, // edit or combo: the text with every blank as "_" ("GRUPO NORTE" -> GRUPO_NORTE), "0" when empty
+    MarcaCodigos, // check box: Codigos[0] when checked, Codigos[1] when not
     Proprio       // the screen's own value (ValorProprio: a selection grid's list, say)
 };
 

@@ -26,6 +26,7 @@
 #include "reports/stock/UnFormRelPosicaoEstoque.h"
 #include "reports/stock/UnFormRelSaldoProdArmaz.h"
 #include "reports/stock/UnFormRelValorEstoque.h"
+#include "tests/reports/TelasRelatorioTeste.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/Digitacao.h"
 #include "tests/support/ProgramaExterno.h"
@@ -49,109 +50,7 @@
 namespace tavoren::test {
 namespace {
 
-using Acao = std::function<void(QWidget&)>;
-
-// One run of a screen: what is done, the button pressed, and what reaches the report: the viewer's report and
-// lines, or the print manager's "OPERATION text".
-struct TCaso {
-    const char* caso;
-    Acao acao;
-    const char* botao;
-    const char* relatorio; // nullptr: the print manager
-    QStringList linhas;    // the viewer's lines, or the manager's one text
-};
-
-void Texto(QWidget& f, const char* nome, const QString& t) { Achar<QLineEdit>(&f, nome)->setText(t); }
-void Indice(QWidget& f, const char* nome, int i) { Achar<QComboBox>(&f, nome)->setCurrentIndex(i); }
-void Marcar(QWidget& f, const char* nome, bool m) { Achar<QCheckBox>(&f, nome)->setChecked(m); }
-void Opcao(QWidget& f, const char* nome, int i)
-{
-    Achar<QRadioButton>(&f, (QByteArray(nome) + '_' + QByteArray::number(i)).constData())->setChecked(true);
-}
-
-// The lines with some values changed (by name) and some removed ("-NAME").
-QStringList Com(QStringList l, std::initializer_list<std::pair<const char*, QString>> trocas)
-{
-    for (const auto& [nome, valor] : trocas) {
-        const QString n = QString::fromLatin1(nome);
-        if (n.startsWith(u'-')) {
-            l.removeIf([&](const QString& linha) { return linha.startsWith(n.mid(1) + u'='); });
-            continue;
-        }
-        bool achou = false;
-        for (QString& linha : l)
-            if (linha.startsWith(n + u'=')) {
-                linha = n + u'=' + valor;
-                achou = true;
-            }
-        if (!achou)
-            l << n + u'=' + valor;
-    }
-    return l;
-}
-
-class TelasRelatorioVendasTest : public CadastroTest {
-protected:
-    void SetUp() override
-    {
-        CadastroTest::SetUp();
-        qputenv("TAVOREN_HOME", QFile::encodeName(m_pasta.path()));
-        viewer.InstalarVisualizador();
-        Sessao().Usuario = 30;
-        DefinirFabricaGerenciadorImpressao([this](const QString& operacao, const QString& parametros) {
-            gerenciador << operacao + u' ' + parametros;
-            return std::make_unique<QDialog>();
-        });
-        hoje = ObterDataHoraServidor().date().toString(QStringLiteral("yyyy-MM-dd"));
-        curto = ObterDataHoraServidor().date().toString(QStringLiteral("dd/MM/yyyy"));
-    }
-    void TearDown() override
-    {
-        DefinirFabricaGerenciadorImpressao(nullptr);
-        qunsetenv("TAVOREN_HOME");
-        CadastroTest::TearDown();
-    }
-
-    // Every case on a new screen of the class.
-    void Conferir(const std::function<QWidget*()>& criar, std::initializer_list<TCaso> casos)
-    {
-        for (const TCaso& c : casos) {
-            SCOPED_TRACE(c.caso);
-            std::unique_ptr<QWidget> f(criar());
-            f->show();
-            c.acao(*f);
-            gerenciador.clear();
-            respostas.Limpar();
-            respostas.AceitarAvisos();
-            if (!c.relatorio)
-                respostas.ResponderDialogo(int(mrCancel));
-            Achar<QAbstractButton>(f.get(), c.botao)->click();
-            if (!c.relatorio) {
-                EXPECT_EQ(gerenciador, c.linhas);
-                EXPECT_TRUE(viewer.Argumentos(200).isEmpty()) << "no viewer on the print manager's road";
-                continue;
-            }
-            const QStringList a = viewer.Argumentos();
-            ASSERT_GE(a.size(), 6);
-            EXPECT_EQ(QDir(m_pasta.path()).relativeFilePath(a.at(3)),
-                      QStringLiteral("relatorios/") + QLatin1String(c.relatorio));
-            EXPECT_EQ(a.mid(6), c.linhas);
-        }
-    }
-    QStringList Zeros(std::initializer_list<const char*> nomes)
-    {
-        QStringList l;
-        for (const char* n : nomes)
-            l << QLatin1String(n) + QStringLiteral("=0");
-        return l;
-    }
-
-    QTemporaryDir m_pasta;
-    TProgramaExternoDuplo viewer;
-    ScriptedAnswers respostas;
-    QStringList gerenciador;
-    QString hoje, curto;
-};
+class TelasRelatorioVendasTest : public TelasRelatorioTeste {};
 
 TEST_F(TelasRelatorioVendasTest, SalesAndPurchaseScreensSendTheirTables)
 {

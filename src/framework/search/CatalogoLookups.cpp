@@ -1233,6 +1233,9 @@ const TLookup ProdutoPrecoEmpresa(
      .Condicao = "exists (select 1 from fpe where fpeprocod = procod and fpeempparcod = :1)",
      .Listagem = {{"proref", "Referência"}}, .Valores = ValoresEmpresa});
 
+// Production orders: the order's status stands as its description.
+const TLookup OrdemProducao({.Origem = "op", .Chave = {"opcod", "Código"}, .Descricoes = {{"opsta", "Descrição"}}});
+
 } // namespace Lookups
 
 } // namespace tavoren

@@ -473,6 +473,7 @@ extern const TLookup RotinaMenu;
 extern const TLookup OperacaoServicoAtiva;
 extern const TLookup MarcaEmLinha;
 extern const TLookup ProdutoPrecoEmpresa;
+extern const TLookup OrdemProducao; // production orders, their status as the description
 } // namespace Lookups
 
 } // namespace tavoren
