@@ -59,6 +59,9 @@
 #include "reports/products/UnFormRelProdutoSemVenda.h"
 #include "reports/products/UnFormRelCadastroProduto.h"
 #include "reports/products/UnFormRelEntrFut.h"
+#include "reports/finance/UnFormRelFin.h"
+#include "reports/sales/UnRelTotalVenCpf.h"
+#include "reports/managerial/UnGerencial.h"
 #include "framework/dispatch/UnDespacho.h"
 #include "framework/dispatch/UnTelas.h"
 
@@ -135,6 +138,10 @@ void InstalarTelasFiltrosRelatorio()
     RegistrarClasseTela(QStringLiteral("TFormRelProdutoSemVenda"), [] { return new TFormRelProdutoSemVenda; });
     RegistrarClasseTela(QStringLiteral("TFormRelCadastroProduto"), [] { return new TFormRelCadastroProduto; });
     RegistrarClasseTela(QStringLiteral("TFormRelEntrFut"), [] { return new TFormRelEntrFut; });
+    // The financial report in its two modes and the total of sales to individuals.
+    RegistrarClasseTela(QStringLiteral("TFormRelFin"), [] { return new TFormRelFin; });
+    RegistrarClasseTela(QStringLiteral("TFormRelTotalVenCPF"), [] { return new TFormRelTotalVenCPF; });
+    RegistrarClasseTela(QStringLiteral("TFormGerencial"), [] { return new TFormGerencial; });
 }
 
 } // namespace tavoren

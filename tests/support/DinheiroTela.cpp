@@ -45,11 +45,15 @@ constexpr double kAmostra = 1234.5;
 // Named as money but none: a promotion item's value is a percentage or a fixed value by the promotion's kind; the
 // configuration's invoice closing margins are percentages; the bordereau's value filter is a text the value's
 // digits must contain; the product administration's ICMS base reduction is a percentage; the commission report's
-// client name ("despadrao": its standard description).
+// client name ("despadrao": its standard description); the managerial reports' descriptions of the pages
+// "PosEst" and "Comiss" (EditEmpDesPosEst).
 const QStringList kNaoDinheiro{QStringLiteral("FormPromocao.EditValor"), QStringLiteral("FormConf.confmfnfanf"),
                                QStringLiteral("FormBorDoc.EditValor"), QStringLiteral("FormAdmProduto.reducaoicms"),
                                QStringLiteral("FrmApoio.EditLimiteRegistro"), // the date the limit was registered
-                               QStringLiteral("FormRelComissao.fat_par_despadrao")};
+                               QStringLiteral("FormRelComissao.fat_par_despadrao"),
+                               QStringLiteral("FormGerencial.EditEmpDesPosEst"), QStringLiteral("FormGerencial.EditFornDesPosEst"),
+                               QStringLiteral("FormGerencial.EditAppDesPosEst"), QStringLiteral("FormGerencial.EditDeppDesPosEst"),
+                               QStringLiteral("FormGerencial.EditEmpDesComiss"), QStringLiteral("FormGerencial.EditRCADesComiss")};
 
 bool Excecao(const QWidget* tela, const QString& nome)
 {
@@ -188,7 +192,7 @@ QStringList DinheiroForaDaForma(QWidget* tela)
             if (!NaForma(e->text()))
                 falhas << e->objectName() + QStringLiteral(" mostra 1234.5 como ") + e->text();
             e->setText(antes);
-        } else if (e->isReadOnly() && !e->isHidden()
+        } else if (e->isReadOnly() && !e->isHidden() && !Excecao(tela, e->objectName())
                    && NomeDeDinheiro(e->objectName().mid(e->objectName().indexOf(QStringLiteral("Edit")) + 4),
                                      Rotulo(tela, e), false)) {
             falhas << e->objectName() + QStringLiteral(" (\"") + Rotulo(tela, e)
