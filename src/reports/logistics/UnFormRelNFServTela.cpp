@@ -19,7 +19,12 @@ const TDeclaracaoTela& DeclaracaoFormRelNFServ()
          Grupo("GroupBox1", "Filtros").Colunas(6).Esticada()},
         {Combo("cbTipoDt", "", "Tipo de Data").Itens({"Dt.Emissão", "Dt.Vencimento", "Dt.Lançamento"})},
         DatasRel("", "Dti", "Dtf", "cbQualquerdata"),
-        {Linha(), CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(), CodigoRel("EditCli", "Cliente", Cliente, "bbCli", "EditCliDes"), Linha(), CodigoRel("EditPrest", "Prestador", Fornecedor, "bbPrest", "EditPrestDes"), Linha(), CodigoRel("EditProServ", "Produto", ServicoItem, "bbProServ", "EditProServDes"), Linha(), CodigoRel("EditOpnf", "Operação de Nota Fiscal", OperacaoServicoAtiva, "bbOpnf", "EditOpnfDes"), Linha(),
+        {Linha(),
+         CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(),
+         CodigoRel("EditCli", "Cliente", Cliente, "bbCli", "EditCliDes"), Linha(),
+         CodigoRel("EditPrest", "Prestador", Fornecedor, "bbPrest", "EditPrestDes"), Linha(),
+         CodigoRel("EditProServ", "Produto", ServicoItem, "bbProServ", "EditProServDes"), Linha(),
+         CodigoRel("EditOpnf", "Operação de Nota Fiscal", OperacaoServicoAtiva, "bbOpnf", "EditOpnfDes"), Linha(),
          Opcoes("rgSta", "", "Situação").Itens({"Faturado", "Cancelado", "Todos"}).Colunas(3).ColunasItens(3),
          Linha(),
          Combo("cbTipoFrete", "", "Tipo de Frete")

@@ -38,7 +38,7 @@ const TDeclaracaoTela& DeclaracaoFormGerencial()
           Pagina("TabSheet5", "Vendas Acumuladas"),
             Rotulo("LabelVenAcum", "Período"), SeletorData("D1VenAcum"), SeletorData("D2VenAcum"), Linha(),
             cod("EditEmpVenAcum", "Empresa", Empresa), Linha(),
-            cod("EditSupVenAcum", "Supervisor", Supervisor), Linha(),
+            cod("EditSupVenAcum", "Supervisor", SupervisorAtivo), Linha(),
             cod("EditCatRCAVenAcum", "Cat.Vendedor", CategoriaComissao), Linha(),
             cod("EditRCAVenAcum", "Vendedor", VendedorQualquer), Linha(),
             cod("EditFornVenAcum", "Fornecedor", Fornecedor), Linha(),

@@ -18,7 +18,9 @@ const TDeclaracaoTela& DeclaracaoFormRelProConvert()
          Linha(),
          Grupo("GroupBox1", "Filtros").Colunas(6).Esticada()},
         DatasRel("Período", "Dti", "Dtf", "cbQualquerdata"),
-        {Linha(), CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(), CodigoRel("EditOp", "OP", OrdemProducao, "bbOp", "EditOpDes"), Linha(),},
+        {Linha(),
+         CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(),
+         CodigoRel("EditOp", "OP", OrdemProducao, "bbOp", "EditOpDes"), Linha(),},
         {Esticar(), Fim(), Linha()},
         FormatoRel<F>(),
     });

@@ -17,9 +17,11 @@ const TDeclaracaoTela& DeclaracaoFormRelEntrFut()
          Faixa("Panel5", "RELATÓRIO DE ENTREGA FUTURA").Colunas(6),
          Linha(),
          Grupo("GroupBox1", "Filtros").Colunas(6).Esticada()},
-        {CodigoRel("EditCli", "Cliente", Cliente, "bbCli", "EditCliDes"), Linha(), CodigoRel("EditPro", "Produto", ProdutoEstoqueEmpresa, "bbPro", "EditProDes"), Linha(),},
+        {CodigoRel("EditCli", "Cliente", Cliente, "bbCli", "EditCliDes"), Linha(),
+         CodigoRel("EditPro", "Produto", ProdutoEstoqueEmpresa, "bbPro", "EditProDes"), Linha(),},
         HierarquiaRel("EditScat"),
-        {CodigoRel("EditFam", "Família", Familia, "bbFam", "EditFamDes"), Linha(), CodigoRel("EditMarca", "Marca", Marca, "bbMarca", "EditMarcaDes"), Linha(),},
+        {CodigoRel("EditFam", "Família", Familia, "bbFam", "EditFamDes"), Linha(),
+         CodigoRel("EditMarca", "Marca", Marca, "bbMarca", "EditMarcaDes"), Linha(),},
         {Esticar(), Fim(), Linha()},
         FormatoRel<F>(),
     });

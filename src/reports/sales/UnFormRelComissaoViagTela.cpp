@@ -19,7 +19,8 @@ const TDeclaracaoTela& DeclaracaoFormRelComissaoViag()
          Grupo("GroupBox1", "Filtros").Colunas(6).Esticada()},
         DatasRel("Período", "Dti", "Dtf", nullptr),
         {Linha(),
-         CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(), CodigoRel("EditMot", "Motorista", MotoristaVeiculo, "bbMot", "EditMotDes"), Linha(),
+         CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(),
+         CodigoRel("EditMot", "Motorista", MotoristaVeiculo, "bbMot", "EditMotDes"), Linha(),
          Combo("cbOrdem", "", "Ordenar por:")
              .Itens({"Motorista", "Cliente", "Filial", "Dt.Emissão", "Nota Fiscal", "Carregamento"})},
         {Esticar(), Fim(), Linha()},

@@ -19,7 +19,10 @@ const TDeclaracaoTela& DeclaracaoFormRelFrete()
          Grupo("GroupBox1", "Filtros").Colunas(6).Esticada()},
         {Grupo("gbEmissao", "Dt.Emissão").Colunas(6)},
         DatasRel("", "Dti", "Dtf", nullptr),
-        {Fim(), Linha(), CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(), CodigoRel("EditForn", "Fornecedor", Fornecedor, "bbForn", "EditFornDes"), Linha(), CodigoRel("EditCob", "Cobrança", TipoCobranca, "bbCob", "EditCobDes"), Linha(),},
+        {Fim(), Linha(),
+         CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(),
+         CodigoRel("EditForn", "Fornecedor", Fornecedor, "bbForn", "EditFornDes"), Linha(),
+         CodigoRel("EditCob", "Cobrança", TipoCobranca, "bbCob", "EditCobDes"), Linha(),},
         {Esticar(), Fim(), Linha()},
         FormatoRel<F>(),
     });

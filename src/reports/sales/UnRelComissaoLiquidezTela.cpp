@@ -19,7 +19,8 @@ const TDeclaracaoTela& DeclaracaoRelComissaoLiquidez()
          Grupo("GroupBox1", "Filtros").Colunas(6).Esticada()},
         DatasRel("Período", "Dti", "Dtf", nullptr),
         {Linha(),
-         CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(), CodigoRel("EditRca", "RCA", VendedorQualquer, "bbRca", "EditRcaDes"), Linha(),},
+         CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(),
+         CodigoRel("EditRca", "RCA", VendedorQualquer, "bbRca", "EditRcaDes"), Linha(),},
         {Esticar(), Fim(), Linha()},
         FormatoRel<F>({Comando("bbImprimirDoc", "&Imprimir Det.").LarguraMinima(90).AoClicar(&F::bbImprimirDocClick)}),
     });

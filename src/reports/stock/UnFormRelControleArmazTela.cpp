@@ -19,7 +19,11 @@ const TDeclaracaoTela& DeclaracaoFormRelControleArmaz()
          Grupo("GroupBox1", "Filtros").Colunas(6).Esticada()},
         {Edit("EditQtDias", "Qt. Dias").LarguraMaxima(90), Edit("EditNF", "Nota Fiscal").LarguraMaxima(120), Linha()},
         HierarquiaRel(),
-        {CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(), CodigoRel("EditForn", "Fornecedor", Fornecedor, "bbForn", "EditFornDes"), Linha(), CodigoRel("EditMarca", "Marca", Marca, "bbMarca", "EditMarcaDes"), Linha(), CodigoRel("EditFam", "Família", Familia, "bbFam", "EditFamDes"), Linha(), CodigoRel("EditApp", "Aplicação", Aplicacao, "bbApp", "EditAppDes"), Linha(),
+        {CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(),
+         CodigoRel("EditForn", "Fornecedor", Fornecedor, "bbForn", "EditFornDes"), Linha(),
+         CodigoRel("EditMarca", "Marca", Marca, "bbMarca", "EditMarcaDes"), Linha(),
+         CodigoRel("EditFam", "Família", Familia, "bbFam", "EditFamDes"), Linha(),
+         CodigoRel("EditApp", "Aplicação", Aplicacao, "bbApp", "EditAppDes"), Linha(),
          Combo("cbAgrup", "", "Agrupamento")
              .Itens({"Geral", "Fornecedor", "Departamento", "Seção", "Categoria", "Subcategoria", "Marca"})},
         {Esticar(), Fim(), Linha()},

@@ -18,7 +18,12 @@ const TDeclaracaoTela& DeclaracaoFormRelGiroEstoque()
          Linha(),
          Grupo("GroupBox1", "Filtros").Colunas(6).Esticada()},
         HierarquiaRel(),
-        {CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(), CodigoRel("EditForn", "Fornecedor", Fornecedor, "bbForn", "EditFornDes"), Linha(), CodigoRel("EditMarca", "Marca", Marca, "bbMarca", "EditMarcaDes"), Linha(), CodigoRel("EditFam", "Família", Familia, "bbFam", "EditFamDes"), Linha(), CodigoRel("EditPro", "Produto", ProdutoPrecoEmpresa, "bbPro", "EditProDes"), Linha(), CodigoRel("EditApp", "Aplicação", Aplicacao, "bbApp", "EditAppDes"), Linha(),
+        {CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(),
+         CodigoRel("EditForn", "Fornecedor", Fornecedor, "bbForn", "EditFornDes"), Linha(),
+         CodigoRel("EditMarca", "Marca", Marca, "bbMarca", "EditMarcaDes"), Linha(),
+         CodigoRel("EditFam", "Família", Familia, "bbFam", "EditFamDes"), Linha(),
+         CodigoRel("EditPro", "Produto", ProdutoPrecoEmpresa, "bbPro", "EditProDes"), Linha(),
+         CodigoRel("EditApp", "Aplicação", Aplicacao, "bbApp", "EditAppDes"), Linha(),
          Combo("cbCondicao", "", "Condição")
              .Itens({"Todos", "Somente produtos com sugestão de compra", "Somente protudos com excesso"}).Colunas(3)},
         {Esticar(), Fim(), Linha()},

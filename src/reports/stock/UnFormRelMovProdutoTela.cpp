@@ -18,7 +18,9 @@ const TDeclaracaoTela& DeclaracaoFormRelMovProduto()
          Linha(),
          Grupo("GroupBox1", "Filtros").Colunas(6).Esticada()},
         DatasRel("Período", "Dti", "Dtf", nullptr),
-        {Linha(), CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(), CodigoRel("EditPro", "Produto", Produto, "bbPro", "EditProDes"), Linha(),},
+        {Linha(),
+         CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(),
+         CodigoRel("EditPro", "Produto", Produto, "bbPro", "EditProDes"), Linha(),},
         {Esticar(), Fim(), Linha()},
         FormatoRel<F>(),
     });

@@ -19,7 +19,12 @@ const TDeclaracaoTela& DeclaracaoFormRelPosicaoEstoque()
          Grupo("GroupBox1", "Filtros").Colunas(6).Esticada()},
         {Rotulo("LabelDti", "Estoque do dia"), SeletorData("Dti"), Linha()},
         HierarquiaRel(),
-        {CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(), CodigoRel("EditForn", "Fornecedor", Fornecedor, "bbForn", "EditFornDes"), Linha(), CodigoRel("EditMarca", "Marca", MarcaEmLinha, "bbMarca", "EditMarcaDes"), Linha(), CodigoRel("EditFam", "Família", Familia, "bbFam", "EditFamDes"), Linha(), CodigoRel("EditApp", "Aplicação", Aplicacao, "bbApp", "EditAppDes"), Linha(), CodigoRel("EditPro", "Produto", Produto, "bbPro", "EditProDes"), Linha(),
+        {CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(),
+         CodigoRel("EditForn", "Fornecedor", Fornecedor, "bbForn", "EditFornDes"), Linha(),
+         CodigoRel("EditMarca", "Marca", MarcaEmLinha, "bbMarca", "EditMarcaDes"), Linha(),
+         CodigoRel("EditFam", "Família", Familia, "bbFam", "EditFamDes"), Linha(),
+         CodigoRel("EditApp", "Aplicação", Aplicacao, "bbApp", "EditAppDes"), Linha(),
+         CodigoRel("EditPro", "Produto", Produto, "bbPro", "EditProDes"), Linha(),
          Combo("cbAgrup", "", "Agrupamento")
              .Itens({"Geral", "Fornecedor", "Departamento", "Seção", "Categoria", "Subcategoria", "Marca", "CST", "NCM"}),
          Combo("cbOrdem", "", "Ordem").Itens({"Descrição Produto", "Cód. Produto"}),

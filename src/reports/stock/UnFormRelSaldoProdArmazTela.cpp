@@ -23,7 +23,11 @@ const TDeclaracaoTela& DeclaracaoFormRelSaldoProdArmaz()
          Grupo("gbCondicao", "Condição").Colunas(6), Check("chkEstPositivo", "", "Somente com Saldo Positivo"), Fim(),
          Linha()},
         HierarquiaRel(),
-        {CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(), CodigoRel("EditForn", "Fornecedor", Fornecedor, "bbForn", "EditFornDes"), Linha(), CodigoRel("EditMarca", "Marca", Marca, "bbMarca", "EditMarcaDes"), Linha(), CodigoRel("EditFam", "Família", Familia, "bbFam", "EditFamDes"), Linha(), CodigoRel("EditApp", "Aplicação", Aplicacao, "bbApp", "EditAppDes"), Linha(),
+        {CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(),
+         CodigoRel("EditForn", "Fornecedor", Fornecedor, "bbForn", "EditFornDes"), Linha(),
+         CodigoRel("EditMarca", "Marca", Marca, "bbMarca", "EditMarcaDes"), Linha(),
+         CodigoRel("EditFam", "Família", Familia, "bbFam", "EditFamDes"), Linha(),
+         CodigoRel("EditApp", "Aplicação", Aplicacao, "bbApp", "EditAppDes"), Linha(),
          Combo("cbAgrup", "", "Agrupamento")
              .Itens({"Geral", "Fornecedor", "Departamento", "Seção", "Categoria", "Subcategoria", "Marca"}),
          Combo("cbOrdem", "", "Ordem").Itens({"Produto", "Qt. Entrada", "Vl. Entrada", "Qt. Saída", "Vl.Saída"})},

@@ -18,7 +18,11 @@ const TDeclaracaoTela& DeclaracaoFormRelValorEstoque()
          Linha(),
          Grupo("GroupBox1", "Filtros").Colunas(6).Esticada()},
         HierarquiaRel(),
-        {CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(), CodigoRel("EditForn", "Fornecedor", Fornecedor, "bbForn", "EditFornDes"), Linha(), CodigoRel("EditMarca", "Marca", Marca, "bbMarca", "EditMarcaDes"), Linha(), CodigoRel("EditFam", "Família", Familia, "bbFam", "EditFamDes"), Linha(), CodigoRel("EditApp", "Aplicação", Aplicacao, "bbApp", "EditAppDes"), Linha(),
+        {CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(),
+         CodigoRel("EditForn", "Fornecedor", Fornecedor, "bbForn", "EditFornDes"), Linha(),
+         CodigoRel("EditMarca", "Marca", Marca, "bbMarca", "EditMarcaDes"), Linha(),
+         CodigoRel("EditFam", "Família", Familia, "bbFam", "EditFamDes"), Linha(),
+         CodigoRel("EditApp", "Aplicação", Aplicacao, "bbApp", "EditAppDes"), Linha(),
          Combo("cbAgrup", "", "Apresentação")
              .Itens({"Fornecedor", "Departamento", "Seção", "Categoria", "Subcategoria", "Marca", "Família"}),
          Combo("cbOrdem", "", "Ordem").Itens({"Código", "Descrição", "Custo", "Maior Participação"})},
