@@ -50,7 +50,25 @@ select nf.nfcod                                                  as fat_nf_cod,
        coalesce(nfi.nfipcrceperccom, 0)                          as fat_rca_perccom,
        case when opnf.opnftopnfcod = 'DC' then coalesce(nfi.nfipcrceperccom, 0) else 0 end as fat_rca_perccom_dc,
        case when opnf.opnftopnfcod = 'DC' then coalesce(tdvnf.tdvnf_penalidade, 0) else 0 end as fat_penalidade_dc,
-       par.pardes                                                as fat_par_despadrao
+       par.pardes                                                as fat_par_despadrao,
+       -- What the goals' indicators read: the representative's name, the table value and the costs of each kind of
+       -- line apart (real cost and purchase cost as the cost of goods sold), a sale line's under the plain names.
+       rp.pardes                                               as fat_rca_des,
+       coalesce(nfi.nfivltab, 0) * coalesce(nfi.nfiqtde, 0)      as fat_vltab,
+       case when opnf.opnftopnfcod = 'BV' then coalesce(nfi.nficustoreal, 0) * coalesce(nfi.nfiqtde, 0)
+            * coalesce(nullif(nfi.nfiuvemult, 0), 1) else 0 end  as fat_custo_bo,
+       case when opnf.opnftopnfcod = 'TR' then coalesce(nfi.nficustoreal, 0) * coalesce(nfi.nfiqtde, 0)
+            * coalesce(nullif(nfi.nfiuvemult, 0), 1) else 0 end  as fat_custo_tr,
+       case when opnf.opnftopnfcod = 'DC' then coalesce(nfi.nficustoreal, 0) * coalesce(nfi.nfiqtde, 0)
+            * coalesce(nullif(nfi.nfiuvemult, 0), 1) else 0 end  as fat_custo_dc,
+       case when opnf.opnftopnfcod in ('VE', 'VI', 'VV') then coalesce(nfi.nficustocompra, 0) * coalesce(nfi.nfiqtde, 0)
+            * coalesce(nullif(nfi.nfiuvemult, 0), 1) else 0 end  as fat_cmv,
+       case when opnf.opnftopnfcod = 'BV' then coalesce(nfi.nficustocompra, 0) * coalesce(nfi.nfiqtde, 0)
+            * coalesce(nullif(nfi.nfiuvemult, 0), 1) else 0 end  as fat_cmv_bo,
+       case when opnf.opnftopnfcod = 'TR' then coalesce(nfi.nficustocompra, 0) * coalesce(nfi.nfiqtde, 0)
+            * coalesce(nullif(nfi.nfiuvemult, 0), 1) else 0 end  as fat_cmv_tr,
+       case when opnf.opnftopnfcod = 'DC' then coalesce(nfi.nficustocompra, 0) * coalesce(nfi.nfiqtde, 0)
+            * coalesce(nullif(nfi.nfiuvemult, 0), 1) else 0 end  as fat_cmv_dc
   from nf
   join nfi on nfi.nfinfcod = nf.nfcod
   join opnf on opnf.opnfcod = nf.nfopnfcod

@@ -6,6 +6,10 @@
 #include "crm/commissions/UnFormCRCE.h"
 #include "crm/commissions/UnFormCRTC.h"
 #include "crm/goals/UnFormMeta.h"
+#include "crm/goals/UnFormMetaAtac.h"
+#include "crm/goals/UnFormMetaGrade.h"
+#include "crm/goals/UnFormMetaRcaDistri.h"
+#include "crm/goals/UnFrmCota_Venda.h"
 #include "framework/dispatch/UnTelas.h"
 
 namespace tavoren {
@@ -17,6 +21,12 @@ void InstalarTelasCRM()
     RegistrarClasseTela(QStringLiteral("TFormCRCE"), [] { return new TFormCRCE; });
     RegistrarClasseTela(QStringLiteral("TFormCRTC"), [] { return new TFormCRTC; });
     RegistrarClasseTela(QStringLiteral("TFormMeta"), [] { return new TFormMeta; });
+    RegistrarClasseTela(QStringLiteral("TFormMetaAtac"), [] { return new TFormMetaAtac; });
+    RegistrarClasseTela(QStringLiteral("TFrmMetaCLI"), [] { return new TFrmMetaCLI; });
+    RegistrarClasseTela(QStringLiteral("TFrmMetaRCA"), [] { return new TFrmMetaRCA; });
+    RegistrarClasseTela(QStringLiteral("TFormMetaVendedorApoio"), [] { return new TFormMetaVendedorApoio; });
+    RegistrarClasseTela(QStringLiteral("TFormMetaRcaDistri"), [] { return new TFormMetaRcaDistri; });
+    RegistrarClasseTela(QStringLiteral("TFrmCota_Venda"), [] { return new TFrmCota_Venda; });
     RegistrarClasseTela(QStringLiteral("TFormAdmCarteira"), [] { return new TFormAdmCarteira; });
 }
 

@@ -425,6 +425,7 @@ const TLookup LivroPrecoEstado({.Origem = "lp join mun on munufsigla = lpuf", .C
 const TLookup MetaTipos({.Origem = "meta", .Chave = {"metacod", "Codigo"}, .Descricoes = {{"metades", "Descricao"}},
                          .Condicao = "metagrupo = cast(:1 as varchar) and metaitem = cast(:2 as varchar)",
                          .Valores = [] { return QVariantList{QString(), QString()}; }});
+const TLookup MetaQualquer({.Origem = "meta", .Chave = {"metacod", "Codigo"}, .Descricoes = {{"metades", "Descricao"}}});
 const TLookup LivroPrecoUF({.Origem = "lp", .Chave = {"lpcod", "Codigo"}, .Descricoes = {{"lpdes", "Descricao"}},
                             .Condicao = "lpuf = cast(:1 as varchar)",
                             .Valores = [] { return QVariantList{QString()}; }});
@@ -998,6 +999,12 @@ const TLookup CentroCustoSuperior(
                  "from abaixo)",
      .Listagem = {{"cc_codigo", "Código"}}, .Valores = ValoresNivelCentroCusto, .ValoresRegistro = {"cc_id"}});
 // Products with a principal packaging and a stock row in the session's company.
+const TLookup ProdutoSegmentoEmpresa(
+    {.Origem = "est join pro on estprocod = procod join seg on segcod = prosegcod join marcas on marcascod = "
+               "promarcascod join sseg on ssegcod = prossegcod",
+     .Chave = {"estprocod", "Código"},
+     .Descricoes = {{"cast(segdes||' '||marcasdes||' '||ssegdes as varchar(254))", "Descrição"}},
+     .Condicao = "estempparcod = :1", .Listagem = {{"proref", "Referência"}}, .Valores = ValoresEmpresa});
 const TLookup ProdutoEstoqueEmpresa(
     {.Origem = "pro join uve on uveprocod = procod and uvetipo = 'P' join est on estprocod = procod",
      .Chave = {"procod", "Código"}, .Descricoes = {{"prodes", "Descrição"}, {"uvedes", "Embalagem"}},

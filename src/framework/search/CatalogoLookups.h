@@ -206,6 +206,7 @@ extern const TLookup LivroPreco;
 extern const TLookup LivroPrecoBase;        // every book but the one of the record (lpcod)
 extern const TLookup LivroPrecoEstado;      // books of a company (:2) for a municipality's state (:1)
 extern const TLookup MetaTipos;             // goals of one group kind (:1) and item kind (:2), by their texts
+extern const TLookup MetaQualquer;           // every goal, whatever its kinds
 extern const TLookup LivroPrecoUF;           // books of one state (:1, the screen's UF)
 extern const TLookup LivroPrecoClientes;    // books of the active clients of a rep (:1) and/or client group (:2); 0 and 0: every book
 extern const TLookup PlanoPagamento;
@@ -348,7 +349,9 @@ extern const TLookup GrupoTributacao;
 extern const TLookup CFOPDevolucao;         // another CFOP than the record's own (cfopcod)
 extern const TLookup BeneficioFiscal;       // the tax benefits (beneficios) of the tax groups and of an invoice's lines
 extern const TLookup CentroCustoSuperior;   // a parent of the record's cost centre: not below it, above the deepest level
-extern const TLookup ProdutoEstoqueEmpresa; // products with a principal packaging stocked by the session's company
+extern const TLookup ProdutoEstoqueEmpresa;
+// Products stocked by the session's company, described by segment, brand and sub-segment (the sales quotas).
+extern const TLookup ProdutoSegmentoEmpresa; // products with a principal packaging stocked by the session's company
 extern const TLookup ProdutoFinalConversao; // final products of a stock conversion, stocked by the session's company
 // One row per packaging of the products a company (:1) stocks and has not put out of line, the description like :2,
 // with the packaging's free quantity truncated: the product listing of a transfer's origin.
