@@ -81,7 +81,7 @@ bool DeclaradoDinheiro(const TDataSet& ds, const QString& nome)
         return true;
     for (const TFieldDef& d : ds.FieldDefs())
         if (d.FieldName().compare(nome, Qt::CaseInsensitive) == 0) {
-            TDataSet linha{TFieldDef(d).DataType(TFieldType::ftFloat)};
+            TDataSet linha{TFieldDef(d).DataType(TFieldType::ftFloat).ReadOnly(false)}; // a read-only key shown too
             linha.Open();
             linha.Append();
             linha.Fields(0).SetAsFloat(kAmostra);

@@ -262,10 +262,7 @@ bool TFormMetaAtac::tbGravarClick()
             return false;
         }
         QList<TItemMetaAtac> itens;
-        const bool filtrado = QItem.Filtered();
-        QItem.SetFiltered(false);
         QItem.VisitarRegistros([&](bool) { itens << itemAtual(QItem); });
-        QItem.SetFiltered(filtrado);
         const int codigo = GravarMetaAtac(dbkuo(), m, itens, Sessao().Usuario);
         QItem.CommitUpdates();
         Carregar(codigo);

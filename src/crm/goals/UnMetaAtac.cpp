@@ -67,47 +67,46 @@ const char* const kGuardados =
 QString SQLItensMetaAtac(int Formato, bool Novos)
 {
     const QString z = QString::fromLatin1(kZeros), s = QString::fromLatin1(kGuardados);
-    // The company (E) is bound as :1, so the goal's code keeps :0 in both forms.
+    // The goal (:0) and the company (:1) named once, at the head, for every shape.
+    const QString p = QStringLiteral("with p as (select cast(:0 as integer) as meta, cast(:1 as integer) as emp) \n");
     switch (Formato) {
     case 0:
-        return Novos ? QStringLiteral("select cast(:1 as integer) as grupocod \n      ,rcaparcod as itemcod \n"
-                                      "      ,cast(pardes as varchar(100)) as itemdes \n      ,0 as metaigrupocod \n") +
+        return Novos ? p + QStringLiteral("select p.emp as grupocod \n      ,rcaparcod as itemcod \n"
+                                          "      ,cast(pardes as varchar(100)) as itemdes \n      ,0 as metaigrupocod \n") +
                            z +
-                           QStringLiteral(" from rca \n  join par on rcaparcod = parcod and parsit ='A' \n"
-                                          "where cast(:0 as integer) is not null \norder by pardes ")
-                     : QStringLiteral("select cast(:1 as integer) as grupocod \n,coalesce(metaigrupocod, 0) as metaigrupocod \n"
-                                      ",rcaparcod as itemcod \n,cast(pardes as varchar(100)) as itemdes \n") +
+                           QStringLiteral(" from p, rca \n  join par on rcaparcod = parcod and parsit ='A' \n"
+                                          "order by pardes ")
+                     : p + QStringLiteral("select p.emp as grupocod \n,coalesce(metaigrupocod, 0) as metaigrupocod \n"
+                                          ",rcaparcod as itemcod \n,cast(pardes as varchar(100)) as itemdes \n") +
                            s +
-                           QStringLiteral("from rca \njoin par on rcaparcod = parcod and parsit ='A' \n"
-                                          "left join metai on metai.metaiitemcod = rcaparcod and metai.metaimetacod = :0 "
-                                          "and metai.metaigrupocod = cast(:1 as integer)\norder by pardes ");
+                           QStringLiteral("from p cross join rca \njoin par on rcaparcod = parcod and parsit ='A' \n"
+                                          "left join metai on metai.metaiitemcod = rcaparcod and metai.metaimetacod = "
+                                          "p.meta and metai.metaigrupocod = p.emp\norder by pardes ");
     case 1:
-        return Novos ? QStringLiteral("select rcaparcod as grupocod \n      ,distri_cod as itemcod \n"
-                                      "      ,cast(distri_des as varchar(100)) as itemdes \n      ,0 as metaigrupocod \n") +
+        return Novos ? p + QStringLiteral("select rcaparcod as grupocod \n      ,distri_cod as itemcod \n"
+                                          "      ,cast(distri_des as varchar(100)) as itemdes \n      ,0 as metaigrupocod \n") +
                            z +
-                           QStringLiteral(" from distri \njoin rca on 1=1 \n  join par on rcaparcod = parcod and parsit ='A' \n"
-                                          "where cast(:0 as integer) is not null and cast(:1 as integer) is not null \n"
-                                          "group by rcaparcod,distri_cod \norder by rcaparcod,distri_des ")
-                     : QStringLiteral("select rcaparcod as grupocod \n,coalesce(metaigrupocod, 0) as metaigrupocod \n"
-                                      ",distri_cod as itemcod \n,cast(distri_des as varchar(100)) as itemdes \n") +
+                           QStringLiteral(" from p, distri \njoin rca on 1=1 \n  join par on rcaparcod = parcod and "
+                                          "parsit ='A' \ngroup by rcaparcod,distri_cod \norder by rcaparcod,distri_des ")
+                     : p + QStringLiteral("select rcaparcod as grupocod \n,coalesce(metaigrupocod, 0) as metaigrupocod \n"
+                                          ",distri_cod as itemcod \n,cast(distri_des as varchar(100)) as itemdes \n") +
                            s +
-                           QStringLiteral("from distri \njoin rca on 1=1 \njoin par on rcaparcod = parcod and parsit ='A' \n"
-                                          "left join metai on metai.metaiitemcod = distri_cod and metai.metaimetacod = :0 "
-                                          "and metai.metaigrupocod = rcaparcod\nwhere cast(:1 as integer) is not null \n"
+                           QStringLiteral("from p cross join distri \njoin rca on 1=1 \njoin par on rcaparcod = parcod and "
+                                          "parsit ='A' \nleft join metai on metai.metaiitemcod = distri_cod and "
+                                          "metai.metaimetacod = p.meta and metai.metaigrupocod = rcaparcod\n"
                                           "order by rcaparcod,distri_des ");
     case 2:
-        return Novos ? QStringLiteral("select rcaparcod as grupocod \n      ,catcod as itemcod \n"
-                                      "      ,cast(catdes as varchar(100)) as itemdes \n      ,0 as metaigrupocod \n") +
+        return Novos ? p + QStringLiteral("select rcaparcod as grupocod \n      ,catcod as itemcod \n"
+                                          "      ,cast(catdes as varchar(100)) as itemdes \n      ,0 as metaigrupocod \n") +
                            z +
-                           QStringLiteral(" from cat \njoin rca on 1=1 \n  join par on rcaparcod = parcod and parsit ='A' \n"
-                                          "where cast(:0 as integer) is not null and cast(:1 as integer) is not null \n"
-                                          "group by rcaparcod,catcod \norder by rcaparcod,catdes ")
-                     : QStringLiteral("select rcaparcod as grupocod \n,coalesce(metaigrupocod, 0) as metaigrupocod \n"
-                                      ",catcod as itemcod \n,cast(catdes as varchar(100)) as itemdes \n") +
+                           QStringLiteral(" from p, cat \njoin rca on 1=1 \n  join par on rcaparcod = parcod and "
+                                          "parsit ='A' \ngroup by rcaparcod,catcod \norder by rcaparcod,catdes ")
+                     : p + QStringLiteral("select rcaparcod as grupocod \n,coalesce(metaigrupocod, 0) as metaigrupocod \n"
+                                          ",catcod as itemcod \n,cast(catdes as varchar(100)) as itemdes \n") +
                            s +
-                           QStringLiteral("from cat \njoin rca on 1=1 \njoin par on rcaparcod = parcod and parsit ='A' \n"
-                                          "left join metai on metai.metaiitemcod = catcod and metai.metaimetacod = :0 "
-                                          "and metai.metaigrupocod = rcaparcod\nwhere cast(:1 as integer) is not null \n"
+                           QStringLiteral("from p cross join cat \njoin rca on 1=1 \njoin par on rcaparcod = parcod and "
+                                          "parsit ='A' \nleft join metai on metai.metaiitemcod = catcod and "
+                                          "metai.metaimetacod = p.meta and metai.metaigrupocod = rcaparcod\n"
                                           "order by rcaparcod,catdes ");
     }
     return {};
