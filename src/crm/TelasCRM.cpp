@@ -2,6 +2,8 @@
 
 #include "UnFrmManVisitas.h"
 #include "crm/clients/UnFormAdmCarteira.h"
+#include "crm/clients/UnFormRCAPro.h"
+#include "crm/clients/UnFormRestrVenda.h"
 #include "crm/commissions/UnFormCategoriasComissao.h"
 #include "crm/commissions/UnFormCRCE.h"
 #include "crm/commissions/UnFormCRTC.h"
@@ -28,6 +30,8 @@ void InstalarTelasCRM()
     RegistrarClasseTela(QStringLiteral("TFormMetaRcaDistri"), [] { return new TFormMetaRcaDistri; });
     RegistrarClasseTela(QStringLiteral("TFrmCota_Venda"), [] { return new TFrmCota_Venda; });
     RegistrarClasseTela(QStringLiteral("TFormAdmCarteira"), [] { return new TFormAdmCarteira; });
+    RegistrarClasseTela(QStringLiteral("TFormRestrVenda"), [] { return new TFormRestrVenda; });
+    RegistrarClasseTela(QStringLiteral("TFormRCAPro"), [] { return new TFormRCAPro; });
 }
 
 } // namespace tavoren

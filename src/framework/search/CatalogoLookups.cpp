@@ -1005,6 +1005,12 @@ const TLookup ProdutoSegmentoEmpresa(
      .Chave = {"estprocod", "Código"},
      .Descricoes = {{"cast(segdes||' '||marcasdes||' '||ssegdes as varchar(254))", "Descrição"}},
      .Condicao = "estempparcod = :1", .Listagem = {{"proref", "Referência"}}, .Valores = ValoresEmpresa});
+const TLookup ProdutoEmbalagemRestricao(
+    {.Origem = "pro join uve on uveprocod = procod", .Chave = {"procod", "codigo"},
+     .Descricoes = {{"uvecod", "EmbCod"}, {"prodes", "descricao"}, {"uvedes", "Embalagem"}, {"uveun", "Unidade"},
+                    {"uvemult", "Mult"}},
+     .Listagem = {{"cast(proref as varchar(15))", "Referencia"}, {"cast(uvecodbar as varchar(20))", "Codigo_Barra"}},
+     .Busca = 2});
 const TLookup ProdutoEstoqueEmpresa(
     {.Origem = "pro join uve on uveprocod = procod and uvetipo = 'P' join est on estprocod = procod",
      .Chave = {"procod", "Código"}, .Descricoes = {{"prodes", "Descrição"}, {"uvedes", "Embalagem"}},

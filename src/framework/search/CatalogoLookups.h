@@ -351,7 +351,9 @@ extern const TLookup BeneficioFiscal;       // the tax benefits (beneficios) of 
 extern const TLookup CentroCustoSuperior;   // a parent of the record's cost centre: not below it, above the deepest level
 extern const TLookup ProdutoEstoqueEmpresa;
 // Products stocked by the session's company, described by segment, brand and sub-segment (the sales quotas).
-extern const TLookup ProdutoSegmentoEmpresa; // products with a principal packaging stocked by the session's company
+extern const TLookup ProdutoSegmentoEmpresa;
+// Products with each of their packagings: code, packaging, description, packaging's name, unit, multiplier.
+extern const TLookup ProdutoEmbalagemRestricao; // products with a principal packaging stocked by the session's company
 extern const TLookup ProdutoFinalConversao; // final products of a stock conversion, stocked by the session's company
 // One row per packaging of the products a company (:1) stocks and has not put out of line, the description like :2,
 // with the packaging's free quantity truncated: the product listing of a transfer's origin.
