@@ -3,6 +3,7 @@
 #include "UnFrmManVisitas.h"
 #include "crm/clients/UnFormAdmCarteira.h"
 #include "crm/clients/UnFormRCAPro.h"
+#include "crm/clients/UnFrmExportCart.h"
 #include "crm/clients/UnFormRestrVenda.h"
 #include "crm/commissions/UnFormCategoriasComissao.h"
 #include "crm/commissions/UnFormCRCE.h"
@@ -32,6 +33,7 @@ void InstalarTelasCRM()
     RegistrarClasseTela(QStringLiteral("TFormAdmCarteira"), [] { return new TFormAdmCarteira; });
     RegistrarClasseTela(QStringLiteral("TFormRestrVenda"), [] { return new TFormRestrVenda; });
     RegistrarClasseTela(QStringLiteral("TFormRCAPro"), [] { return new TFormRCAPro; });
+    RegistrarClasseTela(QStringLiteral("TFrmExportCart"), [] { return new TFrmExportCart; });
 }
 
 } // namespace tavoren

@@ -129,13 +129,17 @@ void TFormExportaArq::bbSelAbClick()
     try {
         switch (ItemIndex()) {
         case 0:
-            if (QFileInfo::exists(ArquivoPastaPrograma(kProgramaPlanilha)))
-                AbrirNaPlanilha(ExportarTexto(*DataSet, NomeArquivo + QStringLiteral(".txt")));
-            else
+            if (QFileInfo::exists(ArquivoPastaPrograma(kProgramaPlanilha))) {
+                ArquivoGravado = ExportarTexto(*DataSet, NomeArquivo + QStringLiteral(".txt"));
+                AbrirNaPlanilha(ArquivoGravado);
+            } else {
                 ExportarDataSetPlanilha(*DataSet, NomeArquivo + QStringLiteral(".xlsx"));
+                ArquivoGravado = QString(NomeArquivo).replace(u'\\', u'/') + QStringLiteral(".xlsx");
+            }
             break;
         case 1:
             ExportarDataSetTexto(*DataSet, NomeArquivo + QStringLiteral(".txt"));
+            ArquivoGravado = QString(NomeArquivo).replace(u'\\', u'/') + QStringLiteral(".txt");
             break;
         default:
             break;
@@ -168,16 +172,17 @@ void TFormExportaArq::AbrirNaPlanilha(const QString& FileName)
                         tmAdvertencia);
 }
 
-void MostrarExportacaoArquivo(TDataSet& DataSet, const QString& NomeArquivo)
+QString MostrarExportacaoArquivo(TDataSet& DataSet, const QString& NomeArquivo)
 {
     if (DataSet.IsEmpty()) {
         MostrarMensagem(QStringLiteral("Não há o que ser Exportado!"), tmAdvertencia);
-        return;
+        return {};
     }
     TFormExportaArq form;
     form.DataSet = &DataSet;
     form.NomeArquivo = NomeArquivo;
     ProvedorRespostas().ExecutarModal(form);
+    return form.ArquivoGravado;
 }
 
 } // namespace tavoren

@@ -36,6 +36,8 @@ public:
     // Set by MostrarExportacaoArquivo: what to export and the file name without extension.
     TDataSet* DataSet = nullptr;
     QString NomeArquivo;
+    // The file "Ok" wrote ('' until one is written).
+    QString ArquivoGravado;
 
     // "Ok": closes the dialog, then by the chosen item: 0 with the spreadsheet export program "exportarexcel.jar"
     // in the program's folder: "<name>.txt" (ExportarTexto) handed to that program (AbrirNaPlanilha); 0 without
@@ -64,7 +66,8 @@ using TIniciadorPrograma = std::function<bool(const QString& programa, const QSt
 TIniciadorPrograma DefinirIniciadorExportacaoPlanilha(TIniciadorPrograma iniciador);
 
 // The export dialog for a dataset and a file name without extension (a '\' in it is a folder separator). An empty
-// dataset gets the warning "Não há o que ser Exportado!" and no dialog.
-void MostrarExportacaoArquivo(TDataSet& DataSet, const QString& NomeArquivo);
+// dataset gets the warning "Não há o que ser Exportado!" and no dialog. The file written, '' when none was (an
+// empty dataset, "Sair", a failure).
+QString MostrarExportacaoArquivo(TDataSet& DataSet, const QString& NomeArquivo);
 
 } // namespace tavoren
