@@ -2,6 +2,7 @@
 
 #include "UnFrmManVisitas.h"
 #include "crm/clients/UnFormAdmCarteira.h"
+#include "crm/clients/UnFormAdmProspect.h"
 #include "crm/clients/UnFormRCAPro.h"
 #include "crm/clients/UnFrmExportCart.h"
 #include "crm/clients/UnFormRestrVenda.h"
@@ -33,6 +34,7 @@ void InstalarTelasCRM()
     RegistrarClasseTela(QStringLiteral("TFormAdmCarteira"), [] { return new TFormAdmCarteira; });
     RegistrarClasseTela(QStringLiteral("TFormRestrVenda"), [] { return new TFormRestrVenda; });
     RegistrarClasseTela(QStringLiteral("TFormRCAPro"), [] { return new TFormRCAPro; });
+    RegistrarClasseTela(QStringLiteral("TFormAdmProspect"), [] { return new TFormAdmProspect; });
     RegistrarClasseTela(QStringLiteral("TFrmExportCart"), [] { return new TFrmExportCart; });
 }
 

@@ -88,8 +88,9 @@ void TGravacaoPedido::Bloquear()
     if (!m_opcoes.Novo && (mapeado || m_statusArmazenado == QLatin1String("EX")
                            || (m_statusArmazenado == QLatin1String("FT") && m_opcoes.StatusLembrado.trimmed() != QLatin1String("FT"))))
         throw EGravacaoPedido("Este pedido não está mais disponível para alteração.");
-    if (m_cliente > 0)
-        BloquearCreditoCliente(m_cliente, m_banco);
+    // An order is never left without its client: one removed while this save waited for it refuses the save.
+    if (m_cliente > 0 && !BloquearCreditoCliente(m_cliente, m_banco))
+        throw EGravacaoPedido("O cliente do pedido não está mais cadastrado.");
 
     // The lines set apart during the alteration still hold their reservation: kept with the stored lines', so that
     // AtualizarReserva frees it, and then deleted with their discount requests.

@@ -108,9 +108,9 @@ QString MotivoBloqueioAutomaticoCliente(int Cliente, int Empresa, bool ComAvalis
     return QString();
 }
 
-void BloquearCreditoCliente(int Cliente, TDatabase& Banco)
+bool BloquearCreditoCliente(int Cliente, TDatabase& Banco)
 {
-    ExecutarComando(Banco, QStringLiteral("select cliparcod from cli where cliparcod = :0 for update"), Cliente);
+    return ExisteRegistro(Banco, QStringLiteral("select cliparcod from cli where cliparcod = :0 for update"), Cliente);
 }
 
 bool ValidarFaturamentoCPF(const QString& StatusOperacao, int Cliente, int Empresa, double ValorPedido)

@@ -40,8 +40,9 @@ double ObterLimiteCreditoDisponivel(int Cliente, int Representante = 0, TDatabas
 // A cash plan (average 0 or less) always; otherwise some credit left.
 bool ValidarLimiteCreditoDisponivel(int Plano, int Cliente, int Representante = 0);
 // Locks the client's row until the caller's transaction ends: run inside a save's transaction before its credit
-// is read, so two saves of one client cannot both spend the same credit.
-void BloquearCreditoCliente(int Cliente, TDatabase& Banco = dbkuo());
+// is read, so two saves of one client cannot both spend the same credit. False when the client's row is gone (a
+// prospect removed meanwhile).
+bool BloquearCreditoCliente(int Cliente, TDatabase& Banco = dbkuo());
 
 // The automatic block of a client (clibloqauto "S"): the reason, '' when none. A returned cheque wins over an
 // installment overdue for at least conf.confdiasatraso days (titles CRC/CRO still open, without guarantor, of
