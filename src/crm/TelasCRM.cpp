@@ -1,6 +1,7 @@
 #include "TelasCRM.h"
 
 #include "UnFrmManVisitas.h"
+#include "UnFrmReagVisitas.h"
 #include "crm/clients/UnFormAdmCarteira.h"
 #include "crm/clients/UnFormAdmProspect.h"
 #include "crm/clients/UnFormRCAPro.h"
@@ -21,6 +22,7 @@ namespace tavoren {
 void InstalarTelasCRM()
 {
     RegistrarClasseTela(QStringLiteral("TFrmManVisitas"), [] { return new TFrmManVisitas; });
+    RegistrarClasseTela(QStringLiteral("TFrmReagVisitas"), [] { return new TFrmReagVisitas; });
     InstalarCategoriasComissao();
     RegistrarClasseTela(QStringLiteral("TFormCRCE"), [] { return new TFormCRCE; });
     RegistrarClasseTela(QStringLiteral("TFormCRTC"), [] { return new TFormCRTC; });

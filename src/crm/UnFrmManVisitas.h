@@ -110,9 +110,12 @@ public:
     // The second item of the visit grid's menu: "Expurgar" for a prospect, "Lista Marrom" for an active client.
     QString SegundoItemMenu() const;
 
+protected:
+    // The eight totals under the visit list, counted again.
+    void CalcularTotais();
+
 private:
     void AbrirClientes();
-    void CalcularTotais();
     void AtualizarLancamento();
     void MostrarMenuVisitas(const QPoint& Posicao);
 

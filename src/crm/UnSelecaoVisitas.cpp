@@ -270,6 +270,17 @@ TTrechoSQL SQLVisitasManutencao(const TFiltroManVisitas& f)
     return s;
 }
 
+TTrechoSQL SQLVisitasReagendamento(const TFiltroManVisitas& f)
+{
+    TFiltroManVisitas g = f;
+    g.VendedorVisita.reset();
+    g.QtdeRealizadas.reset();
+    g.Situacao = 0;
+    TTrechoSQL s = SQLVisitasManutencao(g);
+    s.Texto.replace(0, 7, QStringLiteral("select cast('' as char(1)) as check,"));
+    return s;
+}
+
 TTrechoSQL SQLClientesManutencao(const TFiltroManVisitas& f)
 {
     TTrechoSQL s(QStringLiteral(

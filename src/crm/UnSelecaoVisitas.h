@@ -56,6 +56,9 @@ const QStringList& OrdensVisitas();
 const QStringList& OrdensClientes();
 
 TTrechoSQL SQLVisitasManutencao(const TFiltroManVisitas& Filtro);
+// The rescheduling screen's list: the open visits only, with a mark column "check" first; the visit group's seller,
+// situation and count of realised visits take no part.
+TTrechoSQL SQLVisitasReagendamento(const TFiltroManVisitas& Filtro);
 TTrechoSQL SQLClientesManutencao(const TFiltroManVisitas& Filtro);
 
 } // namespace tavoren
