@@ -47,7 +47,8 @@ TFrmReagVisitas::TFrmReagVisitas(QWidget* parent) : TFrmManVisitas(parent)
     Marcacao->TituloBusca = QStringLiteral("Busca de Documentos");
     Marcacao->MensagemNaoEncontrado = QStringLiteral("Documento não encontrado.");
     // "Data de Agendamento" and the button under the list.
-    auto* pagina = PageControl1->widget(1);
+    // Beside the list's own controls (the page scrolls: its contents are the grid's parent).
+    auto* pagina = DBGridVisitas->parentWidget();
     auto* painel = new QWidget(pagina);
     painel->setObjectName(QStringLiteral("PanelAgendamento"));
     auto* l = new QGridLayout(painel);
@@ -67,6 +68,8 @@ TFrmReagVisitas::TFrmReagVisitas(QWidget* parent) : TFrmManVisitas(parent)
     l->setColumnStretch(3, 1);
     if (auto* g = qobject_cast<QGridLayout*>(pagina->layout()))
         g->addWidget(painel, g->rowCount(), 0, 1, g->columnCount() > 0 ? g->columnCount() : 1);
+    else if (pagina->layout())
+        pagina->layout()->addWidget(painel);
     connect(BtnReagendar, &QPushButton::clicked, this, [this] { BtnReagendarClick(); });
     // "Selecionar" runs this screen's list.
     if (auto* b = findChild<QAbstractButton*>(QStringLiteral("tbSelecionar"))) {
