@@ -10,11 +10,15 @@
 #include "tests/registers/RegistrosTest.h"
 #include "tests/support/Digitacao.h"
 
+#include "framework/data/EventosConsulta.h"
 #include "framework/data/UnControleTransacao.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/UnGridCustomizado.h"
 
 #include <QLineEdit>
+
+#include <chrono>
+#include <thread>
 
 using namespace tavoren;
 using namespace tavoren::test;
@@ -111,6 +115,45 @@ TEST_F(RestricoesVendaTest, ARestrictionKeptOnItsScreenReachesTheOrderSave)
     respostas.Responder(mrYes);
     ASSERT_TRUE(f->tbGravarClick());
     EXPECT_EQ(linhas("select restrvendaempparcod || ':' || restrvendaprocod from restrvenda"), QStringLiteral("2:100"));
+}
+
+// Two workstations saving orders of one client at once: each counts the other's stored quantity, so together they
+// stay within the limit (10 in 30 days: 2 bought before, two orders of 5 serve 3 each).
+TEST_F(RestricoesVendaTest, TwoStationsSavingOneClientsOrdersStayWithinTheLimit)
+{
+    sql("insert into restrvenda values (1, 100, 5002, 10, 30);"
+        "insert into pv (pvcod, pvempparcod, pvsta, pvopnfcod, pvcliparcod, pvcadhorario) values "
+        "  (2, 1, 'AA', 1, 50, now());"
+        "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviuvecod, pviseq, pviuvessegcod, pviqtde, pviqtdeate, "
+        "  pviuvemult, pvivv) values (2, 1, 100, 5002, 1, 1, 5, 0, 1, 20)");
+    outroPedido("2");
+    const auto gravar = [](int pedido, TDatabase& banco) {
+        TGravacaoPedido g(pedido, 1, {QStringLiteral("AA"), QStringLiteral("AA"), false, false}, banco);
+        g.Bloquear();
+        g.AtenderItens();
+        g.AtualizarReserva();
+    };
+    TDatabase primeira, segunda;
+    primeira.Open(params());
+    segunda.Open(params());
+    QString erro;
+    primeira.StartTransaction();
+    gravar(1, primeira);
+    std::thread outra([&] {
+        try {
+            char dono = 0;
+            TControleTransacao::Executar(segunda, &dono, [&] { gravar(2, segunda); });
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    primeira.Commit();
+    outra.join();
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_EQ(linhas("select pvipvcod || ':' || pviqtdeate from pvi where pvipvcod in (1, 2) order by 1"),
+              QStringLiteral("1:3.0000;2:3.0000"));
+    EXPECT_LE(valor("select sum(pviqtdeate) from pvi where pvipvcod in (1, 2)").toDouble() + 2, 10.0);
 }
 
 TEST_F(RestricoesVendaTest, TheEntrysRefusalsAndTheListsKey)
