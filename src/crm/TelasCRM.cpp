@@ -4,6 +4,7 @@
 #include "UnFrmReagVisitas.h"
 #include "crm/clients/UnFormAdmCarteira.h"
 #include "crm/clients/UnFormAdmProspect.h"
+#include "crm/clients/UnFormRCAMv.h"
 #include "crm/clients/UnFormRCAPro.h"
 #include "crm/clients/UnFrmExportCart.h"
 #include "crm/clients/UnFormRestrVenda.h"
@@ -36,6 +37,7 @@ void InstalarTelasCRM()
     RegistrarClasseTela(QStringLiteral("TFormAdmCarteira"), [] { return new TFormAdmCarteira; });
     RegistrarClasseTela(QStringLiteral("TFormRestrVenda"), [] { return new TFormRestrVenda; });
     RegistrarClasseTela(QStringLiteral("TFormRCAPro"), [] { return new TFormRCAPro; });
+    RegistrarClasseTela(QStringLiteral("TFormRCAMv"), [] { return new TFormRCAMv; });
     RegistrarClasseTela(QStringLiteral("TFormAdmProspect"), [] { return new TFormAdmProspect; });
     RegistrarClasseTela(QStringLiteral("TFrmExportCart"), [] { return new TFrmExportCart; });
 }
