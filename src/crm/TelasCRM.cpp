@@ -4,6 +4,7 @@
 #include "UnFrmReagVisitas.h"
 #include "crm/clients/UnFormAdmCarteira.h"
 #include "crm/clients/UnFormAdmProspect.h"
+#include "crm/clients/UnFormCamp.h"
 #include "crm/clients/UnFormRCAMv.h"
 #include "crm/clients/UnFormRCAPro.h"
 #include "crm/clients/UnFrmExportCart.h"
@@ -38,6 +39,9 @@ void InstalarTelasCRM()
     RegistrarClasseTela(QStringLiteral("TFormRestrVenda"), [] { return new TFormRestrVenda; });
     RegistrarClasseTela(QStringLiteral("TFormRCAPro"), [] { return new TFormRCAPro; });
     RegistrarClasseTela(QStringLiteral("TFormRCAMv"), [] { return new TFormRCAMv; });
+    RegistrarClasseTela(QStringLiteral("TFormCamp"), [] { return new TFormCadastroVen(kTelaCamp, DeclaracaoFormCamp()); });
+    RegistrarClasseTela(QStringLiteral("TFormCanal_Atendimento"),
+                        [] { return new TFormCadastroVen(kTelaCanal_Atendimento, DeclaracaoFormCanal_Atendimento()); });
     RegistrarClasseTela(QStringLiteral("TFormAdmProspect"), [] { return new TFormAdmProspect; });
     RegistrarClasseTela(QStringLiteral("TFrmExportCart"), [] { return new TFrmExportCart; });
 }
