@@ -5,6 +5,7 @@
 #include "crm/clients/UnFormAdmCarteira.h"
 #include "crm/clients/UnFormAdmProspect.h"
 #include "crm/clients/UnFormCamp.h"
+#include "crm/clients/UnFormFichaAtendimento.h"
 #include "crm/clients/UnFormRCAMv.h"
 #include "crm/clients/UnFormRCAPro.h"
 #include "crm/clients/UnFrmExportCart.h"
@@ -39,6 +40,7 @@ void InstalarTelasCRM()
     RegistrarClasseTela(QStringLiteral("TFormRestrVenda"), [] { return new TFormRestrVenda; });
     RegistrarClasseTela(QStringLiteral("TFormRCAPro"), [] { return new TFormRCAPro; });
     RegistrarClasseTela(QStringLiteral("TFormRCAMv"), [] { return new TFormRCAMv; });
+    RegistrarClasseTela(QStringLiteral("TFormFichaAtendimento"), [] { return new TFormFichaAtendimento; });
     RegistrarClasseTela(QStringLiteral("TFormCamp"), [] { return new TFormCadastroVen(kTelaCamp, DeclaracaoFormCamp()); });
     RegistrarClasseTela(QStringLiteral("TFormCanal_Atendimento"),
                         [] { return new TFormCadastroVen(kTelaCanal_Atendimento, DeclaracaoFormCanal_Atendimento()); });

@@ -1011,6 +1011,9 @@ const TLookup ProdutoEmbalagemRestricao(
                     {"uvemult", "Mult"}},
      .Listagem = {{"cast(proref as varchar(15))", "Referencia"}, {"cast(uvecodbar as varchar(20))", "Codigo_Barra"}},
      .Busca = 2});
+const TLookup FichaAtendimento({.Origem = "fa join par on facliparcod = parcod", .Chave = {"facod", "Código"},
+                                .Descricoes = {{"faprotocolo", "Protocolo"}, {"pardes", "Descrição"}},
+                                .Listagem = {{"fadtlanc", "DtLançamento"}, {"fasta", "Status"}}, .Descendente = true});
 const TLookup ProdutoEstoqueEmpresa(
     {.Origem = "pro join uve on uveprocod = procod and uvetipo = 'P' join est on estprocod = procod",
      .Chave = {"procod", "Código"}, .Descricoes = {{"prodes", "Descrição"}, {"uvedes", "Embalagem"}},

@@ -352,6 +352,8 @@ extern const TLookup CentroCustoSuperior;   // a parent of the record's cost cen
 extern const TLookup ProdutoEstoqueEmpresa;
 // Products stocked by the session's company, described by segment, brand and sub-segment (the sales quotas).
 extern const TLookup ProdutoSegmentoEmpresa;
+// Service sheets by protocol, of every company.
+extern const TLookup FichaAtendimento;
 // Products with each of their packagings: code, packaging, description, packaging's name, unit, multiplier.
 extern const TLookup ProdutoEmbalagemRestricao; // products with a principal packaging stocked by the session's company
 extern const TLookup ProdutoFinalConversao; // final products of a stock conversion, stocked by the session's company
