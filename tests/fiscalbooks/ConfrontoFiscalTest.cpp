@@ -224,7 +224,7 @@ TEST_F(ConfrontoFiscalTest, EachConfrontationWritesItsCritiqueReport)
                                                           ? "/Critica - Notas de Entrada.txt"
                                                           : "/Critica - Notas de Saida.txt"));
         EXPECT_EQ(abridor.abertos.value(abridor.abertos.size() - 1), r.Relatorio) << "opened in the editor";
-        ConferirGolden(Ler(r.Relatorio), Golden(c.golden));
+        ConferirGoldenEscrito(Ler(r.Relatorio), Golden(c.golden));
         // Another company's invoice or freight bill is never reported.
         const QString texto = TextoDeWindows1252(Ler(r.Relatorio));
         for (const char* outra : {"1006", "501", "2006"})

@@ -86,7 +86,7 @@ TEST_F(LancamentosDexionTest, ACompanysMonthAgainstItsGoldenFile)
     EXPECT_EQ(r.Arquivo, pasta.filePath(QStringLiteral("Exportacao_01112026_30112026.txt")));
     EXPECT_EQ(r.Lancamentos, 2);
     EXPECT_EQ(r.Linhas, 7);
-    ConferirGolden(arquivo(r.Arquivo), CaminhoFonte(TAVOREN_GOLDEN "/Exportacao_empresa_novembro.txt"));
+    ConferirGoldenEscrito(arquivo(r.Arquivo), CaminhoFonte(TAVOREN_GOLDEN "/Exportacao_empresa_novembro.txt"));
     EXPECT_EQ(f->Memo2->toPlainText(),
               QStringLiteral("** Validação\n\n** Conta Debito\n*** Parceiro 50 sem conta de débito cadastrada\n\n"
                              "** Conta Credito\n*** Parceiro 50 sem conta de credito cadastrada\n\n"
@@ -99,7 +99,7 @@ TEST_F(LancamentosDexionTest, NoCompanyTakesEachEntrysTitlesInItsOwnCompany)
     const TResultadoLancamentosDexion r = f->bbGerarClick();
     EXPECT_EQ(r.Lancamentos, 3);
     EXPECT_EQ(r.Linhas, 10);
-    ConferirGolden(arquivo(r.Arquivo), CaminhoFonte(TAVOREN_GOLDEN "/Exportacao_todas_novembro.txt"));
+    ConferirGoldenEscrito(arquivo(r.Arquivo), CaminhoFonte(TAVOREN_GOLDEN "/Exportacao_todas_novembro.txt"));
 }
 
 TEST_F(LancamentosDexionTest, AnEmptyPeriodSaysSoAndWritesNoFile)

@@ -211,7 +211,7 @@ TEST_F(LivroDexionTest, TheMonthIsTheFileWrittenByHand)
     const QByteArray arquivo = gerar(parametros(), &memo);
     ASSERT_FALSE(arquivo.isEmpty());
     EXPECT_TRUE(m_perguntas.isEmpty()) << m_perguntas.join(u'\n').toStdString();
-    ConferirGolden(arquivo, CaminhoFonte(TAVOREN_GOLDEN "/DEXION_novembro.txt"));
+    ConferirGoldenEscrito(arquivo, CaminhoFonte(TAVOREN_GOLDEN "/DEXION_novembro.txt"));
     EXPECT_EQ(ConferirLivroDexion(arquivo).join(u'\n'), QString());
     EXPECT_EQ(memo.first(), "Exportando ATO COTEPE ADAPTADO para Dexion no período 01/11/2026 a 30/11/2026...");
     EXPECT_EQ(memo.mid(memo.size() - 2), (QStringList{"ok!", "Arquivo gerado com sucesso."}));

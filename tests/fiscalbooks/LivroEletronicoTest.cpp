@@ -153,7 +153,7 @@ TEST_F(LivroEletronicoTest, TheNormalBookOfAMonthIsTheFileWrittenByHand)
     const QByteArray arquivo = gerar(parametros(), &memo);
     ASSERT_FALSE(arquivo.isEmpty());
     EXPECT_TRUE(m_perguntas.isEmpty()) << "every CFOP of the month is one the book handles";
-    ConferirGolden(arquivo, CaminhoFonte(TAVOREN_GOLDEN "/LE_normal_novembro.txt"));
+    ConferirGoldenEscrito(arquivo, CaminhoFonte(TAVOREN_GOLDEN "/LE_normal_novembro.txt"));
     EXPECT_EQ(ConferirLivroEletronico(arquivo).join(u'|'), QString());
     EXPECT_EQ(memo.first(), "Gerando livro Eletrônico no período 01/11/2026 a 30/11/2026...");
     EXPECT_EQ(memo.mid(memo.size() - 2), (QStringList{"ok!", "Arquivo gerado com sucesso."}));

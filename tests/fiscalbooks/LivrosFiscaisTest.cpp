@@ -163,7 +163,7 @@ TEST_F(LivrosFiscaisTest, CfopBookOfTheMonthToFileIsTheHandWrittenBook)
     f->tbGerar->click();
     const QString nome = u"LFListaCFOP01-11-2026ate30-11-2026.txt"_s;
     const QByteArray arquivo = desktop(nome);
-    ConferirGolden(arquivo, CaminhoFonte(TAVOREN_GOLDEN "/LFListaCFOP_entradas_novembro.txt"));
+    ConferirGoldenEscrito(arquivo, CaminhoFonte(TAVOREN_GOLDEN "/LFListaCFOP_entradas_novembro.txt"));
     EXPECT_FALSE(arquivo.contains('\x1b') || arquivo.contains('\x0c')) << "no printer codes in the file";
     EXPECT_EQ(abridor.abertos, QStringList{ObterPastaDesktop() + u"/"_s + nome});
 
@@ -489,7 +489,7 @@ TEST_F(LivrosFiscaisTest, EveryScreenOpensFromItsMenuRoutineAndTheCfopBookRunsFr
     f->EditEspecie->setText(u"NF"_s);
     saida(f, 1);
     f->tbGerar->click();
-    ConferirGolden(desktop(u"LFListaCFOP01-11-2026ate30-11-2026.txt"_s),
+    ConferirGoldenEscrito(desktop(u"LFListaCFOP01-11-2026ate30-11-2026.txt"_s),
                    CaminhoFonte(TAVOREN_GOLDEN "/LFListaCFOP_entradas_novembro.txt"));
 }
 

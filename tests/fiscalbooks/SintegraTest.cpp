@@ -174,7 +174,7 @@ TEST_F(SintegraTest, TheMonthAndItsChoicesAreTheFilesWrittenByHand)
         c.Escolha(o);
         const QByteArray arquivo = gerar(o);
         EXPECT_EQ(QFileInfo(GerarArquivoSintegra(dbkuo(), o)).fileName(), "Sintegra01-11-2026ate30-11-2026.txt");
-        ConferirGolden(arquivo, CaminhoFonte(TAVOREN_GOLDEN "/") + QLatin1String(c.Golden));
+        ConferirGoldenEscrito(arquivo, CaminhoFonte(TAVOREN_GOLDEN "/") + QLatin1String(c.Golden));
     }
     // Generating again overwrites the file; nothing else is left in the folder.
     EXPECT_EQ(arquivosDaPasta(), QStringList{"Sintegra01-11-2026ate30-11-2026.txt"});
@@ -185,6 +185,25 @@ TEST_F(SintegraTest, TheMonthAndItsChoicesAreTheFilesWrittenByHand)
     GerarArquivoSintegra(dbkuo(), opcoes(), ev);
     EXPECT_EQ(feitos, (std::map<QString, int>{
                           {"Registro 50", 3}, {"Registro 53", 1}, {"Registro 54", 2}, {"Registro 60", 1}}));
+}
+
+// The month's file written by hand stays the expectation: a file one byte off fails, and asking to record goldens
+// anew leaves it as it was written.
+TEST_F(SintegraTest, TheHandWrittenGoldenIsOnlyRead)
+{
+    const QString caminho = CaminhoFonte(TAVOREN_GOLDEN "/Sintegra_mes.txt");
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray escrito = f.readAll();
+    f.close();
+    QByteArray arquivo = gerar(opcoes());
+    ASSERT_TRUE(GoldenEscritoConfere(arquivo, caminho));
+    arquivo[arquivo.size() / 2] = arquivo[arquivo.size() / 2] == '0' ? '1' : '0';
+    qputenv("TAVOREN_GRAVAR_GOLDEN", "1");
+    EXPECT_FALSE(GoldenEscritoConfere(arquivo, caminho));
+    qunsetenv("TAVOREN_GRAVAR_GOLDEN");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), escrito);
 }
 
 TEST_F(SintegraTest, EdgeCasesOfTheRecordsAndOfTheSelection)

@@ -59,7 +59,7 @@ TEST_F(TerceirosProsoftTest, AMonthAgainstItsGoldenFile)
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray arquivo = f.readAll();
-    ConferirGolden(arquivo, CaminhoFonte(TAVOREN_GOLDEN "/Terceiros_novembro.txt"));
+    ConferirGoldenEscrito(arquivo, CaminhoFonte(TAVOREN_GOLDEN "/Terceiros_novembro.txt"));
 
     const QList<QByteArray> linhas = arquivo.split('\n');
     ASSERT_EQ(linhas.size(), 3);

@@ -77,6 +77,21 @@ protected:
         return f->QueryPreco;
     }
     double em(int pro, const char* campo) { return produto(pro)[campo].AsFloat(); }
+    // Every row's every value, as the grid holds them; the current row put back.
+    QStringList valores()
+    {
+        TDataSet& q = f->QueryPreco;
+        const int atual = q.RecNo();
+        QStringList linhas;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList l;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                l << q.Fields(i).AsString();
+            linhas << l.join(u'|');
+        }
+        q.SetRecNo(atual);
+        return linhas;
+    }
     void coluna(const char* campo)
     {
         for (int i = 0; i < f->DBGrid2->ColumnCount(); ++i)
@@ -189,10 +204,13 @@ TEST_F(FormPrecificacaoLivroTest, KeysOverEveryRowAndTheSave)
     produto(100);
     EXPECT_FALSE(f->DBGrid2->ReadOnly());
 
-    // F9 outside the editable values does nothing.
+    // F9 outside the editable values does nothing: no value of any row changes.
     coluna("custocontabil");
+    const QStringList antes = valores();
+    ASSERT_GT(antes.size(), 1);
     tecla(Qt::Key_F9);
-    EXPECT_EQ(produto(100)["atualizado"].AsString(), "S");
+    EXPECT_EQ(valores(), antes);
+    EXPECT_EQ(f->CampoSelecionado(), "custocontabil");
 
     // F7 then F8: the ideal price into the future and then into the current price of every row.
     respostas.Responder(mrYes);

@@ -186,19 +186,29 @@ TEST_F(FiltrosRelatorioTest, EveryPrintManagerKeyOfTheFamilyHasItsDefaultLayout)
             << chave;
 }
 
-// docs/relatorio-contas-pagar-aberto.png: the screen with companies chosen, a value and the PDF output.
+// docs/relatorio-contas-pagar-aberto.png: the screen with the company found by its code, a value and the PDF output.
 TEST_F(FiltrosRelatorioTest, Screenshot)
 {
+    const QString empresa = db().exec("select pardes from par where parcod = 1").text(0, 0);
+    ASSERT_FALSE(empresa.isEmpty());
     TFormRelCPagAberto f;
-    f.show();
-    Achar<QLineEdit>(&f, "EditEmp")->setText(QStringLiteral("VÁRIOS"));
-    Achar<QLineEdit>(&f, "EditEmpDes")->setText(QStringLiteral("1,2"));
-    Achar<QLineEdit>(&f, "EditValor")->setText(QStringLiteral("12.5"));
-    Achar<QRadioButton>(&f, "rgFormato_1")->setChecked(true);
+    MostrarAtiva(&f);
+    // The company typed as a clerk types it: its description is what the lookup found, not what the test wrote.
+    auto* emp = Achar<QLineEdit>(&f, "EditEmp");
+    FocarEDigitar(emp, QStringLiteral("1"));
+    QTest::keyClick(emp, Qt::Key_Tab);
+    FocarEDigitar(Achar<QLineEdit>(&f, "EditValor"), QStringLiteral("12,5"));
+    QTest::keyClick(Achar<QLineEdit>(&f, "EditValor"), Qt::Key_Tab);
+    Achar<QRadioButton>(&f, "rgFormato_1")->click();
+    // The format the screen sends is the one chosen.
+    respostas.AceitarAvisos();
+    f.bbImprimirClick();
+    QString formato;
+    EXPECT_TRUE(enviados(&formato).contains(QStringLiteral("P_EMP=1")));
+    EXPECT_EQ(formato, "PDF");
     FotografarTela(&f, {.Textos = {{"Panel5", "RELATÓRIO DE CONTAS A PAGAR EM ABERTO [v21.04.22.1]"},
-                                   {"EditEmp", "VÁRIOS"},
-                                   {"EditEmpDes", "1,2"},
-                                   {"EditValor", "12.5"},
+                                   {"EditEmp", "1"},
+                                   {"EditEmpDes", empresa},
                                    {"bbImprimir", "&Imprimir"}}});
 }
 

@@ -35,9 +35,10 @@ using namespace tavoren::cenario;
 
 namespace {
 
-// An installation of the previous release: the repository as it stood when 0535 landed, before 0700, 0740 and 0760
-// (0760 adds the tables folhai and confconta), and before the seed files 0720 and 0760.
-constexpr const char* kCommitAnterior = "4b71032beb6535619353a6c711a059bc5bf28172";
+// An installation of the previous release: the db folder as it stood when 0535 landed, before 0700, 0740 and 0760
+// (0760 adds the tables folhai and confconta), and before the seed files 0720 and 0760. Kept in the repository
+// (`git archive 4b71032b db | gzip -9n` of that commit), so the upgrade runs on every clone, shallow ones too.
+constexpr const char* kScriptsAnteriores = "tests/scenario/fixtures/release13301_db.tar.gz";
 constexpr int kReleaseAnterior = 13301;
 constexpr const char* kLegendaAnterior = "r133.v01.25.02.20";
 
@@ -241,12 +242,9 @@ TEST_F(AtualizacaoServidorTest, AnInstallationOfAPastCommitIsBroughtToTodaysWith
 {
     QTemporaryDir dir;
     QString anterior;
-    try {
-        anterior = test::ScriptsDoCommit(dir, kCommitAnterior);
-    } catch (const std::runtime_error& e) {
-        // A checkout without the history (a shallow clone) has no past release to install.
-        GTEST_SKIP() << e.what();
-    }
+    // A clone that lost the archive fails here, naming it, instead of passing without an upgrade.
+    EXPECT_THROW(test::ScriptsDoArquivo(dir, dir.filePath(QStringLiteral("sem_arquivo.tar.gz"))), std::runtime_error);
+    ASSERT_NO_THROW(anterior = test::ScriptsDoArquivo(dir, test::CaminhoFonte(kScriptsAnteriores)));
     // The complete payroll's routine as a routine added since (its screen came after that commit).
     const QByteArray rotinaNova = "    (13007, 'Folhas de Pagamento - Completa', 13000, '222', 'formfolhapagcompleta'),\n";
     test::EditarScript(anterior, QStringLiteral("seed/0002_menu.sql"), rotinaNova, {});

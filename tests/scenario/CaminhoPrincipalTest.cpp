@@ -70,6 +70,11 @@
 #include "tests/support/RespostasImpressao.h"
 #include "tests/support/ProgramaExterno.h"
 #include "reports/UnFormRelCPagAberto.h"
+#include "reports/UnFormImpr.h"
+#include "crm/UnFrmAddVisita.h"
+#include "serviceorders/baskets/UnFormCestaPropBusca.h"
+#include "serviceorders/baskets/UnFormCestaPropBuscaPro.h"
+#include "invoicing/serviceorders/UnFormPVServSefaz.h"
 #include "logistics/loads/UnFormInfoPedidoCorte.h"
 #include "sales/consultation/UnPVBusca.h"
 #include "sales/counter/UnPVBalcao.h"
@@ -341,6 +346,13 @@ std::vector<std::pair<const char*, std::function<QWidget*()>>> DialogosDasTelas(
         {"TFormPVServIncluirNF", [] { return new TFormPVServIncluirNF(0, 0, {}); }},
         {"TFormLNF", [] { return new TFormLNF; }},
         {"TFrmManVisitasVisu", [] { auto* v = new TFrmManVisitasVisu; v->Abrir(0, QStringLiteral("G")); return v; }},
+        {"TFrmAddVisita", [] { return new TFrmAddVisita; }},
+        {"TFormGerImpr",
+         [] { auto* g = new TFormGerImpr(QStringLiteral("POSICAO_ESTOQUE"), QString()); g->Abrir(); return g; }},
+        {"TFormCestaPropBusca", [] { return new TFormCestaPropBusca; }},
+        {"TFormCestaPropBuscaPro", [] { return new TFormCestaPropBuscaPro(TPrecoPropostaBusca{}); }},
+        {"TFormPVServSefaz", [] { return new TFormPVServSefaz(0); }},
+        {"TFormImpr", [] { return new TFormImpr; }},
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A text compared with its golden file: with TAVOREN_GRAVAR_GOLDEN set, the file is written anew from the text first
-// (to record a changed layout on purpose); the comparison is made either way.
+// (to record a changed layout on purpose); the comparison is made either way. Goldens written by hand are compared
+// by ConferirGoldenEscrito, which never writes.
 
 #include <QByteArray>
 #include <QFile>
@@ -18,6 +19,28 @@ inline void ConferirGolden(const QByteArray& obtido, const QString& caminho)
     golden.close();
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << caminho.toStdString();
     EXPECT_EQ(obtido, golden.readAll()) << caminho.toStdString();
+}
+
+// A golden written by hand, as the independent expectation of a file's layout: only ever read, whatever the
+// environment says, so the program's output can never become its own expectation.
+inline testing::AssertionResult GoldenEscritoConfere(const QByteArray& obtido, const QString& caminho)
+{
+    QFile golden(caminho);
+    if (!golden.open(QIODevice::ReadOnly))
+        return testing::AssertionFailure() << "no golden " << caminho.toStdString();
+    const QByteArray esperado = golden.readAll();
+    if (obtido == esperado)
+        return testing::AssertionSuccess();
+    qsizetype i = 0;
+    while (i < obtido.size() && i < esperado.size() && obtido[i] == esperado[i])
+        ++i;
+    return testing::AssertionFailure() << caminho.toStdString() << " differs at byte " << i << ":\n"
+                                       << obtido.toStdString();
+}
+
+inline void ConferirGoldenEscrito(const QByteArray& obtido, const QString& caminho)
+{
+    EXPECT_TRUE(GoldenEscritoConfere(obtido, caminho));
 }
 
 } // namespace tavoren::test

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -28,22 +29,17 @@ QString CopiarScripts(const QTemporaryDir& pasta)
     return pasta.path() + QStringLiteral("/db");
 }
 
-QString ScriptsDoCommit(const QTemporaryDir& pasta, const char* commit)
+QString ScriptsDoArquivo(const QTemporaryDir& pasta, const QString& arquivo)
 {
-    QProcess git;
-    git.setWorkingDirectory(CaminhoFonte(""));
-    git.setStandardOutputFile(pasta.filePath(QStringLiteral("db.tar")));
-    git.start(QStringLiteral("git"), {QStringLiteral("archive"), QString::fromLatin1(commit), QStringLiteral("db")});
-    if (!git.waitForFinished(60000) || git.exitStatus() != QProcess::NormalExit || git.exitCode() != 0)
-        throw std::runtime_error(QStringLiteral("git archive %1 db in %2: %3")
-                                     .arg(QLatin1String(commit), CaminhoFonte(""),
-                                          QString::fromLocal8Bit(git.readAllStandardError()) + git.errorString())
-                                     .toStdString());
+    if (!QFileInfo::exists(arquivo))
+        throw std::runtime_error(("the scripts' archive " + arquivo + " is missing").toStdString());
     QProcess tar;
     tar.setWorkingDirectory(pasta.path());
-    tar.start(QStringLiteral("tar"), {QStringLiteral("-xf"), QStringLiteral("db.tar")});
-    if (!tar.waitForFinished(60000) || tar.exitCode() != 0)
-        throw std::runtime_error("tar -xf db.tar: " + tar.readAllStandardError().toStdString());
+    tar.start(QStringLiteral("tar"), {QStringLiteral("-xzf"), arquivo});
+    if (!tar.waitForFinished(60000) || tar.exitStatus() != QProcess::NormalExit || tar.exitCode() != 0)
+        throw std::runtime_error(("tar -xzf " + arquivo).toStdString() + ": " + tar.readAllStandardError().toStdString());
+    if (!QFileInfo(pasta.path() + QStringLiteral("/db/migrations")).isDir())
+        throw std::runtime_error(("the archive " + arquivo + " holds no db/migrations").toStdString());
     return pasta.path() + QStringLiteral("/db");
 }
 

@@ -18,9 +18,9 @@ namespace tavoren::test {
 // Copies the program's scripts (migrations/, functions/, installation/, seed/) under `pasta`; their root for
 // MigrationOptions::scriptRoot.
 QString CopiarScripts(const QTemporaryDir& pasta);
-// The scripts of commit `commit` of the source tree's repository, under `pasta` (git archive); their root. Throws
-// std::runtime_error when git or the commit is not there.
-QString ScriptsDoCommit(const QTemporaryDir& pasta, const char* commit);
+// The scripts kept in the archive `arquivo` (a db folder as tar.gz), under `pasta`; their root. Throws
+// std::runtime_error naming what is missing.
+QString ScriptsDoArquivo(const QTemporaryDir& pasta, const QString& arquivo);
 // Writes `sql` as `raiz`/`nome` ("migrations/9001_x.sql").
 void GravarScript(const QString& raiz, const QString& nome, const QByteArray& sql);
 // Replaces `antes` by `depois` in the script `raiz`/`nome`; throws when `antes` is not in it.

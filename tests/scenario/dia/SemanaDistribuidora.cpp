@@ -268,6 +268,12 @@ void TSemanaDistribuidora::comprar()
             const bool sugerido = o == 0 && i < sugeridos.size();
             if (sugerido)
                 p = indice(sugeridos[i].first);
+            // The second supplier delivers the first order's first product too, 30 % cheaper: the release
+            // leaves the stock at the last entry's cost, so the price suggestion must highlight one of the two lines
+            // and none of the others.
+            const bool maisBarato = o == 1 && i == 0;
+            if (maisBarato)
+                p = indice(m_compras.first().itens.first().produto);
             const int codigo = produto(p);
             TItemCompra item;
             item.produto = codigo;
@@ -275,6 +281,8 @@ void TSemanaDistribuidora::comprar()
                                  .toInt();
             item.caixas = sugerido ? sugeridos[i].second : 1 + (o + i) % 3;
             item.valorCaixa = qRound(PrecoProduto(p) * 0.6 * 12 * 100) / 100.0;
+            if (maisBarato)
+                item.valorCaixa = qRound(PrecoProduto(p) * 0.6 * 12 * 0.7 * 100) / 100.0;
             c.itens << item;
         }
         m_compras << c;
@@ -2253,6 +2261,11 @@ void TSemanaDistribuidora::ConciliarSemana(const QString& quando)
     conferir(QStringLiteral("pedidos de compra com números que faltam"),
              valor(QStringLiteral("select count(*) from (select 1 from pc having count(*) > 0 and max(pccod) - min(pccod) "
                                   "+ 1 <> count(*)) s")),
+             QStringLiteral("0"));
+    // The stock counts take their numbers from one numbering of every company: none twice, none missing.
+    conferir(QStringLiteral("contagens de estoque com números que faltam"),
+             valor(QStringLiteral("select count(*) from (select 1 from inventario having count(*) > 0 and max(inv_id) - "
+                                  "min(inv_id) + 1 <> count(distinct inv_id)) s")),
              QStringLiteral("0"));
     // Every supplier NF-e of the week valid against the schemas and its signature verified by xmlsec1; the file of
     // each entry kept as it came in the installation's entries folder.

@@ -61,6 +61,9 @@ void TSemanaDistribuidora::sugestaoPrecos()
     std::sort(livros.begin(), livros.end());
     conferir(QStringLiteral("sugestão de preço: itens recebidos e destaques pelos custos novos"), lidos.join(u' '),
              livros.join(u' '));
+    // The week bills one box 30 % below another of its product: the highlight must tell lines apart, not pass on none.
+    conferir(QStringLiteral("sugestão de preço: há itens destacados e itens não destacados"),
+             QStringLiteral("%1/%2").arg(destacados > 0).arg(destacados < lidos.size()), QStringLiteral("1/1"));
     m_sugestaoPreco =
         QStringLiteral("%1 itens de %2 entradas lidos no livro %3, %4 destacados pelos custos novos")
             .arg(lidos.size())
