@@ -67,7 +67,7 @@ TEST_F(MensagensTest, ReadDeleteSendAndPick)
     ASSERT_EQ(f->QueryRecebida.RecordCount(), 2);
     EXPECT_EQ(f->QueryRecebida[u"despara"].AsString(), "ana; caio");
     EXPECT_EQ(valor("select count(*) from mens_para where menspara_para = 7 and menspara_dtreceb is not null"), "1");
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBGridRecebidas[0,0]", "Beto"}, {"DBEditDesPara", "ana; caio"}}});
 
     // Deleting hides it for Ana only.
     respostas.Responder(mrYes);

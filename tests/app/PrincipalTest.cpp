@@ -67,7 +67,7 @@ protected:
             if (!tela)
                 continue;
             if (std::string(rotina) == fotografada)
-                FotografarTela(tela);
+                FotografarTela(tela, {.Textos = {{"tbSair", "&Sair"}}});
             tela->close();
         }
         delete j;
@@ -351,7 +351,8 @@ TEST_F(PrincipalTest, WindowRendersWithItsAreas)
     // The news list holds one entry per item the user still has to see.
     EXPECT_NE(j->ScrollBoxNovidades->findChild<QWidget*>("panel_nov_1"), nullptr);
     EXPECT_NE(j->ScrollBoxNovidades->findChild<QWidget*>("panel_nov_2"), nullptr);
-    FotografarTela(j);
+    // The screen is larger than the pictures' 1366x768.
+    FotografarTela(j, {.Textos = {{"TreeMenu[0,0]", "CADASTROS"}, {"EditLimRotinas", "5"}, {"Label11", "Clique aqui para atualizar as informações(F5)"}}, .CabeNaTela = false});
     delete j;
 }
 

@@ -17,7 +17,7 @@ TEST_F(RotinasCTeTest, TheCTeEntryOpensFromItsRoutine)
     QWidget* tela = TelaAberta(QStringLiteral("TFormCTe"));
     ASSERT_NE(tela, nullptr);
     EXPECT_EQ(tela->metaObject()->className(), QByteArray("tavoren::TFormCTe"));
-    FotografarTela(tela);
+    FotografarTela(tela, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"Label_ComboBoxRespSeguro", "Resp. Seguro"}, {"ComboBoxRespSeguro", "Remetente"}}});
 }
 
 } // namespace

@@ -47,7 +47,7 @@ TEST_F(RotinasConferenciaCegaTest, TheBlindCheckScreensOpenFromTheirRoutines)
     auto* analise = qobject_cast<TFormConfCega*>(TelaAberta(QStringLiteral("TFormConfCega")));
     ASSERT_NE(analise, nullptr);
     EXPECT_FALSE(analise->tbLiberar->isEnabled());
-    FotografarTela(analise);
+    FotografarTela(analise, {.Abas = "PageControl", .Aba = 0, .Textos = {{"Label_EditData", "Data"}, {"GroupBoxConferencia", "Conferência"}}});
 }
 
 TEST_F(RotinasConferenciaCegaTest, APickedLoadIsCountedByScanning)
@@ -87,7 +87,7 @@ TEST_F(RotinasConferenciaCegaTest, APickedLoadIsCountedByScanning)
     }
     EXPECT_EQ(linhas("select cciprocod, cciqtde from cci"), "9100,2");
     EXPECT_FALSE(tela->EditCarCod->isEnabled()) << "the load is fixed by the first counted row";
-    FotografarTela(tela);
+    FotografarTela(tela, {.Textos = {{"DBGridProdutos[0,0]", "7890000091000"}, {"EditCarCod", "907"}, {"EditCarEntregas", "0"}, {"Label_EditCarCod", "Código"}}});
 }
 
 } // namespace

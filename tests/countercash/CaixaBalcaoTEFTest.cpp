@@ -214,7 +214,7 @@ TEST_F(CaixaBalcaoTEFTest, TheMenuPanelOpensTheCompanysWaitingCounterOrders)
     });
     EXPECT_EQ(listados, (QStringList{"3 JOSE DA SILVA", "2 GOIANO", "1 MERCADO CENTRAL LTDA"}));
     f->resize(1200, 600);
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGrid1[0,0]", "JOSE DA SILVA"}, {"PanelTitulo", "CAIXA BALCÃO TEF"}}});
 
     ASSERT_TRUE(f->QueryPV.Locate(QStringLiteral("pvcod"), 2));
     QString aberto;
@@ -265,7 +265,7 @@ TEST_F(CaixaBalcaoTEFTest, TheDraftInvoiceSettledInTwoLinesWithoutALoad)
     EXPECT_EQ(r->QueryDoc.RecordCount(), 1);
     EXPECT_EQ(r->EditDocV->text(), QStringLiteral("40,00")) << "what is left";
     EXPECT_EQ(escrito(), QStringLiteral(" | A 100.00 | "));
-    FotografarTela(r);
+    FotografarTela(r, {.Textos = {{"DBGridDoc[0,1]", "1"}, {"EditCliDes", "MERCADO CENTRAL LTDA"}, {"LabelTotalDocumentos", "60,00"}}});
 
     sql("insert into cxf (cxfcxempparcod, cxfcxcod, cxfdfech) values (1, 5, current_date + time '08:00')");
     pagar(r, 1, "40,00");
@@ -355,7 +355,7 @@ TEST_F(CaixaBalcaoTEFTest, AChequeReadFromItsCMC7Line)
         EXPECT_EQ(Achar(&d, "EditBancoDes")->text(), QStringLiteral("BRADESCO"));
         d.EditDtVenc->setText(QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy")));
         d.show();
-        FotografarTela(&d);
+        FotografarTela(&d, {.Textos = {{"EditAg", "1234"}, {"EditBanco", "237"}, {"Label_EditAg", "Agência"}}});
         d.bbOKClick();
         return mrOk;
     });
@@ -524,7 +524,7 @@ TEST_F(CaixaBalcaoTEFNFeTest, ARefusedOrUnansweredNFeKeepsThePanel)
         if (codigo == 1) {
             // What the authority answered is shown as text, never read as markup.
             EXPECT_TRUE(r->wbBobina->toPlainText().contains(QStringLiteral("<retEnviNFe")));
-            FotografarTela(r);
+            FotografarTela(r, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"EditCliDes", "MERCADO CENTRAL LTDA"}, {"EditNFnum", "1"}, {"Label_EditCliDes", "Cliente"}}});
         }
         // "Próximo ->" goes on to the settlement after the question, with the way back.
         respostas.Responder(mrYes);

@@ -161,7 +161,7 @@ TEST_F(DesdobramentoTest, CashAndAChequeWithChangePayTheInstallments)
     EXPECT_EQ(painel(p->StatusBar3, 3), QStringLiteral("150,00"));
     EXPECT_EQ(painel(p->StatusBar4, 1), QStringLiteral("00"));
     EXPECT_EQ(painel(p->StatusBar4, 3), QStringLiteral("0,00"));
-    FotografarTela(p);
+    FotografarTela(p, {.Abas = "PageControl2", .Aba = 0, .Textos = {{"DBGridCPRPG[0,0]", "X"}, {"DBGridDoc[0,1]", "1"}, {"DBEdit1", "MERCADO BOM PRECO LTDA"}, {"EditCxCod", "2"}, {"Label_DBEdit1", "Parceiro padrão"}}});
 
     // With documents it settles without a question; the invoice then goes to its issuer.
     p->Gravar();

@@ -138,7 +138,7 @@ TEST_F(FormCaixaBalcaoTest, PicturePendingOrders)
     auto* f = abrir();
     f->resize(1280, 760);
     ASSERT_TRUE(f->QueryPV.Locate(QStringLiteral("pvcod"), 1));
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBGrid3[0,1]", "100"}, {"DBGridB[0,0]", "1"}, {"LabelBloqueado", "Bloqueado"}}});
     delete f;
 }
 

@@ -197,7 +197,7 @@ TEST_F(AcertoCaixaTest, TwoStationsOnOneDeskMoveTheBalanceOnce)
                              "1 documento(s) no valor de 100,00. Clique em Novo e confira o acerto."));
     EXPECT_TRUE(f->Editando());
     EXPECT_EQ(valor("select count(*) from cxmv where cxmvcod <> 900"), QStringLiteral("2"));
-    FotografarTela(f); // the documentation's picture
+    FotografarTela(f, {.Textos = {{"DBGridDocumentos[0,0]", "1"}, {"DBGridResumo[0,0]", "X"}, {"EditCxBanco", "0"}, {"EditCxCod", "1"}, {"LabelAcerto", "Data do Acerto"}}}); // the documentation's picture
 
     // Esc abandons the adjustment after the question and returns to idle.
     respostas.Responder(mrYes);

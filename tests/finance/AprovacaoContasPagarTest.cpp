@@ -87,7 +87,7 @@ TEST_F(AprovacaoContasPagarTest, MarkedInstallmentsGetOneTitleEachAndTheLastAuth
     f->QueryCPRPG.Edit();
     f->QueryCPRPG[u"cprpgdvenc"].SetAsDate(QDate(2027, 1, 20));
     f->QueryCPRPG.Post();
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGridCPRPG[0,0]", "X"}, {"LabelQtdeTitulo", "Qt Doc. selecionados"}, {"cbOrdem", "D.Vencimento"}}});
 
     respostas.Responder(mrOk); // "Documentos APROVADOS com sucesso."
     f->tbGravar->click();

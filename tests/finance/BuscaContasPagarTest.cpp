@@ -73,7 +73,7 @@ TEST_F(BuscaContasPagarTest, ListsTheLiveInstallmentsOfPayablesUnderBoundFilters
         << "the cancelled installment, the receivable and the other company's entry left out";
     f->QueryLoc.First();
     EXPECT_EQ(f->QueryLoc[u"cprcod"].AsInteger(), 120) << "newest entry first";
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGridLoc[0,0]", "120"}, {"Label_EditConta", "Conta Contábil"}, {"cbTipoData", "Lançamento"}}});
 
     Achar<QAbstractButton>(f, "rgTipo_2")->setChecked(true);
     f->Selecionar();

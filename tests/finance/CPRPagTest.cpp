@@ -91,7 +91,7 @@ TEST_F(CPRPagTest, APendingAccountGetsItsTitlesWhenAuthorised)
     QPointer<TFormCPRPag> f = abrir();
     lancar(f, "150,00", {{"100,00", venc1()}, {"50,00", venc2()}});
     EXPECT_EQ(f->QueryCPR[u"cprsta"].AsString(), QStringLiteral("P")) << "the company approves its payables";
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBGridParc[0,0]", "E"}, {"DBEditCC", "3"}, {"DBEditConta", "901"}, {"Label_DBEditCC", "Centro de Custo"}}});
     Achar<QAbstractButton>(f, "tbGravar")->click();
     ASSERT_FALSE(f->QueryCPR.IsEditing()) << respostas.Ultima().mensagem.toStdString();
     EXPECT_EQ(linhas("select cprcod > 0, cprsta, cprvt, cprdevparcod, cpr_notafiscal from cpr"),

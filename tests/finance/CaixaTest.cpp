@@ -78,7 +78,7 @@ TEST_F(CaixaTest, ANewDeskStartsClosedForYesterday)
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Esse caixa não pode ser excluído pois possui movimentos."));
     EXPECT_EQ(respostas.Ultima().tipo, tmInformacao);
     EXPECT_EQ(valor("select count(*) from cx"), QStringLiteral("1"));
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBEditCod", "41"}, {"DBEditDes", "GAVETA LOJA"}, {"Label_DBEditAg", "Agência"}}});
     delete f;
 }
 

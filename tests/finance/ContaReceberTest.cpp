@@ -131,7 +131,7 @@ TEST_F(ContaReceberTest, ANewAccountOfThreeInstallmentsWritesItsTitles)
     f->DividirTotal();
     EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("O prazo dado excede o prazo máximo do cliente.")));
     ASSERT_EQ(f->QueryCPRPg.RecordCount(), 3);
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBGridCP[0,0]", "E"}, {"DBEdit10", "CRO"}, {"DBEdit4", "123"}, {"Label_DBEdit10", "Tipo"}}});
 
     respostas.Responder(mrYes); // "Tem certeza que deseja continuar?"
     f->tbGravarClick();

@@ -111,7 +111,7 @@ TEST_F(DemContasTest, TheMovementsUnderGroupAccountAndPeriod)
               QStringLiteral("MERCADO BOM|000001|501|RECEITAS"));
     ASSERT_TRUE(f->QueryCxmv.Locate(QStringLiteral("cxmvcod"), 2));
     EXPECT_TRUE(f->QueryCxmv[u"pardes"].IsNull());
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGrid3[0,0]", "1"}, {"LabelPeriodo", "Período"}, {"ComboBoxOrdenar", "Grupo"}}});
     delete f;
 }
 

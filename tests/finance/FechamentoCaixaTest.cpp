@@ -265,7 +265,7 @@ TEST_F(FechamentoCaixaTest, TheClosingAndReversalScreens)
     EXPECT_EQ(dias.join(QLatin1Char(' ')).toStdString(),
               "14= CAIXA ABERTO  13= CAIXA ABERTO  12=SUPORTE TAVOREN 11=SUPORTE TAVOREN 10=");
     f->QueryFech.First();
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"DBGridFech[2,0]", "1"}, {"EditCxRelCod", "1"}, {"LabelDe", "Fechamento"}}});
     delete f;
 
     QPointer<TFormEstFechCX> e = new TFormEstFechCX;

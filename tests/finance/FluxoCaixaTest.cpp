@@ -204,7 +204,7 @@ TEST_F(FluxoCaixaTest, TheScreenOnAnEmptyDatabase)
     const int linha = f->QDiaria.RecNo() - 1;
     EXPECT_EQ(f->DBGridDias->model()->index(linha, hoje.day() - 1).data().toString(), QStringLiteral("1.234,50"));
     QApplication::processEvents();
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBGridDescricaoDias[0,0]", "SALDO INICIAL"}, {"DBGridDias[0,0]", "0,00"}}});
     delete f;
 }
 

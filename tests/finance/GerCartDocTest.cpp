@@ -147,7 +147,7 @@ TEST_F(GerCartDocTest, ThreeTitlesMovedWithTheirHistoryAndShownInTheirNewPortfol
     EXPECT_EQ(f->StatusBar1->TextoPainel(0), QStringLiteral("Qt Documentos selecionados: 0"));
     f->ComboCarteiras->setCurrentIndex(0);
     marcar(f, 1);
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGrid1[0,0]", "X"}, {"LabelAguardandoBaixa", "Aguardando Baixa"}, {"ComboCarteiras", "1 SIMPLES"}}});
     delete f;
 }
 

@@ -51,7 +51,7 @@ TEST_F(GrupoPrincTest, ANewGroupTakesItsKeyFromTheSequence)
     f->tbGravar->click();
     EXPECT_EQ(linhas("select gp_id, gp_descricao, gp_codigo from grupo_princ where gp_id > 6"),
               QStringLiteral("21,INVESTIMENTOS,3A"));
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBEdit1", "INVESTIMENTOS"}, {"DBEdit2", "3A"}, {"Label_DBEdit1", "Descrição"}}});
     delete f;
 }
 

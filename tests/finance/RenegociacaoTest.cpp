@@ -60,7 +60,7 @@ TEST_F(RenegociacaoTelaTest, TwoTitlesBecomeOneStoredWithItsDiscount)
     EXPECT_EQ(f->QueryDocRen[u"docdesc"].AsDecimal().Texto(), QStringLiteral("5.0000"));
     EXPECT_EQ(f->QueryDocRen[u"docparc"].AsString(), QStringLiteral("1"));
     EXPECT_EQ(f->QueryDocRen[u"carteira"].AsString(), QStringLiteral("SIMPLES"));
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGrid1[0,0]", "X"}, {"DBGrid2[0,1]", "1"}, {"EditCxCod", "1"}, {"LabelCredito", "Crédito: 30,00"}, {"CBOrdem", "D.Vencimento"}}});
 
     respostas.Responder(mrYes); // "Número de documentos a renegociar: 2. Prosseguir renegociação?"
     f->tbGravarClick();

@@ -93,7 +93,7 @@ TEST_F(TelasBaixaTest, TheSettlementScreenRecordsTheDifferenceAndSettles)
     EXPECT_EQ(f->QueryDoc[u"docjurosb"].AsDecimal().Texto(), QStringLiteral("10.0000"));
     EXPECT_EQ(f->Quantidade(), 2);
     EXPECT_EQ(f->TotalPago().Texto(), QStringLiteral("200.0000"));
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBGridDoc[0,0]", "X"}, {"LabelAguardando", "Aguardando Baixa"}, {"cbSituacao", "Todos os Títulos"}}});
 
     f->EditCxCod->setText(QStringLiteral("1"));
     respostas.Responder(mrYes); // "Tem certeza que deseja prosseguir com a baixa?"; no 10 % question follows
@@ -271,7 +271,7 @@ TEST_F(TelasBaixaTest, ReceivablesRestoredOrCounteredOnTheReversalDay)
     geral->QueryDoc[u"dtconciliacao"].SetAsDate(hoje().addDays(1));
     geral->QueryDoc.Post();
     EXPECT_EQ(geral->StatusBar1->TextoPainel(1), QStringLiteral("100,00")) << "the marked rows' total";
-    FotografarTela(geral);
+    FotografarTela(geral, {.Textos = {{"DBGridDoc[0,0]", "X"}, {"Label_EditDev", "Devedor"}, {"cbTipoData", "Dt. Lançamento"}}});
     respostas.Responder(mrYes);
     Achar<QAbstractButton>(geral, "tbGravar")->click();
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Contas estornadas com sucesso."));

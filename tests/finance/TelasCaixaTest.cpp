@@ -100,7 +100,7 @@ TEST_F(TelasCaixaTest, AManualMovementFollowsItsAccountAndTheClosedDay)
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Não é possível alterar movimentos que já foram conciliados!"
                                                           "\r\nSe necessário faça o estorno da conciliação."));
     EXPECT_EQ(q.State(), TDataSetState::dsBrowse);
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBEditCC", "1"}, {"DBEditCod", "1"}, {"LabelConciliacao", "Data de Conciliação"}}});
 
     // "&Estornar": the deletion dialog with its reason reverses it.
     respostas.ResponderDialogo([](QWidget& w) {
@@ -275,7 +275,7 @@ TEST_F(ExtratoTest, TheStatementRunsFromEachDaysOpeningBalance)
     f->EditVlFim->clear();
     f->EditCxCod->setText(QStringLiteral("1"));
     f->Selecionar();
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"DBGridMov[0,1]", "1"}, {"EditDiferenca", "80,00"}, {"EditEntradas", "110,00"}, {"LabelSelecionados", "Movimentos selecionados: 0"}}});
     delete f;
 }
 
@@ -492,7 +492,7 @@ TEST_F(ConciliacaoTest, TheBankLinesMustCoverTheMovement)
                   f->QueryOFX[u"restante"].AsDecimal().Texto(),
               QStringLiteral("100.0000 0.0000"));
     EXPECT_EQ(f->QueryOFXLinhas.RecordCount(), 3);
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"DBGridMov[0,1]", "1"}, {"DBGridOFXLinhas[0,0]", "60,00"}, {"EditDiferenca", "-7,00"}, {"EditEntradas", "0,00"}, {"LabelSelecionados", "Movimentos selecionados: 0"}}});
 
     // The panel is for one bank account only.
     f->EditCxCod->setText(QStringLiteral("1"));

@@ -92,7 +92,7 @@ TEST_F(TiposFinanceirosTest, TheSlipLinkOfTheCompanyIsSavedWithTheType)
                            f->QueryCadastro[u"tctransf"].AsString()})
                   .join(u','),
               QStringLiteral("N,N,N,N,N"));
-    FotografarTela(f); // the documentation's picture
+    FotografarTela(f, {.Textos = {{"DBEditCod", "0"}, {"Label_DBEdit1", "Descrição"}}}); // the documentation's picture
     delete f;
 }
 
@@ -142,7 +142,7 @@ TEST_F(TiposFinanceirosTest, RefusalsOfTheRegisters)
         SCOPED_TRACE(c.conta);
         QPointer<TFormConta> f = abrir<TFormConta>(c.conta, "conta_id");
         if (c.conta == 962)
-            FotografarTela(f); // the documentation's picture
+            FotografarTela(f, {.Textos = {{"DBEdit1", "BONUS"}, {"DBEdit2", "60"}, {"Label_DBEdit1", "Descrição"}}}); // the documentation's picture
         if (*c.alterar)
             respostas.Responder(mrOk);
         f->tbAlterar->click();

@@ -116,7 +116,7 @@ TEST_F(TransfCaixaTest, TheTransfersOfTheScreen)
         MostrarAtiva(f);
         digitar(*f, c.origem, c.destino, c.valor, c.cobranca, c.debito, c.credito, c.cheque);
         if (c.cobranca == 41)
-            FotografarTela(f); // the documentation's picture: a cheque transfer typed
+            FotografarTela(f, {.Textos = {{"EditAgencia", "12345"}, {"EditCC", "56789"}, {"LabelConcCred", "Dt.Conc"}}}); // the documentation's picture: a cheque transfer typed
         if (c.mensagem)
             respostas.Responder(mrOk);
         const bool gravou = f->Gravar();

@@ -337,7 +337,8 @@ TEST_F(CadastrosTributacaoTest, AGroupTypedOnTheScreenReachesTheInvoiceItem)
     EXPECT_EQ(linhas("select gtcod, gtcstcod, gtpercredbc, gtstaliqicms, gtstmodalidbcicms, gtmensagem from gt "
                      "where gtdes = 'ST REDUZIDA - COPIA'"),
               "42,070,70.0000,18.0000,4,ICMS RETIDO POR ST");
-    FotografarTela(f);
+    // The screen is larger than the pictures' 1366x768.
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBEditAliq", "18,00"}, {"DBEditAliqEfet", "0,00"}, {"Label_ComboModalidade", "Modalidade B.Calc.ICMS"}, {"ComboModalidade", "0 - Margem Valor Agregado (%)"}}, .CabeNaTela = false});
 }
 
 TEST_F(CadastrosTributacaoTest, CostCentresFormATreeNoDeeperThanTheCompanysLevel)

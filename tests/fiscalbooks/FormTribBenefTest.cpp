@@ -118,7 +118,7 @@ TEST_F(FormTribBenefTest, EachPostedRowIsWrittenAtOnce)
     tecla(Qt::Key_F8);
     EXPECT_EQ(regras(), "1,SP,RJ,100,7,1;1,SP,RJ,100,8,2;1,SP,SP,100,7,1;1,SP,SP,100,8,1");
     EXPECT_EQ(linhas(), "SP>RJ/7:1:S SP>RJ/8:2:S SP>SP/7:1:S SP>SP/8:1:S");
-    FotografarTela(f); // docs/taxrules-tribbenef.png
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"DBGridPro[0,0]", "100"}, {"DBGridTribBenef[0,0]", "1"}, {"LabelRegistros", "Número de registros: 2"}}}); // docs/taxrules-tribbenef.png
 }
 
 TEST_F(FormTribBenefTest, NotTaxedListsAProductWhileOneCombinationHasNoRule)

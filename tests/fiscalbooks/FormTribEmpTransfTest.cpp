@@ -133,7 +133,7 @@ TEST_F(FormTribEmpTransfTest, F7AndF8RepeatTheCurrentColumn)
     repetir(20, "princ_opnfcod", Qt::Key_F7);
     EXPECT_EQ(pares(), "1,20,900,0,0;1,21,900,901,0");
     EXPECT_EQ(destinos(), "20:FILIAL:900//:S 21::900/901/:S");
-    FotografarTela(f); // docs/taxrules-tribtransf.png
+    FotografarTela(f, {.Textos = {{"DBGridEmpTransf[0,0]", "20"}, {"DBGridEmp[0,0]", "1"}, {"PanelTitulo", "TRIBUTAÇÃO DE TRANSFERÊNCIA ENTRE FILIAIS [v15.08.27.01]"}}}); // docs/taxrules-tribtransf.png
     // Another origin shows its own destinations.
     ASSERT_TRUE(f->QEmp.Locate(QStringLiteral("parcod"), 20));
     EXPECT_EQ(destinos(), "1:MATRIZ://:N 21:://:N");

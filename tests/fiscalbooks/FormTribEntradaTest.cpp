@@ -129,7 +129,7 @@ TEST_F(FormTribEntradaTest, RowsMarksRepeatsAndTheSave)
     tecla(Qt::Key_F7);
     EXPECT_EQ(linhas(), "100/900:7:1910:040:S:S 100/901:7:1910:040:S:N 101/:7:1910:040:S:S");
     EXPECT_EQ(f->QTribEntr[u"cfopdes"].AsString(), valor("select left(cfopdes, 50) from cfop where cfopcod = 1910"));
-    FotografarTela(f); // docs/taxrules-tribentr.png
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"DBGridForn[0,0]", "60"}, {"DBGridTribEntr[0,0]", "100"}, {"PanelTitulo", "TRIBUTAÇÃO DE ENTRADA[v23.09.13.01]"}}}); // docs/taxrules-tribentr.png
 
     ASSERT_TRUE(gravar());
     EXPECT_EQ(regras(), "100,60,900,7,1910,040,0;100,60,901,7,1910,040,0;101,60,0,7,1910,040,30");

@@ -62,7 +62,7 @@ TEST_F(FormTribProTest, F7AndF8RepeatAGroupAndTheSaveWritesWhatChanged)
     produto(101);
     EXPECT_EQ(regras(), "SP>RJ::N:N SP>SP::N:N");
     produto(100);
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"DBGridProdutos[0,0]", "100"}, {"DBGridRegras[0,0]", "1"}, {"LabelRegistros", "Número de registros: 3"}}});
 
     f->tbAlterar->click();
     EXPECT_TRUE(f->tbGravar->isEnabled());

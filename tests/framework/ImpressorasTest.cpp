@@ -190,7 +190,7 @@ TEST_F(ImpressorasTest, PictureOfThePrinterDialog)
     impressoras.PanelMensagem->setText(QStringLiteral("TAVOREN, prepare a impressora com o formulário: 1-NOTA FISCAL"));
     impressoras.ComboImpressoras->setCurrentIndex(1);
     impressoras.show();
-    FotografarTela(&impressoras);
+    FotografarTela(&impressoras, {.Textos = {{"LabelCopias", "Número de cópias"}, {"GroupCopias", "Cópias"}}});
     EXPECT_EQ(impressoras.LabelPorta->text(), QStringLiteral("/dev/null"));
 }
 

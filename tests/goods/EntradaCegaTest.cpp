@@ -186,7 +186,7 @@ TEST_F(EntradaCegaTest, TheMirrorListsTheCheckBesideTheInvoice)
             << coluna->FieldName.toStdString();
     }
     f.show();
-    FotografarTela(&f); // docs/entrada-cega.png: the counted items beside the highlighted invoice quantity
+    FotografarTela(&f, {.Textos = {{"DBGridProdutos[0,0]", "100"}, {"EditCliente", "60"}, {"EditClienteDes", "FORNECEDOR UM"}, {"Label_EditCliente", "Cliente"}}}); // docs/entrada-cega.png: the counted items beside the highlighted invoice quantity
     const QList<QStringList> itens = ItensFichaEntradaCega(40);
     QStringList vistos;
     for (const QStringList& l : itens)

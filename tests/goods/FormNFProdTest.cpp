@@ -414,7 +414,7 @@ TEST_F(FormNFProdTest, Screenshot)
     item("3", "300,00");
     parcela("1", "300,00", 30);
     f->PageControl1->setCurrentIndex(1);
-    FotografarTela(f.data()); // docs/entrada-produtor.png: the item typed in whole sacks over its grid
+    FotografarTela(f.data(), {.Abas = "PageControl1", .Aba = 1, .Textos = {{"DBGridNFI[0,0]", "100"}, {"Label_EditAliqICMS", "Aliq. ICMS"}}}); // docs/entrada-produtor.png: the item typed in whole sacks over its grid
     EXPECT_EQ(f->QueryNFI.RecordCount(), 1);
     EXPECT_EQ(f->QueryNFI[u"ProDes"].AsString(), QStringLiteral("ARROZ MARCA SACO 60KG"));
 }

@@ -944,7 +944,7 @@ TEST_F(FormNFFotoTest, PictureItems)
     auto* f = entrada();
     f->PageControl1->setCurrentIndex(2);
     EXPECT_EQ(f->QueryNFI.RecordCount(), 2);
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 2, .Textos = {{"DBGrid2[0,0]", "100"}, {"LabelTotalDespNaoRateadas", "Despesas Não Rateadas"}}});
     delete f;
 }
 
@@ -1014,7 +1014,7 @@ TEST_F(FormNFAbasFotoTest, PictureCheckAgainstTheOrder)
     auto* f = entrada();
     EXPECT_FALSE(f->ValidarEntradaPedido());
     EXPECT_TRUE(f->Relatorio().contains(QStringLiteral("ENTRADA PENDENTE! (3 pendência(s))")));
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 5, .Textos = {{"PanelTitulo", "ENTRADA DE MERCADORIA [v25.02.19.01]"}, {"bbValidar", "Validar"}}});
     f->QueryNF.Cancel();
     delete f;
 }

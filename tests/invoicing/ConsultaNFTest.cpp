@@ -182,7 +182,7 @@ TEST_F(FormConsultaNFTest, BothPathsShowTheirTotalsAndTheReportsGetTheFilters)
     EXPECT_EQ(f->QueryHistorico.RecordCount(), 1);
     EXPECT_EQ(f->QueryHistorico[u"nfsnfsta"].AsString(), QStringLiteral("FT"));
     EXPECT_EQ(f->Memo1->toPlainText(), QStringLiteral("ENTREGAR CEDO"));
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"DBGrid2[0,0]", "1"}, {"DBGrid3[0,1]", "100"}, {"PanelTitulo", "CONSULTAR NOTA FISCAL [v25.01.31.01]"}}});
 
     // "Lotes" follows the item under the cursor: the batches of its product.
     sql("insert into nfilote (nfilotenfcod, nfiloteprocod, nfilotelotecod, nfiloteqtde) select nfcod, 100, 5, 3 from nf"

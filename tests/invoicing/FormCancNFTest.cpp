@@ -194,7 +194,7 @@ TEST_F(FormCancNFTest, CancellationGivesTheStockBackAndPrintsTheReceipt)
     sql("update nf set nfdtemi = '2026-12-17', nfcarcod = 12; update cprpg set cprpgdvenc = date '2027-01-16' + "
         "(cprpgcod - 1) * 30");
     abrir(nota);
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGridItens[0,0]", "100"}, {"DBGridLotes[0,0]", "1"}, {"DBEdit1", "0001001"}, {"DBEdit2", "1"}, {"Label_DBEdit1", "Número"}}});
 
     // Not cancelled yet: nothing to print.
     f->HabilitarBotoes(false);

@@ -351,7 +351,7 @@ TEST_F(FormDevNFTest, TwoCancelOneReturnAndTheStockLeavesOnce)
     EXPECT_TRUE(valor(QStringLiteral("select nfobs from nf where nfcod = %1").arg(n))
                     .endsWith(QStringLiteral(" MERCADORIA RECUSADA NA ENTREGA")));
     EXPECT_TRUE(f->tbExcluir->isEnabled());
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBEdit7", "5001"}, {"DBEdit8", "2"}, {"Label_DBEdit7", "Número"}}});
 
     TDatabase outra;
     outra.Open(params());

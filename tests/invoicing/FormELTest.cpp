@@ -154,7 +154,7 @@ TEST_F(FormELTest, ANewSequenceOfALayout)
     EXPECT_EQ(linhas("select elnfnum, elnfserie from el where ellaycod = 3"), QStringLiteral("50,9"));
     EXPECT_EQ(operacoes(3), QStringLiteral("602,N"));
     EXPECT_EQ(f->Layout(), 3);
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGridCP[0,0]", "602"}, {"DBEditLayout", "3"}, {"DBEditNumero", "50"}, {"Label_DBEditLayout", "Layout"}}});
 
     // The company has that layout's sequence now.
     f->tbNovo->click();

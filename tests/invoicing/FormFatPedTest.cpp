@@ -315,7 +315,7 @@ TEST_F(FormFatPedTest, TheVehiclesDriverAndTheInvoicingData)
     f->bbFaturarClick();
     EXPECT_EQ(linhas("select nftranspcod, nfveicod, nfmotcod from nf"), QStringLiteral("70,8,60"));
     f->PageControl1->setCurrentIndex(0);
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBGrid1[0,0]", "X"}, {"EditM", "60"}, {"EditMDes", "JOAO MOTORISTA"}, {"LabelDEmi", "Data de Emissão"}, {"ComboPVData", "Lançamento"}}});
     delete f;
 }
 

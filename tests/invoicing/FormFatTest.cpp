@@ -119,7 +119,7 @@ TEST_F(FormFatTest, LoadIsChosenWithItsSummaryAndTheVehicleBringsItsDriver)
     Redigitar(Achar(f, "EditV"), QStringLiteral("1"));
     f->EditVExit();
     EXPECT_EQ(Achar(f, "EditM")->text() + Achar(f, "EditMDes")->text(), QStringLiteral("61PEDRO MOTORISTA"));
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBEditEntregas", "00002"}, {"DBEditPeso", "36,00"}, {"LabelDEmi", "Data de Emissão"}}});
 
     // Esc asks before leaving the invoicing; idle again, the manifest needs a load.
     respostas.Responder(mrYes);

@@ -113,7 +113,7 @@ TEST_F(FormLNFTest, WhatCanBeTakenForAReturn)
             EXPECT_EQ(respostas.Ultima().mensagem, c.mensagem);
         }
     }
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGridItens[0,0]", "100"}, {"Label_EditCarCod", "Código"}}});
 }
 
 // Listing returns shows the returns not cancelled; the other letter lists entry invoices under the caller's filter.

@@ -33,7 +33,7 @@ TEST_F(FormTDVNFTest, AReasonIsSavedAndOneInUseIsNotDeleted)
     f->tbGravar->click();
     EXPECT_EQ(linhas("select tdvnf_id, tdvnf_descricao, tdvnf_penalidade, tdvnf_trataavaria from tdvnf"),
               QStringLiteral("7,PRODUTO AVARIADO,1.5000,S"));
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBEdit1", "PRODUTO AVARIADO"}, {"Label_DBEdit1", "Descrição"}}});
 
     // Named by a cancelled invoice: still refused.
     sql("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nfmotivdevolnfcod) values"

@@ -261,7 +261,7 @@ TEST_F(AdmCarregTest, AFailureInTheMiddleLeavesEveryInvoiceAsItWas)
     // The marks stay for another try.
     EXPECT_TRUE(f->QNotas.Active());
     EXPECT_EQ(f->LabelQtde->text(), QStringLiteral("Qtde Notas : 02"));
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGridNotas[0,0]", "X"}, {"EditMotoristaAlvo", "61"}, {"EditMotoristaAlvoDes", "PEDRO MOTORISTA"}, {"LabelDataCarga", "Data do Carregamento"}, {"ComboNatureza", "Saída"}}});
 }
 
 } // namespace

@@ -135,7 +135,7 @@ TEST_F(CargaNotasTest, TheAssemblyScreenBuildsAlterAndMapsALoadOfInvoices)
     EXPECT_FALSE(f->tbExcluir->isEnabled()) << "a load born invoiced is never open";
     EXPECT_EQ(texto(f, "EditQtde"), QStringLiteral("00002"));
     EXPECT_EQ(texto(f, "EditValor"), QStringLiteral("150,00"));
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGridNotas[0,0]", "X"}, {"DBEditMot", "60"}, {"DBEditNumero", "1"}, {"LabelDataCar", "Data do Carregamento"}}});
 
     // An alteration: 102 unmarked leaves the load; the free invoices offered stay untouched.
     clicar(f, "tbAlterar");
@@ -289,7 +289,7 @@ TEST_F(CargaNotasTest, TheExpeditionScreenExpeditesTheShownLoad)
     auto* f = abrir<TFormExped>("formexped");
     vendas.QueryCar.Open(QVariantList{c.Carga, 1});
     EXPECT_TRUE(f->tbExpedir->isEnabled());
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBEditCarga", "1"}, {"DBEditPeso", "10,00"}, {"Label_DBEditCarga", "Carregamento"}}});
     respostas.AceitarAvisos();
     clicar(f, "tbExpedir");
     EXPECT_EQ(respostas.TextosMensagens().join(u'|'), QStringLiteral("Carregamento aguardando trânsito."));

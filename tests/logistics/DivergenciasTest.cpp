@@ -258,8 +258,7 @@ TEST_F(DivergenciasTest, LoadDivergencesScreenSpreadsATypedQuantityAndSavesIt)
     for (f->QueryIPV.First(); !f->QueryIPV.Eof(); f->QueryIPV.Next())
         carregadas << f->QueryIPV[u"pviqtdeatecar"].AsFloat();
     EXPECT_EQ(carregadas, (QList<double>{4, 13, 3}));
-    if (const QByteArray destino = qgetenv("TAVOREN_CAPTURA"); !destino.isEmpty())
-        f->grab().save(QString::fromLocal8Bit(destino) + QStringLiteral("/divergencias-carregamento.png"));
+    FotografarTela(f, {.Textos = {{"DBGridIPV[0,0]", "20"}, {"DBGridItens[0,0]", "100"}, {"DBEditCarga", "900"}, {"DBEditEntregas", "0"}, {"Label_DBEditCarga", "Carregamento"}}, .Arquivo = "divergencias-carregamento.png"});
     respostas.Responder(mrYes);
     clicar(f, "tbGravar");
     EXPECT_FALSE(f->Alterando()) << respostas.TextosMensagens().join(QStringLiteral(" | ")).toStdString();
@@ -396,8 +395,7 @@ TEST_F(DivergenciasTest, ExchangeScreenKeepsToTheFreeStockAndShowsAFailedSave)
     EXPECT_EQ(respostas.TextosMensagens().last(), QStringLiteral("Não existe estoque deste produto."));
     ASSERT_TRUE(f->QueryIPV.Locate(QStringLiteral("pvipvcod"), 20));
     EXPECT_EQ(f->GridSubstitutos->rowCount(), 1);
-    if (const QByteArray destino = qgetenv("TAVOREN_CAPTURA"); !destino.isEmpty())
-        f->grab().save(QString::fromLocal8Bit(destino) + QStringLiteral("/troca-itens.png"));
+    FotografarTela(f, {.Textos = {{"DBGridIPV[0,0]", "20"}, {"DBGridItens[0,0]", "100"}, {"DBEditCarga", "900"}, {"DBEditEmpresa", "1"}, {"Label_DBEditCarga", "Carregamento"}}, .Arquivo = "troca-itens.png"});
 
     // Another workstation reserved 2 meanwhile: the save is refused, shown, and the substitute kept.
     sql("update est set estqtderes = 2 where estprocod = 101");

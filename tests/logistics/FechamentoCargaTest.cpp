@@ -232,7 +232,7 @@ TEST_F(FechamentoCargaTest, TheLoadListingShowsWhatGoesToWhomOnAMappedLoad)
     EXPECT_EQ(f->QItens[u"descricao"].AsString(), QStringLiteral("ARROZ TIO FARDO 10X1"));
     EXPECT_EQ(f->QItens[u"nfipuveun"].AsString().trimmed(), QStringLiteral("FD"));
     EXPECT_EQ(f->QItens[u"nfiqtde"].AsFloat(), 3);
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGridClientes[0,0]", "50"}, {"DBGridItens[0,0]", "204"}, {"EditCarga", "701"}, {"EditCargaNumero", "2"}}});
 
     // Another company's invoices on a load of this company's code show no client.
     f->MostrarCarga(702);

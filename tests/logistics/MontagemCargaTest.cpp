@@ -208,10 +208,8 @@ TEST_F(MontagemCargaTest, TheTreeGroupsMarksAroundAnUnavailableOrderAndKeepsItsT
     // totals off and writes nothing; the client node stays marked around it; it can no longer be marked.
     sql("update pv set pvsta = 'MT', pvcarcod = 999 where pvcod = 21");
     alternar(f, noCliente(a, 50));
-    if (const QByteArray destino = qgetenv("TAVOREN_CAPTURA"); !destino.isEmpty()) {
-        f->resize(1180, 640);
-        f->grab().save(QString::fromLocal8Bit(destino) + QStringLiteral("/montagem-carregamento.png"));
-    }
+    f->resize(1180, 640);
+    FotografarTela(f, {.Textos = {{"TreeView[0,0]", "ROTA: 00000001  SUL"}, {"DBEditSta", "MT"}, {"EditEntregas", "3"}, {"LabelDadosCodigo", "00000050"}}, .Arquivo = "montagem-carregamento.png"});
     EXPECT_EQ(f->DM.Totais().Qtde, 3);
     EXPECT_EQ(f->DM.Totais().Valor, 180);
     EXPECT_EQ(a.Livres().Pedidos, 1);

@@ -151,7 +151,7 @@ TEST_F(PortariaTest, AVisitGoesOutAndBackUnderItsRulesAndIsUndone)
     EXPECT_TRUE(f->btnEntrada->isEnabled());
     EXPECT_TRUE(f->btnDesfazer->isEnabled());
     EXPECT_FALSE(f->EditSaidaKM->isEnabled());
-    FotografarTela(f); // the documentation's picture (TAVOREN_CAPTURA)
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"EditCarMotorista", "60 - JOSE MOTORISTA"}, {"EditCarNum", "7"}, {"Label_EditCarData", "Data"}}}); // the documentation's picture (TAVOREN_CAPTURA)
     respostas.Limpar();
     respostas.Responder(mrYes).AceitarAvisos();
     f->btnDesfazer->click();

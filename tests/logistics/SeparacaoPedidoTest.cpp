@@ -102,10 +102,8 @@ TEST_F(SeparacaoPedidoTest, MapsAndSendsBackOnlyOrdersStillInTheStatusTheyLeave)
     clicar(f, "tbDevolver");
     EXPECT_EQ(respostas.TextosMensagens().last(), QStringLiteral("O pedido 23 não está mais disponível e não foi devolvido."));
     EXPECT_EQ(linhas("select pvcod, pvsta from pv where pvcod in (20, 23) order by pvcod"), QStringLiteral("20,AA;23,FT"));
-    if (const QByteArray destino = qgetenv("TAVOREN_CAPTURA"); !destino.isEmpty()) {
-        f->PageControl->setCurrentIndex(0);
-        f->grab().save(QString::fromLocal8Bit(destino) + QStringLiteral("/separacao-pedido.png"));
-    }
+    f->PageControl->setCurrentIndex(0);
+    FotografarTela(f, {.Abas = "PageControl", .Aba = 0, .Textos = {{"DBGridPV[0,2]", "20"}, {"tbDevolver", "&Devolver"}}, .Arquivo = "separacao-pedido.png"});
 }
 
 TEST_F(SeparacaoPedidoTest, ACompanyThatDoesNotSeparateByOrderSeesNothing)

@@ -309,8 +309,7 @@ TEST_F(TransporteTest, InvoiceVolumesStoreTheShownCountAndAnAuthorisedNFeIsNever
     digitar(f, "DBEditEspecie", QStringLiteral("caixa"));
     clicar(f, "tbGravar");
     EXPECT_EQ(linhas("select nfvol::int, nfespecievolume from nf where nfcod = 901"), QStringLiteral("3,CAIXA"));
-    if (const QByteArray destino = qgetenv("TAVOREN_CAPTURA"); !destino.isEmpty())
-        f->grab().save(QString::fromLocal8Bit(destino) + QStringLiteral("/manutencao-volumes.png"));
+    FotografarTela(f, {.Textos = {{"DBGridItens[0,0]", "20"}, {"DBEditCliente", "50"}, {"DBEditClienteDes", "MERCADO BOA VISTA LTDA"}, {"Label_ComboModo", "Modo de Impressão"}, {"ComboModo", "Gráfico  ( Laser,Jato de tinta )"}}, .Arquivo = "manutencao-volumes.png"});
 
     // 902 holds a protocol: "Alterar" refuses it.
     f->Abrir(902);

@@ -110,7 +110,8 @@ TEST_F(FormGerImprTest, TheLastLayoutWithoutADefaultAndTheReportsPairsWithTheUse
         EXPECT_EQ(f.QueryLay[u"gerimprarquivo"].AsString(), QStringLiteral("tv_b"));
         EXPECT_FALSE(formatoVisivel(f));
         f.QueryLay.First();
-        FotografarTela(&f);
+        f.show();
+        FotografarTela(&f, {.Textos = {{"GroupBox1", QStringLiteral("Opções de Layout -> \"TESTE_OP\"")}}});
         EXPECT_TRUE(formatoVisivel(f));
         f.RGFormatoSaida->findChild<QRadioButton*>(QStringLiteral("RGFormatoSaida_6"))->click();
         f.QueryLay.Last();

@@ -188,7 +188,7 @@ TEST_F(DescQtdeTest, ScreenRenders)
     banda("51", "999", "", "6,90");
     digitarCodigo("DBEditEmpCod", QStringLiteral("1"), "DBEdit1");
     EXPECT_TRUE(gravar().isEmpty());
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGridItens[0,0]", "1"}, {"DBEdit1", "DESCONTO FEIJAO ATACADO"}, {"DBEditEmpCod", "1"}, {"Label_DBEdit1", "Descrição"}}});
 }
 
 } // namespace

@@ -128,7 +128,7 @@ TEST_F(FormAdmProdutoTest, WhatTheSelectionLists)
     EXPECT_EQ(f->QueryPro["situacao"].AsString(), QStringLiteral("Ativo"));
     EXPECT_EQ(f->QueryPro["parfan"].AsString(), QStringLiteral("SUL"));
     EXPECT_EQ(f->QueryPro["genero"].AsString(), QStringLiteral("10"));
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"DBGrid1[0,1]", "100"}, {"PanelTitulo", "ADMINISTRAÇÃO DE PRODUTOS [v24.08.22.1]"}}});
 }
 
 TEST_F(FormAdmProdutoTest, ABrandAloneAlsoWritesTheAddressShownTheExpenseTypeAndBothCreditFlags)

@@ -136,7 +136,7 @@ TEST_F(FormAjusteCustoTest, AnotherStationsChangeStopsTheApplyWithNothingWritten
     EXPECT_EQ(custos(), QString(antes).replace(QStringLiteral("1,101,4.0000,5.0000"), QStringLiteral("1,101,4.0000,5.1000")));
     // The typed values stay; selecting again asks before dropping them.
     EXPECT_TRUE(f->QueryPro.Active());
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"DBGrid1[0,0]", "100"}, {"bbAplicar", "&Aplicar"}}});
     EXPECT_TRUE(f->HaAlteracoes());
     respostas.Responder(mrNo);
     clicar("tbSelecionar");

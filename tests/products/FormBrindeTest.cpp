@@ -101,7 +101,7 @@ TEST_F(FormBrindeTest, ASalesCampaignsNameIsRefusedAndAProductAddedTwiceIsKeptOn
     digitar("DBEdit1", QStringLiteral("NATAL"));
     clicar("tbGravar");
     EXPECT_EQ(banco(), QStringLiteral("NATAL:2:2026-04-01:2026-04-30:10.0000;%1/100;%1/101").arg(codigo));
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGridProOfe[0,0]", "101"}, {"DBGridProReq[0,0]", "100"}, {"DBEdit1", "NATAL"}, {"DBEdit2", "10"}, {"LabelDtf", "Data Fim"}}});
 }
 
 TEST_F(FormBrindeTest, WithoutBonusProductsNothingIsSavedWithoutRequiredOnesItIs)

@@ -176,7 +176,7 @@ TEST_F(FormProdutoTest, StockPageShowsTheLastEntryAddressAndRecordDataAndTheLots
         EXPECT_EQ(achar(nome)->text(), texto) << nome;
     EXPECT_TRUE(achar("DBEditEstPercCredICMS")->isEnabled());
     f->PageControl1->setCurrentIndex(1);
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"DBEditCustoRealEntrada", "99,50"}, {"DBEditEstCustoCompra", "0,00"}, {"Label_DBEditCustoRealEntrada", "Entrada"}, {"cbOpcaoBusca", "por Cód. Barras"}}});
 
     // While editing the last entry stays read-only and the address takes what is typed.
     clicar("tbAlterar");

@@ -291,7 +291,7 @@ TEST_F(SugestaoPrecoTelaTest, TheSavedEntriesOfThePeriodAndTheirItemsSuggestions
     EXPECT_NEAR(i["vlvendaideal"].AsFloat(), *s.PrecoIdeal, 1e-9);
     EXPECT_NEAR(i["margatual"].AsFloat(), s.MargemAtual, 1e-9);
     EXPECT_EQ(i["destacar"].AsString(), QStringLiteral("S"));
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGridNFI[0,0]", "100"}, {"DBGridNF[0,1]", "501"}, {"EditLPCod", "1"}, {"EditPerc", "10"}, {"LabelPeriodo", "Período"}}});
 
     // The entries already released come too when asked, and the screen wrote nothing.
     sql(QStringLiteral("update nf set nfsta = 'SA' where nfcod = %1").arg(ultima).toUtf8().constData());

@@ -198,7 +198,7 @@ TEST_F(FormPedCompraIncluiPCITest, TaxDataAndSimulation)
     d->CarregarCreditoPisCofins(700);
     EXPECT_EQ(e("EditPercCredPisCofins"), "9,25") << "the operation's own rates";
     EXPECT_EQ(e("EditVlUnCredPisCofins"), "0,9250");
-    FotografarTela(d);
+    FotografarTela(d, {.Textos = {{"EditAliq", "12,00"}, {"EditCST", "000"}, {"Label_EditAliq", "Alíq."}}});
 }
 
 TEST_F(FormPedCompraIncluiPCITest, IncludingWritesOneRowPerProduct)

@@ -147,7 +147,7 @@ TEST_F(FormPedCompraTest, AnOrderFromTheSuppliersListSavesItemsTotalsAndInstallm
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Produto não encontrado."));
     EXPECT_EQ(f->QProd[u"est_pro_cod"].AsInteger(), 101) << "not found: the row stays";
     ASSERT_TRUE(f->QProd.Locate(QStringLiteral("est_pro_cod"), 100));
-    FotografarTela(f); // the supplier's list with the product in the order in green (docs/pedido-compra.png)
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"DBGrid_ListaProdutos[0,1]", "100"}, {"DBEditPeso", "5,00"}, {"DBEditVlTotal", "100,00"}, {"Label_EditBusca", "Busca"}, {"cbCondicao", "Todos"}}}); // the supplier's list with the product in the order in green (docs/pedido-compra.png)
 
     // installments of the plan: 100,00 by 30;60;90
     f->PageControl1->setCurrentIndex(TFormPedCompra::AbaPagamento);

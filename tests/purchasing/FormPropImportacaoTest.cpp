@@ -178,8 +178,7 @@ TEST_F(FormPropImportacaoTest, ADomesticAndAForeignProposalAreCheckedCostedAndSa
     e("EditTopCod")->clear();
     f->PageControl1->setCurrentIndex(TFormPropImportacao::AbaNotas);
 
-    if (const QByteArray destino = qgetenv("TAVOREN_CAPTURA"); !destino.isEmpty())
-        f->grab().save(QString::fromLocal8Bit(destino) + QStringLiteral("/proposta-importacao.png"));
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBGridPII[0,0]", "101"}, {"DBEditBCICMS", "147,56"}, {"DBEditCambioFOB", "5,00"}, {"LabelTotAduaneiro", "Valor Aduaneiro: 121,00"}}, .Arquivo = "proposta-importacao.png"});
 
     f->MemoObs->setPlainText(QStringLiteral("ENTREGA EM SANTOS"));
     respostas.Responder(mrYes);

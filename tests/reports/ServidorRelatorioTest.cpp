@@ -125,7 +125,7 @@ TEST_F(ServidorRelatorioTest, TheResultPageShowsProgressThePageAndEveryFailureAs
     EXPECT_EQ(f->ProgressBar1->value(), f->ProgressBar1->maximum());
     EXPECT_TRUE(f->Visor->WebBrowser1->isVisibleTo(f.get()));
     EXPECT_TRUE(f->Visor->WebBrowser1->toPlainText().contains(QStringLiteral("Clientes sem venda")));
-    FotografarTela(f.get()); // docs/relatorio-servidor-resultado.png
+    FotografarTela(f.get(), {.Abas = "PageControl1", .Aba = 1, .Textos = {{"tbGerar", "&Gerar"}, {"tbSair", "&Sair"}}}); // docs/relatorio-servidor-resultado.png
 
     // A server error and a stalled server: a message on the page and a warning, no blank page.
     const struct {

@@ -275,7 +275,7 @@ TEST_F(CarregamentoTest, LoadScreenAssemblesTheMarkedOrders)
     QTest::keyClick(f->DBGridNF, Qt::Key_Space);
     EXPECT_EQ(Achar(f, "EditQtde")->text(), QStringLiteral("1"));
     EXPECT_EQ(Achar(f, "EditPeso")->text(), QStringLiteral("4,00"));
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGridBloq[0,0]", "1-VE"}, {"DBGridNF[0,0]", "X"}, {"DBEditMot", "60"}, {"DBEditObs", "Carregamento por Pedido"}, {"Label_DBEditConf", "Conferente"}}});
     respostas.Responder(mrYes);
     respostas.AceitarAvisos();
     Achar<QToolButton>(f, "tbGravar")->click();

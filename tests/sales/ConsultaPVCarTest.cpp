@@ -91,7 +91,7 @@ TEST_F(FormConsultaPVCarTest, RoutesLocalitiesAndOrdersWithTheirTotalsAndTheList
     EXPECT_EQ(f->QueryPV[u"vendedor"].AsString(), QStringLiteral("CARLOS REPRESENTANTE"));
     f->QueryLoc.Next();
     EXPECT_EQ(f->QueryPV[u"pvcod"].AsInteger(), 21);
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGrid1[0,0]", "21"}, {"DBGrid2[0,0]", "1"}, {"EditLocClientes", "1"}, {"EditLocItens", "1"}, {"Label_EditRotaCod", "Rota"}}});
 
     // The route listing, read back.
     QString pdf;

@@ -220,7 +220,7 @@ TEST_F(FormConsultaPVTest, TheSummaryCountsAnOrderOnceAndTheTabsFollowTheOrder)
     corPedido(11);
     EXPECT_EQ(f->MemoObsPv->toPlainText(), QStringLiteral("ENTREGAR CEDO"));
     EXPECT_EQ(f->QueryFVPed.RecordCount(), 0) << "no transmission";
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"DBGrid2[0,0]", "10"}, {"DBGrid3[0,1]", "101"}, {"PanelBloq", "■ Bloqueados/Pendentes"}}});
 
     // No status checked: nothing, and a summary of zeros.
     Achar<QCheckBox>(f, "cbMarcarTodos")->click();

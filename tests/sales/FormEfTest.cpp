@@ -134,7 +134,7 @@ TEST_F(FormEfTest, ASplitIntoCashWithChange)
     f->QueryDoc.Post();
     EXPECT_EQ(Achar(f, "EditQtdeDocumentos")->text(), QStringLiteral("1"));
     EXPECT_EQ(Achar(f, "EditTotalDocumentos")->text(), QStringLiteral("120,00"));
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 2, .Textos = {{"DBGridCPRPG[0,0]", "X"}, {"DBGridDoc[0,0]", "1"}, {"EditCXCod", "2"}, {"EditCXDes", "CAIXA NOVO"}, {"Label_EditCXCod", "Caixa"}}});
 
     respostas.Responder(mrYes);
     clicar(f, "tbGravar");

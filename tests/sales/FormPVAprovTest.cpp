@@ -550,7 +550,7 @@ TEST_F(FormPVAprovTest, ApprovalScreenRenders)
     EXPECT_EQ(Achar(f, "EditCNPJ")->text(), QStringLiteral("11.222.333/0001-81"));
     EXPECT_EQ(Achar(f, "EditSubTotal")->text(), QStringLiteral("80,00"));
     EXPECT_TRUE(Achar<QRadioButton>(f, "RGSituacao_1")->isChecked()) << "a pending order shows \"Pendente\"";
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBEditCliente", "50"}, {"DBEditCobranca", "3"}, {"Label_DBEditAvalista", "Avalista"}}});
     // A client with a CPF gets only the operations the company sells to individuals.
     EXPECT_TRUE(Lookups::OperacaoSaidaCliente.Existe(1, &f->QueryPV));
     sql("update par set parcnpjcpf = '12345678909' where parcod = 50; update eol set eol_vende_cpf = 'S' where eolopnfcod = 2");

@@ -547,7 +547,7 @@ TEST_F(FormPVBalcaoTest, TheItemDialogsFiguresAndWarnings)
             auto* qtde = Achar(&w, "EditQtde");
             qtde->setFocus();
             if (c.produto == 100)
-                FotografarTela(&w); // the documentation's picture
+                FotografarTela(&w, {.Textos = {{"EditEmbDes", "CAIXA"}, {"EditEstoqueContabil", "0"}, {"Label_EditDescQtdeCod", "Desc Qtde"}}}); // the documentation's picture
             mostrado = Achar(&w, "EditVlUnit")->text() + u' ' + Achar(&w, "EditPercDescAplicado")->text() + u' ' +
                        Achar(&w, "EditVlVenda")->text();
             QTest::keyClick(qtde, Qt::Key(c.tecla));

@@ -104,7 +104,7 @@ TEST_F(FormPVBuscaProTest, ListsPricedPackagingsAndSearchesAsTyped)
     f->cbPromocao->click();
     EXPECT_EQ(produtos(), QStringLiteral("120"));
     f->cbPromocao->click();
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGridB[0,0]", "100"}, {"cbBrinde", "Brinde"}}});
 
     QTest::keyClick(f->DBGridB, Qt::Key_Return);
     EXPECT_TRUE(f->Escolhido);

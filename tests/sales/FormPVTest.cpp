@@ -763,7 +763,7 @@ TEST_F(FormPVTest, ABasketIsAddedAndReplacedOnTheItemsTab)
         for (int i = 0; i < abas->count(); ++i)
             if (abas->tabText(i) == QStringLiteral("Itens do Pedido"))
                 abas->setCurrentIndex(i);
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"DBGridItens[0,0]", "1"}, {"DBEditVlDesc", "0,00"}, {"EditIPI", "0,00"}, {"Label_DBEditDataPedido", "Data do Pedido"}}});
     respostas.Responder(mrYes); // the earlier basket replaced
     cesta("1");
     EXPECT_EQ(linhas("select pviprocod, pviqtde, coalesce(pvi_cesta_id, 0) from pvi order by pviseq"),
@@ -1105,7 +1105,7 @@ TEST_F(FormPVTest, OrderScreenRenders)
             clicar("bbIncluir");
     }
     f->PageControl1->setCurrentIndex(1);
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"DBGridItens[0,0]", "1"}, {"DBEditFrete", "30,00"}, {"DBEditVlDesc", "2,40"}, {"Label_DBEditDataPedido", "Data do Pedido"}}});
 }
 
 // A line's tax-substitution value (f_retornar_st over its total and quantity) and its IPI are shown while it is typed

@@ -122,7 +122,7 @@ TEST_F(VenAcumuladaTest, TheScreenShowsTheDaysOfThePeriod)
     EXPECT_EQ(f->QueryPai.Fields(0).FieldName(), QStringLiteral("demi"));
     EXPECT_EQ(f->QueryPai[u"faturado"].DisplayText(), QStringLiteral("0,02"));
     EXPECT_EQ(f->QueryPai[u"atendido"].DisplayText(), QStringLiteral("8,02"));
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGrid2[0,1]", "8,02"}, {"Edit2", "NF"}, {"Label_Edit2", "Espécie"}, {"CBApresentacao", "teste"}}});
     delete f.data();
 }
 

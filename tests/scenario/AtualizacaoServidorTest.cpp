@@ -458,7 +458,7 @@ TEST_F(AtualizacaoServidorTest, AWorkstationStartingWhileTheCommandRunsWaitsAndS
             // The user sees the wait window while the start waits.
             if (TFormAguarde* aguarde = FormAguarde()) {
                 janela = aguarde->Label1->text();
-                test::FotografarTela(aguarde);
+                test::FotografarTela(aguarde, {.Textos = {{"Label1", "Atualizando o banco de dados"}, {"Label2", "Aguarde..."}}});
             }
             portao.execParams("select pg_advisory_unlock($1)", {QByteArray::number(kPortao)});
         }

@@ -270,17 +270,6 @@ public slots:
     void Abrir(const QUrl& url) { abertos << url; }
 };
 
-// The window as it shows now, saved as <nome>.png in the folder TAVOREN_CAPTURAS names (the pictures of docs/).
-void Fotografar(QWidget* janela, const char* nome)
-{
-    const QString pasta = qEnvironmentVariable("TAVOREN_CAPTURAS");
-    if (pasta.isEmpty())
-        return;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QApplication::processEvents();
-    EXPECT_TRUE(janela->grab().save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")), "PNG"));
-}
-
 // How a window stands on a 1366x768 display with its frame: '' when it fits, else its size. A frame is counted at
 // least as the usual one (borders of 4 px and a title bar of 31 px), whatever the platform draws (offscreen: none).
 QString ForaDaTela(QWidget* janela)
@@ -697,7 +686,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         Marcar(f, "DBCheckCv", true);
         GRAVAR(f, f->QueryCadastro, "operação de compra");
         Componente(f, "DBEditCod"); // its first page
-        Fotografar(f, "instalacao-operacao");
+        FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBEditCentroCusto", "10"}, {"DBEditCod", "20"}, {"Label_DBEditCentroCusto", "Centro de Custo"}}, .Arquivo = "instalacao-operacao.png"});
         f->close();
     }
     EXPECT_EQ(valor(QStringLiteral("select opnfnat, opnftopnfcod, opnfsta, eollaycod from opnf join eol on eolopnfcod = "
@@ -739,7 +728,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         operador.recusar.clear();
         EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "1.234,50"
         f->PageControl1->setCurrentIndex(TFormPedCompra::AbaInseridos); // its item, as money
-        Fotografar(f, "instalacao-pedido-compra");
+        FotografarTela(f, {.Abas = "PageControl1", .Aba = 2, .Textos = {{"DBGridPCI[0,0]", "1"}, {"DBEditPeso", "51,00"}, {"DBEditVlTotal", "150,00"}, {"PanelTitulo", "MANUTENÇÃO DE PEDIDOS DE COMPRA [v25.03.10.01]"}}, .Arquivo = "instalacao-pedido-compra.png"});
         // A second order begun and left with "Não" to saving it: the window closes and nothing is kept.
         QPointer<TFormPedCompra> tela = f;
         Clicar(f, "tbNovo");
@@ -807,7 +796,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
             << operador.mensagens.join(" / ").toStdString();
         Componente(f, "Edit10"); // the items' page
         EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "1.234,50"
-        Fotografar(f, "instalacao-entrada");
+        FotografarTela(f, {.Abas = "PageControl1", .Aba = 2, .Textos = {{"DBGrid2[0,0]", "1"}, {"LabelTotalDespNaoRateadas", "Despesas Não Rateadas"}}, .Arquivo = "instalacao-entrada.png"});
         f->close();
     }
     EXPECT_EQ(valor(QStringLiteral("select nfsta, nfvl from nf where nfopnfcod = 20 and nfnum = 1501")), "SA,150.0000");
@@ -849,7 +838,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         ASSERT_EQ(f->QueryPVI.RecordCount(), 1) << operador.mensagens.join(" / ").toStdString();
         GRAVAR(f, f->QueryPV, "pedido");
         EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "1.234,50"
-        Fotografar(f, "instalacao-pedido");
+        FotografarTela(f, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"DBGridItens[0,0]", "1"}, {"DBEditFrete", "0,00"}, {"DBEditSeguro", "0,00"}, {"Label_DBEditDataPedido", "Data do Pedido"}}, .Arquivo = "instalacao-pedido.png"});
         pedido = f->CodigoPedido();
         ASSERT_GT(pedido, 0);
         EXPECT_EQ(Componente<QLabel>(f, "PanelCodigo")->text(), QStringLiteral(" Código => %1").arg(pedido, 8, 10, QLatin1Char('0')));
@@ -1048,7 +1037,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         f->QueryDoc[u"valor_pag"].SetAsString(f->QueryDoc[u"docv"].AsString());
         f->QueryDoc.Post();
         EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "1.234,50"
-        Fotografar(f, "instalacao-baixa");
+        FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBGridDoc[0,0]", "X"}, {"EditCxCod", "1"}, {"EditCxDes", "CAIXA GERAL"}, {"LabelAguardando", "Aguardando Baixa"}, {"cbSituacao", "Todos os Títulos"}}, .Arquivo = "instalacao-baixa.png"});
         operador.mensagens.clear();
         Clicar(f, "tbGravar");
         f->close();
@@ -1067,7 +1056,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         Clicar(f, "bbSelecionar");
         ASSERT_EQ(f->QueryMov.RecordCount(), 1);
         EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "1.234,50"
-        Fotografar(f, "instalacao-extrato");
+        FotografarTela(f, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"DBGridMov[0,1]", "1"}, {"EditDiferenca", "103,60"}, {"EditEntradas", "103,60"}, {"LabelSelecionados", "Movimentos selecionados: 0"}}, .Arquivo = "instalacao-extrato.png"});
         // The installation has no report viewer yet: printing says so instead of starting nothing.
         operador.mensagens.clear();
         Clicar(f, "bbImprimir");
@@ -1158,7 +1147,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         EXPECT_TRUE(operador.mensagens.contains(QStringLiteral("Serviço Faturado com Sucesso.")))
             << operador.mensagens.join(" / ").toStdString();
         EXPECT_EQ(f->QServ[u"servsta"].AsString(), u"FT"); // shown invoiced
-        Fotografar(f, "instalacao-servico");
+        FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBGridServPlpg[0,0]", "1"}, {"DBEditCliCod", "5"}, {"DBEditNFNum", "2"}, {"LabelDiferenca", "0,00"}}, .Arquivo = "instalacao-servico.png"});
 
         // Another order, entered by mistake, cancelled with its justification.
         const int engano = entrarOrdem(f);
@@ -1314,7 +1303,8 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
     }
 
     janela->activateWindow();
-    Fotografar(janela, "instalacao-menu");
+    // The window is larger than the pictures' 1366x768.
+    FotografarTela(janela, {.Textos = {{"TreeMenu[0,0]", "CADASTROS"}, {"EditLimRotinas", "5"}, {"Label11", "Clique aqui para atualizar as informações(F5)"}}, .CabeNaTela = false, .Arquivo = "instalacao-menu.png"});
 }
 
 // Every routine of the new installation's menu, chosen in the tree, opens the screen of its key or says that screen

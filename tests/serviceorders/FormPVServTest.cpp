@@ -194,7 +194,7 @@ TEST_F(FormPVServTest, AnOrderHoldsOneItemPerServiceAndItsInstallmentsFollowTheT
     EXPECT_TRUE(f->tbAlterar->isEnabled());
     EXPECT_TRUE(f->tbFaturar->isEnabled());
     EXPECT_EQ(f->QServ[u"servcod"].AsString(), chave);
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBGridServPlpg[0,0]", "1"}, {"DBEditCliCod", "50"}, {"DBEditOPNFCod", "7"}, {"LabelDiferenca", "0,00"}}});
 }
 
 TEST_F(FormPVServTest, TheSaveRulesAsATable)

@@ -167,7 +167,8 @@ TEST_F(FrmApoioTest, EachProfileOffersAndSearchesItsStatuses)
         EXPECT_EQ(f->QueryPar[u"parcod"].AsInteger(), ultimo == u"804" || ultimo == u"803" ? 51 : 50);
         if (c.usuario == 2) {
             EXPECT_EQ(f->EditVendedorDes->text(), u"VENDEDOR CARTEIRA");
-            FotografarTela(f);
+            // The screen is larger than the pictures' 1366x768.
+            FotografarTela(f, {.Abas = "PageControlPrincipal", .Aba = 0, .Textos = {{"DBEditParDes", "CLIENTE NOVO"}, {"DBEditParFan", "NOVO"}, {"LabelCabecasGado", "Qtde. de Funcionarios"}}, .CabeNaTela = false});
         }
         delete f;
     }

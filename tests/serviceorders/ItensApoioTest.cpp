@@ -381,7 +381,7 @@ TEST_F(ItensApoioTest, TheOrderPageWithItsItems)
                                    {"DBGrid7[1,3]", QStringLiteral("47,50")},
                                    {"EditVendedorDes", QStringLiteral("RCA")},
                                    {"EditPlanoDes", QStringLiteral("A VISTA")}}}));
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControlPrincipal", .Aba = 1, .Textos = {{"DBGrid7[0,0]", "100"}, {"DBEdit55", "0,00"}, {"DBEdit56", "0,00"}, {"Label_CBCanal", "Canal de Atendimento"}, {"CBSituacao", "CA - Crédito Analisado"}}});
     f->QueryPV.Cancel();
 }
 

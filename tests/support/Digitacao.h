@@ -89,20 +89,6 @@ template <class T = QLineEdit> T* Achar(QWidget* tela, const char* nome)
     return w;
 }
 
-// Paints the widget into a picture, which must not come out empty, and saves it as PNG where TAVOREN_CAPTURA names
-// (nowhere when it is not set).
-inline void FotografarTela(QWidget* w)
-{
-    // Layouts changed by the last steps (a button's new caption) are laid out first.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const QPixmap foto = w->grab();
-    EXPECT_FALSE(foto.isNull());
-    const QString destino = qEnvironmentVariable("TAVOREN_CAPTURA");
-    if (!destino.isEmpty()) {
-        EXPECT_TRUE(foto.save(destino, "PNG"));
-    }
-}
-
 // What a picture of the documentation is there to show: a page of a tab widget (by name), the texts of named
 // controls on the screen - a line edit, label, button, combo box or text box, a list's or tree's current row, or a
 // grid's cell as "Grade[row,col]" - each of them visible, and the window within the 1366x768 screen the pictures are made for.
@@ -111,6 +97,9 @@ struct TRetrato {
     int Aba = -1;
     std::vector<std::pair<const char*, QString>> Textos;
     bool CabeNaTela = true; // false only for a screen known to be larger, said where it is set
+    // The picture's file name in the folder TAVOREN_CAPTURAS (else TAVOREN_CAPTURA) names, for a test that takes
+    // several; without it TAVOREN_CAPTURA names the file itself.
+    const char* Arquivo = nullptr;
 };
 
 namespace retrato {
@@ -175,9 +164,13 @@ inline bool DefinirTexto(QWidget* w, const QString& t)
         e->setText(t);
     else if (auto* e = qobject_cast<QAbstractButton*>(w))
         e->setText(t);
-    else if (auto* e = qobject_cast<QComboBox*>(w))
-        e->setCurrentText(t);
-    else if (auto* e = qobject_cast<QPlainTextEdit*>(w))
+    else if (auto* e = qobject_cast<QComboBox*>(w)) {
+        // A list that takes no typing shows only its items: none chosen is its empty text.
+        if (e->isEditable())
+            e->setCurrentText(t);
+        else
+            e->setCurrentIndex(t.isEmpty() ? -1 : e->findText(t));
+    } else if (auto* e = qobject_cast<QPlainTextEdit*>(w))
         e->setPlainText(t);
     else if (auto* e = qobject_cast<QTextEdit*>(w))
         e->setPlainText(t);
@@ -186,6 +179,24 @@ inline bool DefinirTexto(QWidget* w, const QString& t)
     else
         return false;
     return true;
+}
+
+// Paints the widget into a picture, which must not come out empty, and saves it as PNG where TAVOREN_CAPTURA names
+// (nowhere when it is not set). Only FotografarTela reaches it, once the screen is checked to show what it is for.
+inline void Guardar(QWidget* w, const char* arquivo)
+{
+    // Layouts changed by the last steps (a button's new caption) are laid out first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QPixmap foto = w->grab();
+    EXPECT_FALSE(foto.isNull());
+    QString destino = qEnvironmentVariable("TAVOREN_CAPTURA");
+    if (arquivo) {
+        const QString pasta = qEnvironmentVariable("TAVOREN_CAPTURAS", destino);
+        destino = pasta.isEmpty() ? QString() : pasta + u'/' + QString::fromUtf8(arquivo);
+    }
+    if (!destino.isEmpty()) {
+        EXPECT_TRUE(foto.save(destino, "PNG"));
+    }
 }
 
 } // namespace retrato
@@ -230,6 +241,7 @@ inline testing::AssertionResult MostraRetrato(QWidget* tela, const TRetrato& r)
 inline void FotografarTela(QWidget* tela, const TRetrato& r)
 {
     ASSERT_TRUE(tela->isVisible()) << "a picture of a screen not shown";
+    EXPECT_TRUE(r.Abas || !r.Textos.empty()) << "a picture that names nothing it is there to show";
     EXPECT_TRUE(MostraRetrato(tela, r));
     if (r.Abas) {
         if (auto* abas = tela->findChild<QTabWidget*>(QLatin1String(r.Abas)); abas && abas->count() > 1) {
@@ -256,11 +268,13 @@ inline void FotografarTela(QWidget* tela, const TRetrato& r)
     const QSize tamanho = tela->size();
     if (r.CabeNaTela) {
         tela->resize(1400, 800);
-        EXPECT_FALSE(MostraRetrato(tela, r)) << "a window beyond the screen passes";
+        // A window of a fixed size cannot be made larger, so it cannot leave the screen either.
+        if (tela->size() != tamanho)
+            EXPECT_FALSE(MostraRetrato(tela, r)) << "a window beyond the screen passes";
         tela->resize(tamanho);
     }
     EXPECT_TRUE(MostraRetrato(tela, r)) << "the screen put back";
-    FotografarTela(tela);
+    retrato::Guardar(tela, r.Arquivo);
 }
 
 } // namespace tavoren::test

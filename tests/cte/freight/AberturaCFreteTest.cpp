@@ -69,7 +69,7 @@ TEST_F(AberturaCFreteTest, OpenedFromTheMenuPanelAndFromTheGoodsEntry)
     f->DBEditOpNF->setFocus();
     f->DBEditForn->setFocus();
     EXPECT_EQ(texto(f, "EditFornDes"), u"TRANSPORTES SUL");
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBEditForn", "60"}, {"DBEditNum", "15"}, {"Label_ComboBoxModelo", "Modelo"}, {"ComboBoxModelo", "08 - CT"}}});
 }
 
 } // namespace

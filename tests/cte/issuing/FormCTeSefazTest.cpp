@@ -167,7 +167,9 @@ TEST_F(FormCTeSefazTest, TheCTeIsSentAndCancelledFromItsTransmissionScreen)
         EXPECT_EQ(Log(*s.RichEdit1), QStringList()); // the settings loaded without a word
         pressionar(&s, "bbEnviar");
         enviado = Log(*s.RichEdit1);
-        FotografarTela(&s);
+        s.show();
+        EXPECT_FALSE(s.RichEdit1->toPlainText().isEmpty());
+        FotografarTela(&s, {.Textos = {{"RichEdit1", s.RichEdit1->toPlainText()}, {"bbEnviar", "&Enviar"}}});
         const QString texto = s.RichEdit1->toPlainText();
         EXPECT_TRUE(arquivoLog().endsWith(texto)) << qPrintable(arquivoLog());
         // Sent again: the authority refuses the number it holds; the day's log keeps both sendings.

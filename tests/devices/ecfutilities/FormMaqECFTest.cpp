@@ -95,7 +95,7 @@ TEST_F(FormMaqECFTest, APrinterRegisteredForTheCompanyIsAcceptedByTheCouponPrint
     EXPECT_TRUE(f->PanelCodigo->text().startsWith(QStringLiteral(" Código => ")));
     // The picture of docs/maqecf.png (TAVOREN_CAPTURA).
     QApplication::processEvents();
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBEdit1", "MP-4000 TH"}, {"DBEdit2", "SIM0012345"}, {"Label_DBEdit1", "Modelo"}}});
 
     EXPECT_TRUE(imprimir());
     EXPECT_EQ(valor("select count(*) from nfecf where nfecfcupom is not null"), "1");

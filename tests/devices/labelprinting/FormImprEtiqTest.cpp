@@ -77,7 +77,7 @@ TEST_F(FormImprEtiqTest, ThreeColumnsWithFiveLabelsOfAProductMatchTheGoldenBytes
     f->EditIntervalo->setText(QStringLiteral("0"));
     f->tbImprimirClick();
     QApplication::processEvents();
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGridLista[0,0]", "100"}, {"EditIntervalo", "0"}, {"EditLayCod", "50"}, {"Label_EditIntervalo", "Intervalo"}}});
     const QByteArray bytes = impressora.Recebido();
     ConferirGolden(bytes, CaminhoFonte(TAVOREN_GOLDEN_ETIQUETAS "/produtos_3colunas.prn"));
     // Two rows of labels: ARROZ three times, then ARROZ twice and FEIJAO once.

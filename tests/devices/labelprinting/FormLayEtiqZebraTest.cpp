@@ -84,7 +84,7 @@ TEST_F(FormLayEtiqZebraTest, ANewLayoutSavesItsElementsUnderItsCodeAndASecondTex
     EXPECT_EQ(linhas("select icxlecod, icxnum, icxlargura from layetiq_icx"), QStringLiteral("%1,1,0").arg(codigo));
     EXPECT_EQ(f->cbModelo->currentIndex(), 4);
     QApplication::processEvents();
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBGridTextos[0,0]", "Normal"}, {"DBEditColunas", "1"}, {"DBEditDes", "GONDOLA"}, {"Label_DBEditColunas", "Qtde. Colunas"}, {"cbModelo", "Epl2"}}});
 }
 
 TEST_F(FormLayEtiqZebraTest, AViewNameIsCheckedInTheCatalogueBeforeAnyStatementUsesIt)

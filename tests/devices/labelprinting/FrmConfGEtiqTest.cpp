@@ -66,7 +66,7 @@ TEST_F(FrmConfGEtiqTest, TheTestSheetPutsEachLabelsLinesWhereTheGridSays)
                      "from confgetiq"),
               "GONDOLA A4,LASER SALA,A4,2,t");
     QApplication::processEvents();
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBEditCE", "3"}, {"DBEditDes", "GONDOLA A4"}, {"Label_DBComboFonte", "Fonte"}, {"DBComboFonte", "DejaVu Sans"}}});
 
     AbridorArquivos abridor;
     const QString pdf = f->tbTestarClick();

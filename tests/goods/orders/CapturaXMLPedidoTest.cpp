@@ -218,7 +218,7 @@ TEST_F(CapturaXMLPedidoTest, TheFileFillsTheNoteFromTheOrderAndIsKeptAtTheSave)
     EXPECT_EQ(tela->QueryNFPg[u"nfpgtccod"].AsInteger(), 2);
     // The picture of docs/entry.md (TAVOREN_CAPTURA): the log on the "Arquivo XML" tab.
     tela->resize(1200, 760);
-    FotografarTela(tela);
+    FotografarTela(tela, {.Abas = "PageControl1", .Aba = 5, .Textos = {{"DBEditForn", "60"}, {"EditCNPJ", "11222333000181"}, {"Label_DBEditChaveXML", "Chave de Acesso"}}});
     // Nothing written before the save.
     EXPECT_EQ(valor("select count(*) from nf"), "0");
     EXPECT_EQ(valor("select count(*) from nfi"), "0");

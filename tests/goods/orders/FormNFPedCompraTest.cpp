@@ -176,7 +176,7 @@ TEST_F(FormNFPedCompraTest, TheOrderGivesTheNoteItsItemsTaxBoxAndInstallments)
     EXPECT_TRUE(tela->tbCalcular->isEnabled());
     EXPECT_FALSE(tela->tbGravar->isEnabled());
     tela->PageControl1->setCurrentIndex(1);
-    FotografarTela(tela);
+    FotografarTela(tela, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"DBEditBCICMS", "200,00"}, {"DBEditBCICMSSub", "0,00"}, {"Label_DBEditBCICMS", "Base ICMS"}, {"cbModelo", "55 - NFe"}}});
 }
 
 TEST_F(FormNFPedCompraTest, AnEntryQuantityAboveTheOrderedIsRefused)
@@ -763,7 +763,7 @@ TEST_F(FormNFPedCompraTest, TheLotsOfAnItem)
     lote(tela, "C", "3");
     EXPECT_EQ(lotes(tela), "A:6:0 C:3:500");
     EXPECT_EQ(tela->DBGridLotes->model()->rowCount(), 2) << "the item's lots shown";
-    FotografarTela(tela);
+    FotografarTela(tela, {.Abas = "PageControl1", .Aba = 3, .Textos = {{"DBGridLotes[0,0]", "A"}, {"DBGridNFI[0,0]", "100"}, {"DBEditForn", "60"}, {"DBEditLtClassificacao", "BOA"}, {"LabelValidade", "Data de Validade"}}});
     EXPECT_FALSE(gravar());
     EXPECT_EQ(respostas.Ultima().mensagem,
               " A quantitdade do produto não está igual às somas das quantidades dos lotes. \r\n Produto : 100\r\n "
@@ -874,7 +874,7 @@ TEST_F(FormNFPedCompraTest, SharesRoundingAndTheInstallmentTab)
               "As condições de pagamento não estão de acordo com o que foi negociado no pedido.\r\nNo pedido têm-se: 2 "
               "parcela(s) Na nota :3 parcela(s)\r\n Deseja continuar mesmo assim?");
     tela->PageControl1->setCurrentIndex(4);
-    FotografarTela(tela);
+    FotografarTela(tela, {.Abas = "PageControl1", .Aba = 4, .Textos = {{"DBGridNFPg[0,0]", "1"}, {"DBEditForn", "60"}, {"EditCNPJ", "11222333000181"}, {"Label_DBEditForn", "Código"}}});
 }
 
 // "&Imprimir" as the report: the project's sixteen parameters from the note, the company, the supplier (its

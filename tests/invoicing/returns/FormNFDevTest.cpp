@@ -406,5 +406,5 @@ TEST_F(FormNFDevTest, AFailedSaveLeavesNoRowAndTheNextTakesTheSameNumber)
               QStringLiteral("301,4.0000,1.0000"));
     EXPECT_EQ(linhas("select count(*), sum(docv) from doc where doctipo = 'CRO'"), QStringLiteral("2,44.0000"));
     EXPECT_EQ(f->StatusBar1->TextoPainel(2), QStringLiteral("Total: 44,00")) << "the saved items' 40,00 and their ST";
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBGridCP[0,0]", "1"}, {"DBEdit1", "700"}, {"DBEdit2", "60"}, {"Label_DBEdit1", "Operação"}}});
 }

@@ -95,8 +95,7 @@ TEST_F(FormPVServSefazTest, SendingRunsOffTheWindowsThreadWithTheButtonsLockedAn
     const QString primeiro = janela->RichEdit1->toPlainText();
     EXPECT_TRUE(primeiro.contains(QStringLiteral("Obtendo retorno"))) << qPrintable(primeiro);
 
-    if (const QByteArray destino = qgetenv("TAVOREN_CAPTURA"); !destino.isEmpty())
-        janela->grab().save(QString::fromLocal8Bit(destino) + QStringLiteral("/nfe-servico.png"));
+    FotografarTela(janela.get(), {.Textos = {{"bbConsultar", "&Consultar"}, {"bbEnviar", "&Enviar"}}, .Arquivo = "nfe-servico.png"});
 
     // The second send of the day finds no note built in this opening; its error in red, and the file keeps both.
     janela->bbEnviar->click();

@@ -89,7 +89,7 @@ TEST_F(LocalidadesTest, ARoutePositionBelongsToOneLocalityOfTheRoute)
     EXPECT_EQ(linhas("select loccod, locdes, locrotacod, locseq, locmuncod from loc order by loccod"),
               "11,CENTRO,1,5,4314902;12,VILA,2,5,4314902;13,CENTRO - COPIA,1,6,4314902");
     // The picture of docs/localities.png (TAVOREN_CAPTURA).
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBEdit1", "13"}, {"DBEdit2", "CENTRO - COPIA"}, {"Label_DBEdit1", "Código"}}});
 }
 
 TEST_F(LocalidadesTest, TwoWorkstationsSavingOnePositionLeaveOneWinner)

@@ -104,7 +104,7 @@ TEST_F(FormAppTest, ANewApplicationTakesItsKeyFromTheSequenceAndAnEmptyDescripti
     EXPECT_EQ(valor("select last_value from seq_app"), "41");
     // The picture of docs/registers-model.png (TAVOREN_CAPTURA).
     QApplication::processEvents();
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBEdit1", "77"}, {"DBEdit3", "ARRUELA"}, {"Label_DBEdit1", "Código"}}});
 }
 
 TEST_F(FormAppTest, SearchAlterAndTheDeletionGuard)

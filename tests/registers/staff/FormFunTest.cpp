@@ -88,7 +88,7 @@ TEST_F(FormFunTest, ANewEmployeeIsSavedWithItsPlaceInTheCompany)
     EXPECT_TRUE(Achar<QWidget>(f, "tbCriarUsuario")->isEnabled());
     EXPECT_EQ(Achar(f, "EditUsuCad")->text(), "SUPORTE TAVOREN");
     QApplication::processEvents();
-    FotografarTela(f); // docs/employees.png
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"DBEditCCCod", "5"}, {"DBEditCxCod", "1"}, {"Label_DBEditAdicionalFixo", "Adicional Fixo"}}}); // docs/employees.png
 }
 
 // A CPF of a party that is already an employee, in any company, brings that employee up.

@@ -113,7 +113,8 @@ TEST_F(FormRCATest, ANewRepresentativeIsSavedWithItsPartyAndFoundAgain)
     EXPECT_EQ(Achar(f, "EditCRDes")->text(), "PADRAO");
     f->PageControl1->setCurrentIndex(1);
     QApplication::processEvents();
-    FotografarTela(f); // docs/rca.png
+    // The screen is larger than the pictures' 1366x768.
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"DBEditCRCod", "1"}, {"DBEditEmpCod", "1"}, {"LabelDtDefinicao", "Dt.Definição"}}, .CabeNaTela = false}); // docs/rca.png
 }
 
 TEST_F(FormRCATest, TheOrderMarginIsAPercentage)

@@ -107,7 +107,7 @@ TEST_F(FormFornTest, ANewSuppliersSideRowsCarryItsFinalCode)
     EXPECT_EQ(Achar(f, "EditTForDes")->text(), "REVENDA");
     f->PageControl1->setCurrentIndex(0);
     QApplication::processEvents();
-    FotografarTela(f); // docs/suppliers.png
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBEdit12", "RE"}, {"DBEdit13", "90010000"}, {"Label_DBComboContrICMS", "Contribuinte ICMS"}}}); // docs/suppliers.png
 }
 
 // A trigger refusing the save inside its transaction leaves nothing; the entries stay and saving again writes once.

@@ -800,6 +800,12 @@ void TDiaDistribuidora::NotasEletronicas()
     TQuery notas{selecao + QStringLiteral("and nfserie <> 'ECF' and coalesce(nfe_infprot_nprot, '') = '' order by nfnum")};
     int geradasHoje = 0;
     const int autorizadasHoje = GerarEnviarNFes(ambiente, notas, geradasHoje);
+    // A warning of the module (a tax code it could not read) means a document that says what the invoice does not,
+    // on a day as in a week.
+    if (!operador.mensagens.isEmpty()) {
+        falha(QStringLiteral("NF-e do dia: ") + operador.mensagens.join(QStringLiteral(" / ")));
+        operador.mensagens.clear();
+    }
     if (autorizadasHoje < 0)
         return;
     m_nfeGeradas += geradasHoje;

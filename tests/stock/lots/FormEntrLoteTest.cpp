@@ -139,7 +139,7 @@ TEST_F(FormEntrLoteTest, TheLotsOfALineAddUpToItBeforeTheyAreSaved)
     QTest::keyClick(tela->EditQtde, Qt::Key_Return);
     EXPECT_EQ(tela->DBGridNFILote->model()->rowCount(), 2);
     // The picture of docs/stock.md (TAVOREN_CAPTURA): the line's lots typed, before the save.
-    FotografarTela(tela);
+    FotografarTela(tela, {.Textos = {{"DBGridNFILote[0,0]", "500"}, {"DBGridNFI[0,0]", "100"}, {"DBEdit1", "900"}, {"DBEdit2", "5001"}, {"Label_DBEdit1", "Operação"}}});
     tela->tbGravar->click();
     EXPECT_EQ(respostas.Ultima().mensagem, "Lotes gravados com sucesso!");
     EXPECT_FALSE(tela->QueryNF.IsEditing());

@@ -69,7 +69,7 @@ TEST_F(TelasProducaoTest, CompositionScreenTotalsAndTheOpenOrderThatHoldsIt)
     EXPECT_EQ(valor("select string_agg(prompmpcod || '=' || trim_scale(prompmpqtde), ' ' order by prompmpcod) from "
                     "promp where prompprocod = 300"),
               "301=3 302=2");
-    FotografarTela(tela);
+    FotografarTela(tela, {.Textos = {{"DBGridProICP[0,0]", "1"}, {"DBGridProMP[0,0]", "301"}, {"DBEdit8", "12"}, {"EditEmbDes", "UNIDADE"}, {"LabelItens", "Itens: 2"}}});
 
     // An open order holds the composition.
     ordem({item(303, 1)});
@@ -130,7 +130,7 @@ TEST_F(TelasProducaoTest, OrderScreenChecksRawMaterialsAndSaves)
     EXPECT_EQ(valor(QString("select string_agg(opiprocod || ':' || trim_scale(opiproacabqtde), ' ' order by opiprocod)"
                             " from opi where opiopcod = %1").arg(op)),
               "300:12 303:1");
-    FotografarTela(tela);
+    FotografarTela(tela, {.Abas = "PageControl1", .Aba = 1, .Textos = {{"DBGrid1[0,0]", "300"}, {"DBGrid2[0,0]", "300"}, {"EditPardes", "SUPORTE TAVOREN"}, {"LabelCodigo", "Código: 1"}}});
 
     // The bread served 3 runs elsewhere: brought back, its new quantity may not fall below them.
     sql(QString("update opi set opiqtdeate = 3 where opiopcod = %1 and opiprocod = 300").arg(op).toUtf8().constData());
@@ -211,7 +211,7 @@ TEST_F(TelasProducaoTest, EntryScreenProducesRefusesAndReverses)
     EXPECT_EQ(estoques(), "300:108/0 301:75/0 302:35/0 303:0/0");
     EXPECT_EQ(valor(QString("select opsta from op where opcod = %1").arg(op)), "PD");
     EXPECT_FALSE(tela->Entrada());
-    FotografarTela(tela);
+    FotografarTela(tela, {.Textos = {{"DBGrid3[0,0]", "300"}, {"DBGridLote[0,0]", "300"}, {"EditFunParDes", "SUPORTE TAVOREN"}, {"LabelOrdem", "Ordem: 1"}}});
 
     // Reversed, the order reopens with its stock back; produced again, one production stays in stock.
     tela->CarregarOrdem(op, false);
@@ -330,7 +330,7 @@ TEST_F(TelasProducaoTest, OrderScreenFindsByModeAndTakesReprocessingThroughItsDi
                                     QStringLiteral("Informe a Quantidade Equivalente")}));
     ASSERT_TRUE(tela->QueryProMP.Locate(QStringLiteral("prompmpcod"), 304));
     EXPECT_EQ(tela->QueryProMP[u"prompmpqtde"].AsFloat(), 0.25);
-    FotografarTela(tela); // the panel with its mode button and the reprocessing row
+    FotografarTela(tela, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBGridProMP[0,0]", "301"}, {"EditEmbDes", "UNIDADE"}, {"EditEstoque", "0"}, {"Label_DBEditData", "Data de Lanc."}}}); // the panel with its mode button and the reprocessing row
 
     // A double click on it: "Alterar" reopens the dialog filled in, "Excluir" drops it; a composition row asks nothing.
     respostas.Responder(mrYes).ResponderDialogo([](QWidget& w) {

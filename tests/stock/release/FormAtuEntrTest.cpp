@@ -87,7 +87,7 @@ TEST_F(FormAtuEntrTest, ListsRefusesAndReleases)
     EXPECT_EQ(valor("select nfsta from nf where nfcod = 901"), "SA");
     EXPECT_EQ(valor("select estqtdebloq from est where estprocod = 100 and estempparcod = 1"), "0.0000");
     EXPECT_EQ(tela->QueryFornNF.RecordCount(), 1) << "the list selected again";
-    FotografarTela(tela);
+    FotografarTela(tela, {.Textos = {{"DBGridFornNF[0,1]", "902"}, {"DBGridItens[0,0]", "101"}, {"LabelDtf", "Até"}}});
 
     // "Atualizado": no release, the suggestion report still.
     tela->findChild<QAbstractButton*>("rgSituacao_1")->click();
