@@ -74,7 +74,7 @@ void BM_AdmCarteiraSelecao(benchmark::State& state)
         state.counters["clientes"] = kClientes;
         state.counters["ms_selecao"] = Mediana(selecoes);
         state.counters["ms_agregado"] = Mediana(agregados);
-        state.counters["selecao/agregado"] = Mediana(selecoes) / Mediana(agregados);
+        bench::Razao(state, "selecao/agregado", Mediana(selecoes) / Mediana(agregados), 3);
     }
 }
 BENCHMARK(BM_AdmCarteiraSelecao)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -119,7 +119,7 @@ void BM_AdmCarteiraAplicar(benchmark::State& state)
         state.counters["clientes"] = kAplicados;
         state.counters["ms_aplicar"] = Mediana(aplicacoes);
         state.counters["ms_updates"] = Mediana(updates);
-        state.counters["aplicar/updates"] = Mediana(aplicacoes) / Mediana(updates);
+        bench::Razao(state, "aplicar/updates", Mediana(aplicacoes) / Mediana(updates), 10);
     }
 }
 BENCHMARK(BM_AdmCarteiraAplicar)->Unit(benchmark::kMillisecond)->Iterations(1);

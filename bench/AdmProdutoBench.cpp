@@ -78,11 +78,12 @@ void Conferir(int n)
 
 void BM_AdmProduto(benchmark::State& state)
 {
-    static Banco banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    Banco banco;
     const int n = bench::Tamanho(10000, 100);
     Banco::Carregar(n);
     bench::MedirTelaContraUpdate(
-        state, [n](int r) { return PelaTela(r, n); }, [](int r) { return PorUpdate(r); }, [n] { Conferir(n); });
+        state, 10, [n](int r) { return PelaTela(r, n); }, [](int r) { return PorUpdate(r); }, [n] { Conferir(n); });
 }
 BENCHMARK(BM_AdmProduto)->Unit(benchmark::kMillisecond)->Iterations(bench::Tamanho(5, 1));
 

@@ -81,7 +81,7 @@ void BM_AnaliseConfCega(benchmark::State& state)
         tempoSimples += t2 - t1;
     }
     state.counters["itens"] = kItens;
-    state.counters["analise/sql"] = double(tempoAnalise.count()) / double(tempoSimples.count());
+    bench::Razao(state, "analise/sql", double(tempoAnalise.count()) / double(tempoSimples.count()), 3);
 }
 BENCHMARK(BM_AnaliseConfCega)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(2.0, 0.000001));
 

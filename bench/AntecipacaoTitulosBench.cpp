@@ -14,7 +14,8 @@ using bench::Relogio;
 
 void BM_ListaAntecipacao(benchmark::State& state)
 {
-    static bench::BancoClonado banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    bench::BancoClonado banco;
     const int titulos = bench::Tamanho(10000, 200);
     bench::BancoClonado::Executar(
         QStringLiteral(
@@ -58,7 +59,7 @@ void BM_ListaAntecipacao(benchmark::State& state)
     }
     state.counters["ms_antecipar"] = antecipar;
     state.counters["ms_select"] = bare;
-    state.counters["antecipar/select"] = antecipar / bare;
+    bench::Razao(state, "antecipar/select", antecipar / bare, 3);
 }
 BENCHMARK(BM_ListaAntecipacao)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -85,7 +85,7 @@ void BM_ArquivoRFD(benchmark::State& state)
     }
     state.counters["ms_1k"] = bench::Mediana(msPequeno);
     state.counters["ms_100k"] = bench::Mediana(msGrande);
-    state.counters["linha100k/linha1k"] = bench::Mediana(razao);
+    bench::Razao(state, "linha100k/linha1k", bench::Mediana(razao), 1.5);
 }
 BENCHMARK(BM_ArquivoRFD)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -86,7 +86,7 @@ void BM_AtualizacaoPrecoPedido(benchmark::State& state)
     state.counters["ms_1000"] = m;
     state.counters["ms_pedido_100"] = p / kPoucos;
     state.counters["ms_pedido_1000"] = m / kMuitos;
-    state.counters["por_pedido"] = (m / kMuitos) / (p / kPoucos);
+    bench::Razao(state, "por_pedido", (m / kMuitos) / (p / kPoucos), 1.5);
 }
 BENCHMARK(BM_AtualizacaoPrecoPedido)->Unit(benchmark::kSecond)->Iterations(1);
 

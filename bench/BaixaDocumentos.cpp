@@ -88,7 +88,8 @@ double SQLDireto(int primeiro, int n)
 
 void BM_BaixaDocumentos(benchmark::State& state)
 {
-    static Banco banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    Banco banco;
     double servico100 = 0, servico1000 = 0, sql1000 = 0;
     int proximo = 1;
     for (auto _ : state) {
@@ -103,8 +104,8 @@ void BM_BaixaDocumentos(benchmark::State& state)
     }
     state.counters["ms_servico1000"] = servico1000;
     state.counters["ms_sql1000"] = sql1000;
-    state.counters["servico/sql"] = servico1000 / sql1000;
-    state.counters["custo1000/custo100"] = (servico1000 / 1000) / (servico100 / 100);
+    bench::Razao(state, "servico/sql", servico1000 / sql1000, 5);
+    bench::Razao(state, "custo1000/custo100", (servico1000 / 1000) / (servico100 / 100), 1.5);
 }
 BENCHMARK(BM_BaixaDocumentos)->Unit(benchmark::kSecond)->Iterations(1);
 

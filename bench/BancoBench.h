@@ -31,8 +31,8 @@ template <class F> double MedirTransacao(int vezes, F trabalho)
 }
 
 // A saving routine (`gravar`) against its bare statements (`inserir`), one transaction each, warmed first; counters:
-// each side's mean milliseconds and "gravar/inserir".
-template <class I, class G> void MedirGravarContraInserir(benchmark::State& state, I inserir, G gravar)
+// each side's mean milliseconds and "gravar/inserir", held at most `alvo`.
+template <class I, class G> void MedirGravarContraInserir(benchmark::State& state, double alvo, I inserir, G gravar)
 {
     double bruto = 0, gravacao = 0;
     for (auto _ : state) {
@@ -44,14 +44,16 @@ template <class I, class G> void MedirGravarContraInserir(benchmark::State& stat
     }
     state.counters["ms_inserir"] = bruto;
     state.counters["ms_gravar"] = gravacao;
-    state.counters["gravar/inserir"] = gravacao / bruto;
+    Razao(state, "gravar/inserir", gravacao / bruto, alvo);
 }
 
-// A screen's list (`listar`, which returns the rows it shows) against the same statement read bare (`simples`, open
-// with `valores`), in turn, in one run; each round must read `esperadas` rows on both sides. Counters: "notas" (the
-// rows) and "lista/sql".
-template <class L> void MedirListaContraSQL(benchmark::State& state, L listar, TQuery& simples, const QVariant& valores,
-                                            int esperadas)
+// A screen's list (`listar`, which returns the rows it shows) against a bare statement of the same rows (`simples`,
+// open with `valores`: the rows' own table, no join the screen needs), in turn, in one run, so that a bad plan of the
+// screen's statement shows; each round must read `esperadas` rows on both sides. Counters: "notas" (the
+// rows) and "lista/sql", held at most `alvo`.
+template <class L>
+void MedirListaContraSQL(benchmark::State& state, double alvo, L listar, TQuery& simples, const QVariant& valores,
+                         int esperadas)
 {
     Relogio::duration tempoLista{}, tempoSimples{};
     for (auto _ : state) {
@@ -70,7 +72,7 @@ template <class L> void MedirListaContraSQL(benchmark::State& state, L listar, T
         tempoSimples += t2 - t1;
     }
     state.counters["notas"] = esperadas;
-    state.counters["lista/sql"] = double(tempoLista.count()) / double(tempoSimples.count());
+    Razao(state, "lista/sql", double(tempoLista.count()) / double(tempoSimples.count()), alvo);
 }
 
 // Milliseconds to open `sql` with its values and read every row; the row count into `linhas` when asked.

@@ -56,7 +56,7 @@ void BM_BoletosArquivo(benchmark::State& state)
     }
     state.counters["ms_1000"] = msPequeno;
     state.counters["ms_10000"] = msGrande;
-    state.counters["custo10000/custo1000"] = (msGrande / grande) / (msPequeno / pequeno);
+    bench::Razao(state, "custo10000/custo1000", (msGrande / grande) / (msPequeno / pequeno), 1.5);
 }
 BENCHMARK(BM_BoletosArquivo)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -87,8 +87,8 @@ void BM_AssinaturaCTeEmProporcao(benchmark::State& state)
         assinatura += t2 - t1;
         leitura += t3 - t2;
     }
-    state.counters["assinatura/rsa"] = double(assinatura.count()) / double(rsa.count());
-    state.counters["leitura+assinatura/rsa"] = double(leitura.count()) / double(rsa.count());
+    bench::Razao(state, "assinatura/rsa", double(assinatura.count()) / double(rsa.count()), 3.5);
+    bench::Razao(state, "leitura+assinatura/rsa", double(leitura.count()) / double(rsa.count()), 7);
 }
 BENCHMARK(BM_AssinaturaCTeEmProporcao)->Unit(benchmark::kMillisecond);
 

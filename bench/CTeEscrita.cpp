@@ -60,7 +60,7 @@ void BM_PorChave(benchmark::State& state)
         tp += Escrever(wp);
         tg += Escrever(wg);
     }
-    state.counters["por chave 990/99"] = (double(tg.count()) / 990) / (double(tp.count()) / 99);
+    tavoren::bench::Razao(state, "por chave 990/99", (double(tg.count()) / 990) / (double(tp.count()) / 99), 1.5);
 }
 BENCHMARK(BM_PorChave)->Unit(benchmark::kMicrosecond);
 
@@ -85,7 +85,7 @@ void BM_EscritaSobreAssinatura(benchmark::State& state)
         }
         assinar += Relogio::now() - t1;
     }
-    state.counters["escrita/assinatura"] = double(escrita.count()) / double(assinar.count());
+    tavoren::bench::Razao(state, "escrita/assinatura", double(escrita.count()) / double(assinar.count()), 0.6);
     state.counters["caracteres"] = double(w.Gerador.ArquivoFormatoXML.size());
 }
 BENCHMARK(BM_EscritaSobreAssinatura)->Unit(benchmark::kMicrosecond);

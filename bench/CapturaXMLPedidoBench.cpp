@@ -97,7 +97,7 @@ void BM_CapturaXMLPedido(benchmark::State& state)
     }
     state.counters["ms_captura50"] = Mediana(poucas);
     state.counters["ms_captura500"] = Mediana(muitas);
-    state.counters["linha500/linha50"] = Mediana(razoes);
+    bench::Razao(state, "linha500/linha50", Mediana(razoes), 1.5);
 }
 BENCHMARK(BM_CapturaXMLPedido)->Unit(benchmark::kSecond)->Iterations(bench::Tamanho(3, 1));
 

@@ -1,7 +1,7 @@
 // The invoice list of the load assembly by invoices over 50,000 free exit invoices (one item each, of 1,000 orders
 // by telesales, 200 clients in two municipalities): the screen's list rebuilt for a new load (CarregarNotas: the
-// statement, the grid's data set, its totals and field states) against the same statement read bare, in turn, in one
-// run (counter "lista/sql", at most 3 wanted). Run by hand, it starts a private cluster of its own.
+// statement, the grid's data set, its totals and field states) against a bare select of the same invoices' rows, in
+// turn, in one run (counter "lista/sql", at most 3 wanted). Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "TelasBench.h"
 #include "framework/data/Sessao.h"
@@ -48,9 +48,9 @@ void BM_ListaNotasCarga(benchmark::State& state)
     auto* f = new TFormCarNf;
     f->show();
     f->QueryCar.Append();
-    TQuery simples(SQLNotasCarga(false, true, false, false));
+    TQuery simples(QStringLiteral("select * from nf where nfempparcod = 1 and nfsta = 'N' order by nfnum"));
     bench::MedirListaContraSQL(
-        state,
+        state, 3,
         [&] {
             f->CarregarNotas();
             return f->QNotas.RecordCount();

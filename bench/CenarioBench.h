@@ -1,7 +1,9 @@
 #pragma once
-// The scenario benches' measure (the week's, the month's): the scenario at volume 1 and at a larger volume, each on
-// a database of its own, the time per document of each with the morning's registers left out (typed whatever the
-// volume, timed on their own as "s_manha"), and "custo<n>/custo1". The test command runs volume 1 only.
+// The scenario benches' measure (the week's, the month's): the scenario at volumes 1, 2 and a larger one, each on a
+// database of its own, with the morning's registers left out (typed whatever the volume, timed on their own as
+// "s_manha"). The growth is the marginal cost of a document: what the documents added from volume 2 to the larger
+// one cost each, over what those added from volume 1 to 2 cost each ("marginal<n>/marginal2"), so that the fixed
+// start of a scenario, paid once at any volume, weighs on neither side. The test command runs volume 1 only.
 #include "BancoBench.h"
 #include "ExecucaoBench.h"
 #include "framework/data/Sessao.h"
@@ -18,8 +20,8 @@
 
 namespace tavoren::bench {
 
-// One scenario of class `Cenario` at `volume`: milliseconds per document (`documentos(cenario)`) after
-// `executar(cenario)`, the morning left out, or a negative value when its books did not reconcile. Its artefacts, if
+// One scenario of class `Cenario` at `volume`: the milliseconds of `executar(cenario)`, the morning left out, or a
+// negative value when its books did not reconcile; its documents (`documentos(cenario)`) into `documentos`. Its artefacts, if
 // it keeps any, go to a folder that is not kept.
 template <class Cenario, class Executar, class Documentos>
 double CustoCenario(int volume, double& manha, int& documentos, Executar executar, Documentos contar)
@@ -50,29 +52,44 @@ double CustoCenario(int volume, double& manha, int& documentos, Executar executa
     if (proprios)
         qunsetenv("TAVOREN_ARTEFATOS");
     TControleTransacao::DefinirDatabase(nullptr);
-    return ms < 0 ? ms : ms / qMax(documentos, 1);
+    return ms;
 }
 
-// The pair of sizes and their counters; `custo(volume, manha, documentos)` is one size's CustoCenario.
-template <class Custo> void MedirCenario(benchmark::State& state, int maior, const char* oque, Custo custo)
+// The three sizes and their counters; `custo(volume, manha, documentos)` is one size's CustoCenario.
+template <class Custo> void MedirCenario(benchmark::State& state, int maior, const char* oque, double alvo, Custo custo)
 {
-    double um = 0, grande = 0, manha = 0;
-    int docsUm = 0, docsGrande = 0;
+    double um = 0, dois = 0, grande = 0, manha = 0;
+    int docsUm = 0, docsDois = 0, docsGrande = 0;
     for (auto _ : state) {
         um = custo(1, manha, docsUm);
-        grande = Minimo() ? um : custo(maior, manha, docsGrande);
+        if (!Minimo()) {
+            dois = um > 0 ? custo(2, manha, docsDois) : -1;
+            grande = dois > 0 ? custo(maior, manha, docsGrande) : -1;
+        }
     }
-    if (um <= 0 || grande <= 0) {
+    if (um <= 0 || (!Minimo() && (dois <= 0 || grande <= 0))) {
         state.SkipWithError((std::string(oque) + " did not reconcile").c_str());
         return;
     }
     const std::string n = std::to_string(maior);
     state.counters["documentos_1"] = docsUm;
-    state.counters["documentos_" + n] = docsGrande;
-    state.counters["ms_por_documento_1"] = um;
-    state.counters["ms_por_documento_" + n] = grande;
-    state.counters["custo" + n + "/custo1"] = grande / um;
+    state.counters["ms_por_documento_1"] = um / qMax(docsUm, 1);
     state.counters["s_manha"] = manha / 1000;
+    if (Minimo()) {
+        Razao(state, "marginal" + n + "/marginal2", 1, alvo);
+        return;
+    }
+    if (docsDois <= docsUm || docsGrande <= docsDois) {
+        state.SkipWithError((std::string(oque) + " made no more documents at a larger volume").c_str());
+        return;
+    }
+    const double baixo = (dois - um) / (docsDois - docsUm), alto = (grande - dois) / (docsGrande - docsDois);
+    state.counters["documentos_2"] = docsDois;
+    state.counters["documentos_" + n] = docsGrande;
+    state.counters["ms_por_documento_" + n] = grande / docsGrande;
+    state.counters["ms_marginal_2"] = baixo;
+    state.counters["ms_marginal_" + n] = alto;
+    Razao(state, "marginal" + n + "/marginal2", alto / baixo, alvo);
 }
 
 } // namespace tavoren::bench

@@ -64,7 +64,7 @@ void BM_CodigosLivres(benchmark::State& state)
     }
     state.counters["ms_livres"] = bench::Mediana(lista);
     state.counters["ms_select50"] = bench::Mediana(select50);
-    state.counters["livres/select50"] = bench::Mediana(razao);
+    bench::Razao(state, "livres/select50", bench::Mediana(razao), 3);
 }
 BENCHMARK(BM_CodigosLivres)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -84,7 +84,8 @@ double SQLDireto(int primeiro, int n)
 
 void BM_ConciliacaoCartao(benchmark::State& state)
 {
-    static Banco banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    Banco banco;
     const int pequeno = bench::Tamanho(200, 20), grande = bench::Tamanho(2000, 200);
     double servicoPequeno = 0, servicoGrande = 0, sqlGrande = 0;
     int proximo = 1;
@@ -102,8 +103,8 @@ void BM_ConciliacaoCartao(benchmark::State& state)
     }
     state.counters["ms_servico_grande"] = servicoGrande;
     state.counters["ms_sql_grande"] = sqlGrande;
-    state.counters["servico/sql"] = servicoGrande / sqlGrande;
-    state.counters["custo2000/custo200"] = (servicoGrande / grande) / (servicoPequeno / pequeno);
+    bench::Razao(state, "servico/sql", servicoGrande / sqlGrande, 5);
+    bench::Razao(state, "custo2000/custo200", (servicoGrande / grande) / (servicoPequeno / pequeno), 1.5);
 }
 BENCHMARK(BM_ConciliacaoCartao)->Unit(benchmark::kMillisecond)->Iterations(1);
 

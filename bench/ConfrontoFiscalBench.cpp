@@ -128,8 +128,8 @@ void BM_ConfrontoFiscal(benchmark::State& state)
     state.counters["ms_confronto"] = confronto;
     state.counters["ms_arquivo"] = arquivo;
     state.counters["ms_bare"] = bare;
-    state.counters["confronto/bare"] = confronto / bare;
-    state.counters["custo10000/custo1000"] = (msGrande / kGrande) / (msPequeno / kPequeno);
+    bench::Razao(state, "confronto/bare", confronto / bare, 3);
+    bench::Razao(state, "custo10000/custo1000", (msGrande / kGrande) / (msPequeno / kPequeno), 1.5);
 }
 BENCHMARK(BM_ConfrontoFiscal)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -79,7 +79,7 @@ void BM_ConsultaNF(benchmark::State& state)
     state.counters["notas"] = notas;
     state.counters["pesquisa_ms"] = pesquisa;
     state.counters["simples_ms"] = simples;
-    state.counters["pesquisa/simples"] = pesquisa / simples;
+    bench::Razao(state, "pesquisa/simples", pesquisa / simples, 3);
 }
 BENCHMARK(BM_ConsultaNF)->Unit(benchmark::kMillisecond)->Iterations(bench::Tamanho(3, 1));
 

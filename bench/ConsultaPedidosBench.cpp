@@ -2,7 +2,7 @@
 // consultation's selection (every filter bound, the items an EXISTS, the invoices a join) opened over 100,000 orders
 // of two items, a fifth of them invoiced, with its summary counted from the rows, against "select * from pv" of the
 // same orders. "resumo/simples": a month's daily summary over those orders and 30,000 invoices of five items, against
-// bare selects of the month's invoice and order rows it sums. Both must stay within 3. Run by hand, it starts a
+// the bare aggregates of the month's invoice and order lines by day. Both must stay within 3. Run by hand, it starts a
 // private cluster of its own.
 #include "BancoBench.h"
 #include "framework/data/DataSet.h"
@@ -85,7 +85,7 @@ void BM_ConsultaPV(benchmark::State& state)
     state.counters["pedidos"] = pedidos;
     state.counters["pesquisa_ms"] = pesquisa;
     state.counters["simples_ms"] = simples;
-    state.counters["pesquisa/simples"] = pesquisa / simples;
+    bench::Razao(state, "pesquisa/simples", pesquisa / simples, 3);
 }
 BENCHMARK(BM_ConsultaPV)->Unit(benchmark::kMillisecond)->Iterations(bench::Tamanho(3, 1));
 
@@ -102,12 +102,15 @@ void BM_VenAcumulada(benchmark::State& state)
     int dias = 0;
     for (auto _ : state) {
         resumo = bench::MedirConsulta(sql.Texto, sql.Valores, &dias);
-        simples = bench::MedirConsulta(QStringLiteral("select nf.*, nfi.* from nf join nfi on nfinfcod = nfcod where "
-                                                      "nfempparcod = :0 and nfdemi >= :1 and nfdemi < :2"),
+        // The same sums by bare aggregates: the month's invoice lines and its order lines, each grouped by day.
+        simples = bench::MedirConsulta(QStringLiteral("select nfdemi, sum(round(nfivt, 2)), sum(round(nficre * nfiqtde "
+                                                      "* nfipuvemult, 2)) from nf join nfi on nfinfcod = nfcod where "
+                                                      "nfempparcod = :0 and nfdemi >= :1 and nfdemi < :2 group by 1"),
                                        periodo)
-                  + bench::MedirConsulta(QStringLiteral("select pv.*, pvi.* from pv join pvi on pvipvempparcod = "
-                                                        "pvempparcod and pvipvcod = pvcod where pvempparcod = :0 and "
-                                                        "pvdlanc >= :1 and pvdlanc < :2"),
+                  + bench::MedirConsulta(QStringLiteral("select cast(pvdlanc as date), sum(round(pviqtdeate * pvivvate, "
+                                                        "2)), sum(round(pviqtde * pvivvate, 2)) from pv join pvi on "
+                                                        "pvipvempparcod = pvempparcod and pvipvcod = pvcod where "
+                                                        "pvempparcod = :0 and pvdlanc >= :1 and pvdlanc < :2 group by 1"),
                                          periodo);
     }
     if (dias != 30)
@@ -115,7 +118,7 @@ void BM_VenAcumulada(benchmark::State& state)
     state.counters["dias"] = dias;
     state.counters["resumo_ms"] = resumo;
     state.counters["simples_ms"] = simples;
-    state.counters["resumo/simples"] = resumo / simples;
+    bench::Razao(state, "resumo/simples", resumo / simples, 3);
 }
 BENCHMARK(BM_VenAcumulada)->Unit(benchmark::kMillisecond)->Iterations(bench::Tamanho(3, 1));
 

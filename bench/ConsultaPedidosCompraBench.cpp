@@ -71,8 +71,8 @@ void BM_ConsultaPC(benchmark::State& state)
     state.counters["pedidos"] = pedidos;
     state.counters["pesquisa_ms"] = pesquisa;
     state.counters["simples_ms"] = simples;
-    state.counters["pesquisa/simples"] = pesquisa / simples;
-    state.counters["dia/simples"] = doDia / simplesDia;
+    bench::Razao(state, "pesquisa/simples", pesquisa / simples, 2);
+    bench::Razao(state, "dia/simples", doDia / simplesDia, 2);
 }
 BENCHMARK(BM_ConsultaPC)->Unit(benchmark::kMillisecond)->Iterations(bench::Tamanho(3, 1));
 

@@ -93,7 +93,7 @@ void BM_ConsultaPrecoProduto(benchmark::State& state)
     delete tela;
     state.counters["ms_scan"] = scan;
     state.counters["ms_select"] = select;
-    state.counters["scan/select"] = scan / select;
+    bench::Razao(state, "scan/select", scan / select, 5);
 }
 BENCHMARK(BM_ConsultaPrecoProduto)->Unit(benchmark::kSecond)->Iterations(1);
 

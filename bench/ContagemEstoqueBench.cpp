@@ -11,6 +11,8 @@
 #include "framework/data/UnControleTransacao.h"
 #include "stock/counts/UnServicoContagemEstoque.h"
 
+#include <vector>
+
 using namespace tavoren;
 
 namespace {
@@ -83,21 +85,27 @@ double Bare(int empresa)
 void BM_ContagemEstoque(benchmark::State& state)
 {
     static Banco banco;
-    double servico = 0, bare = 0, pequeno = 0;
+    std::vector<double> servicos, bares, razoes;
+    double pequeno = 0;
     for (auto _ : state) {
         Banco::Repor();
         Servico(1); // warm-up
-        Banco::Repor();
-        bare = Bare(1);
-        Banco::Repor();
-        servico = Servico(1);
+        // Rounds of the two in turn, each ratio within its round (both sides saw the same load): their median.
+        for (int rodada = 0; rodada < bench::Tamanho(3, 1); ++rodada) {
+            Banco::Repor();
+            bares.push_back(Bare(1));
+            Banco::Repor();
+            servicos.push_back(Servico(1));
+            razoes.push_back(servicos.back() / bares.back());
+        }
         pequeno = Servico(2000);
     }
+    const double servico = bench::Mediana(servicos), bare = bench::Mediana(bares);
     state.counters["ms_servico"] = servico;
     state.counters["ms_bare"] = bare;
     state.counters["ms_servico_pequeno"] = pequeno;
-    state.counters["servico/bare"] = servico / bare;
-    state.counters["custo50000/custo5000"] = (servico / kGrande) / (pequeno / kPequeno);
+    bench::Razao(state, "servico/bare", bench::Mediana(razoes), 3);
+    bench::Razao(state, "custo50000/custo5000", (servico / kGrande) / (pequeno / kPequeno), 1.5);
 }
 BENCHMARK(BM_ContagemEstoque)->Unit(benchmark::kSecond)->Iterations(1);
 

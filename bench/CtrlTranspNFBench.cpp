@@ -1,6 +1,6 @@
 // The transport control's list over 100,000 sales invoices of two companies (200 clients, two drivers): the screen's
-// "Selecionar" (the statement, the grid's data set, its mark column and totals) against the same statement read
-// bare, in turn, in one run (counter "lista/sql", at most 3 wanted). Run by hand, it starts a private cluster of its
+// "Selecionar" (the statement, the grid's data set, its mark column and totals) against a bare select of the same
+// invoices' rows, in turn, in one run (counter "lista/sql", at most 3 wanted). Run by hand, it starts a private cluster of its
 // own.
 #include "BancoBench.h"
 #include "TelasBench.h"
@@ -45,11 +45,11 @@ void BM_ListaCtrlTranspNF(benchmark::State& state)
     auto* f = new TFormCtrlTranspNF;
     f->show();
     f->CheckQualquerData->setChecked(true);
-    QVariantList valores;
-    TQuery simples(SQLNotasCtrlTransp(f->Filtro(), valores));
+    const QVariantList valores;
+    TQuery simples(QStringLiteral("select * from nf where nfopnfcod = 910 order by nfnum"));
     auto* selecionar = f->findChild<QPushButton*>(QStringLiteral("bbSelecionar"));
     bench::MedirListaContraSQL(
-        state,
+        state, 3,
         [&] {
             selecionar->click();
             return f->QNotas.RecordCount();

@@ -66,7 +66,7 @@ void BM_CupomBematech(benchmark::State& state)
         n += t2 - t1;
     }
     state.counters["itens"] = itens;
-    state.counters["driver/bare"] = double(d.count()) / double(std::max<qint64>(n.count(), 1));
+    bench::Razao(state, "driver/bare", double(d.count()) / double(std::max<qint64>(n.count(), 1)), 3);
     ecf.Desativar();
 }
 BENCHMARK(BM_CupomBematech)->Unit(benchmark::kMillisecond);

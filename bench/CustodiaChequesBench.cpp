@@ -16,7 +16,8 @@ using bench::Relogio;
 
 void BM_ListaCustodia(benchmark::State& state)
 {
-    static bench::BancoClonado banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    bench::BancoClonado banco;
     const int cheques = bench::Tamanho(10000, 200);
     bench::BancoClonado::Executar(
         QStringLiteral(
@@ -63,7 +64,7 @@ void BM_ListaCustodia(benchmark::State& state)
     delete f;
     state.counters["ms_lista"] = lista;
     state.counters["ms_select"] = bare;
-    state.counters["lista/select"] = lista / bare;
+    bench::Razao(state, "lista/select", lista / bare, 3);
 }
 BENCHMARK(BM_ListaCustodia)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -81,7 +81,7 @@ void BM_DeclaracaoPorLinha(benchmark::State& state)
         state.SkipWithError("the declaration was not read whole");
     state.counters["ms_linha_pequena"] = p;
     state.counters["ms_linha_grande"] = g;
-    state.counters["por_linha_grande/por_linha_pequena"] = g / p;
+    bench::Razao(state, "por_linha_grande/por_linha_pequena", g / p, 1.5);
 }
 BENCHMARK(BM_DeclaracaoPorLinha)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -82,7 +82,7 @@ void BM_ListaDesagregacao(benchmark::State& state)
     state.counters["ms_nua"] = tNua;
     state.counters["notas"] = linhas;
     state.counters["notas_nua"] = linhasNua;
-    state.counters["lista/nua"] = tLista / tNua;
+    bench::Razao(state, "lista/nua", tLista / tNua, 3);
 }
 BENCHMARK(BM_ListaDesagregacao)->Unit(benchmark::kSecond)->Iterations(1);
 

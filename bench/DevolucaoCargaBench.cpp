@@ -93,7 +93,7 @@ void BM_AlocacaoCarga(benchmark::State& state)
     state.counters["linhas_origem"] = lidas;
     state.counters["ms_alocar"] = alocar;
     state.counters["ms_simples"] = bruto;
-    state.counters["alocar/simples"] = alocar / bruto;
+    bench::Razao(state, "alocar/simples", alocar / bruto, 3);
 }
 BENCHMARK(BM_AlocacaoCarga)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,8 +1,9 @@
 // A day at the distributor (tests/scenario/dia: the morning's data, three workstations typing orders at once,
-// approval, two loads invoiced at once, NF-e, titles and the cash desk, the evening's reconciliation) run with 10
-// and with 100 orders per workstation, each day on a database of its own. "custo100/custo10" is the time per order
-// of the larger day over that of the smaller: the cost per order stays flat, at most 1,5. The morning (the registers
-// typed before any order) is timed on its own, "s_manha". Run by hand, it starts a private cluster of its own.
+// approval, two loads invoiced at once, NF-e, titles and the cash desk, the evening's reconciliation) run with 10, 20
+// and 100 orders per workstation, each day on a database of its own. "marginal100/marginal20" is what an order added
+// from 20 to 100 a workstation costs over what one added from 10 to 20 costs: the day's fixed start weighs on neither
+// side, and the cost of an order stays flat, at most 1,5. The morning (the registers typed before any order) is
+// timed on its own, "s_manha". Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "TelasBench.h"
 #include "framework/data/Sessao.h"
@@ -20,10 +21,10 @@ namespace {
 
 using Relogio = std::chrono::steady_clock;
 
-// The day with `pedidos` orders per workstation: milliseconds per order typed, the morning left out (the same
-// registers typed whatever the orders), or a negative value when its books did not reconcile. `manha`: the
-// morning's milliseconds.
-double CustoPorPedido(int pedidos, double& manha)
+// The day with `pedidos` orders per workstation: its milliseconds, the morning left out (the same registers typed
+// whatever the orders), or a negative value when its books did not reconcile. `manha`: the morning's milliseconds;
+// `feitos`: the orders typed.
+double CustoDia(int pedidos, double& manha, int& feitos)
 {
     bench::BancoClonado banco;
     TControleTransacao::DefinirDatabase(&dbkuo());
@@ -41,24 +42,36 @@ double CustoPorPedido(int pedidos, double& manha)
         return -1;
     }
     TControleTransacao::DefinirDatabase(nullptr);
-    return ms / (dia.Estacoes() * pedidos);
+    feitos = dia.Estacoes() * pedidos;
+    return ms;
 }
 
 void BM_DiaDistribuidora(benchmark::State& state)
 {
-    double dez = 0, cem = 0, manha = 0;
+    double dez = 0, vinte = 0, cem = 0, manha = 0;
+    int pedidosDez = 0, pedidosVinte = 0, pedidosCem = 0;
     for (auto _ : state) {
-        dez = CustoPorPedido(10, manha);
-        cem = bench::Minimo() ? dez : CustoPorPedido(100, manha);
+        dez = CustoDia(10, manha, pedidosDez);
+        if (!bench::Minimo()) {
+            vinte = dez > 0 ? CustoDia(20, manha, pedidosVinte) : -1;
+            cem = vinte > 0 ? CustoDia(100, manha, pedidosCem) : -1;
+        }
     }
-    if (dez <= 0 || cem <= 0) {
+    if (dez <= 0 || (!bench::Minimo() && (vinte <= 0 || cem <= 0))) {
         state.SkipWithError("the day did not reconcile");
         return;
     }
-    state.counters["ms_por_pedido_10"] = dez;
-    state.counters["ms_por_pedido_100"] = cem;
-    state.counters["custo100/custo10"] = cem / dez;
+    state.counters["ms_por_pedido_10"] = dez / pedidosDez;
     state.counters["s_manha"] = manha / 1000;
+    if (bench::Minimo()) {
+        bench::Razao(state, "marginal100/marginal20", 1, 1.5);
+        return;
+    }
+    const double baixo = (vinte - dez) / (pedidosVinte - pedidosDez), alto = (cem - vinte) / (pedidosCem - pedidosVinte);
+    state.counters["ms_por_pedido_100"] = cem / pedidosCem;
+    state.counters["ms_marginal_20"] = baixo;
+    state.counters["ms_marginal_100"] = alto;
+    bench::Razao(state, "marginal100/marginal20", alto / baixo, 1.5);
 }
 BENCHMARK(BM_DiaDistribuidora)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -86,7 +86,7 @@ void BM_DivergenciasCarga(benchmark::State& state)
     }
     delete f;
     state.counters["itens"] = kItens;
-    state.counters["tela/sql"] = double(tempoTela.count()) / double(tempoSimples.count());
+    bench::Razao(state, "tela/sql", double(tempoTela.count()) / double(tempoSimples.count()), 3);
 }
 BENCHMARK(BM_DivergenciasCarga)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(2.0, 0.000001));
 

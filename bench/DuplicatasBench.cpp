@@ -16,7 +16,8 @@ using bench::Relogio;
 void BM_SelecaoDuplicatas(benchmark::State& state)
 {
     const int entradas = bench::Tamanho(10000, 100);
-    static bench::BancoClonado banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    bench::BancoClonado banco;
     bench::BancoClonado::Executar(
         QStringLiteral(
             "insert into mun (muncod, mundes, munufsigla) values (1, 'CIDADE', 'RS') on conflict do nothing;"
@@ -71,8 +72,8 @@ void BM_SelecaoDuplicatas(benchmark::State& state)
     state.counters["ms_selecao"] = selecao;
     state.counters["ms_select"] = bare;
     state.counters["ms_select_estreito"] = narrow;
-    state.counters["selecao/select"] = selecao / bare;
-    state.counters["selecao/select_estreito"] = selecao / narrow;
+    bench::Razao(state, "selecao/select", selecao / bare, 3);
+    bench::Razao(state, "selecao/select_estreito", selecao / narrow, 5);
 }
 BENCHMARK(BM_SelecaoDuplicatas)->Unit(benchmark::kSecond)->Iterations(1);
 

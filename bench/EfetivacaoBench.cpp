@@ -65,7 +65,8 @@ double Efetivar(int carga, int primeira, int parcelas)
 
 void BM_Efetivacao(benchmark::State& state)
 {
-    static Banco banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    Banco banco;
     double ms100 = 0, ms2000 = 0;
     for (auto _ : state) {
         Efetivar(1, 1, 50); // warm-up
@@ -74,7 +75,7 @@ void BM_Efetivacao(benchmark::State& state)
     }
     state.counters["ms_100"] = ms100;
     state.counters["ms_2000"] = ms2000;
-    state.counters["custo2000/custo100"] = (ms2000 / 2000) / (ms100 / 100);
+    bench::Razao(state, "custo2000/custo100", (ms2000 / 2000) / (ms100 / 100), 1.5);
 }
 BENCHMARK(BM_Efetivacao)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -74,7 +74,7 @@ void BM_ItensEntrada(benchmark::State& state)
     }
     state.counters["ms_item50"] = bench::Mediana(tempos50);
     state.counters["ms_item500"] = bench::Mediana(tempos500);
-    state.counters["item500/item50"] = bench::Mediana(razoes);
+    bench::Razao(state, "item500/item50", bench::Mediana(razoes), 1.5);
 }
 BENCHMARK(BM_ItensEntrada)->Unit(benchmark::kSecond)->Iterations(bench::Tamanho(5, 1));
 

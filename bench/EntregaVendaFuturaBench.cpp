@@ -126,7 +126,7 @@ void BM_EntregaVendaFutura(benchmark::State& state)
     static Banco banco;
     const TEntregaVendaFutura modelo = entrega();
     bool gravou = true;
-    bench::MedirGravarContraInserir(state, Inserir, [&] {
+    bench::MedirGravarContraInserir(state, 5, Inserir, [&] {
         TEntregaVendaFutura e = modelo;
         try {
             GravarEntregaVendaFutura(e, &dbkuo());

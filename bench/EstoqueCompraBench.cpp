@@ -78,8 +78,8 @@ void BM_EstoqueCompra(benchmark::State& state)
     state.counters["ms_funcao100k"] = funcao;
     state.counters["ms_update100k"] = update;
     state.counters["ms_funcao10k"] = funcao10k;
-    state.counters["funcao/update"] = funcao / update;
-    state.counters["custo100k/custo10k"] = (funcao / kGrande) / (funcao10k / kPequena);
+    bench::Razao(state, "funcao/update", funcao / update, 3);
+    bench::Razao(state, "custo100k/custo10k", (funcao / kGrande) / (funcao10k / kPequena), 1.5);
 }
 BENCHMARK(BM_EstoqueCompra)->Unit(benchmark::kSecond)->Iterations(1);
 

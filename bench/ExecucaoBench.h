@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace tavoren::bench {
@@ -44,18 +43,44 @@ inline double Mediana(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// The console's report, remembering whether a benchmark reported an error (SkipWithError).
-class RelatorioBench : public benchmark::ConsoleReporter {
+// A ratio's aim, stated in the bench's own source beside the counter it holds: the figure of `contador` is held
+// at most `maximo`. It is reported as a counter of its own, "<=" followed by the counter's name, which the bench
+// table (scripts/bench-table) reads against the figure; under the test command no figure is compared.
+inline void Alvo(benchmark::State& state, const std::string& contador, double maximo)
+{
+    state.counters["<=" + contador] = maximo;
+}
+
+// A ratio counter and its aim together.
+inline void Razao(benchmark::State& state, const std::string& contador, double valor, double maximo)
+{
+    state.counters[contador] = valor;
+    Alvo(state, contador, maximo);
+}
+
+// The report the command line asks for (--benchmark_format: console, json or csv), remembering whether a
+// benchmark reported an error (SkipWithError).
+class RelatorioBench : public benchmark::BenchmarkReporter {
 public:
-    RelatorioBench() : benchmark::ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+    RelatorioBench() : m_exibicao(benchmark::CreateDefaultDisplayReporter()) {}
+    bool ReportContext(const Context& contexto) override
+    {
+        m_exibicao->SetOutputStream(&GetOutputStream());
+        m_exibicao->SetErrorStream(&GetErrorStream());
+        return m_exibicao->ReportContext(contexto);
+    }
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& r : runs)
             if (r.error_occurred)
                 falhou = true;
-        benchmark::ConsoleReporter::ReportRuns(runs);
+        m_exibicao->ReportRuns(runs);
     }
+    void Finalize() override { m_exibicao->Finalize(); }
     bool falhou = false;
+
+private:
+    benchmark::BenchmarkReporter* m_exibicao; // the library's own, kept by it for the run
 };
 
 // Settings, data and desktop folders of the run's own: benchmarks run beside each other and beside other build

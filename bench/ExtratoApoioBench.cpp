@@ -108,7 +108,7 @@ void BM_ExtratoCliente(benchmark::State& state)
         return;
     }
     state.counters["linhas"] = linhas;
-    state.counters["extrato/select"] = extrato / simples;
+    bench::Razao(state, "extrato/select", extrato / simples, 3);
 }
 
 BENCHMARK(BM_ExtratoCliente)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(1.0, 0.000001));

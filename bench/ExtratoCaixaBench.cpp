@@ -50,7 +50,8 @@ double Ler(const QString& sql, const QVariant& parametros, int& linhas)
 
 void BM_ExtratoCaixa(benchmark::State& state)
 {
-    static bench::BancoClonado banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    bench::BancoClonado banco;
     bench::BancoClonado::Executar(
         "insert into cx (cxcod, cxdes, cxempparcod) values (1, 'PEQUENO', 1), (2, 'GRANDE', 1);"
         "insert into conta (conta_id, conta_descricao, conta_tipo) values (900, 'VENDAS', 'R'), (901, 'DESPESAS', 'D')");
@@ -82,8 +83,8 @@ void BM_ExtratoCaixa(benchmark::State& state)
     state.counters["ms_extrato1000"] = bench::Mediana(extrato1000);
     state.counters["ms_extrato100000"] = bench::Mediana(extrato100000);
     state.counters["ms_select100000"] = bench::Mediana(bare100000);
-    state.counters["extrato/select"] = bench::Mediana(razao);
-    state.counters["custo100000/custo1000"] = bench::Mediana(custo);
+    bench::Razao(state, "extrato/select", bench::Mediana(razao), 3);
+    bench::Razao(state, "custo100000/custo1000", bench::Mediana(custo), 1.5);
 }
 BENCHMARK(BM_ExtratoCaixa)->Unit(benchmark::kSecond)->Iterations(1);
 

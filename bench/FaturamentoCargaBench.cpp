@@ -165,7 +165,8 @@ double PeloCliente(int carga)
 
 void BM_FaturamentoCarga(benchmark::State& state)
 {
-    static Banco banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    Banco banco;
     test::ScriptedAnswers respostas;
     respostas.AceitarAvisos();
     Banco::Carga(1, 1, 20);
@@ -186,10 +187,10 @@ void BM_FaturamentoCarga(benchmark::State& state)
     state.counters["tela_ms_200"] = tela200;
     state.counters["cliente_ms_200"] = cliente200;
     state.counters["insercao_ms_200"] = insCliente;
-    state.counters["tela/insercao"] = tela200 / insTela;
-    state.counters["cliente/insercao"] = cliente200 / insCliente;
-    state.counters["tela custo200/custo20"] = (tela200 / 200) / (tela20 / 20);
-    state.counters["cliente custo200/custo20"] = (cliente200 / 200) / (cliente20 / 20);
+    bench::Razao(state, "tela/insercao", tela200 / insTela, 5);
+    bench::Razao(state, "cliente/insercao", cliente200 / insCliente, 10);
+    bench::Razao(state, "tela custo200/custo20", (tela200 / 200) / (tela20 / 20), 1.5);
+    bench::Razao(state, "cliente custo200/custo20", (cliente200 / 200) / (cliente20 / 20), 1.5);
 }
 BENCHMARK(BM_FaturamentoCarga)->Unit(benchmark::kSecond)->Iterations(1);
 

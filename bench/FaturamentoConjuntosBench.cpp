@@ -100,7 +100,8 @@ double PeloBanco(const QList<int>& pedidos)
 
 void BM_FaturamentoConjuntos(benchmark::State& state)
 {
-    static Banco banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    Banco banco;
     test::ScriptedAnswers respostas;
     respostas.AceitarAvisos();
     TDMVen dm;
@@ -116,7 +117,7 @@ void BM_FaturamentoConjuntos(benchmark::State& state)
     }
     state.counters["conjuntos_ms"] = conjuntos;
     state.counters["banco_ms"] = base;
-    state.counters["conjuntos/banco"] = conjuntos / base;
+    bench::Razao(state, "conjuntos/banco", conjuntos / base, 3);
 }
 BENCHMARK(BM_FaturamentoConjuntos)->Unit(benchmark::kSecond)->Iterations(1);
 

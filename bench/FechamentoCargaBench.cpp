@@ -78,7 +78,7 @@ void BM_FechamentoCarga(benchmark::State& state)
     }
     DMImpressao().Visualizador = nullptr;
     state.counters["notas"] = kNotas;
-    state.counters["relatorio/sql"] = double(tempoRelatorio.count()) / double(tempoSimples.count());
+    bench::Razao(state, "relatorio/sql", double(tempoRelatorio.count()) / double(tempoSimples.count()), 10);
 }
 BENCHMARK(BM_FechamentoCarga)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(2.0, 0.000001));
 

@@ -1,7 +1,8 @@
 // The cash flow's two sheets over a year of 100,000 movements and titles - the daily and the monthly statement
-// opened into queries, as the screen's selection opens them - against a bare select of the view's rows of that year
-// opened into a query, in one run. "folhas/select" is the ratio of both sheets together to the bare select; target:
-// at most 3.
+// opened into queries, as the screen's selection opens them - against the bare aggregates that produce the same
+// sums (the view's values of the month by type, description and day, and of the year by type, description and
+// month) opened into queries, in one run. "folhas/select" is the ratio of both sheets together to both aggregates;
+// target: at most 3.
 #include "BancoBench.h"
 #include "ExecucaoBench.h"
 #include "finance/cash/UnFluxoCaixa.h"
@@ -16,7 +17,8 @@ using bench::Relogio;
 
 void BM_FluxoCaixa(benchmark::State& state)
 {
-    static bench::BancoClonado banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    bench::BancoClonado banco;
     const int linhas = bench::Tamanho(100000, 2000);
     // Three fifths movements on four accounts and five desks, two fifths titles of both directions and four
     // collection types, spread over 2026; a tenth of the movements voided.
@@ -48,17 +50,22 @@ void BM_FluxoCaixa(benchmark::State& state)
             folhas = Ms(inicio);
 
             inicio = Relogio::now();
-            TQuery simples(QStringLiteral("select dt, tipo, descricao, vl from sd.vw_fluxo_caixa "
-                                          "where dt between '2026-01-01' and '2026-12-31'"));
-            simples.Open();
-            if (simples.RecordCount() < linhas * 3 / 5 * 9 / 10)
-                state.SkipWithError("the bare select lost rows");
+            TQuery dias(QStringLiteral("select tipo, descricao, cast(date_part('day', dt) as integer), sum(vl) from "
+                                       "sd.vw_fluxo_caixa where dt between '2026-06-01' and '2026-06-30' group by 1, "
+                                       "2, 3"));
+            dias.Open();
+            TQuery meses(QStringLiteral("select tipo, descricao, cast(date_part('month', dt) as integer), sum(vl) "
+                                        "from sd.vw_fluxo_caixa where dt between '2026-01-01' and '2026-12-31' group "
+                                        "by 1, 2, 3"));
+            meses.Open();
+            if (dias.IsEmpty() || meses.RecordCount() < 12)
+                state.SkipWithError("the bare aggregates lost rows");
             bare = Ms(inicio);
         }
     }
     state.counters["ms_folhas"] = folhas;
-    state.counters["ms_select"] = bare;
-    state.counters["folhas/select"] = folhas / bare;
+    state.counters["ms_agregados"] = bare;
+    bench::Razao(state, "folhas/select", folhas / bare, 3);
 }
 BENCHMARK(BM_FluxoCaixa)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -142,8 +142,8 @@ void BM_FolhaPagamentoCompleta(benchmark::State& state)
     }
     state.counters["ms_servico500"] = servicoGrande;
     state.counters["ms_sql500"] = sqlGrande;
-    state.counters["servico/sql"] = servicoGrande / sqlGrande;
-    state.counters["custo500/custo50"] = (servicoGrande / grande) / (servicoPequena / pequena);
+    bench::Razao(state, "servico/sql", servicoGrande / sqlGrande, 5);
+    bench::Razao(state, "custo500/custo50", (servicoGrande / grande) / (servicoPequena / pequena), 1.5);
 }
 BENCHMARK(BM_FolhaPagamentoCompleta)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -86,7 +86,7 @@ void BM_FormularioLayout23(benchmark::State& state)
         state.SkipWithError("not every invoice was marked printed");
     state.counters["por_nota_100_ms"] = menor;
     state.counters["por_nota_2000_ms"] = maior;
-    state.counters["por_nota_2000/por_nota_100"] = maior / menor;
+    bench::Razao(state, "por_nota_2000/por_nota_100", maior / menor, 1.5);
 }
 BENCHMARK(BM_FormularioLayout23)->Unit(benchmark::kMillisecond)->Iterations(1);
 

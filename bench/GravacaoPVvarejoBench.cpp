@@ -74,7 +74,7 @@ void BM_GravarPedidoVarejo(benchmark::State& state)
         o.Operacao = 1;
         TGravacaoPVvarejo(1, 1, o).Gravar([] { ExecutarComando(QString::fromLatin1(kCabecalho)); }, itens);
     };
-    bench::MedirGravarContraInserir(state, inserir, gravar);
+    bench::MedirGravarContraInserir(state, 10, inserir, gravar);
 }
 BENCHMARK(BM_GravarPedidoVarejo)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -57,7 +57,7 @@ void BM_GravarPedido(benchmark::State& state)
         ExecutarComando(QStringLiteral("select f_ratear_frete_pedido(:0)"), 1);
         g.AtualizarReserva();
     };
-    bench::MedirGravarContraInserir(state, inserirLinhas, gravar);
+    bench::MedirGravarContraInserir(state, 3, inserirLinhas, gravar);
 }
 BENCHMARK(BM_GravarPedido)->Unit(benchmark::kSecond)->Iterations(1);
 

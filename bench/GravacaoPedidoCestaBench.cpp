@@ -79,7 +79,7 @@ void BM_GravacaoPedidoCesta(benchmark::State& state)
 {
     static Banco banco;
     bool gravou = true;
-    bench::MedirGravarContraInserir(state, Inserir, [&] {
+    bench::MedirGravarContraInserir(state, 5, Inserir, [&] {
         TCabecalhoGravacaoCesta c;
         c.Empresa = 1;
         c.Usuario = 2;

@@ -91,7 +91,7 @@ void BM_ImportacaoConhecimentosFrete(benchmark::State& state)
     }
     state.counters["ms_importar"] = Mediana(importar);
     state.counters["ms_insercoes"] = Mediana(insercoes);
-    state.counters["importar/insercoes"] = Mediana(razoes);
+    bench::Razao(state, "importar/insercoes", Mediana(razoes), 5);
 }
 BENCHMARK(BM_ImportacaoConhecimentosFrete)->Unit(benchmark::kSecond)->Iterations(bench::Tamanho(3, 1));
 

@@ -49,7 +49,7 @@ void BM_ImportacaoDeclaracao(benchmark::State& state)
     }
     state.counters["ms_good50"] = bench::Mediana(tempos50);
     state.counters["ms_good500"] = bench::Mediana(tempos500);
-    state.counters["good500/good50"] = bench::Mediana(razoes);
+    bench::Razao(state, "good500/good50", bench::Mediana(razoes), 1.5);
 }
 BENCHMARK(BM_ImportacaoDeclaracao)->Unit(benchmark::kMillisecond)->Iterations(bench::Tamanho(5, 1));
 

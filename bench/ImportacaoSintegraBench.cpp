@@ -79,7 +79,7 @@ void BM_LerArquivoSintegra(benchmark::State& state)
     }
     state.counters["ms_inserir"] = bruto;
     state.counters["ms_ler"] = leitura;
-    state.counters["ler/inserir"] = leitura / bruto;
+    bench::Razao(state, "ler/inserir", leitura / bruto, 3);
 }
 BENCHMARK(BM_LerArquivoSintegra)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -125,8 +125,8 @@ void BM_ImportacaoXMLEntrada(benchmark::State& state)
     state.counters["ms_importar500"] = Mediana(importar500);
     state.counters["ms_gravar500"] = Mediana(gravar500);
     state.counters["ms_insercoes500"] = Mediana(insercoes500);
-    state.counters["importar+gravar/insercoes"] = Mediana(razoes);
-    state.counters["linha500/linha50"] = Mediana(linhas);
+    bench::Razao(state, "importar+gravar/insercoes", Mediana(razoes), 10);
+    bench::Razao(state, "linha500/linha50", Mediana(linhas), 1.5);
 }
 BENCHMARK(BM_ImportacaoXMLEntrada)->Unit(benchmark::kSecond)->Iterations(bench::Tamanho(3, 1));
 

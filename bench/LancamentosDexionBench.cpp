@@ -72,7 +72,7 @@ void BM_LancamentosDexion(benchmark::State& state)
     }
     state.counters["ms_20000"] = grande;
     state.counters["ms_1000"] = pequeno;
-    state.counters["custo20000/custo1000"] = (grande / kGrande) / (pequeno / kPequeno);
+    bench::Razao(state, "custo20000/custo1000", (grande / kGrande) / (pequeno / kPequeno), 1.5);
 }
 BENCHMARK(BM_LancamentosDexion)->Unit(benchmark::kSecond)->Iterations(1);
 

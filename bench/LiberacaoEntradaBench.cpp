@@ -99,8 +99,8 @@ void BM_LiberacaoEntrada(benchmark::State& state)
     state.counters["ms_servico200"] = servico;
     state.counters["ms_update200"] = bare;
     state.counters["ms_servico20"] = servico20;
-    state.counters["servico/update"] = servico / bare;
-    state.counters["custo200/custo20"] = (servico / 200) / (servico20 / 20);
+    bench::Razao(state, "servico/update", servico / bare, 5);
+    bench::Razao(state, "custo200/custo20", (servico / 200) / (servico20 / 20), 1.5);
 }
 BENCHMARK(BM_LiberacaoEntrada)->Unit(benchmark::kSecond)->Iterations(1);
 

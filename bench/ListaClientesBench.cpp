@@ -66,7 +66,7 @@ void BM_ListaClientes(benchmark::State& state)
         tempoSimples += t2 - t1;
     }
     state.counters["linhas"] = linhas;
-    state.counters["lista/sql"] = double(tempoLista.count()) / double(tempoSimples.count());
+    bench::Razao(state, "lista/sql", double(tempoLista.count()) / double(tempoSimples.count()), 3);
 }
 BENCHMARK(BM_ListaClientes)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(2.0, 0.000001));
 

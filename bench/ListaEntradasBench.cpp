@@ -79,7 +79,7 @@ void BM_ListaEntradas(benchmark::State& state)
     state.counters["ms_nua"] = tNua;
     state.counters["notas"] = linhas;
     state.counters["com_lotes_faltando"] = pendentes;
-    state.counters["lista/nua"] = tLista / tNua;
+    bench::Razao(state, "lista/nua", tLista / tNua, 3);
 }
 BENCHMARK(BM_ListaEntradas)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -110,8 +110,8 @@ void BM_ListaProdutosCompra(benchmark::State& state)
     state.counters["ms_lista500"] = lista500;
     state.counters["linhas5000"] = linhas;
     state.counters["linhas500"] = linhas500;
-    state.counters["lista/agregado"] = lista / agregado;
-    state.counters["custo5000/custo500"] = (lista / kGrande) / (lista500 / kPequena);
+    bench::Razao(state, "lista/agregado", lista / agregado, 3);
+    bench::Razao(state, "custo5000/custo500", (lista / kGrande) / (lista500 / kPequena), 1.5);
 }
 BENCHMARK(BM_ListaProdutosCompra)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -14,7 +14,8 @@ using bench::Relogio;
 
 void BM_ListagemReceber(benchmark::State& state)
 {
-    static bench::BancoClonado banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    bench::BancoClonado banco;
     bench::BancoClonado::Executar(
         "insert into mun (muncod, mundes, munufsigla) values (1, 'CIDADE', 'RS') on conflict do nothing;"
         "insert into par (parcod, pardes, parmuncod) select g, 'CLIENTE ' || g, 1 from generate_series(100, 1099) g;"
@@ -52,7 +53,7 @@ void BM_ListagemReceber(benchmark::State& state)
     }
     state.counters["ms_listagem"] = listagem;
     state.counters["ms_select"] = bare;
-    state.counters["listagem/select"] = listagem / bare;
+    bench::Razao(state, "listagem/select", listagem / bare, 3);
 }
 BENCHMARK(BM_ListagemReceber)->Unit(benchmark::kSecond)->Iterations(1);
 

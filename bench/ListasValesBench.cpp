@@ -19,7 +19,8 @@ using bench::Relogio;
 
 void BM_ListasVales(benchmark::State& state)
 {
-    static bench::BancoClonado banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    bench::BancoClonado banco;
     const int n = bench::Tamanho(100000, 1000);
     // Four in five open, the rest settled.
     bench::BancoClonado::Executar(
@@ -67,8 +68,8 @@ void BM_ListasVales(benchmark::State& state)
     delete f;
     state.counters["ms_abertos"] = abertos;
     state.counters["ms_quitados"] = quitados;
-    state.counters["abertos/select"] = abertos / simplesAb;
-    state.counters["quitados/select"] = quitados / simplesQui;
+    bench::Razao(state, "abertos/select", abertos / simplesAb, 3);
+    bench::Razao(state, "quitados/select", quitados / simplesQui, 3);
 }
 BENCHMARK(BM_ListasVales)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -127,8 +127,8 @@ void BM_LivroDexion(benchmark::State& state)
     }
     state.counters["ms_dexion"] = dexion;
     state.counters["ms_bare"] = bare;
-    state.counters["dexion/bare"] = dexion / bare;
-    state.counters["custo20000/custo1000"] = (dexion / kGrande) / (pequeno / kPequeno);
+    bench::Razao(state, "dexion/bare", dexion / bare, 20);
+    bench::Razao(state, "custo20000/custo1000", (dexion / kGrande) / (pequeno / kPequeno), 1.5);
 }
 BENCHMARK(BM_LivroDexion)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -2,14 +2,16 @@
 // and plain sales) written through the generation (every register, the file under its temporary name) against the
 // bare SELECTs of the same rows in the same run (the period's invoices with their parties, and their items with
 // products and packagings, every row read); and the generation's time per invoice over a month of 10,000 against
-// one of 1,000 (flat: near 1). "livro/bare" is the first ratio (target: at most 4), "custo10000/custo1000" the
-// second. Run by hand, it starts a private cluster of its own.
+// one of 1,000 (flat: near 1). "livro/bare" is the first ratio (target: at most 4; the median of three rounds of the
+// two in turn), "custo10000/custo1000" the second. Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 
 #include "fiscalbooks/electronicbook/UnLivroEletronico.h"
 #include "framework/data/EventosConsulta.h"
 
 #include <QTemporaryDir>
+
+#include <vector>
 
 using namespace tavoren;
 
@@ -105,19 +107,24 @@ void BM_LivroEletronico(benchmark::State& state)
 {
     static Banco banco;
     const QDate novembro(2026, 11, 1), fimNovembro(2026, 11, 30);
-    double livro = 0, bare = 0, pequeno = 0, grande = 0;
+    std::vector<double> livros, bares, razoes;
+    double pequeno = 0, grande = 0;
     for (auto _ : state) {
         Livro(novembro, fimNovembro); // warm-up
         Bare(novembro, fimNovembro);
-        bare = Bare(novembro, fimNovembro);
-        livro = Livro(novembro, fimNovembro);
+        // Rounds of the two in turn, each ratio within its round (both sides saw the same load): their median.
+        for (int rodada = 0; rodada < bench::Tamanho(3, 1); ++rodada) {
+            bares.push_back(Bare(novembro, fimNovembro));
+            livros.push_back(Livro(novembro, fimNovembro));
+            razoes.push_back(livros.back() / bares.back());
+        }
         pequeno = Livro(QDate(2026, 10, 1), QDate(2026, 10, 31));
         grande = Livro(QDate(2026, 9, 1), QDate(2026, 9, 30));
     }
-    state.counters["ms_livro"] = livro;
-    state.counters["ms_bare"] = bare;
-    state.counters["livro/bare"] = livro / bare;
-    state.counters["custo10000/custo1000"] = (grande / kGrande) / (pequeno / kPequeno);
+    state.counters["ms_livro"] = bench::Mediana(livros);
+    state.counters["ms_bare"] = bench::Mediana(bares);
+    bench::Razao(state, "livro/bare", bench::Mediana(razoes), 4);
+    bench::Razao(state, "custo10000/custo1000", (grande / kGrande) / (pequeno / kPequeno), 1.5);
 }
 BENCHMARK(BM_LivroEletronico)->Unit(benchmark::kSecond)->Iterations(1);
 

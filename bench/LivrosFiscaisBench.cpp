@@ -125,8 +125,8 @@ void BM_LivrosFiscais(benchmark::State& state)
     }
     state.counters["ms_cfop"] = cfop;
     state.counters["ms_bare"] = bare;
-    state.counters["cfop/bare"] = cfop / bare;
-    state.counters["custo10000/custo1000"] = (grande / kGrande) / (pequeno / kPequeno);
+    bench::Razao(state, "cfop/bare", cfop / bare, 3);
+    bench::Razao(state, "custo10000/custo1000", (grande / kGrande) / (pequeno / kPequeno), 1.5);
 }
 BENCHMARK(BM_LivrosFiscais)->Unit(benchmark::kSecond)->Iterations(1);
 

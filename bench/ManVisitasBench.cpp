@@ -110,8 +110,8 @@ void BM_ManVisitasSelecionar(benchmark::State& state)
         state.counters["visitas"] = visitas;
         state.counters["ms_selecionar"] = selecionar;
         state.counters["ms_sql"] = sql;
-        state.counters["selecionar/sql"] = selecionar / sql;
-        state.counters["cliente20000/cliente2000"] = (selecionar / kClientes) / (selecionar2000 / menor);
+        bench::Razao(state, "selecionar/sql", selecionar / sql, 2);
+        bench::Razao(state, "cliente20000/cliente2000", (selecionar / kClientes) / (selecionar2000 / menor), 1.5);
     }
 }
 BENCHMARK(BM_ManVisitasSelecionar)->Unit(benchmark::kSecond)->Iterations(1);

@@ -79,7 +79,7 @@ void BM_MapaSeparacaoCarga(benchmark::State& state)
         tempoSimples += t2 - t1;
     }
     state.counters["linhas"] = kLinhas;
-    state.counters["mapa/sql"] = double(tempoMapa.count()) / double(tempoSimples.count());
+    bench::Razao(state, "mapa/sql", double(tempoMapa.count()) / double(tempoSimples.count()), 5);
 }
 BENCHMARK(BM_MapaSeparacaoCarga)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(2.0, 0.000001));
 

@@ -1,9 +1,9 @@
 // A month at the distributor (tests/scenario/dia/MesDistribuidora.h: the week on the main road as its first week,
-// the service desk's week, the prints' week and the month's end, each evening's books) at one and at four times the
-// volume, each month on a database of its own. "custo4/custo1" is the time per document (DocumentosMes(): orders,
-// goods entries, loads and outgoing invoices) of the larger month over that of the smaller: it grows by at most half
-// (1,5). The morning's registers, typed whatever the volume, are left out of both and timed on their own
-// ("s_manha"). Run by hand, it starts a private cluster of its own.
+// the service desk's week, the prints' week and the month's end, each evening's books) at one, two and four times
+// the volume, each month on a database of its own. "marginal4/marginal2" is what a document (DocumentosMes():
+// orders, goods entries, loads and outgoing invoices) added from twice to four times the volume costs over what one
+// added from once to twice costs: at most 1,5 (bench/CenarioBench.h). The morning's registers, typed whatever the
+// volume, are left out and timed on their own ("s_manha"). Run by hand, it starts a private cluster of its own.
 #include "CenarioBench.h"
 #include "TelasBench.h"
 #include "tests/scenario/dia/MesDistribuidora.h"
@@ -14,7 +14,7 @@ namespace {
 
 void BM_MesDistribuidora(benchmark::State& state)
 {
-    bench::MedirCenario(state, 4, "the month", [](int volume, double& manha, int& documentos) {
+    bench::MedirCenario(state, 4, "the month", 1.5, [](int volume, double& manha, int& documentos) {
         return bench::CustoCenario<cenario::TMesDistribuidora>(
             volume, manha, documentos, [](cenario::TMesDistribuidora& m) { m.ExecutarMes(); },
             [](const cenario::TMesDistribuidora& m) { return m.DocumentosMes(); });

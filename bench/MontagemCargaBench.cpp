@@ -73,7 +73,7 @@ void BM_ArvoreCarga(benchmark::State& state)
         tempoSimples += t2 - t1;
     }
     state.counters["pedidos"] = double(arvore.Pedidos().size());
-    state.counters["arvore/sql"] = double(tempoArvore.count()) / double(tempoSimples.count());
+    bench::Razao(state, "arvore/sql", double(tempoArvore.count()) / double(tempoSimples.count()), 5);
 }
 BENCHMARK(BM_ArvoreCarga)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(2.0, 0.000001));
 

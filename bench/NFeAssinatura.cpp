@@ -59,8 +59,8 @@ void BM_AssinaturaEmProporcao(benchmark::State& state)
         n50 += t2 - t1;
         n500 += t3 - t2;
     }
-    state.counters["nfe50/rsa"] = double(n50.count()) / double(rsa.count());
-    state.counters["nfe500/nfe50"] = double(n500.count()) / double(n50.count());
+    bench::Razao(state, "nfe50/rsa", double(n50.count()) / double(rsa.count()), 3.5);
+    bench::Razao(state, "nfe500/nfe50", double(n500.count()) / double(n50.count()), 12);
 }
 BENCHMARK(BM_AssinaturaEmProporcao)->Unit(benchmark::kMillisecond);
 

@@ -108,7 +108,7 @@ void BM_EscritaSobreAssinatura(benchmark::State& state)
         escrita += t1 - t0;
         assinar += t2 - t1;
     }
-    state.counters["escrita/assinatura"] = double(escrita.count()) / double(assinar.count());
+    tavoren::bench::Razao(state, "escrita/assinatura", double(escrita.count()) / double(assinar.count()), 0.6);
 }
 BENCHMARK(BM_EscritaSobreAssinatura)->Unit(benchmark::kMicrosecond);
 

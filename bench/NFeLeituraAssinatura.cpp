@@ -76,7 +76,7 @@ void BM_LeituraAssinaturaEmProporcao(benchmark::State& state)
         rsa += t1 - t0;
         documento += t2 - t1;
     }
-    state.counters["leitura+assinatura/rsa"] = documento / rsa;
+    bench::Razao(state, "leitura+assinatura/rsa", documento / rsa, 4);
 }
 BENCHMARK(BM_LeituraAssinaturaEmProporcao)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 // a 50-item note, both written in turn in one run (counter "por item 500/50"). The text form fills each field
 // among its own record's fields, so an item costs the same in a long note: the target is at most 1.5.
 #include "DocumentoNFeBench.h"
+#include "ExecucaoBench.h"
 #include "nfe/model/NFeLayoutTXT.h"
 #include "nfe/model/NFeW.h"
 
@@ -62,7 +63,7 @@ void BM_CustoPorItemTXT(benchmark::State& state)
         p += t1 - t0;
         g += t2 - t1;
     }
-    state.counters["por item 500/50"] = (double(g.count()) / 500) / (double(p.count()) / 50);
+    tavoren::bench::Razao(state, "por item 500/50", (double(g.count()) / 500) / (double(p.count()) / 50), 1.5);
 }
 BENCHMARK(BM_CustoPorItemTXT)->Unit(benchmark::kMillisecond);
 

@@ -84,7 +84,7 @@ void BM_ItensOutrasNFEs(benchmark::State& state)
     }
     state.counters["ms_item20"] = bench::Mediana(tempos20);
     state.counters["ms_item200"] = bench::Mediana(tempos200);
-    state.counters["item200/item20"] = bench::Mediana(razoes);
+    bench::Razao(state, "item200/item20", bench::Mediana(razoes), 1.5);
 }
 BENCHMARK(BM_ItensOutrasNFEs)->Unit(benchmark::kSecond)->Iterations(bench::Tamanho(5, 1));
 

@@ -94,7 +94,7 @@ void Buscar(benchmark::State& state, const QString& digitado)
         bare += t2 - t1;
     }
     state.counters["linhas"] = linhas;
-    state.counters["lista/libpq"] = double(lista.count()) / double(bare.count());
+    bench::Razao(state, "lista/libpq", double(lista.count()) / double(bare.count()), 1.5);
 }
 
 // Many parties match: the list fills its 200 rows.

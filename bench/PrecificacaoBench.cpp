@@ -92,7 +92,8 @@ TempoTela PelaTela(int departamento)
 // ratio's median taken over the ratios of each round (whose measurements saw the same load).
 void BM_AumentoPrecoFuturo(benchmark::State& state)
 {
-    static Banco banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    Banco banco;
     const int mil = bench::Tamanho(1000, 20), dezMil = bench::Tamanho(10000, 200);
     Banco::Carregar(1, mil, 1);
     Banco::Carregar(mil + 1, mil + dezMil, 2);
@@ -121,11 +122,11 @@ void BM_AumentoPrecoFuturo(benchmark::State& state)
     state.counters["selecao_ms_10000"] = Mediana(selecao10);
     state.counters["ajuste_ms_10000"] = Mediana(ajuste10);
     state.counters["gravacao_ms_10000"] = Mediana(gravacao10);
-    state.counters["tela/update_1000"] = Mediana(razao1);
-    state.counters["tela/update_10000"] = Mediana(razao10);
-    state.counters["crescimento"] = Mediana(crescimento);
+    bench::Razao(state, "tela/update_1000", Mediana(razao1), 5);
+    bench::Razao(state, "tela/update_10000", Mediana(razao10), 5);
+    bench::Razao(state, "crescimento", Mediana(crescimento), 1.2);
     // The ratio to the UPDATE at 10,000 over the one at 1,000: above the screen's growth by the UPDATE's own.
-    state.counters["crescimento/update"] = Mediana(razao10) / Mediana(razao1);
+    bench::Razao(state, "crescimento/update", Mediana(razao10) / Mediana(razao1), 1.5);
 }
 BENCHMARK(BM_AumentoPrecoFuturo)->Unit(benchmark::kSecond)->Iterations(bench::Tamanho(5, 1));
 

@@ -102,7 +102,8 @@ TempoTela PelaTela(int departamento, int produtos)
 
 void BM_PrecificacaoLivro(benchmark::State& state)
 {
-    static Banco banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    Banco banco;
     const int mil = bench::Tamanho(1000, 20), dezMil = bench::Tamanho(10000, 200);
     Banco::Carregar(1, mil, 1);
     Banco::Carregar(mil + 1, mil + dezMil, 2);
@@ -131,19 +132,19 @@ void BM_PrecificacaoLivro(benchmark::State& state)
     }
     state.counters["selecao_ms_1000"] = Mediana(sel1);
     state.counters["selecao_ms_10000"] = Mediana(sel10);
-    state.counters["selecao_por_produto"] = Mediana(selecao);
+    bench::Razao(state, "selecao_por_produto", Mediana(selecao), 1.5);
     state.counters["tela_ms_1000"] = Mediana(tela1);
     state.counters["tela_ms_10000"] = Mediana(tela10);
     state.counters["ajuste_ms_1000"] = Mediana(ajuste1);
     state.counters["ajuste_ms_10000"] = Mediana(ajuste10);
     state.counters["gravacao_ms_1000"] = Mediana(grav1);
     state.counters["gravacao_ms_10000"] = Mediana(grav10);
-    state.counters["gravacao_por_produto"] = Mediana(gravacao);
+    bench::Razao(state, "gravacao_por_produto", Mediana(gravacao), 1.5);
     state.counters["update_ms_1000"] = Mediana(upd1);
     state.counters["update_ms_10000"] = Mediana(upd10);
-    state.counters["tela/update_1000"] = Mediana(razao1);
-    state.counters["tela/update_10000"] = Mediana(razao10);
-    state.counters["crescimento/update"] = Mediana(razao10) / Mediana(razao1);
+    bench::Razao(state, "tela/update_1000", Mediana(razao1), 5);
+    bench::Razao(state, "tela/update_10000", Mediana(razao10), 5);
+    bench::Razao(state, "crescimento/update", Mediana(razao10) / Mediana(razao1), 1.5);
 }
 BENCHMARK(BM_PrecificacaoLivro)->Unit(benchmark::kSecond)->Iterations(bench::Tamanho(5, 1));
 

@@ -103,8 +103,9 @@ struct TempoTela {
 };
 
 // Rounds of a screen (`PelaTela`) against the UPDATE giving the twins the same values (`PorUpdate`), each round
-// checked by `Conferir`; counters: the medians of each side's milliseconds and of "tela/update".
-inline void MedirTelaContraUpdate(benchmark::State& state, const std::function<TempoTela(int Rodada)>& PelaTela,
+// checked by `Conferir`; counters: the medians of each side's milliseconds and of "tela/update", held at most `alvo`.
+inline void MedirTelaContraUpdate(benchmark::State& state, double alvo,
+                                  const std::function<TempoTela(int Rodada)>& PelaTela,
                                   const std::function<double(int Rodada)>& PorUpdate,
                                   const std::function<void()>& Conferir)
 {
@@ -123,7 +124,7 @@ inline void MedirTelaContraUpdate(benchmark::State& state, const std::function<T
     state.counters["selecao_ms"] = Mediana(selecao);
     state.counters["tela_ms"] = Mediana(tela);
     state.counters["update_ms"] = Mediana(update);
-    state.counters["tela/update"] = Mediana(razao);
+    Razao(state, "tela/update", Mediana(razao), alvo);
 }
 
 } // namespace tavoren::bench

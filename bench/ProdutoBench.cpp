@@ -110,7 +110,7 @@ void BM_GravarProduto(benchmark::State& state)
     }
     state.counters["ms_1000"] = pequeno;
     state.counters["ms_100000"] = grande;
-    state.counters["100000/1000"] = grande / pequeno;
+    bench::Razao(state, "100000/1000", grande / pequeno, 1.5);
 }
 BENCHMARK(BM_GravarProduto)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -91,7 +91,7 @@ void Buscar(benchmark::State& state, const QString& digitado)
         return;
     }
     state.counters["linhas"] = linhas;
-    state.counters["busca/select"] = desk / bare;
+    bench::Razao(state, "busca/select", desk / bare, 3);
 }
 
 // Many products match: the list fills its 200 rows.

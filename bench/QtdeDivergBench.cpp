@@ -1,6 +1,6 @@
 // The divergent quantity screen's list (SQLQuantidadeDivergente, opened as the screen opens it: cached updates, every
-// row read into its fields) over 100,000 products of the company against its bare SQL (PQexecParams of the same
-// statement, every value read), in the same run: "lista/nua". Run by hand, it starts a private cluster of its own.
+// row read into its fields) over 100,000 products of the company against a bare select of the same stock rows and
+// their products (PQexecParams, every value read), in the same run: "lista/nua", at most 3. Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 
 #include "stock/maintenance/UnMnQtdeDiverg.h"
@@ -54,9 +54,10 @@ double Lista(int& linhas)
 double Nua(PGconn* conn, int& linhas)
 {
     const auto inicio = bench::Relogio::now();
-    QString sql = SQLQuantidadeDivergente();
-    sql.replace(QStringLiteral(":0"), QStringLiteral("$1"));
-    const QByteArray texto = sql.toUtf8();
+    // The company's stock rows with their products' own columns, one join on the key: a bad plan of the screen's
+    // statement shows against it.
+    const QByteArray texto = "select e.*, p.prodes, p.proref from est e join pro p on p.procod = e.estprocod where "
+                             "e.estempparcod = $1";
     const Oid tipos[1] = {23};
     const char* valores[1] = {"1"};
     PGresult* r = PQexecParams(conn, texto.constData(), 1, tipos, valores, nullptr, nullptr, 0);
@@ -89,7 +90,7 @@ void BM_ListaQtdeDiverg(benchmark::State& state)
     state.counters["ms_lista"] = tLista;
     state.counters["ms_nua"] = tNua;
     state.counters["produtos"] = linhas;
-    state.counters["lista/nua"] = tLista / tNua;
+    bench::Razao(state, "lista/nua", tLista / tNua, 3);
 }
 BENCHMARK(BM_ListaQtdeDiverg)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -105,9 +105,9 @@ void BM_ConsultaSobreLibpq(benchmark::State& state)
         tquery += t3 - t2;
         camada += (t4 - t3) / 10;
     }
-    state.counters["AbrirConsultaValor/libpq"] = double(consulta.count()) / double(bruta.count());
-    state.counters["TQuery/libpq"] = double(tquery.count()) / double(bruta.count());
-    state.counters["camada/libpq"] = double(camada.count()) / double(bruta.count());
+    bench::Razao(state, "AbrirConsultaValor/libpq", double(consulta.count()) / double(bruta.count()), 1.5);
+    bench::Razao(state, "TQuery/libpq", double(tquery.count()) / double(bruta.count()), 1.5);
+    bench::Razao(state, "camada/libpq", double(camada.count()) / double(bruta.count()), 0.5);
 }
 BENCHMARK(BM_ConsultaSobreLibpq)->MinTime(bench::Tamanho(2.0, 0.000001));
 

@@ -80,10 +80,10 @@ void BM_ArquivoROI(benchmark::State& state)
     }
     state.counters["ms_ler"] = bruto;
     state.counters["ms_gerar"] = geracao;
-    state.counters["gerar/ler"] = geracao / bruto;
+    bench::Razao(state, "gerar/ler", geracao / bruto, 4);
     state.counters["ms_nota_1000"] = nota1000;
     state.counters["ms_nota_10000"] = nota10000;
-    state.counters["nota10000/nota1000"] = nota10000 / nota1000;
+    bench::Razao(state, "nota10000/nota1000", nota10000 / nota1000, 1.5);
 }
 BENCHMARK(BM_ArquivoROI)->Unit(benchmark::kSecond)->Iterations(1);
 

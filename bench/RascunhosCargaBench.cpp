@@ -101,7 +101,7 @@ void BM_RascunhosCarga(benchmark::State& state)
         state.SkipWithError("a load's drafts were not all written");
     state.counters["por_rascunho_30_ms"] = menor;
     state.counters["por_rascunho_300_ms"] = maior;
-    state.counters["por_rascunho_300/por_rascunho_30"] = maior / menor;
+    bench::Razao(state, "por_rascunho_300/por_rascunho_30", maior / menor, 1.5);
 }
 BENCHMARK(BM_RascunhosCarga)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -86,7 +86,7 @@ void BM_RecalculoComissao(benchmark::State& state)
     }
     state.counters["ms_bruto"] = bruto;
     state.counters["ms_recalculo"] = recalculo;
-    state.counters["recalculo/bruto"] = recalculo / bruto;
+    bench::Razao(state, "recalculo/bruto", recalculo / bruto, 5);
 }
 BENCHMARK(BM_RecalculoComissao)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -71,7 +71,7 @@ void BM_ReservaProducao(benchmark::State& state)
     }
     state.counters["ms_funcao"] = funcao;
     state.counters["ms_update"] = update;
-    state.counters["funcao/update"] = funcao / update;
+    bench::Razao(state, "funcao/update", funcao / update, 3);
 }
 BENCHMARK(BM_ReservaProducao)->Unit(benchmark::kSecond)->Iterations(1);
 

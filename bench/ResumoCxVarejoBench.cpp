@@ -87,7 +87,7 @@ void BM_ResumoCxVarejo(benchmark::State& state)
     }
     state.counters["ms_1000"] = msPequeno;
     state.counters["ms_grande"] = msGrande;
-    state.counters["custo_grande/custo1000"] = (msGrande / grande) / (msPequeno / pequeno);
+    bench::Razao(state, "custo_grande/custo1000", (msGrande / grande) / (msPequeno / pequeno), 1.5);
 }
 BENCHMARK(BM_ResumoCxVarejo)->Unit(benchmark::kSecond)->Iterations(1);
 

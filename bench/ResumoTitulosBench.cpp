@@ -1,7 +1,8 @@
 // The title summary tabs over 100,000 titles - both directions, the summary by each of the four groupings and the
-// chart's statement, opened into queries as the tab opens them - against a bare select of the same titles' own
-// columns opened into a query, in one run. "resumo/select" is the ratio of one tab's selection (the mean over the
-// groupings and directions) to the bare select; target: at most 3.
+// chart's statement, opened into queries as the tab opens them - against the bare aggregates that produce the same
+// summaries (the titles of the direction and period grouped by the same key, open and settled values summed, and the
+// chart's two sums) from doc alone, opened into queries, in one run. "resumo/select" is the ratio of the tabs'
+// selections to the bare aggregates, over the groupings and directions; target: at most 3.
 #include "BancoBench.h"
 #include "ExecucaoBench.h"
 #include "finance/accountentry/UnFrameFormCPRPagResumo.h"
@@ -16,7 +17,8 @@ using bench::Relogio;
 
 void BM_ResumoTitulos(benchmark::State& state)
 {
-    static bench::BancoClonado banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    bench::BancoClonado banco;
     const int titulos = bench::Tamanho(100000, 2000);
     bench::BancoClonado::Executar(
         QStringLiteral(
@@ -50,17 +52,35 @@ void BM_ResumoTitulos(benchmark::State& state)
             resumo = Ms(inicio) / vezes;
 
             inicio = Relogio::now();
-            TQuery simples(QStringLiteral("select doccod, docsta, doctccod, docdvenc, docdbai, docv, docjurosb, "
-                                          "docdescb from doc where doctipo in ('CRC','CRO','CRV')"));
-            simples.Open();
-            if (simples.RecordCount() != titulos / 2)
-                state.SkipWithError("the bare select lost rows");
-            bare = Ms(inicio);
+            for (bool pagar : {false, true})
+                for (const char* chave : {"doctccod", "cast(date_part('year', d) as integer), cast(date_part('month', "
+                                                      "d) as integer), cast(date_part('day', d) as integer)",
+                                          "cast(date_part('year', d) as integer), cast(date_part('month', d) as "
+                                          "integer)",
+                                          "cast(date_part('year', d) as integer)"}) {
+                    // An open title by its due date, a settled one by its settlement date, as the tab reads them.
+                    const QString titulos = QStringLiteral(
+                        " from (select doctccod, docsta, docv, docjurosb, docdescb, case when docsta = 'BA' then "
+                        "docdbai else docdvenc end as d from doc where doctipo in %1) t where d between :0 and :1")
+                                                .arg(pagar ? u"('CPF','CPO','CPV')" : u"('CRC','CRO','CRV')");
+                    const QVariantList periodo{QDateTime(f.Inicio, QTime(0, 0)), QDateTime(f.Fim, QTime(23, 59, 59))};
+                    TQuery q(QStringLiteral("select %1, sum(case when docsta <> 'BA' then docv end), sum(case when "
+                                            "docsta = 'BA' then docv + docjurosb - docdescb end)")
+                                 .arg(QLatin1String(chave)) +
+                             titulos + QStringLiteral(" group by %1 order by %1").arg(QLatin1String(chave)));
+                    q.Open(periodo);
+                    TQuery grafico(QStringLiteral("select docsta = 'BA', sum(docv + docjurosb - docdescb)") + titulos +
+                                   QStringLiteral(" group by 1 order by 1"));
+                    grafico.Open(periodo);
+                    if (q.IsEmpty() || grafico.RecordCount() != 2)
+                        state.SkipWithError("the bare aggregate lost its rows");
+                }
+            bare = Ms(inicio) / vezes;
         }
     }
     state.counters["ms_resumo"] = resumo;
-    state.counters["ms_select"] = bare;
-    state.counters["resumo/select"] = resumo / bare;
+    state.counters["ms_agregado"] = bare;
+    bench::Razao(state, "resumo/select", resumo / bare, 3);
 }
 BENCHMARK(BM_ResumoTitulos)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -102,7 +102,7 @@ void BM_RomaneioDetalhe(benchmark::State& state)
         const std::string p = "l" + std::to_string(l + 1) + "_por_nota_";
         state.counters[p + "200_ms"] = menor[l];
         state.counters[p + "5000_ms"] = maior[l];
-        state.counters[p + "5000/" + p + "200"] = maior[l] / menor[l];
+        bench::Razao(state, p + "5000/" + p + "200", maior[l] / menor[l], 1.5);
     }
 }
 BENCHMARK(BM_RomaneioDetalhe)->Unit(benchmark::kMillisecond)->Iterations(1);

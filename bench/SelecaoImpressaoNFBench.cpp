@@ -11,6 +11,8 @@
 #include "framework/data/Sessao.h"
 #include "printing/forms/ImpressaoFormulario.h"
 
+#include <vector>
+
 using namespace tavoren;
 
 namespace {
@@ -45,6 +47,9 @@ struct Banco : bench::BancoClonado {
                  " 1001 + g % 500, g, '1', 'IM', now() from generate_series(3, 100000, 3) g;"
                  "analyze nf; analyze nfs; analyze cars; analyze car; analyze opnf; analyze eol; analyze lay")
                      .replace(QStringLiteral("100000"), QString::number(kNotas)));
+        // The history as the server's autovacuum leaves it, so that its indexes are read as in use.
+        Executar(QStringLiteral("vacuum analyze nfs"));
+        Executar(QStringLiteral("vacuum analyze nf"));
         Sessao().Empresa = 1;
         Sessao().Usuario = 2;
     }
@@ -61,7 +66,7 @@ void BM_SelecaoImpressaoNF(benchmark::State& state)
     o.FiltroImpressas = QStringLiteral("N");
     o.StatusCarga = QStringLiteral("EF");
     const TSelecaoLayout selecao = FiltroNotasFormulario(s, o);
-    double tempoSelecao = 0, simples = 0;
+    std::vector<double> selecoes, simpless, razoes;
     int notas = 0, esperadas = 0;
     for (auto _ : state) {
         {
@@ -71,7 +76,7 @@ void BM_SelecaoImpressaoNF(benchmark::State& state)
             TQuery q(QStringLiteral("select nfcod ") + selecao.SQL);
             q.Open(selecao.Parametros);
             notas = q.RecordCount();
-            tempoSelecao = Ms(inicio);
+            selecoes.push_back(Ms(inicio));
         }
         {
             const auto inicio = Relogio::now();
@@ -79,17 +84,19 @@ void BM_SelecaoImpressaoNF(benchmark::State& state)
                                     "nfpvcarcod % 10 <> 0"));
             q.Open(1);
             esperadas = q.RecordCount();
-            simples = Ms(inicio);
+            simpless.push_back(Ms(inicio));
         }
+        razoes.push_back(selecoes.back() / simpless.back());
     }
     if (notas != esperadas)
         state.SkipWithError("the selection did not find the invoices it should");
     state.counters["notas"] = notas;
-    state.counters["selecao_ms"] = tempoSelecao;
-    state.counters["simples_ms"] = simples;
-    state.counters["selecao/simples"] = tempoSelecao / simples;
+    // Medians over the rounds, a ratio's taken over each round's (both sides saw the same load).
+    state.counters["selecao_ms"] = bench::Mediana(selecoes);
+    state.counters["simples_ms"] = bench::Mediana(simpless);
+    bench::Razao(state, "selecao/simples", bench::Mediana(razoes), 3);
 }
-BENCHMARK(BM_SelecaoImpressaoNF)->Unit(benchmark::kMillisecond)->Iterations(bench::Tamanho(3, 1));
+BENCHMARK(BM_SelecaoImpressaoNF)->Unit(benchmark::kMillisecond)->Iterations(bench::Tamanho(5, 1));
 
 } // namespace
 

@@ -1,9 +1,10 @@
 // A week at the distributor (tests/scenario/dia/SemanaDistribuidora.h: Monday's buying and goods entries, three days
-// of selling with the card-payment desk's coupons, Friday's payments, each evening's reconciliation) at one and at
+// of selling with the card-payment desk's coupons, Friday's payments, each evening's reconciliation) at one, two and
 // five times the volume (orders per workstation, purchase orders and entries, loads), each week on a database of its
-// own. "custo5/custo1" is the time per document (orders, goods entries, loads) of the larger week over that of the
-// smaller: it grows by at most half (1,5). The morning's registers, typed whatever the volume, are left out of both
-// and timed on their own ("s_manha"). Run by hand, it starts a private cluster of its own.
+// own. "marginal5/marginal2" is what a document (orders, goods entries, loads) added from twice to five times the
+// volume costs over what one added from once to twice costs: at most 1,5 (bench/CenarioBench.h). The morning's
+// registers, typed whatever the volume, are left out and timed on their own ("s_manha"). Run by hand, it starts a
+// private cluster of its own.
 #include "CenarioBench.h"
 #include "TelasBench.h"
 #include "tests/scenario/dia/SemanaDistribuidora.h"
@@ -14,7 +15,7 @@ namespace {
 
 void BM_SemanaDistribuidora(benchmark::State& state)
 {
-    bench::MedirCenario(state, 5, "the week", [](int volume, double& manha, int& documentos) {
+    bench::MedirCenario(state, 5, "the week", 1.5, [](int volume, double& manha, int& documentos) {
         return bench::CustoCenario<cenario::TSemanaDistribuidora>(
             volume, manha, documentos, [](cenario::TSemanaDistribuidora& s) { s.ExecutarSemana(); },
             [](const cenario::TSemanaDistribuidora& s) { return s.Documentos(); });

@@ -128,10 +128,10 @@ void BM_ServidorCompartilhado(benchmark::State& state)
     state.counters["ms_pedido_3"] = tres;
     state.counters["ms_pedido_8"] = oito;
     state.counters["ms_pedido_16"] = dezesseis;
-    state.counters["custo16/custo3"] = dezesseis / tres;
+    bench::Razao(state, "custo16/custo3", dezesseis / tres, 2);
     state.counters["ms_pedido_durante_faturamento"] = durante;
     state.counters["ms_pedido_sem_faturamento"] = sem;
-    state.counters["durante/sem_faturamento"] = durante / sem;
+    bench::Razao(state, "durante/sem_faturamento", durante / sem, 1.5);
 }
 BENCHMARK(BM_ServidorCompartilhado)->Unit(benchmark::kSecond)->Iterations(1);
 

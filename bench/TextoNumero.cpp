@@ -17,9 +17,10 @@ using namespace tavoren;
 
 namespace {
 
-// Runs `rotina` and `base` a hundred times each per iteration, in turn, so that both see the same load.
+// Runs `rotina` and `base` a hundred times each per iteration, in turn, so that both see the same load; the ratio
+// `contador` is held at most `alvo`.
 template <class Rotina, class Base>
-void EmTurno(benchmark::State& state, const char* contador, Rotina rotina, Base base)
+void EmTurno(benchmark::State& state, const char* contador, double alvo, Rotina rotina, Base base)
 {
     using Relogio = std::chrono::steady_clock;
     Relogio::duration r{}, b{};
@@ -34,7 +35,7 @@ void EmTurno(benchmark::State& state, const char* contador, Rotina rotina, Base 
         r += t1 - t0;
         b += t2 - t1;
     }
-    state.counters[contador] = double(r.count()) / double(b.count());
+    bench::Razao(state, contador, double(r.count()) / double(b.count()), alvo);
 }
 
 void BM_FormatFloatMoeda(benchmark::State& state)
@@ -46,7 +47,7 @@ void BM_FormatFloatMoeda(benchmark::State& state)
         std::abort();
     double v = 1234567.891, w = v;
     EmTurno(
-        state, "FormatFloat/QLocale",
+        state, "FormatFloat/QLocale", 3,
         [&] {
             benchmark::DoNotOptimize(FormatFloat(mascara, v));
             v += 0.01;
@@ -62,7 +63,7 @@ void BM_TruncarDuasCasas(benchmark::State& state)
 {
     double v = 1.13, w = v;
     EmTurno(
-        state, "TruncarDuasCasas/trunc",
+        state, "TruncarDuasCasas/trunc", 3,
         [&] {
             benchmark::DoNotOptimize(TruncarDuasCasas(v));
             v += 0.001;
@@ -78,7 +79,7 @@ void BM_RemoverAcentos(benchmark::State& state)
 {
     const QString texto = QStringLiteral("AVENIDA JOÃO PESSOA, Nº 1500 - SÃO JOSÉ DOS CAMPOS - 50% À VISTA");
     EmTurno(
-        state, "RemoverAcentos/normalized",
+        state, "RemoverAcentos/normalized", 1,
         [&] { benchmark::DoNotOptimize(RemoverAcentos(texto, true, false)); },
         [&] {
             QString plano = texto.normalized(QString::NormalizationForm_D);

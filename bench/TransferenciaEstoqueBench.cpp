@@ -114,7 +114,7 @@ void BM_TransferenciaEstoque(benchmark::State& state)
     }
     state.counters["ms_servico"] = servico;
     state.counters["ms_bare"] = bare;
-    state.counters["servico/bare"] = servico / bare;
+    bench::Razao(state, "servico/bare", servico / bare, 5);
 }
 BENCHMARK(BM_TransferenciaEstoque)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -93,7 +93,7 @@ void BM_Trib(benchmark::State& state)
         razoes.push_back(tela / Upsert());
         telas.push_back(tela);
     }
-    state.counters["tela/upsert"] = bench::Mediana(razoes);
+    bench::Razao(state, "tela/upsert", bench::Mediana(razoes), 10);
     state.counters["ms_tela"] = bench::Mediana(telas);
 }
 BENCHMARK(BM_Trib)->Unit(benchmark::kSecond)->Iterations(bench::Tamanho(3, 1));

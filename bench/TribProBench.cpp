@@ -101,10 +101,10 @@ void BM_TribPro(benchmark::State& state)
         porProdutoGrande.push_back(grande / kGrande);
         planas.push_back((grande / kGrande) / (pequeno / kPequeno));
     }
-    state.counters["tela/insercoes"] = bench::Mediana(razoes);
+    bench::Razao(state, "tela/insercoes", bench::Mediana(razoes), 5);
     state.counters["ms_produto_1000"] = bench::Mediana(porProdutoPequeno);
     state.counters["ms_produto_10000"] = bench::Mediana(porProdutoGrande);
-    state.counters["produto10000/produto1000"] = bench::Mediana(planas);
+    bench::Razao(state, "produto10000/produto1000", bench::Mediana(planas), 1.5);
 }
 BENCHMARK(BM_TribPro)->Unit(benchmark::kSecond)->Iterations(bench::Tamanho(3, 1));
 

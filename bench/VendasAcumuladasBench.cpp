@@ -59,7 +59,7 @@ void BM_VendasAcumuladas(benchmark::State& state)
     state.counters["ms_vendas"] = tempoVendas;
     state.counters["ms_agregado"] = tempoAgregado;
     state.counters["linhas"] = linhas;
-    state.counters["vendas/agregado"] = tempoVendas / tempoAgregado;
+    bench::Razao(state, "vendas/agregado", tempoVendas / tempoAgregado, 2);
 }
 BENCHMARK(BM_VendasAcumuladas)->Unit(benchmark::kSecond)->Iterations(1);
 

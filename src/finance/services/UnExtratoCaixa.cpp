@@ -51,11 +51,18 @@ QString Condicoes(const TFiltroExtrato& f, QVariantList& p, bool porLancamento)
 TConsultaExtrato SQLExtratoMovimentos(const TFiltroExtrato& Filtro)
 {
     TConsultaExtrato c;
+    // Filtered by its desks and its period alone, the list's totals are the sums of its days: the movements are
+    // then read once for the days and the totals.
+    const bool porDias = !Filtro.PorLancamento && Filtro.Empresas.isEmpty() && Filtro.TiposCobranca.isEmpty() &&
+                         Filtro.CentrosCusto.isEmpty() && Filtro.Conta <= 0 && Filtro.Parceiro <= 0 &&
+                         Filtro.Documento.isEmpty() && !(Filtro.ValorDe && Filtro.ValorAte) && Filtro.Verificados == 0;
     // The opening balance of each day of a desk: the running sum of its earlier days (of the chosen desks only), from
     // the movements' own signed values, summed by desk and day alone.
-    QString saldo = QStringLiteral(
-        "with dias as (select caixa_id, dtconc as dtmov, sum(vlnat) as vlmov from sd.vw_cxmv_dados "
-        "where dtconc is not null");
+    QString saldo = QStringLiteral("with dias as (select caixa_id, dtconc as dtmov, sum(vlnat) as vlmov");
+    if (porDias)
+        saldo += QStringLiteral(", sum(case when natureza = 'CREDITO' then vl else 0 end) as entrada, "
+                                "sum(case when natureza = 'DEBITO' then vl else 0 end) as saida");
+    saldo += QStringLiteral(" from sd.vw_cxmv_dados where dtconc is not null");
     if (!Filtro.Caixas.isEmpty()) {
         c.Parametros << ListaInteiros(Filtro.Caixas);
         saldo += QStringLiteral(" and caixa_id = any(cast(:0 as integer[]))");
@@ -64,12 +71,21 @@ TConsultaExtrato SQLExtratoMovimentos(const TFiltroExtrato& Filtro)
         " group by caixa_id, dtconc), "
         "saldo as (select caixa_id, dtmov, sum(vlmov) over (partition by caixa_id order by dtmov rows between "
         "unbounded preceding and current row) - vlmov as vlsaldoinicial from dias), ");
-    // The totals of the listed movements in one aggregate over the same filters, instead of windows over every row
-    // (which hold the whole wide list to give each row the same figures).
-    saldo += QStringLiteral("totais as (select sum(m.vlnat) as vlnat, "
-                            "sum(case when m.natureza = 'CREDITO' then m.vl else 0 end) as entrada, "
-                            "sum(case when m.natureza = 'DEBITO' then m.vl else 0 end) as saida from sd.vw_cxmv_dados m");
-    saldo += Condicoes(Filtro, c.Parametros, Filtro.PorLancamento) + QStringLiteral(") ");
+    if (porDias) {
+        c.Parametros << Filtro.De << Filtro.Ate;
+        saldo += QStringLiteral("totais as (select sum(vlmov) as vlnat, sum(entrada) as entrada, sum(saida) as saida "
+                                "from dias where dtmov between cast(:%1 as date) and cast(:%2 as date)) ")
+                     .arg(c.Parametros.size() - 2)
+                     .arg(c.Parametros.size() - 1);
+    } else {
+        // The totals of the listed movements in one aggregate over the same filters, instead of windows over every
+        // row (which hold the whole wide list to give each row the same figures).
+        saldo += QStringLiteral("totais as (select sum(m.vlnat) as vlnat, "
+                                "sum(case when m.natureza = 'CREDITO' then m.vl else 0 end) as entrada, "
+                                "sum(case when m.natureza = 'DEBITO' then m.vl else 0 end) as saida from "
+                                "sd.vw_cxmv_dados m");
+        saldo += Condicoes(Filtro, c.Parametros, Filtro.PorLancamento) + QStringLiteral(") ");
+    }
     // A day's running sum is partitioned by the day first, the statement's own order: its rows then need only a
     // short sort within each day. Its frame is counted in rows (ordered by the movement's key, no row has
     // peers), which spares the window looking for them.

@@ -358,62 +358,43 @@ int FinalizarContagemEstoque(TDatabase& Banco, const TFinalizacaoContagem& f)
                         QStringLiteral("update inventario set inv_sta = 'FA', inv_usrfinid = :0, inv_dt = :1 where "
                                        "inv_id = :2 and inv_empparcod = :3"),
                         QVariantList{f.Usuario, f.DataHora, f.Contagem, f.Empresa});
-        // The snapshot of the rows that move, read under the locks; the rows it writes give their movements.
-        QList<TMovimentoEstoque> movimentos;
-        {
-            TQuery q;
-            q.SetDatabase(&Banco);
-            q.SetSQL(QStringLiteral(
-                "update itens_inventario i set i_estqtde = e.estqtde, i_estqtderes = e.estqtderes, i_estqtdebloq = "
-                "e.estqtdebloq, i_estqtdepend = e.estqtdepend, i_estqtdiverg = e.estqtdediverg, i_estqtdecont = "
-                "e.estqtdecont from est e left join lateral (select uvecod, uvedes, uveun from uve where uveprocod = "
-                "e.estprocod and uvetipo = 'P' order by uvecod limit 1) u on true where e.estprocod = i.i_proid and "
-                "e.estempparcod = i.i_estempparcod and i.i_inv_id = :0 and coalesce(e.estforalinha, 'N') <> 'S' and "
-                "(i.i_dif_estoque is not null or i.i_dif_estoque_cont is not null) returning i.i_proid, "
-                "coalesce(u.uvecod, 0), coalesce(u.uvedes, ''), coalesce(u.uveun, ''), coalesce(i.i_dif_estoque, 0), "
-                "i.i_dif_estoque_cont"));
-            q.Open(f.Contagem);
-            struct TLinha {
-                int Produto, Embalagem;
-                QString Descricao, Unidade;
-                double Fisica;
-                std::optional<double> Contabil;
-            };
-            std::vector<TLinha> linhas;
-            linhas.reserve(size_t(q.RecordCount()));
-            for (q.First(); !q.Eof(); q.Next())
-                linhas.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsInteger(), q.Fields(2).AsString(),
-                                  q.Fields(3).AsString(), q.Fields(4).AsFloat(),
-                                  q.Fields(5).IsNull() ? std::nullopt : std::optional<double>(q.Fields(5).AsFloat())});
-            // In product order, the order the stock rows were locked in.
-            std::sort(linhas.begin(), linhas.end(), [](const TLinha& a, const TLinha& b) { return a.Produto < b.Produto; });
-            movimentos.reserve(2 * qsizetype(linhas.size()));
-            TMovimentoEstoque m;
-            m.Empresa = f.Empresa;
-            m.Multiplicador = 1;
-            m.Historico = QString::fromLatin1(rotativo ? kHistoricoRotativo : kHistorico);
-            m.Documento = f.Contagem;
-            m.Usuario = f.Usuario;
-            m.Parceiro = f.Empresa;
-            m.Operacao = 0;
-            m.TipoOrigem = QStringLiteral("CONTAGEM ESTOQUE");
-            for (const TLinha& l : linhas) {
-                m.Produto = l.Produto;
-                m.Embalagem = l.Embalagem;
-                m.DescricaoEmbalagem = l.Descricao;
-                m.Unidade = l.Unidade;
-                for (const auto& [diferenca, especie] : {std::pair{std::optional<double>(l.Fisica), "G"},
-                                                          std::pair{l.Contabil, "C"}}) {
-                    if (!diferenca || *diferenca == 0)
-                        continue;
-                    m.Direcao = *diferenca > 0 ? QStringLiteral("E") : QStringLiteral("S");
-                    m.Especie = QLatin1String(especie);
-                    m.Quantidade = std::abs(*diferenca);
-                    movimentos << m;
-                }
-            }
-        }
-        int feitos = MoverEstoque(Banco, movimentos, RotinaControleContagem());
+        // The snapshot of the rows that move, written under the locks, and their movements through the stock
+        // function from the rows it wrote, in one statement: a full count's rows never travel to the program and
+        // back. Each product's physical movement goes before its accounting one, in product order, the order the
+        // stock rows were locked in; a difference that rounds to nothing moves nothing.
+        int feitos =
+            AbrirConsultaValorPorNumero(
+                Banco,
+                QStringLiteral(
+                    "with s as (update itens_inventario i set i_estqtde = e.estqtde, i_estqtderes = e.estqtderes, "
+                    "i_estqtdebloq = e.estqtdebloq, i_estqtdepend = e.estqtdepend, i_estqtdiverg = e.estqtdediverg, "
+                    "i_estqtdecont = e.estqtdecont from est e left join lateral (select uvecod, uvedes, uveun from uve "
+                    "where uveprocod = e.estprocod and uvetipo = 'P' order by uvecod limit 1) u on true where "
+                    "e.estprocod = i.i_proid and e.estempparcod = i.i_estempparcod and i.i_inv_id = :0 and "
+                    "coalesce(e.estforalinha, 'N') <> 'S' and (i.i_dif_estoque is not null or i.i_dif_estoque_cont "
+                    "is not null) returning i.i_proid, u.uvecod, u.uvedes, u.uveun, coalesce(i.i_dif_estoque, 0) as "
+                    "fisica, i.i_dif_estoque_cont as contabil), "
+                    "m as (select s.i_proid as produto, nullif(s.uvecod, 0) as uvecod, coalesce(s.uvedes, '') as "
+                    "uvedes, coalesce(s.uveun, '') as uveun, d.diferenca, d.especie, d.ordem from s cross join "
+                    "lateral (values (s.fisica, 'G', 1), (s.contabil, 'C', 2)) d(diferenca, especie, ordem) where "
+                    "round(abs(coalesce(d.diferenca, 0)) * 10000) <> 0), "
+                    // The lists in one pass over the movements in their order (a sorted input keeps its order
+                    // in each list), a single sort for them all.
+                    "a as (select array_agg(produto) as produtos, array_agg(uvecod) as uvecods, array_agg(uvedes) "
+                    "as uvedes, array_agg(uveun) as uveuns, array_agg(case when diferenca > 0 then 'E' else 'S' end) "
+                    "as direcoes, array_agg(especie) as especies, array_agg(abs(diferenca)) as qtdes, cast(count(*) as "
+                    "integer) as n "
+                    "from (select * from m order by produto, ordem) o) "
+                    "select count(*) from a, f_insert_estmv_lista(array_fill(cast(:1 as integer), array[a.n]), "
+                    "a.produtos, a.uvecods, cast(a.uvedes as text[]), cast(a.uveuns as text[]), "
+                    "array_fill(cast(1 as numeric), array[a.n]), a.direcoes, a.especies, cast(a.qtdes as "
+                    "numeric[]), :2, array_fill(cast(:3 as text), array[a.n]), array_fill(cast(:0 as integer), "
+                    "array[a.n]), array_fill(cast(:4 as integer), array[a.n]), array_fill(cast(:1 as integer), "
+                    "array[a.n]), array_fill(0, array[a.n]), array_fill(cast('CONTAGEM ESTOQUE' as text), "
+                    "array[a.n])) where a.n > 0"),
+                QVariantList{f.Contagem, f.Empresa, RotinaControleContagem(),
+                             QString::fromLatin1(rotativo ? kHistoricoRotativo : kHistorico), f.Usuario})
+                .toInt();
 
         QList<TLoteEstoqueNota> lotes;
         {
