@@ -126,7 +126,8 @@ double SQLDireto(int primeiro, int n, int mes)
 
 void BM_FolhaPagamentoCompleta(benchmark::State& state)
 {
-    static Banco banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    Banco banco;
     const int pequena = bench::Tamanho(50, 5), grande = bench::Tamanho(500, 20), vezes = bench::Tamanho(3, 1);
     double servicoPequena = 1e12, servicoGrande = 1e12, sqlGrande = 1e12;
     for (auto _ : state) {

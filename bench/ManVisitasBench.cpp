@@ -80,16 +80,11 @@ void Medir(TFrmManVisitas& tela, double& selecionar, double& sql, int& visitas)
 
 void BM_ManVisitasSelecionar(benchmark::State& state)
 {
-    static Banco banco;
+    // A clone of this call's own: the diary grows during a run, so each repetition sets up its rows afresh.
+    Banco banco;
     test::ScriptedAnswers respostas;
     respostas.AceitarAvisos();
-    static bool povoado = false;
     for (auto _ : state) {
-        if (povoado) {
-            state.SkipWithError("one run only: the diary grows during it");
-            return;
-        }
-        povoado = true;
         const int menor = kClientes / 10;
         Povoar(1, menor);
         auto* tela = new TFrmManVisitas;

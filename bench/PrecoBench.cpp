@@ -52,12 +52,6 @@ struct Banco : bench::BancoClonado {
     }
 };
 
-Banco& banco()
-{
-    static Banco b;
-    return b;
-}
-
 const QVariant kNulo = QVariant::fromValue(nullptr);
 
 const char* const kPreco = "select round(fprvltab,2),round(fprvlven,2),fprindicest,fprindiceipi,fprstp "
@@ -84,7 +78,8 @@ double Medir(int produtos, int vezes)
 
 void BM_PrecoEmbalagem(benchmark::State& state)
 {
-    banco();
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    Banco banco;
     const int kVezes = bench::Tamanho(500, 5), kGrande = bench::Tamanho(100000, 2000);
     double pequeno = 0, grande = 0;
     for (auto _ : state) {

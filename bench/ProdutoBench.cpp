@@ -49,12 +49,6 @@ struct Banco : bench::BancoClonado {
     }
 };
 
-Banco& banco()
-{
-    static Banco b;
-    return b;
-}
-
 int g_numero = 0;
 
 void GravarUm(TDMProduto& dm, TServicoCRUDProduto& servico)
@@ -93,7 +87,8 @@ void MostrarPlanos()
 
 void BM_GravarProduto(benchmark::State& state)
 {
-    banco();
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    Banco banco;
     const int kVezes = bench::Tamanho(100, 2);
     double pequeno = 0, grande = 0;
     for (auto _ : state) {

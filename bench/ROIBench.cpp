@@ -33,7 +33,8 @@ void Preparar(int notas)
 
 void BM_ArquivoROI(benchmark::State& state)
 {
-    static bench::BancoClonado banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    bench::BancoClonado banco;
     bench::BancoClonado::Executar(QStringLiteral(
         "insert into mun (muncod, mundes, munufsigla, muncodibge) values (99001, 'BRASILIA', 'DF', '5300108');"
         "update par set parmuncod = 99001, parcnpjcpf = '11222333000181', parierg = '0712345600100' where parcod = 1;"

@@ -68,7 +68,8 @@ double Resumo(int notas, benchmark::State& state)
 
 void BM_ResumoCxVarejo(benchmark::State& state)
 {
-    static bench::BancoClonado banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    bench::BancoClonado banco;
     bench::BancoClonado::Executar(
         "insert into par (parcod, pardes) values (50, 'CLIENTE'), (7, 'VENDEDOR') on conflict do nothing;"
         "insert into cli (cliparcod) values (50) on conflict do nothing;"
