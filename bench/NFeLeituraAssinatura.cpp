@@ -1,7 +1,8 @@
 // The 50-item NF-e that bench_NFeEscrita writes (about 57 KB) signed by the project's signer, then loaded as a
 // supplier's document is (read into a fresh model and its signature verified), against one raw RSA-2048 signature
 // made in the same run with the same key, each side in the processor time of its thread. Aim: the three together at
-// most 6 raw signatures ("leitura+assinatura/rsa").
+// most 4 raw signatures ("leitura+assinatura/rsa": the signature itself is one, the rest reading and
+// canonicalisation).
 #include "ExecucaoBench.h"
 #include "AssinaturaBench.h"
 #include "DocumentoNFeBench.h"
