@@ -56,6 +56,7 @@
 #include "platform/IniFile.h"
 #include "products/TelasProdutos.h"
 #include "reports/TelasFiltrosRelatorio.h"
+#include "reports/managerial/UnDMBG.h"
 #include "purchasing/UnFormPedCompra.h"
 #include "registers/TelasCadastros.h"
 #include "printing/forms/FormulariosRelatorio.h"
@@ -1252,6 +1253,7 @@ void InstalarJanelaPrincipal()
     RegistrarClasseTela(QStringLiteral("TFormConf"), [] { return new TFormConf; });
     RegistrarClasseTela(QStringLiteral("TFormUsr"), [] { return new TFormUsr; });
     RegistrarModuloDados(QStringLiteral("TDMConf"), [](QObject* dono) -> QObject* { return new TDMConf(dono); });
+    RegistrarModuloDados(QStringLiteral("TDMBG"), [](QObject* dono) -> QObject* { return new TDMBG(dono); });
     // A logo saved in the configuration screen shows at once in the main window (hidden when the file is missing).
     GanchosFormConf().MostrarLogoInicial = [](const QString& arquivo) {
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -62,6 +62,7 @@
 #include "reports/finance/UnFormRelFin.h"
 #include "reports/sales/UnRelTotalVenCpf.h"
 #include "reports/managerial/UnGerencial.h"
+#include "reports/managerial/UnBalanco_Gerencial.h"
 #include "framework/dispatch/UnDespacho.h"
 #include "framework/dispatch/UnTelas.h"
 
@@ -142,6 +143,7 @@ void InstalarTelasFiltrosRelatorio()
     RegistrarClasseTela(QStringLiteral("TFormRelFin"), [] { return new TFormRelFin; });
     RegistrarClasseTela(QStringLiteral("TFormRelTotalVenCPF"), [] { return new TFormRelTotalVenCPF; });
     RegistrarClasseTela(QStringLiteral("TFormGerencial"), [] { return new TFormGerencial; });
+    RegistrarClasseTela(QStringLiteral("TFormBalanco_Gerencial"), [] { return new TFormBalanco_Gerencial; });
 }
 
 } // namespace tavoren
