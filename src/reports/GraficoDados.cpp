@@ -52,10 +52,10 @@ void DesenharGrafico(QChartView& Vista, TDataSet& Dados, const TGraficoDados& Gr
             else if (Grafico.MarcarValores)
                 fatia->setLabel(QStringLiteral("%1: %2").arg(fatia->property(kRotulo).toString(),
                                                              FormatFloat(QStringLiteral("#,##0.00"), fatia->value())));
-            fatia->setLabelVisible(!rotulos.isEmpty());
         }
+        // The legend names every slice with its mark; labels around a small pie would be cut.
         grafico->addSeries(pizza);
-        grafico->legend()->setAlignment(Qt::AlignRight);
+        grafico->legend()->setAlignment(Qt::AlignBottom);
     } else {
         auto* barras = new QHorizontalBarSeries;
         auto* conjunto = new QBarSet(Grafico.CampoValor);

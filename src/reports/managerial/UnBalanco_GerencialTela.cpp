@@ -49,7 +49,7 @@ const TDeclaracaoTela& DeclaracaoFormBalanco_Gerencial()
         return Rotulo(nome, "Total").Em(membro).Alinhamento(Qt::AlignRight | Qt::AlignVCenter).Colunas(2);
     };
     const auto grafico = [](const char* nome, QChartView* F::*membro) {
-        return Controle<QChartView>(nome).Em(membro).LarguraMinima(380).Esticada();
+        return Controle<QChartView>(nome).Em(membro).LarguraMinima(380).LarguraMaxima(540).Esticada();
     };
     static const TDeclaracaoTela t{
         Tela("FormBalanco_Gerencial", "Balanço Gerencial").Dimensoes(1180, 700).Margens(4),
@@ -69,13 +69,13 @@ const TDeclaracaoTela& DeclaracaoFormBalanco_Gerencial()
                           {"faturado", "faturado", 95, ColunaDinheiro}, {"custo", "custo", 95, ColunaDinheiro},
                           {"bonificado", "bonificado", 90, ColunaDinheiro}, {"cancelado", "cancelado", 90, ColunaDinheiro},
                           {"devolvido", "devolvido", 90, ColunaDinheiro}, {"corte", "corte", 90, ColunaDinheiro}})
-              .Esticada(),
+              .LarguraMinima(600).Esticada(),
           grafico("DBChart1", &F::DBChart1),
           Linha(),
           total("Panel13", &F::Panel13),
         Fim(),
         Pagina("TabSheet2", "Caixas/Bancos"),
-          Grupo("GroupBox1", "Caixa/Bancos"),
+          Grupo("GroupBox1", "Caixa/Bancos").Esticada(Qt::Horizontal),
             tavoren::Grade("DBGrid1", "DSCaixa",
                            {{"cxcod", "ID", 50}, {"cxdes", "Caixa", 220}, {"saldo", "Saldo", 110, ColunaDinheiro}})
                 .Em(&F::DBGrid1).Esticada(),
@@ -93,7 +93,7 @@ const TDeclaracaoTela& DeclaracaoFormBalanco_Gerencial()
           total("Panel1", &F::Panel1),
         Fim(),
         Pagina("TabSheet3", "C.Receber"),
-          Grupo("GroupBox2", "C.Receber por Tipo de Cobrança"),
+          Grupo("GroupBox2", "C.Receber por Tipo de Cobrança").Esticada(Qt::Horizontal),
             tavoren::Grade("DBGrid2", "DSCR", ColunasCobranca()).Esticada(),
           Fim(),
           grafico("DBChart3", &F::DBChart3),
@@ -105,7 +105,7 @@ const TDeclaracaoTela& DeclaracaoFormBalanco_Gerencial()
           total("Panel2", &F::Panel2),
         Fim(),
         Pagina("TabSheet4", "C.Receber - Outras"),
-          Grupo("GroupBox3", "C.Receber - Outras"),
+          Grupo("GroupBox3", "C.Receber - Outras").Esticada(Qt::Horizontal),
             tavoren::Grade("DBGrid3", "DSCR", ColunasCobranca()).Esticada(),
           Fim(),
           grafico("DBChart4", &F::DBChart4),
@@ -117,7 +117,7 @@ const TDeclaracaoTela& DeclaracaoFormBalanco_Gerencial()
           total("Panel3", &F::Panel3),
         Fim(),
         Pagina("TabSheet5", "Inadimplência"),
-          Grupo("GroupBox13", "Inadimplência por Tipo de Cobrança"),
+          Grupo("GroupBox13", "Inadimplência por Tipo de Cobrança").Esticada(Qt::Horizontal),
             tavoren::Grade("DBGrid13", "DSInad", ColunasCobranca()).Esticada(),
           Fim(),
           grafico("DBChart5", &F::DBChart5),
@@ -129,7 +129,7 @@ const TDeclaracaoTela& DeclaracaoFormBalanco_Gerencial()
           total("Panel9", &F::Panel9),
         Fim(),
         Pagina("TabSheet6", "Estoque"),
-          Grupo("GroupBox6", "Estoque por Departamento"),
+          Grupo("GroupBox6", "Estoque por Departamento").Esticada(Qt::Horizontal),
             tavoren::Grade("DBGrid6", "DSEst_Dep",
                            {{"deppcod", "ID", 50}, {"deppdes", "Departamento", 220},
                             {"custo", "Custo", 120, ColunaDinheiro}, {"part", "%Part", 70}})
@@ -149,7 +149,7 @@ const TDeclaracaoTela& DeclaracaoFormBalanco_Gerencial()
           Fim(),
         Fim(),
         Pagina("TabSheet7", "C.Pagar - Fornecedor"),
-          Grupo("GroupBox4", "C.Pagar por Tipo de Cobrança"),
+          Grupo("GroupBox4", "C.Pagar por Tipo de Cobrança").Esticada(Qt::Horizontal),
             tavoren::Grade("DBGrid4", "DSCP", ColunasCobranca()).Esticada(),
           Fim(),
           grafico("DBChart7", &F::DBChart7),
@@ -161,7 +161,7 @@ const TDeclaracaoTela& DeclaracaoFormBalanco_Gerencial()
           total("Panel4", &F::Panel4),
         Fim(),
         Pagina("TabSheet8", "C.Pagar - Outras"),
-          Grupo("GroupBox5", "C.Pagar - Outras"),
+          Grupo("GroupBox5", "C.Pagar - Outras").Esticada(Qt::Horizontal),
             tavoren::Grade("DBGrid5", "DSCP", ColunasCobranca()).Esticada(),
           Fim(),
           grafico("DBChart8", &F::DBChart8),
