@@ -73,6 +73,8 @@ TFormBalanco_Gerencial::TFormBalanco_Gerencial(QWidget* parent) : TFormBase(pare
 
 TFormBalanco_Gerencial::~TFormBalanco_Gerencial()
 {
+    // The pages go after this destructor: their removal must not run the page handler of a screen half gone.
+    disconnect(PageControl1, nullptr, this, nullptr);
     DMBG().AoMostrarExtrato = nullptr;
 }
 

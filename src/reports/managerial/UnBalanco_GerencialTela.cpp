@@ -65,10 +65,10 @@ const TDeclaracaoTela& DeclaracaoFormBalanco_Gerencial()
         Abas("PageControl1").Em(&F::PageControl1).Colunas(3).Esticada(),
         Pagina("TabSheet1", "Vendas Acumuladas"),
           tavoren::Grade("DBGrid15", "DSVen",
-                         {{"rca", "rca", 200}, {"atendido", "atendido", 95, ColunaDinheiro},
-                          {"faturado", "faturado", 95, ColunaDinheiro}, {"custo", "custo", 95, ColunaDinheiro},
-                          {"bonificado", "bonificado", 90, ColunaDinheiro}, {"cancelado", "cancelado", 90, ColunaDinheiro},
-                          {"devolvido", "devolvido", 90, ColunaDinheiro}, {"corte", "corte", 90, ColunaDinheiro}})
+                         {{"rca", "RCA", 200}, {"atendido", "Atendido", 95, ColunaDinheiro},
+                          {"faturado", "Faturado", 95, ColunaDinheiro}, {"custo", "Custo", 95, ColunaDinheiro},
+                          {"bonificado", "Bonificado", 90, ColunaDinheiro}, {"cancelado", "Cancelado", 90, ColunaDinheiro},
+                          {"devolvido", "Devolvido", 90, ColunaDinheiro}, {"corte", "Corte", 90, ColunaDinheiro}})
               .LarguraMinima(600).Esticada(),
           grafico("DBChart1", &F::DBChart1),
           Linha(),
