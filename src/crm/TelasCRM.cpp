@@ -9,6 +9,7 @@
 #include "crm/clients/UnFormRCAMv.h"
 #include "crm/clients/UnFormRCAPro.h"
 #include "crm/clients/UnFrmExportCart.h"
+#include "crm/clients/UnFrmMalaDireta.h"
 #include "crm/clients/UnFormRestrVenda.h"
 #include "crm/commissions/UnFormCategoriasComissao.h"
 #include "crm/commissions/UnFormCRCE.h"
@@ -46,6 +47,7 @@ void InstalarTelasCRM()
                         [] { return new TFormCadastroVen(kTelaCanal_Atendimento, DeclaracaoFormCanal_Atendimento()); });
     RegistrarClasseTela(QStringLiteral("TFormAdmProspect"), [] { return new TFormAdmProspect; });
     RegistrarClasseTela(QStringLiteral("TFrmExportCart"), [] { return new TFrmExportCart; });
+    RegistrarClasseTela(QStringLiteral("TFrmMalaDireta"), [] { return new TFrmMalaDireta; });
 }
 
 } // namespace tavoren

@@ -114,6 +114,18 @@ void TDMImpressao::ExecutarProjetoRave(const QString& Arquivo, const QStringList
 
 bool TDMImpressao::ExecutarRelatorioA4(const QString& Relatorio, const TDesenhoRelatorio& Desenho, bool Paisagem)
 {
+    return executarPagina(Relatorio, QPageSize(QPageSize::A4), Paisagem, kResolucao, Desenho);
+}
+
+bool TDMImpressao::ExecutarRelatorioPapel(const QString& Relatorio, const QPageSize& Papel, int Resolucao,
+                                          const TDesenhoRelatorio& Desenho)
+{
+    return executarPagina(Relatorio, Papel, false, Resolucao, Desenho);
+}
+
+bool TDMImpressao::executarPagina(const QString& Relatorio, const QPageSize& Papel, bool Paisagem, int Resolucao,
+                                  const TDesenhoRelatorio& Desenho)
+{
     TExecucao execucao;
     execucao.Projeto = Relatorio;
     execucao.Pdf = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
@@ -121,10 +133,10 @@ bool TDMImpressao::ExecutarRelatorioA4(const QString& Relatorio, const TDesenhoR
                                      .arg(Relatorio, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmsszzz"))));
     {
         QPdfWriter pdf(execucao.Pdf);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageSize(Papel);
         pdf.setPageOrientation(Paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setResolution(kResolucao);
+        pdf.setResolution(Resolucao);
         pdf.setTitle(Relatorio);
         QPainter p(&pdf);
         if (!p.isActive())

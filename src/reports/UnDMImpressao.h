@@ -15,6 +15,7 @@
 
 #include <functional>
 
+class QPageSize;
 class QPainter;
 class QPdfWriter;
 
@@ -51,6 +52,9 @@ public:
     // parameters are read. False, and nothing shown, when the PDF could not be written (its output not produced).
     using TDesenhoRelatorio = std::function<void(QPdfWriter& Pdf, QPainter& Pintor)>;
     bool ExecutarRelatorioA4(const QString& Relatorio, const TDesenhoRelatorio& Desenho, bool Paisagem = false);
+    // The same on the paper given, portrait, at `Resolucao` dots an inch (254: 100 a centimetre).
+    bool ExecutarRelatorioPapel(const QString& Relatorio, const QPageSize& Papel, int Resolucao,
+                                const TDesenhoRelatorio& Desenho);
 
     const TExecucao& UltimaExecucao() const { return m_ultima; }
 
@@ -58,6 +62,8 @@ public:
     std::function<void(const QString& Pdf)> Visualizador;
 
 private:
+    bool executarPagina(const QString& Relatorio, const QPageSize& Papel, bool Paisagem, int Resolucao,
+                        const TDesenhoRelatorio& Desenho);
     TParametros ParametrosPadrao() const;
     void Executar(const QString& Arquivo, const QStringList& Nomes, const QStringList& Valores,
                   const std::function<void(const TExecucao&, const QString& Logo)>& Pintar,

@@ -4,6 +4,7 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
+#include "framework/routines/ImpressaoTexto.h"
 #include "framework/search/EventosPesquisa.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/EventosFormulario.h"
@@ -43,15 +44,6 @@ TListasImpressao listasDaMaquina()
     l.Papeis.removeDuplicates();
     l.Fontes = QFontDatabase::families();
     return l;
-}
-
-// The paper of that name; A4 when none is.
-QPageSize paginaDoNome(const QString& Nome)
-{
-    for (int i = 0; i < QPageSize::LastPageSize; ++i)
-        if (QPageSize::name(QPageSize::PageSizeId(i)).compare(Nome.trimmed(), Qt::CaseInsensitive) == 0)
-            return QPageSize(QPageSize::PageSizeId(i));
-    return QPageSize(QPageSize::A4);
 }
 
 } // namespace
@@ -257,7 +249,7 @@ QString TFrmConfGEtiq::tbTestarClick()
         QPdfWriter pdf(arquivo);
         pdf.setTitle(QStringLiteral("Etiquetas"));
         pdf.setResolution(254);
-        pdf.setPageSize(paginaDoNome(QConf[u"confgetiqpag"].AsString()));
+        pdf.setPageSize(PapelPeloNome(QConf[u"confgetiqpag"].AsString()));
         pdf.setPageOrientation(QPageLayout::Portrait);
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter pintor(&pdf);

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QPageSize>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -228,6 +229,14 @@ void TImpressaoTexto::Fechar(const std::function<void()>& AntesDoEditor)
         return;
     m_fechada = true;
     ImprimirTextoEscolhido(m_porta, m_texto, m_arquivoDesktop, m_copias, AntesDoEditor);
+}
+
+QPageSize PapelPeloNome(const QString& Nome)
+{
+    for (int i = 0; i < QPageSize::LastPageSize; ++i)
+        if (QPageSize::name(QPageSize::PageSizeId(i)).compare(Nome.trimmed(), Qt::CaseInsensitive) == 0)
+            return QPageSize(QPageSize::PageSizeId(i));
+    return QPageSize(QPageSize::A4);
 }
 
 } // namespace tavoren

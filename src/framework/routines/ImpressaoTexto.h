@@ -15,7 +15,12 @@
 
 #include <functional>
 
+class QPageSize;
+
 namespace tavoren {
+
+// The paper a page printer's setting names (QPageSize's names, any case: "A4", "Letter"); A4 when none is.
+QPageSize PapelPeloNome(const QString& Nome);
 
 // A printer a text print may go to: the name shown and its port.
 struct TImpressoraTexto {
