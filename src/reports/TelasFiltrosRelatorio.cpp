@@ -21,6 +21,7 @@
 #include "reports/sales/UnRelComissaoLiquidez.h"
 #include "reports/sales/UnFormRelSugestaoCompra.h"
 #include "reports/sales/UnFormRelCliSemVen.h"
+#include "reports/sales/UnFormRelClienteSemVenda.h"
 #include "reports/sales/UnFormRelComissao.h"
 #include "reports/stock/UnFormRelPosicaoEstoque.h"
 #include "reports/stock/UnFormRelValorEstoque.h"
@@ -100,6 +101,7 @@ void InstalarTelasFiltrosRelatorio()
     RegistrarClasseTela(QStringLiteral("TRelComissaoLiquidez"), [] { return new TRelComissaoLiquidez; });
     RegistrarClasseTela(QStringLiteral("TFormRelSugestaoCompra"), [] { return new TFormRelSugestaoCompra; });
     RegistrarClasseTela(QStringLiteral("TFormRelCliSemVen"), [] { return new TFormRelCliSemVen; });
+    RegistrarClasseTela(QStringLiteral("TFormRelClienteSemVenda"), [] { return new TFormRelClienteSemVenda; });
     RegistrarClasseTela(QStringLiteral("TFormRelComissao"), [] { return new TFormRelComissao; });
     RegistrarClasseTela(QStringLiteral("TFormRelPosicaoEstoque"), [] { return new TFormRelPosicaoEstoque; });
     RegistrarClasseTela(QStringLiteral("TFormRelValorEstoque"), [] { return new TFormRelValorEstoque; });

@@ -164,6 +164,7 @@ std::optional<QList<QPair<QString, QString>>> TFiltrosRelatorio::Montar(TCaminho
             valor = texto.isEmpty() ? QStringLiteral("0") : texto;
             break;
         case TCodificacao::Representante:
+        case TCodificacao::RepresentanteCodigos:
             if (m_travado) {
                 valor = QString::number(Sessao().Usuario);
                 break;
@@ -173,7 +174,8 @@ std::optional<QList<QPair<QString, QString>>> TFiltrosRelatorio::Montar(TCaminho
         case TCodificacao::Codigos:
         case TCodificacao::CodigoVazio:
         case TCodificacao::CodigosVazio: {
-            const bool multipla = p.Codificacao == TCodificacao::Codigos || p.Codificacao == TCodificacao::CodigosVazio;
+            const bool multipla = p.Codificacao == TCodificacao::Codigos || p.Codificacao == TCodificacao::CodigosVazio ||
+                                  p.Codificacao == TCodificacao::RepresentanteCodigos;
             const bool vazio = p.Codificacao == TCodificacao::CodigoVazio || p.Codificacao == TCodificacao::CodigosVazio;
             const bool varios = multipla && texto == kVarios;
             if (varios) {

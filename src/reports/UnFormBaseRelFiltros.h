@@ -51,6 +51,7 @@ enum class TCodificacao {
     DataCurta,    // date picker: dd/MM/yyyy
     Usuario,      // no control: the logged-in user's code
     Representante, // the representative code edit: the user's own code when the lock is on
+    RepresentanteCodigos, // the same with several choices: the user's own code, or the chosen codes as Codigos
     Marcados,     // check boxes (Controle: their names joined by ","): the codes of the checked ones joined by ","
     ItemOuNada,   // combo: the chosen item's text; no line for the first item ("Todos")
     TextoSemBrancos, // edit or combo: the text with every blank as "_" ("GRUPO NORTE" -> GRUPO_NORTE), "0" when empty

@@ -13,6 +13,7 @@
 #include "reports/logistics/UnFormRelOrdProdCBConsolidado.h"
 #include "reports/logistics/UnFormRelPosicaoCarreg.h"
 #include "reports/sales/UnFormRelCliSemVen.h"
+#include "reports/sales/UnFormRelClienteSemVenda.h"
 #include "reports/sales/UnFormRelComissaoViag.h"
 #include "reports/sales/UnFormRelCompAcum.h"
 #include "reports/sales/UnFormRelRelacaoVenda.h"
@@ -453,6 +454,72 @@ TEST_F(TelasRelatorioServidorTest, ScreenshotClientsWithoutSales)
     FotografarTela(&f, {.Abas = "PageControl1",
                         .Aba = 0,
                         .Textos = {{"EditSup", "5"}, {"EditForn", "12"}, {"tbGerar", "&Gerar"}}});
+}
+
+// The viewer's request of the clients without sales: every filter empty, several codes chosen, and a representative
+// who may not see others' sales (his code whatever the edit holds).
+TEST_F(TelasRelatorioVendasTest, ClientsWithoutSalesSendTheChosenCodes)
+{
+    const QStringList vazio =
+        QStringList{"P_USU=30"} +
+        Zeros({"P_EMP", "P_SUP", "P_RCA", "P_CATRCA", "P_FORN", "P_DEPP", "P_SECP", "P_CAT", "P_SCAT", "P_MARCA",
+               "P_FAM", "P_GRUPOCLI", "P_LOC", "P_AV"}) +
+        QStringList{"P_DIAS=1", "P_ATRASO=0", "P_CLIBLOQ=0", "P_ORDEM=1"};
+    const auto criar = [] { return new TFormRelClienteSemVenda; };
+    Conferir(criar,
+             {{"every filter empty", [](QWidget&) {}, "bbImprimir", "tv_cliente_sem_venda", vazio},
+              {"several codes under VÁRIOS, one code, the options, the days left empty",
+               [](QWidget& f) {
+                   Texto(f, "EditSup", QStringLiteral("VÁRIOS"));
+                   Texto(f, "EditSupDes", QStringLiteral("4, 7"));
+                   Texto(f, "EditRca", QStringLiteral("VÁRIOS"));
+                   Texto(f, "EditRcaDes", QStringLiteral("30,31,32"));
+                   Texto(f, "EditLoc", QStringLiteral("5"));
+                   Texto(f, "EditMarca", QStringLiteral("9"));
+                   Texto(f, "EditDias", QString());
+                   Opcao(f, "rgAtraso", 1);
+                   Opcao(f, "rgCliBloq", 2);
+                   Opcao(f, "rgOrdem", 2);
+               },
+               "bbImprimir", "tv_cliente_sem_venda",
+               Com(vazio, {{"P_SUP", "4,7"}, {"P_RCA", "30,31,32"}, {"P_LOC", "5"}, {"P_MARCA", "9"}, {"P_DIAS", "0"},
+                           {"P_ATRASO", "1"}, {"P_CLIBLOQ", "2"}, {"P_ORDEM", "3"}})},
+              {"ninety days, descending",
+               [](QWidget& f) {
+                   Texto(f, "EditDias", QStringLiteral("90"));
+                   Opcao(f, "rgOrdem", 1);
+               },
+               "bbImprimir", "tv_cliente_sem_venda", Com(vazio, {{"P_DIAS", "90"}, {"P_ORDEM", "2"}})}});
+
+    // A pasted text in a code edit: refused, nothing run.
+    {
+        TFormRelClienteSemVenda f;
+        f.show();
+        Texto(f, "EditAV", QStringLiteral("1 or 1=1"));
+        respostas.Limpar();
+        respostas.AceitarAvisos();
+        f.bbImprimirClick();
+        EXPECT_EQ(respostas.Ultima().tipo, tmAdvertencia);
+        EXPECT_TRUE(viewer.Argumentos(200).isEmpty());
+    }
+
+    // A user who is no representative may change "Vendedor"; a representative without the right may not.
+    {
+        TFormRelClienteSemVenda f;
+        EXPECT_FALSE(f.RepresentanteTravado());
+        EXPECT_FALSE(Achar<QLineEdit>(&f, "EditRca")->isReadOnly());
+    }
+    sql("insert into par (parcod, pardes, parsit) values (30, 'ANA REPRESENTANTE', 'A') on conflict do nothing;"
+        "insert into rca (rcaparcod) values (30)");
+    Conferir(criar, {{"a representative without the right: his own code",
+                      [](QWidget& f) {
+                          EXPECT_TRUE(Achar<QLineEdit>(&f, "EditRca")->isReadOnly());
+                          EXPECT_EQ(Achar<QLineEdit>(&f, "EditRca")->text(), QStringLiteral("30"));
+                          EXPECT_FALSE(Achar<QAbstractButton>(&f, "bbRca")->isEnabled());
+                          Texto(f, "EditRca", QStringLiteral("VÁRIOS"));
+                          Texto(f, "EditRcaDes", QStringLiteral("31,32"));
+                      },
+                      "bbImprimir", "tv_cliente_sem_venda", Com(vazio, {{"P_RCA", "30"}})}});
 }
 
 } // namespace
