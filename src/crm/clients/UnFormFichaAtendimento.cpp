@@ -3,6 +3,8 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
+#include "framework/dispatch/UnTelas.h"
+#include "framework/search/EventosPesquisa.h"
 #include "framework/search/UnCriadorLookup.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
@@ -42,6 +44,15 @@ TFormFichaAtendimento::TFormFichaAtendimento(QWidget* parent)
     };
     for (QDateEdit* d : {DTPLancamento, DTPFechamento, DTPEncaminhamento})
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    for (QLineEdit* e : {EditProtocolo, EditReclamante, EditCanal}) {
+        TEventosControle::De(e)->OnEnter = [](QWidget* c) { DestacarCorCampo(c); };
+        TEventosControle::De(e)->OnExit = [](QWidget* c) { RestaurarCorCampo(c); };
+    }
+    DBGrid2->OnDblClick = [this](TDBGrid&) { DBGrid2DblClick(); };
+    if (QWidget* grupo = Componentes.Controle(QStringLiteral("GroupBox2")))
+        AoSairDoGrupo(grupo, [this] { limparItem(); });
+    // The status follows the sheet; the user never sets it.
+    RGStatus->setEnabled(false);
     Carregar(0);
 }
 
@@ -68,7 +79,7 @@ void TFormFichaAtendimento::Carregar(int Codigo)
     const QVariantList f =
         AbrirConsultaValor(QStringLiteral("select faprotocolo, facliparcod, facfparcod, fanfnum, fanfserie, facanal, "
                                           "fadtencaminhamento, fadepecod, fareclamante, fafinalizado, fadtfech, faurl, "
-                                          "fadtlanc from fa where facod = :0"),
+                                          "fadtlanc, fasta from fa where facod = :0"),
                            Codigo)
             .toList();
     const auto texto = [&](int i) { return Codigo > 0 ? f.value(i).toString() : QString(); };
@@ -82,6 +93,9 @@ void TFormFichaAtendimento::Carregar(int Codigo)
     EditReclamante->setText(texto(8));
     DBCBFinalizado->setChecked(Codigo > 0 && f.value(9).toString() == u"S");
     EditUrl->setText(texto(11));
+    const int status = Codigo > 0 && f.value(13).toString() == u"FA" ? 1 : 0;
+    if (auto* b = RGStatus->findChild<QAbstractButton*>(QStringLiteral("RGStatus_%1").arg(status)))
+        b->setChecked(true);
     const QDate hoje = QDate::currentDate();
     DTPEncaminhamento->setDate(Codigo > 0 ? f.value(6).toDate() : hoje);
     DTPFechamento->setDate(Codigo > 0 && f.value(10).toDate().year() > 1500 ? f.value(10).toDate() : hoje);
@@ -134,6 +148,9 @@ void TFormFichaAtendimento::atualizarEstado()
     const bool finalizada = DBCBFinalizado->isChecked() && m_codigo > 0;
     DBCBFinalizado->setEnabled(m_editando && !finalizada);
     DTPFechamento->setEnabled(m_editando && DBCBFinalizado->isChecked());
+    if (m_editando && m_codigo == 0)
+        if (auto* b = RGStatus->findChild<QAbstractButton*>(QStringLiteral("RGStatus_0")))
+            b->setChecked(true);
 }
 
 void TFormFichaAtendimento::tbNovoClick()
@@ -158,6 +175,44 @@ void TFormFichaAtendimento::DBCBFinalizadoClick()
     if (DBCBFinalizado->isChecked())
         DTPFechamento->setDate(ObterDataHoraServidor().date());
     atualizarEstado();
+}
+
+void TFormFichaAtendimento::limparItem()
+{
+    EditProduto->clear();
+    if (auto* d = Componentes.Controle<QLineEdit>(QStringLiteral("EditProdutoDes")))
+        d->clear();
+    EditDefeito->clear();
+    MemoInfoAdicional->clear();
+}
+
+void TFormFichaAtendimento::DBGrid2DblClick()
+{
+    if (!m_editando || !QItens.Active() || QItens.IsEmpty())
+        return;
+    EditProduto->setText(QString::number(QItens[u"faiprocod"].AsInteger()));
+    if (auto* d = Componentes.Controle<QLineEdit>(QStringLiteral("EditProdutoDes")))
+        d->setText(QItens[u"prodes"].AsString().trimmed());
+    EditDefeito->setText(QItens[u"faidefeito"].AsString().trimmed());
+    MemoInfoAdicional->setPlainText(QItens[u"faiobs"].AsString().trimmed());
+    const QString resposta = PerguntarRegistroExistente();
+    if (resposta == u"mrAlterar") {
+        EditVlVenda->setText(FormatFloat(QStringLiteral("#,##0.00"), QItens[u"faiprovl"].AsFloat()));
+        EditDefeito->setFocus();
+        EditDefeito->selectAll();
+        return;
+    }
+    if (resposta == u"mrExcluir") {
+        QItens.Delete();
+        mostrarTotal();
+    }
+    limparItem();
+}
+
+void TFormFichaAtendimento::sbCliClick()
+{
+    // The opener brings an open register to the front, restored when minimised.
+    AbrirTela(QStringLiteral("TFormCli"));
 }
 
 bool TFormFichaAtendimento::IncluirItem()
@@ -193,9 +248,7 @@ bool TFormFichaAtendimento::IncluirItem()
     QItens[u"faiobs"].SetValue(MemoInfoAdicional->toPlainText().trimmed());
     QItens.Post();
     mostrarTotal();
-    EditProduto->clear();
-    EditDefeito->clear();
-    MemoInfoAdicional->clear();
+    limparItem();
     EditProduto->setFocus();
     return true;
 }
@@ -251,9 +304,16 @@ void TFormFichaAtendimento::tbExcluirClick()
 
 void TFormFichaAtendimento::tbBuscarClick()
 {
+    // Every company's sheets, by protocol pattern, the highest protocol text first.
     auto* e = Componentes.Controle<QLineEdit>(QStringLiteral("EditCodigo"));
-    auto* l = e ? e->findChild<TCriadorLookup*>() : nullptr;
-    if (l && l->Pesquisar(tbBuscar) && e->text().toInt() > 0)
+    if (!e)
+        return;
+    e->clear();
+    const TConsultaBusca lista(QStringLiteral(
+        "select facod,faempparcod , parcod as Clicod, pardes as Descrição, faprotocolo as Protocolo,fadtlanc as "
+        "DtLançamento,  fadtfech as DtFechamento, fasta as Status from fa join par on facliparcod = parcod where "
+        "faprotocolo like :0 order by faprotocolo desc limit 200"));
+    if (MostrarPesquisaControles({e}, {}, lista, false, true, true) && e->text().toInt() > 0)
         Carregar(e->text().toInt());
 }
 

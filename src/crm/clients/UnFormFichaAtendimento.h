@@ -41,6 +41,7 @@ public:
     QPlainTextEdit* MemoInfoAdicional = nullptr;
     QDateEdit *DTPLancamento = nullptr, *DTPFechamento = nullptr, *DTPEncaminhamento = nullptr;
     QCheckBox* DBCBFinalizado = nullptr;
+    QWidget* RGStatus = nullptr; // read-only: "Aberta" (AA), "Encerrada" (FA)
     TDBGrid* DBGrid2 = nullptr;
     QToolButton *tbNovo = nullptr, *tbAlterar = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr,
                 *tbBuscar = nullptr, *tbImprimir = nullptr;
@@ -57,6 +58,11 @@ public:
     // Enter in "Informações adicionais": the item into the list (the same product changes its row).
     bool IncluirItem();
     void DBCBFinalizadoClick();
+    // A double click on an item while the sheet is edited: "Alterar" puts it back into the edits, "Excluir" takes it
+    // out of the list and the total, "Cancelar" clears the edits.
+    void DBGrid2DblClick();
+    // The "+" beside "Cliente" and "Consumidor Final": the client register, brought to the front when open.
+    static void sbCliClick();
     // What "Imprimir" asks of the report viewer.
     TRelatorioVisualizador Requisicao() const;
     // The print's starter (tests put their own).
@@ -68,6 +74,7 @@ public:
 private:
     void atualizarEstado();
     void mostrarTotal();
+    void limparItem();
     bool m_editando = false;
     int m_codigo = 0;
 };

@@ -46,10 +46,12 @@ const TDeclaracaoTela& DeclaracaoFormFichaAtendimento()
               SeletorData("DTPLancamento").Em(&F::DTPLancamento),
               Linha(),
               Edit("EditCliente", "Cliente").LarguraMaxima(80).Em(&F::EditCliente)
-                  .Lookup(Cliente, "sbCliente", {{"EditClienteDes", 3}}),
+                  .Lookup(Cliente, "sbCliente", {{"EditClienteDes", 3}})
+                  .Cadastro("sbCli", [] { TFormFichaAtendimento::sbCliClick(); }),
               Linha(),
               Edit("EditConsumidor", "Consumidor Final").LarguraMaxima(80).Em(&F::EditConsumidor)
-                  .Lookup(Cliente, "sbConsumidor", {{"EditConsumidorDes", 3}}),
+                  .Lookup(Cliente, "sbConsumidor", {{"EditConsumidorDes", 3}})
+                  .Cadastro("SpeedButton1", [] { TFormFichaAtendimento::sbCliClick(); }),
               Linha(),
               Edit("EditNota", "NFe / NFCe").LarguraMaxima(100).Em(&F::EditNota),
               Edit("EditSerie", "Serie").LarguraMaxima(50).Em(&F::EditSerie),
@@ -68,6 +70,9 @@ const TDeclaracaoTela& DeclaracaoFormFichaAtendimento()
               SeletorData("DTPFechamento").Em(&F::DTPFechamento),
               Linha(),
               Edit("EditUrl", "URL dos Documentos").Colunas(5).Tamanho(254).Em(&F::EditUrl),
+              Linha(),
+              Opcoes("RGStatus", "", "Status").Itens({"Aberta", "Encerrada"}).ColunasItens(2).Colunas(2)
+                  .Em(&F::RGStatus),
               Esticar(),
             Fim(),
           Fim(),
