@@ -75,8 +75,9 @@ const TDeclaracaoTela& DeclaracaoFrmMalaDireta()
                {"parfan", "Fantasia", 160}, {"parrua", "Rua", 180}, {"parbai", "Bairro", 120},
                {"mundes", "Município", 120}, {"munufsigla", "UF", 30}, {"parcep", "CEP", 80},
                {"cli_cabecas_gado", "Qtde de Animais", 80}, {"valor", "Valor Ult Ped", 90, ColunaDinheiro},
-               {"cliducomp", "Ult. Compra", 90}, {"clircaparcod", "Vendedor", 60}, {"vendedor", "", 160},
-               {"cli_av_codigo", "Area de Venda", 60}, {"area_venda_des", "", 140},
+               {"cliducomp", "Ult. Compra", 90}, {"clircaparcod", "Vendedor", 60},
+               {"vendedor", "Nome do Vendedor", 160}, {"cli_av_codigo", "Area de Venda", 60},
+               {"area_venda_des", "Desc. Área de Venda", 140},
                {"visitas_obs", "Obs da Visita", 240}})
             .Colunas(8).Esticada(),
         Linha(),
