@@ -7,6 +7,12 @@
 #include "tests/support/Digitacao.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QMultiMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -201,6 +207,36 @@ TEST_F(FrmMalaDiretaTest, TheCriteriaAreBoundAndADayThatIsNoWholeNumberIsRefused
     f->EditUF->setText(QStringLiteral("T'"));
     ASSERT_TRUE(f->ToolButton1Click());
     EXPECT_TRUE(f->QueryCli.IsEmpty());
+}
+
+// "Exportar": the list as a text file on the desktop, named "MalaDireta" and the server's date and time.
+TEST_F(FrmMalaDiretaTest, TheListExportedToTheDesktop)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(QDir().mkpath(pasta.filePath(QStringLiteral("config"))));
+    QFile dirs(pasta.filePath(QStringLiteral("config/user-dirs.dirs")));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DESKTOP_DIR=\"" + pasta.filePath(QStringLiteral("Desktop")).toUtf8() + "/\"\n");
+    dirs.close();
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", pasta.filePath(QStringLiteral("config")).toUtf8());
+    auto* f = abrirSelecionado();
+    respostas.ResponderDialogo([](QWidget& w) {
+        w.findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item1"))->click();
+        w.findChild<QPushButton*>(QStringLiteral("bbSelAb"))->click();
+        return int(mrCancel);
+    });
+    const QString arquivo = f->ToolButton4Click();
+    config.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", config);
+    ASSERT_FALSE(arquivo.isEmpty());
+    EXPECT_EQ(QFileInfo(arquivo).absolutePath(), QDir(pasta.filePath(QStringLiteral("Desktop"))).absolutePath());
+    EXPECT_TRUE(QFileInfo(arquivo).fileName().contains(
+        QRegularExpression(QStringLiteral("^MalaDireta \\d{2}-\\d{2}-\\d{4} \\d{6}\\.txt$"))))
+        << arquivo.toStdString();
+    QFile lido(arquivo);
+    ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(lido.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("CLIENTE5"))) << texto.left(300).toStdString();
 }
 
 TEST_F(FrmMalaDiretaTest, Picture)
