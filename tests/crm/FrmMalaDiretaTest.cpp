@@ -2,6 +2,7 @@
 // back from their PDF at the sheet's positions in the layout's font, the next free label kept for the run, and the
 // layout stored for every company.
 #include "crm/clients/UnFrmMalaDireta.h"
+#include "framework/dispatch/UnTelas.h"
 #include "reports/UnDMImpressao.h"
 #include "tests/registers/RegistrosTest.h"
 #include "tests/support/Digitacao.h"
@@ -237,6 +238,27 @@ TEST_F(FrmMalaDiretaTest, TheListExportedToTheDesktop)
     ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
     const QString texto = QString::fromUtf8(lido.readAll());
     EXPECT_TRUE(texto.contains(QStringLiteral("CLIENTE5"))) << texto.left(300).toStdString();
+}
+
+// The "+" beside the layout: the label layout register as a dialog, freed afterwards.
+TEST_F(FrmMalaDiretaTest, ThePlusOpensTheLayoutRegisterAsADialog)
+{
+    auto* f = abrir<TFrmMalaDireta>("frmmaladireta");
+    QPointer<QWidget> feita;
+    RegistrarClasseTela(QStringLiteral("TFrmConfGEtiq"), [&feita] {
+        auto* t = new TFormBase;
+        feita = t;
+        return t;
+    });
+    QString titulo;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        titulo = w.property("ClasseTela").toString();
+        return int(mrCancel);
+    });
+    Achar<QAbstractButton>(f, "bbCadLayout")->click();
+    RegistrarClasseTela(QStringLiteral("TFrmConfGEtiq"), nullptr);
+    EXPECT_EQ(titulo, QStringLiteral("TFrmConfGEtiq"));
+    EXPECT_TRUE(feita.isNull()) << "freed after";
 }
 
 TEST_F(FrmMalaDiretaTest, Picture)
