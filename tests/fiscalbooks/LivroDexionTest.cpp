@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <map>
@@ -447,7 +449,11 @@ TEST_F(LivroDexionTest, ScreenRefusesABadPeriodAndAMissingFolderAndRemembersItsI
     EXPECT_EQ(registros(arquivo, "0000").value(0).value(4), "01");
     EXPECT_EQ(registros(arquivo, "E360").value(0).value(6), "1500,50");
     EXPECT_EQ(ConferirLivroDexion(arquivo).join(u'\n'), QString());
-    EXPECT_EQ(tela->Memo1->toPlainText().split(u'\n').last(), "Arquivo gerado com sucesso.");
+    const QStringList memo = tela->Memo1->toPlainText().split(u'\n');
+    EXPECT_EQ(memo.mid(memo.size() - 5, 2), (QStringList{"Arquivo gerado com sucesso.",
+                                                                          "Arquivo: " + QFileInfo(tela->UltimoArquivo()).fileName()}));
+    EXPECT_TRUE(tela->Memo1->toPlainText().contains(QRegularExpression("\nNotas: [1-9]\\d*\nRegistros: 0000: 1, ")))
+        << tela->Memo1->toPlainText().toStdString();
     FotografarTela(tela, {.Textos = {{"Memo1", tela->Memo1->toPlainText()}}});
     delete tela.data();
 

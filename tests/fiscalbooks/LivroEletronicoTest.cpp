@@ -14,6 +14,7 @@
 #include "framework/routines/ImpressaoTexto.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -351,7 +352,13 @@ TEST_F(LivroEletronicoTest, ScreenRefusesABadPeriodAndAMissingFolderAndRemembers
     EXPECT_TRUE(registros(arquivo, "E020").size() == 3) << "the three exits, no entry";
     EXPECT_EQ(registros(arquivo, "E340").last().value(2), "12,50");
     EXPECT_EQ(registros(arquivo, "E360").value(0).value(6), "12,50");
-    EXPECT_EQ(tela->Memo1->toPlainText().split(u'\n').last(), "Arquivo gerado com sucesso.");
+    // The run ends with what the file holds: its name and folder, its notes (C020) and its registers.
+    const QStringList memo = tela->Memo1->toPlainText().split(u'\n');
+    EXPECT_EQ(memo.mid(memo.size() - 5, 4),
+              (QStringList{"Arquivo gerado com sucesso.", "Arquivo: " + QFileInfo(tela->UltimoArquivo()).fileName(),
+                           "Pasta: " + QFileInfo(tela->UltimoArquivo()).absolutePath(),
+                           "Notas: " + QString::number(registros(arquivo, "C020").size())}));
+    EXPECT_TRUE(tela->Memo1->toPlainText().contains("\nRegistros: 0000: 1, ")) << tela->Memo1->toPlainText().toStdString();
     FotografarTela(tela, {.Textos = {{"Memo1", tela->Memo1->toPlainText()}}});
     delete tela.data();
 

@@ -323,7 +323,9 @@ TEST_F(ROITest, TelaGeraListaEEnviaPorFTP)
     f->EditNum->setText(lista);
     respostas.Responder(mrOk);
     f->tbGerar->click();
-    EXPECT_EQ(respostas.Ultima().mensagem, "Arquivo gerado com sucesso em " + m_pasta.path());
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith("Arquivo gerado com sucesso em " + m_pasta.path() + "\r\nArquivo: ROI"))
+        << respostas.Ultima().mensagem.toStdString();
+    EXPECT_TRUE(respostas.Ultima().mensagem.contains("\r\nRegistros: 10: 1, 11: 1, ")) << respostas.Ultima().mensagem.toStdString();
     EXPECT_EQ(f->EditNum->text(), "?-4;6");
     ASSERT_EQ(f->FileListBox1->count(), 1);
     const QString arquivo = f->FileListBox1->item(0)->text();

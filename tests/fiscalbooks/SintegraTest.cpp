@@ -18,8 +18,10 @@
 #include "framework/data/Database.h"
 #include "framework/routines/ImpressaoTexto.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/FormMens.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +34,9 @@
 #include <QPointer>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 #include <map>
@@ -519,7 +523,22 @@ protected:
                                                    "confdirsintegra, confespsintegra, confdtisintegra) from conf "
                                                    "where confempparcod = 1"));
     }
-    ScriptedAnswers respostas;
+    // Answers as scripted; the message that ends a run is also shown in its real box and pictured where
+    // TAVOREN_CAPTURA_RESUMO names (the picture of docs/sintegra.md).
+    class TRespostasComRetrato : public ScriptedAnswers {
+    public:
+        int ExibirMensagem(TFormMens& janela, const TMensagemExibida& mensagem) override
+        {
+            const QString destino = qEnvironmentVariable("TAVOREN_CAPTURA_RESUMO");
+            if (!destino.isEmpty() && mensagem.mensagem.startsWith(QStringLiteral("Arquivo gerado com sucesso"))) {
+                janela.show();
+                QApplication::processEvents();
+                EXPECT_TRUE(janela.grab().save(destino, "PNG"));
+                janela.hide();
+            }
+            return ScriptedAnswers::ExibirMensagem(janela, mensagem);
+        }
+    } respostas;
 };
 
 TEST_F(FormSintegraTest, AnUnfinishedMonthAndAMissingFolderAreRefusedAndAFailureKeepsTheSettings)
@@ -582,10 +601,47 @@ TEST_F(FormSintegraTest, AnUnfinishedMonthAndAMissingFolderAreRefusedAndAFailure
     tela->tbNovo->click();
     respostas.Responder(mrOk);
     tela->tbGerar->click();
-    EXPECT_EQ(respostas.Ultima().mensagem, "Arquivo gerado com sucesso em " + m_pasta.path());
+    // It ends with what the file holds: its name, its folder, its notes and its lines per record type.
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith("Arquivo gerado com sucesso em " + m_pasta.path()
+                                                       + "\r\nArquivo: Sintegra01-11-2026ate30-11-2026.txt\r\nPasta: "
+                                                       + m_pasta.path() + "\r\nNotas: "))
+        << respostas.Ultima().mensagem.toStdString();
+    EXPECT_TRUE(respostas.Ultima().mensagem.contains(QRegularExpression("\r\nRegistros: 10: 1, 11: 1, 50: \\d+, .*90: 1$")))
+        << respostas.Ultima().mensagem.toStdString();
     EXPECT_TRUE(configuracao().startsWith(QStringLiteral("2026|10|%1|NF|").arg(m_pasta.path())))
         << configuracao().toStdString();
     EXPECT_EQ(QFileInfo(tela->UltimoArquivo()).fileName(), "Sintegra01-11-2026ate30-11-2026.txt");
+    delete tela.data();
+}
+
+// The species picks the notes: an empty one is refused before anything is written, naming where species are
+// registered; one that no operation has gives a file of the company's records alone, and the run says so instead of
+// a success.
+TEST_F(FormSintegraTest, AnEmptySpeciesIsRefusedAndARunWithNoNotesSaysSo)
+{
+    sql("update conf set confsintegraparcial = 'S', confanosintegra = 2026, confmessintegra = 10");
+    QPointer<TFormSintegra> tela = new TFormSintegra;
+    MostrarAtiva(tela);
+    tela->EditLocal->setText(m_pasta.path());
+    tela->EditEspecie->clear();
+    tela->tbNovo->click();
+    respostas.Responder(mrOk);
+    tela->tbGerar->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, MensagemEspecieSintegraVazia());
+    EXPECT_TRUE(respostas.Ultima().mensagem.contains("Operações da Nota Fiscal"));
+    EXPECT_TRUE(arquivosDaPasta().isEmpty());
+    EXPECT_TRUE(tela->Pronto()) << "the clerk types the species and generates again";
+
+    QTest::keyClicks(tela->EditEspecie, "zz");
+    respostas.Responder(mrOk);
+    tela->tbGerar->click();
+    const QString m = respostas.Ultima().mensagem;
+    EXPECT_EQ(respostas.Ultima().tipo, quint8(tmAdvertencia));
+    EXPECT_TRUE(m.startsWith("Arquivo gerado sem nenhuma nota: nenhuma operação da espécie \"ZZ\" no período.\r\n"
+                             "Arquivo: Sintegra01-11-2026ate30-11-2026.txt\r\n"))
+        << m.toStdString();
+    EXPECT_TRUE(m.contains("\r\nNotas: 0\r\nRegistros: 10: 1, 11: 1, ")) << m.toStdString();
+    EXPECT_FALSE(m.contains(" 50: ")) << m.toStdString();
     delete tela.data();
 }
 

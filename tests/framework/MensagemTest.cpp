@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -131,9 +133,13 @@ TEST_F(MensagemTest, ShownWindowFocusesTheRecordedButton)
     f.done(mrCancel);
 }
 
-TEST_F(MensagemTest, ScrollBarFromEightLinesOn)
+// A box shows its whole text: a longer text grows the box downwards with its buttons below the text, and only a
+// text taller than the display scrolls, the box still inside the display.
+TEST_F(MensagemTest, TheBoxGrowsToItsTextAndScrollsOnlyBeyondTheDisplay)
 {
-    for (int linhas : {7, 8}) {
+    const int alturaTela = QGuiApplication::primaryScreen()->availableGeometry().height();
+    for (int linhas : {1, 7, 8, 20, 200}) {
+        SCOPED_TRACE(linhas);
         TFormMens f;
         QStringList texto;
         for (int i = 0; i < linhas; ++i)
@@ -141,7 +147,15 @@ TEST_F(MensagemTest, ScrollBarFromEightLinesOn)
         f.PrepararMensagem(texto.join(QLatin1String("\r\n")), tmInformacao);
         f.open();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-        EXPECT_EQ(f.Memo1->verticalScrollBar()->isVisible(), linhas >= 8) << linhas;
+        const bool cabe = linhas <= 20;
+        EXPECT_EQ(f.Memo1->verticalScrollBar()->isVisible(), !cabe);
+        if (cabe)
+            EXPECT_GE(f.Memo1->viewport()->height(),
+                      linhas * f.Memo1->fontMetrics().lineSpacing()) << "the whole text in view";
+        EXPECT_GE(f.bbOk->y(), f.Memo1->geometry().bottom()) << "the buttons below the text";
+        EXPECT_LE(f.bbOk->geometry().bottom(), f.height());
+        EXPECT_LE(f.height(), alturaTela);
+        EXPECT_GE(f.height(), 158);
         f.done(mrOk);
     }
 }

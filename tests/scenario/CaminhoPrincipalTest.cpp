@@ -1177,8 +1177,11 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         Clicar(f, "tbNovo");
         operador.mensagens.clear();
         Clicar(f, "tbGerar");
-        ASSERT_TRUE(operador.mensagens.contains(QStringLiteral("Arquivo gerado com sucesso em ") + pasta()))
+        ASSERT_EQ(operador.mensagens.filter(QStringLiteral("Arquivo gerado com sucesso em ") + pasta()
+                                            + QStringLiteral(" Arquivo: Sintegra")).size(), 1)
             << operador.mensagens.join(" / ").toStdString();
+        EXPECT_EQ(operador.mensagens.filter(QStringLiteral(" Notas: 2 Registros: 10: 1, 11: 1, 50: 2, ")).size(), 1)
+            << "the purchase and the sale: " << operador.mensagens.join(" / ").toStdString();
         QFile arquivo(f->UltimoArquivo());
         ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
         const QByteArray bytes = arquivo.readAll();

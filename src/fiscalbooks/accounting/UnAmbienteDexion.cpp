@@ -1,4 +1,5 @@
 #include "UnAmbienteDexion.h"
+#include "fiscalbooks/ResumoArquivoFiscal.h"
 #include "UnFormProSoft.h"
 
 #include "framework/data/Database.h"
@@ -172,6 +173,8 @@ void TFormAmbienteDexion::tbGerarClick()
     tbGerar->setEnabled(false);
     try {
         m_ultimo = GerarArquivoDexion(dbkuo(), p, ev);
+        Memo1->appendPlainText(
+            TextoResumoArquivoFiscal(ResumirArquivoDelimitado(m_ultimo)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     } catch (const std::exception& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
     }

@@ -1,4 +1,5 @@
 #include "UnLivro_Eletronico.h"
+#include "fiscalbooks/ResumoArquivoFiscal.h"
 
 #include "framework/data/Database.h"
 #include "framework/data/FormatoNumero.h"
@@ -115,6 +116,8 @@ void TFormLivro_Eletronico::tbGerarClick()
     ev.Confirmar = [](const QString& pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; };
     try {
         m_ultimo = GerarLivroEletronico(dbkuo(), p, ev);
+        Memo1->appendPlainText(
+            TextoResumoArquivoFiscal(ResumirArquivoDelimitado(m_ultimo)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     } catch (const std::exception& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
     }

@@ -1,4 +1,5 @@
 #include "UnFormROI.h"
+#include "fiscalbooks/ResumoArquivoFiscal.h"
 
 #include "framework/data/Database.h"
 #include "framework/data/EventosConsulta.h"
@@ -182,7 +183,9 @@ void TFormROI::GerarArquivoROI(const QDateTime& Inicio, const QDateTime& Fim, co
         return;
     }
     m_ultimo = caminho;
-    MostrarMensagem(u"Arquivo gerado com sucesso em "_s + EditLocal->text(), tmInformacao);
+    MostrarMensagem(u"Arquivo gerado com sucesso em "_s + EditLocal->text() + u"\r\n"_s
+                        + TextoResumoArquivoFiscal(ResumirArquivoRegistrosFixos(caminho)),
+                    tmInformacao);
 }
 
 void TFormROI::ToolButton1Click()

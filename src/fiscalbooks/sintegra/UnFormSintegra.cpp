@@ -1,4 +1,5 @@
 #include "UnFormSintegra.h"
+#include "fiscalbooks/ResumoArquivoFiscal.h"
 
 #include "framework/data/Database.h"
 #include "framework/data/EventosConsulta.h"
@@ -180,6 +181,13 @@ void TFormSintegra::tbGerarClick()
         MostrarMensagem(QStringLiteral("Local Inexistente."), tmAdvertencia);
         return;
     }
+    // The notes are taken by the species of their operation: none given, none would be taken, and the file would
+    // hold the company's records alone.
+    if (EditEspecie->text().trimmed().isEmpty()) {
+        MostrarMensagem(MensagemEspecieSintegraVazia(), tmAdvertencia);
+        EditEspecie->setFocus();
+        return;
+    }
     GerarArquivoSintegra(inicio, fim);
     HabilitarGeracao(false);
 }
@@ -251,8 +259,16 @@ void TFormSintegra::GerarArquivoSintegra(const QDateTime& Inicio, const QDateTim
     c.Fim = Dtfim->dateTime();
     GravarConfiguracaoSintegra(dbkuo(), Sessao().Empresa, c);
     m_ultimo = caminho;
-    MostrarMensagem(QStringLiteral("Arquivo gerado com sucesso em ") + QFileInfo(caminho).absolutePath(),
-                    tmInformacao);
+    const TResumoArquivoFiscal resumo = ResumirArquivoRegistrosFixos(caminho);
+    const QString texto = TextoResumoArquivoFiscal(resumo);
+    if (resumo.Notas == 0)
+        MostrarMensagem(QStringLiteral("Arquivo gerado sem nenhuma nota: nenhuma operação da espécie \"%1\" no período.\r\n")
+                                .arg(o.Especie) + texto,
+                        tmAdvertencia);
+    else
+        MostrarMensagem(QStringLiteral("Arquivo gerado com sucesso em ") + QFileInfo(caminho).absolutePath()
+                            + QStringLiteral("\r\n") + texto,
+                        tmInformacao);
     tbGerar->setEnabled(true);
 }
 
@@ -275,6 +291,12 @@ void TFormSintegra::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 void TFormSintegra::bbLocalClick() { EscolherDiretorio(EditLocal); }
 
 void TFormSintegra::tbSairClick() { close(); }
+
+QString MensagemEspecieSintegraVazia()
+{
+    return QStringLiteral("Informe a \"Espécie\" das operações a enviar (por exemplo \"NF\"): a espécie do cadastro "
+                          "\"Operações da Nota Fiscal\" (menu Cadastros).");
+}
 
 void InstalarTelaSintegra()
 {

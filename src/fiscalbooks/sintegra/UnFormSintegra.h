@@ -77,6 +77,8 @@ private:
     QString m_ultimo;
 };
 
+// The refusal of a run with no species, naming where the species are registered.
+QString MensagemEspecieSintegraVazia();
 void InstalarTelaSintegra();
 
 } // namespace tavoren

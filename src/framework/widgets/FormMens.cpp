@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
@@ -24,7 +26,9 @@ namespace {
 constexpr int kTopoBotoes = 120;
 constexpr int kLarguraBotao = 75;
 constexpr int kAlturaBotao = 25;
-constexpr int kLinhasSemRolagem = 7;
+constexpr int kTopoMemo = 8;
+constexpr int kAlturaMemo = 104;
+constexpr int kAlturaForm = 158;
 
 QLabel* CriarImagem(QWidget* pai, const char* nome, QStyle::StandardPixmap icone)
 {
@@ -60,7 +64,7 @@ TFormMens::TFormMens(QWidget* parent)
 {
     setObjectName(QStringLiteral("FormMens"));
     setWindowTitle(QStringLiteral("Confirmar Exclusão de Arquivos"));
-    setFixedSize(377, 158);
+    setFixedSize(377, kAlturaForm);
 
     ImgExc = CriarImagem(this, "ImgExc", QStyle::SP_TrashIcon);
     ImgGrav = CriarImagem(this, "ImgGrav", QStyle::SP_DialogSaveButton);
@@ -77,7 +81,7 @@ TFormMens::TFormMens(QWidget* parent)
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(60, 8, 309, 104);
+    Memo1->setGeometry(60, kTopoMemo, 309, kAlturaMemo);
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setBackgroundRole(QPalette::Button);
@@ -212,8 +216,21 @@ int TFormMens::LinhasTexto() const
 
 void TFormMens::AjustarBarraRolagem()
 {
-    Memo1->setVerticalScrollBarPolicy(LinhasTexto() > kLinhasSemRolagem ? Qt::ScrollBarAlwaysOn
-                                                                        : Qt::ScrollBarAlwaysOff);
+    // A text longer than the box grows the box downwards, as far as the display leaves room; only what still does
+    // not fit scrolls. The buttons follow the text's foot.
+    const int linhas = LinhasTexto();
+    const int entrelinha = Memo1->fontMetrics().lineSpacing();
+    const int margens = 2 * Memo1->frameWidth() + 2 * int(Memo1->document()->documentMargin()) + 4;
+    const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int alturaMaxima = std::max(kAlturaMemo, (tela ? tela->availableGeometry().height() : 768) - 120);
+    const int altura = std::clamp(linhas * entrelinha + margens, kAlturaMemo, alturaMaxima);
+    Memo1->setGeometry(Memo1->x(), Memo1->y(), Memo1->width(), altura);
+    const int topo = Memo1->y() + altura + (kTopoBotoes - kTopoMemo - kAlturaMemo);
+    for (QPushButton* bt : {bbSim, bbNao, bbCancel, bbOk})
+        bt->move(bt->x(), topo);
+    setFixedSize(width(), topo + kAlturaBotao + (kAlturaForm - kTopoBotoes - kAlturaBotao));
+    Memo1->setVerticalScrollBarPolicy(linhas * entrelinha + margens > altura ? Qt::ScrollBarAlwaysOn
+                                                                            : Qt::ScrollBarAlwaysOff);
 }
 
 void TFormMens::reject()
