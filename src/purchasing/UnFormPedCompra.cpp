@@ -206,11 +206,11 @@ void TFormPedCompra::tbGravarClick()
         PageControl1->setCurrentIndex(AbaCabecalho);
         MostrarExcecaoDataSet(e, PageControl1);
         if (!pc.IsEditing() && pc.UpdatesPending())
-            pc.Edit();
+            pc.RetomarEdicao();
     } catch (const EAbort&) {
     } catch (const std::exception& e) {
         if (!pc.IsEditing() && pc.UpdatesPending())
-            pc.Edit();
+            pc.RetomarEdicao();
         if (const QString texto = QString::fromUtf8(e.what()); !texto.isEmpty())
             MostrarMensagem(texto, tmAdvertencia);
     }

@@ -253,11 +253,11 @@ void TFormPropImportacao::tbGravarClick()
         PageControl1->setCurrentIndex(AbaNotas);
         MostrarExcecaoDataSet(e, PageControl1);
         if (!pi.IsEditing() && pi.UpdatesPending())
-            pi.Edit();
+            pi.RetomarEdicao();
     } catch (const std::exception& e) {
         // What was typed stays, to be corrected and saved again.
         if (!pi.IsEditing() && pi.UpdatesPending())
-            pi.Edit();
+            pi.RetomarEdicao();
         PageControl1->setCurrentIndex(AbaNotas);
         if (const QString texto = QString::fromUtf8(e.what()); !texto.isEmpty())
             MostrarMensagem(texto, tmAdvertencia);

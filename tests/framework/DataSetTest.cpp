@@ -324,6 +324,38 @@ TEST_F(DataSetTest, FalhaNaAplicacaoNaoGravaNadaEMantemPendente)
     EXPECT_EQ(q["depedes"].AsString(), QStringLiteral("ALTERADO"));
 }
 
+// A save the database refused is taken up again as what it was: a record inserted in the cache is an insertion again
+// (the save's insertion checks run, Cancel takes it away), an edited one is an edit with its values as typed.
+TEST_F(DataSetTest, RetomarEdicaoDepoisDeUmaRecusaVoltaAoEstadoDoRegistro)
+{
+    TUpdateSQL us = TUpdateSQL::Table(QStringLiteral("depe2"), {QStringLiteral("depecod")});
+    TQuery q("select depecod, depedes from depe2 order by depecod", {}, &us);
+    q.SetCachedUpdates(true);
+    q.Open();
+    const int linhas = q.RecordCount();
+    q.Append();
+    q["depecod"].SetAsInteger(2); // the key of a row already there
+    q["depedes"].SetAsString(QStringLiteral("NOVO"));
+    q.Post();
+    EXPECT_THROW(q.ApplyUpdates(), pg::PgError);
+    q.RetomarEdicao();
+    EXPECT_EQ(q.State(), TDataSetState::dsInsert);
+    EXPECT_EQ(q["depedes"].AsString(), QStringLiteral("NOVO")) << "as typed";
+    q.Cancel();
+    EXPECT_EQ(q.RecordCount(), linhas) << "the never saved record goes with its Cancel";
+    EXPECT_FALSE(q.UpdatesPending());
+
+    q.First();
+    q.Edit();
+    q["depedes"].SetAsString(QStringLiteral("ALTERADO"));
+    q.Post();
+    q.RetomarEdicao();
+    EXPECT_EQ(q.State(), TDataSetState::dsEdit);
+    q.Cancel();
+    EXPECT_EQ(q["depedes"].AsString(), QStringLiteral("ALTERADO")) << "the edit's cancel keeps the cached change";
+    q.CancelUpdates();
+}
+
 TEST_F(DataSetTest, VariosDataSetsNumaGravacao)
 {
     sql("create table filho (id integer primary key, depecod integer not null)");

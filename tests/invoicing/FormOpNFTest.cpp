@@ -240,5 +240,25 @@ TEST_F(FormOpNFTest, WhatNotesKeepAndWhatTheTypeAndNatureClear)
     EXPECT_EQ(linhas("select eolempparcod from eol where eolopnfcod = 30"), "80");
 }
 
+// A save the database refuses (a species longer than the column) leaves the screen as it was typed and the
+// database as it was: the clerk mends the value and the same "Gravar" saves, once.
+TEST_F(FormOpNFTest, AfterASaveTheDatabaseRefusedTheScreenSavesAgainAndNothingOfTheRefusalIsLeft)
+{
+    sql("alter table opnf add constraint opnf_teste_esp check (opnfesp <> 'XX')");
+    abrir();
+    nova(40);
+    digitar("DBEditEsp", QStringLiteral("XX"));
+    const QString recusa = mensagemGravar();
+    EXPECT_FALSE(recusa.isEmpty());
+    EXPECT_TRUE(f->QueryCadastro.IsEditing()) << "the typed record stays for the clerk to mend";
+    EXPECT_EQ(linhas("select count(*) from opnf where opnfcod = 40"), "0");
+    EXPECT_EQ(linhas("select count(*) from eol where eolopnfcod = 40"), "0") << "the layout row of the refused save";
+    digitar("DBEditEsp", QStringLiteral("NF"));
+    EXPECT_EQ(mensagemGravar(), QString()) << recusa.toStdString();
+    EXPECT_EQ(f->QueryCadastro.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(linhas("select opnfesp, (select eollaycod from eol where eolopnfcod = 40) from opnf where opnfcod = 40"),
+              "NF,55");
+}
+
 } // namespace
 } // namespace tavoren::test

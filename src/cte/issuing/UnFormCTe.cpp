@@ -375,7 +375,7 @@ bool TFormCTe::Gravar()
         return false;
     const auto voltarEdicao = [&c] {
         if (!c.IsEditing() && c.UpdatesPending())
-            c.Edit();
+            c.RetomarEdicao();
     };
     try {
         c[u"cterespseguro"].SetAsInteger(ComboBoxRespSeguro->currentIndex());

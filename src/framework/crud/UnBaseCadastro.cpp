@@ -198,9 +198,10 @@ void TFormBaseCadastro::tbAlterarClick()
 
 void TFormBaseCadastro::VoltarEdicao()
 {
-    // The change did not reach the database: the record goes back to edit as typed, to be saved again.
+    // The change did not reach the database: the record goes back to edit as typed, to be saved again; a new one
+    // is new again, so the save's checks and statements are those of an insertion.
     if (QueryCadastro.Active() && !QueryCadastro.IsEditing() && QueryCadastro.UpdatesPending())
-        QueryCadastro.Edit();
+        QueryCadastro.RetomarEdicao();
 }
 
 void TFormBaseCadastro::tbGravarClick()

@@ -80,7 +80,7 @@ void TFormCRUD::GravarPeloControle(const std::function<void()>& Antes,
     } catch (const std::exception& e) {
         // Nothing was written: the record is back in edit as typed.
         if (q->Active() && !q->IsEditing() && q->UpdatesPending())
-            q->Edit();
+            q->RetomarEdicao();
         if (Mensagem)
             MostrarMensagem(Mensagem(e), tmAdvertencia);
         else

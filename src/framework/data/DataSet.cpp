@@ -1876,6 +1876,23 @@ void TDataSet::Edit()
     Disparar(AfterEdit);
 }
 
+void TDataSet::RetomarEdicao()
+{
+    ExigirAtivo();
+    if (IsEditing())
+        return;
+    TRegistro* r = Atual();
+    if (!r || r->status != TUpdateStatus::usInserted) {
+        Edit();
+        return;
+    }
+    GarantirCalculado(r);
+    m_copiaEdicao.clear();
+    MudarEstado(TDataSetState::dsInsert);
+    m_modified = true;
+    AvisarDados(nullptr);
+}
+
 void TDataSet::Post()
 {
     ExigirAtivo();

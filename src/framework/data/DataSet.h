@@ -330,6 +330,9 @@ public:
     void Append();
     void Insert();
     void Edit();    // Edit of an empty dataset inserts
+    // Back to editing the current record after its save did not reach the database: a record inserted in the cache
+    // and never applied is an insertion again (its Cancel takes it away, its save inserts it), any other is edited.
+    void RetomarEdicao();
     void Post();
     void Cancel();
     void Delete();  // in insert state: Cancel

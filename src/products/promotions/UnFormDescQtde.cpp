@@ -176,7 +176,7 @@ void TFormDescQtde::tbGravarClick()
     } catch (const std::exception& e) {
         // Nothing reached the database: the policy and its bands stay as typed, to be saved again.
         if (!q.IsEditing() && q.UpdatesPending())
-            q.Edit();
+            q.RetomarEdicao();
         QString mensagem = QString::fromUtf8(e.what());
         if (ViolacaoUnicidade(e))
             mensagem = QStringLiteral("Já existe um Desconto por QTDE cadastrado para esse produto, cód: ")
@@ -222,7 +222,7 @@ void TFormDescQtde::tbAtivarDesativarClick()
     } catch (const std::exception& e) {
         // The status stays changed in the edit until it is saved or cancelled.
         if (!q.IsEditing() && q.UpdatesPending())
-            q.Edit();
+            q.RetomarEdicao();
         TratarExcecaoAplicacao(this, e);
     }
 }

@@ -216,7 +216,7 @@ void TFormPromocao::tbGravarClick()
     } catch (const EAbort&) {
     } catch (const std::exception& e) {
         if (!q.IsEditing() && q.UpdatesPending())
-            q.Edit();
+            q.RetomarEdicao();
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
     }
 }

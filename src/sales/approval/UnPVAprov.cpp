@@ -675,15 +675,15 @@ void TFormPVAprov::tbGravarClick()
         mostrarCortes(resultado);
     } catch (const TExcecaoDataSet& e) {
         if (!QueryPV.IsEditing() && QueryPV.UpdatesPending())
-            QueryPV.Edit();
+            QueryPV.RetomarEdicao();
         MostrarExcecaoDataSet(e, PageControl1);
     } catch (const EAbort&) {
         if (!QueryPV.IsEditing() && QueryPV.UpdatesPending())
-            QueryPV.Edit();
+            QueryPV.RetomarEdicao();
     } catch (const std::exception& e) {
         // Nothing was written: the order stays in edit as typed, to be corrected and saved again.
         if (!QueryPV.IsEditing() && QueryPV.UpdatesPending())
-            QueryPV.Edit();
+            QueryPV.RetomarEdicao();
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
     }
 }

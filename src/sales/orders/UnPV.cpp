@@ -669,7 +669,7 @@ void TFormPV::tbGravarClick()
     } catch (const std::exception& e) {
         // Nothing was written: the order stays in edit as typed, to be saved again.
         if (!QueryPV.IsEditing() && QueryPV.UpdatesPending())
-            QueryPV.Edit();
+            QueryPV.RetomarEdicao();
         TratarExcecaoAplicacao(this, e);
     }
 }
