@@ -1085,6 +1085,16 @@ void TFormPVServ::ToolButton5Click()
     r.Executar(0);
 }
 
+QString AvisoNFeServico(bool EmpresaEmiteNFe)
+{
+    if (!EmpresaEmiteNFe)
+        return QStringLiteral("A NF-e desta nota de serviço não foi gerada, assinada nem enviada: a empresa não emite "
+                              "NF-e (Configurações do Sistema, aba \"Notas Fiscais - Saída\", \"Usa Nota Fiscal "
+                              "Eletrônica\").");
+    return QStringLiteral("A NF-e desta nota de serviço ainda não foi gerada, assinada nem enviada: gere-a e envie-a "
+                          "pelo botão \"NFe\" desta tela.");
+}
+
 bool TFormPVServ::Faturar(bool Perguntar)
 {
     const int codigo = Codigo();
@@ -1102,8 +1112,11 @@ bool TFormPVServ::Faturar(bool Perguntar)
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         return false;
     }
-    if (Perguntar)
+    if (Perguntar) {
         MostrarMensagem(QStringLiteral("Serviço Faturado com Sucesso."), tmInformacao);
+        // Invoicing writes no NF-e: the clerk is told where it stands, as the order invoice tells it.
+        MostrarMensagem(AvisoNFeServico(m_empresaEmiteNFe), tmAdvertencia);
+    }
     // Read again (the status shown would stay "ABERTO" and offer to alter an invoiced order).
     Abrir(codigo);
     return true;

@@ -137,4 +137,7 @@ private:
     double m_valorAntes = 0;
 };
 
+// What the service invoice says of its NF-e, which invoicing neither builds nor sends.
+QString AvisoNFeServico(bool EmpresaEmiteNFe);
+
 } // namespace tavoren

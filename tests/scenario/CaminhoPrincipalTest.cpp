@@ -1146,6 +1146,8 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         Clicar(f, "tbFaturar");
         EXPECT_TRUE(operador.mensagens.contains(QStringLiteral("Serviço Faturado com Sucesso.")))
             << operador.mensagens.join(" / ").toStdString();
+        // A new installation's company issues no NF-e, and the invoice says so, naming the setting.
+        EXPECT_TRUE(operador.mensagens.contains(AvisoNFeServico(false))) << operador.mensagens.join(" / ").toStdString();
         EXPECT_EQ(f->QServ[u"servsta"].AsString(), u"FT"); // shown invoiced
         FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBGridServPlpg[0,0]", "1"}, {"DBEditCliCod", "5"}, {"DBEditNFNum", "2"}, {"LabelDiferenca", "0,00"}}, .Arquivo = "instalacao-servico.png"});
 

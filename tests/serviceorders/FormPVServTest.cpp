@@ -474,6 +474,8 @@ TEST_F(BuscaPVServTest, TheChosenOrderIsShownAndAnOrderOfAManagementOperationIsC
     respostas.Responder(mrYes);
     clicar(f, "tbFaturar");
     EXPECT_EQ(f->QServ[u"servsta"].AsString(), u"FT") << qPrintable(mensagens());
+    // The invoice says where its NF-e stands: invoicing neither built nor sent it.
+    EXPECT_TRUE(mensagens().contains(QStringLiteral("A NF-e desta nota de serviço"))) << qPrintable(mensagens());
     EXPECT_FALSE(f->tbAlterar->isEnabled());
     EXPECT_FALSE(f->tbFaturar->isEnabled());
 
