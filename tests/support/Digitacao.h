@@ -269,8 +269,9 @@ inline void FotografarTela(QWidget* tela, const TRetrato& r)
     if (r.CabeNaTela) {
         tela->resize(1400, 800);
         // A window of a fixed size cannot be made larger, so it cannot leave the screen either.
-        if (tela->size() != tamanho)
+        if (tela->size() != tamanho) {
             EXPECT_FALSE(MostraRetrato(tela, r)) << "a window beyond the screen passes";
+        }
         tela->resize(tamanho);
     }
     EXPECT_TRUE(MostraRetrato(tela, r)) << "the screen put back";
