@@ -9,6 +9,7 @@
 #include "tests/support/ConferenciaArquivosFiscais.h"
 #include "tests/support/DatabaseTest.h"
 #include "tests/support/DinheiroTela.h"
+#include "tests/support/RegrasTela.h"
 
 #include "app/UnInicio.h"
 #include "app/UnMenuArvore.h"
@@ -246,6 +247,10 @@ protected:
             }
     }
 
+    // Every built screen: each the menu opens, each other screen the program registers and the dialogs the screens
+    // open (DialogosDasTelas), each shown in turn; `verificar` gets it and its name for a message.
+    void PercorrerTelas(const std::function<void(QWidget* tela, const QString& nome)>& verificar);
+
     // What the database holds after the screens wrote it.
     QString valor(const QString& sql) { return linhas(sql); }
     // The program's folder (TAVOREN_HOME).
@@ -343,6 +348,39 @@ std::vector<std::pair<const char*, std::function<QWidget*()>>> DialogosDasTelas(
         {"TFormPVServSefaz", [] { return new TFormPVServSefaz(0); }},
         {"TFormImpr", [] { return new TFormImpr; }},
     };
+}
+
+void CaminhoPrincipalTest::PercorrerTelas(const std::function<void(QWidget* tela, const QString& nome)>& verificar)
+{
+    QSet<QString> vistas;
+    const auto ver = [&](QWidget* tela, const QString& nome) {
+        vistas << tela->property("ClasseTela").toString();
+        verificar(tela, nome);
+    };
+    PercorrerRotinas([&](const QString&, const QString& rotina, const QList<QPointer<QWidget>>& abertas) {
+        for (const QPointer<QWidget>& tela : abertas)
+            if (tela)
+                ver(tela, rotina);
+    });
+    for (const QString& classe : ClassesTelaRegistradas())
+        if (!vistas.contains(classe)) {
+            QPointer<QWidget> tela = CriarTelaClasse(classe);
+            tela->show();
+            QApplication::processEvents();
+            ver(tela, classe + QStringLiteral(": "));
+            delete tela.data();
+        }
+    for (const auto& [classe, criar] : DialogosDasTelas()) {
+        if (vistas.contains(QString::fromLatin1(classe)))
+            continue;
+        QPointer<QWidget> d = criar();
+        d->show();
+        QApplication::processEvents();
+        ver(d, QString::fromLatin1(classe) + QStringLiteral(": "));
+        delete d.data();
+    }
+    LimparTelasAbertas(ListaTelasAbertas());
+    EXPECT_GT(vistas.size(), 90);
 }
 
 // Components typed in order, each with its text.
@@ -1430,6 +1468,27 @@ TEST_F(DinheiroDeclarado, EveryBuiltScreenShowsItsMoneyWithItsCentsOnASampleRow)
     EXPECT_GT(vistas.size(), 90);
     EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << " fora da forma:\n" << falhas.join(u'\n').toStdString();
 }
+
+// The rules every screen keeps for the clerk, each over every built screen (PercorrerTelas).
+class RegrasDasTelas : public CaminhoPrincipalTest {
+protected:
+    void Verificar(QStringList (*regra)(QWidget*))
+    {
+        QStringList falhas;
+        operador.mensagens.clear();
+        PercorrerTelas([&](QWidget* tela, const QString& nome) {
+            for (const QString& f : regra(tela))
+                falhas << nome + f;
+        });
+        EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << ":\n" << falhas.join(u'\n').toStdString();
+    }
+};
+
+TEST_F(RegrasDasTelas, EveryDateEditTakesDigitsTypedAlone) { Verificar(&DatasQueRecusamDigitos); }
+
+TEST_F(RegrasDasTelas, EveryEditTakesNoMoreThanItsColumnHolds) { Verificar(&EditsAlemDaColuna); }
+
+TEST_F(RegrasDasTelas, EveryLookupRunsOnTheSchemaAndTitlesItsListByCaptions) { Verificar(&BuscasQueFalham); }
 
 } // namespace
 } // namespace tavoren::test

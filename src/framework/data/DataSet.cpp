@@ -196,10 +196,11 @@ EDatabaseError erroValorInvalido(const QVariant& v, const char* oque)
 QDate lerTextoData(const QString& s)
 {
     const QString t = s.trimmed();
-    for (const char* f : {"d/M/yyyy", "d/M/yy", "yyyy-MM-dd"}) {
+    // Digits typed alone, as on a date edit with no mask: "01032010" and "010310" are 01/03/2010.
+    for (const char* f : {"d/M/yyyy", "d/M/yy", "yyyy-MM-dd", "ddMMyyyy", "ddMMyy"}) {
         QDate d = QDate::fromString(t, QString::fromLatin1(f));
         if (d.isValid()) {
-            if (QByteArray(f) == "d/M/yy" && d.year() < 1950)
+            if ((QByteArray(f) == "d/M/yy" || QByteArray(f) == "ddMMyy") && d.year() < 1950)
                 d = d.addYears(100);
             return d;
         }
@@ -1215,7 +1216,8 @@ void TDataSet::CriarCampos(const std::vector<TColuna>& colunas, bool comResultad
         f.m_column = coluna;
         if (!f.m_declaredType)
             f.m_type = c.tipo;
-        if (f.m_size < 0)
+        // A size declared wider than the column would let the edit take text the server then refuses.
+        if (f.m_size < 0 || (c.tamanho > 0 && f.m_size > c.tamanho))
             f.m_size = c.tamanho;
         f.m_casas = c.casas;
         if (c.tipo == TFieldType::ftFixedChar)

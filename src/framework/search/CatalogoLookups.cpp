@@ -455,8 +455,8 @@ const TLookup TipoCobrancaCheque({.Origem = "tc", .Chave = "tccod", .Descricoes 
                                   .Condicao = "tctdoc = 'CH'"});
 const TLookup TipoCobrancaBaixa(
     {.Origem = "tc", .Chave = "tccod", .Descricoes = {"tcdes"},
-     .Listagem = {{"cast(case when tcbaidoc = 'S' then 'BAIXA AUTOMATICA' else '-' end as char(20))", "tcbaidoc"},
-                  {"cast(case when tclancx = 'S' then 'LANC NO CAIXA' else '-' end as char(20))", "tclancx"}}});
+     .Listagem = {{"cast(case when tcbaidoc = 'S' then 'BAIXA AUTOMATICA' else '-' end as char(20))", "Baixa Automática"},
+                  {"cast(case when tclancx = 'S' then 'LANC NO CAIXA' else '-' end as char(20))", "Lançamento no Caixa"}}});
 const TLookup TipoCobrancaComercial({.Origem = "tc", .Chave = "tccod", .Descricoes = {{"tcdes", "Descrição"}},
                                      .Condicao = "tccom = 'S'"});
 const TLookup TipoCobrancaCompra({.Origem = "tc", .Chave = "tccod", .Descricoes = {"tcdes"},
@@ -506,13 +506,13 @@ const TLookup ContaVale(
      .Descricoes = {{"conta_descricao || coalesce(' (' || gc_descricao || ')', '') || ' - Debito'", "Descrição"}},
      .Condicao = "conta_status <> 'I' and contaclassif in ('DESPESA_VENDA', 'FUNCIONARIO') and conta_tipo not in "
                  "('R', 'E')",
-     .Listagem = {{"conta_codigo", "Codigo"}, {"gc_descricao", "Descricao_Grupo"}, {"gc_codigo", "Codigo_Grupo"}}});
+     .Listagem = {{"conta_codigo", "Codigo"}, {"gc_descricao", "Grupo"}, {"gc_codigo", "Cód. Grupo"}}});
 const TLookup ContaCredito({.Origem = "conta", .Chave = {"conta_id", "Código"},
                             .Descricoes = {{"conta_descricao", "Descrição"}}, .Condicao = "conta_tipo in ('R','E')"});
 const TLookup TipoCobrancaVale(
     {.Origem = "tc", .Chave = {"tccod", "Codigo"}, .Descricoes = {{"tcdes", "Descricao"}}, .Condicao = "tctdoc = 'VL'",
-     .Listagem = {{"cast(case when tcbaidoc = 'S' then 'BAIXA AUTOMATICA' else '-' end as char(20))", "tipo_Baixa"},
-                  {"cast(case when tclancx = 'S' then 'LANC NO CAIXA' else '-' end as char(20))", "Tipo_Lanc_Caixa"}}});
+     .Listagem = {{"cast(case when tcbaidoc = 'S' then 'BAIXA AUTOMATICA' else '-' end as char(20))", "Baixa Automática"},
+                  {"cast(case when tclancx = 'S' then 'LANC NO CAIXA' else '-' end as char(20))", "Lançamento no Caixa"}}});
 const TLookup ParceiroVale(
     {.Origem = "par", .Chave = {"parcod", "Codigo"}, .Descricoes = {{"pardes", "Razão"}},
      .Condicao = "parsit = 'A' and case cast(:1 as text) when 'FUN' then exists (select 1 from fun where funparcod = "
@@ -1128,7 +1128,7 @@ const TLookup EmbalagemVendaEmpresa(
 const TLookup ProdutoEmbalagemPrincipalEmpresa(
     {.Origem = "pro join uve on uveprocod = procod and uvetipo = 'P' join est on estprocod = procod",
      .Chave = {"procod", "Código"},
-     .Descricoes = {{"prodes", "Descrição"}, {"uvedes", "Embalagem"}, {"uvecod", "Cod_Embalagem"}},
+     .Descricoes = {{"prodes", "Descrição"}, {"uvedes", "Embalagem"}, {"uvecod", "Cód. Embalagem"}},
      .Condicao = "estempparcod = :1", .Listagem = {{"proref", "Referência"}}, .Valores = ValoresEmpresa});
 // Payment plans of sales (pp) and loads still open (not deleted nor invoiced), by their driver.
 const TLookup PlanoPagamentoVenda({.Origem = "pp", .Chave = "ppcod", .Descricoes = {{"ppdes", "Descrição"}},
@@ -1207,13 +1207,13 @@ const TLookup CarregamentoMapeado(
      .Valores = ValoresEmpresa, .Busca = 0});
 
 const TLookup ClienteServico(
-    {.Origem = "par join cli on cliparcod = parcod left join mun on muncod = parmuncod", .Chave = {"cliparcod", "Cod_Cli"},
+    {.Origem = "par join cli on cliparcod = parcod left join mun on muncod = parmuncod", .Chave = {"cliparcod", "Cód. Cliente"},
      .Descricoes = {{"pardes", "Descrição"}},
      .Listagem = {{"parcnpjcpf", "CNPJCPF"}, {"parfan", "Fantasia"}, {"mundes", "Municipio"}, {"parrua", "Logradouro"},
                   {"parbai", "Bairro"}, {"clibloq", "Bloqueado"}},
      .Destaque = {"Bloqueado", "S"}});
 const TLookup OperacaoServico(
-    {.Origem = "opnf", .Chave = {"opnfcod", "Cod_Operacao"},
+    {.Origem = "opnf", .Chave = {"opnfcod", "Cód. Operação"},
      .Descricoes = {{"cast(opnfdes || ' - ' || coalesce(opnfsta, '') as varchar(254))", "Descrição"},
                     {"opnfsta", "Status"}},
      .Condicao = "opnftopnfcod = 'SE' and opnfsit = 'A' and exists (select 1 from eol where eolopnfcod = opnfcod and "

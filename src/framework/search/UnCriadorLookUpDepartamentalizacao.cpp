@@ -20,7 +20,8 @@ struct TSQLNivel {
 const TSQLNivel kSQL[4] = {
     {"select deppdes from depp where deppcod=:0 order by deppdes",
      "select deppcod as Codigo,deppdes as Descricao from depp where deppdes like :0", " order by deppdes"},
-    {"select secpdes from secp where secpcod=:0 ",
+    // The by-code statements join the levels above: the department's filter names deppcod.
+    {"select secpdes from secp join depp on deppcod = secpdeppcod where secpcod=:0 ",
      "select secpcod as Codigo, secpdes as Descricao,        deppcod as Cod_Dep,deppdes as Des_Dep from secp       "
      "join depp on deppcod = secpdeppcod where (secpdes like :0) ",
      " order by secpdes"},

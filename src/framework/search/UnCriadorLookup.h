@@ -112,10 +112,14 @@ public:
     void TeclarCodigo(QChar& Key);
     void ClicarBotao(QObject* Sender);
 
-private:
+    // The statements the lookup runs now (kind 1 by code, :0 the code and :1... Valores(); kind 2 the listing), as
+    // the screen's edits make them: what a check of the schema executes.
     QString SQL(quint8 tipo) const;
     TConsultaBusca Listagem() const;
     QVariantList Valores() const;
+    QLineEdit* Codigo() const { return m_codigo; }
+
+private:
     TDataSet* DataSet() const;
     // The record the entry's values come from: the edit's own, or Registro's.
     TDataSet* RegistroValores() const;

@@ -70,7 +70,7 @@ TFormPromocao::TFormPromocao(QWidget* parent)
                            if (tipo == 1)
                                sql = QStringLiteral("select uvedes from uve where uvecod = :0") + filtro;
                            else if (tipo == 2)
-                               sql = QStringLiteral("select uvecod, uvedes from uve where uvedes like :0") + filtro
+                               sql = QStringLiteral("select uvecod as Codigo, uvedes as Embalagem from uve where uvedes like :0") + filtro
                                      + QStringLiteral(" order by uvedes");
                        });
     TEventosControle::De(EditValor)->OnEnter = [this](QWidget*) { CarregarDadosDoItem(); };

@@ -130,8 +130,11 @@ TFormPVCB::TFormPVCB(QWidget* parent)
     }
     // Leaving the item group for another control of this screen empties the line being typed.
     FocoGrupoItens = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+        // The focus leaving the window (also while it is destroyed, its components gone) is no move inside it.
+        if (!antes || !agora || agora->window() != this)
+            return;
         QWidget* grupo = Componentes.Controle<QWidget>(QStringLiteral("GroupItens"));
-        if (!Editando || !grupo || !antes || !agora || agora->window() != this || !grupo->isAncestorOf(antes)
+        if (!Editando || !grupo || !grupo->isAncestorOf(antes)
             || grupo->isAncestorOf(agora))
             return;
         limparLinha();

@@ -479,8 +479,8 @@ void TFrmApoio::tbclibuscarClick()
     if (!tbclibuscar->isEnabled())
         return;
     const bool escolhido = MostrarPesquisaDataSource(
-        TConsultaBusca({{"parcod", "parcod"}, {"parcnpjcpf", "parcnpjcpf"}, {"pardes", "Razao"}, {"parfan", "Fantasia"},
-                        {"parfone", "parfone"}, {"mundes", "Municipio"}, {"munufsigla", "UF"}},
+        TConsultaBusca({{"parcod", "Código"}, {"parcnpjcpf", "CNPJ/CPF"}, {"pardes", "Razão Social"}, {"parfan", "Fantasia"},
+                        {"parfone", "Telefone"}, {"mundes", "Município"}, {"munufsigla", "UF"}},
                        QStringLiteral("cli join par on cliparcod=parcod and parsit<>'I' left join mun on "
                                       "climuncodent=muncod"),
                        {}, {}, 2),

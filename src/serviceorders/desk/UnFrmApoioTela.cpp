@@ -354,7 +354,7 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
                 Botao("btSelecionarVisitas", "&Selecionar").AoClicar(&F::FiltrarVisitas),
               Fim(), Linha(),
               Grade("DBGridVisitas", "visitas",
-                    {{"data_agendamento", "Data Agendamento", 95}, {"cliente", "Cliente", 60}, {"razao", "Razao", 200},
+                    {{"data_agendamento", "Data Agendamento", 95}, {"cliente", "Cliente", 60}, {"razao", "Razão Social", 200},
                      {"visitas_nat", "Natureza", 60}, {"tipo", "Tipo", 70}, {"visitas_dlan", "Lançamento", 120},
                      {"visitas_data_realizacao", "Data da Realização", 120},
                      {"vendedor_realizou", "Vendedor Realizou", 150}, {"visitas_cod_pedido", "Pedido de Venda", 80},
@@ -378,7 +378,7 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
               Grade("DBGridProspect", "prospect",
                     {{"visitas_dlan", "Lançamento", 120}, {"visitas_data_agendamento", "Data Agendamento", 120},
                      {"visitas_nat", "Natureza", 60}, {"tipo", "Tipo", 70}, {"cliente", "Cliente", 60},
-                     {"razao", "Razao", 200}, {"qtdev", "Qtde Visitas", 70}, {"vendedor", "Vendedor", 150},
+                     {"razao", "Razão Social", 200}, {"qtdev", "Qtde Visitas", 70}, {"vendedor", "Vendedor", 150},
                      {"visitas_data_realizacao", "Dt. Realização", 120}, {"vendedor_realizou", "Realizou", 150},
                      {"obs", "Obs.", 200}, {"tentativa", "Tentativa", 60}})
                   .Colunas(8).Esticada().Em(&F::DBGridProspect),

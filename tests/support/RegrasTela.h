@@ -1,0 +1,28 @@
+#pragma once
+// Rules every screen keeps for the clerk, each checked over a screen as it stands (its edits, grids and lookups);
+// each returns one line per place that breaks it, empty when the screen keeps it.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace tavoren::test {
+
+// Every date edit the clerk may type in takes digits typed alone: "01032010" written into its field as 01/03/2010.
+// Each dataset behind the screen's edits gets a sample row (its current row in edit, or one appended), its events
+// held off, given up afterwards.
+QStringList DatasQueRecusamDigitos(QWidget* tela);
+
+// Every text edit bound to a column takes no more than the column holds (by the column of that name in the schema).
+QStringList EditsAlemDaColuna(QWidget* tela);
+
+// Every lookup of the screen, with the other lookups' codes filled in (so each upper level's filter is in its
+// statement), runs its by-code and listing statements on the schema; its list titles its columns by captions.
+QStringList BuscasQueFalham(QWidget* tela);
+
+// A column title a clerk reads: not empty, not an identifier ("Cod_Operacao", "parcnpjcpf"), not a name its own
+// expression reads however written ("Parcnpjcpf" over parcnpjcpf).
+bool TituloDeColuna(const QString& titulo, const QString& expressao);
+
+} // namespace tavoren::test
