@@ -33,6 +33,7 @@
 #include "framework/dispatch/UnTelas.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/search/UnCriadorLookup.h"
 #include "goods/entry/UnFormNF.h"
 #include "serviceorders/UnFormPVServIncluirNF.h"
 #include "serviceorders/UnPVServ.h"
@@ -109,6 +110,8 @@
 #include <QUrl>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTest>
 #include <QLabel>
 #include <QPointer>
@@ -1489,6 +1492,78 @@ TEST_F(RegrasDasTelas, EveryDateEditTakesDigitsTypedAlone) { Verificar(&DatasQue
 TEST_F(RegrasDasTelas, EveryEditTakesNoMoreThanItsColumnHolds) { Verificar(&EditsAlemDaColuna); }
 
 TEST_F(RegrasDasTelas, EveryLookupRunsOnTheSchemaAndTitlesItsListByCaptions) { Verificar(&BuscasQueFalham); }
+
+// Each rule fails on a screen that breaks it: a date edit whose field reads only "dd/MM/yyyy", a species edit
+// declared wider than its column, a section lookup filtered by a column its table lacks, a list titled by its
+// column's own name.
+TEST_F(RegrasDasTelas, EachRuleFailsOnAScreenThatBreaksIt)
+{
+    QWidget tela;
+    tela.setObjectName(QStringLiteral("TelaPlantada"));
+    TDataSet dados{TFieldDef(QStringLiteral("par_dt_abertura_sefaz")).DataType(TFieldType::ftDate),
+                   TFieldDef(QStringLiteral("opnfesp")).DataType(TFieldType::ftString).Size(4)};
+    dados.Open();
+    TDataSource fonte(&dados);
+    auto* data = new TDBEdit(&fonte, QStringLiteral("par_dt_abertura_sefaz"), &tela);
+    data->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d{4}")), data));
+    auto* especie = new TDBEdit(&fonte, QStringLiteral("opnfesp"), &tela);
+    especie->setObjectName(QStringLiteral("DBEditEsp"));
+    auto* secao = new QLineEdit(&tela);
+    secao->setObjectName(QStringLiteral("EditSecao"));
+    auto* botao = new QPushButton(&tela);
+    new TCriadorLookup(secao, {new QLineEdit(&tela)}, botao, [](QWidget*, quint8 tipo, QString& sql) {
+        if (tipo == 1)
+            sql = QStringLiteral("select secpdes from secp where secpcod = :0 and deppcod = 1");
+        else if (tipo == 2)
+            sql = QStringLiteral("select secpcod, secpdes from secp where secpdes like :0");
+    });
+    tela.show();
+    QApplication::processEvents();
+    const QStringList datas = DatasQueRecusamDigitos(&tela);
+    ASSERT_EQ(datas.size(), 1);
+    EXPECT_TRUE(datas[0].contains(u"01032010")) << datas[0].toStdString();
+    const QStringList edits = EditsAlemDaColuna(&tela);
+    ASSERT_EQ(edits.size(), 1);
+    EXPECT_TRUE(edits[0].startsWith(u"DBEditEsp")) << edits[0].toStdString();
+    const QString buscas = BuscasQueFalham(&tela).join(u'\n');
+    EXPECT_TRUE(buscas.contains(u"EditSecao pelo código") && buscas.contains(u"deppcod")) << buscas.toStdString();
+    EXPECT_TRUE(buscas.contains(u"titulada \"Secpcod\"")) << buscas.toStdString();
+    EXPECT_TRUE(TituloDeColuna(QStringLiteral("Cód. Operação"), QStringLiteral("opnfcod")));
+    for (const auto& [titulo, expressao] : {std::pair{"Cod_Operacao", "opnfcod"}, {"parcnpjcpf", "parcnpjcpf"},
+                                           {"Tcbaidoc", "case when tcbaidoc = 'S' then 'BAIXA' end"}, {"", "x"}})
+        EXPECT_FALSE(TituloDeColuna(QString::fromUtf8(titulo), QString::fromUtf8(expressao))) << titulo;
+}
+
+// The places of the walk, with the clerk's keystrokes: the client's opening date and the goods entry's issue date
+// typed as digits alone, a four-letter species typed on an operation.
+TEST_F(RegrasDasTelas, TheWalksPlacesTakeWhatTheClerkTypes)
+{
+    {
+        auto* f = Rotina<TFormCli>("formcli");
+        Clicar(f, "tbNovo");
+        Digitar(f, "DBEditDtAbertura", QStringLiteral("01032010"));
+        QTest::keyClick(Componente<QWidget>(f, "DBEditDtAbertura"), Qt::Key_Tab); // on to the next field
+        EXPECT_EQ(Componente<TDBEdit>(f, "DBEditDtAbertura")->Field()->AsDate(), QDate(2010, 3, 1))
+            << operador.mensagens.join(u" / ").toStdString();
+        EXPECT_EQ(Componente<TDBEdit>(f, "DBEditDtAbertura")->text(), u"01/03/2010");
+    }
+    {
+        auto* f = Rotina<TFormOpNF>("formopnf");
+        Clicar(f, "tbNovo");
+        Digitar(f, "DBEditEsp", QStringLiteral("ABCD"));
+        QTest::keyClick(Componente<QWidget>(f, "DBEditEsp"), Qt::Key_Tab); // on to the next field
+        EXPECT_EQ(Componente<TDBEdit>(f, "DBEditEsp")->text(), u"AB");
+    }
+    operador.mensagens.clear();
+    {
+        auto* f = Rotina<TFormNF>("formnf");
+        Clicar(f, "tbNovo");
+        Digitar(f, "DBEdit6", QStringLiteral("01032010"));
+        QTest::keyClick(Componente<QWidget>(f, "DBEdit6"), Qt::Key_Tab); // on to the next field
+        EXPECT_EQ(Componente<TDBEdit>(f, "DBEdit6")->Field()->AsDate(), QDate(2010, 3, 1))
+            << operador.mensagens.join(u" / ").toStdString();
+    }
+}
 
 } // namespace
 } // namespace tavoren::test
