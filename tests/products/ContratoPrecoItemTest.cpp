@@ -59,6 +59,7 @@ TEST_F(ContratoPrecoItemTest, FilledFromTheRowAndWrittenBackOnlyWhenAccepted)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         auto q = linha();
+        (*q)["precopercoutrasdespvenda"].SetReadOnly(true); // as the pricing screen's grid shows it
         TFormPrecoItem d;
         PreencherPrecoItem(d, *q, c.simulacao);
         EXPECT_EQ(d.E("EditCustoCompra")->text(), "113,0000");
@@ -67,6 +68,7 @@ TEST_F(ContratoPrecoItemTest, FilledFromTheRowAndWrittenBackOnlyWhenAccepted)
         EXPECT_EQ(d.findChild<QAbstractButton*>("bbValorFPEIPI")->text(), "$");
         EXPECT_EQ(d.bbOK->isEnabled(), !c.simulacao);
         d.E("EditPercMargemIdeal")->setText("12,00");
+        d.E("EditPercOutrasDespVenda")->setText("2,50");
         if (c.simulacao)
             respostas.Responder(mrYes);
         switch (c.saida) {
@@ -80,6 +82,7 @@ TEST_F(ContratoPrecoItemTest, FilledFromTheRowAndWrittenBackOnlyWhenAccepted)
         }
         EXPECT_EQ(AplicarPrecoItem(d, *q), c.aplicado);
         EXPECT_EQ((*q)["precomargideal"].AsFloat(), c.aplicado ? 12 : 10);
+        EXPECT_EQ((*q)["precopercoutrasdespvenda"].AsFloat(), c.aplicado ? 2.5 : 0);
         EXPECT_EQ((*q)["estcustocompra"].AsFloat(), c.aplicado ? 113 : 0);
         if (c.aplicado) {
             EXPECT_EQ((*q)["chkgravapercipi"].AsString(), "N");

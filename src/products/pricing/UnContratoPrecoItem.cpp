@@ -163,8 +163,13 @@ bool AplicarPrecoItem(const TFormPrecoItemBase& d, TDataSet& linha)
     linha.Edit();
     auto escrever = [&](const char* edit, const char* coluna) {
         TField* f = linha.FindField(QString::fromLatin1(coluna));
-        if (auto* e = d.findChild<QLineEdit*>(QLatin1String(edit)); e && f)
+        if (auto* e = d.findChild<QLineEdit*>(QLatin1String(edit)); e && f) {
+            // A column the grid shows read-only is still the dialog's to write.
+            const bool somenteLeitura = f->ReadOnly();
+            f->SetReadOnly(false);
             f->SetAsFloat(ConverterTextoNumero(e->text()));
+            f->SetReadOnly(somenteLeitura);
+        }
     };
     for (const TCampoPrecoItem& c : kCampos)
         if (c.sentido == IdaVolta)
