@@ -15,6 +15,7 @@ const QString kSemConexao = QStringLiteral("could not connect to the server");
 const QString kTerminada = QStringLiteral("this connection has been terminated by the administrator");
 const QString kValorInvalido = QStringLiteral("is not a valid value");
 const QString kOutroErro = QStringLiteral("Ocorreu o seguinte erro:");
+const QString kTextoLongo = QStringLiteral("value too long for type");
 
 bool contem(const QString& maiusculas, QStringView texto)
 {
@@ -48,6 +49,8 @@ QString condicaoBanco(const QString& mensagem, const QString& sqlState, bool con
         return QStringLiteral("Field '%1' must have a value").arg(entreAspas(mensagem, u'"'));
     if (sqlState == QLatin1String("22003"))
         return kForaLimites;
+    if (sqlState == QLatin1String("22001"))
+        return kTextoLongo;
     if (sqlState.startsWith(QLatin1String("28")))
         return kUsuarioSenha;
     if (sqlState == QLatin1String("57P01"))
@@ -101,6 +104,8 @@ TMensagemExcecao TraduzirMensagemExcecao(const QString& mensagem)
         return {QStringLiteral("Não conseguiu conectar ao servidor."), 4};
     if (contem(m, kTerminada))
         return {QStringLiteral("Conexão terminada pelo administrador."), 4};
+    if (contem(m, kTextoLongo))
+        return {QStringLiteral("O texto informado é maior do que o campo comporta."), 4};
     if (contem(m, u"is not a valid floating point value") || contem(m, u"is not a valid integer value")
         || contem(m, kValorInvalido))
         return {QStringLiteral("Valor inválido para o campo."), 4};

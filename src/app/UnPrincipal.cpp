@@ -33,6 +33,7 @@
 #include "framework/crud/EventosPermissao.h"
 #include "framework/crud/UnModeloPrivAcaoUsuario.h"
 #include "framework/data/DataSet.h"
+#include "app/TraducaoExcecao.h"
 #include "framework/data/Database.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
@@ -1143,9 +1144,16 @@ void TFormPrincipal::TratarExcecaoAplicacao(QObject*, const std::exception& E)
         MostrarMensagem(QStringLiteral("A Conexão com o servidor foi perdida.\r\nFeche o programa e tente novamente.\r\n")
                             + mensagem,
                         tmAdvertencia);
-    else if (dynamic_cast<const pg::PgError*>(&E))
-        MostrarMensagem(pg::ServerSentences(mensagem) + QStringLiteral("\r\n") + NomeClasse(E), tmAdvertencia);
-    else
+    else if (const auto* d = dynamic_cast<const EDatabaseError*>(&E); d && d->Texto() != d->message())
+        MostrarMensagem(d->Texto(), tmAdvertencia); // a field's refusal, in the clerk's words
+    else if (dynamic_cast<const pg::PgError*>(&E)) {
+        // A condition the translation table knows is told in Portuguese; the server's own sentences otherwise.
+        const TMensagemExcecao m = TraduzirExcecao(E);
+        if (!m.Texto.startsWith(QLatin1String("Ocorreu o seguinte erro:")))
+            MostrarMensagem(m.Texto, m.Tipo);
+        else
+            MostrarMensagem(pg::ServerSentences(mensagem) + QStringLiteral("\r\n") + NomeClasse(E), tmAdvertencia);
+    } else
         MostrarMensagem(mensagem + QStringLiteral("\r\n") + NomeClasse(E), tmAdvertencia);
 }
 

@@ -3,6 +3,8 @@
 
 #include "AppTest.h"
 #include "app/TraducaoExcecao.h"
+#include "app/UnPrincipal.h"
+#include "framework/data/DataSet.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <libpq-fe.h>
@@ -110,6 +112,43 @@ TEST_F(TraducaoServidorTest, ErrosDoServidorPeloSignificado)
                           "hint = 'confira o número.'; end $$")
                   .Texto,
               QStringLiteral("Ocorreu o seguinte erro: Nota fiscal 5 não encontrada.\nSérie 1.\nConfira o número."));
+}
+
+// A field's refusal reaches the clerk through the main window's handler in Portuguese, naming the field by its
+// caption; a text longer than its column, refused by the server, is told so in Portuguese too.
+TEST_F(TraducaoServidorTest, RecusasDosCamposEmPortuguesPelaLegenda)
+{
+    ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    TDataSet nota{TFieldDef(QStringLiteral("nfdtemi")).DataType(TFieldType::ftDate).DisplayLabel(QStringLiteral("Emissão")),
+                  TFieldDef(QStringLiteral("nfnum")).DataType(TFieldType::ftInteger).DisplayLabel(QStringLiteral("Nota")),
+                  TFieldDef(QStringLiteral("nfvl")).DataType(TFieldType::ftFloat).DisplayLabel(QStringLiteral("Valor")),
+                  TFieldDef(QStringLiteral("nfesp")).DataType(TFieldType::ftString).DisplayLabel(QStringLiteral("Espécie"))};
+    nota.Open();
+    nota.Append();
+    nota[u"nfesp"].SetReadOnly(true);
+    const struct {
+        const char* campo;
+        const char* texto;
+        QString mostrado;
+    } casos[] = {
+        {"nfdtemi", "31022010", QStringLiteral("\"31022010\" não é uma data válida para o campo \"Emissão\".")},
+        {"nfnum", "12a", QStringLiteral("\"12a\" não é um número inteiro válido para o campo \"Nota\".")},
+        {"nfvl", "1,2,3", QStringLiteral("\"1,2,3\" não é um número válido para o campo \"Valor\".")},
+        {"nfesp", "NF", QStringLiteral("O campo \"Espécie\" não pode ser alterado.")},
+    };
+    for (const auto& c : casos) {
+        try {
+            nota[QString::fromLatin1(c.campo)].SetText(QString::fromLatin1(c.texto));
+            ADD_FAILURE() << c.campo << " took " << c.texto;
+        } catch (const std::exception& e) {
+            TFormPrincipal::TratarExcecaoAplicacao(nullptr, e);
+            EXPECT_EQ(respostas.Ultima().mensagem, c.mostrado) << c.campo;
+        }
+    }
+    const TMensagemExcecao longo = falha(db(), "do $$ begin create temp table especie (esp varchar(2)); "
+                                               "insert into especie values ('ABCD'); end $$");
+    EXPECT_EQ(longo.Texto, QStringLiteral("O texto informado é maior do que o campo comporta."));
 }
 
 // A caller that wraps libpq's text (an opening error names the statement after "\r\r") keeps its own lines.

@@ -1493,6 +1493,8 @@ TEST_F(RegrasDasTelas, EveryEditTakesNoMoreThanItsColumnHolds) { Verificar(&Edit
 
 TEST_F(RegrasDasTelas, EveryLookupRunsOnTheSchemaAndTitlesItsListByCaptions) { Verificar(&BuscasQueFalham); }
 
+TEST_F(RegrasDasTelas, EveryFieldIsNamedByItsCaption) { Verificar(&CamposSemLegenda); }
+
 // Each rule fails on a screen that breaks it: a date edit whose field reads only "dd/MM/yyyy", a species edit
 // declared wider than its column, a section lookup filtered by a column its table lacks, a list titled by its
 // column's own name.
@@ -1529,6 +1531,13 @@ TEST_F(RegrasDasTelas, EachRuleFailsOnAScreenThatBreaksIt)
     EXPECT_TRUE(buscas.contains(u"EditSecao pelo código") && buscas.contains(u"deppcod")) << buscas.toStdString();
     EXPECT_TRUE(buscas.contains(u"titulada \"Secpcod\"")) << buscas.toStdString();
     EXPECT_TRUE(TituloDeColuna(QStringLiteral("Cód. Operação"), QStringLiteral("opnfcod")));
+    // The date's label says "Dt. de Abertura"; its field has no caption of its own.
+    auto* rotulo = new QLabel(QStringLiteral("Dt. de Abertura:"), &tela);
+    rotulo->setObjectName(QStringLiteral("Label_DBEditDtAbertura"));
+    data->setObjectName(QStringLiteral("DBEditDtAbertura"));
+    const QStringList legendas = CamposSemLegenda(&tela);
+    ASSERT_EQ(legendas.size(), 1);
+    EXPECT_TRUE(legendas[0].contains(u"par_dt_abertura_sefaz")) << legendas[0].toStdString();
     for (const auto& [titulo, expressao] : {std::pair{"Cod_Operacao", "opnfcod"}, {"parcnpjcpf", "parcnpjcpf"},
                                            {"Tcbaidoc", "case when tcbaidoc = 'S' then 'BAIXA' end"}, {"", "x"}})
         EXPECT_FALSE(TituloDeColuna(QString::fromUtf8(titulo), QString::fromUtf8(expressao))) << titulo;

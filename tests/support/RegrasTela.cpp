@@ -159,6 +159,42 @@ QStringList EditsAlemDaColuna(QWidget* tela)
     return falhas;
 }
 
+QStringList CamposSemLegenda(QWidget* tela)
+{
+    QStringList falhas;
+    const auto limpa = [](QString t) {
+        t.remove(u'&');
+        t = t.trimmed();
+        while (t.endsWith(u':'))
+            t.chop(1);
+        return t.trimmed();
+    };
+    for (TDBEdit* e : tela->findChildren<TDBEdit*>()) {
+        if (!Editavel(e))
+            continue;
+        const QLabel* l = tela->findChild<QLabel*>(QStringLiteral("Label_") + e->objectName());
+        TDataSet* ds = e->DataSource()->DataSet();
+        if (!l || limpa(l->text()).isEmpty())
+            continue;
+        if (!ds->Active()) {
+            try {
+                ds->ReabrirComParametrosZerados(); // its edits load their fields
+            } catch (...) { // made by a search: no field yet, nothing to refuse
+                continue;
+            }
+        }
+        TField* f = e->Field();
+        if (!f)
+            continue;
+        // A caption of the field's own ("DDD Fax" beside the label "DDD") names it as well as the label's.
+        const QString nome = f->DisplayLabel().trimmed();
+        if (nome.compare(e->DataField(), Qt::CaseInsensitive) == 0 || (nome.contains(u'_') && !nome.contains(u' ')))
+            falhas << Nome(tela, e) + QStringLiteral(": o campo ") + e->DataField() + QStringLiteral(" se chama \"")
+                          + nome + u'"';
+    }
+    return falhas;
+}
+
 QStringList BuscasQueFalham(QWidget* tela)
 {
     QStringList falhas;

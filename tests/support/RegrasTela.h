@@ -21,6 +21,10 @@ QStringList EditsAlemDaColuna(QWidget* tela);
 // statement), runs its by-code and listing statements on the schema; its list titles its columns by captions.
 QStringList BuscasQueFalham(QWidget* tela);
 
+// Every field the clerk types in on the screen is named, in the messages about it, by a caption (its own, or its
+// edit's label's), never by its column's name.
+QStringList CamposSemLegenda(QWidget* tela);
+
 // A column title a clerk reads: not empty, not an identifier ("Cod_Operacao", "parcnpjcpf"), not a name its own
 // expression reads however written ("Parcnpjcpf" over parcnpjcpf).
 bool TituloDeColuna(const QString& titulo, const QString& expressao);

@@ -188,9 +188,26 @@ QVariant validoOuNulo(const T& valor)
     return valor.isValid() ? QVariant(valor) : QVariant();
 }
 
-EDatabaseError erroValorInvalido(const QVariant& v, const char* oque)
+// What a kind of value is called when a text is refused as one.
+QString valorValido(const char* oque)
 {
-    return EDatabaseError(QStringLiteral("'%1' is not a valid %2").arg(v.toString(), QString::fromLatin1(oque)));
+    const QByteArray o(oque);
+    if (o == "integer value")
+        return QStringLiteral("um número inteiro válido");
+    if (o == "floating point value")
+        return QStringLiteral("um número válido");
+    if (o == "date" || o == "date and time")
+        return QStringLiteral("uma data válida");
+    if (o == "time")
+        return QStringLiteral("uma hora válida");
+    return QStringLiteral("um valor válido");
+}
+
+EDatabaseError erroValorInvalido(const QVariant& v, const char* oque, const QString& campo)
+{
+    return EDatabaseError(QStringLiteral("'%1' is not a valid %2").arg(v.toString(), QString::fromLatin1(oque)),
+                          QStringLiteral("\"%1\" não é %2 para o campo \"%3\".")
+                              .arg(v.toString().trimmed(), valorValido(oque), campo));
 }
 
 QDate lerTextoData(const QString& s)
@@ -373,7 +390,7 @@ QVariant TField::Converter(const QVariant& v) const
         return QVariant();
     const int tv = v.typeId();
     const bool vTexto = tv == QMetaType::QString || tv == QMetaType::QChar || tv == QMetaType::QByteArray;
-    auto erro = [&](const char* oque) { return erroValorInvalido(v, oque); };
+    auto erro = [&](const char* oque) { return erroValorInvalido(v, oque, DisplayName()); };
     // A date or time given as text: '' clears the field, anything unreadable is refused.
     auto lerTextoTemporal = [&](const QVariant& valor, auto ler, const char* oque) -> QVariant {
         const QString s = valor.toString().trimmed();
@@ -431,7 +448,8 @@ QVariant TField::Converter(const QVariant& v) const
         if (m_type == TFieldType::ftLargeint)
             return QVariant(n);
         if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-            throw EDatabaseError(QStringLiteral("%1 is not a valid value for field '%2'").arg(n).arg(DisplayName()));
+            throw EDatabaseError(QStringLiteral("%1 is not a valid value for field '%2'").arg(n).arg(DisplayName()),
+                                 QStringLiteral("%1 está fora dos limites do campo \"%2\".").arg(n).arg(DisplayName()));
         return QVariant(int(n));
     }
     case TFieldType::ftFloat:
@@ -535,7 +553,7 @@ qint64 TField::AsLargeInt() const
         bool ok = false;
         const qint64 n = s.toLongLong(&ok);
         if (!ok)
-            throw EDatabaseError(QStringLiteral("'%1' is not a valid integer value").arg(s));
+            throw erroValorInvalido(s, "integer value", DisplayName());
         return n;
     }
     return v.toLongLong();
@@ -556,7 +574,7 @@ double TField::AsFloat() const
             return 0;
         double d = 0;
         if (!TryStrToFloat(s, d))
-            throw EDatabaseError(QStringLiteral("'%1' is not a valid floating point value").arg(s));
+            throw erroValorInvalido(s, "floating point value", DisplayName());
         return d;
     }
     return v.toDouble();
@@ -575,7 +593,7 @@ TDecimal TField::AsDecimal() const
             return {};
         if (const std::optional<TDecimal> d = TDecimal::DeTexto(s))
             return *d;
-        throw EDatabaseError(QStringLiteral("'%1' is not a valid floating point value").arg(s));
+        throw erroValorInvalido(s, "floating point value", DisplayName());
     }
     if (VarianteInteira(v))
         return TDecimal::DeDecimilesimos(v.toLongLong() * 10000);
@@ -629,7 +647,7 @@ QDateTime TField::AsDateTime() const
                 return QDateTime();
             const QDateTime dt = lerTextoDataHora(s);
             if (!dt.isValid())
-                throw EDatabaseError(QStringLiteral("'%1' is not a valid date and time").arg(s));
+                throw erroValorInvalido(s, "date and time", DisplayName());
             return dt;
         }
         return QDateTime();
@@ -1154,7 +1172,8 @@ void TDataSet::GravarValor(TField& f, QVariant v)
     if (!IsEditing() || !r)
         Erro(QStringLiteral("Dataset not in edit or insert mode"));
     if (f.m_readOnly)
-        throw EDatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(f.DisplayName()));
+        throw EDatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(f.DisplayName()),
+                             QStringLiteral("O campo \"%1\" não pode ser alterado.").arg(f.DisplayName()));
     QVariant novo = f.Converter(v);
     QVariant antigo = std::move(r->valores[size_t(f.m_index)]);
     r->valores[size_t(f.m_index)] = std::move(novo);

@@ -18,6 +18,18 @@ EDatabaseError::EDatabaseError(const QString& message) : std::runtime_error(mess
 {
 }
 
+EDatabaseError::EDatabaseError(const QString& message, const QString& texto)
+    : std::runtime_error(message.toStdString()), m_message(message), m_texto(texto)
+{
+}
+
+QString TextoParaUsuario(const std::exception& e)
+{
+    if (const auto* d = dynamic_cast<const EDatabaseError*>(&e))
+        return d->Texto();
+    return QString::fromUtf8(e.what());
+}
+
 void Abort() { throw EAbort(); }
 
 EConexaoPerdida::EConexaoPerdida(const QString& mensagem) : pg::PgError(mensagem, QStringLiteral("08006"), true) {}

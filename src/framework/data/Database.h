@@ -23,14 +23,22 @@ class TDataSet;
 // A misuse of a dataset or field found by the layer itself ("Field 'x' not found", "Dataset not in edit or insert
 // mode", "Field 'x' must have a value", "'abc' is not a valid integer value", "Update failed"). Errors of the
 // server arrive as pg::PgError.
+// A refusal of a field's value also carries the clerk's words, naming the field by its caption (Texto).
 class EDatabaseError : public std::runtime_error {
 public:
     explicit EDatabaseError(const QString& message);
+    EDatabaseError(const QString& message, const QString& texto);
     QString message() const { return m_message; }
+    // What the clerk is shown: the Portuguese text when the layer gave one, else the message.
+    QString Texto() const { return m_texto.isEmpty() ? m_message : m_texto; }
 
 private:
     QString m_message;
+    QString m_texto;
 };
+
+// The text of an error as the clerk is shown it: a dataset's refusal in the clerk's words, anything else its what().
+QString TextoParaUsuario(const std::exception& e);
 
 // The silent exception: handlers (BeforePost, BeforeDelete ...) call Abort() to stop the operation without a
 // message; the application's error handler ignores it.

@@ -1,5 +1,7 @@
 #include "ControlesDados.h"
 
+#include <QLabel>
+
 #include "EventosControle.h"
 #include "EventosTela.h"
 
@@ -208,6 +210,18 @@ TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TControleLigado(this)
                               && (f->DataType() == TFieldType::ftFloat || f->DataType() == TFieldType::ftCurrency);
         setText(!f ? QString() : exibicao ? f->DisplayText() : f->Text());
         setMaxLength(f && f->IsText() && f->Size() > 0 ? f->Size() : 32767);
+        // A field with no caption of its own is named, in the messages about it, by its edit's label.
+        if (f && f->DisplayLabel() == f->FieldName() && !objectName().isEmpty())
+            if (const QWidget* w = window())
+                if (const auto* l = w->findChild<QLabel*>(QStringLiteral("Label_") + objectName())) {
+                    QString legenda = l->text();
+                    legenda.remove(u'&');
+                    legenda = legenda.trimmed();
+                    while (legenda.endsWith(u':'))
+                        legenda.chop(1);
+                    if (!legenda.trimmed().isEmpty())
+                        f->SetDisplayLabel(legenda.trimmed());
+                }
         m_modificado = m_recusado = false;
     };
     m_lig.Gravar = [this] { GravarCampo(); };

@@ -415,7 +415,7 @@ void MostrarExcecaoAplicacao(QObject* Sender, const std::exception& E)
 {
     if (ExcecaoJaAvisada(E))
         return; // the silent exception
-    MostrarMensagem(QString::fromUtf8(E.what()), tmAdvertencia);
+    MostrarMensagem(TextoParaUsuario(E), tmAdvertencia);
 }
 
 TManipuladorExcecao InstalarManipuladorExcecao(TManipuladorExcecao manipulador)

@@ -479,7 +479,7 @@ void TFrmApoio::tbclibuscarClick()
     if (!tbclibuscar->isEnabled())
         return;
     const bool escolhido = MostrarPesquisaDataSource(
-        TConsultaBusca({{"parcod", "Código"}, {"parcnpjcpf", "CNPJ/CPF"}, {"pardes", "Razão Social"}, {"parfan", "Fantasia"},
+        TConsultaBusca({{"parcod", "parcod"}, {"parcnpjcpf", "CNPJ/CPF"}, {"pardes", "Razão Social"}, {"parfan", "Fantasia"},
                         {"parfone", "Telefone"}, {"mundes", "Município"}, {"munufsigla", "UF"}},
                        QStringLiteral("cli join par on cliparcod=parcod and parsit<>'I' left join mun on "
                                       "climuncodent=muncod"),
