@@ -64,6 +64,10 @@
 #include "reports/sales/UnRelTotalVenCpf.h"
 #include "reports/managerial/UnGerencial.h"
 #include "reports/managerial/UnBalanco_Gerencial.h"
+#include "reports/sales/UnRelCliCompPro.h"
+#include "reports/sales/UnRelCliQtdeAnimais.h"
+#include "reports/stock/UnRelEst.h"
+#include "reports/stock/UnRelEstPreco.h"
 #include "framework/dispatch/UnDespacho.h"
 #include "framework/dispatch/UnTelas.h"
 
@@ -146,6 +150,11 @@ void InstalarTelasFiltrosRelatorio()
     RegistrarClasseTela(QStringLiteral("TFormRelTotalVenCPF"), [] { return new TFormRelTotalVenCPF; });
     RegistrarClasseTela(QStringLiteral("TFormGerencial"), [] { return new TFormGerencial; });
     RegistrarClasseTela(QStringLiteral("TFormBalanco_Gerencial"), [] { return new TFormBalanco_Gerencial; });
+    // The older report screens of sales and stock.
+    RegistrarClasseTela(QStringLiteral("TFrmRelCliCompPro"), [] { return new TFrmRelCliCompPro; });
+    RegistrarClasseTela(QStringLiteral("TFrmRelCliQtdeAnimais"), [] { return new TFrmRelCliQtdeAnimais; });
+    RegistrarClasseTela(QStringLiteral("TFrmRelEst"), [] { return new TFrmRelEst; });
+    RegistrarClasseTela(QStringLiteral("TFrmRelEstPreco"), [] { return new TFrmRelEstPreco; });
 }
 
 } // namespace tavoren

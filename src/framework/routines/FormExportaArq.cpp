@@ -142,8 +142,9 @@ void TFormExportaArq::bbSelAbClick()
             ArquivoGravado = QString(NomeArquivo).replace(u'\\', u'/') + QStringLiteral(".txt");
             break;
         default:
-            break;
+            return;
         }
+        Gravado = true;
     } catch (const std::exception& e) {
         TratarExcecaoAplicacao(this, e);
     }

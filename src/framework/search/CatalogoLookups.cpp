@@ -407,6 +407,15 @@ const TLookup ProdutoSegmento(
                "prossegcod",
      .Chave = {"procod", "Código"},
      .Descricoes = {{"cast(segdes||' '||marcasdes||' '||ssegdes as varchar(254))", "Descrição"}, {"proqem", "Mult"}}});
+const TLookup ProdutoSegmentoVenda(
+    {.Origem = "pro join seg on segcod = prosegcod join uve on uveprocod = procod and uveestempparcod = :1 and "
+               "uvecom = 'S' join est on estprocod = procod and estempparcod = :1 and estdispven = 'S' join "
+               "tabelas_preco on tp_pro_codigo = procod and tp_lp_codigo = 1 and tp_disp = 'S' join sseg on "
+               "ssegcod = uvessegcod",
+     .Chave = {"procod", "Código"},
+     .Descricoes = {{"cast(segdes||' '||ssegdes as varchar(254))", "Descrição"}, {"uvessegcod", "Embalagem"}},
+     .Listagem = {{"proref", "Referência"}},
+     .Valores = ValoresEmpresa});
 
 const TLookup Departamento({.Origem = "depe", .Chave = {"depecod", "codigo"}, .Descricoes = {{"depedes", "descricao"}}});
 const TLookup Secao({.Origem = "sece", .Chave = {"sececod", "codigo"}, .Descricoes = {{"secedes", "descricao"}},

@@ -196,6 +196,9 @@ extern const TLookup EmbalagemEntradaProduto; // packagings of a product (:1) av
 extern const TLookup TipoDespesaImportacao;   // the expense types of an import process (pitop)
 extern const TLookup ProdutoDescricao;      // a product's description by its main packaging's sub-segment
 extern const TLookup ProdutoSegmento;       // segment, brand and sub-segment as its text, with the quantity per package
+// Products of price list 1 that the session's company sells: segment and sub-segment of a packaging for sale, with
+// that packaging's sub-segment code.
+extern const TLookup ProdutoSegmentoVenda;
 // Staff
 extern const TLookup Departamento;
 extern const TLookup Secao;                 // sections of the record's department (funsecedepecod), which it needs

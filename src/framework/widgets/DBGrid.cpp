@@ -382,14 +382,14 @@ void TDBGrid::ClicarTitulo(int coluna)
 }
 
 void TDBGrid::DefaultDrawColumnCell(QPainter& Canvas, const QRect& Rect, int Row, TColumn& Column, bool Selected,
-                                    const QColor& CorFonte, bool Negrito)
+                                    const QColor& CorFonte, bool Negrito, const QColor& CorFundo)
 {
     TDataSet* ds = DataSet();
     TField* f = Column.Field();
     if (!ds || !f)
         return;
     const QPalette& pal = palette();
-    QColor fundo = Column.Color().isValid() ? Column.Color() : pal.color(QPalette::Base);
+    QColor fundo = CorFundo.isValid() ? CorFundo : Column.Color().isValid() ? Column.Color() : pal.color(QPalette::Base);
     QColor fonte = CorFonte.isValid()           ? CorFonte
                    : Column.FontColor().isValid() ? Column.FontColor()
                                                   : pal.color(QPalette::Text);

@@ -133,8 +133,10 @@ public:
     // `CorFonte`, when valid, writes the text in that colour (a row coloured by its values), the selected cell of a
     // focused grid excepted.
     // `Negrito`: the row's text in bold (a row marked by its values, such as an unread message).
+    // `CorFundo`, when valid, fills the cell with that colour instead of the column's (striped rows), the selected
+    // cell of a focused grid excepted.
     void DefaultDrawColumnCell(QPainter& Canvas, const QRect& Rect, int Row, TColumn& Column, bool Selected,
-                               const QColor& CorFonte = {}, bool Negrito = false);
+                               const QColor& CorFonte = {}, bool Negrito = false, const QColor& CorFundo = {});
 
     // ---- handlers
     std::function<void(TDBGrid& Sender)> OnColEnter;
