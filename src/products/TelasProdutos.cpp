@@ -1,6 +1,7 @@
 #include "TelasProdutos.h"
 
 #include "framework/dispatch/UnTelas.h"
+#include "products/pricebooks/UnSugCad.h"
 #include "products/costs/UnFormAjusteCusto.h"
 #include "products/costs/UnFormAtualCusto.h"
 #include "products/costs/UnFormSugestao_Preco.h"
@@ -50,6 +51,7 @@ void InstalarTelasProdutos()
     RegistrarClasseTela(QStringLiteral("TFormConsultaPreco"), [] { return new TFormConsultaPreco; });
     RegistrarClasseTela(QStringLiteral("TFormAtuCReal"), [] { return new TFormAtuCReal; });
     RegistrarClasseTela(QStringLiteral("TFormAtuPre"), [] { return new TFormAtuPre; });
+    RegistrarClasseTela(QStringLiteral("TFrmSugCad"), [] { return new TFrmSugCad; });
     RegistrarClasseTela(QStringLiteral("TFormTabPreco"), [] { return new TFormTabPreco; });
     RegistrarClasseTela(QStringLiteral("TFormAtualCusto"), [] { return new TFormAtualCusto; });
     RegistrarClasseTela(QStringLiteral("TFormAjusteCusto"), [] { return new TFormAjusteCusto; });

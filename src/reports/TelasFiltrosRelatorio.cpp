@@ -66,6 +66,9 @@
 #include "reports/managerial/UnBalanco_Gerencial.h"
 #include "reports/sales/UnRelCliCompPro.h"
 #include "reports/sales/UnRelCliQtdeAnimais.h"
+#include "reports/sales/UnRelMetaFat.h"
+#include "reports/sales/UnRelPrecMedio.h"
+#include "reports/sales/UnRelRefCli.h"
 #include "reports/stock/UnRelEst.h"
 #include "reports/stock/UnRelEstPreco.h"
 #include "framework/dispatch/UnDespacho.h"
@@ -155,6 +158,10 @@ void InstalarTelasFiltrosRelatorio()
     RegistrarClasseTela(QStringLiteral("TFrmRelCliQtdeAnimais"), [] { return new TFrmRelCliQtdeAnimais; });
     RegistrarClasseTela(QStringLiteral("TFrmRelEst"), [] { return new TFrmRelEst; });
     RegistrarClasseTela(QStringLiteral("TFrmRelEstPreco"), [] { return new TFrmRelEstPreco; });
+    RegistrarClasseTela(QStringLiteral("TFrmRelPrecMedio"), [] { return new TFrmRelPrecMedio; });
+    RegistrarClasseTela(QStringLiteral("TFrmRelNFI"), [] { return new TFrmRelNFI; });
+    RegistrarClasseTela(QStringLiteral("TFrmRelMetaFat"), [] { return new TFrmRelMetaFat; });
+    RegistrarClasseTela(QStringLiteral("TFrmRelRefCli"), [] { return new TFrmRelRefCli; });
 }
 
 } // namespace tavoren

@@ -416,6 +416,20 @@ const TLookup ProdutoSegmentoVenda(
      .Descricoes = {{"cast(segdes||' '||ssegdes as varchar(254))", "Descrição"}, {"uvessegcod", "Embalagem"}},
      .Listagem = {{"proref", "Referência"}},
      .Valores = ValoresEmpresa});
+const TLookup ProdutoMarcaVenda(
+    {.Origem = "pro join seg on segcod = prosegcod join uve on procod = uveprocod and uveestempparcod = :1 and "
+               "uvecom = 'S' join est on estprocod = uveprocod and estempparcod = uveestempparcod and estdispven = 'S' "
+               "join sseg on ssegcod = uvessegcod join marcas on promarcascod = marcascod",
+     .Chave = {"procod", "Código"},
+     .Descricoes = {{"cast(segdes||' '||marcasdes||' '||ssegdes as varchar(254))", "Descrição"},
+                    {"uvessegcod", "Embalagem"}},
+     .Listagem = {{"proref", "Referência"}},
+     .Valores = ValoresEmpresa});
+const TLookup Segmento({.Origem = "seg", .Chave = "segcod", .Descricoes = {{"segdes", "Descrição"}},
+                        .Listagem = {{"segscatcod", "SubCategoria"}}});
+const TLookup FornecedorAlternativoDeProduto({.Origem = "par", .Chave = "parcod",
+                                              .Descricoes = {{"pardes", "fornecedor"}},
+                                              .Condicao = "exists (select 1 from fae where faeforparcod = parcod)"});
 
 const TLookup Departamento({.Origem = "depe", .Chave = {"depecod", "codigo"}, .Descricoes = {{"depedes", "descricao"}}});
 const TLookup Secao({.Origem = "sece", .Chave = {"sececod", "codigo"}, .Descricoes = {{"secedes", "descricao"}},
@@ -460,6 +474,10 @@ const TLookup PlanoPagamentoCobranca({.Origem = "plpg", .Chave = "plpgcod",
 const TLookup PlanoPagamentoEspecial({.Origem = "plpg", .Chave = "plpgcod", .Descricoes = {"plpgdes"},
                                       .Condicao = "plpgdisp = 'S' and plpgtipo = 'E'"});
 const TLookup TipoCobranca({.Origem = "tc", .Chave = "tccod", .Descricoes = {"tcdes"}});
+const TLookup TipoCobrancaPagarAberto(
+    {.Origem = "tc", .Chave = "tccod", .Descricoes = {"tcdes"},
+     .Condicao = "exists (select 1 from doc where doctccod = tccod and doctipo in ('CPF', 'CPO') and docsta not in "
+                 "('BA', 'RN', 'EX'))"});
 const TLookup TipoCobrancaCheque({.Origem = "tc", .Chave = "tccod", .Descricoes = {"tcdes"},
                                   .Condicao = "tctdoc = 'CH'"});
 const TLookup TipoCobrancaBaixa(

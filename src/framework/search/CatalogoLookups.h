@@ -199,6 +199,11 @@ extern const TLookup ProdutoSegmento;       // segment, brand and sub-segment as
 // Products of price list 1 that the session's company sells: segment and sub-segment of a packaging for sale, with
 // that packaging's sub-segment code.
 extern const TLookup ProdutoSegmentoVenda;
+// Products of a packaging the session's company sells and stocks for sale: segment, brand and sub-segment, with that
+// packaging's sub-segment code.
+extern const TLookup ProdutoMarcaVenda;
+extern const TLookup Segmento;              // listed with its subcategory
+extern const TLookup FornecedorAlternativoDeProduto; // suppliers of some product as an alternative one (an fae row)
 // Staff
 extern const TLookup Departamento;
 extern const TLookup Secao;                 // sections of the record's department (funsecedepecod), which it needs
@@ -217,6 +222,8 @@ extern const TLookup PlanoPagamentoDisponivel;
 extern const TLookup PlanoPagamentoCobranca; // plans with their condition, once the record has its collection type (ctetccod)
 extern const TLookup PlanoPagamentoEspecial;
 extern const TLookup TipoCobranca;
+// Collection types used on payable titles still open (of suppliers or others: 'CPF', 'CPO').
+extern const TLookup TipoCobrancaPagarAberto;
 extern const TLookup TipoCobrancaCheque;     // collection types of cheques (kind 'CH')
 extern const TLookup TipoCobrancaBaixa;     // listed with whether it settles at once and posts to the desk
 extern const TLookup TipoCobrancaComercial;
