@@ -1,7 +1,9 @@
 #include "TelasLivrosFiscais.h"
 
 #include "fiscalbooks/accounting/UnAmbienteDexion.h"
+#include "fiscalbooks/books/UnLFApPISCOFINS.h"
 #include "fiscalbooks/books/UnLivrosFiscais.h"
+#include "fiscalbooks/printerimports/UnImportaECF.h"
 #include "fiscalbooks/confrontation/UnFrmConfrontoFiscal.h"
 #include "fiscalbooks/electronicbook/UnLivro_Eletronico.h"
 #include "fiscalbooks/sintegra/UnFormROI.h"
@@ -39,6 +41,8 @@ void InstalarTelasLivrosFiscais()
     RegistrarClasseTela(QStringLiteral("TFormGtEntr"), [] { return new TFormGtEntr; });
     RegistrarClasseTela(QStringLiteral("TFormBenef"), [] { return new TFormBenef; });
     RegistrarClasseTela(QStringLiteral("TFormTribBenef"), [] { return new TFormTribBenef; });
+    RegistrarClasseTela(QStringLiteral("TFormLFApPISCOFINS"), [] { return new TFormLFApPISCOFINS; });
+    RegistrarClasseTela(QStringLiteral("TFormImportaECF"), [] { return new TFormImportaECF; });
     InstalarTelaLivroEletronico();
     InstalarTelaAmbienteDexion();
     InstalarTelaSintegra();
