@@ -69,6 +69,7 @@
 #include "reports/sales/UnRelMetaFat.h"
 #include "reports/sales/UnRelPrecMedio.h"
 #include "reports/sales/UnRelRefCli.h"
+#include "reports/sales/UnRelVenCpf.h"
 #include "reports/stock/UnRelEst.h"
 #include "reports/stock/UnRelEstPreco.h"
 #include "framework/dispatch/UnDespacho.h"
@@ -162,6 +163,7 @@ void InstalarTelasFiltrosRelatorio()
     RegistrarClasseTela(QStringLiteral("TFrmRelNFI"), [] { return new TFrmRelNFI; });
     RegistrarClasseTela(QStringLiteral("TFrmRelMetaFat"), [] { return new TFrmRelMetaFat; });
     RegistrarClasseTela(QStringLiteral("TFrmRelRefCli"), [] { return new TFrmRelRefCli; });
+    RegistrarClasseTela(QStringLiteral("TFrmRelVenCPF"), [] { return new TFrmRelVenCPF; });
 }
 
 } // namespace tavoren

@@ -13,6 +13,7 @@
 #include "reports/sales/UnRelMetaFat.h"
 #include "reports/sales/UnRelPrecMedio.h"
 #include "reports/sales/UnRelRefCli.h"
+#include "reports/sales/UnRelVenCpf.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/Digitacao.h"
@@ -472,6 +473,87 @@ TEST_F(RelatoriosPrecosTest, RegistrationSuggestionByPriceBook)
     delete f;
 }
 
+// Sales to individuals: each item's debit against its product's latest purchase, an adjustment never crediting, a
+// zero quantity and a purchase rounding to 0 giving 0,00, companies and deleted invoices left out, both layouts.
+TEST_F(RelatoriosPrecosTest, SalesToIndividualsWithIcmsDebitAndCredit)
+{
+    sql("update par set parcnpjcpf = '12345678901' where parcod = 50;"
+        "insert into seg (segcod, segdes, segscatcod) values (12, 'MILHO', 1), (13, 'SOJA', 1) on conflict do nothing;"
+        "insert into pro (procod, prodes, promarcascod, prosegcod, prossegcod, prodeppcod, prounem, proncm) values"
+        " (12, 'MILHO', 1, 12, 1, 1, 'UN', '10059010'), (13, 'SOJA', 1, 13, 1, 1, 'UN', '12019000');");
+    // {product, quantity, rate, base, total} per item.
+    const auto nota = [this](int cod, int numero, int parceiro, int operacao, const char* status, const char* data,
+                             const std::vector<std::vector<double>>& itens) {
+        sql(QStringLiteral("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdlan,"
+                           " nfdemi, nfvl, nfvc, nfbcicms, nfvicms, nfpvcarcod) values (%1, 1, %2, %3, '1', %4, '%5', '%6',"
+                           " '%6', 0, 0, 0, 0, 7)")
+                .arg(cod).arg(parceiro).arg(numero).arg(operacao).arg(QLatin1String(status), QLatin1String(data)));
+        int seq = 0;
+        for (const auto& i : itens)
+            sql(QStringLiteral("insert into nfi (nfinfnum, nfinfserie, nfinfparcod, nfinfempparcod, nfiseq, nfiitem,"
+                               " nfipprocod, nfipuvessegcod, nficfopcod, nfiqtde, nfialiqicms, nfivbcicms, nfivt,"
+                               " nfipuvemult) values (%1, '1', %2, 1, %3, '%3', %4, 1, 5102, %5, %6, %7, %8, 1)")
+                    .arg(numero).arg(parceiro).arg(++seq).arg(int(i[0])).arg(i[1]).arg(i[2]).arg(i[3]).arg(i[4]));
+    };
+    nota(1, 201, 70, 910, "FT", "2026-10-01", {{10, 10, 12, 50, 60}, {12, 2.5, 12, 25, 30}, {13, 0.4, 12, 4, 4}});
+    nota(2, 202, 70, 911, "FT", "2026-10-20", {{10, 1, 18, 1000, 1000}}); // an adjustment, newer
+    nota(3, 101, 50, 920, "FT", "2026-11-05", {{10, 2, 18, 100, 100}, {12, 1, 12, 10, 10}, {11, 0, 18, 50, 5}});
+    nota(4, 102, 51, 920, "FT", "2026-11-05", {{10, 1, 18, 100, 100}}); // a company
+    nota(5, 103, 50, 920, "EX", "2026-11-05", {{10, 1, 18, 100, 100}}); // deleted
+    nota(6, 104, 50, 920, "FT", "2026-11-06", {{13, 1, 10, 10, 10}});
+    nota(7, 105, 50, 920, "FT", "2026-11-07", {{10, 1, 12, 5, 5}});
+    QPointer<TFrmRelVenCPF> f = new TFrmRelVenCPF;
+    MostrarAtiva(f);
+    const struct {
+        const char* caso;
+        std::function<void()> filtros;
+        std::vector<const char*> impresso, ausente;
+    } casos[] = {
+        {"no layout chosen: synthetic", [] {},
+         {"Periodo: 01/11/2026 até 30/11/2026", "Debito", "101 7 0,00 0,00 0,00 19,20 2,70 16,50", "104 7 0,00 0,00 0,00 1,00 0,00 1,00",
+          "105 7 0,00 0,00 0,00 0,60 0,60 0,00", "Total Débito: 20,80", "Total Crédito: 3,30", "Total de Débito: 17,50"},
+         {"102", "103", "360,00"}},
+        {"analytic",
+         [&] { achar<QRadioButton>(f, "RadioGroup1_0")->click(); },
+         {"Nota de entrada: 000201 serie: 1", "Não existem entradas para esse produto.", "18,00", "1,20",
+          "2 12,00 30,00 12% 25,00 1,50", "SubTotal de Débito: 16,50", "Apuração: 0,00", "Total de Débito: 17,50"},
+         {"000202", "360,00"}},
+        {"any date", [&] { f->CheckQqData->setChecked(true); }, {"Periodo : Qualquer Data"}, {}},
+        {"a company's CNPJ typed", [&] { texto(f, "EditCPF", "11222333000181"); }, {"Apuração Total: 0,00"}, {"102 7"}},
+        {"a CPF with a quote", [&] { texto(f, "EditCPF", "1' or '1'='1"); }, {"Apuração Total: 0,00"}, {"101 7"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        f->DtmI->setDate(kInicio);
+        f->DtmF->setDate(kFim);
+        f->CheckQqData->setChecked(false);
+        texto(f, "EditCPF", QString());
+        c.filtros();
+        clicar(f, "BitBtn2");
+        EXPECT_EQ(DMImpressao().UltimaExecucao().Projeto, QStringLiteral("RelVenCPF"));
+        const QString impresso = TextoPdf(pdf);
+        for (const char* t : c.impresso)
+            EXPECT_TRUE(impresso.contains(QString::fromUtf8(t))) << t << "\n" << impresso.toStdString();
+        for (const char* t : c.ausente)
+            EXPECT_FALSE(impresso.contains(QString::fromUtf8(t))) << t << "\n" << impresso.toStdString();
+    }
+    // The item arithmetic's edges.
+    const struct {
+        double qtde, aliquota, base, qtdeCompra, baseCompra, aliquotaCompra, debito, credito;
+    } contas[] = {
+        {0, 18, 50, 10, 50, 12, 0, 0},        // a zero quantity
+        {1, 10, 10, 0.4, 4, 12, 1, 0},        // a purchase rounding to 0
+        {1, 12, 10, 2.5, 25, 12, 1.2, 1.5},   // 2.5 rounds to 2
+        {1, 12, 10, 3.5, 35, 12, 1.2, 1.05},  // 3.5 rounds to 4
+    };
+    for (const auto& c : contas) {
+        EXPECT_DOUBLE_EQ(DebitoItemVenCPF(c.qtde, c.aliquota, c.base), c.debito);
+        EXPECT_DOUBLE_EQ(CreditoItemVenCPF(c.qtde, c.qtdeCompra, c.baseCompra, c.aliquotaCompra), c.credito);
+    }
+    FotografarTela(f);
+    delete f;
+}
+
 // The routines of the new installation's menu and the menu bar's "Meta X Faturamento" open the screens.
 TEST_F(RelatoriosPrecosTest, EveryScreenOpensFromTheMenu)
 {
@@ -486,6 +568,7 @@ TEST_F(RelatoriosPrecosTest, EveryScreenOpensFromTheMenu)
     conferir(menu.Rotina<TFrmRelPrecMedio>("Relatório de Preço Médio", "345", "TFrmRelPrecMedio"));
     conferir(menu.Rotina<TFrmRelNFI>("Entradas e Saídas por Produto", "308", "TFrmRelNFI"));
     conferir(menu.Rotina<TFrmRelRefCli>("Relação de Referências de Clientes", "112", "TFrmRelRefCli"));
+    conferir(menu.Rotina<TFrmRelVenCPF>("Vendas X CNPJ/CPF", "371", "TFrmRelVenCPF"));
     ASSERT_TRUE(ExecutarItemMenu(QStringLiteral("RelMeta")));
     conferir(TelaAberta(QStringLiteral("TFrmRelMetaFat")));
 }

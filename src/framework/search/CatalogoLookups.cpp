@@ -259,6 +259,8 @@ const TLookup Cliente({.Origem = "par join cli on cliparcod = parcod", .Chave = 
 const TLookup ClienteAtivo({.Origem = "par join cli on cliparcod = parcod", .Chave = "cliparcod",
                             .Descricoes = {{"pardes", "Descrição"}, {"parfan", "Fantasia"}},
                             .Condicao = "parsit = 'A'"});
+const TLookup ClienteDocumento({.Origem = "cli join par on cliparcod = parcod", .Chave = {"parcnpjcpf", "CNPJCPF"},
+                                .Descricoes = {{"pardes", "Cliente"}}, .CodigoTexto = true});
 const TLookup ClienteNaoInativo({.Origem = "par join cli on cliparcod = parcod", .Chave = "cliparcod",
                                  .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "coalesce(parsit, '') <> 'I'",
                                  .Listagem = {{"parcnpjcpf", "CPF"}}});

@@ -155,6 +155,7 @@ extern const TLookup OutroUsuario;          // users but one (:1), by usuid: nam
 extern const TLookup FuncionarioLivre;      // employees who are no other user's than the record's usuid
 extern const TLookup Cliente;
 extern const TLookup ClienteAtivo;          // active clients: name and trade name, listed by name
+extern const TLookup ClienteDocumento;       // clients by their CNPJ/CPF as typed, listed by name
 extern const TLookup ClienteNaoInativo;     // clients not inactive, listed with their document
 extern const TLookup ParceiroNaturezaNota;  // the partners of invoices of a nature (:1): 'E' suppliers with products, 'S' clients not inactive
 extern const TLookup DestinatarioBordero;   // the parties a bordereau may go to: representatives and drivers
