@@ -70,6 +70,7 @@
 #include "reports/sales/UnRelPrecMedio.h"
 #include "reports/sales/UnRelRefCli.h"
 #include "reports/sales/UnRelVenCpf.h"
+#include "reports/stock/UnListPro.h"
 #include "reports/stock/UnRelEst.h"
 #include "reports/stock/UnRelEstPreco.h"
 #include "framework/dispatch/UnDespacho.h"
@@ -164,6 +165,7 @@ void InstalarTelasFiltrosRelatorio()
     RegistrarClasseTela(QStringLiteral("TFrmRelMetaFat"), [] { return new TFrmRelMetaFat; });
     RegistrarClasseTela(QStringLiteral("TFrmRelRefCli"), [] { return new TFrmRelRefCli; });
     RegistrarClasseTela(QStringLiteral("TFrmRelVenCPF"), [] { return new TFrmRelVenCPF; });
+    RegistrarClasseTela(QStringLiteral("TFormListPro"), [] { return new TFormListPro; });
 }
 
 } // namespace tavoren
