@@ -25,7 +25,7 @@ const TDeclaracaoTela& DeclaracaoFormImportaECF()
             .Em(&F::ComboMes),
         Edit("EditAno", "Ano").Tamanho(6).LarguraMaxima(70).Em(&F::EditAno),
         Espaco(), Linha(),
-        tavoren::Grade("DBGrid1", "ecf", {{"chk", "", 24}, {"ecfnumserie", "Número de série", 260}})
+        tavoren::Grade("DBGrid1", "ecf", {{"chk", "X", 24}, {"ecfnumserie", "Número de série", 260}})
             .Esticada().Em(&F::DBGrid1),
     };
     return t;
