@@ -144,7 +144,6 @@ void TFormExportaArq::bbSelAbClick()
         default:
             return;
         }
-        Gravado = true;
     } catch (const std::exception& e) {
         TratarExcecaoAplicacao(this, e);
     }
