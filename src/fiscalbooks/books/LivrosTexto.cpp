@@ -105,9 +105,15 @@ void TPaginasLivro::Quebrar()
     m_cabecalho(*this);
 }
 
+void TPaginasLivro::QuebrarSe(int Linhas)
+{
+    if (m_linhas >= Linhas)
+        Quebrar();
+}
+
 void TPaginasLivro::Linha(const QString& Texto)
 {
-    if (m_linhas >= kLinhasPagina)
+    if (m_linhas >= m_limite)
         Quebrar();
     m_saida.Linha(Texto);
     ++m_linhas;
@@ -115,7 +121,7 @@ void TPaginasLivro::Linha(const QString& Texto)
 
 void TPaginasLivro::Bloco(const QStringList& Linhas)
 {
-    if (m_linhas + Linhas.size() > kLinhasPagina)
+    if (m_linhas + Linhas.size() > m_limite)
         Quebrar();
     for (const QString& t : Linhas) {
         m_saida.Linha(t);
@@ -136,6 +142,10 @@ QString ArquivoLivroCFOP(const QDate& Inicio, const QDate& Fim)
 QString ArquivoLivroItem(const QDate& Inicio, const QDate& Fim)
 {
     return u"LFRegItem"_s + dataArquivo(Inicio) + u"ate"_s + dataArquivo(Fim) + u".txt"_s;
+}
+QString ArquivoREA(const QDate& Inicio, const QDate& Fim)
+{
+    return u"LF_REA_"_s + dataArquivo(Inicio) + u"ate"_s + dataArquivo(Fim) + u".txt"_s;
 }
 QString ArquivoInventarioCredito(const QDate& Data) { return u"LFInventario"_s + dataArquivo(Data) + u".txt"_s; }
 QString ArquivoListagemRessarcimento() { return u"ValoresDeRessarcimento.txt"_s; }
@@ -252,6 +262,96 @@ void EscreverLivroItem(TImpressaoTexto& Saida, const TParametrosLivro& P)
              u"|"_s + c(u"TOTAL :"_s, 58) + u"|"_s + dir(valor(totalBase), 27) + u"   |"_s + dir(valor(totalIcms), 27)
                  + u"   |"_s,
              tracos(122, u'=')});
+    p.Terminar();
+}
+
+// ---- the REA by month, CFOP and REA item ----------------------------------------------------------------------
+
+void EscreverREA(TImpressaoTexto& Saida, const TParametrosLivro& P)
+{
+    const TEmpresaLivro empresa = LerEmpresaLivro(P.Empresa);
+    // Debits and credits with their items in one statement, so both sections read the same notes.
+    const pg::Result res = ExecutarSQL(
+        dbkuo(),
+        u"Select opnfnat='S', extract(year from nfdemi), extract(month from nfdemi), nfigtcfopcod, "
+        "coalesce(nfiitem,''), nfivt, nfialiqtare "
+        "From nf join opnf on nfempparcod = :0 and (nfdlan between :1 and :2) and nfsta<>'EX' and nfsta<>'XX' "
+        "and opnfesp = :3 and ((opnfnat='S' and (opnftopnfcod not in ('AJ','DF'))) or "
+        "(opnfnat='E' and (opnftopnfcod = 'DC'))) and opnfcod = nfopnfcod "
+        "join ( select cliparcod,mundes,munufsigla from cli join mun on climuncodent=muncod union "
+        "(select p.parcod,mundes,munufsigla from par as p join mun on p.parmuncod=muncod "
+        "join (select parcod from par except select cliparcod from cli) as p2 on p.parcod=p2.parcod)) as m "
+        "on m.cliparcod=nfparcod "
+        "join nfi on nfinfcod = nfcod and (nfigtcfopcod not in (5202,5201,6201,6202)) "
+        "join est on nfipprocod=estprocod and nfinfempparcod=estempparcod"_s,
+        {P.Empresa, inicioDia(P.Inicio), fimDia(P.Fim), P.Especie});
+
+    struct TGrupo {
+        double base = 0, icms = 0;
+    };
+    // Ascending year, month, CFOP, then the item's text in code order.
+    using TGrupos = std::map<std::tuple<int, int, qint64, QString>, TGrupo>;
+    TGrupos debitos, creditos;
+    for (int i = 0; i < res.rows(); ++i) {
+        const double base = numero(res, i, 5);
+        TGrupos& lista = res.text(i, 0) == u"t"_s ? debitos : creditos;
+        TGrupo& g =
+            lista[{int(numero(res, i, 1)), int(numero(res, i, 2)), qint64(numero(res, i, 3)), res.text(i, 4)}];
+        g.base += base;
+        g.icms += base * numero(res, i, 6) / 100;
+    }
+
+    const QString separador = u"|"_s + tracos(120) + u"|"_s;
+    bool credito = false;
+    const auto secao = [&] {
+        return QStringList{separador, u"|"_s + c(credito ? u"C R E D I T O"_s : u"D E B I T O"_s, 120) + u"|"_s,
+                           separador,
+                           u"|"_s + c(u"Mes/Ano"_s, 22) + u"|"_s + c(u"CFOP"_s, 19) + u"|"_s + c(u"Item"_s, 15)
+                               + u"|"_s + c(u"Base de Cálculo"_s, 30) + u"|"_s + c(u"ICMS (REA)"_s, 30) + u"|"_s,
+                           separador};
+    };
+    TPaginasLivro p(Saida, P.PaginaInicial, tracos(135), [&](TPaginasLivro& pg) {
+        cabecalhoPeriodo(pg, u"REA - POR  ITEM  E  POR  CFOP"_s, empresa, P);
+        for (const QString& l : secao())
+            pg.CabecalhoLinha(l);
+    });
+    p.DefinirLimite(81);
+    const auto colunas = [](const QString& rotulo, double base, double icms) {
+        return rotulo + u"|"_s + dir(valor(base), 27) + u"   |"_s + dir(valor(icms), 27) + u"   |"_s;
+    };
+    const auto resumo = [&](const QString& rotulo, double base, double icms) {
+        p.QuebrarSe(78);
+        p.Linha(separador);
+        // 0.0 added: a net of exactly nothing never reads "-0,00".
+        p.Linha(colunas(u"|"_s + dir(rotulo, 58), base + 0.0, icms + 0.0));
+    };
+    // The groups' lines; the totals add each group rounded to the cent, as its line shows it.
+    const auto grupos = [&](const TGrupos& lista, double& base, double& icms) {
+        for (const auto& [chave, g] : lista) {
+            const auto& [ano, mes, cfop, item] = chave;
+            if (!P.SomenteTotal)
+                p.Linha(colunas(u"|"_s + c(FormatFloat(u"#00"_s, mes) + u"/"_s + FormatFloat(u"#0000"_s, ano), 22)
+                                    + u"|"_s + c(QString::number(cfop), 19) + u"|"_s + c(item, 15),
+                                g.base, g.icms));
+            base += ArredondarDuasCasas(g.base);
+            icms += ArredondarDuasCasas(g.icms);
+        }
+    };
+
+    p.Iniciar();
+    double debitoBase = 0, debitoIcms = 0, creditoBase = 0, creditoIcms = 0;
+    grupos(debitos, debitoBase, debitoIcms);
+    resumo(u"Debito : "_s, debitoBase, debitoIcms);
+    credito = true;
+    if (p.LinhasNaPagina() >= 76)
+        p.QuebrarSe(0);
+    else
+        for (const QString& l : secao())
+            p.Linha(l);
+    grupos(creditos, creditoBase, creditoIcms);
+    resumo(u"Credito : "_s, creditoBase, creditoIcms);
+    resumo(u"TOTAL : "_s, ArredondarDuasCasas(debitoBase - creditoBase), ArredondarDuasCasas(debitoIcms - creditoIcms));
+    p.Linha(tracos(122, u'='));
     p.Terminar();
 }
 

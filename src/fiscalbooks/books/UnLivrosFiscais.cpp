@@ -305,6 +305,22 @@ void TFormLFRegItem::Escrever(TImpressaoTexto& Saida, const TParametrosLivro& P)
 
 QString TFormLFRegItem::Arquivo(const TParametrosLivro& P) const { return ArquivoLivroItem(P.Inicio, P.Fim); }
 
+TFormLFREA::TFormLFREA(QWidget* parent) : TFormLivroTexto("FormLFREA", DeclaracaoFormLFREA(), true, parent)
+{
+    EditEspecie->setText(u"NF"_s);
+}
+
+TParametrosLivro TFormLFREA::ParametrosLivro() const
+{
+    TParametrosLivro p = TFormLivroTexto::ParametrosLivro();
+    p.SomenteTotal = CheckTotal->isChecked();
+    return p;
+}
+
+void TFormLFREA::Escrever(TImpressaoTexto& Saida, const TParametrosLivro& P) const { EscreverREA(Saida, P); }
+
+QString TFormLFREA::Arquivo(const TParametrosLivro& P) const { return ArquivoREA(P.Inicio, P.Fim); }
+
 TFormLFRegInvCredito::TFormLFRegInvCredito(QWidget* parent)
     : TFormLivroTexto("FormLFRegInvCredito", DeclaracaoFormLFRegInvCredito(), false, parent)
 {
@@ -360,6 +376,7 @@ void InstalarTelasLivros()
     RegistrarClasseTela(u"TFormRelFiscalIcmsRegSaida"_s, [] { return new TFormRelFiscalIcmsRegSaida; });
     RegistrarClasseTela(u"TFormLFListaCFOP"_s, [] { return new TFormLFListaCFOP; });
     RegistrarClasseTela(u"TFormLFRegItem"_s, [] { return new TFormLFRegItem; });
+    RegistrarClasseTela(u"TFormLFREA"_s, [] { return new TFormLFREA; });
     RegistrarClasseTela(u"TFormLFRegInvCredito"_s, [] { return new TFormLFRegInvCredito; });
     RegistrarClasseTela(u"TFormListaValorRessarc"_s, [] { return new TFormListaValorRessarc; });
     RegistrarClasseTela(u"TFormLFPISCOFINS"_s, [] { return new TFormLFPISCOFINS; });

@@ -5,7 +5,8 @@
 // - report launchers: the company, the user's trade name and the period handed to a named report of the desktop
 //   viewer, one argument a pair ("P_EMP=1", "P_USU=MARIA SILVA" ...), or to the print manager's "APURACAO_ICMS";
 // - text books (LivrosTexto.h) to a printer port, once a copy, or to the desktop file: `TFormLFListaCFOP`,
-//   `TFormLFRegItem`, `TFormLFRegInvCredito` and the reimbursement listing `TFormListaValorRessarc`.
+//   `TFormLFRegItem`, the REA `TFormLFREA`, `TFormLFRegInvCredito` and the reimbursement listing
+//   `TFormListaValorRessarc`.
 // Layouts: UnLivrosFiscaisTela.cpp. The screens only read.
 
 #include "framework/widgets/ConstrutorTela.h"
@@ -148,6 +149,17 @@ protected:
     void Escrever(TImpressaoTexto& Saida, const TParametrosLivro& P) const override;
     QString Arquivo(const TParametrosLivro& P) const override;
 };
+// "REA - POR ITEM E CFOP": the species "NF" unless changed; "Listar somente o total" leaves the groups' lines out.
+class TFormLFREA : public TFormLivroTexto {
+    Q_OBJECT
+public:
+    explicit TFormLFREA(QWidget* parent = nullptr);
+    TParametrosLivro ParametrosLivro() const override;
+
+protected:
+    void Escrever(TImpressaoTexto& Saida, const TParametrosLivro& P) const override;
+    QString Arquivo(const TParametrosLivro& P) const override;
+};
 class TFormLFRegInvCredito : public TFormLivroTexto {
     Q_OBJECT
 public:
@@ -176,6 +188,7 @@ const TDeclaracaoTela& DeclaracaoLancadorLivro(const char* Nome); // the plain l
 const TDeclaracaoTela& DeclaracaoFormRelFiscalIcmsRegSaida();
 const TDeclaracaoTela& DeclaracaoFormLFListaCFOP();
 const TDeclaracaoTela& DeclaracaoFormLFRegItem();
+const TDeclaracaoTela& DeclaracaoFormLFREA();
 const TDeclaracaoTela& DeclaracaoFormLFRegInvCredito();
 const TDeclaracaoTela& DeclaracaoFormListaValorRessarc();
 

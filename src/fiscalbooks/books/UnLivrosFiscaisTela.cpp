@@ -21,14 +21,15 @@ namespace {
 using F = TFormLivroFiscal;
 
 // Title band and toolbar: the action button with its caption, help and exit.
-std::vector<TItem> barra(const char* nome, const char* titulo, const char* faixa, const char* acao)
+std::vector<TItem> barra(const char* nome, const char* titulo, const char* faixa, const char* acao,
+                         const char* dica = "")
 {
     return {
         Tela(nome, titulo).Margens(4),
         Faixa("PanelTitulo", faixa).Colunas(4),
         Linha(),
         Painel("ToolBar1").Colunas(4),
-          Botao("tbGerar", acao).LarguraMinima(70).AoClicar(&F::tbGerarClick).Em(&F::tbGerar),
+          Botao("tbGerar", acao).LarguraMinima(70).Dica(dica).AoClicar(&F::tbGerarClick).Em(&F::tbGerar),
           Botao("tbAjuda", "A&juda").LarguraMinima(70).Dica("Conteúdo de Ajudas"),
           Botao("tbSair", "&Sair").LarguraMinima(70).Dica("Retorna").AoClicar(&F::tbSairClick).Em(&F::tbSair),
           Espaco(),
@@ -57,10 +58,10 @@ std::vector<TItem> umaData()
     };
 }
 
-std::vector<TItem> saida()
+std::vector<TItem> saida(const char* dica = "")
 {
     return {
-        Opcoes("RadioGroup1", "", "Saída").Itens({"Impressora", "Arquivo"}).ColunasItens(2).Colunas(2),
+        Opcoes("RadioGroup1", "", "Saída").Itens({"Impressora", "Arquivo"}).ColunasItens(2).Colunas(2).Dica(dica),
         Linha(),
     };
 }
@@ -171,6 +172,17 @@ const TDeclaracaoTela& DeclaracaoFormLFRegItem()
         {barra("FormLFRegItem", "Registro de Saídas por Item da Portaria e por CFOP",
                "REGISTRO DE SAÍDAS - POR ITEM E CFOP", "&Gerar"),
          periodo(), especie(), pagina(), saida(), fim()});
+    return t;
+}
+
+const TDeclaracaoTela& DeclaracaoFormLFREA()
+{
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar(
+        {barra("FormLFREA", "REA - POR ITEM E CFOP", "REA - POR ITEM E CFOP", "&Gerar",
+               "Registro de Saídas - REA POR ITEM E CFOP"),
+         periodo(), especie(), pagina(),
+         {Check("CheckTotal", "", "Listar somente o total").Colunas(2).Em(&F::CheckTotal), Linha()},
+         saida("Imprime ou gera um arquivo no C:\\"), fim()});
     return t;
 }
 
