@@ -3,7 +3,8 @@
 // (a client served and its order invoiced, service orders with their NF-e and a cancellation, a basket proposal, a
 // new NCM's tax group), the third week's prints (the loads' maps through the print manager, the invoices on their
 // pre-printed form, a counter invoice's draft), and the month's end (the payables in the open through the report
-// runner, the desks' printers' coupons imported, the Sintegra file with them and the electronic fiscal book); each
+// runner, the desks' printers' coupons imported, the Sintegra file with them, the electronic fiscal book and the
+// REA); each
 // evening's books over the whole month.
 // Each part lives in a file of its own: MesAtendimento.cpp, MesImpressao.cpp, MesFechamento.cpp.
 // See docs/scenario.md.
@@ -99,6 +100,8 @@ protected:
     void sintegraMes();
     void sintegraInterrompido();
     void livroEletronico();
+    // The month's REA from its menu routine to the desktop file, its groups against the month's invoice items.
+    void reaMes();
     QString gerarSintegra(TOperadorDia& operador); // the file written ('' failed, told)
     // Each desk's printer's month of Sintegra records, as its memory gives them, imported on the fiscal printer
     // utilities for the month and its serial.

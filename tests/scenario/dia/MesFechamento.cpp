@@ -1,14 +1,17 @@
 // The month's end: the payables in the open from their report screen through the report runner (its viewer the
 // month's stand-in, which prints the PDF), each desk's printer's month of Sintegra records imported on the fiscal
 // printer utilities, the Sintegra file of the month on its screen (the coupons in its records 60), a workstation killed in the middle of the next run
-// (the file stays whole, the run after writes the month) and the electronic fiscal book, each file checked by the
-// fiscal files' checkers and its totals per CFOP and rate against the month's invoices.
+// (the file stays whole, the run after writes the month), the electronic fiscal book, each file checked by the
+// fiscal files' checkers and its totals per CFOP and rate against the month's invoices, and the month's REA from
+// its menu routine to the desktop file, its groups per month, CFOP and REA item against the month's invoice items.
 #include "EstacaoImpressora.h"
 #include "MesDistribuidora.h"
 #include "OperadorDia.h"
 #include "TelasDia.h"
 
 
+#include "fiscalbooks/books/LivrosTexto.h"
+#include "fiscalbooks/books/UnLivrosFiscais.h"
 #include "fiscalbooks/electronicbook/UnLivro_Eletronico.h"
 #include "fiscalbooks/sintegra/UnFormSintegra.h"
 #include "framework/data/EventosConsulta.h"
@@ -16,6 +19,8 @@
 #include "framework/data/ValoresRegistro.h"
 #include "registers/companies/UnFormEmp.h"
 #include "reports/UnFormRelCPagAberto.h"
+#include "framework/routines/EventosExportacao.h"
+#include "tests/support/AbridorArquivos.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/ConferenciaArquivosFiscais.h"
 #include "tests/support/ProgramaExterno.h"
@@ -76,6 +81,7 @@ void TMesDistribuidora::FimDoMes()
     sintegraMes();
     sintegraInterrompido();
     livroEletronico();
+    reaMes();
     conferir(QStringLiteral("fim do mês: notas, títulos e movimentos de estoque como estavam"), valor(livros), antes);
 }
 
@@ -560,6 +566,98 @@ void TMesDistribuidora::livroEletronico()
                                  .arg(arquivo.count("\r\n"))
                                  .arg(c020)
                                  .arg(e310.size());
+}
+
+// ---- The REA.
+
+// An amount of the REA's lines ("1.234,56", "-0,50") in cents.
+static qint64 CentavosREA(QString texto)
+{
+    return texto.remove(u'.').remove(u',').trimmed().toLongLong();
+}
+
+// "REA - por Item e CFOP" from its routine of the menu panel, "Arquivo": the month's debits (outgoing notes of
+// species NF but adjustments and "DF") and credits (customers' returns) per month, CFOP and REA item, each group's
+// base and ICMS at the item's REA rate, against the month's invoice items with a stock row in the company.
+void TMesDistribuidora::reaMes()
+{
+    NoEscritorio();
+    TOperadorDia operador;
+    test::AbridorArquivos abridor;
+    const QString chave = valor(QStringLiteral("select menuform from menu where menudes = 'REA - por Item e CFOP'"));
+    conferir(QStringLiteral("REA: a rotina do menu"), chave, QStringLiteral("formlfrea"));
+    const QString arquivo = ObterPastaDesktop() + u'/' + ArquivoREA(m_inicioMes, QDate::currentDate());
+    QFile::remove(arquivo);
+    {
+        auto f = Tela<TFormLFREA>("formlfrea");
+        f->Dti->setDate(m_inicioMes);
+        f->Dtf->setDate(QDate::currentDate());
+        Clicar(f.get(), "RadioGroup1_1");
+        Clicar(f.get(), "tbGerar");
+    }
+    const QByteArray texto = Ler(arquivo);
+    if (texto.isEmpty()) {
+        falha(QStringLiteral("REA não gravado: ") + operador.mensagens.join(QStringLiteral(" / ")));
+        return;
+    }
+    QFile::copy(arquivo, Artefato(QFileInfo(arquivo).fileName(),
+                                  QStringLiteral("o REA do mês por item e CFOP, débitos e créditos, gravado na tela REA")));
+    QStringList debitos, creditos, totais;
+    bool credito = false;
+    for (const QString& l : QString::fromLatin1(texto).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        if (l.contains(u"C R E D I T O"))
+            credito = true;
+        const QStringList c = l.split(u'|');
+        if (c.size() == 7 && c[1].trimmed() != u"Mes/Ano")
+            (credito ? creditos : debitos) << QStringLiteral("%1 %2 %3 %4 %5")
+                                                  .arg(c[1].trimmed(), c[2].trimmed(), c[3].trimmed())
+                                                  .arg(CentavosREA(c[4]))
+                                                  .arg(CentavosREA(c[5]));
+        else if (c.size() == 5 && c[1].trimmed() == u"TOTAL :")
+            totais << QString::number(CentavosREA(c[2])) << QString::number(CentavosREA(c[3]));
+    }
+    const auto doBanco = [&](const char* natureza) {
+        QStringList r;
+        TQuery q{QStringLiteral(
+                     "select to_char(nfdemi, 'MM/YYYY') || ' ' || nficfopcod || ' ' || coalesce(nfiitem, '') || ' ' || "
+                     "round(sum(nfivl) * 100)::bigint || ' ' || round(sum(nfivl * coalesce(nfialiqtare, 0) / 100) * "
+                     "100)::bigint from nf join opnf on opnfcod = nfopnfcod join nfi on nfinfcod = nfcod join est on "
+                     "estempparcod = nfempparcod and estprocod = nfiprocod where nfempparcod = 1 and opnfesp = 'NF' "
+                     "and nfsta not in ('EX', 'XX') and nfdlan between :0 and :1 and nficfopcod not in (5201, 5202, "
+                     "6201, 6202) and (exists (select 1 from cli join mun on muncod = climuncodent where cliparcod = "
+                     "nfparcod) or not exists (select 1 from cli where cliparcod = nfparcod) and exists (select 1 "
+                     "from par join mun on muncod = parmuncod where parcod = nfparcod)) and ") +
+                 QLatin1String(natureza) +
+                 QStringLiteral(" group by to_char(nfdemi, 'YYYYMM'), to_char(nfdemi, 'MM/YYYY'), nficfopcod, "
+                                "coalesce(nfiitem, '') order by to_char(nfdemi, 'YYYYMM'), nficfopcod, "
+                                "convert_to(coalesce(nfiitem, ''), 'UTF8')")};
+        q.Open(QVariantList{m_inicioMes, QDate::currentDate()});
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.Fields(0).AsString().replace(QStringLiteral("  "), QStringLiteral(" "));
+        return r;
+    };
+    // The item's text empty leaves two blanks in both lists' lines alike.
+    for (QString& l : debitos)
+        l.replace(QStringLiteral("  "), QStringLiteral(" "));
+    for (QString& l : creditos)
+        l.replace(QStringLiteral("  "), QStringLiteral(" "));
+    const QStringList bancoDebitos = doBanco("opnfnat = 'S' and opnftopnfcod not in ('AJ', 'DF')");
+    const QStringList bancoCreditos = doBanco("opnfnat = 'E' and opnftopnfcod = 'DC'");
+    conferir(QStringLiteral("REA: débitos por mês, CFOP e item (base, ICMS) = itens das notas do mês"),
+             debitos.join(QStringLiteral(", ")), bancoDebitos.join(QStringLiteral(", ")));
+    conferir(QStringLiteral("REA: créditos por mês, CFOP e item = itens das devoluções do mês"),
+             creditos.join(QStringLiteral(", ")), bancoCreditos.join(QStringLiteral(", ")));
+    qint64 base = 0, icms = 0;
+    for (const QString& l : bancoDebitos)
+        base += l.section(u' ', -2, -2).toLongLong(), icms += l.section(u' ', -1).toLongLong();
+    for (const QString& l : bancoCreditos)
+        base -= l.section(u' ', -2, -2).toLongLong(), icms -= l.section(u' ', -1).toLongLong();
+    conferir(QStringLiteral("REA: total (débitos menos créditos)"), totais.join(u' '),
+             QStringLiteral("%1 %2").arg(base).arg(icms));
+    m_relatorioFechamento << QStringLiteral("REA: %1 linhas, %2 grupos de débito e %3 de crédito; conferido")
+                                 .arg(texto.count("\r\n"))
+                                 .arg(debitos.size())
+                                 .arg(creditos.size());
 }
 
 void TMesDistribuidora::conciliarFechamento()
