@@ -225,7 +225,7 @@ TEST_F(RelatoriosPrecosTest, AveragePricePerProductAndOperation)
     respostas.AceitarAvisos();
     clicar(f, "ToolButton4");
     ConferirGolden(lerArquivo(QStringLiteral("PreçoMedio *.txt")), golden("PrecoMedio.txt"));
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGrid1[0,0]", "10"}, {"LabelData", "Data"}, {"ComboOrdem", "Codigo"}}});
     delete f;
 }
 
@@ -469,7 +469,7 @@ TEST_F(RelatoriosPrecosTest, RegistrationSuggestionByPriceBook)
     respostas.AceitarAvisos();
     clicar(f, "tbExportar");
     ConferirGolden(lerArquivo(QStringLiteral("Sugestao De Cadastro *.txt")), golden("SugestaoCadastro.txt"));
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGrid1[0,0]", "X"}, {"EditLP", "1"}, {"EditLPDes", "LIVRO DF"}, {"Label_ComboBoxTitulo", "Título"}, {"ComboBoxTitulo", "Tabela de Preço"}}});
     delete f;
 }
 
@@ -550,7 +550,7 @@ TEST_F(RelatoriosPrecosTest, SalesToIndividualsWithIcmsDebitAndCredit)
         EXPECT_DOUBLE_EQ(DebitoItemVenCPF(c.qtde, c.aliquota, c.base), c.debito);
         EXPECT_DOUBLE_EQ(CreditoItemVenCPF(c.qtde, c.qtdeCompra, c.baseCompra, c.aliquotaCompra), c.credito);
     }
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"Label_EditCPF", "CPF"}}});
     delete f;
 }
 

@@ -232,7 +232,7 @@ TEST_F(RelatoriosVendasEstoqueTest, SalesByClientAndProductPrints)
     EXPECT_TRUE(deRacao.contains(QStringLiteral("4,00 80,00")) || deRacao.contains(QStringLiteral("4,00 100,00")))
         << deRacao.toStdString();
     EXPECT_FALSE(impresso.contains(QStringLiteral("1.000,00")));
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"Label_EditCli", "Cliente"}, {"GroupBox1", "Período"}}});
     delete f;
 }
 
@@ -381,7 +381,7 @@ TEST_F(RelatoriosVendasEstoqueTest, ClientsByHeadOfCattle)
         for (const char* t : c.ausente)
             EXPECT_FALSE(impresso.contains(QString::fromUtf8(t))) << t << "\n" << impresso.toStdString();
     }
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"EditCli", "52"}, {"Label_ComboFlagV", "Qtde de Animais"}, {"ComboFlagV", "Superior a :"}}});
     delete f;
 }
 
@@ -497,7 +497,7 @@ TEST_F(EstoqueTest, StockReportScreen)
     EXPECT_EQ(a.mid(6), (QStringList{"P_USU=30", "P_EMP=1", "P_PRO=0", "P_FORN=0", "P_DEPP=0", "P_SECP=0", "P_CAT=0",
                                      "P_SCAT=0", "P_MARCA=0", "P_FAM=0", "P_QTDE=0", "P_ESTMIN=0", "P_DISPVENDA=N",
                                      "P_ORDEM=0", "P_SIT=0", "P_UVE=2"}));
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGrid1[0,0]", "10"}, {"EditEmp", "1"}, {"EditEmpDes", "EMPRESA PADRÃO"}, {"Label_ComboBox1", "Estoque mínimo"}, {"ComboBox1", "Todos"}}});
     delete f;
 }
 
@@ -584,7 +584,7 @@ TEST_F(EstoqueTest, StockWithPricesScreen)
     f->PageControl1->setCurrentIndex(0);
     f->PageControl2->setCurrentIndex(1);
     clicar(f, "ToolButton1");
-    FotografarTela(f);
+    FotografarTela(f, {.Abas = "PageControl2", .Aba = 1, .Textos = {{"DBGrid1[0,0]", "10"}, {"Panel5", "REL. POSIÇÃO DO ESTOQUE [V15.01.26.01]"}}});
     delete f;
 }
 

@@ -103,7 +103,7 @@ TEST_F(FormImportaECFTest, EachMarkedPrinterIsOneLineOfTheMessage)
     }
     EXPECT_EQ(linhas(QStringLiteral("select to_char(sint60m_dtemi, 'MM') from sint60m where sint60m_id <> 900")),
               QStringLiteral("04"));
-    FotografarTela(f);
+    FotografarTela(f, {.Textos = {{"DBGrid1[0,0]", "X"}, {"Label_ComboMes", "Mês"}, {"ComboMes", "Maio"}}});
     delete f;
 }
 
