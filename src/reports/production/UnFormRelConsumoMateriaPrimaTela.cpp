@@ -1,33 +1,14 @@
-// FormRelConsumoMateriaPrima's filters: every component, its caption and place. The behaviour is in the family's base
-// (reports/UnFormBaseRelFiltros.cpp) and UnFormRelConsumoMateriaPrima.cpp.
+// FormRelConsumoMateriaPrima: the production reports' layout (RelatoriosProducao.cpp) under its own name and caption.
 
 #include "UnFormRelConsumoMateriaPrima.h"
 
-#include "framework/search/CatalogoLookups.h"
-#include "reports/LinhasRelFiltros.h"
+#include "RelatoriosProducao.h"
 
 namespace tavoren {
 
 const TDeclaracaoTela& DeclaracaoFormRelConsumoMateriaPrima()
 {
-    using namespace Lookups;
-    using F = TFormRelConsumoMateriaPrima;
-    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({
-        {Tela("FormRelConsumoMateriaPrima", "Relatório Consumo de Matéria Prima").Dimensoes(720, 520).Margens(4),
-         Faixa("Panel5", "RELATÓRIO CONSUMO DE MATÉRIA PRIMA").Colunas(6),
-         Linha(),
-         Grupo("GroupBox1", "Filtros").Colunas(6).Esticada()},
-        DatasRel("Período", "Dti", "Dtf", nullptr),
-        {Linha()},
-        HierarquiaRel(),
-        {CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(),
-         CodigoRel("EditForn", "Fornecedor", Fornecedor, "bbForn", "EditFornDes"), Linha(),
-         CodigoRel("EditMarca", "Marca", Marca, "bbMarca", "EditMarcaDes"), Linha(),
-         CodigoRel("EditFam", "Família", Familia, "bbFam", "EditFamDes"), Linha(),
-         Combo("cbOrdem", "", "Ordenar por:").Itens({"Produto", "Quantidade", "Custo"})},
-        {Esticar(), Fim(), Linha()},
-        FormatoRel<F>(),
-    });
+    static const TDeclaracaoTela t = DeclaracaoRelatorioProducao("FormRelConsumoMateriaPrima", "Relatório Consumo de Matéria Prima", "RELATÓRIO CONSUMO DE MATÉRIA PRIMA");
     return t;
 }
 

@@ -2,12 +2,9 @@
 
 namespace tavoren {
 
-namespace {
-
-using C = TCodificacao;
-
-const std::vector<TParametroRelatorio>& Parametros()
+const std::vector<TParametroRelatorio>& ParametrosRelatorioMapaVenda()
 {
+    using C = TCodificacao;
     static const std::vector<TParametroRelatorio> p = {
         {"P_TPDT", "cbTipoDt", C::IndiceMais1},
         {"P_DTDE", "Dti", C::Data},
@@ -27,11 +24,9 @@ const std::vector<TParametroRelatorio>& Parametros()
     return p;
 }
 
-} // namespace
-
 TFormRelMapaVenda::TFormRelMapaVenda(QWidget* parent) : TFormBaseRelFiltros(parent)
 {
-    MontarRelatorio(DeclaracaoFormRelMapaVenda(), Parametros(), QStringLiteral("tv_mapa_venda"),
+    MontarRelatorio(DeclaracaoFormRelMapaVenda(), ParametrosRelatorioMapaVenda(), QStringLiteral("tv_mapa_venda"),
                     {QStringLiteral("EditEmp"), QStringLiteral("EditDepp")});
     Filtros.Iniciar({{"cbSituacao", 2}});
 }

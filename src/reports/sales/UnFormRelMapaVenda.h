@@ -1,5 +1,6 @@
 #pragma once
 // "Relatório Mapa de Vendas": the sales map, report "tv_mapa_venda" in the desktop viewer. Key "formrelmapavenda".
+// The branches' map (UnFormRelMapaVendaFilial.h) is the same screen with its own report.
 
 #include "reports/UnFormBaseRelFiltros.h"
 
@@ -12,5 +13,10 @@ public:
 };
 
 const TDeclaracaoTela& DeclaracaoFormRelMapaVenda();
+
+// What the sales map and the branches' sales map share: their filters and their layout under each screen's name,
+// caption and title band.
+const std::vector<TParametroRelatorio>& ParametrosRelatorioMapaVenda();
+TDeclaracaoTela DeclaracaoRelatorioMapaVenda(const char* Nome, const char* Legenda, const char* Titulo);
 
 } // namespace tavoren

@@ -1,40 +1,15 @@
-// FormRelMapaVendaFilial's filters: every component, its caption and place. The behaviour is in the family's base
-// (reports/UnFormBaseRelFiltros.cpp) and UnFormRelMapaVendaFilial.cpp.
+// FormRelMapaVendaFilial: the sales map's layout (UnFormRelMapaVendaTela.cpp) under its own name and caption.
 
 #include "UnFormRelMapaVendaFilial.h"
 
-#include "framework/search/CatalogoLookups.h"
-#include "reports/LinhasRelFiltros.h"
+#include "UnFormRelMapaVenda.h"
 
 namespace tavoren {
 
 const TDeclaracaoTela& DeclaracaoFormRelMapaVendaFilial()
 {
-    using namespace Lookups;
-    using F = TFormRelMapaVendaFilial;
-    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({
-        {Tela("FormRelMapaVendaFilial", "Relatório Mapa de Vendas Por Filial").Dimensoes(760, 600).Margens(4),
-         Faixa("Panel5", "RELATÓRIO MAPA DE VENDAS POR FILIAL").Colunas(6),
-         Linha(),
-         Grupo("GroupBox1", "Filtros").Colunas(6).Esticada()},
-        {Combo("cbTipoDt", "", "Tipo data").Itens({"Dt.Emissão", "Dt.Saída"})},
-        DatasRel("", "Dti", "Dtf", nullptr),
-        {Linha(),
-         Combo("cbSituacao", "", "Situação da NF").Itens({"Faturadas", "Canceladas", "Todas"}),
-         Combo("cbTipoFrota", "", "Tipo de Frota").Itens({"Todas", "Particular", "Terceirizada"}),
-         Combo("cbOrdem", "", "Ordenar por").Itens({"Descrição do Departamento", "Código do Departamento"}),
-         Linha(),
-         CodigoRel("EditEmp", "Empresa", Empresa, "bbEmp", "EditEmpDes"), Linha(),
-         CodigoRel("EditCli", "Cliente", Cliente, "bbCli", "EditCliDes"), Linha(),
-         CodigoRel("EditLoc", "Localidade", Localidade, "bbLoc", "EditLocDes"), Linha(),
-         CodigoRel("EditRCA", "Vendedor", VendedorQualquer, "bbRCA", "EditRCADes"), Linha(),
-         CodigoRel("EditMot", "Motorista", MotoristaVeiculo, "bbMot", "EditMotDes"), Linha(),
-         CodigoRel("EditVei", "Veículo", VeiculoPlaca, "bbVei", "EditVeiDes"), Linha(),
-         CodigoRel("EditGrupoCli", "Grupo de Clientes", GrupoCliente, "bbGrupoCli", "EditGrupoCliDes"), Linha(),
-         CodigoRel("EditDepp", "Departamento", DepartamentoProduto, "bbDepp", "EditDeppDes"), Linha(),},
-        {Esticar(), Fim(), Linha()},
-        FormatoRel<F>(),
-    });
+    static const TDeclaracaoTela t = DeclaracaoRelatorioMapaVenda(
+        "FormRelMapaVendaFilial", "Relatório Mapa de Vendas Por Filial", "RELATÓRIO MAPA DE VENDAS POR FILIAL");
     return t;
 }
 

@@ -8,13 +8,12 @@
 
 namespace tavoren {
 
-const TDeclaracaoTela& DeclaracaoFormRelMapaVenda()
+TDeclaracaoTela DeclaracaoRelatorioMapaVenda(const char* Nome, const char* Legenda, const char* Titulo)
 {
     using namespace Lookups;
-    using F = TFormRelMapaVenda;
-    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({
-        {Tela("FormRelMapaVenda", "Relatório Mapa de Vendas").Dimensoes(760, 600).Margens(4),
-         Faixa("Panel5", "RELATÓRIO MAPA DE VENDAS").Colunas(6),
+    return TDeclaracaoTela::Juntar({
+        {Tela(Nome, Legenda).Dimensoes(760, 600).Margens(4),
+         Faixa("Panel5", Titulo).Colunas(6),
          Linha(),
          Grupo("GroupBox1", "Filtros").Colunas(6).Esticada()},
         {Combo("cbTipoDt", "", "Tipo data").Itens({"Dt.Emissão", "Dt.Saída"})},
@@ -33,8 +32,14 @@ const TDeclaracaoTela& DeclaracaoFormRelMapaVenda()
          CodigoRel("EditGrupoCli", "Grupo de Clientes", GrupoCliente, "bbGrupoCli", "EditGrupoCliDes"), Linha(),
          CodigoRel("EditDepp", "Departamento", DepartamentoProduto, "bbDepp", "EditDeppDes"), Linha(),},
         {Esticar(), Fim(), Linha()},
-        FormatoRel<F>(),
+        FormatoRel<TFormBaseRelFiltros>(),
     });
+}
+
+const TDeclaracaoTela& DeclaracaoFormRelMapaVenda()
+{
+    static const TDeclaracaoTela t =
+        DeclaracaoRelatorioMapaVenda("FormRelMapaVenda", "Relatório Mapa de Vendas", "RELATÓRIO MAPA DE VENDAS");
     return t;
 }
 
