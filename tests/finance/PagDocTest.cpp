@@ -109,7 +109,7 @@ TEST_F(PagDocTest, TheWaysOfPayingAsOneTable)
         {"150,00 against 100,00", {72, 74}, {85}, false, "11,901", "Pagamento efetuado com sucesso.",
          "72:RN:f 74:RN:f 85:BA:t", "CPF:BA:100.00:60:1:2 CPF:LA:50.00:60:1:2", "0.00"},
         {"80,00 against 100,00", {73}, {82}, false, "10,20", "Pagamento efetuado com sucesso.", "73:BA:t 82:BA:t",
-         "CRO:BA:20.00:1:1:0", "40.00"},
+         "CRO:BA:20.00:1:1:0", "20.00"},
     };
     for (const auto& c : casos) {
         QPointer<TFormPagDoc> f = abrir();

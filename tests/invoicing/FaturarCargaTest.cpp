@@ -194,6 +194,24 @@ TEST_F(FaturarCargaTest, LoadInOneRunWithProgressAndItsBatchesLocked)
     EXPECT_EQ(valor("select count(*) from nf"), QStringLiteral("2"));
 }
 
+// Under blind checking the service itself refuses a load whose check is not released, whoever calls it; once
+// released, the same load is invoiced.
+TEST_F(FaturarCargaTest, ALoadWithoutItsBlindCheckReleasedIsRefused)
+{
+    sql("update conf set conf_usa_conf_cega = 'S' where confempparcod = 1;"
+        "update car set car_conf_cega_liberado = 'N' where carcod = 10");
+    respostas.AceitarAvisos();
+    EXPECT_TRUE(FaturarCarga(10, 1, {}, dados(), QString(), false));
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Este carregamento não foi liberado pela conferência cega."));
+    EXPECT_EQ(valor("select count(nfcod) || carsta from nf right join car on nfcarcod = carcod where carcod = 10 "
+                    "group by carsta"),
+              QStringLiteral("0MT"));
+    sql("update car set car_conf_cega_liberado = 'S' where carcod = 10");
+    EXPECT_TRUE(FaturarCarga(10, 1, {}, dados(), QString(), false));
+    EXPECT_EQ(valor("select carsta from car where carcod = 10"), QStringLiteral("FT"));
+    EXPECT_EQ(valor("select count(*) from nf where nfcarcod = 10"), QStringLiteral("2"));
+}
+
 // An order with 991 lines: two invoices with their own numbers, the order's observation on the first only. Nothing
 // to invoice: true, nothing written. A failing run: everything rolled back, the message shown, false.
 TEST_F(FaturarCargaTest, LimitsOfAnInvoiceAndFailures)

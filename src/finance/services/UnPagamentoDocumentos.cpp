@@ -199,11 +199,11 @@ private:
     }
 
     // A title laid down by the payment, dated by the transaction, with its history rows and links; when `Baixado`,
-    // born settled, and posting into `Caixa` when its collection type posts to the desk.
+    // born settled, and posting into `Caixa` when its collection type posts to the desk and `LancaCaixa` allows.
     int lancar(const QString& Tipo, int Empresa, int Devedor, int Cobranca, int Conta, int CentroCusto, TDecimal Valor,
                TDecimal DescontoB, TDecimal JurosB, QDate Vencimento, const QString& Numero, int BancoTitulo,
                const QString& Agencia, const QString& ContaCorrente, bool Baixado, int Caixa,
-               const QList<TParcelaTitulo>& Parcelas)
+               const QList<TParcelaTitulo>& Parcelas, bool LancaCaixa = true)
     {
         TNovoTitulo n;
         n.Empresa = Empresa;
@@ -236,7 +236,7 @@ private:
             n.Colunas.insert(QStringLiteral("docdpag"), m_hora.date());
         }
         const int codigo = LancarTitulo(B, n);
-        if (Baixado && LerCobranca(B, Cobranca).LancaCaixa) {
+        if (Baixado && LancaCaixa && LerCobranca(B, Cobranca).LancaCaixa) {
             if (Caixa <= 0)
                 Recusar(QStringLiteral("Informe o Caixa."));
             const bool receber = DirecaoDocumento(Tipo) == QLatin1String("RECEBER");
@@ -266,9 +266,12 @@ private:
                         const QList<TParcelaTitulo>& Parcelas)
     {
         const TDocumentoDiferenca& d = P.Diferenca;
+        // The excess of the cheques over the payables is already in the desks (the cheques' credits less the
+        // payables' debits): a receivable of it settled at once posts no second credit.
+        const bool excesso = Tipo == QLatin1String("CRO");
         return lancar(Tipo, Empresa, Devedor, d.TipoCobranca, d.Conta, d.CentroCusto, Valor, {}, {}, d.Vencimento,
                       d.Numero, d.Banco, d.Agencia, d.ContaCorrente, LerCobranca(B, d.TipoCobranca).BaixaAutomatica,
-                      d.Caixa, Parcelas);
+                      d.Caixa, Parcelas, !excesso);
     }
 
     // The payables replaced: one settled payable per cheque (what the cheque pays), one open for the rest, each

@@ -543,6 +543,20 @@ bool FaturarCarga(int Carga, int Empresa, const QList<int>& Pedidos, const TDado
                             tmAdvertencia);
             return true;
         }
+        // Under blind checking a load is invoiced only once its check is released; the list of loads filters on it,
+        // but a load taken before a release was undone, or a caller of its own, reaches this point too.
+        if (Carga > 0
+            && ExisteRegistro(QStringLiteral("select carcod from car join conf on confempparcod = carempparcod "
+                                             "where carcod = :0 and carempparcod = :1 and "
+                                             "coalesce(conf_usa_conf_cega, 'N') = 'S' and "
+                                             "coalesce(car_conf_cega_liberado, 'N') <> 'S'"),
+                              QVariantList{Carga, Empresa})) {
+            banco.Rollback();
+            FecharAguarde();
+            MostrarMensagem(QStringLiteral("Este carregamento não foi liberado pela conferência cega."),
+                            tmAdvertencia);
+            return true;
+        }
         // An order of the load with nothing loaded would be left without its invoice on an invoiced load: it
         // leaves the load (and the run), and the user is told once the run is committed.
         QList<int> retirados;

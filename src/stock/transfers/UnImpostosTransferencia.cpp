@@ -81,6 +81,10 @@ TImpostosItemTransferencia CalcularImpostosTransferencia(const TContextoTributac
                 base = i.ValorIPI + i.Valor;
             i.BaseST = exato({base, cem() + c.AliqIVA}, 100, 4);
             i.ValorST = exato({i.BaseST, c.AliqST}, 100, 4) - i.ValorICMS;
+            // An own ICMS above the ST leaves none due: the NF-e states no negative ST, and the invoice's totals
+            // must be its document's.
+            if (i.ValorST < TDecimal())
+                i.ValorST = TDecimal();
         }
     }
 
