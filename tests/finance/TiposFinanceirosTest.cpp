@@ -203,6 +203,75 @@ TEST_F(TiposFinanceirosTest, AUseCommittedAfterTheGuardsStillRefuses)
     EXPECT_EQ(valor("select count(*) from conta where conta_id = 961"), QStringLiteral("0")) << "free, it goes";
 }
 
+// A use another station has written but not yet committed, held at the row it names: the delete waits for it and
+// is refused by the guard's name, both rows kept; a use written while a delete holds the row waits and is refused.
+TEST_F(TiposFinanceirosTest, AUseInFlightOnAnotherStationHoldsTheRowItNames)
+{
+    sql("insert into cpr (cprempparcod, cprcod) values (1, 3) on conflict do nothing");
+    struct Caso {
+        const char* caso;
+        std::function<QPointer<TFormBaseCadastro>()> abrir;
+        const char* uso;
+        const char* recusa;
+        const char* restantes;
+    };
+    const Caso casos[] = {
+        {"collection type of an installment", [this] { return QPointer<TFormBaseCadastro>(abrir<TFormTC>(150, "tccod")); },
+         "insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgtccod) values (1, 3, 1, 150)",
+         "Exclusão Rejeitada. Tipo de Cobrança está sendo utilizado em Parcelas da Nota Fiscal!",
+         "select count(*) from tc where tccod = 150"},
+        {"account of a cash movement", [this] { return QPointer<TFormBaseCadastro>(abrir<TFormConta>(961, "conta_id")); },
+         "insert into cxmv (cxmvempparcod, cxmvcod, cxmvcxcod, cxmvdlanc, cxmvv, cxmvsta, cxmv_conta_id) "
+         "values (1, 3, 1, now(), 5, 'X', 961)",
+         "Exclusão Rejeitada. Esta Conta está sendo utilizada em Movimentos!",
+         "select count(*) from conta where conta_id = 961"},
+        {"account of an entry", [this] { return QPointer<TFormBaseCadastro>(abrir<TFormConta>(961, "conta_id")); },
+         "update cpr set cpr_conta_id = 961 where cprcod = 3",
+         "Exclusão Rejeitada. Esta Conta está sendo utilizada em Contas!",
+         "select count(*) from conta where conta_id = 961"},
+    };
+    for (const Caso& c : casos) {
+        QPointer<TFormBaseCadastro> f = c.abrir();
+        pg::Connection outra;
+        outra.open(params());
+        outra.exec("begin");
+        outra.exec(c.uso);
+        std::thread t = QuandoBloquear([&] { outra.exec("commit"); });
+        EXPECT_EQ(excluir(f), QString::fromUtf8(c.recusa)) << c.caso;
+        t.join();
+        EXPECT_EQ(valor(QString::fromLatin1(c.restantes)), QStringLiteral("1")) << c.caso;
+        delete f;
+        sql("delete from cprpg where cprpgcprcod = 3; delete from cxmv where cxmvcod = 3;"
+            "update cpr set cpr_conta_id = null where cprcod = 3");
+    }
+
+    // The other way round: the delete holds the row, the use waits for it and, the row gone, is refused.
+    pg::Connection excluindo;
+    excluindo.open(params());
+    excluindo.exec("begin");
+    excluindo.exec("delete from conta where conta_id = 961");
+    QString erro;
+    std::thread uso([&] {
+        pg::Connection outra;
+        outra.open(params());
+        try {
+            outra.exec("insert into cxmv (cxmvempparcod, cxmvcod, cxmvcxcod, cxmvdlanc, cxmvv, cxmvsta, cxmv_conta_id) "
+                       "values (1, 4, 1, now(), 5, 'X', 961)");
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+    });
+    AguardarBloqueio(1);
+    excluindo.exec("commit");
+    uso.join();
+    EXPECT_TRUE(erro.contains(QStringLiteral("o código 961 de conta foi excluído em outra estação"))) << erro.toStdString();
+    EXPECT_EQ(valor("select count(*) from cxmv where cxmvcod = 4"), QStringLiteral("0"));
+    // A code never registered is written as before.
+    sql("insert into cxmv (cxmvempparcod, cxmvcod, cxmvcxcod, cxmvdlanc, cxmvv, cxmvsta, cxmv_conta_id) "
+        "values (1, 5, 1, now(), 5, 'X', 99999)");
+    EXPECT_EQ(valor("select count(*) from cxmv where cxmvcod = 5"), QStringLiteral("1"));
+}
+
 // "&Listar" prints the chart by groups with the date in words and no time; an empty chart says so.
 TEST_F(TiposFinanceirosTest, TheChartOfAccountsPrintsByGroups)
 {

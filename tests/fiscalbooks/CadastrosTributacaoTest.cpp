@@ -24,6 +24,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <thread>
 
 namespace tavoren::test {
 namespace {
@@ -239,6 +240,45 @@ TEST_F(CadastrosTributacaoTest, AUseCommittedByAnotherStationMidDeleteKeepsTheGr
               "Exclusão Rejeitada. Grupo de Tributação está sendo utilizado em Grupos de Tributações Especiais!");
     EXPECT_EQ(valor("select count(*) from gt where gtcod = 72"), "1");
     EXPECT_EQ(f->QueryCadastro[u"gtdes"].AsString(), "ST AUTOPECAS");
+}
+
+// A use of a cost centre another station has written but not yet committed holds the centre: the delete waits for
+// it and is refused by the use's name, the centre kept.
+TEST_F(CadastrosTributacaoTest, ACostCentreUseInFlightOnAnotherStationKeepsTheCentre)
+{
+    sql("insert into centro_custo (cc_id, cc_descricao, cc_nivel, cc_pai_id) values (30, 'OBRAS', 0, 0);"
+        "insert into cpr (cprempparcod, cprcod) values (1, 3) on conflict do nothing;"
+        "insert into doc (docempparcod, doccod, doctipo, docsta, docv) values (1, 3, 'CPF', 'LA', 1)");
+    const struct {
+        const char *uso, *recusa;
+    } casos[] = {
+        {"insert into cxmv (cxmvempparcod, cxmvcod, cxmvcxcod, cxmvdlanc, cxmvv, cxmvsta, cxmv_cc_id) "
+         "values (1, 3, 1, now(), 5, 'X', 30)",
+         "Exclusão Rejeitada. Centro de Custo está sendo utilizado em Movimentação de caixa!"},
+        {"update cpr set cpr_cc_id = 30 where cprcod = 3",
+         "Exclusão Rejeitada. Centro de Custo está sendo utilizado em Contas a Pagar/Receber (CPR)!"},
+        {"update doc set doc_cc_id = 30 where doccod = 3",
+         "Exclusão Rejeitada. Centro de Custo está sendo utilizado em Contas a Pagar/Receber (DOC)!"},
+        {"insert into centro_custo (cc_id, cc_descricao, cc_nivel, cc_pai_id) values (31, 'OBRA NORTE', 1, 30)",
+         "Exclusão Rejeitada. Centro de Custo já é SUPERIOR de outro Centro de Custo!"},
+    };
+    for (const auto& c : casos) {
+        auto* f = abrir<TFrmCentro_Custo>("frmcentro_custo");
+        carregar(f, 30);
+        pg::Connection outra;
+        outra.open(params());
+        outra.exec("begin");
+        outra.exec(c.uso);
+        std::thread t = QuandoBloquear([&] { outra.exec("commit"); });
+        respostas.Responder(mrYes);
+        respostas.AceitarAvisos();
+        EXPECT_EQ(mensagem([&] { f->tbExcluir->click(); }), QString::fromUtf8(c.recusa)) << c.uso;
+        t.join();
+        EXPECT_EQ(valor("select count(*) from centro_custo where cc_id = 30"), "1") << c.uso;
+        sql("delete from cxmv where cxmvcod = 3; update cpr set cpr_cc_id = null; update doc set doc_cc_id = null;"
+            "delete from centro_custo where cc_id = 31");
+        respostas.Limpar();
+    }
 }
 
 TEST_F(CadastrosTributacaoTest, BenefitsKeepTheirDatesAndNullsWhereNothingWasTyped)

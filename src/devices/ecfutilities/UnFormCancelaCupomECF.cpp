@@ -30,10 +30,10 @@ void TFormCancelaCupomECF::CarregarUltimoCupom()
     BibliotecaImpressoraFiscal().NumeroSerie(serie);
     // The coupon is found where the printing recorded it (nfecf, by this printer's serial) or on the invoice itself.
     TQuery nf(QStringLiteral(
-        "select nfnum, nfserie, nfparcod, pardes, nfvc from nf join par on parcod = nfparcod "
+        "select nfnum, nfserie, nfparcod, pardes, nfvc, coalesce(nfsta, '') <> 'EX' from nf join par on parcod = nfparcod "
         "where nfempparcod = :0 and (nf_num_cupom = :1 or exists (select 1 from nfecf where "
         "nfecfnfcod = nfcod and nfecfnumserie = :2 and case when nfecfcupom ~ '^[0-9]+$' then "
-        "cast(nfecfcupom as integer) end = :3)) limit 1"));
+        "cast(nfecfcupom as integer) end = :3)) order by nfsta = 'EX', nfcod desc limit 1"));
     nf.SetParams(QVariantList{ObterCodigoEmpresa(), numero.toInt(), serie, numero.toInt()});
     nf.Open();
     if (nf.IsEmpty())
@@ -43,12 +43,22 @@ void TFormCancelaCupomECF::CarregarUltimoCupom()
     EditParCod->setText(nf.Fields(2).AsString());
     EditParDes->setText(nf.Fields(3).AsString());
     EditValor->setText(FormatFloat(QStringLiteral("#,##0.00"), nf.Fields(4).AsFloat()));
+    NotaEmitida = nf.Fields(5).AsBoolean();
 }
 
 void TFormCancelaCupomECF::tbCancelarClick()
 {
     if (EditNota->text().trimmed().isEmpty()) {
         MostrarMensagem(QStringLiteral("Esse cupom não está associado a nenhuma nota fiscal"), tmAdvertencia);
+        return;
+    }
+    // Cancelled here, the coupon would leave its invoice issued, its stock and titles standing.
+    if (NotaEmitida) {
+        MostrarMensagem(QStringLiteral("Esse cupom pertence à nota fiscal %1 série %2, que está emitida.\r\n"
+                                       "Cancele o cupom junto com a nota no Utilitário ECF, página \"Cancelamento de "
+                                       "Cupom\".")
+                            .arg(EditNota->text().trimmed(), EditSerie->text().trimmed()),
+                        tmAdvertencia);
         return;
     }
     if (MostrarMensagem(QStringLiteral("Tem certeza que deseja cancelar esse cupom?"), tmConfirmacao) != 6)

@@ -118,10 +118,25 @@ TFrmCentro_Custo::TFrmCentro_Custo(QWidget* parent)
     : TFormBaseCadastro(DeclaracaoFrmCentro_Custo(), QStringLiteral("CENTRO DE CUSTOS"), parent)
 {
     CriarModelo<ModeloCentroCusto>();
-    // An operation another station saves meanwhile: the operation's key refuses the deletion.
+    // A use another station saves meanwhile: the operation's key, or the database's guard of the other uses,
+    // refuses the deletion, named by the using table.
     ProtegerExclusao(QString(),
                      QStringLiteral("Exclusão Rejeitada. Centro de Custo está sendo utilizada em Operações da Nota Fiscal!"),
                      QStringLiteral("opnf"));
+    ProtegerExclusao(QString(),
+                     QStringLiteral("Exclusão Rejeitada. Centro de Custo está sendo utilizado em Movimentação de caixa!"),
+                     QStringLiteral("cxmv"));
+    ProtegerExclusao(QString(),
+                     QStringLiteral("Exclusão Rejeitada. Centro de Custo está sendo utilizado em Contas a Pagar/Receber "
+                                    "(CPR)!"),
+                     QStringLiteral("cpr"));
+    ProtegerExclusao(QString(),
+                     QStringLiteral("Exclusão Rejeitada. Centro de Custo está sendo utilizado em Contas a Pagar/Receber "
+                                    "(DOC)!"),
+                     QStringLiteral("doc"));
+    ProtegerExclusao(QString(),
+                     QStringLiteral("Exclusão Rejeitada. Centro de Custo já é SUPERIOR de outro Centro de Custo!"),
+                     QStringLiteral("centro_custo"));
 }
 
 void TFrmCentro_Custo::tbExcluirClick()

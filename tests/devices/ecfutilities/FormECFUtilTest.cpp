@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <thread>
+
 namespace tavoren::test {
 namespace {
 
@@ -86,14 +88,19 @@ TEST_F(FormECFUtilTest, CouponsArePrintedOnceForTheWaitingInvoicesOfARegisteredP
               QStringLiteral("Esta impressora instalada não está configurada para a esta empresa."));
     EXPECT_TRUE(comandos(QStringLiteral("AC|")).isEmpty());
 
-    // Registered; meanwhile another workstation printed b: only a's coupon comes out.
+    // Registered; meanwhile another workstation is printing b, holding its coupon row until it commits: this one
+    // waits for it at b, then finds b printed and prints only a's coupon.
     registrarImpressora();
-    // (the test's own connection stands for the other workstation)
-    db().exec(QStringLiteral("update nfecf set nfecfcupom = '000555', nfecfnumserie = 'OUTRA' where nfecfnfcod = %1")
-                  .arg(b)
-                  .toUtf8()
-                  .constData());
+    pg::Connection outra;
+    outra.open(params());
+    outra.exec("begin");
+    outra.exec(QStringLiteral("update nfecf set nfecfcupom = '000555', nfecfnumserie = 'OUTRA' where nfecfnfcod = %1")
+                   .arg(b)
+                   .toUtf8()
+                   .constData());
+    std::thread estacao = QuandoBloquear([&] { outra.exec("commit"); });
     f->bbImprimirClick();
+    estacao.join();
     EXPECT_EQ(comandos(QStringLiteral("AC|")), QStringList{QStringLiteral("AC|12345678909|JOSE DA SILVA|")});
     const QStringList itens = comandos(QStringLiteral("VI|"));
     ASSERT_EQ(itens.size(), 3);
@@ -259,6 +266,20 @@ TEST_F(FormECFUtilTest, TheCouponCancellationScreenCancelsOnThePrinterOnly)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->EditNota->text(), valor(QStringLiteral("select nfnum from nf where nfcod = %1").arg(nota)));
     EXPECT_EQ(f->EditValor->text(), QStringLiteral("22,00"));
+    // Its invoice still issued: refused here, pointed to the joint cancellation, the printer untouched.
+    respostas.Responder(mrYes);
+    f->tbCancelarClick();
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Esse cupom pertence à nota fiscal %1 série %2, que está emitida.\r\nCancele o cupom junto "
+                             "com a nota no Utilitário ECF, página \"Cancelamento de Cupom\".")
+                  .arg(f->EditNota->text(), f->EditSerie->text()));
+    EXPECT_FALSE(biblioteca.Chamadas.contains(QStringLiteral("CancelaCupom()")));
+    delete f;
+
+    // The invoice cancelled: the coupon left on the printer is cancelled there alone.
+    sql(QStringLiteral("update nf set nfsta = 'EX' where nfcod = %1").arg(nota).toUtf8().constData());
+    f = abrir<TFormCancelaCupomECF>("formcancelarcupom", "TFormCancelaCupomECF");
+    ASSERT_NE(f, nullptr);
     const QString antes = linhas(QStringLiteral("select nfsta, nfecfcupom from nf join nfecf on nfecfnfcod = nfcod"));
     respostas.Responder(mrYes);
     f->tbCancelarClick();
