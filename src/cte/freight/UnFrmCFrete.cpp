@@ -4,6 +4,7 @@
 #include "UnLancamentoCFrete.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosFiscais.h"
+#include "framework/data/EventosTexto.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnExcecaoDataSet.h"
 #include "framework/search/EventosPesquisa.h"
@@ -62,6 +63,17 @@ TFrmCFrete::TFrmCFrete(QWidget* parent) : TFormCRUD(parent), DM(new TDMCFrete(th
     Inicializar();
     m_painel = LigarPainelParcelas(Componentes, "DBGridParcelas", DM->QCfpg, kParcelasCFrete,
                                    [this] { return DM->QCFrete.IsEditing(); });
+    // An installment numbered 0, of no charge type or of no value would reach the payable as it is.
+    m_painel->AoAntesAdicionar = [this] {
+        TQuery& p = DM->QCfpg;
+        bool ok = false;
+        if (EditParcela->text().trimmed().toInt(&ok) == 0 || !ok)
+            throw TExcecaoDataSet(QStringLiteral("Informe a Parcela."), &p[u"cfpgcod"], false);
+        if (EditTCParc->text().trimmed().toInt(&ok) == 0 || !ok)
+            throw TExcecaoDataSet(QStringLiteral("Informe o Tipo de Cobrança."), &p[u"cfpgtccod"], false);
+        if (!(ConverterTextoNumero(EditValorParc->text()) > 0))
+            throw TExcecaoDataSet(QStringLiteral("Informe o Valor."), &p[u"cfpgv"], false);
+    };
     PageControl1->setCurrentIndex(0);
     HabilitarCampos();
 }

@@ -7,6 +7,7 @@
 #include "framework/search/EventosPesquisa.h"
 #include "framework/search/UnCriadorLookup.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/UnGridCustomizado.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
 #include "reports/UnRelatorioJasper.h"
@@ -100,6 +101,12 @@ TFrmCtrlContagemEst::TFrmCtrlContagemEst(QWidget* parent)
     for (const char* n : {"rgCamposVazios_0", "rgCondicao_0"})
         findChild<QAbstractButton*>(QLatin1String(n))->click();
     GroupBoxFiltros->setVisible(false);
+    // A column title searches its column: the products by the shared search, the lots by the column's title.
+    new TGridCustomizado(DBGridItens);
+    auto* lotes = new TGridCustomizado(DBGridLotes);
+    lotes->TituloBusca = QStringLiteral("Busca de Lote");
+    lotes->MensagemNaoEncontrado = QStringLiteral("Lote não encontrado.");
+    lotes->PerguntarPeloTitulo = true;
     // Several products may be chosen: the edit shows "VÁRIOS" and the description their codes.
     if (auto* l = Componentes.Controle<QLineEdit>(QStringLiteral("EditProCod"))->findChild<TCriadorLookup*>())
         l->EscolhaMultipla = true;

@@ -9,6 +9,7 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/widgets/ControlesDados.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -376,6 +377,21 @@ TEST_F(ConhecimentoFreteTest, TheScreenEntersSavesAndDeletesABill)
     digitar(f, "DBEditOpNF", QStringLiteral("30"));
     digitar(f, "DBEditForn", QStringLiteral("60"));
     digitar(f, "DBEditTotal", QStringLiteral("100,00"));
+    // The composition page holds a control for every typed column of the bill.
+    for (const char* nome :
+         {"DBEditConsigEnd", "DBEditConsigCid", "DBEditConsigUF", "DBEditConsigCEP", "DBEditConsigInscr",
+          "DBEditRedespEnd", "DBEditRedespCid", "DBEditRedespCEP", "DBEditVeiMarca", "DBEditVeiLocal", "DBEditCubagem",
+          "DBEditIdEtiqueta", "DBEditPreViagem", "DBEditUsuario", "DBEditFrota", "DBEditRota", "DBEditDtAgendamento",
+          "DBEditCompTAS", "DBEditCompGRIS", "DBEditCompCAT", "DBEditCompDesp", "DBEditCompITR", "DBEditCompSuframa"})
+        EXPECT_NE(f->findChild<QWidget*>(QLatin1String(nome)), nullptr) << nome;
+    digitar(f, "DBEditConsigEnd", QStringLiteral("RUA DAS PALMEIRAS 10"));
+    digitar(f, "DBEditRedespCid", QStringLiteral("CAMPINAS"));
+    digitar(f, "DBEditVeiMarca", QStringLiteral("VOLVO"));
+    digitar(f, "DBEditCubagem", QStringLiteral("12 M3"));
+    digitar(f, "DBEditIdEtiqueta", QStringLiteral("ET-77"));
+    digitar(f, "DBEditRota", QStringLiteral("ROTA SUL"));
+    digitar(f, "DBEditCompTAS", QStringLiteral("1,50"));
+    digitar(f, "DBEditCompSuframa", QStringLiteral("2,25"));
     f->DBEditOpNF->setFocus();
     // The PIS/COFINS CST 50 brings its rate and locks it.
     c[u"cfrete_cstpiscofinscod"].SetAsString(QStringLiteral("50"));
@@ -392,8 +408,32 @@ TEST_F(ConhecimentoFreteTest, TheScreenEntersSavesAndDeletesABill)
     EXPECT_EQ(f->EditNFParDes->text(), u"CLIENTE");
     Achar<QPushButton>(f, "bbIncluirNF")->click();
     EXPECT_EQ(f->DM->QNotas.RecordCount(), 1);
-    // One installment through the panel: Enter on the due date writes it.
+    // An installment numbered 0, of no charge type or of no value is refused with the culprit focused, nothing added.
     EXPECT_TRUE(f->EditParcela->isEnabled() && !f->EditParcela->isReadOnly());
+    const struct {
+        const char *parcela, *cobranca, *valor, *mensagem, *foco;
+    } recusas[] = {
+        {"0", "1", "100,00", "Informe a Parcela.", "EditParcela"},
+        {"1", "", "100,00", "Informe o Tipo de Cobrança.", "EditTCParc"},
+        {"1", "1", "0,00", "Informe o Valor.", "EditValorParc"},
+        {"1", "1", "", "Informe o Valor.", "EditValorParc"},
+    };
+    for (const auto& r : recusas) {
+        digitar(f, "EditParcela", QString::fromLatin1(r.parcela));
+        digitar(f, "EditTCParc", QString::fromLatin1(r.cobranca));
+        digitar(f, "EditValorParc", QString::fromLatin1(r.valor));
+        digitar(f, "EditVencimento", QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy")));
+        f->EditVencimento->setFocus();
+        respostas.Limpar();
+        respostas.AceitarAvisos();
+        QTest::keyClick(f->EditVencimento, Qt::Key_Return);
+        EXPECT_EQ(respostas.TextosMensagens().join(u'|'), QString::fromUtf8(r.mensagem)) << r.mensagem << r.valor;
+        EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+                  QLatin1String(r.foco))
+            << r.mensagem;
+        EXPECT_EQ(f->DM->QCfpg.RecordCount(), 0) << r.mensagem;
+    }
+    // One installment through the panel: Enter on the due date writes it.
     digitar(f, "EditParcela", QStringLiteral("1"));
     digitar(f, "EditTCParc", QStringLiteral("1"));
     digitar(f, "EditValorParc", QStringLiteral("100,00"));
@@ -407,6 +447,9 @@ TEST_F(ConhecimentoFreteTest, TheScreenEntersSavesAndDeletesABill)
                      "cfrete_aliq_pis from cfrete"),
               u"15,08,E,0,100.00,1.6500");
     EXPECT_EQ(financeiro(), u"CPO::1E");
+    EXPECT_EQ(linhas("select cfrete_consignatario_end, cfrete_redespacho_cid, cfrete_veimarca, cfrete_cubagem, "
+                     "cfrete_idetiqueta, cfrete_rota, cfrete_comp_tas, cfrete_comp_suframa from cfrete"),
+              u"RUA DAS PALMEIRAS 10,CAMPINAS,VOLVO,12 M3,ET-77,ROTA SUL,1.50,2.25");
 
     // Deletion asks first; "No" keeps it.
     respostas.Responder(mrNo);

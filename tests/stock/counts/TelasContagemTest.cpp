@@ -81,6 +81,47 @@ TEST_F(TelasContagemTest, ControlScreenAppliesEveryRowOfTheCountAlsoThoseItsFilt
     delete tela.data();
 }
 
+// A click on a column title of either grid of the control screen searches it: the products by the shared search
+// ("Busca"), the lots by the column's title ("Busca de Lote", "Lote não encontrado.").
+TEST_F(TelasContagemTest, ControlScreenGridsSearchByAColumnsTitle)
+{
+    ScriptedAnswers respostas;
+    sql("insert into lote (lotecod, loteprocod, lotepartida, lotedtfab, lotedtvenc, lotedes, ltempparcod, ltestoque)"
+        "  values (7, 100, 'P-7', '2026-01-01', '2027-06-30', 'LOTE SETE', 1, 0),"
+        "  (8, 100, 'P-8', '2026-01-01', '2027-06-30', 'LOTE OITO', 1, 0)");
+    AbrirContagemEstoque(dbkuo(), 1, 2, false, {});
+    QPointer<TFrmCtrlContagemEst> tela = new TFrmCtrlContagemEst;
+    MostrarAtiva(tela);
+    const auto coluna = [](TDBGrid* g, const char* campo) {
+        for (int i = 0; i < g->ColumnCount(); ++i)
+            if (g->Columns(i)->FieldName == QLatin1String(campo))
+                return g->Columns(i);
+        return static_cast<TColumn*>(nullptr);
+    };
+    TColumn* descricao = coluna(tela->DBGridItens, "prodes");
+    ASSERT_TRUE(descricao);
+    respostas.ResponderTexto(QStringLiteral("ole")).ResponderTexto(QStringLiteral("MILHO")).AceitarAvisos();
+    tela->DBGridItens->OnTitleClick(*tela->DBGridItens, *descricao);
+    EXPECT_EQ(tela->QItemInv[u"i_proid"].AsInteger(), 102);
+    ASSERT_FALSE(respostas.Entradas().isEmpty());
+    EXPECT_EQ(respostas.Entradas().last().titulo, "Busca");
+    tela->DBGridItens->OnTitleClick(*tela->DBGridItens, *descricao);
+    EXPECT_EQ(respostas.Ultima().mensagem, "Registro não encontrado.");
+
+    ASSERT_TRUE(tela->QItemInv.Locate(QStringLiteral("i_proid"), 100));
+    TColumn* lote = coluna(tela->DBGridLotes, "lotedes");
+    ASSERT_TRUE(lote);
+    respostas.ResponderTexto(QStringLiteral("lote s")).ResponderTexto(QStringLiteral("LOTE NOVE"));
+    tela->DBGridLotes->OnTitleClick(*tela->DBGridLotes, *lote);
+    EXPECT_EQ(tela->QLoteInv[u"illotecod"].AsInteger(), 7);
+    EXPECT_EQ(respostas.Entradas().last().titulo, "Busca de Lote");
+    EXPECT_EQ(respostas.Entradas().last().nome, "Informe (o/a) " + lote->TitleCaption() + ".");
+    tela->DBGridLotes->OnTitleClick(*tela->DBGridLotes, *lote);
+    EXPECT_EQ(respostas.Ultima().mensagem, "Lote não encontrado.");
+    EXPECT_EQ(tela->QLoteInv[u"illotecod"].AsInteger(), 7);
+    delete tela.data();
+}
+
 TEST_F(TelasContagemTest, EntryScreenHoldsCountOneForOneUserAndSavesEveryListedRow)
 {
     ScriptedAnswers respostas;
