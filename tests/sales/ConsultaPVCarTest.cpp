@@ -7,9 +7,11 @@
 #include "sales/consultation/UnConsultaPVCar.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/ScriptedAnswers.h"
+#include "framework/search/FormL.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 
@@ -142,6 +144,50 @@ TEST_F(FormConsultaPVCarTest, RoutesLocalitiesAndOrdersWithTheirTotalsAndTheList
         EXPECT_EQ(obtido, QString::fromUtf8(c.resultado)) << c.edit << " " << c.texto;
         Achar(f, c.edit)->clear();
     }
+}
+
+// The product typed and left: its one sale packaging of the company is taken at once; of several, the list of
+// that product's packagings opens and the row chosen fills the packaging.
+TEST_F(FormConsultaPVCarTest, AProductWithOneSalePackagingIsFilledAtOnceAndSeveralAreListed)
+{
+    sql("insert into sseg (ssegcod, ssegdes) values (1, 'FARDO 30X1'), (2, 'CAIXA 12X1') on conflict do nothing;"
+        "insert into unidade (uncod, undes) values ('CX', 'CAIXA') on conflict do nothing;"
+        "insert into est (estempparcod, estprocod, estqtde) values (1, 100, 10), (1, 101, 10);"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, uveestempparcod,"
+        " uveestprocod, uvepesobruto, uvecom) values (1001, 100, 'A', 'CAIXA', 'CX', 12, 2, 1, 100, 24, 'S')");
+    f = new TFormConsultaPVCar;
+    MostrarAtiva(f);
+    QLineEdit *codigo = Achar(f, "EditProCod"), *embalagem = Achar(f, "Edit2"), *descricao = Achar(f, "EditProDes");
+    const auto digitar = [&](const char* texto) {
+        codigo->setText(QString::fromLatin1(texto));
+        codigo->setModified(true);
+        embalagem->clear();
+        descricao->clear();
+        f->ConferirProduto();
+    };
+    digitar("101");
+    EXPECT_EQ(embalagem->text(), QStringLiteral("1"));
+    EXPECT_TRUE(descricao->text().endsWith(QStringLiteral("FARDO 30X1"))) << descricao->text().toStdString();
+    EXPECT_TRUE(respostas.Dialogos().isEmpty()) << "no list for one packaging";
+
+    QStringList oferecidas;
+    respostas.ResponderDialogo([&oferecidas](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
+            oferecidas << l.QueryLoc.Fields(0).AsString() + u'/' + l.QueryLoc.Fields(1).AsString();
+        EXPECT_TRUE(l.QueryLoc.Locate(l.QueryLoc.Fields(1).FieldName(), 2));
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+    digitar("100");
+    oferecidas.sort();
+    EXPECT_EQ(oferecidas, (QStringList{QStringLiteral("100/1"), QStringLiteral("100/2")}));
+    EXPECT_EQ(codigo->text(), QStringLiteral("100"));
+    EXPECT_EQ(embalagem->text(), QStringLiteral("2"));
+    EXPECT_TRUE(descricao->text().endsWith(QStringLiteral("CAIXA 12X1"))) << descricao->text().toStdString();
+    // The order filter takes the packaging chosen: no order has 100 in boxes.
+    clicar("ToolButton3");
+    EXPECT_EQ(f->QueryPV.Active() ? f->QueryPV.RecordCount() : 0, 0);
 }
 
 } // namespace

@@ -1954,10 +1954,14 @@ TEST_F(FormPVTest, AProposalBecomesTheLinesOfANewOrder)
         return f->CodigoPedido();
     };
 
+    // Proposal 4 of the same client, of another fantasy name later in the alphabet: the newest comes first.
+    sql("insert into pi (picod, pinum, piempparcod, piparcod, picliparcod, pista, pivl, piobs) values "
+        "  (4, 504, 1, 51, 50, 'AA', 1, '')");
     const int primeiro = novo();
     respostas.AceitarAvisos();
     importar(1);
-    EXPECT_EQ(oferecidas, QStringList{QStringLiteral("1")});
+    EXPECT_EQ(oferecidas, (QStringList{QStringLiteral("4"), QStringLiteral("1")}));
+    sql("update pi set pista = 'AP' where picod = 4");
     EXPECT_EQ(Achar(f, "EditPropCod")->text(), QStringLiteral("1"));
     EXPECT_EQ(valor(QStringLiteral("select pvpropcod from pv where pvcod = %1").arg(primeiro)), QStringLiteral("1"));
     EXPECT_EQ(linhas(QStringLiteral("select pviprocod, pviqtde, pvivlven from pvi where pvipvcod = %1 order by pviseq")

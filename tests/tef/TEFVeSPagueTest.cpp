@@ -258,6 +258,27 @@ TEST_F(TEFVeSPagueTest, ConsultaOfereceSoAReimpressaoEOComprovanteDeDuasLinhasSa
     EXPECT_EQ(servidor.Servicos().last(), QStringLiteral("finalizar"));
 }
 
+// A cancellation (CNC) runs the cancelling transaction with the sale's NSU and date in the answer-file form
+// ("name = value"), and its receipt comes out.
+TEST_F(TEFVeSPagueTest, CancelamentoLevaONSUEADataDaVenda)
+{
+    roteiro = [](const Bloco& b) {
+        return concluida(b, {QStringLiteral("transacao_nsu=\"321\""),
+                             QStringLiteral("transacao_comprovante_1via=\"CANCELAMENTO\"")});
+    };
+    tef.Inicializar(gpVeSPague);
+    EXPECT_TRUE(tef.TEFVeSPague.CNC(QString(), QStringLiteral(" 321 "), QDateTime(QDate(2024, 5, 1), QTime(10, 20, 30)),
+                                    25.90, QString()));
+    ASSERT_TRUE(servidor.Servicos().contains(QStringLiteral("executar")));
+    const Bloco executar = servidor.Recebidos().at(servidor.Servicos().indexOf(QStringLiteral("executar")));
+    EXPECT_EQ(executar[QStringLiteral("transacao")], QStringLiteral("Administracao Cancelar"));
+    EXPECT_EQ(executar[QStringLiteral("transacao_valor")], QStringLiteral("25.9"));
+    EXPECT_TRUE(executar.Texto.contains(QStringLiteral("transacao_nsu = \"321\""))) << executar.Texto.toStdString();
+    EXPECT_TRUE(executar.Texto.contains(QStringLiteral("transacao_data = \"01/05/2024\""))) << executar.Texto.toStdString();
+    EXPECT_TRUE(impressora.eventos.join(u'\n').contains(QStringLiteral("CANCELAMENTO")))
+        << impressora.eventos.join(u'\n').toStdString();
+}
+
 TEST_F(TEFVeSPagueTest, CodigoDoisReenviaComOSequencialDoCliente)
 {
     int tentativas = 0;

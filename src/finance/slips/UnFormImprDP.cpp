@@ -1,5 +1,7 @@
 #include "UnFormImprDP.h"
 
+#include "framework/data/EventosTexto.h"
+
 #include "UnTelaImpressao.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
@@ -23,6 +25,11 @@ TFormImprDP::TFormImprDP(QWidget* parent) : TFormBase(parent), DsDP(&QDP, false)
     // The marks live in the list only.
     QDP.SetCachedUpdates(true);
     QDP.BeforeInsert = [](TDataSet&) { Abort(); };
+    // Every column of the selection, and the amount in words the prints read.
+    QDP.SetFieldDefs({TFieldDef("valorEmtexto").Calculated(TFieldType::ftString, 254)});
+    QDP.OnCalcFields = [](TDataSet& d) {
+        d[u"valorEmtexto"].SetAsString(EscreverPorExtenso(true, d[u"valor"].AsFloat()));
+    };
     QDP.AfterOpen = [](TDataSet& d) {
         d[u"valor"].SetDisplayFormat(QStringLiteral("#,##0.00"));
         for (const char* c : {"dvenc", "dlan"})

@@ -113,6 +113,15 @@ void TConsultaBusca::BuscarPor(int coluna, TOrdemBusca ordem)
         m_descendente = ordem == TOrdemBusca::obDescendente;
 }
 
+TConsultaBusca& TConsultaBusca::OrdenarPor(int coluna, bool descendente)
+{
+    if (EmPartes() && coluna >= 0 && coluna < m_colunas.size()) {
+        m_ordem = coluna;
+        m_descendente = descendente;
+    }
+    return *this;
+}
+
 TConsultaBusca& TConsultaBusca::Restringir(const QString& Expressao, const QVariant& Valor)
 {
     m_valores << Valor;

@@ -73,6 +73,9 @@ public:
     TConsultaBusca& ComColunaInicial(const TColunaBusca& coluna);
     // Search and sort by a column: kept (the typed search), ascending or descending. In parts only.
     void BuscarPor(int coluna, TOrdemBusca ordem);
+    // The list first sorted by another column than the one searched (the newest first); a column the user picks
+    // later sorts it as BuscarPor does. In parts only.
+    TConsultaBusca& OrdenarPor(int coluna, bool descendente);
     // The list opens filtered by text the user typed before asking for it, as if typed into the list; a text that
     // finds nothing opens the whole list (TFormL lists).
     TConsultaBusca& ComTextoInicial(QString texto)

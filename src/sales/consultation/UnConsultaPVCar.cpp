@@ -5,6 +5,9 @@
 #include "framework/data/EventosTexto.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
+#include "framework/search/CatalogoLookups.h"
+#include "framework/search/EventosPesquisa.h"
+#include "framework/search/ProdutoEmbalagem.h"
 #include "framework/routines/EventosExportacao.h"
 #include "framework/routines/FormExportaArq.h"
 #include "framework/widgets/CompCtrl.h"
@@ -94,6 +97,11 @@ TFormConsultaPVCar::TFormConsultaPVCar(QWidget* parent)
         TCompCtrl::Create(Componentes.Controle<QLineEdit>(QLatin1String(e)))->FiltrarNumerico();
     TCompCtrl::Create(Componentes.Controle<QLineEdit>(QStringLiteral("EditApelido")))->FiltrarMaiuscula();
     Componentes.Controle<QWidget>(QStringLiteral("Edit2"))->setVisible(false);
+    // A product typed anew forgets the packaging and description of the last one.
+    connect(Componentes.Controle<QLineEdit>(QStringLiteral("EditProCod")), &QLineEdit::textEdited, this, [this] {
+        Componentes.Controle<QLineEdit>(QStringLiteral("Edit2"))->clear();
+        Componentes.Controle<QLineEdit>(QStringLiteral("EditProDes"))->clear();
+    });
     Componentes.Controle<QWidget>(QStringLiteral("PanelMaisFiltros"))->setVisible(false);
     Componentes.Controle<QCheckBox>(QStringLiteral("CheckQData"))->setChecked(true);
     Componentes.Controle<QCheckBox>(QStringLiteral("CheckBox1"))->setChecked(true);
@@ -106,6 +114,25 @@ TFormConsultaPVCar::TFormConsultaPVCar(QWidget* parent)
 }
 
 TFormConsultaPVCar::~TFormConsultaPVCar() = default;
+
+void TFormConsultaPVCar::ConferirProduto()
+{
+    auto* codigo = Componentes.Controle<QLineEdit>(QStringLiteral("EditProCod"));
+    if (!codigo->isModified())
+        return;
+    codigo->setModified(false);
+    ValidarProdutoEmbalagem(codigo, Componentes.Controle<QLineEdit>(QStringLiteral("Edit2")), QStringLiteral("Pro."),
+                            Lookups::EmbalagemVendaEmpresa.Listagem(),
+                            {Componentes.Controle<QLineEdit>(QStringLiteral("EditProDes"))});
+}
+
+void TFormConsultaPVCar::bbProClick()
+{
+    MostrarPesquisaControles({Componentes.Controle<QLineEdit>(QStringLiteral("EditProCod")),
+                              Componentes.Controle<QLineEdit>(QStringLiteral("Edit2")),
+                              Componentes.Controle<QLineEdit>(QStringLiteral("EditProDes"))},
+                             {}, Lookups::EmbalagemVendaEmpresa.Listagem(), false, true, true);
+}
 
 void TFormConsultaPVCar::FormShow()
 {

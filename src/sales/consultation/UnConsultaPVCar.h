@@ -32,6 +32,9 @@ public:
     void ToolButton4Click();    // "Imprimir"
     void tbSairClick();
     void BitBtn3Click();        // "&Mais Filtros"
+    // Leaving the product typed anew: one sale packaging of the company is taken at once, several are listed.
+    void ConferirProduto();
+    void bbProClick();
     void QueryRotaAfterScroll();
     void QueryLocAfterScroll();
 

@@ -38,8 +38,10 @@ const TDeclaracaoTela& DeclaracaoFormConsultaPVCar()
                 Linha(),
                 Edit("EditOpnfCod", "Operação").LarguraMaxima(80)
                     .Lookup(OperacaoFiscal, "bbOpnf", {{"EditOPNFDes", 3}}),
-                Edit("EditProCod", "Produto").LarguraMaxima(80)
-                    .Lookup(EmbalagemVendaEmpresa, "bbPro", {{"Edit2"}, {"EditProDes", 3}}),
+                Edit("EditProCod", "Produto").LarguraMaxima(80).AoSair(&F::ConferirProduto)
+                    .ComBotao("bbPro", "...", &F::bbProClick),
+                Edit("Edit2").Oculto(),
+                Descricao("EditProDes").Colunas(3),
                 Linha(),
                 Check("CheckQData", "", "Qualquer Data"),
                 SeletorData("Dti"),

@@ -61,12 +61,14 @@ void TFormPV::tbImportPropClick()
     if (cliente <= 0)
         return falhar(QStringLiteral("Informe o Cliente."));
 
-    const TConsultaBusca lista({{"picod", "Código"}, {"pinum", "Cotação"}, {"parfan", "fantasia"},
-                                {"picadhorario", "data"}, {"pivl", "Valor"}},
-                               QStringLiteral("pi join par on piparcod = parcod"),
-                               QStringLiteral("pista = 'AA' and picliparcod = :1 and piempparcod = :2 and not exists "
-                                              "(select 1 from pv where pvpropcod = picod and pvsta <> 'EX')"),
-                               {cliente, empresa}, 2);
+    // Searched by the fantasy name, the newest proposal first.
+    TConsultaBusca lista({{"picod", "Código"}, {"pinum", "Cotação"}, {"parfan", "fantasia"},
+                          {"picadhorario", "data"}, {"pivl", "Valor"}},
+                         QStringLiteral("pi join par on piparcod = parcod"),
+                         QStringLiteral("pista = 'AA' and picliparcod = :1 and piempparcod = :2 and not exists "
+                                        "(select 1 from pv where pvpropcod = picod and pvsta <> 'EX')"),
+                         {cliente, empresa}, 2);
+    lista.OrdenarPor(0, true);
     if (!MostrarPesquisaControles({editProposta}, {}, lista, false, true, true)
         || editProposta->text().trimmed().toInt() <= 0)
         return falhar(QString());

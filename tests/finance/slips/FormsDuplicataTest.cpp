@@ -6,9 +6,11 @@
 #include "finance/slips/UnFormECartaPr.h"
 #include "finance/slips/UnFormImprDP.h"
 #include "finance/slips/UnFormImprPromissoria.h"
+#include "framework/data/EventosTexto.h"
 #include "finance/slips/UnFrmRelBol.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/routines/EventosExportacao.h"
+#include "framework/routines/FormExportaArq.h"
 #include "framework/routines/ImpressaoTexto.h"
 #include "framework/routines/UnFormImpressoras.h"
 #include "framework/widgets/DBGrid.h"
@@ -18,6 +20,7 @@
 #include "tests/support/AbridorArquivos.h"
 #include "tests/support/Digitacao.h"
 #include "tests/support/FilaImpressaoDuplo.h"
+#include "tests/support/ProgramaExterno.h"
 #include "tests/support/RespostasImpressao.h"
 #include "tests/support/ScriptedAnswers.h"
 
@@ -29,6 +32,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -126,6 +130,12 @@ TEST_F(FormsDuplicataTest, DuplicatasListTitlesOrInstallmentsNeverChequesAndKeep
     f->ChkCob->setChecked(true);
     Achar<QAbstractButton>(f, "btnSelecionar")->click();
     ASSERT_EQ(f->QDP.RecordCount(), 2);
+    // Each row carries its amount in words.
+    for (f->QDP.First(); !f->QDP.Eof(); f->QDP.Next())
+        EXPECT_EQ(f->QDP[u"valorEmtexto"].AsString(), EscreverPorExtenso(true, f->QDP[u"valor"].AsFloat()))
+            << f->QDP[u"documento"].AsString().toStdString();
+    EXPECT_TRUE(f->QDP[u"valorEmtexto"].AsString().contains(QStringLiteral(" rea")))
+        << f->QDP[u"valorEmtexto"].AsString().toStdString();
 
     // A text print in layout 2 keeps its layout; a cancelled one in layout 3 neither prints nor keeps it.
     f->ComboLay->setCurrentIndex(2);
@@ -218,6 +228,48 @@ TEST_F(FormsDuplicataTest, PromissoryNotesStartUnmarkedListInstallmentsWithoutIn
     f->QDoc.Last();
     EXPECT_EQ(f->QDoc[u"documento"].AsString(), QStringLiteral("S/N"));
     FotografarTela(f, {.Textos = {{"DBGridDoc[0,4]", QStringLiteral("5001")}}});
+    delete f.data();
+}
+
+// "Exportar": nothing selected says so; a selection goes to the export dialog under the Desktop's "Notas
+// promissorias". The inkjet layout runs the notes' report over the marked codes.
+TEST_F(FormsDuplicataTest, PromissoryNotesExportTheSelectionAndPrintTheInkjetLayoutByReport)
+{
+    QPointer<TFormImprPromissoria> f = abrir<TFormImprPromissoria>();
+    respostas.Limpar();
+    respostas.AceitarAvisos();
+    f->btnExportar->click();
+    EXPECT_EQ(respostas.TextosMensagens(), QStringList{QStringLiteral("Não há nada a ser exportado")});
+
+    f->CheckQData->setChecked(true);
+    f->CBSit->setCurrentIndex(1);
+    Achar<QAbstractButton>(f, "btnSelecionar")->click();
+    ASSERT_FALSE(f->QDoc.IsEmpty());
+    QString arquivo;
+    const TDataSet* exportado = nullptr;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        arquivo = static_cast<TFormExportaArq&>(w).NomeArquivo;
+        exportado = static_cast<TFormExportaArq&>(w).DataSet;
+        return int(mrCancel);
+    });
+    f->btnExportar->click();
+    EXPECT_EQ(arquivo, ObterPastaDesktop() + QStringLiteral("\\Notas promissorias"));
+    EXPECT_EQ(exportado, &f->QDoc);
+
+    QTemporaryDir pasta;
+    qputenv("TAVOREN_HOME", QFile::encodeName(pasta.path()));
+    TProgramaExternoDuplo viewer;
+    ASSERT_TRUE(f->QDoc.Locate(QStringLiteral("codigo"), 14));
+    f->DBGridDoc->OnDblClick(*f->DBGridDoc);
+    f->ComboLay->setCurrentIndex(1);
+    f->btnImprimir->click();
+    const QStringList argumentos = viewer.Argumentos();
+    qunsetenv("TAVOREN_HOME");
+    EXPECT_TRUE(argumentos.value(3).endsWith(QLatin1String("relatorios/tv_promissoria")))
+        << argumentos.join(u' ').toStdString();
+    EXPECT_TRUE(argumentos.contains(QStringLiteral("P_CODIGO=") + CodigosPromissorias(f->QDoc, QStringLiteral("chk"))))
+        << argumentos.join(u' ').toStdString();
+    EXPECT_EQ(CodigosPromissorias(f->QDoc, QStringLiteral("chk")), QStringLiteral("0,14"));
     delete f.data();
 }
 
