@@ -10,13 +10,18 @@
 #include "framework/data/UnControleTransacao.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
 #include "serviceorders/desk/UnAtendimentoApoio.h"
 #include "serviceorders/desk/UnItemApoio.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
+
+#include <memory>
 
 namespace tavoren::test {
 namespace {
@@ -742,6 +747,86 @@ TEST_F(AtendimentoApoioTest, TheClientsSideRowsAndAListSearch)
     respostas.ResponderTexto(QStringLiteral("xyz"));
     f->DBGridVisitasTitleClick(*f->DBGridVisitas, *razao);
     EXPECT_EQ(respostas.TextosMensagens().value(0), u"Registro não encontrado.");
+    delete f;
+}
+
+// The bank references' grid: the bank code typed is checked on leaving its column and names the bank; a space there
+// lists the banks, and is typed nowhere in the grid; Enter moves on to the next column.
+TEST_F(AtendimentoApoioTest, TheBankReferenceGridLooksTheBankUp)
+{
+    respostas.AceitarAvisos();
+    sql("insert into ban (bancod, bandes) values (1, 'BANCO UM'), (2, 'BANCO DOIS') on conflict do nothing");
+    TFrmApoio* f = novoPedido();
+    semPedido(f);
+    clicar(f, "tbclialterar");
+    TDBGrid* g = f->DBGridBan;
+    TColumn* codigo = g->ColumnByFieldName(QStringLiteral("clibanbancod"));
+    ASSERT_NE(codigo, nullptr);
+    f->QueryCliBan.Append();
+    g->SetSelectedIndex(codigo->Index());
+    if (g->OnColEnter)
+        g->OnColEnter(*g);
+    f->QueryCliBan[u"clibanbancod"].SetAsInteger(2);
+    g->OnColExit(*g);
+    EXPECT_EQ(f->QueryCliBan[u"bandes"].AsString(), u"BANCO DOIS");
+    // A space in the code's column opens the banks' list; the row chosen fills code and name.
+    QStringList oferecidos;
+    respostas.ResponderDialogo([&oferecidos](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
+            oferecidos << l.QueryLoc.Fields(1).AsString();
+        EXPECT_TRUE(l.QueryLoc.Locate(l.QueryLoc.Fields(0).FieldName(), 1));
+        l.DBGridBDblClick();
+        return l.ModalResult();
+    });
+    QChar espaco(u' ');
+    TEventosControle::De(g)->OnKeyPress(g, espaco);
+    EXPECT_TRUE(espaco.isNull());
+    EXPECT_EQ(oferecidos, (QStringList{"BANCO DOIS", "BANCO UM"}));
+    EXPECT_EQ(f->QueryCliBan[u"clibanbancod"].AsInteger(), 1);
+    EXPECT_EQ(f->QueryCliBan[u"bandes"].AsString(), u"BANCO UM");
+    // Elsewhere a space is swallowed; Enter goes to the next column.
+    TColumn* agencia = g->ColumnByFieldName(QStringLiteral("clibanag"));
+    g->SetSelectedIndex(agencia->Index());
+    espaco = u' ';
+    TEventosControle::De(g)->OnKeyPress(g, espaco);
+    EXPECT_TRUE(espaco.isNull());
+    QChar enter(13);
+    TEventosControle::De(g)->OnKeyPress(g, enter);
+    EXPECT_EQ(g->SelectedColumn()->FieldName, u"clibancc");
+    f->QueryCliBan.Cancel();
+    delete f;
+}
+
+// The references' "Tipo" is chosen from "C - Comercial" / "P - Pessoal"; the first letter is stored, and a stored
+// letter shows its item.
+TEST_F(AtendimentoApoioTest, TheReferenceKindIsAPickList)
+{
+    respostas.AceitarAvisos();
+    sql("insert into clir (clircliparcod, clircod, clirtipo, clircontato, clirfone) values (50, 1, 'C', 'LOJA A', '1')");
+    TFrmApoio* f = novoPedido();
+    semPedido(f);
+    clicar(f, "tbclialterar");
+    TDBGrid* g = f->DBGridRef;
+    TColumn* tipo = g->ColumnByFieldName(QStringLiteral("clirtipo"));
+    ASSERT_NE(tipo, nullptr);
+    EXPECT_EQ(tipo->PickList, (QStringList{"C - Comercial", "P - Pessoal"}));
+    ASSERT_EQ(f->QueryCliR.RecordCount(), 1);
+    f->QueryCliR.First();
+    const QModelIndex celula = g->model()->index(0, tipo->Index());
+    ASSERT_TRUE(celula.isValid());
+    std::unique_ptr<QWidget> editor(g->itemDelegate()->createEditor(nullptr, QStyleOptionViewItem(), celula));
+    auto* lista = qobject_cast<QComboBox*>(editor.get());
+    ASSERT_NE(lista, nullptr);
+    g->itemDelegate()->setEditorData(lista, celula);
+    EXPECT_EQ(lista->currentText(), u"C - Comercial");
+    f->QueryCliR.Edit();
+    lista->setCurrentIndex(1);
+    g->itemDelegate()->setModelData(lista, g->model(), celula);
+    EXPECT_EQ(f->QueryCliR[u"clirtipo"].AsString(), u"P");
+    g->itemDelegate()->setEditorData(lista, celula);
+    EXPECT_EQ(lista->currentText(), u"P - Pessoal");
+    f->QueryCliR.Cancel();
     delete f;
 }
 

@@ -3,6 +3,10 @@
 // header discount spread over the items, a plan change answered either way and the plans the order is offered.
 #include "MesaApoioTest.h"
 
+#include <QRegularExpression>
+
+#include <cmath>
+
 namespace tavoren::test {
 namespace {
 
@@ -268,6 +272,61 @@ TEST_F(ItensApoioTest, TheAttendanceSave)
     }
 }
 
+// "Vendedor Alt." on the order page: the seller typed there too is refused by the save; another active seller is
+// saved as the order's alternative representative. Both lists leave inactive sellers out.
+TEST_F(ItensApoioTest, TheAlternativeSellerIsTypedOnTheOrderPage)
+{
+    respostas.AceitarAvisos();
+    sql("insert into par (parcod, pardes, parcnpjcpf, parsit) values (61, 'RCA DOIS', '', 'A'),"
+        "  (62, 'RCA INATIVO', '', 'I'), (63, 'RCA PROSPECT', '', 'P');"
+        "insert into rca (rcaparcod, rcacrcod) values (61, 10), (62, 10), (63, 10)");
+    const struct {
+        int alternativo;
+        const char* mensagem;
+        const char* gravado; // the order's pvrcaaltparcod, '' none saved
+    } casos[] = {
+        {60, "O RCA Principal não pode ser igual ao RCA Alternativo .", ""},
+        {61, "Pedido Gravado com Sucesso", "61"},
+    };
+    for (const auto& c : casos) {
+        sql("delete from visitas; delete from pvs; delete from pvi; delete from pv");
+        respostas.Limpar();
+        TFrmApoio* f = novoPedido();
+        auto* edit = f->findChild<QLineEdit*>(QStringLiteral("DBEditVendedorAlt"));
+        ASSERT_TRUE(edit && edit->isVisible());
+        f->QueryPV[u"pvtccod"].SetAsInteger(1);
+        produto(f, "C.B.", "7893000");
+        confirmar(f, "2");
+        f->QueryPV[u"pvrcaaltparcod"].SetAsInteger(c.alternativo);
+        f->ComboAtend->setCurrentText(QStringLiteral("Ativo"));
+        f->ComboStatus->setCurrentText(QStringLiteral("Realizada"));
+        f->tbGravarClick();
+        EXPECT_EQ(respostas.TextosMensagens().value(0), QString::fromUtf8(c.mensagem)) << c.alternativo;
+        EXPECT_EQ(valor("select coalesce(string_agg(pvrcaaltparcod::text, ','), '') from pv"), QString::fromLatin1(c.gravado))
+            << c.alternativo;
+        if (f->QueryPV.IsEditing())
+            f->QueryPV.Cancel();
+        delete f;
+    }
+    // The sellers offered by both edits: every one not inactive.
+    TFrmApoio* f = novoPedido();
+    for (const char* botao : {"bbVendedor", "bbVendedorAlt"}) {
+        QStringList oferecidos;
+        respostas.ResponderDialogo([&oferecidos](QWidget& w) {
+            auto& l = static_cast<TFormL&>(w);
+            for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
+                oferecidos << l.QueryLoc.Fields(0).AsString();
+            return int(mrCancel);
+        });
+        f->findChild<QAbstractButton*>(QLatin1String(botao))->click();
+        oferecidos.sort();
+        EXPECT_EQ(oferecidos, (QStringList{"60", "61", "63"})) << botao;
+    }
+    if (f->QueryPV.IsEditing())
+        f->QueryPV.Cancel();
+    delete f;
+}
+
 // An order saved, altered under the user's mark and saved again; another user's mark refuses the alteration.
 TEST_F(ItensApoioTest, AnOrderIsAlteredUnderTheUsersMark)
 {
@@ -374,11 +433,31 @@ TEST_F(ItensApoioTest, TheOrderPageWithItsItems)
     f->EditPercDesconto->setText(QStringLiteral("5"));
     f->EditPercDescontoExit();
     produto(f, "C.B.", "7892000");
+    // The item grid: its eleven columns, the values of each line in money form.
+    QStringList titulos;
+    for (int i = 0; i < f->DBGrid7->ColumnCount(); ++i)
+        titulos << f->DBGrid7->Columns(i)->TitleCaption();
+    EXPECT_EQ(titulos, (QStringList{"Código", "Descrição", "Vl. Unit.", "Valor Tab.", "Desc(R$)", "Desc(%)",
+                                    "Valor Un. Ate", "Qtde. Ped", "Qtde. Ate", "Vl. Total", "Vl. Total Ate."}));
+    {
+        TQuery& i = f->QueryPVI;
+        ASSERT_TRUE(i.Locate(QStringLiteral("pvivvate"), 47.5));
+        const double tabela = i[u"pvivv"].AsFloat();
+        EXPECT_FALSE(i[u"ProDes"].AsString().trimmed().isEmpty());
+        EXPECT_DOUBLE_EQ(i[u"Desconto"].AsFloat(), std::round((tabela - 47.5) * 100) / 100);
+        EXPECT_DOUBLE_EQ(i[u"ValorTotal"].AsFloat(), i[u"pviqtde"].AsFloat() * 47.5);
+        EXPECT_DOUBLE_EQ(i[u"ValorUnit"].AsFloat(), std::round(47.5 / i[u"pviuvemult"].AsFloat() * 100) / 100);
+        for (const char* c : {"ValorUnit", "Desconto", "DescontoPerc", "ValorTotal", "VlTotalAte"})
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2}$"))
+                            .match(i[QString::fromLatin1(c)].DisplayText())
+                            .hasMatch())
+                << c << " " << i[QString::fromLatin1(c)].DisplayText().toStdString();
+    }
     EXPECT_TRUE(MostraRetrato(f, {"PageControlPrincipal", 1,
                                   {{"EditValorTabela", QStringLiteral("350,00")},
                                    {"EditPercDesconto", QStringLiteral("5,00")},
                                    {"EditProDes", QStringLiteral("ARROZ FD")},
-                                   {"DBGrid7[1,3]", QStringLiteral("47,50")},
+                                   {"DBGrid7[1,6]", QStringLiteral("47,50")},
                                    {"EditVendedorDes", QStringLiteral("RCA")},
                                    {"EditPlanoDes", QStringLiteral("A VISTA")}}}));
     FotografarTela(f, {.Abas = "PageControlPrincipal", .Aba = 1, .Textos = {{"DBGrid7[0,0]", "100"}, {"DBEdit55", "0,00"}, {"DBEdit56", "0,00"}, {"Label_CBCanal", "Canal de Atendimento"}, {"CBSituacao", "CA - Crédito Analisado"}}});

@@ -5,6 +5,7 @@
 #include "framework/data/FormatoNumero.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,10 +41,43 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        if (const TColumn* c = coluna(index); c && !c->PickList.isEmpty()) {
+            auto* lista = new QComboBox(parent);
+            lista->addItems(c->PickList);
+            return lista;
+        }
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* linha = qobject_cast<QLineEdit*>(editor))
             ColarComoDigitado(linha);
         return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* lista = qobject_cast<QComboBox*>(editor);
+        const TColumn* c = coluna(index);
+        if (!lista || !c || c->PickList.isEmpty()) {
+            QStyledItemDelegate::setEditorData(editor, index);
+            return;
+        }
+        const QString valor = index.data(Qt::EditRole).toString().trimmed();
+        int escolhido = -1;
+        for (int i = 0; i < c->PickList.size() && escolhido < 0 && !valor.isEmpty(); ++i)
+            if (c->PickList[i].startsWith(valor, Qt::CaseInsensitive))
+                escolhido = i;
+        lista->setCurrentIndex(escolhido);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        auto* lista = qobject_cast<QComboBox*>(editor);
+        const TColumn* c = coluna(index);
+        if (!lista || !c || c->PickList.isEmpty()) {
+            QStyledItemDelegate::setModelData(editor, model, index);
+            return;
+        }
+        if (lista->currentIndex() >= 0)
+            model->setData(index, lista->currentText(), Qt::EditRole);
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -64,6 +98,12 @@ public:
     }
 
 private:
+    const TColumn* coluna(const QModelIndex& index) const
+    {
+        return index.isValid() && index.column() >= 0 && index.column() < m_grid->ColumnCount()
+                   ? m_grid->Columns(index.column())
+                   : nullptr;
+    }
     TDBGrid* m_grid;
 };
 

@@ -22,6 +22,8 @@
 #include <QTableView>
 
 #include <functional>
+#include <QStringList>
+
 #include <memory>
 #include <span>
 #include <vector>
@@ -60,6 +62,10 @@ public:
     // A money column shows a number as "1.234,50", whatever its field's own format.
     bool Dinheiro() const { return m_dinheiro; }
     void SetDinheiro(bool v) { m_dinheiro = v; }
+    // A pick list: the cell is edited by choosing one of these texts, which is written to the field as it stands
+    // (a field shorter than the text keeps its start: "C - Comercial" stores "C"); the stored value shows the item
+    // it starts.
+    QStringList PickList;
 
 private:
     friend class TDBGrid;

@@ -1,4 +1,5 @@
 #include "UnFrmApoio.h"
+#include "UnItemApoio.h"
 
 #include "framework/crud/CadastroParceiro.h"
 #include "framework/crud/EventosDocumento.h"
@@ -143,6 +144,7 @@ TFrmApoio::TFrmApoio(QWidget* parent)
     QueryPV.SetSQL(QStringLiteral("select * from pv where pvcod=:0  and pvempparcod=:1 and pvsta<>'EX'"));
     QueryPV.SetFieldDefs({TFieldDef("pvcod").DisplayFormat(QStringLiteral("00000000")), TFieldDef("pvempparcod"),
                           TFieldDef("pvsta"), TFieldDef("pvcliparcod"), TFieldDef("pvparcod").DisplayLabel(QStringLiteral("Vendedor")),
+                          TFieldDef("pvrcaaltparcod").DisplayLabel(QStringLiteral("Vendedor Alt.")),
                           TFieldDef("pvppcod"), TFieldDef("pvtccod"), TFieldDef("pvpedcli"), TFieldDef("pvopnfcod"), TFieldDef("pvvt").Money(), TFieldDef("pvvtate").Money(),
                           TFieldDef("pvdesc").Money(), TFieldDef("pvqtdetitens"), TFieldDef("pvdprog"),
                           TFieldDef("pvpedcli"), TFieldDef("pvcodrem"), TFieldDef("pvfrete").Money(),
@@ -163,8 +165,26 @@ TFrmApoio::TFrmApoio(QWidget* parent)
                            TFieldDef("pviqtde"), TFieldDef("pvi_qtde_bon"), TFieldDef("pviqtdeate"),
                            TFieldDef("pviqtdeatecar"), TFieldDef("pvivv").Money(), TFieldDef("pvivvate").Money(),
                            TFieldDef("pvi_val_vendido").Money(), TFieldDef("pvipopcod"), TFieldDef("pvivcre"),
-                           TFieldDef("pvivcfi"), TFieldDef("pvivcme"), TFieldDef("pvivcmf"), TFieldDef("pvivccb")});
+                           TFieldDef("pvivcfi"), TFieldDef("pvivcme"), TFieldDef("pvivcmf"), TFieldDef("pvivccb"),
+                           TFieldDef("ProDes").Calculated(TFieldType::ftString, 254),
+                           TFieldDef("ValorUnit").Calculated(TFieldType::ftFloat).Money(),
+                           TFieldDef("Desconto").Calculated(TFieldType::ftFloat).Money(),
+                           TFieldDef("DescontoPerc").Calculated(TFieldType::ftFloat).DisplayFormat(QStringLiteral("#,##0.00")),
+                           TFieldDef("ValorTotal").Calculated(TFieldType::ftFloat).Money(),
+                           TFieldDef("VlTotalAte").Calculated(TFieldType::ftFloat).Money()});
     QueryPVI.SetCachedUpdates(true);
+    // What the item grid shows of each line besides its columns.
+    QueryPVI.OnCalcFields = [](TDataSet& d) {
+        const double tabela = d[u"pvivv"].AsFloat(), venda = d[u"pvivvate"].AsFloat(),
+                     multiplo = d[u"pviuvemult"].AsFloat();
+        if (d[u"pviprocod"].AsInteger() > 0)
+            d[u"ProDes"].SetAsString(DescricaoItemApoio(d[u"pviprocod"].AsInteger(), d[u"pviuvessegcod"].AsInteger()));
+        d[u"ValorTotal"].SetAsFloat(d[u"pviqtde"].AsFloat() * venda);
+        d[u"VlTotalAte"].SetAsFloat(d[u"pviqtdeate"].AsFloat() * venda);
+        d[u"ValorUnit"].SetAsFloat(multiplo > 0 ? ArredondarDuasCasas(venda / multiplo) : 0);
+        d[u"Desconto"].SetAsFloat(ArredondarDuasCasas(tabela - venda));
+        d[u"DescontoPerc"].SetAsFloat(tabela > 0 ? ArredondarDuasCasas((tabela - venda) / tabela * 100) : 0);
+    };
 
     Componentes.Construir(AreaCliente(), DeclaracaoFrmApoio(),
                           {{"pv", &DsPV}, {"par", &DsPar}, {"cli", &DsCli}, {"pvi", &DsPVI}, {"clir", &DsCliR},
@@ -190,6 +210,7 @@ TFrmApoio::TFrmApoio(QWidget* parent)
         });
     }
     EditVendedorDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditVendedorDes"));
+    LigarGradesReferencias();
     // A plan chosen in the list is checked as one typed (after the lookup's own handler has filled it).
     connect(Componentes.Controle<QAbstractButton>(QStringLiteral("bbPlano")), &QAbstractButton::clicked, this,
             &TFrmApoio::ValidarPlanoPagamento);
@@ -396,7 +417,7 @@ void TFrmApoio::DsCliStateChange()
     tbGravar->setEnabled(pedido || clienteEditando);
     tbAlterar->setEnabled(!pedido && CodigoPedido() > 0 && PodeAlterar);
     tbExcluir->setEnabled(!pedido && CodigoPedido() > 0 && PodeExcluir);
-    for (const char* botao : {"bbPlano", "bbTipoCobranca", "bbOperacao"})
+    for (const char* botao : {"bbPlano", "bbTipoCobranca", "bbOperacao", "bbVendedorAlt"})
         Componentes.Controle<QAbstractButton>(QString::fromLatin1(botao))->setEnabled(pedido);
 }
 

@@ -171,6 +171,11 @@ public:
     void QueryCliRBeforeDelete(TDataSet& DataSet);
     void ConfirmarExclusaoReferencia(const QString& Tipo);
     void QueryCliBanBeforePost(TDataSet& DataSet);
+    // The reference grids: Enter moves on column by column; the bank code is checked on leaving its column and
+    // listed with a space there.
+    void LigarGradesReferencias();
+    void ValidarBancoReferencia(bool Pesquisar);
+    QVariant BancoReferenciaEntrada;
     void sbCopiaClick();
     void sbCopiaEndClick();
     // The client record posted before the save's transaction (its rules, a new party's code); false when refused.

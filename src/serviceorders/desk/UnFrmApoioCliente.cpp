@@ -13,6 +13,9 @@
 #include "framework/data/Sessao.h"
 #include "framework/data/UnExcecaoDataSet.h"
 #include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/VerificacoesDataSet.h"
 
@@ -68,6 +71,57 @@ void TFrmApoio::LigarRegistroCliente()
     };
     QueryCliBan.BeforePost = [this](TDataSet& ds) { QueryCliBanBeforePost(ds); };
     QueryCliBan.BeforeDelete = [this](TDataSet&) { ConfirmarExclusaoReferencia(QStringLiteral("Bancária")); };
+}
+
+void TFrmApoio::LigarGradesReferencias()
+{
+    // The reference's kind is chosen; its first letter is what is stored.
+    if (TColumn* tipo = DBGridRef->ColumnByFieldName(QStringLiteral("clirtipo")))
+        tipo->PickList = {QStringLiteral("C - Comercial"), QStringLiteral("P - Pessoal")};
+    TEventosControle::De(DBGridRef)->OnKeyPress = [this](QWidget*, QChar& k) { AvancarColunaGrade(DBGridRef, k); };
+    TEventosControle::De(DBGridBan)->OnKeyPress = [this](QWidget*, QChar& k) {
+        const TColumn* c = DBGridBan->SelectedColumn();
+        if (k == u' ' && c && c->FieldName == QLatin1String("clibanbancod")) {
+            k = QChar();
+            ValidarBancoReferencia(true);
+            return;
+        }
+        if (k == u' ') {
+            k = QChar();
+            return;
+        }
+        AvancarColunaGrade(DBGridBan, k);
+    };
+    DBGridBan->OnColEnter = [this](TDBGrid& g) {
+        if (g.SelectedColumn() && g.SelectedColumn()->FieldName == QLatin1String("clibanbancod") && QueryCliBan.Active())
+            BancoReferenciaEntrada = QueryCliBan[u"clibanbancod"].Value();
+    };
+    DBGridBan->OnColExit = [this](TDBGrid& g) {
+        if (g.SelectedColumn() && g.SelectedColumn()->FieldName == QLatin1String("clibanbancod"))
+            ValidarBancoReferencia(false);
+    };
+}
+
+void TFrmApoio::ValidarBancoReferencia(bool Pesquisar)
+{
+    if (!QueryCliBan.Active() || !QueryPar.IsEditing())
+        return;
+    TField& banco = QueryCliBan[u"clibanbancod"];
+    if (!Pesquisar && (!QueryCliBan.IsEditing() || banco.AsString() == BancoReferenciaEntrada.toString()))
+        return;
+    TField& descricao = QueryCliBan[u"bandes"];
+    const TConsultaBusca lista(QStringLiteral("select bancod,bandes from ban where bandes like :0 order by bandes"));
+    if (Pesquisar) {
+        if (!QueryCliBan.IsEditing())
+            QueryCliBan.Edit();
+        MostrarPesquisaGrade(DBGridBan, {&descricao}, lista, true, true);
+    } else if (banco.AsInteger() <= 0) {
+        descricao.Clear();
+    } else {
+        ValidarCodigoGrade(DBGridBan, {&descricao}, QStringLiteral("select bandes from ban where bancod=:0"), lista,
+                           true);
+    }
+    BancoReferenciaEntrada = banco.Value();
 }
 
 void TFrmApoio::QueryParparcnpjcpfValidate(TField& Sender)

@@ -33,6 +33,7 @@ TPedidoApoio TFrmApoio::PedidoDaTela()
     p.Empresa = QueryPV[u"pvempparcod"].AsInteger() > 0 ? QueryPV[u"pvempparcod"].AsInteger() : Sessao().Empresa;
     p.Cliente = CodigoCliente();
     p.Vendedor = QueryPV[u"pvparcod"].AsInteger();
+    p.VendedorAlternativo = QueryPV[u"pvrcaaltparcod"].AsInteger();
     p.Plano = QueryPV[u"pvppcod"].AsInteger();
     p.TipoCobranca = QueryPV[u"pvtccod"].AsInteger();
     p.Operacao = QueryPV[u"pvopnfcod"].AsInteger();

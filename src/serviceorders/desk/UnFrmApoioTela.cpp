@@ -272,7 +272,11 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
               Combo("CBSituacao", "", "Situação").Colunas(3).Em(&F::CBSituacao),
               Combo("CBCanal", "", "Canal de Atendimento").Colunas(3).Em(&F::CBCanal), Linha(),
               Campo("DBEditVendedor", "pvparcod", "Vendedor").LarguraMaxima(90).Em(&F::DBEditVendedor)
-                  .Lookup(Lookups::Vendedor, "bbVendedor", {{"EditVendedorDes", 3}}).AoSair(&F::DBEditVendedorExit),
+                  .Lookup(Lookups::VendedorNaoInativo, "bbVendedor", {{"EditVendedorDes", 3}})
+                  .AoSair(&F::DBEditVendedorExit),
+              Linha(),
+              Campo("DBEditVendedorAlt", "pvrcaaltparcod", "Vendedor Alt.").LarguraMaxima(90)
+                  .Lookup(Lookups::VendedorNaoInativo, "bbVendedorAlt", {{"EditVendedorAltDes", 3}}),
               Linha(),
               Campo("DBEditPlano", "pvppcod", "Plano de Pagamento").LarguraMaxima(90).Em(&F::DBEditPlano)
                   .Lookup(Lookups::PlanoPagamentoCliente, "bbPlano", {{"EditPlanoDes", 2}}).AoSair(&F::DBEditPlanoExit),
@@ -316,9 +320,12 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
               Fim(),
               Linha(),
               Grade("DBGrid7", "pvi",
-                    {{"pviprocod", "Código", 70}, {"pviuveun", "Emb.", 50}, {"pvivv", "Valor Tab.", 85, ColunaDinheiro},
-                     {"pvivvate", "Valor Un. Ate", 85, ColunaDinheiro}, {"pviqtde", "Qtde. Ped", 70},
-                     {"pviqtdeate", "Qtde. Ate", 70}})
+                    {{"pviprocod", "Código", 60}, {"ProDes", "Descrição", 220},
+                     {"ValorUnit", "Vl. Unit.", 70, ColunaDinheiro}, {"pvivv", "Valor Tab.", 75, ColunaDinheiro},
+                     {"Desconto", "Desc(R$)", 70, ColunaDinheiro}, {"DescontoPerc", "Desc(%)", 60},
+                     {"pvivvate", "Valor Un. Ate", 85, ColunaDinheiro}, {"pviqtde", "Qtde. Ped", 65},
+                     {"pviqtdeate", "Qtde. Ate", 65}, {"ValorTotal", "Vl. Total", 85, ColunaDinheiro},
+                     {"VlTotalAte", "Vl. Total Ate.", 85, ColunaDinheiro}})
                   .Colunas(10).Esticada().Em(&F::DBGrid7),
               Linha(),
               Edit("EditValorTabela", "Valor de Tabela").Dinheiro().SomenteLeitura().Em(&F::EditValorTabela),
