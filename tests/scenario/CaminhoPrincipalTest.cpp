@@ -1503,7 +1503,7 @@ TEST_F(RegrasDasTelas, EachRuleFailsOnAScreenThatBreaksIt)
     QWidget tela;
     tela.setObjectName(QStringLiteral("TelaPlantada"));
     TDataSet dados{TFieldDef(QStringLiteral("par_dt_abertura_sefaz")).DataType(TFieldType::ftDate),
-                   TFieldDef(QStringLiteral("opnfesp")).DataType(TFieldType::ftString).Size(4)};
+                   TFieldDef(QStringLiteral("opnfesp")).DataType(TFieldType::ftString).Size(6)};
     dados.Open();
     TDataSource fonte(&dados);
     auto* data = new TDBEdit(&fonte, QStringLiteral("par_dt_abertura_sefaz"), &tela);
@@ -1559,9 +1559,9 @@ TEST_F(RegrasDasTelas, TheWalksPlacesTakeWhatTheClerkTypes)
     {
         auto* f = Rotina<TFormOpNF>("formopnf");
         Clicar(f, "tbNovo");
-        Digitar(f, "DBEditEsp", QStringLiteral("ABCD"));
+        Digitar(f, "DBEditEsp", QStringLiteral("NFCEX"));
         QTest::keyClick(Componente<QWidget>(f, "DBEditEsp"), Qt::Key_Tab); // on to the next field
-        EXPECT_EQ(Componente<TDBEdit>(f, "DBEditEsp")->text(), u"AB");
+        EXPECT_EQ(Componente<TDBEdit>(f, "DBEditEsp")->text(), u"NFCE");
     }
     operador.mensagens.clear();
     {

@@ -166,7 +166,7 @@ TEST_F(CestaEntradaProducaoTest, TheEntrysCasesOnTheScreen)
     f->tbExcluirClick();
     EXPECT_EQ(ultima(), "Exclusão Rejeitada. Ordem de Produção está sendo utilizada no Pedido de Venda 900!");
     EXPECT_EQ(valor("select opsta from op where opcod = " + codigo), "PD");
-    FotografarTela(f, TRetrato{nullptr, -1, {}});
+    FotografarTela(f, TRetrato{.Textos = {{"DBGrid3[0,0]", "230"}, {"EditCodigo", "1"}, {"EditFuncionario", "2 - SUPORTE TAVOREN"}, {"Label_EditCodigo", "Código"}}});
 }
 
 TEST_F(CestaEntradaProducaoTest, TwoConnectionsEnterOneOrderOnce)

@@ -144,7 +144,7 @@ TEST_F(CestaPropostaAprovacaoTest, TheApprovalsCasesOnTheScreen)
     EXPECT_FALSE(ir(f, semProducao));
     EXPECT_TRUE(ir(f, zero));
     EXPECT_EQ(valor("select count(*) from pro where prodes = 'CESTA SEM PRODUCAO'"), "1");
-    FotografarTela(f, TRetrato{nullptr, -1, {}});
+    FotografarTela(f, TRetrato{.Textos = {{"DBGridItens[0,0]", "200"}, {"DBGridNF[0,1]", "3"}, {"PanelTitulo", "APROVAÇÃO PROPOSTA CESTA BÁSICA [V13.7.11.1]"}}});
 }
 
 TEST_F(CestaPropostaAprovacaoTest, AFailingBasketCreationLeavesItsProposalPendingAndNamedTheOthersApproved)

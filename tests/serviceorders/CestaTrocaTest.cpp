@@ -174,7 +174,7 @@ TEST_F(CestaTrocaTest, TheExchangesCasesOnTheScreen)
     }
     // A replacement listed at CAFE's table price shows 3,00; a produced order is not exchanged.
     novo(f, op);
-    FotografarTela(f, TRetrato{nullptr, -1, {}});
+    FotografarTela(f, TRetrato{.Textos = {{"DBGrid1[0,0]", "220"}, {"DBGrid3[0,0]", "230"}, {"EditCliente", "50 - CLIENTE"}, {"EditCobranca", "3 - BOLETO"}, {"Label_EditCliente", "Cliente"}}});
     sql(("update op set opsta = 'PD' where opcod = " + std::to_string(op)).c_str());
     gravar();
     EXPECT_EQ(ultima(), "Esta Ordem de Produção já não está mais diponivel para alteração.");

@@ -142,7 +142,7 @@ TEST_F(ImportacaoPedidoCestaTela, TheInformationPagesAsTheyAreShown)
     EXPECT_EQ(texto("EditExtMaiorCompra"), "120,00");
     f->setWindowState(Qt::WindowNoState);
     f->resize(1280, 720);
-    FotografarTela(f, TRetrato{nullptr, -1, {}});
+    FotografarTela(f, TRetrato{.Abas = "PageControlCesta", .Aba = 0, .Textos = {{"DBGridExt[0,2]", "LA"}, {"EditCNPJ", "11.444.777/0001-61"}, {"EditCliente", "50"}, {"LabelClienteTopo", "MERCADO LTDA"}}});
     pagina("TabHistorico");
     EXPECT_EQ(info->QueryNF.RecordCount(), 1);
 }

@@ -190,7 +190,7 @@ TEST_F(PedidoCestaBuscaTest, TheProductSearch)
     EXPECT_EQ(TFormPVCBBuscaPro::CorLinha(0, 5, 0), QColor(128, 0, 0));
     EXPECT_EQ(TFormPVCBBuscaPro::CorLinha(3, 5, 7), QColor(0, 128, 0));
     EXPECT_EQ(TFormPVCBBuscaPro::CorLinha(3, 0, 7), QColor(0, 128, 128));
-    FotografarTela(&b, TRetrato{nullptr, -1, {}});
+    FotografarTela(&b, TRetrato{.Textos = {{"DBGridPro[0,0]", "301"}, {"LabelBrinde", "Brinde"}}});
 }
 
 } // namespace

@@ -1038,7 +1038,7 @@ const TLookup ProdutoEmbalagemRestricao(
     {.Origem = "pro join uve on uveprocod = procod", .Chave = {"procod", "codigo"},
      .Descricoes = {{"uvecod", "EmbCod"}, {"prodes", "descricao"}, {"uvedes", "Embalagem"}, {"uveun", "Unidade"},
                     {"uvemult", "Mult"}},
-     .Listagem = {{"cast(proref as varchar(15))", "Referencia"}, {"cast(uvecodbar as varchar(20))", "Codigo_Barra"}},
+     .Listagem = {{"cast(proref as varchar(15))", "Referencia"}, {"cast(uvecodbar as varchar(20))", "Código Barras"}},
      .Busca = 2});
 const TLookup FichaAtendimento({.Origem = "fa join par on facliparcod = parcod", .Chave = {"facod", "Código"},
                                 .Descricoes = {{"faprotocolo", "Protocolo"}, {"pardes", "Descrição"}},

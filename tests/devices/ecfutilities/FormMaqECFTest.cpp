@@ -77,7 +77,7 @@ TEST_F(FormMaqECFTest, APrinterRegisteredForTheCompanyIsAcceptedByTheCouponPrint
     } campos[] = {{serie, "sim0012345", "É obrigatório o preenchimento do campo \"Nº Série - Fabricação\""},
                   {modelo, "mp-4000 th", "É obrigatório o preenchimento do campo \"Modelo\""},
                   {caixa, "1a,2", "É obrigatório o preenchimento do campo \"Caixa\""},
-                  {empresa, "1", "É obrigatório o preenchimento do campo \"maq_empparcod\""}};
+                  {empresa, "1", "É obrigatório o preenchimento do campo \"Empresa\""}};
     for (const auto& c : campos) {
         SCOPED_TRACE(c.recusa);
         respostas.Responder(mrOk);

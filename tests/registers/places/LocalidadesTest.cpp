@@ -111,7 +111,7 @@ TEST_F(LocalidadesTest, TwoWorkstationsSavingOnePositionLeaveOneWinner)
     outra.join();
     EXPECT_EQ(respostas.Ultima().mensagem, "Sequência já existente.");
     EXPECT_EQ(linhas("select loccod, locdes from loc where locrotacod = 1 and locseq = 7"), "90,OUTRA ESTACAO");
-    EXPECT_EQ(f->QueryCadastro.State(), TDataSetState::dsEdit);
+    EXPECT_EQ(f->QueryCadastro.State(), TDataSetState::dsInsert) << "the refused new record is still a new one";
 
     // The loser saves again at another position.
     digitar(f, "DBEditSeq", QStringLiteral("8"));

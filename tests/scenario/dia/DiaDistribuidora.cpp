@@ -801,11 +801,14 @@ void TDiaDistribuidora::NotasEletronicas()
     int geradasHoje = 0;
     const int autorizadasHoje = GerarEnviarNFes(ambiente, notas, geradasHoje);
     // A warning of the module (a tax code it could not read) means a document that says what the invoice does not,
-    // on a day as in a week.
-    if (!operador.mensagens.isEmpty()) {
-        falha(QStringLiteral("NF-e do dia: ") + operador.mensagens.join(QStringLiteral(" / ")));
-        operador.mensagens.clear();
-    }
+    // on a day as in a week; a server restarted meanwhile is told by the connection, not by the module.
+    QStringList avisosNFe;
+    for (const QString& m : std::as_const(operador.mensagens))
+        if (!m.startsWith(QStringLiteral("A conexão com o servidor foi perdida")))
+            avisosNFe << m;
+    if (!avisosNFe.isEmpty())
+        falha(QStringLiteral("NF-e do dia: ") + avisosNFe.join(QStringLiteral(" / ")));
+    operador.mensagens.clear();
     if (autorizadasHoje < 0)
         return;
     m_nfeGeradas += geradasHoje;
