@@ -140,32 +140,7 @@ int GravarMetaAtac(TDatabase& Banco, const TMeta& Meta, const QList<TItemMetaAta
     if (Meta.Fim < Meta.Inicio)
         throw EMeta(kDataInicioFim);
     return TControleTransacao::Executar(Banco, [&] {
-        int codigo = Meta.Codigo;
-        const QVariantList cabecalho{Usuario,
-                                     Meta.Descricao.toUpper(),
-                                     Meta.Ativa ? QStringLiteral("A") : QStringLiteral("I"),
-                                     Meta.Inicio,
-                                     Meta.Fim,
-                                     Meta.NumeroDias,
-                                     TipoGrupoMetaParaTexto(Meta.TipoGrupo),
-                                     TipoItemMetaParaTexto(Meta.TipoItem),
-                                     Meta.TipoPremio,
-                                     Meta.ValorPremio};
-        if (codigo == 0) {
-            codigo = AbrirConsultaValor(Banco, QStringLiteral("select nextval ('meta_metacod_seq')")).toInt();
-            ExecutarComando(Banco,
-                            QStringLiteral("insert into meta (metausuparcod, metahorario, metades, metasta, metadtini, "
-                                           "metadtfim, metanumdia, metagrupo, metaitem, metatipopremio, metavlpremio, "
-                                           "metacod) values (:0, now(), :1, :2, :3, :4, :5, :6, :7, :8, :9, :10)"),
-                            cabecalho + QVariantList{codigo});
-        } else {
-            ExecutarComando(Banco,
-                            QStringLiteral("update meta set metausuparcod = :0, metahorario = now(), metades = :1, "
-                                           "metasta = :2, metadtini = :3, metadtfim = :4, metanumdia = :5, "
-                                           "metagrupo = :6, metaitem = :7, metatipopremio = :8, metavlpremio = :9 "
-                                           "where metacod = :10"),
-                            cabecalho + QVariantList{codigo});
-        }
+        const int codigo = GravarCabecalhoMeta(Banco, Meta, Usuario);
         for (const TItemMetaAtac& i : Itens) {
             if (i.TemAlvo())
                 ExecutarComando(

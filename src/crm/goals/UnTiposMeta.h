@@ -66,6 +66,9 @@ struct TMeta {
 // Stores the goal and its items (every row of the screen's grid, with or without a target); the goal's code.
 // Refused before writing: no item with a target (kInformeItem), an item with two targets, the end before the start.
 int GravarMeta(TDatabase& Banco, const TMeta& Meta, const QList<TItemMeta>& Itens, int Usuario);
+// The goal's header row alone, inside the caller's transaction: inserted under a new code when it has none, else
+// rewritten; its code.
+int GravarCabecalhoMeta(TDatabase& Banco, const TMeta& Meta, int Usuario);
 // The goal and its items removed.
 void ExcluirMeta(TDatabase& Banco, int Codigo);
 
