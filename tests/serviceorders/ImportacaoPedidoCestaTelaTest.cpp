@@ -1,6 +1,7 @@
 // "Importar Proposta" on the basket order screen: a produced order chosen in the list fills the header and the line
 // as typed and the save links the order to it; the same production is no longer offered. The information pages:
-// the rep's debit and credit (rep 0 without one), the client's statement (empty without titles) and history.
+// the rep's debit and credit (rep 0 without one), the client's statement (empty without titles), history and the
+// sales-force program's answer to the order on display (empty for a new one).
 #include "serviceorders/baskets/UnFormPVCB.h"
 #include "serviceorders/baskets/UnInformacoesPedidoCesta.h"
 #include "tests/registers/RegistrosTest.h"
@@ -10,6 +11,7 @@
 #include "framework/search/FormL.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 using namespace tavoren;
@@ -109,7 +111,7 @@ TEST_F(ImportacaoPedidoCestaTela, TheInformationPagesAsTheyAreShown)
     auto* info = f->findChild<TInformacoesPedidoCesta*>();
     ASSERT_NE(info, nullptr);
     const auto pagina = [&](const char* nome) {
-        const QStringList paginas{"TabPedido", "TabDebCred", "TabExtrato", "TabHistorico"};
+        const QStringList paginas{"TabPedido", "TabDebCred", "TabExtrato", "TabHistorico", "TabMensagem"};
         info->PageControl1->setCurrentIndex(int(paginas.indexOf(QString::fromLatin1(nome))));
     };
     const auto texto = [&](const char* nome) { return Achar<QLineEdit>(info, nome)->text(); };
@@ -132,7 +134,10 @@ TEST_F(ImportacaoPedidoCestaTela, TheInformationPagesAsTheyAreShown)
         "insert into opnf (opnfcod, opnfdes, opnftopnfcod, opnfnat) values (902, 'VENDA', 'VE', 'S') on conflict do "
         "nothing;"
         "insert into nf (nfcod, nfempparcod, nfparcod, nfopnfcod, nfvc, nfsta, nfdemi, nfnum, nfserie) values "
-        "(700, 1, 50, 902, 120, 'IM', current_date, 1, '1')");
+        "(700, 1, 50, 902, 120, 'IM', current_date, 1, '1');"
+        "insert into nfi (nfinfnum, nfinfserie, nfinfparcod, nfinfempparcod, nfiseq, nfiitem, nfiprocod, nfipprocod, "
+        "nfipuvessegcod, nfiuveun, nficfopcod, nfiqtde, nfi_qtde_bon, nfivt, nfipuvemult) values "
+        "(1, '1', 50, 1, 1, '1', 301, 301, 11, 'UN', 5102, 2, 0, 120, 1)");
     pagina("TabPedido");
     pagina("TabExtrato");
     EXPECT_EQ(info->QueryExt.RecordCount(), 1);
@@ -142,9 +147,53 @@ TEST_F(ImportacaoPedidoCestaTela, TheInformationPagesAsTheyAreShown)
     EXPECT_EQ(texto("EditExtMaiorCompra"), "120,00");
     f->setWindowState(Qt::WindowNoState);
     f->resize(1280, 720);
-    FotografarTela(f, TRetrato{.Abas = "PageControlCesta", .Aba = 0, .Textos = {{"DBGridExt[0,2]", "LA"}, {"EditCNPJ", "11.444.777/0001-61"}, {"EditCliente", "50"}, {"LabelClienteTopo", "MERCADO LTDA"}}});
+    RolarAteVer(info->PageControl1);
+    FotografarTela(f, TRetrato{.Abas = "PageControl1", .Aba = 2, .Textos = {{"DBGridExt[0,2]", "LA"}, {"EditExtCliente", "50 - MERCADO LTDA"}, {"EditExtVencido", "179,00"}}, .Arquivo = "pedido-cesta-informacoes.png"});
     pagina("TabHistorico");
     EXPECT_EQ(info->QueryNF.RecordCount(), 1);
+    EXPECT_EQ(info->QueryNFI.RecordCount(), 1);
+    RolarAteVer(info->PageControl1);
+    FotografarTela(f, TRetrato{.Abas = "PageControl1", .Aba = 3, .Textos = {{"DBGridNF[0,2]", "1"}, {"DBGridNFI[0,0]", "301"}, {"DBGridNFI[0,5]", "120,00"}, {"DBGridNF[0,7]", "VENDA"}}, .Arquivo = "pedido-cesta-historico.png"});
+    pagina("TabDebCred");
+    EXPECT_EQ(texto("EditDebCredAcumulado"), "0,00");
+    RolarAteVer(info->PageControl1);
+    FotografarTela(f, TRetrato{.Abas = "PageControl1", .Aba = 1, .Textos = {{"EditDebCredPedido", "0,00"}, {"EditDebCredPrevisto", "0,00"}, {"EditDebCredAcumulado", "0,00"}}, .Arquivo = "pedido-cesta-debito-credito.png"});
+}
+
+// "Mensagem de Gravação": the stored answer of the order on display, read with the order; a new order shows none.
+TEST_F(ImportacaoPedidoCestaTela, TheSaveMessagePageFollowsTheOrderOnDisplay)
+{
+    respostas.AceitarAvisos();
+    Sessao().Usuario = 0;
+    sql("insert into pv (pvcod, pvempparcod, pvcanal, pvsta, pvcliparcod, pvrcaparcod, pvdlanc, pvfvresposta) values "
+        "(900, 1, 'CB', 'AA', 50, 60, now(), 'PEDIDO 900 GRAVADO' || chr(10) || 'RESERVA OK'), "
+        "(901, 1, 'CB', 'AA', 50, 60, now(), null)");
+    auto* f = abrir<TFormPVCB>("formpvcb");
+    const struct {
+        const char* caso;
+        int pedido; // 0: a new order
+        const char* mensagem;
+    } casos[] = {
+        {"an order with its answer, both lines", 900, "PEDIDO 900 GRAVADO\nRESERVA OK"},
+        {"an order without one", 901, ""},
+        {"the answer again", 900, "PEDIDO 900 GRAVADO\nRESERVA OK"},
+        {"a new order", 0, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.pedido > 0)
+            f->CarregarPedido(c.pedido);
+        else
+            clicar(f, "tbNovo");
+        EXPECT_EQ(f->Informacoes->MemoGravacao->toPlainText(), QString::fromUtf8(c.mensagem));
+    }
+    f->CancelarEdicao();
+    f->CarregarPedido(900);
+    f->Informacoes->PageControl1->setCurrentIndex(4);
+    f->setWindowState(Qt::WindowNoState);
+    f->resize(1280, 720);
+    RolarAteVer(f->Informacoes->PageControl1);
+    FotografarTela(f, TRetrato{.Abas = "PageControl1", .Aba = 4, .Textos = {{"MemoGravacao", "PEDIDO 900 GRAVADO\nRESERVA OK"}}, .Arquivo = "pedido-cesta-mensagem.png"});
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // "&Impr.&Pedido" of the basket order: 60 derived items to a pseudo-terminal port read back as a matrix printer
 // reads them (three pages of 28, 28 and 4), the desktop file without set-up bytes or form feeds, an 80-character
-// client name (the column's width) pushing the next column, the items' unit from the packaging code they carry; the inkjet print's
+// client name (the column's width) pushing the next column, a longer one (90) written whole as well, the items' unit from the packaging code they carry; the inkjet print's
 // parameters; no order, nothing printed.
 #include "serviceorders/baskets/UnImpressaoPedidoCesta.h"
 #include "tests/registers/RegistrosTest.h"
@@ -10,6 +10,8 @@
 
 #include "framework/routines/EventosExportacao.h"
 #include "framework/routines/UnFormEscolheImpr.h"
+#include "framework/routines/ImpressaoTexto.h"
+#include "reports/ImpressaoPedidoTexto.h"
 #include "reports/UnDMImpressao.h"
 
 #include <QFile>
@@ -122,6 +124,34 @@ TEST_F(ImpressaoPedidoCestaTest, SixtyItemsToAPortThePagesTheFileAndTheLongName)
     for (char controle : {'\x1b', '\x0c', '\x0f'})
         EXPECT_FALSE(texto.contains(controle)) << int(controle);
     EXPECT_EQ(texto.count("Pedido de Venda"), 3);
+}
+
+// Line 6 holds "Cliente:  <code> - <name>" in 80 columns: a name that fills them leaves "CNPJ/CPF:" where it stands,
+// a longer one (no stored name is, the print does not rely on it) is written whole and pushes it; nothing is cut.
+TEST_F(ImpressaoPedidoCestaTest, ALongClientNameIsWrittenWholePushingTheDocument)
+{
+    const struct {
+        int tamanho;
+        qsizetype documento; // where "CNPJ/CPF:" starts
+    } casos[] = {{10, 80}, {65, 80}, {66, 81}, {90, 105}};
+    AbridorArquivos abridor;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tamanho);
+        TCabecalhoPedidoTexto cab;
+        cab.Pedido = QStringLiteral("900");
+        cab.Cliente = QStringLiteral("50 - ") + QString(c.tamanho - 1, QLatin1Char('N')) + QLatin1Char('Z');
+        cab.Documento = QStringLiteral("11444777000161");
+        QString linha;
+        {
+            TImpressaoTexto saida(QStringLiteral("<Arquivo>"), ObterPastaDesktop() + QStringLiteral("/Pedido.txt"));
+            EscreverPedidoTexto(saida, QStringLiteral("BRASILIA, 30 de dezembro de 2026"), cab, {});
+            for (const QByteArray& l : saida.Texto().split('\n'))
+                if (l.startsWith("Cliente:"))
+                    linha = QString::fromLatin1(l).chopped(1);
+        }
+        EXPECT_TRUE(linha.contains(cab.Cliente)) << linha.toStdString();
+        EXPECT_EQ(linha.indexOf(QStringLiteral("CNPJ/CPF:     11444777000161")), c.documento) << linha.toStdString();
+    }
 }
 
 TEST_F(ImpressaoPedidoCestaTest, TheInkjetPrintsParametersAndNoOrder)

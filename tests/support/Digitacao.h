@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -200,6 +201,16 @@ inline void Guardar(QWidget* w, const char* arquivo)
 }
 
 } // namespace retrato
+
+// Scrolls every area that holds the control until it is in view: a picture of what lies below a tall screen's fold.
+inline void RolarAteVer(QWidget* controle)
+{
+    // Laid out first: a scroll worked out on stale geometry is undone by the next layout.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QWidget* p = controle ? controle->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p))
+            area->ensureWidgetVisible(controle, 0, 0);
+}
 
 // Whether the screen shows what the picture is there to show, and what it shows otherwise.
 inline testing::AssertionResult MostraRetrato(QWidget* tela, const TRetrato& r)

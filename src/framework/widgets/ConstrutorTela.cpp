@@ -196,6 +196,8 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
             auto* abas = new QTabWidget;
             abas->setObjectName(item.Nome());
             Registrar(item.Nome(), abas);
+            // Its pages scroll, so their contents never make it taller: its own sizes are what it gets.
+            Aparencia(item, abas);
             Colocar(topo, abas, item.ColunasOcupadas() > 0 ? item.ColunasOcupadas() : -1);
             if (item.m_em)
                 item.m_em(m_tela, abas);

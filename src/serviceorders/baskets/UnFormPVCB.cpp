@@ -108,7 +108,7 @@ TFormPVCB::TFormPVCB(QWidget* parent)
     QueryPVICB.AfterScroll = [this](TDataSet&) { QueryPVICBAfterScroll(); };
     connect(DBGridPVICB, &QAbstractItemView::doubleClicked, this, [this] { DBGridPVICBDblClick(); });
     Permissoes = ObterPermissoesTela();
-    MontarInformacoesPedidoCesta(*this);
+    Informacoes = MontarInformacoesPedidoCesta(*this);
     setWindowTitle(QStringLiteral("Pedido de Venda Cesta Básica"));
     connect(tbSair, &QAbstractButton::clicked, this, [this] { close(); });
     for (QLineEdit* e : {EditDesc, EditFrete, EditSeguro, EditFlexPedido})
@@ -512,6 +512,7 @@ void TFormPVCB::tbNovoClick()
     TipoFrete = QStringLiteral("C");
     mostrarTipoPedido();
     Observacoes = TObservacoesPedidoCesta();
+    Informacoes->MostrarMensagemGravacao(0);
     limparLinha();
     for (QLineEdit* e : findChildren<QLineEdit*>())
         e->clear();
@@ -1390,6 +1391,7 @@ void TFormPVCB::CarregarPedido(int Numero)
     MemoObsPed->setPlainText(Observacoes.Pedido);
     MemoObsMapa->setPlainText(Observacoes.Mapeamento);
     MemoObsNF->setPlainText(Observacoes.NotaFiscal);
+    Informacoes->MostrarMensagemGravacao(Numero);
     // A tab whose text is there says so.
     if (auto* abas = findChild<QTabWidget*>(QStringLiteral("PageControlObs"))) {
         const std::pair<QPlainTextEdit*, const char*> obs[] = {{MemoObsPed, "Observação do Pedido"},

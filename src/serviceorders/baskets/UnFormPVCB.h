@@ -26,6 +26,7 @@ class QPlainTextEdit;
 namespace tavoren {
 
 class TDBGrid;
+class TInformacoesPedidoCesta;
 
 const TDeclaracaoTela& DeclaracaoFormPVCB();
 
@@ -59,6 +60,7 @@ public:
               *EditLivro = nullptr, *EditLivroDes = nullptr, *EditDesc = nullptr, *EditFrete = nullptr,
               *EditSeguro = nullptr, *EditTotal = nullptr, *EditSubTotal = nullptr;
     QPlainTextEdit *MemoObsPed = nullptr, *MemoObsMapa = nullptr, *MemoObsNF = nullptr;
+    TInformacoesPedidoCesta* Informacoes = nullptr; // the information pages under the order
 
     // The grid "Cestas Básicas" over the order's rows, and the page "Itens da Cesta Básica": what the current row
     // expands to at save, the current composition priced for the order (QueryCBI) or the production order's

@@ -9,6 +9,7 @@
 
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -59,7 +60,7 @@ void TInformacoesPedidoCesta::Mostrar(int Representante, int Cliente)
 
 void TInformacoesPedidoCesta::PageControl1Change()
 {
-    // The pages in their order: "Pedido", then these three.
+    // The pages in their order: "Pedido", then these three ("Mensagem de Gravação" is read with the order).
     const int pagina = PageControl1->currentIndex();
     if (pagina == 1) {
         const auto debcred = [this](const char* tipo) {
@@ -103,7 +104,17 @@ void TInformacoesPedidoCesta::PageControl1Change()
     }
 }
 
-void MontarInformacoesPedidoCesta(TFormPVCB& Tela)
+void TInformacoesPedidoCesta::MostrarMensagemGravacao(int Pedido)
+{
+    MemoGravacao->clear();
+    if (Pedido > 0)
+        MemoGravacao->setPlainText(AbrirConsultaValor(QStringLiteral("select pvfvresposta from pv where pvcod=:0 and "
+                                                                     "pvempparcod=:1"),
+                                                      QVariantList{Pedido, Sessao().Empresa})
+                                       .toString());
+}
+
+TInformacoesPedidoCesta* MontarInformacoesPedidoCesta(TFormPVCB& Tela)
 {
     auto* paginas = new TInformacoesPedidoCesta(&Tela);
     if (auto* grade = qobject_cast<QGridLayout*>(Tela.AreaCliente()->layout()))
@@ -115,6 +126,7 @@ void MontarInformacoesPedidoCesta(TFormPVCB& Tela)
     };
     for (QLineEdit* e : {Tela.EditRCA, Tela.EditCliente})
         QObject::connect(e, &QLineEdit::textChanged, paginas, mostrar);
+    return paginas;
 }
 
 } // namespace tavoren

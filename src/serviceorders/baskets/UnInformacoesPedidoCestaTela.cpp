@@ -4,6 +4,7 @@
 #include "framework/widgets/DBGrid.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 namespace tavoren {
@@ -12,7 +13,7 @@ const TDeclaracaoTela& DeclaracaoInformacoesPedidoCesta()
 {
     using F = TInformacoesPedidoCesta;
     static const TDeclaracaoTela t{
-        Abas("PageControl1").Esticada().Em(&F::PageControl1),
+        Abas("PageControl1").AlturaMinima(240).Esticada().Em(&F::PageControl1),
         Pagina("TabPedido", "Pedido"),
         Fim(),
         Pagina("TabDebCred", "Débito/Crédito do Vendedor"),
@@ -37,7 +38,7 @@ const TDeclaracaoTela& DeclaracaoInformacoesPedidoCesta()
                           {"tctdoc", "COB", 50}, {"docv", "Valor", 90, ColunaDinheiro}, {"atraso", "Atraso", 60},
                           {"juros", "Juros", 80, ColunaDinheiro}, {"montante", "Vl+Juros", 90, ColunaDinheiro},
                           {"docbancod", "Banco", 60}, {"docag", "Ag", 60}, {"doccc", "C.Corr", 80}})
-              .Colunas(8).Esticada(),
+              .Colunas(8).AlturaMinima(120).Esticada(),
         Fim(),
         Pagina("TabHistorico", "Histórico de Compras do Cliente"),
           tavoren::Grade("DBGridNF", "nf",
@@ -45,13 +46,16 @@ const TDeclaracaoTela& DeclaracaoInformacoesPedidoCesta()
                           {"nfserie", "Série", 50}, {"nfvc", "Valor", 90, ColunaDinheiro}, {"nfsta", "Sta", 40},
                           {"opnfcod", "Opnf.Cód", 60}, {"opnfdes", "Opnf.Descrição", 180},
                           {"opnftopnfcod", "Opnf.Tipo", 60}})
-              .Colunas(8).Esticada(),
+              .Colunas(8).AlturaMinima(100).Esticada(),
           Linha(),
           tavoren::Grade("DBGridNFI", "nfi",
                          {{"nfiprocod", "Produto.Cód", 80}, {"produto", "Produto.Descrição", 280},
                           {"nfiuveun", "Un", 40}, {"nfiqtde", "Qtde", 70}, {"vlun", "Vl.Un", 80, ColunaDinheiro},
                           {"nfivt", "Valor", 90, ColunaDinheiro}})
-              .Colunas(8).Esticada(),
+              .Colunas(8).AlturaMinima(100).Esticada(),
+        Fim(),
+        Pagina("TabMensagem", "Mensagem de Gravação"),
+          Memo("MemoGravacao", "").Colunas(8).AlturaMinima(120).SomenteLeitura().Esticada().Em(&F::MemoGravacao),
         Fim(),
         Fim(),
     };
