@@ -1,6 +1,6 @@
 // "Entradas e Saidas por Produto" (TFrmRelNFI) over 200,000 exit invoice items of a month: the screen's grouped
 // selection and its totals opened as the screen opens them, against the bare grouped select of the same items (per
-// product and packaging, the same sums), in one run. "relatorio/simples" is the ratio; target: at most 3.
+// product and packaging, the same sums), in one run. "relatorio/simples" is the ratio, its aim (at most 3) stated with it.
 #include "BancoBench.h"
 #include "ExecucaoBench.h"
 #include "framework/data/EventosConsulta.h"
@@ -74,7 +74,7 @@ void BM_EntradasSaidasProduto(benchmark::State& state)
     }
     state.counters["ms_relatorio"] = relatorio;
     state.counters["ms_simples"] = bare;
-    state.counters["relatorio/simples"] = relatorio / bare;
+    bench::Razao(state, "relatorio/simples", relatorio / bare, 3);
 }
 BENCHMARK(BM_EntradasSaidasProduto)->Unit(benchmark::kSecond)->Iterations(1);
 

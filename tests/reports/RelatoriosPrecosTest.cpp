@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 namespace tavoren::test {
 namespace {
@@ -230,7 +231,7 @@ TEST_F(RelatoriosPrecosTest, AveragePricePerProductAndOperation)
 }
 
 // Entries and exits per product and packaging: adjustments and deleted invoices left out, base-unit totals, the
-// weight, the party's state compared as a bound text (a quote in it is only a character).
+// weight, the party's state compared as a bound text (a quote in it is only a character); printed and exported.
 TEST_F(RelatoriosPrecosTest, EntriesAndExitsPerProductAndPackaging)
 {
     notas();
@@ -277,11 +278,15 @@ TEST_F(RelatoriosPrecosTest, EntriesAndExitsPerProductAndPackaging)
     EXPECT_EQ(e.Parametro(QStringLiteral("DataFiltro")), QStringLiteral("De: 01/11/2026 até 30/11/2026"));
     EXPECT_EQ(e.Parametro(QStringLiteral("peso")), QStringLiteral("205,00"));
     EXPECT_TRUE(TextoPdf(pdf).contains(QStringLiteral("Peso: 205,00")));
+    exportarTexto();
+    respostas.AceitarAvisos();
+    clicar(f, "ToolButton4");
+    ConferirGolden(lerArquivo(QStringLiteral("PreçoMedio *.txt")), golden("EntradasSaidas.txt"));
     delete f;
 }
 
 // The client references: at most five references and two bank references a client, the registered or the delivery
-// city, the first collection type; the export's six lines a client.
+// city, the first collection type; the export's six lines a client, of one client and of two.
 TEST_F(RelatoriosPrecosTest, ClientReferencesListing)
 {
     sql("update par set parmuncod = 99002 where parcod = 50;" // registered in GO, delivered in DF
@@ -343,6 +348,14 @@ TEST_F(RelatoriosPrecosTest, ClientReferencesListing)
     clicar(f, "bbSelecionar");
     clicar(f, "ToolButton1");
     ConferirGolden(lerArquivo(QStringLiteral("Relacao_de_Referencias_clientes *.txt")), golden("RelacaoReferencias.txt"));
+    // Both clients, each left with one reference and one bank reference: six lines a client.
+    sql("delete from clir where clircliparcod = 50 and clircod > 1; delete from cliban where clibanid in (2, 3)");
+    texto(f, "EditTcCod", QString());
+    clicar(f, "bbSelecionar");
+    clicar(f, "ToolButton1");
+    const QByteArray dois = lerArquivo(QStringLiteral("Relacao_de_Referencias_clientes *.txt"));
+    EXPECT_EQ(dois.count('\n'), 12);
+    ConferirGolden(dois, golden("RelacaoReferenciasDoisClientes.txt"));
     texto(f, "EditFUF", "XX");
     clicar(f, "bbSelecionar");
     respostas.AceitarAvisos();
@@ -352,7 +365,8 @@ TEST_F(RelatoriosPrecosTest, ClientReferencesListing)
 }
 
 // The billing goal listing: an order with two invoices and a repeated history row is listed per combination and
-// totalled once; row 36 starts page 2.
+// totalled once; row 36 starts page 2; the periods, "Qualquer Data" on both (every company's orders) and the
+// representative as one table.
 TEST_F(RelatoriosPrecosTest, BillingGoalListing)
 {
     // Order 1 (100,00): two invoices and two "FT" rows. Orders 2..40 (10,00 each): one invoice, one row each.
@@ -391,10 +405,49 @@ TEST_F(RelatoriosPrecosTest, BillingGoalListing)
     // 100,00 once and 39 orders of 10,00.
     EXPECT_TRUE(segunda.contains(QStringLiteral("Total: 490,00"))) << segunda.toStdString();
 
-    // One representative with nothing invoiced: the header and a total of 0,00.
-    texto(f, "EditRca", "51");
-    clicar(f, "ToolButton1");
-    EXPECT_TRUE(TextoPdf(pdf).contains(QStringLiteral("Total: 0,00")));
+    // Orders 41 (10,00, company 1) and 42 (20,00, company 2) moved in October: outside the periods above.
+    sql("insert into par (parcod, pardes) values (2, 'FILIAL') on conflict do nothing;"
+        "insert into emp (empparcod) values (2) on conflict do nothing;"
+        "insert into pv (pvcod, pvempparcod, pvcliparcod, pvsta, pvvt, pvrcaparcod) values (41, 1, 51, 'FT', 10, 30),"
+        " (42, 2, 51, 'FT', 20, 30);"
+        "insert into pvs (pvspvempparcod, pvspvcod, pvspvsta, pvsdhi) select e, g, s, timestamp '2026-10-05 10:00'"
+        " from (values (1, 41), (2, 42)) o (e, g), unnest(array['AP', 'AA', 'FT']) s;"
+        "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfdlan, nfdemi, nfvl) values"
+        " (141, 1, 51, 641, '1', 920, 'FT', '2026-10-05', '2026-10-05', 10),"
+        " (142, 2, 51, 642, '1', 920, 'FT', '2026-10-05', '2026-10-05', 20);"
+        "insert into nfi (nfinfnum, nfinfserie, nfinfparcod, nfinfempparcod, nfiseq, nfipprocod, nfipuvessegcod,"
+        " nficfopcod, nfiqtde, nfivt, nfipuvemult, nfippcod) values (641, '1', 51, 1, 1, 10, 1, 5102, 1, 10, 1, 41),"
+        " (642, '1', 51, 2, 1, 10, 1, 5102, 1, 20, 1, 42);");
+    const struct {
+        const char* caso;
+        std::function<void()> filtros;
+        std::vector<const char*> impresso, ausente;
+    } casos[] = {
+        {"both periods", [] {}, {"Total: 490,00", " 633 33 "}, {" 641 41 ", " 642 42 "}},
+        {"both \"Qualquer Data\": every month and every company",
+         [&] {
+             f->CheckQDV->setChecked(true);
+             f->CheckQDF->setChecked(true);
+         },
+         {"Total: 520,00", " 641 41 ", " 642 42 ", " 501 1 "}, {}},
+        {"any sale date, invoiced in the period", [&] { f->CheckQDV->setChecked(true); }, {"Total: 490,00"},
+         {" 641 41 "}},
+        {"a representative with nothing invoiced: the header and 0,00", [&] { texto(f, "EditRca", "51"); },
+         {"META DE FATURAMENTO", "VENDENDOR:", "Total: 0,00"}, {"MERCADO BOM PRECO"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        f->CheckQDV->setChecked(false);
+        f->CheckQDF->setChecked(false);
+        texto(f, "EditRca", QString());
+        c.filtros();
+        clicar(f, "ToolButton1");
+        const QString impresso = TextoPdf(pdf);
+        for (const char* t : c.impresso)
+            EXPECT_TRUE(impresso.contains(QString::fromUtf8(t))) << t << "\n" << impresso.toStdString();
+        for (const char* t : c.ausente)
+            EXPECT_FALSE(impresso.contains(QString::fromUtf8(t))) << t << "\n" << impresso.toStdString();
+    }
     texto(f, "EditRca", "3O");
     respostas.AceitarAvisos();
     clicar(f, "ToolButton1");
@@ -403,7 +456,8 @@ TEST_F(RelatoriosPrecosTest, BillingGoalListing)
 }
 
 // The registration suggestion: the channel's table and the book's shortest condition name the price column; a book
-// without a condition is refused; boxes above 1 or the single unit; a retyped price stays in the print; unmarking.
+// without a condition is refused; boxes above 1 or the single unit; the search by a column's title; a retyped price
+// stays in the print; unmarking.
 TEST_F(RelatoriosPrecosTest, RegistrationSuggestionByPriceBook)
 {
     sql("insert into app (appcod, appdes, appcom) values (1, 'VENDA', 'S') on conflict (appcod) do update set appcom = 'S';"
@@ -422,23 +476,63 @@ TEST_F(RelatoriosPrecosTest, RegistrationSuggestionByPriceBook)
         " (1, 10, 1, 9, 8), (1, 10, 2, 120, 96), (1, 10, 3, 66, 48), (1, 11, 1, 5, 4);");
     QPointer<TFrmSugCad> f = new TFrmSugCad;
     MostrarAtiva(f);
-    respostas.AceitarAvisos();
-    clicar(f, "ToolButton1");
-    EXPECT_EQ(respostas.TextosMensagens(), QStringList{QStringLiteral("Selecione pelo menos o livro de preço.")});
-    respostas.Limpar();
-    respostas.AceitarAvisos();
-    texto(f, "EditLP", "2");
-    clicar(f, "ToolButton1");
-    EXPECT_EQ(respostas.TextosMensagens(),
-              QStringList{QStringLiteral("O livro de preço 2 não tem condição de pagamento: não há coluna de preço a mostrar.")});
-    EXPECT_FALSE(f->QSugCad.Active());
-
-    // Book 1: the 7-day condition's column; product 10's boxes of 6 and 12, product 11's sack.
-    texto(f, "EditLP", "1");
-    texto(f, "EditLPDes", "LIVRO DF");
-    clicar(f, "ToolButton1");
-    EXPECT_EQ(linhasGrade(f->QSugCad, {u"x", u"uveestprocod", u"uvemult", u"vun", u"vcx"}),
-              QStringLiteral("X 10 12 8,00 96,00; X 10 6 8,00 48,00; X 11 1 4,00 4,00"));
+    const struct {
+        const char* caso;
+        const char* livro;
+        const char* mensagem;
+        const char* linhas; // null: no selection open
+    } selecoes[] = {
+        {"no price book", "", "Selecione pelo menos o livro de preço.", nullptr},
+        {"a book without a payment condition", "2",
+         "O livro de preço 2 não tem condição de pagamento: não há coluna de preço a mostrar.", nullptr},
+        {"book 1: the 7-day condition's column; product 10's boxes of 6 and 12, product 11's sack", "1", nullptr,
+         "X 10 12 8,00 96,00; X 10 6 8,00 48,00; X 11 1 4,00 4,00"},
+    };
+    for (const auto& c : selecoes) {
+        SCOPED_TRACE(c.caso);
+        respostas.Limpar();
+        respostas.AceitarAvisos();
+        texto(f, "EditLP", QString::fromLatin1(c.livro));
+        texto(f, "EditLPDes", *c.livro == '1' ? QStringLiteral("LIVRO DF") : QString());
+        clicar(f, "ToolButton1");
+        EXPECT_EQ(respostas.TextosMensagens(), c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList());
+        EXPECT_EQ(f->QSugCad.Active(), c.linhas != nullptr);
+        if (c.linhas)
+            EXPECT_EQ(linhasGrade(f->QSugCad, {u"x", u"uveestprocod", u"uvemult", u"vun", u"vcx"}),
+                      QLatin1String(c.linhas));
+    }
+    // A data column's title asks for a text and goes to the first row whose value starts with it, any case.
+    const struct {
+        const char* caso;
+        int coluna;
+        std::optional<QString> resposta; // none: the box cancelled
+        const char* pergunta;
+        int inicio, linha; // the current row before and after, 1-based
+        const char* mensagem;
+    } buscas[] = {
+        {"a product typed in lower case", 2, QStringLiteral("sal"), "Informe (o/a) Produto.", 1, 3, nullptr},
+        {"a bar code's start", 1, QStringLiteral("7890000000063"), "Informe (o/a) Código de Barras.", 3, 2, nullptr},
+        {"a reference", 3, QStringLiteral("r1"), "Informe (o/a) Referência.", 3, 1, nullptr},
+        {"inside the text, not its start: not found, the row kept", 2, QStringLiteral("MARCA"),
+         "Informe (o/a) Produto.", 2, 2, "Produto não encontrado."},
+        {"the box cancelled", 2, std::nullopt, "Informe (o/a) Produto.", 2, 2, nullptr},
+    };
+    for (const auto& c : buscas) {
+        SCOPED_TRACE(c.caso);
+        respostas.Limpar();
+        respostas.AceitarAvisos();
+        if (c.resposta)
+            respostas.ResponderTexto(*c.resposta);
+        else
+            respostas.CancelarTexto();
+        f->QSugCad.SetRecNo(c.inicio);
+        f->DBGrid1TitleClick(c.coluna);
+        ASSERT_EQ(respostas.Entradas().size(), 1);
+        EXPECT_EQ(respostas.Entradas()[0].titulo, QStringLiteral("Busca de Produto"));
+        EXPECT_EQ(respostas.Entradas()[0].nome, QString::fromUtf8(c.pergunta));
+        EXPECT_EQ(f->QSugCad.RecNo(), c.linha);
+        EXPECT_EQ(respostas.TextosMensagens(), c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList());
+    }
     // 2,50 typed as the unit price of the box of 12.
     f->QSugCad.First();
     f->QSugCad.Edit();
