@@ -227,6 +227,28 @@ TEST(ConstrutorTela, ASplittersPanesAreItsContainers)
     EXPECT_FALSE(divisao->handle(1)->isVisible());
 }
 
+// A tab widget's pages scroll, so a tall page never makes it taller: the sizes declared on it are the ones it takes.
+TEST(ConstrutorTela, ATabWidgetTakesItsDeclaredSizes)
+{
+    static const TDeclaracaoTela d{
+        Tela("FormAbas", "Abas").Fonte("a"),
+        Abas("PageAlta").AlturaMinima(240).LarguraMinima(300),
+          Pagina("Tab1", "Um"),
+            Campo("EditNome", "nome", "Nome"),
+          Fim(),
+        Fim(),
+        Abas("PageBaixa").AlturaMaxima(28),
+          Pagina("Tab2", "Dois"),
+          Fim(),
+        Fim(),
+    };
+    TelaTeste t;
+    t.Construtor.Construir(&t, d, {});
+    EXPECT_EQ(t.Construtor.Controle("PageAlta")->minimumHeight(), 240);
+    EXPECT_EQ(t.Construtor.Controle("PageAlta")->minimumWidth(), 300);
+    EXPECT_EQ(t.Construtor.Controle("PageBaixa")->maximumHeight(), 28);
+}
+
 TEST(ConstrutorTela, BuildsControlsLabelsPlacesAndBindings)
 {
     auto texto = [](const char* n) { return TFieldDef(n).DataType(TFieldType::ftString); };
