@@ -128,6 +128,7 @@ TEST_F(ImpressaoPedidoCestaTest, SixtyItemsToAPortThePagesTheFileAndTheLongName)
 
 // Line 6 holds "Cliente:  <code> - <name>" in 80 columns: a name that fills them leaves "CNPJ/CPF:" where it stands,
 // a longer one (no stored name is, the print does not rely on it) is written whole and pushes it; nothing is cut.
+// The orders have no items: the header and the totals blocks only.
 TEST_F(ImpressaoPedidoCestaTest, ALongClientNameIsWrittenWholePushingTheDocument)
 {
     const struct {
@@ -148,6 +149,8 @@ TEST_F(ImpressaoPedidoCestaTest, ALongClientNameIsWrittenWholePushingTheDocument
             for (const QByteArray& l : saida.Texto().split('\n'))
                 if (l.startsWith("Cliente:"))
                     linha = QString::fromLatin1(l).chopped(1);
+            // No items: the header's ten lines and the totals' three only.
+            EXPECT_EQ(saida.Texto().count("\r\n"), 13);
         }
         EXPECT_TRUE(linha.contains(cab.Cliente)) << linha.toStdString();
         EXPECT_EQ(linha.indexOf(QStringLiteral("CNPJ/CPF:     11444777000161")), c.documento) << linha.toStdString();
