@@ -1,21 +1,21 @@
 #pragma once
-// The CT-e component's list of documents. Each Conhecimento holds one document model with its writer and reader,
-// the XML as generated or loaded, the signed XML, the writer's alerts, the result of the schema validation and
-// the name of its file. The list generates, signs, validates, saves and loads documents; the sending requests take
-// the signed XML from it and write the authority's protocol into each document's model.
-//
-// Signing checks the issuer's CNPJ against the certificate first, always. A document once signed keeps its access
-// key: generating it again never draws a new numeric code, so a sending whose answer was lost is found again by
-// its key instead of becoming a second document with the same number.
+// The CT-e component's list of documents, the document-list frame (dfe/DFeColecaoDocumentos.h) filled with the
+// CT-e's model, writer and reader. Each Conhecimento holds one document; the list generates, signs, validates, saves
+// and loads documents; the sending requests take the signed XML from it and write the authority's protocol into
+// each document's model. What is the CT-e's own: the element signed by the document's own kind, the QR code after
+// signing, the modal group's schema beside the kind's, the folders, where a text's documents end and the DACTE.
 
 #include "cte/model/CTe.h"
+#include "cte/model/CTeException.h"
 #include "cte/xml/CTeR.h"
 #include "cte/xml/CTeW.h"
+#include "dfe/DFeColecaoDocumentos.h"
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace tavoren::cte {
@@ -24,28 +24,15 @@ class TConfiguracoesCTe;
 class TConhecimentos;
 class TVUVuCTe;
 
-class Conhecimento {
+class Conhecimento : public dfe::TDocumentoDFe<Conhecimento, TConhecimentos> {
 public:
+    using Excecao = EVUVuCTeException;
+
     explicit Conhecimento(TConhecimentos& lista);
-    Conhecimento(const Conhecimento&) = delete;
-    Conhecimento& operator=(const Conhecimento&) = delete;
 
     TCTe CTe;
     TCTeW CTeW{CTe};
     TCTeR CTeR{CTe};
-
-    QString Alertas;               // the writer's alerts of the last generation, one a line
-    QString ErroValidacao;         // of the last validation
-    QString ErroValidacaoCompleto; // the same with the validator's text
-    QString NomeArq;               // the document's file, once saved or loaded
-
-    // The generated or loaded XML, always with the UTF-8 declaration.
-    const QString& XMLOriginal() const { return m_xmlOriginal; }
-    // Takes a text as the document's XML (declared UTF-8); it is also the signed XML when it carries a signature.
-    void SetXMLOriginal(const QString& xml);
-    const QString& XMLAssinado() const { return m_xmlAssinado; }
-    // The signed XML, signing first when there is none.
-    QString GetXMLAssinado();
 
     int GetcStat() const { return CTe.procCTe.cStat; }
     QString GetProtocolo() const { return CTe.procCTe.nProt; }
@@ -55,36 +42,40 @@ public:
     // The document's kind by its own fields: mod, and tpCTe 5 or 6 for the simplified CT-e.
     TModeloCTe Modelo() const;
 
-    QString GerarXML();
-    // Checks the issuer's CNPJ against the certificate, generates, signs infCte, sets the QR code (outside the
-    // signed element) and saves the signed document when the configuration asks for it.
-    void Assinar();
+    // Signing (the frame's Assinar) signs infCte, then sets the QR code (outside the signed element).
     // Validates the modal group (a normal, substitute or simplified CT-e; a CT-e OS by road other than
     // passengers) against its modal schema, then the document against its kind's schema; raises
     // EVUVuCTeException with ErroValidacao (or ErroValidacaoCompleto when the configuration shows schema errors).
     void Validar();
-    // Loads one document's XML (bare or processed) into the model.
-    bool LerXML(const QString& xml);
-    bool GravarXML(const QString& nomeArquivo = {}, const QString& pathArquivo = {});
-    QString CalcularNomeArquivo() const; // the key + "-cte.xml"
+    // The name is the key + "-cte.xml".
     QString CalcularPathArquivo();
-    QString CalcularNomeArquivoCompleto(const QString& nomeArquivo = {}, const QString& pathArquivo = {});
     // The linked layout's ImprimirDACTE with this document; without one EVUVuCTeException "Componente DACTE não
     // associado." (the program links none).
     void Imprimir();
 
 private:
-    TVUVuCTe& Componente() const;
-    TConfiguracoesCTe& Configuracoes() const;
+    friend class dfe::TDocumentoDFe<Conhecimento, TConhecimentos>;
 
-    TConhecimentos& m_lista;
-    QString m_xmlOriginal;
-    QString m_xmlAssinado;
-    QString m_chaveAssinada; // the key the document was signed with
+    // What the frame asks of the family.
+    TCTeW& Escritor() { return CTeW; }
+    TCTeR& Leitor() { return CTeR; }
+    const QString& IdDocumento() const { return CTe.infCTe.Id; }
+    int& CodigoNumerico() { return CTe.ide.cCT; }
+    QString Chave() const { return GetNumID(); }
+    const QString& CNPJEmitente() const { return CTe.Emit.CNPJ; }
+    TSignature& Assinatura() { return CTe.signature; }
+    // The document's own kind names the element signed, whatever model the component is set to.
+    std::pair<QString, QString> ElementoAssinado() const;
+    static QString SufixoArquivo() { return QStringLiteral("-cte.xml"); }
+    void OpcoesEscritor(TConfiguracoesCTe&) {}
+    void AposAssinar();
+    bool SalvarAssinado() const;
 };
 
-class TConhecimentos {
+class TConhecimentos : public dfe::TListaDocumentosDFe<TConhecimentos, Conhecimento, TVUVuCTe, EVUVuCTeException> {
 public:
+    static constexpr dfe::TTipoXML kTipoXML = dfe::TTipoXML::CTe;
+
     // `owner` must be the CT-e component (TVUVuCTe); anything else raises EVUVuCTeException.
     explicit TConhecimentos(QObject* owner);
     ~TConhecimentos();
@@ -92,29 +83,15 @@ public:
     // A new document starting from the configuration: model, layout version, a normal CT-e, this program as its
     // producer, environment and emission form.
     Conhecimento& Add();
-    Conhecimento& Items(int i) { return *m_itens.at(size_t(i)); }
-    Conhecimento& operator[](int i) { return Items(i); }
-    int Count() const { return int(m_itens.size()); }
-    void Clear() { m_itens.clear(); }
     // Drops document i (a caller that could not finish building it).
-    void Remover(int i) { m_itens.erase(m_itens.begin() + i); }
+    void Remover(int i) { Excluir(i); }
 
-    void GerarCTe();
-    void Assinar();
-    void Validar();
-    // Reads a file holding one or more documents (bare or processed, one after another); each document added gets
-    // the file's name. True when the list then holds a document.
-    bool LoadFromFile(const QString& caminhoArquivo, bool gerarCTe = false);
+    void GerarCTe() { GerarTodos(); }
     // The text's kind is the first of CTeOS, GTVe, CTeSimp and CTe whose closing tag it holds; each document runs to
     // the end of its processed wrapper when one closes it, else to its own closing tag.
     bool LoadFromString(const QString& xml, bool gerarCTe = false);
 
-    TVUVuCTe& Componente() const { return m_componente; }
     TConfiguracoesCTe& Configuracoes() const;
-
-private:
-    TVUVuCTe& m_componente;
-    std::vector<std::unique_ptr<Conhecimento>> m_itens;
 };
 
 } // namespace tavoren::cte
