@@ -290,6 +290,20 @@ void TVUVuDFe::EnviarEmail(const QString& para, const QString& assunto, const QS
                            const QStringList& cc, const QStringList& anexos, const QByteArray* streamNFe,
                            const QString& nomeArq, const QStringList& replyTo, const QStringList& bcc)
 {
+    StatusEmail(true);
+    try {
+        EnviarPeloMail(para, assunto, mensagem, cc, anexos, streamNFe, nomeArq, replyTo, bcc);
+    } catch (...) {
+        StatusEmail(false);
+        throw;
+    }
+    StatusEmail(false);
+}
+
+void TVUVuDFe::EnviarPeloMail(const QString& para, const QString& assunto, const QStringList& mensagem,
+                              const QStringList& cc, const QStringList& anexos, const QByteArray* streamNFe,
+                              const QString& nomeArq, const QStringList& replyTo, const QStringList& bcc)
+{
     TVUVuMail* mail = m_mail;
     if (!mail)
         throw EVUVuDFeException(QStringLiteral("Componente VUVuMail não associado"));

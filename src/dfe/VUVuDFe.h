@@ -103,6 +103,8 @@ public:
     // `somenteDono` creates the file readable by its owner alone from the first byte.
     bool Gravar(const QString& nomeArquivo, const QString& conteudoXML, const QString& path = {},
                 bool conteudoEhUTF8 = true, bool somenteDono = false);
+    // Through the linked mail component; the family's status tells the mail is being sent (StatusEmail), also
+    // when it fails.
     virtual void EnviarEmail(const QString& para, const QString& assunto, const QStringList& mensagem,
                              const QStringList& cc = {}, const QStringList& anexos = {},
                              const QByteArray* streamNFe = nullptr, const QString& nomeArq = {},
@@ -114,9 +116,14 @@ public:
 
 protected:
     virtual std::unique_ptr<TConfiguracoes> CriarConfiguracoes();
+    // The family's status while a mail is sent (`enviando`) and once it is done.
+    virtual void StatusEmail(bool enviando) {}
 
 private:
     IniFile& Servicos();
+    void EnviarPeloMail(const QString& para, const QString& assunto, const QStringList& mensagem,
+                        const QStringList& cc, const QStringList& anexos, const QByteArray* streamNFe,
+                        const QString& nomeArq, const QStringList& replyTo, const QStringList& bcc);
 
     std::unique_ptr<TConfiguracoes> m_configuracoes;
     QPointer<TVUVuMail> m_mail;

@@ -9,15 +9,14 @@ using namespace Qt::StringLiterals;
 using namespace dfe::resposta;
 
 TCTeConsultaCadastro::TCTeConsultaCadastro(TVUVuCTe& componente)
-    : TCTeWebService(componente, {stCTeCadastro, layConsultaCadastro, u"ped-cad"_s, u"cad"_s})
+    : TConsultaCadastroDFe(componente, {stCTeCadastro, layConsultaCadastro, u"ped-cad"_s, u"cad"_s})
 {
 }
 
 void TCTeConsultaCadastro::Limpar()
 {
-    TCTeWebService::Limpar();
+    TConsultaCadastroDFe::Limpar();
     dhCons = {};
-    RetConsCad = {};
 }
 
 bool TCTeConsultaCadastro::ServicoMT() const
@@ -27,17 +26,9 @@ bool TCTeConsultaCadastro::ServicoMT() const
 
 void TCTeConsultaCadastro::InicializarServico()
 {
-    TCTeWebService::InicializarServico();
+    TConsultaCadastroDFe::InicializarServico();
     // The NF-e service: its own body element, no header whatever the layout.
     ElementoCabecalho.clear();
-    m_elementoCorpo = ElementoCorpo;
-    ElementoCorpo = ServicoMT() ? u"consultaCadastro"_s : u"nfeDadosMsg"_s;
-}
-
-void TCTeConsultaCadastro::FinalizarServico()
-{
-    TCTeWebService::FinalizarServico();
-    ElementoCorpo = m_elementoCorpo;
 }
 
 void TCTeConsultaCadastro::DefinirURL()
@@ -68,42 +59,12 @@ void TCTeConsultaCadastro::DefinirServicoEAction()
         SoapAction = Servico + u"/consultaCadastro"_s;
 }
 
-void TCTeConsultaCadastro::DefinirDadosMsg()
-{
-    dfe::TConsCad cons;
-    cons.UF = m_uf;
-    cons.IE = IE;
-    cons.CNPJ = CNPJ;
-    cons.CPF = CPF;
-    cons.Versao = VersaoServico;
-    DadosMsg = cons.GerarXML();
-    if (ServicoMT())
-        DadosMsg = u"<nfeDadosMsg>"_s + DadosMsg + u"</nfeDadosMsg>"_s;
-}
-
 bool TCTeConsultaCadastro::TratarResposta()
 {
     LerRetWS({"consultaCadastro2Result", "nfeResultMsg", "consultaCadastro4Result"});
-    RetConsCad.XmlRetorno = RetWS;
-    RetConsCad.LerXml();
-    versao = RetConsCad.versao;
-    verAplic = RetConsCad.verAplic;
-    cStat = RetConsCad.cStat;
-    xMotivo = RetConsCad.xMotivo;
-    Msg = xMotivo;
+    const bool encontrado = LerCadastro();
     dhCons = RetConsCad.dhCons;
-    cUF = RetConsCad.cUF;
-    return cStat == 111 || cStat == 112;
-}
-
-QString TCTeConsultaCadastro::GerarMsgLog()
-{
-    return LinhasLog({{u"Versão Layout", versao},
-                      {u"Versão Aplicativo", verAplic},
-                      {u"Status Código", QString::number(cStat)},
-                      {u"Status Descrição", xMotivo},
-                      {u"UF", CUFToUF(cUF)},
-                      {u"Consulta", DataBR(dhCons)}});
+    return encontrado;
 }
 
 } // namespace tavoren::cte

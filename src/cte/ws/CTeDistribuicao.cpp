@@ -11,18 +11,10 @@ using namespace Qt::StringLiterals;
 using namespace dfe::resposta;
 
 TDistribuicaoDFe::TDistribuicaoDFe(TVUVuCTe& componente)
-    : TCTeWebService(componente, {stCTeDistDFe, layDistribuicaoDFe, u"con-dist-dfe"_s, u"dist-dfe"_s})
+    : TDistribuicaoDFeFrame(componente, TIdentidadeServicoCTe{stCTeDistDFe, layDistribuicaoDFe, u"con-dist-dfe"_s, u"dist-dfe"_s},
+                            {u"CTe"_s, u"cteDistDFeInteresse"_s, u"xmlns=\""_s + kNameSpaceCTe + u'"', u"cteDadosMsg"_s,
+                             u"consChCTe"_s, u"chCTe"_s})
 {
-}
-
-void TDistribuicaoDFe::Limpar()
-{
-    TCTeWebService::Limpar();
-    ElementoCorpo = u"cteDistDFeInteresse"_s;
-    m_retorno = std::make_unique<dfe::TRetDistDFeInt>(u"CTe"_s);
-    NomeArq.clear();
-    ListaArqs.clear();
-    Recusados.clear();
 }
 
 void TDistribuicaoDFe::DefinirURL()
@@ -40,25 +32,10 @@ void TDistribuicaoDFe::DefinirServicoEAction()
     DefinirServico(u"CTeDistribuicaoDFe"_s, u"/cteDistDFeInteresse"_s);
 }
 
-void TDistribuicaoDFe::DefinirDadosMsg()
-{
-    dfe::TDistDFeInt pedido(VersaoServico, u"xmlns=\""_s + kNameSpaceCTe + u'"', u"cteDadosMsg"_s, u"consChCTe"_s,
-                            u"chCTe"_s, true);
-    AjustarOpcoes(pedido.Gerador.Opcoes);
-    pedido.tpAmb = ConfiguracoesCTe.WebServices().Ambiente;
-    pedido.cUFAutor = cUFAutor;
-    pedido.CNPJCPF = CNPJCPF.trimmed();
-    pedido.ultNSU = ultNSU.trimmed();
-    pedido.NSU = NSU.trimmed();
-    pedido.chDFe = chCTe.trimmed();
-    pedido.GerarXML();
-    DadosMsg = pedido.Gerador.ArquivoFormatoXML;
-}
-
 bool TDistribuicaoDFe::TratarResposta()
 {
     LerRetWS({"cteDistDFeInteresseResult"});
-    return LerRespostaDistribuicao(*m_retorno, Recusados, [this](dfe::TdocZipCollectionItem& d) { Arquivar(d); });
+    return LerDistribuicao();
 }
 
 void TDistribuicaoDFe::Arquivar(dfe::TdocZipCollectionItem& d)
@@ -71,7 +48,7 @@ void TDistribuicaoDFe::Arquivar(dfe::TdocZipCollectionItem& d)
     case dfe::schprocCTeOS:
     case dfe::schprocGTVe:
         if (!SoDigitos(d.resDFe.chDFe, 44)) {
-            Recusados << d.NSU + u": chave inválida"_s;
+            Recusar(d, u"chave inválida"_s);
             return;
         }
         NomeArq = d.resDFe.chDFe + u"-cte.xml"_s;
@@ -82,7 +59,7 @@ void TDistribuicaoDFe::Arquivar(dfe::TdocZipCollectionItem& d)
         if (digitos.isEmpty())
             digitos = DigitosDoIdEvento(d.procEvento.Id, 52);
         if (digitos.isEmpty()) {
-            Recusados << d.NSU + u": Id de evento inválido"_s;
+            Recusar(d, u"Id de evento inválido"_s);
             return;
         }
         NomeArq = digitos + u"-procEventoCTe.xml"_s;
@@ -111,11 +88,6 @@ QString TDistribuicaoDFe::ObterPathDocumento(const dfe::TdocZipCollectionItem& d
     if (evento)
         return arquivos.dfe::TArquivosConf::GetPathEvento(d.procEvento.tpEvento, {}, d.procEvento.CNPJ, {}, data);
     return arquivos.GetPathDownload(d.resDFe.xNome, d.resDFe.CNPJCPF, d.resDFe.IE, data);
-}
-
-QString TDistribuicaoDFe::GerarMsgLog()
-{
-    return LogDistribuicao(*m_retorno);
 }
 
 QString TDistribuicaoDFe::GerarMsgErro(const std::exception&)

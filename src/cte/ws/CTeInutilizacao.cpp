@@ -89,8 +89,9 @@ bool TRetInutCTe::LerXml()
 // ---- the service --------------------------------------------------------------------------------------------------
 
 TCTeInutilizacao::TCTeInutilizacao(TVUVuCTe& componente)
-    : TCTeWebService(componente, {stCTeInutilizacao, layInutilizacao, u"ped-inu"_s, u"inu"_s})
+    : TInutilizacaoDFeFrame(componente, {stCTeInutilizacao, layInutilizacao, u"ped-inu"_s, u"inu"_s})
 {
+    Modelo = 57;
 }
 
 void TCTeInutilizacao::SetJustificativa(const QString& justificativa)
@@ -107,7 +108,7 @@ void TCTeInutilizacao::SetJustificativa(const QString& justificativa)
 
 void TCTeInutilizacao::Limpar()
 {
-    TCTeWebService::Limpar();
+    TInutilizacaoDFeFrame::Limpar();
     DhRecbto = {};
     Protocolo.clear();
     XMLProcInutCTe.clear();
@@ -182,16 +183,6 @@ QString TCTeInutilizacao::ObterPathInutilizacao()
 {
     TArquivosConfCTe& a = ConfiguracoesCTe.Arquivos();
     return a.GetPathInu(QDateTime::currentDateTime(), a.SepararPorCNPJ ? CNPJ : QString());
-}
-
-QString TCTeInutilizacao::GerarPrefixoArquivo()
-{
-    return SomenteDigitos(ID);
-}
-
-QString TCTeInutilizacao::GerarMsgLog()
-{
-    return CabecalhoLog() + LinhasLog({{u"UF", CUFToUF(cUF)}, {u"Recebimento", DataBR(DhRecbto)}});
 }
 
 } // namespace tavoren::cte

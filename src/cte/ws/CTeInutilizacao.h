@@ -5,6 +5,7 @@
 // under the digits of its Id.
 
 #include "CTeWebService.h"
+#include "dfe/DFeServicos.h"
 #include "dfe/Gerador.h"
 #include "dfe/Leitor.h"
 
@@ -53,24 +54,17 @@ public:
     bool LerXml();
 };
 
-class TCTeInutilizacao : public TCTeWebService {
+// The disablement frame (dfe/DFeServicos.h): Modelo (57 unless set), Serie, CNPJ, Ano, NumeroInicial, NumeroFinal,
+// ID, Protocolo and NomeArquivo.
+class TCTeInutilizacao : public dfe::TInutilizacaoDFeFrame<TCTeWebService> {
 public:
     explicit TCTeInutilizacao(TVUVuCTe& componente);
 
-    int Modelo = 57;
-    int Serie = 0;
-    QString CNPJ;
-    int Ano = 0;
-    int NumeroInicial = 0;
-    int NumeroFinal = 0;
     const QString& Justificativa() const { return m_justificativa; }
     // Trimmed; empty or shorter than 15 characters is refused (the component's error).
     void SetJustificativa(const QString& justificativa);
 
     QDateTime DhRecbto;
-    QString Protocolo;
-    QString ID;
-    QString NomeArquivo;
     QString XMLProcInutCTe;
 
     QString ObterPathInutilizacao();
@@ -81,8 +75,7 @@ protected:
     void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
-    QString GerarPrefixoArquivo() override;
-    QString GerarMsgLog() override;
+    QDateTime Recebimento() const override { return DhRecbto; }
 
 private:
     QString m_justificativa;

@@ -245,18 +245,9 @@ QString TVUVuCTe::GetNameSpaceURI()
     return kNameSpaceCTe;
 }
 
-void TVUVuCTe::EnviarEmail(const QString& para, const QString& assunto, const QStringList& mensagem,
-                           const QStringList& cc, const QStringList& anexos, const QByteArray* streamNFe,
-                           const QString& nomeArq, const QStringList& replyTo, const QStringList& bcc)
+void TVUVuCTe::StatusEmail(bool enviando)
 {
-    SetStatus(stCTeEmail);
-    try {
-        dfe::TVUVuDFe::EnviarEmail(para, assunto, mensagem, cc, anexos, streamNFe, nomeArq, replyTo, bcc);
-    } catch (...) {
-        SetStatus(stCTeIdle);
-        throw;
-    }
-    SetStatus(stCTeIdle);
+    SetStatus(enviando ? stCTeEmail : stCTeIdle);
 }
 
 QString TConsSitCTe::GerarXML() const

@@ -110,14 +110,10 @@ public:
     QString GetNomeModeloDFe() override; // "CTe", "GTVe", "CTeOS", "CTeSimp" by Geral.ModeloDF
     QString GetNameSpaceURI() override;  // the CT-e layout's namespace
 
-    // Status stCTeEmail while the mail is sent, idle afterwards (also when it fails).
-    void EnviarEmail(const QString& para, const QString& assunto, const QStringList& mensagem,
-                     const QStringList& cc = {}, const QStringList& anexos = {}, const QByteArray* streamNFe = nullptr,
-                     const QString& nomeArq = {}, const QStringList& replyTo = {},
-                     const QStringList& bcc = {}) override;
-
 protected:
     std::unique_ptr<dfe::TConfiguracoes> CriarConfiguracoes() override;
+    // Status stCTeEmail while the mail is sent, idle afterwards (also when it fails).
+    void StatusEmail(bool enviando) override;
 
 private:
     std::unique_ptr<TConhecimentos> m_conhecimentos;

@@ -14,36 +14,27 @@ using namespace dfe::resposta;
 // ---- registry ---------------------------------------------------------------------------------------------------
 
 TNFeConsultaCadastro::TNFeConsultaCadastro(TVUVuNFe& componente)
-    : TNFeWebService(componente, {stNFeCadastro, snConsultaCadastro, u"ped-cad"_s, u"cad"_s})
+    : TConsultaCadastroDFe(componente, {stNFeCadastro, snConsultaCadastro, u"ped-cad"_s, u"cad"_s})
 {
 }
 
 void TNFeConsultaCadastro::Limpar()
 {
-    TNFeWebService::Limpar();
+    TConsultaCadastroDFe::Limpar();
     DhCons = {};
-    RetConsCad = {};
 }
 
-void TNFeConsultaCadastro::InicializarServico()
+bool TNFeConsultaCadastro::ServicoMT() const
 {
-    TNFeWebService::InicializarServico();
-    m_elementoCorpo = ElementoCorpo;
-    if (ConfiguracoesNFe.Geral().VersaoDF == ve400 && UF.toUpper() == u"MT"_s)
-        ElementoCorpo = u"consultaCadastro"_s;
-}
-
-void TNFeConsultaCadastro::FinalizarServico()
-{
-    TNFeWebService::FinalizarServico();
-    ElementoCorpo = m_elementoCorpo;
+    return ConfiguracoesNFe.Geral().VersaoDF == ve400 && m_uf == u"MT"_s;
 }
 
 void TNFeConsultaCadastro::DefinirURL()
 {
     if (UF.trimmed().isEmpty())
         UF = ConfiguracoesNFe.WebServices().UF();
-    LerServico(VUVuNFe.GetNomeModeloDFe(), UF.toUpper());
+    m_uf = UF.toUpper();
+    LerServico(VUVuNFe.GetNomeModeloDFe(), m_uf);
 }
 
 void TNFeConsultaCadastro::DefinirServicoEAction()
@@ -51,42 +42,17 @@ void TNFeConsultaCadastro::DefinirServicoEAction()
     ServicoPadrao(u"CadConsultaCadastro4", u"/consultaCadastro");
 }
 
-void TNFeConsultaCadastro::DefinirDadosMsg()
-{
-    dfe::TConsCad cons;
-    cons.UF = UF.toUpper();
-    cons.IE = IE;
-    cons.CNPJ = CNPJ;
-    cons.CPF = CPF;
-    cons.Versao = VersaoServico;
-    DadosMsg = cons.GerarXML();
-    if (ConfiguracoesNFe.Geral().VersaoDF == ve400 && UF.toUpper() == u"MT"_s)
-        DadosMsg = u"<nfeDadosMsg>"_s + DadosMsg + u"</nfeDadosMsg>"_s;
-}
-
 QString TNFeConsultaCadastro::GerarUFSoap()
 {
-    return u"<cUF>"_s + QString::number(UFToCUF(UF.toUpper())) + u"</cUF>"_s;
+    return u"<cUF>"_s + QString::number(UFToCUF(m_uf)) + u"</cUF>"_s;
 }
 
 bool TNFeConsultaCadastro::TratarResposta()
 {
     LerRetWS({"consultaCadastroResult", "consultaCadastro2Result", "nfeResultMsg", "consultaCadastro4Result"});
-    RetConsCad.XmlRetorno = RetWS;
-    RetConsCad.LerXml();
-    CopiarCabecalho(RetConsCad);
+    const bool encontrado = LerCadastro();
     DhCons = RetConsCad.dhCons;
-    return cStat == 111 || cStat == 112;
-}
-
-QString TNFeConsultaCadastro::GerarMsgLog()
-{
-    return LinhasLog({{u"Versão Layout", versao},
-                      {u"Versão Aplicativo", verAplic},
-                      {u"Status Código", QString::number(cStat)},
-                      {u"Status Descrição", xMotivo},
-                      {u"UF", CUFToUF(cUF)},
-                      {u"Consulta", DataBR(DhCons)}});
+    return encontrado;
 }
 
 // ---- CSC --------------------------------------------------------------------------------------------------------

@@ -4,35 +4,27 @@
 
 #include "NFeWebService.h"
 #include "dfe/DFeMensagens.h"
+#include "dfe/DFeServicos.h"
 #include "nfe/model/NFeConversao.h"
 
 #include <QDateTime>
 
 namespace tavoren::nfe {
 
-class TNFeConsultaCadastro : public TNFeWebService {
+// The registry frame (dfe/DFeServicos.h); at layout 4.00 Mato Grosso's service takes the body element
+// consultaCadastro.
+class TNFeConsultaCadastro : public dfe::TConsultaCadastroDFe<TNFeWebService> {
 public:
     explicit TNFeConsultaCadastro(TVUVuNFe& componente);
-    QString UF; // '' asks the configured state
-    QString IE;
-    QString CNPJ;
-    QString CPF;
     QDateTime DhCons;
-    dfe::TRetConsCad RetConsCad;
 
 protected:
     void Limpar() override;
-    void InicializarServico() override;
-    void FinalizarServico() override;
     void DefinirURL() override;
     void DefinirServicoEAction() override;
-    void DefinirDadosMsg() override;
     QString GerarUFSoap() override;
     bool TratarResposta() override;
-    QString GerarMsgLog() override;
-
-private:
-    QString m_elementoCorpo;
+    bool ServicoMT() const override;
 };
 
 struct TRetDadosCsc {

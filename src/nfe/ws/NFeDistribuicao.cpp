@@ -19,19 +19,16 @@ using namespace Qt::StringLiterals;
 using namespace dfe::resposta;
 
 TDistribuicaoDFe::TDistribuicaoDFe(TVUVuNFe& componente)
-    : TNFeWebService(componente, {stNFeDistDFe, snDistribuicaoDFe, u"con-dist-dfe"_s, u"dist-dfe"_s})
+    : TDistribuicaoDFeFrame(componente, TIdentidadeServicoNFe{stNFeDistDFe, snDistribuicaoDFe, u"con-dist-dfe"_s, u"dist-dfe"_s},
+                            {u"NFe"_s, u"nfeDistDFeInteresse"_s, kAtributoNameSpaceNFe, u"nfeDadosMsg"_s, u"consChNFe"_s,
+                             u"chNFe"_s})
 {
 }
 
 void TDistribuicaoDFe::Limpar()
 {
-    TNFeWebService::Limpar();
-    ElementoCorpo = u"nfeDistDFeInteresse"_s;
+    TDistribuicaoDFeFrame::Limpar();
     ElementoCabecalho.clear();
-    m_retorno = std::make_unique<dfe::TRetDistDFeInt>(u"NFe"_s);
-    NomeArq.clear();
-    ListaArqs.clear();
-    Recusados.clear();
 }
 
 void TDistribuicaoDFe::DefinirURL()
@@ -45,28 +42,10 @@ void TDistribuicaoDFe::DefinirServicoEAction()
     SoapAction = Servico + u"/nfeDistDFeInteresse"_s;
 }
 
-void TDistribuicaoDFe::DefinirDadosMsg()
-{
-    dfe::TDistDFeInt pedido(VersaoServico, kAtributoNameSpaceNFe, u"nfeDadosMsg"_s, u"consChNFe"_s, u"chNFe"_s, true);
-    AjustarOpcoes(pedido.Gerador.Opcoes);
-    pedido.tpAmb = ConfiguracoesNFe.WebServices().Ambiente;
-    pedido.cUFAutor = cUFAutor;
-    pedido.CNPJCPF = CNPJCPF.trimmed();
-    pedido.ultNSU = ultNSU.trimmed();
-    pedido.NSU = NSU.trimmed();
-    pedido.chDFe = chNFe.trimmed();
-    pedido.GerarXML();
-    DadosMsg = pedido.Gerador.ArquivoFormatoXML;
-}
-
 bool TDistribuicaoDFe::TratarResposta()
 {
     LerRetWS({"nfeDistDFeInteresseResult", "nfeResultMsg"});
-    return LerRespostaDistribuicao(*m_retorno, Recusados, [this](dfe::TdocZipCollectionItem& d) {
-        Arquivar(d);
-        if (AoDocumento)
-            AoDocumento(d);
-    });
+    return LerDistribuicao();
 }
 
 void TDistribuicaoDFe::Arquivar(dfe::TdocZipCollectionItem& d)
@@ -74,7 +53,7 @@ void TDistribuicaoDFe::Arquivar(dfe::TdocZipCollectionItem& d)
     NomeArq.clear();
     if (d.XML.isEmpty())
         return;
-    auto recusar = [&](const QString& porque) { Recusados << d.NSU + u": "_s + porque; };
+    auto recusar = [&](const QString& porque) { Recusar(d, porque); };
     bool evento = false;
     QString cnpjEvento;
     dfe::TdfeTipoEvento tipoEvento = dfe::teNaoMapeado;
@@ -121,11 +100,6 @@ void TDistribuicaoDFe::Arquivar(dfe::TdocZipCollectionItem& d)
     ListaArqs << d.NomeArq;
     if (arquivos.Salvar && (!evento || arquivos.SalvarEvento))
         VUVuNFe.Gravar(NomeArq, d.XML, pasta, true);
-}
-
-QString TDistribuicaoDFe::GerarMsgLog()
-{
-    return LogDistribuicao(*m_retorno);
 }
 
 } // namespace tavoren::nfe

@@ -57,8 +57,9 @@ QString TinutNFe::GerarXML()
 }
 
 TNFeInutilizacao::TNFeInutilizacao(TVUVuNFe& componente)
-    : TNFeWebService(componente, {stNFeInutilizacao, snInutilizacao, u"ped-inu"_s, u"inu"_s})
+    : TInutilizacaoDFeFrame(componente, {stNFeInutilizacao, snInutilizacao, u"ped-inu"_s, u"inu"_s})
 {
+    Modelo = 55;
 }
 
 QString TNFeInutilizacao::GerarInutNFe(TdfeTipoAmbiente tpAmb, int cUF, int ano, const QString& cnpj, int modelo,
@@ -83,7 +84,7 @@ QString TNFeInutilizacao::GerarInutNFe(TdfeTipoAmbiente tpAmb, int cUF, int ano,
 
 void TNFeInutilizacao::Limpar()
 {
-    TNFeWebService::Limpar();
+    TInutilizacaoDFeFrame::Limpar();
     dhRecbto = {};
     Protocolo.clear();
     XML_ProcInutNFe.clear();
@@ -137,16 +138,6 @@ QString TNFeInutilizacao::GerarPathInu()
 {
     return ConfiguracoesNFe.Arquivos().GetPathInu(
         ConfiguracoesNFe.Arquivos().SepararPorCNPJ ? SomenteDigitos(CNPJ) : QString());
-}
-
-QString TNFeInutilizacao::GerarPrefixoArquivo()
-{
-    return SomenteDigitos(ID);
-}
-
-QString TNFeInutilizacao::GerarMsgLog()
-{
-    return CabecalhoLog() + LinhasLog({{u"UF", CUFToUF(cUF)}, {u"Recebimento", DataBR(dhRecbto)}});
 }
 
 } // namespace tavoren::nfe

@@ -3,6 +3,7 @@
 // range disabled the processed document (ProcInutNFe) saved under the digits of its Id.
 
 #include "NFeWebService.h"
+#include "dfe/DFeServicos.h"
 
 #include <QDateTime>
 
@@ -49,20 +50,13 @@ struct TinutNFe {
     QString GerarXML();
 };
 
-class TNFeInutilizacao : public TNFeWebService {
+// The disablement frame (dfe/DFeServicos.h): Modelo (55 unless set), Serie, CNPJ (or a CPF for state 51), Ano (two
+// or four digits), NumeroInicial, NumeroFinal, ID, Protocolo and NomeArquivo.
+class TNFeInutilizacao : public dfe::TInutilizacaoDFeFrame<TNFeWebService> {
 public:
     explicit TNFeInutilizacao(TVUVuNFe& componente);
-    QString ID;
-    QString Protocolo;
-    int Modelo = 55;
-    int Serie = 0;
-    QString CNPJ; // or a CPF for state 51
-    int Ano = 0;  // two or four digits
-    int NumeroInicial = 0;
-    int NumeroFinal = 0;
     QString Justificativa;
     QDateTime dhRecbto;
-    QString NomeArquivo;
     QString XML_ProcInutNFe;
 
     // The Id and the inutNFe text (unsigned) of a request for these values.
@@ -76,8 +70,7 @@ protected:
     void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
-    QString GerarPrefixoArquivo() override;
-    QString GerarMsgLog() override;
+    QDateTime Recebimento() const override { return dhRecbto; }
 };
 
 } // namespace tavoren::nfe

@@ -291,18 +291,9 @@ QString TVUVuNFe::GetNameSpaceURI()
     return dfe::kNameSpaceNFe;
 }
 
-void TVUVuNFe::EnviarEmail(const QString& para, const QString& assunto, const QStringList& mensagem,
-                           const QStringList& cc, const QStringList& anexos, const QByteArray* streamNFe,
-                           const QString& nomeArq, const QStringList& replyTo, const QStringList& bcc)
+void TVUVuNFe::StatusEmail(bool enviando)
 {
-    SetStatus(stNFeEmail);
-    try {
-        dfe::TVUVuDFe::EnviarEmail(para, assunto, mensagem, cc, anexos, streamNFe, nomeArq, replyTo, bcc);
-    } catch (...) {
-        SetStatus(stIdle);
-        throw;
-    }
-    SetStatus(stIdle);
+    SetStatus(enviando ? stNFeEmail : stIdle);
 }
 
 } // namespace tavoren::nfe

@@ -121,14 +121,10 @@ public:
     QString GetNomeModeloDFe() override; // "NFe" or "NFCe" by Geral.ModeloDF
     QString GetNameSpaceURI() override;  // the NF-e layout's namespace
 
-    // Status stNFeEmail while the mail is sent, idle afterwards (also when it fails).
-    void EnviarEmail(const QString& para, const QString& assunto, const QStringList& mensagem,
-                     const QStringList& cc = {}, const QStringList& anexos = {}, const QByteArray* streamNFe = nullptr,
-                     const QString& nomeArq = {}, const QStringList& replyTo = {},
-                     const QStringList& bcc = {}) override;
-
 protected:
     std::unique_ptr<dfe::TConfiguracoes> CriarConfiguracoes() override;
+    // Status stNFeEmail while the mail is sent, idle afterwards (also when it fails).
+    void StatusEmail(bool enviando) override;
 
 private:
     TdfeVersaoQrCode VersaoQrCodeEfetiva(double versaoNFe);

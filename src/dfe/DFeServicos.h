@@ -1,0 +1,204 @@
+#pragma once
+// The requests the NF-e and CT-e families run alike, each a frame over the family's own request base (`Base`, a
+// TNFeWebService or TCTeWebService: its identity, the component's status, the services file) that the family fills
+// with what is its own:
+// - TConsultaCadastroDFe, a state's taxpayer registry (ConsCad, in nfeDadosMsg; the body element consultaCadastro
+//   with the request wrapped in nfeDadosMsg where ServicoMT says so). The family finds the state (m_uf) and the
+//   address, says when Mato Grosso's form applies, names the answer's elements and keeps the query's time.
+// - TDistribuicaoDFeFrame, the national distribution (distDFeInt) from the last NSU, by one NSU or by access key:
+//   the family names its message (TMensagemDistribuicao) and the answer's elements, gives the key asked for and
+//   files each document read (Arquivar); a document not filed is listed in Recusados by its NSU.
+// - TInutilizacaoDFeFrame, disabling a range of numbers: the range asked for, the answer's protocol and processed
+//   document's name, the files' prefix (the digits of the Id) and the log; the family writes and reads the
+//   messages and files the processed document.
+
+#include "DFeDistribuicao.h"
+#include "DFeMensagens.h"
+#include "DFeResposta.h"
+#include "DFeUtil.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace tavoren::dfe {
+
+template <typename Base>
+class TConsultaCadastroDFe : public Base {
+public:
+    using Base::Base;
+
+    QString UF; // '' asks the configured state
+    QString IE;
+    QString CNPJ;
+    QString CPF;
+    TRetConsCad RetConsCad;
+
+protected:
+    void Limpar() override
+    {
+        Base::Limpar();
+        RetConsCad = {};
+    }
+    void InicializarServico() override
+    {
+        Base::InicializarServico();
+        m_elementoCorpo = this->ElementoCorpo;
+        this->ElementoCorpo = ServicoMT() ? QStringLiteral("consultaCadastro") : QStringLiteral("nfeDadosMsg");
+    }
+    void FinalizarServico() override
+    {
+        Base::FinalizarServico();
+        this->ElementoCorpo = m_elementoCorpo;
+    }
+    void DefinirDadosMsg() override
+    {
+        TConsCad cons;
+        cons.UF = m_uf;
+        cons.IE = IE;
+        cons.CNPJ = CNPJ;
+        cons.CPF = CPF;
+        cons.Versao = this->VersaoServico;
+        this->DadosMsg = cons.GerarXML();
+        if (ServicoMT())
+            this->DadosMsg = QStringLiteral("<nfeDadosMsg>") + this->DadosMsg + QStringLiteral("</nfeDadosMsg>");
+    }
+    // The answer in RetWS read into RetConsCad and its header; true when one or more entries were found (111, 112).
+    bool LerCadastro()
+    {
+        RetConsCad.XmlRetorno = this->RetWS;
+        RetConsCad.LerXml();
+        this->CopiarCabecalho(RetConsCad);
+        return this->cStat == 111 || this->cStat == 112;
+    }
+    QString GerarMsgLog() override
+    {
+        return this->LinhasLog({{u"Versão Layout", this->versao},
+                                {u"Versão Aplicativo", this->verAplic},
+                                {u"Status Código", QString::number(this->cStat)},
+                                {u"Status Descrição", this->xMotivo},
+                                {u"UF", CUFToUF(this->cUF)},
+                                {u"Consulta", resposta::DataBR(RetConsCad.dhCons)}});
+    }
+
+    // Mato Grosso's form of the request (from the state found by DefinirURL).
+    virtual bool ServicoMT() const = 0;
+
+    QString m_uf; // the state asked, set by the family's DefinirURL
+
+private:
+    QString m_elementoCorpo; // the body element before the call
+};
+
+// A family's distribution message: the answer's kind ("NFe"), the SOAP body element, the message's namespace
+// attribute, its data element and the names of the key's group and field.
+struct TMensagemDistribuicao {
+    QString Tipo;
+    QString ElementoCorpo;
+    QString AtributoNameSpace;
+    QString ElementoDados;
+    QString GrupoChave;
+    QString CampoChave;
+};
+
+template <typename Base>
+class TDistribuicaoDFeFrame : public Base {
+public:
+    template <typename Componente, typename Identidade>
+    TDistribuicaoDFeFrame(Componente& componente, Identidade identidade, TMensagemDistribuicao mensagem)
+        : Base(componente, std::move(identidade))
+        , m_mensagem(std::move(mensagem))
+        , m_retorno(std::make_unique<TRetDistDFeInt>(m_mensagem.Tipo))
+    {
+    }
+
+    int cUFAutor = 0;
+    QString CNPJCPF;
+    QString ultNSU;
+    QString NSU;
+    QString NomeArq;       // the file name of the document being filed
+    QStringList ListaArqs; // the names formed for the documents
+    // Documents not filed (too large, not XML, a key or Id that names no file ...), "NSU: why".
+    QStringList Recusados;
+    // Told of each document of the answer once it is read and filed, while its XML is held.
+    std::function<void(const TdocZipCollectionItem&)> AoDocumento;
+    // The answer, made anew for each request.
+    TRetDistDFeInt& RetDistDFeInt() { return *m_retorno; }
+
+protected:
+    void Limpar() override
+    {
+        Base::Limpar();
+        this->ElementoCorpo = m_mensagem.ElementoCorpo;
+        m_retorno = std::make_unique<TRetDistDFeInt>(m_mensagem.Tipo);
+        NomeArq.clear();
+        ListaArqs.clear();
+        Recusados.clear();
+    }
+    void DefinirDadosMsg() override
+    {
+        TDistDFeInt pedido(this->VersaoServico, m_mensagem.AtributoNameSpace, m_mensagem.ElementoDados,
+                           m_mensagem.GrupoChave, m_mensagem.CampoChave, true);
+        this->AjustarOpcoes(pedido.Gerador.Opcoes);
+        pedido.tpAmb = this->Configuracoes.WebServices().Ambiente;
+        pedido.cUFAutor = cUFAutor;
+        pedido.CNPJCPF = CNPJCPF.trimmed();
+        pedido.ultNSU = ultNSU.trimmed();
+        pedido.NSU = NSU.trimmed();
+        pedido.chDFe = ChaveConsultada().trimmed();
+        pedido.GerarXML();
+        this->DadosMsg = pedido.Gerador.ArquivoFormatoXML;
+    }
+    // The answer in RetWS read, each document filed by the family and told to AoDocumento.
+    bool LerDistribuicao()
+    {
+        return this->LerRespostaDistribuicao(*m_retorno, Recusados, [this](TdocZipCollectionItem& d) {
+            Arquivar(d);
+            if (AoDocumento)
+                AoDocumento(d);
+        });
+    }
+    QString GerarMsgLog() override { return this->LogDistribuicao(*m_retorno); }
+
+    // The access key asked for (chNFe, chCTe).
+    virtual QString ChaveConsultada() const = 0;
+    // Files one document read from the answer, or lists it in Recusados.
+    virtual void Arquivar(TdocZipCollectionItem& d) = 0;
+    // A document refused: "NSU: why" in Recusados.
+    void Recusar(const TdocZipCollectionItem& d, const QString& porque) { Recusados << d.NSU + QStringLiteral(": ") + porque; }
+
+private:
+    TMensagemDistribuicao m_mensagem;
+    std::unique_ptr<TRetDistDFeInt> m_retorno;
+};
+
+template <typename Base>
+class TInutilizacaoDFeFrame : public Base {
+public:
+    using Base::Base;
+
+    QString ID; // composed with the request
+    QString Protocolo;
+    int Modelo = 0;
+    int Serie = 0;
+    QString CNPJ;
+    int Ano = 0;
+    int NumeroInicial = 0;
+    int NumeroFinal = 0;
+    QString NomeArquivo; // the processed document's file
+
+protected:
+    QString GerarPrefixoArquivo() override { return SomenteDigitos(ID); }
+    QString GerarMsgLog() override
+    {
+        return this->CabecalhoLog() +
+               this->LinhasLog({{u"UF", CUFToUF(this->cUF)}, {u"Recebimento", resposta::DataBR(Recebimento())}});
+    }
+    // The answer's time of receipt (dhRecbto).
+    virtual QDateTime Recebimento() const = 0;
+};
+
+} // namespace tavoren::dfe
