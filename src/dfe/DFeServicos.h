@@ -8,6 +8,9 @@
 // - TDistribuicaoDFeFrame, the national distribution (distDFeInt) from the last NSU, by one NSU or by access key:
 //   the family names its message (TMensagemDistribuicao) and the answer's elements, gives the key asked for and
 //   files each document read (Arquivar); a document not filed is listed in Recusados by its NSU.
+// - TConsultaProtocoloDFe, the consultation of one document by its access key: the key kept as its digits (the
+//   family's exception for one that is not a key), the answer's protocol and time, the events refused, the files'
+//   prefix and the log; the family builds the message, reads the answer into its documents and saves the events.
 // - TInutilizacaoDFeFrame, disabling a range of numbers: the range asked for, the answer's protocol and processed
 //   document's name, the files' prefix (the digits of the Id) and the log; the family writes and reads the
 //   messages and files the processed document.
@@ -173,6 +176,55 @@ protected:
 private:
     TMensagemDistribuicao m_mensagem;
     std::unique_ptr<TRetDistDFeInt> m_retorno;
+};
+
+template <typename Base, typename Excecao>
+class TConsultaProtocoloDFe : public Base {
+public:
+    using Base::Base;
+
+    QString Protocolo;
+    QDateTime DhRecbto;
+    bool ExtrairEventos = false;  // save each event of the answer as a file of its own
+    QStringList EventosRecusados; // events whose Id names no file: not saved
+
+protected:
+    void Limpar() override
+    {
+        Base::Limpar();
+        Protocolo.clear();
+        DhRecbto = {};
+        EventosRecusados.clear();
+    }
+    // The digits of an access key; the family's exception "Chave \"...\" inválida." for one that is not.
+    void DefinirChave(const QString& chave)
+    {
+        if (chave == m_chave)
+            return;
+        const QString digitos = SomenteDigitos(chave);
+        if (!ValidarChaveAcessoDFe(digitos))
+            throw Excecao(QStringLiteral("Chave \"") + chave + QStringLiteral("\" inválida."));
+        m_chave = digitos;
+    }
+    QString GerarPrefixoArquivo() override { return m_chave.trimmed(); }
+    QString GerarMsgLog() override
+    {
+        return this->LinhasLog({{u"Versão Layout", this->versao},
+                                {u"Identificador", m_chave},
+                                {u"Ambiente", TpAmbToStr(this->TpAmb)},
+                                {u"Versão Aplicativo", this->verAplic},
+                                {u"Status Código", QString::number(this->cStat)},
+                                {u"Status Descrição", this->xMotivo},
+                                {u"UF", CUFToUF(this->cUF)},
+                                {u"Chave Acesso", m_chave},
+                                {u"Recebimento", resposta::DataBR(DhRecbto)},
+                                {u"Protocolo", Protocolo},
+                                {u"Digest Value", DigestValue()}});
+    }
+    // The answer's protocol's digest.
+    virtual QString DigestValue() const = 0;
+
+    QString m_chave;
 };
 
 template <typename Base>

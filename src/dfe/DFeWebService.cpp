@@ -348,6 +348,33 @@ QString TDFeWebService::CabecalhoLog() const
                       {u"Status Descrição", xMotivo}});
 }
 
+QString TDFeWebService::LogRecibo(const QString& recibo) const
+{
+    return LinhasLog({{u"Versão Layout", versao},
+                      {u"Ambiente", TpAmbToStr(TpAmb)},
+                      {u"Versão Aplicativo", verAplic},
+                      {u"Recibo", recibo},
+                      {u"Status Código", QString::number(cStat)},
+                      {u"Status Descrição", xMotivo},
+                      {u"UF", CUFToUF(cUF)}});
+}
+
+void TDFeWebService::ConsultarEnquantoProcessa(const TAguardar& aguardar, int& consultas)
+{
+    const TWebServicesConf& ws = Configuracoes.WebServices();
+    consultas = 0;
+    if (ws.AguardarConsultaRet > 0)
+        Esperar(aguardar, int(ws.AguardarConsultaRet));
+    const int intervalo = std::max(1000, int(ws.IntervaloTentativas()));
+    ++consultas;
+    bool processando = TDFeWebService::Executar();
+    for (int esperas = 0; processando && esperas < ws.Tentativas(); ++esperas) {
+        Esperar(aguardar, intervalo);
+        ++consultas;
+        processando = TDFeWebService::Executar();
+    }
+}
+
 bool TDFeWebService::LerRespostaDistribuicao(TRetDistDFeInt& r, QStringList& recusados,
                                              const std::function<void(TdocZipCollectionItem&)>& aoDocumento)
 {

@@ -126,6 +126,13 @@ protected:
     }
     // The log lines most answers start with: layout version, environment, application, status code and reason.
     QString CabecalhoLog() const;
+    // The log of a batch's result asked by receipt: layout version, environment, application, the receipt, status
+    // code and reason, the state.
+    QString LogRecibo(const QString& recibo) const;
+    // The polling of a batch's result: waits AguardarConsultaRet, then runs the request's cycle while TratarResposta
+    // says the batch is still in processing, at most Tentativas + 1 times, max(1000, IntervaloTentativas) apart;
+    // `consultas` counts the runs.
+    void ConsultarEnquantoProcessa(const TAguardar& aguardar, int& consultas);
     // A distribution answer (RetWS) read into `r`, each document told to `aoDocumento` once it is read, the ones
     // not read added to `recusados`; the answer's header copied. True for 137 (none found) and 138 (found).
     bool LerRespostaDistribuicao(TRetDistDFeInt& r, QStringList& recusados,

@@ -368,20 +368,9 @@ void TCTeRetRecepcao::FinalizarServico()
 
 bool TCTeRetRecepcao::Executar()
 {
-    const dfe::TWebServicesConf& ws = ConfiguracoesCTe.WebServices();
     VUVuCTe.SetStatus(stCTeRetRecepcao);
-    Consultas = 0;
     try {
-        if (ws.AguardarConsultaRet > 0)
-            Esperar(Aguardar, int(ws.AguardarConsultaRet));
-        const int intervalo = std::max(1000, int(ws.IntervaloTentativas()));
-        ++Consultas;
-        bool processando = TCTeWebService::Executar();
-        for (int i = 0; processando && i < ws.Tentativas(); ++i) {
-            Esperar(Aguardar, intervalo);
-            ++Consultas;
-            processando = TCTeWebService::Executar();
-        }
+        ConsultarEnquantoProcessa(Aguardar, Consultas);
     } catch (...) {
         VUVuCTe.SetStatus(stCTeIdle);
         throw;
@@ -424,20 +413,9 @@ QString TCTeRetRecepcao::GerarPrefixoArquivo()
     return GetRecibo();
 }
 
-QString TCTeRetRecepcao::LogRecibo() const
-{
-    return LinhasLog({{u"Versão Layout", versao},
-                      {u"Ambiente", TpAmbToStr(TpAmb)},
-                      {u"Versão Aplicativo", verAplic},
-                      {u"Recibo", Recibo},
-                      {u"Status Código", QString::number(cStat)},
-                      {u"Status Descrição", xMotivo},
-                      {u"UF", CUFToUF(cUF)}});
-}
-
 QString TCTeRetRecepcao::GerarMsgLog()
 {
-    return LogRecibo() + LinhasLog({{u"cMsg", QString::number(cMsg)}, {u"xMsg", xMsg}});
+    return LogRecibo(Recibo) + LinhasLog({{u"cMsg", QString::number(cMsg)}, {u"xMsg", xMsg}});
 }
 
 // ---- receipt asked once -------------------------------------------------------------------------------------------
@@ -466,36 +444,23 @@ QString TCTeRecibo::GerarPrefixoArquivo()
 
 QString TCTeRecibo::GerarMsgLog()
 {
-    return LogRecibo();
+    return LogRecibo(Recibo);
 }
 
 // ---- consultation -------------------------------------------------------------------------------------------------
 
 TCTeConsulta::TCTeConsulta(TVUVuCTe& componente, TConhecimentos& conhecimentos)
-    : TCTeWebService(componente, {stCTeConsulta, layConsultaProtocolo, u"ped-sit"_s, u"sit"_s})
+    : TConsultaProtocoloDFe(componente, {stCTeConsulta, layConsultaProtocolo, u"ped-sit"_s, u"sit"_s})
     , Conhecimentos(conhecimentos)
 {
 }
 
-void TCTeConsulta::SetCTeChave(const QString& chave)
-{
-    if (chave == m_chave)
-        return;
-    const QString digitos = SomenteDigitos(chave);
-    if (!ValidarChaveAcessoDFe(digitos))
-        throw EVUVuCTeException(u"Chave \""_s + chave + u"\" inválida."_s);
-    m_chave = digitos;
-}
-
 void TCTeConsulta::Limpar()
 {
-    TCTeWebService::Limpar();
-    Protocolo.clear();
-    DhRecbto = {};
+    TConsultaProtocoloDFe::Limpar();
     protCTe = {};
     RetCancCTe = {};
     procEventoCTe.Clear();
-    EventosRecusados.clear();
     XMLCTeDFe.clear();
 }
 
@@ -660,26 +625,6 @@ void TCTeConsulta::SalvarEventos()
                                                                  QDateTime::currentDateTime()),
                        true);
     }
-}
-
-QString TCTeConsulta::GerarPrefixoArquivo()
-{
-    return m_chave.trimmed();
-}
-
-QString TCTeConsulta::GerarMsgLog()
-{
-    return LinhasLog({{u"Versão Layout", versao},
-                      {u"Identificador", m_chave},
-                      {u"Ambiente", TpAmbToStr(TpAmb)},
-                      {u"Versão Aplicativo", verAplic},
-                      {u"Status Código", QString::number(cStat)},
-                      {u"Status Descrição", xMotivo},
-                      {u"UF", CUFToUF(cUF)},
-                      {u"Chave Acesso", m_chave},
-                      {u"Recebimento", DataBR(DhRecbto)},
-                      {u"Protocolo", Protocolo},
-                      {u"Digest Value", protCTe.digVal}});
 }
 
 } // namespace tavoren::cte

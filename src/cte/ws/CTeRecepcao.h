@@ -9,8 +9,10 @@
 // signed XML, and the consultation by key tells what became of it.
 
 #include "CTeWebService.h"
+#include "cte/model/CTeException.h"
 #include "cte/model/RetConsSitCTe.h"
 #include "dfe/DFeMensagens.h"
+#include "dfe/DFeServicos.h"
 
 namespace tavoren::cte {
 
@@ -85,8 +87,6 @@ protected:
     QString GerarPrefixoArquivo() override;
     QString GerarMsgLog() override;
     TVersaoCTe VersaoLayout() const override { return VersaoDF; }
-    // The receipt's log lines, without cMsg and xMsg.
-    QString LogRecibo() const;
 
     TConhecimentos& Conhecimentos;
     bool m_alteraDocumentos = true;
@@ -104,24 +104,22 @@ protected:
     QString GerarMsgLog() override;
 };
 
-class TCTeConsulta : public TCTeWebService {
+// The consultation frame (dfe/DFeServicos.h): Protocolo, DhRecbto, ExtrairEventos, EventosRecusados (events whose
+// Id is not "ID" + 53 digits).
+class TCTeConsulta : public dfe::TConsultaProtocoloDFe<TCTeWebService, EVUVuCTeException> {
 public:
     TCTeConsulta(TVUVuCTe& componente, TConhecimentos& conhecimentos);
 
-    QString Protocolo;
-    QDateTime DhRecbto;
     TProcCTe protCTe;
     TRetCancCTe RetCancCTe;
     TRetEventoCTeCollection procEventoCTe;
     // The processed document and its events in one (CTeDFe), when the answer holds events for a document of the
     // list; saved as the key + "-CTeDFe.xml" beside the document.
     QString XMLCTeDFe;
-    bool ExtrairEventos = false;  // save each event of the answer as a file of its own
-    QStringList EventosRecusados; // events whose Id is not "ID" + 53 digits: not saved
 
     const QString& CTeChave() const { return m_chave; }
     // The digits of an access key; EVUVuCTeException "Chave \"...\" inválida." for one that is not.
-    void SetCTeChave(const QString& chave);
+    void SetCTeChave(const QString& chave) { DefinirChave(chave); }
 
 protected:
     void Limpar() override;
@@ -130,15 +128,13 @@ protected:
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
     QString GerarUFSoap() override;
-    QString GerarPrefixoArquivo() override;
-    QString GerarMsgLog() override;
+    QString DigestValue() const override { return protCTe.digVal; }
 
     TConhecimentos& Conhecimentos;
 
 private:
     void AtualizarDocumento(Conhecimento& c, const TRetConsSitCTe& r);
     void SalvarEventos();
-    QString m_chave;
 };
 
 // Writes an authority's protocol into its document: the digest compared exactly with the signature's (when

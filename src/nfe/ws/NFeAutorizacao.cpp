@@ -463,20 +463,9 @@ bool TNFeRetRecepcao::TratarResposta()
 
 bool TNFeRetRecepcao::Executar()
 {
-    const dfe::TWebServicesConf& ws = ConfiguracoesNFe.WebServices();
     VUVuNFe.SetStatus(stNFeRetRecepcao);
-    Consultas = 0;
     try {
-        if (ws.AguardarConsultaRet > 0)
-            Esperar(Aguardar, int(ws.AguardarConsultaRet));
-        const int intervalo = std::max(1000, int(ws.IntervaloTentativas()));
-        ++Consultas;
-        bool processando = TNFeWebService::Executar();
-        for (int esperas = 0; processando && esperas < ws.Tentativas(); ++esperas) {
-            Esperar(Aguardar, intervalo);
-            ++Consultas;
-            processando = TNFeWebService::Executar();
-        }
+        ConsultarEnquantoProcessa(Aguardar, Consultas);
     } catch (...) {
         VUVuNFe.SetStatus(stIdle);
         throw;
@@ -529,15 +518,7 @@ QString TNFeRetRecepcao::GerarPrefixoArquivo()
 
 QString TNFeRetRecepcao::GerarMsgLog()
 {
-    return LinhasLog({{u"Versão Layout", versao},
-                      {u"Ambiente", TpAmbToStr(TpAmb)},
-                      {u"Versão Aplicativo", verAplic},
-                      {u"Recibo", Recibo},
-                      {u"Status Código", QString::number(cStat)},
-                      {u"Status Descrição", xMotivo},
-                      {u"UF", CUFToUF(cUF)},
-                      {u"cMsg", QString::number(cMsg)},
-                      {u"xMsg", xMsg}});
+    return LogRecibo(Recibo) + LinhasLog({{u"cMsg", QString::number(cMsg)}, {u"xMsg", xMsg}});
 }
 
 // ---- receipt asked once ---------------------------------------------------------------------------------------
@@ -567,29 +548,16 @@ QString TNFeRecibo::GerarPrefixoArquivo()
 // ---- consultation -----------------------------------------------------------------------------------------------
 
 TNFeConsulta::TNFeConsulta(TVUVuNFe& componente, TNotasFiscais& notas)
-    : TNFeWebService(componente, {stNFeConsulta, snConsultaProtocolo, u"ped-sit"_s, u"sit"_s})
+    : TConsultaProtocoloDFe(componente, {stNFeConsulta, snConsultaProtocolo, u"ped-sit"_s, u"sit"_s})
     , NotasFiscais(notas)
 {
 }
 
-void TNFeConsulta::SetNFeChave(const QString& chave)
-{
-    if (chave == m_chave)
-        return;
-    const QString digitos = SomenteDigitos(chave);
-    if (!ValidarChaveAcessoDFe(digitos))
-        throw EVUVuNFeException(u"Chave \""_s + chave + u"\" inválida."_s);
-    m_chave = digitos;
-}
-
 void TNFeConsulta::Limpar()
 {
-    TNFeWebService::Limpar();
-    Protocolo.clear();
-    DhRecbto = {};
+    TConsultaProtocoloDFe::Limpar();
     protNFe = {};
     procEventoNFe.clear();
-    EventosRecusados.clear();
     XMLNFeDFe.clear();
 }
 
@@ -713,26 +681,6 @@ void TNFeConsulta::SalvarEventos()
         VUVuNFe.Gravar(digitos + u"-procEventoNFe.xml"_s, evento,
                        ConfiguracoesNFe.Arquivos().GetPathEvento(tipo, cnpj, {}, QDateTime::currentDateTime()), true);
     }
-}
-
-QString TNFeConsulta::GerarPrefixoArquivo()
-{
-    return m_chave;
-}
-
-QString TNFeConsulta::GerarMsgLog()
-{
-    return LinhasLog({{u"Versão Layout", versao},
-                      {u"Identificador", m_chave},
-                      {u"Ambiente", TpAmbToStr(TpAmb)},
-                      {u"Versão Aplicativo", verAplic},
-                      {u"Status Código", QString::number(cStat)},
-                      {u"Status Descrição", xMotivo},
-                      {u"UF", CUFToUF(cUF)},
-                      {u"Chave Acesso", m_chave},
-                      {u"Recebimento", DataBR(DhRecbto)},
-                      {u"Protocolo", Protocolo},
-                      {u"Digest Value", protNFe.digVal}});
 }
 
 } // namespace tavoren::nfe

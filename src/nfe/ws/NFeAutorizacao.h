@@ -10,6 +10,7 @@
 
 #include "NFeWebService.h"
 #include "dfe/DFeMensagens.h"
+#include "dfe/DFeServicos.h"
 
 #include <QDateTime>
 
@@ -148,22 +149,20 @@ protected:
     void FinalizarServico() override;
 };
 
-class TNFeConsulta : public TNFeWebService {
+// The consultation frame (dfe/DFeServicos.h): Protocolo, DhRecbto, ExtrairEventos, EventosRecusados (events whose
+// Id is no run of 52 digits).
+class TNFeConsulta : public dfe::TConsultaProtocoloDFe<TNFeWebService, EVUVuNFeException> {
 public:
     TNFeConsulta(TVUVuNFe& componente, TNotasFiscais& notas);
-    QString Protocolo;
-    QDateTime DhRecbto;
     TProtDFeCollectionItem protNFe;
     QStringList procEventoNFe; // the events the answer holds, each as it stood
     // The processed document and its events in one (NFeDFe), when the answer holds events for a document of the
     // list; saved as the key + "-NFeDFe.xml" beside the document.
     QString XMLNFeDFe;
-    bool ExtrairEventos = false; // save each event of the answer as a file of its own
-    QStringList EventosRecusados; // events whose Id is no run of 52 digits: not saved
 
     const QString& NFeChave() const { return m_chave; }
     // The digits of an access key; EVUVuNFeException "Chave \"...\" inválida." for one that is not.
-    void SetNFeChave(const QString& chave);
+    void SetNFeChave(const QString& chave) { DefinirChave(chave); }
 
 protected:
     void Limpar() override;
@@ -172,14 +171,12 @@ protected:
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
     QString GerarUFSoap() override;
-    QString GerarPrefixoArquivo() override;
-    QString GerarMsgLog() override;
+    QString DigestValue() const override { return protNFe.digVal; }
 
     TNotasFiscais& NotasFiscais;
 
 private:
     void SalvarEventos();
-    QString m_chave;
 };
 
 // Writes an authority's protocol into its document: the digest compared exactly with the signature's, the
