@@ -19,6 +19,7 @@
 #include "ProcCTe.h"
 #include "dfe/Currency.h"
 #include "dfe/DFeColecao.h"
+#include "dfe/DFeGrupos.h"
 #include "dfe/Signature.h"
 
 #include <QDateTime>
@@ -880,20 +881,9 @@ struct TVeicNovosCollectionItem {
 };
 using TVeicNovosCollection = TVUVuObjectList<TVeicNovosCollectionItem>;
 
-struct TFat {
-    QString nFat;
-    Currency vOrig;
-    Currency vDesc;
-    Currency vLiq;
-    bool operator==(const TFat&) const = default;
-};
+using TFat = dfe::TFat;
 
-struct TDupCollectionItem {
-    QString nDup;
-    QDateTime dVenc;
-    Currency vDup;
-    bool operator==(const TDupCollectionItem&) const = default;
-};
+using TDupCollectionItem = dfe::TDupCollectionItem;
 using TDupCollection = TVUVuObjectList<TDupCollectionItem>;
 
 struct TCobr {
@@ -1099,22 +1089,11 @@ struct Ttotal {
     bool operator==(const Ttotal&) const = default;
 };
 
-struct TautXMLCollectionItem {
-    QString CNPJCPF;
-    bool operator==(const TautXMLCollectionItem&) const = default;
-};
+using TautXMLCollectionItem = dfe::TautXMLCollectionItem;
 using TautXMLCollection = TVUVuObjectList<TautXMLCollectionItem>;
 
 // Filled by the reader; the writer writes idCSRT and hashCSRT from its own settings.
-struct TinfRespTec {
-    QString CNPJ;
-    QString xContato;
-    QString email;
-    QString fone;
-    int idCSRT = 0;
-    QString hashCSRT;
-    bool operator==(const TinfRespTec&) const = default;
-};
+using TinfRespTec = dfe::TinfRespTec;
 
 struct TinfCTeSupl {
     QString qrCodCTe; // written inside a CDATA section

@@ -54,21 +54,11 @@ const QString kAtributoNameSpaceCTe = AtributoXML(u"xmlns"_s, kNameSpaceCTe).tri
 void AplicarProtocolo(TVUVuCTe& componente, Conhecimento& c, const TProcCTe& p, const QString& xmlProtocolo,
                       const QString& versao)
 {
-    // The digest is a Base64 text: compared exactly, a different letter case is a different digest.
-    if (componente.Configuracoes().Geral().ValidarDigest && !p.digVal.isEmpty() &&
-        !c.CTe.signature.DigestValue.isEmpty() && p.digVal != c.CTe.signature.DigestValue)
-        throw EVUVuCTeException(u"DigestValue do documento "_s + c.GetNumID() + u" não confere."_s);
+    dfe::ConferirDigest<EVUVuCTeException>(componente.Configuracoes().Geral().ValidarDigest, p.digVal,
+                                           c.CTe.signature.DigestValue, c.GetNumID());
     TProcCTe& proc = c.CTe.procCTe;
-    proc.tpAmb = p.tpAmb;
-    proc.verAplic = p.verAplic;
+    dfe::CopiarProtocolo(proc, p);
     proc.chCTe = p.chCTe;
-    proc.dhRecbto = p.dhRecbto;
-    proc.nProt = p.nProt;
-    proc.digVal = p.digVal;
-    proc.cStat = p.cStat;
-    proc.xMotivo = p.xMotivo;
-    proc.cMsg = p.cMsg;
-    proc.xMsg = p.xMsg;
     proc.XMLProtocolo = xmlProtocolo;
     if (!TVUVuCTe::CstatProcessado(p.cStat))
         return;
@@ -308,14 +298,8 @@ void TCTeRetRecepcao::Limpar()
     if (m_alteraDocumentos) {
         for (const dfe::TProtDFeCollectionItem& p : CTeRetorno.ProtDFe) {
             if (Conhecimento* c = ConhecimentoDaChave(Conhecimentos, p.chDFe)) {
-                TProcCTe& proc = c->CTe.procCTe;
-                proc.verAplic.clear();
-                proc.chCTe.clear();
-                proc.dhRecbto = {};
-                proc.nProt.clear();
-                proc.digVal.clear();
-                proc.cStat = 0;
-                proc.xMotivo.clear();
+                dfe::LimparProtocolo(c->CTe.procCTe);
+                c->CTe.procCTe.chCTe.clear();
             }
         }
     }
@@ -548,10 +532,8 @@ void TCTeConsulta::AtualizarDocumento(Conhecimento& c, const TRetConsSitCTe& r)
     const bool temProtocolo = !r.XMLprotCTe.isEmpty();
     const bool substituir =
         temProtocolo && (!TVUVuCTe::CstatCancelado(protCTe.cStat) || (r.cUF == 51 && r.cStat == 101));
-    // The digest is a Base64 text: compared exactly.
-    if (ConfiguracoesCTe.Geral().ValidarDigest && !protCTe.digVal.isEmpty() &&
-        !c.CTe.signature.DigestValue.isEmpty() && protCTe.digVal != c.CTe.signature.DigestValue)
-        throw EVUVuCTeException(u"DigestValue do documento "_s + c.GetNumID() + u" não confere."_s);
+    dfe::ConferirDigest<EVUVuCTeException>(ConfiguracoesCTe.Geral().ValidarDigest, protCTe.digVal,
+                                           c.CTe.signature.DigestValue, c.GetNumID());
     c.CTe.procCTe.cStat = protCTe.cStat;
     if (substituir) {
         TProcCTe& proc = c.CTe.procCTe;

@@ -304,12 +304,7 @@ void TCTeR::LerEndereco(int pai, const char* grupo, TEndereco& e)
 {
     if (!Filho(pai + 1, grupo))
         return;
-    e.xLgr = Texto("xLgr");
-    e.nro = Texto("nro");
-    e.xCpl = Texto("xCpl");
-    e.xBairro = Texto("xBairro");
-    e.cMun = Inteiro("cMun");
-    e.xMun = Texto("xMun");
+    dfe::TGruposLeitor<TCTeR>::Endereco(*this, e);
     e.CEP = Inteiro("CEP");
     e.UF = Texto("UF");
     e.cPais = Inteiro("cPais");
@@ -320,12 +315,7 @@ void TCTeR::LerEnderEmit(int pai, const char* grupo, TEnderEmit& e)
 {
     if (!(pai == 0 ? Grupo(1, grupo) : Filho(pai + 1, grupo)))
         return;
-    e.xLgr = Texto("xLgr");
-    e.nro = Texto("nro");
-    e.xCpl = Texto("xCpl");
-    e.xBairro = Texto("xBairro");
-    e.cMun = Inteiro("cMun");
-    e.xMun = Texto("xMun");
+    dfe::TGruposLeitor<TCTeR>::Endereco(*this, e);
     e.CEP = Inteiro("CEP");
     e.UF = Texto("UF");
     e.fone = Texto("fone");
@@ -335,15 +325,7 @@ void TCTeR::LerLocal(int pai, const char* grupo, TLocal& l)
 {
     if (!Filho(pai + 1, grupo))
         return;
-    l.CNPJCPF = CNPJCPF();
-    l.xNome = Texto("xNome");
-    l.xLgr = Texto("xLgr");
-    l.nro = Texto("nro");
-    l.xCpl = Texto("xCpl");
-    l.xBairro = Texto("xBairro");
-    l.cMun = Inteiro("cMun");
-    l.xMun = Texto("xMun");
-    l.UF = Texto("UF");
+    dfe::TGruposLeitor<TCTeR>::Local(*this, l);
 }
 
 void TCTeR::LerToma()
@@ -1187,22 +1169,14 @@ void TCTeR::LerTotal()
 
 void TCTeR::LerAutXML()
 {
-    CTe.autXML.Clear();
-    for (int n = 1; Grupo(1, "autXML", n); ++n)
-        CTe.autXML.New()->CNPJCPF = CNPJCPF();
+    dfe::TGruposLeitor<TCTeR>::AutXML(*this, CTe.autXML);
 }
 
 void TCTeR::LerInfRespTec()
 {
     if (!Grupo(1, "infRespTec"))
         return;
-    TinfRespTec& r = CTe.infRespTec;
-    r.CNPJ = Texto("CNPJ");
-    r.xContato = Texto("xContato");
-    r.email = Texto("email");
-    r.fone = Texto("fone");
-    r.idCSRT = Inteiro("idCSRT");
-    r.hashCSRT = Texto("hashCSRT");
+    dfe::TGruposLeitor<TCTeR>::InfRespTec(*this, CTe.infRespTec);
 }
 
 void TCTeR::LerInfCTeSupl()
@@ -1221,9 +1195,7 @@ void TCTeR::LerAssinatura()
         return;
     TSignature& s = CTe.signature;
     s.URI = Leitor.LerAtributo(u"URI"_s, u"Reference"_s);
-    s.DigestValue = Texto("DigestValue");
-    s.SignatureValue = Texto("SignatureValue");
-    s.X509Certificate = Texto("X509Certificate");
+    dfe::TGruposLeitor<TCTeR>::Assinatura(*this, s);
 }
 
 void TCTeR::LerProtCTe()
@@ -1235,13 +1207,7 @@ void TCTeR::LerProtCTe()
     p.tpAmb = StrToTpAmb(ok, Texto("tpAmb"));
     p.verAplic = Texto("verAplic");
     p.chCTe = Texto("chCTe");
-    p.dhRecbto = DataHora("dhRecbto");
-    p.nProt = Texto("nProt");
-    p.digVal = Texto("digVal");
-    p.cStat = Inteiro("cStat");
-    p.xMotivo = Texto("xMotivo");
-    p.cMsg = Inteiro("cMsg");
-    p.xMsg = Texto("xMsg");
+    dfe::TGruposLeitor<TCTeR>::Protocolo(*this, p);
     p.Id = Leitor.LerAtributo(u"Id"_s, u"infProt"_s);
 }
 

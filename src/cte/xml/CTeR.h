@@ -39,6 +39,7 @@ public:
     bool LerXml();
 
 private:
+    friend struct dfe::TGruposLeitor<TCTeR>; // the groups both families read alike
     bool Desde(TVersaoCTe v) const { return VersaoDF >= v; }
     // The tag reader's cuts: the n-th group `tag` inside the group at level `nivel` - 1 (any depth), or among its
     // children only.

@@ -15,6 +15,7 @@
 #include "ProcNFe.h"
 #include "dfe/Currency.h"
 #include "dfe/DFeColecao.h"
+#include "dfe/DFeGrupos.h"
 #include "dfe/Signature.h"
 #include "platform/VUVuObjectList.h"
 
@@ -176,9 +177,7 @@ struct TLocal {
 using TRetirada = TLocal;
 using TEntrega = TLocal;
 
-struct TautXMLCollectionItem {
-    QString CNPJCPF;
-};
+using TautXMLCollectionItem = dfe::TautXMLCollectionItem;
 using TautXMLCollection = TVUVuObjectList<TautXMLCollectionItem>;
 
 // ---- Items: product -------------------------------------------------------------------------------------------
@@ -703,18 +702,9 @@ struct TTransp {
     QString balsa;
 };
 
-struct TFat {
-    QString nFat;
-    Currency vOrig;
-    Currency vDesc;
-    Currency vLiq;
-};
+using TFat = dfe::TFat;
 
-struct TDupCollectionItem {
-    QString nDup;
-    QDateTime dVenc;
-    Currency vDup;
-};
+using TDupCollectionItem = dfe::TDupCollectionItem;
 using TDupCollection = TColecaoComAdd<TDupCollectionItem>;
 
 struct TCobr {
@@ -814,14 +804,7 @@ struct TCana {
     Currency vLiqFor;
 };
 
-struct TinfRespTec {
-    QString CNPJ;
-    QString xContato;
-    QString email;
-    QString fone;
-    int idCSRT = 0;
-    QString hashCSRT;
-};
+using TinfRespTec = dfe::TinfRespTec;
 
 struct Tdefensivo {
     QString nReceituario;

@@ -235,15 +235,8 @@ bool TNFeR::LerXml()
         NFe.compra.xCont = Texto("xCont");
     }
     LerCana();
-    if (Grupo(1, "infRespTec")) {
-        TinfRespTec& r = NFe.infRespTec;
-        r.CNPJ = Texto("CNPJ");
-        r.xContato = Texto("xContato");
-        r.email = Texto("email");
-        r.fone = Texto("fone");
-        r.idCSRT = Inteiro("idCSRT");
-        r.hashCSRT = Texto("hashCSRT");
-    }
+    if (Grupo(1, "infRespTec"))
+        dfe::TGruposLeitor<TNFeR>::InfRespTec(*this, NFe.infRespTec);
     LerAssinatura();
     if (Grupo(1, "infNFeSupl")) {
         // A CDATA section is read as its text: its markers are gone already.
@@ -334,12 +327,7 @@ void TNFeR::LerIde()
 
 void TNFeR::LerEndereco(TEndereco& e)
 {
-    e.xLgr = Texto("xLgr");
-    e.nro = Texto("nro");
-    e.xCpl = Texto("xCpl");
-    e.xBairro = Texto("xBairro");
-    e.cMun = Inteiro("cMun");
-    e.xMun = Texto("xMun");
+    dfe::TGruposLeitor<TNFeR>::Endereco(*this, e);
     e.UF = Texto("UF");
     e.CEP = Inteiro("CEP");
     e.cPais = Inteiro("cPais");
@@ -414,15 +402,7 @@ void TNFeR::LerLocal(TNome grupo, TLocal& l)
 {
     if (!Grupo(1, grupo))
         return;
-    l.CNPJCPF = CNPJCPF();
-    l.xNome = Texto("xNome");
-    l.xLgr = Texto("xLgr");
-    l.nro = Texto("nro");
-    l.xCpl = Texto("xCpl");
-    l.xBairro = Texto("xBairro");
-    l.cMun = Inteiro("cMun");
-    l.xMun = Texto("xMun");
-    l.UF = Texto("UF");
+    dfe::TGruposLeitor<TNFeR>::Local(*this, l);
     l.CEP = Inteiro("CEP");
     l.cPais = Inteiro("cPais");
     l.xPais = Texto("xPais");
@@ -433,9 +413,7 @@ void TNFeR::LerLocal(TNome grupo, TLocal& l)
 
 void TNFeR::LerAutXML()
 {
-    NFe.autXML.Clear();
-    for (int n = 1; Grupo(1, "autXML", n); ++n)
-        NFe.autXML.New()->CNPJCPF = CNPJCPF();
+    dfe::TGruposLeitor<TNFeR>::AutXML(*this, NFe.autXML);
 }
 
 // ---- total, transp, cobr, pag -----------------------------------------------------------------------------------
@@ -673,9 +651,7 @@ void TNFeR::LerAssinatura()
     Grupo(1, "Signature");
     TSignature& s = NFe.signature;
     s.URI = Atributo("URI", "Reference");
-    s.DigestValue = Texto("DigestValue");
-    s.SignatureValue = Texto("SignatureValue");
-    s.X509Certificate = Texto("X509Certificate");
+    dfe::TGruposLeitor<TNFeR>::Assinatura(*this, s);
 }
 
 void TNFeR::LerAgropecuario()
@@ -708,13 +684,7 @@ void TNFeR::LerProtNFe()
     p.tpAmb = Codigo(StrToTpAmb, "tpAmb");
     p.verAplic = Texto("verAplic");
     p.chNFe = Texto("chNFe");
-    p.dhRecbto = DataHora("dhRecbto");
-    p.nProt = Texto("nProt");
-    p.digVal = Texto("digVal");
-    p.cStat = Inteiro("cStat");
-    p.xMotivo = Texto("xMotivo");
-    p.cMsg = Inteiro("cMsg");
-    p.xMsg = Texto("xMsg");
+    dfe::TGruposLeitor<TNFeR>::Protocolo(*this, p);
 }
 
 } // namespace tavoren::nfe

@@ -64,6 +64,7 @@ public:
     QString MotivoAssinatura;                   // why the signature did not verify
 
 private:
+    friend struct dfe::TGruposLeitor<TNFeR>; // the groups both families read alike
     // The elements of a group: the element and its descendants, in document order.
     struct TFaixa {
         int primeiro = 0;

@@ -154,21 +154,11 @@ void AplicarProtocolo(TVUVuNFe& componente, NotaFiscal& nota, const TProtDFeColl
                       bool salvarSempre)
 {
     TConfiguracoesNFe& c = componente.Configuracoes();
-    // The digest is a Base64 text: compared exactly, a different letter case is a different digest.
-    if (c.Geral().ValidarDigest && !p.digVal.isEmpty() && !nota.NFe.signature.DigestValue.isEmpty() &&
-        p.digVal != nota.NFe.signature.DigestValue)
-        throw EVUVuNFeException(u"DigestValue do documento "_s + nota.NumID() + u" não confere."_s);
+    dfe::ConferirDigest<EVUVuNFeException>(c.Geral().ValidarDigest, p.digVal, nota.NFe.signature.DigestValue,
+                                           nota.NumID());
     TProcNFe& proc = nota.NFe.procNFe;
-    proc.tpAmb = p.tpAmb;
-    proc.verAplic = p.verAplic;
+    dfe::CopiarProtocolo(proc, p);
     proc.chNFe = p.chDFe;
-    proc.dhRecbto = p.dhRecbto;
-    proc.nProt = p.nProt;
-    proc.digVal = p.digVal;
-    proc.cStat = p.cStat;
-    proc.xMotivo = p.xMotivo;
-    proc.cMsg = p.cMsg;
-    proc.xMsg = p.xMsg;
     proc.XMLProt = p.XMLprotDFe;
     if (!TVUVuNFe::CstatProcessado(p.cStat))
         return;
@@ -414,16 +404,8 @@ void TNFeRetRecepcao::Limpar()
         if (!m_alteraNotas)
             break;
         if (NotaFiscal* nota = NotaDaChave(NotasFiscais, p.chDFe)) {
-            TProcNFe& proc = nota->NFe.procNFe;
-            proc.verAplic.clear();
-            proc.chNFe.clear();
-            proc.dhRecbto = {};
-            proc.nProt.clear();
-            proc.digVal.clear();
-            proc.cStat = 0;
-            proc.xMotivo.clear();
-            proc.cMsg = 0;
-            proc.xMsg.clear();
+            dfe::LimparProtocolo(nota->NFe.procNFe);
+            nota->NFe.procNFe.chNFe.clear();
         }
     }
     NFeRetorno.ProtDFe.Clear();
