@@ -106,6 +106,27 @@ TEST_F(CTeSefaz, BatchUnder300IsPolledByItsReceipt)
     EXPECT_EQ(esperas.size(), 5);
 }
 
+TEST_F(CTeSefaz, ARepeatedReceiptQueryDropsTheLastProtocolWhole)
+{
+    t.cte.Configuracoes().Geral().VersaoDF = ve300;
+    TWebServices& ws = t.cte.WebServices();
+    ws.RetRecepcao.Aguardar = [](int) {};
+    Conhecimento& c = t.Novo(moCTe, mdl01, ve300);
+    t.cte.Conhecimentos().Assinar();
+    ASSERT_TRUE(ws.EnviarLote(u"7"_s, false));
+    ASSERT_TRUE(c.GetConfirmado());
+
+    // The authority's message of the protocol goes with it, even when the next answer is lost.
+    c.CTe.procCTe.cMsg = 7;
+    c.CTe.procCTe.xMsg = u"anterior"_s;
+    sefaz().Falhar(u"CTeRetRecepcao"_s, u"descartar"_s);
+    Mensagem([&] { ws.RetRecepcao.Executar(); });
+    EXPECT_EQ(c.CTe.procCTe.cStat, 0);
+    EXPECT_EQ(c.CTe.procCTe.nProt, QString());
+    EXPECT_EQ(c.CTe.procCTe.cMsg, 0);
+    EXPECT_EQ(c.CTe.procCTe.xMsg, QString());
+}
+
 TEST_F(CTeSefaz, ALostAnswerIsRecoveredByTheConsultation)
 {
     Conhecimento& c = t.Novo(moCTe);
