@@ -2,6 +2,9 @@
 // The requests the NF-e and CT-e families run alike, each a frame over the family's own request base (`Base`, a
 // TNFeWebService or TCTeWebService: its identity, the component's status, the services file) that the family fills
 // with what is its own:
+// - TStatusServicoDFe, whether the authority's service runs: the answer's times, average wait and remark, the wait
+//   before a receipt query adjusted to the average when configured, the log; the family writes the message and
+//   names the answer's elements and success codes.
 // - TConsultaCadastroDFe, a state's taxpayer registry (ConsCad, in nfeDadosMsg; the body element consultaCadastro
 //   with the request wrapped in nfeDadosMsg where ServicoMT says so). The family finds the state (m_uf) and the
 //   address, says when Mato Grosso's form applies, names the answer's elements and keeps the query's time.
@@ -15,6 +18,7 @@
 //   document's name, the files' prefix (the digits of the Id) and the log; the family writes and reads the
 //   messages and files the processed document.
 
+#include "Configuracoes.h"
 #include "DFeDistribuicao.h"
 #include "DFeMensagens.h"
 #include "DFeResposta.h"
@@ -23,11 +27,59 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 #include <utility>
 
 namespace tavoren::dfe {
+
+template <typename Base>
+class TStatusServicoDFe : public Base {
+public:
+    using Base::Base;
+
+    QDateTime dhRecbto;
+    int TMed = 0;
+    QDateTime dhRetorno;
+    QString xObs;
+
+protected:
+    void Limpar() override
+    {
+        Base::Limpar();
+        dhRecbto = {};
+        TMed = 0;
+        dhRetorno = {};
+        xObs.clear();
+    }
+    // The answer `r` (already read) into the request: its header, `recebimento` as its receipt time, the reason
+    // and the remark as Msg (on lines broken by `quebra`), and the average wait as the wait before a receipt query
+    // when AjustaAguardaConsultaRet is on.
+    void LerStatus(const TRetConsStatServ& r, const QDateTime& recebimento, const QString& quebra)
+    {
+        this->CopiarCabecalho(r);
+        dhRecbto = recebimento;
+        TMed = r.tMed;
+        dhRetorno = r.dhRetorno;
+        xObs = r.xObs;
+        this->Msg = this->xMotivo + quebra + xObs;
+        TWebServicesConf& ws = this->Configuracoes.WebServices();
+        if (ws.AjustaAguardaConsultaRet)
+            ws.AguardarConsultaRet = quint32(std::max(TMed, 0)) * 1000;
+    }
+    QString GerarMsgLog() override
+    {
+        using resposta::DataBR;
+        return QStringLiteral("Versão Layout: %1 \r\nAmbiente: %2\r\nVersão Aplicativo: %3 \r\nStatus Código: %4\r\n"
+                              "Status Descrição: %5\r\nUF: %6\r\nRecebimento: %7\r\nTempo Médio: %8\r\nRetorno: "
+                              "%9\r\nObservação: %10\r\n")
+            .arg(this->versao, TpAmbToStr(this->TpAmb), this->verAplic, QString::number(this->cStat), this->xMotivo,
+                 CUFToUF(this->cUF), DataBR(dhRecbto), QString::number(TMed), DataBR(dhRetorno))
+            .arg(xObs);
+    }
+};
 
 template <typename Base>
 class TConsultaCadastroDFe : public Base {

@@ -143,17 +143,8 @@ Conhecimento* ConhecimentoDaChave(TConhecimentos& conhecimentos, const QString& 
 // ---- service status ---------------------------------------------------------------------------------------------
 
 TCTeStatusServico::TCTeStatusServico(TVUVuCTe& componente)
-    : TCTeWebService(componente, {stCTeStatusServico, layStatusServico, u"ped-sta"_s, u"sta"_s})
+    : TStatusServicoDFe(componente, {stCTeStatusServico, layStatusServico, u"ped-sta"_s, u"sta"_s})
 {
-}
-
-void TCTeStatusServico::Limpar()
-{
-    TCTeWebService::Limpar();
-    dhRecbto = {};
-    TMed = 0;
-    dhRetorno = {};
-    xObs.clear();
 }
 
 void TCTeStatusServico::DefinirServicoEAction()
@@ -179,24 +170,8 @@ bool TCTeStatusServico::TratarResposta()
     dfe::TRetConsStatServ r(u"CTe"_s);
     r.XmlRetorno = RetWS;
     r.LerXml();
-    CopiarCabecalho(r);
-    dhRecbto = r.dhRecbto;
-    TMed = r.tMed;
-    dhRetorno = r.dhRetorno;
-    xObs = r.xObs;
-    Msg = xMotivo + u"\r\n"_s + xObs;
-    if (ConfiguracoesCTe.WebServices().AjustaAguardaConsultaRet)
-        ConfiguracoesCTe.WebServices().AguardarConsultaRet = quint32(std::max(TMed, 0)) * 1000;
+    LerStatus(r, r.dhRecbto, u"\r\n"_s);
     return cStat == 107 || cStat == 113;
-}
-
-QString TCTeStatusServico::GerarMsgLog()
-{
-    return u"Versão Layout: %1 \r\nAmbiente: %2\r\nVersão Aplicativo: %3 \r\nStatus Código: %4\r\nStatus Descrição: "
-           u"%5\r\nUF: %6\r\nRecebimento: %7\r\nTempo Médio: %8\r\nRetorno: %9\r\nObservação: %10\r\n"_s
-        .arg(versao, TpAmbToStr(TpAmb), verAplic, QString::number(cStat), xMotivo, CUFToUF(cUF), DataBR(dhRecbto),
-             QString::number(TMed), DataBR(dhRetorno))
-        .arg(xObs);
 }
 
 QString TCTeStatusServico::GerarMsgErro(const std::exception&)

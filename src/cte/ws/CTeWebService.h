@@ -11,6 +11,7 @@
 
 #include "VUVuCTe.h"
 #include "cte/model/CTeServicos.h"
+#include "dfe/DFeServicos.h"
 #include "dfe/DFeWebService.h"
 
 #include <QDateTime>
@@ -70,20 +71,15 @@ TVersaoCTe VersaoDoLote(TConfiguracoesCTe& configuracoes, TConhecimentos& conhec
 // The document whose access key has the digits of `chave`, the first one; null when none has.
 Conhecimento* ConhecimentoDaChave(TConhecimentos& conhecimentos, const QString& chave);
 
-class TCTeStatusServico : public TCTeWebService {
+// The status frame (dfe/DFeServicos.h): dhRecbto, TMed, dhRetorno, xObs.
+class TCTeStatusServico : public dfe::TStatusServicoDFe<TCTeWebService> {
 public:
     explicit TCTeStatusServico(TVUVuCTe& componente);
-    QDateTime dhRecbto;
-    int TMed = 0;
-    QDateTime dhRetorno;
-    QString xObs;
 
 protected:
-    void Limpar() override;
     void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
-    QString GerarMsgLog() override;
     QString GerarMsgErro(const std::exception& e) override;
 };
 

@@ -177,17 +177,8 @@ void AplicarProtocolo(TVUVuNFe& componente, NotaFiscal& nota, const TProtDFeColl
 // ---- status ---------------------------------------------------------------------------------------------------
 
 TNFeStatusServico::TNFeStatusServico(TVUVuNFe& componente)
-    : TNFeWebService(componente, {stNFeStatusServico, snStatusServico, u"ped-sta"_s, u"sta"_s})
+    : TStatusServicoDFe(componente, {stNFeStatusServico, snStatusServico, u"ped-sta"_s, u"sta"_s})
 {
-}
-
-void TNFeStatusServico::Limpar()
-{
-    TNFeWebService::Limpar();
-    dhRecbto = {};
-    TMed = 0;
-    dhRetorno = {};
-    xObs.clear();
 }
 
 void TNFeStatusServico::DefinirServicoEAction()
@@ -209,24 +200,8 @@ bool TNFeStatusServico::TratarResposta()
     dfe::TRetConsStatServ r;
     r.XmlRetorno = RetWS;
     r.LerXml();
-    CopiarCabecalho(r);
-    dhRecbto = CorrigirRecebimentoSVRS(URL, r.dhRecbto, r.cUF);
-    TMed = r.tMed;
-    dhRetorno = r.dhRetorno;
-    xObs = r.xObs;
-    Msg = xMotivo + u'\n' + xObs;
-    if (ConfiguracoesNFe.WebServices().AjustaAguardaConsultaRet)
-        ConfiguracoesNFe.WebServices().AguardarConsultaRet = quint32(std::max(TMed, 0)) * 1000;
+    LerStatus(r, CorrigirRecebimentoSVRS(URL, r.dhRecbto, r.cUF), u"\n"_s);
     return cStat == 107;
-}
-
-QString TNFeStatusServico::GerarMsgLog()
-{
-    return u"Versão Layout: %1 \r\nAmbiente: %2\r\nVersão Aplicativo: %3 \r\nStatus Código: %4\r\nStatus Descrição: "
-           u"%5\r\nUF: %6\r\nRecebimento: %7\r\nTempo Médio: %8\r\nRetorno: %9\r\nObservação: %10\r\n"_s
-        .arg(versao, TpAmbToStr(TpAmb), verAplic, QString::number(cStat), xMotivo, CUFToUF(cUF), DataBR(dhRecbto),
-             QString::number(TMed), DataBR(dhRetorno))
-        .arg(xObs);
 }
 
 QString TNFeStatusServico::GerarMsgErro(const std::exception&)

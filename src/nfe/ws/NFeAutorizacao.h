@@ -53,20 +53,15 @@ using dfe::TAguardar;
 QDateTime CorrigirRecebimentoSVRS(const QString& url, const QDateTime& recebido, int cUF,
                                   const QDateTime& agora = QDateTime::currentDateTime());
 
-class TNFeStatusServico : public TNFeWebService {
+// The status frame (dfe/DFeServicos.h): dhRecbto (corrected for the shared authority's clock), TMed, dhRetorno, xObs.
+class TNFeStatusServico : public dfe::TStatusServicoDFe<TNFeWebService> {
 public:
     explicit TNFeStatusServico(TVUVuNFe& componente);
-    QDateTime dhRecbto;
-    int TMed = 0;
-    QDateTime dhRetorno;
-    QString xObs;
 
 protected:
-    void Limpar() override;
     void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
-    QString GerarMsgLog() override;
     QString GerarMsgErro(const std::exception& e) override;
 };
 
