@@ -5,6 +5,9 @@
 // - TStatusServicoDFe, whether the authority's service runs: the answer's times, average wait and remark, the wait
 //   before a receipt query adjusted to the average when configured, the log; the family writes the message and
 //   names the answer's elements and success codes.
+// - TEnvioLoteDFe, the sending of a batch (asynchronous, answered by a receipt) or of one document (synchronous,
+//   answered by its protocol): the batch's number, the receipt, the protocol, the times, the lost answer, the files'
+//   prefix; the family writes the message, reads the answer into its documents and says when it sends a batch.
 // - TConsultaCadastroDFe, a state's taxpayer registry (ConsCad, in nfeDadosMsg; the body element consultaCadastro
 //   with the request wrapped in nfeDadosMsg where ServicoMT says so). The family finds the state (m_uf) and the
 //   address, says when Mato Grosso's form applies, names the answer's elements and keeps the query's time.
@@ -79,6 +82,58 @@ protected:
                  CUFToUF(this->cUF), DataBR(dhRecbto), QString::number(TMed), DataBR(dhRetorno))
             .arg(xObs);
     }
+};
+
+template <typename Base>
+class TEnvioLoteDFe : public Base {
+public:
+    using Base::Base;
+
+    QString Lote;
+    QString Recibo;    // nRec of an asynchronous answer
+    QDateTime dhRecbto;
+    int TMed = 0;
+    QString Protocolo; // nProt of a synchronous answer
+    bool Sincrono = false;
+    // The answer never came: it may have been processed. Consult the documents by key before sending again.
+    bool RespostaDesconhecida = false;
+
+    QString GetLote() const { return Lote.trimmed(); }
+    QString GetRecibo() const { return Recibo.trimmed(); }
+
+protected:
+    void Limpar() override
+    {
+        Base::Limpar();
+        TMed = 0;
+        Recibo.clear();
+        dhRecbto = {};
+        Protocolo.clear();
+        RespostaDesconhecida = false;
+    }
+    // A batch's files are named by its number; a synchronous answer's by the receipt ("pro-rec") or the batch
+    // ("pro-lot").
+    QString GerarPrefixoArquivo() override
+    {
+        if (Assincrono())
+            return GetLote();
+        if (!Recibo.isEmpty()) {
+            this->ArqResp = QStringLiteral("pro-rec");
+            return GetRecibo();
+        }
+        this->ArqResp = QStringLiteral("pro-lot");
+        return GetLote();
+    }
+    // The answer was lost on its way (RespostaPerdida): marked RespostaDesconhecida, and true.
+    bool MarcarRespostaPerdida()
+    {
+        if (!this->RespostaPerdida())
+            return false;
+        RespostaDesconhecida = true;
+        return true;
+    }
+    // The family sends a batch answered by a receipt.
+    virtual bool Assincrono() const = 0;
 };
 
 template <typename Base>

@@ -76,20 +76,15 @@ void AplicarProtocolo(TVUVuCTe& componente, Conhecimento& c, const TProcCTe& p, 
 // ---- sending ----------------------------------------------------------------------------------------------------
 
 TCTeRecepcao::TCTeRecepcao(TVUVuCTe& componente, TConhecimentos& conhecimentos)
-    : TCTeWebService(componente, {stCTeRecepcao, layRecepcao, u"env-lot"_s, u"rec"_s})
+    : TEnvioLoteDFe(componente, {stCTeRecepcao, layRecepcao, u"env-lot"_s, u"rec"_s})
     , Conhecimentos(conhecimentos)
 {
 }
 
 void TCTeRecepcao::Limpar()
 {
-    TCTeWebService::Limpar();
-    dhRecbto = {};
-    TMed = 0;
-    Recibo.clear();
-    Protocolo.clear();
+    TEnvioLoteDFe::Limpar();
     DadosSemCompactar.clear();
-    RespostaDesconhecida = false;
     m_chCTe.clear();
 }
 
@@ -244,18 +239,6 @@ bool TCTeRecepcao::TratarResposta()
     return true;
 }
 
-QString TCTeRecepcao::GerarPrefixoArquivo()
-{
-    if (Assincrono())
-        return GetLote();
-    if (!Recibo.isEmpty()) {
-        ArqResp = u"pro-rec"_s;
-        return GetRecibo();
-    }
-    ArqResp = u"pro-lot"_s;
-    return GetLote();
-}
-
 QString TCTeRecepcao::GerarMsgLog()
 {
     if (Assincrono())
@@ -268,11 +251,9 @@ QString TCTeRecepcao::GerarMsgLog()
 
 QString TCTeRecepcao::GerarMsgErro(const std::exception&)
 {
-    if (RespostaPerdida()) {
-        RespostaDesconhecida = true;
+    if (MarcarRespostaPerdida())
         return u"Resposta desconhecida: o CT-e pode ter sido processado pela autoridade. Consulte cada CT-e pela "
                u"chave antes de enviá-lo novamente."_s;
-    }
     return {};
 }
 

@@ -16,23 +16,14 @@
 
 namespace tavoren::cte {
 
-class TCTeRecepcao : public TCTeWebService {
+// The sending frame (dfe/DFeServicos.h): Lote, Recibo, dhRecbto, TMed, Protocolo, Sincrono (forced on with layout
+// 4.00), RespostaDesconhecida.
+class TCTeRecepcao : public dfe::TEnvioLoteDFe<TCTeWebService> {
 public:
     TCTeRecepcao(TVUVuCTe& componente, TConhecimentos& conhecimentos);
 
-    QString Lote;
-    bool Sincrono = false; // forced on with layout 4.00
-    QDateTime dhRecbto;
-    int TMed = 0;
-    QString Recibo;    // nRec of an asynchronous answer
-    QString Protocolo; // nProt of a synchronous answer
     TVersaoCTe VersaoDF = ve400;
     QString DadosSemCompactar;
-    // The answer never came: it may have been processed. Consult the documents by key before sending again.
-    bool RespostaDesconhecida = false;
-
-    QString GetLote() const { return Lote.trimmed(); }
-    QString GetRecibo() const { return Recibo.trimmed(); }
 
 protected:
     void Limpar() override;
@@ -41,15 +32,14 @@ protected:
     void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
-    QString GerarPrefixoArquivo() override;
     QString GerarMsgLog() override;
     QString GerarMsgErro(const std::exception& e) override;
     TVersaoCTe VersaoLayout() const override { return VersaoDF; }
+    bool Assincrono() const override;
 
     TConhecimentos& Conhecimentos;
 
 private:
-    bool Assincrono() const;
     QString m_chCTe; // of the synchronous answer's protocol, for the log
 };
 

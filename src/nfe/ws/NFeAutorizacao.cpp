@@ -212,19 +212,9 @@ QString TNFeStatusServico::GerarMsgErro(const std::exception&)
 // ---- batch sending --------------------------------------------------------------------------------------------
 
 TNFeRecepcao::TNFeRecepcao(TVUVuNFe& componente, TNotasFiscais& notas)
-    : TNFeWebService(componente, {stNFeRecepcao, snRecepcao, u"env-lot"_s, u"rec"_s})
+    : TEnvioLoteDFe(componente, {stNFeRecepcao, snRecepcao, u"env-lot"_s, u"rec"_s})
     , NotasFiscais(notas)
 {
-}
-
-void TNFeRecepcao::Limpar()
-{
-    TNFeWebService::Limpar();
-    TMed = 0;
-    Recibo.clear();
-    dhRecbto = {};
-    Protocolo.clear();
-    RespostaDesconhecida = false;
 }
 
 void TNFeRecepcao::InicializarServico()
@@ -329,18 +319,6 @@ bool TNFeRecepcao::TratarResposta()
     return true;
 }
 
-QString TNFeRecepcao::GerarPrefixoArquivo()
-{
-    if (!Sincrono)
-        return Lote;
-    if (!Recibo.isEmpty()) {
-        ArqResp = u"pro-rec"_s;
-        return Recibo;
-    }
-    ArqResp = u"pro-lot"_s;
-    return Lote;
-}
-
 QString TNFeRecepcao::GerarMsgLog()
 {
     return CabecalhoLog() + LinhasLog({{u"UF", CUFToUF(cUF)}, {u"Recibo", Recibo}, {u"Recebimento", DataBR(dhRecbto)}});
@@ -348,11 +326,9 @@ QString TNFeRecepcao::GerarMsgLog()
 
 QString TNFeRecepcao::GerarMsgErro(const std::exception&)
 {
-    if (RespostaPerdida()) {
-        RespostaDesconhecida = true;
+    if (MarcarRespostaPerdida())
         return u"Resposta desconhecida: o lote pode ter sido processado pela autoridade. Consulte cada nota pela "
                u"chave antes de enviá-la novamente."_s;
-    }
     return u"WebService Enviar Lote:\n- Inativo ou Inoperante tente novamente."_s;
 }
 

@@ -65,33 +65,22 @@ protected:
     QString GerarMsgErro(const std::exception& e) override;
 };
 
-class TNFeRecepcao : public TNFeWebService {
+// The sending frame (dfe/DFeServicos.h): Lote, Recibo, dhRecbto, TMed, Protocolo, Sincrono, RespostaDesconhecida.
+class TNFeRecepcao : public dfe::TEnvioLoteDFe<TNFeWebService> {
 public:
     TNFeRecepcao(TVUVuNFe& componente, TNotasFiscais& notas);
-    QString Lote;
-    QString Recibo;
-    QDateTime dhRecbto;
-    int TMed = 0;
-    QString Protocolo;
-    bool Sincrono = false;
     bool Zipado = false; // the batch goes as gzip in Base64 (nfeDadosMsgZip)
     TdfeVersaoDF VersaoDF = ve400;
-    // The answer never came: it may have been processed. Consult the documents by key before sending again.
-    bool RespostaDesconhecida = false;
-
-    QString GetLote() const { return Lote.trimmed(); }
-    QString GetRecibo() const { return Recibo.trimmed(); }
 
 protected:
-    void Limpar() override;
     void InicializarServico() override;
     void DefinirURL() override;
     void DefinirServicoEAction() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
-    QString GerarPrefixoArquivo() override;
     QString GerarMsgLog() override;
     QString GerarMsgErro(const std::exception& e) override;
+    bool Assincrono() const override { return !Sincrono; }
 
     TNotasFiscais& NotasFiscais;
 };
