@@ -24,7 +24,8 @@ namespace tavoren {
 class TVUVuDevice;
 class TVUVuECFVirtual;
 
-enum TVUVuECFModelo {
+// Of type int: a test registers a model value of its own beyond the last named one.
+enum TVUVuECFModelo : int {
     ecfNenhum, ecfNaoFiscal, ecfBematech, ecfSweda, ecfDaruma, ecfSchalter, ecfMecaf, ecfYanco, ecfDataRegis,
     ecfUrano, ecfICash, ecfQuattro, ecfFiscNET, ecfEpson, ecfNCR, ecfSwedaSTX, ecfEscECF, ecfECFVirtual
 };

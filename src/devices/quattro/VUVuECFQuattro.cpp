@@ -320,7 +320,8 @@ QString TVUVuECFQuattro::dono(bool CNPJ)
         const QString r = EnviaComando(QLatin1String(reg));
         if (!r.startsWith(QLatin1String(".+T")))
             continue;
-        for (int de : CNPJ ? std::initializer_list<int>{8, 61} : std::initializer_list<int>{30, 83}) {
+        static const int deCNPJ[] = {8, 61}, deIE[] = {30, 83};
+        for (int de : CNPJ ? deCNPJ : deIE) {
             const QString e = pos(r, de, tamanho);
             // A run of dashes ends the owners registered so far: the one before it is the current one.
             if (e == QString(tamanho, u'-'))

@@ -761,6 +761,8 @@ void TfrlDANFeRLRetrato::ColunasItens()
     // Left-hand columns: code, EAN (landscape), description taking what remains.
     const double cod = d.LarguraCodProd;
     double x = 0;
+    // References to the code and description columns are kept below while the right-hand ones are appended.
+    m_colunas.reserve(3 + direita.size());
     m_colunas.push_back({QStringLiteral("CodProd"), {}, cod, Esq, x});
     x += cod;
     if (m_paisagem && d.ExibeEAN()) {
