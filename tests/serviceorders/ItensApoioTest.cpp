@@ -277,7 +277,7 @@ TEST_F(ItensApoioTest, TheAttendanceSave)
 TEST_F(ItensApoioTest, TheAlternativeSellerIsTypedOnTheOrderPage)
 {
     respostas.AceitarAvisos();
-    sql("insert into par (parcod, pardes, parcnpjcpf, parsit) values (61, 'RCA DOIS', '', 'A'),"
+    sql("insert into par (parcod, pardes, parcnpjcpf, parsit) values (61, 'RCA DOIS', '52998224725', 'A'),"
         "  (62, 'RCA INATIVO', '', 'I'), (63, 'RCA PROSPECT', '', 'P');"
         "insert into rca (rcaparcod, rcacrcod) values (61, 10), (62, 10), (63, 10)");
     const struct {
@@ -308,19 +308,19 @@ TEST_F(ItensApoioTest, TheAlternativeSellerIsTypedOnTheOrderPage)
             f->QueryPV.Cancel();
         delete f;
     }
-    // The sellers offered by both edits: every one not inactive.
+    // The sellers offered by both edits: every one not inactive, each with its CPF.
     TFrmApoio* f = novoPedido();
     for (const char* botao : {"bbVendedor", "bbVendedorAlt"}) {
         QStringList oferecidos;
         respostas.ResponderDialogo([&oferecidos](QWidget& w) {
             auto& l = static_cast<TFormL&>(w);
             for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
-                oferecidos << l.QueryLoc.Fields(0).AsString();
+                oferecidos << l.QueryLoc.Fields(0).AsString() + u'/' + l.QueryLoc[u"CPF"].AsString().trimmed();
             return int(mrCancel);
         });
         f->findChild<QAbstractButton*>(QLatin1String(botao))->click();
         oferecidos.sort();
-        EXPECT_EQ(oferecidos, (QStringList{"60", "61", "63"})) << botao;
+        EXPECT_EQ(oferecidos, (QStringList{"60/", "61/52998224725", "63/"})) << botao;
     }
     if (f->QueryPV.IsEditing())
         f->QueryPV.Cancel();

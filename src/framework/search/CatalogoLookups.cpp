@@ -285,6 +285,9 @@ const TLookup VendedorSituacao({.Origem = "rca join par on rcaparcod = parcod", 
                                 .Condicao = "parsit = cast(:1 as varchar)", .Listagem = {{"parcnpjcpf", "CPF"}}});
 const TLookup VendedorNaoInativo({.Origem = "rca join par on rcaparcod = parcod", .Chave = "rcaparcod",
                                   .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "parsit <> 'I'"});
+const TLookup VendedorNaoInativoCPF({.Origem = "rca join par on rcaparcod = parcod", .Chave = "rcaparcod",
+                                     .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "parsit <> 'I'",
+                                     .Listagem = {{"parcnpjcpf", "CPF"}}});
 const TLookup VendedorQualquer({.Origem = "rca join par on rcaparcod = parcod", .Chave = {"rcaparcod", "Codigo"},
                                 .Descricoes = {{"pardes", "RCA"}}});
 const TLookup VendedorOuFuncionario(

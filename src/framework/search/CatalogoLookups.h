@@ -163,6 +163,7 @@ extern const TLookup ClienteMatriz;         // head offices
 extern const TLookup Vendedor;              // active reps
 extern const TLookup VendedorSituacao;      // reps of the situation :1 ('A' or 'I') the screen gives
 extern const TLookup VendedorNaoInativo;    // reps not inactive, by the rep's code
+extern const TLookup VendedorNaoInativoCPF; // the same, its list showing each rep's CPF
 extern const TLookup VendedorAlternativo;   // active reps but one (:1)
 extern const TLookup VendedorQualquer;      // every rep, whatever his situation
 extern const TLookup VendedorOuFuncionario; // reps and employees whose party is not inactive (who schedules or serves a visit)

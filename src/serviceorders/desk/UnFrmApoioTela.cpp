@@ -272,11 +272,11 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
               Combo("CBSituacao", "", "Situação").Colunas(3).Em(&F::CBSituacao),
               Combo("CBCanal", "", "Canal de Atendimento").Colunas(3).Em(&F::CBCanal), Linha(),
               Campo("DBEditVendedor", "pvparcod", "Vendedor").LarguraMaxima(90).Em(&F::DBEditVendedor)
-                  .Lookup(Lookups::VendedorNaoInativo, "bbVendedor", {{"EditVendedorDes", 3}})
+                  .Lookup(Lookups::VendedorNaoInativoCPF, "bbVendedor", {{"EditVendedorDes", 3}})
                   .AoSair(&F::DBEditVendedorExit),
               Linha(),
               Campo("DBEditVendedorAlt", "pvrcaaltparcod", "Vendedor Alt.").LarguraMaxima(90)
-                  .Lookup(Lookups::VendedorNaoInativo, "bbVendedorAlt", {{"EditVendedorAltDes", 3}}),
+                  .Lookup(Lookups::VendedorNaoInativoCPF, "bbVendedorAlt", {{"EditVendedorAltDes", 3}}),
               Linha(),
               Campo("DBEditPlano", "pvppcod", "Plano de Pagamento").LarguraMaxima(90).Em(&F::DBEditPlano)
                   .Lookup(Lookups::PlanoPagamentoCliente, "bbPlano", {{"EditPlanoDes", 2}}).AoSair(&F::DBEditPlanoExit),
