@@ -3,6 +3,7 @@
 
 #include "DuplosTEF.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QMutex>
@@ -387,6 +388,88 @@ TEST_F(TEFVeSPagueTest, NumeroDeCartaoDigitadoFicaNoLogSoComOsQuatroUltimos)
         EXPECT_TRUE(texto.contains(QStringLiteral("transacao_cartao_numero=\"************1111\""))) << texto.toStdString();
         for (const QString& proibido : {cartao, QStringLiteral("1230"), QStringLiteral("FULANO")})
             EXPECT_FALSE(texto.contains(proibido)) << proibido.toStdString();
+    }
+}
+
+// A card paid in a coupon that the program never closed (it died before the confirmation): at the next start, with
+// the coupon still open, the stand-in is told to undo the transaction (its sequence with code 9) and the backup goes;
+// when the client answers that it no longer knows that sequence (5), the pending transaction is undone by its NSU.
+TEST_F(TEFVeSPagueTest, TransacaoPendenteDesfeitaAoIniciar)
+{
+    struct Caso {
+        const char* nome;
+        int retornoDesfazer;   // the answer to the undo
+        bool porNSU;           // "Administracao Pendente" sent with the NSU
+    } casos[] = {
+        {"desfeita pela sequencia", 1, false},
+        {"sequencia esquecida: desfeita pelo NSU", 5, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir backup;
+        // The sale: a card of 25,90 that waits for its confirmation (code 0).
+        {
+            ServidorVeSPague venda;
+            venda.Responder = [](const Bloco& b) {
+                const QString servico = b[QStringLiteral("servico")];
+                if (servico == QLatin1String("iniciar") || servico == QLatin1String("finalizar"))
+                    return sessao(b);
+                return resposta({QStringLiteral("sequencial=\"%1\"").arg(b[QStringLiteral("sequencial")]),
+                                 QStringLiteral("retorno=\"0\""), QStringLiteral("servico=\"executar\""),
+                                 QStringLiteral("transacao_nsu=\"4321\""), QStringLiteral("transacao_valor=\"25.90\""),
+                                 QStringLiteral("transacao_comprovante_1via=\"VIA CLIENTE\"")});
+            };
+            ImpressoraTEF caixa;
+            TVUVuTEFD morto;
+            caixa.Ligar(morto);
+            morto.SetPathBackup(backup.path());
+            // The coupon is closed by the sale's own step, which the program never reached.
+            morto.AutoFinalizarCupom = false;
+            morto.SetArqLOG(pasta.filePath(QStringLiteral("logmorto.txt")));
+            morto.TEFVeSPague.EnderecoIP = QStringLiteral("127.0.0.1");
+            morto.TEFVeSPague.Porta = QString::number(venda.Porta);
+            morto.TEFVeSPague.OnExibeMenu = [](const QString&, const QStringList&, const QStringList&, int& i) { i = -1; };
+            morto.TEFVeSPague.OnObtemCampo = [](const QString&, const QString&, QChar, QString&, bool& d) { d = false; };
+            morto.Inicializar(gpVeSPague);
+            caixa.AbrirCupom(25.90);
+            ASSERT_TRUE(morto.TEFVeSPague.CRT(25.90, QStringLiteral("01"), QStringLiteral("123")));
+            ASSERT_EQ(QDir(backup.path()).entryList({QStringLiteral("*.tef")}, QDir::Files).size(), 1);
+            // Died here: no confirmation, nothing else said to the client.
+        }
+        // The next start, on the same station, the coupon still open on the printer; a client of its own (the
+        // stand-in serves one connection).
+        ServidorVeSPague reinicio;
+        tef.TEFVeSPague.Porta = QString::number(reinicio.Porta);
+        int desfazimentos = 0;
+        reinicio.Responder = [&](const Bloco& b) {
+            const QString servico = b[QStringLiteral("servico")];
+            if (servico == QLatin1String("iniciar") || servico == QLatin1String("finalizar"))
+                return sessao(b);
+            if (b[QStringLiteral("transacao")] == QLatin1String("Administracao Pendente"))
+                return concluida(b, {});
+            const int retorno = desfazimentos++ == 0 ? c.retornoDesfazer : 1;
+            return resposta({QStringLiteral("sequencial=\"%1\"").arg(b[QStringLiteral("sequencial")]),
+                             QStringLiteral("retorno=\"%1\"").arg(retorno), QStringLiteral("servico=\"executar\"")});
+        };
+        impressora.AbrirCupom(25.90);
+        impressora.mensagens.clear();
+        tef.SetPathBackup(backup.path());
+        tef.Inicializar(gpVeSPague);
+        const QList<Bloco> recebidos = reinicio.Recebidos();
+        QStringList executados;
+        for (const Bloco& b : recebidos)
+            if (b[QStringLiteral("servico")] == QLatin1String("executar"))
+                executados << b[QStringLiteral("transacao")] + u':' + b[QStringLiteral("retorno")] +
+                                  (b.Texto.contains(QStringLiteral("transacao_nsu=\"4321\"")) ? QStringLiteral(":nsu")
+                                                                                              : QString());
+        QStringList esperados{QStringLiteral("Cartao Vender:9")};
+        if (c.porNSU)
+            esperados << QStringLiteral("Administracao Pendente:1:nsu");
+        EXPECT_EQ(executados, esperados) << executados.join(u',').toStdString();
+        EXPECT_TRUE(impressora.Mensagens(QStringLiteral("opmOK")).join(u'\n').contains(QStringLiteral("PENDENTE")))
+            << impressora.mensagens.join(u'\n').toStdString();
+        EXPECT_TRUE(QDir(backup.path()).entryList({QStringLiteral("*.tef")}, QDir::Files).isEmpty());
+        tef.DesInicializar(gpVeSPague);
     }
 }
 
