@@ -571,8 +571,8 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
             soma(QStringLiteral("CANCELAMENTOS"), e.Subtotal);
             e.DescartarCupom();
         } else if (e.Estado == 'L' && e.Totais[QStringLiteral("ULTIMOCUPOM")] > 0) {
+            // The grand total keeps what was registered: the cancellation has a totalizer of its own.
             const double v = e.Totais[QStringLiteral("ULTIMOCUPOM")];
-            e.GrandeTotal -= v;
             soma(QStringLiteral("CANCELAMENTOS"), v);
             e.Totais[QStringLiteral("ULTIMOCUPOM")] = 0;
             e.CancelarUltimoCupom();

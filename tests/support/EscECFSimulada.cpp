@@ -259,10 +259,17 @@ TProtocoloEscECFSimulado::TResultado TProtocoloEscECFSimulado::Executar(int CMD,
                     QByteArray::number(qRound64(e.VendaBruta * 100))};
     } else if (CMD == 9) {
         e.Impresso << QString::fromLatin1(Params.value(0));
+    } else if (CMD == 7) {
+        // The last coupon cancelled: a document of its own; the coupon stays in the memory, marked.
+        ++e.COO;
+        e.CancelarUltimoCupom();
+        r.Campos = {QByteArray::number(e.COO), e.Agora().toString(QStringLiteral("ddMMyyyyhhmmss")).toLatin1(),
+                    QByteArray::number(qRound64(e.VendaBruta * 100))};
     } else if (CMD == 21) {
         ++e.CRZ;
         e.VendaBruta = 0;
         ++e.COO;
+        e.MemorizarReducaoZ();
     } else if ((CMD == 20 || CMD == 22) && Params.value(0) == "1") {
         r.Campos = Leitura;
     } else if (CMD == 20 || CMD == 22) {

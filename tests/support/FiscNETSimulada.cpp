@@ -180,6 +180,8 @@ QString TProtocoloFiscNETSimulado::responder(const QString& nome, const QMap<QSt
         ++e.Itens;
         e.Subtotal += total;
         e.VendaBruta += total;
+        e.MemorizarItem(p.value(QStringLiteral("CodAliquota")), numero(p.value(QStringLiteral("Quantidade"))), total,
+                        p.value(QStringLiteral("CodProduto")).remove(u'"'));
         return {};
     }
     if (nome == u"AcresceSubtotal") {
@@ -197,6 +199,7 @@ QString TProtocoloFiscNETSimulado::responder(const QString& nome, const QMap<QSt
         if (EstadoFiscal == 4) {
             ++e.CuponsFechados;
             e.GrandeTotal += e.Subtotal;
+            e.MemorizarCupom(e.Subtotal);
         }
         EstadoFiscal = 1;
         return {};
@@ -204,6 +207,11 @@ QString TProtocoloFiscNETSimulado::responder(const QString& nome, const QMap<QSt
     if (nome == u"CancelaCupom") {
         if (!Vinculados.isEmpty())
             return erro(8086, "ErroCMDCupomComCCD");
+        // The open coupon dropped, or the last one cancelled (it stays in the memory, marked).
+        if (EstadoFiscal == 1)
+            e.CancelarUltimoCupom();
+        else
+            e.DescartarCupom();
         EstadoFiscal = 1;
         ++e.COO;
         return {};
@@ -225,6 +233,7 @@ QString TProtocoloFiscNETSimulado::responder(const QString& nome, const QMap<QSt
     if (nome == u"EmiteReducaoZ") {
         ++e.CRZ;
         ++e.COO;
+        e.MemorizarReducaoZ();
         return {};
     }
     if (nome == u"EmiteLeituraX") {

@@ -134,7 +134,11 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
         return "1" + e.Dia().toString(QStringLiteral("ddMMyy")).toLatin1();
     case 66: return QByteArray(e.PoucoPapel ? "1" : "0") + "0" + (Cheque ? "1" : "0");
     case 67: return "0";
-    case 68: return aberto ? "1" : "0";
+    // An open coupon, or the last document a coupon not yet cancelled, may be cancelled.
+    case 68:
+        return aberto || (!e.CuponsMemoria.empty() && !e.CuponsMemoria.back().Cancelado && e.CuponsMemoria.back().COO == e.COO)
+                   ? "1"
+                   : "0";
     case 69: {
         double v = 0;
         if (a(1) == "10") v = e.GrandeTotal;
@@ -194,7 +198,11 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
         return num(q == "02" ? e.COO : q == "01" ? e.CRO : q == "05" ? e.CCF : e.CRZ, 6);
     }
     case 221: return num(e.COO, 6);
-    case 224: return num(int(Pagamentos.size()), 4) + "0000" + num(int(Pagamentos.size()), 4);
+    // The payments of the coupon open: none once it is closed.
+    case 224: {
+        const int n = aberto ? int(Pagamentos.size()) : 0;
+        return num(n, 4) + "0000" + num(n, 4);
+    }
     case 225: {
         const int i = a(1).toInt();
         if (i < 1 || i > int(Pagamentos.size())) { erro = Erro(3, 2); return {}; }

@@ -191,6 +191,11 @@ TProtocoloSwedaSTXSimulado::TResposta TProtocoloSwedaSTXSimulado::executar(const
         SubEstado = 'A';
         Cupom = 0;
     } else if (c == "08") {
+        // The open coupon dropped, or the last one cancelled (it stays in the memory, marked).
+        if (SubEstado == 'C')
+            e.DescartarCupom();
+        else
+            e.CancelarUltimoCupom();
         SubEstado = 'A';
         Cupom = 0;
         ++e.COO;
@@ -202,6 +207,7 @@ TProtocoloSwedaSTXSimulado::TResposta TProtocoloSwedaSTXSimulado::executar(const
         ++e.CRZ;
         ++e.COO;
         e.VendaBruta = 0;
+        e.MemorizarReducaoZ();
     } else if (c == "20") {
         ++e.COO;
         SubEstado = 'D';

@@ -183,8 +183,14 @@ QByteArray TProtocoloSwedaSimulado::Documento(const QByteArray& k, TEstadoImpres
         return ok;
     }
     if (k.startsWith("05")) {
+        // The open coupon dropped, or the last one cancelled by a document of its own (it stays in the memory).
+        if (e.Estado == 'L') {
+            ++e.COO;
+            e.CancelarUltimoCupom();
+        } else {
+            e.DescartarCupom();
+        }
         e.Estado = 'L';
-        e.DescartarCupom();
         return ok;
     }
     if (k.startsWith("14")) {

@@ -148,6 +148,31 @@ void TSemanaDistribuidora::vendaCupomECF()
              QStringLiteral("%1 %2 1 %3")
                  .arg(depois.COO)
                  .arg(antes.NumSerie, Decimal(total)));
+    // What the printer received is what the screen saved: each line's product, quantity and value, the coupon's
+    // total, and the payment of that total.
+    {
+        QStringList itens;
+        if (!depois.CuponsMemoria.empty())
+            for (const auto& i : depois.CuponsMemoria.back().Itens)
+                itens << QStringLiteral("%1 %2 %3").arg(i.Codigo, QString::number(i.Quantidade, 'f', 3),
+                                                        QString::number(i.Valor, 'f', 2));
+        double pago = 0;
+        for (const auto& [nome, v] : depois.Totais)
+            if (nome.startsWith(u"FP"))
+                pago += v - (antes.Totais.count(nome) ? antes.Totais.at(nome) : 0.0);
+        conferir(QStringLiteral("venda no ECF: itens, total e pagamento recebidos pelo ECF = nota gravada na tela"),
+                 QStringLiteral("%1 | %2 | %3")
+                     .arg(itens.join(u';'),
+                          Decimal(depois.CuponsMemoria.empty() ? 0.0 : depois.CuponsMemoria.back().Total),
+                          Decimal(pago)),
+                 QStringLiteral("%1 | %2 | %2")
+                     .arg(valor(QStringLiteral("select string_agg(nfiprocod || ' ' || to_char(nfiqtde::numeric, "
+                                               "'FM9999990.000') || ' ' || to_char(round((nfiqtde * nfivlunit)::numeric, "
+                                               "2), 'FM9999990.00'), ';' order by nfiseq, nfiprocod) from nfi where "
+                                               "nfinfcod = :0"),
+                                nota),
+                          Decimal(total)));
+    }
 
     // The retail cash desk: the sale's invoice marked, the titles it proposes (cash, the installments' type) received.
     {
