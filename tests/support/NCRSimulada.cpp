@@ -198,11 +198,7 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
         return num(q == "02" ? e.COO : q == "01" ? e.CRO : q == "05" ? e.CCF : e.CRZ, 6);
     }
     case 221: return num(e.COO, 6);
-    // The payments of the coupon open: none once it is closed.
-    case 224: {
-        const int n = aberto ? int(Pagamentos.size()) : 0;
-        return num(n, 4) + "0000" + num(n, 4);
-    }
+    case 224: return num(int(Pagamentos.size()), 4) + "0000" + num(int(Pagamentos.size()), 4);
     case 225: {
         const int i = a(1).toInt();
         if (i < 1 || i > int(Pagamentos.size())) { erro = Erro(3, 2); return {}; }
@@ -277,7 +273,8 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
         ++e.Contadores[cn];
         return {};
     }
-    case 28: case 210:
+    // A report, a linked receipt, or the receipt a payment still owes before its coupon is cancelled (211).
+    case 28: case 210: case 211:
         if (c == 28 && s != 'L') { erro = Erro(12, 4); return {}; }
         e.Estado = 'R';
         return {};
@@ -292,7 +289,7 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
     case 20: e.Estado = 'L'; return {};
     case 232: e.Impresso << "CHEQUE " + QString::fromLatin1(p.join('|')); return {};
     case 216: return LinhaCMC7;
-    case 205: case 206: case 211: case 23: case 24: case 25: case 26: return {};
+    case 205: case 206: case 23: case 24: case 25: case 26: return {};
     default: erro = Erro(10, 0); return {};
     }
 }
