@@ -444,8 +444,11 @@ $$;
 
 -- The receivable of an invoice (an operation that makes one): an entry 'CRC' and its open installments, which the
 -- finalisation later turns into titles. A collection type charged by bank slip without a bank, or one that may be
--- replaced at invoicing, gives way to the bank-slip type chosen for the run (`p_tcbol` above 0).
-create or replace function f_lancar_receber_nota(p_nfcod integer, p_usuario integer, p_tcbol integer)
+-- replaced at invoicing, gives way to the bank-slip type chosen for the run (`p_tcbol` above 0). The debtor is the
+-- party that owes the installments (the order's guarantor), the invoice's party when below 1.
+drop function if exists f_lancar_receber_nota(integer, integer, integer);
+create or replace function f_lancar_receber_nota(p_nfcod integer, p_usuario integer, p_tcbol integer,
+                                                 p_devedor integer default 0)
 returns integer
 language plpgsql volatile as $$
 declare
@@ -470,7 +473,8 @@ begin
     insert into cpr (cprempparcod, cprcod, cprtipo, cprmodg, cprparcod, cprdevparcod, cprdocnum, cprdocserie,
                      cprnfcod, cprprev, cprdemi, cprdlan, cprvt, cprvtpg, cprobs, cprfunparcod, cprnat,
                      cprrcaparcod, cpr_conta_id, cpr_cc_id, cpr_d_competencia, cpr_notafiscal)
-    values (n.nfempparcod, conta, 'CRC', 'NF', n.nfparcod, n.nfparcod, n.nfnum, n.nfserie, n.nfcod, 'N',
+    values (n.nfempparcod, conta, 'CRC', 'NF', n.nfparcod,
+            case when coalesce(p_devedor, 0) >= 1 then p_devedor else n.nfparcod end, n.nfnum, n.nfserie, n.nfcod, 'N',
             n.nfdtemi, now(), n.nfvl, 0, 'Nota Fiscal ' || n.nfnum || '/' || coalesce(n.nfserie, ''), p_usuario,
             'C', n.nfrcaparcod, n.nf_conta_id, n.nf_cc_id, cast(n.nfdtemi as date), cast(n.nfnum as text));
     insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgparc, cprpgdvenc, cprpgdvenco, cprpgv,
@@ -491,8 +495,10 @@ $$;
 -- (fiscal operations); per item in product order, unless the operation moves no stock, the stock movement and the
 -- batches (the item's own batch rows when it has them, else drawn from the batches with stock, earliest expiry
 -- first); the receivable; the orders of its items set to "FT" with their history; the client's purchase dates for
--- a sale.
-create or replace function f_lancar_nota(p_nfcod integer, p_usuario integer, p_tcbol integer default 0)
+-- a sale. The receivable's debtor is `p_devedor` when at least 1, else the invoice's party.
+drop function if exists f_lancar_nota(integer, integer, integer);
+create or replace function f_lancar_nota(p_nfcod integer, p_usuario integer, p_tcbol integer default 0,
+                                         p_devedor integer default 0)
 returns integer
 language plpgsql volatile as $$
 declare
@@ -584,7 +590,7 @@ begin
         end if;
     end if;
 
-    perform f_lancar_receber_nota(p_nfcod, p_usuario, p_tcbol);
+    perform f_lancar_receber_nota(p_nfcod, p_usuario, p_tcbol, p_devedor);
 
     for i in select distinct pvcod, pvempparcod, pvtccod, pvppcod from pv
               where pvempparcod = n.nfempparcod and pvsta <> 'FT'
@@ -1024,7 +1030,7 @@ begin
             -- the tax groups' messages, then the order's observation (first invoice only)
             perform f_observacao_nota(cod, p_empresa, p_pedido, b = 0);
             perform f_totalizar_nota(cod, ufdest);
-            perform f_lancar_nota(cod, p_usuario, p_tcbol);
+            perform f_lancar_nota(cod, p_usuario, p_tcbol, coalesce(p.pvavalparcod, 0));
             if prim is null then
                 prim := cod;
                 select n.nfnum, n.nfserie into primnum, primser from nf n where n.nfcod = cod;

@@ -168,6 +168,13 @@ TEST_F(ConjuntosNotaTest, DataSetsAndDatabasePostTheSame)
          "cdecprpgcod = cprpgcod join doc on doccod = cdedoccod where cprpgcprcod = (select cprcod from cpr where "
          "cprnfcod = %n)",
          "33.3400 2025-04-06 LA E, 33.3300 2025-05-06 LA E, 33.3300 2025-06-05 LA E"},
+        {"the order's guarantor owes the receivable and its titles",
+         "insert into par (parcod, pardes, parsit) values (95, 'AVALISTA', 'A') on conflict do nothing;"
+         "update pv set pvppcod = 7, pvavalparcod = 95 where pvcod in (%1, %2); update conf set confefetivarauto = 'S'",
+         "select string_agg(distinct cprparcod || '/' || cprdevparcod || '/' || docdevparcod, ',') from cpr join cde on "
+         "cdecprpgcprempparcod = cprempparcod and cdecprpgcprcod = cprcod join doc on doccod = cdedoccod where "
+         "cprnfcod = %n",
+         "50/95/95"},
         {"a desk order's line, by its sub-segment alone, is invoiced in that packaging",
          "update pvi set pviuvecod = null where pvipvcod in (%1, %2)",
          "select string_agg(nfiprocod || ':' || nfiuvecod, ',') from nfi where nfinfcod = %n", "100:5002"},

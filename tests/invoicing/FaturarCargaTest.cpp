@@ -89,6 +89,7 @@ TEST_F(FaturarCargaTest, BothPathsWriteTheSameInvoice)
         const char* nome;
         const char* preparo;
         int cliente;
+        const char* devedor = nullptr; // the receivable's debtor, when the case is about it
     };
     const Caso casos[] = {
         {"plain rate, batches of two expiries", "", 50},
@@ -104,6 +105,13 @@ TEST_F(FaturarCargaTest, BothPathsWriteTheSameInvoice)
          50},
         // The desk writes a line's sub-segment alone: the invoice takes the packaging of that sub-segment.
         {"a desk order's lines", "update pvi set pviuvecod = null where pvipvcod in (%1, %2)", 50},
+        // The order's guarantor owes its installments; the invoice stays the client's.
+        {"a guarantor",
+         "insert into par (parcod, pardes, parsit) values (95, 'AVALISTA', 'A') on conflict do nothing;"
+         "update pv set pvavalparcod = 95 where pvcod in (%1, %2); insert into pvplpg (pvplpgpvcod, pvplpgparc, "
+         "pvplpgdtvenc, pvplpgv, pvplpgtccod) select p, n, current_date + 30 * n, 50, 1 from (values (%1), (%2)) "
+         "v(p), generate_series(1, 2) n",
+         50, "50/95"},
     };
     int pedidoCodigo = 100;
     for (const Caso& c : casos) {
@@ -138,6 +146,11 @@ TEST_F(FaturarCargaTest, BothPathsWriteTheSameInvoice)
                             + oy.value(k.key()).toVariant().toString();
         }
         EXPECT_EQ(diferentes, QStringList());
+        if (c.devedor)
+            EXPECT_EQ(valor(QStringLiteral("select string_agg(nfparcod || '/' || cprdevparcod, ',') from cpr join nf on "
+                                           "nfcod = cprnfcod where nfpvcod = %1")
+                                .arg(a)),
+                      QString::fromLatin1(c.devedor));
     }
     EXPECT_EQ(valor("select count(*) from nfi where nfiuvecod is null"), QStringLiteral("0"));
     // The header's totals are the sums of its items' rounded amounts.

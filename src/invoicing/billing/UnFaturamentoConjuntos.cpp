@@ -52,8 +52,8 @@ TNotaFaturada FaturarPedidoConjuntos(int Empresa, int Pedido, const TArgumentosF
                                           "coalesce(pvclippprorrog, 0), coalesce(pvvlfrete, 0), "
                                           "coalesce(pvvlseguro, 0), f_uf_destino(pvempparcod, pvcliparcod, "
                                           "pvopnfcod, pvufmf), (select count(*) from pvi where pvipvcod = pvcod "
-                                          "and pvipvempparcod = pvempparcod and pviqtdeatecar > 0) "
-                                          "from pv where pvcod = :0 and pvempparcod = :1"),
+                                          "and pvipvempparcod = pvempparcod and pviqtdeatecar > 0), "
+                                          "coalesce(pvavalparcod, 0) from pv where pvcod = :0 and pvempparcod = :1"),
                            QVariantList{Pedido, Empresa})
             .toList();
     const int blocos = std::max((p.value(7).toInt() + 989) / 990, 1);
@@ -90,6 +90,7 @@ TNotaFaturada FaturarPedidoConjuntos(int Empresa, int Pedido, const TArgumentosF
         c.Cobranca = cabecalho[u"nftccod"].AsInteger();
         c.Representante = p.value(2).toInt();
         c.DiasAcrescimo = p.value(3).toInt();
+        c.Devedor = p.value(8).toInt();
         if (b == 0) {
             c.Frete = TDecimal::DeTexto(p.value(4).toString()).value_or(TDecimal());
             c.Seguro = TDecimal::DeTexto(p.value(5).toString()).value_or(TDecimal());

@@ -91,11 +91,13 @@ private:
     // not written yet, each with its item number.
     int m_nota = 0, m_numero = 0, m_pedido = 0, m_itens = 0;
     QString m_serie, m_destino;
+    // The group's guarantor, who owes the open invoice's installments (0: its party).
+    int m_devedor = 0;
     std::vector<std::pair<TLinha, int>> m_pendentes;
 
     // The invoices written and not posted yet, in the order written, each with its items' lines for the batches.
     struct TNotaEscrita {
-        int nota = 0, pedido = 0, numero = 0;
+        int nota = 0, pedido = 0, numero = 0, devedor = 0;
         QString serie;
         std::vector<std::pair<TLinha, int>> itens;
     };
@@ -182,8 +184,8 @@ void TExecucao::lancarNotas()
     for (const TNotaEscrita& n : m_escritas) {
         for (const auto& [l, item] : n.itens)
             distribuirLotes(l, item, n.nota);
-        ExecutarComando(QStringLiteral("select f_lancar_nota(:0, :1, :2)"),
-                        QVariantList{n.nota, m_usuario, m_dados.CobrancaBoleto});
+        ExecutarComando(QStringLiteral("select f_lancar_nota(:0, :1, :2, :3)"),
+                        QVariantList{n.nota, m_usuario, m_dados.CobrancaBoleto, n.devedor});
         LancarTitulosNotas(dbkuo(), {n.nota}, m_usuario.toInt());
         lancados.insert(n.pedido);
         if (m_progresso)
@@ -293,6 +295,7 @@ void TExecucao::abrirNota(const TLinha& l)
     m_serie = numero.Serie;
     m_pedido = l.pedido;
     m_destino = l.destino;
+    m_devedor = l.avalista;
     m_itens = 0;
     const bool primeira = !m_observados.contains(l.pedido);
     QDate emissao = m_data, saida = m_data;
@@ -466,7 +469,7 @@ void TExecucao::fecharNota()
                                    "x where nfcod = :4 and x.obs is not null"),
                     QVariantList{m_nota, !m_pedidosFeitos.contains(m_pedido), m_pedido, m_empresa, m_nota});
     ExecutarComando(QStringLiteral("select f_totalizar_nota(:0, :1)"), QVariantList{m_nota, m_destino});
-    m_escritas.push_back({m_nota, m_pedido, m_numero, m_serie, std::move(m_pendentes)});
+    m_escritas.push_back({m_nota, m_pedido, m_numero, m_devedor, m_serie, std::move(m_pendentes)});
     m_pendentes.clear();
     m_pedidosFeitos.insert(m_pedido);
     m_nota = 0;

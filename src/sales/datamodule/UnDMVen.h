@@ -62,6 +62,8 @@ struct TContextoFaturamento {
     int Conta = 0, CentroCusto = 0;
     // Per group of collection type: the plan (pp), collection type, representative and days added to every due date.
     int Plano = 0, Cobranca = 0, Representante = 0, DiasAcrescimo = 0;
+    // The party that owes the installments (the order's guarantor); below 1 the invoice's party.
+    int Devedor = 0;
     // Added to the invoice when above 0.
     TDecimal Frete, Seguro;
     // Set by the header's before-post: the plan's type and its ';'-separated days (the client's own plan first).

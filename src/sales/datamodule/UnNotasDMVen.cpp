@@ -165,8 +165,8 @@ void TDMVen::LancarNota()
                         QVariantList{codigo, nf[u"nfempparcod"].Value(), nf[u"nfpvcod"].Value(),
                                      c.PrimeiraNotaPedido});
     ExecutarComando(QStringLiteral("select f_totalizar_nota(:0, :1)"), QVariantList{codigo, c.UfDestino});
-    ExecutarComando(QStringLiteral("select f_lancar_nota(:0, :1, :2)"),
-                    QVariantList{codigo, usuario, c.CobrancaBoleto});
+    ExecutarComando(QStringLiteral("select f_lancar_nota(:0, :1, :2, :3)"),
+                    QVariantList{codigo, usuario, c.CobrancaBoleto, c.Devedor});
     LancarTitulosNotas(dbkuo(), {codigo.toInt()}, usuario.toInt());
 
     nf.CommitUpdates();
