@@ -460,13 +460,6 @@ void TFormDevFornCar::tbGravarClick()
         MostrarMensagem(QStringLiteral("Informe os itens da nota fiscal importando o arquivo XML."), tmAdvertencia);
         return;
     }
-    if (rgTDev->property("ItemIndex").toInt() == 1) {
-        // One invoice for the whole load would leave its lines without the entry they return, and what the next
-        // return may still take could no longer be known.
-        MostrarMensagem(QStringLiteral("A devolução consolidada não está disponível: grave a devolução nota a nota."),
-                        tmAdvertencia);
-        return;
-    }
     const QDate saida = QDate::fromString(EditDataSaida->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!saida.isValid()) {
         EditDataSaida->setFocus();
@@ -487,6 +480,8 @@ void TFormDevFornCar::tbGravarClick()
     d.Modelo = cbModelo->currentText().left(2);
     d.Observacao = memoObs->toPlainText();
     d.Linhas = m_linhas;
+    // "Consolidado": the load's lines in one invoice, each naming the entry it returns.
+    d.Consolidado = rgTDev->property("ItemIndex").toInt() == 1;
     try {
         GravarDevolucaoCarga(d);
     } catch (const std::exception& e) {

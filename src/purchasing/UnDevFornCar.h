@@ -4,7 +4,8 @@
 // supplier's map file ("Capturar XML", checked product by product against the supplier's codes, the report on the
 // tab "Importar Dados") or is typed in the manual dialog (UnDevFornCarInserir.h). Each product's quantity is spread
 // over the supplier's entry invoices still returnable, oldest first; Gravar writes one return invoice per entry
-// invoice drawn on, in one transaction (UnServicoDevFornCar.h). While lines exist, operation, supplier and reason
+// invoice drawn on ("Nota a nota") or one for all of them ("Consolidado", each line naming its entry), in one
+// transaction (UnServicoDevFornCar.h). While lines exist, operation, supplier and reason
 // stay. See docs/returns.md.
 
 #include "framework/data/DataSet.h"

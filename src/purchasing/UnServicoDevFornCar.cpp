@@ -51,9 +51,10 @@ QHash<QPair<int, int>, double> devolvidoBase(TDatabase& db, const QList<int>& no
         codigos << QString::number(n);
     const QList<QVariantMap> linhas = LerLinhasDevolucao(
         db,
-        QStringLiteral("select d.nfdevolnfcod as nota, i.nfiprocod as produto, sum(i.nfiqtde*coalesce(nullif(i.nfiuvemult,0),1)) "
-                       "as base from nf d join nfi i on i.nfinfcod = d.nfcod where d.nfsta <> 'EX' and d.nfdevolnfcod = "
-                       "any(cast(:0 as integer[])) and (cast(:1 as integer) = 0 or i.nfiprocod = :2) group by 1, 2"),
+        QStringLiteral("select coalesce(i.nfidevolnfcod, d.nfdevolnfcod) as nota, i.nfiprocod as produto, sum(i.nfiqtde*coalesce(nullif(i.nfiuvemult,0),1)) "
+                       "as base from nf d join nfi i on i.nfinfcod = d.nfcod where d.nfsta <> 'EX' and coalesce(i.nfidevolnfcod, "
+                       "d.nfdevolnfcod) = any(cast(:0 as integer[])) and (cast(:1 as integer) = 0 or i.nfiprocod = :2) "
+                       "group by 1, 2"),
         QVariantList{QStringLiteral("{") + codigos.join(u',') + u'}', produto, produto});
     for (const QVariantMap& l : linhas)
         r.insert({l.value(QStringLiteral("nota")).toInt(), l.value(QStringLiteral("produto")).toInt()},
@@ -107,9 +108,10 @@ QHash<int, QList<QVariantMap>> linhasOrigem(TDatabase& db, int empresa, int forn
                             "left join est e on e.estempparcod = nfi.nfinfempparcod and e.estprocod = nfi.nfiprocod "
                             "left join lateral (select uvecod, uvedes, uveun, uvemult from uve where uveprocod = "
                             "nfi.nfiprocod and uvetipo = 'P' order by uvecod limit 1) up on true "
-                            "left join (select d.nfdevolnfcod, i.nfiprocod, sum(i.nfiqtde*coalesce(nullif(i.nfiuvemult,0),"
-                            "1)) as base from nfi i join nf d on d.nfcod = i.nfinfcod and d.nfsta <> 'EX' and "
-                            "d.nfdevolnfcod is not null where i.nfiprocod = any(cast(:0 as integer[])) group by 1, 2) dv "
+                            "left join (select coalesce(i.nfidevolnfcod, d.nfdevolnfcod) as nfdevolnfcod, i.nfiprocod, "
+                            "sum(i.nfiqtde*coalesce(nullif(i.nfiuvemult,0),1)) as base from nfi i join nf d on d.nfcod = "
+                            "i.nfinfcod and d.nfsta <> 'EX' where coalesce(i.nfidevolnfcod, d.nfdevolnfcod) is not null "
+                            "and i.nfiprocod = any(cast(:0 as integer[])) group by 1, 2) dv "
                             "on dv.nfdevolnfcod = nf.nfcod and dv.nfiprocod = nfi.nfiprocod "
                             "where nf.nfsta <> 'EX' and nfi.nfinfempparcod = :1 and nfi.nfinfparcod = :2 and "
                             "nfi.nfiprocod = any(cast(:3 as integer[])) order by nfi.nfiprocod, nf.nfdtemi, nf.nfcod, "
@@ -176,7 +178,7 @@ const char* const kColunasItem =
     "nfialiqicmsst,nfivlpautaicmsst,nfivlisento,nfivloutros,nfivlipi,nfialiqipi,nfivlpis,nfivlcofins,nfialiqpis,"
     "nfialiqcofins,nfivlpautapis,nfivlpautacofins,nfivlcredicmssn,nfialiqcredsn,nficsosncod,nficustoreal,"
     "nfivldesprat,nfivldespnrat,nfivldesc,nfivlfrete,nfivlseguro,nfivloutrasdesp,nfivlvensug,nficstcod,"
-    "nficstipicod,nficstpiscofinscod,nficfopcod,nficadusuparcod,nficadhorario";
+    "nficstipicod,nficstpiscofinscod,nficfopcod,nficadusuparcod,nficadhorario,nfidevolnfcod";
 const char* const kColunasNFe = "nfecadusuparcod,nfecadhorario,nfenfempparcod,nfenfparcod,nfenfnum,nfenfserie,nfenfcod";
 
 QString codigoPisCofinsDevolucao(TDatabase& db, int empresa, const QString& codigo)
@@ -468,9 +470,17 @@ QList<int> GravarDevolucaoCarga(const TDevolucaoCarga& Devolucao, TDatabase* Ban
                     !cfop.isEmpty())
                     recusar(QStringLiteral("Produto %1: ").arg(l.value(QStringLiteral("nfiprocod")).toInt()) + cfop);
 
+        // The invoices to write: one per source, or one holding every source's lines (consolidated).
+        QList<QList<QVariantMap>> grupos;
+        for (auto it = porNota.cbegin(); it != porNota.cend(); ++it) {
+            if (grupos.isEmpty() || !Devolucao.Consolidado)
+                grupos << QList<QVariantMap>();
+            grupos.last() << it.value();
+        }
+
         // 1. The numbers: the numbering row is the first lock of every invoicing path.
         QList<NumeracaoLayoutNota> numeros;
-        for (int i = 0; i < porNota.size(); ++i) {
+        for (int i = 0; i < grupos.size(); ++i) {
             const NumeracaoLayoutNota n = ProximoNumeroLayoutNota(db, empresa, operacao);
             if (n.Empresa <= 0)
                 recusar(QStringLiteral("Não foi encontrado um layout para esta operação ") + QString::number(operacao)
@@ -528,10 +538,10 @@ QList<int> GravarDevolucaoCarga(const TDevolucaoCarga& Devolucao, TDatabase* Ban
         const QString estadoEmpresa = estado(db, empresa), estadoFornecedor = estado(db, fornecedor);
         const QDateTime agora = ObterDataHoraServidor(db);
         QList<TEntradaEstoqueNota> saidas;
-        int indice = 0;
-        for (auto it = porNota.cbegin(); it != porNota.cend(); ++it, ++indice) {
+        for (int indice = 0; indice < grupos.size(); ++indice) {
+            const QList<QVariantMap>& linhasNota = grupos.at(indice);
             const NumeracaoLayoutNota& n = numeros.at(indice);
-            const QVariantMap& primeira = it.value().first();
+            const QVariantMap& primeira = linhasNota.first();
             const int nfcod = AbrirConsultaValor(db, QStringLiteral("select nextval ('nf_nfcod_seq')")).toInt();
             QVariantMap nf{{QStringLiteral("nfcod"), nfcod},
                            {QStringLiteral("nfempparcod"), empresa},
@@ -555,7 +565,8 @@ QList<int> GravarDevolucaoCarga(const TDevolucaoCarga& Devolucao, TDatabase* Ban
                             status == QLatin1String("GC") || status == QLatin1String("C") ? QStringLiteral("P")
                                                                                           : QStringLiteral("T")},
                            {QStringLiteral("nfespecie"), texto(op.value(QStringLiteral("opnfesp"))).left(2)},
-                           {QStringLiteral("nfdevolnfcod"), it.key()},
+                           // Consolidated, the header names the first source; each line names its own.
+                           {QStringLiteral("nfdevolnfcod"), primeira.value(QStringLiteral("nfdevolnfcod"))},
                            // No sales order: the source is nfdevolnfcod (the entry's code here would tie the
                            // return to whichever order has that code).
                            {QStringLiteral("nfpvcod"), QVariant()},
@@ -566,13 +577,14 @@ QList<int> GravarDevolucaoCarga(const TDevolucaoCarga& Devolucao, TDatabase* Ban
             QMap<QString, double> total;
             QList<QVariantMap> itens;
             int seq = 0;
-            for (const QVariantMap& l : it.value()) {
+            for (const QVariantMap& l : linhasNota) {
                 QVariantMap i = l;
                 const double qtde = num(l.value(QStringLiteral("nfiqtde")));
                 const double devol = num(l.value(QStringLiteral("qtde_devol")));
                 const double fator = qtde > 0 ? devol / qtde : 0;
                 const double unit = qtde > 0 ? ArredondarValor(num(l.value(QStringLiteral("nfivl"))) / qtde, 4) : 0;
                 i[QStringLiteral("nfinfcod")] = nfcod;
+                i[QStringLiteral("nfidevolnfcod")] = l.value(QStringLiteral("nfdevolnfcod"));
                 i[QStringLiteral("nfiseq")] = ++seq; // 1 to n on each return invoice
                 i[QStringLiteral("nfinfnum")] = n.Numero;
                 i[QStringLiteral("nfinfserie")] = n.Serie;
@@ -646,12 +658,19 @@ QList<int> GravarDevolucaoCarga(const TDevolucaoCarga& Devolucao, TDatabase* Ban
                                    {QStringLiteral("nfenfnum"), n.Numero},
                                    {QStringLiteral("nfenfserie"), n.Serie},
                                    {QStringLiteral("nfenfcod"), nfcod}});
-            const QString observacao =
-                Devolucao.Observacao + QStringLiteral("\r\n") + QStringLiteral("Retorno referente à ")
-                + QStringLiteral("Nota: ") + texto(primeira.value(QStringLiteral("origem_num"))) + QStringLiteral("  ")
-                + QStringLiteral("Serie:") + texto(primeira.value(QStringLiteral("origem_serie"))) + QStringLiteral("  ")
-                + QStringLiteral("De : ")
-                + primeira.value(QStringLiteral("origem_dtemi")).toDate().toString(QStringLiteral("dd/MM/yyyy"));
+            // Every source the invoice returns, once each.
+            QString observacao = Devolucao.Observacao;
+            QSet<int> referidas;
+            for (const QVariantMap& l : linhasNota) {
+                if (referidas.contains(l.value(QStringLiteral("nfdevolnfcod")).toInt()))
+                    continue;
+                referidas.insert(l.value(QStringLiteral("nfdevolnfcod")).toInt());
+                observacao += QStringLiteral("\r\n") + QStringLiteral("Retorno referente à ") + QStringLiteral("Nota: ")
+                              + texto(l.value(QStringLiteral("origem_num"))) + QStringLiteral("  ")
+                              + QStringLiteral("Serie:") + texto(l.value(QStringLiteral("origem_serie")))
+                              + QStringLiteral("  ") + QStringLiteral("De : ")
+                              + l.value(QStringLiteral("origem_dtemi")).toDate().toString(QStringLiteral("dd/MM/yyyy"));
+            }
             GravarObservacaoNota(db, nfcod, observacao);
             gravadas << nfcod;
         }

@@ -91,9 +91,12 @@ struct TDevolucaoCarga {
     QString Observacao;
     QDate DataSaida;           // the exit date typed; none: the server's date
     QList<QVariantMap> Linhas; // from AlocarDevolucaoCarga
+    // "Consolidado": every line in one return invoice, each line naming its own source entry (nfidevolnfcod).
+    bool Consolidado = false;
 };
-// One return invoice per source invoice, in one transaction (on `Banco` when given: a second workstation's
-// connection). Their nfcod in source-invoice order. Throws with the user's message; nothing is written then.
+// One return invoice per source invoice (or one for all, consolidated), in one transaction (on `Banco` when given: a
+// second workstation's connection). Their nfcod in source-invoice order. Throws with the user's message; nothing is
+// written then.
 QList<int> GravarDevolucaoCarga(const TDevolucaoCarga& Devolucao, TDatabase* Banco = nullptr);
 
 } // namespace tavoren

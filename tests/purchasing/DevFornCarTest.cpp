@@ -10,16 +10,19 @@
 #include "framework/search/FormL.h"
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/DBGrid.h"
+#include "invoicing/cancellation/UnValidadorCancelamentoNotaFiscal.h"
 #include "purchasing/UnDevFornCar.h"
 #include "purchasing/UnDevFornCarInserir.h"
 #include "purchasing/UnFormPedCompra.h"
 #include "purchasing/UnServicoDevFornCar.h"
 #include "tests/support/AbridorArquivos.h"
 #include "tests/support/CadastroTest.h"
+#include "tests/support/FalhaTeste.h"
 #include "tests/support/MenuTeste.h"
 #include "tests/support/RespostasImpressao.h"
 #include "tests/support/ScriptedAnswers.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -235,6 +238,44 @@ TEST_F(DevFornCarTest, ALoadSpreadOverTwoInvoices)
                      "CARREGAMENTO%' order by estmvprocod, estmvqtde"),
               QStringLiteral("200,4;200,6;201,2"));
     EXPECT_FALSE(f->Editando());
+}
+
+// "Consolidado": the same load in one return invoice numbered once, each line naming the entry it returns; what the
+// entries still have returnable, the guard against cancelling a returned entry and the observation read each line's
+// own source.
+TEST_F(DevFornCarTest, AConsolidatedLoadIsOneInvoiceWhoseLinesNameTheirEntries)
+{
+    entrada(9001, "2026-11-02", {{200, 6}, {201, 3}});
+    entrada(9002, "2026-12-01", {{200, 8}});
+    nova();
+    importar(mapa(QStringLiteral("mapa.xml"), produto("777", "10") + produto("778", "2")));
+    f->rgTDev->findChild<QAbstractButton*>(QStringLiteral("rgTDev_1"))->click();
+    ASSERT_EQ(f->rgTDev->property("ItemIndex").toInt(), 1);
+    f->tbGravar->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Nota Cadastrada com sucesso."))
+        << respostas.TextosMensagens().join(u'|').toStdString();
+    EXPECT_EQ(linhas("select nfnum, nfdevolnfcod, nfvl from nf where nfopnfcod = 700"),
+              QStringLiteral("301,9001,120.0000"));
+    EXPECT_EQ(valor("select elnfnum from el where ellaycod = 5"), QStringLiteral("301")) << "numbered once";
+    EXPECT_EQ(linhas("select i.nfiseq, i.nfiprocod, i.nfiqtde, i.nfidevolnfcod from nf d join nfi i on i.nfinfcod = "
+                     "d.nfcod where d.nfopnfcod = 700 order by i.nfiseq"),
+              QStringLiteral("1,200,6.0000,9001;2,201,2.0000,9001;3,200,4.0000,9002"));
+    EXPECT_EQ(valor("select nfobs from nf where nfopnfcod = 700"),
+              QStringLiteral("\r\nRetorno referente à Nota: 9001  Serie:1  De : 02/11/2026"
+                             "\r\nRetorno referente à Nota: 9002  Serie:1  De : 01/12/2026"));
+    EXPECT_EQ(estoque(200), QStringLiteral("90"));
+    // The next load finds 4 coffees left, all of the second entry, and 1 sugar of the first.
+    nova();
+    importar(mapa(QStringLiteral("mapa2.xml"), produto("777", "5") + produto("778", "1")));
+    EXPECT_EQ(itensCarga(), QStringLiteral("200:5:4:1|201:1:1:1"));
+    // The second entry, returned only by the consolidated invoice's third line, cannot be cancelled before it.
+    struct TValidador : TValidadorCancelamentoNotaFiscal {
+        using TValidadorCancelamentoNotaFiscal::TValidadorCancelamentoNotaFiscal;
+        void Devolucoes() { ValidarNotasDevolucao(); }
+    } validador(9002, 1);
+    EXPECT_TRUE(MensagemFalha([&] { validador.Devolucoes(); })
+                    .startsWith(QStringLiteral("Para inutilizar/cancelar uma nota, é necessário primeiramente cancelar "
+                                               "quaisquer notas de devolução.\r\nNúmero  : 301")));
 }
 
 // An operation that gives a return inside the state its interstate CFOP: the save refuses it before a number is

@@ -71,8 +71,9 @@ void TValidadorCancelamentoNotaFiscal::ValidarNotasDevolucao()
 {
     const QVariantList devolucao =
         AbrirConsultaValor(QStringLiteral("select nfnum,nfserie from nf join opnf on nfopnfcod=opnfcod where "
-                                          "nfsta <> 'EX' and nfdevolnfcod = :0"),
-                           m_nota)
+                                          "nfsta <> 'EX' and (nfdevolnfcod = :0 or exists (select 1 from nfi where "
+                                          "nfinfcod = nfcod and nfidevolnfcod = :1))"),
+                           QVariantList{m_nota, m_nota})
             .toList();
     if (devolucao.value(0).toInt() > 0)
         recusar(QStringLiteral("Para inutilizar/cancelar uma nota, é necessário primeiramente cancelar quaisquer notas "

@@ -257,6 +257,8 @@ public:
 private:
     void Iniciar(const TDataSet& q);
     void Referencia(const TDataSet& q);
+    // One reference (its access key, or the model-1 invoice) to the entry `Nota`.
+    void ReferenciaNota(int Nota);
     void Cobranca();
     void AdicionarItem(const TDataSet& q);
     void Icms(TDetCollectionItem& item, const TDataSet& q);
@@ -389,12 +391,22 @@ void TDMNFe::TMontador::Referencia(const TDataSet& q)
 {
     if (q[u"nfdevolnfcod"].IsNull())
         return;
+    // Every entry the invoice returns: the header's, and each line's own (a consolidated return gathers several).
+    TQuery fontes(QStringLiteral("select distinct f from (select cast(:0 as integer) as f union select nfidevolnfcod "
+                                 "from nfi where nfinfcod = :1 and nfidevolnfcod is not null) x order by f"));
+    fontes.Open(QVariantList{q[u"nfdevolnfcod"].AsInteger(), q[u"nfcod"].AsInteger()});
+    for (fontes.First(); !fontes.Eof(); fontes.Next())
+        ReferenciaNota(fontes.Fields(0).AsInteger());
+}
+
+void TDMNFe::TMontador::ReferenciaNota(int Nota)
+{
     const QVariantList r =
         AbrirConsultaValor(QStringLiteral("select ufcodibge,nfdtemi,parcnpjcpf,nfnum,cast(nfserie as int4),nfechave "
                                           "from nf join nfe on nfenfcod = nfcod join par on parcod = nfparcod "
                                           "join mun on muncod = parmuncod join uf on ufsigla = munufsigla "
                                           "where nfcod =:0 and nfempparcod =:1"),
-                           QVariantList{q[u"nfdevolnfcod"].AsInteger(), Sessao().Empresa})
+                           QVariantList{Nota, Sessao().Empresa})
             .toList();
     if (r.value(3).toInt() <= 0)
         return;

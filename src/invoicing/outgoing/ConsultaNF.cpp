@@ -218,9 +218,11 @@ QString SQLConsultaNF(const TFiltroConsultaNF& f, QVariantList& Parametros)
                                          "('G')",          "('GC')",     "('C')"};
     s << QStringLiteral("and opnfsta in %1 ").arg(QLatin1String(status[qBound(0, f.StatusOperacao, 6)]));
     if (f.NotaDevolvida == 1)
-        s << QStringLiteral("and exists (select 1 from nf d where d.nfdevolnfcod = nf.nfcod) ");
+        s << QStringLiteral("and exists (select 1 from nf d where d.nfdevolnfcod = nf.nfcod union all select 1 from nfi d "
+                            "where d.nfidevolnfcod = nf.nfcod) ");
     else if (f.NotaDevolvida == 2)
-        s << QStringLiteral("and not exists (select 1 from nf d where d.nfdevolnfcod = nf.nfcod) ");
+        s << QStringLiteral("and not exists (select 1 from nf d where d.nfdevolnfcod = nf.nfcod union all select 1 from nfi d "
+                            "where d.nfidevolnfcod = nf.nfcod) ");
 
     // Number range: "Entre :" with only the second number starts at 0.
     if (preenchido(f.Numero1) || (f.ModoNumero == 2 && preenchido(f.Numero2))) {

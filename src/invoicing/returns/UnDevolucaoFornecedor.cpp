@@ -54,10 +54,10 @@ QString sqlItens(bool bloqueadoLivre)
                             "left join marcas on promarcascod = marcascod\n"
                             "left join fpe on nfiprocod = fpeprocod and nfinfparcod = fpeforparcod and nfinfempparcod = "
                             "fpeempparcod\n"
-                            "left join (select nfdevolnfcod, nfiprocod as devprocod, nfiuvecod as devuvecod, sum(nfiqtde) "
-                            "as qtde_devolvida\n"
+                            "left join (select coalesce(nfidevolnfcod, nfdevolnfcod) as nfdevolnfcod, nfiprocod as devprocod, "
+                            "nfiuvecod as devuvecod, sum(nfiqtde) as qtde_devolvida\n"
                             "           from nf join nfi on nfcod = nfinfcod and nfsta <> 'EX'\n"
-                            "          group by nfdevolnfcod, nfiprocod, nfiuvecod) as dev\n"
+                            "          group by 1, nfiprocod, nfiuvecod) as dev\n"
                             "  on dev.nfdevolnfcod = nfinfcod and dev.devprocod = nfiprocod and dev.devuvecod = nfiuvecod\n"
                             "where nfiqtde-coalesce(qtde_devolvida,0)>0 and nfinfcod=:0\n"
                             "order by nfiseq, nfiprocod");

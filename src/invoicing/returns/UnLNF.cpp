@@ -22,7 +22,8 @@ namespace {
 // What the returns not cancelled took of each product and packaging of invoice :0.
 const char* const kDevolvido = "select nfiprocod as devprocod, nfiuvecod as devuvecod, sum(nfiqtde) as devqtde "
                                "from nf join nfi on nfinfcod = nfcod "
-                               "where nfdevolnfcod = :0 and nfsta <> 'EX' group by nfiprocod, nfiuvecod";
+                               "where coalesce(nfidevolnfcod, nfdevolnfcod) = :0 and nfsta <> 'EX' "
+                               "group by nfiprocod, nfiuvecod";
 
 bool TeclaTexto(QChar c)
 {
