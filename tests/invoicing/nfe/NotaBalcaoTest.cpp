@@ -245,6 +245,18 @@ TEST_F(NotaBalcaoTest, DocumentsFromTheNoteStatementTable)
          }},
         {"devolução de nota número 0", "update nf set nfdevolnfcod = 21 where nfcod = 10",
          [](const TNFe& n) { EXPECT_EQ(n.Ide.NFref.Count(), 0); }},
+        // A consolidated return: each line names the entry it returns; each entry is referred to once.
+        {"devolução consolidada: a nota de cada linha",
+         "update nfe set nfechave = 'NFe35260111222333000181550020000000051123456780' where nfenfcod = 20;"
+         "update nf set nfdevolnfcod = 21 where nfcod = 10; update nfi set nfidevolnfcod = 20 where nfinfcod = 10",
+         [&](const TNFe& n) {
+             ASSERT_EQ(n.Ide.NFref.Count(), 1);
+             EXPECT_EQ(n.Ide.NFref[0].refNFe, chaveReferida);
+         }},
+        {"devolução consolidada: a nota do cabeçalho e das linhas uma vez",
+         "update nfe set nfechave = 'NFe35260111222333000181550020000000051123456780' where nfenfcod = 20;"
+         "update nf set nfdevolnfcod = 20 where nfcod = 10; update nfi set nfidevolnfcod = 20 where nfinfcod = 10",
+         [&](const TNFe& n) { EXPECT_EQ(n.Ide.NFref.Count(), 1); }},
         {"Simples Nacional, devolução a fornecedor sem CSOSN",
          "update emp set emp_crt = 1 where empparcod = 1; update opnf set opnftopnfcod = 'DF' where opnfcod = 5",
          [](const TNFe& n) { EXPECT_EQ(n.Det[0].Imposto.ICMS.CSOSN, dfe::csosn900); }},
@@ -285,6 +297,7 @@ TEST_F(NotaBalcaoTest, DocumentsFromTheNoteStatementTable)
         ASSERT_EQ(dm->VUVuNFe1.NotasFiscais().Count(), 1);
         c.conferir(dm->VUVuNFe1.NotasFiscais()[0].NFe);
         sql("update nf set nfdevolnfcod = null, nfobs = 'ENTREGAR PELA MANHA', nfvol = null where nfcod = 10;"
+            "update nfi set nfidevolnfcod = null;"
             "update nfe set nfechave = null where nfenfcod = 20; update emp set emp_crt = 3 where empparcod = 1;"
             "update opnf set opnftopnfcod = 'VE' where opnfcod = 5; update nfi set nficfopcod = '5102';"
             "update conf set conf_danfe_lay = 0 where confempparcod = 1;"
