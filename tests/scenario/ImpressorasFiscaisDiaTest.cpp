@@ -3,11 +3,15 @@
 // cancelled, an X reading and a Z. Then the printer's books: its grand total is the day's coupons (a cancelled coupon
 // stays in it, as the fiscal memory keeps every value registered and counts the cancellation apart), the Z's gross
 // sales are the same, its sales per rate those of the coupons still standing, the component reads back the grand
-// total the printer holds, and the month's records 60 made from its memory carry that day.
+// total the printer holds, and the month's records 60 made from its memory carry that day and are read into the
+// fiscal books' tables by the program's Sintegra import.
 
 #include "devices/VUVuECF.h"
+#include "fiscalbooks/printerimports/UnImportacaoSintegraECF.h"
+#include "framework/data/EventosConsulta.h"
 #include "tests/devices/BancadaECF.h"
 #include "tests/support/BematechSimulada.h"
+#include "tests/support/CadastroTest.h"
 #include "tests/support/DarumaSimulada.h"
 #include "tests/support/DataRegisSimulada.h"
 #include "tests/support/EpsonSimulada.h"
@@ -23,6 +27,9 @@
 #include "tests/support/SwedaSimulada.h"
 #include "tests/support/UranoSimulada.h"
 #include "tests/support/YancoSimulada.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -111,7 +118,36 @@ double Soma60(const QByteArray& arquivo, const QString& tipo, const std::functio
     return s;
 }
 
-TEST(ImpressorasFiscaisDia, UmDiaDeCaixaEmCadaMarca)
+class ImpressorasFiscaisDia : public CadastroTest {
+protected:
+    // The records read by the program's import of the printer's monthly file, in its transaction (rolled back):
+    // "gross sales/grand total" of the 60M, the 60A's sum, and the 60I lines.
+    QString importado(const QByteArray& sintegra)
+    {
+        QTemporaryDir pasta;
+        QFile f(pasta.filePath(QStringLiteral("sintegra.txt")));
+        if (!f.open(QIODevice::WriteOnly))
+            return QStringLiteral("(arquivo)");
+        f.write(sintegra);
+        f.close();
+        dbkuo().StartTransaction();
+        QString r;
+        try {
+            LerArquivoSintegra(dbkuo(), f.fileName(), TVarianteSintegra::Impressora);
+            r = AbrirConsultaValor(
+                    QStringLiteral("select (select string_agg(sint60m_valorvendabruta || '/' || sint60m_totalgeral, ',') "
+                                   "from sint60m) || ' ' || (select sum(sint60a_totalparcial) from sint60a) || ' ' || "
+                                   "(select count(*) from sint60i)"))
+                    .toString();
+        } catch (const std::exception& e) {
+            r = QString::fromUtf8(e.what());
+        }
+        dbkuo().Rollback();
+        return r;
+    }
+};
+
+TEST_F(ImpressorasFiscaisDia, UmDiaDeCaixaEmCadaMarca)
 {
     using SX = TProtocoloSwedaSTXSimulado;
     const auto stx = [](TImpressoraSimulada& i) {
@@ -177,6 +213,9 @@ TEST(ImpressorasFiscaisDia, UmDiaDeCaixaEmCadaMarca)
         EXPECT_EQ(Reais(Soma60(d.sintegra, QStringLiteral("60A"), canc, 35, 12)), Reais(kCancelado));
         EXPECT_EQ(Reais(Soma60(d.sintegra, QStringLiteral("60A"), [&](const QString& l) { return !canc(l); }, 35, 12)),
                   Reais(kVendidos - kCancelado));
+        // The same file read by the program: the Z's day, all its coupons' 60A, the four items sold.
+        EXPECT_EQ(importado(d.sintegra),
+                  QStringLiteral("%1/%2 %1 4").arg(Reais(kVendidos), Reais(e.GrandeTotal)));
         std::printf("%-10s COO %d, CRZ %d, grande total %s, venda bruta do Z %s, %d registros 60\n", c.marca.nome,
                     e.COO, e.CRZ, qPrintable(Reais(e.GrandeTotal)), qPrintable(Reais(z.VendaBruta)),
                     int(d.sintegra.count('\n')));

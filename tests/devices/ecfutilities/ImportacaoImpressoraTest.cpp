@@ -107,8 +107,8 @@ TEST_F(ImportacaoImpressoraTest, TheSimulatedPrintersMonthReadsBackAsItsMemoryKe
     };
     cupom({{QStringLiteral("P1"), QStringLiteral("01"), 2, 10}, {QStringLiteral("P2"), QStringLiteral("II"), 1, 5}});
     cupom({{QStringLiteral("P1"), QStringLiteral("01"), 1, 5}});
+    // Cancelled after it closed: it stays in the grand total, as a fiscal printer's grand total never goes back.
     e.CancelarUltimoCupom();
-    e.GrandeTotal -= 5;
     e.COO = 104;
     e.CRZ = 1;
     e.MemorizarReducaoZ();
@@ -122,10 +122,10 @@ TEST_F(ImportacaoImpressoraTest, TheSimulatedPrintersMonthReadsBackAsItsMemoryKe
     importarSintegra(f);
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Arquivo importado com sucesso."));
     conferirConsultas({
-        // Gross sales with the cancelled coupon, the grand total without it.
+        // Gross sales and the grand total with the cancelled coupon.
         {"select sint60m_dtemi::date, sint60m_contadoridia, sint60m_contadorfdia, sint60m_contadorz, "
          "sint60m_contadorreinicio, sint60m_valorvendabruta, sint60m_totalgeral from sint60m",
-         "2025-03-10,101,104,1,1,20.00,15.00"},
+         "2025-03-10,101,104,1,1,20.00,20.00"},
         {"select sint60a_staliq, sint60a_excluido, sint60a_isento, sint60a_totalparcial from sint60a order by "
          "sint60a_excluido, sint60a_isento",
          "18.00,N,N,10.00;12.00,N,S,5.00;12.00,S,N,5.00"},
