@@ -3,7 +3,9 @@
 // database of its own, with the morning's registers left out (typed whatever the volume, timed on their own as
 // "s_manha"). The growth is the marginal cost of a document: what the documents added from volume 2 to the larger
 // one cost each, over what those added from volume 1 to 2 cost each ("marginal<n>/marginal2"), so that the fixed
-// start of a scenario, paid once at any volume, weighs on neither side. The test command runs volume 1 only.
+// start of a scenario, paid once at any volume, weighs on neither side. Beside it, "documento<n>/documento1": the
+// cost per document at the larger volume over that at volume 1, the whole run's figures on both sides (the growth a
+// user sees between a small and a large installation). The test command runs volume 1 only.
 #include "BancoBench.h"
 #include "ExecucaoBench.h"
 #include "framework/data/Sessao.h"
@@ -77,6 +79,7 @@ template <class Custo> void MedirCenario(benchmark::State& state, int maior, con
     state.counters["s_manha"] = manha / 1000;
     if (Minimo()) {
         Razao(state, "marginal" + n + "/marginal2", 1, alvo);
+        Razao(state, "documento" + n + "/documento1", 1, alvo);
         return;
     }
     if (docsDois <= docsUm || docsGrande <= docsDois) {
@@ -90,6 +93,7 @@ template <class Custo> void MedirCenario(benchmark::State& state, int maior, con
     state.counters["ms_marginal_2"] = baixo;
     state.counters["ms_marginal_" + n] = alto;
     Razao(state, "marginal" + n + "/marginal2", alto / baixo, alvo);
+    Razao(state, "documento" + n + "/documento1", (grande / docsGrande) / (um / qMax(docsUm, 1)), alvo);
 }
 
 } // namespace tavoren::bench

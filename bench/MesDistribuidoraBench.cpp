@@ -2,7 +2,8 @@
 // the service desk's week, the prints' week and the month's end, each evening's books) at one, two and four times
 // the volume, each month on a database of its own. "marginal4/marginal2" is what a document (DocumentosMes():
 // orders, goods entries, loads and outgoing invoices) added from twice to four times the volume costs over what one
-// added from once to twice costs: at most 1,5 (bench/CenarioBench.h). The morning's registers, typed whatever the
+// added from once to twice costs: at most 1,5 (bench/CenarioBench.h); "documento4/documento1", the cost per document
+// of the month at four times the volume over that of the month at once, grows by at most half (1,5) too. The morning's registers, typed whatever the
 // volume, are left out and timed on their own ("s_manha"). Run by hand, it starts a private cluster of its own.
 #include "CenarioBench.h"
 #include "TelasBench.h"

@@ -216,8 +216,9 @@ TTrechoSQL listaProdutos(const TFrameFormPrecoFiltros& f, bool apenasMarcados, c
     return t;
 }
 
-// The book rows: every book of a company that stocks a listed product, with the price formation's figures.
-TTrechoSQL linhasLivros(const TFrameFormPrecoFiltros& f, const TTrechoSQL& produtos, const TTrechoSQL& condicoesPreco)
+// The book rows: every book of a company that stocks a listed product (`produtos`, the codes the product list read),
+// with the price formation's figures.
+TTrechoSQL linhasLivros(const TFrameFormPrecoFiltros& f, const QList<int>& produtos, const TTrechoSQL& condicoesPreco)
 {
     const QString despFixa = QStringLiteral("coalesce(emp.emppercdespfixa, 0)");
     TTrechoSQL t(QStringLiteral(
@@ -261,8 +262,9 @@ TTrechoSQL linhasLivros(const TFrameFormPrecoFiltros& f, const TTrechoSQL& produ
     t += ValoresFiltroPreco(despFixa, true);
     t += QStringLiteral(" from lp join emp on emp.empparcod = lp.lpempparcod"
                         " join par pe on pe.parcod = emp.empparcod left join mun origem on origem.muncod = pe.parmuncod"
-                        " join (");
-    t += produtos;
+                        " join (select uveprocod as procod, uvedes, uvecodbar from uve where uvetipo = 'P' and ");
+    // The listed products by their codes: the product list is not run a second time inside this one.
+    t += TTrechoSQL(QStringLiteral("uveprocod = any(cast(:0 as integer[]))"), {ListaInteiros(produtos)});
     t += QStringLiteral(") p on true join pro on pro.procod = p.procod"
                         " join est on est.estprocod = p.procod and est.estempparcod = lp.lpempparcod"
                         " and est.estforalinha <> 'S'"
@@ -288,7 +290,6 @@ void TFormPreco::bbSelClick()
     const bool marcados = Tela.Controle<QCheckBox>("cbPrecodisp")->isChecked();
     const TTrechoSQL preco = Filtros->CondicoesPreco(ExpressoesPrecoFiltro());
     const TTrechoSQL produtos = listaProdutos(*Filtros, marcados, preco);
-    const TTrechoSQL livros = linhasLivros(*Filtros, produtos, preco);
 
     Processando = true;
     m_gravacao.Esquecer();
@@ -298,11 +299,15 @@ void TFormPreco::bbSelClick()
         QueryPro.Close();
         QueryPro.SetSQL(produtos.Texto);
         QueryPro.SetParams(produtos.Parametros());
-        QueryPreco.SetSQL(livros.Texto);
-        QueryPreco.SetParams(livros.Parametros());
         try {
-            AbrirDataSet(QueryPreco);
             AbrirDataSet(QueryPro);
+            QList<int> codigos;
+            codigos.reserve(QueryPro.RecordCount());
+            QueryPro.VisitarRegistros([this, &codigos](bool) { codigos << QueryPro["procod"].AsInteger(); });
+            const TTrechoSQL livros = linhasLivros(*Filtros, codigos, preco);
+            QueryPreco.SetSQL(livros.Texto);
+            QueryPreco.SetParams(livros.Parametros());
+            AbrirDataSet(QueryPreco);
         } catch (...) {
             Processando = false;
             throw;
