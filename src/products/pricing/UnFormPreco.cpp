@@ -514,7 +514,7 @@ QString TFormPreco::TituloCampo(const QString& campo) const
     return TituloCampoGrade(*DBGrid2, campo);
 }
 
-void TFormPreco::AplicarNasLinhas(const std::function<void()>& acao)
+void TFormPreco::AplicarNasLinhas(const std::function<void()>& acao, const std::function<void()>& depois)
 {
     const bool processando = Processando;
     Processando = true;
@@ -522,6 +522,8 @@ void TFormPreco::AplicarNasLinhas(const std::function<void()>& acao)
         QueryPreco.Edit();
         acao();
         QueryPreco.Post();
+        if (depois)
+            depois();
     }
     QueryPreco.First();
     Processando = processando;
@@ -533,21 +535,24 @@ void TFormPreco::ExecutarPorProduto(const std::function<void()>& acao, bool Todo
         AplicarNasLinhas(acao);
         return;
     }
-    // Every listed product in turn, its rows shown by the range; the grids are not repainted meanwhile.
+    // The book rows read are those of every listed product: walked once with the product's range lifted, rather
+    // than product by product, each product's range rebuilt; the grids are not repainted meanwhile.
     Processando = true;
     PanelProgress->show();
-    ProgressBar1->setRange(0, QueryPro.RecordCount());
-    ProgressBar1->setValue(0);
     {
         TControlesDesligados p(QueryPro), l(QueryPreco);
-        for (QueryPro.First(); !QueryPro.Eof(); QueryPro.Next()) {
-            lbPro->setText(QueryPro["prodes"].AsString());
+        QueryPreco.CancelarFaixa();
+        ProgressBar1->setRange(0, QueryPreco.RecordCount());
+        ProgressBar1->setValue(0);
+        AplicarNasLinhas(acao, [this] {
             ProgressBar1->setValue(ProgressBar1->value() + 1);
-            if (ProgressBar1->value() % 200 == 0)
+            if (ProgressBar1->value() % 200 == 0) {
+                lbPro->setText(QueryPreco["prodes"].AsString());
                 QApplication::processEvents();
-            AplicarNasLinhas(acao);
-        }
+            }
+        });
         QueryPro.First();
+        QueryPreco.SetFaixa(QStringLiteral("procod"), QueryPro.IsEmpty() ? 0 : QueryPro["procod"].AsInteger());
     }
     PanelProgress->hide();
     Processando = false;

@@ -108,7 +108,8 @@ private:
     void QueryPrecoBeforePost();
     void QueryPrecoCalcFields();
     void AtualizarLivrosVinculados();
-    void AplicarNasLinhas(const std::function<void()>& acao);
+    // `acao` on every row shown, each posted; `depois` (when given) after each post.
+    void AplicarNasLinhas(const std::function<void()>& acao, const std::function<void()>& depois = {});
     bool PodeAlterar();
     bool ConfirmarTodos(bool todos, const QString& mensagem);
     bool CampoSomenteLeitura(const QString& campo) const;
