@@ -116,6 +116,15 @@ protected:
     QByteArray m_sintegraAntes;   // the month's file before the killed run
     QStringList m_relatorioFechamento;
 
+    // ---- The month's fiscal books (FechamentoFiscalMes.cpp): the exits book confronted, the books by CFOP, the
+    // ROI file sent by FTP, the accounting book for Dexion.
+    void livrosFiscaisMes();
+    void confrontoFiscalMes();
+    void livrosCfopMes();
+    void roiMes();
+    void livroDexionMes();
+    QStringList e310DoBanco(const QString& operacoes, const QList<int>& cfops) const;
+
     // Both fiscal printers' paper rolls kept as artefacts at the month's end.
     void guardarBobinas();
 

@@ -82,6 +82,7 @@ void TMesDistribuidora::FimDoMes()
     sintegraInterrompido();
     livroEletronico();
     reaMes();
+    livrosFiscaisMes();
     conferir(QStringLiteral("fim do mês: notas, títulos e movimentos de estoque como estavam"), valor(livros), antes);
 }
 
@@ -541,24 +542,8 @@ void TMesDistribuidora::livroEletronico()
         else if (c.value(1) == u"C020")
             ++c020;
     }
-    QStringList cfops;
-    for (int c : TListasCfopLivro::Livro())
-        cfops << QString::number(c);
-    QStringList banco;
-    {
-        TQuery q{QStringLiteral(
-            "select nficfopcod || ' ' || sum(round((coalesce(nfivl, 0) - coalesce(nfivldesc, 0) + coalesce(nfivlicmsst, "
-            "0) + coalesce(nfivlipi, 0) + coalesce(nfivloutrasdesp, 0) + coalesce(nfivlfrete, 0) + "
-            "coalesce(nfivlseguro, 0)) * 100)) || ' ' || sum(round(nfibcicms * 100)) || ' ' || sum(round(nfivlicms * "
-            "100)) || ' ' || sum(round(coalesce(nfivlicmsst, 0) * 100)) from nf join opnf on opnfcod = nfopnfcod and "
-            "opnfsta = 'GC' and opnftopnfcod <> 'AJ' join nfi on nfinfcod = nfcod where nfespecie = 'NF' and nfsta <> "
-            "'EX' and nfempparcod = 1 and nfcadhorario between cast(:0 as timestamp) and cast(:1 as timestamp) and "
-            "nficfopcod = any(cast(:2 as integer[])) group by nficfopcod order by nficfopcod")};
-        q.Open(QVariantList{QDateTime(m_inicioMes, QTime(0, 0)), QDateTime(QDate::currentDate(), QTime(23, 59, 59)),
-                            u'{' + cfops.join(u',') + u'}'});
-        for (q.First(); !q.Eof(); q.Next())
-            banco << q.Fields(0).AsString();
-    }
+    const QStringList banco = e310DoBanco(QStringLiteral("opnfsta = 'GC' and opnftopnfcod <> 'AJ'"),
+                                          TListasCfopLivro::Livro());
     conferir(QStringLiteral("livro eletrônico: E310 (contábil, base, ICMS, ST) por CFOP = itens das notas do mês"),
              e310.join(QStringLiteral(", ")), banco.join(QStringLiteral(", ")));
     m_relatorioFechamento << QStringLiteral("Livro eletrônico: %1 linhas, %2 documentos (C020), %3 CFOP em E310; "

@@ -1,0 +1,153 @@
+// The month's end checkers (tests/scenario/dia/ConferenciaFechamento.h) on files written here by hand: each holds
+// as written and each copy with one planted fault is refused by name.
+#include "tests/scenario/dia/ConferenciaFechamento.h"
+
+#include "framework/routines/ImpressaoTexto.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace tavoren;
+using namespace tavoren::cenario;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray Registro(const char* tipo, char enchimento = ' ') { return QByteArray(tipo).leftJustified(126, enchimento); }
+
+QByteArray Registro90(int r50, int r52, int r53, int r54, int r75, int total)
+{
+    QByteArray r = QByteArray("90") + QByteArray("11222333000181").leftJustified(14) + QByteArray("ISENTO").leftJustified(14);
+    r += "1000000001" "1100000001";
+    const std::pair<const char*, int> pares[] = {{"50", r50}, {"52", r52}, {"53", r53}, {"54", r54}, {"75", r75}};
+    for (const auto& [tipo, n] : pares)
+        r += QByteArray(tipo) + QByteArray::number(n).rightJustified(8, '0');
+    r += QByteArray(17, '0') + QByteArray::number(total).rightJustified(8, '0') + "1";
+    return r;
+}
+
+QList<QByteArray> LinhasROI()
+{
+    return {Registro("10"), Registro("11"), Registro("50A"), Registro("50B"), Registro("53"), Registro("54"),
+            Registro90(2, 0, 1, 1, 0, 7)};
+}
+
+QByteArray Juntar(const QList<QByteArray>& linhas)
+{
+    QByteArray a;
+    for (const QByteArray& l : linhas)
+        a += l + "\r\n";
+    return a;
+}
+
+TEST(ConferenciaFechamento, TheROIFileWithOnePlantedFaultIsRefused)
+{
+    EXPECT_EQ(ConferirROI(Juntar(LinhasROI())).join(u'|'), QString());
+    const struct {
+        const char* caso;
+        std::function<QByteArray(QList<QByteArray>)> mudar;
+        const char* falta;
+    } casos[] = {
+        {"a line one short", [](QList<QByteArray> l) { l[3].chop(1); return Juntar(l); }, "line 4 has 125 characters"},
+        {"a line without CR", [](QList<QByteArray> l) { return Juntar(l).replace("54" + QByteArray(124, ' ') + "\r\n", "54" + QByteArray(124, ' ') + "\n"); },
+         "line 6 ends without CR"},
+        {"53 before 50", [](QList<QByteArray> l) { l.swapItemsAt(3, 4); return Juntar(l); }, "line 5: record 50 after record 53"},
+        {"no 11", [](QList<QByteArray> l) { l.removeAt(1); l.last() = Registro90(2, 0, 1, 1, 0, 6); return Juntar(l); },
+         "0 records 11"},
+        {"a record 50 the 90 does not count", [](QList<QByteArray> l) { l.insert(3, Registro("50C")); l.last() = Registro90(2, 0, 1, 1, 0, 8); return Juntar(l); },
+         "record 90 counts 2 records 50, the file has 3"},
+        {"the total off", [](QList<QByteArray> l) { l.last() = Registro90(2, 0, 1, 1, 0, 6); return Juntar(l); },
+         "record 90's total is \"00000006\", the file has 7 lines"},
+        {"an unknown type", [](QList<QByteArray> l) { l[4] = Registro("51"); l.last() = Registro90(2, 0, 0, 1, 0, 7); return Juntar(l); },
+         "line 5: record type \"51\""},
+        {"no final CR LF", [](QList<QByteArray> l) { QByteArray a = Juntar(l); a.chop(2); return a; },
+         "the file does not end in CR LF"},
+        {"90 not last", [](QList<QByteArray> l) { l.move(6, 5); return Juntar(l); }, "the last line is no record 90"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QStringList faltas = ConferirROI(c.mudar(LinhasROI()));
+        EXPECT_TRUE(faltas.contains(QString::fromLatin1(c.falta))) << faltas.join(u'|').toStdString();
+    }
+}
+
+QStringList LivroCFOP()
+{
+    const auto linha = [](const char* cfop, const char* aliq, const char* a, const char* b, const char* c,
+                          const char* d, const char* e) {
+        QString l = u"|"_s + QString::fromLatin1(cfop).rightJustified(7).leftJustified(10) + u"|"_s +
+                    QString::fromLatin1(aliq).rightJustified(8) + u" |"_s;
+        for (const char* v : {a, b, c, d, e})
+            l += QString::fromLatin1(v).rightJustified(18) + u" |"_s;
+        return l;
+    };
+    QString total = u"|      TOTAL :       |"_s;
+    for (const char* v : {"1.434,00", "1.350,00", "169,50", "80,00", "10,00"})
+        total += QString::fromLatin1(v).rightJustified(18) + u" |"_s;
+    return {QString(122, u'-'), u"|   REGISTRO  DE  ENTRADAS  POR  CFOP   |"_s,
+            u"|   CFOP   |  ALIQ   |  Valor Contabil   |    BASE CALC.     |   IMP.DEBITADO    |      ISENTAS      |      OUTRAS       |"_s,
+            linha("1102", "12,00", "1.200,00", "1.200,00", "144,00", "0,00", "0,00"),
+            linha("1102", "17,00", "158,00", "150,00", "25,50", "0,00", "10,00"),
+            linha("1403", "0,00", "76,00", "0,00", "0,00", "80,00", "0,00"), total, QString(122, u'=')};
+}
+
+QByteArray Arquivo(const QStringList& l) { return TextoWindows1252(l.join(u"\r\n"_s) + u"\r\n"_s); }
+
+TEST(ConferenciaFechamento, TheCfopBookIsReadAndACopyWithOnePlantedFaultIsRefused)
+{
+    QStringList faltas;
+    EXPECT_EQ(LerLivroCFOP(Arquivo(LivroCFOP()), faltas),
+              (QStringList{"1102 12,00 120000 120000 14400 0 0", "1102 17,00 15800 15000 2550 0 1000",
+                           "1403 0,00 7600 0 0 8000 0"}));
+    EXPECT_EQ(faltas.join(u'|'), QString());
+    const struct {
+        const char* caso;
+        std::function<void(QStringList&)> mudar;
+        const char* falta;
+    } casos[] = {
+        {"a row's tax a cent off", [](QStringList& l) { l[4].replace(u"25,50"_s, u"25,51"_s); },
+         "total column 3 is \"169,50\", its rows add to 16951"},
+        {"a row left out", [](QStringList& l) { l.removeAt(5); }, "total column 1 is \"1.434,00\", its rows add to 135800"},
+        {"no total", [](QStringList& l) { l.removeAt(6); }, "no total line"},
+        {"an amount unreadable", [](QStringList& l) { l[3].replace(u"1.200,00 |      "_s, u"1.200.00 |      "_s); },
+         "CFOP 1102 12,00: \"          1.200.00 \" is no amount"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QStringList livro = LivroCFOP();
+        c.mudar(livro);
+        faltas.clear();
+        LerLivroCFOP(Arquivo(livro), faltas);
+        EXPECT_TRUE(faltas.contains(QString::fromLatin1(c.falta))) << faltas.join(u'|').toStdString();
+    }
+}
+
+// A critique as the confrontation writes it: the differences' two rows per note, a note under each missing heading.
+TEST(ConferenciaFechamento, TheCritiqueNamesEachNoteUnderItsHeadingOnce)
+{
+    const QStringList critica{
+        u"==========="_s,
+        u"                 ANALISE DAS NOTAS DE SAIDA            "_s,
+        u"Período avaliado: 01/11/2026 ate 30/11/2026"_s,
+        u" |------------------------------------|"_s,
+        u" |        DIVERGENCIA DE VALORES      |"_s,
+        u" |------------------------------------|"_s,
+        u" |      |  Nota   |Serie| Parceiro  |       CNPJ       |CFOP|"_s,
+        u" | Arq  |  2002   |  1  |    71     |  55666777000188  |6102|"_s,
+        u" |Vardel|  2002   |  1  |    71     |  55666777000188  |6102|"_s,
+        u" |------------------------------------|"_s,
+        u" |   NOTA NAO ENCONTRADA NO ARQUIVO   |"_s,
+        u" |------------------------------------|"_s,
+        u" |  Nota   |Serie| Parceiro  |       CNPJ       |CFOP|"_s,
+        u" |  2003   |  8  |    70     |   12345678901    |5102|"_s,
+        u" |   122   |  1  |    70     |   12345678901    |5102|"_s,
+        u"          ================= FIM =================     "_s,
+    };
+    const QMap<QString, QStringList> notas = NotasCriticadas(Arquivo(critica));
+    EXPECT_EQ(notas.keys(), (QStringList{"DIVERGENCIA DE VALORES", "NOTA NAO ENCONTRADA NO ARQUIVO"}));
+    EXPECT_EQ(notas.value(u"DIVERGENCIA DE VALORES"_s), QStringList{u"2002/1"_s});
+    EXPECT_EQ(notas.value(u"NOTA NAO ENCONTRADA NO ARQUIVO"_s), (QStringList{u"2003/8"_s, u"122/1"_s}));
+}
+
+} // namespace
