@@ -371,6 +371,16 @@ TEST_F(LivroDexionTest, AFailureMidFileKeepsThePreviousFileAndADeclinedQuestionW
     EXPECT_EQ(arquivoAtual(), anterior);
 }
 
+// An invoice of another species (a coupon) is in no register of block C, so neither in E310 nor in the assessment:
+// E360's debits are those of the file's own documents.
+TEST_F(LivroDexionTest, AnotherSpeciesIsInNeitherBlockCNorTheAssessment)
+{
+    sql("update nf set nfespecie = 'CF' where nfcod in (3, 4)");
+    const QByteArray arquivo = gerar(parametros());
+    ASSERT_FALSE(arquivo.isEmpty());
+    EXPECT_EQ(ConferirLivroDexion(arquivo).join(u'\n'), QString());
+}
+
 TEST_F(LivroDexionTest, OnlyTheChosenNatureAndKindsOfOperation)
 {
     // "Saídas": entries are left out of every block; only "Vendas" ticked: the return and the import go too.

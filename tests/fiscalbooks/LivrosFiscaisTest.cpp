@@ -181,6 +181,24 @@ TEST_F(LivrosFiscaisTest, CfopBookOfTheMonthToFileIsTheHandWrittenBook)
     EXPECT_TRUE(abridor.abertos.isEmpty());
 }
 
+// Three lines of 0,03 at 18 % carry 0,01 of ICMS each: the book's tax is their 0,03, not the 0,02 of the unrounded sum.
+TEST_F(LivrosFiscaisTest, CfopBookTaxIsTheSumOfTheInvoiceLinesTax)
+{
+    produto(100, "ARROZ");
+    nota(1, 2001, 70, 920, "FT", "2026-11-10", {{5102, 18, 0.03, 0.03}, {5102, 18, 0.03, 0.03}, {5102, 18, 0.03, 0.03}});
+    auto f = abrir<TFormLFListaCFOP>();
+    periodo(f.get(), kInicio, kFim);
+    f->EditEspecie->setText(u"NF"_s);
+    f->findChild<QAbstractButton*>(u"RGNatureza_1"_s)->click();
+    saida(f.get(), 1);
+    f->tbGerar->click();
+    const QStringList linhas = QString::fromLatin1(desktop(u"LFListaCFOP01-11-2026ate30-11-2026.txt"_s))
+                                   .split(u"\r\n"_s, Qt::SkipEmptyParts);
+    ASSERT_GE(linhas.size(), 10);
+    EXPECT_EQ(linhas[8].section(u'|', 5, 5).trimmed(), u"0,03"_s) << linhas[8].toStdString();
+    EXPECT_EQ(linhas[10].section(u'|', 4, 4).trimmed(), u"0,03"_s) << linhas[10].toStdString();
+}
+
 TEST_F(LivrosFiscaisTest, CfopBookOnThePrinterBreaksItsPagesAndPrintsEachCopyFromTheFirstPage)
 {
     produto(100, "ARROZ");

@@ -130,8 +130,8 @@ private:
 
 QString Cents(qint64 c) { return CampoValor(double(c) / 100); }
 
-// The ICMS and ST of the period's items per CFOP, once with every species and once with "NF" alone: the sums of
-// 0450, E340 and E360.
+// The ICMS and ST of the period's items of species "NF" per CFOP: the sums of 0450, E340 and E360. The assessment
+// takes the same invoices as block C and E310, so its debits are those of the file's own documents.
 struct TTotaisCfop {
     qint64 Icms = 0, St = 0;
 };
@@ -172,14 +172,13 @@ private:
     void BlocoD(TEscritorLivroFiscal& e);
     void BlocoE(TEscritorLivroFiscal& e);
     void LerTotais();
-    qint64 Somar(const QList<int>& lista, bool icms, bool st, bool todasEspecies = false) const;
+    qint64 Somar(const QList<int>& lista, bool icms, bool st) const;
     QList<TCodigoAjuste> Ajustes(bool e340) const;
 
     TDatabase& m_banco;
     const TParametrosLivroDexion& m_p;
     const TEventosLivroEletronico& m_ev;
-    // Per CFOP: [0] invoices of species "NF", [1] of every species.
-    std::map<int, TTotaisCfop> m_totais[2];
+    std::map<int, TTotaisCfop> m_totais; // per CFOP
     QString m_municipioEmpresa;
 };
 
@@ -436,29 +435,23 @@ void TLivroDexion::Bloco0(TEscritorLivroFiscal& e)
 
 void TLivroDexion::LerTotais()
 {
-    // The items of the period's invoices per CFOP, species "NF" or another; each amount rounded to the cent.
-    const QString operacao = QString::fromLatin1(kOperacao).replace(QStringLiteral(" and nfespecie = 'NF'"), QString());
-    const TResultado r = Ler(QStringLiteral("select nficfopcod as cfop, coalesce(nfespecie = 'NF', false) as nf, "
-                                            "sum(round(coalesce(nfivlicms,0),2)) as icms, "
+    // The items of the period's invoices per CFOP; each amount rounded to the cent.
+    const TResultado r = Ler(QStringLiteral("select nficfopcod as cfop, sum(round(coalesce(nfivlicms,0),2)) as icms, "
                                             "sum(round(coalesce(nfivlicmsst,0),2)) as st from nf") +
-                             operacao + QStringLiteral(" join nfi on nfcod = nfinfcod where") +
-                             QLatin1String(kPeriodo) + QLatin1String(kVigente) +
-                             QStringLiteral(" group by 1, 2"));
+                             QLatin1String(kOperacao) + QStringLiteral(" join nfi on nfcod = nfinfcod where") +
+                             QLatin1String(kPeriodo) + QLatin1String(kVigente) + QStringLiteral(" group by 1"));
     for (int l = 0; l < r.rows(); ++l) {
         const TLinha q(r, l);
-        const int cfop = int(q.Inteiro("cfop"));
-        const bool nf = q.Bruto("nf")[0] == 't';
-        for (int especie = nf ? 0 : 1; especie < 2; ++especie) {
-            m_totais[especie][cfop].Icms += q.Centavos("icms");
-            m_totais[especie][cfop].St += q.Centavos("st");
-        }
+        TTotaisCfop& t = m_totais[int(q.Inteiro("cfop"))];
+        t.Icms += q.Centavos("icms");
+        t.St += q.Centavos("st");
     }
 }
 
-qint64 TLivroDexion::Somar(const QList<int>& lista, bool icms, bool st, bool todasEspecies) const
+qint64 TLivroDexion::Somar(const QList<int>& lista, bool icms, bool st) const
 {
     qint64 v = 0;
-    for (const auto& [cfop, t] : m_totais[todasEspecies ? 1 : 0])
+    for (const auto& [cfop, t] : m_totais)
         if (lista.contains(cfop))
             v += (icms ? t.Icms : 0) + (st ? t.St : 0);
     return v;
@@ -816,9 +809,9 @@ void TLivroDexion::BlocoE(TEscritorLivroFiscal& e)
     }
     Aviso(QStringLiteral("REGISTRO E360: APURAÇÃO DO ICMS"));
     {
-        const qint64 s = Somar(CfopsSaidas(), true, false, true), en = Somar(CfopsEntradas(), true, false);
-        const qint64 st5403 = Somar(CfopSTInterna(), false, true, true);
-        const qint64 st6403 = Somar(CfopSTInterestadual(), false, true, true);
+        const qint64 s = Somar(CfopsSaidas(), true, false), en = Somar(CfopsEntradas(), true, false);
+        const qint64 st5403 = Somar(CfopSTInterna(), false, true);
+        const qint64 st6403 = Somar(CfopSTInterestadual(), false, true);
         const qint64 v4 = s + en, v8 = s + en + outros, v10 = v8 + saldoAnterior;
         const qint64 v11 = v10 - v4 > 0 ? v10 - v4 : 0, v12 = v4 - v10 > 0 ? v4 - v10 : 0;
         QStringList c{QStringLiteral("E360")};

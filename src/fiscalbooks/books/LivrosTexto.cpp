@@ -1,5 +1,7 @@
 #include "LivrosTexto.h"
 
+#include "framework/data/Arredondamento.h"
+
 #include "framework/crud/EventosDocumento.h"
 #include "framework/data/Database.h"
 #include "framework/data/EventosConsulta.h"
@@ -179,7 +181,8 @@ void EscreverLivroCFOP(TImpressaoTexto& Saida, const TParametrosLivro& P)
         TGrupo& g = grupos[{qint64(numero(res, i, 0)), aliquota}];
         g.contabil += numero(res, i, 2);
         g.base += base;
-        g.imposto += base * aliquota / 100;
+        // Each item's tax to the cent, as its invoice line carries it: the book's total is the invoices' ICMS.
+        g.imposto += ArredondarValor(base * aliquota / 100, 2);
         g.isento += numero(res, i, 4);
         g.outras += numero(res, i, 5);
     }

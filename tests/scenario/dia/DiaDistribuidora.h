@@ -152,6 +152,9 @@ protected:
         std::function<void(QWidget*)> resto;
     };
     void cadastrarOperacoesFiscais(const QList<TOperacaoDia>& operacoes);
+    // The invoice numbering of a print layout on "Sequencia de notas fiscais" (NumeracaoNotas.cpp): its last number and
+    // series, and the operations that print with it.
+    void numeracaoNotas(int layout, int numero, const QString& serie, const QList<int>& operacoes = {});
     // The settlement screen of one direction ("RECEBER", "PAGAR") listing the open titles of any date: each of
     // `titulos` marked by a double click and corrected by `corrigir`, the day's desk typed, "Gravar"; the messages.
     QStringList baixarNaTela(const QString& tipo, const QList<int>& titulos, const std::function<void(TDataSet&)>& corrigir);

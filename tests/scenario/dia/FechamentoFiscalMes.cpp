@@ -229,12 +229,12 @@ void TMesDistribuidora::livrosCfopMes()
             "nfivl, 0) - coalesce(nfivldesc, 0) + coalesce(nfivlicmsst, 0) + coalesce(nfivlipi, 0) + coalesce("
             "nfivloutrasdesp, 0) + coalesce(nfivlfrete, 0) + coalesce(nfivlseguro, 0)) * 100)::bigint || ' ' || "
             "round(sum(coalesce(nfibcicms, 0)) * 100)::bigint || ' ' || round(sum(coalesce(nfivlicms, 0)) * "
-            "100)::bigint from nf join opnf on opnfcod = nfopnfcod and opnfesp = 'NF' and opnfnat = :2 and "
+            "100)::bigint from nf join opnf on opnfcod = nfopnfcod and opnfesp = 'NF' and opnfnat = :0 and "
             "opnftopnfcod <> 'AJ' join nfi on nfinfcod = nfcod where nfempparcod = 1 and nfsta not in ('EX', 'XX') "
-            "and nfdlan between cast(:0 as timestamp) and cast(:1 as timestamp) group by nficfopcod, "
+            "and nfdlan between cast(:1 as timestamp) and cast(:2 as timestamp) group by nficfopcod, "
             "coalesce(nfialiqicms, 0) order by nficfopcod, coalesce(nfialiqicms, 0)")};
-        q.Open(QVariantList{QDateTime(m_inicioMes, QTime(0, 0)), QDateTime(QDate::currentDate(), QTime(23, 59, 59)),
-                            QString::fromLatin1(natureza)});
+        q.Open(QVariantList{QString::fromLatin1(natureza), QDateTime(m_inicioMes, QTime(0, 0)),
+                            QDateTime(QDate::currentDate(), QTime(23, 59, 59))});
         for (q.First(); !q.Eof(); q.Next())
             banco << q.Fields(0).AsString().replace(u'.', u',');
         // The book's rows: CFOP, rate, book value, base, tax (exempt and others the items' own split).

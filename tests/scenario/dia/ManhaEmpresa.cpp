@@ -94,9 +94,8 @@ void TDiaDistribuidora::empresa()
         "insert into centro_custo (cc_id, cc_descricao, cc_nivel) values (1, 'GERAL', 1);"
         "update conf set conf_nivel_maximo_cc = 1 where confempparcod = 1;"
         "insert into cr (crcod, crdes) values (1, 'PADRAO');"
-        // The sale operation's layout and numbering: NF-e of layout 1 from number 1000 in series 1.
+        // The sale operation's layout (no layout register screen); its numbering is typed below.
         "insert into lay (laycod, laydes) values (1, 'NF-E') on conflict do nothing;"
-        "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 1, 1000, '1');"
         // The titles' portfolio the installation brings, under the name the day's bank slips show.
         "insert into carteiras (cart_codigo, cart_descricao) values (1, 'CARTEIRA SIMPLES') "
         "on conflict (cart_codigo) do update set cart_descricao = excluded.cart_descricao;"
@@ -104,6 +103,8 @@ void TDiaDistribuidora::empresa()
         // an existing party into the role. The register places it at the cash desk below.
         "insert into fun (funparcod, funempparcod) values (2, 1) on conflict do nothing;")}
         .ExecSQL();
+    // NF-e of layout 1 numbered from 1000 in series 1.
+    numeracaoNotas(1, 1000, QStringLiteral("1"));
     // The registers offer the cost centres of the configured level, which the workstation reads when it logs in.
     Sessao().Configuracao.NivelMaximoCentroCusto =
         valor(QStringLiteral("select conf_nivel_maximo_cc from conf where confempparcod = 1")).toInt();

@@ -332,13 +332,11 @@ void TMesDistribuidora::ordensServico()
     NoEscritorio();
     TOperadorTextos operador;
     const auto mensagens = [&] { return operador.mensagens.join(QStringLiteral(" / ")); };
-    // No layout register screen: the service notes' own numbering.
+    // No layout register screen: the service notes' layout; their own numbering on the numbering screen.
     valor(QStringLiteral("insert into lay (laycod, laydes) values (:0, 'NF-E SERVICO') on conflict do nothing "
                          "returning laycod"),
           kLayoutServico);
-    valor(QStringLiteral("insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, :0, 0, :1) "
-                         "on conflict do nothing returning ellaycod"),
-          QVariantList{kLayoutServico, QString::fromLatin1(kSerieServico)});
+    numeracaoNotas(kLayoutServico, 0, QString::fromLatin1(kSerieServico));
     try {
         cadastrarOperacoesFiscais({{m_operacaoServico, QStringLiteral("PRESTACAO DE SERVICOS"), QStringLiteral("SE"),
                                     QStringLiteral("NF"), m_contaVendas, QString::number(kLayoutServico), 1, 2,

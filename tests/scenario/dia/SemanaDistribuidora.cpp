@@ -226,14 +226,14 @@ void TSemanaDistribuidora::comprar()
     // The purchases account (an expense) on the chart's register.
     m_contaCompras = cadastrarConta(QStringLiteral("COMPRAS"), QStringLiteral("OP.4"), 1);
     // What no register screen is built for: the freight's tax groups (12 % in state and out of it), the CT-e's
-    // layout and its numbering (series 1 from number 1); entries wait for their release on the entry update screen
-    // (the configuration screen has no field for it).
+    // layout; entries wait for their release on the entry update screen (the configuration screen has no field for
+    // it). The CT-e numbered in series 1 from number 1 on the numbering screen.
     TQuery{QStringLiteral("insert into gt (gtcod, gtdes, gtcstcod, gtcfopcod, gtaliqicms, gtpercredbc) values "
                           "(20, 'FRETE SP', '00', 5353, 12, 0), (21, 'FRETE FORA', '00', 6353, 12, 0);"
                           "insert into lay (laycod, laydes, laymodelo) values (57, 'CTE', '57') on conflict (laycod) do update set laydes = excluded.laydes, laymodelo = excluded.laymodelo;"
-                          "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 57, 0, '1');"
                           "update conf set confusaratualizentrada = 'S' where confempparcod = 1")}
         .ExecSQL();
+    numeracaoNotas(57, 0, QStringLiteral("1"));
     cadastrarOperacoes();
     // The installation's folder on the configuration screen: the entries' supplier files are kept under it.
     m_pastaNFe = std::make_unique<QTemporaryDir>();
@@ -750,13 +750,12 @@ void TSemanaDistribuidora::transferir()
                "'TF', 'GC', 'NF', 'N', null, 1152, 2152, '50'), (950, 'TRANSFERENCIA ENTRE FILIAIS', 'S', 'A', 'TF', "
                "'GC', 'NF', 'N', 951, null, null, null);"
                "insert into lay (laycod, laydes) values (61, 'TRANSFERENCIAS') on conflict do nothing;"
-               "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 61, 0, '9');"
-               "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 950, 61);"
                "insert into tribtransf (tribtransforigempparcod, tribtransfdestempparcod, tribtransfprincopnfcod) "
                "values (1, %1, 950)")
                .arg(m_filial)
                .arg(SaoPaulo)}
         .ExecSQL();
+    numeracaoNotas(61, 0, QStringLiteral("9"), {950});
 
     TOperadorDia operador;
     {
@@ -1228,12 +1227,12 @@ void TSemanaDistribuidora::prepararImpressoras()
         return;
     m_impressora = std::make_unique<test::TImpressoraSimulada>(std::make_unique<test::TProtocoloBematechSimulado>(), 10);
     m_impressoraDaruma = std::make_unique<test::TImpressoraSimulada>(std::make_unique<test::TProtocoloDarumaSimulado>(), 10);
-    // The coupon's numbering (the point-of-sale station's, not built) and its tax group on the products.
+    // The coupon's layout (the point-of-sale station's, not built) and its tax group on the products; its numbering
+    // of operation 214 on the numbering screen.
     TQuery{QStringLiteral("insert into lay (laycod, laydes) values (60, 'CUPOM FISCAL') on conflict (laycod) do update set laydes = excluded.laydes;"
-                          "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 60, 1, 'ECF');"
-                          "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 214, 60);"
                           "update est set estgtcodecf = 10 where estempparcod = 1")}
         .ExecSQL();
+    numeracaoNotas(60, 1, QStringLiteral("ECF"), {214});
 }
 
 void TSemanaDistribuidora::balcaoCupom(test::TImpressoraSimulada& Impressora, const QString& TipoECF)
@@ -1560,16 +1559,14 @@ void TSemanaDistribuidora::devolverCarga()
                              QVariantList{fornecedor, compra->nota})));
         return;
     }
-    // What has no register screen yet: the return operation with its numbering, the reason, the PIS/COFINS CST a
-    // return of a credited entry takes.
+    // What has no register screen yet: the return operation and its layout, the reason, the PIS/COFINS CST a return
+    // of a credited entry takes; its numbering is typed on the numbering screen.
     TQuery{QStringLiteral(
                "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfcfopcode, "
                "opnfcfopcodi) values (%1, 'DEVOLUCAO A FORNECEDOR', 'S', 'A', 'DF', 'GC', 'NF', 5202, 6202);"
                "insert into cfop (cfopcod, cfopdes, cfopnat) values (5202, 'DEVOLUCAO DE COMPRA', 'S'), (6202, "
                "'DEVOLUCAO INTERESTADUAL', 'S') on conflict (cfopcod) do nothing;"
                "insert into lay (laycod, laydes) values (62, 'DEVOLUCOES A FORNECEDOR') on conflict do nothing;"
-               "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 62, 0, '8');"
-               "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, %1, 62);"
                "insert into tdvnf (tdvnf_id, tdvnf_descricao, tdvnf_penalidade, tdvnf_trataavaria) values (41, "
                "'MERCADORIA EM EXCESSO', 0, 'N') on conflict do nothing;"
                "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_nat, "
@@ -1579,6 +1576,7 @@ void TSemanaDistribuidora::devolverCarga()
                "excluded.cstpiscofins_cstdevol)")
                .arg(m_operacaoDevolucao)}
         .ExecSQL();
+    numeracaoNotas(62, 0, QStringLiteral("8"), {m_operacaoDevolucao});
     // The supplier's own code of the product, which its map names (kept when its register already holds one).
     QString codigoFornecedor = escolha.value(1).toString();
     if (codigoFornecedor.isEmpty()) {
@@ -1843,10 +1841,10 @@ void TSemanaDistribuidora::pagarComChequeRecebido()
 void TSemanaDistribuidora::remessaConserto()
 {
     Como("tavoren", 2);
-    // The layout and its numbering have no register screen (as the day's).
-    TQuery{QStringLiteral("insert into lay (laycod, laydes) values (77, 'OUTRAS SAIDAS') on conflict (laycod) do update set laydes = excluded.laydes;"
-                          "insert into el (elempparcod, ellaycod, elnfnum, elnfserie) values (1, 77, 0, '4')")}
+    // The layout has no register screen (as the day's); its numbering is typed on the numbering screen.
+    TQuery{QStringLiteral("insert into lay (laycod, laydes) values (77, 'OUTRAS SAIDAS') on conflict (laycod) do update set laydes = excluded.laydes")}
         .ExecSQL();
+    numeracaoNotas(77, 0, QStringLiteral("4"));
     cadastrarOperacoesFiscais({{m_operacaoRemessa, QStringLiteral("REMESSA PARA CONSERTO"), QStringLiteral("OU"),
                                 QStringLiteral("NF"), m_contaVendas, QStringLiteral("77"), 1, 2,
                                 [](QWidget* f) { Marcar(f, "DBCheckEmissaoPropria", true); }}});
