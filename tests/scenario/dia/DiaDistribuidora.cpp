@@ -654,14 +654,23 @@ void TDiaDistribuidora::Balcao()
 
 void TDiaDistribuidora::Varejo()
 {
-    // What the retail order asks of registers the program has no screen for yet: the representative's commission rate
-    // for the products' categories, and the price plan at sight (the counter's plan is a payment plan) in the column
-    // of the books that plan prices in.
-    TQuery{QStringLiteral("insert into crce (crceempparcod, crcecrcod, crcececod, crceperccom) select distinct 1, "
-                          "rcacrcod, estcecod, 1 from rca, est where rcaparcod = %1 and estempparcod = 1 and estcecod is "
-                          "not null and not exists (select 1 from crce where crceempparcod = 1 and crcecrcod = rcacrcod "
-                          "and crcececod = estcecod);"
-                          "insert into pp (ppcod, ppdes, pptipo, ppparc, ppclpcod, ppcom, pp_pz_medio) select plpgcod, "
+    // The representative's commission rate for the products' categories on the commissions' register; then what
+    // the retail order asks of registers the program has no screen for yet: the price plan at sight (the counter's
+    // plan is a payment plan) in the column of the books that plan prices in.
+    {
+        const int categoria = valor(QStringLiteral("select rcacrcod from rca where rcaparcod = :0"), representante()).toInt();
+        QList<int> categorias;
+        for (const QString& ce : valor(QStringLiteral("select string_agg(distinct estcecod::text, ',') from est where "
+                                                      "estempparcod = 1 and estcecod is not null and not exists (select "
+                                                      "1 from crce where crceempparcod = 1 and crcecrcod = :0 and "
+                                                      "crcececod = estcecod)"),
+                                       categoria)
+                                     .split(u',', Qt::SkipEmptyParts))
+            categorias << ce.toInt();
+        if (!categorias.isEmpty())
+            comissoesProdutos(categoria, categorias, 1);
+    }
+    TQuery{QStringLiteral("insert into pp (ppcod, ppdes, pptipo, ppparc, ppclpcod, ppcom, pp_pz_medio) select plpgcod, "
                           "plpgdes, 1, '0', coalesce(nullif(plpgcol, 0), 1), 'S', 0 from plpg where plpgcod = %2 on "
                           "conflict (ppcod) do nothing;"
                           "insert into clp (clpcod, clpdes, clpqtdedias) select ppclpcod, 'COLUNA ' || ppclpcod, 0 from "
@@ -669,7 +678,6 @@ void TDiaDistribuidora::Varejo()
                           "select setval('seq_clp', greatest((select max(clpcod) from clp), 1));" // the register's next
                           "insert into lpclp (lpclplpcod, lpclpclpcod) select lpcod, ppclpcod from lp, pp where ppcod = %2 "
                           "and not exists (select 1 from lpclp where lpclplpcod = lpcod and lpclpclpcod = ppclpcod)")
-               .arg(representante())
                .arg(plano(1))}
         .ExecSQL();
     EntrarComo(operadora(0));

@@ -152,9 +152,12 @@ protected:
         std::function<void(QWidget*)> resto;
     };
     void cadastrarOperacoesFiscais(const QList<TOperacaoDia>& operacoes);
-    // The invoice numbering of a print layout on "Sequencia de notas fiscais" (NumeracaoNotas.cpp): its last number and
-    // series, and the operations that print with it.
+    // Registers typed on their screens (CadastrosTelas.cpp): the invoice numbering of a print layout ("Sequencia de
+    // notas fiscais": its last number and series, and the operations that print with it), the commission rate of a
+    // representative category on product categories, the main operation of a transfer between two companies.
     void numeracaoNotas(int layout, int numero, const QString& serie, const QList<int>& operacoes = {});
+    void comissoesProdutos(int categoriaRepresentante, const QList<int>& categoriasProduto, double taxa);
+    void tributacaoTransferencia(int origem, int destino, int operacao);
     // The settlement screen of one direction ("RECEBER", "PAGAR") listing the open titles of any date: each of
     // `titulos` marked by a double click and corrected by `corrigir`, the day's desk typed, "Gravar"; the messages.
     QStringList baixarNaTela(const QString& tipo, const QList<int>& titulos, const std::function<void(TDataSet&)>& corrigir);

@@ -736,8 +736,8 @@ QString TSemanaDistribuidora::titulosConta(int conta) const
 void TSemanaDistribuidora::transferir()
 {
     Como("tavoren", 2);
-    // What has no register screen yet: the branch (in São Paulo too), the transfer operations with their numbering
-    // and the operations the pair may take.
+    // What has no register screen yet: the branch (in São Paulo too), the transfer operations and their layout; their
+    // numbering and the operation the pair takes on their screens.
     m_filial = valor(QStringLiteral("select nextval('seq_par')")).toInt();
     TQuery{QStringLiteral(
                "insert into par (parcod, pardes, parfan, parcnpjcpf, parsit, parmuncod, parrua, parbai, parcep, parpaiscod) "
@@ -749,13 +749,12 @@ void TSemanaDistribuidora::transferir()
                "opnfcorresp, opnfcfopcode, opnfcfopcodi, opnfpis_cst) values (951, 'ENTRADA DE TRANSFERENCIA', 'E', 'A', "
                "'TF', 'GC', 'NF', 'N', null, 1152, 2152, '50'), (950, 'TRANSFERENCIA ENTRE FILIAIS', 'S', 'A', 'TF', "
                "'GC', 'NF', 'N', 951, null, null, null);"
-               "insert into lay (laycod, laydes) values (61, 'TRANSFERENCIAS') on conflict do nothing;"
-               "insert into tribtransf (tribtransforigempparcod, tribtransfdestempparcod, tribtransfprincopnfcod) "
-               "values (1, %1, 950)")
+               "insert into lay (laycod, laydes) values (61, 'TRANSFERENCIAS') on conflict do nothing")
                .arg(m_filial)
                .arg(SaoPaulo)}
         .ExecSQL();
     numeracaoNotas(61, 0, QStringLiteral("9"), {950});
+    tributacaoTransferencia(1, m_filial, 950);
 
     TOperadorDia operador;
     {
