@@ -530,7 +530,7 @@ QString TSemanaDistribuidora::nfeFornecedor(TCompra& c)
 // file imported on the goods entry screen ("Capturar XML": its supplier, items in the supplier's box of 12, taxes,
 // totals, key and duplicates), the order it delivers given, and the entry saved: the order closed, the goods into
 // stock (blocked until released) and payables, the file kept in the installation's entries folder.
-void TSemanaDistribuidora::receber(TCompra& c, const std::function<void(TFormNF*)>& antesDeGravar)
+void TSemanaDistribuidora::receber(TCompra& c)
 {
     c.xml = nfeFornecedor(c);
     if (c.xml.isEmpty())
@@ -550,8 +550,6 @@ void TSemanaDistribuidora::receber(TCompra& c, const std::function<void(TFormNF*
     }
     f->QueryNF[u"nfpccod"].SetAsInteger(c.pedido);
     f->DBEditPedExit();
-    if (antesDeGravar)
-        antesDeGravar(f);
     operador.mensagens.clear();
     Clicar(f, "tbGravar");
     if (operador.mensagens.contains(QStringLiteral("Nota fiscal gravada com sucesso!")))

@@ -8,7 +8,6 @@
 
 #include "DiaDistribuidora.h"
 
-#include <functional>
 #include <memory>
 
 namespace tavoren::test {
@@ -71,8 +70,7 @@ protected:
     void fornecedorAlternativo(int fornecedor, const QList<int>& produtos);
     // The supplier's NF-e of a purchase: written and signed with the supplier's certificate.
     QString nfeFornecedor(TCompra& compra);
-    // `antesDeGravar`: what the clerk types on the entry once the file is imported, before "&Gravar".
-    void receber(TCompra& compra, const std::function<void(TFormNF*)>& antesDeGravar = {});
+    void receber(TCompra& compra);
     bool importarNFe(TFormNF* tela, TOperadorDia& operador, const TCompra& compra);
     void notaRepetida();
     void entradaInterrompida();
