@@ -14,8 +14,10 @@
 #include "fiscalbooks/books/UnLivrosFiscais.h"
 #include "fiscalbooks/confrontation/UnFrmConfrontoFiscal.h"
 #include "fiscalbooks/sintegra/UnFormROI.h"
+#include "fiscalbooks/taxrules/UnFormTribEntrada.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/routines/EventosExportacao.h"
+#include "goods/entry/UnFormNF.h"
 #include "tests/support/AbridorArquivos.h"
 #include "tests/support/ConferenciaArquivosFiscais.h"
 #include "tests/support/LivroFiscalTeste.h"
@@ -50,6 +52,133 @@ QString ValorLivro(qint64 centavos)
 QString Periodo(const QDate& inicio) { return inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a hoje"); }
 
 } // namespace
+
+// ---- The entry rule.
+
+// On "Tributação de Entrada" (TFormTribEntrada, "formtribentr") the rule of a product the main supplier delivered
+// first, under the purchase operation, typed with another entry CFOP and ICMS rate ("&Selecionar" filtered by the
+// product, the supplier's row, "&Alterar", the row's CFOP, rate and CST, "&Gravar"); then that product bought again
+// at its current cost (its purchase order on its screen, the supplier's NF-e imported on the goods entry screen, the
+// header's ICMS typed as the lines add up, saved and released as Monday's): the entry's line takes the rule's CFOP
+// and rate and its ICMS is its base at that rate.
+void TMesDistribuidora::regraEntradaMes()
+{
+    NoEscritorio();
+    TOperadorDia operador;
+    if (m_compras.isEmpty() || m_compras.first().itens.isEmpty() || !m_compras.first().nota) {
+        falha(QStringLiteral("regra de entrada: a semana não recebeu a primeira compra"));
+        return;
+    }
+    // A product of the first purchase still at the cost that purchase gave it: bought again at the same box value,
+    // the entry does not differ from the current cost (the company's limit is 0 %).
+    const TCompra primeira = m_compras.first();
+    const int fornecedor = m_fornecedores.value(primeira.fornecedor);
+    TItemCompra item{0, 0, 0, 0};
+    for (const TItemCompra& i : primeira.itens)
+        if (!item.produto && valor(QStringLiteral("select (abs(estcustocompra * 12 - :0) < 0.00005)::int from est "
+                                                  "where estempparcod = 1 and estprocod = :1"),
+                                   QVariantList{i.valorCaixa, i.produto}) == QStringLiteral("1"))
+            item = i;
+    if (!item.produto) {
+        falha(QStringLiteral("regra de entrada: nenhum produto da primeira compra ainda no custo que ela deu"));
+        return;
+    }
+    const int cfop = valor(QStringLiteral("select coalesce((select cfopcod from cfop where cfopcod = 1403), (select "
+                                          "min(cfopcod) from cfop where cfopcod between 1101 and 1199 and cfopcod <> "
+                                          "1102))"))
+                         .toInt();
+    const int aliquotaAntes = valor(QStringLiteral("select round(nfialiqicms)::int from nfi where nfinfcod = :0 and "
+                                                   "nfiprocod = :1"),
+                                    QVariantList{primeira.nota, item.produto})
+                                  .toInt();
+    const int aliquota = aliquotaAntes == 12 ? 7 : 12;
+    if (!cfop) {
+        falha(QStringLiteral("regra de entrada: nenhum CFOP de entrada além de 1102 cadastrado"));
+        return;
+    }
+    {
+        auto f = Tela<TFormTribEntrada>("formtribentr");
+        f->Componentes.Controle<QLineEdit>(QStringLiteral("EditProCod"))->setText(QString::number(item.produto));
+        Clicar(f.get(), "tbSelecionar");
+        if (!f->QForn.Locate(QStringLiteral("parcod"), fornecedor)) {
+            falha(QStringLiteral("regra de entrada: o fornecedor %1 fora da lista").arg(fornecedor));
+            return;
+        }
+        bool achou = false;
+        for (f->QTribEntr.First(); !f->QTribEntr.Eof() && !achou; f->QTribEntr.Next())
+            achou = f->QTribEntr[u"procod"].AsInteger() == item.produto &&
+                    (f->QTribEntr[u"tribentropnfcod"].IsNull() ||
+                     f->QTribEntr[u"tribentropnfcod"].AsInteger() == m_operacaoEntrada);
+        if (!achou || !f->QTribEntr.Locate(QStringLiteral("procod"), item.produto)) {
+            falha(QStringLiteral("regra de entrada: o produto %1 sem linha na tela").arg(item.produto));
+            return;
+        }
+        Clicar(f.get(), "tbAlterar");
+        f->QTribEntr.Edit();
+        f->QTribEntr.FieldByName(QStringLiteral("tribentropnfcod")).SetValue(m_operacaoEntrada);
+        f->QTribEntr.FieldByName(QStringLiteral("tribentraliqicms")).SetValue(aliquota);
+        f->QTribEntr.FieldByName(QStringLiteral("tribentrcfopcod")).SetValue(cfop);
+        f->QTribEntr.FieldByName(QStringLiteral("tribentrcsticms")).SetValue(QStringLiteral("000"));
+        f->QTribEntr.Post();
+        if (!f->tbGravarClick()) {
+            falha(QStringLiteral("regra de entrada não gravada: ") + operador.mensagens.join(QStringLiteral(" / ")));
+            return;
+        }
+    }
+    conferir(QStringLiteral("regra de entrada gravada (CFOP/alíquota)"),
+             valor(QStringLiteral("select tribentrcfopcod || '/' || round(tribentraliqicms)::int from tribentr where "
+                                  "tribentrempparcod = 1 and tribentrprocod = :0 and tribentrforparcod = :1 and "
+                                  "tribentropnfcod = :2"),
+                   QVariantList{item.produto, fornecedor, m_operacaoEntrada}),
+             QStringLiteral("%1/%2").arg(cfop).arg(aliquota));
+
+    // The installation's folder back on the configuration screen: the month's NF-e runs pointed it at their own.
+    pastaInstalacao();
+    TCompra c;
+    c.fornecedor = primeira.fornecedor;
+    c.numero = 7960;
+    c.itens << TItemCompra{item.produto, item.embalagem, 2, item.valorCaixa};
+    gravarPedidoCompra(c);
+    const QString parcelas = valor(QStringLiteral("select count(*) || ' parcelas de ' || coalesce(sum(pcpgvl), 0) || "
+                                                  "', pedido de ' || (select pcvltotal from pc where pccod = :0) || ', itens ' "
+                                                  "|| (select count(*) || ':' || coalesce(sum(pciqtde * pcivl), 0) from pci "
+                                                  "where pcipccod = :1) from pcpg where pcpgpccod = :2"),
+                                   QVariantList{c.pedido, c.pedido, c.pedido});
+    conferir(QStringLiteral("regra de entrada: pedido de compra %1 com as parcelas do plano (%2)").arg(c.pedido).arg(parcelas),
+             parcelas.section(u' ', 0, 0), QStringLiteral("2"));
+    // The rule's rate gives the line another ICMS than the supplier's header: the clerk types the header's ICMS as
+    // the lines add up, as the entry asks before it saves.
+    receber(c, [](TFormNF* f) {
+        double icms = 0;
+        for (f->QueryNFI.First(); !f->QueryNFI.Eof(); f->QueryNFI.Next())
+            icms += f->QueryNFI[u"nfivlicms"].AsFloat();
+        Digitar(f, "DBEdit11", Decimal(icms));
+        Componente(f, "DBEdit10")->setFocus();
+    });
+    if (!c.nota)
+        return;
+    // Released alone: the week's entries are released already.
+    const QList<TCompra> semana = m_compras;
+    m_compras = {c};
+    liberarEntradas();
+    m_compras = semana;
+    m_compras << c;
+    const QString linha = valor(QStringLiteral("select nficfopcod || ' ' || round(nfialiqicms)::int || ' ' || "
+                                               "(round(nfivlicms, 2) = round(nfibcicms * nfialiqicms / 100, 2))::int from nfi "
+                                               "where nfinfcod = :0 and nfiprocod = :1"),
+                                QVariantList{c.nota, item.produto});
+    conferir(QStringLiteral("entrada depois da regra: CFOP, alíquota e ICMS da regra"), linha,
+             QStringLiteral("%1 %2 1").arg(cfop).arg(aliquota));
+    m_relatorioFechamento << QStringLiteral("Regra de entrada: produto %1 do fornecedor %2 com CFOP %3 e ICMS %4 % "
+                                            "(antes %5 %); a entrada %6 tomou: %7")
+                                 .arg(item.produto)
+                                 .arg(fornecedor)
+                                 .arg(cfop)
+                                 .arg(aliquota)
+                                 .arg(aliquotaAntes)
+                                 .arg(c.numero)
+                                 .arg(linha);
+}
 
 // ---- The commissions, each evening.
 

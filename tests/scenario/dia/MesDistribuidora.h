@@ -116,9 +116,10 @@ protected:
     QByteArray m_sintegraAntes;   // the month's file before the killed run
     QStringList m_relatorioFechamento;
 
-    // ---- The month's fiscal books (FechamentoFiscalMes.cpp): the exits book confronted, the books by CFOP, the ROI
-    // file sent by FTP, the accounting book for Dexion.
+    // ---- The month's fiscal books (FechamentoFiscalMes.cpp): an entry rule typed and the next entry taking it, the
+    // exits book confronted, the books by CFOP, the ROI file sent by FTP, the accounting book for Dexion.
     void livrosFiscaisMes();
+    void regraEntradaMes();
     // Each evening: the month's invoiced sale items at the commission rule's rates.
     void conciliarComissoes();
     QString m_comissoesMes;

@@ -75,6 +75,7 @@ void TMesDistribuidora::FimDoMes()
         "coalesce(sum(nfivl), 0) from nfi) || ' ' || (select count(*) || '/' || coalesce(sum(docv), 0) || '/' || "
         "string_agg(docsta, '' order by docempparcod, doccod) from doc) || ' ' || (select count(*) || '/' || "
         "coalesce(sum(estmvqtde), 0) from estmv)");
+    regraEntradaMes();
     const QString antes = valor(livros);
     contasPagarAberto();
     cuponsImpressoras();

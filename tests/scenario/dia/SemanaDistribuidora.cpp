@@ -235,16 +235,8 @@ void TSemanaDistribuidora::comprar()
         .ExecSQL();
     numeracaoNotas(57, 0, QStringLiteral("1"));
     cadastrarOperacoes();
-    // The installation's folder on the configuration screen: the entries' supplier files are kept under it.
     m_pastaNFe = std::make_unique<QTemporaryDir>();
-    {
-        TDMConf dm;
-        auto f = std::make_unique<TFormConf>(&dm);
-        Mostrar(f.get());
-        f->tbAlterar->click();
-        Digitar(f.get(), "DBEdit1", m_pastaNFe->path());
-        Gravar(f.get(), dm.QueryConf, operador, QStringLiteral("pasta de instalação"));
-    }
+    pastaInstalacao();
 
     // The purchase suggestion on the purchase order screen: what the main supplier's product list suggests buying
     // (the products whose stock is below its minimum) goes first into the first order, in the boxes it suggests;
@@ -530,7 +522,20 @@ QString TSemanaDistribuidora::nfeFornecedor(TCompra& c)
 // file imported on the goods entry screen ("Capturar XML": its supplier, items in the supplier's box of 12, taxes,
 // totals, key and duplicates), the order it delivers given, and the entry saved: the order closed, the goods into
 // stock (blocked until released) and payables, the file kept in the installation's entries folder.
-void TSemanaDistribuidora::receber(TCompra& c)
+// The installation's folder on the configuration screen: the entries' supplier files are kept under it (each day's
+// NF-e environment points it at its own folder while it runs).
+void TSemanaDistribuidora::pastaInstalacao()
+{
+    TOperadorDia operador;
+    TDMConf dm;
+    auto f = std::make_unique<TFormConf>(&dm);
+    Mostrar(f.get());
+    f->tbAlterar->click();
+    Digitar(f.get(), "DBEdit1", m_pastaNFe->path());
+    Gravar(f.get(), dm.QueryConf, operador, QStringLiteral("pasta de instalação"));
+}
+
+void TSemanaDistribuidora::receber(TCompra& c, const std::function<void(TFormNF*)>& antesDeGravar)
 {
     c.xml = nfeFornecedor(c);
     if (c.xml.isEmpty())
@@ -550,6 +555,8 @@ void TSemanaDistribuidora::receber(TCompra& c)
     }
     f->QueryNF[u"nfpccod"].SetAsInteger(c.pedido);
     f->DBEditPedExit();
+    if (antesDeGravar)
+        antesDeGravar(f);
     operador.mensagens.clear();
     Clicar(f, "tbGravar");
     if (operador.mensagens.contains(QStringLiteral("Nota fiscal gravada com sucesso!")))

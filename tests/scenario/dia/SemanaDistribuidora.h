@@ -8,6 +8,7 @@
 
 #include "DiaDistribuidora.h"
 
+#include <functional>
 #include <memory>
 
 namespace tavoren::test {
@@ -70,7 +71,10 @@ protected:
     void fornecedorAlternativo(int fornecedor, const QList<int>& produtos);
     // The supplier's NF-e of a purchase: written and signed with the supplier's certificate.
     QString nfeFornecedor(TCompra& compra);
-    void receber(TCompra& compra);
+    // `antesDeGravar`: what the clerk types on the entry once the file is imported, before "&Gravar".
+    void receber(TCompra& compra, const std::function<void(TFormNF*)>& antesDeGravar = {});
+    // The installation's folder typed on the configuration screen: the suppliers' files kept under m_pastaNFe.
+    void pastaInstalacao();
     bool importarNFe(TFormNF* tela, TOperadorDia& operador, const TCompra& compra);
     void notaRepetida();
     void entradaInterrompida();
