@@ -339,6 +339,10 @@ TEST_F(FormNFTest, ASavedEntryPostsItsPayableStockAndRule)
                             : QString());
         EXPECT_EQ(valor("select nfsta from nf where nfcod = " + QString::number(nota)),
                   QString::fromLatin1(c.situacao));
+        // Launched today, as the fiscal books select entries.
+        EXPECT_EQ(valor("select (nfdlan = current_date and nfhlan is not null)::int from nf where nfcod = " +
+                        QString::number(nota)),
+                  QStringLiteral("1"));
         EXPECT_EQ(valor("select nfesituacao from nfe where nfenfcod = " + QString::number(nota)),
                   QStringLiteral("AUTORIZADO"));
         EXPECT_EQ(valor("select string_agg(nfiseq || ':' || nfinfnum || ':' || nfiprocod, ' ') from nfi where nfinfcod = " +

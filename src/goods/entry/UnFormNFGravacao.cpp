@@ -131,6 +131,10 @@ void TFormNF::Gravar()
             GravarDespesas();
             GravarItens(momento);
             QueryNF.ApplyUpdates();
+            // Launched when registered: the fiscal books and the confrontation take entries by their launch date.
+            ExecutarComando(QStringLiteral("update nf set nfdlan = coalesce(nfdlan, cast(nfcadhorario as date)), nfhlan "
+                                           "= coalesce(nfhlan, cast(nfcadhorario as time)) where nfcod = :0"),
+                            nota);
             QueryNFI.ApplyUpdates();
             QueryNFOD.ApplyUpdates();
             QueryNFE.ApplyUpdates();

@@ -403,7 +403,10 @@ void TMesDistribuidora::livrosCfopMes()
             livro << g.section(u' ', 0, 4);
         conferir(onde + QStringLiteral(": por CFOP e alíquota (contábil, base, imposto) = itens das notas do mês"),
                  livro.join(QStringLiteral(", ")), banco.join(QStringLiteral(", ")));
-        resumo << QStringLiteral("%1 %2 grupos").arg(QLatin1String(nome)).arg(grupos.size());
+        QStringList chaves;
+        for (const QString& g : grupos)
+            chaves << g.section(u' ', 0, 1);
+        resumo << QStringLiteral("%1 %2 grupos (%3)").arg(QLatin1String(nome)).arg(grupos.size()).arg(chaves.join(QStringLiteral(", ")));
     }
     m_relatorioFechamento << QStringLiteral("Livros por CFOP (%1): %2; conferidos")
                                  .arg(Periodo(m_inicioMes), resumo.join(QStringLiteral(", ")));
