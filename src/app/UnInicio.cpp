@@ -8,6 +8,7 @@
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
 #include "framework/routines/UnFormImpressoras.h"
+#include "framework/widgets/AvisoSaidaTela.h"
 #include "framework/widgets/EventosAutorizacao.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosSistema.h"
@@ -240,6 +241,8 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
     DefinirPedidoCredenciais(&PedirCredenciais);
     // The shared printer choice routine asks through the printer dialog.
     RegistrarDialogoImpressoras();
+    // Where each print and written file went is shown beside the screen.
+    InstalarAvisosSaidaTela();
 
     // 5. The start-up marker.
     if (ExisteMarcadorInicio(pasta)) {

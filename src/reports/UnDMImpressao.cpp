@@ -1,6 +1,7 @@
 #include "UnDMImpressao.h"
 
 #include "framework/crud/EventosDocumento.h"
+#include "framework/data/AvisosSaida.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
 #include "framework/data/PastaPrograma.h"
@@ -8,6 +9,7 @@
 #include "framework/widgets/EventosMensagem.h"
 
 #include <QDesktopServices>
+#include <stdexcept>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -148,6 +150,7 @@ bool TDMImpressao::executarPagina(const QString& Relatorio, const QPageSize& Pap
         Visualizador(execucao.Pdf);
     else
         QDesktopServices::openUrl(QUrl::fromLocalFile(execucao.Pdf));
+    AvisarSaida(AvisoArquivoGravado(execucao.Pdf));
     return true;
 }
 
@@ -178,12 +181,15 @@ void TDMImpressao::Executar(const QString& Arquivo, const QStringList& Nomes, co
                                             .arg(QFileInfo(Arquivo).completeBaseName(),
                                                  QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmsszzz"))));
     Pintar(execucao, logo);
+    if (!QFile::exists(execucao.Pdf))
+        throw std::runtime_error(("O relatório " + Arquivo + " não pôde ser gravado em " + execucao.Pdf).toStdString());
     execucao.Linhas = Linhas();
     m_ultima = execucao;
     if (Visualizador)
         Visualizador(execucao.Pdf);
     else
         QDesktopServices::openUrl(QUrl::fromLocalFile(execucao.Pdf));
+    AvisarSaida(AvisoArquivoGravado(execucao.Pdf));
 }
 
 void TDMImpressao::Desenhar(const TExecucao& Execucao, TDataSet* Dados, const QString& Logo)

@@ -1,5 +1,6 @@
 #include "UnServicoPVServEfetivar.h"
 
+#include "framework/data/CaminhoMenu.h"
 #include "finance/services/UnServicoEfetivacaoComContas.h"
 #include "finance/services/UnServicoMarcarComoEfetivada.h"
 #include "framework/data/DataSet.h"
@@ -51,7 +52,12 @@ void TServicoPVServEfetivar::Efetivar()
         throw std::runtime_error("Esse serviço não pode ser efetivado pois não foi enviado para receita");
     const int caixa = c.value(4).toInt();
     if (caixa <= 0)
-        throw std::runtime_error("O caixa para efetivação automática não está configurado");
+        throw std::runtime_error(
+            (QStringLiteral("O caixa para efetivação automática não está configurado: informe-o em ")
+             + OndeInformar(QStringLiteral("formconf"),
+                            QStringLiteral("página \"Financeiro\", \"Caixa Para Efetivação Automática\""))
+             + QLatin1Char('.'))
+                .toStdString());
 
     TQuery parcelas(SQLParcelasEfetivacao(TTipoEfetivacao::SE, {m_codigo}));
     parcelas.SetCachedUpdates(true);

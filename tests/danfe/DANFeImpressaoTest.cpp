@@ -6,11 +6,15 @@
 #include "nfe/danfe/layouts/NFeDANFeRL.h"
 #include "nfe/model/NFeException.h"
 
+#include "framework/data/AvisosSaida.h"
 #include "platform/VUVuException.h"
+#include "tests/support/AbridorArquivos.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -409,6 +413,42 @@ TEST_F(DANFeImpressaoTest, SeveralNotesAsFilesStreamAndOnePrintJob)
     EXPECT_EQ(PaginasPDF(previa), 3);
 
     EXPECT_THROW(danfe.ImprimirDANFEPDF(static_cast<QIODevice*>(nullptr)), EVUVuNFeException);
+}
+
+// Where the pages went is said: the print job by its file (or its printer), the preview by the PDF it wrote to
+// the temporary folder and opened; with no printer installed the printer dialog says so and prints to a PDF file.
+TEST_F(DANFeImpressaoTest, APrintAndAPreviewSayWhereTheyWent)
+{
+    TVUVuNFe c;
+    Adicionar(c, {NotaAutorizada(21)});
+    danfe.setVUVuNFe(&c);
+    tavoren::test::AbridorArquivos abridor;
+
+    LimparAvisosSaida();
+    const QString job = pasta.filePath(QStringLiteral("aviso.pdf"));
+    rl::ImpressoraAtual().setOutputFileName(job);
+    danfe.MostraPreview = false;
+    danfe.ImprimirDANFE();
+    EXPECT_EQ(AvisosSaida(), QStringList{AvisoArquivoGravado(job)});
+    rl::ImpressoraAtual().setOutputFileName(QString());
+
+    LimparAvisosSaida();
+    danfe.MostraPreview = true;
+    danfe.ImprimirDANFE();
+    ASSERT_EQ(abridor.abertos.size(), 1);
+    EXPECT_TRUE(abridor.abertos[0].startsWith(QDir::tempPath())) << abridor.abertos[0].toStdString();
+    EXPECT_GT(PaginasPDF(abridor.abertos[0]), 0);
+    EXPECT_EQ(AvisosSaida(), QStringList{AvisoArquivoGravado(abridor.abertos[0])});
+    QFile::remove(abridor.abertos[0]);
+
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer installed";
+    LimparAvisosSaida();
+    QPrinter semImpressora;
+    ASSERT_TRUE(rl::MostrarDialogoImpressora(semImpressora));
+    EXPECT_TRUE(semImpressora.outputFileName().startsWith(QDir::tempPath()));
+    EXPECT_EQ(AvisosSaida(),
+              QStringList{QStringLiteral("Nenhuma impressora instalada nesta máquina: a impressão vai para um arquivo PDF.")});
 }
 
 TEST_F(DANFeImpressaoTest, LandscapeLayout)

@@ -277,7 +277,8 @@ TEST_F(FolhaPagamentoTest, ARefusalOrAFailureLeavesThePayrollAsItWas)
     sql("update folhai set folhaiadiantsalario = 0, folhaisalarioliq = 1000 where folhaifunparcod = 51;"
         "update fun set funcentrocustocod = null where funparcod = 51");
     EXPECT_EQ(Recusa([&] { TServicoGerarFolhaPagamento(folha).Gerar(); }),
-              QStringLiteral("\"BRUNO LIMA\":Informe o Centro de custo no Cadastro do Funcionário"));
+              QStringLiteral("\"BRUNO LIMA\":Informe o Centro de custo no Cadastro do Funcionário (Cadastros > "
+                             "Funcionários, atalho 7, campo \"Centro de Custo\")"));
     sql("update fun set funcentrocustocod = 10 where funparcod = 51;"
         "update folhai set folhaivalida = 'N'");
     EXPECT_EQ(Recusa([&] { TServicoGerarFolhaPagamento(folha).Gerar(); }),

@@ -2,6 +2,7 @@
 // copies; the desktop file gets neither set-up nor anything but the text; a refused port writes nothing; a run an
 // error leaves open is closed with what it wrote.
 
+#include "framework/data/AvisosSaida.h"
 #include "framework/routines/EventosExportacao.h"
 #include "framework/routines/ImpressaoTexto.h"
 #include "platform/PortaDispositivo.h"
@@ -10,6 +11,8 @@
 #include "tests/support/FilaImpressaoDuplo.h"
 
 #include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,56 @@ TEST_F(ImpressaoTextoTest, ARefusedPortWritesNothingAndAnErrorClosesTheRunWithWh
     EXPECT_EQ(fila.Recebido(), "PRIMEIRO\r\n");
     EXPECT_EQ(arquivo(QStringLiteral("Erro.txt")), "PRIMEIRO\r\n");
     EXPECT_EQ(abridor.abertos, QStringList{ObterPastaDesktop() + QStringLiteral("/Erro.txt")});
+}
+
+// Every text print tells the clerk where it went: the file by its name and folder, a printer by its port with the
+// copies; a refused port and a machine with no desktop folder tell why nothing was written, and write nothing.
+TEST_F(ImpressaoTextoTest, EveryPrintSaysWhereItWentOrWhyItWroteNothing)
+{
+    const QString pasta = ObterPastaDesktop();
+    const struct {
+        const char* caso;
+        QString porta;
+        int copias;
+        QString aviso; // '' when the print is refused
+    } casos[] = {
+        {"desktop file", QString::fromLatin1(kPortaArquivo), 2,
+         QStringLiteral("Arquivo gravado: \"Aviso.txt\" na pasta ") + pasta},
+        {"queue, one copy", QStringLiteral("MATRICIAL"), 1, QStringLiteral("Enviado à impressora MATRICIAL")},
+        {"queue, three copies", QStringLiteral("MATRICIAL"), 3,
+         QStringLiteral("Enviado à impressora MATRICIAL: 3 cópias")},
+        {"a port no list names", QStringLiteral("/tmp/outro.txt"), 1, QString()},
+    };
+    for (const auto& c : casos) {
+        LimparAvisosSaida();
+        try {
+            ImprimirTextoEscolhido(c.porta, "LINHA\r\n", QStringLiteral("Aviso.txt"), c.copias);
+            EXPECT_FALSE(c.aviso.isEmpty()) << c.caso << ": printed";
+        } catch (const EPortaRecusada& e) {
+            EXPECT_TRUE(c.aviso.isEmpty()) << c.caso << ": " << e.what();
+        }
+        EXPECT_EQ(AvisosSaida(), c.aviso.isEmpty() ? QStringList() : QStringList{c.aviso}) << c.caso;
+    }
+
+    // No desktop folder: refused naming the file, nothing written to the root folder.
+    const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+    QTemporaryDir semDesktop;
+    QFile dirs(semDesktop.filePath(QStringLiteral("user-dirs.dirs")));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DESKTOP_DIR=\"/proc/sem-desktop\"\n");
+    dirs.close();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(semDesktop.path()));
+    LimparAvisosSaida();
+    EXPECT_EQ(ObterPastaDesktop(), QString());
+    try {
+        ImprimirTextoEscolhido(QString::fromLatin1(kPortaArquivo), "X", QStringLiteral("SemPasta.txt"));
+        ADD_FAILURE() << "written without a desktop folder";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("SemPasta.txt"), std::string::npos) << e.what();
+    }
+    qputenv("XDG_CONFIG_HOME", xdg);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/SemPasta.txt")));
+    EXPECT_TRUE(AvisosSaida().isEmpty());
 }
 
 } // namespace

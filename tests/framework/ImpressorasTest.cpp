@@ -96,6 +96,33 @@ TEST_F(ImpressorasTest, TheDialogListsRegisteredPrintersFirstAndGivesThePortAndC
     }
 }
 
+// A machine with no printer registered nor installed: the dialog says so, names where printers are registered and
+// starts with the file chosen, so OK prints to the desktop file; a listed printer hides the notice.
+TEST_F(ImpressorasTest, WithNoPrinterTheDialogSaysSoAndOffersTheFile)
+{
+    for (const bool nenhuma : {false, true}) {
+        if (nenhuma) {
+            sql("delete from impressora");
+            DefinirFilasImpressao([] { return QStringList(); });
+        }
+        respostas.ResponderDialogo([&](QWidget& janela) {
+            auto& d = dynamic_cast<TFormImpressoras&>(janela);
+            EXPECT_EQ(d.LabelSemImpressora->isVisibleTo(&d), nenhuma);
+            EXPECT_EQ(d.CheckArquivo->isChecked(), nenhuma);
+            if (nenhuma)
+                EXPECT_EQ(d.LabelSemImpressora->text(),
+                          QStringLiteral("Nenhuma impressora cadastrada (Cadastros > Configurações do Sistema, atalho "
+                                         "2, página \"Impressões automáticas\") nem instalada nesta máquina: a "
+                                         "impressão vai para um arquivo na Área de Trabalho."));
+            d.CheckArquivo->setChecked(true);
+            d.bbOk->click();
+            return d.ModalResult();
+        });
+        EXPECT_EQ(MostrarEscolhaImpressora(QString()), (QVariantList{QStringLiteral("<Arquivo>"), 0, 0, 1}));
+    }
+    DefinirFilasImpressao({});
+}
+
 TEST_F(ImpressorasTest, ATextPrintGoesOnlyToADeviceOrQueueTheSettingsList)
 {
     QTemporaryDir pasta;

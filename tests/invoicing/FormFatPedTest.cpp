@@ -263,8 +263,10 @@ TEST_F(FormFatPedTest, TheChecksBeforeTheTransaction)
     selecionarEMarcar(f, {1, 2});
     respostas.AceitarAvisos();
     f->bbFaturarClick();
-    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Selecione uma cobrança boleto vinculada à um banco para "
-                                                          "os possíveís boletos genéricos."));
+    EXPECT_EQ(respostas.Ultima().mensagem, 
+              QStringLiteral("Selecione em \"Boleto\" uma cobrança boleto vinculada a um banco para os possíveis "
+                             "boletos genéricos (as cobranças e o seu banco ficam em Financeiro > Tipos de Cobrança, "
+                             "atalho 260)."));
     EXPECT_EQ(f->PageControl1->currentIndex(), 0);
 
     Digitar(f->EditBol, QStringLiteral("3"));

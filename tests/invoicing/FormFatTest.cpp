@@ -159,7 +159,9 @@ TEST_F(FormFatTest, ChecksStopTheRunBeforeAnythingIsWritten)
         "update pv set pvtccod = 2 where pvcod = 21");
     clicar("tbFaturar");
     EXPECT_EQ(respostas.Ultima().mensagem,
-              QStringLiteral("Selecione uma cobrança boleto vinculada à um banco para os possíveís boletos genéricos."));
+              QStringLiteral("Selecione em \"Boleto\" uma cobrança boleto vinculada a um banco para os possíveis "
+                             "boletos genéricos (as cobranças e o seu banco ficam em Financeiro > Tipos de Cobrança, "
+                             "atalho 260)."));
     sql("update pv set pvtccod = 1");
     // No carrier: the user is asked; No stops.
     respostas.Responder(mrNo);

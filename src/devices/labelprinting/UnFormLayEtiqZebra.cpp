@@ -68,6 +68,8 @@ void ModeloLayEtiq::AoNovoRegistro(TDataSet& DataSet)
     DataSet[u"lemodelo"].SetAsInteger(0);
     DataSet[u"lecolunas"].SetAsInteger(1);
     DataSet[u"le_dif_colunas"].SetAsInteger(0);
+    if (!ViewEtiqueta(QString::fromLatin1(kViewEtiquetaPadrao)).isEmpty())
+        DataSet[u"leview"].SetAsString(QString::fromLatin1(kViewEtiquetaPadrao));
     m_tela.cbModelo->setCurrentIndex(0);
 }
 
@@ -222,7 +224,12 @@ bool TFormLayEtiqZebra::carregarColunas()
         return true;
     const QString view = ViewEtiqueta(nome);
     if (view.isEmpty()) {
-        MostrarMensagem(QStringLiteral("View ") + nome + QStringLiteral(" não existe."), tmAdvertencia);
+        const QStringList views = ViewsEtiqueta();
+        MostrarMensagem(QStringLiteral("View ") + nome + QStringLiteral(" não existe.")
+                            + (views.isEmpty() ? QString()
+                                               : QStringLiteral("\r\nViews deste banco com a coluna procod: ")
+                                                     + views.join(QStringLiteral(", ")) + QLatin1Char('.')),
+                        tmAdvertencia);
         DBEditView->setFocus();
         return false;
     }

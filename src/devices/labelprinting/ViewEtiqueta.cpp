@@ -40,4 +40,17 @@ QStringList ColunasViewEtiqueta(const QString& ViewCitada)
     return colunas;
 }
 
+QStringList ViewsEtiqueta()
+{
+    TQuery q(QStringLiteral("select distinct c.table_name::text from information_schema.columns c where "
+                            "c.table_schema = any(current_schemas(false)) and c.column_name = 'procod' "
+                            "and c.table_name in (select table_name from information_schema.views "
+                            "where table_schema = any(current_schemas(false))) order by 1"));
+    q.Open();
+    QStringList nomes;
+    for (q.First(); !q.Eof(); q.Next())
+        nomes << q.Fields(0).AsString();
+    return nomes;
+}
+
 } // namespace tavoren

@@ -13,5 +13,9 @@ namespace tavoren {
 QString ViewEtiqueta(const QString& Nome);
 // The columns of that relation in their order ('' relation: none).
 QStringList ColunasViewEtiqueta(const QString& ViewCitada);
+// The relations a layout may read, by name: those of the search path with a column procod.
+QStringList ViewsEtiqueta();
+// The view a new layout starts with, which the installation creates.
+inline constexpr const char* kViewEtiquetaPadrao = "etiqueta_produto";
 
 } // namespace tavoren

@@ -1,5 +1,6 @@
 #include "UnServicoGerarFolhaPagamento.h"
 
+#include "framework/data/CaminhoMenu.h"
 #include "EventosFolha.h"
 #include "UnDMFolhaPagamento.h"
 #include "UnDMFolhaPagamentoCompleta.h"
@@ -125,7 +126,8 @@ void TServicoGerarFolhaPagamentoBase::Validar()
         else if (!(itens[u"salarioLiq"].AsDecimal() > zero))
             falta = QStringLiteral("O Salário Líquido deve ser maior que zero.");
         else if (itens[u"funcentrocustocod"].AsInteger() <= 0)
-            falta = QStringLiteral("Informe o Centro de custo no Cadastro do Funcionário");
+            falta = QStringLiteral("Informe o Centro de custo no Cadastro do Funcionário (")
+                    + OndeInformar(QStringLiteral("formfun"), QStringLiteral("campo \"Centro de Custo\"")) + QLatin1Char(')');
         if (!falta.isEmpty())
             Recusar(QLatin1Char('"') + itens[u"pardes"].AsString() + QStringLiteral("\":") + falta);
     }

@@ -1,6 +1,7 @@
 #include "ImpressaoTexto.h"
 
 #include "EventosExportacao.h"
+#include "framework/data/AvisosSaida.h"
 #include "framework/data/DataSet.h"
 #include "platform/PortaDispositivo.h"
 
@@ -118,17 +119,27 @@ QString ImprimirTextoPorta(const QString& Porta, const QByteArray& Texto)
 void ImprimirTextoEscolhido(const QString& Porta, const QByteArray& Texto, const QString& ArquivoDesktop, int Copias,
                             const std::function<void()>& AntesDoEditor)
 {
-    for (int copia = 0; copia < std::max(Copias, 1); ++copia) {
-        if (Porta == QLatin1String("<Arquivo>")) {
-            const QString caminho = ObterPastaDesktop() + QLatin1Char('/') + ArquivoDesktop;
+    const int copias = std::max(Copias, 1);
+    if (Porta == QLatin1String(kPortaArquivo)) {
+        // Without a desktop folder the name alone would land in the root folder.
+        const QString pasta = ObterPastaDesktop();
+        if (pasta.isEmpty())
+            throw std::runtime_error(("Não foi possível gravar " + ArquivoDesktop
+                                      + ": esta máquina não tem pasta de Área de Trabalho.")
+                                         .toStdString());
+        const QString caminho = pasta + QLatin1Char('/') + ArquivoDesktop;
+        for (int copia = 0; copia < copias; ++copia) {
             gravar(caminho, Texto, true);
             if (copia == 0 && AntesDoEditor)
                 AntesDoEditor();
             QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
-        } else {
-            ImprimirTextoPorta(Porta, Texto);
         }
+        AvisarSaida(AvisoArquivoGravado(caminho));
+        return;
     }
+    for (int copia = 0; copia < copias; ++copia)
+        ImprimirTextoPorta(Porta, Texto);
+    AvisarSaida(AvisoEnviadoImpressora(Porta.trimmed(), copias));
 }
 
 namespace {

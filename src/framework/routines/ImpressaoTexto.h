@@ -53,7 +53,8 @@ QString ImprimirTextoPorta(const QString& Porta, const QByteArray& Texto);
 
 // A print to the port the printer dialog gave, `Copias` times: "<Arquivo>" writes `ArquivoDesktop` on the user's
 // desktop (written anew each copy) and opens it in the text editor - `AntesDoEditor` runs once, the file written,
-// before the editor first opens -; any other port goes through ImprimirTextoPorta.
+// before the editor first opens -; any other port goes through ImprimirTextoPorta. Either way the clerk is told
+// where it went (AvisosSaida.h); a machine without a desktop folder is refused, nothing written.
 void ImprimirTextoEscolhido(const QString& Porta, const QByteArray& Texto, const QString& ArquivoDesktop,
                             int Copias = 1, const std::function<void()>& AntesDoEditor = {});
 

@@ -1,6 +1,7 @@
 #include "UnFormImpressoras.h"
 
 #include "ImpressaoTexto.h"
+#include "framework/data/CaminhoMenu.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/ProvedorRespostas.h"
@@ -36,6 +37,8 @@ TFormImpressoras::TFormImpressoras(QWidget* parent) : TFormBase(parent)
         Linha(),
         Check("CheckArquivo", "", "Imprimir em Arquivo").Colunas(3).Em(&F::CheckArquivo),
         Linha(),
+        Rotulo("LabelSemImpressora", "").Colunas(3).Em(&F::LabelSemImpressora),
+        Linha(),
         Comando("bbPropriedades", "Pr&opriedades...").AoClicar(&F::bbPropriedadesClick).Em(&F::bbPropriedades),
         Comando("bbOk", "OK").AoClicar(&F::bbOkClick).Em(&F::bbOk),
         Comando("bbCancelar", "Cancelar").AoClicar(&F::bbCancelarClick).Em(&F::bbCancelar),
@@ -53,6 +56,17 @@ TFormImpressoras::TFormImpressoras(QWidget* parent) : TFormBase(parent)
     }
     ComboImpressoras->setCurrentIndex(-1);
     LabelPorta->clear();
+    // Nothing to print on: said, and the file offered in its place.
+    LabelSemImpressora->setWordWrap(true);
+    LabelSemImpressora->setVisible(Portas.isEmpty());
+    if (Portas.isEmpty()) {
+        LabelSemImpressora->setText(
+            QStringLiteral("Nenhuma impressora cadastrada (%1) nem instalada nesta máquina: a impressão vai para um "
+                           "arquivo na Área de Trabalho.")
+                .arg(OndeInformar(QStringLiteral("formconf"), QStringLiteral("página \"Impressões automáticas\""))));
+        CheckArquivo->setChecked(true);
+        ComboImpressoras->setEnabled(false);
+    }
     connect(ComboImpressoras, &QComboBox::currentIndexChanged, this, &F::ComboImpressorasChange);
     RegistrarDialogoAberto(TDialogoFrente::EscolhaImpressora, this);
 }

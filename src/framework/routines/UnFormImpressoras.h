@@ -2,7 +2,8 @@
 // "Imprimir": the printer a text print goes to. The registered printers (impressora) come first, then the
 // machine's print queues (ImpressorasTexto, ImpressaoTexto.h), each entry its name after three spaces; choosing one
 // shows its port in "LabelPorta". "Imprimir em Arquivo" makes the port "<Arquivo>"; OK with no port says "Escolha a
-// impressora." and stays open. The shared printer choice routine (MostrarEscolhaImpressora) opens it: start-up
+// impressora." and stays open. With no printer listed the dialog says so, naming where printers are registered,
+// and starts with the file chosen. The shared printer choice routine (MostrarEscolhaImpressora) opens it: start-up
 // registers it (RegistrarDialogoImpressoras).
 
 #include "framework/widgets/ConstrutorTela.h"
@@ -27,6 +28,7 @@ public:
     QLabel* LabelPorta = nullptr;
     QSpinBox* SpinEdit1 = nullptr;
     QCheckBox* CheckArquivo = nullptr;
+    QLabel* LabelSemImpressora = nullptr; // shown only when no printer is listed
     QPushButton* bbPropriedades = nullptr;
     QPushButton* bbOk = nullptr;
     QPushButton* bbCancelar = nullptr;

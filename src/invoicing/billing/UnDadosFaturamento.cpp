@@ -1,8 +1,17 @@
 #include "UnDadosFaturamento.h"
 
+#include "framework/data/CaminhoMenu.h"
+
 #include <stdexcept>
 
 namespace tavoren {
+
+QString MensagemBoletoSemBanco()
+{
+    return QStringLiteral("Selecione em \"Boleto\" uma cobrança boleto vinculada a um banco para os possíveis boletos "
+                          "genéricos (as cobranças e o seu banco ficam em ")
+           + OndeInformar(QStringLiteral("formtc")) + QStringLiteral(").");
+}
 
 void ValidarDatasFaturamento(const QDate& Emissao, const QDate& Saida, const QDate& Hoje)
 {

@@ -28,6 +28,10 @@ struct TDadosFaturamento {
 // before today, issue before yesterday, exit before issue, exit more than five days after issue.
 void ValidarDatasFaturamento(const QDate& Emissao, const QDate& Saida, const QDate& Hoje);
 
+// The refusal of a run whose orders carry a bank-slip collection with no bank while "Boleto" names none: what to
+// choose and where the collection types and their banks are kept.
+QString MensagemBoletoSemBanco();
+
 // A code typed in an edit: 0 when empty or not a whole number.
 int CodigoDigitado(const QString& Texto);
 

@@ -310,8 +310,7 @@ void TFormFat::tbFaturarClick()
                 .toInt();
         if (semBanco > 0 && CodigoDigitado(EditBol->text()) <= 0) {
             PageControl1->setCurrentIndex(0);
-            throw TExcecaoEdit(QStringLiteral("Selecione uma cobrança boleto vinculada à um banco para os possíveís "
-                                              "boletos genéricos."),
+            throw TExcecaoEdit(MensagemBoletoSemBanco(),
                                EditBol);
         }
         ValidarDatasFaturamento(DEmi->date(), DSaida->date(), ObterDataHoraServidor().date());

@@ -1,5 +1,6 @@
 #include "UnFormFatPed.h"
 
+#include "UnDadosFaturamento.h"
 #include "UnFaturamentoBanco.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosFiscais.h"
@@ -299,8 +300,7 @@ void TFormFatPed::faturar()
                            Sessao().Empresa)
             .toInt();
     if (boletosSemBanco > 0 && numeroEdit(EditBol) <= 0)
-        throw TExcecaoEdit(QStringLiteral("Selecione uma cobrança boleto vinculada à um banco para os possíveís "
-                                          "boletos genéricos."),
+        throw TExcecaoEdit(MensagemBoletoSemBanco(),
                            EditBol);
 
     ValidarDatasFaturamento(DEmi->date(), DSaida->date(), ObterDataHoraServidor().date());

@@ -1,5 +1,6 @@
 #include "UnPrecoLivro.h"
 
+#include "framework/data/CaminhoMenu.h"
 #include "framework/data/Arredondamento.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/DataSet.h"
@@ -15,6 +16,12 @@
 #include <vector>
 
 namespace tavoren {
+
+QString MensagemProdutoSemValorVenda()
+{
+    return QStringLiteral("Produto sem valor de venda.\r\nMarque-o (F3) no livro de preço e informe o seu preço em ")
+           + OndeInformar(QStringLiteral("formpreco")) + QLatin1Char('.');
+}
 
 namespace {
 

@@ -5,8 +5,12 @@
 // update of it (the last writer's values stay, as with any update).
 
 #include <QList>
+#include <QString>
 
 namespace tavoren {
+
+// The refusal of a product that has no sale price in the book a document uses: where the clerk offers it.
+QString MensagemProdutoSemValorVenda();
 
 // Whose row: the pricing screen's, or the book pricing screen's, which also keeps the ideal markup and the
 // previous price.

@@ -9,6 +9,7 @@
 #include "framework/search/CatalogoLookups.h"
 #include "framework/search/EventosPesquisa.h"
 #include "framework/search/UnCriadorLookup.h"
+#include "products/policies/UnPrecoLivro.h"
 #include "framework/widgets/CompCtrl.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
@@ -319,7 +320,7 @@ void TFormPromocao::CarregarDadosDoItem()
         EditValorTabela->setText(FormatFloat(QStringLiteral("#0.00"), venda));
         EditValor->setFocus();
     } else {
-        MostrarMensagem(QStringLiteral("Produto sem valor de venda."), tmInformacao);
+        MostrarMensagem(MensagemProdutoSemValorVenda(), tmInformacao);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/FormAguarde.h"
+#include "products/policies/UnPrecoLivro.h"
 #include "registers/clients/ClienteConsultas.h"
 #include "sales/rules/UnAuxiliaresPedido.h"
 #include "sales/rules/UnGravacaoPedido.h"
@@ -1450,7 +1451,7 @@ void TFormPV::CarregarPrecoProduto()
                                           QueryPV[u"pvtccod"].AsInteger(), editItem("EditProCod")->text().toInt(),
                                           editItem("EditUVECod")->text().toInt());
     if (!preco.Encontrado || ParaCentavos(preco.VlVenda) == 0) {
-        MostrarMensagem(QStringLiteral("Produto sem valor de venda."), tmInformacao);
+        MostrarMensagem(MensagemProdutoSemValorVenda(), tmInformacao);
         return;
     }
     m_preco = preco;

@@ -270,7 +270,10 @@ TEST_F(ServicoPVServNFeTest, AConsultationOfACancelledNoteFinalisesNothing)
     // Authorised, but not finalised at the send (no automatic cash desk yet), then cancelled.
     sql("update conf set confcxefetautomatica = 0 where confempparcod = 1");
     gerar();
-    EXPECT_EQ(erro([&] { nfe->Enviar(); }), QStringLiteral("O caixa para efetivação automática não está configurado"));
+    EXPECT_EQ(erro([&] { nfe->Enviar(); }), 
+              QStringLiteral("O caixa para efetivação automática não está configurado: informe-o em Cadastros > "
+                             "Configurações do Sistema, atalho 2, página \"Financeiro\", \"Caixa Para Efetivação "
+                             "Automática\"."));
     EXPECT_EQ(linhas("select nfeserv_infprot_cstat from nfeserv"), QStringLiteral("104"));
     nfe->Cancelar(QStringLiteral("CANCELADO A PEDIDO DO CLIENTE"));
     const QString cancelamento = linhas("select nfeserv_infcanc_nprot, nfeserv_infcanc_dhrecbto from nfeserv");

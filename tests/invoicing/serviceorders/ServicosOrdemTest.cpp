@@ -108,7 +108,9 @@ TEST_F(ServicosOrdemTest, FinalisationWaitsForTheAuthorisationThenMakesTheTitles
     sql("update nfeserv set nfeserv_infprot_nprot = '135260000000001' where nfeservservcod = 900;"
         "update conf set confcxefetautomatica = 0 where confempparcod = 1");
     EXPECT_EQ(Erro([&] { efetivar.Efetivar(); }),
-              QStringLiteral("O caixa para efetivação automática não está configurado"));
+              QStringLiteral("O caixa para efetivação automática não está configurado: informe-o em Cadastros > "
+                             "Configurações do Sistema, atalho 2, página \"Financeiro\", \"Caixa Para Efetivação "
+                             "Automática\"."));
 
     sql("update conf set confcxefetautomatica = 1 where confempparcod = 1");
     progresso.clear();

@@ -1,5 +1,8 @@
 #include "Relatorio.h"
 
+#include "framework/data/AvisosSaida.h"
+
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -10,6 +13,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrl>
@@ -17,6 +21,7 @@
 #include <zint.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace tavoren::rl {
 
@@ -705,7 +710,13 @@ QByteArray GerarPDF(const std::vector<const TDocumentoPreparado*>& documentos, c
 bool Imprimir(const std::vector<const TDocumentoPreparado*>& documentos, QPrinter& impressora)
 {
     impressora.setFullPage(true);
-    return DesenharDocumentos(documentos, impressora);
+    if (!DesenharDocumentos(documentos, impressora))
+        return false;
+    if (!impressora.outputFileName().isEmpty())
+        AvisarSaida(AvisoArquivoGravado(impressora.outputFileName()));
+    else
+        AvisarSaida(AvisoEnviadoImpressora(impressora.printerName(), impressora.copyCount()));
+    return true;
 }
 
 QPrinter& ImpressoraAtual()
@@ -731,8 +742,11 @@ void Visualizar(const QByteArray& pdf, const QString& titulo)
         nome = QStringLiteral("relatorio");
     const QString caminho = QDir::temp().filePath(QStringLiteral("tavoren-") + nome + QStringLiteral(".pdf"));
     QSaveFile arquivo(caminho);
-    if (arquivo.open(QIODevice::WriteOnly) && arquivo.write(pdf) == pdf.size() && arquivo.commit())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(pdf) != pdf.size() || !arquivo.commit())
+        throw std::runtime_error(("Não foi possível gravar o relatório em " + caminho + ": " + arquivo.errorString())
+                                     .toStdString());
+    QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
+    AvisarSaida(AvisoArquivoGravado(caminho));
 }
 
 TDialogoImpressora DefinirDialogoImpressora(TDialogoImpressora d)
@@ -744,6 +758,15 @@ bool MostrarDialogoImpressora(QPrinter& impressora)
 {
     if (g_dialogo)
         return g_dialogo(impressora);
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        // The system's dialog would offer nothing to print on: the pages go to a file instead, and the clerk is told.
+        AvisarSaida(QStringLiteral("Nenhuma impressora instalada nesta máquina: a impressão vai para um arquivo PDF."));
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(
+            QDir::temp().filePath(QStringLiteral("tavoren-impressao-%1.pdf")
+                                      .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")))));
+        return true;
+    }
     QPrintDialog dialogo(&impressora);
     return dialogo.exec() == QDialog::Accepted;
 }

@@ -287,12 +287,15 @@ bool Imprimir(const std::vector<const TDocumentoPreparado*>& documentos, QPrinte
 
 // The printer prints go to (the current printer), made on first use.
 QPrinter& ImpressoraAtual();
-// Shows a PDF to the user: by default a file of the temporary folder opened by the desktop. Returns the shower
-// it replaces; an empty function restores the default.
+// Shows a PDF to the user: by default a file of the temporary folder opened by the desktop, the clerk told where
+// (a file that cannot be written throws naming it). Returns the shower it replaces; an empty function restores
+// the default.
 using TVisualizador = std::function<void(const QByteArray& pdf, const QString& titulo)>;
 TVisualizador DefinirVisualizador(TVisualizador v);
 void Visualizar(const QByteArray& pdf, const QString& titulo);
-// Asked before printing when a report shows the printer dialog: by default Qt's print dialog; false cancels.
+// Asked before printing when a report shows the printer dialog: by default Qt's print dialog; false cancels. A
+// machine with no printer installed is said so and prints to a PDF file of the temporary folder. Imprimir tells
+// the clerk where the pages went.
 using TDialogoImpressora = std::function<bool(QPrinter&)>;
 TDialogoImpressora DefinirDialogoImpressora(TDialogoImpressora d);
 bool MostrarDialogoImpressora(QPrinter& impressora);
