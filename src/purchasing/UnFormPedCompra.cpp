@@ -6,6 +6,7 @@
 #include "UnFormPropImportacao.h"
 #include "UnListaProdutosCompra.h"
 #include "finance/services/UnParcelamentoPlano.h"
+#include "framework/data/AvisosSaida.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
@@ -246,8 +247,11 @@ void TFormPedCompra::tbBuscarClick()
 
 void TFormPedCompra::tbImprimirClick()
 {
-    if (Editando() || DM->QueryPC.IsEmpty() || DM->QueryPC[u"pccod"].AsInteger() <= 0)
+    if (Editando() || DM->QueryPC.IsEmpty() || DM->QueryPC[u"pccod"].AsInteger() <= 0) {
+        AvisarSaida(Editando() ? QStringLiteral("Nada foi impresso: grave o pedido de compra antes de imprimi-lo.")
+                               : QStringLiteral("Nada foi impresso: nenhum pedido de compra aberto."));
         return;
+    }
     MostrarGerenciadorImpressao(QStringLiteral("PEDIDO_COMPRA"),
                                 QStringLiteral("P_PCCOD=") + DM->QueryPC[u"pccod"].AsString());
 }

@@ -2,9 +2,12 @@
 
 #include "JanelaTest.h"
 #include "app/UnMenuArvore.h"
+#include "framework/data/AvisosSaida.h"
+#include "framework/data/PastaPrograma.h"
 #include "framework/dispatch/UnDespacho.h"
 #include "tests/support/ProgramaSubstituto.h"
 
+#include <QDir>
 #include <QFile>
 #include <QThread>
 #include <QTemporaryDir>
@@ -233,6 +236,31 @@ TEST_F(ProgramasTest, RunningProgramIsFoundAndNotStartedTwice)
     ASSERT_FALSE(chamadas(sped).isEmpty());
     ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formsped")));
     EXPECT_EQ(chamadas(sped, 2).size(), 16); // two starts
+}
+
+// A program key whose program is not in the program's folder (the service order's "NFSe") says so, naming the
+// program and the folder; one that starts says nothing.
+TEST_F(ProgramasTest, AProgramThatDoesNotStartIsSaid)
+{
+    const struct {
+        const char* chave;
+        bool existe;
+    } casos[] = {{"nfse40", false}, {"formspedpiscofins", false}, {"formsped", true}};
+    for (const auto& c : casos) {
+        if (c.existe)
+            programa(proprio(QString::fromLatin1(c.chave)));
+        LimparAvisosSaida();
+        ASSERT_TRUE(AbrirMenuForm(QString::fromLatin1(c.chave))) << c.chave;
+        if (c.existe) {
+            EXPECT_TRUE(AvisosSaida().isEmpty()) << c.chave;
+            continue;
+        }
+        EXPECT_EQ(AvisosSaida(),
+                  QStringList{QStringLiteral("Nada foi aberto: o programa \"%1\" não foi encontrado ou não pôde ser "
+                                             "iniciado na pasta %2.")
+                                  .arg(QString::fromLatin1(c.chave), QDir::toNativeSeparators(PastaPrograma()))})
+            << c.chave;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // invoices never selected, and the series-G rule marking the drafts printed without printing them.
 #include "FaturamentoTeste.h"
 
+#include "framework/data/AvisosSaida.h"
 #include "framework/routines/UnFormImpressoras.h"
 #include "printing/forms/ImpressaoFormulario.h"
 #include "tests/support/FilaImpressaoDuplo.h"
@@ -84,6 +85,34 @@ TEST_F(ImpressaoFormularioTest, APrinterPerLayout)
     // No printer given: each layout's own.
     o.Impressora.clear();
     EXPECT_EQ(resumo(ImprimirNotasFormulario(selecao(), o)), QStringLiteral("1:MATRICIAL 2:N 6:fila_teste:S"));
+}
+
+// A layout with no form prints nothing and says why: the NF-e's (by its number or by its model) names where its
+// DANFE is printed.
+TEST_F(ImpressaoFormularioTest, ALayoutWithNoFormSaysWhyNothingPrinted)
+{
+    sql("insert into lay (laycod, laydes, laymodelo) values (55, 'NF-E', '55'), (70, 'NFC-E', '65') "
+        "on conflict (laycod) do update set laymodelo = excluded.laymodelo");
+    const QString danfe = QStringLiteral("o DANFE é impresso em Faturamento > Nota Fiscal Eletrônica, atalho 189.");
+    const struct {
+        int layout;
+        QString aviso;
+    } casos[] = {
+        {1, QStringLiteral("Nada foi impresso: o Layout 1 não tem formulário de impressão no programa.")},
+        {55, QStringLiteral("Nada foi impresso: o Layout 55 é de nota fiscal eletrônica, que não tem formulário; ") + danfe},
+        {70, QStringLiteral("Nada foi impresso: o Layout 70 é de nota fiscal eletrônica, que não tem formulário; ") + danfe},
+    };
+    for (const auto& c : casos) {
+        sql(QStringLiteral("update eol set eollaycod = %1 where eolopnfcod = 501").arg(c.layout).toUtf8().constData());
+        TOpcoesImpressaoFormulario o;
+        o.Impressora = fila.Fila();
+        TSelecaoNotasFormulario s = selecao();
+        s.Pedidos = {2};
+        LimparAvisosSaida();
+        EXPECT_EQ(resumo(ImprimirNotasFormulario(s, o)), QStringLiteral("%1:fila_teste:N").arg(c.layout));
+        EXPECT_EQ(AvisosSaida(), QStringList{c.aviso}) << c.layout;
+    }
+    EXPECT_TRUE(fila.Recebido().isEmpty());
 }
 
 TEST_F(ImpressaoFormularioTest, TheSelectionIsBound)

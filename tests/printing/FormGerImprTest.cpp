@@ -1,7 +1,8 @@
 // The print manager: the parameter text read as whole numbers (and what it refuses), the layouts of an operation in
 // key order with the default chosen (or the last), the format group shown for reports only, a report started with
-// its pairs and P_USU last, one argument each, and an operation without layouts stopping its caller silently.
+// its pairs and P_USU last, one argument each, and an operation without layouts stopping its caller, saying why.
 
+#include "framework/data/AvisosSaida.h"
 #include "framework/data/Database.h"
 #include "framework/data/Sessao.h"
 #include "framework/widgets/DBGrid.h"
@@ -180,11 +181,14 @@ TEST_F(FormGerImprTest, TheDefaultLayoutAndAValueThatIsNotANumber)
     EXPECT_EQ(viewer.Argumentos().mid(3), QStringList({relatorio("tv_extrato_produto"), "VIS", "N", "P_PRO=100", "P_USU=12"}));
 }
 
-// No layout for the operation: the silent abort, before any dialog is shown.
+// No layout for the operation: the abort, before any dialog is shown, and the clerk told why nothing printed.
 TEST_F(FormGerImprTest, AnOperationWithoutLayoutsAbortsItsCaller)
 {
+    LimparAvisosSaida();
     EXPECT_THROW(MostrarGerenciadorImpressao(QStringLiteral("SEM_LAYOUT"), QStringLiteral("P_EMP=1")), EAbort);
     EXPECT_TRUE(respostas.Dialogos().isEmpty());
+    EXPECT_EQ(AvisosSaida(), QStringList{QStringLiteral("Nada foi impresso: a operação de impressão \"SEM_LAYOUT\" "
+                                                        "não tem layout cadastrado.")});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "CatalogoTelas.h"
 #include "UnTelas.h"
 #include "framework/crud/EventosPermissao.h"
+#include "framework/data/AvisosSaida.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/Database.h"
 #include "framework/data/EventosConsulta.h"
@@ -105,11 +106,20 @@ std::function<bool(const QString&)>& ExecutorItemMenu()
     return executor;
 }
 
+// A sibling program that does not start: the clerk is told which and where it was looked for.
+void IniciarPrograma(const QString& exe)
+{
+    if (ExecutarAplicativoExterno(exe, QString()) == 0)
+        AvisarSaida(QStringLiteral("Nada foi aberto: o programa \"%1\" não foi encontrado ou não pôde ser iniciado na "
+                                   "pasta %2.")
+                        .arg(exe, QDir::toNativeSeparators(PastaPrograma())));
+}
+
 void IniciarProgramaUnico(const QString& chave)
 {
     const QString exe = ArquivoAplicativo(chave);
     if (!VerificarProcessoExecucao(exe))
-        ExecutarAplicativoExterno(exe, QString());
+        IniciarPrograma(exe);
 }
 
 } // namespace
@@ -160,7 +170,7 @@ bool AbrirMenuForm(const QString& chaveInformada)
             AbrirTela(it->alvo);
             break;
         case TTipoEntrada::Programa:
-            ExecutarAplicativoExterno(ArquivoAplicativo(it->alvo), QString());
+            IniciarPrograma(ArquivoAplicativo(it->alvo));
             break;
         case TTipoEntrada::ProgramaUnico:
             IniciarProgramaUnico(it->alvo);

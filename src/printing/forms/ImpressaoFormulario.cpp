@@ -3,6 +3,8 @@
 #include "LayoutsFormulario.h"
 
 #include "reports/EventosRascunho.h"
+#include "framework/data/AvisosSaida.h"
+#include "framework/data/CaminhoMenu.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosFiscais.h"
@@ -265,10 +267,27 @@ QList<TLayoutImpresso> ImprimirNotasFormulario(const TSelecaoNotasFormulario& Se
                 if (RelatorioNotas()(layout, chaves, impressora) && layout != 39)
                     MarcarNotasImpressas(chaves, Opcoes.Observacao);
             }
+        } else {
+            // A layout with no form (the NF-e's 55 among them): why nothing came out, and where its print is.
+            AvisarSaida(MensagemLayoutSemFormulario(layout));
         }
         feitos << feito;
     }
     return feitos;
+}
+
+QString MensagemLayoutSemFormulario(int Layout)
+{
+    const QString modelo =
+        AbrirConsultaValor(QStringLiteral("select coalesce(laymodelo, '') from lay where laycod = :0"), Layout)
+            .toString()
+            .trimmed();
+    if (Layout == 55 || modelo == QLatin1String("55") || modelo == QLatin1String("65"))
+        return QStringLiteral("Nada foi impresso: o Layout %1 é de nota fiscal eletrônica, que não tem formulário; o "
+                              "DANFE é impresso em %2.")
+            .arg(Layout)
+            .arg(OndeInformar(QStringLiteral("nfe")));
+    return QStringLiteral("Nada foi impresso: o Layout %1 não tem formulário de impressão no programa.").arg(Layout);
 }
 
 void DefinirRelatorioNotas(TRelatorioNotas Relatorio)

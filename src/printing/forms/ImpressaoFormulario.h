@@ -5,7 +5,7 @@
 // eol), settles one printer per layout (el.elimp, the caller's, or asked), and hands every layout routine its own
 // selection of the invoices, bound: layout 6 is the invoice draft (EventosRascunho.h), the text layouts are the
 // engine's declarations (LayoutsFormulario.h), 39, 41 and 42 the report layouts (DefinirRelatorioNotas); a layout
-// the program has no routine for prints nothing. Cancelled invoices ('EX') are never selected. User-interface
+// the program has no routine for prints nothing and says so. Cancelled invoices ('EX') are never selected. User-interface
 // thread; no transaction of its own but the printed marks'. See docs/printing.md.
 
 #include "FormularioTexto.h"
@@ -60,7 +60,11 @@ struct TLayoutImpresso {
     bool Rotina = false;          // the program has a routine for it (and ran it)
 };
 
-// The dispatcher. "Não existe nada a ser impresso." (information) when no invoice matches. Cancel in a printer
+// Why a layout the program has no form for printed nothing (the NF-e's: where its DANFE is printed).
+QString MensagemLayoutSemFormulario(int Layout);
+
+// The dispatcher. "Não existe nada a ser impresso." (information) when no invoice matches; a layout with no form
+// says why nothing came out (AvisosSaida.h). Cancel in a printer
 // question skips that layout. Errors of a layout routine reach the caller.
 QList<TLayoutImpresso> ImprimirNotasFormulario(const TSelecaoNotasFormulario& Selecao,
                                                const TOpcoesImpressaoFormulario& Opcoes);

@@ -2,6 +2,7 @@
 
 #include "EventosLayoutsNativos.h"
 #include "FiltroImpressao.h"
+#include "framework/data/AvisosSaida.h"
 #include "framework/data/Database.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
@@ -82,6 +83,9 @@ void TFormGerImpr::Abrir()
     QueryLay.Open(SiglaOperacao);
     if (QueryLay.IsEmpty()) {
         QueryLay.EnableControls();
+        // The caller stops; the clerk still learns why nothing came out.
+        AvisarSaida(QStringLiteral("Nada foi impresso: a operação de impressão \"%1\" não tem layout cadastrado.")
+                        .arg(SiglaOperacao));
         Abort();
     }
     QueryLay.First();
@@ -160,6 +164,10 @@ void TFormGerImpr::imprimirNativo()
             ImprimirRomaneioCarregamento(filtro);
         else if (sigla == QLatin1String("PEDIDO_VENDA"))
             ImprimirPedidoVenda(arquivo, filtro);
+        else
+            AvisarSaida(QStringLiteral("Nada foi impresso: o layout \"%1\" da operação \"%2\" não tem impressão no "
+                                       "programa.")
+                            .arg(QueryLay[u"gerimprrelatorio"].AsString().trimmed(), sigla));
     } catch (const EFiltroImpressao& e) {
         MostrarMensagem(MensagemFiltroInvalido(e), tmAdvertencia);
         return;
