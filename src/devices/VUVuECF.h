@@ -38,6 +38,17 @@ std::unique_ptr<TVUVuECFClass> CriarDriverECF(int Modelo, TVUVuECF* Owner);
 // "ecfBematech" and so on ("ecf<valor>" for a value outside the enumeration).
 QString NomeModeloECF(int Modelo);
 
+// A fiscal printer model a clerk may attach, by the name the screens list it under.
+struct TModeloECFOferecido {
+    TVUVuECFModelo Modelo;
+    QString Nome; // "Bematech", "ECF Virtual" ...
+};
+// Every built fiscal model of the table, then the virtual printer, in the enumeration's order: what the screens
+// where a printer is attached offer as a list.
+QList<TModeloECFOferecido> ModelosECFOferecidos();
+// The offered model of a name (any case, blanks trimmed); ecfNenhum when none is.
+TVUVuECFModelo ModeloECFPorNome(const QString& Nome);
+
 // The RFD tape writer and the PAF auxiliary file, as the component calls them (devices/paf: TVUVuRFD, TVUVuAAC).
 class IVUVuRFD {
 public:

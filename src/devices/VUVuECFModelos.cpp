@@ -56,4 +56,26 @@ QString NomeModeloECF(int Modelo)
     return QStringLiteral("ecf%1").arg(Modelo);
 }
 
+QList<TModeloECFOferecido> ModelosECFOferecidos()
+{
+    static const std::map<int, const char*> nomes = {
+        {ecfBematech, "Bematech"}, {ecfSweda, "Sweda"},     {ecfDaruma, "Daruma"},       {ecfSchalter, "Schalter"},
+        {ecfMecaf, "Mecaf"},       {ecfYanco, "Yanco"},     {ecfDataRegis, "DataRegis"}, {ecfUrano, "Urano"},
+        {ecfICash, "ICash"},       {ecfQuattro, "Quattro"}, {ecfFiscNET, "FiscNET"},     {ecfEpson, "Epson"},
+        {ecfNCR, "NCR"},           {ecfSwedaSTX, "Sweda STX"}, {ecfEscECF, "ESC/ECF"},   {ecfECFVirtual, "ECF Virtual"}};
+    QList<TModeloECFOferecido> modelos;
+    for (const auto& [modelo, nome] : nomes)
+        if (modelo == ecfECFVirtual || tabela().count(modelo))
+            modelos.append({TVUVuECFModelo(modelo), QString::fromUtf8(nome)});
+    return modelos;
+}
+
+TVUVuECFModelo ModeloECFPorNome(const QString& Nome)
+{
+    for (const TModeloECFOferecido& m : ModelosECFOferecidos())
+        if (m.Nome.compare(Nome.trimmed(), Qt::CaseInsensitive) == 0)
+            return m.Modelo;
+    return ecfNenhum;
+}
+
 } // namespace tavoren

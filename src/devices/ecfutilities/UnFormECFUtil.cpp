@@ -152,9 +152,20 @@ void TFormECFUtil::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         TFormBase::FormKeyDown(Key, Shift);
 }
 
+TVUVuECFModelo TFormECFUtil::ModeloEscolhido() const
+{
+    const TVUVuECFModelo m = ModeloECFPorNome(cbTipo->currentText());
+    return m == ecfNenhum ? ecfDaruma : m;
+}
+
 void TFormECFUtil::PrepararECF()
 {
-    VUVuECF1.SetModelo(cbTipo->currentIndex() == 1 ? ecfBematech : ecfDaruma);
+    const TVUVuECFModelo modelo = ModeloEscolhido();
+    if (modelo == ecfECFVirtual && !m_virtual) {
+        m_virtual = std::make_unique<TVUVuECFVirtual>();
+        m_virtual->SetECF(&VUVuECF1);
+    }
+    VUVuECF1.SetModelo(modelo);
     VUVuECF1.SetPorta(EditPorta->text());
     bool ok = false;
     const int baud = EditBaud->text().trimmed().toInt(&ok);
@@ -491,7 +502,7 @@ void TFormECFUtil::ImportarArquivoPagina(bool Sped)
             else
                 ImportarArquivoSintegra(mes, ano, f, serie, progresso);
         };
-        if (cbTipo->currentIndex() == 1) {
+        if (ModeloEscolhido() == ecfBematech) {
             if (modo->currentIndex() == 0) {
                 VUVuECF1.Desativar();
                 if (Sped) {

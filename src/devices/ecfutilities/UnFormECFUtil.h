@@ -1,6 +1,7 @@
 #pragma once
 // "Utilitário ECF" (key "formecfutil"): the fiscal printer workbench of a workstation, over its own fiscal printer
-// component (Daruma or Bematech as chosen, port and speed kept per user): coupons printed for the company's
+// component (any model the program drives, the virtual printer included; the choice, port and speed kept per
+// user: "Tipo" 0 Daruma and 1 Bematech, as the desk's module reads it, the other models after them): coupons printed for the company's
 // invoices of series "ECF" still without one, the last coupon cancelled together with its invoice
 // (TGerenteCancelamentoECF), the readings and reduction, the partial totals and the MFD through the maker's
 // library, the CAT52 screen, the printer's SPED and Sintegra data imported into the fiscal-book tables, and tax
@@ -10,6 +11,7 @@
 // listing the same invoice print it once. The cancellation writes only after the printer's coupon number moved on.
 
 #include "devices/VUVuECF.h"
+#include "devices/virtual/VUVuECFVirtual.h"
 #include "framework/data/DataSet.h"
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"
@@ -62,6 +64,8 @@ public:
     QLineEdit *EditAliq = nullptr, *EditTipoAliq = nullptr, *EditCobranca = nullptr;
 
     void PrepararECF();
+    // The model chosen in "Tipo": every model the program drives, the virtual printer among them.
+    TVUVuECFModelo ModeloEscolhido() const;
     void CarregarCupomCancelamento();
     void ExibirBobinaHTML();
 
@@ -85,6 +89,7 @@ public:
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
 
 private:
+    std::unique_ptr<TVUVuECFVirtual> m_virtual; // made when the virtual printer is chosen
     QString SQLListagem() const;
     void ListarAliquotas();
     void ListarCobrancas();

@@ -20,6 +20,16 @@ const QStringList kMeses = {QStringLiteral("Janeiro"),  QStringLiteral("Fevereir
                             QStringLiteral("Julho"),    QStringLiteral("Agosto"),    QStringLiteral("Setembro"),
                             QStringLiteral("Outubro"),  QStringLiteral("Novembro"),  QStringLiteral("Dezembro")};
 
+// Daruma and Bematech first, where the stored choice has always had them, then every other model driven.
+QStringList TiposECF()
+{
+    QStringList tipos{QStringLiteral("Daruma"), QStringLiteral("Bematech")};
+    for (const TModeloECFOferecido& m : ModelosECFOferecidos())
+        if (!tipos.contains(m.Nome))
+            tipos << m.Nome;
+    return tipos;
+}
+
 } // namespace
 
 const TDeclaracaoTela& DeclaracaoFormECFUtil()
@@ -36,7 +46,7 @@ const TDeclaracaoTela& DeclaracaoFormECFUtil()
         Linha(),
         Grupo("GroupBoxConfig", "Configurações da Impressora").Colunas(8),
           Edit("EditPorta", "Porta").Minusculas().Em(&F::EditPorta),
-          Combo("cbTipo", "", "Tipo").Itens({QStringLiteral("Daruma"), QStringLiteral("Bematech")}).Em(&F::cbTipo),
+          Combo("cbTipo", "", "Tipo").Itens(TiposECF()).Em(&F::cbTipo),
           Edit("EditBaud", "Velocidade").Em(&F::EditBaud),
           Espaco(),
         Fim(),

@@ -3,10 +3,32 @@
 
 #include "UnFormMaqECF.h"
 
+#include "devices/VUVuECF.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/CompCtrl.h"
 
+#include <QCompleter>
+#include <QLineEdit>
+#include <QStringListModel>
+
 namespace tavoren {
+
+namespace {
+// The models the program drives, offered as the clerk types (the field still takes the machine's own model name).
+void OferecerModelosECF(QWidget* w)
+{
+    auto* edit = qobject_cast<QLineEdit*>(w);
+    if (!edit)
+        return;
+    QStringList nomes;
+    for (const TModeloECFOferecido& m : ModelosECFOferecidos())
+        nomes << m.Nome.toUpper();
+    auto* lista = new QCompleter(nomes, edit);
+    lista->setCaseSensitivity(Qt::CaseInsensitive);
+    lista->setFilterMode(Qt::MatchContains);
+    edit->setCompleter(lista);
+}
+} // namespace
 
 const TDeclaracaoTela& DeclaracaoFormMaqECF()
 {
@@ -18,7 +40,9 @@ const TDeclaracaoTela& DeclaracaoFormMaqECF()
         Campo("DBEdit2", "maq_ecf_fab", "Nº Série - Fabricação").Colunas(3).Tamanho(254).Obrigatorio()
             .Ajuste(maiusculas),
         Linha(),
-        Campo("DBEdit1", "maq_ecf_mod", "Modelo").Colunas(2).Tamanho(254).Obrigatorio().Ajuste(maiusculas),
+        Campo("DBEdit1", "maq_ecf_mod", "Modelo").Colunas(2).Tamanho(254).Obrigatorio().Ajuste(maiusculas)
+            .Ajuste(&OferecerModelosECF)
+            .Dica("O modelo da impressora; a lista oferece os modelos que o programa opera, o ECF Virtual entre eles."),
         Campo("DBEdit3", "maq_ecf_cx", "Caixa do ECF").TituloCampo("Caixa").Tamanho(254).Obrigatorio()
             .Ajuste([](QWidget* w) { TCompCtrl::Create(w)->FiltrarNumerico(); }),
         Linha(),
