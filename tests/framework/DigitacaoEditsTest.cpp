@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -192,6 +194,36 @@ TEST(JanelasTela, EveryWindowShownFitsTheSmallestDisplayWithItsFrame)
     maximizada.resize(1600, 1000);
     maximizada.showMaximized();
     EXPECT_TRUE(maximizada.isMaximized());
+}
+
+// A window its code places (centred over a taller window, beside a field near an edge) opens whole inside its
+// display's free area, frame included; one the window manager places keeps its place.
+TEST(JanelasTela, AWindowPlacedByItsCodeOpensWholeInsideTheDisplay)
+{
+    InstalarDespachoTeclado(); // as the program's first screen does
+    QScreen* tela = QGuiApplication::primaryScreen();
+    ASSERT_NE(tela, nullptr);
+    const QRect area = tela->availableGeometry();
+    const struct {
+        const char* caso;
+        QPoint lugar;
+    } casos[] = {
+        {"above the top", QPoint(area.left() + 20, area.top() - 150)},
+        {"left of the display", QPoint(area.left() - 300, area.top() + 40)},
+        {"past the bottom right", QPoint(area.right() - 50, area.bottom() - 30)},
+        {"inside", QPoint(area.left() + 10, area.top() + 10)},
+    };
+    for (const auto& c : casos) {
+        QDialog dialogo;
+        dialogo.resize(300, 200);
+        dialogo.move(c.lugar);
+        dialogo.show();
+        QApplication::processEvents();
+        const QRect inteira(dialogo.pos(), dialogo.size() + kMolduraMinima);
+        EXPECT_TRUE(area.contains(inteira)) << c.caso << ": " << inteira.x() << "," << inteira.y();
+        if (area.contains(QRect(c.lugar, dialogo.size() + kMolduraMinima)))
+            EXPECT_EQ(dialogo.pos(), c.lugar) << c.caso;
+    }
 }
 
 // Money declared once shows as "25,90" wherever it stands: a field declared money, a grid's money column over a

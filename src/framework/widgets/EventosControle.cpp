@@ -4,12 +4,16 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace tavoren {
 
@@ -406,6 +410,21 @@ void AjustarJanelaTela(QWidget* Janela)
     const QSize atual = Janela->size();
     if (atual.width() > maximo.width() || atual.height() > maximo.height())
         Janela->resize(atual.boundedTo(maximo).expandedTo(Janela->minimumSizeHint()));
+    // Placed by its code (centred over a taller window, beside a field near the edge), a window still opens whole
+    // inside its display, title bar first; one the window manager places is left to it.
+    if (!Janela->testAttribute(Qt::WA_Moved))
+        return;
+    QScreen* tela = Janela->screen() ? Janela->screen() : QGuiApplication::primaryScreen();
+    if (!tela)
+        return;
+    const QRect area = tela->availableGeometry();
+    const QSize inteira = Janela->size() + moldura;
+    const QRect ocupa(Janela->pos(), inteira);
+    if (area.contains(ocupa))
+        return;
+    const int x = std::clamp(ocupa.x(), area.left(), std::max(area.left(), area.right() + 1 - inteira.width()));
+    const int y = std::clamp(ocupa.y(), area.top(), std::max(area.top(), area.bottom() + 1 - inteira.height()));
+    Janela->move(x, y);
 }
 
 void InstalarDespachoTeclado()
