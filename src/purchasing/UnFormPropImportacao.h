@@ -153,7 +153,7 @@ private:
 
     void LimparProduto();
     void AtribuirCreditosItem(int Produto);
-    TModoBuscaProduto m_modo{"nf_bbpro_Caption"};
+    TModoBuscaProduto m_modo;
     bool m_estrangeiro = false;
     double m_xf = 0; // the zone freight's exchange rate; 0 until a freight by zone set it
     int m_fornecedor = 0, m_cliente = 0;

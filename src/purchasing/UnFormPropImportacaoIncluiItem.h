@@ -70,7 +70,7 @@ private:
     QChar m_origem;
     QString m_produtoLido;
     // Shared with the proposal screen: the mode left in either is the next one's.
-    TModoBuscaProduto m_modo{"nf_bbpro_Caption"};
+    TModoBuscaProduto m_modo;
 };
 
 const TDeclaracaoTela& DeclaracaoFormPropImportacaoIncluiItem();

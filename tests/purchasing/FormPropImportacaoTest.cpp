@@ -7,6 +7,7 @@
 // and the product list opened with the text typed.
 #include "PropostaImportacaoTeste.h"
 
+#include "framework/search/ModoBuscaProduto.h"
 #include "framework/crud/UnFormCadastroParceiro.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/ValoresRegistro.h"
@@ -292,16 +293,20 @@ TEST_F(FormPropImportacaoTest, TheProductIsFoundByTheSearchModeWithItsPackaging)
     EXPECT_EQ(e("EditProCod")->text(), QString());
     EXPECT_EQ(e("EditQtde")->text(), QString());
 
-    // "C.B." left on this screen is the mode of the next one.
+    // "C.B." left on this screen is not the next one's: every screen starts by the product code, its button
+    // saying so.
     while (f->ModoBusca() != QLatin1String("C.B."))
         seta->click();
+    EXPECT_EQ(f->findChild<QAbstractButton*>(QStringLiteral("bbPro"))->toolTip(),
+              QStringLiteral("Busca pelo código de barras de uma embalagem (» muda o modo)"));
     pi().Cancel();
     delete f;
     f = nullptr;
-    EXPECT_EQ(LerValorRegistro(QStringLiteral("nf_bbpro_Caption")), QStringLiteral("C.B."));
     TFormPropImportacao g;
-    EXPECT_EQ(g.ModoBusca(), QStringLiteral("C.B."));
-    EXPECT_EQ(g.findChild<QAbstractButton*>(QStringLiteral("bbPro"))->text(), QStringLiteral("C.B."));
+    EXPECT_EQ(g.ModoBusca(), QStringLiteral("Pro."));
+    EXPECT_EQ(g.findChild<QAbstractButton*>(QStringLiteral("bbPro"))->text(), QStringLiteral("Pro."));
+    EXPECT_EQ(g.findChild<QAbstractButton*>(QStringLiteral("bbPro"))->toolTip(),
+              QStringLiteral("Busca pelo código do produto (» muda o modo)"));
 }
 
 // "+" beside supplier and client: the register as a dialog, the party it showed last coming into the proposal

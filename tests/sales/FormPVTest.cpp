@@ -492,15 +492,14 @@ TEST_F(FormPVTest, ProductsAreTypedByCodeReferenceAndBarCode)
     clicar("bbseta");
     digitar({"7890000000024", true, "SACO"}); // one of the product's two packagings carries the code
     EXPECT_EQ(Achar(f, "EditProCod")->text(), QStringLiteral("101"));
-    // The mode left here is the next screen's, on its button from the start.
-    clicar("bbseta");
+    // The mode left here is not the next screen's: each starts by the product code, its button saying so.
+    EXPECT_EQ(Achar<QToolButton>(f, "bbPro")->text(), QStringLiteral("C.B."));
+    EXPECT_EQ(Achar<QToolButton>(f, "bbPro")->toolTip(),
+              QStringLiteral("Busca pelo código de barras de uma embalagem (» muda o modo)"));
     delete f.data();
     abrir();
     EXPECT_EQ(f->ModoBuscaProduto(), QStringLiteral("Pro."));
-    clicar("bbseta");
-    delete f.data();
-    abrir();
-    EXPECT_EQ(Achar<QToolButton>(f, "bbPro")->text(), QStringLiteral("Ref."));
+    EXPECT_EQ(Achar<QToolButton>(f, "bbPro")->text(), QStringLiteral("Pro."));
 }
 
 // Choosing a client: a blocked one is refused; one blocked automatically by an overdue installment is refused
@@ -571,6 +570,7 @@ TEST_F(FormPVTest, ALineOverItsDiscountLimitRaisesARequest)
         Achar(f, "EditProCod")->setText(QStringLiteral("100"));
         ASSERT_TRUE(f->ValidarProduto());
         EXPECT_EQ(Achar(f, "EditVlProduto")->text(), QStringLiteral("10,00"));
+        EXPECT_EQ(Achar(f, "EditPercDesc")->text(), QStringLiteral("5,00")); // the rate in its Brazilian form
         Achar(f, "EditQtde")->setText(QStringLiteral("2"));
         Achar(f, "EditVlVenda")->setText(QString::fromLatin1(venda));
         clicar("bbIncluir");

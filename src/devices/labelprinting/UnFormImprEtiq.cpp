@@ -1,5 +1,6 @@
 #include "UnFormImprEtiq.h"
 
+#include "framework/search/ModoBuscaProduto.h"
 #include "UnDMEtiqueta.h"
 #include "ViewEtiqueta.h"
 #include "framework/data/EventosConsulta.h"
@@ -135,7 +136,7 @@ QString TFormImprEtiq::ModoBusca() const
 void TFormImprEtiq::bbsetaClick()
 {
     m_modo = (m_modo + 1) % 3;
-    bbPro->setText(ModoBusca());
+    MostrarModoBuscaProduto(bbPro, ModoBusca());
 }
 
 void TFormImprEtiq::limparProduto()

@@ -1,36 +1,22 @@
 #include "ModoBuscaProduto.h"
 
-#include "framework/data/ValoresRegistro.h"
-
 #include <QAbstractButton>
 #include <algorithm>
 
 namespace tavoren {
 
-TModoBuscaProduto::TModoBuscaProduto(const char* registro)
-    : m_registro(QString::fromLatin1(registro)),
-      m_modo(m_registro.isEmpty() ? Produto : DeLegenda(LerValorRegistro(m_registro)))
-{
-}
-
-TModoBuscaProduto::~TModoBuscaProduto()
-{
-    if (!m_registro.isEmpty())
-        GravarValorRegistro(m_registro, Legenda());
-}
-
 void TModoBuscaProduto::Ligar(QAbstractButton* botao)
 {
     m_botao = botao;
     if (m_botao)
-        m_botao->setText(Legenda());
+        MostrarModoBuscaProduto(m_botao, Legenda());
 }
 
 void TModoBuscaProduto::Avancar()
 {
     m_modo = Proximo(m_modo);
     if (m_botao)
-        m_botao->setText(Legenda());
+        MostrarModoBuscaProduto(m_botao, Legenda());
 }
 
 void TModoBuscaProduto::FiltrarTecla(QChar& Key) const
@@ -91,10 +77,6 @@ TModoBuscaProduto::TModo TModoBuscaProduto::Proximo(TModo modo)
     return modo == Produto ? Referencia : modo == Referencia ? CodigoBarras : Produto;
 }
 
-namespace {
-const char* const kModoBuscaPedido = "pv_bbpro_Caption";
-} // namespace
-
 QString ColunaBuscaProduto(const QString& Modo)
 {
     switch (TModoBuscaProduto::DeLegenda(Modo)) {
@@ -123,11 +105,24 @@ QString ProximoModoBuscaProduto(const QString& Modo)
     return TModoBuscaProduto::Legenda(TModoBuscaProduto::Proximo(TModoBuscaProduto::DeLegenda(Modo)));
 }
 
-QString LerModoBuscaProduto()
+QString DicaModoBuscaProduto(const QString& Modo)
 {
-    return TModoBuscaProduto::Legenda(TModoBuscaProduto::DeLegenda(LerValorRegistro(QString::fromLatin1(kModoBuscaPedido))));
+    switch (TModoBuscaProduto::DeLegenda(Modo)) {
+    case TModoBuscaProduto::Referencia:
+        return QStringLiteral("Busca pela referência do produto (» muda o modo)");
+    case TModoBuscaProduto::CodigoBarras:
+        return QStringLiteral("Busca pelo código de barras de uma embalagem (» muda o modo)");
+    case TModoBuscaProduto::Produto:
+        break;
+    }
+    return QStringLiteral("Busca pelo código do produto (» muda o modo)");
 }
 
-void GuardarModoBuscaProduto(const QString& Modo) { GravarValorRegistro(QString::fromLatin1(kModoBuscaPedido), Modo); }
+void MostrarModoBuscaProduto(QAbstractButton* Botao, const QString& Modo)
+{
+    const QString legenda = TModoBuscaProduto::Legenda(TModoBuscaProduto::DeLegenda(Modo));
+    Botao->setText(legenda);
+    Botao->setToolTip(DicaModoBuscaProduto(legenda));
+}
 
 } // namespace tavoren

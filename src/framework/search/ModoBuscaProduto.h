@@ -1,8 +1,7 @@
 #pragma once
-// The product search mode of a product code edit, shown on its search button and cycled by the arrow beside it:
-// "Pro." the product code, "Ref." the reference, "C.B." a packaging's bar code. Each screen keeps the user's last
-// mode under its own stored value (ValoresRegistro.h), read when the screen is made and written when it goes; the
-// order screens' functions below keep theirs under "pv_bbpro_Caption".
+// The product search mode of a product code edit, shown on its search button (its hint says it whole) and cycled
+// by the arrow beside it: "Pro." the product code, "Ref." the reference, "C.B." a packaging's bar code. Every screen
+// starts in "Pro.": a mode left on one screen, or before a restart, never makes another search answer nothing.
 
 #include <QString>
 
@@ -14,15 +13,11 @@ class TModoBuscaProduto {
 public:
     enum TModo { Produto, Referencia, CodigoBarras };
 
-    // The mode stored under `registro`; anything but one of the three captions is "Pro.". An empty `registro`: a
-    // mode not kept, starting at "Pro.".
-    explicit TModoBuscaProduto(const char* registro);
-    // The mode kept for the next screen.
-    ~TModoBuscaProduto();
+    TModoBuscaProduto() = default;
     TModoBuscaProduto(const TModoBuscaProduto&) = delete;
     TModoBuscaProduto& operator=(const TModoBuscaProduto&) = delete;
 
-    // The button that shows the mode (its caption follows it from now on).
+    // The button that shows the mode (its caption and hint follow it from now on).
     void Ligar(QAbstractButton* botao);
     TModo Modo() const { return m_modo; }
     QString Legenda() const { return Legenda(m_modo); }
@@ -42,7 +37,6 @@ public:
     static TModo Proximo(TModo modo);
 
 private:
-    QString m_registro;
     TModo m_modo = Produto;
     QAbstractButton* m_botao = nullptr;
 };
@@ -55,8 +49,9 @@ QString ColunaBuscaProduto(const QString& Modo);
 QString CondicaoBuscaProduto(const QString& Modo, const QString& Marcador);
 // The mode after `Modo`: "Pro." -> "Ref." -> "C.B." -> "Pro."; anything else gives "Ref.".
 QString ProximoModoBuscaProduto(const QString& Modo);
-// The mode the user last left on an order screen ("Pro." when none), and keeping it for the next one.
-QString LerModoBuscaProduto();
-void GuardarModoBuscaProduto(const QString& Modo);
+// What a mode's button says in full, as its hint: "Busca pelo código do produto (» muda o modo)".
+QString DicaModoBuscaProduto(const QString& Modo);
+// The mode's caption on its button, with that hint.
+void MostrarModoBuscaProduto(QAbstractButton* Botao, const QString& Modo);
 
 } // namespace tavoren

@@ -1,5 +1,6 @@
 #include "UnFormNF.h"
 
+#include "framework/search/ModoBuscaProduto.h"
 #include "goods/services/UnConferenciaNotaEntrada.h"
 #include "UnFormNFAjudantes.h"
 
@@ -51,7 +52,6 @@ using namespace nfentrada;
 
 namespace {
 
-const char* const kRegistroModoBusca = "nf_bbpro_Caption";
 const char* const kMensagemOperacao = "Informe a operação desta nota fiscal.";
 
 // The item columns the screen reads and writes; the descriptions and the expected cost are calculated.
@@ -211,10 +211,7 @@ TFormNF::TFormNF(QWidget* parent)
     EditCentroCustoDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditCentroCustoDes"));
     EditContaDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditContaDes"));
 
-    // The product search mode the user left last time.
-    const QString modo = LerValorRegistro(QString::fromLatin1(kRegistroModoBusca));
-    if (modo == QLatin1String("Pro.") || modo == QLatin1String("Ref.") || modo == QLatin1String("C.B."))
-        bbPro->setText(modo);
+    MostrarModoBuscaProduto(bbPro, TModoBuscaProduto::Legenda(TModoBuscaProduto::Produto));
     setToolTip(QStringLiteral("Despesas que não são divididas, item a item, automaticamente pelo sistema,\rou seja, "
                               "despesas rateadas manualmente, distribuídas entre os itens necessários"));
     TEventosControle::De(Edit10)->OnKeyPress = [this](QWidget* w, QChar& k) {
@@ -291,10 +288,7 @@ TFormNF::TFormNF(QWidget* parent)
     PageControl1->setCurrentIndex(0);
 }
 
-TFormNF::~TFormNF()
-{
-    GravarValorRegistro(QString::fromLatin1(kRegistroModoBusca), bbPro->text());
-}
+TFormNF::~TFormNF() = default;
 
 // ---- showing, states ------------------------------------------------------------------------------------------------
 
@@ -971,9 +965,7 @@ QString TFormNF::ModoBusca() const
 void TFormNF::bbsetaClick()
 {
     const QString modo = ModoBusca();
-    bbPro->setText(modo == QLatin1String("Pro.")   ? QStringLiteral("Ref.")
-                   : modo == QLatin1String("Ref.") ? QStringLiteral("C.B.")
-                                                   : QStringLiteral("Pro."));
+    MostrarModoBuscaProduto(bbPro, ProximoModoBuscaProduto(modo));
 }
 
 QString TFormNF::SQLRestricaoFornecedor() const

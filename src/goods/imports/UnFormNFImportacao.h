@@ -117,7 +117,7 @@ public:
     QVariantList ProdutoFornecedor(const QString& Texto, TModoBuscaProduto::TModo Modo) const;
     // The supplier's products for entry (with `Condicao` over :4 = `Valor`), as "Pro." lists them.
     TConsultaBusca ListaProdutosFornecedor(const QString& Condicao = {}, const QVariant& Valor = {}) const;
-    // The panel's search mode, kept for the next screen under "nf_bbpro_Caption" as the goods entry's.
+    // The panel's search mode, starting in "Pro.".
     TModoBuscaProduto& ModoBusca() { return m_modoBusca; }
 
     // ---- installments
@@ -164,7 +164,7 @@ private:
     QString m_parcelaLembrada; // "Parcela" as it was on entering
     QString m_despesaAlterada; // key of the listed expense loaded into the panel
     bool m_tratandoProduto = false;
-    TModoBuscaProduto m_modoBusca{"nf_bbpro_Caption"};
+    TModoBuscaProduto m_modoBusca;
     QVariant m_fornecedorAoEntrar;
     TGuardaTipoFrete m_guardaFrete; // the freight type kept while a freight expense is listed
     // The entry left in typing taken up, held under this login session's edit mark until it is saved, another one

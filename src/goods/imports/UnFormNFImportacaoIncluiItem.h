@@ -55,7 +55,7 @@ private:
     TFormNFImportacao* m_tela;
     QString m_codigoAoEntrar;
     int m_linhaAoEntrar = 0;
-    TModoBuscaProduto m_modoBusca{""}; // not kept between dialogs
+    TModoBuscaProduto m_modoBusca;
     TQuery QueryNFIUE;                 // the supplier's last entry of the product
 };
 

@@ -1,5 +1,6 @@
 #include "UnFormNFProd.h"
 
+#include "framework/search/ModoBuscaProduto.h"
 #include "framework/crud/EventosPermissao.h"
 #include "framework/data/Arredondamento.h"
 #include "framework/data/EventosConsulta.h"
@@ -388,10 +389,7 @@ void TFormNFProd::DBEditFornExit()
 
 void TFormNFProd::bbModoClick()
 {
-    const QString m = bbPro->text();
-    bbPro->setText(m == QLatin1String("Pro.") ? QStringLiteral("Ref.")
-                   : m == QLatin1String("Ref.") ? QStringLiteral("C.B.")
-                                                : QStringLiteral("Pro."));
+    MostrarModoBuscaProduto(bbPro, ProximoModoBuscaProduto(bbPro->text()));
 }
 
 void TFormNFProd::EditProCodExit()

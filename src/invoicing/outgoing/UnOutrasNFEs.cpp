@@ -1,5 +1,6 @@
 #include "UnOutrasNFEs.h"
 
+#include "framework/search/ModoBuscaProduto.h"
 #include "framework/crud/EventosPermissao.h"
 #include "framework/data/ComandoSQL.h"
 #include "framework/data/Database.h"
@@ -44,7 +45,6 @@ namespace tavoren {
 
 namespace {
 
-const char* const kRegistroModoBusca = "nf_bbpro_Caption";
 const char* const kHistoricoEstoque = "SAIDA DE OUTRAS NFES";
 const char* const kHistoricoLote = "SAIDA DE MERCADORIA EM LANCAMENTO DE OUTRAS NFES";
 const char* const kPerguntaPendente = "Existe uma nota sendo digitada, deseja recuperar?";
@@ -177,8 +177,7 @@ TFormOutrasNFEs::TFormOutrasNFEs(QWidget* parent, TDatabase* Banco)
 
     m_inserir = ObterPermissoesTela().Inserir;
     PageControl1->setCurrentIndex(0);
-    const QString modo = LerValorRegistro(QString::fromLatin1(kRegistroModoBusca));
-    bbPro->setText(modo == QLatin1String("Ref.") || modo == QLatin1String("C.B.") ? modo : QStringLiteral("Pro."));
+    MostrarModoBuscaProduto(bbPro, TModoBuscaProduto::Legenda(TModoBuscaProduto::Produto));
     m_usaQtdeFrac = AbrirConsultaValor(banco(), QStringLiteral("select conf_usa_qtde_frac from conf where confempparcod=:0"),
                                        m_empresa)
                         .toString()
@@ -194,7 +193,6 @@ TFormOutrasNFEs::TFormOutrasNFEs(QWidget* parent, TDatabase* Banco)
 
 TFormOutrasNFEs::~TFormOutrasNFEs()
 {
-    GravarValorRegistro(QString::fromLatin1(kRegistroModoBusca), bbPro->text());
     try {
         largarPendente();
     } catch (...) {
@@ -1177,7 +1175,7 @@ void TFormOutrasNFEs::Edit10Exit()
 
 void TFormOutrasNFEs::bbsetaClick()
 {
-    bbPro->setText(ProximoModoBuscaProduto(bbPro->text()));
+    MostrarModoBuscaProduto(bbPro, ProximoModoBuscaProduto(bbPro->text()));
 }
 
 namespace {

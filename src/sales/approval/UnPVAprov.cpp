@@ -1,5 +1,6 @@
 #include "UnPVAprov.h"
 
+#include "framework/search/ModoBuscaProduto.h"
 #include "framework/crud/EventosDocumento.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosFiscais.h"
@@ -142,8 +143,8 @@ TFormPVAprov::TFormPVAprov(QWidget* parent)
 
     // Rights, product-entry mode, the user's category discount, the configuration read once.
     m_permissoes = ObterPermissoesTela();
-    m_modoBusca = LerModoBuscaProduto();
-    bbPro->setText(m_modoBusca);
+    m_modoBusca = TModoBuscaProduto::Legenda(TModoBuscaProduto::Produto);
+    MostrarModoBuscaProduto(bbPro, m_modoBusca);
     m_descontoCategoriaUsuario =
         AbrirConsultaValor(QStringLiteral("select crdesc from cr join rca on crcod=rcacrcod where rcaparcod=:0"),
                            ObterCodigoUsuario())
@@ -163,10 +164,7 @@ TFormPVAprov::TFormPVAprov(QWidget* parent)
     RegistrarTelaGlobal(QStringLiteral("TFormPVAprov"), this);
 }
 
-TFormPVAprov::~TFormPVAprov()
-{
-    GuardarModoBuscaProduto(m_modoBusca);
-}
+TFormPVAprov::~TFormPVAprov() = default;
 
 bool TFormPVAprov::confSim(const char* coluna) const
 {
@@ -1102,7 +1100,7 @@ void TFormPVAprov::bbProClick()
 void TFormPVAprov::bbsetaClick()
 {
     m_modoBusca = ProximoModoBuscaProduto(m_modoBusca);
-    bbPro->setText(m_modoBusca);
+    MostrarModoBuscaProduto(bbPro, m_modoBusca);
 }
 
 void TFormPVAprov::limparItem()

@@ -1,5 +1,6 @@
 #include "UnFormPedidoBase.h"
 
+#include "framework/search/ModoBuscaProduto.h"
 #include "UnDMPVBuscaPro.h"
 #include "UnFormInfoGrupoCliente.h"
 #include "UnPedido.h"
@@ -101,13 +102,10 @@ TFormPedidoBase::TFormPedidoBase(const TDeclaracaoTela& Declaracao, const QStrin
     QueryPV.SetFieldDefs(std::move(campos));
     QueryPV.SetCachedUpdates(true);
     m_permissoes = ObterPermissoesTela();
-    m_modoBusca = LerModoBuscaProduto();
+    m_modoBusca = TModoBuscaProduto::Legenda(TModoBuscaProduto::Produto);
 }
 
-TFormPedidoBase::~TFormPedidoBase()
-{
-    GuardarModoBuscaProduto(m_modoBusca);
-}
+TFormPedidoBase::~TFormPedidoBase() = default;
 
 // ---- the order shown ------------------------------------------------------------------------------------------------
 
@@ -350,7 +348,7 @@ void TFormPedidoBase::bbsetaClick()
 void TFormPedidoBase::MostrarModoBusca()
 {
     if (auto* b = findChild<QAbstractButton*>(QStringLiteral("bbPro")))
-        b->setText(m_modoBusca);
+        MostrarModoBuscaProduto(b, m_modoBusca);
 }
 
 void TFormPedidoBase::bbDescQtdeClick()

@@ -1458,7 +1458,7 @@ void TFormPV::CarregarPrecoProduto()
     m_descontoQtdeAplicado = false;
     editItem("EditVlProduto")->setText(preco.VlTabela);
     editItem("EditVlVenda")->setText(preco.VlVenda);
-    editItem("EditPercDesc")->setText(QString::number(preco.PercDesc, 'f', 2));
+    editItem("EditPercDesc")->setText(FormatFloat(QStringLiteral("#,##0.00"), preco.PercDesc));
     editItem("EditPercAum")->setText(QString::number(preco.PercAum, 'f', 2));
     editItem("EditPercDescAplicado")->setText(QStringLiteral("0.00"));
     editItem("EditPromocao")->setText(preco.Promocao > 0 ? QString::number(preco.Promocao) : QString());
@@ -1550,7 +1550,8 @@ bool TFormPV::IncluirItem()
         const double qtde = quantidade.toDouble();
         const qint64 tabela = ParaCentavos(editItem("EditVlProduto")->text());
         const qint64 venda = ParaCentavos(textoVenda);
-        const double permitido = editItem("EditPercDesc")->text().toDouble();
+        // The rate as shown ("2,50"), read back in the program's form.
+        const double permitido = StrToFloatDef(editItem("EditPercDesc")->text().remove(SeparadorMilhar), 0);
         // Negative for an increase.
         const double aplicado = tabela > 0 ? double(tabela - venda) * 100.0 / double(tabela) : 0;
         const int descontoQtde = editItem("EditDescQtdeCod")->text().toInt();

@@ -170,7 +170,7 @@ TFormCestaOP::TFormCestaOP(QWidget* parent)
             bbPro->setText(modo);
         }
     });
-    bbPro->setText(LerModoBuscaProduto());
+    MostrarModoBuscaProduto(bbPro, TModoBuscaProduto::Legenda(TModoBuscaProduto::Produto));
     TEventosControle::De(Editcodpro)->OnKeyPress = [this](QWidget*, QChar& Key) {
         if (Key == QLatin1Char(' ')) {
             Key = QChar();
@@ -182,12 +182,12 @@ TFormCestaOP::TFormCestaOP(QWidget* parent)
     CarregarOrdem(0);
 }
 
-TFormCestaOP::~TFormCestaOP() { GuardarModoBuscaProduto(bbPro->text()); }
+TFormCestaOP::~TFormCestaOP() = default;
 
 void TFormCestaOP::bbsetaClick()
 {
     if (m_estado != Consulta)
-        bbPro->setText(ProximoModoBuscaProduto(bbPro->text()));
+        MostrarModoBuscaProduto(bbPro, ProximoModoBuscaProduto(bbPro->text()));
 }
 
 void TFormCestaOP::CarregarOrdem(int Ordem)

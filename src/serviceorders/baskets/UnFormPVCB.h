@@ -125,7 +125,7 @@ public:
     void bbBuscaProClick();
     // The product key mode "Pro." -> "Ref." -> "C.B." (also the Down arrow anywhere on the screen), kept per user.
     void bbsetaClick();
-    TModoBuscaProduto ModoProduto{"pv_bbpro_Caption"};
+    TModoBuscaProduto ModoProduto;
     // Esc while editing asks "Deseja realmente desistir da operação?" and gives the edit up (CancelarEdicao);
     // otherwise it closes the screen.
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;

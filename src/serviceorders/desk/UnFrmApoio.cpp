@@ -214,7 +214,7 @@ TFrmApoio::TFrmApoio(QWidget* parent)
     // A plan chosen in the list is checked as one typed (after the lookup's own handler has filled it).
     connect(Componentes.Controle<QAbstractButton>(QStringLiteral("bbPlano")), &QAbstractButton::clicked, this,
             &TFrmApoio::ValidarPlanoPagamento);
-    bbPro->setText(LerModoBuscaProduto());
+    MostrarModoBuscaProduto(bbPro, TModoBuscaProduto::Legenda(TModoBuscaProduto::Produto));
     // Enter in the row's last edit stores the item.
     TEventosControle::De(Edit10)->OnKeyDown = [this](QWidget*, int& Key, Qt::KeyboardModifiers) {
         if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {

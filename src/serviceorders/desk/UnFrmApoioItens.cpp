@@ -113,8 +113,7 @@ void TFrmApoio::LimparLinhaItem()
 
 void TFrmApoio::bbsetaClick()
 {
-    bbPro->setText(ProximoModoBuscaProduto(bbPro->text()));
-    GuardarModoBuscaProduto(bbPro->text());
+    MostrarModoBuscaProduto(bbPro, ProximoModoBuscaProduto(bbPro->text()));
 }
 
 bool TFrmApoio::BuscarProdutoItem()

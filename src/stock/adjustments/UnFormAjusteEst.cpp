@@ -1,5 +1,6 @@
 #include "UnFormAjusteEst.h"
 
+#include "framework/search/ModoBuscaProduto.h"
 #include "framework/crud/EventosPermissao.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
@@ -178,7 +179,7 @@ QString TFormAjusteEst::ModoBusca() const
 void TFormAjusteEst::bbsetaClick()
 {
     m_modo = (m_modo + 1) % 3;
-    bbPro->setText(ModoBusca());
+    MostrarModoBuscaProduto(bbPro, ModoBusca());
 }
 
 void TFormAjusteEst::bbProClick()

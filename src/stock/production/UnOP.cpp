@@ -115,7 +115,7 @@ TFormOP::TFormOP(QWidget* parent)
             bbPro->setText(modo);
         }
     });
-    bbPro->setText(LerModoBuscaProduto());
+    MostrarModoBuscaProduto(bbPro, TModoBuscaProduto::Legenda(TModoBuscaProduto::Produto));
     // A space opens the list; a code takes digits only.
     TEventosControle::De(Editcodpro)->OnKeyPress = [this](QWidget*, QChar& Key) {
         if (Key == QLatin1Char(' ')) {
@@ -129,12 +129,12 @@ TFormOP::TFormOP(QWidget* parent)
     CarregarOrdem(0);
 }
 
-TFormOP::~TFormOP() { GuardarModoBuscaProduto(bbPro->text()); }
+TFormOP::~TFormOP() = default;
 
 void TFormOP::bbsetaClick()
 {
     if (m_estado != Consulta)
-        bbPro->setText(ProximoModoBuscaProduto(bbPro->text()));
+        MostrarModoBuscaProduto(bbPro, ProximoModoBuscaProduto(bbPro->text()));
 }
 
 void TFormOP::FormShow()

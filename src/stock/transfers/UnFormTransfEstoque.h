@@ -114,7 +114,7 @@ private:
     bool m_inserindo = false;
     bool m_usaQtdeFrac = false;
     bool m_inserir = false; // the screen's insert right
-    TModoBuscaProduto m_modo{"nf_bbpro_Caption"};
+    TModoBuscaProduto m_modo;
     QStringList m_painelAoEntrar; // the panel's texts when the code edit was entered
     QString m_codigoAoEntrar;
     QHash<QLineEdit*, QStringList> m_aoEntrar; // a list edit's code and descriptions when it was entered
