@@ -59,10 +59,11 @@ QString NomeModeloECF(int Modelo)
 QList<TModeloECFOferecido> ModelosECFOferecidos()
 {
     static const std::map<int, const char*> nomes = {
-        {ecfBematech, "Bematech"}, {ecfSweda, "Sweda"},     {ecfDaruma, "Daruma"},       {ecfSchalter, "Schalter"},
-        {ecfMecaf, "Mecaf"},       {ecfYanco, "Yanco"},     {ecfDataRegis, "DataRegis"}, {ecfUrano, "Urano"},
-        {ecfICash, "ICash"},       {ecfQuattro, "Quattro"}, {ecfFiscNET, "FiscNET"},     {ecfEpson, "Epson"},
-        {ecfNCR, "NCR"},           {ecfSwedaSTX, "Sweda STX"}, {ecfEscECF, "ESC/ECF"},   {ecfECFVirtual, "ECF Virtual"}};
+        {ecfBematech, "Bematech"},   {ecfSweda, "Sweda"},     {ecfDaruma, "Daruma"},       {ecfSchalter, "Schalter"},
+        {ecfMecaf, "Mecaf"},         {ecfYanco, "Yanco"},     {ecfDataRegis, "DataRegis"}, {ecfUrano, "Urano"},
+        {ecfICash, "ICash"},         {ecfQuattro, "Quattro"}, {ecfFiscNET, "FiscNET"},     {ecfEpson, "Epson"},
+        {ecfNCR, "NCR"},             {ecfSwedaSTX, "Sweda STX"},                           {ecfEscECF, "ESC/ECF"},
+        {ecfECFVirtual, "ECF Virtual"}};
     QList<TModeloECFOferecido> modelos;
     for (const auto& [modelo, nome] : nomes)
         if (modelo == ecfECFVirtual || tabela().count(modelo))

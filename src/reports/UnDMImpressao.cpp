@@ -182,7 +182,8 @@ void TDMImpressao::Executar(const QString& Arquivo, const QStringList& Nomes, co
                                                  QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmsszzz"))));
     Pintar(execucao, logo);
     if (!QFile::exists(execucao.Pdf))
-        throw std::runtime_error(("O relatório " + Arquivo + " não pôde ser gravado em " + execucao.Pdf).toStdString());
+        throw std::runtime_error(
+            ("O relatório " + Arquivo + " não pôde ser gravado em " + execucao.Pdf).toStdString());
     execucao.Linhas = Linhas();
     m_ultima = execucao;
     if (Visualizador)

@@ -65,7 +65,8 @@ TEST_F(ModelosECFTest, EveryDrivenModelIsOfferedTheVirtualOneIncluded)
         const struct {
             const char* tipo;
             TVUVuECFModelo modelo;
-        } casos[] = {{"Daruma", ecfDaruma}, {"Epson", ecfEpson}, {"ECF Virtual", ecfECFVirtual}, {"Bematech", ecfBematech}};
+        } casos[] = {
+            {"Daruma", ecfDaruma}, {"Epson", ecfEpson}, {"ECF Virtual", ecfECFVirtual}, {"Bematech", ecfBematech}};
         for (const auto& c : casos) {
             u.cbTipo->setCurrentIndex(u.cbTipo->findText(QString::fromLatin1(c.tipo)));
             EXPECT_EQ(u.ModeloEscolhido(), c.modelo) << c.tipo;

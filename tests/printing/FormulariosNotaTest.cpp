@@ -1109,6 +1109,8 @@ TEST_F(FormulariosNotaTest, GoldenSpoolOfTheLayouts)
     };
     for (const auto& c : casos) {
         c.preparo();
+        // The orders' date is printed (layout 19): the fixed day, so the goldens hold on any day.
+        sql("update pv set pvdlanc = '2026-03-02'");
         TSelecaoNotasFormulario s = pedidos(c.pedidos);
         s.Natureza = c.natureza;
         ConferirGolden(imprimir(s, c.porta, c.observacao, c.filtro),

@@ -23,16 +23,9 @@ namespace tavoren::test {
 
 class MesaApoioTest : public RegistrosTest {
 protected:
-    // The search mode is the user's stored value, read by every order screen: the tests leave it as they found it.
-    void TearDown() override
-    {
-        GuardarModoBuscaProduto(m_modo);
-        RegistrosTest::TearDown();
-    }
     void SetUp() override
     {
         RegistrosTest::SetUp();
-        m_modo = LerModoBuscaProduto();
         // ARROZ (100) in a box (CX, sub-segment 3, 100,00 on column 3, 120,00 on column 4) and a bale (FD, 2,
         // 50,00 / 60,00); FEIJAO (101) in one box (50,00 / 55,00). Client 50 on book 1 (3 % product discount),
         // seller 60 with the products' commission rule, plans 1 (column 3) and 2 (column 4), both on the book.
@@ -66,7 +59,6 @@ protected:
             "insert into tc (tccod, tcdes, tctdoc, tccom) values (1, 'CARTEIRA', 'CA', 'S');"
             "insert into clitc (clitccliparcod, clitctccod, clitcseq) values (50, 1, 1)");
     }
-    QString m_modo;
     // A new order of client 50 by seller 60 on plan 1.
     TFrmApoio* novoPedido()
     {

@@ -1,7 +1,8 @@
 #pragma once
 // "Utilitário ECF" (key "formecfutil"): the fiscal printer workbench of a workstation, over its own fiscal printer
 // component (any model the program drives, the virtual printer included; the choice, port and speed kept per
-// user: "Tipo" 0 Daruma and 1 Bematech, as the desk's module reads it, the other models after them): coupons printed for the company's
+// user: "Tipo" 0 Daruma and 1 Bematech, as the desk's module reads it, the other models after them): coupons
+// printed for the company's
 // invoices of series "ECF" still without one, the last coupon cancelled together with its invoice
 // (TGerenteCancelamentoECF), the readings and reduction, the partial totals and the MFD through the maker's
 // library, the CAT52 screen, the printer's SPED and Sintegra data imported into the fiscal-book tables, and tax

@@ -127,7 +127,8 @@ void TServicoGerarFolhaPagamentoBase::Validar()
             falta = QStringLiteral("O Salário Líquido deve ser maior que zero.");
         else if (itens[u"funcentrocustocod"].AsInteger() <= 0)
             falta = QStringLiteral("Informe o Centro de custo no Cadastro do Funcionário (")
-                    + OndeInformar(QStringLiteral("formfun"), QStringLiteral("campo \"Centro de Custo\"")) + QLatin1Char(')');
+                    + OndeInformar(QStringLiteral("formfun"), QStringLiteral("campo \"Centro de Custo\""))
+                    + QLatin1Char(')');
         if (!falta.isEmpty())
             Recusar(QLatin1Char('"') + itens[u"pardes"].AsString() + QStringLiteral("\":") + falta);
     }

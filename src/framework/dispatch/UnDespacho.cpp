@@ -110,8 +110,8 @@ std::function<bool(const QString&)>& ExecutorItemMenu()
 void IniciarPrograma(const QString& exe)
 {
     if (ExecutarAplicativoExterno(exe, QString()) == 0)
-        AvisarSaida(QStringLiteral("Nada foi aberto: o programa \"%1\" não foi encontrado ou não pôde ser iniciado na "
-                                   "pasta %2.")
+        AvisarSaida(QStringLiteral("Nada foi aberto: o programa \"%1\" não foi encontrado ou não pôde ser "
+                                   "iniciado na pasta %2.")
                         .arg(exe, QDir::toNativeSeparators(PastaPrograma())));
 }
 

@@ -8,8 +8,8 @@ namespace tavoren {
 
 QString MensagemBoletoSemBanco()
 {
-    return QStringLiteral("Selecione em \"Boleto\" uma cobrança boleto vinculada a um banco para os possíveis boletos "
-                          "genéricos (as cobranças e o seu banco ficam em ")
+    return QStringLiteral("Selecione em \"Boleto\" uma cobrança boleto vinculada a um banco para os possíveis "
+                          "boletos genéricos (as cobranças e o seu banco ficam em ")
            + OndeInformar(QStringLiteral("formtc")) + QStringLiteral(").");
 }
 

@@ -5,8 +5,8 @@
 // eol), settles one printer per layout (el.elimp, the caller's, or asked), and hands every layout routine its own
 // selection of the invoices, bound: layout 6 is the invoice draft (EventosRascunho.h), the text layouts are the
 // engine's declarations (LayoutsFormulario.h), 39, 41 and 42 the report layouts (DefinirRelatorioNotas); a layout
-// the program has no routine for prints nothing and says so. Cancelled invoices ('EX') are never selected. User-interface
-// thread; no transaction of its own but the printed marks'. See docs/printing.md.
+// the program has no routine for prints nothing and says so. Cancelled invoices ('EX') are never selected.
+// User-interface thread; no transaction of its own but the printed marks'. See docs/printing.md.
 
 #include "FormularioTexto.h"
 #include "framework/routines/EventosFaixas.h"

@@ -2,6 +2,7 @@
 
 #include "UnPartesPrecoItem.h"
 #include "UnPercValorEdits.h"
+#include "framework/data/FormatoNumero.h"
 #include "framework/data/UnPoliticaPreco.h"
 
 #include <QCheckBox>
@@ -37,7 +38,8 @@ protected:
             const QRectF r(x, 0, w, height());
             p.fillRect(r, parte.cor);
             p.drawText(r, Qt::AlignCenter,
-                       QStringLiteral("%1 %2%").arg(parte.nome).arg(QString::number(parte.valor, 'f', 2)));
+                       QStringLiteral("%1 %2%").arg(QString::fromLatin1(parte.nome),
+                                                     FormatFloat(QStringLiteral("#,##0.00"), parte.valor)));
             x += w;
         }
     }

@@ -275,7 +275,6 @@ TEST_F(TelasProducaoTest, OrderScreenFindsByModeAndTakesReprocessingThroughItsDi
         "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult) values (3040, 304, 'P', 'KG', 'UN', 1);"
         "insert into est (estempparcod, estprocod, estqtde, estqtdereprocesso, estcustocompra, estcustoreal) values"
         " (1, 304, 0, 5, 2, 2)");
-    GuardarModoBuscaProduto(QStringLiteral("Pro."));
     QPointer<TFormOP> tela = new TFormOP;
     MostrarAtiva(tela);
     tela->tbNovo->click();
@@ -353,10 +352,12 @@ TEST_F(TelasProducaoTest, OrderScreenFindsByModeAndTakesReprocessingThroughItsDi
     tela->DBGridProMPDblClick();
     EXPECT_EQ(respostas.Ultima().mensagem, antes);
     EXPECT_TRUE(tela->QueryProMP.Locate(QStringLiteral("prompmpcod"), 301));
-    // The mode the user left is the next screen's.
-    const QString modo = tela->bbPro->text();
+    // The mode the user left is not the next screen's: it starts by the product code.
+    tela->bbsetaClick();
+    ASSERT_NE(tela->bbPro->text(), QStringLiteral("Pro."));
     delete tela;
-    EXPECT_EQ(LerModoBuscaProduto(), modo);
+    TFormOP outra;
+    EXPECT_EQ(outra.bbPro->text(), QStringLiteral("Pro."));
 }
 
 TEST_F(TelasProducaoTest, EntryGridSpaceOpensTheCalculatorForThisEntry)

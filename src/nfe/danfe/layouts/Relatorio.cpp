@@ -760,7 +760,8 @@ bool MostrarDialogoImpressora(QPrinter& impressora)
         return g_dialogo(impressora);
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         // The system's dialog would offer nothing to print on: the pages go to a file instead, and the clerk is told.
-        AvisarSaida(QStringLiteral("Nenhuma impressora instalada nesta máquina: a impressão vai para um arquivo PDF."));
+        AvisarSaida(
+            QStringLiteral("Nenhuma impressora instalada nesta máquina: a impressão vai para um arquivo PDF."));
         impressora.setOutputFormat(QPrinter::PdfFormat);
         impressora.setOutputFileName(
             QDir::temp().filePath(QStringLiteral("tavoren-impressao-%1.pdf")
