@@ -55,6 +55,9 @@ protected:
 
 TEST_F(CadastrosPequenosTest, SupplierTypesAreTypedCodesFoundByCodeAndKeptWhileUsed)
 {
+    // The installation's first type is there from the start; this register is looked at without it.
+    EXPECT_EQ(linhas("select tforcod, tfordes from tforn"), "FO,FORNECEDOR DE MERCADORIAS");
+    sql("delete from tforn");
     auto* f = abrir<TFormTipoForn>("formtipoforn");
     f->tbNovo->click();
     EXPECT_EQ(f->QueryCadastro[u"tforcod"].AsString(), "");
