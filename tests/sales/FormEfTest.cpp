@@ -12,6 +12,7 @@
 #include "tests/support/ProgramaExterno.h"
 #include "tests/support/ScriptedAnswers.h"
 
+#include <QPointer>
 #include <QToolButton>
 
 using namespace tavoren;
@@ -111,7 +112,14 @@ TEST_F(FormEfTest, ALoadFinalisedOneTitlePerInstallment)
     EXPECT_EQ(linhas("select distinct doc_cx_ef || ' ' || doccarcod from doc"), QStringLiteral("2 7"));
     EXPECT_EQ(f->PageControl1->currentIndex(), 1);
     EXPECT_TRUE(f->QueryNF.IsEmpty()) << "nothing pending is left on the load";
-    delete f;
+    // Closing asks nothing: the list read 150,00 open when the load was chosen, the database holds none now.
+    const qsizetype vistas = respostas.Mensagens().size();
+    QPointer<TFormEf> tela(f);
+    f->close();
+    EXPECT_EQ(respostas.Mensagens().size(), vistas) << respostas.Ultima().mensagem.toStdString();
+    if (tela)
+        EXPECT_FALSE(tela->isVisible());
+    delete tela.data();
 }
 
 TEST_F(FormEfTest, ASplitIntoCashWithChange)

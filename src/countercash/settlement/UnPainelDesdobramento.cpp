@@ -311,18 +311,7 @@ bool TPainelDesdobramento::FecharDados()
 
 bool TPainelDesdobramento::PodeFechar()
 {
-    const int carga = Filtro(EditCarCod);
-    if (carga <= 0)
-        return true;
-    const bool abertas =
-        ExisteRegistro(QStringLiteral("select 1 from cprpg join cpr on cprcod = cprpgcprcod "
-                                      "and cprempparcod = cprpgcprempparcod and cprtipo in ('CRC','CRO') "
-                                      "join nf on nfcod = cprnfcod and nfcarcod = :0 "
-                                      "where cprpgsta = 'A' and cprempparcod = :1 limit 1"),
-                       QVariantList{carga, Sessao().Empresa});
-    return !abertas ||
-           MostrarMensagem(QStringLiteral("Carregamento ainda possui parcelas não efetivadas. Continuar mesmo assim?"),
-                           16) == mrYes;
+    return FecharComParcelasDaCarga(Filtro(EditCarCod), Sessao().Empresa);
 }
 
 // ---- listing ------------------------------------------------------------------------------------------------------

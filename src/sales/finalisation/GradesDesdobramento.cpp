@@ -172,4 +172,20 @@ TDecimal CreditoRestanteDocumentos(TDataSet& Documentos, TDataSet& Parcelas)
     return (credito.isNull() ? TDecimal() : TDecimal::DeTexto(credito.toString()).value_or(TDecimal())) - usado;
 }
 
+bool FecharComParcelasDaCarga(int Carga, int Empresa)
+{
+    if (Carga <= 0)
+        return true;
+    const bool abertas =
+        ExisteRegistro(QStringLiteral("select 1 from cprpg join cpr on cprcod = cprpgcprcod "
+                                      "and cprempparcod = cprpgcprempparcod and cprtipo in ('CRC','CRO') "
+                                      "join nf on nfcod = cprnfcod and nfcarcod = :0 "
+                                      "where cprpgsta = 'A' and cprempparcod = :1 limit 1"),
+                       QVariantList{Carga, Empresa});
+    return !abertas
+           || MostrarMensagem(QStringLiteral("Carregamento ainda possui parcelas não efetivadas. Continuar mesmo assim?"),
+                              tmConfirmacao)
+                  == mrYes;
+}
+
 } // namespace tavoren

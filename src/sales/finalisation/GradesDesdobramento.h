@@ -53,4 +53,9 @@ TDecimal CreditoRestanteDocumentos(TDataSet& Documentos, TDataSet& Parcelas);
 // A due date left before `Hoje` is confirmed; No puts `Anterior` back (false).
 bool VencimentoConfirmado(TField& Vencimento, const QDate& Hoje, const QString& Anterior);
 
+// Closing a screen on a load: when the load still has open receivable installments in the company, as the
+// database holds them now (an installment settled on the screen no longer counts), the clerk confirms; true when
+// the screen may close.
+bool FecharComParcelasDaCarga(int Carga, int Empresa);
+
 } // namespace tavoren

@@ -332,9 +332,9 @@ void TFormEf::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 
 void TFormEf::FormClose(TCloseAction& Action)
 {
-    if (NumeroDe(EditCarCod) > 0 && m_vlAbertoCarga != TDecimal() &&
-        MostrarMensagem(QStringLiteral("Carregamento ainda possui parcelas não efetivadas. Continuar mesmo assim?"),
-                        16) != mrYes) {
+    // Asked of the database now: the list's open total is stale once an installment is settled here.
+    if (!FecharComParcelasDaCarga(NumeroDe(EditCarCod), NumeroDe(EditFCarEmpCod) > 0 ? NumeroDe(EditFCarEmpCod)
+                                                                                      : Sessao().Empresa)) {
         Action = TCloseAction::caNone;
         return;
     }
