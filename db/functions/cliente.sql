@@ -72,9 +72,10 @@ end;
 $$;
 
 -- The credit still available to a party in a company: a client's limit less its open titles, the attended value of
--- its orders not yet invoiced (approved, blocked for separation, separating, on a load, finalised) and its open
--- service orders; for a
--- representative that is no client, its own limit less the orders it sold so.
+-- its orders not yet invoiced (approved, blocked for separation, separating, on a load, finalised), its open
+-- service orders and the receivable installments of its invoices not yet finalised into titles (an invoiced order
+-- or service order owes its value until then); for a representative that is no client, its own limit less the
+-- orders it sold so.
 create or replace function f_calc_clilimdisp(p_empparcod integer, p_cliparcod integer)
 returns numeric
 language sql stable as $$
@@ -86,6 +87,10 @@ language sql stable as $$
                                     and pvempparcod = p_empparcod and pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')), 0)
                      - coalesce((select sum(servvltotal) from serv where servcliparcod = p_cliparcod
                                     and servempparcod = p_empparcod and servsta = 'AA'), 0)
+                     - coalesce((select sum(cprpgv) from cprpg join cpr on cprcod = cprpgcprcod
+                                    and cprempparcod = cprpgcprempparcod
+                                  where cprparcod = p_cliparcod and cprempparcod = p_empparcod
+                                    and cprtipo in ('CRC', 'CRO') and cprpgsta = 'A'), 0)
                 else coalesce((select rcalim from rca where rcaparcod = p_cliparcod), 0)
                      - coalesce((select sum(pvvltotalate) from pv where pvrcaparcod = p_cliparcod
                                     and pvempparcod = p_empparcod and pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')), 0)
@@ -93,7 +98,8 @@ language sql stable as $$
 $$;
 
 -- What takes each client's credit in a company, for a list of clients (its limit less this is f_calc_clilimdisp):
--- the open titles and the attended value of the orders holding stock, summed per client in one pass each instead of
+-- the open titles, the invoices' installments not yet finalised and the attended value of the orders holding stock,
+-- summed per client in one pass each instead of
 -- looked up client by client. Only clients with such titles or orders have a row.
 create or replace function f_clilim_comprometido(p_empparcod integer)
 returns table (cliente integer, valor numeric)
@@ -106,7 +112,10 @@ language sql stable as $$
              where pvempparcod = p_empparcod and pvsta in ('AA', 'AB', 'MP', 'MT', 'FN')
             union all
             select servcliparcod, servvltotal from serv
-             where servempparcod = p_empparcod and servsta = 'AA') c
+             where servempparcod = p_empparcod and servsta = 'AA'
+            union all
+            select cprparcod, cprpgv from cprpg join cpr on cprcod = cprpgcprcod and cprempparcod = cprpgcprempparcod
+             where cprempparcod = p_empparcod and cprtipo in ('CRC', 'CRO') and cprpgsta = 'A') c
      where cliente is not null
      group by cliente
 $$;

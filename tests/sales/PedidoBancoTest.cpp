@@ -242,6 +242,15 @@ TEST_F(FuncoesPedidoTest, InvoiceNumbersInterestAndCommissions)
                     "where cliparcod = 50"),
               QStringLiteral("3700.0000"))
         << "a list's limits follow the same rule";
+    // An invoice's receivable installments owe their value until finalised into titles (an invoiced service order
+    // no longer brings the limit back); finalised, a paid one or another company's take nothing.
+    sql("insert into cpr (cprcod, cprempparcod, cprparcod, cprtipo) values (900, 1, 50, 'CRC'), (901, 2, 50, 'CRC');"
+        "insert into cprpg (cprpgcprcod, cprpgcprempparcod, cprpgcod, cprpgsta, cprpgv) values"
+        "  (900, 1, 1, 'A', 400), (900, 1, 2, 'E', 250), (901, 2, 1, 'A', 70)");
+    EXPECT_EQ(valor("select f_calc_clilimdisp(1, 50)"), QStringLiteral("3300.0000"));
+    EXPECT_EQ(valor("select clilim - valor from cli join f_clilim_comprometido(1) on cliente = cliparcod "
+                    "where cliparcod = 50"),
+              QStringLiteral("3300.0000"));
     EXPECT_EQ(linhas("select codigo from f_recalcular_comissao(1, current_date, current_date)"), QStringLiteral("1"));
     EXPECT_EQ(linhas("select pvipvcod, pviprocod, coalesce(pvicrceperccom, 0) from pvi where pvipvcod in (1, 2) "
                      "order by pvipvcod, pviseq"),
