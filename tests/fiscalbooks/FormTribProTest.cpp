@@ -132,5 +132,27 @@ TEST_F(FormTribProTest, TheSituationAndTheFiltersChooseTheRows)
     EXPECT_EQ(c.Valores, QVariantList{filtro.NCM});
 }
 
+// "Todos" listing nothing says what is missing and where it is kept: each join of the selection taken away in turn,
+// the first that no row passes named.
+TEST_F(FormTribProTest, AnEmptySelectionNamesWhatIsMissing)
+{
+    const struct {
+        const char* tira;
+        const char* rotulo;
+    } casos[] = {
+        {"delete from lp", "Número de registros: 0 (nenhuma empresa tem livro de preço (os estados de destino são os "
+                           "dos livros): Preços > Livro de Preço, atalho 42)"},
+        {"update par set parmuncod = null where parcod = 1",
+         "Número de registros: 0 (nenhuma empresa tem o seu município: Cadastros > Empresas, atalho 4)"},
+        {"delete from est", "Número de registros: 0 (nenhum produto tem estoque numa empresa: Produtos > Produtos "
+                            "Varejo, atalho 28)"},
+    };
+    for (const auto& c : casos) {
+        sql(c.tira);
+        f->tbSelecionar->click();
+        EXPECT_EQ(f->LabelRegistros->text(), QString::fromUtf8(c.rotulo)) << c.tira;
+    }
+}
+
 } // namespace
 } // namespace tavoren::test

@@ -1,5 +1,6 @@
 #include "UnFormTribPro.h"
 
+#include "framework/data/CaminhoMenu.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/UnControleTransacao.h"
 #include "framework/search/CatalogoLookups.h"
@@ -124,6 +125,31 @@ TConsultaTribPro MontarConsultaTribPro(const TFiltroTribPro& f)
                 + origem + QStringLiteral(" order by procod, regtribcod, uforig, ufdest"),
             QStringLiteral("select distinct p.procod, p.prodes, p.proncm") + origem + QStringLiteral(" order by prodes"),
             c.Valores};
+}
+
+QString MotivoSemCombinacoes()
+{
+    // Each step of the selection's joins, in their order: the first one no row passes is the one to mend.
+    const struct {
+        const char* sql;
+        const char* falta;
+        const char* chave;
+    } passos[] = {
+        {"select 1 from est join emp on empparcod = estempparcod limit 1",
+         "nenhum produto tem estoque numa empresa", "formproduto"},
+        {"select 1 from emp join regtrib on regtribcod = empregtribcod limit 1",
+         "nenhuma empresa tem o seu regime de tributação", "formemp"},
+        {"select 1 from emp join par on parcod = empparcod join mun on muncod = parmuncod limit 1",
+         "nenhuma empresa tem o seu município", "formemp"},
+        {"select 1 from emp join lp on lpempparcod = empparcod limit 1",
+         "nenhuma empresa tem livro de preço (os estados de destino são os dos livros)", "formlp"},
+    };
+    for (const auto& p : passos)
+        if (!ExisteRegistro(QString::fromLatin1(p.sql))) {
+            const QString onde = OndeInformar(QString::fromLatin1(p.chave));
+            return QString::fromUtf8(p.falta) + (onde.isEmpty() ? QString() : QStringLiteral(": ") + onde);
+        }
+    return {};
 }
 
 TConsultaTribPro MontarConsultaTrib(const TFiltroTribPro& f)
@@ -281,7 +307,11 @@ void TFormTribPro::Selecionar()
     QueryProdutos.Open();
     if (!QueryProdutos.IsEmpty())
         m_grade->FiltrarChave(QueryProdutos.Fields(0).Value());
-    LabelRegistros->setText(QStringLiteral("Número de registros: %1").arg(QueryProdutos.RecordCount()));
+    QString texto = QStringLiteral("Número de registros: %1").arg(QueryProdutos.RecordCount());
+    if (QueryProdutos.IsEmpty())
+        if (const QString motivo = MotivoSemCombinacoes(); !motivo.isEmpty())
+            texto += QStringLiteral(" (") + motivo + QLatin1Char(')');
+    LabelRegistros->setText(texto);
 }
 
 void TFormTribPro::tbSelecionarClick()

@@ -46,6 +46,9 @@ struct TConsultaTribPro {
 TConsultaTribPro MontarConsultaTribPro(const TFiltroTribPro& Filtro);
 // By NCM: the rules of the NCMs of the filtered products; regime and states narrow the rules, not the NCM list.
 TConsultaTribPro MontarConsultaTrib(const TFiltroTribPro& Filtro);
+// Why a selection can list nothing whatever its filters: no company stocks a product, or none has its regime, its
+// municipality or a price book; what is missing and the register where it is kept. '' when nothing is missing.
+QString MotivoSemCombinacoes();
 
 // What tells the screens by product and by NCM apart.
 struct TVarianteTrib {
