@@ -1,5 +1,6 @@
 // The older item price formation dialog: the sale values over the chosen presentation price (IRPJ and CSLL too),
 // the zero-margin price, the distribution bar's row, and the PIS/COFINS switch left to the opener.
+#include "framework/data/FormatoNumero.h"
 #include "products/pricing/UnFormPrecoItemold.h"
 
 #include "PrecoTeste.h"
@@ -49,6 +50,10 @@ TEST_F(FormPrecoItemoldTest, SaleValuesOverThePresentationPriceAndTheDistributio
         EXPECT_EQ(e(v)->text(), "0,0000") << v;
     f->SetApresentacao(2);
     EXPECT_EQ(e("EditVlComissao")->text(), "60,0000");
+    // The distribution is the current price's now: its own margin, the cost the rest.
+    EXPECT_EQ(FormatFloat(QStringLiteral("0.00"), f->Distribuicao.Margem), e("EditPercMargemAtual")->text());
+    EXPECT_NEAR(f->Distribuicao.Custo + f->Distribuicao.Margem + f->Distribuicao.STP, 100, 1e-9);
+    EXPECT_GT(f->Distribuicao.Margem, 10);
     EXPECT_FALSE(f->cbAproveitaCredPisCofins->isEnabled());
 }
 

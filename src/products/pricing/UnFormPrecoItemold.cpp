@@ -146,7 +146,12 @@ void TFormPrecoItemold::ApresentarValores(std::initializer_list<const char*> fig
 void TFormPrecoItemold::Concluir(double stp, double margemIdeal)
 {
     MarcarAvisos("EditVlPrecoIdealMG");
-    AtualizarGrafico(stp, margemIdeal);
+    // The picture is of the price presented: the ideal one's margin, or the future or current price's own, so a
+    // changed price moves it.
+    const int apresentacao = Apresentacao();
+    AtualizarGrafico(stp, apresentacao == 1   ? N("EditPercMargemFuturo")
+                          : apresentacao == 2 ? N("EditPercMargemAtual")
+                                              : margemIdeal);
     HabilitarCreditoICMSOculto();
 }
 
