@@ -33,6 +33,7 @@
 #include "framework/dispatch/UnTelas.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/FormMens.h"
 #include "framework/search/UnCriadorLookup.h"
 #include "goods/entry/UnFormNF.h"
 #include "serviceorders/UnFormPVServIncluirNF.h"
@@ -113,6 +114,9 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTest>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -1572,6 +1576,64 @@ TEST_F(RegrasDasTelas, TheWalksPlacesTakeWhatTheClerkTypes)
         EXPECT_EQ(Componente<TDBEdit>(f, "DBEdit6")->Field()->AsDate(), QDate(2010, 3, 1))
             << operador.mensagens.join(u" / ").toStdString();
     }
+}
+
+// Where a window stands on its display: '' when its frame (counted at least as the usual one) starts inside the
+// display's free area, title bar in reach, and ends inside it in each direction it fits (its size against a
+// 1366x768 display is ForaDaTela's; the test platform's display may be smaller), else where it stands.
+QString ForaDoDisplay(QWidget* janela)
+{
+    const QScreen* tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
+    const QRect area = tela->availableGeometry();
+    const QRect ocupa(janela->pos(), janela->size() + (janela->frameGeometry().size() - janela->size())
+                                                           .expandedTo(QSize(8, 35)));
+    const bool dentro = ocupa.left() >= area.left() && ocupa.top() >= area.top()
+                        && (ocupa.width() > area.width() || ocupa.right() <= area.right())
+                        && (ocupa.height() > area.height() || ocupa.bottom() <= area.bottom());
+    if (dentro)
+        return {};
+    return QStringLiteral("em %1,%2 (%3x%4) fora de %5,%6 (%7x%8)")
+        .arg(ocupa.x()).arg(ocupa.y()).arg(ocupa.width()).arg(ocupa.height())
+        .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+}
+
+// Every dialog the screens open, and the message box with a long text, opens whole inside the display even when
+// its code places it where it would not fit (centred over a taller window: above the top; beside a field at the
+// edge: past the bottom right); the check fails on a window moved there without being shown again.
+TEST_F(RegrasDasTelas, EveryDialogOpensWholeInsideTheDisplay)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint lugares[] = {QPoint(area.left() + 40, area.top() - 200), QPoint(area.right() - 60, area.bottom() - 40)};
+    QStringList falhas;
+    auto conferir = [&](QWidget* d, const QString& nome) {
+        for (const QPoint& lugar : lugares) {
+            d->hide();
+            d->move(lugar);
+            d->show();
+            QApplication::processEvents();
+            if (const QString f = ForaDoDisplay(d); !f.isEmpty())
+                falhas << nome + QStringLiteral(": ") + f;
+        }
+    };
+    for (const auto& [classe, criar] : DialogosDasTelas()) {
+        QPointer<QWidget> d = criar();
+        conferir(d, QString::fromLatin1(classe));
+        delete d.data();
+    }
+    {
+        TFormMens caixa;
+        caixa.PrepararMensagem(QStringLiteral("Uma mensagem longa. ").repeated(80), tmAdvertencia);
+        conferir(&caixa, QStringLiteral("TFormMens"));
+    }
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+
+    // The planted fault: moved above the top after it was shown, nothing puts it back.
+    QDialog plantado;
+    plantado.resize(300, 200);
+    plantado.show();
+    QApplication::processEvents();
+    plantado.move(area.left() + 10, area.top() - 150);
+    EXPECT_FALSE(ForaDoDisplay(&plantado).isEmpty());
 }
 
 } // namespace
