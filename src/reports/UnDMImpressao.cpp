@@ -141,8 +141,11 @@ bool TDMImpressao::executarPagina(const QString& Relatorio, const QPageSize& Pap
         pdf.setResolution(Resolucao);
         pdf.setTitle(Relatorio);
         QPainter p(&pdf);
-        if (!p.isActive())
+        if (!p.isActive()) {
+            AvisarSaida(QStringLiteral("Nada foi gravado: o relatório %1 não pôde ser escrito em %2.")
+                            .arg(Relatorio, execucao.Pdf));
             return false;
+        }
         Desenho(pdf, p);
     }
     m_ultima = execucao;

@@ -2,6 +2,7 @@
 // number, the columns that fit, the total) and its export.
 
 #include "framework/crud/EventosPermissao.h"
+#include "framework/data/AvisosSaida.h"
 #include "framework/widgets/DBGrid.h"
 #include "reports/TelasFiltrosRelatorio.h"
 #include "reports/UnDMImpressao.h"
@@ -58,6 +59,7 @@ protected:
 
 TEST_F(FormImprTest, TheListingPrintsItsRowsPageByPage)
 {
+    LimparAvisosSaida();
     const QString texto = imprimir(
         QStringLiteral("select g as codigo, cast('item ' || g as varchar(20)) as descrição from generate_series(1, 67) g"),
         [](TFormImpr& t) {
@@ -69,6 +71,8 @@ TEST_F(FormImprTest, TheListingPrintsItsRowsPageByPage)
                                            {"DBGrid1[0,1]", QStringLiteral("item 1")}},
                                 .CabeNaTela = false}); // maximised
         });
+    // The clerk is told where the listing's PDF went.
+    EXPECT_EQ(AvisosSaida(), QStringList{AvisoArquivoGravado(pdf)});
     const QStringList paginas = texto.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_GE(paginas.size(), 2);
     // 66 rows on the first page, the 67th under page 2's header, the titles without accents.
