@@ -128,6 +128,9 @@ protected:
     void roiMes();
     void livroDexionMes();
     QStringList e310DoBanco(const QString& operacoes, const QList<int>& cfops) const;
+    // ---- The month's reports (MesRelatorios.cpp): every report filter screen of the menu run for the month through
+    // the report runner's stand-in, the summaries' totals against the books.
+    void relatoriosMes();
 
     // Both fiscal printers' paper rolls kept as artefacts at the month's end.
     void guardarBobinas();

@@ -84,6 +84,7 @@ void TMesDistribuidora::FimDoMes()
     livroEletronico();
     reaMes();
     livrosFiscaisMes();
+    relatoriosMes();
     conferir(QStringLiteral("fim do mês: notas, títulos e movimentos de estoque como estavam"), valor(livros), antes);
 }
 
