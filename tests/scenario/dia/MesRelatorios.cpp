@@ -62,30 +62,33 @@ void TMesDistribuidora::relatoriosMes()
     const QString de = m_inicioMes.toString(Qt::ISODate), ate = fim.toString(Qt::ISODate);
     QStringList resumos;
     const auto resumo = [&](const QString& nome, const QString& relatorio, const QVariantList& parametros,
-                            const QString& livros) {
-        const QString r = valor(relatorio, parametros), l = valor(livros, QVariantList{de, ate});
+                            const QString& livros, const QVariantList& periodo) {
+        const QString r = valor(relatorio, parametros), l = valor(livros, periodo);
         conferir(QStringLiteral("resumo de %1: total do relatório = livros").arg(nome), r, l);
         resumos << QStringLiteral("%1 %2").arg(nome, r);
     };
+    // The payables' reports read the titles (no view of them): a renegotiated one ("RN") stands replaced by its
+    // payment's titles.
     if (const QStringList p = recebidos("TFormRelCPagResumo"); !p.isEmpty())
         resumo(QStringLiteral("contas a pagar"),
-               QStringLiteral("select coalesce(sum(cpr_vl), 0) from sd.vw_cpr where cpr_tipo in ('CPF', 'CPO') and "
-                              "cpr_emp_cod = cast(:0 as integer) and cpr_dtvenc between cast(:1 as date) and cast(:2 as date)"),
+               QStringLiteral("select coalesce(sum(docv), 0) from doc where doctipo in ('CPF', 'CPO') and docsta <> 'RN' "
+                              "and docempparcod = cast(:0 as integer) and docdvenc between cast(:1 as date) and cast(:2 "
+                              "as date)"),
                {ParametroRecebido(p, QStringLiteral("P_EMP")), ParametroRecebido(p, QStringLiteral("P_DTDE")),
                 ParametroRecebido(p, QStringLiteral("P_DTATE"))},
-               QStringLiteral("select coalesce(sum(docv), 0) from doc where doctipo in ('CPF', 'CPO') and docempparcod = 1 "
-                              "and docdvenc between cast(:0 as date) and cast(:1 as date)"));
+               QStringLiteral("select coalesce(sum(docv), 0) from doc where doctipo in ('CPF', 'CPO') and docsta <> 'RN' "
+                              "and docempparcod = 1 and docdvenc between cast(:0 as date) and cast(:1 as date)"), {de, ate});
     if (const QStringList p = recebidos("TFormRelCRecebResumo"); !p.isEmpty())
         resumo(QStringLiteral("contas a receber"),
                QStringLiteral("select coalesce(sum(creceb_vl), 0) from sd.vw_creceb where creceb_emp_cod = "
-                              "any(string_to_array(cast(:0 as text), ',')::integer[]) and creceb_dtemi between cast(:1 as "
+                              "any(cast(string_to_array(cast(:0 as text), ',') as integer[])) and creceb_dtemi between cast(:1 as "
                               "date) and cast(:2 as date) and creceb_dtvenc between cast(:3 as date) and cast(:4 as date)"),
                {ParametroRecebido(p, QStringLiteral("P_EMP")), ParametroRecebido(p, QStringLiteral("P_DTDE1")),
                 ParametroRecebido(p, QStringLiteral("P_DTATE1")), ParametroRecebido(p, QStringLiteral("P_DTDE2")),
                 ParametroRecebido(p, QStringLiteral("P_DTATE2"))},
                QStringLiteral("select coalesce(sum(docv), 0) from doc where doctipo in ('CRC', 'CRO') and docempparcod = 1 "
-                              "and docdemi between cast(:0 as date) and cast(:1 as date) and docdvenc between cast(:0 as "
-                              "date) and cast(:1 as date)"));
+                              "and docdemi between cast(:0 as date) and cast(:1 as date) and docdvenc between cast(:2 as "
+                              "date) and cast(:3 as date)"), {de, ate, de, ate});
     if (const QStringList p = recebidos("TFormRelVenAcum"); !p.isEmpty())
         resumo(QStringLiteral("vendas"),
                QStringLiteral("select coalesce(sum(fat_vl), 0) from sd.vw_fat where fat_opnftipo_cod in ('VE', 'VI', 'VV') "
@@ -95,7 +98,7 @@ void TMesDistribuidora::relatoriosMes()
                 ParametroRecebido(p, QStringLiteral("P_DTATE"))},
                QStringLiteral("select coalesce(sum(nfivl), 0) from nf join opnf on opnfcod = nfopnfcod join nfi on "
                               "nfinfcod = nfcod where opnftopnfcod in ('VE', 'VI', 'VV') and nfsta not in ('EX', 'XX') "
-                              "and nfempparcod = 1 and cast(nfdtemi as date) between cast(:0 as date) and cast(:1 as date)"));
+                              "and nfempparcod = 1 and cast(nfdtemi as date) between cast(:0 as date) and cast(:1 as date)"), {de, ate});
     if (const QStringList p = recebidos("TFormRelValorEstoque"); !p.isEmpty())
         // Units: the view gives each product once per packaging, in that packaging.
         resumo(QStringLiteral("estoque"),
@@ -104,8 +107,7 @@ void TMesDistribuidora::relatoriosMes()
                               "integer)) x"),
                {ParametroRecebido(p, QStringLiteral("P_EMP"))},
                QStringLiteral("select trim_scale(coalesce(sum(case when estmvnatcod = 'E' then 1 else -1 end * estmvqtde * "
-                              "estmvuvemult), 0)) from estmv where estmvempparcod = 1 and cast(:0 as text) <= "
-                              "cast(:1 as text)"));
+                              "estmvuvemult), 0)) from estmv where estmvempparcod = 1"), {});
     m_relatorioFechamento << QStringLiteral("Relatórios: %1 telas do menu rodadas para o mês pelo visualizador "
                                             "substituto, cada uma com os parâmetros que monta (%2 recusaram sem "
                                             "escolha possível); resumos iguais aos livros: %3")
