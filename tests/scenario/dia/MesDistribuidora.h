@@ -131,6 +131,9 @@ protected:
     // ---- The month's reports (MesRelatorios.cpp): every report filter screen of the menu run for the month through
     // the report runner's stand-in, the summaries' totals against the books.
     void relatoriosMes();
+    // ---- The loads' papers (MesRomaneios.cpp): the delivery manifest and the drafts of the third week's first load,
+    // the daily billing report in both manifest layouts, read back from the warehouse's printer.
+    void romaneiosMes();
 
     // Both fiscal printers' paper rolls kept as artefacts at the month's end.
     void guardarBobinas();

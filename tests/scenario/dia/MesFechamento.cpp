@@ -85,6 +85,7 @@ void TMesDistribuidora::FimDoMes()
     reaMes();
     livrosFiscaisMes();
     relatoriosMes();
+    romaneiosMes();
     conferir(QStringLiteral("fim do mês: notas, títulos e movimentos de estoque como estavam"), valor(livros), antes);
 }
 

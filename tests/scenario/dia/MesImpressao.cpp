@@ -7,6 +7,7 @@
 // matrix printer lays it out. See docs/scenario.md ("The third week, the prints").
 #include "MesDistribuidora.h"
 #include "OperadorDia.h"
+#include "ImpressaoMes.h"
 #include "TelasDia.h"
 #include "config/UnDMConf.h"
 #include "config/UnFormConf.h"
@@ -41,24 +42,6 @@ namespace tavoren::cenario {
 
 namespace {
 
-QByteArray ArquivoDesktop(const char* nome)
-{
-    QFile f(ObterPastaDesktop() + u'/' + QLatin1String(nome));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A print as the matrix printer lays it out, for a user to read: each page under a rule with its number.
-void GravarPaginas(const QString& arquivo, const QByteArray& bytes)
-{
-    const test::TImpressoEscP impresso = test::LerEscP(bytes);
-    QStringList texto;
-    for (int p = 0; p < impresso.Paginas.size(); ++p)
-        texto << QStringLiteral("---- página %1 ----").arg(p + 1) << impresso.Paginas[p];
-    QFile f(arquivo);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write((texto.join(u'\n') + u'\n').toUtf8());
-}
-
 // Each invoice the layout-23 forms carry, "number:total" as printed (the number at the top of each form, the total
 // in the closing block of its last form), in the order printed.
 QStringList NotasDosFormularios(const QByteArray& bytes)
@@ -71,41 +54,6 @@ QStringList NotasDosFormularios(const QByteArray& bytes)
             notas << test::TextoEm(p, pagina, 2, 62, 6) + u':' + total;
     }
     return notas;
-}
-
-// A matrix printer on a pseudo-terminal, registered under `nome` while it lives (no printer register screen is
-// driven yet).
-class TImpressoraTerminal {
-public:
-    explicit TImpressoraTerminal(const QString& nome) : m_nome(nome)
-    {
-        TQuery q{QStringLiteral("insert into impressora (impr_nome, impr_porta) values (:0, :1)")};
-        q.SetParams(QVariantList{m_nome, m_terminal.Porta()});
-        q.ExecSQL();
-    }
-    ~TImpressoraTerminal()
-    {
-        TQuery q{QStringLiteral("delete from impressora where impr_nome = :0")};
-        q.SetParams(QVariantList{m_nome});
-        q.ExecSQL();
-    }
-    QString Porta() const { return m_terminal.Porta(); }
-    QByteArray Recebido() { return m_terminal.Recebido(); }
-
-private:
-    QString m_nome;
-    test::TImpressoraEtiquetaSimulada m_terminal;
-};
-
-// The print manager answered with the layout it proposes, "&Imprimir"; `layouts` gets the layout's key.
-std::function<int(QWidget&)> ImprimirNoGerenciador(QStringList& layouts)
-{
-    return [&layouts](QWidget& w) {
-        auto& g = dynamic_cast<TFormGerImpr&>(w);
-        layouts << g.QueryLay[u"gerimprarquivo"].AsString();
-        g.bbImpr->click();
-        return g.ModalResult();
-    };
 }
 
 } // namespace

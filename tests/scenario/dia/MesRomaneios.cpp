@@ -1,0 +1,193 @@
+// The month's load papers, read back from the warehouse's printer (a pseudo-terminal) as the matrix printer lays
+// them out: the delivery manifest of the third week's first load through the print manager's "ROMANEIO" from
+// "Imprimir Romaneios de Entrega", its drafts from "Imprimir Rascunho", and the daily billing report of the month's
+// loads in both layouts of the company's manifest, each set against the load's live invoices and receivables.
+#include "ImpressaoMes.h"
+#include "MesDistribuidora.h"
+#include "OperadorDia.h"
+#include "TelasDia.h"
+
+#include "config/UnDMConf.h"
+#include "config/UnFormConf.h"
+#include "framework/routines/UnFormImpressoras.h"
+#include "invoicing/printing/UnImprRascNF.h"
+#include "invoicing/printing/UnRelFatDia.h"
+#include "logistics/loads/UnFormImprMapas.h"
+#include "tests/support/RespostasImpressao.h"
+
+#include <QDateEdit>
+#include <QRegularExpression>
+
+#include <map>
+
+namespace tavoren::cenario {
+
+namespace {
+
+QString Juntar(const std::multimap<int, qint64>& m)
+{
+    QStringList r;
+    for (const auto& [n, v] : m)
+        r << QStringLiteral("%1 nota(s) %2").arg(n).arg(v);
+    return r.join(QStringLiteral(", "));
+}
+
+QString Juntar(const std::map<QString, qint64>& m)
+{
+    QStringList r;
+    for (const auto& [k, v] : m)
+        r << k + u'=' + QString::number(v);
+    return r.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+void TMesDistribuidora::romaneiosMes()
+{
+    if (m_cargasImpressao.isEmpty())
+        return;
+    NoEscritorio();
+    const int carga = m_cargasImpressao.first();
+    TOperadorDia operador;
+    TImpressoraTerminal deposito(QStringLiteral("ROMANEIOS"));
+    RegistrarDialogoImpressoras();
+    InstalarGerenciadorImpressao();
+    QStringList layouts;
+    operador.janelas.insert(QStringLiteral("FormGerImpr"), ImprimirNoGerenciador(layouts));
+    operador.janelas.insert(QStringLiteral("FormImpressoras"), test::impressora(deposito.Porta()));
+    QStringList relatorio;
+
+    // The delivery manifest: per client its count of notes and their total, and the load's grand total.
+    {
+        QPointer<TFormImprRom> f = Abrir<TFormImprRom>("formimprrom");
+        f->EditCarga->setText(QString::number(carga));
+        Clicar(f, "bbImprimir");
+        delete f.data();
+    }
+    const QByteArray romaneio = deposito.Recebido();
+    GravarPaginas(Artefato(QStringLiteral("romaneio-carga-%1.txt").arg(carga),
+                           QStringLiteral("o romaneio de entrega da carga %1 pelo gerenciador de impressão "
+                                          "(\"ROMANEIO\"), página a página")
+                               .arg(carga)),
+                  romaneio);
+    static const QRegularExpression rodape(QStringLiteral("\\((\\d+) NOTAS?\\)\\s+([\\d.]+,\\d\\d)"));
+    static const QRegularExpression geral(QStringLiteral("TOTAL GERAL :\\s+([\\d.]+,\\d\\d)"));
+    std::multimap<int, qint64> clientes;
+    qint64 totalGeral = -1;
+    for (const QString& l : test::LerEscP(romaneio).Linhas()) {
+        if (const auto m = rodape.match(l); m.hasMatch() && !l.contains(QLatin1String("LOCALIDADE")))
+            clientes.emplace(m.captured(1).toInt(), Centavos(m.captured(2)));
+        if (const auto m = geral.match(l); m.hasMatch())
+            totalGeral = Centavos(m.captured(1));
+    }
+    std::multimap<int, qint64> esperados;
+    qint64 totalCarga = 0;
+    {
+        TQuery q{QStringLiteral("select count(*), round(sum(nfvc) * 100)::bigint from nf where nfpvcarcod = :0 and "
+                                "nfempparcod = 1 and nfsta <> 'EX' group by nfparcod")};
+        q.Open(QVariantList{carga});
+        for (; !q.Eof(); q.Next()) {
+            esperados.emplace(q.Fields(0).AsInteger(), q.Fields(1).AsLargeInt());
+            totalCarga += q.Fields(1).AsLargeInt();
+        }
+    }
+    conferir(QStringLiteral("romaneio da carga %1: notas e total de cada cliente").arg(carga), Juntar(clientes),
+             Juntar(esperados));
+    conferir(QStringLiteral("romaneio da carga %1: TOTAL GERAL").arg(carga), QString::number(totalGeral),
+             QString::number(totalCarga));
+    conferir(QStringLiteral("romaneio pelo gerenciador: layout"), layouts.join(u' '), QStringLiteral("tv_romaneio"));
+    relatorio << QStringLiteral("romaneio da carga %1: %2 cliente(s), total geral %3").arg(carga).arg(clientes.size())
+                     .arg(Decimal(totalGeral / 100.0));
+
+    // The load's drafts: one per live invoice, each under its number.
+    layouts.clear();
+    {
+        QPointer<TFormImprRascNF> f = Abrir<TFormImprRascNF>("formimprrascnf");
+        Digitar(f, "EditCar", QString::number(carga));
+        Clicar(f, "tbImprimir");
+        delete f.data();
+    }
+    const QByteArray rascunhos = deposito.Recebido();
+    GravarPaginas(Artefato(QStringLiteral("rascunhos-carga-%1.txt").arg(carga),
+                           QStringLiteral("os rascunhos das notas da carga %1 pelo gerenciador de impressão "
+                                          "(\"RASCUNHO_NF\"), página a página")
+                               .arg(carga)),
+                  rascunhos);
+    static const QRegularExpression controle(QStringLiteral("CONTROLE: (\\d+)"));
+    QStringList numeros;
+    for (auto m = controle.globalMatch(test::LerEscP(rascunhos).Linhas().join(u'\n')); m.hasNext();)
+        numeros << m.next().captured(1);
+    numeros.sort();
+    conferir(QStringLiteral("rascunhos da carga %1: um por nota viva").arg(carga), numeros.join(u' '),
+             valor(QStringLiteral("select string_agg(lpad(nfnum::text, 6, '0'), ' ' order by lpad(nfnum::text, 6, '0')) "
+                                  "from nf where nfpvcarcod = :0 and nfempparcod = 1 and nfsta <> 'EX'"),
+                   carga));
+    relatorio << QStringLiteral("rascunhos da carga %1: %2 (%3)").arg(carga).arg(numeros.size()).arg(layouts.join(u' '));
+
+    // The daily billing report of the day's loads in both layouts: each load's totals per collection type.
+    const QString layoutAntes = valor(QStringLiteral("select coalesce(cast(conflayoutrom as text), '') from conf where confempparcod = 1"));
+    const auto layoutRomaneio = [&](int indice) {
+        TDMConf dm;
+        auto f = std::make_unique<TFormConf>(&dm);
+        Mostrar(f.get());
+        f->tbAlterar->click();
+        Marcar(f.get(), QStringLiteral("conflayoutrom_%1").arg(indice).toLatin1().constData(), true);
+        Gravar(f.get(), dm.QueryConf, operador, QStringLiteral("layout do romaneio"));
+    };
+    static const QRegularExpression cabecalhoCarga(QStringLiteral("CARREGAMENTO : (\\d+)"));
+    static const QRegularExpression cobranca1(QStringLiteral("^TOTAL EM (.+):\\s+([\\d.]+,\\d\\d)\\s*$"));
+    static const QRegularExpression cobranca2(QStringLiteral("^\\s*\\| (.+):\\s+([\\d.]+,\\d\\d) \\|\\s*$"));
+    for (int layout : {1, 2}) {
+        layoutRomaneio(layout - 1);
+        {
+            QPointer<TFormRelFatDia> f = Abrir<TFormRelFatDia>("formrelfatdia");
+            f->Dinicio->setDate(m_inicioMes);
+            f->Dfim->setDate(QDate::currentDate());
+            Clicar(f, "tbImprimir");
+            delete f.data();
+        }
+        const QByteArray diario = deposito.Recebido();
+        GravarPaginas(Artefato(QStringLiteral("faturamento-diario-layout%1.txt").arg(layout),
+                               QStringLiteral("o relatório de faturamento diário das cargas do mês no layout %1 do "
+                                              "romaneio, página a página")
+                                   .arg(layout)),
+                      diario);
+        std::map<int, std::map<QString, qint64>> porCarga;
+        int atual = 0;
+        bool cobrancas = layout == 1;
+        for (const QString& linha : test::LerEscP(diario).Linhas()) {
+            QString l = linha;
+            l.remove(QStringLiteral("<SO>")).remove(QStringLiteral("<DC4>"));
+            if (const auto m = cabecalhoCarga.match(l); m.hasMatch())
+                atual = m.captured(1).toInt();
+            if (layout == 2 && l.contains(QLatin1String("TOTAL DOS TIPO DE COBRANCA")))
+                cobrancas = true;
+            else if (layout == 2 && l.trimmed().startsWith(QLatin1String("---")))
+                cobrancas = false;
+            else if (const auto m = (layout == 1 ? cobranca1 : cobranca2).match(l); cobrancas && m.hasMatch())
+                porCarga[atual][m.captured(1).trimmed()] += Centavos(m.captured(2));
+        }
+        for (int c : m_cargasImpressao) {
+            std::map<QString, qint64> livros;
+            TQuery q{QStringLiteral(
+                "select trim(tcdes), round(sum(cprpgv) * 100)::bigint from nf join cpr on cprtipo = 'CRC' and cprdocnum "
+                "= nfnum and cprdocserie = nfserie and cprparcod = nfparcod and cprempparcod = nfempparcod join cprpg on "
+                "cprpgcprcod = cprcod and cprpgcprempparcod = cprempparcod join tc on tccod = cprpgtccod where "
+                "nfpvcarcod = :0 and nfempparcod = 1 and nfsta <> 'EX' group by trim(tcdes)")};
+            q.Open(QVariantList{c});
+            for (; !q.Eof(); q.Next())
+                livros[q.Fields(0).AsString()] = q.Fields(1).AsLargeInt();
+            conferir(QStringLiteral("faturamento diário (layout %1), carga %2: totais por tipo de cobrança = contas a "
+                                    "receber da carga")
+                         .arg(layout)
+                         .arg(c),
+                     Juntar(porCarga[c]), Juntar(livros));
+        }
+        relatorio << QStringLiteral("faturamento diário no layout %1: %2 carga(s)").arg(layout).arg(porCarga.size());
+    }
+    // Put back as it was (a new installation has none: the report takes the second then too).
+    layoutRomaneio(layoutAntes.isEmpty() ? 1 : layoutAntes.toInt() - 1);
+    m_relatorioFechamento << QStringLiteral("Papéis das cargas: ") + relatorio.join(QStringLiteral("; "));
+}
+
+} // namespace tavoren::cenario
