@@ -134,6 +134,8 @@ protected:
     // ---- The loads' papers (MesRomaneios.cpp): the delivery manifest and the drafts of the third week's first load,
     // the daily billing report in both manifest layouts, read back from the warehouse's printer.
     void romaneiosMes();
+    // ---- The invoice forms (MesFormularios.cpp): the third week's invoices reprinted on every invoice layout.
+    void formulariosMes();
 
     // Both fiscal printers' paper rolls kept as artefacts at the month's end.
     void guardarBobinas();

@@ -86,6 +86,7 @@ void TMesDistribuidora::FimDoMes()
     livrosFiscaisMes();
     relatoriosMes();
     romaneiosMes();
+    formulariosMes();
     conferir(QStringLiteral("fim do mês: notas, títulos e movimentos de estoque como estavam"), valor(livros), antes);
 }
 
