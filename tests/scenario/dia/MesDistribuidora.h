@@ -136,6 +136,8 @@ protected:
     void romaneiosMes();
     // ---- The invoice forms (MesFormularios.cpp): the third week's invoices reprinted on every invoice layout.
     void formulariosMes();
+    // ---- The sales force at the office (MesForcaVendas.cpp): the representative's movement, a service sheet.
+    void forcaVendasMes();
 
     // Both fiscal printers' paper rolls kept as artefacts at the month's end.
     void guardarBobinas();

@@ -87,6 +87,7 @@ void TMesDistribuidora::FimDoMes()
     relatoriosMes();
     romaneiosMes();
     formulariosMes();
+    forcaVendasMes();
     conferir(QStringLiteral("fim do mês: notas, títulos e movimentos de estoque como estavam"), valor(livros), antes);
 }
 
