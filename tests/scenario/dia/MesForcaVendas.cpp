@@ -7,13 +7,17 @@
 
 #include "crm/clients/UnFormFichaAtendimento.h"
 #include "crm/clients/UnFormRCAMv.h"
+#include "crm/clients/UnFormRestrVenda.h"
 #include "framework/data/EventosConsulta.h"
 #include "reports/UnRelatorioJasper.h"
 #include "tests/support/ProgramaExterno.h"
 
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryFile>
 
 namespace tavoren::cenario {
 
@@ -95,7 +99,81 @@ void TMesDistribuidora::forcaVendasMes()
                  QStringLiteral("tv_ficha_atendimento P_USU=%1 P_FACOD=%2").arg(Sessao().Usuario).arg(ficha));
         relatorio << QStringLiteral("ficha de atendimento %1 da nota %2, impressa").arg(ficha).arg(nota[0].toString());
     }
+    relatorio << restricaoVenda();
     m_relatorioFechamento << QStringLiteral("Força de vendas: ") + relatorio.join(QStringLiteral("; "));
+}
+
+// The client who bought most of one packaging this month limited to less than that in 30 days on "Restrição de
+// Produtos"; a workstation's order of one more has its line cut to nothing at its save (told to the operator), so
+// nothing of it is attended or reserved. The list is emptied again after.
+QString TMesDistribuidora::restricaoVenda()
+{
+    const QVariantList maior = AbrirConsultaValor(
+        QStringLiteral("select pvcliparcod, pviprocod, pviuvecod, trunc(sum(pviqtde)) from pvi join pv on pvcod = "
+                       "pvipvcod and pvempparcod = pvipvempparcod where pvempparcod = 1 and pvsta not in ('EX', 'AP') and "
+                       "pviuvecod is not null and cast(pvcadhorario as date) >= current_date - 30 group by pvcliparcod, "
+                       "pviprocod, pviuvecod order by 4 desc, 1, 2 limit 1"))
+                                   .toList();
+    if (maior.size() != 4 || maior[3].toInt() < 2) {
+        falha(QStringLiteral("restrição de venda: nenhum cliente comprou duas unidades de uma embalagem no mês"));
+        return {};
+    }
+    const int cliente = maior[0].toInt(), produto = maior[1].toInt(), comprado = maior[3].toInt();
+    TOperadorDia operador;
+    const auto restricao = [&](bool incluir) {
+        auto f = Tela<TFormRestrVenda>("formrestrvenda");
+        f->tbAlterarClick();
+        if (incluir) {
+            Digitar(f.get(), "EditProcod", QString::number(produto));
+            f->EditProcodExit();
+            // The packaging as its list gives it (the edit takes no typing).
+            f->EditUvecod->setText(maior[2].toString());
+            Digitar(f.get(), "EditQtde", QString::number(comprado - 1));
+            Digitar(f.get(), "EditDias", QStringLiteral("30"));
+            if (!f->IncluiRestr())
+                falha(QStringLiteral("restrição de venda não incluída: ") + operador.mensagens.join(QStringLiteral(" / ")));
+        } else {
+            while (f->QRestr.Active() && !f->QRestr.IsEmpty())
+                f->QRestr.Delete();
+        }
+        if (!f->tbGravarClick())
+            falha(QStringLiteral("restrições de venda não gravadas: ") + operador.mensagens.join(QStringLiteral(" / ")));
+    };
+    restricao(true);
+    conferir(QStringLiteral("restrição de venda gravada"),
+             valor(QStringLiteral("select string_agg(restrvendaprocod || ' ' || restrvendauvecod || ' ' || "
+                                  "trim_scale(restrvendaqtde) || ' ' || restrvendadias, ',') from restrvenda")),
+             QStringLiteral("%1 %2 %3 30").arg(produto).arg(maior[2].toString()).arg(comprado - 1));
+    QTemporaryFile plano;
+    plano.open();
+    plano.write(QStringLiteral("%1 AA %2:1\n").arg(cliente).arg(produto).toUtf8());
+    plano.flush();
+    std::vector<std::unique_ptr<QProcess>> processos;
+    const QList<TEstacaoDia> estacao{operadora(2)};
+    processos.push_back(iniciarEstacao(estacao.first(), {QStringLiteral("vendas"), plano.fileName()}));
+    const QString saida = aguardarEstacoes(processos, estacao).join(u'\n');
+    static const QRegularExpression pedido(QStringLiteral("PEDIDO (\\d+) (\\S+) ?(.*)"));
+    const QRegularExpressionMatch m = pedido.match(saida);
+    // The save keeps the order and cuts the line to what the restriction leaves: nothing.
+    conferir(QStringLiteral("pedido acima da restrição de venda: linha cortada pela restrição"),
+             m.captured(2) + u' ' +
+                 QString::number(m.captured(3).contains(QLatin1String("cortados pela regra de Restri"))),
+             QStringLiteral("GRAVADO 1"));
+    conferir(QStringLiteral("pedido acima da restrição de venda: nada atendido nem reservado"),
+             valor(QStringLiteral("select string_agg(trim_scale(pviqtde) || '/' || trim_scale(coalesce(pviqtdeate, 0)), "
+                                  "',') from pvi where pvipvcod = :0 and pvipvempparcod = 1"),
+                   m.captured(1).toInt()),
+             QStringLiteral("1/0"));
+    restricao(false);
+    conferir(QStringLiteral("restrições de venda retiradas"), valor(QStringLiteral("select count(*) from restrvenda")),
+             QStringLiteral("0"));
+    return QStringLiteral("restrição de %1 unidade(s) em 30 dias do produto %2 ao cliente %3 (comprou %4): pedido %5 "
+                          "cortado (%6)")
+        .arg(comprado - 1)
+        .arg(produto)
+        .arg(cliente)
+        .arg(comprado)
+        .arg(m.captured(1), m.captured(3));
 }
 
 } // namespace tavoren::cenario
