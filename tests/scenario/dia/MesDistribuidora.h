@@ -138,6 +138,7 @@ protected:
     void formulariosMes();
     // ---- The sales force at the office (MesForcaVendas.cpp): the representative's movement, a service sheet.
     void forcaVendasMes();
+    QString visitasMes();
     QString restricaoVenda();
 
     // Both fiscal printers' paper rolls kept as artefacts at the month's end.

@@ -5,6 +5,7 @@
 #include "OperadorDia.h"
 #include "TelasDia.h"
 
+#include "crm/UnFrmManVisitas.h"
 #include "crm/clients/UnFormFichaAtendimento.h"
 #include "crm/clients/UnFormRCAMv.h"
 #include "crm/clients/UnFormRestrVenda.h"
@@ -12,7 +13,12 @@
 #include "reports/UnRelatorioJasper.h"
 #include "tests/support/ProgramaExterno.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QPlainTextEdit>
@@ -99,8 +105,61 @@ void TMesDistribuidora::forcaVendasMes()
                  QStringLiteral("tv_ficha_atendimento P_USU=%1 P_FACOD=%2").arg(Sessao().Usuario).arg(ficha));
         relatorio << QStringLiteral("ficha de atendimento %1 da nota %2, impressa").arg(ficha).arg(nota[0].toString());
     }
-    relatorio << restricaoVenda();
+    relatorio << visitasMes() << restricaoVenda();
     m_relatorioFechamento << QStringLiteral("Força de vendas: ") + relatorio.join(QStringLiteral("; "));
+}
+
+// The month's visits in the visit diary ("Manutenção de visitas", every client, any visit date): its list and its
+// pending count are the visits the month recorded; then the next week's visits scheduled there for the clients of
+// the third week's invoices, each client keeping one open visit.
+QString TMesDistribuidora::visitasMes()
+{
+    TOperadorDia operador;
+    auto f = Tela<TFrmManVisitas>("frmmanvisitas");
+    Marcar(f.get(), "CheckVisitaQualquer", true);
+    Clicar(f.get(), "tbSelecionar");
+    conferir(QStringLiteral("agenda de visitas: visitas listadas e pendentes"),
+             QStringLiteral("%1 / %2").arg(f->QueryVisitas.RecordCount()).arg(f->LabelVisitasPendentes->text()),
+             valor(QStringLiteral("select count(*) || ' / Visitas Pendentes: ' || count(*) filter (where "
+                                  "visitas_data_realizacao is null) from visitas")));
+    const QString listadas = QString::number(f->QueryVisitas.RecordCount());
+    QStringList clientes;
+    {
+        TQuery q{QStringLiteral("select distinct nfparcod from nf where nfpvcarcod = any(cast(:0 as integer[])) and "
+                                "nfsta <> 'EX' order by 1")};
+        QStringList cargas;
+        for (int c : m_cargasImpressao)
+            cargas << QString::number(c);
+        q.Open(QVariantList{u'{' + cargas.join(u',') + u'}'});
+        for (; !q.Eof(); q.Next())
+            clientes << q.Fields(0).AsString();
+    }
+    const QDateTime data(QDate::currentDate().addDays(7), QTime(9, 0));
+    f->DataAgendamento->setDateTime(data);
+    f->ComboNatureza->setCurrentIndex(0);
+    for (const QString& c : clientes)
+        if (f->QueryClientes.Locate(QStringLiteral("cliparcod"), c.toInt()))
+            f->AlternarMarca();
+        else
+            falha(QStringLiteral("agenda de visitas: cliente %1 fora da lista").arg(c));
+    operador.mensagens.clear();
+    f->BtnIncluirVisita->click();
+    conferir(QStringLiteral("agenda de visitas: a próxima visita de cada cliente das cargas da semana 3"),
+             valor(QStringLiteral("select string_agg(visitas_cliparcod || ' ' || to_char(visitas_data_agendamento, "
+                                  "'YYYY-MM-DD HH24:MI') || ' ' || (select count(*) from visitas o where "
+                                  "o.visitas_cliparcod = v.visitas_cliparcod and o.visitas_data_realizacao is null), ',' "
+                                  "order by visitas_cliparcod) from visitas v where visitas_data_realizacao is null and "
+                                  "visitas_cliparcod = any(cast(:0 as integer[]))"),
+                   u'{' + clientes.join(u',') + u'}'),
+             [&] {
+                 QStringList r;
+                 for (const QString& c : clientes)
+                     r << c + data.toString(QStringLiteral(" yyyy-MM-dd hh:mm")) + QStringLiteral(" 1");
+                 return r.join(u',');
+             }());
+    return QStringLiteral("agenda de visitas: %1 visitas do mês listadas, próxima visita em %2 para %3 cliente(s)")
+        .arg(listadas, data.toString(QStringLiteral("dd/MM/yyyy hh:mm")))
+        .arg(clientes.size());
 }
 
 // The client who bought most of one packaging this month limited to less than that in 30 days on "Restrição de
