@@ -6,7 +6,9 @@
 // runner, the desks' printers' coupons imported, the Sintegra file with them, the electronic fiscal book and the
 // REA); each
 // evening's books over the whole month.
-// Each part lives in a file of its own: MesAtendimento.cpp, MesImpressao.cpp, MesFechamento.cpp.
+// Each part lives in a file of its own: MesAtendimento.cpp, MesImpressao.cpp, MesFechamento.cpp; at the month's end
+// also the report screens (MesRelatorios.cpp), the loads' papers (MesRomaneios.cpp), every invoice form
+// (MesFormularios.cpp) and the sales force at the office (MesForcaVendas.cpp).
 // See docs/scenario.md.
 
 #include "SemanaDistribuidora.h"
