@@ -157,27 +157,34 @@ void TMesDistribuidora::formulariosMes()
             QStringList todas;
             for (int pg : suas)
                 todas << p.Paginas[pg];
-            const auto achar = [](const QStringList& pagina, const auto& procura) {
-                for (int i = 0; i < pagina.size(); ++i)
+            const auto achar = [](const QStringList& pagina, const auto& procura, int desde = 0) {
+                for (int i = desde; i < pagina.size(); ++i)
                     if (procura(pagina[i]))
                         return i + 1;
                 return 0;
             };
             l.Numero = achar(primeira, [&](const QString& t) { return t.contains(NumeroNota(n.Numero)); });
             l.Parte = achar(primeira, [&](const QString& t) { return Dobrado(t).contains(n.Parte.left(20)); });
-            // An item's line: its description, or its product's code opening the line (the layouts that describe
-            // items by their segment).
+            // An item's line: its description (a short one whole, not the start of another's), or its product's
+            // code opening the line (the layouts that describe items by their segment).
             const auto linhaItem = [&](const QString& t, int i) {
-                return Dobrado(t).contains(n.Itens[i].left(12)) ||
+                const QString& d = n.Itens[i];
+                const QRegularExpression descricao(QRegularExpression::escape(d.left(12)) +
+                                                   (d.size() <= 12 ? QStringLiteral("(?![0-9A-Z])") : QString()));
+                return Dobrado(t).contains(descricao) ||
                        t.contains(QRegularExpression(QStringLiteral("^\\s*0*%1(?!\\d)").arg(n.Produtos[i])));
             };
-            // The item lines start where the first of them is, in whatever order the layout sorts them.
-            l.Item = achar(primeira, [&](const QString& t) {
-                for (int i = 0; i < n.Itens.size(); ++i)
-                    if (linhaItem(t, i))
-                        return true;
-                return false;
-            });
+            // The item lines start where the first of them is, below the party, in whatever order the layout sorts
+            // them.
+            l.Item = achar(
+                primeira,
+                [&](const QString& t) {
+                    for (int i = 0; i < n.Itens.size(); ++i)
+                        if (linhaItem(t, i))
+                            return true;
+                    return false;
+                },
+                l.Parte);
             for (int i = ultima.size(); i > 0; --i)
                 if (ultima[i - 1].contains(n.Total)) {
                     l.Total = i;
