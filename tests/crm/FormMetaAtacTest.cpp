@@ -144,7 +144,7 @@ TEST_F(FormMetaAtacTest, AClearedItemLosesItsRowAndACopyIsStoredByGravar)
     ASSERT_TRUE(f->tbGravarClick());
     EXPECT_EQ(linhas("select metades || ' ' || metaiitemcod || ' ' || metaiobjpospro || ' ' || metaiobjposprotipo from "
                      "meta join metai on metaimetacod = metacod where metacod <> 900"),
-              QStringLiteral("MARCO 31 5.0000 P"));
+              QStringLiteral("MARCO - CÓPIA 31 5.0000 P"));
 }
 
 TEST_F(FormMetaAtacTest, ScreenRenders)

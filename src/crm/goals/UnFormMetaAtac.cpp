@@ -301,19 +301,19 @@ void TFormMetaAtac::tbCopiarClick()
     const QString descricao = EditDescricao->text();
     const QDate ini = DataIni->date(), fim = DataFim->date();
     const QString dias = EditNumeroDias->text();
-    const bool ativa = CheckAtiva->isChecked();
     const int premio = ComboTipoPremio->currentIndex();
     // A new goal with the source's header and, on the rows of its shape, the source's targets: stored by "Gravar".
     Carregar(0);
     m_editando = true;
-    EditDescricao->setText(descricao);
+    // The copy is told from its source by its name, and starts active whatever the source's status.
+    EditDescricao->setText(descricao + QStringLiteral(" - CÓPIA"));
     {
         const QSignalBlocker b(DataFim);
         DataIni->setDate(ini);
         DataFim->setDate(fim);
     }
     EditNumeroDias->setText(dias);
-    CheckAtiva->setChecked(ativa);
+    CheckAtiva->setChecked(true);
     ComboTipoPremio->setCurrentIndex(premio);
     m_valorPremio = AbrirConsultaValor(QStringLiteral("select metavlpremio from meta where metacod = :0"), origem).toDouble();
     TQuery fonte(QStringLiteral("select * from metai where metaimetacod = :0"));
