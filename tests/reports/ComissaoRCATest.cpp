@@ -29,7 +29,7 @@ protected:
         qputenv("TAVOREN_HOME", QFile::encodeName(m_pasta.path()));
         viewer.InstalarVisualizador();
         Sessao().Usuario = 30;
-        // ANA (41): a sale of 1000 at 3 %, a return of 1000 at 3 % with a 2 % penalty, a deleted sale, a sale in
+        // ANA (41): a sale of 1000 at 3 % issued this afternoon (the period's last day counts whole), a return of 1000 at 3 % with a 2 % penalty, a deleted sale, a sale in
         // company 2, an open voucher of 120 due today, a paid one and one due next month. BRUNO (42): only a
         // return of 200 at 2 %, no penalty. CAIO (43): a voucher and no invoice.
         sql("insert into par (parcod, pardes, parfan, parsit) values (41, 'ANA PAULA', 'ANA', 'A'),"
@@ -41,7 +41,7 @@ protected:
             "(500, 'VENDA', 'S', 'A', 'VE', 'GC', 'NF'), (501, 'DEVOLUCAO', 'E', 'A', 'DC', 'GC', 'NF');"
             "insert into tdvnf (tdvnf_id, tdvnf_descricao, tdvnf_penalidade) values (1, 'AVARIA', 2);"
             "insert into nf (nfcod, nfempparcod, nfnum, nfparcod, nfsta, nfopnfcod, nfrcaparcod, nfdtemi, "
-            "nfmotivdevolnfcod) values (100, 1, 100, 50, 'FT', 500, 41, current_date, null),"
+            "nfmotivdevolnfcod) values (100, 1, 100, 50, 'FT', 500, 41, current_date + time '15:00', null),"
             "(101, 1, 101, 50, 'FT', 501, 41, current_date, 1), (102, 1, 102, 50, 'EX', 500, 41, current_date, null),"
             "(103, 1, 103, 50, 'FT', 501, 42, current_date, null), (104, 2, 104, 50, 'FT', 500, 41, current_date, null);"
             "insert into nfi (nfinfcod, nfiseq, nfiprocod, nfiqtde, nfivl, nfipcrceperccom) values "
@@ -137,8 +137,9 @@ TEST_F(ComissaoRCATest, TheDetailFollowsTheCurrentRepresentative)
                      .join(u'|');
         return l;
     };
-    EXPECT_EQ(detalhe(), QStringList({"100|VE-500|2|1000.00|3.00|30.00|MERCADO CENTRAL",
-                                      "101|DC-501|1|1000.00|3.00|50.00|MERCADO CENTRAL"}));
+    // In the order of their emission: the morning's return before the afternoon's sale.
+    EXPECT_EQ(detalhe(), QStringList({"101|DC-501|1|1000.00|3.00|50.00|MERCADO CENTRAL",
+                                      "100|VE-500|2|1000.00|3.00|30.00|MERCADO CENTRAL"}));
     f.QueryComissao.Next();
     EXPECT_EQ(detalhe(), QStringList({"103|DC-501|1|200.00|2.00|4.00|MERCADO CENTRAL"}));
     // The grids show money as money.
@@ -197,7 +198,7 @@ TEST_F(ComissaoRCATest, Screenshot)
                         .Textos = {{"DBGrid1[0,0]", "ANA (Cód: 41)"},
                                    {"DBGrid1[0,1]", "1.000,00"},
                                    {"DBGrid1[0,9]", "-140,00"},
-                                   {"DBGrid2[1,5]", "DC-501"},
+                                   {"DBGrid2[0,5]", "DC-501"},
                                    {"bbImprimirDoc", "&Imprimir Det."}}});
 }
 

@@ -26,7 +26,7 @@ const char* const kFiltroEmpresa = "(cast(:emp as integer) = 0 or fat_emp_cod = 
 QString SQLComissaoResumo()
 {
     // A return line carries its value in fat_vl as well: the sales sums take the sale kinds only, so a return is
-    // not paid as a sale.
+    // not paid as a sale. The emission is a timestamp: the period takes its day, so the last day's invoices count.
     return QStringLiteral(
                "select f.fat_rca_cod, "
                "cast(coalesce(f.nome, '') || ' (Cód: ' || f.fat_rca_cod || ')' as varchar(254)) as fat_rca_fan, "
@@ -53,7 +53,7 @@ QString SQLComissaoResumo()
                "from (select fat_rca_cod, fat_rca_fan, fat_rca_perccom, fat_rca_perccom_dc, fat_penalidade_dc, fat_vl_dc, "
                "case when fat_opnftipo_cod <> 'DC' then fat_vl else 0 end as venda from sd.vw_fat "
                "where fat_nf_sta <> 'EX' and fat_opnftipo_cod in ('VE','VI','VV','DC') "
-               "and fat_nf_dtemi between cast(:de as date) and cast(:ate as date) and %1 "
+               "and cast(fat_nf_dtemi as date) between cast(:de as date) and cast(:ate as date) and %1 "
                "and (cast(:sup as integer) = 0 or fat_sup_cod = cast(:sup as integer)) "
                "and (cast(:rca as integer) = 0 or fat_rca_cod = cast(:rca as integer))) l "
                "group by fat_rca_cod, fat_rca_fan) f "
@@ -94,7 +94,7 @@ QString SQLComissaoDetalhe()
                "fat_opnf_cod, fat_opnf_tipo, fat_pro_cod, fat_rca_perccom, fat_rca_perccom_dc, fat_penalidade_dc, "
                "fat_vl_dc, case when fat_opnf_tipo <> 'DC' then fat_vl else 0 end as venda from sd.vw_fat "
                "where fat_nf_sta <> 'EX' and fat_opnf_tipo in ('VE','VI','VV','DC') and %1 "
-               "and fat_nf_dtemi between cast(:de as date) and cast(:ate as date) and fat_rca_cod = cast(:rca as integer)) l "
+               "and cast(fat_nf_dtemi as date) between cast(:de as date) and cast(:ate as date) and fat_rca_cod = cast(:rca as integer)) l "
                "group by fat_rca_cod, fat_rca_fan, fat_nf_cod, fat_nf_num, fat_nf_dtemi, fat_par_cod, "
                "fat_par_despadrao, fat_opnf_cod, fat_opnf_tipo, fat_penalidade_dc) d "
                "order by d.fat_nf_dtemi, d.fat_nf_cod")
