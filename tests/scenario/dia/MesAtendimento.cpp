@@ -109,7 +109,9 @@ void TMesDistribuidora::mesaApoio()
                                        [this](const QString& q) { return linhasMesa(q); });
         m_clienteMesa = valor(QStringLiteral("select parcod from par where pardes = 'MERCEARIA DA MESA'")).toInt();
         completarClienteMesa(operador);
+        const bool prospect = prospectsListados().contains(m_clienteMesa);
         m_pedidoMesa = pedidoNaMesa(produto(5), operador);
+        prospectVirouCliente(prospect);
         Configurar(operador, "confpvstadisp", QStringLiteral("AP,AA"), QStringLiteral("situações da aprovação"));
     } catch (const std::exception& e) {
         falha(QStringLiteral("mesa de atendimento: %1 (%2)")

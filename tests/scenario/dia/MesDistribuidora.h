@@ -142,6 +142,17 @@ protected:
     void forcaVendasMes();
     QString visitasMes();
     QString restricaoVenda();
+    // The clients "Administração de Prospects" lists with no filter; the desk's new client, listed there before its
+    // first order (`listado`), is a client of area 2 and group 2 after it and no longer listed.
+    QList<int> prospectsListados();
+    void prospectVirouCliente(bool listado);
+    QString m_prospectMesa;
+    // The month's commissions on "Relatório de Comissão por RCA" against the rule applied to the invoiced items, one
+    // representative's invoices printed through the viewer's stand-in.
+    QString comissoesRelatorio();
+    // The month's goal typed on "Metas do Atacado" for the representative, copied to the next month, whose
+    // indicators (the month before the goal's period) set this month's sales against the goal.
+    QString metasMes();
 
     // Both fiscal printers' paper rolls kept as artefacts at the month's end.
     void guardarBobinas();

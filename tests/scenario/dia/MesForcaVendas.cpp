@@ -1,16 +1,21 @@
 // The month's sales force at the office: the representative's account credited for the month on "Manutenção de
-// Movimentações de RCA" (his balance grows by it), and a client's complaint about a third-week invoice kept on
-// "Ficha de Atendimento" with its product and printed through the report runner's stand-in.
+// Movimentações de RCA" (his balance grows by it), a client's complaint about a third-week invoice kept on "Ficha de
+// Atendimento" with its product and printed through the report runner's stand-in, the visit diary, a sales
+// restriction, the month's commissions on their report and the month's goal against the month's sales; and, in the
+// second week, the desk's prospect turned client by its first order.
 #include "MesDistribuidora.h"
 #include "OperadorDia.h"
 #include "TelasDia.h"
 
 #include "crm/UnFrmManVisitas.h"
+#include "crm/clients/UnFormAdmProspect.h"
 #include "crm/clients/UnFormFichaAtendimento.h"
 #include "crm/clients/UnFormRCAMv.h"
 #include "crm/clients/UnFormRestrVenda.h"
+#include "crm/goals/UnFormMetaAtac.h"
 #include "framework/data/EventosConsulta.h"
 #include "reports/UnRelatorioJasper.h"
+#include "reports/sales/UnFormRelComissao.h"
 #include "tests/support/ProgramaExterno.h"
 
 #include <QCheckBox>
@@ -105,7 +110,9 @@ void TMesDistribuidora::forcaVendasMes()
                  QStringLiteral("tv_ficha_atendimento P_USU=%1 P_FACOD=%2").arg(Sessao().Usuario).arg(ficha));
         relatorio << QStringLiteral("ficha de atendimento %1 da nota %2, impressa").arg(ficha).arg(nota[0].toString());
     }
-    relatorio << visitasMes() << restricaoVenda();
+    relatorio << visitasMes() << restricaoVenda() << comissoesRelatorio() << metasMes();
+    if (!m_prospectMesa.isEmpty())
+        relatorio << m_prospectMesa;
     m_relatorioFechamento << QStringLiteral("Força de vendas: ") + relatorio.join(QStringLiteral("; "));
 }
 
@@ -233,6 +240,165 @@ QString TMesDistribuidora::restricaoVenda()
         .arg(cliente)
         .arg(comprado)
         .arg(m.captured(1), m.captured(3));
+}
+
+QList<int> TMesDistribuidora::prospectsListados()
+{
+    TOperadorDia operador;
+    auto f = Tela<TFormAdmProspect>("formadmprospect");
+    Marcar(f.get(), "CheckQualquerData", true);
+    Clicar(f.get(), "tbSelecionar");
+    QList<int> r;
+    if (f->QueryCli.Active())
+        f->QueryCli.VisitarRegistros([&](bool) { r << f->QueryCli[u"cliparcod"].AsInteger(); });
+    return r;
+}
+
+// The desk's save of a prospect's first accepted order makes it a client: sales area 2, group 2.
+void TMesDistribuidora::prospectVirouCliente(bool listado)
+{
+    const bool depois = prospectsListados().contains(m_clienteMesa);
+    conferir(QStringLiteral("prospect da mesa: listado antes do primeiro pedido e não depois"),
+             QStringLiteral("%1 %2").arg(int(listado)).arg(int(depois)), QStringLiteral("1 0"));
+    conferir(QStringLiteral("prospect da mesa virou cliente: área de venda e grupo"),
+             valor(QStringLiteral("select cli_av_codigo || ' ' || coalesce(cli_cg_codigo, 0) from cli where cliparcod = :0"),
+                   m_clienteMesa),
+             QStringLiteral("2 2"));
+    m_prospectMesa = QStringLiteral("prospect %1 da mesa, listado em Administração de Prospects, virou cliente com o "
+                                    "pedido %2")
+                         .arg(m_clienteMesa)
+                         .arg(m_pedidoMesa);
+}
+
+// "Relatório de Comissão por RCA" for the month and company 1: each representative's invoiced sales and commission
+// are his sale invoices' items (not cancelled, issued in the month) and those items at the rate each carries - the
+// rule's, as the evening's check holds. The first
+// representative's invoices go to the viewer's stand-in with the screen's period, company and representative.
+QString TMesDistribuidora::comissoesRelatorio()
+{
+    TOperadorDia operador;
+    const QDate fim = QDate::currentDate();
+    test::TProgramaExternoDuplo visualizador;
+    auto f = Tela<TFormRelComissao>("formrelcomissao");
+    f->Dti->setDate(m_inicioMes);
+    f->Dtf->setDate(fim);
+    Digitar(f.get(), "EditEmp", QStringLiteral("1"));
+    f->bbSelecionarClick();
+    QStringList vendas, relatorio;
+    int primeiro = 0;
+    if (f->QueryComissao.Active())
+        f->QueryComissao.VisitarRegistros([&](bool) {
+            TDataSet& q = f->QueryComissao;
+            if (primeiro == 0)
+                primeiro = q[u"fat_rca_cod"].AsInteger();
+            const auto dinheiro = [&](const char* campo) { return QString::number(q[campo].AsFloat(), 'f', 2); };
+            vendas << QStringLiteral("%1: %2 %3").arg(q[u"fat_rca_cod"].AsInteger()).arg(dinheiro("vl_fat"), dinheiro("vl_com_fat"));
+            relatorio << QStringLiteral("%1: %2 %3 %4 %5")
+                             .arg(q[u"fat_rca_cod"].AsInteger())
+                             .arg(dinheiro("vl_fat"), dinheiro("vl_com_fat"), dinheiro("vl_com_dc"), dinheiro("vl_com_pag"));
+        });
+    conferir(QStringLiteral("relatório de comissões do mês: venda e comissão por representante"),
+             vendas.join(QStringLiteral(", ")),
+             valor(QStringLiteral(
+                       "select string_agg(rca || ': ' || round(v, 2) || ' ' || round(c, 2), "
+                       "', ' order by nome) from (select n.nfrcaparcod as rca, coalesce(nullif(p.parfan, ''), p.pardes) "
+                       "as nome, sum(i.nfivl) as v, sum(i.nfivl * coalesce(i.nfipcrceperccom, 0) / 100) as c from nf n "
+                       "join opnf o on o.opnfcod = n.nfopnfcod and o.opnftopnfcod in ('VE', 'VI', 'VV') join nfi i on "
+                       "i.nfinfcod = n.nfcod join par p on p.parcod = n.nfrcaparcod where n.nfsta <> 'EX' and "
+                       "n.nfempparcod = 1 and cast(n.nfdtemi as date) between cast(:0 as date) and cast(:1 as date) "
+                       "group by 1, 2) r"),
+                   QVariantList{m_inicioMes.toString(Qt::ISODate), fim.toString(Qt::ISODate)}));
+    if (primeiro == 0) {
+        falha(QStringLiteral("relatório de comissões do mês: nenhum representante"));
+        return {};
+    }
+    f->bbImprimirDocClick();
+    const QStringList argumentos = visualizador.Argumentos(3000);
+    conferir(QStringLiteral("notas do representante no relatório de comissões, pelo visualizador"),
+             argumentos.size() >= 6 ? QFileInfo(argumentos[3]).fileName() + u' ' + argumentos.mid(6).join(u' ')
+                                    : argumentos.join(u' '),
+             QStringLiteral("tv_comissao_vendedor_doc P_USU=%1 P_DTDE=%2 P_DTATE=%3 P_EMP=1 P_RCA=%4")
+                 .arg(Sessao().Usuario)
+                 .arg(m_inicioMes.toString(QStringLiteral("yyyy-MM-dd")), fim.toString(QStringLiteral("yyyy-MM-dd")))
+                 .arg(primeiro));
+    return QStringLiteral("comissões do mês no relatório (representante: venda, comissão, devolução, a pagar): %1")
+        .arg(relatorio.join(QStringLiteral(", ")));
+}
+
+// On "Metas do Atacado", shape "Empresa / RCA": the month's goal (its first day to its last) of 5.000,00 in value for
+// the representative, 2 % of premium, saved; then copied ("Copiar") to the next month. The screen's indicators are
+// those of the month before the goal's period, so on the copy the representative's "Faturado" is this month's
+// invoiced lines (sales, bonuses, exchanges and returns of his clients, not cancelled), "Vl.Meta" the goal and
+// "Cob.Meta" the one over the other.
+QString TMesDistribuidora::metasMes()
+{
+    TOperadorDia operador;
+    const double alvo = 5000;
+    auto f = Tela<TFormMetaAtac>("formmetaatac");
+    f->cbTipo->setCurrentIndex(0);
+    f->cbTipoChange();
+    const auto metaDoRepresentante = [&](const QDate& inicio, const QDate& fim) {
+        f->DataIni->setDate(inicio);
+        f->DataFim->setDate(fim);
+        if (!f->QItem.Locate(QStringLiteral("itemcod"), representante())) {
+            falha(QStringLiteral("metas: representante %1 fora dos itens").arg(representante()));
+            return 0;
+        }
+        f->QItem.Edit();
+        f->QItem[u"metaiobjvltipo"].SetValue(QStringLiteral("V"));
+        f->QItem[u"metaiobjvl"].SetValue(alvo);
+        f->QItem[u"metaiobjvlpremio"].SetValue(2.0);
+        f->QItem.Post();
+        operador.mensagens.clear();
+        if (!f->tbGravarClick())
+            falha(QStringLiteral("meta não gravada: ") + operador.mensagens.join(QStringLiteral(" / ")));
+        return f->Codigo();
+    };
+    Clicar(f.get(), "tbNovo");
+    Digitar(f.get(), "EditDescricao", QStringLiteral("META DO MES"));
+    const QDate fimMes = m_inicioMes.addMonths(1).addDays(-1);
+    const int meta = metaDoRepresentante(m_inicioMes, fimMes);
+    const QString gravada = QStringLiteral(
+        "select concat_ws(' ', metades, metasta, cast(metadtini as date), cast(metadtfim as date), metagrupo, metaitem, (select string_agg(metaigrupocod "
+        "|| '/' || metaiitemcod || ' ' || metaiobjvltipo || ' ' || trim_scale(metaiobjvl) || ' ' || "
+        "trim_scale(metaiobjvlpremio), ',') from metai where metaimetacod = metacod)) from meta where metacod = :0");
+    const QString representanteMeta = QStringLiteral("1/%1 V 5000 2").arg(representante());
+    conferir(QStringLiteral("meta do mês gravada"), valor(gravada, meta),
+             QStringLiteral("META DO MES A %1 %2 EMPRESA VENDEDOR %3")
+                 .arg(m_inicioMes.toString(Qt::ISODate), fimMes.toString(Qt::ISODate), representanteMeta));
+    Clicar(f.get(), "tbCopiar");
+    const QDate inicioSeguinte = m_inicioMes.addMonths(1), fimSeguinte = m_inicioMes.addMonths(2).addDays(-1);
+    const int copia = metaDoRepresentante(inicioSeguinte, fimSeguinte);
+    conferir(QStringLiteral("meta copiada para o mês seguinte"), valor(gravada, copia),
+             QStringLiteral("META DO MES - CÓPIA A %1 %2 EMPRESA VENDEDOR %3")
+                 .arg(inicioSeguinte.toString(Qt::ISODate), fimSeguinte.toString(Qt::ISODate), representanteMeta));
+    if (copia <= 0 || copia == meta)
+        return {};
+    f->QItem.Locate(QStringLiteral("itemcod"), representante());
+    f->AbrirIndicadores();
+    const QString faturado = valor(
+        QStringLiteral("select cast(round(coalesce(sum(nfivl), 0), 2) as text) from nf join opnf on opnfcod = nfopnfcod join nfi on "
+                       "nfinfcod = nfcod join cli on cliparcod = nfparcod where opnftopnfcod in ('VE', 'VI', 'VV', 'BV', "
+                       "'DC', 'TR') and nfsta <> 'EX' and nfempparcod = 1 and nfrcaparcod = :0 and cast(nfdtemi as date) "
+                       "between cast(:1 as date) and cast(:2 as date)"),
+        QVariantList{representante(), m_inicioMes.toString(Qt::ISODate), fimMes.toString(Qt::ISODate)});
+    const QString indicadores =
+        f->QRel.Active() && f->QRel.Locate(QStringLiteral("aprcod"), representante())
+            ? QStringLiteral("%1 %2 %3")
+                  .arg(QString::number(f->QRel[u"fat_vl"].AsFloat(), 'f', 2),
+                       QString::number(f->QRel[u"vl_meta"].AsFloat(), 'f', 2),
+                       QString::number(f->QRel[u"cob_meta"].AsFloat(), 'f', 2))
+            : QStringLiteral("sem indicadores");
+    conferir(QStringLiteral("metas: faturado do mês, meta e cobertura do representante"), indicadores,
+             QStringLiteral("%1 %2 %3")
+                 .arg(faturado, QString::number(alvo, 'f', 2),
+                      QString::number(qRound64(faturado.toDouble() / alvo * 100 * 100) / 100.0, 'f', 2)));
+    return QStringLiteral("meta %1 do mês (5.000,00 ao representante %2) e sua cópia %3 para o mês seguinte: faturado, "
+                          "meta e cobertura %4")
+        .arg(meta)
+        .arg(representante())
+        .arg(copia)
+        .arg(indicadores);
 }
 
 } // namespace tavoren::cenario
