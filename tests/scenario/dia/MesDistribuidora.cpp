@@ -29,6 +29,14 @@ QString TMesDistribuidora::Artefato(const QString& nome, const QString& mostra)
     return QDir(m_pastaArtefatos).absoluteFilePath(nome);
 }
 
+void TMesDistribuidora::GravarArtefato(const QString& nome, const QString& mostra, const QStringList& linhas)
+{
+    QFile arquivo(Artefato(nome, mostra));
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        arquivo.write((linhas.join(u'\n') + u'\n').toUtf8()) < 0)
+        falha(QStringLiteral("%1 não gravado em %2").arg(nome, arquivo.fileName()));
+}
+
 void TMesDistribuidora::ExecutarMes()
 {
     const auto semana = [this](const QString& nome, const std::function<void()>& f) {
@@ -49,12 +57,11 @@ void TMesDistribuidora::guardarBobinas()
         if (!impressora)
             continue;
         const test::TEstadoImpressoraSimulada e = impressora->Estado();
-        QFile bobina(Artefato(QStringLiteral("bobina-%1.txt").arg(e.NumSerie),
-                              QStringLiteral("a bobina do ECF %1: %2 linhas, os cupons, as leituras X e a redução Z do mês")
-                                  .arg(e.NumSerie)
-                                  .arg(e.Impresso.size())));
-        if (!bobina.open(QIODevice::WriteOnly | QIODevice::Truncate) || bobina.write((e.Impresso.join(u'\n') + u'\n').toUtf8()) < 0)
-            falha(QStringLiteral("bobina do ECF %1 não gravada em %2").arg(e.NumSerie, bobina.fileName()));
+        GravarArtefato(QStringLiteral("bobina-%1.txt").arg(e.NumSerie),
+                       QStringLiteral("a bobina do ECF %1: %2 linhas, os cupons, as leituras X e a redução Z do mês")
+                           .arg(e.NumSerie)
+                           .arg(e.Impresso.size()),
+                       e.Impresso);
     }
 }
 

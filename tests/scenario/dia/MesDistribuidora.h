@@ -22,6 +22,15 @@ class QTemporaryDir;
 
 namespace tavoren::cenario {
 
+// Totals per key as "key value, key value" in the keys' order: the two sides of a check told alike.
+inline QString TextoTotais(const std::map<QString, qint64>& totais)
+{
+    QStringList r;
+    for (const auto& [k, v] : totais)
+        r << k + u' ' + QString::number(v);
+    return r.join(QStringLiteral(", "));
+}
+
 class TMesDistribuidora : public TSemanaDistribuidora {
 public:
     // `volume` as the week's; the later weeks scale their documents by it too.
@@ -42,6 +51,8 @@ public:
     // "artefatos-mes/<when>"), each file named in the report with what it shows.
     QString Artefato(const QString& nome, const QString& mostra);
     QString PastaArtefatos() const { return m_pastaArtefatos; }
+    // An artefact written whole as text lines; one that cannot be written is a failure.
+    void GravarArtefato(const QString& nome, const QString& mostra, const QStringList& linhas);
 
 protected:
     // ---- The second week, at the service desk (MesAtendimento.cpp).

@@ -187,14 +187,6 @@ QString ChaveAliquota(const QString& codigo)
     return ok ? QString::number(n) : codigo.trimmed();
 }
 
-QString TextoTotais(const std::map<QString, qint64>& totais)
-{
-    QStringList r;
-    for (const auto& [k, v] : totais)
-        r << k + u' ' + QString::number(v);
-    return r.join(QStringLiteral(", "));
-}
-
 } // namespace
 
 // Each desk's printer gives its month of Sintegra records (its memory of the coupons and the Z); the file is imported

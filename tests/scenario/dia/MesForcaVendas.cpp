@@ -61,7 +61,7 @@ void TMesDistribuidora::forcaVendasMes()
              QStringLiteral("C 100 A PREMIO DO MES"));
     relatorio << QStringLiteral("movimento do representante %1: crédito de 100,00, saldo %2 -> %3")
                      .arg(representante())
-                     .arg(Decimal(antes), valor(saldo, representante()));
+                     .arg(Decimal(antes), Decimal(valor(saldo, representante()).toDouble()));
 
     // A client's complaint about a third-week invoice, with the product and its value, printed.
     const QVariantList nota = AbrirConsultaValor(
@@ -295,7 +295,8 @@ QString TMesDistribuidora::comissoesRelatorio()
             vendas << QStringLiteral("%1: %2 %3").arg(q[u"fat_rca_cod"].AsInteger()).arg(dinheiro("vl_fat"), dinheiro("vl_com_fat"));
             relatorio << QStringLiteral("%1: %2 %3 %4 %5")
                              .arg(q[u"fat_rca_cod"].AsInteger())
-                             .arg(dinheiro("vl_fat"), dinheiro("vl_com_fat"), dinheiro("vl_com_dc"), dinheiro("vl_com_pag"));
+                             .arg(Decimal(q[u"vl_fat"].AsFloat()), Decimal(q[u"vl_com_fat"].AsFloat()),
+                                  Decimal(q[u"vl_com_dc"].AsFloat()), Decimal(q[u"vl_com_pag"].AsFloat()));
         });
     conferir(QStringLiteral("relatório de comissões do mês: venda e comissão por representante"),
              vendas.join(QStringLiteral(", ")),
@@ -308,6 +309,10 @@ QString TMesDistribuidora::comissoesRelatorio()
                        "n.nfempparcod = 1 and cast(n.nfdtemi as date) between cast(:0 as date) and cast(:1 as date) "
                        "group by 1, 2) r"),
                    QVariantList{m_inicioMes.toString(Qt::ISODate), fim.toString(Qt::ISODate)}));
+    GravarArtefato(QStringLiteral("comissoes-mes.txt"),
+                   QStringLiteral("o relatório de comissão por RCA do mês: por representante a venda, a comissão, a "
+                                  "perdida em devoluções e a pagar"),
+                   relatorio);
     if (primeiro == 0) {
         falha(QStringLiteral("relatório de comissões do mês: nenhum representante"));
         return {};

@@ -7,7 +7,6 @@
 #include "TelasDia.h"
 
 #include <QComboBox>
-#include <QFile>
 
 namespace tavoren::cenario {
 
@@ -46,11 +45,10 @@ void TMesDistribuidora::relatoriosMes()
             falha(QStringLiteral("relatório %1 (%2) recusou: %3").arg(r.Chave, r.Classe, r.Recusa));
         recusas += !r.Recusa.isEmpty();
     }
-    QFile arquivo(Artefato(QStringLiteral("relatorios-parametros.txt"),
-                           QStringLiteral("cada tela de relatório do menu rodada para o mês: o relatório, o formato e "
-                                          "os parâmetros que o visualizador recebeu")));
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write((linhas.join(u'\n') + u'\n').toUtf8()) < 0)
-        falha(QStringLiteral("parâmetros dos relatórios não gravados em ") + arquivo.fileName());
+    GravarArtefato(QStringLiteral("relatorios-parametros.txt"),
+                   QStringLiteral("cada tela de relatório do menu rodada para o mês: o relatório, o formato e os "
+                                  "parâmetros que o visualizador recebeu"),
+                   linhas);
 
     const auto recebidos = [&](const char* classe) -> QStringList {
         for (const TRelatorioRodado& r : rodados)

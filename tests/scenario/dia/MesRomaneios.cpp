@@ -32,14 +32,6 @@ QString Juntar(const std::multimap<int, qint64>& m)
     return r.join(QStringLiteral(", "));
 }
 
-QString Juntar(const std::map<QString, qint64>& m)
-{
-    QStringList r;
-    for (const auto& [k, v] : m)
-        r << k + u'=' + QString::number(v);
-    return r.join(QStringLiteral(", "));
-}
-
 } // namespace
 
 void TMesDistribuidora::romaneiosMes()
@@ -181,7 +173,7 @@ void TMesDistribuidora::romaneiosMes()
                                     "receber da carga")
                          .arg(layout)
                          .arg(c),
-                     Juntar(porCarga[c]), Juntar(livros));
+                     TextoTotais(porCarga[c]), TextoTotais(livros));
         }
         relatorio << QStringLiteral("faturamento diário no layout %1: %2 carga(s)").arg(layout).arg(porCarga.size());
     }
