@@ -1128,10 +1128,11 @@ void TDiaDistribuidora::Conciliar()
 void TDiaDistribuidora::conciliarDocumentos()
 {
     // The invoices of the sales (a week's goods entries are invoices of the suppliers, in nf too; a transfer to the
-    // branch, a return to a supplier and goods sent out - outgoing too, but no sale: no order, no receivable, its NF-e
-    // its own - are reconciled apart, as an ICMS complement; the goods they took out count below).
+    // branch, a return to a supplier, goods sent out and a future sale's delivery - outgoing too, but no sale: no
+    // order, no receivable, its NF-e its own - are reconciled apart, as an ICMS complement; the goods they took out
+    // count below).
     TQuery{QStringLiteral("create or replace temp view nf_saida as select nf.* from nf join opnf on opnfcod = "
-                          "nfopnfcod where opnfnat = 'S' and opnftopnfcod not in ('TF', 'DF', 'OU', 'IC')")}.ExecSQL();
+                          "nfopnfcod where opnfnat = 'S' and opnftopnfcod not in ('TF', 'DF', 'OU', 'IC', 'SR')")}.ExecSQL();
     // No number used twice: orders, invoices (by series), loads, titles.
     conferir(QStringLiteral("números de pedido repetidos"),
              valor(QStringLiteral("select count(pvnumped) - count(distinct pvnumped) from pv")), QStringLiteral("0"));
@@ -1176,8 +1177,10 @@ void TDiaDistribuidora::conciliarDocumentos()
                                   "where nfpvcod = pvcod) <> 1")),
              QStringLiteral("0"));
     // Stock: what is left of each product is the morning's entry plus the goods entries less what the sales invoices
-    // took plus what their cancellations gave back, less the transfers and returns out, plus or minus the stock
-    // adjustments and the applied counts' differences, and the movements say the same.
+    // took plus what their cancellations gave back (a sale of an operation that moves no stock, as a future sale,
+    // takes nothing: its deliveries do), less the transfers and returns out, plus or minus the stock adjustments and
+    // the applied counts' differences, plus the baskets produced less their components by the baskets planned, and
+    // the movements say the same.
     conferir(QStringLiteral("produtos cujo estoque não fecha com as notas"),
              valor(QStringLiteral(
                  "select count(*) from est e where e.estempparcod = 1 and e.estqtde <> "
@@ -1191,11 +1194,20 @@ void TDiaDistribuidora::conciliarDocumentos()
                  "    opnftopnfcod = 'TF' and nfempparcod = 1 and nfsta <> 'EX') "
                  " - (select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0) from nfi join nf on nfcod = "
                  "    nfinfcod join opnf on opnfcod = nfopnfcod where nfiprocod = e.estprocod and opnfnat = 'S' and "
-                 "    opnftopnfcod in ('DF', 'OU') and nfempparcod = 1 and nfsta <> 'EX') "
+                 "    opnftopnfcod in ('DF', 'OU', 'SR') and nfempparcod = 1 and nfsta <> 'EX') "
                  " - (select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0) from nfi join nf_saida nf on "
-                 "    nfcod = nfinfcod where nfiprocod = e.estprocod) "
+                 "    nfcod = nfinfcod join opnf on opnfcod = nf.nfopnfcod where nfiprocod = e.estprocod and "
+                 "    coalesce(opnf_nao_mov_est, 'N') <> 'S') "
                  " + (select coalesce(sum(nfiqtde * coalesce(nullif(nfiuvemult, 0), 1)), 0) from nfi join nf_saida nf on "
-                 "    nfcod = nfinfcod where nfiprocod = e.estprocod and nfsta = 'EX') "
+                 "    nfcod = nfinfcod join opnf on opnfcod = nf.nfopnfcod where nfiprocod = e.estprocod and nfsta = 'EX' "
+                 "    and coalesce(opnf_nao_mov_est, 'N') <> 'S') "
+                 " + (select coalesce(sum(opiqtdeate * coalesce(nullif(u.uvemult, 0), 1)), 0) from opi join op on opcod = "
+                 "    opiopcod left join uve u on u.uveprocod = opiprocod and u.uvetipo = 'P' where opsta = 'PD' and "
+                 "    opempparcod = 1 and opiprocod = e.estprocod) "
+                 " - (select coalesce(sum(opimpqtde * opiqtde * coalesce(nullif(u.uvemult, 0), 1)), 0) from opimp join opi "
+                 "    on opiopcod = opimpopiopcod and opiprocod = opimpopiprocod join op on opcod = opiopcod left join uve u "
+                 "    on u.uveprocod = opimpprocod and u.uvetipo = 'P' where opsta = 'PD' and opempparcod = 1 and "
+                 "    opimpprocod = e.estprocod) "
                  " + (select coalesce(sum(case ajusteestinatureza when 'E' then 1 else -1 end * ajusteestiqtde * "
                  "    coalesce(nullif(ajusteestiuvemult, 0), 1)), 0) from ajusteesti join ajusteest on ajusteestcod = "
                  "    ajusteestiajusteestcod where ajusteestiprocod = e.estprocod and ajusteestempparcod = 1) "

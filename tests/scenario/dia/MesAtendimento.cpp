@@ -94,6 +94,7 @@ void TMesDistribuidora::SemanaAtendimento()
     mesaApoio();
     tributacaoNCM();
     propostaCesta();
+    cestasEVendaFutura();
 }
 
 // At the telesales desk ("Apoio - Vardel Gestão"), as the main road serves it: a new client typed on the desk's
@@ -138,10 +139,10 @@ QString TMesDistribuidora::linhasMesa(const QString& sql) const
                  sql + QStringLiteral(") t) r"));
 }
 
-// The desk's client called and served with 2 units of `produto` at 25,90 (the main road's desk order: its price
+// The desk's client called and served with 2 units of `produto` at 25,90 under `operacao` (the main road's desk order: its price
 // column typed on its register, the price set-up no screen writes yet by SQL), "AA", the visit realised; the
 // order's code.
-int TMesDistribuidora::pedidoNaMesa(int produto, TOperadorDia& operador)
+int TMesDistribuidora::pedidoNaMesa(int produto, TOperadorDia& operador, int operacao)
 {
     TDMVen vendas; // the sales data module, as the program's start-up creates it (the price columns' register)
     // The two routines the desk's steps open, each under its menu key; they close them.
@@ -158,7 +159,7 @@ int TMesDistribuidora::pedidoNaMesa(int produto, TOperadorDia& operador)
     m.cliente = m_clienteMesa;
     m.vendedor = representante();
     m.cobranca = cobranca(2);
-    m.operacao = 500;
+    m.operacao = operacao;
     const int pedido = test::PedidoNaMesa(
         rotina, operador, [this](const QString& q) { return linhasMesa(q); },
         [](const QString& q) { TQuery{q}.ExecSQL(); }, m);

@@ -69,6 +69,7 @@ void TMesDistribuidora::ConciliarMes(const QString& quando)
 {
     ConciliarSemana(quando);
     conciliarAtendimento();
+    conciliarCestas();
     conciliarImpressao();
     conciliarFechamento();
 }
@@ -84,7 +85,7 @@ QString TMesDistribuidora::Relatorio() const
 {
     QStringList r;
     r << TSemanaDistribuidora::Relatorio();
-    r << relatorioAtendimento() << relatorioImpressao() << relatorioFechamento();
+    r << relatorioAtendimento() << relatorioCestas() << relatorioImpressao() << relatorioFechamento();
     QStringList tempos;
     for (const char* s : {"semana 1", "semana 2", "semana 3", "fim do mês"})
         tempos << QStringLiteral("%1 %2 s").arg(QString::fromUtf8(s)).arg(m_semanasMs.value(QString::fromUtf8(s)) / 1000.0, 0, 'f', 1);

@@ -6,7 +6,8 @@
 // runner, the desks' printers' coupons imported, the Sintegra file with them, the electronic fiscal book and the
 // REA); each
 // evening's books over the whole month.
-// Each part lives in a file of its own: MesAtendimento.cpp, MesImpressao.cpp, MesFechamento.cpp; at the month's end
+// Each part lives in a file of its own: MesAtendimento.cpp (with MesCestas.cpp: a basket order from the week's
+// proposal, a future sale delivered later), MesImpressao.cpp, MesFechamento.cpp; at the month's end
 // also the report screens (MesRelatorios.cpp), the loads' papers (MesRomaneios.cpp), every invoice form
 // (MesFormularios.cpp) and the sales force at the office (MesForcaVendas.cpp).
 // See docs/scenario.md.
@@ -61,7 +62,7 @@ protected:
     // The telesales desk (TFrmApoio): a new client served and its next visit scheduled, a day's client's order.
     void mesaApoio();
     void completarClienteMesa(TOperadorDia& operador);
-    int pedidoNaMesa(int produto, TOperadorDia& operador);
+    int pedidoNaMesa(int produto, TOperadorDia& operador, int operacao = 500);
     int faturarNaMesa(int pedido);
     QString linhasMesa(const QString& sql) const;
     int m_clienteMesa = 0, m_pedidoMesa = 0, m_cargaMesa = 0;
@@ -82,6 +83,18 @@ protected:
     void propostaCesta();
     int m_proposta = 0;       // cbprop
     QString m_propostaCesta;  // its status, items, value and sale value as saved
+    // ---- Basket orders and future sales (MesCestas.cpp): the proposal approved, produced and entered, its production
+    // imported into a basket order that is loaded, mapped and invoiced; a future sale invoiced and delivered later.
+    void cestasEVendaFutura();
+    void pedidoCesta();
+    void vendaFutura();
+    void conciliarCestas();
+    QStringList relatorioCestas() const;
+    static constexpr int kCestasProduzidas = 2;
+    static constexpr int kOperacaoVendaFutura = 520, kOperacaoEntregaFutura = 730;
+    int m_cestaProduto = 0, m_ordemCesta = 0, m_pedidoCesta = 0, m_cargaCesta = 0;
+    QString m_estoqueCesta;   // per product: its stock moved by the production entry and the entry's movements
+    int m_pedidoFuturo = 0, m_vendaFutura = 0, m_entregaFutura = 0; // pv, the sale's nf, the delivery's nf
 
     // ---- The third week, the prints (MesImpressao.cpp).
     void conciliarImpressao();
