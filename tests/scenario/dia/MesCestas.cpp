@@ -156,6 +156,15 @@ void TMesDistribuidora::pedidoCesta()
             delete f.data();
             return;
         }
+        // The proposal was typed without its conditions: the client's plan and bank slip, as its orders take them.
+        if (f->EditCobranca->text().toInt() <= 0) {
+            Digitar(f, "EditCobranca", QString::number(cobranca(2)));
+            f->EditCobrancaExit();
+        }
+        if (f->EditPlano->text().toInt() <= 0) {
+            Digitar(f, "EditPlano", QString::number(plano(2)));
+            f->EditPlanoExit();
+        }
         Digitar(f, "EditOperacao", QStringLiteral("500"));
         f->EditOperacaoExit();
         Clicar(f, "tbGravar");
