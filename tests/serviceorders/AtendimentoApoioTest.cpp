@@ -229,6 +229,20 @@ TEST_F(AtendimentoApoioTest, TheDesksLookups)
              return QStringLiteral("[%1] [%2]").arg(antes, depois);
          },
          "[] [Valor mínimo para boleto: 05,00]"},
+        {"a client offered no plan: the plan's list names where plans, the book's columns and the term are kept",
+         [&] {
+             TFrmApoio* f = novoPedido();
+             sql("update pp set ppcom = 'X' where ppcom = 'S'");
+             respostas.Limpar();
+             clicar(f, "bbPlano");
+             const QString r = respostas.TextosMensagens().join(u'|');
+             sql("update pp set ppcom = 'S' where ppcom = 'X'");
+             f->CancelarPedido();
+             return QString::number(r.startsWith(u"Nenhum plano de pagamento para este cliente.")) + ' '
+                    + QString::number(r.contains(u"Cadastros > Planos de Pagamento")) + ' '
+                    + QString::number(r.contains(u"Prazo Máximo p/ Venda"));
+         },
+         "1 1 1"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -6,7 +6,9 @@
 #include "framework/widgets/DBGrid.h"
 
 #include <QAbstractSpinBox>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -39,9 +41,33 @@ bool NomeDeDinheiro(const QString& nome, const QString& titulo, bool campo)
            && (n.contains(dinheiro) || (campo && n.contains(abreviado)) || t.contains(dinheiro));
 }
 
+bool NomeDeTaxa(const QString& nome, const QString& titulo)
+{
+    static const QRegularExpression taxa(QStringLiteral(
+        "perc|%|aliq|alíq|taxa|^tx|tx_|margem|^marg|markup|^mg|mg$|redu[cç]|fator|[ií]ndice|desc\\.?\\s*perm"));
+    const QString n = nome.toLower(), t = titulo.toLower();
+    return (n.contains(taxa) || t.contains(taxa)) && !NomeDeDinheiro(nome, titulo);
+}
+
 namespace {
 
 constexpr double kAmostra = 1234.5;
+constexpr double kAmostraTaxa = 12.5;
+
+// A rate as the clerk reads it: its comma, any places, a percent sign after it.
+bool TaxaNaForma(const QString& texto)
+{
+    static const QRegularExpression forma(QStringLiteral("^12,50*\\s*%?$"));
+    return forma.match(texto.trimmed()).hasMatch();
+}
+
+// A number written in the program's own form, its point before one or two decimals ("0.00", "100.00%", "25.9"): a
+// text the clerk reads it in.
+bool NumeroEmIngles(const QString& texto)
+{
+    static const QRegularExpression ingles(QStringLiteral("(?<![\\w.,])\\d+\\.\\d{1,2}(?![\\w.,])"));
+    return texto.contains(ingles);
+}
 
 // Named as money but none: a promotion item's value is a percentage or a fixed value by the promotion's kind; the
 // configuration's invoice closing margins are percentages; the bordereau's value filter is a text the value's
@@ -110,6 +136,69 @@ void Acrescentar(std::vector<TDataSource*>& fontes, TDataSource* f)
         fontes.push_back(f);
 }
 
+// What each dataset behind the screen shows, each opened when closed (with its parameters at 0) where it can be.
+std::map<TDataSet*, TExibicoes> Exibicoes(QWidget* tela)
+{
+    std::map<TDataSet*, TExibicoes> exibicoes;
+    for (TDBEdit* e : tela->findChildren<TDBEdit*>())
+        if (TDataSource* f = e->DataSource(); f && f->DataSet() && !e->isHidden()) {
+            exibicoes[f->DataSet()].edits.push_back(e);
+            Acrescentar(exibicoes[f->DataSet()].fontes, f);
+        }
+    for (TDBGrid* g : tela->findChildren<TDBGrid*>())
+        if (TDataSet* ds = g->DataSet(); ds && !g->isHidden()) {
+            for (int c = 0; c < g->ColumnCount(); ++c)
+                if (g->Columns(c)->Visible())
+                    exibicoes[ds].colunas.push_back({g, c});
+            Acrescentar(exibicoes[ds].fontes, g->DataSource());
+        }
+    for (auto& [ds, mostra] : exibicoes)
+        if (!ds->Active()) {
+            try {
+                ds->ReabrirComParametrosZerados();
+            } catch (...) { // its statement is made by a search: its columns are checked by their declarations
+            }
+        }
+    return exibicoes;
+}
+
+// Runs `conferir` (given the sample's row) with `campos` at `amostra` on the dataset's current row in edit, or on a
+// row appended or edited and given up afterwards, its events held off; a failure to make the row is returned.
+QString ComAmostra(TDataSet& ds, const TExibicoes& mostra, const std::vector<TField*>& campos, double amostra,
+                   const std::function<void(int linha)>& conferir)
+{
+    try {
+        TEventosSuspensos suspensos(ds, mostra.fontes);
+        // A record the screen is editing keeps its values; any other is given up.
+        const bool editando = ds.IsEditing();
+        std::vector<QVariant> valores;
+        if (!editando)
+            ds.IsEmpty() ? ds.Append() : ds.Edit();
+        for (TField* f : campos)
+            valores.push_back(f->Value());
+        for (TField* f : campos) {
+            f->SetReadOnly(false);
+            f->SetAsFloat(amostra);
+        }
+        conferir(ds.RecNo() - 1);
+        if (!editando)
+            ds.Cancel();
+        else
+            for (size_t i = 0; i < campos.size(); ++i)
+                campos[i]->SetValue(valores[i]);
+    } catch (const std::exception& e) {
+        return QStringLiteral("sem linha de amostra: ") + QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+QString NomeExibicao(const TDataSet& ds, const TExibicoes& mostra)
+{
+    return !ds.Name.isEmpty()        ? ds.Name
+           : !mostra.edits.empty()   ? mostra.edits.front()->objectName()
+                                     : mostra.colunas.front().first->objectName();
+}
+
 } // namespace
 
 QStringList DinheiroForaDaForma(QWidget* tela)
@@ -139,28 +228,7 @@ QStringList DinheiroForaDaForma(QWidget* tela)
         }
     }
 
-    // What each dataset shows.
-    std::map<TDataSet*, TExibicoes> exibicoes;
-    for (TDBEdit* e : tela->findChildren<TDBEdit*>())
-        if (TDataSource* f = e->DataSource(); f && f->DataSet() && !e->isHidden()) {
-            exibicoes[f->DataSet()].edits.push_back(e);
-            Acrescentar(exibicoes[f->DataSet()].fontes, f);
-        }
-    for (TDBGrid* g : tela->findChildren<TDBGrid*>())
-        if (TDataSet* ds = g->DataSet(); ds && !g->isHidden()) {
-            for (int c = 0; c < g->ColumnCount(); ++c)
-                if (g->Columns(c)->Visible())
-                    exibicoes[ds].colunas.push_back({g, c});
-            Acrescentar(exibicoes[ds].fontes, g->DataSource());
-        }
-
-    for (auto& [ds, mostra] : exibicoes) {
-        if (!ds->Active()) {
-            try {
-                ds->ReabrirComParametrosZerados();
-            } catch (...) { // its statement is made by a search: its columns are checked by their declarations
-            }
-        }
+    for (auto& [ds, mostra] : Exibicoes(tela)) {
         // The money it shows, and the sample row.
         std::vector<TField*> campos;
         const auto dinheiro = [&](TField* f, const QString& titulo) {
@@ -193,39 +261,100 @@ QStringList DinheiroForaDaForma(QWidget* tela)
         }
         if (campos.empty())
             continue;
-        const QString nome = !ds->Name.isEmpty()      ? ds->Name
-                             : !mostra.edits.empty()  ? mostra.edits.front()->objectName()
-                                                      : mostra.colunas.front().first->objectName();
-        try {
-            TEventosSuspensos suspensos(*ds, mostra.fontes);
-            // A record the screen is editing keeps its values; any other is given up.
-            const bool editando = ds->IsEditing();
-            std::vector<QVariant> valores;
-            if (!editando)
-                ds->IsEmpty() ? ds->Append() : ds->Edit();
-            for (TField* f : campos)
-                valores.push_back(f->Value());
-            for (TField* f : campos) {
-                f->SetReadOnly(false);
-                f->SetAsFloat(kAmostra);
-            }
+        const QString falha = ComAmostra(*ds, mostra, campos, kAmostra, [&](int linha) {
             for (const auto& [e, f] : edits)
                 if (!NaForma(e->text()))
                     falhas << e->objectName() + u'.' + f->FieldName() + QStringLiteral(" mostra ") + e->text();
-            const int linha = ds->RecNo() - 1;
             for (const auto& [gc, f] : colunas) {
                 const QString texto = gc.first->model()->index(linha, gc.second).data().toString();
                 if (!NaForma(texto))
                     falhas << gc.first->objectName() + u'.' + f->FieldName() + QStringLiteral(" mostra ") + texto;
             }
-            if (!editando)
-                ds->Cancel();
-            else
-                for (size_t i = 0; i < campos.size(); ++i)
-                    campos[i]->SetValue(valores[i]);
-        } catch (const std::exception& e) {
-            falhas << nome + QStringLiteral(": sem linha de amostra: ") + QString::fromUtf8(e.what());
+        });
+        if (!falha.isEmpty())
+            falhas << NomeExibicao(*ds, mostra) + QStringLiteral(": ") + falha;
+    }
+    falhas.removeDuplicates();
+    return falhas;
+}
+
+QStringList TaxasForaDaForma(QWidget* tela)
+{
+    QStringList falhas;
+    if (QWidget* f = tela->focusWidget())
+        f->clearFocus(); // an edit being typed in shows its typing form
+
+    // What the clerk reads as it stands: labels, buttons, frames' titles and plain edits hold no number in the
+    // program's own form.
+    const auto ler = [&](const QWidget* w, const QString& texto) {
+        if (!w->isHidden() && NumeroEmIngles(texto))
+            falhas << w->objectName() + QStringLiteral(" mostra \"") + texto + u'"';
+    };
+    for (const QLabel* l : tela->findChildren<QLabel*>())
+        ler(l, l->text());
+    for (const QAbstractButton* b : tela->findChildren<QAbstractButton*>())
+        ler(b, b->text());
+    for (const QGroupBox* g : tela->findChildren<QGroupBox*>())
+        ler(g, g->title());
+
+    // Plain edits named as a rate that the clerk only reads are declared so; those declared show what the program
+    // writes into them with its comma.
+    for (QLineEdit* e : tela->findChildren<QLineEdit*>()) {
+        if (qobject_cast<TDBEdit*>(e) || e->objectName().isEmpty() || e->objectName().startsWith(u"qt_")
+            || e->isHidden() || qobject_cast<QAbstractSpinBox*>(e->parentWidget())
+            || qobject_cast<QComboBox*>(e->parentWidget()))
+            continue;
+        ler(e, e->text());
+        if (!NomeDeTaxa(e->objectName().mid(e->objectName().indexOf(QStringLiteral("Edit")) + 4), Rotulo(tela, e))
+            || e->property("Dinheiro").toBool())
+            continue;
+        if (!e->property("Taxa").toBool()) { // one the clerk only reads is written by the program
+            if (!e->isReadOnly())
+                continue;
+            falhas << e->objectName() + QStringLiteral(" (\"") + Rotulo(tela, e) + QStringLiteral("\") não declarado taxa");
+            continue;
         }
+        const QString antes = e->text();
+        e->setText(QStringLiteral("12.5"));
+        if (!TaxaNaForma(e->text()))
+            falhas << e->objectName() + QStringLiteral(" mostra 12.5 como ") + e->text();
+        e->setText(antes);
+    }
+
+    // The rates each dataset shows, on a sample row.
+    for (auto& [ds, mostra] : Exibicoes(tela)) {
+        if (!ds->Active())
+            continue; // its columns are made by a search: a field's own display has its comma
+        std::vector<TField*> campos;
+        std::vector<std::pair<TDBEdit*, TField*>> edits;
+        std::vector<std::pair<std::pair<TDBGrid*, int>, TField*>> colunas;
+        const auto taxa = [&](TField* f, const QString& titulo) {
+            if (!f || !Fracionario(f) || !NomeDeTaxa(f->FieldName(), titulo))
+                return false;
+            if (std::find(campos.begin(), campos.end(), f) == campos.end())
+                campos.push_back(f);
+            return true;
+        };
+        for (TDBEdit* e : mostra.edits)
+            if (taxa(e->Field(), Rotulo(tela, e)))
+                edits.push_back({e, e->Field()});
+        for (const auto& [g, c] : mostra.colunas)
+            if (taxa(g->Columns(c)->Field(), g->Columns(c)->TitleCaption()))
+                colunas.push_back({{g, c}, g->Columns(c)->Field()});
+        if (campos.empty())
+            continue;
+        const QString falha = ComAmostra(*ds, mostra, campos, kAmostraTaxa, [&](int linha) {
+            for (const auto& [e, f] : edits)
+                if (!TaxaNaForma(e->text()))
+                    falhas << e->objectName() + u'.' + f->FieldName() + QStringLiteral(" mostra ") + e->text();
+            for (const auto& [gc, f] : colunas) {
+                const QString texto = gc.first->model()->index(linha, gc.second).data().toString();
+                if (!TaxaNaForma(texto))
+                    falhas << gc.first->objectName() + u'.' + f->FieldName() + QStringLiteral(" mostra ") + texto;
+            }
+        });
+        if (!falha.isEmpty())
+            falhas << NomeExibicao(*ds, mostra) + QStringLiteral(": ") + falha;
     }
     falhas.removeDuplicates();
     return falhas;

@@ -1,5 +1,6 @@
 #pragma once
-// The money a screen shows, read as the clerk reads it: every money field, column and edit in the form "1.234,50".
+// The money and rates a screen shows, read as the clerk reads them: every money field, column and edit in the form
+// "1.234,50", every rate with its comma.
 
 #include <QString>
 #include <QStringList>
@@ -21,5 +22,15 @@ bool NomeDeDinheiro(const QString& nome, const QString& titulo, bool campo = tru
 // is checked by its declaration, as a money column. A plain edit declared money shows 1234.5 written into it as
 // "1.234,50"; a read-only plain edit named as money must be declared so.
 QStringList DinheiroForaDaForma(QWidget* tela);
+
+// Whether a value named so under that caption is a rate: a percentage, a tax rate, a margin, a markup, a reduction,
+// a factor or an index (and no money).
+bool NomeDeTaxa(const QString& nome, const QString& titulo);
+
+// The rates and numbers of a screen out of their form, one line each: a label, button, frame title or plain edit
+// showing a number in the program's own form ("0.00", "Custo 100.00%"); a plain edit named as a rate not declared
+// one, or showing "12.5" written into it without its comma; a rate field's edit or column showing 12.5 on a sample
+// row (as DinheiroForaDaForma's) without its comma ("12,5", "12,50 %").
+QStringList TaxasForaDaForma(QWidget* tela);
 
 } // namespace tavoren::test

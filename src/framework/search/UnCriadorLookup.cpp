@@ -402,7 +402,7 @@ bool TCriadorLookup::ValidarPelaListagem(TConsultaBusca listagem)
     }
     TDBEdit* db = qobject_cast<TDBEdit*>(m_codigo);
     if (q.IsEmpty()) {
-        MostrarMensagem(QStringLiteral("Listagem vazia!"), tmInformacao);
+        MostrarMensagem(ListaVazia ? ListaVazia() : QStringLiteral("Listagem vazia!"), tmInformacao);
         DefinirTextoControle(m_codigo, QString());
         for (const auto& d : m_descricoes)
             if (d)

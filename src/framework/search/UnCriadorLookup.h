@@ -89,6 +89,9 @@ public:
     // For an edit bound to no field: the source whose record the catalogue entry's condition and its missing-value
     // refusal read, as they read a bound edit's own.
     QPointer<TDataSource> Registro;
+    // What the clerk reads when the list has no row at all: what its rows need and where they are registered,
+    // instead of a bare "Listagem vazia!".
+    std::function<QString()> ListaVazia;
     // The connection the lookup's statements run on (nullptr: the program's); a lookup over text a user typed runs
     // on the reporting role's.
     TDatabase* Banco = nullptr;

@@ -3,6 +3,7 @@
 #include "ControlesDados.h"
 #include "DBGrid.h"
 #include "EventosControle.h"
+#include "TaxaEdit.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 
@@ -98,20 +99,37 @@ void DefinirGrade(QGridLayout* g, int margens, int espacamento)
 
 } // namespace
 
-// A plain money edit: what the program writes into it shows as money; what the clerk types stays as typed until he
+namespace {
+
+// A plain edit whose text the program writes shows it in one form; what the clerk types stays as typed until he
 // leaves it.
-void MostrarComoDinheiro(QLineEdit* e, int casas, int ate)
+void MostrarNaForma(QLineEdit* e, const char* propriedade, std::function<QString(const QString&)> forma)
 {
-    e->setProperty("Dinheiro", true);
-    const auto formatar = [e, casas, ate] {
+    e->setProperty(propriedade, true);
+    const auto formatar = [e, forma = std::move(forma)] {
         if (e->hasFocus() && !e->isReadOnly())
             return;
-        const QString t = TextoDinheiro(e->text(), casas, ate);
+        const QString t = forma(e->text());
         if (t != e->text())
             e->setText(t);
     };
     QObject::connect(e, &QLineEdit::textChanged, e, formatar);
     QObject::connect(e, &QLineEdit::editingFinished, e, formatar);
+    formatar(); // what it holds already
+}
+
+} // namespace
+
+void MostrarComoDinheiro(QLineEdit* e, int casas, int ate)
+{
+    MostrarNaForma(e, "Dinheiro", [casas, ate](const QString& t) { return TextoDinheiro(t, casas, ate); });
+}
+
+// A rate takes the same form as money of two places: its comma, its two decimals ("12,50", "0,00").
+void MostrarComoTaxa(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        MostrarNaForma(e, "Taxa", [](const QString& t) { return TextoDinheiro(t); });
 }
 
 // One open container while building: its grid and the cell the next component takes.

@@ -1459,8 +1459,8 @@ void TFormPV::CarregarPrecoProduto()
     editItem("EditVlProduto")->setText(preco.VlTabela);
     editItem("EditVlVenda")->setText(preco.VlVenda);
     editItem("EditPercDesc")->setText(FormatFloat(QStringLiteral("#,##0.00"), preco.PercDesc));
-    editItem("EditPercAum")->setText(QString::number(preco.PercAum, 'f', 2));
-    editItem("EditPercDescAplicado")->setText(QStringLiteral("0.00"));
+    editItem("EditPercAum")->setText(FormatFloat(QStringLiteral("#,##0.00"), preco.PercAum));
+    editItem("EditPercDescAplicado")->setText(FormatFloat(QStringLiteral("#,##0.00"), 0));
     editItem("EditPromocao")->setText(preco.Promocao > 0 ? QString::number(preco.Promocao) : QString());
     editItem("EditDescQtdeCod")->clear();
     editItem("EditEstoqueGerencial")->setText(FormatFloat(QStringLiteral("#0.000"), preco.EstoqueGerencial));

@@ -4,11 +4,13 @@
 #include "framework/crud/CadastroParceiro.h"
 #include "framework/crud/EventosDocumento.h"
 #include "framework/crud/EventosPermissao.h"
+#include "framework/data/CaminhoMenu.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
 #include "framework/search/EventosPesquisa.h"
+#include "framework/search/UnCriadorLookup.h"
 #include "framework/search/ModoBuscaProduto.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
@@ -47,6 +49,18 @@ constexpr TPerfil kPerfis[] = {
     {"AC", {"AP - Aceito Pendente", "CA - Crédito Analisado"}},
     {"AP", {"CA - Crédito Analisado", "AA - Aceito Aprovado"}},
 };
+
+// The plans the client's list offers: those for sale whose price column is one of the client's book and whose average
+// term stays within the client's; where each of them is set.
+QString PlanosDoClienteVazios()
+{
+    return QStringLiteral("Nenhum plano de pagamento para este cliente. Um plano é oferecido quando está disponível "
+                          "para venda e a sua coluna de preço é uma das colunas do livro de preço do cliente (planos: ")
+           + OndeInformar(QStringLiteral("formpp")) + QStringLiteral("; colunas do livro: ")
+           + OndeInformar(QStringLiteral("formlp"), QStringLiteral("\"Colunas de Preço\""))
+           + QStringLiteral("), e o seu prazo médio não passa o \"Prazo Máximo p/ Venda\" do cliente (")
+           + OndeInformar(QStringLiteral("formcli")) + QStringLiteral(").");
+}
 
 } // namespace
 
@@ -214,6 +228,8 @@ TFrmApoio::TFrmApoio(QWidget* parent)
     // A plan chosen in the list is checked as one typed (after the lookup's own handler has filled it).
     connect(Componentes.Controle<QAbstractButton>(QStringLiteral("bbPlano")), &QAbstractButton::clicked, this,
             &TFrmApoio::ValidarPlanoPagamento);
+    if (auto* lookup = DBEditPlano->findChild<TCriadorLookup*>())
+        lookup->ListaVazia = &PlanosDoClienteVazios;
     MostrarModoBuscaProduto(bbPro, TModoBuscaProduto::Legenda(TModoBuscaProduto::Produto));
     // Enter in the row's last edit stores the item.
     TEventosControle::De(Edit10)->OnKeyDown = [this](QWidget*, int& Key, Qt::KeyboardModifiers) {
