@@ -1,6 +1,7 @@
 // The purchase order item dialog's components. The behaviour is in UnFormPedCompraIncluiPCI.cpp.
 
 #include "UnFormPedCompraIncluiPCI.h"
+#include "framework/widgets/TaxaEdit.h"
 
 #include <vector>
 
@@ -28,12 +29,16 @@ const std::array<TComponentePCI, 8>& ComponentesPCI()
 namespace {
 
 // A figure; money with its places (0: a rate or a quantity).
+constexpr int kTaxa = -1; // in place of money's places: a rate, shown with its comma
+
 TItem Numero(const char* nome, bool digitavel = true, int dinheiro = 0)
 {
     TItem e = Edit(nome).LarguraMinima(90).Alinhamento(Qt::AlignRight);
     if (!digitavel)
         e.SomenteLeitura();
-    if (dinheiro)
+    if (dinheiro == kTaxa)
+        e.Ajuste(&MostrarComoTaxa);
+    else if (dinheiro)
         e.Dinheiro(dinheiro);
     return e;
 }
@@ -63,8 +68,10 @@ std::vector<TItem> Linhas()
           Leitura("EditProcod", "Código"), Leitura("EditProDes", "Descrição").Colunas(3), Edit("EditEmb").Oculto(),
           Leitura("EditUveDes", "Embalagem"), Leitura("EditUN", "Un."), Linha(),
           Leitura("EditFPECodProForn", "Código do Fornecedor"), Leitura("EditNCM", "NCM"),
-          Leitura("EditGTCod", "Tributação"), Leitura("EditGTDes"), Leitura("EditAliq", "Alíq."), Linha(),
-          Leitura("EditCST", "CST"), Leitura("EditPercRed", "(%) Redução"),
+          Leitura("EditGTCod", "Tributação"), Leitura("EditGTDes"),
+          Leitura("EditAliq", "Alíq.").Ajuste(&MostrarComoTaxa),
+          Linha(),
+          Leitura("EditCST", "CST"), Leitura("EditPercRed", "(%) Redução").Ajuste(&MostrarComoTaxa),
         Fim(), Linha(),
         Grupo("GroupBoxCompra", "Compra").Colunas(1),
           Rotulo("", "Multiplicador"), Numero("EditMult"), Rotulo("", "Qt.Compra"), Numero("EditQtde"), Linha(),
@@ -104,8 +111,8 @@ std::vector<TItem> Linhas()
                        Rotulo("", ""), Rotulo("", "Compra"), Rotulo("", "Atual"), Rotulo("", "Dif. (%)"),
                        Rotulo("", "Ideal"), Linha()});
     Figuras(t, "PMZ", {{"EditPMZ", false, 2}, {"EditPMZAtual", false, 2}, {"EditPMZDifer", false}});
-    Figuras(t, "Marg.", {{"EditMarg", false}, {"EditMargAtual", false}, {"EditMargDifer", false},
-                         {"EditMargIdeal", false}});
+    Figuras(t, "Marg.", {{"EditMarg", false, kTaxa}, {"EditMargAtual", false, kTaxa}, {"EditMargDifer", false, kTaxa},
+                         {"EditMargIdeal", false, kTaxa}});
     Figuras(t, "Preço", {{"EditPreco", false, 2}, {"EditPrecoAtual", false, 2}, {"EditPrecoDifer", false},
                          {"EditPrecoIdeal", false, 2}});
     t.insert(t.end(), {Rotulo("", "STP"), Numero("EditSTP", false), Linha(),

@@ -8,6 +8,7 @@
 #include "framework/widgets/AjustesCadastro.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/UnBase.h"
+#include "framework/widgets/TaxaEdit.h"
 
 namespace tavoren {
 
@@ -42,7 +43,7 @@ std::vector<TItem> ItensVarejo()
           Linha(),
           Grupo("GroupBoxDados", "Dados do produto").Colunas(10),
             Edit("EditValor", "Valor").Dinheiro(4).SomenteLeitura(),
-            Edit("EditDesconto", "Desconto (%)").AoMudar(&F::EditDescontoChange).Marca("item"),
+            Edit("EditDesconto", "Desconto (%)").Ajuste(&MostrarComoTaxa).AoMudar(&F::EditDescontoChange).Marca("item"),
             Edit("EditVunvend", "Valor Venda").Dinheiro(4).AoMudar(&F::EditVunvendChange).AoSair(&F::EditVlVendaExit)
                 .Marca("item"),
             Edit("EditVUn", "Vl. Un.").Dinheiro(4).SomenteLeitura(),
@@ -89,7 +90,7 @@ std::vector<TItem> TotaisVarejo()
           Campo("DBEdit18", "pv_seguro", "(+)Seguro").Tamanho(8).Dinheiro().Obrigatorio().Marca("edicao"),
           Campo("DBEdit19", "pvdesc", "R$ Desc.").Dinheiro().Marca("edicao").AoEntrar(&F::DBEditVlDescEnter)
               .AoSair(&F::DBEditVlDescExit),
-          Edit("Edit10", "% Desc").Marca("edicao").AoEntrar(&F::EditTotalPercDescEnter)
+          Edit("Edit10", "% Desc").Ajuste(&MostrarComoTaxa).Marca("edicao").AoEntrar(&F::EditTotalPercDescEnter)
               .AoSair(&F::EditTotalPercDescExit),
           Campo("DBEdit17", "pv_indice", "Índice").Tamanho(8).Marca("edicao"),
           Campo("DBEditValor", "pvvt", "Total").Dinheiro().SomenteLeitura(),

@@ -595,6 +595,7 @@ TEST_F(FormPVTest, ALineOverItsDiscountLimitRaisesARequest)
     // The sale value and the applied percent follow each other.
     Achar(f, "EditProCod")->setText(QStringLiteral("100"));
     ASSERT_TRUE(f->ValidarProduto());
+    Achar(f, "EditPercDescAplicado")->selectAll(); // typed over what it shows
     QTest::keyClicks(Achar(f, "EditPercDescAplicado"), QStringLiteral("3,5"));
     EXPECT_EQ(Achar(f, "EditVlVenda")->text(), QStringLiteral("9,65"));
     Achar(f, "EditVlVenda")->setText(QStringLiteral("9,33"));

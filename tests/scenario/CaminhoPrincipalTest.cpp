@@ -32,6 +32,7 @@
 #include "framework/dispatch/UnDespacho.h"
 #include "framework/dispatch/UnTelas.h"
 #include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/TaxaEdit.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/FormMens.h"
 #include "framework/search/UnCriadorLookup.h"
@@ -1498,6 +1499,59 @@ TEST_F(RegrasDasTelas, EveryEditTakesNoMoreThanItsColumnHolds) { Verificar(&Edit
 TEST_F(RegrasDasTelas, EveryLookupRunsOnTheSchemaAndTitlesItsListByCaptions) { Verificar(&BuscasQueFalham); }
 
 TEST_F(RegrasDasTelas, EveryFieldIsNamedByItsCaption) { Verificar(&CamposSemLegenda); }
+
+TEST_F(RegrasDasTelas, EveryRateAndNumberShowsItsComma) { Verificar(&TaxasForaDaForma); }
+
+// The money and rate rules fail on a screen that breaks them: a total shown with one decimal, a rate column whose
+// text writes its point, a read-only percentage edit written by code and a picture's caption in the program's form;
+// the same edit declared a rate shows what the code writes with its comma.
+TEST_F(RegrasDasTelas, TheMoneyAndRateRulesFailOnAScreenThatBreaksThem)
+{
+    QWidget tela;
+    tela.setObjectName(QStringLiteral("TelaPlantada"));
+    TDataSet dados{TFieldDef(QStringLiteral("pvvlrtotal")).DataType(TFieldType::ftFloat)
+                       .DisplayFormat(QStringLiteral("0.0")),
+                   TFieldDef(QStringLiteral("proaliqicms")).DataType(TFieldType::ftFloat),
+                   TFieldDef(QStringLiteral("pvpercdesc")).DataType(TFieldType::ftFloat)};
+    dados.Open();
+    dados.FieldByName(QStringLiteral("proaliqicms")).OnGetText = [](TField& f, QString& t, bool) {
+        t = QString::number(f.AsFloat(), 'f', 2);
+    };
+    TDataSource fonte(&dados);
+    auto* total = new TDBEdit(&fonte, QStringLiteral("pvvlrtotal"), &tela);
+    total->setObjectName(QStringLiteral("DBEditTotal"));
+    auto* grade = new TDBGrid(&tela);
+    grade->setObjectName(QStringLiteral("DBGridItens"));
+    grade->SetDataSource(&fonte);
+    grade->AdicionarColuna(QStringLiteral("proaliqicms"), QStringLiteral("Alíq. ICMS"));
+    grade->AdicionarColuna(QStringLiteral("pvpercdesc"), QStringLiteral("% Desc."));
+    auto* perc = new QLineEdit(&tela);
+    perc->setObjectName(QStringLiteral("EditPercDescPerm"));
+    perc->setReadOnly(true);
+    perc->setText(QStringLiteral("0.00"));
+    auto* legenda = new QLabel(QStringLiteral("Custo 100.00%"), &tela);
+    legenda->setObjectName(QStringLiteral("LabelCusto"));
+    tela.show();
+    QApplication::processEvents();
+
+    const QString dinheiro = DinheiroForaDaForma(&tela).join(u'\n');
+    EXPECT_TRUE(dinheiro.contains(u"DBEditTotal.pvvlrtotal mostra 1234,5")) << dinheiro.toStdString();
+    const QStringList taxas = TaxasForaDaForma(&tela);
+    const QString todas = taxas.join(u'\n');
+    EXPECT_EQ(taxas.size(), 4) << todas.toStdString();
+    for (const char* falha : {"DBGridItens.proaliqicms mostra 12.50", "EditPercDescPerm mostra \"0.00\"",
+                              "EditPercDescPerm (\"\") não declarado taxa", "LabelCusto mostra \"Custo 100.00%\""})
+        EXPECT_TRUE(todas.contains(QString::fromUtf8(falha))) << falha << "\n" << todas.toStdString();
+
+    // Declared a rate, the code's text shows with its comma; the other faults mended, the screen keeps the rule.
+    MostrarComoTaxa(perc);
+    EXPECT_EQ(perc->text(), u"0,00");
+    perc->setText(QStringLiteral("12.5"));
+    EXPECT_EQ(perc->text(), u"12,5");
+    dados.FieldByName(QStringLiteral("proaliqicms")).OnGetText = nullptr;
+    legenda->setText(QStringLiteral("Custo 100,00%"));
+    EXPECT_EQ(TaxasForaDaForma(&tela), QStringList());
+}
 
 // Each rule fails on a screen that breaks it: a date edit whose field reads only "dd/MM/yyyy", a species edit
 // declared wider than its column, a section lookup filtered by a column its table lacks, a list titled by its

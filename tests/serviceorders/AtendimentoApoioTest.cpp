@@ -239,7 +239,7 @@ TEST_F(AtendimentoApoioTest, TheDesksLookups)
              sql("update pp set ppcom = 'S' where ppcom = 'X'");
              f->CancelarPedido();
              return QString::number(r.startsWith(u"Nenhum plano de pagamento para este cliente.")) + ' '
-                    + QString::number(r.contains(u"Cadastros > Planos de Pagamento")) + ' '
+                    + QString::number(r.contains(u"Vendas > Planos de Pagamento, atalho 106")) + ' '
                     + QString::number(r.contains(u"Prazo Máximo p/ Venda"));
          },
          "1 1 1"},

@@ -306,7 +306,7 @@ QStringList TaxasForaDaForma(QWidget* tela)
             continue;
         ler(e, e->text());
         if (!NomeDeTaxa(e->objectName().mid(e->objectName().indexOf(QStringLiteral("Edit")) + 4), Rotulo(tela, e))
-            || e->property("Dinheiro").toBool())
+            || e->property("Dinheiro").toBool() || e->objectName().endsWith(u"_des")) // a lookup's description
             continue;
         if (!e->property("Taxa").toBool()) { // one the clerk only reads is written by the program
             if (!e->isReadOnly())

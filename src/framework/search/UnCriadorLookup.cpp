@@ -21,6 +21,16 @@ namespace {
 
 const QString kVarios = QStringLiteral("VÁRIOS");
 
+// Whether the list has no row at all, whatever is searched.
+bool ListagemSemLinhas(TConsultaBusca listagem)
+{
+    TFormL form;
+    form.DefinirBusca(listagem.Limitar(true, 1));
+    DefinirPadraoBusca(form.QueryLoc, QStringLiteral("%"));
+    AbrirDataSet(form.QueryLoc);
+    return form.QueryLoc.IsEmpty();
+}
+
 // Upper case character by character: positions in the copy are positions in the original.
 QString Maiusculas(const QString& texto)
 {
@@ -317,6 +327,10 @@ bool TCriadorLookup::Pesquisar(QObject* Sender)
         if (RecusarSemRegistro())
             return false;
         const TConsultaBusca sql = Listagem();
+        if (ListaVazia && ListagemSemLinhas(sql)) {
+            MostrarMensagem(ListaVazia(), tmInformacao);
+            return false;
+        }
         TDataSource* fonte = FonteDe(m_codigo);
         if (EscolhaMultipla)
             return MostrarPesquisaMultipla(fonte, {m_codigo}, Descricoes(), sql, true, true, false);

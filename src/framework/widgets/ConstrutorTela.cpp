@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
@@ -125,11 +126,15 @@ void MostrarComoDinheiro(QLineEdit* e, int casas, int ate)
     MostrarNaForma(e, "Dinheiro", [casas, ate](const QString& t) { return TextoDinheiro(t, casas, ate); });
 }
 
-// A rate takes the same form as money of two places: its comma, its two decimals ("12,50", "0,00").
+// A rate written in the program's own form takes its comma and keeps its places ("12.5" -> "12,5", "10.0000" ->
+// "10,0000"): what the screen computes from it reads back the same value.
 void MostrarComoTaxa(QWidget* w)
 {
+    static const QRegularExpression ponto(QStringLiteral("^\\s*-?\\d+\\.\\d+\\s*$"));
     if (auto* e = qobject_cast<QLineEdit*>(w))
-        MostrarNaForma(e, "Taxa", [](const QString& t) { return TextoDinheiro(t); });
+        MostrarNaForma(e, "Taxa", [](const QString& t) {
+            return ponto.match(t).hasMatch() ? QString(t).replace(u'.', SeparadorDecimal) : t;
+        });
 }
 
 // One open container while building: its grid and the cell the next component takes.

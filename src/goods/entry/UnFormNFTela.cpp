@@ -4,6 +4,7 @@
 #include "UnFormNF.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/TaxaEdit.h"
 
 #include <QProgressBar>
 #include <QTextEdit>
@@ -215,21 +216,22 @@ const TDeclaracaoTela& DeclaracaoFormNF()
               Espaco(),
             Fim(),
             Linha(),
-            EditItem("EditAliqICMS", "Alíq. ICMS", &F::EditAliqICMS).AoSair(&F::EditAliqICMSExit),
+            EditItem("EditAliqICMS", "Alíq. ICMS", &F::EditAliqICMS)
+                .Ajuste(&MostrarComoTaxa).AoSair(&F::EditAliqICMSExit),
             EditItem("EditBCICMS", "BC ICMS", &F::EditBCICMS).Dinheiro().AoSair(&F::EditAliqICMSExit),
             EditItem("EditVLICMS", "Vl. ICMS", &F::EditVLICMS).Dinheiro().AoSair(&F::EditVLICMSExit),
             EditTributo("EditPautaICMS", "Pauta", &F::EditAliqICMSExit),
-            EditTributo("EditPercRedBCicms", "% Red Base", &F::EditVLICMSExit),
-            EditTributo("EditAliqCredSN", "% Cred", &F::EditAliqCredSNExit),
+            EditTributo("EditPercRedBCicms", "% Red Base", &F::EditVLICMSExit).Ajuste(&MostrarComoTaxa),
+            EditTributo("EditAliqCredSN", "% Cred", &F::EditAliqCredSNExit).Ajuste(&MostrarComoTaxa),
             Linha(),
             EditTributo("EditVlCredSN", "Valor Cred").Dinheiro(),
-            EditTributo("EditAliqICMSST", "Alíq. ST", &F::EditAliqICMSSTExit),
+            EditTributo("EditAliqICMSST", "Alíq. ST", &F::EditAliqICMSSTExit).Ajuste(&MostrarComoTaxa),
             EditItem("EditBCST", "BC ST", &F::EditBCST).Dinheiro().AoSair(&F::EditAliqICMSSTExit),
             EditItem("EditVLICMSST", "Vl. ICMS ST", &F::EditVLICMSST).Dinheiro(),
             EditTributo("EditPautaICMSST", "Pauta ST", &F::EditAliqICMSSTExit),
-            EditTributo("EditPercRedBCST", "% Red. Base ST"),
+            EditTributo("EditPercRedBCST", "% Red. Base ST").Ajuste(&MostrarComoTaxa),
             Linha(),
-            EditTributo("EditAliqIPI", "Alíq IPI", &F::EditAliqIPIExit),
+            EditTributo("EditAliqIPI", "Alíq IPI", &F::EditAliqIPIExit).Ajuste(&MostrarComoTaxa),
             EditTributo("EditPautaIPI", "Pauta IPI", &F::EditAliqIPIExit),
             EditItem("EditVLIPI", "Vl. IPI", &F::EditVLIPI).Dinheiro(),
             EditItem("EditVlIsento", "Vl. Isento", &F::EditVlIsento).Dinheiro(),

@@ -3,6 +3,7 @@
 #include "UnFormNFImportacao.h"
 
 #include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/TaxaEdit.h"
 
 namespace tavoren {
 
@@ -162,26 +163,27 @@ const TDeclaracaoTela& DeclaracaoFormNFImportacao()
             Linha(),
             Grupo("GroupICMS", "ICMS").Colunas(4),
               EditItem("EditCST", "CST", 60).Lookup(CSTICMS, "bbCST", {}).MarcaBotoes("edicao"),
-              EditItem("EditAliqICMS", "Alíq.").AoSair(&F::EditAliqICMSExit),
+              EditItem("EditAliqICMS", "Alíq.").Ajuste(&MostrarComoTaxa).AoSair(&F::EditAliqICMSExit),
               EditItem("EditBCICMS", "Base").Dinheiro().AoSair(&F::EditAliqICMSExit), EditItem("EditVLICMS", "Valor").Dinheiro(),
             Fim(),
             Grupo("GroupIPI", "IPI").Colunas(4),
               EditItem("EditCSTIPI", "CST", 60).Lookup(CSTIPIEntrada, "bbCSTIPI", {}).MarcaBotoes("edicao"),
-              EditItem("EditAliqIPI", "Alíq."), EditItem("EditBCIPI", "Base").Dinheiro().AoSair(&F::EditBCIPIExit),
+              EditItem("EditAliqIPI", "Alíq.").Ajuste(&MostrarComoTaxa),
+              EditItem("EditBCIPI", "Base").Dinheiro().AoSair(&F::EditBCIPIExit),
               EditItem("EditVLIPI", "Valor").Dinheiro(),
             Fim(),
             Linha(),
             Grupo("GroupPisCofins", "PIS/COFINS").Colunas(7),
               EditItem("EditCSTPisCofins", "CST", 60).Lookup(CSTPisCofinsEntrada, "bbCSTPisCofins", {})
                   .MarcaBotoes("edicao"),
-              EditItem("EditAliqPis", "Alíq. Pis").AoSair(&F::EditAliqPisExit),
+              EditItem("EditAliqPis", "Alíq. Pis").Ajuste(&MostrarComoTaxa).AoSair(&F::EditAliqPisExit),
               EditItem("EditBCPis", "Base Pis").Dinheiro().AoSair(&F::EditAliqPisExit), EditItem("EditVlPis", "Valor Pis").Dinheiro(),
-              EditItem("EditAliqCofins", "Alíq. Cofins").AoSair(&F::EditAliqCofinsExit),
+              EditItem("EditAliqCofins", "Alíq. Cofins").Ajuste(&MostrarComoTaxa).AoSair(&F::EditAliqCofinsExit),
               EditItem("EditBCCofins", "Base Cofins").Dinheiro().AoSair(&F::EditAliqCofinsExit),
               EditItem("EditVlCofins", "Valor Cofins").Dinheiro(),
             Fim(),
             Grupo("GroupII", "Imposto de Importação ( II )").Colunas(3),
-              EditItem("EditAliqII", "Alíq.").AoSair(&F::EditAliqIIExit),
+              EditItem("EditAliqII", "Alíq.").Ajuste(&MostrarComoTaxa).AoSair(&F::EditAliqIIExit),
               EditItem("EditBCII", "Base").Dinheiro().AoSair(&F::EditAliqIIExit), EditItem("EditVlII", "Valor").Dinheiro(),
             Fim(),
             Linha(),

@@ -3,6 +3,7 @@
 #include "UnFormNFProd.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/TaxaEdit.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -109,7 +110,7 @@ const TDeclaracaoTela& DeclaracaoFormNFProd()
             EditItem("EditQtde", "Qtde.", &F::EditQtde, 70),
             EditItem("EditVlTotal", "Vl. Total", &F::EditVlTotal).Dinheiro(),
             EditItem("EditDesconto", "Desconto", &F::EditDesconto).Dinheiro(),
-            EditItem("EditAliqICMS", "Aliq. ICMS", &F::EditAliqICMS, 70),
+            EditItem("EditAliqICMS", "Aliq. ICMS", &F::EditAliqICMS, 70).Ajuste(&MostrarComoTaxa),
             EditItem("EditBCICMS", "Base de Cálc. ICMS", &F::EditBCICMS).Dinheiro(),
             EditItem("EditIsento", "Vl. Isento", &F::EditIsento).Dinheiro(),
             EditItem("EditOutros", "Vl. Outros", &F::EditOutros).Dinheiro(),

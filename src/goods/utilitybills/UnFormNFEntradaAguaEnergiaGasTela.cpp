@@ -4,6 +4,7 @@
 #include "UnFormNFEntradaAguaEnergiaGas.h"
 
 #include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/TaxaEdit.h"
 
 namespace tavoren {
 
@@ -81,16 +82,20 @@ const TDeclaracaoTela& DeclaracaoFormNFEntradaAguaEnergiaGas()
             EditLinha("EditCSTPisCofins", "CST Pis/Cofins", 60).Em(&F::EditCSTPisCofins)
                 .Lookup(CSTPisCofinsEntrada, "sbCSTPisCofins", {}).MarcaBotoes("edicao"),
             Linha(),
-            EditLinha("EditAliqICMS", "ICMS Alíq."), EditLinha("EditBCICMS", "Base de Cálc.").Dinheiro(),
+            EditLinha("EditAliqICMS", "ICMS Alíq.").Ajuste(&MostrarComoTaxa),
+            EditLinha("EditBCICMS", "Base de Cálc.").Dinheiro(),
             EditLinha("EditVlICMS", "Valor").Dinheiro(),
             Linha(),
-            EditLinha("EditAliqICMSST", "ICMS ST Alíq."), EditLinha("EditBCICMSST", "Base de Cálc.").Dinheiro(),
+            EditLinha("EditAliqICMSST", "ICMS ST Alíq.").Ajuste(&MostrarComoTaxa),
+            EditLinha("EditBCICMSST", "Base de Cálc.").Dinheiro(),
             EditLinha("EditVlICMSST", "Valor").Dinheiro(),
             Linha(),
-            EditLinha("EditAliqPis", "Pis Alíq."), EditLinha("EditBCPis", "Base de Cálc.").Dinheiro(),
+            EditLinha("EditAliqPis", "Pis Alíq.").Ajuste(&MostrarComoTaxa),
+            EditLinha("EditBCPis", "Base de Cálc.").Dinheiro(),
             EditLinha("EditVlPis", "Valor").Dinheiro(),
             Linha(),
-            EditLinha("EditAliqCofins", "Cofins Alíq."), EditLinha("EditBCCofins", "Base de Cálc.").Dinheiro(),
+            EditLinha("EditAliqCofins", "Cofins Alíq.").Ajuste(&MostrarComoTaxa),
+            EditLinha("EditBCCofins", "Base de Cálc.").Dinheiro(),
             EditLinha("EditVlCofins", "Valor").Dinheiro(),
             Linha(),
             EditLinha("EditObsItem", "Observação", 500).Em(&F::EditObsItem).Colunas(6).Tamanho(254),

@@ -4,6 +4,7 @@
 #include "UnOutrasNFEs.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/TaxaEdit.h"
 
 namespace tavoren {
 
@@ -125,29 +126,31 @@ const TDeclaracaoTela& DeclaracaoFormOutrasNFEs()
               Linha(),
               Grupo("gbicms", "ICMS").Colunas(9),
                 EditCodigoTributo("EditCST", "CST", &F::EditCST, 3),
-                EditTributo("EditAliqICMS", "Alíq.", &F::EditAliqICMS, &F::EditAliqICMSExit),
+                EditTributo("EditAliqICMS", "Alíq.", &F::EditAliqICMS, &F::EditAliqICMSExit).Ajuste(&MostrarComoTaxa),
                 EditTributo("EditPautaICMS", "Pauta", &F::EditPautaICMS, &F::EditAliqICMSExit),
                 EditValorTributo("EditBCICMS", "BC ICMS", &F::EditBCICMS, &F::EditAliqICMSExit),
                 EditValorTributo("EditVLICMS", "Vl. ICMS", &F::EditVLICMS, &F::EditVLICMSExit),
                 Linha(),
                 EditCodigoTributo("EditCSOSN", "CSOSN", &F::EditCSOSN, 3),
-                EditTributo("EditAliqCredSN", "% Cred", &F::EditAliqCredSN, &F::EditAliqCredSNExit),
+                EditTributo("EditAliqCredSN", "% Cred", &F::EditAliqCredSN, &F::EditAliqCredSNExit)
+                    .Ajuste(&MostrarComoTaxa),
                 EditValorTributo("EditVlCredSN", "Valor Cred", &F::EditVlCredSN),
-                EditTributo("EditAliqFCP", "% FCP", &F::EditAliqFCP),
+                EditTributo("EditAliqFCP", "% FCP", &F::EditAliqFCP).Ajuste(&MostrarComoTaxa),
                 EditValorTributo("EditVlFCP", "Vl. FCP", &F::EditVlFCP),
               Fim(),
               Grupo("gbicmsst", "Substituição Tributária").Colunas(5),
-                EditTributo("EditAliqICMSST", "Alíq.", &F::EditAliqICMSST, &F::EditAliqICMSSTExit),
+                EditTributo("EditAliqICMSST", "Alíq.", &F::EditAliqICMSST, &F::EditAliqICMSSTExit)
+                    .Ajuste(&MostrarComoTaxa),
                 EditTributo("EditPautaICMSST", "Pauta", &F::EditPautaICMSST, &F::EditAliqICMSSTExit),
                 EditValorTributo("EditBCST", "BC ST", &F::EditBCST, &F::EditAliqICMSSTExit),
                 Linha(),
                 EditValorTributo("EditVLICMSST", "Vl. ST", &F::EditVLICMSST),
-                EditTributo("EditAliqFCPST", "% FCP ST", &F::EditAliqFCPST),
+                EditTributo("EditAliqFCPST", "% FCP ST", &F::EditAliqFCPST).Ajuste(&MostrarComoTaxa),
                 EditValorTributo("EditVlFCPST", "Vl. FCP ST", &F::EditVlFCPST),
               Fim(),
               Grupo("gbipi", "IPI").Colunas(4),
                 EditCodigoTributo("EditCSTIPI", "CST", &F::EditCSTIPI, 3),
-                EditTributo("EditAliqIPI", "Alíq.", &F::EditAliqIPI, &F::EditAliqIPIExit),
+                EditTributo("EditAliqIPI", "Alíq.", &F::EditAliqIPI, &F::EditAliqIPIExit).Ajuste(&MostrarComoTaxa),
                 Linha(),
                 EditTributo("EditPautaIPI", "Pauta", &F::EditPautaIPI, &F::EditAliqIPIExit),
                 EditValorTributo("EditVLIPI", "Vl. IPI", &F::EditVLIPI),

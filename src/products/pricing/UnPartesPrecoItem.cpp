@@ -1,6 +1,7 @@
 #include "UnPartesPrecoItem.h"
 
 #include "UnFormPrecoItemBase.h"
+#include "framework/widgets/TaxaEdit.h"
 
 #include <QAbstractButton>
 
@@ -40,6 +41,8 @@ void LinhasFiguras(std::vector<TItem>& t, const std::vector<TFiguraPreco>& figur
                 e.SomenteLeitura();
             if (dinheiro)
                 e.Dinheiro(dinheiro);
+            else
+                e.Ajuste(&MostrarComoTaxa); // the "%" column
             t.push_back(e);
         };
         if (percentualPrimeiro && *f.percentual)

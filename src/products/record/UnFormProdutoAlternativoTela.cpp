@@ -4,6 +4,7 @@
 #include "UnFormProdutoAlternativo.h"
 
 #include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/TaxaEdit.h"
 
 #include <QComboBox>
 
@@ -53,7 +54,7 @@ const TDeclaracaoTela& DeclaracaoFormProdutoUVE()
           Edit("EditUVEProfundidade", "Profundidade").Marca("painel").Marca("numerico"), Linha(),
           Edit("EditUVEVolume", "Volume").Marca("painel").Marca("numerico"),
           Edit("EditUVELitros", "Litros").Marca("painel").Marca("numerico"),
-          Edit("EditUVEPercDifPreco", "%Dif.Pr").Marca("painel").Marca("numerico"),
+          Edit("EditUVEPercDifPreco", "%Dif.Pr").Ajuste(&MostrarComoTaxa).Marca("painel").Marca("numerico"),
           Edit("EditUVEUsaQtdeFrac", "Vende Qtde Frac.").Tamanho(1).Marca("painel"),
           Edit("EditUVEDispEtiq", "Disp.Etiq").Tamanho(1).Marca("painel"),
           Edit("EditUVEDispEntr", "Disp.Entr").Tamanho(1).Marca("painel"),
@@ -67,7 +68,8 @@ const TDeclaracaoTela& DeclaracaoFormProdutoUVE()
 const TDeclaracaoTela& DeclaracaoFormProdutoFPE()
 {
 #define TIPO_CUSTO(combo, edit, titulo)                                                                               \
-    Combo(combo, "", titulo).Ajuste(TiposValor).Marca("painel"), Edit(edit, "Valor/Perc").Marca("painel").Marca("numerico")
+    Combo(combo, "", titulo).Ajuste(TiposValor).Marca("painel"),                                                        \
+        Edit(edit, "Valor/Perc").Marca("painel").Marca("numerico").Ajuste(&MostrarComoTaxa)
     static const TDeclaracaoTela t{
         Tela("FormProdutoFPE", "Fornecedor Alternativo de Produto").Dimensoes(1000, 560).Margens(4).Fonte("pro"),
         CABECALHO_PRODUTO,

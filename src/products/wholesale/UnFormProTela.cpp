@@ -6,6 +6,7 @@
 #include "framework/dispatch/UnDespacho.h"
 #include "framework/search/CatalogoLookups.h"
 #include "products/record/UnFrameConsultaProduto.h"
+#include "framework/widgets/TaxaEdit.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -23,7 +24,7 @@ const TDeclaracaoTela& DeclaracaoFormPro()
         Descricao(descricao).Colunas(2), Botao(mais, "+").Marca("edicao").AoClicar(AcaoAbrirMenuForm(chave)), Linha()
 #define CUSTO(grupo, titulo, combo, edit)                                                                             \
     Grupo(grupo, titulo).Colunas(2), Combo(combo, "", "Tipo").Ajuste(TiposValorCusto).Marca("edicao"),                    \
-        Edit(edit, "Valor/Perc").Marca("edicao").Marca("numerico"), Fim()
+        Edit(edit, "Valor/Perc").Marca("edicao").Marca("numerico").Ajuste(&MostrarComoTaxa), Fim()
 #define UVE(nome, titulo) Edit(nome, titulo).Marca("edicao")
     static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({{
         Tela("FormPro", "Cadastro de Produtos").Dimensoes(1120, 720).Margens(4).Fonte("pro"),
@@ -80,7 +81,8 @@ const TDeclaracaoTela& DeclaracaoFormPro()
               UVE("EditUVEVMult", "Mult"), UVE("EditUVEVDiv", "Divisor"), UVE("EditUVEVCodBar", "Cod.Barras").Colunas(2), Linha(),
               UVE("EditUVEVPesoLiq", "Peso Líq."), UVE("EditUVEVPesoBruto", "Peso Bruto"), UVE("EditUVEVAltura", "Altura"),
               UVE("EditUVEVLargura", "Largura"), UVE("EditUVEVProfundidade", "Profundidade"), Linha(),
-              UVE("EditUVEVVolume", "Volume"), UVE("EditUVEVLitros", "Litros"), UVE("EditUVEVPercDifPreco", "%Dif.Pr"),
+              UVE("EditUVEVVolume", "Volume"), UVE("EditUVEVLitros", "Litros"),
+              UVE("EditUVEVPercDifPreco", "%Dif.Pr").Ajuste(&MostrarComoTaxa),
               UVE("EditUVEUsaQtdeFrac", "Vende Qtde Frac.").Tamanho(1), UVE("EditUVEDispEtiq", "Disp.Etiq").Tamanho(1),
               UVE("EditUVEEntr", "Disp.Entr").Tamanho(1), UVE("EditUVEVDispVen", "Disp.Ven").Tamanho(1),
               UVE("EditUVEVDispFV", "Disp.FV").Tamanho(1),
@@ -246,7 +248,7 @@ const TDeclaracaoTela& DeclaracaoFormPro()
               .Colunas(6).SomenteLeitura().Esticada().Em(&F::DBGridDesagregacao), Linha(),
           Edit("EditProCorteItemCod", "Item").LarguraMaxima(90).Marca("edicao").Marca("numerico")
               .Lookup(Produto, "bbProCorte", {{"EditProCorteItemDes", 3}}).MarcaBotoes("edicao"),
-          Edit("EditProCortePerc", "% Desagregação").Marca("edicao").Marca("numerico"),
+          Edit("EditProCortePerc", "% Desagregação").Ajuste(&MostrarComoTaxa).Marca("edicao").Marca("numerico"),
         Fim(),
         Pagina("TabSheet8", "Conversão de Estoque").Colunas(6).Fonte("conv"),
           tavoren::Grade("DBGridProConversao", "conv",

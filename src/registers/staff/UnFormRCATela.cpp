@@ -9,6 +9,7 @@
 #include "framework/widgets/CompCtrl.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosTeclado.h"
+#include "framework/widgets/TaxaEdit.h"
 
 #include <QDateEdit>
 
@@ -37,7 +38,8 @@ void FigurasDebitoCredito(std::vector<TItem>& t)
         t.push_back(Rotulo("", g[1]));
         for (const char* parte : {"VlTab", "Vl", "VlDebCred"})
             t.push_back(Descricao((std::string("EditDC") + g[0] + parte).c_str()).Dinheiro().Marca("debcred"));
-        t.push_back(Descricao((std::string("EditDC") + g[0] + "Perc").c_str()).Marca("debcred"));
+        t.push_back(Descricao((std::string("EditDC") + g[0] + "Perc").c_str()).Marca("debcred")
+            .Ajuste(&MostrarComoTaxa));
     }
     t.push_back(Espaco());
     t.push_back(Linha());

@@ -4,6 +4,7 @@
 #include "UnPVAprov.h"
 
 #include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/TaxaEdit.h"
 
 namespace tavoren {
 
@@ -112,8 +113,8 @@ const TDeclaracaoTela& DeclaracaoFormPVAprov()
             Edit("EditVUn", "Valor Unitário").Dinheiro().SomenteLeitura(),
             Edit("EditVunvend", "Valor Unitário Venda").Dinheiro().AoSair(&F::EditVunvendExit),
             Edit("EditQtde", "Quantidade"),
-            Edit("EditPercDesc", "% desc.").SomenteLeitura(),
-            Edit("EditPercAum", "% aum.").SomenteLeitura(),
+            Edit("EditPercDesc", "% desc.").Ajuste(&MostrarComoTaxa).SomenteLeitura(),
+            Edit("EditPercAum", "% aum.").Ajuste(&MostrarComoTaxa).SomenteLeitura(),
             Edit("EditPromocao", "Promoção").SomenteLeitura(),
           Fim(),
           Linha(),

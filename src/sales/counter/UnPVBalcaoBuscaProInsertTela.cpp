@@ -2,6 +2,7 @@
 // read this: docs/screens.md.
 
 #include "UnPVBalcaoBuscaProInsert.h"
+#include "framework/widgets/TaxaEdit.h"
 
 namespace tavoren {
 
@@ -24,8 +25,8 @@ const TDeclaracaoTela& DeclaracaoFormPVBalcaoBuscaProInsert()
         Edit("EditDescQtdeCod", "Desc Qtde").SomenteLeitura(),
         Botao("bbDescQtde", "...").AoClicar(&F::bbDescQtdeClick),
         Linha(),
-        Edit("EditPercDesc", "%Desc").SomenteLeitura(),
-        Edit("EditPercAum", "%Aum").SomenteLeitura(),
+        Edit("EditPercDesc", "%Desc").Ajuste(&MostrarComoTaxa).SomenteLeitura(),
+        Edit("EditPercAum", "%Aum").Ajuste(&MostrarComoTaxa).SomenteLeitura(),
         Edit("EditVlUnit", "Vl.Unit").SomenteLeitura().Dinheiro(4),
         Edit("EditVlProduto", "Vl.Produto").SomenteLeitura().Dinheiro(4),
         Botao("bbOrigemPreco", "Origem").AoClicar(&F::bbOrigemPrecoClick),

@@ -5,6 +5,7 @@
 
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/TaxaEdit.h"
 
 namespace tavoren {
 
@@ -84,14 +85,14 @@ const TDeclaracaoTela& DeclaracaoFormPVBalcao()
             Edit("EditEstoqueContabil", "Est. Loja 2").SomenteLeitura(),
             Edit("EditVlProduto", "Vl.Produto").Dinheiro().SomenteLeitura(),
             Botao("bbOrigemPreco", "Origem").AoClicar(&F::bbOrigemPrecoClick).Marca("item"),
-            Edit("EditPercDesc", "%Desc").SomenteLeitura(),
-            Edit("EditPercAum", "%Aum").SomenteLeitura(),
+            Edit("EditPercDesc", "%Desc").Ajuste(&MostrarComoTaxa).SomenteLeitura(),
+            Edit("EditPercAum", "%Aum").Ajuste(&MostrarComoTaxa).SomenteLeitura(),
             Edit("EditPromocao", "Promoção").SomenteLeitura(),
             Edit("EditDescQtdeCod", "Desc Qtde").SomenteLeitura(),
             Botao("bbDescQtde", "...").AoClicar(&F::bbDescQtdeClick).Marca("item"),
             Linha(),
             Edit("EditVlVenda", "Vl.Venda").Dinheiro().AoSair(&F::EditVlVendaExit).AoMudar(&F::CalcularValorFinal).Marca("item"),
-            Edit("EditPercDescAplicado", "%Desc.Apl").AoSair(&F::EditPercDescAplicadoExit)
+            Edit("EditPercDescAplicado", "%Desc.Apl").Ajuste(&MostrarComoTaxa).AoSair(&F::EditPercDescAplicadoExit)
                 .AoMudar(&F::CalcularValorFinal).Marca("item"),
             Edit("EditVlUnit", "Vl.Unit").Dinheiro().SomenteLeitura(),
             Edit("EditPviVlFinal", "Vl.Final").Dinheiro().SomenteLeitura(),

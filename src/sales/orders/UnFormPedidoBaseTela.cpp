@@ -5,6 +5,7 @@
 
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/TaxaEdit.h"
 
 namespace tavoren {
 
@@ -181,7 +182,8 @@ std::vector<TItem> ProdutoItemPedido(const char* Marca)
 
 TItem PercentualDescontoPedido()
 {
-    return Edit("EditTotalPercDesc", "%Desc").AoEntrar(&F::EditTotalPercDescEnter).AoSair(&F::EditTotalPercDescExit);
+    return Edit("EditTotalPercDesc", "%Desc")
+        .Ajuste(&MostrarComoTaxa).AoEntrar(&F::EditTotalPercDescEnter).AoSair(&F::EditTotalPercDescExit);
 }
 
 TItem ValorDescontoPedido()

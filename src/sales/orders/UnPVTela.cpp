@@ -4,6 +4,7 @@
 #include "UnPV.h"
 
 #include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/TaxaEdit.h"
 
 namespace tavoren {
 
@@ -112,8 +113,8 @@ const TDeclaracaoTela& DeclaracaoFormPV()
             Edit("EditVlProduto", "Vl.Produto").Dinheiro().SomenteLeitura(),
             Edit("EditVlVenda", "Vl.Venda").Dinheiro().AoSair(&F::EditVlVendaExit),
             Edit("EditPercDescAplicado", "% Desc.").AoMudar(&F::EditPercDescAplicadoChange),
-            Edit("EditPercDesc", "% Desc.Perm.").SomenteLeitura(),
-            Edit("EditPercAum", "% Aum.Perm.").SomenteLeitura(),
+            Edit("EditPercDesc", "% Desc.Perm.").Ajuste(&MostrarComoTaxa).SomenteLeitura(),
+            Edit("EditPercAum", "% Aum.Perm.").Ajuste(&MostrarComoTaxa).SomenteLeitura(),
             Botao("bbDescQtde", "Desc.Qtde").AoClicar(&F::bbDescQtdeClick),
             Botao("bbOrigemPreco", "Origem").AoClicar(&F::bbOrigemPrecoClick),
             Botao("bbIncluir", "Incluir").AoClicar(&F::bbIncluirClick),

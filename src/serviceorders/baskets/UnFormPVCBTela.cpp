@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/TaxaEdit.h"
 
 namespace tavoren {
 
@@ -85,8 +86,9 @@ const TDeclaracaoTela& DeclaracaoFormPVCB()
               .Em(&F::bbOrigemPreco),
           Linha(),
           Edit("EditVlProduto", "Vl.Produto").LarguraMaxima(90).SomenteLeitura().Dinheiro().Em(&F::EditVlProduto),
-          Edit("EditPercDescTab", "%Desc").LarguraMinima(60).LarguraMaxima(70).SomenteLeitura().Em(&F::EditPercDescTab),
-          Edit("EditPercAum", "%Aum").LarguraMaxima(70).SomenteLeitura().Em(&F::EditPercAum),
+          Edit("EditPercDescTab", "%Desc")
+              .Ajuste(&MostrarComoTaxa).LarguraMinima(60).LarguraMaxima(70).SomenteLeitura().Em(&F::EditPercDescTab),
+          Edit("EditPercAum", "%Aum").Ajuste(&MostrarComoTaxa).LarguraMaxima(70).SomenteLeitura().Em(&F::EditPercAum),
           Edit("EditVlVenda", "Vl.Venda").LarguraMaxima(90).AoSair(&F::EditVlVendaExit).Em(&F::EditVlVenda),
           Edit("EditDescAplicado", "%Desc.Aplicado").LarguraMaxima(90).AoSair(&F::EditDescAplicadoExit)
               .Em(&F::EditDescAplicado),

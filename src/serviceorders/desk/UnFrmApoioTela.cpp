@@ -5,6 +5,7 @@
 
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/TaxaEdit.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -307,8 +308,8 @@ const TDeclaracaoTela& DeclaracaoFrmApoio()
                 Edit("EditVUn", "Valor Unitário").Dinheiro().LarguraMinima(75).SomenteLeitura().Em(&F::EditVUn),
                 Edit("EditValor", "Valor").Dinheiro().LarguraMinima(75).SomenteLeitura().Em(&F::EditValor),
                 Edit("EditPromocao", "Promoção").SomenteLeitura().Em(&F::EditPromocao),
-                Edit("Editdesc", "% desc.").SomenteLeitura().Em(&F::Editdesc),
-                Edit("Editaum", "% aum.").SomenteLeitura().Em(&F::Editaum),
+                Edit("Editdesc", "% desc.").Ajuste(&MostrarComoTaxa).SomenteLeitura().Em(&F::Editdesc),
+                Edit("Editaum", "% aum.").Ajuste(&MostrarComoTaxa).SomenteLeitura().Em(&F::Editaum),
                 Linha(),
                 Edit("EditVunvend", "Valor Venda").Dinheiro().LarguraMinima(75).Em(&F::EditVunvend).AoSair(&F::EditVunvendExit),
                 Edit("EditDesconto", "Desc. %").Em(&F::EditDesconto).AoSair(&F::EditDescontoExit),
