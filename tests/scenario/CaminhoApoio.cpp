@@ -4,6 +4,7 @@
 #include "tests/scenario/dia/TelasDia.h"
 
 #include "crm/UnFrmAddVisita.h"
+#include "crm/commissions/UnFormCRCE.h"
 #include "framework/data/EventosTexto.h"
 #include "sales/registers/UnFormCLP.h"
 #include "serviceorders/desk/UnFrmApoio.h"
@@ -103,9 +104,26 @@ int PedidoNaMesa(const std::function<QWidget*(const char*)>& Rotina, cenario::TO
                                    "column_name = 'tp_cl_%1'")
                         .arg(coluna)),
               QStringLiteral("1"));
+    // The representative's commission on the product's category, on "Manutenção de Comissões" unless a rate is
+    // already there.
+    const int categoria = Valor(QStringLiteral("select rcacrcod from rca where rcaparcod = %1").arg(m.vendedor)).toInt();
+    const int categoriaProduto =
+        Valor(QStringLiteral("select estcecod from est where estprocod = %1 and estempparcod = 1").arg(m.produto)).toInt();
+    if (Valor(QStringLiteral("select count(*) from crce where crceempparcod = 1 and crcecrcod = %1 and crcececod = %2")
+                  .arg(categoria)
+                  .arg(categoriaProduto))
+        == QStringLiteral("0")) {
+        auto* r = static_cast<TFormCRCE*>(Rotina("formcrce"));
+        try {
+            cenario::DigitarComissoes(*r, Operador, categoria, {categoriaProduto}, 2.5);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        r->close();
+    }
     // What no register screen writes yet (docs/scenario.md, "SQL steps until their screens land"): the packaging's
     // sub-segment, the desk's payment plan on the column, the column in the client's book, the book's telesales
-    // price, the representative's commission on the product's category and the stock row's tax groups.
+    // price and the stock row's tax groups.
     Executar(QStringLiteral(
         "insert into sseg (ssegcod, ssegdes) values (1, 'UNIDADE') on conflict do nothing;"
         "update uve set uvessegcod = 1 where uveprocod = %1 and uvessegcod is null;"
@@ -114,15 +132,12 @@ int PedidoNaMesa(const std::function<QWidget*(const char*)>& Rotina, cenario::TO
         "insert into tabelas_preco (tp_lp_codigo, tp_pro_codigo, tp_preco_venda_telem, tp_desconto_produto, tp_disp) "
         "  values (%4, %1, 25.90, 0, 'S');"
         "insert into tp_tl (tp_cl_lpcod, tp_cl_procod, tp_cl_ssegcod, tp_cl_%3) values (%4, %1, 1, 25.90);"
-        "insert into crce (crceempparcod, crcecrcod, crcececod, crceperccom) select 1, rcacrcod, estcecod, 2.5 "
-        "  from rca join est on estprocod = %1 and estempparcod = 1 where rcaparcod = %5 on conflict do nothing;"
         "update est set estgtcode = coalesce(estgtcode, 30), estgtcodi = coalesce(estgtcodi, 30) where "
         "  estprocod = %1 and estempparcod = 1")
                  .arg(m.produto)
                  .arg(plano)
                  .arg(coluna)
-                 .arg(m.livro)
-                 .arg(m.vendedor));
+                 .arg(m.livro));
 
     // The client called at the desk: the seller, the plan and the client's collection type typed on the order page,
     // one item on the item row, the order "AA - Aceito Aprovado", the visit realised.

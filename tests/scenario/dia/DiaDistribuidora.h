@@ -131,6 +131,13 @@ protected:
     int plano(int i) const { return m_planos.value(i - 1); }
     // The collection types the register gave: 1 cash, 2 the bank slip, 3 cheque, 4 post-dated cheque.
     int cobranca(int i) const { return m_cobrancas.value(i - 1); }
+    // The tax groups the morning typed: the sale inside the state (18 %) and to another state (12 %).
+    int grupoEstado() const { return m_grupoEstado; }
+    int grupoInterestadual() const { return m_grupoInterestadual; }
+    // The morning's cost centre (the level the registers offer), representative and product commission categories.
+    int centroCusto() const { return m_centroCusto; }
+    int categoriaRepresentante() const { return m_categoriaRepresentante; }
+    int categoriaProduto() const { return m_categoriaProduto; }
     // The morning's finance registers (accounts, the float's movement type, collection types, the sale operation)
     // and the fleet (drivers, trucks).
     void cadastrosFinanceiros();
@@ -156,6 +163,13 @@ protected:
     // notas fiscais": its last number and series, and the operations that print with it), the commission rate of a
     // representative category on product categories, the main operation of a transfer between two companies.
     void numeracaoNotas(int layout, int numero, const QString& serie, const QList<int>& operacoes = {});
+    // An operation moved to print with another layout (its invoices numbered in that layout's series).
+    void moverOperacao(int operacao, int layout);
+    // A tax group typed on "Manutenção de Grupos de Tributações": the same rate, CFOP and CST 000 (national goods,
+    // taxed in full), no base reduction and the base on the operation's value for contributors and others; its code.
+    int grupoTributacao(const QString& descricao, const QString& aliquota, const QString& cfop);
+    // On "Tributação": each NCM's sales from São Paulo to each state given the group; the rows kept.
+    void tributacaoPorNCM(const QStringList& ncms, const QList<std::pair<QString, int>>& grupoPorUF);
     void comissoesProdutos(int categoriaRepresentante, const QList<int>& categoriasProduto, double taxa);
     void tributacaoTransferencia(int origem, int destino, int operacao);
     // The settlement screen of one direction ("RECEBER", "PAGAR") listing the open titles of any date: each of
@@ -192,6 +206,8 @@ protected:
     QList<TEstacaoDia> m_pessoas;
     QList<int> m_motoristas, m_veiculos, m_planos;
     int m_representante = 0, m_caixa = 0;
+    int m_grupoEstado = 0, m_grupoInterestadual = 0;
+    int m_centroCusto = 0, m_categoriaRepresentante = 0, m_categoriaProduto = 0;
     QList<int> m_cobrancas;
     // When set, the first load's first installment is finalised as a client's post-dated cheque of this collection
     // type (one that does not settle at once), its title open until the cheque is deposited.

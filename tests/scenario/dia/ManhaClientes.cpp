@@ -15,21 +15,6 @@
 
 namespace tavoren::cenario {
 
-namespace {
-
-// One row typed on a register of the sales data module (activity branch, square, route) opened by its menu key: its
-// code.
-int CadastroVen(const char* menu, const QString& descricao, TOperadorDia& operador)
-{
-    auto f = TelaDoMenu<TFormCadastroVen>(menu);
-    Clicar(f.get(), "tbNovo");
-    Digitar(f.get(), "DBEdit1", descricao);
-    Gravar(f.get(), f->Query(), operador, descricao);
-    return f->Query().Fields(0).AsInteger();
-}
-
-} // namespace
-
 // The day's clients on the client register, by the support login: what the register asks first (the activity
 // branch, the square and route of the localities, a locality per municipality with its state's price book), then
 // each client - party, delivery address, portfolio, management data, collection type and the company's price

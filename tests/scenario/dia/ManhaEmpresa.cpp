@@ -6,6 +6,8 @@
 #include "config/UnDMConf.h"
 #include "config/UnFormConf.h"
 #include "config/UnFormUsr.h"
+#include "crm/commissions/UnFormCategoriasComissao.h"
+#include "fiscalbooks/taxrules/UnFrmCentro_Custo.h"
 #include "finance/cash/UnFormCx.h"
 #include "finance/cash/UnFormLancCXMV.h"
 #include "finance/registers/UnFormConta.h"
@@ -28,6 +30,7 @@
 #include "registers/staff/UnFormRCA.h"
 #include "registers/staff/UnFormSup.h"
 #include "sales/admin/UnDMPlpg.h"
+#include "sales/datamodule/UnDMVen.h"
 #include "sales/admin/UnFormPlpg.h"
 #include "tests/support/Digitacao.h"
 
@@ -85,29 +88,42 @@ QList<TPessoaTexto> PessoasDoDia(int estacoes)
 void TDiaDistribuidora::empresa()
 {
     TOperadorDia operador;
+    // The installation brings the regime the company is under (1, CRT 3), the first level of cost centres offered
+    // and the support login's employee row; what it lacks and no screen writes: the sale operation's layout (no
+    // layout register screen; its numbering is typed below) and the titles' portfolio under the name the day's bank
+    // slips show (no portfolio register screen).
     TQuery{QStringLiteral(
-        // ---- What the installation brings: no register screen for these.
-        // The tax regime and the company's CRT (the company register has the regime, not the CRT); the cost-centre
-        // level the registers offer (no control on the configuration screen).
-        "insert into regtrib (regtribcod) values (1) on conflict do nothing;"
-        "update emp set emp_crt = 3 where empparcod = 1;"
-        "insert into centro_custo (cc_id, cc_descricao, cc_nivel) values (1, 'GERAL', 1);"
-        "update conf set conf_nivel_maximo_cc = 1 where confempparcod = 1;"
-        "insert into cr (crcod, crdes) values (1, 'PADRAO');"
-        // The sale operation's layout (no layout register screen); its numbering is typed below.
-        "insert into lay (laycod, laydes) values (1, 'NF-E') on conflict do nothing;"
-        // The titles' portfolio the installation brings, under the name the day's bank slips show.
+        "insert into lay (laycod, laydes) values (1, 'NF-E') on conflict (laycod) do update set laydes = excluded.laydes;"
         "insert into carteiras (cart_codigo, cart_descricao) values (1, 'CARTEIRA SIMPLES') "
-        "on conflict (cart_codigo) do update set cart_descricao = excluded.cart_descricao;"
-        // The support login's employee row: its party has no document, by which alone the employee register takes
-        // an existing party into the role. The register places it at the cash desk below.
-        "insert into fun (funparcod, funempparcod) values (2, 1) on conflict do nothing;")}
+        "on conflict (cart_codigo) do update set cart_descricao = excluded.cart_descricao")}
         .ExecSQL();
     // NF-e of layout 1 numbered from 1000 in series 1.
     numeracaoNotas(1, 1000, QStringLiteral("1"));
     // The registers offer the cost centres of the configured level, which the workstation reads when it logs in.
     Sessao().Configuracao.NivelMaximoCentroCusto =
         valor(QStringLiteral("select conf_nivel_maximo_cc from conf where confempparcod = 1")).toInt();
+
+    // The cost centre the registers take, one level below the company's root.
+    {
+        auto f = Tela<TFrmCentro_Custo>("frmcentro_custo");
+        Clicar(f.get(), "tbNovo");
+        Digitar(f.get(), "DBEditCodigo", QStringLiteral("1"));
+        Digitar(f.get(), "DBEditDescricao", QStringLiteral("EMPRESA"));
+        Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("centro de custo raiz"));
+        const QString raiz = f->QueryCadastro[u"cc_id"].AsString();
+        Clicar(f.get(), "tbNovo");
+        Digitar(f.get(), "DBEditCodigo", QStringLiteral("1.1"));
+        Digitar(f.get(), "DBEditDescricao", QStringLiteral("GERAL"));
+        Digitar(f.get(), "DBEditPai", raiz);
+        Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("centro de custo"));
+        m_centroCusto = f->QueryCadastro[u"cc_id"].AsInteger();
+    }
+    // The representatives' commission category, on the register over the sales data module.
+    {
+        InstalarCategoriasComissao();
+        TDMVen vendas;
+        m_categoriaRepresentante = CadastroVen("formcr", QStringLiteral("PADRAO"), operador);
+    }
     cadastrosFinanceiros();
     frota();
 
@@ -126,7 +142,7 @@ void TDiaDistribuidora::empresa()
         Digitar(f.get(), "DBEditParCEP", QStringLiteral("01001-000"));
         Digitar(f.get(), "DBEditParPais", QStringLiteral("1058"));
         Componente<TDBRadioGroup>(f.get(), "DBRgStatus")->Escolher(0); // head office
-        Digitar(f.get(), "DBEditRegTrib", QStringLiteral("1"));
+        Digitar(f.get(), "DBEditRegTrib", QStringLiteral("1")); // the installation's regime
         Digitar(f.get(), "DBEditParFan", QStringLiteral("ORVANE"));
         Gravar(f.get(), f->QueryPar, operador, QStringLiteral("empresa"));
     }
@@ -193,7 +209,7 @@ void TDiaDistribuidora::empresa()
             Digitar(f.get(), "DBEditSecCod", QString::number(secao));
             Digitar(f.get(), "DBEditCxCod", QString::number(m_caixa));
             Digitar(f.get(), "DBEditFuncCod", QString::number(funcao));
-            Digitar(f.get(), "DBEditCCCod", QStringLiteral("1"));
+            Digitar(f.get(), "DBEditCCCod", QString::number(m_centroCusto));
         };
         for (const TPessoaTexto& pessoa : pessoas) {
             Clicar(f.get(), "tbNovo");
@@ -219,7 +235,7 @@ void TDiaDistribuidora::empresa()
         auto f = Tela<TFormSup>("formsup");
         Clicar(f.get(), "tbNovo");
         Digitar(f.get(), "DBEditParCNPJCPF", Cpf(3));
-        Digitar(f.get(), "DBEditCR", QStringLiteral("1"));
+        Digitar(f.get(), "DBEditCR", QString::number(m_categoriaRepresentante));
         Gravar(f.get(), f->QueryPar, operador, QStringLiteral("supervisora"));
         if (f->Codigo() != diana)
             throw std::runtime_error("supervisora não é a funcionária Diana");
@@ -256,7 +272,7 @@ void TDiaDistribuidora::empresa()
         Digitar(f.get(), "DBEditMunCod", QString::number(SaoPaulo));
         Digitar(f.get(), "DBEditParRG", QStringLiteral("4410010"));
         Digitar(f.get(), "DBEditSupCod", QString::number(diana));
-        Digitar(f.get(), "DBEditCRCod", QStringLiteral("1"));
+        Digitar(f.get(), "DBEditCRCod", QString::number(m_categoriaRepresentante));
         Digitar(f.get(), "DBEditEmpCod", QStringLiteral("1"));
         Digitar(f.get(), "DBEditParDes", QStringLiteral("CARLOS REPRESENTANTE"));
         Gravar(f.get(), f->QueryPar, operador, QStringLiteral("representante"));
@@ -288,7 +304,7 @@ void TDiaDistribuidora::empresa()
         Digitar(f.get(), "DBEditValor", QStringLiteral("500,00"));
         Digitar(f.get(), "DBEditDoc", QStringLiteral("SUPRIMENTO"));
         Digitar(f.get(), "DBEditConta", QString::number(m_contaSuprimento));
-        Digitar(f.get(), "DBEditCC", QStringLiteral("1"));
+        Digitar(f.get(), "DBEditCC", QString::number(m_centroCusto));
         Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("suprimento do caixa"));
         m_suprimento = QStringLiteral("500.00");
     }
@@ -407,7 +423,7 @@ void TDiaDistribuidora::cadastrarOperacoesFiscais(const QList<TOperacaoDia>& ope
         Componente<TDBRadioGroup>(f.get(), "DBRGStatus")->Escolher(o.status);
         Digitar(f.get(), "DBEditEsp", o.especie);
         Digitar(f.get(), "DBEditConta", QString::number(o.conta));
-        Digitar(f.get(), "DBEditCentroCusto", QStringLiteral("1"));
+        Digitar(f.get(), "DBEditCentroCusto", QString::number(m_centroCusto));
         Digitar(f.get(), "EditLayout", o.layout);
         if (o.resto)
             o.resto(f.get());
@@ -431,7 +447,7 @@ void TDiaDistribuidora::frota()
             Digitar(f.get(), "DBEditParCNPJCPF", Cpf(m.documento));
             Digitar(f.get(), "DBEditParDes", QString::fromLatin1(m.nome));
             Digitar(f.get(), "DBEditParMunCod", QString::number(SaoPaulo));
-            Digitar(f.get(), "DBEditCR", QStringLiteral("1"));
+            Digitar(f.get(), "DBEditCR", QString::number(m_categoriaRepresentante));
             Digitar(f.get(), "DBEditCNHReg", QString::number(88000 + m.documento));
             Digitar(f.get(), "DBEditParDes", QString::fromLatin1(m.nome));
             Gravar(f.get(), f->QueryPar, operador, QString::fromLatin1(m.nome));

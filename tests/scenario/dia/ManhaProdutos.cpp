@@ -9,6 +9,8 @@
 #include "products/record/UnFormProduto.h"
 #include "products/record/UnFormProdutoAlternativo.h"
 #include "products/registers/UnCadastrosProduto.h"
+#include "crm/commissions/UnFormCategoriasComissao.h"
+#include "sales/datamodule/UnDMVen.h"
 #include "registers/small/UnFormApp.h"
 #include "registers/small/UnFormTipoForn.h"
 #include "registers/suppliers/UnFormForn.h"
@@ -72,20 +74,16 @@ void TDiaDistribuidora::cadastrarProdutos()
 {
     TOperadorTextos operador;
     InstalarCadastrosProduto();
-    TQuery{QStringLiteral(
-        // ---- What the installation brings: no register screen for these.
-        // The tax groups: in state 18 %, interstate 12 %; the taxation by the products' NCM from São Paulo to each
-        // book's state; the PIS/COFINS situation of the products; the products' commission category.
-        "insert into gt (gtcod, gtdes, gtcst, gtcstncontricms, gtaliqicms, gtaliqicmsncontricms, gtcfopcod, "
-        "  gtcfopncontricms) values (10, 'TRIBUTADO 18', '000', '000', 18, 18, 5102, 5102), "
-        "  (11, 'INTERESTADUAL 12', '000', '000', 12, 12, 6102, 6102);"
-        "insert into trib (tribncm, tribregtribcod, tribuforig, tribufdest, tribgtcod) values "
-        "  ('10063021', 1, 'SP', 'SP', 10), ('10063021', 1, 'SP', 'RJ', 11), "
-        "  ('07133319', 1, 'SP', 'SP', 10), ('07133319', 1, 'SP', 'RJ', 11);"
-        "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_descricao, "
-        "  cstpiscofins_nat) values ('01', 1, 'TRIBUTAVEL', 'S') on conflict do nothing;"
-        "insert into ce (cecod, cedes) values (1, 'GERAL') on conflict do nothing;")}
-        .ExecSQL();
+    // The installation brings the products' PIS/COFINS situation '01' under the company's regime. The tax groups:
+    // in state 18 %, interstate 12 %; the products' commission category.
+    m_grupoEstado = grupoTributacao(QStringLiteral("TRIBUTADO 18"), QStringLiteral("18,00"), QStringLiteral("5102"));
+    m_grupoInterestadual =
+        grupoTributacao(QStringLiteral("INTERESTADUAL 12"), QStringLiteral("12,00"), QStringLiteral("6102"));
+    {
+        InstalarCategoriasComissao();
+        TDMVen vendas;
+        m_categoriaProduto = CadastroVen("formce", QStringLiteral("GERAL"), operador);
+    }
 
     // The brand, the department, the box's unit (the unit 'UN' comes with the installation), the application.
     const QString marca = Cadastrar("formmarca", {{"DBEdit1", QStringLiteral("ORVANE")}}, operador,
@@ -139,7 +137,7 @@ void TDiaDistribuidora::cadastrarProdutos()
             Digitar(f.get(), "DBEditProref", QStringLiteral("R-%1").arg(p, 2, 10, QLatin1Char('0')));
             Digitar(f.get(), "DBEditMarca", marca);
             Digitar(f.get(), "DBEditAppCod", aplicacao);
-            Digitar(f.get(), "DBEditCECod", QStringLiteral("1"));
+            Digitar(f.get(), "DBEditCECod", QString::number(m_categoriaProduto));
             Digitar(f.get(), "DBEditDepp", departamento);
             Digitar(f.get(), "DBEditUVEDes", QStringLiteral("UNIDADE"));
             Digitar(f.get(), "DBEditUVEUN", QStringLiteral("UN"));
@@ -189,14 +187,18 @@ void TDiaDistribuidora::cadastrarProdutos()
         }
     }
 
+    // The taxation by the products' NCM from São Paulo to each book's state.
+    tributacaoPorNCM({QStringLiteral("10063021"), QStringLiteral("07133319")},
+                     {{QStringLiteral("SP"), m_grupoEstado}, {QStringLiteral("RJ"), m_grupoInterestadual}});
+
     // ---- Not on the registers: the stock row's in-state and interstate tax groups (the retail register shows no
     // tax group, and the per-state taxation register is not built).
     QStringList codigos;
     for (int c : m_produtos)
         codigos << QString::number(c);
-    TQuery grupos{QStringLiteral("update est set estgtcode = 10, estgtcodi = 11 where estempparcod = 1 and "
-                                 "estprocod = any(cast(:0 as integer[]))")};
-    grupos.SetParams(QVariantList{QStringLiteral("{") + codigos.join(u',') + u'}'});
+    TQuery grupos{QStringLiteral("update est set estgtcode = :0, estgtcodi = :1 where estempparcod = 1 and "
+                                 "estprocod = any(cast(:2 as integer[]))")};
+    grupos.SetParams(QVariantList{m_grupoEstado, m_grupoInterestadual, QStringLiteral("{") + codigos.join(u',') + u'}'});
     grupos.ExecSQL();
 
     // The prices in each book on the pricing screen: the price in force, the discount allowed, the book offering

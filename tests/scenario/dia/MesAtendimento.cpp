@@ -11,6 +11,7 @@
 #include "serviceorders/baskets/UnFormCestaPropBusca.h"
 #include "config/UnDMConf.h"
 #include "config/UnFormConf.h"
+#include "crm/commissions/UnFormCRCE.h"
 #include "finance/cash/UnFormCx.h"
 #include "framework/widgets/ControlesDados.h"
 #include "fiscalbooks/taxrules/UnFormGT.h"
@@ -145,12 +146,14 @@ QString TMesDistribuidora::linhasMesa(const QString& sql) const
 int TMesDistribuidora::pedidoNaMesa(int produto, TOperadorDia& operador, int operacao)
 {
     TDMVen vendas; // the sales data module, as the program's start-up creates it (the price columns' register)
-    // The two routines the desk's steps open, each under its menu key; they close them.
+    // The routines the desk's steps open, each under its menu key; they close them.
     const auto rotina = [](const char* chave) -> QWidget* {
         if (qstrcmp(chave, "frmapoio") == 0)
             return Abrir<TFrmApoio>(chave).data();
         if (qstrcmp(chave, "formclp") == 0)
             return Abrir<TFormCLP>(chave).data();
+        if (qstrcmp(chave, "formcrce") == 0)
+            return Abrir<TFormCRCE>(chave).data();
         throw std::runtime_error(std::string("rotina inesperada da mesa: ") + chave);
     };
     test::TPrecoMesa m;
@@ -211,23 +214,8 @@ void TMesDistribuidora::tributacaoNCM()
             Digitar(f.get(), "DBEditNCM", QString::fromLatin1(kNcmNovo));
             Gravar(f.get(), f->DM->QPro, operador, QStringLiteral("NCM do produto"));
         }
-        QPointer<TFormTrib> t = Abrir<TFormTrib>("formtrib");
-        t->tbSelecionar->click();
-        t->tbAlterar->click();
-        // The NCM's row of sales inside São Paulo, its group typed in the rules' grid.
-        const QVariantList dentro{QStringLiteral("SP"), QStringLiteral("SP")};
-        if (!t->QueryProdutos.Locate(QStringLiteral("ncmnum"), QString::fromLatin1(kNcmNovo))
-            || !t->QueryRegras.Locate(QStringLiteral("uforig;ufdest"), dentro)) {
-            delete t.data();
-            throw std::runtime_error("NCM novo fora da tributação");
-        }
-        t->QueryRegras.Edit();
-        t->QueryRegras[u"gtcod"].SetAsInteger(m_grupoNCM);
-        t->QueryRegras.Post();
-        const bool gravada = t->tbGravarClick();
-        delete t.data();
-        if (!gravada)
-            throw std::runtime_error("regra do NCM novo não gravada");
+        // The NCM's row of sales inside São Paulo given the group.
+        tributacaoPorNCM({QString::fromLatin1(kNcmNovo)}, {{QStringLiteral("SP"), m_grupoNCM}});
         m_pedidoNCM = pedidoNaMesa(produto(6), operador);
     } catch (const std::exception& e) {
         falha(QStringLiteral("tributação do NCM novo: %1 (%2)")

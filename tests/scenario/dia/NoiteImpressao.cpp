@@ -38,12 +38,13 @@ void TDiaDistribuidora::Impressao()
     for (int c : m_cargas)
         cargas << QString::number(c);
 
-    // The sale operation prints on the pre-printed form of layout 23 for the evening (no register screen gives an
-    // operation its layout yet); the NF-e's layout comes back afterwards for the numbering of later invoices.
+    // The sale operation prints on the pre-printed form of layout 23 for the evening, moved there on "Sequencia de
+    // notas fiscais"; the NF-e's layout comes back afterwards for the numbering of later invoices. The form's
+    // sequence itself (its printer and items per form, which that screen does not show) the installation lacks.
     TQuery{QStringLiteral("insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) values (1, 23, 0, "
-                          "'1', '', 23) on conflict do nothing;"
-                          "update eol set eollaycod = 23 where eolempparcod = 1 and eolopnfcod = 500")}
+                          "'1', '', 23) on conflict do nothing")}
         .ExecSQL();
+    moverOperacao(500, 23);
     const QString notasCargas = QStringLiteral("select count(*) from nf where nfpvcarcod = any(cast(:0 as integer[])) "
                                                "and nfsta <> 'EX' and nfopnfcod = 500");
     const QString listaCargas = u'{' + cargas.join(u',') + u'}';
@@ -85,7 +86,7 @@ void TDiaDistribuidora::Impressao()
                                   "any(cast(:0 as integer[])) and nfsobs = 'FORMULARIO RASGADO' and nfsdhf is null"),
                    primeira),
              valor(notasCargas, primeira));
-    TQuery{QStringLiteral("update eol set eollaycod = 1 where eolempparcod = 1 and eolopnfcod = 500")}.ExecSQL();
+    moverOperacao(500, 1);
     // The daily report of the loads invoiced today: each load with its total, which is what its invoices are worth.
     {
         QPointer<TFormRelFatDia> f = Abrir<TFormRelFatDia>("formrelfatdia");

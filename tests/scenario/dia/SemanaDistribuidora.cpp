@@ -23,6 +23,7 @@
 #include "finance/payables/UnPagCheque.h"
 #include "finance/payroll/UnFormFolhaPagamento.h"
 #include "framework/widgets/FormProcesso.h"
+#include "registers/companies/UnFormEmp.h"
 #include "registers/staff/UnFormFun.h"
 #include "finance/payables/UnPagDoc.h"
 #include "finance/cash/UnFormCx.h"
@@ -225,12 +226,13 @@ void TSemanaDistribuidora::comprar()
                         QStringLiteral("VALE DO SOL ALIMENTOS LTDA"), QStringLiteral("VALE DO SOL"));
     // The purchases account (an expense) on the chart's register.
     m_contaCompras = cadastrarConta(QStringLiteral("COMPRAS"), QStringLiteral("OP.4"), 1);
-    // What no register screen is built for: the freight's tax groups (12 % in state and out of it), the CT-e's
-    // layout; entries wait for their release on the entry update screen (the configuration screen has no field for
-    // it). The CT-e numbered in series 1 from number 1 on the numbering screen.
-    TQuery{QStringLiteral("insert into gt (gtcod, gtdes, gtcstcod, gtcfopcod, gtaliqicms, gtpercredbc) values "
-                          "(20, 'FRETE SP', '00', 5353, 12, 0), (21, 'FRETE FORA', '00', 6353, 12, 0);"
-                          "insert into lay (laycod, laydes, laymodelo) values (57, 'CTE', '57') on conflict (laycod) do update set laydes = excluded.laydes, laymodelo = excluded.laymodelo;"
+    // The freight's tax groups (12 % in state and out of it) on their register.
+    m_grupoFreteEstado = grupoTributacao(QStringLiteral("FRETE SP"), QStringLiteral("12,00"), QStringLiteral("5353"));
+    m_grupoFreteFora = grupoTributacao(QStringLiteral("FRETE FORA"), QStringLiteral("12,00"), QStringLiteral("6353"));
+    // What no register screen is built for: the CT-e's layout; entries wait for their release on the entry update
+    // screen (the configuration screen has no field for it). The CT-e numbered in series 1 from number 1 on the
+    // numbering screen.
+    TQuery{QStringLiteral("insert into lay (laycod, laydes, laymodelo) values (57, 'CTE', '57') on conflict (laycod) do update set laydes = excluded.laydes, laymodelo = excluded.laymodelo;"
                           "update conf set confusaratualizentrada = 'S' where confempparcod = 1")}
         .ExecSQL();
     numeracaoNotas(57, 0, QStringLiteral("1"));
@@ -314,11 +316,11 @@ void TSemanaDistribuidora::cadastrarOperacoes()
          m_contaCompras, QStringLiteral("1"), 0, 1, [](QWidget* f) { Marcar(f, "DBCheckCpr", true); }},
         {700, QStringLiteral("PRESTACAO DE SERVICO DE TRANSPORTE"), QStringLiteral("CT"), QStringLiteral("CT"),
          m_contaVendas, QStringLiteral("57"), 1, 1,
-         [](QWidget* f) {
+         [this](QWidget* f) {
              Marcar(f, "DBCheckCpr", false);
              Marcar(f, "DBCheckGT", true);
-             Digitar(f, "DBEditGTE", QStringLiteral("20"));
-             Digitar(f, "DBEditGTI", QStringLiteral("21"));
+             Digitar(f, "DBEditGTE", QString::number(m_grupoFreteEstado));
+             Digitar(f, "DBEditGTI", QString::number(m_grupoFreteFora));
          }},
     });
 }
@@ -743,22 +745,38 @@ QString TSemanaDistribuidora::titulosConta(int conta) const
 void TSemanaDistribuidora::transferir()
 {
     Como("tavoren", 2);
-    // What has no register screen yet: the branch (in São Paulo too), the transfer operations and their layout; their
-    // numbering and the operation the pair takes on their screens.
-    m_filial = valor(QStringLiteral("select nextval('seq_par')")).toInt();
+    // The branch, in São Paulo too, on the company register: a branch of company 1 under the same regime.
+    {
+        TOperadorDia operador;
+        auto f = Tela<TFormEmp>("formemp");
+        Clicar(f.get(), "tbNovo");
+        Digitar(f.get(), "DBEditParCNPJCPF", QStringLiteral("11222333000262"));
+        Digitar(f.get(), "DBEditParIE", InscricaoSP(QStringLiteral("11222333")));
+        Digitar(f.get(), "DBEditParDes", QStringLiteral("ORVANE FILIAL LTDA"));
+        Digitar(f.get(), "DBEditParFan", QStringLiteral("ORVANE FILIAL"));
+        Digitar(f.get(), "DBEditParRua", QStringLiteral("RUA DAS FLORES, 200"));
+        Digitar(f.get(), "DBEditParBai", QStringLiteral("CENTRO"));
+        Digitar(f.get(), "DBEditParMunCod", QString::number(SaoPaulo));
+        Digitar(f.get(), "DBEditParCEP", QStringLiteral("01001-000"));
+        Digitar(f.get(), "DBEditParPais", QStringLiteral("1058"));
+        Componente<TDBRadioGroup>(f.get(), "DBRgStatus")->Escolher(1); // branch
+        Digitar(f.get(), "DBEditMatriz", QStringLiteral("1"));
+        Digitar(f.get(), "DBEditRegTrib", QStringLiteral("1"));
+        Digitar(f.get(), "DBEditParFan", QStringLiteral("ORVANE FILIAL"));
+        Gravar(f.get(), f->QueryPar, operador, QStringLiteral("filial"));
+        m_filial = f->Codigo();
+    }
+    // What has no register screen yet: the branch's configuration row (the configuration screen edits the logged-in
+    // company's), the transfer operations (the exit's corresponding entry is not on the operations' register) and
+    // their layout; their numbering and the operation the pair takes on their screens.
     TQuery{QStringLiteral(
-               "insert into par (parcod, pardes, parfan, parcnpjcpf, parsit, parmuncod, parrua, parbai, parcep, parpaiscod) "
-               "values (%1, 'ORVANE FILIAL LTDA', 'ORVANE FILIAL', '11222333000262', 'A', %2, 'RUA DAS FLORES, 200', "
-               "'CENTRO', '01001-000', 1058);"
-               "insert into emp (empparcod, empregtribcod) values (%1, 1);"
                "insert into conf (confempparcod) values (%1) on conflict do nothing;"
                "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfestpend, "
                "opnfcorresp, opnfcfopcode, opnfcfopcodi, opnfpis_cst) values (951, 'ENTRADA DE TRANSFERENCIA', 'E', 'A', "
                "'TF', 'GC', 'NF', 'N', null, 1152, 2152, '50'), (950, 'TRANSFERENCIA ENTRE FILIAIS', 'S', 'A', 'TF', "
                "'GC', 'NF', 'N', 951, null, null, null);"
-               "insert into lay (laycod, laydes) values (61, 'TRANSFERENCIAS') on conflict do nothing")
-               .arg(m_filial)
-               .arg(SaoPaulo)}
+               "insert into lay (laycod, laydes) values (61, 'TRANSFERENCIAS') on conflict (laycod) do update set laydes = excluded.laydes")
+               .arg(m_filial)}
         .ExecSQL();
     numeracaoNotas(61, 0, QStringLiteral("9"), {950});
     tributacaoTransferencia(1, m_filial, 950);
@@ -1235,9 +1253,11 @@ void TSemanaDistribuidora::prepararImpressoras()
     m_impressoraDaruma = std::make_unique<test::TImpressoraSimulada>(std::make_unique<test::TProtocoloDarumaSimulado>(), 10);
     // The coupon's layout (the point-of-sale station's, not built) and its tax group on the products; its numbering
     // of operation 214 on the numbering screen.
-    TQuery{QStringLiteral("insert into lay (laycod, laydes) values (60, 'CUPOM FISCAL') on conflict (laycod) do update set laydes = excluded.laydes;"
-                          "update est set estgtcodecf = 10 where estempparcod = 1")}
+    TQuery{QStringLiteral("insert into lay (laycod, laydes) values (60, 'CUPOM FISCAL') on conflict (laycod) do update set laydes = excluded.laydes")}
         .ExecSQL();
+    TQuery grupo{QStringLiteral("update est set estgtcodecf = :0 where estempparcod = 1")};
+    grupo.SetParams(QVariantList{grupoEstado()});
+    grupo.ExecSQL();
     numeracaoNotas(60, 1, QStringLiteral("ECF"), {214});
 }
 
@@ -1817,7 +1837,7 @@ void TSemanaDistribuidora::pagarComChequeRecebido()
     f->MarcarDocumento(1);
     codigo(f->EditTCCod, cobranca(2));
     codigo(f->EditConta, m_contaCompras);
-    codigo(f->EditCC_id, 1);
+    codigo(f->EditCC_id, centroCusto());
     codigo(f->EditDifCxCod, caixa());
     test::Redigitar(f->MEditVenc, valor(QStringLiteral("select to_char(current_date + 15, 'DD/MM/YYYY')")));
     operador.mensagens.clear();

@@ -179,6 +179,7 @@ protected:
     int m_operacaoEntrada = 600;
     int m_operacaoFrete = 701;   // incoming freight bills: a payable, no cost apportioned
     int m_contaCompras = 0;      // the purchases account, as the chart's register gave it
+    int m_grupoFreteEstado = 0, m_grupoFreteFora = 0; // the freight's tax groups, as their register gave them
     int m_freteConta = 0;        // the freight bill's payable (cpr)
     int m_operacaoEnergia = 702; // the utility bills' service entry
     int m_energiaConta = 0;      // the electricity bill's payable (cpr)

@@ -140,12 +140,17 @@ void TSemanaDistribuidora::complementarICMS()
         falha(QStringLiteral("complemento de ICMS: nenhuma nota de venda"));
         return;
     }
-    // No layout register screen: the complement numbered as the sales' invoices.
-    TQuery{QStringLiteral("delete from eol where eolempparcod = 1 and eolopnfcod = 218; insert into eol (eolempparcod, "
-                          "eolopnfcod, eollaycod) select 1, 218, eollaycod from eol where eolempparcod = 1 and "
-                          "eolopnfcod = (select nfopnfcod from nf where nfcod = %1)")
-               .arg(base)}
-        .ExecSQL();
+    // The complement numbered as the sales' invoices: on "Sequencia de notas fiscais" from the NF-e layout the
+    // installation gave it to the base invoice's.
+    try {
+        moverOperacao(218, valor(QStringLiteral("select eollaycod from eol join nf on nfopnfcod = eolopnfcod where "
+                                                "eolempparcod = 1 and nfcod = :0"),
+                                 base)
+                               .toInt());
+    } catch (const std::exception& e) {
+        falha(QStringLiteral("complemento de ICMS: %1").arg(QString::fromUtf8(e.what())));
+        return;
+    }
     TOperadorDia operador;
     const auto lista = TomarNota<TFormComplICMSListaNF>(base, &TFormComplICMSListaNF::DBGridNFDblClick);
     operador.janelas.insert(QStringLiteral("FormComplICMSListaNF"), lista);
@@ -205,12 +210,15 @@ void TSemanaDistribuidora::devolverParte()
     const int produto = valor(QStringLiteral("select nfiprocod from nfi where nfinfcod = :0 order by nfiseq limit 1"),
                               entrada)
                             .toInt();
-    // No register screen for the numbering: the partial return numbered as the return by load.
-    TQuery{QStringLiteral("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, "
-                          "opnftipoemissaonf, opnfcfopcode, opnfcfopcodi) values (%1, 'DEVOLUCAO PARCIAL', 'S', 'A', 'DF', "
-                          "'GC', 'NF', 'P', 5202, 6202); insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, %1, 62)")
-               .arg(m_operacaoDevolucaoParcial)}
-        .ExecSQL();
+    // The partial return's operation on its register, numbered as the return by load (its layout 62): an exit of
+    // own issue, fiscal and management, no account made, the returns' CFOPs.
+    cadastrarOperacoesFiscais({{m_operacaoDevolucaoParcial, QStringLiteral("DEVOLUCAO PARCIAL"), QStringLiteral("DF"),
+                                QStringLiteral("NF"), m_contaCompras, QStringLiteral("62"), 1, 2, [](QWidget* f) {
+                                    Marcar(f, "DBCheckCpr", false);
+                                    Marcar(f, "DBCheckEmissaoPropria", true);
+                                    Digitar(f, "DBEditCFOPE", QStringLiteral("5202"));
+                                    Digitar(f, "DBEditCFOPI", QStringLiteral("6202"));
+                                }}});
     const QString antes = valor(QStringLiteral("select trim_scale(estqtde) from est where estempparcod = 1 and estprocod "
                                                "= :0"), produto);
     TOperadorDia operador;

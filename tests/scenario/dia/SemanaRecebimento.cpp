@@ -122,7 +122,7 @@ void TSemanaDistribuidora::entradaLote()
         Digitar(f.get(), "DBEditProref", QStringLiteral("R-LT"));
         Digitar(f.get(), "DBEditMarca", cadastro.value(0));
         Digitar(f.get(), "DBEditAppCod", cadastro.value(1));
-        Digitar(f.get(), "DBEditCECod", QStringLiteral("1"));
+        Digitar(f.get(), "DBEditCECod", QString::number(categoriaProduto()));
         Digitar(f.get(), "DBEditDepp", cadastro.value(2));
         Digitar(f.get(), "DBEditUVEDes", QStringLiteral("UNIDADE"));
         Digitar(f.get(), "DBEditUVEUN", QStringLiteral("UN"));
@@ -165,8 +165,8 @@ void TSemanaDistribuidora::entradaLote()
         Clicar(f.get(), "tbGravar");
     }
     // As the morning's products: the stock row's tax groups (no register screen shows them).
-    TQuery grupos{QStringLiteral("update est set estgtcode = 10, estgtcodi = 11 where estempparcod = 1 and estprocod = :0")};
-    grupos.SetParams(QVariantList{m_produtoLote});
+    TQuery grupos{QStringLiteral("update est set estgtcode = :0, estgtcodi = :1 where estempparcod = 1 and estprocod = :2")};
+    grupos.SetParams(QVariantList{grupoEstado(), grupoInterestadual(), m_produtoLote});
     grupos.ExecSQL();
     QList<int> lotes;
     {

@@ -12,6 +12,7 @@
 #include "framework/dispatch/UnTelas.h"
 #include "framework/search/FormL.h"
 #include "framework/widgets/DBGrid.h"
+#include "sales/registers/UnCadastrosVen.h"
 #include "tests/support/Digitacao.h"
 
 #include <QAbstractButton>
@@ -26,6 +27,10 @@
 
 #include <memory>
 #include <stdexcept>
+
+namespace tavoren {
+class TFormCRCE;
+}
 
 namespace tavoren::cenario {
 
@@ -265,5 +270,21 @@ inline QString Cadastrar(const char* menu, std::initializer_list<std::pair<const
     Gravar(f.get(), f->QueryCadastro, operador, oque);
     return f->QueryCadastro[f->Modelo()->Configuracao().CampoChave].AsString().trimmed();
 }
+
+// One row typed on a register of the sales data module (activity branch, square, route, commission categories)
+// opened by its menu key: its code. The sales data module must be up, as the program's start-up makes it.
+inline int CadastroVen(const char* menu, const QString& descricao, TOperadorDia& operador)
+{
+    auto f = TelaDoMenu<TFormCadastroVen>(menu);
+    Clicar(f.get(), "tbNovo");
+    Digitar(f.get(), "DBEdit1", descricao);
+    Gravar(f.get(), f->Query(), operador, descricao);
+    return f->Query().Fields(0).AsInteger();
+}
+
+// "Manutenção de Comissões" ("formcrce", opened by the caller): the rate of a representative category on each
+// product category, in company 1 (CadastrosTelas.cpp).
+void DigitarComissoes(TFormCRCE& f, TOperadorDia& operador, int categoriaRepresentante,
+                      const QList<int>& categoriasProduto, double taxa);
 
 } // namespace tavoren::cenario
