@@ -109,10 +109,11 @@ int PedidoNaMesa(const std::function<QWidget*(const char*)>& Rotina, cenario::TO
     const int categoria = Valor(QStringLiteral("select rcacrcod from rca where rcaparcod = %1").arg(m.vendedor)).toInt();
     const int categoriaProduto =
         Valor(QStringLiteral("select estcecod from est where estprocod = %1 and estempparcod = 1").arg(m.produto)).toInt();
-    if (Valor(QStringLiteral("select count(*) from crce where crceempparcod = 1 and crcecrcod = %1 and crcececod = %2")
-                  .arg(categoria)
-                  .arg(categoriaProduto))
-        == QStringLiteral("0")) {
+    if (categoria > 0 && categoriaProduto > 0
+        && Valor(QStringLiteral("select count(*) from crce where crceempparcod = 1 and crcecrcod = %1 and crcececod = %2")
+                     .arg(categoria)
+                     .arg(categoriaProduto))
+               == QStringLiteral("0")) {
         auto* r = static_cast<TFormCRCE*>(Rotina("formcrce"));
         try {
             cenario::DigitarComissoes(*r, Operador, categoria, {categoriaProduto}, 2.5);

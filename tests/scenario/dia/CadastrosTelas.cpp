@@ -1,11 +1,13 @@
 // Registers the day and the weeks type on their screens instead of SQL, shared by every week: the invoice numbering
 // of a layout and the moving of an operation between layouts, the tax groups and the taxation by NCM, the
 // representatives' commission rates per product category and the transfer taxation of a pair of companies.
+#include "DadosDia.h"
 #include "DiaDistribuidora.h"
 #include "OperadorDia.h"
 #include "TelasDia.h"
 
 #include "crm/commissions/UnFormCRCE.h"
+#include "framework/widgets/ControlesDados.h"
 #include "fiscalbooks/taxrules/UnFormGT.h"
 #include "fiscalbooks/taxrules/UnFormTribPro.h"
 #include "fiscalbooks/taxrules/UnTribEmpTransf.h"
@@ -36,6 +38,25 @@ private:
 };
 
 } // namespace
+
+void TDiaDistribuidora::digitarEmpresa(QWidget* f, const QString& cnpj, const QString& ie, const QString& razao,
+                                       const QString& fantasia, const QString& rua, bool filial)
+{
+    Digitar(f, "DBEditParCNPJCPF", cnpj);
+    Digitar(f, "DBEditParIE", ie);
+    Digitar(f, "DBEditParDes", razao);
+    Digitar(f, "DBEditParFan", fantasia);
+    Digitar(f, "DBEditParRua", rua);
+    Digitar(f, "DBEditParBai", QStringLiteral("CENTRO"));
+    Digitar(f, "DBEditParMunCod", QString::number(SaoPaulo));
+    Digitar(f, "DBEditParCEP", QStringLiteral("01001-000"));
+    Digitar(f, "DBEditParPais", QStringLiteral("1058"));
+    Componente<TDBRadioGroup>(f, "DBRgStatus")->Escolher(filial ? 1 : 0);
+    if (filial)
+        Digitar(f, "DBEditMatriz", QStringLiteral("1"));
+    Digitar(f, "DBEditRegTrib", QStringLiteral("1"));
+    Digitar(f, "DBEditParFan", fantasia);
+}
 
 // "Sequencia de notas fiscais" (TFormEL, "formel"): "Novo", the layout, the last number used and the series, each
 // operation that prints with the layout typed in the entry line ("Vende Para CPF" N, Enter), "Gravar" (the number

@@ -163,6 +163,10 @@ protected:
     // notas fiscais": its last number and series, and the operations that print with it), the commission rate of a
     // representative category on product categories, the main operation of a transfer between two companies.
     void numeracaoNotas(int layout, int numero, const QString& serie, const QList<int>& operacoes = {});
+    // A company's party on the company register (new or in edit): CNPJ, state registration, name and fantasy name,
+    // its street in São Paulo's centre, the head office or a branch of company 1, the installation's tax regime.
+    static void digitarEmpresa(QWidget* f, const QString& cnpj, const QString& ie, const QString& razao,
+                               const QString& fantasia, const QString& rua, bool filial);
     // An operation moved to print with another layout (its invoices numbered in that layout's series).
     void moverOperacao(int operacao, int layout);
     // A tax group typed on "Manutenção de Grupos de Tributações": the same rate, CFOP and CST 000 (national goods,

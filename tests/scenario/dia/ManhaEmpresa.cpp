@@ -132,18 +132,9 @@ void TDiaDistribuidora::empresa()
         auto f = Tela<TFormEmp>("formemp");
         f->Abrir(1);
         Clicar(f.get(), "tbAlterar");
-        Digitar(f.get(), "DBEditParCNPJCPF", QStringLiteral("11222333000181"));
-        Digitar(f.get(), "DBEditParIE", QStringLiteral("110042490114"));
-        Digitar(f.get(), "DBEditParDes", QStringLiteral("ORVANE DISTRIBUIDORA LTDA"));
-        Digitar(f.get(), "DBEditParFan", QStringLiteral("ORVANE"));
-        Digitar(f.get(), "DBEditParRua", QStringLiteral("RUA DAS FLORES, 100"));
-        Digitar(f.get(), "DBEditParBai", QStringLiteral("CENTRO"));
-        Digitar(f.get(), "DBEditParMunCod", QString::number(SaoPaulo));
-        Digitar(f.get(), "DBEditParCEP", QStringLiteral("01001-000"));
-        Digitar(f.get(), "DBEditParPais", QStringLiteral("1058"));
-        Componente<TDBRadioGroup>(f.get(), "DBRgStatus")->Escolher(0); // head office
-        Digitar(f.get(), "DBEditRegTrib", QStringLiteral("1")); // the installation's regime
-        Digitar(f.get(), "DBEditParFan", QStringLiteral("ORVANE"));
+        digitarEmpresa(f.get(), QStringLiteral("11222333000181"), QStringLiteral("110042490114"),
+                       QStringLiteral("ORVANE DISTRIBUIDORA LTDA"), QStringLiteral("ORVANE"),
+                       QStringLiteral("RUA DAS FLORES, 100"), false);
         Gravar(f.get(), f->QueryPar, operador, QStringLiteral("empresa"));
     }
 

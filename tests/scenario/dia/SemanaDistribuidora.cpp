@@ -750,19 +750,9 @@ void TSemanaDistribuidora::transferir()
         TOperadorDia operador;
         auto f = Tela<TFormEmp>("formemp");
         Clicar(f.get(), "tbNovo");
-        Digitar(f.get(), "DBEditParCNPJCPF", QStringLiteral("11222333000262"));
-        Digitar(f.get(), "DBEditParIE", InscricaoSP(QStringLiteral("11222333")));
-        Digitar(f.get(), "DBEditParDes", QStringLiteral("ORVANE FILIAL LTDA"));
-        Digitar(f.get(), "DBEditParFan", QStringLiteral("ORVANE FILIAL"));
-        Digitar(f.get(), "DBEditParRua", QStringLiteral("RUA DAS FLORES, 200"));
-        Digitar(f.get(), "DBEditParBai", QStringLiteral("CENTRO"));
-        Digitar(f.get(), "DBEditParMunCod", QString::number(SaoPaulo));
-        Digitar(f.get(), "DBEditParCEP", QStringLiteral("01001-000"));
-        Digitar(f.get(), "DBEditParPais", QStringLiteral("1058"));
-        Componente<TDBRadioGroup>(f.get(), "DBRgStatus")->Escolher(1); // branch
-        Digitar(f.get(), "DBEditMatriz", QStringLiteral("1"));
-        Digitar(f.get(), "DBEditRegTrib", QStringLiteral("1"));
-        Digitar(f.get(), "DBEditParFan", QStringLiteral("ORVANE FILIAL"));
+        digitarEmpresa(f.get(), QStringLiteral("11222333000262"), InscricaoSP(QStringLiteral("11222333")),
+                       QStringLiteral("ORVANE FILIAL LTDA"), QStringLiteral("ORVANE FILIAL"),
+                       QStringLiteral("RUA DAS FLORES, 200"), true);
         Gravar(f.get(), f->QueryPar, operador, QStringLiteral("filial"));
         m_filial = f->Codigo();
     }
