@@ -26,7 +26,9 @@ protected:
         Sessao().Configuracao.NivelMaximoCentroCusto = 1;
         InstalarTelasLivrosFiscais();
         respostas.AceitarAvisos();
-        sql("insert into opnf (opnfcod, opnfdes, opnfnat, opnftopnfcod, opnfsta, opnfesp, opnf_conta_id) values "
+        // Code 40 is the new installation's service operation: the register's own row takes its place.
+        sql("delete from eol where eolopnfcod = 40; delete from opnf where opnfcod = 40;"
+            "insert into opnf (opnfcod, opnfdes, opnfnat, opnftopnfcod, opnfsta, opnfesp, opnf_conta_id) values "
             "(40, 'REMESSA', 'S', 'RM', 'G', 'NF', 20); insert into eol values (1, 40, 55, 'N')");
         f = new TFormOpNF;
         MostrarAtiva(f);

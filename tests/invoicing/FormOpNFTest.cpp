@@ -246,17 +246,17 @@ TEST_F(FormOpNFTest, AfterASaveTheDatabaseRefusedTheScreenSavesAgainAndNothingOf
 {
     sql("alter table opnf add constraint opnf_teste_esp check (opnfesp <> 'XX')");
     abrir();
-    nova(40);
+    nova(45);
     digitar("DBEditEsp", QStringLiteral("XX"));
     const QString recusa = mensagemGravar();
     EXPECT_FALSE(recusa.isEmpty());
     EXPECT_TRUE(f->QueryCadastro.IsEditing()) << "the typed record stays for the clerk to mend";
-    EXPECT_EQ(linhas("select count(*) from opnf where opnfcod = 40"), "0");
-    EXPECT_EQ(linhas("select count(*) from eol where eolopnfcod = 40"), "0") << "the layout row of the refused save";
+    EXPECT_EQ(linhas("select count(*) from opnf where opnfcod = 45"), "0");
+    EXPECT_EQ(linhas("select count(*) from eol where eolopnfcod = 45"), "0") << "the layout row of the refused save";
     digitar("DBEditEsp", QStringLiteral("NF"));
     EXPECT_EQ(mensagemGravar(), QString()) << recusa.toStdString();
     EXPECT_EQ(f->QueryCadastro.State(), TDataSetState::dsBrowse);
-    EXPECT_EQ(linhas("select opnfesp, (select eollaycod from eol where eolopnfcod = 40) from opnf where opnfcod = 40"),
+    EXPECT_EQ(linhas("select opnfesp, (select eollaycod from eol where eolopnfcod = 45) from opnf where opnfcod = 45"),
               "NF,55");
 }
 

@@ -99,8 +99,12 @@ TEST_F(FormLayEtiqZebraTest, AViewNameIsCheckedInTheCatalogueBeforeAnyStatementU
         respostas.Responder(mrOk);
         Redigitar(f->DBEditView, QString::fromLatin1(nome));
         Achar(f, "DBEditColunas")->setFocus();
-        EXPECT_EQ(respostas.Ultima().mensagem,
-                  QStringLiteral("View ") + f->DBEditView->text().trimmed() + QStringLiteral(" não existe."));
+        // The refusal names the views the clerk can choose from.
+        const QString mensagem = respostas.Ultima().mensagem;
+        EXPECT_TRUE(mensagem.startsWith(QStringLiteral("View ") + f->DBEditView->text().trimmed()
+                                        + QStringLiteral(" não existe.")))
+            << mensagem.toStdString();
+        EXPECT_TRUE(mensagem.contains(QLatin1String("vw_etiqueta"))) << mensagem.toStdString();
         EXPECT_EQ(f->cbCampoTexto->count(), colunas);
         EXPECT_EQ(valor("select count(*) from pg_tables where tablename = 'layetiq'"), "1");
     }

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <QStringList>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -182,7 +183,12 @@ protected:
 
     QString valor(const QString& sql, const QVariant& parametros = {}) const;
     void conferir(const QString& verificacao, const QString& obtido, const QString& esperado);
-    void falha(const QString& texto) { m_falhas << texto; }
+    // Said at once as well, so a run that stops further on still shows what went wrong first.
+    void falha(const QString& texto)
+    {
+        m_falhas << texto;
+        std::fprintf(stderr, "falha: %s\n", qPrintable(texto));
+    }
     QString planoEstacao(int estacao) const;
     QList<int> codigos(const QString& sql) const;
     void conferirNFe(nfe::NotaFiscal& nota);

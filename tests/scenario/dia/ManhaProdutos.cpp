@@ -82,7 +82,7 @@ void TDiaDistribuidora::cadastrarProdutos()
     {
         InstalarCategoriasComissao();
         TDMVen vendas;
-        m_categoriaProduto = CadastroVen("formce", QStringLiteral("GERAL"), operador);
+        m_categoriaProduto = CadastroVen("formce", QStringLiteral("GERAL"), operador, {{"DBEdit2", QStringLiteral("G")}});
     }
 
     // The brand, the department, the box's unit (the unit 'UN' comes with the installation), the application.
