@@ -85,6 +85,10 @@ void TDiaDistribuidora::cadastrarProdutos()
         m_categoriaProduto = CadastroVen("formce", QStringLiteral("GERAL"), operador, {{"DBEdit2", QStringLiteral("G")}});
     }
 
+    // The products' two NCMs on their register, so the taxation by NCM lists them.
+    ncm(QStringLiteral("10063021"), QStringLiteral("ARROZ PARBOILIZADO POLIDO"));
+    ncm(QStringLiteral("07133319"), QStringLiteral("FEIJAO COMUM"));
+
     // The brand, the department, the box's unit (the unit 'UN' comes with the installation), the application.
     const QString marca = Cadastrar("formmarca", {{"DBEdit1", QStringLiteral("ORVANE")}}, operador,
                                     QStringLiteral("marca"));
