@@ -76,7 +76,7 @@ void BM_AprovacaoPropostasCesta(benchmark::State& state)
     }
     state.counters["ms_proposta_poucas"] = poucas;
     state.counters["ms_proposta_muitas"] = muitas;
-    state.counters["muitas/poucas"] = muitas / poucas;
+    bench::Razao(state, "muitas/poucas", muitas / poucas, 1.5);
 }
 BENCHMARK(BM_AprovacaoPropostasCesta)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -87,7 +87,8 @@ double Paginas(TFormBalanco_Gerencial& f)
 
 void BM_BalancoGerencial(benchmark::State& state)
 {
-    static Banco banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    Banco banco;
     double custoPequeno = 0, custoGrande = 0;
     int titulosVencidos = 0;
     for (auto _ : state) {
@@ -112,7 +113,7 @@ void BM_BalancoGerencial(benchmark::State& state)
     state.counters["titulos"] = kGrande;
     state.counters["ms_titulo1000"] = custoPequeno;
     state.counters["ms_titulo100000"] = custoGrande;
-    state.counters["custo100000/custo1000"] = custoGrande / custoPequeno;
+    bench::Razao(state, "custo100000/custo1000", custoGrande / custoPequeno, 1.5);
 }
 BENCHMARK(BM_BalancoGerencial)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -1,5 +1,5 @@
 // Bank slips printed to "<Arquivo>" in one run of the 237 layout: the cost per slip of 10,000 slips against that of
-// 1,000 in the same run ("custo10000/custo1000", target: flat, about 1 - a slip's lines never grow with the slips
+// 1,000 in the same run ("custo10000/custo1000", at most 1.5 - a slip's lines never grow with the slips
 // before it), with the milliseconds of each; medians of three runs. The rows come from one statement, as the printing screen's selection
 // does. The desktop is a temporary folder and the file is not opened. Run by hand, it starts a private cluster of
 // its own.

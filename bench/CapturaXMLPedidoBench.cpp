@@ -2,7 +2,7 @@
 // the file read and its signature checked, each line's product, CFOP and PIS/COFINS code looked up, the order's
 // received quantities set from it, the note calculated from the order and confronted with the file), in one run at
 // 50 and at 500 lines: the capture's time per line of the 500-line file against that of the 50-line one
-// ("linha500/linha50"), about 1 when a line's work does not grow with the lines before it - target at most 1,5.
+// ("linha500/linha50", at most 1.5: a line's work does not grow with the lines before it).
 // Medians of three runs. Run by hand, it starts a private cluster of its own.
 // Debug build on the shared machine (load 55-140), 2026-12-27: 0,72-0,97 (captures of 50 lines 0,24-0,33 s, of 500
 // 1,9-3,2 s). Before the capture found each file line's order item and each note item's file line through a table

@@ -1,7 +1,8 @@
-// "Clientes X Produtos" for 5,000 clients of 20 products each (one sales invoice a client): the print's two
-// statements - the clients with their sums and every client's products in one statement - opened into queries as
-// the screen opens them, against the two bare statements of the same invoice items (the rows the master and the
-// detail read), in one run. "relatorio/simples" is the ratio; target: at most 5.
+// "Clientes X Produtos" for 5,000 clients of 20 products each (one sales invoice a client): the print's two statements
+// - the clients with their sums and every client's products in one statement - opened into queries as the screen opens
+// them, against two bare statements of the same invoice items: the sums per client straight from nf and nfi (the
+// master's summary) and the items themselves (the detail's rows), in one run. "relatorio/simples" is the ratio; target:
+// at most 5.
 #include "BancoBench.h"
 #include "ExecucaoBench.h"
 #include "framework/data/Sessao.h"
@@ -16,7 +17,8 @@ using bench::Relogio;
 
 void BM_ClientesProdutos(benchmark::State& state)
 {
-    static bench::BancoClonado banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    bench::BancoClonado banco;
     const int clientes = bench::Tamanho(5000, 50), produtos = 20;
     Sessao().Empresa = 1;
     bench::BancoClonado::Executar(
@@ -46,10 +48,12 @@ void BM_ClientesProdutos(benchmark::State& state)
     f.Inicio = QDate(2026, 11, 1);
     f.Fim = QDate(2026, 11, 30);
     const TTrechoSQL mestre = SQLCliCompPro::Clientes(f), detalhe = SQLCliCompPro::Produtos(f, true);
-    const QString itens = QStringLiteral(
-        "select nfparcod, nfipprocod, nfiqtde, nfi_qtde_bon, nfivt from nf join nfi on nfinfnum = nfnum and "
-        "nfinfparcod = nfparcod and nfinfempparcod = nfempparcod and nfinfserie = nfserie where nfdemi between "
-        "'2026-11-01' and '2026-11-30'");
+    const QString deItens = QStringLiteral(
+        "from nf join nfi on nfinfnum = nfnum and nfinfparcod = nfparcod and nfinfempparcod = nfempparcod and "
+        "nfinfserie = nfserie where nfdemi between '2026-11-01' and '2026-11-30'");
+    const QString somas = QStringLiteral("select nfparcod, sum(nfiqtde), sum(nfi_qtde_bon), sum(nfivt) ") + deItens +
+                          QStringLiteral(" group by nfparcod");
+    const QString itens = QStringLiteral("select nfparcod, nfipprocod, nfiqtde, nfi_qtde_bon, nfivt ") + deItens;
     double relatorio = 0, simples = 0;
     for (auto _ : state) {
         for (int volta = 0; volta < 2; ++volta) { // the first warms the server's caches
@@ -62,17 +66,17 @@ void BM_ClientesProdutos(benchmark::State& state)
             relatorio = Ms(inicio);
 
             inicio = Relogio::now();
-            TQuery a(itens), b(itens);
+            TQuery a(somas), b(itens);
             a.Open();
             b.Open();
-            if (a.RecordCount() != clientes * produtos)
+            if (a.RecordCount() != clientes || b.RecordCount() != clientes * produtos)
                 state.SkipWithError("the bare statement read other rows");
             simples = Ms(inicio);
         }
     }
     state.counters["ms_relatorio"] = relatorio;
     state.counters["ms_simples"] = simples;
-    state.counters["relatorio/simples"] = relatorio / simples;
+    bench::Razao(state, "relatorio/simples", relatorio / simples, 5);
 }
 BENCHMARK(BM_ClientesProdutos)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -79,7 +79,7 @@ void BM_ComissaoRCA(benchmark::State& state)
     state.counters["itens"] = kItens;
     state.counters["resumo_ms"] = resumo;
     state.counters["simples_ms"] = simples;
-    state.counters["resumo/simples"] = resumo / simples;
+    bench::Razao(state, "resumo/simples", resumo / simples, 3);
 }
 BENCHMARK(BM_ComissaoRCA)->Unit(benchmark::kMillisecond)->Iterations(bench::Tamanho(3, 1));
 

@@ -1,7 +1,8 @@
 // The transport control's list over 100,000 sales invoices of two companies (200 clients, two drivers): the screen's
 // "Selecionar" (the statement, the grid's data set, its mark column and totals) against a bare select of the same
-// invoices' rows, in turn, in one run (counter "lista/sql", at most 3 wanted). Run by hand, it starts a private cluster of its
-// own.
+// invoices' columns the list shows, straight from nf, in turn, in one run (counter "lista/sql", at most 3). A select
+// of every column of nf would cost the bare side as much as the list and hide half a second added to it. Run by
+// hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "TelasBench.h"
 #include "framework/data/Sessao.h"
@@ -46,7 +47,8 @@ void BM_ListaCtrlTranspNF(benchmark::State& state)
     f->show();
     f->CheckQualquerData->setChecked(true);
     const QVariantList valores;
-    TQuery simples(QStringLiteral("select * from nf where nfopnfcod = 910 order by nfnum"));
+    TQuery simples(QStringLiteral("select nfnum, nfserie, nfparcod, nfdemi, nfvc, nfpvcarcod, nfmotcod, nfempparcod "
+                                  "from nf where nfopnfcod = 910 and nfsta <> 'EX' order by nfnum"));
     auto* selecionar = f->findChild<QPushButton*>(QStringLiteral("bbSelecionar"));
     bench::MedirListaContraSQL(
         state, 3,

@@ -1,8 +1,9 @@
 // The load divergences of a load of 300 orders (5,000 item rows of 50 products): the screen opening the load
 // (AbrirCarga: the load record and its totals, products, items and lots) and spreading a smaller load quantity over
-// every product's lines (AplicarQuantidade, each line through the item check), against what it reads from the
-// database read bare - the load record with its totals' statement (the load data module, no screen) and the
-// statements of its three lists - in turn, in one run (counter "tela/sql", at most 3 wanted). Run by hand, it
+// every product's lines (AplicarQuantidade, each line through the item check), against the bare statements of what
+// it reads - the load record with its totals' statement (the load data module, no screen), the load's item rows
+// summed per product and packaging, the item rows themselves and their lots, straight from pv, pvi and pvilote -
+// in turn, in one run (counter "tela/sql", at most 3 wanted). Run by hand, it
 // starts a private cluster of its own.
 #include "BancoBench.h"
 #include "TelasBench.h"
@@ -56,7 +57,13 @@ void BM_DivergenciasCarga(benchmark::State& state)
     respostas.AceitarAvisos();
     auto* f = new TFormDivCar;
     f->show();
-    TQuery itens(f->QueryItens.SQL()), ipv(f->QueryIPV.SQL()), lotes(f->QPviLote.SQL());
+    const QString daCarga = QStringLiteral(" on pvipvcod = pvcod and pvipvempparcod = pvempparcod where pvcarcod = :0 "
+                                           "and pvempparcod = :1 and pviqtdeate > 0");
+    TQuery itens(QStringLiteral("select pviprocod, pviuvecod, sum(pviqtdeate), sum(pviqtdeatecar) from pv join pvi") +
+                 daCarga + QStringLiteral(" group by pviprocod, pviuvecod")),
+        ipv(QStringLiteral("select pvi.* from pv join pvi") + daCarga),
+        lotes(QStringLiteral("select pvilote.* from pv join pvilote on pvilotepvipvcod = pvcod and pvilotepvempparcod = "
+                             "pvempparcod where pvcarcod = :0 and pvempparcod = :1"));
     TDMCarregamento registro;
     using Relogio = std::chrono::steady_clock;
     Relogio::duration tempoTela{}, tempoSimples{};
@@ -73,7 +80,7 @@ void BM_DivergenciasCarga(benchmark::State& state)
         }
         benchmark::DoNotOptimize(ipv.Fields(0).AsString());
         const auto t2 = Relogio::now();
-        if (f->QueryIPV.Active() && ipv.RecordCount() != kItens) {
+        if (f->QueryIPV.Active() && (ipv.RecordCount() != kItens || itens.RecordCount() != kProdutos)) {
             state.SkipWithError("the screen and the bare statements read other items");
             break;
         }

@@ -1,5 +1,5 @@
 // Adding items on the goods entry screen, in one run: the mean time of adding the items from the 491st to the 500th
-// against that of the 41st to the 50th ("item500/item50", about 1 when an item's cost does not grow with the items
+// against that of the 41st to the 50th ("item500/item50", at most 1.5: an item's cost does not grow with the items
 // already on the invoice), the median of five entries. Each item is typed as the clerk does: product code, quantity, value, CST, CFOP, base,
 // Enter. Run by hand, it starts a private cluster of its own.
 #include "EntradaBench.h"

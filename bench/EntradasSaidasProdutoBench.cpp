@@ -15,7 +15,8 @@ using bench::Relogio;
 
 void BM_EntradasSaidasProduto(benchmark::State& state)
 {
-    static bench::BancoClonado banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    bench::BancoClonado banco;
     const int itens = bench::Tamanho(200000, 400), porNota = 20, produtos = bench::Tamanho(500, 10);
     bench::BancoClonado::Executar(
         QStringLiteral(

@@ -56,7 +56,8 @@ void Preencher(int de, int ate)
 
 void BM_EstoquePrecos(benchmark::State& state)
 {
-    static bench::BancoClonado banco;
+    // A clone of this call's own: each repetition sets up its rows afresh.
+    bench::BancoClonado banco;
     const int pequeno = bench::Tamanho(1000, 20), grande = bench::Tamanho(50000, 100);
     bench::BancoClonado::Executar(QStringLiteral(
         "insert into marcas (marcascod, marcasdes) values (1, 'MARCA') on conflict do nothing;"
@@ -79,7 +80,7 @@ void BM_EstoquePrecos(benchmark::State& state)
     }
     state.counters["ms_linha_1k"] = porPequeno;
     state.counters["ms_linha_50k"] = porGrande;
-    state.counters["por_linha_50k/por_linha_1k"] = porGrande / porPequeno;
+    bench::Razao(state, "por_linha_50k/por_linha_1k", porGrande / porPequeno, 1.5);
 }
 BENCHMARK(BM_EstoquePrecos)->Unit(benchmark::kSecond)->Iterations(1);
 

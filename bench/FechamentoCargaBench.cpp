@@ -1,6 +1,7 @@
 // The load closing report of one load of 2,000 invoices (200 clients in 40 localities, two installments each, one
-// order each): read and drawn to its PDF (ImprimirFechamentoCarga) against the report's invoice statement read bare,
-// in turn, in one run (counter "relatorio/sql", at most 10 wanted). Run by hand, it starts a private cluster of its
+// order each): read and drawn to its PDF (ImprimirFechamentoCarga) against a bare select of the load's invoices
+// straight from nf, in turn, in one run, so that a bad plan of the report's statements shows (counter
+// "relatorio/sql", at most 10). Run by hand, it starts a private cluster of its
 // own.
 #include "BancoBench.h"
 #include "TelasBench.h"
@@ -57,7 +58,8 @@ void BM_FechamentoCarga(benchmark::State& state)
 {
     static Banco banco;
     DMImpressao().Visualizador = [](const QString& pdf) { QFile::remove(pdf); };
-    TQuery simples(SQLNotasFechamento());
+    TQuery simples(QStringLiteral("select * from nf where nfpvcarcod = any(cast(:0 as integer[])) and nfempparcod = :1 "
+                                  "and nfsta <> 'EX' order by nfnum"));
     using Relogio = std::chrono::steady_clock;
     Relogio::duration tempoRelatorio{}, tempoSimples{};
     for (auto _ : state) {

@@ -1,6 +1,6 @@
 // Reading an import declaration into the import invoice's items, in one run: the time per good of a declaration of
 // 500 goods (ten additions of 50) against that of one of 50 (one addition), the file read and every item written
-// into the invoice's cache ("good500/good50", about 1 when a good's cost does not grow with the goods already read),
+// into the invoice's cache ("good500/good50", at most 1.5: a good's cost does not grow with the goods already read),
 // the median of five runs. Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "TelasBench.h"

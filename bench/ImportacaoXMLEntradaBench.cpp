@@ -1,7 +1,7 @@
 // A supplier's NF-e file imported into the goods entry screen and saved, in one run: the 500-line file's import and
 // save against bare inserts of the same rows (nf, its 500 nfi and its nfe row, one statement a row, in one
 // transaction) - "importar+gravar/insercoes", at most 10 - and the import's time per line of the 500-line file
-// against that of a 50-line one ("linha500/linha50", about 1 when a line's check and filling do not grow with the
+// against that of a 50-line one ("linha500/linha50", at most 1.5: a line's check and filling do not grow with the
 // lines before it). Medians of three runs each. Run by hand, it starts a private cluster of its own.
 #include "EntradaBench.h"
 #include "NotaFornecedorBench.h"

@@ -73,7 +73,7 @@ void BM_IndicadoresMetaAtac(benchmark::State& state)
         state.counters["linhas_nota"] = kNotas * 10;
         state.counters["ms_indicadores"] = Mediana(indicadores);
         state.counters["ms_agregado"] = Mediana(agregados);
-        state.counters["indicadores/agregado"] = Mediana(indicadores) / Mediana(agregados);
+        bench::Razao(state, "indicadores/agregado", Mediana(indicadores) / Mediana(agregados), 3);
     }
 }
 BENCHMARK(BM_IndicadoresMetaAtac)->Unit(benchmark::kMillisecond)->Iterations(1);

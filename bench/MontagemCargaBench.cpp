@@ -1,6 +1,7 @@
-// The load assembly's order tree over 5,000 free orders (one item each, 50 clients in 10 localities of 2 routes):
-// the tree's order query read and the tree built from it, against the same query read bare, in turn (counter
-// "arvore/sql", at most 5 wanted). Run by hand, it starts a private cluster of its own.
+// The load assembly's order tree over 5,000 free orders (one item each, 50 clients in 10 localities of 2 routes): the
+// tree's order query read and the tree built from it, against a bare select of the same free orders' item rows straight
+// from pv and pvi, in turn, so that a bad plan of the tree's query shows (counter "arvore/sql", at most 5). Run by
+// hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "framework/data/Sessao.h"
 #include "logistics/loads/UnArvoreCarga.h"
@@ -49,8 +50,10 @@ void BM_ArvoreCarga(benchmark::State& state)
 {
     banco();
     TQuery pedidos(SQLPedidosCarga(false, false, {}));
-    // The same order query, read and left alone.
-    TQuery simples(SQLPedidosCarga(false, false, {}));
+    // The free orders' item rows, read and left alone.
+    TQuery simples(QStringLiteral("select pv.*, pvi.* from pv join pvi on pvipvcod = pvcod and pvipvempparcod = "
+                                  "pvempparcod and pviqtdeatecar > 0 where pvsta <> 'EX' and (pvcarcod is null or "
+                                  "pvcarcod = 0)"));
     TArvoreCarga arvore;
     using Relogio = std::chrono::steady_clock;
     Relogio::duration tempoArvore{}, tempoSimples{};

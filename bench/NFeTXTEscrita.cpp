@@ -69,4 +69,4 @@ BENCHMARK(BM_CustoPorItemTXT)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return tavoren::bench::Executar(argc, argv); }

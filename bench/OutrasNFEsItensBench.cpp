@@ -1,5 +1,5 @@
 // Adding items on the other outgoing invoices screen, in one run: the mean time of adding the items from the 191st to
-// the 200th against that of the 11th to the 20th ("item200/item20", about 1 when an item's cost does not grow with the
+// the 200th against that of the 11th to the 20th ("item200/item20", at most 1.5: an item's cost does not grow with the
 // items already on the invoice: each writes the header and its own row to the clerk's pending slot, nothing more), the
 // median of five invoices. Each item is typed as the clerk does: product code (its packaging and cost loaded),
 // quantity (its taxes proposed), Enter. Run by hand, it starts a private cluster of its own.

@@ -1,7 +1,7 @@
 // The REA by item and CFOP of a year of 25,000 notes (100,000 items, sales and customers' returns over twelve months)
-// written whole to its desktop file - the notes and items read in one statement, grouped by month, CFOP and REA item,
-// the pages written and the file saved - against the bare SELECT of the same items in the same run, every row read:
-// "rea/bare", target at most 3. Run by hand, it starts a private cluster of its own.
+// written whole to its desktop file - the notes and items summed in one statement by month, CFOP and REA item, the
+// pages written and the file saved - against the bare aggregate of the same items by the same groups, straight from
+// nf and nfi, in the same run: "rea/bare", target at most 3. Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 
 #include "fiscalbooks/books/LivrosTexto.h"
@@ -62,16 +62,18 @@ double REA(const TParametrosLivro& p)
     return bench::Ms(t);
 }
 
-// The same items of the year, every row read.
+// The same items of the year summed by the REA's groups, every group read.
 double Bare(const TParametrosLivro& p)
 {
     const auto t = bench::Relogio::now();
-    TQuery q(QStringLiteral("select nfdemi, nfigtcfopcod, nfiitem, nfivt, nfialiqtare from nf join nfi on nfinfcod = "
-                            "nfcod where nfempparcod = :0 and nfdlan between :1 and :2"));
+    TQuery q(QStringLiteral(
+        "select extract(year from nfdemi), extract(month from nfdemi), nfigtcfopcod, nfiitem, sum(nfivt), "
+        "sum(nfivt * nfialiqtare / 100) from nf join nfi on nfinfcod = nfcod where nfempparcod = :0 and nfdlan "
+        "between :1 and :2 group by 1, 2, 3, 4"));
     q.Open(QVariantList{p.Empresa, p.Inicio, p.Fim});
     double soma = 0;
     for (q.First(); !q.Eof(); q.Next())
-        soma += q.Fields(3).AsFloat();
+        soma += q.Fields(4).AsFloat();
     benchmark::DoNotOptimize(soma);
     return bench::Ms(t);
 }
@@ -95,7 +97,7 @@ void BM_REA(benchmark::State& state)
     }
     state.counters["ms_rea"] = rea;
     state.counters["ms_bare"] = bare;
-    state.counters["rea/bare"] = rea / bare;
+    bench::Razao(state, "rea/bare", rea / bare, 3);
 }
 BENCHMARK(BM_REA)->Unit(benchmark::kSecond)->Iterations(1);
 

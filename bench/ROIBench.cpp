@@ -1,7 +1,7 @@
 // The ROI file of a month of 5,000 exit notes and 20,000 items against the bare reading of the same rows (the
 // notes with their items, once for record 50 and once for record 54, as the file reads them), in one run:
 // "gerar/ler" is the ratio of the two mean times, target at most 4. The file is then made for 1,000 and for 10,000
-// notes: "nota10000/nota1000" compares the time per note of the two, target flat (about 1). Run by hand, it starts
+// notes: "nota10000/nota1000" compares the time per note of the two, at most 1.5. Run by hand, it starts
 // a private cluster of its own.
 #include "BancoBench.h"
 #include "fiscalbooks/sintegra/UnROI.h"

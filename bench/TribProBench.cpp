@@ -3,7 +3,7 @@
 // insert per combination in one transaction, what a save row by row would cost at the least - on the same database
 // ("tela/insercoes", target at most 5). The products are stocked by 3 companies of one state whose price books
 // name 5 states: 5 combinations a product. Done for 1,000 and for 10,000 products: the milliseconds a product
-// ("ms_produto_1000", "ms_produto_10000", "produto10000/produto1000" about 1 when the work grows with the products
+// ("ms_produto_1000", "ms_produto_10000", "produto10000/produto1000" at most 1.5: the work grows with the products
 // alone). Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "RegrasBench.h"

@@ -273,11 +273,12 @@ void EscreverLivroItem(TImpressaoTexto& Saida, const TParametrosLivro& P)
 void EscreverREA(TImpressaoTexto& Saida, const TParametrosLivro& P)
 {
     const TEmpresaLivro empresa = LerEmpresaLivro(P.Empresa);
-    // Debits and credits with their items in one statement, so both sections read the same notes.
+    // Debits and credits with their items in one statement, so both sections read the same notes; the server
+    // sums each month's CFOP and item, so a year of items comes back as its groups.
     const pg::Result res = ExecutarSQL(
         dbkuo(),
         u"Select opnfnat='S', extract(year from nfdemi), extract(month from nfdemi), nfigtcfopcod, "
-        "coalesce(nfiitem,''), nfivt, nfialiqtare "
+        "coalesce(nfiitem,''), sum(nfivt), sum(nfivt * nfialiqtare / 100) "
         "From nf join opnf on nfempparcod = :0 and (nfdlan between :1 and :2) and nfsta<>'EX' and nfsta<>'XX' "
         "and opnfesp = :3 and ((opnfnat='S' and (opnftopnfcod not in ('AJ','DF'))) or "
         "(opnfnat='E' and (opnftopnfcod = 'DC'))) and opnfcod = nfopnfcod "
@@ -286,7 +287,8 @@ void EscreverREA(TImpressaoTexto& Saida, const TParametrosLivro& P)
         "join (select parcod from par except select cliparcod from cli) as p2 on p.parcod=p2.parcod)) as m "
         "on m.cliparcod=nfparcod "
         "join nfi on nfinfcod = nfcod and (nfigtcfopcod not in (5202,5201,6201,6202)) "
-        "join est on nfipprocod=estprocod and nfinfempparcod=estempparcod"_s,
+        "join est on nfipprocod=estprocod and nfinfempparcod=estempparcod "
+        "group by 1, 2, 3, 4, 5"_s,
         {P.Empresa, inicioDia(P.Inicio), fimDia(P.Fim), P.Especie});
 
     struct TGrupo {
@@ -301,7 +303,7 @@ void EscreverREA(TImpressaoTexto& Saida, const TParametrosLivro& P)
         TGrupo& g =
             lista[{int(numero(res, i, 1)), int(numero(res, i, 2)), qint64(numero(res, i, 3)), res.text(i, 4)}];
         g.base += base;
-        g.icms += base * numero(res, i, 6) / 100;
+        g.icms += numero(res, i, 6);
     }
 
     const QString separador = u"|"_s + tracos(120) + u"|"_s;
