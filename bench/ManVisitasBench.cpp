@@ -1,14 +1,14 @@
-// The visit maintenance's "Selecionar" against its two statements run bare, in one run. "selecionar/sql": the
+// The visit maintenance's "Selecionar" against bare statements of the same rows, in one run. "selecionar/sql": the
 // screen's press of "Selecionar" with no criterion (both statements built, opened, the visit totals walked and the
-// marks cleared) over 20,000 clients with 200,000 sale invoices and 50,000 visits, against the same visit and
-// client statements opened bare and read: at most 2. "cliente20000/cliente2000": the press's time per client at
-// 20,000 clients against that at 2,000 (the same diary a tenth the size, measured first): about 1, at most 1.5, when
-// the statements grow with the clients and nothing per row grows with the rows before it. Medians of three runs.
-// Run by hand, it starts a private cluster of its own.
+// marks cleared) over 20,000 clients with 200,000 sale invoices and 50,000 visits, against bare selects of the same
+// visits and clients on their own tables (each with its party, municipality and sales total, the clients with their
+// closed visits counted): at most 2. Neither side runs the screen's statements, so a bad plan of them shows.
+// "cliente20000/cliente2000": the press's time per client at 20,000 clients against that at 2,000 (the same diary a
+// tenth the size, measured first): at most 1.5, since the statements grow with the clients and nothing per row grows
+// with the rows before it. Medians of three runs. Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "TelasBench.h"
 #include "crm/UnFrmManVisitas.h"
-#include "crm/UnSelecaoVisitas.h"
 #include "framework/data/Sessao.h"
 #include "tests/support/ScriptedAnswers.h"
 
@@ -59,20 +59,32 @@ struct Banco : bench::BancoClonado {
     }
 };
 
-// Medians of three presses and of three bare runs of the two statements, alternated.
-void Medir(TFrmManVisitas& tela, double& selecionar, double& sql, int& visitas)
+// The visits and the clients the press lists, straight from their tables.
+const QString kVendas = QStringLiteral(
+    "left join (select nfparcod, sum(nfvl) as vt from nf where nfsta <> 'EX' group by nfparcod) t on t.nfparcod = ");
+const QString kVisitasSimples =
+    QStringLiteral("select v.*, p.pardes, m.mundes, t.vt from visitas v join par p on p.parcod = v.visitas_cliparcod "
+                   "join mun m on m.muncod = p.parmuncod ") +
+    kVendas + QStringLiteral("v.visitas_cliparcod");
+const QString kClientesSimples =
+    QStringLiteral("select c.*, p.pardes, m.mundes, t.vt, r.qtdev, r.ultima from cli c join par p on p.parcod = "
+                   "c.cliparcod and p.parsit <> 'I' join mun m on m.muncod = p.parmuncod ") +
+    kVendas +
+    QStringLiteral("c.cliparcod left join (select visitas_cliparcod, count(*) as qtdev, max(visitas_data_realizacao) "
+                   "as ultima from visitas where visitas_data_realizacao is not null group by visitas_cliparcod) r "
+                   "on r.visitas_cliparcod = c.cliparcod");
+
+// Medians of three presses and of three runs of the bare statements, alternated; the bare statements' rows into
+// `visitas` and `clientes`.
+void Medir(TFrmManVisitas& tela, double& selecionar, double& sql, int& visitas, int& clientes)
 {
-    const TFiltroManVisitas filtro = tela.Filtro();
-    const TTrechoSQL v = SQLVisitasManutencao(filtro), c = SQLClientesManutencao(filtro);
     std::vector<double> telas, bares;
     for (int i = 0; i < 3; ++i) {
         const auto inicio = bench::Relogio::now();
         tela.tbSelecionarClick();
         telas.push_back(bench::Ms(inicio));
-        int linhas = 0;
-        bares.push_back(bench::MedirConsulta(v.Texto, v.Parametros(), &linhas)
-                        + bench::MedirConsulta(c.Texto, c.Parametros()));
-        visitas = linhas;
+        bares.push_back(bench::MedirConsulta(kVisitasSimples, QVariant(), &visitas)
+                        + bench::MedirConsulta(kClientesSimples, QVariant(), &clientes));
     }
     selecionar = Mediana(telas);
     sql = Mediana(bares);
@@ -90,14 +102,14 @@ void BM_ManVisitasSelecionar(benchmark::State& state)
         auto* tela = new TFrmManVisitas;
         tela->show();
         double selecionar2000 = 0, sql2000 = 0, selecionar = 0, sql = 0;
-        int visitas2000 = 0, visitas = 0;
-        Medir(*tela, selecionar2000, sql2000, visitas2000);
+        int visitas = 0, clientes = 0;
+        Medir(*tela, selecionar2000, sql2000, visitas, clientes);
         Povoar(menor + 1, kClientes);
-        Medir(*tela, selecionar, sql, visitas);
-        const int listados = tela->QueryVisitas.RecordCount(), clientes = tela->QueryClientes.RecordCount();
+        Medir(*tela, selecionar, sql, visitas, clientes);
+        const int listados = tela->QueryVisitas.RecordCount(), naTela = tela->QueryClientes.RecordCount();
         delete tela;
         const int esperadas = kClientes * 2 + kClientes / 2;
-        if (visitas != esperadas || listados != esperadas || clientes != kClientes) {
+        if (visitas != esperadas || listados != esperadas || clientes != kClientes || naTela != kClientes) {
             state.SkipWithError("the screen and the bare statements read other rows");
             return;
         }
