@@ -1,7 +1,7 @@
 // Settling titles through the title service against bare SQL doing the same writes (the title's update, its history
 // row, the movement and the movement's history row) in one transaction, both for 100 and for 1,000 open titles.
 // "servico/sql" is the ratio of the two times for 1,000 titles; "custo1000/custo100" the service's time per title
-// at 1,000 over that at 100 (flat: near 1). Run by hand, it starts a private cluster of its own.
+// at 1,000 over that at 100 (at most 1.5: flat). Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "finance/services/UnBaixaDocumentos.h"
 #include "framework/data/EventosConsulta.h"

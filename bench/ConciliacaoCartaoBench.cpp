@@ -1,7 +1,7 @@
 // Reconciling marked card titles through the title service against bare SQL writing the same rows (the title's
 // update, its history row, the credit and the fee's debit with their history rows) in one transaction, in one run.
 // "servico/sql" is the ratio of the two for the larger list (2,000 titles; target: at most 5); "custo2000/custo200"
-// the service's time per title at 2,000 over that at 200 (flat: near 1). The test command runs it at a tenth.
+// the service's time per title at 2,000 over that at 200 (at most 1.5: flat). The test command runs it at a tenth.
 #include "BancoBench.h"
 #include "finance/services/UnConciliacaoCartao.h"
 #include "framework/data/EventosConsulta.h"

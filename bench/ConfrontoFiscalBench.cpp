@@ -1,10 +1,9 @@
 // The fiscal confrontation of a month's exits book in "PRN" of 5,000 notes (20,000 items, two book lines a note)
 // against the company's invoices, the whole run (the file read and its parties found, the database side, the
-// comparison, the report written), against reading the same file and the same rows alone in the same run (the
-// file's lines split, the period's invoices with their parties and items, every row read): "confronto/bare", target
-// at most 3. And the run's time per note over a month of 10,000 against one of 1,000 ("custo10000/custo1000", flat:
-// near 1), which a lookup walking the lists would make grow with the month. Run by hand, it starts a private
-// cluster of its own.
+// comparison, the report written), against reading the same file and the same rows alone in the same run (the file's
+// lines split, the period's invoices with their parties and items, every row read): "confronto/bare", target at most 3.
+// And the run's time per note over a month of 10,000 against one of 1,000 ("custo10000/custo1000", at most 1.5: flat),
+// which a lookup walking the lists would make grow with the month. Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 
 #include "fiscalbooks/confrontation/CriticasConfronto.h"

@@ -1,6 +1,7 @@
 // The import declaration reader per goods line at two sizes of one run: a declaration of 500 goods lines and one of
 // 5,000 (additions of ten goods each, the broker's block of every addition in the free text). Reading must stay flat
-// per line: "por_linha_grande/por_linha_pequena" near 1 (each block reads its own text and finds its addition once).
+// per line: "por_linha_grande/por_linha_pequena" at most 1.5 (each block reads its own text and finds its addition
+// once).
 #include "ExecucaoBench.h"
 #include "purchasing/UnNotaImportacao.h"
 

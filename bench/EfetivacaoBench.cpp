@@ -1,7 +1,7 @@
 // Finalising a load's installments through TServicoEfetivacaoComContas::Efetivar: one title per installment, settled
 // with its cash movement, each installment locked and re-read, its invoice stamped once nothing stays open. The same
 // work at 100 and at 2,000 installments (two per invoice); "custo2000/custo100" is the time per installment at 2,000
-// over that at 100 (flat: near 1). Run by hand, it starts a private cluster of its own.
+// over that at 100 (at most 1.5: flat). Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "finance/services/UnServicoEfetivacaoComContas.h"
 #include "framework/data/DataSet.h"

@@ -1,7 +1,7 @@
 // The stock on order recomputed by f_tratar_estoquecompra (the company's stock rows locked, then the open orders'
 // items totalled into estqtdecompra) against one bare UPDATE from the same aggregate, in the same run, over 100,000
 // products and 2,000 open orders of 50 items; and the function's time per product at 10,000 products (200 orders)
-// over that at 100,000 (flat: near 1). "funcao/update" is the first ratio, "custo100k/custo10k" the second. Run by
+// over that at 100,000 (at most 1.5: flat). "funcao/update" is the first ratio, "custo100k/custo10k" the second. Run by
 // hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 

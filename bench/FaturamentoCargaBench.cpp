@@ -3,7 +3,7 @@
 // (FaturarCarga), each against bare inserts of the rows that invoicing wrote (headers, items, batches, status rows,
 // NF-e records, receivables and installments, one INSERT a row). "tela/insercao" must stay within 5 and
 // "cliente/insercao" within 10; "custo200/custo20" is the time per invoice of a 200-order load over that of a
-// 20-order one (flat: near 1). Run by hand, it starts a private cluster of its own.
+// 20-order one (at most 1.5: flat). Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "TelasBench.h"
 #include "framework/data/DataSet.h"

@@ -2,7 +2,7 @@
 // entries - net salary, employee INSS, employer INSS, FGTS - each with its installment, title, history row and link,
 // and the payroll's status) statement by statement in one transaction, for payrolls of 50 and of 500 employees.
 // "servico/sql" is the ratio of the two times at 500 employees (target: at most 5); "custo500/custo50" the service's
-// time per employee at 500 over that at 50 (target: flat, near 1). Each is the fastest of three runs in turns. Run by
+// time per employee at 500 over that at 50 (at most 1.5: flat). Each is the fastest of three runs in turns. Run by
 // hand, it starts a private cluster of its own; under the test command it runs once at 20 and 5 employees.
 #include "BancoBench.h"
 #include "finance/payroll/EventosFolha.h"

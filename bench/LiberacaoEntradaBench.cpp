@@ -2,7 +2,7 @@
 // the blocked stock lowered through the stock function with its movement, last entry and costs with their averages)
 // against bare UPDATEs of the same rows (the invoice's status, then one UPDATE of est per line with the same
 // columns), in the same run, over 200 invoices of 20 lines; and the service's time per invoice at 20 invoices over
-// that at 200 (flat: near 1). "servico/update" is the first ratio, "custo200/custo20" the second. Run by hand, it
+// that at 200 (at most 1.5: flat). "servico/update" is the first ratio, "custo200/custo20" the second. Run by hand, it
 // starts a private cluster of its own.
 #include "BancoBench.h"
 

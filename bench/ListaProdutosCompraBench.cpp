@@ -2,7 +2,7 @@
 // the last months, MontarListaProdutosCompra) for a supplier of 5,000 products over 500,000 sales invoice lines,
 // against the bare aggregate of the same lines per product in the same run ("lista/agregado"), and the list's time
 // per product for a supplier of 500 products over 50,000 lines (another company) over that at 5,000
-// ("custo5000/custo500": flat near 1). Run by hand, it starts a private cluster of its own.
+// ("custo5000/custo500": at most 1.5, flat). Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 
 #include "purchasing/UnListaProdutosCompra.h"

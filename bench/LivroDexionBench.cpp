@@ -1,11 +1,11 @@
 // The adapted fiscal book for the Dexion accounting system of a month of 20,000 invoices of five items each (100,000
 // items: purchases and sales, ST and plain, each invoice with an NF-e row and a bill of two installments) written
-// through the generation (every block from one snapshot, the file under its temporary name) against the bare
-// SELECTs of the same rows in the same run (the invoices with their parties, the items with their products); and
-// the generation's time per invoice over that month against a month of 1,000 (flat: near 1). "custo20000/custo1000"
-// is the ratio the file is held to (target: at most 1,5; about 0,6 to 0,8 in the Debug build on a loaded machine);
-// "dexion/bare" says what the 67 fields of each item's two lines cost over reading them (target: at most 20; about
-// 13 in the Debug build). Run by hand, it starts a private cluster of its own.
+// through the generation (every block from one snapshot, the file under its temporary name) against the bare SELECTs of
+// the same rows in the same run (the invoices with their parties, the items with their products); and the generation's
+// time per invoice over that month against a month of 1,000 (at most 1.5: flat). "custo20000/custo1000" is the ratio
+// the file is held to (target: at most 1,5; about 0,6 to 0,8 in the Debug build on a loaded machine); "dexion/bare"
+// says what the 67 fields of each item's two lines cost over reading them (target: at most 20; about 13 in the Debug
+// build). Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 
 #include "fiscalbooks/accounting/LivroDexion.h"

@@ -1,6 +1,6 @@
 // The price of one packaging as the order screens read it from f_preco (the book, four arguments left null, the
 // product code as the search text, restricted to product and packaging), with 1,000 products priced in the book and
-// again with 100,000: "100000/1000" is the ratio of the two mean times, which stays near 1 when the function
+// again with 100,000: "100000/1000" is the ratio of the two mean times, at most 1.5: it stays near 1 when the function
 // prices only what its search text names. Before measuring, the statement's plan is printed. Run by hand, it starts
 // a private cluster of its own.
 #include "BancoBench.h"

@@ -1,7 +1,7 @@
 // The retail cash desk's summary as "&Selecionar" runs it - the titles made, the installments still open, the titles
 // per collection type and the two totals - over 1,000 and then 100,000 counter invoices of the day, each with one
 // installment received by a title and one still open. "custo100000/custo1000" is the time per invoice at the full
-// size over that at 1,000 (flat: near 1). Run by hand, it starts a private cluster of its own.
+// size over that at 1,000 (at most 1.5: flat). Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "ExecucaoBench.h"
 #include "countercash/retail/UnResumoCxVarejo.h"
