@@ -81,21 +81,23 @@ TTrechoSQL produtos(const F& f, bool porCliente, bool comFornecedor)
 
 TTrechoSQL Clientes(const TFiltrosCliCompPro& f, bool PorProduto)
 {
-    const QString grupo = QStringLiteral("parcod, pardes, parfone, cliducomp, mundes, munufsigla, cli_cabecas_gado, "
-                                         "cli_av_codigo, clircaparcod");
-    TTrechoSQL s(QString::fromLatin1(PorProduto ? "select nfipprocod as mestre, " : "select ")
+    // The items are summed per client before the client's register is joined, so its rows are read once a client
+    // and not once an item: the planner cannot see how few items the four-column invoice join keeps.
+    TTrechoSQL s(QString::fromLatin1(PorProduto ? "select t.nfipprocod as mestre, " : "select ")
                  + QStringLiteral("parcod as codigo, pardes as nome, parfone as telefone, cliducomp as dtultcompra, "
-                                  "mundes as cidade, munufsigla as uf, sum(nfiqtde - nfi_qtde_bon) as qtde, "
-                                  "sum(nfivt) as valor, cli_cabecas_gado as cabecas_gado, cli_av_codigo as area_venda, "
-                                  "cast((select v.pardes from par v where v.parcod = clircaparcod) as varchar(254)) "
-                                  "as vendedor from cli join par on cliparcod = parcod join mun on parmuncod = muncod "
-                                  "join nf on nfparcod = cliparcod and nfsta <> 'EX' join opnf on opnftopnfcod = 'VE' "
-                                  "and opnfcod = nfopnfcod"));
+                                  "mundes as cidade, munufsigla as uf, t.qtde, t.valor, cli_cabecas_gado as "
+                                  "cabecas_gado, cli_av_codigo as area_venda, cast((select v.pardes from par v where "
+                                  "v.parcod = clircaparcod) as varchar(254)) as vendedor from (select nfparcod, ")
+                 + QString::fromLatin1(PorProduto ? "nfipprocod, " : "")
+                 + QStringLiteral("sum(nfiqtde - nfi_qtde_bon) as qtde, sum(nfivt) as valor from nf join opnf on "
+                                  "opnftopnfcod = 'VE' and opnfcod = nfopnfcod and nfsta <> 'EX'"));
     s += QString::fromLatin1(kItens);
     s += fornecedor(f) + produto(f) + cliente(f) + data(f);
     s += QString::fromLatin1(kSegmentos);
-    s += PorProduto ? QStringLiteral(" group by nfipprocod, ") + grupo + QStringLiteral(" order by mestre, nome")
-                    : QStringLiteral(" group by ") + grupo + QStringLiteral(" order by nome");
+    s += QString::fromLatin1(PorProduto ? " group by nfparcod, nfipprocod) t" : " group by nfparcod) t");
+    s += QStringLiteral(" join cli on cliparcod = t.nfparcod join par on parcod = cliparcod join mun on parmuncod = "
+                        "muncod");
+    s += PorProduto ? QStringLiteral(" order by mestre, nome") : QStringLiteral(" order by nome");
     return s;
 }
 
