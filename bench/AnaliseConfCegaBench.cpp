@@ -1,7 +1,8 @@
 // The analysis of a blind check of a load of 300 orders (5,000 item rows of 50 products): the check's analysis read
 // (CarregarAnaliseConfCega: its items, picking list and counts) and every count spread over its items (RatearItens),
-// against the same three statements read bare, in turn, in one run (counter "analise/sql", at most 3 wanted). Run by
-// hand, it starts a private cluster of its own.
+// against bare statements of the same three sets of rows on their own tables, the load named directly where the
+// analysis's statements take a load or an order, in turn, in one run (counter "analise/sql", at most 3), so that a
+// bad plan of the analysis's statements shows. Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "ExecucaoBench.h"
 #include "framework/data/Database.h"
