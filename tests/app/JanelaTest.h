@@ -9,6 +9,7 @@
 #include "framework/dispatch/CatalogoTelas.h"
 #include "framework/dispatch/UnTelas.h"
 #include "framework/widgets/UnBase.h"
+#include "tests/support/MenuTeste.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
@@ -48,10 +49,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->property("ClasseTela").isValid() || w->objectName() == QLatin1String("FormPrincipal"))
-                delete w;
-        LimparTelasAbertas(ListaTelasAbertas());
+        FecharTelasDoTeste([](QWidget* w) { return w->objectName() == QLatin1String("FormPrincipal"); });
         for (const QString& classe : m_simples)
             RegistrarClasseTela(classe, {});
         m_menu.reset();

@@ -17,6 +17,7 @@
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "tests/support/AmbienteNFeTeste.h"
+#include "tests/support/MenuTeste.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -117,10 +118,7 @@ protected:
     {
         m_recebimento.reset();
         m_lista.reset();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->property("ClasseTela").isValid())
-                delete w;
-        LimparTelasAbertas(ListaTelasAbertas());
+        FecharTelasDoTeste();
         DefinirFabricaGerenciadorImpressao(nullptr);
         CaixaBalcaoTeste::TearDown();
     }

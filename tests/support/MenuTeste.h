@@ -9,19 +9,26 @@
 #include "framework/dispatch/UnTelas.h"
 
 #include <QApplication>
+#include <QList>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace tavoren::test {
 
-// Every screen a test opened, closed and forgotten.
-inline void FecharTelasDoTeste()
+// Every screen a test opened, closed and forgotten; with `tambem`, the other top-level windows it picks as well.
+inline void FecharTelasDoTeste(const std::function<bool(QWidget*)>& tambem = {})
 {
+    // Guarded: a screen's destructor may take another top-level window with it (its dialog, its wait window).
+    QList<QPointer<QWidget>> janelas;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->property("ClasseTela").isValid())
-            delete w;
+        janelas << w;
+    for (const QPointer<QWidget>& w : janelas)
+        if (w && (w->property("ClasseTela").isValid() || (tambem && tambem(w))))
+            delete w.data();
     LimparTelasAbertas(ListaTelasAbertas());
 }
 
