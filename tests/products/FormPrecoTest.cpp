@@ -13,6 +13,7 @@
 #include "products/pricing/UnFrameFormPrecoFiltros.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 
 namespace tavoren::test {
@@ -135,6 +136,15 @@ TEST_F(FormPrecoTest, SelectionBindsFiltersAndShowsEachProductsBooks)
     selecionar();
     EXPECT_EQ(f->QueryPro.RecordCount(), 1);
     EXPECT_EQ(f->ClausulaSelecao, (QList<QPair<int, int>>{{100, 1}}));
+    // Only products marked in a book: 101 has no price at all, 100 is marked in book 1.
+    f->bbLimparClick();
+    achar<QCheckBox>("cbPrecodisp")->setChecked(true);
+    selecionar();
+    ASSERT_EQ(f->QueryPro.RecordCount(), 1);
+    EXPECT_EQ(f->QueryPro["procod"].AsInteger(), 100);
+    achar<QCheckBox>("cbPrecodisp")->setChecked(false);
+    selecionar();
+    EXPECT_EQ(f->QueryPro.RecordCount(), 2) << "without a price condition every stocked product is listed";
 
     // The product lookup: products stocked for sale in the company, with their stock packaging.
     f->PageControl1->setCurrentIndex(0);

@@ -183,29 +183,36 @@ TFormPreco::~TFormPreco() = default;
 namespace {
 
 // The product list: products with a brand, a stock packaging and a stock row not out of line whose PIS/COFINS
-// is known in its company's regime, with the filters; one row per product.
+// is known in its company's regime, with the filters; one row per product. The books, their prices and the taxes
+// are outer joins that choose no product: they are read only for a price condition or the books' mark, so a
+// selection without either reads one row per stock row instead of one per book with its price figures.
 TTrechoSQL listaProdutos(const TFrameFormPrecoFiltros& f, bool apenasMarcados, const TTrechoSQL& condicoesPreco)
 {
+    const bool precos = apenasMarcados || !condicoesPreco.Texto.isEmpty();
     TTrechoSQL t(QStringLiteral(
         "select procod, proref, prodes, uvedes, proncm, marcasdes, uvecodbar, "
         "(select coalesce(sum(e.estqtde), 0) from est e where e.estprocod = x.procod and e.estempparcod = :0) as qtdetotal "
-        "from (select distinct pro.procod, pro.proref, pro.prodes, uve.uvedes, pro.proncm, marcasdes, uve.uvecodbar, "
-        "coalesce(p1.precovlvendafuturo, 0) as precovlvendafuturo, coalesce(p1.precovlvendaatual, 0) as precovlvendaatual, "
-        "coalesce(p1.precomargideal, 0) as precomargideal, p1.precoalthorario, p1.precocadhorario, "),
+        "from (select distinct pro.procod, pro.proref, pro.prodes, uve.uvedes, pro.proncm, marcasdes, uve.uvecodbar"),
         {Sessao().Empresa});
-    t += ValoresFiltroPreco(QStringLiteral("coalesce(p1.precopercdespfixa, emp.emppercdespfixa, 0)"), true) +
-         QStringLiteral(
-             " from pro join marcas on marcascod = pro.promarcascod"
-             " join uve on uve.uveprocod = pro.procod and uve.uvetipo = 'P'"
-             " join est on est.estprocod = pro.procod and coalesce(est.estforalinha, 'N') <> 'S'"
-             " join emp on emp.empparcod = est.estempparcod"
-             " join par pe on pe.parcod = emp.empparcod left join mun origem on origem.muncod = pe.parmuncod"
-             " join cstpiscofins on cstpiscofins_cod = est.estcstpiscofinscod"
-             " and cstpiscofins_regtribcod = coalesce(emp.empregtribcod, 1)"
-             " left join lp on lp.lpempparcod = est.estempparcod"
-             " left join preco p1 on p1.precoprocod = pro.procod and p1.precolpcod = lp.lpcod") +
-         JuncaoTributacao(QStringLiteral("lp.lpuf")) +
-         QStringLiteral(" left join fpe on fpe.fpeempparcod = est.estempparcod and fpe.fpeprocod = pro.procod"
+    if (precos)
+        t += QStringLiteral(
+                 ", coalesce(p1.precovlvendafuturo, 0) as precovlvendafuturo, coalesce(p1.precovlvendaatual, 0) as "
+                 "precovlvendaatual, coalesce(p1.precomargideal, 0) as precomargideal, p1.precoalthorario, "
+                 "p1.precocadhorario, ") +
+             ValoresFiltroPreco(QStringLiteral("coalesce(p1.precopercdespfixa, emp.emppercdespfixa, 0)"), true);
+    t += QStringLiteral(" from pro join marcas on marcascod = pro.promarcascod"
+                        " join uve on uve.uveprocod = pro.procod and uve.uvetipo = 'P'"
+                        " join est on est.estprocod = pro.procod and coalesce(est.estforalinha, 'N') <> 'S'"
+                        " join emp on emp.empparcod = est.estempparcod"
+                        " join par pe on pe.parcod = emp.empparcod"
+                        " join cstpiscofins on cstpiscofins_cod = est.estcstpiscofinscod"
+                        " and cstpiscofins_regtribcod = coalesce(emp.empregtribcod, 1)");
+    if (precos)
+        t += QStringLiteral(" left join mun origem on origem.muncod = pe.parmuncod"
+                            " left join lp on lp.lpempparcod = est.estempparcod"
+                            " left join preco p1 on p1.precoprocod = pro.procod and p1.precolpcod = lp.lpcod") +
+             JuncaoTributacao(QStringLiteral("lp.lpuf"));
+    t += QStringLiteral(" left join fpe on fpe.fpeempparcod = est.estempparcod and fpe.fpeprocod = pro.procod"
                         " where true");
     t += f.CondicoesProduto(QStringLiteral("fpeforparcod"));
     if (apenasMarcados)
