@@ -317,6 +317,7 @@ void TFormPreco::bbSelClick()
             AbrirDataSet(QueryPreco);
         } catch (...) {
             Processando = false;
+            AjustarGradeLinha();
             throw;
         }
         ClausulaSelecao.clear();
@@ -395,6 +396,15 @@ void TFormPreco::AtualizarLivrosVinculados()
 
 void TFormPreco::QueryPrecoAfterScroll()
 {
+    // A walk over the rows (Processando) leaves the grid as its last row has it: set once when the walk ends.
+    if (Processando)
+        return;
+    AjustarGradeLinha();
+    AtualizarSimulacao();
+}
+
+void TFormPreco::AjustarGradeLinha()
+{
     if (!QueryPreco.Active() || QueryPreco.IsEmpty())
         return;
     // Rows of linked books take no typed ideal margin or future price; rows without taxation nothing.
@@ -404,8 +414,6 @@ void TFormPreco::QueryPrecoAfterScroll()
     for (const char* c : {"precomargideal", "precovlvendafuturo"})
         DBGrid2->ColumnByFieldName(QString::fromLatin1(c))->SetReadOnly(m_consulta || vinculado);
     DBGrid2->ColumnByFieldName(QStringLiteral("precovlvendaatual"))->SetReadOnly(true);
-    if (!Processando)
-        AtualizarSimulacao();
 }
 
 void TFormPreco::bbSimClick()
@@ -534,6 +542,8 @@ void TFormPreco::AplicarNasLinhas(const std::function<void()>& acao, const std::
     }
     QueryPreco.First();
     Processando = processando;
+    if (!Processando)
+        AjustarGradeLinha();
 }
 
 void TFormPreco::ExecutarPorProduto(const std::function<void()>& acao, bool Todos)
@@ -563,6 +573,7 @@ void TFormPreco::ExecutarPorProduto(const std::function<void()>& acao, bool Todo
     }
     PanelProgress->hide();
     Processando = false;
+    AjustarGradeLinha();
 }
 
 bool TFormPreco::ConfirmarTodos(bool todos, const QString& mensagem)
@@ -915,6 +926,7 @@ void TFormPreco::Gravar()
             QueryPreco.Locate(QStringLiteral("lpcod"), livroAtual);
     }
     Processando = false;
+    AjustarGradeLinha();
     if (!falha.isEmpty()) {
         MostrarMensagem(falha, tmAdvertencia);
         return;

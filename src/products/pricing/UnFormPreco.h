@@ -104,6 +104,8 @@ protected:
 private:
     void QueryProAfterScroll();
     void QueryPrecoAfterScroll();
+    // The grid's read-only cells for the current price row (a linked book's, a row without taxation).
+    void AjustarGradeLinha();
     void QueryPrecoBeforeEdit();
     void QueryPrecoBeforePost();
     void QueryPrecoCalcFields();
