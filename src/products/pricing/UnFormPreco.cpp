@@ -454,7 +454,9 @@ void TFormPreco::ExibirDadosdaUltimaEntrada1Click()
 
 void TFormPreco::QueryPrecoBeforeEdit()
 {
-    m_marca.AntesEditar(QueryPreco);
+    // Only an edit that may mark its row unsaved needs its values from before (the save's own marks do not).
+    if (MarcarAlteracao)
+        m_marca.AntesEditar(QueryPreco);
 }
 
 void TFormPreco::QueryPrecoBeforePost()

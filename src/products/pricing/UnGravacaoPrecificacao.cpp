@@ -306,10 +306,17 @@ TLinhaPrecificacao TGravacaoPrecificacao::Linha(const TDataSet& q) const
         return Esperado(est + QLatin1String(coluna), q[coluna].OldValue());
     };
     auto mudou = [&q](const char* coluna) { return !mesmoValor(q[coluna].Value(), q[coluna].OldValue()); };
-    for (const char* c : kColunasEst)
-        if (const TField* f = q.FindField(QString::fromLatin1(c)); f && mudou(c))
-            if (const QVariant esperado = antes(c); !mesmoValor(f->Value(), esperado))
-                l.Est << TColunaPrecificacao{QString::fromLatin1(c), f->Value(), esperado};
+    // Every row of a save passes here: the columns' names are made once and each field is found once.
+    static const QStringList colunasEst = [] {
+        QStringList n;
+        for (const char* c : kColunasEst)
+            n << QString::fromLatin1(c);
+        return n;
+    }();
+    for (const QString& c : colunasEst)
+        if (const TField* f = q.FindField(c); f && !mesmoValor(f->Value(), f->OldValue()))
+            if (const QVariant esperado = Esperado(est + c, f->OldValue()); !mesmoValor(f->Value(), esperado))
+                l.Est << TColunaPrecificacao{c, f->Value(), esperado};
 
     l.TemRegra = !q["fpeforparcod"].IsNull() && q["estvlnfultentr"].AsFloat() > 0;
     if (!l.TemRegra)
