@@ -200,10 +200,17 @@ void atualizarLinhas(const QList<QPair<TLinhaPrecoLivro, QVariantList>>& Linhas,
         atribuicoes << QStringLiteral("precoanthorario = case when v.anterior then now() else preco.precoanthorario end")
                     << QStringLiteral("precoantvlvenda = case when v.anterior then v.anterior_valor else "
                                       "preco.precoantvlvenda end");
+    // The codes again as plain lists (markers bind in the order they stand): the planner then reads the price rows
+    // of those books and products alone, not every price row into a hash at each batch.
+    const QString filtro = QStringLiteral(" and precolpcod = any(cast(:%1 as integer[])) and precoprocod = "
+                                          "any(cast(:%2 as integer[]))")
+                               .arg(valores.size())
+                               .arg(valores.size() + 1);
+    valores << ListaInteiros(livros) << ListaInteiros(produtos);
     ExecutarComando(QStringLiteral("update preco set ") + atribuicoes.join(QStringLiteral(", ")) +
                         QStringLiteral(" from unnest(") + arrays.join(QStringLiteral(", ")) + QStringLiteral(") as v(") +
                         nomes.join(QStringLiteral(", ")) +
-                        QStringLiteral(") where precolpcod = v.livro and precoprocod = v.produto"),
+                        QStringLiteral(") where precolpcod = v.livro and precoprocod = v.produto") + filtro,
                     valores);
 }
 
