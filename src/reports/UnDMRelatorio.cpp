@@ -109,6 +109,14 @@ void TDMRelatorio::Cancelar()
         QRelatorio.ExecutarAposRolagem();
 }
 
+void TDMRelatorio::RetomarEdicao()
+{
+    if (QRelatorio.Active() && !QRelatorio.IsEditing())
+        QRelatorio.RetomarEdicao();
+    if (QMenuRel.Active() && !QMenuRel.IsEditing())
+        QMenuRel.RetomarEdicao();
+}
+
 void TDMRelatorio::QRelatorioNewRecord(TDataSet& DataSet)
 {
     DataSet[u"relatoriocod"].SetAsInteger(0);

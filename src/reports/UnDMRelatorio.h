@@ -47,6 +47,8 @@ public:
     // Opens the report of that code (and its entry).
     void Abrir(int Codigo);
     void Cancelar();
+    // After a refused save: the report and its entry back in edit as typed, new ones still new (RetomarEdicao).
+    void RetomarEdicao();
 
     int Codigo() const;
     QString ChaveMenu() const; // "rel<code>"

@@ -194,8 +194,8 @@ void TFormCriacaoFiltrosJasper::tbGravarClick()
     } catch (const EAbort&) {
     } catch (const std::exception& e) {
         // Nothing reached the database: the report is back in edit as typed, to be saved again.
-        if (postado && !q.IsEditing())
-            q.Edit();
+        if (postado)
+            m_dm->RetomarEdicao();
         const auto* pg = dynamic_cast<const pg::PgError*>(&e);
         MostrarMensagem(pg ? pg->message() : QString::fromUtf8(e.what()), tmAdvertencia);
     }

@@ -338,11 +338,17 @@ TEST_F(DataSetTest, RetomarEdicaoDepoisDeUmaRecusaVoltaAoEstadoDoRegistro)
     q["depedes"].SetAsString(QStringLiteral("NOVO"));
     q.Post();
     EXPECT_THROW(q.ApplyUpdates(), pg::PgError);
+    EXPECT_FALSE(q.InsercaoRetomada());
     q.RetomarEdicao();
     EXPECT_EQ(q.State(), TDataSetState::dsInsert);
+    EXPECT_TRUE(q.InsercaoRetomada()) << "the screen keeps what was typed beside the fields";
     EXPECT_EQ(q["depedes"].AsString(), QStringLiteral("NOVO")) << "as typed";
     q.Cancel();
+    EXPECT_FALSE(q.InsercaoRetomada());
     EXPECT_EQ(q.RecordCount(), linhas) << "the never saved record goes with its Cancel";
+    q.Append();
+    EXPECT_FALSE(q.InsercaoRetomada()) << "a new record of the clerk's is no refused one";
+    q.Cancel();
     EXPECT_FALSE(q.UpdatesPending());
 
     q.First();

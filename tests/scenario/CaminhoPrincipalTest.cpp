@@ -34,6 +34,7 @@
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/TaxaEdit.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/FormMens.h"
 #include "framework/search/UnCriadorLookup.h"
 #include "goods/entry/UnFormNF.h"
@@ -1601,6 +1602,103 @@ TEST_F(RegrasDasTelas, EachRuleFailsOnAScreenThatBreaksIt)
         EXPECT_FALSE(TituloDeColuna(QString::fromUtf8(titulo), QString::fromUtf8(expressao))) << titulo;
 }
 
+// After any refused save a screen saves again, and nothing of the refusal stays stored: over every built screen, a
+// new record saved as "Novo" left it.
+TEST_F(RegrasDasTelas, EveryRefusedSaveLeavesTheScreenToSaveAgainWithNothingStored)
+{
+    VigiarEscritas();
+    QStringList falhas;
+    PercorrerTelas([&](QWidget* tela, const QString& nome) {
+        for (const QString& f : GravacoesRecusadas(tela, operador.mensagens))
+            falhas << nome + f;
+    });
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << ":\n" << falhas.join(u'\n').toStdString();
+}
+
+// A register whose "Gravar" writes a note beside its record: broken, it takes a refused record up again with Edit()
+// and writes the note before its transaction; mended, it takes it up with RetomarEdicao() and writes the note inside
+// the transaction.
+class TTelaGravacaoPlantada : public QWidget {
+public:
+    explicit TTelaGravacaoPlantada(bool consertada) : m_consertada(consertada)
+    {
+        setObjectName(QStringLiteral("TelaPlantada"));
+        m_q.Name = QStringLiteral("QueryPlantada");
+        m_q.SetCachedUpdates(true);
+        m_q.SetUpdateObject(&m_u);
+        (new TDBEdit(&m_fonte, QStringLiteral("des"), this))->setObjectName(QStringLiteral("DBEditDes"));
+        auto* novo = new QPushButton(QStringLiteral("Novo"), this);
+        novo->setObjectName(QStringLiteral("tbNovo"));
+        auto* gravar = new QPushButton(QStringLiteral("Gravar"), this);
+        gravar->setObjectName(QStringLiteral("tbGravar"));
+        QObject::connect(novo, &QPushButton::clicked, this, [this] {
+            if (!m_q.Active())
+                m_q.Open();
+            m_q.Insert();
+            m_q[u"cod"].SetValue(1);
+        });
+        QObject::connect(gravar, &QPushButton::clicked, this, [this] { Gravar(); });
+    }
+
+private:
+    void Gravar()
+    {
+        const auto nota = [] { TQuery(QStringLiteral("insert into teste_plantada_nota values (1)")).ExecSQL(); };
+        try {
+            m_q.Post();
+            if (!m_consertada)
+                nota();
+            dbkuo().StartTransaction();
+            if (m_consertada)
+                nota();
+            m_q.ApplyUpdates();
+            dbkuo().Commit();
+            m_q.CommitUpdates();
+        } catch (const std::exception& e) {
+            if (dbkuo().InTransaction())
+                dbkuo().Rollback();
+            m_consertada ? m_q.RetomarEdicao() : m_q.Edit();
+            MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
+        }
+    }
+
+    bool m_consertada;
+    TUpdateSQL m_u = TUpdateSQL::Table(QStringLiteral("teste_plantada"), {QStringLiteral("cod")});
+    TQuery m_q{"select cod, des from teste_plantada"};
+    TDataSource m_fonte{&m_q};
+};
+
+// The refused-save rule fails on a register that breaks it: the refused new record back as a stored one, and the
+// note its save wrote outside the transaction kept; mended, the register keeps it and saves once the clerk types
+// the description.
+TEST_F(RegrasDasTelas, TheRefusedSaveRuleFailsOnAScreenThatBreaksIt)
+{
+    TQuery(QStringLiteral("create table teste_plantada (cod integer primary key, des varchar(10) not null); "
+                          "create table teste_plantada_nota (cod integer)"))
+        .ExecSQL();
+    VigiarEscritas();
+    {
+        TTelaGravacaoPlantada tela(false);
+        tela.show();
+        QApplication::processEvents();
+        const QString falhas = GravacoesRecusadas(&tela, operador.mensagens).join(u'\n');
+        EXPECT_TRUE(falhas.contains(u"QueryPlantada: depois da recusa") && falhas.contains(u"voltou como gravado"))
+            << falhas.toStdString();
+        EXPECT_TRUE(falhas.contains(u"deixou gravado em teste_plantada_nota")) << falhas.toStdString();
+    }
+    TQuery(QStringLiteral("delete from teste_plantada_nota")).ExecSQL();
+    TTelaGravacaoPlantada tela(true);
+    tela.show();
+    QApplication::processEvents();
+    EXPECT_EQ(GravacoesRecusadas(&tela, operador.mensagens), QStringList());
+    Clicar(&tela, "tbNovo");
+    Digitar(&tela, "DBEditDes", QStringLiteral("CAIXA"));
+    Clicar(&tela, "tbGravar");
+    EXPECT_EQ(valor(QStringLiteral("select cod, des from teste_plantada")), "1,CAIXA")
+        << operador.mensagens.join(u" / ").toStdString();
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from teste_plantada_nota")), "1");
+}
+
 // The places of the walk, with the clerk's keystrokes: the client's opening date and the goods entry's issue date
 // typed as digits alone, a four-letter species typed on an operation.
 TEST_F(RegrasDasTelas, TheWalksPlacesTakeWhatTheClerkTypes)
@@ -1630,6 +1728,37 @@ TEST_F(RegrasDasTelas, TheWalksPlacesTakeWhatTheClerkTypes)
         EXPECT_EQ(Componente<TDBEdit>(f, "DBEdit6")->Field()->AsDate(), QDate(2010, 3, 1))
             << operador.mensagens.join(u" / ").toStdString();
     }
+}
+
+// The walk's refused operation, with the clerk's keystrokes: typed with a code the installation already holds, it is
+// refused; the code mended, the same screen saves it once, with its layout, and nothing of the refusal stays.
+TEST_F(RegrasDasTelas, AnOperationRefusedForItsCodeIsSavedOnceTheCodeIsMended)
+{
+    auto* f = Rotina<TFormOpNF>("formopnf");
+    Clicar(f, "tbNovo");
+    Preencher(f, {
+        {"DBEditCod", QStringLiteral("10")},
+        {"DBEditDes", QStringLiteral("COMPRA PARA REVENDA")},
+        {"DBEditTipo", QStringLiteral("CO")},
+        {"DBEditEsp", QStringLiteral("NF")},
+        {"DBEditConta", QStringLiteral("24")},
+        {"DBEditCentroCusto", QStringLiteral("10")},
+        {"EditLayout", QStringLiteral("55")},
+    });
+    Componente<TDBRadioGroup>(f, "DBRGStatus")->Escolher(2);
+    operador.mensagens.clear();
+    Clicar(f, "tbGravar");
+    ASSERT_TRUE(f->QueryCadastro.IsEditing()) << operador.mensagens.join(u" / ").toStdString();
+    const QString recusa = operador.mensagens.join(u" / ");
+    EXPECT_TRUE(recusa.contains(u"já cadastrado")) << recusa.toStdString();
+    Digitar(f, "DBEditCod", QStringLiteral("20"));
+    GRAVAR(f, f->QueryCadastro, "operação com o código corrigido");
+    EXPECT_EQ(valor(QStringLiteral("select opnfcod, eollaycod from opnf left join eol on eolopnfcod = opnfcod "
+                                   "where opnfdes = 'COMPRA PARA REVENDA'")),
+              "20,55");
+    EXPECT_EQ(valor(QStringLiteral("select opnfdes, count(eolopnfcod) from opnf left join eol on eolopnfcod = opnfcod "
+                                   "where opnfcod = 10 group by 1")),
+              "VENDA DE MERCADORIA,1");
 }
 
 // Where a window stands on its display: '' when its frame (counted at least as the usual one) starts inside the

@@ -1,6 +1,7 @@
 #include "RegrasTela.h"
 #include "EventosSuspensos.h"
 
+#include "framework/data/ComandoSQL.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/search/ConsultaBusca.h"
@@ -11,6 +12,8 @@
 #include "framework/widgets/DBGrid.h"
 #include "platform/PgConnection.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QHash>
 #include <QLabel>
 #include <QRegularExpression>
@@ -57,7 +60,224 @@ bool Editavel(TDBEdit* e)
     return !e->isHidden() && e->isEnabled() && !e->isReadOnly() && e->DataSource() && e->DataSource()->DataSet();
 }
 
+// The datasets behind the screen's bound controls, grids and data sources.
+std::vector<TDataSet*> DatasetsDaTela(QWidget* tela)
+{
+    std::vector<TDataSet*> ds;
+    const auto juntar = [&](TDataSource* f) {
+        if (f && f->DataSet() && std::find(ds.begin(), ds.end(), f->DataSet()) == ds.end())
+            ds.push_back(f->DataSet());
+    };
+    for (TLigacaoCampo* l : tela->findChildren<TLigacaoCampo*>())
+        juntar(l->DataSource());
+    for (TDBGrid* g : tela->findChildren<TDBGrid*>())
+        juntar(g->DataSource());
+    for (TDataSource* f : tela->findChildren<TDataSource*>())
+        juntar(f);
+    return ds;
+}
+
+// The table a dataset's records are written into: its update object's, else the one its insertion or its statement
+// names first; '' when none is a table of the schema.
+QString TabelaDoRegistro(TDataSet* ds)
+{
+    auto* q = dynamic_cast<TQuery*>(ds);
+    if (!q)
+        return {};
+    QString tabela = q->UpdateObject() ? q->UpdateObject()->TableName : QString();
+    static const QRegularExpression insercao(QStringLiteral("\\binsert\\s+into\\s+([a-z_][a-z0-9_]*)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression origem(QStringLiteral("\\bfrom\\s+([a-z_][a-z0-9_]*)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (tabela.isEmpty() && q->UpdateObject())
+        tabela = insercao.match(q->UpdateObject()->InsertSQL).captured(1);
+    if (tabela.isEmpty())
+        tabela = origem.match(q->SQL()).captured(1);
+    if (tabela.isEmpty())
+        return {};
+    TQuery existe(QStringLiteral("select count(*) as n from pg_class c join pg_namespace n on n.oid = c.relnamespace "
+                                 "where n.nspname = 'public' and c.relkind in ('r', 'p') and c.relname = :0"));
+    existe.Open(tabela.toLower());
+    return existe[u"n"].AsInteger() > 0 ? tabela.toLower() : QString();
+}
+
+// The record as a clerk fills it: every empty field the screen's edits show given a sample value (a letter, 1, a
+// date), so the screen's own checks let it through to the database. A value a field refuses is left out.
+void PreencherAmostra(QWidget* tela, const std::vector<TDataSet*>& novos)
+{
+    for (TDBEdit* e : tela->findChildren<TDBEdit*>()) {
+        if (!Editavel(e) || std::find(novos.begin(), novos.end(), e->DataSource()->DataSet()) == novos.end())
+            continue;
+        TField* f = e->Field();
+        if (!f || f->ReadOnly() || f->FieldKind() != TFieldKind::fkData || !f->IsNull())
+            continue;
+        QVariant amostra;
+        switch (f->DataType()) {
+        case TFieldType::ftString:
+        case TFieldType::ftFixedChar:
+        case TFieldType::ftMemo:
+        case TFieldType::ftUnknown:
+            amostra = QStringLiteral("A");
+            break;
+        case TFieldType::ftSmallint:
+        case TFieldType::ftInteger:
+        case TFieldType::ftLargeint:
+        case TFieldType::ftFloat:
+        case TFieldType::ftCurrency:
+            amostra = 1;
+            break;
+        case TFieldType::ftDate:
+        case TFieldType::ftDateTime:
+            amostra = QDate(2010, 3, 1);
+            break;
+        default:
+            continue;
+        }
+        try {
+            f->SetValue(amostra);
+        } catch (...) { // the field's own check: left empty, as the clerk would leave it
+        }
+    }
+}
+
+// The database refusing every row written into the record's tables while it stands (a trigger raising on them).
+class TRecusaTabelas {
+public:
+    explicit TRecusaTabelas(const QStringList& tabelas)
+    {
+        for (const QString& t : tabelas) {
+            TQuery(QStringLiteral("create trigger teste_recusa before insert or update on %1 for each row "
+                                  "execute function teste_recusa()")
+                       .arg(ExigirIdentificadorSQL(t)))
+                .ExecSQL();
+            m_tabelas << t;
+        }
+    }
+    ~TRecusaTabelas()
+    {
+        for (const QString& t : m_tabelas)
+            try {
+                TQuery(QStringLiteral("drop trigger if exists teste_recusa on %1").arg(t)).ExecSQL();
+            } catch (...) {
+            }
+    }
+    TRecusaTabelas(const TRecusaTabelas&) = delete;
+    TRecusaTabelas& operator=(const TRecusaTabelas&) = delete;
+
+private:
+    QStringList m_tabelas;
+};
+
+// The tables the watch saw written and kept since it was last emptied ("cli, cliend"), emptied again.
+QString TabelasEscritas()
+{
+    TQuery q(QStringLiteral("select coalesce(string_agg(distinct tabela, ', ' order by tabela), '') as tabelas "
+                            "from teste_escritas"));
+    q.Open();
+    const QString tabelas = q[u"tabelas"].AsString();
+    TQuery(QStringLiteral("delete from teste_escritas")).ExecSQL();
+    return tabelas;
+}
+
+// What the database says when the watch refuses a row.
+QString RecusaDoBanco()
+{
+    return QStringLiteral("Gravação recusada pelo banco de dados.");
+}
+
+QString NomeDataset(const TDataSet* ds)
+{
+    return ds->Name.isEmpty() ? QStringLiteral("o registro") : ds->Name;
+}
+
 } // namespace
+
+void VigiarEscritas()
+{
+    TQuery(QStringLiteral(
+               "create table if not exists teste_escritas (tabela text not null); "
+               "create or replace function teste_escrita() returns trigger language plpgsql as $$ "
+               "begin insert into teste_escritas values (tg_table_name); return null; end $$; "
+               "create or replace function teste_recusa() returns trigger language plpgsql as $$ "
+               "begin raise exception '%1'; end $$; "
+               "do $$ declare t record; begin "
+               "for t in select c.relname from pg_class c join pg_namespace n on n.oid = c.relnamespace "
+               "where n.nspname = 'public' and c.relkind in ('r', 'p') and not c.relispartition "
+               "and c.relname <> 'teste_escritas' loop "
+               "execute format('create trigger teste_escrita after insert or update or delete on %I "
+               "for each row execute function teste_escrita()', t.relname); "
+               "end loop; end $$")
+               .arg(RecusaDoBanco()))
+        .ExecSQL();
+}
+
+QStringList GravacoesRecusadas(QWidget* tela, QStringList& Mensagens)
+{
+    auto* novo = tela->findChild<QAbstractButton*>(QStringLiteral("tbNovo"));
+    auto* gravar = tela->findChild<QAbstractButton*>(QStringLiteral("tbGravar"));
+    if (!novo || !gravar || !novo->isVisible() || !novo->isEnabled())
+        return {};
+    Mensagens.clear();
+    novo->click();
+    QApplication::processEvents();
+    std::vector<TDataSet*> novos;
+    for (TDataSet* ds : DatasetsDaTela(tela))
+        if (ds->State() == TDataSetState::dsInsert)
+            novos.push_back(ds);
+    if (novos.empty() || !gravar->isEnabled())
+        return {};
+    PreencherAmostra(tela, novos);
+    QStringList tabelas;
+    for (TDataSet* ds : novos)
+        if (const QString t = TabelaDoRegistro(ds); !t.isEmpty() && !tabelas.contains(t))
+            tabelas << t;
+    QStringList falhas;
+    TabelasEscritas();
+    const TRecusaTabelas recusa(tabelas);
+    const auto clicarGravar = [&] {
+        Mensagens.clear();
+        gravar->click();
+        QApplication::processEvents();
+        const QStringList ditas = Mensagens;
+        if (dbkuo().InTransaction()) {
+            falhas << QStringLiteral("\"Gravar\" deixou uma transação aberta");
+            dbkuo().Rollback();
+        }
+        return ditas;
+    };
+    const QStringList primeira = clicarGravar();
+    const QString dita = primeira.join(u" / ");
+    const bool peloBanco = dita.contains(RecusaDoBanco());
+    const bool recusada = std::any_of(novos.begin(), novos.end(), [](TDataSet* ds) { return ds->IsEditing(); });
+    if (!recusada) {
+        for (TDataSet* ds : novos)
+            if (peloBanco || (ds->Active() && ds->UpdatesPending()))
+                falhas << NomeDataset(ds) + QStringLiteral(": recusado (\"") + dita
+                              + QStringLiteral("\"), saiu da edição sem ser gravado");
+        TabelasEscritas();
+        return falhas;
+    }
+    for (TDataSet* ds : novos)
+        if (ds->IsEditing() && ds->State() != TDataSetState::dsInsert)
+            falhas << NomeDataset(ds) + QStringLiteral(": depois da recusa (\"") + dita
+                          + QStringLiteral("\") o registro novo voltou como gravado");
+    if (const QString escritas = TabelasEscritas(); !escritas.isEmpty())
+        falhas << QStringLiteral("a gravação recusada (\"") + dita + QStringLiteral("\") deixou gravado em ")
+                      + escritas;
+    // Refused by the database once the screen's checks let it through, it reaches the database again the same way
+    // (a screen's own refusal may name its field in other words once the field has the focus).
+    const QStringList segunda = clicarGravar();
+    if (peloBanco && segunda != primeira)
+        falhas << QStringLiteral("o segundo \"Gravar\" disse \"") + segunda.join(u" / ")
+                      + QStringLiteral("\" onde o primeiro disse \"") + dita + u'"';
+    if (const QString escritas = TabelasEscritas(); !escritas.isEmpty())
+        falhas << QStringLiteral("o segundo \"Gravar\" gravou em ") + escritas;
+    for (TDataSet* ds : novos)
+        if (ds->Active() && ds->IsEditing())
+            ds->Cancel();
+    QApplication::processEvents();
+    return falhas;
+}
 
 bool TituloDeColuna(const QString& titulo, const QString& expressao)
 {

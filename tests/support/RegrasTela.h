@@ -25,6 +25,19 @@ QStringList BuscasQueFalham(QWidget* tela);
 // edit's label's), never by its column's name.
 QStringList CamposSemLegenda(QWidget* tela);
 
+// From now on every row a table of the database gets, changes or loses is noted with its table, inside the writing
+// transaction, so a write rolled back leaves no note; what a check reads of them is what stayed stored. Once per
+// database, before the tables it is to watch are written.
+void VigiarEscritas();
+
+// Every refused save leaves the screen to save again and nothing of it stored: "Novo", every empty field of its edits
+// given a sample value, and "Gravar" with the database refusing the rows of the record's tables (or the screen's own
+// checks refusing first). The refused record stays a new one in edit, no transaction is left open, no table kept a
+// row of it, and a second "Gravar" reaches the database's refusal again. `Mensagens` gathers what the screens say
+// (emptied here); the watch of VigiarEscritas must be on. A screen without "Novo" and "Gravar", or whose "Novo"
+// starts no record, has nothing to refuse.
+QStringList GravacoesRecusadas(QWidget* tela, QStringList& Mensagens);
+
 // A column title a clerk reads: not empty, not an identifier ("Cod_Operacao", "parcnpjcpf"), not a name its own
 // expression reads however written ("Parcnpjcpf" over parcnpjcpf).
 bool TituloDeColuna(const QString& titulo, const QString& expressao);

@@ -196,7 +196,7 @@ bool TFrmCFrete::Gravar()
         return false;
     const auto voltarEdicao = [&c] {
         if (!c.IsEditing())
-            c.Edit();
+            c.RetomarEdicao();
     };
     try {
         if (QWidget* foco = QApplication::focusWidget(); foco && isAncestorOf(foco))

@@ -180,7 +180,7 @@ void TDMFolhaPagamentoBase::Gravar()
     } catch (const std::exception& e) {
         // Nothing was written: the row is back in edit as typed, to be saved again.
         if (!QFolha.IsEditing())
-            QFolha.Edit();
+            QFolha.RetomarEdicao();
         if (ChaveUnicaViolada(e) == u"folha_mes_ano")
             Recusar(kDuplicada);
         throw;

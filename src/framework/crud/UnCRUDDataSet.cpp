@@ -78,8 +78,10 @@ void TFormCRUDDataSet::EstadoMudou(TDataSource& fonte)
         m_estadoAnterior(fonte);
     switch (fonte.State()) {
     case TDataSetState::dsInsert:
+        // A refused new record taken up again keeps what the clerk typed beside its fields too.
         if (estadoAtual() != TEstadoTela::tetInsercao)
-            IrParaInsercao();
+            fonte.DataSet() && fonte.DataSet()->InsercaoRetomada() ? MudarEstado(TEstadoTela::tetInsercao)
+                                                                  : IrParaInsercao();
         break;
     case TDataSetState::dsEdit:
         if (estadoAtual() != TEstadoTela::tetAlteracao)

@@ -1069,6 +1069,8 @@ void TDataSet::MudarEstado(TDataSetState s)
     m_state = s;
     if (s != TDataSetState::dsEdit && s != TDataSetState::dsInsert)
         m_modified = false;
+    if (s != TDataSetState::dsInsert)
+        m_insercaoRetomada = false;
     AvisarEstado();
 }
 
@@ -1909,6 +1911,7 @@ void TDataSet::RetomarEdicao()
     }
     GarantirCalculado(r);
     m_copiaEdicao.clear();
+    m_insercaoRetomada = true;
     MudarEstado(TDataSetState::dsInsert);
     m_modified = true;
     AvisarDados(nullptr);

@@ -333,6 +333,9 @@ public:
     // Back to editing the current record after its save did not reach the database: a record inserted in the cache
     // and never applied is an insertion again (its Cancel takes it away, its save inserts it), any other is edited.
     void RetomarEdicao();
+    // The insertion being edited is one RetomarEdicao took up again (until it is posted or cancelled): a screen
+    // shows it as the clerk left it instead of clearing itself for a new record.
+    bool InsercaoRetomada() const { return m_insercaoRetomada; }
     void Post();
     void Cancel();
     void Delete();  // in insert state: Cancel
@@ -483,6 +486,7 @@ private:
     bool m_eof = true, m_bof = true;
     TDataSetState m_state = TDataSetState::dsInactive;
     bool m_modified = false;
+    bool m_insercaoRetomada = false;
     std::vector<QVariant> m_copiaEdicao; // values before Edit, for Cancel
     TRegistro* m_calculando = nullptr;
     quint64 m_proximoId = 1;

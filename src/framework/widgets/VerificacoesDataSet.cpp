@@ -118,8 +118,15 @@ void AplicarAtualizacoesPendentes(TDataSource& DataSource, bool Disparar)
 
 void AplicarAtualizacoesPendentes(TDataSet& ds, bool Disparar)
 {
-    if (ds.UpdatesPending())
-        AplicarAtualizacoesTransacao(ds);
+    if (ds.UpdatesPending()) {
+        try {
+            AplicarAtualizacoesTransacao(ds);
+        } catch (...) {
+            // Run after a post: the refused record goes back to the clerk as typed, a new one still new.
+            ds.RetomarEdicao();
+            throw;
+        }
+    }
     if (Disparar && ds.AfterScroll)
         ds.AfterScroll(ds);
 }

@@ -43,7 +43,8 @@ void AplicarDetalheChaveMestre(TDataSet& DataSet, const TField& ChaveMestre, TFi
 // outside any controller transaction: inside a running transaction it throws EDatabaseError before touching it.
 void AplicarAtualizacoesTransacao(TDataSource& DataSource);
 void AplicarAtualizacoesTransacao(TDataSet& DataSet);
-// The same, only when updates are pending; then, with `Disparar`, the dataset's AfterScroll handler runs.
+// The same, only when updates are pending; then, with `Disparar`, the dataset's AfterScroll handler runs. Meant for
+// AfterPost: a refused apply takes the record up again (RetomarEdicao) before the refusal passes on.
 void AplicarAtualizacoesPendentes(TDataSource& DataSource, bool Disparar);
 void AplicarAtualizacoesPendentes(TDataSet& DataSet, bool Disparar);
 

@@ -160,7 +160,6 @@ void TFormLP::tbGravarClick()
 {
     if (!QueryLP.IsEditing())
         return;
-    bool postado = false;
     try {
         Componentes.ValidarCodigoExistente(focusWidget());
         MostrarAguarde(2);
@@ -171,7 +170,6 @@ void TFormLP::tbGravarClick()
         TControleTransacao::Iniciar(this);
         try {
             Controle()->Gravar();
-            postado = true;
             if (QueryLP[u"lplpcod"].AsInteger() > 0)
                 ExecutarComando(QStringLiteral("select * from f_copiar_livro(:0)"), codigoLivro());
             TControleTransacao::Confirmar(this);
@@ -186,8 +184,8 @@ void TFormLP::tbGravarClick()
     } catch (const EAbort&) {
     } catch (const std::exception& e) {
         // Nothing reached the database: the book is back in edit as typed, to be saved again.
-        if (postado && !QueryLP.IsEditing())
-            QueryLP.Edit();
+        if (!QueryLP.IsEditing() && QueryLP.UpdatesPending())
+            QueryLP.RetomarEdicao();
         TratarExcecaoAplicacao(this, e);
     }
 }

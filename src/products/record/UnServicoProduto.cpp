@@ -150,6 +150,9 @@ void TServicoCRUDProduto::Gravar()
         TControleTransacao::Confirmar(this);
     } catch (...) {
         TControleTransacao::Cancelar(this);
+        // Nothing was written: the product goes back to the clerk as typed, a new one still new.
+        if (!m_dm.QPro.IsEditing() && m_dm.QPro.UpdatesPending())
+            m_dm.QPro.RetomarEdicao();
         throw;
     }
     for (TQuery* q : {&m_dm.QPro, &m_dm.QCB, &m_dm.QEst, &m_dm.QFPE, &m_dm.QProCorte, &m_dm.QProConversao, &m_dm.QUVE})

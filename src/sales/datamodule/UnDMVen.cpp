@@ -384,10 +384,11 @@ void TDMVen::LigarBanco()
             tomado ? db.Rollback() : db.Commit();
         } catch (...) {
             db.Rollback();
+            d.RetomarEdicao();
             throw;
         }
         if (tomado) {
-            d.Edit();
+            d.RetomarEdicao();
             recusar();
         }
         d.CommitUpdates();

@@ -128,7 +128,7 @@ void TFormCLP::tbGravarClick()
     } catch (const std::exception& e) {
         // Nothing reached the database: the column is back in edit as typed, to be saved again.
         if (postado && !q.IsEditing())
-            q.Edit();
+            q.RetomarEdicao();
         TratarExcecaoAplicacao(this, e);
     }
 }
