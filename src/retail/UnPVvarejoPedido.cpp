@@ -1038,7 +1038,7 @@ void TFormPVvarejo::tbGravarClick()
         // Nothing of the save is left; the order stays in edit with what was typed.
         m_gravacaoFalhou = true;
         if (!QueryPV.IsEditing() && QueryPV.Active() && !QueryPV.IsEmpty())
-            QueryPV.Edit();
+            QueryPV.RetomarEdicao();
         if (dynamic_cast<const EGravacaoPedido*>(&e))
             MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         else if (!dynamic_cast<const EAbort*>(&e))

@@ -423,7 +423,7 @@ int GravarConhecimentoFrete(TDMCFrete& DM, bool CalculaCusto)
     } catch (...) {
         // Rolled back: a new bill is new again, its drawn id given up.
         if (novo && c[u"cfrete_id"].AsInteger() > 0) {
-            c.Edit();
+            c.RetomarEdicao();
             c[u"cfrete_id"].SetAsInteger(0);
             c.Post();
         }

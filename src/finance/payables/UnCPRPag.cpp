@@ -569,13 +569,13 @@ void TFormCPRPag::tbGravarClick()
         CarregarConta(conta, empresa);
     } catch (const TExcecaoDataSet& e) {
         if (postado && !QueryCPR.IsEditing())
-            QueryCPR.Edit();
+            QueryCPR.RetomarEdicao();
         MostrarExcecaoDataSet(e, PageControl1);
     } catch (const EAbort&) {
     } catch (const std::exception& e) {
         // Nothing of the save reached the database: the account stays as typed, to be corrected and saved again.
         if (postado && !QueryCPR.IsEditing())
-            QueryCPR.Edit();
+            QueryCPR.RetomarEdicao();
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
     }
 }

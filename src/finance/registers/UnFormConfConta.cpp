@@ -110,9 +110,9 @@ void TFormConfConta::bbGravarClick()
     } catch (const std::exception& e) {
         // The screen stays in edit with what was typed, to be corrected and saved again.
         if (!QConfConta.IsEditing())
-            QConfConta.Edit();
+            QConfConta.RetomarEdicao();
         if (!QConf.IsEmpty() && !QConf.IsEditing())
-            QConf.Edit();
+            QConf.RetomarEdicao();
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         return;
     }

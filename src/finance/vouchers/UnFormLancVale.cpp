@@ -350,7 +350,7 @@ void TFormLancVale::gravar()
         GravarVale(TControleTransacao::ObterDatabase(), *DM, dados, novo);
     } catch (...) {
         // The voucher stays as typed, to be saved again.
-        cpr.Edit();
+        cpr.RetomarEdicao();
         throw;
     }
     m_novoPendente = false;

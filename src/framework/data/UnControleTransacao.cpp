@@ -123,7 +123,7 @@ void TControleTransacao::GravarEmEdicao(const void* dono, std::initializer_list<
         Confirmar(dono);
     } catch (...) {
         Cancelar(dono);
-        principal.Edit();
+        principal.RetomarEdicao();
         throw;
     }
     for (TDataSet* d : conjuntos)

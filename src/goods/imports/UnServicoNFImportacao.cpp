@@ -336,7 +336,7 @@ void TServicoNFImportacao::Gravar(int Conta, int CentroCusto)
     } catch (...) {
         // Nothing was written: the invoice goes back to the clerk as typed, without the number it did not keep.
         if (nf.Active() && !nf.IsEditing())
-            nf.Edit();
+            nf.RetomarEdicao();
         if (nf.IsEditing()) {
             nf[u"nfnum"].SetAsInteger(0);
             nf[u"nfserie"].SetValue(serieDigitada);

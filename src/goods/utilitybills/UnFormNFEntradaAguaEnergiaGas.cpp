@@ -524,7 +524,7 @@ void TFormNFEntradaAguaEnergiaGas::tbGravarClick()
     } catch (const std::exception& e) {
         // Nothing was written: the bill is back in insertion as typed, its code kept.
         if (!s.IsEditing())
-            s.Edit();
+            s.RetomarEdicao();
         TratarExcecaoAplicacao(this, e);
         return;
     }

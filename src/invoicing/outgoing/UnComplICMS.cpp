@@ -645,7 +645,7 @@ void TFormComplICMS::gravar()
 void TFormComplICMS::restaurarChaves()
 {
     if (!QueryNF.IsEditing())
-        QueryNF.Edit();
+        QueryNF.RetomarEdicao();
     const bool propria = m_operacao.TipoEmissao == 0;
     QueryNF[u"nfcod"].SetAsInteger(0);
     if (propria) {

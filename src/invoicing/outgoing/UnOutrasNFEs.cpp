@@ -1073,7 +1073,7 @@ void TFormOutrasNFEs::restaurarChavePendente(int Codigo)
 {
     m_gravando = false;
     if (!QueryNF.IsEditing())
-        QueryNF.Edit();
+        QueryNF.RetomarEdicao();
     if (Codigo >= 1)
         return;
     QueryNF[u"nfcod"].SetAsInteger(Codigo);

@@ -499,7 +499,7 @@ void TFormPVBalcao::tbGravarClick()
         QueryPV.Post();
         auto voltarEdicao = [this] {
             if (!QueryPV.IsEditing())
-                QueryPV.Edit();
+                QueryPV.RetomarEdicao();
         };
         try {
             TCabecalhoPVBalcao cab;
