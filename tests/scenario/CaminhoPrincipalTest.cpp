@@ -399,6 +399,22 @@ void Preencher(QWidget* tela, std::initializer_list<std::pair<const char*, QStri
         Digitar(tela, nome, texto);
 }
 
+// The walk's purchase operation typed on its register under `codigo`: for resale, on the purchase account and the
+// general cost centre, numbered by the NF-e's layout.
+void DigitarOperacaoCompra(QWidget* f, const QString& codigo)
+{
+    Preencher(f, {
+        {"DBEditCod", codigo},
+        {"DBEditDes", QStringLiteral("COMPRA PARA REVENDA")},
+        {"DBEditTipo", QStringLiteral("CO")},
+        {"DBEditEsp", QStringLiteral("NF")},
+        {"DBEditConta", QStringLiteral("24")},
+        {"DBEditCentroCusto", QStringLiteral("10")},
+        {"EditLayout", QStringLiteral("55")},
+    });
+    Componente<TDBRadioGroup>(f, "DBRGStatus")->Escolher(2);
+}
+
 // "Gravar" clicked: the record saved, or the test stops with the screen's messages.
 #define GRAVAR(tela, registro, oque)                                                                                    \
     do {                                                                                                               \
@@ -719,16 +735,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
     {
         auto* f = Rotina<TFormOpNF>("formopnf");
         Clicar(f, "tbNovo");
-        Preencher(f, {
-            {"DBEditCod", QStringLiteral("20")},
-            {"DBEditDes", QStringLiteral("COMPRA PARA REVENDA")},
-            {"DBEditTipo", QStringLiteral("CO")},
-            {"DBEditEsp", QStringLiteral("NF")},
-            {"DBEditConta", QStringLiteral("24")},
-            {"DBEditCentroCusto", QStringLiteral("10")},
-            {"EditLayout", QStringLiteral("55")},
-        });
-        Componente<TDBRadioGroup>(f, "DBRGStatus")->Escolher(2);
+        DigitarOperacaoCompra(f, QStringLiteral("20"));
         Marcar(f, "DBCheckCpr", true);
         Marcar(f, "DBCheckCv", true);
         GRAVAR(f, f->QueryCadastro, "operação de compra");
@@ -1736,16 +1743,7 @@ TEST_F(RegrasDasTelas, AnOperationRefusedForItsCodeIsSavedOnceTheCodeIsMended)
 {
     auto* f = Rotina<TFormOpNF>("formopnf");
     Clicar(f, "tbNovo");
-    Preencher(f, {
-        {"DBEditCod", QStringLiteral("10")},
-        {"DBEditDes", QStringLiteral("COMPRA PARA REVENDA")},
-        {"DBEditTipo", QStringLiteral("CO")},
-        {"DBEditEsp", QStringLiteral("NF")},
-        {"DBEditConta", QStringLiteral("24")},
-        {"DBEditCentroCusto", QStringLiteral("10")},
-        {"EditLayout", QStringLiteral("55")},
-    });
-    Componente<TDBRadioGroup>(f, "DBRGStatus")->Escolher(2);
+    DigitarOperacaoCompra(f, QStringLiteral("10"));
     operador.mensagens.clear();
     Clicar(f, "tbGravar");
     ASSERT_TRUE(f->QueryCadastro.IsEditing()) << operador.mensagens.join(u" / ").toStdString();
