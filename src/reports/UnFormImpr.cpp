@@ -6,6 +6,7 @@
 #include "framework/data/EventosTexto.h"
 #include "framework/routines/EventosExportacao.h"
 #include "framework/routines/FormExportaArq.h"
+#include "framework/widgets/EventosMensagem.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -34,6 +35,10 @@ TFormImpr::TFormImpr(QWidget* parent) : TFormListagemImpressao(parent)
 
 void TFormImpr::tbImprimirClick()
 {
+    if (!Query1()) {
+        MostrarMensagem(QStringLiteral("Nada foi impresso: a listagem não tem registros."), tmInformacao);
+        return;
+    }
     DMImpressao().ExecutarRelatorioA4(QStringLiteral("Listagem"),
                                       [this](QPdfWriter& Pdf, QPainter& Pintor) { RvSysListagemPrint(Pdf, Pintor); });
 }

@@ -25,6 +25,7 @@
 #include "finance/cash/UnFrmExtrMovCx.h"
 #include "finance/settlement/UnFormBaiRC.h"
 #include "framework/crud/UnBaseCadastro.h"
+#include "framework/data/AvisosSaida.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosFiscais.h"
 #include "framework/data/Sessao.h"
@@ -1735,6 +1736,55 @@ TEST_F(RegrasDasTelas, TheWalksPlacesTakeWhatTheClerkTypes)
         EXPECT_EQ(Componente<TDBEdit>(f, "DBEdit6")->Field()->AsDate(), QDate(2010, 3, 1))
             << operador.mensagens.join(u" / ").toStdString();
     }
+}
+
+// Every print says what it wrote and where, or why it wrote nothing: over every built screen, each print button
+// clicked on the screen as it opens on the new installation (the desktop folder the test's own).
+TEST_F(RegrasDasTelas, EveryPrintSaysWhatItWroteAndWhereOrWhyNothing)
+{
+    TEnderecosAbertos enderecos;
+    const QStringList esquemas{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file")};
+    for (const QString& e : esquemas)
+        QDesktopServices::setUrlHandler(e, &enderecos, "Abrir");
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(pasta()));
+    const auto ditos = [&] { return operador.mensagens.size() + enderecos.abertos.size(); };
+    QStringList falhas;
+    PercorrerTelas([&](QWidget* tela, const QString& nome) {
+        for (const QString& f : ImpressoesMudas(tela, ditos))
+            falhas << nome + f;
+    });
+    qputenv("HOME", home);
+    for (const QString& e : esquemas)
+        QDesktopServices::unsetUrlHandler(e);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << ":\n" << falhas.join(u'\n').toStdString();
+}
+
+// The print rule fails on a screen whose "Imprimir" writes its file without a word; the notice of the file written
+// mends it.
+TEST_F(RegrasDasTelas, ThePrintRuleFailsOnAScreenThatPrintsInSilence)
+{
+    QWidget tela;
+    tela.setObjectName(QStringLiteral("TelaPlantada"));
+    auto* imprimir = new QPushButton(QStringLiteral("Imprimir"), &tela);
+    imprimir->setObjectName(QStringLiteral("tbImprimir"));
+    bool avisar = false;
+    const QString arquivo = pasta() + QStringLiteral("/plantada.txt");
+    QObject::connect(imprimir, &QPushButton::clicked, &tela, [&] {
+        QFile f(arquivo);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("impresso\r\n");
+        if (avisar)
+            AvisarSaida(AvisoArquivoGravado(arquivo));
+    });
+    tela.show();
+    QApplication::processEvents();
+    const auto ditos = [&] { return operador.mensagens.size(); };
+    const QStringList falhas = ImpressoesMudas(&tela, ditos);
+    ASSERT_EQ(falhas.size(), 1);
+    EXPECT_TRUE(falhas[0].startsWith(u"tbImprimir (\"Imprimir\"): imprimiu sem dizer")) << falhas[0].toStdString();
+    avisar = true;
+    EXPECT_EQ(ImpressoesMudas(&tela, ditos), QStringList());
 }
 
 // The walk's refused operation, with the clerk's keystrokes: typed with a code the installation already holds, it is

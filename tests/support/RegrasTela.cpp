@@ -1,6 +1,7 @@
 #include "RegrasTela.h"
 #include "EventosSuspensos.h"
 
+#include "framework/data/AvisosSaida.h"
 #include "framework/data/ComandoSQL.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
@@ -16,6 +17,9 @@
 #include <QApplication>
 #include <QHash>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalBlocker>
@@ -276,6 +280,53 @@ QStringList GravacoesRecusadas(QWidget* tela, QStringList& Mensagens)
         if (ds->Active() && ds->IsEditing())
             ds->Cancel();
     QApplication::processEvents();
+    return falhas;
+}
+
+QStringList ImpressoesMudas(QWidget* tela, const std::function<qsizetype()>& Ditos)
+{
+    QStringList falhas;
+    const auto impressao = [](const QAbstractButton* b) {
+        if (!b->inherits("QPushButton") && !b->inherits("QToolButton"))
+            return false; // an option naming the printer is no print
+        // Named by its caption when it has one ("bbImprimir" titled "Selecionar" selects).
+        const QString texto = QString(b->text()).remove(u'&').trimmed();
+        return texto.isEmpty() ? b->objectName().contains(QLatin1String("Impr"), Qt::CaseInsensitive)
+                               : texto.startsWith(QLatin1String("Impr"), Qt::CaseInsensitive);
+    };
+    for (QPointer<QAbstractButton> b : tela->findChildren<QAbstractButton*>()) {
+        if (!b || !impressao(b) || !b->isVisible() || !b->isEnabled())
+            continue;
+        const QString nome = b->objectName() + QStringLiteral(" (\"") + QString(b->text()).remove(u'&') + u'"' + u')';
+        QSet<QWidget*> antes;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                antes << w;
+        const qsizetype ditos = Ditos();
+        // A progress memo of the screen is where some prints speak.
+        const auto textosMemos = [tela] {
+            QStringList t;
+            for (QPlainTextEdit* m : tela->findChildren<QPlainTextEdit*>())
+                t << m->toPlainText();
+            for (QTextEdit* m : tela->findChildren<QTextEdit*>())
+                t << m->toPlainText();
+            return t;
+        };
+        const QStringList memos = textosMemos();
+        LimparAvisosSaida();
+        b->click();
+        QApplication::processEvents();
+        bool janela = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !antes.contains(w)) {
+                janela = true;
+                w->hide();
+            }
+        if (Ditos() == ditos && AvisosSaida().isEmpty() && !janela && textosMemos() == memos)
+            falhas << nome + QStringLiteral(": imprimiu sem dizer o que nem onde");
+        if (!tela->isVisible())
+            break; // the print closed its screen
+    }
     return falhas;
 }
 

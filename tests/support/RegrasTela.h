@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace tavoren::test {
@@ -37,6 +39,12 @@ void VigiarEscritas();
 // (emptied here); the watch of VigiarEscritas must be on. A screen without "Novo" and "Gravar", or whose "Novo"
 // starts no record, has nothing to refuse.
 QStringList GravacoesRecusadas(QWidget* tela, QStringList& Mensagens);
+
+// Every print of the screen says what it wrote and where, or why it wrote nothing: each enabled print button (one
+// titled "Impr...", or without a title named so) clicked on the screen as it stands gives a message, a notice of the
+// print (AvisosSaida), a window of its own, a line in the screen's progress memo or an address for the desktop to
+// open. `Ditos` counts what the screens said so far (their messages and the addresses they gave the desktop).
+QStringList ImpressoesMudas(QWidget* tela, const std::function<qsizetype()>& Ditos);
 
 // A column title a clerk reads: not empty, not an identifier ("Cod_Operacao", "parcnpjcpf"), not a name its own
 // expression reads however written ("Parcnpjcpf" over parcnpjcpf).

@@ -187,8 +187,12 @@ QString TFrmMalaDireta::ToolButton4Click()
 
 void TFrmMalaDireta::tbNovoClick()
 {
-    if (!QueryCli.Active() || QueryCli.IsEmpty())
+    if (!QueryCli.Active() || QueryCli.IsEmpty()) {
+        MostrarMensagem(QStringLiteral("Nenhuma etiqueta foi impressa: nenhum cliente listado. Escolha os critérios e "
+                                       "clique em \"Selecionar\"."),
+                        tmInformacao);
         return;
+    }
     bool ok = false;
     const int layout = EditLayout->text().trimmed().toInt(&ok);
     if (!ok) {

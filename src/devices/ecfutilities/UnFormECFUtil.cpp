@@ -317,8 +317,12 @@ void TFormECFUtil::bbImprimirClick()
                 f->bbSelecionarClick();
         }
     } restaurar{this};
-    if (!QueryNF.Active())
+    if (!QueryNF.Active()) {
+        MostrarMensagem(QStringLiteral("Nenhum cupom foi impresso: clique em \"Selecionar\" para listar as notas e "
+                                       "marque as que imprimir."),
+                        tmAdvertencia);
         return;
+    }
     QueryNF.SetFilter(QStringLiteral("check = 'X' "));
     QueryNF.SetFiltered(true);
     if (QueryNF.IsEmpty()) {

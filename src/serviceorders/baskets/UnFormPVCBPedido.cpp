@@ -120,8 +120,12 @@ void TFormPVCB::tbImportarOPClick()
 
 void TFormPVCB::tbMapearClick()
 {
-    if (Editando || NumeroPedido <= 0)
+    if (Editando || NumeroPedido <= 0) {
+        MostrarMensagem(Editando ? QStringLiteral("Nenhum mapa foi impresso: grave o pedido antes de imprimir o mapa.")
+                                 : QStringLiteral("Nenhum mapa foi impresso: busque o pedido antes de imprimir o mapa."),
+                        tmInformacao);
         return;
+    }
     if (!Mapa) {
         Mapa = new TMapaPedidoCesta(this);
         Mapa->AoConcluir = [this](bool mapeado) {
@@ -134,8 +138,10 @@ void TFormPVCB::tbMapearClick()
 
 void TFormPVCB::tbImprimirClick()
 {
-    if (Editando)
+    if (Editando) {
+        MostrarMensagem(QStringLiteral("Nada foi impresso: grave o pedido antes de imprimi-lo."), tmInformacao);
         return;
+    }
     tbImprimir->setEnabled(false);
     TTipoImpressoraPedido tipo;
     try {

@@ -342,8 +342,10 @@ void TFormCompPro::tbGravarClick()
 
 void TFormCompPro::ToolButton1Click()
 {
-    if (m_produto <= 0)
+    if (m_produto <= 0) {
+        MostrarMensagem(QStringLiteral("Nada foi impresso: informe o produto cuja composição imprimir."), tmInformacao);
         return;
+    }
     ImprimirComposicaoProduto(Sessao().Empresa, m_produto);
 }
 
