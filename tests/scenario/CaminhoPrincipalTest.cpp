@@ -37,6 +37,7 @@
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/FormMens.h"
+#include "framework/search/ModoBuscaProduto.h"
 #include "framework/search/UnCriadorLookup.h"
 #include "goods/entry/UnFormNF.h"
 #include "serviceorders/UnFormPVServIncluirNF.h"
@@ -123,6 +124,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <optional>
@@ -1511,6 +1513,8 @@ TEST_F(RegrasDasTelas, EveryFieldIsNamedByItsCaption) { Verificar(&CamposSemLege
 
 TEST_F(RegrasDasTelas, EveryRateAndNumberShowsItsComma) { Verificar(&TaxasForaDaForma); }
 
+TEST_F(RegrasDasTelas, EveryProductSearchModeStartsInItsDefaultAndSaysItWhole) { Verificar(&ModosBuscaForaDoPadrao); }
+
 // The money and rate rules fail on a screen that breaks them: a total shown with one decimal, a rate column whose
 // text writes its point, a read-only percentage edit written by code and a picture's caption in the program's form;
 // the same edit declared a rate shows what the code writes with its comma.
@@ -1785,6 +1789,28 @@ TEST_F(RegrasDasTelas, ThePrintRuleFailsOnAScreenThatPrintsInSilence)
     EXPECT_TRUE(falhas[0].startsWith(u"tbImprimir (\"Imprimir\"): imprimiu sem dizer")) << falhas[0].toStdString();
     avisar = true;
     EXPECT_EQ(ImpressoesMudas(&tela, ditos), QStringList());
+}
+
+// The search mode rule fails on a screen whose mode button starts where another search left it ("Ref.") or shows
+// the mode without saying it whole; a button showing the product code with its hint keeps it.
+TEST_F(RegrasDasTelas, TheSearchModeRuleFailsOnAScreenThatStartsElsewhere)
+{
+    QWidget tela;
+    tela.setObjectName(QStringLiteral("TelaPlantada"));
+    auto* modo = new QToolButton(&tela);
+    modo->setObjectName(QStringLiteral("bbPro"));
+    MostrarModoBuscaProduto(modo, QStringLiteral("Ref."));
+    auto* mudo = new QToolButton(&tela);
+    mudo->setObjectName(QStringLiteral("bbModo"));
+    mudo->setText(QStringLiteral("Pro."));
+    tela.show();
+    QApplication::processEvents();
+    const QString falhas = ModosBuscaForaDoPadrao(&tela).join(u'\n');
+    EXPECT_TRUE(falhas.contains(u"bbPro começa em \"Ref.\"")) << falhas.toStdString();
+    EXPECT_TRUE(falhas.contains(u"bbModo não diz o modo por inteiro")) << falhas.toStdString();
+    MostrarModoBuscaProduto(modo, QStringLiteral("Pro."));
+    MostrarModoBuscaProduto(mudo, QStringLiteral("Pro."));
+    EXPECT_EQ(ModosBuscaForaDoPadrao(&tela), QStringList());
 }
 
 // The walk's refused operation, with the clerk's keystrokes: typed with a code the installation already holds, it is

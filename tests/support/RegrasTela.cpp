@@ -8,6 +8,7 @@
 #include "framework/search/ConsultaBusca.h"
 #include "framework/search/EventosPesquisa.h"
 #include "framework/search/FormL.h"
+#include "framework/search/ModoBuscaProduto.h"
 #include "framework/search/UnCriadorLookup.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
@@ -326,6 +327,27 @@ QStringList ImpressoesMudas(QWidget* tela, const std::function<qsizetype()>& Dit
             falhas << nome + QStringLiteral(": imprimiu sem dizer o que nem onde");
         if (!tela->isVisible())
             break; // the print closed its screen
+    }
+    return falhas;
+}
+
+QStringList ModosBuscaForaDoPadrao(QWidget* tela)
+{
+    QStringList falhas;
+    // Labels are printed by scanning the package: that screen starts by the bar code.
+    const QString padrao = TModoBuscaProduto::Legenda(tela->objectName() == QLatin1String("FormImprEtiq")
+                                                          ? TModoBuscaProduto::CodigoBarras
+                                                          : TModoBuscaProduto::Produto);
+    for (QAbstractButton* b : tela->findChildren<QAbstractButton*>()) {
+        const QString modo = b->text();
+        if (TModoBuscaProduto::Legenda(TModoBuscaProduto::DeLegenda(modo)) != modo || !b->isVisible())
+            continue;
+        if (modo != padrao)
+            falhas << b->objectName() + QStringLiteral(" começa em \"") + modo + QStringLiteral("\", não em \"")
+                          + padrao + u'"';
+        if (b->toolTip() != DicaModoBuscaProduto(modo))
+            falhas << b->objectName() + QStringLiteral(" não diz o modo por inteiro (\"") + b->toolTip() + u'"'
+                          + u')';
     }
     return falhas;
 }

@@ -46,6 +46,11 @@ QStringList GravacoesRecusadas(QWidget* tela, QStringList& Mensagens);
 // open. `Ditos` counts what the screens said so far (their messages and the addresses they gave the desktop).
 QStringList ImpressoesMudas(QWidget* tela, const std::function<qsizetype()>& Ditos);
 
+// Every product search mode shown beside its field starts in its screen's default, the product code ("C.B." on the
+// label printing): a button reading "Pro.", "Ref." or "C.B." reads it as its screen opens, whatever another screen
+// or an earlier run left, its hint saying the mode whole.
+QStringList ModosBuscaForaDoPadrao(QWidget* tela);
+
 // A column title a clerk reads: not empty, not an identifier ("Cod_Operacao", "parcnpjcpf"), not a name its own
 // expression reads however written ("Parcnpjcpf" over parcnpjcpf).
 bool TituloDeColuna(const QString& titulo, const QString& expressao);

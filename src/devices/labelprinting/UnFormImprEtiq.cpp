@@ -63,6 +63,7 @@ TFormImprEtiq::TFormImprEtiq(QWidget* parent)
     EditUveDes = edit("EditUveDes");
     EditNumCopias = edit("EditNumCopias");
     bbPro = Componentes.Controle<QToolButton>(QStringLiteral("bbPro"));
+    MostrarModoBuscaProduto(bbPro, ModoBusca()); // its hint says the mode whole from the start
     DBGridLista = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridLista"));
     MemoComandos = Componentes.Controle<QPlainTextEdit>(QStringLiteral("MemoComandos"));
     if (auto* ajuda = Componentes.Controle<QToolButton>(QStringLiteral("tbAjuda")))

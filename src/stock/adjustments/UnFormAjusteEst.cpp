@@ -94,6 +94,7 @@ TFormAjusteEst::TFormAjusteEst(QWidget* parent)
             d[c].SetDisplayFormat(QStringLiteral("#,##0.##"));
     };
     Componentes.Construir(AreaCliente(), DeclaracaoFormAjusteEst(), {{"ajuste", &DsAjuste}, {"itens", &DsAjusteItem}});
+    MostrarModoBuscaProduto(bbPro, ModoBusca()); // its hint says the mode whole from the start
     setWindowTitle(QStringLiteral("Manutenção de Ajustes de Estoque"));
     DBGridItens->SetReadOnly(true);
     // Enter in the quantity adds the line; the form's keys leave that edit alone.
