@@ -48,6 +48,7 @@
 #include "finance/vouchers/UnFormRenDocVale.h"
 #include "framework/dispatch/UnTelas.h"
 #include "framework/widgets/EventosSistema.h"
+#include "framework/search/FormL.h"
 
 namespace tavoren {
 
@@ -106,6 +107,13 @@ void InstalarTelasFinanceiro()
     RegistrarClasseTela(QStringLiteral("TFormFolhaPagamentoCompleta"), [] { return new TFormFolhaPagamentoCompleta; });
     DefinirFabricaHistoricoDocumento(
         [](const QVariant& documento) { return std::make_unique<TFormHistDoc>(documento.toInt()); });
+    // Captions of the finance columns the lists show without a field of their own.
+    DefinirTitulosColunas({{"bordcod", "Código"}, {"bordrespparcod", "Destinatário"}, {"bordsta", "Situação"},
+                           {"cheq_id", "Código"}, {"cheq_numero", "Número"}, {"cheq_valor", "Valor"},
+                           {"cheq_nominal", "Nominal"}, {"cheq_ban_id", "Banco"}, {"cheq_agencia", "Agência"},
+                           {"cheq_ccorr", "Conta Corrente"}, {"gc_descricao", "Descrição"}, {"gc_codigo", "Código"},
+                           {"cprcod", "Código"}, {"cprpgdvenc", "Vencimento"}, {"valor_total", "Valor Total"},
+                           {"valor_parcela", "Valor Parcela"}});
 }
 
 } // namespace tavoren

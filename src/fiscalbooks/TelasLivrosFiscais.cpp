@@ -21,6 +21,7 @@
 #include "fiscalbooks/taxrules/UnGtEntr.h"
 #include "fiscalbooks/taxrules/UnTribBenef.h"
 #include "framework/dispatch/UnTelas.h"
+#include "framework/search/FormL.h"
 
 namespace tavoren {
 
@@ -49,6 +50,7 @@ void InstalarTelasLivrosFiscais()
     InstalarTelaROI();
     InstalarTelaConfrontoFiscal();
     InstalarTelasLivros();
+    DefinirTitulosColunas({{"csttributacao", "Tributação"}});
 }
 
 } // namespace tavoren

@@ -7,6 +7,7 @@
 #include "goods/maintenance/UnManNFEnt.h"
 #include "goods/producer/UnFormNFProd.h"
 #include "goods/utilitybills/UnFormNFEntradaAguaEnergiaGas.h"
+#include "framework/search/FormL.h"
 
 namespace tavoren {
 
@@ -18,6 +19,10 @@ void InstalarTelasEntrada()
     InstalarTelaNFProd();
     InstalarTelasEntradaCega();
     InstalarTelasManutencaoEntrada();
+    // Captions of the invoice columns the entry lists show without a field of their own.
+    DefinirTitulosColunas({{"nfcod", "Código"}, {"nfnum", "Número"}, {"nfserie", "Série"}, {"nfdlan", "Dt. Lançamento"},
+                           {"nfvc", "Valor Contábil"}, {"nfvl", "Valor"}, {"nfcadhorario", "Dt. Cadastro"},
+                           {"nfcadusuparcod", "Usuário"}, {"dt_lanc", "Dt. Lançamento"}});
 }
 
 } // namespace tavoren

@@ -21,6 +21,7 @@
 #include "invoicing/returns/UnDevNF.h"
 #include "invoicing/returns/UnNFDev.h"
 #include "invoicing/returns/UnTDVNF.h"
+#include "framework/search/FormL.h"
 
 namespace tavoren {
 
@@ -46,6 +47,8 @@ void InstalarTelasFaturamento()
     RegistrarClasseTela(QStringLiteral("TFormImprRascNF"), [] { return new TFormImprRascNF; });
     RegistrarClasseTela(QStringLiteral("TFormRelFatDia"), [] { return new TFormRelFatDia; });
     RegistrarClasseTela(QStringLiteral("TFormVendFut"), [] { return new TFormVendFut; });
+    // Captions of the invoicing columns the lists show without a field of their own.
+    DefinirTitulosColunas({{"elempparcod", "Empresa"}, {"servvltotal", "Valor Total"}, {"nfparcod", "Parceiro"}});
 }
 
 } // namespace tavoren

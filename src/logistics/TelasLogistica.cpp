@@ -28,6 +28,7 @@
 #include "logistics/transport/UnFormTranspPedido.h"
 #include "logistics/transport/UnFormZona.h"
 #include "logistics/transport/UnFrmCtrlLote.h"
+#include "framework/search/FormL.h"
 
 namespace tavoren {
 
@@ -67,6 +68,11 @@ void InstalarTelasLogistica()
     RegistrarClasseTela(QStringLiteral("TFormManVol"), [] { return new TFormManVol; });
     RegistrarClasseTela(QStringLiteral("TFrmCtrlLote"), [] { return new TFrmCtrlLote; });
     RegistrarClasseTela(QStringLiteral("TFormCtrlTranspNF"), [] { return new TFormCtrlTranspNF; });
+    // Captions of the load and order columns the logistics lists show without a field of their own.
+    DefinirTitulosColunas({{"carcod", "Carregamento"}, {"carempparcod", "Empresa"}, {"carsta", "Situação"},
+                           {"pvcod", "Pedido"}, {"pvempparcod", "Empresa"}, {"pvcliparcod", "Cliente"},
+                           {"pvca", "Canal de Atend."}, {"pvvtate", "Total Atendido"}, {"pvcanal", "Canal"},
+                           {"pvvltotalate", "Total Atendido"}});
 }
 
 } // namespace tavoren

@@ -26,6 +26,7 @@
 #include "products/registers/UnCadastrosProduto.h"
 #include "products/registers/UnFormGCE.h"
 #include "products/registers/UnFormLote.h"
+#include "framework/search/FormL.h"
 
 namespace tavoren {
 
@@ -57,6 +58,12 @@ void InstalarTelasProdutos()
     RegistrarClasseTela(QStringLiteral("TFormAjusteCusto"), [] { return new TFormAjusteCusto; });
     RegistrarClasseTela(QStringLiteral("TFormSugestao_Preco"), [] { return new TFormSugestao_Preco; });
     InstalarCadastrosProduto();
+    // Captions of the columns the product screens' lists show without a field of their own.
+    DefinirTitulosColunas({{"dqcod", "Código"}, {"dqdtini", "Data Inicial"}, {"dqdtfim", "Data Final"},
+                           {"promcod", "Código"}, {"promsta", "Situação"}, {"promo_id", "Código"},
+                           {"promo_des", "Descrição"}, {"promarcascod", "Código"}, {"cesta_id", "Código"},
+                           {"cesta_descricao", "Descrição"}, {"cod_categoria", "Cód. Categoria"},
+                           {"dias_de_venda", "Dias de Venda"}, {"margem_prevista", "Margem Prevista"}});
 }
 
 } // namespace tavoren

@@ -28,6 +28,7 @@
 #include "framework/widgets/VerificacoesDataSet.h"
 #include "framework/search/UnCriadorLookUpDepartamentalizacao.h"
 #include "stock/services/UnMovimentoEstoque.h"
+#include "framework/search/FormL.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -765,6 +766,8 @@ void InstalarTelasCompras()
     RegistrarClasseTela(QStringLiteral("TFormConsultaPC"), [] { return new TFormConsultaPC; });
     RegistrarClasseTela(QStringLiteral("TFormPropImportacao"), [] { return new TFormPropImportacao; });
     RegistrarClasseTela(QStringLiteral("TFormDevFornCar"), [] { return new TFormDevFornCar; });
+    // Captions of the columns the purchasing lists show without a field of their own.
+    DefinirTitulosColunas({{"picod", "Código"}, {"picadhorario", "Dt. Cadastro"}, {"picadusuparcod", "Usuário"}});
 }
 
 } // namespace tavoren

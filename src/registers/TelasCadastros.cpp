@@ -61,6 +61,8 @@ void InstalarTelasCadastros()
     DefinirBuscaColuna(QStringLiteral("mundes"), bcInicio | bcSemAcento);
     DefinirBuscaColuna(QStringLiteral("ufdes"), bcSemAcento);
     DefinirBuscaColuna(QStringLiteral("paisdes"), bcSemAcento);
+    // Captions of the party columns the lists show without a field of their own.
+    DefinirTitulosColunas({{"parcod", "Código"}, {"pardes", "Razão Social"}, {"parsit", "Situação"}, {"codigo", "Código"}});
 }
 
 } // namespace tavoren

@@ -75,6 +75,7 @@
 #include "reports/stock/UnRelEstPreco.h"
 #include "framework/dispatch/UnDespacho.h"
 #include "framework/dispatch/UnTelas.h"
+#include "framework/search/FormL.h"
 
 #include <memory>
 
@@ -166,6 +167,7 @@ void InstalarTelasFiltrosRelatorio()
     RegistrarClasseTela(QStringLiteral("TFrmRelRefCli"), [] { return new TFrmRelRefCli; });
     RegistrarClasseTela(QStringLiteral("TFrmRelVenCPF"), [] { return new TFrmRelVenCPF; });
     RegistrarClasseTela(QStringLiteral("TFormListPro"), [] { return new TFormListPro; });
+    DefinirTitulosColunas({{"relatoriocod", "Código"}});
 }
 
 } // namespace tavoren

@@ -16,7 +16,7 @@ std::vector<TItem> DadosCabecalhoVarejo()
 {
     return {
         // The header's columns without a control of their own.
-        Dado("pvcod").TituloCampo("Código").Exibicao("00000000"), Dado("pvempparcod"), Dado("pvsta"),
+        Dado("pvcod").TituloCampo("Código").Exibicao("00000000"), Dado("pvempparcod").TituloCampo("Empresa"), Dado("pvsta"),
         Dado("pvca").Tamanho(2).Fixo(), Dado("pvtmecod"), Dado("pvclpcod"), Dado("pvclpcodate"), Dado("pvcodrem"),
         Dado("pvqtdetitens"), Dado("pvqtdetitensate"), Dado("pvvtatecar"), Dado("pvcarcod"), Dado("pvdlanc"),
         Dado("pvclippprorrog"), Dado("pvavalparcod"), Dado("pvufmf"), Dado("pvpedcli"), Dado("pvacompanhamento"),

@@ -1566,6 +1566,34 @@ TEST_F(RegrasDasTelas, TheMoneyAndRateRulesFailOnAScreenThatBreaksThem)
     EXPECT_EQ(TaxasForaDaForma(&tela), QStringList());
 }
 
+TEST_F(RegrasDasTelas, EverySearchListAScreenOpensTitlesItsColumnsByCaptions) { Verificar(&ListasSemLegenda); }
+
+// The rule over a screen planted with its faults: a search button whose list titles the operation's code and
+// description by their columns' names ("Opnfcod", "Busca por OPNFCOD:"); a search dialog whose grid shows a raw
+// column.
+TEST_F(RegrasDasTelas, TheListRuleFailsOnAScreenThatBreaksIt)
+{
+    QWidget tela;
+    auto* buscar = new QPushButton(QStringLiteral("Buscar"), &tela);
+    buscar->setObjectName(QStringLiteral("tbBuscar"));
+    QObject::connect(buscar, &QPushButton::clicked, [] {
+        MostrarPesquisaDataSource(TConsultaBusca(QStringLiteral("select opnfcod, opnfdes from opnf "
+                                                                "where opnfdes like :0 order by opnfdes")),
+                                  nullptr, nullptr, true);
+    });
+    tela.show();
+    QApplication::processEvents();
+    const QString falhas = ListasSemLegenda(&tela).join(u'\n');
+    EXPECT_TRUE(falhas.contains(u"titulada \"Opnfcod\"")) << falhas.toStdString();
+    EXPECT_TRUE(falhas.contains(u"titulada \"Opnfdes\"")) << falhas.toStdString();
+    EXPECT_TRUE(falhas.contains(u"diz \"Busca por OPNF")) << falhas.toStdString();
+
+    TFormPVServBusca busca;
+    busca.DBGridB->Columns(0)->SetTitleCaption(busca.DBGridB->Columns(0)->FieldName);
+    const QString grade = ListasSemLegenda(&busca).join(u'\n');
+    EXPECT_TRUE(grade.contains(QStringLiteral("DBGridB com a coluna ") + busca.DBGridB->Columns(0)->FieldName)) << grade.toStdString();
+}
+
 // Each rule fails on a screen that breaks it: a date edit whose field reads only "dd/MM/yyyy", a species edit
 // declared wider than its column, a section lookup filtered by a column its table lacks, a list titled by its
 // column's own name.

@@ -12,6 +12,7 @@
 #include "framework/search/UnCriadorLookup.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/ProvedorRespostas.h"
 #include "platform/PgConnection.h"
 
 #include <QAbstractButton>
@@ -51,6 +52,20 @@ const QHash<QString, int>& TamanhosColunas()
             tamanhos.insert(q[u"coluna"].AsString(), q[u"tamanho"].AsInteger());
     }
     return tamanhos;
+}
+
+// Every column name of the schema.
+const QSet<QString>& ColunasEsquema()
+{
+    static QSet<QString> colunas;
+    if (colunas.isEmpty()) {
+        TQuery q(QStringLiteral("select distinct column_name::text as coluna from information_schema.columns "
+                                "where table_schema = 'public'"));
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            colunas.insert(q[u"coluna"].AsString());
+    }
+    return colunas;
 }
 
 // A statement that names what the schema lacks (a column, a table) or cannot be read: the server's class 42.
@@ -193,6 +208,32 @@ QString RecusaDoBanco()
 QString NomeDataset(const TDataSet* ds)
 {
     return ds->Name.isEmpty() ? QStringLiteral("o registro") : ds->Name;
+}
+
+// The columns of a list whose titles are no captions, each as "<expression> titulada "<title>"": the expression of
+// a statement in parts, else the field's name (an alias of a written statement counts as its caption).
+QStringList TitulosSemLegenda(TDBGrid& grade, const TConsultaBusca& busca)
+{
+    QStringList falhas;
+    const bool escrita = busca.Colunas().isEmpty();
+    const QList<TColunaBusca>& colunas = busca.Colunas();
+    for (int c = 0; c < grade.ColumnCount(); ++c) {
+        const TColumn& coluna = *grade.Columns(c);
+        if (!coluna.Visible() || coluna.FieldName.isEmpty())
+            continue;
+        const QString titulo = coluna.TitleCaption();
+        QString expressao = !escrita && c < colunas.size() ? colunas[c].Expressao : coluna.FieldName;
+        // A result's name the statement gave it (an alias, or no column of the schema) is its caption.
+        if (escrita && (!ColunasEsquema().contains(expressao.toLower())
+                        || busca.SQL().contains(QRegularExpression(QStringLiteral("\\bas\\s+\"?")
+                                                                       + QRegularExpression::escape(expressao)
+                                                                       + QStringLiteral("\\b"),
+                                                                   QRegularExpression::CaseInsensitiveOption))))
+            expressao = QStringLiteral("? as ") + expressao;
+        if (!TituloDeColuna(titulo, expressao))
+            falhas << expressao + QStringLiteral(" titulada \"") + titulo + u'"';
+    }
+    return falhas;
 }
 
 } // namespace
@@ -364,7 +405,8 @@ bool TituloDeColuna(const QString& titulo, const QString& expressao)
     QString corpo = expressao;
     corpo.remove(alias);
     corpo.remove(QRegularExpression(QStringLiteral("'[^']*'"))); // a literal's words are no names
-    const QRegularExpression nome(QStringLiteral("(^|[^a-z0-9_])") + QRegularExpression::escape(t.toLower())
+    // A name shown with blanks for its '_' ("Promo id") is still the name.
+    const QRegularExpression nome(QStringLiteral("(^|[^a-z0-9_])") + QRegularExpression::escape(t.toLower().replace(u' ', u'_'))
                                   + QStringLiteral("($|[^a-z0-9_])"));
     return !corpo.toLower().contains(nome);
 }
@@ -538,26 +580,125 @@ QStringList BuscasQueFalham(QWidget* tela)
             continue;
         }
         MontarColunas(f, nullptr, true, false);
-        const bool escrita = listagem.Colunas().isEmpty();
-        const QList<TColunaBusca>& colunas = f.Busca().Colunas();
-        for (int c = 0; c < f.DBGridB->ColumnCount(); ++c) {
-            const QString titulo = f.DBGridB->Columns(c)->TitleCaption();
-            QString expressao = c < colunas.size() ? colunas[c].Expressao : f.DBGridB->Columns(c)->FieldName;
-            // A written statement's columns are named by its result: an alias there is the statement's caption.
-            if (escrita && listagem.SQL().contains(QRegularExpression(
-                               QStringLiteral("\\bas\\s+\"?") + QRegularExpression::escape(expressao) + QStringLiteral("\\b"),
-                               QRegularExpression::CaseInsensitiveOption)))
-                expressao = QStringLiteral("? as ") + expressao;
-            if (f.DBGridB->Columns(c)->Visible() && !TituloDeColuna(titulo, expressao))
-                falhas << nome + QStringLiteral(" lista com a coluna ") + expressao + QStringLiteral(" titulada \"")
-                              + titulo + u'"';
-        }
+        for (const QString& t : TitulosSemLegenda(*f.DBGridB, listagem))
+            falhas << nome + QStringLiteral(" lista com a coluna ") + t;
     }
     for (const auto& [c, t] : textos) {
         const QSignalBlocker bloqueio(c);
         c->setText(t);
     }
     return falhas;
+}
+
+} // namespace tavoren::test
+
+namespace tavoren::test {
+
+namespace {
+
+// The lists a screen opens, seen as they are shown: every search window's and dialog's grid titled by captions, a
+// search window's "Busca por" naming one of them; questions answered No, every window closed unanswered.
+class TVistoriaListas : public TProvedorRespostas {
+public:
+    TVistoriaListas() { m_anterior = InstalarProvedorRespostas(this); }
+    ~TVistoriaListas() override { InstalarProvedorRespostas(m_anterior); }
+    TVistoriaListas(const TVistoriaListas&) = delete;
+    TVistoriaListas& operator=(const TVistoriaListas&) = delete;
+
+    QString origem; // the button that opened what is seen now
+    QStringList falhas, mensagens;
+
+    int ExibirMensagem(TFormMens&, const TMensagemExibida& m) override
+    {
+        mensagens << m.mensagem;
+        return m.tipo & (tmConfirmaGravacao | tmAlterarCancelar | tmAlterarExcluir | tmOkCancelar) ? int(mrCancel)
+               : m.tipo & (tmConfirmaExclusao | tmConfirmacao)                                  ? int(mrNo)
+                                                                                                : int(mrOk);
+    }
+    bool ObterTexto(const QString&, const QString&, QString&) override { return false; }
+    int ExecutarModal(QWidget& janela) override
+    {
+        const QString nome = origem + QStringLiteral(" abre ") + QString::fromLatin1(janela.metaObject()->className());
+        if (auto* p = qobject_cast<TFormPesquisa*>(&janela)) {
+            const QStringList ruins = TitulosSemLegenda(*p->DBGridB, p->Busca());
+            for (const QString& t : ruins)
+                falhas << nome + QStringLiteral(" com a coluna ") + t;
+            // As shown: the column searched is named in the status bar by its title.
+            p->show();
+            QApplication::processEvents();
+            const QString busca = p->StatusBar1->TextoPainel(0);
+            if (busca.startsWith(QLatin1String("Busca por"))) {
+                QString titulo;
+                for (int c = 0; c < p->DBGridB->ColumnCount(); ++c)
+                    if (const QString t = p->DBGridB->Columns(c)->TitleCaption();
+                        p->DBGridB->Columns(c)->Visible() && busca == QStringLiteral("Busca por ") + t.toUpper() + u':')
+                        titulo = t;
+                if (titulo.isEmpty())
+                    falhas << nome + QStringLiteral(" diz \"") + busca + QStringLiteral("\", título de nenhuma coluna");
+                else if (ruins.filter(QStringLiteral("titulada \"") + titulo + u'"').size() > 0)
+                    falhas << nome + QStringLiteral(" diz \"") + busca + u'"';
+            }
+            p->hide();
+        } else {
+            for (TDBGrid* g : janela.findChildren<TDBGrid*>())
+                for (const QString& t : TitulosSemLegenda(*g, {}))
+                    falhas << nome + u' ' + g->objectName() + QStringLiteral(" com a coluna ") + t;
+        }
+        return mrCancel;
+    }
+
+private:
+    TProvedorRespostas* m_anterior = nullptr;
+};
+
+// A message that is the database's own, not the program's.
+bool MensagemDoBanco(const QString& m)
+{
+    static const QRegularExpression banco(
+        QStringLiteral("\\bERROR\\b|does not exist|syntax error|violates|column \"|relation \""));
+    return m.contains(banco);
+}
+
+} // namespace
+
+QStringList ListasSemLegenda(QWidget* tela)
+{
+    TVistoriaListas vistoria;
+    // A search dialog made by a screen is itself a list.
+    if (QString::fromLatin1(tela->metaObject()->className()).contains(QLatin1String("Busca")))
+        for (TDBGrid* g : tela->findChildren<TDBGrid*>())
+            for (const QString& t : TitulosSemLegenda(*g, {}))
+                vistoria.falhas << g->objectName() + QStringLiteral(" com a coluna ") + t;
+    static const QRegularExpression busca(QStringLiteral("buscar|listagem|pesquis"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QList<QPointer<QAbstractButton>> botoes;
+    for (QAbstractButton* b : tela->findChildren<QAbstractButton*>())
+        if (b->objectName().contains(busca))
+            botoes << b;
+    QSet<QWidget*> antes;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        antes << w;
+    for (const QPointer<QAbstractButton>& b : botoes) {
+        if (!b || !b->isVisibleTo(tela) || !b->isEnabled())
+            continue;
+        vistoria.origem = b->objectName();
+        vistoria.mensagens.clear();
+        try {
+            b->click();
+            QApplication::processEvents();
+        } catch (const std::exception& x) {
+            vistoria.mensagens << QString::fromUtf8(x.what());
+        }
+        for (const QString& m : vistoria.mensagens)
+            if (MensagemDoBanco(m))
+                vistoria.falhas << b->objectName() + QStringLiteral(": \"") + m + u'"';
+    }
+    // What the buttons opened beside the screen goes with them.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!antes.contains(w) && w != tela && w->property("ClasseTela").isValid())
+            w->deleteLater();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return vistoria.falhas;
 }
 
 } // namespace tavoren::test

@@ -23,6 +23,11 @@ QStringList EditsAlemDaColuna(QWidget* tela);
 // statement), runs its by-code and listing statements on the schema; its list titles its columns by captions.
 QStringList BuscasQueFalham(QWidget* tela);
 
+// Every list the screen opens itself (its search, listing and other search buttons, clicked) and, on a search
+// dialog, its own grid title their columns by captions, a search window's "Busca por" names one of its titles, and
+// none of them answers with the database's own message.
+QStringList ListasSemLegenda(QWidget* tela);
+
 // Every field the clerk types in on the screen is named, in the messages about it, by a caption (its own, or its
 // edit's label's), never by its column's name.
 QStringList CamposSemLegenda(QWidget* tela);

@@ -77,7 +77,7 @@ const TDeclaracaoTela& DeclaracaoFormRCAMv()
             .Colunas(3),
         Linha(),
         Memo("MemoHistorico", "rcamvhistorico", "Histórico").Colunas(4).TextoLongo(),
-        Dado("rcamvcod"), Dado("rcamvdtlanc").TituloCampo("Dt.Lanc."),
+        Dado("rcamvcod").TituloCampo("Código"), Dado("rcamvdtlanc").TituloCampo("Dt.Lanc."),
         Dado("rcamvcadusuparcod"), Dado("rcamvcadhorario"), Dado("rcamvaltusuparcod"), Dado("rcamvalthorario"),
         Esticar(),
     };

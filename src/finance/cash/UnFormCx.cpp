@@ -64,7 +64,7 @@ const TDeclaracaoTela& DeclaracaoFormCx()
     static const TDeclaracaoTela t{
         Tela("FormCx", "Manutenção de Caixas/Bancos").Dimensoes(720, 520),
         Campo("DBEditCod", "cxcod", "Código").Exibicao("00000").SomenteLeitura(),
-        Dado("cxempparcod"),
+        Dado("cxempparcod").TituloCampo("Empresa"),
         Espaco(),
         Linha(),
         Campo("DBEditDes", "cxdes", "Descrição").Colunas(4).Tamanho(40).Obrigatorio(),

@@ -22,7 +22,7 @@ const TDeclaracaoTela& DeclaracaoFormLancCXMV()
     static const TDeclaracaoTela t{
         Tela("FormLancCXMV", "Manutenção de Lançamentos no Caixa").Dimensoes(760, 560),
         Campo("DBEditCod", "cxmvcod", "Código").Exibicao("00000").SomenteLeitura(),
-        Dado("cxmvempparcod"), Dado("cxmvsta"), Dado("cxmvtipo"), Dado("cxmvfunparcod"), Dado("cxmvdsis"),
+        Dado("cxmvempparcod").TituloCampo("Empresa"), Dado("cxmvsta"), Dado("cxmvtipo"), Dado("cxmvfunparcod"), Dado("cxmvdsis"),
         Dado("cxmv_d_conc"), Dado("cxmvdoccod"), Dado("cxmvcheckdt"),
         Campo("DBEditDLanc", "cxmvdlanc", "Lançamento").Exibicao("dd/mm/yyyy hh:nn").SomenteLeitura(),
         Espaco(),

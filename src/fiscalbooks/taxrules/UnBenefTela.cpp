@@ -9,7 +9,7 @@ const TDeclaracaoTela& DeclaracaoFormBenef()
     static const auto maiusculas = [](QWidget* w) { TCompCtrl::Create(w)->FiltrarMaiuscula(); };
     static const TDeclaracaoTela t{
         Tela("FormBenef", "Manutenção de Benefícios Tributários").Dimensoes(640, 320),
-        Dado("benefcod").Exibicao("0000"),
+        Dado("benefcod").TituloCampo("Código").Exibicao("0000"),
         Campo("DBEdit1", "benefdes", "Descrição").Colunas(4).Tamanho(254).Obrigatorio().Ajuste(maiusculas),
         Linha(),
         Grupo("GroupBoxEntrada", "Entrada").Colunas(2),

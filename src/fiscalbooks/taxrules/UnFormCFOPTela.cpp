@@ -23,7 +23,7 @@ const TDeclaracaoTela& DeclaracaoFormCFOP()
     using namespace Lookups;
     static const TDeclaracaoTela t{
         Tela("FormCFOP", "Manutenção de C.F.O.P.s - Códigos Fiscais de Operações").Dimensoes(640, 420),
-        Dado("cfopdes"), // the description the deletion's question names; written by its memo
+        Dado("cfopdes").TituloCampo("Descrição"), // the description the deletion's question names; written by its memo
         Campo("DBEditCod", "cfopcod", "Código").Obrigatorio().Exibicao("0000").Ajuste(CodigoCFOP).LarguraMaxima(80),
         Espaco(),
         Linha(),

@@ -42,7 +42,7 @@ const TDeclaracaoTela& DeclaracaoFormGT()
     static const TDeclaracaoTela t{
         Tela("FormGT", "Manutenção de Grupos de Tributações").Dimensoes(1100, 720),
         // The key in the code panel; the message's column and those kept unseen, copied by "Duplicar".
-        Dado("gtcod").Exibicao("0000"), Dado("gtmensagem"), Dado("gtlegenda"), Dado("gtpercdescisencaocond"), Dado("gtmodalidbcicms"),
+        Dado("gtcod").TituloCampo("Código").Exibicao("0000"), Dado("gtmensagem"), Dado("gtlegenda"), Dado("gtpercdescisencaocond"), Dado("gtmodalidbcicms"),
         Dado("gtstmodalidbcicms"), Dado("gtncontribmodalidbcicms"),
         Campo("DBEditDes", "gtdes", "Descrição").Colunas(6).Tamanho(100).Ajuste(maiusculas),
         Linha(),

@@ -11,7 +11,7 @@ const TDeclaracaoTela& DeclaracaoFrmCentro_Custo()
     static const auto maiusculas = [](QWidget* w) { TCompCtrl::Create(w)->FiltrarMaiuscula(); };
     static const TDeclaracaoTela t{
         Tela("FrmCentro_Custo", "Manutenção de Centro de Custos").Dimensoes(640, 320),
-        Dado("cc_id"),
+        Dado("cc_id").TituloCampo("Código"),
         Campo("DBEditCodigo", "cc_codigo", "Código").Tamanho(30).Ajuste(maiusculas).LarguraMaxima(160),
         Campo("DBEditNivel", "cc_nivel", "Nível").SomenteLeitura().LarguraMaxima(60),
         Espaco(),

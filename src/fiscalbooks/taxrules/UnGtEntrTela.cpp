@@ -22,7 +22,7 @@ const TDeclaracaoTela& DeclaracaoFormGtEntr()
     static const TDeclaracaoTela t{
         Tela("FormGtEntr", "Manutenção de Grupos de Tributações de Entrada").Dimensoes(900, 600),
         // The key in the code panel; the modalities come from the lists; the columns kept unseen.
-        Dado("gtentrcod").Exibicao("0000"), Dado("gtentr_modbcicms"), Dado("gtentr_modbcicmsret"),
+        Dado("gtentrcod").TituloCampo("Código").Exibicao("0000"), Dado("gtentr_modbcicms"), Dado("gtentr_modbcicmsret"),
         Dado("gtentr_escrita"), Dado("gtentr_aliqipi"),
         Campo("DBEdit10", "gtentr_des", "Descrição").Colunas(6).Tamanho(254).Ajuste(maiusculas),
         Linha(),

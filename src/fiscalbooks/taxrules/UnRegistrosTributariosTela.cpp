@@ -16,7 +16,7 @@ const TDeclaracaoTela& DeclaracaoFormCadCst()
 {
     static const TDeclaracaoTela t{
         Tela("FormCadCst", "Manutenção de C.S.T - Código de Substituição Tributária").Dimensoes(620, 340),
-        Dado("cstid"),
+        Dado("cstid").TituloCampo("Código"),
         Dado("cstorigem"),
         Campo("DBEdit7", "cstcod", "Código").Tamanho(3).Obrigatorio().Ajuste(SoDigitos).LarguraMaxima(60),
         Espaco(),
@@ -30,7 +30,7 @@ const TDeclaracaoTela& DeclaracaoFormNCM()
 {
     static const TDeclaracaoTela t{
         Tela("FormNCM", "Manutenção de NCM").Dimensoes(620, 260),
-        Dado("ncmcod"),
+        Dado("ncmcod").TituloCampo("Código"),
         Campo("DBEdit2", "ncmnum", "Número").Tamanho(10).Obrigatorio().Ajuste(SoDigitos).LarguraMaxima(110),
         Espaco(),
         Linha(),
@@ -44,7 +44,7 @@ const TDeclaracaoTela& DeclaracaoFormRegTrib()
     using namespace Lookups;
     static const TDeclaracaoTela t{
         Tela("FormRegTrib", "Regime de Tributação").Dimensoes(620, 320),
-        Dado("regtribcod"),
+        Dado("regtribcod").TituloCampo("Código"),
         Campo("DBEdit1", "regtribdes", "Descrição").Colunas(4).Tamanho(80).Obrigatorio().Ajuste(Maiusculas),
         Linha(),
         Opcoes("DBRadioGroup1", "regtribtipo", "Tipo")

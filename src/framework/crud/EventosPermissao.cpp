@@ -6,6 +6,7 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/search/CatalogoLookups.h"
+#include "framework/search/EventosPesquisa.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosDataSet.h"
 #include "framework/widgets/EventosFormulario.h"
@@ -626,7 +627,7 @@ void MostrarListagemImpressao(TDataSource* Fonte, const QString& Titulo, const Q
     for (int i = 0; i < consulta->FieldCount(); ++i) {
         const TField& f = consulta->Fields(i);
         const TField* igual = origem ? origem->FindField(f.FieldName()) : nullptr;
-        const QString titulo = igual ? igual->DisplayLabel() : f.DisplayLabel();
+        const QString titulo = ObterTituloCampo(Fonte, f.FieldName());
         const int largura = (igual && igual->DisplayWidth() > 0 ? igual->DisplayWidth() : LarguraPadrao(f)) * 7;
         TColumn* c = tela->DBGrid1->AdicionarColuna(f.FieldName(), titulo, largura);
         total += largura;

@@ -579,6 +579,8 @@ QString TituloColunaPesquisa(const TConsultaBusca& busca, int coluna, TDataSourc
         const TColunaBusca& c = busca.Colunas()[coluna];
         if (!c.Titulo.isEmpty())
             return c.Titulo;
+        if (QString t = TituloColuna(c.NomeResultado()); !t.isEmpty())
+            return t;
         if (!c.Nome.isEmpty()) { // the caption it is selected as ("Código")
             QString t = c.Nome;
             t[0] = t[0].toUpper();
@@ -596,9 +598,13 @@ QString TituloColunaPesquisa(const TConsultaBusca& busca, int coluna, TDataSourc
 
 QString ObterTituloCampo(TDataSource* fonte, const QString& campo)
 {
+    // A field without a caption of its own shows its bare name as its label: the name then titles it as written.
     if (fonte && fonte->DataSet())
-        if (const TField* f = fonte->DataSet()->FindField(campo))
+        if (const TField* f = fonte->DataSet()->FindField(campo);
+            f && f->DisplayLabel().compare(campo, Qt::CaseInsensitive) != 0)
             return f->DisplayLabel();
+    if (QString t = TituloColuna(campo); !t.isEmpty())
+        return t;
     QString t = campo;
     if (!t.isEmpty())
         t[0] = t[0].toUpper();

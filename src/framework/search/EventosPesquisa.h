@@ -107,11 +107,13 @@ bool ValidarCodigoGrade(TDBGrid* grade, const QList<TField*>& alvos, const QStri
 
 // ---- helpers -----------------------------------------------------------------------------------------------------
 
-// Title of a list column: the display label of the data source's field of that name, else the name with its
-// first letter upper-cased and '_' as blanks.
+// Title of a list column: the caption of the data source's field of that name (a label other than its bare name),
+// else the column's declared caption (DefinirTituloColuna, FormL.h), else the name with its first letter upper-cased
+// and '_' as blanks.
 QString ObterTituloCampo(TDataSource* fonte, const QString& campo);
 // The title of a search list's column `coluna` (the field `campo` of its result): the caption of the caller's field
-// of that name, else the caption of the statement's column (its title, or the name it is selected as), else, in a
+// of that name, else the caption of the statement's column (its title, its name's declared caption - DefinirTituloColuna,
+// FormL.h -, or the name it is selected as), else, in a
 // statement in parts such as a lookup's, "Código" for the first column and "Descrição" for the second; else
 // ObterTituloCampo.
 QString TituloColunaPesquisa(const TConsultaBusca& busca, int coluna, TDataSource* fonte, const QString& campo);

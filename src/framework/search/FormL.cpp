@@ -156,6 +156,26 @@ QHash<QString, unsigned>& buscasColunas()
 
 void DefinirBuscaColuna(const QString& coluna, unsigned busca) { buscasColunas().insert(coluna.toLower(), busca); }
 
+namespace {
+
+QHash<QString, QString>& titulosColunas()
+{
+    static QHash<QString, QString> titulos;
+    return titulos;
+}
+
+} // namespace
+
+void DefinirTituloColuna(const QString& coluna, const QString& titulo) { titulosColunas().insert(coluna.toLower(), titulo); }
+
+QString TituloColuna(const QString& coluna) { return titulosColunas().value(coluna.toLower()); }
+
+void DefinirTitulosColunas(std::initializer_list<std::pair<const char*, const char*>> titulos)
+{
+    for (const auto& [coluna, titulo] : titulos)
+        DefinirTituloColuna(QString::fromUtf8(coluna), QString::fromUtf8(titulo));
+}
+
 unsigned BuscaColuna(const QString& coluna) { return buscasColunas().value(coluna.toLower(), bcQualquerParte); }
 
 QString MontarPadraoBusca(const QString& texto, bool qualquerPosicao)

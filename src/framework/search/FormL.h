@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace tavoren {
@@ -67,6 +69,13 @@ QString MontarPadraoBusca(const QString& texto, bool qualquerPosicao);
 // case. An undeclared column: bcQualquerParte.
 void DefinirBuscaColuna(const QString& coluna, unsigned busca);
 unsigned BuscaColuna(const QString& coluna);
+// The caption of a column a list shows without a caption of its caller's (a key the screen keeps, a column of a
+// listing): declared once at start-up by the library that owns the column; names compare without regard to case.
+// '' when none was declared.
+void DefinirTituloColuna(const QString& coluna, const QString& titulo);
+QString TituloColuna(const QString& coluna);
+// A table of them: each column with its caption.
+void DefinirTitulosColunas(std::initializer_list<std::pair<const char*, const char*>> titulos);
 // '\', '%' and '_' preceded by '\' (LIKE's escape character), so that the text matches itself.
 QString EscaparLike(const QString& texto);
 // The pattern of a filter "contains the text" (its '%', '_' and '\' found as themselves): '%' + escaped + '%'.

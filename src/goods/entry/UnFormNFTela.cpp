@@ -90,8 +90,8 @@ const TDeclaracaoTela& DeclaracaoFormNF()
         Fim(),
         Linha(),
         // Columns the header keeps without a control of their own.
-        Dado("nfcod"), Dado("nfempparcod"), Dado("nfsta"), Dado("nfespecie"), Dado("nftipoemissao"),
-        Dado("nfmodelo"), Dado("nfcadusuparcod"), Dado("nfsupparcod"), Dado("nfdevolnfcod"), Dado("nfconhecfretecod"),
+        Dado("nfcod").TituloCampo("Código"), Dado("nfempparcod").TituloCampo("Empresa"), Dado("nfsta"), Dado("nfespecie"), Dado("nftipoemissao"),
+        Dado("nfmodelo"), Dado("nfcadusuparcod").TituloCampo("Usuário"), Dado("nfsupparcod"), Dado("nfdevolnfcod"), Dado("nfconhecfretecod"),
         Dado("nfvlcreddevol"), Dado("nfvloutros"),
         Abas("PageControl1").Em(&F::PageControl1).Esticada(),
         Pagina("TabNF", "Notas Fiscais"),

@@ -40,7 +40,7 @@ const TDeclaracaoTela& DeclaracaoFormManNFEnt()
           Espaco(),
         Fim(),
         Linha(),
-        Dado("nfcod"), Dado("nfempparcod"), Dado("nfmodelo"), Dado("nfaltusuparcod"), Dado("nfalthorario"),
+        Dado("nfcod").TituloCampo("Código"), Dado("nfempparcod").TituloCampo("Empresa"), Dado("nfmodelo"), Dado("nfaltusuparcod"), Dado("nfalthorario"),
         Dado("nftipofrete"),
         Dado("nfenfcod").Fonte("nfe"), Dado("nfenfempparcod").Fonte("nfe"), Dado("nfenfparcod").Fonte("nfe"),
         Dado("nfenfnum").Fonte("nfe"), Dado("nfenfserie").Fonte("nfe"), Dado("nfecadusuparcod").Fonte("nfe"),

@@ -64,9 +64,9 @@ const TDeclaracaoTela& DeclaracaoFormNFPedCompra()
         Fim(),
         Linha(),
         // Columns the header keeps without a control of its own.
-        Dado("nfcod"), Dado("nfempparcod"), Dado("nfsta"), Dado("nffunparcod"), Dado("nf_p_form"), Dado("nfmodelo"),
+        Dado("nfcod").TituloCampo("Código"), Dado("nfempparcod").TituloCampo("Empresa"), Dado("nfsta"), Dado("nffunparcod"), Dado("nf_p_form"), Dado("nfmodelo"),
         Dado("nftipoemissao"), Dado("nfdevpar"), Dado("nfsupparcod"), Dado("nf_av_codigo"), Dado("nf_cg_codigo"),
-        Dado("nfrcaparcod"), Dado("nfcadhorario"), Dado("nfcadusuparcod"), Dado("nfobs"),
+        Dado("nfrcaparcod"), Dado("nfcadhorario").TituloCampo("Dt. Lançamento"), Dado("nfcadusuparcod").TituloCampo("Usuário"), Dado("nfobs"),
         Grupo("GroupBoxPedido", "Pedido de Compra"),
           Edit("EditPedido", "Pedido").Em(&F::EditPedido).LarguraMaxima(80).SomenteLeitura(),
           Edit("EditCNPJ", "CNPJ").Em(&F::EditCNPJ).LarguraMaxima(150).SomenteLeitura(),

@@ -54,8 +54,8 @@ const TDeclaracaoTela& DeclaracaoFormNFProd()
         Fim(),
         Linha(),
         // Columns the header keeps without a control of its own.
-        Dado("nfcod"), Dado("nfempparcod"), Dado("nfsta"), Dado("nffunparcod"), Dado("nf_p_form"), Dado("nfdevpar"),
-        Dado("nfcadhorario"), Dado("nfcadusuparcod"), Dado("nftipoemissao"), Dado("nfobs"),
+        Dado("nfcod").TituloCampo("Código"), Dado("nfempparcod").TituloCampo("Empresa"), Dado("nfsta"), Dado("nffunparcod"), Dado("nf_p_form"), Dado("nfdevpar"),
+        Dado("nfcadhorario").TituloCampo("Dt. Lançamento"), Dado("nfcadusuparcod").TituloCampo("Usuário"), Dado("nftipoemissao"), Dado("nfobs"),
         Abas("PageControl1").Em(&F::PageControl1).Esticada(),
         Pagina("TabNota", "Nota Fiscal"),
           Campo("DBEditOperacao", "nfopnfcod", "Operação").LarguraMaxima(70).Obrigatorio().TituloCampo("Operação")

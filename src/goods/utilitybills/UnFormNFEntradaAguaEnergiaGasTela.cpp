@@ -25,7 +25,7 @@ const TDeclaracaoTela& DeclaracaoFormNFEntradaAguaEnergiaGas()
     static const TDeclaracaoTela t{
         Tela("FormNFEntradaAguaEnergiaGas", "Entrada de Água/Energia Elétrica/Gás").Dimensoes(980, 640).Margens(4)
             .Fonte("serv"),
-        Dado("servcod"), Dado("servempparcod"), Dado("servsta"), Dado("servnumped"), Dado("servmodelo"),
+        Dado("servcod").TituloCampo("Código"), Dado("servempparcod").TituloCampo("Empresa"), Dado("servsta"), Dado("servnumped"), Dado("servmodelo"),
         Dado("servcodconsumo"), Dado("servcodtipoligacao"), Dado("servcodgrupotensao"),
         Abas("PageControl1").Em(&F::PageControl1).Esticada(),
         Pagina("TabServ", "Entrada"),

@@ -42,7 +42,7 @@ const TDeclaracaoTela& DeclaracaoFormFat()
             Campo("DBEditEntregas", "entregas", "Qtde Entregas").Exibicao("00000").Edicao("00000").SomenteLeitura(),
             Dado("Volume"),
             Dado("carnum").TituloCampo("Número"),
-            Dado("carempparcod"),
+            Dado("carempparcod").TituloCampo("Empresa"),
             Dado("carparcod"),
             Dado("carmotparcod"),
             Dado("transpcod"),

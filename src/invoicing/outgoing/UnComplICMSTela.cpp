@@ -17,7 +17,7 @@ const TDeclaracaoTela& DeclaracaoFormComplICMS()
         Faixa("PanelTitulo", kTituloComplICMS).Colunas(8),
         Linha(),
         // The header's columns without a control of their own.
-        Dado("nfcod"), Dado("nfempparcod"), Dado("nfsta"), Dado("nfcadusuparcod"), Dado("nfcadhorario"),
+        Dado("nfcod").TituloCampo("Código"), Dado("nfempparcod").TituloCampo("Empresa"), Dado("nfsta"), Dado("nfcadusuparcod").TituloCampo("Usuário"), Dado("nfcadhorario").TituloCampo("Dt. Lançamento"),
         Dado("nftipofrete"), Dado("nfmodelo"), Dado("nfdevolnfcod"), Dado("nfespecie"), Dado("nftipoemissao"),
         Dado("nfpesobruto"), Dado("nfpesoliq"), Dado("nfvol"), Dado("nfvlpro"), Dado("nfvlfrete"), Dado("nfvlseguro"),
         Dado("nfvldesc"), Dado("nfvloutrasdesp"), Dado("nfvlipi"), Dado("nfvlisento"), Dado("nfvloutros"),

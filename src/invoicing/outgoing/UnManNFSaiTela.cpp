@@ -38,7 +38,7 @@ const TDeclaracaoTela& DeclaracaoFormManNFSai()
         Fim(),
         Linha(),
         // The header's columns without a control of their own.
-        Dado("nfcod"), Dado("nfempparcod"), Dado("nfparcod"), Dado("nftipoemissao"), Dado("nfmodelo"),
+        Dado("nfcod").TituloCampo("Código"), Dado("nfempparcod").TituloCampo("Empresa"), Dado("nfparcod").TituloCampo("Parceiro"), Dado("nftipoemissao"), Dado("nfmodelo"),
         Dado("nfaltusuparcod"), Dado("nfalthorario"), Dado("nfrcaparcod"), Dado("nfsupparcod"),
         // The NF-e row's: its invoice's key, number and series, who made and who last changed it.
         Dado("nfenfcod").Fonte("nfe"), Dado("nfenfempparcod").Fonte("nfe"), Dado("nfenfparcod").Fonte("nfe"),

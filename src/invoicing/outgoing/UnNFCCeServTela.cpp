@@ -19,7 +19,7 @@ const TDeclaracaoTela& DeclaracaoFormNFCCeServ()
          Faixa("PanelTitulo", kTituloNFCCeServ).Colunas(8),
          Linha()},
         BarraCartaCorrecao(),
-        {Dado("servcod"), Dado("servcliparcod"), Dado("servempparcod"),
+        {Dado("servcod").TituloCampo("Código"), Dado("servcliparcod").TituloCampo("Cliente"), Dado("servempparcod").TituloCampo("Empresa"),
          Grupo("GroupBoxCabecalho", "Cabeçalho").Colunas(8),
            Campo("DBEdit9", "servopnfcod", "Operação").SomenteLeitura().LarguraMaxima(70),
            Edit("EditOpNFDes").SomenteLeitura().Colunas(5).Em(&B::EditOpNFDes),

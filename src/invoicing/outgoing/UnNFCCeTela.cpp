@@ -18,7 +18,7 @@ const TDeclaracaoTela& DeclaracaoFormNFCCe()
          Faixa("PanelTitulo", kTituloNFCCe).Colunas(8),
          Linha()},
         BarraCartaCorrecao(),
-        {Dado("nfcod"), Dado("nfparcod"), Dado("nfempparcod"),
+        {Dado("nfcod").TituloCampo("Código"), Dado("nfparcod").TituloCampo("Parceiro"), Dado("nfempparcod").TituloCampo("Empresa"),
          Grupo("GroupBoxCabecalho", "Cabeçalho").Colunas(8),
            Campo("DBEdit9", "nfopnfcod", "Operação").SomenteLeitura().LarguraMaxima(70),
            Edit("EditOpNFDes").SomenteLeitura().Colunas(5).Em(&B::EditOpNFDes),

@@ -39,7 +39,7 @@ const TDeclaracaoTela& DeclaracaoFormNFMF()
           Edit("EditCFOP", "CFOP").SomenteLeitura().Em(&F::EditCFOP),
           Opcoes("RadioGroup1", "", "Tipo de Venda").Itens({QStringLiteral("Estadual"), QStringLiteral("InterEstadual")})
               .ColunasItens(2).Colunas(2).AoMudar(&F::RadioGroup1Click).Em(&F::RadioGroup1),
-          Dado("nfempparcod"),
+          Dado("nfempparcod").TituloCampo("Empresa"),
           Dado("nfsta"),
           Dado("nfopnfcod"),
           Dado("nftf"),

@@ -60,12 +60,12 @@ const TDeclaracaoTela& DeclaracaoFormOutrasNFEs()
         Fim(),
         Linha(),
         // The header's columns without a control of their own; the checks name the required ones by these titles.
-        Dado("nfcod"), Dado("nfempparcod").Obrigatorio().TituloCampo("Empresa"), Dado("nfsta").Obrigatorio()
+        Dado("nfcod").TituloCampo("Código"), Dado("nfempparcod").TituloCampo("Empresa").Obrigatorio().TituloCampo("Empresa"), Dado("nfsta").Obrigatorio()
             .TituloCampo("Sta"), Dado("nfdtemi").Obrigatorio().TituloCampo("Dt. Emi").Mascara("99/99/9999"),
-        Dado("nfdtsai").Mascara("99/99/9999"), Dado("nfhrsai"), Dado("nfcadusuparcod"), Dado("nfcadhorario"),
+        Dado("nfdtsai").Mascara("99/99/9999"), Dado("nfhrsai"), Dado("nfcadusuparcod").TituloCampo("Usuário"), Dado("nfcadhorario").TituloCampo("Dt. Lançamento"),
         Dado("nfaltusuparcod"), Dado("nfalthorario"), Dado("nfespecie"), Dado("nftipoemissao"), Dado("nfmodelo"),
-        Dado("nfvl").Dinheiro(), Dado("nfvlpro").Dinheiro(), Dado("nfbcicms").Dinheiro(), Dado("nfvlicms").Dinheiro(),
-        Dado("nftipofrete"), Dado("nfpesobruto"), Dado("nfpesoliq"), Dado("nfnumvol"), Dado("nfobs"), Dado("nfpvcod"),
+        Dado("nfvl").TituloCampo("Valor").Dinheiro(), Dado("nfvlpro").Dinheiro(), Dado("nfbcicms").Dinheiro(), Dado("nfvlicms").Dinheiro(),
+        Dado("nftipofrete"), Dado("nfpesobruto"), Dado("nfpesoliq"), Dado("nfnumvol"), Dado("nfobs"), Dado("nfpvcod").TituloCampo("Pedido"),
         Dado("nfplpgcod"), Dado("nftccod"), Dado("nfrcaparcod"), Dado("nfsupparcod"), Dado("nfrcaauxparcod"),
         Dado("nfcarcod"), Dado("nfcarcodorig"), Dado("nfordcar"), Dado("nfmotparcod"), Dado("nfconhecfretecod"),
         Dado("nfpccod"), Dado("nfdevolnum"), Dado("nfdevolserie"), Dado("nfmotivdevolnfcod"), Dado("nf_conta_id"),

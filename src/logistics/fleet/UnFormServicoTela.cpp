@@ -41,7 +41,7 @@ const TDeclaracaoTela& DeclaracaoFormServico()
         Linha(),
         Campo("DBEditData", "servdtlanc", "Data Lançamento").Obrigatorio().Exibicao("dd/mm/yyyy hh:nn"),
         Campo("DBEditKm", "servkmlanc", "Km do Veículo (Lanc)").Obrigatorio().Exibicao("#,##0.00").Ajuste(decimal),
-        Dado("servempparcod"), Dado("servforparcod"), Dado("servdtreal"), Dado("servkmreal"), Dado("servfunparcod"),
+        Dado("servempparcod").TituloCampo("Empresa"), Dado("servforparcod"), Dado("servdtreal"), Dado("servkmreal"), Dado("servfunparcod"),
         Dado("serv_sta_obs"),
     };
     return t;

@@ -30,7 +30,7 @@ const TDeclaracaoTela& DeclaracaoFormManVol()
           Espaco(),
         Fim(),
         Linha(),
-        Dado("nfcod"), Dado("nfnumvol"), Dado("nfpvcod"), Dado("nfmodelo"),
+        Dado("nfcod").TituloCampo("Código"), Dado("nfnumvol"), Dado("nfpvcod").TituloCampo("Pedido"), Dado("nfmodelo"),
         Campo("DBEditNumero", "nfnum", "Número").SomenteLeitura().Exibicao("000000"),
         Campo("DBEditSerie", "nfserie", "Série").SomenteLeitura(),
         Campo("DBEditCliente", "nfparcod", "Cliente").SomenteLeitura(),

@@ -25,7 +25,7 @@ const TDeclaracaoTela& DeclaracaoFormManVolumePedido()
           Espaco(),
         Fim(),
         Linha(),
-        Dado("pvempparcod"), Dado("pvcanal"), Dado("pvsta"), Dado("pvpesobruto"), Dado("pvpesoliq"),
+        Dado("pvempparcod").TituloCampo("Empresa"), Dado("pvcanal").TituloCampo("Canal"), Dado("pvsta"), Dado("pvpesobruto"), Dado("pvpesoliq"),
         Campo("DBEditPedido", "pvcod", "Pedido").SomenteLeitura().Exibicao("000000"),
         Campo("DBEditCliente", "pvcliparcod", "Cliente").SomenteLeitura(),
         Edit("EditCliente", "").Colunas(3).SomenteLeitura().Em(&F::EditCliente),

@@ -22,7 +22,7 @@ const TDeclaracaoTela& DeclaracaoFrmCtrlLote()
           Espaco(),
         Fim(),
         Linha(),
-        Dado("nfempparcod"),
+        Dado("nfempparcod").TituloCampo("Empresa"),
         Campo("DBEditCliente", "nfparcod", "Cliente").SomenteLeitura(),
         Campo("DBEditClienteDes", "clides", "").SomenteLeitura().Colunas(3),
         Campo("DBEditNumero", "nfnum", "Número").SomenteLeitura(),

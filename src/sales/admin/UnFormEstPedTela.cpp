@@ -9,8 +9,8 @@ const TDeclaracaoTela& DeclaracaoFormEstPed()
     using F = TFormEstPed;
     static const TDeclaracaoTela t{
         Tela("FormEstPed", "ESTORNO DE PEDIDOS").Dimensoes(600, 260).Margens(4).Fonte("pv"),
-        Dado("pvcod").Exibicao("000000"),
-        Dado("pvempparcod"),
+        Dado("pvcod").TituloCampo("Código").Exibicao("000000"),
+        Dado("pvempparcod").TituloCampo("Empresa"),
         Painel("PanelBarra"),
           Botao("tbBuscar", "&Buscar").LarguraMinima(70).AoClicar(&F::tbBuscarClick),
           Botao("tbEstornar", "&Estornar").LarguraMinima(70).AoClicar(&F::tbEstornarClick).Em(&F::tbEstornar),

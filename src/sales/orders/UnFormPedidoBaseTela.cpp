@@ -20,7 +20,7 @@ std::vector<TItem> DadosCabecalhoPedido()
     return {
         Dado("pvcod").TituloCampo("Código").Exibicao("00000000"),
         Dado("pvcadusuparcod"), Dado("pvaltusuparcod"), Dado("pvalthorario"), Dado("pvnumped"),
-        Dado("pvcanal").Tamanho(2).Fixo(), Dado("pvcol"), Dado("pvvltotal"), Dado("pvvltotalate"),
+        Dado("pvcanal").TituloCampo("Canal").Tamanho(2).Fixo(), Dado("pvcol"), Dado("pvvltotal"), Dado("pvvltotalate").TituloCampo("Total Atendido"),
         Dado("pvvltotalatecar"), Dado("pvrcaauxparcod"), Dado("pvsupparcod"), Dado("pvcarcod"),
         Dado("pvecfnumserie"), Dado("pvfvcodrem"), Dado("pvtmecod"), Dado("pvdescpvcod"), Dado("pvsit"),
     };

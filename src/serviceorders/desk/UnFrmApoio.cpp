@@ -604,9 +604,10 @@ void TFrmApoio::tbBuscarClick()
     for (const QString& s : situacoes)
         valores << s.left(2);
     MostrarPesquisaCampos(
-        TConsultaBusca({{"pvcod", "pvcod"}, {"pvempparcod", "pvempparcod"}, {"cli.pardes", "Cliente"},
-                        {"cli.parfan", "Fantasia"}, {"ven.pardes", "RCA"}, {"pvsta", "pvsta"}, {"pvvt", "Valor"},
-                        {"pvdlanc", "Lancamento"}},
+        TConsultaBusca({{"pvcod", "pvcod", bcQualquerParte, "Pedido"},
+                        {"pvempparcod", "pvempparcod", bcQualquerParte, "Empresa"}, {"cli.pardes", "Cliente"},
+                        {"cli.parfan", "Fantasia"}, {"ven.pardes", "RCA"}, {"pvsta", "pvsta", bcQualquerParte, "Situação"},
+                        {"pvvt", "Valor"}, {"pvdlanc", "Lancamento", bcQualquerParte, "Lançamento"}},
                        QStringLiteral("pv join par as ven on pvparcod=ven.parcod join par as cli on pvcliparcod=cli.parcod"),
                        QStringLiteral("pvempparcod = :1 and pvsta in (:2, :3)"), valores, 0),
         &DsPV, QStringLiteral("pvsta"), {QStringLiteral("NC"), QStringLiteral("AP"), QStringLiteral("CA"), QStringLiteral("AA")},

@@ -50,7 +50,7 @@ const TDeclaracaoTela& DeclaracaoFrmCtrlContagemEst()
           Campo("DBEditUsuario", "pardes", "Usuário que Liberou").Tamanho(60).SomenteLeitura(),
           Campo("DBEditSituacao", "situacao", "Situação").Tamanho(60).LarguraMinima(240).SomenteLeitura(),
           Campo("DBEditUltima", "inv_ultcont", "Ultima Contagem").LarguraMaxima(60).SomenteLeitura(),
-          Dado("inv_sta"), Dado("inv_parcial"), Dado("inv_empparcod"),
+          Dado("inv_sta"), Dado("inv_parcial"), Dado("inv_empparcod").TituloCampo("Empresa"),
           Espaco(),
         Fim(),
         Linha(),

@@ -34,7 +34,7 @@ const TDeclaracaoTela& DeclaracaoFormEntrLote()
           Espaco(),
         Fim(),
         Linha(),
-        Dado("nfcod"), Dado("nfempparcod"), Dado("nfsta"), Dado("nfcadhorario"),
+        Dado("nfcod").TituloCampo("Código"), Dado("nfempparcod").TituloCampo("Empresa"), Dado("nfsta"), Dado("nfcadhorario").TituloCampo("Dt. Lançamento"),
         Grupo("GroupBoxNota", "Nota Fiscal"),
           Campo("DBEdit1", "nfopnfcod", "Operação").LarguraMaxima(70).SomenteLeitura()
               .Lookup(OperacaoFiscal, "sbOperacao", {{"EditOperacaoDes", 3}}).MarcaBotoes("cabecalho"),

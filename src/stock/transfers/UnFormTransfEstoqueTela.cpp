@@ -28,7 +28,7 @@ const TDeclaracaoTela& DeclaracaoFormTransfEstoque()
           Espaco(),
         Fim(),
         Linha(),
-        Dado("nfcod"), Dado("nfempparcod"), Dado("nfnum"), Dado("nfserie"),
+        Dado("nfcod").TituloCampo("Código"), Dado("nfempparcod").TituloCampo("Empresa"), Dado("nfnum").TituloCampo("Número"), Dado("nfserie").TituloCampo("Série"),
         Abas("PageControl1").Esticada().Em(&F::PageControl1),
         Pagina("TabTransferencia", "Transferência"),
           Grupo("PanelCabecalho", "").Colunas(8),
