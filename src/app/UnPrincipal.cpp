@@ -635,9 +635,20 @@ bool TFormPrincipal::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Control
         && objeto->isWidgetType() && static_cast<QWidget*>(objeto)->window() == this)
         SoltarTeclaCtrl(Qt::Key_Control);
+    if (evento->type() == QEvent::KeyPress && (objeto == EditAtalho || objeto == EditBusca || objeto == EditLimRotinas)) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
+            m_enterPressionado = objeto;
+    }
     if (evento->type() == QEvent::KeyRelease) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        const bool enter = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+        bool enter = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+        if (enter && !static_cast<QKeyEvent*>(evento)->isAutoRepeat()) {
+            enter = m_enterPressionado == objeto;
+            m_enterPressionado = nullptr;
+            if (!enter && (objeto == EditAtalho || objeto == EditBusca || objeto == EditLimRotinas))
+                return true; // the Enter of another window
+        }
         if (objeto == EditAtalho || objeto == EditBusca) {
             if (tecla == Qt::Key_Down) {
                 TreeMenu->setFocus();

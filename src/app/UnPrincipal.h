@@ -154,6 +154,9 @@ private:
     TConstrutorTela Componentes{this};
     QWidget* m_conteudoHist = nullptr;
     int m_linhaHist = 0; // the history's next row
+    // The box whose Enter was pressed while it had the focus: its release runs it. The release of an Enter that
+    // closed a message box over the window reaches the box without its press and does nothing.
+    QObject* m_enterPressionado = nullptr;
     TListaPaineis m_paineisHist;
     int m_alturaInformacoes = 0;
     int m_alturaCorrente = 0;

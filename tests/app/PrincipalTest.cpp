@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QTest>
 #include <QTimer>
 #include <QMenuBar>
 #include <QTreeWidget>
@@ -217,6 +218,27 @@ TEST_F(PrincipalTest, PanelsFollowRightsAndCounts)
     EXPECT_FALSE(j->PainelInformacao(QStringLiteral("Panel_estoque_min"))->isVisible());
     EXPECT_FALSE(j->PainelInformacao(QStringLiteral("PanelCx"))->isVisible());
     EXPECT_EQ(j->AlturaInformacoes(), 60);
+    delete j;
+}
+
+// The Enter that closes a message box is pressed in the box; its release then reaches the field behind it, which
+// runs only an Enter pressed in it: the shortcut box, the search box and the count box each, a release alone doing
+// nothing, a whole Enter running the box.
+TEST_F(PrincipalTest, TheEnterThatClosedAMessageDoesNotRunTheBoxBehind)
+{
+    sql("update conf set confmenu = 1");
+    TFormPrincipal* j = janela();
+    respostas.Responder(mrOk);
+    for (QLineEdit* caixa : {j->EditAtalho, j->EditBusca, j->EditLimRotinas}) {
+        j->EditAtalho->setText(QStringLiteral("9999"));
+        caixa->setFocus();
+        const qsizetype antes = respostas.TextosMensagens().size();
+        QTest::sendKeyEvent(QTest::Release, caixa, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+        EXPECT_EQ(respostas.TextosMensagens().size(), antes) << caixa->objectName().toStdString();
+        EXPECT_EQ(j->EditAtalho->text(), QStringLiteral("9999")) << caixa->objectName().toStdString();
+    }
+    QTest::keyClick(j->EditAtalho, Qt::Key_Return);
+    EXPECT_EQ(respostas.Ultima().mensagem, "Não foi possível encontrar a rotina 9999");
     delete j;
 }
 

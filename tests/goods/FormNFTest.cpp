@@ -1642,3 +1642,56 @@ TEST_F(FormNFTest, TheItemBeingTypedStaysAcrossTheRegisterAndTheSearchMode)
     EXPECT_EQ(f->QueryNFI[u"nfiprocod"].AsInteger(), 100);
     delete f;
 }
+
+// The same with the clerk's own keys and clicks: each field clicked into and typed, Tab to leave it, the "+" clicked
+// with the mouse (the focus going to it and then to the register's window), the register closed; the item is still
+// there and Enter in the last edit posts it.
+TEST_F(FormNFTest, ThePlusKeepsTheItemTypedWithTheClerksKeys)
+{
+    QPointer<TFormNF> f = abrir();
+    nova(f, 500, "11222333000181");
+    for (int p = 0; p < f->PageControl1->count(); ++p)
+        if (f->PageControl1->widget(p)->isAncestorOf(f->Edit10))
+            f->PageControl1->setCurrentIndex(p); // the items' page, as the clerk clicks its tab
+    MostrarAtiva(f);
+    const auto digitar = [&](QLineEdit* e, const char* texto) {
+        QTest::mouseClick(e, Qt::LeftButton);
+        e->setFocus();
+        e->selectAll();
+        Digitar(e, QString::fromUtf8(texto));
+        QTest::keyClick(e, Qt::Key_Tab);
+    };
+    digitar(f->Edit10, "100");
+    digitar(f->EditQtde, "10");
+    digitar(f->EditValor, "100,00");
+    const QString produto = f->EditProDes->text();
+    ASSERT_FALSE(produto.isEmpty()) << respostas.TextosMensagens().join(u'|').toStdString();
+
+    QSet<QWidget*> antes;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        antes << w;
+    QTest::mouseClick(Achar<QAbstractButton>(f, "sbaddpro"), Qt::LeftButton);
+    QWidget* cadastro = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!antes.contains(w) && w->isVisible())
+            cadastro = w;
+    ASSERT_NE(cadastro, nullptr);
+    MostrarAtiva(cadastro);
+    cadastro->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MostrarAtiva(f);
+    EXPECT_EQ(f->Edit10->text(), QStringLiteral("100"));
+    EXPECT_EQ(f->EditProDes->text(), produto);
+    EXPECT_EQ(f->EditQtde->text(), QStringLiteral("10"));
+    EXPECT_EQ(f->EditValor->text(), QStringLiteral("100,00"));
+
+    digitar(f->EditCST, "000");
+    digitar(f->EditCFOP, "1102");
+    digitar(f->EditBCICMS, "100,00");
+    digitar(f->EditAliqICMS, "12");
+    QTest::mouseClick(f->EditDespNRat, Qt::LeftButton);
+    f->EditDespNRat->setFocus();
+    QTest::keyClick(f->EditDespNRat, Qt::Key_Return);
+    EXPECT_EQ(f->QueryNFI.RecordCount(), 1) << respostas.TextosMensagens().join(u'|').toStdString();
+    delete f;
+}

@@ -21,9 +21,11 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/FormAguarde.h"
 #include "invoicing/cancellation/UnGerenteCancelamentoECF.h"
+#include "platform/PortaDispositivo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFileInfo>
@@ -124,8 +126,15 @@ TFormECFUtil::TFormECFUtil(QWidget* parent)
     PageControl1->setCurrentIndex(pgImpressao);
     PageControl2->setCurrentIndex(0);
 
+    // The machine's serial lines offered as a list; a new installation starts on the first one present.
+    const QStringList portas = PortasSeriais();
+    // The list opens on the Down arrow in the field (typing a path of its own opens nothing).
+    ListaPortas = new QCompleter(portas, EditPorta);
+    ListaPortas->setWidget(EditPorta);
+    ListaPortas->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    connect(ListaPortas, qOverload<const QString&>(&QCompleter::activated), EditPorta, &QLineEdit::setText);
     const QString porta = LerValorRegistro(QStringLiteral("ecf_porta"));
-    EditPorta->setText(porta.isEmpty() ? QStringLiteral("COM3") : porta);
+    EditPorta->setText(!porta.isEmpty() ? porta : portas.isEmpty() ? QStringLiteral("/dev/ttyS0") : portas.first());
     bool ok = false;
     const int tipo = LerValorRegistro(QStringLiteral("ecf_tipo")).trimmed().toInt(&ok);
     cbTipo->setCurrentIndex(ok && tipo >= 0 && tipo < cbTipo->count() ? tipo : 0);
@@ -148,6 +157,12 @@ TFormECFUtil::~TFormECFUtil()
 
 void TFormECFUtil::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
+    if (Key == Qt::Key_Down && EditPorta->hasFocus()) {
+        ListaPortas->setCompletionPrefix(QString());
+        ListaPortas->complete();
+        Key = 0;
+        return;
+    }
     if (Key != Qt::Key_Up && Key != Qt::Key_Down)
         TFormBase::FormKeyDown(Key, Shift);
 }

@@ -20,6 +20,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QCompleter;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
@@ -42,6 +43,8 @@ public:
     TConstrutorTela Tela;
 
     QLineEdit *EditPorta = nullptr, *EditBaud = nullptr;
+    // This machine's serial lines, offered under the port.
+    QCompleter* ListaPortas = nullptr;
     QComboBox* cbTipo = nullptr;
     QTabWidget *PageControl1 = nullptr, *PageControl2 = nullptr;
     // Listing filters.

@@ -12,12 +12,15 @@
 #include "framework/dispatch/UnDespacho.h"
 #include "framework/dispatch/UnTelas.h"
 #include "framework/widgets/DBGrid.h"
+#include "platform/PortaDispositivo.h"
 #include "tests/support/Digitacao.h"
 #include "tests/support/MenuTeste.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QDir>
+#include <QAbstractItemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -115,6 +118,20 @@ TEST_F(FormECFUtilTest, CouponsArePrintedOnceForTheWaitingInvoicesOfARegisteredP
               QStringLiteral("f,000555,OUTRA,f;t,000101,SIM0012345,t"));
     // Printed invoices leave the list.
     EXPECT_EQ(f->QueryNF.RecordCount(), 0);
+}
+
+// A new installation's port is one of this machine's serial lines, offered as a list, never a Windows name.
+TEST_F(FormECFUtilTest, ANewInstallationOffersThisMachinesSerialLines)
+{
+    GravarValorRegistro(QStringLiteral("ecf_porta"), QString());
+    TFormECFUtil* f = utilitario();
+    ASSERT_NE(f, nullptr);
+    const QStringList portas = PortasSeriais();
+    EXPECT_EQ(f->EditPorta->text(), portas.isEmpty() ? QStringLiteral("/dev/ttyS0") : portas.first());
+    QStringList oferecidas;
+    for (int i = 0; i < f->ListaPortas->model()->rowCount(); ++i)
+        oferecidas << f->ListaPortas->model()->index(i, 0).data().toString();
+    EXPECT_EQ(oferecidas, portas);
 }
 
 // The port typed on the screen as the workstation names it, a device path in lower case, keeps its case and reaches
