@@ -104,6 +104,8 @@ TEST_F(TelasBaixaTest, TheSettlementScreenRecordsTheDifferenceAndSettles)
     EXPECT_EQ(valor("select string_agg(cxmvdoccod || cxmvtipo || cxmvv, ' ' order by cxmvdoccod) from cxmv"),
               QStringLiteral("11C90.0000 12C110.0000"));
     EXPECT_EQ(f->QueryDoc.RecordCount(), 0) << "the list runs again";
+    // The clerk is told what was written.
+    EXPECT_EQ(f->StatusBar1->TextoPainel(0), QStringLiteral("Baixa gravada: 2 documento(s), total pago 200,00"));
     delete f;
 }
 

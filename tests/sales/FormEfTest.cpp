@@ -112,6 +112,8 @@ TEST_F(FormEfTest, ALoadFinalisedOneTitlePerInstallment)
     EXPECT_EQ(linhas("select distinct doc_cx_ef || ' ' || doccarcod from doc"), QStringLiteral("2 7"));
     EXPECT_EQ(f->PageControl1->currentIndex(), 1);
     EXPECT_TRUE(f->QueryNF.IsEmpty()) << "nothing pending is left on the load";
+    // The clerk is told what was written.
+    EXPECT_EQ(f->StatusBar1->TextoPainel(0), QStringLiteral("Efetivação gravada: 2 parcela(s), total 150,00"));
     // Closing asks nothing: the list read 150,00 open when the load was chosen, the database holds none now.
     const qsizetype vistas = respostas.Mensagens().size();
     QPointer<TFormEf> tela(f);

@@ -1568,6 +1568,42 @@ TEST_F(RegrasDasTelas, TheMoneyAndRateRulesFailOnAScreenThatBreaksThem)
 
 TEST_F(RegrasDasTelas, EverySearchListAScreenOpensTitlesItsColumnsByCaptions) { Verificar(&ListasSemLegenda); }
 
+TEST_F(RegrasDasTelas, EveryRequiredListOffersRowsOnANewInstallation) { Verificar(&ListasObrigatoriasVazias); }
+
+// A required code's empty list names the field by its caption; the rule fails on one whose field has none, and
+// not on the same list of a field that may stay empty.
+TEST_F(RegrasDasTelas, TheRequiredListRuleFailsOnAnEmptyListNamingNothing)
+{
+    QWidget tela;
+    TDataSet dados{TFieldDef(QStringLiteral("fortforcod")).DataType(TFieldType::ftString).Size(2).Required(),
+                   TFieldDef(QStringLiteral("forn_distri_cod")).DataType(TFieldType::ftInteger)};
+    dados.Open();
+    TDataSource fonte(&dados);
+    for (const char* campo : {"fortforcod", "forn_distri_cod"}) {
+        auto* codigo = new TDBEdit(&fonte, QString::fromLatin1(campo), &tela);
+        codigo->setObjectName(QStringLiteral("Edit_") + QString::fromLatin1(campo));
+        new TCriadorLookup(codigo, {new QLineEdit(&tela)}, new QPushButton(&tela), [](QWidget*, quint8 tipo, QString& sql) {
+            if (tipo == 2)
+                sql = QStringLiteral("select secpcod, secpdes from secp where secpdes like :0 and false order by secpdes");
+        });
+    }
+    tela.show();
+    QApplication::processEvents();
+    const QStringList falhas = ListasObrigatoriasVazias(&tela);
+    ASSERT_EQ(falhas.size(), 1) << falhas.join(u'\n').toStdString();
+    EXPECT_TRUE(falhas[0].startsWith(u"Edit_fortforcod")) << falhas[0].toStdString();
+    dados[u"fortforcod"].SetDisplayLabel(QStringLiteral("Tipo de Fornecedor"));
+    EXPECT_TRUE(ListasObrigatoriasVazias(&tela).isEmpty());
+    TCriadorLookup* tipo = nullptr;
+    for (TCriadorLookup* l : tela.findChildren<TCriadorLookup*>())
+        if (l->Codigo()->objectName() == u"Edit_fortforcod")
+            tipo = l;
+    ASSERT_NE(tipo, nullptr);
+    EXPECT_EQ(tipo->Listagem().MensagemVazia(),
+              QStringLiteral("Listagem vazia! Nenhum registro de \"Tipo de Fornecedor\" cadastrado ainda: cadastre-o "
+                             "antes de escolher."));
+}
+
 // The rule over a screen planted with its faults: a search button whose list titles the operation's code and
 // description by their columns' names ("Opnfcod", "Busca por OPNFCOD:"); a search dialog whose grid shows a raw
 // column.

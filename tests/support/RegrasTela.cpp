@@ -702,3 +702,50 @@ QStringList ListasSemLegenda(QWidget* tela)
 }
 
 } // namespace tavoren::test
+
+namespace tavoren::test {
+
+QStringList ListasObrigatoriasVazias(QWidget* tela)
+{
+    QStringList falhas;
+    for (TCriadorLookup* l : tela->findChildren<TCriadorLookup*>()) {
+        auto* codigo = qobject_cast<TDBEdit*>(l->Codigo());
+        if (!codigo || !Editavel(codigo))
+            continue;
+        TDataSet* ds = codigo->DataSource()->DataSet();
+        if (!ds->Active()) {
+            try {
+                ds->ReabrirComParametrosZerados();
+            } catch (...) {
+                continue;
+            }
+        }
+        TField* f = codigo->Field();
+        if (!f || !f->Required())
+            continue;
+        TConsultaBusca listagem;
+        try {
+            listagem = l->Listagem();
+        } catch (...) { // the list needs what the record has not got yet: it refuses by itself
+            continue;
+        }
+        if (listagem.SQL().trimmed().isEmpty())
+            continue;
+        TFormL lista;
+        try {
+            lista.DefinirBusca(listagem);
+            DefinirPadraoBusca(lista.QueryLoc, QStringLiteral("%"));
+            lista.QueryLoc.Open();
+        } catch (const std::exception&) {
+            continue; // the statements' rule speaks of it
+        }
+        // Empty, it must say what to register: the field by its caption.
+        if (lista.QueryLoc.IsEmpty() && (!listagem.MensagemVazia().contains(u'"' + f->DisplayLabel() + u'"')
+                                         || !TituloDeColuna(f->DisplayLabel(), f->FieldName())))
+            falhas << Nome(tela, codigo) + QStringLiteral(": o campo obrigatório ") + f->DisplayLabel()
+                          + QStringLiteral(" oferece uma lista vazia dizendo \"") + listagem.MensagemVazia() + u'"';
+    }
+    return falhas;
+}
+
+} // namespace tavoren::test

@@ -28,6 +28,10 @@ QStringList BuscasQueFalham(QWidget* tela);
 // none of them answers with the database's own message.
 QStringList ListasSemLegenda(QWidget* tela);
 
+// Every required field with a list offers rows on a new installation (the seed gives some) or, empty, says what
+// the clerk registers first, naming the field by its caption.
+QStringList ListasObrigatoriasVazias(QWidget* tela);
+
 // Every field the clerk types in on the screen is named, in the messages about it, by a caption (its own, or its
 // edit's label's), never by its column's name.
 QStringList CamposSemLegenda(QWidget* tela);

@@ -518,6 +518,10 @@ void TFormBaiRC::tbGravarClick()
     doc.Dialogo.Confirmar = [](const QString& p) { return MostrarMensagem(p, tmConfirmacao) == mrYes; };
     doc.Dialogo.Avisar = [](const QString& a) { MostrarMensagem(a, tmAdvertencia); };
     TQuery vale;
+    // What the clerk is told once the settlement is written (the selection's count and amount, as its labels show).
+    const int quantidade = m_quantidade;
+    const TDecimal pago = m_totalPago;
+    bool baixou = false;
     try {
         TAguarde aguarde(2);
         if (QueryDoc.IsEditing())
@@ -552,6 +556,7 @@ void TFormBaiRC::tbGravarClick()
                 if (!codigosVales.isEmpty())
                     doc.BaixarDocumentos(vale, caixa, QStringLiteral("RECEBER"), CheckDescCheque->isChecked(),
                                          CheckAgrupa->isChecked(), true);
+                baixou = true;
             }
             TControleTransacao::Confirmar(this);
         } catch (...) {
@@ -570,6 +575,10 @@ void TFormBaiRC::tbGravarClick()
     }
     QueryDoc.SetFiltered(false);
     SelecionarAbertos();
+    if (baixou)
+        StatusBar1->DefinirTextoPainel(0, QStringLiteral("Baixa gravada: %1 documento(s), total pago %2")
+                                              .arg(quantidade)
+                                              .arg(Moeda(pago)));
 }
 
 void TFormBaiRC::bbImprimirReciboClick()

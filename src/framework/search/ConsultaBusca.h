@@ -87,6 +87,14 @@ public:
     // Only the rows whose `Expressao` equals `Valor`, bound under the condition's next marker (in parts only).
     TConsultaBusca& Restringir(const QString& Expressao, const QVariant& Valor);
 
+    // What the clerk is told when the list has no row ('' : "Listagem vazia!"): a code list names what to register.
+    TConsultaBusca& SeVazia(QString mensagem)
+    {
+        m_vazia = std::move(mensagem);
+        return *this;
+    }
+    QString MensagemVazia() const { return m_vazia.isEmpty() ? QStringLiteral("Listagem vazia!") : m_vazia; }
+
     // The list runs on another connection than the program's (text a user typed: the reporting role's).
     TConsultaBusca& NoBanco(TDatabase* banco)
     {
@@ -102,7 +110,7 @@ public:
 private:
     QString m_sql;
     QList<TColunaBusca> m_colunas;
-    QString m_origem, m_condicao, m_textoInicial;
+    QString m_origem, m_condicao, m_textoInicial, m_vazia;
     QVariantList m_valores;
     TDatabase* m_banco = nullptr;
     int m_busca = 1, m_ordem = 1, m_limite = 0;

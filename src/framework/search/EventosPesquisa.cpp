@@ -162,7 +162,7 @@ bool ListaFormL(TDataSource* fonte, const TControles& alvos, const TControles& e
     DefinirPadraoBusca(form->QueryLoc, QStringLiteral("%"));
     AbrirDataSet(form->QueryLoc);
     if (form->QueryLoc.IsEmpty()) {
-        MostrarMensagem(QStringLiteral("Listagem vazia!"), tmInformacao);
+        MostrarMensagem(sql.MensagemVazia(), tmInformacao);
         LimparAlvos(alvos, extras);
         return false;
     }
@@ -293,7 +293,7 @@ bool MostrarPesquisaMultipla(TDataSource* fonte, const TControles& alvos, const 
     DefinirPadraoBusca(q, QStringLiteral("%"));
     q.Open();
     if (q.IsEmpty()) {
-        MostrarMensagem(QStringLiteral("Listagem vazia!"), tmInformacao);
+        MostrarMensagem(busca.MensagemVazia(), tmInformacao);
         LimparAlvos(alvos, extras);
         return false;
     }
@@ -354,7 +354,7 @@ bool MostrarPesquisaGrade(TDBGrid* grade, const QList<TField*>& alvos, const TCo
     TField* selecionado = grade->SelectedField();
     const bool temAlvos = !alvos.isEmpty() && alvos.first();
     if (form->QueryLoc.IsEmpty()) {
-        MostrarMensagem(QStringLiteral("Listagem vazia!"), tmInformacao);
+        MostrarMensagem(sql.MensagemVazia(), tmInformacao);
         PorEmEdicao(ds);
         if (selecionado)
             selecionado->Clear();

@@ -187,6 +187,17 @@ QString TCriadorLookup::SQL(quint8 tipo) const
 TConsultaBusca TCriadorLookup::Listagem() const
 {
     TConsultaBusca listagem = m_lookup ? m_lookup->Listagem(Valores()) : TConsultaBusca(SQL(2));
+    // The empty list of a field the record cannot go without names what the clerk registers first, by the field's
+    // caption.
+    QString nome;
+    if (auto* campo = qobject_cast<TDBEdit*>(m_codigo.data()); campo && campo->Field() && campo->Field()->Required())
+        nome = campo->Field()->DisplayLabel();
+    nome.remove(u'&');
+    while (nome.endsWith(u':') || nome.endsWith(u' '))
+        nome.chop(1);
+    if (!nome.isEmpty())
+        listagem.SeVazia(QStringLiteral("Listagem vazia! Nenhum registro de \"%1\" cadastrado ainda: cadastre-o antes "
+                                        "de escolher.").arg(nome));
     return listagem.NoBanco(Banco);
 }
 

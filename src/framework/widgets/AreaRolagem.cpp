@@ -8,8 +8,6 @@ TAreaRolagem::TAreaRolagem(QWidget* conteudo, QWidget* parent) : QScrollArea(par
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
-    // A click on the screen's empty part leaves the focus in its field (see the pages' scroll areas).
-    setFocusPolicy(Qt::NoFocus);
     setWidget(conteudo);
 }
 

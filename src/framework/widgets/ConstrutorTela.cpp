@@ -250,9 +250,6 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
             if (item.Tipo() == TTipoItem::Pagina) {
                 w = new QWidget;
                 auto* rolagem = new QScrollArea;
-                // A click on a page's empty part (or on a button that takes no focus) leaves the focus in the
-                // field: the page's scroll area takes none, so a group's "focus left" is a move to another field.
-                rolagem->setFocusPolicy(Qt::NoFocus);
                 rolagem->setWidget(w);
                 rolagem->setWidgetResizable(true);
                 rolagem->setFrameShape(QFrame::NoFrame);
@@ -279,7 +276,6 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
             QWidget* colocado = w;
             if (!item.m_rolagem.isEmpty()) {
                 auto* area = new QScrollArea;
-                area->setFocusPolicy(Qt::NoFocus); // as a page's
                 area->setObjectName(item.m_rolagem);
                 area->setWidgetResizable(true);
                 area->setWidget(w);

@@ -484,8 +484,10 @@ void DigitarTextoColado(QWidget* Controle, const QString& Texto, bool Multilinha
 void AoSairDoGrupo(QWidget* Grupo, std::function<void()> Acao)
 {
     QObject::connect(qApp, &QApplication::focusChanged, Grupo, [Grupo, Acao = std::move(Acao)](QWidget* antes, QWidget* depois) {
+        // A click on a button that takes no focus (the group's "+") hands it to the page holding the group: that is
+        // no move to another field.
         if (antes && depois && depois->window() == Grupo->window() && Grupo->isAncestorOf(antes)
-            && !Grupo->isAncestorOf(depois))
+            && !Grupo->isAncestorOf(depois) && !depois->isAncestorOf(Grupo))
             Acao();
     });
 }

@@ -112,8 +112,8 @@ void InstalarDespachoTeclado();
 void DigitarTextoColado(QWidget* Controle, const QString& Texto, bool Multilinha);
 
 // A group's OnExit: `acao` runs when the focus moves from a control inside `Grupo` to a control outside it in the
-// same window. A message or list opened over the screen takes the focus without leaving the group. Lasts as long as
-// the group.
+// same window. A message or list opened over the screen takes the focus without leaving the group, and so does a
+// container of the group (the page a click on a button without focus hands it to). Lasts as long as the group.
 void AoSairDoGrupo(QWidget* Grupo, std::function<void()> Acao);
 
 } // namespace tavoren

@@ -667,9 +667,11 @@ void TFormEf::tbGravarClick()
         if (MostrarMensagem(QStringLiteral("Tem certeza que deseja efetivar as notas sem conta selecionadas?"), 16) !=
             mrYes)
             return;
+        const qsizetype notas = DocumentosMarcados().size();
         TServicoEfetivacaoSemContas(ObterTipoEfetivacao()).Efetivar(DsNF);
         PageControl1->setCurrentIndex(1);
         tbSelecionarClick();
+        StatusBar1->DefinirTextoPainel(0, QStringLiteral("Efetivação gravada: %1 nota(s) sem conta").arg(notas));
     } catch (const TExcecaoDataSet& e) {
         MostrarExcecaoDataSet(e, PageControl1);
     } catch (const EAbort&) {
@@ -1072,12 +1074,14 @@ void TFormEf::EfetivarTitulos()
             servico.EfetivarComDocumentos(caixa, carga, DSCPRPG, DsDoc);
             servico.AvalizarTitulos(empresaParcela, retornados, Sessao().Empresa);
         }
+        const QString feito = QStringLiteral("Efetivação gravada: %1 parcela(s), total %2").arg(m_qtdeMarcada).arg(Moeda(m_vlMarcado));
         m_qtdeMarcada = 0;
         m_vlMarcado = {};
         QueryNF.SetFiltered(false);
         PageControl1->setCurrentIndex(1);
         SelecionarDocumentos();
         AtualizarTotais();
+        StatusBar1->DefinirTextoPainel(0, feito);
     } catch (const TExcecaoDataSet& e) {
         MostrarExcecaoDataSet(e, PageControl1);
     } catch (const EAbort&) {
