@@ -453,7 +453,8 @@ TEST_F(ControleTransacaoTest, ListagemReabreOChamadorNaLinhaEscolhida)
     EXPECT_TRUE(MostrarListagem(QStringLiteral("select id, nome, 2.5 as valor_unit from mestre where nome like :0 "
                                                "order by id;"),
                                 ds, &chamador["nome"], true));
-    EXPECT_EQ(titulos, (QStringList{"id", "Nome do mestre", "Valor unit"}));
+    // The caller's field without a caption of its own is titled by its name as written.
+    EXPECT_EQ(titulos, (QStringList{"Id", "Nome do mestre", "Valor unit"}));
     ASSERT_EQ(larguras.size(), 3);
     EXPECT_EQ(larguras[0], 7 * chamador["id"].DisplayWidth());
     EXPECT_EQ(larguras[1], 7 * 12);

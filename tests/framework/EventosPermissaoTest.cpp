@@ -534,7 +534,8 @@ TEST_F(GravacaoTest, TheListingShowsTheSelectWithTheScreensLabels)
     MostrarListagemImpressao(&fonte, QStringLiteral("Artigos"),
                              QStringLiteral("select artcod, artdes from artigo order by artdes"));
     EXPECT_EQ(titulo, QStringLiteral("Visualizar Impressão"));
-    EXPECT_EQ(colunas, (QStringList{QStringLiteral("artcod"), QStringLiteral("Descrição")}));
+    // A column without a caption of its own is titled by its name as written.
+    EXPECT_EQ(colunas, (QStringList{QStringLiteral("Artcod"), QStringLiteral("Descrição")}));
     EXPECT_EQ(linhas, 2);
     EXPECT_TRUE(cabecalho.contains(QStringLiteral("Listagem de Artigos      "))) << cabecalho.toStdString();
 }

@@ -1684,6 +1684,9 @@ TEST_F(FormNFTest, ThePlusKeepsTheItemTypedWithTheClerksKeys)
     EXPECT_EQ(f->EditProDes->text(), produto);
     EXPECT_EQ(f->EditQtde->text(), QStringLiteral("10"));
     EXPECT_EQ(f->EditValor->text(), QStringLiteral("100,00"));
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = f->PageControl1->currentIndex(),
+                       .Textos = {{"Edit10", "100"}, {"EditQtde", "10"}, {"EditValor", "100,00"}},
+                       .Arquivo = "entrada-item-apos-mais.png"});
 
     digitar(f->EditCST, "000");
     digitar(f->EditCFOP, "1102");

@@ -24,7 +24,8 @@ protected:
         CadastroTest::SetUp();
         Entrar(2, QStringLiteral("tavoren"));
         DefinirMenuAtual(QStringLiteral("formforn"));
-        sql("insert into tforn values ('RE', 'REVENDA'), ('SE', 'SERVICO'), ('CO', 'CONSUMO'), ('IN', 'INDUSTRIA');"
+        sql("insert into tforn values ('RE', 'REVENDA'), ('SE', 'SERVICO'), ('CO', 'CONSUMO'), ('IN', 'INDUSTRIA')"
+            " on conflict (tforcod) do update set tfordes = excluded.tfordes;"
             "insert into cfop (cfopcod, cfopdes, cfopnat) values (5102, 'VENDA', 'S'), (1102, 'COMPRA', 'E')"
             " on conflict (cfopcod) do update set cfopdes = excluded.cfopdes;"
             "insert into par (parcod, pardes, parfan) values (60, 'REPRESENTACOES SUL', 'REP SUL');"
