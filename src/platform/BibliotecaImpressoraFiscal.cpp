@@ -1,4 +1,7 @@
 #include "BibliotecaImpressoraFiscal.h"
+#include "IniFile.h"
+
+#include <QFileInfo>
 
 #include <utility>
 
@@ -271,6 +274,13 @@ int TBibliotecaImpressoraFiscal::GeraRegistrosCAT52MFD(const QString& ArquivoMFD
     return f ? f(Ansi(ArquivoMFD).constData(), Ansi(Dia).constData()) : 0;
 }
 
+QString TBibliotecaImpressoraFiscal::Porta() const
+{
+    const QString pasta = QFileInfo(m_biblioteca.fileName()).absolutePath();
+    return IniFile(AcharArquivoSemCaixa(pasta, QStringLiteral("BemaFI32.INI")))
+        .readString(QStringLiteral("Sistema"), QStringLiteral("Porta"));
+}
+
 namespace {
 
 struct TCodigoRetorno {
@@ -310,13 +320,20 @@ TCarregadorBibliotecaImpressoraFiscal& carregador()
 
 } // namespace
 
-QString MensagemRetornoImpressoraFiscal(int Codigo, bool* Erro)
+QString MensagemRetornoImpressoraFiscal(int Codigo, bool* Erro, const QString& Porta)
 {
     for (const TCodigoRetorno& r : kRetornos)
         if (r.codigo == Codigo) {
             if (Erro)
                 *Erro = r.erro;
-            return QString::fromUtf8(r.texto);
+            QString texto = QString::fromUtf8(r.texto);
+            // The clerk is told where to look: which port, and that the printer there gave no answer.
+            if (Codigo == 0 || Codigo == -5 || Codigo == -6)
+                texto += Porta.trimmed().isEmpty()
+                             ? QStringLiteral("\nA porta da impressora fiscal não está configurada (BemaFI32.ini).")
+                             : QStringLiteral("\nPorta ") + Porta.trimmed()
+                                   + QStringLiteral(": a impressora fiscal não respondeu.");
+            return texto;
         }
     return {};
 }

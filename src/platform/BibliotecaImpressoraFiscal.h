@@ -109,11 +109,15 @@ public:
     virtual int DownloadMF(const QString& /*Arquivo*/) { return 0; }
     // The CAT52 file of one day ("dd/mm/yyyy") of a downloaded MFD file, named and placed by the library.
     virtual int GeraRegistrosCAT52MFD(const QString& /*ArquivoMFD*/, const QString& /*Dia*/) { return 0; }
+    // The port the library talks to the printer on: its BemaFI32.ini's "Porta" of [Sistema] ('' when unknown).
+    virtual QString Porta() const { return {}; }
 };
 
 // The text of a library's return code ("" when the code is not one of its errors) and whether the program shows
-// it as an error (else as a warning).
-QString MensagemRetornoImpressoraFiscal(int Codigo, bool* Erro = nullptr);
+// it as an error (else as a warning). A code of the line to the printer (0, -5, -6) names `Porta` and what did not
+// answer there: "Erro de Comunicação !\nPorta /dev/ttyS0: a impressora fiscal não respondeu." (no port known: "a
+// porta da impressora fiscal não está configurada (BemaFI32.ini)").
+QString MensagemRetornoImpressoraFiscal(int Codigo, bool* Erro = nullptr, const QString& Porta = {});
 
 // The library file loaded with QLibrary. Without it (or without one of its functions) every call returns 0, the
 // communication error, and leaves its out-values alone.
@@ -157,6 +161,8 @@ public:
                        const QString& Chave2, int Assinar) override;
     int DownloadMF(const QString& Arquivo) override;
     int GeraRegistrosCAT52MFD(const QString& ArquivoMFD, const QString& Dia) override;
+    // From the BemaFI32.ini beside the library file.
+    QString Porta() const override;
 
 private:
     QLibrary m_biblioteca;

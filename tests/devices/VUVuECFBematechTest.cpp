@@ -936,7 +936,8 @@ TEST(BematechBiblioteca, ResultsRetriesAndOperations)
         std::function<void(BancadaBiblioteca&)> preparo;
         std::function<void(BancadaBiblioteca&)> acao;  // empty: the MFD file of March by dates
         QString erro;                                    // the whole message ('(nada)': none)
-        // Calls that must have been made, in order (%1: the folder, %2 and %3 the keys); {"-"}: none at all.
+        // Calls that must have been made, in order (%1: the folder, %2 and %3 the keys, %4 the printer's port); {"-"}:
+        // none at all.
         QStringList chamadas;
     };
     auto versao = [](const char* v, int r = 1) {
@@ -968,7 +969,9 @@ TEST(BematechBiblioteca, ResultsRetriesAndOperations)
          [](BancadaBiblioteca& k) { QFile::remove(k.biblioteca.ArquivoINI); }, {}, QStringLiteral("(nada)"),
          {QStringLiteral("AbrePortaSerial()"), QStringLiteral("AbrePortaSerial()")}},
         {"porta recusada, devolvida ao driver", true, retorno("AbrePortaSerial", -5), {},
-         porta + QStringLiteral("Cod.: -5 - Erro ao Abrir a Porta de Comunicação"), {QStringLiteral("FechaPortaSerial()")}},
+         porta + QStringLiteral("Cod.: -5 - Erro ao Abrir a Porta de Comunicação\nPorta %4: a impressora fiscal não "
+                                "respondeu."),
+         {QStringLiteral("FechaPortaSerial()")}},
         {"código desconhecido sem texto", false, retorno("ArquivoMFDPath", -99), {},
          QStringLiteral("Erro ao executar xBematech_FI_ArquivoMFDPath.\r\nCod.: -99"), {}},
         {"função ausente", true, [](BancadaBiblioteca& k) { k.biblioteca.Ausentes << QStringLiteral("Bematech_FI_DownloadMF"); },
@@ -1020,7 +1023,8 @@ TEST(BematechBiblioteca, ResultsRetriesAndOperations)
         auto trocar = [&](QString t) {
             return t.replace(QStringLiteral("%1"), k.pasta.path())
                 .replace(QStringLiteral("%2"), k.kChave1)
-                .replace(QStringLiteral("%3"), k.kChave2);
+                .replace(QStringLiteral("%3"), k.kChave2)
+                .replace(QStringLiteral("%4"), k.impressora.Porta());
         };
         EXPECT_EQ(e, trocar(c.erro)) << c.nome;
         if (c.chamadas == QStringList{QStringLiteral("-")})

@@ -6,9 +6,11 @@
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -102,7 +104,7 @@ TEST_F(ImpressoraFiscalTest, ReturnCodesShowTheirMessageOrPassSilently)
         {1, nullptr, nullptr},
         {-9, nullptr, nullptr},
         {-17, nullptr, nullptr},
-        {0, "Erro de Comunicação !", "Erro"},
+        {0, "Erro de Comunicação !\nA porta da impressora fiscal não está configurada (BemaFI32.ini).", "Erro"},
         {-2, "Parâmetro Inválido !", "Erro"},
         {-3, "Alíquota não programada !", "Atenção"},
         {-8, "Erro ao Criar ou Gravar no Arquivo Retorno.txt ou Status.txt", "Erro"},
@@ -123,6 +125,27 @@ TEST_F(ImpressoraFiscalTest, ReturnCodesShowTheirMessageOrPassSilently)
             EXPECT_EQ(caixa.icone, caixa.titulo == "Erro" ? QMessageBox::Critical : QMessageBox::Information);
         }
     }
+}
+
+// A code of the line to the printer names the port the library's BemaFI32.ini gives it and what did not answer
+// there; the other codes stand alone.
+TEST_F(ImpressoraFiscalTest, ALineErrorNamesThePortThatDidNotAnswer)
+{
+    QTemporaryDir pasta;
+    {
+        QFile ini(pasta.filePath(QStringLiteral("bemafi32.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Sistema]\r\nPorta=/dev/ttyUSB0\r\n");
+    }
+    const TBibliotecaImpressoraFiscal aqui(pasta.filePath(QStringLiteral("BEMAFI32")));
+    EXPECT_EQ(aqui.Porta(), QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(biblioteca.Porta(), QString());
+    const QString porta = QStringLiteral("\nPorta /dev/ttyUSB0: a impressora fiscal não respondeu.");
+    for (const auto& [codigo, texto] : {std::pair{0, "Erro de Comunicação !"},
+                                        {-5, "Erro ao Abrir a Porta de Comunicação"},
+                                        {-6, "Impressora Desligada ou Desconectada"}})
+        EXPECT_EQ(MensagemRetornoImpressoraFiscal(codigo, nullptr, aqui.Porta()), QString::fromUtf8(texto) + porta);
+    EXPECT_EQ(MensagemRetornoImpressoraFiscal(-2, nullptr, aqui.Porta()), QStringLiteral("Parâmetro Inválido !"));
 }
 
 TEST_F(ImpressoraFiscalTest, DrawerStateAndOpening)

@@ -506,6 +506,7 @@ TEST_F(FormECFTest, TheFiscalPrintersReadingsTellTheirCodes)
     respostas.Responder(mrNo);
     Achar<QToolButton>(f, "tbRedZ")->click();
     EXPECT_TRUE(impressora.Chamadas.isEmpty());
+    impressora.PortaINI = QStringLiteral("/dev/ttyS1");
     impressora.Retornos[QStringLiteral("ReducaoZ")] = -5;
     impressora.Retornos[QStringLiteral("LeituraX")] = 0;
     QStringList contados;
@@ -516,8 +517,9 @@ TEST_F(FormECFTest, TheFiscalPrintersReadingsTellTheirCodes)
     respostas.Responder(mrYes).ResponderDialogo(contar).ResponderDialogo(contar);
     Achar<QToolButton>(f, "tbRedZ")->click();
     Achar<QToolButton>(f, "tbLeitX")->click();
-    EXPECT_EQ(contados, (QStringList{QStringLiteral("Erro ao Abrir a Porta de Comunicação"),
-                                     QStringLiteral("Erro de Comunicação !")}));
+    const QString porta = QStringLiteral("\nPorta /dev/ttyS1: a impressora fiscal não respondeu.");
+    EXPECT_EQ(contados, (QStringList{QStringLiteral("Erro ao Abrir a Porta de Comunicação") + porta,
+                                     QStringLiteral("Erro de Comunicação !") + porta}));
 
     const QDate hoje = QDate::fromString(valor("select current_date::text"), Qt::ISODate);
     const QString mes = QStringLiteral("LeituraMemoriaFiscalData(%1|%2)")

@@ -34,6 +34,9 @@ public:
     QStringList Ausentes;
     bool EscreveArquivos = true;
     QString ArquivoINI;
+    // The port its BemaFI32.ini names ('' none).
+    QString PortaINI;
+    QString Porta() const override { return PortaINI; }
 
     int VerificaEstadoGaveta(int& Estado) override
     {

@@ -238,8 +238,9 @@ public:
     // Hands the port to the library (the driver deactivated) and takes it back.
     void AbrePortaDLL(const QString& Pasta);
     void FechaPortaDLL(bool Reativar);
-    // "Cod.: " and the code, with " - " and its message when the code is one of the library's.
-    static QString TextoErroDLL(int Codigo);
+    // "Cod.: " and the code, with " - " and its message when the code is one of the library's (naming `Porta`
+    // for a code of the line to the printer).
+    static QString TextoErroDLL(int Codigo, const QString& Porta);
 
 private:
     void limparCaches();

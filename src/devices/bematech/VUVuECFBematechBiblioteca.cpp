@@ -61,11 +61,11 @@ int numeroFinalidade(TVUVuECFFinalizaArqMFD f)
     }
 }
 
-void falhaChamada(const QString& Nome, int Codigo)
+void falhaChamada(const QString& Nome, int Codigo, const QString& Porta)
 {
     if (Codigo != 1)
         throw EVUVuECFErro(QStringLiteral("Erro ao executar ") + Nome + QStringLiteral(".\r\n") +
-                           TVUVuECFBematech::TextoErroDLL(Codigo));
+                           TVUVuECFBematech::TextoErroDLL(Codigo, Porta));
 }
 
 void exigirArquivo(const QString& Nome, const QString& Arquivo)
@@ -77,9 +77,9 @@ void exigirArquivo(const QString& Nome, const QString& Arquivo)
 
 } // namespace
 
-QString TVUVuECFBematech::TextoErroDLL(int Codigo)
+QString TVUVuECFBematech::TextoErroDLL(int Codigo, const QString& Porta)
 {
-    const QString m = MensagemRetornoImpressoraFiscal(Codigo);
+    const QString m = MensagemRetornoImpressoraFiscal(Codigo, nullptr, Porta);
     return QStringLiteral("Cod.: ") + QString::number(Codigo) + (m.isEmpty() ? QString() : QStringLiteral(" - ") + m);
 }
 
@@ -152,7 +152,7 @@ void TVUVuECFBematech::AbrePortaDLL(const QString& Pasta)
         r = m_biblioteca->AbrePortaSerial();
     }
     if (r != 1)
-        throw EVUVuECFErro(QStringLiteral("Erro em Bematech_FI_AbrePortaSerial\r\n") + TextoErroDLL(r));
+        throw EVUVuECFErro(QStringLiteral("Erro em Bematech_FI_AbrePortaSerial\r\n") + TextoErroDLL(r, m_portaDLL));
 }
 
 void TVUVuECFBematech::FechaPortaDLL(bool Reativar)
@@ -209,7 +209,7 @@ void TVUVuECFBematech::EspelhoMFD_DLLPorData(const QDateTime& DataInicial, const
     const QString nome = QStringLiteral("Bematech_FI_EspelhoMFD");
     comBiblioteca(pastaDe(NomeArquivo), [&](IBibliotecaImpressoraFiscal& b) {
         falhaChamada(nome, b.EspelhoMFD(NomeArquivo, data(DataInicial), data(DataFinal), QStringLiteral("D"),
-                                        kUsuarioDLL, k1, k2));
+                                        kUsuarioDLL, k1, k2), m_portaDLL);
     });
     exigirArquivo(nome, NomeArquivo);
 }
@@ -222,7 +222,7 @@ void TVUVuECFBematech::EspelhoMFD_DLLPorCOO(int COOInicial, int COOFinal, const 
     const QString nome = QStringLiteral("Bematech_FI_EspelhoMFD");
     comBiblioteca(pastaDe(NomeArquivo), [&](IBibliotecaImpressoraFiscal& b) {
         falhaChamada(nome, b.EspelhoMFD(NomeArquivo, digitos(COOInicial, 6), digitos(COOFinal, 6), QStringLiteral("C"),
-                                        kUsuarioDLL, k1, k2));
+                                        kUsuarioDLL, k1, k2), m_portaDLL);
     });
     exigirArquivo(nome, NomeArquivo);
 }
@@ -248,7 +248,7 @@ void TVUVuECFBematech::ArquivoMFD_DLLPorData(const QDateTime& DataInicial, const
         if (assinado) {
             falhaChamada(nome, b.ArquivoMFDPath({}, NomeArquivo, data(DataInicial), data(DataFinal),
                                                 QStringLiteral("D"), kUsuarioDLL, numeroFinalidade(Finalidade),
-                                                chaves.first, chaves.second, 1));
+                                                chaves.first, chaves.second, 1), m_portaDLL);
         } else if (Finalidade == finSintegra) {
             nome = QStringLiteral("xBematech_FI_RelatorioSintegraMFD");
             IBibliotecaImpressoraFiscal::TParametrosSintegra p;
@@ -265,14 +265,14 @@ void TVUVuECFBematech::ArquivoMFD_DLLPorData(const QDateTime& DataInicial, const
             p.Telefone = dono.Telefone;
             p.Fax = dono.Fax;
             p.Contato = dono.Contato;
-            falhaChamada(nome, b.RelatorioSintegraMFD(p));
+            falhaChamada(nome, b.RelatorioSintegraMFD(p), m_portaDLL);
         } else if (Finalidade == finSPED) {
             nome = QStringLiteral("xBematech_FI_GeraRegistrosSpedCompleto");
             const IBibliotecaImpressoraFiscal::TParametrosSped p{
                 QString(),          NomeArquivo,         data(DataInicial),   data(DataFinal),
                 QStringLiteral("T"), QStringLiteral("5102"), QStringLiteral(" "), QStringLiteral("00,00"),
                 QStringLiteral("00,00"), dono.RazaoSocial, dono.Municipio};
-            falhaChamada(nome, b.GeraRegistrosSpedCompleto(p));
+            falhaChamada(nome, b.GeraRegistrosSpedCompleto(p), m_portaDLL);
         }
     });
     exigirArquivo(nome, NomeArquivo);
@@ -290,7 +290,7 @@ void TVUVuECFBematech::ArquivoMFD_DLLPorCOO(int COOInicial, int COOFinal, const 
     comBiblioteca(pastaDe(NomeArquivo), [&](IBibliotecaImpressoraFiscal& b) {
         falhaChamada(nome, b.ArquivoMFDPath({}, NomeArquivo, digitos(COOInicial, largura), digitos(COOFinal, largura),
                                             reducoes ? QStringLiteral("Z") : QStringLiteral("C"), kUsuarioDLL,
-                                            numeroFinalidade(Finalidade), k1, k2, 1));
+                                            numeroFinalidade(Finalidade), k1, k2, 1), m_portaDLL);
     });
     exigirArquivo(nome, NomeArquivo);
 }
@@ -300,7 +300,7 @@ void TVUVuECFBematech::ArquivoMF_Binario_DLL(const QString& NomeArquivo)
     QFile::remove(NomeArquivo);
     comBiblioteca(pastaDe(NomeArquivo), [&](IBibliotecaImpressoraFiscal& b) {
         GravaLog(QStringLiteral("   xBematech_FI_DownloadMF"));
-        falhaChamada(QStringLiteral("xBematech_FI_ArquivoMF"), b.DownloadMF(NomeArquivo));
+        falhaChamada(QStringLiteral("xBematech_FI_ArquivoMF"), b.DownloadMF(NomeArquivo), m_portaDLL);
     });
 }
 
@@ -314,7 +314,7 @@ void TVUVuECFBematech::ArquivoMFD_Binario_DLL(TVUVuECFTipoFaixa Tipo, const QStr
     comBiblioteca(pastaDe(NomeArquivo), [&](IBibliotecaImpressoraFiscal& b) {
         GravaLog(QStringLiteral("   xBematech_FI_DownloadMFD"));
         falhaChamada(QStringLiteral("xBematech_FI_ArquivoMFD"),
-                     b.DownloadMFD(NomeArquivo, tipo, Inicial, Final, kUsuarioDLL));
+                     b.DownloadMFD(NomeArquivo, tipo, Inicial, Final, kUsuarioDLL), m_portaDLL);
     });
 }
 
@@ -326,12 +326,14 @@ void TVUVuECFBematech::GerarArquivosCAT52(const QDate& DataInicial, const QDate&
     auto dia = [](const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); };
     comBiblioteca(pasta, [&](IBibliotecaImpressoraFiscal& b) {
         falhaChamada(QStringLiteral("xBematech_FI_DownloadMFD"),
-                     b.DownloadMFD(mfd, QStringLiteral("1"), dia(DataInicial), dia(DataFinal), kUsuarioDLL));
+                     b.DownloadMFD(mfd, QStringLiteral("1"), dia(DataInicial), dia(DataFinal), kUsuarioDLL),
+                     m_portaDLL);
         for (QDate d = DataInicial; d <= DataFinal; d = d.addDays(1)) {
             const int r = b.GeraRegistrosCAT52MFD(mfd, dia(d));
             if (r != 1)
                 throw EVUVuECFErro(QStringLiteral("Erro ao executar xBematech_FI_GeraRegistrosCAT52MFD.\r\n") +
-                                   TextoErroDLL(r) + QStringLiteral("\r\nPara a data de: \"") + dia(d) + u'"');
+                                   TextoErroDLL(r, m_portaDLL) + QStringLiteral("\r\nPara a data de: \"") + dia(d)
+                                       + u'"');
         }
     });
 }

@@ -118,7 +118,7 @@ int AcionarGaveta()
 bool MostrarRetornoImpressoraFiscal(int Codigo)
 {
     bool erro = false;
-    const QString texto = MensagemRetornoImpressoraFiscal(Codigo, &erro);
+    const QString texto = MensagemRetornoImpressoraFiscal(Codigo, &erro, BibliotecaImpressoraFiscal().Porta());
     if (texto.isEmpty())
         return true;
     MostrarMensagemSistema(texto, erro);
