@@ -1591,6 +1591,25 @@ TEST_F(FormNFTest, ThePlusButtonsOpenTheRegisters)
     delete f;
 }
 
+// A product registered but not tied to the supplier is not in the entry's product list; the empty list says where
+// the clerk ties it.
+TEST_F(FormNFTest, AnEmptyProductListSaysWhereToTieTheProductToTheSupplier)
+{
+    sql("insert into par (parcod, pardes, parfan, parsit, parcnpjcpf) values "
+        "(62, 'FORNECEDOR NOVO LTDA', 'NOVO', 'A', '55666777000181'); insert into forn (forparcod) values (62)");
+    QPointer<TFormNF> f = abrir();
+    nova(f, 500, "55666777000181");
+    ASSERT_EQ(f->QueryNF[u"nfparcod"].AsInteger(), 62);
+    respostas.AceitarAvisos(false);
+    respostas.Responder(mrOk);
+    f->bbPro->click();
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Listagem vazia! Nenhum produto deste fornecedor com estoque na empresa e embalagem "
+                             "disponível para entrada: ligue o produto ao fornecedor em Produtos > Fornecedor "
+                             "Alternativo de Produto, atalho 24."));
+    delete f;
+}
+
 } // namespace
 
 // The item being typed on the items' page stays while the clerk opens the product register ("+") and comes back,

@@ -37,6 +37,7 @@
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/FormMens.h"
+#include "framework/search/CatalogoLookups.h"
 #include "framework/search/ModoBuscaProduto.h"
 #include "framework/search/UnCriadorLookup.h"
 #include "goods/entry/UnFormNF.h"
@@ -1602,6 +1603,16 @@ TEST_F(RegrasDasTelas, TheRequiredListRuleFailsOnAnEmptyListNamingNothing)
     EXPECT_EQ(tipo->Listagem().MensagemVazia(),
               QStringLiteral("Listagem vazia! Nenhum registro de \"Tipo de Fornecedor\" cadastrado ainda: cadastre-o "
                              "antes de escolher."));
+}
+
+// The order's seller list, empty for a client no active seller serves, says where the client's seller is given and
+// where sellers are registered, as the menu panel names them.
+TEST_F(RegrasDasTelas, TheOrdersEmptySellerListSaysWhereTheClientsSellerIsGiven)
+{
+    EXPECT_EQ(Lookups::VendedorCliente.Listagem({1, 1, 1}).MensagemVazia(),
+              QStringLiteral("Listagem vazia! Nenhum vendedor ativo atende este cliente: informe o vendedor do cliente "
+                             "em Vendas > Clientes, atalho 101, campo \"Vendedor\" (os vendedores são cadastrados em "
+                             "Vendas > Vendedores / RCAs, atalho 116)."));
 }
 
 // The rule over a screen planted with its faults: a search button whose list titles the operation's code and

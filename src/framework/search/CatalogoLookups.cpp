@@ -3,6 +3,7 @@
 #include "EventosPesquisa.h"
 #include "FormL.h"
 #include "UnCriadorLookup.h"
+#include "framework/data/CaminhoMenu.h"
 #include "framework/data/ComandoSQL.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
@@ -79,6 +80,22 @@ TField* TLookup::CampoFaltando(const TDataSet* registro) const
     return nullptr;
 }
 
+namespace {
+
+// The lists a clerk expects rows in on a new installation, when empty, say what to register first and where.
+QString MensagemListaVazia(const TLookup* Lookup)
+{
+    if (Lookup == &Lookups::VendedorCliente)
+        return QStringLiteral("Listagem vazia! Nenhum vendedor ativo atende este cliente: informe o vendedor do "
+                              "cliente em ")
+               + OndeInformar(QStringLiteral("formcli"), QStringLiteral("campo \"Vendedor\""))
+               + QStringLiteral(" (os vendedores são cadastrados em ") + OndeInformar(QStringLiteral("formrca"))
+               + QStringLiteral(").");
+    return {};
+}
+
+} // namespace
+
 TConsultaBusca TLookup::Listagem(const QVariantList& valores) const
 {
     QList<TColunaBusca> colunas{m_def.Chave};
@@ -90,6 +107,8 @@ TConsultaBusca TLookup::Listagem(const QVariantList& valores) const
                          Valores(valores), m_def.Busca);
     if (m_def.Descendente)
         lista.BuscarPor(m_def.Busca, TOrdemBusca::obDescendente);
+    if (const QString vazia = MensagemListaVazia(this); !vazia.isEmpty())
+        lista.SeVazia(vazia);
     return lista;
 }
 

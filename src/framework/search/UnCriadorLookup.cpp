@@ -195,7 +195,7 @@ TConsultaBusca TCriadorLookup::Listagem() const
     nome.remove(u'&');
     while (nome.endsWith(u':') || nome.endsWith(u' '))
         nome.chop(1);
-    if (!nome.isEmpty())
+    if (!nome.isEmpty() && listagem.MensagemVazia() == TConsultaBusca().MensagemVazia())
         listagem.SeVazia(QStringLiteral("Listagem vazia! Nenhum registro de \"%1\" cadastrado ainda: cadastre-o antes "
                                         "de escolher.").arg(nome));
     return listagem.NoBanco(Banco);

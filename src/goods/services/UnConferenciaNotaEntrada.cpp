@@ -1,6 +1,7 @@
 #include "UnConferenciaNotaEntrada.h"
 
 #include "framework/data/Arredondamento.h"
+#include "framework/data/CaminhoMenu.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosFiscais.h"
@@ -52,7 +53,7 @@ TConsultaBusca ListaProdutosEntrada(const QString& Tipo, const QVariantList& Val
                                 {"uveun", "UN"}, {"uvemult", "Mult"}, {"proncm", "NCM"}};
     QString origem = QStringLiteral("pro join uve on uveprocod = procod join est on estprocod = procod and "
                                     "estempparcod = :1 join marcas on marcascod = promarcascod");
-    QString condicao;
+    QString condicao, vazia;
     if (Tipo == QLatin1String("TR") || Tipo == QLatin1String("SR")) {
     } else if (Tipo == QLatin1String("DC") || Tipo == QLatin1String("PA") || Tipo == QLatin1String("EF")
                || Tipo == QLatin1String("RM")) {
@@ -62,11 +63,18 @@ TConsultaBusca ListaProdutosEntrada(const QString& Tipo, const QVariantList& Val
         colunas << TColunaBusca("fpecodproforn", "Cod_Fornecedor");
         origem += QStringLiteral(" join fpe on fpeprocod = procod and fpeempparcod = estempparcod and fpeforparcod = :2 "
                                  "and fpeempparcod = :3");
+        // A product registered but never tied to this supplier is not listed: the clerk is told where to tie it.
+        vazia = QStringLiteral("Listagem vazia! Nenhum produto deste fornecedor com estoque na empresa e embalagem "
+                               "disponível para entrada: ligue o produto ao fornecedor em ")
+                + OndeInformar(QStringLiteral("formprodutofpe")) + u'.';
     }
     colunas << TColunaBusca("uvecodbar", "Cod_Barras");
     if (!Condicao.isEmpty())
         condicao = condicao.isEmpty() ? Condicao : condicao + QStringLiteral(" and ") + Condicao;
-    return TConsultaBusca(colunas, origem, condicao, Valores, 2);
+    TConsultaBusca lista(colunas, origem, condicao, Valores, 2);
+    if (!vazia.isEmpty())
+        lista.SeVazia(vazia);
+    return lista;
 }
 
 QString SQLUltimaEntradaItem()
