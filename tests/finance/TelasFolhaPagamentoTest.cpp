@@ -176,6 +176,56 @@ TEST_F(TelasFolhaPagamentoTest, ASimplePayrollOfThe13thSalaryIsCreatedSavedGener
     delete f;
 }
 
+// The totals follow the marks and values as the clerk types them, before anything is saved, and stay after the
+// save.
+TEST_F(TelasFolhaPagamentoTest, TheTotalsFollowTheMarkedRowsAsTheyChange)
+{
+    auto* f = abrir<TFormFolhaPagamento>();
+    novo(f, "2024 - 13");
+    ASSERT_EQ(f->estadoAtual(), TEstadoTela::tetInsercao);
+    const auto total = [f](const char* rotulo) { return Achar<QLabel>(f, rotulo)->text(); };
+    EXPECT_EQ(total("LabelTotal1"), QStringLiteral("Total Salário: 0,00"));
+    marcar(f, 50);
+    EXPECT_EQ(total("LabelTotal1"), QStringLiteral("Total Salário: 2.000,00"));
+    marcar(f, 51);
+    EXPECT_EQ(total("LabelTotal1"), QStringLiteral("Total Salário: 3.000,00"));
+    // ANA's register brings 300,00 of additional, 150,00 of cost allowance and 50,00 of discount.
+    valor(f, 51, u"funfolhaadicional", "150");
+    EXPECT_EQ(total("LabelTotal2"), QStringLiteral("Total Adicional: 450,00"));
+    EXPECT_EQ(total("LabelTotal6"), QStringLiteral("Total Salário Líquido: 3.550,00"));
+    marcar(f, 50);
+    EXPECT_EQ(total("LabelTotal1"), QStringLiteral("Total Salário: 1.000,00"));
+    f->DM->QFolha[u"folhatccod"].SetAsInteger(11);
+    gravar(f);
+    ASSERT_EQ(f->estadoAtual(), TEstadoTela::tetConsulta) << respostas.TextosMensagens().join(u'|').toStdString();
+    EXPECT_EQ(total("LabelTotal1"), QStringLiteral("Total Salário: 1.000,00"));
+    FotografarTela(f, {.Textos = {{"LabelTotal1", QStringLiteral("Total Salário: 1.000,00")},
+                                  {"LabelTotal6", QStringLiteral("Total Salário Líquido: 1.150,00")}}});
+    delete f;
+}
+
+// The saved payrolls' list reads as a calendar, the latest period first, whatever their descriptions say.
+TEST_F(TelasFolhaPagamentoTest, ThePayrollListShowsTheLatestPeriodFirst)
+{
+    sql("insert into folha (folhades, folhames, folhaano, folhatccod, folhadtvenc) values "
+        "('Abril de 2012', 4, 2012, 11, '2012-05-07'), ('Agosto de 2004', 8, 2004, 11, '2004-09-06'), "
+        "('Janeiro de 2022', 1, 2022, 11, '2022-02-04'), ('Dezembro de 2022', 12, 2022, 11, '2023-01-06')");
+    auto* f = abrir<TFormFolhaPagamento>();
+    QStringList vistas;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        w.show();
+        TDBGrid* grade = w.findChild<TDBGrid*>();
+        EXPECT_NE(grade, nullptr);
+        if (grade && grade->DataSet())
+            for (TDataSet& d = *grade->DataSet(); !d.Eof(); d.Next())
+                vistas << d[u"folhades"].AsString();
+        return int(mrCancel);
+    });
+    f->tbBuscar->click();
+    EXPECT_EQ(vistas, (QStringList{"Dezembro de 2022", "Janeiro de 2022", "Abril de 2012", "Agosto de 2004"}));
+    delete f;
+}
+
 // F2 on a value column while editing: every row, marked or not, plus the percentage (10: 1.000,00 to 1.100,00; -10:
 // to 900,00); outside editing, or on a column that is no input, nothing is asked.
 TEST_F(TelasFolhaPagamentoTest, F2AdjustsEveryRowOfTheColumnByAPercentage)

@@ -1628,9 +1628,29 @@ TEST_F(RegrasDasTelas, TheListRuleFailsOnAScreenThatBreaksIt)
                                                                 "where opnfdes like :0 order by opnfdes")),
                                   nullptr, nullptr, true);
     });
+    // A list of months ordered by their names; the same list written as a calendar but opened on the remembered
+    // column, which sorts it again.
+    const auto periodos = [&tela](const char* nome, const char* ordem, bool ordemDoComando) {
+        auto* b = new QPushButton(QStringLiteral("Buscar"), &tela);
+        b->setObjectName(QLatin1String(nome));
+        QObject::connect(b, &QPushButton::clicked, [ordem, ordemDoComando] {
+            TFormPesquisa::Memoria().OrdemDoComando = ordemDoComando;
+            MostrarPesquisaDataSource(QStringLiteral("select cast(ano as varchar(4)) || ' - ' || mescod as cod, ano, "
+                                                     "mesdes as mes from vw_folhasdisponiveis where cast(ano as "
+                                                     "varchar(4)) like :0 order by ")
+                                          + QLatin1String(ordem),
+                                      nullptr, nullptr, true);
+        });
+    };
+    periodos("tbBuscarPeriodo", "mesdes", true);
+    periodos("tbBuscarCalendario", "ano desc, mescod desc", false);
     tela.show();
     QApplication::processEvents();
     const QString falhas = ListasSemLegenda(&tela).join(u'\n');
+    EXPECT_TRUE(falhas.contains(u"tbBuscarPeriodo abre tavoren::TFormL2 com uma lista de períodos ordenada por \"mesdes\""))
+        << falhas.toStdString();
+    EXPECT_TRUE(falhas.contains(u"tbBuscarCalendario abre tavoren::TFormL2 com uma lista de períodos ordenada por"))
+        << falhas.toStdString();
     EXPECT_TRUE(falhas.contains(u"titulada \"Opnfcod\"")) << falhas.toStdString();
     EXPECT_TRUE(falhas.contains(u"titulada \"Opnfdes\"")) << falhas.toStdString();
     EXPECT_TRUE(falhas.contains(u"diz \"Busca por OPNF")) << falhas.toStdString();

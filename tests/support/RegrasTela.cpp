@@ -393,6 +393,36 @@ QStringList ModosBuscaForaDoPadrao(QWidget* tela)
     return falhas;
 }
 
+QString PeriodosForaDeOrdem(const TDataSet& lista, const QString& sql)
+{
+    static const QRegularExpression ano(QStringLiteral("^\\w*ano$"));
+    static const QRegularExpression mes(QStringLiteral("^(\\w*mes|mes(cod|des))$"));
+    QString colunaAno;
+    bool temMes = false;
+    for (int i = 0; i < lista.FieldCount(); ++i) {
+        const QString nome = lista.Fields(i).FieldName().toLower();
+        if (colunaAno.isEmpty() && nome.contains(ano))
+            colunaAno = nome;
+        else if (nome.contains(mes))
+            temMes = true;
+    }
+    if (colunaAno.isEmpty() || !temMes)
+        return {};
+    static const QRegularExpression ordem(QStringLiteral("order\\s+by\\s+([^,]+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QRegularExpressionMatch m;
+    for (auto it = ordem.globalMatch(sql); it.hasNext();)
+        m = it.next();
+    static const QRegularExpression limite(QStringLiteral("\\s+limit\\s.*$|;.*$"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    const QString chave = m.hasMatch() ? m.captured(1).remove(limite).trimmed().toLower() : QString();
+    static const QRegularExpression descendente(QStringLiteral("\\bdesc\\b"));
+    if (chave.contains(colunaAno) && chave.contains(descendente))
+        return {};
+    return QStringLiteral("lista de períodos ordenada por \"") + (chave.isEmpty() ? QStringLiteral("nada") : chave)
+           + QStringLiteral("\", não pelo ") + colunaAno + QStringLiteral(" do último ao primeiro");
+}
+
 bool TituloDeColuna(const QString& titulo, const QString& expressao)
 {
     const QString t = titulo.trimmed();
@@ -582,6 +612,8 @@ QStringList BuscasQueFalham(QWidget* tela)
         MontarColunas(f, nullptr, true, false);
         for (const QString& t : TitulosSemLegenda(*f.DBGridB, listagem))
             falhas << nome + QStringLiteral(" lista com a coluna ") + t;
+        if (const QString o = PeriodosForaDeOrdem(f.QueryLoc, listagem.SQL()); !o.isEmpty())
+            falhas << nome + QStringLiteral(" abre uma ") + o;
     }
     for (const auto& [c, t] : textos) {
         const QSignalBlocker bloqueio(c);
@@ -623,9 +655,13 @@ public:
             const QStringList ruins = TitulosSemLegenda(*p->DBGridB, p->Busca());
             for (const QString& t : ruins)
                 falhas << nome + QStringLiteral(" com a coluna ") + t;
-            // As shown: the column searched is named in the status bar by its title.
+            // As shown: the column searched is named in the status bar by its title; a list of periods reads in
+            // the order it opened in.
             p->show();
             QApplication::processEvents();
+            if (const TDataSet* d = p->DBGridB->DataSet())
+                if (const QString o = PeriodosForaDeOrdem(*d, p->Consulta().SQL()); !o.isEmpty())
+                    falhas << nome + QStringLiteral(" com uma ") + o;
             const QString busca = p->StatusBar1->TextoPainel(0);
             if (busca.startsWith(QLatin1String("Busca por"))) {
                 QString titulo;

@@ -9,6 +9,10 @@
 
 class QWidget;
 
+namespace tavoren {
+class TDataSet;
+}
+
 namespace tavoren::test {
 
 // Every date edit the clerk may type in takes digits typed alone: "01032010" written into its field as 01/03/2010.
@@ -20,12 +24,13 @@ QStringList DatasQueRecusamDigitos(QWidget* tela);
 QStringList EditsAlemDaColuna(QWidget* tela);
 
 // Every lookup of the screen, with the other lookups' codes filled in (so each upper level's filter is in its
-// statement), runs its by-code and listing statements on the schema; its list titles its columns by captions.
+// statement), runs its by-code and listing statements on the schema; its list titles its columns by captions and,
+// a list of periods, reads latest first.
 QStringList BuscasQueFalham(QWidget* tela);
 
 // Every list the screen opens itself (its search, listing and other search buttons, clicked) and, on a search
 // dialog, its own grid title their columns by captions, a search window's "Busca por" names one of its titles, and
-// none of them answers with the database's own message.
+// none of them answers with the database's own message; a list of periods among them reads latest first.
 QStringList ListasSemLegenda(QWidget* tela);
 
 // Every required field with a list offers rows on a new installation (the seed gives some) or, empty, says what
@@ -59,6 +64,10 @@ QStringList ImpressoesMudas(QWidget* tela, const std::function<qsizetype()>& Dit
 // label printing): a button reading "Pro.", "Ref." or "C.B." reads it as its screen opens, whatever another screen
 // or an earlier run left, its hint saying the mode whole.
 QStringList ModosBuscaForaDoPadrao(QWidget* tela);
+
+// A list of periods (a year and a month among its columns) reads as a calendar, the latest first: its statement's
+// order starts by the year, descending. '' when it does (or is no list of periods), else what it is ordered by.
+QString PeriodosForaDeOrdem(const TDataSet& lista, const QString& sql);
 
 // A column title a clerk reads: not empty, not an identifier ("Cod_Operacao", "parcnpjcpf"), not a name its own
 // expression reads however written ("Parcnpjcpf" over parcnpjcpf).

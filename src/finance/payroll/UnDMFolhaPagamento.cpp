@@ -57,7 +57,6 @@ TDMFolhaPagamento::TDMFolhaPagamento(QObject* Dono)
            {"folhaiadiantsalario", "adiantsalario"},
            {"folhaisalarioliq", "salarioLiq"}})
 {
-    QFolha.AfterScroll = [this](TDataSet&) { AtualizarTotais(); };
 }
 
 void TDMFolhaPagamento::CalcularItem(TDataSet& d)
@@ -78,18 +77,8 @@ void TDMFolhaPagamento::AntesGravarFolha(TDataSet& d)
 
 void TDMFolhaPagamento::AtualizarTotais()
 {
-    if (!AoAtualizarTotais)
-        return;
-    const QVariant linha = AbrirConsultaValor(
-        QStringLiteral("select sum(folhaisalario), sum(folhaiadicional), sum(folhaiajudacusto), sum(folhaidesconto), "
-                       "sum(folhaiadiantsalario), sum(folhaisalario + folhaiadicional + folhaiajudacusto - "
-                       "folhaidesconto - folhaiadiantsalario) from folha join folhai on folhacod = folhaifolhacod "
-                       "where folhaivalida = 'S' and folhacod = :0"),
-        Codigo());
-    QList<TDecimal> totais;
-    for (const QVariant& v : linha.toList())
-        totais << TDecimal::DeTexto(v.toString()).value_or(TDecimal());
-    AoAtualizarTotais(totais);
+    SomarMarcados({u"funfolhasalario", u"funfolhaadicional", u"funfolhaajudacusto", u"funfolhadesconto",
+                   u"adiantsalario", u"salarioLiq"});
 }
 
 } // namespace tavoren

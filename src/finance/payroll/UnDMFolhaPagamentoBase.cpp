@@ -53,6 +53,23 @@ TDMFolhaPagamentoBase::TDMFolhaPagamentoBase(QObject* Dono, const QString& SQLFo
 
 TDMFolhaPagamentoBase::~TDMFolhaPagamentoBase() = default;
 
+void TDMFolhaPagamentoBase::SomarMarcados(std::initializer_list<const char16_t*> Campos)
+{
+    if (!AoAtualizarTotais || !QIFolha.Active())
+        return;
+    QList<TDecimal> totais(qsizetype(Campos.size()));
+    QIFolha.VisitarRegistros([&](bool) {
+        if (QIFolha[u"chk"].AsString() != u"X")
+            return;
+        qsizetype i = 0;
+        for (const char16_t* campo : Campos) {
+            totais[i] = totais[i] + QIFolha[campo].AsDecimal();
+            ++i;
+        }
+    });
+    AoAtualizarTotais(totais);
+}
+
 QString TDMFolhaPagamentoBase::MontarSQLItens(const QString& Colunas, const QString& Condicao, const QString& Ordem)
 {
     // The values by position, in the order of the markers' first use: month, year, the payroll's key, the company,

@@ -20,6 +20,7 @@
 #include <QObject>
 
 #include <functional>
+#include <initializer_list>
 
 namespace tavoren {
 
@@ -76,6 +77,9 @@ protected:
     // A value of the list: money, or a rate when its caption starts with "%".
     static TFieldDef CampoValor(const char* Nome, const char* Rotulo);
     static TFieldDef CampoCalculado(const char* Nome, const char* Rotulo);
+    // The sums of the list's marked rows, one per field in `Campos`'s order, to AoAtualizarTotais: the totals
+    // follow the marks and values as they are typed, saved or not.
+    void SomarMarcados(std::initializer_list<const char16_t*> Campos);
 
     // A row's computed fields (OnCalcFields).
     virtual void CalcularItem(TDataSet& d) = 0;

@@ -167,18 +167,7 @@ void TDMFolhaPagamentoCompleta::CalcularItem(TDataSet& d)
 
 void TDMFolhaPagamentoCompleta::AtualizarTotais()
 {
-    if (!AoAtualizarTotais || !QIFolha.Active())
-        return;
-    QList<TDecimal> totais(5);
-    const char16_t* const campos[] = {u"funfolhavlsalario", u"vlRecebimentos", u"vlDescontos", u"adiantsalario",
-                                      u"salarioLiq"};
-    QIFolha.VisitarRegistros([&](bool) {
-        if (QIFolha[u"chk"].AsString() != u"X")
-            return;
-        for (int i = 0; i < 5; ++i)
-            totais[i] = totais[i] + QIFolha[campos[i]].AsDecimal();
-    });
-    AoAtualizarTotais(totais);
+    SomarMarcados({u"funfolhavlsalario", u"vlRecebimentos", u"vlDescontos", u"adiantsalario", u"salarioLiq"});
 }
 
 } // namespace tavoren

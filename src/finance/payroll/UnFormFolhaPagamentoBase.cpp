@@ -5,6 +5,7 @@
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/UnExcecaoDataSet.h"
 #include "framework/search/EventosPesquisa.h"
+#include "framework/search/FormL.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
@@ -34,7 +35,7 @@ const char* const kListagem =
     "'Fevereiro' when 3 then 'Março' when 4 then 'Abril' when 5 then 'Maio' when 6 then 'Junho' when 7 then 'Julho' "
     "when 8 then 'Agosto' when 9 then 'Setembro' when 10 then 'Outubro' when 11 then 'Novembro' when 12 then "
     "'Dezembro' else '' end as mes, folhaano, case when folhasta = 'G' then 'Gerada' else 'Aberta' end as status "
-    "from folha where folhades like :0 order by folhades";
+    "from folha where folhades like :0 order by folhaano desc, folhames desc";
 
 const QColor kCorEntrada(Qt::white);
 const QColor kCorInformacao(0xFF, 0xFF, 0xE1);
@@ -170,6 +171,8 @@ void TFormFolhaPagamentoBase::AjustarColunasEditaveis(bool Editando)
 bool TFormFolhaPagamentoBase::EscolherMesDisponivel()
 {
     EditMesDisponivel->clear();
+    // Periods read as a calendar, the latest first.
+    TFormPesquisa::Memoria().OrdemDoComando = true;
     return MostrarPesquisa(nullptr, {EditMesDisponivel}, {}, TConsultaBusca(kMesesDisponiveis), false, true, false) &&
            !EditMesDisponivel->text().isEmpty();
 }
@@ -259,6 +262,7 @@ void TFormFolhaPagamentoBase::tbGerarClick()
 void TFormFolhaPagamentoBase::tbBuscarClick()
 {
     TDMFolhaPagamentoBase& dm = Modulo();
+    TFormPesquisa::Memoria().OrdemDoComando = true;
     MostrarListagem(QString::fromUtf8(kListagem), dm.DsFolha, &dm.QFolha[u"folhades"], true);
 }
 

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace tavoren {
 
 namespace {
@@ -499,7 +501,8 @@ void TFormL::FormShow()
 {
     TFormPesquisa::FormShow();
     Timer1->start();
-    if (AbrirComTextoInicial())
+    const bool ordemDoComando = std::exchange(Memoria().OrdemDoComando, false);
+    if (AbrirComTextoInicial() || ordemDoComando)
         return;
     // Selected as if its title were clicked. Column 0 is already the search column, so that click is a second one:
     // the list opens descending by its first column, whatever the statement's ORDER BY; another remembered column
@@ -586,7 +589,8 @@ void TFormL2::FormShow()
     Timer1->start();
     try {
         // The remembered column, then the caller's record.
-        ReaplicarOrdemPesquisa(DBGridB, FonteChamador);
+        if (!std::exchange(Memoria().OrdemDoComando, false))
+            ReaplicarOrdemPesquisa(DBGridB, FonteChamador);
     } catch (const std::exception& e) {
         TratarExcecaoAplicacao(this, e);
     }
