@@ -122,6 +122,8 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -1570,6 +1572,42 @@ TEST_F(RegrasDasTelas, TheMoneyAndRateRulesFailOnAScreenThatBreaksThem)
 TEST_F(RegrasDasTelas, EverySearchListAScreenOpensTitlesItsColumnsByCaptions) { Verificar(&ListasSemLegenda); }
 
 TEST_F(RegrasDasTelas, EveryRequiredListOffersRowsOnANewInstallation) { Verificar(&ListasObrigatoriasVazias); }
+
+TEST_F(RegrasDasTelas, EveryScreenOpensAtASizeThatShowsItsContent) { Verificar(&ConteudoCortado); }
+
+// The Sintegra screen, declared 800 px wide, opens as wide as its folder button and period end need; the rule fails
+// on a window cut narrower than its panels after it was shown, its scroll area left scrolling sideways.
+TEST_F(RegrasDasTelas, TheSizeRuleFailsOnAWindowNarrowerThanItsContent)
+{
+    {
+        auto* f = Rotina<TFormSintegra>("formsintegra");
+        const QStringList falhas = ConteudoCortado(f);
+        EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
+        // The folder button and the period's end inside the window, none behind a scroll bar.
+        for (QWidget* w : {static_cast<QWidget*>(f->bbLocal), static_cast<QWidget*>(f->Dtfim)})
+            EXPECT_LE(w->mapTo(f, QPoint(w->width(), 0)).x(), f->width()) << w->objectName().toStdString();
+        FotografarTela(f, {.Textos = {{"LabelFim", QStringLiteral("Fim")}, {"bbLocal", QStringLiteral("...")}},
+                           .Arquivo = "sintegra-aberta.png"});
+    }
+    QWidget janela;
+    auto* l = new QVBoxLayout(&janela);
+    auto* conteudo = new QWidget;
+    conteudo->setMinimumSize(1000, 300);
+    auto* rolagem = new QScrollArea;
+    rolagem->setObjectName(QStringLiteral("RolagemPlantada"));
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(conteudo);
+    l->addWidget(rolagem);
+    janela.resize(800, 560);
+    janela.show();
+    QApplication::processEvents();
+    EXPECT_GT(janela.width(), 1000) << "grown when shown";
+    EXPECT_TRUE(ConteudoCortado(&janela).isEmpty());
+    janela.resize(600, 400);
+    QApplication::processEvents();
+    const QString falhas = ConteudoCortado(&janela).join(u'\n');
+    EXPECT_TRUE(falhas.contains(u"RolagemPlantada rola para o lado numa janela de 600 px")) << falhas.toStdString();
+}
 
 // A required code's empty list names the field by its caption; the rule fails on one whose field has none, and
 // not on the same list of a field that may stay empty.

@@ -12,6 +12,7 @@
 #include "framework/search/UnCriadorLookup.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosControle.h"
 #include "framework/widgets/ProvedorRespostas.h"
 #include "platform/PgConnection.h"
 
@@ -23,10 +24,13 @@
 #include <QTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 
 namespace tavoren::test {
@@ -781,6 +785,23 @@ QStringList ListasObrigatoriasVazias(QWidget* tela)
             falhas << Nome(tela, codigo) + QStringLiteral(": o campo obrigatório ") + f->DisplayLabel()
                           + QStringLiteral(" oferece uma lista vazia dizendo \"") + listagem.MensagemVazia() + u'"';
     }
+    return falhas;
+}
+
+QStringList ConteudoCortado(QWidget* tela)
+{
+    QWidget* janela = tela->window();
+    if (janela->isMaximized() || janela->isFullScreen())
+        return {};
+    const QSize moldura = (janela->frameGeometry().size() - janela->size()).expandedTo(kMolduraMinima);
+    const int cabe = std::min((kTelaMinima - moldura).width(), janela->maximumWidth());
+    QStringList falhas;
+    if (janela->width() < cabe)
+        for (QScrollArea* a : janela->findChildren<QScrollArea*>())
+            if (a->isVisible() && a->widget() && a->horizontalScrollBar()->isVisible())
+                falhas << a->objectName()
+                              + QStringLiteral(" rola para o lado numa janela de %1 px, o conteúdo pede %2 px")
+                                    .arg(janela->width()).arg(a->widget()->width());
     return falhas;
 }
 

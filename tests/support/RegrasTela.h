@@ -37,6 +37,10 @@ QStringList ListasSemLegenda(QWidget* tela);
 // the clerk registers first, naming the field by its caption.
 QStringList ListasObrigatoriasVazias(QWidget* tela);
 
+// The window of the screen (or dialog) shown at a size that shows its content where a 1366x768 display with its
+// frame allows: none of its scroll areas scrolling sideways while the window could still widen.
+QStringList ConteudoCortado(QWidget* tela);
+
 // Every field the clerk types in on the screen is named, in the messages about it, by a caption (its own, or its
 // edit's label's), never by its column's name.
 QStringList CamposSemLegenda(QWidget* tela);

@@ -10,7 +10,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -400,6 +403,29 @@ QChar CaractereDaTecla(const QKeyEvent& evento)
     return c;
 }
 
+namespace {
+
+// Contents a scroll area shows only in part sideways (panels placed wider than the window declared) widen the
+// window by what they lack, as far as `Largura`.
+void CrescerAteRolagens(QWidget* Janela, int Largura)
+{
+    for (int i = 0; i < 3 && Janela->width() < Largura; ++i) {
+        // Laid out first: a scroll area just put in (TFormBase's) still has its old geometry.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (QLayout* l = Janela->layout())
+            l->activate();
+        int falta = 0;
+        for (QScrollArea* a : Janela->findChildren<QScrollArea*>())
+            if (a->isVisible() && a->widget() && a->horizontalScrollBar()->isVisible())
+                falta = std::max(falta, a->widget()->width() - a->viewport()->width());
+        if (falta <= 0)
+            return;
+        Janela->resize(std::min(Largura, Janela->width() + falta), Janela->height());
+    }
+}
+
+} // namespace
+
 void AjustarJanelaTela(QWidget* Janela)
 {
     const Qt::WindowType tipo = Janela->windowType();
@@ -410,6 +436,9 @@ void AjustarJanelaTela(QWidget* Janela)
     const QSize atual = Janela->size();
     if (atual.width() > maximo.width() || atual.height() > maximo.height())
         Janela->resize(atual.boundedTo(maximo).expandedTo(Janela->minimumSizeHint()));
+    // Opened narrower than its contents (a size declared before its controls were placed), it grows to show them
+    // as far as the display allows, rather than hiding them behind a scroll bar.
+    CrescerAteRolagens(Janela, maximo.width());
     // Placed by its code (centred over a taller window, beside a field near the edge), a window still opens whole
     // inside its display, title bar first; one the window manager places is left to it.
     if (!Janela->testAttribute(Qt::WA_Moved))

@@ -133,6 +133,8 @@ void TFormBase::showEvent(QShowEvent* event)
         m_rolagem = new TAreaRolagem(m_areaCliente, this);
         m_rolagem->setObjectName(QStringLiteral("RolagemAreaCliente"));
         l->insertWidget(0, m_rolagem, 1);
+        // Shown now, not when the layout gets to it, so that the window is sized with its scroll bars in place.
+        m_rolagem->show();
         setMinimumSize(0, 0);
         l->activate();
     }
