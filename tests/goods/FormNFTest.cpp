@@ -27,6 +27,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 using namespace tavoren;
@@ -1612,6 +1613,28 @@ TEST_F(FormNFTest, AnEmptyProductListSaysWhereToTieTheProductToTheSupplier)
 
 } // namespace
 
+namespace {
+
+// The register window `clicar` opens from the entry shown and closed, the entry active again.
+void VisitarCadastro(QWidget* f, const std::function<void()>& clicar)
+{
+    QSet<QWidget*> antes;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        antes << w;
+    clicar();
+    QWidget* cadastro = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!antes.contains(w) && w->isVisible())
+            cadastro = w;
+    ASSERT_NE(cadastro, nullptr);
+    MostrarAtiva(cadastro);
+    cadastro->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MostrarAtiva(f);
+}
+
+} // namespace
+
 // The item being typed on the items' page stays while the clerk opens the product register ("+") and comes back,
 // and while "»" changes how the product is searched; Enter in the last edit still posts it.
 TEST_F(FormNFTest, TheItemBeingTypedStaysAcrossTheRegisterAndTheSearchMode)
@@ -1632,19 +1655,7 @@ TEST_F(FormNFTest, TheItemBeingTypedStaysAcrossTheRegisterAndTheSearchMode)
     Achar<QAbstractButton>(f, "bbseta")->click();
     Achar<QAbstractButton>(f, "bbseta")->click(); // back to the product's code
 
-    QSet<QWidget*> antes;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        antes << w;
-    Achar<QAbstractButton>(f, "sbaddpro")->click();
-    QWidget* cadastro = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (!antes.contains(w) && w->isVisible())
-            cadastro = w;
-    ASSERT_NE(cadastro, nullptr);
-    MostrarAtiva(cadastro);
-    cadastro->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MostrarAtiva(f);
+    ASSERT_NO_FATAL_FAILURE(VisitarCadastro(f, [&] { Achar<QAbstractButton>(f, "sbaddpro")->click(); }));
     EXPECT_EQ(f->Edit10->text(), QStringLiteral("100"));
     EXPECT_EQ(f->EditProDes->text(), produto);
     EXPECT_EQ(f->EditQtde->text(), QStringLiteral("10"));
@@ -1686,19 +1697,8 @@ TEST_F(FormNFTest, ThePlusKeepsTheItemTypedWithTheClerksKeys)
     const QString produto = f->EditProDes->text();
     ASSERT_FALSE(produto.isEmpty()) << respostas.TextosMensagens().join(u'|').toStdString();
 
-    QSet<QWidget*> antes;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        antes << w;
-    QTest::mouseClick(Achar<QAbstractButton>(f, "sbaddpro"), Qt::LeftButton);
-    QWidget* cadastro = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (!antes.contains(w) && w->isVisible())
-            cadastro = w;
-    ASSERT_NE(cadastro, nullptr);
-    MostrarAtiva(cadastro);
-    cadastro->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MostrarAtiva(f);
+    ASSERT_NO_FATAL_FAILURE(
+        VisitarCadastro(f, [&] { QTest::mouseClick(Achar<QAbstractButton>(f, "sbaddpro"), Qt::LeftButton); }));
     EXPECT_EQ(f->Edit10->text(), QStringLiteral("100"));
     EXPECT_EQ(f->EditProDes->text(), produto);
     EXPECT_EQ(f->EditQtde->text(), QStringLiteral("10"));
