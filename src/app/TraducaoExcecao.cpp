@@ -1,6 +1,10 @@
 #include "TraducaoExcecao.h"
 
+#include "framework/search/FormL.h"
 #include "platform/PgConnection.h"
+
+#include <QRegularExpression>
+#include <QStringList>
 
 namespace tavoren {
 
@@ -72,6 +76,41 @@ QString condicaoBanco(const QString& mensagem, const QString& sqlState, bool con
     return {};
 }
 
+// The columns of a key as the clerk reads them: each by the caption its owner declared, else as the database
+// names it.
+QString colunasChave(const QString& colunas)
+{
+    QStringList nomes;
+    for (const QString& c : colunas.split(u',')) {
+        const QString t = TituloColuna(c.trimmed());
+        nomes << u'"' + (t.isEmpty() ? c.trimmed() : t) + u'"';
+    }
+    return nomes.join(QStringLiteral(", "));
+}
+
+// A key kept unique, a code that names no row, a row others still refer to, a value a rule of the table refuses:
+// told in the clerk's words; '' for any other error.
+QString restricaoBanco(const QString& mensagem, const QString& sqlState)
+{
+    static const QRegularExpression chave(
+        QStringLiteral("Key \\((.+)\\)=\\((.*)\\) (already exists|is not present)"));
+    const QRegularExpressionMatch m = chave.match(mensagem);
+    if (sqlState == QLatin1String("23505"))
+        return m.hasMatch() ? QStringLiteral("Já existe um registro com %1 igual a \"%2\".")
+                                  .arg(colunasChave(m.captured(1)), m.captured(2))
+                            : QStringLiteral("Já existe um registro com estes dados.");
+    if (sqlState == QLatin1String("23503")) {
+        if (m.hasMatch() && m.captured(3) == QLatin1String("is not present"))
+            return QStringLiteral("O código \"%2\" informado em %1 não está cadastrado.")
+                .arg(colunasChave(m.captured(1)), m.captured(2));
+        return QStringLiteral("Este registro não pode ser excluído nem ter o código alterado: há outros registros "
+                              "ligados a ele.");
+    }
+    if (sqlState == QLatin1String("23514"))
+        return QStringLiteral("Um dos valores informados não é aceito para este registro; confira os campos.");
+    return {};
+}
+
 } // namespace
 
 bool FalhaAutenticacao(const QString& mensagem)
@@ -120,6 +159,8 @@ TMensagemExcecao TraduzirExcecao(const std::exception& E)
         const QString condicao = condicaoBanco(p->message(), p->sqlState(), p->connectionLost());
         if (!condicao.isEmpty())
             return TraduzirMensagemExcecao(condicao);
+        if (const QString restricao = restricaoBanco(p->message(), p->sqlState()); !restricao.isEmpty())
+            return {restricao, 4};
         const TMensagemExcecao m = TraduzirMensagemExcecao(p->message());
         // The server's words are shown as it wrote them, after a space, not upper-cased.
         if (m.Texto.startsWith(kOutroErro))

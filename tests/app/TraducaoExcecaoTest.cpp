@@ -5,6 +5,7 @@
 #include "app/TraducaoExcecao.h"
 #include "app/UnPrincipal.h"
 #include "framework/data/DataSet.h"
+#include "framework/search/FormL.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <libpq-fe.h>
@@ -149,6 +150,35 @@ TEST_F(TraducaoServidorTest, RecusasDosCamposEmPortuguesPelaLegenda)
     const TMensagemExcecao longo = falha(db(), "do $$ begin create temp table especie (esp varchar(2)); "
                                                "insert into especie values ('ABCD'); end $$");
     EXPECT_EQ(longo.Texto, QStringLiteral("O texto informado é maior do que o campo comporta."));
+}
+
+// A key kept unique, a code that names no row and a row others refer to are told in Portuguese, the key's column by
+// the caption its owner declared (else as the database names it).
+TEST_F(TraducaoServidorTest, RestricoesDoBancoEmPortugues)
+{
+    DefinirTituloColuna(QStringLiteral("especod"), QStringLiteral("Código da Espécie"));
+    db().exec("drop table if exists pg_temp.uso; drop table if exists pg_temp.especie; "
+              "create temp table especie (especod integer primary key, espedes varchar(20) unique); "
+              "create temp table uso (usocod integer, usoespecod integer references especie, "
+              "usoqtde integer check (usoqtde > 0)); "
+              "insert into especie values (1, 'NFE'); insert into uso values (1, 1, 1)");
+    const struct {
+        const char* sql;
+        QString texto;
+    } casos[] = {
+        {"insert into especie values (1, 'NFCE')",
+         QStringLiteral("Já existe um registro com \"Código da Espécie\" igual a \"1\".")},
+        {"insert into especie values (2, 'NFE')", QStringLiteral("Já existe um registro com \"espedes\" igual a \"NFE\".")},
+        {"insert into uso values (2, 7, 1)",
+         QStringLiteral("O código \"7\" informado em \"usoespecod\" não está cadastrado.")},
+        {"delete from especie where especod = 1",
+         QStringLiteral("Este registro não pode ser excluído nem ter o código alterado: há outros registros ligados a "
+                        "ele.")},
+        {"insert into uso values (3, 1, 0)",
+         QStringLiteral("Um dos valores informados não é aceito para este registro; confira os campos.")},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(falha(db(), c.sql).Texto, c.texto) << c.sql;
 }
 
 // A caller that wraps libpq's text (an opening error names the statement after "\r\r") keeps its own lines.
