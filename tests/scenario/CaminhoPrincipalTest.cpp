@@ -1499,8 +1499,13 @@ protected:
         QStringList falhas;
         operador.mensagens.clear();
         PercorrerTelas([&](QWidget* tela, const QString& nome) {
+            operador.mensagens.clear();
             for (const QString& f : regra(tela))
                 falhas << nome + f;
+            // Whatever the rule's steps made the screen say reaches the clerk in the clerk's words.
+            for (const QString& m : operador.mensagens)
+                if (MensagemCrua(m))
+                    falhas << nome + QStringLiteral("mostra \"") + m + u'"';
         });
         EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << ":\n" << falhas.join(u'\n').toStdString();
     }
@@ -1701,7 +1706,7 @@ TEST_F(RegrasDasTelas, TheListRuleFailsOnAScreenThatBreaksIt)
 
 // Each rule fails on a screen that breaks it: a date edit whose field reads only "dd/MM/yyyy", a species edit
 // declared wider than its column, a section lookup filtered by a column its table lacks, a list titled by its
-// column's own name.
+// column's own name, a message in the database's or the data layer's English.
 TEST_F(RegrasDasTelas, EachRuleFailsOnAScreenThatBreaksIt)
 {
     QWidget tela;
@@ -1742,6 +1747,16 @@ TEST_F(RegrasDasTelas, EachRuleFailsOnAScreenThatBreaksIt)
     const QStringList legendas = CamposSemLegenda(&tela);
     ASSERT_EQ(legendas.size(), 1);
     EXPECT_TRUE(legendas[0].contains(u"par_dt_abertura_sefaz")) << legendas[0].toStdString();
+    // The walk's raw messages are caught wherever a rule's steps make a screen show them; their Portuguese forms are
+    // not.
+    for (const char* crua : {"'01032010' is not a valid date and time", "Field 'precopercoutrasdespvenda' cannot be "
+                             "modified", "ERROR:  value too long for type character varying(2)",
+                             "Ocorreu o seguinte erro: Column \"deppcod\" does not exist"})
+        EXPECT_TRUE(MensagemCrua(QString::fromUtf8(crua))) << crua;
+    for (const char* portugues : {"\"01032010\" não é uma data válida para o campo \"Emissão\".",
+                                  "O campo \"% Outras Desp. Venda\" não pode ser alterado.",
+                                  "O texto informado é maior do que o campo comporta."})
+        EXPECT_FALSE(MensagemCrua(QString::fromUtf8(portugues))) << portugues;
     for (const auto& [titulo, expressao] : {std::pair{"Cod_Operacao", "opnfcod"}, {"parcnpjcpf", "parcnpjcpf"},
                                            {"Tcbaidoc", "case when tcbaidoc = 'S' then 'BAIXA' end"}, {"", "x"}})
         EXPECT_FALSE(TituloDeColuna(QString::fromUtf8(titulo), QString::fromUtf8(expressao))) << titulo;

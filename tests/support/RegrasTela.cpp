@@ -691,15 +691,17 @@ private:
     TProvedorRespostas* m_anterior = nullptr;
 };
 
-// A message that is the database's own, not the program's.
-bool MensagemDoBanco(const QString& m)
-{
-    static const QRegularExpression banco(
-        QStringLiteral("\\bERROR\\b|does not exist|syntax error|violates|column \"|relation \""));
-    return m.contains(banco);
-}
-
 } // namespace
+
+bool MensagemCrua(const QString& m)
+{
+    static const QRegularExpression crua(
+        QStringLiteral("\\bERROR\\b|does not exist|syntax error|violates|column \"|relation \"|is not a valid|"
+                       "cannot be modified|must have a value|value too long|not in edit or insert mode|"
+                       "\\bnot found\\b|\\bfailed\\b|\\bduplicate key\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return m.contains(crua);
+}
 
 QStringList ListasSemLegenda(QWidget* tela)
 {
@@ -730,7 +732,7 @@ QStringList ListasSemLegenda(QWidget* tela)
             vistoria.mensagens << QString::fromUtf8(x.what());
         }
         for (const QString& m : vistoria.mensagens)
-            if (MensagemDoBanco(m))
+            if (MensagemCrua(m))
                 vistoria.falhas << b->objectName() + QStringLiteral(": \"") + m + u'"';
     }
     // What the buttons opened beside the screen goes with them.

@@ -73,6 +73,10 @@ QStringList ModosBuscaForaDoPadrao(QWidget* tela);
 // order starts by the year, descending. '' when it does (or is no list of periods), else what it is ordered by.
 QString PeriodosForaDeOrdem(const TDataSet& lista, const QString& sql);
 
+// A message that reaches the clerk raw: the database's own words or the data layer's English ("ERROR: column
+// \"deppcod\" does not exist", "'01032010' is not a valid date and time", "Field 'x' cannot be modified").
+bool MensagemCrua(const QString& mensagem);
+
 // A column title a clerk reads: not empty, not an identifier ("Cod_Operacao", "parcnpjcpf"), not a name its own
 // expression reads however written ("Parcnpjcpf" over parcnpjcpf).
 bool TituloDeColuna(const QString& titulo, const QString& expressao);
