@@ -3,6 +3,7 @@
 #include "framework/routines/EventosImpressoraFiscal.h"
 #include "framework/widgets/EventosTela.h"
 #include "tests/support/CaminhosTeste.h"
+#include "tests/support/Digitacao.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QCoreApplication>
@@ -137,7 +138,7 @@ TEST_F(ImpressoraFiscalTest, ALineErrorNamesThePortThatDidNotAnswer)
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("[Sistema]\r\nPorta=/dev/ttyUSB0\r\n");
     }
-    const TBibliotecaImpressoraFiscal aqui(pasta.filePath(QStringLiteral("BEMAFI32")));
+    TBibliotecaImpressoraFiscal aqui(pasta.filePath(QStringLiteral("BEMAFI32")));
     EXPECT_EQ(aqui.Porta(), QStringLiteral("/dev/ttyUSB0"));
     EXPECT_EQ(biblioteca.Porta(), QString());
     const QString porta = QStringLiteral("\nPorta /dev/ttyUSB0: a impressora fiscal não respondeu.");
@@ -146,6 +147,21 @@ TEST_F(ImpressoraFiscalTest, ALineErrorNamesThePortThatDidNotAnswer)
                                         {-6, "Impressora Desligada ou Desconectada"}})
         EXPECT_EQ(MensagemRetornoImpressoraFiscal(codigo, nullptr, aqui.Porta()), QString::fromUtf8(texto) + porta);
     EXPECT_EQ(MensagemRetornoImpressoraFiscal(-2, nullptr, aqui.Porta()), QStringLiteral("Parâmetro Inválido !"));
+
+    // As the counter shows it, the port read from the library in use.
+    InstalarBibliotecaImpressoraFiscal(&aqui);
+    ScriptedAnswers respostas;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        w.show();
+        QCoreApplication::processEvents();
+        tavoren::test::FotografarTela(
+            &w, {.Textos = {{"qt_msgbox_label", QStringLiteral("Erro de Comunicação !") + porta}},
+                 .Arquivo = "ecf-erro-comunicacao.png"});
+        return int(QMessageBox::Ok);
+    });
+    EXPECT_FALSE(MostrarRetornoImpressoraFiscal(0));
+    EXPECT_EQ(respostas.Dialogos().size(), 1);
+    InstalarBibliotecaImpressoraFiscal(&biblioteca);
 }
 
 TEST_F(ImpressoraFiscalTest, DrawerStateAndOpening)
