@@ -9,6 +9,7 @@
 #include "framework/search/CatalogoLookups.h"
 #include "framework/search/FormL.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/FormMens.h"
 #include "goods/entry/UnFormNF.h"
 #include "products/wholesale/UnFormPro.h"
 #include "reports/UnDMImpressao.h"
@@ -1604,10 +1605,15 @@ TEST_F(FormNFTest, AnEmptyProductListSaysWhereToTieTheProductToTheSupplier)
     respostas.AceitarAvisos(false);
     respostas.Responder(mrOk);
     f->bbPro->click();
-    EXPECT_EQ(respostas.Ultima().mensagem,
-              QStringLiteral("Listagem vazia! Nenhum produto deste fornecedor com estoque na empresa e embalagem "
-                             "disponível para entrada: ligue o produto ao fornecedor em Produtos > Fornecedor "
-                             "Alternativo de Produto, atalho 24."));
+    const QString vazia = QStringLiteral("Listagem vazia! Nenhum produto deste fornecedor com estoque na empresa e "
+                                         "embalagem disponível para entrada: ligue o produto ao fornecedor em Produtos "
+                                         "> Fornecedor Alternativo de Produto, atalho 24.");
+    EXPECT_EQ(respostas.Ultima().mensagem, vazia);
+    TFormMens caixa;
+    caixa.PrepararMensagem(vazia, tmAdvertencia);
+    caixa.show();
+    QCoreApplication::processEvents();
+    FotografarTela(&caixa, {.Textos = {{"Memo1", vazia}}, .Arquivo = "entrada-produtos-lista-vazia.png"});
     delete f;
 }
 
