@@ -45,6 +45,19 @@ select m.cxmvcod                                                                
   left join centro_custo cc on cc.cc_id = m.cxmv_cc_id
  where m.cxmvsta = 'B';
 
+-- The net movement and the credits per desk and day of the movements sd.vw_cxmv_dados counts, read from the
+-- movements and their accounts alone: the statement's daily opening balances and totals need none of the names.
+create or replace view sd.vw_cxmv_dia as
+select m.cxmvcxcod                                                                 as caixa_id,
+       m.cxmv_d_conc                                                               as dtmov,
+       sum(case when c.conta_tipo in ('R', 'E') then m.cxmvv else -m.cxmvv end)    as vlmov,
+       sum(case when c.conta_tipo in ('R', 'E') then m.cxmvv else 0 end)           as vlentrada
+  from cxmv m
+  join conta c on c.conta_id = m.cxmv_conta_id
+  join cx x on x.cxcod = m.cxmvcxcod
+ where m.cxmvsta = 'B' and m.cxmv_d_conc is not null
+ group by m.cxmvcxcod, m.cxmv_d_conc;
+
 -- The net movement per company, desk and day.
 create or replace view sd.vw_fech_caixa as
 select m.cxmvempparcod                                                             as cliente_id,

@@ -57,23 +57,21 @@ TConsultaExtrato SQLExtratoMovimentos(const TFiltroExtrato& Filtro)
                          Filtro.CentrosCusto.isEmpty() && Filtro.Conta <= 0 && Filtro.Parceiro <= 0 &&
                          Filtro.Documento.isEmpty() && !(Filtro.ValorDe && Filtro.ValorAte) && Filtro.Verificados == 0;
     // The opening balance of each day of a desk: the running sum of its earlier days (of the chosen desks only), from
-    // the movements' own signed values, summed by desk and day alone.
-    QString saldo = QStringLiteral("with dias as (select caixa_id, dtconc as dtmov, sum(vlnat) as vlmov");
-    if (porDias)
-        saldo += QStringLiteral(", sum(case when natureza = 'CREDITO' then vl else 0 end) as entrada, "
-                                "sum(case when natureza = 'DEBITO' then vl else 0 end) as saida");
-    saldo += QStringLiteral(" from sd.vw_cxmv_dados where dtconc is not null");
+    // the day sums of the movements and their accounts (the listed movements' names are not needed there).
+    QString saldo = QStringLiteral("with dias as (select caixa_id, dtmov, vlmov, vlentrada from sd.vw_cxmv_dia");
     if (!Filtro.Caixas.isEmpty()) {
         c.Parametros << ListaInteiros(Filtro.Caixas);
-        saldo += QStringLiteral(" and caixa_id = any(cast(:0 as integer[]))");
+        saldo += QStringLiteral(" where caixa_id = any(cast(:0 as integer[]))");
     }
     saldo += QStringLiteral(
-        " group by caixa_id, dtconc), "
+        "), "
         "saldo as (select caixa_id, dtmov, sum(vlmov) over (partition by caixa_id order by dtmov rows between "
         "unbounded preceding and current row) - vlmov as vlsaldoinicial from dias), ");
     if (porDias) {
+        // A day's debits are its credits less its net.
         c.Parametros << Filtro.De << Filtro.Ate;
-        saldo += QStringLiteral("totais as (select sum(vlmov) as vlnat, sum(entrada) as entrada, sum(saida) as saida "
+        saldo += QStringLiteral("totais as (select sum(vlmov) as vlnat, sum(vlentrada) as entrada, "
+                                "sum(vlentrada) - sum(vlmov) as saida "
                                 "from dias where dtmov between cast(:%1 as date) and cast(:%2 as date)) ")
                      .arg(c.Parametros.size() - 2)
                      .arg(c.Parametros.size() - 1);
