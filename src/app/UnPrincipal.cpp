@@ -643,10 +643,13 @@ bool TFormPrincipal::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::KeyRelease) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         bool enter = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
-        if (enter && !static_cast<QKeyEvent*>(evento)->isAutoRepeat()) {
+        // Only the boxes' own release counts: the window's copy of it (a real display hands the release to the
+        // window first) leaves the noted press alone.
+        if (enter && !static_cast<QKeyEvent*>(evento)->isAutoRepeat()
+            && (objeto == EditAtalho || objeto == EditBusca || objeto == EditLimRotinas)) {
             enter = m_enterPressionado == objeto;
             m_enterPressionado = nullptr;
-            if (!enter && (objeto == EditAtalho || objeto == EditBusca || objeto == EditLimRotinas))
+            if (!enter)
                 return true; // the Enter of another window
         }
         if (objeto == EditAtalho || objeto == EditBusca) {

@@ -239,6 +239,13 @@ TEST_F(PrincipalTest, TheEnterThatClosedAMessageDoesNotRunTheBoxBehind)
     }
     QTest::keyClick(j->EditAtalho, Qt::Key_Return);
     EXPECT_EQ(respostas.Ultima().mensagem, "Não foi possível encontrar a rotina 9999");
+    // Typed at the window, as a display delivers it: the window gets its own copy of the release before the box.
+    respostas.Responder(mrOk);
+    MostrarAtiva(j);
+    j->EditAtalho->setText(QStringLiteral("8888"));
+    j->EditAtalho->setFocus();
+    QTest::keyClick(j->windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(respostas.Ultima().mensagem, "Não foi possível encontrar a rotina 8888");
     delete j;
 }
 
