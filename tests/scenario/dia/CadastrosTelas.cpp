@@ -10,7 +10,6 @@
 #include "framework/widgets/ControlesDados.h"
 #include "fiscalbooks/taxrules/UnFormGT.h"
 #include "fiscalbooks/taxrules/UnFormTribPro.h"
-#include "fiscalbooks/taxrules/UnRegistrosTributarios.h"
 #include "fiscalbooks/taxrules/UnTribEmpTransf.h"
 #include "invoicing/billing/UnFormEL.h"
 
@@ -226,17 +225,6 @@ int TDiaDistribuidora::grupoTributacao(const QString& descricao, const QString& 
     Digitar(f.get(), "DBEditNCCST", cst);
     Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("grupo de tributação %1").arg(descricao));
     return f->QueryCadastro[u"gtcod"].AsInteger();
-}
-
-void TDiaDistribuidora::ncm(const QString& numero, const QString& descricao)
-{
-    TNoEscritorio escritorio;
-    TOperadorDia operador;
-    auto f = Tela<TFormNCM>("formncm");
-    Clicar(f.get(), "tbNovo");
-    Digitar(f.get(), "DBEdit2", numero);
-    Digitar(f.get(), "DBEdit1", descricao);
-    Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("NCM ") + numero);
 }
 
 // "Tributação" (TFormTrib, "formtrib"): "Selecionar", "Alterar", for each NCM its rows from São Paulo to each state

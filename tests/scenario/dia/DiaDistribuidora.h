@@ -173,8 +173,6 @@ protected:
     // A tax group typed on "Manutenção de Grupos de Tributações": the same rate, CFOP and CST 000 (national goods,
     // taxed in full), no base reduction and the base on the operation's value for contributors and others; its code.
     int grupoTributacao(const QString& descricao, const QString& aliquota, const QString& cfop);
-    // An NCM typed on "Manutenção de NCM".
-    void ncm(const QString& numero, const QString& descricao);
     // On "Tributação": each NCM's sales from São Paulo to each state given the group; the rows kept.
     void tributacaoPorNCM(const QStringList& ncms, const QList<std::pair<QString, int>>& grupoPorUF);
     void comissoesProdutos(int categoriaRepresentante, const QList<int>& categoriasProduto, double taxa);

@@ -10,6 +10,7 @@
 #include "products/record/UnFormProdutoAlternativo.h"
 #include "products/registers/UnCadastrosProduto.h"
 #include "crm/commissions/UnFormCategoriasComissao.h"
+#include "fiscalbooks/taxrules/UnRegistrosTributarios.h"
 #include "sales/datamodule/UnDMVen.h"
 #include "registers/small/UnFormApp.h"
 #include "registers/small/UnFormTipoForn.h"
@@ -84,10 +85,6 @@ void TDiaDistribuidora::cadastrarProdutos()
         TDMVen vendas;
         m_categoriaProduto = CadastroVen("formce", QStringLiteral("GERAL"), operador, {{"DBEdit2", QStringLiteral("G")}});
     }
-
-    // The products' two NCMs on their register, so the taxation by NCM lists them.
-    ncm(QStringLiteral("10063021"), QStringLiteral("ARROZ PARBOILIZADO POLIDO"));
-    ncm(QStringLiteral("07133319"), QStringLiteral("FEIJAO COMUM"));
 
     // The brand, the department, the box's unit (the unit 'UN' comes with the installation), the application.
     const QString marca = Cadastrar("formmarca", {{"DBEdit1", QStringLiteral("ORVANE")}}, operador,
@@ -191,7 +188,18 @@ void TDiaDistribuidora::cadastrarProdutos()
         }
     }
 
-    // The taxation by the products' NCM from São Paulo to each book's state.
+    // The products' two NCMs on their register (the installation brings none; the taxation lists the registered
+    // ones), then the taxation by NCM from São Paulo to each book's state.
+    {
+        auto f = Tela<TFormNCM>("formncm");
+        for (const auto& [ncm, descricao] : {std::pair{"10063021", "ARROZ SEMIBRANQUEADO OU BRANQUEADO, POLIDO"},
+                                             std::pair{"07133319", "FEIJAO COMUM, SECO, EM GRAOS"}}) {
+            Clicar(f.get(), "tbNovo");
+            Digitar(f.get(), "DBEdit2", QString::fromLatin1(ncm));
+            Digitar(f.get(), "DBEdit1", QString::fromLatin1(descricao));
+            Gravar(f.get(), f->QueryCadastro, operador, QStringLiteral("NCM ") + QString::fromLatin1(ncm));
+        }
+    }
     tributacaoPorNCM({QStringLiteral("10063021"), QStringLiteral("07133319")},
                      {{QStringLiteral("SP"), m_grupoEstado}, {QStringLiteral("RJ"), m_grupoInterestadual}});
 

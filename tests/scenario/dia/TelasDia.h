@@ -272,15 +272,16 @@ inline QString Cadastrar(const char* menu, std::initializer_list<std::pair<const
 }
 
 // One row typed on a register of the sales data module (activity branch, square, route, commission categories)
-// opened by its menu key: its code. The sales data module must be up, as the program's start-up makes it.
+// opened by its menu key, its description and what else the register asks (`outros`: edit and text): its code. The
+// sales data module must be up, as the program's start-up makes it.
 inline int CadastroVen(const char* menu, const QString& descricao, TOperadorDia& operador,
                        std::initializer_list<std::pair<const char*, QString>> outros = {})
 {
     auto f = TelaDoMenu<TFormCadastroVen>(menu);
     Clicar(f.get(), "tbNovo");
     Digitar(f.get(), "DBEdit1", descricao);
-    for (const auto& [campo, texto] : outros)
-        Digitar(f.get(), campo, texto);
+    for (const auto& [nome, texto] : outros)
+        Digitar(f.get(), nome, texto);
     Gravar(f.get(), f->Query(), operador, descricao);
     return f->Query().Fields(0).AsInteger();
 }
