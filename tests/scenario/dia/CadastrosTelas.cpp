@@ -1,19 +1,25 @@
 // Registers the day and the weeks type on their screens instead of SQL, shared by every week: the invoice numbering
 // of a layout and the moving of an operation between layouts, the tax groups and the taxation by NCM, the
-// representatives' commission rates per product category and the transfer taxation of a pair of companies.
+// representatives' commission rates per product category, the transfer taxation of a pair of companies and the
+// users' rights on routines of the menu panel.
 #include "DadosDia.h"
 #include "DiaDistribuidora.h"
 #include "OperadorDia.h"
 #include "TelasDia.h"
 
+#include "config/UnFormUsr.h"
 #include "crm/commissions/UnFormCRCE.h"
+#include "framework/data/EventosConsulta.h"
 #include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/EventosFormulario.h"
 #include "fiscalbooks/taxrules/UnFormGT.h"
 #include "fiscalbooks/taxrules/UnFormTribPro.h"
 #include "fiscalbooks/taxrules/UnTribEmpTransf.h"
 #include "invoicing/billing/UnFormEL.h"
 
+#include <QListWidget>
 #include <QScopeGuard>
+#include <QTreeWidget>
 
 namespace tavoren::cenario {
 
@@ -91,6 +97,49 @@ void TDiaDistribuidora::numeracaoNotas(int layout, int numero, const QString& se
                                      .arg(layout)
                                      .arg(gravada, operador.mensagens.join(QStringLiteral(" / ")))
                                      .toStdString());
+}
+
+void TDiaDistribuidora::MarcarRotinas(TFormUsr* f, const QStringList& rotinas)
+{
+    for (const QString& rotina : rotinas) {
+        // The node's caption as the tree shows it: the routine's shortcut and its name on the menu panel.
+        const QString legenda =
+            AbrirConsultaValor(QStringLiteral("select menuatalho || '-' || menudes from menu where menuform = :0 and "
+                                              "menuativo = 'S' order by menucod limit 1"),
+                               rotina)
+                .toString();
+        const QList<QTreeWidgetItem*> nos =
+            f->TreeView1->findItems(legenda, Qt::MatchExactly | Qt::MatchRecursive);
+        if (legenda.isEmpty() || nos.size() != 1)
+            throw std::runtime_error(QStringLiteral("rotina %1 (\"%2\") %3 vez(es) na árvore do cadastro de usuários")
+                                         .arg(rotina, legenda)
+                                         .arg(nos.size())
+                                         .toStdString());
+        f->TreeView1->setFocus();
+        f->TreeView1->setCurrentItem(nos.first());
+        if (!NoMarcado(nos.first()))
+            QTest::keyClick(f->TreeView1, Qt::Key_Space);
+        if (!NoMarcado(nos.first()))
+            throw std::runtime_error(QStringLiteral("rotina %1 não marcada no cadastro de usuários").arg(rotina).toStdString());
+        for (int i = 0; i < f->ChkListUsu->count(); ++i)
+            f->ChkListUsu->item(i)->setCheckState(Qt::Checked);
+    }
+}
+
+void TDiaDistribuidora::direitosRotinas(const QByteArray& login, const QStringList& rotinas)
+{
+    TNoEscritorio escritorio;
+    TOperadorDia operador;
+    auto f = Tela<TFormUsr>("formusr");
+    EscolherRegistro(operador, QStringLiteral("usulogin"), QString::fromLatin1(login));
+    Clicar(f.get(), "tbBuscar");
+    if (f->QueryUsr[u"usulogin"].AsString() != QLatin1String(login))
+        throw std::runtime_error(QStringLiteral("usuário %1 não encontrado no cadastro: %2")
+                                     .arg(QString::fromLatin1(login), operador.mensagens.join(QStringLiteral(" / ")))
+                                     .toStdString());
+    Clicar(f.get(), "tbAlterar");
+    MarcarRotinas(f.get(), rotinas);
+    Gravar(f.get(), f->QueryUsr, operador, QStringLiteral("direitos de ") + QString::fromLatin1(login));
 }
 
 // The operator who, asked what to do with a row already listed, removes it ("&Excluir", then sure).

@@ -26,6 +26,7 @@ class QTemporaryFile;
 namespace tavoren {
 class TDataSet;
 class TQuery;
+class TFormUsr;
 }
 namespace tavoren::test {
 class AmbienteNFeTeste;
@@ -170,6 +171,11 @@ protected:
                                const QString& fantasia, const QString& rua, bool filial);
     // An operation moved to print with another layout (its invoices numbered in that layout's series).
     void moverOperacao(int operacao, int layout);
+    // The rights on routines of the menu panel given on the users' register ("formusr"): the user found by "&Buscar",
+    // "&Alterar", each routine's node in the menu tree marked (one already marked left so) with "Alterar", "Incluir"
+    // and "Excluir" ticked, "&Gravar". `MarcarRotinas` marks them on the register already in edit.
+    static void direitosRotinas(const QByteArray& login, const QStringList& rotinas);
+    static void MarcarRotinas(TFormUsr* f, const QStringList& rotinas);
     // A tax group typed on "Manutenção de Grupos de Tributações": the same rate, CFOP and CST 000 (national goods,
     // taxed in full), no base reduction and the base on the operation's value for contributors and others; its code.
     int grupoTributacao(const QString& descricao, const QString& aliquota, const QString& cfop);

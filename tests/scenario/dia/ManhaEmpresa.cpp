@@ -241,8 +241,11 @@ void TDiaDistribuidora::empresa()
             Digitar(f.get(), "DBEdit2", pessoas[i].login);
             Digitar(f.get(), "EditSenha", pessoas[i].senha);
             Digitar(f.get(), "EditConfirmaSenha", pessoas[i].senha);
-            if (i == 3)
+            if (i == 3) {
                 Componente<TDBComboBox>(f.get(), "DBComboPerfil")->Escolher(1);
+                // The supervisor concedes the orders' discount requests.
+                MarcarRotinas(f.get(), {QStringLiteral("formautorizdescespecial")});
+            }
             Componente(f.get(), "DBGridUsuEmp"); // the companies' page
             if (!f->QUsuEmp.Locate(QStringLiteral("parcod"), 1))
                 throw std::runtime_error("empresa 1 fora da lista do usuário");
@@ -312,8 +315,7 @@ void TDiaDistribuidora::empresa()
                  .arg(m_pessoas[i].funcionario)
                  .arg(m_pessoas[i].sessao);
     }
-    s += QStringLiteral("insert into priv values ('%1', 'formautorizdescespecial', 'S', 'S', 'S'), "
-                        "('%1', 'vencarpv', 'S', 'S', 'S');")
+    s += QStringLiteral("insert into priv values ('%1', 'vencarpv', 'S', 'S', 'S');")
              .arg(QString::fromLatin1(supervisora().login));
     TQuery{s}.ExecSQL();
 }

@@ -69,11 +69,9 @@ void TSemanaDistribuidora::vendaCupomECF()
     if (!m_impressora)
         return;
     const TCronometro cronometro(m_cuponsMs);
-    // The coupon sale's right for its cashier (the users screen marks only the menu panel's routines).
+    // The coupon sale's routine given to its cashier on the users' register.
     const TEstacaoDia caixaVenda = operadora(0);
-    TQuery{QStringLiteral("insert into priv values ('%1', 'formecf', 'S', 'S', 'S')")
-               .arg(QString::fromLatin1(caixaVenda.login))}
-        .ExecSQL();
+    direitosRotinas(caixaVenda.login, {QStringLiteral("formecf")});
     EntrarComoPessoa(caixaVenda.login, caixaVenda.funcionario, caixaVenda.sessao);
     TOperadorDia operador;
     // The sale to an individual on the coupon operation, in cash at sight, two products typed by code.

@@ -39,6 +39,7 @@
 #include "goods/entry/UnFormNF.h"
 #include "invoicing/outgoing/UnManNFSai.h"
 #include "invoicing/outgoing/UnOutrasNFEs.h"
+#include "invoicing/returns/UnTDVNF.h"
 #include "goods/utilitybills/UnFormNFEntradaAguaEnergiaGas.h"
 #include "products/record/UnFormProServ.h"
 #include "framework/routines/UnFormImpressoras.h"
@@ -1016,10 +1017,8 @@ void TSemanaDistribuidora::separarPorPedido()
         Marcar(f, "DBCheckBox6", true); // "Mapear Por Pedido"
         Clicar(f, "confcarregpvsta_1"); // orders "AA" with their map, on no load
     });
-    // The routine is not on the menu panel the users screen marks (as the day's sales routines).
-    TQuery{QStringLiteral("insert into priv values ('%1', 'formmapped', 'S', 'S', 'S'), ('%1', 'formcar', 'S', 'S', 'S')")
-               .arg(QString::fromLatin1(supervisora().login))}
-        .ExecSQL();
+    // The supervisor separates and loads: both routines marked for her on the users' register.
+    direitosRotinas(supervisora().login, {QStringLiteral("formmapped"), QStringLiteral("formcar")});
 }
 
 // The day's approved orders on "Separação por Pedido": every one the list offers marked (an order of a workstation
@@ -1118,11 +1117,8 @@ void TSemanaDistribuidora::usarConferenciaCega(bool usar)
                                   "from conf where confempparcod = 1")),
              usar ? QStringLiteral("S:1:0") : QStringLiteral("N:1:0"));
     if (usar)
-        TQuery{QStringLiteral("insert into priv values ('%1', 'formimprmapacoleta', 'S', 'S', 'S'), ('%1', "
-                              "'formlancconfcega', 'S', 'S', 'S'), ('%1', 'formconfcega', 'S', 'S', 'S') on conflict "
-                              "do nothing")
-                   .arg(QString::fromLatin1(supervisora().login))}
-            .ExecSQL();
+        direitosRotinas(supervisora().login, {QStringLiteral("formimprmapacoleta"), QStringLiteral("formlancconfcega"),
+                                              QStringLiteral("formconfcega")});
 }
 
 // The day's first load, assembled while the check is in use, waits for its release. Its separation map printed on
@@ -1575,24 +1571,36 @@ void TSemanaDistribuidora::devolverCarga()
                              QVariantList{fornecedor, compra->nota})));
         return;
     }
-    // What has no register screen yet: the return operation and its layout, the reason, the PIS/COFINS CST a return
-    // of a credited entry takes; its numbering is typed on the numbering screen.
+    // What has no register screen yet: the returns' layout and the PIS/COFINS CST a return of a credited entry takes.
     TQuery{QStringLiteral(
-               "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfcfopcode, "
-               "opnfcfopcodi) values (%1, 'DEVOLUCAO A FORNECEDOR', 'S', 'A', 'DF', 'GC', 'NF', 5202, 6202);"
-               "insert into cfop (cfopcod, cfopdes, cfopnat) values (5202, 'DEVOLUCAO DE COMPRA', 'S'), (6202, "
-               "'DEVOLUCAO INTERESTADUAL', 'S') on conflict (cfopcod) do nothing;"
-               "insert into lay (laycod, laydes) values (62, 'DEVOLUCOES A FORNECEDOR') on conflict do nothing;"
-               "insert into tdvnf (tdvnf_id, tdvnf_descricao, tdvnf_penalidade, tdvnf_trataavaria) values (41, "
-               "'MERCADORIA EM EXCESSO', 0, 'N') on conflict do nothing;"
+               "insert into lay (laycod, laydes) values (62, 'DEVOLUCOES A FORNECEDOR') on conflict (laycod) do update "
+               "set laydes = excluded.laydes;"
                "insert into cstpiscofins (cstpiscofins_cod, cstpiscofins_regtribcod, cstpiscofins_nat, "
                "cstpiscofins_cstdevol) select c.cod, empregtribcod, c.nat, c.devol from emp, (values ('50', 'E', '98'), "
                "('98', 'S', null)) c(cod, nat, devol) where empparcod = 1 on conflict (cstpiscofins_cod, "
                "cstpiscofins_regtribcod) do update set cstpiscofins_cstdevol = coalesce(cstpiscofins.cstpiscofins_cstdevol, "
-               "excluded.cstpiscofins_cstdevol)")
-               .arg(m_operacaoDevolucao)}
+               "excluded.cstpiscofins_cstdevol)")}
         .ExecSQL();
-    numeracaoNotas(62, 0, QStringLiteral("8"), {m_operacaoDevolucao});
+    // The returns' numbering on the numbering screen, then the return's operation on its register (an exit of own
+    // issue, no account made, the returns' CFOPs the installation brings, printing with the returns' layout) and its
+    // reason on "Motivos de Devolução de Nota Fiscal".
+    numeracaoNotas(62, 0, QStringLiteral("8"));
+    cadastrarOperacoesFiscais({{m_operacaoDevolucao, QStringLiteral("DEVOLUCAO A FORNECEDOR"), QStringLiteral("DF"),
+                                QStringLiteral("NF"), m_contaCompras, QStringLiteral("62"), 1, 2, [](QWidget* f) {
+                                    Marcar(f, "DBCheckCpr", false);
+                                    Marcar(f, "DBCheckEmissaoPropria", true);
+                                    Digitar(f, "DBEditCFOPE", QStringLiteral("5202"));
+                                    Digitar(f, "DBEditCFOPI", QStringLiteral("6202"));
+                                }}});
+    {
+        TOperadorDia operador;
+        auto motivo = Tela<TFormTDVNF>("formtdvnf");
+        Clicar(motivo.get(), "tbNovo");
+        Digitar(motivo.get(), "DBEdit1", QStringLiteral("MERCADORIA EM EXCESSO"));
+        Digitar(motivo.get(), "DBEdit2", QStringLiteral("0"));
+        Gravar(motivo.get(), motivo->QueryCadastro, operador, QStringLiteral("motivo de devolução"));
+        m_motivoDevolucao = motivo->QueryCadastro[u"tdvnf_id"].AsInteger();
+    }
     // The supplier's own code of the product, which its map names (kept when its register already holds one).
     QString codigoFornecedor = escolha.value(1).toString();
     if (codigoFornecedor.isEmpty()) {
@@ -1627,7 +1635,7 @@ void TSemanaDistribuidora::devolverCarga()
     }
     Clicar(f, "tbNovo");
     for (const auto& [edit, codigo] : {std::pair{f->EditOpnfCod, m_operacaoDevolucao}, std::pair{f->EditFornCod, fornecedor},
-                                       std::pair{f->EdittdvnfCod, 41}}) {
+                                       std::pair{f->EdittdvnfCod, m_motivoDevolucao}}) {
         test::Redigitar(edit, QString::number(codigo));
         f->memoObs->setFocus(); // leaving validates it
     }

@@ -202,6 +202,7 @@ protected:
     QString m_titulosFolha;   // its payables: count, total, status
     QString m_pagoComCheque;                      // their statuses after the payment ("RN BA")
     int m_operacaoDevolucao = 960; // returns to suppliers
+    int m_motivoDevolucao = 0;     // their reason (tdvnf), typed with the first return
     int m_devolvidas = 0;          // units the load returned
     QString m_devolucao;           // the return's product and source entry
     int m_cargaNotas = 0, m_expedidas = 0, m_romaneios = 0; // the load built from invoices, loads expedited, manifests

@@ -232,7 +232,7 @@ void TSemanaDistribuidora::devolverParte()
             f->Mnfobs->setFocus(); // leaving validates it
         }
         Clicar(f, "bbLnf");
-        test::Redigitar(f->DBEdit24, QStringLiteral("41"));
+        test::Redigitar(f->DBEdit24, QString::number(m_motivoDevolucao));
         f->Mnfobs->setFocus();
         if (!f->QueryNFI.Locate(QStringLiteral("nfiprocod"), produto))
             throw std::runtime_error(QStringLiteral("a entrada %1 não listou o produto %2 (%3)")
