@@ -123,6 +123,77 @@ TEST(ConferenciaFechamento, TheCfopBookIsReadAndACopyWithOnePlantedFaultIsRefuse
     }
 }
 
+// An REA as its screen writes it: three debit groups (one without an item), one credit, the net.
+QStringList LivroREA()
+{
+    const auto linha = [](const char* mes, const char* cfop, const char* item, const char* base, const char* icms) {
+        return u"|       "_s + QString::fromLatin1(mes) + u"        |       "_s + QString::fromLatin1(cfop) +
+               u"        |      "_s + QString::fromLatin1(item).leftJustified(9) + u"|"_s +
+               QString::fromLatin1(base).rightJustified(27) + u"   |"_s + QString::fromLatin1(icms).rightJustified(27) +
+               u"   |"_s;
+    };
+    const auto resumo = [](const char* rotulo, const char* base, const char* icms) {
+        return u"|"_s + QString::fromLatin1(rotulo).rightJustified(58) + u"|"_s +
+               QString::fromLatin1(base).rightJustified(27) + u"   |"_s + QString::fromLatin1(icms).rightJustified(27) +
+               u"   |"_s;
+    };
+    const QString separador = u"|"_s + QString(120, u'-') + u"|"_s;
+    const QString titulos = u"|       Mes/Ano        |       CFOP        |     Item      |       Base de Cálculo        |"
+                            u"          ICMS (REA)          |"_s;
+    return {QString(122, u'-'),
+            u"| Folha : 000001                                     Mes ou periodo/Ano : 01/11/2026 a 30/11/2026 |"_s,
+            separador, u"|   D E B I T O   |"_s, separador, titulos, separador,
+            linha("11/2026", "5102", "10", "300,50", "6,01"),
+            linha("11/2026", "5102", "9", "50,00", "0,50"),
+            linha("11/2026", "6102", "", "1.000,25", "0,00"),
+            separador, resumo("Debito : ", "1.350,75", "6,51"),
+            separador, u"|   C R E D I T O   |"_s, separador, titulos, separador,
+            linha("11/2026", "1202", "10", "40,00", "0,80"),
+            separador, resumo("Credito : ", "40,00", "0,80"),
+            separador, resumo("TOTAL : ", "1.310,75", "5,71"),
+            QString(122, u'=')};
+}
+
+TEST(ConferenciaFechamento, TheREAIsReadAndACopyWithOnePlantedFaultIsRefused)
+{
+    QStringList faltas;
+    const TLivroREA rea = LerREA(Arquivo(LivroREA()), faltas);
+    EXPECT_EQ(faltas.join(u'|'), QString());
+    EXPECT_EQ(rea.debitos, (QStringList{"11/2026 5102 10 30050 601", "11/2026 5102 9 5000 50", "11/2026 6102 100025 0"}));
+    EXPECT_EQ(rea.creditos, QStringList{u"11/2026 1202 10 4000 80"_s});
+    EXPECT_EQ(QStringLiteral("%1 %2").arg(rea.base).arg(rea.icms), u"131075 571"_s);
+    const auto linhaCom = [](const QStringList& l, const QString& texto) {
+        for (int i = 0; i < l.size(); ++i)
+            if (l[i].contains(texto))
+                return i;
+        return -1;
+    };
+    const struct {
+        const char* caso;
+        std::function<void(QStringList&)> mudar;
+        const char* falta;
+    } casos[] = {
+        {"a debit's ICMS a cent off", [&](QStringList& l) { l[linhaCom(l, u"6,01"_s)].replace(u"6,01"_s, u"6,02"_s); },
+         "\"Debito :\" is 135075 / 651, its rows make 135075 / 652"},
+        {"the credit left out", [&](QStringList& l) { l.removeAt(linhaCom(l, u"1202"_s)); },
+         "\"Credito :\" is 4000 / 80, its rows make 0 / 0"},
+        {"the net not the debits less the credits",
+         [&](QStringList& l) { l[linhaCom(l, u"TOTAL"_s)].replace(u"1.310,75"_s, u"1.390,75"_s); },
+         "\"TOTAL :\" is 139075 / 571, its rows make 131075 / 571"},
+        {"no net", [&](QStringList& l) { l.removeAt(linhaCom(l, u"TOTAL"_s)); }, "0 lines \"TOTAL :\""},
+        {"an amount unreadable", [&](QStringList& l) { l[linhaCom(l, u"1.000,25"_s)].replace(u"1.000,25"_s, u"1.000.25"_s); },
+         "11/2026 6102: \"1.000.25\" / \"0,00\" is no amount"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QStringList livro = LivroREA();
+        c.mudar(livro);
+        faltas.clear();
+        LerREA(Arquivo(livro), faltas);
+        EXPECT_TRUE(faltas.contains(QString::fromLatin1(c.falta))) << faltas.join(u'|').toStdString();
+    }
+}
+
 // A critique as the confrontation writes it: the differences' two rows per note, a note under each missing heading.
 TEST(ConferenciaFechamento, TheCritiqueNamesEachNoteUnderItsHeadingOnce)
 {

@@ -138,6 +138,66 @@ QStringList LerLivroCFOP(const QByteArray& arquivo, QStringList& faltas)
     return grupos;
 }
 
+TLivroREA LerREA(const QByteArray& arquivo, QStringList& faltas)
+{
+    TLivroREA r;
+    bool credito = false;
+    qint64 secao[2] = {}, debito[2] = {}, creditos[2] = {};
+    QStringList resumos;
+    const auto valores = [&](const QString& onde, const QString& base, const QString& icms, qint64 (&v)[2]) {
+        if (!Centavos(base, v[0]) || !Centavos(icms, v[1])) {
+            faltas << QStringLiteral("%1: \"%2\" / \"%3\" is no amount").arg(onde, base.trimmed(), icms.trimmed());
+            return false;
+        }
+        return true;
+    };
+    for (const QString& linha : TextoDeWindows1252(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        if (linha.contains(u"C R E D I T O"))
+            credito = true;
+        const QStringList c = linha.split(u'|');
+        if (c.size() == 7 && c[1].trimmed() != u"Mes/Ano") {
+            QStringList grupo{c[1].trimmed(), c[2].trimmed(), c[3].trimmed()};
+            grupo.removeAll(QString());
+            qint64 v[2] = {};
+            if (!valores(grupo.join(u' '), c[4], c[5], v))
+                continue;
+            secao[0] += v[0];
+            secao[1] += v[1];
+            grupo << QString::number(v[0]) << QString::number(v[1]);
+            (credito ? r.creditos : r.debitos) << grupo.join(u' ');
+        } else if (const QString rotulo = c.value(1).trimmed();
+                   c.size() == 5 && (rotulo == u"Debito :" || rotulo == u"Credito :" || rotulo == u"TOTAL :")) {
+            qint64 v[2] = {};
+            if (!valores(rotulo, c[2], c[3], v))
+                continue;
+            resumos << rotulo;
+            qint64 esperado[2] = {secao[0], secao[1]};
+            if (rotulo == u"Debito :") {
+                std::copy(std::begin(secao), std::end(secao), std::begin(debito));
+            } else if (rotulo == u"Credito :") {
+                std::copy(std::begin(secao), std::end(secao), std::begin(creditos));
+            } else {
+                esperado[0] = debito[0] - creditos[0];
+                esperado[1] = debito[1] - creditos[1];
+                r.base = v[0];
+                r.icms = v[1];
+            }
+            if (v[0] != esperado[0] || v[1] != esperado[1])
+                faltas << QStringLiteral("\"%1\" is %2 / %3, its rows make %4 / %5")
+                              .arg(rotulo)
+                              .arg(v[0])
+                              .arg(v[1])
+                              .arg(esperado[0])
+                              .arg(esperado[1]);
+            secao[0] = secao[1] = 0;
+        }
+    }
+    for (const char* rotulo : {"Debito :", "Credito :", "TOTAL :"})
+        if (resumos.count(QLatin1String(rotulo)) != 1)
+            faltas << QStringLiteral("%1 lines \"%2\"").arg(resumos.count(QLatin1String(rotulo))).arg(QLatin1String(rotulo));
+    return r;
+}
+
 QMap<QString, QStringList> NotasCriticadas(const QByteArray& relatorio)
 {
     QMap<QString, QStringList> notas;

@@ -1,7 +1,7 @@
 #pragma once
 // The month's end fiscal files read back by the month (tests/scenario/dia/FechamentoFiscalMes.cpp), written from
-// their record rules and never from their writers: the ROI file, the text book by CFOP and the confrontation's
-// critique report. Each checker returns what it found wrong, one text per fault; an empty list means the file holds.
+// their record rules and never from their writers: the ROI file, the text book by CFOP, the REA and the
+// confrontation's critique report. Each checker returns what it found wrong, one text per fault; an empty list means the file holds.
 
 #include <QByteArray>
 #include <QMap>
@@ -18,6 +18,16 @@ QStringList ConferirROI(const QByteArray& arquivo);
 // rate as printed, amounts in cents), and in `faltas` a missing or unreadable total line or one whose columns are
 // not the sums of the rows.
 QStringList LerLivroCFOP(const QByteArray& arquivo, QStringList& faltas);
+
+// The REA by month, CFOP and item as its desktop file holds it: each group row of the debits and of the credits as
+// "MM/YYYY cfop item base icms" (amounts in cents, an empty item leaving no blank of its own), and the net of its
+// "TOTAL :" line. In `faltas` an unreadable amount, and a missing "Debito :", "Credito :" or "TOTAL :" line or one
+// that is not the sum of its section's rows (the total: the debits less the credits).
+struct TLivroREA {
+    QStringList debitos, creditos;
+    qint64 base = 0, icms = 0;
+};
+TLivroREA LerREA(const QByteArray& arquivo, QStringList& faltas);
 
 // The notes the confrontation's critique report names under each of its headings ("DIVERGENCIA DE VALORES",
 // "NOTA NAO ENCONTRADA NO ARQUIVO", ...), each as "number/series", in the order of the report, once each.

@@ -4,6 +4,7 @@
 // (the file stays whole, the run after writes the month), the electronic fiscal book, each file checked by the
 // fiscal files' checkers and its totals per CFOP and rate against the month's invoices, and the month's REA from
 // its menu routine to the desktop file, its groups per month, CFOP and REA item against the month's invoice items.
+#include "ConferenciaFechamento.h"
 #include "EstacaoImpressora.h"
 #include "MesDistribuidora.h"
 #include "OperadorDia.h"
@@ -552,12 +553,6 @@ void TMesDistribuidora::livroEletronico()
 
 // ---- The REA.
 
-// An amount of the REA's lines ("1.234,56", "-0,50") in cents.
-static qint64 CentavosREA(QString texto)
-{
-    return texto.remove(u'.').remove(u',').trimmed().toLongLong();
-}
-
 // "REA - por Item e CFOP" from its routine of the menu panel, "Arquivo": the month's debits (outgoing notes of
 // species NF but adjustments and "DF") and credits (customers' returns) per month, CFOP and REA item, each group's
 // base and ICMS at the item's REA rate, against the month's invoice items with a stock row in the company.
@@ -584,20 +579,10 @@ void TMesDistribuidora::reaMes()
     }
     QFile::copy(arquivo, Artefato(QFileInfo(arquivo).fileName(),
                                   QStringLiteral("o REA do mês por item e CFOP, débitos e créditos, gravado na tela REA")));
-    QStringList debitos, creditos, totais;
-    bool credito = false;
-    for (const QString& l : QString::fromLatin1(texto).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
-        if (l.contains(u"C R E D I T O"))
-            credito = true;
-        const QStringList c = l.split(u'|');
-        if (c.size() == 7 && c[1].trimmed() != u"Mes/Ano")
-            (credito ? creditos : debitos) << QStringLiteral("%1 %2 %3 %4 %5")
-                                                  .arg(c[1].trimmed(), c[2].trimmed(), c[3].trimmed())
-                                                  .arg(CentavosREA(c[4]))
-                                                  .arg(CentavosREA(c[5]));
-        else if (c.size() == 5 && c[1].trimmed() == u"TOTAL :")
-            totais << QString::number(CentavosREA(c[2])) << QString::number(CentavosREA(c[3]));
-    }
+    QStringList faltas;
+    const TLivroREA rea = LerREA(texto, faltas);
+    conferir(QStringLiteral("REA: o arquivo pelas suas regras (resumos e total pelas linhas)"), faltas.join(QStringLiteral(" / ")),
+             QString());
     const auto doBanco = [&](const char* natureza) {
         QStringList r;
         TQuery q{QStringLiteral(
@@ -618,28 +603,23 @@ void TMesDistribuidora::reaMes()
             r << q.Fields(0).AsString().replace(QStringLiteral("  "), QStringLiteral(" "));
         return r;
     };
-    // The item's text empty leaves two blanks in both lists' lines alike.
-    for (QString& l : debitos)
-        l.replace(QStringLiteral("  "), QStringLiteral(" "));
-    for (QString& l : creditos)
-        l.replace(QStringLiteral("  "), QStringLiteral(" "));
     const QStringList bancoDebitos = doBanco("opnfnat = 'S' and opnftopnfcod not in ('AJ', 'DF')");
     const QStringList bancoCreditos = doBanco("opnfnat = 'E' and opnftopnfcod = 'DC'");
     conferir(QStringLiteral("REA: débitos por mês, CFOP e item (base, ICMS) = itens das notas do mês"),
-             debitos.join(QStringLiteral(", ")), bancoDebitos.join(QStringLiteral(", ")));
+             rea.debitos.join(QStringLiteral(", ")), bancoDebitos.join(QStringLiteral(", ")));
     conferir(QStringLiteral("REA: créditos por mês, CFOP e item = itens das devoluções do mês"),
-             creditos.join(QStringLiteral(", ")), bancoCreditos.join(QStringLiteral(", ")));
+             rea.creditos.join(QStringLiteral(", ")), bancoCreditos.join(QStringLiteral(", ")));
     qint64 base = 0, icms = 0;
     for (const QString& l : bancoDebitos)
         base += l.section(u' ', -2, -2).toLongLong(), icms += l.section(u' ', -1).toLongLong();
     for (const QString& l : bancoCreditos)
         base -= l.section(u' ', -2, -2).toLongLong(), icms -= l.section(u' ', -1).toLongLong();
-    conferir(QStringLiteral("REA: total (débitos menos créditos)"), totais.join(u' '),
+    conferir(QStringLiteral("REA: total (débitos menos créditos)"), QStringLiteral("%1 %2").arg(rea.base).arg(rea.icms),
              QStringLiteral("%1 %2").arg(base).arg(icms));
     m_relatorioFechamento << QStringLiteral("REA: %1 linhas, %2 grupos de débito e %3 de crédito; conferido")
                                  .arg(texto.count("\r\n"))
-                                 .arg(debitos.size())
-                                 .arg(creditos.size());
+                                 .arg(rea.debitos.size())
+                                 .arg(rea.creditos.size());
 }
 
 void TMesDistribuidora::conciliarFechamento()
