@@ -4,7 +4,8 @@
 // stays in it, as the fiscal memory keeps every value registered and counts the cancellation apart), the Z's gross
 // sales are the same, its sales per rate those of the coupons still standing, the component reads back the grand
 // total the printer holds, and the month's records 60 made from its memory carry that day and are read into the
-// fiscal books' tables by the program's Sintegra import.
+// fiscal books' tables by the program's Sintegra import. Each make's paper roll and records 60 are kept in the run's
+// artefacts folder.
 
 #include "devices/VUVuECF.h"
 #include "fiscalbooks/printerimports/UnImportacaoSintegraECF.h"
@@ -27,8 +28,11 @@
 #include "tests/support/SwedaSimulada.h"
 #include "tests/support/UranoSimulada.h"
 #include "tests/support/YancoSimulada.h"
+#include "tests/scenario/dia/MesDistribuidora.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -83,7 +87,8 @@ TDia DiaDeCaixa(const TMarca& m, const std::function<void(TImpressoraSimulada&)>
             int codigo = 7890;
             double total = 0;
             for (const TCupomDia& i : itens) {
-                b.ecf.VendeItem(QString::number(++codigo), QStringLiteral("PRODUTO %1").arg(codigo), aliquota,
+                ++codigo;
+                b.ecf.VendeItem(QString::number(codigo), QStringLiteral("PRODUTO %1").arg(codigo), aliquota,
                                 i.quantidade, i.preco);
                 total += std::round(i.quantidade * i.preco * 100) / 100;
             }
@@ -175,11 +180,27 @@ TEST_F(ImpressorasFiscaisDia, UmDiaDeCaixaEmCadaMarca)
         {{"Urano", ecfUrano, "T01", "00"}, [](const TMarca& m) { return DiaDeCaixa<TProtocoloUranoSimulado>(m); }},
         {{"Yanco", ecfYanco, "T01", "01"}, [](const TMarca& m) { return DiaDeCaixa<TProtocoloYancoSimulado>(m); }},
     };
+    const QDir artefatos(cenario::PastaArtefatosExecucao(QStringLiteral("artefatos-impressoras")));
+    std::printf("Artefatos em %s:\n", qPrintable(artefatos.path()));
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.marca.nome);
         const TDia d = c.dia(c.marca);
         EXPECT_EQ(d.falhas, QStringList());
         const TEstadoImpressoraSimulada& e = d.depois;
+        const QString marca = QString::fromLatin1(c.marca.nome).toLower().replace(
+            QRegularExpression(QStringLiteral("[^a-z]+")), QStringLiteral("-"));
+        const std::pair<QString, QByteArray> guardados[] = {
+            {QStringLiteral("bobina-%1.txt").arg(marca), (BobinaImpressora(e).join(u'\n') + u'\n').toUtf8()},
+            {QStringLiteral("sintegra-60-%1.txt").arg(marca), d.sintegra}};
+        for (const auto& [nome, conteudo] : guardados) {
+            QFile f(artefatos.filePath(nome));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(conteudo) == conteudo.size())
+                << qPrintable(f.fileName());
+        }
+        std::printf("%s\n", qPrintable(QStringLiteral("bobina-%1.txt: a bobina do dia pela memória (cupons, cancelamento, "
+                                                      "redução Z) e o que o protocolo imprimiu; sintegra-60-%1.txt: os "
+                                                      "registros 60 da memória")
+                                           .arg(marca)));
         // Three coupons closed, one cancelled afterwards; the grand total holds all three.
         EXPECT_EQ(e.CuponsFechados - d.antes.CuponsFechados, 3);
         EXPECT_EQ(Reais(e.GrandeTotal - d.antes.GrandeTotal), Reais(kVendidos));

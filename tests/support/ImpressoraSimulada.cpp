@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
@@ -473,6 +474,49 @@ std::pair<double, double> BaseICMS(const QString& aliquota, double valor)
 }
 
 } // namespace
+
+QStringList BobinaImpressora(const TEstadoImpressoraSimulada& e)
+{
+    const auto reais = [](double v) { return QString::number(v, 'f', 2).replace(u'.', u','); };
+    const auto quantidade = [](double v) { return QString::number(v, 'f', 3).replace(u'.', u','); };
+    std::vector<const TEstadoImpressoraSimulada::TCupomMemoria*> cupons;
+    for (const auto& c : e.CuponsMemoria)
+        cupons.push_back(&c);
+    std::stable_sort(cupons.begin(), cupons.end(), [](auto* a, auto* b) { return a->COO < b->COO; });
+    QStringList r{QStringLiteral("ECF %1  CNPJ %2  IE %3").arg(e.NumSerie, e.CNPJ, e.IE)};
+    const auto reducao = [&](const TEstadoImpressoraSimulada::TReducaoMemoria& z) {
+        r << QString() << QStringLiteral("REDUCAO Z  %1  CRZ %2  CRO %3  COO %4 A %5")
+                              .arg(z.Dia.toString(QStringLiteral("dd/MM/yyyy")))
+                              .arg(z.CRZ, 4, 10, QChar(u'0'))
+                              .arg(z.CRO, 3, 10, QChar(u'0'))
+                              .arg(z.COOInicial, 6, 10, QChar(u'0'))
+                              .arg(z.COOFinal, 6, 10, QChar(u'0'))
+          << QStringLiteral("  VENDA BRUTA %1  GRANDE TOTAL %2").arg(reais(z.VendaBruta), reais(z.GrandeTotal));
+        for (const auto& [aliquota, v] : z.Aliquotas)
+            r << QStringLiteral("  ALIQUOTA %1  %2").arg(aliquota, reais(v));
+    };
+    std::size_t proxima = 0;
+    for (const auto* c : cupons) {
+        while (proxima < e.ReducoesMemoria.size() && e.ReducoesMemoria[proxima].COOFinal < c->COO)
+            reducao(e.ReducoesMemoria[proxima++]);
+        r << QString() << QStringLiteral("CUPOM FISCAL  COO %1  %2").arg(c->COO, 6, 10, QChar(u'0')).arg(
+                              c->Dia.toString(QStringLiteral("dd/MM/yyyy")));
+        int n = 0;
+        for (const auto& i : c->Itens)
+            r << QStringLiteral("  %1  %2  %3  QTD %4  %5%6")
+                     .arg(++n, 3, 10, QChar(u'0'))
+                     .arg(i.Codigo, i.Aliquota, quantidade(i.Quantidade), reais(i.Valor),
+                          i.Cancelado ? QStringLiteral("  ITEM CANCELADO") : QString());
+        r << QStringLiteral("  TOTAL %1").arg(reais(c->Total));
+        if (c->Cancelado)
+            r << QStringLiteral("  CUPOM CANCELADO  COO %1").arg(c->COO, 6, 10, QChar(u'0'));
+    }
+    while (proxima < e.ReducoesMemoria.size())
+        reducao(e.ReducoesMemoria[proxima++]);
+    if (!e.Impresso.isEmpty())
+        r << QString() << QStringLiteral("-- impresso pelo protocolo --") << e.Impresso;
+    return r;
+}
 
 QByteArray SintegraImpressora(const TEstadoImpressoraSimulada& e, int Mes, int Ano)
 {

@@ -216,6 +216,11 @@ QByteArray SintegraImpressora(const TEstadoImpressoraSimulada& e, int Mes, int A
 bool GravarSintegraImpressora(const TEstadoImpressoraSimulada& e, int Mes, int Ano, const QString& Arquivo);
 // A rate index of the printer as the records write it: "1800", "F", "I", "N".
 QString AliquotaSintegra(const TEstadoImpressoraSimulada& e, const QString& Indice);
+// The printer's paper roll as its memory tells it, in the order of its COO: each coupon with its day, its items (code,
+// rate index, quantity, the item's value; an item cancelled in it so marked), its total and, cancelled afterwards, its
+// cancellation; each daily closing with its CRZ, CRO, COO range, gross sales, grand total and sales per rate. Then
+// what the protocol printed besides (closing texts, report and receipt lines), as it came. Money as "25,90".
+QStringList BobinaImpressora(const TEstadoImpressoraSimulada& e);
 
 } // namespace tavoren::test
 
