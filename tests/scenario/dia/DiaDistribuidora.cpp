@@ -66,7 +66,12 @@ QString TDiaDistribuidora::valor(const QString& sql, const QVariant& parametros)
 {
     TQuery q{sql};
     q.SetParams(parametros);
-    q.Open();
+    try {
+        q.Open();
+    } catch (const std::exception& e) {
+        // The check's statement named with the database's refusal: the evening says which check it was.
+        throw std::runtime_error(std::string(e.what()) + " em: " + sql.simplified().left(200).toStdString());
+    }
     return q.Eof() ? QString() : q.Fields(0).AsString();
 }
 

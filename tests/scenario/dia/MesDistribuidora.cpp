@@ -10,15 +10,19 @@
 
 namespace tavoren::cenario {
 
-TMesDistribuidora::TMesDistribuidora(const pg::ConnectionParams& banco, int volume)
-    : TSemanaDistribuidora(banco, volume)
+QString PastaArtefatosExecucao(const QString& padrao)
 {
-    const QString raiz = qEnvironmentVariableIsSet("TAVOREN_ARTEFATOS")
-                             ? qEnvironmentVariable("TAVOREN_ARTEFATOS")
-                             : QDir::current().absoluteFilePath(QStringLiteral("artefatos-mes"));
-    m_pastaArtefatos =
+    const QString raiz = qEnvironmentVariableIsSet("TAVOREN_ARTEFATOS") ? qEnvironmentVariable("TAVOREN_ARTEFATOS")
+                                                                         : QDir::current().absoluteFilePath(padrao);
+    const QString pasta =
         QDir(raiz).absoluteFilePath(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
-    QDir().mkpath(m_pastaArtefatos);
+    QDir().mkpath(pasta);
+    return pasta;
+}
+
+TMesDistribuidora::TMesDistribuidora(const pg::ConnectionParams& banco, int volume)
+    : TSemanaDistribuidora(banco, volume), m_pastaArtefatos(PastaArtefatosExecucao(QStringLiteral("artefatos-mes")))
+{
 }
 
 TMesDistribuidora::~TMesDistribuidora() = default;
@@ -39,9 +43,11 @@ void TMesDistribuidora::GravarArtefato(const QString& nome, const QString& mostr
 
 void TMesDistribuidora::ExecutarMes()
 {
-    const auto semana = [this](const QString& nome, const std::function<void()>& f) {
+    // A week or an evening's check that throws is told with its name, and the month goes on.
+    QHash<QString, qint64> noites;
+    const auto semana = [&](const QString& nome, const std::function<void()>& f) {
         executarPasso(nome, f, m_semanasMs);
-        ConciliarMes(nome);
+        executarPasso(QStringLiteral("noite de ") + nome, [&] { ConciliarMes(nome); }, noites);
     };
     semana(QStringLiteral("semana 1"), [this] { ExecutarSemana(); });
     semana(QStringLiteral("semana 2"), [this] { SemanaAtendimento(); });
@@ -50,7 +56,8 @@ void TMesDistribuidora::ExecutarMes()
     guardarBobinas();
 }
 
-// Both desks' paper rolls as their printers printed them over the month: items, closings, readings, linked receipts.
+// Both desks' paper rolls over the month: the coupons and closings as each printer's memory keeps them, and what it
+// printed besides (closing texts, readings, linked receipts).
 void TMesDistribuidora::guardarBobinas()
 {
     for (const test::TImpressoraSimulada* impressora : {m_impressora.get(), m_impressoraDaruma.get()}) {
@@ -58,10 +65,11 @@ void TMesDistribuidora::guardarBobinas()
             continue;
         const test::TEstadoImpressoraSimulada e = impressora->Estado();
         GravarArtefato(QStringLiteral("bobina-%1.txt").arg(e.NumSerie),
-                       QStringLiteral("a bobina do ECF %1: %2 linhas, os cupons, as leituras X e a redução Z do mês")
+                       QStringLiteral("a bobina do ECF %1: os %2 cupons e as reduções Z do mês pela sua memória, e o "
+                                      "que imprimiu (fechamentos, leituras, comprovantes)")
                            .arg(e.NumSerie)
-                           .arg(e.Impresso.size()),
-                       e.Impresso);
+                           .arg(e.CuponsMemoria.size()),
+                       test::BobinaImpressora(e));
     }
 }
 

@@ -32,6 +32,10 @@ inline QString TextoTotais(const std::map<QString, qint64>& totais)
     return r.join(QStringLiteral(", "));
 }
 
+// A new folder for one run's artefacts, made under TAVOREN_ARTEFATOS or else the working folder's `padrao`, named by
+// the run's date and time.
+QString PastaArtefatosExecucao(const QString& padrao);
+
 class TMesDistribuidora : public TSemanaDistribuidora {
 public:
     // `volume` as the week's; the later weeks scale their documents by it too.
