@@ -103,6 +103,23 @@ TEST_F(ImportacaoPedidoCestaTela, AProducedOrderBecomesANewOrderOnce)
     EXPECT_EQ(valor("select count(*) from pv where pvcbopcod = 40"), "1");
 }
 
+// A proposal typed without its conditions: the order keeps the plan the client's register gives, the proposal's
+// empty plan and collection type not taken over it.
+TEST_F(ImportacaoPedidoCestaTela, AProposalWithoutConditionsKeepsTheClientsPlan)
+{
+    sql("update cbprop set cbpropplpgcod = null, cbproptccod = null where cbpropcod = 7");
+    respostas.AceitarAvisos();
+    Sessao().Usuario = 0;
+    auto* f = abrir<TFormPVCB>("formpvcb");
+    escolher(40);
+    f->tbImportarOPClick();
+    ASSERT_TRUE(f->Editando) << respostas.TextosMensagens().join('|').toStdString();
+    EXPECT_EQ(f->EditCliente->text(), "50");
+    EXPECT_EQ(f->EditPlano->text(), "3");
+    EXPECT_FALSE(f->EditPlanoDes->text().isEmpty());
+    EXPECT_NE(f->EditCobranca->text(), "0");
+}
+
 TEST_F(ImportacaoPedidoCestaTela, TheInformationPagesAsTheyAreShown)
 {
     respostas.AceitarAvisos();

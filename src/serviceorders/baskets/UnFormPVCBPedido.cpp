@@ -74,10 +74,15 @@ void TFormPVCB::tbImportarOPClick()
         EditRCAExit();
         EditCliente->setText(QString::number(i.Cliente));
         EditClienteExit();
-        EditCobranca->setText(QString::number(i.Cobranca));
-        EditCobrancaExit();
-        EditPlano->setText(QString::number(i.Plano));
-        EditPlanoExit();
+        // A proposal typed without its conditions keeps the client's own, which the client's exit brought.
+        if (i.Cobranca > 0) {
+            EditCobranca->setText(QString::number(i.Cobranca));
+            EditCobrancaExit();
+        }
+        if (i.Plano > 0) {
+            EditPlano->setText(QString::number(i.Plano));
+            EditPlanoExit();
+        }
         MemoObsPed->setPlainText(i.Observacao);
         MemoObsMapa->setPlainText(i.ObservacaoSeparacao);
         MemoObsNF->setPlainText(i.ObservacaoNota);
