@@ -1178,8 +1178,8 @@ void TDiaDistribuidora::conciliarDocumentos()
              QStringLiteral("0"));
     // Every order of the loads invoiced, once.
     conferir(QStringLiteral("pedidos carregados sem nota ou com mais de uma"),
-             valor(QStringLiteral("select count(*) from pv where pvcarcod is not null and (select count(*) from nf "
-                                  "where nfpvcod = pvcod) <> 1")),
+             valor(QStringLiteral("select count(*) from pv where pvcarcod is not null and (select count(*) from "
+                                  "nf_saida where nfpvcod = pvcod) <> 1")),
              QStringLiteral("0"));
     // Stock: what is left of each product is the morning's entry plus the goods entries less what the sales invoices
     // took plus what their cancellations gave back (a sale of an operation that moves no stock, as a future sale,

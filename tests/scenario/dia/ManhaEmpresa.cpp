@@ -282,6 +282,7 @@ void TDiaDistribuidora::empresa()
             Digitar(f.get(), "DBEdit3", QString::fromLatin1(condicao));
             Componente(f.get(), "DBEdit1")->setFocus(); // leaving the condition derives installments and term
             Componente<TDBComboBox>(f.get(), "DBComboBoxColuna")->Escolher(0); // priced in the book's first column
+            Marcar(f.get(), "DBCheckBoxDisp", true); // offered to the orders (the basket order lists only these)
             Gravar(f.get(), f->DM->QPlpg, operador, QStringLiteral("plano ") + QString::fromLatin1(descricao));
             m_planos << f->DM->QPlpg[u"plpgcod"].AsInteger();
         }

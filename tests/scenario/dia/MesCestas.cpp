@@ -3,6 +3,7 @@
 
 #include "OperadorDia.h"
 #include "TelasDia.h"
+#include "finance/registers/UnFormTC.h"
 #include "framework/data/Sessao.h"
 #include "framework/search/FormL.h"
 #include "invoicing/futuresales/UnLNFVF.h"
@@ -97,6 +98,8 @@ void TMesDistribuidora::pedidoCesta()
         operador.janelas.insert(QStringLiteral("FormCestaEPBusca"), [this](QWidget& w) {
             auto& b = static_cast<TFormCestaEPBusca&>(w);
             b.show();
+            b.cbMinhas->setChecked(false);
+            b.Selecionar();
             if (!b.QueryLoc.Locate(QStringLiteral("opcod"), m_ordemCesta))
                 return int(mrCancel);
             b.DBGridBDblClick();
@@ -115,6 +118,10 @@ void TMesDistribuidora::pedidoCesta()
         operador.mensagens.clear();
         f->tbGravarClick();
         delete f.data();
+        if (!operador.mensagens.contains(QStringLiteral("Entrada de produção gravada com sucesso!"))) {
+            falha(QStringLiteral("cesta: entrada de produção não gravada: ") + mensagens());
+            return;
+        }
     }
     // The production's stock rows: each component down by its quantity in the planned baskets, once; the basket up
     // by the baskets produced.
@@ -140,13 +147,31 @@ void TMesDistribuidora::pedidoCesta()
     conferir(QStringLiteral("entrada de produção da cesta (produto:estoque movido:movimentos)"), m_estoqueCesta,
              esperado.join(u' '));
 
+    // The basket order takes a bank slip only where the company's bank slip settings are linked to it: on the
+    // collection types' register the bank slip found, "Alterar", the settings the first week typed, "Gravar".
+    {
+        auto t = Tela<TFormTC>("formtc");
+        EscolherRegistro(operador, QStringLiteral("tccod"), cobranca(2));
+        Clicar(t.get(), "tbBuscar");
+        Clicar(t.get(), "tbAlterar");
+        Digitar(t.get(), "EditBolCod", valor(QStringLiteral("select min(bolcod) from boleto where bolcodban = 237")));
+        Componente(t.get(), "DBEdit1")->setFocus(); // leaving the code validates it
+        Gravar(t.get(), t->QueryCadastro, operador, QStringLiteral("boleto do tipo de cobrança"));
+        conferir(QStringLiteral("cesta: boleto ligado ao tipo de cobrança"),
+                 valor(QStringLiteral("select count(*) from tbe where tbetccod = :0 and tbeempparcod = 1"), cobranca(2)),
+                 QStringLiteral("1"));
+    }
     {
         QPointer<TFormPVCB> f = Abrir<TFormPVCB>("formpvcb");
-        operador.janelas.insert(QStringLiteral("FormL"), [this](QWidget& w) {
+        operador.janelas.insert(QStringLiteral("FormL"), [this, &operador](QWidget& w) {
             auto& l = static_cast<TFormL&>(w);
-            for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
+            QStringList oferecidas;
+            for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next()) {
                 if (l.QueryLoc.Fields(0).AsInteger() == m_ordemCesta)
                     return int(mrOk);
+                oferecidas << l.QueryLoc.Fields(0).AsString().trimmed();
+            }
+            operador.mensagens << QStringLiteral("(a lista ofereceu %1)").arg(oferecidas.join(u','));
             return int(mrCancel);
         });
         operador.mensagens.clear();
@@ -167,6 +192,13 @@ void TMesDistribuidora::pedidoCesta()
         }
         Digitar(f, "EditOperacao", QStringLiteral("500"));
         f->EditOperacaoExit();
+        operador.mensagens << QStringLiteral("(cliente %1 prazo %2, plano '%3', cobrança '%4'; planos %5)")
+                                  .arg(f->EditCliente->text(),
+                                       valor(QStringLiteral("select clipz from cli where cliparcod = :0"),
+                                             f->EditCliente->text().toInt()),
+                                       f->EditPlano->text(), f->EditCobranca->text(),
+                                       valor(QStringLiteral("select string_agg(concat_ws(':', plpgcod, plpgdisp, "
+                                                            "plpgpzmedio), ',') from plpg")));
         Clicar(f, "tbGravar");
         m_pedidoCesta = f->NumeroPedido;
         delete f.data();
@@ -238,6 +270,8 @@ void TMesDistribuidora::vendaFutura()
             return l.ModalResult();
         });
         f->tbNovo->click();
+        // The sale's list closed: the screen active again, so leaving the code moves the focus and validates it.
+        Mostrar(f.data());
         test::Redigitar(f->DBEditOPNFCod, QString::number(kOperacaoEntregaFutura));
         f->Mobs->setFocus(); // leaving the code validates it
         if (!f->QueryNFIDev.Locate(QStringLiteral("nfiprocod"), produto(7))) {
@@ -248,7 +282,10 @@ void TMesDistribuidora::vendaFutura()
         f->QueryNFIDev.Edit();
         f->QueryNFIDev[u"nfiqtde"].SetAsFloat(vendido);
         f->QueryNFIDev.Post();
-        operador.mensagens.clear();
+        operador.mensagens << QStringLiteral("(operação \"%1\"%2, entrega %3)")
+                                  .arg(f->DBEditOPNFCod->text(),
+                                       f->DBEditOPNFCod->isReadOnly() ? QStringLiteral(" só leitura") : QString())
+                                  .arg(int(f->QueryDev.State()));
         f->tbGravar->click();
         delete f.data();
     }
@@ -270,13 +307,10 @@ void TMesDistribuidora::vendaFutura()
             falha(QStringLiteral("ambiente da NF-e da entrega: ") + ambiente.Erro());
             return;
         }
+        // The delivery's NF-e is its own (the sales' count leaves deliveries out): checked each evening with it.
         TQuery notas{SelecaoNFe() + QStringLiteral("and nfcod = %1").arg(m_entregaFutura)};
         int geradas = 0;
-        const int autorizadas = GerarEnviarNFes(ambiente, notas, geradas);
-        if (autorizadas < 0)
-            return;
-        m_nfeGeradas += geradas;
-        m_nfeAutorizadas += autorizadas;
+        GerarEnviarNFes(ambiente, notas, geradas);
     }
 }
 
@@ -285,26 +319,27 @@ void TMesDistribuidora::conciliarCestas()
     // A basket's components leave once, at its production entry; each production entered once.
     conferir(QStringLiteral("produtos com mais de uma saída por ordem de produção de cesta"),
              valor(QStringLiteral("select count(*) from (select 1 from estmv where estmvhistorico like 'ENTRADA DE "
-                                  "PRODUÇÃO DE CESTA BÁSICA%' group by estmvempparcod, estmvprocod, estmvnumdoc having "
+                                  "PRODUÇÃO DE CESTA BÁSICA%' group by estmvempparcod, estmvprocod, estmvdoccod having "
                                   "count(*) > 1) s")),
              QStringLiteral("0"));
     if (m_pedidoCesta > 0)
         conferir(QStringLiteral("pedido da cesta (situação/produção/notas/NF-e)"),
-                 valor(QStringLiteral("select concat_ws('/', pvsta, pvcbopcod = :1, (select count(*) from nf where "
+                 // A list binds the markers in the order they appear.
+                 valor(QStringLiteral("select concat_ws('/', pvsta, pvcbopcod = :0, (select count(*) from nf where "
                                       "nfpvcod = pvcod and nfsta <> 'EX'), (select count(*) from nf join nfe on "
                                       "nfenfcod = nfcod where nfpvcod = pvcod and coalesce(nfe_infprot_nprot, '') <> "
-                                      "'')) from pv where pvcod = :0"),
-                       QVariantList{m_pedidoCesta, m_ordemCesta}),
+                                      "'')) from pv where pvcod = :1"),
+                       QVariantList{m_ordemCesta, m_pedidoCesta}),
                  QStringLiteral("FT/t/1/1"));
     if (m_vendaFutura > 0)
         // The sale delivered whole by one delivery not cancelled, which points back at it and carries its NF-e.
         conferir(QStringLiteral("venda futura (entregas/restante/NF-e da entrega)"),
                  valor(QStringLiteral(
-                           "select concat_ws('/', count(d.nfcod), (select sum(nfiqtde) from nfi where nfinfcod = :0) - "
-                           "coalesce(sum((select sum(nfiqtde) from nfi where nfinfcod = d.nfcod)), 0), count(*) filter "
+                           "select concat_ws('/', count(d.nfcod), trim_scale((select sum(nfiqtde) from nfi where nfinfcod = :0) - "
+                           "coalesce(sum((select sum(nfiqtde) from nfi where nfinfcod = d.nfcod)), 0)), count(*) filter "
                            "(where exists (select 1 from nfe where nfenfcod = d.nfcod and coalesce(nfe_infprot_nprot, "
                            "'') <> ''))) from nf d where d.nfvendfutnfcod = :0 and d.nfsta <> 'EX'"),
-                       m_vendaFutura),
+                       QVariantList{m_vendaFutura, m_vendaFutura}), // a numbered marker takes a value each time
                  QStringLiteral("1/0/1"));
 }
 

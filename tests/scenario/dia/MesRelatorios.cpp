@@ -104,8 +104,11 @@ void TMesDistribuidora::relatoriosMes()
                               "round(est_qt * est_uve_mult, 3) as q from sd.vw_est where est_emp_cod = cast(:0 as "
                               "integer)) x"),
                {ParametroRecebido(p, QStringLiteral("P_EMP"))},
+               // The report values the goods bought (a packaging available for entry): the baskets made in the
+               // house are not among them.
                QStringLiteral("select trim_scale(coalesce(sum(case when estmvnatcod = 'E' then 1 else -1 end * estmvqtde * "
-                              "estmvuvemult), 0)) from estmv where estmvempparcod = 1"), {});
+                              "estmvuvemult), 0)) from estmv where estmvempparcod = 1 and exists (select 1 from uve "
+                              "where uveprocod = estmvprocod and coalesce(uvedispentr, 'S') <> 'N')"), {});
     m_relatorioFechamento << QStringLiteral("Relatórios: %1 telas do menu rodadas para o mês pelo visualizador "
                                             "substituto, cada uma com os parâmetros que monta (%2 recusaram sem "
                                             "escolha possível); resumos iguais aos livros: %3")
