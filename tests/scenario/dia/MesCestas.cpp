@@ -192,13 +192,6 @@ void TMesDistribuidora::pedidoCesta()
         }
         Digitar(f, "EditOperacao", QStringLiteral("500"));
         f->EditOperacaoExit();
-        operador.mensagens << QStringLiteral("(cliente %1 prazo %2, plano '%3', cobrança '%4'; planos %5)")
-                                  .arg(f->EditCliente->text(),
-                                       valor(QStringLiteral("select clipz from cli where cliparcod = :0"),
-                                             f->EditCliente->text().toInt()),
-                                       f->EditPlano->text(), f->EditCobranca->text(),
-                                       valor(QStringLiteral("select string_agg(concat_ws(':', plpgcod, plpgdisp, "
-                                                            "plpgpzmedio), ',') from plpg")));
         Clicar(f, "tbGravar");
         m_pedidoCesta = f->NumeroPedido;
         delete f.data();
@@ -282,10 +275,7 @@ void TMesDistribuidora::vendaFutura()
         f->QueryNFIDev.Edit();
         f->QueryNFIDev[u"nfiqtde"].SetAsFloat(vendido);
         f->QueryNFIDev.Post();
-        operador.mensagens << QStringLiteral("(operação \"%1\"%2, entrega %3)")
-                                  .arg(f->DBEditOPNFCod->text(),
-                                       f->DBEditOPNFCod->isReadOnly() ? QStringLiteral(" só leitura") : QString())
-                                  .arg(int(f->QueryDev.State()));
+        operador.mensagens.clear();
         f->tbGravar->click();
         delete f.data();
     }
