@@ -94,6 +94,27 @@ QStringList LivroCFOP()
 
 QByteArray Arquivo(const QStringList& l) { return TextoWindows1252(l.join(u"\r\n"_s) + u"\r\n"_s); }
 
+// A copy of a text book with one planted fault, and the fault its reader must name.
+struct TFaltaPlantada {
+    const char* caso;
+    std::function<void(QStringList&)> mudar;
+    const char* falta;
+};
+
+// Each case's copy of `livro` read by `ler`, which reports its faults in its second argument.
+template <class Leitor>
+void RecusarCadaCopia(const QStringList& livro, std::initializer_list<TFaltaPlantada> casos, Leitor ler)
+{
+    for (const TFaltaPlantada& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QStringList copia = livro;
+        c.mudar(copia);
+        QStringList faltas;
+        ler(Arquivo(copia), faltas);
+        EXPECT_TRUE(faltas.contains(QString::fromLatin1(c.falta))) << faltas.join(u'|').toStdString();
+    }
+}
+
 TEST(ConferenciaFechamento, TheCfopBookIsReadAndACopyWithOnePlantedFaultIsRefused)
 {
     QStringList faltas;
@@ -101,26 +122,16 @@ TEST(ConferenciaFechamento, TheCfopBookIsReadAndACopyWithOnePlantedFaultIsRefuse
               (QStringList{"1102 12,00 120000 120000 14400 0 0", "1102 17,00 15800 15000 2550 0 1000",
                            "1403 0,00 7600 0 0 8000 0"}));
     EXPECT_EQ(faltas.join(u'|'), QString());
-    const struct {
-        const char* caso;
-        std::function<void(QStringList&)> mudar;
-        const char* falta;
-    } casos[] = {
-        {"a row's tax a cent off", [](QStringList& l) { l[4].replace(u"25,50"_s, u"25,51"_s); },
-         "total column 3 is \"169,50\", its rows add to 16951"},
-        {"a row left out", [](QStringList& l) { l.removeAt(5); }, "total column 1 is \"1.434,00\", its rows add to 135800"},
-        {"no total", [](QStringList& l) { l.removeAt(6); }, "no total line"},
-        {"an amount unreadable", [](QStringList& l) { l[3].replace(u"1.200,00 |      "_s, u"1.200.00 |      "_s); },
-         "CFOP 1102 12,00: \"          1.200.00 \" is no amount"},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
-        QStringList livro = LivroCFOP();
-        c.mudar(livro);
-        faltas.clear();
-        LerLivroCFOP(Arquivo(livro), faltas);
-        EXPECT_TRUE(faltas.contains(QString::fromLatin1(c.falta))) << faltas.join(u'|').toStdString();
-    }
+    RecusarCadaCopia(
+        LivroCFOP(),
+        {{"a row's tax a cent off", [](QStringList& l) { l[4].replace(u"25,50"_s, u"25,51"_s); },
+          "total column 3 is \"169,50\", its rows add to 16951"},
+         {"a row left out", [](QStringList& l) { l.removeAt(5); },
+          "total column 1 is \"1.434,00\", its rows add to 135800"},
+         {"no total", [](QStringList& l) { l.removeAt(6); }, "no total line"},
+         {"an amount unreadable", [](QStringList& l) { l[3].replace(u"1.200,00 |      "_s, u"1.200.00 |      "_s); },
+          "CFOP 1102 12,00: \"          1.200.00 \" is no amount"}},
+        LerLivroCFOP);
 }
 
 // An REA as its screen writes it: three debit groups (one without an item), one credit, the net.
@@ -168,30 +179,20 @@ TEST(ConferenciaFechamento, TheREAIsReadAndACopyWithOnePlantedFaultIsRefused)
                 return i;
         return -1;
     };
-    const struct {
-        const char* caso;
-        std::function<void(QStringList&)> mudar;
-        const char* falta;
-    } casos[] = {
-        {"a debit's ICMS a cent off", [&](QStringList& l) { l[linhaCom(l, u"6,01"_s)].replace(u"6,01"_s, u"6,02"_s); },
-         "\"Debito :\" is 135075 / 651, its rows make 135075 / 652"},
-        {"the credit left out", [&](QStringList& l) { l.removeAt(linhaCom(l, u"1202"_s)); },
-         "\"Credito :\" is 4000 / 80, its rows make 0 / 0"},
-        {"the net not the debits less the credits",
-         [&](QStringList& l) { l[linhaCom(l, u"TOTAL"_s)].replace(u"1.310,75"_s, u"1.390,75"_s); },
-         "\"TOTAL :\" is 139075 / 571, its rows make 131075 / 571"},
-        {"no net", [&](QStringList& l) { l.removeAt(linhaCom(l, u"TOTAL"_s)); }, "0 lines \"TOTAL :\""},
-        {"an amount unreadable", [&](QStringList& l) { l[linhaCom(l, u"1.000,25"_s)].replace(u"1.000,25"_s, u"1.000.25"_s); },
-         "11/2026 6102: \"1.000.25\" / \"0,00\" is no amount"},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
-        QStringList livro = LivroREA();
-        c.mudar(livro);
-        faltas.clear();
-        LerREA(Arquivo(livro), faltas);
-        EXPECT_TRUE(faltas.contains(QString::fromLatin1(c.falta))) << faltas.join(u'|').toStdString();
-    }
+    RecusarCadaCopia(
+        LivroREA(),
+        {{"a debit's ICMS a cent off", [&](QStringList& l) { l[linhaCom(l, u"6,01"_s)].replace(u"6,01"_s, u"6,02"_s); },
+          "\"Debito :\" is 135075 / 651, its rows make 135075 / 652"},
+         {"the credit left out", [&](QStringList& l) { l.removeAt(linhaCom(l, u"1202"_s)); },
+          "\"Credito :\" is 4000 / 80, its rows make 0 / 0"},
+         {"the net not the debits less the credits",
+          [&](QStringList& l) { l[linhaCom(l, u"TOTAL"_s)].replace(u"1.310,75"_s, u"1.390,75"_s); },
+          "\"TOTAL :\" is 139075 / 571, its rows make 131075 / 571"},
+         {"no net", [&](QStringList& l) { l.removeAt(linhaCom(l, u"TOTAL"_s)); }, "0 lines \"TOTAL :\""},
+         {"an amount unreadable",
+          [&](QStringList& l) { l[linhaCom(l, u"1.000,25"_s)].replace(u"1.000,25"_s, u"1.000.25"_s); },
+          "11/2026 6102: \"1.000.25\" / \"0,00\" is no amount"}},
+        LerREA);
 }
 
 // A critique as the confrontation writes it: the differences' two rows per note, a note under each missing heading.

@@ -1540,6 +1540,17 @@ void TSemanaDistribuidora::Sexta()
     fecharCaixa();
 }
 
+void TSemanaDistribuidora::cadastrarOperacaoDevolucao(int codigo, const QString& descricao)
+{
+    cadastrarOperacoesFiscais({{codigo, descricao, QStringLiteral("DF"), QStringLiteral("NF"), m_contaCompras,
+                                QStringLiteral("62"), 1, 2, [](QWidget* f) {
+                                    Marcar(f, "DBCheckCpr", false);
+                                    Marcar(f, "DBCheckEmissaoPropria", true);
+                                    Digitar(f, "DBEditCFOPE", QStringLiteral("5202"));
+                                    Digitar(f, "DBEditCFOPI", QStringLiteral("6202"));
+                                }}});
+}
+
 void TSemanaDistribuidora::devolverCarga()
 {
     Como("tavoren", 2);
@@ -1581,17 +1592,10 @@ void TSemanaDistribuidora::devolverCarga()
                "cstpiscofins_regtribcod) do update set cstpiscofins_cstdevol = coalesce(cstpiscofins.cstpiscofins_cstdevol, "
                "excluded.cstpiscofins_cstdevol)")}
         .ExecSQL();
-    // The returns' numbering on the numbering screen, then the return's operation on its register (an exit of own
-    // issue, no account made, the returns' CFOPs the installation brings, printing with the returns' layout) and its
-    // reason on "Motivos de Devolução de Nota Fiscal".
+    // The returns' numbering on the numbering screen, then the return's operation on its register and its reason on
+    // "Motivos de Devolução de Nota Fiscal".
     numeracaoNotas(62, 0, QStringLiteral("8"));
-    cadastrarOperacoesFiscais({{m_operacaoDevolucao, QStringLiteral("DEVOLUCAO A FORNECEDOR"), QStringLiteral("DF"),
-                                QStringLiteral("NF"), m_contaCompras, QStringLiteral("62"), 1, 2, [](QWidget* f) {
-                                    Marcar(f, "DBCheckCpr", false);
-                                    Marcar(f, "DBCheckEmissaoPropria", true);
-                                    Digitar(f, "DBEditCFOPE", QStringLiteral("5202"));
-                                    Digitar(f, "DBEditCFOPI", QStringLiteral("6202"));
-                                }}});
+    cadastrarOperacaoDevolucao(m_operacaoDevolucao, QStringLiteral("DEVOLUCAO A FORNECEDOR"));
     {
         TOperadorDia operador;
         auto motivo = Tela<TFormTDVNF>("formtdvnf");

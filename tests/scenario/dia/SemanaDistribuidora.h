@@ -140,6 +140,9 @@ protected:
     // one own-issue return invoice per source entry, numbered by its layout, no installments, the stock out with a
     // movement per line.
     void devolverCarga();
+    // A return to a supplier's operation on its register, printing with the returns' layout 62: an exit of own issue,
+    // fiscal and management, no account made, the returns' CFOPs the installation brings.
+    void cadastrarOperacaoDevolucao(int codigo, const QString& descricao);
     // Friday: one supplier title paid with a cheque received from a client (TFormPagDoc), its remainder a new payable.
     void pagarComChequeRecebido();
     // Friday: one supplier title paid with the company's own cheque (TFrmPagCheque), from a bank account typed on

@@ -210,15 +210,8 @@ void TSemanaDistribuidora::devolverParte()
     const int produto = valor(QStringLiteral("select nfiprocod from nfi where nfinfcod = :0 order by nfiseq limit 1"),
                               entrada)
                             .toInt();
-    // The partial return's operation on its register, numbered as the return by load (its layout 62): an exit of
-    // own issue, fiscal and management, no account made, the returns' CFOPs.
-    cadastrarOperacoesFiscais({{m_operacaoDevolucaoParcial, QStringLiteral("DEVOLUCAO PARCIAL"), QStringLiteral("DF"),
-                                QStringLiteral("NF"), m_contaCompras, QStringLiteral("62"), 1, 2, [](QWidget* f) {
-                                    Marcar(f, "DBCheckCpr", false);
-                                    Marcar(f, "DBCheckEmissaoPropria", true);
-                                    Digitar(f, "DBEditCFOPE", QStringLiteral("5202"));
-                                    Digitar(f, "DBEditCFOPI", QStringLiteral("6202"));
-                                }}});
+    // The partial return's operation, numbered as the return by load.
+    cadastrarOperacaoDevolucao(m_operacaoDevolucaoParcial, QStringLiteral("DEVOLUCAO PARCIAL"));
     const QString antes = valor(QStringLiteral("select trim_scale(estqtde) from est where estempparcod = 1 and estprocod "
                                                "= :0"), produto);
     TOperadorDia operador;
