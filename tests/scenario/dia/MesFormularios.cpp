@@ -166,15 +166,15 @@ void TMesDistribuidora::formulariosMes()
             l.Numero = achar(primeira, [&](const QString& t) { return t.contains(NumeroNota(n.Numero)); });
             l.Parte = achar(primeira, [&](const QString& t) { return Dobrado(t).contains(n.Parte.left(20)); });
             // An item's line: its description (a short one whole, not the start of another's), or its product's
-            // code opening the line (the layouts that describe items by their segment) - not an installment's
-            // number opening the installments' line, which a date follows.
+            // code opening the line before a blank (the layouts that describe items by their segment) - not the
+            // start of a CNPJ, nor an installment's number opening the installments' line, which a date follows.
             const auto linhaItem = [&](const QString& t, int i) {
                 const QString& d = n.Itens[i];
                 const QRegularExpression descricao(QRegularExpression::escape(d.left(12)) +
                                                    (d.size() <= 12 ? QStringLiteral("(?![0-9A-Z])") : QString()));
                 return Dobrado(t).contains(descricao) ||
                        t.contains(QRegularExpression(
-                           QStringLiteral("^\\s*0*%1(?!\\d)(?!\\s+\\d\\d/\\d\\d/\\d{4})").arg(n.Produtos[i])));
+                           QStringLiteral("^\\s*0*%1(?=\\s)(?!\\s+-?\\s*\\d\\d/\\d\\d/\\d{4})").arg(n.Produtos[i])));
             };
             // The item lines start where the first of them is, below the party, in whatever order the layout sorts
             // them.
