@@ -220,6 +220,24 @@ TEST(ConferenciaFechamento, TheCritiqueNamesEachNoteUnderItsHeadingOnce)
     EXPECT_EQ(notas.keys(), (QStringList{"DIVERGENCIA DE VALORES", "NOTA NAO ENCONTRADA NO ARQUIVO"}));
     EXPECT_EQ(notas.value(u"DIVERGENCIA DE VALORES"_s), QStringList{u"2002/1"_s});
     EXPECT_EQ(notas.value(u"NOTA NAO ENCONTRADA NO ARQUIVO"_s), (QStringList{u"2003/8"_s, u"122/1"_s}));
+
+    // A copy with one planted fault reads otherwise, so the month's comparison refuses it.
+    const struct {
+        const char* falha;
+        int linha;
+        QString texto;
+    } plantadas[] = {
+        {"another note under the differences", 7, u" | Arq  |  2004   |  1  |    71     |  55666777000188  |6102|"_s},
+        {"a missing note's series changed", 13, u" |  2003   |  9  |    70     |   12345678901    |5102|"_s},
+        {"a heading renamed", 10, u" |   NOTA NAO ENCONTRADA NO LIVRO     |"_s},
+        {"a missing note left out", 14, u" |------------------------------------|"_s},
+    };
+    for (const auto& p : plantadas) {
+        SCOPED_TRACE(p.falha);
+        QStringList copia = critica;
+        copia[p.linha] = p.texto;
+        EXPECT_NE(NotasCriticadas(Arquivo(copia)), notas);
+    }
 }
 
 } // namespace
