@@ -11,6 +11,7 @@
 #include "framework/search/UnCriadorLookup.h"
 #include "framework/search/UnPainelGRID.h"
 #include "framework/widgets/CompCtrl.h"
+#include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
@@ -67,7 +68,7 @@ TFormConf::TFormConf(TDMConf* dm, QWidget* parent) : TFormBase(parent), m_dm(dm 
     DBGridRegua->SetReadOnly(true);
     DBGridRegua->OnDblClick = [this](TDBGrid&) { DBGridReguaDblClick(); };
     TEventosControle::De(EditSMS)->OnKeyPress = [this](QWidget*, QChar& k) { EditSMSKeyPress(k); };
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
+    VigiarFoco(this, [this](QWidget* antes, QWidget* depois) {
         if (antes && GroupBox45->isAncestorOf(antes) && !(depois && GroupBox45->isAncestorOf(depois)))
             GroupBox45Exit();
     });

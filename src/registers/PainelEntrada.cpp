@@ -14,7 +14,6 @@
 #include "framework/widgets/EventosTeclado.h"
 #include "framework/widgets/EventosTela.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -44,16 +43,9 @@ TPainelEntrada::TPainelEntrada(const QString& titulo, const QString& nome, TData
     : QGroupBox(titulo, parent), m_fonte(fonte)
 {
     setObjectName(nome);
-    connect(qApp, &QApplication::focusChanged, this, &TPainelEntrada::FocoMudou);
-}
-
-void TPainelEntrada::FocoMudou(QWidget* antes, QWidget* agora)
-{
     // Leaving the group box for another control of the same window clears the panel; a dialog taking the focus
     // (a question, a search list) does not.
-    if (!antes || !agora || !isAncestorOf(antes) || isAncestorOf(agora) || agora->window() != window())
-        return;
-    Limpar();
+    AoSairDoGrupo(this, [this] { Limpar(); });
 }
 
 void TPainelEntrada::Construir(const TDeclaracaoTela& declaracao)

@@ -112,7 +112,6 @@ private:
         QString Coluna;
     };
     QList<TEditColuna> m_colunas;
-    void FocoMudou(QWidget* antes, QWidget* agora);
     QString m_textoEntrada;
 };
 

@@ -510,9 +510,28 @@ void DigitarTextoColado(QWidget* Controle, const QString& Texto, bool Multilinha
     }
 }
 
+namespace {
+
+// The object name of a watch: a plain child of its owner, so that a screen finds the watches of all it holds.
+const char* const kVigiaFoco = "_VigiaFoco";
+
+} // namespace
+
+void VigiarFoco(QWidget* Dono, std::function<void(QWidget* antes, QWidget* depois)> Acao)
+{
+    auto* vigia = new QObject(Dono);
+    vigia->setObjectName(QLatin1String(kVigiaFoco));
+    QObject::connect(qApp, &QApplication::focusChanged, vigia, std::move(Acao));
+}
+
+void CortarVigiasFoco(QWidget* Tela)
+{
+    qDeleteAll(Tela->findChildren<QObject*>(QLatin1String(kVigiaFoco)));
+}
+
 void AoSairDoGrupo(QWidget* Grupo, std::function<void()> Acao)
 {
-    QObject::connect(qApp, &QApplication::focusChanged, Grupo, [Grupo, Acao = std::move(Acao)](QWidget* antes, QWidget* depois) {
+    VigiarFoco(Grupo, [Grupo, Acao = std::move(Acao)](QWidget* antes, QWidget* depois) {
         // A click on a button that takes no focus (the group's "+") hands it to the page holding the group: that is
         // no move to another field.
         if (antes && depois && depois->window() == Grupo->window() && Grupo->isAncestorOf(antes)

@@ -111,9 +111,18 @@ void InstalarDespachoTeclado();
 // blank, the others are left out.
 void DigitarTextoColado(QWidget* Controle, const QString& Texto, bool Multilinha);
 
+// A screen's watch of the application's focus: `Acao(antes, depois)` runs on every focus change while `Dono` (the
+// screen or one of its controls, also one not yet placed on it) lives, and no more once the base screen's destructor
+// runs. A screen's controls die after its own members, and closing or destroying the focused one moves the focus: a
+// hand-made connection to focusChanged would run the screen's code on a half-destroyed screen.
+void VigiarFoco(QWidget* Dono, std::function<void(QWidget* antes, QWidget* depois)> Acao);
+// Cuts the focus watches of `Tela` and of everything it holds (the base screen's destructor calls it).
+void CortarVigiasFoco(QWidget* Tela);
+
 // A group's OnExit: `acao` runs when the focus moves from a control inside `Grupo` to a control outside it in the
 // same window. A message or list opened over the screen takes the focus without leaving the group, and so does a
-// container of the group (the page a click on a button without focus hands it to). Lasts as long as the group.
+// container of the group (the page a click on a button without focus hands it to). A focus watch (VigiarFoco) of the
+// group.
 void AoSairDoGrupo(QWidget* Grupo, std::function<void()> Acao);
 
 } // namespace tavoren

@@ -69,7 +69,12 @@ TFormBase::TFormBase(QWidget* parent)
     layout->addWidget(StatusBar1);
 }
 
-TFormBase::~TFormBase() = default;
+TFormBase::~TFormBase()
+{
+    // Before QWidget deletes the controls: deleting the focused one moves the focus, and a watch of this screen
+    // would run on a screen whose own part is gone.
+    CortarVigiasFoco(this);
+}
 
 int TFormBase::ShowModal()
 {

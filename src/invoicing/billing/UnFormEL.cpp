@@ -16,7 +16,6 @@
 #include "framework/widgets/VerificacoesDataSet.h"
 #include "platform/PgConnection.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -73,7 +72,7 @@ TFormEL::TFormEL(QWidget* parent)
     TEventosControle::De(EditVCPF)->OnKeyPress = [this](QWidget*, QChar& Key) { EditVCPFKeyPress(Key); };
     DBGridCP->OnDblClick = [this](TDBGrid&) { DBGridCPDblClick(); };
     connect(&DsEL, &TDataSource::stateChanged, this, [this] { DsELStateChange(); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+    VigiarFoco(this, [this](QWidget* antes, QWidget* agora) {
         if (antes && Panel1->isAncestorOf(antes) && !(agora && Panel1->isAncestorOf(agora)))
             Panel1Exit();
     });

@@ -22,7 +22,6 @@
 #include "framework/widgets/VerificacoesDataSet.h"
 #include "reports/UnRelatorioJasper.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -204,7 +203,7 @@ TFormNFDev::TFormNFDev(QWidget* parent)
         FiltrarTeclaDecimal(Key, Edit17->text(), false, false);
     };
     TEventosControle::De(MkVenc)->OnKeyPress = [this](QWidget*, QChar& Key) { MkVencKeyPress(Key); };
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+    VigiarFoco(this, [this](QWidget* antes, QWidget* agora) {
         if (antes && PanelCPRPG->isAncestorOf(antes) && !(agora && PanelCPRPG->isAncestorOf(agora)))
             PanelCPRPGExit();
     });

@@ -80,7 +80,7 @@ TFormTrocaItem::TFormTrocaItem(QWidget* parent)
         EditProduto->setFocus();
     });
     // Leaving the substitutes group clears its entry fields.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
+    VigiarFoco(this, [this](QWidget* antes, QWidget* depois) {
         if (m_grupoSubstitutos && antes && m_grupoSubstitutos->isAncestorOf(antes)
             && !(depois && m_grupoSubstitutos->isAncestorOf(depois)) && !(depois && depois->window() != window()))
             limparEntrada();

@@ -21,7 +21,6 @@
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/VerificacoesDataSet.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -648,7 +647,7 @@ TPainelLivrosEmpresa::TPainelLivrosEmpresa(TClienteTabelasLaterais& t, QWidget* 
             p.drawText(r.adjusted(2, 0, -2, 0), int(Qt::AlignLeft | Qt::AlignVCenter), ds->RecordDisplayText(linha, f->Index()));
     };
     t.QCliLP.AfterScroll = [this](TDataSet& ds) { m_livroEntrada = ds["lpcod"].Value(); };
-    connect(qApp, &QApplication::focusChanged, this, &TPainelLivrosEmpresa::FocoMudou);
+    AoSairDoGrupo(this, [this] { SairDoGrupo(); });
 }
 
 void TPainelLivrosEmpresa::Habilitar(bool editando, bool gerencial)
@@ -709,10 +708,8 @@ void TPainelLivrosEmpresa::ValidarLivro(bool pesquisar)
     m_livroEntrada = livro.Value();
 }
 
-void TPainelLivrosEmpresa::FocoMudou(QWidget* antes, QWidget* agora)
+void TPainelLivrosEmpresa::SairDoGrupo()
 {
-    if (!antes || !agora || !isAncestorOf(antes) || isAncestorOf(agora) || agora->window() != window())
-        return;
     try {
         T.ValidarLivrosEmpresa();
     } catch (const TExcecaoDataSet& e) {

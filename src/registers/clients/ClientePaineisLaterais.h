@@ -181,7 +181,8 @@ public:
     void ValidarLivro(bool pesquisar);
 
 private:
-    void FocoMudou(QWidget* antes, QWidget* agora);
+    // Leaving the group for another control of the window: the company books checked.
+    void SairDoGrupo();
     TClienteTabelasLaterais& T;
     QVariant m_livroEntrada;
 };

@@ -30,7 +30,6 @@
 #include "sales/rules/UnRegrasItemPedido.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -60,10 +59,7 @@ qint64 saldoFlexivel(int Representante)
 
 } // namespace
 
-TFormPVCB::~TFormPVCB()
-{
-    disconnect(FocoGrupoItens);
-}
+TFormPVCB::~TFormPVCB() = default;
 
 TFormPVCB::TFormPVCB(QWidget* parent)
     : TFormBase(parent),
@@ -129,13 +125,8 @@ TFormPVCB::TFormPVCB(QWidget* parent)
         };
     }
     // Leaving the item group for another control of this screen empties the line being typed.
-    FocoGrupoItens = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
-        // The focus leaving the window (also while it is destroyed, its components gone) is no move inside it.
-        if (!antes || !agora || agora->window() != this)
-            return;
-        QWidget* grupo = Componentes.Controle<QWidget>(QStringLiteral("GroupItens"));
-        if (!Editando || !grupo || !grupo->isAncestorOf(antes)
-            || grupo->isAncestorOf(agora))
+    AoSairDoGrupo(Componentes.Controle<QWidget>(QStringLiteral("GroupItens")), [this] {
+        if (!Editando)
             return;
         limparLinha();
         atualizarEstado();

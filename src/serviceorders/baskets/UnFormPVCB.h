@@ -76,8 +76,6 @@ public:
     // The order being typed: its line and totals.
     TPedidoCesta Pedido;
     bool Editando = false;
-    // The application-wide focus watch of the item group, let go before the screen's controls are destroyed.
-    QMetaObject::Connection FocoGrupoItens;
     QString FiltroOperacao = QStringLiteral(" and eol_vende_cpf = 'S' ");
 
     // A new order: the logged-in user as its rep, today as its programmed date, operation 213.
