@@ -251,7 +251,7 @@ TEST(DinheiroEmCentavos, SplitsAndRounding)
     EXPECT_EQ(MultiplicarDividir(4, 1250, 10000), 1);
     EXPECT_EQ(MultiplicarDividir(-4, 1250, 10000), -1);
     EXPECT_EQ(MultiplicarDividir(200, 10000, 300), 6667);
-    const QList<TParcelaGerada> parcelas = GerarParcelas(3, 30, QDate(2026, 1, 31), 10000);
+    const QList<TParcelaPedido> parcelas = GerarParcelas(3, 30, QDate(2026, 1, 31), 10000);
     EXPECT_EQ(parcelas.size(), 3);
     EXPECT_EQ(parcelas[0].Centavos, 3334);
     EXPECT_EQ(parcelas[2].Numero, 3);

@@ -156,8 +156,8 @@ bool TFormTransfCaixa::Gravar()
     }
     try {
         TransferirEntreCaixas(dbkuo(), t);
-    } catch (const TRecusaTransferencia& r) {
-        using R = TRecusaTransferencia;
+    } catch (const TRecusaTransferenciaCaixa& r) {
+        using R = TRecusaTransferenciaCaixa;
         QWidget* foco = nullptr;
         switch (r.Campo) {
         case R::CaixaOrigem: foco = EditCxOrigem; break;

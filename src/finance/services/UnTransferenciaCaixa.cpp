@@ -9,9 +9,9 @@ namespace tavoren {
 
 namespace {
 
-[[noreturn]] void Recusar(TRecusaTransferencia::TCampo Campo, const char* Mensagem)
+[[noreturn]] void Recusar(TRecusaTransferenciaCaixa::TCampo Campo, const char* Mensagem)
 {
-    throw TRecusaTransferencia(Campo, QString::fromUtf8(Mensagem));
+    throw TRecusaTransferenciaCaixa(Campo, QString::fromUtf8(Mensagem));
 }
 
 } // namespace
@@ -40,7 +40,7 @@ TTransferenciaFeita TransferirEntreCaixas(TDatabase& Banco, const TTransferencia
             if (caixa > 0)
                 ExecutarSQL(Banco, QStringLiteral("select cxcod from cx where cxcod = :0 for update"), {caixa});
 
-        using R = TRecusaTransferencia;
+        using R = TRecusaTransferenciaCaixa;
         if (T.CaixaOrigem <= 0)
             Recusar(R::CaixaOrigem, "Informe de qual caixa saíra a transferência.");
         if (!DataAposFechamento(Banco, T.CaixaOrigem, T.ConciliacaoDebito))

@@ -16,10 +16,10 @@
 namespace tavoren {
 
 // A refusal of the transfer's data, naming the field to be corrected; nothing was written.
-class TRecusaTransferencia : public std::runtime_error {
+class TRecusaTransferenciaCaixa : public std::runtime_error {
 public:
     enum TCampo { CaixaOrigem, DataOrigem, CaixaDestino, DataDestino, ContaCredito, ContaDebito, Valor, Cheque };
-    TRecusaTransferencia(TCampo Campo, const QString& Mensagem)
+    TRecusaTransferenciaCaixa(TCampo Campo, const QString& Mensagem)
         : std::runtime_error(Mensagem.toStdString()), Campo(Campo) {}
     TCampo Campo;
 };
@@ -50,7 +50,7 @@ struct TTransferenciaFeita {
 // caixa irá a transferência.", "Data de Lançamento não permitida. Caixa de destino fechado.", "A transferência deve
 // ser feita entre caixas distintos.", "Informe a Conta Crédito de Transferência.", "Informe a Conta Débito de
 // Transferência.", "Informe o valor." - then a missing 'TR' movement type, the cheque and the two movements, their
-// history rows dated by the server. Refusals throw TRecusaTransferencia; any failure leaves nothing written.
+// history rows dated by the server. Refusals throw TRecusaTransferenciaCaixa; any failure leaves nothing written.
 TTransferenciaFeita TransferirEntreCaixas(TDatabase& Banco, const TTransferenciaCaixa& T);
 
 // The two legs of a transfer name each other (cxmvcxmvcodtransf), so that reversing one reverses both, with the

@@ -1085,7 +1085,7 @@ void TFormPV::GerarParcelasClick()
         QDate primeiro = QDate::fromString(editItem("EditGerVenc")->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
         if (!primeiro.isValid())
             primeiro = QDate::currentDate();
-        const QList<TParcelaGerada> parcelas = GerarParcelas(
+        const QList<TParcelaPedido> parcelas = GerarParcelas(
             quantidade, intervalo, primeiro, qint64(std::llround(QueryPV[u"pvvltotal"].AsFloat() * 100)));
         if (QPvPlpg.IsEditing())
             QPvPlpg.Post();
@@ -1101,7 +1101,7 @@ void TFormPV::GerarParcelasClick()
         const QString descricao =
             DescricaoTipoCobranca(tipoCobranca);
         QPvPlpg.First();
-        for (const TParcelaGerada& p : parcelas) {
+        for (const TParcelaPedido& p : parcelas) {
             if (QPvPlpg.Eof())
                 QPvPlpg.Append();
             else

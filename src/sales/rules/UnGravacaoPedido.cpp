@@ -377,12 +377,12 @@ void AplicarDescontoCabecalho(int Pedido, int Empresa, const QString& Desconto, 
                     QVariantList{Desconto, Desconto, Empresa, Pedido, Pedido, Empresa});
 }
 
-QList<TParcelaGerada> GerarParcelas(int Quantidade, int Intervalo, const QDate& PrimeiroVencimento, qint64 Total)
+QList<TParcelaPedido> GerarParcelas(int Quantidade, int Intervalo, const QDate& PrimeiroVencimento, qint64 Total)
 {
-    QList<TParcelaGerada> r;
+    QList<TParcelaPedido> r;
     const QList<qint64> valores = DividirParcelas(Total, Quantidade);
     for (int i = 0; i < valores.size(); ++i)
-        r << TParcelaGerada{i + 1, valores[i], PrimeiroVencimento.addDays(qint64(Intervalo) * i)};
+        r << TParcelaPedido{i + 1, valores[i], PrimeiroVencimento.addDays(qint64(Intervalo) * i)};
     return r;
 }
 

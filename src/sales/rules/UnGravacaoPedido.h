@@ -119,13 +119,15 @@ void AplicarDescontoCabecalho(int Pedido, int Empresa, const QString& Desconto, 
 
 // ---- installments -----------------------------------------------------------------------------------------------
 
-struct TParcelaGerada {
+// An order's installment in cents; a name of its own, the finance services' installment (TParcelaGerada) being
+// another type.
+struct TParcelaPedido {
     int Numero = 0;
     qint64 Centavos = 0;
     QDate Vencimento;
 };
 // Count installments of a total, due the first date plus the interval times 0, 1, 2 ...; values by DividirParcelas.
-QList<TParcelaGerada> GerarParcelas(int Quantidade, int Intervalo, const QDate& PrimeiroVencimento, qint64 Total);
+QList<TParcelaPedido> GerarParcelas(int Quantidade, int Intervalo, const QDate& PrimeiroVencimento, qint64 Total);
 
 // ---- money in cents --------------------------------------------------------------------------------------------
 
