@@ -255,7 +255,8 @@ protected:
         return f;
     }
     // A new title from the list's current row, with these columns; false when its post was refused.
-    static bool novo(TFormRenDocVale* f, std::initializer_list<std::pair<const char*, const char*>> campos)
+    using Campos = std::vector<std::pair<const char*, const char*>>;
+    static bool novo(TFormRenDocVale* f, const Campos& campos)
     {
         f->InserirNovoTitulo();
         f->QueryDocRen.Last();
@@ -273,7 +274,7 @@ protected:
 
 TEST_F(RenDocValeTest, RenegotiationEdgeCases)
 {
-    using Campos = std::initializer_list<std::pair<const char*, const char*>>;
+    // Vectors, not braced lists: a list kept in the table outlives the storage of its elements.
     struct Caso {
         const char* nome;
         std::vector<Campos> novos;

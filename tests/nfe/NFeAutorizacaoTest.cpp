@@ -554,6 +554,8 @@ TEST(NFeDistribuicao, DocumentsUnpackedOneAtATimeWithinTheirCaps)
     QStringList contados;
     dist.AoDocumento = [&](const dfe::TdocZipCollectionItem& d) { contados << d.NSU + u' ' + d.XML; };
 
+    // The growth of the peak, not the peak itself: under AddressSanitizer the process starts well above a gigabyte.
+    const long picoAntes = PicoMemoriaMiB();
     ASSERT_TRUE(dist.Executar()) << qPrintable(dist.Msg);
     EXPECT_EQ(dist.RetDistDFeInt().docZip.Count(), 19);
     ASSERT_EQ(dist.Recusados.size(), 18) << qPrintable(dist.Recusados.join(u'\n'));
@@ -570,7 +572,7 @@ TEST(NFeDistribuicao, DocumentsUnpackedOneAtATimeWithinTheirCaps)
     for (const dfe::TdocZipCollectionItem& d : dist.RetDistDFeInt().docZip)
         EXPECT_TRUE(d.XML.isEmpty()) << qPrintable(d.NSU);
     // Held all at once, the documents took gigabytes; one at a time within its cap, a few megabytes at the most.
-    EXPECT_LT(PicoMemoriaMiB(), 400);
+    EXPECT_LT(PicoMemoriaMiB() - picoAntes, 400);
 }
 
 TEST(NFeCadastro, RegistryAndSecurityCode)
