@@ -1,12 +1,7 @@
 #include "PortaDispositivo.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-
-#include <algorithm>
-#include <tuple>
-#include <vector>
 
 #include <sys/stat.h>
 
@@ -61,28 +56,6 @@ TPortaResolvida ResolverPorta(const QString& Porta)
     if (!fila.match(porta).hasMatch() || porta == QLatin1String(".") || porta == QLatin1String(".."))
         recusar(Porta);
     return {TTipoPorta::Fila, porta};
-}
-
-QStringList PortasSeriais(const QString& Pasta)
-{
-    static const QRegularExpression nome(QStringLiteral("^tty(S|USB|ACM)(\\d+)$"));
-    static const QStringList ordem{QStringLiteral("S"), QStringLiteral("USB"), QStringLiteral("ACM")};
-    struct TLinha {
-        int tipo, numero;
-        QString caminho;
-    };
-    std::vector<TLinha> linhas;
-    const QDir pasta(Pasta);
-    for (const QString& entrada : pasta.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
-        if (const QRegularExpressionMatch m = nome.match(entrada); m.hasMatch())
-            linhas.push_back({int(ordem.indexOf(m.captured(1))), m.captured(2).toInt(), pasta.filePath(entrada)});
-    std::sort(linhas.begin(), linhas.end(), [](const TLinha& a, const TLinha& b) {
-        return std::tie(a.tipo, a.numero) < std::tie(b.tipo, b.numero);
-    });
-    QStringList r;
-    for (const TLinha& l : linhas)
-        r << l.caminho;
-    return r;
 }
 
 } // namespace tavoren

@@ -5,7 +5,6 @@
 // program overwrite a file. The fiscal and label printers' device layer and the text prints share this rule.
 
 #include <QString>
-#include <QStringList>
 
 #include <stdexcept>
 
@@ -38,10 +37,5 @@ private:
 // letters, digits, '_', '-', '.' and '@' and does not start with '-'. Everything else throws EPortaRecusada
 // "A porta \"<porta>\" não é um dispositivo nem uma fila de impressão.".
 TPortaResolvida ResolverPorta(const QString& Porta);
-
-// The serial lines of this machine a clerk may choose: the ttyS<n>, ttyUSB<n> and ttyACM<n> entries of `Pasta` (the
-// device folder) that are there, as paths, the built-in lines first and each kind by its number (ttyS2 before
-// ttyS10).
-QStringList PortasSeriais(const QString& Pasta = QStringLiteral("/dev"));
 
 } // namespace tavoren

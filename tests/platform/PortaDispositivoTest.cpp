@@ -63,20 +63,3 @@ TEST(PortaDispositivoTest, DevicesAndQueuesTakenAnythingElseRefused)
     ::close(mestre);
     ::close(escravo);
 }
-
-// The serial lines offered to a clerk are the device folder's own: built-in lines first, each kind by its number;
-// other devices and look-alike names left out.
-TEST(PortaDispositivoTest, TheSerialLinesOfferedAreThoseOfTheDeviceFolderInTheirOrder)
-{
-    QTemporaryDir dev;
-    ASSERT_TRUE(dev.isValid());
-    for (const char* n : {"ttyUSB1", "ttyS10", "ttyS2", "null", "ttyACM0", "ttyUSB0", "ttySX", "tty1", "ttyS0"}) {
-        QFile f(dev.filePath(QString::fromLatin1(n)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    QStringList esperadas;
-    for (const char* n : {"ttyS0", "ttyS2", "ttyS10", "ttyUSB0", "ttyUSB1", "ttyACM0"})
-        esperadas << dev.filePath(QString::fromLatin1(n));
-    EXPECT_EQ(PortasSeriais(dev.path()), esperadas);
-    EXPECT_TRUE(PortasSeriais(dev.filePath(QStringLiteral("nenhuma"))).isEmpty());
-}

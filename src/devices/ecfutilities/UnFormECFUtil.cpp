@@ -21,7 +21,6 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/FormAguarde.h"
 #include "invoicing/cancellation/UnGerenteCancelamentoECF.h"
-#include "platform/PortaDispositivo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,7 +126,7 @@ TFormECFUtil::TFormECFUtil(QWidget* parent)
     PageControl2->setCurrentIndex(0);
 
     // The machine's serial lines offered as a list; a new installation starts on the first one present.
-    const QStringList portas = PortasSeriais();
+    const QStringList portas = TVUVuDevice::AcharPortasSeriais();
     // The list opens on the Down arrow in the field (typing a path of its own opens nothing).
     ListaPortas = new QCompleter(portas, EditPorta);
     ListaPortas->setWidget(EditPorta);

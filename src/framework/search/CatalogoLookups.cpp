@@ -80,22 +80,6 @@ TField* TLookup::CampoFaltando(const TDataSet* registro) const
     return nullptr;
 }
 
-namespace {
-
-// The lists a clerk expects rows in on a new installation, when empty, say what to register first and where.
-QString MensagemListaVazia(const TLookup* Lookup)
-{
-    if (Lookup == &Lookups::VendedorCliente)
-        return QStringLiteral("Listagem vazia! Nenhum vendedor ativo atende este cliente: informe o vendedor do "
-                              "cliente em ")
-               + OndeInformar(QStringLiteral("formcli"), QStringLiteral("campo \"Vendedor\""))
-               + QStringLiteral(" (os vendedores são cadastrados em ") + OndeInformar(QStringLiteral("formrca"))
-               + QStringLiteral(").");
-    return {};
-}
-
-} // namespace
-
 TConsultaBusca TLookup::Listagem(const QVariantList& valores) const
 {
     QList<TColunaBusca> colunas{m_def.Chave};
@@ -107,8 +91,8 @@ TConsultaBusca TLookup::Listagem(const QVariantList& valores) const
                          Valores(valores), m_def.Busca);
     if (m_def.Descendente)
         lista.BuscarPor(m_def.Busca, TOrdemBusca::obDescendente);
-    if (const QString vazia = MensagemListaVazia(this); !vazia.isEmpty())
-        lista.SeVazia(vazia);
+    if (m_def.MensagemVazia)
+        lista.SeVazia(m_def.MensagemVazia());
     return lista;
 }
 
@@ -992,6 +976,20 @@ const TLookup ClienteRepresentante(
      .Listagem = {{"parfan", "Fantasia"}, {"parcnpjcpf", "CNPJCPF"}, {"mundes", "Municipio"}, {"clibaient", "Bairro"},
                   {"cliruaent", "Rua"}, {"parfone", "Fone"}, {"parcel", "Celular"}, {"clibloq", "Bloqueado"}},
      .ValoresRegistro = {"pvrcaparcod", "pvrcaparcod", "pvrcaparcod"}, .Destaque = {"Bloqueado", "S"}});
+
+namespace {
+
+// The seller list of an order's client, empty: where the client's seller is given and where sellers are registered.
+QString VendedorClienteVazia()
+{
+    return QStringLiteral("Listagem vazia! Nenhum vendedor ativo atende este cliente: informe o vendedor do cliente em ")
+           + OndeInformar(QStringLiteral("formcli"), QStringLiteral("campo \"Vendedor\""))
+           + QStringLiteral(" (os vendedores são cadastrados em ") + OndeInformar(QStringLiteral("formrca"))
+           + QStringLiteral(").");
+}
+
+} // namespace
+
 const TLookup VendedorCliente(
     {.Origem = "rca join par on rcaparcod = parcod", .Chave = "parcod", .Descricoes = {"pardes"},
      .Condicao = "parsit = 'A' and (:1 = 0 or rcaparcod = (select clircaparcod from cli where cliparcod = :2) or exists "
@@ -999,7 +997,7 @@ const TLookup VendedorCliente(
      .Listagem = {{"parcnpjcpf", "CPF"},
                   {"case when :1 = 0 then '' when rcaparcod = (select clircaparcod from cli where cliparcod = :1) then "
                    "'PRINCIPAL' else 'ALTERNATIVO' end", "Vinculo"}},
-     .ValoresRegistro = {"pvcliparcod", "pvcliparcod", "pvcliparcod"}});
+     .ValoresRegistro = {"pvcliparcod", "pvcliparcod", "pvcliparcod"}, .MensagemVazia = VendedorClienteVazia});
 const TLookup NotaFiscalCliente(
     {.Origem = "nf", .Chave = {"nfcod", "Código"},
      .Descricoes = {{"cast(nfnum || ' - ' || coalesce(nfserie, '') as varchar(40))", "Nota"}},

@@ -52,6 +52,8 @@ struct TDefinicaoLookup {
     const char* MensagemSemRegistro = nullptr;
     TDestaqueLookup Destaque = {};           // rows of the list drawn in red ({"clibloq", "S"}: blocked clients)
     bool Descendente = false;                // the list sorted from the last (the newest loads and invoices first)
+    // What an empty list tells the clerk to register first and where (a list a new installation leaves empty).
+    QString (*MensagemVazia)() = nullptr;
 };
 
 class TLookup final : public TLookupTela {

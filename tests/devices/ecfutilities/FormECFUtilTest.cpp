@@ -20,7 +20,6 @@
 #include <QCompleter>
 #include <QDateEdit>
 #include <QDir>
-#include <QAbstractItemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -124,10 +123,11 @@ TEST_F(FormECFUtilTest, CouponsArePrintedOnceForTheWaitingInvoicesOfARegisteredP
 TEST_F(FormECFUtilTest, ANewInstallationOffersThisMachinesSerialLines)
 {
     GravarValorRegistro(QStringLiteral("ecf_porta"), QString());
+    const QStringList portas{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("/dev/ttyS1")};
+    TVUVuDevice::DefinirListaPortasSeriais([portas] { return portas; });
     TFormECFUtil* f = utilitario();
     ASSERT_NE(f, nullptr);
-    const QStringList portas = PortasSeriais();
-    EXPECT_EQ(f->EditPorta->text(), portas.isEmpty() ? QStringLiteral("/dev/ttyS0") : portas.first());
+    EXPECT_EQ(f->EditPorta->text(), portas.first());
     QStringList oferecidas;
     for (int i = 0; i < f->ListaPortas->model()->rowCount(); ++i)
         oferecidas << f->ListaPortas->model()->index(i, 0).data().toString();
