@@ -89,7 +89,7 @@ function(tavoren_library name)
     target_link_libraries(tavoren_${name} INTERFACE ${ARG_DEPS})
     return()
   endif()
-  add_library(tavoren_${name} STATIC ${_srcs})
+  add_library(tavoren_${name} ${TAVOREN_LIBRARY_TYPE} ${_srcs})
   tavoren_autogen_follows_sources(tavoren_${name} "${_srcs}")
   # Every header is included by its path from src/ ("framework/data/DataSet.h"), a header of the same folder by its
   # name: src/ is the one include folder, so a bare name of another folder's header does not compile.
@@ -135,7 +135,7 @@ function(tavoren_tests name)
   endif()
   add_executable(tavoren_tests_${name} ${_srcs})
   tavoren_autogen_follows_sources(tavoren_tests_${name} "${_srcs}")
-  target_link_libraries(tavoren_tests_${name} PRIVATE tavoren_testsupport ${ARG_DEPS} GTest::gtest GTest::gmock)
+  target_link_libraries(tavoren_tests_${name} PRIVATE tavoren_testsupport ${ARG_DEPS} tavoren_gtest)
   tavoren_pch(tavoren_tests_${name} testes)
   set(_custo)
   if(ARG_COST)
@@ -149,6 +149,6 @@ function(tavoren_tests name)
       # the cluster and the time limit. The test main turns on the offscreen platform itself; the test command
       # checks every discovered test for both (tavoren_testcluster verificar-testes).
       ENVIRONMENT "TAVOREN_TEST_CLUSTER_STATE=${TAVOREN_TEST_CLUSTER_STATE}"
-      TIMEOUT 300
+      TIMEOUT ${TAVOREN_TEST_TIMEOUT}
       ${_custo})
 endfunction()
