@@ -332,6 +332,8 @@ QStringList GravacoesRecusadas(QWidget* tela, QStringList& Mensagens)
 QStringList ImpressoesMudas(QWidget* tela, const std::function<qsizetype()>& Ditos)
 {
     QStringList falhas;
+    // A print may close its screen and the screen delete itself (a dialog's print and close).
+    const QPointer<QWidget> guarda(tela);
     const auto impressao = [](const QAbstractButton* b) {
         if (!b->inherits("QPushButton") && !b->inherits("QToolButton"))
             return false; // an option naming the printer is no print
@@ -350,11 +352,13 @@ QStringList ImpressoesMudas(QWidget* tela, const std::function<qsizetype()>& Dit
                 antes << w;
         const qsizetype ditos = Ditos();
         // A progress memo of the screen is where some prints speak.
-        const auto textosMemos = [tela] {
+        const auto textosMemos = [&guarda] {
             QStringList t;
-            for (QPlainTextEdit* m : tela->findChildren<QPlainTextEdit*>())
+            if (!guarda)
+                return t;
+            for (QPlainTextEdit* m : guarda->findChildren<QPlainTextEdit*>())
                 t << m->toPlainText();
-            for (QTextEdit* m : tela->findChildren<QTextEdit*>())
+            for (QTextEdit* m : guarda->findChildren<QTextEdit*>())
                 t << m->toPlainText();
             return t;
         };
@@ -368,9 +372,9 @@ QStringList ImpressoesMudas(QWidget* tela, const std::function<qsizetype()>& Dit
                 janela = true;
                 w->hide();
             }
-        if (Ditos() == ditos && AvisosSaida().isEmpty() && !janela && textosMemos() == memos)
+        if (Ditos() == ditos && AvisosSaida().isEmpty() && !janela && (!guarda || textosMemos() == memos))
             falhas << nome + QStringLiteral(": imprimiu sem dizer o que nem onde");
-        if (!tela->isVisible())
+        if (!guarda || !guarda->isVisible())
             break; // the print closed its screen
     }
     return falhas;
