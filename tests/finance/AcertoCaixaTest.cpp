@@ -205,7 +205,7 @@ TEST_F(AcertoCaixaTest, TwoStationsOnOneDeskMoveTheBalanceOnce)
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Deseja realmente desistir da operação?"));
     EXPECT_FALSE(f->Editando());
     EXPECT_FALSE(f->QueryResumo.Active());
-    EXPECT_EQ(f->PanelTotal->text(), QStringLiteral("TOTAL: 0,00"));
+    EXPECT_EQ(f->PanelTotal->text(), QStringLiteral("Total: 0,00"));
     delete f;
 }
 

@@ -3,12 +3,14 @@
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosTela.h"
+#include "framework/widgets/TotalColuna.h"
 #include "framework/widgets/UnBase.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QMenu>
@@ -289,6 +291,42 @@ TEST(ControlesDados, PastedTextIsCleanedAsTypedText)
     teclado(celula);
     EXPECT_EQ(celula->text(), "RUA DAS FLORES CENTRO");
     tela->close();
+}
+
+// A total beside its rows follows them through their dataset, whoever changes them: a value typed and cancelled, a
+// row added or deleted, the dataset filtered or closed; only the rows its own filter takes count, and a scroll alone
+// makes nothing again.
+TEST(TotalColuna, FollowsItsRowsThroughTheirDataset)
+{
+    Tabela t; // 10,50 (S), 3,00 (N), 0,00
+    QLabel rotulo;
+    auto* total = new TTotalColuna(&rotulo, t.ds, QStringLiteral("valor"), QStringLiteral("Total: "));
+    int feitos = 0;
+    total->AoMudar = [&](double) { ++feitos; };
+    EXPECT_EQ(rotulo.text(), u"Total: 13,50");
+    t.Linha(4, "DAN", "S", 1000.25);
+    EXPECT_EQ(rotulo.text(), u"Total: 1.013,75");
+    feitos = 0;
+    t.ds.First();
+    t.ds.Next();
+    t.ds.Last();
+    EXPECT_EQ(feitos, 0) << "a scroll changes no row";
+    t.ds.Edit();
+    t.ds["valor"].SetAsFloat(0.25);
+    EXPECT_EQ(rotulo.text(), u"Total: 13,75");
+    t.ds.Cancel();
+    EXPECT_EQ(rotulo.text(), u"Total: 1.013,75");
+    t.ds.OnFilterRecord = [](TDataSet& d, bool& aceita) { aceita = d["cod"].AsInteger() != 2; };
+    t.ds.SetFiltered(true);
+    EXPECT_EQ(rotulo.text(), u"Total: 1.010,75") << "the rows in view";
+    t.ds.SetFiltered(false);
+    total->DefinirFiltro([](TDataSet& d) { return d["flag"].AsString() == u"S"; });
+    EXPECT_EQ(rotulo.text(), u"Total: 1.010,75");
+    t.ds.First();
+    t.ds.Delete();
+    EXPECT_EQ(rotulo.text(), u"Total: 1.000,25");
+    t.ds.Close();
+    EXPECT_EQ(rotulo.text(), u"Total: 0,00");
 }
 
 TEST(DBGrid, RowsAndCurrentRecordFollowEachOther)

@@ -9,6 +9,7 @@
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
+#include "framework/widgets/TotalColuna.h"
 #include "framework/widgets/UnGridCustomizado.h"
 
 namespace tavoren {
@@ -56,7 +57,6 @@ TFormAcertoCX::TFormAcertoCX(QWidget* parent)
         d[u"vlliq"].SetAsFloat((valor - reserva).Texto().toDouble());
     };
     QueryResumo.AfterScroll = [this](TDataSet&) { aoRolarResumo(); };
-    QueryResumo.AfterPost = [this](TDataSet&) { mostrarTotal(); };
     QueryDocumentos.Name = QStringLiteral("QueryDocumentos");
     QueryDocumentos.SetSQL(QString::fromLatin1(kSQLDocumentos));
     QueryDocumentos.DeclararDinheiro({"docv"});
@@ -68,7 +68,9 @@ TFormAcertoCX::TFormAcertoCX(QWidget* parent)
     DBGridDocumentos->SetReadOnly(true);
     m_marcas = new TGridCustomizado(DBGridResumo);
     m_marcas->DefinirColunaMarcacao(DBGridResumo->Columns(0));
-    m_marcas->AoTotalizar = [this](const TCatalogoCampo&) { mostrarTotal(); };
+    // What the marked rows sum, as they are marked and as their rows change.
+    (new TTotalColuna(PanelTotal, QueryResumo, QStringLiteral("docv"), QStringLiteral("Total: ")))
+        ->DefinirFiltro([](TDataSet& d) { return d[u"marca"].AsString() == u"X"; });
     mudarEstado(false);
 }
 
@@ -95,20 +97,6 @@ void TFormAcertoCX::mudarEstado(bool Editando)
         if (e != EditCxDestino && !e->objectName().startsWith(QLatin1String("EditCxDestino"))
             && e->parentWidget() && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
             e->clear();
-    PanelTotal->setText(QStringLiteral("TOTAL: 0,00"));
-}
-
-void TFormAcertoCX::mostrarTotal()
-{
-    TDecimal total;
-    if (QueryResumo.Active()) {
-        const int marca = QueryResumo[u"marca"].Index(), valor = QueryResumo[u"docv"].Index();
-        for (int i = 0; i < QueryResumo.RecordCount(); ++i)
-            if (QueryResumo.RecordValue(i, marca).toString() == QLatin1String("X"))
-                total = total + TDecimal::DeTexto(QString::number(QueryResumo.RecordValue(i, valor).toDouble(), 'f', 4))
-                                    .value_or(TDecimal());
-    }
-    PanelTotal->setText(QStringLiteral("Total: ") + FormatFloat(QStringLiteral("#,##0.00"), total.Texto().toDouble()));
 }
 
 void TFormAcertoCX::aoRolarResumo()
@@ -141,7 +129,6 @@ void TFormAcertoCX::bbNovoClick()
     AbrirDataSet(QueryDocumentos);
     AbrirDataSet(QueryResumo);
     aoRolarResumo();
-    mostrarTotal();
     mudarEstado(true);
     DBGridResumo->setFocus();
 }

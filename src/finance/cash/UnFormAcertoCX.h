@@ -45,7 +45,6 @@ public:
 
 private:
     void mudarEstado(bool Editando);
-    void mostrarTotal();
     void aoRolarResumo();
     TGridCustomizado* m_marcas = nullptr;
     bool m_editando = false;

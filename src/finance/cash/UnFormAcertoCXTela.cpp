@@ -47,7 +47,7 @@ const TDeclaracaoTela& DeclaracaoFormAcertoCX()
                           {"vlgaveta", "Fundo Reserva", 100, ColunaDinheiro}, {"vlliq", "Vl. Liq", 100, ColunaDinheiro}})
               .Esticada().Em(&F::DBGridResumo),
           Linha(),
-          Rotulo("PanelTotal", "TOTAL: 0,00").Em(&F::PanelTotal),
+          Rotulo("PanelTotal", "Total: 0,00").Em(&F::PanelTotal),
         Fim(),
         Linha(),
         Grupo("GroupBoxDocumentos", "Documentos").Esticada(),

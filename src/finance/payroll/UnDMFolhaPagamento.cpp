@@ -75,10 +75,10 @@ void TDMFolhaPagamento::AntesGravarFolha(TDataSet& d)
     d[u"folhacontacod"].SetAsInteger(conta);
 }
 
-void TDMFolhaPagamento::AtualizarTotais()
+QStringList TDMFolhaPagamento::CamposTotais() const
 {
-    SomarMarcados({u"funfolhasalario", u"funfolhaadicional", u"funfolhaajudacusto", u"funfolhadesconto",
-                   u"adiantsalario", u"salarioLiq"});
+    return {QStringLiteral("funfolhasalario"), QStringLiteral("funfolhaadicional"), QStringLiteral("funfolhaajudacusto"),
+            QStringLiteral("funfolhadesconto"), QStringLiteral("adiantsalario"), QStringLiteral("salarioLiq")};
 }
 
 } // namespace tavoren

@@ -48,27 +48,9 @@ TDMFolhaPagamentoBase::TDMFolhaPagamentoBase(QObject* Dono, const QString& SQLFo
     QIFolha.SetCachedUpdates(true);
     QIFolha.BeforeInsert = [](TDataSet&) { Abort(); };
     QIFolha.OnCalcFields = [this](TDataSet& d) { CalcularItem(d); };
-    QIFolha.AfterPost = [this](TDataSet&) { AposGravarItem(); };
 }
 
 TDMFolhaPagamentoBase::~TDMFolhaPagamentoBase() = default;
-
-void TDMFolhaPagamentoBase::SomarMarcados(std::initializer_list<const char16_t*> Campos)
-{
-    if (!AoAtualizarTotais || !QIFolha.Active())
-        return;
-    QList<TDecimal> totais(qsizetype(Campos.size()));
-    QIFolha.VisitarRegistros([&](bool) {
-        if (QIFolha[u"chk"].AsString() != u"X")
-            return;
-        qsizetype i = 0;
-        for (const char16_t* campo : Campos) {
-            totais[i] = totais[i] + QIFolha[campo].AsDecimal();
-            ++i;
-        }
-    });
-    AoAtualizarTotais(totais);
-}
 
 QString TDMFolhaPagamentoBase::MontarSQLItens(const QString& Colunas, const QString& Condicao, const QString& Ordem)
 {
@@ -145,7 +127,6 @@ void TDMFolhaPagamentoBase::AbrirItens(int Mes, int Ano)
     QIFolha.Open(QVariantList{Mes, Ano, salva ? Codigo() : 0, Sessao().Empresa,
                               inicio.isValid() ? QVariant(inicio) : QVariant(QMetaType(QMetaType::QDate)),
                               fim.isValid() ? QVariant(fim) : QVariant(QMetaType(QMetaType::QDate))});
-    AposAbrirItens();
 }
 
 void TDMFolhaPagamentoBase::AntesGravar(TDataSet& d)

@@ -11,8 +11,8 @@
 //            writes nothing and leaves the row in edit as typed.
 //   deleting the row (QFolha.Delete, ExcluirComConfirmacao): its employee rows and the row.
 // The list itself is never applied: rows come from the query only (inserting one is refused), marks and values are
-// edited in memory and written by Gravar. The modules hold no widget; the open screen takes the totals through
-// AoAtualizarTotais. Any number may live at once.
+// edited in memory and written by Gravar. The modules hold no widget; the open screen totals the marked rows of
+// the list over CamposTotais. Any number may live at once.
 
 #include "framework/data/DataSet.h"
 #include "framework/data/Decimal.h"
@@ -20,7 +20,6 @@
 #include <QObject>
 
 #include <functional>
-#include <initializer_list>
 
 namespace tavoren {
 
@@ -35,8 +34,8 @@ public:
     TQuery QIFolha; // the employee list
     TDataSource DsIFolha;
 
-    // The totals of the payroll for the open screen, in the variant's order (Totais()).
-    std::function<void(const QList<TDecimal>& Totais)> AoAtualizarTotais;
+    // The list's fields the screen totals over the marked rows, in its totals' order.
+    virtual QStringList CamposTotais() const = 0;
 
     // Reopens QFolha on the key.
     void Abrir(int Folha);
@@ -77,17 +76,11 @@ protected:
     // A value of the list: money, or a rate when its caption starts with "%".
     static TFieldDef CampoValor(const char* Nome, const char* Rotulo);
     static TFieldDef CampoCalculado(const char* Nome, const char* Rotulo);
-    // The sums of the list's marked rows, one per field in `Campos`'s order, to AoAtualizarTotais: the totals
-    // follow the marks and values as they are typed, saved or not.
-    void SomarMarcados(std::initializer_list<const char16_t*> Campos);
 
     // A row's computed fields (OnCalcFields).
     virtual void CalcularItem(TDataSet& d) = 0;
     // The variant's checks before the row is posted, after the shared ones.
     virtual void AntesGravarFolha(TDataSet&) {}
-    // After the list was opened and after a row of it was posted.
-    virtual void AposAbrirItens() {}
-    virtual void AposGravarItem() {}
 
 private:
     void AntesGravar(TDataSet& d);

@@ -165,9 +165,10 @@ void TDMFolhaPagamentoCompleta::CalcularItem(TDataSet& d)
         d[c.campo].SetAsDecimal(c.valor);
 }
 
-void TDMFolhaPagamentoCompleta::AtualizarTotais()
+QStringList TDMFolhaPagamentoCompleta::CamposTotais() const
 {
-    SomarMarcados({u"funfolhavlsalario", u"vlRecebimentos", u"vlDescontos", u"adiantsalario", u"salarioLiq"});
+    return {QStringLiteral("funfolhavlsalario"), QStringLiteral("vlRecebimentos"), QStringLiteral("vlDescontos"),
+            QStringLiteral("adiantsalario"), QStringLiteral("salarioLiq")};
 }
 
 } // namespace tavoren

@@ -11,6 +11,7 @@
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/FormAguarde.h"
 #include "framework/widgets/FormProcesso.h"
+#include "framework/widgets/TotalColuna.h"
 #include "framework/widgets/UnGridCustomizado.h"
 #include "framework/widgets/VerificacoesDataSet.h"
 #include "reports/UnRelatorioJasper.h"
@@ -52,9 +53,14 @@ void TFormFolhaPagamentoBase::Montar(const TDeclaracaoTela& Declaracao, QStringL
 {
     TDMFolhaPagamentoBase& dm = Modulo();
     Componentes.Construir(AreaCliente(), Declaracao, {{"folha", &dm.DsFolha}, {"ifolha", &dm.DsIFolha}});
-    m_totais = std::move(Totais);
-    for (int i = 0; i < m_totais.size(); ++i)
-        LabelsTotais << Componentes.Controle<QLabel>(QStringLiteral("LabelTotal%1").arg(i + 1));
+    // The marked rows' totals, following the marks and values as they are typed, saved or not.
+    const QStringList campos = dm.CamposTotais();
+    for (int i = 0; i < Totais.size() && i < campos.size(); ++i) {
+        auto* rotulo = Componentes.Controle<QLabel>(QStringLiteral("LabelTotal%1").arg(i + 1));
+        LabelsTotais << rotulo;
+        (new TTotalColuna(rotulo, dm.QIFolha, campos[i], Totais[i].trimmed() + u' '))
+            ->DefinirFiltro([](TDataSet& d) { return d[u"chk"].AsString() == u"X"; });
+    }
     for (QToolButton* b : {tbListagem, tbCopiar, tbAjuda})
         b->hide();
     tbImprimir->setText(QStringLiteral("Imprimir"));
@@ -69,10 +75,8 @@ void TFormFolhaPagamentoBase::Montar(const TDeclaracaoTela& Declaracao, QStringL
     m_grade = new TGridCustomizado(DBGridItens);
     m_grade->DefinirColunaMarcacao(DBGridItens->Columns(0));
     cbMes->setCurrentIndex(0);
-    dm.AoAtualizarTotais = [this](const QList<TDecimal>& t) { MostrarTotais(t); };
     EstadoCRUD1->aoMudarDeRegistro = [this](TDataSet&) { AoMudarDeRegistro(); };
     EstadoCRUD1->aoMudarDeEstado = [this](TEstadoTela) { AoMudarEstado(); };
-    MostrarTotais({});
 }
 
 void TFormFolhaPagamentoBase::FormShow()
@@ -85,19 +89,6 @@ void TFormFolhaPagamentoBase::FormShow()
     if (Modulo().Codigo() <= 0 && !Editando())
         DTPVencimento->setDate(ObterDataHoraServidor().date());
     AoMudarEstado();
-}
-
-void TFormFolhaPagamentoBase::FormClose(TCloseAction& Action)
-{
-    TFormCRUD::FormClose(Action);
-    if (Action != TCloseAction::caNone)
-        Modulo().AoAtualizarTotais = nullptr;
-}
-
-void TFormFolhaPagamentoBase::MostrarTotais(const QList<TDecimal>& Totais)
-{
-    for (int i = 0; i < LabelsTotais.size(); ++i)
-        LabelsTotais[i]->setText(m_totais[i].trimmed() + u' ' + TextoDinheiro(Totais.value(i).Texto()));
 }
 
 void TFormFolhaPagamentoBase::InformarProcesso(const QString& Texto, int Tipo)

@@ -61,7 +61,6 @@ public:
     // Opens the list of free months; true when one was taken.
     bool EscolherMesDisponivel();
     void FormShow() override;
-    void FormClose(TCloseAction& Action) override;
 
 protected:
     explicit TFormFolhaPagamentoBase(QWidget* parent = nullptr);
@@ -86,10 +85,8 @@ private:
     void AoMudarDeRegistro();
     void AoMudarEstado();
     void AjustarColunasEditaveis(bool Editando);
-    void MostrarTotais(const QList<TDecimal>& Totais);
 
     TGridCustomizado* m_grade = nullptr;
-    QStringList m_totais;
     int m_ano = 0, m_mes = 0;
 };
 

@@ -43,7 +43,7 @@ std::vector<TItem> TotaisFolhaPagamento(std::initializer_list<const char*> Rotul
     int i = 0;
     for (const char* rotulo : Rotulos) {
         const QByteArray nome = QByteArrayLiteral("LabelTotal") + QByteArray::number(++i);
-        t.push_back(Rotulo(nome.constData(), rotulo)); // its text is the screen's (MostrarTotais)
+        t.push_back(Rotulo(nome.constData(), rotulo)); // its text is a total of the marked rows (TTotalColuna)
     }
     t.push_back(Espaco());
     t.push_back(Fim());

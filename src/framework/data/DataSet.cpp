@@ -1087,6 +1087,17 @@ void TDataSet::AvisarEstado()
 
 void TDataSet::AvisarDados(TField* campo)
 {
+    ++m_versaoDados;
+    AvisarFontes(campo);
+}
+
+void TDataSet::AvisarRolagem()
+{
+    AvisarFontes(nullptr);
+}
+
+void TDataSet::AvisarFontes(TField* campo)
+{
     if (m_disableCount > 0)
         return;
     const auto fontes = m_sources;
@@ -1115,7 +1126,7 @@ void TDataSet::EnableControls()
     for (TDataSource* s : fontes)
         s->EstadoMudou();
     m_estadoMudouDesabilitado = false;
-    AvisarDados(nullptr);
+    AvisarFontes(nullptr); // what changed meanwhile already counted in the version
 }
 
 void TDataSet::GarantirCalculado(TRegistro* r) const
@@ -1457,6 +1468,17 @@ void TDataSet::VisitarRegistros(const std::function<void(bool atual)>& visitar)
     }
 }
 
+void TDataSet::VisitarVisiveis(const std::function<void(bool atual)>& visitar)
+{
+    ExigirAtivo();
+    TRegistro* atual = Atual();
+    const std::vector<TRegistro*> visiveis = m_visiveis;
+    for (TRegistro* r : visiveis) {
+        ForcarRegistro forca(m_calculando, r);
+        visitar(r == atual);
+    }
+}
+
 namespace {
 QString chaveFaixa(const QVariant& v)
 {
@@ -1593,7 +1615,7 @@ void TDataSet::First()
     m_atual = m_visiveis.empty() ? -1 : 0;
     m_bof = true;
     m_eof = m_visiveis.empty();
-    AvisarDados(nullptr);
+    AvisarRolagem();
     Disparar(AfterScroll);
 }
 
@@ -1605,7 +1627,7 @@ void TDataSet::Last()
     m_atual = int(m_visiveis.size()) - 1;
     m_eof = true;
     m_bof = m_visiveis.empty();
-    AvisarDados(nullptr);
+    AvisarRolagem();
     Disparar(AfterScroll);
 }
 
@@ -1642,7 +1664,7 @@ int TDataSet::MoveBy(int distance)
         if (movidos < 0)
             m_eof = false;
     }
-    AvisarDados(nullptr);
+    AvisarRolagem();
     Disparar(AfterScroll);
     return movidos;
 }
@@ -1656,7 +1678,7 @@ void TDataSet::SetRecNo(int recNo)
     Disparar(BeforeScroll);
     m_atual = std::clamp(recNo, 1, int(m_visiveis.size())) - 1;
     m_bof = m_eof = false;
-    AvisarDados(nullptr);
+    AvisarRolagem();
     Disparar(AfterScroll);
 }
 
@@ -1725,7 +1747,7 @@ bool TDataSet::Locate(const QString& fieldNames, const QVariant& values, TLocate
             Disparar(BeforeScroll);
             m_atual = int(i);
             m_bof = m_eof = false;
-            AvisarDados(nullptr);
+            AvisarRolagem();
             Disparar(AfterScroll);
             return true;
         }
@@ -1773,7 +1795,7 @@ void TDataSet::GotoBookmark(const TBookmark& b)
             Disparar(BeforeScroll);
             m_atual = int(i);
             m_bof = m_eof = false;
-            AvisarDados(nullptr);
+            AvisarRolagem();
             Disparar(AfterScroll);
             return;
         }

@@ -367,6 +367,12 @@ public:
     // included: while `visitar` runs the fields read that record, and `atual` tells whether it is the current one.
     // Nothing moves, nothing is posted and no event runs; `visitar` must only read.
     void VisitarRegistros(const std::function<void(bool atual)>& visitar);
+    // The same over the records in view only (through the filter and the range), in their order.
+    void VisitarVisiveis(const std::function<void(bool atual)>& visitar);
+    // Changes whenever the records or their values may have changed (a value written, a record added, deleted or
+    // cancelled, the dataset opened, closed or filtered), controls disabled or not; not when only the current record
+    // moves. What is computed over the records (a total) is made again only when it changed.
+    quint64 VersaoDados() const { return m_versaoDados; }
 
     // ---- calculated fields: computed per record when first needed and again after that record changes.
     void RecalcFields(); // all records again
@@ -463,6 +469,8 @@ private:
     void MostrarVisiveis(); // after the visible records changed: the first current, controls and AfterScroll told
     int IndiceVisivel(const TRegistro* r) const;
     void AvisarDados(TField* campo);
+    void AvisarRolagem(); // the current record moved, nothing else changed
+    void AvisarFontes(TField* campo);
     void AvisarEstado();
     void AvisarAtualizarDados();
     void AplicarRegistro(TRegistro& r, TUpdateKind kind);
@@ -491,6 +499,7 @@ private:
     TRegistro* m_calculando = nullptr;
     quint64 m_proximoId = 1;
     int m_disableCount = 0;
+    quint64 m_versaoDados = 0;
     bool m_estadoMudouDesabilitado = false;
     QString m_filter;
     bool m_filtered = false;

@@ -28,6 +28,7 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTeclado.h"
 #include "framework/widgets/EventosTela.h"
+#include "framework/widgets/TotalColuna.h"
 #include "framework/widgets/UnExcecaoEdit.h"
 #include "goods/services/UnChaveEntrada.h"
 #include "invoicing/cancellation/UnGuardasNotaFiscal.h"
@@ -74,7 +75,7 @@ const char* const kColunasItem[] = {
     "nfiaprovcredipi", "nfiseq", "nfinfnum", "nfinfserie", "nficustocompra", "nficustoreal", "nfivlvensug", "nfivlfretecusto",
     "nfivlipicusto", "nfivlicmsstcusto", "nfivloutrasdespcusto", "nfivloutrasdespforncusto"};
 
-// The eleven running totals and the item column each one sums.
+// The eleven running totals beside the items and the item column each one sums.
 const struct {
     const char* rotulo;
     const char* coluna;
@@ -210,6 +211,15 @@ TFormNF::TFormNF(QWidget* parent)
     EditOpNFDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditOpNFDes"));
     EditCentroCustoDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditCentroCustoDes"));
     EditContaDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditContaDes"));
+    // The items' totals follow their rows, as do the expenses' and installments', the installments' difference to the
+    // invoice with them.
+    for (const auto& t : kTotais)
+        if (auto* l = Componentes.Controle<QLabel>(QString::fromLatin1(t.rotulo)))
+            new TTotalColuna(l, QueryNFI, QString::fromLatin1(t.coluna));
+    new TTotalColuna(Componentes.Controle<QLabel>(QStringLiteral("lbTotalNFOD")), QueryNFOD, QStringLiteral("nfodvc"));
+    m_totalParcelas =
+        new TTotalColuna(Componentes.Controle<QLabel>(QStringLiteral("lbTotalParcelas")), QueryCPRPg, QStringLiteral("cprpgv"));
+    m_totalParcelas->AoMudar = [this](double) { AtualizarDiferencaParcelas(); };
 
     MostrarModoBuscaProduto(bbPro, TModoBuscaProduto::Legenda(TModoBuscaProduto::Produto));
     setToolTip(QStringLiteral("Despesas que não são divididas, item a item, automaticamente pelo sistema,\rou seja, "
@@ -389,10 +399,6 @@ void TFormNF::CarregarObservacao(int Nota)
 void TFormNF::AbrirDetalhes(int Nota)
 {
     QueryNFI.Open(Nota);
-    ZerarTotais();
-    for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next())
-        SomarTotais(QueryNFI, +1);
-    QueryNFI.First();
     AbrirDespesasParcelas();
 }
 
@@ -510,9 +516,7 @@ void TFormNF::tbNovoClick()
         e->clear();
     if (auto* m = Componentes.Controle<QPlainTextEdit>(QStringLiteral("Mnfobs")))
         m->clear();
-    ZerarTotais();
-    for (const char* r : {"lbTotalNFOD", "lbTotalParcelas", "lbDifTotalNF"})
-        Componentes.Controle<QLabel>(QString::fromLatin1(r))->setText(QStringLiteral("0,00"));
+    AtualizarDiferencaParcelas();
     PageControl1->setCurrentIndex(0);
     FocarCampo(QueryNF[u"nfopnfcod"]);
 }
@@ -1110,10 +1114,8 @@ void TFormNF::LocalizarItemExistente()
         EditDespNRat->setText(valor("nfivldespnrat"));
         return;
     }
-    if (resposta == QLatin1String("mrExcluir")) {
-        SomarTotais(QueryNFI, -1);
+    if (resposta == QLatin1String("mrExcluir"))
         QueryNFI.Delete();
-    }
     LimparPainelItem();
     Edit10->setFocus();
 }
@@ -1312,12 +1314,10 @@ void TFormNF::LancarItem(int Produto, int Embalagem, const std::function<void(TD
                          const QDateTime& Agora)
 {
     TDataSet& i = QueryNFI;
-    if (i.Locate(QStringLiteral("nfiprocod;nfiuvecod"), QVariantList{Produto, Embalagem})) {
-        SomarTotais(i, -1);
+    if (i.Locate(QStringLiteral("nfiprocod;nfiuvecod"), QVariantList{Produto, Embalagem}))
         i.Edit();
-    } else {
+    else
         i.Append();
-    }
     try {
         const QDateTime agora = Agora.isValid() ? Agora : ObterDataHoraServidor();
         Preencher(i);
@@ -1331,12 +1331,8 @@ void TFormNF::LancarItem(int Produto, int Embalagem, const std::function<void(TD
         i.Post();
     } catch (...) {
         i.Cancel();
-        // The row as it was counts again (an edit refused leaves the stored row).
-        if (i.Locate(QStringLiteral("nfiprocod;nfiuvecod"), QVariantList{Produto, Embalagem}))
-            SomarTotais(i, +1);
         throw;
     }
-    SomarTotais(i, +1);
 }
 
 void TFormNF::PreencherEmbalagemPrincipal(TDataSet& i)
@@ -1444,24 +1440,6 @@ void TFormNF::LimparPainelItem()
     if (m_operacao.Tipo != QLatin1String("AJ"))
         EditMult->clear();
     m_produtoAoEntrar.clear();
-}
-
-// ---- running totals ---------------------------------------------------------------------------------------------------
-
-void TFormNF::ZerarTotais()
-{
-    for (const auto& t : kTotais)
-        if (auto* l = Componentes.Controle<QLabel>(QString::fromLatin1(t.rotulo)))
-            l->setText(QStringLiteral("0,00"));
-}
-
-void TFormNF::SomarTotais(TDataSet& Item, int Sinal)
-{
-    for (const auto& t : kTotais)
-        if (auto* l = Componentes.Controle<QLabel>(QString::fromLatin1(t.rotulo))) {
-            const double valor = Item.FieldByName(QString::fromLatin1(t.coluna)).AsFloat();
-            l->setText(Dinheiro(ConverterTextoNumero(l->text()) + Sinal * valor));
-        }
 }
 
 } // namespace tavoren

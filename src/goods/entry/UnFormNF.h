@@ -32,6 +32,7 @@ namespace tavoren {
 
 class TDBGrid;
 class TPoliticaCusto;
+class TTotalColuna;
 struct TEntradaEstoqueNota;
 
 const TDeclaracaoTela& DeclaracaoFormNF();
@@ -258,7 +259,6 @@ private:
     void LimparPainelDespesa();
     void LimparPainelCondicao();
     void PreencherCamposDespesa();
-    void SomarRotulo(const char* Rotulo, double Valor);
     void AtualizarDiferencaParcelas();
     void AbrirDespesasParcelas();
     double SomaDespesas(const char* Rateio);
@@ -283,14 +283,12 @@ private:
     void PreencherDadosEmbalagem();
     void ValidarItem();
     void GravarItem();
-    // The item of that product and packaging (a new one when the entry has none) filled, stamped and posted with
-    // the running totals following; a refusal leaves the row and the totals as they were. Stamped with `Agora`, the
+    // The item of that product and packaging (a new one when the entry has none) filled, stamped and posted (the
+    // running totals follow the rows); a refusal leaves the row as it was. Stamped with `Agora`, the
     // server's time when not given.
     void LancarItem(int Produto, int Embalagem, const std::function<void(TDataSet&)>& Preencher,
                     const QDateTime& Agora = {});
     void LimparPainelItem();
-    void SomarTotais(TDataSet& Item, int Sinal);
-    void ZerarTotais();
     TPoliticaCusto& PoliticaCusto(int Produto, int Fornecedor);
     QString SQLRestricaoFornecedor() const;
 
@@ -299,6 +297,7 @@ private:
     bool m_creditaPisCofins = false;
     double m_margemMinima = 0, m_margemMaxima = 0;
     bool m_vencimentoAnteriorAceito = false;
+    TTotalColuna* m_totalParcelas = nullptr; // owned by its label
     QString m_observacao;
     TGuardaTipoFrete m_guardaFrete; // the freight type kept while a freight expense is lodged
     int m_contaGravada = 0; // the payable of the entry just saved

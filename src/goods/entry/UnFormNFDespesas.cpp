@@ -10,6 +10,7 @@
 #include "framework/widgets/EventosDataSet.h"
 #include "framework/widgets/EventosEdicao.h"
 #include "framework/widgets/EventosFormulario.h"
+#include "framework/widgets/TotalColuna.h"
 
 #include <QHash>
 #include <QLabel>
@@ -71,12 +72,6 @@ private:
 
 } // namespace
 
-void TFormNF::SomarRotulo(const char* Rotulo, double Valor)
-{
-    auto* l = Componentes.Controle<QLabel>(QString::fromLatin1(Rotulo));
-    l->setText(Dinheiro(ConverterTextoNumero(l->text()) + Valor));
-}
-
 void TFormNF::AbrirDespesasParcelas()
 {
     QueryNFOD.Close();
@@ -84,11 +79,6 @@ void TFormNF::AbrirDespesasParcelas()
     QueryNFOD.Open(QVariantList{nota ? QueryNF[u"nfnum"].AsInteger() : 0, nota ? QueryNF[u"nfserie"].AsString() : QString(),
                                 nota ? QueryNF[u"nfparcod"].AsInteger() : 0,
                                 nota ? QueryNF[u"nfempparcod"].AsInteger() : 0});
-    double despesas = 0;
-    for (QueryNFOD.First(); !QueryNFOD.Eof(); QueryNFOD.Next())
-        despesas += QueryNFOD[u"nfodvc"].AsFloat();
-    QueryNFOD.First();
-    Componentes.Controle<QLabel>(QStringLiteral("lbTotalNFOD"))->setText(Dinheiro(despesas));
 
     QueryCPRPg.Close();
     const int conta = nota ? AbrirConsultaValor(QStringLiteral("select cprcod from cpr where cprnfcod = :0 and "
@@ -97,11 +87,6 @@ void TFormNF::AbrirDespesasParcelas()
                                  .toInt()
                            : 0;
     QueryCPRPg.Open(QVariantList{conta, nota ? QueryNF[u"nfempparcod"].AsInteger() : Sessao().Empresa});
-    double parcelas = 0;
-    for (QueryCPRPg.First(); !QueryCPRPg.Eof(); QueryCPRPg.Next())
-        parcelas += QueryCPRPg[u"cprpgv"].AsFloat();
-    QueryCPRPg.First();
-    Componentes.Controle<QLabel>(QStringLiteral("lbTotalParcelas"))->setText(Dinheiro(parcelas));
     AtualizarDiferencaParcelas();
 }
 
@@ -132,9 +117,9 @@ void TFormNF::ValidarTotaisCabecalho()
 
 void TFormNF::AtualizarDiferencaParcelas()
 {
-    const double total = ConverterTextoNumero(Componentes.Controle<QLabel>(QStringLiteral("lbTotalParcelas"))->text());
     Componentes.Controle<QLabel>(QStringLiteral("lbDifTotalNF"))
-        ->setText(Dinheiro((QueryNF.Active() ? QueryNF[u"nfvl"].AsFloat() : 0) - total));
+        ->setText(Dinheiro((QueryNF.Active() && !QueryNF.IsEmpty() ? QueryNF[u"nfvl"].AsFloat() : 0)
+                           - m_totalParcelas->Total()));
 }
 
 void TFormNF::LimparPainelCondicao()
@@ -196,8 +181,6 @@ void TFormNF::GravarCondicao()
     const int numero = Inteiro(Ed("EditCprpgCod"));
     TDataSet& p = QueryCPRPg;
     if (p.Locate(QStringLiteral("cprpgcod"), numero)) {
-        SomarRotulo("lbTotalParcelas", -p[u"cprpgv"].AsFloat());
-        AtualizarDiferencaParcelas();
         p.Edit();
     } else {
         p.Append();
@@ -214,8 +197,6 @@ void TFormNF::GravarCondicao()
     p[u"cprpgdescv"].SetAsFloat(0);
     p[u"cprpg_d_lanc"].SetAsDateTime(ObterDataHoraServidor());
     p.Post();
-    SomarRotulo("lbTotalParcelas", valor);
-    AtualizarDiferencaParcelas();
     LimparPainelCondicao();
 }
 
@@ -230,9 +211,7 @@ void TFormNF::EditCprpgCodExit()
         return;
     }
     if (resposta == QLatin1String("mrExcluir")) {
-        SomarRotulo("lbTotalParcelas", -QueryCPRPg[u"cprpgv"].AsFloat());
         QueryCPRPg.Delete();
-        AtualizarDiferencaParcelas();
     }
     LimparPainelCondicao();
 }
@@ -298,7 +277,6 @@ void TFormNF::TratarDespesaExistente()
         return;
     }
     if (resposta == QLatin1String("mrExcluir")) {
-        SomarRotulo("lbTotalNFOD", -QueryNFOD[u"nfodvc"].AsFloat());
         QueryNFOD.Delete();
     }
     LimparPainelDespesa();
@@ -386,7 +364,6 @@ void TFormNF::GravarDespesa()
     const QString serie = Ed("Edit6")->text().trimmed();
     const int fornecedor = Inteiro(Ed("Edit4"));
     if (d.Locate(QStringLiteral("nfodnum;nfodserie;nfodforparcod"), QVariantList{numero, serie, fornecedor})) {
-        SomarRotulo("lbTotalNFOD", -d[u"nfodvc"].AsFloat());
         d.Edit();
     } else {
         d.Append();
@@ -406,7 +383,6 @@ void TFormNF::GravarDespesa()
     d[u"nfodobs_1"].SetAsString(Ed("EditNFODObs")->text().left(255));
     d[u"nfoddlan"].SetAsDateTime(ObterDataHoraServidor());
     d.Post();
-    SomarRotulo("lbTotalNFOD", valor);
     LimparPainelDespesa();
 }
 
@@ -451,9 +427,9 @@ void TFormNF::RatearDespesasItens()
     const double seguro = QueryNF[u"nfvlseguro"].AsFloat();
     const double outras = QueryNF[u"nfvloutrasdesp"].AsFloat() + gerais;
     // Each share is rounded on its own: the cents that do not divide evenly stay where the rounding leaves them.
+    const TControlesDesligados guarda(QueryNFI); // the totals made once, over the shares
     for (QueryNFI.First(); !QueryNFI.Eof(); QueryNFI.Next()) {
         const double valor = QueryNFI[u"nfivl"].AsFloat();
-        SomarTotais(QueryNFI, -1);
         QueryNFI.Edit();
         QueryNFI[u"nfivlfrete"].SetAsFloat(Arredondar(CalcularProporcional(produtos, valor, frete)));
         QueryNFI[u"nfivlseguro"].SetAsFloat(Arredondar(CalcularProporcional(produtos, valor, seguro)));
@@ -462,10 +438,8 @@ void TFormNF::RatearDespesasItens()
             QueryNFI.Post();
         } catch (...) {
             QueryNFI.Cancel();
-            SomarTotais(QueryNFI, +1);
             throw;
         }
-        SomarTotais(QueryNFI, +1);
     }
     QueryNFI.First();
 }

@@ -607,9 +607,6 @@ void TFormNF::PreencherCabecalho()
 void TFormNF::PreencherItens()
 {
     TImportacaoXML& x = *m_importacao;
-    ZerarTotais();
-    for (const char* r : {"lbTotalParcelas", "lbDifTotalNF", "lbTotalNFOD"})
-        Componentes.Controle<QLabel>(QString::fromLatin1(r))->setText(QStringLiteral("0,00"));
     const int empresa = Sessao().Empresa;
     const bool simples = x.NFe.Emit.CRT == nfe::crtSimplesNacional;
     const QDateTime agora = ObterDataHoraServidor();
@@ -712,10 +709,6 @@ void TFormNF::PreencherParcelas()
         return;
     }
     const QString descricao = DescricaoTipoCobranca(cobranca);
-    auto* total = Componentes.Controle<QLabel>(QStringLiteral("lbTotalParcelas"));
-    auto* diferenca = Componentes.Controle<QLabel>(QStringLiteral("lbDifTotalNF"));
-    total->setText(QStringLiteral("0,00"));
-    diferenca->setText(QStringLiteral("0,00"));
     for (int k = 0; k < x.NFe.Cobr.Dup.Count(); ++k) {
         const auto& dup = x.NFe.Cobr.Dup[k];
         QueryCPRPg.Append();
@@ -725,8 +718,6 @@ void TFormNF::PreencherParcelas()
         QueryCPRPg[u"cprpgv"].SetAsFloat(dup.vDup);
         QueryCPRPg[u"cprpgdvenc"].SetAsDate(dup.dVenc.date());
         QueryCPRPg.Post();
-        total->setText(Dinheiro(ConverterTextoNumero(total->text()) + QueryCPRPg[u"cprpgv"].AsFloat()));
-        diferenca->setText(Dinheiro(QueryNF[u"nfvl"].AsFloat() - ConverterTextoNumero(total->text())));
     }
 }
 

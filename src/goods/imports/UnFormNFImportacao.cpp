@@ -21,6 +21,7 @@
 #include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
+#include "framework/widgets/TotalColuna.h"
 #include "framework/widgets/VerificacoesDataSet.h"
 #include "products/wholesale/UnFormPro.h"
 #include "purchasing/UnNotaImportacao.h"
@@ -99,6 +100,21 @@ TFormNFImportacao::TFormNFImportacao(QWidget* parent)
 {
     Componentes.Construir(AreaCliente(), DeclaracaoFormNFImportacao(),
                           {{"nf", &DM->DsNF}, {"nfi", &DM->DsNFI}, {"nfod", &DM->DsNFOD}, {"cprpg", &DM->DsCPRPg}});
+    // The totals beside the items, the expenses and the installments follow their rows; what the installments miss of
+    // the invoice's value with them.
+    const std::pair<const char*, const char*> itens[] = {
+        {"lbTotalBC", "nfibcicms"},       {"lbTotalICMS", "nfivlicms"},         {"lbTotalFrete", "nfivlfrete"},
+        {"lbTotalDesc", "nfivldesc"},     {"lbTotalIsento", "nfivlisento"},     {"lbTotalIPI", "nfivlipi"},
+        {"lbTotalProdutos", "nfivl"},     {"lbTotalDespNRat", "nfivldespnrat"}};
+    const auto total = [this](const char* rotulo, TDataSet& linhas, const char* campo) {
+        return new TTotalColuna(Componentes.Controle<QLabel>(QString::fromLatin1(rotulo)), linhas,
+                                QString::fromLatin1(campo));
+    };
+    for (const auto& [rotulo, campo] : itens)
+        total(rotulo, DM->QNFI, campo);
+    total("lbTotalNFOD", DM->QNFOD, "nfodvc");
+    m_totalParcelas = total("lbTotalParcelas", DM->QCPRPg, "cprpgv");
+    m_totalParcelas->AoMudar = [this](double) { MostrarDiferencaParcelas(); };
     setToolTip(QStringLiteral("Despesas que não são divididas, item a item, automaticamente pelo sistema,\rou seja, "
                               "despesas rateadas manualmente, distribuídas entre os itens necessários"));
     LigarBarraCadastro(this);
@@ -241,33 +257,11 @@ void TFormNFImportacao::AoMudarDeRegistro()
     const bool registro = DM->QNF.Active() && !DM->QNF.IsEmpty();
     Ed("EditNFNum")->setText(registro ? DM->QNF[u"nfnum"].AsString() : QString());
     Ed("EditNFSerie")->setText(registro ? DM->QNF[u"nfserie"].AsString() : QString());
-    SomarTotais();
-    SomarListas();
+    MostrarDiferencaParcelas();
     m_guardaFrete.Lembrar();
     if (registro && !DM->QNF.IsEditing())
         AplicarOperacao();
     AoMudarEstado();
-}
-
-void TFormNFImportacao::SomarTotais()
-{
-    static const std::pair<const char*, const char16_t*> totais[] = {
-        {"lbTotalBC", u"nfibcicms"},       {"lbTotalICMS", u"nfivlicms"},         {"lbTotalFrete", u"nfivlfrete"},
-        {"lbTotalDesc", u"nfivldesc"},     {"lbTotalIsento", u"nfivlisento"},     {"lbTotalIPI", u"nfivlipi"},
-        {"lbTotalProdutos", u"nfivl"},     {"lbTotalDespNRat", u"nfivldespnrat"}};
-    double somas[std::size(totais)] = {};
-    TQuery& i = DM->QNFI;
-    if (i.Active()) {
-        const int atual = i.RecNo();
-        for (i.First(); !i.Eof(); i.Next())
-            for (size_t k = 0; k < std::size(totais); ++k)
-                somas[k] += i[totais[k].second].AsFloat();
-        if (atual > 0)
-            i.SetRecNo(atual);
-    }
-    for (size_t k = 0; k < std::size(totais); ++k)
-        Componentes.Controle<QLabel>(QString::fromLatin1(totais[k].first))
-            ->setText(FormatFloat(QStringLiteral("#,##0.00"), ArredondarValor(somas[k], 2)));
 }
 
 void TFormNFImportacao::CarregarObservacao()
@@ -550,7 +544,6 @@ void TFormNFImportacao::ImportarArquivoXML(const QString& Arquivo)
     }
     Servico->CarregarItensDeclaracao(declaracao, Ed("EditCSTPisCofins")->text().trimmed());
     PageControl1->setCurrentIndex(2);
-    SomarTotais();
     AoMudarEstado();
 }
 
@@ -721,7 +714,6 @@ void TFormNFImportacao::LocalizarItemExistente()
             i[u"nfiseq"].SetAsInteger(++sequencia);
             i.Post();
         }
-        SomarTotais();
         AoMudarEstado();
     }
     LimparPainelItem();
@@ -915,7 +907,6 @@ void TFormNFImportacao::IncluiItem()
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         return;
     }
-    SomarTotais();
     LimparPainelItem();
     AoMudarEstado();
     Edit10->setFocus();
@@ -1017,7 +1008,6 @@ void TFormNFImportacao::IncluiParcela()
     pg.Post();
     LimparPainelParcela();
     RenumerarItensDataSet(&DM->DsCPRPg, QStringLiteral("cprpgcod"), QStringLiteral("cprpgdvenc"));
-    SomarListas();
     Ed("Edit1")->setFocus();
 }
 
@@ -1041,7 +1031,6 @@ void TFormNFImportacao::Edit1Exit()
     if (r == QLatin1String("mrExcluir")) {
         pg.Delete();
         RenumerarItensDataSet(&DM->DsCPRPg, QStringLiteral("cprpgcod"), QStringLiteral("cprpgdvenc"));
-        SomarListas();
     }
     LimparPainelParcela();
 }
@@ -1061,21 +1050,11 @@ void TFormNFImportacao::DBGridCPDblClick()
     Edit1Exit();
 }
 
-void TFormNFImportacao::SomarListas()
+void TFormNFImportacao::MostrarDiferencaParcelas()
 {
-    double despesas = 0, parcelas = 0;
-    if (DM->QNFOD.Active())
-        DM->QNFOD.VisitarRegistros([&](bool) { despesas += DM->QNFOD[u"nfodvc"].AsFloat(); });
-    if (DM->QCPRPg.Active())
-        DM->QCPRPg.VisitarRegistros([&](bool) { parcelas += DM->QCPRPg[u"cprpgv"].AsFloat(); });
     const double valor = DM->QNF.Active() && !DM->QNF.IsEmpty() ? DM->QNF[u"nfvl"].AsFloat() : 0;
-    const auto por = [this](const char* rotulo, double v) {
-        Componentes.Controle<QLabel>(QString::fromLatin1(rotulo))
-            ->setText(FormatFloat(QStringLiteral("#,##0.00"), ArredondarValor(v, 2)));
-    };
-    por("lbTotalNFOD", despesas);
-    por("lbTotalParcelas", parcelas);
-    por("lbDifTotalNF", valor - parcelas);
+    Componentes.Controle<QLabel>(QStringLiteral("lbDifTotalNF"))
+        ->setText(FormatFloat(QStringLiteral("#,##0.00"), ArredondarValor(valor - m_totalParcelas->Total(), 2)));
 }
 
 bool TFormNFImportacao::ValidarCondicao()
@@ -1188,7 +1167,6 @@ void TFormNFImportacao::TratarDespesaExistente()
     }
     if (resposta == QLatin1String("mrExcluir")) {
         od.Delete();
-        SomarListas();
     }
     LimparPainelDespesa();
 }
@@ -1247,7 +1225,6 @@ void TFormNFImportacao::IncluiDespesa()
     od[u"nfoddlan"].SetAsDateTime(ObterDataHoraServidor());
     od.Post();
     LimparPainelDespesa();
-    SomarListas();
     Ed("EditOPNFCod2")->setFocus();
 }
 

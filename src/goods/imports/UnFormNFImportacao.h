@@ -26,6 +26,8 @@ class QTabWidget;
 
 namespace tavoren {
 
+class TTotalColuna;
+
 // The declaration data of the last item written or completed, proposed for the next.
 struct TUltimaDeclaracao {
     QString Numero, DataRegistro, Exportador, UF, Local, DataDesembaraco;
@@ -136,8 +138,8 @@ public:
     // The grids' double-clicks: the expense's key, the installment's number, into their panels as if typed.
     void DBGridODDblClick();
     void DBGridCPDblClick();
-    // Expense total, installment total and what the installments miss of the invoice's value.
-    void SomarListas();
+    // What the installments miss of the invoice's value.
+    void MostrarDiferencaParcelas();
     // The installment panel's checks, the order's term included; false, with its field focused, refuses it.
     bool ValidarCondicao();
     // Leaving "Parcela" with another number that is listed: alter (its values into the panel), delete (the rest
@@ -154,7 +156,6 @@ private:
     // The chosen product and packaging into the panel: packaging data, the previous declaration data, the existing
     // item's question.
     void AplicarProduto();
-    void SomarTotais();
     void CarregarObservacao();
     void GravarObservacao();
     QLineEdit* Ed(const char* Nome) const;
@@ -162,6 +163,7 @@ private:
     void Por(const char* Nome, double Valor);
     QString m_observacao;
     QString m_parcelaLembrada; // "Parcela" as it was on entering
+    TTotalColuna* m_totalParcelas = nullptr; // owned by its label
     QString m_despesaAlterada; // key of the listed expense loaded into the panel
     bool m_tratandoProduto = false;
     TModoBuscaProduto m_modoBusca;

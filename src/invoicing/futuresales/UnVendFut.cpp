@@ -16,6 +16,7 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/FormAguarde.h"
+#include "framework/widgets/TotalColuna.h"
 #include "framework/widgets/VerificacoesDataSet.h"
 #include "invoicing/returns/UnGravacaoDevolucao.h"
 #include "reports/UnRelatorioJasper.h"
@@ -109,7 +110,8 @@ TFormVendFut::TFormVendFut(QWidget* parent)
     QueryNfiLoteDev.BeforeDelete = recusarLinha;
     QueryNFIDev.BeforePost = [this](TDataSet& d) { QueryNFIDevBeforePost(d); };
     QueryNfiLoteDev.BeforePost = [this](TDataSet& d) { QueryNfiLoteDevBeforePost(d); };
-    QueryNFIDev.AfterPost = [this](TDataSet&) { AtualizarTotalEntrega(); };
+    // The items' total in the status bar follows their rows.
+    new TTotalColuna(StatusBar1->Painel(2), QueryNFIDev, QStringLiteral("preco"), QStringLiteral("Total: "));
 
     QueryDev.Open(0);
     QueryNFIDev.Open(0);
@@ -247,7 +249,6 @@ void TFormVendFut::AbrirLancamento(QChar Modo)
         throw;
     }
     delete l.data();
-    AtualizarTotalEntrega();
 }
 
 void TFormVendFut::MostrarEntrega(int Nota)
@@ -382,7 +383,6 @@ void TFormVendFut::QueryDevAfterScroll()
     QueryNFE.Close();
     QueryNFE.Open(codigo);
     QueryNFIDevAfterScroll();
-    AtualizarTotalEntrega();
 }
 
 void TFormVendFut::QueryNFIDevAfterScroll()
@@ -503,14 +503,6 @@ bool TFormVendFut::VerificarQuantidadesEntrega()
                 algum = true;
         });
     return algum;
-}
-
-void TFormVendFut::AtualizarTotalEntrega()
-{
-    double total = 0;
-    if (QueryNFIDev.Active())
-        QueryNFIDev.VisitarRegistros([&](bool) { total += QueryNFIDev[u"preco"].AsFloat(); });
-    StatusBar1->DefinirTextoPainel(2, QStringLiteral("Total: ") + FormatFloat(QStringLiteral("#,##0.00"), total));
 }
 
 void TFormVendFut::PageControl1Change(int Pagina)

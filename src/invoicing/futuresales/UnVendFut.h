@@ -58,7 +58,6 @@ public:
     void AbrirLancamento(QChar Modo);
     void PreencherEntrega(int Escolha);
     bool VerificarQuantidadesEntrega();
-    void AtualizarTotalEntrega();
     void DsDevStateChange();
     void QueryDevAfterScroll();
     void QueryNFIDevAfterScroll();

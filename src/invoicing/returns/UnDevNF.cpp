@@ -19,6 +19,7 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/FormAguarde.h"
+#include "framework/widgets/TotalColuna.h"
 #include "framework/widgets/VerificacoesDataSet.h"
 
 #include <QGroupBox>
@@ -125,7 +126,8 @@ TFormDevNF::TFormDevNF(QWidget* parent)
     QueryNfiLoteDev.BeforeDelete = recusarLinha;
     QueryNFIDev.BeforePost = [this](TDataSet& d) { QueryNFIDevBeforePost(d); };
     QueryNfiLoteDev.BeforePost = [this](TDataSet& d) { QueryNfiLoteDevBeforePost(d); };
-    QueryNFIDev.AfterPost = [this](TDataSet&) { AtualizarTotal(); };
+    // The items' total in the status bar follows their rows.
+    new TTotalColuna(StatusBar1->Painel(2), QueryNFIDev, QStringLiteral("preco"), QStringLiteral("Total: "));
 
     QueryDev.Open(0);
     QueryNFIDev.Open(0);
@@ -292,7 +294,6 @@ void TFormDevNF::AbrirSelecaoNota(QChar Modo)
         }
     }
     delete l.data();
-    AtualizarTotal();
 }
 
 void TFormDevNF::MostrarDevolucao(int Nota)
@@ -433,7 +434,6 @@ void TFormDevNF::QueryDevAfterScroll()
                                         .toString()
                                   : QString());
     QueryNFIDevAfterScroll();
-    AtualizarTotal();
 }
 
 void TFormDevNF::QueryNFIDevAfterScroll()
@@ -550,14 +550,6 @@ void TFormDevNF::QueryNfiLoteDevBeforePost(TDataSet& d)
     if (d[u"nfiloteqtde"].AsFloat() < d[u"nfiloteqtdedevolpend"].AsFloat())
         recusar("nfiloteqtdedevolpend",
                 QStringLiteral("A quantidade devolvida pendente não se pode ser maior que a quantidade devolvida."));
-}
-
-void TFormDevNF::AtualizarTotal()
-{
-    double total = 0;
-    if (QueryNFIDev.Active())
-        QueryNFIDev.VisitarRegistros([&](bool) { total += QueryNFIDev[u"preco"].AsFloat(); });
-    StatusBar1->DefinirTextoPainel(2, QStringLiteral("Total: ") + FormatFloat(QStringLiteral("#,##0.00"), total));
 }
 
 void TFormDevNF::DBEditOPNFCodChange(bool Saida)

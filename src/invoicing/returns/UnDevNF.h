@@ -72,7 +72,6 @@ public:
 private:
     void AbrirSelecaoNota(QChar Modo);
     void MontarDevolucao(int Escolha);
-    void AtualizarTotal();
     bool ValidarNF();
     // The checks before the save; false when the user stopped it (a refusal throws).
     bool ValidarDevolucao();

@@ -19,6 +19,7 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTeclado.h"
 #include "framework/widgets/EventosTela.h"
+#include "framework/widgets/TotalColuna.h"
 #include "framework/widgets/VerificacoesDataSet.h"
 #include "reports/UnRelatorioJasper.h"
 
@@ -114,7 +115,8 @@ TFormNFDev::TFormNFDev(QWidget* parent)
     QueryNFI.AfterScroll = [this](TDataSet&) { QueryNFIAfterScroll(); };
     QueryNFI.OnCalcFields = [this](TDataSet& d) { QueryNFICalcFields(d); };
     QueryNFI.BeforePost = [this](TDataSet& d) { QueryNFIBeforePost(d); };
-    QueryNFI.AfterPost = [this](TDataSet&) { AtualizarTotalItens(); };
+    // The items' total in the status bar follows their rows.
+    new TTotalColuna(StatusBar1->Painel(2), QueryNFI, QStringLiteral("vltotalitem"), QStringLiteral("Total: "));
     QueryNFILote.BeforePost = [this](TDataSet& d) { QueryNFILoteBeforePost(d); };
     const auto recusarLinha = [this](TDataSet&) {
         if (EdicaoUsuario)
@@ -396,7 +398,6 @@ void TFormNFDev::bbLnfClick()
     }
     if (!SelecionarNotaEntrada())
         return;
-    AtualizarTotalItens();
     CarregarItensDevolucao();
 }
 
@@ -447,8 +448,7 @@ void TFormNFDev::CarregarItensDevolucao()
         EdicaoUsuario = true;
         for (const char* c : {"nfdevolnfcod", "nfdevolnum", "nfdevolserie"})
             QueryNF[QString::fromLatin1(c)].Clear();
-        AtualizarTotalItens();
-        return;
+            return;
     }
     if (carga.Itens.isEmpty()) {
         MostrarMensagem(QStringLiteral("Não há ítens disponíveis para devolução."), tmAdvertencia);
@@ -477,7 +477,6 @@ void TFormNFDev::CarregarItensDevolucao()
     EdicaoUsuario = true;
     QueryNFI.First();
     FiltrarLotes();
-    AtualizarTotalItens();
 }
 
 void TFormNFDev::FiltrarLotes()
@@ -563,16 +562,6 @@ void TFormNFDev::QueryNFILoteBeforePost(TDataSet& d)
                         tmInformacao);
         Abort();
     }
-}
-
-void TFormNFDev::AtualizarTotalItens()
-{
-    double total = 0;
-    if (QueryNFI.Active()) {
-        TControlesDesligados guarda(QueryNFI);
-        QueryNFI.VisitarRegistros([&](bool) { total += QueryNFI[u"vltotalitem"].AsFloat(); });
-    }
-    StatusBar1->DefinirTextoPainel(2, QStringLiteral("Total: ") + FormatFloat(QStringLiteral("#,##0.00"), total));
 }
 
 bool TFormNFDev::ValidarParcela()
@@ -734,7 +723,6 @@ void TFormNFDev::QueryNFAfterScroll()
     QueryCPRPg.Open(QVariantList{QueryCPR.IsEmpty() ? 0 : QueryCPR[u"cprcod"].AsInteger(), Sessao().Empresa});
     EdicaoUsuario = true;
     FiltrarLotes();
-    AtualizarTotalItens();
 }
 
 void TFormNFDev::MostrarDevolucao(int Nota)

@@ -74,7 +74,6 @@ public:
     void DsNFStateChange();
     void QueryNFAfterScroll();
     void QueryNFIAfterScroll();
-    void AtualizarTotalItens();
     // The entry invoice's returnable items and batches in the item and batch data sets.
     void CarregarItensDevolucao();
     // The saved return `Nota` shown.

@@ -1,0 +1,61 @@
+#include "TotalColuna.h"
+
+#include "framework/data/Arredondamento.h"
+#include "framework/data/FormatoNumero.h"
+
+#include <QLabel>
+
+namespace tavoren {
+
+TTotalColuna::TTotalColuna(QLabel* Visor, TDataSet& DataSet, const QString& Campo, const QString& Prefixo)
+    : QObject(Visor), m_fonte(nullptr, false, this), m_campo(Campo), m_prefixo(Prefixo)
+{
+    connect(&m_fonte, &TDataSource::dataChanged, this, [this] { Seguir(); });
+    m_fonte.SetDataSet(&DataSet);
+    Recalcular();
+}
+
+void TTotalColuna::DefinirFiltro(std::function<bool(TDataSet&)> Conta)
+{
+    m_conta = std::move(Conta);
+    Recalcular();
+}
+
+QLabel* TTotalColuna::Visor() const
+{
+    return qobject_cast<QLabel*>(parent());
+}
+
+QString TTotalColuna::Texto(double Total) const
+{
+    return m_prefixo + FormatFloat(QString::fromLatin1(kFormatoDinheiro), Total);
+}
+
+void TTotalColuna::Seguir()
+{
+    if (m_feito && DataSet() && DataSet()->VersaoDados() == m_versao)
+        return; // only the current row moved
+    Recalcular();
+}
+
+void TTotalColuna::Recalcular()
+{
+    TDataSet* d = DataSet();
+    double total = 0;
+    if (d && d->Active())
+        if (const TField* f = d->FindField(m_campo)) {
+            d->VisitarVisiveis([&](bool) {
+                if (Conta(*d))
+                    total += f->AsFloat();
+            });
+        }
+    m_total = ArredondarValor(total, 2);
+    m_versao = d ? d->VersaoDados() : 0;
+    m_feito = true;
+    if (QLabel* l = Visor())
+        l->setText(Texto(m_total));
+    if (AoMudar)
+        AoMudar(m_total);
+}
+
+} // namespace tavoren
