@@ -34,6 +34,7 @@
 #include "framework/dispatch/UnTelas.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/TaxaEdit.h"
+#include "framework/widgets/TotalColuna.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/FormMens.h"
@@ -1580,6 +1581,41 @@ TEST_F(RegrasDasTelas, EveryRequiredListOffersRowsOnANewInstallation) { Verifica
 
 TEST_F(RegrasDasTelas, EveryScreenOpensAtASizeThatShowsItsContent) { Verificar(&ConteudoCortado); }
 
+TEST_F(RegrasDasTelas, EveryTotalFollowsTheRowsItSums) { Verificar(&TotaisQueNaoSeguem); }
+
+// The totals rule over two totals of the same installments: the one listening follows every change and the rows
+// are left as they were; the one cut off from its rows keeps showing what they summed as they opened.
+TEST_F(RegrasDasTelas, TheTotalsRuleFailsOnATotalThatDoesNotListenToItsRows)
+{
+    QWidget tela;
+    TDataSet parcelas{TFieldDef(QStringLiteral("cprpgcod")).DataType(TFieldType::ftInteger).Required(),
+                      TFieldDef(QStringLiteral("cprpgv")).DataType(TFieldType::ftFloat)};
+    parcelas.Open();
+    for (const double v : {10.5, 20.25}) {
+        parcelas.Append();
+        parcelas[u"cprpgcod"].SetAsInteger(parcelas.RecordCount());
+        parcelas[u"cprpgv"].SetAsFloat(v);
+        parcelas.Post();
+    }
+    auto* segue = new QLabel(&tela);
+    segue->setObjectName(QStringLiteral("lbTotalParcelas"));
+    new TTotalColuna(segue, parcelas, QStringLiteral("cprpgv"), QStringLiteral("Total: "));
+    auto* surdo = new QLabel(&tela);
+    surdo->setObjectName(QStringLiteral("lbTotalSurdo"));
+    auto* cortado = new TTotalColuna(surdo, parcelas, QStringLiteral("cprpgv"));
+    QObject::disconnect(cortado->findChild<TDataSource*>(), nullptr, cortado, nullptr);
+    EXPECT_EQ(segue->text(), u"Total: 30,75");
+    const QStringList falhas = TotaisQueNaoSeguem(&tela);
+    EXPECT_EQ(falhas.filter(QStringLiteral("lbTotalParcelas")), QStringList());
+    EXPECT_TRUE(falhas.contains(QStringLiteral("lbTotalSurdo: com 1.234,50 digitado numa linha nova, mostra \"30,75\" "
+                                               "onde as linhas somam \"1.265,25\"")))
+        << falhas.join(u'\n').toStdString();
+    EXPECT_TRUE(falhas.filter(QStringLiteral("lbTotalSurdo: com a linha nova gravada")).size() == 1);
+    EXPECT_EQ(parcelas.RecordCount(), 2);
+    EXPECT_TRUE(parcelas[u"cprpgcod"].Required());
+    EXPECT_EQ(segue->text(), u"Total: 30,75");
+}
+
 // The Sintegra screen, declared 800 px wide, opens as wide as its folder button and period end need; the rule fails
 // on a window cut narrower than its panels after it was shown, its scroll area left scrolling sideways.
 TEST_F(RegrasDasTelas, TheSizeRuleFailsOnAWindowNarrowerThanItsContent)
@@ -1687,12 +1723,33 @@ TEST_F(RegrasDasTelas, TheListRuleFailsOnAScreenThatBreaksIt)
     };
     periodos("tbBuscarPeriodo", "mesdes", true);
     periodos("tbBuscarCalendario", "ano desc, mescod desc", false);
+    // A list led by a date, ordered by its description; a list ordered by its date, latest first, opened on the
+    // remembered column instead.
+    const auto datas = [&tela](const char* nome, const char* colunas, const char* ordem, bool ordemDoComando) {
+        auto* b = new QPushButton(QStringLiteral("Buscar"), &tela);
+        b->setObjectName(QLatin1String(nome));
+        QObject::connect(b, &QPushButton::clicked, [colunas, ordem, ordemDoComando] {
+            TFormPesquisa::Memoria().OrdemDoComando = ordemDoComando;
+            MostrarPesquisaDataSource(QStringLiteral("select ") + QLatin1String(colunas)
+                                          + QStringLiteral(" from opnf where opnfdes like :0 order by ")
+                                          + QLatin1String(ordem),
+                                      nullptr, nullptr, true);
+        });
+    };
+    datas("tbBuscarDatas", "cast('2024-03-05' as date) as emissao, opnfcod, opnfdes", "opnfdes", true);
+    datas("tbBuscarEmissao", "opnfcod, opnfdes, cast('2024-03-05' as date) as emissao", "emissao desc", false);
     tela.show();
     QApplication::processEvents();
     const QString falhas = ListasSemLegenda(&tela).join(u'\n');
     EXPECT_TRUE(falhas.contains(u"tbBuscarPeriodo abre tavoren::TFormL2 com uma lista de períodos ordenada por \"mesdes\""))
         << falhas.toStdString();
     EXPECT_TRUE(falhas.contains(u"tbBuscarCalendario abre tavoren::TFormL2 com uma lista de períodos ordenada por"))
+        << falhas.toStdString();
+    EXPECT_TRUE(falhas.contains(u"tbBuscarDatas abre tavoren::TFormL2 com uma lista de datas ordenada por \"opnfdes\", "
+                                u"não pela emissao da última à primeira"))
+        << falhas.toStdString();
+    EXPECT_TRUE(falhas.contains(u"tbBuscarEmissao abre tavoren::TFormL2 com uma lista de datas ordenada por \"emissao "
+                                u"desc\" aberta por \"opnfcod"))
         << falhas.toStdString();
     EXPECT_TRUE(falhas.contains(u"titulada \"Opnfcod\"")) << falhas.toStdString();
     EXPECT_TRUE(falhas.contains(u"titulada \"Opnfdes\"")) << falhas.toStdString();
@@ -1702,6 +1759,32 @@ TEST_F(RegrasDasTelas, TheListRuleFailsOnAScreenThatBreaksIt)
     busca.DBGridB->Columns(0)->SetTitleCaption(busca.DBGridB->Columns(0)->FieldName);
     const QString grade = ListasSemLegenda(&busca).join(u'\n');
     EXPECT_TRUE(grade.contains(QStringLiteral("DBGridB com a coluna ") + busca.DBGridB->Columns(0)->FieldName)) << grade.toStdString();
+}
+
+// A list of dates reads in the order its statement states for its date: latest first when it says "desc", earliest
+// first when it says "asc" itself; unsaid, it is no stated order. Rows that come otherwise fail.
+TEST_F(RegrasDasTelas, TheListRuleReadsAListOfDatesInItsStatedOrder)
+{
+    TDataSet lista{TFieldDef(QStringLiteral("cprpgdvenc")).DataType(TFieldType::ftDate),
+                   TFieldDef(QStringLiteral("cprpgv")).DataType(TFieldType::ftFloat)};
+    lista.Open();
+    for (const QDate d : {QDate(2024, 7, 9), QDate(2024, 3, 5), QDate(2024, 8, 1)}) {
+        lista.Append();
+        lista[u"cprpgdvenc"].SetAsDate(d);
+        lista.Post();
+    }
+    const QString sql = QStringLiteral("select cprpgdvenc, cprpgv from cprpg order by ");
+    EXPECT_EQ(ListaForaDeOrdem(lista, sql + QStringLiteral("cprpgdvenc desc, cprpgv")),
+              u"lista de datas por cprpgdvenc com 01/08/2024 depois de 05/03/2024");
+    EXPECT_EQ(ListaForaDeOrdem(lista, sql + QStringLiteral("cprpg.cprpgdvenc asc")),
+              u"lista de datas por cprpgdvenc com 05/03/2024 depois de 09/07/2024");
+    EXPECT_EQ(ListaForaDeOrdem(lista, sql + QStringLiteral("cprpgdvenc")),
+              u"lista de datas ordenada por \"cprpgdvenc\", não pela cprpgdvenc da última à primeira");
+    EXPECT_EQ(ListaForaDeOrdem(lista, sql + QStringLiteral("cprpgv desc")),
+              u"lista de datas ordenada por \"cprpgv desc\", não pela cprpgdvenc da última à primeira");
+    lista.Last();
+    lista.Delete();
+    EXPECT_EQ(ListaForaDeOrdem(lista, sql + QStringLiteral("cprpgdvenc desc")), QString());
 }
 
 // Each rule fails on a screen that breaks it: a date edit whose field reads only "dd/MM/yyyy", a species edit

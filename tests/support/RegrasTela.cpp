@@ -1,6 +1,7 @@
 #include "RegrasTela.h"
 #include "EventosSuspensos.h"
 
+#include "framework/data/Arredondamento.h"
 #include "framework/data/AvisosSaida.h"
 #include "framework/data/ComandoSQL.h"
 #include "framework/data/DataSet.h"
@@ -14,6 +15,7 @@
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/ProvedorRespostas.h"
+#include "framework/widgets/TotalColuna.h"
 #include "platform/PgConnection.h"
 
 #include <QAbstractButton>
@@ -58,17 +60,30 @@ const QHash<QString, int>& TamanhosColunas()
     return tamanhos;
 }
 
+// The column names of the schema's tables that `condicao`, over information_schema.columns, takes.
+QSet<QString> LerColunasEsquema(const char* condicao)
+{
+    QSet<QString> colunas;
+    TQuery q(QStringLiteral("select distinct column_name::text as coluna from information_schema.columns "
+                            "where table_schema = 'public' and (%1)")
+                 .arg(QLatin1String(condicao)));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        colunas.insert(q[u"coluna"].AsString());
+    return colunas;
+}
+
 // Every column name of the schema.
 const QSet<QString>& ColunasEsquema()
 {
-    static QSet<QString> colunas;
-    if (colunas.isEmpty()) {
-        TQuery q(QStringLiteral("select distinct column_name::text as coluna from information_schema.columns "
-                                "where table_schema = 'public'"));
-        q.Open();
-        for (q.First(); !q.Eof(); q.Next())
-            colunas.insert(q[u"coluna"].AsString());
-    }
+    static const QSet<QString> colunas = LerColunasEsquema("true");
+    return colunas;
+}
+
+// The date and time columns of the schema.
+const QSet<QString>& DatasEsquema()
+{
+    static const QSet<QString> colunas = LerColunasEsquema("data_type = 'date' or data_type like 'timestamp%'");
     return colunas;
 }
 
@@ -401,7 +416,128 @@ QStringList ModosBuscaForaDoPadrao(QWidget* tela)
     return falhas;
 }
 
-QString PeriodosForaDeOrdem(const TDataSet& lista, const QString& sql)
+namespace {
+
+// A closed dataset opened as a screen would open it before any choice: every parameter 0, else every parameter
+// NULL (a date's, a text's). False when neither opens it.
+bool AbrirSemLinhas(TDataSet& ds)
+{
+    try {
+        ds.ReabrirComParametrosZerados();
+        return true;
+    } catch (...) {
+    }
+    auto* q = dynamic_cast<TQuery*>(&ds);
+    if (!q)
+        return false;
+    try {
+        q->Close();
+        for (int i = 0; i < q->ParamCount(); ++i)
+            q->Params(i).Value = QVariant::fromValue(nullptr); // sent as a NULL of the type its place gives
+        q->Open();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+QStringList TotaisQueNaoSeguem(QWidget* tela)
+{
+    QStringList falhas;
+    for (TTotalColuna* t : tela->findChildren<TTotalColuna*>()) {
+        TDataSet* ds = t->DataSet();
+        const QLabel* visor = t->Visor();
+        if (!ds || !visor)
+            continue;
+        // A status bar's panel is named by its bar.
+        const QString nome = !visor->objectName().isEmpty() ? visor->objectName()
+                             : visor->parentWidget()      ? visor->parentWidget()->objectName()
+                                                                + QStringLiteral(" (total de ") + t->Campo() + u')'
+                                                          : t->Campo();
+        if (!ds->Active() && !AbrirSemLinhas(*ds))
+            continue; // made by a search: no rows to change here
+        TField* f = ds->FindField(t->Campo());
+        if (!f) {
+            falhas << nome + QStringLiteral(": soma ") + t->Campo() + QStringLiteral(", que as linhas não têm");
+            continue;
+        }
+        if (ds->IsEditing())
+            continue; // a row the screen is typing stays the screen's
+        const auto conferir = [&](const QString& passo) {
+            double soma = 0;
+            ds->VisitarVisiveis([&](bool) {
+                if (t->Conta(*ds))
+                    soma += f->AsFloat();
+            });
+            if (const QString esperado = t->Texto(ArredondarValor(soma, 2)); visor->text() != esperado)
+                falhas << nome + QStringLiteral(": ") + passo + QStringLiteral(", mostra \"") + visor->text()
+                              + QStringLiteral("\" onde as linhas somam \"") + esperado + u'"';
+        };
+        conferir(QStringLiteral("como abriu"));
+        const std::vector<TDataSource*> semFontes;
+        const TDataSetNotifyEvent calculos = ds->OnCalcFields;
+        TUpdateSQL* gravacao = ds->UpdateObject();
+        std::vector<TField*> obrigatorios;
+        const TBookmark antes = ds->GetBookmark();
+        {
+            TEventosSuspensos suspensos(*ds, semFontes);
+            ds->OnCalcFields = calculos;
+            ds->SetUpdateObject(nullptr);
+            for (int i = 0; i < ds->FieldCount(); ++i)
+                if (ds->Fields(i).Required()) {
+                    obrigatorios.push_back(&ds->Fields(i));
+                    ds->Fields(i).SetRequired(false);
+                }
+            f->SetReadOnly(false);
+            try {
+                ds->Append();
+                f->SetAsFloat(1234.5);
+                conferir(QStringLiteral("com 1.234,50 digitado numa linha nova"));
+                ds->Post();
+                conferir(QStringLiteral("com a linha nova gravada"));
+                if (const TBookmark nova = ds->GetBookmark(); ds->BookmarkValid(nova)) {
+                    ds->Edit();
+                    f->SetAsFloat(10.25);
+                    conferir(QStringLiteral("com o valor da linha nova mudado"));
+                    ds->Cancel();
+                    conferir(QStringLiteral("com a mudança cancelada"));
+                    ds->GotoBookmark(nova);
+                    ds->Delete();
+                    conferir(QStringLiteral("com a linha nova apagada"));
+                }
+            } catch (const std::exception& x) {
+                falhas << nome + QStringLiteral(": as linhas não mudaram: ") + QString::fromUtf8(x.what());
+                if (ds->IsEditing())
+                    ds->Cancel();
+            }
+            for (TField* campo : obrigatorios)
+                campo->SetRequired(true);
+            ds->SetUpdateObject(gravacao);
+            if (ds->BookmarkValid(antes))
+                ds->GotoBookmark(antes);
+        }
+    }
+    return falhas;
+}
+
+namespace {
+
+// The first key of the statement's last ORDER BY, lower case ("folhaano desc"); '' when it orders by nothing.
+QString PrimeiraChaveDaOrdem(const QString& sql)
+{
+    static const QRegularExpression ordem(QStringLiteral("order\\s+by\\s+([^,]+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QRegularExpressionMatch m;
+    for (auto it = ordem.globalMatch(sql); it.hasNext();)
+        m = it.next();
+    static const QRegularExpression limite(QStringLiteral("\\s+limit\\s.*$|;.*$"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    return m.hasMatch() ? m.captured(1).remove(limite).trimmed().toLower() : QString();
+}
+
+QString PeriodosForaDeOrdem(const TDataSet& lista, const QString& chave)
 {
     static const QRegularExpression ano(QStringLiteral("^\\w*ano$"));
     static const QRegularExpression mes(QStringLiteral("^(\\w*mes|mes(cod|des))$"));
@@ -416,19 +552,74 @@ QString PeriodosForaDeOrdem(const TDataSet& lista, const QString& sql)
     }
     if (colunaAno.isEmpty() || !temMes)
         return {};
-    static const QRegularExpression ordem(QStringLiteral("order\\s+by\\s+([^,]+)"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    QRegularExpressionMatch m;
-    for (auto it = ordem.globalMatch(sql); it.hasNext();)
-        m = it.next();
-    static const QRegularExpression limite(QStringLiteral("\\s+limit\\s.*$|;.*$"),
-                                           QRegularExpression::DotMatchesEverythingOption);
-    const QString chave = m.hasMatch() ? m.captured(1).remove(limite).trimmed().toLower() : QString();
     static const QRegularExpression descendente(QStringLiteral("\\bdesc\\b"));
     if (chave.contains(colunaAno) && chave.contains(descendente))
         return {};
     return QStringLiteral("lista de períodos ordenada por \"") + (chave.isEmpty() ? QStringLiteral("nada") : chave)
            + QStringLiteral("\", não pelo ") + colunaAno + QStringLiteral(" do último ao primeiro");
+}
+
+bool Data(const TField& f)
+{
+    return f.DataType() == TFieldType::ftDate || f.DataType() == TFieldType::ftDateTime;
+}
+
+// The column a key of an ORDER BY names, without its table ("nf.nfdemi desc": nfdemi).
+QString ColunaDaChave(const QString& chave)
+{
+    const QString coluna = chave.section(u' ', 0, 0);
+    return coluna.mid(coluna.lastIndexOf(u'.') + 1);
+}
+
+// A list led by a date, or whose statement orders it by one (shown or not), states that date's order in its
+// statement - the latest first, or the earliest first when the statement says "asc" itself - and opens in it
+// (`aberta`, the first key of the order it opened in): its rows, when it shows the date, come in that order.
+QString DatasForaDeOrdem(const TDataSet& lista, const QString& declarada, const QString& aberta)
+{
+    const QString coluna = ColunaDaChave(declarada);
+    const TField* ordenada = coluna.isEmpty() ? nullptr : lista.FindField(coluna);
+    if (ordenada && !Data(*ordenada))
+        ordenada = nullptr;
+    const TField* primeira = lista.FieldCount() > 0 && Data(lista.Fields(0)) ? &lista.Fields(0) : nullptr;
+    // Ordered by a date of its table it does not show: the order stated and opened in, its rows unseen.
+    const bool oculta = !ordenada && !coluna.isEmpty() && !lista.FindField(coluna) && DatasEsquema().contains(coluna);
+    if (!ordenada && !primeira && !oculta)
+        return {};
+    static const QRegularExpression descendente(QStringLiteral("\\bdesc\\b")),
+        ascendente(QStringLiteral("\\basc\\b"));
+    const bool desc = declarada.contains(descendente);
+    const QString data = ordenada ? ordenada->FieldName() : oculta ? coluna : primeira->FieldName();
+    if ((!ordenada && !oculta) || (!desc && !declarada.contains(ascendente)))
+        return QStringLiteral("lista de datas ordenada por \"") + (declarada.isEmpty() ? QStringLiteral("nada") : declarada)
+               + QStringLiteral("\", não pela ") + data + QStringLiteral(" da última à primeira");
+    if (ColunaDaChave(aberta).compare(data, Qt::CaseInsensitive) != 0 || aberta.contains(descendente) != desc)
+        return QStringLiteral("lista de datas ordenada por \"") + declarada + QStringLiteral("\" aberta por \"")
+               + (aberta.isEmpty() ? QStringLiteral("nada") : aberta) + u'"';
+    if (!ordenada)
+        return {};
+    QDateTime anterior;
+    for (int linha = 0; linha < lista.RecordCount(); ++linha) {
+        const QDateTime d = lista.RecordValue(linha, ordenada->Index()).toDateTime();
+        if (!d.isValid())
+            continue;
+        if (anterior.isValid() && (desc ? d > anterior : d < anterior))
+            return QStringLiteral("lista de datas por ") + ordenada->FieldName() + QStringLiteral(" com ")
+                   + d.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" depois de ")
+                   + anterior.toString(QStringLiteral("dd/MM/yyyy"));
+        anterior = d;
+    }
+    return {};
+}
+
+} // namespace
+
+QString ListaForaDeOrdem(const TDataSet& lista, const QString& sql, const QString& declarada)
+{
+    const QString chave = PrimeiraChaveDaOrdem(sql);
+    const QString periodos = PeriodosForaDeOrdem(lista, chave);
+    return periodos.isEmpty()
+               ? DatasForaDeOrdem(lista, declarada.isEmpty() ? chave : PrimeiraChaveDaOrdem(declarada), chave)
+               : periodos;
 }
 
 bool TituloDeColuna(const QString& titulo, const QString& expressao)
@@ -620,7 +811,7 @@ QStringList BuscasQueFalham(QWidget* tela)
         MontarColunas(f, nullptr, true, false);
         for (const QString& t : TitulosSemLegenda(*f.DBGridB, listagem))
             falhas << nome + QStringLiteral(" lista com a coluna ") + t;
-        if (const QString o = PeriodosForaDeOrdem(f.QueryLoc, listagem.SQL()); !o.isEmpty())
+        if (const QString o = ListaForaDeOrdem(f.QueryLoc, listagem.SQL()); !o.isEmpty())
             falhas << nome + QStringLiteral(" abre uma ") + o;
     }
     for (const auto& [c, t] : textos) {
@@ -663,12 +854,12 @@ public:
             const QStringList ruins = TitulosSemLegenda(*p->DBGridB, p->Busca());
             for (const QString& t : ruins)
                 falhas << nome + QStringLiteral(" com a coluna ") + t;
-            // As shown: the column searched is named in the status bar by its title; a list of periods reads in
-            // the order it opened in.
+            // As shown: the column searched is named in the status bar by its title; a list of periods or dates
+            // reads in the order it opened in.
             p->show();
             QApplication::processEvents();
             if (const TDataSet* d = p->DBGridB->DataSet())
-                if (const QString o = PeriodosForaDeOrdem(*d, p->Consulta().SQL()); !o.isEmpty())
+                if (const QString o = ListaForaDeOrdem(*d, p->Consulta().SQL(), p->Busca().SQL()); !o.isEmpty())
                     falhas << nome + QStringLiteral(" com uma ") + o;
             const QString busca = p->StatusBar1->TextoPainel(0);
             if (busca.startsWith(QLatin1String("Busca por"))) {

@@ -25,12 +25,13 @@ QStringList EditsAlemDaColuna(QWidget* tela);
 
 // Every lookup of the screen, with the other lookups' codes filled in (so each upper level's filter is in its
 // statement), runs its by-code and listing statements on the schema; its list titles its columns by captions and,
-// a list of periods, reads latest first.
+// a list of periods or dates, reads in its stated order.
 QStringList BuscasQueFalham(QWidget* tela);
 
 // Every list the screen opens itself (its search, listing and other search buttons, clicked) and, on a search
 // dialog, its own grid title their columns by captions, a search window's "Busca por" names one of its titles, and
-// none of them answers with the database's own message; a list of periods among them reads latest first.
+// none of them answers with the database's own message; a list of periods or dates among them reads in its stated
+// order.
 QStringList ListasSemLegenda(QWidget* tela);
 
 // Every required field with a list offers rows on a new installation (the seed gives some) or, empty, says what
@@ -69,9 +70,18 @@ QStringList ImpressoesMudas(QWidget* tela, const std::function<qsizetype()>& Dit
 // or an earlier run left, its hint saying the mode whole.
 QStringList ModosBuscaForaDoPadrao(QWidget* tela);
 
-// A list of periods (a year and a month among its columns) reads as a calendar, the latest first: its statement's
-// order starts by the year, descending. '' when it does (or is no list of periods), else what it is ordered by.
-QString PeriodosForaDeOrdem(const TDataSet& lista, const QString& sql);
+// Every total bound to the rows beside it (TTotalColuna) shows what its rows sum as they change through their
+// dataset: as the screen stands, a row added with a value typed and then posted, its value changed and the change
+// cancelled, the row deleted. The dataset's events (its calculations excepted), its writing and its required marks
+// are held off meanwhile; the rows are left as they were.
+QStringList TotaisQueNaoSeguem(QWidget* tela);
+
+// A list of periods (a year and a month among its columns) reads as a calendar, the latest first: the statement it
+// opened with (`sql`) orders by the year, descending. A list led by a date, or whose statement (`declarada`, else
+// `sql`) orders it by one, shown or not, states that date's order - descending, the latest first, unless the
+// statement itself says "asc" - and opens in it, its rows coming in that order. '' when it does (or is no such
+// list), else what it is ordered by or the row out of order.
+QString ListaForaDeOrdem(const TDataSet& lista, const QString& sql, const QString& declarada = {});
 
 // A message that reaches the clerk raw: the database's own words or the data layer's English ("ERROR: column
 // \"deppcod\" does not exist", "'01032010' is not a valid date and time", "Field 'x' cannot be modified").

@@ -44,8 +44,8 @@ struct TMemoriaPesquisa {
     bool PesquisaAberta = false;   // a search list is open: no code validation and no second list start
     bool LookupConcluido = false;  // a routine just wrote (or cleared) the caller's controls
     QString UltimaBuscaSQL;        // the SELECT of the last MostrarPesquisaFiltroEdits
-    // Set by screens before a list of periods (TFormL, TFormL2): it opens in its statement's order, the latest
-    // first, instead of on the remembered column; cleared when a list opens.
+    // Set by screens before a list of periods or dates (TFormL, TFormL2): it opens in its statement's order, the
+    // latest first, instead of on the remembered column; cleared when a list opens.
     bool OrdemDoComando = false;
 };
 

@@ -7,6 +7,7 @@
 #include "framework/dispatch/UnTelas.h"
 #include "framework/search/ConsultaBusca.h"
 #include "framework/search/EventosPesquisa.h"
+#include "framework/search/FormL.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosDataSet.h"
@@ -519,6 +520,8 @@ void TFormNFPedCompra::tbBuscarClick()
         QString::number(Sessao().Empresa) +
         QStringLiteral(" group by nfnum,nfserie,nfparcod,nfempparcod,pardes,nfippcod,nfvc,nfdlan,nfdemi order by "
                        "nfdemi desc, nfnum desc"));
+    // The entries by issue date, the latest first, rather than on the remembered column.
+    TFormPesquisa::Memoria().OrdemDoComando = true;
     if (!MostrarPesquisaDataSource(lista, &DsNF, nullptr, true) || QueryNF.IsEmpty())
         return;
     const int pedido = AbrirConsultaValor(QStringLiteral("select nfippcod from nfi where nfinfnum =:0 and nfinfserie "
