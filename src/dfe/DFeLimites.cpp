@@ -149,8 +149,35 @@ void VerificarUtf8XML(QByteArrayView bytes, const QString& origem)
                             + Origem(origem) + QStringLiteral(": não foi lido."));
 }
 
+namespace {
+
+// Whether no stretch of the text between one '<' and the next holds more '=' than one start tag may have
+// attributes: each start tag stands inside such a stretch (its values cannot hold a '<'), so such a text needs no
+// closer look. The '=' and '<' are found by the library's byte search, at a small part of a scan's cost.
+bool PoucosIguaisEntreMenores(QByteArrayView b)
+{
+    const char* p = b.data();
+    const char* const fim = p + b.size();
+    int iguais = 0;
+    while (p < fim) {
+        const auto* igual = static_cast<const char*>(std::memchr(p, '=', size_t(fim - p)));
+        if (!igual)
+            return true;
+        if (std::memchr(p, '<', size_t(igual - p)))
+            iguais = 0;
+        if (++iguais > MaximoAtributosPorElemento)
+            return false;
+        p = igual + 1;
+    }
+    return true;
+}
+
+} // namespace
+
 void VerificarAtributosXML(QByteArrayView b)
 {
+    if (PoucosIguaisEntreMenores(b))
+        return;
     const char* p = b.data();
     const qsizetype n = b.size();
     qsizetype i = 0;
@@ -179,7 +206,8 @@ void VerificarAtributosXML(QByteArrayView b)
                 pularAte(">");
         } else {
             // A start tag: each '=' outside the quoted values is one attribute. Only quotes, '=' and '>' stop
-            // the scan; a quoted value is passed over to its closing quote.
+            // the scan; a quoted value is passed over to its closing quote, or to a '<' in it, where libxml2 ends
+            // the tag (a value cannot hold one) and goes on reading a tag there.
             static constexpr std::array<bool, 256> kParada = [] {
                 std::array<bool, 256> t{};
                 for (const char c : {'"', '\'', '=', '>'})
@@ -202,8 +230,15 @@ void VerificarAtributosXML(QByteArrayView b)
                                 .arg(MaximoAtributosPorElemento)
                                 .arg(tag + 1));
                 } else {
-                    const void* fecha = std::memchr(p + i + 1, c, size_t(n - i - 1));
-                    i = fecha ? static_cast<const char*>(fecha) - p : n;
+                    const qsizetype de = i + 1;
+                    qsizetype f = de;
+                    while (f < n && p[f] != c && p[f] != '<')
+                        ++f;
+                    if (f < n && p[f] == '<') {
+                        i = f;
+                        break;
+                    }
+                    i = f;
                 }
             }
         }

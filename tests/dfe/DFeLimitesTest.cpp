@@ -35,6 +35,8 @@ TEST(DFeLimites, AttributesCountedOnlyInStartTags)
         {"<a x=\"" + muitosIguais + "\" y='" + muitosIguais + "'/>", true},
         {"<a><!--" + muitosIguais + "--><![CDATA[" + muitosIguais + "]]><?p " + muitosIguais + "?></a>", true},
         {"<a>" + ComAtributos(300000) + "</a>", false},
+        // A tag written inside CDATA is text: its '=' are no attributes.
+        {"<a><![CDATA[" + ComAtributos(65) + "]]></a>", true},
     };
     for (const auto& c : casos) {
         bool aceito = true;
@@ -45,4 +47,13 @@ TEST(DFeLimites, AttributesCountedOnlyInStartTags)
         }
         EXPECT_EQ(aceito, c.aceito) << c.texto.left(80).constData();
     }
+}
+
+TEST(DFeLimites, TagReadAfterALessThanInAValueIsBounded)
+{
+    // libxml2 ends the first tag at the '<' in its value and reads a tag there: its attributes are counted,
+    // however the quotes pair after it.
+    const QByteArray texto = "<a><b x=\"" + ComAtributos(300000) + "</a>";
+    EXPECT_THROW(VerificarAtributosXML(texto), EVUVuDFeException);
+    EXPECT_NO_THROW(VerificarAtributosXML("<a><b x=\"<\" y=\"1\"/></a>"));
 }

@@ -126,7 +126,14 @@ TEST(DFeSSL, TamperingFailsBothVerifiers)
     const QString digest = QRegularExpression(QStringLiteral("<DigestValue>([^<]+)</DigestValue>")).match(assinado).captured(1);
     const QString certificado =
         QRegularExpression(QStringLiteral("<X509Certificate>([^<]+)</X509Certificate>")).match(assinado).captured(1);
+    const QString valor =
+        QRegularExpression(QStringLiteral("<SignatureValue>([^<]+)</SignatureValue>")).match(assinado).captured(1);
+    const QString id = QRegularExpression(QStringLiteral("Id=\"(NFe\\d{44})\"")).match(assinado).captured(1);
     ASSERT_FALSE(digest.isEmpty());
+    ASSERT_FALSE(valor.isEmpty());
+    ASSERT_FALSE(id.isEmpty());
+    QString outroValor = valor;
+    outroValor[10] = outroValor[10] == u'A' ? u'B' : u'A';
 
     // Another company's certificate from the same authority: trusted, but not the key that signed.
     const test::AutoridadeTeste::Empresa outra =
@@ -137,24 +144,31 @@ TEST(DFeSSL, TamperingFailsBothVerifiers)
     const struct {
         const char* nome;
         QString de, para;
+        QString de2 = {}, para2 = {}; // a second change made with the first
     } alteracoes[] = {
         {"value", QStringLiteral("<vNF>21.00</vNF>"), QStringLiteral("<vNF>12.00</vNF>")},
         {"digest", digest, QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAAAAAA=")},
+        {"signature value", valor, outroValor},
         {"certificate", certificado, outroCertificado},
+        {"reference URI", QStringLiteral("URI=\"#") + id, QStringLiteral("URI=\"#X") + id},
+        // The signed Id moved to another element, which the Reference URI then names.
+        {"reference moved", QStringLiteral("Id=\"") + id, QStringLiteral("Id=\"X") + id, QStringLiteral("<ide>"),
+         QStringLiteral("<ide Id=\"") + id + QStringLiteral("\">")},
     };
     for (const auto& alt : alteracoes) {
         SCOPED_TRACE(alt.nome);
         QString alterado = assinado;
         alterado.replace(alt.de, alt.para);
+        if (!alt.de2.isEmpty())
+            alterado.replace(alt.de2, alt.para2);
         ASSERT_NE(alterado, assinado);
         EXPECT_FALSE(a.Verificar(alterado, erro));
         EXPECT_FALSE(a.SSL().VerificarAssinatura(alterado, erro, QStringLiteral("infNFe")));
         EXPECT_FALSE(erro.isEmpty());
+        EXPECT_FALSE(a.SSL().VerificarAssinatura(alterado, erro));
     }
 
     // A second element carrying the signed Id (a wrapped copy) is refused by the own check.
-    const QString id = QRegularExpression(QStringLiteral("Id=\"(NFe\\d{44})\"")).match(assinado).captured(1);
-    ASSERT_FALSE(id.isEmpty());
     QString duplicado = assinado;
     duplicado.replace(QStringLiteral("</NFe>"), QStringLiteral("<copia Id=\"") + id + QStringLiteral("\"/></NFe>"));
     EXPECT_FALSE(a.SSL().VerificarAssinatura(duplicado, erro));
