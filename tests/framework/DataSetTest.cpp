@@ -497,6 +497,107 @@ TEST_F(DataSetTest, CamposCalculadosEFiltro)
     EXPECT_THROW(q.SetFilter(QStringLiteral("depecod = ")), EDatabaseError);
 }
 
+// A walk that edits every record calculates none of them; the values before a change still show their calculated
+// fields as they were (worked out when asked), during the edit and once it is posted to the cache.
+TEST_F(DataSetTest, EdicaoNaoCalculaEValorAntigoDoCalculadoSegueOLido)
+{
+    TQuery q("select depecod, depedes from depe2 order by depecod",
+             {TFieldDef("dobro").Calculated(TFieldType::ftInteger)});
+    int calculos = 0;
+    q.OnCalcFields = [&](TDataSet& ds) {
+        ++calculos;
+        ds["dobro"].SetAsInteger(ds["depecod"].AsInteger() * 2);
+    };
+    q.SetCachedUpdates(true);
+    q.Open();
+    calculos = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        q.Edit();
+        q["depecod"].SetAsInteger(q["depecod"].AsInteger() + 10);
+        q.Post();
+    }
+    EXPECT_EQ(calculos, 0);
+    q.First();
+    EXPECT_EQ(q["dobro"].AsInteger(), 22);
+    EXPECT_EQ(q["dobro"].OldValue(), QVariant(2)) << "posted: the record as read";
+    q.Next();
+    q.Edit();
+    q["depecod"].SetAsInteger(30);
+    EXPECT_EQ(q["dobro"].OldValue(), QVariant(4)) << "the first change's values before it";
+    q.Cancel();
+    EXPECT_EQ(q["dobro"].AsInteger(), 24);
+    // A record never changed: the value before the edit is the one before it, however the edit goes on.
+    q.CancelUpdates();
+    q.Last();
+    q.Edit();
+    q["depecod"].SetAsInteger(7);
+    EXPECT_EQ(q["dobro"].AsInteger(), 14);
+    EXPECT_EQ(q["dobro"].OldValue(), QVariant(6));
+    q.Post();
+    EXPECT_EQ(q["dobro"].OldValue(), QVariant(6));
+    EXPECT_EQ(q["depecod"].OldValue(), QVariant(3));
+}
+
+// A post finds a change in the fields written since the edit began, not in others; writing back the value read is
+// no change.
+TEST_F(DataSetTest, PostSoAcusaMudancaDeCampoEscrito)
+{
+    TQuery q("select depecod, depedes, depevl from depe2 order by depecod");
+    q.SetCachedUpdates(true);
+    q.Open();
+    q.Edit();
+    q.Post();
+    q.Edit();
+    q["depedes"].SetAsString(QStringLiteral("VENDAS"));
+    q["depevl"].SetAsFloat(10.5);
+    q.Post();
+    EXPECT_EQ(q.UpdateStatus(), TUpdateStatus::usUnmodified);
+    q.Edit();
+    q["depedes"].SetAsString(QStringLiteral("OUTRO"));
+    q["depedes"].SetAsString(QStringLiteral("VENDAS"));
+    q.Post();
+    EXPECT_EQ(q.UpdateStatus(), TUpdateStatus::usUnmodified) << "changed and changed back";
+    q.Edit();
+    q["depevl"].SetAsFloat(11);
+    q.Post();
+    EXPECT_EQ(q.UpdateStatus(), TUpdateStatus::usModified);
+    EXPECT_EQ(q["depevl"].OldValue().toDouble(), 10.5);
+}
+
+// Values repeated from the row above are read as the row above holds them, nulls and longer texts between them too.
+TEST_F(DataSetTest, ValoresRepetidosDaLinhaAcima)
+{
+    TQuery q("select * from (values (1, 'A', 2.5), (2, 'A', 2.5), (3, null, null), (4, 'A', 2.5), (5, 'AB', 25),"
+             " (6, 'AB', 25)) t(c, t, n) order by c");
+    q.Open();
+    QStringList lidos;
+    for (q.First(); !q.Eof(); q.Next())
+        lidos << (q["t"].IsNull() ? QStringLiteral("-") : q["t"].AsString()) + u'/' +
+                     (q["n"].IsNull() ? QStringLiteral("-") : FormatFloat("0.0", q["n"].AsFloat()));
+    EXPECT_EQ(lidos, (QStringList{"A/2,5", "A/2,5", "-/-", "A/2,5", "AB/25,0", "AB/25,0"}));
+}
+
+// Names found once give the dataset's fields until it makes them again (another statement's columns).
+TEST_F(DataSetTest, CamposPorNomeAcompanhamOsCamposDoDataSet)
+{
+    TQuery q("select depecod, depedes from depe2 order by depecod");
+    q.Open();
+    TCamposPorNome campos{"depedes", "depevl", "DEPECOD"};
+    const std::vector<TField*>& c = campos.De(q);
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c[0], q.FindField(u"depedes"));
+    EXPECT_EQ(c[1], nullptr);
+    EXPECT_EQ(c[2], q.FindField(u"depecod"));
+    q.Close();
+    q.SetSQL(QStringLiteral("select depevl, depedes from depe2 order by depecod"));
+    q.Open();
+    const std::vector<TField*>& d = campos.De(q);
+    ASSERT_NE(d[1], nullptr);
+    EXPECT_EQ(d[1]->AsFloat(), 10.5);
+    EXPECT_EQ(d[0]->AsString(), QStringLiteral("VENDAS"));
+    EXPECT_EQ(d[2], nullptr);
+}
+
 // A range shows one value's records through the index, with the filter inside it; a post that writes the indexed
 // field moves the record out, and cached changes and reopening keep it right.
 TEST_F(DataSetTest, FaixaPorIndiceComFiltroEEdicao)

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace tavoren {
 
@@ -88,6 +89,7 @@ struct TRegistro {
     std::vector<QVariant> originais; // the values as read, once a cached change was posted (empty otherwise)
     TUpdateStatus status = TUpdateStatus::usUnmodified;
     bool calculado = false;
+    bool originaisCalculados = false; // the calculated fields of `originais` hold their values
 };
 
 namespace {
@@ -358,28 +360,40 @@ int TField::DisplayWidth() const
     }
 }
 
-QVariant TField::Value() const
+const QVariant& TField::Valor() const
 {
+    static const QVariant nulo;
     TRegistro* r = m_dataSet->Ativo();
     if (!r)
-        return QVariant();
+        return nulo;
     if (m_kind != TFieldKind::fkData)
         m_dataSet->GarantirCalculado(r);
     return r->valores[size_t(m_index)];
 }
 
-bool TField::IsNull() const { return !Value().isValid(); }
+QVariant TField::Value() const { return Valor(); }
+
+bool TField::IsNull() const { return !Valor().isValid(); }
 
 QVariant TField::OldValue() const
 {
     TRegistro* r = m_dataSet->Ativo();
     if (!r || r->status == TUpdateStatus::usInserted)
         return QVariant();
+    // The values before the change; their calculated fields are worked out only when one of them is asked for.
+    auto antes = [this](std::vector<QVariant>& valores, bool& calculados) {
+        if (m_kind != TFieldKind::fkData && !calculados) {
+            m_dataSet->CalcularValores(valores);
+            calculados = true;
+        }
+        return valores[size_t(m_index)];
+    };
     if (!r->originais.empty())
-        return r->originais[size_t(m_index)];
-    if (m_dataSet->m_state == TDataSetState::dsEdit && r == m_dataSet->Atual() && !m_dataSet->m_copiaEdicao.empty())
-        return m_dataSet->m_copiaEdicao[size_t(m_index)];
-    return r->valores[size_t(m_index)];
+        return antes(r->originais, r->originaisCalculados);
+    TDataSet& ds = *m_dataSet;
+    if (ds.m_state == TDataSetState::dsEdit && r == ds.Atual() && !ds.m_copiaEdicao.empty())
+        return antes(ds.m_copiaEdicao, ds.m_copiaCalculada);
+    return Value();
 }
 
 void TField::SetValue(const QVariant& v) { m_dataSet->GravarValor(*this, v); }
@@ -511,7 +525,7 @@ QVariant TField::Converter(const QVariant& v) const
 
 QString TField::AsString() const
 {
-    const QVariant v = Value();
+    const QVariant& v = Valor();
     if (!v.isValid())
         return QString();
     switch (m_type) {
@@ -541,7 +555,7 @@ void TField::SetAsString(const QString& v)
 
 qint64 TField::AsLargeInt() const
 {
-    const QVariant v = Value();
+    const QVariant& v = Valor();
     if (!v.isValid())
         return 0;
     if (tipoReal(m_type))
@@ -565,7 +579,7 @@ void TField::SetAsLargeInt(qint64 v) { SetValue(QVariant(qlonglong(v))); }
 
 double TField::AsFloat() const
 {
-    const QVariant v = Value();
+    const QVariant& v = Valor();
     if (!v.isValid())
         return 0;
     if (tipoTexto(m_type)) {
@@ -584,7 +598,7 @@ void TField::SetAsFloat(double v) { SetValue(QVariant(v)); }
 
 TDecimal TField::AsDecimal() const
 {
-    const QVariant v = Value();
+    const QVariant& v = Valor();
     if (!v.isValid())
         return {};
     if (tipoTexto(m_type)) {
@@ -613,7 +627,7 @@ void TField::SetAsDecimal(TDecimal v)
 
 bool TField::AsBoolean() const
 {
-    const QVariant v = Value();
+    const QVariant& v = Valor();
     if (!v.isValid())
         return false;
     if (tipoTexto(m_type)) {
@@ -630,7 +644,7 @@ void TField::SetAsBoolean(bool v) { SetValue(QVariant(v)); }
 
 QDateTime TField::AsDateTime() const
 {
-    const QVariant v = Value();
+    const QVariant& v = Valor();
     if (!v.isValid())
         return QDateTime();
     switch (m_type) {
@@ -1001,6 +1015,15 @@ int compararValores(const QVariant& a, const QVariant& b, bool textual, bool sem
 
 // ==== datasets ====================================================================================================
 
+namespace {
+// Unique over every dataset of the run: a dataset made where another was is not taken for it.
+quint64 novaGeracaoCampos()
+{
+    static quint64 ultima = 0;
+    return ++ultima;
+}
+} // namespace
+
 TDataSet::TDataSet(std::initializer_list<TFieldDef> fields) : TDataSet(std::vector<TFieldDef>(fields)) {}
 
 TDataSet::TDataSet(std::vector<TFieldDef> fields) { SetFieldDefs(std::move(fields)); }
@@ -1019,6 +1042,7 @@ void TDataSet::SetFieldDefs(std::vector<TFieldDef> fields)
     m_defs = std::move(fields);
     m_fields.clear();
     m_porNomeFeito = false;
+    m_geracaoCampos = novaGeracaoCampos();
     for (const TFieldDef& d : m_defs)
         m_fields.push_back(std::unique_ptr<TField>(new TField(this, d, int(m_fields.size()))));
 }
@@ -1047,6 +1071,36 @@ TField& TDataSet::FieldByName(QStringView name) const
     if (!f)
         Erro(QStringLiteral("Field '%1' not found").arg(name));
     return *f;
+}
+
+TField& TDataSet::operator[](const char* name) const
+{
+    // Screens read many fields by a literal name for every row: an ASCII name is widened on the stack.
+    char16_t largo[64];
+    size_t n = 0;
+    for (; name[n] != 0 && n < std::size(largo) && uchar(name[n]) < 0x80; ++n)
+        largo[n] = char16_t(name[n]);
+    if (name[n] == 0)
+        return FieldByName(QStringView(largo, qsizetype(n)));
+    return FieldByName(QString::fromUtf8(name));
+}
+
+TCamposPorNome::TCamposPorNome(const char* const* de, const char* const* ate)
+{
+    for (; de != ate; ++de)
+        m_nomes << QString::fromLatin1(*de);
+}
+
+const std::vector<TField*>& TCamposPorNome::De(const TDataSet& ds)
+{
+    if (m_dataSet != &ds || m_geracao != ds.GeracaoCampos() || m_campos.empty()) {
+        m_campos.clear();
+        for (const QString& n : m_nomes)
+            m_campos.push_back(ds.FindField(n));
+        m_dataSet = &ds;
+        m_geracao = ds.GeracaoCampos();
+    }
+    return m_campos;
 }
 
 TRegistro* TDataSet::Atual() const
@@ -1157,6 +1211,19 @@ void TDataSet::Calcular(TRegistro* r) const
     self->m_state = antes;
 }
 
+void TDataSet::CalcularValores(std::vector<QVariant>& valores) const
+{
+    TRegistro r;
+    r.valores = std::move(valores);
+    try {
+        Calcular(&r);
+    } catch (...) {
+        valores = std::move(r.valores);
+        throw;
+    }
+    valores = std::move(r.valores);
+}
+
 void TDataSet::RecalcFields()
 {
     for (auto& r : m_registros)
@@ -1188,6 +1255,9 @@ void TDataSet::GravarValor(TField& f, QVariant v)
         throw EDatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(f.DisplayName()),
                              QStringLiteral("O campo \"%1\" não pode ser alterado.").arg(f.DisplayName()));
     QVariant novo = f.Converter(v);
+    if (m_state == TDataSetState::dsEdit
+        && std::find(m_escritosEdicao.begin(), m_escritosEdicao.end(), f.m_index) == m_escritosEdicao.end())
+        m_escritosEdicao.push_back(f.m_index);
     QVariant antigo = std::move(r->valores[size_t(f.m_index)]);
     r->valores[size_t(f.m_index)] = std::move(novo);
     if (f.OnValidate) {
@@ -1282,6 +1352,7 @@ void TDataSet::CriarCampos(const std::vector<TColuna>& colunas, bool comResultad
     std::vector<std::unique_ptr<TField>> antigos = std::move(m_fields);
     m_fields.clear();
     m_porNomeFeito = false;
+    m_geracaoCampos = novaGeracaoCampos();
     for (size_t i = 0; i < colunas.size(); ++i) {
         std::unique_ptr<TField> f;
         for (auto& a : antigos)
@@ -1913,8 +1984,11 @@ void TDataSet::Edit()
     }
     Disparar(BeforeEdit);
     TRegistro* r = Atual();
-    GarantirCalculado(r);
+    // The calculated fields are not worked out for the copy: a walk that edits every record calculates none of
+    // them (OldValue works them out when asked).
     m_copiaEdicao = r->valores;
+    m_copiaCalculada = r->calculado;
+    m_escritosEdicao.clear();
     MudarEstado(TDataSetState::dsEdit);
     m_modified = false;
     AvisarDados(nullptr);
@@ -1964,8 +2038,9 @@ void TDataSet::Post()
     const bool inserindo = m_state == TDataSetState::dsInsert;
     bool mudou = inserindo;
     if (!inserindo) {
-        for (const auto& f : m_fields)
-            if (f->m_kind == TFieldKind::fkData && r->valores[size_t(f->m_index)] != m_copiaEdicao[size_t(f->m_index)]) {
+        // Only a field written since Edit can differ from the copy.
+        for (int i : m_escritosEdicao)
+            if (r->valores[size_t(i)] != m_copiaEdicao[size_t(i)]) {
                 mudou = true;
                 break;
             }
@@ -1976,7 +2051,8 @@ void TDataSet::Post()
     if (mudou) {
         if (m_cachedUpdates) {
             if (!inserindo && r->status == TUpdateStatus::usUnmodified) {
-                r->originais = m_copiaEdicao;
+                r->originais = std::move(m_copiaEdicao);
+                r->originaisCalculados = m_copiaCalculada;
                 r->status = TUpdateStatus::usModified;
             }
         } else {
@@ -2045,6 +2121,7 @@ void TDataSet::Delete()
     if (m_state == TDataSetState::dsEdit) {
         editado = std::move(r->valores);
         r->valores = m_copiaEdicao;
+        r->calculado = false;
     }
     if (!m_cachedUpdates && m_updateObject && r->status != TUpdateStatus::usInserted) {
         try {
@@ -2374,14 +2451,25 @@ void TQuery::LerResultado(const pg::Result& res)
         mapa.push_back(Mapa{i, f.m_column, f.DataType() != tiposColuna[size_t(f.m_column)]});
     }
     PGresult* pr = res.raw();
+    // A column often repeats the value of the row above (a mark, a state, the book's name): that value is shared
+    // with it instead of read and allocated again.
+    std::vector<QVariant> acima(mapa.size());
     for (int l = 0; l < nlin; ++l) {
         std::vector<QVariant> v(static_cast<size_t>(nf));
-        for (const Mapa& m : mapa) {
+        for (size_t k = 0; k < mapa.size(); ++k) {
+            const Mapa& m = mapa[k];
             if (PQgetisnull(pr, l, m.coluna))
                 continue;
-            QVariant lido = LerValorPg(PQgetvalue(pr, l, m.coluna), PQgetlength(pr, l, m.coluna),
-                                       tiposColuna[size_t(m.coluna)]);
+            const char* texto = PQgetvalue(pr, l, m.coluna);
+            const int n = PQgetlength(pr, l, m.coluna);
+            if (l > 0 && n <= 32 && !PQgetisnull(pr, l - 1, m.coluna) && PQgetlength(pr, l - 1, m.coluna) == n
+                && std::memcmp(PQgetvalue(pr, l - 1, m.coluna), texto, size_t(n)) == 0) {
+                v[size_t(m.campo)] = acima[k];
+                continue;
+            }
+            QVariant lido = LerValorPg(texto, n, tiposColuna[size_t(m.coluna)]);
             v[size_t(m.campo)] = m.converter ? Fields(m.campo).Converter(lido) : std::move(lido);
+            acima[k] = v[size_t(m.campo)];
         }
         AdicionarRegistroLido(std::move(v));
     }

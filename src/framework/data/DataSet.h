@@ -240,6 +240,7 @@ private:
     TField(TDataSet* ds, const TFieldDef& def, int index);
     QString FormatarTexto(const QString& formato) const;
     QVariant Converter(const QVariant& v) const;
+    const QVariant& Valor() const; // Value without a copy
 
     TDataSet* m_dataSet;
     QString m_name, m_label, m_displayFormat, m_editFormat, m_editMask;
@@ -294,7 +295,10 @@ public:
     TField* FindField(QStringView name) const; // case-insensitive; nullptr when absent
     TField& FieldByName(QStringView name) const; // throws EDatabaseError "Field 'x' not found"
     TField& operator[](QStringView name) const { return FieldByName(name); }
-    TField& operator[](const char* name) const { return FieldByName(QString::fromUtf8(name)); }
+    TField& operator[](const char* name) const; // a name in ASCII is looked up without a copy
+    // Changes whenever the fields are made again (a statement's own fields, at every open), unique among all
+    // datasets: fields found by name stay valid while it holds (TCamposPorNome).
+    quint64 GeracaoCampos() const { return m_geracaoCampos; }
 
     // ---- state
     bool Active() const { return m_state != TDataSetState::dsInactive; }
@@ -461,6 +465,8 @@ private:
     void Disparar(const TDataSetNotifyEvent& e) { if (e) e(*this); }
     void GarantirCalculado(TRegistro* r) const;
     void Calcular(TRegistro* r) const;
+    // The calculated fields of values apart from any record (a record's values before its change).
+    void CalcularValores(std::vector<QVariant>& valores) const;
     void GravarValor(TField& f, QVariant v);
     bool Aceito(TRegistro* r);
     QVariant AvaliarFiltro(const TFiltro& n) const;
@@ -488,6 +494,7 @@ private:
     // screen reads many fields by name for every row.
     mutable QHash<QStringView, TField*> m_porNome;
     mutable bool m_porNomeFeito = false;
+    quint64 m_geracaoCampos = 0;
     std::vector<std::unique_ptr<TRegistro>> m_registros; // every record, deleted ones (cached) included
     std::vector<TRegistro*> m_visiveis;                  // records seen through the filter, in order
     int m_atual = -1;                                    // index into m_visiveis
@@ -496,6 +503,8 @@ private:
     bool m_modified = false;
     bool m_insercaoRetomada = false;
     std::vector<QVariant> m_copiaEdicao; // values before Edit, for Cancel
+    bool m_copiaCalculada = false;       // its calculated fields hold their values
+    std::vector<int> m_escritosEdicao;   // the data fields written since Edit: all a post can find changed
     TRegistro* m_calculando = nullptr;
     quint64 m_proximoId = 1;
     int m_disableCount = 0;
@@ -513,6 +522,23 @@ private:
     TUpdateSQL* m_updateObject = nullptr;
     TDatabase* m_database = nullptr;
     std::vector<TDataSource*> m_sources;
+};
+
+// Names found among a dataset's fields once for as long as it keeps them, for a walk that reads the same fields of
+// every record: `De(ds)` gives them in the order named (nullptr for a name the dataset lacks), found again only when
+// the dataset made its fields again since the last call.
+class TCamposPorNome {
+public:
+    TCamposPorNome(std::initializer_list<const char*> nomes) : TCamposPorNome(nomes.begin(), nomes.end()) {}
+    template <size_t N> explicit TCamposPorNome(const char* const (&nomes)[N]) : TCamposPorNome(nomes, nomes + N) {}
+    TCamposPorNome(const char* const* de, const char* const* ate);
+    const std::vector<TField*>& De(const TDataSet& ds);
+
+private:
+    QStringList m_nomes;
+    std::vector<TField*> m_campos;
+    const TDataSet* m_dataSet = nullptr;
+    quint64 m_geracao = 0;
 };
 
 // Disables a dataset's controls for a scope, however it ends (the count nests: the last enable signals the

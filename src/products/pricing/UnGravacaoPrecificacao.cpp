@@ -43,6 +43,9 @@ constexpr TItemRegra kItensRegra[] = {
 // Equal as stored: numbers at four decimals, texts trimmed.
 bool mesmoValor(const QVariant& a, const QVariant& b)
 {
+    // Most values compared are the same number as read: no rounding to see it.
+    if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double && a.toDouble() == b.toDouble())
+        return true;
     if (VarianteNumerica(a) || VarianteNumerica(b))
         return ArredondarValor(a.toDouble(), 4) == ArredondarValor(b.toDouble(), 4);
     return a.toString().trimmed() == b.toString().trimmed();
@@ -56,6 +59,12 @@ const char* const kCamposAlteracao[] = {
     "estvloutrosdespfornultentr", "estvldescultentr", "estcustocompra", "estvlcredicmsultentr",
     "estperccredicmsultentr", "estvlcredpiscofinsultentr", "estperccredpiscofinsultentr", "estvlcredipiultentr",
     "estperccredipiultentr", "precopercdespfixa", "estcustoreal"};
+
+// The fields of a row that its price record, company and supplier rule come from, in the order `Linha` reads them.
+const char* const kCamposLinha[] = {
+    "lpcod", "procod", "chk", "precoperccom", "precoperccomercial", "precomargideal", "precovlvendafuturo",
+    "precovlvendaatual", "precodesc", "precoaum", "precopercdespfixa", "emppercdespfixa", "precopercoutrasdespvenda",
+    "precopercncontr", "lpempparcod", "estforparcodultentr", "fpeforparcod", "estvlnfultentr"};
 
 // The rows written together: few statements for them all, and the progress painted between them.
 constexpr qsizetype kLinhasPorTransacao = 1000;
@@ -81,19 +90,15 @@ QPair<double, QString> valorRegra(double entrada, double item, const QString& ma
 
 } // namespace
 
+TAlteracaoLinhaPreco::TAlteracaoLinhaPreco() : m_nomes(kCamposAlteracao) {}
+
 void TAlteracaoLinhaPreco::AntesEditar(const TDataSet& q)
 {
-    // Every edit of every row passes here (F11 over a whole selection, the save's marks): the lists keep their
-    // room from one edit to the next.
-    static const QStringList nomes = [] {
-        QStringList n;
-        for (const char* c : kCamposAlteracao)
-            n << QString::fromLatin1(c);
-        return n;
-    }();
+    // Every edit of every row passes here (F11 over a whole selection, the save's marks): the fields are found
+    // once while the rows keep them, and the lists keep their room from one edit to the next.
     m_campos.resize(0);
-    for (const QString& c : nomes)
-        if (const TField* f = q.FindField(c))
+    for (const TField* f : m_nomes.De(q))
+        if (f)
             m_campos << f;
     m_antes.resize(m_campos.size());
     for (qsizetype i = 0; i < m_campos.size(); ++i)
@@ -258,6 +263,11 @@ void GravarLinhasPrecificacao(const QList<TLinhaPrecificacao>& Linhas, TVariante
     });
 }
 
+TGravacaoPrecificacao::TGravacaoPrecificacao(TVariantePrecoLivro Variante)
+    : m_camposLinha(kCamposLinha), m_camposEst(kColunasEst), m_variante(Variante)
+{
+}
+
 QVariant TGravacaoPrecificacao::Esperado(const QString& chave, const QVariant& carregado) const
 {
     const auto g = m_gravadas.constFind(chave);
@@ -276,28 +286,32 @@ void TGravacaoPrecificacao::Registrar(const TLinhaPrecificacao& l)
 
 TLinhaPrecificacao TGravacaoPrecificacao::Linha(const TDataSet& q) const
 {
+    // Every row of a save passes here: each field is found once while the rows keep their fields (a missing one
+    // is refused by name).
+    const std::vector<TField*>& campos = m_camposLinha.De(q);
+    auto campo = [&](size_t i) -> const TField& { return campos[i] ? *campos[i] : q[kCamposLinha[i]]; };
     TLinhaPrecificacao l;
     TLinhaPrecoLivro& p = l.Preco;
-    p.Livro = q["lpcod"].AsInteger();
-    p.Produto = q["procod"].AsInteger();
-    p.Disponivel = q["chk"].AsString() == QLatin1String("X");
-    p.PercComissao = q["precoperccom"].AsFloat();
-    p.PercComercial = q["precoperccomercial"].AsFloat();
-    p.MargemIdeal = q["precomargideal"].AsFloat();
-    p.PrecoFuturo = q["precovlvendafuturo"].AsFloat();
-    p.PrecoAtual = q["precovlvendaatual"].AsFloat();
-    p.PercDesconto = q["precodesc"].AsFloat();
-    p.PercAumento = q["precoaum"].AsFloat();
-    p.PercDespFixa = q["precopercdespfixa"].AsFloat();
-    p.PercDespFixaEmpresa = q["emppercdespfixa"].AsFloat();
-    p.PercOutrasDespVenda = q["precopercoutrasdespvenda"].AsFloat();
-    p.PercNaoContribuinte = q["precopercncontr"].AsFloat();
+    p.Livro = campo(0).AsInteger();
+    p.Produto = campo(1).AsInteger();
+    p.Disponivel = campo(2).AsString() == QLatin1String("X");
+    p.PercComissao = campo(3).AsFloat();
+    p.PercComercial = campo(4).AsFloat();
+    p.MargemIdeal = campo(5).AsFloat();
+    p.PrecoFuturo = campo(6).AsFloat();
+    p.PrecoAtual = campo(7).AsFloat();
+    p.PercDesconto = campo(8).AsFloat();
+    p.PercAumento = campo(9).AsFloat();
+    p.PercDespFixa = campo(10).AsFloat();
+    p.PercDespFixaEmpresa = campo(11).AsFloat();
+    p.PercOutrasDespVenda = campo(12).AsFloat();
+    p.PercNaoContribuinte = campo(13).AsFloat();
     if (m_variante == TVariantePrecoLivro::Livro) {
         p.MarkupIdeal = q["precomarkupideal"].AsFloat();
         p.PrecoAtualCarregado = q["precoantvlvenda"].AsFloat();
     }
-    l.Empresa = q["lpempparcod"].AsInteger();
-    l.Fornecedor = q["estforparcodultentr"].AsInteger();
+    l.Empresa = campo(14).AsInteger();
+    l.Fornecedor = campo(15).AsInteger();
 
     // Only what changed on screen since the selection, and differs from what the stock row holds: as loaded, or as
     // this screen wrote it since (another book's row of the same stock row).
@@ -306,19 +320,12 @@ TLinhaPrecificacao TGravacaoPrecificacao::Linha(const TDataSet& q) const
         return Esperado(est + QLatin1String(coluna), q[coluna].OldValue());
     };
     auto mudou = [&q](const char* coluna) { return !mesmoValor(q[coluna].Value(), q[coluna].OldValue()); };
-    // Every row of a save passes here: the columns' names are made once and each field is found once.
-    static const QStringList colunasEst = [] {
-        QStringList n;
-        for (const char* c : kColunasEst)
-            n << QString::fromLatin1(c);
-        return n;
-    }();
-    for (const QString& c : colunasEst)
-        if (const TField* f = q.FindField(c); f && !mesmoValor(f->Value(), f->OldValue()))
-            if (const QVariant esperado = Esperado(est + c, f->OldValue()); !mesmoValor(f->Value(), esperado))
-                l.Est << TColunaPrecificacao{c, f->Value(), esperado};
+    for (const TField* f : m_camposEst.De(q))
+        if (f && !mesmoValor(f->Value(), f->OldValue()))
+            if (const QVariant esperado = Esperado(est + f->FieldName(), f->OldValue()); !mesmoValor(f->Value(), esperado))
+                l.Est << TColunaPrecificacao{f->FieldName(), f->Value(), esperado};
 
-    l.TemRegra = !q["fpeforparcod"].IsNull() && q["estvlnfultentr"].AsFloat() > 0;
+    l.TemRegra = !campo(16).IsNull() && campo(17).AsFloat() > 0;
     if (!l.TemRegra)
         return l;
     const QString fpe = chaveFpe(l.Fornecedor, p.Produto, l.Empresa);

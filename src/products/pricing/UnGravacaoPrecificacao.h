@@ -15,6 +15,7 @@
 // the screen did not change keep what others wrote (a goods entry released meanwhile). Statements run on the
 // program's connection; every value is bound.
 
+#include "framework/data/DataSet.h"
 #include "products/policies/UnPrecoLivro.h"
 
 #include <QHash>
@@ -31,8 +32,6 @@ class QWidget;
 
 namespace tavoren {
 
-class TDataSet;
-class TField;
 
 // A stock or supplier-rule column of a row to write, with the value it must still hold.
 struct TColunaPrecificacao {
@@ -86,11 +85,13 @@ void GravarEstoqueConferido(int Produto, int Empresa, const QList<TColunaPrecifi
 // values and costs, the mark), from its values when its edit began; numbers as stored, four decimals.
 class TAlteracaoLinhaPreco {
 public:
+    TAlteracaoLinhaPreco();
     void AntesEditar(const TDataSet& Linha);
     // The row whose edit began last, as it stands now.
     bool Alterou(const TDataSet& Linha) const;
 
 private:
+    TCamposPorNome m_nomes;
     QList<const TField*> m_campos;
     QVariantList m_antes;
 };
@@ -111,7 +112,7 @@ struct TProgressoGravacao {
 // A screen's save over its rows: what it wrote since the selection (for the checks of later rows and saves).
 class TGravacaoPrecificacao {
 public:
-    explicit TGravacaoPrecificacao(TVariantePrecoLivro Variante) : m_variante(Variante) {}
+    explicit TGravacaoPrecificacao(TVariantePrecoLivro Variante);
 
     // A new selection: its rows are as loaded.
     void Esquecer() { m_gravadas.clear(); }
@@ -128,6 +129,8 @@ public:
 
 private:
     QVariant Esperado(const QString& chave, const QVariant& carregado) const;
+    // Every row of a save is read through the same fields: found once while the rows keep them.
+    mutable TCamposPorNome m_camposLinha, m_camposEst;
     // What a row writes becomes what later rows and saves check against.
     void Registrar(const TLinhaPrecificacao& Linha);
     TVariantePrecoLivro m_variante;
