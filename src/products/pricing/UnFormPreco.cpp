@@ -269,9 +269,11 @@ TTrechoSQL linhasLivros(const TFrameFormPrecoFiltros& f, const QList<int>& produ
     t += ValoresFiltroPreco(despFixa, true);
     t += QStringLiteral(" from lp join emp on emp.empparcod = lp.lpempparcod"
                         " join par pe on pe.parcod = emp.empparcod left join mun origem on origem.muncod = pe.parmuncod"
-                        " join (select uveprocod as procod, uvedes, uvecodbar from uve where uvetipo = 'P' and ");
-    // The listed products by their codes: the product list is not run a second time inside this one.
-    t += TTrechoSQL(QStringLiteral("uveprocod = any(cast(:0 as integer[]))"), {ListaInteiros(produtos)});
+                        " join (select uveprocod as procod, uvedes, uvecodbar from unnest(");
+    // The listed products by their codes, which drive the join (each product's rows reached by its code rather than
+    // every packaging filtered against the list): the product list is not run a second time inside this one.
+    t += TTrechoSQL(QStringLiteral("cast(:0 as integer[])) as l(codigo) join uve on uve.uveprocod = l.codigo "
+                                   "where uve.uvetipo = 'P'"), {ListaInteiros(produtos)});
     t += QStringLiteral(") p on true join pro on pro.procod = p.procod"
                         " join est on est.estprocod = p.procod and est.estempparcod = lp.lpempparcod"
                         " and est.estforalinha <> 'S'"
