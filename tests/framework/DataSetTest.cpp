@@ -24,6 +24,14 @@ protected:
         sql("insert into depe2 values (1, 'VENDAS', null, 10.5, '2024-01-31'), (2, 'COMPRAS', 'x', null, null),"
             " (3, 'FISCAL', null, 0, null)");
     }
+    // OnCalcFields filling "dobro" with twice the code, counting its runs.
+    static void calcularDobro(TDataSet& q, int& calculos)
+    {
+        q.OnCalcFields = [&calculos](TDataSet& ds) {
+            ++calculos;
+            ds["dobro"].SetAsInteger(ds["depecod"].AsInteger() * 2);
+        };
+    }
     // Every event of a dataset (and its data source's state changes) appended to `log`.
     void registrar(TDataSet& q, TDataSource& ds, QStringList& log)
     {
@@ -459,10 +467,7 @@ TEST_F(DataSetTest, CamposCalculadosEFiltro)
              {TFieldDef("check").InternalCalc(TFieldType::ftString, 1),
               TFieldDef("dobro").Calculated(TFieldType::ftInteger)});
     int calculos = 0;
-    q.OnCalcFields = [&](TDataSet& ds) {
-        ++calculos;
-        ds["dobro"].SetAsInteger(ds["depecod"].AsInteger() * 2);
-    };
+    calcularDobro(q, calculos);
     q.SetCachedUpdates(true);
     q.Open();
     ASSERT_EQ(q.FieldCount(), 4) << "the columns, then the calculated fields";
@@ -504,10 +509,7 @@ TEST_F(DataSetTest, EdicaoNaoCalculaEValorAntigoDoCalculadoSegueOLido)
     TQuery q("select depecod, depedes from depe2 order by depecod",
              {TFieldDef("dobro").Calculated(TFieldType::ftInteger)});
     int calculos = 0;
-    q.OnCalcFields = [&](TDataSet& ds) {
-        ++calculos;
-        ds["dobro"].SetAsInteger(ds["depecod"].AsInteger() * 2);
-    };
+    calcularDobro(q, calculos);
     q.SetCachedUpdates(true);
     q.Open();
     calculos = 0;
