@@ -291,6 +291,10 @@ TEST_F(FormConsultaPVTest, ALockedRepresentativeAndTheReportsParameters)
     EXPECT_TRUE(a.contains(QStringLiteral("P_CANAL=2")));
     EXPECT_FALSE(a.filter(QStringLiteral("P_PROM=")).size());
     EXPECT_TRUE(a.contains(QStringLiteral("P_RCA=7")));
+    // The file's notice comes when the viewer ends: within this test, not in whichever screen runs the events next.
+    EXPECT_TRUE(TProgramaExternoDuplo::Aguardar([&] {
+        return respostas.TextosMensagens().filter(QStringLiteral("Arquivo gerado com sucesso")).size() == 1;
+    }));
 }
 
 } // namespace
