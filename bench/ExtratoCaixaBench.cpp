@@ -1,6 +1,6 @@
-// The cash movement statement over a desk's movements against a bare select of the same rows, in one run: the
-// statement's per-row cost at 1,000 and at 100,000 movements, and its cost over the bare select's at 100,000, each the
-// median over rounds of the three readings.
+// The cash movement statement over a desk's movements (its rows read and its totals summed from them, as the screen
+// shows them) against a bare select of the same rows, in one run: the statement's per-row cost at 1,000 and at 100,000
+// movements, and its cost over the bare select's at 100,000, each the median over rounds of the three readings.
 #include "BancoBench.h"
 #include "finance/services/UnExtratoCaixa.h"
 
@@ -35,8 +35,9 @@ TFiltroExtrato Filtro(int caixa)
     return f;
 }
 
-// Milliseconds to open the query and walk its rows; the rows read.
-double Ler(const QString& sql, const QVariant& parametros, int& linhas)
+// Milliseconds to open the query and walk its rows, and to sum the statement's totals from them when asked; the rows
+// read.
+double Ler(const QString& sql, const QVariant& parametros, int& linhas, bool totais = false)
 {
     const auto inicio = Relogio::now();
     TQuery q{sql};
@@ -45,6 +46,8 @@ double Ler(const QString& sql, const QVariant& parametros, int& linhas)
     linhas = 0;
     for (q.First(); !q.Eof(); q.Next())
         ++linhas;
+    if (totais)
+        benchmark::DoNotOptimize(TotaisExtrato(q).SaldoFinal);
     return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
 }
 
@@ -65,12 +68,12 @@ void BM_ExtratoCaixa(benchmark::State& state)
         int n = 0;
         const TConsultaExtrato pequeno = SQLExtratoMovimentos(Filtro(1));
         const TConsultaExtrato grande = SQLExtratoMovimentos(Filtro(2));
-        Ler(pequeno.SQL, pequeno.Parametros, n); // warm-up
+        Ler(pequeno.SQL, pequeno.Parametros, n, true); // warm-up
         for (int rodada = 0; rodada < bench::Tamanho(5, 1); ++rodada) {
-            extrato1000.push_back(Ler(pequeno.SQL, pequeno.Parametros, n));
+            extrato1000.push_back(Ler(pequeno.SQL, pequeno.Parametros, n, true));
             if (n != 1000)
                 state.SkipWithError("the small statement lost rows");
-            extrato100000.push_back(Ler(grande.SQL, grande.Parametros, n));
+            extrato100000.push_back(Ler(grande.SQL, grande.Parametros, n, true));
             if (n != movimentos)
                 state.SkipWithError("the large statement lost rows");
             bare100000.push_back(Ler(QStringLiteral("select * from cxmv where cxmvcxcod = :0 and cxmv_d_conc between :1 "

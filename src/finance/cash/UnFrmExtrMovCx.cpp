@@ -187,15 +187,14 @@ void TFrmExtrMovCx::Selecionar()
 void TFrmExtrMovCx::atualizarTotais()
 {
     QueryMov.First();
-    const bool vazio = QueryMov.IsEmpty();
     const bool umCaixa = Filtro().Caixas.size() == 1;
-    const double entradas = vazio ? 0 : QueryMov[u"t_entrada"].AsFloat();
-    const double saidas = vazio ? 0 : QueryMov[u"t_saida"].AsFloat();
-    EditSaldoInicial->setText(Moeda(umCaixa && !vazio ? QueryMov[u"fretsaldovlsaldo"].AsFloat() : 0));
-    EditSaldoFinal->setText(Moeda(umCaixa && !vazio ? QueryMov[u"t_acumulado"].AsFloat() : 0));
-    EditEntradas->setText(Moeda(entradas));
-    EditSaidas->setText(Moeda(saidas));
-    EditDiferenca->setText(Moeda(entradas - saidas));
+    const TTotaisExtrato t = TotaisExtrato(QueryMov);
+    const auto real = [](TDecimal v) { return v.Texto().toDouble(); };
+    EditSaldoInicial->setText(Moeda(umCaixa ? real(t.SaldoInicial) : 0));
+    EditSaldoFinal->setText(Moeda(umCaixa ? real(t.SaldoFinal) : 0));
+    EditEntradas->setText(Moeda(real(t.Entradas)));
+    EditSaidas->setText(Moeda(real(t.Saidas)));
+    EditDiferenca->setText(Moeda(real(t.Entradas - t.Saidas)));
     Componentes.Controle<QLabel>(QStringLiteral("LabelQtdeMov"))
         ->setText(QStringLiteral("(Duplo clique no registro para marcar/desmarcar o movimento como 'Verificado') "
                                  "Qtde de Registros: %1")

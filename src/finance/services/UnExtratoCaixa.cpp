@@ -1,6 +1,9 @@
 #include "UnExtratoCaixa.h"
 
+#include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
+
+#include <cmath>
 
 namespace tavoren {
 
@@ -51,14 +54,9 @@ QString Condicoes(const TFiltroExtrato& f, QVariantList& p, bool porLancamento)
 TConsultaExtrato SQLExtratoMovimentos(const TFiltroExtrato& Filtro)
 {
     TConsultaExtrato c;
-    // Filtered by its desks and its period alone, the list's totals are the sums of its days: the movements are
-    // then read once for the days and the totals.
-    const bool porDias = !Filtro.PorLancamento && Filtro.Empresas.isEmpty() && Filtro.TiposCobranca.isEmpty() &&
-                         Filtro.CentrosCusto.isEmpty() && Filtro.Conta <= 0 && Filtro.Parceiro <= 0 &&
-                         Filtro.Documento.isEmpty() && !(Filtro.ValorDe && Filtro.ValorAte) && Filtro.Verificados == 0;
     // The opening balance of each day of a desk: the running sum of its earlier days (of the chosen desks only), from
     // the day sums of the movements and their accounts (the listed movements' names are not needed there).
-    QString saldo = QStringLiteral("with dias as (select caixa_id, dtmov, vlmov, vlentrada from sd.vw_cxmv_dia");
+    QString saldo = QStringLiteral("with dias as (select caixa_id, dtmov, vlmov from sd.vw_cxmv_dia");
     if (!Filtro.Caixas.isEmpty()) {
         c.Parametros << ListaInteiros(Filtro.Caixas);
         saldo += QStringLiteral(" where caixa_id = any(cast(:0 as integer[]))");
@@ -66,46 +64,54 @@ TConsultaExtrato SQLExtratoMovimentos(const TFiltroExtrato& Filtro)
     saldo += QStringLiteral(
         "), "
         "saldo as (select caixa_id, dtmov, sum(vlmov) over (partition by caixa_id order by dtmov rows between "
-        "unbounded preceding and current row) - vlmov as vlsaldoinicial from dias), ");
-    if (porDias) {
-        // A day's debits are its credits less its net.
-        c.Parametros << Filtro.De << Filtro.Ate;
-        saldo += QStringLiteral("totais as (select sum(vlmov) as vlnat, sum(vlentrada) as entrada, "
-                                "sum(vlentrada) - sum(vlmov) as saida "
-                                "from dias where dtmov between cast(:%1 as date) and cast(:%2 as date)) ")
-                     .arg(c.Parametros.size() - 2)
-                     .arg(c.Parametros.size() - 1);
-    } else {
-        // The totals of the listed movements in one aggregate over the same filters, instead of windows over every
-        // row (which hold the whole wide list to give each row the same figures).
-        saldo += QStringLiteral("totais as (select sum(m.vlnat) as vlnat, "
-                                "sum(case when m.natureza = 'CREDITO' then m.vl else 0 end) as entrada, "
-                                "sum(case when m.natureza = 'DEBITO' then m.vl else 0 end) as saida from "
-                                "sd.vw_cxmv_dados m");
-        saldo += Condicoes(Filtro, c.Parametros, Filtro.PorLancamento) + QStringLiteral(") ");
-    }
+        "unbounded preceding and current row) - vlmov as vlsaldoinicial from dias) ");
     // A day's running sum is partitioned by the day first, the statement's own order: its rows then need only a
     // short sort within each day. Its frame is counted in rows (ordered by the movement's key, no row has
-    // peers), which spares the window looking for them.
+    // peers), which spares the window looking for them. The list's totals are its rows' sums (TotaisExtrato), not
+    // columns repeating them on every row.
     c.SQL = saldo + QStringLiteral(
         "select cast(' ' as varchar(1)) as check, m.filial_id as cxmvempparcod, m.caixa_id as cxmv_cx_cod, "
         "       m.caixa as cxmv_cx_des, cast(m.caixa || ' (Cód:' || m.caixa_id || ')' as varchar(254)) as caixa, "
         "       m.id as cxmv_cod, m.dtconc as cxmv_d_conc, cast(m.dtlan as date) as cxmv_dlanc, "
         "       case when m.natureza = 'CREDITO' then m.vl else 0 end as credito, "
         "       case when m.natureza = 'DEBITO' then m.vl else 0 end as debito, "
-        "       s.dtmov as fretsaldodt, s.vlsaldoinicial as fretsaldovlsaldo, m.vl as cxmv_vl, m.vlnat as cxmv_vlnat, "
+        "       m.vl as cxmv_vl, m.vlnat as cxmv_vlnat, "
         "       coalesce(s.vlsaldoinicial, 0) + sum(m.vlnat) over (partition by m.dtconc, m.caixa_id "
         "            order by m.id, m.filial_id rows between unbounded preceding and current row) as acumulado, "
-        "       coalesce(s.vlsaldoinicial, 0) + t.vlnat as t_acumulado, t.entrada as t_entrada, t.saida as t_saida, "
         "       m.conta_id as cxmv_conta_id, m.conta, m.tipodocumento as tipodoc, m.notafiscal as doc_notafiscal, "
         "       m.parc, m.parceiro_id as cxmv_par_cod, m.parceiro, m.cc_id as cxmv_cc_id, m.cc, m.observacao, "
         "       m.funcionario, m.tipo_movimento as historico, m.natureza, m.checkdt as cxmvcheckdt, "
         "       m.chack_funcionario_id "
-        "  from sd.vw_cxmv_dados m cross join totais t "
+        "  from sd.vw_cxmv_dados m "
         "  left join saldo s on s.caixa_id = m.caixa_id and s.dtmov = m.dtconc");
     c.SQL += Condicoes(Filtro, c.Parametros, Filtro.PorLancamento);
-    c.SQL += QStringLiteral(" order by m.dtconc, m.id");
+    // The company last, as in the window: the first row is then its day's first, and its balance less its own
+    // movement is the day's opening.
+    c.SQL += QStringLiteral(" order by m.dtconc, m.id, m.filial_id");
     return c;
+}
+
+TTotaisExtrato TotaisExtrato(const TDataSet& Movimentos)
+{
+    TTotaisExtrato t;
+    const int n = Movimentos.RecordCount();
+    if (n == 0)
+        return t;
+    const int credito = Movimentos[u"credito"].Index(), debito = Movimentos[u"debito"].Index(),
+              natural = Movimentos[u"cxmv_vlnat"].Index(), acumulado = Movimentos[u"acumulado"].Index();
+    // Summed in ten-thousandths, the values' own scale, so that the totals are exact as the server's sums were.
+    const auto valor = [&](int linha, int campo) {
+        return TDecimal::DeDecimilesimos(std::llround(Movimentos.RecordValue(linha, campo).toDouble() * 10000));
+    };
+    TDecimal movimento;
+    for (int i = 0; i < n; ++i) {
+        t.Entradas = t.Entradas + valor(i, credito);
+        t.Saidas = t.Saidas + valor(i, debito);
+        movimento = movimento + valor(i, natural);
+    }
+    t.SaldoInicial = valor(0, acumulado) - valor(0, natural);
+    t.SaldoFinal = t.SaldoInicial + movimento;
+    return t;
 }
 
 TConsultaExtrato SQLResumoExtrato(const TFiltroExtrato& Filtro, TResumoExtrato Resumo)

@@ -1,9 +1,9 @@
 #pragma once
 // The statements of the cash movement statement (TFrmExtrMovCx) from its filters: the movements with their credit,
 // debit and running balance - each day starting at that day's opening balance, the running sum of every earlier day
-// of the desk - and the summaries by account, account group, cost centre and desk. Every value is bound; the lists of
-// codes go as arrays. What is counted is what the closing counts (sd.vw_cxmv_dados), so a closed day ends at its
-// cxfsaldo.
+// of the desk - and the summaries by account, account group, cost centre and desk; the list's totals from its rows.
+// Every value is bound; the lists of codes go as arrays. What is counted is what the closing counts
+// (sd.vw_cxmv_dados), so a closed day ends at its cxfsaldo.
 
 #include "framework/data/Decimal.h"
 
@@ -15,6 +15,8 @@
 #include <optional>
 
 namespace tavoren {
+
+class TDataSet;
 
 struct TFiltroExtrato {
     QDate De, Ate;
@@ -33,8 +35,16 @@ struct TConsultaExtrato {
 
 enum class TResumoExtrato { Contas, GruposConta, CentrosCusto, Caixas };
 
-// The movements, ordered by reconciliation day and code.
+// The movements, ordered by reconciliation day, code and company.
 TConsultaExtrato SQLExtratoMovimentos(const TFiltroExtrato& Filtro);
+
+// The figures under the list, summed from its rows once instead of repeated on each of them: the opening balance of
+// the first row's day, the listed credits and debits, and that opening plus every listed movement. All zero for no
+// rows.
+struct TTotaisExtrato {
+    TDecimal SaldoInicial, Entradas, Saidas, SaldoFinal;
+};
+TTotaisExtrato TotaisExtrato(const TDataSet& Movimentos);
 // One summary: codigo, descricao, credito, debito, diferenca; always by reconciliation day.
 TConsultaExtrato SQLResumoExtrato(const TFiltroExtrato& Filtro, TResumoExtrato Resumo);
 
