@@ -46,7 +46,7 @@ select m.cxmvcod                                                                
  where m.cxmvsta = 'B';
 
 -- The net movement and the credits per desk and day of the movements sd.vw_cxmv_dados counts, read from the
--- movements and their accounts alone: the statement's daily opening balances and totals need none of the names.
+-- movements and their accounts alone: the statement's opening balances need none of the names.
 create or replace view sd.vw_cxmv_dia as
 select m.cxmvcxcod                                                                 as caixa_id,
        m.cxmv_d_conc                                                               as dtmov,
