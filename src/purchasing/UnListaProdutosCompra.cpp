@@ -123,7 +123,8 @@ TConsultaProdutosCompra MontarListaProdutosCompra(const TFiltroProdutosCompra& f
         {QStringLiteral("scat"), f.SubCategoria},
         {QStringLiteral("pro"), f.Produto}};
     TConsultaProdutosCompra c{s, {}};
-    for (const QString& nome : TraduzirSQL(s)->nomes)
+    const auto traduzido = TraduzirSQL(s); // held: a range over its member would outlive a temporary
+    for (const QString& nome : traduzido->nomes)
         c.Parametros << valores.value(nome);
     return c;
 }

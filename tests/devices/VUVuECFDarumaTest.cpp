@@ -44,7 +44,8 @@ struct Bancada {
         });
         ecf.SetModelo(ecfDaruma);
         ecf.SetPorta(impressora.Porta());
-        ecf.SetTimeOut(3);
+        // 0,8 s of real time on the clock ten times fast: a sanitized build on a loaded machine answers well within it.
+        ecf.SetTimeOut(8);
         ecf.SetExibeMensagem(false);
         ecf.SetBloqueiaMouseTeclado(false);
         ecf.SetReTentar(false);

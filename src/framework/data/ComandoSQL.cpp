@@ -262,7 +262,10 @@ std::vector<QVariant> ValoresPosicionais(const TSQLTraduzido& sql, const QVarian
 QVariantList ValoresPorNumeroMarcador(const QString& sql, const QVariantList& porNumero)
 {
     QVariantList valores;
-    for (const QString& nome : TraduzirSQL(sql)->nomes) {
+    // Held here: the cache may replace its entry meanwhile (another thread's statement), and a range over a member
+    // of the returned pointer would outlive it.
+    const auto traduzido = TraduzirSQL(sql);
+    for (const QString& nome : traduzido->nomes) {
         bool numero = false;
         const int n = nome.toInt(&numero);
         valores << (numero && n >= 0 && n < porNumero.size() ? porNumero[n] : QVariant());
