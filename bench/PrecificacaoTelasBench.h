@@ -34,7 +34,10 @@ struct BancoPrecificacao : BancoClonado {
                  "cstpiscofins_regtribcod) do update set cstpiscofins_aliq_pis = excluded.cstpiscofins_aliq_pis, "
                  "cstpiscofins_aliq_cofins = excluded.cstpiscofins_aliq_cofins;"
                  "insert into lp (lpcod, lpdes, lpuf, lpempparcod, lppercfrete) values (1, 'TELA', 'SP', 1, 2), "
-                 "(2, 'UPDATE', 'SP', 1, 2)");
+                 "(2, 'UPDATE', 'SP', 1, 2);"
+                 // Statistics as autovacuum would leave them: with none the planner guesses these at hundreds of
+                 // rows and plans the screens' joins for it.
+                 "analyze par, emp, marcas, depp, app, ce, gt, trib, cstpiscofins, lp");
         TControleTransacao::DefinirDatabase(&dbkuo());
         Sessao().Empresa = 1;
         Sessao().Usuario = 1;
