@@ -83,6 +83,7 @@ protected:
 
 TEST_F(FormPrecoTest, SelectionBindsFiltersAndShowsEachProductsBooks)
 {
+    sql("update est set estqtde = 7 where estprocod = 100 and estempparcod = 1");
     abrir();
     selecionar();
     EXPECT_EQ(f->QueryPro.RecordCount(), 2);
@@ -128,6 +129,8 @@ TEST_F(FormPrecoTest, SelectionBindsFiltersAndShowsEachProductsBooks)
         f->Filtros->FrameValorMinMax1->EditVlFim->setText(c.ate);
         selecionar();
         EXPECT_EQ(f->QueryPro.RecordCount(), c.produtos) << c.de;
+        if (f->QueryPro.Locate("procod", 100))
+            EXPECT_DOUBLE_EQ(f->QueryPro["qtdetotal"].AsFloat(), 7) << "the stock counted once, whatever books it read";
     }
     f->bbLimparClick();
     f->Filtros->cbCPA->setCurrentIndex(2);        // future price

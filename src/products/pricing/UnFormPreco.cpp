@@ -190,10 +190,9 @@ TTrechoSQL listaProdutos(const TFrameFormPrecoFiltros& f, bool apenasMarcados, c
 {
     const bool precos = apenasMarcados || !condicoesPreco.Texto.isEmpty();
     TTrechoSQL t(QStringLiteral(
-        "select procod, proref, prodes, uvedes, proncm, marcasdes, uvecodbar, "
-        "(select coalesce(sum(e.estqtde), 0) from est e where e.estprocod = x.procod and e.estempparcod = :0) as qtdetotal "
-        "from (select distinct pro.procod, pro.proref, pro.prodes, uve.uvedes, pro.proncm, marcasdes, uve.uvecodbar"),
-        {Sessao().Empresa});
+        "select procod, proref, prodes, uvedes, proncm, marcasdes, uvecodbar, coalesce(sum(e.estqtde), 0) as qtdetotal "
+        "from (select procod, proref, prodes, uvedes, proncm, marcasdes, uvecodbar "
+        "from (select distinct pro.procod, pro.proref, pro.prodes, uve.uvedes, pro.proncm, marcasdes, uve.uvecodbar"));
     if (precos)
         t += QStringLiteral(
                  ", coalesce(p1.precovlvendafuturo, 0) as precovlvendafuturo, coalesce(p1.precovlvendaatual, 0) as "
@@ -219,7 +218,14 @@ TTrechoSQL listaProdutos(const TFrameFormPrecoFiltros& f, bool apenasMarcados, c
         t += QStringLiteral(" and p1.precodisp = 'S'");
     t += QStringLiteral(") x where true");
     t += condicoesPreco;
-    t += QStringLiteral(" group by procod, proref, prodes, uvedes, proncm, marcasdes, uvecodbar order by prodes");
+    const QString linha = QStringLiteral(" group by procod, proref, prodes, uvedes, proncm, marcasdes, uvecodbar");
+    // A row a product (a row a book and price before it when prices are read), then the session company's stock
+    // joined to the rows and summed by the grouping instead of looked up once a row.
+    if (precos)
+        t += linha;
+    t += TTrechoSQL(QStringLiteral(") y left join est e on e.estprocod = y.procod and e.estempparcod = :0"),
+                    {Sessao().Empresa});
+    t += linha + QStringLiteral(" order by prodes");
     return t;
 }
 
