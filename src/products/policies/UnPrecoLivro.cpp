@@ -6,7 +6,7 @@
 #include "framework/data/DataSet.h"
 #include "framework/data/Sessao.h"
 
-#include <QHash>
+#include <QSet>
 #include <QLocale>
 #include <QPair>
 #include <QString>
@@ -143,75 +143,100 @@ QString listaValores(const QVariantList& valores)
     return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
 }
 
-// The stored rows updated, all in one statement (a row each of the arrays, one array a column, unnested side by
-// side): every column of the row, the fixed expense only where it changed, and in the book variant the previous
-// price where the current one changed.
-void atualizarLinhas(const QList<QPair<TLinhaPrecoLivro, QVariantList>>& Linhas, TVariantePrecoLivro Variante)
+// The stored rows of the lines locked in key order (two saves over the same rows take turns instead of each holding
+// some) and those that differ at the stored scale updated, in one statement (a row each of the arrays, one array a
+// column, unnested side by side): every column of the row, the fixed expense only where it changed, and in the book
+// variant the previous price where the current one changed. The pairs found stored into `Gravadas`; how many rows
+// were written.
+int atualizarLinhas(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro Variante,
+                    QSet<QPair<int, int>>& Gravadas)
 {
     if (Linhas.isEmpty())
-        return;
+        return 0;
     const bool livro = Variante == TVariantePrecoLivro::Livro;
-    const std::vector<TColuna> modelo = colunasDaLinha(Linhas.front().first, Variante);
+    const std::vector<TColuna> modelo = colunasDaLinha(Linhas.front(), Variante);
     QList<int> livros, produtos;
     std::vector<QVariantList> colunas(modelo.size());
-    QStringList despFixaMuda, anterior;
-    QVariantList anteriorValor;
-    for (const auto& [l, gravada] : Linhas) {
+    QVariantList despFixaGrade, anteriorValor;
+    for (const TLinhaPrecoLivro& l : Linhas) {
         livros << l.Livro;
         produtos << l.Produto;
         const std::vector<TColuna> c = colunasDaLinha(l, Variante);
         for (size_t i = 0; i < c.size(); ++i)
             colunas[i] << c[i].valor;
-        despFixaMuda << QString::fromLatin1(igual(l.PercDespFixa, gravada.value(9).toDouble()) ? "f" : "t");
-        anterior << QString::fromLatin1(livro && !igual(l.PrecoAtual, gravada.value(4).toDouble()) ? "t" : "f");
+        despFixaGrade << l.PercDespFixa;
         anteriorValor << l.PrecoAtualCarregado;
     }
-    QVariantList valores{Sessao().Usuario, QString::fromUtf8(kAcaoAlteracao), ListaInteiros(livros),
-                         ListaInteiros(produtos)};
-    QStringList arrays{QStringLiteral("cast(:2 as integer[])"), QStringLiteral("cast(:3 as integer[])")};
-    QStringList nomes{QStringLiteral("livro"), QStringLiteral("produto")}, atribuicoes;
+    // Markers bind in the order they stand: the values in the statement's order.
+    QVariantList valores{ListaInteiros(livros), ListaInteiros(produtos)};
+    QStringList arrays{QStringLiteral("cast(:0 as integer[])"), QStringLiteral("cast(:1 as integer[])")};
+    QStringList nomes{QStringLiteral("livro"), QStringLiteral("produto")}, atribuicoes, iguais, gravadas;
     auto array = [&](const QString& valor, const char* tipo) {
         valores << valor;
         arrays << QStringLiteral("cast(:%1 as %2[])").arg(valores.size() - 1).arg(QLatin1String(tipo));
     };
+    // Equal as stored: four decimals, a stored null read as zero.
+    auto igualGravado = [](const QString& gravado, const QString& novo) {
+        return QStringLiteral("round(coalesce(g.%1, 0), 4) = round(v.%2, 4)").arg(gravado, novo);
+    };
     for (size_t i = 0; i < modelo.size(); ++i) {
         const QString nome = QLatin1String(modelo[i].nome);
         nomes << nome;
+        gravadas << QStringLiteral("preco.") + nome;
         if (nome == QLatin1String("precodisp")) {
             QStringList t;
             for (const QVariant& v : colunas[i])
                 t << v.toString();
             array(ListaTextos(t), "text");
+            iguais << QStringLiteral("coalesce(g.precodisp = 'S', false) = (v.precodisp = 'S')");
         } else {
             array(listaValores(colunas[i]), "numeric");
+            if (nome != QLatin1String("precopercdespfixa"))
+                iguais << igualGravado(nome, nome);
         }
         atribuicoes << (nome == QLatin1String("precopercdespfixa")
-                            ? nome + QStringLiteral(" = case when v.despfixa_muda then v.") + nome +
-                                  QStringLiteral(" else preco.") + nome + QStringLiteral(" end")
+                            ? nome + QStringLiteral(" = case when round(v.despfixa_grade, 4) <> round(g.despfixa, 4) "
+                                                    "then v.") +
+                                  nome + QStringLiteral(" else preco.") + nome + QStringLiteral(" end")
                             : nome + QStringLiteral(" = v.") + nome);
     }
-    array(QLatin1Char('{') + despFixaMuda.join(u',') + QLatin1Char('}'), "boolean");
-    array(QLatin1Char('{') + anterior.join(u',') + QLatin1Char('}'), "boolean");
+    iguais << igualGravado(QStringLiteral("despfixa"), QStringLiteral("despfixa_grade"));
+    array(listaValores(despFixaGrade), "numeric");
     array(listaValores(anteriorValor), "numeric");
-    nomes << QStringLiteral("despfixa_muda") << QStringLiteral("anterior") << QStringLiteral("anterior_valor");
-    atribuicoes << QStringLiteral("precoaltusuparcod = :0") << QStringLiteral("precoalthorario = now()")
-                << QStringLiteral("acao = :1");
-    if (livro)
-        atribuicoes << QStringLiteral("precoanthorario = case when v.anterior then now() else preco.precoanthorario end")
-                    << QStringLiteral("precoantvlvenda = case when v.anterior then v.anterior_valor else "
-                                      "preco.precoantvlvenda end");
-    // The codes again as plain lists (markers bind in the order they stand): the planner then reads the price rows
-    // of those books and products alone, not every price row into a hash at each batch.
-    const QString filtro = QStringLiteral(" and precolpcod = any(cast(:%1 as integer[])) and precoprocod = "
-                                          "any(cast(:%2 as integer[]))")
-                               .arg(valores.size())
-                               .arg(valores.size() + 1);
-    valores << ListaInteiros(livros) << ListaInteiros(produtos);
-    ExecutarComando(QStringLiteral("update preco set ") + atribuicoes.join(QStringLiteral(", ")) +
-                        QStringLiteral(" from unnest(") + arrays.join(QStringLiteral(", ")) + QStringLiteral(") as v(") +
-                        nomes.join(QStringLiteral(", ")) +
-                        QStringLiteral(") where precolpcod = v.livro and precoprocod = v.produto") + filtro,
-                    valores);
+    nomes << QStringLiteral("despfixa_grade") << QStringLiteral("anterior_valor");
+    if (livro) {
+        const QString anterior = QStringLiteral("not (") +
+                                 igualGravado(QStringLiteral("precovlvendaatual"), QStringLiteral("precovlvendaatual")) +
+                                 u')';
+        atribuicoes << QStringLiteral("precoanthorario = case when %1 then now() else preco.precoanthorario end")
+                           .arg(anterior)
+                    << QStringLiteral("precoantvlvenda = case when %1 then v.anterior_valor else "
+                                      "preco.precoantvlvenda end")
+                           .arg(anterior);
+    }
+    atribuicoes << QStringLiteral("precoaltusuparcod = :%1").arg(valores.size())
+                << QStringLiteral("precoalthorario = now()") << QStringLiteral("acao = :%1").arg(valores.size() + 1);
+    valores << Sessao().Usuario << QString::fromUtf8(kAcaoAlteracao);
+    TQuery q(QStringLiteral("with v as (select * from unnest(") + arrays.join(QStringLiteral(", ")) +
+             QStringLiteral(") as v(") + nomes.join(QStringLiteral(", ")) +
+             QStringLiteral(")), g as (select preco.precolpcod, preco.precoprocod, ") +
+             gravadas.join(QStringLiteral(", ")) +
+             QStringLiteral(", coalesce(preco.precopercdespfixa, emp.emppercdespfixa, 0) as despfixa from preco "
+                            "join lp on lpcod = precolpcod left join emp on empparcod = lpempparcod "
+                            "where (precolpcod, precoprocod) in (select livro, produto from v)") +
+             QStringLiteral(" order by precolpcod, precoprocod for update of preco), u as (update preco set ") +
+             atribuicoes.join(QStringLiteral(", ")) +
+             QStringLiteral(" from g join v on v.livro = g.precolpcod and v.produto = g.precoprocod "
+                            "where preco.precolpcod = g.precolpcod and preco.precoprocod = g.precoprocod and not (") +
+             iguais.join(QStringLiteral(" and ")) +
+             QStringLiteral(") returning 1) select precolpcod, precoprocod, (select count(*) from u) from g"));
+    q.Open(valores);
+    int escritas = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        Gravadas.insert({q.Fields(0).AsInteger(), q.Fields(1).AsInteger()});
+        escritas = q.Fields(2).AsInteger();
+    }
+    return escritas;
 }
 
 } // namespace
@@ -223,8 +248,10 @@ bool GravarPrecoLivro(const TLinhaPrecoLivro& Linha, TVariantePrecoLivro Variant
         return false;
     if (gravada.isEmpty())
         inserirLinha(Linha, Variante);
-    else
-        atualizarLinhas({{Linha, gravada}}, Variante);
+    else {
+        QSet<QPair<int, int>> gravadas;
+        atualizarLinhas({Linha}, Variante, gravadas);
+    }
     return true;
 }
 
@@ -232,37 +259,13 @@ int GravarPrecosLivro(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro
 {
     if (Linhas.isEmpty())
         return 0;
-    // The stored rows of every pair in one statement, locked in key order (two saves over the same rows take
-    // turns instead of each holding some).
-    QList<int> livros, produtos;
-    for (const TLinhaPrecoLivro& l : Linhas) {
-        livros << l.Livro;
-        produtos << l.Produto;
-    }
-    QHash<QPair<int, int>, QVariantList> gravadas;
-    TQuery q(QString::fromLatin1(kColunasGravadas) +
-             QStringLiteral("where (precolpcod, precoprocod) in (select * from unnest(cast(:0 as integer[]), "
-                            "cast(:1 as integer[]))) order by precolpcod, precoprocod for update of preco"));
-    q.Open(QVariantList{ListaInteiros(livros), ListaInteiros(produtos)});
-    for (q.First(); !q.Eof(); q.Next()) {
-        QVariantList linha;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            linha << q.Fields(i).AsVariant();
-        gravadas.insert({linha.value(13).toInt(), linha.value(0).toInt()}, linha);
-    }
-    QList<QPair<TLinhaPrecoLivro, QVariantList>> atualizar;
-    int escritas = 0;
-    for (const TLinhaPrecoLivro& l : Linhas) {
-        const auto g = gravadas.constFind({l.Livro, l.Produto});
-        if (g == gravadas.constEnd()) {
+    QSet<QPair<int, int>> gravadas;
+    int escritas = atualizarLinhas(Linhas, Variante, gravadas);
+    for (const TLinhaPrecoLivro& l : Linhas)
+        if (!gravadas.contains({l.Livro, l.Produto})) {
             inserirLinha(l, Variante);
             ++escritas;
-        } else if (!mesmaLinha(l, Variante, *g)) {
-            atualizar.append({l, *g});
-            ++escritas;
         }
-    }
-    atualizarLinhas(atualizar, Variante);
     return escritas;
 }
 
