@@ -320,7 +320,7 @@ TEST(TotalColuna, FollowsItsRowsThroughTheirDataset)
     t.ds.SetFiltered(true);
     EXPECT_EQ(rotulo.text(), u"Total: 1.010,75") << "the rows in view";
     t.ds.SetFiltered(false);
-    total->DefinirFiltro([](TDataSet& d) { return d["flag"].AsString() == u"S"; });
+    total->DefinirMarca(QStringLiteral("flag"), QStringLiteral("S"));
     EXPECT_EQ(rotulo.text(), u"Total: 1.010,75");
     t.ds.First();
     t.ds.Delete();

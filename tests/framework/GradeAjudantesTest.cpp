@@ -63,7 +63,6 @@ struct Itens {
 
 struct Totais {
     double soma = 0, contagem = 0;
-    int vezes = 0;
 };
 
 TEST(GridCustomizado, MarkingMovesTheTotalsBothWays)
@@ -72,12 +71,12 @@ TEST(GridCustomizado, MarkingMovesTheTotalsBothWays)
     TGridCustomizado g(&t.grid);
     g.DefinirColunaMarcacao(t.grid.Columns(0));
     EXPECT_EQ(t.grid.Columns(0)->TitleCaption(), "");
-    g.AdicionarTotal(&t.ds["valor"], 0);
-    g.AdicionarTotal(&t.ds["cod"], 1);
-    g.AdicionarTotal(&t.ds["valor"], 1); // a field keeps its first kind
+    g.AdicionarTotal(QStringLiteral("valor"), 0);
+    g.AdicionarTotal(QStringLiteral("cod"), 1);
+    g.AdicionarTotal(QStringLiteral("VALOR"), 1); // a field keeps its first kind
     Totais tot;
     g.AoTotalizar = [&](const TCatalogoCampo& c) {
-        tot = {c.ObterTotal(&t.ds["valor"]), c.ObterTotal(&t.ds["cod"]), tot.vezes + 1};
+        tot = {c.ObterTotal(&t.ds["valor"]), c.ObterTotal(&t.ds["cod"])};
     };
 
     g.AlternarMarcacao();                   // ARROZ
@@ -96,7 +95,6 @@ TEST(GridCustomizado, MarkingMovesTheTotalsBothWays)
     EXPECT_DOUBLE_EQ(tot.soma, 10);
     EXPECT_DOUBLE_EQ(tot.contagem, 1);
     EXPECT_EQ(t.ds["check"].AsString(), "");
-    EXPECT_EQ(tot.vezes, 3);
 
     // The check column's title: everything "X", then everything " " with the totals at 0.
     t.ds.Last();
@@ -112,6 +110,21 @@ TEST(GridCustomizado, MarkingMovesTheTotalsBothWays)
     g.AlternarMarcacao();                   // a blank counts as unmarked
     EXPECT_EQ(t.ds["check"].AsString(), "X");
     EXPECT_DOUBLE_EQ(tot.soma, 2);
+
+    // The marked row's amount changed through its dataset, a row added marked, the marked row deleted.
+    t.ds.Edit();
+    t.ds["valor"].SetAsFloat(4.25);
+    EXPECT_DOUBLE_EQ(tot.soma, 4.25) << "as it is typed";
+    t.ds.Post();
+    t.Linha(4, "SAL", 1.5, 1);
+    t.ds.Edit();
+    t.ds["check"].SetAsString(QStringLiteral("X"));
+    t.ds.Post();
+    EXPECT_DOUBLE_EQ(tot.soma, 5.75);
+    EXPECT_DOUBLE_EQ(tot.contagem, 2);
+    t.ds.Delete();
+    EXPECT_DOUBLE_EQ(tot.soma, 4.25);
+    EXPECT_DOUBLE_EQ(tot.contagem, 1);
 }
 
 TEST(GridCustomizado, SearchByTitleAndOneValueForAColumn)

@@ -36,6 +36,7 @@
 #include "framework/widgets/TaxaEdit.h"
 #include "framework/widgets/TotalColuna.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/UnGridCustomizado.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/FormMens.h"
 #include "framework/search/CatalogoLookups.h"
@@ -1495,7 +1496,7 @@ TEST_F(DinheiroDeclarado, EveryBuiltScreenShowsItsMoneyWithItsCentsOnASampleRow)
 // The rules every screen keeps for the clerk, each over every built screen (PercorrerTelas).
 class RegrasDasTelas : public CaminhoPrincipalTest {
 protected:
-    void Verificar(QStringList (*regra)(QWidget*))
+    void Verificar(const std::function<QStringList(QWidget*)>& regra)
     {
         QStringList falhas;
         operador.mensagens.clear();
@@ -1581,7 +1582,30 @@ TEST_F(RegrasDasTelas, EveryRequiredListOffersRowsOnANewInstallation) { Verifica
 
 TEST_F(RegrasDasTelas, EveryScreenOpensAtASizeThatShowsItsContent) { Verificar(&ConteudoCortado); }
 
-TEST_F(RegrasDasTelas, EveryTotalFollowsTheRowsItSums) { Verificar(&TotaisQueNaoSeguem); }
+// The screens that mark rows in a grid have their marked totals walked with the rest.
+TEST_F(RegrasDasTelas, EveryTotalFollowsTheRowsItSums)
+{
+    QHash<QString, QStringList> visitados;
+    Verificar([&visitados](QWidget* tela) {
+        QStringList v;
+        QStringList falhas = TotaisQueNaoSeguem(tela, &v);
+        visitados[QString::fromLatin1(tela->metaObject()->className()).remove(QStringLiteral("tavoren::"))] += v;
+        return falhas;
+    });
+    const std::pair<const char*, const char*> marcados[] = {
+        {"TFrmExtrMovCx", "check"},         {"TFormTransfCart", "docv"},   {"TFormContrCob", "nfvc"},
+        {"TFormBaiEst", "valor_pag"},       {"TFormReapDoc", "docv"},      {"TFormEstProtesto", "docv"},
+        {"TFormCustCheque", "valor_pag"},   {"TFormDevDoc", "docv"},       {"TFormEstCustCheque", "valor_pag"},
+        {"TFormProtesta", "docv"},          {"TFormConcCartao", "vlliq"},  {"TFormAntTit", "vlliq"},
+        {"TFrmPagCheque", "docv"},          {"TFormCpagAprov", "cprpgcod"}, {"TFormCtrlTranspNF", "nfnum"},
+        {"TFormAdmCarreg", "nfpesobruto"},  {"TFormCarNf", "nfvol"},       {"TFormAcertoCX", "docv"}};
+    for (const auto& [classe, campo] : marcados) {
+        const QStringList v = visitados.value(QString::fromLatin1(classe));
+        EXPECT_FALSE(v.filter(QStringLiteral("total de ") + QLatin1String(campo) + u')').isEmpty()
+                     && !v.filter(QStringLiteral("marcados")).isEmpty())
+            << classe << ": " << v.join(QStringLiteral(", ")).toStdString();
+    }
+}
 
 // The totals rule over two totals of the same installments: the one listening follows every change and the rows
 // are left as they were; the one cut off from its rows keeps showing what they summed as they opened.
@@ -1614,6 +1638,51 @@ TEST_F(RegrasDasTelas, TheTotalsRuleFailsOnATotalThatDoesNotListenToItsRows)
     EXPECT_EQ(parcelas.RecordCount(), 2);
     EXPECT_TRUE(parcelas[u"cprpgcod"].Required());
     EXPECT_EQ(segue->text(), u"Total: 30,75");
+}
+
+// A marking grid's totals, handed to the screen: walked with the new row marked, the marked sum and count followed
+// through each change; a count cut off from its rows fails as the marked row comes. The marks stay read-only.
+TEST_F(RegrasDasTelas, TheTotalsRuleWalksAMarkingGridsTotals)
+{
+    QWidget tela;
+    TDataSet titulos{TFieldDef(QStringLiteral("check")).DataType(TFieldType::ftString).Size(1),
+                     TFieldDef(QStringLiteral("doccod")).DataType(TFieldType::ftInteger),
+                     TFieldDef(QStringLiteral("docv")).DataType(TFieldType::ftFloat)};
+    titulos.Open();
+    for (const double v : {10.5, 20.25}) {
+        titulos.Append();
+        titulos[u"check"].SetAsString(v > 20 ? QStringLiteral("X") : QString());
+        titulos[u"doccod"].SetAsInteger(titulos.RecordCount() + 1);
+        titulos[u"docv"].SetAsFloat(v);
+        titulos.Post();
+    }
+    titulos[u"check"].SetReadOnly(true);
+    TDataSource fonte(&titulos, true);
+    auto* grade = new TDBGrid(&tela);
+    grade->setObjectName(QStringLiteral("DBGridTitulos"));
+    grade->SetDataSource(&fonte);
+    auto* marcas = new TGridCustomizado(grade);
+    marcas->DefinirColunaMarcacao(grade->Columns(0));
+    marcas->AdicionarTotal(QStringLiteral("docv"), 0);
+    marcas->AdicionarTotal(QStringLiteral("doccod"), 1);
+    EXPECT_DOUBLE_EQ(marcas->Catalogo().ObterTotal(QStringLiteral("docv")), 20.25);
+    auto* cortado = new TTotalColuna(grade, titulos, QStringLiteral("doccod"));
+    cortado->DefinirContagem();
+    cortado->DefinirMarca(QStringLiteral("check"));
+    QObject::disconnect(cortado->findChild<TDataSource*>(), nullptr, cortado, nullptr);
+    QStringList visitados;
+    const QStringList falhas = TotaisQueNaoSeguem(&tela, &visitados);
+    EXPECT_EQ(visitados.filter(QStringLiteral("DBGridTitulos (marcados, total de docv)")).size(), 1)
+        << visitados.join(u'\n').toStdString();
+    EXPECT_EQ(visitados.filter(QStringLiteral("DBGridTitulos (marcados, total de doccod)")).size(), 2);
+    EXPECT_EQ(falhas.filter(QStringLiteral("total de docv")), QStringList());
+    EXPECT_TRUE(falhas.contains(QStringLiteral("DBGridTitulos (marcados, total de doccod): com uma linha nova, "
+                                               "mostra \"1\" onde as linhas somam \"2\"")))
+        << falhas.join(u'\n').toStdString();
+    EXPECT_EQ(falhas.size(), 3) << "the cut-off count only: the marked row typed, posted, its unmarking cancelled";
+    EXPECT_EQ(titulos.RecordCount(), 2);
+    EXPECT_TRUE(titulos[u"check"].ReadOnly());
+    EXPECT_DOUBLE_EQ(marcas->Catalogo().ObterTotal(QStringLiteral("docv")), 20.25);
 }
 
 // The Sintegra screen, declared 800 px wide, opens as wide as its folder button and period end need; the rule fails

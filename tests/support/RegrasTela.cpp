@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace tavoren::test {
 
@@ -443,40 +444,90 @@ bool AbrirSemLinhas(TDataSet& ds)
 
 } // namespace
 
-QStringList TotaisQueNaoSeguem(QWidget* tela)
+namespace {
+
+// How a total is named in the rule's messages: by its label (a status bar's panel by its bar), else (a marking
+// grid's) by the control that holds it.
+QString NomeTotal(const TTotalColuna& t)
+{
+    const QString sufixo = (t.CampoMarca().isEmpty() ? QStringLiteral(" (total de ") : QStringLiteral(" (marcados, total de "))
+                           + t.Campo() + u')';
+    if (const QLabel* visor = t.Visor())
+        return !visor->objectName().isEmpty() ? visor->objectName()
+               : visor->parentWidget()       ? visor->parentWidget()->objectName() + sufixo
+                                             : t.Campo();
+    for (const QObject* o = t.parent(); o; o = o->parent())
+        if (!o->objectName().isEmpty())
+            return o->objectName() + sufixo;
+    return t.Campo();
+}
+
+} // namespace
+
+QStringList TotaisQueNaoSeguem(QWidget* tela, QStringList* Visitados)
 {
     QStringList falhas;
+    QHash<TDataSet*, std::vector<TFieldDef>> declarados;
     for (TTotalColuna* t : tela->findChildren<TTotalColuna*>()) {
         TDataSet* ds = t->DataSet();
         const QLabel* visor = t->Visor();
-        if (!ds || !visor)
+        if (!ds)
             continue;
-        // A status bar's panel is named by its bar.
-        const QString nome = !visor->objectName().isEmpty() ? visor->objectName()
-                             : visor->parentWidget()      ? visor->parentWidget()->objectName()
-                                                                + QStringLiteral(" (total de ") + t->Campo() + u')'
-                                                          : t->Campo();
-        if (!ds->Active() && !AbrirSemLinhas(*ds))
+        const QString nome = NomeTotal(*t);
+        // A list whose statement its search writes opens on its declared fields alone: it gets the fields its totals
+        // sum and mark for the walk, as its search would bring them (its handlers of the search's rows held off), and
+        // its own declaration back at the end.
+        const std::vector<TDataSource*> semFontes;
+        const auto* q = dynamic_cast<const TQuery*>(ds);
+        if (q && q->SQL().trimmed().isEmpty() && (!ds->Active() || declarados.contains(ds))) {
+            std::vector<TFieldDef> defs = ds->FieldDefs();
+            for (const QString& campo : {t->CampoMarca(), t->Campo()})
+                if (!campo.isEmpty() && !ds->FindField(campo))
+                    defs.push_back(campo == t->CampoMarca() ? TFieldDef(campo).DataType(TFieldType::ftString).Size(1)
+                                                            : TFieldDef(campo).DataType(TFieldType::ftFloat));
+            if (!declarados.contains(ds))
+                declarados.insert(ds, ds->FieldDefs());
+            if (defs.size() > ds->FieldDefs().size() || !ds->Active()) {
+                TEventosSuspensos suspensos(*ds, semFontes);
+                ds->SetFieldDefs(defs);
+                // A field declared to take its type from the search's result takes text here.
+                for (size_t i = 0; i < defs.size(); ++i)
+                    if (ds->Fields(int(i)).DataType() == TFieldType::ftUnknown)
+                        defs[i].DataType(TFieldType::ftString);
+                ds->SetFieldDefs(std::move(defs));
+                ds->Open();
+            }
+        } else if (!ds->Active() && !AbrirSemLinhas(*ds)) {
             continue; // made by a search: no rows to change here
+        }
         TField* f = ds->FindField(t->Campo());
         if (!f) {
             falhas << nome + QStringLiteral(": soma ") + t->Campo() + QStringLiteral(", que as linhas não têm");
             continue;
         }
+        TField* marca = t->CampoMarca().isEmpty() ? nullptr : ds->FindField(t->CampoMarca());
+        if (!t->CampoMarca().isEmpty() && !marca) {
+            falhas << nome + QStringLiteral(": conta as linhas marcadas em ") + t->CampoMarca()
+                          + QStringLiteral(", que as linhas não têm");
+            continue;
+        }
         if (ds->IsEditing())
             continue; // a row the screen is typing stays the screen's
+        if (Visitados)
+            *Visitados << nome;
+        // Without a label of its own (a marking grid's, handed to the screen), the total it holds.
+        const auto mostrado = [&] { return visor ? visor->text() : t->Texto(t->Total()); };
         const auto conferir = [&](const QString& passo) {
             double soma = 0;
             ds->VisitarVisiveis([&](bool) {
                 if (t->Conta(*ds))
-                    soma += f->AsFloat();
+                    soma += t->Parcela(*f);
             });
-            if (const QString esperado = t->Texto(ArredondarValor(soma, 2)); visor->text() != esperado)
-                falhas << nome + QStringLiteral(": ") + passo + QStringLiteral(", mostra \"") + visor->text()
+            if (const QString esperado = t->Texto(ArredondarValor(soma, 2)); mostrado() != esperado)
+                falhas << nome + QStringLiteral(": ") + passo + QStringLiteral(", mostra \"") + mostrado()
                               + QStringLiteral("\" onde as linhas somam \"") + esperado + u'"';
         };
         conferir(QStringLiteral("como abriu"));
-        const std::vector<TDataSource*> semFontes;
         const TDataSetNotifyEvent calculos = ds->OnCalcFields;
         TUpdateSQL* gravacao = ds->UpdateObject();
         std::vector<TField*> obrigatorios;
@@ -490,17 +541,32 @@ QStringList TotaisQueNaoSeguem(QWidget* tela)
                     obrigatorios.push_back(&ds->Fields(i));
                     ds->Fields(i).SetRequired(false);
                 }
+            // The new row marked, so that a total of the marked rows takes it; a count has no value to type.
+            const bool somenteLeitura = f->ReadOnly(), marcaSomenteLeitura = marca && marca->ReadOnly();
             f->SetReadOnly(false);
+            if (marca)
+                marca->SetReadOnly(false);
+            const bool digitar = !t->Contagem() && f != marca;
             try {
                 ds->Append();
-                f->SetAsFloat(1234.5);
-                conferir(QStringLiteral("com 1.234,50 digitado numa linha nova"));
+                if (marca)
+                    marca->SetAsString(t->Marca());
+                if (digitar)
+                    f->SetAsFloat(1234.5);
+                conferir(digitar ? QStringLiteral("com 1.234,50 digitado numa linha nova")
+                                 : QStringLiteral("com uma linha nova"));
                 ds->Post();
                 conferir(QStringLiteral("com a linha nova gravada"));
                 if (const TBookmark nova = ds->GetBookmark(); ds->BookmarkValid(nova)) {
                     ds->Edit();
-                    f->SetAsFloat(10.25);
-                    conferir(QStringLiteral("com o valor da linha nova mudado"));
+                    if (digitar) {
+                        f->SetAsFloat(10.25);
+                        conferir(QStringLiteral("com o valor da linha nova mudado"));
+                    }
+                    if (marca) {
+                        marca->SetAsString(QString());
+                        conferir(QStringLiteral("com a linha nova desmarcada"));
+                    }
                     ds->Cancel();
                     conferir(QStringLiteral("com a mudança cancelada"));
                     ds->GotoBookmark(nova);
@@ -514,10 +580,18 @@ QStringList TotaisQueNaoSeguem(QWidget* tela)
             }
             for (TField* campo : obrigatorios)
                 campo->SetRequired(true);
+            f->SetReadOnly(somenteLeitura);
+            if (marca)
+                marca->SetReadOnly(marcaSomenteLeitura);
             ds->SetUpdateObject(gravacao);
             if (ds->BookmarkValid(antes))
                 ds->GotoBookmark(antes);
         }
+    }
+    const std::vector<TDataSource*> semFontes;
+    for (auto it = declarados.begin(); it != declarados.end(); ++it) {
+        TEventosSuspensos suspensos(*it.key(), semFontes);
+        it.key()->SetFieldDefs(it.value());
     }
     return falhas;
 }

@@ -73,8 +73,9 @@ QStringList ModosBuscaForaDoPadrao(QWidget* tela);
 // Every total bound to the rows beside it (TTotalColuna) shows what its rows sum as they change through their
 // dataset: as the screen stands, a row added with a value typed and then posted, its value changed and the change
 // cancelled, the row deleted. The dataset's events (its calculations excepted), its writing and its required marks
-// are held off meanwhile; the rows are left as they were.
-QStringList TotaisQueNaoSeguem(QWidget* tela);
+// are held off meanwhile; the rows are left as they were. A total of the marked rows (a marking grid's) gets the new
+// row marked, and unmarked as its value changes; a count gets no value typed. `Visitados` gets each total's name.
+QStringList TotaisQueNaoSeguem(QWidget* tela, QStringList* Visitados = nullptr);
 
 // A list of periods (a year and a month among its columns) reads as a calendar, the latest first: the statement it
 // opened with (`sql`) orders by the year, descending. A list led by a date, or whose statement (`declarada`, else

@@ -70,7 +70,7 @@ TFormAcertoCX::TFormAcertoCX(QWidget* parent)
     m_marcas->DefinirColunaMarcacao(DBGridResumo->Columns(0));
     // What the marked rows sum, as they are marked and as their rows change.
     (new TTotalColuna(PanelTotal, QueryResumo, QStringLiteral("docv"), QStringLiteral("Total: ")))
-        ->DefinirFiltro([](TDataSet& d) { return d[u"marca"].AsString() == u"X"; });
+        ->DefinirMarca(QStringLiteral("marca"));
     mudarEstado(false);
 }
 

@@ -98,14 +98,11 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget* parent)
         DBGridMov->Columns(i)->SetReadOnly(true);
     m_marcas = new TGridCustomizado(DBGridMov);
     m_marcas->DefinirColunaMarcacao(DBGridMov->Columns(0));
-    m_marcas->AoTotalizar = [this](const TCatalogoCampo&) {
-        int n = 0;
-        if (QueryMov.Active())
-            for (int i = 0; i < QueryMov.RecordCount(); ++i)
-                n += QueryMov.RecordValue(i, QueryMov[u"check"].Index()).toString() == QLatin1String("X");
+    m_marcas->AoTotalizar = [this](const TCatalogoCampo& c) {
         Componentes.Controle<QLabel>(QStringLiteral("LabelSelecionados"))
-            ->setText(QStringLiteral("Movimentos selecionados: %1").arg(n));
+            ->setText(QStringLiteral("Movimentos selecionados: %1").arg(int(c.ObterTotal(QStringLiteral("check")))));
     };
+    m_marcas->AdicionarTotal(QStringLiteral("check"), 1);
     // Debits in maroon; the running balance on sky blue.
     DBGridMov->OnDrawColumnCell = [this](TDBGrid& g, QPainter& canvas, const QRect& rect, int linha, int,
                                          TColumn& coluna, bool selecionada) {
@@ -177,9 +174,7 @@ void TFrmExtrMovCx::Selecionar()
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         return;
     }
-    m_marcas->ZerarTotais();
     DBGridMov->Columns(0)->SetTitleCaption(QStringLiteral(" ")); // a new list starts unmarked
-    Componentes.Controle<QLabel>(QStringLiteral("LabelSelecionados"))->setText(QStringLiteral("Movimentos selecionados: 0"));
     atualizarTotais();
     Componentes.Controle<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
 }

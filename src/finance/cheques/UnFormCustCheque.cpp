@@ -83,10 +83,6 @@ TFormCustCheque::TFormCustCheque(QWidget* parent) : TFormBase(parent), DsDoc(&Qu
         m_celulas->AdicionarColuna(coluna("doctccod"), {&d[u"cobranca"]}, Lookups::TipoCobranca);
         m_celulas->AdicionarColuna(coluna("doc_cc_id"), {&d[u"centro_custo"]}, Lookups::CentroCustoNivelMaximo);
     };
-    QueryDoc.AfterPost = [this](TDataSet&) {
-        if (!m_marcandoTodos)
-            totalizar();
-    };
     QueryDoc.AfterScroll = [this](TDataSet& d) { tbGravar->setEnabled(d.Active() && !d.IsEmpty()); };
 
     Componentes.Construir(AreaCliente(), DeclaracaoFormCustCheque(), {{"doc", &DsDoc}});
@@ -110,6 +106,7 @@ TFormCustCheque::TFormCustCheque(QWidget* parent) : TFormBase(parent), DsDoc(&Qu
         m_celulas->TeclarGrade(k);
     };
     m_marcas = MarcasDocumentos(DBGrid1);
+    m_marcas->AoTotalizar = [this](const TCatalogoCampo&) { totalizar(); };
     m_celulas = new TCriadorLookupGrid(DBGrid1);
     DBGrid1->SetReadOnly(true);
 
@@ -131,7 +128,9 @@ TFormCustCheque::TFormCustCheque(QWidget* parent) : TFormBase(parent), DsDoc(&Qu
     StatusLanc->DefinirTextoPainel(2, QStringLiteral("Valor Total Documentos selecionados"));
     StatusLanc->DefinirTextoPainel(4, QStringLiteral("Valor Total Pago Documentos selecionados"));
     tbGravar->setEnabled(false);
-    totalizar();
+    m_marcas->AdicionarTotal(QStringLiteral("doccod"), 1);
+    m_marcas->AdicionarTotal(QStringLiteral("docv"), 0);
+    m_marcas->AdicionarTotal(QStringLiteral("valor_pag"), 0);
 }
 
 void TFormCustCheque::FormShow()
@@ -143,29 +142,22 @@ void TFormCustCheque::FormShow()
 
 int TFormCustCheque::Quantidade() const
 {
-    return int(TCatalogoCampo(m_marcas->Totais().Campos()).ObterTotal(QStringLiteral("doccod")));
+    return int(m_marcas->Catalogo().ObterTotal(QStringLiteral("doccod")));
 }
 
 double TFormCustCheque::TotalDocumentos() const
 {
-    return TCatalogoCampo(m_marcas->Totais().Campos()).ObterTotal(QStringLiteral("docv"));
+    return m_marcas->Catalogo().ObterTotal(QStringLiteral("docv"));
 }
 
 double TFormCustCheque::TotalPago() const
 {
-    return TCatalogoCampo(m_marcas->Totais().Campos()).ObterTotal(QStringLiteral("valor_pag"));
+    return m_marcas->Catalogo().ObterTotal(QStringLiteral("valor_pag"));
 }
 
-// The marked rows counted and summed again: an amount corrected on a marked row moves its totals.
+// The marked rows' count and sums, as the grid's totals follow them.
 void TFormCustCheque::totalizar()
 {
-    TGerenciadorTotais& t = m_marcas->Totais();
-    t.Zerar();
-    if (QueryDoc.Active())
-        QueryDoc.VisitarRegistros([&](bool) {
-            if (QueryDoc[u"check"].AsString() == kMarca)
-                t.Somar();
-        });
     StatusLanc->DefinirTextoPainel(1, QString::number(Quantidade()));
     StatusLanc->DefinirTextoPainel(3, FormatFloat(QStringLiteral("#,#0.00"), TotalDocumentos()));
     StatusLanc->DefinirTextoPainel(5, FormatFloat(QStringLiteral("#,#0.00"), TotalPago()));
@@ -184,10 +176,6 @@ void TFormCustCheque::ToolButton3Click()
     s += QStringLiteral(" order by d.docdvenc, d.docnum, d.doccod");
     if (!ReabrirDataSet(QueryDoc, s))
         return;
-    m_marcas->AdicionarTotal(&QueryDoc[u"doccod"], 1);
-    m_marcas->AdicionarTotal(&QueryDoc[u"docv"], 0);
-    m_marcas->AdicionarTotal(&QueryDoc[u"valor_pag"], 0);
-    totalizar();
     MostrarLista(QueryDoc, *DBGrid1, tbGravar);
     if (!QueryDoc.IsEmpty()) {
         DBGrid1->SetSelectedIndex(0);
@@ -238,7 +226,6 @@ void TFormCustCheque::MarcarTodos()
     }
     m_marcandoTodos = false;
     coluna->SetTitleCaption(marcar ? kMarca : QStringLiteral(" "));
-    totalizar();
 }
 
 // Marked: paid today (yesterday at this time when every row is marked at once), the cheque's number its invoice's

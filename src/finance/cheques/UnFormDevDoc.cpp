@@ -80,6 +80,7 @@ TFormDevDoc::TFormDevDoc(QWidget* parent) : TFormBase(parent), DsDoc(&QueryDoc, 
     m_marcas = new TGridCustomizado(DBGrid1);
     m_marcas->DefinirColunaMarcacao(DBGrid1->Columns(0));
     m_marcas->AoTotalizar = [this](const TCatalogoCampo& c) { mostrarTotal(c.ObterTotal(QStringLiteral("docv"))); };
+    m_marcas->AdicionarTotal(QStringLiteral("docv"), 0);
     // The reason's cell: its list on the space bar, a typed code checked on leaving, its description beside it.
     m_motivos = new TCriadorLookupGrid(DBGrid1);
     m_motivos->AdicionarColuna(DBGrid1->ColumnByFieldName(QStringLiteral("doctdvchcod")), {&QueryDoc[u"linha"]},
@@ -155,8 +156,6 @@ void TFormDevDoc::tbSelecionarClick()
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         return;
     }
-    m_marcas->AdicionarTotal(&QueryDoc[u"docv"], 0);
-    m_marcas->ZerarTotais();
     mostrarTotal(0);
     const bool vazio = QueryDoc.IsEmpty();
     tbGravar->setEnabled(!vazio);

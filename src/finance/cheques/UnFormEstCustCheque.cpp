@@ -55,6 +55,7 @@ TFormEstCustCheque::TFormEstCustCheque(QWidget* parent) : TFormBase(parent), DsD
     DBGrid1->Columns(0)->SetColor(Qt::white);
     m_marcas = MarcasDocumentos(DBGrid1);
     m_marcas->AoTotalizar = [this](const TCatalogoCampo& c) { mostrarTotal(c.ObterTotal(QStringLiteral("valor_pag"))); };
+    m_marcas->AdicionarTotal(QStringLiteral("valor_pag"), 0);
     DBGrid1->SetReadOnly(true);
 
     TEventosControle::De(EditDoc)->OnKeyPress = [](QWidget*, QChar& k) { ConverterTeclaMaiuscula(k); };
@@ -117,8 +118,6 @@ void TFormEstCustCheque::ToolButton3Click()
     s += QStringLiteral(" order by d.docdvenc, d.docnum, d.docempparcod, d.doccod");
     if (!ReabrirDataSet(QueryDoc, s))
         return;
-    m_marcas->AdicionarTotal(&QueryDoc[u"valor_pag"], 0);
-    m_marcas->ZerarTotais();
     mostrarTotal(0);
     MostrarLista(QueryDoc, *DBGrid1, tbGravar);
 }

@@ -51,6 +51,7 @@ TFormEstProtesto::TFormEstProtesto(QWidget* parent) : TFormBase(parent), DsDoc(&
     m_marcas->AoTotalizar = [this](const TCatalogoCampo& c) {
         StatusBar2->DefinirTextoPainel(1, FormatFloat(QStringLiteral("##,#00.00"), c.ObterTotal(QStringLiteral("docv"))));
     };
+    m_marcas->AdicionarTotal(QStringLiteral("docv"), 0);
     DBGrid1->SetReadOnly(true);
     TEventosControle::De(EditDoc)->OnKeyPress = [](QWidget*, QChar& k) { ConverterTeclaMaiuscula(k); };
     TEventosControle::De(EditNF)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
@@ -83,9 +84,6 @@ void TFormEstProtesto::ToolButton3Click()
     s += QStringLiteral(" order by d.docdvenc, d.docnum, d.docempparcod, d.doccod");
     if (!ReabrirDataSet(QueryDoc, s))
         return;
-    m_marcas->AdicionarTotal(&QueryDoc[u"docv"], 0);
-    m_marcas->ZerarTotais();
-    StatusBar2->DefinirTextoPainel(1, FormatFloat(QStringLiteral("##,#00.00"), 0));
     MostrarLista(QueryDoc, *DBGrid1, tbGravar);
 }
 

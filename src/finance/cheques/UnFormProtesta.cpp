@@ -60,19 +60,12 @@ TFormProtesta::TFormProtesta(QWidget* parent) : TFormBase(parent), DsDoc(&QueryD
         // A protest date typed marks the row; cleared, unmarks it.
         d[u"docprotestodt"].OnChange = [this](TField& f) {
             QueryDoc[u"check"].SetAsString(f.IsNull() ? QString() : kMarca);
-            m_recontar = true;
         };
         // The portfolio's cell: its list on the space bar, a typed code checked on leaving, once the fields exist.
         if (!m_carteiraLigada) {
             m_carteiraLigada = true;
             m_carteiras->AdicionarColuna(DBGrid1->ColumnByFieldName(QStringLiteral("doc_cart_codigo")),
                                          {&d[u"cart_descricao"]}, Lookups::CarteiraTitulo);
-        }
-    };
-    QueryDoc.AfterPost = [this](TDataSet&) {
-        if (m_recontar) {
-            m_recontar = false;
-            totalizar();
         }
     };
     QueryDoc.AfterScroll = [this](TDataSet& d) { tbGravar->setEnabled(d.Active() && !d.IsEmpty()); };
@@ -84,6 +77,7 @@ TFormProtesta::TFormProtesta(QWidget* parent) : TFormBase(parent), DsDoc(&QueryD
     m_marcas->AoTotalizar = [this](const TCatalogoCampo& c) {
         StatusBar2->DefinirTextoPainel(1, FormatFloat(QStringLiteral("##,#00.00"), c.ObterTotal(QStringLiteral("docv"))));
     };
+    m_marcas->AdicionarTotal(QStringLiteral("docv"), 0);
     m_carteiras = new TCriadorLookupGrid(DBGrid1);
     DBGrid1->SetReadOnly(true);
 
@@ -118,20 +112,6 @@ void TFormProtesta::CBSituacaoChange()
     ImprCartaProtesto->setVisible(Protestados());
 }
 
-// The marked rows counted again through the grid's totals: a date typed marks a row too.
-void TFormProtesta::totalizar()
-{
-    if (!QueryDoc.Active())
-        return;
-    TGerenciadorTotais& t = m_marcas->Totais();
-    t.Zerar();
-    QueryDoc.VisitarRegistros([&](bool) {
-        if (QueryDoc[u"check"].AsString() == kMarca)
-            t.Somar();
-    });
-    m_marcas->AoTotalizar(TCatalogoCampo(t.Campos()));
-}
-
 void TFormProtesta::tbSelecionarClick()
 {
     TTrechoSQL s{QString::fromLatin1(kSelecao)};
@@ -151,8 +131,6 @@ void TFormProtesta::tbSelecionarClick()
     s += QStringLiteral(" order by d.docdvenc, d.docnum, d.docempparcod, d.doccod");
     if (!ReabrirDataSet(QueryDoc, s))
         return;
-    m_marcas->AdicionarTotal(&QueryDoc[u"docv"], 0);
-    totalizar();
     MostrarLista(QueryDoc, *DBGrid1, tbGravar);
     tbGravar->setText(Protestados() ? QStringLiteral("&Estornar") : QStringLiteral("&Protestar"));
     if (!QueryDoc.IsEmpty()) {

@@ -52,12 +52,10 @@ public:
     void FormShow() override;
 
 private:
-    void totalizar();
     void gravar();
 
     TGridCustomizado* m_marcas = nullptr;
     TCriadorLookupGrid* m_carteiras = nullptr;
-    bool m_recontar = false;
     bool m_carteiraLigada = false;
 };
 

@@ -43,6 +43,7 @@ TFormReapDoc::TFormReapDoc(QWidget* parent) : TFormBase(parent), DsDoc(&QueryDoc
     m_marcas->MensagemNaoEncontrado = QStringLiteral("Cheque não encontrado.");
     m_marcas->PerguntarPeloTitulo = true;
     m_marcas->AoTotalizar = [this](const TCatalogoCampo& c) { mostrarTotal(c.ObterTotal(QStringLiteral("docv"))); };
+    m_marcas->AdicionarTotal(QStringLiteral("docv"), 0);
     // Space marks (the helper's), Enter goes on to the next column.
     TEventosControle::De(DBGrid1)->OnKeyPress = [this](QWidget*, QChar& k) {
         m_marcas->TeclarGrade(k);
@@ -75,8 +76,6 @@ void TFormReapDoc::tbSelecionarClick()
 {
     ReabrirDataSet(QueryDoc, TTrechoSQL(SQLChequesReapresentar()));
     QueryDoc.First();
-    m_marcas->AdicionarTotal(&QueryDoc[u"docv"], 0);
-    m_marcas->ZerarTotais();
     DBGrid1->Columns(0)->SetTitleCaption(QStringLiteral(" "));
     tbGravar->setEnabled(!QueryDoc.IsEmpty());
 }

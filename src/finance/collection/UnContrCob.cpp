@@ -96,6 +96,8 @@ TFormContrCob::TFormContrCob(QWidget* parent) : TFormBase(parent), DsNF(&QueryNF
     m_marcas->TituloBusca = QStringLiteral("Busca de Documentos");
     m_marcas->MensagemNaoEncontrado = QStringLiteral("Documento não encontrado.");
     m_marcas->AoTotalizar = [this](const TCatalogoCampo&) { mostrarTotais(); };
+    m_marcas->AdicionarTotal(QStringLiteral("nfnum"), 1);
+    m_marcas->AdicionarTotal(QStringLiteral("nfvc"), 0);
     for (QLineEdit* e : {Editnfnum, EditCarCod})
         TEventosControle::De(e)->OnKeyPress = [](QWidget*, QChar& k) {
             if (k != QChar(8) && k != QChar(13) && !k.isDigit())
@@ -193,17 +195,13 @@ bool TFormContrCob::SelecionarNotas()
         }
     ReabrirDataSet(QueryNF, SQLNotasContrato(f));
     DBGrid2->Columns(0)->SetTitleCaption(QStringLiteral(" "));
-    m_marcas->AdicionarTotal(&QueryNF[u"nfnum"], 1);
-    m_marcas->AdicionarTotal(&QueryNF[u"nfvc"], 0);
-    m_marcas->Totais().Zerar();
-    mostrarTotais();
     Componentes.Controle<QAbstractButton>(QStringLiteral("tbGravar"))->setEnabled(!QueryNF.IsEmpty());
     return true;
 }
 
 void TFormContrCob::mostrarTotais()
 {
-    const TCatalogoCampo totais(m_marcas->Totais().Campos());
+    const TCatalogoCampo totais = m_marcas->Catalogo();
     const bool aberta = QueryNF.Active();
     StatusBarNotas->DefinirTextoPainel(1, QString::number(aberta ? int(totais.ObterTotal(QStringLiteral("nfnum"))) : 0));
     StatusBarNotas->DefinirTextoPainel(3, Dinheiro(aberta ? totais.ObterTotal(QStringLiteral("nfvc")) : 0));

@@ -68,6 +68,8 @@ TFormTransfCart::TFormTransfCart(QWidget* parent) : TFormBase(parent), DsDoc(&Qu
     m_marcas->AoTotalizar = [this](const TCatalogoCampo& c) {
         mostrarTotais(c.ObterTotal(QStringLiteral("doccod")), c.ObterTotal(QStringLiteral("docv")));
     };
+    m_marcas->AdicionarTotal(QStringLiteral("doccod"), 1);
+    m_marcas->AdicionarTotal(QStringLiteral("docv"), 0);
     TEventosControle::De(EditNFAntecip)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
     cbTipoDataAntecip->setCurrentIndex(0);
     btnTransferir->setEnabled(false);
@@ -106,9 +108,6 @@ void TFormTransfCart::Selecionar()
 {
     ReabrirDataSet(QueryDoc, SQLTitulosTransfCart(Filtros()));
     QueryDoc.First();
-    m_marcas->AdicionarTotal(&QueryDoc[u"doccod"], 1);
-    m_marcas->AdicionarTotal(&QueryDoc[u"docv"], 0);
-    m_marcas->ZerarTotais();
     gridDocumentos->Columns(0)->SetTitleCaption(QStringLiteral(" "));
     btnTransferir->setEnabled(!QueryDoc.IsEmpty());
 }

@@ -61,6 +61,8 @@ TFormCpagAprov::TFormCpagAprov(QWidget* parent) : TFormBase(parent), DsCPRPG(&Qu
     m_marcas->AoTotalizar = [this](const TCatalogoCampo& c) {
         mostrarTotais(int(c.ObterTotal(QStringLiteral("cprpgcod"))), c.ObterTotal(QStringLiteral("cprpgv")));
     };
+    m_marcas->AdicionarTotal(QStringLiteral("cprpgv"), 0);
+    m_marcas->AdicionarTotal(QStringLiteral("cprpgcod"), 1);
     for (QLineEdit* e : {EditNF, EditDoc, EditNN})
         TEventosControle::De(e)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
     TEventosControle::De(EditValor)->OnKeyPress = [this](QWidget*, QChar& k) {
@@ -137,9 +139,6 @@ void TFormCpagAprov::Selecionar()
     QueryCPRPG.SetSQL(sql);
     QueryCPRPG.SetParams(valores);
     AbrirDataSet(QueryCPRPG);
-    m_marcas->AdicionarTotal(&QueryCPRPG[u"cprpgv"], 0);
-    m_marcas->AdicionarTotal(&QueryCPRPG[u"cprpgcod"], 1);
-    m_marcas->ZerarTotais();
     mostrarTotais(0, 0);
     tbGravar->setEnabled(!QueryCPRPG.IsEmpty());
 }

@@ -91,6 +91,7 @@ TFrmPagCheque::TFrmPagCheque(QWidget* parent) : TFormBase(parent), DsDoc(&QueryD
     m_marcas->TituloBusca = QStringLiteral("Busca de Documentos");
     m_marcas->MensagemNaoEncontrado = QStringLiteral("Documento não encontrado.");
     m_marcas->AoTotalizar = [this](const TCatalogoCampo&) { totalizar(); };
+    m_marcas->AdicionarTotal(QStringLiteral("docv"), 0);
     // The title of the check column marks every row with the wait window up.
     DBGridDoc->OnTitleClick = [this](TDBGrid&, TColumn& c) {
         if (!QueryDoc.Active() || QueryDoc.IsEmpty())
@@ -173,12 +174,8 @@ void TFrmPagCheque::limparCheque()
 
 void TFrmPagCheque::totalizar()
 {
-    m_total = {};
-    if (QueryDoc.Active())
-        QueryDoc.VisitarRegistros([this](bool) {
-            if (QueryDoc[u"check"].AsString() == QLatin1String("X"))
-                m_total = m_total + QueryDoc[u"docv"].AsDecimal();
-        });
+    // The grid's total is rounded to cents: exact in ten-thousandths.
+    m_total = TDecimal::DeDecimilesimos(qRound64(m_marcas->Catalogo().ObterTotal(QStringLiteral("docv")) * 10000));
     LabelTotal->setText(Dinheiro(m_total));
 }
 

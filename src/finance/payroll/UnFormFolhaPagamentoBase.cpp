@@ -59,7 +59,7 @@ void TFormFolhaPagamentoBase::Montar(const TDeclaracaoTela& Declaracao, QStringL
         auto* rotulo = Componentes.Controle<QLabel>(QStringLiteral("LabelTotal%1").arg(i + 1));
         LabelsTotais << rotulo;
         (new TTotalColuna(rotulo, dm.QIFolha, campos[i], Totais[i].trimmed() + u' '))
-            ->DefinirFiltro([](TDataSet& d) { return d[u"chk"].AsString() == u"X"; });
+            ->DefinirMarca(QStringLiteral("chk"));
     }
     for (QToolButton* b : {tbListagem, tbCopiar, tbAjuda})
         b->hide();

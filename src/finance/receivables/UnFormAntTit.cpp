@@ -126,6 +126,9 @@ TFormAntTit::TFormAntTit(QWidget* parent) : TFormBase(parent), DsAnt(&QueryAnt, 
         Antecipados.Grades[i]->SetReadOnly(true);
         Antecipados.Grades[i]->setSelectionBehavior(QAbstractItemView::SelectRows);
     }
+    for (TGridCustomizado* m : m_marcas)
+        for (const auto& [campo, tipo] : {std::pair{"doccod", 1}, {"docv", 0}, {"vltaxa", 0}, {"vlliq", 0}})
+            m->AdicionarTotal(QString::fromLatin1(campo), quint8(tipo));
     TEventosControle::De(EditTaxaAntecip)->OnKeyPress = [this](QWidget*, QChar& k) {
         FiltrarTeclaDecimal(k, EditTaxaAntecip->text(), false, false);
     };
@@ -236,7 +239,7 @@ void TFormAntTit::mostrarTotais()
 {
     const int linhas = QueryAnt.Active() ? QueryAnt.RecordCount() : 0;
     for (int i = 0; i < 3; ++i) {
-        const TCatalogoCampo totais(m_marcas[i]->Totais().Campos());
+        const TCatalogoCampo totais = m_marcas[i]->Catalogo();
         const int marcados = QueryAnt.Active() ? int(totais.ObterTotal(QStringLiteral("doccod"))) : 0;
         const double valor = QueryAnt.Active() ? totais.ObterTotal(QStringLiteral("docv")) : 0;
         Antecipar.Status[i]->setText(
@@ -253,11 +256,6 @@ void TFormAntTit::Selecionar()
     const TTrechoSQL s = SQLTitulosAntecipar(Filtros(Antecipar));
     ReabrirDataSet(QueryAnt, s);
     for (int i = 0; i < 3; ++i) {
-        m_marcas[i]->AdicionarTotal(&QueryAnt[u"doccod"], 1);
-        m_marcas[i]->AdicionarTotal(&QueryAnt[u"docv"], 0);
-        m_marcas[i]->AdicionarTotal(&QueryAnt[u"vltaxa"], 0);
-        m_marcas[i]->AdicionarTotal(&QueryAnt[u"vlliq"], 0);
-        m_marcas[i]->Totais().Zerar();
         Antecipar.Grades[i]->Columns(0)->SetTitleCaption(QStringLiteral(" "));
     }
     mostrarTotais();

@@ -146,13 +146,6 @@ TFormConcCartao::TFormConcCartao(QWidget* parent)
             }
         };
     };
-    // A fee typed: the marked rows' totals again, once the row is posted.
-    QueryDoc.AfterPost = [this](TDataSet&) {
-        if (!m_taxaAlterada)
-            return;
-        m_taxaAlterada = false;
-        m_marcas->RecalcularTotais();
-    };
     QueryDocConc.AfterOpen = [](TDataSet& d) { formatar(d); };
     Componentes.Construir(AreaCliente(), DeclaracaoFormConcCartao(), {{"doc", &DsDoc}, {"docconc", &DsDocConc}});
     EditCxDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditCxDes"));
@@ -163,6 +156,9 @@ TFormConcCartao::TFormConcCartao(QWidget* parent)
         mostrarTotais(c.ObterTotal(QStringLiteral("doccod")), c.ObterTotal(QStringLiteral("docv")),
                       c.ObterTotal(QStringLiteral("vlliq")));
     };
+    m_marcas->AdicionarTotal(QStringLiteral("doccod"), 1);
+    m_marcas->AdicionarTotal(QStringLiteral("docv"), 0);
+    m_marcas->AdicionarTotal(QStringLiteral("vlliq"), 0);
     // Space marks (the helper's), Enter goes on to the next cell that can be typed in.
     TEventosControle::De(DBGrid1)->OnKeyPress = [this](QWidget*, QChar& k) {
         m_marcas->TeclarGrade(k);
@@ -256,10 +252,6 @@ void TFormConcCartao::Selecionar()
         ReabrirDataSet(QueryDoc, SQLTitulosConciliar(Filtros()));
         QueryDoc.First();
     }
-    m_marcas->AdicionarTotal(&QueryDoc[u"doccod"], 1);
-    m_marcas->AdicionarTotal(&QueryDoc[u"docv"], 0);
-    m_marcas->AdicionarTotal(&QueryDoc[u"vlliq"], 0);
-    m_marcas->ZerarTotais();
     DBGrid1->Columns(0)->SetTitleCaption(QStringLiteral(" "));
     btnConciliar->setEnabled(!QueryDoc.IsEmpty());
 }
@@ -293,7 +285,6 @@ void TFormConcCartao::recalcularTaxa(TField& Campo)
         d[u"doctaxacartao"].SetAsDecimal(t.Percentual);
         d[u"vltaxa"].SetAsDecimal(t.Taxa);
         d[u"vlliq"].SetAsDecimal(t.Liquido);
-        m_taxaAlterada = true;
     } catch (...) {
         m_recalculando = false;
         throw;

@@ -90,7 +90,6 @@ private:
     TGridCustomizado *m_marcas = nullptr, *m_busca = nullptr;
     bool m_mostrada = false;
     bool m_recalculando = false;
-    bool m_taxaAlterada = false;
     QDate m_hoje; // the server's date at the selection: a marked row's payment and settlement
     std::function<void(QObject*, const std::exception&)> m_manipuladorAnterior; // given back on closing
 };

@@ -65,6 +65,8 @@ TFormEstornoBaixa::TFormEstornoBaixa(TModo Modo, const TDeclaracaoTela& Declarac
         mostrarTotal(m_modo == TModo::ContraLancamento ? c.ObterTotal(QStringLiteral("valor_pag"))
                                                        : c.ObterTotal(QStringLiteral("docv")));
     };
+    m_marcas->AdicionarTotal(QStringLiteral("docv"), 0);
+    m_marcas->AdicionarTotal(QStringLiteral("valor_pag"), 0);
     cbTipoData->setCurrentIndex(0);
     for (QLineEdit* e : {EditNF, EditDoc})
         TEventosControle::De(e)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
@@ -147,9 +149,6 @@ void TFormEstornoBaixa::Selecionar()
     QueryDoc.SetSQL(sql);
     QueryDoc.SetParams(valores);
     AbrirDataSet(QueryDoc);
-    m_marcas->AdicionarTotal(&QueryDoc[u"docv"], 0);
-    m_marcas->AdicionarTotal(&QueryDoc[u"valor_pag"], 0);
-    m_marcas->ZerarTotais();
     mostrarTotal(0);
     const bool vazio = QueryDoc.IsEmpty();
     tbGravar->setEnabled(!vazio);

@@ -7,18 +7,33 @@
 
 namespace tavoren {
 
-TTotalColuna::TTotalColuna(QLabel* Visor, TDataSet& DataSet, const QString& Campo, const QString& Prefixo)
-    : QObject(Visor), m_fonte(nullptr, false, this), m_campo(Campo), m_prefixo(Prefixo)
+TTotalColuna::TTotalColuna(QObject* Dono, TDataSet& DataSet, const QString& Campo, const QString& Prefixo)
+    : QObject(Dono), m_fonte(nullptr, false, this), m_campo(Campo), m_prefixo(Prefixo)
 {
     connect(&m_fonte, &TDataSource::dataChanged, this, [this] { Seguir(); });
     m_fonte.SetDataSet(&DataSet);
     Recalcular();
 }
 
-void TTotalColuna::DefinirFiltro(std::function<bool(TDataSet&)> Conta)
+void TTotalColuna::DefinirMarca(const QString& Campo, const QString& Marca)
 {
-    m_conta = std::move(Conta);
+    m_campoMarca = Campo;
+    m_marca = Marca;
     Recalcular();
+}
+
+void TTotalColuna::DefinirContagem()
+{
+    m_contagem = true;
+    Recalcular();
+}
+
+bool TTotalColuna::Conta(TDataSet& d) const
+{
+    if (m_campoMarca.isEmpty())
+        return true;
+    const TField* f = d.FindField(m_campoMarca);
+    return f && f->AsString() == m_marca;
 }
 
 QLabel* TTotalColuna::Visor() const
@@ -28,7 +43,8 @@ QLabel* TTotalColuna::Visor() const
 
 QString TTotalColuna::Texto(double Total) const
 {
-    return m_prefixo + FormatFloat(QString::fromLatin1(kFormatoDinheiro), Total);
+    return m_prefixo + (m_contagem ? QString::number(qRound64(Total))
+                                   : FormatFloat(QString::fromLatin1(kFormatoDinheiro), Total));
 }
 
 void TTotalColuna::Seguir()
@@ -46,7 +62,7 @@ void TTotalColuna::Recalcular()
         if (const TField* f = d->FindField(m_campo)) {
             d->VisitarVisiveis([&](bool) {
                 if (Conta(*d))
-                    total += f->AsFloat();
+                    total += Parcela(*f);
             });
         }
     m_total = ArredondarValor(total, 2);

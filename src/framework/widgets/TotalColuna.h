@@ -1,9 +1,14 @@
 #pragma once
 // A total shown beside the rows it sums: a label (a status bar's panel among them) reading `Prefixo` and the sum of
-// one field over the dataset's rows in view, in money's form. It listens to the dataset itself, so it is made again
-// whenever the rows or their values change - a value typed or posted, a row added, deleted or cancelled, the
-// dataset opened, closed or filtered - by whatever handler or routine changed them, and not when only the current
-// row moves. Owned by the label it writes (found among the screen's children).
+// one field over the dataset's rows in view, in money's form, or the count of those rows. It listens to the dataset
+// itself, so it is made again whenever the rows or their values change - a value typed or posted, a row added,
+// deleted or cancelled, a row marked, the dataset opened, closed or filtered - by whatever handler or routine
+// changed them, and not when only the current row moves. Owned by `Dono`; when that is a label, the total is
+// written there (found among the screen's children), else the owner reads Total() or AoMudar.
+//
+// Each change sums the rows in view again (a pass over the dataset's records in memory, no events). A marking
+// grid's mark posts one change per row, and marking every row is done with the controls disabled (one pass at the
+// end), so marking stays linear in the rows.
 
 #include "framework/data/DataSet.h"
 
@@ -20,18 +25,25 @@ namespace tavoren {
 class TTotalColuna : public QObject {
     Q_OBJECT
 public:
-    TTotalColuna(QLabel* Visor, TDataSet& DataSet, const QString& Campo, const QString& Prefixo = {});
+    TTotalColuna(QObject* Dono, TDataSet& DataSet, const QString& Campo, const QString& Prefixo = {});
 
-    // Only the rows it accepts count (a marked row, a valid one); all of them when unset. Read with the row current.
-    void DefinirFiltro(std::function<bool(TDataSet&)> Conta);
+    // Only the rows whose `Campo` holds `Marca` count; all of them when unset.
+    void DefinirMarca(const QString& Campo, const QString& Marca = QStringLiteral("X"));
+    // Counts the rows instead of summing the field (shown as a whole number).
+    void DefinirContagem();
     // Called with each new total (a difference shown beside it).
     std::function<void(double Total)> AoMudar;
 
     TDataSet* DataSet() const { return m_fonte.DataSet(); }
     const QString& Campo() const { return m_campo; }
+    const QString& CampoMarca() const { return m_campoMarca; }
+    const QString& Marca() const { return m_marca; }
+    bool Contagem() const { return m_contagem; }
     QLabel* Visor() const;
     double Total() const { return m_total; }
-    bool Conta(TDataSet& d) const { return !m_conta || m_conta(d); }
+    // Read with the row current: whether it counts, and what it adds (its value of `Campo`, or 1 when counting).
+    bool Conta(TDataSet& d) const;
+    double Parcela(const TField& Campo) const { return m_contagem ? 1 : Campo.AsFloat(); }
     // The text it shows for a total.
     QString Texto(double Total) const;
 
@@ -42,8 +54,8 @@ private:
     void Seguir();
 
     TDataSource m_fonte;
-    QString m_campo, m_prefixo;
-    std::function<bool(TDataSet&)> m_conta;
+    QString m_campo, m_prefixo, m_campoMarca, m_marca;
+    bool m_contagem = false;
     double m_total = 0;
     quint64 m_versao = 0;
     bool m_feito = false;

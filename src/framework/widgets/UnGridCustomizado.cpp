@@ -3,6 +3,7 @@
 #include "DBGrid.h"
 #include "EventosControle.h"
 #include "EventosMensagem.h"
+#include "TotalColuna.h"
 
 namespace tavoren {
 
@@ -72,6 +73,8 @@ void TGridCustomizado::DefinirColunaMarcacao(TColumn* Coluna)
     m_marcacao = true;
     Coluna->SetTitleCaption(QString());
     m_campoMarcacao = Coluna->FieldName;
+    for (TTotalColuna* t : m_colunas)
+        t->DefinirMarca(m_campoMarcacao, kMarca);
 }
 
 TField* TGridCustomizado::CampoMarcacao() const
@@ -86,17 +89,33 @@ bool TGridCustomizado::CampoMarcacaoEditavel() const
     return f && !f->ReadOnly();
 }
 
-void TGridCustomizado::AdicionarTotal(TField* Campo, quint8 Tipo)
+void TGridCustomizado::AdicionarTotal(const QString& Campo, quint8 Tipo)
 {
-    m_totais.AdicionarCampo(Campo, Tipo);
+    TDataSet* ds = m_grid ? m_grid->DataSet() : nullptr;
+    if (!ds)
+        return;
+    for (const TCampoTotal& c : m_campos)
+        if (c.DataSet == ds && c.Campo.compare(Campo, Qt::CaseInsensitive) == 0)
+            return;
+    auto* t = new TTotalColuna(this, *ds, Campo);
+    if (Tipo == 1)
+        t->DefinirContagem();
+    if (m_marcacao)
+        t->DefinirMarca(m_campoMarcacao, kMarca);
+    const size_t i = m_campos.size();
+    m_campos.push_back({ds, Campo, t->Total(), Tipo});
+    m_colunas.push_back(t);
+    t->AoMudar = [this, i](double Total) {
+        m_campos[i].Total = Total;
+        Totalizar();
+    };
+    Totalizar();
 }
 
 void TGridCustomizado::Totalizar()
 {
-    if (AoTotalizar) {
-        const TCatalogoCampo catalogo(m_totais.Campos());
-        AoTotalizar(catalogo);
-    }
+    if (AoTotalizar)
+        AoTotalizar(Catalogo());
 }
 
 void TGridCustomizado::AlternarMarcacao()
@@ -107,12 +126,7 @@ void TGridCustomizado::AlternarMarcacao()
     TDataSet& ds = f->DataSet();
     ds.Edit();
     f->SetAsString(f->AsString() == kMarca ? QString() : kMarca);
-    if (f->AsString() == kMarca)
-        m_totais.Somar();
-    else
-        m_totais.Subtrair();
     ds.Post();
-    Totalizar();
 }
 
 void TGridCustomizado::TeclarGrade(QChar& Key)
@@ -149,7 +163,6 @@ void TGridCustomizado::MarcarTodos(TColumn& Coluna)
     {
         ControlesDesligados desligados(ds);
         ds.First();
-        m_totais.Zerar();
         const QString valor = Coluna.TitleCaption() == kMarca ? QStringLiteral(" ") : kMarca;
         Coluna.SetTitleCaption(valor);
         try {
@@ -157,8 +170,6 @@ void TGridCustomizado::MarcarTodos(TColumn& Coluna)
                 ds.Edit();
                 f->SetAsString(valor);
                 ds.Post();
-                if (valor == kMarca)
-                    m_totais.Somar();
                 ds.Next();
             }
         } catch (...) {
@@ -168,10 +179,9 @@ void TGridCustomizado::MarcarTodos(TColumn& Coluna)
                 ds.GotoBookmark(posicao);
             throw;
         }
-        Totalizar();
         if (ds.BookmarkValid(posicao))
             ds.GotoBookmark(posicao);
-    }
+    } // the totals are made once, as the controls come back
 }
 
 void TGridCustomizado::BuscarRegistroColuna(TField* Campo, const QString& Rotulo)
@@ -230,30 +240,6 @@ void TGridCustomizado::AtribuirValorColuna()
     }
     if (ds.BookmarkValid(posicao))
         ds.GotoBookmark(posicao);
-}
-
-void TGridCustomizado::ZerarTotais()
-{
-    m_totais.Zerar();
-    Totalizar();
-}
-
-void TGridCustomizado::RecalcularTotais()
-{
-    m_totais.Zerar();
-    if (TField* f = CampoMarcacao()) {
-        TDataSet& ds = f->DataSet();
-        const TBookmark posicao = ds.GetBookmark();
-        {
-            ControlesDesligados desligados(ds);
-            for (ds.First(); !ds.Eof(); ds.Next())
-                if (f->AsString() == kMarca)
-                    m_totais.Somar();
-        }
-        if (ds.BookmarkValid(posicao))
-            ds.GotoBookmark(posicao);
-    }
-    Totalizar();
 }
 
 } // namespace tavoren

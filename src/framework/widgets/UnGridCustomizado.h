@@ -1,8 +1,9 @@
 #pragma once
 // A grid with a check column: "X" marks a row (space on the first column, double click, or a click on the check
-// column's title for all rows), running totals over the marked rows handed to the screen, search by a clicked
-// column title, and one value written into a whole column. Created by the screen over its grid; it takes the
-// grid's double click, title click and key press only when the grid has no handler for them.
+// column's title for all rows), totals over the marked rows handed to the screen, search by a clicked column title,
+// and one value written into a whole column. Created by the screen over its grid; it takes the grid's double click,
+// title click and key press only when the grid has no handler for them. The totals are TTotalColuna totals filtered
+// by the mark: they follow the marks and every change of the marked rows' values, whoever makes it.
 
 #include "framework/data/UnGerenciadorTotais.h"
 
@@ -10,11 +11,13 @@
 #include <QPointer>
 
 #include <functional>
+#include <vector>
 
 namespace tavoren {
 
 class TColumn;
 class TDBGrid;
+class TTotalColuna;
 
 // F9 of the lists that act on marked rows: asks "Atribuir para <column> o Valor: " (box "Mesmo valor") and writes the
 // answer, as text, into the selected column's field of every row whose `CampoMarca` holds "X", posting each; then
@@ -29,22 +32,23 @@ public:
     explicit TGridCustomizado(TDBGrid* Grid);
 
     void DefinirColunaMarcacao(TColumn* Coluna);
-    void AdicionarTotal(TField* Campo, quint8 Tipo);
+    // A total of the marked rows of the grid's dataset, declared by the field's name before the dataset opens: kind
+    // 0 sums the field, kind 1 counts the rows. A field that already has a total keeps it (and its kind).
+    void AdicionarTotal(const QString& Campo, quint8 Tipo);
     // Marks or unmarks the current row (when the check field may change and the dataset is not empty).
     void AlternarMarcacao();
     // Asks a value and writes it into the selected column's field of every row (screens call it on F9).
     void AtribuirValorColuna();
-    void ZerarTotais();
-    // The totals counted again over the marked rows (a value of a marked row changed), then handed to the screen.
-    void RecalcularTotais();
     // Asks the start of a value and goes to the first row whose field starts with it (case ignored; a number or
     // a date by the start of its text). The question names the field by `Rotulo`, or by its display label.
     void BuscarRegistroColuna(TField* Campo, const QString& Rotulo = {});
 
     bool MarcacaoAtiva() const { return m_marcacao; }
     TField* CampoMarcacao() const;
-    TGerenciadorTotais& Totais() { return m_totais; }
+    // The totals as they stand.
+    TCatalogoCampo Catalogo() const { return TCatalogoCampo(m_campos); }
 
+    // Called with the totals each time one of them changes.
     TTotalizarEvento AoTotalizar;
     // The search by a column title: the input box's caption and the information shown when no row starts with
     // the answer.
@@ -66,7 +70,8 @@ private:
     QPointer<TDBGrid> m_grid;
     bool m_marcacao = false;
     QString m_campoMarcacao;
-    TGerenciadorTotais m_totais;
+    std::vector<TCampoTotal> m_campos; // what each total last showed, in the order added
+    std::vector<TTotalColuna*> m_colunas;
 };
 
 } // namespace tavoren

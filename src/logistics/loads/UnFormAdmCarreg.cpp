@@ -89,9 +89,6 @@ TFormAdmCarreg::TFormAdmCarreg(QWidget* parent) : TFormBase(parent), DsNotas(&QN
         for (int i = 0; i < d.FieldCount(); ++i)
             d.Fields(i).SetReadOnly(d.Fields(i).FieldName() != u"check");
         d[u"nfdtemi"].SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
-        Marcas->AdicionarTotal(&d[u"nfnum"], 1);
-        for (const char* campo : {"nfvl", "nfpesobruto", "nfvol"})
-            Marcas->AdicionarTotal(&d[QString::fromLatin1(campo)], 0);
     };
     Componentes.Construir(AreaCliente(), DeclaracaoFormAdmCarreg(), {{"nf", &DsNotas}});
     setWindowTitle(QStringLiteral("Administração de Carregamentos"));
@@ -103,6 +100,10 @@ TFormAdmCarreg::TFormAdmCarreg(QWidget* parent) : TFormBase(parent), DsNotas(&QN
         mostrarTotais(int(c.ObterTotal(QStringLiteral("nfnum"))), c.ObterTotal(QStringLiteral("nfvl")),
                       c.ObterTotal(QStringLiteral("nfpesobruto")), c.ObterTotal(QStringLiteral("nfvol")));
     };
+    Marcas->AdicionarTotal(QStringLiteral("nfnum"), 1);
+    Marcas->AdicionarTotal(QStringLiteral("nfvl"), 0);
+    Marcas->AdicionarTotal(QStringLiteral("nfpesobruto"), 0);
+    Marcas->AdicionarTotal(QStringLiteral("nfvol"), 0);
     for (const char* nome : {"EditNota", "EditPedido"})
         if (auto* e = findChild<QLineEdit*>(QString::fromLatin1(nome)))
             TEventosControle::De(e)->OnKeyPress = [](QWidget*, QChar& k) {
@@ -158,7 +159,6 @@ TFiltroAdmCarreg TFormAdmCarreg::Filtro() const
 
 void TFormAdmCarreg::zerarTotais()
 {
-    Marcas->ZerarTotais();
     LabelQtde->setText(QStringLiteral("Qtde Notas : 0"));
     LabelValor->setText(QStringLiteral("Valor : 0,00"));
     LabelPeso->setText(QStringLiteral("Peso : 0,00"));

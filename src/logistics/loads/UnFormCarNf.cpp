@@ -92,9 +92,6 @@ TFormCarNf::TFormCarNf(QWidget* parent)
             d.Fields(i).SetReadOnly(!(edicao && (nome == u"check" || nome == u"nf_car_ordenacao")));
         }
         d[u"nfdemi"].SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
-        Marcas->AdicionarTotal(&d[u"nfnum"], 1);
-        for (const char* campo : {"nfvc", "nfpesob", "nfvol"})
-            Marcas->AdicionarTotal(&d[QString::fromLatin1(campo)], 0);
     };
     Componentes.Construir(AreaCliente(), DeclaracaoFormCarNf(), {{"car", &DsCar}, {"nf", &DsNotas}});
     setWindowTitle(QStringLiteral("Montagem de Carregamento"));
@@ -102,10 +99,16 @@ TFormCarNf::TFormCarNf(QWidget* parent)
     Marcas->DefinirColunaMarcacao(DBGridNotas->Columns(0));
     Marcas->TituloBusca = QStringLiteral("Busca de Documentos");
     Marcas->MensagemNaoEncontrado = QStringLiteral("Documento não encontrado.");
+    // Being assembled, the marked invoices' totals (a new load's none, an altered load's its own); otherwise the
+    // load's, read from its invoices.
     Marcas->AoTotalizar = [this](const TCatalogoCampo& c) {
-        mostrarTotais(int(c.ObterTotal(QStringLiteral("nfnum"))), c.ObterTotal(QStringLiteral("nfvc")),
-                      c.ObterTotal(QStringLiteral("nfpesob")), c.ObterTotal(QStringLiteral("nfvol")));
+        if (editando())
+            mostrarTotais(int(c.ObterTotal(QStringLiteral("nfnum"))), c.ObterTotal(QStringLiteral("nfvc")),
+                          c.ObterTotal(QStringLiteral("nfpesob")), c.ObterTotal(QStringLiteral("nfvol")));
     };
+    Marcas->AdicionarTotal(QStringLiteral("nfnum"), 1);
+    for (const char* campo : {"nfvc", "nfpesob", "nfvol"})
+        Marcas->AdicionarTotal(QString::fromLatin1(campo), 0);
     if (auto* l = EditMun->findChild<TCriadorLookup*>())
         l->ValoresTela = [this] { return QVariantList{EditUF->text().trimmed().toUpper()}; };
     DtIDataCar->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
@@ -223,25 +226,6 @@ void TFormCarNf::CarregarNotas()
     }
     QNotas.Open();
     DsNotas.AutoEdit = insercao || edicao;
-    Marcas->ZerarTotais();
-    if (edicao)
-        totaisMarcados();
-    else if (insercao)
-        mostrarTotais(0, 0, 0, 0);
-}
-
-// The running totals start as the marked rows' (the load's invoices when it is altered).
-void TFormCarNf::totaisMarcados()
-{
-    QNotas.DisableControls();
-    for (QNotas.First(); !QNotas.Eof(); QNotas.Next())
-        if (QNotas[u"check"].AsString() == kMarca)
-            Marcas->Totais().Somar();
-    QNotas.First();
-    QNotas.EnableControls();
-    const TCatalogoCampo c(Marcas->Totais().Campos());
-    mostrarTotais(int(c.ObterTotal(QStringLiteral("nfnum"))), c.ObterTotal(QStringLiteral("nfvc")),
-                  c.ObterTotal(QStringLiteral("nfpesob")), c.ObterTotal(QStringLiteral("nfvol")));
 }
 
 void TFormCarNf::atualizarEstado()
@@ -515,7 +499,10 @@ TFormBuscaNotasCar::TFormBuscaNotasCar(TFormCarNf& Montagem, QWidget* parent)
     Marcas->DefinirColunaMarcacao(DBGridBusca->Columns(0));
     Marcas->TituloBusca = QStringLiteral("Busca de Documentos");
     Marcas->MensagemNaoEncontrado = QStringLiteral("Documento não encontrado.");
-    Marcas->AoTotalizar = [this](const TCatalogoCampo&) { contarMarcadas(); };
+    Marcas->AoTotalizar = [this](const TCatalogoCampo& c) {
+        LabelMarcadas->setText(QStringLiteral("Notas marcadas: ") + QString::number(int(c.ObterTotal(QStringLiteral("check")))));
+    };
+    Marcas->AdicionarTotal(QStringLiteral("check"), 1);
     const QDate hoje = ObterDataHoraServidor().date();
     DTPInicio->setDate(hoje);
     DTPFim->setDate(hoje);
@@ -524,14 +511,6 @@ TFormBuscaNotasCar::TFormBuscaNotasCar(TFormCarNf& Montagem, QWidget* parent)
             if (!k.isDigit() && k != u',' && k != u'.' && k != u'\b' && k != u'\r')
                 k = QChar();
         };
-}
-
-void TFormBuscaNotasCar::contarMarcadas()
-{
-    int n = 0;
-    for (int i = 0; QBusca.Active() && i < QBusca.RecordCount(); ++i)
-        n += QBusca.RecordValue(i, QBusca[u"check"].Index()).toString().trimmed() == QLatin1String("X");
-    LabelMarcadas->setText(QStringLiteral("Notas marcadas: ") + QString::number(n));
 }
 
 void TFormBuscaNotasCar::bbSelecionarClick()
@@ -571,7 +550,6 @@ void TFormBuscaNotasCar::bbSelecionarClick()
     } catch (const std::exception& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
     }
-    contarMarcadas();
 }
 
 void TFormBuscaNotasCar::bbIncluirClick()

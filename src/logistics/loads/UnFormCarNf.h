@@ -78,7 +78,6 @@ private:
     int cargaAtual() const;
     void mostrarCarga(int Carga, int Empresa);
     void mostrarTotais(int Qtde, double Valor, double Peso, double Volume);
-    void totaisMarcados();
     void atualizarEstado();
     TPermissoesTela m_permissoes;
     bool m_incluindo = false; // rows may be inserted into the list (the search screen's take-over)
@@ -107,7 +106,6 @@ public:
     int Incluidas() const { return m_incluidas; }
 
 private:
-    void contarMarcadas();
     TFormCarNf& m_montagem;
     int m_incluidas = 0;
 };

@@ -38,7 +38,6 @@ TFormCtrlTranspNF::TFormCtrlTranspNF(QWidget* parent) : TFormBase(parent), DsNot
         for (int i = 0; i < d.FieldCount(); ++i)
             d.Fields(i).SetReadOnly(d.Fields(i).FieldName() != u"check");
         d[u"nfdemi"].SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
-        Marcas->AdicionarTotal(&d[u"nfnum"], 1);
     };
     Componentes.Construir(AreaCliente(), DeclaracaoFormCtrlTranspNF(), {{"nf", &DsNotas}});
     setWindowTitle(QStringLiteral("Controle do Transporte de Notas Fiscais"));
@@ -49,6 +48,7 @@ TFormCtrlTranspNF::TFormCtrlTranspNF(QWidget* parent) : TFormBase(parent), DsNot
     Marcas->AoTotalizar = [this](const TCatalogoCampo& c) {
         StatusBar1->DefinirTextoPainel(2, QString::number(int(c.ObterTotal(QStringLiteral("nfnum")))));
     };
+    Marcas->AdicionarTotal(QStringLiteral("nfnum"), 1);
     TEventosControle::De(EditNumero)->OnKeyPress = [](QWidget*, QChar& k) {
         if (!k.isDigit() && k != u'\b' && k != u'\r')
             k = QChar();
@@ -112,7 +112,6 @@ void TFormCtrlTranspNF::bbSelecionarClick()
     } catch (const std::exception& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
     }
-    Marcas->ZerarTotais();
     StatusBar1->DefinirTextoPainel(0, QStringLiteral("Qtde de Notas: ")
                                           + QString::number(QNotas.Active() ? QNotas.RecordCount() : 0));
     StatusBar1->DefinirTextoPainel(2, QStringLiteral("0"));
