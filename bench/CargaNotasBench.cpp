@@ -5,8 +5,11 @@
 #include "BancoBench.h"
 #include "TelasBench.h"
 #include "framework/data/Sessao.h"
+#include "framework/widgets/UnGridCustomizado.h"
 #include "logistics/loads/UnFormCarNf.h"
 #include "tests/support/ScriptedAnswers.h"
+
+#include <chrono>
 
 using namespace tavoren;
 
@@ -60,6 +63,34 @@ void BM_ListaNotasCarga(benchmark::State& state)
     delete f;
 }
 BENCHMARK(BM_ListaNotasCarga)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(2.0, 0.000001));
+
+// One invoice marked and unmarked in the list of a new load: its count, value, weight and volume follow each mark
+// (counter "ms_marca", the milliseconds of one mark over the whole list).
+void BM_MarcarNotaCarga(benchmark::State& state)
+{
+    static Banco banco;
+    test::ScriptedAnswers respostas;
+    respostas.AceitarAvisos();
+    auto* f = new TFormCarNf;
+    f->show();
+    f->QueryCar.Append();
+    f->CarregarNotas();
+    f->QNotas.First();
+    f->QNotas.Next();
+    int marcas = 0;
+    const auto inicio = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        f->Marcas->AlternarMarcacao();
+        ++marcas;
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+    if (f->QNotas.RecordCount() != kNotas)
+        state.SkipWithError("the list lost rows");
+    state.counters["ms_marca"] = marcas ? ms / marcas : 0;
+    f->QueryCar.Cancel();
+    delete f;
+}
+BENCHMARK(BM_MarcarNotaCarga)->Unit(benchmark::kMillisecond)->Iterations(bench::Tamanho(40, 4));
 
 } // namespace
 

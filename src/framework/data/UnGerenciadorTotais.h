@@ -1,6 +1,6 @@
 #pragma once
-// Running totals over a dataset's rows: the grid helpers add a row when it is marked or written and take it out
-// when it is unmarked, replaced or deleted, then hand the totals to the screen through a read-only catalogue.
+// Running totals over a dataset's rows: the entry panel adds a row when it is written and takes it out when it is
+// replaced or deleted; its totals, and a marking grid's, reach the screen through a read-only catalogue.
 
 #include "DataSet.h"
 

@@ -58,13 +58,13 @@ void TTotalColuna::Recalcular()
 {
     TDataSet* d = DataSet();
     double total = 0;
-    if (d && d->Active())
-        if (const TField* f = d->FindField(m_campo)) {
-            d->VisitarVisiveis([&](bool) {
-                if (Conta(*d))
-                    total += Parcela(*f);
-            });
-        }
+    const TField* f = d && d->Active() ? d->FindField(m_campo) : nullptr;
+    const TField* marca = f && !m_campoMarca.isEmpty() ? d->FindField(m_campoMarca) : nullptr;
+    if (f && (marca || m_campoMarca.isEmpty()))
+        d->VisitarVisiveis([&](bool) {
+            if (!marca || marca->AsString() == m_marca)
+                total += Parcela(*f);
+        });
     m_total = ArredondarValor(total, 2);
     m_versao = d ? d->VersaoDados() : 0;
     m_feito = true;

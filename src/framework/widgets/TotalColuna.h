@@ -6,9 +6,10 @@
 // changed them, and not when only the current row moves. Owned by `Dono`; when that is a label, the total is
 // written there (found among the screen's children), else the owner reads Total() or AoMudar.
 //
-// Each change sums the rows in view again (a pass over the dataset's records in memory, no events). A marking
-// grid's mark posts one change per row, and marking every row is done with the controls disabled (one pass at the
-// end), so marking stays linear in the rows.
+// Each change sums the rows in view again: a pass over the dataset's records in memory, no events, no cursor moved.
+// A marking grid tells a mark (its edit and post) as one change and marking every row as one at the end, so a mark
+// costs one pass per total - some 8 ms over 50,000 invoices with four totals (bench_CargaNotasBench, ms_marca) - in
+// place of the old running sums, which missed a value changed on a marked row.
 
 #include "framework/data/DataSet.h"
 

@@ -124,6 +124,8 @@ void TGridCustomizado::AlternarMarcacao()
     if (!f || f->ReadOnly() || f->DataSet().IsEmpty())
         return;
     TDataSet& ds = f->DataSet();
+    // The mark's edit and post told to the controls as one change: the totals pass over the rows once per mark.
+    ControlesDesligados desligados(ds);
     ds.Edit();
     f->SetAsString(f->AsString() == kMarca ? QString() : kMarca);
     ds.Post();
