@@ -43,14 +43,30 @@ struct Banco : bench::BancoClonado {
     }
 };
 
+// The assembly screen over the invoices, on a new load, its warnings accepted.
+struct MontagemNova {
+    test::ScriptedAnswers respostas;
+    TFormCarNf* f = nullptr;
+
+    MontagemNova()
+    {
+        static Banco banco;
+        respostas.AceitarAvisos();
+        f = new TFormCarNf;
+        f->show();
+        f->QueryCar.Append();
+    }
+    ~MontagemNova()
+    {
+        f->QueryCar.Cancel();
+        delete f;
+    }
+};
+
 void BM_ListaNotasCarga(benchmark::State& state)
 {
-    static Banco banco;
-    test::ScriptedAnswers respostas;
-    respostas.AceitarAvisos();
-    auto* f = new TFormCarNf;
-    f->show();
-    f->QueryCar.Append();
+    MontagemNova montagem;
+    TFormCarNf* f = montagem.f;
     TQuery simples(QStringLiteral("select * from nf where nfempparcod = 1 and nfsta = 'N' order by nfnum"));
     bench::MedirListaContraSQL(
         state, 3,
@@ -59,8 +75,6 @@ void BM_ListaNotasCarga(benchmark::State& state)
             return f->QNotas.RecordCount();
         },
         simples, QVariant(), kNotas);
-    f->QueryCar.Cancel();
-    delete f;
 }
 BENCHMARK(BM_ListaNotasCarga)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(2.0, 0.000001));
 
@@ -68,12 +82,8 @@ BENCHMARK(BM_ListaNotasCarga)->Unit(benchmark::kMillisecond)->MinTime(bench::Tam
 // (counter "ms_marca", the milliseconds of one mark over the whole list).
 void BM_MarcarNotaCarga(benchmark::State& state)
 {
-    static Banco banco;
-    test::ScriptedAnswers respostas;
-    respostas.AceitarAvisos();
-    auto* f = new TFormCarNf;
-    f->show();
-    f->QueryCar.Append();
+    MontagemNova montagem;
+    TFormCarNf* f = montagem.f;
     f->CarregarNotas();
     f->QNotas.First();
     f->QNotas.Next();
@@ -87,8 +97,6 @@ void BM_MarcarNotaCarga(benchmark::State& state)
     if (f->QNotas.RecordCount() != kNotas)
         state.SkipWithError("the list lost rows");
     state.counters["ms_marca"] = marcas ? ms / marcas : 0;
-    f->QueryCar.Cancel();
-    delete f;
 }
 BENCHMARK(BM_MarcarNotaCarga)->Unit(benchmark::kMillisecond)->Iterations(bench::Tamanho(40, 4));
 
