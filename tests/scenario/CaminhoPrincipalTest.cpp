@@ -74,6 +74,7 @@
 #include "finance/settlement/UnDivParc.h"
 #include "invoicing/returns/UnLNF.h"
 #include "logistics/loads/UnFormCar.h"
+#include "logistics/loads/UnFormCarNf.h"
 #include "logistics/loads/UnFormImprMapas.h"
 #include "printing/manager/UnGerImpr.h"
 #include "tests/support/AbridorArquivos.h"
@@ -338,6 +339,7 @@ std::vector<std::pair<const char*, std::function<QWidget*()>>> DialogosDasTelas(
         {"TFormPVBusca", [] { auto* tela = new TFormPV; return Com(tela, new TFormPVBusca(tela->QueryPV)); }},
         {"TFormPVBalcaoBusca",
          [] { auto* tela = new TFormPVBalcao; return Com(tela, new TFormPVBalcaoBusca(tela->QueryPV)); }},
+        {"TFormBuscaNotasCar", [] { auto* tela = new TFormCarNf; return Com(tela, new TFormBuscaNotasCar(*tela)); }},
         {"TFormPVBuscaPro", [] { return new TFormPVBuscaPro({}); }},
         {"TFormPVBalcaoBuscaPro",
          [] { auto* tela = new TFormPVBalcao; return Com(tela, new TFormPVBalcaoBuscaPro(*tela, {})); }},
@@ -1598,7 +1600,8 @@ TEST_F(RegrasDasTelas, EveryTotalFollowsTheRowsItSums)
         {"TFormCustCheque", "valor_pag"},   {"TFormDevDoc", "docv"},       {"TFormEstCustCheque", "valor_pag"},
         {"TFormProtesta", "docv"},          {"TFormConcCartao", "vlliq"},  {"TFormAntTit", "vlliq"},
         {"TFrmPagCheque", "docv"},          {"TFormCpagAprov", "cprpgcod"}, {"TFormCtrlTranspNF", "nfnum"},
-        {"TFormAdmCarreg", "nfpesobruto"},  {"TFormCarNf", "nfvol"},       {"TFormAcertoCX", "docv"}};
+        {"TFormAdmCarreg", "nfpesobruto"},  {"TFormCarNf", "nfvol"},       {"TFormAcertoCX", "docv"},
+        {"TFormBuscaNotasCar", "check"}};
     for (const auto& [classe, campo] : marcados) {
         const QStringList v = visitados.value(QString::fromLatin1(classe));
         EXPECT_FALSE(v.filter(QStringLiteral("total de ") + QLatin1String(campo) + u')').isEmpty()

@@ -16,6 +16,7 @@
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/ProvedorRespostas.h"
 #include "framework/widgets/TotalColuna.h"
+#include "framework/widgets/UnGridCustomizado.h"
 #include "platform/PgConnection.h"
 
 #include <QAbstractButton>
@@ -237,9 +238,14 @@ QStringList TitulosSemLegenda(TDBGrid& grade, const TConsultaBusca& busca)
     QStringList falhas;
     const bool escrita = busca.Colunas().isEmpty();
     const QList<TColunaBusca>& colunas = busca.Colunas();
+    // A marking grid's check column is titled by its mark ("X" with every row marked), not by a caption.
+    const TGridCustomizado* marcas = grade.findChild<TGridCustomizado*>(QString(), Qt::FindDirectChildrenOnly);
     for (int c = 0; c < grade.ColumnCount(); ++c) {
         const TColumn& coluna = *grade.Columns(c);
         if (!coluna.Visible() || coluna.FieldName.isEmpty())
+            continue;
+        if (marcas && marcas->MarcacaoAtiva()
+            && coluna.FieldName.compare(marcas->NomeCampoMarcacao(), Qt::CaseInsensitive) == 0)
             continue;
         const QString titulo = coluna.TitleCaption();
         QString expressao = !escrita && c < colunas.size() ? colunas[c].Expressao : coluna.FieldName;

@@ -45,6 +45,7 @@ public:
 
     bool MarcacaoAtiva() const { return m_marcacao; }
     TField* CampoMarcacao() const;
+    const QString& NomeCampoMarcacao() const { return m_campoMarcacao; }
     // The totals as they stand.
     TCatalogoCampo Catalogo() const { return TCatalogoCampo(m_campos); }
 
