@@ -329,6 +329,49 @@ TEST(TotalColuna, FollowsItsRowsThroughTheirDataset)
     EXPECT_EQ(rotulo.text(), u"Total: 0,00");
 }
 
+// Another field written leaves the total alone; its own field, the marking field, a calculated field's sources and a
+// change made while the controls were off are summed again.
+TEST(TotalColuna, SumsAgainOnlyWhatCanChangeIt)
+{
+    TDataSet ds{TFieldDef("nome").DataType(TFieldType::ftString).Size(10),
+                TFieldDef("flag").DataType(TFieldType::ftString).Size(1),
+                TFieldDef("valor").DataType(TFieldType::ftFloat),
+                TFieldDef("dobro").Calculated(TFieldType::ftFloat)};
+    ds.OnCalcFields = [](TDataSet& d) { d["dobro"].SetAsFloat(d["valor"].AsFloat() * 2); };
+    ds.Open();
+    for (double v : {1.0, 2.0}) {
+        ds.Append();
+        ds["flag"].SetAsString(QStringLiteral("S"));
+        ds["valor"].SetAsFloat(v);
+        ds.Post();
+    }
+    QLabel marcado, dobro;
+    auto* total = new TTotalColuna(&marcado, ds, QStringLiteral("valor"));
+    total->DefinirMarca(QStringLiteral("flag"), QStringLiteral("S"));
+    new TTotalColuna(&dobro, ds, QStringLiteral("dobro"));
+    int feitos = 0;
+    total->AoMudar = [&](double) { ++feitos; };
+    ds.First();
+    ds.Edit();
+    feitos = 0;
+    ds["nome"].SetAsString(QStringLiteral("ANA"));
+    EXPECT_EQ(feitos, 0) << "another field";
+    ds["valor"].SetAsFloat(5);
+    EXPECT_EQ(marcado.text(), u"7,00");
+    EXPECT_EQ(dobro.text(), u"14,00") << "a calculated field follows its source";
+    ds["flag"].SetAsString(QStringLiteral("N"));
+    EXPECT_EQ(marcado.text(), u"2,00") << "the mark";
+    ds.Post();
+    ds.DisableControls();
+    ds.Next();
+    ds.Edit();
+    ds["valor"].SetAsFloat(10);
+    ds.EnableControls();
+    ds["nome"].SetAsString(QStringLiteral("BIA"));
+    EXPECT_EQ(marcado.text(), u"10,00") << "a change not seen when it was made";
+    EXPECT_EQ(dobro.text(), u"30,00");
+}
+
 TEST(DBGrid, RowsAndCurrentRecordFollowEachOther)
 {
     Tabela t;

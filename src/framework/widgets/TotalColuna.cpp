@@ -10,7 +10,7 @@ namespace tavoren {
 TTotalColuna::TTotalColuna(QObject* Dono, TDataSet& DataSet, const QString& Campo, const QString& Prefixo)
     : QObject(Dono), m_fonte(nullptr, false, this), m_campo(Campo), m_prefixo(Prefixo)
 {
-    connect(&m_fonte, &TDataSource::dataChanged, this, [this] { Seguir(); });
+    connect(&m_fonte, &TDataSource::dataChanged, this, [this](TField* f) { Seguir(f); });
     m_fonte.SetDataSet(&DataSet);
     Recalcular();
 }
@@ -47,10 +47,30 @@ QString TTotalColuna::Texto(double Total) const
                                    : FormatFloat(QString::fromLatin1(kFormatoDinheiro), Total));
 }
 
-void TTotalColuna::Seguir()
+bool TTotalColuna::Depende(TDataSet& d, const TField& Mudado) const
 {
-    if (m_feito && DataSet() && DataSet()->VersaoDados() == m_versao)
-        return; // only the current row moved
+    for (const QString* nome : {&m_campo, &m_campoMarca}) {
+        if (nome->isEmpty())
+            continue;
+        const TField* f = d.FindField(*nome);
+        if (!f || f == &Mudado || f->Calculated())
+            return true;
+    }
+    return false;
+}
+
+void TTotalColuna::Seguir(const TField* Mudado)
+{
+    TDataSet* d = DataSet();
+    if (m_feito && d) {
+        const quint64 versao = d->VersaoDados();
+        if (versao == m_versao)
+            return; // only the current row moved
+        if (Mudado && versao == m_versao + 1 && !Depende(*d, *Mudado)) {
+            m_versao = versao; // another field of the current row
+            return;
+        }
+    }
     Recalcular();
 }
 

@@ -6,7 +6,10 @@
 // changed them, and not when only the current row moves. Owned by `Dono`; when that is a label, the total is
 // written there (found among the screen's children), else the owner reads Total() or AoMudar.
 //
-// Each change sums the rows in view again: a pass over the dataset's records in memory, no events, no cursor moved.
+// A value written to another field of the row leaves the total as it was (unless the summed or marking field is
+// calculated, or the dataset changed unseen meanwhile): typing an item sets a score of fields, and only its own
+// columns' totals are made again. Any other change sums the rows in view again: a pass over the dataset's records in
+// memory, no events, no cursor moved.
 // A marking grid tells a mark (its edit and post) as one change and marking every row as one at the end, so a mark
 // costs one pass per total - some 8 ms over 50,000 invoices with four totals (bench_CargaNotasBench, ms_marca) - in
 // place of the old running sums, which missed a value changed on a marked row.
@@ -52,7 +55,9 @@ public:
     void Recalcular();
 
 private:
-    void Seguir();
+    void Seguir(const TField* Mudado);
+    // Whether a value written to `Mudado` on the current row can change the total.
+    bool Depende(TDataSet& d, const TField& Mudado) const;
 
     TDataSource m_fonte;
     QString m_campo, m_prefixo, m_campoMarca, m_marca;
